@@ -1,0 +1,66 @@
+// Files of fixed-length record slots, as every league file is stored.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace base {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A file of slots of `recordLength` bytes, numbered from 1. Opening creates the file empty when it is
+// missing; the name is matched without regard to case. Reading a slot, or the part of it, past the end
+// gives zeros. Writing a record writes only its bytes: the rest of the slot keeps what it held (and a
+// gap before the slot reads as zeros). The file is closed when the object goes.
+class RecordFile {
+ public:
+  RecordFile(const std::string& path, std::size_t recordLength);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Reads `size` bytes from the start of slot n into dest (zeros past the end of the file).
+  void read(std::int64_t n, void* dest, std::size_t size);
+  // Writes `size` bytes to the start of slot n.
+  void write(std::int64_t n, const void* src, std::size_t size);
+
+  template <class R>
+  void readRecord(std::int64_t n, R& record) {
+    read(n, &record, sizeof(R));
+  }
+  template <class R>
+  void writeRecord(std::int64_t n, const R& record) {
+    write(n, &record, sizeof(R));
+  }
+
+  std::uint64_t length();
+  // Whole slots in the file (a partial last slot is not counted).
+  std::int64_t slotCount() { return static_cast<std::int64_t>(length() / recordLength_); }
+  std::size_t recordLength() const { return recordLength_; }
+  const std::string& path() const { return path_; }
+  void flush();
+
+ private:
+  std::string path_;
+  std::size_t recordLength_;
+  std::FILE* file_ = nullptr;
+};
+
+// Rewrites a whole file safely: builds the new file beside the old one, then renames it over the old
+// one, so that a crash never leaves half a file. When keepOldBytes is true the new file starts as a
+// copy of the old one (for writers that keep bytes they do not write). The builder gets the new file
+// open as a RecordFile of `recordLength`.
+void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
+                       const std::function<void(RecordFile&)>& build);
+
+// Length of a file in bytes, 0 when it is missing (name matched without regard to case).
+std::uint64_t FileLength(const std::string& path);
+
+}  // namespace base

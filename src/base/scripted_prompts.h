@@ -1,0 +1,81 @@
+// A UserPrompts that records every message and answers from queues; for tests and headless runs.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "base/user_prompts.h"
+
+namespace base {
+
+class ScriptedPrompts : public UserPrompts {
+ public:
+  struct Shown {
+    std::string kind;  // "message", "yesno", "yesnocancel", "input", "file"
+    std::string text;
+    std::string title;
+  };
+
+  void Message(const std::string& text, const std::string& title = "") override {
+    shown.push_back({"message", text, title});
+  }
+  bool AskYesNo(const std::string& text, const std::string& title = "") override {
+    shown.push_back({"yesno", text, title});
+    return Pop(yesNo, defaultYes);
+  }
+  Answer AskYesNoCancel(const std::string& text, const std::string& title = "") override {
+    shown.push_back({"yesnocancel", text, title});
+    if (answers.empty()) return defaultYes ? Answer::Yes : Answer::No;
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::optional<std::string> InputText(const std::string& prompt, const std::string& title,
+                                       const std::string& initial) override {
+    shown.push_back({"input", prompt, title});
+    if (inputs.empty()) return initial;
+    auto v = inputs.front();
+    inputs.pop_front();
+    return v;
+  }
+  std::optional<std::string> ChooseFile(const std::string& title, const std::string&, const std::string&,
+                                        bool) override {
+    shown.push_back({"file", title, title});
+    if (files.empty()) return std::nullopt;
+    auto v = files.front();
+    files.pop_front();
+    return v;
+  }
+  void Yield() override { ++yields; }
+  void SleepMs(int ms) override { sleptMs += ms; }
+  int ScreenWidth() const override { return screenWidth; }
+
+  // The texts of the messages shown, in order.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> out;
+    for (const auto& s : shown)
+      if (s.kind == "message") out.push_back(s.text);
+    return out;
+  }
+
+  std::vector<Shown> shown;
+  std::deque<bool> yesNo;
+  std::deque<Answer> answers;
+  std::deque<std::optional<std::string>> inputs;
+  std::deque<std::optional<std::string>> files;
+  bool defaultYes = false;
+  int yields = 0;
+  long long sleptMs = 0;
+  int screenWidth = 1920;
+
+ private:
+  static bool Pop(std::deque<bool>& q, bool dflt) {
+    if (q.empty()) return dflt;
+    bool v = q.front();
+    q.pop_front();
+    return v;
+  }
+};
+
+}  // namespace base

@@ -1,0 +1,80 @@
+// Rules of the original platform that stored data and reports depend on: rounding, number to text and
+// back, number patterns and fixed-column text layout. Everything else calls these, never its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+// Conversion to a whole number ("nearest"): halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
+std::int32_t CLng(double x);
+std::int32_t CInt(double x);
+// Floor (Int) and truncation toward zero (Fix).
+double Int(double x);
+double Fix(double x);
+
+// Stores a computed value into a 16-bit field: rounded to nearest (halves to even), kept in range.
+std::int16_t ToInt16(double x);
+// Stores a computed value into a byte field: rounded to nearest, kept in 0..255.
+std::uint8_t ToByte(double x);
+
+// Str: a number as text with a blank before a number that is not negative (" 88", "-3", " .5").
+// Doubles print up to 15 significant digits, floats up to 7.
+std::string Str(double x);
+std::string Str(float x);
+std::string Str(std::int64_t x);
+inline std::string Str(int x) { return Str(static_cast<std::int64_t>(x)); }
+// CStr: the same without the leading blank.
+std::string CStr(double x);
+std::string CStr(float x);
+inline std::string CStr(std::int64_t x) { return std::to_string(x); }
+inline std::string CStr(int x) { return std::to_string(x); }
+
+// Val: the leading number of a text ("12abc" -> 12, "abc" -> 0, " 1 2" -> 12, "&H1F" -> 31).
+double Val(std::string_view text);
+
+// Format with a number pattern: '0' digit always shown, '#' digit shown when significant, '.' the
+// decimal point, ',' thousands grouping, '%' percent; sections "pos;neg;zero". Rounds halves away
+// from zero. "#.000" of 0.4567 gives ".457"; "##0.0" of 5 gives "5.0"; "000" of 7 gives "007".
+std::string Format(double x, std::string_view pattern);
+
+// Colours are stored as red + 256 x green + 65536 x blue.
+constexpr std::int32_t RGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+// Right-aligned field of width w: padded on the left, or the last w characters when longer.
+std::string RightField(std::string_view text, std::size_t w);
+// Left-aligned field of width w: padded on the right, or the first w characters when longer.
+std::string LeftField(std::string_view text, std::size_t w);
+
+// A text line built the way a report prints it: Tab(n) moves to column n (1-based); a line already
+// past column n continues on a new line at column n.
+class PrintLine {
+ public:
+  PrintLine& tab(int column);
+  PrintLine& text(std::string_view s);
+  PrintLine& operator<<(std::string_view s) { return text(s); }
+  // The printed text; it holds '\n' where a Tab wrapped.
+  const std::string& str() const { return text_; }
+
+ private:
+  std::size_t column() const;  // 1-based column of the next character
+  std::string text_;
+  std::size_t lineStart_ = 0;
+};
+
+// Number of characters (code points) of UTF-8 text.
+std::size_t CharCount(std::string_view utf8);
+
+// Upper and lower case of ASCII letters (the rest unchanged), and blank trimming.
+std::string UCase(std::string_view s);
+std::string LCase(std::string_view s);
+std::string Trim(std::string_view s);
+std::string RTrim(std::string_view s);
+std::string LTrim(std::string_view s);
+// First / last n characters (fewer when the text is shorter).
+std::string Left(std::string_view s, std::size_t n);
+std::string Right(std::string_view s, std::size_t n);
+
+}  // namespace vb

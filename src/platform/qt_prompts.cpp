@@ -1,0 +1,59 @@
+#include "platform/qt_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QThread>
+
+namespace platform {
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString TitleOr(const std::string& title) { return title.empty() ? QStringLiteral("Ruduvadodu") : Q(title); }
+}  // namespace
+
+void QtPrompts::Message(const std::string& text, const std::string& title) {
+  QMessageBox::information(parent_, TitleOr(title), Q(text));
+}
+
+bool QtPrompts::AskYesNo(const std::string& text, const std::string& title) {
+  return QMessageBox::question(parent_, TitleOr(title), Q(text), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+base::Answer QtPrompts::AskYesNoCancel(const std::string& text, const std::string& title) {
+  auto r = QMessageBox::question(parent_, TitleOr(title), Q(text),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  if (r == QMessageBox::Yes) return base::Answer::Yes;
+  if (r == QMessageBox::No) return base::Answer::No;
+  return base::Answer::Cancel;
+}
+
+std::optional<std::string> QtPrompts::InputText(const std::string& prompt, const std::string& title,
+                                                const std::string& initial) {
+  bool ok = false;
+  QString s = QInputDialog::getText(parent_, TitleOr(title), Q(prompt), QLineEdit::Normal, Q(initial), &ok);
+  if (!ok) return std::nullopt;
+  return s.toStdString();
+}
+
+std::optional<std::string> QtPrompts::ChooseFile(const std::string& title, const std::string& folder,
+                                                 const std::string& filter, bool forSaving) {
+  QString file = forSaving ? QFileDialog::getSaveFileName(parent_, Q(title), Q(folder), Q(filter))
+                           : QFileDialog::getOpenFileName(parent_, Q(title), Q(folder), Q(filter));
+  if (file.isEmpty()) return std::nullopt;
+  return file.toStdString();
+}
+
+void QtPrompts::Yield() { QCoreApplication::processEvents(); }
+
+void QtPrompts::SleepMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms > 0 ? ms : 0)); }
+
+int QtPrompts::ScreenWidth() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().width() : 1024;
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// The folders the program works in. Paths end without a separator unless a comment says otherwise.
+#pragma once
+
+#include <string>
+
+struct Folders {
+  std::string Home;               // RUDUVADODU_HOME
+  std::string ProgramFolder;      // settings, era file, phrase files, colleges and name lists
+  std::string DataRoot;           // veltro-data/basketball
+  std::string SeasonsFolder;      // DataRoot/Seasons: one folder per league
+  std::string LeagueFolder;       // the open league
+  std::string PhotoFolder;        // player photos; ends with '/'
+  std::string LogoFolder;         // team logos; ends with '/'
+  std::string CourtsFolder;       // court pictures; ends with '/'
+  std::string SoundsFolder;       // sounds; ends with '/'
+  std::string UniformsFolder;     // uniform pictures; ends with '/'
+  std::string ArenasFolder;       // arena pictures; ends with '/'
+  std::string ShippedDataFolder;  // where the program's own data files lie (copied into ProgramFolder)
+};

@@ -1,0 +1,54 @@
+#include "shell/program_folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "base/paths.h"
+#include "program/program.h"
+
+namespace fs = std::filesystem;
+
+namespace shell {
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("RUDUVADODU_HOME"); home && *home) return home;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return base::JoinPath(xdg, "ruduvadodu");
+  const char* user = std::getenv("HOME");
+  return base::JoinPath(base::JoinPath(user && *user ? user : ".", ".local/share"), "ruduvadodu");
+}
+
+void SetUpFolders(Program& p, const std::string& home, const std::string& shippedDataFolder) {
+  Folders& f = p.folders;
+  f.Home = home;
+  f.ProgramFolder = base::JoinPath(home, "program");
+  f.DataRoot = base::JoinPath(home, "veltro-data/basketball");
+  f.SeasonsFolder = base::JoinPath(f.DataRoot, "Seasons");
+  f.LeagueFolder = f.SeasonsFolder;
+  f.PhotoFolder = base::JoinPath(f.DataRoot, "PlayerPhotos/");
+  f.LogoFolder = base::JoinPath(f.DataRoot, "TeamLogos/");
+  f.CourtsFolder = base::JoinPath(f.DataRoot, "Courts/");
+  f.SoundsFolder = base::JoinPath(f.DataRoot, "Sounds/");
+  f.UniformsFolder = base::JoinPath(f.DataRoot, "Uniforms/");
+  f.ArenasFolder = base::JoinPath(f.DataRoot, "Arenas/");
+  f.ShippedDataFolder = shippedDataFolder;
+  for (const std::string* folder :
+       {&f.ProgramFolder, &f.DataRoot, &f.SeasonsFolder, &f.PhotoFolder, &f.LogoFolder, &f.CourtsFolder,
+        &f.SoundsFolder, &f.UniformsFolder, &f.ArenasFolder}) {
+    base::EnsureFolder(*folder);  // errors ignored: a folder that cannot be made shows later
+  }
+}
+
+void InstallShippedData(const Program& p) {
+  const std::string& from = p.folders.ShippedDataFolder;
+  std::error_code ec;
+  if (from.empty() || !fs::is_directory(from, ec)) return;
+  for (const auto& entry : fs::directory_iterator(from, ec)) {
+    if (!entry.is_regular_file(ec)) continue;
+    std::string name = entry.path().filename().string();
+    std::string target = base::JoinPath(p.folders.ProgramFolder, name);
+    if (base::PathExists(target)) continue;
+    fs::copy_file(entry.path(), target, fs::copy_options::skip_existing, ec);
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+// The folders of the program on this platform, created on start-up, and the shipped data files.
+#pragma once
+
+#include <string>
+
+struct Program;
+
+namespace shell {
+
+// The home folder: RUDUVADODU_HOME, else $XDG_DATA_HOME/ruduvadodu, else ~/.local/share/ruduvadodu.
+std::string HomeFolder();
+
+// Sets every folder of p.folders under `home` and creates the program folder, the data root and its
+// subfolders (Seasons, PlayerPhotos, TeamLogos, Courts, Sounds, Uniforms, Arenas); folders that exist
+// are fine. The league folder starts as the Seasons folder until the settings name another.
+void SetUpFolders(Program& p, const std::string& home, const std::string& shippedDataFolder);
+
+// Copies each file of the shipped data folder that is missing from the program folder into it; the
+// user's own copies are never overwritten.
+void InstallShippedData(const Program& p);
+
+}  // namespace shell

@@ -1,0 +1,118 @@
+#include "base/vb.h"
+
+#include <gtest/gtest.h>
+
+TEST(VbRules, NearestRoundsHalvesToEven) {
+  struct Case {
+    double in;
+    int out;
+  };
+  for (Case c : {Case{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.5001, 3}}) {
+    EXPECT_EQ(vb::CInt(c.in), c.out) << c.in;
+    EXPECT_EQ(vb::CLng(c.in), c.out) << c.in;
+  }
+  EXPECT_EQ(vb::Int(-2.5), -3);
+  EXPECT_EQ(vb::Fix(-2.5), -2);
+  EXPECT_EQ(vb::Int(2.9), 2);
+}
+
+TEST(VbRules, StoringIntoFieldsKeepsTheRange) {
+  EXPECT_EQ(vb::ToInt16(40000), 32767);
+  EXPECT_EQ(vb::ToInt16(-40000), -32768);
+  EXPECT_EQ(vb::ToInt16(2.5), 2);
+  EXPECT_EQ(vb::ToByte(-1), 0);
+  EXPECT_EQ(vb::ToByte(300), 255);
+  EXPECT_EQ(vb::ToByte(3.5), 4);
+}
+
+TEST(VbRules, StrPutsABlankBeforeNonNegativeNumbers) {
+  EXPECT_EQ(vb::Str(88), " 88");
+  EXPECT_EQ(vb::Str(-3), "-3");
+  EXPECT_EQ(vb::Str(0), " 0");
+  EXPECT_EQ(vb::Str(0.5), " .5");
+  EXPECT_EQ(vb::Str(-0.25), "-.25");
+  EXPECT_EQ(vb::Str(1.5), " 1.5");
+  EXPECT_EQ(vb::Str(0.1f), " .1");
+  EXPECT_EQ(vb::CStr(12.0), "12");
+}
+
+TEST(VbRules, ValReadsTheLeadingNumber) {
+  struct Case {
+    const char* in;
+    double out;
+  };
+  for (Case c : {Case{"12abc", 12},
+                 {"abc", 0},
+                 {"", 0},
+                 {" 1 2 3", 123},
+                 {"-4.5x", -4.5},
+                 {".5", 0.5},
+                 {"1e3", 1000},
+                 {"&H1F", 31},
+                 {"3.", 3},
+                 {"+7", 7},
+                 {"1E", 1}}) {
+    EXPECT_DOUBLE_EQ(vb::Val(c.in), c.out) << c.in;
+  }
+}
+
+TEST(VbRules, FormatPatterns) {
+  struct Case {
+    double x;
+    const char* pattern;
+    const char* out;
+  };
+  for (Case c : {Case{0.4567, "#.000", ".457"},
+                 {0.456, "#.000", ".456"},
+                 {1.2345, "#.000", "1.235"},
+                 {1, "#.000", "1.000"},
+                 {0, "#.000", ".000"},
+                 {5, "##0.0", "5.0"},
+                 {123.45, "##0.0", "123.5"},
+                 {0.04, "0.0", "0.0"},
+                 {0.05, "0.0", "0.1"},
+                 {2.5, "0", "3"},
+                 {1234567, "#,###,##0", "1,234,567"},
+                 {12, "#,###,##0", "12"},
+                 {0, "#,###,##0", "0"},
+                 {7, "000", "007"},
+                 {1234, "000", "1234"},
+                 {-3.14159, "0.00", "-3.14"},
+                 {2.675, "0.00", "2.68"},
+                 {0.5, "0%", "50%"},
+                 {5, "#.##", "5."},
+                 {5.1, "0.0#", "5.1"},
+                 {5.123, "0.0#", "5.12"},
+                 {-1, "0;(0)", "(1)"},
+                 {0, "0;-0;zero", "zero"},
+                 {99.96, "##0.0", "100.0"}}) {
+    EXPECT_EQ(vb::Format(c.x, c.pattern), c.out) << c.x << " " << c.pattern;
+  }
+}
+
+TEST(VbRules, FieldsKeepTheLastCharactersWhenTooLong) {
+  EXPECT_EQ(vb::RightField("12", 5), "   12");
+  EXPECT_EQ(vb::RightField("123456", 4), "3456");
+  EXPECT_EQ(vb::LeftField("ab", 4), "ab  ");
+  EXPECT_EQ(vb::LeftField("abcdef", 4), "abcd");
+  EXPECT_EQ(vb::RightField("é1", 3), " é1");  // counted in characters, not bytes
+}
+
+TEST(VbRules, TabMovesToAColumnOrWrapsToTheNextLine) {
+  vb::PrintLine line;
+  line.text("Name").tab(10).text("Pts").tab(15).text("Reb");
+  EXPECT_EQ(line.str(), "Name     Pts  Reb");
+  vb::PrintLine wrap;
+  wrap.text("A long player name").tab(10).text("22");
+  EXPECT_EQ(wrap.str(), "A long player name\n         22");
+  vb::PrintLine same;
+  same.text("abc").tab(4).text("d").tab(0).text("e");
+  EXPECT_EQ(same.str(), "abcd\ne");
+}
+
+TEST(VbRules, TextHelpers) {
+  EXPECT_EQ(vb::Trim("  a b  "), "a b");
+  EXPECT_EQ(vb::UCase("zqP"), "ZQP");
+  EXPECT_EQ(vb::Right("ZQpbp.ZQp", 3), "ZQp");
+  EXPECT_EQ(vb::Left("ab", 5), "ab");
+}
