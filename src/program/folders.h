@@ -16,4 +16,7 @@ struct Folders {
   std::string UniformsFolder;     // uniform pictures; ends with '/'
   std::string ArenasFolder;       // arena pictures; ends with '/'
   std::string ShippedDataFolder;  // where the program's own data files lie (copied into ProgramFolder)
+  // The maker's own folder (RUDUVADODU_MAKER_FOLDER); empty on users' machines. The maker-only
+  // commands of the main window work only while it names an existing folder.
+  std::string MakerFolder;
 };

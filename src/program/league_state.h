@@ -1,3 +1,49 @@
+// The open league: its rules, its teams with the division and conference tables derived from them, the
+// schedule and the results.
 #pragma once
 
-struct LeagueState {};
+#include <array>
+#include <string>
+#include <vector>
+
+#include "storage/records/rules_record.h"
+#include "storage/records/schedule_record.h"
+#include "storage/records/team_record.h"
+
+struct LeagueState {
+  static constexpr int kTeamNumbers = 1000;  // Teams holds team numbers 0..999
+  static constexpr int kLeagueTeams = 720;   // league teams are 1..720
+  static constexpr int kDivisions = 36;      // divisions 1..36
+  static constexpr int kMaxGames = 20000;    // Schedule and Results hold games 1..20000
+
+  RulesRecord LeagueRules{};
+  // The schedule file's name as the rules give it, trimmed; always a bare name in the league folder.
+  std::string ScheduleFileName;
+
+  std::vector<TeamRecord> Teams = std::vector<TeamRecord>(kTeamNumbers);
+
+  // Derived by ZQLOAD::LoadAllTeams. In the arrays, index 0 and the last index are never set.
+  int ActiveTeamCount = 0;                           // teams 1..720 in use
+  std::array<int, kLeagueTeams + 2> TeamDivision{};  // division 1..36 of each team number 1..720
+  // Entry (d - 1) * 20 + j: the j-th team number (j = 1..20) of division d.
+  std::array<int, kLeagueTeams + 2> DivisionTeamSlots{};
+  std::array<int, kDivisions + 2> DivisionActive{};     // 1 when division d holds a team in use
+  std::array<int, kDivisions + 2> DivisionTeamCount{};  // teams in use in division d
+  std::array<int, kDivisions + 2> DivisionHasGames{};   // 1 when a team in use of division d has played
+  int ActiveDivisionCount = 0;                          // divisions with DivisionActive = 1
+  std::array<int, kLeagueTeams + 2> TeamConference{};   // conference of each team number 1..720
+
+  // Games 1..ScheduleCount of the schedule file; entry 0 is not used.
+  std::vector<ScheduleGameRecord> Schedule = std::vector<ScheduleGameRecord>(kMaxGames + 1);
+  int ScheduleCount = 0;
+  // Rows 1..ResultCount of SCORES; entry 0 is not used.
+  std::vector<ScheduleGameRecord> Results = std::vector<ScheduleGameRecord>(kMaxGames + 1);
+  int ResultCount = 0;
+  int SeasonYear = 0;            // season year of the schedule
+  int ScheduleHasAugust = 0;     // 1 when a game of the schedule is dated in month 8
+  int ScheduleHasSeptember = 0;  // 1 when a game of the schedule is dated in month 9
+
+  // 1 while the team import loads a team of another league folder; the league opening then does
+  // nothing.
+  int TeamImportInProgress = 0;
+};

@@ -1,0 +1,137 @@
+#include "league/default_salary.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "base/vb.h"
+#include "program/program.h"
+#include "program/ratings_state.h"
+#include "storage/defense_value.h"
+#include "storage/records/player_record.h"
+
+namespace zqratings {
+
+namespace {
+
+constexpr int kReferenceSeason = 2000;
+constexpr std::int32_t kMinimumSalary = 300;
+
+// Ratio of the reference season's figure to the player's season's (never a division by zero).
+double EraRatio(float reference, float season) { return reference / (season + 0.01); }
+
+}  // namespace
+
+SalaryValuation ValuePlayer(PlayerRecord& player, RatingSource source, bool storeSalary,
+                            const EraRowLookup& eraRow, double eraGamesFactor) {
+  const int primaryAsRead = player.PrimaryPosition;
+  int ratingYear = player.BaseYear;
+  const std::string type = player.PlayerType.str();
+  if (primaryAsRead < 1 || primaryAsRead > 5) player.PrimaryPosition = 0;
+  if (ratingYear < 1946) ratingYear = 1946;
+  if (ratingYear > 2050) ratingYear = 2012;
+
+  // Each statistic is scaled by the ratio of the reference season's league average to his season's.
+  const bool collegeScale = type == "C" || type == "O";
+  const ZQLOAD::EraTable table = collegeScale ? ZQLOAD::EraTable::College : ZQLOAD::EraTable::Pro;
+  const ZQLOAD::EraFigures reference = eraRow(table, kReferenceSeason);
+  const ZQLOAD::EraFigures season = eraRow(table, ratingYear);
+  const double rFGA = EraRatio(reference.FGA, season.FGA);
+  const double rFGM = EraRatio(reference.FGM, season.FGM);
+  const double rFTA = EraRatio(reference.FTA, season.FTA);
+  const double rFTM = EraRatio(reference.FTM, season.FTM);
+  double r3PM = EraRatio(reference.ThreePM, season.ThreePM);
+  const double rTO = EraRatio(reference.TO, season.TO);
+  // Seasons with few or no threes would otherwise multiply made threes without bound.
+  if (ratingYear <= 1985 && r3PM > 4) r3PM = 4;
+
+  const StatLine& real = player.StatsAt(kRealSet);
+  const double fgm = real.FieldGoalsMade, fga = real.FieldGoalsAttempted;
+  const double ftm = real.FreeThrowsMade, fta = real.FreeThrowsAttempted;
+  const double threes = real.ThreesMade, turnovers = real.Turnovers, minutes = real.Minutes;
+  // Made threes of the early three-point seasons count as they are.
+  const double t3 = player.BaseYear <= 1976 && real.ThreesAttempted >= 1 ? threes : threes * r3PM;
+  double v = 2 * fgm * rFGM + ftm * rFTM + t3 + 0.4 * fgm * rFGM - 0.7 * fga * rFGA -
+             0.4 * (fta * rFTA - ftm * rFTM) - turnovers * rTO;
+
+  if (collegeScale) {
+    v = v / (minutes + 0.1) * 40;
+    v = (player.StrengthOfSchedule + 10) / 17.0 * v;
+  } else {
+    v = v / (minutes + 0.1) * 48;
+  }
+
+  // Defence at his positions, weighted 70 / 25 / 5. The team-slot source takes the primary position as
+  // read, the league-table source the record's (0 when it was not a position).
+  const int primary = source == RatingSource::Data ? player.PrimaryPosition : primaryAsRead;
+  const int positions[3] = {primary, player.SecondaryPosition, player.SpotPosition};
+  const double weights[3] = {70, 25, 5};
+  double defenseSum = 0, defenseWeight = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (positions[k] > 0) {
+      defenseWeight += weights[k];
+      defenseSum += weights[k] * ZQLOAD::OverallDefenseValue(player, positions[k]);
+    }
+  }
+  if (defenseWeight == 0) defenseWeight = 1;
+  v = v + defenseSum / defenseWeight * 0.37;
+  v = v + 0.24 * player.ForceTurnoverRating + 0.45 * player.PassingRating + 0.29 * player.DefReboundRating +
+      0.22 * player.OffReboundRating;
+
+  // Little playing time counts for little.
+  if (source == RatingSource::Data && minutes < 10) v = v * 0.5;
+  if (minutes < 20) {
+    v = v * 0.1;
+  } else if (minutes < 50) {
+    v = v * 0.3;
+  } else if (minutes < 150) {
+    v = v * 0.5;
+  } else if (minutes < 250) {
+    v = v * 0.7;
+  }
+
+  SalaryValuation result;
+  result.RatingYear = ratingYear;
+  result.SalaryResult = v / 2.85;
+  if (result.SalaryResult > 10) result.SalaryResult = 10;
+  if (!(result.SalaryResult >= 0)) result.SalaryResult = 0;
+  if (!storeSalary) return result;
+
+  // High values earn progressively more.
+  v = v * 0.7;
+  for (int k = 20; k >= 5; --k) {
+    if (v > k) v = v * 1.05;
+  }
+
+  // His share of a full season's minutes.
+  double fullSeason;
+  if (type == "C") {
+    fullSeason = eraRow(ZQLOAD::EraTable::College, ratingYear).GamesPerTeam * 40;
+  } else {
+    fullSeason = eraRow(ZQLOAD::EraTable::Pro, ratingYear).GamesPerTeam * 48 * eraGamesFactor;
+  }
+  // A season without games (or a damaged factor) leaves the minimum salary.
+  double salary = fullSeason > 0 ? v * 1000 * (minutes / fullSeason) : 0;
+  if (!(salary >= kMinimumSalary)) salary = kMinimumSalary;
+  if (salary > std::numeric_limits<std::int32_t>::max()) salary = std::numeric_limits<std::int32_t>::max();
+  player.Salary = vb::CLng(salary);
+  return result;
+}
+
+double DefaultSALARY(Program& p, PlayerRecord& player, RatingSource source, bool storeSalary) {
+  // Like every valuation of the defence, the salary leaves its record source for later callers.
+  ZQLOAD::SetOverallDefenseSource(
+      p, source == RatingSource::Data ? ZQLOAD::kDefenseSourceData : ZQLOAD::kDefenseSourcePlayer);
+  const double eraGamesFactor = p.ratings.EraGamesFactor;
+  const EraRowLookup eraRow = [&p](ZQLOAD::EraTable table, int year) {
+    return ZQLOAD::EraRow(p, table, year);
+  };
+  return ValuePlayer(player, source, storeSalary, eraRow, eraGamesFactor).SalaryResult;
+}
+
+double DefaultSALARY(Program& p, int place, bool storeSalary) {
+  PlayerRecord& player = p.teamSlots.Player(p.teamSlots.SlotIndex, place);
+  return DefaultSALARY(p, player, RatingSource::Player, storeSalary);
+}
+
+}  // namespace zqratings

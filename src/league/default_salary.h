@@ -1,0 +1,41 @@
+// The default salary of a player and his overall value 0..10, from his real statistics weighed against
+// the era of his season, his defence and a few ratings, and his share of the season's minutes.
+#pragma once
+
+#include <functional>
+
+#include "storage/era_lookup.h"
+
+struct Program;
+struct PlayerRecord;
+
+namespace zqratings {
+
+// Where the valued record comes from: a player of a team slot, or the league-wide player table. The
+// two differ in the position of the primary defence term and in an extra halving below 10 minutes.
+enum class RatingSource { Player, Data };
+
+// The era row of a table and season year.
+using EraRowLookup = std::function<ZQLOAD::EraFigures(ZQLOAD::EraTable, int)>;
+
+struct SalaryValuation {
+  double SalaryResult = 0;  // the overall value 0..10
+  int RatingYear = 0;       // the season year the player was valued against (1946..2050)
+};
+
+// Values `player`. His primary position is set to 0 in the record when it is not 1..5. With
+// storeSalary, the salary (thousands, a whole number, at least 300) is written into player.Salary;
+// otherwise the record keeps its salary. `eraGamesFactor` multiplies the pro season's games in the
+// full season's minutes.
+SalaryValuation ValuePlayer(PlayerRecord& player, RatingSource source, bool storeSalary,
+                            const EraRowLookup& eraRow, double eraGamesFactor);
+
+// ValuePlayer with the program's era tables. Returns the overall value 0..10.
+double DefaultSALARY(Program& p, PlayerRecord& player, RatingSource source, bool storeSalary);
+
+// The same for the player at roster place `place` (1..30) of slot SlotIndex. With storeSalary the salary
+// is stored in the player's Salary; without, only the value is computed (the player's value 0..10 that
+// the playing-time targets use). Returns the overall value 0..10 in both modes.
+double DefaultSALARY(Program& p, int place, bool storeSalary);
+
+}  // namespace zqratings

@@ -1,0 +1,11 @@
+// What kind of game is being prepared or played: the flags that the team loader's playing-time
+// targets (and other stages) read. The game date is in GameState.
+#pragma once
+
+#include <string>
+
+struct GameFlags {
+  std::string PlayoffMode = "N";     // "Y" while playoff games are played
+  std::string GameType;              // "L" league game, "E" exhibition
+  std::string GameInProgress = "N";  // "Y" while a game is being prepared or played
+};

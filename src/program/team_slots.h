@@ -1,0 +1,47 @@
+// The loaded teams: up to five team slots of players, the game plans by team number and the daily
+// lineups of the loaded players.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "storage/records/daily_lineup_record.h"
+#include "storage/records/game_plan_record.h"
+#include "storage/records/player_record.h"
+
+struct TeamSlots {
+  static constexpr int kSlotCount = 5;        // slots 0..4; game sides use 1 (visitor) and 2 (home)
+  static constexpr int kPlacesPerSlot = 32;   // places 0..31; roster places are 1..30
+  static constexpr int kGamePlanCount = 722;  // game plans by team number 0..721
+
+  // TeamPlayers at slot * 32 + place.
+  std::vector<PlayerRecord> TeamPlayers = std::vector<PlayerRecord>(kSlotCount * kPlacesPerSlot);
+  std::array<std::int16_t, kSlotCount> SlotTeam{};  // the team number held in each slot
+  int SlotIndex = 0;                                // the team slot being loaded, saved or used
+  int CurrentTeam = 0;  // the team number the team loader and the team windows work on
+  std::vector<GamePlanRecord> GamePlans = std::vector<GamePlanRecord>(kGamePlanCount);
+  // DailyLineups at slot * 32 + place.
+  std::vector<DailyLineupRecord> DailyLineups = std::vector<DailyLineupRecord>(kSlotCount * kPlacesPerSlot);
+
+  // Per-slot tables by [slot 0..4][place 0..31], filled for a slot by the team loader.
+  template <class T>
+  using BySlot = std::array<std::array<T, kPlacesPerSlot>, kSlotCount>;
+  BySlot<std::string> PlayerNicknames{};  // the nickname narration and speech use
+  BySlot<int> PlayerInactive{};           // 1 = inactive for the game being prepared or played
+  BySlot<int> PlayerDateInactive{};       // 1 = outside his availability on the current date
+  BySlot<double> ShootingForm{};          // this game's shooting form, -0.055 to 0.055
+  // Two-point shot shares: how a player's two-point attempts divide among five kinds of shot.
+  BySlot<double> PutbackShare{}, FastbreakShare{}, InsideShare{}, OutsideShare{}, DriveShare{};
+  // Playing-time targets in tenths of a second of game clock, and each player's value 0..10.
+  BySlot<std::int16_t> MinutesTarget{}, RestTarget{}, LineupPlayTarget{}, LineupRestTarget{};
+  BySlot<double> PlayerValue{};
+
+  PlayerRecord& Player(int slot, int place) {
+    return TeamPlayers.at(static_cast<std::size_t>(slot * kPlacesPerSlot + place));
+  }
+  const PlayerRecord& Player(int slot, int place) const {
+    return TeamPlayers.at(static_cast<std::size_t>(slot * kPlacesPerSlot + place));
+  }
+};

@@ -1,0 +1,38 @@
+#include "storage/draft_files.h"
+
+#include "base/record_file.h"
+#include "program/program.h"
+#include "storage/records/draft_records.h"
+#include "storage/league_file_path.h"
+
+namespace ZQLOAD {
+
+void SaveDraftFiles(Program& p) {
+  const SideFilesState& side = p.sideFiles;
+  base::RewriteRecordFile(LeagueFilePath(p.folders.LeagueFolder, kDraftLogFileName), kDraftLogRecordLength,
+                          /*keepOldBytes=*/true, [&side](base::RecordFile& file) {
+                            file.writeRecord(kDraftSettingsRecordNumber, side.DraftSettings.at(1));
+                            file.writeRecord(kDraftPicksLogRecordNumber, side.DraftPicksLog.at(1));
+                          });
+  base::RewriteRecordFile(LeagueFilePath(p.folders.LeagueFolder, kDraftRegisterFileName),
+                          kDraftRegisterRecordLength, /*keepOldBytes=*/true, [&side](base::RecordFile& file) {
+                            for (int round = 1; round <= kDraftRegisterRounds; ++round) {
+                              file.writeRecord(round, side.DraftRegister.at(round));
+                            }
+                          });
+}
+
+void LoadDraftFiles(Program& p) {
+  SideFilesState& side = p.sideFiles;
+  {
+    base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kDraftLogFileName), kDraftLogRecordLength);
+    file.readRecord(kDraftSettingsRecordNumber, side.DraftSettings.at(1));
+    file.readRecord(kDraftPicksLogRecordNumber, side.DraftPicksLog.at(1));
+  }
+  base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kDraftRegisterFileName),
+                        kDraftRegisterRecordLength);
+  for (int round = 1; round <= kDraftRegisterRounds; ++round)
+    file.readRecord(round, side.DraftRegister.at(round));
+}
+
+}  // namespace ZQLOAD

@@ -1,0 +1,15 @@
+// Historical player facts: uniform numbers, nicknames and favourite shots of real players, looked up
+// by full name in tables that ship with the product data.
+#pragma once
+
+struct Program;
+
+namespace ZqHistoricalUniformNumbers {
+void SetHistoricalUniformNumber(Program& p, int place);
+}
+namespace ZqHistoricalNicknames {
+void SetHistoricalNickname(Program& p, int place);
+}
+namespace ZqHistoricalFavoriteShots {
+void SetHistoricalFavoriteShot(Program& p, int place);
+}

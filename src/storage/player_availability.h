@@ -1,0 +1,17 @@
+// The team loader's availability pass: whether each player of the loaded slot may play in the game
+// being prepared, with his injury return date and games-missed count kept in order.
+#pragma once
+
+struct Program;
+
+namespace ZQLOADTEAM {
+
+// For every roster place 1..30 of slot SlotIndex (filled or not): expires a return date that has
+// passed while a game is in progress, clears a return month above 12, and rebuilds PlayerInactive and
+// PlayerDateInactive of the place. While a league game is in progress (GameInProgress "Y", GameType
+// "L") a suspension, the availability window and the extra inactive periods (with transaction dates
+// on), an injury (injury option 1) and the daily lineups (when the team's game plan uses them) hold
+// the player out; a player found unavailable that way has his GamesMissed raised by one.
+void CheckPlayerAvailability(Program& p);
+
+}  // namespace ZQLOADTEAM

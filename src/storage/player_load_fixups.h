@@ -1,0 +1,37 @@
+// The team loader's first work on each roster player it reads: records of older versions are brought
+// up to date behind their marker bytes, bad values are repaired, and the player's shooting form for the
+// coming game is rolled. Each procedure works on the player at roster place `place` (1..30) of slot
+// SlotIndex and on Teams at CurrentTeam; it does nothing when the slot, the place or the team is out of
+// range. Nothing is written to a file.
+#pragma once
+
+#include <span>
+#include <string>
+
+struct Program;
+
+namespace ZQLOADTEAM {
+
+// First names (upper case) of the players whom narration may call by their first name.
+std::span<const std::string> BuiltInFirstNameCallers();
+
+// The first fix-ups after the read: first-name flag, last name from the short name, the byte behind
+// marker 638, suspensions when the league has none, the drift of an injured player's return date
+// during a league game (draws through ZQLOAD::RandomNumber), college names, per-position arrays,
+// injury fields, entered salary, the tired flag of players of almost every minute, the replay flag
+// and the photo file name.
+void RunFirstPlayerFixups(Program& p, int place,
+                          std::span<const std::string> firstNameCallers = BuiltInFirstNameCallers());
+
+// Short-name comma, derived man and inside defence (CalculateManInsideDefense), the copy of the team's
+// real totals and the depth-rank shift.
+void RunPlayerUpgrades(Program& p, int place);
+
+// The shooting form of the coming game: 0 for most players, a small triangular spread for some, in
+// ShootingForm at the slot and place.
+void RollShootingForm(Program& p, int place);
+
+// A draft player type becomes the pro type; player type and sex are taken from the team once.
+void RunPlayerTypeFixups(Program& p, int place);
+
+}  // namespace ZQLOADTEAM

@@ -1,0 +1,111 @@
+#include "storage/record_book_file.h"
+
+#include <array>
+#include <string>
+
+#include "base/record_file.h"
+#include "program/program.h"
+#include "storage/records/record_book_record.h"
+#include "storage/league_file_path.h"
+
+namespace ZQLOAD {
+namespace {
+
+// The sixteen box-score categories in the order of the road and home groups: unlike codes 1 to 16,
+// "Defensive Rebounds" follows "Offensive Rebounds" here.
+constexpr std::array<const char*, 16> kSplitCategories = {"Minutes",
+                                                          "Field Goals Made",
+                                                          "Field Goal Attempts",
+                                                          "Free Throws Made",
+                                                          "Free Throw Attempts",
+                                                          "Three Pointers Made",
+                                                          "Three Point Attempts",
+                                                          "Rebounds",
+                                                          "Offensive Rebounds",
+                                                          "Defensive Rebounds",
+                                                          "Assists",
+                                                          "Steals",
+                                                          "Blocked Shots",
+                                                          "Turnovers",
+                                                          "Personal Fouls",
+                                                          "Points"};
+
+void FillRecordCategories(std::array<std::string, 301>& names) {
+  for (std::string& name : names) name.clear();
+
+  static constexpr std::array<const char*, 16> kGameCategories = {"Minutes",
+                                                                  "Field Goals Made",
+                                                                  "Field Goal Attempts",
+                                                                  "Free Throws Made",
+                                                                  "Free Throw Attempts",
+                                                                  "Three Pointers Made",
+                                                                  "Three Point Attempts",
+                                                                  "Rebounds",
+                                                                  "Offensive Rebounds",
+                                                                  "Assists",
+                                                                  "Steals",
+                                                                  "Blocked Shots",
+                                                                  "Turnovers",
+                                                                  "Personal Fouls",
+                                                                  "Points",
+                                                                  "Defensive Rebounds"};
+  for (std::size_t k = 0; k < kGameCategories.size(); ++k) names[1 + k] = kGameCategories[k];
+
+  static constexpr std::array<const char*, 10> kShotCategories = {
+      "Inside Attempts",  "Inside Shots Made", "Outside Attempts",   "Outside Shots Made",
+      "Drive Attempts",   "Drive Shots Made",  "Fastbreak Attempts", "Fastbreak Shots Made",
+      "Off-Reb Attempts", "Off-Reb Shots Made"};
+  for (std::size_t k = 0; k < kShotCategories.size(); ++k) names[30 + k] = kShotCategories[k];
+
+  for (std::size_t k = 0; k < kSplitCategories.size(); ++k) {
+    names[61 + k] = std::string(kSplitCategories[k]) + " on Road";
+    names[81 + k] = std::string(kSplitCategories[k]) + " at Home";
+  }
+
+  names[120] = "Margin Of Victory";
+  for (int q = 1; q <= 7; ++q) {
+    names[120 + q] = "Points By Quarter: " + std::to_string(q);
+    names[130 + q] = "Opp Points By Quarter: " + std::to_string(q);
+  }
+
+  static constexpr std::array<const char*, 6> kSpanCategories = {"Points", "Rebounds", "Assists",
+                                                                 "Steals", "Blocks",   "Turnovers"};
+  for (std::size_t k = 0; k < kSpanCategories.size(); ++k) {
+    names[180 + k] = std::string(kSpanCategories[k]) + " In A Quarter";
+    names[190 + k] = std::string(kSpanCategories[k]) + " In A Half";
+  }
+}
+
+}  // namespace
+
+void LoadRecordBook(Program& p) {
+  SideFilesState& side = p.sideFiles;
+  if (side.RecordsFolder.empty()) side.RecordsFolder = p.folders.LeagueFolder;
+  {
+    base::RecordFile file(LeagueFilePath(side.RecordsFolder, kRecordBookFileName), kRecordBookRecordLength);
+    for (int row = 1; row <= kRecordBookRows; ++row) {
+      for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
+        file.readRecord(RecordBookRecordNumber(row, column), side.RecordBookAt(row, column));
+      }
+    }
+  }
+  FillRecordCategories(side.RecordCategories);
+}
+
+void SaveRecordBook(Program& p) {
+  const SideFilesState& side = p.sideFiles;
+  // An empty folder would put the file wherever the process happens to run; the load reads the
+  // league's book in that case, so the save writes it there too.
+  const std::string& folder = side.RecordsFolder.empty() ? p.folders.LeagueFolder : side.RecordsFolder;
+  base::RewriteRecordFile(
+      LeagueFilePath(folder, kRecordBookFileName), kRecordBookRecordLength,
+      /*keepOldBytes=*/true, [&side](base::RecordFile& file) {
+        for (int row = 1; row <= kRecordBookRows; ++row) {
+          for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
+            file.writeRecord(RecordBookRecordNumber(row, column), side.RecordBookAt(row, column));
+          }
+        }
+      });
+}
+
+}  // namespace ZQLOAD

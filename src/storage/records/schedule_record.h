@@ -1,0 +1,145 @@
+// ScheduleGameRecord: one game of the schedule file (record n = game number) or one row of the results
+// file SCORES (record n = result number). The record is 198 bytes in a 200-byte slot; a write keeps the
+// last 2 bytes of the slot as they were.
+#pragma once
+
+#include <bit>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "base/fixed_text.h"
+
+static_assert(std::endian::native == std::endian::little, "records are stored little-endian");
+
+constexpr std::size_t kScheduleRecordLength = 200;
+// The schedule file's name is kept in the rules; this is its default.
+constexpr const char* kDefaultScheduleFileName = "Sked.skd";
+// Byte-for-byte copy of the schedule file, refreshed by every schedule save.
+constexpr const char* kScheduleCopyFileName = "SKED";
+constexpr const char* kResultsFileName = "SCORES";
+
+// The twelve game totals of ScheduleGameRecord.GameStats, in their stored order (1 to 12).
+namespace GameStat {
+constexpr int FieldGoalsMade = 1;
+constexpr int FieldGoalsAttempted = 2;
+constexpr int ThreesMade = 3;
+constexpr int ThreesAttempted = 4;
+constexpr int FreeThrowsMade = 5;
+constexpr int FreeThrowsAttempted = 6;
+constexpr int Rebounds = 7;  // team rebounds included
+constexpr int Assists = 8;
+constexpr int Turnovers = 9;
+constexpr int Steals = 10;
+constexpr int BlockedShots = 11;
+constexpr int PersonalFouls = 12;
+}  // namespace GameStat
+
+#pragma pack(push, 1)
+
+// Side 1 is the visitor, side 2 the home team; every pair lists side 1 first. The arrays are stored
+// from element 0; the accessors named ...At take the side 1 or 2 (and the game total 1 to 12).
+struct ScheduleGameRecord {
+  std::uint8_t OldTeams[2];  // older layout's team numbers, 0 = none
+  FixedText<1> Coaches[2];   // "H" human, "C" computer
+  std::uint8_t Month;        // calendar month 1 to 12
+  std::uint8_t Day;
+  std::int16_t SeasonYear;
+  FixedText<12> PlayedOn;  // results only: the computer's date, month-day-year
+  FixedText<20> PointsLeader;
+  FixedText<20> ReboundsLeader;
+  FixedText<20> AssistsLeader;
+  FixedText<1> Status;  // "U" unplayed, "N" marked, "P" played, "D" deleted
+  std::int16_t Scores[2];
+  FixedText<7> Records[2];  // each side's won-lost record after the game
+  FixedText<15> BoxFile;
+  std::int16_t Teams[2];  // team numbers 0 to 999
+  std::uint8_t Neutral;   // 1 = neutral court
+  FixedText<1> Playoff;   // "Y" or "N"
+  std::uint8_t Overtime;  // 1 = beyond the regulation periods
+  FixedText<20> StealsLeader;
+  FixedText<20> BlocksLeader;
+  FixedText<1> Reserved161;
+  std::uint8_t Reserved162;
+  std::uint8_t GameStats[12][2];  // results only: [total k - 1][side - 1], see GameStat
+  FixedText<11> Reserved187;
+
+  std::uint8_t& OldTeamsAt(int side) {
+    assert(side >= 1 && side <= 2);
+    return OldTeams[side - 1];
+  }
+  std::uint8_t OldTeamsAt(int side) const {
+    assert(side >= 1 && side <= 2);
+    return OldTeams[side - 1];
+  }
+  FixedText<1>& CoachesAt(int side) {
+    assert(side >= 1 && side <= 2);
+    return Coaches[side - 1];
+  }
+  const FixedText<1>& CoachesAt(int side) const {
+    assert(side >= 1 && side <= 2);
+    return Coaches[side - 1];
+  }
+  std::int16_t& ScoresAt(int side) {
+    assert(side >= 1 && side <= 2);
+    return Scores[side - 1];
+  }
+  std::int16_t ScoresAt(int side) const {
+    assert(side >= 1 && side <= 2);
+    return Scores[side - 1];
+  }
+  FixedText<7>& RecordsAt(int side) {
+    assert(side >= 1 && side <= 2);
+    return Records[side - 1];
+  }
+  const FixedText<7>& RecordsAt(int side) const {
+    assert(side >= 1 && side <= 2);
+    return Records[side - 1];
+  }
+  std::int16_t& TeamsAt(int side) {
+    assert(side >= 1 && side <= 2);
+    return Teams[side - 1];
+  }
+  std::int16_t TeamsAt(int side) const {
+    assert(side >= 1 && side <= 2);
+    return Teams[side - 1];
+  }
+  std::uint8_t& GameStatsAt(int total, int side) {
+    assert(total >= 1 && total <= 12 && side >= 1 && side <= 2);
+    return GameStats[total - 1][side - 1];
+  }
+  std::uint8_t GameStatsAt(int total, int side) const {
+    assert(total >= 1 && total <= 12 && side >= 1 && side <= 2);
+    return GameStats[total - 1][side - 1];
+  }
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(ScheduleGameRecord) == 198);
+static_assert(std::is_trivially_copyable_v<ScheduleGameRecord> &&
+              std::is_standard_layout_v<ScheduleGameRecord>);
+static_assert(offsetof(ScheduleGameRecord, OldTeams) == 0);
+static_assert(offsetof(ScheduleGameRecord, Coaches) == 2);
+static_assert(offsetof(ScheduleGameRecord, Month) == 4);
+static_assert(offsetof(ScheduleGameRecord, Day) == 5);
+static_assert(offsetof(ScheduleGameRecord, SeasonYear) == 6);
+static_assert(offsetof(ScheduleGameRecord, PlayedOn) == 8);
+static_assert(offsetof(ScheduleGameRecord, PointsLeader) == 20);
+static_assert(offsetof(ScheduleGameRecord, ReboundsLeader) == 40);
+static_assert(offsetof(ScheduleGameRecord, AssistsLeader) == 60);
+static_assert(offsetof(ScheduleGameRecord, Status) == 80);
+static_assert(offsetof(ScheduleGameRecord, Scores) == 81);
+static_assert(offsetof(ScheduleGameRecord, Records) == 85);
+static_assert(offsetof(ScheduleGameRecord, BoxFile) == 99);
+static_assert(offsetof(ScheduleGameRecord, Teams) == 114);
+static_assert(offsetof(ScheduleGameRecord, Neutral) == 118);
+static_assert(offsetof(ScheduleGameRecord, Playoff) == 119);
+static_assert(offsetof(ScheduleGameRecord, Overtime) == 120);
+static_assert(offsetof(ScheduleGameRecord, StealsLeader) == 121);
+static_assert(offsetof(ScheduleGameRecord, BlocksLeader) == 141);
+static_assert(offsetof(ScheduleGameRecord, Reserved161) == 161);
+static_assert(offsetof(ScheduleGameRecord, Reserved162) == 162);
+static_assert(offsetof(ScheduleGameRecord, GameStats) == 163);
+static_assert(offsetof(ScheduleGameRecord, Reserved187) == 187);

@@ -1,0 +1,315 @@
+#include "storage/rules_file.h"
+
+#include <array>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+#include "storage/records/rules_record.h"
+#include "storage/records/team_record.h"
+
+namespace ZQLOAD {
+namespace {
+
+// What the opening of one folder yields; committed to the Program only when the whole opening worked.
+struct OpenedLeague {
+  RulesRecord rules{};
+  std::string scheduleFileName;
+  std::array<std::string, 6> positions;
+  std::string photoFolder;
+};
+
+// Step 2 must not change the team-foul steps' order: when step 2 is below step 1 it takes step 1's
+// limit and penalty, then the same between steps 2 and 3.
+void OrderFoulSteps(RulesRecord& r) {
+  if (r.TeamFoulLimit(2) < r.TeamFoulLimit(1)) {
+    r.TeamFoulLimit(2) = r.TeamFoulLimit(1);
+    r.FoulPenaltyStep(2) = r.FoulPenaltyStep(1);
+  }
+  if (r.TeamFoulLimit(3) < r.TeamFoulLimit(2)) {
+    r.TeamFoulLimit(3) = r.TeamFoulLimit(2);
+    r.FoulPenaltyStep(3) = r.FoulPenaltyStep(2);
+  }
+}
+
+// Orders the foul steps and writes the record into the folder's rules file as a whole-file rewrite.
+void WriteRules(const std::string& folder, RulesRecord& rules) {
+  OrderFoulSteps(rules);
+  base::RewriteRecordFile(LeagueFilePath(folder, kRulesFileName), kRulesRecordLength, true,
+                          [&](base::RecordFile& f) { f.writeRecord(1, rules); });
+}
+
+// When the marker does not hold `value`, sets it and tells that the group's defaults are due.
+bool Upgrade(std::uint8_t& marker, std::uint8_t value) {
+  if (marker == value) return false;
+  marker = value;
+  return true;
+}
+
+// Timeout defaults by season and team type.
+void SetTimeoutDefaults(RulesRecord& r, int year, const std::string& type) {
+  int s = year < 1940 ? 2018 : year;
+  r.MediaTimeouts = s >= 1985 ? 1 : 0;
+  if (type != "P" && type != "A") {
+    r.TimeoutsRegulation = 4;
+    r.TimeoutsLastPeriod = 3;
+    r.TimeoutsLastThreeMinutes = 0;
+    r.TimeoutsOvertime = 4;
+    return;
+  }
+  struct Row {
+    int from;
+    std::uint8_t regulation, lastPeriod, lastThree, overtime;
+  };
+  static constexpr Row kRows[] = {
+      {2017, 7, 4, 2, 2}, {2000, 7, 3, 4, 3}, {1984, 6, 3, 4, 3}, {1972, 6, 3, 4, 2}, {-32768, 6, 3, 2, 2}};
+  for (const Row& row : kRows) {
+    if (s >= row.from) {
+      r.TimeoutsRegulation = row.regulation;
+      r.TimeoutsLastPeriod = row.lastPeriod;
+      r.TimeoutsLastThreeMinutes = row.lastThree;
+      r.TimeoutsOvertime = row.overtime;
+      return;
+    }
+  }
+}
+
+// The version groups and range rules of the league opening, in their order. `year` and `type` are the
+// season year and team type of team 1.
+void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
+  const bool college = type == "C";
+  if (Upgrade(r.ReboundResetMarker, 99)) {
+    r.ReboundReset = r.ShotClockSeconds;
+    if (r.ReboundReset != 0) {
+      if (r.PeriodsPerGame == 2 && year > 2018) r.ReboundReset = 10;
+      if (r.PeriodsPerGame == 4 && year > 2017) r.ReboundReset = 14;
+    }
+  }
+  if (Upgrade(r.PauseTeamsMarker, 77)) {
+    for (int t = 1; t <= 720; ++t) r.PauseTeams[t] = 255;
+    r.KeyPlayPauseTime = 0;
+    r.PauseEndOfGame = 1;
+    r.SkipPausesInBlowouts = 1;
+    r.PauseEndOfPeriod = 0;
+    r.PauseLastPeriodScore = 0;
+    r.PauseLastPeriodTime = 0;
+    for (std::uint8_t& reach : r.PausePlayerReaches) reach = 0;
+    r.PauseDoubleDouble = 0;
+    r.PauseTripleDouble = 0;
+    r.PauseInjury = 0;
+    r.PauseEjection = 0;
+  }
+  if (Upgrade(r.DraftEligibilityMarker, 33)) {
+    r.DraftAgeMin = 0;
+    r.DraftAgeMax = 99;
+    r.DraftGamesMin = 0;
+    r.DraftGamesMax = 999;
+    r.DraftMinutesMin = 0;
+    r.DraftMinutesMax = 9999;
+    r.DraftYearMin = 0;
+    r.DraftYearMax = 9999;
+  }
+  if (Upgrade(r.HideRealStatsMarker, 99)) r.HideRealStats = 0;
+  if (Upgrade(r.RecapMarker, 99)) {
+    r.RecapChoice1 = 0;
+    r.RecapChoice3 = 0;
+    r.RecapChoice2 = 1;
+  }
+  if (Upgrade(r.DurabilityMarker, 99)) r.UniversalDurability = 0;
+  if (Upgrade(r.ScheduleFileMarker, 99)) r.ScheduleFile.set(kDefaultScheduleFileName);
+  // A stored name that is not a bare name in the league folder is damage: store the default instead.
+  if (!base::IsBareFileName(r.ScheduleFile.trimmed())) r.ScheduleFile.set(kDefaultScheduleFileName);
+  if (Upgrade(r.ExporterNameMarker, 99)) r.ExporterName.set("MyName");
+  if (Upgrade(r.SpareRulesCheckMarker, 99)) r.SpareRulesCheck = 1;
+  if (Upgrade(r.IllegalDefenseMarker, 111)) {
+    r.IllegalDefense = 2;
+    if (year <= 1970) {
+      r.IllegalDefense = 0;
+    } else if (year <= 1983) {
+      r.IllegalDefense = 1;
+    }
+    if (college) r.IllegalDefense = 0;
+  }
+  if (Upgrade(r.LeagueLogoMarker, 99)) r.LeagueLogo.set("LeagueLogo.jpg");
+  for (FixedText<15>& name : r.DivisionNames) {
+    if (std::memcmp(name.bytes, "Division", 8) == 0) name.clear();
+  }
+  if (Upgrade(r.PrePenaltyMarker, 1) && year > 1971) r.OneShotPrePenalty = 0;
+  if (Upgrade(r.TemporaryInjuriesMarker, 199)) r.TemporaryInjuries = 2;
+  if (Upgrade(r.SuspensionsMarker, 99)) r.Suspensions = 1;
+  if (Upgrade(r.SalaryValueMarker, 199)) r.SalaryValue = 0;
+  if (Upgrade(r.PlayAnalysisMarker, 99)) {
+    r.PlayAnalysisOffenseTeam = 0;
+    r.PlayAnalysisDefenseTeam = 0;
+  }
+  if (Upgrade(r.TickerMarker, 99)) r.ScoreTicker = 0;
+  if (Upgrade(r.UsagePenaltiesMarker, 22)) {
+    r.UsagePenalties = 0;
+    for (int k = 1; k <= 3; ++k) {
+      r.UsageGamesLevel(k) = static_cast<std::uint8_t>(10 * k);
+      r.UsageMinutesLevel(k) = static_cast<std::uint8_t>(10 * k);
+    }
+    r.UsageGamesExemption = 75;
+    r.UsageMinutesExemption = 30;
+    r.MinutesPerGameExemption = 15;
+  }
+  for (int k = 1; k <= 2; ++k) {
+    if (r.UsageGamesLevel(k + 1) < r.UsageGamesLevel(k)) r.UsageGamesLevel(k + 1) = r.UsageGamesLevel(k);
+    if (r.UsageMinutesLevel(k + 1) < r.UsageMinutesLevel(k)) {
+      r.UsageMinutesLevel(k + 1) = r.UsageMinutesLevel(k);
+    }
+  }
+  if (Upgrade(r.DashboardStandingsMarker, 99)) r.DashboardStandings = 1;
+  if (Upgrade(r.DisplayTenthsMarker, 99)) r.DisplayTenths = year < 1989 ? 0 : 1;
+  if (Upgrade(r.ComputerMatchupsMarker, 11)) r.ComputerMatchups = 0;
+  if (Upgrade(r.JumpBallMarker, 99)) r.JumpBallRule = r.MinutesPerPeriod > 12 ? 1 : 0;
+  if (Upgrade(r.AllTimeRecordMarker, 99)) r.AllTimeRecords = 1;
+  if (Upgrade(r.PrivatePhotoMarker, 99)) r.PrivatePhotoFolder = 0;
+  if (Upgrade(r.FlagrantMarker, 22)) r.FlagrantFouls = (!college && year > 2008) ? 1 : 0;
+  if (Upgrade(r.ReplayReviewsMarker, 33)) r.ReplayReviews = year > 2001 ? 1 : 0;
+  if (Upgrade(r.OffensiveFoulMarker, 77)) {
+    r.OffensiveFoulTeamFoul = ((r.PeriodsPerGame == 2 || college) && year > 1958) ? 1 : 0;
+    r.OffensiveFoulOnePlusOne = 0;
+    r.OffensiveFoulOneShot = (r.OffensiveFoulTeamFoul == 1 && year > 1958 && year <= 1989) ? 1 : 0;
+  }
+  if (Upgrade(r.PlayoffMarker, 99)) {
+    r.PlayoffModule = 0;
+    r.HasPlayoffModule = 0;
+  }
+  if (Upgrade(r.BackcourtThreeToMakeTwoMarker, 99)) {
+    r.BackcourtThreeToMakeTwo = (year > 1953 && year < 1980) ? 1 : 0;
+  }
+  if (Upgrade(r.TwoToMakeOneMarker, 22)) r.TwoToMakeOne = year <= 1980 ? 1 : 0;
+  if (Upgrade(r.AlternateRealityMarker, 99)) r.AlternateReality = 0;
+  if (Upgrade(r.RosterLimitMarker, 199)) r.RosterLimit = year > 2017 ? 13 : 12;
+  if (Upgrade(r.StandingsModeMarker, 99)) r.StandingsMode = r.PeriodsPerGame <= 2 ? 1 : 0;
+  if (r.TraditionalPositions > 1) r.TraditionalPositions = 0;
+  if (Upgrade(r.FilmsMarker, 99)) {
+    r.FilmsComputerGames = 1;
+    r.FilmsHumanGames = 1;
+  }
+  if (r.UseTransactionDates > 1) r.UseTransactionDates = 1;
+  if (r.InjuryMode > 2) r.InjuryMode = 1;
+  if (r.PeriodsPerGame == 0 || r.MinutesPerPeriod == 0) {
+    r.PeriodsPerGame = 4;
+    r.MinutesPerPeriod = 12;
+    r.ThreePointShot = 1;
+    r.TeamFoulLimit(1) = 5;
+    r.FoulPenaltyStep(1) = 2;
+  }
+  if (type == "P" && year == 2007 && r.TeamFoulLimit(1) > 5) {
+    for (int k = 1; k <= 3; ++k) r.TeamFoulLimit(k) = 5;
+  }
+  OrderFoulSteps(r);
+  if (Upgrade(r.TimeoutsMarker, 99)) SetTimeoutDefaults(r, year, type);
+  if (r.TimeoutsLastPeriod > r.TimeoutsRegulation) r.TimeoutsLastPeriod = r.TimeoutsRegulation;
+  const std::uint8_t twoPeriodDefault = r.PeriodsPerGame == 2 ? 2 : 1;
+  if (r.TechnicalCountsAsFoul == 0 || r.TechnicalCountsAsFoul > 2) r.TechnicalCountsAsFoul = twoPeriodDefault;
+  if (r.TechnicalFreeThrows == 0 || r.TechnicalFreeThrows > 2) r.TechnicalFreeThrows = twoPeriodDefault;
+  if (Upgrade(r.GameEraMarker, 99)) r.GameEra = 0;
+}
+
+// The player photo folder of a league opened in `leagueFolder`; the league's own sub-folder is made
+// when the rules ask for one (errors there are ignored).
+std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, const RulesRecord& rules) {
+  std::string photos = base::JoinPath(p.folders.DataRoot, "PlayerPhotos") + "/";
+  if (rules.PrivatePhotoFolder == 1) {
+    std::string name = base::LastComponent(leagueFolder);
+    if (base::IsBareFileName(name)) {
+      photos += name + "/";
+      if (!p.folders.DataRoot.empty()) base::EnsureFolder(photos);
+    }
+  }
+  if (photos.back() != '/') photos += '/';
+  return photos;
+}
+
+// Opens the rules of `folder` with team 1's season and type, gives them their defaults and saves them.
+OpenedLeague OpenFolder(const Program& p, const std::string& folder, const TeamRecord& team1) {
+  OpenedLeague out;
+  {
+    base::RecordFile f(LeagueFilePath(folder, kRulesFileName), kRulesRecordLength);
+    f.readRecord(1, out.rules);
+  }
+  ApplyRuleDefaults(out.rules, team1.SeasonYear, team1.TeamType.str());
+  out.scheduleFileName = ScheduleFileNameOf(out.rules);
+  out.positions = p.settings.PositionAbbrev;
+  if (out.rules.TraditionalPositions == 1) {
+    out.positions = {out.positions[0], "G", "G", "F", "F", "C"};
+  } else {
+    out.positions = {out.positions[0], "PG", "SG", "SF", "PF", "C"};
+  }
+  WriteRules(folder, out.rules);
+  out.photoFolder = PhotoFolderFor(p, folder, out.rules);
+  return out;
+}
+
+// Reads team 1 of the league folder's team file; false when the folder or the file cannot be read.
+bool ReadFirstTeam(const std::string& folder, TeamRecord& team1) {
+  if (folder.empty()) return false;
+  try {
+    base::RecordFile f(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
+    f.readRecord(1, team1);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// True when `folder` lies inside (or is) `root`, by their names.
+bool IsInside(const std::string& folder, const std::string& root) {
+  if (folder.empty() || root.empty()) return false;
+  namespace fs = std::filesystem;
+  fs::path f = fs::path(folder).lexically_normal();
+  fs::path r = fs::path(root).lexically_normal();
+  if (!f.is_absolute() || !r.is_absolute()) return false;
+  fs::path rel = f.lexically_relative(r);
+  if (rel.empty()) return false;
+  return *rel.begin() != "..";
+}
+
+}  // namespace
+
+std::string ScheduleFileNameOf(const RulesRecord& rules) {
+  std::string name = rules.ScheduleFile.trimmed();
+  return base::IsBareFileName(name) ? name : std::string(kDefaultScheduleFileName);
+}
+
+void LoadRules(Program& p) {
+  if (p.league.TeamImportInProgress == 1) return;
+
+  TeamRecord team1{};
+  if (!ReadFirstTeam(p.folders.LeagueFolder, team1)) {
+    // The league folder is missing (or its team file unreadable): make the folder only where the
+    // program keeps its own data, and leave the open league as it was.
+    if (IsInside(p.folders.LeagueFolder, p.folders.DataRoot)) base::EnsureFolder(p.folders.LeagueFolder);
+    return;
+  }
+
+  OpenedLeague opened;
+  std::string leagueFolder = p.folders.LeagueFolder;
+  try {
+    opened = OpenFolder(p, leagueFolder, team1);
+  } catch (const std::exception&) {
+    // The league's rules cannot be read or saved: open the data root's rules instead. An error there
+    // reaches the caller with the previous league left open.
+    leagueFolder = p.folders.DataRoot;
+    opened = OpenFolder(p, leagueFolder, team1);
+  }
+
+  p.league.Teams[1] = team1;
+  p.league.LeagueRules = opened.rules;
+  p.league.ScheduleFileName = opened.scheduleFileName;
+  p.settings.PositionAbbrev = opened.positions;
+  p.folders.PhotoFolder = opened.photoFolder;
+  p.folders.LeagueFolder = leagueFolder;
+}
+
+void SaveRules(Program& p) { WriteRules(p.folders.LeagueFolder, p.league.LeagueRules); }
+
+}  // namespace ZQLOAD

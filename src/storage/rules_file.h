@@ -1,0 +1,28 @@
+// Opening a league: its rules with version defaults, and the rules save.
+#pragma once
+
+#include <string>
+
+struct Program;
+struct RulesRecord;
+
+namespace ZQLOAD {
+
+// Opens the league in p.folders.LeagueFolder: reads team 1 and the rules record, gives every newer group
+// of rule fields its defaults, saves the rules and sets ScheduleFileName, the position labels and
+// PhotoFolder. Does nothing while a team import runs. When the league folder or its team file cannot
+// be read, nothing changes (the folder is created only when it lies inside the data root). When the
+// rules cannot be read or saved, the data root's rules are opened instead and the data root becomes
+// the league folder; an error there reaches the caller (base::FileError) and leaves everything as it
+// was.
+void LoadRules(Program& p);
+
+// Puts the team-foul steps in order and writes LeagueRules as record 1 of the rules file in the league
+// folder (the rest of the 10000-byte slot keeps what it held). Errors reach the caller.
+void SaveRules(Program& p);
+
+// The schedule file's name in the rules, trimmed; the default "Sked.skd" when the stored name is
+// blank or not a bare file name (a path, "..").
+std::string ScheduleFileNameOf(const RulesRecord& rules);
+
+}  // namespace ZQLOAD

@@ -1,0 +1,36 @@
+// The schedule file (named in the rules, default "Sked.skd"), its copy SKED, and the results file
+// SCORES, all in the league folder.
+#pragma once
+
+#include <string>
+
+struct Program;
+
+namespace ZQLOAD {
+
+// The schedule file's path: the rules' schedule file name (a bare name; the default when it is not)
+// in the league folder. Throws base::FileError when no league folder is set.
+std::string ScheduleFilePath(const Program& p);
+
+// Reads the schedule into p.league.Schedule 1..ScheduleCount (at most 20000 games) and sets SeasonYear
+// and the August and September flags. An empty "Sked.skd" is first restored from SKED when that copy
+// holds more than 50 bytes. Moves old-layout team bytes into the team numbers (in memory). Leaves
+// p.teamSlots.SlotIndex at 3 when the schedule holds a game. A missing file is created empty. Errors
+// reach the caller (base::FileError).
+void LoadSchedule(Program& p);
+
+// Rewrites the schedule file with the games 1..ScheduleCount whose two teams are in use and named and
+// whose status is not "D", renumbered from 1, sets their season year to SeasonYear, and refreshes SKED
+// as a copy of the new file. ScheduleCount is not changed. Returns the number of games written. Errors
+// reach the caller (base::FileError).
+int SaveSchedule(Program& p);
+
+// Reads SCORES into p.league.Results 1..ResultCount (at most 20000 rows). A missing file is created
+// empty. Errors reach the caller.
+void LoadScores(Program& p);
+
+// Writes Results 1..ResultCount as records 1..ResultCount of SCORES; rows past ResultCount and the two
+// bytes behind each record keep what they held. Errors reach the caller.
+void SaveScores(Program& p);
+
+}  // namespace ZQLOAD

@@ -1,0 +1,23 @@
+// The team file ZQTEAMS: all teams of the league, with their upgrades on load and the division and
+// conference tables derived from them.
+#pragma once
+
+struct Program;
+
+namespace ZQLOAD {
+
+// Reads teams 1..720 of the league folder's team file into p.league.Teams, upgrades old records and
+// fills defaults, rewrites the records that the conference and split-record upgrades change, and
+// recomputes ActiveTeamCount and the division and conference tables. Teams 0 and 721..999 stay as they
+// are. A missing team file is created empty. Errors reach the caller (base::FileError) with the tables
+// unchanged.
+void LoadAllTeams(Program& p);
+
+// Writes p.league.Teams 1..720 as records 1..720 of the team file (records past 720 keep what they
+// hold). Does not recompute the derived tables. Errors reach the caller (base::FileError).
+void SaveAllTeams(Program& p);
+
+// Recomputes ActiveTeamCount and the division and conference tables from p.league.Teams 1..720.
+void ComputeTeamTables(Program& p);
+
+}  // namespace ZQLOAD

@@ -1,0 +1,109 @@
+#include "storage/ticker_file.h"
+
+#include <cstdint>
+#include <string>
+
+#include "base/record_file.h"
+#include "base/vb.h"
+#include "program/program.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+#include "storage/records/ticker_record.h"
+#include "storage/league_file_path.h"
+
+namespace ZQLOAD {
+namespace {
+
+// The team of a game side, or none when the slot holds no valid team number.
+const TeamRecord* SideTeam(const Program& p, int side) {
+  const int number = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+  if (number < 0 || static_cast<std::size_t>(number) >= p.league.Teams.size()) return nullptr;
+  return &p.league.Teams[static_cast<std::size_t>(number)];
+}
+
+std::string StreakLine(const TeamRecord& team, int games, const char* kind) {
+  return team.Abbreviation.str() + " - " + std::to_string(games) + kind;
+}
+
+// The line about the game: the top scorer's line, replaced early in a quiet first period by a team's
+// streak. Sets the top scorer's side and place (3 and 31 when nobody has scored).
+std::string GameLine(const Program& p, int& side, int& place) {
+  int bestPoints = 0;
+  side = 3;
+  place = 31;
+  for (int s = 1; s <= 2; ++s) {
+    for (int i = 1; i <= 30; ++i) {
+      const PlayerRecord& player = p.teamSlots.Player(s, i);
+      if (player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(s)]) continue;
+      const int points = player.StatsAt(kGameSet).Points();
+      if (points > bestPoints) {
+        bestPoints = points;
+        side = s;
+        place = i;
+      }
+    }
+  }
+
+  const GameState& g = p.game;
+  std::string text;
+  if (bestPoints > 0) {
+    const PlayerRecord& player = p.teamSlots.Player(side, place);
+    const StatLine& line = player.StatsAt(kGameSet);
+    const auto notable = [&g](int count) { return count > 5 * g.Period || count >= 10; };
+    std::string parts;
+    if (notable(line.Rebounds)) parts += ", " + std::to_string(line.Rebounds) + " Reb";
+    if (notable(line.Assists)) parts += ", " + std::to_string(line.Assists) + " Ast";
+    const TeamRecord* team = SideTeam(p, side);
+    text = player.ShortName.trimmed() + "(" + (team ? team->Abbreviation.trimmed() : std::string()) + ") " +
+           std::to_string(bestPoints) + " Pts" + parts;
+  }
+
+  if (bestPoints <= 7 && g.Period == 1 && g.GameClock > 3600) {
+    // Each test that holds replaces the text, so the home side's streak wins over the visitor's.
+    for (int s = 1; s <= 2; ++s) {
+      const TeamRecord* team = SideTeam(p, s);
+      if (!team) continue;
+      if (team->Streak >= 5) text = StreakLine(*team, team->Streak, " Game Win Streak");
+      if (team->Streak <= -5) text = StreakLine(*team, -team->Streak, " Game Losing Streak");
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+int AppendTickerEntry(Program& p) {
+  const GameState& g = p.game;
+  TickerRecord entry{};
+  // Values that do not fit a field are kept at the field's nearest limit.
+  entry.Number = vb::ToByte(p.sideFiles.TickerCounter);
+  entry.MonthOrder = vb::ToByte(g.CurrentMonthOrder);
+  entry.Day = vb::ToByte(g.CurrentDay);
+  entry.Period = vb::ToByte(g.Period);
+  entry.Clock = vb::ToInt16(g.GameClock);
+  entry.Final = g.GameOver == "Y" ? 1 : 0;
+  // Sides 1 and 2 at elements 0 and 1, written as members: the packed record has no alignment for a
+  // reference to them.
+  for (int s = 1; s <= 2; ++s) {
+    entry.Teams[s - 1] = p.teamSlots.SlotTeam[static_cast<std::size_t>(s)];
+    entry.Scores[s - 1] = g.Score[static_cast<std::size_t>(s)];
+  }
+
+  int side = 0;
+  int place = 0;
+  entry.Text.set(GameLine(p, side, place));
+  p.teamSlots.SlotIndex = side;
+
+  {
+    base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kTickerFileName), kTickerRecordLength);
+    // The last entry ends 5 bytes short of its slot, so rounding the length to whole slots finds it.
+    const std::uint64_t length = file.length();
+    file.writeRecord(static_cast<std::int64_t>((length + kTickerRecordLength / 2) / kTickerRecordLength) + 1,
+                     entry);
+  }
+
+  p.sideFiles.TickerCounter = vb::ToInt16(p.sideFiles.TickerCounter + 1.0);
+  return place;
+}
+
+}  // namespace ZQLOAD

@@ -1,0 +1,200 @@
+#include "engine/depth_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "program/program.h"
+
+namespace {
+
+constexpr int kTeam = 12;
+constexpr int kSlot = 2;
+
+struct Line {
+  int primary, secondary, spot, games, minutes;
+  std::int32_t salary = 0;
+};
+
+Program TeamProgram() {
+  Program p;
+  p.teamSlots.SlotIndex = kSlot;
+  p.teamSlots.CurrentTeam = kTeam;
+  return p;
+}
+
+// The bytes of a record as it is stored.
+template <class R>
+std::vector<std::uint8_t> RecordBytes(const R& record) {
+  std::vector<std::uint8_t> bytes(sizeof record);
+  std::memcpy(bytes.data(), &record, sizeof record);
+  return bytes;
+}
+
+PlayerRecord& At(Program& p, int place) { return p.teamSlots.Player(kSlot, place); }
+
+PlayerRecord& Put(Program& p, int place, const Line& line, int team = kTeam) {
+  PlayerRecord& player = At(p, place);
+  player.TeamNumber = static_cast<std::int16_t>(team);
+  player.PrimaryPosition = static_cast<std::uint8_t>(line.primary);
+  player.SecondaryPosition = static_cast<std::uint8_t>(line.secondary);
+  player.SpotPosition = static_cast<std::uint8_t>(line.spot);
+  player.StatsAt(kRealSet).Games = static_cast<std::int16_t>(line.games);
+  player.StatsAt(kRealSet).Minutes = static_cast<std::int16_t>(line.minutes);
+  player.Salary = line.salary;
+  return player;
+}
+
+// Depth ranks of places 1..n at `position`.
+std::vector<int> Ranks(Program& p, int position, int n) {
+  std::vector<int> ranks;
+  for (int place = 1; place <= n; ++place) ranks.push_back(At(p, place).DepthRank[position - 1]);
+  return ranks;
+}
+
+}  // namespace
+
+// Position 1: A 30 x 6 x 1.5 = 270, B 1180 / 60 x 3 = 59, C 5.625 x 0.2 = 1.125, D 40 x 0.1 = 4.
+// Position 2: B 19.67 x 6 x 1.08 = 127.4, A 30 x 3 = 90, C 16.875 x 0.2 = 3.4.
+TEST(GenerateDepth, WorkedExample) {
+  Program p = TeamProgram();
+  Put(p, 1, {1, 2, 0, 79, 2400, 5000});
+  Put(p, 2, {2, 1, 0, 59, 1180, 800});
+  Put(p, 3, {3, 2, 1, 15, 90, 400});
+  Put(p, 4, {1, 0, 0, 5, 40, 0});
+  lineups::GenerateDepth(p);
+  EXPECT_EQ(Ranks(p, 1, 4), (std::vector<int>{6, 5, 3, 4}));
+  EXPECT_EQ(Ranks(p, 2, 4), (std::vector<int>{5, 6, 4, 0}));
+  EXPECT_EQ(Ranks(p, 3, 4), (std::vector<int>{0, 0, 6, 0}));  // 90 / 16 x 6 x 0.2 x 1.04 = 7.0
+  EXPECT_EQ(Ranks(p, 4, 4), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST(GenerateDepth, RanksByWholePartOfTheScore) {
+  Program p = TeamProgram();
+  Put(p, 1, {0, 0, 1, 9, 80});                // 8 x 0.1 = 0.8: never ranked
+  Put(p, 2, {0, 0, 1, 49, 2260});             // 45.2
+  Put(p, 3, {0, 0, 1, 9, 459});               // 45.9, same whole part: after place 2
+  Put(p, 4, {1, 0, 0, 0, 30000});             // 180000 held at 10000: first
+  Put(p, 5, {0, 0, 1, 0, 50});                // no games: 50 / 1 = 50
+  Put(p, 6, {0, 0, 1, 0, 9});                 // no games, 9 x 0.1 = 0.9: never ranked
+  Put(p, 7, {1, 0, 0, 0, 0});                 // nothing at all
+  Put(p, 8, {0, 0, 1, 39, 380});              // 9.5 x 0.4 = 3.8
+  Put(p, 9, {0, 0, 1, 40, 369});              // 9 unscaled from 40 games on
+  Put(p, 10, {0, 0, 1, 30, 279});             // 9 x 0.4 = 3.6 (30 to 39 games): seventh, not ranked
+  Put(p, 11, {0, 0, 1, 90, 900}, kTeam + 1);  // another team
+  At(p, 11).DepthRank[0] = 6;
+  At(p, 12).DepthRank[4] = 3;  // an empty place
+  lineups::GenerateDepth(p);
+  EXPECT_EQ(Ranks(p, 1, 12), (std::vector<int>{0, 4, 3, 6, 5, 0, 0, 1, 2, 0, 0, 0}));
+  EXPECT_EQ(Ranks(p, 5, 12), (std::vector<int>(12, 0)));
+}
+
+TEST(GenerateDepth, FewCandidatesLeaveTheLowRanksEmptyAndTheSalaryFactorFollowsTheRules) {
+  Program p = TeamProgram();
+  // Starter at two positions: primary 2 and the best secondary point guard.
+  PlayerRecord& a = Put(p, 1, {2, 1, 0, 80, 1620});  // 20 x 6 = 120 at 2, 20 x 3 = 60 at 1
+  a.RealSalary = 10000;
+  PlayerRecord& b = Put(p, 2, {1, 0, 0, 80, 810});  // 10 x 6 = 60 at 1
+  b.Salary = 5000;                                  // x 1.5 = 90 by value salary
+  lineups::GenerateDepth(p);
+  EXPECT_EQ(Ranks(p, 1, 2), (std::vector<int>{5, 6}));
+  EXPECT_EQ(Ranks(p, 2, 2), (std::vector<int>{6, 0}));
+
+  // By user salary: A's 10000 doubles his score at his primary position, B's user salary is 0.
+  p.league.LeagueRules.SalaryValue = 1;
+  Put(p, 3, {2, 0, 0, 80, 1863});  // 23 x 6 = 138: beats A's 120 unless doubled
+  lineups::GenerateDepth(p);
+  EXPECT_EQ(Ranks(p, 1, 2), (std::vector<int>{6, 5}));  // B 60 ties A 60: lower place first
+  EXPECT_EQ(Ranks(p, 2, 3), (std::vector<int>{6, 0, 5}));
+}
+
+TEST(GenerateSpecials, WorkedExampleAndFillOrder) {
+  Program p = TeamProgram();
+  PlayerRecord& a = Put(p, 1, {1, 2, 0, 80, 2800});
+  a.OffenseRating = 150, a.PassingRating = 8;
+  PlayerRecord& b = Put(p, 2, {2, 1, 0, 40, 600});
+  b.OffenseRating = 200, b.PassingRating = 9;
+  std::memset(a.SpecialLineups, 4, sizeof a.SpecialLineups);
+  lineups::GenerateSpecials(p);
+  // Offense: A 1000 x 53 = 53000 beats B 150 x 69 at point guard; B then takes shooting guard.
+  EXPECT_EQ(a.SpecialLineups[1], 1);
+  EXPECT_EQ(b.SpecialLineups[1], 2);
+  // Blowout: B 150 beats A 1000 -> 100 -> 10; A then plays shooting guard (500 -> 50 -> 5).
+  EXPECT_EQ(b.SpecialLineups[0], 1);
+  EXPECT_EQ(a.SpecialLineups[0], 2);
+  for (int entry = 8; entry <= 10; ++entry) EXPECT_EQ(a.SpecialLineups[entry - 1], 0);
+}
+
+TEST(GenerateSpecials, CandidatesAndRounding) {
+  Program p = TeamProgram();
+  // Blowout at point guard, 45 minutes in 80 games: secondary 500 -> 50 -> 5 -> 0.5, which rounds to 0,
+  // so the primary player's 1000 -> 100 -> 10 -> 1 wins although he comes later.
+  Put(p, 1, {0, 1, 0, 80, 3600});
+  Put(p, 2, {1, 0, 0, 80, 3600});
+  // Three Point at centre: primary, 25 games of 8 minutes: 1000 -> 500 -> 150 -> 45, x 1000 = 45000;
+  // the secondary centre's 500 x 100 = 50000 is more.
+  PlayerRecord& shooter = Put(p, 3, {5, 0, 0, 25, 200});
+  shooter.ThreeRating = 10;
+  PlayerRecord& other = Put(p, 4, {0, 5, 0, 80, 1600});
+  other.ThreeRating = 1;
+  // No real games: never chosen, whatever his ratings.
+  PlayerRecord& idle = Put(p, 5, {3, 0, 0, 0, 0});
+  idle.ThreeRating = 10, idle.OffenseRating = 100;
+  // Another team's player: never chosen, and his entries are cleared.
+  PlayerRecord& stranger = Put(p, 6, {3, 0, 0, 80, 3000}, kTeam + 1);
+  stranger.ThreeRating = 10;
+  stranger.SpecialLineups[2] = 3;
+  lineups::GenerateSpecials(p);
+  EXPECT_EQ(At(p, 1).SpecialLineups[0], 0);
+  EXPECT_EQ(At(p, 2).SpecialLineups[0], 1);
+  EXPECT_EQ(shooter.SpecialLineups[2], 0);
+  EXPECT_EQ(other.SpecialLineups[2], 5);
+  for (int s = 0; s < 10; ++s) {
+    EXPECT_EQ(idle.SpecialLineups[s], 0);
+    EXPECT_EQ(stranger.SpecialLineups[s], 0);
+  }
+}
+
+TEST(GenerateSpecials, EqualValuesKeepTheEarlierPlace) {
+  Program p = TeamProgram();
+  // Free Throw at small forward: 80 / 100 = 0.8 for both.
+  for (int place : {1, 2}) {
+    PlayerRecord& player = Put(p, place, {3, 0, 0, 80, 2400});
+    player.StatsAt(kRealSet).FreeThrowsMade = 80;
+    player.StatsAt(kRealSet).FreeThrowsAttempted = 99;
+  }
+  lineups::GenerateSpecials(p);
+  EXPECT_EQ(At(p, 1).SpecialLineups[3], 3);
+  EXPECT_EQ(At(p, 2).SpecialLineups[3], 0);
+}
+
+TEST(ClearRotationGrid, ClearsPlayersAndThePlanCopyOnly) {
+  Program p = TeamProgram();
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& player = At(p, place);
+    player.TeamNumber = static_cast<std::int16_t>(place % 2 ? kTeam : kTeam + 1);
+    std::memset(player.Rotation, 3, sizeof player.Rotation);
+    player.LongFieldGoalStreak = 0x0707;  // bytes 1325..1326
+    player.InjuryCheckCount = 7;          // byte 1427
+  }
+  GamePlanRecord& plan = p.teamSlots.GamePlans[kTeam];
+  std::memset(&plan, 9, sizeof plan);
+  GamePlanRecord& otherPlan = p.teamSlots.GamePlans[kTeam + 1];
+  otherPlan.RotationByPositionAt(1, 1, 1) = 4;
+
+  lineups::ClearRotationGrid(p);
+
+  for (int place = 1; place <= 30; ++place) {
+    const auto bytes = RecordBytes(At(p, place));
+    for (int offset = 1327; offset <= 1426; ++offset) ASSERT_EQ(bytes[offset], 0) << place << " " << offset;
+    EXPECT_EQ(bytes[1326], 7);
+    EXPECT_EQ(bytes[1427], 7);
+  }
+  const auto planBytes = RecordBytes(plan);
+  for (int offset = 56; offset <= 555; ++offset) ASSERT_EQ(planBytes[offset], 0) << offset;
+  EXPECT_EQ(planBytes[55], 9);
+  EXPECT_EQ(planBytes[556], 9);
+  EXPECT_EQ(otherPlan.RotationByPositionAt(1, 1, 1), 4);
+}

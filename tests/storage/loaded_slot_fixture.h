@@ -1,0 +1,70 @@
+// A Program with team 5 loaded in slot 1 (in memory only): helpers to put players at roster places and
+// to script draws of ZQLOAD::RandomNumber.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "program/program.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+
+namespace loaded_slot_test {
+
+// The fraction that makes RandomNumber(n) give k.
+inline float Pick(int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); }
+
+class LoadedSlotTest : public ::testing::Test {
+ protected:
+  static constexpr int kTeam = 5;
+
+  LoadedSlotTest() { useSlot(1); }
+
+  void useSlot(int slot) {
+    p.teamSlots.SlotIndex = slot;
+    p.teamSlots.CurrentTeam = kTeam;
+    p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)] = kTeam;
+  }
+  int slot() const { return p.teamSlots.SlotIndex; }
+
+  // A player of team 5 at `place` of the current slot, with id 100 + place.
+  PlayerRecord& addPlayer(int place, const std::string& shortName = "Player") {
+    PlayerRecord& r = at(place);
+    r = PlayerRecord{};
+    r.ShortName = shortName;
+    r.LastName = shortName;
+    r.BaseYear = 1986;
+    r.PlayerId = static_cast<std::int16_t>(100 + place);
+    r.TeamNumber = kTeam;
+    r.PlayerType = "P";
+    return r;
+  }
+  PlayerRecord& at(int place) { return p.teamSlots.Player(slot(), place); }
+  TeamRecord& team(int n = kTeam) { return p.league.Teams.at(static_cast<std::size_t>(n)); }
+  int& inactive(int place) {
+    return p.teamSlots.PlayerInactive[static_cast<std::size_t>(slot())][static_cast<std::size_t>(place)];
+  }
+  int& dateInactive(int place) {
+    return p.teamSlots.PlayerDateInactive[static_cast<std::size_t>(slot())][static_cast<std::size_t>(place)];
+  }
+
+  // Queues RandomNumber results as (k, n) pairs and plain fractions.
+  void scriptR(std::initializer_list<std::pair<int, int>> draws) {
+    for (auto [k, n] : draws) p.rng.script(Pick(k, n));
+  }
+  void scriptF(float f) { p.rng.script(f); }
+
+  void startGame(const char* type) {
+    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameType = type;
+  }
+
+  Program p;
+};
+
+}  // namespace loaded_slot_test

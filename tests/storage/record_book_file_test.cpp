@@ -1,0 +1,180 @@
+#include "storage/record_book_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "storage/records/record_book_record.h"
+#include "storage/side_file_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace side_files_test;
+using record_bytes::I16;
+using record_bytes::Text;
+using record_bytes::Untouched;
+using RecordBookFileTest = SideFileTest;
+
+constexpr std::size_t kSlot = 300;
+constexpr std::size_t SlotStart(std::int64_t record) { return static_cast<std::size_t>(record - 1) * kSlot; }
+
+// With no folder chosen the load reads the league's book and keeps the league folder for the save;
+// each row and column lives in record (row - 1) x 2 + column, and the save keeps the last 100 bytes of
+// every slot and record 1.
+TEST_F(RecordBookFileTest, LeagueBookRoundTripThroughItsRecords) {
+  prefill(kRecordBookFileName, 801 * kSlot);
+  {
+    base::RecordFile file(league.file(kRecordBookFileName), kSlot);
+    RecordBookRow row{};
+    row.ValuesAt(1) = 61;
+    row.NamesAt(1).set("Elgin Baylor");
+    row.TeamsAt(1).set("LAL");
+    row.OpponentsAt(1).set("NYK");
+    row.DatesAt(1).set("11/15/1960");
+    file.writeRecord(6, row);  // row 3, column 2
+  }
+
+  ZQLOAD::LoadRecordBook(p);
+  EXPECT_EQ(p.sideFiles.RecordsFolder, league.path());
+  const RecordBookRow& fga = p.sideFiles.RecordBookAt(3, 2);
+  EXPECT_EQ(fga.ValuesAt(1), 61);
+  EXPECT_EQ(fga.NamesAt(1).rtrimmed(), "Elgin Baylor");
+  EXPECT_EQ(fga.DatesAt(1).rtrimmed(), "11/15/1960");
+  // A slot that held only fill bytes reads them as they are.
+  EXPECT_EQ(p.sideFiles.RecordBookAt(3, 3).ValuesAt(1), static_cast<std::int16_t>(0xEEEE));
+
+  p.sideFiles.RecordBookAt(201, 3) = RecordBookRow{};
+  p.sideFiles.RecordBookAt(201, 3).ValuesAt(2) = 240;
+  p.sideFiles.RecordBookAt(201, 3).NamesAt(2).set("Boston Celtics");
+  p.sideFiles.RecordBookAt(400, 3) = RecordBookRow{};
+  p.sideFiles.RecordBookAt(400, 3).ValuesAt(5) = 7;
+  ZQLOAD::SaveRecordBook(p);
+
+  const Bytes all = bytes(kRecordBookFileName);
+  ASSERT_EQ(all.size(), 801 * kSlot);
+  EXPECT_TRUE(Untouched(all, 0, kSlot));  // record 1 is never written
+  EXPECT_EQ(I16(all, SlotStart(6)), 61);
+  EXPECT_EQ(I16(all, SlotStart(403) + 2), 240);
+  EXPECT_EQ(Text(all, SlotStart(403) + 30, 20), "Boston Celtics      ");
+  EXPECT_EQ(I16(all, SlotStart(801) + 8), 7);
+  for (std::int64_t record : {2, 6, 403, 801}) {
+    EXPECT_TRUE(Untouched(all, SlotStart(record) + 200, SlotStart(record) + kSlot)) << record;
+  }
+
+  Program again;
+  again.folders.LeagueFolder = league.path();
+  ZQLOAD::LoadRecordBook(again);
+  EXPECT_EQ(again.sideFiles.RecordBookAt(201, 3).NamesAt(2).rtrimmed(), "Boston Celtics");
+  EXPECT_EQ(again.sideFiles.RecordBookAt(400, 3).ValuesAt(5), 7);
+}
+
+// The all-time book lives in another folder; the league's file is neither read nor written then.
+TEST_F(RecordBookFileTest, ChosenFolderIsUsedAndKept) {
+  testsupport::TempFolder dataRoot;
+  p.sideFiles.RecordsFolder = dataRoot.path();
+  p.sideFiles.RecordBookAt(1, 2).ValuesAt(1) = 100;
+  ZQLOAD::SaveRecordBook(p);
+  EXPECT_EQ(p.sideFiles.RecordsFolder, dataRoot.path());
+  EXPECT_EQ(base::FileLength(dataRoot.file(kRecordBookFileName)), 800 * kSlot + 200);
+  EXPECT_FALSE(base::PathExists(league.file(kRecordBookFileName)));
+
+  p.sideFiles.RecordBookAt(1, 2).ValuesAt(1) = 0;
+  ZQLOAD::LoadRecordBook(p);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 2).ValuesAt(1), 100);
+  EXPECT_EQ(p.sideFiles.RecordsFolder, dataRoot.path());
+}
+
+// A save with no folder chosen writes the league's book without choosing a folder.
+TEST_F(RecordBookFileTest, SaveWithoutFolderWritesTheLeagueBook) {
+  p.sideFiles.RecordBookAt(2, 3).ValuesAt(1) = 9;
+  ZQLOAD::SaveRecordBook(p);
+  EXPECT_TRUE(p.sideFiles.RecordsFolder.empty());
+  EXPECT_EQ(I16(bytes(kRecordBookFileName), SlotStart(5)), 9);
+}
+
+// A missing file is created and reads as empty places; a file cut short reads zeros past its end.
+TEST_F(RecordBookFileTest, MissingOrShortFileReadsEmptyPlaces) {
+  p.sideFiles.RecordBookAt(5, 2).ValuesAt(1) = 50;
+  ZQLOAD::LoadRecordBook(p);
+  EXPECT_TRUE(base::PathExists(league.file(kRecordBookFileName)));
+  EXPECT_EQ(p.sideFiles.RecordBookAt(5, 2).ValuesAt(1), 0);
+  EXPECT_TRUE(p.sideFiles.RecordBookAt(5, 2).NamesAt(1).isBlank());
+
+  prefill(kRecordBookFileName, SlotStart(3) + 5);  // record 2 whole, record 3 cut in its first value
+  ZQLOAD::LoadRecordBook(p);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 2).ValuesAt(1), static_cast<std::int16_t>(0xEEEE));
+  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 3).ValuesAt(1), static_cast<std::int16_t>(0xEEEE));
+  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 3).ValuesAt(3), 0x00EE);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 3).ValuesAt(4), 0);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(400, 3).ValuesAt(1), 0);
+}
+
+TEST_F(RecordBookFileTest, MissingFolderRaisesError) {
+  p.sideFiles.RecordsFolder = league.file("no-such-folder");
+  EXPECT_THROW(ZQLOAD::LoadRecordBook(p), base::FileError);
+  EXPECT_THROW(ZQLOAD::SaveRecordBook(p), base::FileError);
+  p.sideFiles.RecordsFolder.clear();
+  p.folders.LeagueFolder.clear();
+  EXPECT_THROW(ZQLOAD::LoadRecordBook(p), base::FileError);
+}
+
+TEST_F(RecordBookFileTest, CategoryNames) {
+  p.sideFiles.RecordCategories[17] = "left over";
+  ZQLOAD::LoadRecordBook(p);
+  const auto& names = p.sideFiles.RecordCategories;
+  const std::vector<std::pair<int, std::string>> expected = {
+      {1, "Minutes"},
+      {3, "Field Goal Attempts"},
+      {9, "Offensive Rebounds"},
+      {10, "Assists"},
+      {16, "Defensive Rebounds"},
+      {30, "Inside Attempts"},
+      {38, "Off-Reb Attempts"},
+      {39, "Off-Reb Shots Made"},
+      {61, "Minutes on Road"},
+      {69, "Offensive Rebounds on Road"},
+      {70, "Defensive Rebounds on Road"},
+      {76, "Points on Road"},
+      {81, "Minutes at Home"},
+      {90, "Defensive Rebounds at Home"},
+      {96, "Points at Home"},
+      {120, "Margin Of Victory"},
+      {121, "Points By Quarter: 1"},
+      {127, "Points By Quarter: 7"},
+      {131, "Opp Points By Quarter: 1"},
+      {137, "Opp Points By Quarter: 7"},
+      {180, "Points In A Quarter"},
+      {185, "Turnovers In A Quarter"},
+      {190, "Points In A Half"},
+      {194, "Blocks In A Half"},
+      {195, "Turnovers In A Half"},
+  };
+  for (const auto& [code, name] : expected) EXPECT_EQ(names[static_cast<std::size_t>(code)], name) << code;
+
+  const std::vector<std::pair<int, int>> named = {{1, 16},    {30, 39},   {61, 76},   {81, 96},
+                                                  {120, 127}, {131, 137}, {180, 185}, {190, 195}};
+  int count = 0;
+  for (int code = 0; code <= 300; ++code) {
+    bool inRange = false;
+    for (const auto& [from, to] : named) inRange = inRange || (code >= from && code <= to);
+    EXPECT_EQ(names[static_cast<std::size_t>(code)].empty(), !inRange) << code;
+    if (inRange) ++count;
+  }
+  EXPECT_EQ(count, 85);
+}
+
+TEST(RecordBookTable, RowsAndColumnsOutsideTheBookAreRefused) {
+  Program p;
+  EXPECT_NO_THROW(p.sideFiles.RecordBookAt(0, 2));
+  EXPECT_NO_THROW(p.sideFiles.RecordBookAt(400, 3));
+  EXPECT_THROW(p.sideFiles.RecordBookAt(401, 2), std::out_of_range);
+  EXPECT_THROW(p.sideFiles.RecordBookAt(1, 1), std::out_of_range);
+  EXPECT_THROW(p.sideFiles.RecordBookAt(-1, 3), std::out_of_range);
+}
+
+}  // namespace

@@ -1,0 +1,381 @@
+#include "storage/rules_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/record_file.h"
+#include "storage/league_fixture.h"
+#include "storage/records/rules_record.h"
+#include "storage/records/team_record.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using league_test::Bytes;
+
+class RulesFileTest : public league_test::LeagueTest {
+ protected:
+  // Team 1 of the league, which decides the season-dependent defaults.
+  void SetTeam1(int year, const char* type) {
+    TeamRecord t{};
+    t.InUse = 1;
+    t.City.set("Boston");
+    t.SeasonYear = static_cast<std::int16_t>(year);
+    t.TeamType.set(type);
+    writeRecord(kTeamFileName, kTeamRecordLength, 1, t);
+  }
+  void SetRules(const RulesRecord& r) { writeRecord(kRulesFileName, kRulesRecordLength, 1, r); }
+  RulesRecord StoredRules() { return readRecord<RulesRecord>(kRulesFileName, kRulesRecordLength, 1); }
+  // Rules whose periods and minutes are set, so that only the groups under test change them.
+  static RulesRecord PlayedRules() {
+    RulesRecord r{};
+    r.PeriodsPerGame = 4;
+    r.MinutesPerPeriod = 12;
+    return r;
+  }
+};
+
+TEST_F(RulesFileTest, EmptyRulesFileGetsEveryDefaultAndIsSaved) {
+  SetTeam1(2015, "P");
+  ZQLOAD::LoadRules(p);
+
+  const RulesRecord& r = p.league.LeagueRules;
+  EXPECT_EQ(r.PeriodsPerGame, 4);
+  EXPECT_EQ(r.MinutesPerPeriod, 12);
+  EXPECT_EQ(r.ThreePointShot, 1);
+  EXPECT_EQ(r.TeamFoulLimit(1), 5);
+  EXPECT_EQ(r.FoulPenaltyStep(1), 2);
+  EXPECT_EQ(r.ScheduleFile.rtrimmed(), "Sked.skd");
+  EXPECT_EQ(r.LeagueLogo.rtrimmed(), "LeagueLogo.jpg");
+  EXPECT_EQ(r.ExporterName.rtrimmed(), "MyName");
+  EXPECT_EQ(r.PauseTeams[0], 0);
+  EXPECT_EQ(r.PauseTeams[1], 255);
+  EXPECT_EQ(r.PauseTeams[720], 255);
+  EXPECT_EQ(r.DraftYearMax, 9999);
+  EXPECT_EQ(r.UsageMinutesLevel(3), 30);
+  EXPECT_EQ(r.RosterLimit, 12);
+  EXPECT_EQ(r.IllegalDefense, 2);
+  EXPECT_EQ(r.FlagrantFouls, 1);
+  EXPECT_EQ(r.ReplayReviews, 1);
+  EXPECT_EQ(r.TechnicalFreeThrows, 1);
+  EXPECT_EQ(r.TechnicalCountsAsFoul, 1);
+  // The standings group runs before the periods are defaulted, on an empty record's 0 periods.
+  EXPECT_EQ(r.StandingsMode, 1);
+  EXPECT_EQ(r.JumpBallRule, 0);
+  EXPECT_EQ(r.GameEraMarker, 99);
+  EXPECT_EQ(p.league.ScheduleFileName, "Sked.skd");
+  EXPECT_EQ(p.league.Teams[1].SeasonYear, 2015);
+
+  // The opening saved what it defaulted: only the record's 2668 bytes were written.
+  EXPECT_EQ(base::FileLength(file(kRulesFileName)), sizeof(RulesRecord));
+  RulesRecord stored = StoredRules();
+  EXPECT_EQ(stored.TimeoutsMarker, 99);
+  EXPECT_EQ(stored.TimeoutsRegulation, 7);
+  EXPECT_EQ(stored.ScheduleFile.rtrimmed(), "Sked.skd");
+}
+
+TEST_F(RulesFileTest, TimeoutsBySeasonAndTeamType) {
+  struct Case {
+    int year;
+    const char* type;
+    int regulation, lastPeriod, lastThree, overtime, media;
+  };
+  const Case cases[] = {
+      {1939, "P", 7, 4, 2, 2, 1},  // before 1940: a 2018 league
+      {2017, "P", 7, 4, 2, 2, 1}, {2016, "P", 7, 3, 4, 3, 1}, {2000, "A", 7, 3, 4, 3, 1},
+      {1999, "P", 6, 3, 4, 3, 1}, {1985, "P", 6, 3, 4, 3, 1}, {1984, "P", 6, 3, 4, 3, 0},
+      {1983, "P", 6, 3, 4, 2, 0}, {1972, "A", 6, 3, 4, 2, 0}, {1971, "P", 6, 3, 2, 2, 0},
+      {2010, "C", 4, 3, 0, 4, 1}, {1960, "O", 4, 3, 0, 4, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + c.type);
+    SetTeam1(c.year, c.type);
+    SetRules(PlayedRules());
+    ZQLOAD::LoadRules(p);
+    const RulesRecord& r = p.league.LeagueRules;
+    EXPECT_EQ(r.TimeoutsRegulation, c.regulation);
+    EXPECT_EQ(r.TimeoutsLastPeriod, c.lastPeriod);
+    EXPECT_EQ(r.TimeoutsLastThreeMinutes, c.lastThree);
+    EXPECT_EQ(r.TimeoutsOvertime, c.overtime);
+    EXPECT_EQ(r.MediaTimeouts, c.media);
+  }
+}
+
+TEST_F(RulesFileTest, SeasonDependentGroups) {
+  // College 2010: flagrant fouls off, replay reviews on, illegal defence 0.
+  SetTeam1(2010, "C");
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.league.LeagueRules.FlagrantFouls, 0);
+  EXPECT_EQ(p.league.LeagueRules.ReplayReviews, 1);
+  EXPECT_EQ(p.league.LeagueRules.IllegalDefense, 0);
+  EXPECT_EQ(p.league.LeagueRules.OffensiveFoulTeamFoul, 1);
+  EXPECT_EQ(p.league.LeagueRules.OffensiveFoulOneShot, 0);
+
+  SetRules(PlayedRules());
+  SetTeam1(1975, "P");
+  ZQLOAD::LoadRules(p);
+  const RulesRecord& r = p.league.LeagueRules;
+  EXPECT_EQ(r.IllegalDefense, 1);
+  EXPECT_EQ(r.FlagrantFouls, 0);
+  EXPECT_EQ(r.ReplayReviews, 0);
+  EXPECT_EQ(r.BackcourtThreeToMakeTwo, 1);
+  EXPECT_EQ(r.TwoToMakeOne, 1);
+  EXPECT_EQ(r.DisplayTenths, 0);
+  EXPECT_EQ(r.OffensiveFoulTeamFoul, 0);
+}
+
+TEST_F(RulesFileTest, ReboundResetBySeasonAndPeriods) {
+  struct Case {
+    int periods, year, shotClock, expected;
+  };
+  const Case cases[] = {{4, 2018, 24, 14}, {4, 2017, 24, 24}, {2, 2019, 30, 10},
+                        {2, 2018, 30, 30}, {4, 2018, 0, 0},   {0, 2018, 24, 24}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    RulesRecord r = PlayedRules();
+    r.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    r.ShotClockSeconds = static_cast<std::uint8_t>(c.shotClock);
+    SetRules(r);
+    SetTeam1(c.year, "P");
+    ZQLOAD::LoadRules(p);
+    EXPECT_EQ(p.league.LeagueRules.ReboundReset, c.expected);
+  }
+}
+
+TEST_F(RulesFileTest, FoulStepsAreKeptNonDecreasing) {
+  // The rules save: limits 5, 4, 3 with penalties 2, 1, 1 are written as 5, 5, 5 and 2, 2, 2, and the
+  // slot's bytes behind the record keep what they held.
+  WriteBytes(file(kRulesFileName), Bytes(kRulesRecordLength, 0xEE));
+  RulesRecord& r = p.league.LeagueRules;
+  r = RulesRecord{};
+  r.TeamFoulLimits[0] = 5, r.TeamFoulLimits[1] = 4, r.TeamFoulLimits[2] = 3;
+  r.FoulPenalty[0] = 2, r.FoulPenalty[1] = 1, r.FoulPenalty[2] = 1;
+  ZQLOAD::SaveRules(p);
+  Bytes b = ReadBytes(file(kRulesFileName));
+  ASSERT_EQ(b.size(), kRulesRecordLength);
+  EXPECT_EQ(Bytes(b.begin() + 574, b.begin() + 580), (Bytes{5, 5, 5, 2, 2, 2}));
+  EXPECT_EQ(b[sizeof(RulesRecord)], 0xEE);
+  EXPECT_EQ(b[kRulesRecordLength - 1], 0xEE);
+
+  // The opening: a 2007 pro league with a first limit of 6 gets 5 in all three steps.
+  RulesRecord played = PlayedRules();
+  played.TeamFoulLimits[0] = 6, played.TeamFoulLimits[1] = 7, played.TeamFoulLimits[2] = 8;
+  SetRules(played);
+  SetTeam1(2007, "P");
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimit(1), 5);
+  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimit(2), 5);
+  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimit(3), 5);
+  // A 2008 league keeps its limits.
+  SetRules(played);
+  SetTeam1(2008, "P");
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimit(1), 6);
+  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimit(3), 8);
+}
+
+TEST_F(RulesFileTest, RangeRulesRepairEveryOpening) {
+  SetTeam1(2015, "P");
+  RulesRecord r = PlayedRules();
+  r.PeriodsPerGame = 2;
+  r.TimeoutsMarker = 99;
+  r.TimeoutsRegulation = 3;
+  r.TimeoutsLastPeriod = 5;
+  r.UsagePenaltiesMarker = 22;
+  r.UsageGamesLevels[0] = 40, r.UsageGamesLevels[1] = 20, r.UsageGamesLevels[2] = 30;
+  r.TechnicalFreeThrows = 3;
+  r.InjuryMode = 7;
+  r.UseTransactionDates = 2;
+  r.TraditionalPositions = 9;
+  SetRules(r);
+  ZQLOAD::LoadRules(p);
+  const RulesRecord& out = p.league.LeagueRules;
+  EXPECT_EQ(out.TimeoutsRegulation, 3);
+  EXPECT_EQ(out.TimeoutsLastPeriod, 3);
+  EXPECT_EQ(out.UsageGamesLevel(2), 40);
+  EXPECT_EQ(out.UsageGamesLevel(3), 40);
+  EXPECT_EQ(out.TechnicalFreeThrows, 2);  // 2-period league
+  EXPECT_EQ(out.TechnicalCountsAsFoul, 2);
+  EXPECT_EQ(out.InjuryMode, 1);
+  EXPECT_EQ(out.UseTransactionDates, 1);
+  EXPECT_EQ(out.TraditionalPositions, 0);
+}
+
+TEST_F(RulesFileTest, JumpBallRuleByMinutes) {
+  SetTeam1(2015, "P");
+  RulesRecord r = PlayedRules();
+  r.MinutesPerPeriod = 20;
+  SetRules(r);
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.league.LeagueRules.JumpBallRule, 1);
+
+  SetRules(PlayedRules());
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.league.LeagueRules.JumpBallRule, 0);
+}
+
+TEST_F(RulesFileTest, GroupsWhoseMarkerHoldsKeepTheUsersValues) {
+  SetTeam1(2015, "P");
+  ZQLOAD::LoadRules(p);
+  RulesRecord r = StoredRules();
+  r.HideRealStats = 1;
+  r.RosterLimit = 15;
+  r.LeagueLogo.set("Mine.gif");
+  r.PauseTeams[5] = 0;
+  SetRules(r);
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.league.LeagueRules.HideRealStats, 1);
+  EXPECT_EQ(p.league.LeagueRules.RosterLimit, 15);
+  EXPECT_EQ(p.league.LeagueRules.LeagueLogo.rtrimmed(), "Mine.gif");
+  EXPECT_EQ(p.league.LeagueRules.PauseTeams[5], 0);
+}
+
+TEST_F(RulesFileTest, DivisionNamesBeginningWithDivisionAreCleared) {
+  SetTeam1(2015, "P");
+  RulesRecord r = PlayedRules();
+  r.DivisionName(1).set("Division 1");
+  r.DivisionName(2).set("Division");
+  r.DivisionName(3).set("Divisio");
+  r.DivisionName(4).set("Atlantic");
+  r.DivisionName(5).set("DivisionXYZ");
+  SetRules(r);
+  ZQLOAD::LoadRules(p);
+  const RulesRecord& out = p.league.LeagueRules;
+  EXPECT_EQ(out.DivisionName(1).str(), std::string(15, ' '));
+  EXPECT_EQ(out.DivisionName(2).str(), std::string(15, ' '));
+  EXPECT_EQ(out.DivisionName(3).rtrimmed(), "Divisio");
+  EXPECT_EQ(out.DivisionName(4).rtrimmed(), "Atlantic");
+  EXPECT_TRUE(out.DivisionName(5).isBlank());
+}
+
+TEST_F(RulesFileTest, PositionLabelsFollowTheTraditionalOption) {
+  SetTeam1(2015, "P");
+  RulesRecord r = PlayedRules();
+  r.TraditionalPositions = 1;
+  SetRules(r);
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.settings.PositionAbbrev, (std::array<std::string, 6>{"", "G", "G", "F", "F", "C"}));
+
+  r.TraditionalPositions = 0;
+  SetRules(r);
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.settings.PositionAbbrev, (std::array<std::string, 6>{"", "PG", "SG", "SF", "PF", "C"}));
+}
+
+TEST_F(RulesFileTest, PhotoFolder) {
+  SetTeam1(2015, "P");
+  const std::string photos = p.folders.DataRoot + "/PlayerPhotos/";
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.PhotoFolder, photos);
+
+  // The league's own photo folder, made when missing; a trailing separator gives the same folder.
+  RulesRecord r = PlayedRules();
+  r.PrivatePhotoMarker = 99;
+  r.PrivatePhotoFolder = 1;
+  SetRules(r);
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.PhotoFolder, photos + "Test League/");
+  EXPECT_TRUE(fs::is_directory(p.folders.PhotoFolder));
+
+  p.folders.PhotoFolder.clear();
+  p.folders.LeagueFolder += "/";
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.PhotoFolder, photos + "Test League/");
+}
+
+TEST_F(RulesFileTest, NothingChangesWhileATeamImportRuns) {
+  SetTeam1(2015, "P");
+  p.league.TeamImportInProgress = 1;
+  p.folders.PhotoFolder = "before/";
+  p.league.LeagueRules.LeagueName.set("Previous");
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.PhotoFolder, "before/");
+  EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
+  EXPECT_FALSE(fs::exists(file(kRulesFileName)));
+}
+
+TEST_F(RulesFileTest, MissingLeagueFolderKeepsThePreviousLeague) {
+  p.league.LeagueRules.LeagueName.set("Previous");
+  p.folders.PhotoFolder = "before/";
+
+  // Inside the data root the folder is made, as for a league about to be filled.
+  p.folders.LeagueFolder = p.folders.DataRoot + "/Seasons/New League";
+  ZQLOAD::LoadRules(p);
+  EXPECT_TRUE(fs::is_directory(p.folders.LeagueFolder));
+  EXPECT_FALSE(fs::exists(p.folders.LeagueFolder + "/ZQRULES"));
+  EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
+  EXPECT_EQ(p.folders.PhotoFolder, "before/");
+
+  // Anywhere else, and for paths that climb out of the data root, nothing is made.
+  for (const std::string& elsewhere :
+       {root.path() + "/elsewhere/league", p.folders.DataRoot + "/Seasons/../../outside"}) {
+    p.folders.LeagueFolder = elsewhere;
+    ZQLOAD::LoadRules(p);
+    EXPECT_FALSE(fs::exists(root.path() + "/elsewhere"));
+    EXPECT_FALSE(fs::exists(root.path() + "/veltro-data/outside"));
+    EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
+  }
+
+  // No league folder at all: the current directory is not used.
+  p.folders.LeagueFolder.clear();
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
+}
+
+TEST_F(RulesFileTest, UnreadableRulesFallBackToTheDataRoot) {
+  SetTeam1(2015, "P");
+  fs::create_directories(file(kRulesFileName));  // a folder where the rules file should be
+  RulesRecord rootRules = PlayedRules();
+  rootRules.LeagueName.set("Root Rules");
+  {
+    base::RecordFile f(p.folders.DataRoot + "/ZQRULES", kRulesRecordLength);
+    f.writeRecord(1, rootRules);
+  }
+  ZQLOAD::LoadRules(p);
+  EXPECT_EQ(p.folders.LeagueFolder, p.folders.DataRoot);
+  EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Root Rules");
+  EXPECT_EQ(p.league.LeagueRules.TimeoutsMarker, 99);  // defaulted by team 1 of the league
+  EXPECT_EQ(p.folders.PhotoFolder, p.folders.DataRoot + "/PlayerPhotos/");
+}
+
+TEST_F(RulesFileTest, FailedFallBackReachesTheCallerAndKeepsThePreviousLeague) {
+  SetTeam1(2015, "P");
+  fs::create_directories(file(kRulesFileName));
+  fs::create_directories(p.folders.DataRoot + "/ZQRULES");
+  const std::string league = p.folders.LeagueFolder;
+  p.league.LeagueRules.LeagueName.set("Previous");
+  p.league.Teams[1].SeasonYear = 1999;
+  EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
+  EXPECT_EQ(p.folders.LeagueFolder, league);
+  EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
+  EXPECT_EQ(p.league.Teams[1].SeasonYear, 1999);
+}
+
+TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
+  SetTeam1(2015, "P");
+  struct Case {
+    const char* stored;
+    const char* expected;
+  };
+  const Case cases[] = {{"  Season2.skd ", "Season2.skd"},
+                        {"../other/Sked.skd", "Sked.skd"},
+                        {"C:\\Leagues\\x.skd", "Sked.skd"},
+                        {"/etc/passwd", "Sked.skd"},
+                        {"..", "Sked.skd"},
+                        {"", "Sked.skd"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    RulesRecord r = PlayedRules();
+    r.ScheduleFileMarker = 99;
+    r.ScheduleFile.set(c.stored);
+    SetRules(r);
+    ZQLOAD::LoadRules(p);
+    EXPECT_EQ(p.league.ScheduleFileName, c.expected);
+    EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
+    EXPECT_EQ(StoredRules().ScheduleFile.trimmed(), c.expected);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include "storage/schedule_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "base/record_file.h"
+#include "storage/league_fixture.h"
+#include "storage/records/schedule_record.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using league_test::Bytes;
+
+class ScheduleFileTest : public league_test::LeagueTest {
+ protected:
+  ScheduleFileTest() {
+    p.league.LeagueRules.ScheduleFile.set("Sked.skd");
+    for (int t = 1; t <= 4; ++t) {
+      p.league.Teams[t].InUse = 1;
+      p.league.Teams[t].City.set("City " + std::to_string(t));
+    }
+  }
+  static ScheduleGameRecord Game(int visitor, int home, const char* status = "U", int month = 11,
+                                 int year = 1999) {
+    ScheduleGameRecord g{};
+    g.TeamsAt(1) = static_cast<std::int16_t>(visitor);
+    g.TeamsAt(2) = static_cast<std::int16_t>(home);
+    g.Status.set(status);
+    g.Month = static_cast<std::uint8_t>(month);
+    g.Day = 1;
+    g.SeasonYear = static_cast<std::int16_t>(year);
+    return g;
+  }
+  void PutGame(const std::string& name, int n, const ScheduleGameRecord& g) {
+    writeRecord(name, kScheduleRecordLength, n, g);
+  }
+  ScheduleGameRecord StoredGame(const std::string& name, int n) {
+    return readRecord<ScheduleGameRecord>(name, kScheduleRecordLength, n);
+  }
+};
+
+TEST_F(ScheduleFileTest, CountsFromFileLength) {
+  struct Case {
+    std::size_t length;
+    int games, results;
+  };
+  const Case cases[] = {{0, 0, 0},   {49, 0, 0},  {50, 1, 0},  {99, 1, 0},  {100, 1, 1},
+                        {398, 2, 2}, {449, 2, 2}, {450, 3, 2}, {499, 3, 2}, {500, 3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    WriteBytes(file("Sked.skd"), Bytes(c.length, 1));
+    WriteBytes(file("SKED"), Bytes());  // no copy to restore from
+    WriteBytes(file("SCORES"), Bytes(c.length, 1));
+    ZQLOAD::LoadSchedule(p);
+    ZQLOAD::LoadScores(p);
+    EXPECT_EQ(p.league.ScheduleCount, c.games);
+    EXPECT_EQ(p.league.ResultCount, c.results);
+  }
+}
+
+TEST_F(ScheduleFileTest, MissingFilesAreCreatedEmpty) {
+  ZQLOAD::LoadSchedule(p);
+  ZQLOAD::LoadScores(p);
+  EXPECT_EQ(p.league.ScheduleCount, 0);
+  EXPECT_EQ(p.league.ResultCount, 0);
+  EXPECT_TRUE(fs::exists(file("Sked.skd")));
+  EXPECT_TRUE(fs::exists(file("SCORES")));
+}
+
+TEST_F(ScheduleFileTest, DamagedLongFilesFillTheTablesOnly) {
+  const std::size_t length = (LeagueState::kMaxGames + 3) * kScheduleRecordLength;
+  WriteBytes(file("Sked.skd"), Bytes(length, 0));
+  WriteBytes(file("SCORES"), Bytes(length, 0));
+  ZQLOAD::LoadSchedule(p);
+  ZQLOAD::LoadScores(p);
+  EXPECT_EQ(p.league.ScheduleCount, LeagueState::kMaxGames);
+  EXPECT_EQ(p.league.ResultCount, LeagueState::kMaxGames);
+
+  // Counts set beyond the tables in memory are bounded by the saves too.
+  p.league.ScheduleCount = 50000;
+  p.league.ResultCount = 50000;
+  EXPECT_EQ(ZQLOAD::SaveSchedule(p), 0);
+  EXPECT_NO_THROW(ZQLOAD::SaveScores(p));
+}
+
+TEST_F(ScheduleFileTest, EmptyDefaultScheduleIsRestoredFromItsCopy) {
+  // SKED of 51 bytes replaces an empty "Sked.skd" before the load.
+  WriteBytes(file("SKED"), Bytes(51, 7));
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(ReadBytes(file("Sked.skd")), Bytes(51, 7));
+  EXPECT_EQ(p.league.ScheduleCount, 1);
+
+  // With a SKED of exactly 50 bytes nothing is copied.
+  WriteBytes(file("Sked.skd"), Bytes());
+  WriteBytes(file("SKED"), Bytes(50, 7));
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(base::FileLength(file("Sked.skd")), 0u);
+  EXPECT_EQ(p.league.ScheduleCount, 0);
+
+  // A schedule file of another name is never restored.
+  p.league.LeagueRules.ScheduleFile.set("Other.skd");
+  WriteBytes(file("SKED"), Bytes(400, 7));
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(base::FileLength(file("Other.skd")), 0u);
+}
+
+TEST_F(ScheduleFileTest, LoadDerivesYearFlagsAndNewTeamNumbers) {
+  ScheduleGameRecord old = Game(0, 0, "U", 10, 1987);
+  old.OldTeamsAt(1) = 7;
+  old.OldTeamsAt(2) = 12;
+  PutGame("Sked.skd", 1, old);
+  PutGame("Sked.skd", 2, Game(1, 2, "U", 6));
+  ZQLOAD::LoadSchedule(p);
+  const LeagueState& L = p.league;
+  EXPECT_EQ(L.ScheduleCount, 2);
+  EXPECT_EQ(L.SeasonYear, 1987);
+  EXPECT_EQ(L.Schedule[1].TeamsAt(1), 7);
+  EXPECT_EQ(L.Schedule[1].TeamsAt(2), 12);
+  EXPECT_EQ(L.Schedule[1].OldTeamsAt(1), 0);
+  EXPECT_EQ(L.Schedule[1].OldTeamsAt(2), 0);
+  EXPECT_EQ(StoredGame("Sked.skd", 1).OldTeamsAt(1), 7);  // the file changes at the next save
+  EXPECT_EQ(L.ScheduleHasAugust, 0);
+  EXPECT_EQ(L.ScheduleHasSeptember, 0);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+
+  PutGame("Sked.skd", 3, Game(1, 2, "U", 9));
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(L.ScheduleHasAugust, 0);
+  EXPECT_EQ(L.ScheduleHasSeptember, 1);
+  PutGame("Sked.skd", 2, Game(1, 2, "U", 8));
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(L.ScheduleHasAugust, 1);
+}
+
+TEST_F(ScheduleFileTest, SeasonYearOutsideRangeOrEmptyScheduleGives2000) {
+  PutGame("Sked.skd", 1, Game(1, 2, "U", 11, 2100));
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.league.SeasonYear, 2100);
+  PutGame("Sked.skd", 1, Game(1, 2, "U", 11, 1899));
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.league.SeasonYear, 2000);
+
+  // An empty schedule after a loaded one: the previous game 1 does not count.
+  PutGame("Sked.skd", 1, Game(1, 2, "U", 11, 1999));
+  ZQLOAD::LoadSchedule(p);
+  p.teamSlots.SlotIndex = 1;
+  WriteBytes(file("Sked.skd"), Bytes());
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.league.ScheduleCount, 0);
+  EXPECT_EQ(p.league.SeasonYear, 2000);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+}
+
+TEST_F(ScheduleFileTest, SaveKeepsQualifyingGamesRenumberedAndCopiesToSked) {
+  LeagueState& L = p.league;
+  L.Teams[4].City.set("  ");  // in use without a name
+  L.Teams[3].InUse = 0;
+  L.Teams[720].InUse = 1;
+  L.Teams[720].City.set("Last");
+  const ScheduleGameRecord games[] = {
+      Game(1, 2), Game(2, 1, "P"), Game(1, 2, "D"), Game(1, 720),  Game(2, 1, "N"),
+      Game(1, 3), Game(4, 1),      Game(0, 1),      Game(1, 1200), Game(-5, 2),
+  };
+  int g = 0;
+  for (const ScheduleGameRecord& game : games) L.Schedule[++g] = game;
+  L.ScheduleCount = g;
+  L.SeasonYear = 2004;
+  WriteBytes(file("Sked.skd"), Bytes(20 * kScheduleRecordLength, 0xEE));  // a longer old schedule
+
+  EXPECT_EQ(ZQLOAD::SaveSchedule(p), 4);
+  EXPECT_EQ(L.ScheduleCount, 10);
+  // Four records of 198 bytes; the file ends 2 bytes short of the last slot, and the 2 bytes behind
+  // each other record are zero.
+  Bytes b = ReadBytes(file("Sked.skd"));
+  ASSERT_EQ(b.size(), 4 * kScheduleRecordLength - 2);
+  EXPECT_EQ(b[198], 0);
+  EXPECT_EQ(b[199], 0);
+  EXPECT_EQ(ReadBytes(file("SKED")), b);
+  const int expectedTeams[][2] = {{1, 2}, {2, 1}, {1, 720}, {2, 1}};
+  for (int n = 1; n <= 4; ++n) {
+    ScheduleGameRecord stored = StoredGame("Sked.skd", n);
+    EXPECT_EQ(stored.TeamsAt(1), expectedTeams[n - 1][0]) << n;
+    EXPECT_EQ(stored.TeamsAt(2), expectedTeams[n - 1][1]) << n;
+    EXPECT_EQ(stored.SeasonYear, 2004);
+  }
+  // The season year goes into every qualifying game in memory, the deleted one too, and no other.
+  EXPECT_EQ(L.Schedule[3].SeasonYear, 2004);
+  EXPECT_EQ(L.Schedule[6].SeasonYear, 1999);
+}
+
+TEST_F(ScheduleFileTest, ScheduleSaveAndLoadRoundTrip) {
+  LeagueState& L = p.league;
+  for (int g = 1; g <= 3; ++g) L.Schedule[g] = Game(1, 2, "U", 10 + g);
+  L.Schedule[2].PointsLeader.set("Bird 40");
+  L.ScheduleCount = 3;
+  L.SeasonYear = 1985;
+  ZQLOAD::SaveSchedule(p);
+  L.Schedule[2] = ScheduleGameRecord{};
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(L.ScheduleCount, 3);
+  EXPECT_EQ(L.SeasonYear, 1985);
+  EXPECT_EQ(L.Schedule[2].PointsLeader.rtrimmed(), "Bird 40");
+  EXPECT_EQ(L.Schedule[3].Month, 13);
+}
+
+TEST_F(ScheduleFileTest, ScheduleFileNameFromTheRulesStaysInTheLeagueFolder) {
+  fs::create_directories(root.path() + "/veltro-data/other");
+  p.league.LeagueRules.ScheduleFile.set("../../other/Sked.skd");
+  EXPECT_EQ(ZQLOAD::ScheduleFilePath(p), file("Sked.skd"));
+  p.league.Schedule[1] = Game(1, 2);
+  p.league.ScheduleCount = 1;
+  ZQLOAD::SaveSchedule(p);
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_TRUE(fs::exists(file("Sked.skd")));
+  EXPECT_FALSE(fs::exists(root.path() + "/veltro-data/other/Sked.skd"));
+  EXPECT_EQ(p.league.ScheduleCount, 1);
+
+  p.folders.LeagueFolder.clear();
+  EXPECT_THROW(ZQLOAD::LoadSchedule(p), base::FileError);
+  EXPECT_THROW(ZQLOAD::SaveScores(p), base::FileError);
+}
+
+TEST_F(ScheduleFileTest, SaveScoresKeepsTheFileBehindItsRecords) {
+  WriteBytes(file("SCORES"), Bytes(3 * kScheduleRecordLength, 0xEE));
+  LeagueState& L = p.league;
+  L.Results[1] = Game(1, 2, "P");
+  L.Results[2] = Game(2, 1, "P");
+  L.Results[2].GameStatsAt(12, 2) = 21;
+  L.ResultCount = 2;
+  ZQLOAD::SaveScores(p);
+  Bytes b = ReadBytes(file("SCORES"));
+  ASSERT_EQ(b.size(), 3 * kScheduleRecordLength);
+  EXPECT_EQ(b[198], 0xEE);  // the 2-byte tail of each slot
+  EXPECT_EQ(b[399], 0xEE);
+  EXPECT_EQ(b[200 + 163 + 23], 21);
+  EXPECT_EQ(b[400], 0xEE);  // the row behind ResultCount
+
+  L.Results[2] = ScheduleGameRecord{};
+  ZQLOAD::LoadScores(p);
+  EXPECT_EQ(L.ResultCount, 3);
+  EXPECT_EQ(L.Results[2].GameStatsAt(12, 2), 21);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+#include "storage/ticker_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "base/record_file.h"
+#include "storage/records/ticker_record.h"
+#include "storage/side_file_fixture.h"
+
+namespace {
+
+using namespace side_files_test;
+using record_bytes::I16;
+using record_bytes::Text;
+
+// Team 10 (ABC) visits team 20 (XYZ) early in the first period; their players hold places 1 to 30 of
+// slots 1 and 2.
+class TickerFileTest : public SideFileTest {
+ protected:
+  TickerFileTest() {
+    p.teamSlots.SlotTeam[1] = 10;
+    p.teamSlots.SlotTeam[2] = 20;
+    p.league.Teams[10].Abbreviation.set("ABC");
+    p.league.Teams[20].Abbreviation.set("XYZ");
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= 30; ++place) {
+        p.teamSlots.Player(side, place).TeamNumber = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+        p.teamSlots.Player(side, place)
+            .ShortName.set("P" + std::to_string(side) + "-" + std::to_string(place));
+      }
+    }
+    p.game.Period = 1;
+    p.game.GameClock = 4000;
+  }
+
+  // Gives a player his game line: points from field goals made (each worth 2) and free throws made.
+  StatLine& Line(int side, int place, int points, int rebounds = 0, int assists = 0) {
+    StatLine& line = p.teamSlots.Player(side, place).StatsAt(kGameSet);
+    line.FieldGoalsMade = static_cast<std::int16_t>(points / 2);
+    line.FreeThrowsMade = static_cast<std::int16_t>(points % 2);
+    line.Rebounds = static_cast<std::int16_t>(rebounds);
+    line.Assists = static_cast<std::int16_t>(assists);
+    return line;
+  }
+
+  // Appends one entry and returns the text stored in the file's last record.
+  std::string AppendAndReadText() {
+    ZQLOAD::AppendTickerEntry(p);
+    const Bytes file = bytes(kTickerFileName);
+    return Text(file, file.size() - 30, 30);
+  }
+
+  // The text as the 30-character field holds it.
+  static std::string Padded(const std::string& text) { return (text + std::string(30, ' ')).substr(0, 30); }
+};
+
+// The worked example of a scorer line, and every field of the entry at its offset.
+TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
+  p.sideFiles.TickerCounter = 7;
+  p.game.CurrentMonthOrder = 4;
+  p.game.CurrentDay = 15;
+  p.game.Period = 2;
+  p.game.GameClock = 1234;
+  p.game.GameOver = "N";
+  p.game.Score = {0, 50, 48};
+  p.teamSlots.Player(1, 4).ShortName.set("  NAME");
+  StatLine& line = Line(1, 4, 0, 10, 3);
+  line.FieldGoalsMade = 4;
+  line.ThreesMade = 2;
+  line.FreeThrowsMade = 2;  // 2 x 4 + 2 + 2 = 12 points
+  Line(2, 9, 11);
+
+  EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 4);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.sideFiles.TickerCounter, 8);
+
+  const Bytes file = bytes(kTickerFileName);
+  ASSERT_EQ(file.size(), sizeof(TickerRecord));
+  EXPECT_EQ(file[0], 7);
+  EXPECT_EQ(file[1], 4);
+  EXPECT_EQ(file[2], 15);
+  EXPECT_EQ(file[3], 2);
+  EXPECT_EQ(I16(file, 4), 1234);
+  EXPECT_EQ(file[6], 0);
+  EXPECT_EQ(I16(file, 7), 10);
+  EXPECT_EQ(I16(file, 9), 20);
+  EXPECT_EQ(I16(file, 11), 50);
+  EXPECT_EQ(I16(file, 13), 48);
+  EXPECT_EQ(Text(file, 15, 30), Padded("NAME(ABC) 12 Pts, 10 Reb"));
+}
+
+TEST_F(TickerFileTest, FinalEntryAfterTheBuzzer) {
+  p.game.GameOver = "Y";
+  p.game.Period = 4;
+  p.game.GameClock = 0;
+  p.game.Score = {0, 99, 101};
+  ZQLOAD::AppendTickerEntry(p);
+  const Bytes file = bytes(kTickerFileName);
+  EXPECT_EQ(file[6], 1);
+  EXPECT_EQ(I16(file, 11), 99);
+  EXPECT_EQ(I16(file, 13), 101);
+}
+
+// Rebounds and assists are shown above 5 a period or from 10 on.
+TEST_F(TickerFileTest, ReboundsAndAssistsWhenNotable) {
+  struct Case {
+    int period, rebounds, assists;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, 6, 0, "P1-1(ABC) 20 Pts, 6 Reb"},
+      {1, 5, 0, "P1-1(ABC) 20 Pts"},
+      {2, 9, 0, "P1-1(ABC) 20 Pts"},
+      {3, 10, 0, "P1-1(ABC) 20 Pts, 10 Reb"},
+      {2, 11, 6, "P1-1(ABC) 20 Pts, 11 Reb"},
+      {1, 2, 6, "P1-1(ABC) 20 Pts, 6 Ast"},
+      {4, 21, 20, "P1-1(ABC) 20 Pts, 21 Reb, 20 Ast"},
+  };
+  for (const Case& c : cases) {
+    p.game.Period = static_cast<std::int16_t>(c.period);
+    Line(1, 1, 20, c.rebounds, c.assists);
+    EXPECT_EQ(AppendAndReadText(), Padded(c.text)) << c.period << " " << c.rebounds << " " << c.assists;
+  }
+}
+
+// On a tie the earlier player stays: side 1 before side 2, a lower place first. A player whose team
+// number is not his side's team is never the top scorer.
+TEST_F(TickerFileTest, TopScorerTiesAndPlayersWhoLeft) {
+  Line(2, 1, 10);
+  Line(1, 7, 10);
+  Line(1, 3, 10);
+  Line(1, 2, 30);
+  p.teamSlots.Player(1, 2).TeamNumber = 11;
+  EXPECT_EQ(AppendAndReadText(), Padded("P1-3(ABC) 10 Pts"));
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+
+  Line(2, 5, 11, 1);
+  EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 5);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+}
+
+// Before anyone scores the slot index and place are left at 3 and 31.
+TEST_F(TickerFileTest, NobodyHasScored) {
+  EXPECT_EQ(AppendAndReadText(), std::string(30, ' '));
+  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+  Line(1, 1, 0, 12, 12);
+  EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 31);
+}
+
+// Early in a quiet first period a streak of 5 or more games replaces the scorer line; the home side's
+// line wins.
+TEST_F(TickerFileTest, StreakLinesEarlyInAQuietGame) {
+  struct Case {
+    int points, period, clock, streak1, streak2;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 1, 4000, 4, -4, ""},
+      {0, 1, 4000, 5, 0, "ABC - 5 Game Win Streak"},
+      {7, 1, 4000, 5, 0, "ABC - 5 Game Win Streak"},
+      {8, 1, 4000, 5, 0, "P1-1(ABC) 8 Pts"},
+      {7, 1, 4000, -6, 0, "ABC - 6 Game Losing Streak"},
+      {7, 1, 4000, 0, 12, "XYZ - 12 Game Win Streak"},
+      {7, 1, 4000, 9, -7, "XYZ - 7 Game Losing Streak"},
+      {7, 1, 3600, 5, 5, "P1-1(ABC) 7 Pts"},
+      {7, 2, 4000, 5, 5, "P1-1(ABC) 7 Pts"},
+  };
+  for (const Case& c : cases) {
+    Line(1, 1, c.points);
+    p.game.Period = static_cast<std::int16_t>(c.period);
+    p.game.GameClock = c.clock;
+    p.league.Teams[10].Streak = static_cast<std::int16_t>(c.streak1);
+    p.league.Teams[20].Streak = static_cast<std::int16_t>(c.streak2);
+    EXPECT_EQ(AppendAndReadText(), Padded(c.text))
+        << c.points << " " << c.period << " " << c.clock << " " << c.streak1 << " " << c.streak2;
+  }
+}
+
+TEST_F(TickerFileTest, LongLineIsCutToThirtyCharacters) {
+  p.game.Period = 2;
+  p.teamSlots.Player(2, 30).ShortName.set("ABCDEFGHIJKLMN");
+  Line(2, 30, 42, 15, 11);
+  p.league.Teams[20].Abbreviation.set("ABC");
+  EXPECT_EQ(AppendAndReadText(), "ABCDEFGHIJKLMN(ABC) 42 Pts, 15");
+}
+
+// Each entry follows the last, whose slot ends 5 bytes short; a damaged length rounds to whole slots.
+TEST_F(TickerFileTest, EntryGoesBehindTheLastOne) {
+  ZQLOAD::AppendTickerEntry(p);
+  EXPECT_EQ(base::FileLength(league.file(kTickerFileName)), 45u);
+  ZQLOAD::AppendTickerEntry(p);
+  EXPECT_EQ(base::FileLength(league.file(kTickerFileName)), 95u);
+  EXPECT_EQ(bytes(kTickerFileName)[50], 1);  // the second entry's number
+
+  struct Case {
+    std::size_t length, at;
+  };
+  for (const Case c : {Case{50, 50}, Case{74, 50}, Case{75, 100}, Case{145, 150}}) {
+    prefill(kTickerFileName, c.length);
+    ZQLOAD::AppendTickerEntry(p);
+    EXPECT_EQ(base::FileLength(league.file(kTickerFileName)), std::max(c.length, c.at + 45)) << c.length;
+    EXPECT_EQ(bytes(kTickerFileName)[c.at + 3], 1) << c.length;  // the period
+  }
+}
+
+// Values that do not fit their fields are kept at the fields' limits.
+TEST_F(TickerFileTest, ValuesBeyondTheirFieldsAreKeptInRange) {
+  p.sideFiles.TickerCounter = 300;
+  p.game.GameClock = 40000;
+  p.game.CurrentMonthOrder = -1;
+  ZQLOAD::AppendTickerEntry(p);
+  const Bytes file = bytes(kTickerFileName);
+  EXPECT_EQ(file[0], 255);
+  EXPECT_EQ(file[1], 0);
+  EXPECT_EQ(I16(file, 4), 32767);
+  EXPECT_EQ(p.sideFiles.TickerCounter, 301);
+
+  p.sideFiles.TickerCounter = 32767;
+  ZQLOAD::AppendTickerEntry(p);
+  EXPECT_EQ(p.sideFiles.TickerCounter, 32767);
+}
+
+// A slot holding a team number outside the team table gives no abbreviation and no streak.
+TEST_F(TickerFileTest, TeamNumberOutsideTheTable) {
+  p.teamSlots.SlotTeam[2] = 5000;
+  for (int place = 1; place <= 30; ++place) p.teamSlots.Player(2, place).TeamNumber = 5000;
+  Line(2, 1, 4);
+  EXPECT_EQ(AppendAndReadText(), Padded("P2-1() 4 Pts"));
+}
+
+TEST_F(TickerFileTest, MissingLeagueFolderRaisesError) {
+  p.folders.LeagueFolder = league.file("gone");
+  EXPECT_THROW(ZQLOAD::AppendTickerEntry(p), base::FileError);
+}
+
+}  // namespace
