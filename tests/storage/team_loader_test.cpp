@@ -207,3 +207,27 @@ TEST_F(TeamLoaderTest, AFileErrorGoesToTheCaller) {
 }
 
 }  // namespace
+
+TEST_F(TeamLoaderTest, ATeamSavedAndLoadedAgainRoundTrips) {
+  p.rng.seed(7);
+  load(5);
+  const TeamRecord team = p.league.Teams[5];
+  const GamePlanRecord plan = p.teamSlots.GamePlans[5];
+  const PlayerRecord first = at(1), fourth = at(4);
+  ZQLOADTEAM::SaveTeam(p);
+  const auto savedPlayers = fileBytes("ZQPLAYER");
+
+  Program again;
+  again.folders.LeagueFolder = league.path();
+  again.rng.seed(7);
+  again.teamSlots.SlotIndex = 1;
+  again.teamSlots.CurrentTeam = 5;
+  LoadTeam(again);
+  EXPECT_TRUE(SameBytes(again.league.Teams[5], team));
+  EXPECT_TRUE(SameBytes(again.teamSlots.GamePlans[5], plan));
+  EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 1), first));
+  EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 4), fourth));
+  // Saving what was loaded from saved records changes nothing on disk.
+  ZQLOADTEAM::SaveTeam(again);
+  EXPECT_EQ(fileBytes("ZQPLAYER"), savedPlayers);
+}
