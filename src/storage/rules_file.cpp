@@ -250,8 +250,11 @@ OpenedLeague OpenFolder(const Program& p, const std::string& folder, const TeamR
 }
 
 // Reads team 1 of the league folder's team file; false when the folder or the file cannot be read.
+// A folder without a team file holds no league: nothing is created in it (the first run points the
+// league folder at the Seasons folder, which must stay free of league files).
 bool ReadFirstTeam(const std::string& folder, TeamRecord& team1) {
   if (folder.empty()) return false;
+  if (!base::PathExists(base::JoinPath(folder, kTeamFileName))) return false;
   try {
     base::RecordFile f(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
     f.readRecord(1, team1);

@@ -379,3 +379,13 @@ TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
 }
 
 }  // namespace
+
+TEST_F(RulesFileTest, AFolderWithoutATeamFileIsNoLeagueAndGetsNoFiles) {
+  // The first run points the league folder at the Seasons folder itself.
+  p.folders.LeagueFolder = base::JoinPath(p.folders.DataRoot, "Seasons");
+  p.league.LeagueRules.LeagueName = "Previous";
+  ZQLOAD::LoadRules(p);
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQTEAMS")));
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQRULES")));
+  EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Previous");
+}
