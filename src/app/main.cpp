@@ -19,15 +19,17 @@ int main(int argc, char** argv) {
   platform::QtPrompts* qtPrompts = prompts.get();
   program->prompts = std::move(prompts);
 
+  // The main window is the start-up object: creating it runs the start-up.
+  const shell::StartupOptions startup{shell::HomeFolder(), RDD_DATA_DIR, base::StartupSeed(),
+                                      shell::MakerFolderSetting()};
+  std::unique_ptr<ZQMAINMENU> window;
   try {
-    shell::StartUp(*program, shell::HomeFolder(), RDD_DATA_DIR, base::StartupSeed());
+    window = std::make_unique<ZQMAINMENU>(*program, startup);
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, "Ruduvadodu", QString::fromStdString(e.what()));
     return 1;
   }
-
-  ZQMAINMENU window(*program);
-  qtPrompts->setParent(&window);
-  window.show();
+  qtPrompts->setParent(window.get());
+  window->show();
   return app.exec();
 }

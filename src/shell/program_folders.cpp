@@ -17,6 +17,16 @@ std::string HomeFolder() {
   return base::JoinPath(base::JoinPath(user && *user ? user : ".", ".local/share"), "ruduvadodu");
 }
 
+std::string MakerFolderSetting() {
+  const char* folder = std::getenv("RUDUVADODU_MAKER_FOLDER");
+  return folder ? folder : "";
+}
+
+bool MakerFolderExists(const Program& p) {
+  std::error_code ec;
+  return !p.folders.MakerFolder.empty() && fs::is_directory(p.folders.MakerFolder, ec);
+}
+
 void SetUpFolders(Program& p, const std::string& home, const std::string& shippedDataFolder) {
   Folders& f = p.folders;
   f.Home = home;

@@ -10,6 +10,12 @@ namespace shell {
 // The home folder: RUDUVADODU_HOME, else $XDG_DATA_HOME/ruduvadodu, else ~/.local/share/ruduvadodu.
 std::string HomeFolder();
 
+// The maker's folder: RUDUVADODU_MAKER_FOLDER when set, else empty (no maker tools).
+std::string MakerFolderSetting();
+
+// True when p.folders.MakerFolder names an existing folder: only then do the maker's commands work.
+bool MakerFolderExists(const Program& p);
+
 // Sets every folder of p.folders under `home` and creates the program folder, the data root and its
 // subfolders (Seasons, PlayerPhotos, TeamLogos, Courts, Sounds, Uniforms, Arenas); folders that exist
 // are fine. The league folder starts as the Seasons folder until the settings name another.

@@ -1,17 +1,43 @@
 #include "shell/startup.h"
 
+#include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
+#include "storage/college_list.h"
+#include "storage/era_file.h"
 #include "storage/phrase_file.h"
+#include "storage/records/player_record.h"
+#include "storage/rules_file.h"
 #include "storage/setup_file.h"
+#include "storage/team_file.h"
 
 namespace fs = std::filesystem;
 
 namespace shell {
+
+namespace {
+
+// Runs one loading step; a file error is told to the user and the start-up goes on.
+template <class Step>
+void RunStep(Program& p, const std::string& what, Step&& step) {
+  try {
+    std::forward<Step>(step)(p);
+  } catch (const base::FileError& e) {
+    const std::string text = what + " could not be loaded: " + e.what();
+    p.prompts->Message(text, text);
+  }
+}
+
+bool InLeagueTable(std::int16_t teamNumber) {
+  return (teamNumber >= 1 && teamNumber <= 720) || teamNumber == 999;
+}
+
+}  // namespace
 
 void RestoreDefaultPhraseFile(const Program& p) {
   std::string phraseFile = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, "ZQpbp.ZQp"));
@@ -22,13 +48,96 @@ void RestoreDefaultPhraseFile(const Program& p) {
   }
 }
 
-void StartUp(Program& p, const std::string& home, const std::string& shippedDataFolder, unsigned seed) {
-  p.rng.seed(seed);
-  SetUpFolders(p, home, shippedDataFolder);
+void InitializeProgram(Program& p, const StartupOptions& options) {
+  // The folders come first here: the phrase files lie in the program folder.
+  SetUpFolders(p, options.home, options.shippedDataFolder);
+  p.folders.MakerFolder = options.makerFolder;
   InstallShippedData(p);
   RestoreDefaultPhraseFile(p);
+}
+
+void LoadSettings(Program& p, std::uint32_t seed) {
+  p.rng.seed(seed);
   ZQLOAD::LoadSetup(p);
-  ZQLOAD::LoadPhraseTables(p);
+}
+
+void LoadLeague(Program& p) {
+  RunStep(p, "The era table", ZQLOAD::LoadEraTable);
+  ZQLOAD::LoadSetup(p);  // reports its own failures
+  RunStep(p, "The league", ZQLOAD::LoadRules);
+  RunStep(p, "The teams", ZQLOAD::LoadAllTeams);
+  RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
+  // The narrator's word translations are loaded with the speech subsystem, which is not built yet.
+  ZQLOAD::LoadCollegeList(p);  // ends quietly on its own failures
+  p.shell.NewsRefresh = "Y";
+  RunStep(p, "The players", [](Program& q) { LoadAllPlayers(q); });
+}
+
+void StartUp(Program& p, const StartupOptions& options) {
+  InitializeProgram(p, options);
+  LoadSettings(p, options.seed);
+  LoadLeague(p);
+}
+
+int LoadAllPlayers(Program& p) {
+  ShellState& sh = p.shell;
+  sh.AllPlayers.assign(1, PlayerRecord{});
+  sh.AllPlayersCount = 0;
+  if (p.folders.LeagueFolder.empty()) return 0;
+
+  const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, "ZQPLAYER"));
+  const std::uint64_t length = base::FileLength(path);
+  // A last record one byte short (the record is 1499 bytes of its 1500-byte slot) still counts.
+  const auto records = static_cast<std::int64_t>(
+      std::floor(static_cast<double>(length) / static_cast<double>(kPlayerRecordLength) + 0.5));
+  if (records <= 0) return 0;
+
+  base::RecordFile file(path, kPlayerRecordLength);
+  PlayerRecord record{};
+  for (std::int64_t n = 1; n <= records && sh.AllPlayersCount < kAllPlayersLimit; ++n) {
+    file.readRecord(n, record);
+    if (!InLeagueTable(record.TeamNumber)) continue;
+    sh.AllPlayers.push_back(record);
+    sh.AllPlayersCount = static_cast<int>(sh.AllPlayers.size()) - 1;
+  }
+  return sh.AllPlayersCount;
+}
+
+void BeginActivation(Program& p) {
+  p.shell.TextureFile = "BasketballTexture.jpg";
+  p.shell.GameResumed = "N";
+}
+
+std::string InternetLabelText(const ShellState& shell) {
+  std::string text;
+  if (shell.NetClientSide == "Y") text = "Connected To Internet Game Session";
+  if (shell.NetHostSide == "Y") text = "Hosting Internet Game Session";
+  return text;
+}
+
+std::string LeagueLabelText(const Program& p) { return " " + p.folders.LeagueFolder + " "; }
+
+void RunFirstRunSteps(Program& p, const FirstRunServices& services) {
+  SetupRecord& settings = p.settings.QXsetup;
+  if (settings.PackagesOfferedMarker != 199 && services.UnzipLogos && services.UnzipStadiums &&
+      services.UnzipSounds) {
+    services.UnzipLogos();
+    // Stored before the question, so that it is asked once whatever the answer.
+    settings.PackagesOfferedMarker = 199;
+    ZQLOAD::SaveSetup(p);
+    const std::string question = "Would you like to install court graphics and sound effects at this time?";
+    if (p.prompts->AskYesNo(question, question)) {
+      services.UnzipStadiums();
+      services.UnzipSounds();
+      p.prompts->Message("Installation complete!", "Installation complete!");
+    }
+  }
+  if (settings.SeasonInstallMarker != 53 && services.ShowInstallForm) {
+    services.ShowInstallForm();
+    // Whatever was done in the window (an installation reloads the settings, so the field is taken anew).
+    p.settings.QXsetup.SeasonInstallMarker = 53;
+    ZQLOAD::SaveSetup(p);
+  }
 }
 
 }  // namespace shell

@@ -1,19 +1,78 @@
-// The program's start-up, as far as it runs without windows.
+// The program's start-up and the main window's activation, as far as they run without windows.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 struct Program;
+struct ShellState;
 
 namespace shell {
 
-// Prepares a Program for use: seeds the generator, sets up and creates the folders, installs the
-// shipped data, copies the reference phrase file over a short default phrase file, loads the settings
-// (which open the last league) and the phrase tables.
-void StartUp(Program& p, const std::string& home, const std::string& shippedDataFolder, unsigned seed);
+// What the start-up needs from outside the program.
+struct StartupOptions {
+  std::string home;               // the home folder (HomeFolder())
+  std::string shippedDataFolder;  // the program's own data files, copied into the program folder
+  std::uint32_t seed = 1;         // seed of the random generator (base::StartupSeed())
+  std::string makerFolder;        // the maker's folder (MakerFolderSetting()); empty on users' machines
+};
+
+// When the window object is created: sets up and creates the folders (a folder that cannot be made is
+// passed over), installs the missing shipped data files and restores a short phrase file.
+void InitializeProgram(Program& p, const StartupOptions& options);
+
+// The first loading steps: seeds the random generator and reads the settings, which also open the
+// league they name.
+void LoadSettings(Program& p, std::uint32_t seed);
+
+// The later loading steps, in this order: the era table, the settings again, the league (rules), all
+// teams, the phrase tables and the colleges list; then NewsRefresh = "Y" and the league-wide player
+// table. A step that fails with a file error is reported to the user and the next step still runs.
+void LoadLeague(Program& p);
+
+// InitializeProgram, LoadSettings and LoadLeague in order: the whole start-up without the window.
+void StartUp(Program& p, const StartupOptions& options);
 
 // When the phrase file "ZQpbp.ZQp" of the program folder is shorter than 1,000 bytes and "TrnqPbp" is
-// longer than 50,000 bytes, the latter is copied over the former.
+// longer than 50,000 bytes, the latter is copied over the former (whatever phrase file the settings
+// name). A copy that fails leaves the phrase file as it was.
 void RestoreDefaultPhraseFile(const Program& p);
+
+// The league-wide player table: every record of the league's player file "ZQPLAYER" whose team number
+// is 1..720 or 999 is copied, in file order, into p.shell.AllPlayers from entry 1 on (entry 0 unused),
+// and p.shell.AllPlayersCount is their number. The file holds floor(length / 1500 + 0.5) records; a
+// missing file counts as empty and is not created. The table takes at most kAllPlayersLimit players;
+// the rest of the file is passed over. File errors raise base::FileError with the table empty.
+inline constexpr int kAllPlayersLimit = 50000;
+int LoadAllPlayers(Program& p);
+
+// The first activation steps that need no window: TextureFile = "BasketballTexture.jpg" and
+// GameResumed = "N".
+void BeginActivation(Program& p);
+
+// Caption of the internet label: "Hosting Internet Game Session" while hosting, else "Connected To
+// Internet Game Session" while joined, else empty (the label is shown only when it is longer than three
+// characters).
+std::string InternetLabelText(const ShellState& shell);
+
+// Caption of the league label: the league folder with one blank on each side.
+std::string LeagueLabelText(const Program& p);
+
+// The services of the first-run steps. Each belongs to a subsystem of its own; a step runs only when
+// all the services it needs are given, so that its marker byte is set only where the step really ran.
+struct FirstRunServices {
+  std::function<void()> UnzipLogos;       // unpacks the logo package
+  std::function<void()> UnzipStadiums;    // unpacks the court package
+  std::function<void()> UnzipSounds;      // unpacks the sound package
+  std::function<void()> ShowInstallForm;  // the season installation window, modal
+};
+
+// The first-run steps of an activation. While the settings' packages marker is not 199 (and the three
+// unpacking services exist): unpacks the logos, stores 199 and writes the settings, then asks whether
+// to install courts and sounds and on Yes unpacks both and tells "Installation complete!". While the
+// season installation marker is not 53 (and the window exists): shows the installation window, then
+// stores 53 and writes the settings.
+void RunFirstRunSteps(Program& p, const FirstRunServices& services);
 
 }  // namespace shell

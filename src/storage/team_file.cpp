@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -66,6 +67,14 @@ void LoadAllTeams(Program& p) {
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, kTeamFileName);
   std::vector<TeamRecord> teams(kTeams + 1);
   std::vector<int> changed;
+  if (!base::PathExists(p.folders.LeagueFolder))
+    throw base::FileError("no league folder " + p.folders.LeagueFolder);
+  if (!base::PathExists(path)) {
+    // A folder without a team file holds no league: its teams are empty and nothing is written there.
+    for (int t = 1; t <= kTeams; ++t) p.league.Teams[t] = teams[t];
+    ComputeTeamTables(p);
+    return;
+  }
   {
     base::RecordFile file(path, kTeamRecordLength);
     for (int t = 1; t <= kTeams; ++t) {

@@ -248,3 +248,11 @@ TEST_F(TeamFileTest, NoLeagueFolderIsAnError) {
 }
 
 }  // namespace
+
+TEST_F(TeamFileTest, AFolderWithoutATeamFileGivesEmptyTeamsAndGetsNoFile) {
+  std::filesystem::remove(file("ZQTEAMS"));
+  p.league.Teams[3].InUse = 1;
+  ZQLOAD::LoadAllTeams(p);
+  EXPECT_EQ(p.league.Teams[3].InUse, 0);
+  EXPECT_FALSE(std::filesystem::exists(file("ZQTEAMS")));
+}

@@ -1,9 +1,479 @@
 #include "shell/ui/zqmainmenu.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "base/paths.h"
+#include "base/record_file.h"
 #include "program/program.h"
+#include "shell/main_commands.h"
+#include "shell/main_window_layout.h"
+#include "shell/menu_commands.h"
+#include "shell/ui/main_menu_bar.h"
+#include "storage/team_file.h"
+
+namespace {
+
+using shell::MainCommandAction;
+
+// The window's design, in pixels: the client area, the dashboard and leaders panels, the command row's
+// height and the product logo.
+constexpr int kDesignWidth = 1280;
+constexpr int kDesignHeight = 760;
+constexpr QRect kNewsPicture{10, 46, 900, 600};
+constexpr QRect kLeaderPicture{920, 46, 350, 600};
+constexpr int kMainCommandHeight = 33;
+constexpr QSize kLogoSize{240, 59};
+constexpr int kLabelHeight = 15;
+// Controls put off screen lie at -9999 twips.
+constexpr double kOffScreen = -9999;
+
+// The main command row's design colour, orange (red 255, green 128, blue 0).
+constexpr std::int32_t kMainCommandOrange = 255 + 256 * 128;
+
+QColor ColorOf(std::int32_t vbColor) {
+  return QColor(vbColor & 0xFF, (vbColor >> 8) & 0xFF, (vbColor >> 16) & 0xFF);
+}
+
+void SetGeometry(QWidget* w, const shell::Box& box) {
+  const shell::PixelBox px = shell::ToPixels(box);
+  w->setGeometry(px.left, px.top, px.width, px.height);
+}
+
+shell::Box TwipsOf(const QRect& r) {
+  return {shell::PixelsToTwips(r.x()), shell::PixelsToTwips(r.y()), shell::PixelsToTwips(r.width()),
+          shell::PixelsToTwips(r.height())};
+}
+
+void PutOffScreen(QWidget* w) {
+  const int px = shell::TwipsToPixels(kOffScreen);
+  w->move(px, px);
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = {}) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  return label;
+}
+
+// The product logo: the maker's name on the panel colours (no picture of it ships).
+void PaintProductLogo(QLabel* image) {
+  image->setText("Veltro! Ruduvadodu");
+  image->setAlignment(Qt::AlignCenter);
+  image->setStyleSheet("background-color: rgb(0, 24, 64); color: rgb(255, 128, 0);");
+  QFont f("Arial");
+  f.setBold(true);
+  f.setPixelSize(qMax(8, qMin(image->height() / 2, image->width() / 12)));
+  image->setFont(f);
+}
+
+}  // namespace
 
 ZQMAINMENU::ZQMAINMENU(Program& p, QWidget* parent) : QMainWindow(parent), p_(p) {
+  Form_Initialize(nullptr);
+  Form_Load(nullptr);
+}
+
+ZQMAINMENU::ZQMAINMENU(Program& p, const shell::StartupOptions& startup, QWidget* parent)
+    : QMainWindow(parent), p_(p) {
+  Form_Initialize(&startup);
+  Form_Load(&startup);
+}
+
+ZQMAINMENU::~ZQMAINMENU() = default;
+
+void ZQMAINMENU::Form_Initialize(const shell::StartupOptions* startup) {
   setObjectName("ZQMAINMENU");
   setWindowTitle("Ruduvadodu");
-  resize(1024, 700);
+  endProgram_ = [] { QCoreApplication::exit(0); };
+  if (startup) shell::InitializeProgram(p_, *startup);
+  BuildControls();
+  // Hidden until the dashboard shows them.
+  for (QLabel* image :
+       {ScoringLeaderImage, ReboundingLeaderImage, AssistsLeaderImage, StealsLeaderImage, BlocksLeaderImage})
+    image->hide();
+  PutOffScreen(MakersToolsCommand);
+}
+
+void ZQMAINMENU::Form_Load(const shell::StartupOptions* startup) {
+  PutOffScreen(Command1);
+  // The leaders panel takes the dashboard's background.
+  LeaderPicture->setStyleSheet(NewsPicture->styleSheet());
+  if (startup) shell::LoadSettings(p_, startup->seed);
+  PutOffScreen(ImportPlayerBioCommand);
+  // The speech voices are listed into the game preferences window when speech is built.
+
+  // The report-kind menu entries belong to the menu bar, which builds them with the menu tree.
+  Menu = new MainMenuBar(p_, this);
+  setMenuBar(Menu);
+  connect(Menu, &MainMenuBar::exitRequested, this, &ZQMAINMENU::ExitRoutine);
+  connect(Menu, &MainMenuBar::paintNewsRequested, this, &ZQMAINMENU::PaintNews);
+  connect(Menu, &MainMenuBar::connectionClosed, this, &ZQMAINMENU::ShowInternetLabel);
+  resize(kDesignWidth, kDesignHeight + Menu->sizeHint().height());
+
+  SplashPlayerImage[0]->hide();
+  PlayerPhotoShape[0]->hide();
+  for (int i = 1; i <= 36; ++i) DivisionLeaderImage[i]->clear();
+  PutOffScreen(EndCommand);
+  CurrentLabel->hide();
+  BuildMainCommandRow();
+  WinsockLabel->clear();
+
+  // Standings labels: element 1 cleared and as wide as the dashboard less 75; the others stacked below
+  // it, each overlapping the one above by 5.
+  StandingsLabel[1]->clear();
+  const shell::Box first = TwipsOf(StandingsLabel[1]->geometry());
+  const double width = shell::PixelsToTwips(NewsPicture->width()) - 75;
+  const std::vector<double> tops = shell::StandingsLabelTops(first.top, first.height, 100);
+  for (int k = 1; k <= 100; ++k) SetGeometry(StandingsLabel[k], {first.left, tops[k], width, first.height});
+
+  LeadersLabel[1]->clear();
+  const shell::Box leaders = TwipsOf(LeadersLabel[1]->geometry());
+  const double leadersWidth = 0.49 * shell::PixelsToTwips(LeaderPicture->width());
+  for (int k = 1; k <= 100; ++k) {
+    SetGeometry(LeadersLabel[k], {leaders.left, leaders.top, leadersWidth, leaders.height});
+    LeadersLabel[k]->show();
+  }
+
+  if (startup) shell::LoadLeague(p_);
+  LoadSplashScreen();
+}
+
+void ZQMAINMENU::BuildControls() {
+  resize(kDesignWidth, kDesignHeight);
+  form_ = new QWidget(this);
+  form_->setObjectName("MainArea");
+  form_->setAutoFillBackground(true);
+  form_->setStyleSheet("#MainArea { background-color: rgb(24, 24, 24); }");
+  form_->setMouseTracking(true);
+  form_->installEventFilter(this);
+  setCentralWidget(form_);
+  form_->resize(kDesignWidth, kDesignHeight);
+
+  NewsPicture = new QFrame(form_);
+  NewsPicture->setObjectName("NewsPicture");
+  NewsPicture->setGeometry(kNewsPicture);
+  NewsPicture->setStyleSheet("background-color: rgb(0, 40, 24);");
+  LeaderPicture = new QFrame(form_);
+  LeaderPicture->setObjectName("LeaderPicture");
+  LeaderPicture->setGeometry(kLeaderPicture);
+
+  QFont labelFont("Arial");
+  labelFont.setPointSizeF(8);
+  auto labelArray = [&](std::vector<QLabel*>& array, const char* name, QWidget* parent, int last) {
+    array.assign(static_cast<std::size_t>(last) + 1, nullptr);
+    for (int k = 1; k <= last; ++k) {
+      QLabel* label = NewLabel(parent, QString("%1_%2").arg(name).arg(k));
+      label->setFont(labelFont);
+      label->setStyleSheet("color: white; background: transparent;");
+      label->setGeometry(10, 10, 200, kLabelHeight);
+      label->hide();
+      array[static_cast<std::size_t>(k)] = label;
+    }
+  };
+  labelArray(StandingsLabel, "StandingsLabel", NewsPicture, 100);
+  StandingsLabel[1]->show();
+  labelArray(Slab, "Slab", NewsPicture, 500);
+  labelArray(Llab, "Llab", NewsPicture, 500);
+  labelArray(DivisionLeaderImage, "DivisionLeaderImage", NewsPicture, 36);
+  labelArray(LeadersLabel, "LeadersLabel", LeaderPicture, 100);
+  for (int k = 1; k <= 100; ++k) LeadersLabel[k]->move(5, 30);
+
+  int imageTop = 10;
+  for (QLabel** image : {&ScoringLeaderImage, &ReboundingLeaderImage, &AssistsLeaderImage, &StealsLeaderImage,
+                         &BlocksLeaderImage}) {
+    *image = new QLabel(LeaderPicture);
+    (*image)->setScaledContents(true);
+    (*image)->setGeometry(kLeaderPicture.width() - 70, imageTop, 60, 75);
+    imageTop += 85;
+  }
+  ScoringLeaderImage->setObjectName("ScoringLeaderImage");
+  ReboundingLeaderImage->setObjectName("ReboundingLeaderImage");
+  AssistsLeaderImage->setObjectName("AssistsLeaderImage");
+  StealsLeaderImage->setObjectName("StealsLeaderImage");
+  BlocksLeaderImage->setObjectName("BlocksLeaderImage");
+
+  LoadingLeagueLabel = NewLabel(NewsPicture, "LoadingLeagueLabel", " Loading League..");
+  LoadingLeagueLabel->setStyleSheet("color: white; background: transparent;");
+  LoadingLeagueLabel->setGeometry(kNewsPicture.width() / 2 - 80, kNewsPicture.height() / 2 - 10, 160, 20);
+
+  CurrentLabel = NewLabel(form_, "CurrentLabel");
+  CurrentLabel->setToolTip(" Folder Location Of The Active Season ");
+  CurrentLabel->setStyleSheet("color: rgb(255, 128, 0);");
+  CurrentLabel->setGeometry(10, 730, 600, 20);
+  QFont currentFont("Arial");
+  currentFont.setPointSizeF(12);
+  CurrentLabel->setFont(currentFont);
+  WinsockLabel = NewLabel(form_, "WinsockLabel");
+  WinsockLabel->setStyleSheet("color: rgb(255, 255, 0);");
+  WinsockLabel->setGeometry(920, 730, 350, 20);
+
+  VeltroImageShape = new QFrame(form_);
+  VeltroImageShape->setObjectName("VeltroImageShape");
+  VeltroImageShape->setStyleSheet("border: 1px solid rgb(255, 128, 0);");
+  VeltroImage = NewLabel(form_, "VeltroImage");
+  VeltroImage->resize(kLogoSize);
+  PaintProductLogo(VeltroImage);
+  LayOutLogo();
+
+  // Off-screen buttons, with their captions as designed; their keys still reach them.
+  auto button = [&](const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, form_);
+    b->setObjectName(name);
+    return b;
+  };
+  MakersToolsCommand = button("MakersToolsCommand", "&Makers Tools Alt-D");
+  Command1 = button("Command1", "&L Test");
+  ImportPlayerBioCommand = button("ImportPlayerBioCommand", "&Import Player Bio");
+  EndCommand = button("EndCommand", "End");
+  auto* makersKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_D), this);
+  connect(makersKey, &QShortcut::activated, MakersToolsCommand, &QPushButton::click);
+  // The End button is the window's cancel button.
+  auto* cancelKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(cancelKey, &QShortcut::activated, EndCommand, &QPushButton::click);
+  connect(EndCommand, &QPushButton::clicked, this, &ZQMAINMENU::ExitRoutine);
+  // The maker's buttons work only where the maker folder exists, and once their windows are built.
+  for (QPushButton* b : {MakersToolsCommand, Command1, ImportPlayerBioCommand})
+    b->setEnabled(shell::CommandAvailable(p_, b->objectName().toStdString()));
+
+  // The splash panel, hidden until the loading ends.
+  SplashPicture = new QFrame(form_);
+  SplashPicture->setObjectName("SplashPicture");
+  SplashPicture->setStyleSheet("#SplashPicture { background-color: rgb(0, 0, 0); }");
+  SplashPicture->installEventFilter(this);
+  SplashPicture->hide();
+  SplashVLTImage = NewLabel(SplashPicture, "SplashVLTImage");
+  MainMenuShape.push_back(new QFrame(SplashPicture));
+  MainMenuShape[0]->setObjectName("MainMenuShape_0");
+  MainMenuShape[0]->setStyleSheet("border: 1px solid rgb(255, 128, 0);");
+  SplashLoadingLabel = NewLabel(SplashPicture, "SplashLoadingLabel", "  Loading Veltro! Ruduvadodu..");
+  SplashLoadingLabel->setStyleSheet("color: white;");
+  SplashLoadingLabel->adjustSize();
+  for (int j = 0; j <= 15; ++j) {
+    QLabel* slot = NewLabel(SplashPicture, QString("SplashPlayerImage_%1").arg(j));
+    slot->setScaledContents(true);
+    SplashPlayerImage.push_back(slot);
+    auto* shape = new QFrame(SplashPicture);
+    shape->setObjectName(QString("PlayerPhotoShape_%1").arg(j));
+    PlayerPhotoShape.push_back(shape);
+  }
+}
+
+void ZQMAINMENU::BuildMainCommandRow() {
+  p_.shell.MainCommandColor = kMainCommandOrange;
+  QFont font("Arial");
+  font.setPointSizeF(9.75);
+  font.setBold(true);
+  const auto& captions = shell::MainCommandCaptions();
+  for (int i = 0; i < shell::kMainCommandCount; ++i) {
+    auto* b =
+        new QPushButton(QString::fromUtf8(captions[i].data(), static_cast<int>(captions[i].size())), form_);
+    b->setObjectName(QString("MainCommand_%1").arg(i));
+    b->setFont(font);
+    b->setFocusPolicy(Qt::NoFocus);  // a label used as a button
+    b->setMouseTracking(true);
+    b->setAttribute(Qt::WA_NoMousePropagation);
+    b->installEventFilter(this);
+    connect(b, &QPushButton::clicked, this, [this, i] { MainCommand_Click(i); });
+    MainCommand.push_back(b);
+    inverted_.push_back(true);  // so that the first colouring applies
+    SetMainCommandColors(i, false);
+    b->setEnabled(shell::MainCommandAvailable(p_, shell::MainCommandActionOf(captions[i])));
+    b->show();
+  }
+  LayOutMainCommandRow();
+}
+
+void ZQMAINMENU::LayOutMainCommandRow() {
+  const double width = shell::PixelsToTwips(form_->width());
+  const auto row = shell::MainCommandRow(width, shell::PixelsToTwips(NewsPicture->y()),
+                                         shell::PixelsToTwips(kMainCommandHeight));
+  for (int i = 0; i < shell::kMainCommandCount; ++i) SetGeometry(MainCommand[i], row[i]);
+}
+
+void ZQMAINMENU::LayOutLogo() {
+  const auto l = shell::LayOutLogo(shell::PixelsToTwips(form_->width()), TwipsOf(NewsPicture->geometry()),
+                                   shell::PixelsToTwips(VeltroImage->width()),
+                                   shell::PixelsToTwips(VeltroImage->height()));
+  VeltroImage->move(shell::ToPixels(l.image).left, shell::ToPixels(l.image).top);
+  SetGeometry(VeltroImageShape, l.frame);
+}
+
+void ZQMAINMENU::SetMainCommandColors(int index, bool inverted) {
+  if (inverted_[index] == inverted) return;
+  inverted_[index] = inverted;
+  const QColor normal = ColorOf(p_.shell.MainCommandColor);
+  const QColor back = inverted ? QColor(Qt::black) : normal;
+  const QColor text = inverted ? normal : QColor(Qt::black);
+  MainCommand[index]->setStyleSheet(
+      QString("QPushButton { background-color: %1; color: %2; border: 1px solid "
+              "black; } QPushButton:disabled { color: rgb(110, 110, 110); }")
+          .arg(back.name(), text.name()));
+}
+
+void ZQMAINMENU::MainCommand_Click(int index) {
+  SetMainCommandColors(index, false);
+  const MainCommandAction action = shell::MainCommandActionOf(MainCommand[index]->text().toStdString());
+  const std::string_view entry = shell::MainCommandMenuEntry(action);
+  if (!entry.empty()) {
+    Menu->runCommand(QString::fromUtf8(entry.data(), static_cast<int>(entry.size())));
+    return;
+  }
+  switch (action) {
+    case MainCommandAction::Season:
+      // The active season window, then the league's teams and the dashboard anew.
+      if (!Menu->runCommand("SETUP")) return;
+      try {
+        ZQLOAD::LoadAllTeams(p_);
+      } catch (const base::FileError& e) {
+        p_.prompts->Message(e.what(), "Ruduvadodu");
+      }
+      p_.shell.NewsRefresh.assign(1, 'Y');
+      SetNews();
+      PaintNews();
+      break;
+    case MainCommandAction::Exit:
+      ExitRoutine();
+      break;
+    default:
+      // The other commands come with their windows; their buttons stay disabled until then.
+      break;
+  }
+}
+
+void ZQMAINMENU::MainCommand_MouseMove(int index) {
+  unsetCursor();
+  for (int j = 0; j < shell::kMainCommandCount; ++j) SetMainCommandColors(j, j == index);
+}
+
+void ZQMAINMENU::Form_MouseMove() {
+  // "Play" keeps the colours it has.
+  for (int j = 1; j < shell::kMainCommandCount; ++j) SetMainCommandColors(j, false);
+}
+
+void ZQMAINMENU::Form_Activate() {
+  if (activating_) return;  // the dashboard paint and the first-run questions yield to the event loop
+  activating_ = true;
+  shell::BeginActivation(p_);
+
+  ShowInternetLabel();
+
+  CurrentLabel->setText(QString::fromStdString(shell::LeagueLabelText(p_)));
+  QFont font = CurrentLabel->font();
+  font.setPointSizeF(shell::LeagueLabelPointSize(font.pointSizeF()));
+  CurrentLabel->setFont(font);
+  CurrentLabel->show();
+
+  LayOutLogo();
+  if (p_.shell.NewsRefresh == "Y") SetNews();
+  PaintNews();
+  shell::RunFirstRunSteps(p_, FirstRunServices);
+  activating_ = false;
+}
+
+void ZQMAINMENU::ShowInternetLabel() {
+  const std::string internet = shell::InternetLabelText(p_.shell);
+  WinsockLabel->setText(QString::fromStdString(internet));
+  WinsockLabel->setVisible(internet.size() > 3);
+}
+
+void ZQMAINMENU::SetNews() {
+  if (p_.gameFlags.GameInProgress == "Y" || p_.shell.NewsRefresh == "N") return;
+  // The league folder list and the dashboard's season aggregates are recomputed here by the dashboard,
+  // which is not built yet.
+}
+
+void ZQMAINMENU::PaintNews() {
+  const shell::Box panel = TwipsOf(SplashPicture->geometry());
+  const shell::Box placed = shell::PlaceSplashPanel(
+      shell::PixelsToTwips(form_->width()), shell::PixelsToTwips(form_->height()), panel.width, panel.height);
+  SplashPicture->move(shell::ToPixels(placed).left, shell::ToPixels(placed).top);
+  LoadingLeagueLabel->hide();
+  unsetCursor();
+  if (p_.shell.DashboardPaintBlocked == 1 || p_.gameFlags.GameInProgress == "Y") return;
+  // The dashboard's standings and views, the league folder list and the menu states are painted here by
+  // the dashboard, which is not built yet.
+  p_.shell.NewsRefresh.assign(1, 'N');  // (not "N": GCC 12 warns falsely on that here)
+  if (!SplashPicture->isHidden()) {
+    for (int i = 0; i < 2; ++i) {
+      p_.prompts->Yield();
+      p_.prompts->SleepMs(100);
+    }
+    SplashPicture->hide();
+  }
+}
+
+void ZQMAINMENU::LoadSplashScreen() {
+  SplashPicture->hide();
+  const shell::SplashLayout layout = shell::LayOutSplash(
+      shell::PixelsToTwips(p_.prompts->ScreenWidth()), shell::PixelsToTwips(form_->width()),
+      shell::PixelsToTwips(form_->height()), shell::PixelsToTwips(SplashLoadingLabel->width()),
+      shell::PixelsToTwips(SplashLoadingLabel->height()));
+  SetGeometry(SplashPicture, layout.panel);
+  SetGeometry(SplashVLTImage, layout.logo);
+  PaintProductLogo(SplashVLTImage);
+  SetGeometry(MainMenuShape[0], layout.frame);
+  SetGeometry(SplashLoadingLabel, layout.loadingLabel);
+
+  SplashPhotoList = shell::SplashPhotoFiles(p_.folders.PhotoFolder);
+  for (int j = 0; j <= 15; ++j) {
+    SplashPlayerImage[j]->setFrameShape(QFrame::NoFrame);
+    SplashPlayerImage[j]->hide();
+    PlayerPhotoShape[j]->hide();
+  }
+  const std::vector<int> drawn = shell::DrawSplashPhotos(p_, static_cast<int>(SplashPhotoList.size()));
+  for (std::size_t j = 0; j < drawn.size(); ++j) {
+    SetGeometry(SplashPlayerImage[j], layout.photoSlots[j]);
+    LoadOneSplashPicture(static_cast<int>(j), SplashPhotoList[static_cast<std::size_t>(drawn[j] - 1)]);
+  }
+  SplashPicture->raise();
+  SplashPicture->show();
+}
+
+void ZQMAINMENU::LoadOneSplashPicture(int slot, const std::string& fileName) {
+  const std::string path = base::ResolveCase(base::JoinPath(p_.folders.PhotoFolder, fileName));
+  if (!base::PathExists(path)) return;  // gone since it was listed: the slot stays hidden
+  QLabel* image = SplashPlayerImage[static_cast<std::size_t>(slot)];
+  // A picture that cannot be decoded leaves the slot empty.
+  if (base::FileLength(path) > 10) image->setPixmap(QPixmap(QString::fromStdString(path)));
+  image->show();
+}
+
+void ZQMAINMENU::ExitRoutine() {
+  // Nothing is written: the program just ends.
+  if (endProgram_) endProgram_();
+}
+
+void ZQMAINMENU::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+}
+
+void ZQMAINMENU::closeEvent(QCloseEvent* event) {
+  // Closing never is refused; the program then ends.
+  p_.teamSlots.CurrentTeam = 0;
+  event->accept();
+  ExitRoutine();
+}
+
+bool ZQMAINMENU::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == form_) {
+    if (event->type() == QEvent::MouseMove) Form_MouseMove();
+    // The row spans the window at every width.
+    if (event->type() == QEvent::Resize && !MainCommand.empty()) LayOutMainCommandRow();
+  } else if (watched == SplashPicture && event->type() == QEvent::MouseButtonPress) {
+    SplashPicture->hide();
+    return true;
+  } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+    for (int i = 0; i < static_cast<int>(MainCommand.size()); ++i) {
+      if (watched == MainCommand[static_cast<std::size_t>(i)]) MainCommand_MouseMove(i);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }

@@ -1,15 +1,117 @@
-// The main window.
+// The main window: the program's start-up object. Its creation and loading run the start-up, every
+// activation refreshes its status texts and the dashboard, and closing it ends the program.
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "shell/startup.h"
+
+class MainMenuBar;
+class QFrame;
+class QLabel;
+class QPushButton;
 struct Program;
 
 class ZQMAINMENU : public QMainWindow {
   Q_OBJECT
  public:
+  // Builds the window on a Program that needs no start-up (one already started, or a test's).
   explicit ZQMAINMENU(Program& p, QWidget* parent = nullptr);
+  // Builds the window and runs the program's start-up with it: the folders when the window object is
+  // created, then the settings, the window's controls, the league and the splash as it loads.
+  ZQMAINMENU(Program& p, const shell::StartupOptions& startup, QWidget* parent = nullptr);
+  ~ZQMAINMENU() override;
+
+  // Every time the window becomes the active window: the status texts, the logo, the dashboard and the
+  // first-run steps. Public so that it can be run where the platform does not activate windows.
+  void Form_Activate();
+
+  // The dashboard: SetNews recomputes its aggregates (while NewsRefresh is "Y" and no game is in
+  // progress), PaintNews paints it and hides the loading label and the splash panel.
+  void SetNews();
+  void PaintNews();
+
+  // The splash panel with random player photos; LoadOneSplashPicture fills one photo slot from a file
+  // of the photo folder.
+  void LoadSplashScreen();
+  void LoadOneSplashPicture(int slot, const std::string& fileName);
+
+  // Ends the program at once, writing nothing.
+  void ExitRoutine();
+  // Replaces what ending the program does (the default leaves the event loop), for tests.
+  void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+
+  // The services of the first-run steps (picture and sound packages, season installation); none yet.
+  shell::FirstRunServices FirstRunServices;
+
+  MainMenuBar* Menu = nullptr;
+
+  // The main command row, index 0..13.
+  std::vector<QPushButton*> MainCommand;
+  // Buttons kept off screen, reached by their keys: Alt+D, Alt+L, Alt+I and Escape.
+  QPushButton* MakersToolsCommand = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* ImportPlayerBioCommand = nullptr;
+  QPushButton* EndCommand = nullptr;
+
+  // The dashboard and the leaders panel.
+  QFrame* NewsPicture = nullptr;
+  QFrame* LeaderPicture = nullptr;
+  // Label arrays 1..n (entry 0 unused) that the dashboard fills.
+  std::vector<QLabel*> StandingsLabel;       // 1..100, stacked
+  std::vector<QLabel*> LeadersLabel;         // 1..100
+  std::vector<QLabel*> Slab;                 // 1..500
+  std::vector<QLabel*> Llab;                 // 1..500
+  std::vector<QLabel*> DivisionLeaderImage;  // 1..36
+  QLabel* ScoringLeaderImage = nullptr;
+  QLabel* ReboundingLeaderImage = nullptr;
+  QLabel* AssistsLeaderImage = nullptr;
+  QLabel* StealsLeaderImage = nullptr;
+  QLabel* BlocksLeaderImage = nullptr;
+  QLabel* LoadingLeagueLabel = nullptr;
+
+  QLabel* CurrentLabel = nullptr;  // the active league folder
+  QLabel* WinsockLabel = nullptr;  // the internet game session
+  QLabel* VeltroImage = nullptr;   // the product logo, with its frame
+  QFrame* VeltroImageShape = nullptr;
+
+  // The splash panel.
+  QFrame* SplashPicture = nullptr;
+  QLabel* SplashVLTImage = nullptr;
+  std::vector<QFrame*> MainMenuShape;  // element 0 frames the logo
+  QLabel* SplashLoadingLabel = nullptr;
+  std::vector<QLabel*> SplashPlayerImage;  // 0..15, the photo slots
+  std::vector<QFrame*> PlayerPhotoShape;   // 0..15, kept hidden
+  // The photo folder's picture files, in list order (the hidden file list of the panel).
+  std::vector<std::string> SplashPhotoList;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Form_Initialize(const shell::StartupOptions* startup);
+  void Form_Load(const shell::StartupOptions* startup);
+  void BuildControls();
+  void BuildMainCommandRow();
+  void LayOutMainCommandRow();
+  void LayOutLogo();
+  void SetMainCommandColors(int index, bool inverted);
+
+  // Event handlers.
+  void MainCommand_Click(int index);
+  void MainCommand_MouseMove(int index);
+  void Form_MouseMove();
+
+  void ShowInternetLabel();
+
   Program& p_;
+  QWidget* form_ = nullptr;  // the window's client area, on which the controls lie
+  std::vector<bool> inverted_;
+  bool activating_ = false;
+  std::function<void()> endProgram_;
 };

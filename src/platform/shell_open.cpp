@@ -1,0 +1,33 @@
+#include "platform/shell_open.h"
+
+#include <QDesktopServices>
+#include <filesystem>
+#include <system_error>
+
+#include "shell/internet_commands.h"
+
+namespace platform {
+
+bool DesktopOpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+bool OpenWebAddress(const std::string& address, const UrlOpener& open) {
+  if (!shell::IsWebAddress(address)) return false;
+  QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+  if (!url.isValid()) return false;
+  const QString scheme = url.scheme().toLower();
+  if (scheme != "http" && scheme != "https") return false;
+  return open(url);
+}
+
+bool OpenProgramDocument(const std::string& programFolder, const std::string& path, const UrlOpener& open) {
+  namespace fs = std::filesystem;
+  if (programFolder.empty() || path.empty()) return false;
+  std::error_code ec;
+  const fs::path file = fs::weakly_canonical(fs::path(path), ec);
+  if (ec) return false;
+  const fs::path folder = fs::weakly_canonical(fs::path(programFolder), ec);
+  if (ec || file.parent_path() != folder || !fs::is_regular_file(file, ec)) return false;
+  return open(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+}  // namespace platform

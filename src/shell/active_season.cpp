@@ -1,0 +1,176 @@
+#include "shell/active_season.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "base/vb.h"
+#include "program/program.h"
+#include "storage/record_book_file.h"
+#include "storage/records/rules_record.h"
+#include "storage/records/team_record.h"
+#include "storage/rules_file.h"
+#include "storage/schedule_file.h"
+#include "storage/setup_file.h"
+#include "storage/team_file.h"
+
+namespace fs = std::filesystem;
+
+namespace shell {
+namespace {
+
+constexpr int kListedNames = 998;  // SeasonFolderNames keeps the first 998 names
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The part of `folder` below `root`, matched without regard to case; "" when it does not lie below.
+std::string BelowFolder(const std::string& folder, const std::string& root) {
+  if (folder.empty() || root.empty()) return "";
+  std::string f = fs::path(folder).lexically_normal().string();
+  std::string r = fs::path(root).lexically_normal().string();
+  while (f.size() > 1 && f.back() == '/') f.pop_back();
+  while (r.size() > 1 && r.back() == '/') r.pop_back();
+  if (f.size() <= r.size() + 1 || f[r.size()] != '/') return "";
+  if (Lower(f.substr(0, r.size())) != Lower(r)) return "";
+  return f.substr(r.size() + 1);
+}
+
+// What a league switch may change in memory, so that a failed switch leaves the open league as it was.
+struct OpenLeagueState {
+  Folders folders;
+  SettingsState settings;
+  LeagueState league;
+  SideFilesState sideFiles;
+  int slotIndex = 0;
+
+  explicit OpenLeagueState(const Program& p)
+      : folders(p.folders),
+        settings(p.settings),
+        league(p.league),
+        sideFiles(p.sideFiles),
+        slotIndex(p.teamSlots.SlotIndex) {}
+
+  void RestoreInto(Program& p) {
+    p.folders = std::move(folders);
+    p.settings = std::move(settings);
+    p.league = std::move(league);
+    p.sideFiles = std::move(sideFiles);
+    p.teamSlots.SlotIndex = slotIndex;
+  }
+};
+
+void ReportNotOpened(Program& p, const std::string& folder, const std::string& why) {
+  p.prompts->Message("The league in the folder \"" + folder + "\" could not be opened: " + why + ".",
+                     "Active Season");
+}
+
+// "" when the file is there, holds at least `minimum` bytes and can be read; otherwise why not.
+std::string FileProblem(const std::string& path, const std::string& what, std::uintmax_t minimum) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return "it holds no " + what;
+  if (fs::file_size(path, ec) < minimum || ec) return "its " + what + " is empty";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return "its " + what + " cannot be read";
+  return "";
+}
+
+}  // namespace
+
+SeasonFolderList ListSeasonFolders(const Program& p) {
+  SeasonFolderList out;
+  const std::string seasons = base::ResolveCase(p.folders.SeasonsFolder);
+  std::error_code ec;
+  if (!seasons.empty()) {
+    for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code typeError;
+      if (it->is_directory(typeError)) out.names.push_back(it->path().filename().string());
+    }
+  }
+  std::sort(out.names.begin(), out.names.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = Lower(a);
+    const std::string lb = Lower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  for (int k = 1; k <= static_cast<int>(out.names.size()) && k <= kListedNames; ++k) {
+    out.SeasonFolderNames[static_cast<std::size_t>(k)] = out.names[static_cast<std::size_t>(k - 1)];
+  }
+  out.text = BelowFolder(p.folders.LeagueFolder, p.folders.SeasonsFolder);
+  return out;
+}
+
+bool NamesSeasonsFolder(const std::string& path) {
+  std::string last = path.size() > 8 ? path.substr(path.size() - 8) : path;
+  for (char& c : last) {
+    c = c == '\\' ? '/' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return last == "/SEASONS" || last == "SEASONS/";
+}
+
+std::string LeagueFolderProblem(const std::string& folder) {
+  if (folder.empty()) return "no folder is named";
+  const std::string resolved = base::ResolveCase(folder);
+  std::error_code ec;
+  if (!fs::is_directory(resolved, ec)) return "the folder does not exist";
+  std::string problem = FileProblem(base::ResolveCase(base::JoinPath(resolved, kTeamFileName)),
+                                    std::string("team file ") + kTeamFileName, kTeamRecordLength);
+  if (!problem.empty()) return problem;
+  return FileProblem(base::ResolveCase(base::JoinPath(resolved, kRulesFileName)),
+                     std::string("rules file ") + kRulesFileName, 1);
+}
+
+bool OpenLeagueFolder(Program& p, const std::string& folder) {
+  if (std::string problem = LeagueFolderProblem(folder); !problem.empty()) {
+    ReportNotOpened(p, folder, problem);
+    return false;
+  }
+  const std::string target = base::ResolveCase(folder);
+  OpenLeagueState before(p);
+  bool settingsSaved = false;
+  try {
+    // The rules open first: the settings keep the folder only when its league opened. The rules
+    // loader falls back to the data root's rules when the league's own cannot be read or written.
+    p.folders.LeagueFolder = target;
+    ZQLOAD::LoadRules(p);
+    if (p.folders.LeagueFolder != target) throw base::FileError("its rules cannot be read or written");
+    ZQLOAD::SaveSetup(p);
+    settingsSaved = true;
+    ZQLOAD::LoadSetup(p);
+    if (p.folders.LeagueFolder != target) throw base::FileError("the settings cannot keep its folder");
+    // The record book of the new league, not the one of the league open before.
+    p.sideFiles.RecordsFolder = target;
+    ZQLOAD::LoadAllTeams(p);
+    ZQLOAD::LoadSchedule(p);
+    ZQLOAD::LoadRecordBook(p);
+  } catch (const std::exception& e) {
+    before.RestoreInto(p);
+    if (settingsSaved) ZQLOAD::SaveSetup(p);
+    ReportNotOpened(p, folder, e.what());
+    return false;
+  }
+  FixedText<30>& name = p.league.LeagueRules.LeagueName;
+  name.set(vb::LTrim(name.str()));
+  p.shell.NewsRefresh = "Y";
+  p.shell.DashboardPaintBlocked = 0;
+  p.gameFlags.GameInProgress = "N";
+  return true;
+}
+
+bool SwitchToSeason(Program& p, const std::string& name) {
+  const std::string picked = vb::Trim(name);
+  if (!base::IsBareFileName(picked)) {
+    ReportNotOpened(p, picked, "the name is not a folder of the seasons folder");
+    return false;
+  }
+  return OpenLeagueFolder(p, base::JoinPath(p.folders.SeasonsFolder, picked));
+}
+
+}  // namespace shell

@@ -1,0 +1,48 @@
+// The active league ("season"): the list of league folders in the seasons folder, and switching the
+// open league to another folder.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+struct Program;
+
+namespace shell {
+
+// The main window's list of league folders.
+struct SeasonFolderList {
+  std::vector<std::string> names;  // every folder of the seasons folder, by name
+  // Entry k holds the k-th name for k = 1 to 998; entries 0 and 999 and those past the count stay empty.
+  std::array<std::string, 1000> SeasonFolderNames;
+  // The list's text when no entry is picked: the open league's path below the seasons folder, or ""
+  // when the league does not lie there.
+  std::string text;
+};
+
+// Lists the folders of p.folders.SeasonsFolder (plain files are left out), sorted by name without
+// regard to case as the original platform listed them. A missing or unreadable seasons folder gives
+// the names found so far.
+SeasonFolderList ListSeasonFolders(const Program& p);
+
+// True when the last eight characters of `path`, in upper case, read "/SEASONS" or "SEASONS/" (either
+// separator): the seasons folder itself rather than a league in it.
+bool NamesSeasonsFolder(const std::string& path);
+
+// Why the folder cannot be opened as a league ("" when it can): it must be a folder holding the team
+// file with at least one team and the rules file, both readable.
+std::string LeagueFolderProblem(const std::string& folder);
+
+// Makes the league in `folder` (a full path) the open league: the settings file keeps it as the last
+// league, and the rules, all teams, the schedule and the record book are loaded from it. NewsRefresh
+// becomes "Y", DashboardPaintBlocked 0 and GameInProgress "N"; leading blanks leave the league name.
+// A folder that cannot be opened is reported to the user and changes nothing: the league open before
+// stays open (also in memory), no folder is created and the settings keep the previous league.
+// Returns true when the league was opened.
+bool OpenLeagueFolder(Program& p, const std::string& folder);
+
+// A pick from the main window's list: `name` (blanks around it removed) must be a bare folder name;
+// the league folder is that name in the seasons folder. Returns true when the league was opened.
+bool SwitchToSeason(Program& p, const std::string& name);
+
+}  // namespace shell

@@ -1,0 +1,61 @@
+#include "shell/internet_commands.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "program/program.h"
+#include "shell/menu_commands.h"
+
+namespace shell {
+namespace {
+
+// The maker's pages lie under its home page.
+std::string MakerPage(std::string_view page) {
+  return "https://" + std::string(kMakerWebAddress) + "/" + std::string(page);
+}
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+WebPage IpLookupPage() { return {"https://api.ipify.org/", ""}; }
+WebPage PortForwardingPage() { return {"https://portforward.com/", ""}; }
+WebPage ServicePage() { return {MakerPage("updates"), "Unable To Find Find Page!"}; }
+WebPage SeasonShopPage() { return {MakerPage("seasons"), "Unable To Connect To Page!"}; }
+WebPage MakerHomePage() { return {MakerPage(""), "Unable To Find Find Page!"}; }
+
+std::string FirewallPortMessage() {
+  return "There is no Windows Firewall on this system. To host head-to-head games, allow incoming TCP "
+         "connections on port " +
+         std::to_string(kHeadToHeadPort) + " in your firewall (for example: sudo ufw allow " +
+         std::to_string(kHeadToHeadPort) + "/tcp).";
+}
+
+void CloseHeadToHeadConnection(Program& p) {
+  p.shell.NetHostSide = "N";
+  p.shell.NetClientSide = "N";
+}
+
+bool IsWebAddress(const std::string& address) {
+  std::string_view rest;
+  if (StartsWithNoCase(address, "https://")) {
+    rest = std::string_view(address).substr(8);
+  } else if (StartsWithNoCase(address, "http://")) {
+    rest = std::string_view(address).substr(7);
+  } else {
+    return false;
+  }
+  if (rest.empty() || rest.front() == '/') return false;
+  for (char c : address) {
+    if (static_cast<unsigned char>(c) <= ' ') return false;
+  }
+  return true;
+}
+
+}  // namespace shell

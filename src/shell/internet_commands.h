@@ -1,0 +1,37 @@
+// The Internet menu's own commands: the head-to-head connection's end, the port the program plays
+// on, and the web pages it points to.
+#pragma once
+
+#include <string>
+
+struct Program;
+
+namespace shell {
+
+// The TCP port of head-to-head games.
+inline constexpr int kHeadToHeadPort = 1452;
+
+// A web page the program opens, and the message shown when the request cannot be made ("" when the
+// command shows none).
+struct WebPage {
+  std::string address;
+  std::string failMessage;
+};
+
+WebPage IpLookupPage();        // shows the machine's public address
+WebPage PortForwardingPage();  // explains how to forward a port in a router
+WebPage ServicePage();         // the maker's service page
+WebPage SeasonShopPage();      // the maker's shop for season packages
+WebPage MakerHomePage();       // the maker's home page
+
+// There is no Windows Firewall here: the firewall command tells the user which port to open.
+std::string FirewallPortMessage();
+
+// Ends this side of a head-to-head connection: nothing is sent over it afterwards.
+void CloseHeadToHeadConnection(Program& p);
+
+// True when `address` is an http or https address with a host: the only web addresses the program
+// hands to the desktop.
+bool IsWebAddress(const std::string& address);
+
+}  // namespace shell

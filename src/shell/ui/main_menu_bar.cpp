@@ -1,0 +1,204 @@
+#include "shell/ui/main_menu_bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <string>
+
+#include "program/program.h"
+#include "shell/help_documents.h"
+#include "shell/internet_commands.h"
+#include "shell/menu_commands.h"
+#include "shell/ui/zqabout.h"
+#include "shell/ui/zqsetupform.h"
+#include "storage/ui/zqeraform.h"
+#include "storage/ui/zqrulesform.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+MainMenuBar::MainMenuBar(Program& p, QWidget* mainWindow)
+    : QMenuBar(mainWindow),
+      p_(p),
+      owner_(mainWindow != nullptr ? mainWindow : this),
+      runModal_([](QDialog&, const std::function<void()>& showModal) { showModal(); }),
+      openUrl_(platform::DesktopOpenUrl) {
+  setObjectName("MainMenuBar");
+  for (const shell::MenuEntry& e : shell::MenuTree()) {
+    const QString name = Q(e.name);
+    QMenu* parentMenu = e.parent.empty() ? nullptr : menus_.at(Q(e.parent));
+    if (e.kind == shell::MenuKind::Command) {
+      QAction* action = parentMenu != nullptr ? parentMenu->addAction(Q(e.caption)) : addAction(Q(e.caption));
+      action->setObjectName(name);
+      action->setEnabled(shell::CommandAvailable(p_, e.name));
+      connect(action, &QAction::triggered, this, [this, name] { Dispatch(name); });
+      actions_[name] = action;
+    } else {
+      QMenu* m = parentMenu != nullptr ? parentMenu->addMenu(Q(e.caption)) : addMenu(Q(e.caption));
+      m->setObjectName(name);
+      m->menuAction()->setObjectName(name);
+      menus_[name] = m;
+      actions_[name] = m->menuAction();
+    }
+  }
+}
+
+QAction* MainMenuBar::entry(const QString& objectName) const {
+  auto it = actions_.find(objectName);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* MainMenuBar::menu(const QString& objectName) const {
+  auto it = menus_.find(objectName);
+  return it == menus_.end() ? nullptr : it->second;
+}
+
+bool MainMenuBar::runCommand(const QString& objectName) {
+  QAction* action = entry(objectName);
+  if (action == nullptr || menus_.count(objectName) != 0 || !action->isEnabled()) return false;
+  Dispatch(objectName);
+  return true;
+}
+
+void MainMenuBar::setEntryEnabled(const QString& objectName, bool enabled) {
+  QAction* action = entry(objectName);
+  if (action == nullptr) return;
+  const bool isMenu = menus_.count(objectName) != 0;
+  action->setEnabled(enabled && (isMenu || shell::CommandAvailable(p_, objectName.toStdString())));
+}
+
+void MainMenuBar::SetHourglass(bool on) {
+  if (on) {
+    owner_->setCursor(Qt::WaitCursor);
+  } else {
+    owner_->unsetCursor();
+  }
+}
+
+// The commands that run; every other entry is disabled by the table and never reaches here.
+void MainMenuBar::Dispatch(const QString& name) {
+  if (name == "RULES") {
+    RULES_Click();
+  } else if (name == "ERAMENU") {
+    ERAMENU_Click();
+  } else if (name == "SETUP") {
+    SETUP_Click();
+  } else if (name == "InternetDisconnect") {
+    InternetDisconnect_Click();
+  } else if (name == "FINDIPADDRESS") {
+    FINDIPADDRESS_Click();
+  } else if (name == "OpenWindowsFirewallPort1452") {
+    OpenWindowsFirewallPort1452_Click();
+  } else if (name == "ForwardPort1452Router") {
+    ForwardPort1452Router_Click();
+  } else if (name == "ServiceUpdates") {
+    OpenMakerPage(false, false);
+  } else if (name == "ShopForBasketballSeasons") {
+    OpenMakerPage(true, false);
+  } else if (name == "VisitVELTRO") {
+    OpenMakerPage(false, true);
+  } else if (name == "ManualMenu") {
+    OpenHelpDocument(true);
+  } else if (name == "StrategyGuideMenu") {
+    OpenHelpDocument(false);
+  } else if (name == "AboutMenu") {
+    AboutMenu_Click();
+  } else if (name == "EXITMENU") {
+    EXITMENU_Click();
+  }
+}
+
+// The rules window is made once and reused; each showing re-reads the rules.
+void MainMenuBar::RULES_Click() {
+  if (rulesForm_ == nullptr) rulesForm_ = new ZQRULESFORM(p_, owner_);
+  ZQRULESFORM* form = rulesForm_;
+  runModal_(*form, [form] { form->ShowModal(); });
+}
+
+void MainMenuBar::ERAMENU_Click() {
+  QApplication::beep();
+  if (!p_.prompts->AskYesNo("Warning: Changing era data affects all aspects of the game...continue?",
+                            "Warning!")) {
+    return;
+  }
+  if (eraForm_ == nullptr) eraForm_ = new ZQERAFORM(p_, owner_);
+  ZQERAFORM* form = eraForm_;
+  bool kept = false;
+  runModal_(*form, [form, &kept] { kept = form->ShowModal(); });
+  // OK hides the window and it is kept as it was left; closed otherwise, it starts anew next time.
+  if (!kept) delete eraForm_;
+}
+
+void MainMenuBar::SETUP_Click() {
+  if (setupForm_ == nullptr) setupForm_ = new ZQSETUPFORM(p_, owner_);
+  ZQSETUPFORM* form = setupForm_;
+  runModal_(*form, [form] { form->ShowModal(); });
+  if (setupForm_ != nullptr && setupForm_->Discarded()) delete setupForm_;
+}
+
+void MainMenuBar::InternetDisconnect_Click() {
+  // The head-to-head windows hold the sockets; none is open while they are not built.
+  shell::CloseHeadToHeadConnection(p_);
+  for (const char* top : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
+    setEntryEnabled(top, true);
+  }
+  emit connectionClosed();
+}
+
+void MainMenuBar::FINDIPADDRESS_Click() {
+  SetHourglass(true);
+  const bool opened = platform::OpenWebAddress(shell::IpLookupPage().address, openUrl_);
+  SetHourglass(false);
+  if (opened) emit paintNewsRequested();
+}
+
+void MainMenuBar::ForwardPort1452Router_Click() {
+  SetHourglass(true);
+  platform::OpenWebAddress(shell::PortForwardingPage().address, openUrl_);
+  SetHourglass(false);
+  emit paintNewsRequested();
+}
+
+// No firewall is managed here: the user is told which port to open.
+void MainMenuBar::OpenWindowsFirewallPort1452_Click() {
+  p_.prompts->Message(shell::FirewallPortMessage(), "Port " + std::to_string(shell::kHeadToHeadPort));
+  emit paintNewsRequested();
+}
+
+void MainMenuBar::OpenMakerPage(bool shop, bool home) {
+  const shell::WebPage page =
+      shop ? shell::SeasonShopPage() : (home ? shell::MakerHomePage() : shell::ServicePage());
+  SetHourglass(true);
+  const bool opened = platform::OpenWebAddress(page.address, openUrl_);
+  SetHourglass(false);
+  if (!opened) {
+    p_.prompts->Message(page.failMessage, page.failMessage);
+    return;
+  }
+  emit paintNewsRequested();
+}
+
+void MainMenuBar::OpenHelpDocument(bool manual) {
+  const shell::ProgramDocument document =
+      manual ? shell::ManualDocument(p_) : shell::StrategyGuideDocument(p_);
+  const std::string path = shell::DocumentToOpen(p_, document);
+  if (path.empty()) {
+    p_.prompts->Message(document.missingMessage, document.missingMessage);
+    return;
+  }
+  platform::OpenProgramDocument(p_.folders.ProgramFolder, path, openUrl_);
+}
+
+// The about window is made once; "Ok" hides it and the next showing finds it again.
+void MainMenuBar::AboutMenu_Click() {
+  if (about_ == nullptr) about_ = new ZqAbout(p_, owner_);
+  ZqAbout* form = about_;
+  runModal_(*form, [form] { form->ShowModal(); });
+}
+
+// The head-to-head windows would close their sockets here; none is open while they are not built.
+void MainMenuBar::EXITMENU_Click() { emit exitRequested(); }

@@ -1,0 +1,31 @@
+#include "shell/ui/window_texture.h"
+
+#include <QBrush>
+#include <QPalette>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "base/paths.h"
+#include "program/program.h"
+
+namespace shell_ui {
+
+void SetWindowTexture(QWidget& window, const Program& p) {
+  const std::string& texture = p.shell.TextureFile;
+  if (!base::IsBareFileName(texture) || p.folders.ProgramFolder.empty()) return;
+  QPixmap background;
+  const std::string path = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, texture));
+  if (!background.load(QString::fromStdString(path))) return;
+  QPalette pal = window.palette();
+  pal.setBrush(QPalette::Window, QBrush(background));
+  window.setPalette(pal);
+  window.setAutoFillBackground(true);
+}
+
+void TakeOwnerIcon(QWidget& window) {
+  if (QWidget* owner = window.parentWidget()) window.setWindowIcon(owner->window()->windowIcon());
+}
+
+}  // namespace shell_ui

@@ -1,0 +1,15 @@
+// The background picture of the shell's small windows: the program folder's picture named by
+// TextureFile. A missing or unreadable picture leaves the window as it is.
+#pragma once
+
+class QWidget;
+struct Program;
+
+namespace shell_ui {
+
+void SetWindowTexture(QWidget& window, const Program& p);
+
+// The window takes the icon of its owner's window, when it has an owner.
+void TakeOwnerIcon(QWidget& window);
+
+}  // namespace shell_ui

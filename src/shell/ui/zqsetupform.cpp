@@ -1,0 +1,166 @@
+#include "shell/ui/zqsetupform.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStorageInfo>
+#include <QStringList>
+#include <algorithm>
+#include <string>
+
+#include "base/vb.h"
+#include "program/program.h"
+#include "shell/active_season.h"
+#include "shell/menu_commands.h"
+#include "shell/ui/window_texture.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kPathRole = Qt::UserRole;
+
+}  // namespace
+
+ZQSETUPFORM::ZQSETUPFORM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZQSETUPFORM");
+  setWindowTitle("Veltro! Ruduvadodu Active Season");
+  setFixedSize(520, 420);
+
+  Label1 = new QLabel("Player Folder:", this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(10, 10, 96, 20);
+  PLAYERDIRLABEL = new QLabel(this);
+  PLAYERDIRLABEL->setObjectName("PLAYERDIRLABEL");
+  PLAYERDIRLABEL->setGeometry(106, 10, 404, 20);
+  Label2 = new QLabel(this);
+  Label2->setObjectName("Label2");
+  Label2->setGeometry(10, 36, 500, 20);
+
+  Drive1 = new QComboBox(this);
+  Drive1->setObjectName("Drive1");
+  Drive1->setGeometry(10, 64, 500, 24);
+  Dir1 = new QListWidget(this);
+  Dir1->setObjectName("Dir1");
+  Dir1->setGeometry(10, 94, 500, 270);
+
+  SaveCommand = new QPushButton("&Save", this);
+  SaveCommand->setObjectName("SaveCommand");
+  SaveCommand->setGeometry(10, 376, 120, 32);
+  Command1 = new QPushButton("&Cancel", this);
+  Command1->setObjectName("Command1");
+  Command1->setGeometry(140, 376, 120, 32);
+  InstallSeasonCommand = new QPushButton("Install New Season", this);
+  InstallSeasonCommand->setObjectName("InstallSeasonCommand");
+  InstallSeasonCommand->setGeometry(330, 376, 180, 32);
+  // The installation window is the one of the season installation; until it is there the button is
+  // disabled, as the menu entries that open it are.
+  InstallSeasonCommand->setEnabled(shell::CommandAvailable(p_, "INSTALLSEASONFORM"));
+
+  connect(Drive1, &QComboBox::activated, this, [this](int index) { Drive1Change(index); });
+  connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Dir1Open(item); });
+  connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommandClick(); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
+
+  // Form_Load: the background picture, once per window.
+  shell_ui::SetWindowTexture(*this, p_);
+  FillDrives();
+}
+
+void ZQSETUPFORM::ShowModal() { exec(); }
+
+void ZQSETUPFORM::EXITSETUP() {
+  discarded_ = true;
+  QDialog::reject();
+}
+
+void ZQSETUPFORM::reject() { Command1Click(); }
+
+void ZQSETUPFORM::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Activate();
+}
+
+void ZQSETUPFORM::Activate() {
+  p_.shell.NewsRefresh = "Y";
+  p_.shell.DashboardPaintBlocked = 0;
+  p_.gameFlags.GameInProgress = "N";
+  shell_ui::TakeOwnerIcon(*this);
+  PLAYERDIRLABEL->setText(Q(" " + p_.folders.LeagueFolder));
+  Label2->setText(Q(" " + p_.folders.LeagueFolder));
+  SetFolderPath(Q(p_.folders.ProgramFolder));
+  SetFolderPath(Q(p_.folders.SeasonsFolder));
+}
+
+void ZQSETUPFORM::FillDrives() {
+  QStringList roots{"/"};
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) {
+      roots.append(volume.rootPath());
+    }
+  }
+  std::sort(roots.begin(), roots.end());
+  Drive1->clear();
+  Drive1->addItems(roots);
+}
+
+void ZQSETUPFORM::SetFolderPath(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).isDir()) return;  // the list stays as it was
+  const QDir dir(path);
+  folderPath_ = QDir::cleanPath(dir.absolutePath());
+
+  Dir1->clear();
+  if (!dir.isRoot()) {
+    auto* up = new QListWidgetItem("..", Dir1);
+    up->setData(kPathRole, QDir::cleanPath(folderPath_ + "/.."));
+  }
+  const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QString& name : folders) {
+    auto* item = new QListWidgetItem(name, Dir1);
+    item->setData(kPathRole, QDir::cleanPath(folderPath_ + "/" + name));
+  }
+
+  // The drive list shows the volume that holds the folder.
+  int best = -1;
+  qsizetype bestLength = -1;
+  for (int i = 0; i < Drive1->count(); ++i) {
+    const QString root = Drive1->itemText(i);
+    const bool holds = folderPath_ == root || folderPath_.startsWith(root.endsWith('/') ? root : root + "/");
+    if (holds && root.size() > bestLength) {
+      best = i;
+      bestLength = root.size();
+    }
+  }
+  if (best >= 0) Drive1->setCurrentIndex(best);
+
+  PLAYERDIRLABEL->setText(" " + folderPath_);
+}
+
+void ZQSETUPFORM::Drive1Change(int index) {
+  if (index >= 0) SetFolderPath(Drive1->itemText(index));
+}
+
+void ZQSETUPFORM::Dir1Open(QListWidgetItem* item) {
+  if (item != nullptr) SetFolderPath(item->data(kPathRole).toString());
+}
+
+void ZQSETUPFORM::SaveCommandClick() {
+  const std::string chosen = PLAYERDIRLABEL->text().toStdString();
+  if (shell::NamesSeasonsFolder(chosen)) {
+    const std::string text = "Please select a season or hit cancel.";
+    p_.prompts->Message(text, text);
+    return;
+  }
+  // A league that cannot be opened was reported; the window stays open for another choice.
+  if (!shell::OpenLeagueFolder(p_, vb::Trim(chosen))) return;
+  accept();  // hidden: the owner keeps the window for the next use
+}
+
+void ZQSETUPFORM::Command1Click() {
+  p_.shell.NewsRefresh = "N";
+  EXITSETUP();
+}

@@ -1,0 +1,57 @@
+#include "shell/main_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "program/program.h"
+#include "shell/menu_commands.h"
+
+namespace {
+
+using shell::MainCommandAction;
+
+TEST(MainCommandDispatch, CaptionsAndSynonymsExactlyAndCaseSensitively) {
+  const std::pair<const char*, MainCommandAction> cases[] = {
+      {"Play", MainCommandAction::Play},
+      {"Team Reports", MainCommandAction::TeamReports},
+      {"Stats", MainCommandAction::TeamReports},
+      {"Team Stats", MainCommandAction::TeamReports},
+      {"Preferences", MainCommandAction::Setup},
+      {"Setup", MainCommandAction::Setup},
+      {"Active Season", MainCommandAction::Season},
+      {"Active", MainCommandAction::Season},
+      {"Season", MainCommandAction::Season},
+      {"Exit", MainCommandAction::Exit},
+      {"exit", MainCommandAction::None},
+      {"Play ", MainCommandAction::None},
+      {"", MainCommandAction::None},
+  };
+  for (const auto& [caption, action] : cases)
+    EXPECT_EQ(shell::MainCommandActionOf(caption), action) << caption;
+}
+
+TEST(MainCommandDispatch, FourCommandsRunMenuEntries) {
+  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Play), "SCHEDULEDGAME");
+  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Exhibition), "EXHIBITIONGAME");
+  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Leaders), "LEAGUELEADERS");
+  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Rules), "RULES");
+  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Rosters), "");
+  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Exit), "");
+}
+
+TEST(MainCommandDispatch, CommandsWithoutTheirWindowsAreUnavailable) {
+  auto p = std::make_unique<Program>();
+  EXPECT_TRUE(shell::MainCommandAvailable(*p, MainCommandAction::Exit));
+  for (MainCommandAction a :
+       {MainCommandAction::Rosters, MainCommandAction::Standings, MainCommandAction::Compare,
+        MainCommandAction::TeamReports, MainCommandAction::Database, MainCommandAction::Encyclopedia,
+        MainCommandAction::Tools, MainCommandAction::Setup, MainCommandAction::None})
+    EXPECT_FALSE(shell::MainCommandAvailable(*p, a));
+  EXPECT_EQ(shell::MainCommandAvailable(*p, MainCommandAction::Rules), shell::CommandAvailable(*p, "RULES"));
+  EXPECT_EQ(shell::MainCommandAvailable(*p, MainCommandAction::Play),
+            shell::CommandAvailable(*p, "SCHEDULEDGAME"));
+  EXPECT_EQ(shell::MainCommandAvailable(*p, MainCommandAction::Season), shell::CommandAvailable(*p, "SETUP"));
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+#include "shell/ui/main_menu_bar.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "shell/active_season.h"
+#include "shell/menu_commands.h"
+#include "shell/season_league_fixture.h"
+#include "shell/ui/zqabout.h"
+#include "shell/ui/zqsetupform.h"
+#include "storage/ui/zqeraform.h"
+#include "storage/ui/zqrulesform.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+class MainMenuBarTest : public season_test::SeasonLeagueTest {
+ protected:
+  MainMenuBarTest() {
+    bar = new MainMenuBar(*p, &mainWindow);
+    // Windows are looked at, not run modally; a test's `work` acts on them.
+    bar->setModalRunner([this](QDialog& window, const std::function<void()>&) {
+      shownWindows.push_back(window.objectName());
+      if (work) work(window);
+    });
+    bar->setUrlOpener([this](const QUrl& url) {
+      opened.push_back(url);
+      return openerWorks;
+    });
+    QObject::connect(bar, &MainMenuBar::paintNewsRequested, [this] { ++paints; });
+    QObject::connect(bar, &MainMenuBar::exitRequested, [this] { ++exits; });
+    QObject::connect(bar, &MainMenuBar::connectionClosed, [this] { ++closed; });
+  }
+
+  void WriteProgramFile(const std::string& name, std::size_t bytes) const {
+    std::ofstream(base::JoinPath(p->folders.ProgramFolder, name), std::ios::binary)
+        << std::string(bytes, 'x');
+  }
+
+  QWidget mainWindow;
+  MainMenuBar* bar = nullptr;
+  std::vector<QString> shownWindows;
+  std::function<void(QDialog&)> work;
+  std::vector<QUrl> opened;
+  bool openerWorks = true;
+  int paints = 0;
+  int exits = 0;
+  int closed = 0;
+};
+
+TEST_F(MainMenuBarTest, HoldsTheWholeTreeWithCaptionsNamesAndDisabledEntries) {
+  QStringList top;
+  for (QAction* a : bar->actions()) top << a->text();
+  EXPECT_EQ(top, (QStringList{"Play", "Organize", "Reports", "Draft", "Internet", "Setup", "Import", "Export",
+                              "Utilities", "Install", "Help", "Exit"}));
+
+  for (const shell::MenuEntry& e : shell::MenuTree()) {
+    QAction* action = bar->findChild<QAction*>(Q(e.name));
+    ASSERT_NE(action, nullptr) << e.name;
+    EXPECT_EQ(action->text(), Q(e.caption)) << e.name;
+    if (e.kind == shell::MenuKind::Command) {
+      EXPECT_EQ(action->isEnabled(), shell::CommandAvailable(*p, e.name)) << e.name;
+    } else {
+      EXPECT_NE(bar->findChild<QMenu*>(Q(e.name)), nullptr) << e.name;
+      EXPECT_TRUE(action->isEnabled()) << e.name;
+    }
+    if (!e.parent.empty()) {
+      QMenu* parent = bar->menu(Q(e.parent));
+      ASSERT_NE(parent, nullptr);
+      EXPECT_TRUE(parent->actions().contains(action)) << e.name << " in " << e.parent;
+    }
+  }
+  EXPECT_EQ(bar->entry("FINDIPADDRESS")->text(), "Find My &IP Address");
+  EXPECT_EQ(bar->entry("ReportPlayersSubMenu_7")->text(), "Road Games");
+
+  // Disabled entries and menus do not run; enabling cannot wake a command that is not built.
+  for (const char* name : {"HOSTGAMESESSION", "JOINGAMESESSION", "EXHIBITIONGAME", "SCHEDULEDGAME"}) {
+    EXPECT_FALSE(bar->entry(name)->isEnabled()) << name;
+    EXPECT_FALSE(bar->runCommand(name)) << name;
+  }
+  bar->setEntryEnabled("HOSTGAMESESSION", true);
+  EXPECT_FALSE(bar->entry("HOSTGAMESESSION")->isEnabled());
+  EXPECT_FALSE(bar->runCommand("PLAYGAME"));
+  EXPECT_FALSE(bar->runCommand("NoSuchEntry"));
+  EXPECT_TRUE(shownWindows.empty());
+}
+
+TEST_F(MainMenuBarTest, EraDataAsksFirstAndOnlyYesOpensTheEditor) {
+  scripted->yesNo = {false, true};
+  EXPECT_TRUE(bar->runCommand("ERAMENU"));
+  ASSERT_EQ(scripted->shown.size(), 1u);
+  EXPECT_EQ(scripted->shown[0].kind, "yesno");
+  EXPECT_EQ(scripted->shown[0].text,
+            "Warning: Changing era data affects all aspects of the game...continue?");
+  EXPECT_EQ(scripted->shown[0].title, "Warning!");
+  EXPECT_TRUE(shownWindows.empty());
+
+  work = [](QDialog& w) { EXPECT_NE(qobject_cast<ZQERAFORM*>(&w), nullptr); };
+  EXPECT_TRUE(bar->runCommand("ERAMENU"));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQERAFORM"}));
+}
+
+TEST_F(MainMenuBarTest, RulesOpensTheOneRulesWindow) {
+  std::vector<QDialog*> windows;
+  work = [&](QDialog& w) { windows.push_back(&w); };
+  EXPECT_TRUE(bar->runCommand("RULES"));
+  EXPECT_TRUE(bar->runCommand("RULES"));
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_NE(qobject_cast<ZQRULESFORM*>(windows[0]), nullptr);
+  EXPECT_EQ(windows[0], windows[1]);
+}
+
+TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOpened) {
+  const std::string alpha = MakeLeague("Alpha", "Alpha");
+  const std::string beta = MakeLeague("Beta", "Beta");
+  base::EnsureFolder(LeaguePath("Broken"));  // no league files
+  ASSERT_TRUE(shell::OpenLeagueFolder(*p, alpha));
+  scripted->shown.clear();
+
+  QPointer<ZQSETUPFORM> form;
+  work = [&](QDialog& w) {
+    form = qobject_cast<ZQSETUPFORM*>(&w);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    EXPECT_EQ(form->windowTitle(), "Veltro! Ruduvadodu Active Season");
+    EXPECT_EQ(form->Label2->text(), Q(" " + alpha));
+    EXPECT_EQ(form->PLAYERDIRLABEL->text(), Q(" " + p->folders.SeasonsFolder));
+    EXPECT_FALSE(form->InstallSeasonCommand->isEnabled());
+
+    // The seasons folder itself is refused.
+    form->SaveCommand->click();
+    ASSERT_EQ(scripted->Messages().size(), 1u);
+    EXPECT_EQ(scripted->Messages()[0], "Please select a season or hit cancel.");
+
+    // A folder without a league: told, the window stays, the league stays.
+    form->SetFolderPath(Q(LeaguePath("Broken")));
+    form->SaveCommand->click();
+    ASSERT_EQ(scripted->Messages().size(), 2u);
+    EXPECT_NE(scripted->Messages()[1].find("could not be opened"), std::string::npos);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(p->folders.LeagueFolder, alpha);
+    EXPECT_EQ(StoredLastLeague(), alpha);
+    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Alpha");
+
+    // Opening "Beta" in the folder list, from the seasons folder, and saving switches.
+    form->SetFolderPath(Q(p->folders.SeasonsFolder));
+    const QList<QListWidgetItem*> items = form->Dir1->findItems("Beta", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    emit form->Dir1->itemActivated(items[0]);
+    EXPECT_EQ(form->PLAYERDIRLABEL->text(), Q(" " + beta));
+    form->SaveCommand->click();
+    EXPECT_FALSE(form->isVisible());
+  };
+  EXPECT_TRUE(bar->runCommand("SETUP"));
+  EXPECT_EQ(p->folders.LeagueFolder, beta);
+  EXPECT_EQ(StoredLastLeague(), beta);
+  EXPECT_EQ(p->shell.NewsRefresh, "Y");
+  ASSERT_FALSE(form.isNull());  // Save keeps the window
+
+  // Cancel discards it and changes nothing.
+  work = [&](QDialog& w) {
+    EXPECT_EQ(&w, form.data());
+    form->show();
+    form->SetFolderPath(Q(alpha));
+    form->Command1->click();
+  };
+  EXPECT_TRUE(bar->runCommand("SETUP"));
+  EXPECT_TRUE(form.isNull());
+  EXPECT_EQ(p->folders.LeagueFolder, beta);
+  EXPECT_EQ(p->shell.NewsRefresh, "N");
+}
+
+TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
+  const std::string folder = p->folders.ProgramFolder;
+  EXPECT_TRUE(bar->runCommand("ManualMenu"));
+  EXPECT_TRUE(bar->runCommand("StrategyGuideMenu"));
+  ASSERT_EQ(scripted->shown.size(), 2u);
+  EXPECT_EQ(scripted->shown[0].text, "Unable to locate '2020 Veltro Ruduvadodu Manual.pdf' in " + folder);
+  EXPECT_EQ(scripted->shown[0].title, scripted->shown[0].text);
+  EXPECT_EQ(scripted->shown[1].text, "Unable to locate Ruduvadodu Strategy Guide.pdf in " + folder);
+  EXPECT_TRUE(opened.empty());
+
+  WriteProgramFile("2020 Veltro Ruduvadodu Manual.pdf", 99);
+  WriteProgramFile("ruduvadodu strategy guide.PDF", 100);  // found whatever its case
+  EXPECT_TRUE(bar->runCommand("ManualMenu"));
+  EXPECT_EQ(scripted->shown.size(), 3u);
+  EXPECT_TRUE(bar->runCommand("StrategyGuideMenu"));
+  EXPECT_EQ(scripted->shown.size(), 3u);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], QUrl::fromLocalFile(Q(folder + "/ruduvadodu strategy guide.PDF")));
+}
+
+TEST_F(MainMenuBarTest, WebPagesOpenByAddressAndTellWhenTheyCannot) {
+  for (const char* name : {"ServiceUpdates", "ShopForBasketballSeasons", "VisitVELTRO", "FINDIPADDRESS",
+                           "ForwardPort1452Router"}) {
+    EXPECT_TRUE(bar->runCommand(name));
+  }
+  ASSERT_EQ(opened.size(), 5u);
+  for (const QUrl& url : opened) EXPECT_TRUE(url.scheme() == "https" || url.scheme() == "http");
+  EXPECT_EQ(paints, 5);
+  EXPECT_TRUE(scripted->shown.empty());
+  EXPECT_EQ(mainWindow.cursor().shape(), Qt::ArrowCursor);
+
+  openerWorks = false;
+  paints = 0;
+  for (const char* name : {"ServiceUpdates", "ShopForBasketballSeasons", "VisitVELTRO", "FINDIPADDRESS"}) {
+    EXPECT_TRUE(bar->runCommand(name));
+  }
+  EXPECT_EQ(scripted->Messages(),
+            (std::vector<std::string>{"Unable To Find Find Page!", "Unable To Connect To Page!",
+                                      "Unable To Find Find Page!"}));
+  EXPECT_EQ(paints, 0);
+}
+
+TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
+  EXPECT_TRUE(bar->runCommand("OpenWindowsFirewallPort1452"));
+  ASSERT_EQ(scripted->Messages().size(), 1u);
+  EXPECT_NE(scripted->Messages()[0].find("TCP"), std::string::npos);
+  EXPECT_NE(scripted->Messages()[0].find("1452"), std::string::npos);
+
+  // The head-to-head client disables four menus; Disconnect enables them and ends the connection.
+  p->shell.NetClientSide = "Y";
+  for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
+    bar->setEntryEnabled(menu, false);
+  }
+  EXPECT_FALSE(bar->entry("PLAYGAME")->isEnabled());
+  EXPECT_TRUE(bar->runCommand("InternetDisconnect"));
+  EXPECT_EQ(p->shell.NetClientSide, "N");
+  EXPECT_EQ(p->shell.NetHostSide, "N");
+  for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
+    EXPECT_TRUE(bar->entry(menu)->isEnabled()) << menu;
+  }
+  EXPECT_EQ(closed, 1);
+
+  EXPECT_TRUE(bar->runCommand("EXITMENU"));
+  EXPECT_EQ(exits, 1);
+
+  std::vector<QDialog*> windows;
+  work = [&](QDialog& w) {
+    windows.push_back(&w);
+    auto* about = qobject_cast<ZqAbout*>(&w);
+    ASSERT_NE(about, nullptr);
+    about->show();
+    EXPECT_EQ(about->windowTitle(), "Veltro! Ruduvadodu");
+    EXPECT_EQ(about->CurrentFileLabel->text(), "2020 Edition: 5-21-2021");
+    EXPECT_EQ(about->Command1->text(), "Ok");
+    about->Command1->click();
+    EXPECT_FALSE(about->isVisible());
+  };
+  EXPECT_TRUE(bar->runCommand("AboutMenu"));
+  EXPECT_TRUE(bar->runCommand("AboutMenu"));
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0], windows[1]);  // "Ok" only hides it
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+#include "shell/ui/zqmainmenu.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QEvent>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "base/scripted_prompts.h"
+#include "program/program.h"
+#include "shell/main_window_layout.h"
+#include "shell/ui/main_menu_bar.h"
+#include "support/temp_folder.h"
+
+// Delivers a key press the way the platform does, so that shortcuts and access keys see it (QtGui).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
+namespace {
+
+class ZqMainMenuTest : public ::testing::Test {
+ protected:
+  ZqMainMenuTest() {
+    auto scripted = std::make_unique<base::ScriptedPrompts>();
+    prompts = scripted.get();
+    p->prompts = std::move(scripted);
+    window = std::make_unique<ZQMAINMENU>(*p, shell::StartupOptions{home.path(), RDD_DATA_DIR, 7, ""});
+    window->SetEndProgram([this] { ++ends; });
+  }
+
+  template <class W>
+  W* Find(const QString& name) const {
+    return window->findChild<W*>(name);
+  }
+  QPushButton* Command(int i) const { return Find<QPushButton>(QString("MainCommand_%1").arg(i)); }
+  bool Inverted(int i) const { return Command(i)->styleSheet().contains("background-color: #000000"); }
+  std::string SettingsBytes() const {
+    std::ifstream in(base::JoinPath(p->folders.ProgramFolder, "ZqSetup2020.dat"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void Press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    qt_sendShortcutOverrideEvent(window.get(), 0, key, mods);
+  }
+  void AddPhotos(int count) const {
+    QImage image(6, 9, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int i = 0; i < count; ++i)
+      image.save(
+          QString::fromStdString(base::JoinPath(p->folders.PhotoFolder, "p" + std::to_string(i) + ".jpg")),
+          "JPG");
+  }
+
+  testsupport::TempFolder home;
+  std::unique_ptr<Program> p = std::make_unique<Program>();
+  base::ScriptedPrompts* prompts = nullptr;
+  std::unique_ptr<ZQMAINMENU> window;
+  int ends = 0;
+};
+
+TEST_F(ZqMainMenuTest, StartsTheProgramAsItIsCreated) {
+  EXPECT_EQ(window->windowTitle(), "Ruduvadodu");
+  EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p->folders.ProgramFolder, "ZqSetup2020.dat")));
+  EXPECT_EQ(p->shell.NewsRefresh, "Y");
+  EXPECT_EQ(p->shell.MainCommandColor, 255 + 256 * 128);
+  EXPECT_NE(window->menuBar(), nullptr);
+  EXPECT_EQ(window->menuBar(), window->Menu);
+  // The control arrays, each created once.
+  EXPECT_EQ(window->findChildren<QLabel*>(QRegularExpression("^Slab_\\d+$")).size(), 500);
+  EXPECT_EQ(window->findChildren<QLabel*>(QRegularExpression("^Llab_\\d+$")).size(), 500);
+  EXPECT_EQ(window->findChildren<QLabel*>(QRegularExpression("^StandingsLabel_\\d+$")).size(), 100);
+  EXPECT_EQ(window->findChildren<QLabel*>(QRegularExpression("^SplashPlayerImage_\\d+$")).size(), 16);
+  EXPECT_NE(Find<QLabel>("DivisionLeaderImage_36"), nullptr);
+  EXPECT_TRUE(Find<QLabel>("ScoringLeaderImage")->isHidden());
+  EXPECT_TRUE(Find<QLabel>("CurrentLabel")->isHidden());
+}
+
+TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
+  const char* captions[] = {"Play",         "Exhibition", "Rosters",  "Standings",    "Compare",
+                            "Team Reports", "Leaders",    "Database", "Encyclopedia", "Rules",
+                            "Tools",        "Setup",      "Season",   "Exit"};
+  QWidget* area = window->centralWidget();
+  const auto row = shell::MainCommandRow(shell::PixelsToTwips(area->width()),
+                                         shell::PixelsToTwips(window->NewsPicture->y()), 495);
+  for (int i = 0; i < 14; ++i) {
+    QPushButton* b = Command(i);
+    ASSERT_NE(b, nullptr) << i;
+    EXPECT_EQ(b->text(), captions[i]);
+    EXPECT_FALSE(b->isHidden());
+    const shell::PixelBox px = shell::ToPixels(row[i]);
+    EXPECT_EQ(b->geometry(), QRect(px.left, px.top, px.width, px.height)) << captions[i];
+  }
+  // The windows of these commands are not built yet.
+  for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
+  // These follow the menu entries they run or share.
+  EXPECT_EQ(Command(0)->isEnabled(), window->Menu->entry("SCHEDULEDGAME")->isEnabled());
+  EXPECT_EQ(Command(9)->isEnabled(), window->Menu->entry("RULES")->isEnabled());
+  EXPECT_EQ(Command(12)->isEnabled(), window->Menu->entry("SETUP")->isEnabled());
+  EXPECT_TRUE(Command(13)->isEnabled());
+
+  // The row follows the window's width.
+  window->resize(1400, window->height());
+  QApplication::processEvents();
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(Command(13)->geometry().right() + 1, area->width() - 1);
+}
+
+TEST_F(ZqMainMenuTest, ExitEscapeAndClosingEndTheProgramWritingNothing) {
+  const std::string before = SettingsBytes();
+  Command(13)->click();
+  EXPECT_EQ(ends, 1);
+
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(ends, 2);
+
+  p->teamSlots.CurrentTeam = 12;
+  window->close();
+  EXPECT_EQ(ends, 3);
+  EXPECT_EQ(p->teamSlots.CurrentTeam, 0);
+
+  emit window->Menu->exitRequested();  // the Exit menu, after closing what it has to close
+  EXPECT_EQ(ends, 4);
+  EXPECT_EQ(SettingsBytes(), before);
+}
+
+TEST_F(ZqMainMenuTest, OffScreenButtonsKeepTheirCaptionsAndKeys) {
+  struct Button {
+    const char* name;
+    const char* caption;
+    int key;
+  };
+  for (const Button& b : {Button{"MakersToolsCommand", "&Makers Tools Alt-D", Qt::Key_D},
+                          Button{"Command1", "&L Test", Qt::Key_L},
+                          Button{"ImportPlayerBioCommand", "&Import Player Bio", Qt::Key_I}}) {
+    QPushButton* button = Find<QPushButton>(b.name);
+    ASSERT_NE(button, nullptr) << b.name;
+    EXPECT_EQ(button->text(), b.caption);
+    EXPECT_EQ(button->pos(), QPoint(-667, -667));
+    EXPECT_FALSE(button->isHidden());
+    // No maker folder here (and the maker's windows are not built): the buttons do not work...
+    EXPECT_FALSE(button->isEnabled()) << b.name;
+    // ...but their keys reach them where they do.
+    button->setEnabled(true);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    Press(b.key, Qt::AltModifier);
+    // An access key clicks its button as an animated click, which ends shortly after.
+    QDeadlineTimer deadline(5000);
+    while (clicks == 0 && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(clicks, 1) << b.name;
+  }
+  EXPECT_EQ(Find<QPushButton>("EndCommand")->pos(), QPoint(-667, -667));
+  EXPECT_EQ(Find<QPushButton>("EndCommand")->text(), "End");
+}
+
+TEST_F(ZqMainMenuTest, HoverInvertsOneButtonAndTheBackgroundRestoresAllButPlay) {
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(Command(0), &enter);
+  EXPECT_TRUE(Inverted(0));
+  QApplication::sendEvent(Command(4), &enter);
+  EXPECT_FALSE(Inverted(0));
+  EXPECT_TRUE(Inverted(4));
+
+  QApplication::sendEvent(Command(0), &enter);
+  QMouseEvent move(QEvent::MouseMove, QPointF(500, 300), QPointF(500, 300), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(window->centralWidget(), &move);
+  EXPECT_TRUE(Inverted(0));  // "Play" keeps its colours
+  for (int i = 1; i < 14; ++i) EXPECT_FALSE(Inverted(i));
+  Command(13)->click();
+  QApplication::sendEvent(Command(13), &enter);
+  Command(13)->click();
+  EXPECT_FALSE(Inverted(13));  // a click restores the normal colours
+}
+
+TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
+  p->shell.GameResumed = "Y";
+  p->shell.NetHostSide = "Y";
+  window->Form_Activate();
+  QLabel* current = Find<QLabel>("CurrentLabel");
+  EXPECT_EQ(current->text().toStdString(), " " + p->folders.LeagueFolder + " ");
+  EXPECT_FALSE(current->isHidden());
+  EXPECT_EQ(current->font().pointSizeF(), 10);  // designed in 12 points
+  EXPECT_EQ(Find<QLabel>("WinsockLabel")->text(), "Hosting Internet Game Session");
+  EXPECT_FALSE(Find<QLabel>("WinsockLabel")->isHidden());
+  EXPECT_EQ(p->shell.GameResumed, "N");
+  EXPECT_EQ(p->shell.NewsRefresh, "N");
+  EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
+  // The splash panel was hidden after two yields with 100 ms pauses.
+  EXPECT_TRUE(window->SplashPicture->isHidden());
+  EXPECT_EQ(prompts->yields, 2);
+  EXPECT_EQ(prompts->sleptMs, 200);
+  // Without a session the label is hidden.
+  p->shell.NetHostSide = "N";
+  window->Form_Activate();
+  EXPECT_TRUE(Find<QLabel>("WinsockLabel")->isHidden());
+}
+
+TEST_F(ZqMainMenuTest, SplashShowsSixteenPhotosOnlyWithMoreThanTwentyFiles) {
+  AddPhotos(20);
+  window->LoadSplashScreen();
+  EXPECT_FALSE(window->SplashPicture->isHidden());
+  for (QLabel* slot : window->SplashPlayerImage) EXPECT_TRUE(slot->isHidden());
+
+  AddPhotos(21);
+  window->LoadSplashScreen();
+  EXPECT_EQ(window->SplashPhotoList.size(), 21u);
+  for (QLabel* slot : window->SplashPlayerImage) {
+    EXPECT_FALSE(slot->isHidden());
+    EXPECT_FALSE(slot->pixmap().isNull());
+  }
+  for (QFrame* shape : window->PlayerPhotoShape) EXPECT_TRUE(shape->isHidden());
+  // Slot 8 lies straight below slot 0.
+  EXPECT_EQ(window->SplashPlayerImage[8]->x(), window->SplashPlayerImage[0]->x());
+  EXPECT_GT(window->SplashPlayerImage[8]->y(), window->SplashPlayerImage[0]->y());
+
+  // A file gone since it was listed leaves its slot hidden; a tiny one leaves it shown and empty.
+  window->SplashPlayerImage[3]->hide();
+  window->LoadOneSplashPicture(3, "gone.jpg");
+  EXPECT_TRUE(window->SplashPlayerImage[3]->isHidden());
+  std::ofstream(base::JoinPath(p->folders.PhotoFolder, "tiny.jpg")) << "0123456789";
+  window->SplashPlayerImage[3]->clear();
+  window->LoadOneSplashPicture(3, "tiny.jpg");
+  EXPECT_FALSE(window->SplashPlayerImage[3]->isHidden());
+  EXPECT_TRUE(window->SplashPlayerImage[3]->pixmap().isNull());
+
+  // A click on the panel hides it.
+  QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(window->SplashPicture, &click);
+  EXPECT_TRUE(window->SplashPicture->isHidden());
+}
+
+TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
+  if (!Command(12)->isEnabled()) GTEST_SKIP() << "the active season window is not built";
+  std::vector<QString> shown;
+  window->Menu->setModalRunner(
+      [&](QDialog& dialog, const std::function<void()>&) { shown.push_back(dialog.objectName()); });
+  p->shell.NewsRefresh = "N";
+  Command(12)->click();
+  EXPECT_EQ(shown.size(), 1u);
+  EXPECT_EQ(p->shell.NewsRefresh, "N");  // set to "Y", then painted
+  EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
+}
+
+TEST_F(ZqMainMenuTest, Screenshot) {
+  AddPhotos(24);
+  window->LoadSplashScreen();
+  window->show();
+  QApplication::processEvents();
+  window->SplashPicture->show();  // as before the first paint
+  const std::string path = std::string(RDD_DATA_DIR) + "/../main_window.png";
+  EXPECT_TRUE(window->grab().save(QString::fromStdString(path)));
+}
+
+}  // namespace
