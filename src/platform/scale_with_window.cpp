@@ -34,8 +34,8 @@ void ScaleWithWindow::apply() {
   for (auto it = design_.begin(); it != design_.end(); ++it) {
     QWidget* child = it.key();
     const Design& d = it.value();
-    child->setGeometry(qRound(d.geometry.x() * sx), qRound(d.geometry.y() * sy), qRound(d.geometry.width() * sx),
-                       qRound(d.geometry.height() * sy));
+    child->setGeometry(qRound(d.geometry.x() * sx), qRound(d.geometry.y() * sy),
+                       qRound(d.geometry.width() * sx), qRound(d.geometry.height() * sy));
     if (d.pointSize > 0) {
       QFont f = child->font();
       f.setPointSizeF(qMax<qreal>(1.0, d.pointSize * sf));

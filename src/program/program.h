@@ -26,21 +26,21 @@
 
 struct Program {
   Folders folders;
-  SettingsState settings;  // QXsetup and the name tables filled with it
-  LeagueState league;      // the open league: rules, teams, schedule, results
-  PhraseState phrases;     // narration phrases and word tables
-  SideFilesState sideFiles;  // record book, draft, playoffs, address book, ticker
-  FictionState fiction;    // fictional name lists
-  CollegeState colleges;   // the colleges list
-  DefenseState defense;    // the overall defence value's record source
-  TeamSlots teamSlots;     // the loaded teams: players, game plans, daily lineups
-  GameState game;          // the game in progress
-  ShellState shell;        // the main window shell and the league-wide player table
-  GameFlags gameFlags;     // the kind of game: playoff, exhibition, in progress
-  GameNotes gameNotes;     // the game's notes texts for the box score
-  EraState era;            // the era tables: league averages by season year
+  SettingsState settings;            // QXsetup and the name tables filled with it
+  LeagueState league;                // the open league: rules, teams, schedule, results
+  PhraseState phrases;               // narration phrases and word tables
+  SideFilesState sideFiles;          // record book, draft, playoffs, address book, ticker
+  FictionState fiction;              // fictional name lists
+  CollegeState colleges;             // the colleges list
+  DefenseState defense;              // the overall defence value's record source
+  TeamSlots teamSlots;               // the loaded teams: players, game plans, daily lineups
+  GameState game;                    // the game in progress
+  ShellState shell;                  // the main window shell and the league-wide player table
+  GameFlags gameFlags;               // the kind of game: playoff, exhibition, in progress
+  GameNotes gameNotes;               // the game's notes texts for the box score
+  EraState era;                      // the era tables: league averages by season year
   PowerRankingsState powerRankings;  // opponent totals behind the power rankings report
-  RatingsState ratings;    // the default ratings generator's settings
+  RatingsState ratings;              // the default ratings generator's settings
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -2,13 +2,14 @@
 
 #include "base/record_file.h"
 #include "program/program.h"
-#include "storage/records/address_book_record.h"
 #include "storage/league_file_path.h"
+#include "storage/records/address_book_record.h"
 
 namespace ZQLOAD {
 
 void LoadAddressBook(Program& p) {
-  base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kAddressBookFileName), kAddressBookRecordLength);
+  base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kAddressBookFileName),
+                        kAddressBookRecordLength);
   // The read clears the whole array first: what lies past the end of the file reads as zeros.
   file.readRecord(1, p.sideFiles.AddressBook);
 }

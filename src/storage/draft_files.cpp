@@ -2,8 +2,8 @@
 
 #include "base/record_file.h"
 #include "program/program.h"
-#include "storage/records/draft_records.h"
 #include "storage/league_file_path.h"
+#include "storage/records/draft_records.h"
 
 namespace ZQLOAD {
 

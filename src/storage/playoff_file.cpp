@@ -6,8 +6,8 @@
 
 #include "base/record_file.h"
 #include "program/program.h"
-#include "storage/records/playoff_record.h"
 #include "storage/league_file_path.h"
+#include "storage/records/playoff_record.h"
 
 namespace ZQLOAD {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "base/record_file.h"
 #include "program/program.h"
-#include "storage/records/record_book_record.h"
 #include "storage/league_file_path.h"
+#include "storage/records/record_book_record.h"
 
 namespace ZQLOAD {
 namespace {

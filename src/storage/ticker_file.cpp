@@ -6,10 +6,10 @@
 #include "base/record_file.h"
 #include "base/vb.h"
 #include "program/program.h"
+#include "storage/league_file_path.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "storage/records/ticker_record.h"
-#include "storage/league_file_path.h"
 
 namespace ZQLOAD {
 namespace {
