@@ -12,6 +12,7 @@
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "storage/team_loader.h"
+#include "storage/version_marker.h"
 
 namespace ZQLOADTEAM {
 namespace {
@@ -28,12 +29,6 @@ Target TargetAt(Program& p, int place) {
   if (ts.CurrentTeam < 1 || ts.CurrentTeam >= TeamSlots::kGamePlanCount) return {};
   return {&p.teamSlots.Player(ts.SlotIndex, place),
           &p.league.Teams.at(static_cast<std::size_t>(ts.CurrentTeam))};
-}
-
-bool Upgrade(std::uint8_t& marker, std::uint8_t value) {
-  if (marker == value) return false;
-  marker = value;
-  return true;
 }
 
 // A text field's bytes as stored, one byte a character (a never-written zero byte reads as a blank).
@@ -174,7 +169,7 @@ void TeamTotalsCopy(PlayerRecord& r, const TeamRecord& t) {
 }
 
 void DepthRankShift(PlayerRecord& r) {
-  if (!Upgrade(r.VersionMarker10, 55)) return;
+  if (!storage::UpgradeMarker(r.VersionMarker10, 55)) return;
   for (std::uint8_t& rank : r.DepthRank) {
     // A rank of 255 cannot go up; it is left for the range check that clears every rank above 6.
     if (rank >= 1 && rank < 255) ++rank;
@@ -190,31 +185,31 @@ void RunFirstPlayerFixups(Program& p, int place, std::span<const std::string> fi
   if (target.player == nullptr) return;
   PlayerRecord& r = *target.player;
 
-  if (Upgrade(r.VersionMarker2, 99)) {
+  if (storage::UpgradeMarker(r.VersionMarker2, 99)) {
     const std::string first = vb::UCase(r.FirstName.trimmed());
     if (std::find(firstNameCallers.begin(), firstNameCallers.end(), first) != firstNameCallers.end()) {
       r.UseFirstName = 1;
     }
   }
   LastNameFromShortName(r);
-  if (Upgrade(r.VersionMarker3, 99)) r.SuspensionsIncurred = 0;
+  if (storage::UpgradeMarker(r.VersionMarker3, 99)) r.SuspensionsIncurred = 0;
   if (p.league.LeagueRules.Suspensions == 0) r.SuspensionGames = 0;
   ReturnDateDrift(p, r);
   CollegeName(r);
-  if (Upgrade(r.VersionMarker14, 99)) {
+  if (storage::UpgradeMarker(r.VersionMarker14, 99)) {
     for (int position = 0; position < 5; ++position) {
       r.PositionGames[position] = 0;
       r.PositionMinutes[position] = 0;
       r.PositionPoints[position] = 0;
     }
   }
-  if (Upgrade(r.VersionMarker4, 33)) {
+  if (storage::UpgradeMarker(r.VersionMarker4, 33)) {
     r.InjuryType = 0;
     r.InjuryQuestionable = 0;
     r.SuspensionGames = 0;
   }
-  if (Upgrade(r.VersionMarker13, 99)) r.RealSalary = 0;
-  if (Upgrade(r.VersionMarker1, 99)) {
+  if (storage::UpgradeMarker(r.VersionMarker13, 99)) r.RealSalary = 0;
+  if (storage::UpgradeMarker(r.VersionMarker1, 99)) {
     const StatLine& real = r.StatsAt(kRealSet);
     if (real.Minutes / (real.Games + 0.1) >= 42.99) r.DontPlayWhenTired = 0;
   }

@@ -6,26 +6,17 @@
 
 #include "storage/player_derived_ratings.h"
 #include "storage/records/player_record.h"
+#include "storage/version_marker.h"
 
 namespace ZQLOADTEAM {
-namespace {
-
-// When the marker does not hold `value`, sets it and tells that the group's work is due.
-bool Upgrade(std::uint8_t& marker, std::uint8_t value) {
-  if (marker == value) return false;
-  marker = value;
-  return true;
-}
-
-}  // namespace
 
 void UpgradeFlagrantCounts(PlayerRecord& r) {
-  if (!Upgrade(r.VersionMarker20, 99)) return;
+  if (!storage::UpgradeMarker(r.VersionMarker20, 99)) return;
   std::fill(std::begin(r.FlagrantPoints), std::end(r.FlagrantPoints), 0);
 }
 
 void UpgradeLastGame(PlayerRecord& r) {
-  if (!Upgrade(r.VersionMarker8, 99)) return;
+  if (!storage::UpgradeMarker(r.VersionMarker8, 99)) return;
   r.LastGamePoints = r.LastGameRebounds = r.LastGameAssists = 0;
   r.LastGameOpponent.clear();
 }
@@ -45,12 +36,12 @@ void UpgradeSpecialLineups(PlayerRecord& r) {
 // The markers of these two groups sit in the statistic lines themselves: byte 38 of the replay line and
 // byte 39 of the real line; the same bytes of the other lines are not touched.
 void UpgradeDunkCounts(PlayerRecord& r) {
-  if (!Upgrade(r.StatsAt(kReplaySet).DunksMarker, 99)) return;
+  if (!storage::UpgradeMarker(r.StatsAt(kReplaySet).DunksMarker, 99)) return;
   for (int set = kRealSet; set <= kGameSet; ++set) r.StatsAt(set).Dunks = 0;
 }
 
 void UpgradeEjectionCounts(PlayerRecord& r) {
-  if (!Upgrade(r.StatsAt(kRealSet).EjectionsMarker, 99)) return;
+  if (!storage::UpgradeMarker(r.StatsAt(kRealSet).EjectionsMarker, 99)) return;
   for (int set = kRealSet; set <= kGameSet; ++set) {
     r.StatsAt(set).Flagrant2Fouls = 0;
     r.StatsAt(set).Ejections = 0;

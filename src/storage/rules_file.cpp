@@ -12,6 +12,7 @@
 #include "storage/league_file_path.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
+#include "storage/version_marker.h"
 
 namespace ZQLOAD {
 namespace {
@@ -42,13 +43,6 @@ void WriteRules(const std::string& folder, RulesRecord& rules) {
   OrderFoulSteps(rules);
   base::RewriteRecordFile(LeagueFilePath(folder, kRulesFileName), kRulesRecordLength, true,
                           [&](base::RecordFile& f) { f.writeRecord(1, rules); });
-}
-
-// When the marker does not hold `value`, sets it and tells that the group's defaults are due.
-bool Upgrade(std::uint8_t& marker, std::uint8_t value) {
-  if (marker == value) return false;
-  marker = value;
-  return true;
 }
 
 // Timeout defaults by season and team type.
@@ -83,14 +77,14 @@ void SetTimeoutDefaults(RulesRecord& r, int year, const std::string& type) {
 // season year and team type of team 1.
 void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
   const bool college = type == "C";
-  if (Upgrade(r.ReboundResetMarker, 99)) {
+  if (storage::UpgradeMarker(r.ReboundResetMarker, 99)) {
     r.ReboundReset = r.ShotClockSeconds;
     if (r.ReboundReset != 0) {
       if (r.PeriodsPerGame == 2 && year > 2018) r.ReboundReset = 10;
       if (r.PeriodsPerGame == 4 && year > 2017) r.ReboundReset = 14;
     }
   }
-  if (Upgrade(r.PauseTeamsMarker, 77)) {
+  if (storage::UpgradeMarker(r.PauseTeamsMarker, 77)) {
     for (int t = 1; t <= 720; ++t) r.PauseTeams[t] = 255;
     r.KeyPlayPauseTime = 0;
     r.PauseEndOfGame = 1;
@@ -104,7 +98,7 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
     r.PauseInjury = 0;
     r.PauseEjection = 0;
   }
-  if (Upgrade(r.DraftEligibilityMarker, 33)) {
+  if (storage::UpgradeMarker(r.DraftEligibilityMarker, 33)) {
     r.DraftAgeMin = 0;
     r.DraftAgeMax = 99;
     r.DraftGamesMin = 0;
@@ -114,19 +108,19 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
     r.DraftYearMin = 0;
     r.DraftYearMax = 9999;
   }
-  if (Upgrade(r.HideRealStatsMarker, 99)) r.HideRealStats = 0;
-  if (Upgrade(r.RecapMarker, 99)) {
+  if (storage::UpgradeMarker(r.HideRealStatsMarker, 99)) r.HideRealStats = 0;
+  if (storage::UpgradeMarker(r.RecapMarker, 99)) {
     r.RecapChoice1 = 0;
     r.RecapChoice3 = 0;
     r.RecapChoice2 = 1;
   }
-  if (Upgrade(r.DurabilityMarker, 99)) r.UniversalDurability = 0;
-  if (Upgrade(r.ScheduleFileMarker, 99)) r.ScheduleFile.set(kDefaultScheduleFileName);
+  if (storage::UpgradeMarker(r.DurabilityMarker, 99)) r.UniversalDurability = 0;
+  if (storage::UpgradeMarker(r.ScheduleFileMarker, 99)) r.ScheduleFile.set(kDefaultScheduleFileName);
   // A stored name that is not a bare name in the league folder is damage: store the default instead.
   if (!base::IsBareFileName(r.ScheduleFile.trimmed())) r.ScheduleFile.set(kDefaultScheduleFileName);
-  if (Upgrade(r.ExporterNameMarker, 99)) r.ExporterName.set("MyName");
-  if (Upgrade(r.SpareRulesCheckMarker, 99)) r.SpareRulesCheck = 1;
-  if (Upgrade(r.IllegalDefenseMarker, 111)) {
+  if (storage::UpgradeMarker(r.ExporterNameMarker, 99)) r.ExporterName.set("MyName");
+  if (storage::UpgradeMarker(r.SpareRulesCheckMarker, 99)) r.SpareRulesCheck = 1;
+  if (storage::UpgradeMarker(r.IllegalDefenseMarker, 111)) {
     r.IllegalDefense = 2;
     if (year <= 1970) {
       r.IllegalDefense = 0;
@@ -135,20 +129,20 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
     }
     if (college) r.IllegalDefense = 0;
   }
-  if (Upgrade(r.LeagueLogoMarker, 99)) r.LeagueLogo.set("LeagueLogo.jpg");
+  if (storage::UpgradeMarker(r.LeagueLogoMarker, 99)) r.LeagueLogo.set("LeagueLogo.jpg");
   for (FixedText<15>& name : r.DivisionNames) {
     if (std::memcmp(name.bytes, "Division", 8) == 0) name.clear();
   }
-  if (Upgrade(r.PrePenaltyMarker, 1) && year > 1971) r.OneShotPrePenalty = 0;
-  if (Upgrade(r.TemporaryInjuriesMarker, 199)) r.TemporaryInjuries = 2;
-  if (Upgrade(r.SuspensionsMarker, 99)) r.Suspensions = 1;
-  if (Upgrade(r.SalaryValueMarker, 199)) r.SalaryValue = 0;
-  if (Upgrade(r.PlayAnalysisMarker, 99)) {
+  if (storage::UpgradeMarker(r.PrePenaltyMarker, 1) && year > 1971) r.OneShotPrePenalty = 0;
+  if (storage::UpgradeMarker(r.TemporaryInjuriesMarker, 199)) r.TemporaryInjuries = 2;
+  if (storage::UpgradeMarker(r.SuspensionsMarker, 99)) r.Suspensions = 1;
+  if (storage::UpgradeMarker(r.SalaryValueMarker, 199)) r.SalaryValue = 0;
+  if (storage::UpgradeMarker(r.PlayAnalysisMarker, 99)) {
     r.PlayAnalysisOffenseTeam = 0;
     r.PlayAnalysisDefenseTeam = 0;
   }
-  if (Upgrade(r.TickerMarker, 99)) r.ScoreTicker = 0;
-  if (Upgrade(r.UsagePenaltiesMarker, 22)) {
+  if (storage::UpgradeMarker(r.TickerMarker, 99)) r.ScoreTicker = 0;
+  if (storage::UpgradeMarker(r.UsagePenaltiesMarker, 22)) {
     r.UsagePenalties = 0;
     for (int k = 1; k <= 3; ++k) {
       r.UsageGamesLevel(k) = static_cast<std::uint8_t>(10 * k);
@@ -164,32 +158,32 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
       r.UsageMinutesLevel(k + 1) = r.UsageMinutesLevel(k);
     }
   }
-  if (Upgrade(r.DashboardStandingsMarker, 99)) r.DashboardStandings = 1;
-  if (Upgrade(r.DisplayTenthsMarker, 99)) r.DisplayTenths = year < 1989 ? 0 : 1;
-  if (Upgrade(r.ComputerMatchupsMarker, 11)) r.ComputerMatchups = 0;
-  if (Upgrade(r.JumpBallMarker, 99)) r.JumpBallRule = r.MinutesPerPeriod > 12 ? 1 : 0;
-  if (Upgrade(r.AllTimeRecordMarker, 99)) r.AllTimeRecords = 1;
-  if (Upgrade(r.PrivatePhotoMarker, 99)) r.PrivatePhotoFolder = 0;
-  if (Upgrade(r.FlagrantMarker, 22)) r.FlagrantFouls = (!college && year > 2008) ? 1 : 0;
-  if (Upgrade(r.ReplayReviewsMarker, 33)) r.ReplayReviews = year > 2001 ? 1 : 0;
-  if (Upgrade(r.OffensiveFoulMarker, 77)) {
+  if (storage::UpgradeMarker(r.DashboardStandingsMarker, 99)) r.DashboardStandings = 1;
+  if (storage::UpgradeMarker(r.DisplayTenthsMarker, 99)) r.DisplayTenths = year < 1989 ? 0 : 1;
+  if (storage::UpgradeMarker(r.ComputerMatchupsMarker, 11)) r.ComputerMatchups = 0;
+  if (storage::UpgradeMarker(r.JumpBallMarker, 99)) r.JumpBallRule = r.MinutesPerPeriod > 12 ? 1 : 0;
+  if (storage::UpgradeMarker(r.AllTimeRecordMarker, 99)) r.AllTimeRecords = 1;
+  if (storage::UpgradeMarker(r.PrivatePhotoMarker, 99)) r.PrivatePhotoFolder = 0;
+  if (storage::UpgradeMarker(r.FlagrantMarker, 22)) r.FlagrantFouls = (!college && year > 2008) ? 1 : 0;
+  if (storage::UpgradeMarker(r.ReplayReviewsMarker, 33)) r.ReplayReviews = year > 2001 ? 1 : 0;
+  if (storage::UpgradeMarker(r.OffensiveFoulMarker, 77)) {
     r.OffensiveFoulTeamFoul = ((r.PeriodsPerGame == 2 || college) && year > 1958) ? 1 : 0;
     r.OffensiveFoulOnePlusOne = 0;
     r.OffensiveFoulOneShot = (r.OffensiveFoulTeamFoul == 1 && year > 1958 && year <= 1989) ? 1 : 0;
   }
-  if (Upgrade(r.PlayoffMarker, 99)) {
+  if (storage::UpgradeMarker(r.PlayoffMarker, 99)) {
     r.PlayoffModule = 0;
     r.HasPlayoffModule = 0;
   }
-  if (Upgrade(r.BackcourtThreeToMakeTwoMarker, 99)) {
+  if (storage::UpgradeMarker(r.BackcourtThreeToMakeTwoMarker, 99)) {
     r.BackcourtThreeToMakeTwo = (year > 1953 && year < 1980) ? 1 : 0;
   }
-  if (Upgrade(r.TwoToMakeOneMarker, 22)) r.TwoToMakeOne = year <= 1980 ? 1 : 0;
-  if (Upgrade(r.AlternateRealityMarker, 99)) r.AlternateReality = 0;
-  if (Upgrade(r.RosterLimitMarker, 199)) r.RosterLimit = year > 2017 ? 13 : 12;
-  if (Upgrade(r.StandingsModeMarker, 99)) r.StandingsMode = r.PeriodsPerGame <= 2 ? 1 : 0;
+  if (storage::UpgradeMarker(r.TwoToMakeOneMarker, 22)) r.TwoToMakeOne = year <= 1980 ? 1 : 0;
+  if (storage::UpgradeMarker(r.AlternateRealityMarker, 99)) r.AlternateReality = 0;
+  if (storage::UpgradeMarker(r.RosterLimitMarker, 199)) r.RosterLimit = year > 2017 ? 13 : 12;
+  if (storage::UpgradeMarker(r.StandingsModeMarker, 99)) r.StandingsMode = r.PeriodsPerGame <= 2 ? 1 : 0;
   if (r.TraditionalPositions > 1) r.TraditionalPositions = 0;
-  if (Upgrade(r.FilmsMarker, 99)) {
+  if (storage::UpgradeMarker(r.FilmsMarker, 99)) {
     r.FilmsComputerGames = 1;
     r.FilmsHumanGames = 1;
   }
@@ -206,12 +200,12 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
     for (int k = 1; k <= 3; ++k) r.TeamFoulLimit(k) = 5;
   }
   OrderFoulSteps(r);
-  if (Upgrade(r.TimeoutsMarker, 99)) SetTimeoutDefaults(r, year, type);
+  if (storage::UpgradeMarker(r.TimeoutsMarker, 99)) SetTimeoutDefaults(r, year, type);
   if (r.TimeoutsLastPeriod > r.TimeoutsRegulation) r.TimeoutsLastPeriod = r.TimeoutsRegulation;
   const std::uint8_t twoPeriodDefault = r.PeriodsPerGame == 2 ? 2 : 1;
   if (r.TechnicalCountsAsFoul == 0 || r.TechnicalCountsAsFoul > 2) r.TechnicalCountsAsFoul = twoPeriodDefault;
   if (r.TechnicalFreeThrows == 0 || r.TechnicalFreeThrows > 2) r.TechnicalFreeThrows = twoPeriodDefault;
-  if (Upgrade(r.GameEraMarker, 99)) r.GameEra = 0;
+  if (storage::UpgradeMarker(r.GameEraMarker, 99)) r.GameEra = 0;
 }
 
 // The player photo folder of a league opened in `leagueFolder`; the league's own sub-folder is made

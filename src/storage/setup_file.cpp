@@ -17,6 +17,7 @@
 #include "storage/injury_names.h"
 #include "storage/rules_file.h"
 #include "storage/stat_names.h"
+#include "storage/version_marker.h"
 
 namespace ZQLOAD {
 namespace {
@@ -111,13 +112,6 @@ std::string StoredLeagueFolder(const Program& p, const std::string& folder) {
   return stored;
 }
 
-// When the marker does not hold its value: sets it and returns true, so the caller writes the defaults.
-bool MarkerUnset(std::uint8_t& marker, std::uint8_t value) {
-  if (marker == value) return false;
-  marker = value;
-  return true;
-}
-
 // Sets both elements (half court / full court, or the two displays) of a pair.
 void SetPair(std::uint8_t (&pair)[2], std::uint8_t first, std::uint8_t second) {
   pair[0] = first;
@@ -204,71 +198,71 @@ void ApplyDefaults(Program& p) {
   SetupRecord& s = p.settings.QXsetup;
 
   if (s.RecapFileType > 1) s.RecapFileType = 0;
-  if (MarkerUnset(s.IconColorMarker, 99)) s.IconColor = 0;
-  if (MarkerUnset(s.StandingsNameMarker, 99)) s.StandingsTeamName = 0;
-  if (MarkerUnset(s.ChalkboardMarker, 133)) {
+  if (storage::UpgradeMarker(s.IconColorMarker, 99)) s.IconColor = 0;
+  if (storage::UpgradeMarker(s.StandingsNameMarker, 99)) s.StandingsTeamName = 0;
+  if (storage::UpgradeMarker(s.ChalkboardMarker, 133)) {
     s.VideoChalkboard = 1;
     s.ChalkboardSpeed = 10;
     s.ChalkboardMorphSpeed = 2;
     s.ChalkboardPauseAfterPlay = 1;
     s.FullCourtGreenBall = 1;
   }
-  if (MarkerUnset(s.FullCourtIconMarker, 155)) {
+  if (storage::UpgradeMarker(s.FullCourtIconMarker, 155)) {
     SetPair(s.FullCourtIcon, 3, 3);
     SetPair(s.FullCourtIconBackup, 0, 0);
   }
-  if (MarkerUnset(s.AnthemMarker, 99)) s.NationalAnthem = 1;
-  if (MarkerUnset(s.RosterDisplayMarker, 99)) s.RosterDisplayOption = 1;
-  if (MarkerUnset(s.StarPopupMarker, 99)) {
+  if (storage::UpgradeMarker(s.AnthemMarker, 99)) s.NationalAnthem = 1;
+  if (storage::UpgradeMarker(s.RosterDisplayMarker, 99)) s.RosterDisplayOption = 1;
+  if (storage::UpgradeMarker(s.StarPopupMarker, 99)) {
     s.StarPopupLeft = 0;
     s.StarPopupTop = 0;
     s.NotablesPause = 3;
   }
-  if (MarkerUnset(s.AutoBoxMarker, 99)) s.AutoBoxAfterGame = 1;
-  if (MarkerUnset(s.ArenaIconMarker, 199)) s.ArenaIcon = 1;
-  if (MarkerUnset(s.DefensePhotosMarker, 199)) {
+  if (storage::UpgradeMarker(s.AutoBoxMarker, 99)) s.AutoBoxAfterGame = 1;
+  if (storage::UpgradeMarker(s.ArenaIconMarker, 199)) s.ArenaIcon = 1;
+  if (storage::UpgradeMarker(s.DefensePhotosMarker, 199)) {
     s.DefensePhotosJumpBall = 1;
     s.DefensePhotosDeadBalls = 0;
   }
-  if (MarkerUnset(s.EncyclopediaMaxMarker, 77)) s.EncyclopediaMaxRecords = 3;
+  if (storage::UpgradeMarker(s.EncyclopediaMaxMarker, 77)) s.EncyclopediaMaxRecords = 3;
   if (s.AutoPlayTab > 2) s.AutoPlayTab = 0;
   if (s.BallSpeed > 20) s.BallSpeed = 0;
-  if (MarkerUnset(s.RosterPhotosMarker, 111)) s.RosterPhotos = 1;
-  if (MarkerUnset(s.NameLengthMarker, 111)) SetPair(s.NameLength, 12, 12);
-  if (MarkerUnset(s.UniformPhotoMarker, 123)) s.UniformInsteadOfPhoto = 0;
-  if (MarkerUnset(s.HalfCourtGreenBallMarker, 99)) s.HalfCourtGreenBall = 1;
-  if (MarkerUnset(s.BenchScreenMarker, 111)) {
+  if (storage::UpgradeMarker(s.RosterPhotosMarker, 111)) s.RosterPhotos = 1;
+  if (storage::UpgradeMarker(s.NameLengthMarker, 111)) SetPair(s.NameLength, 12, 12);
+  if (storage::UpgradeMarker(s.UniformPhotoMarker, 123)) s.UniformInsteadOfPhoto = 0;
+  if (storage::UpgradeMarker(s.HalfCourtGreenBallMarker, 99)) s.HalfCourtGreenBall = 1;
+  if (storage::UpgradeMarker(s.BenchScreenMarker, 111)) {
     s.BenchScreenAlways = 0;
     s.BenchScreenTiredPlayers = 0;
     s.BenchScreenStartOfPeriod = 1;
     s.BenchScreenLastPeriod = 0;
     s.BenchScreenLastTwoMinutes = 1;
   }
-  if (MarkerUnset(s.AdditionalStatsMarker, 99)) s.AdditionalStats = 2;
-  if (MarkerUnset(s.BackcourtDisplayMarker, 99)) {
+  if (storage::UpgradeMarker(s.AdditionalStatsMarker, 99)) s.AdditionalStats = 2;
+  if (storage::UpgradeMarker(s.BackcourtDisplayMarker, 99)) {
     s.BackcourtDisplay[0] = 0;
     s.BackcourtDisplay[1] = 2;
   }
-  if (MarkerUnset(s.GenericPhotoMarker, 111)) s.UseGenericPhoto = 0;
-  if (MarkerUnset(s.RosterColorsMarker, 99)) s.RosterDisplayColors = 1;
-  if (MarkerUnset(s.SpareDisplayFlagMarker, 99)) s.SpareDisplayFlag = 1;
-  if (MarkerUnset(s.PlayerCardMarker, 111)) {
+  if (storage::UpgradeMarker(s.GenericPhotoMarker, 111)) s.UseGenericPhoto = 0;
+  if (storage::UpgradeMarker(s.RosterColorsMarker, 99)) s.RosterDisplayColors = 1;
+  if (storage::UpgradeMarker(s.SpareDisplayFlagMarker, 99)) s.SpareDisplayFlag = 1;
+  if (storage::UpgradeMarker(s.PlayerCardMarker, 111)) {
     s.PlayerCardHistorySeasons = 0;
     s.PlayerCardEncyclopedia = 1;
   }
-  if (MarkerUnset(s.DefensivePositioningMarker, 66)) s.DefensivePositioning = 0;
-  if (MarkerUnset(s.CourtSizeMarker, 99)) s.CourtSize = 1;
-  if (MarkerUnset(s.DescriptionUsageMarker, 111)) s.DescriptionUsage = 2;
-  if (MarkerUnset(s.VoiceMarker, 0)) s.NarratorVoice = 0;
-  if (MarkerUnset(s.FavoriteTeamMarker, 187)) s.FavoriteTeam = 0;
-  if (MarkerUnset(s.RosterSortMarker, 123)) {
+  if (storage::UpgradeMarker(s.DefensivePositioningMarker, 66)) s.DefensivePositioning = 0;
+  if (storage::UpgradeMarker(s.CourtSizeMarker, 99)) s.CourtSize = 1;
+  if (storage::UpgradeMarker(s.DescriptionUsageMarker, 111)) s.DescriptionUsage = 2;
+  if (storage::UpgradeMarker(s.VoiceMarker, 0)) s.NarratorVoice = 0;
+  if (storage::UpgradeMarker(s.FavoriteTeamMarker, 187)) s.FavoriteTeam = 0;
+  if (storage::UpgradeMarker(s.RosterSortMarker, 123)) {
     s.RosterTab = 0;
     for (int c = 0; c <= 15; ++c) {
       s.RosterSortColumnA[c] = 1;
       s.RosterSortColumnB[c] = 1;
     }
   }
-  if (MarkerUnset(s.NarratorMarker, 123)) {
+  if (storage::UpgradeMarker(s.NarratorMarker, 123)) {
     s.NarratorFouls = 0;
     s.NarratorLineupChanges = 0;
     s.NarratorStartingLineups = 1;
@@ -281,14 +275,14 @@ void ApplyDefaults(Program& p) {
     s.NarratorOn = 1;
     s.NarratorVolume = 100;
   }
-  if (MarkerUnset(s.PlayerViewSortMarker, 99)) {
+  if (storage::UpgradeMarker(s.PlayerViewSortMarker, 99)) {
     for (int layout = 1; layout <= 100; ++layout) {
       s.PlayerViewSortColumn[layout] = 1;
       s.PlayerViewSortOrder[layout] = 2;
     }
   }
-  if (MarkerUnset(s.PbpLineupsMarker, 33)) s.PbpStartingLineups = 1;
-  if (MarkerUnset(s.StandingsColumnsMarker, 55)) {
+  if (storage::UpgradeMarker(s.PbpLineupsMarker, 33)) s.PbpStartingLineups = 1;
+  if (storage::UpgradeMarker(s.StandingsColumnsMarker, 55)) {
     for (auto* column :
          {&s.StandingsHomeRoad, &s.StandingsDivision, &s.StandingsConference, &s.StandingsRebAstGame,
           &s.StandingsStlBlkToGame, &s.StandingsPtsGame, &s.StandingsPts100}) {
@@ -300,12 +294,12 @@ void ApplyDefaults(Program& p) {
     s.StandingsStlBlkToGame[0] = 0;
     s.StandingsConference[0] = 0;
   }
-  if (MarkerUnset(s.PhotoSizeMarker, 111)) SetPair(s.PhotoSize, 0, 0);
-  if (MarkerUnset(s.PlayerFontSizeMarker, 111)) SetPair(s.PlayerFontSize, 2, 2);
-  if (MarkerUnset(s.GameScreenTabMarker, 99)) s.GameScreenTab = 3;
-  if (MarkerUnset(s.GameLogSortMarker, 123)) s.GameLogSortOrder = 0;
-  if (MarkerUnset(s.LockDisplayMarker, 99)) s.LockPlayerDisplayLocations = 0;
-  if (MarkerUnset(s.PlayCallPercentMarker, 99)) {
+  if (storage::UpgradeMarker(s.PhotoSizeMarker, 111)) SetPair(s.PhotoSize, 0, 0);
+  if (storage::UpgradeMarker(s.PlayerFontSizeMarker, 111)) SetPair(s.PlayerFontSize, 2, 2);
+  if (storage::UpgradeMarker(s.GameScreenTabMarker, 99)) s.GameScreenTab = 3;
+  if (storage::UpgradeMarker(s.GameLogSortMarker, 123)) s.GameLogSortOrder = 0;
+  if (storage::UpgradeMarker(s.LockDisplayMarker, 99)) s.LockPlayerDisplayLocations = 0;
+  if (storage::UpgradeMarker(s.PlayCallPercentMarker, 99)) {
     FillPlayCallPercent(s, 2);
     for (int period : {4, 5}) s.PlayCallPercentCell(period, 2) = 5;
     for (int period : {2, 4, 5}) s.PlayCallPercentCell(period, 3) = 10;
@@ -313,22 +307,22 @@ void ApplyDefaults(Program& p) {
     s.PlayCallPercentCell(5, 1) = 10;
     s.PlayCallPercentCell(5, 2) = 10;
   }
-  if (MarkerUnset(s.CourtDisplayMarker, 25)) {
+  if (storage::UpgradeMarker(s.CourtDisplayMarker, 25)) {
     s.CourtDisplay = 0;
     s.PlayCallListChoice = 1;
   }
-  if (MarkerUnset(s.RosterGridMarker, 33)) RosterGridDefaults(s, ScreenWidth(p));
-  if (MarkerUnset(s.DashboardLayoutMarker, 211)) DashboardDefaults(s, ScreenWidth(p));
-  if (MarkerUnset(s.GameStatsInPbpMarker, 22)) s.GameStatsInPbp = 1;
+  if (storage::UpgradeMarker(s.RosterGridMarker, 33)) RosterGridDefaults(s, ScreenWidth(p));
+  if (storage::UpgradeMarker(s.DashboardLayoutMarker, 211)) DashboardDefaults(s, ScreenWidth(p));
+  if (storage::UpgradeMarker(s.GameStatsInPbpMarker, 22)) s.GameStatsInPbp = 1;
   for (std::uint8_t* flag :
        {&s.SubWhenTired, &s.SubWhenInFoulTrouble, &s.UseRotationGrid, &s.DisplayTeamRatings}) {
     if (*flag > 1) *flag = 1;
   }
-  if (MarkerUnset(s.ReportOutputMarker, 99)) {
+  if (storage::UpgradeMarker(s.ReportOutputMarker, 99)) {
     s.ReportOutput = 1;
     s.BoxReportOutput = 0;
   }
-  if (MarkerUnset(s.FirstRunLayoutMarker, 123)) {
+  if (storage::UpgradeMarker(s.FirstRunLayoutMarker, 123)) {
     // A first run has no league yet: leagues live in the Seasons folder of the data root.
     s.LastLeagueFolder.set(StoredLeagueFolder(p, p.folders.SeasonsFolder));
     s.LeaderLayout = 1;
@@ -336,12 +330,12 @@ void ApplyDefaults(Program& p) {
     FillPlayCallPercent(s, 3);
     for (int period : {2, 4, 5}) s.PlayCallPercentCell(period, 3) = 10;
   }
-  if (MarkerUnset(s.ReportFontMarker, 99)) s.ReportViewerFontSize = 12;
-  if (MarkerUnset(s.PbpSpeedMarker, 111)) {
+  if (storage::UpgradeMarker(s.ReportFontMarker, 99)) s.ReportViewerFontSize = 12;
+  if (storage::UpgradeMarker(s.PbpSpeedMarker, 111)) {
     s.PbpResultIcons = 1;
     s.PlayByPlaySpeed = 25;
   }
-  if (MarkerUnset(s.BoxOptionsMarker, 123)) {
+  if (storage::UpgradeMarker(s.BoxOptionsMarker, 123)) {
     s.BoxPlusMinus = 1;
     s.BoxGameScore = 1;
     s.BoxScoringPlays = 1;
@@ -362,7 +356,7 @@ void ApplyDefaults(Program& p) {
   if (!folder.empty() && folder.front() != '/') folder = base::JoinPath(p.folders.DataRoot, folder);
   p.folders.LeagueFolder = folder.empty() ? p.folders.SeasonsFolder : folder;
 
-  if (MarkerUnset(s.DraftOptionsMarker, 33)) {
+  if (storage::UpgradeMarker(s.DraftOptionsMarker, 33)) {
     s.DraftDisplay = 0;
     s.DraftMinimum = 0;
     s.DraftPosition = 0;
@@ -373,17 +367,17 @@ void ApplyDefaults(Program& p) {
     s.DraftRating = 1;
   }
   if (s.CurrentEncyclopedia < 1 || s.CurrentEncyclopedia > 10) s.CurrentEncyclopedia = 1;
-  if (MarkerUnset(s.EncNamesMarker, 44)) {
+  if (storage::UpgradeMarker(s.EncNamesMarker, 44)) {
     s.EncNameAt(1).set("ZQencyclopedia");
     for (int n = 2; n <= 10; ++n) s.EncNameAt(n).set("ZQencyclopedia " + std::to_string(n));
   }
-  if (MarkerUnset(s.PbpDisplayMarker, 22)) {
+  if (storage::UpgradeMarker(s.PbpDisplayMarker, 22)) {
     s.PbpFontSize = 2;
     s.PbpFontBold = 1;
     s.BallMovement = 1;
     s.BallSpeed = 10;
   }
-  if (MarkerUnset(s.SoundMarker, 99)) {
+  if (storage::UpgradeMarker(s.SoundMarker, 99)) {
     s.SoundEffects = 1;
     s.VolumeCrowd = 50;
     s.VolumeAction = 100;

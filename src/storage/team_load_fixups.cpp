@@ -14,6 +14,7 @@
 #include "storage/records/game_plan_record.h"
 #include "storage/records/team_record.h"
 #include "storage/team_loader.h"
+#include "storage/version_marker.h"
 
 namespace ZQLOADTEAM {
 namespace {
@@ -21,13 +22,6 @@ namespace {
 bool ValidTeam(const Program& p) {
   const int team = p.teamSlots.CurrentTeam;
   return team >= 1 && team < TeamSlots::kGamePlanCount;
-}
-
-// When the marker does not hold `value`, sets it and tells that the group's work is due.
-bool Upgrade(std::uint8_t& marker, std::uint8_t value) {
-  if (marker == value) return false;
-  marker = value;
-  return true;
 }
 
 // A picture name taken from data must be a bare file name inside its folder; a blank name means no
@@ -62,7 +56,7 @@ void TypeLetters(TeamRecord& t) {
 }
 
 void Anthem(TeamRecord& t) {
-  if (!Upgrade(t.AnthemMarker, 199)) return;
+  if (!storage::UpgradeMarker(t.AnthemMarker, 199)) return;
   t.Anthem = 0;
   static constexpr std::array<std::string_view, 8> kCanadian = {
       "Canada", "Toronto", "Montreal", "Ottawa", "Winnipeg", "Alberta", "Vancouver", "Calgary"};
@@ -110,7 +104,7 @@ void CoachAndArena(TeamRecord& t, std::span<const CoachArenaDefault> coachArena)
 }
 
 void CourtPictures(Program& p, TeamRecord& t) {
-  if (Upgrade(t.FullCourtMarker, 111)) AssignFullCourtImage(p);
+  if (storage::UpgradeMarker(t.FullCourtMarker, 111)) AssignFullCourtImage(p);
   if (t.HalfCourtMarker != 11) AssignHalfCourtImage(p);
   t.HalfCourtMarker = 11;
   // A court picture name from data that is not a bare name takes its default from the city.
@@ -140,16 +134,16 @@ std::string UniformDefault(const char* prefix, const std::string& city) {
 
 void PictureNames(GamePlanRecord& g, const TeamRecord& t) {
   const std::string city = t.City.trimmed();
-  if (Upgrade(g.PlanMarker5, 99)) {
+  if (storage::UpgradeMarker(g.PlanMarker5, 99)) {
     g.UniformPictures[0] = UniformDefault("Uni-Road-", city);
     g.UniformPictures[1] = UniformDefault("Uni-Home-", city);
   }
-  if (Upgrade(g.PlanMarker6, 99)) {
+  if (storage::UpgradeMarker(g.PlanMarker6, 99)) {
     g.UseDailyLineups = 0;
     g.ActivateAdditionalPlayers = 1;
   }
   const std::string coachDefault = BareOrBlank(t.Coach.trimmed() + ".jpg");
-  if (Upgrade(g.PlanMarker4, 99)) g.CoachPicture = coachDefault;
+  if (storage::UpgradeMarker(g.PlanMarker4, 99)) g.CoachPicture = coachDefault;
   // Names from data that are not bare names fall back to their defaults.
   if (IsBadPictureName(g.UniformPictures[0].trimmed()))
     g.UniformPictures[0] = UniformDefault("Uni-Road-", city);
@@ -163,8 +157,8 @@ void Settings(GamePlanRecord& g) {
     g.PlanMarker3 = 99;
     g.OverallPace = 2;
   }
-  if (Upgrade(g.PlanMarker2, 99)) g.ComputerMatchups = 0;
-  if (Upgrade(g.PlanMarker1, 99)) {
+  if (storage::UpgradeMarker(g.PlanMarker2, 99)) g.ComputerMatchups = 0;
+  if (storage::UpgradeMarker(g.PlanMarker1, 99)) {
     for (int plan = 0; plan < kPlanCount; ++plan) {
       g.FastbreakPlay[plan] = 2;
       g.DrivePlay[plan] = 2;
@@ -174,7 +168,7 @@ void Settings(GamePlanRecord& g) {
     }
   }
   // The byte behind the defensive crash-boards setting marks its one-time reset.
-  if (Upgrade(g.Reserved3774, 99)) {
+  if (storage::UpgradeMarker(g.Reserved3774, 99)) {
     for (int plan = 0; plan < kPlanCount; ++plan) g.DefenseCrashBoards[plan] = 2;
   }
   // The settings run 0..10: a value above that is repaired.
@@ -225,16 +219,16 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
   TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.CurrentTeam));
   auto games = [&t] { return t.Wins + t.Losses; };
 
-  if (Upgrade(t.AbbreviationMarker, 37)) AssignAbbreviationAndColors(p);
+  if (storage::UpgradeMarker(t.AbbreviationMarker, 37)) AssignAbbreviationAndColors(p);
   TypeLetters(t);
   Anthem(t);
-  if (Upgrade(t.TeamCountsMarker, 99)) {
+  if (storage::UpgradeMarker(t.TeamCountsMarker, 99)) {
     t.TeamTurnoversAt(1) = 0;
     t.TeamTurnoversAt(2) = 0;
     t.OpponentTeamRebounds = 0;
   }
   OpponentTeamReboundsCheck(t, games());
-  if (Upgrade(t.ArenaPictureMarker, 99)) t.ArenaPicture = "Arena.jpg";
+  if (storage::UpgradeMarker(t.ArenaPictureMarker, 99)) t.ArenaPicture = "Arena.jpg";
   if (IsBadPictureName(t.ArenaPicture.trimmed())) t.ArenaPicture = "Arena.jpg";
   if (t.RealRecordMarker != 99 || t.RealWins > 120 || t.RealLosses > 120) {
     t.RealRecordMarker = 99;
@@ -242,12 +236,12 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
     t.RealLosses = 0;
   }
   CityName(t);
-  if (Upgrade(t.SplitRecordsMarker, 99)) {
+  if (storage::UpgradeMarker(t.SplitRecordsMarker, 99)) {
     for (WonLostPair& pair : t.SplitRecords) pair = WonLostPair{};
   }
-  if (Upgrade(t.TimeZoneMarker, 99)) AssignTimeZone(p);
-  if (Upgrade(t.ArenaMarker, 123)) t.ArenaName = t.ArenaNameOld.str();
-  if (Upgrade(t.ConferenceMarker, 99)) {
+  if (storage::UpgradeMarker(t.TimeZoneMarker, 99)) AssignTimeZone(p);
+  if (storage::UpgradeMarker(t.ArenaMarker, 123)) t.ArenaName = t.ArenaNameOld.str();
+  if (storage::UpgradeMarker(t.ConferenceMarker, 99)) {
     t.ConferenceWins = t.DivisionWins;
     t.ConferenceLosses = t.DivisionLosses;
     t.HomeWins = 0;
@@ -269,10 +263,10 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
     t.DivisionLosses = 0;
     t.Streak = 0;
   }
-  if (Upgrade(t.LastTenMarker, 99)) {
+  if (storage::UpgradeMarker(t.LastTenMarker, 99)) {
     for (int game = 1; game <= 10; ++game) t.LastTenAt(game) = " ";
   }
-  if (Upgrade(t.HighsLowsMarker, 33)) {
+  if (storage::UpgradeMarker(t.HighsLowsMarker, 33)) {
     for (int pair = 1; pair <= 14; ++pair) {
       t.HighsAt(pair) = TeamHighLow{};
       t.LowsAt(pair) = TeamHighLow{};
@@ -288,7 +282,7 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
   }
   if (t.Nickname.trimmed().empty()) t.Nickname = t.City.str();
   CourtPictures(p, t);
-  if (t.TeamType.str() == "P" && t.SeasonYear == 2013 && Upgrade(t.CourtPictureMarker, 99)) {
+  if (t.TeamType.str() == "P" && t.SeasonYear == 2013 && storage::UpgradeMarker(t.CourtPictureMarker, 99)) {
     t.HalfCourtPicture = "VLT-Court-" + WithoutBlanks(t.City.trimmed()) + "14.jpg";
   }
   if (t.RoadForeColor == t.RoadBackColor) {
@@ -314,7 +308,7 @@ void FixUpGamePlan(Program& p) {
   GamePlanRecord& g = p.teamSlots.GamePlans.at(team);
   TeamRecord& t = p.league.Teams.at(team);
 
-  if (Upgrade(g.PlanMarker7, 99)) {
+  if (storage::UpgradeMarker(g.PlanMarker7, 99)) {
     for (FixedText<3>& aka : g.AlsoKnownAs) aka.clear();
   }
   PictureNames(g, t);
