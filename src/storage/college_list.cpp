@@ -4,14 +4,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "base/cp1252.h"
+#include "base/delimited_text.h"
 #include "base/paths.h"
 #include "base/vb.h"
 #include "program/program.h"
@@ -31,57 +29,9 @@ constexpr int kMaxEntries = std::numeric_limits<std::int16_t>::max() < CollegeSt
                                 ? std::numeric_limits<std::int16_t>::max()
                                 : CollegeState::kCapacity;
 
-// Reads the fields of a delimited text file one after another.
-class FieldReader {
- public:
-  explicit FieldReader(std::string bytes) : text_(std::move(bytes)) {}
-
-  bool atEnd() const { return pos_ >= text_.size(); }
-
-  // Reads the next field into `field` (UTF-8). Returns false, reading nothing, when the file has ended.
-  bool next(std::string& field) {
-    if (atEnd()) return false;
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-    std::string raw;
-    if (pos_ < text_.size() && text_[pos_] == '"') {
-      ++pos_;
-      while (pos_ < text_.size() && text_[pos_] != '"' && !IsLineEnd(text_[pos_]))
-        raw.push_back(text_[pos_++]);
-      if (pos_ < text_.size() && text_[pos_] == '"') ++pos_;
-      while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_])) ++pos_;
-    } else {
-      while (pos_ < text_.size() && text_[pos_] != ',' && !IsLineEnd(text_[pos_]))
-        raw.push_back(text_[pos_++]);
-      while (!raw.empty() && IsBlank(raw.back())) raw.pop_back();
-    }
-    if (pos_ < text_.size() && text_[pos_] == ',') {
-      ++pos_;
-    } else {
-      if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
-      if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-    }
-    field = base::Cp1252ToUtf8(raw);
-    return true;
-  }
-
- private:
-  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-  static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-  std::string text_;
-  std::size_t pos_ = 0;
-};
-
-// The whole list file as bytes, created empty first when it is missing. A file that cannot be created
-// or read gives no bytes.
+// The whole list file, created empty first when it is missing.
 std::string ReadListFile(const Program& p) {
-  std::string path = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kCollegeListFileName));
-  if (!base::PathExists(path)) {
-    std::ofstream create(path, std::ios::binary | std::ios::app);
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return base::ReadOrCreateFile(base::JoinPath(p.folders.ProgramFolder, kCollegeListFileName));
 }
 
 void MakeRoom(CollegeState& list, std::size_t entry) {
@@ -105,7 +55,7 @@ int UsableEntries(const CollegeState& list) {
 void LoadCollegeList(Program& p) {
   CollegeState& list = p.colleges;
   list.CollegeListCount = 0;
-  FieldReader reader(ReadListFile(p));
+  base::DelimitedReader reader(ReadListFile(p));
   while (!reader.atEnd() && list.CollegeListCount < kMaxEntries) {
     ++list.CollegeListCount;
     auto entry = static_cast<std::size_t>(list.CollegeListCount);
