@@ -10,7 +10,7 @@
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
-#include "storage/team_loader.h"
+#include "teams/team_loader.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/vb.h"
-#include "league/fiction_names.h"
+#include "storage/fiction_name_lists.h"
 #include "program/program.h"
 #include "storage/injury_names.h"
 #include "storage/rules_file.h"

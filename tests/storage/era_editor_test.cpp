@@ -1,4 +1,4 @@
-#include "storage/era_editor.h"
+#include "storage/editors/era_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "storage/rules_editor.h"
+#include "storage/editors/rules_editor.h"
 
 #include <gtest/gtest.h>
 

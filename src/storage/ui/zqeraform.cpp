@@ -14,7 +14,7 @@
 
 #include "platform/scale_with_window.h"
 #include "program/program.h"
-#include "storage/era_editor.h"
+#include "storage/editors/era_editor.h"
 #include "storage/era_file.h"
 
 namespace {

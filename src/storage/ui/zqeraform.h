@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "storage/era_editor.h"
+#include "storage/editors/era_editor.h"
 
 class QGroupBox;
 class QLabel;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "storage/rules_editor.h"
+#include "storage/editors/rules_editor.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,0 +1,84 @@
+#include "teams/game_variation.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "base/vb.h"
+#include "program/program.h"
+#include "teams/post_load_slot.h"
+#include "storage/random_number.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+
+namespace ZQLOADTEAM {
+namespace {
+
+constexpr std::uint8_t kDurabilitySet = 99;
+
+int R(Program& p, int n) { return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n))); }
+
+// One modifier: 10, one step up and one down, twice more on a 1-in-5 and a 1-in-10 draw.
+std::uint8_t DrawModifier(Program& p) {
+  int t = 10;
+  int up = R(p, 3);
+  int down = R(p, 3);
+  t = t + up - down;
+  if (R(p, 5) == 1) {
+    up = R(p, 3);
+    down = R(p, 3);
+    t = t + up - down;
+  }
+  if (R(p, 10) == 1) {
+    up = R(p, 3);
+    down = R(p, 3);
+    t = t + up - down;
+  }
+  return static_cast<std::uint8_t>(t);
+}
+
+bool OutOfRange(const PlayerRecord& r) {
+  for (const std::uint8_t m :
+       {r.FormModifier1, r.FormModifier2, r.FormModifier3, r.FormModifier4, r.FormModifier5}) {
+    if (m > 25) return true;
+  }
+  return false;
+}
+
+// The team record's byte at 1294 serves as the marker of the college durability.
+std::uint8_t& DurabilityMarker(TeamRecord& t) { return t.Reserved1294; }
+
+}  // namespace
+
+void DrawGameVariation(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  if (p.gameFlags.GameInProgress != "Y" || p.league.LeagueRules.PlayoffModule == 1) return;
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
+    const int replayGames = r.StatsAt(kReplaySet).Games;
+    if (!(replayGames == 0 || (replayGames > 0 && OutOfRange(r)))) continue;
+    // The draw order of the five values.
+    for (std::uint8_t* m :
+         {&r.FormModifier2, &r.FormModifier5, &r.FormModifier1, &r.FormModifier3, &r.FormModifier4}) {
+      *m = DrawModifier(p);
+    }
+  }
+}
+
+void SetCollegeDurability(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(loaded->team));
+  if (DurabilityMarker(team) == kDurabilitySet) return;
+  DurabilityMarker(team) = kDurabilitySet;
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
+    if (r.PlayerType.str() != "C" || r.TeamNumber != loaded->team) continue;
+    double durability = vb::Int(r.StatsAt(kRealSet).Games / 28.0 * 10 + 0.5);
+    if (durability > 10) durability = 10;
+    // A damaged negative count of games gives 0.
+    r.DurabilityRating = vb::ToByte(durability);
+  }
+}
+
+}  // namespace ZQLOADTEAM

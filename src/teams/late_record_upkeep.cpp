@@ -1,0 +1,138 @@
+#include "teams/late_record_upkeep.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "base/vb.h"
+#include "program/program.h"
+#include "storage/era_lookup.h"
+#include "teams/post_load_slot.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+
+namespace ZQLOADTEAM {
+namespace {
+
+constexpr std::uint8_t kOriginalTeamSet = 22;
+constexpr int kTallyLimit = 20000;
+constexpr int kPossessionLimit = 25000;
+
+// The ratings that the old scale stored as 0..100, in the order they are converted.
+constexpr std::uint8_t PlayerRecord::*kScaledRatings[] = {
+    &PlayerRecord::DefReboundRating, &PlayerRecord::OffReboundRating,    &PlayerRecord::ManDefense,
+    &PlayerRecord::InsideDefense,    &PlayerRecord::ForceTurnoverRating, &PlayerRecord::InsideRating,
+    &PlayerRecord::OutsideRating,    &PlayerRecord::DriveRating,         &PlayerRecord::FastbreakRating,
+    &PlayerRecord::PassingRating,    &PlayerRecord::ThreeRating,
+};
+
+std::int16_t ThirdOfRebounds(int rebounds) { return vb::ToInt16(rebounds * 0.333); }
+
+// A missing real total of a pro team estimated from the era season: per game times games per team.
+void FillRealTeamLine(RealTeamLine& line, const ZQLOAD::EraFigures& era) {
+  const double games = era.GamesPerTeam;
+  if (line.OffensiveRebounds == 0) line.OffensiveRebounds = ThirdOfRebounds(line.Rebounds);
+  if (line.Turnovers == 0) line.Turnovers = vb::ToInt16(era.TO * games);
+  if (line.BlockedShots == 0) line.BlockedShots = vb::ToInt16(era.Blk * games);
+  if (line.Steals == 0) line.Steals = vb::ToInt16(era.Stl * games);
+}
+
+// The trimmed abbreviation of team number `team`; blank for a number outside the team table.
+std::string AbbreviationOf(const Program& p, int team) {
+  if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return {};
+  return p.league.Teams[static_cast<std::size_t>(team)].Abbreviation.trimmed();
+}
+
+}  // namespace
+
+void FillRealOffensiveRebounds(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  for (int place = 1; place <= 30; ++place) {
+    StatLine& real = p.teamSlots.Player(loaded->slot, place).StatsAt(kRealSet);
+    if (real.Minutes > 30 && real.Rebounds > 35 && real.OffensiveRebounds == 0) {
+      real.OffensiveRebounds = ThirdOfRebounds(real.Rebounds);
+    }
+  }
+}
+
+void CorrectRatingScale(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
+    if (r.DefReboundRating <= 25 && r.InsideRating <= 10 && r.OutsideRating <= 10) continue;
+    for (const auto rating : kScaledRatings) {
+      r.*rating = static_cast<std::uint8_t>(vb::Int(r.*rating / 10.0 + 0.5));
+    }
+  }
+}
+
+void CheckYearsAndRealTeamStatistics(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  TeamSlots& ts = p.teamSlots;
+  const int slotTeam = ts.SlotTeam[static_cast<std::size_t>(loaded->slot)];
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& r = ts.Player(loaded->slot, place);
+    if (r.BaseYear >= 1946) continue;
+    r.BaseYear = slotTeam >= 1 && slotTeam <= LeagueState::kLeagueTeams
+                     ? p.league.Teams[static_cast<std::size_t>(slotTeam)].SeasonYear
+                     : static_cast<std::int16_t>(2011);
+  }
+
+  TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(loaded->team));
+  if (team.SeasonYear > 2050) team.SeasonYear = 2005;
+  if (team.TeamType.str() == "P") {
+    // A season year outside the era table reads its nearest season.
+    const ZQLOAD::EraFigures era = ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, team.SeasonYear);
+    FillRealTeamLine(team.RealTotalsAt(1), era);
+    FillRealTeamLine(team.RealTotalsAt(2), era);
+  }
+
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& r = ts.Player(loaded->slot, place);
+    if (r.ThreeRating > 10) r.ThreeRating = 10;
+  }
+}
+
+void KeepTalliesAndOriginalTeam(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  TeamSlots& ts = p.teamSlots;
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& r = ts.Player(loaded->slot, place);
+    for (int counter = 1; counter <= 4; ++counter) {
+      std::int16_t& tally = r.SignedTallyAt(counter, kReplaySet);
+      if (tally > kTallyLimit) tally = kTallyLimit;
+      if (tally < -kTallyLimit) tally = -kTallyLimit;
+    }
+  }
+
+  TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(loaded->team));
+  if (team.ScheduleStrength == 0) team.ScheduleStrength = 1;
+  for (std::int16_t* count : {&team.OpponentPossessionsAt(2), &team.PossessionsAt(2)}) {
+    if (*count < 0 || *count > kPossessionLimit) *count = 0;
+  }
+
+  const int slotTeam = ts.SlotTeam[static_cast<std::size_t>(loaded->slot)];
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& r = ts.Player(loaded->slot, place);
+    if (r.TeamNumber != loaded->team) continue;
+    if (r.OriginalTeamMarker != kOriginalTeamSet) {
+      r.OriginalTeamMarker = kOriginalTeamSet;
+      r.OriginalTeam = AbbreviationOf(p, slotTeam);
+    }
+    if (r.OriginalTeam.trimmed().empty()) r.OriginalTeam = AbbreviationOf(p, loaded->team);
+  }
+
+  // The opening inactive mark follows the inactive mark until the team's first game.
+  const bool noGamesYet = team.Wins == 0 && team.Losses == 0;
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& r = ts.Player(loaded->slot, place);
+    if (noGamesYet) r.SavedAvailability = r.Availability;
+    if (r.SavedAvailability != 0 && r.SavedAvailability != 99) r.SavedAvailability = r.Availability;
+  }
+}
+
+}  // namespace ZQLOADTEAM

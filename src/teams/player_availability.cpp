@@ -1,0 +1,108 @@
+#include "teams/player_availability.h"
+
+#include <cstddef>
+
+#include "program/program.h"
+#include "teams/post_load_slot.h"
+#include "storage/records/daily_lineup_record.h"
+#include "storage/records/player_record.h"
+
+namespace ZQLOADTEAM {
+namespace {
+
+// Whether month/day `a` lies before month/day `b` (season months).
+bool Before(int aMonth, int aDay, int bMonth, int bDay) {
+  return aMonth < bMonth || (aMonth == bMonth && aDay < bDay);
+}
+
+// Whether today (code `today`) lies inside one of the player's extra inactive periods. A period counts
+// only with all four of its numbers set, and one that ends before it starts never applies.
+bool InInactivePeriod(const PlayerRecord& r, int today) {
+  for (int k = 0; k < 5; ++k) {
+    if (r.InactiveStartMonth[k] == 0 || r.InactiveStartDay[k] == 0 || r.InactiveStopMonth[k] == 0 ||
+        r.InactiveStopDay[k] == 0) {
+      continue;
+    }
+    const int from = DailyDateCode(r.InactiveStartMonth[k], r.InactiveStartDay[k]);
+    const int to = DailyDateCode(r.InactiveStopMonth[k], r.InactiveStopDay[k]);
+    if (from <= to && from <= today && today <= to) return true;
+  }
+  return false;
+}
+
+bool HeldOutByDailyLineup(const DailyLineupRecord& daily, int today) {
+  for (int k = 1; k <= 100; ++k) {
+    if (daily.InactiveDates[k] == today) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CheckPlayerAvailability(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  const int slot = loaded->slot;
+  TeamSlots& ts = p.teamSlots;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const GameFlags& flags = p.gameFlags;
+  const bool inProgress = flags.GameInProgress == "Y";
+  const bool leagueGame = inProgress && flags.GameType == "L";
+  const bool useDailyLineups = ts.GamePlans[static_cast<std::size_t>(loaded->team)].UseDailyLineups == 1 &&
+                               inProgress && flags.GameType != "E";
+  const int month = p.game.CurrentMonthOrder;
+  const int day = p.game.CurrentDay;
+  const int today = DailyDateCode(month, day);
+  const auto s = static_cast<std::size_t>(slot);
+
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& r = ts.Player(slot, place);
+    const auto i = static_cast<std::size_t>(place);
+    int& inactive = ts.PlayerInactive[s][i];
+    int& dateInactive = ts.PlayerDateInactive[s][i];
+
+    // A return date that has passed: he is back. Today's date still holds him.
+    if (inProgress && r.InjuryReturnMonth != 0 &&
+        Before(r.InjuryReturnMonth, r.InjuryReturnDay, month, day)) {
+      r.InjuryReturnMonth = 0;
+      r.InjuryReturnDay = 0;
+      r.Availability = 0;
+    }
+    if (r.InjuryReturnMonth > 12) {
+      r.InjuryReturnMonth = 0;
+      r.InjuryReturnDay = 0;
+    }
+    inactive = 0;
+    dateInactive = 0;
+    if (r.Availability == 99) inactive = 1;
+
+    bool available = true;
+    if (leagueGame) {
+      // A suspension sits him out but is not a missed game.
+      if (r.SuspensionGames != 0) inactive = 1;
+      if (rules.UseTransactionDates == 1 && (Before(month, day, r.AvailableStartMonth, r.AvailableStartDay) ||
+                                             Before(r.AvailableEndMonth, r.AvailableEndDay, month, day))) {
+        available = false;
+        dateInactive = 1;
+      }
+      if (rules.InjuryMode == 1 && Before(month, day, r.InjuryReturnMonth, r.InjuryReturnDay)) {
+        available = false;
+      }
+      if (rules.UseTransactionDates == 1 && available && InInactivePeriod(r, today)) {
+        available = false;
+        dateInactive = 1;
+      }
+      if (useDailyLineups &&
+          HeldOutByDailyLineup(ts.DailyLineups.at(s * TeamSlots::kPlacesPerSlot + i), today)) {
+        inactive = 1;
+        available = false;
+      }
+      if (!available) inactive = 1;
+    }
+
+    if (r.GamesMissed > 99) r.GamesMissed = 0;
+    if (leagueGame && !available) ++r.GamesMissed;
+  }
+}
+
+}  // namespace ZQLOADTEAM

@@ -1,0 +1,262 @@
+#include "teams/player_load_fixups.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "base/paths.h"
+#include "base/vb.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+#include "teams/team_loader.h"
+#include "storage/version_marker.h"
+
+namespace ZQLOADTEAM {
+namespace {
+
+// The player at `place` of the loaded slot and the team being loaded, or nulls when out of range.
+struct Target {
+  PlayerRecord* player = nullptr;
+  TeamRecord* team = nullptr;
+};
+
+Target TargetAt(Program& p, int place) {
+  const TeamSlots& ts = p.teamSlots;
+  if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return {};
+  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= TeamSlots::kGamePlanCount) return {};
+  return {&p.teamSlots.Player(ts.SlotIndex, place),
+          &p.league.Teams.at(static_cast<std::size_t>(ts.CurrentTeam))};
+}
+
+// A text field's bytes as stored, one byte a character (a never-written zero byte reads as a blank).
+template <std::size_t N>
+std::string Raw(const FixedText<N>& f) {
+  std::string s(f.bytes, N);
+  std::replace(s.begin(), s.end(), '\0', ' ');
+  return s;
+}
+template <std::size_t N>
+void SetRaw(FixedText<N>& f, const std::string& raw) {
+  const std::size_t n = std::min(raw.size(), N);
+  std::memcpy(f.bytes, raw.data(), n);
+  std::memset(f.bytes + n, ' ', N - n);
+}
+
+// --- first fix-ups ---
+
+// When the first three characters of the last name and of the short name differ, the last name
+// becomes the short name up to its first comma (within the length of the trimmed short name).
+void LastNameFromShortName(PlayerRecord& r) {
+  const std::string last = Raw(r.LastName);
+  const std::string shortField = Raw(r.ShortName);
+  const std::string shortTrimmed = vb::Trim(shortField);
+  if (last.compare(0, 3, shortField, 0, 3) == 0 || shortTrimmed.size() < 3) return;
+  std::string text;
+  for (std::size_t k = 0; k < shortTrimmed.size(); ++k) {
+    if (shortField[k] == ',') break;
+    text += shortField[k];
+    SetRaw(r.LastName, text);
+  }
+}
+
+// During a league game a day-to-day player may come back early or stay out a little longer.
+void ReturnDateDrift(Program& p, PlayerRecord& r) {
+  if (p.gameFlags.GameInProgress != "Y" || p.gameFlags.GameType != "L" || r.InjuryReturnMonth == 0 ||
+      r.InjuryQuestionable != 1) {
+    return;
+  }
+  const int month = p.game.CurrentMonthOrder;
+  const int day = p.game.CurrentDay;
+  const int a = static_cast<int>(ZQLOAD::RandomNumber(p, 2));
+  if (a == 1 && r.InjuryReturnMonth == month) {
+    const int b = static_cast<int>(ZQLOAD::RandomNumber(p, 7));
+    if (day + b >= r.InjuryReturnDay) {
+      r.InjuryReturnMonth = 0;
+      r.InjuryReturnDay = 0;
+    }
+  }
+  const int c = static_cast<int>(ZQLOAD::RandomNumber(p, 4));
+  const int d = static_cast<int>(ZQLOAD::RandomNumber(p, 3));
+  if (c == 1 && r.InjuryReturnMonth == month && r.InjuryReturnDay <= day && r.DurabilityRating <= d + 6) {
+    const int extra = static_cast<int>(ZQLOAD::RandomNumber(p, 3));
+    if (day > 25) {
+      if (r.InjuryReturnMonth >= 12) {
+        // The season ends with August: the date is held at its last day instead of running past it.
+        r.InjuryReturnMonth = 12;
+        r.InjuryReturnDay = 31;
+      } else {
+        r.InjuryReturnMonth = static_cast<std::uint8_t>(r.InjuryReturnMonth + 1);
+        r.InjuryReturnDay = static_cast<std::uint8_t>(extra);
+      }
+    } else {
+      r.InjuryReturnDay = vb::ToByte(r.InjuryReturnDay + extra);
+    }
+  }
+}
+
+void CollegeName(PlayerRecord& r) {
+  const std::string college = r.College.trimmed();
+  const std::string upper = vb::UCase(college);
+  if (upper == "NULL" || upper == "NONE") {
+    r.College.clear();
+  } else if (college == "murraystate") {
+    r.College = "Murray State";
+  } else if (college == "newmexico") {
+    r.College = "New Mexico";
+  }
+}
+
+// The default photo name, first_last.jpg; blank when the names would not make a bare file name.
+std::string DefaultPhotoName(const PlayerRecord& r) {
+  const std::string name = r.FirstName.trimmed() + "_" + r.LastName.trimmed() + ".jpg";
+  return base::IsBareFileName(name) ? name : std::string();
+}
+
+void PhotoName(PlayerRecord& r) {
+  const std::string photo = r.PhotoFile.trimmed();
+  if (photo == "zqdefault.WMF") r.PhotoFile = DefaultPhotoName(r);
+  // A photo name from data must be a bare name ("/", "\", a drive or "..").
+  const std::string now = r.PhotoFile.trimmed();
+  if (!now.empty() && !base::IsBareFileName(now)) r.PhotoFile = DefaultPhotoName(r);
+  if (r.VersionMarker6 != 99 && r.BaseYear >= 2013) {
+    r.VersionMarker6 = 99;
+    r.PhotoFile = DefaultPhotoName(r);
+  }
+}
+
+// --- upgrades ---
+
+void ShortNameComma(PlayerRecord& r) {
+  std::string text = r.ShortName.trimmed();
+  if (!text.empty() && text.back() == ',') {
+    text.pop_back();
+    r.ShortName = text;
+  }
+}
+
+// The player's copy of his real team's totals (pairs 1..8 = FGA, FGM, FTA, FTM, rebounds, offensive
+// rebounds, turnovers, assists; element 1 the team, 2 its opponents).
+enum TotalsPair { kFga = 1, kFgm, kFta, kFtm, kReb, kOffReb, kTo, kAst };
+
+bool ValidTotalsCopy(const PlayerRecord& r) {
+  auto at = [&r](int pair, int side) { return r.EfficiencyInputAt(pair, side); };
+  return r.VersionMarker7 == 11 && at(kFga, 1) != 0 && at(kFgm, 1) < at(kFga, 1) && at(kFta, 1) != 0 &&
+         at(kFga, 2) != 0 && at(kFgm, 2) < at(kFga, 2) && at(kFta, 2) != 0;
+}
+
+void TeamTotalsCopy(PlayerRecord& r, const TeamRecord& t) {
+  if (t.DraftFlag.str() == "D" || ValidTotalsCopy(r)) return;
+  const RealTeamLine& own = t.RealTotalsAt(1);
+  if (!(own.FieldGoalsAttempted > 0 && own.FieldGoalsMade > 0 && own.FreeThrowsAttempted > 0 &&
+        own.FreeThrowsMade > 0)) {
+    return;
+  }
+  r.VersionMarker7 = 11;
+  for (int side = 1; side <= 2; ++side) {
+    const RealTeamLine& line = t.RealTotalsAt(side);
+    r.EfficiencyInputAt(kFga, side) = line.FieldGoalsAttempted;
+    r.EfficiencyInputAt(kFgm, side) = line.FieldGoalsMade;
+    r.EfficiencyInputAt(kFta, side) = line.FreeThrowsAttempted;
+    r.EfficiencyInputAt(kFtm, side) = line.FreeThrowsMade;
+    r.EfficiencyInputAt(kTo, side) = line.Turnovers;
+    r.EfficiencyInputAt(kReb, side) = line.Rebounds;
+    r.EfficiencyInputAt(kOffReb, side) = line.OffensiveRebounds;
+    r.EfficiencyInputAt(kAst, side) = line.Assists;
+  }
+}
+
+void DepthRankShift(PlayerRecord& r) {
+  if (!storage::UpgradeMarker(r.VersionMarker10, 55)) return;
+  for (std::uint8_t& rank : r.DepthRank) {
+    // A rank of 255 cannot go up; it is left for the range check that clears every rank above 6.
+    if (rank >= 1 && rank < 255) ++rank;
+  }
+}
+
+}  // namespace
+
+std::span<const std::string> BuiltInFirstNameCallers() { return {}; }
+
+void RunFirstPlayerFixups(Program& p, int place, std::span<const std::string> firstNameCallers) {
+  Target target = TargetAt(p, place);
+  if (target.player == nullptr) return;
+  PlayerRecord& r = *target.player;
+
+  if (storage::UpgradeMarker(r.VersionMarker2, 99)) {
+    const std::string first = vb::UCase(r.FirstName.trimmed());
+    if (std::find(firstNameCallers.begin(), firstNameCallers.end(), first) != firstNameCallers.end()) {
+      r.UseFirstName = 1;
+    }
+  }
+  LastNameFromShortName(r);
+  if (storage::UpgradeMarker(r.VersionMarker3, 99)) r.SuspensionsIncurred = 0;
+  if (p.league.LeagueRules.Suspensions == 0) r.SuspensionGames = 0;
+  ReturnDateDrift(p, r);
+  CollegeName(r);
+  if (storage::UpgradeMarker(r.VersionMarker14, 99)) {
+    for (int position = 0; position < 5; ++position) {
+      r.PositionGames[position] = 0;
+      r.PositionMinutes[position] = 0;
+      r.PositionPoints[position] = 0;
+    }
+  }
+  if (storage::UpgradeMarker(r.VersionMarker4, 33)) {
+    r.InjuryType = 0;
+    r.InjuryQuestionable = 0;
+    r.SuspensionGames = 0;
+  }
+  if (storage::UpgradeMarker(r.VersionMarker13, 99)) r.RealSalary = 0;
+  if (storage::UpgradeMarker(r.VersionMarker1, 99)) {
+    const StatLine& real = r.StatsAt(kRealSet);
+    if (real.Minutes / (real.Games + 0.1) >= 42.99) r.DontPlayWhenTired = 0;
+  }
+  if (r.StatsAt(kReplaySet).Games == 0) r.Reserved1454 = 99;
+  PhotoName(r);
+}
+
+void RunPlayerUpgrades(Program& p, int place) {
+  Target target = TargetAt(p, place);
+  if (target.player == nullptr) return;
+  ShortNameComma(*target.player);
+  if (target.player->DefenseMarker != 99) CalculateManInsideDefense(p, place);
+  TeamTotalsCopy(*target.player, *target.team);
+  DepthRankShift(*target.player);
+}
+
+void RollShootingForm(Program& p, int place) {
+  const TeamSlots& ts = p.teamSlots;
+  if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return;
+  double& form =
+      p.teamSlots.ShootingForm[static_cast<std::size_t>(ts.SlotIndex)][static_cast<std::size_t>(place)];
+  form = 0;
+  // The two fractions come straight from the program's generator, the one ZQLOAD::RandomNumber uses.
+  if (ZQLOAD::RandomNumber(p, 5) == 1) {
+    const float r1 = ZQLOAD::RandomFraction(p);
+    const float r2 = ZQLOAD::RandomFraction(p);
+    form = r2 * 0.035 - r1 * 0.035;
+  }
+  if (ZQLOAD::RandomNumber(p, 15) == 1) {
+    const float r1 = ZQLOAD::RandomFraction(p);
+    const float r2 = ZQLOAD::RandomFraction(p);
+    form = r2 * 0.055 - r1 * 0.055;
+  }
+}
+
+void RunPlayerTypeFixups(Program& p, int place) {
+  Target target = TargetAt(p, place);
+  if (target.player == nullptr) return;
+  PlayerRecord& r = *target.player;
+  const TeamRecord& t = *target.team;
+  if (r.PlayerType.str() == "D") r.PlayerType = "P";
+  if (r.VersionMarker12 != 55 && r.TeamNumber == p.teamSlots.CurrentTeam) {
+    r.VersionMarker12 = 55;
+    r.PlayerType = t.TeamType.str();
+    r.Sex = "M";
+    if (t.Sex.str() == "W") r.Sex = "W";
+  }
+}
+
+}  // namespace ZQLOADTEAM

@@ -1,0 +1,19 @@
+// The twenty per-player stages of the team loader's roster loop that follow the player type fix-ups:
+// letters and value checks, marker-guarded upgrades, the second correction table and the ratings
+// derived from height and real statistics. ZQLOADTEAM::RunPlayerUpkeepStages (team_loader.h) runs them
+// with the product's correction table; this form takes the table, so a test can supply one.
+#pragma once
+
+#include <span>
+
+#include "teams/second_correction_table.h"
+
+struct Program;
+
+namespace ZQLOADTEAM {
+
+// Runs the stages on the player at roster place `place` (1..30) of slot SlotIndex and on Teams at
+// CurrentTeam. Does nothing when the slot, the place or the team is out of range.
+void RunPlayerUpkeepStages(Program& p, int place, std::span<const SecondCorrectionRow> corrections);
+
+}  // namespace ZQLOADTEAM

@@ -1,0 +1,70 @@
+#include "teams/salary_and_usage_defaults.h"
+
+#include <cstdint>
+
+#include "base/vb.h"
+#include "league/default_salary.h"
+#include "program/program.h"
+#include "teams/post_load_slot.h"
+#include "storage/records/player_record.h"
+
+namespace ZQLOADTEAM {
+namespace {
+
+constexpr std::uint8_t kPreferencesSet = 33;
+constexpr std::uint8_t kUsageSet = 33;
+
+void SetPreferredPositions(PlayerRecord& r) {
+  for (std::uint8_t& position : r.PreferredPositions) position = 0;
+  for (const int position : {r.PrimaryPosition, r.SecondaryPosition, r.SpotPosition}) {
+    if (position >= 1 && position <= 5) r.PreferredPositions[position - 1] = 1;
+  }
+}
+
+void SetUsageFlags(PlayerRecord& r, double m) {
+  const double f = r.PlayerType.str() == "C" ? 40 : 48;
+  r.OnlyPlayInBlowouts = 0;
+  r.NeverPlayInBlowouts = 0;
+  r.PlayAtCrunchTime = 0;
+  r.DontPlayCrunchTime = 0;
+  r.DontPlayWhenTired = 1;
+  if (f - m < 1) r.DontPlayWhenTired = 0;
+  if (f - m > 3 && m / f > 0.75) r.NeverPlayInBlowouts = 1;
+  if (m / f < 0.2) r.OnlyPlayInBlowouts = 1;
+  if (m / f < 0.4) r.DontPlayCrunchTime = 1;
+  if (m / f > 0.7) r.PlayAtCrunchTime = 1;
+}
+
+}  // namespace
+
+void SetDefaultSalaries(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  for (int place = 1; place <= 30; ++place) {
+    if (p.teamSlots.Player(loaded->slot, place).TeamNumber != loaded->team) continue;
+    zqratings::DefaultSALARY(p, place, /*storeSalary=*/true);
+  }
+}
+
+void SetUsagePreferences(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  for (int place = 1; place <= 30; ++place) {
+    PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
+    if (r.TeamNumber != loaded->team) continue;
+    const StatLine& real = r.StatsAt(kRealSet);
+    const double m = real.Games > 0 ? static_cast<double>(real.Minutes) / real.Games + 0.75 : 0.0;
+    if (r.VersionMarker18 != kPreferencesSet) {
+      r.VersionMarker18 = kPreferencesSet;
+      // A damaged line can give more minutes than the byte holds: kept within 0..255.
+      r.UsageMinutes = vb::ToByte(vb::Int(m));
+      SetPreferredPositions(r);
+    }
+    if (r.UsageMarker != kUsageSet) {
+      r.UsageMarker = kUsageSet;
+      SetUsageFlags(r, m);
+    }
+  }
+}
+
+}  // namespace ZQLOADTEAM

@@ -1,0 +1,74 @@
+#include "teams/team_loader.h"
+
+#include "base/record_file.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+#include "teams/player_load_fixups.h"
+#include "teams/real_player_corrections.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+#include "teams/team_load_fixups.h"
+
+namespace ZQLOADTEAM {
+namespace {
+
+// Player-file record numbers that a roster entry may name; an entry above this is damaged.
+constexpr int kMaxPlayerRecord = 32000;
+
+// Reads each filled roster place's player and runs the per-player stages on it.
+void LoadRosterPlayers(Program& p, int slot, int team) {
+  base::RecordFile players(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
+                           kPlayerRecordLength);
+  TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
+  for (int place = 1; place <= 30; ++place) {
+    const int entry = t.RosterAt(place);
+    if (entry < 1) continue;
+    if (entry > kMaxPlayerRecord) {
+      // Not a player record: nothing is read, and the entry is cleared so that a save never writes the
+      // place's stale record.
+      t.RosterAt(place) = 0;
+      continue;
+    }
+    players.readRecord(entry, p.teamSlots.Player(slot, place));
+    RunFirstPlayerFixups(p, place);
+    RunPlayerUpgrades(p, place);
+    RollShootingForm(p, place);
+    ApplyRealPlayerCorrections(p, place);
+    RunPlayerTypeFixups(p, place);
+    RunPlayerUpkeepStages(p, place);
+  }
+}
+
+}  // namespace
+
+void LoadTeam(Program& p) {
+  TeamSlots& ts = p.teamSlots;
+  const int team = ts.CurrentTeam;
+  const int slot = ts.SlotIndex;
+  if (team == 0) return;
+  // The game plans cover teams 0..721 and the slot tables slots 0..4: anything else loads nothing.
+  if (team < 1 || team >= TeamSlots::kGamePlanCount || slot < 0 || slot >= TeamSlots::kSlotCount) return;
+
+  for (int place = 1; place <= 30; ++place) ts.Player(slot, place).TeamNumber = 0;
+
+  {
+    base::RecordFile teams(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength);
+    teams.readRecord(team, p.league.Teams.at(static_cast<std::size_t>(team)));
+  }
+  FixUpTeamRecord(p);
+  LoadGamePlan(p);
+
+  for (int place = 1; place <= 30; ++place) {
+    ts.PlayerNicknames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)].clear();
+  }
+  LoadRosterPlayers(p, slot, team);
+
+  LoadDailyLineups(p);
+  RunPostLoadPasses(p);
+  // The passes may move SlotIndex (the shot shares work on slot 1 for slots above 2): the caller finds
+  // both as it set them.
+  ts.SlotIndex = slot;
+  ts.CurrentTeam = team;
+}
+
+}  // namespace ZQLOADTEAM

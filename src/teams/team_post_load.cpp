@@ -1,0 +1,66 @@
+// The team loader's stages after the roster loop: the daily lineups, then the passes over the loaded
+// slot and team that prepare it for a game.
+#include <cstddef>
+
+#include "base/record_file.h"
+#include "program/program.h"
+#include "teams/depth_chart_refresh.h"
+#include "teams/game_day_absences.h"
+#include "teams/game_variation.h"
+#include "teams/historical_facts_on_load.h"
+#include "teams/late_record_upkeep.h"
+#include "storage/league_file_path.h"
+#include "teams/player_availability.h"
+#include "teams/post_load_slot.h"
+#include "storage/records/daily_lineup_record.h"
+#include "storage/records/player_record.h"
+#include "teams/salary_and_usage_defaults.h"
+#include "teams/team_loader.h"
+
+namespace ZQLOADTEAM {
+
+void LoadDailyLineups(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  TeamSlots& ts = p.teamSlots;
+  base::RecordFile daily(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kDailyLineupFileName),
+                         kDailyLineupRecordLength);
+  for (int place = 1; place <= 30; ++place) {
+    const PlayerRecord& r = ts.Player(loaded->slot, place);
+    // Places of other teams and players without a record number keep what the table held.
+    if (r.TeamNumber != loaded->team || r.PlayerId < 1) continue;
+    DailyLineupRecord& lineup =
+        ts.DailyLineups.at(static_cast<std::size_t>(loaded->slot * TeamSlots::kPlacesPerSlot + place));
+    daily.readRecord(r.PlayerId, lineup);
+    if (lineup.DailyVersion != kDailyLineupVersion) {
+      lineup.DailyVersion = kDailyLineupVersion;
+      for (int k = 1; k <= 100; ++k) lineup.InactiveDates[k] = 0;
+    }
+  }
+}
+
+void RunPostLoadPasses(Program& p) {
+  const auto loaded = CurrentLoadedSlot(p);
+  if (!loaded) return;
+  CheckPlayerAvailability(p);
+  ApplyPositionCorrections(p, BuiltInPositionCorrections());
+  SetHistoricalFactsAndColleges(p);
+  DrawGameDayAbsences(p);
+  // The shot shares work on slot 1 for a slot above 2 and leave SlotIndex there: every later pass
+  // works on the loaded slot again.
+  CalculateShotShares(p);
+  p.teamSlots.SlotIndex = loaded->slot;
+  RefreshDepthChartAndGamePlan(p);
+  FillRealOffensiveRebounds(p);
+  SetDefaultSalaries(p);
+  CorrectRatingScale(p);
+  SetUsagePreferences(p);
+  CalculatePlayingTimeTargets(p);
+  CheckYearsAndRealTeamStatistics(p);
+  RegenerateSpecialLineupsOnce(p);
+  KeepTalliesAndOriginalTeam(p);
+  DrawGameVariation(p);
+  SetCollegeDurability(p);
+}
+
+}  // namespace ZQLOADTEAM

@@ -1,0 +1,233 @@
+#include "teams/team_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/record_file.h"
+#include "program/program.h"
+#include "storage/records/game_plan_record.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using ZQLOADTEAM::LoadTeam;
+
+template <class R>
+bool SameBytes(const R& a, const R& b) {
+  return std::memcmp(&a, &b, sizeof(R)) == 0;
+}
+
+// A small league written by the test: team 5 with players 3 and 7 at places 1 and 4, team 9 with
+// player 11 at place 1; old records (every marker 0) so that the loader's upgrades run.
+class TeamLoaderTest : public ::testing::Test {
+ protected:
+  TeamLoaderTest() {
+    p.folders.LeagueFolder = league.path();
+    p.teamSlots.SlotIndex = 1;
+    writeTeam(5, "Boston", {{1, 3}, {4, 7}});
+    writeTeam(9, "Denver", {{1, 11}});
+    writePlayer(3, 5, "Larry", "Bird");
+    writePlayer(7, 5, "Kevin", "McHale");
+    writePlayer(11, 9, "Alex", "English");
+    GamePlanRecord plan{};
+    plan.PlanOpponents[1] = 12;
+    write("ZQgameplan", kGamePlanRecordLength, 5, plan);
+  }
+
+  template <class R>
+  void write(const char* file, std::size_t length, int n, const R& r) {
+    base::RecordFile f(league.file(file), length);
+    f.writeRecord(n, r);
+  }
+  void writeTeam(int n, const char* city, const std::vector<std::pair<int, int>>& roster) {
+    TeamRecord t{};
+    t.InUse = 1;
+    t.City = city;
+    t.TeamType = "P";
+    t.SeasonYear = 1986;
+    for (auto [place, id] : roster) t.RosterAt(place) = static_cast<std::int16_t>(id);
+    write("ZQTEAMS", kTeamRecordLength, n, t);
+  }
+  void writePlayer(int id, int team, const char* first, const char* last) {
+    PlayerRecord r{};
+    r.FirstName = first;
+    r.LastName = last;
+    r.ShortName = last;
+    r.BaseYear = 1986;
+    r.PlayerId = static_cast<std::int16_t>(id);
+    r.TeamNumber = static_cast<std::int16_t>(team);
+    write("ZQPLAYER", kPlayerRecordLength, id, r);
+  }
+  void load(int team, int slot = 1) {
+    p.teamSlots.CurrentTeam = team;
+    p.teamSlots.SlotIndex = slot;
+    LoadTeam(p);
+  }
+  PlayerRecord& at(int place, int slot = 1) { return p.teamSlots.Player(slot, place); }
+  std::vector<char> fileBytes(const char* name) const {
+    std::ifstream in(league.file(name), std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  testsupport::TempFolder league;
+  Program p;
+};
+
+TEST_F(TeamLoaderTest, LoadsTheTeamItsPlanAndItsRosterIntoTheSlot) {
+  at(1, 2).LastName = "Other slot";
+  load(5);
+  EXPECT_EQ(p.league.Teams[5].City.trimmed(), "Boston");
+  EXPECT_EQ(p.teamSlots.GamePlans[5].PlanOpponents[1], 12);
+  EXPECT_EQ(at(1).PlayerId, 3);
+  EXPECT_EQ(at(1).TeamNumber, 5);
+  EXPECT_EQ(at(1).LastName.trimmed(), "Bird");
+  EXPECT_EQ(at(4).LastName.trimmed(), "McHale");
+  EXPECT_EQ(at(1, 2).LastName.trimmed(), "Other slot");
+  // The upgrades of every stage ran on the records in memory.
+  EXPECT_EQ(p.league.Teams[5].AnthemMarker, 199);
+  EXPECT_EQ(p.teamSlots.GamePlans[5].PlanMarker7, 99);
+  EXPECT_EQ(at(4).VersionMarker4, 33);
+  EXPECT_EQ(at(4).VersionMarker10, 55);
+  EXPECT_EQ(at(4).VersionMarker2, 99);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 5);
+}
+
+TEST_F(TeamLoaderTest, ReadsAndNeverWrites) {
+  const auto teams = fileBytes("ZQTEAMS");
+  const auto players = fileBytes("ZQPLAYER");
+  const auto plans = fileBytes("ZQgameplan");
+  load(5);
+  EXPECT_EQ(fileBytes("ZQTEAMS"), teams);
+  EXPECT_EQ(fileBytes("ZQPLAYER"), players);
+  EXPECT_EQ(fileBytes("ZQgameplan"), plans);
+}
+
+TEST_F(TeamLoaderTest, CurrentTeamZeroOrOutsideTheTablesChangesNothing) {
+  std::filesystem::remove_all(league.path());
+  std::filesystem::create_directories(league.path());
+  at(2).TeamNumber = 5;
+  at(2).LastName = "Kept";
+  p.league.Teams[0].City = "Nowhere";
+  const std::vector<PlayerRecord> players = p.teamSlots.TeamPlayers;
+  for (auto [team, slot] : std::vector<std::pair<int, int>>{{0, 1}, {722, 1}, {-1, 1}, {999, 1}, {5, 5}}) {
+    load(team, slot);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, team);
+    EXPECT_EQ(p.teamSlots.SlotIndex, slot);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(league.path())) << "nothing was opened";
+  EXPECT_EQ(
+      std::memcmp(players.data(), p.teamSlots.TeamPlayers.data(), players.size() * sizeof(PlayerRecord)), 0);
+  EXPECT_EQ(p.league.Teams[0].City.trimmed(), "Nowhere");
+}
+
+TEST_F(TeamLoaderTest, PlacesNotOnTheRosterKeepTheirRecordsWithTeamNumberZero) {
+  at(2).LastName = "Old";
+  at(2).TeamNumber = 5;
+  at(31).TeamNumber = 5;
+  at(0).TeamNumber = 5;
+  p.teamSlots.ShootingForm[1][2] = 0.03;
+  p.teamSlots.PlayerNicknames[1][2] = "Old nick";
+  p.teamSlots.PlayerNicknames[2][2] = "Other slot";
+  load(5);
+  EXPECT_EQ(at(2).LastName.trimmed(), "Old");
+  EXPECT_EQ(at(2).TeamNumber, 0);
+  EXPECT_EQ(at(31).TeamNumber, 5) << "places 0 and 31 are not touched";
+  EXPECT_EQ(at(0).TeamNumber, 5);
+  EXPECT_EQ(p.teamSlots.ShootingForm[1][2], 0.03);
+  EXPECT_EQ(p.teamSlots.PlayerNicknames[1][2], "");
+  EXPECT_EQ(p.teamSlots.PlayerNicknames[2][2], "Other slot");
+}
+
+TEST_F(TeamLoaderTest, RosterEntriesThatAreNoPlayerRecordAreSkipped) {
+  TeamRecord t{};
+  t.City = "Boston";
+  t.RosterAt(1) = 3;
+  t.RosterAt(2) = 32001;
+  t.RosterAt(3) = -4;
+  write("ZQTEAMS", kTeamRecordLength, 5, t);
+  at(2).PlayerId = 44;
+  at(2).TeamNumber = 5;
+  load(5);
+  EXPECT_EQ(at(1).PlayerId, 3);
+  EXPECT_EQ(at(2).PlayerId, 44) << "nothing was read into the place";
+  EXPECT_EQ(at(2).TeamNumber, 0);
+  EXPECT_EQ(p.league.Teams[5].RosterAt(2), 0) << "a save must not write the place's stale record";
+  EXPECT_EQ(p.league.Teams[5].RosterAt(3), -4);
+}
+
+TEST_F(TeamLoaderTest, LoadingTwiceGivesTheSameRecords) {
+  load(5);
+  const TeamRecord team = p.league.Teams[5];
+  const GamePlanRecord plan = p.teamSlots.GamePlans[5];
+  const std::vector<PlayerRecord> players = p.teamSlots.TeamPlayers;
+  load(5);
+  EXPECT_TRUE(SameBytes(team, p.league.Teams[5]));
+  EXPECT_TRUE(SameBytes(plan, p.teamSlots.GamePlans[5]));
+  for (int place = 1; place <= 30; ++place) {
+    EXPECT_TRUE(SameBytes(players[32 + static_cast<std::size_t>(place)], at(place))) << place;
+  }
+}
+
+TEST_F(TeamLoaderTest, AnotherTeamInTheSameSlotLeavesTheFirstTeamsTables) {
+  load(5);
+  const TeamRecord team5 = p.league.Teams[5];
+  const GamePlanRecord plan5 = p.teamSlots.GamePlans[5];
+  load(9);
+  EXPECT_TRUE(SameBytes(team5, p.league.Teams[5]));
+  EXPECT_TRUE(SameBytes(plan5, p.teamSlots.GamePlans[5]));
+  EXPECT_EQ(at(1).LastName.trimmed(), "English");
+  EXPECT_EQ(at(1).TeamNumber, 9);
+  EXPECT_EQ(at(4).LastName.trimmed(), "McHale") << "team 5's player stays in the place";
+  EXPECT_EQ(at(4).TeamNumber, 0);
+}
+
+TEST_F(TeamLoaderTest, TwoSidesLoadIndependently) {
+  load(5, 1);
+  load(9, 2);
+  EXPECT_EQ(at(1, 1).LastName.trimmed(), "Bird");
+  EXPECT_EQ(at(1, 1).TeamNumber, 5);
+  EXPECT_EQ(at(1, 2).LastName.trimmed(), "English");
+  EXPECT_EQ(at(1, 2).TeamNumber, 9);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 9);
+}
+
+TEST_F(TeamLoaderTest, AFileErrorGoesToTheCaller) {
+  p.folders.LeagueFolder.clear();
+  EXPECT_THROW(load(5), base::FileError);
+}
+
+}  // namespace
+
+TEST_F(TeamLoaderTest, ATeamSavedAndLoadedAgainRoundTrips) {
+  p.rng.seed(7);
+  load(5);
+  const TeamRecord team = p.league.Teams[5];
+  const GamePlanRecord plan = p.teamSlots.GamePlans[5];
+  const PlayerRecord first = at(1), fourth = at(4);
+  ZQLOADTEAM::SaveTeam(p);
+  const auto savedPlayers = fileBytes("ZQPLAYER");
+
+  Program again;
+  again.folders.LeagueFolder = league.path();
+  again.rng.seed(7);
+  again.teamSlots.SlotIndex = 1;
+  again.teamSlots.CurrentTeam = 5;
+  LoadTeam(again);
+  EXPECT_TRUE(SameBytes(again.league.Teams[5], team));
+  EXPECT_TRUE(SameBytes(again.teamSlots.GamePlans[5], plan));
+  EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 1), first));
+  EXPECT_TRUE(SameBytes(again.teamSlots.Player(1, 4), fourth));
+  // Saving what was loaded from saved records changes nothing on disk.
+  ZQLOADTEAM::SaveTeam(again);
+  EXPECT_EQ(fileBytes("ZQPLAYER"), savedPlayers);
+}

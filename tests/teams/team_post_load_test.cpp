@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/record_file.h"
+#include "teams/depth_chart_refresh.h"
+#include "storage/loaded_slot_fixture.h"
+#include "storage/records/daily_lineup_record.h"
+#include "storage/records/game_plan_record.h"
+#include "teams/team_loader.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using loaded_slot_test::LoadedSlotTest;
+using namespace ZQLOADTEAM;
+
+class TeamPostLoadTest : public LoadedSlotTest {
+ protected:
+  TeamPostLoadTest() { p.folders.LeagueFolder = league.path(); }
+
+  DailyLineupRecord& daily(int place) {
+    return p.teamSlots.DailyLineups.at(static_cast<std::size_t>(slot() * 32 + place));
+  }
+  void writeDaily(int id, const DailyLineupRecord& r) {
+    base::RecordFile f(league.file(kDailyLineupFileName), kDailyLineupRecordLength);
+    f.writeRecord(id, r);
+  }
+  std::vector<char> fileBytes(const char* name) const {
+    std::ifstream in(league.file(name), std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // A player with a real season who scores in the depth chart at his primary position.
+  PlayerRecord& regular(int place, int position) {
+    PlayerRecord& r = addPlayer(place);
+    r.PrimaryPosition = static_cast<std::uint8_t>(position);
+    r.StatsAt(1).Games = 80;
+    r.StatsAt(1).Minutes = static_cast<std::int16_t>(3000 - 100 * place);
+    return r;
+  }
+
+  int specialLineupEntries() {
+    int count = 0;
+    for (int place = 1; place <= 30; ++place) {
+      for (const std::uint8_t entry : at(place).SpecialLineups) count += entry != 0 ? 1 : 0;
+    }
+    return count;
+  }
+
+  testsupport::TempFolder league;
+};
+
+// --- daily lineups ---
+
+TEST_F(TeamPostLoadTest, DailyLineupsByPlayerId) {
+  DailyLineupRecord unmarked{};
+  unmarked.InactiveDates[0] = 77;
+  unmarked.InactiveDates[1] = 305;
+  unmarked.InactiveDates[100] = 1231;
+  writeDaily(17, unmarked);
+  DailyLineupRecord marked{};
+  marked.DailyVersion = 99;
+  marked.InactiveDates[1] = 305;
+  marked.InactiveDates[100] = 1231;
+  writeDaily(18, marked);
+  writeDaily(19, marked);
+  const std::vector<char> before = fileBytes(kDailyLineupFileName);
+
+  addPlayer(4).PlayerId = 17;
+  addPlayer(6).PlayerId = 18;
+  addPlayer(7).PlayerId = 19;
+  at(7).TeamNumber = 9;  // another team's player
+  addPlayer(8).PlayerId = 0;
+  daily(7).InactiveDates[3] = 555;  // left from the slot's earlier team
+  daily(8).InactiveDates[3] = 556;
+
+  LoadDailyLineups(p);
+
+  EXPECT_EQ(daily(4).DailyVersion, 99);
+  EXPECT_EQ(daily(4).InactiveDates[0], 77);
+  EXPECT_EQ(daily(4).InactiveDates[1], 0);
+  EXPECT_EQ(daily(4).InactiveDates[100], 0);
+  EXPECT_EQ(std::memcmp(&daily(6), &marked, sizeof marked), 0);
+  EXPECT_EQ(daily(7).InactiveDates[3], 555);
+  EXPECT_EQ(daily(7).DailyVersion, 0);
+  EXPECT_EQ(daily(8).InactiveDates[3], 556);
+  EXPECT_EQ(fileBytes(kDailyLineupFileName), before);  // the load writes nothing
+}
+
+TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
+  addPlayer(1).PlayerId = 40;
+  daily(1).InactiveDates[5] = 202;
+  LoadDailyLineups(p);
+  EXPECT_TRUE(std::filesystem::exists(league.file(kDailyLineupFileName)));
+  EXPECT_EQ(daily(1).DailyVersion, 99);
+  EXPECT_EQ(daily(1).InactiveDates[5], 0);
+}
+
+// --- depth chart, special lineups and game plan ---
+
+TEST_F(TeamPostLoadTest, NewTeamGetsDepthChartGamePlanAndRotationOnce) {
+  for (int place = 1; place <= 6; ++place) regular(place, (place - 1) % 5 + 1);
+  at(1).RotationAt(1, 1) = 3;
+  p.teamSlots.GamePlans[kTeam].RotationByPosition[0][0][0] = 4;
+
+  RefreshDepthChartAndGamePlan(p);
+  RegenerateSpecialLineupsOnce(p);
+
+  EXPECT_EQ(team().DepthChartMarker, 2);
+  EXPECT_EQ(team().SpecialLineupsMarker, 99);
+  EXPECT_EQ(p.teamSlots.GamePlans[kTeam].PlanVersion, kGamePlanVersion);
+  EXPECT_EQ(at(1).DepthRank[0], 6);  // the best point guard
+  EXPECT_EQ(at(1).RotationAt(1, 1), 0);
+  EXPECT_EQ(p.teamSlots.GamePlans[kTeam].RotationByPosition[0][0][0], 0);
+  EXPECT_GT(specialLineupEntries(), 0);
+
+  // With the markers in place the team keeps its own depth chart, lineups and rotation.
+  at(1).DepthRank[0] = 2;
+  for (int place = 1; place <= 6; ++place) std::memset(at(place).SpecialLineups, 0, 10);
+  at(1).RotationAt(1, 1) = 3;
+  RefreshDepthChartAndGamePlan(p);
+  RegenerateSpecialLineupsOnce(p);
+  EXPECT_EQ(at(1).DepthRank[0], 2);
+  EXPECT_EQ(specialLineupEntries(), 0);
+  EXPECT_EQ(at(1).RotationAt(1, 1), 3);
+}
+
+TEST_F(TeamPostLoadTest, OldGamePlanVersionRebuildsPlanDepthAndRotationOnly) {
+  for (int place = 1; place <= 6; ++place) regular(place, (place - 1) % 5 + 1);
+  team().DepthChartMarker = 2;
+  team().SpecialLineupsMarker = 99;
+  at(1).SpecialLineups[3] = 5;
+  at(1).RotationAt(2, 7) = 1;
+  p.teamSlots.GamePlans[kTeam].PlanVersion = 19;
+
+  RefreshDepthChartAndGamePlan(p);
+  RegenerateSpecialLineupsOnce(p);
+
+  EXPECT_EQ(p.teamSlots.GamePlans[kTeam].PlanVersion, kGamePlanVersion);
+  EXPECT_EQ(at(1).DepthRank[0], 6);
+  EXPECT_EQ(at(1).RotationAt(2, 7), 0);
+  EXPECT_EQ(at(1).SpecialLineups[3], 5);
+}
+
+TEST_F(TeamPostLoadTest, PositionCorrection) {
+  team().City = "Springfield";
+  team().SeasonYear = 1985;
+  const PositionCorrection table[] = {{"Springfield", 1985, "Tom", "Tall", 1985, 5, 4, 5}};
+  auto tom = [&](int place, int baseYear, int primary) -> PlayerRecord& {
+    PlayerRecord& r = regular(place, primary);
+    r.FirstName = "Tom";
+    r.LastName = " Tall";
+    r.BaseYear = static_cast<std::int16_t>(baseYear);
+    return r;
+  };
+  PlayerRecord& wrongYear = tom(1, 1984, 5);
+  PlayerRecord& first = tom(2, 1985, 5);
+  PlayerRecord& second = tom(3, 1985, 5);
+
+  ApplyPositionCorrections(p, table);
+
+  EXPECT_EQ(wrongYear.PrimaryPosition, 5);
+  EXPECT_EQ(first.PrimaryPosition, 4);
+  EXPECT_EQ(first.SecondaryPosition, 5);
+  EXPECT_EQ(first.DepthRank[3], 6);  // the depth chart was built anew: now the first power forward
+  EXPECT_EQ(second.PrimaryPosition, 5);
+
+  // Another season of the team: nothing.
+  team().SeasonYear = 1986;
+  second.DepthRank[4] = 0;
+  ApplyPositionCorrections(p, table);
+  EXPECT_EQ(second.PrimaryPosition, 5);
+  EXPECT_EQ(second.DepthRank[4], 0);
+  EXPECT_TRUE(BuiltInPositionCorrections().empty());
+}
+
+// --- the passes in their order ---
+
+// A team loaded into slot 3: the shot shares move SlotIndex to 1, and every later pass still works on
+// slot 3, which the caller finds as it set it.
+TEST_F(TeamPostLoadTest, PassesWorkOnTheLoadedSlot) {
+  useSlot(3);
+  PlayerRecord& r = regular(1, 1);
+  p.teamSlots.Player(1, 1) = PlayerRecord{};
+
+  RunPostLoadPasses(p);
+
+  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, kTeam);
+  EXPECT_EQ(r.VersionMarker18, 33);
+  EXPECT_EQ(r.UsageMarker, 33);
+  EXPECT_EQ(r.DepthRank[0], 6);
+  EXPECT_EQ(r.OriginalTeamMarker, 22);
+  EXPECT_EQ(p.teamSlots.Player(1, 1).VersionMarker18, 0);
+  EXPECT_EQ(team().DepthChartMarker, 2);
+  EXPECT_EQ(team().Reserved1294, 99);
+}
+
+// The three-point cap comes after the rating scale correction.
+TEST_F(TeamPostLoadTest, PassesRunInOrder) {
+  PlayerRecord& r = regular(1, 2);
+  r.DefReboundRating = 60;
+  r.ThreeRating = 150;  // 15.5 on the new scale: whole part 15, then capped at 10
+  RunPostLoadPasses(p);
+  EXPECT_EQ(r.DefReboundRating, 6);
+  EXPECT_EQ(r.ThreeRating, 10);
+}
+
+TEST_F(TeamPostLoadTest, NothingForATeamOutsideTheTables) {
+  PlayerRecord& r = regular(1, 1);
+  p.teamSlots.CurrentTeam = 722;
+  RunPostLoadPasses(p);
+  LoadDailyLineups(p);
+  EXPECT_EQ(r.VersionMarker18, 0);
+  EXPECT_FALSE(std::filesystem::exists(league.file(kDailyLineupFileName)));
+}
+
+}  // namespace

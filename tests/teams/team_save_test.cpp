@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+
+#include "base/record_file.h"
+#include "program/program.h"
+#include "storage/record_bytes.h"
+#include "teams/team_loader.h"
+
+namespace {
+
+using namespace record_bytes;
+
+constexpr int kTeam = 7;
+constexpr int kSlot = 2;
+constexpr std::size_t kPlayerSlot = 1500, kPlanSlot = 15000, kTeamSlot = 1500, kDailySlot = 500;
+
+class TeamSave : public RecordFileTest {
+ protected:
+  void SetUp() override {
+    RecordFileTest::SetUp();
+    p.folders.LeagueFolder = path("");
+    p.teamSlots.CurrentTeam = kTeam;
+    p.teamSlots.SlotIndex = kSlot;
+  }
+
+  // Place `place` of the slot: the team's roster names `rosterId`, the loaded player carries `playerId`.
+  PlayerRecord& Place(int place, int rosterId, int playerId, int teamNumber = kTeam) {
+    p.league.Teams[kTeam].RosterAt(place) = static_cast<std::int16_t>(rosterId);
+    PlayerRecord& pl = p.teamSlots.Player(kSlot, place);
+    pl.PlayerId = static_cast<std::int16_t>(playerId);
+    pl.TeamNumber = static_cast<std::int16_t>(teamNumber);
+    pl.LastName.set("Player" + std::to_string(place));
+    DailyLineupRecord& daily = p.teamSlots.DailyLineups[kSlot * TeamSlots::kPlacesPerSlot + place];
+    daily.DailyVersion = 99;
+    daily.InactiveDates[1] = static_cast<std::int16_t>(200 + place);
+    return pl;
+  }
+
+  Program p;
+};
+
+TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
+  prefill("ZQgameplan", 8 * kPlanSlot);
+  prefill("ZQPLAYER", 120 * kPlayerSlot);
+  prefill("ZQTEAMS", 10 * kTeamSlot);
+  prefill("ZqDaily", 120 * kDailySlot);
+
+  GamePlanRecord& plan = p.teamSlots.GamePlans[kTeam];
+  plan.PlanVersion = 20;
+  plan.PlanTeam = kTeam;
+  p.league.Teams[kTeam].InUse = 1;
+  p.league.Teams[kTeam].City.set("Gotham");
+  Place(1, 101, 101);
+  Place(2, 102, 102, 8);  // traded away since the load: no daily record
+  Place(3, 103, 0);       // gone from the slot: the roster entry is cleared
+  Place(4, -5, 104);      // a negative roster entry is passed over
+  Place(5, 105, -7);      // a damaged player id is never written
+  Place(6, 0, 106);       // an empty roster entry writes nothing
+  ZQLOADTEAM::SaveTeam(p);
+
+  const Bytes plans = bytes("ZQgameplan");
+  const std::size_t planAt = (kTeam - 1) * kPlanSlot;
+  EXPECT_EQ(plans.size(), 8 * kPlanSlot);
+  EXPECT_EQ(I16(plans, planAt + 0), 20);
+  EXPECT_EQ(I16(plans, planAt + 2), kTeam);
+  EXPECT_TRUE(Untouched(plans, planAt + sizeof(GamePlanRecord), planAt + kPlanSlot));
+  EXPECT_TRUE(Untouched(plans, 0, planAt));
+
+  const Bytes players = bytes("ZQPLAYER");
+  EXPECT_EQ(players.size(), 120 * kPlayerSlot);
+  for (int id : {101, 102}) {
+    const std::size_t at = (id - 1) * kPlayerSlot;
+    EXPECT_EQ(I16(players, at + 1091), id);
+    EXPECT_EQ(Text(players, at + 15, 15), "Player" + std::to_string(id - 100) + "        ");
+    EXPECT_TRUE(Untouched(players, at + 1499, at + 1500)) << "the last byte of the slot";
+  }
+  // Nothing else of the player file changed.
+  EXPECT_TRUE(Untouched(players, 0, 100 * kPlayerSlot));
+  EXPECT_TRUE(Untouched(players, 102 * kPlayerSlot, players.size()));
+
+  const Bytes teams = bytes("ZQTEAMS");
+  const std::size_t teamAt = (kTeam - 1) * kTeamSlot;
+  EXPECT_EQ(teams.size(), 10 * kTeamSlot);
+  EXPECT_EQ(I16(teams, teamAt + 0), 1);
+  EXPECT_EQ(Text(teams, teamAt + 2, 6), "Gotham");
+  const int wantRoster[6] = {101, 102, 0, -5, 105, 0};
+  for (int place = 1; place <= 6; ++place) {
+    EXPECT_EQ(I16(teams, teamAt + 180 + 2 * (place - 1)), wantRoster[place - 1]) << place;
+  }
+  EXPECT_EQ(p.league.Teams[kTeam].RosterAt(3), 0);
+  EXPECT_TRUE(Untouched(teams, 0, teamAt));
+
+  const Bytes daily = bytes("ZqDaily");
+  const std::size_t dailyAt = 100 * kDailySlot;
+  EXPECT_EQ(daily.size(), 120 * kDailySlot);
+  EXPECT_EQ(daily[dailyAt], 99);
+  EXPECT_EQ(I16(daily, dailyAt + 1 + 2 * 1), 201);
+  EXPECT_TRUE(Untouched(daily, dailyAt + sizeof(DailyLineupRecord), dailyAt + kDailySlot));
+  // Player 102 plays for another team now; 104 and 106 are not on the roster list but still belong to
+  // the team, so their daily records are written.
+  EXPECT_TRUE(Untouched(daily, 101 * kDailySlot, 103 * kDailySlot));
+  EXPECT_EQ(I16(daily, 103 * kDailySlot + 1 + 2), 204);
+  EXPECT_EQ(I16(daily, 105 * kDailySlot + 1 + 2), 206);
+  EXPECT_TRUE(Untouched(daily, 0, dailyAt));
+}
+
+TEST_F(TeamSave, SavedTeamReadsBackAsHeld) {
+  GamePlanRecord& plan = p.teamSlots.GamePlans[kTeam];
+  plan.PlanVersion = 20;
+  plan.OverallPace = 3;
+  plan.CoachPicture.set("coach.jpg");
+  p.league.Teams[kTeam].InUse = 1;
+  p.league.Teams[kTeam].PowerValue = 91.25;
+  PlayerRecord& pl = Place(1, 40, 40);
+  pl.StatsAt(2).Minutes = 1234;
+  pl.UsageMinutes = 31;
+  ZQLOADTEAM::SaveTeam(p);
+
+  GamePlanRecord planBack{};
+  base::RecordFile(path("ZQgameplan"), kPlanSlot).readRecord(kTeam, planBack);
+  EXPECT_EQ(std::memcmp(&planBack, &plan, sizeof plan), 0);
+  TeamRecord teamBack{};
+  base::RecordFile(path("ZQTEAMS"), kTeamSlot).readRecord(kTeam, teamBack);
+  EXPECT_EQ(std::memcmp(&teamBack, &p.league.Teams[kTeam], sizeof teamBack), 0);
+  PlayerRecord playerBack{};
+  base::RecordFile(path("ZQPLAYER"), kPlayerSlot).readRecord(40, playerBack);
+  EXPECT_EQ(std::memcmp(&playerBack, &pl, sizeof pl), 0);
+  DailyLineupRecord dailyBack{};
+  base::RecordFile(path("ZqDaily"), kDailySlot).readRecord(40, dailyBack);
+  EXPECT_EQ(dailyBack.InactiveDates[1], 201);
+}
+
+TEST_F(TeamSave, NoTeamOrNoSuchSlotWritesNothing) {
+  Place(1, 101, 101);
+  for (int team : {0, -1, 721}) {
+    p.teamSlots.CurrentTeam = team;
+    ZQLOADTEAM::SaveTeam(p);
+  }
+  p.teamSlots.CurrentTeam = kTeam;
+  p.teamSlots.SlotIndex = TeamSlots::kSlotCount;
+  ZQLOADTEAM::SaveTeam(p);
+  EXPECT_TRUE(std::filesystem::is_empty(path("")));
+}
+
+TEST_F(TeamSave, MissingLeagueFolderIsAFileError) {
+  p.folders.LeagueFolder = path("no-such-folder");
+  EXPECT_THROW(ZQLOADTEAM::SaveTeam(p), base::FileError);
+}
+
+}  // namespace
