@@ -1,5 +1,10 @@
-// The game in progress. Only the members that the storage procedures read are here so far; the game
-// flow, the booking and the auto-play driver fill them.
+// The game in progress: the values that the game flow, the possession step, the computer coach, the
+// lineups and the booking share. Tables are sized once here, so that a possession step allocates
+// nothing.
+//
+// Sides: 1 = visitor (team slot 1), 2 = home (team slot 2); entry 0 of a by-side table is not used.
+// Players of a side are their roster places 0..31 in the side's team slot (TeamSlots::Player(side,
+// place)); place 0 means "nobody". Court slots are 1..5.
 #pragma once
 
 #include <array>
@@ -7,18 +12,61 @@
 #include <string>
 
 struct GameState {
+  static constexpr int kSides = 3;    // sides 1..2
+  static constexpr int kPlaces = 32;  // roster places 0..31 of a side
+  static constexpr int kCourtSlots = 6;  // court slots 1..5
+  static constexpr int kPeriods = 11;    // periods 1..10 (overtimes follow regulation)
+
+  template <class T>
+  using BySide = std::array<T, kSides>;
+  template <class T>
+  using BySidePlace = std::array<std::array<T, kPlaces>, kSides>;
+  template <class T>
+  using BySideSlot = std::array<std::array<T, kCourtSlots>, kSides>;
+
   // The current game date: season month (1 = September .. 12 = August) and day. Set by the auto-play
   // driver.
   std::int16_t CurrentMonthOrder = 0;
   std::int16_t CurrentDay = 0;
-  // Tenths of a second left in the period. Set by the game clock.
+
+  // The main loop's state machine: "JUMPBALL-1", "FREETHROW-WAIT", "DEADBALL-OFFENSE", ...
+  std::string Situation;
+  std::string OffenseCall;  // the offensive call of the current play ("INSIDE", "SHOOT2", ...)
+  std::string PlayResult;   // the result code of the current play step ("G", "M3", "TO", ...)
+  int OffenseSide = 1;      // the side with the ball
+  int DefenseSide = 2;
+  int DecidingSide = 1;                  // the side whose call is pending
+  BySide<char> Controllers{' ', 'C', 'C'};  // 'C' computer, 'H' the user, per side
+
+  // Tenths of a second left in the period and on the shot clock. Set by the game clock.
   std::int32_t GameClock = 0;
+  std::int32_t ShotClock = 0;
   // The current period; overtime periods follow regulation. Set by the game flow.
   std::int16_t Period = 0;
-  // Points by game side 1 (visitor) and 2 (home); entry 0 is not used. Set by the booking.
-  std::array<std::int16_t, 3> Score{};
+  BySide<std::int16_t> TimeoutsLeft{};
+
+  // Points by side. Set by the booking.
+  BySide<std::int16_t> Score{};
+  // Points by side and period 1..10.
+  std::array<std::array<std::int16_t, kPeriods>, kSides> PeriodScores{};
+
+  int BallHandler = 0;              // roster place of the offensive player who takes the play
+  BySideSlot<int> OnCourt{};        // roster place on court per side and court slot 1..5; 0 = empty
+  BySidePlace<double> Energy{};     // 100 = fresh
+  BySidePlace<std::int32_t> PlayingTime{};  // tenths of a second on court in this game
+
+  // The sides' strategy: list indexes as the strategy windows show them.
+  BySide<int> DefenseType{};      // 0 man-to-man, 1 "2-1-2 Zone", 2 "2-3 Zone", 3 "3-2 Zone"
+  BySide<int> DefensePressure{};  // 0 "None" .. 4 "Fullcourt Pressure"
+  BySide<int> DefenseHelp{};      // 0 "Normal" .. 4 "Strong Outside"
+  BySide<int> Pace{};             // 0 "Very Slow" .. 6 "Last Shot"
+  BySideSlot<int> DefenseMatchups{};  // the defending court slot guarding each offensive court slot
+  BySidePlace<int> ShotOption{};      // 1 inside, 2 outside, 3 three
+
   // "Y" once the final buzzer has sounded. Set by the game flow.
   std::string GameOver;
+  bool PostGameDone = false;  // the post-game processing ran for this game
   // 1 when the game runs without display (fast mode). Set by the game flow.
   std::int16_t FastMode = 0;
+  std::string ComputerPlaysUntil = "NONE";  // point until which the computer also calls the user's plays
 };
