@@ -32,7 +32,7 @@ struct SmallLeague {
       team.TeamType = "P";
       team.SeasonYear = 1986;
       for (int place = 1; place <= 15; ++place, ++id) {
-        team.RosterAt(place) = static_cast<std::int16_t>(id);
+        team.Roster[place] = static_cast<std::int16_t>(id);
         PlayerRecord r{};
         r.FirstName = "First";
         r.LastName = "Player" + std::to_string(id);

@@ -28,7 +28,7 @@ T PositionWeight(const PlayerRecord& player, int position, T spot, T secondary, 
 
 // A player's depth-chart score at `position`.
 double DepthScore(const PlayerRecord& player, int position, int salaryOption) {
-  const StatLine& real = player.StatsAt(kRealSet);
+  const StatLine& real = player.Stats[kRealSet];
   const double w = PositionWeight(player, position, 1, 3, 6);
   // Games + 1 is never 0 on sound data; damaged data (games -1) scores no minutes.
   const int divisor = real.Games + 1;
@@ -56,7 +56,7 @@ double DepthScore(const PlayerRecord& player, int position, int salaryOption) {
 
 // The rating factor of a special situation 2..7.
 double SituationFactor(const PlayerRecord& player, int situation) {
-  const StatLine& real = player.StatsAt(kRealSet);
+  const StatLine& real = player.Stats[kRealSet];
   switch (situation) {
     case 2:  // "Offense"
       return 3.0 * player.OffenseRating / 10 + player.PassingRating;
@@ -77,7 +77,7 @@ double SituationFactor(const PlayerRecord& player, int situation) {
 
 // A candidate's value for a special situation's lineup at `position`.
 double SpecialValue(const PlayerRecord& player, int situation, int position) {
-  const StatLine& real = player.StatsAt(kRealSet);
+  const StatLine& real = player.Stats[kRealSet];
   double b = PositionWeight(player, position, 100, 500, 1000);
   const double m = static_cast<double>(real.Minutes) / real.Games;
   // Each scaling rounds to the nearest whole number (halves to even) before the next.
@@ -100,7 +100,7 @@ double SpecialValue(const PlayerRecord& player, int situation, int position) {
 void GenerateDepth(Program& p) {
   TeamSlots& slots = p.teamSlots;
   for (int place = 1; place <= kRosterPlaces; ++place) {
-    std::memset(slots.Player(slots.SlotIndex, place).DepthRank, 0, kPositions);
+    slots.Player(slots.SlotIndex, place).DepthRank.fill(0);
   }
   const int salaryOption = p.league.LeagueRules.SalaryValue;
   for (int position = 1; position <= kPositions; ++position) {
@@ -121,7 +121,7 @@ void GenerateDepth(Program& p) {
     int rank = kTopRank;
     for (const Candidate& c : candidates) {
       if (rank == 0) break;
-      slots.Player(slots.SlotIndex, c.place).DepthRank[position - 1] = static_cast<std::uint8_t>(rank--);
+      slots.Player(slots.SlotIndex, c.place).DepthRank[position] = static_cast<std::uint8_t>(rank--);
     }
   }
 }
@@ -130,7 +130,7 @@ void GenerateSpecials(Program& p) {
   TeamSlots& slots = p.teamSlots;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     PlayerRecord& player = slots.Player(slots.SlotIndex, place);
-    std::memset(player.SpecialLineups, 0, sizeof player.SpecialLineups);
+    player.SpecialLineups.fill(0);
   }
   for (int situation = 1; situation <= kUsedSituations; ++situation) {
     for (int position = 1; position <= kPositions; ++position) {
@@ -138,8 +138,8 @@ void GenerateSpecials(Program& p) {
       int chosen = 0;
       for (int place = 1; place <= kRosterPlaces; ++place) {
         const PlayerRecord& player = slots.Player(slots.SlotIndex, place);
-        if (player.TeamNumber != slots.CurrentTeam || player.SpecialLineups[situation - 1] != 0 ||
-            player.StatsAt(kRealSet).Games == 0) {
+        if (player.TeamNumber != slots.CurrentTeam || player.SpecialLineups[situation] != 0 ||
+            player.Stats[kRealSet].Games == 0) {
           continue;
         }
         const double value = SpecialValue(player, situation, position);
@@ -149,8 +149,7 @@ void GenerateSpecials(Program& p) {
         }
       }
       if (chosen != 0) {
-        slots.Player(slots.SlotIndex, chosen).SpecialLineups[situation - 1] =
-            static_cast<std::uint8_t>(position);
+        slots.Player(slots.SlotIndex, chosen).SpecialLineups[situation] = static_cast<std::uint8_t>(position);
       }
     }
   }
@@ -160,7 +159,7 @@ void ClearRotationGrid(Program& p) {
   TeamSlots& slots = p.teamSlots;
   for (int place = 1; place <= kRosterPlaces; ++place) {
     PlayerRecord& player = slots.Player(slots.SlotIndex, place);
-    std::memset(player.Rotation, 0, sizeof player.Rotation);
+    player.Rotation.fill(0);
   }
   if (slots.CurrentTeam >= 0 && slots.CurrentTeam < TeamSlots::kGamePlanCount) {
     GamePlanRecord& plan = slots.GamePlans[static_cast<std::size_t>(slots.CurrentTeam)];

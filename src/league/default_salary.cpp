@@ -45,7 +45,7 @@ SalaryValuation ValuePlayer(PlayerRecord& player, RatingSource source, bool stor
   // Seasons with few or no threes would otherwise multiply made threes without bound.
   if (ratingYear <= 1985 && r3PM > 4) r3PM = 4;
 
-  const StatLine& real = player.StatsAt(kRealSet);
+  const StatLine& real = player.Stats[kRealSet];
   const double fgm = real.FieldGoalsMade, fga = real.FieldGoalsAttempted;
   const double ftm = real.FreeThrowsMade, fta = real.FreeThrowsAttempted;
   const double threes = real.ThreesMade, turnovers = real.Turnovers, minutes = real.Minutes;

@@ -21,8 +21,8 @@ constexpr int kDivisions = LeagueState::kDivisions;
 bool UpgradeTeam(TeamRecord& t) {
   if (t.InUse == 1 && t.TeamCountsMarker != 99) {
     t.TeamCountsMarker = 99;
-    t.TeamTurnoversAt(1) = 0;
-    t.TeamTurnoversAt(2) = 0;
+    t.TeamTurnovers[1] = 0;
+    t.TeamTurnovers[2] = 0;
     t.OpponentTeamRebounds = 0;
   }
   // Exactly three blanks as stored (a never-written field of zero bytes is not blank here).
@@ -55,7 +55,7 @@ bool UpgradeTeam(TeamRecord& t) {
   }
   if (t.SplitRecordsMarker != 99 || noGames) {
     t.SplitRecordsMarker = 99;
-    for (WonLostPair& pair : t.SplitRecords) pair = WonLostPair{};
+    t.SplitRecords.fill(WonLostPair{});
     rewrite = true;
   }
   return rewrite;

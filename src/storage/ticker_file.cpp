@@ -35,7 +35,7 @@ std::string GameLine(const Program& p, int& side, int& place) {
     for (int i = 1; i <= 30; ++i) {
       const PlayerRecord& player = p.teamSlots.Player(s, i);
       if (player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(s)]) continue;
-      const int points = player.StatsAt(kGameSet).Points();
+      const int points = player.Stats[kGameSet].Points();
       if (points > bestPoints) {
         bestPoints = points;
         side = s;
@@ -48,7 +48,7 @@ std::string GameLine(const Program& p, int& side, int& place) {
   std::string text;
   if (bestPoints > 0) {
     const PlayerRecord& player = p.teamSlots.Player(side, place);
-    const StatLine& line = player.StatsAt(kGameSet);
+    const StatLine& line = player.Stats[kGameSet];
     const auto notable = [&g](int count) { return count > 5 * g.Period || count >= 10; };
     std::string parts;
     if (notable(line.Rebounds)) parts += ", " + std::to_string(line.Rebounds) + " Reb";

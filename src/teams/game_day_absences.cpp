@@ -6,9 +6,9 @@
 
 #include "program/program.h"
 #include "storage/era_lookup.h"
-#include "teams/post_load_slot.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
+#include "teams/post_load_slot.h"
 
 namespace ZQLOADTEAM {
 namespace {
@@ -53,7 +53,7 @@ void DrawGameDayAbsences(Program& p) {
     const PlayerRecord& r = ts.Player(slot, place);
     const double g = SeasonGames(p, r);
     const float f = F(p);
-    if (f * 0.4 * g > r.StatsAt(kRealSet).Games) ++h;
+    if (f * 0.4 * g > r.Stats[kRealSet].Games) ++h;
   }
 
   // Keep at least 11, 10 or 9 available most of the time, and always at least 8. Every draw is made.
@@ -88,7 +88,7 @@ void DrawGameDayAbsences(Program& p) {
     const PlayerRecord& r = ts.Player(slot, place);
     int range = SeasonGames(p, r) + pass - 1;
     if (range < 30) range = 30;
-    const StatLine& real = r.StatsAt(kRealSet);
+    const StatLine& real = r.Stats[kRealSet];
     double w = real.Games;
     // Players of short stints count their games half again. Minutes a game in single precision; a
     // damaged line of -1 games has no minutes a game and never counts.

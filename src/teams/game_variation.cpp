@@ -5,10 +5,10 @@
 
 #include "base/vb.h"
 #include "program/program.h"
-#include "teams/post_load_slot.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/post_load_slot.h"
 
 namespace ZQLOADTEAM {
 namespace {
@@ -55,7 +55,7 @@ void DrawGameVariation(Program& p) {
   if (p.gameFlags.GameInProgress != "Y" || p.league.LeagueRules.PlayoffModule == 1) return;
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
-    const int replayGames = r.StatsAt(kReplaySet).Games;
+    const int replayGames = r.Stats[kReplaySet].Games;
     if (!(replayGames == 0 || (replayGames > 0 && OutOfRange(r)))) continue;
     // The draw order of the five values.
     for (std::uint8_t* m :
@@ -74,7 +74,7 @@ void SetCollegeDurability(Program& p) {
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
     if (r.PlayerType.str() != "C" || r.TeamNumber != loaded->team) continue;
-    double durability = vb::Int(r.StatsAt(kRealSet).Games / 28.0 * 10 + 0.5);
+    double durability = vb::Int(r.Stats[kRealSet].Games / 28.0 * 10 + 0.5);
     if (durability > 10) durability = 10;
     // A damaged negative count of games gives 0.
     r.DurabilityRating = vb::ToByte(durability);

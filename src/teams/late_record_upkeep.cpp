@@ -7,9 +7,9 @@
 #include "base/vb.h"
 #include "program/program.h"
 #include "storage/era_lookup.h"
-#include "teams/post_load_slot.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/post_load_slot.h"
 
 namespace ZQLOADTEAM {
 namespace {
@@ -49,7 +49,7 @@ void FillRealOffensiveRebounds(Program& p) {
   const auto loaded = CurrentLoadedSlot(p);
   if (!loaded) return;
   for (int place = 1; place <= 30; ++place) {
-    StatLine& real = p.teamSlots.Player(loaded->slot, place).StatsAt(kRealSet);
+    StatLine& real = p.teamSlots.Player(loaded->slot, place).Stats[kRealSet];
     if (real.Minutes > 30 && real.Rebounds > 35 && real.OffensiveRebounds == 0) {
       real.OffensiveRebounds = ThirdOfRebounds(real.Rebounds);
     }
@@ -86,8 +86,8 @@ void CheckYearsAndRealTeamStatistics(Program& p) {
   if (team.TeamType.str() == "P") {
     // A season year outside the era table reads its nearest season.
     const ZQLOAD::EraFigures era = ZQLOAD::EraRow(p, ZQLOAD::EraTable::Pro, team.SeasonYear);
-    FillRealTeamLine(team.RealTotalsAt(1), era);
-    FillRealTeamLine(team.RealTotalsAt(2), era);
+    FillRealTeamLine(team.RealTotals[1], era);
+    FillRealTeamLine(team.RealTotals[2], era);
   }
 
   for (int place = 1; place <= 30; ++place) {
@@ -103,16 +103,17 @@ void KeepTalliesAndOriginalTeam(Program& p) {
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = ts.Player(loaded->slot, place);
     for (int counter = 1; counter <= 4; ++counter) {
-      std::int16_t& tally = r.SignedTallyAt(counter, kReplaySet);
-      if (tally > kTallyLimit) tally = kTallyLimit;
-      if (tally < -kTallyLimit) tally = -kTallyLimit;
+      const int tally = r.SignedTallies(kReplaySet, counter);
+      if (tally > kTallyLimit) r.SignedTallies(kReplaySet, counter) = kTallyLimit;
+      if (tally < -kTallyLimit) r.SignedTallies(kReplaySet, counter) = -kTallyLimit;
     }
   }
 
   TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(loaded->team));
   if (team.ScheduleStrength == 0) team.ScheduleStrength = 1;
-  for (std::int16_t* count : {&team.OpponentPossessionsAt(2), &team.PossessionsAt(2)}) {
-    if (*count < 0 || *count > kPossessionLimit) *count = 0;
+  for (FieldArray<std::int16_t, 2, 3>* counts : {&team.OpponentPossessions, &team.Possessions}) {
+    const int count = (*counts)[kReplaySet];
+    if (count < 0 || count > kPossessionLimit) (*counts)[kReplaySet] = 0;
   }
 
   const int slotTeam = ts.SlotTeam[static_cast<std::size_t>(loaded->slot)];

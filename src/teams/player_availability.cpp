@@ -3,9 +3,9 @@
 #include <cstddef>
 
 #include "program/program.h"
-#include "teams/post_load_slot.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/player_record.h"
+#include "teams/post_load_slot.h"
 
 namespace ZQLOADTEAM {
 namespace {
@@ -18,7 +18,7 @@ bool Before(int aMonth, int aDay, int bMonth, int bDay) {
 // Whether today (code `today`) lies inside one of the player's extra inactive periods. A period counts
 // only with all four of its numbers set, and one that ends before it starts never applies.
 bool InInactivePeriod(const PlayerRecord& r, int today) {
-  for (int k = 0; k < 5; ++k) {
+  for (int k = 1; k <= 5; ++k) {
     if (r.InactiveStartMonth[k] == 0 || r.InactiveStartDay[k] == 0 || r.InactiveStopMonth[k] == 0 ||
         r.InactiveStopDay[k] == 0) {
       continue;

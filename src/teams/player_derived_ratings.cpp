@@ -32,7 +32,7 @@ std::uint8_t DunkRatingFromHeight(int feet, int inches) {
 
 void LimitEarlyDefense(PlayerRecord& r, int currentTeam) {
   if (r.TeamNumber != currentTeam || r.BaseYear >= 1973) return;
-  if (r.StatsAt(kRealSet).Minutes < 2000) {
+  if (r.Stats[kRealSet].Minutes < 2000) {
     if (r.ManDefense == 10) r.ManDefense = 8;
     if (r.ForceTurnoverRating == 10) r.ForceTurnoverRating = 8;
   } else if (r.ForceTurnoverRating == 0) {
@@ -42,8 +42,8 @@ void LimitEarlyDefense(PlayerRecord& r, int currentTeam) {
 
 void SetTeamShares(PlayerRecord& r, TeamRecord& team) {
   if (team.DraftFlag.str() == "D") return;
-  RealTeamLine& own = team.RealTotalsAt(1);
-  const RealTeamLine& opponents = team.RealTotalsAt(2);
+  RealTeamLine& own = team.RealTotals[1];
+  const RealTeamLine& opponents = team.RealTotals[2];
 
   r.TeamAssistShare = 65;
   const int assists = own.Assists;

@@ -11,8 +11,8 @@
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
-#include "teams/team_loader.h"
 #include "storage/version_marker.h"
+#include "teams/team_loader.h"
 
 namespace ZQLOADTEAM {
 namespace {
@@ -142,29 +142,29 @@ void ShortNameComma(PlayerRecord& r) {
 enum TotalsPair { kFga = 1, kFgm, kFta, kFtm, kReb, kOffReb, kTo, kAst };
 
 bool ValidTotalsCopy(const PlayerRecord& r) {
-  auto at = [&r](int pair, int side) { return r.EfficiencyInputAt(pair, side); };
+  auto at = [&r](int pair, int side) { return r.EfficiencyInputs(side, pair); };
   return r.VersionMarker7 == 11 && at(kFga, 1) != 0 && at(kFgm, 1) < at(kFga, 1) && at(kFta, 1) != 0 &&
          at(kFga, 2) != 0 && at(kFgm, 2) < at(kFga, 2) && at(kFta, 2) != 0;
 }
 
 void TeamTotalsCopy(PlayerRecord& r, const TeamRecord& t) {
   if (t.DraftFlag.str() == "D" || ValidTotalsCopy(r)) return;
-  const RealTeamLine& own = t.RealTotalsAt(1);
+  const RealTeamLine& own = t.RealTotals[1];
   if (!(own.FieldGoalsAttempted > 0 && own.FieldGoalsMade > 0 && own.FreeThrowsAttempted > 0 &&
         own.FreeThrowsMade > 0)) {
     return;
   }
   r.VersionMarker7 = 11;
   for (int side = 1; side <= 2; ++side) {
-    const RealTeamLine& line = t.RealTotalsAt(side);
-    r.EfficiencyInputAt(kFga, side) = line.FieldGoalsAttempted;
-    r.EfficiencyInputAt(kFgm, side) = line.FieldGoalsMade;
-    r.EfficiencyInputAt(kFta, side) = line.FreeThrowsAttempted;
-    r.EfficiencyInputAt(kFtm, side) = line.FreeThrowsMade;
-    r.EfficiencyInputAt(kTo, side) = line.Turnovers;
-    r.EfficiencyInputAt(kReb, side) = line.Rebounds;
-    r.EfficiencyInputAt(kOffReb, side) = line.OffensiveRebounds;
-    r.EfficiencyInputAt(kAst, side) = line.Assists;
+    const RealTeamLine& line = t.RealTotals[side];
+    r.EfficiencyInputs(side, kFga) = line.FieldGoalsAttempted;
+    r.EfficiencyInputs(side, kFgm) = line.FieldGoalsMade;
+    r.EfficiencyInputs(side, kFta) = line.FreeThrowsAttempted;
+    r.EfficiencyInputs(side, kFtm) = line.FreeThrowsMade;
+    r.EfficiencyInputs(side, kTo) = line.Turnovers;
+    r.EfficiencyInputs(side, kReb) = line.Rebounds;
+    r.EfficiencyInputs(side, kOffReb) = line.OffensiveRebounds;
+    r.EfficiencyInputs(side, kAst) = line.Assists;
   }
 }
 
@@ -197,7 +197,7 @@ void RunFirstPlayerFixups(Program& p, int place, std::span<const std::string> fi
   ReturnDateDrift(p, r);
   CollegeName(r);
   if (storage::UpgradeMarker(r.VersionMarker14, 99)) {
-    for (int position = 0; position < 5; ++position) {
+    for (int position = 1; position <= 5; ++position) {
       r.PositionGames[position] = 0;
       r.PositionMinutes[position] = 0;
       r.PositionPoints[position] = 0;
@@ -210,10 +210,10 @@ void RunFirstPlayerFixups(Program& p, int place, std::span<const std::string> fi
   }
   if (storage::UpgradeMarker(r.VersionMarker13, 99)) r.RealSalary = 0;
   if (storage::UpgradeMarker(r.VersionMarker1, 99)) {
-    const StatLine& real = r.StatsAt(kRealSet);
+    const StatLine& real = r.Stats[kRealSet];
     if (real.Minutes / (real.Games + 0.1) >= 42.99) r.DontPlayWhenTired = 0;
   }
-  if (r.StatsAt(kReplaySet).Games == 0) r.Reserved1454 = 99;
+  if (r.Stats[kReplaySet].Games == 0) r.Reserved1454 = 99;
   PhotoName(r);
 }
 

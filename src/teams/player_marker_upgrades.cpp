@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <iterator>
 
-#include "teams/player_derived_ratings.h"
 #include "storage/records/player_record.h"
 #include "storage/version_marker.h"
+#include "teams/player_derived_ratings.h"
 
 namespace ZQLOADTEAM {
 
 void UpgradeFlagrantCounts(PlayerRecord& r) {
   if (!storage::UpgradeMarker(r.VersionMarker20, 99)) return;
-  std::fill(std::begin(r.FlagrantPoints), std::end(r.FlagrantPoints), 0);
+  r.FlagrantPoints.fill(0);
 }
 
 void UpgradeLastGame(PlayerRecord& r) {
@@ -29,22 +29,22 @@ void UpgradeDunkRating(PlayerRecord& r) {
 
 void UpgradeSpecialLineups(PlayerRecord& r) {
   if (r.VersionMarker15 == 22) return;
-  std::fill(std::begin(r.SpecialLineups), std::end(r.SpecialLineups), 0);
+  r.SpecialLineups.fill(0);
   r.VersionMarker15 = 22;
 }
 
 // The markers of these two groups sit in the statistic lines themselves: byte 38 of the replay line and
 // byte 39 of the real line; the same bytes of the other lines are not touched.
 void UpgradeDunkCounts(PlayerRecord& r) {
-  if (!storage::UpgradeMarker(r.StatsAt(kReplaySet).DunksMarker, 99)) return;
-  for (int set = kRealSet; set <= kGameSet; ++set) r.StatsAt(set).Dunks = 0;
+  if (!storage::UpgradeMarker(r.Stats[kReplaySet].DunksMarker, 99)) return;
+  for (int set = kRealSet; set <= kGameSet; ++set) r.Stats[set].Dunks = 0;
 }
 
 void UpgradeEjectionCounts(PlayerRecord& r) {
-  if (!storage::UpgradeMarker(r.StatsAt(kRealSet).EjectionsMarker, 99)) return;
+  if (!storage::UpgradeMarker(r.Stats[kRealSet].EjectionsMarker, 99)) return;
   for (int set = kRealSet; set <= kGameSet; ++set) {
-    r.StatsAt(set).Flagrant2Fouls = 0;
-    r.StatsAt(set).Ejections = 0;
+    r.Stats[set].Flagrant2Fouls = 0;
+    r.Stats[set].Ejections = 0;
   }
 }
 

@@ -47,12 +47,13 @@ void CheckSex(PlayerRecord& r) {
 }
 
 void CheckOpponentShooting(PlayerRecord& r) {
-  const int replay = PlayerRecord::Index2To3(kReplaySet);
-  std::int16_t& fga = r.OpponentFieldGoalsAttempted[replay];
-  std::int16_t& fgm = r.OpponentFieldGoalsMade[replay];
+  int fga = r.OpponentFieldGoalsAttempted[kReplaySet];
+  int fgm = r.OpponentFieldGoalsMade[kReplaySet];
   if (!InRange(fga, 0, 4000)) fga = 0;
   if (!InRange(fgm, 0, 4000)) fgm = 0;
   if (fgm > fga) fga = fgm = 0;
+  r.OpponentFieldGoalsAttempted[kReplaySet] = static_cast<std::int16_t>(fga);
+  r.OpponentFieldGoalsMade[kReplaySet] = static_cast<std::int16_t>(fgm);
 }
 
 void CheckShareBases(PlayerRecord& r) {
@@ -81,8 +82,8 @@ void CheckPhotoFile(PlayerRecord& r, const TeamRecord& team) {
 
 void CheckPlayerIds(PlayerRecord& r, TeamRecord& team, int place) {
   if (place < 1 || place > 30) return;
-  if (team.RosterAt(place) > kMaxRecordNumber || r.PlayerId > kMaxRecordNumber) {
-    team.RosterAt(place) = 0;
+  if (team.Roster[place] > kMaxRecordNumber || r.PlayerId > kMaxRecordNumber) {
+    team.Roster[place] = 0;
     r.TeamNumber = 0;
     r.PlayerId = 0;
   }

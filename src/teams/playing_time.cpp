@@ -125,8 +125,8 @@ void CalculatePlayingTimeTargets(Program& p, const PlayerValueSource& playerValu
   for (int i = 1; i <= 30; ++i) {
     PlayerRecord& pl = ts.Player(slot, i);
     if (pl.TeamNumber != ts.SlotTeam.at(static_cast<std::size_t>(slot))) continue;
-    StatLine& real = pl.StatsAt(kRealSet);
-    const StatLine& replay = pl.StatsAt(kReplaySet);
+    StatLine& real = pl.Stats[kRealSet];
+    const StatLine& replay = pl.Stats[kReplaySet];
     Target play(ts.MinutesTarget[slot][i]);
     Target rest(ts.RestTarget[slot][i]);
     Target lineupPlay(ts.LineupPlayTarget[slot][i]);

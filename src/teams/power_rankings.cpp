@@ -69,7 +69,7 @@ void CalculatePowerRankings(Program& p, PowerRankingsState& totals) {
     const TeamRecord& team = league.Teams[static_cast<std::size_t>(t)];
     const int games = team.Wins + team.Losses;
     if (games < 1 || team.InUse != 1) continue;
-    const double diff = team.SeasonTotalsAt(1).Points() - team.SeasonTotalsAt(2).Points();
+    const double diff = team.SeasonTotals[1].Points() - team.SeasonTotals[2].Points();
     const int home = team.HomeWins + team.HomeLosses;
     strength[t] = GamesFactor(games) * (diff / games + 3.0 * (games - 2 * home) / games);
   }

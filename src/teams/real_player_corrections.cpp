@@ -22,7 +22,7 @@ void SetWindow(PlayerRecord& r, const std::optional<SeasonDate>& start,
 
 // The current value of a field, on its stored width.
 std::int32_t FieldValue(const PlayerRecord& r, CorrectionField field) {
-  const StatLine& real = r.StatsAt(kRealSet);
+  const StatLine& real = r.Stats[kRealSet];
   switch (field) {
     case CorrectionField::RealFieldGoalsAttempted:
       return real.FieldGoalsAttempted;
@@ -72,7 +72,7 @@ std::int32_t FieldValue(const PlayerRecord& r, CorrectionField field) {
 
 // Stores a value into a field, kept within the field's range.
 void SetField(PlayerRecord& r, CorrectionField field, std::int32_t value) {
-  StatLine& real = r.StatsAt(kRealSet);
+  StatLine& real = r.Stats[kRealSet];
   const std::int16_t i16 = vb::ToInt16(value);
   const std::uint8_t u8 = vb::ToByte(value);
   switch (field) {

@@ -5,8 +5,8 @@
 #include "base/vb.h"
 #include "league/default_salary.h"
 #include "program/program.h"
-#include "teams/post_load_slot.h"
 #include "storage/records/player_record.h"
+#include "teams/post_load_slot.h"
 
 namespace ZQLOADTEAM {
 namespace {
@@ -15,9 +15,9 @@ constexpr std::uint8_t kPreferencesSet = 33;
 constexpr std::uint8_t kUsageSet = 33;
 
 void SetPreferredPositions(PlayerRecord& r) {
-  for (std::uint8_t& position : r.PreferredPositions) position = 0;
+  r.PreferredPositions.fill(0);
   for (const int position : {r.PrimaryPosition, r.SecondaryPosition, r.SpotPosition}) {
-    if (position >= 1 && position <= 5) r.PreferredPositions[position - 1] = 1;
+    if (position >= 1 && position <= 5) r.PreferredPositions[position] = 1;
   }
 }
 
@@ -52,7 +52,7 @@ void SetUsagePreferences(Program& p) {
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
     if (r.TeamNumber != loaded->team) continue;
-    const StatLine& real = r.StatsAt(kRealSet);
+    const StatLine& real = r.Stats[kRealSet];
     const double m = real.Games > 0 ? static_cast<double>(real.Minutes) / real.Games + 0.75 : 0.0;
     if (r.VersionMarker18 != kPreferencesSet) {
       r.VersionMarker18 = kPreferencesSet;

@@ -17,7 +17,7 @@ struct NumberField {
 };
 
 NumberField NumberAt(PlayerRecord& r, SecondCorrectionField f) {
-  StatLine& real = r.StatsAt(kRealSet);
+  StatLine& real = r.Stats[kRealSet];
   using F = SecondCorrectionField;
   switch (f) {
     case F::RealGames:

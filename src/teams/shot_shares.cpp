@@ -16,7 +16,7 @@ void CalculateShotShares(Program& p) {
 
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& pl = ts.Player(slot, place);
-    const StatLine& real = pl.StatsAt(kRealSet);
+    const StatLine& real = pl.Stats[kRealSet];
     const double offense = pl.OffenseRating;
     const double inside = pl.InsideRating;
     const double outside = pl.OutsideRating;

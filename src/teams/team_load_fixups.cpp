@@ -13,8 +13,8 @@
 #include "storage/league_file_path.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/team_record.h"
-#include "teams/team_loader.h"
 #include "storage/version_marker.h"
+#include "teams/team_loader.h"
 
 namespace ZQLOADTEAM {
 namespace {
@@ -223,8 +223,8 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
   TypeLetters(t);
   Anthem(t);
   if (storage::UpgradeMarker(t.TeamCountsMarker, 99)) {
-    t.TeamTurnoversAt(1) = 0;
-    t.TeamTurnoversAt(2) = 0;
+    t.TeamTurnovers[1] = 0;
+    t.TeamTurnovers[2] = 0;
     t.OpponentTeamRebounds = 0;
   }
   OpponentTeamReboundsCheck(t, games());
@@ -237,7 +237,7 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
   }
   CityName(t);
   if (storage::UpgradeMarker(t.SplitRecordsMarker, 99)) {
-    for (WonLostPair& pair : t.SplitRecords) pair = WonLostPair{};
+    t.SplitRecords.fill(WonLostPair{});
   }
   if (storage::UpgradeMarker(t.TimeZoneMarker, 99)) AssignTimeZone(p);
   if (storage::UpgradeMarker(t.ArenaMarker, 123)) t.ArenaName = t.ArenaNameOld.str();
@@ -250,8 +250,8 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
   if (t.ShotTypeMarker != 99 || games() == 0) {
     t.ShotTypeMarker = 99;
     for (int kind = 1; kind <= 9; ++kind) {
-      t.ShotAttemptsAt(kind) = 0;
-      t.ShotsMadeAt(kind) = 0;
+      t.ShotAttempts[kind] = 0;
+      t.ShotsMade[kind] = 0;
     }
   }
   if (games() == 0) {
@@ -264,20 +264,20 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
     t.Streak = 0;
   }
   if (storage::UpgradeMarker(t.LastTenMarker, 99)) {
-    for (int game = 1; game <= 10; ++game) t.LastTenAt(game) = " ";
+    for (int game = 1; game <= 10; ++game) t.LastTen[game] = " ";
   }
   if (storage::UpgradeMarker(t.HighsLowsMarker, 33)) {
     for (int pair = 1; pair <= 14; ++pair) {
-      t.HighsAt(pair) = TeamHighLow{};
-      t.LowsAt(pair) = TeamHighLow{};
+      t.Highs[pair] = TeamHighLow{};
+      t.Lows[pair] = TeamHighLow{};
     }
   }
   CoachAndArena(t, coachArena);
   if (games() == 0) t.PossessionCountsMarker = 99;
   for (int period = 1; period <= 10; ++period) {
     for (int side = 1; side <= 2; ++side) {
-      std::int16_t& points = t.PeriodPointsAt(period, side);
-      if (points > 4000 || points < 0) points = 0;
+      const int points = t.PeriodPoints(period, side);
+      if (points > 4000 || points < 0) t.PeriodPoints(period, side) = 0;
     }
   }
   if (t.Nickname.trimmed().empty()) t.Nickname = t.City.str();

@@ -3,10 +3,10 @@
 #include "base/record_file.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
-#include "teams/player_load_fixups.h"
-#include "teams/real_player_corrections.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/player_load_fixups.h"
+#include "teams/real_player_corrections.h"
 #include "teams/team_load_fixups.h"
 
 namespace ZQLOADTEAM {
@@ -21,12 +21,12 @@ void LoadRosterPlayers(Program& p, int slot, int team) {
                            kPlayerRecordLength);
   TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
   for (int place = 1; place <= 30; ++place) {
-    const int entry = t.RosterAt(place);
+    const int entry = t.Roster[place];
     if (entry < 1) continue;
     if (entry > kMaxPlayerRecord) {
       // Not a player record: nothing is read, and the entry is cleared so that a save never writes the
       // place's stale record.
-      t.RosterAt(place) = 0;
+      t.Roster[place] = 0;
       continue;
     }
     players.readRecord(entry, p.teamSlots.Player(slot, place));

@@ -43,10 +43,10 @@ void SaveTeam(Program& p) {
   {
     base::RecordFile players(ZQLOAD::LeagueFilePath(folder, kPlayerFileName), kPlayerRecordLength);
     for (int place = 1; place <= 30; ++place) {
-      if (teamRecord.RosterAt(place) <= 0) continue;
+      if (teamRecord.Roster[place] <= 0) continue;
       const PlayerRecord& player = ts.Player(slot, place);
       if (player.PlayerId == 0) {
-        teamRecord.RosterAt(place) = 0;
+        teamRecord.Roster[place] = 0;
       } else if (IsRecordNumber(player.PlayerId)) {
         players.writeRecord(player.PlayerId, player);
       }

@@ -50,6 +50,30 @@ TEST(FieldArray, CompoundAssignmentStoresInTheFieldType) {
   EXPECT_EQ(rec.ByPeriodAndSet.get(5, 3), 4);
 }
 
+TEST(FieldArray, ThreeIndexesLieWithTheFirstFastestAndTheLastSlowest) {
+#pragma pack(push, 1)
+  struct Cube {
+    uint8_t Lead;
+    FieldArray3<int16_t, 1, 5, 0, 15, 1, 2> Scores;
+  };
+#pragma pack(pop)
+  static_assert(sizeof(Cube) == 1 + 2 * 5 * 16 * 2);
+  Cube rec{};
+  rec.Scores(2, 3, 2) = 0x0304;  // (2 - 1) + 5 * (3 + 16 * (2 - 1)) = element 96
+  rec.Scores(5, 15, 1) += 7;     // 4 + 5 * 15 = element 79
+  rec.Scores(5, 15, 1) *= 3;
+
+  unsigned char bytes[sizeof rec];
+  std::memcpy(bytes, &rec, sizeof rec);
+  EXPECT_EQ(bytes[1 + 96 * 2], 0x04);
+  EXPECT_EQ(bytes[1 + 96 * 2 + 1], 0x03);
+  EXPECT_EQ(bytes[1 + 79 * 2], 21);
+  EXPECT_EQ(rec.Scores.get(2, 3, 2), 0x0304);
+  EXPECT_THROW(rec.Scores(1, 16, 1), std::out_of_range);
+  EXPECT_THROW(rec.Scores(1, 0, 0), std::out_of_range);
+  EXPECT_THROW(rec.Scores(6, 0, 1), std::out_of_range);
+}
+
 TEST(FieldArray, IndexOutsideTheBoundsThrowsInEveryBuild) {
   Packed rec{};
   EXPECT_THROW(rec.BySet[1], std::out_of_range);

@@ -41,8 +41,8 @@ PlayerRecord& Put(Program& p, int place, const Line& line, int team = kTeam) {
   player.PrimaryPosition = static_cast<std::uint8_t>(line.primary);
   player.SecondaryPosition = static_cast<std::uint8_t>(line.secondary);
   player.SpotPosition = static_cast<std::uint8_t>(line.spot);
-  player.StatsAt(kRealSet).Games = static_cast<std::int16_t>(line.games);
-  player.StatsAt(kRealSet).Minutes = static_cast<std::int16_t>(line.minutes);
+  player.Stats[kRealSet].Games = static_cast<std::int16_t>(line.games);
+  player.Stats[kRealSet].Minutes = static_cast<std::int16_t>(line.minutes);
   player.Salary = line.salary;
   return player;
 }
@@ -50,7 +50,7 @@ PlayerRecord& Put(Program& p, int place, const Line& line, int team = kTeam) {
 // Depth ranks of places 1..n at `position`.
 std::vector<int> Ranks(Program& p, int position, int n) {
   std::vector<int> ranks;
-  for (int place = 1; place <= n; ++place) ranks.push_back(At(p, place).DepthRank[position - 1]);
+  for (int place = 1; place <= n; ++place) ranks.push_back(At(p, place).DepthRank[position]);
   return ranks;
 }
 
@@ -84,8 +84,8 @@ TEST(GenerateDepth, RanksByWholePartOfTheScore) {
   Put(p, 9, {0, 0, 1, 40, 369});              // 9 unscaled from 40 games on
   Put(p, 10, {0, 0, 1, 30, 279});             // 9 x 0.4 = 3.6 (30 to 39 games): seventh, not ranked
   Put(p, 11, {0, 0, 1, 90, 900}, kTeam + 1);  // another team
-  At(p, 11).DepthRank[0] = 6;
-  At(p, 12).DepthRank[4] = 3;  // an empty place
+  At(p, 11).DepthRank[1] = 6;
+  At(p, 12).DepthRank[5] = 3;  // an empty place
   lineups::GenerateDepth(p);
   EXPECT_EQ(Ranks(p, 1, 12), (std::vector<int>{0, 4, 3, 6, 5, 0, 0, 1, 2, 0, 0, 0}));
   EXPECT_EQ(Ranks(p, 5, 12), (std::vector<int>(12, 0)));
@@ -116,15 +116,15 @@ TEST(GenerateSpecials, WorkedExampleAndFillOrder) {
   a.OffenseRating = 150, a.PassingRating = 8;
   PlayerRecord& b = Put(p, 2, {2, 1, 0, 40, 600});
   b.OffenseRating = 200, b.PassingRating = 9;
-  std::memset(a.SpecialLineups, 4, sizeof a.SpecialLineups);
+  a.SpecialLineups.fill(4);
   lineups::GenerateSpecials(p);
   // Offense: A 1000 x 53 = 53000 beats B 150 x 69 at point guard; B then takes shooting guard.
-  EXPECT_EQ(a.SpecialLineups[1], 1);
-  EXPECT_EQ(b.SpecialLineups[1], 2);
+  EXPECT_EQ(a.SpecialLineups[2], 1);
+  EXPECT_EQ(b.SpecialLineups[2], 2);
   // Blowout: B 150 beats A 1000 -> 100 -> 10; A then plays shooting guard (500 -> 50 -> 5).
-  EXPECT_EQ(b.SpecialLineups[0], 1);
-  EXPECT_EQ(a.SpecialLineups[0], 2);
-  for (int entry = 8; entry <= 10; ++entry) EXPECT_EQ(a.SpecialLineups[entry - 1], 0);
+  EXPECT_EQ(b.SpecialLineups[1], 1);
+  EXPECT_EQ(a.SpecialLineups[1], 2);
+  for (int entry = 8; entry <= 10; ++entry) EXPECT_EQ(a.SpecialLineups[entry], 0);
 }
 
 TEST(GenerateSpecials, CandidatesAndRounding) {
@@ -145,13 +145,13 @@ TEST(GenerateSpecials, CandidatesAndRounding) {
   // Another team's player: never chosen, and his entries are cleared.
   PlayerRecord& stranger = Put(p, 6, {3, 0, 0, 80, 3000}, kTeam + 1);
   stranger.ThreeRating = 10;
-  stranger.SpecialLineups[2] = 3;
+  stranger.SpecialLineups[3] = 3;
   lineups::GenerateSpecials(p);
-  EXPECT_EQ(At(p, 1).SpecialLineups[0], 0);
-  EXPECT_EQ(At(p, 2).SpecialLineups[0], 1);
-  EXPECT_EQ(shooter.SpecialLineups[2], 0);
-  EXPECT_EQ(other.SpecialLineups[2], 5);
-  for (int s = 0; s < 10; ++s) {
+  EXPECT_EQ(At(p, 1).SpecialLineups[1], 0);
+  EXPECT_EQ(At(p, 2).SpecialLineups[1], 1);
+  EXPECT_EQ(shooter.SpecialLineups[3], 0);
+  EXPECT_EQ(other.SpecialLineups[3], 5);
+  for (int s = 1; s <= 10; ++s) {
     EXPECT_EQ(idle.SpecialLineups[s], 0);
     EXPECT_EQ(stranger.SpecialLineups[s], 0);
   }
@@ -162,12 +162,12 @@ TEST(GenerateSpecials, EqualValuesKeepTheEarlierPlace) {
   // Free Throw at small forward: 80 / 100 = 0.8 for both.
   for (int place : {1, 2}) {
     PlayerRecord& player = Put(p, place, {3, 0, 0, 80, 2400});
-    player.StatsAt(kRealSet).FreeThrowsMade = 80;
-    player.StatsAt(kRealSet).FreeThrowsAttempted = 99;
+    player.Stats[kRealSet].FreeThrowsMade = 80;
+    player.Stats[kRealSet].FreeThrowsAttempted = 99;
   }
   lineups::GenerateSpecials(p);
-  EXPECT_EQ(At(p, 1).SpecialLineups[3], 3);
-  EXPECT_EQ(At(p, 2).SpecialLineups[3], 0);
+  EXPECT_EQ(At(p, 1).SpecialLineups[4], 3);
+  EXPECT_EQ(At(p, 2).SpecialLineups[4], 0);
 }
 
 TEST(ClearRotationGrid, ClearsPlayersAndThePlanCopyOnly) {
@@ -175,7 +175,7 @@ TEST(ClearRotationGrid, ClearsPlayersAndThePlanCopyOnly) {
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& player = At(p, place);
     player.TeamNumber = static_cast<std::int16_t>(place % 2 ? kTeam : kTeam + 1);
-    std::memset(player.Rotation, 3, sizeof player.Rotation);
+    player.Rotation.fill(3);
     player.LongFieldGoalStreak = 0x0707;  // bytes 1325..1326
     player.InjuryCheckCount = 7;          // byte 1427
   }

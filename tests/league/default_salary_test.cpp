@@ -43,7 +43,7 @@ PlayerRecord Guard() {
   player.BaseYear = 2010;
   player.PlayerType.set("P");
   player.PrimaryPosition = 1;
-  StatLine& real = player.StatsAt(kRealSet);
+  StatLine& real = player.Stats[kRealSet];
   real.Minutes = 2000;
   real.FieldGoalsAttempted = 250, real.FieldGoalsMade = 125;
   real.ThreesAttempted = 25, real.ThreesMade = 10;
@@ -100,11 +100,11 @@ TEST(DefaultSalary, NoMinutesGetsTheMinimumAndASmallValue) {
 TEST(DefaultSalary, OverallValueStaysWithinZeroToTen) {
   TestEra era;
   PlayerRecord star = Guard();
-  star.StatsAt(kRealSet).FieldGoalsMade = 1000;
+  star.Stats[kRealSet].FieldGoalsMade = 1000;
   EXPECT_EQ(ValuePlayer(star, RatingSource::Player, true, era.lookup(), 1.0).SalaryResult, 10);
   PlayerRecord misser = Guard();
-  misser.StatsAt(kRealSet).FieldGoalsAttempted = 3000;
-  misser.StatsAt(kRealSet).FieldGoalsMade = 0;
+  misser.Stats[kRealSet].FieldGoalsAttempted = 3000;
+  misser.Stats[kRealSet].FieldGoalsMade = 0;
   EXPECT_EQ(ValuePlayer(misser, RatingSource::Player, true, era.lookup(), 1.0).SalaryResult, 0);
   EXPECT_EQ(misser.Salary, 300);
 }
@@ -120,8 +120,8 @@ TEST(DefaultSalary, PlayingTimeBands) {
     TestEra era;
     PlayerRecord player{};
     player.BaseYear = 2010;
-    player.StatsAt(kRealSet).Minutes = static_cast<std::int16_t>(c.minutes);
-    player.StatsAt(kRealSet).ThreesMade = 1;
+    player.Stats[kRealSet].Minutes = static_cast<std::int16_t>(c.minutes);
+    player.Stats[kRealSet].ThreesMade = 1;
     const double perMinute = 1 * 1.9999999952316285 / (c.minutes + 0.1) * 48;
     EXPECT_NEAR(ValuePlayer(player, RatingSource::Player, false, era.lookup(), 1.0).SalaryResult,
                 perMinute * c.factor / 2.85, 1e-9)
@@ -138,9 +138,9 @@ TEST(DefaultSalary, EarlySeasonsAndMadeThrees) {
   auto value = [&era](int baseYear, int threesAttempted) {
     PlayerRecord player{};
     player.BaseYear = static_cast<std::int16_t>(baseYear);
-    player.StatsAt(kRealSet).Minutes = 1000;
-    player.StatsAt(kRealSet).ThreesAttempted = static_cast<std::int16_t>(threesAttempted);
-    player.StatsAt(kRealSet).ThreesMade = 10;
+    player.Stats[kRealSet].Minutes = 1000;
+    player.Stats[kRealSet].ThreesAttempted = static_cast<std::int16_t>(threesAttempted);
+    player.Stats[kRealSet].ThreesMade = 10;
     return ValuePlayer(player, RatingSource::Player, false, era.lookup(), 1.0).SalaryResult;
   };
   const double perThree = 48 / 1000.1 / 2.85;

@@ -80,33 +80,33 @@ TEST_F(PlayerRecordTest, FieldsLieAtTheirFileOffsets) {
       {"ShortName", 30, Text("Smith          "), [](PlayerRecord& r) { r.ShortName.set("Smith"); }},
       {"BaseYear", 45, Le16(1987), [](PlayerRecord& r) { r.BaseYear = 1987; }},
       // The loader's markers of the statistic lines: byte 39 of line 1 and byte 38 of line 2.
-      {"line 1 EjectionsMarker", 87, {99}, [](PlayerRecord& r) { r.StatsAt(1).EjectionsMarker = 99; }},
-      {"line 2 DunksMarker", 150, {99}, [](PlayerRecord& r) { r.StatsAt(2).DunksMarker = 99; }},
+      {"line 1 EjectionsMarker", 87, {99}, [](PlayerRecord& r) { r.Stats[1].EjectionsMarker = 99; }},
+      {"line 2 DunksMarker", 150, {99}, [](PlayerRecord& r) { r.Stats[2].DunksMarker = 99; }},
       {"VersionMarker1", 624, {99}, [](PlayerRecord& r) { r.VersionMarker1 = 99; }},
       {"SuspensionsIncurred", 639, {2}, [](PlayerRecord& r) { r.SuspensionsIncurred = 2; }},
       {"College", 644, Text("UCLA                     "), [](PlayerRecord& r) { r.College.set("UCLA"); }},
       {"FavoriteShot", 671, Text("hook shot           "),
        [](PlayerRecord& r) { r.FavoriteShot.set("hook shot"); }},
       // Efficiency pair k, set s at 693 + ((k - 1) * 2 + (s - 1)) * 2.
-      {"EfficiencyInputs(1,2)", 695, Le16(300), [](PlayerRecord& r) { r.EfficiencyInputAt(1, 2) = 300; }},
-      {"EfficiencyInputs(8,1)", 721, Le16(301), [](PlayerRecord& r) { r.EfficiencyInputAt(8, 1) = 301; }},
-      {"EfficiencyInputs(8,2)", 723, Le16(302), [](PlayerRecord& r) { r.EfficiencyInputAt(8, 2) = 302; }},
+      {"EfficiencyInputs(1,2)", 695, Le16(300), [](PlayerRecord& r) { r.EfficiencyInputs(2, 1) = 300; }},
+      {"EfficiencyInputs(8,1)", 721, Le16(301), [](PlayerRecord& r) { r.EfficiencyInputs(1, 8) = 301; }},
+      {"EfficiencyInputs(8,2)", 723, Le16(302), [](PlayerRecord& r) { r.EfficiencyInputs(2, 8) = 302; }},
       {"LastGameOpponent", 729, Text("Boston         "),
        [](PlayerRecord& r) { r.LastGameOpponent.set("Boston"); }},
       // Period p, set s at 745 + ((s - 1) * 5 + (p - 1)) * 2.
-      {"PeriodPoints(5,1)", 753, Le16(12), [](PlayerRecord& r) { r.PeriodPointsAt(5, 1) = 12; }},
-      {"PeriodPoints(1,3)", 765, Le16(13), [](PlayerRecord& r) { r.PeriodPointsAt(1, 3) = 13; }},
-      {"PeriodPoints(5,3)", 773, Le16(14), [](PlayerRecord& r) { r.PeriodPointsAt(5, 3) = 14; }},
+      {"PeriodPoints(5,1)", 753, Le16(12), [](PlayerRecord& r) { r.PeriodPoints(5, 1) = 12; }},
+      {"PeriodPoints(1,3)", 765, Le16(13), [](PlayerRecord& r) { r.PeriodPoints(1, 3) = 13; }},
+      {"PeriodPoints(5,3)", 773, Le16(14), [](PlayerRecord& r) { r.PeriodPoints(5, 3) = 14; }},
       {"Notes", 796, Text("hurt                "), [](PlayerRecord& r) { r.Notes.set("hurt"); }},
-      {"Highs line 2 Minutes", 884, Le16(48), [](PlayerRecord& r) { r.HighsAt(2).Minutes = 48; }},
+      {"Highs line 2 Minutes", 884, Le16(48), [](PlayerRecord& r) { r.Highs[2].Minutes = 48; }},
       {"Weight", 946, Le16(250), [](PlayerRecord& r) { r.Weight = 250; }},
       {"Salary", 949, {0x15, 0xCD, 0x5B, 0x07}, [](PlayerRecord& r) { r.Salary = 123456789; }},
       {"Availability", 956, {99}, [](PlayerRecord& r) { r.Availability = 99; }},
       {"CourtPoints", 961, Le16(-5), [](PlayerRecord& r) { r.CourtPoints = -5; }},
       {"Sex", 999, Text("W"), [](PlayerRecord& r) { r.Sex.set("W"); }},
       {"RealSalary", 1031, {0x40, 0x42, 0x0F, 0x00}, [](PlayerRecord& r) { r.RealSalary = 1000000; }},
-      {"PositionGames[5]", 1040, {7}, [](PlayerRecord& r) { r.PositionGames[4] = 7; }},
-      {"PositionMinutes[5]", 1049, Le16(700), [](PlayerRecord& r) { r.PositionMinutes[4] = 700; }},
+      {"PositionGames[5]", 1040, {7}, [](PlayerRecord& r) { r.PositionGames[5] = 7; }},
+      {"PositionMinutes[5]", 1049, Le16(700), [](PlayerRecord& r) { r.PositionMinutes[5] = 700; }},
       {"PlayoffTotals.Minutes", 1063, Le16(130), [](PlayerRecord& r) { r.PlayoffTotals.Minutes = 130; }},
       {"PlayoffTotals.Disqualifications",
        1078,
@@ -114,23 +114,20 @@ TEST_F(PlayerRecordTest, FieldsLieAtTheirFileOffsets) {
        [](PlayerRecord& r) { r.PlayoffTotals.Disqualifications = 1; }},
       {"PlayerId", 1091, Le16(4321), [](PlayerRecord& r) { r.PlayerId = 4321; }},
       {"TeamNumber", 1093, Le16(999), [](PlayerRecord& r) { r.TeamNumber = 999; }},
-      {"ShotSelection[5] fastbreak", 1099, {5}, [](PlayerRecord& r) { r.ShotSelection[4] = 5; }},
-      {"InactiveStopDay[1]", 1115, {31}, [](PlayerRecord& r) { r.InactiveStopDay[0] = 31; }},
+      {"ShotSelection[5] fastbreak", 1099, {5}, [](PlayerRecord& r) { r.ShotSelection[5] = 5; }},
+      {"InactiveStopDay[1]", 1115, {31}, [](PlayerRecord& r) { r.InactiveStopDay[1] = 31; }},
       {"FormModifier5", 1137, {20}, [](PlayerRecord& r) { r.FormModifier5 = 20; }},
-      {"SpecialLineups[7] Press", 1148, {3}, [](PlayerRecord& r) { r.SpecialLineups[6] = 3; }},
-      {"DepthRank[1]", 1155, {6}, [](PlayerRecord& r) { r.DepthRank[0] = 6; }},
+      {"SpecialLineups[7] Press", 1148, {3}, [](PlayerRecord& r) { r.SpecialLineups[7] = 3; }},
+      {"DepthRank[1]", 1155, {6}, [](PlayerRecord& r) { r.DepthRank[1] = 6; }},
       {"PassingRating", 1180, {9}, [](PlayerRecord& r) { r.PassingRating = 9; }},
       {"SportsmanshipRating", 1200, {4}, [](PlayerRecord& r) { r.SportsmanshipRating = 4; }},
-      {"InsideAttempts set 2", 1201, Le16(400),
-       [](PlayerRecord& r) { r.InsideAttempts[PlayerRecord::Index2To3(2)] = 400; }},
-      {"InsideAttempts set 3", 1203, Le16(9),
-       [](PlayerRecord& r) { r.InsideAttempts[PlayerRecord::Index2To3(3)] = 9; }},
-      {"PutbackThreeMade set 3", 1263, Le16(1),
-       [](PlayerRecord& r) { r.PutbackThreeMade[PlayerRecord::Index2To3(3)] = 1; }},
-      {"PointsHigh line 2", 1269, {61}, [](PlayerRecord& r) { r.PointsHigh[1] = 61; }},
+      {"InsideAttempts set 2", 1201, Le16(400), [](PlayerRecord& r) { r.InsideAttempts[2] = 400; }},
+      {"InsideAttempts set 3", 1203, Le16(9), [](PlayerRecord& r) { r.InsideAttempts[3] = 9; }},
+      {"PutbackThreeMade set 3", 1263, Le16(1), [](PlayerRecord& r) { r.PutbackThreeMade[3] = 1; }},
+      {"PointsHigh line 2", 1269, {61}, [](PlayerRecord& r) { r.PointsHigh[2] = 61; }},
       // Counter c, set s at 1274 + ((c - 1) * 2 + (s - 2)) * 2.
-      {"SignedTallies(1,3)", 1276, Le16(-3), [](PlayerRecord& r) { r.SignedTallyAt(1, 3) = -3; }},
-      {"SignedTallies(4,3)", 1288, Le16(-4), [](PlayerRecord& r) { r.SignedTallyAt(4, 3) = -4; }},
+      {"SignedTallies(1,3)", 1276, Le16(-3), [](PlayerRecord& r) { r.SignedTallies(3, 1) = -3; }},
+      {"SignedTallies(4,3)", 1288, Le16(-4), [](PlayerRecord& r) { r.SignedTallies(3, 4) = -4; }},
       {"DebutYear", 1301, Le16(1980), [](PlayerRecord& r) { r.DebutYear = 1980; }},
       {"SeasonTeamAbbrev", 1307, Text("FA "), [](PlayerRecord& r) { r.SeasonTeamAbbrev.set("FA"); }},
       // Availability is first month, first day, last month, last day.
@@ -141,21 +138,18 @@ TEST_F(PlayerRecordTest, FieldsLieAtTheirFileOffsets) {
       {"GamesMissed", 1318, {3}, [](PlayerRecord& r) { r.GamesMissed = 3; }},
       {"LongFieldGoalStreak", 1325, Le16(17), [](PlayerRecord& r) { r.LongFieldGoalStreak = 17; }},
       // Period p, segment s at 1327 + (s - 1) * 5 + (p - 1).
-      {"Rotation(5,1)", 1331, {1}, [](PlayerRecord& r) { r.RotationAt(5, 1) = 1; }},
-      {"Rotation(1,20)", 1422, {2}, [](PlayerRecord& r) { r.RotationAt(1, 20) = 2; }},
-      {"Rotation(5,20)", 1426, {3}, [](PlayerRecord& r) { r.RotationAt(5, 20) = 3; }},
+      {"Rotation(5,1)", 1331, {1}, [](PlayerRecord& r) { r.Rotation(5, 1) = 1; }},
+      {"Rotation(1,20)", 1422, {2}, [](PlayerRecord& r) { r.Rotation(1, 20) = 2; }},
+      {"Rotation(5,20)", 1426, {3}, [](PlayerRecord& r) { r.Rotation(5, 20) = 3; }},
       {"OpponentFieldGoalsMade set 3", 1435, Le16(6),
-       [](PlayerRecord& r) { r.OpponentFieldGoalsMade[PlayerRecord::Index2To3(3)] = 6; }},
+       [](PlayerRecord& r) { r.OpponentFieldGoalsMade[3] = 6; }},
       {"PlayerType", 1442, Text("C"), [](PlayerRecord& r) { r.PlayerType.set("C"); }},
       {"DefReboundChances", 1452, Le16(2000), [](PlayerRecord& r) { r.DefReboundChances = 2000; }},
-      {"PreferredPositions[5]", 1460, {1}, [](PlayerRecord& r) { r.PreferredPositions[4] = 1; }},
+      {"PreferredPositions[5]", 1460, {1}, [](PlayerRecord& r) { r.PreferredPositions[5] = 1; }},
       {"UniformNumber", 1464, Text("7 "), [](PlayerRecord& r) { r.UniformNumber.set("7"); }},
       {"PhotoFile", 1467, Text("smith.jpg                "),
        [](PlayerRecord& r) { r.PhotoFile.set("smith.jpg"); }},
-      {"FlagrantPoints set 3",
-       1494,
-       {2},
-       [](PlayerRecord& r) { r.FlagrantPoints[PlayerRecord::Index2To3(3)] = 2; }},
+      {"FlagrantPoints set 3", 1494, {2}, [](PlayerRecord& r) { r.FlagrantPoints[3] = 2; }},
       {"Reserved1495 (last bytes)", 1495, Text("abcd"), [](PlayerRecord& r) { r.Reserved1495.set("abcd"); }},
   };
   for (const FieldCase& c : cases) {
@@ -217,21 +211,21 @@ TEST_F(PlayerRecordTest, StatisticLinesLieInEachArrayBySet) {
   struct Array {
     const char* name;
     std::size_t offset;
-    StatLine& (PlayerRecord::*line)(int);
+    FieldArray<StatLine, 1, 3> PlayerRecord::*lines;
   };
-  const Array arrays[] = {{"Stats", 48, &PlayerRecord::StatsAt},
-                          {"HomeStats", 240, &PlayerRecord::HomeStatsAt},
-                          {"RoadStats", 432, &PlayerRecord::RoadStatsAt}};
+  const Array arrays[] = {{"Stats", 48, &PlayerRecord::Stats},
+                          {"HomeStats", 240, &PlayerRecord::HomeStats},
+                          {"RoadStats", 432, &PlayerRecord::RoadStats}};
   PlayerRecord r{};
   std::vector<std::pair<std::size_t, Bytes>> expected;
   int seed = 1;
   for (const Array& a : arrays) {
     for (int set = 1; set <= 3; ++set) {
       expected.emplace_back(a.offset + static_cast<std::size_t>(set - 1) * 64,
-                            FillLine((r.*a.line)(set), seed++));
+                            FillLine((r.*a.lines)[set], seed++));
     }
   }
-  expected.emplace_back(816 + 64, FillLine(r.HighsAt(2), seed++));
+  expected.emplace_back(816 + 64, FillLine(r.Highs[2], seed++));
 
   Bytes slot = writeAndReadSlot(r, 1);
   for (const auto& [offset, bytes] : expected) {

@@ -53,8 +53,8 @@ TEST_F(TeamFileTest, LoadUpgradesAndDefaults) {
   boston.RealWins = 121;
   boston.RealLosses = 40;
   boston.TeamCountsMarker = 0;
-  boston.TeamTurnoversAt(1) = 12;
-  boston.TeamTurnoversAt(2) = 13;
+  boston.TeamTurnovers[1] = 12;
+  boston.TeamTurnovers[2] = 13;
   boston.OpponentTeamRebounds = 14;
   Put(1, boston);
   TeamRecord other = Team("Abilene");
@@ -75,8 +75,8 @@ TEST_F(TeamFileTest, LoadUpgradesAndDefaults) {
   EXPECT_EQ(b.RealWins, 0);
   EXPECT_EQ(b.RealLosses, 0);
   EXPECT_EQ(b.TeamCountsMarker, 99);
-  EXPECT_EQ(b.TeamTurnoversAt(1), 0);
-  EXPECT_EQ(b.TeamTurnoversAt(2), 0);
+  EXPECT_EQ(b.TeamTurnovers[1], 0);
+  EXPECT_EQ(b.TeamTurnovers[2], 0);
   EXPECT_EQ(b.OpponentTeamRebounds, 0);
   const TeamRecord& o = p.league.Teams[2];
   EXPECT_EQ(o.Abbreviation.str(), "AB ");
@@ -96,7 +96,7 @@ TEST_F(TeamFileTest, ConferenceAndSplitUpgradesRewriteTheRecord) {
   t.DivisionWins = 7;
   t.DivisionLosses = 4;
   t.SplitRecordsMarker = 0;
-  t.SplitRecordsAt(1).Wins = 3;
+  t.SplitRecords[1].Wins = 3;
   t.SeasonYear = 1900;  // upgraded in memory and, with the rewrite, in the file too
   Put(1, t);
   ZQLOAD::LoadAllTeams(p);
@@ -105,7 +105,7 @@ TEST_F(TeamFileTest, ConferenceAndSplitUpgradesRewriteTheRecord) {
     EXPECT_EQ(r.ConferenceWins, 7);
     EXPECT_EQ(r.ConferenceLosses, 4);
     EXPECT_EQ(r.SplitRecordsMarker, 99);
-    EXPECT_EQ(r.SplitRecordsAt(1).Wins, 0);
+    EXPECT_EQ(r.SplitRecords[1].Wins, 0);
     EXPECT_EQ(r.SeasonYear, 2013);
   }
 }
@@ -115,7 +115,7 @@ TEST_F(TeamFileTest, TeamWithoutGamesIsClearedAndRewrittenAtEveryLoad) {
   t.Streak = 3;
   t.HomeWins = 1, t.HomeLosses = 2, t.NeutralWins = 3, t.NeutralLosses = 4;
   t.DivisionWins = 5, t.DivisionLosses = 6;
-  t.SplitRecordsAt(9).Losses = 8;
+  t.SplitRecords[9].Losses = 8;
   Put(7, t);
   for (int load = 1; load <= 2; ++load) {
     SCOPED_TRACE(load);
@@ -124,11 +124,11 @@ TEST_F(TeamFileTest, TeamWithoutGamesIsClearedAndRewrittenAtEveryLoad) {
       EXPECT_EQ(r.Streak, 0);
       EXPECT_EQ(r.HomeWins + r.HomeLosses + r.NeutralWins + r.NeutralLosses, 0);
       EXPECT_EQ(r.DivisionWins + r.DivisionLosses, 0);
-      EXPECT_EQ(r.SplitRecordsAt(9).Losses, 0);
+      EXPECT_EQ(r.SplitRecords[9].Losses, 0);
     }
     // Something changes the file behind the program's back; the next load clears it again.
     TeamRecord again = Stored(7);
-    again.SplitRecordsAt(9).Losses = 8;
+    again.SplitRecords[9].Losses = 8;
     Put(7, again);
   }
 }

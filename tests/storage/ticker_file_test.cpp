@@ -37,7 +37,7 @@ class TickerFileTest : public SideFileTest {
 
   // Gives a player his game line: points from field goals made (each worth 2) and free throws made.
   StatLine& Line(int side, int place, int points, int rebounds = 0, int assists = 0) {
-    StatLine& line = p.teamSlots.Player(side, place).StatsAt(kGameSet);
+    StatLine& line = p.teamSlots.Player(side, place).Stats[kGameSet];
     line.FieldGoalsMade = static_cast<std::int16_t>(points / 2);
     line.FreeThrowsMade = static_cast<std::int16_t>(points % 2);
     line.Rebounds = static_cast<std::int16_t>(rebounds);

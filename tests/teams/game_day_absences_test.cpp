@@ -22,8 +22,8 @@ class GameDayAbsencesTest : public LoadedSlotTest {
   // A player at `place` with a full real season, or with none.
   PlayerRecord& fullSeason(int place) {
     PlayerRecord& r = addPlayer(place, "Full" + std::to_string(place));
-    r.StatsAt(1).Games = 82;
-    r.StatsAt(1).Minutes = 2800;
+    r.Stats[1].Games = 82;
+    r.Stats[1].Minutes = 2800;
     return r;
   }
   PlayerRecord& noSeason(int place) { return addPlayer(place, "None" + std::to_string(place)); }
@@ -124,11 +124,11 @@ TEST_F(GameDayAbsencesTest, DrawRangeAndShortStints) {
   for (int place = 1; place <= 13; ++place) fullSeason(place);
   PlayerRecord& old = at(1);
   old.BaseYear = 1900;
-  old.StatsAt(1).Games = 90;
-  old.StatsAt(1).Minutes = 900;  // 9.9 a game
+  old.Stats[1].Games = 90;
+  old.Stats[1].Minutes = 900;  // 9.9 a game
   PlayerRecord& bench = at(2);
-  bench.StatsAt(1).Games = 60;
-  bench.StatsAt(1).Minutes = 120;  // under 3 a game: counts as 90 games
+  bench.Stats[1].Games = 60;
+  bench.Stats[1].Minutes = 120;  // under 3 a game: counts as 90 games
   scriptR({{1, 2}, {2, 5}});
   for (int place = 1; place <= 13; ++place) scriptF(0.0f);
   scriptR({{10, 10}, {10, 10}, {10, 10}});  // h = 2

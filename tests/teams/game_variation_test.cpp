@@ -30,7 +30,7 @@ class GameVariationTest : public LoadedSlotTest {
   void settledRoster() {
     for (int place = 1; place <= 30; ++place) {
       PlayerRecord& r = addPlayer(place);
-      r.StatsAt(2).Games = 5;
+      r.Stats[2].Games = 5;
       SetValues(r, {10, 10, 10, 10, 10});
     }
   }
@@ -40,7 +40,7 @@ class GameVariationTest : public LoadedSlotTest {
 TEST_F(GameVariationTest, DrawOrder) {
   settledRoster();
   PlayerRecord& r = at(4);
-  r.StatsAt(2).Games = 0;
+  r.Stats[2].Games = 0;
   scriptR({{3, 3}, {1, 3}, {2, 5}, {2, 10}});                                  // value 2: 12
   scriptR({{3, 3}, {1, 3}, {1, 5}, {3, 3}, {1, 3}, {1, 10}, {3, 3}, {1, 3}});  // value 5: 16
   scriptR({{1, 3}, {3, 3}, {2, 5}, {2, 10}});                                  // value 1: 8
@@ -58,9 +58,9 @@ TEST_F(GameVariationTest, WhoIsDrawnAnew) {
   settledRoster();
   SetValues(at(1), {10, 12, 9, 30, 11});  // out of range
   SetValues(at(2), {10, 12, 9, 25, 11});  // in range
-  at(3).StatsAt(2).Games = 0;             // no replay game yet
+  at(3).Stats[2].Games = 0;               // no replay game yet
   PlayerRecord& negative = at(4);
-  negative.StatsAt(2).Games = -1;
+  negative.Stats[2].Games = -1;
   SetValues(negative, {40, 40, 40, 40, 40});
 
   DrawGameVariation(p);
@@ -79,7 +79,7 @@ TEST_F(GameVariationTest, WhoIsDrawnAnew) {
 TEST_F(GameVariationTest, NoDrawsOutsideAGameOrInAPlayoffModule) {
   settledRoster();
   SetValues(at(1), {30, 30, 30, 30, 30});
-  at(2).StatsAt(2).Games = 0;
+  at(2).Stats[2].Games = 0;
   p.gameFlags.GameInProgress = "N";
   DrawGameVariation(p);
   startGame("L");
@@ -92,15 +92,15 @@ TEST_F(GameVariationTest, NoDrawsOutsideAGameOrInAPlayoffModule) {
 TEST_F(GameVariationTest, CollegeDurabilityOncePerTeam) {
   PlayerRecord& regular = addPlayer(1);
   regular.PlayerType = "C";
-  regular.StatsAt(1).Games = 25;  // 8.93
+  regular.Stats[1].Games = 25;  // 8.93
   PlayerRecord& everyGame = addPlayer(2);
   everyGame.PlayerType = "C";
-  everyGame.StatsAt(1).Games = 30;  // 10.7, capped
+  everyGame.Stats[1].Games = 30;  // 10.7, capped
   PlayerRecord& damaged = addPlayer(3);
   damaged.PlayerType = "C";
-  damaged.StatsAt(1).Games = -5;
+  damaged.Stats[1].Games = -5;
   PlayerRecord& pro = addPlayer(4);
-  pro.StatsAt(1).Games = 10;
+  pro.Stats[1].Games = 10;
   pro.DurabilityRating = 7;
   PlayerRecord& otherTeam = addPlayer(5);
   otherTeam.PlayerType = "C";

@@ -17,13 +17,13 @@ TEST_F(LateRecordUpkeepTest, RealOffensiveRebounds) {
   };
   const Case cases[] = {{31, 36, 0, 12}, {30, 36, 0, 0}, {31, 35, 0, 0}, {31, 36, 5, 5}, {2000, 601, 0, 200}};
   for (int i = 0; i < 5; ++i) {
-    StatLine& real = addPlayer(i + 1).StatsAt(1);
+    StatLine& real = addPlayer(i + 1).Stats[1];
     real.Minutes = static_cast<std::int16_t>(cases[i].minutes);
     real.Rebounds = static_cast<std::int16_t>(cases[i].rebounds);
     real.OffensiveRebounds = static_cast<std::int16_t>(cases[i].offensive);
   }
   FillRealOffensiveRebounds(p);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(at(i + 1).StatsAt(1).OffensiveRebounds, cases[i].expected) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(at(i + 1).Stats[1].OffensiveRebounds, cases[i].expected) << i;
 }
 
 TEST_F(LateRecordUpkeepTest, RatingScale) {
@@ -97,9 +97,9 @@ TEST_F(LateRecordUpkeepTest, RealTeamStatisticsOfAProTeam) {
   era.Stl = 8.25f;
   team().SeasonYear = 1986;
   team().TeamType = "P";
-  RealTeamLine& own = team().RealTotalsAt(1);
+  RealTeamLine& own = team().RealTotals[1];
   own.Rebounds = 3600;
-  RealTeamLine& opponents = team().RealTotalsAt(2);
+  RealTeamLine& opponents = team().RealTotals[2];
   opponents.Rebounds = 3500;
   opponents.OffensiveRebounds = 1100;
   opponents.Turnovers = 1300;
@@ -118,7 +118,7 @@ TEST_F(LateRecordUpkeepTest, RealTeamStatisticsOfAProTeam) {
   EXPECT_EQ(opponents.Steals, 700);
 
   team().TeamType = "C";
-  RealTeamLine& college = team().RealTotalsAt(1);
+  RealTeamLine& college = team().RealTotals[1];
   college = RealTeamLine{};
   college.Rebounds = 1000;
   CheckYearsAndRealTeamStatistics(p);
@@ -128,32 +128,32 @@ TEST_F(LateRecordUpkeepTest, RealTeamStatisticsOfAProTeam) {
 
 TEST_F(LateRecordUpkeepTest, TalliesScheduleStrengthAndPossessions) {
   PlayerRecord& r = addPlayer(30);
-  r.SignedTallyAt(1, 2) = 32000;
-  r.SignedTallyAt(2, 2) = -25000;
-  r.SignedTallyAt(3, 2) = 15000;
-  r.SignedTallyAt(4, 2) = -20000;
-  r.SignedTallyAt(1, 3) = 32000;  // the current game is left alone
-  team().PossessionsAt(2) = 26000;
-  team().OpponentPossessionsAt(2) = -1;
-  team().PossessionsAt(3) = 30000;
+  r.SignedTallies(2, 1) = 32000;
+  r.SignedTallies(2, 2) = -25000;
+  r.SignedTallies(2, 3) = 15000;
+  r.SignedTallies(2, 4) = -20000;
+  r.SignedTallies(3, 1) = 32000;  // the current game is left alone
+  team().Possessions[2] = 26000;
+  team().OpponentPossessions[2] = -1;
+  team().Possessions[3] = 30000;
 
   KeepTalliesAndOriginalTeam(p);
 
-  EXPECT_EQ(r.SignedTallyAt(1, 2), 20000);
-  EXPECT_EQ(r.SignedTallyAt(2, 2), -20000);
-  EXPECT_EQ(r.SignedTallyAt(3, 2), 15000);
-  EXPECT_EQ(r.SignedTallyAt(4, 2), -20000);
-  EXPECT_EQ(r.SignedTallyAt(1, 3), 32000);
+  EXPECT_EQ(r.SignedTallies(2, 1), 20000);
+  EXPECT_EQ(r.SignedTallies(2, 2), -20000);
+  EXPECT_EQ(r.SignedTallies(2, 3), 15000);
+  EXPECT_EQ(r.SignedTallies(2, 4), -20000);
+  EXPECT_EQ(r.SignedTallies(3, 1), 32000);
   EXPECT_EQ(team().ScheduleStrength, 1);
-  EXPECT_EQ(team().PossessionsAt(2), 0);
-  EXPECT_EQ(team().OpponentPossessionsAt(2), 0);
-  EXPECT_EQ(team().PossessionsAt(3), 30000);
+  EXPECT_EQ(team().Possessions[2], 0);
+  EXPECT_EQ(team().OpponentPossessions[2], 0);
+  EXPECT_EQ(team().Possessions[3], 30000);
 
   team().ScheduleStrength = 7;
-  team().PossessionsAt(2) = 25000;
+  team().Possessions[2] = 25000;
   KeepTalliesAndOriginalTeam(p);
   EXPECT_EQ(team().ScheduleStrength, 7);
-  EXPECT_EQ(team().PossessionsAt(2), 25000);
+  EXPECT_EQ(team().Possessions[2], 25000);
 }
 
 TEST_F(LateRecordUpkeepTest, OriginalTeam) {

@@ -91,10 +91,10 @@ TEST_F(PlayerAvailabilityTest, WindowIgnoredWithoutTransactionDates) {
   r.AvailableStartDay = 1;
   r.AvailableEndMonth = 9;
   r.AvailableEndDay = 5;
-  r.InactiveStartMonth[0] = 3;
-  r.InactiveStartDay[0] = 1;
-  r.InactiveStopMonth[0] = 3;
-  r.InactiveStopDay[0] = 31;
+  r.InactiveStartMonth[1] = 3;
+  r.InactiveStartDay[1] = 1;
+  r.InactiveStopMonth[1] = 3;
+  r.InactiveStopDay[1] = 31;
   CheckPlayerAvailability(p);
   EXPECT_EQ(inactive(1), 0);
   EXPECT_EQ(dateInactive(1), 0);
@@ -117,10 +117,10 @@ TEST_F(PlayerAvailabilityTest, InactivePeriods) {
     r.AvailableEndMonth = 12;
     r.AvailableEndDay = 31;
     // The period under test in the last of the five entries.
-    r.InactiveStartMonth[4] = static_cast<std::uint8_t>(c.startMonth);
-    r.InactiveStartDay[4] = static_cast<std::uint8_t>(c.startDay);
-    r.InactiveStopMonth[4] = static_cast<std::uint8_t>(c.stopMonth);
-    r.InactiveStopDay[4] = static_cast<std::uint8_t>(c.stopDay);
+    r.InactiveStartMonth[5] = static_cast<std::uint8_t>(c.startMonth);
+    r.InactiveStartDay[5] = static_cast<std::uint8_t>(c.startDay);
+    r.InactiveStopMonth[5] = static_cast<std::uint8_t>(c.stopMonth);
+    r.InactiveStopDay[5] = static_cast<std::uint8_t>(c.stopDay);
     CheckPlayerAvailability(p);
     EXPECT_EQ(inactive(1), c.applies ? 1 : 0);
     EXPECT_EQ(dateInactive(1), c.applies ? 1 : 0);

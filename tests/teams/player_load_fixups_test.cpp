@@ -42,7 +42,7 @@ class PlayerFixupsTest : public ::testing::Test {
     r.VersionMarker13 = r.VersionMarker14 = r.DefenseMarker = 99;
     r.VersionMarker4 = 33;
     r.VersionMarker10 = r.VersionMarker12 = 55;
-    r.StatsAt(kReplaySet).Games = 1;
+    r.Stats[kReplaySet].Games = 1;
   }
 
   PlayerRecord& player() { return p.teamSlots.Player(1, kPlace); }
@@ -93,9 +93,9 @@ TEST_F(PlayerFixupsTest, OneTimeClearsAndEveryLoadRepairs) {
   PlayerRecord& r = player();
   auto fill = [&r] {
     r.SuspensionsIncurred = 2;
-    r.PositionGames[4] = 3;
-    r.PositionMinutes[0] = 40;
-    r.PositionPoints[2] = 12;
+    r.PositionGames[5] = 3;
+    r.PositionMinutes[1] = 40;
+    r.PositionPoints[3] = 12;
     r.InjuryType = 7;
     r.InjuryQuestionable = 1;
     r.SuspensionGames = 2;
@@ -104,7 +104,7 @@ TEST_F(PlayerFixupsTest, OneTimeClearsAndEveryLoadRepairs) {
   fill();
   RunFirstPlayerFixups(p, kPlace);
   EXPECT_EQ(r.SuspensionsIncurred, 2);
-  EXPECT_EQ(r.PositionMinutes[0], 40);
+  EXPECT_EQ(r.PositionMinutes[1], 40);
   EXPECT_EQ(r.InjuryType, 7);
   EXPECT_EQ(r.SuspensionGames, 2);
   EXPECT_EQ(r.RealSalary, 1000);
@@ -112,7 +112,7 @@ TEST_F(PlayerFixupsTest, OneTimeClearsAndEveryLoadRepairs) {
   r.VersionMarker3 = r.VersionMarker14 = r.VersionMarker4 = r.VersionMarker13 = 0;
   RunFirstPlayerFixups(p, kPlace);
   EXPECT_EQ(r.SuspensionsIncurred, 0);
-  EXPECT_EQ(r.PositionGames[4] + r.PositionMinutes[0] + r.PositionPoints[2], 0);
+  EXPECT_EQ(r.PositionGames[5] + r.PositionMinutes[1] + r.PositionPoints[3], 0);
   EXPECT_EQ(r.InjuryType + r.InjuryQuestionable + r.SuspensionGames, 0);
   EXPECT_EQ(r.RealSalary, 0);
   EXPECT_EQ(r.VersionMarker3, 99);
@@ -202,8 +202,8 @@ TEST_F(PlayerFixupsTest, TiredFlagOfPlayersOfAlmostEveryMinute) {
   for (const Case& c :
        std::vector<Case>{{3000, 68, 0, 0}, {5, 0, 0, 0}, {4, 0, 0, 1}, {2000, 68, 0, 1}, {3000, 68, 99, 1}}) {
     PlayerRecord& r = player();
-    r.StatsAt(kRealSet).Minutes = static_cast<std::int16_t>(c.minutes);
-    r.StatsAt(kRealSet).Games = static_cast<std::int16_t>(c.games);
+    r.Stats[kRealSet].Minutes = static_cast<std::int16_t>(c.minutes);
+    r.Stats[kRealSet].Games = static_cast<std::int16_t>(c.games);
     r.VersionMarker1 = static_cast<std::uint8_t>(c.marker);
     r.DontPlayWhenTired = 1;
     RunFirstPlayerFixups(p, kPlace);
@@ -216,7 +216,7 @@ TEST_F(PlayerFixupsTest, ReplayFlag) {
   player().Reserved1454 = 7;
   RunFirstPlayerFixups(p, kPlace);
   EXPECT_EQ(player().Reserved1454, 7);
-  player().StatsAt(kReplaySet).Games = 0;
+  player().Stats[kReplaySet].Games = 0;
   RunFirstPlayerFixups(p, kPlace);
   EXPECT_EQ(player().Reserved1454, 99);
 }
@@ -266,7 +266,7 @@ TEST_F(PlayerFixupsTest, DerivedDefenceOnce) {
 
 // The team's real totals: FGA, FGM, FTA, FTM, rebounds, offensive rebounds, turnovers, assists.
 void SetRealTotals(TeamRecord& t, int side, int base) {
-  RealTeamLine& l = t.RealTotalsAt(side);
+  RealTeamLine& l = t.RealTotals[side];
   l.FieldGoalsAttempted = static_cast<std::int16_t>(base + 1);
   l.FieldGoalsMade = static_cast<std::int16_t>(base + 2);
   l.FreeThrowsAttempted = static_cast<std::int16_t>(base + 3);
@@ -303,9 +303,9 @@ TEST_F(PlayerFixupsTest, TeamTotalsCopyOnlyWhileTheCopyIsInvalid) {
   auto validCopy = [&r] {
     r.VersionMarker7 = 11;
     for (int side = 1; side <= 2; ++side) {
-      r.EfficiencyInputAt(1, side) = 80;  // FGA
-      r.EfficiencyInputAt(2, side) = 40;  // FGM
-      r.EfficiencyInputAt(3, side) = 20;  // FTA
+      r.EfficiencyInputs(side, 1) = 80;  // FGA
+      r.EfficiencyInputs(side, 2) = 40;  // FGM
+      r.EfficiencyInputs(side, 3) = 20;  // FTA
     }
   };
   SetRealTotals(t, 1, 300);
@@ -313,39 +313,39 @@ TEST_F(PlayerFixupsTest, TeamTotalsCopyOnlyWhileTheCopyIsInvalid) {
 
   validCopy();
   RunPlayerUpgrades(p, kPlace);
-  EXPECT_EQ(r.EfficiencyInputAt(1, 1), 80) << "a valid copy is not refreshed";
+  EXPECT_EQ(r.EfficiencyInputs(1, 1), 80) << "a valid copy is not refreshed";
 
   validCopy();
-  r.EfficiencyInputAt(2, 2) = 80;  // opponents' FGM equal to their FGA
+  r.EfficiencyInputs(2, 2) = 80;  // opponents' FGM equal to their FGA
   RunPlayerUpgrades(p, kPlace);
-  EXPECT_EQ(r.EfficiencyInputAt(1, 1), 301);
-  EXPECT_EQ(r.EfficiencyInputAt(2, 2), 402);
+  EXPECT_EQ(r.EfficiencyInputs(1, 1), 301);
+  EXPECT_EQ(r.EfficiencyInputs(2, 2), 402);
 
   r.VersionMarker7 = 0;
-  r.EfficiencyInputAt(1, 1) = 5;
-  t.RealTotalsAt(1).FreeThrowsMade = 0;  // the team has no real totals
+  r.EfficiencyInputs(1, 1) = 5;
+  t.RealTotals[1].FreeThrowsMade = 0;  // the team has no real totals
   RunPlayerUpgrades(p, kPlace);
   EXPECT_EQ(r.VersionMarker7, 0);
-  EXPECT_EQ(r.EfficiencyInputAt(1, 1), 5);
+  EXPECT_EQ(r.EfficiencyInputs(1, 1), 5);
 
-  t.RealTotalsAt(1).FreeThrowsMade = 50;
+  t.RealTotals[1].FreeThrowsMade = 50;
   t.DraftFlag = "D";  // a draft team's players keep whatever they hold
   RunPlayerUpgrades(p, kPlace);
   EXPECT_EQ(r.VersionMarker7, 0);
-  EXPECT_EQ(r.EfficiencyInputAt(1, 1), 5);
+  EXPECT_EQ(r.EfficiencyInputs(1, 1), 5);
 }
 
 TEST_F(PlayerFixupsTest, DepthRanksMoveUpOnce) {
   PlayerRecord& r = player();
   const std::uint8_t ranks[5] = {0, 1, 5, 6, 255};
-  std::copy(ranks, ranks + 5, r.DepthRank);
+  for (int j = 1; j <= 5; ++j) r.DepthRank[j] = ranks[j - 1];
   r.VersionMarker10 = 0;
   RunPlayerUpgrades(p, kPlace);
   const std::uint8_t want[5] = {0, 2, 6, 7, 255};
-  for (int j = 0; j < 5; ++j) EXPECT_EQ(r.DepthRank[j], want[j]) << j;
+  for (int j = 1; j <= 5; ++j) EXPECT_EQ(r.DepthRank[j], want[j - 1]) << j;
   EXPECT_EQ(r.VersionMarker10, 55);
   RunPlayerUpgrades(p, kPlace);
-  EXPECT_EQ(r.DepthRank[1], 2);
+  EXPECT_EQ(r.DepthRank[2], 2);
 }
 
 TEST_F(PlayerFixupsTest, PlayerTypeAndSexFromTheTeam) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "program/program.h"
-#include "teams/player_derived_ratings.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/player_derived_ratings.h"
 #include "teams/second_correction_table.h"
 #include "teams/team_loader.h"
 
@@ -38,7 +38,7 @@ class PlayerUpkeepTest : public ::testing::Test {
     t.DraftFlag = "D";
     t.ScheduleStrength = 7;
     t.LogoFile = "Boston.jpg";
-    t.RosterAt(kPlace) = 123;
+    t.Roster[kPlace] = 123;
     PlayerRecord& r = player();
     r.FirstName = "Ab";
     r.LastName = "Cd";
@@ -55,8 +55,8 @@ class PlayerUpkeepTest : public ::testing::Test {
     r.SpotPosition = 3;
     r.VersionMarker8 = r.VersionMarker11 = r.VersionMarker20 = 99;
     r.VersionMarker15 = 22;
-    r.StatsAt(kReplaySet).DunksMarker = 99;
-    r.StatsAt(kRealSet).EjectionsMarker = 99;
+    r.Stats[kReplaySet].DunksMarker = 99;
+    r.Stats[kRealSet].EjectionsMarker = 99;
   }
 
   PlayerRecord& player() { return p.teamSlots.Player(kSlot, kPlace); }
@@ -116,23 +116,21 @@ TEST_F(PlayerUpkeepTest, OpponentShootingCountsOfTheReplaySeason) {
   struct Case {
     int fga, fgm, wantFga, wantFgm;
   };
-  const int replay = PlayerRecord::Index2To3(kReplaySet);
-  const int game = PlayerRecord::Index2To3(kGameSet);
   for (const Case& c : std::vector<Case>{{4001, 10, 0, 0},  // the pair test sees the cleared attempts
                                          {4001, 0, 0, 0},
                                          {100, -1, 100, 0},
                                          {40, 50, 0, 0},
                                          {4000, 4000, 4000, 4000},
                                          {-5, 0, 0, 0}}) {
-    player().OpponentFieldGoalsAttempted[replay] = static_cast<std::int16_t>(c.fga);
-    player().OpponentFieldGoalsMade[replay] = static_cast<std::int16_t>(c.fgm);
-    player().OpponentFieldGoalsAttempted[game] = 9999;
-    player().OpponentFieldGoalsMade[game] = -3;
+    player().OpponentFieldGoalsAttempted[kReplaySet] = static_cast<std::int16_t>(c.fga);
+    player().OpponentFieldGoalsMade[kReplaySet] = static_cast<std::int16_t>(c.fgm);
+    player().OpponentFieldGoalsAttempted[kGameSet] = 9999;
+    player().OpponentFieldGoalsMade[kGameSet] = -3;
     run();
-    EXPECT_EQ(player().OpponentFieldGoalsAttempted[replay], c.wantFga) << c.fga << "/" << c.fgm;
-    EXPECT_EQ(player().OpponentFieldGoalsMade[replay], c.wantFgm) << c.fga << "/" << c.fgm;
-    EXPECT_EQ(player().OpponentFieldGoalsAttempted[game], 9999);  // the current game is not checked
-    EXPECT_EQ(player().OpponentFieldGoalsMade[game], -3);
+    EXPECT_EQ(player().OpponentFieldGoalsAttempted[kReplaySet], c.wantFga) << c.fga << "/" << c.fgm;
+    EXPECT_EQ(player().OpponentFieldGoalsMade[kReplaySet], c.wantFgm) << c.fga << "/" << c.fgm;
+    EXPECT_EQ(player().OpponentFieldGoalsAttempted[kGameSet], 9999);  // the current game is not checked
+    EXPECT_EQ(player().OpponentFieldGoalsMade[kGameSet], -3);
   }
 }
 
@@ -168,14 +166,15 @@ TEST_F(PlayerUpkeepTest, ShotSelectionDepthRanksAndPositions) {
   PlayerRecord& r = player();
   const std::uint8_t levels[5] = {0, 6, 1, 5, 255};
   const std::uint8_t ranks[5] = {6, 7, 255, 0, 1};
-  std::memcpy(r.ShotSelection, levels, 5);
-  std::memcpy(r.DepthRank, ranks, 5);
+  for (int k = 1; k <= 5; ++k) r.ShotSelection[k] = levels[k - 1];
+  for (int k = 1; k <= 5; ++k) r.DepthRank[k] = ranks[k - 1];
   r.PrimaryPosition = 5;
   r.SecondaryPosition = 6;
   r.SpotPosition = 255;
   run();
-  EXPECT_EQ(std::vector<int>(r.ShotSelection, r.ShotSelection + 5), (std::vector<int>{3, 3, 1, 5, 3}));
-  EXPECT_EQ(std::vector<int>(r.DepthRank, r.DepthRank + 5), (std::vector<int>{6, 0, 0, 0, 1}));
+  EXPECT_EQ(std::vector<int>(r.ShotSelection.begin(), r.ShotSelection.end()),
+            (std::vector<int>{3, 3, 1, 5, 3}));
+  EXPECT_EQ(std::vector<int>(r.DepthRank.begin(), r.DepthRank.end()), (std::vector<int>{6, 0, 0, 0, 1}));
   EXPECT_EQ(r.PrimaryPosition, 5);
   EXPECT_EQ(r.SecondaryPosition, 0);
   EXPECT_EQ(r.SpotPosition, 0);
@@ -221,11 +220,11 @@ TEST_F(PlayerUpkeepTest, IdsAboveTheLastRecordNumberAreCleared) {
     bool cleared;
   };
   for (const Case& c : std::vector<Case>{{32000, 32000, false}, {32001, 123, true}, {123, 32001, true}}) {
-    team().RosterAt(kPlace) = static_cast<std::int16_t>(c.roster);
+    team().Roster[kPlace] = static_cast<std::int16_t>(c.roster);
     player().PlayerId = static_cast<std::int16_t>(c.id);
     player().TeamNumber = kTeam;
     run();
-    EXPECT_EQ(team().RosterAt(kPlace), c.cleared ? 0 : c.roster) << c.roster << "/" << c.id;
+    EXPECT_EQ(team().Roster[kPlace], c.cleared ? 0 : c.roster) << c.roster << "/" << c.id;
     EXPECT_EQ(player().PlayerId, c.cleared ? 0 : c.id);
     EXPECT_EQ(player().TeamNumber, c.cleared ? 0 : kTeam);
   }
@@ -245,72 +244,72 @@ TEST_F(PlayerUpkeepTest, BaseYearBefore1900TakesTheTeamSeason) {
 TEST_F(PlayerUpkeepTest, RecordWithAllMarkersZeroIsUpgradedOnce) {
   PlayerRecord& r = player();
   r.VersionMarker8 = r.VersionMarker11 = r.VersionMarker15 = r.VersionMarker20 = 0;
-  r.StatsAt(kReplaySet).DunksMarker = 0;
-  r.StatsAt(kRealSet).EjectionsMarker = 0;
-  r.FlagrantPoints[0] = 4;
-  r.FlagrantPoints[1] = 1;
+  r.Stats[kReplaySet].DunksMarker = 0;
+  r.Stats[kRealSet].EjectionsMarker = 0;
+  r.FlagrantPoints[2] = 4;
+  r.FlagrantPoints[3] = 1;
   r.LastGamePoints = 30;
   r.LastGameRebounds = 10;
   r.LastGameAssists = 5;
   r.LastGameOpponent = "Chicago";
   for (auto& flag : r.SpecialLineups) flag = 3;
   for (int set = 1; set <= 3; ++set) {
-    r.StatsAt(set).Dunks = 12;
-    r.StatsAt(set).Flagrant2Fouls = 2;
-    r.StatsAt(set).Ejections = 1;
+    r.Stats[set].Dunks = 12;
+    r.Stats[set].Flagrant2Fouls = 2;
+    r.Stats[set].Ejections = 1;
   }
   // Bytes 38 and 39 of the other lines are no markers of these groups.
-  r.StatsAt(kRealSet).DunksMarker = 7;
-  r.StatsAt(kGameSet).DunksMarker = 8;
-  r.StatsAt(kReplaySet).EjectionsMarker = 9;
-  r.StatsAt(kGameSet).EjectionsMarker = 10;
+  r.Stats[kRealSet].DunksMarker = 7;
+  r.Stats[kGameSet].DunksMarker = 8;
+  r.Stats[kReplaySet].EjectionsMarker = 9;
+  r.Stats[kGameSet].EjectionsMarker = 10;
   r.DunkRating = 9;  // season 2000: the dunk rating is not derived
 
   run();
 
-  EXPECT_EQ(r.FlagrantPoints[0], 0);
-  EXPECT_EQ(r.FlagrantPoints[1], 0);
+  EXPECT_EQ(r.FlagrantPoints[2], 0);
+  EXPECT_EQ(r.FlagrantPoints[3], 0);
   EXPECT_EQ(r.LastGamePoints + r.LastGameRebounds + r.LastGameAssists, 0);
   EXPECT_EQ(r.LastGameOpponent.str(), std::string(15, ' '));
-  EXPECT_EQ(std::vector<int>(r.SpecialLineups, r.SpecialLineups + 10), std::vector<int>(10, 0));
+  EXPECT_EQ(std::vector<int>(r.SpecialLineups.begin(), r.SpecialLineups.end()), std::vector<int>(10, 0));
   for (int set = 1; set <= 3; ++set) {
-    EXPECT_EQ(r.StatsAt(set).Dunks, 0) << set;
-    EXPECT_EQ(r.StatsAt(set).Flagrant2Fouls, 0) << set;
-    EXPECT_EQ(r.StatsAt(set).Ejections, 0) << set;
+    EXPECT_EQ(r.Stats[set].Dunks, 0) << set;
+    EXPECT_EQ(r.Stats[set].Flagrant2Fouls, 0) << set;
+    EXPECT_EQ(r.Stats[set].Ejections, 0) << set;
   }
   EXPECT_EQ(r.VersionMarker20, 99);
   EXPECT_EQ(r.VersionMarker8, 99);
   EXPECT_EQ(r.VersionMarker15, 22);
-  EXPECT_EQ(r.StatsAt(kReplaySet).DunksMarker, 99);
-  EXPECT_EQ(r.StatsAt(kRealSet).EjectionsMarker, 99);
+  EXPECT_EQ(r.Stats[kReplaySet].DunksMarker, 99);
+  EXPECT_EQ(r.Stats[kRealSet].EjectionsMarker, 99);
   EXPECT_EQ(r.VersionMarker11, 0);
   EXPECT_EQ(r.DunkRating, 9);
-  EXPECT_EQ(r.StatsAt(kRealSet).DunksMarker, 7);
-  EXPECT_EQ(r.StatsAt(kGameSet).DunksMarker, 8);
-  EXPECT_EQ(r.StatsAt(kReplaySet).EjectionsMarker, 9);
-  EXPECT_EQ(r.StatsAt(kGameSet).EjectionsMarker, 10);
+  EXPECT_EQ(r.Stats[kRealSet].DunksMarker, 7);
+  EXPECT_EQ(r.Stats[kGameSet].DunksMarker, 8);
+  EXPECT_EQ(r.Stats[kReplaySet].EjectionsMarker, 9);
+  EXPECT_EQ(r.Stats[kGameSet].EjectionsMarker, 10);
 }
 
 TEST_F(PlayerUpkeepTest, MarkersHoldingTheirValuesKeepTheGroups) {
   PlayerRecord& r = player();
-  r.FlagrantPoints[0] = 4;
+  r.FlagrantPoints[2] = 4;
   r.LastGamePoints = 30;
   r.LastGameOpponent = "Chicago";
-  r.SpecialLineups[6] = 2;
-  r.StatsAt(kGameSet).Dunks = 3;
-  r.StatsAt(kRealSet).Ejections = 1;
+  r.SpecialLineups[7] = 2;
+  r.Stats[kGameSet].Dunks = 3;
+  r.Stats[kRealSet].Ejections = 1;
   run();
-  EXPECT_EQ(r.FlagrantPoints[0], 4);
+  EXPECT_EQ(r.FlagrantPoints[2], 4);
   EXPECT_EQ(r.LastGamePoints, 30);
   EXPECT_EQ(r.LastGameOpponent.trimmed(), "Chicago");
-  EXPECT_EQ(r.SpecialLineups[6], 2);
-  EXPECT_EQ(r.StatsAt(kGameSet).Dunks, 3);
-  EXPECT_EQ(r.StatsAt(kRealSet).Ejections, 1);
+  EXPECT_EQ(r.SpecialLineups[7], 2);
+  EXPECT_EQ(r.Stats[kGameSet].Dunks, 3);
+  EXPECT_EQ(r.Stats[kRealSet].Ejections, 1);
 
   // The special-lineup marker's value is 22: 99 is an old record.
   r.VersionMarker15 = 99;
   run();
-  EXPECT_EQ(r.SpecialLineups[6], 0);
+  EXPECT_EQ(r.SpecialLineups[7], 0);
   EXPECT_EQ(r.VersionMarker15, 22);
 }
 
@@ -383,7 +382,7 @@ TEST_F(PlayerUpkeepTest, DefenceLimitsOfSeasonsBefore1973) {
     PlayerRecord& r = player();
     r.BaseYear = static_cast<std::int16_t>(c.season);
     r.TeamNumber = static_cast<std::int16_t>(c.team);
-    r.StatsAt(kRealSet).Minutes = static_cast<std::int16_t>(c.minutes);
+    r.Stats[kRealSet].Minutes = static_cast<std::int16_t>(c.minutes);
     r.ManDefense = static_cast<std::uint8_t>(c.man);
     r.ForceTurnoverRating = static_cast<std::uint8_t>(c.force);
     run();
@@ -405,8 +404,8 @@ class TeamSharesTest : public PlayerUpkeepTest {
     player().TeamAssistShare = 1;
     player().TeamBlockShare = 2;
   }
-  RealTeamLine& own() { return team().RealTotalsAt(1); }
-  RealTeamLine& opponents() { return team().RealTotalsAt(2); }
+  RealTeamLine& own() { return team().RealTotals[1]; }
+  RealTeamLine& opponents() { return team().RealTotals[2]; }
 };
 
 TEST_F(TeamSharesTest, AssistAndBlockSharesOfTheRealTeam) {
@@ -426,7 +425,7 @@ TEST_F(TeamSharesTest, AssistAndBlockSharesOfTheRealTeam) {
 
 TEST_F(TeamSharesTest, EveryPlayerOfTheTeamGetsTheSameShares) {
   p.teamSlots.Player(kSlot, 7) = player();
-  team().RosterAt(7) = 124;
+  team().Roster[7] = 124;
   p.teamSlots.Player(kSlot, 7).PlayerId = 124;
   run();
   RunPlayerUpkeepStages(p, 7);
@@ -577,13 +576,13 @@ TEST_F(PlayerUpkeepTest, CorrectionGuards) {
                                          {45, 0, 0, 5, 5, 45, 0, 11, 5, 5}}) {
     PlayerRecord& r = player();
     r.OffenseRating = static_cast<std::uint8_t>(c.offense);
-    r.StatsAt(kRealSet).Minutes = static_cast<std::int16_t>(c.minutes);
-    r.StatsAt(kRealSet).Games = static_cast<std::int16_t>(c.games);
+    r.Stats[kRealSet].Minutes = static_cast<std::int16_t>(c.minutes);
+    r.Stats[kRealSet].Games = static_cast<std::int16_t>(c.games);
     r.InsideRating = static_cast<std::uint8_t>(c.inside);
     r.RealInsidePct = static_cast<std::uint8_t>(c.insidePct);
     run(rows);
     EXPECT_EQ(r.OffenseRating, c.wantOffense) << c.offense;
-    EXPECT_EQ(r.StatsAt(kRealSet).Minutes, c.wantMinutes) << c.minutes;
+    EXPECT_EQ(r.Stats[kRealSet].Minutes, c.wantMinutes) << c.minutes;
     EXPECT_EQ(r.DefReboundRating, c.wantRebound) << c.games;
     EXPECT_EQ(r.InsideRating, c.wantInside) << c.inside;
     EXPECT_EQ(r.RealInsidePct, c.wantInsidePct) << c.insidePct;
@@ -637,7 +636,7 @@ TEST_F(PlayerUpkeepTest, StagesThatTestTheBaseYearSeeItBeforeItIsRepaired) {
   r.HeightFeet = 7;
   r.HeightInches = 0;
   r.TeamNumber = kTeam;
-  r.StatsAt(kRealSet).Minutes = 1000;
+  r.Stats[kRealSet].Minutes = 1000;
   r.ManDefense = 10;
   SecondCorrectionRow early = Row(Key::FullName, "Ab Cd", {Set(Field::SpotPosition, 9)});
   early.Season = Season::Below;
@@ -653,7 +652,7 @@ TEST_F(PlayerUpkeepTest, AClearedIdTakesThePlayerOutOfTheTeamBeforeTheDefenceLim
   PlayerRecord& r = player();
   r.PlayerId = 32001;
   r.BaseYear = 1970;
-  r.StatsAt(kRealSet).Minutes = 1000;
+  r.Stats[kRealSet].Minutes = 1000;
   r.ManDefense = 10;
   run();
   EXPECT_EQ(r.TeamNumber, 0);
@@ -665,16 +664,16 @@ TEST_F(PlayerUpkeepTest, AClearedIdTakesThePlayerOutOfTheTeamBeforeTheDefenceLim
 TEST_F(TeamSharesTest, RepeatLoadsGiveTheSameRecords) {
   PlayerRecord& r = player();
   r.VersionMarker8 = r.VersionMarker11 = r.VersionMarker15 = r.VersionMarker20 = 0;
-  r.StatsAt(kReplaySet).DunksMarker = 0;
-  r.StatsAt(kRealSet).EjectionsMarker = 0;
+  r.Stats[kReplaySet].DunksMarker = 0;
+  r.Stats[kRealSet].EjectionsMarker = 0;
   r.BaseYear = 0;
   r.HeightFeet = 6;
   r.HeightInches = 8;
   r.PlayerType = "c";
   r.Sex = "";
   r.PhotoFile = "a.png";
-  r.ShotSelection[2] = 9;
-  r.DepthRank[1] = 8;
+  r.ShotSelection[3] = 9;
+  r.DepthRank[2] = 8;
   r.SecondaryPosition = 7;
   r.BlockBase = -3;
   own().Assists = 2900;

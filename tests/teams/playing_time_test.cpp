@@ -39,9 +39,9 @@ class PlayingTime : public ::testing::Test {
   PlayerRecord& Player(int place = 1, int games = 80, int minutes = 2880, int fouls = 200) {
     PlayerRecord& pl = p.teamSlots.Player(p.teamSlots.SlotIndex, place);
     pl.TeamNumber = kTeam;
-    pl.StatsAt(1).Games = static_cast<std::int16_t>(games);
-    pl.StatsAt(1).Minutes = static_cast<std::int16_t>(minutes);
-    pl.StatsAt(1).PersonalFouls = static_cast<std::int16_t>(fouls);
+    pl.Stats[1].Games = static_cast<std::int16_t>(games);
+    pl.Stats[1].Minutes = static_cast<std::int16_t>(minutes);
+    pl.Stats[1].PersonalFouls = static_cast<std::int16_t>(fouls);
     return pl;
   }
 
@@ -110,7 +110,7 @@ TEST_F(PlayingTime, RecordFieldsAreHeldInRange) {
   PlayerRecord& pl = Player(1, -5, 0, 0);
   pl.UsageMinutes = 60;
   Run();
-  EXPECT_EQ(pl.StatsAt(1).Games, 0);
+  EXPECT_EQ(pl.Stats[1].Games, 0);
   EXPECT_EQ(pl.UsageMinutes, 50);
 }
 
@@ -155,8 +155,8 @@ TEST_F(PlayingTime, ReplayMinutesAgainstRealMinutes) {
   for (const auto& c : cases) {
     Use(3, "P");
     PlayerRecord& pl = Player();
-    pl.StatsAt(2).Games = 20;
-    pl.StatsAt(2).Minutes = static_cast<std::int16_t>(c.replayMinutes);
+    pl.Stats[2].Games = 20;
+    pl.Stats[2].Minutes = static_cast<std::int16_t>(c.replayMinutes);
     Run();
     EXPECT_EQ(Of(), c.expected) << c.replayMinutes;
   }
@@ -175,15 +175,15 @@ TEST_F(PlayingTime, ReplayMinutesNeededForTheCorrections) {
   for (const auto& c : cases) {
     Use(3, "P");
     PlayerRecord& pl = Player();
-    pl.StatsAt(2).Games = 5;
-    pl.StatsAt(2).Minutes = static_cast<std::int16_t>(c.replayMinutes);
+    pl.Stats[2].Games = 5;
+    pl.Stats[2].Minutes = static_cast<std::int16_t>(c.replayMinutes);
     Run();
     EXPECT_EQ(Of(), c.expected) << c.replayMinutes;
   }
   // Replay minutes per game equal to the real ones change nothing.
   PlayerRecord& pl = Player();
-  pl.StatsAt(2).Games = 80;
-  pl.StatsAt(2).Minutes = 2880;
+  pl.Stats[2].Games = 80;
+  pl.Stats[2].Minutes = 2880;
   Run();
   EXPECT_EQ(Of(), (Targets{6421, 1659, 5587, 1659}));
 }
@@ -192,8 +192,8 @@ TEST_F(PlayingTime, PreferredFullGameRunsTheLineupRestBelowZero) {
   Use(3, "P");
   PlayerRecord& pl = Player();
   pl.UsageMinutes = 48;
-  pl.StatsAt(2).Games = 20;
-  pl.StatsAt(2).Minutes = 600;  // 30 a game, below 94% of 48
+  pl.Stats[2].Games = 20;
+  pl.Stats[2].Minutes = 600;  // 30 a game, below 94% of 48
   Run();
   EXPECT_EQ(Of(), (Targets{7321, 1327, 10544, -300}));
 }

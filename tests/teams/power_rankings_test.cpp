@@ -23,8 +23,8 @@ class PowerRankings : public ::testing::Test {
     team.Losses = static_cast<std::int16_t>(losses);
     team.HomeWins = static_cast<std::uint8_t>(homeGames);
     team.HomeLosses = 0;
-    team.SeasonTotalsAt(1).FreeThrowsMade = static_cast<std::int16_t>(scored);
-    team.SeasonTotalsAt(2).FreeThrowsMade = static_cast<std::int16_t>(allowed);
+    team.SeasonTotals[1].FreeThrowsMade = static_cast<std::int16_t>(scored);
+    team.SeasonTotals[2].FreeThrowsMade = static_cast<std::int16_t>(allowed);
     team.TeamType.set(type);
     team.ScheduleStrength = static_cast<std::uint8_t>(strength);
     return team;
@@ -73,11 +73,11 @@ TEST_F(PowerRankings, BaseStrengthFromPointsHomeGamesAndGamesPlayed) {
 
 TEST_F(PowerRankings, PointsOfTheSeasonLines) {
   TeamRecord& team = Team(5, 6, 4, 5, 0, 0);
-  team.SeasonTotalsAt(1).FieldGoalsMade = 400;  // 800
-  team.SeasonTotalsAt(1).ThreesMade = 50;       // + 50
-  team.SeasonTotalsAt(1).FreeThrowsMade = 200;  // + 200 = 1050
-  team.SeasonTotalsAt(2).FieldGoalsMade = 400;
-  team.SeasonTotalsAt(2).FreeThrowsMade = 200;  // 1000
+  team.SeasonTotals[1].FieldGoalsMade = 400;  // 800
+  team.SeasonTotals[1].ThreesMade = 50;       // + 50
+  team.SeasonTotals[1].FreeThrowsMade = 200;  // + 200 = 1050
+  team.SeasonTotals[2].FieldGoalsMade = 400;
+  team.SeasonTotals[2].FreeThrowsMade = 200;  // 1000
   EXPECT_DOUBLE_EQ(PowerOf(5), 85.0);
 }
 

@@ -121,15 +121,15 @@ TEST_F(RealPlayerCorrectionsTest, GuardedRowsAndFullNameKeys) {
   PlayerRecord& r = player();
   r.FirstName = "Ann";
   r.LastName = "Lee";
-  r.StatsAt(kRealSet).FieldGoalsAttempted = 10;
+  r.Stats[kRealSet].FieldGoalsAttempted = 10;
   apply();
-  EXPECT_EQ(r.StatsAt(kRealSet).FieldGoalsAttempted, 10) << "the guard asks for 0";
-  EXPECT_EQ(r.StatsAt(kRealSet).ThreesAttempted, 0);
+  EXPECT_EQ(r.Stats[kRealSet].FieldGoalsAttempted, 10) << "the guard asks for 0";
+  EXPECT_EQ(r.Stats[kRealSet].ThreesAttempted, 0);
 
-  r.StatsAt(kRealSet).FieldGoalsAttempted = 0;
+  r.Stats[kRealSet].FieldGoalsAttempted = 0;
   apply();
-  EXPECT_EQ(r.StatsAt(kRealSet).FieldGoalsAttempted, 400);
-  EXPECT_EQ(r.StatsAt(kRealSet).ThreesAttempted, 50);
+  EXPECT_EQ(r.Stats[kRealSet].FieldGoalsAttempted, 400);
+  EXPECT_EQ(r.Stats[kRealSet].ThreesAttempted, 50);
 
   r.FirstName = "Cy";
   r.LastName = "Ko";

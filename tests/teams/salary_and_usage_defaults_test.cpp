@@ -50,8 +50,8 @@ TEST_F(SalaryAndUsageDefaultsTest, UsageFromRealMinutes) {
   for (const Case& c : cases) {
     PlayerRecord& r = addPlayer(place++);
     r.PlayerType = c.type;
-    r.StatsAt(1).Games = static_cast<std::int16_t>(c.games);
-    r.StatsAt(1).Minutes = static_cast<std::int16_t>(c.minutes);
+    r.Stats[1].Games = static_cast<std::int16_t>(c.games);
+    r.Stats[1].Minutes = static_cast<std::int16_t>(c.minutes);
   }
   SetUsagePreferences(p);
   place = 1;
@@ -71,22 +71,22 @@ TEST_F(SalaryAndUsageDefaultsTest, PreferredPositionsFromHisPositions) {
   three.PrimaryPosition = 1;
   three.SecondaryPosition = 2;
   three.SpotPosition = 5;
-  three.PreferredPositions[2] = 1;  // cleared first
+  three.PreferredPositions[3] = 1;  // cleared first
   SetUsagePreferences(p);
-  EXPECT_EQ((std::array<int, 5>{single.PreferredPositions[0], single.PreferredPositions[1],
-                                single.PreferredPositions[2], single.PreferredPositions[3],
-                                single.PreferredPositions[4]}),
+  EXPECT_EQ((std::array<int, 5>{single.PreferredPositions[1], single.PreferredPositions[2],
+                                single.PreferredPositions[3], single.PreferredPositions[4],
+                                single.PreferredPositions[5]}),
             (std::array<int, 5>{0, 0, 1, 0, 0}));
-  EXPECT_EQ((std::array<int, 5>{three.PreferredPositions[0], three.PreferredPositions[1],
-                                three.PreferredPositions[2], three.PreferredPositions[3],
-                                three.PreferredPositions[4]}),
+  EXPECT_EQ((std::array<int, 5>{three.PreferredPositions[1], three.PreferredPositions[2],
+                                three.PreferredPositions[3], three.PreferredPositions[4],
+                                three.PreferredPositions[5]}),
             (std::array<int, 5>{1, 1, 0, 0, 1}));
 }
 
 TEST_F(SalaryAndUsageDefaultsTest, MarkersKeepTheUsersChoices) {
   PlayerRecord& r = addPlayer(1);
-  r.StatsAt(1).Games = 70;
-  r.StatsAt(1).Minutes = 3000;
+  r.Stats[1].Games = 70;
+  r.Stats[1].Minutes = 3000;
   r.VersionMarker18 = 33;
   r.UsageMarker = 33;
   r.UsageMinutes = 12;
@@ -103,8 +103,8 @@ TEST_F(SalaryAndUsageDefaultsTest, SalariesOfTheTeamsPlayers) {
   p.era.EraPro.at(1986).GamesPerTeam = 82;
   PlayerRecord& r = addPlayer(1);
   r.PrimaryPosition = 1;
-  r.StatsAt(1).Games = 82;
-  r.StatsAt(1).Minutes = 2800;
+  r.Stats[1].Games = 82;
+  r.Stats[1].Minutes = 2800;
   r.Salary = 0;
   PlayerRecord& other = addPlayer(2);
   other.TeamNumber = 9;

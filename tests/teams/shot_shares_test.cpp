@@ -19,9 +19,9 @@ struct Shares {
 
 void SetPlayer(Program& p, int slot, int place, Line line, Ratings r) {
   PlayerRecord& pl = p.teamSlots.Player(slot, place);
-  pl.StatsAt(1).FieldGoalsAttempted = static_cast<std::int16_t>(line.fga);
-  pl.StatsAt(1).ThreesAttempted = static_cast<std::int16_t>(line.threes);
-  pl.StatsAt(1).OffensiveRebounds = static_cast<std::int16_t>(line.offReb);
+  pl.Stats[1].FieldGoalsAttempted = static_cast<std::int16_t>(line.fga);
+  pl.Stats[1].ThreesAttempted = static_cast<std::int16_t>(line.threes);
+  pl.Stats[1].OffensiveRebounds = static_cast<std::int16_t>(line.offReb);
   pl.OffenseRating = static_cast<std::uint8_t>(r.offense);
   pl.InsideRating = static_cast<std::uint8_t>(r.inside);
   pl.OutsideRating = static_cast<std::uint8_t>(r.outside);

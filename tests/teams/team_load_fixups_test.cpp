@@ -151,38 +151,38 @@ TEST_F(TeamFixupsTest, TeamWithoutGamesLosesItsCountersOnEveryLoad) {
   t.Wins = t.Losses = 0;
   t.Streak = 3;
   t.HomeWins = t.HomeLosses = t.NeutralWins = t.NeutralLosses = t.DivisionWins = t.DivisionLosses = 4;
-  t.ShotAttemptsAt(9) = 7;
-  t.ShotsMadeAt(1) = 5;
+  t.ShotAttempts[9] = 7;
+  t.ShotsMade[1] = 5;
   t.PossessionCountsMarker = 0;
   FixUpTeamRecord(p);
   EXPECT_EQ(t.Streak, 0);
   EXPECT_EQ(t.HomeWins + t.HomeLosses + t.NeutralWins + t.NeutralLosses + t.DivisionWins + t.DivisionLosses,
             0);
-  EXPECT_EQ(t.ShotAttemptsAt(9), 0);
-  EXPECT_EQ(t.ShotsMadeAt(1), 0);
+  EXPECT_EQ(t.ShotAttempts[9], 0);
+  EXPECT_EQ(t.ShotsMade[1], 0);
   EXPECT_EQ(t.PossessionCountsMarker, 99);
 
   t.Wins = 1;
   t.Streak = 1;
   t.HomeWins = 1;
-  t.ShotAttemptsAt(9) = 7;
+  t.ShotAttempts[9] = 7;
   t.PossessionCountsMarker = 0;
   FixUpTeamRecord(p);
   EXPECT_EQ(t.Streak, 1);
   EXPECT_EQ(t.HomeWins, 1);
-  EXPECT_EQ(t.ShotAttemptsAt(9), 7);
+  EXPECT_EQ(t.ShotAttempts[9], 7);
   EXPECT_EQ(t.PossessionCountsMarker, 0);
 }
 
 TEST_F(TeamFixupsTest, OneTimeUpgradesRunWhileTheirMarkersDiffer) {
   TeamRecord& t = team();
   auto fillGroups = [&t] {
-    t.TeamTurnoversAt(1) = 9;
-    t.TeamTurnoversAt(2) = 9;
-    t.SplitRecordsAt(4).Wins = 3;
-    t.LastTenAt(1) = "W";
-    t.HighsAt(14).Opponent = 120;
-    t.LowsAt(1).Own = 70;
+    t.TeamTurnovers[1] = 9;
+    t.TeamTurnovers[2] = 9;
+    t.SplitRecords[4].Wins = 3;
+    t.LastTen[1] = "W";
+    t.Highs[14].Opponent = 120;
+    t.Lows[1].Own = 70;
     t.ArenaNameOld = "Boston Garden";
     t.ArenaName = "TD Garden";
     t.ArenaPicture = "Garden.jpg";
@@ -193,10 +193,10 @@ TEST_F(TeamFixupsTest, OneTimeUpgradesRunWhileTheirMarkersDiffer) {
   };
   fillGroups();
   FixUpTeamRecord(p);  // markers set: every group keeps its values
-  EXPECT_EQ(t.TeamTurnoversAt(2), 9);
-  EXPECT_EQ(t.SplitRecordsAt(4).Wins, 3);
-  EXPECT_EQ(t.LastTenAt(1).str(), "W");
-  EXPECT_EQ(t.HighsAt(14).Opponent, 120);
+  EXPECT_EQ(t.TeamTurnovers[2], 9);
+  EXPECT_EQ(t.SplitRecords[4].Wins, 3);
+  EXPECT_EQ(t.LastTen[1].str(), "W");
+  EXPECT_EQ(t.Highs[14].Opponent, 120);
   EXPECT_EQ(t.ArenaName.trimmed(), "TD Garden");
   EXPECT_EQ(t.ArenaPicture.trimmed(), "Garden.jpg");
   EXPECT_EQ(t.HomeWins, 5);
@@ -205,11 +205,11 @@ TEST_F(TeamFixupsTest, OneTimeUpgradesRunWhileTheirMarkersDiffer) {
   t.TeamCountsMarker = t.SplitRecordsMarker = t.LastTenMarker = t.HighsLowsMarker = 0;
   t.ArenaMarker = t.ArenaPictureMarker = t.ConferenceMarker = t.RealRecordMarker = 0;
   FixUpTeamRecord(p);
-  EXPECT_EQ(t.TeamTurnoversAt(1) + t.TeamTurnoversAt(2), 0);
-  EXPECT_EQ(t.SplitRecordsAt(4).Wins, 0);
-  EXPECT_EQ(t.LastTenAt(1).str(), " ");
-  EXPECT_EQ(t.HighsAt(14).Opponent, 0);
-  EXPECT_EQ(t.LowsAt(1).Own, 0);
+  EXPECT_EQ(t.TeamTurnovers[1] + t.TeamTurnovers[2], 0);
+  EXPECT_EQ(t.SplitRecords[4].Wins, 0);
+  EXPECT_EQ(t.LastTen[1].str(), " ");
+  EXPECT_EQ(t.Highs[14].Opponent, 0);
+  EXPECT_EQ(t.Lows[1].Own, 0);
   EXPECT_EQ(t.ArenaName.trimmed(), "Boston Garden");
   EXPECT_EQ(t.ArenaPicture.trimmed(), "Arena.jpg");
   EXPECT_EQ(t.ConferenceWins, 6);
@@ -225,15 +225,15 @@ TEST_F(TeamFixupsTest, CountersOutOfRangeAreCleared) {
   TeamRecord& t = team();
   t.RealWins = 121;
   t.RealLosses = 20;
-  t.PeriodPointsAt(1, 1) = 4001;
-  t.PeriodPointsAt(10, 2) = -1;
-  t.PeriodPointsAt(5, 1) = 4000;
+  t.PeriodPoints(1, 1) = 4001;
+  t.PeriodPoints(10, 2) = -1;
+  t.PeriodPoints(5, 1) = 4000;
   FixUpTeamRecord(p);
   EXPECT_EQ(t.RealWins, 0);
   EXPECT_EQ(t.RealLosses, 0);
-  EXPECT_EQ(t.PeriodPointsAt(1, 1), 0);
-  EXPECT_EQ(t.PeriodPointsAt(10, 2), 0);
-  EXPECT_EQ(t.PeriodPointsAt(5, 1), 4000);
+  EXPECT_EQ(t.PeriodPoints(1, 1), 0);
+  EXPECT_EQ(t.PeriodPoints(10, 2), 0);
+  EXPECT_EQ(t.PeriodPoints(5, 1), 4000);
 }
 
 TEST_F(TeamFixupsTest, NamesColoursAndCourtPictures) {

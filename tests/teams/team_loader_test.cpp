@@ -53,7 +53,7 @@ class TeamLoaderTest : public ::testing::Test {
     t.City = city;
     t.TeamType = "P";
     t.SeasonYear = 1986;
-    for (auto [place, id] : roster) t.RosterAt(place) = static_cast<std::int16_t>(id);
+    for (auto [place, id] : roster) t.Roster[place] = static_cast<std::int16_t>(id);
     write("ZQTEAMS", kTeamRecordLength, n, t);
   }
   void writePlayer(int id, int team, const char* first, const char* last) {
@@ -150,9 +150,9 @@ TEST_F(TeamLoaderTest, PlacesNotOnTheRosterKeepTheirRecordsWithTeamNumberZero) {
 TEST_F(TeamLoaderTest, RosterEntriesThatAreNoPlayerRecordAreSkipped) {
   TeamRecord t{};
   t.City = "Boston";
-  t.RosterAt(1) = 3;
-  t.RosterAt(2) = 32001;
-  t.RosterAt(3) = -4;
+  t.Roster[1] = 3;
+  t.Roster[2] = 32001;
+  t.Roster[3] = -4;
   write("ZQTEAMS", kTeamRecordLength, 5, t);
   at(2).PlayerId = 44;
   at(2).TeamNumber = 5;
@@ -160,8 +160,8 @@ TEST_F(TeamLoaderTest, RosterEntriesThatAreNoPlayerRecordAreSkipped) {
   EXPECT_EQ(at(1).PlayerId, 3);
   EXPECT_EQ(at(2).PlayerId, 44) << "nothing was read into the place";
   EXPECT_EQ(at(2).TeamNumber, 0);
-  EXPECT_EQ(p.league.Teams[5].RosterAt(2), 0) << "a save must not write the place's stale record";
-  EXPECT_EQ(p.league.Teams[5].RosterAt(3), -4);
+  EXPECT_EQ(p.league.Teams[5].Roster[2], 0) << "a save must not write the place's stale record";
+  EXPECT_EQ(p.league.Teams[5].Roster[3], -4);
 }
 
 TEST_F(TeamLoaderTest, LoadingTwiceGivesTheSameRecords) {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "base/record_file.h"
-#include "teams/depth_chart_refresh.h"
 #include "storage/loaded_slot_fixture.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
-#include "teams/team_loader.h"
 #include "support/temp_folder.h"
+#include "teams/depth_chart_refresh.h"
+#include "teams/team_loader.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ class TeamPostLoadTest : public LoadedSlotTest {
   PlayerRecord& regular(int place, int position) {
     PlayerRecord& r = addPlayer(place);
     r.PrimaryPosition = static_cast<std::uint8_t>(position);
-    r.StatsAt(1).Games = 80;
-    r.StatsAt(1).Minutes = static_cast<std::int16_t>(3000 - 100 * place);
+    r.Stats[1].Games = 80;
+    r.Stats[1].Minutes = static_cast<std::int16_t>(3000 - 100 * place);
     return r;
   }
 
@@ -105,7 +105,7 @@ TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
 
 TEST_F(TeamPostLoadTest, NewTeamGetsDepthChartGamePlanAndRotationOnce) {
   for (int place = 1; place <= 6; ++place) regular(place, (place - 1) % 5 + 1);
-  at(1).RotationAt(1, 1) = 3;
+  at(1).Rotation(1, 1) = 3;
   p.teamSlots.GamePlans[kTeam].RotationByPosition[0][0][0] = 4;
 
   RefreshDepthChartAndGamePlan(p);
@@ -114,37 +114,37 @@ TEST_F(TeamPostLoadTest, NewTeamGetsDepthChartGamePlanAndRotationOnce) {
   EXPECT_EQ(team().DepthChartMarker, 2);
   EXPECT_EQ(team().SpecialLineupsMarker, 99);
   EXPECT_EQ(p.teamSlots.GamePlans[kTeam].PlanVersion, kGamePlanVersion);
-  EXPECT_EQ(at(1).DepthRank[0], 6);  // the best point guard
-  EXPECT_EQ(at(1).RotationAt(1, 1), 0);
+  EXPECT_EQ(at(1).DepthRank[1], 6);  // the best point guard
+  EXPECT_EQ(at(1).Rotation(1, 1), 0);
   EXPECT_EQ(p.teamSlots.GamePlans[kTeam].RotationByPosition[0][0][0], 0);
   EXPECT_GT(specialLineupEntries(), 0);
 
   // With the markers in place the team keeps its own depth chart, lineups and rotation.
-  at(1).DepthRank[0] = 2;
-  for (int place = 1; place <= 6; ++place) std::memset(at(place).SpecialLineups, 0, 10);
-  at(1).RotationAt(1, 1) = 3;
+  at(1).DepthRank[1] = 2;
+  for (int place = 1; place <= 6; ++place) at(place).SpecialLineups.fill(0);
+  at(1).Rotation(1, 1) = 3;
   RefreshDepthChartAndGamePlan(p);
   RegenerateSpecialLineupsOnce(p);
-  EXPECT_EQ(at(1).DepthRank[0], 2);
+  EXPECT_EQ(at(1).DepthRank[1], 2);
   EXPECT_EQ(specialLineupEntries(), 0);
-  EXPECT_EQ(at(1).RotationAt(1, 1), 3);
+  EXPECT_EQ(at(1).Rotation(1, 1), 3);
 }
 
 TEST_F(TeamPostLoadTest, OldGamePlanVersionRebuildsPlanDepthAndRotationOnly) {
   for (int place = 1; place <= 6; ++place) regular(place, (place - 1) % 5 + 1);
   team().DepthChartMarker = 2;
   team().SpecialLineupsMarker = 99;
-  at(1).SpecialLineups[3] = 5;
-  at(1).RotationAt(2, 7) = 1;
+  at(1).SpecialLineups[4] = 5;
+  at(1).Rotation(2, 7) = 1;
   p.teamSlots.GamePlans[kTeam].PlanVersion = 19;
 
   RefreshDepthChartAndGamePlan(p);
   RegenerateSpecialLineupsOnce(p);
 
   EXPECT_EQ(p.teamSlots.GamePlans[kTeam].PlanVersion, kGamePlanVersion);
-  EXPECT_EQ(at(1).DepthRank[0], 6);
-  EXPECT_EQ(at(1).RotationAt(2, 7), 0);
-  EXPECT_EQ(at(1).SpecialLineups[3], 5);
+  EXPECT_EQ(at(1).DepthRank[1], 6);
+  EXPECT_EQ(at(1).Rotation(2, 7), 0);
+  EXPECT_EQ(at(1).SpecialLineups[4], 5);
 }
 
 TEST_F(TeamPostLoadTest, PositionCorrection) {
@@ -167,15 +167,15 @@ TEST_F(TeamPostLoadTest, PositionCorrection) {
   EXPECT_EQ(wrongYear.PrimaryPosition, 5);
   EXPECT_EQ(first.PrimaryPosition, 4);
   EXPECT_EQ(first.SecondaryPosition, 5);
-  EXPECT_EQ(first.DepthRank[3], 6);  // the depth chart was built anew: now the first power forward
+  EXPECT_EQ(first.DepthRank[4], 6);  // the depth chart was built anew: now the first power forward
   EXPECT_EQ(second.PrimaryPosition, 5);
 
   // Another season of the team: nothing.
   team().SeasonYear = 1986;
-  second.DepthRank[4] = 0;
+  second.DepthRank[5] = 0;
   ApplyPositionCorrections(p, table);
   EXPECT_EQ(second.PrimaryPosition, 5);
-  EXPECT_EQ(second.DepthRank[4], 0);
+  EXPECT_EQ(second.DepthRank[5], 0);
   EXPECT_TRUE(BuiltInPositionCorrections().empty());
 }
 
@@ -194,7 +194,7 @@ TEST_F(TeamPostLoadTest, PassesWorkOnTheLoadedSlot) {
   EXPECT_EQ(p.teamSlots.CurrentTeam, kTeam);
   EXPECT_EQ(r.VersionMarker18, 33);
   EXPECT_EQ(r.UsageMarker, 33);
-  EXPECT_EQ(r.DepthRank[0], 6);
+  EXPECT_EQ(r.DepthRank[1], 6);
   EXPECT_EQ(r.OriginalTeamMarker, 22);
   EXPECT_EQ(p.teamSlots.Player(1, 1).VersionMarker18, 0);
   EXPECT_EQ(team().DepthChartMarker, 2);

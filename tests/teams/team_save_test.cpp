@@ -28,7 +28,7 @@ class TeamSave : public RecordFileTest {
 
   // Place `place` of the slot: the team's roster names `rosterId`, the loaded player carries `playerId`.
   PlayerRecord& Place(int place, int rosterId, int playerId, int teamNumber = kTeam) {
-    p.league.Teams[kTeam].RosterAt(place) = static_cast<std::int16_t>(rosterId);
+    p.league.Teams[kTeam].Roster[place] = static_cast<std::int16_t>(rosterId);
     PlayerRecord& pl = p.teamSlots.Player(kSlot, place);
     pl.PlayerId = static_cast<std::int16_t>(playerId);
     pl.TeamNumber = static_cast<std::int16_t>(teamNumber);
@@ -90,7 +90,7 @@ TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
   for (int place = 1; place <= 6; ++place) {
     EXPECT_EQ(I16(teams, teamAt + 180 + 2 * (place - 1)), wantRoster[place - 1]) << place;
   }
-  EXPECT_EQ(p.league.Teams[kTeam].RosterAt(3), 0);
+  EXPECT_EQ(p.league.Teams[kTeam].Roster[3], 0);
   EXPECT_TRUE(Untouched(teams, 0, teamAt));
 
   const Bytes daily = bytes("ZqDaily");
@@ -115,7 +115,7 @@ TEST_F(TeamSave, SavedTeamReadsBackAsHeld) {
   p.league.Teams[kTeam].InUse = 1;
   p.league.Teams[kTeam].PowerValue = 91.25;
   PlayerRecord& pl = Place(1, 40, 40);
-  pl.StatsAt(2).Minutes = 1234;
+  pl.Stats[2].Minutes = 1234;
   pl.UsageMinutes = 31;
   ZQLOADTEAM::SaveTeam(p);
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "base/field_array.h"
 #include "base/fixed_text.h"
 
 // Slot length of the player file. A record fills the first sizeof(PlayerRecord) = 1499 bytes of its slot;
@@ -80,20 +80,19 @@ struct PlayoffTotals {
 };
 
 // A "version marker" holds a fixed value once the group of fields behind it has its defaults; markers
-// are written back unchanged by every save. Reserved fields are carried as read. Arrays with bounds
-// 1..N are stored from [0] (index - 1); arrays with bounds 2..3 are stored from [0] (set - 2, see
-// Index2To3). Multi-dimensional arrays are stored with the first index varying fastest, so the C
-// dimensions are reversed: use the accessors.
+// are written back unchanged by every save. Reserved fields are carried as read. Arrays are indexed
+// from their own lower bounds: p.Stats[kReplaySet], p.InsideAttempts[kGameSet], p.Rotation(period,
+// segment).
 struct PlayerRecord {
   FixedText<15> FirstName;
   FixedText<15> LastName;
   FixedText<15> ShortName;  // name used in play-by-play and box scores; the loader fills a blank one
   int16_t BaseYear;         // base season year of the player's data (1940..2050)
   uint8_t Reserved47;
-  StatLine Stats[3];       // overall statistics of sets 1..3: use StatsAt()
-  StatLine HomeStats[3];   // home games only, sets 1..3: use HomeStatsAt()
-  StatLine RoadStats[3];   // road games only, sets 1..3: use RoadStatsAt()
-  uint8_t VersionMarker1;  // 99
+  FieldArray<StatLine, 1, 3> Stats;      // overall statistics of sets 1..3
+  FieldArray<StatLine, 1, 3> HomeStats;  // home games only, sets 1..3
+  FieldArray<StatLine, 1, 3> RoadStats;  // road games only, sets 1..3
+  uint8_t VersionMarker1;                // 99
   FixedText<3> Reserved625;
   uint8_t VersionMarker2;     // 99
   uint8_t UseFirstName;       // 1 = the narration calls him by his first name
@@ -112,21 +111,21 @@ struct PlayerRecord {
   FixedText<20> FavoriteShot;
   uint8_t VersionMarker6;  // 99
   uint8_t VersionMarker7;  // 11 (the draft tools write 119)
-  // Eight Integer pairs read by the efficiency rating, index 1 = real-life set, 2 = replay set:
-  // use EfficiencyInputAt(pair, set).
-  int16_t EfficiencyInputs[8][2];
+  // Eight Integer pairs read by the efficiency rating, by (set, pair): set 1 = real-life, 2 = replay;
+  // pair 1..8.
+  FieldArray2<int16_t, 1, 2, 1, 8> EfficiencyInputs;
   uint8_t VersionMarker8;  // 99
   uint8_t LastGamePoints;
   uint8_t LastGameRebounds;
   uint8_t LastGameAssists;
   FixedText<15> LastGameOpponent;
   uint8_t Reserved744;
-  int16_t PeriodPoints[3][5];  // points by period 1..5 (5 = overtime) and set 1..3: use PeriodPointsAt()
-  uint8_t VersionMarker9;      // 99
+  FieldArray2<int16_t, 1, 5, 1, 3> PeriodPoints;  // points by (period 1..5, 5 = overtime; set 1..3)
+  uint8_t VersionMarker9;                         // 99
   FixedText<20> Reserved776;
   FixedText<20> Notes;  // free notes ("Notes" column of the roster)
-  // Single-game highs: line 1 = replay season, line 2 carried as read; use HighsAt().
-  StatLine Highs[2];
+  // Single-game highs: line 1 = replay season, line 2 carried as read.
+  FieldArray<StatLine, 1, 2> Highs;
   uint8_t HeightFeet;
   uint8_t HeightInches;  // 0..11
   int16_t Weight;        // pounds
@@ -147,20 +146,20 @@ struct PlayerRecord {
   uint8_t VersionMarker13;  // 99
   int32_t RealSalary;       // salary entered in the player editor ("Salary(M)")
   uint8_t VersionMarker14;  // 99
-  // Replay season by court position 1..5 (PG..C), stored from [0].
-  uint8_t PositionGames[5];
-  int16_t PositionMinutes[5];
-  int16_t PositionPoints[5];
+  // Replay season by court position 1..5 (PG..C).
+  FieldArray<uint8_t, 1, 5> PositionGames;
+  FieldArray<int16_t, 1, 5> PositionMinutes;
+  FieldArray<int16_t, 1, 5> PositionPoints;
   ::PlayoffTotals PlayoffTotals;
   int16_t PlayerId;    // = record number in the player file; 0 = empty slot
   int16_t TeamNumber;  // 1..720; 999 = free agent; 0 = deleted record
-  // Shot-selection setting per kind 1..5 = inside, outside, drive, three, fastbreak; stored from [0].
-  uint8_t ShotSelection[5];
-  // Up to five extra inactive periods 1..5, stored from [0]; start month 0 = no period.
-  uint8_t InactiveStartMonth[5];
-  uint8_t InactiveStartDay[5];
-  uint8_t InactiveStopMonth[5];
-  uint8_t InactiveStopDay[5];
+  // Shot-selection setting per kind 1..5 = inside, outside, drive, three, fastbreak.
+  FieldArray<uint8_t, 1, 5> ShotSelection;
+  // Up to five extra inactive periods 1..5; start month 0 = no period.
+  FieldArray<uint8_t, 1, 5> InactiveStartMonth;
+  FieldArray<uint8_t, 1, 5> InactiveStartDay;
+  FieldArray<uint8_t, 1, 5> InactiveStopMonth;
+  FieldArray<uint8_t, 1, 5> InactiveStopDay;
   uint8_t Reserved1120;  // written when the player is added to an encyclopedia (0 or 99)
   uint8_t Reserved1121;  // written when the player is added to an encyclopedia (0 or 99)
   FixedText<7> Reserved1122;
@@ -177,12 +176,12 @@ struct PlayerRecord {
   uint8_t DontPlayWhenTired;  // 1 = always take him out when tired
   uint8_t UsageMarker;        // 33 once the usage preferences were set from his real minutes
   // Special-situation lineups 1..10 (1..7 = Blowout, Offense, Three Point, Free Throw, Fastbreak,
-  // Defense, Press), stored from [0]: the court position 1..5 he takes, 0 = not in it.
-  uint8_t SpecialLineups[10];
+  // Defense, Press): the court position 1..5 he takes, 0 = not in it.
+  FieldArray<uint8_t, 1, 10> SpecialLineups;
   uint8_t VersionMarker15;  // 22
   FixedText<2> CollegeYear;
-  // Depth-chart rank per position 1..5 (PG..C), stored from [0]: 6 = first choice .. 1 = sixth, 0 = none.
-  uint8_t DepthRank[5];
+  // Depth-chart rank per position 1..5 (PG..C): 6 = first choice .. 1 = sixth, 0 = none.
+  FieldArray<uint8_t, 1, 5> DepthRank;
   uint8_t VersionMarker16;  // 199
   FixedText<19> Reserved1161;
   uint8_t PassingRating;        // "Pass"
@@ -200,37 +199,37 @@ struct PlayerRecord {
   uint8_t BaseManDefense;       // 0..10, input of the man and inside defence calculation
   uint8_t BaseInsideDefense;    // 0..10, input of the same calculation
   uint8_t Reserved1194;
-  uint8_t Reserved1195[3];
+  FieldArray<uint8_t, 1, 3> Reserved1195;
   uint8_t ForceTurnoverRating;  // "DTo"
   uint8_t Reserved1199;
   uint8_t SportsmanshipRating;  // "Spo"
-  // Shot-type counters of sets 2..3, stored from [0]: use Index2To3(set).
-  int16_t InsideAttempts[2];
-  int16_t OutsideAttempts[2];
-  int16_t PlayThreeAttempts[2];  // threes from a called three
-  int16_t DriveAttempts[2];
-  int16_t FastbreakAttempts[2];       // two-point fastbreak attempts
-  int16_t PutbackAttempts[2];         // two-point attempts after an offensive rebound
-  int16_t FastbreakThreeAttempts[2];  // threes on a fastbreak
-  int16_t PutbackThreeAttempts[2];    // threes after an offensive rebound
-  int16_t InsideMade[2];
-  int16_t OutsideMade[2];
-  int16_t PlayThreeMade[2];
-  int16_t DriveMade[2];
-  int16_t FastbreakMade[2];
-  int16_t PutbackMade[2];
-  int16_t FastbreakThreeMade[2];
-  int16_t PutbackThreeMade[2];
+  // Shot-type counters of sets 2..3.
+  FieldArray<int16_t, 2, 3> InsideAttempts;
+  FieldArray<int16_t, 2, 3> OutsideAttempts;
+  FieldArray<int16_t, 2, 3> PlayThreeAttempts;  // threes from a called three
+  FieldArray<int16_t, 2, 3> DriveAttempts;
+  FieldArray<int16_t, 2, 3> FastbreakAttempts;       // two-point fastbreak attempts
+  FieldArray<int16_t, 2, 3> PutbackAttempts;         // two-point attempts after an offensive rebound
+  FieldArray<int16_t, 2, 3> FastbreakThreeAttempts;  // threes on a fastbreak
+  FieldArray<int16_t, 2, 3> PutbackThreeAttempts;    // threes after an offensive rebound
+  FieldArray<int16_t, 2, 3> InsideMade;
+  FieldArray<int16_t, 2, 3> OutsideMade;
+  FieldArray<int16_t, 2, 3> PlayThreeMade;
+  FieldArray<int16_t, 2, 3> DriveMade;
+  FieldArray<int16_t, 2, 3> FastbreakMade;
+  FieldArray<int16_t, 2, 3> PutbackMade;
+  FieldArray<int16_t, 2, 3> FastbreakThreeMade;
+  FieldArray<int16_t, 2, 3> PutbackThreeMade;
   uint8_t TeamAssistShare;  // written by the team loader
   uint8_t TeamBlockShare;   // written by the team loader
   uint8_t Reserved1267;
-  uint8_t PointsHigh[2];  // points high of Highs line 1 and 2, stored from [0]
+  FieldArray<uint8_t, 1, 2> PointsHigh;  // points high of Highs line 1 and 2
   uint8_t Reserved1270;
   uint8_t DoubleDoubles;  // replay season
   uint8_t TripleDoubles;
   uint8_t QuadDoubles;
-  // Four further counters of sets 2..3 kept in the box records: use SignedTallyAt(counter, set).
-  int16_t SignedTallies[4][2];
+  // Four further counters kept in the box records, by (set 2..3, counter 1..4).
+  FieldArray2<int16_t, 2, 3, 1, 4> SignedTallies;
   FixedText<9> Reserved1290;
   uint8_t LastGameMonth;  // season month order (1 = September .. 12 = August) of his last game
   uint8_t LastGameDay;
@@ -255,16 +254,16 @@ struct PlayerRecord {
   int16_t FieldGoalStreak;
   int16_t LongFieldGoalStreak;
   // Rotation grid: court position 1..5 he takes (0 = bench) in period 1..5 (5 = overtime) and segment
-  // 1..20; use RotationAt(period, segment).
-  uint8_t Rotation[20][5];
+  // 1..20: Rotation(period, segment).
+  FieldArray2<uint8_t, 1, 5, 1, 20> Rotation;
   uint8_t InjuryCheckCount;  // counter of the in-game injury check
   uint8_t ClutchRating;      // "Clutch"
-  // Shots of the players he guarded as ball defender, sets 2..3 stored from [0]: use Index2To3(set).
-  int16_t OpponentFieldGoalsAttempted[2];
-  int16_t OpponentFieldGoalsMade[2];
-  int16_t Reserved1437[2];  // zeroed with the statistics
-  uint8_t Reserved1441;     // written by the team set-up tools
-  FixedText<1> PlayerType;  // "P" pro, "C" college, "A" ABA, "O" Olympic, "D" draft
+  // Shots of the players he guarded as ball defender, sets 2..3.
+  FieldArray<int16_t, 2, 3> OpponentFieldGoalsAttempted;
+  FieldArray<int16_t, 2, 3> OpponentFieldGoalsMade;
+  FieldArray<int16_t, 1, 2> Reserved1437;  // zeroed with the statistics
+  uint8_t Reserved1441;                    // written by the team set-up tools
+  FixedText<1> PlayerType;                 // "P" pro, "C" college, "A" ABA, "O" Olympic, "D" draft
   // 1..10 for the team whose real statistics he carries; 0 or above 10: his team's value is taken.
   uint8_t StrengthOfSchedule;
   // Replay-season totals while he was on court, the bases of the player card's shares.
@@ -275,76 +274,17 @@ struct PlayerRecord {
   int16_t DefReboundChances;  // "Defensive Reb%"
   uint8_t Reserved1454;
   uint8_t VersionMarker18;  // 33
-  // 1 = he may be played at position 1..5 (PG..C), stored from [0].
-  uint8_t PreferredPositions[5];
+  // 1 = he may be played at position 1..5 (PG..C).
+  FieldArray<uint8_t, 1, 5> PreferredPositions;
   uint8_t OnlyPlayInBlowouts;
   uint8_t NeverPlayInBlowouts;
   uint8_t UsageMinutes;  // preferred minutes per game; 0 = follow his real statistics
   FixedText<2> UniformNumber;
   uint8_t VersionMarker19;  // 33
   FixedText<25> PhotoFile;
-  uint8_t VersionMarker20;    // 99
-  uint8_t FlagrantPoints[2];  // flagrant-1 fouls of sets 2..3, stored from [0]: use Index2To3(set)
+  uint8_t VersionMarker20;                   // 99
+  FieldArray<uint8_t, 2, 3> FlagrantPoints;  // flagrant-1 fouls of sets 2..3
   FixedText<4> Reserved1495;
-
-  // Position in an array with bounds 2..3 of set 2 (replay season) or 3 (current game).
-  static constexpr int Index2To3(int set) { return set - 2; }
-
-  StatLine& StatsAt(int set) { return Stats[CheckedSet(set) - 1]; }
-  const StatLine& StatsAt(int set) const { return Stats[CheckedSet(set) - 1]; }
-  StatLine& HomeStatsAt(int set) { return HomeStats[CheckedSet(set) - 1]; }
-  const StatLine& HomeStatsAt(int set) const { return HomeStats[CheckedSet(set) - 1]; }
-  StatLine& RoadStatsAt(int set) { return RoadStats[CheckedSet(set) - 1]; }
-  const StatLine& RoadStatsAt(int set) const { return RoadStats[CheckedSet(set) - 1]; }
-
-  // Highs line 1..2.
-  StatLine& HighsAt(int line) {
-    assert(line >= 1 && line <= 2);
-    return Highs[line - 1];
-  }
-  const StatLine& HighsAt(int line) const { return const_cast<PlayerRecord*>(this)->HighsAt(line); }
-
-  // Element `set` (1..2) of efficiency pair `pair` (1..8).
-  int16_t& EfficiencyInputAt(int pair, int set) {
-    assert(pair >= 1 && pair <= 8 && set >= 1 && set <= 2);
-    return EfficiencyInputs[pair - 1][set - 1];
-  }
-  int16_t EfficiencyInputAt(int pair, int set) const {
-    return const_cast<PlayerRecord*>(this)->EfficiencyInputAt(pair, set);
-  }
-
-  // Points in period 1..5 of set 1..3.
-  int16_t& PeriodPointsAt(int period, int set) {
-    assert(period >= 1 && period <= 5);
-    return PeriodPoints[CheckedSet(set) - 1][period - 1];
-  }
-  int16_t PeriodPointsAt(int period, int set) const {
-    return const_cast<PlayerRecord*>(this)->PeriodPointsAt(period, set);
-  }
-
-  // Counter 1..4 of set 2..3.
-  int16_t& SignedTallyAt(int counter, int set) {
-    assert(counter >= 1 && counter <= 4 && set >= 2 && set <= 3);
-    return SignedTallies[counter - 1][Index2To3(set)];
-  }
-  int16_t SignedTallyAt(int counter, int set) const {
-    return const_cast<PlayerRecord*>(this)->SignedTallyAt(counter, set);
-  }
-
-  // Court position taken in period 1..5, segment 1..20.
-  uint8_t& RotationAt(int period, int segment) {
-    assert(period >= 1 && period <= 5 && segment >= 1 && segment <= 20);
-    return Rotation[segment - 1][period - 1];
-  }
-  uint8_t RotationAt(int period, int segment) const {
-    return const_cast<PlayerRecord*>(this)->RotationAt(period, segment);
-  }
-
- private:
-  static int CheckedSet(int set) {
-    assert(set >= 1 && set <= 3);
-    return set;
-  }
 };
 
 #pragma pack(pop)

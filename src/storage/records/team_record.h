@@ -3,11 +3,11 @@
 #pragma once
 
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "base/field_array.h"
 #include "base/fixed_text.h"
 
 static_assert(std::endian::native == std::endian::little, "records are stored little-endian");
@@ -41,7 +41,7 @@ struct TeamStatLine {
   std::uint8_t Technicals;
   std::uint8_t Reserved35;
   std::int16_t Reserved36;
-  std::uint8_t Reserved38[4];
+  FieldArray<std::uint8_t, 1, 4> Reserved38;
   FixedText<22> Reserved42;
 
   int Points() const { return 2 * FieldGoalsMade + ThreesMade + FreeThrowsMade; }
@@ -81,10 +81,8 @@ struct WonLostPair {
   std::uint8_t Losses;
 };
 
-// Arrays whose first index is not 0 are stored from element 0; the accessors named ...At take the
-// indices as the league data numbers them (roster places 1 to 30, sides 1 and 2, ...). For the
-// multi-dimensional arrays the first index runs fastest on disk, so the C array lists the dimensions in
-// reverse.
+// Arrays are indexed from their own lower bounds, as the league data numbers them (roster places 1 to
+// 30, sides 1 and 2, ...); in the multi-dimensional ones the first index runs fastest on disk.
 struct TeamRecord {
   std::int16_t InUse;  // 1 = the team exists
   FixedText<20> City;
@@ -94,10 +92,10 @@ struct TeamRecord {
   std::int32_t HomeForeColor;
   std::int32_t HomeBackColor;
   std::int16_t SeasonYear;
-  FixedText<1> TeamType;         // "P" pro, "C" college, "A" ABA, "O" Olympic
-  RealTeamLine RealTotals[2];    // 1 the team, 2 its opponents
-  std::int16_t Roster[30];       // player-file record numbers of places 1 to 30, 0 = empty
-  TeamStatLine SeasonTotals[2];  // 1 the team, 2 its opponents
+  FixedText<1> TeamType;                        // "P" pro, "C" college, "A" ABA, "O" Olympic
+  FieldArray<RealTeamLine, 1, 2> RealTotals;    // 1 the team, 2 its opponents
+  FieldArray<std::int16_t, 1, 30> Roster;       // player-file record numbers of places 1 to 30, 0 = empty
+  FieldArray<TeamStatLine, 1, 2> SeasonTotals;  // 1 the team, 2 its opponents
   std::int16_t Wins;
   std::int16_t Losses;
   std::int16_t Streak;  // > 0 wins in a row, < 0 losses in a row
@@ -109,21 +107,22 @@ struct TeamRecord {
   std::int16_t Reserved442;
   FixedText<30> ArenaNameOld;
   std::uint8_t ScheduleStrength;
-  TeamStatLine HomeTotals[2];  // 1 the team, 2 its opponents
+  FieldArray<TeamStatLine, 1, 2> HomeTotals;  // 1 the team, 2 its opponents
   FixedText<40> LogoFile;
   std::uint8_t Reserved643;
   std::int32_t RoadForeColor;
   std::int32_t RoadBackColor;
   std::uint8_t NeutralWins;
   std::uint8_t NeutralLosses;
-  std::int16_t OffensePlayCounts[11];     // indexed 0 to 10 as stored
-  std::int16_t DefenseHelpCounts[5];      // indexed 0 to 4 as stored
-  std::int16_t DefensePressureCounts[5];  // indexed 0 to 4 as stored
-  std::int16_t DefenseTypeCounts[5];      // indexed 0 to 4 as stored
-  std::int16_t CoverageCounts[6][11][3];  // [level c - 1][rating r][group g - 1]
+  FieldArray<std::int16_t, 0, 10> OffensePlayCounts;
+  FieldArray<std::int16_t, 0, 4> DefenseHelpCounts;
+  FieldArray<std::int16_t, 0, 4> DefensePressureCounts;
+  FieldArray<std::int16_t, 0, 4> DefenseTypeCounts;
+  // By (group g 1 to 3, rating r 0 to 10, coverage level c 1 to 6).
+  FieldArray3<std::int16_t, 1, 3, 0, 10, 1, 6> CoverageCounts;
   FixedText<40> HalfCourtPicture;
   std::uint8_t HalfCourtMarker;
-  std::int16_t PeriodPoints[2][10];  // [side s - 1][period p - 1]
+  FieldArray2<std::int16_t, 1, 10, 1, 2> PeriodPoints;  // by (period 1 to 10, game side 1 or 2)
   std::uint8_t GamePlanMarker;
   std::int32_t ThirdColor;
   std::uint8_t AbbreviationMarker;
@@ -131,14 +130,14 @@ struct TeamRecord {
   std::uint8_t SpecialLineupsMarker;
   double PowerValue;
   std::uint8_t Reserved1199;
-  std::int16_t Possessions[2];          // elements 2 (season) and 3 (game in progress)
-  std::int16_t OpponentPossessions[2];  // elements 2 and 3
+  FieldArray<std::int16_t, 2, 3> Possessions;  // 2 the season, 3 the game in progress
+  FieldArray<std::int16_t, 2, 3> OpponentPossessions;
   std::uint8_t PossessionCountsMarker;
   std::uint8_t HighsLowsMarker;
-  TeamHighLow Highs[14];         // pairs 1 to 14
-  TeamHighLow Lows[14];          // pairs 1 to 14, 0 = not yet set
-  std::int16_t TeamRebounds[3];  // elements 1 to 3; only 2 (the season) is used
-  FixedText<1> LastTen[10];      // 1 = latest game, "W" or "L"
+  FieldArray<TeamHighLow, 1, 14> Highs;
+  FieldArray<TeamHighLow, 1, 14> Lows;          // 0 = not yet set
+  FieldArray<std::int16_t, 1, 3> TeamRebounds;  // only 2 (the season) is used
+  FieldArray<FixedText<1>, 1, 10> LastTen;      // 1 = latest game, "W" or "L"
   std::uint8_t LastTenMarker;
   std::uint8_t SavedWins;
   std::uint8_t SavedLosses;
@@ -149,15 +148,15 @@ struct TeamRecord {
   std::uint8_t ConferenceWins;
   std::uint8_t ConferenceLosses;
   std::uint8_t ShotTypeMarker;
-  std::int16_t ShotAttempts[9];  // shot types 1 to 9
-  std::int16_t ShotsMade[9];     // shot types 1 to 9
+  FieldArray<std::int16_t, 1, 9> ShotAttempts;  // shot types 1 to 9
+  FieldArray<std::int16_t, 1, 9> ShotsMade;
   std::uint8_t CourtPictureMarker;
   std::uint8_t ArenaMarker;
   FixedText<40> ArenaName;
   std::uint8_t TimeZoneMarker;
   std::uint8_t TimeZone;
   std::uint8_t SplitRecordsMarker;
-  WonLostPair SplitRecords[9];  // pairs 1 to 9
+  FieldArray<WonLostPair, 1, 9> SplitRecords;
   std::uint8_t FullCourtMarker;
   FixedText<40> FullCourtPicture;
   FixedText<40> ArenaPicture;
@@ -167,153 +166,13 @@ struct TeamRecord {
   std::uint8_t RealLosses;
   std::uint8_t LogoMarker;
   std::uint8_t TeamCountsMarker;
-  std::int16_t TeamTurnovers[2];  // 1 the team, 2 its opponents
+  FieldArray<std::int16_t, 1, 2> TeamTurnovers;  // 1 the team, 2 its opponents
   std::int16_t OpponentTeamRebounds;
   std::uint8_t AnthemMarker;
   std::uint8_t Anthem;
   FixedText<1> DraftFlag;  // "S" stock team, "D" draft team
   FixedText<1> Sex;        // "M" men, "W" women
   FixedText<5> Reserved1495;
-
-  // side: 1 the team, 2 its opponents.
-  RealTeamLine& RealTotalsAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return RealTotals[side - 1];
-  }
-  const RealTeamLine& RealTotalsAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return RealTotals[side - 1];
-  }
-  // place: 1 to 30.
-  std::int16_t& RosterAt(int place) {
-    assert(place >= 1 && place <= 30);
-    return Roster[place - 1];
-  }
-  std::int16_t RosterAt(int place) const {
-    assert(place >= 1 && place <= 30);
-    return Roster[place - 1];
-  }
-  TeamStatLine& SeasonTotalsAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return SeasonTotals[side - 1];
-  }
-  const TeamStatLine& SeasonTotalsAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return SeasonTotals[side - 1];
-  }
-  TeamStatLine& HomeTotalsAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return HomeTotals[side - 1];
-  }
-  const TeamStatLine& HomeTotalsAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return HomeTotals[side - 1];
-  }
-  // group g 1 to 3, rating r 0 to 10, coverage level c 1 to 6.
-  std::int16_t& CoverageCountsAt(int g, int r, int c) {
-    assert(g >= 1 && g <= 3 && r >= 0 && r <= 10 && c >= 1 && c <= 6);
-    return CoverageCounts[c - 1][r][g - 1];
-  }
-  std::int16_t CoverageCountsAt(int g, int r, int c) const {
-    assert(g >= 1 && g <= 3 && r >= 0 && r <= 10 && c >= 1 && c <= 6);
-    return CoverageCounts[c - 1][r][g - 1];
-  }
-  // period p 1 to 10, game side s 1 (visitor) or 2 (home).
-  std::int16_t& PeriodPointsAt(int p, int s) {
-    assert(p >= 1 && p <= 10 && s >= 1 && s <= 2);
-    return PeriodPoints[s - 1][p - 1];
-  }
-  std::int16_t PeriodPointsAt(int p, int s) const {
-    assert(p >= 1 && p <= 10 && s >= 1 && s <= 2);
-    return PeriodPoints[s - 1][p - 1];
-  }
-  // i: 2 the season, 3 the game in progress.
-  std::int16_t& PossessionsAt(int i) {
-    assert(i >= 2 && i <= 3);
-    return Possessions[i - 2];
-  }
-  std::int16_t PossessionsAt(int i) const {
-    assert(i >= 2 && i <= 3);
-    return Possessions[i - 2];
-  }
-  std::int16_t& OpponentPossessionsAt(int i) {
-    assert(i >= 2 && i <= 3);
-    return OpponentPossessions[i - 2];
-  }
-  std::int16_t OpponentPossessionsAt(int i) const {
-    assert(i >= 2 && i <= 3);
-    return OpponentPossessions[i - 2];
-  }
-  // pair: 1 to 14.
-  TeamHighLow& HighsAt(int pair) {
-    assert(pair >= 1 && pair <= 14);
-    return Highs[pair - 1];
-  }
-  const TeamHighLow& HighsAt(int pair) const {
-    assert(pair >= 1 && pair <= 14);
-    return Highs[pair - 1];
-  }
-  TeamHighLow& LowsAt(int pair) {
-    assert(pair >= 1 && pair <= 14);
-    return Lows[pair - 1];
-  }
-  const TeamHighLow& LowsAt(int pair) const {
-    assert(pair >= 1 && pair <= 14);
-    return Lows[pair - 1];
-  }
-  // i: 1 to 3.
-  std::int16_t& TeamReboundsAt(int i) {
-    assert(i >= 1 && i <= 3);
-    return TeamRebounds[i - 1];
-  }
-  std::int16_t TeamReboundsAt(int i) const {
-    assert(i >= 1 && i <= 3);
-    return TeamRebounds[i - 1];
-  }
-  // game: 1 (latest) to 10.
-  FixedText<1>& LastTenAt(int game) {
-    assert(game >= 1 && game <= 10);
-    return LastTen[game - 1];
-  }
-  const FixedText<1>& LastTenAt(int game) const {
-    assert(game >= 1 && game <= 10);
-    return LastTen[game - 1];
-  }
-  // kind: shot type 1 to 9.
-  std::int16_t& ShotAttemptsAt(int kind) {
-    assert(kind >= 1 && kind <= 9);
-    return ShotAttempts[kind - 1];
-  }
-  std::int16_t ShotAttemptsAt(int kind) const {
-    assert(kind >= 1 && kind <= 9);
-    return ShotAttempts[kind - 1];
-  }
-  std::int16_t& ShotsMadeAt(int kind) {
-    assert(kind >= 1 && kind <= 9);
-    return ShotsMade[kind - 1];
-  }
-  std::int16_t ShotsMadeAt(int kind) const {
-    assert(kind >= 1 && kind <= 9);
-    return ShotsMade[kind - 1];
-  }
-  // pair: 1 to 9.
-  WonLostPair& SplitRecordsAt(int pair) {
-    assert(pair >= 1 && pair <= 9);
-    return SplitRecords[pair - 1];
-  }
-  const WonLostPair& SplitRecordsAt(int pair) const {
-    assert(pair >= 1 && pair <= 9);
-    return SplitRecords[pair - 1];
-  }
-  // side: 1 the team, 2 its opponents.
-  std::int16_t& TeamTurnoversAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return TeamTurnovers[side - 1];
-  }
-  std::int16_t TeamTurnoversAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return TeamTurnovers[side - 1];
-  }
 };
 
 #pragma pack(pop)
