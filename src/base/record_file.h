@@ -53,12 +53,24 @@ class RecordFile {
   std::FILE* file_ = nullptr;
 };
 
-// Rewrites a whole file safely: builds the new file beside the old one, then renames it over the old
-// one, so that a crash never leaves half a file. When keepOldBytes is true the new file starts as a
-// copy of the old one (for writers that keep bytes they do not write). The builder gets the new file
-// open as a RecordFile of `recordLength`.
+// Rewrites a whole file safely: builds the new file beside the old one ("<name>.new~"), makes it
+// durable, renames it over the old one and makes the rename durable, so that a crash never leaves half a
+// file. When keepOldBytes is true the new file starts as a copy of the old one (for writers that keep
+// bytes they do not write). The builder gets the new file open as a RecordFile of `recordLength`. The new
+// file takes the old file's permissions; an old file that may not be written is refused. When the
+// builder or any step fails, the temporary file is removed, the old file stays as it was and the error
+// goes to the caller.
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
                        const std::function<void(RecordFile&)>& build);
+
+// Copies the file `from` over `to` through RewriteRecordFile: `to` is either the old file or a whole copy.
+void CopyFileSafely(const std::string& from, const std::string& to);
+
+// Makes a file's written bytes durable (fsync); FileError when that fails.
+void SyncFile(const std::string& path);
+// Makes the entries of a folder (a created, renamed or removed file) durable. A file system that cannot
+// sync folders is passed over; another failure is a FileError.
+void SyncFolder(const std::string& folder);
 
 // Length of a file in bytes, 0 when it is missing (name matched without regard to case).
 std::uint64_t FileLength(const std::string& path);
