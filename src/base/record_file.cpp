@@ -9,18 +9,24 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "base/rollback_journal.h"
 
 namespace fs = std::filesystem;
 
 namespace base {
 
-RecordFile::RecordFile(const std::string& path, std::size_t recordLength)
-    : path_(ResolveCase(path)), recordLength_(recordLength) {
+RecordFile::RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal)
+    : path_(ResolveCase(path)), recordLength_(recordLength), journal_(journal) {
   if (recordLength_ == 0) throw FileError("record length 0 for " + path_);
   file_ = std::fopen(path_.c_str(), "r+b");
   if (!file_) {
     std::error_code ec;
     if (fs::is_directory(path_, ec)) throw FileError("cannot open folder as file: " + path_);
+    if (journal_) {
+      // The file is created: the journal knows first that it was missing.
+      journal_->Protect(path_, 0, 0);
+      journal_->Seal();
+    }
     file_ = std::fopen(path_.c_str(), "w+b");
   }
   if (!file_) throw FileError("cannot open " + path_);
@@ -43,8 +49,13 @@ void RecordFile::read(std::int64_t n, void* dest, std::size_t size) {
 void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));
+  if (journal_) journal_->BeforeWrite(path_, static_cast<std::uint64_t>(offset), size);
   if (fseeko(file_, offset, SEEK_SET) != 0) throw FileError("seek failed in " + path_);
   if (std::fwrite(src, 1, size, file_) != size) throw FileError("write failed in " + path_);
+  if (journal_) {
+    flush();
+    journal_->AfterWrite();
+  }
 }
 
 std::uint64_t RecordFile::length() {
@@ -76,7 +87,7 @@ void SyncFolder(const std::string& folder) {
 }
 
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
-                       const std::function<void(RecordFile&)>& build) {
+                       const std::function<void(RecordFile&)>& build, RollbackJournal* journal) {
   const std::string target = ResolveCase(path);
   const std::string temp = target + ".new~";
   std::error_code ec;
@@ -101,6 +112,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
     }
     // The new contents are durable before the rename makes them the file.
     SyncFile(temp);
+    if (journal) journal->BeforeReplace(target);
     fs::rename(temp, target, ec);
     if (ec) throw FileError("cannot replace " + target);
   } catch (...) {
@@ -108,6 +120,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
     throw;
   }
   SyncFolder(fs::path(target).parent_path().string());
+  if (journal) journal->AfterWrite();
 }
 
 void CopyFileSafely(const std::string& from, const std::string& to) {
