@@ -1,24 +1,32 @@
 #include "base/record_file.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "base/paths.h"
+#include "base/rollback_journal.h"
 
 namespace fs = std::filesystem;
 
 namespace base {
 
-RecordFile::RecordFile(const std::string& path, std::size_t recordLength)
-    : path_(ResolveCase(path)), recordLength_(recordLength) {
+RecordFile::RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal)
+    : path_(ResolveCase(path)), recordLength_(recordLength), journal_(journal) {
   if (recordLength_ == 0) throw FileError("record length 0 for " + path_);
   file_ = std::fopen(path_.c_str(), "r+b");
   if (!file_) {
     std::error_code ec;
     if (fs::is_directory(path_, ec)) throw FileError("cannot open folder as file: " + path_);
+    if (journal_) {
+      // The file is created: the journal knows first that it was missing.
+      journal_->Protect(path_, 0, 0);
+      journal_->Seal();
+    }
     file_ = std::fopen(path_.c_str(), "w+b");
   }
   if (!file_) throw FileError("cannot open " + path_);
@@ -41,8 +49,13 @@ void RecordFile::read(std::int64_t n, void* dest, std::size_t size) {
 void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));
+  if (journal_) journal_->BeforeWrite(path_, static_cast<std::uint64_t>(offset), size);
   if (fseeko(file_, offset, SEEK_SET) != 0) throw FileError("seek failed in " + path_);
   if (std::fwrite(src, 1, size, file_) != size) throw FileError("write failed in " + path_);
+  if (journal_) {
+    flush();
+    journal_->AfterWrite();
+  }
 }
 
 std::uint64_t RecordFile::length() {
@@ -55,32 +68,77 @@ void RecordFile::flush() {
   if (std::fflush(file_) != 0) throw FileError("write failed in " + path_);
 }
 
+void SyncFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError("cannot open " + path);
+  const int rc = ::fsync(fd);
+  ::close(fd);
+  if (rc != 0) throw FileError("cannot sync " + path);
+}
+
+void SyncFolder(const std::string& folder) {
+  const std::string name = folder.empty() ? "." : folder;
+  const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw FileError("cannot open folder " + name);
+  const int rc = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  if (rc != 0 && error != EINVAL) throw FileError("cannot sync folder " + name);
+}
+
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
-                       const std::function<void(RecordFile&)>& build) {
-  std::string target = ResolveCase(path);
-  std::string temp = target + ".new~";
+                       const std::function<void(RecordFile&)>& build, RollbackJournal* journal) {
+  const std::string target = ResolveCase(path);
+  const std::string temp = target + ".new~";
   std::error_code ec;
+  const fs::file_status old = fs::status(target, ec);
+  const bool hadOld = fs::is_regular_file(old);
+  if (fs::exists(old) && !hadOld) throw FileError("not a file: " + target);
+  if (hadOld && ::access(target.c_str(), W_OK) != 0) throw FileError("cannot write " + target);
   fs::remove(temp, ec);
-  if (keepOldBytes && fs::exists(target, ec)) {
-    fs::copy_file(target, temp, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw FileError("cannot copy " + target);
-  }
-  {
-    RecordFile file(temp, recordLength);
-    build(file);
-    file.flush();
-    // Make the new contents durable before the rename makes them the file.
-    std::FILE* f = std::fopen(temp.c_str(), "rb");
-    if (f) {
-      fsync(fileno(f));
-      std::fclose(f);
+  try {
+    if (keepOldBytes && hadOld) {
+      fs::copy_file(target, temp, fs::copy_options::overwrite_existing, ec);
+      if (ec) throw FileError("cannot copy " + target);
     }
-  }
-  fs::rename(temp, target, ec);
-  if (ec) {
+    {
+      RecordFile file(temp, recordLength);
+      build(file);
+      file.flush();
+    }
+    if (hadOld) {
+      fs::permissions(temp, old.permissions() & fs::perms::mask, fs::perm_options::replace, ec);
+      if (ec) throw FileError("cannot set the permissions of " + temp);
+    }
+    // The new contents are durable before the rename makes them the file.
+    SyncFile(temp);
+    if (journal) journal->BeforeReplace(target);
+    fs::rename(temp, target, ec);
+    if (ec) throw FileError("cannot replace " + target);
+  } catch (...) {
     fs::remove(temp, ec);
-    throw FileError("cannot replace " + target);
+    throw;
   }
+  SyncFolder(fs::path(target).parent_path().string());
+  if (journal) journal->AfterWrite();
+}
+
+void CopyFileSafely(const std::string& from, const std::string& to) {
+  const std::string source = ResolveCase(from);
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec)) throw FileError("not a file: " + source);
+  constexpr std::size_t kChunk = 1 << 16;
+  RewriteRecordFile(to, kChunk, false, [&](RecordFile& file) {
+    std::FILE* in = std::fopen(source.c_str(), "rb");
+    if (!in) throw FileError("cannot open " + source);
+    std::vector<char> buffer(kChunk);
+    std::int64_t slot = 1;
+    std::size_t got = 0;
+    while ((got = std::fread(buffer.data(), 1, kChunk, in)) > 0) file.write(slot++, buffer.data(), got);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) throw FileError("cannot read " + source);
+  });
 }
 
 std::uint64_t FileLength(const std::string& path) {

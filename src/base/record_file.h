@@ -10,6 +10,8 @@
 
 namespace base {
 
+class RollbackJournal;
+
 class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -19,9 +21,12 @@ class FileError : public std::runtime_error {
 // missing; the name is matched without regard to case. Reading a slot, or the part of it, past the end
 // gives zeros. Writing a record writes only its bytes: the rest of the slot keeps what it held (and a
 // gap before the slot reads as zeros). The file is closed when the object goes.
+//
+// With a rollback journal, which must outlive the object, every write first keeps the old bytes in the
+// journal and is flushed at once, so that a failure can put them back.
 class RecordFile {
  public:
-  RecordFile(const std::string& path, std::size_t recordLength);
+  RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal = nullptr);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -51,14 +56,27 @@ class RecordFile {
   std::string path_;
   std::size_t recordLength_;
   std::FILE* file_ = nullptr;
+  RollbackJournal* journal_ = nullptr;
 };
 
-// Rewrites a whole file safely: builds the new file beside the old one, then renames it over the old
-// one, so that a crash never leaves half a file. When keepOldBytes is true the new file starts as a
-// copy of the old one (for writers that keep bytes they do not write). The builder gets the new file
-// open as a RecordFile of `recordLength`.
+// Rewrites a whole file safely: builds the new file beside the old one ("<name>.new~"), makes it
+// durable, renames it over the old one and makes the rename durable, so that a crash never leaves half a
+// file. When keepOldBytes is true the new file starts as a copy of the old one (for writers that keep
+// bytes they do not write). The builder gets the new file open as a RecordFile of `recordLength`. The new
+// file takes the old file's permissions; an old file that may not be written is refused. When the
+// builder or any step fails, the temporary file is removed, the old file stays as it was and the error
+// goes to the caller. Under a rollback journal the old file is kept in the journal before the rename.
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
-                       const std::function<void(RecordFile&)>& build);
+                       const std::function<void(RecordFile&)>& build, RollbackJournal* journal = nullptr);
+
+// Copies the file `from` over `to` through RewriteRecordFile: `to` is either the old file or a whole copy.
+void CopyFileSafely(const std::string& from, const std::string& to);
+
+// Makes a file's written bytes durable (fsync); FileError when that fails.
+void SyncFile(const std::string& path);
+// Makes the entries of a folder (a created, renamed or removed file) durable. A file system that cannot
+// sync folders is passed over; another failure is a FileError.
+void SyncFolder(const std::string& folder);
 
 // Length of a file in bytes, 0 when it is missing (name matched without regard to case).
 std::uint64_t FileLength(const std::string& path);

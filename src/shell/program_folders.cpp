@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "program/program.h"
 
 namespace fs = std::filesystem;
@@ -57,7 +58,11 @@ void InstallShippedData(const Program& p) {
     std::string name = entry.path().filename().string();
     std::string target = base::JoinPath(p.folders.ProgramFolder, name);
     if (base::PathExists(target)) continue;
-    fs::copy_file(entry.path(), target, fs::copy_options::skip_existing, ec);
+    try {
+      base::CopyFileSafely(entry.path().string(), target);
+    } catch (const base::FileError&) {
+      // A file that cannot be installed is missing later, as if it had not been shipped.
+    }
   }
 }
 

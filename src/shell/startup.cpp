@@ -1,7 +1,6 @@
 #include "shell/startup.h"
 
 #include <cmath>
-#include <filesystem>
 #include <utility>
 
 #include "base/paths.h"
@@ -15,8 +14,6 @@
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
-
-namespace fs = std::filesystem;
 
 namespace shell {
 
@@ -43,8 +40,11 @@ void RestoreDefaultPhraseFile(const Program& p) {
   std::string phraseFile = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, "ZQpbp.ZQp"));
   std::string reference = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, "TrnqPbp"));
   if (base::FileLength(phraseFile) < 1000 && base::FileLength(reference) > 50000) {
-    std::error_code ec;
-    fs::copy_file(reference, phraseFile, fs::copy_options::overwrite_existing, ec);
+    try {
+      base::CopyFileSafely(reference, phraseFile);
+    } catch (const base::FileError&) {
+      // The phrase file stays as it was.
+    }
   }
 }
 

@@ -85,11 +85,50 @@ TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {
   base::RewriteRecordFile(path, 5, false, [](base::RecordFile& f) { f.write(2, "cd", 2); });
   EXPECT_EQ(ReadAll(path), std::string(5, '\0') + "cd");
   EXPECT_FALSE(std::filesystem::exists(path + ".new~"));
-  // A builder that fails leaves the old file whole.
-  EXPECT_THROW(
-      base::RewriteRecordFile(path, 5, false, [](base::RecordFile&) { throw base::FileError("disk full"); }),
-      base::FileError);
-  EXPECT_EQ(ReadAll(path), std::string(5, '\0') + "cd");
+}
+
+TEST(RecordFile, FailingRewriteLeavesTheOldFileAndNoTemporaryFile) {
+  testsupport::TempFolder dir;
+  std::string path = dir.file("SKED");
+  { std::ofstream(path, std::ios::binary) << "0123456789"; }
+  for (bool keepOldBytes : {false, true}) {
+    EXPECT_THROW(base::RewriteRecordFile(path, 5, keepOldBytes,
+                                         [](base::RecordFile& f) {
+                                           f.write(3, "half", 4);
+                                           throw base::FileError("disk full");
+                                         }),
+                 base::FileError);
+    EXPECT_EQ(ReadAll(path), "0123456789");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "only SKED";
+  }
+  // A folder in the file's place is refused, and nothing is left beside it.
+  std::filesystem::create_directory(dir.file("FOLDER"));
+  EXPECT_THROW(base::RewriteRecordFile(dir.file("FOLDER"), 5, false, [](base::RecordFile&) {}),
+               base::FileError);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("FOLDER.new~")));
+}
+
+TEST(RecordFile, RewriteAndCopyKeepTheOldFilesPermissions) {
+  namespace fs = std::filesystem;
+  testsupport::TempFolder dir;
+  const std::string path = dir.file("ZQRULES");
+  { std::ofstream(path, std::ios::binary) << "old"; }
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(path, mode);
+  base::RewriteRecordFile(path, 3, true, [](base::RecordFile& f) { f.write(2, "new", 3); });
+  EXPECT_EQ(ReadAll(path), "oldnew");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, mode);
+
+  const std::string from = dir.file("TrnqPbp");
+  { std::ofstream(from, std::ios::binary) << std::string(200000, 'p'); }
+  fs::permissions(from, fs::perms::owner_read);  // the source's permissions are not taken over
+  base::CopyFileSafely(from, path);
+  EXPECT_EQ(ReadAll(path), std::string(200000, 'p'));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask, mode);
+  // A missing source leaves the target as it was.
+  EXPECT_THROW(base::CopyFileSafely(dir.file("none"), path), base::FileError);
+  EXPECT_EQ(base::FileLength(path), 200000u);
+  EXPECT_FALSE(fs::exists(path + ".new~"));
 }
 
 TEST(Paths, BareNamesAndStoredWindowsPaths) {

@@ -1,0 +1,357 @@
+#include "base/rollback_journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+
+namespace fs = std::filesystem;
+
+namespace base {
+namespace {
+
+constexpr char kHeader[] = "RDDJRNL1";
+constexpr std::size_t kHeaderSize = sizeof kHeader - 1;
+constexpr char kMark = 'M';
+constexpr std::uint32_t kLongestPath = 4096;
+
+std::uint64_t Fnv1a(const char* data, std::size_t size) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (std::size_t i = 0; i < size; ++i) {
+    hash ^= static_cast<unsigned char>(data[i]);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+void PutNumber(std::string& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// Reads the journal's bytes in order; every read fails softly at the end of the bytes.
+class Reader {
+ public:
+  explicit Reader(const std::string& bytes) : bytes_(bytes) {}
+  std::size_t pos() const { return pos_; }
+  bool number(std::uint64_t& value, int size) {
+    if (bytes_.size() - pos_ < static_cast<std::size_t>(size)) return false;
+    value = 0;
+    for (int i = 0; i < size; ++i)
+      value |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes_[pos_ + i])) << (8 * i);
+    pos_ += static_cast<std::size_t>(size);
+    return true;
+  }
+  bool text(std::string& out, std::uint64_t size) {
+    if (bytes_.size() - pos_ < size) return false;
+    out.assign(bytes_, pos_, static_cast<std::size_t>(size));
+    pos_ += static_cast<std::size_t>(size);
+    return true;
+  }
+
+ private:
+  const std::string& bytes_;
+  std::size_t pos_ = 0;
+};
+
+struct Entry {
+  char kind = 0;
+  std::string path;  // relative to the journal's folder
+  bool existed = false;
+  std::uint64_t offset = 0;
+  std::string data;
+};
+
+// A stored path may name only a file inside the journal's folder.
+bool IsSafeRelativePath(const std::string& path) {
+  if (path.empty() || path.front() == '/' || path.find('\0') != std::string::npos) return false;
+  for (const auto& part : fs::path(path)) {
+    if (part == ".." || part == ".") return false;
+  }
+  return true;
+}
+
+// The entries of the complete batches of a journal, in order; a torn or damaged tail is left out.
+std::vector<Entry> ReadCompleteBatches(const std::string& bytes) {
+  std::vector<Entry> done;
+  if (bytes.compare(0, kHeaderSize, kHeader, kHeaderSize) != 0 || bytes.size() < kHeaderSize) return done;
+  Reader in(bytes);
+  std::string skip;
+  in.text(skip, kHeaderSize);
+  std::vector<Entry> batch;
+  std::size_t batchStart = in.pos();
+  for (;;) {
+    std::uint64_t kind = 0;
+    if (!in.number(kind, 1)) return done;
+    if (kind == static_cast<unsigned char>(kMark)) {
+      std::uint64_t size = 0, hash = 0;
+      const std::size_t batchEnd = in.pos() - 1;
+      if (!in.number(size, 8) || !in.number(hash, 8)) return done;
+      if (size != batchEnd - batchStart || hash != Fnv1a(bytes.data() + batchStart, batchEnd - batchStart))
+        return done;
+      done.insert(done.end(), batch.begin(), batch.end());
+      batch.clear();
+      batchStart = in.pos();
+      continue;
+    }
+    Entry e;
+    e.kind = static_cast<char>(kind);
+    if (e.kind != 'F' && e.kind != 'B' && e.kind != 'W') return done;
+    std::uint64_t pathSize = 0, existed = 0, dataSize = 0;
+    if (!in.number(pathSize, 4) || pathSize > kLongestPath || !in.text(e.path, pathSize)) return done;
+    if (!in.number(existed, 1) || !in.number(e.offset, 8) || !in.number(dataSize, 8)) return done;
+    if (!in.text(e.data, dataSize)) return done;
+    if (!IsSafeRelativePath(e.path) || existed > 1) return done;
+    e.existed = existed == 1;
+    batch.push_back(std::move(e));
+  }
+}
+
+int OpenForWriting(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw FileError("cannot open " + path);
+  return fd;
+}
+
+void WriteAll(int fd, const char* data, std::size_t size, std::uint64_t offset, const std::string& path) {
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+    if (n <= 0) throw FileError("write failed in " + path);
+    data += n;
+    size -= static_cast<std::size_t>(n);
+    offset += static_cast<std::uint64_t>(n);
+  }
+}
+
+void Undo(const Entry& e, const std::string& full) {
+  std::error_code ec;
+  if (e.kind == 'W' || (e.kind == 'F' && !e.existed)) {
+    if (!e.existed) {
+      fs::remove(full, ec);
+      if (ec) throw FileError("cannot remove " + full);
+      return;
+    }
+    RewriteRecordFile(full, std::max<std::size_t>(e.data.size(), 1), false, [&](RecordFile& file) {
+      if (!e.data.empty()) file.write(1, e.data.data(), e.data.size());
+    });
+    return;
+  }
+  const int fd = OpenForWriting(full);
+  try {
+    if (e.kind == 'B') {
+      WriteAll(fd, e.data.data(), e.data.size(), e.offset, full);
+    } else if (::ftruncate(fd, static_cast<off_t>(e.offset)) != 0) {
+      throw FileError("cannot cut " + full);
+    }
+    if (::fsync(fd) != 0) throw FileError("cannot sync " + full);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+}
+
+std::string ReadRange(const std::string& path, std::uint64_t offset, std::uint64_t size) {
+  std::string out(static_cast<std::size_t>(size), '\0');
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError("cannot open " + path);
+  std::size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (got != out.size()) throw FileError("cannot read " + path);
+  return out;
+}
+
+}  // namespace
+
+RollbackJournal::RollbackJournal(std::string folder, std::string name)
+    : folder_(std::move(folder)), name_(std::move(name)) {
+  if (folder_.empty()) throw FileError("no folder for the journal " + name_);
+  journalPath_ = ResolveCase(JoinPath(folder_, name_));
+  Recover(folder_, name_);
+}
+
+RollbackJournal::~RollbackJournal() {
+  if (fd_ >= 0) ::close(fd_);
+  if (committed_ || stopped_ || fd_ < 0) return;
+  try {
+    Recover(folder_, name_);
+  } catch (...) {
+    // The journal stays: the next opening of the folder tries again.
+  }
+}
+
+RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::string& full,
+                                                  std::string& relative) {
+  full = ResolveCase(path);
+  const fs::path base = fs::absolute(fs::path(folder_)).lexically_normal();
+  const fs::path rel = fs::absolute(fs::path(full)).lexically_normal().lexically_relative(base);
+  relative = rel.generic_string();
+  if (!IsSafeRelativePath(relative)) throw FileError("not inside the journal's folder: " + full);
+  auto found = files_.find(relative);
+  if (found != files_.end()) return found->second;
+  FileState state;
+  std::error_code ec;
+  const fs::file_status status = fs::status(full, ec);
+  if (fs::exists(status)) {
+    if (!fs::is_regular_file(status)) throw FileError("not a file: " + full);
+    state.existed = true;
+    state.oldLength = fs::file_size(full, ec);
+    if (ec) throw FileError("cannot read " + full);
+  }
+  AddEntry('F', relative, state.existed, state.oldLength, "");
+  return files_.emplace(relative, state).first->second;
+}
+
+void RollbackJournal::AddEntry(char kind, const std::string& relative, bool existed, std::uint64_t offset,
+                               const std::string& data) {
+  pending_.push_back(kind);
+  PutNumber(pending_, relative.size(), 4);
+  pending_ += relative;
+  pending_.push_back(existed ? '\1' : '\0');
+  PutNumber(pending_, offset, 8);
+  PutNumber(pending_, data.size(), 8);
+  pending_ += data;
+}
+
+void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std::uint64_t length) {
+  std::string full, relative;
+  FileState& state = Note(path, full, relative);
+  if (state.whole) return;
+  // Only the part within the file's length at the start: what lies beyond is undone by the length.
+  constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
+  const std::uint64_t end = std::min(state.oldLength, length > kLast - offset ? kLast : offset + length);
+  std::uint64_t at = offset;
+  while (at < end) {
+    // A kept range that holds `at` is skipped; otherwise the bytes up to the next kept range are kept.
+    auto next = state.kept.upper_bound(at);
+    if (next != state.kept.begin()) {
+      auto before = std::prev(next);
+      if (before->second > at) {
+        at = before->second;
+        continue;
+      }
+    }
+    const std::uint64_t stop = next == state.kept.end() ? end : std::min(end, next->first);
+    AddEntry('B', relative, true, at, ReadRange(full, at, stop - at));
+    state.kept[at] = stop;
+    at = stop;
+  }
+  // Join touching ranges so that the table stays short.
+  for (auto it = state.kept.begin(); it != state.kept.end();) {
+    auto next = std::next(it);
+    if (next != state.kept.end() && next->first <= it->second) {
+      it->second = std::max(it->second, next->second);
+      state.kept.erase(next);
+    } else {
+      it = next;
+    }
+  }
+}
+
+void RollbackJournal::ProtectWholeFile(const std::string& path) {
+  std::string full, relative;
+  FileState& state = Note(path, full, relative);
+  if (state.whole) return;
+  std::error_code ec;
+  const bool exists = fs::is_regular_file(full, ec);
+  std::string content;
+  if (exists) content = ReadRange(full, 0, fs::file_size(full, ec));
+  AddEntry('W', relative, exists, 0, content);
+  state.whole = true;
+}
+
+void RollbackJournal::Seal() {
+  if (pending_.empty()) return;
+  if (committed_) throw FileError("journal already committed: " + journalPath_);
+  std::string batch = pending_;
+  batch.push_back(kMark);
+  PutNumber(batch, pending_.size(), 8);
+  PutNumber(batch, Fnv1a(pending_.data(), pending_.size()), 8);
+  const bool isNew = fd_ < 0;
+  if (isNew) {
+    fd_ = ::open(journalPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) throw FileError("cannot create " + journalPath_);
+    batch.insert(0, kHeader, kHeaderSize);
+  }
+  const off_t end = ::lseek(fd_, 0, SEEK_END);
+  if (end < 0) throw FileError("seek failed in " + journalPath_);
+  WriteAll(fd_, batch.data(), batch.size(), static_cast<std::uint64_t>(end), journalPath_);
+  if (::fsync(fd_) != 0) throw FileError("cannot sync " + journalPath_);
+  if (isNew) SyncFolder(folder_);
+  pending_.clear();
+}
+
+void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length) {
+  Protect(path, offset, length);
+  Seal();
+  written_.insert(ResolveCase(path));
+}
+
+void RollbackJournal::BeforeReplace(const std::string& path) {
+  ProtectWholeFile(path);
+  Seal();
+  written_.insert(ResolveCase(path));
+}
+
+void RollbackJournal::AfterWrite() {
+  ++writes_;
+  if (stopAfter_ > 0 && writes_ == stopAfter_) {
+    stopped_ = true;
+    throw JournalStopped("stopped after data write " + std::to_string(writes_));
+  }
+}
+
+void RollbackJournal::Commit() {
+  if (committed_) return;
+  std::error_code ec;
+  for (const std::string& path : written_) {
+    if (fs::exists(path, ec)) SyncFile(path);
+  }
+  pending_.clear();
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+    if (!fs::remove(journalPath_, ec) || ec) {
+      // Reopened so that the destructor still puts the old bytes back.
+      fd_ = ::open(journalPath_.c_str(), O_RDONLY | O_CLOEXEC);
+      throw FileError("cannot remove " + journalPath_);
+    }
+    committed_ = true;
+    // The files are durable already: a folder that cannot be synced leaves at worst a journal whose
+    // undo gives the state before the procedure, which is whole too.
+    try {
+      SyncFolder(folder_);
+    } catch (const FileError&) {
+    }
+  }
+  committed_ = true;
+}
+
+bool RollbackJournal::Recover(const std::string& folder, const std::string& name) {
+  const std::string path = ResolveCase(JoinPath(folder, name));
+  std::error_code ec;
+  if (!fs::exists(path, ec)) return false;
+  if (!fs::is_regular_file(path, ec)) throw FileError("not a file: " + path);
+  const std::string bytes = ReadRange(path, 0, fs::file_size(path, ec));
+  const std::vector<Entry> entries = ReadCompleteBatches(bytes);
+  for (auto e = entries.rbegin(); e != entries.rend(); ++e) Undo(*e, ResolveCase(JoinPath(folder, e->path)));
+  fs::remove(path, ec);
+  if (ec) throw FileError("cannot remove " + path);
+  SyncFolder(folder);
+  return true;
+}
+
+}  // namespace base

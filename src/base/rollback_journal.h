@@ -1,0 +1,103 @@
+// A rollback journal that makes a procedure writing into several files all or nothing.
+//
+// Before a procedure first changes bytes of a file, their old bytes (with the file's length, or its
+// absence, at the start) are appended to the journal file and synced; only then are the files written.
+// Commit() makes the written files durable and removes the journal. When the procedure does not finish
+// (a crash, a failed write), the journal puts the old bytes back: at once when the procedure fails with
+// an exception, or when the folder is next opened (Recover) after a crash. A journal whose last part
+// was cut off by a crash before its completion mark lost only entries whose files were not yet written:
+// that part is passed over.
+//
+// Journal file: the header "RDDJRNL1", then batches, each a run of entries followed by a completion mark
+// ('M', the batch's byte count and an FNV-1a hash of its bytes, both 64-bit). An entry is a kind byte
+// ('F' a file's state at the start, 'B' old bytes at an offset, 'W' a whole file), the path relative to
+// the journal's folder (32-bit length and bytes), a byte that tells whether the file existed, a 64-bit
+// offset (the old length for 'F') and the old bytes (64-bit count and bytes). Numbers are little-endian.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace base {
+
+// Thrown by the test hook (StopAfterWrites) after the chosen data write: the procedure ends there as if
+// the program had crashed, and its journal stays for the next opening.
+class JournalStopped : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class RollbackJournal {
+ public:
+  // Begins a procedure on files inside `folder` (or its sub-folders); the journal file is folder/name,
+  // created at the first write. A journal left there by an earlier procedure is recovered first. Only
+  // one journal may be open on a folder at a time.
+  RollbackJournal(std::string folder, std::string name);
+  // Without a commit: after a stop by the test hook the journal stays on disk; after any other failure
+  // the old bytes are put back now, and where that fails too the journal stays for the next opening.
+  ~RollbackJournal();
+  RollbackJournal(const RollbackJournal&) = delete;
+  RollbackJournal& operator=(const RollbackJournal&) = delete;
+
+  // Keeps the old bytes of `length` bytes at `offset` of a file (the part that lay within the file at
+  // the start and was not kept before). Can be called for every range before the first write, so that
+  // one sync serves them all; writes through the record-file layer keep what was not declared.
+  void Protect(const std::string& path, std::uint64_t offset, std::uint64_t length);
+  // Keeps a whole file as it is now (or its absence), for a rewrite of the whole file.
+  void ProtectWholeFile(const std::string& path);
+  // Appends the entries kept so far to the journal file with a completion mark and syncs it (and the
+  // folder, when the journal file is new).
+  void Seal();
+
+  // The hooks of the record-file layer around one data write (an in-place write, or the rename of a
+  // rewritten file).
+  void BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length);
+  void BeforeReplace(const std::string& path);
+  void AfterWrite();
+
+  // Syncs every file written, removes the journal file and syncs the folder. Errors are FileError (the
+  // destructor then puts the old bytes back).
+  void Commit();
+
+  // Test hook: the procedure stops with JournalStopped right after its n-th data write (1 = the first);
+  // 0 = never.
+  void StopAfterWrites(int n) { stopAfter_ = n; }
+  int DataWrites() const { return writes_; }
+  const std::string& Folder() const { return folder_; }
+
+  // When folder/name holds a journal: puts the old bytes of its complete batches back, last entry first,
+  // syncs the files, removes the journal and syncs the folder; returns true. A journal without a
+  // complete batch is only removed. Errors are FileError, with the journal left in place.
+  static bool Recover(const std::string& folder, const std::string& name);
+
+ private:
+  struct FileState {
+    bool existed = false;
+    std::uint64_t oldLength = 0;
+    bool whole = false;                           // kept whole: later writes need nothing more
+    std::map<std::uint64_t, std::uint64_t> kept;  // old byte ranges kept: start -> end
+  };
+
+  // The state of a file at the start, noted (with an 'F' entry) the first time; gives its full path and
+  // its path relative to the folder.
+  FileState& Note(const std::string& path, std::string& full, std::string& relative);
+  void AddEntry(char kind, const std::string& relative, bool existed, std::uint64_t offset,
+                const std::string& data);
+
+  std::string folder_;
+  std::string name_;
+  std::string journalPath_;
+  std::map<std::string, FileState> files_;  // by path relative to the folder
+  std::set<std::string> written_;           // full paths of the files written
+  std::string pending_;                     // entries not yet in the journal file
+  int fd_ = -1;
+  bool committed_ = false;
+  bool stopped_ = false;
+  int writes_ = 0;
+  int stopAfter_ = 0;
+};
+
+}  // namespace base

@@ -1,0 +1,200 @@
+#include "base/rollback_journal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "base/record_file.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kJournal = "Rollback.jnl";
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void WriteAll(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every file of a folder with its bytes.
+using Snapshot = std::map<std::string, std::string>;
+
+class JournalTest : public ::testing::Test {
+ protected:
+  JournalTest() {
+    WriteAll(dir.file("A"), "aaaaaaaaaa");  // two slots of 5
+    WriteAll(dir.file("B"), "bbbbbbb");     // a slot and a part
+    WriteAll(dir.file("W"), "whole file");
+  }
+
+  Snapshot Files() const {
+    Snapshot out;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      out[entry.path().filename().string()] = ReadAll(entry.path().string());
+    return out;
+  }
+
+  // Writes into A (in place), B (past its end), a new file N, and rewrites W whole: six data writes.
+  void Procedure(base::RollbackJournal& journal) {
+    {
+      base::RecordFile a(dir.file("A"), 5, &journal);
+      a.write(2, "XY", 2);
+      a.write(1, "Z", 1);
+    }
+    {
+      base::RecordFile b(dir.file("B"), 5, &journal);
+      b.write(3, "ccccc", 5);  // extends the file
+    }
+    {
+      base::RecordFile n(dir.file("N"), 5, &journal);
+      n.write(1, "new", 3);
+    }
+    base::RewriteRecordFile(
+        dir.file("W"), 4, false, [](base::RecordFile& f) { f.write(1, "rewritten", 9); }, &journal);
+    base::RecordFile a(dir.file("A"), 5, &journal);
+    a.write(2, "Q", 1);  // bytes kept before: nothing more is journaled
+  }
+
+  Snapshot After() {
+    Snapshot before = Files();
+    {
+      base::RollbackJournal journal(dir.path(), kJournal);
+      Procedure(journal);
+      EXPECT_EQ(journal.DataWrites(), 6);
+      journal.Commit();
+    }
+    Snapshot after = Files();
+    for (const auto& [name, bytes] : before) WriteAll(dir.file(name), bytes);
+    fs::remove(dir.file("N"));
+    EXPECT_EQ(Files(), before);
+    return after;
+  }
+
+  testsupport::TempFolder dir;
+};
+
+TEST_F(JournalTest, CommittedProcedureKeepsItsWritesAndRemovesTheJournal) {
+  const Snapshot before = Files();
+  const Snapshot after = After();
+  EXPECT_EQ(after.count(kJournal), 0u);
+  EXPECT_EQ(after.at("A"), "ZaaaaQYaaa");
+  EXPECT_EQ(after.at("B"), std::string("bbbbbbb") + std::string(3, '\0') + "ccccc");
+  EXPECT_EQ(after.at("N"), "new");
+  EXPECT_EQ(after.at("W"), "rewritten");
+  EXPECT_NE(after, before);
+}
+
+TEST_F(JournalTest, FailureWithinTheProcedurePutsTheOldBytesBackAtOnce) {
+  const Snapshot before = Files();
+  EXPECT_THROW(
+      {
+        base::RollbackJournal journal(dir.path(), kJournal);
+        Procedure(journal);
+        throw base::FileError("disk full");
+      },
+      base::FileError);
+  EXPECT_EQ(Files(), before);  // N removed, B cut back, W whole again, no journal
+}
+
+TEST_F(JournalTest, StopAfterEachWriteThenRecoveryGivesTheFilesBeforeTheProcedure) {
+  const Snapshot before = Files();
+  const Snapshot after = After();
+  for (int n = 1; n <= 6; ++n) {
+    EXPECT_THROW(
+        {
+          base::RollbackJournal journal(dir.path(), kJournal);
+          journal.StopAfterWrites(n);
+          Procedure(journal);
+        },
+        base::JournalStopped);
+    Snapshot stopped = Files();
+    ASSERT_EQ(stopped.count(kJournal), 1u) << n;
+    stopped.erase(kJournal);
+    EXPECT_NE(stopped, before) << n;
+    EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), kJournal));
+    EXPECT_EQ(Files(), before) << n;
+  }
+  // A new journal on the folder recovers a journal left behind before it begins.
+  EXPECT_THROW(
+      {
+        base::RollbackJournal journal(dir.path(), kJournal);
+        journal.StopAfterWrites(3);
+        Procedure(journal);
+      },
+      base::JournalStopped);
+  {
+    base::RollbackJournal journal(dir.path(), kJournal);
+    Procedure(journal);
+    journal.Commit();
+  }
+  EXPECT_EQ(Files(), after);
+  EXPECT_FALSE(base::RollbackJournal::Recover(dir.path(), kJournal));
+}
+
+TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
+  const Snapshot before = Files();
+  // One batch kept before the first write, a second batch for the file written later.
+  std::string journalBytes, firstBatch;
+  Snapshot written;
+  EXPECT_THROW(
+      {
+        base::RollbackJournal journal(dir.path(), kJournal);
+        journal.StopAfterWrites(2);
+        journal.Protect(dir.file("A"), 0, 10);
+        {
+          base::RecordFile a(dir.file("A"), 5, &journal);
+          a.write(1, "12345", 5);
+          firstBatch = ReadAll(dir.file(kJournal));
+          base::RecordFile b(dir.file("B"), 5, &journal);
+          b.write(1, "67", 2);
+        }
+      },
+      base::JournalStopped);
+  journalBytes = ReadAll(dir.file(kJournal));
+  fs::remove(dir.file(kJournal));
+  written = Files();
+  ASSERT_GT(journalBytes.size(), firstBatch.size());
+
+  auto recoverFrom = [&](const std::string& bytes) {
+    for (const auto& [name, data] : written) WriteAll(dir.file(name), data);
+    WriteAll(dir.file(kJournal), bytes);
+    EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), kJournal));
+    EXPECT_FALSE(fs::exists(dir.file(kJournal)));
+    return Files();
+  };
+  // Cut anywhere in the first batch: no data file was written yet, the journal is only removed.
+  for (std::size_t cut = 0; cut < firstBatch.size(); cut += 7)
+    EXPECT_EQ(recoverFrom(firstBatch.substr(0, cut)), written) << cut;
+  EXPECT_EQ(recoverFrom(firstBatch.substr(0, firstBatch.size() - 1)), written);
+  // Cut in the second batch: the first is put back, the torn second passed over.
+  Snapshot firstOnly = written;
+  firstOnly["A"] = before.at("A");
+  for (std::size_t cut = firstBatch.size(); cut < journalBytes.size(); cut += 5)
+    EXPECT_EQ(recoverFrom(journalBytes.substr(0, cut)), firstOnly) << cut;
+  EXPECT_EQ(recoverFrom(journalBytes), before);
+  // A changed byte inside the second batch fails its mark the same way.
+  std::string damaged = journalBytes;
+  damaged[firstBatch.size() + 8] ^= 0x20;
+  EXPECT_EQ(recoverFrom(damaged), firstOnly);
+}
+
+TEST_F(JournalTest, FilesOutsideTheFolderAreRefused) {
+  testsupport::TempFolder other;
+  WriteAll(other.file("X"), "x");
+  base::RollbackJournal journal(dir.path(), kJournal);
+  EXPECT_THROW(journal.Protect(other.file("X"), 0, 1), base::FileError);
+  EXPECT_THROW(journal.Protect(dir.file("../X"), 0, 1), base::FileError);
+  EXPECT_THROW(base::RecordFile(other.file("X"), 1, &journal).write(1, "y", 1), base::FileError);
+  EXPECT_EQ(ReadAll(other.file("X")), "x");
+}
+
+}  // namespace
