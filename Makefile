@@ -1,13 +1,22 @@
 # make run   - install what is missing (as root), configure, build and start the program
-# make test  - the same set-up, then every test
+# make test  - the same set-up, then every test, built in build-test/ with AddressSanitizer,
+#              UndefinedBehaviorSanitizer and assertions on
 # make bench - build and run the benchmarks
 BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
+TEST_DIR ?= build-test
 CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev ccache xvfb
 
-.PHONY: all deps configure build run test bench clean
+# Any sanitizer report ends the test program with a failure; the caches that fontconfig keeps until
+# exit are not reported as leaks (tests/support/lsan.supp). Also in force while the build lists the
+# tests (the test programs run then).
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan.supp:print_suppressions=0
+
+.PHONY: all deps configure build run test test-configure bench clean
 
 all: build
 
@@ -33,11 +42,17 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR)
 
+# Debug: assertions stay on (no NDEBUG).
+test-configure: deps
+	@if [ ! -f $(TEST_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRDD_SANITIZE=ON $(CMAKE_FLAGS); fi
+
 run: build
 	./$(BUILD_DIR)/src/ruduvadodu
 
-test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
+test: test-configure
+	$(SANITIZER_ENV) cmake --build $(TEST_DIR)
+	cd $(TEST_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
 
 bench: deps
 	@if [ ! -f $(BENCH_DIR)/build.ninja ]; then \
@@ -46,4 +61,4 @@ bench: deps
 	@for b in $(BENCH_DIR)/bench/*_bench; do [ -x "$$b" ] && "$$b" || true; done
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(TEST_DIR)

@@ -10,10 +10,11 @@
 namespace ZQLOADTEAM {
 namespace {
 
-// A numeric field of the record, with its stored width.
+// A numeric field of the record, with its stored width. A 16-bit field of the packed record may lie at
+// an odd address: it is read and written through memcpy, never through an int16_t pointer.
 struct NumberField {
   std::uint8_t* byte = nullptr;
-  std::int16_t* integer = nullptr;
+  void* integer = nullptr;
 };
 
 NumberField NumberAt(PlayerRecord& r, SecondCorrectionField f) {
@@ -82,7 +83,9 @@ FixedText<15>* NameAt(PlayerRecord& r, SecondCorrectionField f) {
 bool Holds(PlayerRecord& r, const SecondCorrectionGuard& g) {
   const NumberField n = NumberAt(r, g.Field);
   if (n.byte == nullptr && n.integer == nullptr) return false;
-  const std::int32_t value = n.byte != nullptr ? *n.byte : *n.integer;
+  std::int16_t stored = 0;
+  if (n.integer != nullptr) std::memcpy(&stored, n.integer, sizeof stored);
+  const std::int32_t value = n.byte != nullptr ? *n.byte : stored;
   switch (g.Comparison) {
     case SecondCorrectionGuard::Test::LessThan:
       return value < g.Value;
@@ -144,7 +147,10 @@ void Assign(PlayerRecord& r, const SecondCorrectionAssignment& a) {
   }
   const NumberField n = NumberAt(r, a.Field);
   if (n.byte != nullptr) *n.byte = vb::ToByte(a.Value);
-  if (n.integer != nullptr) *n.integer = vb::ToInt16(a.Value);
+  if (n.integer != nullptr) {
+    const std::int16_t stored = vb::ToInt16(a.Value);
+    std::memcpy(n.integer, &stored, sizeof stored);
+  }
 }
 
 }  // namespace
