@@ -38,13 +38,13 @@ TEST_F(SideRecordsTest, RecordBookRowsLandInTheirRecords) {
 
   prefill(kRecordBookFileName, 801 * kRecordBookRecordLength);
   RecordBookRow row{};
-  row.ValuesAt(1) = 32000;
-  row.ValuesAt(5) = -1;
-  row.NamesAt(1).set("Wilt Chamberlain");
-  row.NamesAt(5).set("Boston Celtics");
-  row.TeamsAt(5).set("BOS");
-  row.OpponentsAt(1).set("NYK");
-  row.DatesAt(5).set("3/2/1962");
+  row.Values[1] = 32000;
+  row.Values[5] = -1;
+  row.Names[1].set("Wilt Chamberlain");
+  row.Names[5].set("Boston Celtics");
+  row.Teams[5].set("BOS");
+  row.Opponents[1].set("NYK");
+  row.Dates[5].set("3/2/1962");
   {
     base::RecordFile file(path(kRecordBookFileName), kRecordBookRecordLength);
     for (const Case& c : cases) file.writeRecord(RecordBookRecordNumber(c.row, c.column), row);
@@ -75,15 +75,15 @@ TEST_F(SideRecordsTest, DraftSettingsAndLogLandInTheirRecords) {
   settings->PauseMode = 3;
   settings->DisplayChoice = 1;
   for (int s = 0; s <= 4; ++s) {
-    settings->GeneralManagersAt(1, s) = static_cast<std::uint8_t>(10 + s);
-    settings->GeneralManagersAt(2, s) = static_cast<std::uint8_t>(20 + s);
-    settings->GeneralManagersAt(720, s) = static_cast<std::uint8_t>(70 + s);
+    settings->GeneralManagers(1, s) = static_cast<std::uint8_t>(10 + s);
+    settings->GeneralManagers(2, s) = static_cast<std::uint8_t>(20 + s);
+    settings->GeneralManagers(720, s) = static_cast<std::uint8_t>(70 + s);
   }
   auto log = std::make_unique<DraftLogRecord>();
-  log->TeamsAt(1) = 5;
-  log->TeamsAt(8000) = 720;
-  log->PlayersAt(1) = 4321;
-  log->PlayersAt(8000) = -2;
+  log->Teams[1] = 5;
+  log->Teams[8000] = 720;
+  log->Players[1] = 4321;
+  log->Players[8000] = -2;
   {
     base::RecordFile file(path(kDraftLogFileName), kDraftLogRecordLength);
     file.writeRecord(kDraftSettingsRecordNumber, *settings);
@@ -116,10 +116,10 @@ TEST_F(SideRecordsTest, DraftSettingsAndLogLandInTheirRecords) {
 TEST_F(SideRecordsTest, DraftRegisterRowLandsInItsRound) {
   prefill(kDraftRegisterFileName, kDraftRegisterRounds * kDraftRegisterRecordLength);
   DraftRegisterRow row{};
-  row.PickTeamsAt(1) = 17;
-  row.PickPlayersAt(1) = 1700;
-  row.PickTeamsAt(720) = 720;
-  row.PickPlayersAt(720) = 7200;
+  row.PickTeams[1] = 17;
+  row.PickPlayers[1] = 1700;
+  row.PickTeams[720] = 720;
+  row.PickPlayers[720] = 7200;
   {
     base::RecordFile file(path(kDraftRegisterFileName), kDraftRegisterRecordLength);
     file.writeRecord(kDraftRegisterRounds, row);
@@ -270,10 +270,10 @@ TEST_F(SideRecordsTest, TickerRecordLandsAtItsOffsets) {
   t.Period = 4;
   t.Clock = 7200;
   t.Final = 1;
-  t.TeamsAt(1) = 17;
-  t.TeamsAt(2) = 720;
-  t.ScoresAt(1) = 101;
-  t.ScoresAt(2) = 99;
+  t.Teams[1] = 17;
+  t.Teams[2] = 720;
+  t.Scores[1] = 101;
+  t.Scores[2] = 99;
   t.Text.set("NAME(ABC) 42 Pts, 15 Reb, 11 Ast, more");  // longer lines are cut to 30
   {
     base::RecordFile file(path(kTickerFileName), kTickerRecordLength);
