@@ -142,28 +142,28 @@ TEST_F(SideRecordsTest, PlayoffTablesFollowTheirFormulas) {
   auto p = std::make_unique<PlayoffRecord>();
   auto tag = [](int b, int s, int g) { return static_cast<std::uint8_t>(b * 50 + s * 3 + g); };
   for (int b = 1; b <= 5; ++b) {
-    for (int d = 1; d <= 16; ++d) p->SeedsAt(b, d) = static_cast<std::int16_t>(b * 100 + d);
+    for (int d = 1; d <= 16; ++d) p->Seeds(b, d) = static_cast<std::int16_t>(b * 100 + d);
     for (int s = 0; s <= 15; ++s) {
-      p->HomeTeamsAt(b, s) = static_cast<std::int16_t>(1000 + b * 100 + s);
-      p->AwayTeamsAt(b, s) = static_cast<std::int16_t>(2000 + b * 100 + s);
-      p->SeriesStartedAt(b, s) = static_cast<std::int16_t>(3000 + b * 100 + s);
-      p->AwayWinsAt(b, s) = tag(b, s, 1);
-      p->HomeWinsAt(b, s) = tag(b, s, 2);
-      p->LastScoresAt(b, s, 1) = tag(b, s, 3);
-      p->LastScoresAt(b, s, 2) = tag(b, s, 4);
-      p->SpareSeriesBytes1At(b, s) = tag(b, s, 5);
-      p->SpareSeriesBytes2At(b, s) = tag(b, s, 6);
-      p->LastGameMonthAt(b, s) = tag(b, s, 7);
-      p->LastGameDayAt(b, s) = tag(b, s, 8);
+      p->HomeTeams(b, s) = static_cast<std::int16_t>(1000 + b * 100 + s);
+      p->AwayTeams(b, s) = static_cast<std::int16_t>(2000 + b * 100 + s);
+      p->SeriesStarted(b, s) = static_cast<std::int16_t>(3000 + b * 100 + s);
+      p->AwayWins(b, s) = tag(b, s, 1);
+      p->HomeWins(b, s) = tag(b, s, 2);
+      p->LastScores(b, s, 1) = tag(b, s, 3);
+      p->LastScores(b, s, 2) = tag(b, s, 4);
+      p->SpareSeriesBytes1(b, s) = tag(b, s, 5);
+      p->SpareSeriesBytes2(b, s) = tag(b, s, 6);
+      p->LastGameMonth(b, s) = tag(b, s, 7);
+      p->LastGameDay(b, s) = tag(b, s, 8);
       for (int g = 1; g <= 7; ++g) {
-        p->BoxFilesAt(b, s, g).set("BOX" + std::to_string(b) + "-" + std::to_string(s) + "-" +
-                                   std::to_string(g));
-        p->GameResultsAt(b, s, g).set("R" + std::to_string(b) + "-" + std::to_string(s) + "-" +
-                                      std::to_string(g));
+        p->BoxFiles(b, s, g).set("BOX" + std::to_string(b) + "-" + std::to_string(s) + "-" +
+                                 std::to_string(g));
+        p->GameResults(b, s, g).set("R" + std::to_string(b) + "-" + std::to_string(s) + "-" +
+                                    std::to_string(g));
       }
       for (int g = 0; g <= 7; ++g) {
-        p->GameMonthsAt(b, s, g) = tag(b, s, 10 + g);
-        p->GameDaysAt(b, s, g) = tag(b, s, 20 + g);
+        p->GameMonths(b, s, g) = tag(b, s, 10 + g);
+        p->GameDays(b, s, g) = tag(b, s, 20 + g);
       }
     }
   }
