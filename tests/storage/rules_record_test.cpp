@@ -62,22 +62,22 @@ struct Placed {
 
 TEST_F(RulesRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
   RulesRecord r{};
-  r.DivisionName(1).set("Atlantic");
-  r.DivisionName(36).set("Last");
+  r.DivisionNames[1].set("Atlantic");
+  r.DivisionNames[36].set("Last");
   r.LeagueName.set("League");
   r.PeriodsPerGame = 4;
-  r.TeamFoulLimit(1) = 5;
-  r.TeamFoulLimit(2) = 4;
-  r.TeamFoulLimit(3) = 3;
-  r.FoulPenaltyStep(1) = 2;
-  r.FoulPenaltyStep(3) = 1;
+  r.TeamFoulLimits[1] = 5;
+  r.TeamFoulLimits[2] = 4;
+  r.TeamFoulLimits[3] = 3;
+  r.FoulPenalty[1] = 2;
+  r.FoulPenalty[3] = 1;
   r.StandingsModeMarker = 99;
   r.FavoriteTeams[1] = 1;
   r.FavoriteTeams[360] = 2;
   r.FavoriteTeams[720] = 3;
   r.PlayAnalysisOffenseTeam = 0x0102;
-  r.UsageGamesLevel(1) = 10;
-  r.UsageMinutesLevel(3) = 30;
+  r.UsageGamesLevels[1] = 10;
+  r.UsageMinutesLevels[3] = 30;
   r.PauseTeamsMarker = 77;
   r.PauseTeams[0] = 7;
   r.PauseTeams[1] = 255;
@@ -150,10 +150,10 @@ TEST_F(RulesRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
   base::RecordFile(path_, kRulesRecordLength).readRecord(1, back);
   EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
   const RulesRecord& cback = back;
-  EXPECT_EQ(cback.TeamFoulLimit(3), 3);
-  EXPECT_EQ(cback.FoulPenaltyStep(1), 2);
-  EXPECT_EQ(cback.UsageMinutesLevel(3), 30);
-  EXPECT_EQ(cback.DivisionName(36).rtrimmed(), "Last");
+  EXPECT_EQ(cback.TeamFoulLimits[3], 3);
+  EXPECT_EQ(cback.FoulPenalty[1], 2);
+  EXPECT_EQ(cback.UsageMinutesLevels[3], 30);
+  EXPECT_EQ(cback.DivisionNames[36].rtrimmed(), "Last");
 }
 
 TEST_F(RulesRecordFileTest, WriteKeepsTheRestOfTheSlot) {
