@@ -66,7 +66,7 @@ TEST_F(RulesFileTest, EmptyRulesFileGetsEveryDefaultAndIsSaved) {
   EXPECT_EQ(r.JumpBallRule, 0);
   EXPECT_EQ(r.GameEraMarker, 99);
   EXPECT_EQ(p.league.ScheduleFileName, "Sked.skd");
-  EXPECT_EQ(p.league.Teams[1].SeasonYear, 2015);
+  EXPECT_EQ(+p.league.Teams[1].SeasonYear, 2015);
 
   // The opening saved what it defaulted: only the record's 2668 bytes were written.
   EXPECT_EQ(base::FileLength(file(kRulesFileName)), sizeof(RulesRecord));
@@ -350,7 +350,7 @@ TEST_F(RulesFileTest, FailedFallBackReachesTheCallerAndKeepsThePreviousLeague) {
   EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
   EXPECT_EQ(p.folders.LeagueFolder, league);
   EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
-  EXPECT_EQ(p.league.Teams[1].SeasonYear, 1999);
+  EXPECT_EQ(+p.league.Teams[1].SeasonYear, 1999);
 }
 
 TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {

@@ -78,7 +78,7 @@ TEST_F(SetupFileTest, FirstStartGivesTheDefaults) {
   }
   EXPECT_EQ(s.NarratorSpeed, 10);
   EXPECT_EQ(s.NarratorStartingLineups, 1);
-  EXPECT_EQ(s.PlayByPlaySpeed, 25);
+  EXPECT_EQ(+s.PlayByPlaySpeed, 25);
   EXPECT_EQ(s.PauseBetweenPlays, 3);  // 8224 is above 10
   EXPECT_EQ(s.PlayCallHelp, 32);      // only 0 is repaired
   EXPECT_EQ(s.WatchComputerGames, 0);
@@ -90,7 +90,7 @@ TEST_F(SetupFileTest, FirstStartGivesTheDefaults) {
   EXPECT_EQ(s.EncName[2].rtrimmed(), "ZQencyclopedia 2");
   EXPECT_EQ(s.EncName[10].rtrimmed(), "ZQencyclopedia 10");
   EXPECT_EQ(s.VoiceMarker, 0);
-  EXPECT_EQ(s.NarratorVoice, 0);
+  EXPECT_EQ(+s.NarratorVoice, 0);
   EXPECT_EQ(s.BackcourtDisplay[1], 2);
   EXPECT_EQ(s.PlayerViewSortOrder[100], 2);
   EXPECT_EQ(s.PlayerViewSortOrder[0], 32);  // layout 0 has no default
@@ -196,7 +196,7 @@ TEST_F(SetupFileTest, MarkersKeepValuesAndRangeChecksRepair) {
   EXPECT_EQ(s.VolumeCrowd, 7);
   EXPECT_EQ(s.NarratorSpeed, 20);
   EXPECT_EQ(s.PbpStyle, 1);
-  EXPECT_EQ(s.PlayByPlaySpeed, 20);
+  EXPECT_EQ(+s.PlayByPlaySpeed, 20);
   EXPECT_EQ(s.PauseBetweenPlays, 0);
   EXPECT_EQ(s.PlayCallHelp, 1);
   EXPECT_EQ(s.BallSpeed, 0);
