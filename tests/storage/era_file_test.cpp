@@ -11,8 +11,8 @@
 #include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "storage/era_lookup.h"
-#include "storage/record_bytes.h"
 #include "storage/records/era_record.h"
+#include "support/record_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -4,118 +4,26 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "base/record_file.h"
 #include "storage/records/daily_lineup_record.h"
+#include "support/record_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using namespace record_bytes;
 
-Bytes FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Writes the record to slot n through the record file and returns the file's bytes from that slot on.
-template <class R>
-Bytes WriteAndReadSlot(const std::string& path, std::size_t length, const R& r, int n) {
-  {
-    base::RecordFile file(path, length);
-    file.writeRecord(n, r);
-  }
-  Bytes all = FileBytes(path);
-  auto begin = static_cast<std::size_t>(n - 1) * length;
-  EXPECT_GE(all.size(), begin + sizeof(R));
-  return Bytes(all.begin() + static_cast<std::ptrdiff_t>(begin), all.end());
-}
-
-Bytes Le16(int v) {
-  return {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>((v >> 8) & 0xFF)};
-}
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
-template <class R>
-struct FieldCase {
-  std::string name;
-  std::size_t offset;
-  Bytes expected;
-  std::function<void(R&)> set;
-};
-
-// Each case sets one field of an empty record; on disk exactly the given bytes at the given offset
-// become non-zero, so a field in the wrong place or an accessor with a wrong index shows.
-template <class R>
-void ExpectFieldsAtOffsets(const std::vector<FieldCase<R>>& cases, const std::string& path,
-                           std::size_t length) {
-  for (const FieldCase<R>& c : cases) {
-    SCOPED_TRACE(c.name);
-    R r{};
-    c.set(r);
-    Bytes slot = WriteAndReadSlot(path, length, r, 2);
-    ASSERT_EQ(slot.size(), sizeof(R));
-    for (std::size_t i = 0; i < slot.size(); ++i) {
-      bool inField = i >= c.offset && i < c.offset + c.expected.size();
-      ASSERT_EQ(slot[i], inField ? c.expected[i - c.offset] : 0) << "byte " << i;
-    }
-  }
-}
-
-// Fills a file of three slots with 0xAB, writes `r` to slot 2 and checks that every byte outside the
-// record kept its value.
-template <class R>
-void ExpectWriteKeepsRestOfSlot(const std::string& path, std::size_t length, const R& r) {
-  WriteFile(path, Bytes(3 * length, 0xAB));
-  WriteAndReadSlot(path, length, r, 2);
-  Bytes all = FileBytes(path);
-  ASSERT_EQ(all.size(), 3 * length);
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    bool inRecord = i >= length && i < length + sizeof(R);
-    ASSERT_EQ(all[i], inRecord ? 0 : 0xAB) << "byte " << i;
-  }
-}
-
-template <class R>
-void ExpectValueInitialisedIsZero() {
-  alignas(R) unsigned char buffer[sizeof(R)];
-  std::memset(buffer, 0xFF, sizeof buffer);
-  new (buffer) R{};
-  for (std::size_t i = 0; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], 0) << "byte " << i;
-}
-
-class RecordFolderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "rdd-plan-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string pathOf(const char* name) const { return (dir_ / name).string(); }
-
-  fs::path dir_;
-};
-
-using GamePlanRecordTest = RecordFolderTest;
-using DailyLineupRecordTest = RecordFolderTest;
+using GamePlanRecordTest = RecordFileTest;
+using DailyLineupRecordTest = RecordFileTest;
 
 using PlanCase = FieldCase<GamePlanRecord>;
 
 TEST_F(GamePlanRecordTest, ValueInitialisedRecordIsAllZeroBytes) {
-  ExpectValueInitialisedIsZero<GamePlanRecord>();
+  EXPECT_TRUE(ValueInitialisedIsZero<GamePlanRecord>());
 }
 
 TEST_F(GamePlanRecordTest, FieldsLieAtTheirFileOffsets) {
@@ -183,12 +91,12 @@ TEST_F(GamePlanRecordTest, FieldsLieAtTheirFileOffsets) {
       {"PlanMarker3", 3867, {99}, [](GamePlanRecord& g) { g.PlanMarker3 = 99; }},
       {"OverallPace", 3868, {4}, [](GamePlanRecord& g) { g.OverallPace = 4; }},
       {"PlanMarker4", 3869, {99}, [](GamePlanRecord& g) { g.PlanMarker4 = 99; }},
-      {"CoachPicture", 3870, Text("Auerbach.jpg" + std::string(28, ' ')),
+      {"CoachPicture", 3870, TextBytes("Auerbach.jpg" + std::string(28, ' ')),
        [](GamePlanRecord& g) { g.CoachPicture.set("Auerbach.jpg"); }},
       {"PlanMarker5", 3910, {99}, [](GamePlanRecord& g) { g.PlanMarker5 = 99; }},
-      {"UniformPictures(1) road", 3911, Text("Uni-Road-Boston.jpg" + std::string(31, ' ')),
+      {"UniformPictures(1) road", 3911, TextBytes("Uni-Road-Boston.jpg" + std::string(31, ' ')),
        [](GamePlanRecord& g) { g.UniformPictures[1].set("Uni-Road-Boston.jpg"); }},
-      {"UniformPictures(2) home", 3961, Text("Uni-Home-Boston.jpg" + std::string(31, ' ')),
+      {"UniformPictures(2) home", 3961, TextBytes("Uni-Home-Boston.jpg" + std::string(31, ' ')),
        [](GamePlanRecord& g) { g.UniformPictures[2].set("Uni-Home-Boston.jpg"); }},
       {"PlanMarker6", 4011, {99}, [](GamePlanRecord& g) { g.PlanMarker6 = 99; }},
       {"UseDailyLineups", 4012, {1}, [](GamePlanRecord& g) { g.UseDailyLineups = 1; }},
@@ -203,9 +111,9 @@ TEST_F(GamePlanRecordTest, FieldsLieAtTheirFileOffsets) {
       {"RosterInactiveDates(30,100)", 10012, Le16(1231),
        [](GamePlanRecord& g) { g.RosterInactiveDates(30, 100) = 1231; }},
       {"PlanMarker7", 10014, {99}, [](GamePlanRecord& g) { g.PlanMarker7 = 99; }},
-      {"AlsoKnownAs(3)", 10021, Text("BOS"), [](GamePlanRecord& g) { g.AlsoKnownAs[3].set("BOS"); }},
-      {"Reserved10024", 10024, Text("x"), [](GamePlanRecord& g) { g.Reserved10024.bytes[0] = 'x'; }},
-      {"Reserved11024 (last byte)", 12023, Text("y"),
+      {"AlsoKnownAs(3)", 10021, TextBytes("BOS"), [](GamePlanRecord& g) { g.AlsoKnownAs[3].set("BOS"); }},
+      {"Reserved10024", 10024, TextBytes("x"), [](GamePlanRecord& g) { g.Reserved10024.bytes[0] = 'x'; }},
+      {"Reserved11024 (last byte)", 12023, TextBytes("y"),
        [](GamePlanRecord& g) { g.Reserved11024.bytes[999] = 'y'; }},
   };
   // The seventeen team settings, one element per plan 0..10.
@@ -242,12 +150,12 @@ TEST_F(GamePlanRecordTest, FieldsLieAtTheirFileOffsets) {
                        (g.*member)[10] = 7;
                      }});
   }
-  ExpectFieldsAtOffsets(cases, pathOf(kGamePlanFileName), kGamePlanRecordLength);
+  ExpectFieldsAtOffsets(cases, path(kGamePlanFileName), kGamePlanRecordLength);
 }
 
 TEST_F(GamePlanRecordTest, WriteKeepsTheRestOfTheSlot) {
   GamePlanRecord g{};
-  ExpectWriteKeepsRestOfSlot(pathOf(kGamePlanFileName), kGamePlanRecordLength, g);
+  ExpectWriteKeepsRestOfSlot(path(kGamePlanFileName), kGamePlanRecordLength, g);
 }
 
 TEST_F(GamePlanRecordTest, CoachingFileHoldsThePlanAsRecordOne) {
@@ -256,13 +164,13 @@ TEST_F(GamePlanRecordTest, CoachingFileHoldsThePlanAsRecordOne) {
   g.PlanTeam = 12;
   g.CoverThree(4, 17) = 5;
   g.AlsoKnownAs[1].set("MNL");
-  std::string path = pathOf("Lakers.coa");
+  const std::string coa = path("Lakers.coa");
   {
-    base::RecordFile file(path, kGamePlanRecordLength);
+    base::RecordFile file(coa, kGamePlanRecordLength);
     file.writeRecord(1, g);
   }
-  EXPECT_EQ(fs::file_size(path), sizeof(GamePlanRecord));
-  base::RecordFile file(path, kGamePlanRecordLength);
+  EXPECT_EQ(fs::file_size(coa), sizeof(GamePlanRecord));
+  base::RecordFile file(coa, kGamePlanRecordLength);
   GamePlanRecord back;
   file.readRecord(1, back);
   EXPECT_EQ(std::memcmp(&back, &g, sizeof g), 0);
@@ -273,7 +181,7 @@ TEST_F(GamePlanRecordTest, CoachingFileHoldsThePlanAsRecordOne) {
 using DailyCase = FieldCase<DailyLineupRecord>;
 
 TEST_F(DailyLineupRecordTest, ValueInitialisedRecordIsAllZeroBytes) {
-  ExpectValueInitialisedIsZero<DailyLineupRecord>();
+  EXPECT_TRUE(ValueInitialisedIsZero<DailyLineupRecord>());
 }
 
 TEST_F(DailyLineupRecordTest, FieldsLieAtTheirFileOffsets) {
@@ -286,12 +194,12 @@ TEST_F(DailyLineupRecordTest, FieldsLieAtTheirFileOffsets) {
       {"InactiveDates(100)", 201, Le16(1231),
        [](DailyLineupRecord& d) { d.InactiveDates[100] = DailyDateCode(12, 31); }},
   };
-  ExpectFieldsAtOffsets(cases, pathOf(kDailyLineupFileName), kDailyLineupRecordLength);
+  ExpectFieldsAtOffsets(cases, path(kDailyLineupFileName), kDailyLineupRecordLength);
 }
 
 TEST_F(DailyLineupRecordTest, WriteKeepsTheRestOfTheSlot) {
   DailyLineupRecord d{};
-  ExpectWriteKeepsRestOfSlot(pathOf(kDailyLineupFileName), kDailyLineupRecordLength, d);
+  ExpectWriteKeepsRestOfSlot(path(kDailyLineupFileName), kDailyLineupRecordLength, d);
 }
 
 }  // namespace

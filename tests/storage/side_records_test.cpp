@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "base/record_file.h"
-#include "storage/record_bytes.h"
 #include "storage/records/address_book_record.h"
 #include "storage/records/draft_records.h"
 #include "storage/records/playoff_record.h"
 #include "storage/records/record_book_record.h"
 #include "storage/records/ticker_record.h"
+#include "support/record_bytes.h"
 
 namespace {
 
