@@ -88,15 +88,15 @@ TEST(EraEditor, ReboundsSetOffensiveReboundsAndRedisplay) {
   const ZQLOAD::EraEditResult result = ZQLOAD::ApplyEraValueEdit(r, EraBox::Reb, "45.5");
   EXPECT_TRUE(result.Stored);
   EXPECT_TRUE(result.Redisplay);
-  EXPECT_EQ(r.Reb, 45.5f);
-  EXPECT_EQ(r.OffReb, 15);  // 0.33 x 45.5 + 0.5 = 15.515
+  EXPECT_EQ(+r.Reb, 45.5f);
+  EXPECT_EQ(+r.OffReb, 15);  // 0.33 x 45.5 + 0.5 = 15.515
 
   // 0 is refused for rebounds.
   const ZQLOAD::EraEditResult zero = ZQLOAD::ApplyEraValueEdit(r, EraBox::Reb, "0");
   EXPECT_FALSE(zero.Stored);
   EXPECT_FALSE(zero.Redisplay);
-  EXPECT_EQ(r.Reb, 45.5f);
-  EXPECT_EQ(r.OffReb, 15);
+  EXPECT_EQ(+r.Reb, 45.5f);
+  EXPECT_EQ(+r.OffReb, 15);
 }
 
 }  // namespace

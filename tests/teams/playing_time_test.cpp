@@ -242,8 +242,8 @@ void AddGame(Program& p, int month, int day, int visitor, int home, const char* 
   ScheduleGameRecord& g = p.league.Schedule[static_cast<std::size_t>(++p.league.ScheduleCount)];
   g.Month = static_cast<std::uint8_t>(month);
   g.Day = static_cast<std::uint8_t>(day);
-  g.TeamsAt(1) = static_cast<std::int16_t>(visitor);
-  g.TeamsAt(2) = static_cast<std::int16_t>(home);
+  g.Teams[1] = static_cast<std::int16_t>(visitor);
+  g.Teams[2] = static_cast<std::int16_t>(home);
   g.Status.set(status);
 }
 

@@ -106,7 +106,7 @@ TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
 TEST_F(TeamPostLoadTest, NewTeamGetsDepthChartGamePlanAndRotationOnce) {
   for (int place = 1; place <= 6; ++place) regular(place, (place - 1) % 5 + 1);
   at(1).Rotation(1, 1) = 3;
-  p.teamSlots.GamePlans[kTeam].RotationByPosition[0][0][0] = 4;
+  p.teamSlots.GamePlans[kTeam].RotationByPosition(1, 1, 1) = 4;
 
   RefreshDepthChartAndGamePlan(p);
   RegenerateSpecialLineupsOnce(p);
@@ -116,7 +116,7 @@ TEST_F(TeamPostLoadTest, NewTeamGetsDepthChartGamePlanAndRotationOnce) {
   EXPECT_EQ(p.teamSlots.GamePlans[kTeam].PlanVersion, kGamePlanVersion);
   EXPECT_EQ(at(1).DepthRank[1], 6);  // the best point guard
   EXPECT_EQ(at(1).Rotation(1, 1), 0);
-  EXPECT_EQ(p.teamSlots.GamePlans[kTeam].RotationByPosition[0][0][0], 0);
+  EXPECT_EQ(p.teamSlots.GamePlans[kTeam].RotationByPosition(1, 1, 1), 0);
   EXPECT_GT(specialLineupEntries(), 0);
 
   // With the markers in place the team keeps its own depth chart, lineups and rotation.
