@@ -120,6 +120,7 @@ struct PossessionState {
   std::int32_t ThreePointChance = 0;
   std::int16_t TwoPointAdjustment = 0;
   std::int16_t ThreePointAdjustment = 0;
+  std::int32_t FreeThrowChance = 0;
 
   // The defensive coverage of the play.
   std::array<std::int32_t, 7> CoverageTermSum{};  // terms 1..6
