@@ -93,6 +93,14 @@ struct GameState {
   int TechnicalShootingSide = 0;
   int FastbreakThree = 0;
   int FastbreakNoAssist = 0;
-  int FirstPlayOfPeriod = 0;     // 1 when the play starts with the full period time on the clock
-  BySidePlace<int> CourtSpot{};  // spot code of each player: 1xx inside, 2xx outside, 3xx three range
+  int FoulAwayFromBall = 0;       // the step's non-shooting foul is away from the ball
+  int NextPeriodDefenseSide = 2;  // the side that began the period on defense; the alternating arrow
+  int FirstPlayOfPeriod = 0;      // 1 when the play starts with the full period time on the clock
+  BySidePlace<int> CourtSpot{};
+  // Strategy of each side read by the booking: quick fouls (above 0 = set to foul, 1 = at once), the
+  // steal gamble (1 = gamble for steals, 2 or more = foul), playing for the last shot (1).
+  BySide<int> QuickFoul{}, StealFoul{}, LastShot{};
+  // 1 = the defense double-teams that player (of the side on offense) inside, outside, at the arc.
+  BySidePlace<int> DoubleTeamInside{}, DoubleTeamOutside{},
+      DoubleTeamThree{};  // spot code of each player: 1xx inside, 2xx outside, 3xx three range
 };
