@@ -20,7 +20,9 @@
 #include "program/league_state.h"
 #include "program/narration_state.h"
 #include "program/phrase_state.h"
+#include "program/possession_state.h"
 #include "program/power_rankings_state.h"
+#include "program/presentation.h"
 #include "program/ratings_state.h"
 #include "program/settings_state.h"
 #include "program/shell_state.h"
@@ -47,8 +49,12 @@ struct Program {
   BookingState booking;              // the game counters and the booking's per-play values
   NarrationState narration;          // the play-by-play lines of the step and the narrators' flags
   GameLog gameLog;                   // the event log and the scoring plays
+  PossessionState possession;        // the possession step's per-step values and counters
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.
   std::unique_ptr<base::UserPrompts> prompts = std::make_unique<base::ScriptedPrompts>();
+  // The game screen, sound, speech and internet peer as the engine sees them; presents nothing until
+  // a game screen installs its own.
+  std::unique_ptr<GamePresentation> presentation = std::make_unique<NullPresentation>();
 };
