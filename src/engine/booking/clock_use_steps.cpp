@@ -41,16 +41,16 @@ void NewSetUp(Program& p) {
   GameState& g = p.game;
   p.booking.NoShotYet = 1;
   g.Situation = "OFFENSE";
-  g.InboundSpot = 0;
+  p.possession.InboundSpot = 0;
   p.booking.BackcourtStart = 0;
   g.BallHandler = 0;
-  g.BallHandlerSlot = 0;
+  p.possession.BallHandlerSlot = 0;
 }
 
 void MirrorInboundSpot(Program& p) {
   static constexpr int kMirror[5] = {0, 4, 3, 2, 1};
   static constexpr int kBackcourt[5] = {0, 1, 1, 0, 0};
-  int& spot = p.game.InboundSpot;
+  int& spot = p.possession.InboundSpot;
   if (spot >= 1 && spot <= 4) {
     p.booking.BackcourtStart = static_cast<std::int16_t>(kBackcourt[spot]);
     spot = kMirror[spot];
@@ -87,7 +87,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   if (inbound) {
     MirrorInboundSpot(p);
   } else {
-    g.InboundSpot = 2;
+    p.possession.InboundSpot = 2;
   }
   SwapSides(g);
   g.ShotClock = FullShotClock(p);
@@ -119,7 +119,7 @@ Flow BookClockUseStep(Program& p) {
       return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
     }
     if (result == "MOVE-UP-ST") {
-      g.InboundSpot = 0;
+      p.possession.InboundSpot = 0;
       g.PlayResult = "ST";
       EventCode(p, "ST");
       BookStolenBall(p);
@@ -135,13 +135,13 @@ Flow BookClockUseStep(Program& p) {
 
   // The throw-in.
   const int quiet = Roll(p, 10);
-  if (!(result == "IN-EASY" && quiet <= 9 && g.InboundSpot > 2)) {
+  if (!(result == "IN-EASY" && quiet <= 9 && p.possession.InboundSpot > 2)) {
     Roll(p, 3);  // the game-flow commentary's chance; the commentary is the possession narrators'
     // The throw-in and the ball brought up are narrated by the possession narrators.
   }
   if (result == "IN-EASY") {
     NewSetUp(p);
-    g.InboundPhase = 0;
+    p.possession.InboundPhase = 0;
     return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
   }
   if (result == "IN-OB") {
@@ -167,8 +167,9 @@ Flow BookClockUseStep(Program& p) {
   g.ShotClock = FullShotClock(p);
   if (PeriodUsedUp(p)) return Flow::Ended;
   g.OffenseCall.clear();
-  p.booking.BackcourtStart = static_cast<std::int16_t>(g.InboundSpot < 3 || g.InboundSpot > 4 ? 1 : 0);
-  g.InboundSpot = 0;
+  p.booking.BackcourtStart =
+      static_cast<std::int16_t>(p.possession.InboundSpot < 3 || p.possession.InboundSpot > 4 ? 1 : 0);
+  p.possession.InboundSpot = 0;
   return Flow::Continue;
 }
 

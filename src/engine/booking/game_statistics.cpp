@@ -59,7 +59,7 @@ bool PeriodUsedUp(const Program& p) { return p.game.GameClock - p.game.PlayTimeU
 void FindScorerSlot(Program& p) {
   GameState& g = p.game;
   for (int j = 1; j <= 5; ++j) {
-    if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) g.BallHandlerSlot = j;
+    if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) p.possession.BallHandlerSlot = j;
   }
 }
 
@@ -68,13 +68,19 @@ void BookScorerPoints(Program& p, int points) {
   BookingState& b = p.booking;
   const int off = g.OffenseSide;
   const int scorer = g.BallHandler;
-  if (g.BallHandlerSlot >= 0 && g.BallHandlerSlot <= 5) {
-    auto& slotPoints = b.PointsByCourtSlot[static_cast<std::size_t>(g.BallHandlerSlot)][off][scorer];
+  if (p.possession.BallHandlerSlot >= 0 && p.possession.BallHandlerSlot <= 5) {
+    auto& slotPoints =
+        b.PointsByCourtSlot[static_cast<std::size_t>(p.possession.BallHandlerSlot)][off][scorer];
     slotPoints = static_cast<std::int16_t>(slotPoints + points);
   }
   b.DroughtTime[off] = 0;
   b.PeriodPoints[off][scorer] = static_cast<std::int16_t>(b.PeriodPoints[off][scorer] + points);
   p.teamSlots.Player(off, scorer).PeriodPoints(b.StatPeriod, kGameSet) += points;
+}
+
+void ChargePersonalFoul(Program& p, int side, int player) {
+  ++GameLine(p, side, player).PersonalFouls;
+  if (player >= 1 && player < GameState::kPlaces) ++p.possession.PersonalFouls[side][player];
 }
 
 void BookRebound(Program& p) {

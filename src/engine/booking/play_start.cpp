@@ -27,7 +27,8 @@ void Complete(std::string& name, const SurnameCompletion& completion) {
 }
 
 bool IsShotResult(const std::string& r, bool three) {
-  return three ? (r == "G3" || r == "M3" || r == "G3F" || r == "M3F") : (r == "G" || r == "M" || r == "GF" || r == "MF");
+  return three ? (r == "G3" || r == "M3" || r == "G3F" || r == "M3F")
+               : (r == "G" || r == "M" || r == "GF" || r == "MF");
 }
 
 void RollShootingForm(Program& p) {
@@ -35,7 +36,8 @@ void RollShootingForm(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot) {
       const int player = p.game.OnCourt[side][slot];
-      double& form = p.teamSlots.ShootingForm[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+      double& form =
+          p.teamSlots.ShootingForm[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
       form = 0;
       if (Roll(p, 5) == 1) {
         const double a = ZQLOAD::RandomFraction(p);
@@ -71,7 +73,7 @@ void RareMisses(Program& p) {
   BookingState& b = p.booking;
   auto candidate = [&](int threeDraw) {
     const std::string& c = g.OffenseCall;
-    return !g.ShotBlocked && (g.PlayResult == "M" || g.PlayResult == "M3") &&
+    return !p.possession.ShotBlocked && (g.PlayResult == "M" || g.PlayResult == "M3") &&
            (c == "DRIVE" || c == "INSIDE" || c == "OUTSIDE" || (c == "THREE" && threeDraw == 1));
   };
   b.ShotStuck = 0;
@@ -88,15 +90,17 @@ void AltercationCheck(Program& p) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int first = Roll(p, 10);
-  if (first != 1 || g.InboundSpot >= 1 || g.MoveUpPhase == 1 || (g.Situation != "DEFENSE" && g.Situation != "OFFENSE")) {
+  if (first != 1 || p.possession.InboundSpot >= 1 || g.MoveUpPhase == 1 ||
+      (g.Situation != "DEFENSE" && g.Situation != "OFFENSE")) {
     return;
   }
   if (g.TechnicalFreeThrow == 1) return;
   const int early = Roll(p, 3);
   if (early == 1 && g.Period == 1) return;
   const int periodClock = rules.MinutesPerPeriod * 600;
-  if (!(g.GameClock < periodClock - 1200 && g.QuickFoul[1] < 1 && g.QuickFoul[2] < 1 && g.StealFoul[1] != 1 &&
-        g.StealFoul[2] != 1 && g.AvailablePlayers[1] > 9 && g.AvailablePlayers[2] > 9 && g.GameClock > 599)) {
+  if (!(g.GameClock < periodClock - 1200 && p.possession.QuickFoul[1] < 1 && p.possession.QuickFoul[2] < 1 &&
+        p.possession.StealFoul[1] != 1 && p.possession.StealFoul[2] != 1 &&
+        p.possession.AvailablePlayers[1] > 9 && p.possession.AvailablePlayers[2] > 9 && g.GameClock > 599)) {
     return;
   }
   int lowest[3] = {0, 10, 10};
@@ -142,7 +146,7 @@ void PerPlayCopies(Program& p) {
   NarrationState& n = p.narration;
   b.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
   b.PlaySituation = g.Situation;
-  b.PlayBallHandlerSlot = static_cast<std::int16_t>(g.BallHandlerSlot);
+  b.PlayBallHandlerSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);
   b.LastOffenseCall = g.OffenseCall;
   b.NarrationOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
   b.NarrationDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
@@ -222,7 +226,8 @@ void SetSideNames(Program& p) {
   names[2] = teamName(2);
   for (const char* ending : {" C", " L"}) {
     for (int side = 1; side <= 2; ++side) {
-      if (names[side].size() >= 2 && vb::Right(names[side], 2) == ending) names[side].resize(names[side].size() - 2);
+      if (names[side].size() >= 2 && vb::Right(names[side], 2) == ending)
+        names[side].resize(names[side].size() - 2);
     }
   }
   if (names[1] == names[2]) {
@@ -235,15 +240,17 @@ void CheckBallHandler(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const int off = g.OffenseSide;
-  bool redraw = g.BallHandlerSlot == 0 || g.BallHandler == 0;
+  bool redraw = p.possession.BallHandlerSlot == 0 || g.BallHandler == 0;
   if (!redraw) {
     const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
-    redraw = player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(off)] ||
-             p.teamSlots.PlayerInactive[static_cast<std::size_t>(off)][static_cast<std::size_t>(g.BallHandler)] == 1;
+    redraw =
+        player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(off)] ||
+        p.teamSlots.PlayerInactive[static_cast<std::size_t>(off)][static_cast<std::size_t>(g.BallHandler)] ==
+            1;
   }
   if (redraw) {
-    g.BallHandlerSlot = Roll(p, 5);
-    g.BallHandler = g.OnCourt[off][g.BallHandlerSlot];
+    p.possession.BallHandlerSlot = Roll(p, 5);
+    g.BallHandler = g.OnCourt[off][p.possession.BallHandlerSlot];
     const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
     n.BallHandlerName = pbp::PlainName(player);
     Complete(n.BallHandlerName, kSurnameCompletions[0]);
@@ -281,8 +288,13 @@ void TallyPlay(Program& p) {
   if (type == 0 || g.BallHandler <= 0) return;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const PlayerRecord& handler = p.teamSlots.Player(off, g.BallHandler);
-  const int ratings[7] = {0, handler.InsideRating, handler.DriveRating, handler.InsideRating,
-                          handler.OutsideRating, handler.ThreeRating, handler.FastbreakRating};
+  const int ratings[7] = {0,
+                          handler.InsideRating,
+                          handler.DriveRating,
+                          handler.InsideRating,
+                          handler.OutsideRating,
+                          handler.ThreeRating,
+                          handler.FastbreakRating};
   ++b.PlayTypeCount[static_cast<std::size_t>(type)];
   b.PlayTypeRatingSum[static_cast<std::size_t>(type)] += ratings[type];
   int j = 0;
@@ -290,7 +302,7 @@ void TallyPlay(Program& p) {
     if (g.OnCourt[off][slot] == g.BallHandler) j = slot;
   }
   if (j == 0) return;
-  const PlayerRecord& ballDefender = p.teamSlots.Player(def, std::clamp(g.BallDefender, 0, 31));
+  const PlayerRecord& ballDefender = p.teamSlots.Player(def, std::clamp(p.possession.BallDefender, 0, 31));
   ++b.SlotPlayCount[j][type];
   b.SlotDefManSum[j][type] += ballDefender.ManDefense;
   b.SlotDefInSum[j][type] += ballDefender.InsideDefense;
@@ -302,7 +314,7 @@ void TallyPlay(Program& p) {
     const int defender = defSlot >= 1 && defSlot <= 5 ? g.OnCourt[def][defSlot] : 0;
     const int option = g.ShotOption[off][g.OnCourt[off][k]];
     const PlayerRecord& d = p.teamSlots.Player(def, defender);
-    if (defender != g.BallDefender) {
+    if (defender != p.possession.BallDefender) {
       if (option == 1) {
         b.HelpDefManInside[k][type] += d.ManDefense;
         b.HelpDefInInside[k][type] += d.InsideDefense;
@@ -312,7 +324,7 @@ void TallyPlay(Program& p) {
       }
     }
     if (type <= 5) {
-      if (defender == g.BallDefender) {
+      if (defender == p.possession.BallDefender) {
         ++b.OnBallMatchups[k][type];
       } else if (option == 1) {
         ++b.OffBallInsideMatchups[k][type];
@@ -335,7 +347,7 @@ void TallyFastbreak(Program& p) {
 void StartPlay(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
-  b.LastShotBlocked = g.ShotBlocked ? "Y" : "N";
+  b.LastShotBlocked = p.possession.ShotBlocked ? "Y" : "N";
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
   b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
   b.PlayOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
@@ -345,12 +357,12 @@ void StartPlay(Program& p) {
     if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600 && g.Period > 1) b.SaveLabel = "TIME";
   }
   if (g.OffenseCall == "FASTBREAK") {
-    b.FastbreakLeaderSlot = static_cast<std::int16_t>(g.BallHandlerSlot);
+    b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);
     if (g.PasserSlot > 0) b.FastbreakLeaderSlot = static_cast<std::int16_t>(g.PasserSlot);
   }
   b.HelpDefenderSlot = 0;
   RollShootingForm(p);
-  if (g.Situation == "OFFREB" && g.ReboundState > 0) g.ShotAssisted = false;
+  if (g.Situation == "OFFREB" && p.possession.ReboundState > 0) g.ShotAssisted = false;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   b.FirstHalfFlag = static_cast<std::int16_t>((periods == 4 && g.Period == 2) || g.Period == 1 ? 1 : 0);
   b.DroughtTimeBefore = b.DroughtTime;
@@ -368,7 +380,7 @@ void StartPlay(Program& p) {
   pbp::ClearBuffer(p);
   g.PlayGridCall = 0;
   b.BackcourtStart = 0;
-  g.InboundSpotBefore = g.InboundSpot;
+  g.InboundSpotBefore = p.possession.InboundSpot;
   AltercationCheck(p);
   TallyPlay(p);
   CheckBallHandler(p);

@@ -116,29 +116,29 @@ Flow BookOffensiveFoul(Program& p) {
   BookingState& b = p.booking;
   NarrationState& n = p.narration;
   const RulesRecord& rules = p.league.LeagueRules;
-  g.InboundSpot = 4;
+  p.possession.InboundSpot = 4;
   g.Fouler = g.BallHandler;
   g.FoulerSide = g.OffenseSide;
   StatLine& line = GameLine(p, g.FoulerSide, g.Fouler);
   const std::string ord = Ordinal(p, line.PersonalFouls + 1);
-  if (b.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+  if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
     n.FoulerName = n.BallHandlerName;
     static constexpr int kForms[11] = {0, 1, 8, 3, 4, 8, 5, 6, 7, 8, 8};
     int draw = Roll(p, 10);
     pbp::NewLine(p, FoulCountLine(draw, ord, line.PersonalFouls + 1, n.FoulerName, kForms));
   }
   const int side = g.OffenseSide;
-  if (rules.OffensiveFoulTeamFoul == 1) ++b.PersonalFouls[side];
+  if (rules.OffensiveFoulTeamFoul == 1) ++p.possession.PersonalFouls[side][0];
   ++line.Turnovers;
   ++b.SideTurnovers[side];
   ++b.PeriodTurnovers[side][g.BallHandler];
-  ++line.PersonalFouls;
+  ChargePersonalFoul(p, side, g.BallHandler);
   g.OffenseSide = g.DefenseSide;
   g.DefenseSide = OtherSide(g.OffenseSide);
   g.OffenseCall.clear();
   if (rules.OffensiveFoulTeamFoul != 1) return Flow::Continue;
 
-  const int teamFouls = b.PersonalFouls[g.FoulerSide];
+  const int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
   if (teamFouls < rules.TeamFoulLimit(1) && rules.OffensiveFoulOneShot == 1) {
     g.PlayResult = "F1";
   } else if (teamFouls >= rules.TeamFoulLimit(1) && rules.OffensiveFoulOnePlusOne == 1) {
@@ -147,7 +147,7 @@ Flow BookOffensiveFoul(Program& p) {
     return Flow::Continue;
   }
   int slot = 0;
-  const int offenderSlot = g.BallHandlerSlot;
+  const int offenderSlot = p.possession.BallHandlerSlot;
   int shooter = DrawWeightedPlayer(p, g.OffenseSide, slot, [&] {
     int s = Roll(p, 5);
     int d = Roll(p, 10);
@@ -157,7 +157,7 @@ Flow BookOffensiveFoul(Program& p) {
     return s;
   });
   g.BallHandler = shooter;
-  g.BallHandlerSlot = slot;
+  p.possession.BallHandlerSlot = slot;
   const std::string name = shooter > 0 ? pbp::PlainName(p.teamSlots.Player(g.OffenseSide, shooter)) : "";
   if (g.PlayResult == "F1") {
     b.FreeThrowsAwarded = 1;
@@ -211,8 +211,8 @@ void BookAssist(Program& p, bool skipScorer) {
 void BookAndOneFoul(Program& p) {
   GameState& g = p.game;
   if (g.FoulerSide < 1 || g.FoulerSide > 2) return;
-  ++GameLine(p, g.FoulerSide, g.Fouler).PersonalFouls;
-  ++p.booking.PersonalFouls[g.FoulerSide];
+  ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
+  ++p.possession.PersonalFouls[g.FoulerSide][0];
 }
 
 }  // namespace
@@ -267,7 +267,7 @@ Flow BookMadeFieldGoal(Program& p) {
     BookAssist(p, false);
     if (n.GoaltendingCalled == 1) {
       g.Situation = "DEADBALL-DEFENSE";
-      g.InboundSpot = 4;
+      p.possession.InboundSpot = 4;
       g.ShotClock = FullShotClock(p);
     }
   } else {
@@ -321,7 +321,7 @@ Flow BookMadeFreeThrow(Program& p) {
   if (PeriodUsedUp(p)) return Flow::Ended;
   if (g.OffenseCall == "SHOOT1" && g.TechnicalFreeThrow == 1) {
     TechnicalPossession(p);
-    g.InboundSpot = 2;
+    p.possession.InboundSpot = 2;
   }
   return Flow::Continue;
 }
@@ -342,7 +342,7 @@ Flow BookMissedFreeThrow(Program& p) {
   if (g.ReboundOutOfBounds == 1) {
     const int defense = g.DefenseSide;
     ++p.booking.TeamRebounds[static_cast<std::size_t>(defense - 1)];
-    g.InboundSpot = 4;
+    p.possession.InboundSpot = 4;
   }
   return Flow::Continue;
 }
@@ -356,8 +356,8 @@ Flow BookNonShootingFoul(Program& p) {
 
 Flow BookFouledMiss(Program& p) {
   GameState& g = p.game;
-  if (g.FoulerSide >= 1 && g.FoulerSide <= 2) ++GameLine(p, g.FoulerSide, g.Fouler).PersonalFouls;
-  ++p.booking.PersonalFouls[g.DefenseSide];
+  if (g.FoulerSide >= 1 && g.FoulerSide <= 2) ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
+  ++p.possession.PersonalFouls[g.DefenseSide][0];
   g.OffenseCall.clear();
   return Flow::Continue;
 }
@@ -403,13 +403,13 @@ Flow BookMissedShot(Program& p) {
 
   // A loose ball, about 7 misses in 100 outside the last two minutes of a period.
   int chance = 7;
-  if (g.GameClock < 1200 || g.QuickFoul[1] == 1 || g.QuickFoul[2] == 1 || g.StealFoul[1] == 1 ||
-      g.StealFoul[2] == 1) {
+  if (g.GameClock < 1200 || p.possession.QuickFoul[1] == 1 || p.possession.QuickFoul[2] == 1 ||
+      p.possession.StealFoul[1] == 1 || p.possession.StealFoul[2] == 1) {
     chance = 0;
   }
   if (g.ReboundOutOfBounds == 1) {
     chance = 0;
-    g.InboundSpot = 4;
+    p.possession.InboundSpot = 4;
   }
   if (Roll(p, 100) <= chance && g.Rebounder > 0) {
     g.PlayResult = "LOOSE-OFF";
@@ -419,7 +419,7 @@ Flow BookMissedShot(Program& p) {
   const std::string outcome = g.PlayResult;
   if (outcome == "OFFENSE-BASKET-INTERFERENCE") {
     g.Situation = "DEADBALL-DEFENSE";
-    g.InboundSpot = 4;
+    p.possession.InboundSpot = 4;
     g.ShotClock = FullShotClock(p);
     g.OffenseSide = g.DefenseSide;
     g.DefenseSide = OtherSide(g.OffenseSide);
@@ -429,7 +429,7 @@ Flow BookMissedShot(Program& p) {
       pbp::NewLine(p, "we'll have a jump ball");
     } else if (rules.JumpBallRule == 1) {
       g.Situation = "DEADBALL-DEFENSE";
-      g.InboundSpot = three ? 2 : 3;
+      p.possession.InboundSpot = three ? 2 : 3;
       g.OffenseSide = g.NextPeriodDefenseSide;
       g.DefenseSide = OtherSide(g.OffenseSide);
       g.NextPeriodDefenseSide = g.DefenseSide;
@@ -442,7 +442,7 @@ Flow BookMissedShot(Program& p) {
     if (g.Rebounder >= 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) BookRebound(p);
     if (g.ReboundOutOfBounds == 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
       ++b.TeamRebounds[static_cast<std::size_t>(g.ReboundSide - 1)];
-      g.InboundSpot = 4;
+      p.possession.InboundSpot = 4;
     }
     // The shot clock starts again after a rebound where the league resets it.
     if (rules.ReboundReset != 0) g.ShotClock = rules.ReboundReset * 10;
@@ -451,7 +451,7 @@ Flow BookMissedShot(Program& p) {
     ++b.SideTurnovers[lost];
     ++b.TeamTurnovers[lost];
     if (g.ReboundSide == g.DefenseSide && g.Rebounder >= 1) BookRebound(p);
-    g.InboundSpot = 4;
+    p.possession.InboundSpot = 4;
     // The fouler is picked by the coach's fouler search among the offense (not part of the booking).
     g.FoulerSide = g.OffenseSide;
     const int r = Roll(p, 3);
@@ -461,7 +461,7 @@ Flow BookMissedShot(Program& p) {
     g.DefenseSide = OtherSide(g.OffenseSide);
   } else if (outcome == "LOOSE-DEF") {
     if (g.ReboundSide == g.OffenseSide && g.Rebounder >= 1) BookRebound(p);
-    g.InboundSpot = 2;
+    p.possession.InboundSpot = 2;
     g.FoulerSide = g.DefenseSide;
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.DefenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
@@ -487,15 +487,15 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
   if (g.FoulerSide < 1 || g.FoulerSide > 2) return;
   StatLine& line = GameLine(p, g.FoulerSide, g.Fouler);
   const int count = line.PersonalFouls + 1;
-  if (b.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+  if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
     b.FoulCountOrdinal = Ordinal(p, count);
     static constexpr int kForms[11] = {0, 1, 2, 3, 4, 8, 5, 6, 7, 8, 8};
     const int draw = Roll(p, 10);
     pbp::NewLine(p, FoulCountLine(draw, b.FoulCountOrdinal, count, p.narration.FoulerName, kForms));
   }
-  ++line.PersonalFouls;
+  ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
 
-  int teamFouls = b.PersonalFouls[g.FoulerSide];
+  int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
   if (g.Period > rules.PeriodsPerGame && rules.PeriodsPerGame >= 3) teamFouls += 2;
   int code = -1;
   if (teamFouls >= rules.TeamFoulLimit(3)) {
@@ -530,7 +530,7 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
     if (Roll(p, 2) == 1) pbp::SetLine(p, fouled + " will shoot one");
     pbp::SetSide(p, g.OffenseSide);
   }
-  ++b.PersonalFouls[g.FoulerSide];
+  ++p.possession.PersonalFouls[g.FoulerSide][0];
 }
 
 Flow BookResult(Program& p) {

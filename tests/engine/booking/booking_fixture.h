@@ -63,7 +63,7 @@ inline std::unique_ptr<Program> GameProgram() {
   g.ShotClock = 240;
   g.PlayTimeUsed = 100;
   g.BallHandler = 3;
-  g.BallHandlerSlot = 3;
+  p->possession.BallHandlerSlot = 3;
   p->narration.BallHandlerName = "Clark";
   p->booking.StatPeriod = 1;
   p->booking.PlayOffenseSide = 1;

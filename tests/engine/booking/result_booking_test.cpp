@@ -71,7 +71,7 @@ TEST(MadeFieldGoal, AnAndOneCountsTheAssistOnCourtWithoutTheScorer) {
     std::int16_t share = p.teamSlots.Player(1, 3).AssistShareBase;
     EXPECT_EQ(share, andOne ? 0 : 1);
     EXPECT_EQ(+Line(p, 2, 4).PersonalFouls, andOne ? 1 : 0);
-    EXPECT_EQ(p.booking.PersonalFouls[2], andOne ? 1 : 0);
+    EXPECT_EQ(p.possession.PersonalFouls[2][0], andOne ? 1 : 0);
     EXPECT_EQ(p.game.OffenseCall, "");
   }
 }
@@ -128,7 +128,7 @@ TEST(MadeFieldGoal, GoaltendingOnATwoGivesTheDefenseTheBall) {
   p.narration.PeriodPointsNarrated = 1;
   booking::BookMadeFieldGoal(p);
   EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
-  EXPECT_EQ(p.game.InboundSpot, 4);
+  EXPECT_EQ(p.possession.InboundSpot, 4);
   EXPECT_EQ(p.game.ShotClock, 240);
 }
 
@@ -184,13 +184,13 @@ TEST(FreeThrow, LastTechnicalFreeThrowKeepsTheBallForTheShootingSide) {
     p.game.TechnicalFreeThrow = 1;
     p.game.TechnicalShootingSide = 2;
     p.game.OffenseSide = 1;
-    p.game.InboundSpot = 3;
+    p.possession.InboundSpot = 3;
     booking::BookResult(p);
     EXPECT_EQ(Lines(p), "Chicago will get the ball\n");
     EXPECT_EQ(p.game.OffenseSide, 2);
     EXPECT_EQ(p.game.DefenseSide, 1);
     EXPECT_EQ(p.game.Situation, "OFFENSE");
-    EXPECT_EQ(p.game.InboundSpot, std::string(result) == "FTG" ? 2 : 3);
+    EXPECT_EQ(p.possession.InboundSpot, std::string(result) == "FTG" ? 2 : 3);
   }
 }
 
@@ -215,7 +215,7 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   p.game.ReboundOutOfBounds = 1;
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.booking.TeamRebounds[1], 1);
-  EXPECT_EQ(p.game.InboundSpot, 4);
+  EXPECT_EQ(p.possession.InboundSpot, 4);
   // With the clock run out the period ends without a rebound.
   p.game.PlayResult = "FTM";
   p.game.PlayTimeUsed = p.game.GameClock;
@@ -236,19 +236,19 @@ TEST(Fouls, NonShootingFoulsAndFouledMisses) {
   booking::BookResult(p);
   EXPECT_EQ(p.game.ShotClock, 240);
   EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 2);
-  EXPECT_EQ(p.booking.PersonalFouls[2], 2);
+  EXPECT_EQ(p.possession.PersonalFouls[2][0], 2);
   p.game.PlayResult = "M3F";
   p.game.OffenseCall = "THREE";
   booking::BookResult(p);
   EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 3);
-  EXPECT_EQ(p.booking.PersonalFouls[2], 3);
+  EXPECT_EQ(p.possession.PersonalFouls[2][0], 3);
   EXPECT_EQ(+Line(p, 1, 3).FieldGoalsAttempted, 0);
   EXPECT_EQ(p.game.OffenseCall, "");
   // A foul whose play used up the period is booked, then the period ends.
   p.game.PlayResult = "F1";
   p.game.PlayTimeUsed = p.game.GameClock;
   EXPECT_EQ(booking::BookResult(p), Flow::Ended);
-  EXPECT_EQ(p.booking.PersonalFouls[2], 4);
+  EXPECT_EQ(p.possession.PersonalFouls[2][0], 4);
   p.game.PlayResult = "SHOTCLOCK";
   EXPECT_EQ(booking::BookResult(p), Flow::Ended);
 }
@@ -292,9 +292,9 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   EXPECT_EQ(Lines(p), "number 3 for Clark\n");
   EXPECT_EQ(+Line(p, 1, 3).PersonalFouls, 3);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 1);
-  EXPECT_EQ(p.booking.PersonalFouls[1], 0);  // not a team foul under these rules
+  EXPECT_EQ(p.possession.PersonalFouls[1][0], 0);  // not a team foul under these rules
   EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.game.InboundSpot, 4);
+  EXPECT_EQ(p.possession.InboundSpot, 4);
   EXPECT_EQ(p.game.PlayResult, "OF");
 
   // Counted as a team foul with the one-shot option: the fouled side shoots one.
@@ -304,13 +304,13 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   q.league.LeagueRules.OffensiveFoulOneShot = 1;
   q.game.PlayResult = "OF";
   q.game.FoulAwayFromBall = 1;
-  q.booking.EjectedInGame[1][3] = 1;  // no foul-count line for an ejected fouler
+  q.possession.EjectedInGame[1][3] = 1;  // no foul-count line for an ejected fouler
   Script(q, {{4, 5}, {1, 10}, {1, 1200}, {1, 2}});
   booking::BookResult(q);
   EXPECT_EQ(q.game.PlayResult, "F1");
-  EXPECT_EQ(q.booking.PersonalFouls[1], 1);
+  EXPECT_EQ(q.possession.PersonalFouls[1][0], 1);
   EXPECT_EQ(q.game.BallHandler, 4);
-  EXPECT_EQ(q.game.BallHandlerSlot, 4);
+  EXPECT_EQ(q.possession.BallHandlerSlot, 4);
   EXPECT_EQ(q.booking.FreeThrowsAwarded, 1);
   EXPECT_EQ(Lines(q), "Quinn will shoot one\n");
   EXPECT_EQ(q.narration.PbpLineCode[1], 2);
@@ -334,7 +334,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   EXPECT_EQ(+line.ThreesAttempted, 8);
   EXPECT_EQ(p.game.PlayResult, "REB");
   EXPECT_EQ(p.booking.TeamRebounds[1], 1);
-  EXPECT_EQ(p.game.InboundSpot, 4);
+  EXPECT_EQ(p.possession.InboundSpot, 4);
   EXPECT_EQ(p.game.OffenseCall, "");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
@@ -356,8 +356,8 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   p.game.PlayResult = "M";
   p.game.Rebounder = 5;
   p.game.ReboundSide = 1;
-  p.booking.PersonalFouls[1] = 5;  // at the limit: two shots
-  p.rng.script(0.99f);             // U: no cold line
+  p.possession.PersonalFouls[1][0] = 5;  // at the limit: two shots
+  p.rng.script(0.99f);                   // U: no cold line
   Script(p, {{2, 3},
              {3, 3},  // R, K
              {7, 100},
@@ -377,7 +377,7 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   EXPECT_EQ(p.game.OffenseSide, 2);
   EXPECT_EQ(p.game.BallHandler, 2);
   EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
-  EXPECT_EQ(p.booking.PersonalFouls[1], 6);
+  EXPECT_EQ(p.possession.PersonalFouls[1][0], 6);
   EXPECT_EQ(Lines(p), "his 1st\nOwens will shoot two\n");
 }
 
@@ -389,7 +389,7 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   p.game.Rebounder = 5;
   p.game.ReboundSide = 1;
   p.game.Fouler = 1;
-  p.booking.PersonalFouls[2] = 7;
+  p.possession.PersonalFouls[2][0] = 7;
   p.rng.script(0.99f);
   Script(p, {{2, 3}, {3, 3}, {1, 100}, {1, 3}, {3, 3}, {2, 5}, {1, 1200}, {3, 10}});
   booking::BookMissedShot(p);
