@@ -76,6 +76,16 @@ struct PossessionState {
   BySidePlace<int> StoredUsageLevels{};
   std::string NeutralCourt = "N";  // "Y" on a neutral court
 
+  // The coaches' rebounding settings per side: 0 "Normal", 1 "Strong", 2 "Light".
+  BySide<int> CrashBoardsOffense{}, CrashBoardsDefense{};
+  // What the booking leaves for the hand-over of possession.
+  int TeamRebound = 0;              // 1 = the rebound went to a side without a player
+  int ReboundSettled = 0;           // 1 = the booking already gave the ball to the play's defense
+  int BookingPossessionChange = 0;  // 1 = the booking already handed the ball over after a loose ball
+  int LaneViolationMiss = 0;        // 1 = a lane violation on a missed free throw: it is shot again
+  int LaneViolationMake = 0;        // 1 = a lane violation on a made free throw, which counts
+  int FreeThrowSub = 0;             // the substitute chosen for the free-throw shooter, 0 = none
+
   // --- The game screen's controls that the step reads (set by the windows) ---
   bool ForceFreeThrowMiss = false;     // "Intentionally Miss FT"
   std::string FakeResultsText;         // a result code forced by the test frame; empty = none
@@ -104,6 +114,13 @@ struct PossessionState {
   int BallHandlerSlot = 0;
   BySide<int> OffPositionPenalty{};
   int AfterStoppage = 0;
+  std::string LastPlayResult;  // the result of the previous step
+  // Free throws outside the ordinary foul logic (technical, flagrant, fight): 1 while pending, the
+  // player who shoots them, the side that has the ball afterwards.
+  int TechnicalFreeThrowShooter = 0;
+  int TechnicalPossessionSide = 0;
+  int AfterDefensiveRebound = 0;
+  int OutletPasser = 0;
 
   // The three competing weights and what the weighing sets.
   std::int16_t ShotChance = 0;
