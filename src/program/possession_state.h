@@ -76,6 +76,10 @@ struct PossessionState {
   BySidePlace<int> StoredUsageLevels{};
   std::string NeutralCourt = "N";  // "Y" on a neutral court
 
+  // Each player's value of the default-salary routine, by side and player (filled with the team), and
+  // its sum over the five on court.
+  BySidePlace<double> PlayerSalaryValue{};
+  BySide<double> CourtSalaryValue{};
   // The coaches' rebounding settings per side: 0 "Normal", 1 "Strong", 2 "Light".
   BySide<int> CrashBoardsOffense{}, CrashBoardsDefense{};
   // What the booking leaves for the hand-over of possession.
@@ -120,6 +124,14 @@ struct PossessionState {
   int TechnicalFreeThrowShooter = 0;
   int TechnicalPossessionSide = 0;
   int AfterDefensiveRebound = 0;
+  int InbounderSlot = 0;
+  int InboundReceiverSlot = 0;
+  // Calibration totals of the shots: count, the sums of the shooters' put-back, drive, fastbreak,
+  // inside and outside shares, and fastbreak shots by the shooter's court slot.
+  std::int32_t CalibrationShotCount = 0;
+  std::array<double, 5> CalibrationShareSums{};
+  std::array<std::int32_t, GameState::kCourtSlots> CalibrationFastbreakCount{};
+  std::array<double, GameState::kCourtSlots> CalibrationFastbreakShare{};
   int OutletPasser = 0;
 
   // The three competing weights and what the weighing sets.
