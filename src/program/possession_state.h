@@ -124,6 +124,8 @@ struct PossessionState {
   int TechnicalFreeThrowShooter = 0;
   int TechnicalPossessionSide = 0;
   int AfterDefensiveRebound = 0;
+  int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
+  int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt
   int InbounderSlot = 0;
   int InboundReceiverSlot = 0;
   // Calibration totals of the shots: count, the sums of the shooters' put-back, drive, fastbreak,
