@@ -17,7 +17,17 @@ struct FlowState {
   template <class T>
   using BySidePlace = GameState::BySidePlace<T>;
 
-  // Rebounding strength of the five on court, worked out before each step.
+  // Totals of the five on court, worked out before each step (the offense, defence, passing and
+  // forcing totals are kept with the possession step that weighs them).
+  BySide<double> CourtInsideTotal{};
+  BySide<double> CourtOutsideTotal{};
+  BySide<double> CourtFastbreakTotal{};
+  BySide<double> CourtInsideDefenseTotal{};
   BySide<double> CourtOffReboundTotal{};
   BySide<double> CourtDefReboundTotal{};
+  int UsagePenaltyLevel = 0;  // the season-usage level 0..3 of the player last rated
+
+  // The line of the coming game.
+  double PointSpread = 0;  // whole points, > 0 when the visitor is favoured
+  int SpreadFavorite = 0;  // 0 none, 1 visitor, 2 home
 };
