@@ -27,6 +27,10 @@ struct FlowState {
   BySide<double> CourtDefReboundTotal{};
   int UsagePenaltyLevel = 0;  // the season-usage level 0..3 of the player last rated
 
+  // Stint counters of each player, tenths: on court in the current stint, rested since leaving it.
+  BySidePlace<std::int32_t> StintCourtTime{};
+  BySidePlace<std::int32_t> StintBenchTime{};
+
   // The line of the coming game.
   double PointSpread = 0;  // whole points, > 0 when the visitor is favoured
   int SpreadFavorite = 0;  // 0 none, 1 visitor, 2 home
