@@ -31,6 +31,12 @@ struct FlowState {
   BySidePlace<std::int32_t> StintCourtTime{};
   BySidePlace<std::int32_t> StintBenchTime{};
 
+  // Flags of the play step that the time computation reads.
+  int TimeoutInProgress = 0;    // 1 once a timeout was taken, until the next step's time is worked out
+  int AdvanceAfterTimeout = 0;  // 1 when a side's timeout preceded this step
+  int BackcourtFoul = 0;        // 1 when the step's non-shooting foul is an early backcourt foul
+  int PassStep = 0;             // 1 when the step is a pass chosen on the game screen
+
   // The line of the coming game.
   double PointSpread = 0;  // whole points, > 0 when the visitor is favoured
   int SpreadFavorite = 0;  // 0 none, 1 visitor, 2 home

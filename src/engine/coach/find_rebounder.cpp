@@ -338,15 +338,21 @@ void SetOffensiveReboundState(Program& p) {
   const bool threeLine = p.league.LeagueRules.ThreePointShot != 0;
   int v = g.ShotOption[Ix(o)][Ix(g.Rebounder)];
   if (v < 0 || v > 3) v = 0;
-  if (v == 2 && Roll(p, 100) == 1) v = 3;
-  if (v == 3 && Roll(p, 10) == 1) v = 2;
-  if (v == 3) {
-    const int a = Roll(p, 4), b = Roll(p, 2);
-    if (r.ThreeRating <= a + 2 && b == 1) v = 2;
+  {
+    const int r = Roll(p, 100);
+    if (v == 2 && r == 1) v = 3;
   }
-  if (v == 2) {
+  {
+    const int r = Roll(p, 10);
+    if (v == 3 && r == 1) v = 2;
+  }
+  {
     const int a = Roll(p, 4), b = Roll(p, 2);
-    if (r.OutsideRating <= a + 2 && b == 1) v = 1;
+    if (v == 3 && r.ThreeRating <= a + 2 && b == 1) v = 2;
+  }
+  {
+    const int a = Roll(p, 4), b = Roll(p, 2);
+    if (v == 2 && r.OutsideRating <= a + 2 && b == 1) v = 1;
   }
   if (v == 3 && !threeLine) v = 2;
   {
