@@ -73,6 +73,8 @@ struct BookingState {
   std::string LastSituation;  // the situation after the previous step that reached the closing phase
   std::int16_t FlagrantLevel = 0;
   std::int16_t FreeThrowsAwarded = 0;
+  std::int16_t FreeThrowsTaken = 0;
+  std::string FoulCountOrdinal;
   std::int16_t DefenseLaneViolation = 0, OffenseLaneViolation = 0;
   std::int16_t TipReboundTaken = 0;
   std::int16_t GameDecidedSaid = 0;

@@ -37,6 +37,8 @@ struct FlowState {
   int BackcourtFoul = 0;        // 1 when the step's non-shooting foul is an early backcourt foul
   int PassStep = 0;             // 1 when the step is a pass chosen on the game screen
 
+  int LeagueTeamCount = 0;  // the league teams in use
+
   // The line of the coming game.
   double PointSpread = 0;  // whole points, > 0 when the visitor is favoured
   int SpreadFavorite = 0;  // 0 none, 1 visitor, 2 home

@@ -72,9 +72,6 @@ struct GameState {
 
   // --- booking: step values the possession step leaves and the booking reads (and partly rewrites).
   std::int32_t PlayTimeUsed = 0;  // tenths the current step uses
-  int BallHandlerSlot = 0;        // the ball handler's court slot 1..5
-  int BallDefender = 0;           // the defender guarding the ball handler, 0 = none
-  bool ShotBlocked = false;
   int ShotBlocker = 0;
   bool ShotAssisted = false;
   int Assister = 0;  // the passer credited with the assist, 0 = none
@@ -84,15 +81,25 @@ struct GameState {
   int Rebounder = 0;    // 0 = nobody
   int ReboundSide = 0;  // 1 or 2; 99 when no rebound follows
   int ReboundOutOfBounds = 0;
-  int ReboundState = 0;       // offensive rebound: 1 inside, 2 outside, 3 a three-point putback
-  int InboundSpot = 0;        // the inbound spot of the coming possession, 0 none, 1..4
-  int InboundSpotBefore = 0;  // the spot with which the current step began
-  int InboundPhase = 0;
+  int InboundSpotBefore = 0;  // the inbound spot with which the current step began
   int MoveUpPhase = 0;
   int TechnicalFreeThrow = 0;  // 1 while technical, flagrant or fight free throws are shot
   int TechnicalShootingSide = 0;
-  int FastbreakThree = 0;
   int FastbreakNoAssist = 0;
-  int FirstPlayOfPeriod = 0;     // 1 when the play starts with the full period time on the clock
-  BySidePlace<int> CourtSpot{};  // spot code of each player: 1xx inside, 2xx outside, 3xx three range
+  int FoulAwayFromBall = 0;       // the step's non-shooting foul is away from the ball
+  int NextPeriodDefenseSide = 2;  // the side that began the period on defense; the alternating arrow
+  int FirstPlayOfPeriod = 0;      // 1 when the play starts with the full period time on the clock
+  BySidePlace<int> CourtSpot{};   // spot code of each player: 1xx inside, 2xx outside, 3xx three range
+  int GuardBringsBallUp = 0;      // the ball went to the guard bringing it up early; no build-up follows
+  int SetPlayPass = 0;            // the set play's shot comes off a pass
+  int PasserSlot = 0;             // court slot of the player who passed, 0 = none
+  // Flags the game screen's play calling leaves for the next step (1 = on).
+  int PlayNowUsed = 0, PassCommandUsed = 0, TimeoutAdvance = 0, PlayGridCall = 0, PlayNowPass = 0,
+      PassFirstCall = 0;
+  // Timeouts each side took, by six-second bucket Int(GameClock / 60) of the clock, 0..20.
+  std::array<std::array<std::int16_t, 21>, kSides> TimeoutClockBuckets{};
+  int TimeoutCalled = 0;   // a timeout has been called and not yet played out
+  int AfterTimeout = 0;    // from a timeout until the clock has timed the next play
+  int PeriodClockOut = 0;  // the step used up the period's clock
+  int FinalHorn = 0;       // a held ball ran out the last regulation period or an overtime
 };

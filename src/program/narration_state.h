@@ -72,4 +72,13 @@ struct NarrationState {
   int NoShotCalledByClock = 0;
   int LateHoldBall = 0;
   std::string CoverageWord;
+  int DefenseGetsBack = 0;
+  int ReboundKickedOut = 0;
+  int AssistPassMade = 0;  // 1 when the pass to the scorer was narrated
+  int ShotWavedOff = 0;
+  int ShortFoulCountLine = 0;
+  std::string FlagrantNotes;  // the game's flagrant foulers, each followed by ", "
+  std::string EjectionNotes;  // the game's ejected players, each followed by ", "
+  // Where each player of a side shoots from ("inside", "beyond the arc", ...), by side and player.
+  std::array<std::array<std::string, 32>, 3> ShotLocationPhrase{};
 };

@@ -75,11 +75,6 @@ struct PossessionState {
   // Usage levels the play analysis supplies for runs outside a game in progress.
   BySidePlace<int> StoredUsageLevels{};
   std::string NeutralCourt = "N";  // "Y" on a neutral court
-  // The league's groups: group 1 or 2 of each league team number, the number of league teams in use,
-  // and the share of games group-1 teams won against group-2 teams by season year.
-  std::array<int, 722> LeagueOfTeam{};
-  int LeagueTeamCount = 0;
-  std::array<double, 2051> LeagueWinShare{};
 
   // --- The game screen's controls that the step reads (set by the windows) ---
   bool ForceFreeThrowMiss = false;     // "Intentionally Miss FT"
@@ -117,12 +112,15 @@ struct PossessionState {
   int BallCoverage = 3;  // 1 "Off" .. 6 "Foul"
   int LastSecondShot = 0;
   std::int16_t HeightMismatch = 0;
+  bool ShotBlocked = false;
+  BySide<int> DoubleFoulPlayers{};  // the two players of a double foul
 
   // The make chances per 1000 and the two-point tactical adjustment.
   std::int32_t TwoPointChance = 0;
   std::int32_t ThreePointChance = 0;
   std::int16_t TwoPointAdjustment = 0;
   std::int16_t ThreePointAdjustment = 0;
+  std::int32_t FreeThrowChance = 0;
 
   // The defensive coverage of the play.
   std::array<std::int32_t, 7> CoverageTermSum{};  // terms 1..6
@@ -130,6 +128,13 @@ struct PossessionState {
   std::array<double, 7> CoverageTermNorm{};
   double CoverageFactor = 0;
   double CoverageAverage = 0;
+
+  // Strategy usage in this game: offensive calls 1..5 ("INSIDE", "OUTSIDE", "THREE", "FASTBREAK",
+  // "DRIVE") by side; the defense's pressure, help and type by defending side and value 0..4; the
+  // coverage by defending side, shot option 1..3, shooting rating 0..10 and coverage level 1..6.
+  BySide<std::array<std::int16_t, 6>> PlayCallCounts{};
+  BySide<std::array<std::int16_t, 5>> PressureCounts{}, HelpCounts{}, DefenseTypeCounts{};
+  BySide<std::array<std::array<std::array<std::int16_t, 7>, 11>, 4>> CoverageCounts{};
 
   // --- Calibration counters: they grow while the program runs; only the maker's report reads them ---
   std::int32_t CoverageFactorTotal = 0;

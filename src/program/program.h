@@ -48,10 +48,10 @@ struct Program {
   EraState era;                      // the era tables: league averages by season year
   PowerRankingsState powerRankings;  // opponent totals behind the power rankings report
   RatingsState ratings;              // the default ratings generator's settings
-  PossessionState possession;        // the possession step's per-step values and counters
   BookingState booking;              // the game counters and the booking's per-play values
   NarrationState narration;          // the play-by-play lines of the step and the narrators' flags
   GameLog gameLog;                   // the event log and the scoring plays
+  PossessionState possession;        // the possession step's per-step values and counters
   FlowState flow;                    // the game flow: loop, clock, timeouts, energy, court totals
   CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
   base::Rng rng;

@@ -151,7 +151,7 @@ int DrawDefender(Program& p, WeightFn weightOf) {
   GameState& g = p.game;
   const int s = g.DefenseSide, o = g.OffenseSide;
   p.teamSlots.SlotIndex = s;
-  p.coach.BallDefenderSlot = p.coach.ActiveMatchups[Ix(s)][Ix(g.BallHandlerSlot)];
+  p.coach.BallDefenderSlot = p.coach.ActiveMatchups[Ix(s)][Ix(p.possession.BallHandlerSlot)];
   const int bd = coach::OnCourt(p, s, p.coach.BallDefenderSlot);
   double weight[6] = {};
   double total = 0;

@@ -53,10 +53,10 @@ void SideValues(Program& p, double& Off, double& Def) {
   }
   if (oType == "P" && dType == "P" && ot.SeasonYear == dt.SeasonYear && ot.SeasonYear >= 0 &&
       ot.SeasonYear <= 2050) {
-    const double s = p.possession.LeagueWinShare[Ix(ot.SeasonYear)];
+    const double s = p.coach.ConferenceStrength[Ix(ot.SeasonYear)];
     const auto groupOf = [&](int side) {
       const int team = p.teamSlots.SlotTeam[Ix(side)];
-      return team >= 0 && team < 722 ? p.possession.LeagueOfTeam[Ix(team)] : 0;
+      return team >= 0 && team < 722 ? p.coach.ConferenceGroup[Ix(team)] : 0;
     };
     if (groupOf(o) == 1) Def += (s - 0.5) * 1.2;
     if (groupOf(o) == 2) Def += (0.5 - s) * 1.2;
@@ -109,7 +109,7 @@ void SideValues(Program& p, double& Off, double& Def) {
       handler.StrengthOfSchedule = ot.ScheduleStrength;
     }
     const int q1 = handler.StrengthOfSchedule;
-    const int q2 = coach::Player(p, d, g.BallDefender).StrengthOfSchedule;
+    const int q2 = coach::Player(p, d, p.possession.BallDefender).StrengthOfSchedule;
     if (q2 >= q1 + Roll(p, 7)) Def *= 1.3;
     if (q1 >= q2 + Roll(p, 7)) Off *= 1.3;
   }
@@ -125,7 +125,7 @@ int TeamReboundChance(Program& p) {
   if (call == "INSIDE" || call == "FASTBREAK") T = 40;
   if (call == "OUTSIDE") T = 70;
   if (call == "THREE") T = 90;
-  if (g.ShotBlocked) T = 200;
+  if (p.possession.ShotBlocked) T = 200;
   if (airBall == 1) T = 800;
   if (g.Situation == "FREETHROW-SHOOT") T = airBall == 1 ? 1000 : 20;
   T = vb::CLng(T * 0.87);
@@ -220,7 +220,8 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   }
   if (p.narration.AirBall == 1 && shooter) w = 0;
   if (w < 0) w = 0;
-  if (g.ShotBlocked && !offense && player == g.ShotBlocker && p.narration.BlockNarrated == 1) w = 0;
+  if (p.possession.ShotBlocked && !offense && player == g.ShotBlocker && p.narration.BlockNarrated == 1)
+    w = 0;
   return w;
 }
 
@@ -251,7 +252,7 @@ void FindRebounder(Program& p) {
   }
   for (int attempt = 0;; ++attempt) {
     c.ReboundAnimationCode = 1;
-    g.ReboundState = 1;
+    p.possession.ReboundState = 1;
     c.OutletPasserName.clear();
     c.OutletPasser = 0;
     double Off = 0, Def = 0;
@@ -264,7 +265,7 @@ void FindRebounder(Program& p) {
     const int T = TeamReboundChance(p);
     if (Roll(p, 1000) <= T) {
       c.TeamRebound = 1;
-      g.ReboundSide = g.ShotBlocked ? g.OffenseSide : g.DefenseSide;
+      g.ReboundSide = p.possession.ShotBlocked ? g.OffenseSide : g.DefenseSide;
       g.Rebounder = 0;
       c.ReboundAnimationCode = p.narration.AirBall == 1 ? 101 : 102;
       return;
@@ -367,7 +368,7 @@ void SetOffensiveReboundState(Program& p) {
   }
   if (state == 0) state = 1;
   if (state == 3 && !threeLine) state = 2;
-  g.ReboundState = state;
+  p.possession.ReboundState = state;
   ++p.coach.ReboundStateTally[Ix(state)];
 }
 

@@ -70,7 +70,7 @@ void FastbreakDraw(Program& p) {
   }
   const int slot = DrawSlot(p, s);
   g.BallHandler = coach::OnCourt(p, s, slot);
-  g.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
+  p.possession.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
 }
 
 int HalfCourtWeight(Program& p, int s, int j, int player) {
@@ -197,11 +197,11 @@ void FindShooter(Program& p) {
         CallFromOption(g, option);
       }
     }
-    g.BallDefender = coach::OnCourt(p, d, p.coach.ActiveMatchups[Ix(d)][Ix(c)]);
+    p.possession.BallDefender = coach::OnCourt(p, d, p.coach.ActiveMatchups[Ix(d)][Ix(c)]);
     {
       const int a = Roll(p, 2), b = Roll(p, 5);
       const int ownHeight = p.possession.PlayerHeights[Ix(s)][Ix(g.BallHandler)];
-      const int defHeight = p.possession.PlayerHeights[Ix(d)][Ix(g.BallDefender)];
+      const int defHeight = p.possession.PlayerHeights[Ix(d)][Ix(p.possession.BallDefender)];
       if (a == 1 && g.OffenseCall == "OUTSIDE" && ownHeight + 5 + b < defHeight) ZQCOACH::DecideDrive(p);
     }
     {
@@ -223,7 +223,7 @@ void FindShooter(Program& p) {
     if (coach::CourtSlotOf(p, s, g.BallHandler) == 0 && attempt < kAttemptBound) continue;
     if (coach::CourtSlotOf(p, s, g.BallHandler) == 0)
       g.BallHandler = coach::OnCourt(p, s, FallbackSlot(p, s));
-    g.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
+    p.possession.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
     return;
   }
 }

@@ -196,8 +196,8 @@ void CalculatePlayTime(Program& p) {
     const PlayerRecord& r = courtPlayer(Roll(p, 5));
     if (team.DraftFlag.trimmed() == "D" && r.BaseYear > 2009) {
       T = Near(T * 1.01);
-      if (ps.LeagueTeamCount <= 24) T = Near(T * 1.03);
-      if (ps.LeagueTeamCount <= 15 + Roll(p, 5)) T = Near(T * 1.03);
+      if (p.flow.LeagueTeamCount <= 24) T = Near(T * 1.03);
+      if (p.flow.LeagueTeamCount <= 15 + Roll(p, 5)) T = Near(T * 1.03);
     }
   }
   // 18.
@@ -249,7 +249,7 @@ void CalculatePlayTime(Program& p) {
   if (T < 1) T = 1;
   if (shotClockOn && T > fullShotClock) T = fullShotClock;
   // 23. Inbounds.
-  const int spot = g.InboundSpot;
+  const int spot = ps.InboundSpot;
   const bool inPlay =
       result == "IN-ST" || result == "IN-OB" || result == "IN-OB-DEF" || result == "IN-OB-OFF";
   if (spot == 1 || spot == 2) {

@@ -38,7 +38,7 @@ TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredit
   p.gameFlags.GameType = "E";
   for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
   g.BallHandler = 2;
-  g.BallHandlerSlot = 2;
+  p.possession.BallHandlerSlot = 2;
   p.coach.ActiveMatchups[2][2] = 3;
   p.coach.ActiveMatchups[2][3] = 2;
   p.rng.script({Roll(1, 1), Roll(3, 3)});
@@ -59,7 +59,7 @@ TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
     l.Steals = 3;
     l.Minutes = 7999;
   });
-  g.BallHandlerSlot = 3;
+  p.possession.BallHandlerSlot = 3;
   p.rng.script({Roll(2, 2), Roll(3, 3)});
   ZQFINDTOOLS::FindStealer(p);
   EXPECT_EQ(p.coach.StealerSlot, 5);
@@ -68,7 +68,7 @@ TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
 
 TEST_F(FindToolsTest, AFastBreakStealIsRedrawnUntilADefenderWhoIsBackIsCredited) {
   g.OffenseCall = "FASTBREAK";
-  g.BallHandlerSlot = 1;
+  p.possession.BallHandlerSlot = 1;
   p.coach.FastbreakDefense[2][4] = 1;
   ZQFINDTOOLS::FindStealer(p);
   EXPECT_EQ(g.Stealer, 4);
@@ -80,7 +80,7 @@ TEST_F(FindToolsTest, AFastBreakStealIsRedrawnUntilADefenderWhoIsBackIsCredited)
 }
 
 TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
-  g.BallHandlerSlot = 1;
+  p.possession.BallHandlerSlot = 1;
   g.Situation = "DEFENSE";
   for (int k = 1; k <= 5; ++k) {
     SetReal(2, k, [](StatLine& l) {
@@ -103,7 +103,7 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
   p.rng.script(Roll(1, 1));
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 5);
-  EXPECT_EQ(g.BallHandlerSlot, 5);
+  EXPECT_EQ(p.possession.BallHandlerSlot, 5);
   EXPECT_EQ(g.OffenseCall, "FASTBREAK");
 
   g.OnCourt[1][5] = 0;
@@ -113,10 +113,10 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
 
   p.coach.StealerBreakaway = 1;
   g.Stealer = 9;
-  g.BallHandlerSlot = 2;
+  p.possession.BallHandlerSlot = 2;
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 9);
-  EXPECT_EQ(g.BallHandlerSlot, 2);
+  EXPECT_EQ(p.possession.BallHandlerSlot, 2);
 }
 
 TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShooter) {
@@ -131,7 +131,7 @@ TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShoote
     if (g.BallHandler == 4) break;
   }
   EXPECT_EQ(g.BallHandler, 4);
-  EXPECT_EQ(g.BallHandlerSlot, 4);
+  EXPECT_EQ(p.possession.BallHandlerSlot, 4);
 }
 
 TEST_F(FindToolsTest, TheChosenPlayerGetsAShotOptionACallAndOpenSlotMark) {
@@ -139,13 +139,13 @@ TEST_F(FindToolsTest, TheChosenPlayerGetsAShotOptionACallAndOpenSlotMark) {
   for (int round = 0; round < 40; ++round) {
     for (int k = 1; k <= 13; ++k) g.ShotOption[1][static_cast<std::size_t>(k)] = 0;
     ZQFINDTOOLS::FindShooter(p);
-    ASSERT_GE(g.BallHandlerSlot, 1);
-    EXPECT_EQ(g.OnCourt[1][static_cast<std::size_t>(g.BallHandlerSlot)], g.BallHandler);
+    ASSERT_GE(p.possession.BallHandlerSlot, 1);
+    EXPECT_EQ(g.OnCourt[1][static_cast<std::size_t>(p.possession.BallHandlerSlot)], g.BallHandler);
     const int option = g.ShotOption[1][static_cast<std::size_t>(g.BallHandler)];
     EXPECT_TRUE(option == 1 || option == 2);
     EXPECT_TRUE(g.OffenseCall == "INSIDE" || g.OffenseCall == "OUTSIDE" || g.OffenseCall == "DRIVE");
-    EXPECT_EQ(p.possession.SlotOpenStatus[static_cast<std::size_t>(g.BallHandlerSlot)], 3);
-    EXPECT_EQ(g.BallDefender, g.BallHandlerSlot);
+    EXPECT_EQ(p.possession.SlotOpenStatus[static_cast<std::size_t>(p.possession.BallHandlerSlot)], 3);
+    EXPECT_EQ(p.possession.BallDefender, p.possession.BallHandlerSlot);
   }
 }
 
@@ -155,8 +155,8 @@ TEST_F(FindToolsTest, AnOffenseWithoutPositionsStillEndsWithAPlayerOnCourt) {
     player(1, k).PrimaryPosition = player(1, k).SecondaryPosition = player(1, k).SpotPosition = 0;
   }
   ZQFINDTOOLS::FindShooter(p);
-  EXPECT_GE(g.BallHandlerSlot, 1);
-  EXPECT_LE(g.BallHandlerSlot, 5);
+  EXPECT_GE(p.possession.BallHandlerSlot, 1);
+  EXPECT_LE(p.possession.BallHandlerSlot, 5);
 }
 
 // --- Assist ---
@@ -219,7 +219,7 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
   int teamAfterBlock = 0, airBallToOffense = 0;
   for (int i = 0; i < 200; ++i) {
     p.gameLog.AppendEvent();
-    g.ShotBlocked = true;
+    p.possession.ShotBlocked = true;
     p.narration.AirBall = 0;
     ZQFINDTOOLS::FindRebounder(p);
     ASSERT_TRUE(g.ReboundSide == 1 || g.ReboundSide == 2);
@@ -235,7 +235,7 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
       EXPECT_EQ(p.gameLog.CurrentEvent().Detail.trimmed().substr(0, 2), "R:");
       if (g.ReboundSide == 2) EXPECT_EQ(p.coach.OutletPasser, g.Rebounder);
     }
-    g.ShotBlocked = false;
+    p.possession.ShotBlocked = false;
     p.narration.AirBall = 1;
     g.ShotClock = 19;
     ZQFINDTOOLS::FindRebounder(p);
@@ -257,9 +257,9 @@ TEST_F(FindToolsTest, AnOffensiveReboundStateIsAlwaysOneToThreeAndNeverThreeWith
     for (int i = 0; i < 400; ++i) {
       g.Situation = i % 2 ? "OFFENSE" : "DEFENSE";
       ZQFINDTOOLS::SetOffensiveReboundState(p);
-      EXPECT_GE(g.ReboundState, 1);
-      EXPECT_LE(g.ReboundState, 3);
-      sawThree = sawThree || g.ReboundState == 3;
+      EXPECT_GE(p.possession.ReboundState, 1);
+      EXPECT_LE(p.possession.ReboundState, 3);
+      sawThree = sawThree || p.possession.ReboundState == 3;
       EXPECT_EQ(p.booking.OffensiveRebound, 1);
     }
     EXPECT_EQ(sawThree, line == 1);
