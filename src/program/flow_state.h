@@ -39,6 +39,25 @@ struct FlowState {
 
   int LeagueTeamCount = 0;  // the league teams in use
 
+  // Period-end bookkeeping: the counts of the current half and each player's best period and half of
+  // points, rebounds, assists, steals, blocks and turnovers (statistic 0..5).
+  static constexpr int kStats = 6;
+  std::array<BySidePlace<std::int16_t>, kStats> HalfStats{}, BestQuarterStats{}, BestHalfStats{};
+  BySide<std::int16_t> HalftimeScore{};
+  // Tenths each player stood in each court slot 1..5 this game.
+  std::array<BySidePlace<std::int32_t>, GameState::kCourtSlots> PeriodPlayingTime{};
+  int LastLineupClock = 0;  // the game clock when the lineups were last chosen
+
+  // The jump ball.
+  BySide<int> JumpBallPlayer{};  // the jumper of each side, 0 = the lineup chooses
+  int TipWinnerSide = 0;         // the side that won the last jump ball
+
+  // The end of the game and who watches it.
+  int ScheduledGame = 0;     // 1 for a game from the schedule
+  int WatchedGame = 0;       // 1 when the game was started to be followed on screen
+  bool NetHostSide = false;  // this program hosts an internet game
+  bool EndShown = false;     // the end of the last game was shown to the user
+
   // The line of the coming game.
   double PointSpread = 0;  // whole points, > 0 when the visitor is favoured
   int SpreadFavorite = 0;  // 0 none, 1 visitor, 2 home

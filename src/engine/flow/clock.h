@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct Program;
 
@@ -14,6 +15,13 @@ void UpdatePlayerEnergy(Program& p, int side, int player);
 void CalculatePlayTime(Program& p);
 // Runs PlayTimeUsed off the clocks, books the time on court and ends periods and the game.
 void AdvanceClock(Program& p);
+
+// After the final buzzer, once per game: the post-game hand-over and the show decision.
+void EndOfGame(Program& p);
+// The kind of a scoring play as the summary prints it ("Outside     ", "Fastbreak(3)", ...).
+std::string ScoreKindText(char code);
+// The scoring summary that follows the box score: a header and one line per scoring play.
+std::vector<std::string> ScoringSummary(Program& p);
 
 // A clock reading in tenths as the scoring summary prints it: "1:05.3" / "1:05", "00.4" / ":01".
 std::string ClockText(int tenths, bool displayTenths);
