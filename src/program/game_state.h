@@ -12,8 +12,8 @@
 #include <string>
 
 struct GameState {
-  static constexpr int kSides = 3;    // sides 1..2
-  static constexpr int kPlaces = 32;  // roster places 0..31 of a side
+  static constexpr int kSides = 3;       // sides 1..2
+  static constexpr int kPlaces = 32;     // roster places 0..31 of a side
   static constexpr int kCourtSlots = 6;  // court slots 1..5
   static constexpr int kPeriods = 11;    // periods 1..10 (overtimes follow regulation)
 
@@ -35,7 +35,7 @@ struct GameState {
   std::string PlayResult;   // the result code of the current play step ("G", "M3", "TO", ...)
   int OffenseSide = 1;      // the side with the ball
   int DefenseSide = 2;
-  int DecidingSide = 1;                  // the side whose call is pending
+  int DecidingSide = 1;                     // the side whose call is pending
   BySide<char> Controllers{' ', 'C', 'C'};  // 'C' computer, 'H' the user, per side
 
   // Tenths of a second left in the period and on the shot clock. Set by the game clock.
@@ -50,16 +50,16 @@ struct GameState {
   // Points by side and period 1..10.
   std::array<std::array<std::int16_t, kPeriods>, kSides> PeriodScores{};
 
-  int BallHandler = 0;              // roster place of the offensive player who takes the play
-  BySideSlot<int> OnCourt{};        // roster place on court per side and court slot 1..5; 0 = empty
-  BySidePlace<double> Energy{};     // 100 = fresh
+  int BallHandler = 0;                      // roster place of the offensive player who takes the play
+  BySideSlot<int> OnCourt{};                // roster place on court per side and court slot 1..5; 0 = empty
+  BySidePlace<double> Energy{};             // 100 = fresh
   BySidePlace<std::int32_t> PlayingTime{};  // tenths of a second on court in this game
 
   // The sides' strategy: list indexes as the strategy windows show them.
-  BySide<int> DefenseType{};      // 0 man-to-man, 1 "2-1-2 Zone", 2 "2-3 Zone", 3 "3-2 Zone"
-  BySide<int> DefensePressure{};  // 0 "None" .. 4 "Fullcourt Pressure"
-  BySide<int> DefenseHelp{};      // 0 "Normal" .. 4 "Strong Outside"
-  BySide<int> Pace{};             // 0 "Very Slow" .. 6 "Last Shot"
+  BySide<int> DefenseType{};          // 0 man-to-man, 1 "2-1-2 Zone", 2 "2-3 Zone", 3 "3-2 Zone"
+  BySide<int> DefensePressure{};      // 0 "None" .. 4 "Fullcourt Pressure"
+  BySide<int> DefenseHelp{};          // 0 "Normal" .. 4 "Strong Outside"
+  BySide<int> Pace{};                 // 0 "Very Slow" .. 6 "Last Shot"
   BySideSlot<int> DefenseMatchups{};  // the defending court slot guarding each offensive court slot
   BySidePlace<int> ShotOption{};      // 1 inside, 2 outside, 3 three
 
@@ -69,4 +69,37 @@ struct GameState {
   // 1 when the game runs without display (fast mode). Set by the game flow.
   std::int16_t FastMode = 0;
   std::string ComputerPlaysUntil = "NONE";  // point until which the computer also calls the user's plays
+
+  // --- booking: step values the possession step leaves and the booking reads (and partly rewrites).
+  std::int32_t PlayTimeUsed = 0;  // tenths the current step uses
+  int ShotBlocker = 0;
+  bool ShotAssisted = false;
+  int Assister = 0;  // the passer credited with the assist, 0 = none
+  int Fouler = 0;    // the player charged with the step's foul
+  int FoulerSide = 0;
+  int Stealer = 0;      // the defender credited with a steal
+  int Rebounder = 0;    // 0 = nobody
+  int ReboundSide = 0;  // 1 or 2; 99 when no rebound follows
+  int ReboundOutOfBounds = 0;
+  int InboundSpotBefore = 0;  // the inbound spot with which the current step began
+  int MoveUpPhase = 0;
+  int TechnicalFreeThrow = 0;  // 1 while technical, flagrant or fight free throws are shot
+  int TechnicalShootingSide = 0;
+  int FastbreakNoAssist = 0;
+  int FoulAwayFromBall = 0;       // the step's non-shooting foul is away from the ball
+  int NextPeriodDefenseSide = 2;  // the side that began the period on defense; the alternating arrow
+  int FirstPlayOfPeriod = 0;      // 1 when the play starts with the full period time on the clock
+  BySidePlace<int> CourtSpot{};   // spot code of each player: 1xx inside, 2xx outside, 3xx three range
+  int GuardBringsBallUp = 0;      // the ball went to the guard bringing it up early; no build-up follows
+  int SetPlayPass = 0;            // the set play's shot comes off a pass
+  int PasserSlot = 0;             // court slot of the player who passed, 0 = none
+  // Flags the game screen's play calling leaves for the next step (1 = on).
+  int PlayNowUsed = 0, PassCommandUsed = 0, TimeoutAdvance = 0, PlayGridCall = 0, PlayNowPass = 0,
+      PassFirstCall = 0;
+  // Timeouts each side took, by six-second bucket Int(GameClock / 60) of the clock, 0..20.
+  std::array<std::array<std::int16_t, 21>, kSides> TimeoutClockBuckets{};
+  int TimeoutCalled = 0;   // a timeout has been called and not yet played out
+  int AfterTimeout = 0;    // from a timeout until the clock has timed the next play
+  int PeriodClockOut = 0;  // the step used up the period's clock
+  int FinalHorn = 0;       // a held ball ran out the last regulation period or an overtime
 };

@@ -7,17 +7,24 @@
 #include "base/rng.h"
 #include "base/scripted_prompts.h"
 #include "base/user_prompts.h"
+#include "program/booking_state.h"
+#include "program/coach_state.h"
 #include "program/college_state.h"
 #include "program/defense_state.h"
 #include "program/era_state.h"
 #include "program/fiction_state.h"
+#include "program/flow_state.h"
 #include "program/folders.h"
 #include "program/game_flags.h"
+#include "program/game_log.h"
 #include "program/game_notes.h"
 #include "program/game_state.h"
 #include "program/league_state.h"
+#include "program/narration_state.h"
 #include "program/phrase_state.h"
+#include "program/possession_state.h"
 #include "program/power_rankings_state.h"
+#include "program/presentation.h"
 #include "program/ratings_state.h"
 #include "program/settings_state.h"
 #include "program/shell_state.h"
@@ -41,8 +48,17 @@ struct Program {
   EraState era;                      // the era tables: league averages by season year
   PowerRankingsState powerRankings;  // opponent totals behind the power rankings report
   RatingsState ratings;              // the default ratings generator's settings
+  BookingState booking;              // the game counters and the booking's per-play values
+  NarrationState narration;          // the play-by-play lines of the step and the narrators' flags
+  GameLog gameLog;                   // the event log and the scoring plays
+  PossessionState possession;        // the possession step's per-step values and counters
+  FlowState flow;                    // the game flow: loop, clock, timeouts, energy, court totals
+  CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.
   std::unique_ptr<base::UserPrompts> prompts = std::make_unique<base::ScriptedPrompts>();
+  // The game screen, sound, speech and internet peer as the engine sees them; presents nothing until
+  // a game screen installs its own.
+  std::unique_ptr<GamePresentation> presentation = std::make_unique<NullPresentation>();
 };

@@ -1,0 +1,42 @@
+#include "engine/booking/book_play_result.h"
+
+#include "engine/booking/play_phases.h"
+#include "engine/booking/result_booking.h"
+#include "program/program.h"
+
+namespace ZQGAMETOOLS {
+
+// The phases run in a fixed order. A step that uses up the period ends where its clock check finds
+// it (the end-of-period lines are the clock's), without the closing phase.
+void BookPlayResult(Program& p) {
+  using booking::Flow;
+  GameState& g = p.game;
+  booking::StartPlay(p);
+  if (g.GameOver == "Y" || g.PostGameDone) return;
+
+  if (booking::IsClockUseStep(g.PlayResult)) {
+    if (booking::BookClockUseStep(p) == Flow::Ended) return;
+    booking::ClosePlay(p);
+    return;
+  }
+
+  booking::LeadIn(p);
+  p.booking.AfterTurnover = 0;
+  booking::BuildUp(p);
+  if (g.PlayResult != "FORCED-TIMEOUT") {
+    booking::NarrateResult(p);
+    booking::GradeFlagrantFoul(p);
+    booking::FoulCountAndAward(p);
+  }
+  booking::AssistCountLine(p);
+  booking::BookShotDefence(p);
+  booking::BookBlock(p);
+  booking::DeadBallFollowUps(p);
+  if (booking::BookResult(p) == Flow::Ended) return;
+  booking::TipIn(p);
+  booking::FumbledRebound(p);
+  booking::GameDecidedSaying(p);
+  booking::ClosePlay(p);
+}
+
+}  // namespace ZQGAMETOOLS

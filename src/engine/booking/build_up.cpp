@@ -1,0 +1,289 @@
+#include <cstdlib>
+#include <string>
+
+#include "base/vb.h"
+#include "engine/booking/milestones.h"
+#include "engine/booking/play_phases.h"
+#include "engine/booking/result_booking.h"
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+
+namespace booking {
+namespace {
+
+constexpr int kMaxRedraws = 10000;
+
+bool IsFoulResult(const std::string& r) {
+  return r == "F0" || r == "F1" || r == "F2" || r == "F1-1" || r == "F3-2";
+}
+
+void ClearAssistAwayFoul(Program& p) {
+  if (!p.game.ShotAssisted) p.game.FoulAwayFromBall = 0;
+}
+
+}  // namespace
+
+void BuildUp(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+
+  if (g.OffenseCall == "FASTBREAK" && g.FastbreakNoAssist == 1) g.ShotAssisted = false;
+  if (g.OffenseCall == "OFFREB") g.ShotAssisted = false;
+  if (g.GameClock < 15) g.ShotAssisted = false;
+  if (g.SetPlayPass == 1) g.ShotAssisted = true;
+  if (g.PlayNowPass == 1) g.ShotAssisted = true;
+  ClearAssistAwayFoul(p);
+  if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT") return;
+  if (g.PassFirstCall == 1) g.ShotAssisted = true;
+  ClearAssistAwayFoul(p);
+  // The passes to the shooter (with the passer search) or the shooter with the ball are told by the
+  // possession narrators.
+
+  if (g.PlayResult == "FORCED-TIMEOUT") {
+    ForcedTimeoutLines(p);
+    return;
+  }
+
+  const int full = FullShotClock(p);
+  if (p.possession.LastShot[off] == 1 && g.GameClock > 100 && n.NoLastShotLine != 1 && g.GameClock < 0.3 * full &&
+      g.Situation == "OFFENSE") {
+    if (g.Score[def] >= g.Score[off] || g.Period < rules.PeriodsPerGame) {
+      pbp::NewLine(p, pbp::Phrase(p, 150));
+      pbp::SetBallSlot(p, n.PbpLineCount + 1, 1);
+    }
+  }
+
+  // The shot clock winding down: its line is the possession narrators'.
+  const int winding = Roll(p, 50);
+  if (g.Situation == "OFFENSE" && g.ShotClock < g.GameClock && g.ShotClock < 20 + winding) {
+    Roll(p, 3);
+    Roll(p, 10);
+  }
+
+  const int tense = Roll(p, 2);
+  const int margin = Roll(p, 3);
+  if (tense == 1 && std::abs(g.Score[1] - g.Score[2]) <= margin && g.Period == rules.PeriodsPerGame &&
+      g.GameClock > 50 && g.GameClock < 600) {
+    pbp::NewLine(p, pbp::Phrase(p, 124));
+  }
+
+  // A fumbled ball and its recovery: their lines are the possession narrators'.
+  const int fumble = Roll(p, 100);
+  if (fumble == 1 && g.OffenseCall != "OFFREB" && (rules.ShotClockSeconds == 0 || g.ShotClock > 50) &&
+      n.AlleyOop != 1) {
+    Roll(p, 3);
+  }
+
+  // The drive itself is told by the foul narrators' drive narration.
+  if (g.OffenseCall == "DRIVE" && g.PlayResult == "PASS") DriveKickOut(p);
+  CountShotType(p);
+  HeldBallLines(p);
+}
+
+void DriveKickOut(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  NarrationState& n = p.narration;
+  const int off = g.OffenseSide;
+  s.ShotBlocked = false;
+  g.ShotBlocker = 0;
+  n.AssistPassMade = 0;
+  const int driver = g.BallHandler;
+  const int driverSlot = s.BallHandlerSlot;
+
+  int slot = 0, receiver = 0;
+  for (int tries = 0; tries < kMaxRedraws && receiver == 0; ++tries) {
+    int j = Roll(p, 4);
+    if (j == driverSlot) j = 5;
+    const int candidate = g.OnCourt[off][j];
+    if (candidate == 0) continue;
+    const int a = Roll(p, 100);
+    const int b = Roll(p, 100);
+    if (p.teamSlots.Player(off, candidate).OffenseRating >= a || b == 1) {
+      slot = j;
+      receiver = candidate;
+    }
+  }
+  for (int j = 1; j <= 5 && receiver == 0; ++j) {
+    if (j != driverSlot && g.OnCourt[off][j] > 0) {
+      slot = j;
+      receiver = g.OnCourt[off][j];
+    }
+  }
+  if (receiver == 0) return;  // nobody to pass to: the drive's own result stands
+
+  g.Assister = driver;
+  g.ShotAssisted = true;
+  s.BallHandlerSlot = slot;
+  g.BallHandler = receiver;
+  const PlayerRecord& player = p.teamSlots.Player(off, receiver);
+  n.BallHandlerName = player.LastName.trimmed();
+  const int firstName = Roll(p, 3);
+  if (player.UseFirstName == 1 && firstName <= 2) n.BallHandlerName = player.FirstName.trimmed();
+
+  const int option = g.ShotOption[off][receiver];
+  if (option == 1) g.OffenseCall = "INSIDE";
+  if (option == 2) g.OffenseCall = "OUTSIDE";
+  if (option == 3) g.OffenseCall = "THREE";
+
+  pbp::NewLine(p, "");
+  const int r = Roll(p, 10);
+  std::string pass;
+  if (r == 1) {
+    pass = p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))];
+  } else if (r <= 4) {
+    pass = vb::RTrim(pbp::Phrase(p, 183 + Roll(p, 3)));
+  } else if (r <= 6) {
+    pass = vb::RTrim(pbp::Phrase(p, 200 + Roll(p, 4)));
+  } else {
+    pass = vb::RTrim(pbp::Phrase(p, 1));
+  }
+  pbp::SetLine(p, pass + " " + n.BallHandlerName + " " +
+                      n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(receiver)]);
+
+  const StatLine& real = player.Stats[kRealSet];
+  double lose = real.Turnovers / (0.9 * real.FreeThrowsAttempted + real.FieldGoalsAttempted + real.Turnovers + 1);
+  if (Roll(p, 3) == 1) lose *= 7.0 / (p.teamSlots.Player(off, driver).PassingRating + 1);
+  if (Roll(p, 1000) <= lose * 1000) {
+    g.PlayResult = "TO";
+    return;
+  }
+
+  // The receiver's shot, drawn on the make chances the shot-chance routines left.
+  if (option == 3) {
+    g.PlayResult = "M3";
+    if (Roll(p, 1000) <= s.ThreePointChance) g.PlayResult = "G3";
+  } else {
+    g.PlayResult = "M";
+    if (Roll(p, 1000) <= s.TwoPointChance) g.PlayResult = "G";
+  }
+  const float fouled = static_cast<float>(0.9 * real.FreeThrowsAttempted / (real.FieldGoalsAttempted + 1));
+  if (g.PlayResult == "G3") {
+    if (Roll(p, 100) <= 1) g.PlayResult = "G3F";
+  } else if (g.PlayResult == "G") {
+    if (Roll(p, 100) <= 7) g.PlayResult = "GF";
+  } else if (g.PlayResult == "M") {
+    if (fouled >= ZQLOAD::RandomFraction(p)) g.PlayResult = "MF";
+  } else if (fouled >= 2.5f * ZQLOAD::RandomFraction(p)) {
+    g.PlayResult = "M3F";
+  }
+
+  if (g.PlayResult[0] == 'G') {
+    ScoringPlayEntry& play = p.gameLog.AppendScoringPlay();
+    play.ClockTenths = 0;
+    play.Quarter = static_cast<std::uint8_t>(g.Period);
+    play.ScoringSide = static_cast<std::uint8_t>(off);
+    play.Scorer = static_cast<std::uint8_t>(receiver);
+    play.ShotCode = g.PlayResult.rfind("G3", 0) == 0 ? "3" : g.OffenseCall.substr(0, 1);
+    const bool three = g.PlayResult.rfind("G3", 0) == 0;
+    play.ScorerPoints = static_cast<std::uint8_t>(GamePoints(p, off, receiver) + (three ? 3 : 2));
+  }
+  // The fouler of a shooting foul is picked by the coach's fouler search.
+}
+
+void CountShotType(Program& p) {
+  GameState& g = p.game;
+  const int off = g.OffenseSide;
+  const std::string& r = g.PlayResult;
+  const std::string& call = g.OffenseCall;
+  if (call == "FASTBREAK") {
+    if (r == "G3" || r == "G3F") p.booking.FastbreakPoints[off] += 3;
+    if (r == "G" || r == "GF") p.booking.FastbreakPoints[off] += 2;
+  }
+  ZQPLAYBYPLAY::UpdateShootingStreak(p);
+  PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
+  auto both = [](auto&& pair) {
+    pair[kReplaySet] += 1;
+    pair[kGameSet] += 1;
+  };
+  auto twoPair = [&](bool made) {
+    if (call == "INSIDE") both(made ? player.InsideMade : player.InsideAttempts);
+    if (call == "OUTSIDE") both(made ? player.OutsideMade : player.OutsideAttempts);
+    if (call == "OFFREB") both(made ? player.PutbackMade : player.PutbackAttempts);
+    if (call == "DRIVE") both(made ? player.DriveMade : player.DriveAttempts);
+    if (call == "FASTBREAK") both(made ? player.FastbreakMade : player.FastbreakAttempts);
+  };
+  auto threePair = [&](bool made) {
+    if (g.Situation == "FASTBREAK") {
+      both(made ? player.FastbreakThreeMade : player.FastbreakThreeAttempts);
+    } else if (g.Situation == "OFFREB") {
+      both(made ? player.PutbackThreeMade : player.PutbackThreeAttempts);
+    } else {
+      both(made ? player.PlayThreeMade : player.PlayThreeAttempts);
+    }
+  };
+  if (r == "G" || r == "GF" || r == "M") twoPair(false);
+  if (r == "G3" || r == "G3F" || r == "M3") threePair(false);
+  if (r == "G" || r == "GF") twoPair(true);
+  if (r == "G3" || r == "G3F") threePair(true);
+}
+
+void HeldBallLines(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int periods = p.league.LeagueRules.PeriodsPerGame;
+  if (g.OffenseCall != "HOLD BALL") return;
+  // The clock-killing line is the possession narrators'; the pause follows it.
+  pbp::PauseLine(p);
+  if (!IsFoulResult(g.PlayResult)) {
+    if (g.Period >= periods) n.LateHoldBall = 1;
+  } else {
+    const int r = Roll(p, 10);
+    pbp::NewLine(p, r <= 3 ? n.FoulerName + " fouled him"
+                    : r == 4 ? n.FoulerName + " grabbed him"
+                             : "he's fouled by " + n.FoulerName);
+    if (g.FoulAwayFromBall == 1) {
+      const int s = Roll(p, 10);
+      pbp::SetLine(p, s <= 3 ? n.FoulerName + " fouled " + n.BallHandlerName
+                             : n.BallHandlerName + " is fouled by " + n.FoulerName);
+    }
+  }
+  if (g.PlayResult != "NOSHOT" && g.PlayResult != "HOLD BALL") return;
+  // A defense that cannot foul is told by the possession narrators.
+  if (g.PlayTimeUsed >= g.GameClock) {
+    g.PeriodClockOut = 1;
+    std::string text;
+    if (g.Period < periods) {
+      if (g.Period == 1) text = periods == 2 ? "end of the first half" : "end of the 1st quarter";
+      if (g.Period == 2) text = periods == 4 ? "the end of the first half" : "end of the 2nd quarter";
+      if (g.Period == 3) text = "end of the 3rd quarter";
+    } else {
+      text = g.Score[1] == g.Score[2] ? "Overtime" : "Game Over";
+      g.FinalHorn = 1;
+    }
+    if (!text.empty()) pbp::NewLine(p, text);
+  }
+}
+
+void ForcedTimeoutLines(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int r = Roll(p, 10);
+  if (r <= 2) {
+    pbp::NewLine(p, n.SideName[static_cast<std::size_t>(g.DefenseSide)] + " " + pbp::Phrase(p, 86));
+  } else if (r == 3) {
+    pbp::NewLine(p, "he's trapped");
+  } else {
+    pbp::NewLine(p, pbp::Phrase(p, 31));
+  }
+  if (Roll(p, 5) == 1) {
+    // The loose ball, the scramble and the recovery are the possession narrators' lines; the
+    // slot-56 phrase stands in for the loose-ball line when drawn.
+    if (Roll(p, 5) == 1) pbp::NewLine(p, pbp::Phrase(p, 56));
+    Roll(p, 5);
+  }
+  const int t = Roll(p, 10);
+  if (t <= 3) {
+    pbp::NewLine(p, n.BallHandlerName + " calls time");
+  } else if (t <= 5) {
+    pbp::NewLine(p, n.BallHandlerName + " is trying to call a time out");
+    pbp::NewLine(p, "and gets the time out");
+  } else {
+    pbp::NewLine(p, n.BallHandlerName + " has to call a time out");
+  }
+}
+
+}  // namespace booking

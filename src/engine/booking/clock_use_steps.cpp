@@ -1,0 +1,176 @@
+#include <string>
+
+#include "engine/booking/play_phases.h"
+#include "engine/booking/result_booking.h"
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+
+namespace booking {
+namespace {
+
+// The ball handler loses the ball: team and player turnovers.
+void BookLostBall(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  auto team = [&](int side) -> TeamRecord& {
+    return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  };
+  TeamRecord& offense = team(off);
+  offense.TeamTurnovers[1] += 1;
+  TeamRecord& defense = team(def);
+  defense.TeamTurnovers[2] += 1;
+  ++GameLine(p, off, g.BallHandler).Turnovers;
+  ++b.SideTurnovers[off];
+  if (g.BallHandler >= 1 && g.BallHandler <= 30) ++b.PeriodTurnovers[off][g.BallHandler];
+}
+
+void BookStolenBall(Program& p) {
+  GameState& g = p.game;
+  BookLostBall(p);
+  // The stealer is found by the move-up and inbound narrators.
+  if (g.Stealer >= 1 && g.Stealer <= 30) {
+    ++GameLine(p, g.DefenseSide, g.Stealer).Steals;
+    ++p.booking.PeriodSteals[g.DefenseSide][g.Stealer];
+  }
+}
+
+void EventCode(Program& p, const char* code) { p.gameLog.CurrentEvent().ResultCode = code; }
+
+void NewSetUp(Program& p) {
+  GameState& g = p.game;
+  p.booking.NoShotYet = 1;
+  g.Situation = "OFFENSE";
+  p.possession.InboundSpot = 0;
+  p.booking.BackcourtStart = 0;
+  g.BallHandler = 0;
+  p.possession.BallHandlerSlot = 0;
+}
+
+void MirrorInboundSpot(Program& p) {
+  static constexpr int kMirror[5] = {0, 4, 3, 2, 1};
+  static constexpr int kBackcourt[5] = {0, 1, 1, 0, 0};
+  int& spot = p.possession.InboundSpot;
+  if (spot >= 1 && spot <= 4) {
+    p.booking.BackcourtStart = static_cast<std::int16_t>(kBackcourt[spot]);
+    spot = kMirror[spot];
+  }
+}
+
+void SwapSides(GameState& g) {
+  const int old = g.OffenseSide;
+  g.OffenseSide = g.DefenseSide;
+  g.DefenseSide = old;
+}
+
+// "Boston maintains possesion" or the ball lost out of bounds to the defense.
+Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
+  GameState& g = p.game;
+  const int draw = Roll(p, 10);
+  if (draw <= 8) {
+    g.PlayResult = inbound ? "IN-OB-OFF" : "MOVE-UP-OB-OFF";
+    pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)] + " maintains possesion");
+    g.ShotClock = FullShotClock(p);
+    if (PeriodUsedUp(p)) return Flow::Ended;
+    if (!inbound) g.OffenseCall.clear();
+    return Flow::Continue;
+  }
+  g.PlayResult = "OB";
+  if (inbound) EventCode(p, "OB");
+  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.DefenseSide)] + " ball!");
+  pbp::SetSide(p, g.DefenseSide);
+  BookLostBall(p);
+  g.ShotClock = FullShotClock(p);
+  if (PeriodUsedUp(p)) return Flow::Ended;
+  g.OffenseCall.clear();
+  g.Situation = "DEADBALL-DEFENSE";
+  if (inbound) {
+    MirrorInboundSpot(p);
+  } else {
+    p.possession.InboundSpot = 2;
+  }
+  SwapSides(g);
+  g.ShotClock = FullShotClock(p);
+  return Flow::Continue;
+}
+
+}  // namespace
+
+bool IsClockUseStep(const std::string& r) {
+  return r == "BURN" || r == "MOVE-UP" || r == "MOVE-UP-ST" || r == "MOVE-UP-OB" || r == "IN-EASY" ||
+         r == "IN-5" || r == "IN-OB" || r == "IN-ST";
+}
+
+Flow BookClockUseStep(Program& p) {
+  GameState& g = p.game;
+  const std::string result = g.PlayResult;
+  const std::string& offenseName = p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
+  if (result == "BURN") {
+    const int draw = Roll(p, 10);
+    pbp::NewLine(p, offenseName + (draw <= 2 ? " is milking the clock" : " is burning some clock"));
+    NewSetUp(p);
+    return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+  }
+  if (result.rfind("MOVE-UP", 0) == 0) {
+    // The advance itself is narrated by the possession narrators.
+    p.booking.BackcourtStart = 0;
+    if (result == "MOVE-UP") {
+      NewSetUp(p);
+      return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+    }
+    if (result == "MOVE-UP-ST") {
+      p.possession.InboundSpot = 0;
+      g.PlayResult = "ST";
+      EventCode(p, "ST");
+      BookStolenBall(p);
+      g.ShotClock = FullShotClock(p);
+      if (PeriodUsedUp(p)) return Flow::Ended;
+      g.OffenseCall.clear();
+      return Flow::Continue;
+    }
+    g.Situation = "DEADBALL-DEFENSE";
+    EventCode(p, "OB");
+    return OutOfBoundsOnAdvance(p, false);
+  }
+
+  // The throw-in.
+  const int quiet = Roll(p, 10);
+  if (!(result == "IN-EASY" && quiet <= 9 && p.possession.InboundSpot > 2)) {
+    Roll(p, 3);  // the game-flow commentary's chance; the commentary is the possession narrators'
+    // The throw-in and the ball brought up are narrated by the possession narrators.
+  }
+  if (result == "IN-EASY") {
+    NewSetUp(p);
+    p.possession.InboundPhase = 0;
+    return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+  }
+  if (result == "IN-OB") {
+    g.Situation = "DEADBALL-DEFENSE";
+    return OutOfBoundsOnAdvance(p, true);
+  }
+  if (result == "IN-5") {
+    g.PlayResult = "TO";
+    EventCode(p, "TO");
+    BookLostBall(p);
+    g.ShotClock = FullShotClock(p);
+    if (PeriodUsedUp(p)) return Flow::Ended;
+    g.OffenseCall.clear();
+    g.Situation = "DEADBALL-DEFENSE";
+    MirrorInboundSpot(p);
+    g.ShotClock = FullShotClock(p);
+    return Flow::Continue;
+  }
+  // "IN-ST": the throw-in is stolen.
+  g.PlayResult = "ST";
+  EventCode(p, "ST");
+  BookStolenBall(p);
+  g.ShotClock = FullShotClock(p);
+  if (PeriodUsedUp(p)) return Flow::Ended;
+  g.OffenseCall.clear();
+  p.booking.BackcourtStart =
+      static_cast<std::int16_t>(p.possession.InboundSpot < 3 || p.possession.InboundSpot > 4 ? 1 : 0);
+  p.possession.InboundSpot = 0;
+  return Flow::Continue;
+}
+
+}  // namespace booking

@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <string>
+
+#include "base/vb.h"
+#include "engine/booking/play_phases.h"
+#include "engine/booking/result_booking.h"
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+
+namespace booking {
+
+void AssistCountLine(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  if (!g.ShotAssisted || g.Assister <= 0 || (g.PlayResult != "G" && g.PlayResult != "G3")) return;
+  const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
+  const int v = passer.Stats[kGameSet].Assists + 1;
+  const std::string number = std::to_string(v);
+  n.AssisterName = passer.LastName.rtrimmed();
+  const int first = Roll(p, 3);
+  if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+  const int a = Roll(p, 5), b = Roll(p, 3), c = Roll(p, 5), d = Roll(p, 3), e = Roll(p, 4);
+  const bool told = v == 10 || (b == 1 && v >= 10 + a) || (d == 1 && v >= 15 + c) ||
+                    (e == 1 && v >= 5 && g.Period != 0 && static_cast<double>(v) / g.Period >= 3);
+  if (!told) return;
+  const std::string& name = n.AssisterName;
+  const std::string ord = v < static_cast<int>(p.phrases.OrdinalWords.size())
+                              ? p.phrases.OrdinalWords[static_cast<std::size_t>(v)]
+                              : number;
+  const int k = Roll(p, 10);
+  pbp::NewLine(p, k <= 3   ? name + " with assist number " + number
+                  : k == 4 ? ord + " assist for " + name
+                  : k == 5 ? name + " gets his " + ord + " assist"
+                  : k == 6 ? name + " with his " + ord + " assist"
+                           : "assist number " + number + " for " + name);
+  pbp::SetEvent(p, 4);
+  if (p.settings.QXsetup.GameStatsInPbp == 1) pbp::Append(p, " (" + number + ")");
+}
+
+void BookShotDefence(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  if (g.OffenseCall == "FASTBREAK" || g.DefenseType[def] != 0 || s.BallDefender <= 0) return;
+  const std::string& call = g.OffenseCall;
+  const int handler = g.BallHandler;
+  const bool doubled = (call == "INSIDE" && s.DoubleTeamInside[off][handler] == 1) ||
+                       (call == "OUTSIDE" && s.DoubleTeamOutside[off][handler] == 1) ||
+                       (call == "THREE" && s.DoubleTeamThree[off][handler] == 1);
+  if (doubled) return;
+  PlayerRecord& defender = p.teamSlots.Player(def, s.BallDefender);
+  const std::string& r = g.PlayResult;
+  if (r == "G" || r == "G3" || r == "GF" || r == "G3F") {
+    defender.OpponentFieldGoalsAttempted[kGameSet] += 1;
+    defender.OpponentFieldGoalsMade[kGameSet] += 1;
+  } else if (r == "M" || r == "M3") {
+    defender.OpponentFieldGoalsAttempted[kGameSet] += 1;
+  }
+}
+
+void BookBlock(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  PossessionState& s = p.possession;
+  b.LastShotBlocked = s.ShotBlocked ? "Y" : "N";
+  b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
+  if (!s.ShotBlocked || g.ShotBlocker <= 0) return;
+  if (g.PlayResult != "M" && g.PlayResult != "M3") {
+    s.ShotBlocked = false;
+    g.ShotBlocker = 0;
+    return;
+  }
+  const int def = g.DefenseSide;
+  StatLine& line = GameLine(p, def, g.ShotBlocker);
+  ++line.BlockedShots;
+  ++b.PeriodBlocks[def][g.ShotBlocker];
+  CountMilestone(p, g.ShotBlocker, def, line.BlockedShots, 3, " Blocked Shots");
+}
+
+void DeadBallFollowUps(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const std::string& r = g.PlayResult;
+  if (r == "DELAY") {
+    s.InboundSpot = 1;
+    g.Situation = "DEADBALL-DEFENSE";
+  } else if (r == "2XPF") {
+    s.InboundSpot = 1;
+    g.Situation = "DEADBALL-DEFENSE";
+    g.ShotClock = FullShotClock(p);
+  } else if (r == "G" || r == "G3" || r == "SHOTCLOCK" || r == "OF") {
+    s.InboundSpot = 4;
+  } else if (r == "OB") {
+  } else if (r == "M" || r == "MF") {
+    b.BackcourtStart = 1;
+    s.InboundSpot = g.ReboundOutOfBounds == 1 ? 4 : 0;
+  } else if (r == "ST") {
+    b.BackcourtStart = 1;
+    s.InboundSpot = 0;
+  } else {
+    s.InboundSpot = 0;
+  }
+
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  if (r == "G" || r == "G3" || r == "G3F" || r == "M" || r == "M3") {
+    for (int j = 1; j <= 5; ++j) {
+      const int i = g.OnCourt[off][j];
+      ++p.teamSlots.Player(off, i).ShotShareBase;
+      ++b.GameOnCourtFGA[off][i];
+    }
+    for (int j = 1; j <= 5; ++j) {
+      const int i = g.OnCourt[def][j];
+      ++p.teamSlots.Player(def, i).BlockBase;
+      ++b.GameOnCourtOpponentFGA[def][i];
+    }
+  } else if (r == "JUMPBALL") {
+    // The tie-up is told by the possession narrators.
+    g.Situation = "JUMPBALL-1";
+    if (rules.JumpBallRule == 1) {
+      const int had = b.PlayOffenseSide;
+      g.Situation = "DEADBALL-DEFENSE";
+      s.InboundSpot = 2;
+      g.OffenseSide = g.NextPeriodDefenseSide;
+      g.DefenseSide = OtherSide(g.OffenseSide);
+      if (g.OffenseSide != had) {
+        ++b.SideTurnovers[had];
+        ++b.TeamTurnovers[had];
+      }
+      g.NextPeriodDefenseSide = g.DefenseSide;
+      const int k = Roll(p, 10);
+      pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)] +
+                          (k <= 3 ? " will get possession" : " ball"));
+      pbp::SetSide(p, g.OffenseSide);
+      g.ShotClock = FullShotClock(p);
+    }
+  } else if (r == "FORCED-TIMEOUT") {
+    g.Situation = "TIMEOUT-DEFENSE";
+    g.TimeoutCalled = 1;
+    g.AfterTimeout = 1;
+    g.TimeoutsLeft[off] = static_cast<std::int16_t>(std::max(0, g.TimeoutsLeft[off] - 1));
+    const int bucket = std::clamp(static_cast<int>(vb::Int(g.GameClock / 60.0)), 0, 20);
+    ++g.TimeoutClockBuckets[off][static_cast<std::size_t>(bucket)];
+  }
+
+  if (r == "M" || r == "M3") {
+    for (int j = 1; j <= 5; ++j) {
+      const int i = g.OnCourt[off][j];
+      ++p.teamSlots.Player(off, i).OffReboundChances;
+      ++b.GameOnCourtMisses[off][i];
+    }
+    for (int j = 1; j <= 5; ++j) {
+      const int i = g.OnCourt[def][j];
+      ++p.teamSlots.Player(def, i).DefReboundChances;
+      ++b.GameOnCourtOpponentMisses[def][i];
+    }
+  }
+}
+
+}  // namespace booking

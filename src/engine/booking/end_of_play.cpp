@@ -1,0 +1,265 @@
+#include <string>
+
+#include "base/vb.h"
+#include "engine/booking/milestones.h"
+#include "engine/booking/play_phases.h"
+#include "engine/booking/result_booking.h"
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+
+namespace booking {
+namespace {
+
+// The newest scoring play, still open, gets the clock and the scores after the play; the step's
+// event-log entry gets the score text.
+void CompleteScoringPlay(Program& p) {
+  GameState& g = p.game;
+  GameLog& log = p.gameLog;
+  if (log.ScoringPlayCount > 0) {
+    ScoringPlayEntry& play = log.CurrentScoringPlay();
+    const std::int16_t clock = play.ClockTenths;
+    if (play.VisitorScore == 0 && play.HomeScore == 0 && clock == 0) {
+      play.ClockTenths = static_cast<std::int16_t>(g.GameClock - g.PlayTimeUsed);
+      play.VisitorScore = static_cast<std::uint8_t>(g.Score[1]);
+      play.HomeScore = static_cast<std::uint8_t>(g.Score[2]);
+    }
+  }
+  log.CurrentEvent().ScoreText = ScoreText(g.Score[1], g.Score[2]);
+}
+
+std::string TrimmedLastName(Program& p, int side, int player) {
+  return p.teamSlots.Player(side, player).LastName.trimmed();
+}
+
+void MissedTip(Program& p, const std::string& name) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  const int off = g.OffenseSide;
+  g.PlayResult = "M";
+  g.BallHandler = g.Rebounder;
+  ZQPLAYBYPLAY::UpdateShootingStreak(p);
+  PlayerRecord& tipper = p.teamSlots.Player(off, g.Rebounder);
+  tipper.PutbackAttempts[kReplaySet] += 1;
+  tipper.PutbackAttempts[kGameSet] += 1;
+  ++tipper.Stats[kGameSet].FieldGoalsAttempted;
+  pbp::SetLine(p, "tipped by " + name);
+  pbp::SetSide(p, off);
+  const int m = Roll(p, 10);
+  pbp::NewLine(p, m == 1 ? "missed it" : m == 2 ? "missed" : m == 3 ? "off the rim" : "no good");
+  pbp::SetSide(p, off);
+  if (Roll(p, 20) == 1) pbp::NewLine(p, pbp::Phrase(p, 33));
+
+  g.ReboundSide = b.PlayDefenseSide;
+  const int k = Roll(p, 10);
+  int slot = 4;
+  if (k <= 4) {
+    slot = Roll(p, 5);
+  } else if (k <= 7) {
+    slot = 2 + Roll(p, 3);
+  } else if (k <= 9) {
+    slot = 3 + Roll(p, 2);
+  }
+  g.Rebounder = g.OnCourt[g.ReboundSide][slot];
+  g.PlayResult = "REB";
+  const std::string rebounder = TrimmedLastName(p, g.ReboundSide, g.Rebounder);
+  const int q = Roll(p, 10);
+  if (q == 1) {
+    pbp::NewLine(p, rebounder + " " + pbp::Phrase(p, 7));
+  } else if (q <= 3) {
+    pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 6)) + " " + rebounder);
+  } else if (q <= 5) {
+    pbp::NewLine(p, rebounder + " with the rebound");
+  } else {
+    pbp::NewLine(p, "rebounded by " + rebounder);
+  }
+  pbp::SetEvent(p, 33);
+  pbp::SetSide(p, g.ReboundSide);
+  if (g.Rebounder >= 1 && g.ReboundSide >= 1) BookRebound(p);
+  if (p.settings.QXsetup.GameStatsInPbp == 1 && g.Rebounder > 0) {
+    const int rebounds = GameLine(p, g.ReboundSide, g.Rebounder).Rebounds;
+    pbp::Append(p, " (" + std::to_string(rebounds) + ")");
+  }
+  g.OffenseSide = g.ReboundSide;
+  g.ReboundOutOfBounds = 0;
+  p.possession.ReboundState = 0;
+  g.Situation = "OFFENSE";
+  b.TipReboundTaken = 1;
+}
+
+void MadeTip(Program& p, const std::string& name) {
+  GameState& g = p.game;
+  const int off = g.OffenseSide;
+  g.PlayResult = "G";
+  g.BallHandler = g.Rebounder;
+  ZQPLAYBYPLAY::UpdateShootingStreak(p);
+  // A tip-in is a basket like any other: score, run, lead change, tie, plus-minus and period score.
+  BookPoints(p, 2);
+  PlayerRecord& tipper = p.teamSlots.Player(off, g.Rebounder);
+  tipper.PutbackAttempts[kReplaySet] += 1;
+  tipper.PutbackMade[kReplaySet] += 1;
+  tipper.PutbackAttempts[kGameSet] += 1;
+  tipper.PutbackMade[kGameSet] += 1;
+  StatLine& line = tipper.Stats[kGameSet];
+  ++line.FieldGoalsAttempted;
+  ++line.FieldGoalsMade;
+  FindScorerSlot(p);
+  BookScorerPoints(p, 2);
+
+  ScoringPlayEntry& play = p.gameLog.AppendScoringPlay();
+  play.ClockTenths = 0;
+  play.Quarter = static_cast<std::uint8_t>(g.Period);
+  play.ScoringSide = static_cast<std::uint8_t>(off);
+  play.Scorer = static_cast<std::uint8_t>(g.Rebounder);
+  play.ShotCode = "R";
+  play.ScorerPoints = static_cast<std::uint8_t>(line.Points());
+
+  const int t = Roll(p, 10);
+  if (t <= 2) {
+    const int m = Roll(p, 10);
+    pbp::SetLine(p, m <= 3 ? name + " with the tip" : "tipped by " + name);
+    pbp::SetEvent(p, 33);
+    pbp::SetSide(p, off);
+    pbp::NewLine(p, "good");
+  } else if (t == 3) {
+    pbp::SetLine(p, name + " tapped it in");
+  } else {
+    pbp::SetLine(p, name + " " + vb::Trim(pbp::Phrase(p, 42)));
+  }
+  pbp::AppendGamePoints(p, line.Points());
+  pbp::SetEvent(p, 2);
+  pbp::SetSide(p, off);
+}
+
+}  // namespace
+
+void TipIn(Program& p) {
+  GameState& g = p.game;
+  const BookingState& b = p.booking;
+  const PossessionState& s = p.possession;
+  const bool ownThree = g.BallHandler == g.Rebounder &&
+                        (g.OffenseCall == "THREE" || (g.OffenseCall == "FASTBREAK" && s.FastbreakThree == 1));
+  if (ownThree || g.PlayResult != "REB" || g.GameClock <= 10 || s.ShotBlocked || g.ReboundSide != b.PlayOffenseSide ||
+      g.Rebounder <= 0 || p.narration.ReboundLineIndex != p.narration.PbpLineCount || g.ReboundOutOfBounds != 0 ||
+      s.ReboundState != 1) {
+    return;
+  }
+  if (Roll(p, 6) != 1) return;
+  const std::string name = TrimmedLastName(p, g.ReboundSide, g.Rebounder);
+  if (Roll(p, 10) <= 5) {
+    MissedTip(p, name);
+  } else {
+    MadeTip(p, name);
+  }
+  CompleteScoringPlay(p);
+}
+
+void FumbledRebound(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  const int draw = Roll(p, 50);
+  if (!(draw == 1 && g.PlayResult == "REB" && g.ReboundOutOfBounds == 0 && g.ReboundSide > 0 && g.ReboundSide <= 2 &&
+        g.GameClock > 10 && p.narration.ReboundKickedOut != 1)) {
+    return;
+  }
+  g.OffenseCall.clear();
+  g.PlayResult = "TO";
+  if (Roll(p, 100) <= 55) g.PlayResult = "ST";
+  const int side = g.ReboundSide;
+  ++GameLine(p, side, g.Rebounder).Turnovers;
+  ++b.SideTurnovers[side];
+  if (g.Rebounder > 0) ++b.PeriodTurnovers[side][g.Rebounder];
+
+  // The entry's clock text is written by the clock formatter of the possession step.
+  EventLogEntry& entry = p.gameLog.AppendEvent();
+  entry.Quarter = static_cast<std::uint8_t>(g.Period);
+  entry.EventWord = "Rebound";
+  entry.TeamAbbrev =
+      p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
+          .Abbreviation.rtrimmed();
+  if (g.BallHandler > 0) p.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
+  entry.PlayerName = p.narration.BallHandlerName;
+  entry.ResultCode = g.PlayResult;
+  entry.ScoreText = ScoreText(g.Score[1], g.Score[2]);
+
+  g.OffenseSide = side;
+  g.DefenseSide = OtherSide(side);
+  if (g.OffenseSide == b.PlayDefenseSide) b.AfterTurnover = 1;
+  if (g.PlayResult == "ST") {
+    // The stealer is picked by the coach's stealer search.
+    const std::string& stealer = p.narration.StealerName;
+    if (g.Stealer >= 1 && g.Stealer <= 30) {
+      ++GameLine(p, g.DefenseSide, g.Stealer).Steals;
+      ++b.PeriodSteals[g.DefenseSide][g.Stealer];
+    }
+    pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 2)) + " " + stealer);
+    if (Roll(p, 4) == 1) pbp::SetLine(p, stealer + " " + pbp::Phrase(p, 3));
+    if (Roll(p, 6) == 1) pbp::SetLine(p, stealer + " " + pbp::Phrase(p, 57));
+    pbp::SetSide(p, g.DefenseSide);
+    pbp::SetEvent(p, 21);
+    if (p.settings.QXsetup.GameStatsInPbp == 1 && g.Stealer >= 1 && g.Stealer <= 30) {
+      pbp::Append(p, " (" + std::to_string(GameLine(p, g.DefenseSide, g.Stealer).Steals) + ")");
+    }
+  } else {
+    const int n = Roll(p, 10);
+    pbp::NewLine(p, n <= 2 ? "he threw it away" : n == 3 ? "he lost it out of bounds" : "he traveled");
+    const int line = p.narration.PbpLineCount;
+    if (line >= 0 && line < static_cast<int>(p.narration.PbpLineAnimCue.size())) {
+      p.narration.PbpLineAnimCue[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(n <= 2 ? 90 : 91);
+    }
+    pbp::SetEvent(p, 23);
+    pbp::SetSide(p, g.OffenseSide);
+  }
+}
+
+void GameDecidedSaying(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  const int draw = Roll(p, 10);
+  if (b.GameDecidedSaid != 0 || draw != 1 || g.GameClock >= 600) return;
+  const int lead = g.Score[2] - g.Score[g.DefenseSide];
+  const bool decided = (lead > 10 && g.GameClock < 450) || (lead > 15 && g.GameClock < 750) ||
+                       (lead > 20 && g.GameClock < 1200) || (lead > 25 && g.GameClock < 1450);
+  if (!decided) return;
+  if (Roll(p, 3) <= 2) return;
+  if (g.Period != p.league.LeagueRules.PeriodsPerGame) return;
+  b.GameDecidedSaid = 1;
+  const int n = Roll(p, 10);
+  if (n == 1) {
+    for (const char* line : {"this one is in the refrigerator", "the door's closed", "the light's out",
+                             "the egg's are cooling", "the butter's getting hard", "and the jello's jiggling"}) {
+      pbp::NewLine(p, line);
+    }
+  } else if (n == 2) {
+    pbp::NewLine(p, "put this one in the books");
+  } else if (n == 3) {
+    pbp::NewLine(p, "turn out the lights");
+    pbp::NewLine(p, "the party is over");
+  } else {
+    pbp::NewLine(p, "this one's in the bank..");
+    pbp::NewLine(p, "and collecting interest");
+  }
+}
+
+void ClosePlay(Program& p) {
+  GameState& g = p.game;
+  p.booking.LastSituation = g.Situation;
+  if (g.Situation != "OFFREB" && g.Situation != "FASTBREAK") return;
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) {
+      const PlayerRecord& record = p.teamSlots.Player(side, player);
+      int& hurt = p.possession.InjuredInGame[side][player];
+      if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] && hurt > 0 &&
+          g.OffenseCall != "OFFREB") {
+        --hurt;
+        if (hurt == 0) {
+          const std::string name = record.FirstName.trimmed() + " " + record.LastName.trimmed();
+          const int r = Roll(p, 10);
+          pbp::NewLine(p, name + (r <= 3 ? " is ready to play" : r <= 5 ? " is available" : " is ready to return"));
+          pbp::SetSide(p, side);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace booking

@@ -1,0 +1,95 @@
+#include "engine/booking/game_statistics.h"
+
+#include "base/vb.h"
+#include "engine/booking/milestones.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+
+namespace booking {
+
+int Roll(Program& p, int n) {
+  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
+}
+
+StatLine& GameLine(Program& p, int side, int player) {
+  return p.teamSlots.Player(side, player).Stats[kGameSet];
+}
+
+int GamePoints(Program& p, int side, int player) { return GameLine(p, side, player).Points(); }
+
+std::string ScoreText(int visitor, int home) {
+  return vb::Right("   " + vb::Str(visitor), 3) + "-" + vb::LTrim(vb::Str(home));
+}
+
+void BookPoints(Program& p, int points) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  const int off = g.OffenseSide;
+  const int def = g.DefenseSide;
+  // The side that led last before this basket; a tie keeps it.
+  if (g.Score[1] > g.Score[2]) b.LeadingSide = 1;
+  if (g.Score[2] > g.Score[1]) b.LeadingSide = 2;
+  g.Score[off] = static_cast<std::int16_t>(g.Score[off] + points);
+  if (b.RunSide == off) {
+    b.RunPoints = static_cast<std::int16_t>(b.RunPoints + points);
+  } else {
+    b.RunSide = static_cast<std::int16_t>(off);
+    b.RunPoints = static_cast<std::int16_t>(points);
+  }
+  if (g.Score[off] > g.Score[def] && b.LeadingSide != off && g.Score[def] != 0) ++b.LeadChanges;
+  if (g.Score[off] == g.Score[def]) ++b.TimesTied;
+  for (int j = 1; j <= 5; ++j) {
+    if (int player = g.OnCourt[off][j]; player > 0) {
+      p.teamSlots.Player(off, player).CourtPoints += points;
+      b.GamePlusMinus[off][player] = static_cast<std::int16_t>(b.GamePlusMinus[off][player] + points);
+    }
+    if (int player = g.OnCourt[def][j]; player > 0) {
+      p.teamSlots.Player(def, player).CourtPoints -= points;
+      b.GamePlusMinus[def][player] = static_cast<std::int16_t>(b.GamePlusMinus[def][player] - points);
+    }
+  }
+  if (g.Period >= 0 && g.Period < GameState::kPeriods) {
+    auto& period = g.PeriodScores[off][static_cast<std::size_t>(g.Period)];
+    period = static_cast<std::int16_t>(period + points);
+  }
+}
+
+bool PeriodUsedUp(const Program& p) { return p.game.GameClock - p.game.PlayTimeUsed < 1; }
+
+void FindScorerSlot(Program& p) {
+  GameState& g = p.game;
+  for (int j = 1; j <= 5; ++j) {
+    if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) p.possession.BallHandlerSlot = j;
+  }
+}
+
+void BookScorerPoints(Program& p, int points) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  const int off = g.OffenseSide;
+  const int scorer = g.BallHandler;
+  if (p.possession.BallHandlerSlot >= 0 && p.possession.BallHandlerSlot <= 5) {
+    auto& slotPoints =
+        b.PointsByCourtSlot[static_cast<std::size_t>(p.possession.BallHandlerSlot)][off][scorer];
+    slotPoints = static_cast<std::int16_t>(slotPoints + points);
+  }
+  b.DroughtTime[off] = 0;
+  b.PeriodPoints[off][scorer] = static_cast<std::int16_t>(b.PeriodPoints[off][scorer] + points);
+  p.teamSlots.Player(off, scorer).PeriodPoints(b.StatPeriod, kGameSet) += points;
+}
+
+void ChargePersonalFoul(Program& p, int side, int player) {
+  ++GameLine(p, side, player).PersonalFouls;
+  if (player >= 1 && player < GameState::kPlaces) ++p.possession.PersonalFouls[side][player];
+}
+
+void BookRebound(Program& p) {
+  GameState& g = p.game;
+  StatLine& line = GameLine(p, g.ReboundSide, g.Rebounder);
+  ++line.Rebounds;
+  if (g.ReboundSide == g.OffenseSide) ++line.OffensiveRebounds;
+  ++p.booking.PeriodRebounds[g.ReboundSide][g.Rebounder];
+  ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
+}
+
+}  // namespace booking

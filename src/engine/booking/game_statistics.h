@@ -1,0 +1,49 @@
+// The game statistics of the game in progress: the players' game lines, the score with its runs, lead
+// changes, ties and plus-minus, and the small bookings that several result cases share.
+#pragma once
+
+#include <string>
+
+#include "storage/records/player_record.h"
+
+struct Program;
+
+namespace booking {
+
+// The outcome of a booking step: go on, or the step used up the period and the booking ends.
+enum class Flow { Continue, Ended };
+
+// A whole number from 1 to n (one draw).
+int Roll(Program& p, int n);
+
+// The game statistic line (line 3 of the first array) of a player of a side.
+StatLine& GameLine(Program& p, int side, int player);
+// His points in the game.
+int GamePoints(Program& p, int side, int player);
+
+// The score text of the event log: the visitor's score right-aligned in three characters, "-", the
+// home score (" 98-101").
+std::string ScoreText(int visitor, int home);
+
+// Books P points for the offense: score, run, lead change, tie, plus-minus of the ten on court,
+// period score.
+void BookPoints(Program& p, int points);
+
+// The clock check: true when the step has used up the period (the booking then ends at once).
+bool PeriodUsedUp(const Program& p);
+
+// The ball handler's court slot for the offense, found on court; kept when he is not on court.
+void FindScorerSlot(Program& p);
+// Slot points, drought reset and period points of a basket or made free throw of the ball handler.
+void BookScorerPoints(Program& p, int points);
+
+// The rebound of Rebounder for ReboundSide: rebounds, offensive rebounds, period rebounds, milestone.
+void BookRebound(Program& p);
+
+// A personal foul of a player: his game line and the possession step's count of his fouls.
+void ChargePersonalFoul(Program& p, int side, int player);
+
+// The side of the other team.
+inline int OtherSide(int side) { return side == 1 ? 2 : 1; }
+
+}  // namespace booking

@@ -1,0 +1,93 @@
+#include "engine/booking/milestones.h"
+
+#include <string>
+
+#include "engine/booking/game_statistics.h"
+#include "program/program.h"
+
+namespace ZQPLAYBYPLAY {
+namespace {
+
+std::string N(int v) { return std::to_string(v); }
+
+void SetMilestone(Program& p, int player, int side, std::string line) {
+  p.booking.MilestonePlayer = static_cast<std::int16_t>(player);
+  p.booking.MilestoneSide = static_cast<std::int16_t>(side);
+  p.booking.MilestoneLine = std::move(line);
+}
+
+// The rebounds or assists milestone: count, then at exactly 10 the other figure and the points.
+void CountMilestone(Program& p, int player, int side, bool rebounds) {
+  if (p.booking.MilestonePlayer != 0 || player < 1 || side < 1 || side > 2) return;
+  const StatLine& line = booking::GameLine(p, side, player);
+  const int count = rebounds ? line.Rebounds : line.Assists;
+  p.booking.MilestoneCount = static_cast<std::int16_t>(count);
+  if (count < 10 || count > 50 || count % 5 != 0) return;
+  std::string text = N(count) + (rebounds ? " Rebounds" : " Assists");
+  if (count == 10) {
+    const int other = rebounds ? line.Assists : line.Rebounds;
+    if (other > 9) text += ", " + N(other) + (rebounds ? " Assists" : " Rebounds");
+    if (line.Points() >= 10) text = N(line.Points()) + " Points, " + text;
+  }
+  SetMilestone(p, player, side, std::move(text));
+}
+
+}  // namespace
+
+void BuildPointsMilestoneLine(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  const StatLine& line = booking::GameLine(p, g.OffenseSide, g.BallHandler);
+  const bool three = g.PlayResult.rfind("G3", 0) == 0;
+  b.MilestonePrevious = static_cast<std::int16_t>(line.Points());
+  b.MilestoneCount = static_cast<std::int16_t>(b.MilestonePrevious + 2 + (three ? 1 : 0));
+  for (int m = 30 - 10 * b.FirstHalfFlag; m <= 110; m += 10) {
+    if (b.MilestonePrevious < m && m <= b.MilestoneCount) {
+      std::string text = N(b.MilestoneCount) + " Points";
+      if (line.Assists > 9) text += ", " + N(line.Assists) + " Assists";
+      if (line.Rebounds > 9) text += ", " + N(line.Rebounds) + " Rebounds";
+      const int t = three ? 1 : 0;
+      std::string row = "  FG: " + N(line.FieldGoalsMade + 1) + "-" + N(line.FieldGoalsAttempted + 1);
+      if (line.ThreesAttempted + t >= 1)
+        row += "  3PT: " + N(line.ThreesMade + t) + "-" + N(line.ThreesAttempted + t);
+      if (line.FreeThrowsAttempted > 0)
+        row += "  FT: " + N(line.FreeThrowsMade) + "-" + N(line.FreeThrowsAttempted);
+      row.erase(0, row.find_first_not_of(' '));
+      SetMilestone(p, g.BallHandler, g.OffenseSide, text + "\r" + row);
+      break;
+    }
+  }
+}
+
+void BuildReboundsMilestoneLine(Program& p) { CountMilestone(p, p.game.Rebounder, p.game.ReboundSide, true); }
+
+void BuildAssistsMilestoneLine(Program& p) { CountMilestone(p, p.game.Assister, p.game.OffenseSide, false); }
+
+void UpdateShootingStreak(Program& p) {
+  GameState& g = p.game;
+  PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
+  auto& streak = p.booking.ShootingStreak[g.OffenseSide][g.BallHandler];
+  const std::string& r = g.PlayResult;
+  std::int16_t run = player.FieldGoalStreak;
+  if (r == "G" || r == "GF" || r == "G3" || r == "G3F") {
+    if (run < 0) {
+      run = 1;
+      streak = 1;
+    } else {
+      ++run;
+      ++streak;
+    }
+  } else if (r == "M" || r == "M3") {
+    if (run > 0) {
+      run = -1;
+      streak = -1;
+    } else {
+      --run;
+      --streak;
+    }
+  }
+  player.FieldGoalStreak = run;
+  if (player.LongFieldGoalStreak < run) player.LongFieldGoalStreak = run;
+}
+
+}  // namespace ZQPLAYBYPLAY

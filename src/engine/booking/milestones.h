@@ -1,0 +1,18 @@
+// The milestone stat line of a play step (a scorer reaching 20, 30, ... points, a rebounder or passer
+// 10, 15, ...) and each player's run of made or missed field goals in the game.
+#pragma once
+
+struct Program;
+
+namespace ZQPLAYBYPLAY {
+
+// For the ball handler's made field goal, before the basket is booked.
+void BuildPointsMilestoneLine(Program& p);
+// After a rebound of Rebounder (ReboundSide) is booked; only while no milestone is set.
+void BuildReboundsMilestoneLine(Program& p);
+// After an assist of Assister (offense) is booked; only while no milestone is set.
+void BuildAssistsMilestoneLine(Program& p);
+// Once per field-goal attempt of the ball handler.
+void UpdateShootingStreak(Program& p);
+
+}  // namespace ZQPLAYBYPLAY

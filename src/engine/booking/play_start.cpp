@@ -1,0 +1,397 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "base/vb.h"
+#include "engine/booking/milestones.h"
+#include "engine/booking/play_phases.h"
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+
+namespace booking {
+namespace {
+
+// Surnames longer than the 15-character last-name field: the cut form and the full surname. Product
+// data naming real players; the table ships empty.
+struct SurnameCompletion {
+  const char* cut;
+  const char* full;
+};
+constexpr SurnameCompletion kSurnameCompletions[2] = {{"", ""}, {"", ""}};
+// A player known by one name, which his record keeps in the first-name field; none shipped.
+constexpr const char* kSingleName = "";
+
+void Complete(std::string& name, const SurnameCompletion& completion) {
+  if (*completion.cut != '\0' && name == completion.cut) name = completion.full;
+}
+
+bool IsShotResult(const std::string& r, bool three) {
+  return three ? (r == "G3" || r == "M3" || r == "G3F" || r == "M3F")
+               : (r == "G" || r == "M" || r == "GF" || r == "MF");
+}
+
+void RollShootingForm(Program& p) {
+  if (Roll(p, 30) != 1) return;
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int player = p.game.OnCourt[side][slot];
+      double& form =
+          p.teamSlots.ShootingForm[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+      form = 0;
+      if (Roll(p, 5) == 1) {
+        const double a = ZQLOAD::RandomFraction(p);
+        const double b = ZQLOAD::RandomFraction(p);
+        form = 0.035 * (b - a);
+      }
+      if (Roll(p, 15) == 1) {
+        const double a = ZQLOAD::RandomFraction(p);
+        const double b = ZQLOAD::RandomFraction(p);
+        form = 0.055 * (b - a);
+      }
+    }
+  }
+}
+
+void LateGameShotFlags(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  if (g.Period < p.league.LeagueRules.PeriodsPerGame || g.GameClock >= 150) return;
+  const int margin = g.Score[g.OffenseSide] - g.Score[g.DefenseSide];
+  if (IsShotResult(g.PlayResult, false)) {
+    if (margin == -2) b.TyingShot = 1;
+    if (margin == -1 || margin == 0) b.GoAheadShot = 1;
+  } else if (IsShotResult(g.PlayResult, true)) {
+    if (margin == -3) b.TyingShot = 1;
+    if (margin >= -2 && margin <= 0) b.GoAheadShot = 1;
+  }
+}
+
+// A rare missed shot stuck on the rim or ended by offensive basket interference.
+void RareMisses(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  auto candidate = [&](int threeDraw) {
+    const std::string& c = g.OffenseCall;
+    return !p.possession.ShotBlocked && (g.PlayResult == "M" || g.PlayResult == "M3") &&
+           (c == "DRIVE" || c == "INSIDE" || c == "OUTSIDE" || (c == "THREE" && threeDraw == 1));
+  };
+  b.ShotStuck = 0;
+  const int first = Roll(p, 20);
+  if (candidate(first) && Roll(p, 1000) == 1) b.ShotStuck = 1;
+  b.BasketInterference = 0;
+  const int second = Roll(p, 20);
+  if (candidate(second) && b.ShotStuck == 0 && Roll(p, 150) == 1) b.BasketInterference = 1;
+}
+
+// An exchange of words between two opponents now and then; its players and its line come from the
+// possession step's picker and the commentary narrator.
+void AltercationCheck(Program& p) {
+  GameState& g = p.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int first = Roll(p, 10);
+  if (first != 1 || p.possession.InboundSpot >= 1 || g.MoveUpPhase == 1 ||
+      (g.Situation != "DEFENSE" && g.Situation != "OFFENSE")) {
+    return;
+  }
+  if (g.TechnicalFreeThrow == 1) return;
+  const int early = Roll(p, 3);
+  if (early == 1 && g.Period == 1) return;
+  const int periodClock = rules.MinutesPerPeriod * 600;
+  if (!(g.GameClock < periodClock - 1200 && p.possession.QuickFoul[1] < 1 && p.possession.QuickFoul[2] < 1 &&
+        p.possession.StealFoul[1] != 1 && p.possession.StealFoul[2] != 1 &&
+        p.possession.AvailablePlayers[1] > 9 && p.possession.AvailablePlayers[2] > 9 && g.GameClock > 599)) {
+    return;
+  }
+  int lowest[3] = {0, 10, 10};
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int rating = p.teamSlots.Player(side, g.OnCourt[side][slot]).SportsmanshipRating;
+      lowest[side] = std::min(lowest[side], rating);
+    }
+  }
+  bool words = false;
+  const int a1 = Roll(p, 3), a2 = Roll(p, 3);
+  if (lowest[1] <= a1 && lowest[2] <= a2) words = true;
+  const int b = Roll(p, 5), b1 = Roll(p, 6), b2 = Roll(p, 6);
+  if (b == 1 && lowest[1] <= b1 && lowest[2] <= b2) words = true;
+  const int c = Roll(p, 10), c1 = Roll(p, 9), c2 = Roll(p, 9);
+  if (c == 1 && lowest[1] <= c1 && lowest[2] <= c2) words = true;
+  (void)words;  // the players are picked and the words told by services outside the booking
+}
+
+void ResetPlayFlags(Program& p) {
+  NarrationState& n = p.narration;
+  n.ShotFlightMarked = 0;
+  n.OpenShotNarrated = 0;
+  n.PeriodPointsNarrated = 0;
+  n.GoaltendingCalled = 0;
+  n.DeepThreeCalled = 0;
+  n.FoulOnShotNarrated = 0;
+  n.NoLastShotLine = 0;
+  n.HardFoul = 0;
+  n.AssistPassMade = 0;
+  n.ShotWavedOff = 0;
+  n.ReboundKickedOut = 0;
+  // Cleared for every foul, so that every flagrant gets its announcement.
+  n.FlagrantAnnounced = 0;
+  p.booking.MilestonePlayer = 0;
+  p.booking.MilestoneSide = 0;
+  p.booking.MilestoneLine.clear();
+}
+
+void PerPlayCopies(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  NarrationState& n = p.narration;
+  b.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
+  b.PlaySituation = g.Situation;
+  b.PlayBallHandlerSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);
+  b.LastOffenseCall = g.OffenseCall;
+  b.NarrationOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
+  b.NarrationDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
+  b.StatPeriod = static_cast<std::int16_t>(g.Period > p.league.LeagueRules.PeriodsPerGame ? 5 : g.Period);
+  b.StatPeriod = static_cast<std::int16_t>(std::clamp<int>(b.StatPeriod, 1, 5));
+  b.OutOfBoundsShotClockReset = 1;
+  b.DunkShot = "N";
+  n.PbpLineAnimCue.fill(0);
+  n.PbpLinePassMark.fill(0);
+  n.PbpLineDrive.fill(0);
+  n.InsideDefenseNarrated = 0;
+  n.BankShotUsed = 0;
+  n.DefenseGetsBack = 0;
+  n.BlockNarrated = 0;
+  n.BlockSwatted = 0;
+  n.SetUpLine = 0;
+  n.BringUpLine = 0;
+  b.OffenseLaneViolation = 0;
+  b.DefenseLaneViolation = 0;
+  n.CollisionNarrated = 0;
+  n.DunkCounted = 0;
+  n.GoaltendingNarrated = 0;
+  n.PlainShotLine = 0;
+  n.WavedOffShotGood = 0;
+  n.ReboundLineIndex = 0;
+  n.EntryPassNarrated = 0;
+  n.SpinMoveNarrated = 0;
+  n.FoulWhistleMarked = 0;
+  b.FlagrantLevel = 0;
+  n.CoverageNarrated = 0;
+  n.LobNarrated = 0;
+  n.PostUpNarrated = 0;
+  n.SwishShot = 0;
+  n.PumpFake = 0;
+  b.TipReboundTaken = 0;
+}
+
+void BankShot(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  n.BankShotAllowed = 1;
+  const int spot = g.CourtSpot[g.OffenseSide][std::clamp(g.BallHandler, 0, GameState::kPlaces - 1)];
+  switch (spot) {
+    case 201:
+    case 208:
+    case 301:
+    case 302:
+    case 308:
+    case 309:
+      n.BankShotAllowed = 0;
+      break;
+    case 204:
+    case 205:
+    case 304:
+    case 305:
+    case 306:
+      if (Roll(p, 10) <= 7) n.BankShotAllowed = 0;
+      break;
+    case 303:
+    case 307:
+      if (Roll(p, 10) <= 6) n.BankShotAllowed = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void SetSideNames(Program& p) {
+  auto& names = p.narration.SideName;
+  auto teamName = [&](int side) {
+    return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
+        .City.trimmed();
+  };
+  names[1] = teamName(1);
+  names[2] = teamName(2);
+  for (const char* ending : {" C", " L"}) {
+    for (int side = 1; side <= 2; ++side) {
+      if (names[side].size() >= 2 && vb::Right(names[side], 2) == ending)
+        names[side].resize(names[side].size() - 2);
+    }
+  }
+  if (names[1] == names[2]) {
+    names[1] = teamName(1);
+    names[2] = teamName(2);
+  }
+}
+
+void CheckBallHandler(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int off = g.OffenseSide;
+  bool redraw = p.possession.BallHandlerSlot == 0 || g.BallHandler == 0;
+  if (!redraw) {
+    const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
+    redraw =
+        player.TeamNumber != p.teamSlots.SlotTeam[static_cast<std::size_t>(off)] ||
+        p.teamSlots.PlayerInactive[static_cast<std::size_t>(off)][static_cast<std::size_t>(g.BallHandler)] ==
+            1;
+  }
+  if (redraw) {
+    p.possession.BallHandlerSlot = Roll(p, 5);
+    g.BallHandler = g.OnCourt[off][p.possession.BallHandlerSlot];
+    const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
+    n.BallHandlerName = pbp::PlainName(player);
+    Complete(n.BallHandlerName, kSurnameCompletions[0]);
+    const int draw = Roll(p, 3);
+    if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = player.FirstName.trimmed();
+  }
+  Complete(n.BallHandlerName, kSurnameCompletions[1]);
+  Complete(n.AssisterName, kSurnameCompletions[1]);
+}
+
+void NameBallHandler(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
+  n.BallHandlerName = pbp::PlainName(player);
+  if (*kSingleName != '\0' && player.FirstName.trimmed() == kSingleName) n.BallHandlerName = kSingleName;
+  Complete(n.BallHandlerName, kSurnameCompletions[0]);
+  const int draw = Roll(p, 3);
+  if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = player.FirstName.trimmed();
+  Complete(n.BallHandlerName, kSurnameCompletions[1]);
+  Complete(n.AssisterName, kSurnameCompletions[1]);
+}
+
+void TallyPlay(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  b.CalibrationMarginSum += std::abs(g.Score[1] - g.Score[2]);
+  ++b.CalibrationPlays;
+  static const char* kCalls[7] = {"", "OFFREB", "DRIVE", "INSIDE", "OUTSIDE", "THREE", "FASTBREAK"};
+  b.PlayType = 0;
+  for (int t = 1; t <= 6; ++t) {
+    if (g.OffenseCall == kCalls[t]) b.PlayType = static_cast<std::int16_t>(t);
+  }
+  const int type = b.PlayType;
+  if (type == 0 || g.BallHandler <= 0) return;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  const PlayerRecord& handler = p.teamSlots.Player(off, g.BallHandler);
+  const int ratings[7] = {0,
+                          handler.InsideRating,
+                          handler.DriveRating,
+                          handler.InsideRating,
+                          handler.OutsideRating,
+                          handler.ThreeRating,
+                          handler.FastbreakRating};
+  ++b.PlayTypeCount[static_cast<std::size_t>(type)];
+  b.PlayTypeRatingSum[static_cast<std::size_t>(type)] += ratings[type];
+  int j = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (g.OnCourt[off][slot] == g.BallHandler) j = slot;
+  }
+  if (j == 0) return;
+  const PlayerRecord& ballDefender = p.teamSlots.Player(def, std::clamp(p.possession.BallDefender, 0, 31));
+  ++b.SlotPlayCount[j][type];
+  b.SlotDefManSum[j][type] += ballDefender.ManDefense;
+  b.SlotDefInSum[j][type] += ballDefender.InsideDefense;
+  for (int k = 1; k <= 5; ++k) {
+    if (g.ShotOption[off][g.OnCourt[off][k]] == 1) ++b.SlotInsideOptions[j][type];
+  }
+  for (int k = 1; k <= 5; ++k) {
+    const int defSlot = g.DefenseMatchups[off][k];
+    const int defender = defSlot >= 1 && defSlot <= 5 ? g.OnCourt[def][defSlot] : 0;
+    const int option = g.ShotOption[off][g.OnCourt[off][k]];
+    const PlayerRecord& d = p.teamSlots.Player(def, defender);
+    if (defender != p.possession.BallDefender) {
+      if (option == 1) {
+        b.HelpDefManInside[k][type] += d.ManDefense;
+        b.HelpDefInInside[k][type] += d.InsideDefense;
+      } else if (option == 2 || option == 3) {
+        b.HelpDefManOutside[k][type] += d.ManDefense;
+        b.HelpDefInOutside[k][type] += d.InsideDefense;
+      }
+    }
+    if (type <= 5) {
+      if (defender == p.possession.BallDefender) {
+        ++b.OnBallMatchups[k][type];
+      } else if (option == 1) {
+        ++b.OffBallInsideMatchups[k][type];
+      } else {
+        ++b.OffBallOutsideMatchups[k][type];
+      }
+    }
+  }
+}
+
+void TallyFastbreak(Program& p) {
+  const std::string& r = p.game.PlayResult;
+  if (p.game.OffenseCall != "FASTBREAK") return;
+  if (r == "G" || r == "GF" || r == "M" || r == "MF" || r == "G3F" || r == "M3" || r == "G3" || r == "M3F") {
+    ++p.booking.FastbreakShots;
+  }
+  if (r == "G3" || r == "G3F" || r == "M3") ++p.booking.FastbreakThrees;
+}
+
+void StartPlay(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  b.LastShotBlocked = p.possession.ShotBlocked ? "Y" : "N";
+  b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
+  b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
+  b.PlayOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
+  // The resume save of a watched game is made by the box code's save, outside the booking.
+  if (g.FastMode != 1) {
+    b.SaveLabel = " Previous Play";
+    if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600 && g.Period > 1) b.SaveLabel = "TIME";
+  }
+  if (g.OffenseCall == "FASTBREAK") {
+    b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);
+    if (g.PasserSlot > 0) b.FastbreakLeaderSlot = static_cast<std::int16_t>(g.PasserSlot);
+  }
+  b.HelpDefenderSlot = 0;
+  RollShootingForm(p);
+  if (g.Situation == "OFFREB" && p.possession.ReboundState > 0) g.ShotAssisted = false;
+  const int periods = p.league.LeagueRules.PeriodsPerGame;
+  b.FirstHalfFlag = static_cast<std::int16_t>((periods == 4 && g.Period == 2) || g.Period == 1 ? 1 : 0);
+  b.DroughtTimeBefore = b.DroughtTime;
+  p.narration.DroughtLineTold = 0;
+  b.TyingShot = 0;
+  b.GoAheadShot = 0;
+  LateGameShotFlags(p);
+  ResetPlayFlags(p);
+  if (!g.PlayResult.empty() && g.PlayResult[0] == 'G') ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
+  SetSideNames(p);
+  if (g.OffenseCall == "HOLD BALL" && g.PlayResult == "TO") g.PlayResult = "ST";
+  b.OffensiveRebound = 0;
+  b.NoShotYet = 0;
+  RareMisses(p);
+  pbp::ClearBuffer(p);
+  g.PlayGridCall = 0;
+  b.BackcourtStart = 0;
+  g.InboundSpotBefore = p.possession.InboundSpot;
+  AltercationCheck(p);
+  TallyPlay(p);
+  CheckBallHandler(p);
+  PerPlayCopies(p);
+  BankShot(p);
+  b.FreeThrowMarkerSlot = 0;
+  auto& codes = p.narration.PbpLineCode;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    codes[i] = static_cast<std::int16_t>(i >= 1 && i <= 30 ? g.OffenseSide : 0);
+  }
+  p.narration.ReactionToCall = 0;
+}
+
+}  // namespace booking

@@ -1,0 +1,556 @@
+#include "engine/booking/result_booking.h"
+
+#include <functional>
+#include <string>
+
+#include "base/vb.h"
+#include "engine/booking/milestones.h"
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+
+namespace booking {
+namespace {
+
+// A bound on the redraws of a fouled or recovering player; the draw gives a player long before it.
+constexpr int kMaxRedraws = 10000;
+
+std::string Ordinal(const Program& p, int n) {
+  return n >= 0 && n < static_cast<int>(p.phrases.OrdinalWords.size())
+             ? p.phrases.OrdinalWords[static_cast<std::size_t>(n)]
+             : std::to_string(n);
+}
+
+// The foul-count line of a foul booked outside the shooting-foul narration; `table` picks among the
+// wordings the caller's draw of 10 gives.
+std::string FoulCountLine(int draw, const std::string& ord, int count, const std::string& name,
+                          const int (&forms)[11]) {
+  switch (forms[draw]) {
+    case 1:
+      return "that's the " + ord + " for " + name;
+    case 2:
+      return name + " draws his " + ord + " personal";
+    case 3:
+      return ord + " personal";
+    case 4:
+      return name + " with his " + ord + " personal";
+    case 5:
+      return "his " + ord;
+    case 6:
+      return "number" + vb::Str(count) + " for " + name;
+    case 7:
+      return ord + " for " + name;
+    default:
+      return "his " + ord + " personal";
+  }
+}
+
+// A player of `side` drawn by court slot and weighted by real rebounds; `slotDraw` gives the slot of
+// each try. After the bound, the first court player.
+int DrawWeightedPlayer(Program& p, int side, int& slot, const std::function<int()>& slotDraw) {
+  for (int tries = 0; tries < kMaxRedraws; ++tries) {
+    int s = slotDraw();
+    int player = (s >= 1 && s <= 5) ? p.game.OnCourt[side][s] : 0;
+    int weight = player > 0 ? p.teamSlots.Player(side, player).Stats[kRealSet].Rebounds + 1 : 0;
+    int draw = Roll(p, 1200);
+    if (draw <= weight && player > 0) {
+      slot = s;
+      return player;
+    }
+  }
+  for (int s = 1; s <= 5; ++s) {
+    if (p.game.OnCourt[side][s] > 0) {
+      slot = s;
+      return p.game.OnCourt[side][s];
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int FullShotClock(const Program& p) { return p.league.LeagueRules.ShotClockSeconds * 10; }
+
+void CountMilestone(Program& p, int player, int side, int value, int drawBound, const char* words) {
+  if (p.booking.MilestonePlayer != 0) return;
+  int draw = Roll(p, drawBound);
+  if (value == 5 || (draw == 1 && value > 5)) {
+    p.booking.MilestonePlayer = static_cast<std::int16_t>(player);
+    p.booking.MilestoneSide = static_cast<std::int16_t>(side);
+    p.booking.MilestoneLine = std::to_string(value) + words;
+  }
+}
+
+Flow BookSteal(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  // The stealer is picked and the steal narrated by their own services (not part of the booking).
+  const bool stealer = g.Stealer >= 1 && g.Stealer <= 30;
+  if (stealer) ++GameLine(p, def, g.Stealer).Steals;
+  ++GameLine(p, off, g.BallHandler).Turnovers;
+  ++b.SideTurnovers[off];
+  if (stealer) CountMilestone(p, g.Stealer, def, GameLine(p, def, g.Stealer).Steals, 3, " Steals");
+  CountMilestone(p, g.BallHandler, off, GameLine(p, off, g.BallHandler).Turnovers, 4, " Turnovers");
+  if (stealer) ++b.PeriodSteals[def][g.Stealer];
+  if (g.BallHandler > 0) ++b.PeriodTurnovers[off][g.BallHandler];
+  g.ShotClock = FullShotClock(p);
+  if (PeriodUsedUp(p)) return Flow::Ended;
+  g.OffenseCall.clear();
+  return Flow::Continue;
+}
+
+Flow BookTurnover(Program& p) {
+  GameState& g = p.game;
+  const int off = g.OffenseSide;
+  ++GameLine(p, off, g.BallHandler).Turnovers;
+  ++p.booking.SideTurnovers[off];
+  ++p.booking.PeriodTurnovers[off][g.BallHandler];
+  if (PeriodUsedUp(p)) return Flow::Ended;
+  g.OffenseCall.clear();
+  return Flow::Continue;
+}
+
+Flow BookOffensiveFoul(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  NarrationState& n = p.narration;
+  const RulesRecord& rules = p.league.LeagueRules;
+  p.possession.InboundSpot = 4;
+  g.Fouler = g.BallHandler;
+  g.FoulerSide = g.OffenseSide;
+  StatLine& line = GameLine(p, g.FoulerSide, g.Fouler);
+  const std::string ord = Ordinal(p, line.PersonalFouls + 1);
+  if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+    n.FoulerName = n.BallHandlerName;
+    static constexpr int kForms[11] = {0, 1, 8, 3, 4, 8, 5, 6, 7, 8, 8};
+    int draw = Roll(p, 10);
+    pbp::NewLine(p, FoulCountLine(draw, ord, line.PersonalFouls + 1, n.FoulerName, kForms));
+  }
+  const int side = g.OffenseSide;
+  if (rules.OffensiveFoulTeamFoul == 1) ++p.possession.PersonalFouls[side][0];
+  ++line.Turnovers;
+  ++b.SideTurnovers[side];
+  ++b.PeriodTurnovers[side][g.BallHandler];
+  ChargePersonalFoul(p, side, g.BallHandler);
+  g.OffenseSide = g.DefenseSide;
+  g.DefenseSide = OtherSide(g.OffenseSide);
+  g.OffenseCall.clear();
+  if (rules.OffensiveFoulTeamFoul != 1) return Flow::Continue;
+
+  const int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
+  if (teamFouls < rules.TeamFoulLimit(1) && rules.OffensiveFoulOneShot == 1) {
+    g.PlayResult = "F1";
+  } else if (teamFouls >= rules.TeamFoulLimit(1) && rules.OffensiveFoulOnePlusOne == 1) {
+    g.PlayResult = "F1-1";
+  } else {
+    return Flow::Continue;
+  }
+  int slot = 0;
+  const int offenderSlot = p.possession.BallHandlerSlot;
+  int shooter = DrawWeightedPlayer(p, g.OffenseSide, slot, [&] {
+    int s = Roll(p, 5);
+    int d = Roll(p, 10);
+    if (d <= 9 && g.FoulAwayFromBall != 1 && offenderSlot >= 1 && offenderSlot <= 5) {
+      s = g.DefenseMatchups[g.DefenseSide][offenderSlot];
+    }
+    return s;
+  });
+  g.BallHandler = shooter;
+  p.possession.BallHandlerSlot = slot;
+  const std::string name = shooter > 0 ? pbp::PlainName(p.teamSlots.Player(g.OffenseSide, shooter)) : "";
+  if (g.PlayResult == "F1") {
+    b.FreeThrowsAwarded = 1;
+    b.FreeThrowsTaken = 0;
+    pbp::NewLine(p, name + " " + pbp::Phrase(p, 59));
+    if (Roll(p, 2) == 1) pbp::SetLine(p, name + " will shoot one");
+  } else {
+    b.FreeThrowsAwarded = 2;
+    b.FreeThrowsTaken = 0;
+    pbp::NewLine(p, name + " " + pbp::Phrase(p, 61));
+  }
+  pbp::SetSide(p, g.OffenseSide);
+  return Flow::Continue;
+}
+
+}  // namespace booking
+
+namespace booking {
+namespace {
+
+// The quarter line of a big scoring period ("G", "G3F", "GF").
+void QuarterLine(Program& p, bool plainTwo) {
+  if (p.league.LeagueRules.PeriodsPerGame != 4 || p.narration.PeriodPointsNarrated != 0) return;
+  const GameState& g = p.game;
+  const int points = p.booking.PeriodPoints[g.OffenseSide][g.BallHandler];
+  const int a = Roll(p, plainTwo ? 3 : 2);
+  const int b = Roll(p, plainTwo ? 4 : 3);
+  const int c = Roll(p, 2);
+  const std::string n = std::to_string(points);
+  if (points >= 14 + a && (b == 1 || (c == 1 && points <= 17)) && vb::Left(pbp::CurrentLine(p), 2) != n) {
+    pbp::NewLine(p, n + " point quarter for " + p.narration.BallHandlerName + "!");
+  }
+}
+
+void BookAssist(Program& p, bool skipScorer) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  if (!g.ShotAssisted || g.Assister < 1) return;
+  const int off = g.OffenseSide;
+  ++GameLine(p, off, g.Assister).Assists;
+  ZQPLAYBYPLAY::BuildAssistsMilestoneLine(p);
+  ++b.PeriodAssists[off][g.Assister];
+  for (int j = 1; j <= 5; ++j) {
+    const int player = g.OnCourt[off][j];
+    if (skipScorer && player == g.BallHandler) continue;
+    ++p.teamSlots.Player(off, player).AssistShareBase;
+    ++b.GameOnCourtAssisted[off][player];
+  }
+}
+
+void BookAndOneFoul(Program& p) {
+  GameState& g = p.game;
+  if (g.FoulerSide < 1 || g.FoulerSide > 2) return;
+  ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
+  ++p.possession.PersonalFouls[g.FoulerSide][0];
+}
+
+}  // namespace
+
+Flow BookMadeFieldGoal(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string result = g.PlayResult;
+  const bool three = result == "G3" || result == "G3F";
+  int points = three ? 3 : 2;
+  bool reduced = false;
+  if (result == "G3") {
+    // A toe on the line: the three counts two.
+    const int toe = Roll(p, 200);
+    if (toe == 1 && n.DeepThreeCalled != 1) {
+      g.PlayResult = "G";
+      points = 2;
+      reduced = true;
+      const int r = Roll(p, 10);
+      pbp::NewLine(p, r <= 3   ? "but his toe was on the line"
+                      : r <= 5 ? "but he had a toe on the line"
+                      : r == 6 ? "but he had a sneaker on the line"
+                               : "but his foot was on the line");
+      const int s = Roll(p, 10);
+      pbp::NewLine(p, s <= 3   ? "they'll only give him 2"
+                      : s <= 6 ? "just a 2 pointer"
+                      : s <= 8 ? "just a two"
+                               : "take a point away");
+      pbp::SetEvent(p, 2);
+    }
+  }
+  BookPoints(p, points);
+  StatLine& line = GameLine(p, g.OffenseSide, g.BallHandler);
+  ++line.FieldGoalsAttempted;
+  ++line.FieldGoalsMade;
+  if (points == 3) {
+    ++line.ThreesAttempted;
+    ++line.ThreesMade;
+  }
+  FindScorerSlot(p);
+  BookScorerPoints(p, points);
+  if (result == "G3F") {
+    QuarterLine(p, false);
+    BookAssist(p, false);
+    BookAndOneFoul(p);
+  } else if (result == "GF") {
+    BookAssist(p, true);
+    BookAndOneFoul(p);
+    QuarterLine(p, false);
+  } else if (result == "G") {
+    QuarterLine(p, true);
+    BookAssist(p, false);
+    if (n.GoaltendingCalled == 1) {
+      g.Situation = "DEADBALL-DEFENSE";
+      p.possession.InboundSpot = 4;
+      g.ShotClock = FullShotClock(p);
+    }
+  } else {
+    BookAssist(p, false);
+    EventLogEntry& entry = p.gameLog.CurrentEvent();
+    entry.ResultCode = g.PlayResult;
+    entry.ScoreText = ScoreText(g.Score[1], g.Score[2]);
+    if (reduced) entry.EventWord = "Three/2";
+  }
+  g.OffenseCall.clear();
+  if ((result == "G" || result == "G3") && PeriodUsedUp(p)) return Flow::Ended;
+  return Flow::Continue;
+}
+
+namespace {
+
+// After the last technical free throw the shooting side keeps the ball.
+void TechnicalPossession(Program& p) {
+  GameState& g = p.game;
+  const int side = g.TechnicalShootingSide;
+  pbp::NewLine(p, (side >= 1 && side <= 2 ? p.narration.SideName[side] : "") + " will get the ball");
+  g.Situation = "OFFENSE";
+  g.OffenseCall.clear();
+  if (side >= 1 && side <= 2) {
+    g.OffenseSide = side;
+    g.DefenseSide = OtherSide(side);
+  }
+}
+
+}  // namespace
+
+Flow BookMadeFreeThrow(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  if (b.OffenseLaneViolation == 1) return Flow::Continue;
+  StatLine& line = GameLine(p, g.OffenseSide, g.BallHandler);
+  ++line.FreeThrowsAttempted;
+  ++line.FreeThrowsMade;
+  FindScorerSlot(p);
+  BookScorerPoints(p, 1);
+  if (g.OffenseCall != "SHOOT1" && b.MilestonePlayer == 0) {
+    const int made = line.FreeThrowsMade, tried = line.FreeThrowsAttempted;
+    const int r = Roll(p, 3);
+    if ((made == 8 || (r == 1 && made > 8)) && static_cast<double>(made) / tried >= 0.9) {
+      b.MilestonePlayer = static_cast<std::int16_t>(g.BallHandler);
+      b.MilestoneSide = static_cast<std::int16_t>(g.OffenseSide);
+      b.MilestoneLine = std::to_string(made) + "-" + std::to_string(tried) + " From The Line";
+    }
+  }
+  BookPoints(p, 1);
+  if (PeriodUsedUp(p)) return Flow::Ended;
+  if (g.OffenseCall == "SHOOT1" && g.TechnicalFreeThrow == 1) {
+    TechnicalPossession(p);
+    p.possession.InboundSpot = 2;
+  }
+  return Flow::Continue;
+}
+
+Flow BookMissedFreeThrow(Program& p) {
+  GameState& g = p.game;
+  if (p.booking.DefenseLaneViolation == 1) return Flow::Continue;
+  ++GameLine(p, g.OffenseSide, g.BallHandler).FreeThrowsAttempted;
+  if (g.OffenseCall != "SHOOT1" && g.OffenseCall != "SHOOT1-1") return Flow::Continue;
+  if (PeriodUsedUp(p)) return Flow::Ended;
+  if (g.TechnicalFreeThrow == 1) {
+    TechnicalPossession(p);
+    return Flow::Continue;
+  }
+  g.PlayResult = "REB";
+  // The rebound is decided by the rebound search of the coach's services (not part of the booking).
+  if (g.Rebounder > 0 && g.ReboundSide > 0 && g.ReboundSide <= 2) BookRebound(p);
+  if (g.ReboundOutOfBounds == 1) {
+    const int defense = g.DefenseSide;
+    ++p.booking.TeamRebounds[static_cast<std::size_t>(defense - 1)];
+    p.possession.InboundSpot = 4;
+  }
+  return Flow::Continue;
+}
+
+Flow BookNonShootingFoul(Program& p) {
+  GameState& g = p.game;
+  BookAndOneFoul(p);
+  if (g.PlayResult != "F0") g.ShotClock = FullShotClock(p);
+  return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+}
+
+Flow BookFouledMiss(Program& p) {
+  GameState& g = p.game;
+  if (g.FoulerSide >= 1 && g.FoulerSide <= 2) ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
+  ++p.possession.PersonalFouls[g.DefenseSide][0];
+  g.OffenseCall.clear();
+  return Flow::Continue;
+}
+
+}  // namespace booking
+
+namespace booking {
+
+Flow BookMissedShot(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const bool three = g.PlayResult == "M3";
+  StatLine& shooter = GameLine(p, g.OffenseSide, g.BallHandler);
+  if (three) ++shooter.ThreesAttempted;
+  ++shooter.FieldGoalsAttempted;
+  if (PeriodUsedUp(p)) return Flow::Ended;
+
+  // The rebound search of the coach's services decides Rebounder, ReboundSide, ReboundOutOfBounds
+  // and turns a stuck ball or basket interference into its result (not part of the booking).
+  g.PlayResult = "REB";
+  if (b.BasketInterference == 1) {
+    g.PlayResult = "OFFENSE-BASKET-INTERFERENCE";
+  } else if (b.ShotStuck == 1) {
+    g.PlayResult = "SHOTSTUCK";
+  }
+
+  // A cold shooter's line.
+  if (b.MilestonePlayer == 0) {
+    const int attempts = three ? shooter.ThreesAttempted : shooter.FieldGoalsAttempted;
+    const int made = three ? shooter.ThreesMade : shooter.FieldGoalsMade;
+    b.MilestoneCount = static_cast<std::int16_t>(attempts);
+    const float u = ZQLOAD::RandomFraction(p);
+    const int r = Roll(p, 3);
+    const int k = Roll(p, three ? 2 : 3);
+    if (u * 0.1 + 0.1 > static_cast<double>(made) / attempts && attempts >= k + (three ? 4 : 5) && r == 1) {
+      b.MilestonePlayer = static_cast<std::int16_t>(g.BallHandler);
+      b.MilestoneSide = static_cast<std::int16_t>(g.OffenseSide);
+      b.MilestoneLine =
+          std::to_string(made) + "-" + std::to_string(attempts) + (three ? " From Three" : " From The Floor");
+    }
+  }
+
+  // A loose ball, about 7 misses in 100 outside the last two minutes of a period.
+  int chance = 7;
+  if (g.GameClock < 1200 || p.possession.QuickFoul[1] == 1 || p.possession.QuickFoul[2] == 1 ||
+      p.possession.StealFoul[1] == 1 || p.possession.StealFoul[2] == 1) {
+    chance = 0;
+  }
+  if (g.ReboundOutOfBounds == 1) {
+    chance = 0;
+    p.possession.InboundSpot = 4;
+  }
+  if (Roll(p, 100) <= chance && g.Rebounder > 0) {
+    g.PlayResult = "LOOSE-OFF";
+    if (Roll(p, 3) == 1) g.PlayResult = "LOOSE-DEF";
+  }
+
+  const std::string outcome = g.PlayResult;
+  if (outcome == "OFFENSE-BASKET-INTERFERENCE") {
+    g.Situation = "DEADBALL-DEFENSE";
+    p.possession.InboundSpot = 4;
+    g.ShotClock = FullShotClock(p);
+    g.OffenseSide = g.DefenseSide;
+    g.DefenseSide = OtherSide(g.OffenseSide);
+  } else if (outcome == "SHOTSTUCK") {
+    g.Situation = "JUMPBALL-1";
+    if (rules.JumpBallRule == 0) {
+      pbp::NewLine(p, "we'll have a jump ball");
+    } else if (rules.JumpBallRule == 1) {
+      g.Situation = "DEADBALL-DEFENSE";
+      p.possession.InboundSpot = three ? 2 : 3;
+      g.OffenseSide = g.NextPeriodDefenseSide;
+      g.DefenseSide = OtherSide(g.OffenseSide);
+      g.NextPeriodDefenseSide = g.DefenseSide;
+      const int r = Roll(p, 10);
+      pbp::NewLine(p, p.narration.SideName[g.OffenseSide] + (r <= 3 ? " will get possession" : " ball"));
+      pbp::SetSide(p, g.OffenseSide);
+      g.ShotClock = FullShotClock(p);
+    }
+  } else if (outcome == "REB") {
+    if (g.Rebounder >= 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) BookRebound(p);
+    if (g.ReboundOutOfBounds == 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
+      ++b.TeamRebounds[static_cast<std::size_t>(g.ReboundSide - 1)];
+      p.possession.InboundSpot = 4;
+    }
+    // The shot clock starts again after a rebound where the league resets it.
+    if (rules.ReboundReset != 0) g.ShotClock = rules.ReboundReset * 10;
+  } else if (outcome == "LOOSE-OFF") {
+    const int lost = b.PlayOffenseSide;
+    ++b.SideTurnovers[lost];
+    ++b.TeamTurnovers[lost];
+    if (g.ReboundSide == g.DefenseSide && g.Rebounder >= 1) BookRebound(p);
+    p.possession.InboundSpot = 4;
+    // The fouler is picked by the coach's fouler search among the offense (not part of the booking).
+    g.FoulerSide = g.OffenseSide;
+    const int r = Roll(p, 3);
+    if (g.ReboundSide == g.OffenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
+    if (g.Fouler > 0) p.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
+    g.OffenseSide = g.DefenseSide;
+    g.DefenseSide = OtherSide(g.OffenseSide);
+  } else if (outcome == "LOOSE-DEF") {
+    if (g.ReboundSide == g.OffenseSide && g.Rebounder >= 1) BookRebound(p);
+    p.possession.InboundSpot = 2;
+    g.FoulerSide = g.DefenseSide;
+    const int r = Roll(p, 3);
+    if (g.ReboundSide == g.DefenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
+    if (g.Fouler > 0) p.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
+  }
+
+  // The player who ends up with the ball, weighted by rebounding.
+  int slot = 0;
+  const int side = g.OffenseSide;
+  const int handler = DrawWeightedPlayer(p, side, slot, [&] { return Roll(p, 5); });
+  if (handler > 0) g.BallHandler = handler;
+  // The rebound narration and the offensive rebounder's kick-out pass are narrated by the possession
+  // narrators (not part of the booking).
+  if (outcome == "LOOSE-OFF" || outcome == "LOOSE-DEF") BookLooseBallFoul(p, three);
+  g.OffenseCall.clear();
+  return Flow::Continue;
+}
+
+void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  const RulesRecord& rules = p.league.LeagueRules;
+  if (g.FoulerSide < 1 || g.FoulerSide > 2) return;
+  StatLine& line = GameLine(p, g.FoulerSide, g.Fouler);
+  const int count = line.PersonalFouls + 1;
+  if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+    b.FoulCountOrdinal = Ordinal(p, count);
+    static constexpr int kForms[11] = {0, 1, 2, 3, 4, 8, 5, 6, 7, 8, 8};
+    const int draw = Roll(p, 10);
+    pbp::NewLine(p, FoulCountLine(draw, b.FoulCountOrdinal, count, p.narration.FoulerName, kForms));
+  }
+  ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
+
+  int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
+  if (g.Period > rules.PeriodsPerGame && rules.PeriodsPerGame >= 3) teamFouls += 2;
+  int code = -1;
+  if (teamFouls >= rules.TeamFoulLimit(3)) {
+    code = rules.FoulPenaltyStep(3);
+  } else if (teamFouls >= rules.TeamFoulLimit(2)) {
+    code = rules.FoulPenaltyStep(2);
+  } else if (teamFouls >= rules.TeamFoulLimit(1)) {
+    code = rules.FoulPenaltyStep(1);
+  } else if (rules.OneShotPrePenalty == 1) {
+    code = 1;
+  }
+  if (code == 1) g.PlayResult = "F1";
+  if (code == 2) g.PlayResult = "F1-1";
+  if (code == 3) g.PlayResult = "F2";
+
+  const std::string fouled =
+      g.BallHandler > 0 ? pbp::PlainName(p.teamSlots.Player(g.OffenseSide, g.BallHandler)) : "";
+  if (code == 3) {
+    b.FreeThrowsAwarded = 2;
+    b.FreeThrowsTaken = 0;
+    pbp::NewLine(p, fouled + " " + pbp::Phrase(p, 58));
+    if (Roll(p, 2) == 1) pbp::SetLine(p, fouled + " will shoot two");
+  } else if (code == 2) {
+    // A one-and-one trip holds up to two shots.
+    b.FreeThrowsAwarded = 2;
+    b.FreeThrowsTaken = 0;
+    pbp::NewLine(p, fouled + " " + pbp::Phrase(p, 61));
+  } else if (code == 1) {
+    b.FreeThrowsAwarded = 1;
+    b.FreeThrowsTaken = 0;
+    pbp::NewLine(p, fouled + " " + pbp::Phrase(p, 59));
+    if (Roll(p, 2) == 1) pbp::SetLine(p, fouled + " will shoot one");
+    pbp::SetSide(p, g.OffenseSide);
+  }
+  ++p.possession.PersonalFouls[g.FoulerSide][0];
+}
+
+Flow BookResult(Program& p) {
+  GameState& g = p.game;
+  const std::string& r = g.PlayResult;
+  if (r == "HOLD BALL") {
+    g.Situation = "OFFENSE";
+    return Flow::Continue;
+  }
+  if (r == "OB" || r == "NOSHOT" || r == "SHOTCLOCK") return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+  if (r == "F0" || r == "F1" || r == "F2" || r == "F1-1" || r == "F3-2") return BookNonShootingFoul(p);
+  if (r == "FTG") return BookMadeFreeThrow(p);
+  if (r == "FTM") return BookMissedFreeThrow(p);
+  if (r == "MF" || r == "M3F") return BookFouledMiss(p);
+  if (r == "GF" || r == "G3F" || r == "G" || r == "G3") return BookMadeFieldGoal(p);
+  if (r == "M" || r == "M3") return BookMissedShot(p);
+  if (r == "ST") return BookSteal(p);
+  if (r == "TO") return BookTurnover(p);
+  if (r == "OF") return BookOffensiveFoul(p);
+  return Flow::Continue;
+}
+
+}  // namespace booking

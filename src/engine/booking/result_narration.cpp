@@ -1,0 +1,315 @@
+#include <cstdlib>
+#include <string>
+
+#include "base/vb.h"
+#include "engine/booking/play_phases.h"
+#include "engine/booking/result_booking.h"
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+
+namespace booking {
+namespace {
+
+bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
+  for (const char* c : codes) {
+    if (r == c) return true;
+  }
+  return false;
+}
+
+bool NonShootingFoul(const std::string& r) { return OneOf(r, {"F0", "F1", "F2", "F1-1", "F3-2"}); }
+
+TeamRecord& SideTeam(Program& p, int side) {
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+}
+
+std::string Ordinal(const Program& p, int n) {
+  return n >= 0 && n < static_cast<int>(p.phrases.OrdinalWords.size())
+             ? p.phrases.OrdinalWords[static_cast<std::size_t>(n)]
+             : std::to_string(n);
+}
+
+}  // namespace
+
+void NarrateResult(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  const std::string& r = g.PlayResult;
+
+  if (OneOf(r, {"OF", "NOSHOT", "OB", "G", "GF", "M", "MF", "G3F", "M3", "G3", "M3F", "TO", "HOLD BALL",
+                "SHOTCLOCK", "ST", "F2"})) {
+    if (r == "SHOTCLOCK") {
+      ++p.booking.SideTurnovers[off];
+      ++p.booking.TeamTurnovers[off];
+    }
+    SideTeam(p, off).Possessions[kReplaySet] += 1;
+    SideTeam(p, off).Possessions[kGameSet] += 1;
+    SideTeam(p, def).OpponentPossessions[kReplaySet] += 1;
+    SideTeam(p, def).OpponentPossessions[kGameSet] += 1;
+  }
+  // The out-of-bounds, shot-clock and no-shot lines are the foul and shot narrators'.
+
+  // A shot staged and then waved off for a foul before it.
+  const std::string& call = g.OffenseCall;
+  if (call == "INSIDE" || call == "OUTSIDE" || call == "THREE") {
+    const int staged = Roll(p, 7);
+    if (staged == 1 && p.possession.QuickFoul[def] == 0 && NonShootingFoul(r)) {
+      // The shot itself is told by the shot narrators; its last line says it goes in or misses.
+      pbp::NewLine(p, pbp::Phrase(p, 46));
+      pbp::SetEvent(p, call == "THREE" ? 3 : 2);
+      n.WavedOffShotGood = 1;
+      if (Roll(p, 2) == 1) {
+        pbp::SetLine(p, pbp::Phrase(p, 44));
+        pbp::SetEvent(p, 0);
+        n.WavedOffShotGood = 0;
+      }
+      n.ShotWavedOff = 1;
+    }
+  }
+
+  if (r == "DELAY") {
+    g.Situation = "DEADBALL-DEFENSE";
+  } else if (r == "2XPF") {
+    g.ShotClock = FullShotClock(p);
+    g.Situation = "DEADBALL-DEFENSE";
+  } else if (NonShootingFoul(r) && n.ShotWavedOff == 1) {
+    const int a = Roll(p, 10);
+    pbp::NewLine(p, a <= 3   ? "the shot is being waved off"
+                    : a <= 5 ? "but the shot is being waved off"
+                             : "they are waving the shot off");
+    const int b = Roll(p, 10);
+    pbp::NewLine(p, b <= 3   ? n.FoulerName + " was called for a foul"
+                    : b <= 5 ? n.FoulerName + " was called for a foul before the shot"
+                             : "a foul was called on " + n.FoulerName);
+  }
+  // The shot, free-throw, foul, double-foul and delay narrations, the spoken score, the crowd and the
+  // assist line belong to the narrators and the sound.
+
+  n.ReactionToCall = 0;
+  if (g.FastMode == 1) {
+    int draw = 0;
+    if (OneOf(r, {"F0", "F1", "F2", "F3-2", "OF", "MF", "GF", "G3F"})) {
+      draw = Roll(p, 2);
+    } else if (r == "TO") {
+      draw = Roll(p, 30);
+    } else {
+      draw = Roll(p, 250);
+    }
+    if (draw == 1) n.ReactionToCall = 1;  // the reaction itself is the foul narrators'
+  }
+}
+
+void GradeFlagrantFoul(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  NarrationState& n = p.narration;
+  const RulesRecord& rules = p.league.LeagueRules;
+  n.ShortFoulCountLine = 0;
+  b.FlagrantLevel = 0;
+  if (rules.FlagrantFouls != 1 || n.HardFoul != 1 || g.Fouler <= 0) return;
+  const int def = g.DefenseSide;
+  PlayerRecord& fouler = p.teamSlots.Player(def, g.Fouler);
+  const StatLine& real = fouler.Stats[kRealSet];
+  const std::string& r = g.PlayResult;
+  if (r == "MF" || r == "F0" || r == "F1" || r == "F2") {
+    const double rate = real.PersonalFouls / (real.Minutes + 0.001) * 48;
+    if (Roll(p, 300) == 1) b.FlagrantLevel = 1;
+    const double u = ZQLOAD::RandomFraction(p);
+    const int sports = Roll(p, 8);
+    const int ten = Roll(p, 10);
+    if (ten == 1 && (rate > 12 * u || fouler.SportsmanshipRating <= sports)) b.FlagrantLevel = 1;
+    const int upgrade = Roll(p, 3);
+    if (b.FlagrantLevel == 1 && upgrade == 1) {
+      const double v = ZQLOAD::RandomFraction(p);
+      const int sports2 = Roll(p, 10);
+      if (rate > 8 * v || fouler.SportsmanshipRating <= sports2) b.FlagrantLevel = 2;
+    }
+  }
+  if (Roll(p, 10) <= 5) b.FlagrantLevel = 0;
+  const int margin = Roll(p, 5);
+  const int late = Roll(p, 10);
+  if (late == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < 1800 &&
+      std::abs(g.Score[1] - g.Score[2]) < 5 + margin) {
+    b.FlagrantLevel = 0;
+  }
+  if (rules.ReplayReviews == 1) {
+    // The review itself is told by the foul narrators.
+    Roll(p, 5);
+    Roll(p, 10);
+    Roll(p, 10);
+  }
+  if (b.FlagrantLevel <= 0) return;
+  n.ShortFoulCountLine = 0;
+  if (n.FlagrantAnnounced != 1) {
+    pbp::NewLine(p, n.FoulerName + " " +
+                        (b.FlagrantLevel == 1 ? "is called for a flagrant 1!" : "is called for a flagrant 2!"));
+  }
+  fouler.FlagrantPoints[kGameSet] += 1;
+  n.FlagrantNotes += fouler.LastName.trimmed() + ", ";
+  StatLine& game = fouler.Stats[kGameSet];
+  if (b.FlagrantLevel == 2) ++game.Flagrant2Fouls;
+  const int flagrants = fouler.FlagrantPoints[kGameSet];
+  // Only a second flagrant of the game or a flagrant 2 ejects.
+  if (flagrants > 1 || b.FlagrantLevel == 2) {
+    ++game.Ejections;
+    pbp::NewLine(p, "he'll be ejected!");
+    n.EjectionNotes += vb::Trim(fouler.LastName.rtrimmed()) + ", ";
+    for (int slot = 1; slot <= 5; ++slot) {
+      if (g.OnCourt[def][slot] == g.Fouler) g.OnCourt[def][slot] = 0;
+    }
+    p.teamSlots.PlayerInactive[static_cast<std::size_t>(def)][static_cast<std::size_t>(g.Fouler)] = 1;
+    p.possession.EjectedInGame[def][g.Fouler] = 1;
+  }
+}
+
+void FoulCountAndAward(Program& p) {
+  GameState& g = p.game;
+  BookingState& b = p.booking;
+  NarrationState& n = p.narration;
+  const RulesRecord& rules = p.league.LeagueRules;
+  if (p.settings.QXsetup.PbpStyle != 0) {
+    StreakLines(p, false);
+    return;
+  }
+  const std::string& r = g.PlayResult;
+  const bool foul = NonShootingFoul(r) || OneOf(r, {"MF", "GF", "G3F", "M3F"});
+  bool award = false;
+  if (foul && g.FoulerSide >= 1 && g.FoulerSide <= 2) {
+    const int fouls = GameLine(p, g.FoulerSide, g.Fouler).PersonalFouls;
+    b.FoulCountOrdinal = Ordinal(p, fouls + 1);
+    if (pbp::Sound(p, n.PbpLineCount) == 2 || p.possession.QuickFoul[g.DefenseSide] == 1 ||
+        vb::Left(pbp::CurrentLine(p), 2) == ".." || n.FoulOnShotNarrated == 1) {
+      n.ShortFoulCountLine = 1;
+    }
+    if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+      if (vb::Trim(pbp::CurrentLine(p)) == "..") pbp::NewLine(p, n.FoulerName + " fouled " + n.BallHandlerName);
+      const std::string& o = b.FoulCountOrdinal;
+      const std::string& f = n.FoulerName;
+      if (n.ShortFoulCountLine == 1) {
+        pbp::NewLine(p, o + " personal for " + f);
+      } else {
+        const int d = Roll(p, 10);
+        pbp::NewLine(p, d == 1   ? "that's the " + o + " for " + f
+                        : d == 2 ? f + " draws his " + o + " personal"
+                        : d == 3 ? o + " personal"
+                        : d == 4 ? "his " + o + " personal"
+                        : d == 5 ? "his " + o
+                        : d == 6 ? "number" + vb::Str(fouls + 1) + " for " + f
+                        : d == 7 ? o + " for " + f
+                                 : f + " with his " + o + " personal");
+      }
+      const int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
+      std::string team = Ordinal(p, teamFouls + 1);
+      if (n.FoulWhistleMarked != 1) pbp::SetEvent(p, 11);
+      if (rules.TeamFoulLimit(1) < teamFouls + 1) team.clear();
+      if (!team.empty()) {
+        if (n.FoulOnShotNarrated == 0) {
+          if (Roll(p, 2) == 1) {
+            pbp::SetLine(p, o + " personal, " + team + " team foul");
+          } else {
+            pbp::NewLine(p, team + " team foul");
+          }
+        } else {
+          pbp::NewLine(p, team + " team foul");
+        }
+      }
+      if (rules.DisqualificationLevel != 0 && fouls + 1 == rules.DisqualificationLevel) {
+        pbp::NewLine(p, pbp::Phrase(p, 54));
+        pbp::SetEvent(p, 73);
+      }
+    }
+    // The spoken foul call is the sound's.
+  }
+  if (foul) {
+    const std::string& name = n.BallHandlerName;
+    const int defenseFouls = p.possession.PersonalFouls[g.DefenseSide][0];
+    if (r == "MF" || r == "F2") {
+      b.FreeThrowsAwarded = 2;
+      const int d = Roll(p, 10);
+      pbp::NewLine(p, d <= 4 ? name + " will shoot two" : name + " " + pbp::Phrase(p, 58));
+      if (rules.ThreeToMakeTwo == 1 && r == "MF" && defenseFouls >= rules.TeamFoulLimit(1)) {
+        pbp::SetLine(p, name + " " + pbp::Phrase(p, 62));
+      }
+    } else if (r == "GF" || r == "G3F" || r == "F1") {
+      b.FreeThrowsAwarded = 1;
+      const int d = Roll(p, 10);
+      pbp::NewLine(p, d <= 4 ? name + " will shoot one" : name + " " + pbp::Phrase(p, 59));
+      if (r == "GF" && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimit(1)) {
+        pbp::SetLine(p, name + " will get two to make one");
+      }
+    } else if (r == "M3F") {
+      b.FreeThrowsAwarded = 3;
+      const int d = Roll(p, 10);
+      pbp::NewLine(p, d <= 4 ? name + " will shoot three" : name + " " + pbp::Phrase(p, 60));
+    } else if (r == "F1-1") {
+      // A one-and-one trip holds up to two shots.
+      b.FreeThrowsAwarded = 2;
+      pbp::NewLine(p, name + " " + pbp::Phrase(p, 61));
+    } else if (r == "F3-2") {
+      // Three shots to make two.
+      b.FreeThrowsAwarded = 3;
+      pbp::NewLine(p, name + " " + pbp::Phrase(p, 62));
+    }
+    if (r != "F0") {
+      b.FreeThrowsTaken = 0;
+      award = true;
+    }
+  }
+  if (b.FlagrantLevel >= 1) {
+    b.FreeThrowsAwarded = 2;
+    b.FreeThrowsTaken = 0;
+    pbp::SetLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 58));
+    const std::string& sideName = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
+    pbp::NewLine(p, "and " + sideName + " will receive possesion");
+    if (Roll(p, 4) == 1) {
+      pbp::SetLine(p, "and the " + SideTeam(p, g.OffenseSide).Nickname.trimmed() + " will receive possesion");
+    }
+    if (g.Fouler >= 0 && g.Fouler < GameState::kPlaces) p.possession.EjectedInGame[g.DefenseSide][g.Fouler] = 1;
+  }
+  StreakLines(p, award);
+}
+
+void StreakLines(Program& p, bool freeThrowRecord) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const StatLine& line = GameLine(p, g.OffenseSide, g.BallHandler);
+  if (freeThrowRecord) {
+    const int a = Roll(p, 3);
+    const int b = Roll(p, 2);
+    const int c = Roll(p, 5);
+    const int tried = line.FreeThrowsAttempted, made = line.FreeThrowsMade;
+    if (tried >= 5 + c || (b == 1 && tried >= 4 + a)) {
+      pbp::NewLine(p, "he's" + vb::Str(made) + " of" + vb::Str(tried) + " from the line today");
+      const int perfect = Roll(p, 2);
+      if (tried == made && perfect == 1) {
+        const int d = Roll(p, 10);
+        pbp::SetLine(p, d <= 4 ? "he's made all" + vb::Str(made) + " of his attempts today"
+                               : "he's a perfect" + vb::Str(made) + " for" + vb::Str(tried) + " today");
+      }
+    }
+  }
+  const int streak = p.booking.ShootingStreak[g.OffenseSide][g.BallHandler];
+  const std::string& r = g.PlayResult;
+  if (r == "M" || r == "M3") {
+    const int draw = Roll(p, 3);
+    if (streak < -4 && draw == 1 && g.GameClock > 300) {
+      const std::string count = std::to_string(-streak);
+      const int d = Roll(p, 10);
+      pbp::NewLine(p, n.BallHandlerName + " has missed " + count + (d == 2 ? " in a row" : " straight"));
+      if (-streak >= 10) pbp::Append(p, "!");
+    }
+  } else if (r == "G" || r == "G3") {
+    if (streak > 4 && g.GameClock > 300) {
+      const std::string count = std::to_string(streak);
+      const int d = Roll(p, 10);
+      pbp::NewLine(p, d == 1   ? n.BallHandlerName + " has made " + count + " straight"
+                      : d == 2 ? n.BallHandlerName + " has hit " + count + " in a row"
+                               : n.BallHandlerName + " has hit " + count + " straight");
+      if (streak >= 10) pbp::Append(p, "!");
+    }
+  }
+}
+
+}  // namespace booking

@@ -1,0 +1,283 @@
+#include "engine/possession/competing_chances.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/possession/find_result.h"
+#include "engine/possession/step_values.h"
+
+namespace ZQPLAYBYPLAY {
+namespace {
+
+using possession::At;
+using possession::CallIs;
+using possession::Nearest16;
+using possession::PlayerOf;
+using possession::Rnd;
+
+// Raises a season counter by one, held at 32000 before it is raised.
+template <class Ref>
+void RaiseHeld(Ref&& counter) {
+  if (counter.get() > 32000) counter = static_cast<std::int16_t>(32000);
+  counter = static_cast<std::int16_t>(counter.get() + 1);
+}
+void RaiseGame(std::int16_t& counter) {
+  if (counter < 32767) ++counter;
+}
+
+bool StartsFromDeadBall(const std::string& situation) {
+  return situation == "FREETHROW-WAIT" || situation == "FREETHROW-SHOOT" || situation == "DEADBALL-DEFENSE" ||
+         situation == "DEADBALL-OFFENSE" || situation == "TIMEOUT-DEFENSE" ||
+         situation == "TIMEOUT-OFFENSE" || situation == "QUARTER-DEFENSE" || situation == "QUARTER-OFFENSE" ||
+         situation == "JUMPBALL-1" || situation == "JUMPBALL-2";
+}
+
+}  // namespace
+
+void RescaleWeights(PossessionState& s) {
+  // The sum is taken in a wider type than the weights, so that three large weights keep their shares.
+  int sum = s.FoulChance + s.TurnoverChance + s.ShotChance;
+  if (sum < 1) sum = 1;
+  const double scale = 1000.0 / sum;
+  s.FoulChance = Nearest16(std::floor(s.FoulChance * scale + 0.5));
+  s.TurnoverChance = Nearest16(std::floor(s.TurnoverChance * scale + 0.5));
+  s.ShotChance = Nearest16(std::floor(s.ShotChance * scale + 0.5));
+}
+
+bool WeighCompetingChances(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  const bool threeLine = rules.ThreePointShot == 1;
+
+  ZQFINDRESULT::CalculateShotChance(p);
+
+  // The coverage the defense plays on the ball handler for this call.
+  s.BallCoverage = 3;
+  if (CallIs(p, "OUTSIDE") || CallIs(p, "DRIVE")) s.BallCoverage = At(s.CoverageOutside, off, g.BallHandler);
+  if (CallIs(p, "INSIDE")) s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
+  if (CallIs(p, "THREE")) s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
+  const int quickFoul = At(s.QuickFoul, def);
+  if (quickFoul == 1) s.BallCoverage = 6;
+  if ((quickFoul == 2 || quickFoul == 3) && g.BallHandler == s.FoulTarget) s.BallCoverage = 6;
+  {
+    const int gamble = Rnd(p, 2);
+    if (At(s.StealFoul, def) == 1 && gamble == 1) s.BallCoverage = 6;
+  }
+  p.teamSlots.SlotIndex = off;
+  ZQFINDRESULT::CalculateTurnoverChance(p);
+  ZQFINDRESULT::CalculateFoulChance(p);
+
+  // A forced last-second shot.
+  s.LastSecondShot = 0;
+  if (CallIs(p, "THREE") && s.AfterStoppage != 1 && s.WhatIfMode == 0) {
+    const int coin = Rnd(p, 2);
+    const int late = Rnd(p, 10);
+    if (coin == 1 && g.GameClock < 10 + late && s.HumanPlayCall == 0) s.LastSecondShot = 1;
+  }
+  {
+    const int coin = Rnd(p, 2);
+    const int late = Rnd(p, 20);
+    if (coin == 1 && s.HumanPlayCall == 0 && g.GameClock < 20 + late && s.AfterStoppage != 1) {
+      g.OffenseCall = threeLine ? "THREE" : "OUTSIDE";
+      s.ShotKind = threeLine ? ShotKinds::Three : ShotKinds::Two;
+      s.LastSecondShot = 1;
+    }
+  }
+  if (g.Situation == "OFFREB") s.LastSecondShot = 0;
+  if (At(g.Score, off) > At(g.Score, def) && g.Period >= rules.PeriodsPerGame) s.LastSecondShot = 0;
+  if (s.LastSecondShot == 1) {
+    s.FoulChance = 0;
+    s.TurnoverChance = 0;
+    s.ShotChance = 1000;
+  }
+  if (!threeLine && CallIs(p, "THREE")) {
+    g.OffenseCall = "OUTSIDE";
+    s.ShotKind = ShotKinds::Two;
+  }
+
+  // A size mismatch against a man-to-man defender.
+  s.HeightMismatch = 0;
+  if (At(g.DefenseType, def) == 0 && s.BallDefender > 0) {
+    const int handler = At(s.PlayerHeights, off, g.BallHandler);
+    const int defender = At(s.PlayerHeights, def, s.BallDefender);
+    if (CallIs(p, "INSIDE") && handler >= defender + 3)
+      s.HeightMismatch = Nearest16(std::abs(handler - defender));
+    if (CallIs(p, "DRIVE") && defender >= handler + 3)
+      s.HeightMismatch = Nearest16(std::abs(handler - defender));
+  }
+  if (s.HeightMismatch >= 1) {
+    const int m = s.HeightMismatch;
+    s.ShotChance = Nearest16((1 + 0.04 * m) * s.ShotChance);
+    s.FoulChance = Nearest16((1 + 0.03 * m) * s.FoulChance);
+    s.TurnoverChance = Nearest16((1 - 0.05 * m) * s.TurnoverChance);
+  }
+
+  if (g.GameClock < 70 && s.WhatIfMode == 0) s.FoulChance = 0;
+  if (s.FoulChance < 0) s.FoulChance = 0;
+  if (s.TurnoverChance < 0) s.TurnoverChance = 0;
+  if (s.ShotChance < 0) s.ShotChance = 0;
+
+  RescaleWeights(s);
+
+  return s.WhatIfMode != 1;
+}
+
+void CountStrategyUsage(Program& p) {
+  const GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  static constexpr const char* kCalls[6] = {"", "INSIDE", "OUTSIDE", "THREE", "FASTBREAK", "DRIVE"};
+  int call = 0;
+  for (int c = 1; c <= 5; ++c) {
+    if (g.OffenseCall == kCalls[c]) call = c;
+  }
+  const bool holdBall = CallIs(p, "HOLD BALL");
+  if (call == 0 && !holdBall) return;
+
+  TeamRecord& offTeam = p.league.Teams.at(static_cast<std::size_t>(possession::TeamNumberOf(p, off)));
+  TeamRecord& defTeam = p.league.Teams.at(static_cast<std::size_t>(possession::TeamNumberOf(p, def)));
+  if (call != 0) {
+    for (int c = 1; c <= 5; ++c) {
+      if (offTeam.OffensePlayCounts[c].get() > 32000)
+        offTeam.OffensePlayCounts[c] = static_cast<std::int16_t>(32000);
+    }
+    offTeam.OffensePlayCounts[call] = static_cast<std::int16_t>(offTeam.OffensePlayCounts[call].get() + 1);
+    RaiseGame(At(At(s.PlayCallCounts, off), call));
+  }
+
+  // The defense's settings; a value outside its table is not counted.
+  const int pressure = At(g.DefensePressure, def), help = At(g.DefenseHelp, def),
+            type = At(g.DefenseType, def);
+  if (pressure >= 0 && pressure <= 4) {
+    RaiseHeld(defTeam.DefensePressureCounts[pressure]);
+    RaiseGame(At(At(s.PressureCounts, def), pressure));
+  }
+  if (help >= 0 && help <= 4) {
+    // The help counter starts over rather than stopping.
+    if (defTeam.DefenseHelpCounts[help].get() > 32000)
+      defTeam.DefenseHelpCounts[help] = static_cast<std::int16_t>(0);
+    defTeam.DefenseHelpCounts[help] = static_cast<std::int16_t>(defTeam.DefenseHelpCounts[help].get() + 1);
+    RaiseGame(At(At(s.HelpCounts, def), help));
+  }
+  if (type >= 0 && type <= 4) {
+    RaiseHeld(defTeam.DefenseTypeCounts[type]);
+    RaiseGame(At(At(s.DefenseTypeCounts, def), type));
+  }
+
+  if (CallIs(p, "FASTBREAK")) return;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int player = possession::OnCourtPlace(p, off, slot);
+    int& inside = At(s.CoverageInside, off, player);
+    int& outside = At(s.CoverageOutside, off, player);
+    int& three = At(s.CoverageThree, off, player);
+    if (inside == 0) inside = 3;
+    if (outside == 0) outside = 3;
+    if (three == 0) three = 3;
+    const PlayerRecord& r = PlayerOf(p, off, player);
+    const int option = At(g.ShotOption, off, player);
+    int coverage = 0, rating = 0;
+    if (option == 1) coverage = inside, rating = r.InsideRating;
+    if (option == 2) coverage = outside, rating = r.OutsideRating;
+    if (option == 3) coverage = three, rating = r.ThreeRating;
+    if (option < 1 || option > 3 || coverage < 1 || coverage > 6 || rating > 10) continue;
+    RaiseHeld(defTeam.CoverageCounts(option, rating, coverage));
+    RaiseGame(At(At(At(At(s.CoverageCounts, def), option), rating), coverage));
+  }
+}
+
+DrawOutcome DrawCompetingResult(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  const int periods = rules.PeriodsPerGame;
+  const int quickFoul = At(s.QuickFoul, def), stealFoul = At(s.StealFoul, def);
+  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  auto foul = [&](double f) { s.FoulChance = Nearest16(f * s.FoulChance); };
+
+  // Fouls when the defense does not want to foul: fewer late, fewer in a lopsided game.
+  if (quickFoul == 0) {
+    if (g.GameClock < 150) foul(0.2);
+    if (g.GameClock < 50) foul(0.1);
+    const int close = Rnd(p, 10);
+    const int wide = Rnd(p, 10);
+    if ((g.Period == periods && g.GameClock < 1200 && margin >= 10 + close) || margin >= 20 + wide) foul(0.3);
+    foul(s.EraFoulFactor);
+  }
+  // Fouls on command.
+  if (quickFoul >= 1 &&
+      (At(g.Controllers, def) == 'C' || p.settings.QXsetup.ComputerCoachBothDefenses == 1) &&
+      s.FoulChance < 1000) {
+    s.FoulChance = 999;
+    const int late = Rnd(p, 10);
+    if (g.Period >= periods && g.GameClock > 5 + late) s.FoulChance = 1000;
+  }
+  s.TurnoverChance = Nearest16(s.EraTurnoverFactor * s.TurnoverChance);
+  if (CallIs(p, "BURN")) {
+    s.ShotChance = 0;
+    s.TurnoverChance = Nearest16(0.1 * s.TurnoverChance);
+  }
+  // From here the turnover chance is the upper bound of the turnover band.
+  s.TurnoverChance = Nearest16(static_cast<double>(s.TurnoverChance) + s.FoulChance);
+
+  // The fouling decision.
+  bool fouling = false;
+  {
+    const int roll = Rnd(p, 10);
+    if (stealFoul == 1 && roll <= 7) fouling = true;
+  }
+  if (quickFoul == 1) fouling = true;
+  if (quickFoul == 2 && Rnd(p, 100) <= 95) fouling = true;
+  if (quickFoul == 3 && Rnd(p, 100) <= 90) {
+    if (g.Period < periods || g.GameClock > 1200) fouling = true;
+    if (g.BallHandler == s.FoulTarget) fouling = true;
+  }
+  if (fouling) {
+    s.FoulChance = 999;
+    const int late = Rnd(p, 5);
+    if (g.Period >= periods && g.GameClock > 5 + late) s.FoulChance = 1000;
+    const int gamble = Rnd(p, 50);
+    const int stealGamble = Rnd(p, 25);
+    if (gamble == 1 || (stealFoul == 1 && stealGamble == 1)) {
+      s.FoulChance = 0;
+      s.TurnoverChance = 1000;
+    }
+  }
+  const int available = At(s.AvailablePlayers, def);
+  if (available <= 3) foul(0.01);
+  if (available == 1) s.FoulChance = 0;
+  if (g.GameClock <= Rnd(p, 3)) s.FoulChance = 0;
+
+  // The draw.
+  s.ShotBlocked = false;
+  g.PlayResult.clear();
+  double doubleFoul = 2;
+  if (g.GameClock < 300) doubleFoul = 0;
+  if (quickFoul != 0) doubleFoul = 0;
+  if (margin >= 15 + Rnd(p, 10)) doubleFoul *= 0.2;
+  s.DoubleFoulPlayers.fill(0);
+  double delay = 2;
+  if (g.GameClock < 300) delay = 0;
+  if (g.Situation == "FASTBREAK" || CallIs(p, "FASTBREAK")) delay = 0;
+  if (g.ShotClock < 200) delay = 0;
+  if (!StartsFromDeadBall(g.Situation)) delay = 0;
+
+  const int roll = Rnd(p, 1000);
+  if (roll <= delay) {
+    g.PlayResult = "DELAY";
+    return DrawOutcome::Delay;
+  }
+  if (roll <= delay + doubleFoul) {
+    g.PlayResult = "2XPF";
+    return DrawOutcome::DoubleFoul;
+  }
+  if (roll <= s.FoulChance) return DrawOutcome::Foul;
+  if (roll <= s.TurnoverChance) return DrawOutcome::Turnover;
+  p.teamSlots.SlotIndex = off;
+  s.ShooterSeasonYear = PlayerOf(p, off, g.BallHandler).BaseYear;
+  return DrawOutcome::Shot;
+}
+
+}  // namespace ZQPLAYBYPLAY

@@ -1,0 +1,108 @@
+// Small helpers the possession step's procedures share: the players and teams of the two sides, the
+// era rows, the random draw and the conversions of the original platform. None allocates.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "base/fixed_text.h"
+#include "base/vb.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+#include "storage/records/era_record.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+
+namespace possession {
+
+// A computed value stored into a signed 16-bit weight: to the nearest whole number, halves to the
+// even neighbour, held within -32768..32767.
+inline std::int16_t Nearest16(double x) { return vb::ToInt16(x); }
+// A computed value stored into a Long: to the nearest, halves to even.
+inline std::int32_t NearestLong(double x) { return vb::CLng(x); }
+
+// Element i of a table indexed by side, place or court slot.
+template <class Table>
+auto& At(Table& table, int i) {
+  return table[static_cast<std::size_t>(i)];
+}
+template <class Table>
+auto& At(Table& table, int i, int j) {
+  return table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+}
+
+// The player at roster place `place` (0..31) of game side `side` (team slot 1 or 2).
+inline PlayerRecord& PlayerOf(Program& p, int side, int place) { return p.teamSlots.Player(side, place); }
+inline const PlayerRecord& PlayerOf(const Program& p, int side, int place) {
+  return p.teamSlots.Player(side, place);
+}
+// The player on court in `slot` (1..5) of `side`; place 0 (an empty record) when the slot is empty.
+inline int OnCourtPlace(const Program& p, int side, int slot) { return At(p.game.OnCourt, side, slot); }
+
+// The team record of game side `side`.
+inline const TeamRecord& TeamOf(const Program& p, int side) {
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam.at(static_cast<std::size_t>(side))));
+}
+inline int TeamNumberOf(const Program& p, int side) {
+  return p.teamSlots.SlotTeam.at(static_cast<std::size_t>(side));
+}
+
+// The one character of a one-character text field ("P", "C", "W", "D", ...).
+template <std::size_t N>
+char Code(const FixedText<N>& text) {
+  return text.bytes[0];
+}
+// Whether a text field, without leading and trailing blanks, is `text`.
+template <std::size_t N>
+bool TextIs(const FixedText<N>& field, std::string_view text) {
+  std::size_t b = 0, e = N;
+  auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  while (b < e && blank(field.bytes[b])) ++b;
+  while (e > b && blank(field.bytes[e - 1])) --e;
+  return std::string_view(field.bytes + b, e - b) == text;
+}
+
+inline bool IsCollege(const PlayerRecord& r) { return Code(r.PlayerType) == 'C'; }
+
+// The era row of season `year` of the college or the pro table; a year outside the table is held to
+// its ends.
+inline const EraYearRecord& EraRow(const Program& p, bool college, int year) {
+  if (year < EraSeasons::kFirstYear) year = EraSeasons::kFirstYear;
+  if (year > EraSeasons::kLastYear) year = EraSeasons::kLastYear;
+  return college ? p.era.EraCollege.at(year) : p.era.EraPro.at(year);
+}
+// The season whose averages a league's `GameEra` 1..7 plays at.
+inline int GameEraSeason(int gameEra) {
+  switch (gameEra) {
+    case 2:
+      return 1955;
+    case 3:
+      return 1965;
+    case 4:
+      return 1975;
+    case 5:
+      return 1985;
+    case 7:
+      return 2005;
+    default:
+      return 1995;  // 1 the average historical era, 6 the 1990's
+  }
+}
+
+// num / den, or 1 (no change) when the divisor is 0: era values may be 0 for seasons without them.
+inline double Ratio(double num, double den) { return den == 0 ? 1.0 : num / den; }
+
+// One draw of a whole number 1..n.
+inline int Rnd(Program& p, int n) {
+  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
+}
+
+// The call of the current play.
+inline bool CallIs(const Program& p, std::string_view call) { return p.game.OffenseCall == call; }
+// Calls that the tactics adjustments of the weights read.
+inline bool IsHalfCourtShotCall(const Program& p) {
+  return CallIs(p, "INSIDE") || CallIs(p, "OUTSIDE") || CallIs(p, "THREE") || CallIs(p, "DRIVE");
+}
+
+}  // namespace possession

@@ -1,0 +1,599 @@
+// The three competing weights of a possession: the shot, the turnover and the drawn foul. Each starts
+// from the ball handler's real season and passes through a fixed chain of corrections; every product
+// is rounded to a whole number at once, and every stored value is held within 16 bits.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/possession/find_result.h"
+#include "engine/possession/step_values.h"
+
+namespace ZQFINDRESULT {
+namespace {
+
+using possession::At;
+using possession::Code;
+using possession::EraRow;
+using possession::Nearest16;
+using possession::PlayerOf;
+using possession::Ratio;
+using possession::Rnd;
+using possession::TeamOf;
+
+// A weight under correction: each factor takes effect at once, rounded to a 16-bit whole number.
+struct Weight {
+  std::int16_t v = 0;
+  void mul(double f) { v = Nearest16(v * f); }
+  void div(double f) { v = Nearest16(v / f); }
+  void set(double x) { v = Nearest16(x); }
+};
+
+// A tactics adjustment: a whole number changed by rounded steps.
+struct Adjustment {
+  std::int16_t v = 0;
+  void add(double d) { v = Nearest16(v + d); }
+};
+
+bool BothDraftLeague(const Program& p) {
+  return Code(TeamOf(p, 1).DraftFlag) == 'D' && Code(TeamOf(p, 2).DraftFlag) == 'D';
+}
+
+// The ball handler's share of shots taken on a fast break by numbers: attackers less defenders.
+int FastbreakNumbers(const Program& p) {
+  return p.possession.FastbreakAttackers - p.possession.FastbreakDefenders;
+}
+
+// A usage penalty factor: 1 + k x level^1.5.
+double UsageFactor(double k, int level) { return 1 + k * std::pow(level, 1.5); }
+
+// The call against the ball handler's own kind of shot: the factor by call and natural option.
+double CallAgainstOption(const Program& p, int option, double mild, double strong) {
+  const bool inside = possession::CallIs(p, "INSIDE"), outside = possession::CallIs(p, "OUTSIDE"),
+             three = possession::CallIs(p, "THREE");
+  if (inside) return option == 2 ? mild : option == 3 ? strong : 1.0;
+  if (outside) return option == 1 || option == 3 ? mild : 1.0;
+  if (three) return option == 1 ? strong : option == 2 ? mild : 1.0;
+  return 1.0;
+}
+
+// The game's level of an era figure: the blend of the ten on court, or the season of the game era.
+double GameEraLevel(const Program& p, bool college, double courtSide1, double courtSide2,
+                    float EraYearRecord::*figure) {
+  const int gameEra = p.league.LeagueRules.GameEra;
+  if (gameEra == 0) return (courtSide1 + courtSide2) / 2;
+  const EraYearRecord& row = EraRow(p, college, possession::GameEraSeason(gameEra));
+  return row.*figure;
+}
+
+// The ball handling volume of a real season line, in thousands.
+double BallHandlingVolume(const StatLine& line) {
+  const double fga = line.FieldGoalsAttempted, tpa = line.ThreesAttempted;
+  return possession::NearestLong(0.93 * (fga - tpa) + 0.99 * tpa + line.Turnovers +
+                                 line.FreeThrowsAttempted) /
+         1000.0;
+}
+
+}  // namespace
+
+void CalculateShotChance(Program& p) {
+  const GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  p.teamSlots.SlotIndex = off;
+  const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
+
+  Weight w;
+  w.v = handler.Stats[kRealSet].FieldGoalsAttempted;
+  w.mul(1.005);
+  // Brought to the shooting volume of the ten on court.
+  const double eraVolume = EraRow(p, possession::IsCollege(handler), s.ShooterSeasonYear).FGA;
+  const double gameVolume = (At(s.CourtEraFga, 1) + At(s.CourtEraFga, 2)) / 2;
+  w.set(Ratio(gameVolume, eraVolume) * w.v);
+  if (w.v < 10) w.v = 10;
+  if (BothDraftLeague(p)) w.mul(1.05);
+
+  // Strength of the five on court, only for a weight above 300.
+  const double r = At(s.CourtRatingTotal, off);
+  double t = 0;
+  if (r < 240 || r > 260) {
+    t = r <= 239 ? (r - 240) * 0.4 : (r > 260 ? (r - 260) * 0.4 : 0);
+    if (Code(TeamOf(p, off).DraftFlag) != 'D') t = (t + 3) / 4;
+    t = std::clamp(t, -30.0, 30.0);
+  }
+  if (w.v > 300) w.set(w.v + t);
+
+  // The leading side shoots less, the trailing side more; both draws are made every time.
+  const int d = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int roll10 = Rnd(p, 10);
+  const int roll3 = Rnd(p, 3);
+  if (s.WhatIfMode == 0 && d > 14 && (d >= 15 + roll10 || d >= (7 + roll3) * g.Period)) {
+    w.mul(At(g.Score, off) > At(g.Score, def) ? 0.95 : 1.05);
+  }
+
+  if (s.TimeoutFocusTime >= 1) {
+    const TimeoutFocusKind offense = At(s.TimeoutFocus, off), defense = At(s.TimeoutFocus, def);
+    if (offense == TimeoutFocusKind::Offense) {
+      w.mul(1.05);
+    } else if (offense != TimeoutFocusKind::None) {
+      w.mul(0.95);
+    }
+    if (defense == TimeoutFocusKind::Defense) {
+      w.mul(0.95);
+    } else if (defense != TimeoutFocusKind::None && defense != TimeoutFocusKind::Pressure) {
+      w.mul(1.05);
+    }
+  }
+  s.ShotChance = w.v;
+}
+
+void CalculateTurnoverChance(Program& p) {
+  const GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  p.teamSlots.SlotIndex = off;
+  const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
+  const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
+  const StatLine real = handler.Stats[kRealSet];
+  const TeamRecord& offTeam = TeamOf(p, off);
+  const TeamRecord& defTeam = TeamOf(p, def);
+  const bool college = possession::IsCollege(handler);
+
+  // Base and player.
+  Weight t;
+  t.v = real.Turnovers;
+  t.mul(0.93);
+  if (college) {
+    t.mul(1.1);
+    if (handler.BaseYear >= 2015) t.mul(1.25);
+  }
+
+  // Occasional team factors: about one call in five, and every call of the last regulation period.
+  const int occasional = Rnd(p, 5);
+  if (s.WhatIfMode == 0 && (occasional == 1 || g.Period == rules.PeriodsPerGame)) {
+    if (offTeam.Wins + offTeam.Losses >= 5) t.mul(1 - 0.003 * At(s.SeasonPointMargin, off));
+    const int m = At(g.Score, off) - At(g.Score, def);
+    if (m > 15 + Rnd(p, 10)) {
+    } else if (m < -15 - Rnd(p, 10)) {
+    } else if (m >= 3 + Rnd(p, 6)) {
+      t.mul(1.25);
+    } else if (m <= -3 - Rnd(p, 6)) {
+      t.mul(0.75);
+    }
+    // Salary balance: what a random player of each five is paid against his side's record.
+    if (rules.GameEra == 0 && s.MixedSeasonGame == 0 && Code(offTeam.DraftFlag) != 'D' &&
+        Code(defTeam.DraftFlag) != 'D') {
+      for (int side : {off, def}) {
+        const TeamRecord& team = TeamOf(p, side);
+        const int enough = 5 + Rnd(p, 5);
+        if (team.Wins + team.Losses >= enough && At(s.SideWinFraction, side) > 0) {
+          const PlayerRecord& pick = PlayerOf(p, side, possession::OnCourtPlace(p, side, Rnd(p, 5)));
+          const StatLine pickLine = pick.Stats[kRealSet];
+          double rate = pick.Salary / (pickLine.Minutes + 1.0) / 6.5;
+          if (rate > 0.9) rate = 0.9;
+          const double f = std::clamp(std::pow(rate / At(s.SideWinFraction, side), 1.1), 0.95, 1.05);
+          if (side == off) {
+            t.mul(f);
+          } else {
+            t.div(f);
+          }
+        }
+      }
+    }
+  }
+
+  // Defense and fatigue.
+  if (handler.BaseYear <= 1954) t.mul(1.05);
+  const double dforce = At(s.CourtDForceTotal, def);
+  t.set(dforce / 26 * t.v);
+  double a = dforce / 5;
+  if (a < 1) a = 1;
+  const double k = At(g.DefenseType, def) == 0 ? 4.2 : 6.2;
+  t.mul((defender.ForceTurnoverRating + k) / (a + k));
+  if (s.WhatIfMode == 0) {
+    const int first = Rnd(p, 5);
+    const int second = Rnd(p, 5);
+    if (PlayerOf(p, off, possession::OnCourtPlace(p, off, first)).BaseYear !=
+        PlayerOf(p, off, possession::OnCourtPlace(p, off, second)).BaseYear) {
+      t.mul(1.1);
+    }
+  }
+  if (t.v < 1) t.v = 1;
+  if (s.BallHandlerUsageLevel > 0) t.mul(UsageFactor(0.08, s.BallHandlerUsageLevel));
+  if (s.BallDefenderUsageLevel > 0) t.mul(UsageFactor(-0.06, s.BallDefenderUsageLevel));
+  ++s.TurnoverCallCount;
+  s.TurnoverDForceSum += dforce;
+
+  // Teams and league.
+  const char offType = Code(offTeam.TeamType), defType = Code(defTeam.TeamType);
+  if (offType == 'C' || offType == 'O') {
+    const int year = PlayerOf(p, off, possession::OnCourtPlace(p, off, 1)).BaseYear;
+    bool mixed = false;
+    for (int slot = 2; slot <= 5; ++slot) {
+      if (PlayerOf(p, off, possession::OnCourtPlace(p, off, slot)).BaseYear != year) mixed = true;
+    }
+    if (mixed) {
+      t.mul(1.4);
+      if (p.league.ActiveTeamCount > 30) t.mul(1.4);
+    }
+  }
+  const double r = At(s.CourtRatingTotal, off);
+  double f = 1;
+  if (r < 240) f = 1 + (240 - r) * 0.0035;
+  if (r > 260) f = 1 - (r - 260) * 0.0035;
+  if ((r < 240 || r > 260) && Code(offTeam.DraftFlag) != 'D') f = (f + 3) / 4;
+  t.mul(std::clamp(f, 0.7, 1.3));
+  if (BothDraftLeague(p)) {
+    t.mul(1.03);
+    if (p.league.ActiveTeamCount <= 24) t.mul(1.03);
+    if (p.league.ActiveTeamCount <= 12) t.mul(1.03);
+  }
+  t.mul(CallAgainstOption(p, At(s.NaturalShotOption, off, g.BallHandler), 1.4, 1.8));
+  if (s.NeutralCourt != "Y") {
+    if (off == 1) t.mul(1.03);
+    if (off == 2) t.mul(0.97);
+  }
+  if (At(s.NoFouls, def) == 1) t.mul(0.25);
+  if (At(s.StealFoul, def) == 1) t.mul(1.2);
+  auto typeFactor = [](const TeamRecord& team) {
+    switch (Code(team.TeamType)) {
+      case 'A':
+        return team.SeasonYear > 1972 ? 1.1 : (team.SeasonYear >= 1970 ? 1.15 : 1.2);
+      case 'C':
+        return 1.35;
+      case 'O':
+        return 1.25;
+      default:
+        return 1.0;
+    }
+  };
+  if (typeFactor(offTeam) != 1.0) t.mul(typeFactor(offTeam));
+  if (typeFactor(defTeam) != 1.0) t.div(typeFactor(defTeam));
+  if (Code(offTeam.Sex) == 'W') t.mul(1.3);
+  if (Code(defTeam.Sex) == 'W') t.div(1.3);
+  if (rules.AlternateReality == 1) {
+    t.set((handler.FormModifier3 + 20) / 30.0 * t.v);
+    t.set((defender.FormModifier2 + 20) / 30.0 * t.v);
+  }
+  if ((offType == 'C' && defType == 'C') || (offType == 'O' && defType == 'O')) {
+    const int d = At(s.PlayerLevelFactor, off) - At(s.PlayerLevelFactor, def);
+    if (d != 0) t.mul(d >= 7 ? 0.65 : (d <= -7 ? 1.35 : 1 - 0.05 * d));
+  }
+  const int available = At(s.AvailablePlayers, def);
+  if (available <= 2) {
+    t.mul(0.2);
+  } else if (available <= 5) {
+    t.mul(0.5);
+  } else if (available == 6) {
+    t.mul(0.9);
+  }
+  if (s.TimeoutFocusTime > 0) {
+    const TimeoutFocusKind offense = At(s.TimeoutFocus, off), defense = At(s.TimeoutFocus, def);
+    if (offense != TimeoutFocusKind::None) t.mul(offense == TimeoutFocusKind::Offense ? 0.95 : 1.05);
+    if (defense == TimeoutFocusKind::Pressure) {
+      t.mul(1.15);
+    } else if (defense == TimeoutFocusKind::Defense) {
+      t.mul(1.05);
+    } else if (defense != TimeoutFocusKind::None) {
+      t.mul(0.95);
+    }
+  }
+
+  // Era.
+  const double eraTurnovers = EraRow(p, college, s.ShooterSeasonYear).TO;
+  const double gameTurnovers =
+      GameEraLevel(p, college, At(s.CourtEraTurnovers, 1), At(s.CourtEraTurnovers, 2), &EraYearRecord::TO);
+  t.set(Ratio(gameTurnovers, eraTurnovers) * t.v);
+  if (offTeam.SeasonYear < 1973 && defTeam.SeasonYear > 1973) t.mul(0.85);
+  if (t.v < 5) t.v = 5;
+
+  // Fatigue and position.
+  const double handlerEnergy = At(g.Energy, off, g.BallHandler);
+  const double defenderEnergy = At(g.Energy, def, s.BallDefender);
+  if (handlerEnergy <= 79) t.mul(1 + (80 - handlerEnergy) * 0.007);
+  if (defenderEnergy <= 79) t.mul(1 - (80 - defenderEnergy) * 0.007);
+  t.v = Nearest16(t.v + t.v * At(s.OffPositionPenalty, off) * 2.0);
+  t.v = Nearest16(t.v - t.v * At(s.OffPositionPenalty, def) * 2.0);
+  const std::int16_t floor = Nearest16(0.2 * t.v + 3);
+
+  // Tactics adjustment, scaled by the ball handler's ball handling volume.
+  Adjustment adj;
+  const double volume = BallHandlingVolume(real);
+  const double w3 = real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0);
+  const std::string& call = g.OffenseCall;
+  if (possession::IsHalfCourtShotCall(p)) {
+    static constexpr int kCoverage[7] = {0, -60, -30, 0, 30, 60, 0};
+    if (s.BallCoverage >= 1 && s.BallCoverage <= 6)
+      adj.v = static_cast<std::int16_t>(kCoverage[s.BallCoverage]);
+    const int zone = At(g.DefenseType, def);
+    if (zone == 1 || zone == 3) adj.add(-20);
+    if (zone == 2) {
+      adj.add(-20);
+      if (call == "INSIDE") adj.add(-40);
+    }
+    // Help by call: DRIVE, INSIDE, OUTSIDE, THREE.
+    static constexpr int kHelp[5][4] = {
+        {0, 0, 0, 0}, {30, 60, -40, -80}, {-40, -80, 30, 60}, {40, 80, -60, -120}, {-60, -120, 40, 80}};
+    const int help = At(g.DefenseHelp, def);
+    const int column = call == "DRIVE" ? 0 : call == "INSIDE" ? 1 : call == "OUTSIDE" ? 2 : 3;
+    if (help >= 1 && help <= 4) adj.add(kHelp[help][column]);
+    static constexpr int kPressure[5] = {0, 70, 40, 70, 100};
+    const int pressure = At(g.DefensePressure, def);
+    if (pressure >= 1 && pressure <= 4) adj.add(kPressure[pressure]);
+    if (At(s.ShooterSafe, def, s.BallDefender) == 1) adj.add(-100);
+    static constexpr int kPace[7] = {100, 40, 0, 40, 100, 0, 20};
+    const int pace = At(g.Pace, off);
+    if (pace >= 0 && pace <= 6) adj.add(kPace[pace]);
+    if (s.UsePlayNow == 1) adj.add(20);
+  }
+  const auto& slots = p.teamSlots;
+  const double inShare = At(slots.InsideShare, off, g.BallHandler),
+               outShare = At(slots.OutsideShare, off, g.BallHandler),
+               driveShare = At(slots.DriveShare, off, g.BallHandler),
+               putShare = At(slots.PutbackShare, off, g.BallHandler),
+               fastShare = At(slots.FastbreakShare, off, g.BallHandler);
+  adj.add(-(1 - w3) * inShare * (handler.InsideRating - 5.7) * 1.5);
+  adj.add(-(1 - w3) * outShare * (handler.OutsideRating - 5.5) * 1.5);
+  adj.add(-(1 - w3) * driveShare * (handler.DriveRating - 5) * 1.5);
+  adj.add(-(handler.ThreeRating - 5.5) * w3 * 1.5);
+  const int n = FastbreakNumbers(p);
+  double c = 0;
+  if (s.ShotKind == ShotKinds::Three) {
+    c = -40;
+  } else if (call == "OFFREB") {
+    c = 45;
+  } else if (call == "INSIDE") {
+    c = 50;
+  } else if (call == "DRIVE") {
+    c = 35;
+  } else if (call == "OUTSIDE") {
+    c = -50;
+  } else if (call == "FASTBREAK") {
+    static constexpr double kNumbers[5] = {0.1, -0.3, -0.7, -0.8, -0.9};
+    if (n >= 0 && n <= 4) c = kNumbers[n] * t.v;
+  }
+  double x = 45 * putShare + 50 * inShare + 35 * driveShare - 50 * outShare - 5 * n * fastShare;
+  x = (1 - w3) * x - 40 * w3;
+  adj.add(c);
+  adj.add(-x);
+  // The balance of the league's two groups in games between pro teams of one season.
+  if (Code(TeamOf(p, 1).TeamType) == 'P' && Code(TeamOf(p, 2).TeamType) == 'P' &&
+      TeamOf(p, 1).SeasonYear == TeamOf(p, 2).SeasonYear) {
+    const int year = std::clamp<int>(TeamOf(p, 1).SeasonYear, 0, 2050);
+    const double share = At(p.settings.ConferenceBalance, year);
+    const int offGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, off));
+    const int defGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, def));
+    if (offGroup == 1) adj.add(-(share - 0.5) * 10);
+    if (offGroup == 2) adj.add(-((1 - share) - 0.5) * 10);
+    if (defGroup == 1) adj.add((share - 0.5) * 10);
+    if (defGroup == 2) adj.add(((1 - share) - 0.5) * 10);
+  }
+  if (defType == 'P' && ((possession::TextIs(defTeam.City, "New York") && defTeam.SeasonYear == 1992) ||
+                         (possession::TextIs(defTeam.City, "Chicago") && defTeam.SeasonYear == 1992) ||
+                         (possession::TextIs(defTeam.City, "Los Angeles L") && defTeam.SeasonYear == 2009))) {
+    t.mul(1.05);
+  }
+  adj.v = Nearest16(adj.v * volume);
+  t.v = Nearest16(t.v + adj.v);
+  if (t.v < floor) t.v = floor;
+  if (0.01 * s.ShotChance > t.v) t.set(0.01 * s.ShotChance);
+  s.TurnoverChance = t.v;
+}
+
+void CalculateFoulChance(Program& p) {
+  const GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  p.teamSlots.SlotIndex = off;
+  const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
+  const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
+  const StatLine real = handler.Stats[kRealSet];
+  const int defenderGameFouls = defender.Stats[kGameSet].PersonalFouls;
+  const TeamRecord& offTeam = TeamOf(p, off);
+  const TeamRecord& defTeam = TeamOf(p, def);
+  const bool college = possession::IsCollege(handler);
+  const double w3 = real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0);
+  const int year = handler.BaseYear < 1946 ? 1946 : handler.BaseYear;
+  const EraYearRecord& ownRow = EraRow(p, college, year);
+  const int dq = rules.DisqualificationLevel;
+  const int periods = rules.PeriodsPerGame;
+
+  // Base: free-throw attempts turned into drawn fouls by the fouls per free-throw attempt on court.
+  Weight f;
+  const double q =
+      Ratio(At(s.CourtEraFouls, 1) + At(s.CourtEraFouls, 2), At(s.CourtEraFta, 1) + At(s.CourtEraFta, 2));
+  f.set(real.FreeThrowsAttempted * q);
+  f.set(f.v - 0.07 * (real.FieldGoalsMade - real.ThreesMade));
+  f.mul(0.93);
+  f.mul(0.98);
+  f.mul(0.96);
+  if (dq != 0 && defenderGameFouls + 1 >= dq) f.mul(0.95);
+  if (handler.BaseYear <= 1960) {
+    f.mul(0.8);
+  } else if (handler.BaseYear <= 1969) {
+    f.mul(0.86);
+  } else if (handler.BaseYear <= 1973) {
+    f.mul(0.91);
+  } else if (handler.BaseYear <= 1979) {
+    f.mul(0.96);
+  }
+  if (handler.DriveRating == 10 && handler.FastbreakRating == 10) {
+    f.mul(0.9);
+    if (handler.PassingRating == 10) f.mul(0.9);
+  }
+  if (Code(offTeam.TeamType) == 'A' && handler.BaseYear == 1972) f.mul(0.8);
+  auto typeFactor = [](const TeamRecord& team) {
+    switch (Code(team.TeamType)) {
+      case 'A':
+        return 0.9;
+      case 'C':
+        return 0.8;
+      case 'O':
+        return 0.85;
+      default:
+        return 1.0;
+    }
+  };
+  if (typeFactor(offTeam) != 1.0) f.mul(typeFactor(offTeam));
+  if (typeFactor(defTeam) != 1.0) f.div(typeFactor(defTeam));
+  if (Code(offTeam.Sex) == 'W') f.mul(0.8);
+  if (Code(defTeam.Sex) == 'W') f.div(0.8);
+  if (s.WhatIfMode == 0) {
+    const int first = Rnd(p, 5);
+    const int second = Rnd(p, 5);
+    if (PlayerOf(p, off, possession::OnCourtPlace(p, off, first)).BaseYear !=
+        PlayerOf(p, off, possession::OnCourtPlace(p, off, second)).BaseYear) {
+      f.mul(0.9);
+    }
+  }
+  // Rebounders draw fewer fouls, the more so in eras of many misses.
+  double k = 0.07;
+  if (!college) {
+    const EraYearRecord& pro = EraRow(p, false, year);
+    k = 0.07 - ((pro.FGA - pro.FGM) - 45.3) * 0.005;
+    if (k < -0.03) k = 0.01;
+  }
+  f.set(f.v - k * real.Rebounds);
+  if (s.BallHandlerUsageLevel > 0) f.mul(UsageFactor(-0.06, s.BallHandlerUsageLevel));
+  if (s.BallDefenderUsageLevel > 0) f.mul(UsageFactor(0.08, s.BallDefenderUsageLevel));
+  if (rules.ThreePointShot == 1 && real.ThreesAttempted >= 10) {
+    f.mul(0.95);
+    const double e = ownRow.ThreePA / (ownRow.FGA + 0.1);
+    const double own = real.ThreesAttempted / (real.FieldGoalsAttempted + 0.1);
+    if (e > 0.1 && own > 0.1) {
+      if (e + 0.1 < own) f.mul(1.1);
+      if (e + 0.15 < own) f.mul(1.1);
+    }
+  }
+  {
+    double own = real.FreeThrowsMade / (real.FreeThrowsAttempted + 0.1);
+    const double e = ownRow.FTM / (ownRow.FTA + 0.1);
+    if (0.7 * e > own) own = 0.7 * e;
+    for (int i = 1; i <= 5; ++i) {
+      if (own > 0.2 * i + e + 0.071) f.mul(0.99);
+    }
+  }
+  if (college) f.mul(1.01);
+  if (periods == 4) f.mul(g.Period == 1 ? 0.91 : 1.03);
+  if (BothDraftLeague(p)) f.mul(0.95);
+
+  // Era.
+  const double eraFouls = EraRow(p, college, s.ShooterSeasonYear).PF;
+  const double gameFouls =
+      GameEraLevel(p, college, At(s.CourtEraFouls, 1), At(s.CourtEraFouls, 2), &EraYearRecord::PF);
+  f.set(Ratio(gameFouls, eraFouls) * f.v);
+  if (college) {
+    f.mul(1.2);
+    if (handler.BaseYear >= 2015) f.mul(1.1);
+  }
+  if (Code(offTeam.DraftFlag) == 'D') f.mul(0.9);
+
+  // Defense and score: the penalty situation, each test with its own draw.
+  const int teamFouls = At(s.PersonalFouls, def, 0);
+  f.mul(teamFouls > 5 + Rnd(p, 3) ? 0.7 : 1.02);
+  f.mul(teamFouls > 7 + Rnd(p, 3) ? 0.4 : 1.02);
+  f.mul(teamFouls > 9 + Rnd(p, 3) ? 0.2 : 1.02);
+  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  if (g.Period >= periods) {
+    f.mul(margin > 25 ? 0.3 : margin > 20 ? 0.5 : margin > 15 ? 0.7 : margin > 10 ? 0.9 : 1.05);
+  }
+  f.mul(CallAgainstOption(p, At(s.NaturalShotOption, off, g.BallHandler), 0.9, 0.8));
+  if (s.NeutralCourt != "Y") {
+    if (off == 1) f.mul(0.96);
+    if (off == 2) f.mul(1.04);
+  }
+  if (At(s.NoFouls, def) == 1) f.mul(0.1);
+  if (g.Period == periods) {
+    if (margin > 25 && g.GameClock < 1200) f.mul(0.5);
+    if (margin > 20 && g.GameClock < 900) f.mul(0.5);
+    if (margin > 15 && g.GameClock < 600) f.mul(0.5);
+    if (margin > 10 && g.GameClock < 200) f.mul(0.5);
+  }
+  // The defenders' own foul rates against their eras'.
+  double s1 = 0, s2 = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int place = possession::OnCourtPlace(p, def, slot);
+    const PlayerRecord& d = PlayerOf(p, def, place);
+    if (place <= 0 || d.BaseYear <= 0) continue;
+    const bool dCollege = possession::IsCollege(d);
+    s1 += EraRow(p, dCollege, d.BaseYear).PF / (dCollege ? 202.5 : 242.5);
+    const bool man = At(g.DefenseType, def) == 0;
+    double weight = man ? 0.9 : 0.95;
+    if (place == s.BallDefender) weight = man ? 1.4 : 1.2;
+    const StatLine dReal = d.Stats[kRealSet];
+    s2 += dReal.PersonalFouls / (dReal.Minutes + 1.0) * weight;
+  }
+  if (s1 != 0) f.mul(s2 / s1);
+  const double handlerEnergy = At(g.Energy, off, g.BallHandler);
+  const double defenderEnergy = At(g.Energy, def, s.BallDefender);
+  if (handlerEnergy <= 79) f.mul(1 - (80 - handlerEnergy) * 0.005);
+  if (defenderEnergy <= 79) f.mul(1 + (80 - defenderEnergy) * 0.005);
+  f.v = Nearest16(f.v - f.v * At(s.OffPositionPenalty, off) * 2.0);
+  f.v = Nearest16(f.v + f.v * At(s.OffPositionPenalty, def) * 2.0);
+  const std::int16_t floor = Nearest16(0.2 * f.v + 1);
+
+  // Tactics adjustment.
+  Adjustment adj;
+  const double volume = BallHandlingVolume(real);
+  const std::string& call = g.OffenseCall;
+  if (possession::IsHalfCourtShotCall(p)) {
+    static constexpr int kCoverage[7] = {0, -100, -70, 0, 20, 50, 900};
+    if (s.BallCoverage >= 1 && s.BallCoverage <= 6)
+      adj.v = static_cast<std::int16_t>(kCoverage[s.BallCoverage]);
+    if (s.BallCoverage == 6) {
+      const int late = Rnd(p, 300);
+      if (g.Period >= periods && g.GameClock < 50 + late) adj.v = 995;
+    }
+    static constexpr int kPressure[5] = {0, 60, 40, 80, 100};
+    const int pressure = At(g.DefensePressure, def);
+    if (pressure >= 1 && pressure <= 4) adj.add(kPressure[pressure]);
+    ++s.FoulCallCount;
+    if (At(s.ShooterSafe, def, s.BallDefender) == 1) adj.add(-100);
+    if (dq != 0 && defenderGameFouls + 1 >= dq) adj.add(-50);
+  }
+  const auto& slots = p.teamSlots;
+  const double inShare = At(slots.InsideShare, off, g.BallHandler),
+               outShare = At(slots.OutsideShare, off, g.BallHandler),
+               driveShare = At(slots.DriveShare, off, g.BallHandler),
+               putShare = At(slots.PutbackShare, off, g.BallHandler);
+  double c = 0;
+  if (s.ShotKind == ShotKinds::Three) {
+    c = -40;
+  } else if (call == "OFFREB") {
+    c = 25;
+  } else if (call == "INSIDE") {
+    c = 30;
+  } else if (call == "DRIVE") {
+    c = 25;
+  } else if (call == "OUTSIDE") {
+    c = -30;
+  } else if (call == "FASTBREAK") {
+    c = FastbreakNumbers(p);
+  }
+  double x = 25 * putShare + 30 * inShare + 25 * driveShare - 30 * outShare;
+  x = (1 - w3) * x - 40 * w3;
+  adj.add(c);
+  adj.add(-x);
+  adj.add(-(1 - w3) * inShare * (handler.InsideRating - 5.7) * 0.5);
+  adj.add(-(1 - w3) * outShare * (handler.OutsideRating - 5.5) * 0.5);
+  adj.add(-(1 - w3) * driveShare * (handler.DriveRating - 5) * 0.5);
+  adj.add(-(handler.ThreeRating - 5.5) * w3 * 0.5);
+  adj.v = Nearest16(adj.v * volume);
+  f.v = Nearest16(f.v + adj.v);
+  if (f.v < floor) f.v = floor;
+  if (0.01 * s.ShotChance > f.v) f.set(0.01 * s.ShotChance);
+  // Thin benches in a league where players foul out, and the last seconds.
+  if (dq != 0 && s.WhatIfMode == 0) {
+    const int available = At(s.AvailablePlayers, def);
+    if (available <= 6) {
+      f.v = 0;
+    } else if (available == 7) {
+      f.mul(0.3);
+    }
+  }
+  if (s.WhatIfMode == 0 && g.GameClock < 30) f.v = 0;
+  s.FoulChance = f.v;
+}
+
+}  // namespace ZQFINDRESULT

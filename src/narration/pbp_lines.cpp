@@ -1,0 +1,144 @@
+#include "narration/pbp_lines.h"
+
+#include <algorithm>
+
+#include "base/vb.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+
+namespace pbp {
+namespace {
+
+constexpr int kLines = NarrationState::kLines;
+
+bool InBuffer(int line) { return line >= 0 && line <= kLines; }
+
+std::string* LineAt(Program& p, int line) {
+  return InBuffer(line) ? &p.narration.PbpLines[static_cast<std::size_t>(line)] : nullptr;
+}
+
+template <class A>
+void Put(A& array, int index, int value) {
+  if (index >= 0 && index < static_cast<int>(array.size())) {
+    array[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(value);
+  }
+}
+
+template <class A>
+int Get(const A& array, int index) {
+  return index >= 0 && index < static_cast<int>(array.size()) ? array[static_cast<std::size_t>(index)] : 0;
+}
+
+void Raise(Program& p) {
+  if (p.narration.PbpLineCount < 32767) ++p.narration.PbpLineCount;
+}
+
+}  // namespace
+
+void ClearBuffer(Program& p) {
+  NarrationState& n = p.narration;
+  for (auto& line : n.PbpLines) line.clear();
+  n.PbpLineBallSlot.fill(0);
+  n.PbpLineEvent.fill(0);
+  n.PbpLineCount = 0;
+  n.ShotFlightMarked = 0;
+}
+
+void NewLine(Program& p, std::string_view text) {
+  Raise(p);
+  SetLine(p, text);
+}
+
+void SetLine(Program& p, std::string_view text) {
+  if (std::string* line = LineAt(p, p.narration.PbpLineCount)) line->assign(text);
+}
+
+void Append(Program& p, std::string_view text) {
+  if (std::string* line = LineAt(p, p.narration.PbpLineCount)) {
+    std::size_t first = line->find_first_not_of(' ');
+    if (first == std::string::npos) {
+      line->clear();
+    } else {
+      line->erase(line->find_last_not_of(' ') + 1);
+      line->erase(0, first);
+    }
+    line->append(text);
+  }
+}
+
+void AppendRaw(Program& p, std::string_view text) {
+  if (std::string* line = LineAt(p, p.narration.PbpLineCount)) line->append(text);
+}
+
+void NextLine(Program& p) { Raise(p); }
+
+void NextLineIfUsed(Program& p) {
+  if (!vb::Trim(CurrentLine(p)).empty()) Raise(p);
+}
+
+void BackOneLine(Program& p) {
+  if (p.narration.PbpLineCount > -32768) --p.narration.PbpLineCount;
+}
+
+void PauseLine(Program& p) { NewLine(p, ".."); }
+
+const std::string& Line(const Program& p, int line) {
+  static const std::string kEmpty;
+  return InBuffer(line) ? p.narration.PbpLines[static_cast<std::size_t>(line)] : kEmpty;
+}
+
+const std::string& CurrentLine(const Program& p) { return Line(p, p.narration.PbpLineCount); }
+
+int ShownLineCount(const Program& p) { return std::clamp<int>(p.narration.PbpLineCount, 0, kLines); }
+
+void SetEvent(Program& p, int event) { Put(p.narration.PbpLineEvent, p.narration.PbpLineCount, event); }
+void SetSound(Program& p, int sound) { Put(p.narration.PlayStepEvent, p.narration.PbpLineCount, sound); }
+void SetSide(Program& p, int side) {
+  if (InBuffer(p.narration.PbpLineCount)) Put(p.narration.PbpLineCode, p.narration.PbpLineCount, side);
+}
+void SetBallSlot(Program& p, int line, int slot) { Put(p.narration.PbpLineBallSlot, line + 1, slot); }
+int BallSlot(const Program& p, int line) { return Get(p.narration.PbpLineBallSlot, line + 1); }
+int Event(const Program& p, int line) { return Get(p.narration.PbpLineEvent, line); }
+int Sound(const Program& p, int line) { return Get(p.narration.PlayStepEvent, line); }
+int Side(const Program& p, int line) { return Get(p.narration.PbpLineCode, line); }
+void SetDrive(Program& p, int line, int drive) { Put(p.narration.PbpLineDrive, line, drive); }
+
+void MarkShotLine(Program& p, int shooterSlot) {
+  SetBallSlot(p, p.narration.PbpLineCount, shooterSlot);
+  if (p.narration.ShotFlightMarked != 1) {
+    p.narration.ShotFlightMarked = 1;
+    SetBallSlot(p, p.narration.PbpLineCount + 1, 6);
+  }
+}
+
+const std::string& Phrase(Program& p, int slot) {
+  int variant = ZQLOAD::PickPhraseVariant(p);
+  slot = std::clamp(slot, 0, PhraseState::kSlots);
+  variant = std::clamp(variant, 0, PhraseState::kVariants);
+  return p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(variant)];
+}
+
+std::string PlainName(const PlayerRecord& player) { return player.LastName.rtrimmed(); }
+
+std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string name, int n) {
+  int draw = static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
+  std::string first = player.FirstName.trimmed();
+  std::string last = player.LastName.trimmed();
+  if (draw == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) name = first + " " + last;
+  return name;
+}
+
+std::string MaybeNickname(Program& p, int side, int place, std::string name) {
+  int draw = static_cast<int>(ZQLOAD::RandomNumber(p, 5));
+  if (side == 2 && draw == 1 && place >= 0 && place < TeamSlots::kPlacesPerSlot) {
+    const std::string& nickname = p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(place)];
+    if (vb::CharCount(nickname) > 3) name = nickname;
+  }
+  return name;
+}
+
+void AppendGamePoints(Program& p, int points) {
+  if (p.settings.QXsetup.GameStatsInPbp == 1) Append(p, " (" + std::to_string(points) + ")");
+}
+
+}  // namespace pbp

@@ -1,0 +1,74 @@
+// The play-by-play line buffer and the line operations every narrator writes through, with the naming,
+// phrase and marker conventions they share.
+//
+// The buffer holds lines 1..50. A line past the last is dropped: the count still moves, so that a
+// narrator stepping back lands where it expects, but nothing is written beyond line 50 (or before
+// line 0), and the presentation shows at most 50 lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct Program;
+struct PlayerRecord;
+
+namespace pbp {
+
+// Clears the texts, ball slots and events; the count and the shot-flight mark become 0.
+void ClearBuffer(Program& p);
+
+// The count raised by one, then that line's text is T.
+void NewLine(Program& p, std::string_view text);
+// The current line's text is replaced by T.
+void SetLine(Program& p, std::string_view text);
+// The current line becomes its own text trimmed of blanks at both ends, followed by T.
+void Append(Program& p, std::string_view text);
+// The current line gets T added to its text as it stands (no trimming).
+void AppendRaw(Program& p, std::string_view text);
+// The count raised by one; the new current line is left unchanged.
+void NextLine(Program& p);
+// As NextLine, only when the current line's trimmed text is not empty.
+void NextLineIfUsed(Program& p);
+// The count lowered by one.
+void BackOneLine(Program& p);
+// A new line "..".
+void PauseLine(Program& p);
+
+// The text of a line ("" outside 0..50) and the current line's text.
+const std::string& Line(const Program& p, int line);
+const std::string& CurrentLine(const Program& p);
+// The lines the presentation shows: the count, lowered to 50.
+int ShownLineCount(const Program& p);
+
+// Per-line attributes of the current line (dropped outside their bounds).
+void SetEvent(Program& p, int event);
+void SetSound(Program& p, int sound);
+void SetSide(Program& p, int side);
+// The ball slot of a line (lines -1..50).
+void SetBallSlot(Program& p, int line, int slot);
+int BallSlot(const Program& p, int line);
+int Event(const Program& p, int line);
+int Sound(const Program& p, int line);
+int Side(const Program& p, int line);
+void SetDrive(Program& p, int line, int drive);
+
+// The shot line: the current line gets the shooter's court slot; the first time in the step the
+// following line is marked as the ball in the air (slot 6).
+void MarkShotLine(Program& p, int shooterSlot);
+
+// A phrase of the table at a freshly drawn variant.
+const std::string& Phrase(Program& p, int slot);
+
+// The plain narration name: the right-trimmed last name.
+std::string PlainName(const PlayerRecord& player);
+// The name, replaced by "first last" when RandomNumber(n) = 1 and the two trimmed names together have
+// fewer than 16 characters. One draw always.
+std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string name, int n);
+// The name, replaced by the nickname for a home player (side 2) when RandomNumber(5) = 1 and the
+// nickname has more than 3 characters. One draw always, whatever the side.
+std::string MaybeNickname(Program& p, int side, int place, std::string name);
+
+// " (points)" appended to the current line when the game-statistics byte is 1.
+void AppendGamePoints(Program& p, int points);
+
+}  // namespace pbp

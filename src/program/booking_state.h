@@ -1,0 +1,95 @@
+// The booking of the game in progress: the game counters beside the players' game lines, the runs and
+// lead changes, the milestone line of the step, the per-play values the booking phases hand to one
+// another, and the calibration tallies. Tables are sized once here.
+//
+// Sides are 1 (visitor) and 2 (home); players are roster places 1..30; entry 0 is not used.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+struct BookingState {
+  template <class T>
+  using BySide = std::array<T, 4>;  // sides 0..3
+  template <class T>
+  using BySidePlace = std::array<std::array<T, 32>, 4>;  // [side 0..3][player 0..31]
+
+  // Per-period counters of each player, cleared by the clock at period ends.
+  BySidePlace<std::int16_t> PeriodPoints{}, PeriodRebounds{}, PeriodAssists{}, PeriodSteals{}, PeriodBlocks{},
+      PeriodTurnovers{};
+  // Points a player scored while holding court slot 0..5.
+  std::array<BySidePlace<std::int16_t>, 6> PointsByCourtSlot{};  // [slot][side][player]
+  BySidePlace<std::int16_t> GamePlusMinus{};
+  BySidePlace<std::int16_t> EjectedInGame{}, InjuredInGame{};
+  // Game copies of the on-court counters of the player records.
+  BySidePlace<std::int16_t> GameOnCourtAssisted{}, GameOnCourtFGA{}, GameOnCourtOpponentFGA{},
+      GameOnCourtMisses{}, GameOnCourtOpponentMisses{};
+  BySidePlace<std::int16_t> ShootingStreak{};  // made (> 0) or missed (< 0) in a row
+
+  // Per side.
+  BySide<std::uint8_t> PersonalFouls{};        // team fouls for the penalty
+  BySide<std::int16_t> SideTurnovers{};        // every turnover of the side
+  BySide<std::int16_t> TeamTurnovers{};        // turnovers charged to no player
+  std::array<std::int16_t, 2> TeamRebounds{};  // element side - 1: rebounds charged to no player
+  BySide<std::int32_t> DroughtTime{};          // tenths since the side last scored
+  BySide<std::int32_t> DroughtTimeBefore{};
+  BySide<std::int16_t> FastbreakPoints{};
+
+  std::int16_t LeadingSide = 0;  // the side last strictly ahead, 0 until one side has led
+  std::int16_t LeadChanges = 0;
+  std::int16_t TimesTied = 0;
+  std::int16_t RunSide = 0;  // the side that scored last
+  std::int16_t RunPoints = 0;
+
+  // The milestone stat line of the step.
+  std::int16_t MilestonePlayer = 0;
+  std::int16_t MilestoneSide = 0;
+  std::string MilestoneLine;
+  std::int16_t MilestoneCount = 0;
+  std::int16_t MilestonePrevious = 0;
+  std::int16_t FirstHalfFlag = 0;
+
+  // Per-play values set at the start of the step.
+  std::int16_t StatPeriod = 1;  // Period, or 5 in every overtime
+  std::int16_t TyingShot = 0, GoAheadShot = 0;
+  std::int16_t ShotStuck = 0, BasketInterference = 0;
+  std::int16_t NoShotYet = 0;
+  std::int16_t BackcourtStart = 0;
+  std::int16_t OffensiveRebound = 0;
+  std::int16_t OutOfBoundsShotClockReset = 1;
+  std::int16_t FastbreakLeaderSlot = 0;
+  std::int16_t FreeThrowMarkerSlot = 0;
+  std::int16_t HelpDefenderSlot = 0;
+  std::string SaveLabel;
+  std::string DunkShot = "N";
+  std::string LastShotBlocked = "N";
+  std::int16_t LastShotBlocker = 0;
+  std::int16_t PlayOffenseSide = 1, PlayDefenseSide = 2;
+  std::int16_t NarrationOffenseSide = 1, NarrationDefenseSide = 2;
+  std::int16_t PlayBallHandler = 0, PlayBallHandlerSlot = 0;
+  std::string PlaySituation;
+  std::string LastOffenseCall;
+  std::string LastSituation;  // the situation after the previous step that reached the closing phase
+  std::int16_t FlagrantLevel = 0;
+  std::int16_t FreeThrowsAwarded = 0;
+  std::int16_t FreeThrowsTaken = 0;
+  std::string FoulCountOrdinal;
+  std::int16_t DefenseLaneViolation = 0, OffenseLaneViolation = 0;
+  std::int16_t TipReboundTaken = 0;
+  std::int16_t GameDecidedSaid = 0;
+  std::int16_t AfterTurnover = 0;
+
+  // Calibration tallies of the whole run of the program.
+  std::int32_t CalibrationMarginSum = 0;
+  std::int32_t CalibrationPlays = 0;
+  std::int16_t PlayType = 0;
+  std::array<std::int32_t, 7> PlayTypeCount{}, PlayTypeRatingSum{};
+  template <class T>
+  using BySlotType = std::array<std::array<T, 7>, 6>;  // [court slot 0..5][play type 0..6]
+  BySlotType<std::int32_t> SlotPlayCount{}, SlotDefManSum{}, SlotDefInSum{}, SlotInsideOptions{},
+      HelpDefManInside{}, HelpDefInInside{}, HelpDefManOutside{}, HelpDefInOutside{}, OnBallMatchups{},
+      OffBallInsideMatchups{}, OffBallOutsideMatchups{};
+  std::int32_t FastbreakShots = 0;
+  std::int32_t FastbreakThrees = 0;
+};

@@ -1,0 +1,178 @@
+// The possession step: the values one step works out for its later phases and for the expected-result
+// help, the values the game flow, the computer coach and the lineups leave for the step, the game
+// screen's controls that the step reads, and the engine's calibration counters. Every table is sized
+// here, so that a step allocates nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "program/game_state.h"
+
+// The kind of shot a call aims at.
+enum class ShotKinds { Two, Three };
+
+// A side's focus chosen at a timeout ("None" and the empty choice are None).
+enum class TimeoutFocusKind { None, Offense, Defense, Rebound, Pressure, Fastbreak };
+
+struct PossessionState {
+  template <class T>
+  using BySide = GameState::BySide<T>;
+  template <class T>
+  using BySidePlace = GameState::BySidePlace<T>;
+  template <class T>
+  using BySideSlot = GameState::BySideSlot<T>;
+
+  // --- Values the game flow, the computer coach and the lineups leave for the step ---
+  // The five on court's effective ratings per side, worked out before each step.
+  BySide<double> CourtRatingTotal{};
+  BySide<double> CourtDefenseTotal{};
+  BySide<double> CourtPassingTotal{};
+  BySide<double> CourtDForceTotal{};
+  // Set when a game is prepared.
+  BySide<double> ExpectedPassingTotal{};  // 5 x the roster's minutes-weighted pass rating
+  BySide<double> SideWinFraction{};       // wins / (wins + losses); 0 without games
+  int MixedSeasonGame = 0;                // 1 when the game mixes players of several season years
+  double EraTurnoverFactor = 1;
+  double EraFoulFactor = 1;
+  double EraStealFactor = 1;
+  double TwoPointCorrection = 0;
+  double ThreePointCorrection = 0;
+  double BlockCorrection = 1;
+  BySidePlace<int> PlayerHeights{};  // inches
+  // Set before each play by the main loop and the coach.
+  int DoubleTeamCount = 0;
+  int DoubleTeamsOff = 0;
+  int InboundPhase = 0;
+  int BackcourtPhase = 0;
+  int InboundSpot = 0;
+  int FastbreakAttackers = 0;
+  int FastbreakDefenders = 0;
+  BySidePlace<int> FastbreakSpot{};
+  int ReboundState = 0;
+  int Breakaway = 0;
+  BySide<TimeoutFocusKind> TimeoutFocus{};
+  int TimeoutFocusTime = 0;  // tenths for which the timeout focus still acts
+  BySidePlace<int> NaturalShotOption{};
+  std::array<int, GameState::kCourtSlots> SlotOpenStatus{};  // by offensive court slot 1..5
+  // The defense's coverage on each offensive player, kept under the offensive side and player:
+  // 0 "------", 1 "Off", 2 "Loose", 3 "Normal", 4 "Tight", 5 "Deny", 6 "Foul".
+  BySidePlace<int> CoverageInside{}, CoverageOutside{}, CoverageThree{};
+  BySidePlace<int> DoubleTeamInside{}, DoubleTeamOutside{}, DoubleTeamThree{};
+  BySidePlace<int> ShooterSafe{};  // kept under the defending side and player
+  BySide<int> QuickFoul{}, StealFoul{}, NoFouls{}, QuickShot{}, LastShot{};
+  int FoulTarget = 0;
+  int HumanPlayCall = 0;
+  int UsePlayNow = 0;
+  int ShooterLeftOpen = 0;
+  int ForceThreeCall = 0;
+  // Personal fouls in this game by side and player; player 0 holds the side's team fouls. Kept by the
+  // booking.
+  BySidePlace<int> PersonalFouls{};
+  BySidePlace<int> InjuredInGame{};
+  BySidePlace<int> EjectedInGame{};
+  // Usage levels the play analysis supplies for runs outside a game in progress.
+  BySidePlace<int> StoredUsageLevels{};
+  std::string NeutralCourt = "N";  // "Y" on a neutral court
+
+  // Each player's value of the default-salary routine, by side and player (filled with the team), and
+  // its sum over the five on court.
+  BySidePlace<double> PlayerSalaryValue{};
+  BySide<double> CourtSalaryValue{};
+  // The coaches' rebounding settings per side: 0 "Normal", 1 "Strong", 2 "Light".
+  BySide<int> CrashBoardsOffense{}, CrashBoardsDefense{};
+  // What the booking leaves for the hand-over of possession.
+  int TeamRebound = 0;              // 1 = the rebound went to a side without a player
+  int ReboundSettled = 0;           // 1 = the booking already gave the ball to the play's defense
+  int BookingPossessionChange = 0;  // 1 = the booking already handed the ball over after a loose ball
+  int LaneViolationMiss = 0;        // 1 = a lane violation on a missed free throw: it is shot again
+  int LaneViolationMake = 0;        // 1 = a lane violation on a made free throw, which counts
+  int FreeThrowSub = 0;             // the substitute chosen for the free-throw shooter, 0 = none
+
+  // --- The game screen's controls that the step reads (set by the windows) ---
+  bool ForceFreeThrowMiss = false;     // "Intentionally Miss FT"
+  std::string FakeResultsText;         // a result code forced by the test frame; empty = none
+  bool PlayAnalysisShown = false;      // the play analysis window is shown
+  bool TestToolsFrameVisible = false;  // the maker's "Test Tools" frame
+  int DefenseRatingsCheck = 0;         // the maker's defense-ratings box: 0 clear, 1 ticked, 2 greyed
+
+  // --- Per-step values ---
+  int WhatIfMode = 0;  // 1 while the expected-result help runs the chance procedures
+  BySide<int> SeasonPointMargin{};
+  BySide<int> AvailablePlayers{};
+  BySidePlace<int> PlayerAvailable{};
+  int BallHandlerUsageLevel = 0;
+  int BallDefenderUsageLevel = 0;
+  BySide<double> CourtEraFga{}, CourtEraTwoPct{}, CourtEraFtPct{}, CourtEraThreePct{}, CourtEraFouls{},
+      CourtEraFta{}, CourtEraTurnovers{};
+  BySide<int> PlayerLevelFactor{};
+  int ShooterSeasonYear = 0;
+  int DefenderSeasonYear = 0;
+  BySide<int> OpponentPlan{};
+  BySide<int> PossessionEndClock{};
+  ShotKinds ShotKind = ShotKinds::Two;
+  int FastbreakThree = 0;
+  int BallDefender = 0;
+  std::string BallDefenderName;
+  int BallHandlerSlot = 0;
+  BySide<int> OffPositionPenalty{};
+  int AfterStoppage = 0;
+  std::string LastPlayResult;  // the result of the previous step
+  // Free throws outside the ordinary foul logic (technical, flagrant, fight): 1 while pending, the
+  // player who shoots them, the side that has the ball afterwards.
+  int TechnicalFreeThrowShooter = 0;
+  int TechnicalPossessionSide = 0;
+  int AfterDefensiveRebound = 0;
+  int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
+  int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt
+  int InbounderSlot = 0;
+  int InboundReceiverSlot = 0;
+  // Calibration totals of the shots: count, the sums of the shooters' put-back, drive, fastbreak,
+  // inside and outside shares, and fastbreak shots by the shooter's court slot.
+  std::int32_t CalibrationShotCount = 0;
+  std::array<double, 5> CalibrationShareSums{};
+  std::array<std::int32_t, GameState::kCourtSlots> CalibrationFastbreakCount{};
+  std::array<double, GameState::kCourtSlots> CalibrationFastbreakShare{};
+  int OutletPasser = 0;
+
+  // The three competing weights and what the weighing sets.
+  std::int16_t ShotChance = 0;
+  std::int16_t TurnoverChance = 0;
+  std::int16_t FoulChance = 0;
+  int BallCoverage = 3;  // 1 "Off" .. 6 "Foul"
+  int LastSecondShot = 0;
+  std::int16_t HeightMismatch = 0;
+  bool ShotBlocked = false;
+  BySide<int> DoubleFoulPlayers{};  // the two players of a double foul
+
+  // The make chances per 1000 and the two-point tactical adjustment.
+  std::int32_t TwoPointChance = 0;
+  std::int32_t ThreePointChance = 0;
+  std::int16_t TwoPointAdjustment = 0;
+  std::int16_t ThreePointAdjustment = 0;
+  std::int32_t FreeThrowChance = 0;
+
+  // The defensive coverage of the play.
+  std::array<std::int32_t, 7> CoverageTermSum{};  // terms 1..6
+  std::array<std::int32_t, 7> CoverageTermWeight{};
+  std::array<double, 7> CoverageTermNorm{};
+  double CoverageFactor = 0;
+  double CoverageAverage = 0;
+
+  // Strategy usage in this game: offensive calls 1..5 ("INSIDE", "OUTSIDE", "THREE", "FASTBREAK",
+  // "DRIVE") by side; the defense's pressure, help and type by defending side and value 0..4; the
+  // coverage by defending side, shot option 1..3, shooting rating 0..10 and coverage level 1..6.
+  BySide<std::array<std::int16_t, 6>> PlayCallCounts{};
+  BySide<std::array<std::int16_t, 5>> PressureCounts{}, HelpCounts{}, DefenseTypeCounts{};
+  BySide<std::array<std::array<std::array<std::int16_t, 7>, 11>, 4>> CoverageCounts{};
+
+  // --- Calibration counters: they grow while the program runs; only the maker's report reads them ---
+  std::int32_t CoverageFactorTotal = 0;
+  std::int32_t CoverageFactorCount = 0;
+  std::array<std::int32_t, 10> ShotTypeAttempts{};
+  std::array<std::int32_t, 10> ShotTypeAdjustmentSum{};
+  std::int32_t TurnoverCallCount = 0;
+  double TurnoverDForceSum = 0;
+  std::int32_t FoulCallCount = 0;
+};

@@ -1,0 +1,42 @@
+// The presentation of a game: everything the engine asks of the game screen, its displays, the court
+// markers, the animation, sound and speech, the play-by-play display and the internet peer. The engine
+// never calls a window; it calls this interface, held by Program. Fast mode uses NullPresentation; the
+// game screen implements it; tests record the calls.
+#pragma once
+
+#include <string_view>
+
+struct Program;
+
+class GamePresentation {
+ public:
+  virtual ~GamePresentation() = default;
+
+  // Redraws the game screen from the game state (captions, scoreboard, court, box grid, markers).
+  virtual void RefreshGameScreen(Program& p) = 0;
+  // Presents the current play: its narration lines, the film capture, sounds, speech, the animation
+  // and the send to the internet peer. Returns when the play has been presented.
+  virtual void ShowPlayByPlay(Program& p) = 0;
+  // Places the ten player markers and the ball for the current situation and ball handler.
+  virtual void PlaceCourtMarkers(Program& p) = 0;
+  // Plays the crowd sound of a narration line by its code.
+  virtual void PlayCrowdSound(Program& p, int code) = 0;
+  // Speaks a text through the narrator.
+  virtual void SpeakText(Program& p, std::string_view text) = 0;
+  // Sends the game state after a play to the internet guest.
+  virtual void SendUpdate(Program& p) = 0;
+  // Hides the game screen's replay frame.
+  virtual void HideReplayFrame(Program& p) = 0;
+};
+
+// Fast mode and games without a screen: presents nothing.
+class NullPresentation final : public GamePresentation {
+ public:
+  void RefreshGameScreen(Program&) override {}
+  void ShowPlayByPlay(Program&) override {}
+  void PlaceCourtMarkers(Program&) override {}
+  void PlayCrowdSound(Program&, int) override {}
+  void SpeakText(Program&, std::string_view) override {}
+  void SendUpdate(Program&) override {}
+  void HideReplayFrame(Program&) override {}
+};

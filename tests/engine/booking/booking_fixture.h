@@ -1,0 +1,88 @@
+// A game in progress between two sides of thirteen players, five of each on court, for the booking
+// tests. Visitors (side 1) are team 11, the home side (side 2) team 12; player n of a side holds court
+// slot n for n = 1..5.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "program/program.h"
+#include "storage/builtin_phrases.h"
+#include "support/draws.h"
+
+namespace booking_test {
+
+inline std::unique_ptr<Program> GameProgram() {
+  auto p = std::make_unique<Program>();
+  ZQLOAD::FillOrdinalWords(p->phrases);
+  ZQLOAD::FillMissPhrases(p->phrases);
+  ZQLOAD::FillPassPhrases(p->phrases);
+  ZQLOAD::FillDefaultPhrases(p->phrases);
+  for (int slot = 0; slot <= PhraseState::kSlots; ++slot) {
+    for (int v = 1; v <= PhraseState::kVariants; ++v) {
+      p->phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)] =
+          p->phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
+    }
+  }
+  RulesRecord& rules = p->league.LeagueRules;
+  rules.PeriodsPerGame = 4;
+  rules.MinutesPerPeriod = 12;
+  rules.ShotClockSeconds = 24;
+  rules.TeamFoulLimit(1) = 5;
+  rules.TeamFoulLimit(2) = 99;
+  rules.TeamFoulLimit(3) = 99;
+  rules.FoulPenaltyStep(1) = 3;
+  rules.DisqualificationLevel = 6;
+  static const char* kNames[3][14] = {{},
+                                      {"", "Adams", "Baker", "Clark", "Davis", "Evans", "Fox", "Grant",
+                                       "Hill", "Irwin", "Jones", "King", "Lee", "Moore"},
+                                      {"", "Nash", "Owens", "Price", "Quinn", "Reed", "Stone", "Tate",
+                                       "Usher", "Vance", "Webb", "Young", "Zane", "Allen"}};
+  for (int side = 1; side <= 2; ++side) {
+    p->teamSlots.SlotTeam[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(10 + side);
+    for (int n = 1; n <= 13; ++n) {
+      PlayerRecord& player = p->teamSlots.Player(side, n);
+      player.FirstName = "Pat";
+      player.LastName = kNames[side][n];
+      player.TeamNumber = static_cast<std::int16_t>(10 + side);
+    }
+    for (int slot = 1; slot <= 5; ++slot) p->game.OnCourt[side][slot] = slot;
+  }
+  p->league.Teams[11].City = "Boston";
+  p->league.Teams[11].Nickname = "Celtics";
+  p->league.Teams[11].Abbreviation = "BOS";
+  p->league.Teams[12].City = "Chicago";
+  p->league.Teams[12].Nickname = "Bulls";
+  p->league.Teams[12].Abbreviation = "CHI";
+  p->narration.SideName = {"", "Boston", "Chicago"};
+  GameState& g = p->game;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Period = 1;
+  g.GameClock = 5000;
+  g.ShotClock = 240;
+  g.PlayTimeUsed = 100;
+  g.BallHandler = 3;
+  p->possession.BallHandlerSlot = 3;
+  p->narration.BallHandlerName = "Clark";
+  p->booking.StatPeriod = 1;
+  p->booking.PlayOffenseSide = 1;
+  p->booking.PlayDefenseSide = 2;
+  p->gameLog.AppendEvent();
+  return p;
+}
+
+inline const StatLine& Line(Program& p, int side, int player) {
+  return p.teamSlots.Player(side, player).Stats[kGameSet];
+}
+
+// The shown lines of the step, one per row.
+inline std::string Lines(const Program& p) {
+  std::string out;
+  for (int i = 1; i <= std::min<int>(p.narration.PbpLineCount, 50); ++i) {
+    out += p.narration.PbpLines[static_cast<std::size_t>(i)] + "\n";
+  }
+  return out;
+}
+
+}  // namespace booking_test

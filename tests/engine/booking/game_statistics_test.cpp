@@ -1,0 +1,208 @@
+#include "engine/booking/game_statistics.h"
+
+#include <gtest/gtest.h>
+
+#include "base/vb.h"
+#include "engine/booking/booking_fixture.h"
+#include "engine/booking/milestones.h"
+#include "engine/booking/player_rates.h"
+
+namespace {
+
+using booking_test::GameProgram;
+using booking_test::Line;
+
+void Score(Program& p, int side, int points) {
+  p.game.OffenseSide = side;
+  p.game.DefenseSide = booking::OtherSide(side);
+  booking::BookPoints(p, points);
+}
+
+TEST(BookPoints, LeadChangesTiesAndRuns) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  BookingState& b = p.booking;
+  // The first basket of the game is never a lead change.
+  Score(p, 1, 2);
+  EXPECT_EQ(b.LeadingSide, 0);
+  EXPECT_EQ(b.RunSide, 1);
+  EXPECT_EQ(b.RunPoints, 2);
+  EXPECT_EQ(b.LeadChanges, 0);
+  EXPECT_EQ(b.TimesTied, 0);
+  Score(p, 2, 2);  // 2-2: a tie
+  EXPECT_EQ(b.TimesTied, 1);
+  EXPECT_EQ(b.RunSide, 2);
+  Score(p, 2, 2);  // 2-4: the visitors led last, so the lead changes
+  EXPECT_EQ(b.LeadChanges, 1);
+  EXPECT_EQ(b.RunPoints, 4);
+  Score(p, 1, 3);  // 5-4: visitors take it back from behind
+  EXPECT_EQ(b.LeadChanges, 2);
+  EXPECT_EQ(b.TimesTied, 1);
+  EXPECT_EQ(p.game.Score[1], 5);
+  EXPECT_EQ(p.game.Score[2], 4);
+  EXPECT_EQ(p.game.PeriodScores[1][1], 5);
+}
+
+TEST(BookPoints, LeadIsNotChangedWhileTheDefenseHasNoPointsOrStillLeads) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.Score = {0, 0, 8};
+  p.booking.LeadingSide = 2;
+  Score(p, 1, 2);  // 2-8
+  EXPECT_EQ(p.booking.LeadChanges, 0);
+  p.game.Score = {0, 10, 8};
+  Score(p, 2, 3);  // 10-11 from 10-8
+  EXPECT_EQ(p.booking.LeadChanges, 1);
+  EXPECT_EQ(p.booking.TimesTied, 0);
+}
+
+TEST(BookPoints, PlusMinusOfTheTenOnCourtAndTheOvertimePeriod) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.OnCourt[2][4] = 0;  // an empty slot changes nobody
+  p.game.Period = 5;
+  Score(p, 1, 3);
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_EQ(p.booking.GamePlusMinus[1][j], 3);
+    std::int16_t career = p.teamSlots.Player(1, j).CourtPoints;
+    EXPECT_EQ(career, 3);
+  }
+  EXPECT_EQ(p.booking.GamePlusMinus[2][1], -3);
+  EXPECT_EQ(p.booking.GamePlusMinus[2][4], 0);
+  EXPECT_EQ(p.game.PeriodScores[1][5], 3);
+}
+
+TEST(GameStatistics, ScoreText) {
+  EXPECT_EQ(booking::ScoreText(98, 101), " 98-101");
+  EXPECT_EQ(booking::ScoreText(101, 99), "101-99");
+  EXPECT_EQ(booking::ScoreText(5, 0), "  5-0");
+}
+
+TEST(Milestones, PointsMilestoneCrossesTheNextMarkOnly) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
+  line.FieldGoalsMade = 14;  // 28 points
+  line.FieldGoalsAttempted = 20;
+  line.Rebounds = 11;
+  p.game.PlayResult = "G";
+  ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
+  EXPECT_EQ(p.booking.MilestoneLine, "30 Points, 11 Rebounds\rFG: 15-21");
+  EXPECT_EQ(p.booking.MilestonePlayer, 3);
+
+  p.booking.MilestonePlayer = 0;
+  p.booking.MilestoneLine.clear();
+  line.FieldGoalsMade = 15;  // 30 to 32: nothing
+  ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
+  EXPECT_EQ(p.booking.MilestoneLine, "");
+
+  // A three from 19 to 22 early in the game crosses 20; the row counts it as a three.
+  line = StatLine{};
+  line.FieldGoalsMade = 8;
+  line.FieldGoalsAttempted = 12;
+  line.ThreesMade = 1;
+  line.ThreesAttempted = 1;
+  line.FreeThrowsMade = 2;
+  line.FreeThrowsAttempted = 3;
+  p.booking.FirstHalfFlag = 1;
+  p.game.PlayResult = "G3";
+  ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
+  EXPECT_EQ(p.booking.MilestoneLine, "22 Points\rFG: 9-13  3PT: 2-2  FT: 2-3");
+
+  // Nothing above 110.
+  p.booking.MilestoneLine.clear();
+  line = StatLine{};
+  line.FieldGoalsMade = 54;  // 108
+  line.FieldGoalsAttempted = 80;
+  ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
+  EXPECT_EQ(vb::Left(p.booking.MilestoneLine, 10), "111 Points");
+  line.FieldGoalsMade = 56;  // 112 to 115
+  p.booking.MilestoneLine.clear();
+  ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
+  EXPECT_EQ(p.booking.MilestoneLine, "");
+}
+
+TEST(Milestones, ReboundsAndAssists) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  StatLine& line = p.teamSlots.Player(2, 5).Stats[kGameSet];
+  line.Rebounds = 10;
+  line.Assists = 10;
+  line.FieldGoalsMade = 6;
+  p.game.Rebounder = 5;
+  p.game.ReboundSide = 2;
+  ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
+  EXPECT_EQ(p.booking.MilestoneLine, "12 Points, 10 Rebounds, 10 Assists");
+  // Only while no milestone is set.
+  line.Rebounds = 15;
+  ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
+  EXPECT_EQ(p.booking.MilestoneLine, "12 Points, 10 Rebounds, 10 Assists");
+  p.booking.MilestonePlayer = 0;
+  ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
+  EXPECT_EQ(p.booking.MilestoneLine, "15 Rebounds");
+
+  p.booking.MilestonePlayer = 0;
+  p.game.OffenseSide = 2;
+  p.game.Assister = 5;
+  ZQPLAYBYPLAY::BuildAssistsMilestoneLine(p);
+  EXPECT_EQ(p.booking.MilestoneLine, "12 Points, 10 Assists, 15 Rebounds");
+  line.Assists = 11;
+  p.booking.MilestonePlayer = 0;
+  p.booking.MilestoneLine.clear();
+  ZQPLAYBYPLAY::BuildAssistsMilestoneLine(p);
+  EXPECT_EQ(p.booking.MilestoneLine, "");
+}
+
+TEST(Milestones, ShootingStreakRunsAndLongestRun) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  auto shoot = [&](const char* result) {
+    p.game.PlayResult = result;
+    ZQPLAYBYPLAY::UpdateShootingStreak(p);
+  };
+  shoot("M");
+  shoot("M3");
+  shoot("M");
+  EXPECT_EQ(p.booking.ShootingStreak[1][3], -3);
+  shoot("G");
+  EXPECT_EQ(p.booking.ShootingStreak[1][3], 1);
+  shoot("GF");
+  shoot("G3F");
+  shoot("MF");  // a fouled miss leaves the run
+  const PlayerRecord& player = p.teamSlots.Player(1, 3);
+  std::int16_t run = player.FieldGoalStreak, longest = player.LongFieldGoalStreak;
+  EXPECT_EQ(run, 3);
+  EXPECT_EQ(longest, 3);
+  shoot("M");
+  run = player.FieldGoalStreak;
+  longest = player.LongFieldGoalStreak;
+  EXPECT_EQ(run, -1);
+  EXPECT_EQ(longest, 3);
+}
+
+TEST(PlayerRates, PercentagesAndRatesPer48Or40) {
+  StatLine line{};
+  line.Games = 10;
+  line.Minutes = 240;
+  line.FieldGoalsMade = 50;
+  line.FieldGoalsAttempted = 100;
+  line.ThreesMade = 10;
+  line.FreeThrowsMade = 20;
+  line.FreeThrowsAttempted = 25;
+  line.Rebounds = 60;
+  ZQFORMULAS::PlayerRates pro = ZQFORMULAS::CalculatePlayerRates(line, false);
+  EXPECT_DOUBLE_EQ(pro.FieldGoalPct, 0.5);
+  EXPECT_DOUBLE_EQ(pro.ThreePointPct, 0);  // no three-point attempts
+  EXPECT_DOUBLE_EQ(pro.FreeThrowPct, 0.8);
+  EXPECT_DOUBLE_EQ(pro.MinutesPerGame, 24);
+  EXPECT_DOUBLE_EQ(pro.ReboundsPer48, 12);
+  EXPECT_DOUBLE_EQ(pro.PointsPer48, 130.0 / 5);
+  ZQFORMULAS::PlayerRates college = ZQFORMULAS::CalculatePlayerRates(line, true);
+  EXPECT_DOUBLE_EQ(college.ReboundsPer48, 10);
+  line.Minutes = 0;  // counts without minutes give no rates
+  ZQFORMULAS::PlayerRates none = ZQFORMULAS::CalculatePlayerRates(line, false);
+  EXPECT_DOUBLE_EQ(none.ReboundsPer48, 0);
+  EXPECT_DOUBLE_EQ(none.FieldGoalPct, 0.5);
+}
+
+}  // namespace

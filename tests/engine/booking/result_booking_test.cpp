@@ -1,0 +1,415 @@
+#include "engine/booking/result_booking.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/booking/booking_fixture.h"
+
+namespace {
+
+using booking::Flow;
+using booking_test::GameProgram;
+using booking_test::Line;
+using booking_test::Lines;
+using testing_draws::Roll;
+using testing_draws::Script;
+
+TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "G3";
+  p.gameLog.CurrentEvent().EventWord = "three";
+  p.game.Score = {0, 96, 101};
+  Script(p, {{1, 200}, {2, 10}, {9, 10}});
+  EXPECT_EQ(booking::BookMadeFieldGoal(p), Flow::Continue);
+  EXPECT_EQ(p.game.PlayResult, "G");
+  EXPECT_EQ(Lines(p), "but his toe was on the line\ntake a point away\n");
+  EXPECT_EQ(p.narration.PbpLineEvent[2], 2);
+  EXPECT_EQ(p.game.Score[1], 98);
+  const StatLine& line = Line(p, 1, 3);
+  EXPECT_EQ(+line.FieldGoalsAttempted, 1);
+  EXPECT_EQ(+line.FieldGoalsMade, 1);
+  EXPECT_EQ(+line.ThreesMade, 0);
+  const EventLogEntry& entry = p.gameLog.CurrentEvent();
+  EXPECT_EQ(entry.ResultCode.rtrimmed(), "G");
+  EXPECT_EQ(entry.ScoreText.rtrimmed(), " 98-101");
+  EXPECT_EQ(entry.EventWord.rtrimmed(), "Three/2");
+  EXPECT_EQ(p.booking.PointsByCourtSlot[3][1][3], 2);
+  std::int16_t periodPoints = p.teamSlots.Player(1, 3).PeriodPoints(1, kGameSet);
+  EXPECT_EQ(periodPoints, 2);
+}
+
+TEST(MadeFieldGoal, ADeepThreeStaysAThreeThoughTheDrawIsMade) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "G3";
+  p.narration.DeepThreeCalled = 1;
+  Script(p, {{1, 200}});
+  booking::BookMadeFieldGoal(p);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.game.PlayResult, "G3");
+  EXPECT_EQ(p.game.Score[1], 3);
+  EXPECT_EQ(+Line(p, 1, 3).ThreesMade, 1);
+  EXPECT_EQ(p.booking.PointsByCourtSlot[3][1][3], 3);
+  EXPECT_EQ(p.gameLog.CurrentEvent().ScoreText.rtrimmed(), "  3-0");
+}
+
+TEST(MadeFieldGoal, AnAndOneCountsTheAssistOnCourtWithoutTheScorer) {
+  for (const char* result : {"G", "GF"}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.game.PlayResult = result;
+    p.game.ShotAssisted = true;
+    p.game.Assister = 1;
+    p.game.Fouler = 4;
+    p.game.FoulerSide = 2;
+    booking::BookMadeFieldGoal(p);
+    EXPECT_EQ(+Line(p, 1, 1).Assists, 1);
+    EXPECT_EQ(p.booking.PeriodAssists[1][1], 1);
+    const bool andOne = std::string(result) == "GF";
+    EXPECT_EQ(p.booking.GameOnCourtAssisted[1][3], andOne ? 0 : 1) << result;
+    EXPECT_EQ(p.booking.GameOnCourtAssisted[1][1], 1);
+    std::int16_t share = p.teamSlots.Player(1, 3).AssistShareBase;
+    EXPECT_EQ(share, andOne ? 0 : 1);
+    EXPECT_EQ(+Line(p, 2, 4).PersonalFouls, andOne ? 1 : 0);
+    EXPECT_EQ(p.possession.PersonalFouls[2][0], andOne ? 1 : 0);
+    EXPECT_EQ(p.game.OffenseCall, "");
+  }
+}
+
+TEST(MadeFieldGoal, ABasketThatUsesThePeriodEndsTheBookingExceptAnAndOne) {
+  for (const char* result : {"G", "G3", "GF", "G3F"}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.game.PlayResult = result;
+    p.game.PlayTimeUsed = p.game.GameClock;
+    p.game.FoulerSide = 2;
+    p.game.Fouler = 1;
+    p.rng.script({0.5f, 0.5f, 0.5f, 0.5f});
+    const bool andOne = result[std::string(result).size() - 1] == 'F';
+    EXPECT_EQ(booking::BookMadeFieldGoal(p), andOne ? Flow::Continue : Flow::Ended) << result;
+  }
+}
+
+TEST(MadeFieldGoal, QuarterLineForABigScoringPeriod) {
+  struct Case {
+    int before;         // period points before the basket
+    int a, b, c;        // draws of 3, 4 and 2
+    const char* shown;  // the line, or "" for none
+  } cases[] = {
+      {16, 1, 1, 2, "18 point quarter for Clark!\n"},  // 18 >= 15 and B = 1
+      {16, 3, 2, 1, ""},                               // 18 <= 17 fails with B = 2
+      {13, 1, 2, 1, "15 point quarter for Clark!\n"},  // 15 >= 15, C = 1 and 15 <= 17
+      {12, 1, 1, 1, ""},                               // 14 never
+  };
+  for (const Case& c : cases) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.game.PlayResult = "G";
+    p.booking.PeriodPoints[1][3] = static_cast<std::int16_t>(c.before);
+    Script(p, {{c.a, 3}, {c.b, 4}, {c.c, 2}});
+    booking::BookMadeFieldGoal(p);
+    EXPECT_EQ(Lines(p), c.shown) << c.before;
+  }
+  // In a league of halves the line is never written and nothing is drawn for it.
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.PeriodsPerGame = 2;
+  p.game.PlayResult = "G";
+  p.booking.PeriodPoints[1][3] = 30;
+  booking::BookMadeFieldGoal(p);
+  EXPECT_EQ(p.rng.draws(), 0u);
+}
+
+TEST(MadeFieldGoal, GoaltendingOnATwoGivesTheDefenseTheBall) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "G";
+  p.narration.GoaltendingCalled = 1;
+  p.narration.PeriodPointsNarrated = 1;
+  booking::BookMadeFieldGoal(p);
+  EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.game.ShotClock, 240);
+}
+
+TEST(FreeThrow, EightForEightMilestoneOnlyBeforeTheLastShot) {
+  struct Case {
+    const char* call;
+    int made, tried, r;
+    const char* milestone;
+  } cases[] = {
+      {"SHOOT2", 7, 7, 2, "8-8 From The Line"},  {"SHOOT1", 7, 7, 1, ""}, {"SHOOT2", 7, 8, 1, ""},  // 8 of 9
+      {"SHOOT2", 8, 9, 1, "9-10 From The Line"}, {"SHOOT2", 8, 9, 2, ""},
+  };
+  for (const Case& c : cases) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.game.PlayResult = "FTG";
+    p.game.OffenseCall = c.call;
+    StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
+    line.FreeThrowsMade = static_cast<std::int16_t>(c.made);
+    line.FreeThrowsAttempted = static_cast<std::int16_t>(c.tried);
+    if (std::string(c.call) != "SHOOT1") Script(p, {{c.r, 3}});
+    booking::BookMadeFreeThrow(p);
+    EXPECT_EQ(p.booking.MilestoneLine, c.milestone) << c.call << c.made;
+    EXPECT_EQ(p.game.Score[1], 1);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
+TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "FTG";
+  p.game.OffenseCall = "SHOOT1";
+  p.booking.OffenseLaneViolation = 1;
+  booking::BookMadeFreeThrow(p);
+  EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 0);
+  EXPECT_EQ(p.game.Score[1], 0);
+  p.booking.OffenseLaneViolation = 0;
+  p.booking.DefenseLaneViolation = 1;  // the defense's violation does not void a make
+  booking::BookMadeFreeThrow(p);
+  EXPECT_EQ(p.game.Score[1], 1);
+  p.game.PlayResult = "FTM";
+  booking::BookMissedFreeThrow(p);
+  EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 1);
+}
+
+TEST(FreeThrow, LastTechnicalFreeThrowKeepsTheBallForTheShootingSide) {
+  for (const char* result : {"FTG", "FTM"}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.game.PlayResult = result;
+    p.game.OffenseCall = "SHOOT1";
+    p.game.TechnicalFreeThrow = 1;
+    p.game.TechnicalShootingSide = 2;
+    p.game.OffenseSide = 1;
+    p.possession.InboundSpot = 3;
+    booking::BookResult(p);
+    EXPECT_EQ(Lines(p), "Chicago will get the ball\n");
+    EXPECT_EQ(p.game.OffenseSide, 2);
+    EXPECT_EQ(p.game.DefenseSide, 1);
+    EXPECT_EQ(p.game.Situation, "OFFENSE");
+    EXPECT_EQ(p.possession.InboundSpot, std::string(result) == "FTG" ? 2 : 3);
+  }
+}
+
+TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "FTM";
+  p.game.OffenseCall = "SHOOT2";  // another attempt follows
+  booking::BookMissedFreeThrow(p);
+  EXPECT_EQ(p.game.PlayResult, "FTM");
+  p.game.OffenseCall = "SHOOT1-1";
+  p.game.Rebounder = 4;
+  p.game.ReboundSide = 2;
+  booking::BookMissedFreeThrow(p);
+  EXPECT_EQ(p.game.PlayResult, "REB");
+  EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
+  EXPECT_EQ(+Line(p, 2, 4).OffensiveRebounds, 0);
+  EXPECT_EQ(p.booking.PeriodRebounds[2][4], 1);
+  // Out of bounds: a team rebound for the defense and an inbound from spot 4.
+  p.game.PlayResult = "FTM";
+  p.game.Rebounder = 0;
+  p.game.ReboundOutOfBounds = 1;
+  booking::BookMissedFreeThrow(p);
+  EXPECT_EQ(p.booking.TeamRebounds[1], 1);
+  EXPECT_EQ(p.possession.InboundSpot, 4);
+  // With the clock run out the period ends without a rebound.
+  p.game.PlayResult = "FTM";
+  p.game.PlayTimeUsed = p.game.GameClock;
+  EXPECT_EQ(booking::BookMissedFreeThrow(p), Flow::Ended);
+  EXPECT_EQ(p.game.PlayResult, "FTM");
+}
+
+TEST(Fouls, NonShootingFoulsAndFouledMisses) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.Fouler = 2;
+  p.game.FoulerSide = 2;
+  p.game.ShotClock = 50;
+  p.game.PlayResult = "F0";
+  EXPECT_EQ(booking::BookResult(p), Flow::Continue);
+  EXPECT_EQ(p.game.ShotClock, 50);
+  p.game.PlayResult = "F2";
+  booking::BookResult(p);
+  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 2);
+  EXPECT_EQ(p.possession.PersonalFouls[2][0], 2);
+  p.game.PlayResult = "M3F";
+  p.game.OffenseCall = "THREE";
+  booking::BookResult(p);
+  EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 3);
+  EXPECT_EQ(p.possession.PersonalFouls[2][0], 3);
+  EXPECT_EQ(+Line(p, 1, 3).FieldGoalsAttempted, 0);
+  EXPECT_EQ(p.game.OffenseCall, "");
+  // A foul whose play used up the period is booked, then the period ends.
+  p.game.PlayResult = "F1";
+  p.game.PlayTimeUsed = p.game.GameClock;
+  EXPECT_EQ(booking::BookResult(p), Flow::Ended);
+  EXPECT_EQ(p.possession.PersonalFouls[2][0], 4);
+  p.game.PlayResult = "SHOTCLOCK";
+  EXPECT_EQ(booking::BookResult(p), Flow::Ended);
+}
+
+TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "ST";
+  p.game.Stealer = 2;
+  p.teamSlots.Player(2, 2).Stats[kGameSet].Steals = 4;
+  p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers = 4;
+  p.game.ShotClock = 90;
+  Script(p, {{3, 3}});  // no draw of 4 follows once the steal milestone is set
+  EXPECT_EQ(booking::BookResult(p), Flow::Continue);
+  EXPECT_EQ(p.booking.MilestoneLine, "5 Steals");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.rng.draws(), 1u);
+  EXPECT_EQ(+Line(p, 1, 3).Turnovers, 5);
+  EXPECT_EQ(p.booking.SideTurnovers[1], 1);
+  EXPECT_EQ(p.booking.PeriodSteals[2][2], 1);
+  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(p.game.OffenseSide, 1);
+
+  p.game.PlayResult = "TO";
+  p.game.OffenseCall = "INSIDE";
+  p.game.ShotClock = 90;
+  booking::BookResult(p);
+  EXPECT_EQ(+Line(p, 1, 3).Turnovers, 6);
+  EXPECT_EQ(p.booking.PeriodTurnovers[1][3], 2);
+  EXPECT_EQ(p.game.ShotClock, 90);
+  EXPECT_EQ(p.game.OffenseCall, "");
+}
+
+TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "OF";
+  p.teamSlots.Player(1, 3).Stats[kGameSet].PersonalFouls = 2;
+  Script(p, {{7, 10}});
+  booking::BookResult(p);
+  EXPECT_EQ(Lines(p), "number 3 for Clark\n");
+  EXPECT_EQ(+Line(p, 1, 3).PersonalFouls, 3);
+  EXPECT_EQ(+Line(p, 1, 3).Turnovers, 1);
+  EXPECT_EQ(p.possession.PersonalFouls[1][0], 0);  // not a team foul under these rules
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.game.PlayResult, "OF");
+
+  // Counted as a team foul with the one-shot option: the fouled side shoots one.
+  auto qq = GameProgram();
+  Program& q = *qq;
+  q.league.LeagueRules.OffensiveFoulTeamFoul = 1;
+  q.league.LeagueRules.OffensiveFoulOneShot = 1;
+  q.game.PlayResult = "OF";
+  q.game.FoulAwayFromBall = 1;
+  q.possession.EjectedInGame[1][3] = 1;  // no foul-count line for an ejected fouler
+  Script(q, {{4, 5}, {1, 10}, {1, 1200}, {1, 2}});
+  booking::BookResult(q);
+  EXPECT_EQ(q.game.PlayResult, "F1");
+  EXPECT_EQ(q.possession.PersonalFouls[1][0], 1);
+  EXPECT_EQ(q.game.BallHandler, 4);
+  EXPECT_EQ(q.possession.BallHandlerSlot, 4);
+  EXPECT_EQ(q.booking.FreeThrowsAwarded, 1);
+  EXPECT_EQ(Lines(q), "Quinn will shoot one\n");
+  EXPECT_EQ(q.narration.PbpLineCode[1], 2);
+}
+
+TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "M3";
+  StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
+  line.ThreesMade = 1;
+  line.ThreesAttempted = 7;
+  line.FieldGoalsAttempted = 7;
+  line.FieldGoalsMade = 1;
+  p.game.ReboundOutOfBounds = 1;
+  p.game.ReboundSide = 2;
+  p.rng.script(0.3f);                                         // U: 0.13 > 1/8
+  Script(p, {{1, 3}, {2, 2}, {50, 100}, {1, 5}, {1, 1200}});  // R, K, loose ball, recovery
+  EXPECT_EQ(booking::BookMissedShot(p), Flow::Continue);
+  EXPECT_EQ(p.booking.MilestoneLine, "1-8 From Three");
+  EXPECT_EQ(+line.ThreesAttempted, 8);
+  EXPECT_EQ(p.game.PlayResult, "REB");
+  EXPECT_EQ(p.booking.TeamRebounds[1], 1);
+  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.game.OffenseCall, "");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(MissedShot, TheClockRunningOutEndsThePeriodWithoutARebound) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "M3";
+  p.game.PlayTimeUsed = p.game.GameClock;
+  EXPECT_EQ(booking::BookMissedShot(p), Flow::Ended);
+  EXPECT_EQ(+Line(p, 1, 3).ThreesAttempted, 1);
+  EXPECT_EQ(+Line(p, 1, 3).FieldGoalsAttempted, 1);
+  EXPECT_EQ(p.rng.draws(), 0u);
+}
+
+TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "M";
+  p.game.Rebounder = 5;
+  p.game.ReboundSide = 1;
+  p.possession.PersonalFouls[1][0] = 5;  // at the limit: two shots
+  p.rng.script(0.99f);                   // U: no cold line
+  Script(p, {{2, 3},
+             {3, 3},  // R, K
+             {7, 100},
+             {2, 3},  // a loose ball, on the offense
+             {1, 3},  // the offensive rebounder fouls
+             {2, 5},
+             {1, 1200},  // the fouled player of the new offense
+             {6, 10},    // "his 2nd"
+             {1, 2}});   // "will shoot two"
+  booking::BookMissedShot(p);
+  EXPECT_EQ(p.game.PlayResult, "F2");
+  EXPECT_EQ(p.game.Fouler, 5);
+  EXPECT_EQ(+Line(p, 1, 5).Rebounds, 0);
+  EXPECT_EQ(+Line(p, 1, 5).PersonalFouls, 1);
+  EXPECT_EQ(p.booking.TeamTurnovers[1], 1);
+  EXPECT_EQ(p.booking.SideTurnovers[1], 1);
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.game.BallHandler, 2);
+  EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
+  EXPECT_EQ(p.possession.PersonalFouls[1][0], 6);
+  EXPECT_EQ(Lines(p), "his 1st\nOwens will shoot two\n");
+}
+
+TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.FoulPenaltyStep(1) = 2;
+  p.game.PlayResult = "M";
+  p.game.Rebounder = 5;
+  p.game.ReboundSide = 1;
+  p.game.Fouler = 1;
+  p.possession.PersonalFouls[2][0] = 7;
+  p.rng.script(0.99f);
+  Script(p, {{2, 3}, {3, 3}, {1, 100}, {1, 3}, {3, 3}, {2, 5}, {1, 1200}, {3, 10}});
+  booking::BookMissedShot(p);
+  EXPECT_EQ(p.game.PlayResult, "F1-1");
+  EXPECT_EQ(+Line(p, 1, 5).OffensiveRebounds, 1);  // the offense keeps its rebound
+  EXPECT_EQ(p.game.OffenseSide, 1);
+  EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
+  EXPECT_EQ(p.booking.FreeThrowsTaken, 0);
+  EXPECT_EQ(Lines(p), "1st personal\nBaker will shoot one and one\n");
+}
+
+TEST(MissedShot, RecoveryDrawEndsWithAPlayerEvenWhenNoDrawAccepts) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "M";
+  p.game.GameClock = 1000;  // no loose ball
+  for (int i = 0; i < 25000; ++i) p.rng.script(0.999f);
+  booking::BookMissedShot(p);
+  EXPECT_GE(p.game.BallHandler, 1);
+  EXPECT_LE(p.game.BallHandler, 5);
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include "engine/possession/competing_chances.h"
+
+#include <gtest/gtest.h>
+
+#include "base/vb.h"
+#include "engine/possession/find_result.h"
+#include "step_fixture.h"
+
+namespace {
+
+using possession_test::StepTest;
+using ZQPLAYBYPLAY::DrawOutcome;
+
+TEST(RescaleWeights, BringsTheWeightsToAboutAThousand) {
+  struct Case {
+    std::int16_t foul, turnover, shot;
+    std::int16_t expectedFoul, expectedTurnover, expectedShot;
+  };
+  const Case cases[] = {{1, 1, 1, 333, 333, 333},
+                        {0, 0, 0, 0, 0, 0},
+                        {0, 0, 1000, 0, 0, 1000},
+                        {100, 150, 250, 200, 300, 500},
+                        {32767, 32767, 32767, 333, 333, 333}};
+  for (const Case& c : cases) {
+    PossessionState s;
+    s.FoulChance = c.foul;
+    s.TurnoverChance = c.turnover;
+    s.ShotChance = c.shot;
+    ZQPLAYBYPLAY::RescaleWeights(s);
+    EXPECT_EQ(s.FoulChance, c.expectedFoul);
+    EXPECT_EQ(s.TurnoverChance, c.expectedTurnover);
+    EXPECT_EQ(s.ShotChance, c.expectedShot);
+  }
+}
+
+class WeighTest : public StepTest {
+ protected:
+  WeighTest() { setPlainLine(150, 300, 1200); }
+  // Draws of one weighing with every fraction at one half: no gamble, no last-second shot.
+  static constexpr int kDraws = 13;
+};
+
+TEST_F(WeighTest, AFiveInchInsideMismatchScalesTheWeightsBeforeTheRescale) {
+  p.game.OffenseCall = "INSIDE";
+  p.possession.PlayerHeights[1][1] = 80;
+  p.possession.PlayerHeights[2][1] = 75;
+  // The three weights as they come from their procedures.
+  scriptSame(0.5f, kDraws);
+  ZQFINDRESULT::CalculateShotChance(p);
+  p.possession.BallCoverage = 3;
+  ZQFINDRESULT::CalculateTurnoverChance(p);
+  ZQFINDRESULT::CalculateFoulChance(p);
+  PossessionState expected = p.possession;
+  expected.ShotChance = vb::ToInt16(1.2 * expected.ShotChance);
+  expected.FoulChance = vb::ToInt16(1.15 * expected.FoulChance);
+  expected.TurnoverChance = vb::ToInt16(0.75 * expected.TurnoverChance);
+  ZQPLAYBYPLAY::RescaleWeights(expected);
+  p.rng = base::Rng(1);
+  scriptSame(0.5f, kDraws);
+  EXPECT_TRUE(ZQPLAYBYPLAY::WeighCompetingChances(p));
+  EXPECT_EQ(p.possession.HeightMismatch, 5);
+  EXPECT_EQ(p.possession.ShotChance, expected.ShotChance);
+  EXPECT_EQ(p.possession.FoulChance, expected.FoulChance);
+  EXPECT_EQ(p.possession.TurnoverChance, expected.TurnoverChance);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  // Against a zone there is no mismatch.
+  p.game.DefenseType[2] = 1;
+  ZQPLAYBYPLAY::WeighCompetingChances(p);
+  EXPECT_EQ(p.possession.HeightMismatch, 0);
+}
+
+TEST_F(WeighTest, TheLastSecondsForceAThree) {
+  p.game.GameClock = 15;
+  scriptSame(0.5f, kDraws - 2);
+  script({{1, 2}, {1, 20}});
+  EXPECT_TRUE(ZQPLAYBYPLAY::WeighCompetingChances(p));
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.possession.LastSecondShot, 1);
+  EXPECT_EQ(p.game.OffenseCall, "THREE");
+  EXPECT_EQ(p.possession.ShotKind, ShotKinds::Three);
+  EXPECT_EQ(p.possession.ShotChance, 1000);
+  EXPECT_EQ(p.possession.TurnoverChance, 0);
+  EXPECT_EQ(p.possession.FoulChance, 0);
+  // Without a three-point line the forced shot is an outside two.
+  p.league.LeagueRules.ThreePointShot = 0;
+  p.game.OffenseCall = "OUTSIDE";
+  scriptSame(0.5f, kDraws - 2);
+  script({{1, 2}, {1, 20}});
+  ZQPLAYBYPLAY::WeighCompetingChances(p);
+  EXPECT_EQ(p.game.OffenseCall, "OUTSIDE");
+  EXPECT_EQ(p.possession.ShotKind, ShotKinds::Two);
+}
+
+TEST_F(WeighTest, WhatIfModeStopsAfterTheRescaleAndStillDraws) {
+  p.possession.WhatIfMode = 1;
+  p.game.GameClock = 50;  // would take the foul weight away in a game
+  const auto before = draws();
+  EXPECT_FALSE(ZQPLAYBYPLAY::WeighCompetingChances(p));
+  // Shot 2, steal gamble 1, turnover 1, foul 3, last-second shot 2.
+  EXPECT_EQ(draws() - before, 9u);
+  EXPECT_GT(p.possession.FoulChance, 0);
+}
+
+class DrawTest : public StepTest {
+ protected:
+  DrawTest() {
+    p.possession.FoulChance = 300;
+    p.possession.TurnoverChance = 200;
+    p.possession.ShotChance = 500;
+  }
+  // The draws of a plain draw: two for the lopsided-game rule, the steal-foul roll, the last-tenths
+  // roll, the double-foul margin roll, then the roll itself.
+  DrawOutcome draw(int roll) {
+    script({{5, 10}, {5, 10}, {9, 10}, {3, 3}, {10, 10}, {roll, 1000}});
+    const DrawOutcome outcome = ZQPLAYBYPLAY::DrawCompetingResult(p);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+    return outcome;
+  }
+};
+
+TEST_F(DrawTest, RollsFallIntoTheBandsInOrder) {
+  struct Case {
+    const char* situation;
+    int roll;
+    DrawOutcome outcome;
+    const char* result;
+  };
+  const Case cases[] = {{"OFFENSE", 1, DrawOutcome::DoubleFoul, "2XPF"},
+                        {"OFFENSE", 2, DrawOutcome::DoubleFoul, "2XPF"},
+                        {"OFFENSE", 3, DrawOutcome::Foul, ""},
+                        {"OFFENSE", 300, DrawOutcome::Foul, ""},
+                        {"OFFENSE", 301, DrawOutcome::Turnover, ""},
+                        {"OFFENSE", 500, DrawOutcome::Turnover, ""},
+                        {"OFFENSE", 501, DrawOutcome::Shot, ""},
+                        {"DEADBALL-OFFENSE", 2, DrawOutcome::Delay, "DELAY"},
+                        {"DEADBALL-OFFENSE", 4, DrawOutcome::DoubleFoul, "2XPF"},
+                        {"DEADBALL-OFFENSE", 5, DrawOutcome::Foul, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    p.possession.FoulChance = 300;
+    p.possession.TurnoverChance = 200;
+    p.game.Situation = c.situation;
+    p.game.PlayResult = "X";
+    EXPECT_EQ(draw(c.roll), c.outcome);
+    EXPECT_EQ(p.game.PlayResult, c.result);
+    EXPECT_EQ(p.possession.TurnoverChance, 500);
+  }
+  EXPECT_EQ(p.possession.ShooterSeasonYear, 2016);
+}
+
+TEST_F(DrawTest, AComputerDefenseFoulingLateInTheLastPeriodTakesEveryRoll) {
+  p.possession.QuickFoul[2] = 1;
+  p.game.Period = 4;
+  p.game.GameClock = 1000;
+  // Fouls on command, the steal-foul roll, the late roll, no gamble, the last-tenths roll, the margin
+  // roll, then the roll.
+  script({{10, 10}, {9, 10}, {5, 5}, {2, 50}, {2, 25}, {3, 3}, {10, 10}, {1000, 1000}});
+  EXPECT_EQ(ZQPLAYBYPLAY::DrawCompetingResult(p), DrawOutcome::Foul);
+  EXPECT_EQ(p.possession.FoulChance, 1000);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST_F(DrawTest, AFoulCanTurnIntoAGambleForTheBall) {
+  p.possession.QuickFoul[2] = 1;
+  script({{10, 10}, {9, 10}, {5, 5}, {1, 50}, {2, 25}, {3, 3}, {10, 10}, {999, 1000}});
+  EXPECT_EQ(ZQPLAYBYPLAY::DrawCompetingResult(p), DrawOutcome::Turnover);
+  EXPECT_EQ(p.possession.FoulChance, 0);
+  EXPECT_EQ(p.possession.TurnoverChance, 1000);
+}
+
+TEST_F(DrawTest, BurningTheClockLeavesTheShotOnlyWhatTheOtherBandsLeave) {
+  p.game.OffenseCall = "BURN";
+  p.possession.FoulChance = 0;
+  EXPECT_EQ(draw(21), DrawOutcome::Shot);
+  EXPECT_EQ(p.possession.ShotChance, 0);
+  EXPECT_EQ(p.possession.TurnoverChance, 20);
+}
+
+TEST_F(DrawTest, OneDefenderLeftCannotFoul) {
+  p.possession.AvailablePlayers[2] = 1;
+  EXPECT_EQ(draw(3), DrawOutcome::Turnover);
+  EXPECT_EQ(p.possession.FoulChance, 0);
+}
+
+class UsageCountTest : public StepTest {};
+
+TEST_F(UsageCountTest, CountersAreHeldAt32000AndHelpStartsOver) {
+  TeamRecord& offense = p.league.Teams[1];
+  TeamRecord& defense = p.league.Teams[2];
+  offense.OffensePlayCounts[2] = static_cast<std::int16_t>(32001);
+  defense.DefensePressureCounts[0] = static_cast<std::int16_t>(32001);
+  defense.DefenseHelpCounts[0] = static_cast<std::int16_t>(32001);
+  ZQPLAYBYPLAY::CountStrategyUsage(p);
+  const int call = offense.OffensePlayCounts[2], pressure = defense.DefensePressureCounts[0],
+            help = defense.DefenseHelpCounts[0], type = defense.DefenseTypeCounts[0];
+  EXPECT_EQ(call, 32001);
+  EXPECT_EQ(pressure, 32001);
+  EXPECT_EQ(help, 1);
+  EXPECT_EQ(type, 1);
+  EXPECT_EQ(p.possession.PlayCallCounts[1][2], 1);
+}
+
+TEST_F(UsageCountTest, HoldBallCountsNoCallAndFastbreakNoCoverage) {
+  p.game.ShotOption[1] = {0, 1, 2, 3, 2, 2};
+  p.possession.CoverageInside[1][1] = 0;
+  p.game.OffenseCall = "HOLD BALL";
+  ZQPLAYBYPLAY::CountStrategyUsage(p);
+  EXPECT_EQ(p.possession.PlayCallCounts[1], (std::array<std::int16_t, 6>{}));
+  EXPECT_EQ(p.possession.PressureCounts[2][0], 1);
+  // Player 1's empty inside coverage is counted as "Normal" and stays so.
+  EXPECT_EQ(p.possession.CoverageInside[1][1], 3);
+  const int rating = player(1, 1).InsideRating;
+  EXPECT_EQ(p.possession.CoverageCounts[2][1][static_cast<std::size_t>(rating)][3], 1);
+  const int season = p.league.Teams[2].CoverageCounts(1, rating, 3);
+  EXPECT_EQ(season, 1);
+
+  p.game.OffenseCall = "FASTBREAK";
+  ZQPLAYBYPLAY::CountStrategyUsage(p);
+  EXPECT_EQ(p.possession.PlayCallCounts[1][4], 1);
+  EXPECT_EQ(p.possession.PressureCounts[2][0], 2);
+  EXPECT_EQ(p.possession.CoverageCounts[2][1][static_cast<std::size_t>(rating)][3], 1);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "support/fixture_league.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "program/presentation.h"
+#include "support/recording_presentation.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+TEST_F(FixtureLeagueTest, LoadsTwoTeamsOfThirteenPlayersIntoSlotsOneAndTwo) {
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
+      const int team = player(side, place).TeamNumber;
+      const int year = player(side, place).BaseYear;
+      EXPECT_EQ(team, side);
+      EXPECT_EQ(year, 2016);
+    }
+    const int empty = player(side, 14).TeamNumber;
+    EXPECT_EQ(empty, 0);
+  }
+  EXPECT_EQ(player(1, 1).LastName.trimmed(), "Abbott");
+  EXPECT_EQ(teamOf(2).City.trimmed(), "Boston");
+}
+
+TEST_F(FixtureLeagueTest, ATeamsRealLinesAddUpCloseToThe2016EraRow) {
+  const EraYearRecord& era = p.era.EraPro(2016);
+  const double games = era.GamesPerTeam;
+  ASSERT_EQ(games, 82);
+  double fga = 0, tpa = 0, fta = 0, to = 0, pf = 0, fgm = 0;
+  for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
+    const StatLine line = player(1, place).Stats[kRealSet];
+    fga += line.FieldGoalsAttempted;
+    tpa += line.ThreesAttempted;
+    fta += line.FreeThrowsAttempted;
+    to += line.Turnovers;
+    pf += line.PersonalFouls;
+    fgm += line.FieldGoalsMade;
+  }
+  const float eraFga = era.FGA, eraTpa = era.ThreePA, eraFta = era.FTA, eraTo = era.TO, eraPf = era.PF,
+              eraFgm = era.FGM;
+  EXPECT_NEAR(fga / games, eraFga, 0.5);
+  EXPECT_NEAR(tpa / games, eraTpa, 0.5);
+  EXPECT_NEAR(fta / games, eraFta, 0.5);
+  EXPECT_NEAR(to / games, eraTo, 0.5);
+  EXPECT_NEAR(pf / games, eraPf, 0.5);
+  EXPECT_NEAR(fgm / games, eraFgm, 2.0);
+}
+
+TEST(Presentation, AProgramPresentsNothingUntilAScreenIsInstalled) {
+  Program p;
+  ASSERT_NE(p.presentation, nullptr);
+  EXPECT_NE(dynamic_cast<NullPresentation*>(p.presentation.get()), nullptr);
+  testsupport::RecordingPresentation& r = testsupport::Record(p);
+  p.presentation->ShowPlayByPlay(p);
+  p.presentation->SpeakText(p, "and one");
+  EXPECT_EQ(r.calls, (std::vector<std::string>{"show", "speak and one"}));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The fixture league with the values a possession step works with set to a plain, neutral play: side 1
+// on offense in the second period, the ball handler in court slot 1 with his man-to-man defender, the
+// era of both fives the ball handler's own, a neutral court and no strategy.
+#pragma once
+
+#include <cstdint>
+
+#include "support/fixture_league.h"
+
+namespace possession_test {
+
+// The fraction that makes RandomNumber(n) give k.
+inline float Pick(int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); }
+
+class StepTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  StepTest() {
+    GameState& g = p.game;
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.BallHandler = 1;
+    g.OffenseCall = "OUTSIDE";
+    g.Situation = "OFFENSE";
+    g.Period = 2;
+    g.GameClock = 7200;
+    g.ShotClock = 240;
+    g.Pace[1] = g.Pace[2] = 2;
+    PossessionState& s = p.possession;
+    s.BallDefender = 1;
+    s.BallHandlerSlot = 1;
+    s.ShooterSeasonYear = 2016;
+    s.NeutralCourt = "Y";
+    const EraYearRecord& era = p.era.EraPro(2016);
+    for (int side = 1; side <= 2; ++side) {
+      s.CourtEraFga[side] = era.FGA;
+      s.CourtEraTurnovers[side] = era.TO;
+      s.CourtEraFouls[side] = era.PF;
+      s.CourtEraFta[side] = era.PF;  // one foul per free-throw attempt
+      s.CourtEraTwoPct[side] = (era.FGM - era.ThreePM) / (era.FGA - era.ThreePA);
+      s.CourtRatingTotal[side] = 250;
+      s.CourtDForceTotal[side] = 25;
+      s.AvailablePlayers[side] = 13;
+    }
+    // The ball handler's shares of shot kinds play no part unless a test gives them.
+    for (auto* share : {&p.teamSlots.InsideShare, &p.teamSlots.OutsideShare, &p.teamSlots.DriveShare,
+                        &p.teamSlots.PutbackShare, &p.teamSlots.FastbreakShare}) {
+      (*share)[1][1] = 0;
+    }
+    for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
+      s.CoverageInside[1][static_cast<std::size_t>(place)] = 3;
+      s.CoverageOutside[1][static_cast<std::size_t>(place)] = 3;
+      s.CoverageThree[1][static_cast<std::size_t>(place)] = 3;
+    }
+    PlayerRecord& d = player(2, 1);
+    d.ForceTurnoverRating = 5;
+  }
+
+  // Queues RandomNumber results as (k, n) pairs.
+  void script(std::initializer_list<std::pair<int, int>> draws) {
+    for (auto [k, n] : draws) p.rng.script(Pick(k, n));
+  }
+  // Queues `count` draws of the fraction `f`.
+  void scriptSame(float f, int count) {
+    for (int i = 0; i < count; ++i) p.rng.script(f);
+  }
+
+  PlayerRecord& handler() { return player(1, 1); }
+  StatLine real() const { return p.teamSlots.Player(1, 1).Stats[kRealSet]; }
+  void setReal(const StatLine& line) { handler().Stats[kRealSet] = line; }
+  // A real season line of nothing but the given turnovers, free-throw attempts and field-goal attempts.
+  void setPlainLine(int turnovers, int freeThrows, int fieldGoals) {
+    StatLine line{};
+    line.Games = 82;
+    line.Minutes = 2500;
+    line.Turnovers = static_cast<std::int16_t>(turnovers);
+    line.FreeThrowsAttempted = static_cast<std::int16_t>(freeThrows);
+    line.FieldGoalsAttempted = static_cast<std::int16_t>(fieldGoals);
+    setReal(line);
+  }
+  std::uint64_t draws() const { return p.rng.draws(); }
+};
+
+}  // namespace possession_test

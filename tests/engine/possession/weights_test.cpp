@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "base/vb.h"
+#include "engine/possession/find_result.h"
+#include "step_fixture.h"
+
+namespace {
+
+using possession_test::StepTest;
+
+class ShotWeightTest : public StepTest {
+ protected:
+  int shotChance(int fieldGoals) {
+    setPlainLine(0, 0, fieldGoals);
+    ZQFINDRESULT::CalculateShotChance(p);
+    return p.possession.ShotChance;
+  }
+};
+
+TEST_F(ShotWeightTest, CourtStrengthMovesOnlyAWeightAbove300) {
+  struct Case {
+    double rating;
+    const char* draftFlag;
+    int fieldGoals;
+    int expected;
+  };
+  // 1000 attempts give 1005; the term is (R - 240) x 0.4 below 240, (R - 260) x 0.4 above 260, taken
+  // (t + 3) / 4 off a draft league, then held within -30..30.
+  const Case cases[] = {{250, "S", 1000, 1005}, {200, "D", 1000, 989},  {200, "S", 1000, 1002},
+                        {400, "D", 1000, 1035}, {400, "S", 1000, 1020}, {200, "D", 298, 299}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rating);
+    p.possession.CourtRatingTotal[1] = c.rating;
+    p.league.Teams[1].DraftFlag = c.draftFlag;
+    const auto before = draws();
+    EXPECT_EQ(shotChance(c.fieldGoals), c.expected);
+    EXPECT_EQ(draws() - before, 2u);  // the score rule draws both of its numbers every time
+  }
+}
+
+TEST_F(ShotWeightTest, APlayerWithoutAttemptsGetsTheFloorOfTen) { EXPECT_EQ(shotChance(0), 10); }
+
+TEST_F(ShotWeightTest, TheLeaderShootsLessWhenTheMarginBeatsTheDraws) {
+  p.game.Period = 4;
+  p.game.Score[1] = 100;
+  p.game.Score[2] = 80;
+  script({{10, 10}, {1, 3}});  // 20 < 25 and 20 < 8 x 4
+  EXPECT_EQ(shotChance(1000), 1005);
+  script({{5, 10}, {1, 3}});  // 20 >= 20
+  EXPECT_EQ(shotChance(1000), 955);
+  p.possession.WhatIfMode = 1;
+  script({{5, 10}, {1, 3}});
+  EXPECT_EQ(shotChance(1000), 1005);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST_F(ShotWeightTest, TimeoutFocusOfEachSide) {
+  p.possession.TimeoutFocusTime = 600;
+  p.possession.TimeoutFocus[2] = TimeoutFocusKind::Rebound;
+  EXPECT_EQ(shotChance(1000), 1055);
+  p.possession.TimeoutFocus[2] = TimeoutFocusKind::Pressure;
+  EXPECT_EQ(shotChance(1000), 1005);
+  p.possession.TimeoutFocus[1] = TimeoutFocusKind::Offense;
+  p.possession.TimeoutFocus[2] = TimeoutFocusKind::Defense;
+  EXPECT_EQ(shotChance(1000), 1002);
+  p.possession.TimeoutFocusTime = 0;
+  EXPECT_EQ(shotChance(1000), 1005);
+}
+
+TEST_F(ShotWeightTest, AWeightBeyondSixteenBitsIsHeldAtTheTop) {
+  p.possession.CourtEraFga[1] *= 2;
+  p.possession.CourtEraFga[2] *= 2;
+  EXPECT_EQ(shotChance(32000), 32767);
+}
+
+TEST_F(ShotWeightTest, AnEraWithoutAttemptsLeavesTheVolumeAlone) {
+  p.era.EraPro(2016).FGA = 0;
+  EXPECT_EQ(shotChance(1000), 1005);
+}
+
+class TurnoverWeightTest : public StepTest {
+ protected:
+  TurnoverWeightTest() {
+    setPlainLine(100, 0, 0);
+    // No occasional team factor; the two random players of the offense share one season.
+    script({{2, 5}, {1, 5}, {2, 5}});
+  }
+  int turnoverChance() {
+    ZQFINDRESULT::CalculateTurnoverChance(p);
+    return p.possession.TurnoverChance;
+  }
+};
+
+// 100 turnovers: x 0.93 = 93, x 25 / 26 = 89; floor 21; the call "OUTSIDE" adjusts by -50, scaled by
+// the ball-handling volume 0.1 to -5.
+TEST_F(TurnoverWeightTest, APlainPlayFollowsTheChain) {
+  EXPECT_EQ(turnoverChance(), 84);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.possession.TurnoverCallCount, 1);
+  EXPECT_EQ(p.possession.TurnoverDForceSum, 25);
+}
+
+TEST_F(TurnoverWeightTest, CorrectionsOfThePlay) {
+  struct Case {
+    const char* what;
+    void (*set)(Program&);
+    int expected;
+  };
+  const Case cases[] = {
+      {"six defenders left", [](Program& p) { p.possession.AvailablePlayers[2] = 6; }, 75},
+      {"two defenders left", [](Program& p) { p.possession.AvailablePlayers[2] = 2; }, 13},
+      {"deny coverage", [](Program& p) { p.possession.BallCoverage = 5; }, 90},
+      {"the visitor's court", [](Program& p) { p.possession.NeutralCourt = "N"; }, 87},
+      {"a hundredth of the shot weight", [](Program& p) { p.possession.ShotChance = 10000; }, 100},
+      {"a tactics adjustment below the floor",
+       [](Program& p) {
+         StatLine line = p.teamSlots.Player(1, 1).Stats[kRealSet];
+         line.FreeThrowsAttempted = 5000;  // volume 5.1: the adjustment becomes -255
+         p.teamSlots.Player(1, 1).Stats[kRealSet] = line;
+       },
+       21},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Program& q = p;
+    const PossessionState saved = q.possession;
+    const StatLine line = real();
+    c.set(q);
+    script({{2, 5}, {1, 5}, {2, 5}});
+    EXPECT_EQ(turnoverChance(), c.expected);
+    q.possession = saved;
+    setReal(line);
+  }
+}
+
+TEST_F(TurnoverWeightTest, ACollegePlayerOfARecentSeasonTakesBothFactorsRoundedInTurn) {
+  handler().PlayerType = "C";
+  const double eraTurnovers = p.era.EraCollege(2016).TO;
+  p.possession.CourtEraTurnovers[1] = p.possession.CourtEraTurnovers[2] = eraTurnovers;
+  // 93, x 1.1 = 102, x 1.25 = 127.5 -> 128, x 25 / 26 = 123; floor 28; 123 - 5.
+  EXPECT_EQ(turnoverChance(), 118);
+}
+
+TEST_F(TurnoverWeightTest, WhatIfModeSkipsTheGameCorrectionsButDrawsTheirRoll) {
+  p.possession.WhatIfMode = 1;
+  p.game.Period = 4;  // would bring the occasional factors in a game
+  p.game.Score[1] = 10;
+  const auto before = draws();
+  ZQFINDRESULT::CalculateTurnoverChance(p);
+  EXPECT_EQ(draws() - before, 1u);
+}
+
+TEST_F(TurnoverWeightTest, AChainBeyondSixteenBitsIsHeldAndEndsAtItsFloor) {
+  setPlainLine(32000, 0, 0);
+  p.possession.CourtDForceTotal[2] = 2600;
+  // 29760 x 100 is held at 32767, then x (5 + 4.2) / (520 + 4.2) = 575; floor 118; the adjustment
+  // -50 x 32 takes it below the floor.
+  EXPECT_EQ(turnoverChance(), 118);
+}
+
+class FoulWeightTest : public StepTest {
+ protected:
+  FoulWeightTest() {
+    setPlainLine(0, 100, 0);
+    p.league.LeagueRules.DisqualificationLevel = 6;
+  }
+  int foulChance() {
+    ZQFINDRESULT::CalculateFoulChance(p);
+    return p.possession.FoulChance;
+  }
+  // The defenders' foul rates against their era's: the factor of the five on court.
+  double defendersFactor() const {
+    const EraYearRecord& era = p.era.EraPro(2016);
+    double s1 = 0, s2 = 0;
+    for (int place = 1; place <= 5; ++place) {
+      const StatLine line = p.teamSlots.Player(2, place).Stats[kRealSet];
+      s1 += era.PF / 242.5;
+      s2 += line.PersonalFouls / (line.Minutes + 1.0) * (place == 1 ? 1.4 : 0.9);
+    }
+    return s2 / s1;
+  }
+};
+
+// 100 free-throw attempts at one foul each: x 0.93, 0.98, 0.96 = 87; x 1.03 outside the first period
+// = 90; three team-foul tests under the penalty x 1.02 each = 96; then the defenders' rates; the call
+// adjusts by -30, scaled by the volume 0.1.
+TEST_F(FoulWeightTest, APlainPlayFollowsTheChain) {
+  const auto before = draws();
+  EXPECT_EQ(foulChance(), vb::CInt(96 * defendersFactor()) - 3);
+  EXPECT_EQ(draws() - before, 5u);
+  EXPECT_EQ(p.possession.FoulCallCount, 1);
+}
+
+TEST_F(FoulWeightTest, TeamFoulsInThePenaltyCutTheWeightTestByTest) {
+  p.possession.PersonalFouls[2][0] = 9;
+  script({{3, 5}, {3, 5}, {1, 3}, {1, 3}, {1, 3}});
+  // 90 x 0.7 = 63, x 0.4 = 25, x 1.02 = 25.5 -> 26.
+  EXPECT_EQ(foulChance(), vb::CInt(26 * defendersFactor()) - 3);
+}
+
+TEST_F(FoulWeightTest, FoulCoverageLateInOvertimeBecomes995) {
+  p.possession.BallCoverage = 6;
+  p.game.Period = 5;
+  p.game.GameClock = 40;
+  script({{3, 5}, {3, 5}, {2, 3}, {2, 3}, {2, 3}, {1, 300}});
+  const int late = foulChance();
+  p.game.GameClock = 400;
+  script({{3, 5}, {3, 5}, {2, 3}, {2, 3}, {2, 3}, {300, 300}});
+  const int earlier = foulChance();
+  // The adjustments 995 - 30 and 900 - 30, scaled by 0.1: 96.5 -> 96 and 87.
+  EXPECT_EQ(late - earlier, 96 - 87);
+}
+
+TEST_F(FoulWeightTest, ThinBenchesAndTheLastSecondsInAGameOnly) {
+  const int plain = foulChance();
+  p.possession.AvailablePlayers[2] = 7;
+  EXPECT_EQ(foulChance(), vb::CInt(plain * 0.3));
+  p.possession.AvailablePlayers[2] = 6;
+  EXPECT_EQ(foulChance(), 0);
+  p.league.LeagueRules.DisqualificationLevel = 0;
+  EXPECT_GT(foulChance(), 0);
+  p.league.LeagueRules.DisqualificationLevel = 6;
+  p.possession.WhatIfMode = 1;
+  const auto before = draws();
+  EXPECT_GT(foulChance(), 0);
+  EXPECT_EQ(draws() - before, 3u);  // the two random players are not drawn
+  p.game.GameClock = 29;
+  EXPECT_GT(foulChance(), 0);
+  p.possession.WhatIfMode = 0;
+  p.possession.AvailablePlayers[2] = 13;
+  EXPECT_EQ(foulChance(), 0);
+}
+
+}  // namespace

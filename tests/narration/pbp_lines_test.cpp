@@ -1,0 +1,120 @@
+#include "narration/pbp_lines.h"
+
+#include <gtest/gtest.h>
+
+#include "program/program.h"
+#include "support/draws.h"
+
+namespace {
+
+using testing_draws::Script;
+
+TEST(PbpLines, LineOperationsMoveTheCountAsNarratorsExpect) {
+  Program p;
+  pbp::ClearBuffer(p);
+  pbp::SetLine(p, "hidden");  // line 0 is never shown
+  EXPECT_EQ(pbp::Line(p, 0), "hidden");
+  EXPECT_EQ(pbp::ShownLineCount(p), 0);
+
+  pbp::NewLine(p, "  Smith drives ");
+  pbp::Append(p, "!");
+  EXPECT_EQ(pbp::Line(p, 1), "Smith drives!");
+
+  pbp::NextLine(p);
+  pbp::Append(p, "good");  // an empty line gets just the text
+  EXPECT_EQ(pbp::Line(p, 2), "good");
+
+  pbp::NextLineIfUsed(p);
+  EXPECT_EQ(p.narration.PbpLineCount, 3);
+  pbp::SetLine(p, "   ");
+  pbp::NextLineIfUsed(p);  // blanks only: the line counts as empty
+  EXPECT_EQ(p.narration.PbpLineCount, 3);
+
+  pbp::PauseLine(p);
+  pbp::PauseLine(p);
+  EXPECT_EQ(pbp::Line(p, 4), "..");
+  EXPECT_EQ(pbp::Line(p, 5), "..");
+
+  pbp::BackOneLine(p);
+  pbp::SetLine(p, "replaced");
+  EXPECT_EQ(pbp::Line(p, 4), "replaced");
+  EXPECT_EQ(pbp::ShownLineCount(p), 4);
+}
+
+TEST(PbpLines, ALinePastTheFiftiethIsDroppedNotWritten) {
+  Program p;
+  pbp::ClearBuffer(p);
+  for (int i = 1; i <= 55; ++i) {
+    pbp::NewLine(p, "line " + std::to_string(i));
+    pbp::SetEvent(p, 2);
+    pbp::SetSide(p, 1);
+  }
+  EXPECT_EQ(pbp::ShownLineCount(p), 50);
+  EXPECT_EQ(pbp::Line(p, 50), "line 50");
+  EXPECT_EQ(pbp::Line(p, 51), "");
+  EXPECT_EQ(pbp::Side(p, 50), 1);
+  // Stepping back from past the end lands on the lines the narrator counted.
+  for (int i = 0; i < 5; ++i) pbp::BackOneLine(p);
+  pbp::SetLine(p, "fifty");
+  EXPECT_EQ(pbp::Line(p, 50), "fifty");
+  // Before the first line nothing is written either.
+  pbp::ClearBuffer(p);
+  pbp::BackOneLine(p);
+  pbp::SetLine(p, "x");
+  pbp::SetBallSlot(p, p.narration.PbpLineCount, 3);
+  EXPECT_EQ(pbp::BallSlot(p, -1), 3);
+  EXPECT_EQ(pbp::Line(p, -1), "");
+}
+
+TEST(PbpLines, ShotFlightIsMarkedOncePerStep) {
+  Program p;
+  pbp::ClearBuffer(p);
+  pbp::NewLine(p, "shoots");
+  pbp::MarkShotLine(p, 4);
+  EXPECT_EQ(pbp::BallSlot(p, 1), 4);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 6);
+  pbp::NewLine(p, "tips it");
+  pbp::MarkShotLine(p, 5);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 5);
+  EXPECT_EQ(pbp::BallSlot(p, 3), 0);
+}
+
+TEST(PbpLines, FullNameAndNicknameForms) {
+  Program p;
+  PlayerRecord& player = p.teamSlots.Player(2, 7);
+  player.FirstName = "Christopher";  // 11 + 4 = 15 characters: short enough
+  player.LastName = "Webb";
+  Script(p, {{1, 10}});
+  EXPECT_EQ(pbp::MaybeFullName(p, player, "Webb", 10), "Christopher Webb");
+  player.LastName = "Webbs";  // 16 characters together: too long
+  Script(p, {{1, 10}});
+  EXPECT_EQ(pbp::MaybeFullName(p, player, "Webbs", 10), "Webbs");
+  Script(p, {{2, 10}});
+  player.LastName = "Webb";
+  EXPECT_EQ(pbp::MaybeFullName(p, player, "Webb", 10), "Webb");
+
+  p.teamSlots.PlayerNicknames[2][7] = "Spud";
+  Script(p, {{1, 5}});
+  EXPECT_EQ(pbp::MaybeNickname(p, 2, 7, "Webb"), "Spud");
+  p.teamSlots.PlayerNicknames[2][7] = "Ace";  // three characters: never used
+  Script(p, {{1, 5}});
+  EXPECT_EQ(pbp::MaybeNickname(p, 2, 7, "Webb"), "Webb");
+  p.teamSlots.PlayerNicknames[1][7] = "Spud";  // visitors are not called by nicknames; still one draw
+  Script(p, {{1, 5}});
+  std::uint64_t before = p.rng.draws();
+  EXPECT_EQ(pbp::MaybeNickname(p, 1, 7, "Webb"), "Webb");
+  EXPECT_EQ(p.rng.draws(), before + 1);
+}
+
+TEST(PbpLines, GamePointsAreAppendedOnlyWithTheSetting) {
+  Program p;
+  pbp::ClearBuffer(p);
+  pbp::NewLine(p, "good ");
+  pbp::AppendGamePoints(p, 12);
+  EXPECT_EQ(pbp::Line(p, 1), "good ");
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  pbp::AppendGamePoints(p, 12);
+  EXPECT_EQ(pbp::Line(p, 1), "good (12)");
+}
+
+}  // namespace

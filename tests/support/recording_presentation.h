@@ -1,0 +1,35 @@
+// A presentation that records what the engine asked of it, for tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "program/presentation.h"
+
+namespace testsupport {
+
+class RecordingPresentation final : public GamePresentation {
+ public:
+  // One entry per call: "refresh", "show", "markers", "crowd <code>", "speak <text>", "update",
+  // "hide replay".
+  std::vector<std::string> calls;
+
+  void RefreshGameScreen(Program&) override { calls.emplace_back("refresh"); }
+  void ShowPlayByPlay(Program&) override { calls.emplace_back("show"); }
+  void PlaceCourtMarkers(Program&) override { calls.emplace_back("markers"); }
+  void PlayCrowdSound(Program&, int code) override { calls.push_back("crowd " + std::to_string(code)); }
+  void SpeakText(Program&, std::string_view text) override { calls.push_back("speak " + std::string(text)); }
+  void SendUpdate(Program&) override { calls.emplace_back("update"); }
+  void HideReplayFrame(Program&) override { calls.emplace_back("hide replay"); }
+};
+
+// Installs a recording presentation in `p` and returns it.
+inline RecordingPresentation& Record(Program& p) {
+  auto owned = std::make_unique<RecordingPresentation>();
+  RecordingPresentation& r = *owned;
+  p.presentation = std::move(owned);
+  return r;
+}
+
+}  // namespace testsupport
