@@ -143,8 +143,9 @@ void GradeFlagrantFoul(Program& p) {
   if (b.FlagrantLevel <= 0) return;
   n.ShortFoulCountLine = 0;
   if (n.FlagrantAnnounced != 1) {
-    pbp::NewLine(p, n.FoulerName + " " +
-                        (b.FlagrantLevel == 1 ? "is called for a flagrant 1!" : "is called for a flagrant 2!"));
+    pbp::NewLine(p,
+                 n.FoulerName + " " +
+                     (b.FlagrantLevel == 1 ? "is called for a flagrant 1!" : "is called for a flagrant 2!"));
   }
   fouler.FlagrantPoints[kGameSet] += 1;
   n.FlagrantNotes += fouler.LastName.trimmed() + ", ";
@@ -184,7 +185,8 @@ void FoulCountAndAward(Program& p) {
       n.ShortFoulCountLine = 1;
     }
     if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
-      if (vb::Trim(pbp::CurrentLine(p)) == "..") pbp::NewLine(p, n.FoulerName + " fouled " + n.BallHandlerName);
+      if (vb::Trim(pbp::CurrentLine(p)) == "..")
+        pbp::NewLine(p, n.FoulerName + " fouled " + n.BallHandlerName);
       const std::string& o = b.FoulCountOrdinal;
       const std::string& f = n.FoulerName;
       if (n.ShortFoulCountLine == 1) {
@@ -266,7 +268,8 @@ void FoulCountAndAward(Program& p) {
     if (Roll(p, 4) == 1) {
       pbp::SetLine(p, "and the " + SideTeam(p, g.OffenseSide).Nickname.trimmed() + " will receive possesion");
     }
-    if (g.Fouler >= 0 && g.Fouler < GameState::kPlaces) p.possession.EjectedInGame[g.DefenseSide][g.Fouler] = 1;
+    if (g.Fouler >= 0 && g.Fouler < GameState::kPlaces)
+      p.possession.EjectedInGame[g.DefenseSide][g.Fouler] = 1;
   }
   StreakLines(p, award);
 }
