@@ -5,6 +5,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "narration/pbp_lines.h"
+#include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -49,7 +50,11 @@ void NarrateResult(Program& p) {
     SideTeam(p, def).OpponentPossessions[kReplaySet] += 1;
     SideTeam(p, def).OpponentPossessions[kGameSet] += 1;
   }
-  // The out-of-bounds, shot-clock and no-shot lines are the foul and shot narrators'.
+  // The out-of-bounds and shot-clock lines are the foul narrators'.
+  if (r == "NOSHOT") {
+    pbp::NextLine(p);
+    ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
+  }
 
   // A shot staged and then waved off for a foul before it.
   const std::string& call = g.OffenseCall;
@@ -74,6 +79,9 @@ void NarrateResult(Program& p) {
   } else if (r == "2XPF") {
     g.ShotClock = FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";
+  } else if (r == "G" || r == "GF" || r == "M" || r == "MF") {
+    if (call == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+    if (call == "OFFREB") ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
   } else if (NonShootingFoul(r) && n.ShotWavedOff == 1) {
     const int a = Roll(p, 10);
     pbp::NewLine(p, a <= 3   ? "the shot is being waved off"
