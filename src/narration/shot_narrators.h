@@ -10,5 +10,6 @@ void NarrateBlockedShot(Program& p);
 void NarrateFastbreakShot(Program& p);
 void NarrateOffensiveReboundShot(Program& p);
 void NarrateNoShotAtHorn(Program& p);
+void NarrateDriveShot(Program& p);
 
 }  // namespace ZQDESCRIPTIONS

@@ -52,6 +52,7 @@ std::unique_ptr<Program> ShotProgram() {
   p.game.BallHandler = 3;
   p.possession.BallHandlerSlot = 3;
   p.narration.BallHandlerName = "Clark";
+  p.narration.SideName = {"", "Boston", "Chicago"};
   p.game.Period = 1;
   return pp;
 }
@@ -205,6 +206,88 @@ TEST(NoShotAtHorn, AWavedOffHornThreeAfterAReview) {
   EXPECT_EQ(p.narration.PlayStepEvent[3], 22);
   EXPECT_EQ(p.narration.WavedOffShotGood, 1);
   EXPECT_EQ(p.narration.NoLastShotLine, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DriveShot, ShortForm) {
+  struct Case {
+    const char* result;
+    bool blocked;
+    const char* lines;
+  } cases[] = {{"GF", false, "Clark scores on a drive\nand he's fouled by Reed\n"},
+               {"M", true, "Quinn blocks drive shot by Clark\n"},
+               {"MF", false, "Clark misses on a drive\nbut he's fouled by Reed\n"}};
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.settings.QXsetup.PbpStyle = 1;
+    p.game.PlayResult = c.result;
+    p.possession.ShotBlocked = c.blocked;
+    p.narration.FoulerName = "Reed";
+    p.narration.ShotBlockerName = "Quinn";
+    ZQDESCRIPTIONS::NarrateDriveShot(p);
+    EXPECT_EQ(Lines(p), c.lines) << c.result;
+  }
+}
+
+// Many seeded drives: the rules that hold whatever the draws.
+TEST(DriveShot, RulesThatHoldOverManyDrives) {
+  for (int seed = 1; seed <= 120; ++seed) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    static const char* kResults[] = {"G", "GF", "M", "MF"};
+    p.game.PlayResult = kResults[seed % 4];
+    p.game.OffenseCall = "DRIVE";
+    p.possession.ShotBlocked = seed % 5 == 0 && p.game.PlayResult[0] == 'M';
+    p.game.ShotBlocker = 4;
+    p.narration.ShotBlockerName = "Quinn";
+    p.narration.FoulerName = "Reed";
+    p.possession.BallDefender = 3;
+    p.possession.BallDefenderName = "Price";
+    p.teamSlots.Player(1, 3).DunkRating = 1;  // never dunks
+    p.teamSlots.Player(1, 3).HeightFeet = 6;
+    p.teamSlots.Player(1, 3).HeightInches = 9;  // 81 inches: never the runner
+    ZQDESCRIPTIONS::NarrateDriveShot(p);
+    const std::string text = Lines(p);
+    EXPECT_EQ(p.booking.DunkShot, "N") << seed;
+    EXPECT_EQ(text.find("shoots the runner"), std::string::npos) << seed << text;
+    // Nobody on offense shoots inside: never cut off.
+    EXPECT_EQ(p.narration.DriveCutOff, 0) << seed;
+    if (p.possession.ShotBlocked) {
+      EXPECT_EQ(p.narration.CollisionNarrated, 0) << seed;
+    }
+    if (p.narration.CollisionNarrated == 1) {
+      const bool fouled = p.game.PlayResult == "GF" || p.game.PlayResult == "MF";
+      EXPECT_NE(text.find(fouled ? "Reed" : "Price"), std::string::npos) << seed << text;
+      EXPECT_EQ(text.find("no call") != std::string::npos || text.find("no foul") != std::string::npos ||
+                    text.find("no call?") != std::string::npos,
+                !fouled || text.find("no call") != std::string::npos)
+          << seed;
+    }
+  }
+}
+
+TEST(DriveShot, AMadeDriveOnThePlaysFirstLineNamesTheDriver) {
+  for (int seed = 1; seed <= 80; ++seed) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    p.game.PlayResult = "G";
+    p.game.OffenseCall = "DRIVE";
+    p.possession.BallDefenderName = "Price";
+    p.teamSlots.Player(1, 3).DunkRating = 1;
+    ZQDESCRIPTIONS::NarrateDriveShot(p);
+    if (p.narration.PbpLineCount >= 1 && p.narration.CollisionNarrated == 0 &&
+        p.narration.InsideDefenseNarrated == 0) {
+      const std::string& first = p.narration.PbpLines[1];
+      EXPECT_TRUE(first.rfind("Clark", 0) == 0 || first.find("easy layup") != std::string::npos)
+          << seed << first;
+    }
+  }
 }
 
 }  // namespace
