@@ -8,6 +8,7 @@ namespace ZQDESCRIPTIONS {
 void NarrateOffensiveReboundShot(Program& p) {
   p.narration.PlainShotLine = 0;
   p.game.ShotAssisted = false;
+  if (p.possession.ReboundState == 1) NarrateInsideShot(p);
 }
 
 }  // namespace ZQDESCRIPTIONS

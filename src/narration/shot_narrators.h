@@ -11,5 +11,6 @@ void NarrateFastbreakShot(Program& p);
 void NarrateOffensiveReboundShot(Program& p);
 void NarrateNoShotAtHorn(Program& p);
 void NarrateDriveShot(Program& p);
+void NarrateInsideShot(Program& p);
 
 }  // namespace ZQDESCRIPTIONS

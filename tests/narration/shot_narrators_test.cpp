@@ -291,3 +291,72 @@ TEST(DriveShot, AMadeDriveOnThePlaysFirstLineNamesTheDriver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InsideShot, ShortStyle) {
+  struct Case {
+    const char* result;
+    bool blocked;
+    const char* lines;
+  } cases[] = {{"GF", false, "Clark scores from inside\nand he's fouled by Reed\n"},
+               {"M", true, "Quinn blocks inside shot by Clark\n"},
+               {"F2", false, "\n"}};
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.settings.QXsetup.PbpStyle = 1;
+    p.game.PlayResult = c.result;
+    p.possession.ShotBlocked = c.blocked;
+    p.narration.FoulerName = "Reed";
+    p.narration.ShotBlockerName = "Quinn";
+    ZQDESCRIPTIONS::NarrateInsideShot(p);
+    EXPECT_EQ(Lines(p), c.lines) << c.result;
+  }
+}
+
+TEST(InsideShot, RulesThatHoldOverManyShots) {
+  for (int seed = 1; seed <= 120; ++seed) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    static const char* kResults[] = {"G", "GF", "M", "MF"};
+    p.game.PlayResult = kResults[seed % 4];
+    p.game.OffenseCall = "INSIDE";
+    p.narration.AlleyOop = seed % 3 == 0 ? 1 : 0;
+    p.possession.BallDefender = 3;
+    p.possession.BallDefenderName = "Price";
+    PlayerRecord& shooter = p.teamSlots.Player(1, 3);
+    shooter.DunkRating = 10;
+    shooter.HeightFeet = 6;
+    shooter.HeightInches = 3;  // 75 inches: never backs in, never a hook
+    p.league.Teams[11].TeamType = "C";
+    p.league.Teams[11].SeasonYear = 1970;  // a college team of those seasons never dunks
+    ZQDESCRIPTIONS::NarrateInsideShot(p);
+    const std::string text = Lines(p);
+    EXPECT_EQ(p.booking.DunkShot, "N") << seed;
+    EXPECT_EQ(text.find("backs in"), std::string::npos) << seed;
+    EXPECT_EQ(text.find("hook"), std::string::npos) << seed;
+    if (p.narration.AlleyOop == 1) {
+      EXPECT_EQ(p.narration.PumpFake, 0) << seed;
+    }
+    if (text.find("pump fakes") != std::string::npos && p.narration.PbpLines[1] == "pump fakes") {
+      ADD_FAILURE() << "the first line names the shooter: " << seed;
+    }
+    std::int16_t dunks = shooter.Stats[kGameSet].Dunks;
+    EXPECT_EQ(dunks, 0) << seed;
+  }
+}
+
+TEST(InsideShot, PumpFakeOnTheFirstLineNamesTheShooter) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "GF";
+  p.game.OffenseCall = "INSIDE";
+  p.rng.script({Roll(1, 3), Roll(2, 250), Roll(2, 20), 0.0f, Roll(2, 50), Roll(2, 10), Roll(2, 50)});
+  ZQDESCRIPTIONS::NarrateInsideShot(p);
+  EXPECT_EQ(p.narration.PbpLines[1], "Clark pump fakes");
+  EXPECT_EQ(p.narration.PumpFake, 1);
+}
+
+}  // namespace

@@ -80,6 +80,7 @@ void NarrateResult(Program& p) {
     g.ShotClock = FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";
   } else if (r == "G" || r == "GF" || r == "M" || r == "MF") {
+    if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
     if (call == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
     if (call == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
     if (call == "OFFREB") ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
