@@ -73,6 +73,11 @@ struct NarrationState {
   int LateHoldBall = 0;
   std::string CoverageWord;
   int DefenseGetsBack = 0;
+  int FastbreakBreakaway = 0;  // the fast-break shot is told as an uncontested layup
+  int RunnerShot = 0;
+  int PlayerKnockedDown = 0;
+  std::string ContactName;  // the defender the driver ran into
+  int DriveCutOff = 0;
   int ReboundKickedOut = 0;
   int AssistPassMade = 0;  // 1 when the pass to the scorer was narrated
   int ShotWavedOff = 0;

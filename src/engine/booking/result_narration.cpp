@@ -5,6 +5,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "narration/pbp_lines.h"
+#include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -49,7 +50,11 @@ void NarrateResult(Program& p) {
     SideTeam(p, def).OpponentPossessions[kReplaySet] += 1;
     SideTeam(p, def).OpponentPossessions[kGameSet] += 1;
   }
-  // The out-of-bounds, shot-clock and no-shot lines are the foul and shot narrators'.
+  // The out-of-bounds and shot-clock lines are the foul narrators'.
+  if (r == "NOSHOT") {
+    pbp::NextLine(p);
+    ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
+  }
 
   // A shot staged and then waved off for a foul before it.
   const std::string& call = g.OffenseCall;
@@ -74,6 +79,11 @@ void NarrateResult(Program& p) {
   } else if (r == "2XPF") {
     g.ShotClock = FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";
+  } else if (r == "G" || r == "GF" || r == "M" || r == "MF") {
+    if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
+    if (call == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
+    if (call == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+    if (call == "OFFREB") ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
   } else if (NonShootingFoul(r) && n.ShotWavedOff == 1) {
     const int a = Roll(p, 10);
     pbp::NewLine(p, a <= 3   ? "the shot is being waved off"
@@ -143,8 +153,9 @@ void GradeFlagrantFoul(Program& p) {
   if (b.FlagrantLevel <= 0) return;
   n.ShortFoulCountLine = 0;
   if (n.FlagrantAnnounced != 1) {
-    pbp::NewLine(p, n.FoulerName + " " +
-                        (b.FlagrantLevel == 1 ? "is called for a flagrant 1!" : "is called for a flagrant 2!"));
+    pbp::NewLine(p,
+                 n.FoulerName + " " +
+                     (b.FlagrantLevel == 1 ? "is called for a flagrant 1!" : "is called for a flagrant 2!"));
   }
   fouler.FlagrantPoints[kGameSet] += 1;
   n.FlagrantNotes += fouler.LastName.trimmed() + ", ";
@@ -184,7 +195,8 @@ void FoulCountAndAward(Program& p) {
       n.ShortFoulCountLine = 1;
     }
     if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
-      if (vb::Trim(pbp::CurrentLine(p)) == "..") pbp::NewLine(p, n.FoulerName + " fouled " + n.BallHandlerName);
+      if (vb::Trim(pbp::CurrentLine(p)) == "..")
+        pbp::NewLine(p, n.FoulerName + " fouled " + n.BallHandlerName);
       const std::string& o = b.FoulCountOrdinal;
       const std::string& f = n.FoulerName;
       if (n.ShortFoulCountLine == 1) {
@@ -266,7 +278,8 @@ void FoulCountAndAward(Program& p) {
     if (Roll(p, 4) == 1) {
       pbp::SetLine(p, "and the " + SideTeam(p, g.OffenseSide).Nickname.trimmed() + " will receive possesion");
     }
-    if (g.Fouler >= 0 && g.Fouler < GameState::kPlaces) p.possession.EjectedInGame[g.DefenseSide][g.Fouler] = 1;
+    if (g.Fouler >= 0 && g.Fouler < GameState::kPlaces)
+      p.possession.EjectedInGame[g.DefenseSide][g.Fouler] = 1;
   }
   StreakLines(p, award);
 }
