@@ -161,7 +161,7 @@ void ClearRotationGrid(Program& p) {
     PlayerRecord& player = slots.Player(slots.SlotIndex, place);
     player.Rotation.fill(0);
   }
-  if (slots.CurrentTeam >= 0 && slots.CurrentTeam < TeamSlots::kGamePlanCount) {
+  if (slots.CurrentTeam >= 0 && slots.CurrentTeam < kGamePlanTeams) {
     GamePlanRecord& plan = slots.GamePlans[static_cast<std::size_t>(slots.CurrentTeam)];
     std::memset(plan.RotationByPosition, 0, sizeof plan.RotationByPosition);
   }

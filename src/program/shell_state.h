@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "program/league_limits.h"
 #include "storage/records/player_record.h"
 
 struct ShellState {
@@ -24,5 +25,5 @@ struct ShellState {
   int ListCount = 0;
   std::string NetHostSide = "N";    // "Y": this machine hosts a head-to-head game
   std::string NetClientSide = "N";  // "Y": this machine has joined one
-  std::string TextureFile = "BasketballTexture.jpg";
+  std::string TextureFile = kDefaultTextureFile;
 };

@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
 #include "storage/college_list.h"
@@ -31,14 +32,15 @@ void RunStep(Program& p, const std::string& what, Step&& step) {
 }
 
 bool InLeagueTable(std::int16_t teamNumber) {
-  return (teamNumber >= 1 && teamNumber <= 720) || teamNumber == 999;
+  return (teamNumber >= 1 && teamNumber <= kLeagueTeams) || teamNumber == kFreeAgentTeam;
 }
 
 }  // namespace
 
 void RestoreDefaultPhraseFile(const Program& p) {
-  std::string phraseFile = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, "ZQpbp.ZQp"));
-  std::string reference = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, "TrnqPbp"));
+  std::string phraseFile = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kDefaultPhraseFileName));
+  std::string reference =
+      base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kReferencePhraseFileName));
   if (base::FileLength(phraseFile) < 1000 && base::FileLength(reference) > 50000) {
     try {
       base::CopyFileSafely(reference, phraseFile);
@@ -85,7 +87,7 @@ int LoadAllPlayers(Program& p) {
   sh.AllPlayersCount = 0;
   if (p.folders.LeagueFolder.empty()) return 0;
 
-  const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, "ZQPLAYER"));
+  const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
   const std::uint64_t length = base::FileLength(path);
   // A last record one byte short (the record is 1499 bytes of its 1500-byte slot) still counts.
   const auto records = static_cast<std::int64_t>(
@@ -104,7 +106,7 @@ int LoadAllPlayers(Program& p) {
 }
 
 void BeginActivation(Program& p) {
-  p.shell.TextureFile = "BasketballTexture.jpg";
+  p.shell.TextureFile = kDefaultTextureFile;
   p.shell.GameResumed = "N";
 }
 

@@ -26,7 +26,7 @@ struct Target {
 Target TargetAt(Program& p, int place) {
   const TeamSlots& ts = p.teamSlots;
   if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return {};
-  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= TeamSlots::kGamePlanCount) return {};
+  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= kGamePlanTeams) return {};
   return {&p.teamSlots.Player(ts.SlotIndex, place),
           &p.league.Teams.at(static_cast<std::size_t>(ts.CurrentTeam))};
 }

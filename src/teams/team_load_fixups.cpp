@@ -21,7 +21,7 @@ namespace {
 
 bool ValidTeam(const Program& p) {
   const int team = p.teamSlots.CurrentTeam;
-  return team >= 1 && team < TeamSlots::kGamePlanCount;
+  return team >= 1 && team < kGamePlanTeams;
 }
 
 // A picture name taken from data must be a bare file name inside its folder; a blank name means no

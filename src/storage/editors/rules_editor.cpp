@@ -8,11 +8,10 @@
 #include "base/paths.h"
 #include "base/vb.h"
 #include "program/folders.h"
+#include "program/league_limits.h"
 
 namespace rules_editor {
 namespace {
-
-constexpr int kLeagueTeams = 720;
 
 std::string N(int n) { return std::to_string(n); }
 

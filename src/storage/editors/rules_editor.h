@@ -180,8 +180,6 @@ std::string TeamRowText(const TeamRecord& team, bool trimBothSides);
 void SetAllFavoriteTeams(RulesRecord& rules, bool selected);
 void SetAllPauseTeams(RulesRecord& rules, bool selected);
 
-// The league logo.
-constexpr const char* kDefaultLeagueLogo = "LeagueLogo.jpg";
 // The logo file to show from the rules: "" when the field is blank; the default name when the stored
 // name is not a bare file name (a path or "..").
 std::string LeagueLogoFile(const RulesRecord& rules);

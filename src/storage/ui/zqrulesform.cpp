@@ -528,7 +528,7 @@ void ZQRULESFORM::FillTeamList(QListWidget* teamList, bool pauseTeams, bool trim
   const auto& listed = p_.shell.ListedTeams;
   for (int i = 1; i <= p_.shell.ListCount && i < static_cast<int>(listed.size()); ++i) {
     const int team = listed[i];
-    if (team < 1 || team > LeagueState::kLeagueTeams) continue;
+    if (team < 1 || team > kLeagueTeams) continue;
     auto* item = new QListWidgetItem(Q(rules_editor::TeamRowText(p_.league.Teams[team], trimBothSides)));
     teamList->addItem(item);
     item->setSelected((pauseTeams ? rules.PauseTeams[team] : rules.FavoriteTeams[team]) != 0);
@@ -592,7 +592,7 @@ void ZQRULESFORM::TeamListChanged(QListWidget* teamList, bool pauseTeams) {
   for (int r = 0; r < teamList->count(); ++r) {
     if (r + 1 >= static_cast<int>(listed.size())) break;
     const int team = listed[r + 1];
-    if (team < 1 || team > LeagueState::kLeagueTeams) continue;
+    if (team < 1 || team > kLeagueTeams) continue;
     std::uint8_t& flag = pauseTeams ? rules.PauseTeams[team] : rules.FavoriteTeams[team];
     const bool selected = teamList->item(r)->isSelected();
     if (selected != (flag != 0)) flag = selected ? 255 : 0;
