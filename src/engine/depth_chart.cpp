@@ -8,7 +8,7 @@
 #include "base/vb.h"
 #include "program/program.h"
 
-namespace lineups {
+namespace ZQROSTER {
 
 namespace {
 
@@ -167,4 +167,4 @@ void ClearRotationGrid(Program& p) {
   }
 }
 
-}  // namespace lineups
+}  // namespace ZQROSTER
