@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
   // The main window is the start-up object: creating it runs the start-up.
   const shell::StartupOptions startup{shell::HomeFolder(), RDD_DATA_DIR, base::StartupSeed(),
                                       shell::MakerFolderSetting()};
-  std::unique_ptr<ZQMAINMENU> window;
+  std::unique_ptr<ui::ZQMAINMENU> window;
   try {
-    window = std::make_unique<ZQMAINMENU>(*program, startup);
+    window = std::make_unique<ui::ZQMAINMENU>(*program, startup);
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, "Ruduvadodu", QString::fromStdString(e.what()));
     return 1;

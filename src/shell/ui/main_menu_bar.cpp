@@ -15,6 +15,8 @@
 #include "storage/ui/zqeraform.h"
 #include "storage/ui/zqrulesform.h"
 
+namespace ui {
+
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -202,3 +204,5 @@ void MainMenuBar::AboutMenu_Click() {
 
 // The head-to-head windows would close their sockets here; none is open while they are not built.
 void MainMenuBar::EXITMENU_Click() { emit exitRequested(); }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "shell/help_documents.h"
 #include "shell/ui/window_texture.h"
 
+namespace ui {
+
 ZqAbout::ZqAbout(Program& p, QWidget* parent) : QDialog(parent) {
   setObjectName("ZqAbout");
   setWindowTitle("Veltro! Ruduvadodu");
@@ -41,3 +43,5 @@ ZqAbout::ZqAbout(Program& p, QWidget* parent) : QDialog(parent) {
 }
 
 void ZqAbout::ShowModal() { exec(); }
+
+}  // namespace ui

@@ -18,6 +18,8 @@
 #include "shell/ui/main_menu_bar.h"
 #include "storage/team_file.h"
 
+namespace ui {
+
 namespace {
 
 using shell::MainCommandAction;
@@ -477,3 +479,5 @@ bool ZQMAINMENU::eventFilter(QObject* watched, QEvent* event) {
   }
   return QMainWindow::eventFilter(watched, event);
 }
+
+}  // namespace ui

@@ -9,11 +9,14 @@
 
 #include "shell/startup.h"
 
-class MainMenuBar;
 class QFrame;
 class QLabel;
 class QPushButton;
 struct Program;
+
+namespace ui {
+
+class MainMenuBar;
 
 class ZQMAINMENU : public QMainWindow {
   Q_OBJECT
@@ -115,3 +118,5 @@ class ZQMAINMENU : public QMainWindow {
   bool activating_ = false;
   std::function<void()> endProgram_;
 };
+
+}  // namespace ui

@@ -18,6 +18,8 @@
 #include "shell/menu_commands.h"
 #include "shell/ui/window_texture.h"
 
+namespace ui {
+
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -164,3 +166,5 @@ void ZQSETUPFORM::Command1Click() {
   p_.shell.NewsRefresh = "N";
   EXITSETUP();
 }
+
+}  // namespace ui

@@ -17,6 +17,8 @@
 #include "storage/editors/era_editor.h"
 #include "storage/era_file.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kBoxWidth = 56;
@@ -218,3 +220,5 @@ void ZQERAFORM::OkCommandClick() {
   }
   done(QDialog::Accepted);
 }
+
+}  // namespace ui

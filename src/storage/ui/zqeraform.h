@@ -20,6 +20,8 @@ namespace platform {
 class ScaleWithWindow;
 }
 
+namespace ui {
+
 class ZQERAFORM : public QDialog {
   Q_OBJECT
  public:
@@ -66,3 +68,5 @@ class ZQERAFORM : public QDialog {
   Program& p_;
   int currentSeason_;
 };
+
+}  // namespace ui

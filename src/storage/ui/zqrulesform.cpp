@@ -23,6 +23,8 @@
 #include "program/program.h"
 #include "storage/rules_file.h"
 
+namespace ui {
+
 namespace {
 
 using rules_editor::CheckState;
@@ -690,3 +692,5 @@ void ZQRULESFORM::reject() {
   Cancel();
   QDialog::reject();
 }
+
+}  // namespace ui

@@ -25,6 +25,8 @@ namespace platform {
 class ScaleWithWindow;
 }
 
+namespace ui {
+
 class ZQRULESFORM : public QDialog {
   Q_OBJECT
  public:
@@ -124,3 +126,5 @@ class ZQRULESFORM : public QDialog {
   QLabel* AlternateRealityModeLabel = nullptr;
   QLabel* HistoricalEraLabel = nullptr;
 };
+
+}  // namespace ui

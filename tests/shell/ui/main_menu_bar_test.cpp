@@ -33,7 +33,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 class MainMenuBarTest : public season_test::SeasonLeagueTest {
  protected:
   MainMenuBarTest() {
-    bar = new MainMenuBar(*p, &mainWindow);
+    bar = new ui::MainMenuBar(*p, &mainWindow);
     // Windows are looked at, not run modally; a test's `work` acts on them.
     bar->setModalRunner([this](QDialog& window, const std::function<void()>&) {
       shownWindows.push_back(window.objectName());
@@ -43,9 +43,9 @@ class MainMenuBarTest : public season_test::SeasonLeagueTest {
       opened.push_back(url);
       return openerWorks;
     });
-    QObject::connect(bar, &MainMenuBar::paintNewsRequested, [this] { ++paints; });
-    QObject::connect(bar, &MainMenuBar::exitRequested, [this] { ++exits; });
-    QObject::connect(bar, &MainMenuBar::connectionClosed, [this] { ++closed; });
+    QObject::connect(bar, &ui::MainMenuBar::paintNewsRequested, [this] { ++paints; });
+    QObject::connect(bar, &ui::MainMenuBar::exitRequested, [this] { ++exits; });
+    QObject::connect(bar, &ui::MainMenuBar::connectionClosed, [this] { ++closed; });
   }
 
   void WriteProgramFile(const std::string& name, std::size_t bytes) const {
@@ -54,7 +54,7 @@ class MainMenuBarTest : public season_test::SeasonLeagueTest {
   }
 
   QWidget mainWindow;
-  MainMenuBar* bar = nullptr;
+  ui::MainMenuBar* bar = nullptr;
   std::vector<QString> shownWindows;
   std::function<void(QDialog&)> work;
   std::vector<QUrl> opened;
@@ -111,7 +111,7 @@ TEST_F(MainMenuBarTest, EraDataAsksFirstAndOnlyYesOpensTheEditor) {
   EXPECT_EQ(scripted->shown[0].title, "Warning!");
   EXPECT_TRUE(shownWindows.empty());
 
-  work = [](QDialog& w) { EXPECT_NE(qobject_cast<ZQERAFORM*>(&w), nullptr); };
+  work = [](QDialog& w) { EXPECT_NE(qobject_cast<ui::ZQERAFORM*>(&w), nullptr); };
   EXPECT_TRUE(bar->runCommand("ERAMENU"));
   EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQERAFORM"}));
 }
@@ -122,7 +122,7 @@ TEST_F(MainMenuBarTest, RulesOpensTheOneRulesWindow) {
   EXPECT_TRUE(bar->runCommand("RULES"));
   EXPECT_TRUE(bar->runCommand("RULES"));
   ASSERT_EQ(windows.size(), 2u);
-  EXPECT_NE(qobject_cast<ZQRULESFORM*>(windows[0]), nullptr);
+  EXPECT_NE(qobject_cast<ui::ZQRULESFORM*>(windows[0]), nullptr);
   EXPECT_EQ(windows[0], windows[1]);
 }
 
@@ -133,9 +133,9 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   ASSERT_TRUE(shell::OpenLeagueFolder(*p, alpha));
   scripted->shown.clear();
 
-  QPointer<ZQSETUPFORM> form;
+  QPointer<ui::ZQSETUPFORM> form;
   work = [&](QDialog& w) {
-    form = qobject_cast<ZQSETUPFORM*>(&w);
+    form = qobject_cast<ui::ZQSETUPFORM*>(&w);
     ASSERT_NE(form, nullptr);
     form->show();
     EXPECT_EQ(form->windowTitle(), "Veltro! Ruduvadodu Active Season");
@@ -254,7 +254,7 @@ TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
   std::vector<QDialog*> windows;
   work = [&](QDialog& w) {
     windows.push_back(&w);
-    auto* about = qobject_cast<ZqAbout*>(&w);
+    auto* about = qobject_cast<ui::ZqAbout*>(&w);
     ASSERT_NE(about, nullptr);
     about->show();
     EXPECT_EQ(about->windowTitle(), "Veltro! Ruduvadodu");

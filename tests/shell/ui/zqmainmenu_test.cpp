@@ -40,7 +40,7 @@ class ZqMainMenuTest : public ::testing::Test {
     auto scripted = std::make_unique<base::ScriptedPrompts>();
     prompts = scripted.get();
     p->prompts = std::move(scripted);
-    window = std::make_unique<ZQMAINMENU>(*p, shell::StartupOptions{home.path(), RDD_DATA_DIR, 7, ""});
+    window = std::make_unique<ui::ZQMAINMENU>(*p, shell::StartupOptions{home.path(), RDD_DATA_DIR, 7, ""});
     window->SetEndProgram([this] { ++ends; });
   }
 
@@ -72,7 +72,7 @@ class ZqMainMenuTest : public ::testing::Test {
   testsupport::TempFolder home;
   std::unique_ptr<Program> p = std::make_unique<Program>();
   base::ScriptedPrompts* prompts = nullptr;
-  std::unique_ptr<ZQMAINMENU> window;
+  std::unique_ptr<ui::ZQMAINMENU> window;
   int ends = 0;
 };
 
