@@ -38,8 +38,8 @@ ZqAbout::ZqAbout(Program& p, QWidget* parent) : QDialog(parent) {
   connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
 
   // Form_Load: the owner's icon and the background picture.
-  shell_ui::TakeOwnerIcon(*this);
-  shell_ui::SetWindowTexture(*this, p);
+  TakeOwnerIcon(*this);
+  SetWindowTexture(*this, p);
 }
 
 void ZqAbout::ShowModal() { exec(); }

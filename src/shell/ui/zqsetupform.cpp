@@ -69,7 +69,7 @@ ZQSETUPFORM::ZQSETUPFORM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
 
   // Form_Load: the background picture, once per window.
-  shell_ui::SetWindowTexture(*this, p_);
+  SetWindowTexture(*this, p_);
   FillDrives();
 }
 
@@ -91,7 +91,7 @@ void ZQSETUPFORM::Activate() {
   p_.shell.NewsRefresh = "Y";
   p_.shell.DashboardPaintBlocked = 0;
   p_.gameFlags.GameInProgress = "N";
-  shell_ui::TakeOwnerIcon(*this);
+  TakeOwnerIcon(*this);
   PLAYERDIRLABEL->setText(Q(" " + p_.folders.LeagueFolder));
   Label2->setText(Q(" " + p_.folders.LeagueFolder));
   SetFolderPath(Q(p_.folders.ProgramFolder));
