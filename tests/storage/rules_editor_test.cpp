@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace rules_editor;
+using namespace ZQRULESFORM;
 using L = RulesList;
 using C = RulesCheck;
 

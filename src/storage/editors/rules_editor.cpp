@@ -10,7 +10,7 @@
 #include "program/folders.h"
 #include "program/league_limits.h"
 
-namespace rules_editor {
+namespace ZQRULESFORM {
 namespace {
 
 std::string N(int n) { return std::to_string(n); }
@@ -796,4 +796,4 @@ std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules) 
   return photos;
 }
 
-}  // namespace rules_editor
+}  // namespace ZQRULESFORM

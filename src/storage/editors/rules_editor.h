@@ -13,7 +13,7 @@
 
 struct Folders;
 
-namespace rules_editor {
+namespace ZQRULESFORM {
 
 // The drop-down lists of the rules window. Lists that come in rows carry a row index beside the id:
 // FoulLimit and Penalty 1..3, SeasonUsageGamesList and SeasonUsageMinutesList 1..3, PlayerReachesList
@@ -200,4 +200,4 @@ bool IsPreviewableLogo(const std::string& fileName, std::uintmax_t length);
 // Ends with '/'.
 std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules);
 
-}  // namespace rules_editor
+}  // namespace ZQRULESFORM

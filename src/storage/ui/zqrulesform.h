@@ -46,8 +46,8 @@ class ZQRULESFORM : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  using Check = rules_editor::RulesCheck;
-  using List = rules_editor::RulesList;
+  using Check = ::ZQRULESFORM::RulesCheck;
+  using List = ::ZQRULESFORM::RulesList;
 
   void buildLeagueStructureTab(QWidget* page);
   void buildFoulsTab(QWidget* page);
