@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   program->prompts = std::move(prompts);
 
   // The main window is the start-up object: creating it runs the start-up.
-  const shell::StartupOptions startup{shell::HomeFolder(), RDD_DATA_DIR, base::StartupSeed(),
-                                      shell::MakerFolderSetting()};
+  const ZQMAINMENU::StartupOptions startup{ZQMAINMENU::HomeFolder(), RDD_DATA_DIR, base::StartupSeed(),
+                                           ZQMAINMENU::MakerFolderSetting()};
   std::unique_ptr<ui::ZQMAINMENU> window;
   try {
     window = std::make_unique<ui::ZQMAINMENU>(*program, startup);

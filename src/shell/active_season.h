@@ -1,5 +1,5 @@
-// The active league ("season"): the list of league folders in the seasons folder, and switching the
-// open league to another folder.
+// The active league ("season"): the main window's list of league folders in the seasons folder, and
+// the active season window's opening of a league folder, which a pick from the list also runs.
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 
 struct Program;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 // The main window's list of league folders.
 struct SeasonFolderList {
@@ -24,6 +24,14 @@ struct SeasonFolderList {
 // regard to case as the original platform listed them. A missing or unreadable seasons folder gives
 // the names found so far.
 SeasonFolderList ListSeasonFolders(const Program& p);
+
+// A pick from the main window's list: `name` (blanks around it removed) must be a bare folder name;
+// the league folder is that name in the seasons folder. Returns true when the league was opened.
+bool SwitchToSeason(Program& p, const std::string& name);
+
+}  // namespace ZQMAINMENU
+
+namespace ZQSETUPFORM {
 
 // True when the last eight characters of `path`, in upper case, read "/SEASONS" or "SEASONS/" (either
 // separator): the seasons folder itself rather than a league in it.
@@ -41,8 +49,4 @@ std::string LeagueFolderProblem(const std::string& folder);
 // Returns true when the league was opened.
 bool OpenLeagueFolder(Program& p, const std::string& folder);
 
-// A pick from the main window's list: `name` (blanks around it removed) must be a bare folder name;
-// the league folder is that name in the seasons folder. Returns true when the league was opened.
-bool SwitchToSeason(Program& p, const std::string& name);
-
-}  // namespace shell
+}  // namespace ZQSETUPFORM

@@ -6,7 +6,7 @@
 #include "program/program.h"
 #include "shell/menu_commands.h"
 
-namespace shell {
+namespace ZQMAINMENU {
 namespace {
 
 // The maker's pages lie under its home page.
@@ -58,4 +58,4 @@ bool IsWebAddress(const std::string& address) {
   return true;
 }
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

@@ -16,7 +16,7 @@
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
 
-namespace shell {
+namespace ZQMAINMENU {
 
 namespace {
 
@@ -142,4 +142,4 @@ void RunFirstRunSteps(Program& p, const FirstRunServices& services) {
   }
 }
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

@@ -8,7 +8,7 @@
 struct Program;
 struct ShellState;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 // What the start-up needs from outside the program.
 struct StartupOptions {
@@ -75,4 +75,4 @@ struct FirstRunServices {
 // stores 53 and writes the settings.
 void RunFirstRunSteps(Program& p, const FirstRunServices& services);
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

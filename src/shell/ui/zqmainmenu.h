@@ -25,7 +25,7 @@ class ZQMAINMENU : public QMainWindow {
   explicit ZQMAINMENU(Program& p, QWidget* parent = nullptr);
   // Builds the window and runs the program's start-up with it: the folders when the window object is
   // created, then the settings, the window's controls, the league and the splash as it loads.
-  ZQMAINMENU(Program& p, const shell::StartupOptions& startup, QWidget* parent = nullptr);
+  ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, QWidget* parent = nullptr);
   ~ZQMAINMENU() override;
 
   // Every time the window becomes the active window: the status texts, the logo, the dashboard and the
@@ -48,7 +48,7 @@ class ZQMAINMENU : public QMainWindow {
   void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
 
   // The services of the first-run steps (picture and sound packages, season installation); none yet.
-  shell::FirstRunServices FirstRunServices;
+  ::ZQMAINMENU::FirstRunServices FirstRunServices;
 
   MainMenuBar* Menu = nullptr;
 
@@ -97,8 +97,8 @@ class ZQMAINMENU : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Form_Initialize(const shell::StartupOptions* startup);
-  void Form_Load(const shell::StartupOptions* startup);
+  void Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup);
+  void Form_Load(const ::ZQMAINMENU::StartupOptions* startup);
   void BuildControls();
   void BuildMainCommandRow();
   void LayOutMainCommandRow();

@@ -61,7 +61,7 @@ ZQSETUPFORM::ZQSETUPFORM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   InstallSeasonCommand->setGeometry(330, 376, 180, 32);
   // The installation window is the one of the season installation; until it is there the button is
   // disabled, as the menu entries that open it are.
-  InstallSeasonCommand->setEnabled(shell::CommandAvailable(p_, "INSTALLSEASONFORM"));
+  InstallSeasonCommand->setEnabled(::ZQMAINMENU::CommandAvailable(p_, "INSTALLSEASONFORM"));
 
   connect(Drive1, &QComboBox::activated, this, [this](int index) { Drive1Change(index); });
   connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Dir1Open(item); });
@@ -152,13 +152,13 @@ void ZQSETUPFORM::Dir1Open(QListWidgetItem* item) {
 
 void ZQSETUPFORM::SaveCommandClick() {
   const std::string chosen = PLAYERDIRLABEL->text().toStdString();
-  if (shell::NamesSeasonsFolder(chosen)) {
+  if (::ZQSETUPFORM::NamesSeasonsFolder(chosen)) {
     const std::string text = "Please select a season or hit cancel.";
     p_.prompts->Message(text, text);
     return;
   }
   // A league that cannot be opened was reported; the window stays open for another choice.
-  if (!shell::OpenLeagueFolder(p_, vb::Trim(chosen))) return;
+  if (!::ZQSETUPFORM::OpenLeagueFolder(p_, vb::Trim(chosen))) return;
   accept();  // hidden: the owner keeps the window for the next use
 }
 

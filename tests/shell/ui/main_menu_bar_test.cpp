@@ -70,12 +70,12 @@ TEST_F(MainMenuBarTest, HoldsTheWholeTreeWithCaptionsNamesAndDisabledEntries) {
   EXPECT_EQ(top, (QStringList{"Play", "Organize", "Reports", "Draft", "Internet", "Setup", "Import", "Export",
                               "Utilities", "Install", "Help", "Exit"}));
 
-  for (const shell::MenuEntry& e : shell::MenuTree()) {
+  for (const ZQMAINMENU::MenuEntry& e : ZQMAINMENU::MenuTree()) {
     QAction* action = bar->findChild<QAction*>(Q(e.name));
     ASSERT_NE(action, nullptr) << e.name;
     EXPECT_EQ(action->text(), Q(e.caption)) << e.name;
-    if (e.kind == shell::MenuKind::Command) {
-      EXPECT_EQ(action->isEnabled(), shell::CommandAvailable(*p, e.name)) << e.name;
+    if (e.kind == ZQMAINMENU::MenuKind::Command) {
+      EXPECT_EQ(action->isEnabled(), ZQMAINMENU::CommandAvailable(*p, e.name)) << e.name;
     } else {
       EXPECT_NE(bar->findChild<QMenu*>(Q(e.name)), nullptr) << e.name;
       EXPECT_TRUE(action->isEnabled()) << e.name;
@@ -130,7 +130,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   const std::string alpha = MakeLeague("Alpha", "Alpha");
   const std::string beta = MakeLeague("Beta", "Beta");
   base::EnsureFolder(LeaguePath("Broken"));  // no league files
-  ASSERT_TRUE(shell::OpenLeagueFolder(*p, alpha));
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
   scripted->shown.clear();
 
   QPointer<ui::ZQSETUPFORM> form;

@@ -40,7 +40,8 @@ class ZqMainMenuTest : public ::testing::Test {
     auto scripted = std::make_unique<base::ScriptedPrompts>();
     prompts = scripted.get();
     p->prompts = std::move(scripted);
-    window = std::make_unique<ui::ZQMAINMENU>(*p, shell::StartupOptions{home.path(), RDD_DATA_DIR, 7, ""});
+    window =
+        std::make_unique<ui::ZQMAINMENU>(*p, ZQMAINMENU::StartupOptions{home.path(), RDD_DATA_DIR, 7, ""});
     window->SetEndProgram([this] { ++ends; });
   }
 
@@ -98,14 +99,14 @@ TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
                             "Team Reports", "Leaders",    "Database", "Encyclopedia", "Rules",
                             "Tools",        "Setup",      "Season",   "Exit"};
   QWidget* area = window->centralWidget();
-  const auto row = shell::MainCommandRow(shell::PixelsToTwips(area->width()),
-                                         shell::PixelsToTwips(window->NewsPicture->y()), 495);
+  const auto row = ZQMAINMENU::MainCommandRow(ZQMAINMENU::PixelsToTwips(area->width()),
+                                              ZQMAINMENU::PixelsToTwips(window->NewsPicture->y()), 495);
   for (int i = 0; i < 14; ++i) {
     QPushButton* b = Command(i);
     ASSERT_NE(b, nullptr) << i;
     EXPECT_EQ(b->text(), captions[i]);
     EXPECT_FALSE(b->isHidden());
-    const shell::PixelBox px = shell::ToPixels(row[i]);
+    const ZQMAINMENU::PixelBox px = ZQMAINMENU::ToPixels(row[i]);
     EXPECT_EQ(b->geometry(), QRect(px.left, px.top, px.width, px.height)) << captions[i];
   }
   // The windows of these commands are not built yet.

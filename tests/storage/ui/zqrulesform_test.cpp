@@ -31,7 +31,7 @@ namespace {
 class RulesFormTest : public ::testing::Test {
  protected:
   RulesFormTest() {
-    shell::SetUpFolders(*p, home.path(), "");
+    ZQMAINMENU::SetUpFolders(*p, home.path(), "");
     p->folders.LeagueFolder = base::JoinPath(p->folders.SeasonsFolder, "Alpha");
     std::filesystem::create_directories(p->folders.LeagueFolder);
     AddTeam(1, "Boston", 1986);
