@@ -12,8 +12,8 @@
 #include <string>
 
 struct GameState {
-  static constexpr int kSides = 3;    // sides 1..2
-  static constexpr int kPlaces = 32;  // roster places 0..31 of a side
+  static constexpr int kSides = 3;       // sides 1..2
+  static constexpr int kPlaces = 32;     // roster places 0..31 of a side
   static constexpr int kCourtSlots = 6;  // court slots 1..5
   static constexpr int kPeriods = 11;    // periods 1..10 (overtimes follow regulation)
 
@@ -35,7 +35,7 @@ struct GameState {
   std::string PlayResult;   // the result code of the current play step ("G", "M3", "TO", ...)
   int OffenseSide = 1;      // the side with the ball
   int DefenseSide = 2;
-  int DecidingSide = 1;                  // the side whose call is pending
+  int DecidingSide = 1;                     // the side whose call is pending
   BySide<char> Controllers{' ', 'C', 'C'};  // 'C' computer, 'H' the user, per side
 
   // Tenths of a second left in the period and on the shot clock. Set by the game clock.
@@ -50,21 +50,21 @@ struct GameState {
   // Points by side and period 1..10.
   std::array<std::array<std::int16_t, kPeriods>, kSides> PeriodScores{};
 
-  int BallHandler = 0;              // roster place of the offensive player who takes the play
-  BySideSlot<int> OnCourt{};        // roster place on court per side and court slot 1..5; 0 = empty
-  BySidePlace<double> Energy{};     // 100 = fresh
+  int BallHandler = 0;                      // roster place of the offensive player who takes the play
+  BySideSlot<int> OnCourt{};                // roster place on court per side and court slot 1..5; 0 = empty
+  BySidePlace<double> Energy{};             // 100 = fresh
   BySidePlace<std::int32_t> PlayingTime{};  // tenths of a second on court in this game
 
   // The sides' strategy: list indexes as the strategy windows show them.
-  BySide<int> DefenseType{};      // 0 man-to-man, 1 "2-1-2 Zone", 2 "2-3 Zone", 3 "3-2 Zone"
-  BySide<int> DefensePressure{};  // 0 "None" .. 4 "Fullcourt Pressure"
-  BySide<int> DefenseHelp{};      // 0 "Normal" .. 4 "Strong Outside"
-  BySide<int> Pace{};             // 0 "Very Slow" .. 6 "Last Shot"
+  BySide<int> DefenseType{};          // 0 man-to-man, 1 "2-1-2 Zone", 2 "2-3 Zone", 3 "3-2 Zone"
+  BySide<int> DefensePressure{};      // 0 "None" .. 4 "Fullcourt Pressure"
+  BySide<int> DefenseHelp{};          // 0 "Normal" .. 4 "Strong Outside"
+  BySide<int> Pace{};                 // 0 "Very Slow" .. 6 "Last Shot"
   BySideSlot<int> DefenseMatchups{};  // the defending court slot guarding each offensive court slot
   BySidePlace<int> ShotOption{};      // 1 inside, 2 outside, 3 three
 
-  // "Y" once the final buzzer has sounded. Set by the game flow.
-  std::string GameOver;
+  // True once the final buzzer has sounded. Set by the game flow.
+  bool GameOver = false;
   bool PostGameDone = false;  // the post-game processing ran for this game
   // 1 when the game runs without display (fast mode). Set by the game flow.
   std::int16_t FastMode = 0;

@@ -137,9 +137,9 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
   }
   FixedText<30>& name = p.league.LeagueRules.LeagueName;
   name.set(vb::LTrim(name.str()));
-  p.shell.NewsRefresh = "Y";
+  p.shell.NewsRefresh = true;
   p.shell.DashboardPaintBlocked = 0;
-  p.gameFlags.GameInProgress = "N";
+  p.gameFlags.GameInProgress = false;
   return true;
 }
 

@@ -38,8 +38,8 @@ std::string FirewallPortMessage() {
 }
 
 void CloseHeadToHeadConnection(Program& p) {
-  p.shell.NetHostSide = "N";
-  p.shell.NetClientSide = "N";
+  p.shell.NetHostSide = false;
+  p.shell.NetClientSide = false;
 }
 
 bool IsWebAddress(const std::string& address) {

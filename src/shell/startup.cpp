@@ -71,7 +71,7 @@ void LoadLeague(Program& p) {
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // The narrator's word translations are loaded with the speech subsystem, which is not built yet.
   ZQLOAD::LoadCollegeList(p);  // ends quietly on its own failures
-  p.shell.NewsRefresh = "Y";
+  p.shell.NewsRefresh = true;
   RunStep(p, "The players", [](Program& q) { LoadAllPlayers(q); });
 }
 
@@ -107,13 +107,13 @@ int LoadAllPlayers(Program& p) {
 
 void BeginActivation(Program& p) {
   p.shell.TextureFile = kDefaultTextureFile;
-  p.shell.GameResumed = "N";
+  p.shell.GameResumed = false;
 }
 
 std::string InternetLabelText(const ShellState& shell) {
   std::string text;
-  if (shell.NetClientSide == "Y") text = "Connected To Internet Game Session";
-  if (shell.NetHostSide == "Y") text = "Hosting Internet Game Session";
+  if (shell.NetClientSide) text = "Connected To Internet Game Session";
+  if (shell.NetHostSide) text = "Hosting Internet Game Session";
   return text;
 }
 

@@ -81,7 +81,7 @@ int AppendTickerEntry(Program& p) {
   entry.Day = vb::ToByte(g.CurrentDay);
   entry.Period = vb::ToByte(g.Period);
   entry.Clock = vb::ToInt16(g.GameClock);
-  entry.Final = g.GameOver == "Y" ? 1 : 0;
+  entry.Final = g.GameOver ? 1 : 0;
   // Sides 1 and 2 at elements 0 and 1, written as members: the packed record has no alignment for a
   // reference to them.
   for (int s = 1; s <= 2; ++s) {

@@ -64,7 +64,7 @@ void LastNameFromShortName(PlayerRecord& r) {
 
 // During a league game a day-to-day player may come back early or stay out a little longer.
 void ReturnDateDrift(Program& p, PlayerRecord& r) {
-  if (p.gameFlags.GameInProgress != "Y" || p.gameFlags.GameType != "L" || r.InjuryReturnMonth == 0 ||
+  if (!p.gameFlags.GameInProgress || p.gameFlags.GameType != "L" || r.InjuryReturnMonth == 0 ||
       r.InjuryQuestionable != 1) {
     return;
   }

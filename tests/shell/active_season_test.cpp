@@ -84,7 +84,7 @@ TEST_F(ActiveSeasonTest, SwitchingOpensTheLeagueAndKeepsItInTheSettings) {
   const std::string alpha = MakeLeague("Alpha", "Alpha");
   const std::string beta = MakeLeague("Beta", "   Beta League");
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
-  p->shell.NewsRefresh = "N";
+  p->shell.NewsRefresh = false;
   p->shell.DashboardPaintBlocked = 1;
   p->sideFiles.RecordsFolder = alpha;
 
@@ -94,7 +94,7 @@ TEST_F(ActiveSeasonTest, SwitchingOpensTheLeagueAndKeepsItInTheSettings) {
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Beta League");
   EXPECT_EQ(p->league.LeagueRules.LeagueName.str().substr(0, 4), "Beta");
   EXPECT_EQ(p->sideFiles.RecordsFolder, beta);  // the new league's record book
-  EXPECT_EQ(p->shell.NewsRefresh, "Y");
+  EXPECT_TRUE(p->shell.NewsRefresh);
   EXPECT_EQ(p->shell.DashboardPaintBlocked, 0);
   EXPECT_TRUE(scripted->Messages().empty());
 
@@ -113,7 +113,7 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
   MakeLeague("NoRules", "x");
   fs::remove(base::JoinPath(noRules, kRulesFileName));
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
-  p->shell.NewsRefresh = "N";
+  p->shell.NewsRefresh = false;
 
   struct Case {
     const char* name;
@@ -135,7 +135,7 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
     EXPECT_EQ(p->folders.LeagueFolder, alpha);
     EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Alpha");
     EXPECT_EQ(StoredLastLeague(), alpha);
-    EXPECT_EQ(p->shell.NewsRefresh, "N");
+    EXPECT_FALSE(p->shell.NewsRefresh);
   }
   // Nothing was made where no league was.
   EXPECT_FALSE(fs::exists(LeaguePath("Missing")));

@@ -57,7 +57,7 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   EXPECT_EQ(base::FileLength(ProgramFile("TRNQpbp")), 240000u);
   EXPECT_TRUE(fs::exists(ProgramFile("ZQpbp.ZQp")));
   EXPECT_TRUE(fs::exists(ProgramFile("VLT-Ruduvadodu-Colleges.txt")));  // shipped
-  EXPECT_EQ(p->shell.NewsRefresh, "Y");
+  EXPECT_TRUE(p->shell.NewsRefresh);
   EXPECT_EQ(p->shell.AllPlayersCount, 0);
   EXPECT_TRUE(p->folders.MakerFolder.empty());
   EXPECT_TRUE(prompts->Messages().empty());
@@ -132,10 +132,10 @@ TEST_F(StartupTest, PlayerFileLengthRoundsToWholeRecordsAndAMissingFileStaysMiss
 }
 
 TEST_F(StartupTest, ActivationTextsAndFlags) {
-  p->shell.GameResumed = "Y";
+  p->shell.GameResumed = true;
   p->shell.TextureFile = "";
   ZQMAINMENU::BeginActivation(*p);
-  EXPECT_EQ(p->shell.GameResumed, "N");
+  EXPECT_FALSE(p->shell.GameResumed);
   EXPECT_EQ(p->shell.TextureFile, "BasketballTexture.jpg");
 
   p->folders.LeagueFolder = "/data/Seasons/1986";
@@ -143,9 +143,9 @@ TEST_F(StartupTest, ActivationTextsAndFlags) {
 
   ShellState s;
   EXPECT_EQ(ZQMAINMENU::InternetLabelText(s), "");
-  s.NetClientSide = "Y";
+  s.NetClientSide = true;
   EXPECT_EQ(ZQMAINMENU::InternetLabelText(s), "Connected To Internet Game Session");
-  s.NetHostSide = "Y";
+  s.NetHostSide = true;
   EXPECT_EQ(ZQMAINMENU::InternetLabelText(s), "Hosting Internet Game Session");
 }
 

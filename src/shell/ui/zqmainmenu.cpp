@@ -337,7 +337,7 @@ void ZQMAINMENU::MainCommand_Click(int index) {
       } catch (const base::FileError& e) {
         p_.prompts->Message(e.what(), "Ruduvadodu");
       }
-      p_.shell.NewsRefresh.assign(1, 'Y');
+      p_.shell.NewsRefresh = true;
       SetNews();
       PaintNews();
       break;
@@ -374,7 +374,7 @@ void ZQMAINMENU::Form_Activate() {
   CurrentLabel->show();
 
   LayOutLogo();
-  if (p_.shell.NewsRefresh == "Y") SetNews();
+  if (p_.shell.NewsRefresh) SetNews();
   PaintNews();
   ::ZQMAINMENU::RunFirstRunSteps(p_, FirstRunServices);
   activating_ = false;
@@ -387,7 +387,7 @@ void ZQMAINMENU::ShowInternetLabel() {
 }
 
 void ZQMAINMENU::SetNews() {
-  if (p_.gameFlags.GameInProgress == "Y" || p_.shell.NewsRefresh == "N") return;
+  if (p_.gameFlags.GameInProgress || !p_.shell.NewsRefresh) return;
   // The league folder list and the dashboard's season aggregates are recomputed here by the dashboard,
   // which is not built yet.
 }
@@ -400,10 +400,10 @@ void ZQMAINMENU::PaintNews() {
   SplashPicture->move(::ZQMAINMENU::ToPixels(placed).left, ::ZQMAINMENU::ToPixels(placed).top);
   LoadingLeagueLabel->hide();
   unsetCursor();
-  if (p_.shell.DashboardPaintBlocked == 1 || p_.gameFlags.GameInProgress == "Y") return;
+  if (p_.shell.DashboardPaintBlocked == 1 || p_.gameFlags.GameInProgress) return;
   // The dashboard's standings and views, the league folder list and the menu states are painted here by
   // the dashboard, which is not built yet.
-  p_.shell.NewsRefresh.assign(1, 'N');  // (not "N": GCC 12 warns falsely on that here)
+  p_.shell.NewsRefresh = false;
   if (!SplashPicture->isHidden()) {
     for (int i = 0; i < 2; ++i) {
       p_.prompts->Yield();

@@ -32,7 +32,7 @@ class ZQMAINMENU : public QMainWindow {
   // first-run steps. Public so that it can be run where the platform does not activate windows.
   void Form_Activate();
 
-  // The dashboard: SetNews recomputes its aggregates (while NewsRefresh is "Y" and no game is in
+  // The dashboard: SetNews recomputes its aggregates (while NewsRefresh is set and no game is in
   // progress), PaintNews paints it and hides the loading label and the splash panel.
   void SetNews();
   void PaintNews();

@@ -88,9 +88,9 @@ void ZQSETUPFORM::showEvent(QShowEvent* event) {
 }
 
 void ZQSETUPFORM::Activate() {
-  p_.shell.NewsRefresh = "Y";
+  p_.shell.NewsRefresh = true;
   p_.shell.DashboardPaintBlocked = 0;
-  p_.gameFlags.GameInProgress = "N";
+  p_.gameFlags.GameInProgress = false;
   TakeOwnerIcon(*this);
   PLAYERDIRLABEL->setText(Q(" " + p_.folders.LeagueFolder));
   Label2->setText(Q(" " + p_.folders.LeagueFolder));
@@ -163,7 +163,7 @@ void ZQSETUPFORM::SaveCommandClick() {
 }
 
 void ZQSETUPFORM::Command1Click() {
-  p_.shell.NewsRefresh = "N";
+  p_.shell.NewsRefresh = false;
   EXITSETUP();
 }
 

@@ -170,7 +170,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   EXPECT_TRUE(bar->runCommand("SETUP"));
   EXPECT_EQ(p->folders.LeagueFolder, beta);
   EXPECT_EQ(StoredLastLeague(), beta);
-  EXPECT_EQ(p->shell.NewsRefresh, "Y");
+  EXPECT_TRUE(p->shell.NewsRefresh);
   ASSERT_FALSE(form.isNull());  // Save keeps the window
 
   // Cancel discards it and changes nothing.
@@ -183,7 +183,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   EXPECT_TRUE(bar->runCommand("SETUP"));
   EXPECT_TRUE(form.isNull());
   EXPECT_EQ(p->folders.LeagueFolder, beta);
-  EXPECT_EQ(p->shell.NewsRefresh, "N");
+  EXPECT_FALSE(p->shell.NewsRefresh);
 }
 
 TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
@@ -235,14 +235,14 @@ TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
   EXPECT_NE(scripted->Messages()[0].find("1452"), std::string::npos);
 
   // The head-to-head client disables four menus; Disconnect enables them and ends the connection.
-  p->shell.NetClientSide = "Y";
+  p->shell.NetClientSide = true;
   for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
     bar->setEntryEnabled(menu, false);
   }
   EXPECT_FALSE(bar->entry("PLAYGAME")->isEnabled());
   EXPECT_TRUE(bar->runCommand("InternetDisconnect"));
-  EXPECT_EQ(p->shell.NetClientSide, "N");
-  EXPECT_EQ(p->shell.NetHostSide, "N");
+  EXPECT_FALSE(p->shell.NetClientSide);
+  EXPECT_FALSE(p->shell.NetHostSide);
   for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
     EXPECT_TRUE(bar->entry(menu)->isEnabled()) << menu;
   }

@@ -80,7 +80,7 @@ class ZqMainMenuTest : public ::testing::Test {
 TEST_F(ZqMainMenuTest, StartsTheProgramAsItIsCreated) {
   EXPECT_EQ(window->windowTitle(), "Ruduvadodu");
   EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p->folders.ProgramFolder, "ZqSetup2020.dat")));
-  EXPECT_EQ(p->shell.NewsRefresh, "Y");
+  EXPECT_TRUE(p->shell.NewsRefresh);
   EXPECT_EQ(p->shell.MainCommandColor, 255 + 256 * 128);
   EXPECT_NE(window->menuBar(), nullptr);
   EXPECT_EQ(window->menuBar(), window->Menu);
@@ -194,8 +194,8 @@ TEST_F(ZqMainMenuTest, HoverInvertsOneButtonAndTheBackgroundRestoresAllButPlay) 
 }
 
 TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
-  p->shell.GameResumed = "Y";
-  p->shell.NetHostSide = "Y";
+  p->shell.GameResumed = true;
+  p->shell.NetHostSide = true;
   window->Form_Activate();
   QLabel* current = Find<QLabel>("CurrentLabel");
   EXPECT_EQ(current->text().toStdString(), " " + p->folders.LeagueFolder + " ");
@@ -203,15 +203,15 @@ TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
   EXPECT_EQ(current->font().pointSizeF(), 10);  // designed in 12 points
   EXPECT_EQ(Find<QLabel>("WinsockLabel")->text(), "Hosting Internet Game Session");
   EXPECT_FALSE(Find<QLabel>("WinsockLabel")->isHidden());
-  EXPECT_EQ(p->shell.GameResumed, "N");
-  EXPECT_EQ(p->shell.NewsRefresh, "N");
+  EXPECT_FALSE(p->shell.GameResumed);
+  EXPECT_FALSE(p->shell.NewsRefresh);
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
   // The splash panel was hidden after two yields with 100 ms pauses.
   EXPECT_TRUE(window->SplashPicture->isHidden());
   EXPECT_EQ(prompts->yields, 2);
   EXPECT_EQ(prompts->sleptMs, 200);
   // Without a session the label is hidden.
-  p->shell.NetHostSide = "N";
+  p->shell.NetHostSide = false;
   window->Form_Activate();
   EXPECT_TRUE(Find<QLabel>("WinsockLabel")->isHidden());
 }
@@ -256,10 +256,10 @@ TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
   std::vector<QString> shown;
   window->Menu->setModalRunner(
       [&](QDialog& dialog, const std::function<void()>&) { shown.push_back(dialog.objectName()); });
-  p->shell.NewsRefresh = "N";
+  p->shell.NewsRefresh = false;
   Command(12)->click();
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_EQ(p->shell.NewsRefresh, "N");  // set to "Y", then painted
+  EXPECT_FALSE(p->shell.NewsRefresh);  // set, then cleared by the paint
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
 }
 
