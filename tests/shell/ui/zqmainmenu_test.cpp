@@ -263,14 +263,37 @@ TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
 }
 
-TEST_F(ZqMainMenuTest, Screenshot) {
+// What the user sees of the command row, with the splash panel up as before the first paint: each
+// caption is drawn inside its button (the pixels there differ from the same window with the captions
+// emptied), and nothing covers them.
+TEST_F(ZqMainMenuTest, CommandRowCaptionsAreDrawn) {
   AddPhotos(24);
   window->LoadSplashScreen();
   window->show();
   QApplication::processEvents();
-  window->SplashPicture->show();  // as before the first paint
-  const std::string path = std::string(RDD_DATA_DIR) + "/../main_window.png";
-  EXPECT_TRUE(window->grab().save(QString::fromStdString(path)));
+  window->SplashPicture->show();
+  const QImage shown = window->grab().toImage();
+  ASSERT_EQ(shown.devicePixelRatio(), 1.0);
+
+  std::vector<QString> captions;
+  for (int i = 0; i < 14; ++i) {
+    captions.push_back(Command(i)->text());
+    Command(i)->setText("");
+  }
+  QApplication::processEvents();
+  const QImage blank = window->grab().toImage();
+
+  for (int i = 0; i < 14; ++i) {
+    QPushButton* b = Command(i);
+    EXPECT_FALSE(captions[static_cast<std::size_t>(i)].isEmpty()) << i;
+    const QRect r = QRect(b->mapTo(window.get(), QPoint(0, 0)), b->size()) & shown.rect();
+    ASSERT_FALSE(r.isEmpty()) << i;
+    int drawn = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) drawn += shown.pixel(x, y) != blank.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_GE(drawn, 20) << captions[static_cast<std::size_t>(i)].toStdString();
+  }
 }
 
 }  // namespace
