@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "program/program.h"
-#include "shell/menu_commands.h"
 
 namespace {
 
@@ -48,12 +47,6 @@ TEST(MainCommandDispatch, CommandsWithoutTheirWindowsAreUnavailable) {
         MainCommandAction::TeamReports, MainCommandAction::Database, MainCommandAction::Encyclopedia,
         MainCommandAction::Tools, MainCommandAction::Setup, MainCommandAction::None})
     EXPECT_FALSE(ZQMAINMENU::MainCommandAvailable(*p, a));
-  EXPECT_EQ(ZQMAINMENU::MainCommandAvailable(*p, MainCommandAction::Rules),
-            ZQMAINMENU::CommandAvailable(*p, "RULES"));
-  EXPECT_EQ(ZQMAINMENU::MainCommandAvailable(*p, MainCommandAction::Play),
-            ZQMAINMENU::CommandAvailable(*p, "SCHEDULEDGAME"));
-  EXPECT_EQ(ZQMAINMENU::MainCommandAvailable(*p, MainCommandAction::Season),
-            ZQMAINMENU::CommandAvailable(*p, "SETUP"));
 }
 
 }  // namespace

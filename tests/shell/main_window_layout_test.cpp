@@ -42,12 +42,7 @@ TEST(MainCommandRow, EveryWidthEndsTwentyBeforeTheEdgeWithGapsOf15) {
   }
 }
 
-TEST(MainCommandRow, CaptionsAndAdjustmentsByIndex) {
-  const auto& c = ZQMAINMENU::MainCommandCaptions();
-  const std::array<std::string_view, 14> expected = {
-      "Play",     "Exhibition",   "Rosters", "Standings", "Compare", "Team Reports", "Leaders",
-      "Database", "Encyclopedia", "Rules",   "Tools",     "Setup",   "Season",       "Exit"};
-  EXPECT_EQ(c, expected);
+TEST(MainCommandRow, WidthAdjustmentsAddUpToTen) {
   double sum = 0;
   for (double a : ZQMAINMENU::MainCommandWidthAdjustments()) sum += a;
   EXPECT_DOUBLE_EQ(sum, 10);

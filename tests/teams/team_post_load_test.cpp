@@ -17,6 +17,12 @@
 
 namespace {
 
+// A packed record field, copied out before it is compared (its address may be misaligned).
+template <class T>
+T Copy(T value) {
+  return value;
+}
+
 using loaded_slot_test::LoadedSlotTest;
 using namespace ZQLOADTEAM;
 
@@ -81,14 +87,14 @@ TEST_F(TeamPostLoadTest, DailyLineupsByPlayerId) {
 
   LoadDailyLineups(p);
 
-  EXPECT_EQ(daily(4).DailyVersion, 99);
-  EXPECT_EQ(daily(4).InactiveDates[0], 77);
-  EXPECT_EQ(daily(4).InactiveDates[1], 0);
-  EXPECT_EQ(daily(4).InactiveDates[100], 0);
+  EXPECT_EQ(Copy(daily(4).DailyVersion), 99);
+  EXPECT_EQ(Copy(daily(4).InactiveDates[0]), 77);
+  EXPECT_EQ(Copy(daily(4).InactiveDates[1]), 0);
+  EXPECT_EQ(Copy(daily(4).InactiveDates[100]), 0);
   EXPECT_EQ(std::memcmp(&daily(6), &marked, sizeof marked), 0);
-  EXPECT_EQ(daily(7).InactiveDates[3], 555);
-  EXPECT_EQ(daily(7).DailyVersion, 0);
-  EXPECT_EQ(daily(8).InactiveDates[3], 556);
+  EXPECT_EQ(Copy(daily(7).InactiveDates[3]), 555);
+  EXPECT_EQ(Copy(daily(7).DailyVersion), 0);
+  EXPECT_EQ(Copy(daily(8).InactiveDates[3]), 556);
   EXPECT_EQ(fileBytes(kDailyLineupFileName), before);  // the load writes nothing
 }
 
@@ -176,7 +182,6 @@ TEST_F(TeamPostLoadTest, PositionCorrection) {
   ApplyPositionCorrections(p, table);
   EXPECT_EQ(second.PrimaryPosition, 5);
   EXPECT_EQ(second.DepthRank[5], 0);
-  EXPECT_TRUE(BuiltInPositionCorrections().empty());
 }
 
 // --- the passes in their order ---

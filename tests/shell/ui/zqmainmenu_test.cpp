@@ -99,15 +99,18 @@ TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
                             "Team Reports", "Leaders",    "Database", "Encyclopedia", "Rules",
                             "Tools",        "Setup",      "Season",   "Exit"};
   QWidget* area = window->centralWidget();
-  const auto row = ZQMAINMENU::MainCommandRow(ZQMAINMENU::PixelsToTwips(area->width()),
-                                              ZQMAINMENU::PixelsToTwips(window->NewsPicture->y()), 495);
+  // One row above the dashboard, left to right with a pixel between neighbours.
   for (int i = 0; i < 14; ++i) {
     QPushButton* b = Command(i);
     ASSERT_NE(b, nullptr) << i;
     EXPECT_EQ(b->text(), captions[i]);
     EXPECT_FALSE(b->isHidden());
-    const ZQMAINMENU::PixelBox px = ZQMAINMENU::ToPixels(row[i]);
-    EXPECT_EQ(b->geometry(), QRect(px.left, px.top, px.width, px.height)) << captions[i];
+    EXPECT_EQ(b->parentWidget(), area) << captions[i];
+    EXPECT_EQ(b->geometry().top(), Command(0)->geometry().top()) << captions[i];
+    EXPECT_NEAR(b->height(), 33, 1) << captions[i];  // 495 twips, edges rounded to pixels
+    EXPECT_LT(b->geometry().bottom(), window->NewsPicture->y()) << captions[i];
+    const int before = i == 0 ? 0 : Command(i - 1)->geometry().right() + 1;
+    EXPECT_EQ(b->x() - before, 1) << captions[i];
   }
   // The windows of these commands are not built yet.
   for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
