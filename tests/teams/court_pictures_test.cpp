@@ -10,9 +10,9 @@
 #include "base/paths.h"
 #include "program/program.h"
 #include "storage/records/team_record.h"
-#include "support/temp_folder.h"
 #include "teams/team_load_fixups.h"
 #include "teams/team_loader.h"
+#include "support/temp_folder.h"
 
 namespace {
 
