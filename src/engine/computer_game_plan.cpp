@@ -59,21 +59,21 @@ void GenerateGamePlan(Program& p, bool keepPlanPlayerGrids) {
   for (int j = 0; j < kPlanCount; ++j) {
     if (!keepPlanPlayerGrids) {
       for (int place = 1; place <= kRosterPlaces; ++place) {
-        plan.CoverInsideAt(j, place) = 3;
-        plan.CoverOutsideAt(j, place) = 3;
-        plan.CoverThreeAt(j, place) = 3;
-        plan.DoubleInsideAt(j, place) = 0;
-        plan.DoubleOutsideAt(j, place) = 0;
-        plan.DoubleThreeAt(j, place) = 0;
-        plan.DefenseUsageAt(j, place) = 0;
+        plan.CoverInside(j, place) = 3;
+        plan.CoverOutside(j, place) = 3;
+        plan.CoverThree(j, place) = 3;
+        plan.DoubleInside(j, place) = 0;
+        plan.DoubleOutside(j, place) = 0;
+        plan.DoubleThree(j, place) = 0;
+        plan.DefenseUsage(j, place) = 0;
       }
     }
-    for (std::uint8_t* adjustment :
-         {plan.CoverageOff, plan.CoverageLoose, plan.CoverageTight, plan.CoverageDeny, plan.CoverageFoul,
-          plan.PressTrap, plan.InsideHelp, plan.OutsideHelp, plan.UseZones, plan.DoubleTeams,
-          plan.FastbreakPlay, plan.DrivePlay, plan.InsidePlay, plan.OutsidePlay, plan.ThreePlay,
-          plan.OffenseCrashBoards, plan.DefenseCrashBoards}) {
-      adjustment[j] = 2;
+    for (auto* adjustment :
+         {&plan.CoverageOff, &plan.CoverageLoose, &plan.CoverageTight, &plan.CoverageDeny, &plan.CoverageFoul,
+          &plan.PressTrap, &plan.InsideHelp, &plan.OutsideHelp, &plan.UseZones, &plan.DoubleTeams,
+          &plan.FastbreakPlay, &plan.DrivePlay, &plan.InsidePlay, &plan.OutsidePlay, &plan.ThreePlay,
+          &plan.OffenseCrashBoards, &plan.DefenseCrashBoards}) {
+      (*adjustment)[j] = 2;
     }
     plan.ThreePlay[j] = threeLevel;
     plan.InsidePlay[j] = insideLevel;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "base/vb.h"
@@ -163,7 +162,7 @@ void ClearRotationGrid(Program& p) {
   }
   if (slots.CurrentTeam >= 0 && slots.CurrentTeam < kGamePlanTeams) {
     GamePlanRecord& plan = slots.GamePlans[static_cast<std::size_t>(slots.CurrentTeam)];
-    std::memset(plan.RotationByPosition, 0, sizeof plan.RotationByPosition);
+    plan.RotationByPosition.fill(0);
   }
 }
 

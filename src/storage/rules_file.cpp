@@ -29,13 +29,13 @@ struct OpenedLeague {
 // Step 2 must not change the team-foul steps' order: when step 2 is below step 1 it takes step 1's
 // limit and penalty, then the same between steps 2 and 3.
 void OrderFoulSteps(RulesRecord& r) {
-  if (r.TeamFoulLimit(2) < r.TeamFoulLimit(1)) {
-    r.TeamFoulLimit(2) = r.TeamFoulLimit(1);
-    r.FoulPenaltyStep(2) = r.FoulPenaltyStep(1);
+  if (r.TeamFoulLimits[2] < r.TeamFoulLimits[1]) {
+    r.TeamFoulLimits[2] = r.TeamFoulLimits[1];
+    r.FoulPenalty[2] = r.FoulPenalty[1];
   }
-  if (r.TeamFoulLimit(3) < r.TeamFoulLimit(2)) {
-    r.TeamFoulLimit(3) = r.TeamFoulLimit(2);
-    r.FoulPenaltyStep(3) = r.FoulPenaltyStep(2);
+  if (r.TeamFoulLimits[3] < r.TeamFoulLimits[2]) {
+    r.TeamFoulLimits[3] = r.TeamFoulLimits[2];
+    r.FoulPenalty[3] = r.FoulPenalty[2];
   }
 }
 
@@ -146,17 +146,17 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
   if (storage::UpgradeMarker(r.UsagePenaltiesMarker, 22)) {
     r.UsagePenalties = 0;
     for (int k = 1; k <= 3; ++k) {
-      r.UsageGamesLevel(k) = static_cast<std::uint8_t>(10 * k);
-      r.UsageMinutesLevel(k) = static_cast<std::uint8_t>(10 * k);
+      r.UsageGamesLevels[k] = static_cast<std::uint8_t>(10 * k);
+      r.UsageMinutesLevels[k] = static_cast<std::uint8_t>(10 * k);
     }
     r.UsageGamesExemption = 75;
     r.UsageMinutesExemption = 30;
     r.MinutesPerGameExemption = 15;
   }
   for (int k = 1; k <= 2; ++k) {
-    if (r.UsageGamesLevel(k + 1) < r.UsageGamesLevel(k)) r.UsageGamesLevel(k + 1) = r.UsageGamesLevel(k);
-    if (r.UsageMinutesLevel(k + 1) < r.UsageMinutesLevel(k)) {
-      r.UsageMinutesLevel(k + 1) = r.UsageMinutesLevel(k);
+    if (r.UsageGamesLevels[k + 1] < r.UsageGamesLevels[k]) r.UsageGamesLevels[k + 1] = r.UsageGamesLevels[k];
+    if (r.UsageMinutesLevels[k + 1] < r.UsageMinutesLevels[k]) {
+      r.UsageMinutesLevels[k + 1] = r.UsageMinutesLevels[k];
     }
   }
   if (storage::UpgradeMarker(r.DashboardStandingsMarker, 99)) r.DashboardStandings = 1;
@@ -194,11 +194,11 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
     r.PeriodsPerGame = 4;
     r.MinutesPerPeriod = 12;
     r.ThreePointShot = 1;
-    r.TeamFoulLimit(1) = 5;
-    r.FoulPenaltyStep(1) = 2;
+    r.TeamFoulLimits[1] = 5;
+    r.FoulPenalty[1] = 2;
   }
-  if (type == "P" && year == 2007 && r.TeamFoulLimit(1) > 5) {
-    for (int k = 1; k <= 3; ++k) r.TeamFoulLimit(k) = 5;
+  if (type == "P" && year == 2007 && r.TeamFoulLimits[1] > 5) {
+    for (int k = 1; k <= 3; ++k) r.TeamFoulLimits[k] = 5;
   }
   OrderFoulSteps(r);
   if (storage::UpgradeMarker(r.TimeoutsMarker, 99)) SetTimeoutDefaults(r, year, type);

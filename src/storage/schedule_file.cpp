@@ -43,7 +43,7 @@ int Bounded(int count) { return std::clamp(count, 0, kMaxGames); }
 // A game is kept by the schedule save when both its teams are league teams in use with a name.
 bool Qualifies(const Program& p, const ScheduleGameRecord& game) {
   for (int side = 1; side <= 2; ++side) {
-    const int t = game.TeamsAt(side);
+    const int t = game.Teams[side];
     if (t <= 0 || t >= static_cast<int>(p.league.Teams.size())) return false;
     const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
     if (team.InUse != 1 || team.City.isBlank()) return false;
@@ -84,9 +84,9 @@ void LoadSchedule(Program& p) {
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& game = L.Schedule[g];
     for (int side = 1; side <= 2; ++side) {
-      if (game.OldTeamsAt(side) != 0) {
-        game.TeamsAt(side) = game.OldTeamsAt(side);
-        game.OldTeamsAt(side) = 0;
+      if (game.OldTeams[side] != 0) {
+        game.Teams[side] = game.OldTeams[side];
+        game.OldTeams[side] = 0;
       }
     }
   }

@@ -82,11 +82,9 @@ int AppendTickerEntry(Program& p) {
   entry.Period = vb::ToByte(g.Period);
   entry.Clock = vb::ToInt16(g.GameClock);
   entry.Final = g.GameOver ? 1 : 0;
-  // Sides 1 and 2 at elements 0 and 1, written as members: the packed record has no alignment for a
-  // reference to them.
   for (int s = 1; s <= 2; ++s) {
-    entry.Teams[s - 1] = p.teamSlots.SlotTeam[static_cast<std::size_t>(s)];
-    entry.Scores[s - 1] = g.Score[static_cast<std::size_t>(s)];
+    entry.Teams[s] = p.teamSlots.SlotTeam[static_cast<std::size_t>(s)];
+    entry.Scores[s] = g.Score[static_cast<std::size_t>(s)];
   }
 
   int side = 0;

@@ -57,7 +57,7 @@ bool NextUnplayedGame(const Program& p, int team, GameDate& date) {
   for (int g = 1; g <= count; ++g) {
     const ScheduleGameRecord& game = league.Schedule[static_cast<std::size_t>(g)];
     if (game.Status.str() != "U") continue;
-    if (game.TeamsAt(1) != team && game.TeamsAt(2) != team) continue;
+    if (game.Teams[1] != team && game.Teams[2] != team) continue;
     if (game.Month < 1 || game.Month > 12) continue;  // a damaged date is no game day
     const GameDate d{MonthOrder(game.Month), game.Day};
     if (!found || d.monthOrder * 100 + d.day <= date.monthOrder * 100 + date.day) date = d;

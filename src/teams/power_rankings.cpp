@@ -83,12 +83,12 @@ void CalculatePowerRankings(Program& p, PowerRankingsState& totals) {
     const ScheduleGameRecord& game = league.Results[static_cast<std::size_t>(j)];
     int o = 0;
     int margin = 0;
-    if (game.TeamsAt(1) == c) {
-      o = game.TeamsAt(2);
-      margin = game.ScoresAt(1) - game.ScoresAt(2);
-    } else if (game.TeamsAt(2) == c) {
-      o = game.TeamsAt(1);
-      margin = game.ScoresAt(2) - game.ScoresAt(1);
+    if (game.Teams[1] == c) {
+      o = game.Teams[2];
+      margin = game.Scores[1] - game.Scores[2];
+    } else if (game.Teams[2] == c) {
+      o = game.Teams[1];
+      margin = game.Scores[2] - game.Scores[1];
     } else {
       continue;
     }

@@ -121,11 +121,11 @@ void CourtPictures(Program& p, TeamRecord& t) {
 // --- game plan steps ---
 
 // The 17 "least..most" settings, one element per plan 0..10.
-std::array<std::uint8_t*, 17> StrategySettings(GamePlanRecord& g) {
-  return {g.CoverageOff,        g.CoverageLoose,     g.CoverageTight, g.CoverageDeny, g.CoverageFoul,
-          g.PressTrap,          g.InsideHelp,        g.OutsideHelp,   g.UseZones,     g.DoubleTeams,
-          g.FastbreakPlay,      g.DrivePlay,         g.InsidePlay,    g.OutsidePlay,  g.ThreePlay,
-          g.OffenseCrashBoards, g.DefenseCrashBoards};
+std::array<FieldArray<std::uint8_t, 0, 10>*, 17> StrategySettings(GamePlanRecord& g) {
+  return {&g.CoverageOff,        &g.CoverageLoose,     &g.CoverageTight, &g.CoverageDeny, &g.CoverageFoul,
+          &g.PressTrap,          &g.InsideHelp,        &g.OutsideHelp,   &g.UseZones,     &g.DoubleTeams,
+          &g.FastbreakPlay,      &g.DrivePlay,         &g.InsidePlay,    &g.OutsidePlay,  &g.ThreePlay,
+          &g.OffenseCrashBoards, &g.DefenseCrashBoards};
 }
 
 std::string UniformDefault(const char* prefix, const std::string& city) {
@@ -135,8 +135,8 @@ std::string UniformDefault(const char* prefix, const std::string& city) {
 void PictureNames(GamePlanRecord& g, const TeamRecord& t) {
   const std::string city = t.City.trimmed();
   if (storage::UpgradeMarker(g.PlanMarker5, 99)) {
-    g.UniformPictures[0] = UniformDefault("Uni-Road-", city);
-    g.UniformPictures[1] = UniformDefault("Uni-Home-", city);
+    g.UniformPictures[1] = UniformDefault("Uni-Road-", city);
+    g.UniformPictures[2] = UniformDefault("Uni-Home-", city);
   }
   if (storage::UpgradeMarker(g.PlanMarker6, 99)) {
     g.UseDailyLineups = 0;
@@ -145,10 +145,10 @@ void PictureNames(GamePlanRecord& g, const TeamRecord& t) {
   const std::string coachDefault = BareOrBlank(t.Coach.trimmed() + ".jpg");
   if (storage::UpgradeMarker(g.PlanMarker4, 99)) g.CoachPicture = coachDefault;
   // Names from data that are not bare names fall back to their defaults.
-  if (IsBadPictureName(g.UniformPictures[0].trimmed()))
-    g.UniformPictures[0] = UniformDefault("Uni-Road-", city);
   if (IsBadPictureName(g.UniformPictures[1].trimmed()))
-    g.UniformPictures[1] = UniformDefault("Uni-Home-", city);
+    g.UniformPictures[1] = UniformDefault("Uni-Road-", city);
+  if (IsBadPictureName(g.UniformPictures[2].trimmed()))
+    g.UniformPictures[2] = UniformDefault("Uni-Home-", city);
   if (IsBadPictureName(g.CoachPicture.trimmed())) g.CoachPicture = coachDefault;
 }
 
@@ -172,9 +172,9 @@ void Settings(GamePlanRecord& g) {
     for (int plan = 0; plan < kPlanCount; ++plan) g.DefenseCrashBoards[plan] = 2;
   }
   // The settings run 0..10: a value above that is repaired.
-  for (std::uint8_t* setting : StrategySettings(g)) {
+  for (FieldArray<std::uint8_t, 0, 10>* setting : StrategySettings(g)) {
     for (int plan = 0; plan < kPlanCount; ++plan) {
-      if (setting[plan] > 10) setting[plan] = 2;
+      if ((*setting)[plan] > 10) (*setting)[plan] = 2;
     }
   }
 }

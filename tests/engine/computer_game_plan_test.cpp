@@ -58,34 +58,33 @@ TEST(GenerateGamePlan, WorkedExampleFillsEveryPlan) {
   GamePlanRecord& plan = Plan(p);
   plan.PlanOpponents[3] = 44;
   plan.OverallPace = 4;
-  plan.RotationByPositionAt(2, 3, 4) = 9;
-  plan.CoverInsideAt(4, 30) = 6;
-  plan.DoubleThreeAt(10, 1) = 1;
-  plan.DefenseUsageAt(0, 17) = 3;
+  plan.RotationByPosition(2, 3, 4) = 9;
+  plan.CoverInside(4, 30) = 6;
+  plan.DoubleThree(10, 1) = 1;
+  plan.DefenseUsage(0, 17) = 3;
 
   ZQcomputerCoach::GenerateGamePlan(p);
 
   for (int j = 0; j < kPlanCount; ++j) {
     EXPECT_EQ(Derived(plan, j), (std::vector<int>{3, 2, 2, 2})) << j;
-    for (const std::uint8_t* neutral :
-         {plan.CoverageOff, plan.CoverageLoose, plan.CoverageTight, plan.CoverageDeny, plan.CoverageFoul,
-          plan.PressTrap, plan.InsideHelp, plan.OutsideHelp, plan.UseZones, plan.DoubleTeams,
-          plan.FastbreakPlay, plan.OffenseCrashBoards, plan.DefenseCrashBoards}) {
-      EXPECT_EQ(neutral[j], 2) << j;
+    for (const auto* neutral :
+         {&plan.CoverageOff, &plan.CoverageLoose, &plan.CoverageTight, &plan.CoverageDeny, &plan.CoverageFoul,
+          &plan.PressTrap, &plan.InsideHelp, &plan.OutsideHelp, &plan.UseZones, &plan.DoubleTeams,
+          &plan.FastbreakPlay, &plan.OffenseCrashBoards, &plan.DefenseCrashBoards}) {
+      EXPECT_EQ((*neutral)[j], 2) << j;
     }
     for (int place = 1; place <= kRosterPlaces; ++place) {
-      EXPECT_EQ(plan.CoverInsideAt(j, place), 3);
-      EXPECT_EQ(plan.CoverOutsideAt(j, place), 3);
-      EXPECT_EQ(plan.CoverThreeAt(j, place), 3);
-      EXPECT_EQ(plan.DoubleInsideAt(j, place) + plan.DoubleOutsideAt(j, place) + plan.DoubleThreeAt(j, place),
-                0);
-      EXPECT_EQ(plan.DefenseUsageAt(j, place), 0);
+      EXPECT_EQ(plan.CoverInside(j, place), 3);
+      EXPECT_EQ(plan.CoverOutside(j, place), 3);
+      EXPECT_EQ(plan.CoverThree(j, place), 3);
+      EXPECT_EQ(plan.DoubleInside(j, place) + plan.DoubleOutside(j, place) + plan.DoubleThree(j, place), 0);
+      EXPECT_EQ(plan.DefenseUsage(j, place), 0);
     }
   }
   // The rest of the record keeps its values.
   EXPECT_EQ(plan.PlanOpponents[3], 44);
   EXPECT_EQ(plan.OverallPace, 4);
-  EXPECT_EQ(plan.RotationByPositionAt(2, 3, 4), 9);
+  EXPECT_EQ(plan.RotationByPosition(2, 3, 4), 9);
 }
 
 TEST(GenerateGamePlan, ThreeFromTheGuardsForce) {
@@ -124,15 +123,15 @@ TEST(GenerateGamePlan, KeepsThePlayerGridsWhenAsked) {
   Program p = TeamProgram();
   AddPlayers(p, {{1, 0, 10, 0, 0, 0, 0}});
   GamePlanRecord& plan = Plan(p);
-  plan.CoverOutsideAt(6, 12) = 5;
-  plan.DoubleInsideAt(0, 1) = 1;
-  plan.DefenseUsageAt(10, 30) = 2;
+  plan.CoverOutside(6, 12) = 5;
+  plan.DoubleInside(0, 1) = 1;
+  plan.DefenseUsage(10, 30) = 2;
   plan.UseZones[6] = 9;
   ZQcomputerCoach::GenerateGamePlan(p, true);
-  EXPECT_EQ(plan.CoverOutsideAt(6, 12), 5);
-  EXPECT_EQ(plan.DoubleInsideAt(0, 1), 1);
-  EXPECT_EQ(plan.DefenseUsageAt(10, 30), 2);
-  EXPECT_EQ(plan.CoverInsideAt(6, 12), 0);  // never set: still as it was
+  EXPECT_EQ(plan.CoverOutside(6, 12), 5);
+  EXPECT_EQ(plan.DoubleInside(0, 1), 1);
+  EXPECT_EQ(plan.DefenseUsage(10, 30), 2);
+  EXPECT_EQ(plan.CoverInside(6, 12), 0);  // never set: still as it was
   EXPECT_EQ(plan.UseZones[6], 2);
   EXPECT_EQ(plan.ThreePlay[6], 3);
 }

@@ -182,7 +182,7 @@ TEST(ClearRotationGrid, ClearsPlayersAndThePlanCopyOnly) {
   GamePlanRecord& plan = p.teamSlots.GamePlans[kTeam];
   std::memset(&plan, 9, sizeof plan);
   GamePlanRecord& otherPlan = p.teamSlots.GamePlans[kTeam + 1];
-  otherPlan.RotationByPositionAt(1, 1, 1) = 4;
+  otherPlan.RotationByPosition(1, 1, 1) = 4;
 
   ZQROSTER::ClearRotationGrid(p);
 
@@ -196,5 +196,5 @@ TEST(ClearRotationGrid, ClearsPlayersAndThePlanCopyOnly) {
   for (int offset = 56; offset <= 555; ++offset) ASSERT_EQ(planBytes[offset], 0) << offset;
   EXPECT_EQ(planBytes[55], 9);
   EXPECT_EQ(planBytes[556], 9);
-  EXPECT_EQ(otherPlan.RotationByPositionAt(1, 1, 1), 4);
+  EXPECT_EQ(otherPlan.RotationByPosition(1, 1, 1), 4);
 }

@@ -104,10 +104,7 @@ TEST_F(StartupTest, AllPlayersTakesTeams1To720And999InFileOrder) {
   EXPECT_EQ(ZQMAINMENU::LoadAllPlayers(*p), 4);
   ASSERT_EQ(p->shell.AllPlayers.size(), 5u);
   const std::int16_t ids[] = {1, 3, 6, 8};
-  for (int k = 1; k <= 4; ++k) {
-    const std::int16_t id = p->shell.AllPlayers[k].PlayerId;
-    EXPECT_EQ(id, ids[k - 1]) << k;
-  }
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(+p->shell.AllPlayers[k].PlayerId, ids[k - 1]) << k;
   EXPECT_EQ(p->shell.AllPlayersCount, 4);
 }
 

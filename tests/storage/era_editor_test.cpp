@@ -54,8 +54,7 @@ TEST(EraEditor, GamesBoxStoresNearestWholeNumberFrom0To32767) {
     EraYearRecord r{};
     r.GamesPerTeam = 50;
     EXPECT_EQ(ZQERAFORM::ApplyEraGamesEdit(r, c.text).Stored, c.stored) << c.text;
-    const std::int16_t games = r.GamesPerTeam;
-    EXPECT_EQ(games, c.games) << c.text;
+    EXPECT_EQ(r.GamesPerTeam, c.games) << c.text;
   }
 }
 
@@ -89,17 +88,15 @@ TEST(EraEditor, ReboundsSetOffensiveReboundsAndRedisplay) {
   const ZQERAFORM::EraEditResult result = ZQERAFORM::ApplyEraValueEdit(r, EraBox::Reb, "45.5");
   EXPECT_TRUE(result.Stored);
   EXPECT_TRUE(result.Redisplay);
-  float reb = r.Reb, offReb = r.OffReb;
-  EXPECT_EQ(reb, 45.5f);
-  EXPECT_EQ(offReb, 15);  // 0.33 x 45.5 + 0.5 = 15.515
+  EXPECT_EQ(+r.Reb, 45.5f);
+  EXPECT_EQ(+r.OffReb, 15);  // 0.33 x 45.5 + 0.5 = 15.515
 
   // 0 is refused for rebounds.
   const ZQERAFORM::EraEditResult zero = ZQERAFORM::ApplyEraValueEdit(r, EraBox::Reb, "0");
   EXPECT_FALSE(zero.Stored);
   EXPECT_FALSE(zero.Redisplay);
-  reb = r.Reb, offReb = r.OffReb;
-  EXPECT_EQ(reb, 45.5f);
-  EXPECT_EQ(offReb, 15);
+  EXPECT_EQ(+r.Reb, 45.5f);
+  EXPECT_EQ(+r.OffReb, 15);
 }
 
 }  // namespace

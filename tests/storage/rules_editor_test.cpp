@@ -110,7 +110,7 @@ TEST(RulesEditorLists, StoredValuesAndTheirEntries) {
   EXPECT_EQ(ShownIndex(r, L::TechnicalFTslist), 1);
   StoreIndex(r, L::TechnicalFTslist, 0);
   EXPECT_EQ(r.TechnicalFreeThrows, 1);
-  r.TeamFoulLimit(3) = 9;
+  r.TeamFoulLimits[3] = 9;
   EXPECT_EQ(ShownIndex(r, L::FoulLimit, 3), 9);
   r.PausePlayerReaches[5] = 7;
   EXPECT_EQ(ShownIndex(r, L::PlayerReachesList, 5), 7);

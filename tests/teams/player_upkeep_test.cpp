@@ -15,12 +15,6 @@
 
 namespace {
 
-// A packed record field, copied out before it is compared (its address may be misaligned).
-template <class T>
-T Copy(T value) {
-  return value;
-}
-
 using namespace ZQLOADTEAM;
 using Field = SecondCorrectionField;
 using Key = SecondCorrectionKey;
@@ -273,27 +267,27 @@ TEST_F(PlayerUpkeepTest, RecordWithAllMarkersZeroIsUpgradedOnce) {
 
   run();
 
-  EXPECT_EQ(Copy(r.FlagrantPoints[2]), 0);
-  EXPECT_EQ(Copy(r.FlagrantPoints[3]), 0);
+  EXPECT_EQ(r.FlagrantPoints[2], 0);
+  EXPECT_EQ(r.FlagrantPoints[3], 0);
   EXPECT_EQ(r.LastGamePoints + r.LastGameRebounds + r.LastGameAssists, 0);
   EXPECT_EQ(r.LastGameOpponent.str(), std::string(15, ' '));
   EXPECT_EQ(std::vector<int>(r.SpecialLineups.begin(), r.SpecialLineups.end()), std::vector<int>(10, 0));
   for (int set = 1; set <= 3; ++set) {
-    EXPECT_EQ(Copy(r.Stats[set].Dunks), 0) << set;
-    EXPECT_EQ(Copy(r.Stats[set].Flagrant2Fouls), 0) << set;
-    EXPECT_EQ(Copy(r.Stats[set].Ejections), 0) << set;
+    EXPECT_EQ(+r.Stats[set].Dunks, 0) << set;
+    EXPECT_EQ(r.Stats[set].Flagrant2Fouls, 0) << set;
+    EXPECT_EQ(r.Stats[set].Ejections, 0) << set;
   }
-  EXPECT_EQ(Copy(r.VersionMarker20), 99);
-  EXPECT_EQ(Copy(r.VersionMarker8), 99);
-  EXPECT_EQ(Copy(r.VersionMarker15), 22);
-  EXPECT_EQ(Copy(r.Stats[kReplaySet].DunksMarker), 99);
-  EXPECT_EQ(Copy(r.Stats[kRealSet].EjectionsMarker), 99);
-  EXPECT_EQ(Copy(r.VersionMarker11), 0);
-  EXPECT_EQ(Copy(r.DunkRating), 9);
-  EXPECT_EQ(Copy(r.Stats[kRealSet].DunksMarker), 7);
-  EXPECT_EQ(Copy(r.Stats[kGameSet].DunksMarker), 8);
-  EXPECT_EQ(Copy(r.Stats[kReplaySet].EjectionsMarker), 9);
-  EXPECT_EQ(Copy(r.Stats[kGameSet].EjectionsMarker), 10);
+  EXPECT_EQ(r.VersionMarker20, 99);
+  EXPECT_EQ(r.VersionMarker8, 99);
+  EXPECT_EQ(r.VersionMarker15, 22);
+  EXPECT_EQ(r.Stats[kReplaySet].DunksMarker, 99);
+  EXPECT_EQ(r.Stats[kRealSet].EjectionsMarker, 99);
+  EXPECT_EQ(r.VersionMarker11, 0);
+  EXPECT_EQ(r.DunkRating, 9);
+  EXPECT_EQ(r.Stats[kRealSet].DunksMarker, 7);
+  EXPECT_EQ(r.Stats[kGameSet].DunksMarker, 8);
+  EXPECT_EQ(r.Stats[kReplaySet].EjectionsMarker, 9);
+  EXPECT_EQ(r.Stats[kGameSet].EjectionsMarker, 10);
 }
 
 TEST_F(PlayerUpkeepTest, MarkersHoldingTheirValuesKeepTheGroups) {
@@ -305,18 +299,18 @@ TEST_F(PlayerUpkeepTest, MarkersHoldingTheirValuesKeepTheGroups) {
   r.Stats[kGameSet].Dunks = 3;
   r.Stats[kRealSet].Ejections = 1;
   run();
-  EXPECT_EQ(Copy(r.FlagrantPoints[2]), 4);
-  EXPECT_EQ(Copy(r.LastGamePoints), 30);
+  EXPECT_EQ(r.FlagrantPoints[2], 4);
+  EXPECT_EQ(r.LastGamePoints, 30);
   EXPECT_EQ(r.LastGameOpponent.trimmed(), "Chicago");
-  EXPECT_EQ(Copy(r.SpecialLineups[7]), 2);
-  EXPECT_EQ(Copy(r.Stats[kGameSet].Dunks), 3);
-  EXPECT_EQ(Copy(r.Stats[kRealSet].Ejections), 1);
+  EXPECT_EQ(r.SpecialLineups[7], 2);
+  EXPECT_EQ(+r.Stats[kGameSet].Dunks, 3);
+  EXPECT_EQ(r.Stats[kRealSet].Ejections, 1);
 
   // The special-lineup marker's value is 22: 99 is an old record.
   r.VersionMarker15 = 99;
   run();
-  EXPECT_EQ(Copy(r.SpecialLineups[7]), 0);
-  EXPECT_EQ(Copy(r.VersionMarker15), 22);
+  EXPECT_EQ(r.SpecialLineups[7], 0);
+  EXPECT_EQ(r.VersionMarker15, 22);
 }
 
 TEST(DunkRatingFromHeight, ByHeight) {
@@ -587,11 +581,11 @@ TEST_F(PlayerUpkeepTest, CorrectionGuards) {
     r.InsideRating = static_cast<std::uint8_t>(c.inside);
     r.RealInsidePct = static_cast<std::uint8_t>(c.insidePct);
     run(rows);
-    EXPECT_EQ(Copy(r.OffenseRating), c.wantOffense) << c.offense;
-    EXPECT_EQ(Copy(r.Stats[kRealSet].Minutes), c.wantMinutes) << c.minutes;
-    EXPECT_EQ(Copy(r.DefReboundRating), c.wantRebound) << c.games;
-    EXPECT_EQ(Copy(r.InsideRating), c.wantInside) << c.inside;
-    EXPECT_EQ(Copy(r.RealInsidePct), c.wantInsidePct) << c.insidePct;
+    EXPECT_EQ(r.OffenseRating, c.wantOffense) << c.offense;
+    EXPECT_EQ(+r.Stats[kRealSet].Minutes, c.wantMinutes) << c.minutes;
+    EXPECT_EQ(r.DefReboundRating, c.wantRebound) << c.games;
+    EXPECT_EQ(r.InsideRating, c.wantInside) << c.inside;
+    EXPECT_EQ(r.RealInsidePct, c.wantInsidePct) << c.insidePct;
   }
 }
 

@@ -110,10 +110,8 @@ TEST_F(PlayingTime, RecordFieldsAreHeldInRange) {
   PlayerRecord& pl = Player(1, -5, 0, 0);
   pl.UsageMinutes = 60;
   Run();
-  const std::int16_t games = pl.Stats[1].Games;
-  const int usage = pl.UsageMinutes;
-  EXPECT_EQ(games, 0);
-  EXPECT_EQ(usage, 50);
+  EXPECT_EQ(+pl.Stats[1].Games, 0);
+  EXPECT_EQ(pl.UsageMinutes, 50);
 }
 
 TEST_F(PlayingTime, UsageMinutesSetTheLineupTargetsOnly) {
@@ -244,8 +242,8 @@ void AddGame(Program& p, int month, int day, int visitor, int home, const char* 
   ScheduleGameRecord& g = p.league.Schedule[static_cast<std::size_t>(++p.league.ScheduleCount)];
   g.Month = static_cast<std::uint8_t>(month);
   g.Day = static_cast<std::uint8_t>(day);
-  g.TeamsAt(1) = static_cast<std::int16_t>(visitor);
-  g.TeamsAt(2) = static_cast<std::int16_t>(home);
+  g.Teams[1] = static_cast<std::int16_t>(visitor);
+  g.Teams[2] = static_cast<std::int16_t>(home);
   g.Status.set(status);
 }
 

@@ -32,10 +32,10 @@ class PowerRankings : public ::testing::Test {
 
   void Result(int visitor, int home, int visitorScore, int homeScore) {
     ScheduleGameRecord& g = p.league.Results[static_cast<std::size_t>(++p.league.ResultCount)];
-    g.TeamsAt(1) = static_cast<std::int16_t>(visitor);
-    g.TeamsAt(2) = static_cast<std::int16_t>(home);
-    g.ScoresAt(1) = static_cast<std::int16_t>(visitorScore);
-    g.ScoresAt(2) = static_cast<std::int16_t>(homeScore);
+    g.Teams[1] = static_cast<std::int16_t>(visitor);
+    g.Teams[2] = static_cast<std::int16_t>(home);
+    g.Scores[1] = static_cast<std::int16_t>(visitorScore);
+    g.Scores[2] = static_cast<std::int16_t>(homeScore);
   }
 
   double PowerOf(int team) {

@@ -59,8 +59,8 @@ class TeamFixupsTest : public ::testing::Test {
     g.PlanMarker5 = g.PlanMarker6 = g.PlanMarker7 = g.Reserved3774 = 99;
     g.OverallPace = 2;
     g.CoachPicture = "Red Auerbach.jpg";
-    g.UniformPictures[0] = "Uni-Road-Boston.jpg";
-    g.UniformPictures[1] = "Uni-Home-Boston.jpg";
+    g.UniformPictures[1] = "Uni-Road-Boston.jpg";
+    g.UniformPictures[2] = "Uni-Home-Boston.jpg";
   }
 
   TeamRecord& team() { return p.league.Teams[5]; }
@@ -121,7 +121,7 @@ TEST_F(TeamFixupsTest, OpponentTeamReboundsMustBePlausible) {
     team().Losses = static_cast<std::int16_t>(c.losses);
     team().OpponentTeamRebounds = static_cast<std::int16_t>(c.rebounds);
     FixUpTeamRecord(p);
-    EXPECT_EQ(team().OpponentTeamRebounds, c.want) << c.wins << "-" << c.losses << " " << c.rebounds;
+    EXPECT_EQ(+team().OpponentTeamRebounds, c.want) << c.wins << "-" << c.losses << " " << c.rebounds;
   }
 }
 
@@ -320,16 +320,17 @@ TEST_F(TeamFixupsTest, OverallPaceRepair) {
 
 TEST_F(TeamFixupsTest, StrategySettingsRunZeroToTen) {
   GamePlanRecord& g = plan();
-  std::uint8_t* settings[] = {
-      g.CoverageOff, g.CoverageLoose, g.CoverageTight, g.CoverageDeny,       g.CoverageFoul,      g.PressTrap,
-      g.InsideHelp,  g.OutsideHelp,   g.UseZones,      g.DoubleTeams,        g.FastbreakPlay,     g.DrivePlay,
-      g.InsidePlay,  g.OutsidePlay,   g.ThreePlay,     g.OffenseCrashBoards, g.DefenseCrashBoards};
+  FieldArray<std::uint8_t, 0, 10>* settings[] = {
+      &g.CoverageOff,        &g.CoverageLoose,     &g.CoverageTight, &g.CoverageDeny, &g.CoverageFoul,
+      &g.PressTrap,          &g.InsideHelp,        &g.OutsideHelp,   &g.UseZones,     &g.DoubleTeams,
+      &g.FastbreakPlay,      &g.DrivePlay,         &g.InsidePlay,    &g.OutsidePlay,  &g.ThreePlay,
+      &g.OffenseCrashBoards, &g.DefenseCrashBoards};
   const std::uint8_t values[kPlanCount] = {0, 4, 5, 10, 11, 255, 7, 3, 12, 1, 9};
   const std::uint8_t want[kPlanCount] = {0, 4, 5, 10, 2, 2, 7, 3, 2, 1, 9};
-  for (std::uint8_t* s : settings) std::copy(values, values + kPlanCount, s);
+  for (auto* s : settings) std::copy(values, values + kPlanCount, s->begin());
   FixUpGamePlan(p);
-  for (std::uint8_t* s : settings) {
-    for (int plan = 0; plan < kPlanCount; ++plan) EXPECT_EQ(s[plan], want[plan]) << plan;
+  for (auto* s : settings) {
+    for (int plan = 0; plan < kPlanCount; ++plan) EXPECT_EQ((*s)[plan], want[plan]) << plan;
   }
 }
 
@@ -338,12 +339,12 @@ TEST_F(TeamFixupsTest, GamePlanOneTimeResets) {
   g.ComputerMatchups = 1;
   g.UseDailyLineups = 1;
   g.ActivateAdditionalPlayers = 0;
-  g.AlsoKnownAs[2] = "BOS";
+  g.AlsoKnownAs[3] = "BOS";
   for (int plan = 0; plan < kPlanCount; ++plan) g.FastbreakPlay[plan] = g.DefenseCrashBoards[plan] = 7;
   FixUpGamePlan(p);  // markers set: nothing of this changes
   EXPECT_EQ(g.ComputerMatchups, 1);
   EXPECT_EQ(g.UseDailyLineups, 1);
-  EXPECT_EQ(g.AlsoKnownAs[2].str(), "BOS");
+  EXPECT_EQ(g.AlsoKnownAs[3].str(), "BOS");
   EXPECT_EQ(g.FastbreakPlay[10], 7);
 
   g.PlanMarker1 = g.PlanMarker2 = g.PlanMarker6 = g.PlanMarker7 = g.Reserved3774 = 0;
@@ -352,7 +353,7 @@ TEST_F(TeamFixupsTest, GamePlanOneTimeResets) {
   EXPECT_EQ(g.PlanMarker2, 99);
   EXPECT_EQ(g.UseDailyLineups, 0);
   EXPECT_EQ(g.ActivateAdditionalPlayers, 1);
-  EXPECT_EQ(g.AlsoKnownAs[2].str(), "   ");
+  EXPECT_EQ(g.AlsoKnownAs[3].str(), "   ");
   for (int plan = 0; plan < kPlanCount; ++plan) {
     EXPECT_EQ(g.FastbreakPlay[plan], 2);
     EXPECT_EQ(g.DefenseCrashBoards[plan], 2);
@@ -366,8 +367,8 @@ TEST_F(TeamFixupsTest, UniformAndCoachPictureNames) {
   team().Coach = " Don  Nelson ";
   g.PlanMarker4 = g.PlanMarker5 = 0;
   FixUpGamePlan(p);
-  EXPECT_EQ(g.UniformPictures[0].trimmed(), "Uni-Road-Golden State.jpg");
-  EXPECT_EQ(g.UniformPictures[1].trimmed(), "Uni-Home-Golden State.jpg");
+  EXPECT_EQ(g.UniformPictures[1].trimmed(), "Uni-Road-Golden State.jpg");
+  EXPECT_EQ(g.UniformPictures[2].trimmed(), "Uni-Home-Golden State.jpg");
   EXPECT_EQ(g.CoachPicture.trimmed(), "Don  Nelson.jpg");
 
   team().Coach.clear();
@@ -378,10 +379,10 @@ TEST_F(TeamFixupsTest, UniformAndCoachPictureNames) {
   // Names from data that leave their folder fall back to the defaults.
   team().Coach = "Don Nelson";
   g.CoachPicture = "../../etc/passwd";
-  g.UniformPictures[1] = "C:\\uni.jpg";
+  g.UniformPictures[2] = "C:\\uni.jpg";
   FixUpGamePlan(p);
   EXPECT_EQ(g.CoachPicture.trimmed(), "Don Nelson.jpg");
-  EXPECT_EQ(g.UniformPictures[1].trimmed(), "Uni-Home-Golden State.jpg");
+  EXPECT_EQ(g.UniformPictures[2].trimmed(), "Uni-Home-Golden State.jpg");
 }
 
 TEST_F(TeamFixupsTest, LogoFileRepairs) {

@@ -17,12 +17,6 @@
 
 namespace {
 
-// A packed record field, copied out before it is compared (its address may be misaligned).
-template <class T>
-T Copy(T value) {
-  return value;
-}
-
 using loaded_slot_test::LoadedSlotTest;
 using namespace ZQLOADTEAM;
 
@@ -87,14 +81,14 @@ TEST_F(TeamPostLoadTest, DailyLineupsByPlayerId) {
 
   LoadDailyLineups(p);
 
-  EXPECT_EQ(Copy(daily(4).DailyVersion), 99);
-  EXPECT_EQ(Copy(daily(4).InactiveDates[0]), 77);
-  EXPECT_EQ(Copy(daily(4).InactiveDates[1]), 0);
-  EXPECT_EQ(Copy(daily(4).InactiveDates[100]), 0);
+  EXPECT_EQ(daily(4).DailyVersion, 99);
+  EXPECT_EQ(daily(4).InactiveDates[0], 77);
+  EXPECT_EQ(daily(4).InactiveDates[1], 0);
+  EXPECT_EQ(daily(4).InactiveDates[100], 0);
   EXPECT_EQ(std::memcmp(&daily(6), &marked, sizeof marked), 0);
-  EXPECT_EQ(Copy(daily(7).InactiveDates[3]), 555);
-  EXPECT_EQ(Copy(daily(7).DailyVersion), 0);
-  EXPECT_EQ(Copy(daily(8).InactiveDates[3]), 556);
+  EXPECT_EQ(daily(7).InactiveDates[3], 555);
+  EXPECT_EQ(daily(7).DailyVersion, 0);
+  EXPECT_EQ(daily(8).InactiveDates[3], 556);
   EXPECT_EQ(fileBytes(kDailyLineupFileName), before);  // the load writes nothing
 }
 
@@ -112,7 +106,7 @@ TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
 TEST_F(TeamPostLoadTest, NewTeamGetsDepthChartGamePlanAndRotationOnce) {
   for (int place = 1; place <= 6; ++place) regular(place, (place - 1) % 5 + 1);
   at(1).Rotation(1, 1) = 3;
-  p.teamSlots.GamePlans[kTeam].RotationByPosition[0][0][0] = 4;
+  p.teamSlots.GamePlans[kTeam].RotationByPosition(1, 1, 1) = 4;
 
   RefreshDepthChartAndGamePlan(p);
   RegenerateSpecialLineupsOnce(p);
@@ -122,7 +116,7 @@ TEST_F(TeamPostLoadTest, NewTeamGetsDepthChartGamePlanAndRotationOnce) {
   EXPECT_EQ(p.teamSlots.GamePlans[kTeam].PlanVersion, kGamePlanVersion);
   EXPECT_EQ(at(1).DepthRank[1], 6);  // the best point guard
   EXPECT_EQ(at(1).Rotation(1, 1), 0);
-  EXPECT_EQ(p.teamSlots.GamePlans[kTeam].RotationByPosition[0][0][0], 0);
+  EXPECT_EQ(p.teamSlots.GamePlans[kTeam].RotationByPosition(1, 1, 1), 0);
   EXPECT_GT(specialLineupEntries(), 0);
 
   // With the markers in place the team keeps its own depth chart, lineups and rotation.

@@ -6,7 +6,7 @@
 
 #include "base/record_file.h"
 #include "program/program.h"
-#include "storage/record_bytes.h"
+#include "support/record_bytes.h"
 #include "teams/team_loader.h"
 
 namespace {

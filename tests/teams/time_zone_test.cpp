@@ -25,7 +25,7 @@ class TimeZoneTest : public ::testing::Test {
   int zoneOf(const std::string& name, const std::string& type, const std::string& division = "") {
     team().City = name;
     team().TeamType = type;
-    p.league.LeagueRules.DivisionName(kDivision) = division;
+    p.league.LeagueRules.DivisionNames[kDivision] = division;
     team().TimeZone = 9;
     ZQLOADTEAM::AssignTimeZone(p);
     return team().TimeZone;

@@ -110,13 +110,13 @@ std::uint8_t& ListField(RulesRecord& r, RulesList list, int row) {
     case RulesList::TechnicalFTslist:
       return r.TechnicalFreeThrows;
     case RulesList::FoulLimit:
-      return r.TeamFoulLimit(row);
+      return r.TeamFoulLimits[row];
     case RulesList::Penalty:
-      return r.FoulPenaltyStep(row);
+      return r.FoulPenalty[row];
     case RulesList::SeasonUsageGamesList:
-      return r.UsageGamesLevel(row);
+      return r.UsageGamesLevels[row];
     case RulesList::SeasonUsageMinutesList:
-      return r.UsageMinutesLevel(row);
+      return r.UsageMinutesLevels[row];
     case RulesList::SeasonUsageGamesExemptionList:
       return r.UsageGamesExemption;
     case RulesList::SeasonUsageMinutesExemptionList:

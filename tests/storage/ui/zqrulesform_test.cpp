@@ -186,7 +186,7 @@ TEST_F(RulesFormTest, SaveWritesTheChangesAndReloads) {
   EXPECT_EQ(stored.PeriodsPerGame, 2);
   EXPECT_EQ(stored.TimeoutsRegulation, 3);
   EXPECT_EQ(stored.RosterLimit, 0);
-  EXPECT_EQ(stored.FoulPenaltyStep(2), 3);
+  EXPECT_EQ(stored.FoulPenalty[2], 3);
   EXPECT_EQ(stored.PausePlayerReaches[5], 4);
   EXPECT_EQ(stored.TechnicalCountsAsFoul, 1);
   EXPECT_EQ(stored.StandingsMode, 1);
