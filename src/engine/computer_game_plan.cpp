@@ -28,7 +28,7 @@ double ScorerAdjustment(const std::vector<const PlayerRecord*>& scorers, std::ui
 
 void GenerateGamePlan(Program& p, bool keepPlanPlayerGrids) {
   TeamSlots& slots = p.teamSlots;
-  if (slots.CurrentTeam < 0 || slots.CurrentTeam >= TeamSlots::kGamePlanCount) return;
+  if (slots.CurrentTeam < 0 || slots.CurrentTeam >= kGamePlanTeams) return;
   GamePlanRecord& plan = slots.GamePlans[static_cast<std::size_t>(slots.CurrentTeam)];
 
   // The team's players and, among them, the scorers (offense rating above 50), in roster order.

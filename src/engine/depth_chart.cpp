@@ -7,7 +7,7 @@
 #include "base/vb.h"
 #include "program/program.h"
 
-namespace lineups {
+namespace ZQROSTER {
 
 namespace {
 
@@ -160,10 +160,10 @@ void ClearRotationGrid(Program& p) {
     PlayerRecord& player = slots.Player(slots.SlotIndex, place);
     player.Rotation.fill(0);
   }
-  if (slots.CurrentTeam >= 0 && slots.CurrentTeam < TeamSlots::kGamePlanCount) {
+  if (slots.CurrentTeam >= 0 && slots.CurrentTeam < kGamePlanTeams) {
     GamePlanRecord& plan = slots.GamePlans[static_cast<std::size_t>(slots.CurrentTeam)];
     plan.RotationByPosition.fill(0);
   }
 }
 
-}  // namespace lineups
+}  // namespace ZQROSTER

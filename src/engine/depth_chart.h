@@ -5,7 +5,7 @@
 
 struct Program;
 
-namespace lineups {
+namespace ZQROSTER {
 
 // Clears the five depth ranks of every place, then ranks, for each position 1..5, the six best-scoring
 // players of CurrentTeam 6 (starter) down to 1. A player's score at a position: his real minutes per
@@ -24,4 +24,4 @@ void GenerateSpecials(Program& p);
 // rotation by position of the game plan of CurrentTeam.
 void ClearRotationGrid(Program& p);
 
-}  // namespace lineups
+}  // namespace ZQROSTER

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/record_file.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/playoff_record.h"
@@ -12,7 +13,6 @@
 namespace ZQLOAD {
 namespace {
 
-constexpr int kLeagueTeams = 720;
 constexpr int kUnranked = 999;
 
 // Seed ranks of one bracket by team number 0 to 720; a smaller rank is the better seed. Team 0 (an

@@ -8,6 +8,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/rules_record.h"
@@ -85,7 +86,7 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
     }
   }
   if (storage::UpgradeMarker(r.PauseTeamsMarker, 77)) {
-    for (int t = 1; t <= 720; ++t) r.PauseTeams[t] = 255;
+    for (int t = 1; t <= kLeagueTeams; ++t) r.PauseTeams[t] = 255;
     r.KeyPlayPauseTime = 0;
     r.PauseEndOfGame = 1;
     r.SkipPausesInBlowouts = 1;
@@ -129,7 +130,7 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
     }
     if (college) r.IllegalDefense = 0;
   }
-  if (storage::UpgradeMarker(r.LeagueLogoMarker, 99)) r.LeagueLogo.set("LeagueLogo.jpg");
+  if (storage::UpgradeMarker(r.LeagueLogoMarker, 99)) r.LeagueLogo.set(kDefaultLeagueLogo);
   for (FixedText<15>& name : r.DivisionNames) {
     if (std::memcmp(name.bytes, "Division", 8) == 0) name.clear();
   }

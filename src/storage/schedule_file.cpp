@@ -18,8 +18,6 @@
 namespace ZQLOAD {
 namespace {
 
-constexpr int kMaxGames = LeagueState::kMaxGames;
-
 // Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
 void CopyWholeFile(const std::string& from, const std::string& to) {
   std::vector<char> bytes;

@@ -81,7 +81,7 @@ int AppendTickerEntry(Program& p) {
   entry.Day = vb::ToByte(g.CurrentDay);
   entry.Period = vb::ToByte(g.Period);
   entry.Clock = vb::ToInt16(g.GameClock);
-  entry.Final = g.GameOver == "Y" ? 1 : 0;
+  entry.Final = g.GameOver ? 1 : 0;
   for (int s = 1; s <= 2; ++s) {
     entry.Teams[s] = p.teamSlots.SlotTeam[static_cast<std::size_t>(s)];
     entry.Scores[s] = g.Score[static_cast<std::size_t>(s)];

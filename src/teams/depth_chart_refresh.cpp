@@ -37,7 +37,7 @@ void ApplyPositionCorrections(Program& p, std::span<const PositionCorrection> ta
       if (!Matches(r, c)) continue;
       r.PrimaryPosition = static_cast<std::uint8_t>(c.newPrimaryPosition);
       r.SecondaryPosition = static_cast<std::uint8_t>(c.newSecondaryPosition);
-      lineups::GenerateDepth(p);
+      ZQROSTER::GenerateDepth(p);
       break;
     }
   }
@@ -48,15 +48,15 @@ void RefreshDepthChartAndGamePlan(Program& p) {
   if (!loaded) return;
   TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(loaded->team));
   if (team.DepthChartMarker != kDepthChartBuilt) {
-    lineups::GenerateDepth(p);
-    lineups::GenerateSpecials(p);
+    ZQROSTER::GenerateDepth(p);
+    ZQROSTER::GenerateSpecials(p);
     team.DepthChartMarker = kDepthChartBuilt;
   }
   GamePlanRecord& plan = p.teamSlots.GamePlans.at(static_cast<std::size_t>(loaded->team));
   if (plan.PlanVersion != kGamePlanVersion) {
     ZQcomputerCoach::GenerateGamePlan(p);
-    lineups::GenerateDepth(p);
-    lineups::ClearRotationGrid(p);
+    ZQROSTER::GenerateDepth(p);
+    ZQROSTER::ClearRotationGrid(p);
     plan.PlanVersion = kGamePlanVersion;
   }
 }
@@ -66,7 +66,7 @@ void RegenerateSpecialLineupsOnce(Program& p) {
   if (!loaded) return;
   TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(loaded->team));
   if (team.SpecialLineupsMarker == kSpecialLineupsRebuilt) return;
-  lineups::GenerateSpecials(p);
+  ZQROSTER::GenerateSpecials(p);
   team.SpecialLineupsMarker = kSpecialLineupsRebuilt;
 }
 

@@ -30,7 +30,7 @@ int SeasonGames(const Program& p, const PlayerRecord& r) {
 void DrawGameDayAbsences(Program& p) {
   const auto loaded = CurrentLoadedSlot(p);
   if (!loaded) return;
-  if (p.league.LeagueRules.InjuryMode != kPregameInjuries || p.gameFlags.GameInProgress != "Y") return;
+  if (p.league.LeagueRules.InjuryMode != kPregameInjuries || !p.gameFlags.GameInProgress) return;
   TeamSlots& ts = p.teamSlots;
   const int slot = loaded->slot;
   const auto s = static_cast<std::size_t>(slot);

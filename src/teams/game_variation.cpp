@@ -52,7 +52,7 @@ std::uint8_t& DurabilityMarker(TeamRecord& t) { return t.Reserved1294; }
 void DrawGameVariation(Program& p) {
   const auto loaded = CurrentLoadedSlot(p);
   if (!loaded) return;
-  if (p.gameFlags.GameInProgress != "Y" || p.league.LeagueRules.PlayoffModule == 1) return;
+  if (!p.gameFlags.GameInProgress || p.league.LeagueRules.PlayoffModule == 1) return;
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
     const int replayGames = r.Stats[kReplaySet].Games;

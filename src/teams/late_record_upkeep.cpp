@@ -76,7 +76,7 @@ void CheckYearsAndRealTeamStatistics(Program& p) {
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = ts.Player(loaded->slot, place);
     if (r.BaseYear >= 1946) continue;
-    r.BaseYear = slotTeam >= 1 && slotTeam <= LeagueState::kLeagueTeams
+    r.BaseYear = slotTeam >= 1 && slotTeam <= kLeagueTeams
                      ? p.league.Teams[static_cast<std::size_t>(slotTeam)].SeasonYear
                      : static_cast<std::int16_t>(2011);
   }

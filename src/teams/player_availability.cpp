@@ -46,7 +46,7 @@ void CheckPlayerAvailability(Program& p) {
   TeamSlots& ts = p.teamSlots;
   const RulesRecord& rules = p.league.LeagueRules;
   const GameFlags& flags = p.gameFlags;
-  const bool inProgress = flags.GameInProgress == "Y";
+  const bool inProgress = flags.GameInProgress;
   const bool leagueGame = inProgress && flags.GameType == "L";
   const bool useDailyLineups = ts.GamePlans[static_cast<std::size_t>(loaded->team)].UseDailyLineups == 1 &&
                                inProgress && flags.GameType != "E";

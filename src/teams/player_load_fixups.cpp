@@ -26,7 +26,7 @@ struct Target {
 Target TargetAt(Program& p, int place) {
   const TeamSlots& ts = p.teamSlots;
   if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return {};
-  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= TeamSlots::kGamePlanCount) return {};
+  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= kGamePlanTeams) return {};
   return {&p.teamSlots.Player(ts.SlotIndex, place),
           &p.league.Teams.at(static_cast<std::size_t>(ts.CurrentTeam))};
 }
@@ -64,7 +64,7 @@ void LastNameFromShortName(PlayerRecord& r) {
 
 // During a league game a day-to-day player may come back early or stay out a little longer.
 void ReturnDateDrift(Program& p, PlayerRecord& r) {
-  if (p.gameFlags.GameInProgress != "Y" || p.gameFlags.GameType != "L" || r.InjuryReturnMonth == 0 ||
+  if (!p.gameFlags.GameInProgress || p.gameFlags.GameType != "L" || r.InjuryReturnMonth == 0 ||
       r.InjuryQuestionable != 1) {
     return;
   }

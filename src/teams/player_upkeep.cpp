@@ -3,11 +3,11 @@
 #include <cstddef>
 
 #include "program/program.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
 #include "teams/player_derived_ratings.h"
 #include "teams/player_marker_upgrades.h"
 #include "teams/player_value_checks.h"
-#include "storage/records/player_record.h"
-#include "storage/records/team_record.h"
 #include "teams/team_loader.h"
 
 namespace ZQLOADTEAM {
@@ -16,7 +16,7 @@ void RunPlayerUpkeepStages(Program& p, int place, std::span<const SecondCorrecti
   const TeamSlots& ts = p.teamSlots;
   const int team = ts.CurrentTeam;
   if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return;
-  if (team < 1 || team >= TeamSlots::kGamePlanCount) return;
+  if (team < 1 || team >= kGamePlanTeams) return;
   PlayerRecord& r = p.teamSlots.Player(ts.SlotIndex, place);
   TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
 

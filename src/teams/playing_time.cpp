@@ -107,9 +107,9 @@ void CalculatePlayingTimeTargets(Program& p, const PlayerValueSource& playerValu
   const bool proRest = teamType == "P" || teamType == "A";
   const bool collegeOrOlympic = teamType == "C" || teamType == "O";
   const GameFlags& flags = p.gameFlags;
-  const bool playoffs = flags.PlayoffMode == "Y";
+  const bool playoffs = flags.PlayoffMode;
   const bool exhibition = flags.GameType == "E";
-  const bool inProgress = flags.GameInProgress == "Y";
+  const bool inProgress = flags.GameInProgress;
   const bool extraMinute = playoffs || exhibition || p.league.LeagueRules.PlayoffModule == 1;
 
   // The day the players' last games are compared with: the game being played, or else the team's

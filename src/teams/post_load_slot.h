@@ -17,7 +17,7 @@ struct LoadedSlot {
 inline std::optional<LoadedSlot> CurrentLoadedSlot(const Program& p) {
   const TeamSlots& ts = p.teamSlots;
   if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount) return std::nullopt;
-  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= TeamSlots::kGamePlanCount) return std::nullopt;
+  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= kGamePlanTeams) return std::nullopt;
   return LoadedSlot{ts.SlotIndex, ts.CurrentTeam};
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
@@ -13,8 +14,6 @@
 namespace ZQLOADTEAM {
 
 namespace {
-
-constexpr int kLeagueTeams = LeagueState::kLeagueTeams;
 
 // Weight of a team's figures by its games played: few games count for less.
 double GamesFactor(int games) {
@@ -119,13 +118,13 @@ void CalculatePowerRankings(Program& p, PowerRankingsState& totals) {
 void CalculatePowerRankings(Program& p) { CalculatePowerRankings(p, p.powerRankings); }
 
 double OpponentWinningPct(const PowerRankingsState& totals, int team) {
-  if (team < 0 || team >= PowerRankingsState::kTeamNumbers) return 0;
+  if (team < 0 || team > kLeagueTeams) return 0;
   const double games = static_cast<double>(totals.OpponentWinsTotal[team]) + totals.OpponentLossesTotal[team];
   return games == 0 ? 0 : totals.OpponentWinsTotal[team] / games;
 }
 
 double OpponentAverageStrength(const PowerRankingsState& totals, int team) {
-  if (team < 0 || team >= PowerRankingsState::kTeamNumbers) return 0;
+  if (team < 0 || team > kLeagueTeams) return 0;
   const double games = static_cast<double>(totals.OpponentWinsTotal[team]) + totals.OpponentLossesTotal[team];
   return games == 0 ? 0 : totals.OpponentStrengthTotal[team] / games;
 }

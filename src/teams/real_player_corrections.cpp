@@ -211,7 +211,7 @@ const RealPlayerCorrections& BuiltInRealPlayerCorrections() {
 void ApplyRealPlayerCorrections(Program& p, int place, const RealPlayerCorrections& tables) {
   const TeamSlots& ts = p.teamSlots;
   if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return;
-  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= TeamSlots::kGamePlanCount) return;
+  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= kGamePlanTeams) return;
   PlayerRecord& r = p.teamSlots.Player(ts.SlotIndex, place);
   const std::string city = p.league.Teams.at(static_cast<std::size_t>(ts.CurrentTeam)).City.trimmed();
   TradeWindows(r, city, p.league.LeagueRules.UseTransactionDates == 1, tables);

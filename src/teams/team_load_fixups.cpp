@@ -19,9 +19,12 @@
 namespace ZQLOADTEAM {
 namespace {
 
+// The arena picture a team shows until it names one of its own.
+constexpr const char* kDefaultArenaPicture = "Arena.jpg";
+
 bool ValidTeam(const Program& p) {
   const int team = p.teamSlots.CurrentTeam;
-  return team >= 1 && team < TeamSlots::kGamePlanCount;
+  return team >= 1 && team < kGamePlanTeams;
 }
 
 // A picture name taken from data must be a bare file name inside its folder; a blank name means no
@@ -228,8 +231,8 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
     t.OpponentTeamRebounds = 0;
   }
   OpponentTeamReboundsCheck(t, games());
-  if (storage::UpgradeMarker(t.ArenaPictureMarker, 99)) t.ArenaPicture = "Arena.jpg";
-  if (IsBadPictureName(t.ArenaPicture.trimmed())) t.ArenaPicture = "Arena.jpg";
+  if (storage::UpgradeMarker(t.ArenaPictureMarker, 99)) t.ArenaPicture = kDefaultArenaPicture;
+  if (IsBadPictureName(t.ArenaPicture.trimmed())) t.ArenaPicture = kDefaultArenaPicture;
   if (t.RealRecordMarker != 99 || t.RealWins > 120 || t.RealLosses > 120) {
     t.RealRecordMarker = 99;
     t.RealWins = 0;

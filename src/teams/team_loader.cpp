@@ -1,6 +1,7 @@
 #include "teams/team_loader.h"
 
 #include "base/record_file.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/player_record.h"
@@ -11,9 +12,6 @@
 
 namespace ZQLOADTEAM {
 namespace {
-
-// Player-file record numbers that a roster entry may name; an entry above this is damaged.
-constexpr int kMaxPlayerRecord = 32000;
 
 // Reads each filled roster place's player and runs the per-player stages on it.
 void LoadRosterPlayers(Program& p, int slot, int team) {
@@ -47,7 +45,7 @@ void LoadTeam(Program& p) {
   const int slot = ts.SlotIndex;
   if (team == 0) return;
   // The game plans cover teams 0..721 and the slot tables slots 0..4: anything else loads nothing.
-  if (team < 1 || team >= TeamSlots::kGamePlanCount || slot < 0 || slot >= TeamSlots::kSlotCount) return;
+  if (team < 1 || team >= kGamePlanTeams || slot < 0 || slot >= TeamSlots::kSlotCount) return;
 
   for (int place = 1; place <= 30; ++place) ts.Player(slot, place).TeamNumber = 0;
 

@@ -70,7 +70,7 @@ constexpr NamePartRule kNamePartRules[] = {
 std::string DivisionName(const Program& p, int team) {
   if (team < 1 || static_cast<std::size_t>(team) >= p.league.TeamDivision.size()) return {};
   const int division = p.league.TeamDivision[static_cast<std::size_t>(team)];
-  if (division < 1 || division > LeagueState::kDivisions) return {};
+  if (division < 1 || division > kDivisions) return {};
   return p.league.LeagueRules.DivisionNames[division].trimmed();
 }
 

@@ -64,7 +64,7 @@ TEST(GenerateDepth, WorkedExample) {
   Put(p, 2, {2, 1, 0, 59, 1180, 800});
   Put(p, 3, {3, 2, 1, 15, 90, 400});
   Put(p, 4, {1, 0, 0, 5, 40, 0});
-  lineups::GenerateDepth(p);
+  ZQROSTER::GenerateDepth(p);
   EXPECT_EQ(Ranks(p, 1, 4), (std::vector<int>{6, 5, 3, 4}));
   EXPECT_EQ(Ranks(p, 2, 4), (std::vector<int>{5, 6, 4, 0}));
   EXPECT_EQ(Ranks(p, 3, 4), (std::vector<int>{0, 0, 6, 0}));  // 90 / 16 x 6 x 0.2 x 1.04 = 7.0
@@ -86,7 +86,7 @@ TEST(GenerateDepth, RanksByWholePartOfTheScore) {
   Put(p, 11, {0, 0, 1, 90, 900}, kTeam + 1);  // another team
   At(p, 11).DepthRank[1] = 6;
   At(p, 12).DepthRank[5] = 3;  // an empty place
-  lineups::GenerateDepth(p);
+  ZQROSTER::GenerateDepth(p);
   EXPECT_EQ(Ranks(p, 1, 12), (std::vector<int>{0, 4, 3, 6, 5, 0, 0, 1, 2, 0, 0, 0}));
   EXPECT_EQ(Ranks(p, 5, 12), (std::vector<int>(12, 0)));
 }
@@ -98,14 +98,14 @@ TEST(GenerateDepth, FewCandidatesLeaveTheLowRanksEmptyAndTheSalaryFactorFollowsT
   a.RealSalary = 10000;
   PlayerRecord& b = Put(p, 2, {1, 0, 0, 80, 810});  // 10 x 6 = 60 at 1
   b.Salary = 5000;                                  // x 1.5 = 90 by value salary
-  lineups::GenerateDepth(p);
+  ZQROSTER::GenerateDepth(p);
   EXPECT_EQ(Ranks(p, 1, 2), (std::vector<int>{5, 6}));
   EXPECT_EQ(Ranks(p, 2, 2), (std::vector<int>{6, 0}));
 
   // By user salary: A's 10000 doubles his score at his primary position, B's user salary is 0.
   p.league.LeagueRules.SalaryValue = 1;
   Put(p, 3, {2, 0, 0, 80, 1863});  // 23 x 6 = 138: beats A's 120 unless doubled
-  lineups::GenerateDepth(p);
+  ZQROSTER::GenerateDepth(p);
   EXPECT_EQ(Ranks(p, 1, 2), (std::vector<int>{6, 5}));  // B 60 ties A 60: lower place first
   EXPECT_EQ(Ranks(p, 2, 3), (std::vector<int>{6, 0, 5}));
 }
@@ -117,7 +117,7 @@ TEST(GenerateSpecials, WorkedExampleAndFillOrder) {
   PlayerRecord& b = Put(p, 2, {2, 1, 0, 40, 600});
   b.OffenseRating = 200, b.PassingRating = 9;
   a.SpecialLineups.fill(4);
-  lineups::GenerateSpecials(p);
+  ZQROSTER::GenerateSpecials(p);
   // Offense: A 1000 x 53 = 53000 beats B 150 x 69 at point guard; B then takes shooting guard.
   EXPECT_EQ(a.SpecialLineups[2], 1);
   EXPECT_EQ(b.SpecialLineups[2], 2);
@@ -146,7 +146,7 @@ TEST(GenerateSpecials, CandidatesAndRounding) {
   PlayerRecord& stranger = Put(p, 6, {3, 0, 0, 80, 3000}, kTeam + 1);
   stranger.ThreeRating = 10;
   stranger.SpecialLineups[3] = 3;
-  lineups::GenerateSpecials(p);
+  ZQROSTER::GenerateSpecials(p);
   EXPECT_EQ(At(p, 1).SpecialLineups[1], 0);
   EXPECT_EQ(At(p, 2).SpecialLineups[1], 1);
   EXPECT_EQ(shooter.SpecialLineups[3], 0);
@@ -165,7 +165,7 @@ TEST(GenerateSpecials, EqualValuesKeepTheEarlierPlace) {
     player.Stats[kRealSet].FreeThrowsMade = 80;
     player.Stats[kRealSet].FreeThrowsAttempted = 99;
   }
-  lineups::GenerateSpecials(p);
+  ZQROSTER::GenerateSpecials(p);
   EXPECT_EQ(At(p, 1).SpecialLineups[4], 3);
   EXPECT_EQ(At(p, 2).SpecialLineups[4], 0);
 }
@@ -184,7 +184,7 @@ TEST(ClearRotationGrid, ClearsPlayersAndThePlanCopyOnly) {
   GamePlanRecord& otherPlan = p.teamSlots.GamePlans[kTeam + 1];
   otherPlan.RotationByPosition(1, 1, 1) = 4;
 
-  lineups::ClearRotationGrid(p);
+  ZQROSTER::ClearRotationGrid(p);
 
   for (int place = 1; place <= 30; ++place) {
     const auto bytes = RecordBytes(At(p, place));

@@ -60,7 +60,7 @@ class LoadedSlotTest : public ::testing::Test {
   void scriptF(float f) { p.rng.script(f); }
 
   void startGame(const char* type) {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = type;
   }
 

@@ -71,13 +71,13 @@ TEST_F(ScheduleFileTest, MissingFilesAreCreatedEmpty) {
 }
 
 TEST_F(ScheduleFileTest, DamagedLongFilesFillTheTablesOnly) {
-  const std::size_t length = (LeagueState::kMaxGames + 3) * kScheduleRecordLength;
+  const std::size_t length = (kMaxGames + 3) * kScheduleRecordLength;
   WriteBytes(file("Sked.skd"), Bytes(length, 0));
   WriteBytes(file("SCORES"), Bytes(length, 0));
   ZQLOAD::LoadSchedule(p);
   ZQLOAD::LoadScores(p);
-  EXPECT_EQ(p.league.ScheduleCount, LeagueState::kMaxGames);
-  EXPECT_EQ(p.league.ResultCount, LeagueState::kMaxGames);
+  EXPECT_EQ(p.league.ScheduleCount, kMaxGames);
+  EXPECT_EQ(p.league.ResultCount, kMaxGames);
 
   // Counts set beyond the tables in memory are bounded by the saves too.
   p.league.ScheduleCount = 50000;

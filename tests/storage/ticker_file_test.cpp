@@ -63,7 +63,7 @@ TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
   p.game.CurrentDay = 15;
   p.game.Period = 2;
   p.game.GameClock = 1234;
-  p.game.GameOver = "N";
+  p.game.GameOver = false;
   p.game.Score = {0, 50, 48};
   p.teamSlots.Player(1, 4).ShortName.set("  NAME");
   StatLine& line = Line(1, 4, 0, 10, 3);
@@ -92,7 +92,7 @@ TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
 }
 
 TEST_F(TickerFileTest, FinalEntryAfterTheBuzzer) {
-  p.game.GameOver = "Y";
+  p.game.GameOver = true;
   p.game.Period = 4;
   p.game.GameClock = 0;
   p.game.Score = {0, 99, 101};

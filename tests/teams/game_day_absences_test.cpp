@@ -172,7 +172,7 @@ TEST_F(GameDayAbsencesTest, OnlyWithPregameInjuriesDuringAGame) {
   p.league.LeagueRules.InjuryMode = 1;
   DrawGameDayAbsences(p);
   p.league.LeagueRules.InjuryMode = 2;
-  p.gameFlags.GameInProgress = "N";
+  p.gameFlags.GameInProgress = false;
   DrawGameDayAbsences(p);
   EXPECT_EQ(p.rng.draws(), 0u);
   EXPECT_EQ(sittingOut(), 0);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "program/program.h"
+#include "storage/records/player_record.h"
 #include "teams/historical_fact_tables.h"
 #include "teams/historical_facts_on_load.h"
-#include "storage/records/player_record.h"
 
 namespace {
 
@@ -118,10 +118,8 @@ TEST_F(HistoricalFactsTest, PlaceOrSlotOutOfRangeChangesNothing) {
   EXPECT_EQ(player().FavoriteShot.rtrimmed(), "old shot");
 }
 
-TEST_F(HistoricalFactsTest, ShippedTablesAreEmptyAndClearOnlyTheShot) {
-  EXPECT_TRUE(Uniforms::BuiltInTable().empty());
-  EXPECT_TRUE(Nicknames::BuiltInTable().empty());
-  EXPECT_TRUE(Shots::BuiltInTable().empty());
+// A player without an entry in the shipped tables keeps his number and nickname and loses his shot.
+TEST_F(HistoricalFactsTest, WithoutAnEntryOnlyTheShotIsCleared) {
   setName(" Bo", "Brown");
   Uniforms::SetHistoricalUniformNumber(p, kPlace);
   Nicknames::SetHistoricalNickname(p, kPlace);

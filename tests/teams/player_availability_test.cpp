@@ -184,7 +184,7 @@ TEST_F(PlayerAvailabilityTest, OutsideALeagueGameOnlyTheInactiveMarkCounts) {
   EXPECT_EQ(dateInactive(4), 0);
 
   // No game at all: a passed return date stays; a month above 12 is cleared at any load.
-  p.gameFlags.GameInProgress = "N";
+  p.gameFlags.GameInProgress = false;
   injured.InjuryReturnMonth = 3;
   injured.InjuryReturnDay = 1;
   PlayerRecord& damaged = addPlayer(5);

@@ -141,7 +141,7 @@ TEST_F(PlayerFixupsTest, ReturnDateDriftDuringALeagueGame) {
       {"durable players are not held", 3, 10, 10, 8, {0.9f, 0.0f, 0.0f}, 3, 10},
       {"held at the season's last day", 12, 28, 28, 7, {0.9f, 0.0f, 0.0f, 0.0f}, 12, 31},
   };
-  p.gameFlags.GameInProgress = "Y";
+  p.gameFlags.GameInProgress = true;
   p.gameFlags.GameType = "L";
   p.game.CurrentMonthOrder = 3;
   for (const Case& c : cases) {
@@ -167,7 +167,7 @@ TEST_F(PlayerFixupsTest, NoDriftOutsideALeagueGameOrWithoutADayToDayInjury) {
   r.InjuryQuestionable = 1;
   p.game.CurrentMonthOrder = 3;
   p.game.CurrentDay = 10;
-  p.gameFlags.GameInProgress = "Y";
+  p.gameFlags.GameInProgress = true;
   p.gameFlags.GameType = "E";
   RunFirstPlayerFixups(p, kPlace);
   p.gameFlags.GameType = "L";

@@ -625,8 +625,6 @@ TEST_F(PlayerUpkeepTest, CorrectionNameRepairsAndFragments) {
   }
 }
 
-TEST_F(PlayerUpkeepTest, NoCorrectionsAreShipped) { EXPECT_TRUE(BuiltInSecondCorrectionTable().empty()); }
-
 // --- the order of the stages ---
 
 TEST_F(PlayerUpkeepTest, StagesThatTestTheBaseYearSeeItBeforeItIsRepaired) {

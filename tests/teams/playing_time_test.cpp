@@ -92,7 +92,7 @@ TEST_F(PlayingTime, GameSideChangesTheEnergyStint) {
 TEST_F(PlayingTime, LineupSideFactorOnlyWhileAGameIsInProgress) {
   Use(1, "P");
   Player();
-  p.gameFlags.GameInProgress = "Y";
+  p.gameFlags.GameInProgress = true;
   p.game.CurrentMonthOrder = 5;
   p.game.CurrentDay = 10;
   Run();
@@ -201,17 +201,17 @@ TEST_F(PlayingTime, PreferredFullGameRunsTheLineupRestBelowZero) {
 TEST_F(PlayingTime, GameSituationsAndValue) {
   const struct {
     const char* name;
-    const char* playoffMode;
+    bool playoffMode;
     const char* gameType;
     int seasonMode;
     double value;
     Targets expected;
   } cases[] = {
-      {"playoffs", "Y", "L", 0, 3.0, {7021, 1410, 6187, 1659}},
-      {"exhibition", "N", "E", 0, 3.0, {7021, 1410, 6187, 1659}},
-      {"playoff season", "N", "L", 1, 3.0, {7021, 1659, 6187, 1659}},
-      {"value 7.5", "N", "L", 0, 7.5, {7021, 1659, 6187, 1659}},
-      {"value 6", "N", "L", 0, 6.0, {6571, 1659, 5737, 1659}},
+      {"playoffs", true, "L", 0, 3.0, {7021, 1410, 6187, 1659}},
+      {"exhibition", false, "E", 0, 3.0, {7021, 1410, 6187, 1659}},
+      {"playoff season", false, "L", 1, 3.0, {7021, 1659, 6187, 1659}},
+      {"value 7.5", false, "L", 0, 7.5, {7021, 1659, 6187, 1659}},
+      {"value 6", false, "L", 0, 6.0, {6571, 1659, 5737, 1659}},
   };
   for (const auto& c : cases) {
     Use(3, "P");
@@ -275,7 +275,7 @@ TEST_F(PlayingTime, DayAfterAGameShortensStintsAndLengthensRests) {
       AddGame(p, 8, 30, 3, kTeam, "U");
       AddGame(p, c.nextMonth, c.nextDay, 3, kTeam, "U");
     }
-    p.gameFlags.GameInProgress = c.inProgress ? "Y" : "N";
+    p.gameFlags.GameInProgress = c.inProgress;
     p.game.CurrentMonthOrder = 5;
     p.game.CurrentDay = 10;
     Use(3, "P");
@@ -288,8 +288,8 @@ TEST_F(PlayingTime, DayAfterAGameShortensStintsAndLengthensRests) {
 }
 
 TEST_F(PlayingTime, PlayoffGamesLookAtTheNextUnplayedGame) {
-  p.gameFlags.GameInProgress = "Y";
-  p.gameFlags.PlayoffMode = "Y";
+  p.gameFlags.GameInProgress = true;
+  p.gameFlags.PlayoffMode = true;
   p.game.CurrentMonthOrder = 5;
   p.game.CurrentDay = 10;
   AddGame(p, 4, 2, kTeam, 3, "U");  // order 8, day 2

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -181,17 +180,6 @@ TEST_F(RealPlayerCorrectionsTest, NameRepairOnce) {
   apply();
   EXPECT_EQ(r.LastName.trimmed(), "Hilario");
   EXPECT_EQ(r.SecondaryPosition, 5);
-}
-
-TEST_F(RealPlayerCorrectionsTest, TheProductsTablesAreEmpty) {
-  player().FirstName = "John";
-  player().LastName = "Smith";
-  const PlayerRecord before = player();
-  ApplyRealPlayerCorrections(p, kPlace);
-  EXPECT_EQ(std::memcmp(&before, &player(), sizeof before), 0);
-  EXPECT_TRUE(BuiltInRealPlayerCorrections().TradeWindows.empty());
-  EXPECT_TRUE(BuiltInRealPlayerCorrections().Players.empty());
-  EXPECT_TRUE(BuiltInRealPlayerCorrections().NameRepairs.empty());
 }
 
 }  // namespace

@@ -176,7 +176,6 @@ TEST_F(TeamPostLoadTest, PositionCorrection) {
   ApplyPositionCorrections(p, table);
   EXPECT_EQ(second.PrimaryPosition, 5);
   EXPECT_EQ(second.DepthRank[5], 0);
-  EXPECT_TRUE(BuiltInPositionCorrections().empty());
 }
 
 // --- the passes in their order ---

@@ -8,11 +8,10 @@
 #include "base/paths.h"
 #include "base/vb.h"
 #include "program/folders.h"
+#include "program/league_limits.h"
 
-namespace rules_editor {
+namespace ZQRULESFORM {
 namespace {
-
-constexpr int kLeagueTeams = 720;
 
 std::string N(int n) { return std::to_string(n); }
 
@@ -797,4 +796,4 @@ std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules) 
   return photos;
 }
 
-}  // namespace rules_editor
+}  // namespace ZQRULESFORM

@@ -45,7 +45,7 @@ class ZqEraFormTest : public ::testing::Test {
       file.writeRecord(ZQLOAD::EraCollegeSlot(1946), college);
     }
     ZQLOAD::LoadEraTable(*p);
-    form = std::make_unique<ZQERAFORM>(*p);
+    form = std::make_unique<ui::ZQERAFORM>(*p);
     form->show();
   }
 
@@ -63,7 +63,7 @@ class ZqEraFormTest : public ::testing::Test {
   testsupport::TempFolder dir;
   std::unique_ptr<Program> p = std::make_unique<Program>();
   base::ScriptedPrompts* scripted = nullptr;
-  std::unique_ptr<ZQERAFORM> form;
+  std::unique_ptr<ui::ZQERAFORM> form;
 };
 
 TEST_F(ZqEraFormTest, OpensOn2019WithBothSides) {

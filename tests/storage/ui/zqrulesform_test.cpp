@@ -31,7 +31,7 @@ namespace {
 class RulesFormTest : public ::testing::Test {
  protected:
   RulesFormTest() {
-    shell::SetUpFolders(*p, home.path(), "");
+    ZQMAINMENU::SetUpFolders(*p, home.path(), "");
     p->folders.LeagueFolder = base::JoinPath(p->folders.SeasonsFolder, "Alpha");
     std::filesystem::create_directories(p->folders.LeagueFolder);
     AddTeam(1, "Boston", 1986);
@@ -86,8 +86,8 @@ class RulesFormTest : public ::testing::Test {
   }
 
   // Opens the window as a showing from the main menu would, without blocking.
-  ZQRULESFORM& Open() {
-    if (!form) form = std::make_unique<ZQRULESFORM>(*p);
+  ui::ZQRULESFORM& Open() {
+    if (!form) form = std::make_unique<ui::ZQRULESFORM>(*p);
     form->show();
     return *form;
   }
@@ -104,7 +104,7 @@ class RulesFormTest : public ::testing::Test {
 
   testsupport::TempFolder home;
   std::unique_ptr<Program> p = std::make_unique<Program>();
-  std::unique_ptr<ZQRULESFORM> form;
+  std::unique_ptr<ui::ZQRULESFORM> form;
 };
 
 QStringList Rows(QListWidget* list) {
