@@ -15,6 +15,7 @@
 #include "program/game_flags.h"
 #include "program/game_notes.h"
 #include "program/game_state.h"
+#include "program/journal_state.h"
 #include "program/league_state.h"
 #include "program/phrase_state.h"
 #include "program/power_rankings_state.h"
@@ -41,6 +42,7 @@ struct Program {
   EraState era;                      // the era tables: league averages by season year
   PowerRankingsState powerRankings;  // opponent totals behind the power rankings report
   RatingsState ratings;              // the default ratings generator's settings
+  JournalState journal;              // the league journal of the procedure writing now
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

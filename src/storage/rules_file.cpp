@@ -10,6 +10,7 @@
 #include "base/record_file.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
+#include "storage/league_journal.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
 #include "storage/version_marker.h"
@@ -280,6 +281,10 @@ std::string ScheduleFileNameOf(const RulesRecord& rules) {
 void LoadRules(Program& p) {
   if (p.league.TeamImportInProgress == 1) return;
 
+  // A procedure that a crash cut off halfway is undone before anything is read, so that the league
+  // opens whole. When that fails the error reaches the caller and the league is not opened.
+  storage::RecoverLeagueJournal(p.folders.LeagueFolder);
+
   TeamRecord team1{};
   if (!ReadFirstTeam(p.folders.LeagueFolder, team1)) {
     // The league folder is missing (or its team file unreadable): make the folder only where the
@@ -296,6 +301,7 @@ void LoadRules(Program& p) {
     // The league's rules cannot be read or saved: open the data root's rules instead. An error there
     // reaches the caller with the previous league left open.
     leagueFolder = p.folders.DataRoot;
+    storage::RecoverLeagueJournal(leagueFolder);
     opened = OpenFolder(p, leagueFolder, team1);
   }
 

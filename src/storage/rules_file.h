@@ -8,7 +8,9 @@ struct RulesRecord;
 
 namespace ZQLOAD {
 
-// Opens the league in p.folders.LeagueFolder: reads team 1 and the rules record, gives every newer group
+// Opens the league in p.folders.LeagueFolder: first puts back what the league journal holds of a
+// procedure that did not finish (a failure there reaches the caller as base::FileError and changes
+// nothing in memory), then reads team 1 and the rules record, gives every newer group
 // of rule fields its defaults, saves the rules and sets ScheduleFileName, the position labels and
 // PhotoFolder. Does nothing while a team import runs. When the league folder or its team file cannot
 // be read, nothing changes (the folder is created only when it lies inside the data root). When the
