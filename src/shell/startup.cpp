@@ -70,7 +70,7 @@ void LoadLeague(Program& p) {
   RunStep(p, "The teams", ZQLOAD::LoadAllTeams);
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // The narrator's word translations are loaded with the speech subsystem, which is not built yet.
-  ZQLOAD::LoadCollegeList(p);  // ends quietly on its own failures
+  ZQLOAD::LoadCollegeList(p);  // reports an unreadable list itself
   p.shell.NewsRefresh = true;
   RunStep(p, "The players", [](Program& q) { LoadAllPlayers(q); });
 }

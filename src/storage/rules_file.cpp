@@ -10,7 +10,9 @@
 #include "base/record_file.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
+#include "storage/league_journal.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
 #include "storage/version_marker.h"
@@ -224,13 +226,25 @@ std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, co
   return photos;
 }
 
+// Values that no version of the program stores: a rules record holding one is damaged. (Zeros are what
+// an old or new file holds before its defaults, and are no damage.)
+bool FailsChecks(const RulesRecord& r) {
+  return r.TraditionalPositions > 1 || r.UseTransactionDates > 1 || r.InjuryMode > 2 ||
+         r.TechnicalCountsAsFoul > 2 || r.TechnicalFreeThrows > 2 ||
+         (r.ScheduleFileMarker == 99 && !r.ScheduleFile.trimmed().empty() &&
+          !base::IsBareFileName(r.ScheduleFile.trimmed()));
+}
+
 // Opens the rules of `folder` with team 1's season and type, gives them their defaults and saves them.
-OpenedLeague OpenFolder(const Program& p, const std::string& folder, const TeamRecord& team1) {
+// A damaged rules file is kept aside before it is saved.
+OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord& team1) {
   OpenedLeague out;
+  const std::string path = LeagueFilePath(folder, kRulesFileName);
   {
-    base::RecordFile f(LeagueFilePath(folder, kRulesFileName), kRulesRecordLength);
+    base::RecordFile f(path, kRulesRecordLength);
     f.readRecord(1, out.rules);
   }
+  const bool damaged = FailsChecks(out.rules);
   ApplyRuleDefaults(out.rules, team1.SeasonYear, team1.TeamType.str());
   out.scheduleFileName = ScheduleFileNameOf(out.rules);
   out.positions = p.settings.PositionAbbrev;
@@ -239,6 +253,7 @@ OpenedLeague OpenFolder(const Program& p, const std::string& folder, const TeamR
   } else {
     out.positions = {out.positions[0], "PG", "SG", "SF", "PF", "C"};
   }
+  if (damaged) storage::KeepDamagedCopy(p, path);
   WriteRules(folder, out.rules);
   out.photoFolder = PhotoFolderFor(p, folder, out.rules);
   return out;
@@ -281,6 +296,10 @@ std::string ScheduleFileNameOf(const RulesRecord& rules) {
 void LoadRules(Program& p) {
   if (p.league.TeamImportInProgress == 1) return;
 
+  // A procedure that a crash cut off halfway is undone before anything is read, so that the league
+  // opens whole. When that fails the error reaches the caller and the league is not opened.
+  storage::RecoverLeagueJournal(p.folders.LeagueFolder);
+
   TeamRecord team1{};
   if (!ReadFirstTeam(p.folders.LeagueFolder, team1)) {
     // The league folder is missing (or its team file unreadable): make the folder only where the
@@ -297,6 +316,7 @@ void LoadRules(Program& p) {
     // The league's rules cannot be read or saved: open the data root's rules instead. An error there
     // reaches the caller with the previous league left open.
     leagueFolder = p.folders.DataRoot;
+    storage::RecoverLeagueJournal(leagueFolder);
     opened = OpenFolder(p, leagueFolder, team1);
   }
 

@@ -1,5 +1,6 @@
 #include "storage/team_file.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
+#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
 #include "storage/records/team_record.h"
 
@@ -72,13 +74,20 @@ void LoadAllTeams(Program& p) {
     ComputeTeamTables(p);
     return;
   }
+  // A file that ends inside one of the league's records is damaged: that record is written whole
+  // below, after the damaged file is kept aside. A file of fewer whole records is an old one.
+  int cutRecord = 0;
   {
     base::RecordFile file(path, kTeamRecordLength);
+    const std::uint64_t length = file.length();
+    if (length % kTeamRecordLength != 0 && length / kTeamRecordLength < kLeagueTeams)
+      cutRecord = static_cast<int>(length / kTeamRecordLength) + 1;
     for (int t = 1; t <= kLeagueTeams; ++t) {
       file.readRecord(t, teams[t]);
-      if (UpgradeTeam(teams[t])) changed.push_back(t);
+      if (UpgradeTeam(teams[t]) || t == cutRecord) changed.push_back(t);
     }
   }
+  if (cutRecord != 0) storage::KeepDamagedCopy(p, path);
   if (!changed.empty()) {
     base::RewriteRecordFile(path, kTeamRecordLength, true, [&](base::RecordFile& file) {
       for (int t : changed) file.writeRecord(t, teams[t]);

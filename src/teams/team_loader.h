@@ -26,6 +26,8 @@ void LoadDailyLineups(Program& p);
 void RunPostLoadPasses(Program& p);
 
 // --- saving (team_save.cpp) ---
+// Writes the game plan, players, team record and daily lineups of team CurrentTeam in slot SlotIndex,
+// all or nothing, under the league journal (joining one that a calling procedure holds open).
 void SaveTeam(Program& p);
 
 // --- values the loader calls ---

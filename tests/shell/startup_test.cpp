@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -66,6 +67,25 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   auto again = std::make_unique<Program>();
   ZQMAINMENU::StartUp(*again, Options());
   EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
+}
+
+// A folder in place of the colleges list or a name list does not stop the start-up: the list loads
+// empty and the user is told which file.
+TEST_F(StartupTest, AFolderInPlaceOfAListIsReportedAndTheStartUpGoesOn) {
+  const std::string program = base::JoinPath(home.path(), "program");
+  for (const char* name : {"VLT-Ruduvadodu-Colleges.txt", "VLT-Fiction-City.txt"})
+    fs::create_directories(base::JoinPath(program, name));
+  shell::StartUp(*p, Options());
+  EXPECT_EQ(p->colleges.CollegeListCount, 0);
+  EXPECT_EQ(p->fiction.FictionCityCount, 0);
+  const auto messages = prompts->Messages();
+  for (const char* name : {"VLT-Ruduvadodu-Colleges.txt", "VLT-Fiction-City.txt"}) {
+    const std::string path = base::JoinPath(program, name);
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [&](const std::string& m) { return m.find(path) != std::string::npos; }),
+              1)
+        << name;
+  }
 }
 
 TEST_F(StartupTest, PhraseFileIsRestoredOnlyWhenShortAndTheReferenceIsLong) {

@@ -12,6 +12,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "storage/college_codes.h"
 #include "storage/records/player_record.h"
@@ -70,6 +71,16 @@ TEST_F(CollegeListTest, MissingFileIsCreatedEmpty) {
   EXPECT_EQ(p.colleges.CollegeListCount, 0);
   EXPECT_TRUE(base::PathExists(folder.file(ZQLOAD::kCollegeListFileName)));
   EXPECT_EQ(base::FileLength(folder.file(ZQLOAD::kCollegeListFileName)), 0u);
+}
+
+TEST_F(CollegeListTest, AFolderInPlaceOfTheListLoadsEmptyAndTheMessageNamesIt) {
+  std::filesystem::create_directory(folder.file(ZQLOAD::kCollegeListFileName));
+  p.colleges.CollegeListCount = 5;
+  ZQLOAD::LoadCollegeList(p);
+  EXPECT_EQ(p.colleges.CollegeListCount, 0);
+  const auto messages = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(folder.file(ZQLOAD::kCollegeListFileName)), std::string::npos) << messages[0];
 }
 
 TEST_F(CollegeListTest, FileNameMatchesWithoutRegardToCase) {
