@@ -145,10 +145,10 @@ void EndPeriod(Program& p) {
         }
       }
     } else {
-      g.GameOver = "Y";
+      g.GameOver = true;
     }
   }
-  if (g.GameOver != "Y" && f.NetHostSide) p.presentation->SendUpdate(p);
+  if (!g.GameOver && f.NetHostSide) p.presentation->SendUpdate(p);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
     const double m = replay.Games != 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0;
     if (m < rules.MinutesPerGameExemption) L = 0;
   }
-  if (p.gameFlags.GameInProgress != "Y") {
+  if (!p.gameFlags.GameInProgress) {
     L = p.possession.StoredUsageLevels[Ix(side)][Ix(player)];
   } else if (rules.UsagePenalties != 1) {
     L = 0;  // in a game the level counts only under the league's season-usage penalties

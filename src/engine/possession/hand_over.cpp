@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/possession/step_values.h"
+#include "program/league_limits.h"
 #include "storage/records/game_plan_record.h"
 
 namespace ZQPLAYBYPLAY {
@@ -32,7 +33,7 @@ int TeamFoulCount(const Program& p, bool overtime) {
 int PlanFastbreak(const Program& p) {
   const int team = possession::TeamNumberOf(p, p.game.OffenseSide);
   const int plan = At(p.possession.OpponentPlan, p.game.OffenseSide);
-  if (team < 0 || team >= TeamSlots::kGamePlanCount || plan < 0 || plan >= kPlanCount) return 0;
+  if (team < 0 || team >= kGamePlanTeams || plan < 0 || plan >= kPlanCount) return 0;
   return p.teamSlots.GamePlans[static_cast<std::size_t>(team)].FastbreakPlay[plan];
 }
 
