@@ -16,10 +16,10 @@ namespace {
 constexpr int kMaxPlayerRecord = 32000;
 
 // Reads each filled roster place's player and runs the per-player stages on it.
-void LoadRosterPlayers(Program& p, int slot, int team) {
+void LoadRosterPlayers(Program& p, LoadedSlot at) {
   base::RecordFile players(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
                            kPlayerRecordLength);
-  TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
+  TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(at.team));
   for (int place = 1; place <= 30; ++place) {
     const int entry = t.Roster[place];
     if (entry < 1) continue;
@@ -29,13 +29,13 @@ void LoadRosterPlayers(Program& p, int slot, int team) {
       t.Roster[place] = 0;
       continue;
     }
-    players.readRecord(entry, p.teamSlots.Player(slot, place));
-    RunFirstPlayerFixups(p, place);
-    RunPlayerUpgrades(p, place);
-    RollShootingForm(p, place);
-    ApplyRealPlayerCorrections(p, place);
-    RunPlayerTypeFixups(p, place);
-    RunPlayerUpkeepStages(p, place);
+    players.readRecord(entry, p.teamSlots.Player(at.slot, place));
+    RunFirstPlayerFixups(p, at, place);
+    RunPlayerUpgrades(p, at, place);
+    RollShootingForm(p, at, place);
+    ApplyRealPlayerCorrections(p, at, place);
+    RunPlayerTypeFixups(p, at, place);
+    RunPlayerUpkeepStages(p, at, place);
   }
 }
 
@@ -61,7 +61,7 @@ void LoadTeam(Program& p) {
   for (int place = 1; place <= 30; ++place) {
     ts.PlayerNicknames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)].clear();
   }
-  LoadRosterPlayers(p, slot, team);
+  LoadRosterPlayers(p, LoadedSlot{slot, team});
 
   LoadDailyLineups(p);
   RunPostLoadPasses(p);

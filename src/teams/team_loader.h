@@ -5,6 +5,8 @@
 // unless it takes a roster place (1..30) as an argument.
 #pragma once
 
+#include "teams/post_load_slot.h"
+
 struct Program;
 
 namespace ZQLOADTEAM {
@@ -16,8 +18,8 @@ void LoadTeam(Program& p);
 
 // --- per-player stages of the roster loop, in their order (player_upkeep.cpp) ---
 // Letters and value checks, marker-guarded upgrades, the second correction table and the ratings
-// derived from height and real statistics, for the player at `place` of the slot.
-void RunPlayerUpkeepStages(Program& p, int place);
+// derived from height and real statistics, for the player at roster place `place` (1..30) of the slot.
+void RunPlayerUpkeepStages(Program& p, LoadedSlot at, int place);
 
 // --- after the roster loop (team_post_load.cpp) ---
 // Reads each loaded player's daily lineup record into DailyLineups.

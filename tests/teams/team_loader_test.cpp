@@ -201,6 +201,22 @@ TEST_F(TeamLoaderTest, TwoSidesLoadIndependently) {
   EXPECT_EQ(p.teamSlots.CurrentTeam, 9);
 }
 
+// The one check of the slot and team that the per-player stages and the post-load passes rely on.
+TEST(LoadedSlotTest, OnlySlotsZeroToFourAndTeamsOneTo721PassTheCheck) {
+  const struct {
+    int slot, team;
+    bool valid;
+  } cases[] = {{0, 1, true},  {4, 721, true}, {1, 5, true},    {-1, 5, false},
+               {5, 5, false}, {1, 0, false},  {1, 722, false}, {1, -1, false}};
+  for (const auto& c : cases) {
+    const auto at = ZQLOADTEAM::CheckedLoadedSlot(c.slot, c.team);
+    EXPECT_EQ(at.has_value(), c.valid) << c.slot << " " << c.team;
+    if (at) {
+      EXPECT_TRUE(at->slot == c.slot && at->team == c.team);
+    }
+  }
+}
+
 TEST_F(TeamLoaderTest, AFileErrorGoesToTheCaller) {
   p.folders.LeagueFolder.clear();
   EXPECT_THROW(load(5), base::FileError);
