@@ -55,8 +55,8 @@ void LoadTeam(Program& p) {
     base::RecordFile teams(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength);
     teams.readRecord(team, p.league.Teams.at(static_cast<std::size_t>(team)));
   }
-  FixUpTeamRecord(p);
-  LoadGamePlan(p);
+  FixUpTeamRecord(p, team);
+  LoadGamePlan(p, LoadedSlot{slot, team});
 
   for (int place = 1; place <= 30; ++place) {
     ts.PlayerNicknames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)].clear();

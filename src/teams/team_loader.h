@@ -35,9 +35,13 @@ void CalculateShotShares(Program& p);                   // shot_shares.cpp
 void CalculatePlayingTimeTargets(Program& p);           // playing_time.cpp
 void CalculatePowerRankings(Program& p);                // power_rankings.cpp
 void CalculateManInsideDefense(Program& p, int place);  // man_inside_defense.cpp
-void AssignFullCourtImage(Program& p);                  // court_pictures.cpp
-void AssignHalfCourtImage(Program& p);                  // court_pictures.cpp
-void AssignAbbreviationAndColors(Program& p);           // team_city_tables.cpp
-void AssignTimeZone(Program& p);                        // time_zone.cpp
+// The court pictures of team `team` (nothing when it is outside Teams), or of team CurrentTeam
+// (court_pictures.cpp).
+void AssignFullCourtImage(Program& p, int team);
+void AssignFullCourtImage(Program& p);
+void AssignHalfCourtImage(Program& p, int team);
+void AssignHalfCourtImage(Program& p);
+void AssignAbbreviationAndColors(Program& p, int team);  // team_city_tables.cpp
+void AssignTimeZone(Program& p, int team);               // time_zone.cpp
 
 }  // namespace ZQLOADTEAM
