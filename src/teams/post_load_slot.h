@@ -3,7 +3,6 @@
 
 #include <optional>
 
-#include "program/program.h"
 #include "program/team_slots.h"
 
 namespace ZQLOADTEAM {
@@ -20,11 +19,6 @@ inline std::optional<LoadedSlot> CheckedLoadedSlot(int slot, int team) {
   if (slot < 0 || slot >= TeamSlots::kSlotCount) return std::nullopt;
   if (team < 1 || team >= TeamSlots::kGamePlanCount) return std::nullopt;
   return LoadedSlot{slot, team};
-}
-
-// SlotIndex and CurrentTeam, checked.
-inline std::optional<LoadedSlot> CurrentLoadedSlot(const Program& p) {
-  return CheckedLoadedSlot(p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
 }
 
 }  // namespace ZQLOADTEAM

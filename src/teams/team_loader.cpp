@@ -1,5 +1,7 @@
 #include "teams/team_loader.h"
 
+#include <optional>
+
 #include "base/record_file.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -41,13 +43,12 @@ void LoadRosterPlayers(Program& p, LoadedSlot at) {
 
 }  // namespace
 
-void LoadTeam(Program& p) {
+void LoadTeam(Program& p, int slot, int team) {
+  // Team 0 means no team; a team or slot without a row in the tables loads nothing either. Every
+  // stage below takes the checked pair and does not check it again.
+  const std::optional<LoadedSlot> at = CheckedLoadedSlot(slot, team);
+  if (!at) return;
   TeamSlots& ts = p.teamSlots;
-  const int team = ts.CurrentTeam;
-  const int slot = ts.SlotIndex;
-  if (team == 0) return;
-  // The game plans cover teams 0..721 and the slot tables slots 0..4: anything else loads nothing.
-  if (team < 1 || team >= TeamSlots::kGamePlanCount || slot < 0 || slot >= TeamSlots::kSlotCount) return;
 
   for (int place = 1; place <= 30; ++place) ts.Player(slot, place).TeamNumber = 0;
 
@@ -56,19 +57,21 @@ void LoadTeam(Program& p) {
     teams.readRecord(team, p.league.Teams.at(static_cast<std::size_t>(team)));
   }
   FixUpTeamRecord(p, team);
-  LoadGamePlan(p, LoadedSlot{slot, team});
+  LoadGamePlan(p, *at);
 
   for (int place = 1; place <= 30; ++place) {
     ts.PlayerNicknames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)].clear();
   }
-  LoadRosterPlayers(p, LoadedSlot{slot, team});
+  LoadRosterPlayers(p, *at);
 
-  LoadDailyLineups(p);
-  RunPostLoadPasses(p);
-  // The passes may move SlotIndex (the shot shares work on slot 1 for slots above 2): the caller finds
-  // both as it set them.
-  ts.SlotIndex = slot;
-  ts.CurrentTeam = team;
+  LoadDailyLineups(p, *at);
+  RunPostLoadPasses(p, *at);
+}
+
+void LoadTeam(Program& p) {
+  // The stages take the slot and team as parameters: the caller finds SlotIndex and CurrentTeam as it
+  // set them.
+  LoadTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
 }
 
 }  // namespace ZQLOADTEAM

@@ -217,6 +217,18 @@ TEST(LoadedSlotTest, OnlySlotsZeroToFourAndTeamsOneTo721PassTheCheck) {
   }
 }
 
+// The shot shares of a team loaded into slot 3 are worked on slot 1, as the original kept them; the
+// caller still finds SlotIndex at 3 and CurrentTeam at the team.
+TEST_F(TeamLoaderTest, ALoadIntoSlotThreeLeavesSlotIndexAndCurrentTeamAsSet) {
+  load(5, 3);
+  EXPECT_EQ(at(1, 3).LastName.trimmed(), "Bird");
+  EXPECT_EQ(at(1, 3).OriginalTeamMarker, 22) << "the later passes work on slot 3";
+  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 5);
+  EXPECT_NE(p.teamSlots.PutbackShare[1][1], 0.0);
+  EXPECT_EQ(p.teamSlots.PutbackShare[3][1], 0.0);
+}
+
 TEST_F(TeamLoaderTest, AFileErrorGoesToTheCaller) {
   p.folders.LeagueFolder.clear();
   EXPECT_THROW(load(5), base::FileError);
