@@ -31,6 +31,10 @@ void LoadDailyLineups(Program& p, LoadedSlot at);
 void RunPostLoadPasses(Program& p, LoadedSlot at);
 
 // --- saving (team_save.cpp) ---
+// Saves team `team` (1..720) as held in slot `slot` (0..4): its game plan, players, team record and
+// daily lineups; nothing is written for a team or slot outside those ranges.
+void SaveTeam(Program& p, int slot, int team);
+// Saves team CurrentTeam of slot SlotIndex.
 void SaveTeam(Program& p);
 
 // --- values the loader calls ---
@@ -41,8 +45,12 @@ void CalculateShotShares(Program& p, int slot);
 void CalculateShotShares(Program& p);
 // The playing-time targets, each player valued by the default salary routine (playing_time.cpp).
 void CalculatePlayingTimeTargets(Program& p, LoadedSlot at);
-void CalculatePowerRankings(Program& p);                // power_rankings.cpp
-void CalculateManInsideDefense(Program& p, int place);  // man_inside_defense.cpp
+// The power value of team CurrentTeam into p.powerRankings; a CurrentTeam outside 1..720 is first set
+// to 1 (power_rankings.cpp).
+void CalculatePowerRankings(Program& p);
+// The derived man and inside defence of the player at `place` of slot SlotIndex, as the windows that
+// rate a player call it (man_inside_defense.cpp); the loader derives them from the record itself.
+void CalculateManInsideDefense(Program& p, int place);
 // The court pictures of team `team` (nothing when it is outside Teams), or of team CurrentTeam
 // (court_pictures.cpp).
 void AssignFullCourtImage(Program& p, int team);

@@ -21,10 +21,8 @@ bool IsRecordNumber(int playerId) { return playerId >= 1; }
 
 }  // namespace
 
-void SaveTeam(Program& p) {
+void SaveTeam(Program& p, int slot, int team) {
   TeamSlots& ts = p.teamSlots;
-  const int team = ts.CurrentTeam;
-  const int slot = ts.SlotIndex;
   // Team 0 means no team. A team number or slot without a table row is refused the same way: nothing
   // is opened or written.
   if (team < 1 || team > LeagueState::kLeagueTeams) return;
@@ -74,5 +72,7 @@ void SaveTeam(Program& p) {
     daily.flush();
   }
 }
+
+void SaveTeam(Program& p) { SaveTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
 
 }  // namespace ZQLOADTEAM

@@ -229,6 +229,21 @@ TEST_F(TeamLoaderTest, ALoadIntoSlotThreeLeavesSlotIndexAndCurrentTeamAsSet) {
   EXPECT_EQ(p.teamSlots.PutbackShare[3][1], 0.0);
 }
 
+// The save given a slot and a team writes that team from that slot, whatever SlotIndex and CurrentTeam
+// hold, and moves neither.
+TEST_F(TeamLoaderTest, ASaveGivenSlotAndTeamIgnoresSlotIndexAndCurrentTeam) {
+  LoadTeam(p, 2, 9);
+  at(1, 2).Nickname = "The Horse";
+  p.teamSlots.SlotIndex = 4;
+  p.teamSlots.CurrentTeam = 5;
+  ZQLOADTEAM::SaveTeam(p, 2, 9);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 4);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 5);
+  PlayerRecord saved{};
+  base::RecordFile(league.file("ZQPLAYER"), kPlayerRecordLength).readRecord(11, saved);
+  EXPECT_EQ(saved.Nickname.trimmed(), "The Horse");
+}
+
 TEST_F(TeamLoaderTest, AFileErrorGoesToTheCaller) {
   p.folders.LeagueFolder.clear();
   EXPECT_THROW(load(5), base::FileError);
