@@ -75,7 +75,7 @@ TEST_F(StartupTest, AFolderInPlaceOfAListIsReportedAndTheStartUpGoesOn) {
   const std::string program = base::JoinPath(home.path(), "program");
   for (const char* name : {"VLT-Ruduvadodu-Colleges.txt", "VLT-Fiction-City.txt"})
     fs::create_directories(base::JoinPath(program, name));
-  shell::StartUp(*p, Options());
+  ZQMAINMENU::StartUp(*p, Options());
   EXPECT_EQ(p->colleges.CollegeListCount, 0);
   EXPECT_EQ(p->fiction.FictionCityCount, 0);
   const auto messages = prompts->Messages();
