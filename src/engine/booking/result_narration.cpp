@@ -215,7 +215,7 @@ void FoulCountAndAward(Program& p) {
       const int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
       std::string team = Ordinal(p, teamFouls + 1);
       if (n.FoulWhistleMarked != 1) pbp::SetEvent(p, 11);
-      if (rules.TeamFoulLimit(1) < teamFouls + 1) team.clear();
+      if (rules.TeamFoulLimits[1] < teamFouls + 1) team.clear();
       if (!team.empty()) {
         if (n.FoulOnShotNarrated == 0) {
           if (Roll(p, 2) == 1) {
@@ -241,14 +241,14 @@ void FoulCountAndAward(Program& p) {
       b.FreeThrowsAwarded = 2;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot two" : name + " " + pbp::Phrase(p, 58));
-      if (rules.ThreeToMakeTwo == 1 && r == "MF" && defenseFouls >= rules.TeamFoulLimit(1)) {
+      if (rules.ThreeToMakeTwo == 1 && r == "MF" && defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name + " " + pbp::Phrase(p, 62));
       }
     } else if (r == "GF" || r == "G3F" || r == "F1") {
       b.FreeThrowsAwarded = 1;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot one" : name + " " + pbp::Phrase(p, 59));
-      if (r == "GF" && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimit(1)) {
+      if (r == "GF" && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name + " will get two to make one");
       }
     } else if (r == "M3F") {

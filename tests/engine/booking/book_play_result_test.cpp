@@ -35,7 +35,7 @@ TEST(BookPlayResult, ABurnThatUsesThePeriodEndsWithoutTheClosingPhase) {
 TEST(BookPlayResult, AFinishedGameBooksNothing) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.GameOver = "Y";
+  p.game.GameOver = true;
   p.game.PlayResult = "G";
   p.game.OffenseCall = "INSIDE";
   ZQGAMETOOLS::BookPlayResult(p);

@@ -46,7 +46,7 @@ TEST_F(GameValuesTest, PointSpreadFromPowerValuesAndHomeCourt) {
 class CourtRatingsTest : public GameValuesTest {
  protected:
   void SetUp() override {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = "L";
     for (int side = 1; side <= 2; ++side) {
       for (int k = 1; k <= 13; ++k) {
@@ -132,9 +132,9 @@ TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
 }
 
 TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
-  p.league.LeagueRules.UsageGamesLevels[0] = 10;
-  p.league.LeagueRules.UsageGamesLevels[1] = 20;
-  p.league.LeagueRules.UsageGamesLevels[2] = 30;
+  p.league.LeagueRules.UsageGamesLevels[1] = 10;
+  p.league.LeagueRules.UsageGamesLevels[2] = 20;
+  p.league.LeagueRules.UsageGamesLevels[3] = 30;
   p.league.LeagueRules.UsageGamesExemption = 0;
   p.league.LeagueRules.UsageMinutesExemption = 0;
   p.league.LeagueRules.MinutesPerGameExemption = 0;
@@ -155,11 +155,11 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
   EXPECT_EQ(withGames(0, 64), 0);   // no real games: no games level
   p.league.LeagueRules.UsagePenalties = 0;
   EXPECT_EQ(withGames(50, 64), 0);  // in a game only under the league's switch
-  p.gameFlags.GameInProgress = "N";
+  p.gameFlags.GameInProgress = false;
   ps.StoredUsageLevels[1][1] = 2;
   EXPECT_EQ(withGames(50, 54), 2);  // outside a game the analysis level holds
   p.gameFlags.GameType = "E";
-  p.gameFlags.GameInProgress = "Y";
+  p.gameFlags.GameInProgress = true;
   p.league.LeagueRules.UsagePenalties = 1;
   EXPECT_EQ(withGames(50, 64), 0);
 }

@@ -13,7 +13,7 @@ using possession_test::StepTest;
 class TwoPointTest : public StepTest {
  protected:
   TwoPointTest() {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = "L";
     StatLine line{};
     line.Games = 82;
@@ -133,7 +133,7 @@ TEST_F(TwoPointTest, HomeCourtAndTheFinalFloor) {
 class ThreePointTest : public StepTest {
  protected:
   ThreePointTest() {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = "L";
     p.game.OffenseCall = "THREE";
     p.possession.ShotKind = ShotKinds::Three;
