@@ -76,7 +76,10 @@ struct NarrationState {
   int FastbreakBreakaway = 0;  // the fast-break shot is told as an uncontested layup
   int RunnerShot = 0;
   int PlayerKnockedDown = 0;
-  std::string ContactName;  // the defender the driver ran into
+  int OpenJumperLine = 0;  // an open-jumper line was told; kept until the next outside shot
+  int PlayStep = 0;        // the current step of the play's sound events
+  std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
+  std::string ContactName;                            // the defender the driver ran into
   int DriveCutOff = 0;
   int ReboundKickedOut = 0;
   int AssistPassMade = 0;  // 1 when the pass to the scorer was narrated
