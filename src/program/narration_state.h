@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/fixed_text.h"
+
 struct NarrationState {
   static constexpr int kLines = 50;  // shown lines 1..50; line 0 exists but is never shown
 
@@ -23,7 +25,8 @@ struct NarrationState {
   int ShotFlightMarked = 0;  // 1 once the ball's flight of this step's shot is marked
 
   // Names the narrators print.
-  std::array<std::string, 3> SideName{};  // team display name of side 1 and 2
+  std::array<std::string, 3> SideName{};          // team display name of side 1 and 2
+  std::array<FixedText<20>, 3> SideNameSource{};  // the team name fields SideName was made from
   std::string BallHandlerName;
   std::string AssisterName;
   std::string StealerName;

@@ -253,7 +253,7 @@ TEST(DriveShot, RulesThatHoldOverManyDrives) {
     p.teamSlots.Player(1, 3).HeightInches = 9;  // 81 inches: never the runner
     ZQDESCRIPTIONS::NarrateDriveShot(p);
     const std::string text = Lines(p);
-    EXPECT_EQ(p.booking.DunkShot, "N") << seed;
+    EXPECT_FALSE(p.booking.DunkShot) << seed;
     EXPECT_EQ(text.find("shoots the runner"), std::string::npos) << seed << text;
     // Nobody on offense shoots inside: never cut off.
     EXPECT_EQ(p.narration.DriveCutOff, 0) << seed;
@@ -334,7 +334,7 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
     p.league.Teams[11].SeasonYear = 1970;  // a college team of those seasons never dunks
     ZQDESCRIPTIONS::NarrateInsideShot(p);
     const std::string text = Lines(p);
-    EXPECT_EQ(p.booking.DunkShot, "N") << seed;
+    EXPECT_FALSE(p.booking.DunkShot) << seed;
     EXPECT_EQ(text.find("backs in"), std::string::npos) << seed;
     EXPECT_EQ(text.find("hook"), std::string::npos) << seed;
     if (p.narration.AlleyOop == 1) {

@@ -283,8 +283,7 @@ void FoulCountAndAward(Program& p) {
     if (Roll(p, 4) == 1) {
       pbp::SetLine(p, "and the " + SideTeam(p, g.OffenseSide).Nickname.trimmed() + " will receive possesion");
     }
-    if (g.Fouler >= 0 && g.Fouler < GameState::kPlaces)
-      p.possession.EjectedInGame[g.DefenseSide][g.Fouler] = 1;
+    // Only an ejecting flagrant marks the fouler as ejected (done when it is graded).
   }
   StreakLines(p, award);
 }
