@@ -8,10 +8,12 @@
 #include "base/scripted_prompts.h"
 #include "base/user_prompts.h"
 #include "program/booking_state.h"
+#include "program/coach_state.h"
 #include "program/college_state.h"
 #include "program/defense_state.h"
 #include "program/era_state.h"
 #include "program/fiction_state.h"
+#include "program/flow_state.h"
 #include "program/folders.h"
 #include "program/game_flags.h"
 #include "program/game_log.h"
@@ -50,6 +52,8 @@ struct Program {
   NarrationState narration;          // the play-by-play lines of the step and the narrators' flags
   GameLog gameLog;                   // the event log and the scoring plays
   PossessionState possession;        // the possession step's per-step values and counters
+  FlowState flow;                    // the game flow: loop, clock, timeouts, energy, court totals
+  CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -67,7 +67,7 @@ TEST_F(HistoricalFactsOnLoadTest, CollegeAssignedWhenTheBandMovesOrTheDebutIsNot
   EXPECT_EQ(rookie.DebutYear, 2010);
   EXPECT_FALSE(Assigned(college));
   EXPECT_EQ(college.VersionMarker17, 0);
-  EXPECT_EQ(college.DebutYear, 0);
+  EXPECT_EQ(+college.DebutYear, 0);
   EXPECT_FALSE(Assigned(shortName));
   EXPECT_FALSE(Assigned(otherTeam));
 }

@@ -23,7 +23,7 @@ TEST_F(LateRecordUpkeepTest, RealOffensiveRebounds) {
     real.OffensiveRebounds = static_cast<std::int16_t>(cases[i].offensive);
   }
   FillRealOffensiveRebounds(p);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(at(i + 1).Stats[1].OffensiveRebounds, cases[i].expected) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(+at(i + 1).Stats[1].OffensiveRebounds, cases[i].expected) << i;
 }
 
 TEST_F(LateRecordUpkeepTest, RatingScale) {
@@ -78,9 +78,9 @@ TEST_F(LateRecordUpkeepTest, BaseYearsSeasonYearAndThreeRating) {
   p.teamSlots.SlotTeam[1] = 0;
   CheckYearsAndRealTeamStatistics(p);
   EXPECT_EQ(early.BaseYear, 2011);
-  EXPECT_EQ(at(2).BaseYear, 1946);
+  EXPECT_EQ(+at(2).BaseYear, 1946);
   EXPECT_EQ(early.ThreeRating, 10);
-  EXPECT_EQ(team().SeasonYear, 2005);
+  EXPECT_EQ(+team().SeasonYear, 2005);
 
   early.BaseYear = 1945;
   p.teamSlots.SlotTeam[1] = 9;

@@ -273,7 +273,7 @@ TEST_F(PlayerUpkeepTest, RecordWithAllMarkersZeroIsUpgradedOnce) {
   EXPECT_EQ(r.LastGameOpponent.str(), std::string(15, ' '));
   EXPECT_EQ(std::vector<int>(r.SpecialLineups.begin(), r.SpecialLineups.end()), std::vector<int>(10, 0));
   for (int set = 1; set <= 3; ++set) {
-    EXPECT_EQ(r.Stats[set].Dunks, 0) << set;
+    EXPECT_EQ(+r.Stats[set].Dunks, 0) << set;
     EXPECT_EQ(r.Stats[set].Flagrant2Fouls, 0) << set;
     EXPECT_EQ(r.Stats[set].Ejections, 0) << set;
   }
@@ -303,7 +303,7 @@ TEST_F(PlayerUpkeepTest, MarkersHoldingTheirValuesKeepTheGroups) {
   EXPECT_EQ(r.LastGamePoints, 30);
   EXPECT_EQ(r.LastGameOpponent.trimmed(), "Chicago");
   EXPECT_EQ(r.SpecialLineups[7], 2);
-  EXPECT_EQ(r.Stats[kGameSet].Dunks, 3);
+  EXPECT_EQ(+r.Stats[kGameSet].Dunks, 3);
   EXPECT_EQ(r.Stats[kRealSet].Ejections, 1);
 
   // The special-lineup marker's value is 22: 99 is an old record.
@@ -582,7 +582,7 @@ TEST_F(PlayerUpkeepTest, CorrectionGuards) {
     r.RealInsidePct = static_cast<std::uint8_t>(c.insidePct);
     run(rows);
     EXPECT_EQ(r.OffenseRating, c.wantOffense) << c.offense;
-    EXPECT_EQ(r.Stats[kRealSet].Minutes, c.wantMinutes) << c.minutes;
+    EXPECT_EQ(+r.Stats[kRealSet].Minutes, c.wantMinutes) << c.minutes;
     EXPECT_EQ(r.DefReboundRating, c.wantRebound) << c.games;
     EXPECT_EQ(r.InsideRating, c.wantInside) << c.inside;
     EXPECT_EQ(r.RealInsidePct, c.wantInsidePct) << c.insidePct;

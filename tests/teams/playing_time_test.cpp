@@ -110,7 +110,7 @@ TEST_F(PlayingTime, RecordFieldsAreHeldInRange) {
   PlayerRecord& pl = Player(1, -5, 0, 0);
   pl.UsageMinutes = 60;
   Run();
-  EXPECT_EQ(pl.Stats[1].Games, 0);
+  EXPECT_EQ(+pl.Stats[1].Games, 0);
   EXPECT_EQ(pl.UsageMinutes, 50);
 }
 

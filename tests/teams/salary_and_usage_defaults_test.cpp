@@ -111,7 +111,7 @@ TEST_F(SalaryAndUsageDefaultsTest, SalariesOfTheTeamsPlayers) {
   other.Salary = 12345;
   SetDefaultSalaries(p);
   EXPECT_GE(r.Salary, 300);
-  EXPECT_EQ(other.Salary, 12345);
+  EXPECT_EQ(+other.Salary, 12345);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(TeamFixupsTest, OpponentTeamReboundsMustBePlausible) {
     team().Losses = static_cast<std::int16_t>(c.losses);
     team().OpponentTeamRebounds = static_cast<std::int16_t>(c.rebounds);
     FixUpTeamRecord(p);
-    EXPECT_EQ(team().OpponentTeamRebounds, c.want) << c.wins << "-" << c.losses << " " << c.rebounds;
+    EXPECT_EQ(+team().OpponentTeamRebounds, c.want) << c.wins << "-" << c.losses << " " << c.rebounds;
   }
 }
 

@@ -139,9 +139,9 @@ TEST_F(TeamLoaderTest, PlacesNotOnTheRosterKeepTheirRecordsWithTeamNumberZero) {
   p.teamSlots.PlayerNicknames[2][2] = "Other slot";
   load(5);
   EXPECT_EQ(at(2).LastName.trimmed(), "Old");
-  EXPECT_EQ(at(2).TeamNumber, 0);
+  EXPECT_EQ(+at(2).TeamNumber, 0);
   EXPECT_EQ(at(31).TeamNumber, 5) << "places 0 and 31 are not touched";
-  EXPECT_EQ(at(0).TeamNumber, 5);
+  EXPECT_EQ(+at(0).TeamNumber, 5);
   EXPECT_EQ(p.teamSlots.ShootingForm[1][2], 0.03);
   EXPECT_EQ(p.teamSlots.PlayerNicknames[1][2], "");
   EXPECT_EQ(p.teamSlots.PlayerNicknames[2][2], "Other slot");
@@ -158,8 +158,8 @@ TEST_F(TeamLoaderTest, RosterEntriesThatAreNoPlayerRecordAreSkipped) {
   at(2).TeamNumber = 5;
   load(5);
   EXPECT_EQ(at(1).PlayerId, 3);
-  EXPECT_EQ(at(2).PlayerId, 44) << "nothing was read into the place";
-  EXPECT_EQ(at(2).TeamNumber, 0);
+  EXPECT_EQ(+at(2).PlayerId, 44) << "nothing was read into the place";
+  EXPECT_EQ(+at(2).TeamNumber, 0);
   EXPECT_EQ(p.league.Teams[5].Roster[2], 0) << "a save must not write the place's stale record";
   EXPECT_EQ(p.league.Teams[5].Roster[3], -4);
 }
@@ -187,7 +187,7 @@ TEST_F(TeamLoaderTest, AnotherTeamInTheSameSlotLeavesTheFirstTeamsTables) {
   EXPECT_EQ(at(1).LastName.trimmed(), "English");
   EXPECT_EQ(at(1).TeamNumber, 9);
   EXPECT_EQ(at(4).LastName.trimmed(), "McHale") << "team 5's player stays in the place";
-  EXPECT_EQ(at(4).TeamNumber, 0);
+  EXPECT_EQ(+at(4).TeamNumber, 0);
 }
 
 TEST_F(TeamLoaderTest, TwoSidesLoadIndependently) {

@@ -28,3 +28,15 @@ void CalculateDefenseFactors(Program& p);
 std::int32_t ApplyCoverageAdjustment(const Program& p, std::int32_t chance, double ratio);
 
 }  // namespace ZQFINDRESULT
+
+namespace ZQFINDRESULT {
+
+// The chance per 1000 that the ball handler's two-point shot goes in: TwoPointChance, with the
+// tactical part in TwoPointAdjustment. Needs CalculateDefenseFactors run for the play. With a coverage
+// factor of 0 it ends before the coverage steps, leaving the chance unfloored.
+void CalculateTwoPointChance(Program& p);
+// The chance per 1000 that his three-point shot goes in: ThreePointChance. Needs
+// CalculateDefenseFactors run for the play.
+void CalculateThreePointChance(Program& p);
+
+}  // namespace ZQFINDRESULT

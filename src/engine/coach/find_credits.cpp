@@ -1,0 +1,306 @@
+// The stealer, the shot blocker and the passer credited with an assist.
+#include <cmath>
+
+#include "base/vb.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/coach/find_tools.h"
+
+namespace ZQFINDTOOLS {
+
+using coach::Fraction;
+using coach::Ix;
+using coach::Roll;
+
+namespace {
+
+constexpr int kRetryBound = 1000;  // redraws before the last draw is kept
+
+double Rate(int x, int minutes) { return static_cast<double>(x) / (minutes + 1); }
+
+// The name a finder gives the narration: the corrected surname, or the first name two times in three
+// for a player the narration calls by it. Draws once.
+std::string NarrationName(Program& p, const PlayerRecord& player) {
+  std::string name = vb::RTrim(player.LastName.trimmed());
+  const int r = Roll(p, 3);
+  if (player.UseFirstName == 1 && r <= 2) name = player.FirstName.trimmed();
+  name = coach::CompletedSurname(p, name);
+  for (const std::string& single : p.coach.SingleNames) {
+    if (player.FirstName.trimmed() == single) name = single;
+  }
+  return name;
+}
+
+// Where the ball and a defender's own man stand, for the spot rules.
+struct Spots {
+  bool apply = false;  // p is not the ball's defender, the play is a half-court offense, he has a man
+  int B = 0;           // the ball handler's spot
+  int G = 0;           // the guarded man's spot
+  int nextToBall = 0;  // how many of the two neighbour factors hold
+};
+
+Spots SpotsOf(const Program& p, int s, int o, int j, bool isBallDefender) {
+  Spots sp;
+  if (isBallDefender || p.game.Situation != "OFFENSE") return sp;
+  int guarded = 0;
+  for (int g = 1; g <= 5; ++g) {
+    if (p.coach.ActiveMatchups[Ix(s)][Ix(g)] == j) guarded = g;
+  }
+  if (guarded == 0) return sp;  // a defender named by no matchup guards nobody: no spot rule
+  sp.apply = true;
+  sp.B = p.game.CourtSpot[Ix(o)][Ix(p.game.BallHandler)];
+  sp.G = p.game.CourtSpot[Ix(o)][Ix(coach::OnCourt(p, o, guarded))];
+  if ((sp.B >= 201 && sp.B <= 309) || sp.B == 101 || sp.B == 104) {
+    if (sp.G == sp.B + 1) ++sp.nextToBall;
+    if (sp.B == sp.G + 1) ++sp.nextToBall;
+  }
+  return sp;
+}
+
+bool In(int x, int lo, int hi) { return x >= lo && x <= hi; }
+
+// The replay ratio of a statistic, or a negative value when it does not apply.
+double ReplayRatio(const Program& p, const StatLine& real, const StatLine& replay, int realX, int replayX) {
+  if (p.gameFlags.GameType == "E" || replay.Minutes <= 100) return -1;
+  return Rate(replayX, replay.Minutes) / ((realX + 1.0) / (real.Minutes + 1.0));
+}
+
+double BlockerWeight(Program& p, int s, int o, int j, int player, int ballDefender) {
+  const PlayerRecord& r = coach::Player(p, s, player);
+  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const double rate = Rate(real.BlockedShots, real.Minutes);
+  double w = rate;
+  const double u = Fraction(p);
+  if (2 * u + 3 < static_cast<float>(rate * 48)) w *= 1.5;
+  w = w * 1000 + 1;
+  const double x = ReplayRatio(p, real, replay, real.BlockedShots, replay.BlockedShots);
+  if (x >= 0) {
+    if (x >= 1 + 0.15 * Fraction(p)) {
+      w *= 0.5;
+    } else if (x <= 1 - 0.2 * Fraction(p)) {
+      w *= 1.5;
+    }
+  }
+  const bool isBd = player == ballDefender;
+  if (isBd) w *= 10;
+  const Spots sp = SpotsOf(p, s, o, j, isBd);
+  if (sp.apply) {
+    const int B = sp.B, G = sp.G;
+    for (int i = 0; i < sp.nextToBall; ++i) w *= 3;
+    if (In(B, 301, 309)) {
+      if (G == B - 99) w *= 3;
+      if (G == B - 100) w *= 3;
+      if (G == B - 101) w *= 3;
+    } else if (In(B, 201, 203)) {
+      if (G == 101 || G == 102) w *= 3;
+    } else if (In(B, 206, 208)) {
+      if (G == 103 || G == 104) w *= 3;
+    } else if (In(B, 204, 205)) {
+      if (G == 102 || G == 103) w *= 3;
+    }
+    if (In(B, 301, 304) || In(B, 201, 203)) {
+      if (In(G, 206, 208) || In(G, 306, 309) || In(G, 103, 104)) w *= 0.1;
+    } else if (In(B, 306, 309) || In(B, 206, 207)) {
+      if (In(G, 201, 203) || In(G, 301, 304) || In(G, 101, 102)) w *= 0.1;
+    } else if (In(B, 101, 104)) {
+      if (G >= 300) w *= 0.1;
+    }
+  }
+  if (j == 4) w *= 1.1;
+  if (j == 5) w *= 1.6;
+  if (j > Roll(p, 3)) w += 1;
+  return w;
+}
+
+double StealerWeight(Program& p, int s, int o, int j, int player, int ballDefender) {
+  const PlayerRecord& r = coach::Player(p, s, player);
+  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  double w = Rate(real.Steals, real.Minutes) * 1000;
+  const bool isBd = player == ballDefender;
+  w = isBd ? 2 * w + 1 : w * 0.5;
+  const Spots sp = SpotsOf(p, s, o, j, isBd);
+  if (sp.apply) {
+    for (int i = 0; i < sp.nextToBall; ++i) w *= 2;
+    if (In(sp.B, 301, 309)) {
+      if (sp.G <= 199) w *= 0.5;
+    } else if (In(sp.B, 101, 104)) {
+      if (sp.G >= 300) w *= 0.5;
+    }
+  }
+  const double x = ReplayRatio(p, real, replay, real.Steals, replay.Steals);
+  if (x >= 0) {
+    if (x > 1.5) {
+      w *= 0.25;
+    } else if (x > 1.1) {
+      w *= 0.5;
+    } else if (x > 1.01) {
+      w *= 0.75;
+    } else if (x < 0.5) {
+      w *= 1.75;
+    } else if (x < 0.9) {
+      w *= 1.5;
+    } else if (x < 0.99) {
+      w *= 1.25;
+    }
+  }
+  return w;
+}
+
+// One weighted draw over the defense's court slots; returns the slot.
+template <class WeightFn>
+int DrawDefender(Program& p, WeightFn weightOf) {
+  GameState& g = p.game;
+  const int s = g.DefenseSide, o = g.OffenseSide;
+  p.teamSlots.SlotIndex = s;
+  p.coach.BallDefenderSlot = p.coach.ActiveMatchups[Ix(s)][Ix(p.possession.BallHandlerSlot)];
+  const int bd = coach::OnCourt(p, s, p.coach.BallDefenderSlot);
+  double weight[6] = {};
+  double total = 0;
+  for (int j = 1; j <= 5; ++j) {
+    const int player = coach::OnCourt(p, s, j);
+    weight[j] = p.coach.FastbreakDefense[Ix(s)][Ix(player)] + weightOf(s, o, j, player, bd);
+    total += weight[j];
+  }
+  const int r = Roll(p, vb::CLng(total));
+  double sum = 0;
+  for (int j = 1; j <= 4; ++j) {
+    sum += weight[j];
+    if (r <= sum) return j;
+  }
+  return 5;
+}
+
+}  // namespace
+
+void FindShotBlocker(Program& p) {
+  const int slot = DrawDefender(
+      p, [&](int s, int o, int j, int player, int bd) { return BlockerWeight(p, s, o, j, player, bd); });
+  GameState& g = p.game;
+  g.ShotBlocker = coach::OnCourt(p, g.DefenseSide, slot);
+  p.coach.ShotBlockerSlot = slot;
+  p.narration.ShotBlockerName = NarrationName(p, coach::Player(p, g.DefenseSide, g.ShotBlocker));
+}
+
+void FindStealer(Program& p) {
+  GameState& g = p.game;
+  for (int attempt = 0;; ++attempt) {
+    g.Stealer = 0;
+    const int slot = DrawDefender(
+        p, [&](int s, int o, int j, int player, int bd) { return StealerWeight(p, s, o, j, player, bd); });
+    g.Stealer = coach::OnCourt(p, g.DefenseSide, slot);
+    p.coach.StealerSlot = slot;
+    p.narration.StealerName = NarrationName(p, coach::Player(p, g.DefenseSide, g.Stealer));
+    const bool breakBack = p.coach.FastbreakDefense[Ix(g.DefenseSide)][Ix(g.Stealer)] != 0;
+    if (g.OffenseCall != "FASTBREAK" || breakBack || attempt >= kRetryBound) break;
+  }
+}
+
+void FindPasser(Program& p) {
+  GameState& g = p.game;
+  const int s = g.OffenseSide;
+  const TeamRecord& team = coach::TeamOf(p, s);
+  const bool draftTeam = team.DraftFlag.trimmed() == "D";
+  for (int attempt = 0;; ++attempt) {
+    g.Assister = 0;
+    double weight[6] = {};
+    for (int j = 1; j <= 5; ++j) {
+      const int player = coach::OnCourt(p, s, j);
+      const PlayerRecord& r = coach::Player(p, s, player);
+      const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+      double w = std::pow(Rate(real.Assists, real.Minutes), 1.75) * 1000;
+      const int offRoll = Roll(p, 40) + 40;
+      if (j == 1 && r.OffenseRating >= offRoll) w *= 2.5;
+      if (r.BaseYear >= 1950 && r.BaseYear <= 2015) {
+        const float ast2005 = p.era.EraPro(2005).Ast, astSeason = p.era.EraPro(r.BaseYear).Ast;
+        if (astSeason > 0) w *= ast2005 / static_cast<double>(astSeason);
+      }
+      const int pass = r.PassingRating;
+      {
+        const int a = Roll(p, 2), b = Roll(p, 5);
+        const bool inPosition =
+            r.PrimaryPosition == j || (r.SecondaryPosition == j && a == 1) || (r.SpotPosition == j && b == 1);
+        if (!inPosition) {
+          if (j == 2 && pass > 5) w *= 5.0 / pass;
+          if (j >= 3 && pass > 4) w *= 4.0 / pass;
+        }
+      }
+      if (r.PrimaryPosition == 1 && j >= 2) w *= 0.5;
+      if (r.PrimaryPosition == 2 && j >= 3) w *= 0.5;
+      {
+        const int a = Roll(p, 2), b = Roll(p, 6);
+        if (j >= 3 && (r.PrimaryPosition == j || (r.SecondaryPosition == j && a == 1)) && pass >= b + 4) {
+          w *= 1.5;
+        }
+      }
+      if (!draftTeam && real.Minutes > 200 && replay.Minutes > 200 && real.Assists > 25 &&
+          replay.Assists > 25) {
+        const double x = (static_cast<double>(replay.Assists) / replay.Minutes) /
+                         (static_cast<double>(real.Assists) / real.Minutes);
+        if (x >= 1.03 + 0.05 * Fraction(p)) {
+          w *= 0.4;
+        } else if (x >= 1 + 0.02 * Fraction(p)) {
+          w *= 0.7;
+        } else if (x <= 0.97 - 0.05 * Fraction(p)) {
+          w *= 1.6;
+        } else if (x <= 1 - 0.01 * Fraction(p)) {
+          w *= 1.3;
+        }
+        const double perGame =
+            real.Games > 0 ? static_cast<double>(real.FieldGoalsAttempted) / real.Games : 0;
+        if (perGame > 10 + 10 * Fraction(p)) {
+          if (x <= 0.97 - 0.05 * Fraction(p)) {
+            w *= 1.6;
+          } else if (x <= 1 - 0.01 * Fraction(p)) {
+            w *= 1.3;
+          }
+        }
+      }
+      if (g.Situation == "FASTBREAK") {
+        if (player == g.Stealer) w *= 3;
+        if (p.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) {
+          w = 0;
+        } else {
+          w += 1000;
+        }
+      }
+      if (player == g.BallHandler) w = 0;
+      weight[j] = w;
+    }
+    const double total = weight[1] + weight[2] + weight[3] + weight[4] + weight[5];
+    const int r = Roll(p, vb::Fix(total));
+    int chosen = 5;
+    double sum = 0;
+    for (int j = 1; j <= 4; ++j) {
+      sum += weight[j];
+      if (sum >= r) {
+        chosen = j;
+        break;
+      }
+    }
+    g.Assister = coach::OnCourt(p, s, chosen);
+    if (p.coach.DefenseCallOnBall == 1) g.Assister = p.coach.DefenseCallHandler;
+    if (p.coach.HandlerPassedFlag == 1) g.Assister = p.coach.PassingHandler;
+    if (g.Assister == g.BallHandler) {
+      if (Roll(p, 10) <= 9 && attempt < kRetryBound) continue;
+      g.Assister = coach::OnCourt(p, s, 1);
+      if (g.Assister == g.BallHandler) g.Assister = coach::OnCourt(p, s, 2);
+    }
+    if (g.OffenseCall == "FASTBREAK" && p.coach.FastbreakOffense[Ix(s)][Ix(g.Assister)] == 0 &&
+        attempt < kRetryBound) {
+      continue;
+    }
+    break;
+  }
+  const PlayerRecord& a = coach::Player(p, s, g.Assister);
+  std::string name = coach::CorrectedName(p, a);
+  const int r = Roll(p, 3);
+  if (a.UseFirstName == 1 && r <= 2) name = a.FirstName.trimmed();
+  p.narration.AssisterName = name;
+  const std::string& result = g.PlayResult;
+  if (result == "G" || result == "GF" || result == "G3" || result == "G3F") {
+    p.gameLog.CurrentEvent().Detail.set("A:" + name);
+  }
+  const int slot = coach::CourtSlotOf(p, s, g.Assister);
+  if (slot > 0) p.coach.AssisterSlot = slot;
+}
+
+}  // namespace ZQFINDTOOLS

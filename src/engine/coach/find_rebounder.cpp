@@ -1,0 +1,375 @@
+// The rebound after a missed shot or free throw, and the shot an offensive rebounder is set up for.
+#include <cmath>
+
+#include "base/vb.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/coach/find_tools.h"
+
+namespace ZQFINDTOOLS {
+
+using coach::Fraction;
+using coach::Ix;
+using coach::Roll;
+
+namespace {
+
+constexpr int kRetryBound = 1000;
+
+double TypeFactor(const std::string& type, bool offense) {
+  if (type == "A") return offense ? 0.9 : 1.1;
+  if (type == "C") return offense ? 0.8 : 1.2;
+  if (type == "O") return offense ? 0.85 : 1.15;
+  return 1;
+}
+
+bool FirstCenterFrom1966(Program& p) { return coach::Player(p, 1, coach::OnCourt(p, 1, 5)).BaseYear == 1966; }
+
+// The two sides' rebounding values, Off and Def, with every game factor.
+void SideValues(Program& p, double& Off, double& Def) {
+  GameState& g = p.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int o = g.OffenseSide, d = g.DefenseSide;
+  const TeamRecord& ot = coach::TeamOf(p, o);
+  const TeamRecord& dt = coach::TeamOf(p, d);
+  Off = vb::Int(p.flow.CourtOffReboundTotal[Ix(o)] + Fraction(p));
+  Def = vb::Int(p.flow.CourtDefReboundTotal[Ix(d)] + Fraction(p));
+  const std::string oType = ot.TeamType.trimmed(), dType = dt.TeamType.trimmed();
+  if (oType != dType) {
+    Off *= TypeFactor(oType, true);
+    Def *= TypeFactor(oType, false);
+    Off /= TypeFactor(dType, true);
+    Def /= TypeFactor(dType, false);
+  }
+  const std::string oSex = ot.Sex.trimmed(), dSex = dt.Sex.trimmed();
+  if (oSex != dSex) {
+    if (oSex == "W") {
+      Off *= 0.8;
+      Def *= 1.2;
+    }
+    if (dSex == "W") {
+      Off /= 0.8;
+      Def /= 1.2;
+    }
+  }
+  if (oType == "P" && dType == "P" && ot.SeasonYear == dt.SeasonYear && ot.SeasonYear >= 0 &&
+      ot.SeasonYear <= 2050) {
+    const double s = p.coach.ConferenceStrength[Ix(ot.SeasonYear)];
+    const auto groupOf = [&](int side) {
+      const int team = p.teamSlots.SlotTeam[Ix(side)];
+      return team >= 0 && team < 722 ? p.coach.ConferenceGroup[Ix(team)] : 0;
+    };
+    if (groupOf(o) == 1) Def += (s - 0.5) * 1.2;
+    if (groupOf(o) == 2) Def += (0.5 - s) * 1.2;
+    if (groupOf(d) == 1) Off -= (s - 0.5) * 0.5;
+    if (groupOf(d) == 2) Off -= (0.5 - s) * 0.5;
+  }
+  Off *= o == 1 ? 0.97 : 1.03;
+  Def *= d == 1 ? 0.97 : 1.03;
+  if (FirstCenterFrom1966(p)) Off *= 1.15;
+  const int oMargin = p.possession.SeasonPointMargin[Ix(o)], dMargin = p.possession.SeasonPointMargin[Ix(d)];
+  const bool oGames = ot.Wins + ot.Losses >= 5, dGames = dt.Wins + dt.Losses >= 5;
+  if (oGames) Off *= 1 + 0.002 * oMargin;
+  if (dGames) Off *= 1 - 0.002 * dMargin;
+  {
+    const int r = Roll(p, 5);
+    if (g.Period == rules.PeriodsPerGame || r == 1) {
+      const int diff = g.Score[Ix(o)] - g.Score[Ix(d)];
+      if (diff >= 3 + Roll(p, 6)) {
+        Off *= 0.94;
+      } else if (diff <= -3 - Roll(p, 6)) {
+        Off *= 1.06;
+      }
+    }
+  }
+  if (dGames) Def *= 1 + 0.002 * dMargin;
+  if (oGames) Def *= 1 - 0.002 * oMargin;
+  {
+    const int diff = g.Score[Ix(d)] - g.Score[Ix(o)];
+    if (diff >= 3 + Roll(p, 8)) {
+      Def *= 0.94;
+    } else if (diff <= -3 - Roll(p, 8)) {
+      Def *= 1.06;
+    }
+  }
+  if (p.possession.TimeoutFocusTime >= 1) {
+    const auto focus = [&](int side) { return p.possession.TimeoutFocus[Ix(side)]; };
+    if (focus(o) != TimeoutFocusKind::None) Off *= focus(o) == TimeoutFocusKind::Rebound ? 1.05 : 0.95;
+    if (focus(d) != TimeoutFocusKind::None) Def *= focus(d) == TimeoutFocusKind::Rebound ? 1.05 : 0.95;
+  }
+  const std::string& call = g.OffenseCall;
+  if (call == "THREE") Off *= 0.88;
+  if (call == "OUTSIDE") Off *= 0.83;
+  if (call == "DRIVE") Off *= 1.39;
+  if (call == "INSIDE" || call == "OFFREB") Off *= 1.29;
+  if (call == "SHOOT1") Off *= 0.52;
+  Off *= 1.03;
+  if ((oType == "C" && dType == "C") || (oType == "O" && dType == "O")) {
+    PlayerRecord& handler = coach::Player(p, o, g.BallHandler);
+    if (handler.StrengthOfSchedule < 1 || handler.StrengthOfSchedule > 10) {
+      handler.StrengthOfSchedule = ot.ScheduleStrength;
+    }
+    const int q1 = handler.StrengthOfSchedule;
+    const int q2 = coach::Player(p, d, p.possession.BallDefender).StrengthOfSchedule;
+    if (q2 >= q1 + Roll(p, 7)) Def *= 1.3;
+    if (q1 >= q2 + Roll(p, 7)) Off *= 1.3;
+  }
+}
+
+// The chance per thousand that no player is credited.
+int TeamReboundChance(Program& p) {
+  GameState& g = p.game;
+  const std::string& call = g.OffenseCall;
+  const int airBall = p.narration.AirBall;
+  double T = 65;
+  if (call == "DRIVE") T = 10;
+  if (call == "INSIDE" || call == "FASTBREAK") T = 40;
+  if (call == "OUTSIDE") T = 70;
+  if (call == "THREE") T = 90;
+  if (p.possession.ShotBlocked) T = 200;
+  if (airBall == 1) T = 800;
+  if (g.Situation == "FREETHROW-SHOOT") T = airBall == 1 ? 1000 : 20;
+  T = vb::CLng(T * 0.87);
+  const int d = g.DefenseSide;
+  const int c = coach::OnCourt(p, d, 5);
+  if (coach::TeamOf(p, d).DraftFlag.trimmed() != "D" && c != 0 &&
+      p.league.LeagueRules.AlternateReality != 1) {
+    const PlayerRecord& r = coach::Player(p, d, c);
+    const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+    const double a = static_cast<double>(real.Rebounds) / (real.Minutes + 1);
+    const double b = static_cast<double>(replay.Rebounds) / (replay.Minutes + 1);
+    if (a > 0 && b > 0) {
+      const double x = b / a;
+      if (x >= 1.03 + 0.05 * Fraction(p)) {
+        T = vb::CLng(T * 1.4);
+      } else if (x >= 1 + 0.02 * Fraction(p)) {
+        T = vb::CLng(T * 1.2);
+      } else if (x <= 0.97 - 0.05 * Fraction(p)) {
+        T = vb::CLng(T * 0.6);
+      } else if (x <= 1 - 0.02 * Fraction(p)) {
+        T = vb::CLng(T * 0.8);
+      }
+    }
+  }
+  if (call == "DRIVE") T = vb::CLng(T * 0.1);
+  if (call == "INSIDE") T = vb::CLng(T * 0.4);
+  if (call == "OUTSIDE" || call == "THREE") T = vb::CLng(T * 1.3);
+  if (FirstCenterFrom1966(p)) T = vb::CLng(T * 0.35);
+  return static_cast<int>(T);
+}
+
+double RebounderWeight(Program& p, int S, int j, int player) {
+  GameState& g = p.game;
+  const bool offense = S == g.OffenseSide;
+  const PlayerRecord& r = coach::Player(p, S, player);
+  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  double w = offense
+                 ? static_cast<double>(real.OffensiveRebounds) / (real.Minutes + 1) * 1000
+                 : static_cast<double>(real.Rebounds - real.OffensiveRebounds) / (real.Minutes + 1) * 1000;
+  static constexpr double kOption[4] = {1, 1.1, 0.9, 0.5};
+  static constexpr double kGuarded[4] = {1, 1.3, 0.9, 0.5};
+  if (g.Situation == "OFFENSE" || g.Situation == "DEFENSE") {
+    if (offense) {
+      const int option = g.ShotOption[Ix(S)][Ix(player)];
+      if (option >= 1 && option <= 3) w *= kOption[option];
+    } else {
+      const int o = g.OffenseSide;
+      for (int k = 1; k <= 5; ++k) {
+        if (p.coach.ActiveMatchups[Ix(S)][Ix(k)] != j) continue;
+        const int option = g.ShotOption[Ix(o)][Ix(coach::OnCourt(p, o, k))];
+        if (option >= 1 && option <= 3) w *= kGuarded[option];
+      }
+    }
+  }
+  if (j == 4) w *= 1.05;
+  if (j == 5) w *= 1.2;
+  if (g.OffenseCall == "FASTBREAK") {
+    const auto& marks = offense ? p.coach.FastbreakOffense : p.coach.FastbreakDefense;
+    if (marks[Ix(S)][Ix(player)] == 0) w = 0;
+  }
+  if (r.BaseYear >= 1950 && r.BaseYear <= 2050) {
+    const float reb2005 = p.era.EraPro(2005).Reb, rebSeason = p.era.EraPro(r.BaseYear).Reb;
+    if (rebSeason > 0) w *= reb2005 / static_cast<double>(rebSeason);
+  }
+  const bool shooter = offense && player == g.BallHandler;
+  if (p.coach.LastPlayResult == "FTM") {
+    if (shooter) w *= 0.001;
+    if (j == 1) w *= 0.001;
+    if (j == 4 || j == 5) w *= 1.5;
+  }
+  if (p.narration.AirBall == 1 && shooter) w *= 0.001;
+  const int dreb = r.DefReboundRating;
+  if ((j == 1 || j == 2) && dreb > 5) w *= 5.0 / dreb;
+  {
+    const int a = Roll(p, 2);
+    if (j == 1 && (r.PrimaryPosition == 1 || (r.SecondaryPosition == 1 && a == 1)) && dreb >= 7) {
+      w *= (dreb - 6) * 0.5 + 1;
+    }
+  }
+  const double a = static_cast<double>(real.Rebounds) / (real.Minutes + 1);
+  if (a > 0 && replay.Rebounds > 10) {
+    const double x = (static_cast<double>(replay.Rebounds) / (replay.Minutes + 1)) / a;
+    if (x >= 1.03 + 0.03 * Fraction(p)) {
+      w *= 0.4;
+    } else if (x >= 1 + 0.03 * Fraction(p)) {
+      w *= 0.7;
+    } else if (x <= 0.97 - 0.03 * Fraction(p)) {
+      w *= 1.6;
+    } else if (x <= 1 - 0.03 * Fraction(p)) {
+      w *= 1.3;
+    }
+  }
+  if (p.narration.AirBall == 1 && shooter) w = 0;
+  if (w < 0) w = 0;
+  if (p.possession.ShotBlocked && !offense && player == g.ShotBlocker && p.narration.BlockNarrated == 1)
+    w = 0;
+  return w;
+}
+
+int HighestOccupied(const Program& p, int side) {
+  for (int j = 5; j >= 2; --j) {
+    if (coach::OnCourt(p, side, j) != 0) return j;
+  }
+  return 1;
+}
+
+}  // namespace
+
+void FindRebounder(Program& p) {
+  GameState& g = p.game;
+  CoachState& c = p.coach;
+  if (p.booking.BasketInterference == 1) {
+    g.Rebounder = 0;
+    g.ReboundSide = 99;
+    g.PlayResult = "OFFENSE-BASKET-INTERFERENCE";
+    return;
+  }
+  if (p.booking.ShotStuck == 1) {
+    g.Rebounder = 0;
+    g.ReboundSide = 99;
+    g.PlayResult = "SHOTSTUCK";
+    c.ReboundAnimationCode = 103;
+    return;
+  }
+  for (int attempt = 0;; ++attempt) {
+    c.ReboundAnimationCode = 1;
+    p.possession.ReboundState = 1;
+    c.OutletPasserName.clear();
+    c.OutletPasser = 0;
+    double Off = 0, Def = 0;
+    SideValues(p, Off, Def);
+    g.ReboundSide = g.DefenseSide;
+    if (Roll(p, vb::CLng(Off + Def)) <= Off) g.ReboundSide = g.OffenseSide;
+    if (p.narration.AirBall == 1 && g.ShotClock < 20) g.ReboundSide = g.DefenseSide;
+
+    c.TeamRebound = 0;
+    const int T = TeamReboundChance(p);
+    if (Roll(p, 1000) <= T) {
+      c.TeamRebound = 1;
+      g.ReboundSide = p.possession.ShotBlocked ? g.OffenseSide : g.DefenseSide;
+      g.Rebounder = 0;
+      c.ReboundAnimationCode = p.narration.AirBall == 1 ? 101 : 102;
+      return;
+    }
+
+    const int S = g.ReboundSide;
+    g.Rebounder = coach::OnCourt(p, S, HighestOccupied(p, S));
+    c.SlotWeightSums.fill(0);
+    for (int j = 1; j <= 5; ++j) {
+      const int player = coach::OnCourt(p, S, j);
+      const double w = player != 0 ? RebounderWeight(p, S, j, player) : 0;
+      c.SlotWeightSums[Ix(j)] = vb::CLng(c.SlotWeightSums[Ix(j - 1)] + w);
+    }
+    const int r = Roll(p, c.SlotWeightSums[5]);
+    int slot = HighestOccupied(p, S);
+    for (int j = 1; j <= 4; ++j) {
+      if (r <= c.SlotWeightSums[Ix(j)]) {
+        slot = j;
+        break;
+      }
+    }
+    g.Rebounder = coach::OnCourt(p, S, slot);
+    c.RebounderSlot = coach::CourtSlotOf(p, S, g.Rebounder);
+    if (g.Rebounder > 0) {
+      const PlayerRecord& reb = coach::Player(p, S, g.Rebounder);
+      c.RebounderName = coach::CorrectedName(p, reb);
+      if (S == g.DefenseSide) {
+        c.OutletPasserName = c.RebounderName;
+        c.OutletPasser = g.Rebounder;
+      }
+      p.gameLog.CurrentEvent().Detail.set("R:" + c.RebounderName);
+      const int roll = Roll(p, 3);
+      if (reb.UseFirstName == 1 && roll <= 2) c.RebounderName = reb.FirstName.trimmed();
+    }
+    if (S == g.OffenseSide) SetOffensiveReboundState(p);
+    if (g.Situation == "FASTBREAK" && attempt < kRetryBound) {
+      const auto& marks = S == g.OffenseSide ? c.FastbreakOffense : c.FastbreakDefense;
+      if (marks[Ix(S)][Ix(g.Rebounder)] == 0) continue;
+    }
+    c.RebounderName = coach::CompletedSurname(p, c.RebounderName);
+    return;
+  }
+}
+
+void SetOffensiveReboundState(Program& p) {
+  GameState& g = p.game;
+  const int o = g.OffenseSide;
+  const PlayerRecord& r = coach::Player(p, o, g.Rebounder);
+  const int realIn = r.RealInsidePct;
+  p.booking.OffensiveRebound = 1;
+  int state = 1;
+  if (Roll(p, 10) == 1) state = 2;
+  if (Roll(p, 100) == 1) state = 3;
+  {
+    const int a = Roll(p, 60), b = Roll(p, 2);
+    if (realIn >= a + 40 && b == 1) state = 1;
+    const int c = Roll(p, 30), d = Roll(p, 2);
+    if (realIn >= c + 70 && d == 1) state = 1;
+  }
+  // The rebounder's own spot and shot option stand for the shot he is set up for.
+  if (g.Situation == "OFFENSE") {
+    const int spot = g.CourtSpot[Ix(o)][Ix(g.Rebounder)];
+    if (spot >= 300) {
+      state = Roll(p, 10) == 1 ? 3 : 2;
+    } else if (spot >= 200) {
+      state = Roll(p, 10) <= 3 ? 2 : 1;
+    } else {
+      state = 1;
+    }
+  }
+  const bool threeLine = p.league.LeagueRules.ThreePointShot != 0;
+  int v = g.ShotOption[Ix(o)][Ix(g.Rebounder)];
+  if (v < 0 || v > 3) v = 0;
+  {
+    const int r = Roll(p, 100);
+    if (v == 2 && r == 1) v = 3;
+  }
+  {
+    const int r = Roll(p, 10);
+    if (v == 3 && r == 1) v = 2;
+  }
+  {
+    const int a = Roll(p, 4), b = Roll(p, 2);
+    if (v == 3 && r.ThreeRating <= a + 2 && b == 1) v = 2;
+  }
+  {
+    const int a = Roll(p, 4), b = Roll(p, 2);
+    if (v == 2 && r.OutsideRating <= a + 2 && b == 1) v = 1;
+  }
+  if (v == 3 && !threeLine) v = 2;
+  {
+    const int a = Roll(p, 100), b = Roll(p, 3), c = Roll(p, 3), d = Roll(p, 2), e = Roll(p, 100),
+              f = Roll(p, 3);
+    if ((a >= realIn || b == 1) && ((c == 1 && v <= d) || (v > 0 && e == 1 && v <= f))) state = v;
+  }
+  if (g.OffenseCall == "DRIVE" || g.OffenseCall == "FASTBREAK" || p.coach.LayupFinish == 1) {
+    if (Roll(p, 10) <= 5) state = 1;
+    const int a = Roll(p, 2), b = Roll(p, 2);
+    if (a == 1 && state >= b + 1) state = 1;
+  }
+  if (state == 0) state = 1;
+  if (state == 3 && !threeLine) state = 2;
+  p.possession.ReboundState = state;
+  ++p.coach.ReboundStateTally[Ix(state)];
+}
+
+}  // namespace ZQFINDTOOLS

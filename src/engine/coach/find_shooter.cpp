@@ -1,0 +1,231 @@
+// The ball handler who takes the coming play and the call that follows from his shot option.
+#include "base/vb.h"
+#include "engine/coach/coach.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/coach/find_tools.h"
+
+namespace ZQFINDTOOLS {
+
+using coach::Fraction;
+using coach::Ix;
+using coach::Roll;
+
+namespace {
+
+constexpr int kAttemptBound = 1000;  // attempts before the first player with a position is taken
+constexpr int kSumCap = 32000;
+
+// The slot drawn by the running sums, falling back from an empty slot 5 to the highest occupied.
+int DrawSlot(Program& p, int side) {
+  const auto& sums = p.coach.SlotWeightSums;
+  const int r = Roll(p, sums[5]);
+  for (int j = 1; j <= 4; ++j) {
+    if (r <= sums[Ix(j)]) return j;
+  }
+  for (int j = 5; j >= 2; --j) {
+    if (coach::OnCourt(p, side, j) != 0) return j;
+  }
+  return 1;
+}
+
+int CapWeight(const Program& p, int j, int w) {
+  const int before = p.coach.SlotWeightSums[Ix(j - 1)];
+  return before + w > kSumCap ? kSumCap - before : w;
+}
+
+int Times(double w, double f) { return vb::CLng(w * f); }
+
+// A calendar month 1..12 from the season month order (1 = September).
+int CalendarMonth(int order) { return (order + 7) % 12 + 1; }
+
+bool ValidHandler(const Program& p, int side, int player) {
+  if (player == 0 || coach::CourtSlotOf(p, side, player) == 0) return false;
+  const PlayerRecord& r = p.teamSlots.Player(side, player);
+  return r.PrimaryPosition != 0 || r.SecondaryPosition != 0 || r.SpotPosition != 0;
+}
+
+void FastbreakDraw(Program& p) {
+  GameState& g = p.game;
+  const int s = g.OffenseSide;
+  const bool draftTeam = coach::TeamOf(p, s).DraftFlag.trimmed() == "D";
+  g.BallHandler = 0;
+  g.OffenseCall = "FASTBREAK";
+  p.coach.SlotWeightSums.fill(0);
+  for (int j = 1; j <= 5; ++j) {
+    const int player = coach::OnCourt(p, s, j);
+    int w = 0;
+    if (player != 0) {
+      const PlayerRecord& r = coach::Player(p, s, player);
+      w = (r.FastbreakRating + 5) * 100;
+      if (p.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) w = 0;
+      const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+      if (!draftTeam && replay.Minutes > 60 && p.gameFlags.GameType != "E") {
+        const double a = static_cast<double>(real.FieldGoalsAttempted) / (real.Minutes + 1);
+        const double b = static_cast<double>(replay.FieldGoalsAttempted) / (replay.Minutes + 1);
+        if (a > 0) w = vb::CLng(w / std::clamp(b / a, 0.7, 1.3));
+      }
+    }
+    w = CapWeight(p, j, w);
+    p.coach.SlotWeightSums[Ix(j)] = p.coach.SlotWeightSums[Ix(j - 1)] + w;
+  }
+  const int slot = DrawSlot(p, s);
+  g.BallHandler = coach::OnCourt(p, s, slot);
+  p.possession.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
+}
+
+int HalfCourtWeight(Program& p, int s, int j, int player) {
+  const GameState& g = p.game;
+  const PlayerRecord& r = coach::Player(p, s, player);
+  int t = r.OffenseRating;
+  const int fallback = Roll(p, 2);
+  if (t <= 0 && fallback == 1) t = 5;
+  int w = t * 10 + 1;
+  w += p.possession.SlotOpenStatus[Ix(j)] * 1000;
+  if (j == 1) w = Times(w, 1.1);
+  if (r.PassingRating >= Roll(p, 2) + 8) w = Times(w, 1.1);
+  if (j == 2) w = Times(w, 0.96);
+  const int passRoll = Roll(p, 6) + 4;
+  if (j >= 3 && r.PassingRating >= passRoll) w = Times(w, 1.25);
+  const int option = g.ShotOption[Ix(s)][Ix(player)];
+  if (option >= 1 && option <= 3) {
+    static constexpr double kSelection[6] = {1, 0.001, 0.25, 1, 1.25, 1.5};
+    const int sel = r.ShotSelection[option];
+    if (sel >= 1 && sel <= 5) w = Times(w, kSelection[sel]);
+  }
+  if (r.OutsideRating >= Roll(p, 3) + 7) w = Times(w, 1.2);
+  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const bool draftTeam = coach::TeamOf(p, s).DraftFlag.trimmed() == "D";
+  if (!draftTeam && real.Minutes > 200 && replay.Minutes > 200 && real.FieldGoalsAttempted > 50 &&
+      replay.FieldGoalsAttempted > 50 && r.ShotSelection[1] == 3 && r.ShotSelection[2] == 3) {
+    const double x = (static_cast<double>(replay.FieldGoalsAttempted) / replay.Minutes) /
+                     (static_cast<double>(real.FieldGoalsAttempted) / real.Minutes);
+    if (x >= 1.05 + 0.05 * Fraction(p)) {
+      w = Times(w, 0.5);
+    } else if (x >= 1 + 0.025 * Fraction(p)) {
+      w = Times(w, 0.8);
+    } else if (x <= 0.95 - 0.05 * Fraction(p)) {
+      w = Times(w, 1.5);
+    } else if (x <= 1 - 0.025 * Fraction(p)) {
+      w = Times(w, 1.2);
+    }
+  }
+  if (p.possession.QuickShot[Ix(s)] == 1 && g.GameClock < 1200) {
+    if (option == 1) w = vb::CLng(w / 2.0);
+    if (option == 2) w = Times(w, 1.5);
+    if (option == 3) w = Times(w, 2.5);
+  }
+  if (!p.coach.HistoricalDateSurname.empty() &&
+      vb::RTrim(r.LastName.trimmed()) == p.coach.HistoricalDateSurname && r.BaseYear == 1961 &&
+      CalendarMonth(g.CurrentMonthOrder) == 3 && g.CurrentDay == 2) {
+    w *= 2;
+  }
+  return w;
+}
+
+// One attempt of steps 3 and 4 of the half-court choice; true when it chose a valid ball handler.
+bool HalfCourtAttempt(Program& p, int& chosenSlot) {
+  GameState& g = p.game;
+  const int s = g.OffenseSide;
+  g.BallHandler = 0;
+  p.coach.SlotWeightSums.fill(0);
+  for (int j = 1; j <= 5; ++j) {
+    const int player = coach::OnCourt(p, s, j);
+    int w = player != 0 ? HalfCourtWeight(p, s, j, player) : 0;
+    w = CapWeight(p, j, w);
+    p.coach.SlotWeightSums[Ix(j)] = p.coach.SlotWeightSums[Ix(j - 1)] + w + 1;
+  }
+  chosenSlot = DrawSlot(p, s);
+  g.BallHandler = coach::OnCourt(p, s, chosenSlot);
+  const int lucky = Roll(p, 1000);
+  if (g.BallHandler == 0 && lucky == 1) {
+    chosenSlot = Roll(p, 5);
+    g.BallHandler = coach::OnCourt(p, s, chosenSlot);
+    return g.BallHandler != 0;
+  }
+  return ValidHandler(p, s, g.BallHandler);
+}
+
+// When no attempt finds a ball handler: the first on-court player with a position, else anyone.
+int FallbackSlot(const Program& p, int s) {
+  for (int j = 1; j <= 5; ++j) {
+    if (ValidHandler(p, s, coach::OnCourt(p, s, j))) return j;
+  }
+  for (int j = 1; j <= 5; ++j) {
+    if (coach::OnCourt(p, s, j) != 0) return j;
+  }
+  return 1;
+}
+
+void CallFromOption(GameState& g, int option) {
+  g.OffenseCall = option == 1 ? "INSIDE" : option == 3 ? "THREE" : "OUTSIDE";
+}
+
+}  // namespace
+
+void FindShooter(Program& p) {
+  GameState& g = p.game;
+  const int s = g.OffenseSide, d = g.DefenseSide;
+  for (int attempt = 0;; ++attempt) {
+    if (g.Situation == "FASTBREAK" && p.coach.StealerBreakaway == 1) {
+      g.BallHandler = g.Stealer;
+      g.OffenseCall = "FASTBREAK";
+      return;
+    }
+    if (g.Situation == "FASTBREAK") {
+      FastbreakDraw(p);
+      return;
+    }
+    int c = 0;
+    if (!HalfCourtAttempt(p, c)) {
+      if (attempt < kAttemptBound) continue;
+      c = FallbackSlot(p, s);
+      g.BallHandler = coach::OnCourt(p, s, c);
+    }
+    int& option = g.ShotOption[Ix(s)][Ix(g.BallHandler)];
+    const PlayerRecord& h = coach::Player(p, s, g.BallHandler);
+    if (option == 0) {
+      option = 2;
+      if (Roll(p, 100) <= h.RealInsidePct) option = 1;
+    }
+    CallFromOption(g, option);
+    p.possession.SlotOpenStatus[Ix(c)] = 3;
+    if (g.OffenseCall == "OUTSIDE") ZQCOACH::DecideDrive(p);
+    {
+      const int r = Roll(p, 3);
+      if (g.GameClock < 1200 && (g.Period == 2 || g.Period >= 4) && p.possession.QuickShot[Ix(s)] == 1 &&
+          g.OffenseCall == "DRIVE" && r < 3) {
+        CallFromOption(g, option);
+      }
+    }
+    p.possession.BallDefender = coach::OnCourt(p, d, p.coach.ActiveMatchups[Ix(d)][Ix(c)]);
+    {
+      const int a = Roll(p, 2), b = Roll(p, 5);
+      const int ownHeight = p.possession.PlayerHeights[Ix(s)][Ix(g.BallHandler)];
+      const int defHeight = p.possession.PlayerHeights[Ix(d)][Ix(p.possession.BallDefender)];
+      if (a == 1 && g.OffenseCall == "OUTSIDE" && ownHeight + 5 + b < defHeight) ZQCOACH::DecideDrive(p);
+    }
+    {
+      const int r = Roll(p, 10);
+      if (p.possession.QuickFoul[Ix(d)] == 2 && r <= 8) {
+        double lowest = 99999;
+        for (int j = 1; j <= 5; ++j) {
+          const int player = coach::OnCourt(p, s, j);
+          const StatLine real = coach::Player(p, s, player).Stats[kRealSet];
+          const double ratio = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
+          if (ratio < lowest) {
+            lowest = ratio;
+            g.BallHandler = player;
+          }
+        }
+      }
+    }
+    if (g.BallHandler == 0) g.BallHandler = coach::OnCourt(p, s, Roll(p, 5));
+    if (coach::CourtSlotOf(p, s, g.BallHandler) == 0 && attempt < kAttemptBound) continue;
+    if (coach::CourtSlotOf(p, s, g.BallHandler) == 0)
+      g.BallHandler = coach::OnCourt(p, s, FallbackSlot(p, s));
+    p.possession.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
+    return;
+  }
+}
+
+}  // namespace ZQFINDTOOLS

@@ -1,0 +1,351 @@
+#include <cmath>
+#include <cstdlib>
+
+#include "base/vb.h"
+#include "engine/coach/coach.h"
+#include "engine/coach/coach_draws.h"
+
+namespace ZQCOACH {
+
+using coach::Fraction;
+using coach::Ix;
+using coach::Other;
+using coach::Roll;
+
+namespace {
+
+// One crash-boards choice from a plan tendency: 1 "Strong" or 2 "Light" by chance, else 0.
+int DrawCrashBoards(Program& p, int tendency) {
+  int choice = 0;
+  if (Roll(p, 2) == 1) {
+    const int r = Roll(p, 2);
+    const int first = Roll(p, 10);
+    if (r == 1 && first > tendency) choice = 1;
+    const int second = Roll(p, 10);
+    if (r == 2 && second < tendency) choice = 2;
+  }
+  return choice;
+}
+
+// The three shooting areas of an opposing player: coverage, double team and the rating they follow.
+struct Area {
+  GameState::BySidePlace<int>* coverage;
+  GameState::BySidePlace<int>* doubleTeam;
+  int rating;
+};
+
+void CoverOpponent(Program& p, int s, int o, int player, int plan, bool opponentPlan) {
+  PossessionState& ps = p.possession;
+  const std::size_t O = Ix(o), P = Ix(player);
+  ps.CoverageInside[O][P] = ps.CoverageOutside[O][P] = ps.CoverageThree[O][P] = 3;
+  ps.DoubleTeamInside[O][P] = ps.DoubleTeamOutside[O][P] = ps.DoubleTeamThree[O][P] = 0;
+  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
+  if (opponentPlan) {
+    const int usage = gp.DefenseUsageAt(plan, player);
+    auto applies = [&] { return Roll(p, 100) <= (usage + 1) * 25; };
+    if (applies() && gp.DoubleInsideAt(plan, player) == 1) ps.DoubleTeamInside[O][P] = 1;
+    if (applies() && gp.DoubleOutsideAt(plan, player) == 1) ps.DoubleTeamOutside[O][P] = 1;
+    if (applies() && gp.DoubleThreeAt(plan, player) == 1) ps.DoubleTeamThree[O][P] = 1;
+    if (applies()) ps.CoverageInside[O][P] = gp.CoverInsideAt(plan, player);
+    if (applies()) ps.CoverageOutside[O][P] = gp.CoverOutsideAt(plan, player);
+    if (applies()) ps.CoverageThree[O][P] = gp.CoverThreeAt(plan, player);
+    return;
+  }
+  const PlayerRecord& op = coach::Player(p, o, player);
+  const Area areas[3] = {{&ps.CoverageInside, &ps.DoubleTeamInside, op.InsideRating},
+                         {&ps.CoverageOutside, &ps.DoubleTeamOutside, op.OutsideRating},
+                         {&ps.CoverageThree, &ps.DoubleTeamThree, op.ThreeRating}};
+  const int planDouble = gp.DoubleTeams[plan];
+  const int d1 = Roll(p, 4), d2 = Roll(p, 3), d3 = Roll(p, 70);
+  if (planDouble > d1 && (d2 == 1 || op.OffenseRating >= d3)) {
+    for (const Area& a : areas) {
+      if (a.rating >= 4 + Roll(p, 6)) (*a.doubleTeam)[O][P] = 1;
+    }
+  }
+  auto coverTest = [&](int tendency, int level, bool good) {
+    if (tendency > Roll(p, 4)) {
+      for (const Area& a : areas) {
+        const bool hit = good ? a.rating >= 4 + Roll(p, 5) : a.rating < 2 + Roll(p, 3);
+        if (hit) (*a.coverage)[O][P] = level;
+      }
+    }
+  };
+  const int tight = gp.CoverageTight[plan], deny = gp.CoverageDeny[plan];
+  if (Roll(p, 2) == 1) {
+    coverTest(tight, 4, true);
+    coverTest(deny, 5, true);
+  } else {
+    coverTest(deny, 5, true);
+    coverTest(tight, 4, true);
+  }
+  const int n = coach::TeamOf(p, s).TeamType.trimmed() == "C" ? 4 : 2;
+  const int loose = gp.CoverageLoose[plan], off = gp.CoverageOff[plan];
+  const int r = Roll(p, n);
+  if (r == 1) {
+    coverTest(loose, 2, false);
+    coverTest(off, 1, false);
+  } else if (r == 2) {
+    coverTest(off, 1, false);
+    coverTest(loose, 2, false);
+  }
+}
+
+int DrawHelp(Program& p, int s, int o, const GamePlanRecord& gp, int plan) {
+  const GameState& g = p.game;
+  const int insideHelp = gp.InsideHelp[plan], outsideHelp = gp.OutsideHelp[plan];
+  int h = 0;
+  const int q = coach::OnCourt(p, o, Roll(p, 5));
+  const PlayerRecord& qp = coach::Player(p, o, q);
+  if (qp.OffenseRating / 10.0 >= Roll(p, 10)) {
+    const int option = g.ShotOption[Ix(o)][Ix(q)];
+    auto ratingOrPlan = [&](int rating, int tendency) {
+      const int a = Roll(p, 5), b = Roll(p, 5), c = Roll(p, 2), d = Roll(p, 5), e = Roll(p, 5);
+      return rating >= a + b || (c == 1 && tendency >= d + e);
+    };
+    if (option == 1) {
+      if (ratingOrPlan(qp.InsideRating, insideHelp)) {
+        h = 1;
+        if (Roll(p, 3) == 1) h = 3;
+      }
+    } else if (option == 2 || option == 3) {
+      if (ratingOrPlan(qp.OutsideRating, outsideHelp)) {
+        h = 2;
+        if (Roll(p, 3) == 2) h = 4;
+      }
+    }
+  }
+  if (Roll(p, 2) == 1) {
+    auto outsideTest = [&] {
+      if (outsideHelp > Roll(p, 4)) {
+        h = 2;
+        if (Roll(p, 3) == 1) h = 4;
+      }
+    };
+    auto insideTest = [&] {
+      if (insideHelp > Roll(p, 4)) {
+        h = 1;
+        if (Roll(p, 3) == 1) h = 3;
+      }
+    };
+    if (Roll(p, 2) == 1) {
+      outsideTest();
+      insideTest();
+    } else {
+      insideTest();
+      outsideTest();
+    }
+  }
+  const int periods = p.league.LeagueRules.PeriodsPerGame;
+  int r = Roll(p, 10);
+  if (g.Period < periods && r <= 8) h = 0;
+  const int clockBound = 3000 + Roll(p, 6000);
+  r = Roll(p, 10);
+  if (g.GameClock > clockBound && r <= 8) h = 0;
+  const int leadBound = g.Score[Ix(o)] + 10 + Roll(p, 10);
+  r = Roll(p, 10);
+  if (g.Score[Ix(s)] > leadBound && r <= 8) h = 0;
+  return h;
+}
+
+int DrawPressure(Program& p, int o, const GamePlanRecord& gp, int plan, int margin) {
+  const GameState& g = p.game;
+  const int periods = p.league.LeagueRules.PeriodsPerGame;
+  const int early = Roll(p, 10);
+  if (g.Period < periods && early <= 9) return 0;
+  double P = (11 - coach::Player(p, o, coach::OnCourt(p, o, 1)).PassingRating) * 2.0;
+  if (P < 0) P = 0;
+  if (margin < 0) P *= 1.5;
+  if (margin < -Roll(p, 10)) P *= 2.5;
+  const int behind = Roll(p, 20);
+  if (margin < -behind && g.Period <= periods) P *= 2.5;
+  if (std::abs(margin) > 20 + Roll(p, 10)) P *= 0.5;
+  const int press = gp.PressTrap[plan];
+  P = P * press / 2;
+  if (press == 4) P *= 1.5;
+  if (press == 0) P = 0;
+  const std::string& last = p.coach.LastPlayResult;
+  const bool madeLast = last == "FTG" || (!last.empty() && last[0] == 'G');
+  if (g.GameClock > 200 + Roll(p, 300) && !madeLast) {
+    if (press <= Roll(p, 3)) P = 0;
+    const int a = Roll(p, 2), b = Roll(p, 2);
+    if (press <= a && b == 1) P = 0;
+  }
+  if (Roll(p, 100) <= P) return Roll(p, 4);
+  return 0;
+}
+
+}  // namespace
+
+void SetComputerStrategy(Program& p) {
+  GameState& g = p.game;
+  const int s = g.DecidingSide;
+  p.teamSlots.SlotIndex = s;
+  if (s == 0) return;
+  const int o = Other(s);
+  if (g.Controllers[Ix(s)] == 'H' && p.settings.QXsetup.ComputerCoachBothDefenses == 1) {
+    SetLateGameFouling(p, s);
+  }
+  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
+  CoachState& c = p.coach;
+  c.GamePlanIndex = 0;
+  bool opponentPlan = false;
+  for (int j = 10; j >= 1; --j) {
+    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Ix(o)]) {
+      c.GamePlanIndex = j;
+      opponentPlan = true;
+    }
+  }
+  const int plan = c.GamePlanIndex;
+  c.CrashBoardsOffense[Ix(s)] = DrawCrashBoards(p, gp.OffenseCrashBoards[plan]);
+  c.CrashBoardsDefense[Ix(s)] = DrawCrashBoards(p, gp.DefenseCrashBoards[plan]);
+  c.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
+  for (int player = 1; player <= 30; ++player) CoverOpponent(p, s, o, player, plan, opponentPlan);
+  g.DefenseHelp[Ix(s)] = DrawHelp(p, s, o, gp, plan);
+  g.DefensePressure[Ix(s)] = DrawPressure(p, o, gp, plan, c.ScoreMargin);
+
+  g.DefenseType[Ix(s)] = 0;
+  const int zones = gp.UseZones[plan];
+  const int zoneRoll = Roll(p, 4);
+  if (p.league.LeagueRules.ZoneLegal == 1 && zones >= zoneRoll) {
+    g.DefenseType[Ix(s)] = 1;
+    if (Roll(p, 5) == 1) g.DefenseType[Ix(s)] = 1 + Roll(p, 2);
+    if (coach::TeamOf(p, s).TeamType.trimmed() != "C") {
+      static constexpr int kDrop[5] = {100, 95, 90, 85, 75};
+      if (Roll(p, 100) <= kDrop[std::clamp(zones, 0, 4)]) g.DefenseType[Ix(s)] = 0;
+    }
+  }
+  SetLateGameFouling(p, s);
+  if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
+  p.teamSlots.SlotIndex = g.DecidingSide;
+}
+
+void SetLateGameFouling(Program& p, int s) {
+  GameState& g = p.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int o = Other(s);
+  int& qf = p.possession.QuickFoul[Ix(s)];
+  qf = 0;
+  p.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
+  const int M = p.coach.ScoreMargin;
+  const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
+
+  const int W = p.coach.WorstFreeThrowShooter;
+  const StatLine real = coach::Player(p, g.OffenseSide, W).Stats[kRealSet];
+  const int fta = real.FreeThrowsAttempted, ftm = real.FreeThrowsMade;
+  const int ftaBound = 5 + Roll(p, 100);
+  const int marginBound = 9 + Roll(p, 5);
+  if (W > 0 && fta >= ftaBound && std::abs(M) < marginBound) {
+    const double u = Fraction(p);
+    if (0.551 + 0.101 * u > static_cast<double>(ftm) / fta) {
+      const int lo = 100 + Roll(p, 100), hi = 300 + Roll(p, 180);
+      if (lastPeriod && M <= -1 && g.GameClock > lo && g.GameClock < hi) qf = 3;
+    }
+  }
+  const double T = g.GameClock / 10.0 + Roll(p, 10);
+  const int shotClock = rules.ShotClockSeconds;
+  if (lastPeriod && M >= -12 && M <= -1 && g.GameClock <= 1800) {
+    const int N =
+        static_cast<int>(vb::Int(std::abs(M) / static_cast<double>(rules.ThreePointShot + 2) + 0.5));
+    double E = 0;
+    if (qf == 0) {
+      if (shotClock == 0) E = 30 + 5 * std::abs(g.Score[1] - g.Score[2]);
+      if (N <= 5) {
+        const int B = N <= 1 ? 30 : 10 + 20 * N;
+        if (T < E + B + Roll(p, 20)) qf = 1;
+      }
+      if (N >= 2 && N <= 3 && T <= 1.5 * shotClock + 1.5 * E) qf = 1;
+    }
+    if (qf != 1 && shotClock > 0 && T <= shotClock) qf = 1;
+    if (qf != 1 && shotClock == 0 && T <= E + 19.2) qf = 1;
+  }
+  if (M <= -10 && T < 60) qf = 0;
+  if (M <= -9 && T < 40) qf = 0;
+  if (M <= -7 && T < 20) qf = 0;
+  if (M <= -6 && T < 5) qf = 0;
+  {
+    const int a = Roll(p, 2), b = Roll(p, 7), c = Roll(p, 100);
+    if (qf == 1 && (a == 1 || M < -b || g.GameClock < 100 + c)) qf = 2;
+  }
+  const int m = std::abs(M);
+  if (m >= 12) qf = 0;
+  if (m >= 10 && g.GameClock < 200) qf = 0;
+  if (m >= 8 && g.GameClock < 100) qf = 0;
+  if (m >= 7 && g.GameClock < 35) qf = 0;
+  if (m >= 4 && g.GameClock < 15) qf = 0;
+}
+
+void DecideDrive(Program& p) {
+  GameState& g = p.game;
+  PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
+  double C = 39 + 10 * (h.ShotSelection[4] - 3);
+  double D = (h.DriveRating + 0.5) / (h.OutsideRating + 0.5) * 10 - 10;
+  D = std::clamp(D, -25.0, 25.0);
+  C = vb::CLng(C + D);
+  const double driveShare = p.teamSlots.DriveShare[Ix(g.OffenseSide)][Ix(g.BallHandler)];
+  const double outsideShare = p.teamSlots.OutsideShare[Ix(g.OffenseSide)][Ix(g.BallHandler)];
+  const int outsideAttempts = h.OutsideAttempts[kReplaySet];
+  const int driveAttempts = h.DriveAttempts[kReplaySet];
+  if (h.ShotSelection[1] == 3 && h.ShotSelection[2] == 3 && h.ShotSelection[4] == 3 && driveShare > 0 &&
+      outsideShare > 0 && outsideAttempts >= 10) {
+    const double R = (driveAttempts / (outsideAttempts + 0.1)) / (driveShare / (outsideShare + 0.001));
+    if (R >= 1 + 0.15 * Fraction(p)) {
+      C = vb::CLng(C * 0.8 - 2);
+    } else if (R <= 1 - 0.15 * Fraction(p)) {
+      C = vb::CLng(C * 1.2 + 2);
+    }
+  }
+  int slot = 5;
+  if (Roll(p, 3) == 1) slot = 4;
+  if (Roll(p, 20) == 1) slot = 3;
+  const int d = coach::Player(p, g.DefenseSide, coach::OnCourt(p, g.DefenseSide, slot)).InsideDefense;
+  if (d < Roll(p, 7)) C = vb::CLng(C * 1.5);
+  if (d > 5 + Roll(p, 5)) C = vb::CLng(C * 0.9);
+  if (Roll(p, 100) <= C) g.OffenseCall = "DRIVE";
+}
+
+void SetComputerMatchups(Program& p, int s) {
+  GameState& g = p.game;
+  const int o = Other(s);
+  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
+  if (g.DefenseType[Ix(g.DefenseSide)] != 0) return;
+  if (g.Controllers[Ix(s)] == 'H' && p.league.LeagueRules.ComputerMatchups != 1) return;
+  double M[6][6] = {};
+  for (int j = 1; j <= 5; ++j) {
+    const PlayerRecord& op = coach::Player(p, o, coach::OnCourt(p, o, j));
+    double Y = op.BaseYear;
+    if (Y < 1930 || Y >= 2050) Y = 2013;
+    const double R = op.RealInsidePct;
+    const double w = 1.716306 - (0.001238602 * Y + (0.019325 - 0.000012571 * Y) * R);
+    const double z = 1 - w;
+    // Inside shares between the listed steps take the step at or above them.
+    const double f = R <= 20 ? 0.92 : R <= 30 ? 0.97 : R <= 40 ? 1 : R <= 60 ? 1.1 : R <= 80 ? 1.14 : 1.15;
+    const double scale = std::sqrt(static_cast<double>(op.OffenseRating));
+    for (int k = 1; k <= 5; ++k) {
+      const PlayerRecord& dp = coach::Player(p, s, coach::OnCourt(p, s, k));
+      M[k][j] = scale * (f * (w * dp.ManDefense + z * dp.InsideDefense) + dp.ForceTurnoverRating / 6.0 -
+                         std::abs(j - k) / 10.0) +
+                0.7 * Fraction(p);
+    }
+  }
+  double best = 0;
+  for (int a = 1; a <= 5; ++a) {
+    for (int b = 1; b <= 5; ++b) {
+      if (b == a) continue;
+      for (int c = 1; c <= 5; ++c) {
+        if (c == a || c == b) continue;
+        for (int d = 1; d <= 5; ++d) {
+          if (d == a || d == b || d == c) continue;
+          const int e = 15 - a - b - c - d;
+          const double total = M[a][1] + M[b][2] + M[c][3] + M[d][4] + M[e][5];
+          if (total > best) {
+            best = total;
+            const int pick[6] = {0, a, b, c, d, e};
+            for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = pick[j];
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace ZQCOACH

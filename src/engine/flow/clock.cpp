@@ -1,0 +1,219 @@
+// The run-down of the clocks after each play step, the end of periods and the end of the game.
+#include "engine/flow/clock.h"
+
+#include <algorithm>
+
+#include "base/vb.h"
+#include "engine/coach/coach_draws.h"
+#include "storage/ticker_file.h"
+
+namespace ZQclock {
+
+using coach::Ix;
+
+namespace {
+
+// The period and clock at which the computer hands the user's calls back.
+bool ComputerPlayEnds(const std::string& until, int period, int clock) {
+  static const char* kPeriods[4] = {"1st", "2nd", "3rd", "4th"};
+  for (int n = 1; n <= 4; ++n) {
+    const std::string name = std::string(kPeriods[n - 1]) + " Period";
+    if (period != n) continue;
+    if (until == "End " + name) return clock < 1;
+    if (until == name + " - Six Minutes") return clock < 3600;
+    if (until == name + " - Two Minutes") return clock < 1200;
+    if (until == name + " - One Minute") return clock < 600;
+  }
+  return until == "4th Period - 30 Seconds" && period == 4 && clock < 300;
+}
+
+bool GamePlayer(const Program& p, int side, int player) {
+  return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
+}
+bool ActiveGamePlayer(const Program& p, int side, int player) {
+  return GamePlayer(p, side, player) && p.teamSlots.PlayerInactive[Ix(side)][Ix(player)] == 0;
+}
+
+// The six per-period counts the booking keeps.
+std::array<BookingState::BySidePlace<std::int16_t>*, 6> QuarterStats(Program& p) {
+  BookingState& b = p.booking;
+  return {&b.PeriodPoints, &b.PeriodRebounds, &b.PeriodAssists,
+          &b.PeriodSteals, &b.PeriodBlocks,   &b.PeriodTurnovers};
+}
+
+void FoldPeriodHighs(Program& p, int endedPeriod) {
+  FlowState& f = p.flow;
+  auto quarter = QuarterStats(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) {
+      const std::size_t S = Ix(side), P = Ix(player);
+      for (std::size_t k = 0; k < 6; ++k) {
+        const std::int16_t count = (*quarter[k])[S][P];
+        std::int16_t& best = f.BestQuarterStats[k][S][P];
+        std::int16_t& half = f.HalfStats[k][S][P];
+        if (endedPeriod == 1 || endedPeriod == 3 || endedPeriod == 5) {
+          best = std::max(best, count);
+          half = count;
+        } else if (endedPeriod == 2 || endedPeriod == 4) {
+          best = std::max(best, count);
+          half = static_cast<std::int16_t>(half + count);
+          f.BestHalfStats[k][S][P] = std::max(f.BestHalfStats[k][S][P], half);
+        }
+      }
+    }
+  }
+  if (endedPeriod <= 5) {
+    for (auto* table : quarter) *table = {};
+  }
+  if (endedPeriod == 2 || endedPeriod == 4) {
+    for (auto& table : f.HalfStats) table = {};
+  }
+}
+
+void EndPeriod(Program& p) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int periods = rules.PeriodsPerGame;
+  auto clearTeamFouls = [&] {
+    for (int side = 0; side <= 2; ++side) p.possession.PersonalFouls[Ix(side)][0] = 0;
+  };
+  if (periods == 2) {
+    if (g.Period == 1) clearTeamFouls();
+  } else if (rules.MinutesPerPeriod >= 10 || g.Period == 1) {
+    clearTeamFouls();
+  }
+  if ((periods == 2 && g.Period == 1) || (periods != 2 && g.Period == 2)) {
+    f.HalftimeScore[1] = g.Score[1];
+    f.HalftimeScore[2] = g.Score[2];
+  }
+  FoldPeriodHighs(p, g.Period);
+  g.ShotClock = rules.ShotClockSeconds * 10;
+
+  if (g.Period < periods) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int player = 1; player <= 30; ++player) {
+        if (!GamePlayer(p, side, player)) continue;
+        std::int32_t& court = f.StintCourtTime[Ix(side)][Ix(player)];
+        court = std::max(court - 900, 0);
+        f.StintBenchTime[Ix(side)][Ix(player)] += 600;
+        if (g.Period == 2) f.StintCourtTime = {};
+        UpdatePlayerEnergy(p, side, player);
+      }
+    }
+    g.OffenseCall.clear();
+    g.PlayResult.clear();
+    ++g.Period;
+    g.GameClock = rules.MinutesPerPeriod * 600;
+    f.LastLineupClock = g.GameClock;
+    const bool halftime = (periods == 2 && g.Period == 2) || (periods == 4 && g.Period == 3);
+    for (int n = halftime ? 3 : 1; n > 0; --n) ZQLOAD::AppendTickerEntry(p);
+    if (rules.PeriodJump == 1) {
+      g.Situation = "JUMPBALL-1";
+      f.JumpBallPlayer = {};
+    } else {
+      const int tipWinner = f.TipWinnerSide == 0 ? 1 : f.TipWinnerSide;
+      const int tipLoser = tipWinner == 1 ? 2 : 1;
+      if (periods == 2) {
+        if (g.Period == 2) g.OffenseSide = tipLoser;
+        if (g.Period == 3) g.OffenseSide = tipWinner;
+      } else if (periods == 4) {
+        if (g.Period == 2 || g.Period == 3) g.OffenseSide = tipLoser;
+        if (g.Period == 4) g.OffenseSide = tipWinner;
+      }
+      g.DefenseSide = 3 - g.OffenseSide;
+      g.NextPeriodDefenseSide = g.DefenseSide;
+      g.Situation = "QUARTER-DEFENSE";
+    }
+    // The main loop picks the new period up from the situation: the step that ran the clock out
+    // returns to it.
+  } else {
+    if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT") return;
+    if (g.Score[1] == g.Score[2]) {
+      ++g.Period;
+      g.GameClock = std::max(rules.OvertimeMinutes * 600, 600);
+      g.Situation = "JUMPBALL-1";
+      f.JumpBallPlayer = {};
+      // The sides start the overtime fresh, before its first play.
+      f.StintCourtTime = {};
+      for (int side = 1; side <= 2; ++side) {
+        for (int player = 1; player <= 30; ++player) {
+          if (!GamePlayer(p, side, player)) continue;
+          g.Energy[Ix(side)][Ix(player)] = 100;
+          f.StintCourtTime[Ix(side)][Ix(player)] = 0;
+          f.StintBenchTime[Ix(side)][Ix(player)] = 0;
+        }
+      }
+    } else {
+      g.GameOver = "Y";
+    }
+  }
+  if (g.GameOver != "Y" && f.NetHostSide) p.presentation->SendUpdate(p);
+}
+
+}  // namespace
+
+void AdvanceClock(Program& p) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int limit = rules.TeamFoulLimits[0];
+  if (rules.PenaltyUnderTwoMinutes == 1 && g.GameClock <= 1200) {
+    for (int side = 1; side <= 2; ++side) {
+      int& fouls = p.possession.PersonalFouls[Ix(side)][0];
+      if (fouls < limit - 2) fouls = limit - 2;
+    }
+  }
+  if (rules.TimeoutsLastPeriod > 0 && g.Period >= rules.PeriodsPerGame && g.GameClock < 1800) {
+    for (int side = 1; side <= 2; ++side) {
+      std::int16_t& left = g.TimeoutsLeft[Ix(side)];
+      if (left > rules.TimeoutsLastPeriod) left = rules.TimeoutsLastPeriod;
+    }
+  }
+  p.gameLog.CurrentEvent().ScoreText.set(vb::RightField(std::to_string(g.Score[1]), 3) + "-" +
+                                         std::to_string(g.Score[2]));
+  g.GameClock -= g.PlayTimeUsed;
+  g.ShotClock = std::max(g.ShotClock - g.PlayTimeUsed, 10);
+  if (g.OffenseCall == "OFFREB" && p.narration.AirBall == 0 && !p.possession.ShotBlocked) {
+    g.ShotClock = rules.ShotClockSeconds * 10;
+  }
+  const bool wasComputerPlaying = g.ComputerPlaysUntil != "NONE";
+  if (ComputerPlayEnds(g.ComputerPlaysUntil, g.Period, g.GameClock)) g.ComputerPlaysUntil = "NONE";
+  if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE" && f.NetHostSide) p.presentation->SendUpdate(p);
+
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) {
+      if (!ActiveGamePlayer(p, side, player)) continue;
+      const std::size_t S = Ix(side), P = Ix(player);
+      bool onCourt = false;
+      for (int j = 1; j <= 5; ++j) {
+        if (g.OnCourt[S][Ix(j)] != player) continue;
+        onCourt = true;
+        g.PlayingTime[S][P] += g.PlayTimeUsed;
+        f.StintCourtTime[S][P] += g.PlayTimeUsed;
+        f.PeriodPlayingTime[Ix(j)][S][P] += g.PlayTimeUsed;
+        if (side == g.DefenseSide) {
+          const int pressure = g.DefensePressure[S];
+          if (pressure == 1 || pressure == 3)
+            f.StintCourtTime[S][P] = vb::CLng(f.StintCourtTime[S][P] + 0.25 * g.PlayTimeUsed);
+          if (pressure == 2 || pressure == 4)
+            f.StintCourtTime[S][P] = vb::CLng(f.StintCourtTime[S][P] + 0.5 * g.PlayTimeUsed);
+        }
+      }
+      if (onCourt) {
+        f.StintBenchTime[S][P] = 0;
+      } else {
+        f.StintBenchTime[S][P] += g.PlayTimeUsed;
+      }
+    }
+  }
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) {
+      if (ActiveGamePlayer(p, side, player)) UpdatePlayerEnergy(p, side, player);
+    }
+  }
+  if (g.GameClock <= 0) EndPeriod(p);
+  EndOfGame(p);
+}
+
+}  // namespace ZQclock

@@ -1,0 +1,37 @@
+// The game clock: energy and rest, the time a play step uses, the run-down of the clocks with the end
+// of periods and of the game, and the clock texts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Program;
+
+namespace ZQclock {
+
+// Recomputes the energy of one player from his stint counters.
+void UpdatePlayerEnergy(Program& p, int side, int player);
+// The tenths of a second the current play step uses (PlayTimeUsed).
+void CalculatePlayTime(Program& p);
+// Runs PlayTimeUsed off the clocks, books the time on court and ends periods and the game.
+void AdvanceClock(Program& p);
+
+// After the final buzzer, once per game: the post-game hand-over and the show decision.
+void EndOfGame(Program& p);
+// The kind of a scoring play as the summary prints it ("Outside     ", "Fastbreak(3)", ...).
+std::string ScoreKindText(char code);
+// The scoring summary that follows the box score: a header and one line per scoring play.
+std::vector<std::string> ScoringSummary(Program& p);
+
+// A clock reading in tenths as the scoring summary prints it: "1:05.3" / "1:05", "00.4" / ":01".
+std::string ClockText(int tenths, bool displayTenths);
+
+}  // namespace ZQclock
+
+namespace ZQGAMETOOLS {
+
+// Rest of a timeout: 15 seconds off the court stint of every active player on court, 15 seconds of
+// bench rest for the others, then their energy.
+void ApplyTimeoutRest(Program& p);
+
+}  // namespace ZQGAMETOOLS

@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <cmath>
+
+#include "base/vb.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/flow/game_tools.h"
+#include "storage/defense_value.h"
+
+namespace ZQGAMETOOLS {
+
+using coach::Ix;
+
+int UsagePenaltyLevel(Program& p, int side, int player) {
+  const RulesRecord& rules = p.league.LeagueRules;
+  const PlayerRecord& r = coach::Player(p, side, player);
+  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const bool exhibition = p.gameFlags.GameType == "E";
+  int L = 0;
+  if (!(rules.UsageGamesExemption != 0 && real.Games >= rules.UsageGamesExemption) && !exhibition &&
+      real.Games > 0) {
+    const double ratio = (replay.Games + 1.0) / real.Games;
+    for (int k = 1; k <= 3; ++k) {
+      if ((100.0 + rules.UsageGamesLevels[k - 1]) / 100 < ratio) L = k;
+    }
+  }
+  if (!(rules.UsageMinutesExemption != 0 && real.Minutes >= 100 * rules.UsageMinutesExemption) &&
+      !exhibition && real.Minutes > 0) {
+    const double ratio = (replay.Minutes + p.game.PlayingTime[Ix(side)][Ix(player)] / 600.0) / real.Minutes;
+    for (int k = 1; k <= 3; ++k) {
+      if (L < k && (100.0 + rules.UsageMinutesLevels[k - 1]) / 100 < ratio) L = k;
+    }
+  }
+  if (rules.MinutesPerGameExemption >= 1) {
+    const double m = replay.Games != 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0;
+    if (m < rules.MinutesPerGameExemption) L = 0;
+  }
+  if (p.gameFlags.GameInProgress != "Y") {
+    L = p.possession.StoredUsageLevels[Ix(side)][Ix(player)];
+  } else if (rules.UsagePenalties != 1) {
+    L = 0;  // in a game the level counts only under the league's season-usage penalties
+  }
+  return L;
+}
+
+void CalculateCourtRatings(Program& p) {
+  PossessionState& ps = p.possession;
+  FlowState& f = p.flow;
+  const RulesRecord& rules = p.league.LeagueRules;
+  for (int s = 1; s <= 2; ++s) {
+    const std::size_t S = Ix(s);
+    ps.CourtRatingTotal[S] = ps.CourtDefenseTotal[S] = ps.CourtPassingTotal[S] = ps.CourtDForceTotal[S] = 0;
+    f.CourtInsideTotal[S] = f.CourtOutsideTotal[S] = f.CourtFastbreakTotal[S] = 0;
+    f.CourtInsideDefenseTotal[S] = f.CourtOffReboundTotal[S] = f.CourtDefReboundTotal[S] = 0;
+  }
+  for (int s = 1; s <= 2; ++s) {
+    const std::size_t S = Ix(s);
+    const int o = 3 - s;
+    for (int j = 1; j <= 5; ++j) {
+      const int player = coach::OnCourt(p, s, j);
+      if (player == 0) continue;  // an empty court slot adds nothing; the other slots still count
+      const PlayerRecord& r = coach::Player(p, s, player);
+      double fit = 0;
+      if (r.PrimaryPosition == j) fit = 1.02;
+      if (r.SecondaryPosition == j) fit = 0.9;
+      if (r.SpotPosition == j) fit = 0.7;
+      if (rules.TraditionalPositions == 1 && j <= 4) {
+        const int lo = j <= 2 ? 1 : 3, hi = lo + 1;
+        auto inGroup = [&](int position) { return position == lo || position == hi; };
+        if (inGroup(r.SpotPosition)) fit = 0.7;
+        if (inGroup(r.SecondaryPosition)) fit = 0.9;
+        if (inGroup(r.PrimaryPosition)) fit = 1.01;
+      }
+      const int L = UsagePenaltyLevel(p, s, player);
+      f.UsagePenaltyLevel = L;
+      if (L > 0) fit *= 1 - 0.05 * std::pow(L, 1.5);
+      const double loss = 1 - fit;
+      ps.CourtRatingTotal[S] = vb::CLng(ps.CourtRatingTotal[S] + r.OffenseRating - 2 * loss);
+      ps.CourtDefenseTotal[S] += std::clamp(ZQLOAD::OverallDefenseValue(r, j), 0.0, 10.0) - 2 * loss;
+      ps.CourtDForceTotal[S] += vb::CLng(r.ForceTurnoverRating - 2 * loss);
+      int v = r.InsideDefense;
+      if (j <= 2) v = std::min(v, 3);
+      if (j == 3) v = std::min(v, 5);
+      f.CourtInsideDefenseTotal[S] += vb::CLng(v - 2 * loss);
+      v = r.PassingRating;
+      if (j == 2) v = std::min(v, r.PrimaryPosition == 1 ? 4 : 5);
+      if (j >= 3) {
+        v = std::min(v, 4);
+        if (r.PrimaryPosition == 1 && v == 4) v = 3;
+      }
+      if (r.PrimaryPosition == j && v < r.PassingRating) v = r.PassingRating;
+      ps.CourtPassingTotal[S] += vb::CLng(v - loss);
+      static constexpr int kReboundCap[6] = {0, 4, 5, 7, 255, 255};
+      const int q = coach::OnCourt(p, o, j);
+      const bool shooterFacing = j >= 4 && p.game.ShotOption[Ix(o)][Ix(q)] > 1 && r.PrimaryPosition > 3;
+      const double energy = p.game.Energy[S][Ix(player)];
+      v = vb::CLng(std::min<int>(r.DefReboundRating, kReboundCap[j]) - loss);
+      if (shooterFacing) --v;
+      if (energy <= 70) --v;
+      if (energy <= 35) --v;
+      f.CourtDefReboundTotal[S] += v;
+      v = vb::CLng(std::min<int>(r.OffReboundRating, kReboundCap[j]) - loss);
+      if (shooterFacing) --v;
+      if (energy <= 50) --v;
+      f.CourtOffReboundTotal[S] += v;
+      f.CourtOutsideTotal[S] += r.OutsideRating;
+      f.CourtInsideTotal[S] += r.InsideRating;
+      f.CourtFastbreakTotal[S] += r.FastbreakRating;
+    }
+    for (double* total : {&ps.CourtDefenseTotal[S], &ps.CourtDForceTotal[S], &f.CourtInsideDefenseTotal[S],
+                          &f.CourtDefReboundTotal[S], &f.CourtOffReboundTotal[S], &ps.CourtPassingTotal[S],
+                          &f.CourtFastbreakTotal[S]}) {
+      if (*total < 0) *total = 0;
+    }
+  }
+}
+
+void CalculatePointSpread(Program& p) {
+  FlowState& f = p.flow;
+  const double home = coach::TeamOf(p, 2).PowerValue, visitor = coach::TeamOf(p, 1).PowerValue;
+  double spread = visitor - home;
+  if (p.possession.NeutralCourt != "Y") spread -= 3.5;
+  if (!std::isfinite(spread)) {
+    f.PointSpread = 0;
+    return;
+  }
+  f.PointSpread = vb::Int(spread + 0.5);
+  f.SpreadFavorite = 0;
+  if (f.PointSpread >= 0.5) f.SpreadFavorite = 1;
+  if (f.PointSpread <= -0.5) f.SpreadFavorite = 2;
+}
+
+}  // namespace ZQGAMETOOLS

@@ -1,0 +1,83 @@
+// The end of the game: the hand-over to the post-game processing, once, and what the user is shown.
+#include "base/vb.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/flow/clock.h"
+
+namespace ZQclock {
+
+using coach::Ix;
+
+std::string ScoreKindText(char code) {
+  switch (code) {
+    case 'O':
+      return "Outside     ";
+    case 'I':
+      return "Inside      ";
+    case 'D':
+      return "Drive       ";
+    case 'B':
+      return "Fastbreak   ";
+    case 'K':
+      return "Dunk        ";
+    case 'k':
+      return "Off-Reb-Dunk";
+    case 'F':
+      return "Free Throw  ";
+    case '3':
+      return "Three       ";
+    case '+':
+      return "Fastbreak(3)";
+    case '-':
+      return "Off-Reb(3)  ";
+    case 'R':
+      return "Off-Reb     ";
+    default:
+      return std::string(1, code);
+  }
+}
+
+std::vector<std::string> ScoringSummary(Program& p) {
+  const bool tenths = p.league.LeagueRules.DisplayTenths != 0;
+  const std::string visitor = coach::TeamOf(p, 1).Abbreviation.trimmed();
+  const std::string home = coach::TeamOf(p, 2).Abbreviation.trimmed();
+  std::vector<std::string> lines;
+  vb::PrintLine header;
+  header << " Q   Time ";
+  header.tab(11) << vb::RightField(visitor, 3) << "-" << vb::Left(home, 3) << " Scoring";
+  lines.push_back(header.str());
+  for (int i = 1; i <= p.gameLog.ScoringPlayCount; ++i) {
+    const ScoringPlayEntry play = p.gameLog.ScoringPlays[Ix(i)];
+    const int side = play.ScoringSide, scorer = play.Scorer;
+    const std::int16_t clock = play.ClockTenths;
+    const std::string abbrev = side == 1 ? visitor : side == 2 ? home : "";
+    std::string name;
+    if ((side == 1 || side == 2) && scorer <= 31) name = p.teamSlots.Player(side, scorer).ShortName.trimmed();
+    vb::PrintLine line;
+    line << vb::RightField(std::to_string(play.Quarter), 2) << vb::RightField(ClockText(clock, tenths), 7);
+    line.tab(10) << " " << vb::RightField(std::to_string(play.VisitorScore), 3) << "-"
+                 << vb::LeftField(std::to_string(play.HomeScore), 3) << " " << vb::RightField(abbrev, 3)
+                 << " " << vb::LeftField(name + " " + std::to_string(play.ScorerPoints), 18) << " "
+                 << ScoreKindText(play.ShotCode.trimmed().empty() ? ' ' : play.ShotCode.trimmed()[0]);
+    lines.push_back(line.str());
+  }
+  return lines;
+}
+
+void EndOfGame(Program& p) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  if (g.GameOver != "Y" || g.PostGameDone) return;
+  g.PostGameDone = true;
+  bool show = true;
+  if (f.ScheduledGame == 1 && g.FastMode == 1 && g.Controllers[1] == 'C' && g.Controllers[2] == 'C')
+    show = false;
+  if (p.gameFlags.GameType == "E" && g.FastMode == 1) show = true;
+  if (f.WatchedGame == 1) show = true;
+  f.EndShown = show;
+  if (!show) return;
+  g.FastMode = 0;
+  p.presentation->RefreshGameScreen(p);
+  f.WatchedGame = 0;
+}
+
+}  // namespace ZQclock

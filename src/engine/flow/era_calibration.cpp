@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <cmath>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/flow/game_tools.h"
+
+namespace ZQGAMETOOLS {
+
+namespace {
+
+double Limit(double x, double lo, double hi) {
+  if (x > hi) x = hi;
+  if (x < lo) x = lo;
+  return x;
+}
+
+}  // namespace
+
+void CalibrateEra(Program& p) {
+  PossessionState& ps = p.possession;
+  const TeamRecord& t1 = coach::TeamOf(p, 1);
+  const TeamRecord& t2 = coach::TeamOf(p, 2);
+  const int games1 = t1.Wins + t1.Losses, games2 = t2.Wins + t2.Losses;
+  const int need1 = 5 + coach::Roll(p, 5);
+  const int need2 = 5 + coach::Roll(p, 5);
+  const bool conditions =
+      p.league.LeagueRules.GameEra == 0 && p.gameFlags.GameType == "L" && t1.DraftFlag.trimmed() != "D" &&
+      t2.DraftFlag.trimmed() != "D" && t1.TeamType.trimmed() != "A" && t2.TeamType.trimmed() != "A" &&
+      t1.SeasonYear == t2.SeasonYear && t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 && games1 >= need1 &&
+      games2 >= need2 && p.league.Teams.at(13).City.trimmed() != "Hawaii";
+  if (!conditions) return;
+  const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
+  if (!base::PathExists(path)) return;  // no player file: the values stay neutral
+  std::int32_t twoA = 0, twoM = 0, threeA = 0, threeM = 0, pf = 0, to = 0, st = 0, blk = 0;
+  {
+    base::RecordFile file(path, kPlayerRecordLength);
+    const auto N =
+        static_cast<int>(std::floor(static_cast<double>(file.length()) / kPlayerRecordLength + 0.5));
+    if (N < 50) return;
+    const int K = std::min(N / 4, 50);
+    PlayerRecord r{};
+    for (int i = 0; i < K; ++i) {
+      file.readRecord(coach::Roll(p, N), r);
+      const int team = r.TeamNumber;
+      if (team < 1 || team > 720 || p.league.Teams.at(static_cast<std::size_t>(team)).InUse != 1) continue;
+      const StatLine line = r.Stats[kReplaySet];
+      twoA += line.FieldGoalsAttempted - line.ThreesAttempted;
+      twoM += line.FieldGoalsMade - line.ThreesMade;
+      threeA += line.ThreesAttempted;
+      threeM += line.ThreesMade;
+      pf += line.PersonalFouls;
+      to += line.Turnovers;
+      st += line.Steals;
+      blk += line.BlockedShots;
+    }
+  }
+  if (!EraSeasons::Contains(t1.SeasonYear)) return;  // no era row: neutral
+  const EraYearRecord& E = p.era.EraPro(t1.SeasonYear);
+  const double eFga = E.FGA, eFgm = E.FGM, e3pa = E.ThreePA, e3pm = E.ThreePM;
+  const double A = twoA + threeA;
+  if (eFga - e3pa == 0 || eFga == 0) return;  // an empty era row divides by zero: abandon
+  if (twoA > 500 && to > 50 && pf > 30) {
+    ps.TwoPointCorrection =
+        Limit(((eFgm - e3pm) / (eFga - e3pa) - static_cast<double>(twoM) / twoA) * 5000, -50, 50);
+    if (e3pa >= 1.0 && threeA > 100) {
+      ps.ThreePointCorrection = Limit((e3pm / e3pa - static_cast<double>(threeM) / threeA) * 3000, -40, 40);
+    }
+    if (E.TO >= 10 && to >= 50)
+      ps.EraTurnoverFactor = Limit(std::pow((E.TO / eFga) / (to / A), 3), 0.89, 1.1);
+    if (E.PF >= 10 && pf >= 50) ps.EraFoulFactor = Limit(std::pow((E.PF / eFga) / (pf / A), 3), 0.7, 1.3);
+  }
+  if (twoA > 500) {
+    if (E.Stl >= 10 && st >= 50)
+      ps.EraStealFactor = Limit(std::pow((E.Stl / eFga) / (st / A), 1.5), 0.7, 1.3);
+    if (E.Blk >= 10 && blk >= 50)
+      ps.BlockCorrection = Limit(std::pow((E.Blk / eFga) / (blk / A), 1.5), 0.7, 1.3);
+  }
+}
+
+}  // namespace ZQGAMETOOLS

@@ -1,0 +1,69 @@
+// The computer coach of the game in progress: the plan in use, the crash-boards choices, the players
+// the finders credit (stealer, shot blocker, passer, rebounder) with their slots and names, the matchups
+// of the current play and the fast-break marks they read. Sized once, so that a step allocates nothing.
+//
+// Sides are 1 (visitor) and 2 (home); players are roster places 1..30 of a side; court slots 1..5.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "program/game_state.h"
+
+struct CoachState {
+  template <class T>
+  using BySide = GameState::BySide<T>;
+  template <class T>
+  using BySidePlace = GameState::BySidePlace<T>;
+  template <class T>
+  using BySideSlot = GameState::BySideSlot<T>;
+
+  int GamePlanIndex = 0;             // plan of the game-plan record in use: 0 general, 1..10 per opponent
+  BySide<int> CrashBoardsOffense{};  // 0 "Normal", 1 "Strong", 2 "Light"
+  BySide<int> CrashBoardsDefense{};
+  int ScoreMargin = 0;               // own score minus the opponent's, of the side last treated
+  int WorstFreeThrowShooter = 0;     // the offense's poorest free-throw shooter on court, 0 none
+  BySideSlot<int> ActiveMatchups{};  // defending court slot guarding each offensive slot this play
+  std::array<int, GameState::kCourtSlots> SlotWeightSums{};  // running sums of the last slot draw
+  std::string LastPlayResult;                                // the previous step's result code
+  int LayupFinish = 0;  // 1 = the shot narration told the shot as a layup or a drive
+
+  // Fast break: the players taking part, by side and player.
+  BySidePlace<int> FastbreakOffense{};
+  BySidePlace<int> FastbreakDefense{};
+  int StealerBreakaway = 0;  // 1 = the stealer runs the break himself
+
+  // Passes already decided before the assist is credited.
+  int DefenseCallOnBall = 0;
+  int DefenseCallHandler = 0;
+  int HandlerPassedFlag = 0;
+  int PassingHandler = 0;
+
+  // Credits of the finders.
+  int StealerSlot = 0;
+  int ShotBlockerSlot = 0;
+  int BallDefenderSlot = 0;
+  int AssisterSlot = 0;
+  int RebounderSlot = 0;
+  std::string RebounderName;
+  int TeamRebound = 0;
+  int OutletPasser = 0;
+  std::string OutletPasserName;
+  int ReboundAnimationCode = 0;  // 1 player, 101 team after an air ball, 102 team, 103 ball stuck
+  std::array<std::int32_t, 4> ReboundStateTally{};  // by state 1..3
+
+  // The league's two conference groups: the group 1 or 2 of each team number, and by season year the
+  // share of games group-1 teams won against group-2 teams (0.5 = even). Filled with the league.
+  std::array<int, 722> ConferenceGroup{};
+  std::array<double, 2051> ConferenceStrength{};
+
+  // Name corrections the narration names go through: surnames cut by the 15-character field with
+  // their full forms, and players known by one name (their first name) with that name. Shipped empty.
+  std::vector<std::pair<std::string, std::string>> CutSurnames;
+  std::vector<std::string> SingleNames;
+  // The surname of the player whose weight doubles on one historical date (1961 season, 2 March).
+  std::string HistoricalDateSurname;
+};

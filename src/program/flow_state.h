@@ -1,0 +1,64 @@
+// The game flow of the game in progress: the main loop's per-pass values, the clock's bookkeeping, the
+// timeouts, the energy counters, the per-game values of the game preparation and the court totals of
+// the five on court. Sized once, so that a possession step allocates nothing.
+//
+// Sides are 1 (visitor) and 2 (home); players are roster places 1..30 of a side; court slots 1..5.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "program/game_state.h"
+
+struct FlowState {
+  template <class T>
+  using BySide = GameState::BySide<T>;
+  template <class T>
+  using BySidePlace = GameState::BySidePlace<T>;
+
+  // Totals of the five on court, worked out before each step (the offense, defence, passing and
+  // forcing totals are kept with the possession step that weighs them).
+  BySide<double> CourtInsideTotal{};
+  BySide<double> CourtOutsideTotal{};
+  BySide<double> CourtFastbreakTotal{};
+  BySide<double> CourtInsideDefenseTotal{};
+  BySide<double> CourtOffReboundTotal{};
+  BySide<double> CourtDefReboundTotal{};
+  int UsagePenaltyLevel = 0;  // the season-usage level 0..3 of the player last rated
+
+  // Stint counters of each player, tenths: on court in the current stint, rested since leaving it.
+  BySidePlace<std::int32_t> StintCourtTime{};
+  BySidePlace<std::int32_t> StintBenchTime{};
+
+  // Flags of the play step that the time computation reads.
+  int TimeoutInProgress = 0;    // 1 once a timeout was taken, until the next step's time is worked out
+  int AdvanceAfterTimeout = 0;  // 1 when a side's timeout preceded this step
+  int BackcourtFoul = 0;        // 1 when the step's non-shooting foul is an early backcourt foul
+  int PassStep = 0;             // 1 when the step is a pass chosen on the game screen
+
+  int LeagueTeamCount = 0;  // the league teams in use
+
+  // Period-end bookkeeping: the counts of the current half and each player's best period and half of
+  // points, rebounds, assists, steals, blocks and turnovers (statistic 0..5).
+  static constexpr int kStats = 6;
+  std::array<BySidePlace<std::int16_t>, kStats> HalfStats{}, BestQuarterStats{}, BestHalfStats{};
+  BySide<std::int16_t> HalftimeScore{};
+  // Tenths each player stood in each court slot 1..5 this game.
+  std::array<BySidePlace<std::int32_t>, GameState::kCourtSlots> PeriodPlayingTime{};
+  int LastLineupClock = 0;  // the game clock when the lineups were last chosen
+
+  // The jump ball.
+  BySide<int> JumpBallPlayer{};  // the jumper of each side, 0 = the lineup chooses
+  int TipWinnerSide = 0;         // the side that won the last jump ball
+
+  // The end of the game and who watches it.
+  int ScheduledGame = 0;     // 1 for a game from the schedule
+  int WatchedGame = 0;       // 1 when the game was started to be followed on screen
+  bool NetHostSide = false;  // this program hosts an internet game
+  bool EndShown = false;     // the end of the last game was shown to the user
+
+  // The line of the coming game.
+  double PointSpread = 0;  // whole points, > 0 when the visitor is favoured
+  int SpreadFavorite = 0;  // 0 none, 1 visitor, 2 home
+};

@@ -1,0 +1,203 @@
+#include "engine/flow/clock.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixture_league.h"
+#include "support/recording_presentation.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+class ClockTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  void SetUp() override {
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.Period = 1;
+    g.GameClock = 7200;
+    g.ShotClock = 240;
+    g.Situation = "OFFENSE";
+    p.gameLog.AppendEvent();
+  }
+  void RunOff(int tenths) {
+    g.PlayTimeUsed = tenths;
+    ZQclock::AdvanceClock(p);
+  }
+};
+
+TEST_F(ClockTest, TheClocksRunDownAndTheTimeIsBookedOnCourtAndOnTheBench) {
+  g.Score = {0, 12, 9};
+  g.DefensePressure[2] = 2;
+  RunOff(150);
+  EXPECT_EQ(g.GameClock, 7050);
+  EXPECT_EQ(g.ShotClock, 90);
+  EXPECT_EQ(p.gameLog.CurrentEvent().ScoreText.trimmed(), "12-9");
+  EXPECT_EQ(g.PlayingTime[1][3], 150);
+  EXPECT_EQ(f.StintCourtTime[1][3], 150);
+  EXPECT_EQ(f.StintCourtTime[2][3], 225);  // pressure: half again
+  EXPECT_EQ(f.PeriodPlayingTime[3][1][3], 150);
+  EXPECT_EQ(f.StintBenchTime[1][8], 150);
+  RunOff(150);
+  EXPECT_EQ(g.ShotClock, 10);  // never below 10 here
+}
+
+TEST_F(ClockTest, TwoMinuteRuleAndLateTimeoutLimitActOnTheClockBeforeThePlay) {
+  p.league.LeagueRules.PenaltyUnderTwoMinutes = 1;
+  p.league.LeagueRules.TeamFoulLimits[0] = 5;
+  p.league.LeagueRules.TimeoutsLastPeriod = 2;
+  g.Period = 4;
+  p.possession.PersonalFouls[1][0] = 1;
+  p.possession.PersonalFouls[2][0] = 4;
+  g.TimeoutsLeft = {0, 5, 1};
+  g.GameClock = 1201;
+  RunOff(10);
+  EXPECT_EQ(p.possession.PersonalFouls[1][0], 1);
+  EXPECT_EQ(g.TimeoutsLeft[1], 2);
+  g.GameClock = 1190;
+  RunOff(10);
+  EXPECT_EQ(p.possession.PersonalFouls[1][0], 3);
+  EXPECT_EQ(p.possession.PersonalFouls[2][0], 4);
+  EXPECT_EQ(g.TimeoutsLeft[2], 1);
+}
+
+TEST_F(ClockTest, AnOffensiveReboundResetsTheShotClockUnlessTheShotMissedTheRim) {
+  g.OffenseCall = "OFFREB";
+  g.ShotClock = 100;
+  RunOff(20);
+  EXPECT_EQ(g.ShotClock, 240);
+  p.narration.AirBall = 1;
+  g.ShotClock = 100;
+  RunOff(20);
+  EXPECT_EQ(g.ShotClock, 80);
+}
+
+TEST_F(ClockTest, ThePeriodEndsIntoTheNextWithTheBallByTheTipAndTeamFoulsCleared) {
+  p.league.LeagueRules.PeriodJump = 0;
+  f.TipWinnerSide = 2;
+  p.possession.PersonalFouls[1][0] = 4;
+  p.booking.PeriodPoints[1][2] = 9;
+  g.GameClock = 30;
+  RunOff(30);
+  EXPECT_EQ(g.Period, 2);
+  EXPECT_EQ(g.GameClock, 7200);
+  EXPECT_EQ(f.LastLineupClock, 7200);
+  EXPECT_EQ(g.Situation, "QUARTER-DEFENSE");
+  EXPECT_EQ(g.OffenseSide, 1);  // periods 2 and 3 to the side that lost the tip
+  EXPECT_EQ(g.DefenseSide, 2);
+  EXPECT_EQ(p.possession.PersonalFouls[1][0], 0);
+  EXPECT_EQ(f.BestQuarterStats[0][1][2], 9);
+  EXPECT_EQ(p.booking.PeriodPoints[1][2], 0);
+  EXPECT_EQ(g.ShotClock, 240);
+}
+
+TEST_F(ClockTest, ShortPeriodsKeepTeamFoulsAfterTheFirstAndAJumpRuleStartsWithATip) {
+  p.league.LeagueRules.MinutesPerPeriod = 8;
+  p.league.LeagueRules.PeriodJump = 1;
+  g.Period = 2;
+  p.possession.PersonalFouls[2][0] = 3;
+  g.Score = {0, 40, 38};
+  f.JumpBallPlayer = {0, 4, 5};
+  g.GameClock = 5;
+  RunOff(5);
+  EXPECT_EQ(p.possession.PersonalFouls[2][0], 3);
+  EXPECT_EQ(f.HalftimeScore[1], 40);
+  EXPECT_EQ(f.HalftimeScore[2], 38);
+  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+  EXPECT_EQ(f.JumpBallPlayer[1], 0);
+  EXPECT_EQ(g.Period, 3);
+}
+
+TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAFreshOvertimeAndFreeThrowsComeFirst) {
+  p.league.LeagueRules.OvertimeMinutes = 0;
+  g.Period = 4;
+  g.Score = {0, 99, 99};
+  g.Situation = "FREETHROW-WAIT";
+  g.GameClock = 5;
+  RunOff(5);
+  EXPECT_EQ(g.Period, 4);
+  EXPECT_NE(g.GameOver, "Y");
+  g.Situation = "OFFENSE";
+  g.Energy[1][2] = 60;
+  f.StintCourtTime[1][2] = 2000;
+  RunOff(0);
+  EXPECT_EQ(g.Period, 5);
+  EXPECT_EQ(g.GameClock, 600);  // an overtime of 0 minutes lasts a minute
+  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+  EXPECT_EQ(g.Energy[1][2], 100);
+  EXPECT_EQ(f.StintCourtTime[1][2], 0);
+}
+
+TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  g.Period = 4;
+  g.Score = {0, 100, 98};
+  g.GameClock = 20;
+  g.FastMode = 1;
+  p.gameFlags.GameType = "E";
+  RunOff(20);
+  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.PostGameDone);
+  EXPECT_TRUE(f.EndShown);  // an exhibition in fast mode shows its end
+  EXPECT_EQ(g.FastMode, 0);
+  const auto calls = shown.calls.size();
+  RunOff(0);
+  EXPECT_EQ(shown.calls.size(), calls);
+}
+
+TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
+  g.Period = 4;
+  g.Score = {0, 100, 98};
+  g.GameClock = 20;
+  g.FastMode = 1;
+  f.ScheduledGame = 1;
+  p.gameFlags.GameType = "L";
+  RunOff(20);
+  EXPECT_TRUE(g.PostGameDone);
+  EXPECT_FALSE(f.EndShown);
+  EXPECT_EQ(g.FastMode, 1);
+}
+
+TEST_F(ClockTest, ComputerPlayHandsBackAtItsPoint) {
+  g.ComputerPlaysUntil = "1st Period - Two Minutes";
+  g.GameClock = 1250;
+  RunOff(40);
+  EXPECT_EQ(g.ComputerPlaysUntil, "1st Period - Two Minutes");
+  RunOff(20);
+  EXPECT_EQ(g.ComputerPlaysUntil, "NONE");
+  g.ComputerPlaysUntil = "End 4th Period";
+  g.Period = 3;
+  g.GameClock = 10;
+  RunOff(10);
+  EXPECT_EQ(g.ComputerPlaysUntil, "End 4th Period");
+}
+
+TEST_F(ClockTest, ScoringSummaryInFixedColumns) {
+  auto add = [&](int quarter, int clock, int side, int scorer, int v, int h, char code, int points) {
+    ScoringPlayEntry& e = p.gameLog.AppendScoringPlay();
+    e.Quarter = static_cast<std::uint8_t>(quarter);
+    e.ClockTenths = static_cast<std::int16_t>(clock);
+    e.ScoringSide = static_cast<std::uint8_t>(side);
+    e.Scorer = static_cast<std::uint8_t>(scorer);
+    e.VisitorScore = static_cast<std::uint8_t>(v);
+    e.HomeScore = static_cast<std::uint8_t>(h);
+    e.ShotCode.set(std::string(1, code));
+    e.ScorerPoints = static_cast<std::uint8_t>(points);
+  };
+  add(1, 653, 1, 1, 2, 0, 'O', 2);
+  add(4, 4, 2, 5, 101, 103, '+', 31);
+  add(5, 2999, 2, 3, 110, 112, 'Z', 7);
+  const std::vector<std::string> expected{
+      " Q   Time Atl-Bos Scoring",
+      " 1   1:05   2-0   Atl Abbott 2           Outside     ",
+      " 4    :01 101-103 Bos Ellery 31          Fastbreak(3)",
+      " 5   4:59 110-112 Bos Carver 7           Z",
+  };
+  EXPECT_EQ(ZQclock::ScoringSummary(p), expected);
+  p.league.LeagueRules.DisplayTenths = 1;
+  EXPECT_EQ(ZQclock::ScoringSummary(p)[2], " 4   00.4 101-103 Bos Ellery 31          Fastbreak(3)");
+}
+
+}  // namespace

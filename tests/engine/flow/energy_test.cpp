@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "engine/flow/clock.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+TEST(ClockText, ReadsMinutesSecondsAndTenthsAsTheDisplayShowsThem) {
+  struct Case {
+    int tenths;
+    bool tenthsShown;
+    const char* text;
+  };
+  const Case cases[] = {{653, true, "1:05.3"}, {653, false, "1:05"},   {4, true, "00.4"},
+                        {4, false, ":01"},     {73, true, "07.3"},     {73, false, ":07"},
+                        {1200, true, "2:00"},  {7199, false, "11:59"}, {600, true, "1:00.0"},
+                        {0, false, ":00"},     {150, false, ":15"}};
+  for (const Case& c : cases) EXPECT_EQ(ZQclock::ClockText(c.tenths, c.tenthsShown), c.text) << c.tenths;
+}
+
+class EnergyTest : public FixtureLeagueTest {
+ protected:
+  FlowState& f = p.flow;
+  void SetUp() override {
+    p.teamSlots.MinutesTarget[1][3] = 3000;
+    p.teamSlots.RestTarget[1][3] = 2000;
+    p.teamSlots.MinutesTarget[1][8] = 3000;
+    p.teamSlots.RestTarget[1][8] = 2000;
+  }
+  double EnergyAfter(int player, int court, int bench) {
+    f.StintCourtTime[1][static_cast<std::size_t>(player)] = court;
+    f.StintBenchTime[1][static_cast<std::size_t>(player)] = bench;
+    ZQclock::UpdatePlayerEnergy(p, 1, player);
+    return p.game.Energy[1][static_cast<std::size_t>(player)];
+  }
+};
+
+TEST_F(EnergyTest, EnergyOfAPlayerOnCourtByStintTime) {
+  EXPECT_EQ(EnergyAfter(3, 3030, 0), 79);    // the stint length plus 30: 80 - 60/60
+  EXPECT_EQ(EnergyAfter(3, 3029, 0), 80);    // linear branch, just above 80
+  EXPECT_EQ(EnergyAfter(3, 299, 500), 100);  // below a tenth of the stint
+  EXPECT_EQ(EnergyAfter(3, 300, 0), 99);     // from a tenth of it the linear branch, at most 99
+  EXPECT_EQ(EnergyAfter(3, 1665, 0), 90);    // halfway: 100 - 20 x 1365 / 2730
+  EXPECT_EQ(EnergyAfter(3, 100000, 0), 0);   // a very long stint
+}
+
+TEST_F(EnergyTest, RestOnTheBench) {
+  EXPECT_EQ(EnergyAfter(8, 3500, 2000), 100);  // fully rested: both counters start again
+  EXPECT_EQ(f.StintCourtTime[1][8], 0);
+  EXPECT_EQ(f.StintBenchTime[1][8], 0);
+  EXPECT_EQ(EnergyAfter(8, 3500, 1400), 71);  // 600 short: energy from the counter before the rest
+  EXPECT_EQ(f.StintCourtTime[1][8], 3200);
+  EnergyAfter(8, 200, 1400);
+  EXPECT_EQ(f.StintCourtTime[1][8], 0);  // never negative
+  EnergyAfter(8, 0, 1000);
+  EXPECT_EQ(f.StintBenchTime[1][8], 1000);
+  p.teamSlots.RestTarget[1][8] = 9000;
+  EnergyAfter(8, 0, 5000);
+  EXPECT_EQ(f.StintBenchTime[1][8], 4800);
+}
+
+TEST_F(EnergyTest, ATimeoutRestsTheActivePlayersOfBothSides) {
+  p.teamSlots.PlayerInactive[1][7] = 1;
+  f.StintCourtTime[1][2] = 1000;
+  f.StintBenchTime[1][9] = 100;
+  f.StintBenchTime[1][7] = 100;
+  f.StintBenchTime[2][20] = 100;  // no player of the team at place 20
+  ZQGAMETOOLS::ApplyTimeoutRest(p);
+  EXPECT_EQ(f.StintCourtTime[1][2], 850);
+  EXPECT_EQ(f.StintBenchTime[1][9], 250);
+  EXPECT_EQ(f.StintBenchTime[1][7], 100);
+  EXPECT_EQ(f.StintBenchTime[2][20], 100);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+}
+
+}  // namespace

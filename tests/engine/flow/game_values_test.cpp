@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "engine/flow/game_tools.h"
+#include "support/draws.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+using testing_draws::Roll;
+
+class GameValuesTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  PossessionState& ps = p.possession;
+};
+
+// --- Point spread ---
+
+TEST_F(GameValuesTest, PointSpreadFromPowerValuesAndHomeCourt) {
+  struct Case {
+    double visitor, home;
+    const char* neutral;
+    double spread;
+    int favorite;
+  };
+  const Case cases[] = {{50, 50, "Y", 0, 0},    {50, 50, "N", -3, 2},    {53.9, 50, "N", 0, 0},
+                        {53, 50, "N", 0, 0},    {52.99, 50, "N", -1, 2}, {52.5, 50, "Y", 3, 1},
+                        {47.5, 50, "Y", -2, 2}, {60, 50, "N", 7, 1}};
+  for (const Case& c : cases) {
+    teamOf(1).PowerValue = c.visitor;
+    teamOf(2).PowerValue = c.home;
+    ps.NeutralCourt = c.neutral;
+    ZQGAMETOOLS::CalculatePointSpread(p);
+    EXPECT_EQ(p.flow.PointSpread, c.spread) << c.visitor << " " << c.neutral;
+    EXPECT_EQ(p.flow.SpreadFavorite, c.favorite) << c.visitor << " " << c.neutral;
+  }
+}
+
+// --- Court ratings ---
+
+class CourtRatingsTest : public GameValuesTest {
+ protected:
+  void SetUp() override {
+    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameType = "L";
+    for (int side = 1; side <= 2; ++side) {
+      for (int k = 1; k <= 13; ++k) {
+        StatLine replay{};  // a fresh season: no usage level
+        player(side, k).Stats[kReplaySet] = replay;
+      }
+    }
+  }
+  // Side 1's passing total with the same player copied into every court slot.
+  std::array<double, 6> PassingBySlot(const PlayerRecord& r) {
+    std::array<double, 6> out{};
+    for (int j = 1; j <= 5; ++j) {
+      for (int k = 1; k <= 5; ++k) g.OnCourt[1][static_cast<std::size_t>(k)] = k == j ? 1 : 0;
+      player(1, 1) = r;
+      ZQGAMETOOLS::CalculateCourtRatings(p);
+      out[static_cast<std::size_t>(j)] = ps.CourtPassingTotal[1];
+    }
+    return out;
+  }
+};
+
+TEST_F(CourtRatingsTest, APointGuardPassingNineCountsNineFourThreeThreeThreeBySlot) {
+  PlayerRecord r = player(1, 1);
+  r.PrimaryPosition = 1;
+  r.SecondaryPosition = 2;
+  r.SpotPosition = 0;
+  r.PassingRating = 9;
+  // Fit: 1.02 at slot 1 (no loss), 0.9 at slot 2 (-0.1), 0 elsewhere (-1).
+  const auto totals = PassingBySlot(r);
+  EXPECT_EQ(totals[1], 9);
+  EXPECT_EQ(totals[2], 4);  // vb rounding of 3.9
+  EXPECT_EQ(totals[3], 2);  // capped 3, then 3 - 1
+  r.SecondaryPosition = 0;
+  r.SpotPosition = 0;
+  r.PrimaryPosition = 1;
+  p.league.LeagueRules.TraditionalPositions = 0;
+  // A point guard with no other position: capped 4, 3, 3, 3 before the fit's loss of 1.
+  const auto plain = PassingBySlot(r);
+  EXPECT_EQ(plain[2], 3);
+  EXPECT_EQ(plain[3], 2);
+  EXPECT_EQ(plain[5], 2);
+  // A shooting guard passing 9 at his own slot 2 keeps his 9.
+  r.PrimaryPosition = 2;
+  EXPECT_EQ(PassingBySlot(r)[2], 9);
+}
+
+TEST_F(CourtRatingsTest, PassingCapsBeforeTheFitAsTheRatingsWindowShowsThem) {
+  // Every player in his primary slot: fit 1.02 gives no loss, so the caps show plainly.
+  for (int j = 1; j <= 5; ++j) {
+    PlayerRecord& r = player(1, j);
+    r.PrimaryPosition = static_cast<std::uint8_t>(j);
+    r.PassingRating = 9;
+    r.InsideDefense = 8;
+  }
+  ZQGAMETOOLS::CalculateCourtRatings(p);
+  EXPECT_EQ(ps.CourtPassingTotal[1], 45);  // own slot: never capped
+  EXPECT_EQ(p.flow.CourtInsideDefenseTotal[1], 3 + 3 + 5 + 8 + 8);
+}
+
+TEST_F(CourtRatingsTest, AnEmptyCourtSlotIsSkippedAndBothSidesAreRated) {
+  ZQGAMETOOLS::CalculateCourtRatings(p);
+  const double full = ps.CourtRatingTotal[1];
+  const double fast = p.flow.CourtFastbreakTotal[1];
+  g.OnCourt[1][3] = 0;
+  ZQGAMETOOLS::CalculateCourtRatings(p);
+  EXPECT_GT(ps.CourtRatingTotal[2], 0);
+  EXPECT_GT(ps.CourtRatingTotal[1], 0);
+  EXPECT_EQ(p.flow.CourtFastbreakTotal[1], fast - player(1, 3).FastbreakRating);
+  EXPECT_LT(ps.CourtRatingTotal[1], full);
+}
+
+TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
+  for (int k = 1; k <= 5; ++k) player(1, k).DefReboundRating = player(1, k).OffReboundRating = 4;
+  ZQGAMETOOLS::CalculateCourtRatings(p);
+  const double def = p.flow.CourtDefReboundTotal[1], off = p.flow.CourtOffReboundTotal[1];
+  const std::array<std::tuple<double, int, int>, 4> cases{{{71, 0, 0}, {70, 1, 0}, {50, 1, 1}, {35, 2, 1}}};
+  for (auto [energy, defLoss, offLoss] : cases) {
+    g.Energy[1][2] = energy;
+    ZQGAMETOOLS::CalculateCourtRatings(p);
+    EXPECT_EQ(p.flow.CourtDefReboundTotal[1], def - defLoss) << energy;
+    EXPECT_EQ(p.flow.CourtOffReboundTotal[1], off - offLoss) << energy;
+  }
+}
+
+TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
+  p.league.LeagueRules.UsageGamesLevels[0] = 10;
+  p.league.LeagueRules.UsageGamesLevels[1] = 20;
+  p.league.LeagueRules.UsageGamesLevels[2] = 30;
+  p.league.LeagueRules.UsageGamesExemption = 0;
+  p.league.LeagueRules.UsageMinutesExemption = 0;
+  p.league.LeagueRules.MinutesPerGameExemption = 0;
+  p.league.LeagueRules.UsagePenalties = 1;
+  auto withGames = [&](int real, int replay) {
+    StatLine r = player(1, 1).Stats[kRealSet];
+    r.Games = static_cast<std::int16_t>(real);
+    r.Minutes = 30000;
+    player(1, 1).Stats[kRealSet] = r;
+    StatLine s{};
+    s.Games = static_cast<std::int16_t>(replay);
+    player(1, 1).Stats[kReplaySet] = s;
+    return ZQGAMETOOLS::UsagePenaltyLevel(p, 1, 1);
+  };
+  EXPECT_EQ(withGames(50, 54), 0);  // 55 / 50 = 1.1 is not above 1.1
+  EXPECT_EQ(withGames(50, 55), 1);  // 1.12
+  EXPECT_EQ(withGames(50, 65), 3);  // 1.32
+  EXPECT_EQ(withGames(0, 64), 0);   // no real games: no games level
+  p.league.LeagueRules.UsagePenalties = 0;
+  EXPECT_EQ(withGames(50, 64), 0);  // in a game only under the league's switch
+  p.gameFlags.GameInProgress = "N";
+  ps.StoredUsageLevels[1][1] = 2;
+  EXPECT_EQ(withGames(50, 54), 2);  // outside a game the analysis level holds
+  p.gameFlags.GameType = "E";
+  p.gameFlags.GameInProgress = "Y";
+  p.league.LeagueRules.UsagePenalties = 1;
+  EXPECT_EQ(withGames(50, 64), 0);
+}
+
+// --- Era calibration ---
+
+class EraCalibrationTest : public GameValuesTest {
+ protected:
+  void SetUp() override {
+    p.gameFlags.GameType = "L";
+    for (int side = 1; side <= 2; ++side) {
+      teamOf(side).Wins = 10;
+      teamOf(side).Losses = 10;
+    }
+  }
+  // Rewrites the player file with `count` records of team 1, each with the given replay line.
+  void WritePlayers(int count, const StatLine& line, int special = 0, const StatLine* specialLine = nullptr) {
+    const std::string path = base::JoinPath(p.folders.LeagueFolder, kPlayerFileName);
+    std::filesystem::remove(path);
+    base::RecordFile file(path, kPlayerRecordLength);
+    // A whole last slot, so that the file holds exactly `count` records.
+    const std::vector<char> zeros(kPlayerRecordLength, 0);
+    file.write(count, zeros.data(), zeros.size());
+    for (int n = 1; n <= count; ++n) {
+      PlayerRecord r{};
+      r.TeamNumber = 1;
+      r.Stats[kReplaySet] = n == special && specialLine ? *specialLine : line;
+      file.writeRecord(n, r);
+    }
+  }
+  void Neutral() {
+    ps.TwoPointCorrection = ps.ThreePointCorrection = 0;
+    ps.EraTurnoverFactor = ps.EraFoulFactor = ps.EraStealFactor = ps.BlockCorrection = 1;
+  }
+  static StatLine Line(int threes) {
+    StatLine l{};
+    l.FieldGoalsAttempted = static_cast<std::int16_t>(12 + threes);
+    l.FieldGoalsMade = 4;
+    l.ThreesAttempted = static_cast<std::int16_t>(threes);
+    l.ThreesMade = 0;
+    l.Turnovers = 2;
+    l.PersonalFouls = 2;
+    l.Steals = 1;
+    l.BlockedShots = 1;
+    return l;
+  }
+};
+
+TEST_F(EraCalibrationTest, FortyNineRecordsGiveNoCalibration) {
+  WritePlayers(49, Line(2));
+  Neutral();
+  p.rng.script({Roll(1, 5), Roll(1, 5)});
+  ZQGAMETOOLS::CalibrateEra(p);
+  EXPECT_EQ(ps.TwoPointCorrection, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST_F(EraCalibrationTest, ThreePointCorrectionNeedsMoreThanAHundredAttempts) {
+  // 200 records: 50 draws. 49 draws of a record with 2 threes and one of a record with 3: 101.
+  const StatLine three = Line(3);
+  WritePlayers(200, Line(2), 7, &three);
+  for (int extra = 0; extra <= 1; ++extra) {
+    Neutral();
+    p.rng.script({Roll(1, 5), Roll(1, 5)});
+    for (int i = 0; i < 49; ++i) p.rng.script(Roll(1, 200));
+    p.rng.script(Roll(extra ? 7 : 1, 200));
+    ZQGAMETOOLS::CalibrateEra(p);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+    // 600 two-point attempts at a third against the 2016 era's better rate: capped at +50.
+    EXPECT_EQ(ps.TwoPointCorrection, 50);
+    if (extra) {
+      EXPECT_EQ(ps.ThreePointCorrection, 40);  // no three made: far below the era, capped
+    } else {
+      EXPECT_EQ(ps.ThreePointCorrection, 0);
+    }
+    EXPECT_NE(ps.EraTurnoverFactor, 1);
+  }
+}
+
+TEST_F(EraCalibrationTest, AnyFailedConditionKeepsTheValuesNeutral) {
+  WritePlayers(200, Line(2));
+  const auto run = [&] {
+    Neutral();
+    for (int i = 0; i < 60; ++i) p.rng.script(Roll(1, 200));
+    ZQGAMETOOLS::CalibrateEra(p);
+    while (p.rng.scriptedLeft() > 0) p.rng.next();
+    return ps.TwoPointCorrection;
+  };
+  EXPECT_NE(run(), 0);
+  p.gameFlags.GameType = "E";
+  EXPECT_EQ(run(), 0);
+  p.gameFlags.GameType = "L";
+  teamOf(2).DraftFlag = "D";
+  EXPECT_EQ(run(), 0);
+  teamOf(2).DraftFlag = "S";
+  teamOf(2).Wins = 3;
+  teamOf(2).Losses = 2;  // 5 games: fewer than 5 + 1
+  EXPECT_EQ(run(), 0);
+  teamOf(2).Wins = 10;
+  teamOf(2).SeasonYear = 2015;
+  EXPECT_EQ(run(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/flow/clock.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+class PlayTimeTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  void SetUp() override {
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.BallHandler = 1;
+    g.Period = 1;
+    g.GameClock = 7200;
+    g.ShotClock = 240;
+    g.Pace = {0, 2, 2};
+    g.OffenseCall = "OUTSIDE";
+    p.gameFlags.GameType = "L";
+  }
+};
+
+TEST_F(PlayTimeTest, AnOrdinaryStepUsesSomeSecondsWithinTheShotClock) {
+  for (int i = 0; i < 200; ++i) {
+    g.ShotClock = 240;
+    g.PlayResult = "M";
+    ZQclock::CalculatePlayTime(p);
+    EXPECT_GE(g.PlayTimeUsed, 1);
+    EXPECT_LE(g.PlayTimeUsed, 240);
+  }
+}
+
+TEST_F(PlayTimeTest, AFoulWithHalfASecondLeftPutsTheShownClockBackToOneSecond) {
+  g.Period = 4;
+  for (int tenths : {0, 1}) {
+    p.league.LeagueRules.DisplayTenths = static_cast<std::uint8_t>(tenths);
+    for (int i = 0; i < 20; ++i) {
+      g.GameClock = 5;
+      g.ShotClock = 5;
+      g.PlayResult = "F1";
+      ZQclock::CalculatePlayTime(p);
+      if (tenths == 0) {
+        EXPECT_EQ(g.PlayTimeUsed, -5);  // the clock reads 1.0 after the foul
+      } else {
+        EXPECT_GE(g.GameClock - g.PlayTimeUsed, 1);
+        EXPECT_GE(g.PlayTimeUsed, 0);
+      }
+    }
+  }
+}
+
+TEST_F(PlayTimeTest, NoShotUsesTheWholeClockCutToTheShotClock) {
+  g.PlayResult = "NOSHOT";
+  g.GameClock = 200;
+  g.ShotClock = 240;
+  ZQclock::CalculatePlayTime(p);
+  EXPECT_EQ(g.PlayTimeUsed, 200);
+  g.GameClock = 500;
+  g.ShotClock = 240;
+  ZQclock::CalculatePlayTime(p);
+  EXPECT_EQ(g.PlayTimeUsed, 240);
+  g.PlayResult = "SHOTCLOCK";
+  g.ShotClock = 240;
+  ZQclock::CalculatePlayTime(p);
+  EXPECT_EQ(g.PlayTimeUsed, 240);
+}
+
+TEST_F(PlayTimeTest, WithoutAShotClockTheShotClockReads450AfterEveryStep) {
+  p.league.LeagueRules.ShotClockSeconds = 0;
+  for (int clock : {7200, 3000, 300}) {
+    g.GameClock = clock;
+    g.ShotClock = 0;
+    g.PlayResult = "M";
+    ZQclock::CalculatePlayTime(p);
+    EXPECT_EQ(g.ShotClock, clock < 450 ? clock : 450) << clock;
+  }
+}
+
+TEST_F(PlayTimeTest, AQuickFoulingDefenseDecidesTheTimeAndBookkeepingFollows) {
+  p.possession.QuickFoul[2] = 1;
+  g.Period = 4;
+  g.GameClock = 300;
+  p.possession.TimeoutFocusTime = 3;
+  p.flow.TimeoutInProgress = 1;
+  p.booking.DroughtTime = {0, 100, 200, 0};
+  g.PlayResult = "M";
+  ZQclock::CalculatePlayTime(p);
+  EXPECT_GE(g.PlayTimeUsed, 4);
+  EXPECT_LE(g.PlayTimeUsed, 8);  // 3 + RandomNumber(5)
+  EXPECT_EQ(p.flow.TimeoutInProgress, 0);
+  EXPECT_EQ(p.possession.TimeoutFocusTime, 0);
+  EXPECT_EQ(p.booking.DroughtTime[1], 100 + g.PlayTimeUsed);
+  EXPECT_EQ(p.booking.DroughtTime[2], 200 + g.PlayTimeUsed);
+}
+
+TEST_F(PlayTimeTest, AFastBreakAndAnOffensiveReboundArePlayedQuickly) {
+  for (const char* call : {"FASTBREAK", "OFFREB"}) {
+    long total = 0;
+    for (int i = 0; i < 100; ++i) {
+      g.OffenseCall = call;
+      g.ShotClock = 240;
+      g.PlayResult = "M";
+      ZQclock::CalculatePlayTime(p);
+      total += g.PlayTimeUsed;
+    }
+    EXPECT_LT(total / 100, 90) << call;
+  }
+}
+
+}  // namespace
