@@ -432,7 +432,8 @@ void ClosingSteps(Program& p) {
         for (int player = 1; player <= 30; ++player) {
           if (p.teamSlots.Player(side, player).TeamNumber ==
               p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
-            g.Energy[side][player] = 100;  // the rest time is the clock's
+            p.flow.StintBenchTime[side][player] += 6000;
+            g.Energy[side][player] = 100;
           }
         }
       }
