@@ -78,10 +78,14 @@ void RareMisses(Program& p) {
   };
   b.ShotStuck = 0;
   const int first = Roll(p, 20);
-  if (candidate(first) && Roll(p, 1000) == 1) b.ShotStuck = 1;
+  if (candidate(first)) {
+    if (Roll(p, 1000) == 1) b.ShotStuck = 1;
+  }
   b.BasketInterference = 0;
   const int second = Roll(p, 20);
-  if (candidate(second) && b.ShotStuck == 0 && Roll(p, 150) == 1) b.BasketInterference = 1;
+  if (candidate(second) && b.ShotStuck == 0) {
+    if (Roll(p, 150) == 1) b.BasketInterference = 1;
+  }
 }
 
 // An exchange of words between two opponents now and then; its players and its line come from the
