@@ -376,14 +376,9 @@ Flow BookMissedShot(Program& p) {
   ++shooter.FieldGoalsAttempted;
   if (PeriodUsedUp(p)) return Flow::Ended;
 
-  // The rebound search of the coach's services decides Rebounder, ReboundSide, ReboundOutOfBounds
-  // and turns a stuck ball or basket interference into its result (not part of the booking).
   g.PlayResult = "REB";
-  if (b.BasketInterference == 1) {
-    g.PlayResult = "OFFENSE-BASKET-INTERFERENCE";
-  } else if (b.ShotStuck == 1) {
-    g.PlayResult = "SHOTSTUCK";
-  }
+  // The rebound search of the coach's services decides Rebounder, ReboundSide and
+  // ReboundOutOfBounds here, and turns a stuck ball or basket interference into its result.
 
   // A cold shooter's line.
   if (b.MilestonePlayer == 0) {

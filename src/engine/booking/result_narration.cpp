@@ -61,8 +61,12 @@ void NarrateResult(Program& p) {
   if (call == "INSIDE" || call == "OUTSIDE" || call == "THREE") {
     const int staged = Roll(p, 7);
     if (staged == 1 && p.possession.QuickFoul[def] == 0 && NonShootingFoul(r)) {
-      // The shot itself is told by the shot narrators; its last line says it goes in or misses.
-      pbp::NewLine(p, pbp::Phrase(p, 46));
+      // The shot is told as if taken (a three by the three-point narration); its last line then says
+      // it goes in or misses.
+      if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (call == "THREE") pbp::NextLine(p);
+      pbp::SetLine(p, pbp::Phrase(p, 46));
       pbp::SetEvent(p, call == "THREE" ? 3 : 2);
       n.WavedOffShotGood = 1;
       if (Roll(p, 2) == 1) {
@@ -81,6 +85,7 @@ void NarrateResult(Program& p) {
     g.Situation = "DEADBALL-DEFENSE";
   } else if (r == "G" || r == "GF" || r == "M" || r == "MF") {
     if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
+    if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
     if (call == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
     if (call == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
     if (call == "OFFREB") ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
@@ -278,8 +283,7 @@ void FoulCountAndAward(Program& p) {
     if (Roll(p, 4) == 1) {
       pbp::SetLine(p, "and the " + SideTeam(p, g.OffenseSide).Nickname.trimmed() + " will receive possesion");
     }
-    if (g.Fouler >= 0 && g.Fouler < GameState::kPlaces)
-      p.possession.EjectedInGame[g.DefenseSide][g.Fouler] = 1;
+    // Only an ejecting flagrant marks the fouler as ejected (done when it is graded).
   }
   StreakLines(p, award);
 }
