@@ -28,7 +28,8 @@ void FromBehind(Program& p, const std::string& blocker, const char* ending) {
   const int s = Roll(p, 10);
   pbp::SetLine(
       p, s <= 3 ? blocker + " blocks it from behind" + ending : "blocked from behind by " + blocker + ending);
-  if (p.game.OffenseCall == "FASTBREAK" && Roll(p, 2) == 1) {
+  const int chase = Roll(p, 2);
+  if (p.game.OffenseCall == "FASTBREAK" && chase == 1) {
     Roll(p, 10);
     pbp::SetLine(p, "chase down block by " + blocker);
   }

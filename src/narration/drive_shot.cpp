@@ -508,7 +508,7 @@ void NarrateDriveShot(Program& p) {
     return;
   }
   const bool dunk = DecideDunk(p);
-  p.booking.DunkShot = dunk ? "Y" : "N";
+  p.booking.DunkShot = dunk;
   if (!dunk) {
     ContactAndHelpLines(p);
     ShotLine(p);

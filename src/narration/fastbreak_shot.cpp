@@ -217,34 +217,34 @@ void NarrateFastbreakShot(Program& p) {
   if (shooter.FastbreakRating < Roll(p, 4) + 2) n.FastbreakBreakaway = 0;
   if (s.FastbreakThree == 1) n.FastbreakBreakaway = 0;
 
-  std::string& dunk = p.booking.DunkShot;
+  bool dunk = false;
   const int dunkRating = shooter.DunkRating;
-  dunk = "N";
   {
     const int a = Roll(p, 10), b = Roll(p, 10), c = Roll(p, 10);
-    if (dunkRating > a && dunkRating > b && c <= 3) dunk = "Y";
+    if (dunkRating > a && dunkRating > b && c <= 3) dunk = true;
   }
   {
     const int a = Roll(p, 3), b = Roll(p, 3);
-    if (n.FastbreakBreakaway == 1 && dunkRating > a + 7 && b == 1) dunk = "Y";
+    if (n.FastbreakBreakaway == 1 && dunkRating > a + 7 && b == 1) dunk = true;
   }
-  if (s.FastbreakThree == 1) dunk = "N";
-  if (n.AlleyOop == 1) dunk = "Y";
+  if (s.FastbreakThree == 1) dunk = false;
+  if (n.AlleyOop == 1) dunk = true;
   {
     const int a = Roll(p, 10), b = Roll(p, 10);
-    if (n.WideOpenPass == 1 && dunkRating >= a && b <= 9) dunk = "Y";
+    if (n.WideOpenPass == 1 && dunkRating >= a && b <= 9) dunk = true;
   }
   {
     const int a = Roll(p, 8), b = Roll(p, 3);
-    if (n.WideOpenPass == 1 && dunkRating >= a + 8 && b <= 2) dunk = "Y";
+    if (n.WideOpenPass == 1 && dunkRating >= a + 8 && b <= 2) dunk = true;
   }
   if (r == "M") {
-    if (Roll(p, 100) <= 95) dunk = "N";
+    if (Roll(p, 100) <= 95) dunk = false;
   } else if (r == "MF") {
-    if (Roll(p, 2) == 1) dunk = "N";
+    if (Roll(p, 2) == 1) dunk = false;
   }
 
-  if (dunk == "Y") {
+  p.booking.DunkShot = dunk;
+  if (dunk) {
     if (r[0] == 'G' && n.DunkCounted == 0) {
       n.DunkCounted = 1;
       PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);

@@ -190,7 +190,7 @@ void PostMoveLine(Program& p) {
     if (g.Assister == 0 && n.PbpLineCount >= 3) shortJumper();
   }
   const int backIn = Roll(p, 10);
-  if (p.booking.DunkShot != "Y" && n.PumpFake != 1 && g.GameClock > 300) {
+  if (!p.booking.DunkShot && n.PumpFake != 1 && g.GameClock > 300) {
     if (backIn == 1) {
       const int c = Roll(p, 5), d = Roll(p, 4);
       if (height > 77 + c && d == 1) {
@@ -416,7 +416,7 @@ void ClosingSteps(Program& p) {
   NarrationState& n = p.narration;
   const std::string& r = g.PlayResult;
   PlayerRecord& shooter = Shooter(p);
-  if (p.booking.DunkShot == "Y" && r[0] == 'G') {
+  if (p.booking.DunkShot && r[0] == 'G') {
     if (Roll(p, 3) == 1 && n.AlleyOop == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 127));
       if (Roll(p, 20) == 1 && g.OffenseSide == 2) {
@@ -432,7 +432,8 @@ void ClosingSteps(Program& p) {
         for (int player = 1; player <= 30; ++player) {
           if (p.teamSlots.Player(side, player).TeamNumber ==
               p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
-            g.Energy[side][player] = 100;  // the rest time is the clock's
+            p.flow.StintBenchTime[side][player] += 6000;
+            g.Energy[side][player] = 100;
           }
         }
       }
@@ -457,8 +458,8 @@ void ClosingSteps(Program& p) {
     }
   }
   const int a = Roll(p, 10), b = Roll(p, 4), c = Roll(p, 4);
-  if (a == 1 && p.booking.DunkShot == "Y" && r[0] == 'G' && g.OffenseSide == 2 &&
-      shooter.DunkRating >= 3 + b && shooter.Age >= 32 + c) {
+  if (a == 1 && p.booking.DunkShot && r[0] == 'G' && g.OffenseSide == 2 && shooter.DunkRating >= 3 + b &&
+      shooter.Age >= 32 + c) {
     pbp::NewLine(p, "the old man can still throw it down!");
   }
   if (r == "MF" || r == "M3F" || r == "GF" || r == "G3F") n.ReactionToCall = 1;
@@ -509,9 +510,9 @@ void NarrateInsideShot(Program& p) {
       if (Roll(p, 10) == 1) pbp::NewLine(p, "shuffles again, no call!");
     }
   }
-  p.booking.DunkShot = DecideDunk(p) ? "Y" : "N";
+  p.booking.DunkShot = DecideDunk(p);
   bool goOn = true;
-  if (p.booking.DunkShot == "Y") {
+  if (p.booking.DunkShot) {
     goOn = DunkSection(p);
   } else {
     if (Roll(p, 10) <= 8) {

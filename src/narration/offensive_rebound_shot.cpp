@@ -9,6 +9,7 @@ void NarrateOffensiveReboundShot(Program& p) {
   p.narration.PlainShotLine = 0;
   p.game.ShotAssisted = false;
   if (p.possession.ReboundState == 1) NarrateInsideShot(p);
+  if (p.possession.ReboundState == 2) NarrateOutsideShot(p);
 }
 
 }  // namespace ZQDESCRIPTIONS

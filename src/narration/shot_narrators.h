@@ -12,5 +12,6 @@ void NarrateOffensiveReboundShot(Program& p);
 void NarrateNoShotAtHorn(Program& p);
 void NarrateDriveShot(Program& p);
 void NarrateInsideShot(Program& p);
+void NarrateOutsideShot(Program& p);
 
 }  // namespace ZQDESCRIPTIONS

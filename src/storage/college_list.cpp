@@ -98,8 +98,7 @@ void AssignPlayerCollege(const CollegeState& list, std::span<const CollegeNameAl
   if (vb::CharCount(vb::Trim(college)) >= 3) player.College.set(college);
 }
 
-void AssignPlayerCollege(Program& p, int place) {
-  const int slot = p.teamSlots.SlotIndex;
+void AssignPlayerCollege(Program& p, int slot, int place) {
   if (slot < 0 || slot >= TeamSlots::kSlotCount || place < 0 || place >= TeamSlots::kPlacesPerSlot) return;
   AssignPlayerCollege(p.colleges, kNameAliases, p.teamSlots.Player(slot, place));
 }

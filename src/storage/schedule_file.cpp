@@ -57,7 +57,7 @@ std::string ScheduleFilePath(const Program& p) {
   return LeagueFilePath(p.folders.LeagueFolder, ScheduleFileNameOf(p.league.LeagueRules));
 }
 
-void LoadSchedule(Program& p) {
+void ReadSchedule(Program& p) {
   LeagueState& L = p.league;
   const std::string name = ScheduleFileNameOf(L.LeagueRules);
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, name);
@@ -97,9 +97,12 @@ void LoadSchedule(Program& p) {
     if (L.Schedule[g].Month == 8) L.ScheduleHasAugust = 1;
     if (L.Schedule[g].Month == 9) L.ScheduleHasSeptember = 1;
   }
+}
 
+void LoadSchedule(Program& p) {
+  ReadSchedule(p);
   // Callers find the team slot left at 3 after a schedule with games was read.
-  if (count >= 1) p.teamSlots.SlotIndex = 3;
+  if (p.league.ScheduleCount >= 1) p.teamSlots.SlotIndex = 3;
 }
 
 int SaveSchedule(Program& p) {

@@ -72,7 +72,7 @@ std::string GameLine(const Program& p, int& side, int& place) {
 
 }  // namespace
 
-int AppendTickerEntry(Program& p) {
+TickerTopScorer WriteTickerEntry(Program& p) {
   const GameState& g = p.game;
   TickerRecord entry{};
   // Values that do not fit a field are kept at the field's nearest limit.
@@ -87,10 +87,8 @@ int AppendTickerEntry(Program& p) {
     entry.Scores[s] = g.Score[static_cast<std::size_t>(s)];
   }
 
-  int side = 0;
-  int place = 0;
-  entry.Text.set(GameLine(p, side, place));
-  p.teamSlots.SlotIndex = side;
+  TickerTopScorer scorer;
+  entry.Text.set(GameLine(p, scorer.side, scorer.place));
 
   {
     base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kTickerFileName), kTickerRecordLength);
@@ -101,7 +99,14 @@ int AppendTickerEntry(Program& p) {
   }
 
   p.sideFiles.TickerCounter = vb::ToInt16(p.sideFiles.TickerCounter + 1.0);
-  return place;
+  return scorer;
+}
+
+int AppendTickerEntry(Program& p) {
+  const TickerTopScorer scorer = WriteTickerEntry(p);
+  // Callers find the team slot at the top scorer's side (3 when nobody has scored).
+  p.teamSlots.SlotIndex = scorer.side;
+  return scorer.place;
 }
 
 }  // namespace ZQLOAD

@@ -12,12 +12,10 @@
 
 namespace ZQLOADTEAM {
 
-void RunPlayerUpkeepStages(Program& p, int place, std::span<const SecondCorrectionRow> corrections) {
-  const TeamSlots& ts = p.teamSlots;
-  const int team = ts.CurrentTeam;
-  if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return;
-  if (team < 1 || team >= kGamePlanTeams) return;
-  PlayerRecord& r = p.teamSlots.Player(ts.SlotIndex, place);
+void RunPlayerUpkeepStages(Program& p, LoadedSlot at, int place,
+                           std::span<const SecondCorrectionRow> corrections) {
+  const int team = at.team;
+  PlayerRecord& r = p.teamSlots.Player(at.slot, place);
   TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
 
   // The order matters: the dunk upgrade, the corrections and the early-defence limits test the base
@@ -45,8 +43,8 @@ void RunPlayerUpkeepStages(Program& p, int place, std::span<const SecondCorrecti
   SetTeamShares(r, t);
 }
 
-void RunPlayerUpkeepStages(Program& p, int place) {
-  RunPlayerUpkeepStages(p, place, BuiltInSecondCorrectionTable());
+void RunPlayerUpkeepStages(Program& p, LoadedSlot at, int place) {
+  RunPlayerUpkeepStages(p, at, place, BuiltInSecondCorrectionTable());
 }
 
 }  // namespace ZQLOADTEAM

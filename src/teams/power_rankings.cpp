@@ -50,11 +50,9 @@ double BlowoutCorrection(int margin) {
 
 }  // namespace
 
-void CalculatePowerRankings(Program& p, PowerRankingsState& totals) {
-  TeamSlots& ts = p.teamSlots;
+void CalculatePowerRankings(Program& p, int team, PowerRankingsState& totals) {
   LeagueState& league = p.league;
-  if (ts.CurrentTeam < 1 || ts.CurrentTeam > kLeagueTeams) ts.CurrentTeam = 1;
-  const int c = ts.CurrentTeam;
+  const int c = team < 1 || team > kLeagueTeams ? 1 : team;
   TeamRecord& current = league.Teams.at(static_cast<std::size_t>(c));
   current.PowerValue = 0;
   totals.OpponentWinsTotal[c] = 0;
@@ -115,7 +113,12 @@ void CalculatePowerRankings(Program& p, PowerRankingsState& totals) {
   if (current.PowerValue < 0) current.PowerValue = 0;
 }
 
-void CalculatePowerRankings(Program& p) { CalculatePowerRankings(p, p.powerRankings); }
+void CalculatePowerRankings(Program& p) {
+  // Callers find CurrentTeam at 1 when it was outside the league.
+  int& team = p.teamSlots.CurrentTeam;
+  if (team < 1 || team > kLeagueTeams) team = 1;
+  CalculatePowerRankings(p, team, p.powerRankings);
+}
 
 double OpponentWinningPct(const PowerRankingsState& totals, int team) {
   if (team < 0 || team > kLeagueTeams) return 0;

@@ -22,11 +22,6 @@ namespace {
 // The arena picture a team shows until it names one of its own.
 constexpr const char* kDefaultArenaPicture = "Arena.jpg";
 
-bool ValidTeam(const Program& p) {
-  const int team = p.teamSlots.CurrentTeam;
-  return team >= 1 && team < kGamePlanTeams;
-}
-
 // A picture name taken from data must be a bare file name inside its folder; a blank name means no
 // picture and is left alone.
 bool IsBadPictureName(const std::string& trimmed) {
@@ -106,17 +101,17 @@ void CoachAndArena(TeamRecord& t, std::span<const CoachArenaDefault> coachArena)
   }
 }
 
-void CourtPictures(Program& p, TeamRecord& t) {
-  if (storage::UpgradeMarker(t.FullCourtMarker, 111)) AssignFullCourtImage(p);
-  if (t.HalfCourtMarker != 11) AssignHalfCourtImage(p);
+void CourtPictures(Program& p, int team, TeamRecord& t) {
+  if (storage::UpgradeMarker(t.FullCourtMarker, 111)) AssignFullCourtImage(p, team);
+  if (t.HalfCourtMarker != 11) AssignHalfCourtImage(p, team);
   t.HalfCourtMarker = 11;
   // A court picture name from data that is not a bare name takes its default from the city.
   if (IsBadPictureName(t.FullCourtPicture.trimmed())) {
-    AssignFullCourtImage(p);
+    AssignFullCourtImage(p, team);
     if (IsBadPictureName(t.FullCourtPicture.trimmed())) t.FullCourtPicture.clear();
   }
   if (IsBadPictureName(t.HalfCourtPicture.trimmed())) {
-    AssignHalfCourtImage(p);
+    AssignHalfCourtImage(p, team);
     if (IsBadPictureName(t.HalfCourtPicture.trimmed())) t.HalfCourtPicture.clear();
   }
 }
@@ -217,12 +212,11 @@ void LogoFile(TeamRecord& t) {
 
 std::span<const CoachArenaDefault> BuiltInCoachArenaDefaults() { return {}; }
 
-void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) {
-  if (!ValidTeam(p)) return;
-  TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.CurrentTeam));
+void FixUpTeamRecord(Program& p, int team, std::span<const CoachArenaDefault> coachArena) {
+  TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
   auto games = [&t] { return t.Wins + t.Losses; };
 
-  if (storage::UpgradeMarker(t.AbbreviationMarker, 37)) AssignAbbreviationAndColors(p);
+  if (storage::UpgradeMarker(t.AbbreviationMarker, 37)) AssignAbbreviationAndColors(p, team);
   TypeLetters(t);
   Anthem(t);
   if (storage::UpgradeMarker(t.TeamCountsMarker, 99)) {
@@ -242,7 +236,7 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
   if (storage::UpgradeMarker(t.SplitRecordsMarker, 99)) {
     t.SplitRecords.fill(WonLostPair{});
   }
-  if (storage::UpgradeMarker(t.TimeZoneMarker, 99)) AssignTimeZone(p);
+  if (storage::UpgradeMarker(t.TimeZoneMarker, 99)) AssignTimeZone(p, team);
   if (storage::UpgradeMarker(t.ArenaMarker, 123)) t.ArenaName = t.ArenaNameOld.str();
   if (storage::UpgradeMarker(t.ConferenceMarker, 99)) {
     t.ConferenceWins = t.DivisionWins;
@@ -284,7 +278,7 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
     }
   }
   if (t.Nickname.trimmed().empty()) t.Nickname = t.City.str();
-  CourtPictures(p, t);
+  CourtPictures(p, team, t);
   if (t.TeamType.str() == "P" && t.SeasonYear == 2013 && storage::UpgradeMarker(t.CourtPictureMarker, 99)) {
     t.HalfCourtPicture = "VLT-Court-" + WithoutBlanks(t.City.trimmed()) + "14.jpg";
   }
@@ -294,20 +288,18 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
   }
 }
 
-void LoadGamePlan(Program& p) {
-  if (!ValidTeam(p)) return;
-  const int team = p.teamSlots.CurrentTeam;
+void LoadGamePlan(Program& p, LoadedSlot at) {
+  const int team = at.team;
   {
     base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kGamePlanFileName),
                           kGamePlanRecordLength);
     file.readRecord(team, p.teamSlots.GamePlans.at(static_cast<std::size_t>(team)));
   }
-  FixUpGamePlan(p);
+  FixUpGamePlan(p, at);
 }
 
-void FixUpGamePlan(Program& p) {
-  if (!ValidTeam(p)) return;
-  const auto team = static_cast<std::size_t>(p.teamSlots.CurrentTeam);
+void FixUpGamePlan(Program& p, LoadedSlot at) {
+  const auto team = static_cast<std::size_t>(at.team);
   GamePlanRecord& g = p.teamSlots.GamePlans.at(team);
   TeamRecord& t = p.league.Teams.at(team);
 
@@ -317,7 +309,7 @@ void FixUpGamePlan(Program& p) {
   PictureNames(g, t);
   Settings(g);
   if (t.GamePlanMarker != 9) {
-    ZQcomputerCoach::GenerateGamePlan(p);
+    ZQcomputerCoach::GenerateGamePlan(p, at.slot, at.team);
     t.GamePlanMarker = 9;
   }
   LogoFile(t);

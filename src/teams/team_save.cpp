@@ -44,10 +44,8 @@ SlotWrite WriteOf(SaveFile file, int slot, const R& record) {
 
 }  // namespace
 
-void SaveTeam(Program& p) {
+void SaveTeam(Program& p, int slot, int team) {
   TeamSlots& ts = p.teamSlots;
-  const int team = ts.CurrentTeam;
-  const int slot = ts.SlotIndex;
   // Team 0 means no team. A team number or slot without a table row is refused the same way: nothing
   // is opened or written.
   if (team < 1 || team > LeagueState::kLeagueTeams) return;
@@ -114,5 +112,7 @@ void SaveTeam(Program& p) {
   open.reset();
   scope.Commit();
 }
+
+void SaveTeam(Program& p) { SaveTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
 
 }  // namespace ZQLOADTEAM

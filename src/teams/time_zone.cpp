@@ -76,8 +76,7 @@ std::string DivisionName(const Program& p, int team) {
 
 }  // namespace
 
-void AssignTimeZone(Program& p) {
-  const int number = p.teamSlots.CurrentTeam;
+void AssignTimeZone(Program& p, int number) {
   if (number < 0 || static_cast<std::size_t>(number) >= p.league.Teams.size()) return;
   TeamRecord& team = p.league.Teams[static_cast<std::size_t>(number)];
   const std::string name = team.City.trimmed();

@@ -253,7 +253,7 @@ TEST(DriveShot, RulesThatHoldOverManyDrives) {
     p.teamSlots.Player(1, 3).HeightInches = 9;  // 81 inches: never the runner
     ZQDESCRIPTIONS::NarrateDriveShot(p);
     const std::string text = Lines(p);
-    EXPECT_EQ(p.booking.DunkShot, "N") << seed;
+    EXPECT_FALSE(p.booking.DunkShot) << seed;
     EXPECT_EQ(text.find("shoots the runner"), std::string::npos) << seed << text;
     // Nobody on offense shoots inside: never cut off.
     EXPECT_EQ(p.narration.DriveCutOff, 0) << seed;
@@ -334,7 +334,7 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
     p.league.Teams[11].SeasonYear = 1970;  // a college team of those seasons never dunks
     ZQDESCRIPTIONS::NarrateInsideShot(p);
     const std::string text = Lines(p);
-    EXPECT_EQ(p.booking.DunkShot, "N") << seed;
+    EXPECT_FALSE(p.booking.DunkShot) << seed;
     EXPECT_EQ(text.find("backs in"), std::string::npos) << seed;
     EXPECT_EQ(text.find("hook"), std::string::npos) << seed;
     if (p.narration.AlleyOop == 1) {
@@ -357,6 +357,58 @@ TEST(InsideShot, PumpFakeOnTheFirstLineNamesTheShooter) {
   ZQDESCRIPTIONS::NarrateInsideShot(p);
   EXPECT_EQ(p.narration.PbpLines[1], "Clark pump fakes");
   EXPECT_EQ(p.narration.PumpFake, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OutsideShot, ShortStyle) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.game.PlayResult = "M";
+  p.possession.ShotBlocked = true;
+  p.narration.ShotBlockerName = "Quinn";
+  ZQDESCRIPTIONS::NarrateOutsideShot(p);
+  EXPECT_EQ(Lines(p), "Quinn blocks outside shot by Clark\n");
+}
+
+TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "G";
+  p.game.OffenseCall = "OUTSIDE";
+  p.narration.CoverageWord = "LOOSE";
+  p.teamSlots.Player(1, 3).BaseYear = 2016;
+  p.rng.script({Roll(2, 5000), Roll(2, 100),  // no spin
+                Roll(2, 10), 0.0f,            // shot line value 2: slot 69
+                Roll(2, 5), Roll(2, 2),       // no set shot
+                Roll(2, 20),                  // no setting up
+                Roll(200, 200),               // the chance draw; the loose coverage decides
+                0.0f, Roll(1, 4), 0.0f, Roll(2, 5), 0.0f});
+  ZQDESCRIPTIONS::NarrateOutsideShot(p);
+  EXPECT_EQ(p.narration.PbpLines[1], "Clark shoots the wide open jumper");
+  EXPECT_EQ(p.narration.OpenJumperLine, 1);
+  EXPECT_EQ(p.narration.OpenShotNarrated, 1);
+  EXPECT_EQ(pbp::BallSlot(p, 1), 6);
+  EXPECT_EQ(p.narration.PbpLineCount, 2);  // the result line is opened
+}
+
+TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {
+  for (int side : {1, 2}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.OffenseSide = side;
+    p.game.DefenseSide = 3 - side;
+    p.game.PlayResult = "M";
+    p.game.OffenseCall = "OUTSIDE";
+    p.narration.AirBall = 1;
+    p.narration.PlayStep = 4;
+    p.possession.ShotBlocked = true;  // no open shot, no setting up
+    ZQDESCRIPTIONS::NarrateOutsideShot(p);
+    EXPECT_EQ(p.narration.PbpLineCrowdSound[4], side == 1 ? 40 : 0);
+  }
 }
 
 }  // namespace

@@ -265,17 +265,15 @@ TEST_F(CollegeListTest, AliasesReplaceTheKey) {
   EXPECT_EQ(r.College.rtrimmed(), "Duke");
 }
 
-TEST_F(CollegeListTest, AssignsThePlayerOfTheCurrentSlot) {
+TEST_F(CollegeListTest, AssignsThePlayerOfTheGivenSlot) {
   Load("Amos Hart,2000,2000,duke\n");
-  p.teamSlots.SlotIndex = 2;
   p.teamSlots.Player(2, 30) = Player("Amos", "Hart", 2005, 28);
   p.teamSlots.Player(1, 30) = Player("Amos", "Hart", 2005, 28);
-  ZQLOAD::AssignPlayerCollege(p, 30);
+  ZQLOAD::AssignPlayerCollege(p, 2, 30);
   EXPECT_EQ(p.teamSlots.Player(2, 30).College.rtrimmed(), "Duke");
   EXPECT_EQ(p.teamSlots.Player(1, 30).College.rtrimmed(), "Old College");
-  ZQLOAD::AssignPlayerCollege(p, 32);  // outside the slot: nothing happens
-  p.teamSlots.SlotIndex = 5;
-  ZQLOAD::AssignPlayerCollege(p, 1);
+  ZQLOAD::AssignPlayerCollege(p, 2, 32);  // outside the slot: nothing happens
+  ZQLOAD::AssignPlayerCollege(p, 5, 1);
 }
 
 TEST(CollegeCodes, TableKeepsItsShape) {

@@ -154,6 +154,17 @@ TEST_F(ScheduleFileTest, SeasonYearOutsideRangeOrEmptyScheduleGives2000) {
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
 }
 
+// Only the schedule load leaves the team slot at 3; the read alone leaves it as it was.
+TEST_F(ScheduleFileTest, TheReadAloneLeavesTheTeamSlot) {
+  PutGame("Sked.skd", 1, Game(1, 2, "U", 11, 1999));
+  p.teamSlots.SlotIndex = 1;
+  ZQLOAD::ReadSchedule(p);
+  EXPECT_EQ(p.league.ScheduleCount, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+}
+
 TEST_F(ScheduleFileTest, SaveKeepsQualifyingGamesRenumberedAndCopiesToSked) {
   LeagueState& L = p.league;
   L.Teams[4].City.set("  ");  // in use without a name

@@ -141,6 +141,17 @@ TEST_F(TickerFileTest, TopScorerTiesAndPlayersWhoLeft) {
   EXPECT_EQ(p.teamSlots.SlotIndex, 2);
 }
 
+// The entry alone names the top scorer and leaves the team slot as it was.
+TEST_F(TickerFileTest, TheEntryAloneLeavesTheTeamSlot) {
+  Line(2, 5, 11, 1);
+  p.teamSlots.SlotIndex = 4;
+  const ZQLOAD::TickerTopScorer scorer = ZQLOAD::WriteTickerEntry(p);
+  EXPECT_EQ(scorer.side, 2);
+  EXPECT_EQ(scorer.place, 5);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 4);
+  EXPECT_EQ(p.sideFiles.TickerCounter, 1);
+}
+
 // Before anyone scores the slot index and place are left at 3 and 31.
 TEST_F(TickerFileTest, NobodyHasScored) {
   EXPECT_EQ(AppendAndReadText(), std::string(30, ' '));

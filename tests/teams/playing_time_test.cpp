@@ -29,15 +29,14 @@ class PlayingTime : public ::testing::Test {
 
   // Team kTeam of type `type` in `slot`.
   void Use(int slot, const std::string& type) {
-    p.teamSlots.SlotIndex = slot;
-    p.teamSlots.CurrentTeam = kTeam;
+    slot_ = slot;
     p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)] = kTeam;
     p.league.Teams[kTeam].TeamType.set(type);
   }
 
   // The worked player: 80 real games, 2880 real minutes, 200 personal fouls, nothing else.
   PlayerRecord& Player(int place = 1, int games = 80, int minutes = 2880, int fouls = 200) {
-    PlayerRecord& pl = p.teamSlots.Player(p.teamSlots.SlotIndex, place);
+    PlayerRecord& pl = p.teamSlots.Player(slot_, place);
     pl.TeamNumber = kTeam;
     pl.Stats[1].Games = static_cast<std::int16_t>(games);
     pl.Stats[1].Minutes = static_cast<std::int16_t>(minutes);
@@ -48,18 +47,20 @@ class PlayingTime : public ::testing::Test {
   // Runs with every player valued `value` and the lineup draws cancelling out.
   void Run(double value = 3.0, int players = 1) {
     for (int i = 0; i < players; ++i) p.rng.script({Draw(1, 600), Draw(1, 400)});
-    ZQLOADTEAM::CalculatePlayingTimeTargets(p, [value](Program&, int) { return value; });
+    ZQLOADTEAM::CalculatePlayingTimeTargets(p, {slot_, kTeam},
+                                            [value](Program&, PlayerRecord&) { return value; });
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
 
   Targets Of(int place = 1) const {
     const TeamSlots& ts = p.teamSlots;
-    const int s = ts.SlotIndex;
+    const int s = slot_;
     return {ts.MinutesTarget[s][place], ts.RestTarget[s][place], ts.LineupPlayTarget[s][place],
             ts.LineupRestTarget[s][place]};
   }
 
   Program p;
+  int slot_ = 2;
 };
 
 TEST_F(PlayingTime, WorkedProPlayerInSlotTwo) {
@@ -72,7 +73,7 @@ TEST_F(PlayingTime, WorkedProPlayerInSlotTwo) {
 TEST_F(PlayingTime, LineupDrawsAddSixHundredDrawFirstAndTakeFourHundredDraw) {
   Player();
   p.rng.script({Draw(600, 600), Draw(1, 400)});
-  ZQLOADTEAM::CalculatePlayingTimeTargets(p, [](Program&, int) { return 3.0; });
+  ZQLOADTEAM::CalculatePlayingTimeTargets(p, {slot_, kTeam}, [](Program&, PlayerRecord&) { return 3.0; });
   EXPECT_EQ(Of().lineupPlay, 6186);  // 5679 + 600 - 1 - 91.74
 }
 

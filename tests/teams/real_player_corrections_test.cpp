@@ -51,8 +51,6 @@ RealPlayerCorrections SampleTables() {
 class RealPlayerCorrectionsTest : public ::testing::Test {
  protected:
   RealPlayerCorrectionsTest() {
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = 5;
     p.league.Teams[5].City = "Boston";
     p.league.LeagueRules.UseTransactionDates = 1;
     player().BaseYear = 1961;
@@ -62,7 +60,7 @@ class RealPlayerCorrectionsTest : public ::testing::Test {
     player().AvailableEndDay = 31;
   }
   PlayerRecord& player() { return p.teamSlots.Player(1, kPlace); }
-  void apply() { ApplyRealPlayerCorrections(p, kPlace, tables); }
+  void apply() { ApplyRealPlayerCorrections(p, LoadedSlot{1, 5}, kPlace, tables); }
 
   Program p;
   RealPlayerCorrections tables = SampleTables();
@@ -180,6 +178,17 @@ TEST_F(RealPlayerCorrectionsTest, NameRepairOnce) {
   apply();
   EXPECT_EQ(r.LastName.trimmed(), "Hilario");
   EXPECT_EQ(r.SecondaryPosition, 5);
+}
+
+TEST_F(RealPlayerCorrectionsTest, TheProductsTablesAreEmpty) {
+  player().FirstName = "John";
+  player().LastName = "Smith";
+  const PlayerRecord before = player();
+  ApplyRealPlayerCorrections(p, LoadedSlot{1, 5}, kPlace);
+  EXPECT_EQ(std::memcmp(&before, &player(), sizeof before), 0);
+  EXPECT_TRUE(BuiltInRealPlayerCorrections().TradeWindows.empty());
+  EXPECT_TRUE(BuiltInRealPlayerCorrections().Players.empty());
+  EXPECT_TRUE(BuiltInRealPlayerCorrections().NameRepairs.empty());
 }
 
 }  // namespace

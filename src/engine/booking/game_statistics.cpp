@@ -129,6 +129,7 @@ void ChargePersonalFoul(Program& p, int side, int player) {
 
 void BookRebound(Program& p) {
   GameState& g = p.game;
+  if (g.Rebounder < 1 || g.Rebounder > 30 || g.ReboundSide < 1 || g.ReboundSide > 2) return;
   StatLine& line = GameLine(p, g.ReboundSide, g.Rebounder);
   ++line.Rebounds;
   if (g.ReboundSide == g.OffenseSide) ++line.OffensiveRebounds;

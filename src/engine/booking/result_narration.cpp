@@ -61,8 +61,12 @@ void NarrateResult(Program& p) {
   if (call == "INSIDE" || call == "OUTSIDE" || call == "THREE") {
     const int staged = Roll(p, 7);
     if (staged == 1 && p.possession.QuickFoul[def] == 0 && NonShootingFoul(r)) {
-      // The shot itself is told by the shot narrators; its last line says it goes in or misses.
-      pbp::NewLine(p, pbp::Phrase(p, 46));
+      // The shot is told as if taken (a three by the three-point narration); its last line then says
+      // it goes in or misses.
+      if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (call == "THREE") pbp::NextLine(p);
+      pbp::SetLine(p, pbp::Phrase(p, 46));
       pbp::SetEvent(p, call == "THREE" ? 3 : 2);
       n.WavedOffShotGood = 1;
       if (Roll(p, 2) == 1) {
@@ -81,6 +85,7 @@ void NarrateResult(Program& p) {
     g.Situation = "DEADBALL-DEFENSE";
   } else if (r == "G" || r == "GF" || r == "M" || r == "MF") {
     if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
+    if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
     if (call == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
     if (call == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
     if (call == "OFFREB") ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
@@ -215,7 +220,7 @@ void FoulCountAndAward(Program& p) {
       const int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
       std::string team = Ordinal(p, teamFouls + 1);
       if (n.FoulWhistleMarked != 1) pbp::SetEvent(p, 11);
-      if (rules.TeamFoulLimit(1) < teamFouls + 1) team.clear();
+      if (rules.TeamFoulLimits[1] < teamFouls + 1) team.clear();
       if (!team.empty()) {
         if (n.FoulOnShotNarrated == 0) {
           if (Roll(p, 2) == 1) {
@@ -241,14 +246,14 @@ void FoulCountAndAward(Program& p) {
       b.FreeThrowsAwarded = 2;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot two" : name + " " + pbp::Phrase(p, 58));
-      if (rules.ThreeToMakeTwo == 1 && r == "MF" && defenseFouls >= rules.TeamFoulLimit(1)) {
+      if (rules.ThreeToMakeTwo == 1 && r == "MF" && defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name + " " + pbp::Phrase(p, 62));
       }
     } else if (r == "GF" || r == "G3F" || r == "F1") {
       b.FreeThrowsAwarded = 1;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot one" : name + " " + pbp::Phrase(p, 59));
-      if (r == "GF" && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimit(1)) {
+      if (r == "GF" && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name + " will get two to make one");
       }
     } else if (r == "M3F") {
@@ -278,8 +283,7 @@ void FoulCountAndAward(Program& p) {
     if (Roll(p, 4) == 1) {
       pbp::SetLine(p, "and the " + SideTeam(p, g.OffenseSide).Nickname.trimmed() + " will receive possesion");
     }
-    if (g.Fouler >= 0 && g.Fouler < GameState::kPlaces)
-      p.possession.EjectedInGame[g.DefenseSide][g.Fouler] = 1;
+    // Only an ejecting flagrant marks the fouler as ejected (done when it is graded).
   }
   StreakLines(p, award);
 }

@@ -20,14 +20,14 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
       real.Games > 0) {
     const double ratio = (replay.Games + 1.0) / real.Games;
     for (int k = 1; k <= 3; ++k) {
-      if ((100.0 + rules.UsageGamesLevels[k - 1]) / 100 < ratio) L = k;
+      if ((100.0 + rules.UsageGamesLevels[k]) / 100 < ratio) L = k;
     }
   }
   if (!(rules.UsageMinutesExemption != 0 && real.Minutes >= 100 * rules.UsageMinutesExemption) &&
       !exhibition && real.Minutes > 0) {
     const double ratio = (replay.Minutes + p.game.PlayingTime[Ix(side)][Ix(player)] / 600.0) / real.Minutes;
     for (int k = 1; k <= 3; ++k) {
-      if (L < k && (100.0 + rules.UsageMinutesLevels[k - 1]) / 100 < ratio) L = k;
+      if (L < k && (100.0 + rules.UsageMinutesLevels[k]) / 100 < ratio) L = k;
     }
   }
   if (rules.MinutesPerGameExemption >= 1) {

@@ -209,8 +209,8 @@ const char* PenaltyCode(const Program& p, int n) {
   const char* below = nullptr;
   const RulesRecord& rules = p.league.LeagueRules;
   for (int k = 3; k >= 1; --k) {
-    if (n >= rules.TeamFoulLimit(k)) {
-      switch (rules.FoulPenaltyStep(k)) {
+    if (n >= rules.TeamFoulLimits[k]) {
+      switch (rules.FoulPenalty[k]) {
         case 1:
           return "F1";
         case 2:
@@ -299,13 +299,13 @@ void HandOverPossession(Program& p) {
     const int n = TeamFoulCount(p, true);
     bool threeToMakeTwo = false;
     for (int k = 1; k <= 3; ++k) {
-      if (n > rules.TeamFoulLimit(k)) threeToMakeTwo = true;
+      if (n > rules.TeamFoulLimits[k]) threeToMakeTwo = true;
     }
     freeThrows(rules.ThreeToMakeTwo == 1 && threeToMakeTwo ? "SHOOT3-2" : "SHOOT2");
   } else if (result == "M3F") {
     freeThrows("SHOOT3");
   } else if (result == "GF") {
-    const bool twoToMakeOne = rules.TwoToMakeOne == 1 && TeamFoulCount(p, false) >= rules.TeamFoulLimit(1);
+    const bool twoToMakeOne = rules.TwoToMakeOne == 1 && TeamFoulCount(p, false) >= rules.TeamFoulLimits[1];
     freeThrows(twoToMakeOne ? "SHOOT2-1" : "SHOOT1");
   } else if (result == "G3F") {
     freeThrows("SHOOT1");

@@ -43,7 +43,7 @@ int UsageLevel(const Program& p, int side, int place, bool storedFirst) {
     if (real.Games > 0) {
       const double ratio = (replay.Games + 1.0) / real.Games;
       for (int j = 1; j <= 3; ++j) {
-        if (ratio > (rules.UsageGamesLevel(j) + 100) / 100.0) level = j;
+        if (ratio > (rules.UsageGamesLevels[j] + 100) / 100.0) level = j;
       }
     }
   }
@@ -51,7 +51,7 @@ int UsageLevel(const Program& p, int side, int place, bool storedFirst) {
     if (real.Minutes > 0) {
       const double ratio = (replay.Minutes + At(p.game.PlayingTime, side, place) / 600.0) / real.Minutes;
       for (int j = 1; j <= 3; ++j) {
-        if (ratio > (rules.UsageMinutesLevel(j) + 100) / 100.0 && level < j) level = j;
+        if (ratio > (rules.UsageMinutesLevels[j] + 100) / 100.0 && level < j) level = j;
       }
     }
   }

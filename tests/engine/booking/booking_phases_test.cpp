@@ -362,7 +362,7 @@ TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   p.game.PlayResult = "G";
   booking::BookBlock(p);
   EXPECT_FALSE(p.possession.ShotBlocked);
-  EXPECT_EQ(p.booking.LastShotBlocked, "Y");
+  EXPECT_TRUE(p.booking.LastShotBlocked);
   p.possession.ShotBlocked = true;
   p.game.ShotBlocker = 5;
   p.game.PlayResult = "M";
@@ -513,6 +513,25 @@ TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
   Script(q, {{1, 10}});
   booking::GameDecidedSaying(q);
   EXPECT_EQ(q.booking.GameDecidedSaid, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
+  auto pp = booking_test::GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "F0";
+  p.game.Fouler = 5;
+  p.game.FoulerSide = 2;
+  p.narration.FoulerName = "Reed";
+  p.booking.FlagrantLevel = 1;
+  p.rng.script({testing_draws::Roll(1, 10)});
+  booking::FoulCountAndAward(p);
+  EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
+  EXPECT_EQ(p.possession.EjectedInGame[2][5], 0);
+  EXPECT_NE(booking_test::Lines(p).find("and Boston will receive possesion\n"), std::string::npos);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(ClockTest, TheClocksRunDownAndTheTimeIsBookedOnCourtAndOnTheBench) {
 
 TEST_F(ClockTest, TwoMinuteRuleAndLateTimeoutLimitActOnTheClockBeforeThePlay) {
   p.league.LeagueRules.PenaltyUnderTwoMinutes = 1;
-  p.league.LeagueRules.TeamFoulLimits[0] = 5;
+  p.league.LeagueRules.TeamFoulLimits[1] = 5;
   p.league.LeagueRules.TimeoutsLastPeriod = 2;
   g.Period = 4;
   p.possession.PersonalFouls[1][0] = 1;

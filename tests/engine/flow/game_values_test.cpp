@@ -132,9 +132,9 @@ TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
 }
 
 TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
-  p.league.LeagueRules.UsageGamesLevels[0] = 10;
-  p.league.LeagueRules.UsageGamesLevels[1] = 20;
-  p.league.LeagueRules.UsageGamesLevels[2] = 30;
+  p.league.LeagueRules.UsageGamesLevels[1] = 10;
+  p.league.LeagueRules.UsageGamesLevels[2] = 20;
+  p.league.LeagueRules.UsageGamesLevels[3] = 30;
   p.league.LeagueRules.UsageGamesExemption = 0;
   p.league.LeagueRules.UsageMinutesExemption = 0;
   p.league.LeagueRules.MinutesPerGameExemption = 0;
