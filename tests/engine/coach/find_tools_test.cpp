@@ -233,7 +233,9 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
           g.OnCourt[static_cast<std::size_t>(g.ReboundSide)][static_cast<std::size_t>(p.coach.RebounderSlot)],
           g.Rebounder);
       EXPECT_EQ(p.gameLog.CurrentEvent().Detail.trimmed().substr(0, 2), "R:");
-      if (g.ReboundSide == 2) EXPECT_EQ(p.coach.OutletPasser, g.Rebounder);
+      if (g.ReboundSide == 2) {
+        EXPECT_EQ(p.coach.OutletPasser, g.Rebounder);
+      }
     }
     p.possession.ShotBlocked = false;
     p.narration.AirBall = 1;
