@@ -91,6 +91,8 @@ struct FlowState {
   int ScheduledGame = 0;     // 1 for a game from the schedule
   int WatchedGame = 0;       // 1 when the game was started to be followed on screen
   bool NetHostSide = false;  // this program hosts an internet game
+  int NetHostTeam = 0;       // in an internet game the side coached on this computer, 0 = none
+  int BurnCalled = 0;        // 1 while the offense burns the clock
   bool EndShown = false;     // the end of the last game was shown to the user
 
   // The line of the coming game.

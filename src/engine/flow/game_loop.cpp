@@ -13,6 +13,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
+#include "engine/flow/play_box.h"
 
 namespace ZQSETPLAYBOX {
 
@@ -387,10 +388,27 @@ void RunGameLoop(Program& p) {
         StartsWith(g.Situation, "QUARTER") || g.Situation == "JUMPBALL-1" || g.Situation == "JUMPBALL-2") {
       p.flow.PbpDisplayLine = 0;
     }
+    const bool screen = g.FastMode == 0;
+    if (screen && g.ComputerPlaysUntil == "NONE") ResetPlayButtons(p);
+    if (screen) OfferDeadBallBench(p);
     const bool computer = ComputerCalls(p);
+    if (screen &&
+        In(g.Situation, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",
+                         "DEADBALL-DEFENSE", "DEADBALL-OFFENSE", "FREETHROW-WAIT", "FREETHROW-SHOOT"})) {
+      LoadCoachImage(p);
+      LoadArenaImage(p);
+    }
     DeadBallMatchups(p);
-    if (!computer) return;  // the user has the call: the game screen shows the play box
-    if (ComputerDecision(p) == PassEnd::Return) return;
+    if (!computer) {
+      // The user has the call: the play box shows it and the game waits for the click.
+      if (screen) FillPlayBox(p);
+      return;
+    }
+    if (ComputerDecision(p) == PassEnd::Return) {
+      if (coach::CourtSlotOf(p, g.OffenseSide, g.BallHandler) == 0) ZQFINDTOOLS::FindShooter(p);
+      if (screen) p.presentation->RefreshGameScreen(p);
+      return;
+    }
   }
 }
 
