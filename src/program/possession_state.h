@@ -33,7 +33,8 @@ struct PossessionState {
   // Set when a game is prepared.
   BySide<double> ExpectedPassingTotal{};  // 5 x the roster's minutes-weighted pass rating
   BySide<double> SideWinFraction{};       // wins / (wins + losses); 0 without games
-  int MixedSeasonGame = 0;                // 1 when the game mixes players of several season years
+  int GameDecided = 0;      // 1 when the margin and the clock decide the game (set by the lineups)
+  int MixedSeasonGame = 0;  // 1 when the game mixes players of several season years
   double EraTurnoverFactor = 1;
   double EraFoulFactor = 1;
   double EraStealFactor = 1;
@@ -124,6 +125,12 @@ struct PossessionState {
   int TechnicalFreeThrowShooter = 0;
   int TechnicalPossessionSide = 0;
   int AfterDefensiveRebound = 0;
+  int CrowdSound = 0;         // crowd sound of the play's first line: 50 defense chant, 55 charge call
+  BySide<int> LargestLead{};  // each side's largest lead of the game
+  int PassBeforeShot = 0;     // 1 = the ball moved to a teammate before the play
+  int PassingPlayer = 0;      // who gave it up
+  int ForceBallMove = 0;      // 1 = the play called demands a move of the ball
+  int DriveNowFlag = 0;
   int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
   int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt
   int InbounderSlot = 0;
