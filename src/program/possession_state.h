@@ -33,7 +33,8 @@ struct PossessionState {
   // Set when a game is prepared.
   BySide<double> ExpectedPassingTotal{};  // 5 x the roster's minutes-weighted pass rating
   BySide<double> SideWinFraction{};       // wins / (wins + losses); 0 without games
-  int MixedSeasonGame = 0;                // 1 when the game mixes players of several season years
+  int GameDecided = 0;      // 1 when the margin and the clock decide the game (set by the lineups)
+  int MixedSeasonGame = 0;  // 1 when the game mixes players of several season years
   double EraTurnoverFactor = 1;
   double EraFoulFactor = 1;
   double EraStealFactor = 1;
@@ -76,6 +77,20 @@ struct PossessionState {
   BySidePlace<int> StoredUsageLevels{};
   std::string NeutralCourt = "N";  // "Y" on a neutral court
 
+  // Each player's value of the default-salary routine, by side and player (filled with the team), and
+  // its sum over the five on court.
+  BySidePlace<double> PlayerSalaryValue{};
+  BySide<double> CourtSalaryValue{};
+  // The coaches' rebounding settings per side: 0 "Normal", 1 "Strong", 2 "Light".
+  BySide<int> CrashBoardsOffense{}, CrashBoardsDefense{};
+  // What the booking leaves for the hand-over of possession.
+  int TeamRebound = 0;              // 1 = the rebound went to a side without a player
+  int ReboundSettled = 0;           // 1 = the booking already gave the ball to the play's defense
+  int BookingPossessionChange = 0;  // 1 = the booking already handed the ball over after a loose ball
+  int LaneViolationMiss = 0;        // 1 = a lane violation on a missed free throw: it is shot again
+  int LaneViolationMake = 0;        // 1 = a lane violation on a made free throw, which counts
+  int FreeThrowSub = 0;             // the substitute chosen for the free-throw shooter, 0 = none
+
   // --- The game screen's controls that the step reads (set by the windows) ---
   bool ForceFreeThrowMiss = false;     // "Intentionally Miss FT"
   std::string FakeResultsText;         // a result code forced by the test frame; empty = none
@@ -104,6 +119,29 @@ struct PossessionState {
   int BallHandlerSlot = 0;
   BySide<int> OffPositionPenalty{};
   int AfterStoppage = 0;
+  std::string LastPlayResult;  // the result of the previous step
+  // Free throws outside the ordinary foul logic (technical, flagrant, fight): 1 while pending, the
+  // player who shoots them, the side that has the ball afterwards.
+  int TechnicalFreeThrowShooter = 0;
+  int TechnicalPossessionSide = 0;
+  int AfterDefensiveRebound = 0;
+  int CrowdSound = 0;         // crowd sound of the play's first line: 50 defense chant, 55 charge call
+  BySide<int> LargestLead{};  // each side's largest lead of the game
+  int PassBeforeShot = 0;     // 1 = the ball moved to a teammate before the play
+  int PassingPlayer = 0;      // who gave it up
+  int ForceBallMove = 0;      // 1 = the play called demands a move of the ball
+  int DriveNowFlag = 0;
+  int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
+  int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt
+  int InbounderSlot = 0;
+  int InboundReceiverSlot = 0;
+  // Calibration totals of the shots: count, the sums of the shooters' put-back, drive, fastbreak,
+  // inside and outside shares, and fastbreak shots by the shooter's court slot.
+  std::int32_t CalibrationShotCount = 0;
+  std::array<double, 5> CalibrationShareSums{};
+  std::array<std::int32_t, GameState::kCourtSlots> CalibrationFastbreakCount{};
+  std::array<double, GameState::kCourtSlots> CalibrationFastbreakShare{};
+  int OutletPasser = 0;
 
   // The three competing weights and what the weighing sets.
   std::int16_t ShotChance = 0;

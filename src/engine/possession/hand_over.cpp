@@ -1,0 +1,331 @@
+#include "engine/possession/hand_over.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/possession/step_values.h"
+#include "storage/records/game_plan_record.h"
+
+namespace ZQPLAYBYPLAY {
+namespace {
+
+using possession::At;
+using possession::Nearest16;
+using possession::Rnd;
+
+void ChangeSides(GameState& g) {
+  const int old = g.OffenseSide;
+  g.OffenseSide = g.DefenseSide;
+  g.DefenseSide = old;
+}
+
+void FullShotClock(Program& p) { p.game.ShotClock = p.league.LeagueRules.ShotClockSeconds * 10; }
+
+// The team-foul count of the defense, raised by 2 in overtime when `overtime` says so.
+int TeamFoulCount(const Program& p, bool overtime) {
+  int n = At(p.possession.PersonalFouls, p.game.DefenseSide, 0);
+  if (overtime && p.game.Period > p.league.LeagueRules.PeriodsPerGame) n += 2;
+  return n;
+}
+
+// The offense's game-plan fastbreak setting against this opponent.
+int PlanFastbreak(const Program& p) {
+  const int team = possession::TeamNumberOf(p, p.game.OffenseSide);
+  const int plan = At(p.possession.OpponentPlan, p.game.OffenseSide);
+  if (team < 0 || team >= TeamSlots::kGamePlanCount || plan < 0 || plan >= kPlanCount) return 0;
+  return p.teamSlots.GamePlans[static_cast<std::size_t>(team)].FastbreakPlay[plan];
+}
+
+// The late-game rules that take a fast break away: the draws are made in this order every time.
+bool LateGameNoBreak(Program& p) {
+  const GameState& g = p.game;
+  const bool late = g.Period >= p.league.LeagueRules.PeriodsPerGame;
+  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  const int a = Rnd(p, 1200);
+  const int b = Rnd(p, 10);
+  bool none = late && g.GameClock < a + 1200 && margin >= b + 15;
+  const int c = Rnd(p, 10);
+  if (late && g.GameClock < 600 && margin >= c + 10) none = true;
+  const int d = Rnd(p, 1200);
+  if (late && g.GameClock < d + 1200 && At(g.Score, g.OffenseSide) > At(g.Score, g.DefenseSide) + 10)
+    none = true;
+  return none;
+}
+
+void Steal(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  s.OutletPasser = 0;
+  ChangeSides(g);
+  FullShotClock(p);
+  g.Situation = "OFFENSE";
+  int odds = 50 + 5 * (At(g.Pace, g.OffenseSide) - 2);
+  odds = possession::NearestLong(odds * (PlanFastbreak(p) + 1) / 3.0);
+  if (At(s.AvailablePlayers, g.OffenseSide) <= 3) odds = 0;
+  if (s.TimeoutFocusTime >= 1) {
+    const TimeoutFocusKind focus = At(s.TimeoutFocus, g.OffenseSide);
+    if (focus == TimeoutFocusKind::Fastbreak) {
+      odds = possession::NearestLong(odds * 1.1);
+    } else if (focus != TimeoutFocusKind::None) {
+      odds = possession::NearestLong(odds * 0.9);
+    }
+  }
+  if (g.GameClock - g.PlayTimeUsed < 10) odds = 0;
+  if (LateGameNoBreak(p)) odds = 0;
+  if (s.LastPlayResult == "IN-ST" && g.InboundSpotBefore >= 3) odds = 100;
+  if (s.BookingPossessionChange == 1) odds = 0;
+  if (Rnd(p, 100) <= odds) g.Situation = "FASTBREAK";
+  s.Breakaway = 0;
+  const int e = Rnd(p, 2);
+  const int f = Rnd(p, 2);
+  const int h = Rnd(p, 7);
+  if (g.Situation == "FASTBREAK" && e == 1 &&
+      possession::PlayerOf(p, g.OffenseSide, g.Stealer).FastbreakRating > f + h) {
+    s.Breakaway = 1;
+  }
+  s.InboundPhase = 0;
+  p.possession.InboundSpot = 0;
+}
+
+void Rebound(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  if (g.ReboundSide == g.OffenseSide) g.PlayResult = "OFFREB";
+  if (g.ReboundSide == g.DefenseSide) g.PlayResult = "DEFREB";
+  if (s.TeamRebound == 0 && s.ReboundSettled != 1) {
+    if (g.ReboundSide == g.DefenseSide) {
+      g.OffenseCall.clear();
+      ChangeSides(g);
+      const std::string before = g.Situation;
+      s.Breakaway = 0;
+      s.AfterDefensiveRebound = 1;
+      int odds = 40 + 5 * (At(g.Pace, g.OffenseSide) - 2);
+      if (Rnd(p, 3) == 1) odds += s.ShotBlocked ? 10 : -1;
+      const std::string& last = p.booking.LastOffenseCall;
+      if (last == "INSIDE" || last == "DRIVE") odds -= 3;
+      if (last == "OUTSIDE" || last == "THREE") odds += 3;
+      const int crashOffense = At(s.CrashBoardsOffense, g.DefenseSide);
+      const int crashDefense = At(s.CrashBoardsDefense, g.OffenseSide);
+      if (crashOffense == 1) odds += 10;
+      if (crashOffense == 2) odds -= 10;
+      if (crashDefense == 1) odds -= 10;
+      if (crashDefense == 2) odds += 10;
+      const int plan = PlanFastbreak(p);
+      odds = possession::NearestLong(odds * (plan + 1) / 3.0);
+      if (plan == 4) odds = possession::NearestLong(odds * 1.5);
+      if (At(s.AvailablePlayers, g.OffenseSide) <= 3) odds = 0;
+      if (g.GameClock - g.PlayTimeUsed < 10) odds = 0;
+      if (LateGameNoBreak(p)) odds = 0;
+      g.Situation = Rnd(p, 100) <= odds ? "FASTBREAK" : "OFFENSE";
+      if (before == "FREETHROW-SHOOT") g.Situation = "OFFENSE";
+      FullShotClock(p);
+    } else if (g.ReboundSide == g.OffenseSide) {
+      g.BallHandler = g.Rebounder;
+      g.Situation = "OFFREB";
+      g.OffenseCall = "OFFREB";
+      if (!s.ShotBlocked && p.narration.AirBall == 0) FullShotClock(p);
+      // Newer pro rules reset the shot clock to 14 seconds after an offensive rebound; the season is
+      // that of the side with the ball.
+      const TeamRecord& team = possession::TeamOf(p, g.OffenseSide);
+      if (!s.ShotBlocked && possession::Code(team.TeamType) == 'P' && team.SeasonYear >= 2018)
+        g.ShotClock = 140;
+    }
+  }
+  if (s.TeamRebound == 1) {
+    g.Situation = "DEADBALL-DEFENSE";
+    p.possession.InboundSpot = 4;
+    g.OffenseCall.clear();
+    if (g.ReboundSide == g.DefenseSide) FullShotClock(p);
+    if (g.ReboundSide == 1 || g.ReboundSide == 2) {
+      g.OffenseSide = g.ReboundSide;
+      g.DefenseSide = 3 - g.ReboundSide;
+    }
+  }
+}
+
+void MissedFreeThrow(Program& p) {
+  GameState& g = p.game;
+  if (p.possession.LaneViolationMiss == 1) {
+    p.gameLog.CurrentEvent().ResultCode = "LANE";
+    g.Situation = "FREETHROW-WAIT";
+    return;
+  }
+  const std::string& call = g.OffenseCall;
+  if (call == "SHOOT3" || call == "SHOOT3-2") {
+    g.OffenseCall = "SHOOT2";
+    g.Situation = "FREETHROW-WAIT";
+  } else if (call == "SHOOT2" || call == "SHOOT2-2" || call == "SHOOT2-1") {
+    g.OffenseCall = "SHOOT1";
+    g.Situation = "FREETHROW-WAIT";
+  }
+}
+
+void MadeFreeThrow(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  if (s.LaneViolationMake == 1) p.gameLog.CurrentEvent().ResultCode = "LANE";
+  const std::string call = g.OffenseCall;
+  auto next = [&g](const char* nextCall, const char* situation) {
+    g.OffenseCall = nextCall;
+    g.Situation = situation;
+  };
+  if (call == "SHOOT3") {
+    next("SHOOT2", "FREETHROW-WAIT");
+  } else if (call == "SHOOT2" || call == "SHOOT2-2") {
+    next("SHOOT1", "FREETHROW-SHOOT");
+  } else if (call == "SHOOT3-2") {
+    next("SHOOT2-1", "FREETHROW-WAIT");
+  } else if (call == "SHOOT1-1") {
+    next("SHOOT1", "FREETHROW-WAIT");
+  } else if (call == "SHOOT2-1") {
+    ChangeSides(g);
+    next("", "DEFENSE");
+  } else if (call == "SHOOT1") {
+    p.possession.InboundSpot = 4;
+    if (s.FreeThrowSub > 0) {
+      for (int slot = 1; slot <= 5; ++slot) {
+        if (possession::OnCourtPlace(p, g.OffenseSide, slot) == g.BallHandler) {
+          At(g.OnCourt, g.OffenseSide, slot) = s.FreeThrowSub;
+        }
+      }
+      p.narration.PendingEntryLine =
+          possession::PlayerOf(p, g.OffenseSide, s.FreeThrowSub).LastName.trimmed() + " has entered the game";
+    }
+    s.FreeThrowSub = 0;
+    if (g.TechnicalFreeThrow == 1) {
+      next("", "OFFENSE");
+    } else {
+      ChangeSides(g);
+      next("", "DEFENSE");
+      p.possession.InboundSpot = 4;
+    }
+  }
+}
+
+// The penalty code of a non-shooting foul by the defense's team fouls: the highest limit reached
+// decides; below every limit the one-shot switch may give one shot. nullptr: the code stays.
+const char* PenaltyCode(const Program& p, int n) {
+  const char* below = nullptr;
+  const RulesRecord& rules = p.league.LeagueRules;
+  for (int k = 3; k >= 1; --k) {
+    if (n >= rules.TeamFoulLimit(k)) {
+      switch (rules.FoulPenaltyStep(k)) {
+        case 1:
+          return "F1";
+        case 2:
+          return "F1-1";
+        case 3:
+          return "F2";
+        default:
+          return below;
+      }
+    }
+  }
+  return rules.OneShotPrePenalty == 1 ? "F1" : below;
+}
+
+}  // namespace
+
+void HandOverPossession(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  std::string& result = g.PlayResult;
+
+  if ((result == "G" || result == "GF" || result == "G3" || result == "G3F") &&
+      p.narration.GoaltendingCalled == 1) {
+    result = "DEAD-GOALTENDING";
+  }
+  if (p.booking.FlagrantLevel >= 1) result = "FLAGRANT";
+
+  auto deadBall = [&](bool change, bool full, const char* call, int spot) {
+    if (change) ChangeSides(g);
+    if (full) FullShotClock(p);
+    g.Situation = "DEADBALL-DEFENSE";
+    g.OffenseCall = call;
+    if (spot >= 0) p.possession.InboundSpot = spot;
+  };
+  auto freeThrows = [&](const char* call) {
+    FullShotClock(p);
+    g.Situation = "FREETHROW-WAIT";
+    g.OffenseCall = call;
+  };
+
+  if (result == "FLAGRANT") {
+    g.Situation = "FREETHROW-WAIT";
+    g.OffenseCall = "SHOOT2";
+    g.TechnicalFreeThrow = 1;
+    s.TechnicalFreeThrowShooter = g.BallHandler;
+    s.TechnicalPossessionSide = g.OffenseSide;
+  } else if (result == "DEAD-GOALTENDING") {
+    deadBall(true, true, "OFFENSE", 4);
+  } else if (result == "OB") {
+    deadBall(false, p.booking.OutOfBoundsShotClockReset == 1, "", -1);
+  } else if (result == "NOSHOT") {
+    deadBall(true, true, "", -1);
+  } else if (result == "SHOTCLOCK") {
+    deadBall(true, true, "", 4);
+  } else if (result == "F0") {
+    deadBall(false, false, "", 2);
+    if (rules.PeriodsPerGame == 4) {
+      const bool modern =
+          possession::TeamOf(p, 1).SeasonYear >= 2000 || possession::TeamOf(p, 2).SeasonYear >= 2000;
+      if (g.ShotClock < 140) {
+        if (modern) {
+          g.ShotClock = 140;
+        } else {
+          FullShotClock(p);
+        }
+      }
+    } else if (g.ShotClock < 200) {
+      g.ShotClock = 200;
+    }
+  } else if (result == "F1") {
+    freeThrows("SHOOT1");
+  } else if (result == "F2") {
+    freeThrows("SHOOT2");
+  } else if (result == "F1-1") {
+    freeThrows("SHOOT1-1");
+  } else if (result == "F3-2") {
+    freeThrows("SHOOT3-2");
+  } else if (result == "FTM") {
+    FullShotClock(p);
+    MissedFreeThrow(p);
+  } else if (result == "FTG") {
+    FullShotClock(p);
+    MadeFreeThrow(p);
+  } else if (result == "MF") {
+    const int n = TeamFoulCount(p, true);
+    bool threeToMakeTwo = false;
+    for (int k = 1; k <= 3; ++k) {
+      if (n > rules.TeamFoulLimit(k)) threeToMakeTwo = true;
+    }
+    freeThrows(rules.ThreeToMakeTwo == 1 && threeToMakeTwo ? "SHOOT3-2" : "SHOOT2");
+  } else if (result == "M3F") {
+    freeThrows("SHOOT3");
+  } else if (result == "GF") {
+    const bool twoToMakeOne = rules.TwoToMakeOne == 1 && TeamFoulCount(p, false) >= rules.TeamFoulLimit(1);
+    freeThrows(twoToMakeOne ? "SHOOT2-1" : "SHOOT1");
+  } else if (result == "G3F") {
+    freeThrows("SHOOT1");
+  } else if (result == "G" || result == "G3" || result == "TO") {
+    ChangeSides(g);
+    FullShotClock(p);
+    g.Situation = "OFFENSE";
+    if (g.GameClock < 1200 && (g.Period == 2 || g.Period == 4)) g.Situation = "DEFENSE";
+    if (result == "TO") g.Situation = "DEADBALL-DEFENSE";
+  } else if (result == "OF") {
+    deadBall(false, true, "", 4);
+  } else if (result == "ST") {
+    Steal(p);
+  } else if (result == "REB") {
+    Rebound(p);
+  } else if (result == "LOOSE-OFF" || result == "LOOSE-DEF") {
+    deadBall(false, true, "", 4);
+    if (const char* code = PenaltyCode(p, TeamFoulCount(p, true))) result = code;
+  } else if (result == "DEAD") {
+    deadBall(false, true, "OFFENSE", -1);
+  }
+}
+
+}  // namespace ZQPLAYBYPLAY

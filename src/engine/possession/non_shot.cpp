@@ -1,0 +1,359 @@
+#include "engine/possession/non_shot.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/possession/step_values.h"
+
+namespace ZQPLAYBYPLAY {
+namespace {
+
+using possession::At;
+using possession::CallIs;
+using possession::NearestLong;
+using possession::OnCourtPlace;
+using possession::PlayerOf;
+using possession::Rnd;
+
+// The court slot of the ball handler among the offense's five; his slot of the step when he is not on
+// court.
+int HandlerCourtSlot(const Program& p) {
+  for (int j = 1; j <= 5; ++j) {
+    if (OnCourtPlace(p, p.game.OffenseSide, j) == p.game.BallHandler) return j;
+  }
+  const int slot = p.possession.BallHandlerSlot;
+  return slot >= 1 && slot <= 5 ? slot : 1;
+}
+
+// The penalty of the team-foul count n: the highest limit reached decides; nullptr leaves the code.
+const char* PenaltyCode(const RulesRecord& rules, int n) {
+  for (int k = 3; k >= 1; --k) {
+    if (n >= rules.TeamFoulLimit(k)) {
+      switch (rules.FoulPenaltyStep(k)) {
+        case 1:
+          return "F1";
+        case 2:
+          return "F1-1";
+        case 3:
+          return "F2";
+        default:
+          return nullptr;
+      }
+    }
+  }
+  return rules.OneShotPrePenalty == 1 ? "F1" : nullptr;
+}
+
+bool AwayCall(const Program& p) { return possession::IsHalfCourtShotCall(p) || CallIs(p, "HOLD BALL"); }
+
+}  // namespace
+
+bool CheckBeforeDraw(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  const int shotClockLength = rules.ShotClockSeconds;
+  const int periods = rules.PeriodsPerGame;
+  std::string& result = g.PlayResult;
+
+  if (s.BadPassTurnover == 1) {
+    result = "TO";
+    return true;
+  }
+  if (CallIs(p, "DRIVE") && g.GameClock > 50 && !(shotClockLength > 0 && g.ShotClock <= 50)) {
+    if (Rnd(p, 10) == 1) {
+      result = "PASS";
+      return true;
+    }
+  }
+
+  if (shotClockLength > 0 && g.GameClock > 10 * shotClockLength) {
+    bool violation = false;
+    {
+      const int r = Rnd(p, 100), a = Rnd(p, 40), b = Rnd(p, 40);
+      if (r == 1 && g.ShotClock < a + b) violation = true;
+    }
+    if (g.ShotClock <= 0) violation = true;
+    {
+      const int r = Rnd(p, 100), a = Rnd(p, 50);
+      if (s.UsePlayNow == 1 && r == 1 && g.ShotClock < a + 50) violation = true;
+    }
+    {
+      const int a = Rnd(p, 40), r = Rnd(p, 10);
+      if (g.ShotClock < a && r == 1) violation = true;
+    }
+    {
+      const int a = Rnd(p, 10), r = Rnd(p, 10);
+      if (g.ShotClock < a + 5 && r < 10) violation = true;
+    }
+    {
+      const int r = Rnd(p, 100);
+      if (At(s.LastShot, off) == 1 && g.GameClock < 1200 && r == 1) violation = true;
+    }
+    {
+      const int open = At(s.SlotOpenStatus, HandlerCourtSlot(p)) + 1;
+      const int a = Rnd(p, std::max(open, 1)), b = Rnd(p, 75);
+      if (a == 1 && b == 1) violation = true;
+    }
+    if (CallIs(p, "FASTBREAK") || CallIs(p, "OFFREB")) violation = false;
+    const int gate = Rnd(p, 3);
+    if (gate == 1 || g.Period >= periods) {
+      const int d = At(g.Score, off) - At(g.Score, def);
+      if (d > Rnd(p, 10) + 7) {
+        const int a = Rnd(p, 100), b = Rnd(p, 75), c = Rnd(p, 2);
+        if (g.ShotClock < a + b && c == 1) violation = true;
+      }
+      if (d < -7 - Rnd(p, 10)) {
+        if (Rnd(p, 10) <= 9) violation = false;
+      }
+    }
+    if (violation) {
+      result = "SHOTCLOCK";
+      g.PlayTimeUsed = g.ShotClock;
+      if (g.ShotClock >= g.GameClock) result = "NOSHOT";
+      return true;
+    }
+  }
+
+  // No shot before the period ends.
+  bool noShot = false;
+  {
+    const int a = Rnd(p, 10), b = Rnd(p, 10), c = Rnd(p, 3), d = Rnd(p, 3);
+    if ((g.GameClock < 10 + a && b == 1) || (c == 1 && g.GameClock < d)) noShot = true;
+  }
+  {
+    const int a = Rnd(p, 10), b = Rnd(p, 15);
+    if (a <= 9 && g.GameClock < b && g.Period < periods) noShot = true;
+  }
+  {
+    const int a = Rnd(p, 15);
+    if (CallIs(p, "FASTBREAK") && g.GameClock < 10 + a) noShot = true;
+  }
+  if (!CallIs(p, "OFFREB") && g.GameClock <= 5) noShot = true;
+  if (g.GameClock <= Rnd(p, 2) + 2) noShot = true;
+  if (!CallIs(p, "FASTBREAK") && !CallIs(p, "OFFREB") && g.GameClock < 50) {
+    const int a = Rnd(p, 20);
+    const int defenseEnd = At(s.PossessionEndClock, def);
+    if (defenseEnd < At(s.PossessionEndClock, off) && defenseEnd < a + 10) noShot = true;
+  }
+  if (noShot) result = "NOSHOT";
+  {
+    const int a = Rnd(p, 30);
+    if (At(s.LastShot, off) == 1 && (result == "SHOTCLOCK" || result == "NOSHOT") && g.GameClock > a + 10) {
+      result.clear();
+    }
+  }
+  if (result == "NOSHOT") return true;
+
+  {
+    const int a = Rnd(p, 50);
+    if (a == 1 && g.Situation == "OFFENSE") {
+      result = "OB";
+      return true;
+    }
+  }
+  {
+    const int a = Rnd(p, 100);
+    const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+    bool forced = a == 1 && At(g.TimeoutsLeft, off) > 0 &&
+                  (CallIs(p, "INSIDE") || CallIs(p, "OUTSIDE") || CallIs(p, "THREE")) &&
+                  At(s.QuickFoul, def) == 0 && At(s.NoFouls, def) == 0 && At(s.StealFoul, def) == 0 &&
+                  At(s.LastShot, off) == 0 && margin < 13;
+    if (g.Period >= periods && g.GameClock <= 1799 && margin > 8) forced = false;
+    if (forced) {
+      result = "FORCED-TIMEOUT";
+      return true;
+    }
+  }
+  if (g.GameClock < rules.MinutesPerPeriod * 600) {
+    double odds = 250;
+    const char type = possession::Code(possession::TeamOf(p, off).TeamType);
+    if (type == 'C' || type == 'O') odds *= 0.35;
+    const int a = Rnd(p, 10);
+    if (At(s.CourtDefenseTotal, def) >= 24 + a) odds *= 0.7;
+    const int b = Rnd(p, 10);
+    if (At(s.CourtRatingTotal, off) <= 24 - b) odds *= 0.7;
+    if (Rnd(p, NearestLong(odds)) == 1) {
+      result = "JUMPBALL";
+      return true;
+    }
+  }
+  return false;
+}
+
+void PickDoubleFoulPlayers(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  int slot = 0;
+  // Until an offensive player other than the ball handler is found; a court without one (never in a
+  // game) leaves the offense's entry empty after a bounded search.
+  for (int tries = 0; tries < 1000; ++tries) {
+    int j = Rnd(p, 5);
+    if (Rnd(p, 2) == 1) j = 2 + Rnd(p, 3);
+    if (Rnd(p, 3) == 1) j = 3 + Rnd(p, 2);
+    const int player = OnCourtPlace(p, off, j);
+    if (player > 0 && player != g.BallHandler) {
+      At(s.DoubleFoulPlayers, off) = player;
+      slot = j;
+      break;
+    }
+  }
+  if (slot == 0) return;
+  int j = slot;
+  {
+    const int r = Rnd(p, 4);
+    if (r == 1 && j > 1) j = 1 + Rnd(p, 4);
+  }
+  if (Rnd(p, 3) == 1) j = 3 + Rnd(p, 2);
+  At(s.DoubleFoulPlayers, def) = OnCourtPlace(p, def, j);
+}
+
+void DrawnFoul(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  std::string& result = g.PlayResult;
+
+  g.TechnicalFreeThrow = 0;
+  {
+    const PlayerRecord& h = PlayerOf(p, off, g.BallHandler);
+    const bool inactive = At(p.teamSlots.PlayerInactive, off, g.BallHandler) == 1;
+    if (s.BallHandlerSlot == 0 || g.BallHandler == 0 || h.TeamNumber != possession::TeamNumberOf(p, off) ||
+        inactive) {
+      s.BallHandlerSlot = Rnd(p, 5);
+      g.BallHandler = OnCourtPlace(p, off, s.BallHandlerSlot);
+    }
+  }
+  result = "MF";
+  if (s.ShotKind == ShotKinds::Three) {
+    result = "F0";
+    if (Rnd(p, 3) == 1) result = "M3F";
+  }
+  // Shooting-foul odds per 1000.
+  const PlayerRecord& h = PlayerOf(p, off, g.BallHandler);
+  double odds = 720;
+  if (h.BaseYear <= 1966) odds += 250;
+  const char type = possession::Code(possession::TeamOf(p, off).TeamType);
+  if (type == 'C' || type == 'O') odds *= 0.75;
+  const StatLine real = h.Stats[kRealSet];
+  const StatLine replay = h.Stats[kReplaySet];
+  const double f1 = real.FreeThrowsAttempted / (real.FieldGoalsAttempted + 1.0);
+  const double f2 = replay.FreeThrowsAttempted / (replay.FieldGoalsAttempted + 1.0);
+  if (f2 > 0 && f1 > 0 && real.FieldGoalsAttempted >= 11 && replay.FieldGoalsAttempted >= 11) {
+    const double q = f2 / f1;
+    if (q >= 1 + 0.1 * ZQLOAD::RandomFraction(p)) {
+      odds -= 100;
+    } else if (q <= 1 - 0.1 * ZQLOAD::RandomFraction(p)) {
+      odds += 100;
+    }
+  }
+  odds = std::clamp(odds, 350.0, 950.0);
+  if (Rnd(p, 1000) > odds) result = "F0";
+  {
+    const int r = Rnd(p, 100);
+    if (s.BallCoverage == 6 && r <= 99) result = "F0";
+  }
+  if (At(s.QuickFoul, def) >= 1) result = Rnd(p, 1000) <= 999 ? "F0" : "HOLD BALL";
+
+  if (result == "F0") {
+    int away = 0;
+    if (AwayCall(p)) {
+      const int a = Rnd(p, 15), b = Rnd(p, 4), c = Rnd(p, 18);
+      if ((a == 1 && s.BallHandlerSlot > b) || c == 1) away = 1;
+      if (s.BallCoverage == 6 || At(s.QuickFoul, def) > 0 || At(s.StealFoul, def) > 0) away = 0;
+      if (away == 1) g.ShotAssisted = false;
+    }
+    if (At(s.QuickFoul, def) == 3 && g.BallHandler != s.FoulTarget) away = 1;
+    g.FoulAwayFromBall = away;
+    if (rules.OneShotPrePenalty == 1) result = "F1";
+    int n = At(s.PersonalFouls, def, 0) + 1;
+    if (g.Period > rules.PeriodsPerGame) n += 2;
+    if (const char* code = PenaltyCode(rules, n)) result = code;
+
+    s.BackcourtFoul = 0;
+    const double r = ZQLOAD::RandomFraction(p);
+    const int a = Rnd(p, 10), b = Rnd(p, 2);
+    const bool press =
+        At(s.QuickFoul, def) > 0 && b == 1 && g.ShotClock > (0.7 + 0.3 * r) * rules.ShotClockSeconds * 10;
+    if ((a == 1 || press) && !CallIs(p, "FASTBREAK") && !CallIs(p, "OFFREB") && !CallIs(p, "DRIVE") &&
+        g.Situation.rfind("JUMP", 0) != 0 && At(s.QuickFoul, def) != 3) {
+      s.BackcourtFoul = 1;
+      s.BallHandlerSlot = 1;
+      if (possession::TeamOf(p, off).SeasonYear <= 1975 + Rnd(p, 30)) s.BallHandlerSlot = Rnd(p, 2);
+      if (Rnd(p, 5) == 1) s.BallHandlerSlot = Rnd(p, 3);
+      if (Rnd(p, 50) == 1) s.BallHandlerSlot = Rnd(p, 5);
+      g.BallHandler = OnCourtPlace(p, off, s.BallHandlerSlot);
+    }
+    if (rules.BackcourtTwoShots == 1 && s.BackcourtFoul == 1) {
+      result = "F2";
+      bool limit = false;
+      for (int k = 1; k <= 3; ++k) {
+        if (n >= rules.TeamFoulLimit(k)) limit = true;
+      }
+      if (limit && rules.BackcourtThreeToMakeTwo == 1) result = "F3-2";
+    }
+  }
+  p.teamSlots.SlotIndex = def;
+  g.FoulerSide = def;
+  if (At(s.QuickFoul, def) == 3 && g.FoulAwayFromBall == 1) {
+    g.BallHandler = s.FoulTarget;
+    for (int j = 1; j <= 5; ++j) {
+      if (OnCourtPlace(p, off, j) == s.FoulTarget) s.BallHandlerSlot = j;
+    }
+  }
+}
+
+void Turnover(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  std::string& result = g.PlayResult;
+  result = "TO";
+
+  // Steal odds per 100 from the era of a defender on court, and his own steals.
+  const PlayerRecord& d = PlayerOf(p, def, OnCourtPlace(p, def, Rnd(p, 5)));
+  int year = d.BaseYear;
+  if (year < 1946) year = 1946;
+  if (year > 2050) year = 2013;
+  const bool college = possession::IsCollege(d);
+  const EraYearRecord& row = possession::EraRow(p, college, year);
+  int odds = NearestLong(100 * possession::Ratio(row.Stl, row.TO));
+  const double a = row.Stl / 5.0;
+  const StatLine real = d.Stats[kRealSet];
+  if (real.Minutes >= 50 && real.Steals >= 10 && a > 0) {
+    odds = NearestLong(static_cast<double>(real.Steals) / real.Minutes * (college ? 40 : 48) * odds / a);
+  }
+  odds = NearestLong(odds * 1.25);
+  if (At(s.StealFoul, def) == 1) odds = NearestLong(odds * 1.5);
+  odds = NearestLong(odds * s.EraStealFactor);
+  odds = NearestLong(odds * (CallIs(p, "FASTBREAK") ? 0.2 : 1.15));
+  if (Rnd(p, 100) <= odds) result = "ST";
+  if (At(s.QuickFoul, def) > 0) result = "ST";
+  if (CallIs(p, "FASTBREAK") && s.FastbreakDefenders == 0) result = "TO";
+
+  // An offensive foul by the ball handler.
+  const StatLine own = PlayerOf(p, off, g.BallHandler).Stats[kRealSet];
+  int foulOdds = 20;
+  const double rate = own.PersonalFouls / (own.Minutes + 1.0) * 48;
+  if (rate < 1 + Rnd(p, 3)) foulOdds = 3;
+  if (At(s.AvailablePlayers, off) <= 3) foulOdds = 0;
+  if (Rnd(p, 100) <= foulOdds && !CallIs(p, "HOLD BALL")) {
+    result = "OF";
+    g.FoulerSide = off;
+    g.Fouler = g.BallHandler;
+  }
+  if (result == "OF" && Rnd(p, 5) < 5) {
+    if (AwayCall(p)) {
+      const int r1 = Rnd(p, 5), r2 = Rnd(p, 4), r3 = Rnd(p, 10);
+      int away = (r1 == 1 && s.BallHandlerSlot > r2) || r3 == 1 ? 1 : 0;
+      if (At(s.QuickFoul, 1) > 0 || At(s.QuickFoul, 2) > 0 || At(s.StealFoul, def) == 1) away = 0;
+      g.FoulAwayFromBall = away;
+    }
+    if (CallIs(p, "OUTSIDE") || CallIs(p, "THREE")) g.OffenseCall = "DRIVE";
+  }
+}
+
+}  // namespace ZQPLAYBYPLAY

@@ -1,0 +1,330 @@
+#include "engine/possession/shot_resolution.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/vb.h"
+#include "engine/possession/find_result.h"
+#include "engine/possession/step_values.h"
+
+namespace ZQPLAYBYPLAY {
+namespace {
+
+using possession::At;
+using possession::Code;
+using possession::NearestLong;
+using possession::OnCourtPlace;
+using possession::PlayerOf;
+using possession::Rnd;
+using possession::TeamOf;
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// Pulls a chance toward the shooter's real percentage when he makes more (or fewer) in the replay;
+// each test draws its own fraction.
+void PullTowardReal(Program& p, std::int32_t& chance, double realPct, double replayPct) {
+  if (realPct <= 0 || replayPct <= 0) return;
+  const double q = replayPct / realPct;
+  if (q > 1 + 0.05 * ZQLOAD::RandomFraction(p)) {
+    chance -= 75;
+  } else if (q > 1 + 0.01 * ZQLOAD::RandomFraction(p)) {
+    chance -= 25;
+  } else if (q < 1 - 0.05 * ZQLOAD::RandomFraction(p)) {
+    chance += 75;
+  } else if (q < 1 - 0.01 * ZQLOAD::RandomFraction(p)) {
+    chance += 25;
+  }
+}
+
+}  // namespace
+
+void ResolveShot(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  const bool three = s.ShotKind == ShotKinds::Three;
+
+  ZQFINDRESULT::CalculateDefenseFactors(p);
+  if (three) {
+    ZQFINDRESULT::CalculateThreePointChance(p);
+  } else {
+    ZQFINDRESULT::CalculateTwoPointChance(p);
+  }
+  const PlayerRecord& shooter = PlayerOf(p, off, g.BallHandler);
+  if (shooter.BaseYear >= 2018) {
+    s.TwoPointChance = NearestLong(s.TwoPointChance * 0.97);
+    s.ThreePointChance = NearestLong(s.ThreePointChance * 0.97);
+  }
+
+  // Real against replay shooting in college and Olympic games.
+  const TeamRecord& offTeam = TeamOf(p, off);
+  const TeamRecord& defTeam = TeamOf(p, def);
+  const char offType = Code(offTeam.TeamType), defType = Code(defTeam.TeamType);
+  if ((offType == 'C' && defType == 'C') || (offType == 'O' && defType == 'O')) {
+    const int d = std::abs(At(s.PlayerLevelFactor, off) - At(s.PlayerLevelFactor, def));
+    if (d <= Rnd(p, 3)) {
+      const StatLine real = shooter.Stats[kRealSet];
+      const StatLine replay = shooter.Stats[kReplaySet];
+      const int roll2 = Rnd(p, 50);
+      if (real.FieldGoalsAttempted > 50 && replay.FieldGoalsAttempted >= roll2 + 25 &&
+          s.TwoPointChance > 200) {
+        PullTowardReal(p, s.TwoPointChance,
+                       static_cast<double>(real.FieldGoalsMade) / real.FieldGoalsAttempted,
+                       static_cast<double>(replay.FieldGoalsMade) / replay.FieldGoalsAttempted);
+      }
+      const int roll3 = Rnd(p, 25);
+      if (real.ThreesAttempted > 25 && replay.ThreesAttempted >= roll3 + 25 && s.ThreePointChance > 100) {
+        PullTowardReal(p, s.ThreePointChance, static_cast<double>(real.ThreesMade) / real.ThreesAttempted,
+                       static_cast<double>(replay.ThreesMade) / replay.ThreesAttempted);
+      }
+    }
+  }
+
+  // Famous defensive teams.
+  if (defType == 'P' && Code(defTeam.DraftFlag) != 'D') {
+    const int year = defTeam.SeasonYear;
+    if ((possession::TextIs(defTeam.City, "New York") && (year == 1972 || year == 1992)) ||
+        (possession::TextIs(defTeam.City, "Chicago") && year == 1992) ||
+        (possession::TextIs(defTeam.City, "Los Angeles L") && year == 2009)) {
+      s.TwoPointChance -= 20;
+      s.ThreePointChance -= 20;
+    }
+  }
+  // Draft-league offenses.
+  if (Code(offTeam.DraftFlag) == 'D') {
+    s.TwoPointChance -= 5;
+    s.ThreePointChance -= 3;
+    const int teams = p.league.ActiveTeamCount;
+    if (offTeam.SeasonYear >= 2005 && teams < 30) {
+      const double v = std::min(0.6 * (30 - teams), 10.0);
+      s.TwoPointChance = NearestLong(s.TwoPointChance - v);
+      s.ThreePointChance = NearestLong(s.ThreePointChance - 0.6 * v);
+    }
+  }
+  // The league's season level.
+  if (p.gameFlags.GameType == "L") {
+    if (s.TwoPointChance > 150) s.TwoPointChance = NearestLong(s.TwoPointChance + s.TwoPointCorrection);
+    if (s.ThreePointChance > 100)
+      s.ThreePointChance = NearestLong(s.ThreePointChance + s.ThreePointCorrection);
+  }
+
+  // Calibration totals.
+  const auto& slots = p.teamSlots;
+  ++s.CalibrationShotCount;
+  s.CalibrationShareSums[0] += At(slots.PutbackShare, off, g.BallHandler);
+  s.CalibrationShareSums[1] += At(slots.DriveShare, off, g.BallHandler);
+  s.CalibrationShareSums[2] += At(slots.FastbreakShare, off, g.BallHandler);
+  s.CalibrationShareSums[3] += At(slots.InsideShare, off, g.BallHandler);
+  s.CalibrationShareSums[4] += At(slots.OutsideShare, off, g.BallHandler);
+  if (g.OffenseCall == "FASTBREAK") {
+    int slot = 0;
+    for (int k = 1; k <= 5; ++k) {
+      if (OnCourtPlace(p, off, k) == g.BallHandler) slot = k;
+    }
+    if (slot >= 1) {
+      ++At(s.CalibrationFastbreakCount, slot);
+      At(s.CalibrationFastbreakShare, slot) += At(slots.FastbreakShare, off, g.BallHandler);
+    }
+  }
+
+  // Made or missed, with the and-one.
+  if (three) {
+    g.PlayResult = "M3";
+    if (Rnd(p, 1000) <= s.ThreePointChance) {
+      g.PlayResult = "G3";
+      if (Rnd(p, 100) <= 3) {
+        g.PlayResult = "G3F";
+        p.teamSlots.SlotIndex = def;
+      }
+    }
+  } else {
+    g.PlayResult = "M";
+    if (Rnd(p, 1000) <= s.TwoPointChance) {
+      g.PlayResult = "G";
+      const int first = Rnd(p, 3);
+      const int second = Rnd(p, 100);
+      if (At(s.AvailablePlayers, def) >= first + 3 && second <= 7) {
+        g.PlayResult = "GF";
+        p.teamSlots.SlotIndex = def;
+      }
+    }
+  }
+}
+
+void ApplyResultOverrides(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  std::string& result = g.PlayResult;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+
+  // Hold ball.
+  const int hold = Rnd(p, 100);
+  if (g.OffenseCall == "HOLD BALL" && (At(s.QuickFoul, def) == 0 || hold <= 99)) {
+    if (result == "G" || result == "GF" || result == "G3" || result == "G3F" || result == "M" ||
+        result == "MF" || result == "M3" || result == "M3F") {
+      result = "HOLD BALL";
+    } else if (result == "TO" || result == "ST") {
+      if (Rnd(p, 20) < 20) result = "HOLD BALL";
+    }
+  }
+
+  // The late-game swing toward the side whose five on court are worth more. It needs an offense that
+  // is not playing for the last shot, like the other plain settings it asks for.
+  const int coin = Rnd(p, 2);
+  const int close = Rnd(p, 4);
+  const int late = Rnd(p, 1200);
+  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  if (coin == 1 && g.OffenseCall != "BURN" && g.OffenseCall != "HOLD BALL" && s.LastSecondShot == 0 &&
+      At(s.LastShot, off) == 0 && At(s.QuickFoul, def) == 0 && At(s.StealFoul, def) == 0 &&
+      g.Period >= p.league.LeagueRules.PeriodsPerGame && margin <= close + 4 && g.GameClock <= late + 1800) {
+    const double r1 = ZQLOAD::RandomFraction(p);
+    if (2 * r1 + At(s.CourtSalaryValue, def) < At(s.CourtSalaryValue, off) &&
+        At(g.Score, off) < At(g.Score, def) + 3 && (result == "TO" || result == "M" || result == "M3")) {
+      result = s.ShotKind == ShotKinds::Three ? "G3" : "G";
+    }
+    const double r2 = ZQLOAD::RandomFraction(p);
+    if (2 * r2 + At(s.CourtSalaryValue, off) < At(s.CourtSalaryValue, def) &&
+        At(g.Score, def) < At(g.Score, off) + 3 && (result == "G" || result == "G3")) {
+      result = "TO";
+    }
+  }
+
+  // The result test field of the game screen.
+  if (g.FastMode != 1) {
+    const std::string forced = vb::UCase(vb::Trim(s.FakeResultsText));
+    if (!forced.empty()) result = forced;
+  }
+
+  // The inbound itself.
+  if (s.InboundPhase == 1) {
+    g.FoulAwayFromBall = 0;
+    result = "IN-EASY";
+    const int pressure = At(g.DefensePressure, def);
+    const bool contested = !((pressure != 2 && pressure != 4) && s.InboundSpot > 2);
+    if (contested) {
+      const PlayerRecord& inbounder = PlayerOf(p, off, OnCourtPlace(p, off, s.InbounderSlot));
+      const bool badInbound = inbounder.PassingRating < Rnd(p, 10);
+      const PlayerRecord& defender = PlayerOf(p, def, OnCourtPlace(p, def, Rnd(p, 5)));
+      const bool goodDefense = defender.ForceTurnoverRating >= Rnd(p, 10);
+      const int a = Rnd(p, 10);
+      const int b = Rnd(p, 10);
+      if (a == 1 && (badInbound || b == 1 || goodDefense)) {
+        result = "IN-OB";
+        if (Rnd(p, 5) == 1) result = "IN-5";
+        if (Rnd(p, 5) == 1 && goodDefense) result = "IN-ST";
+      }
+    }
+  }
+
+  // The move up the court against pressure.
+  if (s.BackcourtPhase == 1) {
+    g.FoulAwayFromBall = 0;
+    result = "MOVE-UP";
+    bool trouble = false;
+    const int pressure = At(g.DefensePressure, def);
+    if (pressure == 2 || pressure == 4) {
+      if (Rnd(p, 100) == 1) trouble = true;
+      int slot = Rnd(p, 2);
+      if (Rnd(p, 10) == 1) slot = Rnd(p, 5);
+      const int defenderRoll = Rnd(p, 50);
+      const int forceRoll = Rnd(p, 10);
+      if (defenderRoll == 1 && PlayerOf(p, def, OnCourtPlace(p, def, slot)).ForceTurnoverRating > forceRoll) {
+        trouble = true;
+      }
+      const int guardRoll = Rnd(p, 50);
+      const int passRoll = Rnd(p, 10);
+      if (guardRoll == 1 && PlayerOf(p, off, OnCourtPlace(p, off, 1)).PassingRating < passRoll)
+        trouble = true;
+    }
+    if (Rnd(p, 300) == 1) trouble = true;
+    if (trouble) {
+      result = "MOVE-UP-OB";
+      if (Rnd(p, 3) == 1) result = "MOVE-UP-ST";
+    }
+  }
+}
+
+void CheckBlockedShot(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const int def = g.DefenseSide;
+  s.ShotBlocked = false;
+  if (g.PlayResult != "M" && g.PlayResult != "M3") {
+    g.ShotBlocker = 0;
+    return;
+  }
+  double rate = 7;
+  const int center = OnCourtPlace(p, def, 5);
+  if (center != 0) {
+    const PlayerRecord& c = PlayerOf(p, def, center);
+    const EraYearRecord& row =
+        possession::EraRow(p, possession::IsCollege(c), std::max<int>(c.BaseYear, 1946));
+    rate = (row.FGA - row.FGM) / (row.Blk + 1.0);
+  }
+  const std::string& call = g.OffenseCall;
+  if (call == "THREE") rate *= 5;
+  if (call == "DRIVE") rate *= 0.9;
+  if (call == "INSIDE") rate *= 0.8;
+  if (call == "OUTSIDE") rate *= 3;
+  const int defender = OnCourtPlace(p, def, Rnd(p, 5));
+  const PlayerRecord& d = PlayerOf(p, def, defender);
+  const StatLine real = d.Stats[kRealSet];
+  const StatLine replay = d.Stats[kReplaySet];
+  const double b1 = real.BlockedShots / (real.Minutes + 1.0);
+  const double b2 = replay.BlockedShots / (replay.Minutes + 1.0);
+  if (b1 > 0 && defender > 0 && real.BlockedShots > 5 && replay.BlockedShots > 1)
+    rate *= std::clamp(b2 / b1, 0.5, 3.0);
+  rate = std::clamp(rate / (s.BlockCorrection == 0 ? 1 : s.BlockCorrection), 2.0, 50.0) * 0.65;
+  if (Rnd(p, NearestLong(rate)) == 1) s.ShotBlocked = true;
+  if (Rnd(p, 100) <= 18 && d.BaseYear <= 1973) s.ShotBlocked = false;
+  if (call == "FASTBREAK" && s.FastbreakDefenders == 0) s.ShotBlocked = false;
+}
+
+void ApplyBurnOverride(Program& p) {
+  GameState& g = p.game;
+  std::string& result = g.PlayResult;
+  const int roll = Rnd(p, 100);
+  if (g.OffenseCall != "BURN" || !(At(p.possession.QuickFoul, g.DefenseSide) == 0 || roll <= 9)) return;
+  p.possession.ShotBlocked = false;
+  if (StartsWith(result, "M") || StartsWith(result, "G")) {
+    result = "BURN";
+  } else if (result != "F0" && result != "F1" && result != "F2") {
+    if (Rnd(p, 10) <= 9) result = "BURN";
+  }
+}
+
+char ScoringPlayCode(const Program& p) {
+  const GameState& g = p.game;
+  const PossessionState& s = p.possession;
+  char code = g.OffenseCall.empty() ? ' ' : g.OffenseCall[0];
+  if (g.OffenseCall == "OFFREB") code = 'R';
+  if (g.OffenseCall == "FASTBREAK") code = 'B';
+  if (g.OffenseCall == "FASTBREAK" && s.FastbreakThree == 1) code = '+';
+  if (g.PlayResult == "FTG") code = 'F';
+  if (StartsWith(g.PlayResult, "G3")) {
+    code = '3';
+    if (g.OffenseCall == "OFFREB" && s.ReboundState == 3) code = '-';
+    if (g.OffenseCall == "FASTBREAK" && s.FastbreakThree == 1) code = '+';
+  }
+  return code;
+}
+
+void OpenScoringPlay(Program& p) {
+  const GameState& g = p.game;
+  const std::string& result = g.PlayResult;
+  if (result != "FTG" && !StartsWith(result, "G")) return;
+  ScoringPlayEntry& entry = p.gameLog.AppendScoringPlay();
+  entry.Scorer = static_cast<std::uint8_t>(g.BallHandler);
+  entry.ScoringSide = static_cast<std::uint8_t>(g.OffenseSide);
+  entry.Quarter = static_cast<std::uint8_t>(g.Period);
+  entry.ShotCode.bytes[0] = ScoringPlayCode(p);
+  const StatLine game = PlayerOf(p, g.OffenseSide, g.BallHandler).Stats[kGameSet];
+  int points = 2 * game.FieldGoalsMade + game.FreeThrowsMade + game.ThreesMade;
+  if (result == "FTG") points += 1;
+  if (result == "G" || result == "GF") points += 2;
+  if (result == "G3" || result == "G3F") points += 3;
+  entry.ScorerPoints = static_cast<std::uint8_t>(std::clamp(points, 0, 255));
+}
+
+}  // namespace ZQPLAYBYPLAY

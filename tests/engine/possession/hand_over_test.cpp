@@ -1,0 +1,257 @@
+#include "engine/possession/hand_over.h"
+
+#include <gtest/gtest.h>
+
+#include "step_fixture.h"
+
+namespace {
+
+using possession_test::StepTest;
+
+class HandOverTest : public StepTest {
+ protected:
+  HandOverTest() {
+    p.game.ShotClock = 50;
+    RulesRecord& r = p.league.LeagueRules;
+    r.TeamFoulLimit(1) = 5;
+    r.TeamFoulLimit(2) = 7;
+    r.TeamFoulLimit(3) = 10;
+    r.FoulPenaltyStep(1) = 2;
+    r.FoulPenaltyStep(2) = 2;
+    r.FoulPenaltyStep(3) = 3;
+  }
+  void handOver(const char* result, const char* call = "OUTSIDE") {
+    p.game.PlayResult = result;
+    p.game.OffenseCall = call;
+    ZQPLAYBYPLAY::HandOverPossession(p);
+  }
+  void expectNext(int offense, const char* situation, const char* call, int shotClock, int spot) {
+    EXPECT_EQ(p.game.OffenseSide, offense);
+    EXPECT_EQ(p.game.DefenseSide, 3 - offense);
+    EXPECT_EQ(p.game.Situation, situation);
+    EXPECT_EQ(p.game.OffenseCall, call);
+    EXPECT_EQ(p.game.ShotClock, shotClock);
+    EXPECT_EQ(p.possession.InboundSpot, spot);
+  }
+};
+
+TEST_F(HandOverTest, BasketsTurnoversAndDeadBalls) {
+  handOver("G");
+  expectNext(2, "OFFENSE", "OUTSIDE", 240, 0);
+  p.game.GameClock = 1000;
+  p.game.Period = 4;
+  handOver("G3");
+  expectNext(1, "DEFENSE", "OUTSIDE", 240, 0);
+  handOver("TO");
+  expectNext(2, "DEADBALL-DEFENSE", "OUTSIDE", 240, 0);
+  handOver("OF");
+  expectNext(2, "DEADBALL-DEFENSE", "", 240, 4);
+  p.game.ShotClock = 100;
+  p.booking.OutOfBoundsShotClockReset = 0;
+  handOver("OB");
+  expectNext(2, "DEADBALL-DEFENSE", "", 100, 4);
+  handOver("SHOTCLOCK");
+  expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
+  p.narration.GoaltendingCalled = 1;
+  handOver("M");  // a miss is not converted
+  EXPECT_EQ(p.game.PlayResult, "M");
+  handOver("G");
+  EXPECT_EQ(p.game.PlayResult, "DEAD-GOALTENDING");
+  expectNext(2, "DEADBALL-DEFENSE", "OFFENSE", 240, 4);
+}
+
+TEST_F(HandOverTest, AFlagrantFoulGivesTwoTechnicalFreeThrowsAndKeepsTheBall) {
+  p.booking.FlagrantLevel = 1;
+  p.narration.GoaltendingCalled = 1;
+  handOver("G");
+  EXPECT_EQ(p.game.PlayResult, "FLAGRANT");
+  expectNext(1, "FREETHROW-WAIT", "SHOOT2", 50, 0);
+  EXPECT_EQ(p.game.TechnicalFreeThrow, 1);
+  EXPECT_EQ(p.possession.TechnicalFreeThrowShooter, 1);
+  EXPECT_EQ(p.possession.TechnicalPossessionSide, 1);
+  // After the last one is made the same side goes on.
+  p.booking.FlagrantLevel = 0;
+  handOver("FTG", "SHOOT2");
+  expectNext(1, "FREETHROW-SHOOT", "SHOOT1", 240, 0);
+  handOver("FTG", "SHOOT1");
+  expectNext(1, "OFFENSE", "", 240, 4);
+}
+
+TEST_F(HandOverTest, ANonShootingFoulFloorsTheShotClock) {
+  handOver("F0");  // teams of 2016: 14 seconds
+  expectNext(1, "DEADBALL-DEFENSE", "", 140, 2);
+  p.game.ShotClock = 180;
+  handOver("F0");
+  EXPECT_EQ(p.game.ShotClock, 180);
+  p.league.Teams[1].SeasonYear = p.league.Teams[2].SeasonYear = 1995;
+  p.game.ShotClock = 50;
+  handOver("F0");
+  EXPECT_EQ(p.game.ShotClock, 240);
+  p.league.LeagueRules.PeriodsPerGame = 2;
+  p.game.ShotClock = 150;
+  handOver("F0");
+  EXPECT_EQ(p.game.ShotClock, 200);
+}
+
+TEST_F(HandOverTest, FreeThrowCountsByTheLeaguesSwitches) {
+  p.league.LeagueRules.ThreeToMakeTwo = 1;
+  p.possession.PersonalFouls[2][0] = 5;
+  handOver("MF");
+  EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
+  p.possession.PersonalFouls[2][0] = 6;
+  handOver("MF");
+  EXPECT_EQ(p.game.OffenseCall, "SHOOT3-2");
+  p.possession.PersonalFouls[2][0] = 4;
+  p.game.Period = 5;
+  handOver("MF");
+  EXPECT_EQ(p.game.OffenseCall, "SHOOT3-2");
+  p.league.LeagueRules.TwoToMakeOne = 1;
+  handOver("GF");
+  EXPECT_EQ(p.game.OffenseCall, "SHOOT1");
+  p.possession.PersonalFouls[2][0] = 5;
+  handOver("GF");
+  EXPECT_EQ(p.game.OffenseCall, "SHOOT2-1");
+  expectNext(1, "FREETHROW-WAIT", "SHOOT2-1", 240, 0);
+}
+
+TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
+  struct Case {
+    const char* result;
+    const char* call;
+    int offense;
+    const char* situation;
+    const char* next;
+  };
+  const Case cases[] = {{"FTG", "SHOOT2", 1, "FREETHROW-SHOOT", "SHOOT1"},
+                        {"FTM", "SHOOT2", 1, "FREETHROW-WAIT", "SHOOT1"},
+                        {"FTG", "SHOOT3", 1, "FREETHROW-WAIT", "SHOOT2"},
+                        {"FTM", "SHOOT3-2", 1, "FREETHROW-WAIT", "SHOOT2"},
+                        {"FTG", "SHOOT3-2", 1, "FREETHROW-WAIT", "SHOOT2-1"},
+                        {"FTG", "SHOOT1-1", 1, "FREETHROW-WAIT", "SHOOT1"},
+                        {"FTM", "SHOOT1-1", 1, "OFFENSE", "SHOOT1-1"},
+                        {"FTG", "SHOOT2-1", 2, "DEFENSE", ""},
+                        {"FTG", "SHOOT1", 2, "DEFENSE", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.result) + " " + c.call);
+    p.game.OffenseSide = 1;
+    p.game.DefenseSide = 2;
+    p.game.Situation = "OFFENSE";
+    handOver(c.result, c.call);
+    EXPECT_EQ(p.game.OffenseSide, c.offense);
+    EXPECT_EQ(p.game.Situation, c.situation);
+    EXPECT_EQ(p.game.OffenseCall, c.next);
+  }
+  // A lane violation on a miss has the same free throw taken again.
+  p.gameLog.AppendEvent();
+  p.possession.LaneViolationMiss = 1;
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  handOver("FTM", "SHOOT2");
+  EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
+  EXPECT_EQ(p.gameLog.CurrentEvent().ResultCode.trimmed(), "LANE");
+}
+
+TEST_F(HandOverTest, ASubstituteComesInAfterTheLastFreeThrow) {
+  p.possession.FreeThrowSub = 9;
+  handOver("FTG", "SHOOT1");
+  EXPECT_EQ(p.game.OnCourt[1][1], 9);
+  EXPECT_EQ(p.narration.PendingEntryLine, "Ingram has entered the game");
+  EXPECT_EQ(p.possession.FreeThrowSub, 0);
+  expectNext(2, "DEFENSE", "", 240, 4);
+}
+
+class StealTest : public HandOverTest {
+ protected:
+  StealTest() {
+    p.game.Pace[2] = 2;
+    p.teamSlots.GamePlans[2].FastbreakPlay[0] = 2;
+    p.game.Stealer = 1;
+  }
+  // The late-game draws, the break roll, then the breakaway draws.
+  void steal(int roll, int e = 2) {
+    script({{600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {roll, 100}, {e, 2}, {1, 2}, {1, 7}});
+    handOver("ST");
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+};
+
+TEST_F(StealTest, TheOddsOfABreakAfterASteal) {
+  steal(50);
+  expectNext(2, "FASTBREAK", "OUTSIDE", 240, 0);
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  steal(51);
+  EXPECT_EQ(p.game.Situation, "OFFENSE");
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  p.possession.LastPlayResult = "IN-ST";
+  p.game.InboundSpotBefore = 3;
+  steal(100);
+  EXPECT_EQ(p.game.Situation, "FASTBREAK");
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  p.possession.BookingPossessionChange = 1;
+  steal(1);
+  EXPECT_EQ(p.game.Situation, "OFFENSE");
+}
+
+TEST_F(StealTest, AFastStealerRunsABreakaway) {
+  player(2, 1).FastbreakRating = 3;  // above 1 + 1
+  steal(1, 1);
+  EXPECT_EQ(p.possession.Breakaway, 1);
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  player(2, 1).FastbreakRating = 2;
+  steal(1, 1);
+  EXPECT_EQ(p.possession.Breakaway, 0);
+}
+
+TEST_F(HandOverTest, ReboundsOfEachSide) {
+  p.game.ReboundSide = 1;
+  p.game.Rebounder = 4;
+  handOver("REB");
+  EXPECT_EQ(p.game.PlayResult, "OFFREB");
+  EXPECT_EQ(p.game.BallHandler, 4);
+  expectNext(1, "OFFREB", "OFFREB", 240, 0);
+  // From the pro season 2018 on: 14 seconds, by the season of the side with the ball.
+  p.league.Teams[1].SeasonYear = 2018;
+  handOver("REB");
+  EXPECT_EQ(p.game.ShotClock, 140);
+  p.league.Teams[1].SeasonYear = 2016;
+  p.league.Teams[2].SeasonYear = 2018;
+  handOver("REB");
+  EXPECT_EQ(p.game.ShotClock, 240);
+  p.possession.ShotBlocked = true;
+  p.game.ShotClock = 50;
+  handOver("REB");
+  EXPECT_EQ(p.game.ShotClock, 50);
+
+  p.possession.ShotBlocked = false;
+  p.game.ReboundSide = 2;
+  p.game.Situation = "FREETHROW-SHOOT";
+  script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {1, 100}});
+  handOver("REB", "SHOOT1");
+  EXPECT_EQ(p.game.PlayResult, "DEFREB");
+  expectNext(2, "OFFENSE", "", 240, 0);
+  EXPECT_EQ(p.possession.AfterDefensiveRebound, 1);
+
+  p.possession.TeamRebound = 1;
+  p.game.ReboundSide = 1;
+  handOver("REB");
+  expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
+}
+
+TEST_F(HandOverTest, ALooseBallInThePenaltyTakesItsCode) {
+  p.possession.PersonalFouls[2][0] = 7;
+  handOver("LOOSE-DEF");
+  EXPECT_EQ(p.game.PlayResult, "F1-1");
+  expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
+  p.possession.PersonalFouls[2][0] = 2;
+  handOver("LOOSE-OFF");
+  EXPECT_EQ(p.game.PlayResult, "LOOSE-OFF");
+  p.league.LeagueRules.OneShotPrePenalty = 1;
+  handOver("LOOSE-OFF");
+  EXPECT_EQ(p.game.PlayResult, "F1");
+}
+
+}  // namespace

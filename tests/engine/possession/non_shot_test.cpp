@@ -1,0 +1,99 @@
+#include "engine/possession/non_shot.h"
+
+#include <gtest/gtest.h>
+
+#include "step_fixture.h"
+
+namespace {
+
+using possession_test::StepTest;
+
+class NonShotTest : public StepTest {
+ protected:
+  NonShotTest() {
+    RulesRecord& r = p.league.LeagueRules;
+    r.TeamFoulLimit(1) = 5;
+    r.TeamFoulLimit(2) = 7;
+    r.TeamFoulLimit(3) = 10;
+    r.FoulPenaltyStep(1) = 2;
+    r.FoulPenaltyStep(2) = 2;
+    r.FoulPenaltyStep(3) = 3;
+  }
+  // A non-shooting foul on an outside call: the shooting-foul roll, the coverage roll, no foul away
+  // from the ball, no backcourt foul.
+  std::string nonShootingFoul() {
+    script({{1000, 1000}, {50, 100}, {2, 15}, {1, 4}, {2, 18}});
+    p.rng.script(0.5f);
+    script({{2, 10}, {1, 2}});
+    ZQPLAYBYPLAY::DrawnFoul(p);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+    return p.game.PlayResult;
+  }
+};
+
+TEST_F(NonShotTest, ABadPassEndsTheWeighingWithoutADraw) {
+  p.possession.BadPassTurnover = 1;
+  const auto before = draws();
+  EXPECT_TRUE(ZQPLAYBYPLAY::CheckBeforeDraw(p));
+  EXPECT_EQ(p.game.PlayResult, "TO");
+  EXPECT_EQ(draws(), before);
+}
+
+TEST_F(NonShotTest, AnExpiredShotClockUsesItsTimeAndTheLastTenthsGiveNoShot) {
+  p.game.ShotClock = 0;
+  EXPECT_TRUE(ZQPLAYBYPLAY::CheckBeforeDraw(p));
+  EXPECT_EQ(p.game.PlayResult, "SHOTCLOCK");
+  EXPECT_EQ(p.game.PlayTimeUsed, 0);
+  // Without a shot clock no violation is possible, but the period can run out.
+  p.league.LeagueRules.ShotClockSeconds = 0;
+  p.game.PlayResult.clear();
+  p.game.GameClock = 4;
+  EXPECT_TRUE(ZQPLAYBYPLAY::CheckBeforeDraw(p));
+  EXPECT_EQ(p.game.PlayResult, "NOSHOT");
+}
+
+TEST_F(NonShotTest, NonShootingFoulsTakeThePenaltyOfTheTeamFouls) {
+  struct Case {
+    int teamFouls, period;
+    const char* result;
+  };
+  const Case cases[] = {{3, 2, "F0"}, {4, 2, "F1-1"}, {8, 2, "F1-1"}, {9, 2, "F2"}, {2, 5, "F1-1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.teamFouls);
+    p.possession.PersonalFouls[2][0] = c.teamFouls;
+    p.game.Period = static_cast<std::int16_t>(c.period);
+    EXPECT_EQ(nonShootingFoul(), c.result);
+    EXPECT_EQ(p.game.FoulerSide, 2);
+  }
+  p.possession.PersonalFouls[2][0] = 0;
+  p.league.LeagueRules.OneShotPrePenalty = 1;
+  EXPECT_EQ(nonShootingFoul(), "F1");
+}
+
+TEST_F(NonShotTest, AFoulingDefenseCommitsNonShootingFoulsAndStealsEveryTurnover) {
+  p.possession.QuickFoul[2] = 1;
+  script({{1, 1000}, {50, 100}, {999, 1000}, {2, 10}, {1, 2}});
+  p.rng.script(0.5f);
+  ZQPLAYBYPLAY::DrawnFoul(p);
+  EXPECT_EQ(p.game.PlayResult, "F0");
+  ZQPLAYBYPLAY::Turnover(p);
+  EXPECT_EQ(p.game.PlayResult == "ST" || p.game.PlayResult == "OF", true);
+  p.possession.QuickFoul[2] = 0;
+  p.game.OffenseCall = "FASTBREAK";
+  p.possession.FastbreakDefenders = 0;
+  p.possession.AvailablePlayers[1] = 3;  // no offensive foul either
+  script({{1, 5}, {1, 100}, {1, 3}, {1, 100}});
+  ZQPLAYBYPLAY::Turnover(p);
+  EXPECT_EQ(p.game.PlayResult, "TO");
+}
+
+TEST_F(NonShotTest, ADoubleFoulNeverTakesTheBallHandler) {
+  for (int i = 0; i < 20; ++i) {
+    ZQPLAYBYPLAY::PickDoubleFoulPlayers(p);
+    EXPECT_NE(p.possession.DoubleFoulPlayers[1], p.game.BallHandler);
+    EXPECT_GT(p.possession.DoubleFoulPlayers[1], 0);
+    EXPECT_GT(p.possession.DoubleFoulPlayers[2], 0);
+  }
+}
+
+}  // namespace
