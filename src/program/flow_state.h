@@ -44,8 +44,8 @@ struct FlowState {
 
   int LeagueTeamCount = 0;  // the league teams in use
 
-  // The possession step the loop runs for a call (ZQPLAYBYPLAY::RunPlay once the program wires it);
-  // while none is installed the loop stops where a step would run.
+  // A possession step of the caller's own for the loop to run instead of the engine's (tests drive
+  // the loop with it); empty = the engine's step.
   std::function<void(Program&)> RunPlayStep;
 
   // The main loop's per-pass values.

@@ -14,6 +14,7 @@
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "engine/flow/play_box.h"
+#include "engine/possession/run_play.h"
 
 namespace ZQSETPLAYBOX {
 
@@ -46,10 +47,13 @@ void BuildSideNames(Program& p) {
   p.narration.SideName[2] = names[2];
 }
 
-// Runs the possession step; false when no step is installed (the loop then stops).
+// Runs one possession step (a step of the caller's own when one is installed).
 bool RunPlay(Program& p) {
-  if (!p.flow.RunPlayStep) return false;
-  p.flow.RunPlayStep(p);
+  if (p.flow.RunPlayStep) {
+    p.flow.RunPlayStep(p);
+  } else {
+    ZQPLAYBYPLAY::RunPlay(p);
+  }
   return true;
 }
 
