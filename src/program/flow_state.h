@@ -80,9 +80,12 @@ struct FlowState {
   int LastLineupClock = 0;  // the game clock when the lineups were last chosen
 
   // The jump ball.
-  BySide<int> JumpBallPlayer{};      // the jumper of each side, 0 = the lineup chooses
-  int TipWinnerSide = 0;             // the side that won the last jump ball
-  int TipReceiverSlot = 0;           // the winner's teammate who receives the tip
+  BySide<int> JumpBallPlayer{};  // the jumper of each side, 0 = the lineup chooses
+  int TipWinnerSide = 0;         // the side that won the last jump ball
+  int TipReceiverSlot = 0;       // the winner's teammate who receives the tip
+  int EasyTip = 0;               // the taller jumper controlled the tip easily
+  int TipDeflectSide = 0;        // side and court slot of a player who touched the tip, 0 = nobody
+  int TipDeflectSlot = 0;
   int TipAnimationLine = 0;          // the line at which the tip's animation runs
   std::string GameUnderway = "N";    // "Y" once the opening tip has been played
   BySideSlot<int> StartingLineup{};  // the starters of the game

@@ -344,6 +344,46 @@ void RunJumpBall(Program& p) {
     }
     f.TipReceiverSlot = slot;
   }
+  {
+    f.EasyTip = 0;
+    const int a = Roll(p, 3), b = Roll(p, 5);
+    if (a == 1 && h[Ix(lose)] + 3 + b <= h[Ix(win)]) {
+      f.EasyTip = 1;
+      const int r = Roll(p, 10);
+      const std::string& jumper = name[Ix(win)];
+      pbp::SetLine(p, jumper + (r <= 2   ? " has no problem with the tip"
+                                : r == 3 ? " has no problem with that one"
+                                         : " easily controls the tip"));
+      pbp::SetSide(p, win);
+    }
+  }
+  {
+    f.TipDeflectSide = 0;
+    f.TipDeflectSlot = 0;
+    const int receiver = f.TipReceiverSlot;
+    if (f.EasyTip != 1 && Roll(p, 3) == 1) {
+      f.TipDeflectSide = Roll(p, 2);
+      if (f.TipDeflectSide == win) {
+        if (receiver == 1 || receiver == 4) f.TipDeflectSlot = Roll(p, 2) + 1;
+        if (receiver == 2 || receiver == 3) f.TipDeflectSlot = Roll(p, 2) == 1 ? 4 : 1;
+        if (receiver == 5) f.TipDeflectSlot = 0;
+      } else {
+        f.TipDeflectSlot = receiver == 1 ? 4 : receiver == 4 ? 1 : receiver == 5 ? 0 : receiver;
+      }
+    }
+    if (f.TipDeflectSide == win) {
+      const int player = coach::OnCourt(p, win, f.TipDeflectSlot);
+      if (f.TipDeflectSlot != 0 && (player == f.JumpBallPlayer[Ix(win)] || f.TipDeflectSlot == receiver)) {
+        f.TipDeflectSlot = 0;
+      }
+    }
+    const int r = Roll(p, 10);
+    if (g.OffenseSide != f.TipDeflectSide && r <= 7 && f.TipDeflectSlot != receiver) f.TipDeflectSlot = 0;
+  }
+  if (first && g.Period == 1 && Roll(p, 5) == 1) {
+    pbp::NewLine(p, "and will get things started");
+    pbp::SetSide(p, win);
+  }
   f.JumpBallPlayer = {};
   if (g.ComputerPlaysUntil == "NONE") {
     g.PlayResult.clear();

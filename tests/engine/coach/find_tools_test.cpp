@@ -269,3 +269,23 @@ TEST_F(FindToolsTest, AnOffensiveReboundStateIsAlwaysOneToThreeAndNeverThreeWith
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
+  // The assist forced onto a passer who does not run, and a rebound with nobody marked: both end.
+  g.OffenseCall = "FASTBREAK";
+  g.Situation = "FASTBREAK";
+  g.BallHandler = 1;
+  p.coach.HandlerPassedFlag = 1;
+  p.coach.PassingHandler = 2;
+  ZQFINDTOOLS::FindPasser(p);
+  EXPECT_EQ(g.Assister, 2);
+  p.flow.CourtOffReboundTotal = {0, 50, 50};
+  p.flow.CourtDefReboundTotal = {0, 50, 50};
+  p.gameLog.AppendEvent();
+  ZQFINDTOOLS::FindRebounder(p);
+  EXPECT_TRUE(g.ReboundSide == 1 || g.ReboundSide == 2);
+}
+
+}  // namespace
