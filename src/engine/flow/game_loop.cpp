@@ -283,6 +283,17 @@ PassEnd ComputerDecision(Program& p) {
   const bool zooming = g.ComputerPlaysUntil != "NONE";
   if (g.BallHandler != 0 && coach::CourtSlotOf(p, g.OffenseSide, g.BallHandler) == 0)
     ZQFINDTOOLS::FindShooter(p);
+  if (!fast && !zooming && g.DecidingSide >= 1 && g.DecidingSide <= 2) {
+    ScreenLabel& label = p.screen.PlayLabel;
+    const TeamRecord& team = coach::TeamOf(p, g.DecidingSide);
+    label.Visible = true;
+    label.Caption = "<Computer Call>";
+    label.ForeColor = team.HomeForeColor;
+    label.BackColor = team.HomeBackColor;
+    if (g.Controllers[Ix(g.DefenseSide)] == 'H' || p.settings.QXsetup.WatchComputerGames == 1) {
+      p.presentation->RefreshGameScreen(p);
+    }
+  }
   const std::string& s = g.Situation;
   const bool phaseFirst = p.possession.InboundPhase == 1 || p.flow.BackcourtPhase == 1;
   if (phaseFirst && vb::Right(s, 7) == "OFFENSE") return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;

@@ -123,7 +123,11 @@ void SetupGame(Program& p) {
   // 10. Human preferences: left with the lineups.
   // 11. Energy and the defence copies are the lineups' and the strategy windows'; energy here.
   for (int side = 1; side <= 2; ++side) {
-    for (int player = 1; player <= 30; ++player) g.Energy[Ix(side)][Ix(player)] = 100;
+    for (int player = 1; player <= 30; ++player) {
+      g.Energy[Ix(side)][Ix(player)] = 100;
+      PlayerRecord& r = coach::Player(p, side, player);
+      for (int period = 1; period <= 5; ++period) r.PeriodPoints(period, kGameSet) = 0;
+    }
   }
   // 12. Game flags.
   g.GameOver = "N";

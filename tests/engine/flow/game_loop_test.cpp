@@ -200,3 +200,42 @@ TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledAndLatePlayers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
+  Prepare();
+  g.FastMode = 0;
+  g.Controllers = {' ', 'H', 'C'};
+  g.GameClock = 6000;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.BallHandler = 1;
+  int steps = 0;
+  p.flow.RunPlayStep = [&steps](Program& q) {
+    ++steps;
+    q.game.GameOver = "Y";  // one step is enough to see who called it
+  };
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercentCell(period, band) = 10;
+  }
+  g.Situation = "OFFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(g.DecidingSide, 1);
+  EXPECT_TRUE(p.screen.PASSCommand.Enabled);
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercentCell(period, band) = 0;
+  }
+  g.Situation = "OFFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 1);
+  // The first call of a period stays with the user whatever the share.
+  g.GameOver = "N";
+  g.GameClock = 7200;
+  g.Situation = "OFFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 1);
+}
+
+}  // namespace
