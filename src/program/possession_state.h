@@ -125,6 +125,10 @@ struct PossessionState {
   int TechnicalFreeThrowShooter = 0;
   int TechnicalPossessionSide = 0;
   int AfterDefensiveRebound = 0;
+  BySide<int> IllegalDefenseCount{};  // illegal defenses called on each side in this game
+  std::string PlayEventTitle;         // the title shown with an incident's lines
+  int ScoreboardOut = 0;              // 1 = the scoreboard is out (a delay)
+  int LightsOut = 0;                  // 1 = the arena lights are out (a delay)
   int CrowdSound = 0;         // crowd sound of the play's first line: 50 defense chant, 55 charge call
   BySide<int> LargestLead{};  // each side's largest lead of the game
   int PassBeforeShot = 0;     // 1 = the ball moved to a teammate before the play

@@ -1,0 +1,21 @@
+// Module ZQINJURY and the incidents before a play: an illegal defense and a delay of game. An incident
+// narrates itself, is presented, leaves the game at a dead ball, a defensive timeout or free throws,
+// and ends the possession step.
+#pragma once
+
+struct Program;
+
+namespace ZQINJURY {
+
+// Calls an illegal defense on the defense: the possession narrated up to the whistle, then a warning
+// (the first of a game under the warning rule) or a technical free throw for the offense.
+void CheckIllegalDefense(Program& p);
+
+}  // namespace ZQINJURY
+
+namespace ZQPLAYBYPLAY {
+
+// The incident checks before the play, in their order. Returns true when an incident ended the step.
+bool CheckIncidents(Program& p);
+
+}  // namespace ZQPLAYBYPLAY

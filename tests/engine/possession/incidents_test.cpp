@@ -1,0 +1,111 @@
+#include "engine/possession/incidents.h"
+
+#include <gtest/gtest.h>
+
+#include "narration/pbp_lines.h"
+#include "step_fixture.h"
+#include "support/recording_presentation.h"
+
+namespace {
+
+using possession_test::StepTest;
+
+class IllegalDefenseTest : public StepTest {
+ protected:
+  IllegalDefenseTest() {
+    p.league.LeagueRules.IllegalDefense = 1;
+    p.league.LeagueRules.TechnicalFreeThrows = 1;
+    p.settings.QXsetup.PbpStyle = 1;
+    p.rng.seed(7);
+  }
+  std::vector<std::string> lines() const {
+    std::vector<std::string> out;
+    for (int i = 1; i <= pbp::ShownLineCount(p); ++i) out.push_back(pbp::Line(p, i));
+    return out;
+  }
+};
+
+TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATechnical) {
+  p.game.GameClock = 150;  // below a full shot clock: the shot clock is capped
+  ZQINJURY::CheckIllegalDefense(p);
+  EXPECT_EQ(p.possession.IllegalDefenseCount[2], 1);
+  EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.game.ShotClock, 150);
+  const std::string last = lines().back();
+  EXPECT_TRUE(last == "illegal defense warning issued to Boston" ||
+              last == "Boston received an illegal defense warning")
+      << last;
+
+  // The offense's best free-throw shooter on court takes the technical.
+  StatLine line = player(1, 4).Stats[kRealSet];
+  line.FreeThrowsAttempted = 100;
+  line.FreeThrowsMade = 99;
+  player(1, 4).Stats[kRealSet] = line;
+  p.game.GameClock = 7200;
+  ZQINJURY::CheckIllegalDefense(p);
+  EXPECT_EQ(p.game.Situation, "FREETHROW-WAIT");
+  EXPECT_EQ(p.game.OffenseCall, "SHOOT1");
+  EXPECT_EQ(p.game.BallHandler, 4);
+  EXPECT_EQ(p.game.TechnicalFreeThrow, 1);
+  EXPECT_EQ(p.possession.TechnicalPossessionSide, 1);
+  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(lines().back(), "Dalton will shoot the technical");
+}
+
+TEST_F(IllegalDefenseTest, WithoutTheWarningRuleTheFirstBringsTwoShots) {
+  p.league.LeagueRules.IllegalDefense = 2;
+  p.league.LeagueRules.TechnicalFreeThrows = 2;
+  p.league.LeagueRules.ShotClockSeconds = 0;
+  ZQINJURY::CheckIllegalDefense(p);
+  EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
+  EXPECT_EQ(p.game.ShotClock, 0);
+  EXPECT_EQ(lines().back(),
+            p.teamSlots.Player(1, p.game.BallHandler).ShortName.rtrimmed() + " will shoot two");
+}
+
+TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  p.league.LeagueRules.IllegalDefense = 2;
+  script({{1, 50}, {1, 100}, {1, 150}});
+  EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
+  EXPECT_EQ(p.game.PlayResult, "ILLEGAL DEFENSE");
+  EXPECT_EQ(p.possession.PlayEventTitle, "Illegal Defense");
+  EXPECT_EQ(p.possession.AfterStoppage, 1);
+  EXPECT_EQ(shown.calls, std::vector<std::string>{"show"});
+  // Not while a quick foul is pending.
+  p.game.Situation = "OFFENSE";
+  p.game.TechnicalFreeThrow = 0;
+  p.possession.QuickFoul[2] = 1;
+  script({{1, 50}, {1, 100}, {1, 3500}});
+  EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));  // the delay still may come
+  EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
+}
+
+TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
+  p.game.Energy[1][3] = 60;
+  p.flow.StintCourtTime[2][2] = 900;
+  script({{1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
+  EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
+  std::vector<std::string> shown;
+  for (int i = 1; i <= pbp::ShownLineCount(p); ++i) shown.push_back(pbp::Line(p, i));
+  EXPECT_EQ(shown, (std::vector<std::string>{"we have a delay", "..", "the power is out", "..", "..", "..",
+                                             "..", "..", "we're ready to go!"}));
+  EXPECT_EQ(p.possession.LightsOut, 1);
+  EXPECT_EQ(p.possession.ScoreboardOut, 1);
+  EXPECT_EQ(p.game.Energy[1][3], 100);
+  EXPECT_EQ(p.flow.StintCourtTime[2][2], 0);
+  EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST_F(StepTest, NoIncidentOnAnInboundOrInWhatIfMode) {
+  p.possession.InboundSpot = 2;
+  const auto before = draws();
+  EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
+  p.possession.InboundSpot = 0;
+  p.possession.WhatIfMode = 1;
+  EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
+  EXPECT_EQ(draws(), before);
+}
+
+}  // namespace
