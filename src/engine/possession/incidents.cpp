@@ -1,5 +1,6 @@
 #include "engine/possession/incidents.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/possession/step_values.h"
@@ -9,6 +10,7 @@ namespace ZQINJURY {
 namespace {
 
 using possession::At;
+using possession::NearestLong;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
@@ -67,7 +69,7 @@ void CheckIllegalDefense(Program& p) {
 
   // The whistle.
   pbp::NewLine(p, pbp::Phrase(p, 85));
-  pbp::SetEvent(p, 2);
+  pbp::SetSound(p, 2);
   pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, 1);
   pbp::PauseLine(p);
   const std::string team = possession::TeamOf(p, def).City.trimmed();
@@ -111,7 +113,187 @@ void CheckIllegalDefense(Program& p) {
   p.booking.FreeThrowsTaken = 0;
 }
 
+void CheckPlayInjury(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  s.InjurySide = Rnd(p, 2);
+  int gate = g.OffenseSide;
+  if (s.InjuryCandidateSide != 0) gate = s.InjurySide = s.InjuryCandidateSide;
+  if (At(s.ActivePlayerCount, gate) <= Rnd(p, 3) + 7) return;
+  const int team = possession::TeamNumberOf(p, gate);
+  if (s.InjuryCandidatePlayer <= 0) {
+    if (At(s.ActivePlayerCount, gate) <= Rnd(p, 4) + 8) return;
+    int injured = 0, available = 0;
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& r = PlayerOf(p, gate, place);
+      if (r.TeamNumber != team) continue;
+      if (r.InjuryReturnMonth >= 1) ++injured;
+      const bool fouledOut =
+          rules.DisqualificationLevel != 0 && r.Stats[kGameSet].PersonalFouls >= rules.DisqualificationLevel;
+      if (At(p.teamSlots.PlayerInactive, gate, place) == 0 && !fouledOut) ++available;
+    }
+    const int twoRoll = Rnd(p, 2);
+    const int hundred = Rnd(p, 100);
+    if (injured >= twoRoll + 1 && hundred <= 99) return;
+    if (available < Rnd(p, 3) + 8) return;
+    const char type = possession::Code(possession::TeamOf(p, gate).TeamType);
+    if (type == 'C' && Rnd(p, 100) <= 30) return;
+    if (type == 'O' && Rnd(p, 100) <= 70) return;
+    for (int line = -1; line <= NarrationState::kLines; ++line) pbp::SetBallSlot(p, line, 0);
+  }
+
+  // The pick: a player on court who has played more of this season than his real one.
+  bool accepted = false;
+  for (int attempt = 0; attempt < 10 && !accepted; ++attempt) {
+    s.InjuredPlayer = OnCourtPlace(p, s.InjurySide, Rnd(p, 5));
+    if (s.InjuryCandidatePlayer != 0) {
+      s.InjuredPlayer = s.InjuryCandidatePlayer;
+      s.InjurySide = s.InjuryCandidateSide;
+      accepted = true;
+      break;
+    }
+    const PlayerRecord& r = PlayerOf(p, s.InjurySide, s.InjuredPlayer);
+    const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+    int w = static_cast<int>(ZQLOAD::RandomFraction(p) +
+                             1.3 * replay.Minutes / (static_cast<int>((real.Minutes + 1) / 4.0) + 1));
+    if (w < 1) w = 1;
+    const bool notHandler = s.InjuredPlayer != g.BallHandler;
+    const int coin = Rnd(p, 2);
+    const double e = possession::EraRow(p, false, std::max<int>(r.BaseYear, 1946)).GamesPerTeam;
+    const TeamRecord& t = possession::TeamOf(p, s.InjurySide);
+    const double played = t.Wins + t.Losses;
+    const double fraction = ZQLOAD::RandomFraction(p);
+    const int rare = Rnd(p, 1000);
+    if (notHandler && ((coin == 1 && r.InjuryCheckCount < w) ||
+                       (fraction * e < played && replay.Games / (played + 0.1) > real.Games / (e + 0.1)) ||
+                       r.InjuryCheckCount == 0 || rare == 1)) {
+      accepted = true;
+    }
+  }
+  if (!accepted) return;
+  const int side = s.InjurySide, place = s.InjuredPlayer;
+  if (place == g.BallHandler || side == 0 || place == 0) return;
+  PlayerRecord& r = PlayerOf(p, side, place);
+  if (r.TeamNumber != possession::TeamNumberOf(p, side) || At(g.PlayingTime, side, place) == 0) return;
+  if (r.InjuryCheckCount > 10) r.InjuryCheckCount = 0;
+  ++r.InjuryCheckCount;
+  if (r.InjuryCheckCount == 4 && Rnd(p, 20) < 20) return;
+  if (r.InjuryCheckCount > 4 && Rnd(p, 30) < 30) return;
+
+  // The games he owes: those he missed in reality less those missed so far.
+  const int year = std::max<int>(r.BaseYear, 1946);
+  const bool college = possession::IsCollege(r);
+  const TeamRecord& t = possession::TeamOf(p, side);
+  double season = college ? possession::EraRow(p, true, year).GamesPerTeam
+                          : possession::EraRow(p, false, year).GamesPerTeam * s.SeasonGamesFactor;
+  if (possession::Code(t.Sex) == 'W') season = possession::EraRow(p, false, year).GamesPerTeam * 0.4;
+  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  double missedReal = season - real.Games;
+  const int universal = rules.UniversalDurability;
+  if (universal > 0) missedReal = season * (10 - universal) / 10.0;
+  const double missedNow = t.Wins + t.Losses - replay.Games;
+  double owed = missedReal - missedNow;
+  if (owed < 0) owed = 0;
+  int games = NearestLong(2.2 * owed);
+  if (real.Games <= 20 + Rnd(p, 30) && possession::Code(t.TeamType) != 'C') {
+    games = NearestLong(games * (1 + 0.4 * ZQLOAD::RandomFraction(p)));
+    if (real.Games <= 10 + Rnd(p, 10)) games = NearestLong(1.5 * games);
+    if ((0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
+      games = NearestLong(1.5 * games);
+      const int few = Rnd(p, 20);
+      if (real.Games <= 10 + few && (0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
+        games = NearestLong(1.5 * games);
+      }
+    }
+  }
+  if (replay.Games > 20 + 50 * ZQLOAD::RandomFraction(p) && missedNow == 0 && owed >= 1) games += 3;
+  if (games < 3) games = 3;
+  if ((universal == 0 && r.DurabilityRating == 10 && games > 3) || (universal == 10 && games > 3)) games = 3;
+  if (p.gameFlags.PlayoffMode == "Y" && games >= Rnd(p, 3)) games = Rnd(p, 3);
+  if (g.CurrentMonthOrder >= 8) {
+    const int cap = Rnd(p, 5) + 5;
+    if (games > cap) games = Rnd(p, 5) + 5;
+  }
+  if (college) games = NearestLong(0.3 * games);
+  if (universal == 0 && real.Games >= possession::EraRow(p, college, year).GamesPerTeam) {
+    games = 0;
+    if (Rnd(p, 10) != 1) return;
+  }
+  if (games > 180) games = 180;
+  s.InjuryGames = games;
+
+  // The return date, held at the season's last day rather than wrapped into a new season.
+  const int months = games / 30;
+  int month = g.CurrentMonthOrder + months;
+  int day = g.CurrentDay + (games - 30 * months);
+  if (day > 28) {
+    ++month;
+    day = 1;
+  }
+  if (day == 1) day = Rnd(p, 3);
+  if (month > 12) {
+    month = 12;
+    day = 31;
+  }
+  r.InjuryReturnMonth = static_cast<std::uint8_t>(month);
+  r.InjuryReturnDay = static_cast<std::uint8_t>(day);
+
+  std::string& notes = p.gameNotes.InjuryNotes;
+  const std::string name = r.LastName.rtrimmed();
+  if (games == 0) {
+    notes += name + "-game ";
+  } else {
+    notes += name + "-" + At(p.phrases.MonthNames, month) + vb::Str(day) + " ";
+    r.InjuryQuestionable = 0;
+    const int uncertain = Rnd(p, 5);
+    const int longRoll = Rnd(p, 15), coin = Rnd(p, 3);
+    if (uncertain == 1 || (games >= longRoll && coin == 1)) r.InjuryQuestionable = 1;
+    int code = Rnd(p, 21);
+    if (Rnd(p, 3) == 1) {
+      code = 1;
+      if (Rnd(p, 3) == 1) {
+        code = Rnd(p, 4);
+        if (Rnd(p, 10) == 1) code = 9 + Rnd(p, 5);
+      }
+    }
+    if (Rnd(p, 10) == 1) code = 50 + Rnd(p, 10);
+    if (games > 20 + Rnd(p, 20)) code = 79 + Rnd(p, 22);
+    s.InjuryCode = code;
+    r.InjuryType = static_cast<std::uint8_t>(code);
+    notes += "(" + At(p.settings.InjuryNames, code) + ")";
+  }
+  notes += ", ";
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (OnCourtPlace(p, side, slot) == place) At(g.OnCourt, side, slot) = 0;
+  }
+  At(p.teamSlots.PlayerInactive, side, place) = 1;
+  s.InjuryOnPlay = true;
+}
+
 }  // namespace ZQINJURY
+
+namespace ZQFINDRESULT {
+
+void NarrateInjuryOnPlay(Program& p, const std::string& name, int side) {
+  static constexpr const char* kSuffix[11] = {"",
+                                              " was hurt on the play",
+                                              " is down",
+                                              " is injured",
+                                              " is hurt",
+                                              " appears to be injured",
+                                              " appears to be hurt",
+                                              " is in pain",
+                                              " is injured",
+                                              " is hurt",
+                                              " is hurt"};
+  pbp::NewLine(p, name + kSuffix[possession::Rnd(p, 10)]);
+  if (possession::Rnd(p, 5) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 243));
+  pbp::SetEvent(p, 71);
+  pbp::SetSide(p, side);
+}
+
+}  // namespace ZQFINDRESULT
 
 namespace ZQPLAYBYPLAY {
 namespace {
@@ -129,6 +311,128 @@ bool NoPendingQuickFoul(const Program& p) {
 void EndOnStoppage(Program& p) {
   p.presentation->ShowPlayByPlay(p);
   p.possession.AfterStoppage = 1;
+}
+
+// The lines of a lineup change are still in the buffer: players have just changed.
+bool LineupLinesShown(const Program& p) {
+  auto lineup = [](const std::string& line) { return line.rfind("Lineup", 0) == 0; };
+  return lineup(pbp::Line(p, 1)) || lineup(pbp::Line(p, p.narration.PbpLineCount));
+}
+
+// Whether the incidents of the step's opening phase (a player hurt on the play) may come at all.
+bool InjuryGateOpen(const Program& p) {
+  const GameState& g = p.game;
+  const PossessionState& s = p.possession;
+  if (LineupLinesShown(p) || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
+  if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
+  if (s.LastPlayResult == "FTG" || s.WhatIfMode == 1 || g.OffenseCall == "BURN") return false;
+  return g.Situation == "DEFENSE" || g.Situation == "OFFENSE";
+}
+
+// Neither the first nor the last two minutes of a regulation period.
+bool InTwoMinuteWindow(const Program& p) {
+  const int clock = p.game.GameClock;
+  return clock < (p.league.LeagueRules.MinutesPerPeriod - 2) * 600 && clock >= 1200;
+}
+
+// The narration of a player hurt on the play, from the length and the kind of his injury.
+void NarrateInjury(Program& p) {
+  PossessionState& s = p.possession;
+  const int side = s.InjurySide;
+  const int games = s.InjuryGames;
+  PlayerRecord& r = possession::PlayerOf(p, side, s.InjuredPlayer);
+  s.PlayEventTitle = "Injury";
+  r.FirstName = r.FirstName.trimmed();
+  r.LastName = r.LastName.trimmed();
+  ZQFINDRESULT::NarrateInjuryOnPlay(p, r.FirstName.trimmed() + " " + r.LastName.trimmed(), side);
+  auto line = [&](const std::string& text) {
+    pbp::NewLine(p, text);
+    pbp::SetSide(p, side);
+  };
+  {
+    const int a = Rnd(p, 10), b = Rnd(p, 7);
+    if (a == 1 && games <= b) line("he's shaken-up");
+  }
+  const std::string& injury = At(p.settings.InjuryNames, s.InjuryCode);
+  line(s.InjuryCode == 0 ? injury : injury + " injury");
+  {
+    const int a = Rnd(p, 2), b = Rnd(p, 20);
+    if (a == 1 || games >= b + 10) line("..");
+  }
+  if (games >= Rnd(p, 30) + 10) {
+    int d = Rnd(p, 10);
+    const char* text = d <= 2   ? "looks bad"
+                       : d == 3 ? "doesn't look good"
+                       : d <= 5 ? "could be serious"
+                                : "looks serious";
+    if (games >= Rnd(p, 60) + 30) {
+      d = Rnd(p, 10);
+      text = d <= 2   ? "looks pretty bad"
+             : d == 3 ? "doesn't look good at all"
+             : d <= 5 ? "looks to be a significant injury"
+                      : "looks pretty serious";
+    }
+    line(text);
+  }
+  {
+    int d = Rnd(p, 10);
+    line(d <= 2 ? "he's leaving the court" : d <= 4 ? "he's walking off the court" : "he's leaving the game");
+    const int a = Rnd(p, 2), b = Rnd(p, 10), c = Rnd(p, 30);
+    if ((a == 1 && games > b + 10) || games > c + 30) {
+      d = Rnd(p, 10);
+      pbp::SetLine(p, d <= 2   ? "he's being taken to the locker room"
+                      : d <= 4 ? "he's heading to the locker room"
+                               : "he's being helped from the court");
+    }
+  }
+  if (games < Rnd(p, 3) + 2) {
+    line("out for the game");
+    const int a = Rnd(p, 3), b = Rnd(p, 3);
+    if (a == 1 || games > b) line("maybe more");
+  } else if (games <= Rnd(p, 6) + 5) {
+    line("he'll miss a few games");
+  } else {
+    line("he'll miss quite a few games");
+    {
+      const int a = Rnd(p, 3), b = Rnd(p, 10);
+      if (a == 1 && games > 14 && games < b + 20) pbp::SetLine(p, "he'll miss a few weeks");
+    }
+    if (Rnd(p, 3) == 1 && games > 59) pbp::SetLine(p, "he'll miss a few months!");
+  }
+  if (Rnd(p, 2) == 1 && games > 4 && games < 13) pbp::SetLine(p, "he'll miss about a week");
+}
+
+bool PlayInjury(Program& p) {
+  PossessionState& s = p.possession;
+  if (!InjuryGateOpen(p)) return false;
+  // The playoffs and tournaments of December to February (season months 4 to 6) have no in-game
+  // injuries.
+  const int month = p.game.CurrentMonthOrder;
+  if (p.gameFlags.PlayoffMode == "Y" && month >= 4 && month <= 6) return false;
+  bool lateSeason = false;
+  {
+    const TeamRecord& t = possession::TeamOf(p, 1);
+    const int a = Rnd(p, 50), b = Rnd(p, 100);
+    if (t.Wins + t.Losses >= a + 20 && b == 1) lateSeason = true;
+  }
+  const int rare = Rnd(p, 250);
+  if (!(p.league.LeagueRules.InjuryMode == 1 &&
+        (rare == 1 || lateSeason || (s.InjuryCandidateSide > 0 && s.InjuryCandidatePlayer > 0)))) {
+    return false;
+  }
+  for (int side = 1; side <= 2; ++side) {
+    if (At(s.AvailablePlayers, side) <= Rnd(p, 2) + 8) return false;
+  }
+  if (!InTwoMinuteWindow(p) || !NoPendingQuickFoul(p)) return false;
+  s.InjuryOnPlay = false;
+  ZQINJURY::CheckPlayInjury(p);
+  if (!s.InjuryOnPlay) return false;
+  NarrateInjury(p);
+  p.game.PlayResult.clear();
+  p.presentation->ShowPlayByPlay(p);
+  p.game.Situation = "TIMEOUT-DEFENSE";
+  s.AfterStoppage = 1;
+  return true;
 }
 
 bool IllegalDefense(Program& p) {
@@ -197,6 +501,7 @@ bool Delay(Program& p) {
 bool CheckIncidents(Program& p) {
   const GameState& g = p.game;
   const PossessionState& s = p.possession;
+  if (PlayInjury(p)) return true;
   if (s.WhatIfMode == 1 || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
   if (g.Situation != "DEFENSE" && g.Situation != "OFFENSE") return false;
   if (IllegalDefense(p)) return true;

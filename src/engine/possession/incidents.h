@@ -3,6 +3,8 @@
 // and ends the possession step.
 #pragma once
 
+#include <string>
+
 struct Program;
 
 namespace ZQINJURY {
@@ -11,7 +13,18 @@ namespace ZQINJURY {
 // (the first of a game under the warning rule) or a technical free throw for the offense.
 void CheckIllegalDefense(Program& p);
 
+// Decides whether a player on court is hurt on this play, for how many games, with which injury and
+// until which date; takes him off the court. Sets InjuryOnPlay; never narrates.
+void CheckPlayInjury(Program& p);
+
 }  // namespace ZQINJURY
+
+namespace ZQFINDRESULT {
+
+// The first line of an injury's narration: `name` and how he was hurt; the line carries `side`.
+void NarrateInjuryOnPlay(Program& p, const std::string& name, int side);
+
+}  // namespace ZQFINDRESULT
 
 namespace ZQPLAYBYPLAY {
 

@@ -66,7 +66,8 @@ TEST_F(IllegalDefenseTest, WithoutTheWarningRuleTheFirstBringsTwoShots) {
 TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   p.league.LeagueRules.IllegalDefense = 2;
-  script({{1, 50}, {1, 100}, {1, 150}});
+  // The in-game injury guard's rolls first (injuries are off), then the illegal defense.
+  script({{1, 50}, {2, 100}, {2, 250}, {1, 50}, {1, 100}, {1, 150}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   EXPECT_EQ(p.game.PlayResult, "ILLEGAL DEFENSE");
   EXPECT_EQ(p.possession.PlayEventTitle, "Illegal Defense");
@@ -76,7 +77,7 @@ TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   p.game.Situation = "OFFENSE";
   p.game.TechnicalFreeThrow = 0;
   p.possession.QuickFoul[2] = 1;
-  script({{1, 50}, {1, 100}, {1, 3500}});
+  script({{1, 50}, {2, 100}, {2, 250}, {1, 50}, {1, 100}, {1, 3500}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));  // the delay still may come
   EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
 }
@@ -84,7 +85,8 @@ TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
 TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
   p.game.Energy[1][3] = 60;
   p.flow.StintCourtTime[2][2] = 900;
-  script({{1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
+  p.league.LeagueRules.IllegalDefense = 0;
+  script({{1, 50}, {2, 100}, {2, 250}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   std::vector<std::string> shown;
   for (int i = 1; i <= pbp::ShownLineCount(p); ++i) shown.push_back(pbp::Line(p, i));
@@ -106,6 +108,54 @@ TEST_F(StepTest, NoIncidentOnAnInboundOrInWhatIfMode) {
   p.possession.WhatIfMode = 1;
   EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
   EXPECT_EQ(draws(), before);
+}
+
+TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
+  p.possession.ActivePlayerCount = {0, 13, 13};
+  p.possession.InjuryCandidateSide = 1;
+  p.possession.InjuryCandidatePlayer = 2;
+  p.game.PlayingTime[1][2] = 3000;
+  p.game.CurrentMonthOrder = 3;
+  p.game.CurrentDay = 10;
+  p.rng.seed(11);
+  ZQINJURY::CheckPlayInjury(p);
+  ASSERT_TRUE(p.possession.InjuryOnPlay);
+  // 82 games in 2016 against 78 played: 4 owed, x 2.2 = 9 games, from November 10 to 19.
+  EXPECT_EQ(p.possession.InjuryGames, 9);
+  const int month = player(1, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
+  EXPECT_EQ(month, 3);
+  EXPECT_EQ(day, 19);
+  EXPECT_EQ(p.game.OnCourt[1][2], 0);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][2], 1);
+  EXPECT_EQ(p.gameNotes.InjuryNotes.rfind("Barker-", 0), 0u);
+  EXPECT_GE(p.possession.InjuryCode, 1);
+}
+
+TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
+  p.possession.ActivePlayerCount = {0, 13, 13};
+  p.possession.InjuryCandidateSide = 1;
+  p.possession.InjuryCandidatePlayer = 2;
+  p.game.PlayingTime[1][2] = 3000;
+  p.game.CurrentMonthOrder = 7;
+  p.game.CurrentDay = 28;
+  StatLine real = player(1, 2).Stats[kRealSet];
+  real.Games = 10;  // 72 games owed: half a season
+  player(1, 2).Stats[kRealSet] = real;
+  for (int seed = 1; seed < 40; ++seed) {
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    player(1, 2).InjuryCheckCount = 0;
+    p.teamSlots.PlayerInactive[1][2] = 0;
+    p.game.OnCourt[1][2] = 2;
+    p.possession.InjuryOnPlay = false;
+    ZQINJURY::CheckPlayInjury(p);
+    if (!p.possession.InjuryOnPlay) continue;
+    const int month = player(1, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
+    EXPECT_LE(month, 12);
+    if (p.possession.InjuryGames >= 180) {
+      EXPECT_EQ(month, 12);
+      EXPECT_EQ(day, 31);
+    }
+  }
 }
 
 }  // namespace
