@@ -133,6 +133,13 @@ struct PossessionState {
   int InjurySide = 0, InjuredPlayer = 0;
   int InjuryGames = 0, InjuryCode = 0;
   bool InjuryOnPlay = false;
+  // Technical fouls: the side and player named to draw one (by the reaction narration or the scan),
+  // whether it goes to his coach, the coaches' technicals, the game's notes, and who was ejected last.
+  int TechnicalSide = 0, TechnicalPlayer = 0, CoachTechnical = 0;
+  BySide<int> CoachTechnicals{};
+  std::string TechnicalNotes;
+  int EjectedPlayer = 0, EjectedSide = 0;
+  bool FightOnPlay = false;
   BySide<int> IllegalDefenseCount{};  // illegal defenses called on each side in this game
   std::string PlayEventTitle;         // the title shown with an incident's lines
   int ScoreboardOut = 0;              // 1 = the scoreboard is out (a delay)

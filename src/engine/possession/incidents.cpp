@@ -1,6 +1,7 @@
 #include "engine/possession/incidents.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/possession/step_values.h"
@@ -111,6 +112,168 @@ void CheckIllegalDefense(Program& p) {
   if (two) pbp::NewLine(p, shooter + " will shoot two");
   p.booking.FreeThrowsAwarded = 0;
   p.booking.FreeThrowsTaken = 0;
+}
+
+namespace {
+
+// The best free-throw shooter of `side` on court: the highest real free throws made / (attempted + 1),
+// the earlier slot on ties; the first player on court when nobody has made one (never player 0).
+int BestFreeThrowShooter(const Program& p, int side) {
+  int best = 0;
+  double rating = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int place = OnCourtPlace(p, side, slot);
+    if (place <= 0) continue;
+    const StatLine real = PlayerOf(p, side, place).Stats[kRealSet];
+    const double r = real.FreeThrowsMade / (real.FreeThrowsAttempted + 1.0);
+    if (r > rating) {
+      rating = r;
+      best = place;
+    }
+  }
+  for (int slot = 1; slot <= 5 && best == 0; ++slot) best = OnCourtPlace(p, side, slot);
+  return best;
+}
+
+void Eject(Program& p, int side, int place) {
+  PlayerRecord& r = PlayerOf(p, side, place);
+  StatLine replay = r.Stats[kReplaySet];
+  ++replay.Disqualifications;
+  r.Stats[kReplaySet] = replay;
+  At(p.teamSlots.PlayerInactive, side, place) = 1;
+  At(p.possession.EjectedInGame, side, place) = 1;
+  p.possession.EjectedPlayer = place;
+  p.possession.EjectedSide = side;
+  p.possession.FightOnPlay = true;
+}
+
+}  // namespace
+
+void CheckTechnicalFoul(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  pbp::ClearBuffer(p);
+  const int side = s.TechnicalSide, place = s.TechnicalPlayer;
+  PlayerRecord& r = PlayerOf(p, side, place);
+  const TeamRecord& team = possession::TeamOf(p, side);
+  const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(team.Coach.bytes[0])));
+  const bool coach =
+      At(s.CoachTechnicals, side) <= 1 && s.CoachTechnical == 1 && first >= 'A' && first <= 'Z';
+  std::string subject;
+  if (coach) {
+    subject = team.Coach.trimmed();
+  } else {
+    subject = r.ShortName.rtrimmed();
+    StatLine game = r.Stats[kGameSet];
+    game.Technicals = static_cast<std::uint8_t>(game.Technicals + 1);
+    r.Stats[kGameSet] = game;
+  }
+  if (Rnd(p, 3) == 1) {
+    pbp::NewLine(p, pbp::Phrase(p, 85));
+    pbp::SetSound(p, 2);
+  }
+  bool complained = false;
+  if (Rnd(p, 4) == 1) {
+    const int c = Rnd(p, 10);
+    pbp::NewLine(p, subject + (c <= 2   ? " is screaming at the ref"
+                               : c <= 4 ? " must have said something the ref didn't like"
+                                        : " must have said something to the ref"));
+    complained = true;
+  }
+  const int r1 = Rnd(p, 10);
+  if (r1 <= 3) {
+    const int r2 = Rnd(p, 10);
+    pbp::NewLine(p, r2 <= 3   ? "a technical has been called"
+                    : r2 <= 6 ? "technical foul"
+                    : r2 == 7 ? "the ref signals a technical"
+                              : "a technical foul has been called");
+    if (!complained) pbp::NewLine(p, "it's on " + subject);
+  } else if (r1 == 4) {
+    pbp::NewLine(p, subject + " has been called for a 'T'!");
+  } else if (r1 == 5) {
+    pbp::NewLine(p, subject + " has been hit with a 'T'!");
+  } else if (r1 == 6) {
+    pbp::NewLine(p, "technical called on " + subject + "!");
+  } else {
+    pbp::NewLine(p, "technical foul called on " + subject + "!");
+  }
+  pbp::SetEvent(p, 81);
+  if (Rnd(p, 10) == 1) pbp::NewLine(p, "now his teammates are holding him back");
+  const int seasonTechnicals = r.Stats[kReplaySet].Technicals;
+  if (seasonTechnicals >= Rnd(p, 9) + 2) {
+    pbp::NewLine(p, "technical number " + std::to_string(seasonTechnicals) + " on " + subject);
+  }
+  {
+    const int a = Rnd(p, 20), b = Rnd(p, 4), c = Rnd(p, 5);
+    if (a == 1 || (b == 1 && r.SportsmanshipRating < c)) {
+      pbp::NewLine(p, Rnd(p, 10) <= 2 ? "he earned it" : "he had that one coming");
+    }
+  }
+  const bool suspension = !coach && seasonTechnicals >= 16 && seasonTechnicals % 2 == 0;
+  auto ejectionLine = [&]() {
+    pbp::NewLine(p, r.ShortName.rtrimmed() + " has been ejected!");
+    pbp::SetEvent(p, 72);
+    Eject(p, side, place);
+  };
+  if (!coach && (rules.TechnicalCountsAsFoul == 2 || suspension)) {
+    StatLine game = r.Stats[kGameSet];
+    ++game.PersonalFouls;
+    r.Stats[kGameSet] = game;
+    ++At(s.PersonalFouls, side, place);
+    if (rules.DisqualificationLevel != 0 && game.PersonalFouls >= rules.DisqualificationLevel) ejectionLine();
+  }
+  if (suspension) {
+    if (At(p.teamSlots.PlayerInactive, side, place) != 1) ejectionLine();
+    pbp::NewLine(p, "and he'll receive an automatic suspension");
+    ++r.SuspensionsIncurred;
+    r.SuspensionGames = 2;
+  }
+  if (coach) {
+    ++At(s.CoachTechnicals, side);
+    if (At(s.CoachTechnicals, side) >= 2) {
+      pbp::NewLine(p, Rnd(p, 10) <= 3 ? "and he is done for the day!" : "and he's gone!");
+      pbp::SetEvent(p, 72);
+    }
+  }
+  if (!coach && rules.TechEjections != 0 && r.Stats[kGameSet].Technicals == rules.TechEjections) {
+    pbp::NewLine(p, "he'll be ejected from the game!");
+    pbp::SetEvent(p, 72);
+    for (int slot = 1; slot <= 5; ++slot) {
+      if (OnCourtPlace(p, side, slot) == place) At(g.OnCourt, side, slot) = 0;
+    }
+    Eject(p, side, place);
+    std::string& notes = p.narration.EjectionNotes;
+    notes += r.ShortName.rtrimmed() + " ";
+    if (Rnd(p, 3) == 1 && rules.Suspensions == 1) {
+      pbp::NewLine(p, "and he's going after the ref!");
+      notes += "(Suspension?) ";
+      int games = Rnd(p, 3) + 1;
+      if (Rnd(p, 10) == 1) games = Rnd(p, 5);
+      r.SuspensionGames = static_cast<std::uint8_t>(games);
+      ++r.SuspensionsIncurred;
+    }
+    notes = vb::Trim(notes) + ", ";
+  }
+
+  // The other side shoots the technical free throws and the side with the ball keeps it.
+  s.TechnicalPossessionSide = g.OffenseSide;
+  const int shooting = 3 - side;
+  g.BallHandler = BestFreeThrowShooter(p, shooting);
+  s.TechnicalFreeThrowShooter = g.BallHandler;
+  g.TechnicalFreeThrow = 1;
+  g.Situation = "FREETHROW-WAIT";
+  const bool two = rules.TechnicalFreeThrows == 2;
+  g.OffenseCall = two ? "SHOOT2" : "SHOOT1";
+  g.OffenseSide = shooting;
+  g.DefenseSide = side;
+  pbp::PauseLine(p);
+  const std::string shooter = PlayerOf(p, shooting, g.BallHandler).ShortName.rtrimmed();
+  pbp::NewLine(p, shooter + " will shoot the technical");
+  if (two) pbp::NewLine(p, shooter + " will shoot two");
+  p.booking.FreeThrowsAwarded = 0;
+  p.booking.FreeThrowsTaken = 0;
+  s.TechnicalNotes += " " + subject + ", ";
 }
 
 void CheckPlayInjury(Program& p) {
@@ -299,6 +462,8 @@ namespace ZQPLAYBYPLAY {
 namespace {
 
 using possession::At;
+using possession::OnCourtPlace;
+using possession::PlayerOf;
 using possession::Rnd;
 
 bool NoPendingQuickFoul(const Program& p) {
@@ -450,6 +615,87 @@ bool IllegalDefense(Program& p) {
   return true;
 }
 
+bool TechnicalFoul(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const bool playoffs = p.gameFlags.PlayoffMode == "Y";
+  const int playoffRoll = Rnd(p, 6);
+  if (playoffs && playoffRoll != 1) return false;
+  bool call = InTwoMinuteWindow(p);
+  g.TechnicalFreeThrow = 0;
+  if (Rnd(p, 4) == 1) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) {
+        const int place = OnCourtPlace(p, side, slot);
+        if (place <= 0) continue;
+        const int sp = PlayerOf(p, side, place).SportsmanshipRating;
+        bool named = sp == 0;
+        {
+          const int a = Rnd(p, 6), b = Rnd(p, 5), c = Rnd(p, 5);
+          if (a == 1 && sp < b && sp < c) named = true;
+        }
+        {
+          const int a = Rnd(p, 5), b = Rnd(p, 3), c = Rnd(p, 3);
+          if (a == 1 && sp <= b && sp <= c) named = true;
+        }
+        {
+          const int a = Rnd(p, 3), b = Rnd(p, 2), c = Rnd(p, 2);
+          if (a == 1 && sp <= b && sp <= c) named = true;
+        }
+        if (named) {
+          s.TechnicalSide = side;
+          s.TechnicalPlayer = place;
+        }
+      }
+    }
+  }
+  const int side = s.TechnicalSide, place = s.TechnicalPlayer;
+  if (side < 1 || side > 2 || place == 0 || At(s.AvailablePlayers, side) <= 9) return false;
+  bool onCourt = false;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (OnCourtPlace(p, side, slot) == place) onCourt = true;
+  }
+  if (!onCourt) call = false;
+  if (Rnd(p, 100) <= 90) call = false;
+  const PlayerRecord& r = PlayerOf(p, side, place);
+  const StatLine replay = r.Stats[kReplaySet];
+  const int technicals = replay.Technicals;
+  if (technicals >= 3) {
+    const double u = ZQLOAD::RandomFraction(p);
+    const int recent = Rnd(p, 10);
+    const double quota = (r.BaseYear >= 2000 + recent ? 0.15 + 0.1 * u : 0.25 + 0.2 * u) * replay.Games;
+    const int roll = Rnd(p, 10);
+    if (quota < technicals && roll <= 7) call = false;
+  }
+  if (r.BaseYear >= 2000 + Rnd(p, 10) && technicals >= 10) {
+    if (Rnd(p, 2) == 1) call = false;
+    const int a = Rnd(p, 10), b = Rnd(p, 10);
+    if (technicals >= a + 15 && b <= 8) call = false;
+  }
+  {
+    const char type = possession::Code(possession::TeamOf(p, side).TeamType);
+    const int roll = Rnd(p, 100);
+    if ((type == 'C' || type == 'O') && roll <= 95) call = false;
+  }
+  if (call) {
+    const int a = Rnd(p, 10), b = Rnd(p, 10), c = Rnd(p, 10);
+    const int sp = r.SportsmanshipRating;
+    if (sp >= a || sp >= b || sp >= c) call = false;
+    if (Rnd(p, 50) == 1) call = true;
+  }
+  {
+    const int roll = Rnd(p, 10);
+    if (playoffs && roll <= 9) call = false;
+  }
+  if (!call) return false;
+  g.Situation = "TIMEOUT-DEFENSE";
+  ZQINJURY::CheckTechnicalFoul(p);
+  s.PlayEventTitle = "Technical!";
+  EndOnStoppage(p);
+  s.TechnicalPlayer = 0;
+  return true;
+}
+
 bool Delay(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
@@ -505,6 +751,7 @@ bool CheckIncidents(Program& p) {
   if (s.WhatIfMode == 1 || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
   if (g.Situation != "DEFENSE" && g.Situation != "OFFENSE") return false;
   if (IllegalDefense(p)) return true;
+  if (TechnicalFoul(p)) return true;
   return Delay(p);
 }
 

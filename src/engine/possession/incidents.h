@@ -13,6 +13,11 @@ namespace ZQINJURY {
 // (the first of a game under the warning rule) or a technical free throw for the offense.
 void CheckIllegalDefense(Program& p);
 
+// Calls the technical foul named in TechnicalSide and TechnicalPlayer (on his coach when CoachTechnical
+// says so): its narration, the counts, ejections and suspensions, and the technical free throws for the
+// other side.
+void CheckTechnicalFoul(Program& p);
+
 // Decides whether a player on court is hurt on this play, for how many games, with which injury and
 // until which date; takes him off the court. Sets InjuryOnPlay; never narrates.
 void CheckPlayInjury(Program& p);

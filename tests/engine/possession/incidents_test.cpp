@@ -77,7 +77,7 @@ TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   p.game.Situation = "OFFENSE";
   p.game.TechnicalFreeThrow = 0;
   p.possession.QuickFoul[2] = 1;
-  script({{1, 50}, {2, 100}, {2, 250}, {1, 50}, {1, 100}, {1, 3500}});
+  script({{1, 50}, {2, 100}, {2, 250}, {1, 50}, {1, 100}, {2, 6}, {2, 4}, {1, 3500}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));  // the delay still may come
   EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
 }
@@ -86,7 +86,7 @@ TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
   p.game.Energy[1][3] = 60;
   p.flow.StintCourtTime[2][2] = 900;
   p.league.LeagueRules.IllegalDefense = 0;
-  script({{1, 50}, {2, 100}, {2, 250}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
+  script({{1, 50}, {2, 100}, {2, 250}, {2, 6}, {2, 4}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   std::vector<std::string> shown;
   for (int i = 1; i <= pbp::ShownLineCount(p); ++i) shown.push_back(pbp::Line(p, i));
@@ -156,6 +156,76 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
       EXPECT_EQ(day, 31);
     }
   }
+}
+
+class TechnicalTest : public StepTest {
+ protected:
+  TechnicalTest() {
+    p.possession.TechnicalSide = 2;
+    p.possession.TechnicalPlayer = 3;
+    p.league.LeagueRules.TechnicalFreeThrows = 1;
+    p.rng.seed(5);
+    StatLine line = player(1, 5).Stats[kRealSet];
+    line.FreeThrowsAttempted = 10;
+    line.FreeThrowsMade = 10;
+    player(1, 5).Stats[kRealSet] = line;
+  }
+  std::string lastLine() const { return pbp::Line(p, p.narration.PbpLineCount); }
+};
+
+TEST_F(TechnicalTest, TheOtherSideShootsAndTheSideWithTheBallKeepsIt) {
+  ZQINJURY::CheckTechnicalFoul(p);
+  const int technicals = player(2, 3).Stats[kGameSet].Technicals;
+  EXPECT_EQ(technicals, 1);
+  EXPECT_EQ(p.game.Situation, "FREETHROW-WAIT");
+  EXPECT_EQ(p.game.OffenseCall, "SHOOT1");
+  EXPECT_EQ(p.game.OffenseSide, 1);
+  EXPECT_EQ(p.game.DefenseSide, 2);
+  EXPECT_EQ(p.game.BallHandler, 5);
+  EXPECT_EQ(p.possession.TechnicalPossessionSide, 1);
+  EXPECT_EQ(lastLine(), "Ellery will shoot the technical");
+  EXPECT_EQ(p.possession.TechnicalNotes, " Carver, ");
+}
+
+TEST_F(TechnicalTest, TheTechnicalLimitEjectsAndACoachGoesAfterTwo) {
+  p.league.LeagueRules.TechEjections = 2;
+  ZQINJURY::CheckTechnicalFoul(p);
+  EXPECT_EQ(p.possession.EjectedInGame[2][3], 0);
+  ZQINJURY::CheckTechnicalFoul(p);
+  EXPECT_EQ(p.possession.EjectedInGame[2][3], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
+  EXPECT_EQ(p.game.OnCourt[2][3], 0);
+  const int disqualified = player(2, 3).Stats[kReplaySet].Disqualifications;
+  EXPECT_EQ(disqualified, 1);
+
+  p.possession.CoachTechnical = 1;
+  p.possession.TechnicalPlayer = 4;
+  ZQINJURY::CheckTechnicalFoul(p);
+  ZQINJURY::CheckTechnicalFoul(p);
+  EXPECT_EQ(p.possession.CoachTechnicals[2], 2);
+  bool gone = false;
+  for (int i = 1; i <= p.narration.PbpLineCount; ++i) {
+    const std::string& l = pbp::Line(p, i);
+    if (l == "and he is done for the day!" || l == "and he's gone!") gone = true;
+  }
+  EXPECT_TRUE(gone);
+  const int playerTechnicals = player(2, 4).Stats[kGameSet].Technicals;
+  EXPECT_EQ(playerTechnicals, 0);
+  // A third falls to the player.
+  ZQINJURY::CheckTechnicalFoul(p);
+  const int after = player(2, 4).Stats[kGameSet].Technicals;
+  EXPECT_EQ(after, 1);
+}
+
+TEST_F(TechnicalTest, TheSixteenthSeasonTechnicalSuspends) {
+  StatLine replay = player(2, 3).Stats[kReplaySet];
+  replay.Technicals = 16;
+  player(2, 3).Stats[kReplaySet] = replay;
+  ZQINJURY::CheckTechnicalFoul(p);
+  const int games = player(2, 3).SuspensionGames;
+  EXPECT_EQ(games, 2);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
+  EXPECT_EQ(p.game.OnCourt[2][3], 3);  // left for the lineups to fill
 }
 
 }  // namespace
