@@ -12,6 +12,7 @@
 #include "engine/possession/competing_chances.h"
 #include "engine/possession/free_throws.h"
 #include "engine/possession/hand_over.h"
+#include "engine/possession/incidents.h"
 #include "engine/possession/non_shot.h"
 #include "engine/possession/opening.h"
 #include "engine/possession/shot_resolution.h"
@@ -262,6 +263,8 @@ void RunPlay(Program& p) {
   s.LastPlayResult = g.PlayResult;
   g.PlayResult.clear();
   if (p.shell.NetClientSide == "Y" || g.GameOver == "Y" || g.PostGameDone) return;
+  // Incidents before the play end the step at a stoppage.
+  if (CheckIncidents(p)) return;
 
   // The play start and the call's dispatch.
   const bool freeThrow = StartPlay(p);

@@ -114,7 +114,7 @@ TEST_F(RunPlayTest, AFinishedGameOrTheGuestPlaysNothing) {
 TEST_F(RunPlayTest, AStepPresentsItsLinesOutsideFastMode) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   p.game.FastMode = 0;
-  step();
+  for (int i = 0; i < 10; ++i) step();
   EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "show"), shown.calls.end());
   EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "hide replay"), shown.calls.end());
 }
