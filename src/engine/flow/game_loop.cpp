@@ -62,7 +62,6 @@ PassEnd PreparePass(Program& p) {
   GameState& g = p.game;
   FlowState& f = p.flow;
   PossessionState& ps = p.possession;
-  const RulesRecord& rules = p.league.LeagueRules;
   if (f.AutoPlayExit == 1) return PassEnd::Return;
   if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 3 - g.OffenseSide;
   ps.InboundPhase = 0;
@@ -153,7 +152,6 @@ PassEnd PreparePass(Program& p) {
     if (doubled == 1) ++ps.DoubleTeamCount;
   }
   if (g.ComputerPlaysUntil == "NONE" && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
-  (void)rules;
   if (g.PostGameDone || g.GameOver == "Y") return PassEnd::Return;
   return PassEnd::NextPass;
 }
