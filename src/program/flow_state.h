@@ -95,6 +95,7 @@ struct FlowState {
   int WatchedGame = 0;       // 1 when the game was started to be followed on screen
   bool NetHostSide = false;  // this program hosts an internet game
   int NetHostTeam = 0;       // in an internet game the side coached on this computer, 0 = none
+  int NetOpponentSide = 0;   // the side played by the internet opponent
   int BurnCalled = 0;        // 1 while the offense burns the clock
   bool EndShown = false;     // the end of the last game was shown to the user
 

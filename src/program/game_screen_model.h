@@ -40,6 +40,9 @@ struct GameScreenModel {
       DriveCommand{"Drive"}, ComputerCommand{"CPU"}, ContinueCommand{"Continue"},
       FreeThrowCommand{"Free Throw"};
   ScreenButton DefenseCommand{"Strategy"}, TimeoutCommand{"Timeout"}, BurnCommand{}, BenchCommand{};
+  // "Pause" (red) while a watched computer game runs, "Continue" (green) once the user paused it,
+  // "Start" (green) before the opening tip of a watched computer game.
+  ScreenButton PauseCommand{"Pause", false, false};
   std::int32_t DefenseShapeBackColor = 0;  // the defensive call's Ok button
   std::int32_t PlayPictureBackColor = 0;
   bool PlayerChoiceListEnabled = false;

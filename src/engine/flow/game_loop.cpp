@@ -109,6 +109,24 @@ PassEnd PreparePass(Program& p) {
   }
   if (g.Situation == "OFFREB" && p.narration.ReboundKickedOut == 1) g.Situation = "OFFENSE";
 
+  // The pause of a watched computer game: a moment to press Pause before the next play; a paused
+  // game returns, and the screen's Continue enters the loop again.
+  ScreenButton& pause = p.screen.PauseCommand;
+  if (g.FastMode != 1) pause.Visible = false;
+  if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 1 &&
+      f.GameUnderway == "Y" && pause.Caption != "Start") {
+    if (pause.Caption != "Continue") pause = {"Pause", true, true, GameScreenModel::kRed};
+    for (int i = 0; i < 10 && pause.Caption == "Pause"; ++i) {
+      p.prompts->SleepMs(150);
+      p.prompts->Yield();
+    }
+    if (pause.Caption == "Pause") pause.Visible = false;
+    if (pause.Caption == "Continue") {
+      pause.Visible = true;
+      return PassEnd::Return;
+    }
+  }
+
   // A free throw whose shooter left the court or the team is taken by a random court player.
   if (g.Situation == "FREETHROW-WAIT" || g.Situation == "FREETHROW-SHOOT") {
     const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);

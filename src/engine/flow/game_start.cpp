@@ -221,11 +221,33 @@ void StartGame(Program& p) {
   if (g.GameOver == "Y") return;
   p.gameFlags.GameInProgress = "Y";
   g.PostGameDone = false;
+  GameScreenModel& m = p.screen;
+  if (g.FastMode == 0) m.PlayLabel.Caption = "Click 'Continue' To Begin Game.";
   g.OffenseSide = Roll(p, 2);
   g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
   g.DecidingSide = 1;
+  if (p.flow.NetHostTeam > 0) g.DecidingSide = p.flow.NetOpponentSide;
+  if (g.FastMode == 0) m.DefenseCommand.Enabled = true;
   p.flow.LineupUpdateSide = 0;
+  if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   g.Situation = "JUMPBALL-1";
+  if (g.FastMode == 0) m.PauseCommand.Visible = false;
+  if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 1) {
+    // A watched computer game waits for the Start button: the screen's click enters the loop.
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    p.teamSlots.SlotIndex = 1;
+    g.GameOver = "N";
+    g.FastMode = 0;
+    g.ComputerPlaysUntil = "NONE";
+    p.flow.GameUnderway = "N";
+    p.presentation->RefreshGameScreen(p);
+    g.DecidingSide = 1;
+    p.presentation->RefreshGameScreen(p);
+    m.DefenseFrameVisible = m.OffenseFrameVisible = false;
+    m.PauseCommand = {"Start", true, true, GameScreenModel::kGreen};
+    return;
+  }
   ZQSETPLAYBOX::RunGameLoop(p);
 }
 

@@ -239,3 +239,33 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameLoopTest, AWatchedComputerGameWaitsForStartAndAPausedGameReturns) {
+  Prepare();
+  p.settings.QXsetup.WatchComputerGames = 1;
+  PlainStep step;
+  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_EQ(p.screen.PauseCommand.Caption, "Start");
+  EXPECT_TRUE(p.screen.PauseCommand.Visible);
+  EXPECT_EQ(g.FastMode, 0);
+  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+  EXPECT_EQ(step.steps, 0);
+  // The Start click hides the button and enters the loop; a Pause pressed during the game stops it.
+  p.screen.PauseCommand = {"", false, false};
+  step.scoreChanceOf100 = 50;
+  p.flow.RunPlayStep = [&](Program& q) {
+    step(q);
+    if (step.steps == 20) p.screen.PauseCommand.Caption = "Continue";
+  };
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(step.steps, 20);
+  EXPECT_NE(g.GameOver, "Y");
+  p.screen.PauseCommand = {"Pause", false, false};
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(g.GameOver, "Y");
+}
+
+}  // namespace
