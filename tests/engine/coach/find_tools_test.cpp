@@ -289,3 +289,30 @@ TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FindToolsTest, TheBlockerTheNarrationSwattedGetsNoDefensiveRebound) {
+  p.flow.CourtOffReboundTotal = {0, 10, 10};
+  p.flow.CourtDefReboundTotal = {0, 200, 200};
+  g.OffenseCall = "INSIDE";
+  g.Situation = "OFFENSE";
+  p.possession.ShotBlocked = true;
+  g.ShotBlocker = 5;
+  int blockerRebounds = 0;
+  for (int swatted = 1; swatted >= 0; --swatted) {
+    p.narration.BlockSwatted = swatted;
+    blockerRebounds = 0;
+    for (int i = 0; i < 300; ++i) {
+      p.gameLog.AppendEvent();
+      ZQFINDTOOLS::FindRebounder(p);
+      if (g.ReboundSide == 2 && p.coach.TeamRebound == 0 && g.Rebounder == 5) ++blockerRebounds;
+    }
+    if (swatted == 1) {
+      EXPECT_EQ(blockerRebounds, 0);
+    }
+  }
+  EXPECT_GT(blockerRebounds, 0);
+}
+
+}  // namespace
