@@ -236,6 +236,7 @@ class FixtureLeagueTest : public ::testing::Test {
       for (int slot = 1; slot <= 5; ++slot) {
         p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
         p.game.DefenseMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+        p.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
       }
       for (int place = 1; place <= kPlayersPerTeam; ++place) {
         p.game.Energy[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 100;

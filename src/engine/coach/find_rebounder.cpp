@@ -220,8 +220,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   }
   if (p.narration.AirBall == 1 && shooter) w = 0;
   if (w < 0) w = 0;
-  if (p.possession.ShotBlocked && !offense && player == g.ShotBlocker && p.narration.BlockNarrated == 1)
-    w = 0;
+  if (p.possession.ShotBlocked && !offense && player == g.ShotBlocker && p.narration.BlockSwatted == 1) w = 0;
   return w;
 }
 
