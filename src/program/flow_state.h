@@ -87,13 +87,12 @@ struct FlowState {
   int TipDeflectSide = 0;        // side and court slot of a player who touched the tip, 0 = nobody
   int TipDeflectSlot = 0;
   int TipAnimationLine = 0;          // the line at which the tip's animation runs
-  std::string GameUnderway = "N";    // "Y" once the opening tip has been played
+  bool GameUnderway = false;  // once the opening tip has been played
   BySideSlot<int> StartingLineup{};  // the starters of the game
 
   // The end of the game and who watches it.
   int ScheduledGame = 0;     // 1 for a game from the schedule
   int WatchedGame = 0;       // 1 when the game was started to be followed on screen
-  bool NetHostSide = false;  // this program hosts an internet game
   int NetHostTeam = 0;       // in an internet game the side coached on this computer, 0 = none
   int NetOpponentSide = 0;   // the side played by the internet opponent
   int BurnCalled = 0;        // 1 while the offense burns the clock

@@ -114,7 +114,7 @@ PassEnd PreparePass(Program& p) {
   ScreenButton& pause = p.screen.PauseCommand;
   if (g.FastMode != 1) pause.Visible = false;
   if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 1 &&
-      f.GameUnderway == "Y" && pause.Caption != "Start") {
+      f.GameUnderway && pause.Caption != "Start") {
     if (pause.Caption != "Continue") pause = {"Pause", true, true, GameScreenModel::kRed};
     for (int i = 0; i < 10 && pause.Caption == "Pause"; ++i) {
       p.prompts->SleepMs(150);
@@ -170,7 +170,7 @@ PassEnd PreparePass(Program& p) {
     if (doubled == 1) ++ps.DoubleTeamCount;
   }
   if (g.ComputerPlaysUntil == "NONE" && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
-  if (g.PostGameDone || g.GameOver == "Y") return PassEnd::Return;
+  if (g.PostGameDone || g.GameOver) return PassEnd::Return;
   return PassEnd::NextPass;
 }
 
@@ -216,7 +216,7 @@ bool ComputerCalls(Program& p) {
   if (controller == 'H' && In(s, {"OFFENSE", "FASTBREAK", "OFFREB"})) {
     const int period = std::min<int>(g.Period, 5);
     const int band = g.GameClock >= 3600 ? 1 : g.GameClock >= 1200 ? 2 : 3;
-    const int share = setup.PlayCallPercentCell(period, band);
+    const int share = setup.PlayCallPercent(period, band);
     if (Roll(p, 10) > share) computer = true;
   }
   if (p.flow.HumanCallPending == 1) computer = false;

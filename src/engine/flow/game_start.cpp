@@ -130,11 +130,11 @@ void SetupGame(Program& p) {
     }
   }
   // 12. Game flags.
-  g.GameOver = "N";
+  g.GameOver = false;
   f.TimeoutTaken = 0;
-  ps.NeutralCourt = "N";
+  ps.NeutralCourt = false;
   b.LastOffenseCall.clear();
-  if (rules.NeutralCourts == 1) ps.NeutralCourt = "Y";
+  if (rules.NeutralCourts == 1) ps.NeutralCourt = true;
   g.OnCourt = {};
   // 13. Shot clock.
   g.ShotClock = rules.ShotClockSeconds * 10;
@@ -218,8 +218,8 @@ void SetupGame(Program& p) {
 
 void StartGame(Program& p) {
   GameState& g = p.game;
-  if (g.GameOver == "Y") return;
-  p.gameFlags.GameInProgress = "Y";
+  if (g.GameOver) return;
+  p.gameFlags.GameInProgress = true;
   g.PostGameDone = false;
   GameScreenModel& m = p.screen;
   if (g.FastMode == 0) m.PlayLabel.Caption = "Click 'Continue' To Begin Game.";
@@ -237,10 +237,10 @@ void StartGame(Program& p) {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     p.teamSlots.SlotIndex = 1;
-    g.GameOver = "N";
+    g.GameOver = false;
     g.FastMode = 0;
     g.ComputerPlaysUntil = "NONE";
-    p.flow.GameUnderway = "N";
+    p.flow.GameUnderway = false;
     p.presentation->RefreshGameScreen(p);
     g.DecidingSide = 1;
     p.presentation->RefreshGameScreen(p);
@@ -289,7 +289,7 @@ void RunJumpBall(Program& p) {
   f.TipWinnerSide = win;
   g.NextPeriodDefenseSide = lose;
   const TeamRecord& home = coach::TeamOf(p, 2);
-  if (p.possession.NeutralCourt != "Y" && first && g.Period == 1 && home.ArenaName.trimmed().size() > 7) {
+  if (!p.possession.NeutralCourt && first && g.Period == 1 && home.ArenaName.trimmed().size() > 7) {
     pbp::NewLine(p, "Welcome to " + home.ArenaName.trimmed());
     pbp::SetSide(p, 0);
     pbp::NewLine(p, "for today's game between..");
@@ -298,7 +298,7 @@ void RunJumpBall(Program& p) {
       const TeamRecord& t = coach::TeamOf(p, side);
       std::string part = p.narration.SideName[Ix(side)];
       const bool record =
-          t.Wins + t.Losses >= 1 && p.gameFlags.PlayoffMode != "Y" && p.gameFlags.GameType != "E";
+          t.Wins + t.Losses >= 1 && !p.gameFlags.PlayoffMode && p.gameFlags.GameType != "E";
       if (record) part += " (" + std::to_string(t.Wins) + " - " + std::to_string(t.Losses) + ")";
       teams += side == 1 ? part + " and " : part;
     }
@@ -415,7 +415,7 @@ void RunJumpBall(Program& p) {
     g.PlayResult.clear();
     p.presentation->ShowPlayByPlay(p);
   }
-  if (f.GameUnderway != "Y") {
+  if (!f.GameUnderway) {
     for (int side = 1; side <= 2; ++side) {
       for (int j = 1; j <= 5; ++j) {
         f.StartingLineup[Ix(side)][Ix(j)] = coach::OnCourt(p, side, j);
@@ -426,7 +426,7 @@ void RunJumpBall(Program& p) {
       }
     }
   }
-  f.GameUnderway = "Y";
+  f.GameUnderway = true;
   {
     const int a = Roll(p, 20), b = Roll(p, 20);
     g.PlayTimeUsed = a + b;

@@ -373,7 +373,7 @@ void CheckPlayInjury(Program& p) {
   if (replay.Games > 20 + 50 * ZQLOAD::RandomFraction(p) && missedNow == 0 && owed >= 1) games += 3;
   if (games < 3) games = 3;
   if ((universal == 0 && r.DurabilityRating == 10 && games > 3) || (universal == 10 && games > 3)) games = 3;
-  if (p.gameFlags.PlayoffMode == "Y" && games >= Rnd(p, 3)) games = Rnd(p, 3);
+  if (p.gameFlags.PlayoffMode && games >= Rnd(p, 3)) games = Rnd(p, 3);
   if (g.CurrentMonthOrder >= 8) {
     const int cap = Rnd(p, 5) + 5;
     if (games > cap) games = Rnd(p, 5) + 5;
@@ -573,7 +573,7 @@ bool PlayInjury(Program& p) {
   // The playoffs and tournaments of December to February (season months 4 to 6) have no in-game
   // injuries.
   const int month = p.game.CurrentMonthOrder;
-  if (p.gameFlags.PlayoffMode == "Y" && month >= 4 && month <= 6) return false;
+  if (p.gameFlags.PlayoffMode && month >= 4 && month <= 6) return false;
   bool lateSeason = false;
   {
     const TeamRecord& t = possession::TeamOf(p, 1);
@@ -618,7 +618,7 @@ bool IllegalDefense(Program& p) {
 bool TechnicalFoul(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
-  const bool playoffs = p.gameFlags.PlayoffMode == "Y";
+  const bool playoffs = p.gameFlags.PlayoffMode;
   const int playoffRoll = Rnd(p, 6);
   if (playoffs && playoffRoll != 1) return false;
   bool call = InTwoMinuteWindow(p);

@@ -52,12 +52,12 @@ TEST_F(GameLoopTest, AComputerGameRunsFromTheTipToTheFinalBuzzerInOneCall) {
   PlainStep step;
   p.flow.RunPlayStep = [&step](Program& q) { step(q); };
   ZQGAMETOOLS::StartGame(p);
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
   EXPECT_TRUE(g.PostGameDone);
   EXPECT_GE(g.Period, 4);
   EXPECT_NE(g.Score[1], g.Score[2]);
   EXPECT_GT(step.steps, 100);
-  EXPECT_EQ(p.flow.GameUnderway, "Y");
+  EXPECT_TRUE(p.flow.GameUnderway);
   EXPECT_EQ(p.flow.StartingLineup[1][5], 5);
 }
 
@@ -68,18 +68,18 @@ TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
   step.scoreChanceOf100 = 100;
   p.flow.RunPlayStep = [&step](Program& q) { step(q); };
   ZQGAMETOOLS::StartGame(p);
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
   EXPECT_EQ(g.Period, 5);
   EXPECT_NE(g.Score[1], g.Score[2]);
 }
 
 TEST_F(GameLoopTest, AGameThatIsOverDoesNotStartAgain) {
   Prepare();
-  g.GameOver = "Y";
+  g.GameOver = true;
   g.Situation = "OFFENSE";
   ZQGAMETOOLS::StartGame(p);
   EXPECT_EQ(g.Situation, "OFFENSE");
-  EXPECT_EQ(p.gameFlags.GameInProgress, "N");
+  EXPECT_FALSE(p.gameFlags.GameInProgress);
 }
 
 TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
@@ -112,7 +112,7 @@ TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
   EXPECT_EQ(g.Period, 1);
   EXPECT_EQ(g.GameClock, 7200);
   EXPECT_EQ(g.ShotClock, 240);
-  EXPECT_EQ(g.GameOver, "N");
+  EXPECT_FALSE(g.GameOver);
   EXPECT_EQ(p.flow.StintBenchTime[2][7], 200);
   EXPECT_EQ(p.possession.CoverageInside[2][7], 3);
 }
@@ -214,10 +214,10 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   int steps = 0;
   p.flow.RunPlayStep = [&steps](Program& q) {
     ++steps;
-    q.game.GameOver = "Y";  // one step is enough to see who called it
+    q.game.GameOver = true;  // one step is enough to see who called it
   };
   for (int period = 1; period <= 5; ++period) {
-    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercentCell(period, band) = 10;
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
   }
   g.Situation = "OFFENSE";
   ZQSETPLAYBOX::RunGameLoop(p);
@@ -225,13 +225,13 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   EXPECT_EQ(g.DecidingSide, 1);
   EXPECT_TRUE(p.screen.PASSCommand.Enabled);
   for (int period = 1; period <= 5; ++period) {
-    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercentCell(period, band) = 0;
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 0;
   }
   g.Situation = "OFFENSE";
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
   // The first call of a period stays with the user whatever the share.
-  g.GameOver = "N";
+  g.GameOver = false;
   g.GameClock = 7200;
   g.Situation = "OFFENSE";
   ZQSETPLAYBOX::RunGameLoop(p);
@@ -262,10 +262,10 @@ TEST_F(GameLoopTest, AWatchedComputerGameWaitsForStartAndAPausedGameReturns) {
   };
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(step.steps, 20);
-  EXPECT_NE(g.GameOver, "Y");
+  EXPECT_FALSE(g.GameOver);
   p.screen.PauseCommand = {"Pause", false, false};
   ZQSETPLAYBOX::RunGameLoop(p);
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
 }
 
 }  // namespace

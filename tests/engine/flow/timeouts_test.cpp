@@ -162,7 +162,7 @@ TEST_F(JumpBallTest, TheOpeningWelcomesToTheArenaWithRecordsAndStreaks) {
   EXPECT_NE(teams.find(" (12 - 7) and "), std::string::npos);
   EXPECT_EQ(teams.back(), p.narration.SideName[2].back());  // no record for a team without games
   EXPECT_EQ(p.narration.PbpLines[4].back(), '!');
-  p.possession.NeutralCourt = "Y";
+  p.possession.NeutralCourt = true;
   g.GameClock = 7200;
   ZQGAMETOOLS::RunJumpBall(p);
   EXPECT_NE(p.narration.PbpLines[1], "Welcome to Boston Garden");

@@ -17,7 +17,7 @@ TEST_F(FixtureLeagueTest, AComputerGameOfRealPossessionStepsRunsToTheFinalBuzzer
   }
   const auto drawsBefore = p.rng.draws();
   ZQGAMETOOLS::StartGame(p);
-  EXPECT_EQ(p.game.GameOver, "Y");
+  EXPECT_TRUE(p.game.GameOver);
   EXPECT_TRUE(p.game.PostGameDone);
   EXPECT_GE(p.game.Period, 4);
   EXPECT_NE(p.game.Score[1], p.game.Score[2]);
