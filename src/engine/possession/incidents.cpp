@@ -1,6 +1,7 @@
 #include "engine/possession/incidents.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -567,9 +568,136 @@ void NarrateInjury(Program& p) {
   if (Rnd(p, 2) == 1 && games > 4 && games < 13) pbp::SetLine(p, "he'll miss about a week");
 }
 
+// Real minutes per game of a player: minutes / (games + 0.1).
+float MinutesPerGame(const PlayerRecord& r) {
+  const StatLine real = r.Stats[kRealSet];
+  return static_cast<float>(real.Minutes / (real.Games + 0.1));
+}
+
+// The four tests that spare a regular from a knock, each drawing only when the one before failed; with
+// `all` every test is drawn. Returns true when a test spared him.
+bool Spared(Program& p, float mpg, bool all) {
+  bool spared = false;
+  auto test = [&](bool passes) {
+    if (passes) spared = true;
+    return spared && !all;
+  };
+  {
+    const float bound = ZQLOAD::RandomFraction(p) * 30 + 15;
+    const int coin = Rnd(p, 2);
+    if (test(mpg > bound && coin == 1)) return true;
+  }
+  {
+    const float bound = ZQLOAD::RandomFraction(p) * 30 + 25;
+    const int coin = Rnd(p, 2);
+    if (test(mpg > bound && coin == 1)) return true;
+  }
+  {
+    const float bound = ZQLOAD::RandomFraction(p) * 3 + 45;
+    const int roll = Rnd(p, 10);
+    if (test(mpg > bound && roll <= 9)) return true;
+  }
+  {
+    const int roll = Rnd(p, 10);
+    test(mpg > 48 && roll <= 9);
+  }
+  return spared;
+}
+
+// A player shaken up on the play: he stays (the same unit is played again), or he leaves for a while.
+bool ShakenUp(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  if (rules.TemporaryInjuries == 0 || (rules.ShotClockSeconds > 0 && g.ShotClock < 80)) return false;
+  auto startNarration = [&](int side, int place) {
+    PlayerRecord& r = PlayerOf(p, side, place);
+    pbp::ClearBuffer(p);
+    s.InjurySide = side;
+    s.InjuredPlayer = place;
+    ZQFINDRESULT::NarrateInjuryOnPlay(p, r.FirstName.trimmed() + " " + r.LastName.trimmed(), side);
+  };
+  auto line = [&](int side, const std::string& text) {
+    pbp::NewLine(p, text);
+    pbp::SetSide(p, side);
+  };
+  const std::array<std::string, 200>& names = p.settings.InjuryNames;
+
+  if (Rnd(p, 30) == 1) {
+    const int side = g.OffenseSide;
+    const int place = OnCourtPlace(p, side, Rnd(p, 5));
+    if (place != 0 && !Spared(p, MinutesPerGame(PlayerOf(p, side, place)), false)) {
+      startNarration(side, place);
+      if (Rnd(p, 10) == 1) line(side, "..");
+      const int r = Rnd(p, 10);
+      line(side, r <= 3 ? std::string("he's shaken-up") : At(names, Rnd(p, 13)) + " injury");
+      if (Rnd(p, 20) == 1) pbp::SetLine(p, At(names, 50 + Rnd(p, 10)) + " injury");
+      const int k = Rnd(p, 10);
+      line(side, k == 1   ? "he'll stay on the court"
+                 : k == 2 ? "but he'll be okay"
+                 : k == 3 ? "but he'll be fine"
+                          : "but he'll remain in the game");
+      if (Rnd(p, 4) == 1) pbp::SetLine(p, pbp::Phrase(p, 244));
+      pbp::SetSide(p, side);
+      g.PlayResult = "SHAKEN-UP";
+      p.presentation->ShowPlayByPlay(p);
+      return true;
+    }
+  }
+
+  // He leaves the court for a while.
+  const int leaveRoll = Rnd(p, 50);
+  const int first = Rnd(p, 2), second = Rnd(p, 2);
+  if (!(leaveRoll == 1 && At(s.AvailablePlayers, 1) > 8 + first && At(s.AvailablePlayers, 2) > 8 + second)) {
+    return false;
+  }
+  s.InjuryOnPlay = false;
+  const int side = Rnd(p, 2);
+  const int place = OnCourtPlace(p, side, Rnd(p, 5));
+  if (At(s.AvailablePlayers, side) <= 8 + Rnd(p, 2) || place == 0) return false;
+  const float mpg = MinutesPerGame(PlayerOf(p, side, place));
+  if (Spared(p, mpg, true)) return false;
+  s.InjurySide = side;
+  s.InjuredPlayer = place;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (OnCourtPlace(p, side, slot) == place) At(g.OnCourt, side, slot) = 0;
+  }
+  int out = Rnd(p, 25);
+  if (Rnd(p, 3) == 1) out += 10;
+  for (int c = 5; c <= 25; c += 5) {
+    const float bound = ZQLOAD::RandomFraction(p) * 20 + c;
+    const int roll = Rnd(p, 3);
+    if (mpg < bound && roll == 1) out += 10;
+  }
+  if (out < 3) out = 3;
+  At(s.InjuredInGame, side, place) = out;
+  startNarration(side, place);
+  {
+    const int a = Rnd(p, 10), b = Rnd(p, 7);
+    if (a == 1 && s.InjuryGames <= b) line(side, "he's shaken-up");
+  }
+  line(side, s.InjuryCode == 0 ? At(names, 0) : At(names, s.InjuryCode) + " injury");
+  if (Rnd(p, 5) == 1) line(side, "..");
+  line(side, Rnd(p, 10) <= 2 ? "he's leaving the court" : "he's leaving the game");
+  if (Rnd(p, 3) == 1) line(side, "..");
+  const int r = Rnd(p, 10);
+  line(side, r <= 3 ? "he should return" : r <= 7 ? "he should be back" : "he'll return");
+  {
+    const int a = Rnd(p, 5);
+    if (a == 1 && g.Period < rules.PeriodsPerGame) pbp::SetLine(p, "he'll be back");
+  }
+  g.PlayResult.clear();
+  p.presentation->ShowPlayByPlay(p);
+  g.Situation = "TIMEOUT-DEFENSE";
+  s.AfterStoppage = 1;
+  return true;
+}
+
 bool PlayInjury(Program& p) {
   PossessionState& s = p.possession;
+  s.InjuryOnPlay = false;
   if (!InjuryGateOpen(p)) return false;
+  if (ShakenUp(p)) return true;
   // The playoffs and tournaments of December to February (season months 4 to 6) have no in-game
   // injuries.
   const int month = p.game.CurrentMonthOrder;

@@ -158,6 +158,44 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
   }
 }
 
+TEST_F(StepTest, AShakenUpPlayerStaysAndTheSameUnitIsPlayedAgain) {
+  p.league.LeagueRules.TemporaryInjuries = 1;
+  // The knock on the offense's slot 1 (35 minutes a game), and none of the four tests spares him.
+  script({{1, 30}, {1, 5}});
+  p.rng.script(0.9f);
+  script({{1, 2}});
+  p.rng.script(0.9f);
+  script({{1, 2}});
+  p.rng.script(0.5f);
+  script({{1, 10}, {1, 10}});
+  EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
+  EXPECT_EQ(p.game.PlayResult, "SHAKEN-UP");
+  EXPECT_EQ(p.game.Situation, "OFFENSE");
+  EXPECT_EQ(p.game.OnCourt[1][1], 1);
+  EXPECT_EQ(pbp::Line(p, 1).rfind("Aaron Abbott", 0), 0u);
+  EXPECT_EQ(pbp::Side(p, 1), 1);
+}
+
+TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
+  p.league.LeagueRules.TemporaryInjuries = 1;
+  script({{2, 30}, {1, 50}, {1, 2}, {1, 2}, {2, 2}, {3, 5}, {1, 2}});
+  for (int i = 0; i < 3; ++i) {
+    p.rng.script(0.9f);
+    script({{2, 2}});
+  }
+  script({{10, 10}, {1, 25}, {2, 3}});
+  for (int i = 0; i < 5; ++i) {
+    p.rng.script(0.99f);
+    script({{2, 3}});
+  }
+  EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
+  EXPECT_EQ(p.possession.InjuredInGame[2][3], 3);
+  EXPECT_EQ(p.game.OnCourt[2][3], 0);
+  EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(p.possession.AfterStoppage, 1);
+  EXPECT_EQ(p.game.PlayResult, "");
+}
+
 class TechnicalTest : public StepTest {
  protected:
   TechnicalTest() {
