@@ -693,15 +693,156 @@ bool ShakenUp(Program& p) {
   return true;
 }
 
+// The pre-check of the in-game injury: the player most at risk of the offense's five, by the games he
+// has played this season against his real one. Returns false when the injury check is skipped.
+bool InjuryPreCheck(Program& p) {
+  const GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int month = g.CurrentMonthOrder;
+  if (p.gameFlags.PlayoffMode == "Y" && month >= 4 && month <= 6) return false;
+  s.InjuryCandidateSide = 0;
+  s.InjuryCandidatePlayer = 0;
+  if (rules.ShotClockSeconds > 0 && g.ShotClock < 80) return false;
+  const std::size_t notes = p.gameNotes.InjuryNotes.size();
+  for (std::size_t limit : {7u, 17u, 27u}) {
+    const int roll = Rnd(p, 10);
+    if (notes > limit && roll <= 9) return false;
+  }
+  const int off = g.OffenseSide;
+  const TeamRecord& team = possession::TeamOf(p, off);
+  const int played = team.Wins + team.Losses;
+
+  // Overuse of a player picked at random.
+  bool risk = false;
+  {
+    const int place = OnCourtPlace(p, off, Rnd(p, 5));
+    const PlayerRecord& r = PlayerOf(p, off, place);
+    const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
+    if (g2 >= g1 + Rnd(p, 3)) {
+      if (Rnd(p, 5) == 1) risk = true;
+      for (int extra : {3, 7}) {
+        const int a = Rnd(p, 3), b = Rnd(p, 3);
+        if (a == 1 && g2 >= g1 + extra + b) risk = true;
+      }
+      if (At(g.PlayingTime, off, place) >= Rnd(p, 900)) {
+        {
+          const int a = Rnd(p, 30), b = Rnd(p, 3);
+          if (g1 <= 20 + a && g2 >= g1 + b) risk = true;
+        }
+        {
+          const int a = Rnd(p, 10), b = Rnd(p, 3);
+          if (g1 <= 10 + a && g2 >= g1 + b) risk = true;
+        }
+      }
+    }
+  }
+  // A long-serving regular sitting out.
+  {
+    const int a = Rnd(p, 35), b = Rnd(p, 20);
+    if (a == 1 && notes < static_cast<std::size_t>(b)) {
+      for (int place = 1; place <= 30; ++place) {
+        const float f = ZQLOAD::RandomFraction(p);
+        const int n = Rnd(p, 30);
+        const PlayerRecord& r = PlayerOf(p, off, place);
+        const StatLine real = r.Stats[kRealSet];
+        if (r.TeamNumber != possession::TeamNumberOf(p, off) ||
+            At(p.teamSlots.PlayerInactive, off, place) != 1 || real.Games < 40 + n ||
+            real.Minutes / (real.Games + 1.0) <= f * 10 + 25) {
+          continue;
+        }
+        int year = r.BaseYear;
+        if (year < 1950 || year > 2050) year = 2019;
+        const double share1 = real.Games / (possession::EraRow(p, false, year).GamesPerTeam + 1.0);
+        const double share2 = r.Stats[kReplaySet].Games / (played + 1.0);
+        const float f2 = ZQLOAD::RandomFraction(p);
+        if (share1 > 0 && f2 * 0.5 + 0.5 > share2 / share1) risk = true;
+      }
+    }
+  }
+  // A quick search over the five.
+  double factor = 1.0;
+  const char type = possession::Code(team.TeamType);
+  if (type == 'O') factor = 0.2;
+  if (type == 'C') factor = 0.4;
+  if (possession::Code(team.Sex) == 'W' && factor == 1.0) factor = 0.4;
+  bool chosen = false;
+  for (int slot = 1; slot <= 5 && !chosen; ++slot) {
+    const int place = OnCourtPlace(p, off, slot);
+    const PlayerRecord& r = PlayerOf(p, off, place);
+    const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
+    const int time = At(g.PlayingTime, off, place);
+    if (g1 > factor * (30 + Rnd(p, 20))) continue;
+    {
+      const int t = Rnd(p, 600);
+      const float f = ZQLOAD::RandomFraction(p);
+      const int extra = Rnd(p, 3);
+      if (time > t && g2 > (f * 0.2 + 1) * g1 + extra) chosen = true;
+    }
+    if (!chosen) {
+      const int t = Rnd(p, 120);
+      const float f = ZQLOAD::RandomFraction(p);
+      const int extra = Rnd(p, 3);
+      if (time > t && g2 > (f * 0.5 + 1) * g1 + extra) chosen = true;
+    }
+    if (chosen) {
+      s.InjuryCandidatePlayer = place;
+      s.InjuryCandidateSide = off;
+    }
+  }
+  // A scored search by the games he owes.
+  if (!chosen) {
+    const int rare = Rnd(p, 100);
+    if (risk || rare == 1) {
+      int bestScore = 0, best = 0;
+      for (int slot = 1; slot <= 5; ++slot) {
+        const int place = OnCourtPlace(p, off, slot);
+        const PlayerRecord& r = PlayerOf(p, off, place);
+        const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
+        const int year = std::max<int>(r.BaseYear, 1946);
+        double season = possession::EraRow(p, possession::IsCollege(r), year).GamesPerTeam;
+        if (possession::Code(team.Sex) == 'W') season = 0.4 * possession::EraRow(p, false, year).GamesPerTeam;
+        double missedReal = season - g1;
+        if (rules.UniversalDurability != 0) missedReal = season * (10 - rules.UniversalDurability) / 10.0;
+        const double gap = missedReal - (played - g2);
+        int score = 0;
+        if (gap >= 1) {
+          const int n = possession::NearestLong(gap);
+          score = Rnd(p, n) + Rnd(p, n);
+        }
+        const int a = Rnd(p, 30);
+        if (g1 < 20 + a && g1 < g2) {
+          score += 1000;
+          const float f = ZQLOAD::RandomFraction(p);
+          if (g2 > (f * 0.2 + 1) * g1) score += 1000;
+          const float f2 = ZQLOAD::RandomFraction(p);
+          const int b = Rnd(p, 20);
+          if (g2 > (f2 * 0.2 + 1) * g1 && g1 < 10 + b) score += 1000;
+        }
+        if (score > bestScore) {
+          bestScore = score;
+          best = place;
+        }
+      }
+      if (bestScore > 0) {
+        s.InjuryCandidatePlayer = best;
+        s.InjuryCandidateSide = off;
+      }
+    }
+  }
+  if (s.InjuryCandidatePlayer == g.BallHandler) {
+    s.InjuryCandidatePlayer = 0;
+    s.InjuryCandidateSide = 0;
+  }
+  return true;
+}
+
 bool PlayInjury(Program& p) {
   PossessionState& s = p.possession;
   s.InjuryOnPlay = false;
   if (!InjuryGateOpen(p)) return false;
   if (ShakenUp(p)) return true;
-  // The playoffs and tournaments of December to February (season months 4 to 6) have no in-game
-  // injuries.
-  const int month = p.game.CurrentMonthOrder;
-  if (p.gameFlags.PlayoffMode == "Y" && month >= 4 && month <= 6) return false;
+  if (!InjuryPreCheck(p)) return false;
   bool lateSeason = false;
   {
     const TeamRecord& t = possession::TeamOf(p, 1);

@@ -66,8 +66,8 @@ TEST_F(IllegalDefenseTest, WithoutTheWarningRuleTheFirstBringsTwoShots) {
 TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   p.league.LeagueRules.IllegalDefense = 2;
-  // The in-game injury guard's rolls first (injuries are off), then the illegal defense.
-  script({{1, 50}, {2, 100}, {2, 250}, {1, 50}, {1, 100}, {1, 150}});
+  p.possession.LastPlayResult = "FTG";  // after a made free throw nobody is hurt on the play
+  script({{1, 50}, {1, 100}, {1, 150}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   EXPECT_EQ(p.game.PlayResult, "ILLEGAL DEFENSE");
   EXPECT_EQ(p.possession.PlayEventTitle, "Illegal Defense");
@@ -77,7 +77,7 @@ TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   p.game.Situation = "OFFENSE";
   p.game.TechnicalFreeThrow = 0;
   p.possession.QuickFoul[2] = 1;
-  script({{1, 50}, {2, 100}, {2, 250}, {1, 50}, {1, 100}, {2, 6}, {2, 4}, {1, 3500}});
+  script({{1, 50}, {1, 100}, {2, 6}, {2, 4}, {1, 3500}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));  // the delay still may come
   EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
 }
@@ -86,7 +86,8 @@ TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
   p.game.Energy[1][3] = 60;
   p.flow.StintCourtTime[2][2] = 900;
   p.league.LeagueRules.IllegalDefense = 0;
-  script({{1, 50}, {2, 100}, {2, 250}, {2, 6}, {2, 4}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
+  p.possession.LastPlayResult = "FTG";
+  script({{2, 6}, {2, 4}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   std::vector<std::string> shown;
   for (int i = 1; i <= pbp::ShownLineCount(p); ++i) shown.push_back(pbp::Line(p, i));
@@ -194,6 +195,30 @@ TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
   EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
   EXPECT_EQ(p.possession.AfterStoppage, 1);
   EXPECT_EQ(p.game.PlayResult, "");
+}
+
+TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBallHandler) {
+  StatLine real = player(1, 2).Stats[kRealSet];
+  real.Games = 5;
+  player(1, 2).Stats[kRealSet] = real;
+  StatLine replay{};
+  replay.Games = 30;
+  player(1, 2).Stats[kReplaySet] = replay;
+  p.game.PlayingTime[1][2] = 6000;
+  p.rng.seed(3);
+  ZQPLAYBYPLAY::CheckIncidents(p);
+  EXPECT_EQ(p.possession.InjuryCandidateSide, 1);
+  EXPECT_EQ(p.possession.InjuryCandidatePlayer, 2);
+  p.game.BallHandler = 2;
+  p.game.Situation = "OFFENSE";
+  ZQPLAYBYPLAY::CheckIncidents(p);
+  EXPECT_EQ(p.possession.InjuryCandidatePlayer, 0);
+  // Under eight seconds on the shot clock there is no pre-check.
+  p.game.BallHandler = 1;
+  p.game.ShotClock = 79;
+  p.possession.InjuryCandidatePlayer = 9;
+  ZQPLAYBYPLAY::CheckIncidents(p);
+  EXPECT_EQ(p.possession.InjuryCandidatePlayer, 0);
 }
 
 class TechnicalTest : public StepTest {
