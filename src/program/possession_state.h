@@ -140,6 +140,11 @@ struct PossessionState {
   std::string TechnicalNotes;
   int EjectedPlayer = 0, EjectedSide = 0;
   bool FightOnPlay = false;
+  // Altercations: the player of each side picked to exchange words or come to blows, with his court
+  // slot; the words exchanged since the last brawl; the players ejected for fighting.
+  BySide<int> AltercationSlot{}, AltercationPlayer{};
+  int WordsExchangedCount = 0;
+  int FightCount = 0;
   BySide<int> IllegalDefenseCount{};  // illegal defenses called on each side in this game
   std::string PlayEventTitle;         // the title shown with an incident's lines
   int ScoreboardOut = 0;              // 1 = the scoreboard is out (a delay)

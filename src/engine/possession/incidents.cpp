@@ -150,6 +150,192 @@ void Eject(Program& p, int side, int place) {
 
 }  // namespace
 
+namespace {
+
+// The pick rules of an altercation: a low sportsmanship is picked more often.
+bool AltercationPick(Program& p, int sportsmanship) {
+  const int a = Rnd(p, 5), b = Rnd(p, 10), c = Rnd(p, 10);
+  if (a == 1 && sportsmanship < b && sportsmanship < c) return true;
+  const int d = Rnd(p, 3), e = Rnd(p, 5);
+  if (sportsmanship < d && e == 1) return true;
+  return Rnd(p, 1000) == 1;
+}
+
+// The ejection of a fighter: his technical, suspension and disqualification, off the game.
+void EjectFighter(Program& p, int side, int place, int suspension, bool everySlot) {
+  PossessionState& s = p.possession;
+  PlayerRecord& r = PlayerOf(p, side, place);
+  StatLine game = r.Stats[kGameSet];
+  game.Technicals = static_cast<std::uint8_t>(game.Technicals + 1);
+  r.Stats[kGameSet] = game;
+  r.SuspensionGames = static_cast<std::uint8_t>(suspension);
+  Eject(p, side, place);
+  ++s.FightCount;
+  if (everySlot) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      if (OnCourtPlace(p, side, slot) == place) At(p.game.OnCourt, side, slot) = 0;
+    }
+  }
+}
+
+void FightNotes(Program& p, const std::string& name, int suspension, const char* ending) {
+  std::string& notes = p.narration.EjectionNotes;
+  notes += name + " ";
+  const bool on = p.league.LeagueRules.Suspensions == 1;
+  const int roll = Rnd(p, 4);
+  if (on && (suspension > 0 || roll == 1)) notes += "(Suspension?) ";
+  notes = vb::Trim(notes) + ending;
+}
+
+}  // namespace
+
+void PickAltercationPlayers(Program& p) {
+  PossessionState& s = p.possession;
+  for (int side = 1; side <= 2; ++side) {
+    // A pick always comes through the one-in-1000 rule; the bound only keeps a broken court from
+    // looping for ever.
+    for (int tries = 0; tries < 1000000; ++tries) {
+      const int slot = Rnd(p, 5);
+      const int place = OnCourtPlace(p, side, slot);
+      if (AltercationPick(p, PlayerOf(p, side, place).SportsmanshipRating)) {
+        At(s.AltercationSlot, side) = slot;
+        At(s.AltercationPlayer, side) = place;
+        break;
+      }
+    }
+  }
+}
+
+void CheckFight(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  for (int line = -1; line <= NarrationState::kLines; ++line) pbp::SetBallSlot(p, line, 0);
+  for (int side = 1; side <= 2; ++side) {
+    int active = 0;
+    for (int place = 1; place <= 30; ++place) {
+      if (PlayerOf(p, side, place).TeamNumber == possession::TeamNumberOf(p, side) &&
+          At(p.teamSlots.PlayerInactive, side, place) != 1) {
+        ++active;
+      }
+    }
+    if (active < 11) return;
+  }
+  int suspension = 0;
+  if (Rnd(p, 6) == 1) suspension = Rnd(p, 3);
+  if (Rnd(p, 30) == 1) suspension = Rnd(p, 5);
+  if (suspension >= 1) ++suspension;
+  if (rules.Suspensions != 1) suspension = 0;
+  auto shortName = [&](int side, int place) { return PlayerOf(p, side, place).ShortName.trimmed(); };
+
+  if (Rnd(p, 10) <= 4) {
+    // One player comes to blows.
+    const int side = Rnd(p, 2);
+    const int place = At(s.AltercationPlayer, side);
+    const std::string name = shortName(side, place);
+    const std::string punch = vb::Trim(pbp::Phrase(p, 235));
+    if (Rnd(p, 10) <= 6) {
+      pbp::NewLine(p, name + " looks hot!");
+      if (Rnd(p, 4) == 1) pbp::NewLine(p, name + " " + punch);
+    } else {
+      pbp::NewLine(p, name + " " + punch);
+    }
+    if (Rnd(p, 3) == 1) pbp::NewLine(p, "he's throwing multiple punches!");
+    if (Rnd(p, 3) == 1) pbp::NewLine(p, "he's out of control");
+    pbp::NewLine(p, name + " " + vb::Trim(pbp::Phrase(p, 172)));
+    pbp::SetEvent(p, 81);
+    EjectFighter(p, side, place, suspension, true);
+    FightNotes(p, name, suspension, " ,");
+    // The other side shoots the technical: the best free-throw shooter on court who is active, the
+    // later slot on ties; the first active player on court when none has made one.
+    const int shooting = 3 - side;
+    s.TechnicalPossessionSide = shooting;
+    g.BallHandler = 0;
+    double best = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int candidate = OnCourtPlace(p, shooting, slot);
+      if (candidate <= 0 || At(p.teamSlots.PlayerInactive, shooting, candidate) == 1) continue;
+      const StatLine real = PlayerOf(p, shooting, candidate).Stats[kRealSet];
+      const double rating = real.FreeThrowsMade / (real.FreeThrowsAttempted + 1.0);
+      if (rating >= best) {
+        best = rating;
+        g.BallHandler = candidate;
+      }
+    }
+    for (int slot = 1; slot <= 5 && g.BallHandler == 0; ++slot) {
+      const int candidate = OnCourtPlace(p, shooting, slot);
+      if (candidate > 0 && At(p.teamSlots.PlayerInactive, shooting, candidate) != 1)
+        g.BallHandler = candidate;
+    }
+    s.TechnicalFreeThrowShooter = g.BallHandler;
+    g.TechnicalFreeThrow = 1;
+    g.Situation = "FREETHROW-WAIT";
+    g.OffenseCall = rules.TechnicalFreeThrows == 2 ? "SHOOT2" : "SHOOT1";
+    g.OffenseSide = shooting;
+    g.DefenseSide = side;
+    pbp::PauseLine(p);
+    pbp::NewLine(p, shortName(shooting, g.BallHandler) + " will shoot the technical");
+    return;
+  }
+
+  // A brawl.
+  s.AltercationSlot = {};
+  s.AltercationPlayer = {};
+  PickAltercationPlayers(p);
+  s.WordsExchangedCount = 0;
+  std::string fightLine = vb::Trim(pbp::Phrase(p, 169));
+  if (fightLine.empty() || fightLine.back() != '!') fightLine += "!";
+  pbp::NewLine(p, fightLine);
+  for (int side = 1; side <= 2; ++side) {
+    const int place = At(s.AltercationPlayer, side);
+    const PlayerRecord& r = PlayerOf(p, side, place);
+    const std::string punch = vb::Trim(pbp::Phrase(p, 235));
+    const int roll = Rnd(p, 10);
+    if (roll <= 3) {
+      pbp::NewLine(p, shortName(side, place) + " looks hot!");
+      if (Rnd(p, 4) == 1) {
+        pbp::NewLine(p, r.LastName.trimmed() + " " + punch);
+        pbp::SetSound(p, 51);
+      }
+    } else if (roll <= 5) {
+      pbp::NewLine(p, shortName(side, place) + " looks hot!");
+    } else {
+      pbp::NewLine(p, r.LastName.trimmed() + " " + punch);
+      pbp::SetSound(p, 51);
+    }
+  }
+  pbp::NewLine(p, pbp::Phrase(p, 170));
+  for (int side = 1; side <= 2; ++side) {
+    const int place = At(s.AltercationPlayer, side);
+    const std::string name = shortName(side, place);
+    pbp::NewLine(p,
+                 Rnd(p, 10) <= 4 ? name + " " + vb::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
+    pbp::SetEvent(p, 72);
+    EjectFighter(p, side, place, suspension, false);
+    const int slot = At(s.AltercationSlot, side);
+    if (slot >= 1 && slot <= 5) At(g.OnCourt, side, slot) = 0;
+    FightNotes(p, name, suspension, ", ");
+    --At(s.AvailablePlayers, side);
+  }
+  for (int attempt = 0; attempt < 7; ++attempt) {
+    const int side = Rnd(p, 2);
+    if (At(s.AvailablePlayers, side) < 7) continue;
+    const int place = Rnd(p, 30);
+    const PlayerRecord& r = PlayerOf(p, side, place);
+    if (r.TeamNumber != possession::TeamNumberOf(p, side) ||
+        At(p.teamSlots.PlayerInactive, side, place) == 1 || At(g.PlayingTime, side, place) <= 0) {
+      continue;
+    }
+    if (!AltercationPick(p, r.SportsmanshipRating) || Rnd(p, 10) != 1) continue;
+    const std::string name = shortName(side, place);
+    pbp::NewLine(p, "and " + name + " " + vb::Trim(pbp::Phrase(p, 172)));
+    pbp::SetEvent(p, 72);
+    EjectFighter(p, side, place, suspension, true);
+    FightNotes(p, name, suspension, ", ");
+    --At(s.AvailablePlayers, side);
+  }
+}
+
 void CheckTechnicalFoul(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
@@ -884,6 +1070,67 @@ bool IllegalDefense(Program& p) {
   return true;
 }
 
+bool Fight(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  if (Rnd(p, 100) != 1) return false;
+  if (!(s.WordsExchangedCount > Rnd(p, 5))) return false;
+  {
+    const int roll = Rnd(p, 10);
+    if (g.Period == 1 && roll <= 9) return false;
+  }
+  {
+    const int a = Rnd(p, 3), b = Rnd(p, 10);
+    if (g.Period <= a && b <= 8) return false;
+  }
+  {
+    const int roll = Rnd(p, 10);
+    if (p.gameFlags.PlayoffMode == "Y" && roll <= 9) return false;
+  }
+  if (g.TechnicalFreeThrow == 1) return false;
+  {
+    const int roll = Rnd(p, 10);
+    if (g.Period == 1 && roll <= 8) return false;
+  }
+  if (!(g.GameClock < (rules.MinutesPerPeriod - 2) * 600 && NoPendingQuickFoul(p) &&
+        At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9 && g.GameClock >= 600)) {
+    return false;
+  }
+  const char t1 = possession::Code(possession::TeamOf(p, 1).TeamType),
+             t2 = possession::Code(possession::TeamOf(p, 2).TeamType);
+  {
+    const int roll = Rnd(p, 10);
+    if ((t1 == 'C' || t2 == 'C') && roll <= 9) return false;
+  }
+  {
+    const char w1 = possession::Code(possession::TeamOf(p, 1).Sex),
+               w2 = possession::Code(possession::TeamOf(p, 2).Sex);
+    const int roll = Rnd(p, 10);
+    if ((w1 == 'W' || w2 == 'W') && roll <= 9) return false;
+  }
+  std::array<int, 3> lowest{10, 10, 10};
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int sp = PlayerOf(p, side, OnCourtPlace(p, side, slot)).SportsmanshipRating;
+      if (sp < At(lowest, side)) At(lowest, side) = sp;
+    }
+  }
+  bool fight = false;
+  for (auto [odds, bound] : {std::pair{2, 3}, std::pair{7, 6}, std::pair{15, 9}}) {
+    const int a = Rnd(p, odds), b = Rnd(p, bound), c = Rnd(p, bound);
+    if (a == 1 && lowest[1] <= b && lowest[2] <= c) fight = true;
+  }
+  if (!fight) return false;
+  g.Situation = "TIMEOUT-DEFENSE";
+  pbp::ClearBuffer(p);
+  ZQINJURY::CheckFight(p);
+  s.PlayEventTitle = "Fight!";
+  s.FightOnPlay = true;
+  EndOnStoppage(p);
+  return true;
+}
+
 bool TechnicalFoul(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
@@ -1020,6 +1267,7 @@ bool CheckIncidents(Program& p) {
   if (s.WhatIfMode == 1 || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
   if (g.Situation != "DEFENSE" && g.Situation != "OFFENSE") return false;
   if (IllegalDefense(p)) return true;
+  if (Fight(p)) return true;
   if (TechnicalFoul(p)) return true;
   return Delay(p);
 }

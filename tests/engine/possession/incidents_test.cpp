@@ -77,7 +77,7 @@ TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   p.game.Situation = "OFFENSE";
   p.game.TechnicalFreeThrow = 0;
   p.possession.QuickFoul[2] = 1;
-  script({{1, 50}, {1, 100}, {2, 6}, {2, 4}, {1, 3500}});
+  script({{1, 50}, {1, 100}, {2, 100}, {2, 6}, {2, 4}, {1, 3500}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));  // the delay still may come
   EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
 }
@@ -87,7 +87,7 @@ TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
   p.flow.StintCourtTime[2][2] = 900;
   p.league.LeagueRules.IllegalDefense = 0;
   p.possession.LastPlayResult = "FTG";
-  script({{2, 6}, {2, 4}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
+  script({{2, 100}, {2, 6}, {2, 4}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   std::vector<std::string> shown;
   for (int i = 1; i <= pbp::ShownLineCount(p); ++i) shown.push_back(pbp::Line(p, i));
@@ -219,6 +219,53 @@ TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBa
   p.possession.InjuryCandidatePlayer = 9;
   ZQPLAYBYPLAY::CheckIncidents(p);
   EXPECT_EQ(p.possession.InjuryCandidatePlayer, 0);
+}
+
+class FightTest : public StepTest {
+ protected:
+  FightTest() {
+    p.possession.AltercationPlayer = {0, 2, 3};
+    p.possession.AltercationSlot = {0, 2, 3};
+    p.league.LeagueRules.Suspensions = 1;
+    p.rng.seed(9);
+  }
+};
+
+TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
+  // No suspension, a fight rather than a brawl, side 1's picked player.
+  script({{2, 6}, {2, 30}, {1, 10}, {1, 2}});
+  ZQINJURY::CheckFight(p);
+  EXPECT_EQ(p.possession.EjectedInGame[1][2], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][2], 1);
+  EXPECT_EQ(p.game.OnCourt[1][2], 0);
+  const int technicals = player(1, 2).Stats[kGameSet].Technicals;
+  EXPECT_EQ(technicals, 1);
+  EXPECT_TRUE(p.possession.FightOnPlay);
+  EXPECT_EQ(p.game.Situation, "FREETHROW-WAIT");
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.possession.TechnicalPossessionSide, 2);
+  EXPECT_GT(p.game.BallHandler, 0);
+  const std::string& notes = p.narration.EjectionNotes;
+  EXPECT_EQ(notes.substr(notes.size() - 2), " ,");
+}
+
+TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
+  script({{2, 6}, {2, 30}, {5, 10}});
+  ZQINJURY::CheckFight(p);
+  EXPECT_EQ(p.possession.WordsExchangedCount, 0);
+  const int one = p.possession.AltercationPlayer[1], two = p.possession.AltercationPlayer[2];
+  EXPECT_EQ(p.possession.EjectedInGame[1][static_cast<std::size_t>(one)], 1);
+  EXPECT_EQ(p.possession.EjectedInGame[2][static_cast<std::size_t>(two)], 1);
+  EXPECT_GE(p.possession.FightCount, 2);
+
+  Program& q = p;
+  for (int place = 3; place <= 13; ++place)
+    q.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = 1;
+  const int count = q.possession.FightCount;
+  const auto before = draws();
+  ZQINJURY::CheckFight(q);
+  EXPECT_EQ(q.possession.FightCount, count);
+  EXPECT_EQ(draws(), before);
 }
 
 class TechnicalTest : public StepTest {
