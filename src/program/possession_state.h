@@ -155,6 +155,11 @@ struct PossessionState {
   int PassingPlayer = 0;      // who gave it up
   int ForceBallMove = 0;      // 1 = the play called demands a move of the ball
   int DriveNowFlag = 0;
+  // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
+  // play), and whether the game can be saved at all ("Y" for an exhibition between leagues).
+  std::string BoxFileName;
+  std::string SaveGameKind;
+  std::string UnsavableGame = "N";
   int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
   int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt
   int InbounderSlot = 0;
