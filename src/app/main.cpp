@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
   program->prompts = std::move(prompts);
 
   // The main window is the start-up object: creating it runs the start-up.
-  const shell::StartupOptions startup{shell::HomeFolder(), RDD_DATA_DIR, base::StartupSeed(),
-                                      shell::MakerFolderSetting()};
-  std::unique_ptr<ZQMAINMENU> window;
+  const ZQMAINMENU::StartupOptions startup{ZQMAINMENU::HomeFolder(), RDD_DATA_DIR, base::StartupSeed(),
+                                           ZQMAINMENU::MakerFolderSetting()};
+  std::unique_ptr<ui::ZQMAINMENU> window;
   try {
-    window = std::make_unique<ZQMAINMENU>(*program, startup);
+    window = std::make_unique<ui::ZQMAINMENU>(*program, startup);
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, "Ruduvadodu", QString::fromStdString(e.what()));
     return 1;

@@ -1,7 +1,11 @@
 #include "base/delimited_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
-#include <iterator>
 
 #include "base/cp1252.h"
 #include "base/paths.h"
@@ -14,14 +18,35 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
 
-std::string ReadOrCreateFile(const std::string& path) {
+std::optional<std::string> ReadOrCreateFile(const std::string& path) {
   std::string resolved = ResolveCase(path);
   if (!PathExists(resolved)) {
     std::ofstream create(resolved, std::ios::binary | std::ios::app);
+    if (!PathExists(resolved)) return std::string();
   }
-  std::ifstream in(resolved, std::ios::binary);
-  if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read through the descriptor: a stream would throw on a folder opened as a file (and a pipe in the
+  // place of the file must not block the start-up).
+  const int fd = ::open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
 }
 
 void DelimitedReader::skipLineEnd() {

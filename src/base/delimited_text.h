@@ -2,13 +2,15 @@
 // quotes may hold commas, a line end also ends a field. Bytes are Windows-1252; fields come out UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace base {
 
-// The whole file as bytes. A missing file is created empty first; a file that cannot be created or
-// read gives no bytes.
-std::string ReadOrCreateFile(const std::string& path);
+// The whole file as bytes. A missing file is created empty first; one that cannot be created gives no
+// bytes. Something in its place that cannot be read (a folder, a file without read permission, a read
+// error) gives nullopt.
+std::optional<std::string> ReadOrCreateFile(const std::string& path);
 
 class DelimitedReader {
  public:

@@ -26,23 +26,23 @@ double ScorerAdjustment(const std::vector<const PlayerRecord*>& scorers, std::ui
 
 }  // namespace
 
-void GenerateGamePlan(Program& p, bool keepPlanPlayerGrids) {
+void GenerateGamePlan(Program& p, int slot, int team, bool keepPlanPlayerGrids) {
   TeamSlots& slots = p.teamSlots;
-  if (slots.CurrentTeam < 0 || slots.CurrentTeam >= TeamSlots::kGamePlanCount) return;
-  GamePlanRecord& plan = slots.GamePlans[static_cast<std::size_t>(slots.CurrentTeam)];
+  if (team < 0 || team >= kGamePlanTeams) return;
+  GamePlanRecord& plan = slots.GamePlans[static_cast<std::size_t>(team)];
 
   // The team's players and, among them, the scorers (offense rating above 50), in roster order.
-  std::vector<const PlayerRecord*> team, scorers;
+  std::vector<const PlayerRecord*> players, scorers;
   for (int place = 1; place <= kRosterPlaces; ++place) {
-    const PlayerRecord& player = slots.Player(slots.SlotIndex, place);
-    if (player.TeamNumber != slots.CurrentTeam) continue;
-    team.push_back(&player);
+    const PlayerRecord& player = slots.Player(slot, place);
+    if (player.TeamNumber != team) continue;
+    players.push_back(&player);
     if (player.OffenseRating > 50) scorers.push_back(&player);
   }
 
   // Three: guards who force turnovers raise it, then the scorers' three-point ratings move it.
   double s = 0;
-  for (const PlayerRecord* player : team) {
+  for (const PlayerRecord* player : players) {
     const double w = player->PrimaryPosition == 1 || player->PrimaryPosition == 2 ? 0.2 : 0.1;
     s = s + (player->ForceTurnoverRating - 5) * w;
   }
@@ -59,27 +59,31 @@ void GenerateGamePlan(Program& p, bool keepPlanPlayerGrids) {
   for (int j = 0; j < kPlanCount; ++j) {
     if (!keepPlanPlayerGrids) {
       for (int place = 1; place <= kRosterPlaces; ++place) {
-        plan.CoverInsideAt(j, place) = 3;
-        plan.CoverOutsideAt(j, place) = 3;
-        plan.CoverThreeAt(j, place) = 3;
-        plan.DoubleInsideAt(j, place) = 0;
-        plan.DoubleOutsideAt(j, place) = 0;
-        plan.DoubleThreeAt(j, place) = 0;
-        plan.DefenseUsageAt(j, place) = 0;
+        plan.CoverInside(j, place) = 3;
+        plan.CoverOutside(j, place) = 3;
+        plan.CoverThree(j, place) = 3;
+        plan.DoubleInside(j, place) = 0;
+        plan.DoubleOutside(j, place) = 0;
+        plan.DoubleThree(j, place) = 0;
+        plan.DefenseUsage(j, place) = 0;
       }
     }
-    for (std::uint8_t* adjustment :
-         {plan.CoverageOff, plan.CoverageLoose, plan.CoverageTight, plan.CoverageDeny, plan.CoverageFoul,
-          plan.PressTrap, plan.InsideHelp, plan.OutsideHelp, plan.UseZones, plan.DoubleTeams,
-          plan.FastbreakPlay, plan.DrivePlay, plan.InsidePlay, plan.OutsidePlay, plan.ThreePlay,
-          plan.OffenseCrashBoards, plan.DefenseCrashBoards}) {
-      adjustment[j] = 2;
+    for (auto* adjustment :
+         {&plan.CoverageOff, &plan.CoverageLoose, &plan.CoverageTight, &plan.CoverageDeny, &plan.CoverageFoul,
+          &plan.PressTrap, &plan.InsideHelp, &plan.OutsideHelp, &plan.UseZones, &plan.DoubleTeams,
+          &plan.FastbreakPlay, &plan.DrivePlay, &plan.InsidePlay, &plan.OutsidePlay, &plan.ThreePlay,
+          &plan.OffenseCrashBoards, &plan.DefenseCrashBoards}) {
+      (*adjustment)[j] = 2;
     }
     plan.ThreePlay[j] = threeLevel;
     plan.InsidePlay[j] = insideLevel;
     plan.OutsidePlay[j] = outsideLevel;
     plan.DrivePlay[j] = driveLevel;
   }
+}
+
+void GenerateGamePlan(Program& p, bool keepPlanPlayerGrids) {
+  GenerateGamePlan(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam, keepPlanPlayerGrids);
 }
 
 }  // namespace ZQcomputerCoach

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "base/vb.h"
 #include "program/program.h"
 
-namespace lineups {
+namespace ZQROSTER {
 
 namespace {
 
@@ -97,10 +96,10 @@ double SpecialValue(const PlayerRecord& player, int situation, int position) {
 
 }  // namespace
 
-void GenerateDepth(Program& p) {
+void GenerateDepth(Program& p, int slot, int team) {
   TeamSlots& slots = p.teamSlots;
   for (int place = 1; place <= kRosterPlaces; ++place) {
-    slots.Player(slots.SlotIndex, place).DepthRank.fill(0);
+    slots.Player(slot, place).DepthRank.fill(0);
   }
   const int salaryOption = p.league.LeagueRules.SalaryValue;
   for (int position = 1; position <= kPositions; ++position) {
@@ -111,8 +110,8 @@ void GenerateDepth(Program& p) {
     };
     std::vector<Candidate> candidates;
     for (int place = 1; place <= kRosterPlaces; ++place) {
-      const PlayerRecord& player = slots.Player(slots.SlotIndex, place);
-      if (player.TeamNumber != slots.CurrentTeam) continue;
+      const PlayerRecord& player = slots.Player(slot, place);
+      if (player.TeamNumber != team) continue;
       const double whole = vb::Int(DepthScore(player, position, salaryOption));
       if (whole >= 1) candidates.push_back({place, static_cast<int>(whole)});
     }
@@ -121,15 +120,15 @@ void GenerateDepth(Program& p) {
     int rank = kTopRank;
     for (const Candidate& c : candidates) {
       if (rank == 0) break;
-      slots.Player(slots.SlotIndex, c.place).DepthRank[position] = static_cast<std::uint8_t>(rank--);
+      slots.Player(slot, c.place).DepthRank[position] = static_cast<std::uint8_t>(rank--);
     }
   }
 }
 
-void GenerateSpecials(Program& p) {
+void GenerateSpecials(Program& p, int slot, int team) {
   TeamSlots& slots = p.teamSlots;
   for (int place = 1; place <= kRosterPlaces; ++place) {
-    PlayerRecord& player = slots.Player(slots.SlotIndex, place);
+    PlayerRecord& player = slots.Player(slot, place);
     player.SpecialLineups.fill(0);
   }
   for (int situation = 1; situation <= kUsedSituations; ++situation) {
@@ -137,8 +136,8 @@ void GenerateSpecials(Program& p) {
       double best = 0;
       int chosen = 0;
       for (int place = 1; place <= kRosterPlaces; ++place) {
-        const PlayerRecord& player = slots.Player(slots.SlotIndex, place);
-        if (player.TeamNumber != slots.CurrentTeam || player.SpecialLineups[situation] != 0 ||
+        const PlayerRecord& player = slots.Player(slot, place);
+        if (player.TeamNumber != team || player.SpecialLineups[situation] != 0 ||
             player.Stats[kRealSet].Games == 0) {
           continue;
         }
@@ -149,22 +148,28 @@ void GenerateSpecials(Program& p) {
         }
       }
       if (chosen != 0) {
-        slots.Player(slots.SlotIndex, chosen).SpecialLineups[situation] = static_cast<std::uint8_t>(position);
+        slots.Player(slot, chosen).SpecialLineups[situation] = static_cast<std::uint8_t>(position);
       }
     }
   }
 }
 
-void ClearRotationGrid(Program& p) {
+void ClearRotationGrid(Program& p, int slot, int team) {
   TeamSlots& slots = p.teamSlots;
   for (int place = 1; place <= kRosterPlaces; ++place) {
-    PlayerRecord& player = slots.Player(slots.SlotIndex, place);
+    PlayerRecord& player = slots.Player(slot, place);
     player.Rotation.fill(0);
   }
-  if (slots.CurrentTeam >= 0 && slots.CurrentTeam < TeamSlots::kGamePlanCount) {
-    GamePlanRecord& plan = slots.GamePlans[static_cast<std::size_t>(slots.CurrentTeam)];
-    std::memset(plan.RotationByPosition, 0, sizeof plan.RotationByPosition);
+  if (team >= 0 && team < kGamePlanTeams) {
+    GamePlanRecord& plan = slots.GamePlans[static_cast<std::size_t>(team)];
+    plan.RotationByPosition.fill(0);
   }
 }
 
-}  // namespace lineups
+void GenerateDepth(Program& p) { GenerateDepth(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
+
+void GenerateSpecials(Program& p) { GenerateSpecials(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
+
+void ClearRotationGrid(Program& p) { ClearRotationGrid(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
+
+}  // namespace ZQROSTER

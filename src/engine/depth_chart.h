@@ -1,27 +1,31 @@
 // Depth chart, special-situation lineups and the rotation of a loaded team: the logic that the roster
-// window's commands and the team loader share. Each works on roster places 1..30 of slot SlotIndex and
-// the team CurrentTeam; none redraws anything (the roster window repaints its grids after a call).
+// window's commands and the team loader share. Each works on roster places 1..30 of slot `slot` and the
+// team `team`; the forms without them work on slot SlotIndex and team CurrentTeam. None redraws
+// anything (the roster window repaints its grids after a call).
 #pragma once
 
 struct Program;
 
-namespace lineups {
+namespace ZQROSTER {
 
 // Clears the five depth ranks of every place, then ranks, for each position 1..5, the six best-scoring
-// players of CurrentTeam 6 (starter) down to 1. A player's score at a position: his real minutes per
+// players of the team 6 (starter) down to 1. A player's score at a position: his real minutes per
 // game + 1 times 6, 3 or 1 when it is his primary, secondary or spot position; below 10 minutes a game
 // scaled by 0.1 .. 0.4 for fewer than 10 .. 40 games; at his primary position times (salary + 10000) /
 // 10000, the salary being Salary or RealSalary as the rules' SalaryValue says; at most 10000. Scores
 // rank by their whole part, ties by lower place; a score below 1 is not ranked.
+void GenerateDepth(Program& p, int slot, int team);
 void GenerateDepth(Program& p);
 
 // Clears the ten special-situation lineup entries of every place, then fills situations 1..7 ("Blowout",
 // "Offense", "Three Point", "Free Throw", "Fastbreak", "Defense", "Press"), position 1 to 5 in turn,
-// each with the best-valued player of CurrentTeam who has real games and is not yet in that lineup.
+// each with the best-valued player of the team who has real games and is not yet in that lineup.
+void GenerateSpecials(Program& p, int slot, int team);
 void GenerateSpecials(Program& p);
 
 // Clears the rotation (20 rows by 5 periods) of every place of the slot, whatever his team, and the
-// rotation by position of the game plan of CurrentTeam.
+// rotation by position of the team's game plan.
+void ClearRotationGrid(Program& p, int slot, int team);
 void ClearRotationGrid(Program& p);
 
-}  // namespace lineups
+}  // namespace ZQROSTER

@@ -11,7 +11,7 @@ namespace platform {
 bool DesktopOpenUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 bool OpenWebAddress(const std::string& address, const UrlOpener& open) {
-  if (!shell::IsWebAddress(address)) return false;
+  if (!ZQMAINMENU::IsWebAddress(address)) return false;
   QUrl url(QString::fromStdString(address), QUrl::StrictMode);
   if (!url.isValid()) return false;
   const QString scheme = url.scheme().toLower();

@@ -62,8 +62,8 @@ struct BookingState {
   std::int16_t FreeThrowMarkerSlot = 0;
   std::int16_t HelpDefenderSlot = 0;
   std::string SaveLabel;
-  std::string DunkShot = "N";
-  std::string LastShotBlocked = "N";
+  bool DunkShot = false;  // the shot of the step is told as a dunk
+  bool LastShotBlocked = false;
   std::int16_t LastShotBlocker = 0;
   std::int16_t PlayOffenseSide = 1, PlayDefenseSide = 2;
   std::int16_t NarrationOffenseSide = 1, NarrationDefenseSide = 2;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,4 +16,6 @@ struct FictionState {
   std::int16_t FictionLastNameCount = 0;
   std::vector<std::string> FictionFirstNames{""};
   std::int16_t FictionFirstNameCount = 0;
+  // Lists found unreadable and reported: the frequent reloads do not tell the user again.
+  std::set<std::string> UnreadableListsReported;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 struct GameFlags {
-  std::string PlayoffMode = "N";     // "Y" while playoff games are played
-  std::string GameType;              // "L" league game, "E" exhibition
-  std::string GameInProgress = "N";  // "Y" while a game is being prepared or played
+  bool PlayoffMode = false;     // while playoff games are played
+  std::string GameType;         // "L" league game, "E" exhibition
+  bool GameInProgress = false;  // while a game is being prepared or played
 };

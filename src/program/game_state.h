@@ -63,8 +63,8 @@ struct GameState {
   BySideSlot<int> DefenseMatchups{};  // the defending court slot guarding each offensive court slot
   BySidePlace<int> ShotOption{};      // 1 inside, 2 outside, 3 three
 
-  // "Y" once the final buzzer has sounded. Set by the game flow.
-  std::string GameOver;
+  // True once the final buzzer has sounded. Set by the game flow.
+  bool GameOver = false;
   bool PostGameDone = false;  // the post-game processing ran for this game
   // 1 when the game runs without display (fast mode). Set by the game flow.
   std::int16_t FastMode = 0;

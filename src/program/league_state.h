@@ -6,20 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "program/league_limits.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
 
 struct LeagueState {
-  static constexpr int kTeamNumbers = 1000;  // Teams holds team numbers 0..999
-  static constexpr int kLeagueTeams = 720;   // league teams are 1..720
-  static constexpr int kDivisions = 36;      // divisions 1..36
-  static constexpr int kMaxGames = 20000;    // Schedule and Results hold games 1..20000
-
   RulesRecord LeagueRules{};
   // The schedule file's name as the rules give it, trimmed; always a bare name in the league folder.
   std::string ScheduleFileName;
 
+  // By team number 0..999.
   std::vector<TeamRecord> Teams = std::vector<TeamRecord>(kTeamNumbers);
 
   // Derived by ZQLOAD::LoadAllTeams. In the arrays, index 0 and the last index are never set.

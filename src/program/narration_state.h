@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/fixed_text.h"
+
 struct NarrationState {
   static constexpr int kLines = 50;  // shown lines 1..50; line 0 exists but is never shown
 
@@ -23,7 +25,8 @@ struct NarrationState {
   int ShotFlightMarked = 0;  // 1 once the ball's flight of this step's shot is marked
 
   // Names the narrators print.
-  std::array<std::string, 3> SideName{};  // team display name of side 1 and 2
+  std::array<std::string, 3> SideName{};          // team display name of side 1 and 2
+  std::array<FixedText<20>, 3> SideNameSource{};  // the team name fields SideName was made from
   std::string BallHandlerName;
   std::string AssisterName;
   std::string StealerName;
@@ -73,6 +76,14 @@ struct NarrationState {
   int LateHoldBall = 0;
   std::string CoverageWord;
   int DefenseGetsBack = 0;
+  int FastbreakBreakaway = 0;  // the fast-break shot is told as an uncontested layup
+  int RunnerShot = 0;
+  int PlayerKnockedDown = 0;
+  int OpenJumperLine = 0;  // an open-jumper line was told; kept until the next outside shot
+  int PlayStep = 0;        // the current step of the play's sound events
+  std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
+  std::string ContactName;                            // the defender the driver ran into
+  int DriveCutOff = 0;
   int ReboundKickedOut = 0;
   int AssistPassMade = 0;  // 1 when the pass to the scorer was narrated
   int ShotWavedOff = 0;

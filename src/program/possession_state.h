@@ -77,7 +77,7 @@ struct PossessionState {
   BySidePlace<int> EjectedInGame{};
   // Usage levels the play analysis supplies for runs outside a game in progress.
   BySidePlace<int> StoredUsageLevels{};
-  std::string NeutralCourt = "N";  // "Y" on a neutral court
+  bool NeutralCourt = false;  // the game is played on a neutral court
 
   // Each player's value of the default-salary routine, by side and player (filled with the team), and
   // its sum over the five on court.

@@ -5,11 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "program/league_limits.h"
+
 struct PowerRankingsState {
-  static constexpr int kTeamNumbers = 721;  // team numbers 0..720
-  // Over the team's games in the results list: the opponents' wins, their losses, and their
-  // strength-of-schedule rating times their games played.
-  std::array<std::int32_t, kTeamNumbers> OpponentWinsTotal{};
-  std::array<std::int32_t, kTeamNumbers> OpponentLossesTotal{};
-  std::array<std::int32_t, kTeamNumbers> OpponentStrengthTotal{};
+  // By team number 0..720. Over the team's games in the results list: the opponents' wins, their losses, and
+  // their strength-of-schedule rating times their games played.
+  std::array<std::int32_t, kLeagueTeams + 1> OpponentWinsTotal{};
+  std::array<std::int32_t, kLeagueTeams + 1> OpponentLossesTotal{};
+  std::array<std::int32_t, kLeagueTeams + 1> OpponentStrengthTotal{};
 };

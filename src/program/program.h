@@ -19,6 +19,7 @@
 #include "program/game_log.h"
 #include "program/game_notes.h"
 #include "program/game_state.h"
+#include "program/journal_state.h"
 #include "program/league_state.h"
 #include "program/narration_state.h"
 #include "program/phrase_state.h"
@@ -54,6 +55,7 @@ struct Program {
   PossessionState possession;        // the possession step's per-step values and counters
   FlowState flow;                    // the game flow: loop, clock, timeouts, energy, court totals
   CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
+  JournalState journal;              // the league journal of the procedure writing now
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "program/league_limits.h"
 #include "storage/records/player_record.h"
 
 struct ShellState {
@@ -13,16 +14,16 @@ struct ShellState {
   // Sized when filled, so a Program that never loads a league does not hold 50,000 records.
   std::vector<PlayerRecord> AllPlayers;
   int AllPlayersCount = 0;
-  std::string NewsRefresh = "N";           // "Y": recompute the dashboard's aggregates before the next paint
+  bool NewsRefresh = false;                // recompute the dashboard's aggregates before the next paint
   std::int16_t DashboardPaintBlocked = 0;  // 1: the dashboard paint does nothing
-  std::string GameResumed = "N";           // "Y": the game in play was resumed from a saved game
+  bool GameResumed = false;                // the game in play was resumed from a saved game
   std::int32_t MainCommandColor = 0;       // normal background colour of the main command row
   std::int16_t DefaultStatLine = 1;        // statistics line a player list opens on: 1 real, 2 replay
   std::int16_t TeamReportsSkipActivate = 0;
   std::int16_t GameRecapsSkipActivate = 0;
   std::vector<int> ListedTeams;  // team numbers of the rows of a window's team list
   int ListCount = 0;
-  std::string NetHostSide = "N";    // "Y": this machine hosts a head-to-head game
-  std::string NetClientSide = "N";  // "Y": this machine has joined one
-  std::string TextureFile = "BasketballTexture.jpg";
+  bool NetHostSide = false;    // this machine hosts a head-to-head game
+  bool NetClientSide = false;  // this machine has joined one
+  std::string TextureFile = kDefaultTextureFile;
 };

@@ -7,21 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "program/league_limits.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 
 struct TeamSlots {
-  static constexpr int kSlotCount = 5;        // slots 0..4; game sides use 1 (visitor) and 2 (home)
-  static constexpr int kPlacesPerSlot = 32;   // places 0..31; roster places are 1..30
-  static constexpr int kGamePlanCount = 722;  // game plans by team number 0..721
+  static constexpr int kSlotCount = 5;       // slots 0..4; game sides use 1 (visitor) and 2 (home)
+  static constexpr int kPlacesPerSlot = 32;  // places 0..31; roster places are 1..30
 
   // TeamPlayers at slot * 32 + place.
   std::vector<PlayerRecord> TeamPlayers = std::vector<PlayerRecord>(kSlotCount * kPlacesPerSlot);
   std::array<std::int16_t, kSlotCount> SlotTeam{};  // the team number held in each slot
   int SlotIndex = 0;                                // the team slot being loaded, saved or used
   int CurrentTeam = 0;  // the team number the team loader and the team windows work on
-  std::vector<GamePlanRecord> GamePlans = std::vector<GamePlanRecord>(kGamePlanCount);
+  // By team number 0..721.
+  std::vector<GamePlanRecord> GamePlans = std::vector<GamePlanRecord>(kGamePlanTeams);
   // DailyLineups at slot * 32 + place.
   std::vector<DailyLineupRecord> DailyLineups = std::vector<DailyLineupRecord>(kSlotCount * kPlacesPerSlot);
 

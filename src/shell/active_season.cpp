@@ -22,7 +22,6 @@
 
 namespace fs = std::filesystem;
 
-namespace shell {
 namespace {
 
 constexpr int kListedNames = 998;  // SeasonFolderNames keeps the first 998 names
@@ -85,27 +84,7 @@ std::string FileProblem(const std::string& path, const std::string& what, std::u
 
 }  // namespace
 
-SeasonFolderList ListSeasonFolders(const Program& p) {
-  SeasonFolderList out;
-  const std::string seasons = base::ResolveCase(p.folders.SeasonsFolder);
-  std::error_code ec;
-  if (!seasons.empty()) {
-    for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec)) {
-      std::error_code typeError;
-      if (it->is_directory(typeError)) out.names.push_back(it->path().filename().string());
-    }
-  }
-  std::sort(out.names.begin(), out.names.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = Lower(a);
-    const std::string lb = Lower(b);
-    return la != lb ? la < lb : a < b;
-  });
-  for (int k = 1; k <= static_cast<int>(out.names.size()) && k <= kListedNames; ++k) {
-    out.SeasonFolderNames[static_cast<std::size_t>(k)] = out.names[static_cast<std::size_t>(k - 1)];
-  }
-  out.text = BelowFolder(p.folders.LeagueFolder, p.folders.SeasonsFolder);
-  return out;
-}
+namespace ZQSETUPFORM {
 
 bool NamesSeasonsFolder(const std::string& path) {
   std::string last = path.size() > 8 ? path.substr(path.size() - 8) : path;
@@ -158,10 +137,36 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
   }
   FixedText<30>& name = p.league.LeagueRules.LeagueName;
   name.set(vb::LTrim(name.str()));
-  p.shell.NewsRefresh = "Y";
+  p.shell.NewsRefresh = true;
   p.shell.DashboardPaintBlocked = 0;
-  p.gameFlags.GameInProgress = "N";
+  p.gameFlags.GameInProgress = false;
   return true;
+}
+
+}  // namespace ZQSETUPFORM
+
+namespace ZQMAINMENU {
+
+SeasonFolderList ListSeasonFolders(const Program& p) {
+  SeasonFolderList out;
+  const std::string seasons = base::ResolveCase(p.folders.SeasonsFolder);
+  std::error_code ec;
+  if (!seasons.empty()) {
+    for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code typeError;
+      if (it->is_directory(typeError)) out.names.push_back(it->path().filename().string());
+    }
+  }
+  std::sort(out.names.begin(), out.names.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = Lower(a);
+    const std::string lb = Lower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  for (int k = 1; k <= static_cast<int>(out.names.size()) && k <= kListedNames; ++k) {
+    out.SeasonFolderNames[static_cast<std::size_t>(k)] = out.names[static_cast<std::size_t>(k - 1)];
+  }
+  out.text = BelowFolder(p.folders.LeagueFolder, p.folders.SeasonsFolder);
+  return out;
 }
 
 bool SwitchToSeason(Program& p, const std::string& name) {
@@ -170,7 +175,7 @@ bool SwitchToSeason(Program& p, const std::string& name) {
     ReportNotOpened(p, picked, "the name is not a folder of the seasons folder");
     return false;
   }
-  return OpenLeagueFolder(p, base::JoinPath(p.folders.SeasonsFolder, picked));
+  return ZQSETUPFORM::OpenLeagueFolder(p, base::JoinPath(p.folders.SeasonsFolder, picked));
 }
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

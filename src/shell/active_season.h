@@ -1,5 +1,5 @@
-// The active league ("season"): the list of league folders in the seasons folder, and switching the
-// open league to another folder.
+// The active league ("season"): the main window's list of league folders in the seasons folder, and
+// the active season window's opening of a league folder, which a pick from the list also runs.
 #pragma once
 
 #include <array>
@@ -8,7 +8,7 @@
 
 struct Program;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 // The main window's list of league folders.
 struct SeasonFolderList {
@@ -25,6 +25,14 @@ struct SeasonFolderList {
 // the names found so far.
 SeasonFolderList ListSeasonFolders(const Program& p);
 
+// A pick from the main window's list: `name` (blanks around it removed) must be a bare folder name;
+// the league folder is that name in the seasons folder. Returns true when the league was opened.
+bool SwitchToSeason(Program& p, const std::string& name);
+
+}  // namespace ZQMAINMENU
+
+namespace ZQSETUPFORM {
+
 // True when the last eight characters of `path`, in upper case, read "/SEASONS" or "SEASONS/" (either
 // separator): the seasons folder itself rather than a league in it.
 bool NamesSeasonsFolder(const std::string& path);
@@ -35,14 +43,10 @@ std::string LeagueFolderProblem(const std::string& folder);
 
 // Makes the league in `folder` (a full path) the open league: the settings file keeps it as the last
 // league, and the rules, all teams, the schedule and the record book are loaded from it. NewsRefresh
-// becomes "Y", DashboardPaintBlocked 0 and GameInProgress "N"; leading blanks leave the league name.
+// is set, DashboardPaintBlocked 0 and GameInProgress cleared; leading blanks leave the league name.
 // A folder that cannot be opened is reported to the user and changes nothing: the league open before
 // stays open (also in memory), no folder is created and the settings keep the previous league.
 // Returns true when the league was opened.
 bool OpenLeagueFolder(Program& p, const std::string& folder);
 
-// A pick from the main window's list: `name` (blanks around it removed) must be a bare folder name;
-// the league folder is that name in the seasons folder. Returns true when the league was opened.
-bool SwitchToSeason(Program& p, const std::string& name);
-
-}  // namespace shell
+}  // namespace ZQSETUPFORM

@@ -5,7 +5,7 @@
 #include "program/program.h"
 #include "shell/menu_commands.h"
 
-namespace shell {
+namespace ZQMAINMENU {
 
 ProgramDocument ManualDocument(const Program& p) {
   return {"2020 Veltro Ruduvadodu Manual.pdf",
@@ -23,13 +23,17 @@ std::string DocumentToOpen(const Program& p, const ProgramDocument& document) {
   return base::FileLength(path) >= 100 ? path : "";
 }
 
+}  // namespace ZQMAINMENU
+
+namespace ZqAbout {
+
 std::string EditionLine() {
   return "2020 Edition: " + std::to_string(kVersionMinor) + "-" + std::to_string(kVersionRevision) + "-" +
          std::to_string(kVersionMajor);
 }
 
 std::string AboutWebLine() {
-  return "For game and season disk information visit " + std::string(kMakerWebAddress);
+  return "For game and season disk information visit " + std::string(ZQMAINMENU::kMakerWebAddress);
 }
 
-}  // namespace shell
+}  // namespace ZqAbout

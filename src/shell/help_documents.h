@@ -5,7 +5,7 @@
 
 struct Program;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 // A document of the program folder and the message shown when it is missing.
 struct ProgramDocument {
@@ -20,6 +20,10 @@ ProgramDocument StrategyGuideDocument(const Program& p);
 // is missing, shorter or unreadable.
 std::string DocumentToOpen(const Program& p, const ProgramDocument& document);
 
+}  // namespace ZQMAINMENU
+
+namespace ZqAbout {
+
 // The program's version: major, minor and revision.
 inline constexpr int kVersionMajor = 2021;
 inline constexpr int kVersionMinor = 5;
@@ -31,4 +35,4 @@ std::string EditionLine();
 // The about box's line pointing to the maker's web site.
 std::string AboutWebLine();
 
-}  // namespace shell
+}  // namespace ZqAbout

@@ -6,7 +6,7 @@
 #include "program/program.h"
 #include "shell/menu_commands.h"
 
-namespace shell {
+namespace ZQMAINMENU {
 namespace {
 
 // The maker's pages lie under its home page.
@@ -38,8 +38,8 @@ std::string FirewallPortMessage() {
 }
 
 void CloseHeadToHeadConnection(Program& p) {
-  p.shell.NetHostSide = "N";
-  p.shell.NetClientSide = "N";
+  p.shell.NetHostSide = false;
+  p.shell.NetClientSide = false;
 }
 
 bool IsWebAddress(const std::string& address) {
@@ -58,4 +58,4 @@ bool IsWebAddress(const std::string& address) {
   return true;
 }
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

@@ -6,7 +6,7 @@
 
 struct Program;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 // The TCP port of head-to-head games.
 inline constexpr int kHeadToHeadPort = 1452;
@@ -34,4 +34,4 @@ void CloseHeadToHeadConnection(Program& p);
 // hands to the desktop.
 bool IsWebAddress(const std::string& address);
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

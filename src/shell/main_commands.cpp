@@ -5,7 +5,7 @@
 
 #include "shell/menu_commands.h"
 
-namespace shell {
+namespace ZQMAINMENU {
 
 MainCommandAction MainCommandActionOf(std::string_view caption) {
   using A = MainCommandAction;
@@ -73,4 +73,4 @@ bool MainCommandAvailable(const Program& p, MainCommandAction action) {
   }
 }
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

@@ -5,7 +5,7 @@
 
 struct Program;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 enum class MainCommandAction {
   None,  // a caption that matches no command
@@ -40,4 +40,4 @@ std::string_view MainCommandMenuEntry(MainCommandAction action);
 // "Season" follows the "Active Season" entry (it shows the same window).
 bool MainCommandAvailable(const Program& p, MainCommandAction action);
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

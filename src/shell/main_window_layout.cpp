@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 int TwipsToPixels(double twips) { return vb::CLng(twips / kTwipsPerPixel); }
 
@@ -145,4 +145,4 @@ std::vector<int> DrawSplashPhotos(Program& p, int fileCount) {
   return drawn;
 }
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

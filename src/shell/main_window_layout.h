@@ -10,7 +10,7 @@
 
 struct Program;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -90,4 +90,4 @@ std::vector<std::string> SplashPhotoFiles(const std::string& folder);
 // each slot in slot order; none (and no draw) when the list holds 20 files or fewer.
 std::vector<int> DrawSplashPhotos(Program& p, int fileCount);
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

@@ -4,7 +4,7 @@
 
 #include "shell/program_folders.h"
 
-namespace shell {
+namespace ZQMAINMENU {
 namespace {
 
 constexpr bool kBuilt = true;
@@ -200,4 +200,4 @@ bool CommandAvailable(const Program& p, std::string_view name) {
   return !e->makerOnly || MakerFolderExists(p);
 }
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

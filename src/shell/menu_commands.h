@@ -9,7 +9,7 @@
 
 struct Program;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 enum class MenuKind {
   TopMenu,  // a menu of the menu bar
@@ -44,4 +44,4 @@ const MenuEntry* FindMenuEntry(std::string_view name);
 // folder exists. Menus and unknown names give false.
 bool CommandAvailable(const Program& p, std::string_view name);
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

@@ -9,7 +9,7 @@
 
 namespace fs = std::filesystem;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 std::string HomeFolder() {
   if (const char* home = std::getenv("RUDUVADODU_HOME"); home && *home) return home;
@@ -66,4 +66,4 @@ void InstallShippedData(const Program& p) {
   }
 }
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

@@ -5,7 +5,7 @@
 
 struct Program;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 // The home folder: RUDUVADODU_HOME, else $XDG_DATA_HOME/ruduvadodu, else ~/.local/share/ruduvadodu.
 std::string HomeFolder();
@@ -25,4 +25,4 @@ void SetUpFolders(Program& p, const std::string& home, const std::string& shippe
 // user's own copies are never overwritten.
 void InstallShippedData(const Program& p);
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
 #include "storage/college_list.h"
@@ -15,7 +16,7 @@
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
 
-namespace shell {
+namespace ZQMAINMENU {
 
 namespace {
 
@@ -31,14 +32,15 @@ void RunStep(Program& p, const std::string& what, Step&& step) {
 }
 
 bool InLeagueTable(std::int16_t teamNumber) {
-  return (teamNumber >= 1 && teamNumber <= 720) || teamNumber == 999;
+  return (teamNumber >= 1 && teamNumber <= kLeagueTeams) || teamNumber == kFreeAgentTeam;
 }
 
 }  // namespace
 
 void RestoreDefaultPhraseFile(const Program& p) {
-  std::string phraseFile = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, "ZQpbp.ZQp"));
-  std::string reference = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, "TrnqPbp"));
+  std::string phraseFile = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kDefaultPhraseFileName));
+  std::string reference =
+      base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kReferencePhraseFileName));
   if (base::FileLength(phraseFile) < 1000 && base::FileLength(reference) > 50000) {
     try {
       base::CopyFileSafely(reference, phraseFile);
@@ -68,8 +70,8 @@ void LoadLeague(Program& p) {
   RunStep(p, "The teams", ZQLOAD::LoadAllTeams);
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // The narrator's word translations are loaded with the speech subsystem, which is not built yet.
-  ZQLOAD::LoadCollegeList(p);  // ends quietly on its own failures
-  p.shell.NewsRefresh = "Y";
+  ZQLOAD::LoadCollegeList(p);  // reports an unreadable list itself
+  p.shell.NewsRefresh = true;
   RunStep(p, "The players", [](Program& q) { LoadAllPlayers(q); });
 }
 
@@ -85,7 +87,7 @@ int LoadAllPlayers(Program& p) {
   sh.AllPlayersCount = 0;
   if (p.folders.LeagueFolder.empty()) return 0;
 
-  const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, "ZQPLAYER"));
+  const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
   const std::uint64_t length = base::FileLength(path);
   // A last record one byte short (the record is 1499 bytes of its 1500-byte slot) still counts.
   const auto records = static_cast<std::int64_t>(
@@ -104,14 +106,14 @@ int LoadAllPlayers(Program& p) {
 }
 
 void BeginActivation(Program& p) {
-  p.shell.TextureFile = "BasketballTexture.jpg";
-  p.shell.GameResumed = "N";
+  p.shell.TextureFile = kDefaultTextureFile;
+  p.shell.GameResumed = false;
 }
 
 std::string InternetLabelText(const ShellState& shell) {
   std::string text;
-  if (shell.NetClientSide == "Y") text = "Connected To Internet Game Session";
-  if (shell.NetHostSide == "Y") text = "Hosting Internet Game Session";
+  if (shell.NetClientSide) text = "Connected To Internet Game Session";
+  if (shell.NetHostSide) text = "Hosting Internet Game Session";
   return text;
 }
 
@@ -140,4 +142,4 @@ void RunFirstRunSteps(Program& p, const FirstRunServices& services) {
   }
 }
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

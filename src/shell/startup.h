@@ -8,7 +8,7 @@
 struct Program;
 struct ShellState;
 
-namespace shell {
+namespace ZQMAINMENU {
 
 // What the start-up needs from outside the program.
 struct StartupOptions {
@@ -27,7 +27,7 @@ void InitializeProgram(Program& p, const StartupOptions& options);
 void LoadSettings(Program& p, std::uint32_t seed);
 
 // The later loading steps, in this order: the era table, the settings again, the league (rules), all
-// teams, the phrase tables and the colleges list; then NewsRefresh = "Y" and the league-wide player
+// teams, the phrase tables and the colleges list; then NewsRefresh is set and the league-wide player
 // table. A step that fails with a file error is reported to the user and the next step still runs.
 void LoadLeague(Program& p);
 
@@ -48,7 +48,7 @@ inline constexpr int kAllPlayersLimit = 50000;
 int LoadAllPlayers(Program& p);
 
 // The first activation steps that need no window: TextureFile = "BasketballTexture.jpg" and
-// GameResumed = "N".
+// GameResumed cleared.
 void BeginActivation(Program& p);
 
 // Caption of the internet label: "Hosting Internet Game Session" while hosting, else "Connected To
@@ -75,4 +75,4 @@ struct FirstRunServices {
 // stores 53 and writes the settings.
 void RunFirstRunSteps(Program& p, const FirstRunServices& services);
 
-}  // namespace shell
+}  // namespace ZQMAINMENU

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "base/delimited_text.h"
-#include "base/paths.h"
 #include "base/vb.h"
 #include "program/program.h"
 #include "storage/college_codes.h"
+#include "storage/list_file.h"
 #include "storage/records/player_record.h"
 
 namespace ZQLOAD {
@@ -28,11 +28,6 @@ constexpr std::array<CollegeNameAlias, 0> kNameAliases{};
 constexpr int kMaxEntries = std::numeric_limits<std::int16_t>::max() < CollegeState::kCapacity
                                 ? std::numeric_limits<std::int16_t>::max()
                                 : CollegeState::kCapacity;
-
-// The whole list file, created empty first when it is missing.
-std::string ReadListFile(const Program& p) {
-  return base::ReadOrCreateFile(base::JoinPath(p.folders.ProgramFolder, kCollegeListFileName));
-}
 
 void MakeRoom(CollegeState& list, std::size_t entry) {
   if (list.CollegeListPlayers.size() > entry) return;
@@ -55,7 +50,7 @@ int UsableEntries(const CollegeState& list) {
 void LoadCollegeList(Program& p) {
   CollegeState& list = p.colleges;
   list.CollegeListCount = 0;
-  base::DelimitedReader reader(ReadListFile(p));
+  base::DelimitedReader reader(storage::ReadProgramListFile(p, kCollegeListFileName).value_or(""));
   while (!reader.atEnd() && list.CollegeListCount < kMaxEntries) {
     ++list.CollegeListCount;
     auto entry = static_cast<std::size_t>(list.CollegeListCount);
@@ -103,8 +98,7 @@ void AssignPlayerCollege(const CollegeState& list, std::span<const CollegeNameAl
   if (vb::CharCount(vb::Trim(college)) >= 3) player.College.set(college);
 }
 
-void AssignPlayerCollege(Program& p, int place) {
-  const int slot = p.teamSlots.SlotIndex;
+void AssignPlayerCollege(Program& p, int slot, int place) {
   if (slot < 0 || slot >= TeamSlots::kSlotCount || place < 0 || place >= TeamSlots::kPlacesPerSlot) return;
   AssignPlayerCollege(p.colleges, kNameAliases, p.teamSlots.Player(slot, place));
 }

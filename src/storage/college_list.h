@@ -22,7 +22,7 @@ inline constexpr const char* kCollegeListFileName = "VLT-Ruduvadodu-Colleges.txt
 // "A", college code. The load ends quietly at the end of the file; at a field that finds the file
 // already ended (the entry being read still counts, and its unread fields keep what an earlier load put
 // there); at 32,767 entries (the count is 16-bit); and at once, with no entries, when the file can be
-// neither created nor read.
+// neither created nor read (the user is told when something in its place cannot be read).
 void LoadCollegeList(Program& p);
 
 // A name alias: a player's key (first and last name, upper case) that the list holds in another form.
@@ -31,10 +31,9 @@ struct CollegeNameAlias {
   std::string_view to;
 };
 
-// ZQLOAD.AssignPlayerCollege for the player at `place` (0..31) of team slot p.teamSlots.SlotIndex,
-// with the built-in name aliases; a slot or place outside its table does nothing. Expects the list to
-// be loaded.
-void AssignPlayerCollege(Program& p, int place);
+// ZQLOAD.AssignPlayerCollege for the player at `place` (0..31) of team slot `slot`, with the built-in
+// name aliases; a slot or place outside its table does nothing. Expects the list to be loaded.
+void AssignPlayerCollege(Program& p, int slot, int place);
 
 // Looks `player` up in the list by his full name, case ignored on the list's side, after the aliases.
 // The first entry whose debut season Y (the first four characters of the entry's season for his type,

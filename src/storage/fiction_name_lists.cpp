@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/delimited_text.h"
-#include "base/paths.h"
 #include "program/program.h"
+#include "storage/list_file.h"
 #include "storage/random_number.h"
 
 namespace ZqFictionTools {
@@ -18,9 +20,13 @@ constexpr std::size_t kCollegesKept = 10000;
 constexpr std::size_t kLastNameCapacity = 30000;
 constexpr std::size_t kFirstNameCapacity = 20000;
 
-// The whole list file of the program folder, created empty when it is missing.
-std::string ReadListFile(const Program& p, const char* name) {
-  return base::ReadOrCreateFile(base::JoinPath(p.folders.ProgramFolder, name));
+// The whole list file of the program folder, created empty when it is missing; empty when it cannot be
+// read, which the first load of the run tells the user.
+std::string ReadListFile(Program& p, const char* name) {
+  std::set<std::string>& reported = p.fiction.UnreadableListsReported;
+  std::optional<std::string> bytes = storage::ReadProgramListFile(p, name, !reported.contains(name));
+  if (!bytes) reported.insert(name);
+  return bytes.value_or("");
 }
 
 // Fills list entries 1.. from the fields of the file, keeping at most `limit` of them.

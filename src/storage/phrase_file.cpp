@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/vb.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
 #include "storage/records/phrase_record.h"
@@ -20,8 +21,6 @@ constexpr int kSlots = PhraseState::kSlots;
 constexpr int kVariants = PhraseState::kVariants;
 constexpr int kRecordCount = kSlots * kVariants;
 constexpr std::uint64_t kCompleteReferenceLength = 150000;
-constexpr const char* kReferenceFileName = "TRNQpbp";
-constexpr const char* kDefaultPhraseFileName = "ZQpbp.ZQp";
 
 // Index into a vector of all records of a file (record (s - 1) * 20 + v, numbered from 1).
 std::size_t RecordIndex(int slot, int variant) {
@@ -56,7 +55,7 @@ void WriteAllRecords(base::RecordFile& file, const std::vector<PhraseRecord>& re
 // Keeps the reference file complete: one shorter than 150,000 bytes gets every slot's built-in phrase
 // in all 20 variants.
 void CompleteReferenceFile(Program& p) {
-  std::string path = base::JoinPath(p.folders.ProgramFolder, kReferenceFileName);
+  std::string path = base::JoinPath(p.folders.ProgramFolder, kReferencePhraseFileName);
   if (base::FileLength(path) >= kCompleteReferenceLength) return;
   std::vector<PhraseRecord> records(kRecordCount);
   for (int s = 1; s <= kSlots; ++s) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/record_file.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/playoff_record.h"
@@ -12,7 +13,6 @@
 namespace ZQLOAD {
 namespace {
 
-constexpr int kLeagueTeams = 720;
 constexpr int kUnranked = 999;
 
 // Seed ranks of one bracket by team number 0 to 720; a smaller rank is the better seed. Team 0 (an
@@ -25,7 +25,7 @@ class SeedRanks {
     const auto& teams = p.league.Teams;
     // In seed order, so that a team holding several seeds takes the rank of the highest-numbered one.
     for (int seed = 1; seed <= 16; ++seed) {
-      const int team = record.SeedsAt(bracket, seed);
+      const int team = record.Seeds(bracket, seed);
       if (team < 1 || team > kLeagueTeams || static_cast<std::size_t>(team) >= teams.size()) continue;
       if (teams[static_cast<std::size_t>(team)].InUse != 1) continue;
       ranks_[static_cast<std::size_t>(team)] = seed > 8 ? seed - 8 : seed;
@@ -72,10 +72,14 @@ std::pair<int, int> NextSeries(int series) {
 }
 
 bool NotStarted(const PlayoffRecord& r, int b, int s) {
-  return r.AwayWinsAt(b, s) == 0 && r.HomeWinsAt(b, s) == 0;
+  return r.AwayWins(b, s) == 0 && r.HomeWins(b, s) == 0;
 }
 
-void SwapTeams(PlayoffRecord& r, int b, int s) { std::swap(r.HomeTeamsAt(b, s), r.AwayTeamsAt(b, s)); }
+void SwapTeams(PlayoffRecord& r, int b, int s) {
+  const std::int16_t home = r.HomeTeams(b, s);
+  r.HomeTeams(b, s) = r.AwayTeams(b, s);
+  r.AwayTeams(b, s) = home;
+}
 
 // Moves the winner of every decided series of bracket b on to its next series.
 void AdvanceWinners(Program& p, PlayoffRecord& r, int b) {
@@ -84,17 +88,17 @@ void AdvanceWinners(Program& p, PlayoffRecord& r, int b) {
     const int wins = r.SeriesLength[p.sideFiles.PlayoffRounds];
     // Only equality decides; when both sides show the deciding count the home side is taken.
     int winner = 0;
-    if (r.AwayWinsAt(b, c) == wins) winner = r.AwayTeamsAt(b, c);
-    if (r.HomeWinsAt(b, c) == wins) winner = r.HomeTeamsAt(b, c);
+    if (r.AwayWins(b, c) == wins) winner = r.AwayTeams(b, c);
+    if (r.HomeWins(b, c) == wins) winner = r.HomeTeams(b, c);
     if (winner <= 0) continue;
     const auto [next, other] = NextSeries(c);
-    if (winner == r.HomeTeamsAt(b, next) || winner == r.AwayTeamsAt(b, next) ||
-        winner == r.HomeTeamsAt(b, other) || winner == r.AwayTeamsAt(b, other))
+    if (winner == r.HomeTeams(b, next) || winner == r.AwayTeams(b, next) || winner == r.HomeTeams(b, other) ||
+        winner == r.AwayTeams(b, other))
       continue;
-    if (r.HomeTeamsAt(b, next) != 0) {
-      r.AwayTeamsAt(b, next) = static_cast<std::int16_t>(winner);
+    if (r.HomeTeams(b, next) != 0) {
+      r.AwayTeams(b, next) = static_cast<std::int16_t>(winner);
     } else {
-      r.HomeTeamsAt(b, next) = static_cast<std::int16_t>(winner);
+      r.HomeTeams(b, next) = static_cast<std::int16_t>(winner);
     }
   }
 }
@@ -102,8 +106,8 @@ void AdvanceWinners(Program& p, PlayoffRecord& r, int b) {
 // Re-pairs one half of round 2 (series s1 and s2) by rank once all four places are known and neither
 // series has a win: best against worst, second against third, the better rank at home.
 void ReseedHalf(PlayoffRecord& r, int b, int s1, int s2, const SeedRanks& rank) {
-  std::array<std::int16_t, 4> list = {r.AwayTeamsAt(b, s1), r.HomeTeamsAt(b, s1), r.AwayTeamsAt(b, s2),
-                                      r.HomeTeamsAt(b, s2)};
+  std::array<std::int16_t, 4> list = {r.AwayTeams(b, s1), r.HomeTeams(b, s1), r.AwayTeams(b, s2),
+                                      r.HomeTeams(b, s2)};
   for (std::int16_t team : list) {
     if (team <= 0) return;
   }
@@ -115,16 +119,16 @@ void ReseedHalf(PlayoffRecord& r, int b, int s1, int s2, const SeedRanks& rank) 
       if (rank(list[i]) < rank(list[j])) std::swap(list[i], list[j]);
     }
   }
-  r.HomeTeamsAt(b, s1) = list[0];
-  r.AwayTeamsAt(b, s1) = list[3];
-  r.HomeTeamsAt(b, s2) = list[1];
-  r.AwayTeamsAt(b, s2) = list[2];
+  r.HomeTeams(b, s1) = list[0];
+  r.AwayTeams(b, s1) = list[3];
+  r.HomeTeams(b, s2) = list[1];
+  r.AwayTeams(b, s2) = list[2];
 }
 
 void Reseed(PlayoffRecord& r, int b, const SeedRanks& rank) {
   const auto swapWhenAwayBetter = [&](int s) {
-    if (r.HomeTeamsAt(b, s) > 0 && r.AwayTeamsAt(b, s) > 0 && NotStarted(r, b, s) &&
-        rank(r.AwayTeamsAt(b, s)) < rank(r.HomeTeamsAt(b, s)))
+    if (r.HomeTeams(b, s) > 0 && r.AwayTeams(b, s) > 0 && NotStarted(r, b, s) &&
+        rank(r.AwayTeams(b, s)) < rank(r.HomeTeams(b, s)))
       SwapTeams(r, b, s);
   };
   if (r.FinalHomeSwap != 1) swapWhenAwayBetter(15);
@@ -137,8 +141,8 @@ void Reseed(PlayoffRecord& r, int b, const SeedRanks& rank) {
 // Gives home court to the better rank in every series 1 to 14 that has not started.
 void HomeCourtBySeed(PlayoffRecord& r, int b, const SeedRanks& rank) {
   for (int s = 1; s <= 14; ++s) {
-    if (r.HomeTeamsAt(b, s) < 0 || r.AwayTeamsAt(b, s) < 0 || !NotStarted(r, b, s)) continue;
-    if (rank(r.AwayTeamsAt(b, s)) < rank(r.HomeTeamsAt(b, s))) SwapTeams(r, b, s);
+    if (r.HomeTeams(b, s) < 0 || r.AwayTeams(b, s) < 0 || !NotStarted(r, b, s)) continue;
+    if (rank(r.AwayTeams(b, s)) < rank(r.HomeTeams(b, s))) SwapTeams(r, b, s);
   }
 }
 

@@ -8,8 +8,11 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "program/league_limits.h"
 #include "program/program.h"
+#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
+#include "storage/league_journal.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
 #include "storage/version_marker.h"
@@ -28,13 +31,13 @@ struct OpenedLeague {
 // Step 2 must not change the team-foul steps' order: when step 2 is below step 1 it takes step 1's
 // limit and penalty, then the same between steps 2 and 3.
 void OrderFoulSteps(RulesRecord& r) {
-  if (r.TeamFoulLimit(2) < r.TeamFoulLimit(1)) {
-    r.TeamFoulLimit(2) = r.TeamFoulLimit(1);
-    r.FoulPenaltyStep(2) = r.FoulPenaltyStep(1);
+  if (r.TeamFoulLimits[2] < r.TeamFoulLimits[1]) {
+    r.TeamFoulLimits[2] = r.TeamFoulLimits[1];
+    r.FoulPenalty[2] = r.FoulPenalty[1];
   }
-  if (r.TeamFoulLimit(3) < r.TeamFoulLimit(2)) {
-    r.TeamFoulLimit(3) = r.TeamFoulLimit(2);
-    r.FoulPenaltyStep(3) = r.FoulPenaltyStep(2);
+  if (r.TeamFoulLimits[3] < r.TeamFoulLimits[2]) {
+    r.TeamFoulLimits[3] = r.TeamFoulLimits[2];
+    r.FoulPenalty[3] = r.FoulPenalty[2];
   }
 }
 
@@ -85,7 +88,7 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
     }
   }
   if (storage::UpgradeMarker(r.PauseTeamsMarker, 77)) {
-    for (int t = 1; t <= 720; ++t) r.PauseTeams[t] = 255;
+    for (int t = 1; t <= kLeagueTeams; ++t) r.PauseTeams[t] = 255;
     r.KeyPlayPauseTime = 0;
     r.PauseEndOfGame = 1;
     r.SkipPausesInBlowouts = 1;
@@ -129,7 +132,7 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
     }
     if (college) r.IllegalDefense = 0;
   }
-  if (storage::UpgradeMarker(r.LeagueLogoMarker, 99)) r.LeagueLogo.set("LeagueLogo.jpg");
+  if (storage::UpgradeMarker(r.LeagueLogoMarker, 99)) r.LeagueLogo.set(kDefaultLeagueLogo);
   for (FixedText<15>& name : r.DivisionNames) {
     if (std::memcmp(name.bytes, "Division", 8) == 0) name.clear();
   }
@@ -145,17 +148,17 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
   if (storage::UpgradeMarker(r.UsagePenaltiesMarker, 22)) {
     r.UsagePenalties = 0;
     for (int k = 1; k <= 3; ++k) {
-      r.UsageGamesLevel(k) = static_cast<std::uint8_t>(10 * k);
-      r.UsageMinutesLevel(k) = static_cast<std::uint8_t>(10 * k);
+      r.UsageGamesLevels[k] = static_cast<std::uint8_t>(10 * k);
+      r.UsageMinutesLevels[k] = static_cast<std::uint8_t>(10 * k);
     }
     r.UsageGamesExemption = 75;
     r.UsageMinutesExemption = 30;
     r.MinutesPerGameExemption = 15;
   }
   for (int k = 1; k <= 2; ++k) {
-    if (r.UsageGamesLevel(k + 1) < r.UsageGamesLevel(k)) r.UsageGamesLevel(k + 1) = r.UsageGamesLevel(k);
-    if (r.UsageMinutesLevel(k + 1) < r.UsageMinutesLevel(k)) {
-      r.UsageMinutesLevel(k + 1) = r.UsageMinutesLevel(k);
+    if (r.UsageGamesLevels[k + 1] < r.UsageGamesLevels[k]) r.UsageGamesLevels[k + 1] = r.UsageGamesLevels[k];
+    if (r.UsageMinutesLevels[k + 1] < r.UsageMinutesLevels[k]) {
+      r.UsageMinutesLevels[k + 1] = r.UsageMinutesLevels[k];
     }
   }
   if (storage::UpgradeMarker(r.DashboardStandingsMarker, 99)) r.DashboardStandings = 1;
@@ -193,11 +196,11 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
     r.PeriodsPerGame = 4;
     r.MinutesPerPeriod = 12;
     r.ThreePointShot = 1;
-    r.TeamFoulLimit(1) = 5;
-    r.FoulPenaltyStep(1) = 2;
+    r.TeamFoulLimits[1] = 5;
+    r.FoulPenalty[1] = 2;
   }
-  if (type == "P" && year == 2007 && r.TeamFoulLimit(1) > 5) {
-    for (int k = 1; k <= 3; ++k) r.TeamFoulLimit(k) = 5;
+  if (type == "P" && year == 2007 && r.TeamFoulLimits[1] > 5) {
+    for (int k = 1; k <= 3; ++k) r.TeamFoulLimits[k] = 5;
   }
   OrderFoulSteps(r);
   if (storage::UpgradeMarker(r.TimeoutsMarker, 99)) SetTimeoutDefaults(r, year, type);
@@ -223,13 +226,25 @@ std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, co
   return photos;
 }
 
+// Values that no version of the program stores: a rules record holding one is damaged. (Zeros are what
+// an old or new file holds before its defaults, and are no damage.)
+bool FailsChecks(const RulesRecord& r) {
+  return r.TraditionalPositions > 1 || r.UseTransactionDates > 1 || r.InjuryMode > 2 ||
+         r.TechnicalCountsAsFoul > 2 || r.TechnicalFreeThrows > 2 ||
+         (r.ScheduleFileMarker == 99 && !r.ScheduleFile.trimmed().empty() &&
+          !base::IsBareFileName(r.ScheduleFile.trimmed()));
+}
+
 // Opens the rules of `folder` with team 1's season and type, gives them their defaults and saves them.
-OpenedLeague OpenFolder(const Program& p, const std::string& folder, const TeamRecord& team1) {
+// A damaged rules file is kept aside before it is saved.
+OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord& team1) {
   OpenedLeague out;
+  const std::string path = LeagueFilePath(folder, kRulesFileName);
   {
-    base::RecordFile f(LeagueFilePath(folder, kRulesFileName), kRulesRecordLength);
+    base::RecordFile f(path, kRulesRecordLength);
     f.readRecord(1, out.rules);
   }
+  const bool damaged = FailsChecks(out.rules);
   ApplyRuleDefaults(out.rules, team1.SeasonYear, team1.TeamType.str());
   out.scheduleFileName = ScheduleFileNameOf(out.rules);
   out.positions = p.settings.PositionAbbrev;
@@ -238,6 +253,7 @@ OpenedLeague OpenFolder(const Program& p, const std::string& folder, const TeamR
   } else {
     out.positions = {out.positions[0], "PG", "SG", "SF", "PF", "C"};
   }
+  if (damaged) storage::KeepDamagedCopy(p, path);
   WriteRules(folder, out.rules);
   out.photoFolder = PhotoFolderFor(p, folder, out.rules);
   return out;
@@ -280,6 +296,10 @@ std::string ScheduleFileNameOf(const RulesRecord& rules) {
 void LoadRules(Program& p) {
   if (p.league.TeamImportInProgress == 1) return;
 
+  // A procedure that a crash cut off halfway is undone before anything is read, so that the league
+  // opens whole. When that fails the error reaches the caller and the league is not opened.
+  storage::RecoverLeagueJournal(p.folders.LeagueFolder);
+
   TeamRecord team1{};
   if (!ReadFirstTeam(p.folders.LeagueFolder, team1)) {
     // The league folder is missing (or its team file unreadable): make the folder only where the
@@ -296,6 +316,7 @@ void LoadRules(Program& p) {
     // The league's rules cannot be read or saved: open the data root's rules instead. An error there
     // reaches the caller with the previous league left open.
     leagueFolder = p.folders.DataRoot;
+    storage::RecoverLeagueJournal(leagueFolder);
     opened = OpenFolder(p, leagueFolder, team1);
   }
 

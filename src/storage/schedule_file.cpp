@@ -18,8 +18,6 @@
 namespace ZQLOAD {
 namespace {
 
-constexpr int kMaxGames = LeagueState::kMaxGames;
-
 // Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
 void CopyWholeFile(const std::string& from, const std::string& to) {
   std::vector<char> bytes;
@@ -45,7 +43,7 @@ int Bounded(int count) { return std::clamp(count, 0, kMaxGames); }
 // A game is kept by the schedule save when both its teams are league teams in use with a name.
 bool Qualifies(const Program& p, const ScheduleGameRecord& game) {
   for (int side = 1; side <= 2; ++side) {
-    const int t = game.TeamsAt(side);
+    const int t = game.Teams[side];
     if (t <= 0 || t >= static_cast<int>(p.league.Teams.size())) return false;
     const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
     if (team.InUse != 1 || team.City.isBlank()) return false;
@@ -59,7 +57,7 @@ std::string ScheduleFilePath(const Program& p) {
   return LeagueFilePath(p.folders.LeagueFolder, ScheduleFileNameOf(p.league.LeagueRules));
 }
 
-void LoadSchedule(Program& p) {
+void ReadSchedule(Program& p) {
   LeagueState& L = p.league;
   const std::string name = ScheduleFileNameOf(L.LeagueRules);
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, name);
@@ -86,9 +84,9 @@ void LoadSchedule(Program& p) {
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& game = L.Schedule[g];
     for (int side = 1; side <= 2; ++side) {
-      if (game.OldTeamsAt(side) != 0) {
-        game.TeamsAt(side) = game.OldTeamsAt(side);
-        game.OldTeamsAt(side) = 0;
+      if (game.OldTeams[side] != 0) {
+        game.Teams[side] = game.OldTeams[side];
+        game.OldTeams[side] = 0;
       }
     }
   }
@@ -99,9 +97,12 @@ void LoadSchedule(Program& p) {
     if (L.Schedule[g].Month == 8) L.ScheduleHasAugust = 1;
     if (L.Schedule[g].Month == 9) L.ScheduleHasSeptember = 1;
   }
+}
 
+void LoadSchedule(Program& p) {
+  ReadSchedule(p);
   // Callers find the team slot left at 3 after a schedule with games was read.
-  if (count >= 1) p.teamSlots.SlotIndex = 3;
+  if (p.league.ScheduleCount >= 1) p.teamSlots.SlotIndex = 3;
 }
 
 int SaveSchedule(Program& p) {

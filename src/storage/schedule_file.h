@@ -14,9 +14,11 @@ std::string ScheduleFilePath(const Program& p);
 
 // Reads the schedule into p.league.Schedule 1..ScheduleCount (at most 20000 games) and sets SeasonYear
 // and the August and September flags. An empty "Sked.skd" is first restored from SKED when that copy
-// holds more than 50 bytes. Moves old-layout team bytes into the team numbers (in memory). Leaves
-// p.teamSlots.SlotIndex at 3 when the schedule holds a game. A missing file is created empty. Errors
-// reach the caller (base::FileError).
+// holds more than 50 bytes. Moves old-layout team bytes into the team numbers (in memory). A missing
+// file is created empty. Errors reach the caller (base::FileError).
+void ReadSchedule(Program& p);
+// ReadSchedule, then p.teamSlots.SlotIndex is left at 3 when the schedule holds a game, as the
+// schedule load's callers find it.
 void LoadSchedule(Program& p);
 
 // Rewrites the schedule file with the games 1..ScheduleCount whose two teams are in use and named and

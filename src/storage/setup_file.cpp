@@ -12,8 +12,9 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/vb.h"
-#include "storage/fiction_name_lists.h"
 #include "program/program.h"
+#include "storage/damaged_file.h"
+#include "storage/fiction_name_lists.h"
 #include "storage/injury_names.h"
 #include "storage/rules_file.h"
 #include "storage/stat_names.h"
@@ -52,17 +53,25 @@ bool OutOfRange(const SetupRecord& r) {
   return r.NarratorSpeed > 20 || r.StandingsConference[0] > 1 || r.StandingsConference[1] > 1;
 }
 
-// Reads record 1 into QXsetup, recreating the file when it is missing, short or out of range. When the
+// Reads record 1 into QXsetup, recreating the file when it is missing, short or out of range. A short
+// (but not empty) or out-of-range file is damaged: it is kept aside first and the user is told. When the
 // file work fails the user is told, QXsetup holds what a recreated file would give (all blanks) and the
 // result is false.
 bool ReadSettings(Program& p) {
   SetupRecord& s = p.settings.QXsetup;
   const std::string path = SetupFilePath(p);
   try {
-    if (base::FileLength(path) <= kShortestSetupFile) RecreateSetupFile(path);
+    const std::uint64_t length = base::FileLength(path);
+    const bool recreated = length <= kShortestSetupFile;
+    if (recreated) {
+      if (length > 0) storage::KeepDamagedCopy(p, path);
+      RecreateSetupFile(path);
+    }
     ReadSetupRecord(path, s);
     if (OutOfRange(s)) {
-      // Read once more from the new file; those values are not tested again.
+      // Read once more from the new file; those values are not tested again. (A file of blanks is out
+      // of range too: only a file that was read as it stood is damaged.)
+      if (!recreated) storage::KeepDamagedCopy(p, path);
       RecreateSetupFile(path);
       ReadSetupRecord(path, s);
     }
@@ -113,14 +122,14 @@ std::string StoredLeagueFolder(const Program& p, const std::string& folder) {
 }
 
 // Sets both elements (half court / full court, or the two displays) of a pair.
-void SetPair(std::uint8_t (&pair)[2], std::uint8_t first, std::uint8_t second) {
+void SetPair(FieldArray<std::uint8_t, 0, 1>& pair, std::uint8_t first, std::uint8_t second) {
   pair[0] = first;
   pair[1] = second;
 }
 
 void FillPlayCallPercent(SetupRecord& s, std::uint8_t value) {
   for (int period = 1; period <= 5; ++period) {
-    for (int band = 1; band <= 3; ++band) s.PlayCallPercentCell(period, band) = value;
+    for (int band = 1; band <= 3; ++band) s.PlayCallPercent(period, band) = value;
   }
 }
 
@@ -301,11 +310,11 @@ void ApplyDefaults(Program& p) {
   if (storage::UpgradeMarker(s.LockDisplayMarker, 99)) s.LockPlayerDisplayLocations = 0;
   if (storage::UpgradeMarker(s.PlayCallPercentMarker, 99)) {
     FillPlayCallPercent(s, 2);
-    for (int period : {4, 5}) s.PlayCallPercentCell(period, 2) = 5;
-    for (int period : {2, 4, 5}) s.PlayCallPercentCell(period, 3) = 10;
-    s.PlayCallPercentCell(4, 1) = 3;
-    s.PlayCallPercentCell(5, 1) = 10;
-    s.PlayCallPercentCell(5, 2) = 10;
+    for (int period : {4, 5}) s.PlayCallPercent(period, 2) = 5;
+    for (int period : {2, 4, 5}) s.PlayCallPercent(period, 3) = 10;
+    s.PlayCallPercent(4, 1) = 3;
+    s.PlayCallPercent(5, 1) = 10;
+    s.PlayCallPercent(5, 2) = 10;
   }
   if (storage::UpgradeMarker(s.CourtDisplayMarker, 25)) {
     s.CourtDisplay = 0;
@@ -328,7 +337,7 @@ void ApplyDefaults(Program& p) {
     s.LeaderLayout = 1;
     s.PlayerViewLayout = 1;
     FillPlayCallPercent(s, 3);
-    for (int period : {2, 4, 5}) s.PlayCallPercentCell(period, 3) = 10;
+    for (int period : {2, 4, 5}) s.PlayCallPercent(period, 3) = 10;
   }
   if (storage::UpgradeMarker(s.ReportFontMarker, 99)) s.ReportViewerFontSize = 12;
   if (storage::UpgradeMarker(s.PbpSpeedMarker, 111)) {
@@ -368,8 +377,8 @@ void ApplyDefaults(Program& p) {
   }
   if (s.CurrentEncyclopedia < 1 || s.CurrentEncyclopedia > 10) s.CurrentEncyclopedia = 1;
   if (storage::UpgradeMarker(s.EncNamesMarker, 44)) {
-    s.EncNameAt(1).set("ZQencyclopedia");
-    for (int n = 2; n <= 10; ++n) s.EncNameAt(n).set("ZQencyclopedia " + std::to_string(n));
+    s.EncName[1].set("ZQencyclopedia");
+    for (int n = 2; n <= 10; ++n) s.EncName[n].set("ZQencyclopedia " + std::to_string(n));
   }
   if (storage::UpgradeMarker(s.PbpDisplayMarker, 22)) {
     s.PbpFontSize = 2;
@@ -412,13 +421,11 @@ void LeaderLayouts(SetupRecord& s) {
     FixedText<20>& name = s.LeaderLayoutNames[layout];
     if (vb::CharCount(name.trimmed()) < 3) name.set("Custom");
     for (int c = 2; c <= 45; ++c) {
-      std::int16_t& code = s.LeaderLayoutColumn(layout, c);
+      auto code = s.LeaderLayoutColumns(layout, c);
       if (code < 0 || code > 300) code = 0;
     }
   }
-  auto layout = [&s](int n) {
-    return [&s, n](int c) -> std::int16_t& { return s.LeaderLayoutColumn(n, c); };
-  };
+  auto layout = [&s](int n) { return [&s, n](int c) { return s.LeaderLayoutColumns(n, c); }; };
   s.LeaderLayoutNames[1].set("Basic");
   PutColumns(layout(1), 1,
              {1,  3,  45, 4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 30,
@@ -426,7 +433,7 @@ void LeaderLayouts(SetupRecord& s) {
   s.LeaderLayoutNames[2].set("Per Game");
   PutRun(layout(2), 1, 20, 30);
   s.LeaderLayoutNames[3].set("Per 48 Minutes");
-  s.LeaderLayoutColumn(3, 1) = 65;
+  s.LeaderLayoutColumns(3, 1) = 65;
   PutRun(layout(3), 2, 20, 51);
   s.LeaderLayoutNames[4].set("At Home");
   PutRun(layout(4), 1, 20, 90);
@@ -441,11 +448,9 @@ void LeaderLayouts(SetupRecord& s) {
 // The built-in player database view layouts 1..11, rewritten on every load.
 void PlayerViewLayouts(SetupRecord& s) {
   for (int n = 1; n <= 7; ++n) {
-    for (int c = 1; c <= 21; ++c) s.PlayerViewLayoutColumn(n, c) = 0;
+    for (int c = 1; c <= 21; ++c) s.PlayerViewLayoutColumns(n, c) = 0;
   }
-  auto layout = [&s](int n) {
-    return [&s, n](int c) -> std::int16_t& { return s.PlayerViewLayoutColumn(n, c); };
-  };
+  auto layout = [&s](int n) { return [&s, n](int c) { return s.PlayerViewLayoutColumns(n, c); }; };
   s.PlayerViewLayoutNames[1].set("Expanded");
   PutColumns(layout(1), 1, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 13, 16, 17, 18, 19, 20, 21, 22, 45});
   s.PlayerViewLayoutNames[2].set("Basic");
@@ -463,14 +468,14 @@ void PlayerViewLayouts(SetupRecord& s) {
   s.PlayerViewLayoutNames[8].set("Shooting");
   PutRun(layout(8), 1, 20, 140);
   s.PlayerViewLayoutNames[9].set("Salary");
-  s.PlayerViewLayoutColumn(9, 1) = 265;
-  s.PlayerViewLayoutColumn(9, 2) = 300;
+  s.PlayerViewLayoutColumns(9, 1) = 265;
+  s.PlayerViewLayoutColumns(9, 2) = 300;
   s.PlayerViewLayoutNames[10].set("Ratings");
-  for (int c = 1; c <= 25; ++c) s.PlayerViewLayoutColumn(10, c) = 0;
+  for (int c = 1; c <= 25; ++c) s.PlayerViewLayoutColumns(10, c) = 0;
   PutRun(layout(10), 1, 9, 200);
   PutRun(layout(10), 10, 13, 210);
   s.PlayerViewLayoutNames[11].set("Real Vs Replay");
-  for (int c = 1; c <= 25; ++c) s.PlayerViewLayoutColumn(11, c) = 0;
+  for (int c = 1; c <= 25; ++c) s.PlayerViewLayoutColumns(11, c) = 0;
   PutRun(layout(11), 1, 20, 301);
 }
 
@@ -517,7 +522,7 @@ void LoadSetup(Program& p) {
 
   for (int period = 1; period <= 5; ++period) {
     for (int band = 1; band <= 3; ++band) {
-      if (s.PlayCallPercentCell(period, band) > 10) s.PlayCallPercentCell(period, band) = 10;
+      if (s.PlayCallPercent(period, band) > 10) s.PlayCallPercent(period, band) = 10;
     }
   }
   LeaderLayouts(s);

@@ -1,5 +1,6 @@
 #include "storage/team_file.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -7,14 +8,12 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
+#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
 #include "storage/records/team_record.h"
 
 namespace ZQLOAD {
 namespace {
-
-constexpr int kTeams = LeagueState::kLeagueTeams;
-constexpr int kDivisions = LeagueState::kDivisions;
 
 // The upgrades and defaults of a team read from the file. Returns true when the record must be written
 // back (the conference and split-record upgrades); the other changes stay in memory until a save.
@@ -65,36 +64,43 @@ bool UpgradeTeam(TeamRecord& t) {
 
 void LoadAllTeams(Program& p) {
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, kTeamFileName);
-  std::vector<TeamRecord> teams(kTeams + 1);
+  std::vector<TeamRecord> teams(kLeagueTeams + 1);
   std::vector<int> changed;
   if (!base::PathExists(p.folders.LeagueFolder))
     throw base::FileError("no league folder " + p.folders.LeagueFolder);
   if (!base::PathExists(path)) {
     // A folder without a team file holds no league: its teams are empty and nothing is written there.
-    for (int t = 1; t <= kTeams; ++t) p.league.Teams[t] = teams[t];
+    for (int t = 1; t <= kLeagueTeams; ++t) p.league.Teams[t] = teams[t];
     ComputeTeamTables(p);
     return;
   }
+  // A file that ends inside one of the league's records is damaged: that record is written whole
+  // below, after the damaged file is kept aside. A file of fewer whole records is an old one.
+  int cutRecord = 0;
   {
     base::RecordFile file(path, kTeamRecordLength);
-    for (int t = 1; t <= kTeams; ++t) {
+    const std::uint64_t length = file.length();
+    if (length % kTeamRecordLength != 0 && length / kTeamRecordLength < kLeagueTeams)
+      cutRecord = static_cast<int>(length / kTeamRecordLength) + 1;
+    for (int t = 1; t <= kLeagueTeams; ++t) {
       file.readRecord(t, teams[t]);
-      if (UpgradeTeam(teams[t])) changed.push_back(t);
+      if (UpgradeTeam(teams[t]) || t == cutRecord) changed.push_back(t);
     }
   }
+  if (cutRecord != 0) storage::KeepDamagedCopy(p, path);
   if (!changed.empty()) {
     base::RewriteRecordFile(path, kTeamRecordLength, true, [&](base::RecordFile& file) {
       for (int t : changed) file.writeRecord(t, teams[t]);
     });
   }
-  for (int t = 1; t <= kTeams; ++t) p.league.Teams[t] = teams[t];
+  for (int t = 1; t <= kLeagueTeams; ++t) p.league.Teams[t] = teams[t];
   ComputeTeamTables(p);
 }
 
 void SaveAllTeams(Program& p) {
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, kTeamFileName);
   base::RewriteRecordFile(path, kTeamRecordLength, true, [&](base::RecordFile& file) {
-    for (int t = 1; t <= kTeams; ++t) file.writeRecord(t, p.league.Teams[t]);
+    for (int t = 1; t <= kLeagueTeams; ++t) file.writeRecord(t, p.league.Teams[t]);
   });
 }
 
@@ -104,12 +110,12 @@ void ComputeTeamTables(Program& p) {
   auto hasGames = [&](int t) { return L.Teams[t].Wins + L.Teams[t].Losses > 0; };
 
   L.ActiveTeamCount = 0;
-  for (int t = 1; t <= kTeams; ++t) L.ActiveTeamCount += inUse(t) ? 1 : 0;
+  for (int t = 1; t <= kLeagueTeams; ++t) L.ActiveTeamCount += inUse(t) ? 1 : 0;
 
   // Teams 1..432 form 36 divisions of 12; teams 433..720 add 8 more teams to each division.
   L.TeamDivision.fill(0);
   for (int t = 1; t <= 432; ++t) L.TeamDivision[t] = (t + 11) / 12;
-  for (int t = 433; t <= kTeams; ++t) L.TeamDivision[t] = (t - 432 + 7) / 8;
+  for (int t = 433; t <= kLeagueTeams; ++t) L.TeamDivision[t] = (t - 432 + 7) / 8;
 
   L.DivisionTeamSlots.fill(0);
   for (int d = 1; d <= kDivisions; ++d) {
@@ -120,7 +126,7 @@ void ComputeTeamTables(Program& p) {
   L.DivisionTeamCount.fill(0);
   L.DivisionHasGames.fill(0);
   L.DivisionActive.fill(0);
-  for (int t = 1; t <= kTeams; ++t) {
+  for (int t = 1; t <= kLeagueTeams; ++t) {
     if (!inUse(t)) continue;
     const int d = L.TeamDivision[t];
     L.DivisionActive[d] = 1;
@@ -142,7 +148,7 @@ void ComputeTeamTables(Program& p) {
   }
 
   L.TeamConference.fill(0);
-  for (int t = 1; t <= kTeams; ++t) {
+  for (int t = 1; t <= kLeagueTeams; ++t) {
     if (L.Teams[t].TeamType.bytes[0] == 'C') {
       L.TeamConference[t] = L.TeamDivision[t];
     } else if (L.ActiveDivisionCount == 1) {

@@ -9,7 +9,9 @@ namespace ZQLOAD {
 // Reads teams 1..720 of the league folder's team file into p.league.Teams, upgrades old records and
 // fills defaults, rewrites the records that the conference and split-record upgrades change, and
 // recomputes ActiveTeamCount and the division and conference tables. Teams 0 and 721..999 stay as they
-// are. A missing team file is created empty. Errors reach the caller (base::FileError) with the tables
+// are. A file that ends inside one of records 1..720 is damaged: it is kept as "ZQTEAMS.damaged", the
+// user is told, and that record is written whole. A file of fewer whole records is upgraded silently.
+// Without a team file the teams 1..720 load empty and nothing is written. Errors reach the caller (base::FileError) with the tables
 // unchanged.
 void LoadAllTeams(Program& p);
 

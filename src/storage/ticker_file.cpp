@@ -72,7 +72,7 @@ std::string GameLine(const Program& p, int& side, int& place) {
 
 }  // namespace
 
-int AppendTickerEntry(Program& p) {
+TickerTopScorer WriteTickerEntry(Program& p) {
   const GameState& g = p.game;
   TickerRecord entry{};
   // Values that do not fit a field are kept at the field's nearest limit.
@@ -81,18 +81,14 @@ int AppendTickerEntry(Program& p) {
   entry.Day = vb::ToByte(g.CurrentDay);
   entry.Period = vb::ToByte(g.Period);
   entry.Clock = vb::ToInt16(g.GameClock);
-  entry.Final = g.GameOver == "Y" ? 1 : 0;
-  // Sides 1 and 2 at elements 0 and 1, written as members: the packed record has no alignment for a
-  // reference to them.
+  entry.Final = g.GameOver ? 1 : 0;
   for (int s = 1; s <= 2; ++s) {
-    entry.Teams[s - 1] = p.teamSlots.SlotTeam[static_cast<std::size_t>(s)];
-    entry.Scores[s - 1] = g.Score[static_cast<std::size_t>(s)];
+    entry.Teams[s] = p.teamSlots.SlotTeam[static_cast<std::size_t>(s)];
+    entry.Scores[s] = g.Score[static_cast<std::size_t>(s)];
   }
 
-  int side = 0;
-  int place = 0;
-  entry.Text.set(GameLine(p, side, place));
-  p.teamSlots.SlotIndex = side;
+  TickerTopScorer scorer;
+  entry.Text.set(GameLine(p, scorer.side, scorer.place));
 
   {
     base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kTickerFileName), kTickerRecordLength);
@@ -103,7 +99,14 @@ int AppendTickerEntry(Program& p) {
   }
 
   p.sideFiles.TickerCounter = vb::ToInt16(p.sideFiles.TickerCounter + 1.0);
-  return place;
+  return scorer;
+}
+
+int AppendTickerEntry(Program& p) {
+  const TickerTopScorer scorer = WriteTickerEntry(p);
+  // Callers find the team slot at the top scorer's side (3 when nobody has scored).
+  p.teamSlots.SlotIndex = scorer.side;
+  return scorer.place;
 }
 
 }  // namespace ZQLOAD

@@ -6,12 +6,22 @@ struct Program;
 
 namespace ZQLOAD {
 
+// The top scorer of the game in progress: his game side and roster place, 3 and 31 when nobody has
+// scored.
+struct TickerTopScorer {
+  int side = 3;
+  int place = 31;
+};
+
 // Appends one TickerRecord built from the game in progress: the date, period, clock, both teams and
 // scores, the final flag and a 30-character line about the game (its top scorer, or early in a quiet
 // game a team's winning or losing streak), then raises p.sideFiles.TickerCounter by 1. The entry goes
-// to record Int(file length / 50 + 0.5) + 1 of the 50-byte slots.
-// Leaves p.teamSlots.SlotIndex at the game side of the top scorer, or at 3 when nobody has scored, and
-// returns his roster place (31 when nobody has scored). Errors raise base::FileError.
+// to record Int(file length / 50 + 0.5) + 1 of the 50-byte slots. Returns the top scorer. Errors raise
+// base::FileError.
+TickerTopScorer WriteTickerEntry(Program& p);
+
+// WriteTickerEntry, then p.teamSlots.SlotIndex is left at the top scorer's side (3 when nobody has
+// scored), as the ticker's callers find it. Returns his roster place (31 when nobody has scored).
 int AppendTickerEntry(Program& p);
 
 }  // namespace ZQLOAD

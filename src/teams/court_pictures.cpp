@@ -206,8 +206,7 @@ bool IsOneOf(const std::string& name, std::initializer_list<const char*> keys) {
   return false;
 }
 
-TeamRecord* CurrentTeamRecord(Program& p) {
-  const int team = p.teamSlots.CurrentTeam;
+TeamRecord* TeamRecordOf(Program& p, int team) {
   if (team < 0 || static_cast<std::size_t>(team) >= p.league.Teams.size()) return nullptr;
   return &p.league.Teams[static_cast<std::size_t>(team)];
 }
@@ -236,8 +235,8 @@ bool CourtPicturePresent(const Program& p, const std::string& name) {
   return base::FileLength(base::JoinPath(p.folders.CourtsFolder, name)) >= kSmallestPicture;
 }
 
-void AssignHalfCourtImage(Program& p, bool fastMode) {
-  TeamRecord* team = CurrentTeamRecord(p);
+void AssignHalfCourtImage(Program& p, int number, bool fastMode) {
+  TeamRecord* team = TeamRecordOf(p, number);
   if (team == nullptr) return;
   std::string name = HalfCourtImageName(*team);
   // A team name holding a separator would make the picture name leave the courts folder.
@@ -247,8 +246,8 @@ void AssignHalfCourtImage(Program& p, bool fastMode) {
   team->HalfCourtPicture.set(name);
 }
 
-void AssignFullCourtImage(Program& p) {
-  TeamRecord* team = CurrentTeamRecord(p);
+void AssignFullCourtImage(Program& p, int number) {
+  TeamRecord* team = TeamRecordOf(p, number);
   if (team == nullptr || team->TeamType.str() == "A") return;
   const std::string name = FullCourtImageName(*team);
   if (!base::IsBareFileName(name)) {
@@ -261,6 +260,10 @@ void AssignFullCourtImage(Program& p) {
   team->FullCourtPicture.set(name);
 }
 
-void AssignHalfCourtImage(Program& p) { AssignHalfCourtImage(p, p.game.FastMode == 1); }
+void AssignHalfCourtImage(Program& p, int team) { AssignHalfCourtImage(p, team, p.game.FastMode == 1); }
+
+void AssignHalfCourtImage(Program& p) { AssignHalfCourtImage(p, p.teamSlots.CurrentTeam); }
+
+void AssignFullCourtImage(Program& p) { AssignFullCourtImage(p, p.teamSlots.CurrentTeam); }
 
 }  // namespace ZQLOADTEAM

@@ -22,7 +22,7 @@ std::string FullCourtImageName(const TeamRecord& team);
 bool CourtPicturePresent(const Program& p, const std::string& name);
 
 // AssignHalfCourtImage with the game's display mode given: in fast mode the built name is stored
-// without touching the disk. Works on Teams at CurrentTeam; nothing when CurrentTeam is outside it.
-void AssignHalfCourtImage(Program& p, bool fastMode);
+// without touching the disk. Works on Teams at `team`; nothing when the team is outside it.
+void AssignHalfCourtImage(Program& p, int team, bool fastMode);
 
 }  // namespace ZQLOADTEAM

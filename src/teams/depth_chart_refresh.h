@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "teams/post_load_slot.h"
+
 struct Program;
 
 namespace ZQLOADTEAM {
@@ -25,15 +27,15 @@ struct PositionCorrection {
 // The corrections that ship with the product data (none yet).
 std::span<const PositionCorrection> BuiltInPositionCorrections();
 
-// For each entry whose team name and season year match team CurrentTeam: the first roster place 1..30
-// of slot SlotIndex whose player matches gets the entry's positions, and the depth chart is built anew.
-void ApplyPositionCorrections(Program& p, std::span<const PositionCorrection> table);
+// For each entry whose team name and season year match the loaded team: the first roster place 1..30
+// of the loaded slot whose player matches gets the entry's positions, and the depth chart is built anew.
+void ApplyPositionCorrections(Program& p, LoadedSlot at, std::span<const PositionCorrection> table);
 
 // Once per team: the depth chart and special lineups (team DepthChartMarker 2), then the computer game
 // plan with a depth chart and a cleared rotation (game plan version 20).
-void RefreshDepthChartAndGamePlan(Program& p);
+void RefreshDepthChartAndGamePlan(Program& p, LoadedSlot at);
 
 // Once per team: the special lineups built a second time (team SpecialLineupsMarker 99).
-void RegenerateSpecialLineupsOnce(Program& p);
+void RegenerateSpecialLineupsOnce(Program& p, LoadedSlot at);
 
 }  // namespace ZQLOADTEAM

@@ -27,12 +27,10 @@ int SeasonGames(const Program& p, const PlayerRecord& r) {
 
 }  // namespace
 
-void DrawGameDayAbsences(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
-  if (p.league.LeagueRules.InjuryMode != kPregameInjuries || p.gameFlags.GameInProgress != "Y") return;
+void DrawGameDayAbsences(Program& p, LoadedSlot at) {
+  if (p.league.LeagueRules.InjuryMode != kPregameInjuries || !p.gameFlags.GameInProgress) return;
   TeamSlots& ts = p.teamSlots;
-  const int slot = loaded->slot;
+  const int slot = at.slot;
   const auto s = static_cast<std::size_t>(slot);
   const int slotTeam = ts.SlotTeam[s];
   auto belongs = [&](int place) { return ts.Player(slot, place).TeamNumber == slotTeam; };

@@ -49,12 +49,10 @@ std::uint8_t& DurabilityMarker(TeamRecord& t) { return t.Reserved1294; }
 
 }  // namespace
 
-void DrawGameVariation(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
-  if (p.gameFlags.GameInProgress != "Y" || p.league.LeagueRules.PlayoffModule == 1) return;
+void DrawGameVariation(Program& p, LoadedSlot at) {
+  if (!p.gameFlags.GameInProgress || p.league.LeagueRules.PlayoffModule == 1) return;
   for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
+    PlayerRecord& r = p.teamSlots.Player(at.slot, place);
     const int replayGames = r.Stats[kReplaySet].Games;
     if (!(replayGames == 0 || (replayGames > 0 && OutOfRange(r)))) continue;
     // The draw order of the five values.
@@ -65,15 +63,13 @@ void DrawGameVariation(Program& p) {
   }
 }
 
-void SetCollegeDurability(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
-  TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(loaded->team));
+void SetCollegeDurability(Program& p, LoadedSlot at) {
+  TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(at.team));
   if (DurabilityMarker(team) == kDurabilitySet) return;
   DurabilityMarker(team) = kDurabilitySet;
   for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
-    if (r.PlayerType.str() != "C" || r.TeamNumber != loaded->team) continue;
+    PlayerRecord& r = p.teamSlots.Player(at.slot, place);
+    if (r.PlayerType.str() != "C" || r.TeamNumber != at.team) continue;
     double durability = vb::Int(r.Stats[kRealSet].Games / 28.0 * 10 + 0.5);
     if (durability > 10) durability = 10;
     // A damaged negative count of games gives 0.

@@ -3,7 +3,7 @@
 //
 // A table is an ordered list keyed by the player's full name: FirstName trimmed, one blank, LastName
 // trimmed, compared exactly (case counts); the first equal entry wins. Each lookup works on the player
-// at `place` (0..31) of slot SlotIndex, first storing his first and last names back without leading
+// at `place` (0..31) of slot `slot`, first storing his first and last names back without leading
 // blanks, and returns the value it found (empty without a match). Nothing happens, and an empty text
 // is returned, when the slot or place is out of range.
 #pragma once
@@ -28,7 +28,7 @@ const std::vector<Entry>& BuiltInTable();
 
 // On a match the uniform number becomes the entry's number, left-aligned in its two characters;
 // without a match it is left as it is.
-std::string SetHistoricalUniformNumber(Program& p, int place, const std::vector<Entry>& table);
+std::string SetHistoricalUniformNumber(Program& p, int slot, int place, const std::vector<Entry>& table);
 
 }  // namespace ZqHistoricalUniformNumbers
 
@@ -43,7 +43,7 @@ const std::vector<Entry>& BuiltInTable();
 
 // On a match the player's Nickname and the place's PlayerNicknames entry become the nickname; without
 // a match nothing changes.
-std::string SetHistoricalNickname(Program& p, int place, const std::vector<Entry>& table);
+std::string SetHistoricalNickname(Program& p, int slot, int place, const std::vector<Entry>& table);
 
 }  // namespace ZqHistoricalNicknames
 
@@ -62,6 +62,6 @@ const std::vector<Entry>& BuiltInTable();
 
 // Always writes FavoriteShotType and FavoriteShot: the entry's kind and text on a match, 0 and blanks
 // without one.
-std::string SetHistoricalFavoriteShot(Program& p, int place, const std::vector<Entry>& table);
+std::string SetHistoricalFavoriteShot(Program& p, int slot, int place, const std::vector<Entry>& table);
 
 }  // namespace ZqHistoricalFavoriteShots

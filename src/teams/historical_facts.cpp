@@ -9,9 +9,8 @@
 
 namespace {
 
-// The player at `place` of slot SlotIndex, or none when either is out of range.
-PlayerRecord* PlayerAt(Program& p, int place) {
-  const int slot = p.teamSlots.SlotIndex;
+// The player at `place` of `slot`, or none when either is out of range.
+PlayerRecord* PlayerAt(Program& p, int slot, int place) {
   if (slot < 0 || slot >= TeamSlots::kSlotCount || place < 0 || place >= TeamSlots::kPlacesPerSlot) {
     return nullptr;
   }
@@ -36,8 +35,8 @@ const std::vector<Entry>& BuiltInTable() {
   return table;
 }
 
-std::string SetHistoricalUniformNumber(Program& p, int place, const std::vector<Entry>& table) {
-  PlayerRecord* r = PlayerAt(p, place);
+std::string SetHistoricalUniformNumber(Program& p, int slot, int place, const std::vector<Entry>& table) {
+  PlayerRecord* r = PlayerAt(p, slot, place);
   if (r == nullptr) return {};
   const std::string key = TrimNamesAndBuildKey(*r);
   std::string found;
@@ -51,8 +50,8 @@ std::string SetHistoricalUniformNumber(Program& p, int place, const std::vector<
   return found;
 }
 
-void SetHistoricalUniformNumber(Program& p, int place) {
-  SetHistoricalUniformNumber(p, place, BuiltInTable());
+void SetHistoricalUniformNumber(Program& p, int slot, int place) {
+  SetHistoricalUniformNumber(p, slot, place, BuiltInTable());
 }
 
 }  // namespace ZqHistoricalUniformNumbers
@@ -64,8 +63,8 @@ const std::vector<Entry>& BuiltInTable() {
   return table;
 }
 
-std::string SetHistoricalNickname(Program& p, int place, const std::vector<Entry>& table) {
-  PlayerRecord* r = PlayerAt(p, place);
+std::string SetHistoricalNickname(Program& p, int slot, int place, const std::vector<Entry>& table) {
+  PlayerRecord* r = PlayerAt(p, slot, place);
   if (r == nullptr) return {};
   const std::string key = TrimNamesAndBuildKey(*r);
   std::string found;
@@ -77,14 +76,14 @@ std::string SetHistoricalNickname(Program& p, int place, const std::vector<Entry
   }
   if (!found.empty()) {
     r->Nickname.set(found);
-    p.teamSlots
-        .PlayerNicknames[static_cast<std::size_t>(p.teamSlots.SlotIndex)][static_cast<std::size_t>(place)] =
-        found;
+    p.teamSlots.PlayerNicknames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)] = found;
   }
   return found;
 }
 
-void SetHistoricalNickname(Program& p, int place) { SetHistoricalNickname(p, place, BuiltInTable()); }
+void SetHistoricalNickname(Program& p, int slot, int place) {
+  SetHistoricalNickname(p, slot, place, BuiltInTable());
+}
 
 }  // namespace ZqHistoricalNicknames
 
@@ -95,8 +94,8 @@ const std::vector<Entry>& BuiltInTable() {
   return table;
 }
 
-std::string SetHistoricalFavoriteShot(Program& p, int place, const std::vector<Entry>& table) {
-  PlayerRecord* r = PlayerAt(p, place);
+std::string SetHistoricalFavoriteShot(Program& p, int slot, int place, const std::vector<Entry>& table) {
+  PlayerRecord* r = PlayerAt(p, slot, place);
   if (r == nullptr) return {};
   const std::string key = TrimNamesAndBuildKey(*r);
   std::string found;
@@ -113,6 +112,8 @@ std::string SetHistoricalFavoriteShot(Program& p, int place, const std::vector<E
   return found;
 }
 
-void SetHistoricalFavoriteShot(Program& p, int place) { SetHistoricalFavoriteShot(p, place, BuiltInTable()); }
+void SetHistoricalFavoriteShot(Program& p, int slot, int place) {
+  SetHistoricalFavoriteShot(p, slot, place, BuiltInTable());
+}
 
 }  // namespace ZqHistoricalFavoriteShots

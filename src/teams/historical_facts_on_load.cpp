@@ -31,21 +31,19 @@ int CollegeBand(int baseYear) {
   return 210;
 }
 
-void SetHistoricalFactsAndColleges(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
-  const int slot = loaded->slot;
+void SetHistoricalFactsAndColleges(Program& p, LoadedSlot at) {
+  const int slot = at.slot;
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = p.teamSlots.Player(slot, place);
     if (r.VersionMarker19 != kUniformLookedUp) {
       r.VersionMarker19 = kUniformLookedUp;
       r.UniformNumber.clear();
-      ZqHistoricalUniformNumbers::SetHistoricalUniformNumber(p, place);
+      ZqHistoricalUniformNumbers::SetHistoricalUniformNumber(p, slot, place);
     }
     if (r.VersionMarker16 != kNicknameLookedUp) {
       r.VersionMarker16 = kNicknameLookedUp;
       r.Nickname.clear();
-      ZqHistoricalNicknames::SetHistoricalNickname(p, place);
+      ZqHistoricalNicknames::SetHistoricalNickname(p, slot, place);
     }
     p.teamSlots.PlayerNicknames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)] =
         r.Nickname.trimmed();
@@ -53,14 +51,13 @@ void SetHistoricalFactsAndColleges(Program& p) {
       r.VersionMarker5 = kFavoriteShotLookedUp;
       r.FavoriteShotType = 0;
       r.FavoriteShot.clear();
-      ZqHistoricalFavoriteShots::SetHistoricalFavoriteShot(p, place);
+      ZqHistoricalFavoriteShots::SetHistoricalFavoriteShot(p, slot, place);
     }
-    if (r.PlayerType.str() != "C" && r.TeamNumber == loaded->team &&
-        vb::CharCount(r.LastName.trimmed()) > 1) {
+    if (r.PlayerType.str() != "C" && r.TeamNumber == at.team && vb::CharCount(r.LastName.trimmed()) > 1) {
       const int band = CollegeBand(r.BaseYear);
       if (r.VersionMarker17 != band || !ValidDebut(r)) {
         r.VersionMarker17 = static_cast<std::uint8_t>(band);
-        ZQLOAD::AssignPlayerCollege(p, place);
+        ZQLOAD::AssignPlayerCollege(p, slot, place);
       }
     }
     if (r.VersionMarker9 != kInfoLineCleared) {

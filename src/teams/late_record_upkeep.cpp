@@ -45,22 +45,18 @@ std::string AbbreviationOf(const Program& p, int team) {
 
 }  // namespace
 
-void FillRealOffensiveRebounds(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
+void FillRealOffensiveRebounds(Program& p, LoadedSlot at) {
   for (int place = 1; place <= 30; ++place) {
-    StatLine& real = p.teamSlots.Player(loaded->slot, place).Stats[kRealSet];
+    StatLine& real = p.teamSlots.Player(at.slot, place).Stats[kRealSet];
     if (real.Minutes > 30 && real.Rebounds > 35 && real.OffensiveRebounds == 0) {
       real.OffensiveRebounds = ThirdOfRebounds(real.Rebounds);
     }
   }
 }
 
-void CorrectRatingScale(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
+void CorrectRatingScale(Program& p, LoadedSlot at) {
   for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
+    PlayerRecord& r = p.teamSlots.Player(at.slot, place);
     if (r.DefReboundRating <= 25 && r.InsideRating <= 10 && r.OutsideRating <= 10) continue;
     for (const auto rating : kScaledRatings) {
       r.*rating = static_cast<std::uint8_t>(vb::Int(r.*rating / 10.0 + 0.5));
@@ -68,20 +64,18 @@ void CorrectRatingScale(Program& p) {
   }
 }
 
-void CheckYearsAndRealTeamStatistics(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
+void CheckYearsAndRealTeamStatistics(Program& p, LoadedSlot at) {
   TeamSlots& ts = p.teamSlots;
-  const int slotTeam = ts.SlotTeam[static_cast<std::size_t>(loaded->slot)];
+  const int slotTeam = ts.SlotTeam[static_cast<std::size_t>(at.slot)];
   for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = ts.Player(loaded->slot, place);
+    PlayerRecord& r = ts.Player(at.slot, place);
     if (r.BaseYear >= 1946) continue;
-    r.BaseYear = slotTeam >= 1 && slotTeam <= LeagueState::kLeagueTeams
+    r.BaseYear = slotTeam >= 1 && slotTeam <= kLeagueTeams
                      ? p.league.Teams[static_cast<std::size_t>(slotTeam)].SeasonYear
                      : static_cast<std::int16_t>(2011);
   }
 
-  TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(loaded->team));
+  TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(at.team));
   if (team.SeasonYear > 2050) team.SeasonYear = 2005;
   if (team.TeamType.str() == "P") {
     // A season year outside the era table reads its nearest season.
@@ -91,17 +85,15 @@ void CheckYearsAndRealTeamStatistics(Program& p) {
   }
 
   for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = ts.Player(loaded->slot, place);
+    PlayerRecord& r = ts.Player(at.slot, place);
     if (r.ThreeRating > 10) r.ThreeRating = 10;
   }
 }
 
-void KeepTalliesAndOriginalTeam(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
+void KeepTalliesAndOriginalTeam(Program& p, LoadedSlot at) {
   TeamSlots& ts = p.teamSlots;
   for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = ts.Player(loaded->slot, place);
+    PlayerRecord& r = ts.Player(at.slot, place);
     for (int counter = 1; counter <= 4; ++counter) {
       const int tally = r.SignedTallies(kReplaySet, counter);
       if (tally > kTallyLimit) r.SignedTallies(kReplaySet, counter) = kTallyLimit;
@@ -109,28 +101,28 @@ void KeepTalliesAndOriginalTeam(Program& p) {
     }
   }
 
-  TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(loaded->team));
+  TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(at.team));
   if (team.ScheduleStrength == 0) team.ScheduleStrength = 1;
   for (FieldArray<std::int16_t, 2, 3>* counts : {&team.OpponentPossessions, &team.Possessions}) {
     const int count = (*counts)[kReplaySet];
     if (count < 0 || count > kPossessionLimit) (*counts)[kReplaySet] = 0;
   }
 
-  const int slotTeam = ts.SlotTeam[static_cast<std::size_t>(loaded->slot)];
+  const int slotTeam = ts.SlotTeam[static_cast<std::size_t>(at.slot)];
   for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = ts.Player(loaded->slot, place);
-    if (r.TeamNumber != loaded->team) continue;
+    PlayerRecord& r = ts.Player(at.slot, place);
+    if (r.TeamNumber != at.team) continue;
     if (r.OriginalTeamMarker != kOriginalTeamSet) {
       r.OriginalTeamMarker = kOriginalTeamSet;
       r.OriginalTeam = AbbreviationOf(p, slotTeam);
     }
-    if (r.OriginalTeam.trimmed().empty()) r.OriginalTeam = AbbreviationOf(p, loaded->team);
+    if (r.OriginalTeam.trimmed().empty()) r.OriginalTeam = AbbreviationOf(p, at.team);
   }
 
   // The opening inactive mark follows the inactive mark until the team's first game.
   const bool noGamesYet = team.Wins == 0 && team.Losses == 0;
   for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = ts.Player(loaded->slot, place);
+    PlayerRecord& r = ts.Player(at.slot, place);
     if (noGamesYet) r.SavedAvailability = r.Availability;
     if (r.SavedAvailability != 0 && r.SavedAvailability != 99) r.SavedAvailability = r.Availability;
   }

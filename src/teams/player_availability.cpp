@@ -39,16 +39,14 @@ bool HeldOutByDailyLineup(const DailyLineupRecord& daily, int today) {
 
 }  // namespace
 
-void CheckPlayerAvailability(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
-  const int slot = loaded->slot;
+void CheckPlayerAvailability(Program& p, LoadedSlot at) {
+  const int slot = at.slot;
   TeamSlots& ts = p.teamSlots;
   const RulesRecord& rules = p.league.LeagueRules;
   const GameFlags& flags = p.gameFlags;
-  const bool inProgress = flags.GameInProgress == "Y";
+  const bool inProgress = flags.GameInProgress;
   const bool leagueGame = inProgress && flags.GameType == "L";
-  const bool useDailyLineups = ts.GamePlans[static_cast<std::size_t>(loaded->team)].UseDailyLineups == 1 &&
+  const bool useDailyLineups = ts.GamePlans[static_cast<std::size_t>(at.team)].UseDailyLineups == 1 &&
                                inProgress && flags.GameType != "E";
   const int month = p.game.CurrentMonthOrder;
   const int day = p.game.CurrentDay;

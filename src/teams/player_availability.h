@@ -2,16 +2,18 @@
 // being prepared, with his injury return date and games-missed count kept in order.
 #pragma once
 
+#include "teams/post_load_slot.h"
+
 struct Program;
 
 namespace ZQLOADTEAM {
 
-// For every roster place 1..30 of slot SlotIndex (filled or not): expires a return date that has
+// For every roster place 1..30 of the loaded slot (filled or not): expires a return date that has
 // passed while a game is in progress, clears a return month above 12, and rebuilds PlayerInactive and
-// PlayerDateInactive of the place. While a league game is in progress (GameInProgress "Y", GameType
+// PlayerDateInactive of the place. While a league game is in progress (GameInProgress set, GameType
 // "L") a suspension, the availability window and the extra inactive periods (with transaction dates
 // on), an injury (injury option 1) and the daily lineups (when the team's game plan uses them) hold
 // the player out; a player found unavailable that way has his GamesMissed raised by one.
-void CheckPlayerAvailability(Program& p);
+void CheckPlayerAvailability(Program& p, LoadedSlot at);
 
 }  // namespace ZQLOADTEAM

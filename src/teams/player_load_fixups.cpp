@@ -12,23 +12,19 @@
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "storage/version_marker.h"
-#include "teams/team_loader.h"
+#include "teams/man_inside_defense.h"
 
 namespace ZQLOADTEAM {
 namespace {
 
-// The player at `place` of the loaded slot and the team being loaded, or nulls when out of range.
+// The player at `place` of the loaded slot and the team being loaded.
 struct Target {
-  PlayerRecord* player = nullptr;
-  TeamRecord* team = nullptr;
+  PlayerRecord& player;
+  TeamRecord& team;
 };
 
-Target TargetAt(Program& p, int place) {
-  const TeamSlots& ts = p.teamSlots;
-  if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return {};
-  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= TeamSlots::kGamePlanCount) return {};
-  return {&p.teamSlots.Player(ts.SlotIndex, place),
-          &p.league.Teams.at(static_cast<std::size_t>(ts.CurrentTeam))};
+Target TargetAt(Program& p, LoadedSlot at, int place) {
+  return {p.teamSlots.Player(at.slot, place), p.league.Teams.at(static_cast<std::size_t>(at.team))};
 }
 
 // A text field's bytes as stored, one byte a character (a never-written zero byte reads as a blank).
@@ -64,7 +60,7 @@ void LastNameFromShortName(PlayerRecord& r) {
 
 // During a league game a day-to-day player may come back early or stay out a little longer.
 void ReturnDateDrift(Program& p, PlayerRecord& r) {
-  if (p.gameFlags.GameInProgress != "Y" || p.gameFlags.GameType != "L" || r.InjuryReturnMonth == 0 ||
+  if (!p.gameFlags.GameInProgress || p.gameFlags.GameType != "L" || r.InjuryReturnMonth == 0 ||
       r.InjuryQuestionable != 1) {
     return;
   }
@@ -180,10 +176,9 @@ void DepthRankShift(PlayerRecord& r) {
 
 std::span<const std::string> BuiltInFirstNameCallers() { return {}; }
 
-void RunFirstPlayerFixups(Program& p, int place, std::span<const std::string> firstNameCallers) {
-  Target target = TargetAt(p, place);
-  if (target.player == nullptr) return;
-  PlayerRecord& r = *target.player;
+void RunFirstPlayerFixups(Program& p, LoadedSlot at, int place,
+                          std::span<const std::string> firstNameCallers) {
+  PlayerRecord& r = TargetAt(p, at, place).player;
 
   if (storage::UpgradeMarker(r.VersionMarker2, 99)) {
     const std::string first = vb::UCase(r.FirstName.trimmed());
@@ -217,20 +212,16 @@ void RunFirstPlayerFixups(Program& p, int place, std::span<const std::string> fi
   PhotoName(r);
 }
 
-void RunPlayerUpgrades(Program& p, int place) {
-  Target target = TargetAt(p, place);
-  if (target.player == nullptr) return;
-  ShortNameComma(*target.player);
-  if (target.player->DefenseMarker != 99) CalculateManInsideDefense(p, place);
-  TeamTotalsCopy(*target.player, *target.team);
-  DepthRankShift(*target.player);
+void RunPlayerUpgrades(Program& p, LoadedSlot at, int place) {
+  Target target = TargetAt(p, at, place);
+  ShortNameComma(target.player);
+  if (target.player.DefenseMarker != 99) DeriveManInsideDefense(target.player);
+  TeamTotalsCopy(target.player, target.team);
+  DepthRankShift(target.player);
 }
 
-void RollShootingForm(Program& p, int place) {
-  const TeamSlots& ts = p.teamSlots;
-  if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return;
-  double& form =
-      p.teamSlots.ShootingForm[static_cast<std::size_t>(ts.SlotIndex)][static_cast<std::size_t>(place)];
+void RollShootingForm(Program& p, LoadedSlot at, int place) {
+  double& form = p.teamSlots.ShootingForm[static_cast<std::size_t>(at.slot)][static_cast<std::size_t>(place)];
   form = 0;
   // The two fractions come straight from the program's generator, the one ZQLOAD::RandomNumber uses.
   if (ZQLOAD::RandomNumber(p, 5) == 1) {
@@ -245,13 +236,12 @@ void RollShootingForm(Program& p, int place) {
   }
 }
 
-void RunPlayerTypeFixups(Program& p, int place) {
-  Target target = TargetAt(p, place);
-  if (target.player == nullptr) return;
-  PlayerRecord& r = *target.player;
-  const TeamRecord& t = *target.team;
+void RunPlayerTypeFixups(Program& p, LoadedSlot at, int place) {
+  Target target = TargetAt(p, at, place);
+  PlayerRecord& r = target.player;
+  const TeamRecord& t = target.team;
   if (r.PlayerType.str() == "D") r.PlayerType = "P";
-  if (r.VersionMarker12 != 55 && r.TeamNumber == p.teamSlots.CurrentTeam) {
+  if (r.VersionMarker12 != 55 && r.TeamNumber == at.team) {
     r.VersionMarker12 = 55;
     r.PlayerType = t.TeamType.str();
     r.Sex = "M";

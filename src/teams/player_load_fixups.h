@@ -1,12 +1,13 @@
 // The team loader's first work on each roster player it reads: records of older versions are brought
 // up to date behind their marker bytes, bad values are repaired, and the player's shooting form for the
-// coming game is rolled. Each procedure works on the player at roster place `place` (1..30) of slot
-// SlotIndex and on Teams at CurrentTeam; it does nothing when the slot, the place or the team is out of
-// range. Nothing is written to a file.
+// coming game is rolled. Each procedure works on the player at roster place `place` (1..30) of the
+// loaded slot and on the loaded team's record. Nothing is written to a file.
 #pragma once
 
 #include <span>
 #include <string>
+
+#include "teams/post_load_slot.h"
 
 struct Program;
 
@@ -20,18 +21,18 @@ std::span<const std::string> BuiltInFirstNameCallers();
 // during a league game (draws through ZQLOAD::RandomNumber), college names, per-position arrays,
 // injury fields, entered salary, the tired flag of players of almost every minute, the replay flag
 // and the photo file name.
-void RunFirstPlayerFixups(Program& p, int place,
+void RunFirstPlayerFixups(Program& p, LoadedSlot at, int place,
                           std::span<const std::string> firstNameCallers = BuiltInFirstNameCallers());
 
-// Short-name comma, derived man and inside defence (CalculateManInsideDefense), the copy of the team's
+// Short-name comma, derived man and inside defence (DeriveManInsideDefense), the copy of the team's
 // real totals and the depth-rank shift.
-void RunPlayerUpgrades(Program& p, int place);
+void RunPlayerUpgrades(Program& p, LoadedSlot at, int place);
 
 // The shooting form of the coming game: 0 for most players, a small triangular spread for some, in
 // ShootingForm at the slot and place.
-void RollShootingForm(Program& p, int place);
+void RollShootingForm(Program& p, LoadedSlot at, int place);
 
 // A draft player type becomes the pro type; player type and sex are taken from the team once.
-void RunPlayerTypeFixups(Program& p, int place);
+void RunPlayerTypeFixups(Program& p, LoadedSlot at, int place);
 
 }  // namespace ZQLOADTEAM

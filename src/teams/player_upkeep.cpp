@@ -3,21 +3,19 @@
 #include <cstddef>
 
 #include "program/program.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
 #include "teams/player_derived_ratings.h"
 #include "teams/player_marker_upgrades.h"
 #include "teams/player_value_checks.h"
-#include "storage/records/player_record.h"
-#include "storage/records/team_record.h"
 #include "teams/team_loader.h"
 
 namespace ZQLOADTEAM {
 
-void RunPlayerUpkeepStages(Program& p, int place, std::span<const SecondCorrectionRow> corrections) {
-  const TeamSlots& ts = p.teamSlots;
-  const int team = ts.CurrentTeam;
-  if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return;
-  if (team < 1 || team >= TeamSlots::kGamePlanCount) return;
-  PlayerRecord& r = p.teamSlots.Player(ts.SlotIndex, place);
+void RunPlayerUpkeepStages(Program& p, LoadedSlot at, int place,
+                           std::span<const SecondCorrectionRow> corrections) {
+  const int team = at.team;
+  PlayerRecord& r = p.teamSlots.Player(at.slot, place);
   TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
 
   // The order matters: the dunk upgrade, the corrections and the early-defence limits test the base
@@ -45,8 +43,8 @@ void RunPlayerUpkeepStages(Program& p, int place, std::span<const SecondCorrecti
   SetTeamShares(r, t);
 }
 
-void RunPlayerUpkeepStages(Program& p, int place) {
-  RunPlayerUpkeepStages(p, place, BuiltInSecondCorrectionTable());
+void RunPlayerUpkeepStages(Program& p, LoadedSlot at, int place) {
+  RunPlayerUpkeepStages(p, at, place, BuiltInSecondCorrectionTable());
 }
 
 }  // namespace ZQLOADTEAM

@@ -6,14 +6,16 @@
 
 #include <span>
 
+#include "teams/post_load_slot.h"
 #include "teams/second_correction_table.h"
 
 struct Program;
 
 namespace ZQLOADTEAM {
 
-// Runs the stages on the player at roster place `place` (1..30) of slot SlotIndex and on Teams at
-// CurrentTeam. Does nothing when the slot, the place or the team is out of range.
-void RunPlayerUpkeepStages(Program& p, int place, std::span<const SecondCorrectionRow> corrections);
+// Runs the stages on the player at roster place `place` (1..30) of the loaded slot and on the loaded
+// team's record.
+void RunPlayerUpkeepStages(Program& p, LoadedSlot at, int place,
+                           std::span<const SecondCorrectionRow> corrections);
 
 }  // namespace ZQLOADTEAM

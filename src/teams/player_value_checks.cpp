@@ -9,13 +9,12 @@
 
 #include "base/paths.h"
 #include "base/vb.h"
+#include "program/league_limits.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 
 namespace ZQLOADTEAM {
 namespace {
-
-constexpr int kMaxRecordNumber = 32000;
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -82,7 +81,7 @@ void CheckPhotoFile(PlayerRecord& r, const TeamRecord& team) {
 
 void CheckPlayerIds(PlayerRecord& r, TeamRecord& team, int place) {
   if (place < 1 || place > 30) return;
-  if (team.Roster[place] > kMaxRecordNumber || r.PlayerId > kMaxRecordNumber) {
+  if (team.Roster[place] > kMaxPlayerRecord || r.PlayerId > kMaxPlayerRecord) {
     team.Roster[place] = 0;
     r.TeamNumber = 0;
     r.PlayerId = 0;

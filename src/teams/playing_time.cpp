@@ -57,7 +57,7 @@ bool NextUnplayedGame(const Program& p, int team, GameDate& date) {
   for (int g = 1; g <= count; ++g) {
     const ScheduleGameRecord& game = league.Schedule[static_cast<std::size_t>(g)];
     if (game.Status.str() != "U") continue;
-    if (game.TeamsAt(1) != team && game.TeamsAt(2) != team) continue;
+    if (game.Teams[1] != team && game.Teams[2] != team) continue;
     if (game.Month < 1 || game.Month > 12) continue;  // a damaged date is no game day
     const GameDate d{MonthOrder(game.Month), game.Day};
     if (!found || d.monthOrder * 100 + d.day <= date.monthOrder * 100 + date.day) date = d;
@@ -95,21 +95,17 @@ bool PlayedDayBefore(int lastMonth, int lastDay, const GameDate& date) {
 
 }  // namespace
 
-void CalculatePlayingTimeTargets(Program& p, const PlayerValueSource& playerValue) {
+void CalculatePlayingTimeTargets(Program& p, LoadedSlot at, const PlayerValueSource& playerValue) {
   TeamSlots& ts = p.teamSlots;
-  const int slot = ts.SlotIndex;
-  if (slot < 0 || slot >= TeamSlots::kSlotCount) return;
-  const int team = ts.CurrentTeam;
-  std::string teamType;
-  if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
-    teamType = p.league.Teams[static_cast<std::size_t>(team)].TeamType.str();
-  }
+  const int slot = at.slot;
+  const int team = at.team;
+  const std::string teamType = p.league.Teams.at(static_cast<std::size_t>(team)).TeamType.str();
   const bool proRest = teamType == "P" || teamType == "A";
   const bool collegeOrOlympic = teamType == "C" || teamType == "O";
   const GameFlags& flags = p.gameFlags;
-  const bool playoffs = flags.PlayoffMode == "Y";
+  const bool playoffs = flags.PlayoffMode;
   const bool exhibition = flags.GameType == "E";
-  const bool inProgress = flags.GameInProgress == "Y";
+  const bool inProgress = flags.GameInProgress;
   const bool extraMinute = playoffs || exhibition || p.league.LeagueRules.PlayoffModule == 1;
 
   // The day the players' last games are compared with: the game being played, or else the team's
@@ -145,7 +141,7 @@ void CalculatePlayingTimeTargets(Program& p, const PlayerValueSource& playerValu
     if (t / kMinute > 39) play = play + (t / kMinute - 39) * 300;
     play = 82.0 / 85.0 * play;
 
-    ts.PlayerValue[slot][i] = playerValue(p, i);
+    ts.PlayerValue[slot][i] = playerValue(p, pl);
 
     if (collegeOrOlympic) play = play * 1.5;
     const double playFloor = play * 0.9;
@@ -266,9 +262,10 @@ void CalculatePlayingTimeTargets(Program& p, const PlayerValueSource& playerValu
   }
 }
 
-void CalculatePlayingTimeTargets(Program& p) {
-  CalculatePlayingTimeTargets(
-      p, [](Program& q, int place) { return zqratings::DefaultSALARY(q, place, false); });
+void CalculatePlayingTimeTargets(Program& p, LoadedSlot at) {
+  CalculatePlayingTimeTargets(p, at, [](Program& q, PlayerRecord& player) {
+    return zqratings::DefaultSALARY(q, player, zqratings::RatingSource::Player, false);
+  });
 }
 
 }  // namespace ZQLOADTEAM

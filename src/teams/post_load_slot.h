@@ -1,24 +1,24 @@
-// The team slot and team that the team loader's post-load passes work on.
+// The team slot and team that the team loader and its passes work on.
 #pragma once
 
 #include <optional>
 
-#include "program/program.h"
+#include "program/team_slots.h"
 
 namespace ZQLOADTEAM {
 
+// A slot and a team that index their tables. LoadTeam checks them once (CheckedLoadedSlot); the
+// per-player stages and the post-load passes take the checked pair and do not check it again.
 struct LoadedSlot {
   int slot;  // 0..4
   int team;  // 1..721: indexes both Teams and GamePlans
 };
 
-// SlotIndex and CurrentTeam when both can index their tables; nothing otherwise, and the pass that
-// asks does nothing.
-inline std::optional<LoadedSlot> CurrentLoadedSlot(const Program& p) {
-  const TeamSlots& ts = p.teamSlots;
-  if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount) return std::nullopt;
-  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= TeamSlots::kGamePlanCount) return std::nullopt;
-  return LoadedSlot{ts.SlotIndex, ts.CurrentTeam};
+// The pair when the slot is 0..4 and the team 1..721; nothing otherwise.
+inline std::optional<LoadedSlot> CheckedLoadedSlot(int slot, int team) {
+  if (slot < 0 || slot >= TeamSlots::kSlotCount) return std::nullopt;
+  if (team < 1 || team >= kGamePlanTeams) return std::nullopt;
+  return LoadedSlot{slot, team};
 }
 
 }  // namespace ZQLOADTEAM

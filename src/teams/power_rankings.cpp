@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
@@ -13,8 +14,6 @@
 namespace ZQLOADTEAM {
 
 namespace {
-
-constexpr int kLeagueTeams = LeagueState::kLeagueTeams;
 
 // Weight of a team's figures by its games played: few games count for less.
 double GamesFactor(int games) {
@@ -51,11 +50,9 @@ double BlowoutCorrection(int margin) {
 
 }  // namespace
 
-void CalculatePowerRankings(Program& p, PowerRankingsState& totals) {
-  TeamSlots& ts = p.teamSlots;
+void CalculatePowerRankings(Program& p, int team, PowerRankingsState& totals) {
   LeagueState& league = p.league;
-  if (ts.CurrentTeam < 1 || ts.CurrentTeam > kLeagueTeams) ts.CurrentTeam = 1;
-  const int c = ts.CurrentTeam;
+  const int c = team < 1 || team > kLeagueTeams ? 1 : team;
   TeamRecord& current = league.Teams.at(static_cast<std::size_t>(c));
   current.PowerValue = 0;
   totals.OpponentWinsTotal[c] = 0;
@@ -84,12 +81,12 @@ void CalculatePowerRankings(Program& p, PowerRankingsState& totals) {
     const ScheduleGameRecord& game = league.Results[static_cast<std::size_t>(j)];
     int o = 0;
     int margin = 0;
-    if (game.TeamsAt(1) == c) {
-      o = game.TeamsAt(2);
-      margin = game.ScoresAt(1) - game.ScoresAt(2);
-    } else if (game.TeamsAt(2) == c) {
-      o = game.TeamsAt(1);
-      margin = game.ScoresAt(2) - game.ScoresAt(1);
+    if (game.Teams[1] == c) {
+      o = game.Teams[2];
+      margin = game.Scores[1] - game.Scores[2];
+    } else if (game.Teams[2] == c) {
+      o = game.Teams[1];
+      margin = game.Scores[2] - game.Scores[1];
     } else {
       continue;
     }
@@ -116,16 +113,21 @@ void CalculatePowerRankings(Program& p, PowerRankingsState& totals) {
   if (current.PowerValue < 0) current.PowerValue = 0;
 }
 
-void CalculatePowerRankings(Program& p) { CalculatePowerRankings(p, p.powerRankings); }
+void CalculatePowerRankings(Program& p) {
+  // Callers find CurrentTeam at 1 when it was outside the league.
+  int& team = p.teamSlots.CurrentTeam;
+  if (team < 1 || team > kLeagueTeams) team = 1;
+  CalculatePowerRankings(p, team, p.powerRankings);
+}
 
 double OpponentWinningPct(const PowerRankingsState& totals, int team) {
-  if (team < 0 || team >= PowerRankingsState::kTeamNumbers) return 0;
+  if (team < 0 || team > kLeagueTeams) return 0;
   const double games = static_cast<double>(totals.OpponentWinsTotal[team]) + totals.OpponentLossesTotal[team];
   return games == 0 ? 0 : totals.OpponentWinsTotal[team] / games;
 }
 
 double OpponentAverageStrength(const PowerRankingsState& totals, int team) {
-  if (team < 0 || team >= PowerRankingsState::kTeamNumbers) return 0;
+  if (team < 0 || team > kLeagueTeams) return 0;
   const double games = static_cast<double>(totals.OpponentWinsTotal[team]) + totals.OpponentLossesTotal[team];
   return games == 0 ? 0 : totals.OpponentStrengthTotal[team] / games;
 }

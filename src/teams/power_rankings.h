@@ -1,5 +1,6 @@
 // The power value of a team and the totals of its opponents that the power rankings report shows.
-// ZQLOADTEAM::CalculatePowerRankings(Program&) (team_loader.h) computes the power value alone.
+// ZQLOADTEAM::CalculatePowerRankings(Program&) (team_loader.h) computes them for team CurrentTeam into
+// p.powerRankings.
 #pragma once
 
 #include "program/power_rankings_state.h"
@@ -8,10 +9,10 @@ struct Program;
 
 namespace ZQLOADTEAM {
 
-// Sets the in-memory power value (0..160) of team CurrentTeam (taken as 1 when outside 1..720) from
-// the season totals of all teams and the current team's games in the results list, and fills that
-// team's entries of `totals`. Writes no file.
-void CalculatePowerRankings(Program& p, PowerRankingsState& totals);
+// Sets the in-memory power value (0..160) of team `team` (taken as 1 when outside 1..720) from the
+// season totals of all teams and the team's games in the results list, and fills that team's entries
+// of `totals`. Writes no file.
+void CalculatePowerRankings(Program& p, int team, PowerRankingsState& totals);
 
 // The opponents' winning percentage of a team: wins / (wins + losses), 0 when they have none.
 double OpponentWinningPct(const PowerRankingsState& totals, int team);

@@ -208,12 +208,9 @@ const RealPlayerCorrections& BuiltInRealPlayerCorrections() {
   return kTables;
 }
 
-void ApplyRealPlayerCorrections(Program& p, int place, const RealPlayerCorrections& tables) {
-  const TeamSlots& ts = p.teamSlots;
-  if (ts.SlotIndex < 0 || ts.SlotIndex >= TeamSlots::kSlotCount || place < 1 || place > 30) return;
-  if (ts.CurrentTeam < 1 || ts.CurrentTeam >= TeamSlots::kGamePlanCount) return;
-  PlayerRecord& r = p.teamSlots.Player(ts.SlotIndex, place);
-  const std::string city = p.league.Teams.at(static_cast<std::size_t>(ts.CurrentTeam)).City.trimmed();
+void ApplyRealPlayerCorrections(Program& p, LoadedSlot at, int place, const RealPlayerCorrections& tables) {
+  PlayerRecord& r = p.teamSlots.Player(at.slot, place);
+  const std::string city = p.league.Teams.at(static_cast<std::size_t>(at.team)).City.trimmed();
   TradeWindows(r, city, p.league.LeagueRules.UseTransactionDates == 1, tables);
   PlayerCorrections(r, city, tables);
   NameRepairs(r, tables);

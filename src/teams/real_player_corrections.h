@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "teams/post_load_slot.h"
+
 struct Program;
 
 namespace ZQLOADTEAM {
@@ -105,10 +107,9 @@ struct RealPlayerCorrections {
 // The product's tables: none of their entries are shipped.
 const RealPlayerCorrections& BuiltInRealPlayerCorrections();
 
-// Applies the three tables, in order, to the player at roster place `place` (1..30) of slot SlotIndex,
-// reading the city of Teams at CurrentTeam and LeagueRules.UseTransactionDates. Does nothing when the
-// slot, place or team is out of range.
-void ApplyRealPlayerCorrections(Program& p, int place,
+// Applies the three tables, in order, to the player at roster place `place` (1..30) of the loaded slot,
+// reading the city of the loaded team and LeagueRules.UseTransactionDates.
+void ApplyRealPlayerCorrections(Program& p, LoadedSlot at, int place,
                                 const RealPlayerCorrections& tables = BuiltInRealPlayerCorrections());
 
 }  // namespace ZQLOADTEAM

@@ -37,21 +37,18 @@ void SetUsageFlags(PlayerRecord& r, double m) {
 
 }  // namespace
 
-void SetDefaultSalaries(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
+void SetDefaultSalaries(Program& p, LoadedSlot at) {
   for (int place = 1; place <= 30; ++place) {
-    if (p.teamSlots.Player(loaded->slot, place).TeamNumber != loaded->team) continue;
-    zqratings::DefaultSALARY(p, place, /*storeSalary=*/true);
+    PlayerRecord& r = p.teamSlots.Player(at.slot, place);
+    if (r.TeamNumber != at.team) continue;
+    zqratings::DefaultSALARY(p, r, zqratings::RatingSource::Player, /*storeSalary=*/true);
   }
 }
 
-void SetUsagePreferences(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
+void SetUsagePreferences(Program& p, LoadedSlot at) {
   for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = p.teamSlots.Player(loaded->slot, place);
-    if (r.TeamNumber != loaded->team) continue;
+    PlayerRecord& r = p.teamSlots.Player(at.slot, place);
+    if (r.TeamNumber != at.team) continue;
     const StatLine& real = r.Stats[kRealSet];
     const double m = real.Games > 0 ? static_cast<double>(real.Minutes) / real.Games + 0.75 : 0.0;
     if (r.VersionMarker18 != kPreferencesSet) {

@@ -6,12 +6,10 @@
 
 namespace ZQLOADTEAM {
 
-void CalculateShotShares(Program& p) {
+void CalculateShotShares(Program& p, int slot) {
   TeamSlots& ts = p.teamSlots;
-  // The shares were kept for slots 0..2 only: a higher slot is worked on as slot 1, and the slot
-  // number stays 1 for the caller.
-  if (ts.SlotIndex > 2) ts.SlotIndex = 1;
-  const int slot = ts.SlotIndex;
+  // The shares were kept for slots 0..2 only: a higher slot is worked on as slot 1.
+  if (slot > 2) slot = 1;
   if (slot < 0) return;
 
   for (int place = 1; place <= 30; ++place) {
@@ -58,6 +56,13 @@ void CalculateShotShares(Program& p) {
     ts.PutbackShare[slot][place] = putback;
     ts.FastbreakShare[slot][place] = fast;
   }
+}
+
+void CalculateShotShares(Program& p) {
+  // Callers find the slot number left at 1 when it was above 2.
+  int& slot = p.teamSlots.SlotIndex;
+  if (slot > 2) slot = 1;
+  CalculateShotShares(p, slot);
 }
 
 }  // namespace ZQLOADTEAM

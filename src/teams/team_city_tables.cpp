@@ -205,8 +205,7 @@ const std::vector<CityRow>& CityTable() {
 
 }  // namespace
 
-void AssignAbbreviationAndColors(Program& p) {
-  const int number = p.teamSlots.CurrentTeam;
+void AssignAbbreviationAndColors(Program& p, int number) {
   if (number < 0 || static_cast<std::size_t>(number) >= p.league.Teams.size()) return;
   TeamRecord& team = p.league.Teams[static_cast<std::size_t>(number)];
   const std::string name = team.City.trimmed();

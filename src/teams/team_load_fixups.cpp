@@ -19,10 +19,8 @@
 namespace ZQLOADTEAM {
 namespace {
 
-bool ValidTeam(const Program& p) {
-  const int team = p.teamSlots.CurrentTeam;
-  return team >= 1 && team < TeamSlots::kGamePlanCount;
-}
+// The arena picture a team shows until it names one of its own.
+constexpr const char* kDefaultArenaPicture = "Arena.jpg";
 
 // A picture name taken from data must be a bare file name inside its folder; a blank name means no
 // picture and is left alone.
@@ -103,17 +101,17 @@ void CoachAndArena(TeamRecord& t, std::span<const CoachArenaDefault> coachArena)
   }
 }
 
-void CourtPictures(Program& p, TeamRecord& t) {
-  if (storage::UpgradeMarker(t.FullCourtMarker, 111)) AssignFullCourtImage(p);
-  if (t.HalfCourtMarker != 11) AssignHalfCourtImage(p);
+void CourtPictures(Program& p, int team, TeamRecord& t) {
+  if (storage::UpgradeMarker(t.FullCourtMarker, 111)) AssignFullCourtImage(p, team);
+  if (t.HalfCourtMarker != 11) AssignHalfCourtImage(p, team);
   t.HalfCourtMarker = 11;
   // A court picture name from data that is not a bare name takes its default from the city.
   if (IsBadPictureName(t.FullCourtPicture.trimmed())) {
-    AssignFullCourtImage(p);
+    AssignFullCourtImage(p, team);
     if (IsBadPictureName(t.FullCourtPicture.trimmed())) t.FullCourtPicture.clear();
   }
   if (IsBadPictureName(t.HalfCourtPicture.trimmed())) {
-    AssignHalfCourtImage(p);
+    AssignHalfCourtImage(p, team);
     if (IsBadPictureName(t.HalfCourtPicture.trimmed())) t.HalfCourtPicture.clear();
   }
 }
@@ -121,11 +119,11 @@ void CourtPictures(Program& p, TeamRecord& t) {
 // --- game plan steps ---
 
 // The 17 "least..most" settings, one element per plan 0..10.
-std::array<std::uint8_t*, 17> StrategySettings(GamePlanRecord& g) {
-  return {g.CoverageOff,        g.CoverageLoose,     g.CoverageTight, g.CoverageDeny, g.CoverageFoul,
-          g.PressTrap,          g.InsideHelp,        g.OutsideHelp,   g.UseZones,     g.DoubleTeams,
-          g.FastbreakPlay,      g.DrivePlay,         g.InsidePlay,    g.OutsidePlay,  g.ThreePlay,
-          g.OffenseCrashBoards, g.DefenseCrashBoards};
+std::array<FieldArray<std::uint8_t, 0, 10>*, 17> StrategySettings(GamePlanRecord& g) {
+  return {&g.CoverageOff,        &g.CoverageLoose,     &g.CoverageTight, &g.CoverageDeny, &g.CoverageFoul,
+          &g.PressTrap,          &g.InsideHelp,        &g.OutsideHelp,   &g.UseZones,     &g.DoubleTeams,
+          &g.FastbreakPlay,      &g.DrivePlay,         &g.InsidePlay,    &g.OutsidePlay,  &g.ThreePlay,
+          &g.OffenseCrashBoards, &g.DefenseCrashBoards};
 }
 
 std::string UniformDefault(const char* prefix, const std::string& city) {
@@ -135,8 +133,8 @@ std::string UniformDefault(const char* prefix, const std::string& city) {
 void PictureNames(GamePlanRecord& g, const TeamRecord& t) {
   const std::string city = t.City.trimmed();
   if (storage::UpgradeMarker(g.PlanMarker5, 99)) {
-    g.UniformPictures[0] = UniformDefault("Uni-Road-", city);
-    g.UniformPictures[1] = UniformDefault("Uni-Home-", city);
+    g.UniformPictures[1] = UniformDefault("Uni-Road-", city);
+    g.UniformPictures[2] = UniformDefault("Uni-Home-", city);
   }
   if (storage::UpgradeMarker(g.PlanMarker6, 99)) {
     g.UseDailyLineups = 0;
@@ -145,10 +143,10 @@ void PictureNames(GamePlanRecord& g, const TeamRecord& t) {
   const std::string coachDefault = BareOrBlank(t.Coach.trimmed() + ".jpg");
   if (storage::UpgradeMarker(g.PlanMarker4, 99)) g.CoachPicture = coachDefault;
   // Names from data that are not bare names fall back to their defaults.
-  if (IsBadPictureName(g.UniformPictures[0].trimmed()))
-    g.UniformPictures[0] = UniformDefault("Uni-Road-", city);
   if (IsBadPictureName(g.UniformPictures[1].trimmed()))
-    g.UniformPictures[1] = UniformDefault("Uni-Home-", city);
+    g.UniformPictures[1] = UniformDefault("Uni-Road-", city);
+  if (IsBadPictureName(g.UniformPictures[2].trimmed()))
+    g.UniformPictures[2] = UniformDefault("Uni-Home-", city);
   if (IsBadPictureName(g.CoachPicture.trimmed())) g.CoachPicture = coachDefault;
 }
 
@@ -172,9 +170,9 @@ void Settings(GamePlanRecord& g) {
     for (int plan = 0; plan < kPlanCount; ++plan) g.DefenseCrashBoards[plan] = 2;
   }
   // The settings run 0..10: a value above that is repaired.
-  for (std::uint8_t* setting : StrategySettings(g)) {
+  for (FieldArray<std::uint8_t, 0, 10>* setting : StrategySettings(g)) {
     for (int plan = 0; plan < kPlanCount; ++plan) {
-      if (setting[plan] > 10) setting[plan] = 2;
+      if ((*setting)[plan] > 10) (*setting)[plan] = 2;
     }
   }
 }
@@ -214,12 +212,11 @@ void LogoFile(TeamRecord& t) {
 
 std::span<const CoachArenaDefault> BuiltInCoachArenaDefaults() { return {}; }
 
-void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) {
-  if (!ValidTeam(p)) return;
-  TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.CurrentTeam));
+void FixUpTeamRecord(Program& p, int team, std::span<const CoachArenaDefault> coachArena) {
+  TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
   auto games = [&t] { return t.Wins + t.Losses; };
 
-  if (storage::UpgradeMarker(t.AbbreviationMarker, 37)) AssignAbbreviationAndColors(p);
+  if (storage::UpgradeMarker(t.AbbreviationMarker, 37)) AssignAbbreviationAndColors(p, team);
   TypeLetters(t);
   Anthem(t);
   if (storage::UpgradeMarker(t.TeamCountsMarker, 99)) {
@@ -228,8 +225,8 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
     t.OpponentTeamRebounds = 0;
   }
   OpponentTeamReboundsCheck(t, games());
-  if (storage::UpgradeMarker(t.ArenaPictureMarker, 99)) t.ArenaPicture = "Arena.jpg";
-  if (IsBadPictureName(t.ArenaPicture.trimmed())) t.ArenaPicture = "Arena.jpg";
+  if (storage::UpgradeMarker(t.ArenaPictureMarker, 99)) t.ArenaPicture = kDefaultArenaPicture;
+  if (IsBadPictureName(t.ArenaPicture.trimmed())) t.ArenaPicture = kDefaultArenaPicture;
   if (t.RealRecordMarker != 99 || t.RealWins > 120 || t.RealLosses > 120) {
     t.RealRecordMarker = 99;
     t.RealWins = 0;
@@ -239,7 +236,7 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
   if (storage::UpgradeMarker(t.SplitRecordsMarker, 99)) {
     t.SplitRecords.fill(WonLostPair{});
   }
-  if (storage::UpgradeMarker(t.TimeZoneMarker, 99)) AssignTimeZone(p);
+  if (storage::UpgradeMarker(t.TimeZoneMarker, 99)) AssignTimeZone(p, team);
   if (storage::UpgradeMarker(t.ArenaMarker, 123)) t.ArenaName = t.ArenaNameOld.str();
   if (storage::UpgradeMarker(t.ConferenceMarker, 99)) {
     t.ConferenceWins = t.DivisionWins;
@@ -281,7 +278,7 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
     }
   }
   if (t.Nickname.trimmed().empty()) t.Nickname = t.City.str();
-  CourtPictures(p, t);
+  CourtPictures(p, team, t);
   if (t.TeamType.str() == "P" && t.SeasonYear == 2013 && storage::UpgradeMarker(t.CourtPictureMarker, 99)) {
     t.HalfCourtPicture = "VLT-Court-" + WithoutBlanks(t.City.trimmed()) + "14.jpg";
   }
@@ -291,20 +288,18 @@ void FixUpTeamRecord(Program& p, std::span<const CoachArenaDefault> coachArena) 
   }
 }
 
-void LoadGamePlan(Program& p) {
-  if (!ValidTeam(p)) return;
-  const int team = p.teamSlots.CurrentTeam;
+void LoadGamePlan(Program& p, LoadedSlot at) {
+  const int team = at.team;
   {
     base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kGamePlanFileName),
                           kGamePlanRecordLength);
     file.readRecord(team, p.teamSlots.GamePlans.at(static_cast<std::size_t>(team)));
   }
-  FixUpGamePlan(p);
+  FixUpGamePlan(p, at);
 }
 
-void FixUpGamePlan(Program& p) {
-  if (!ValidTeam(p)) return;
-  const auto team = static_cast<std::size_t>(p.teamSlots.CurrentTeam);
+void FixUpGamePlan(Program& p, LoadedSlot at) {
+  const auto team = static_cast<std::size_t>(at.team);
   GamePlanRecord& g = p.teamSlots.GamePlans.at(team);
   TeamRecord& t = p.league.Teams.at(team);
 
@@ -314,7 +309,7 @@ void FixUpGamePlan(Program& p) {
   PictureNames(g, t);
   Settings(g);
   if (t.GamePlanMarker != 9) {
-    ZQcomputerCoach::GenerateGamePlan(p);
+    ZQcomputerCoach::GenerateGamePlan(p, at.slot, at.team);
     t.GamePlanMarker = 9;
   }
   LogoFile(t);

@@ -1,6 +1,9 @@
 #include "teams/team_loader.h"
 
+#include <optional>
+
 #include "base/record_file.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/player_record.h"
@@ -12,14 +15,11 @@
 namespace ZQLOADTEAM {
 namespace {
 
-// Player-file record numbers that a roster entry may name; an entry above this is damaged.
-constexpr int kMaxPlayerRecord = 32000;
-
 // Reads each filled roster place's player and runs the per-player stages on it.
-void LoadRosterPlayers(Program& p, int slot, int team) {
+void LoadRosterPlayers(Program& p, LoadedSlot at) {
   base::RecordFile players(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
                            kPlayerRecordLength);
-  TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
+  TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(at.team));
   for (int place = 1; place <= 30; ++place) {
     const int entry = t.Roster[place];
     if (entry < 1) continue;
@@ -29,25 +29,24 @@ void LoadRosterPlayers(Program& p, int slot, int team) {
       t.Roster[place] = 0;
       continue;
     }
-    players.readRecord(entry, p.teamSlots.Player(slot, place));
-    RunFirstPlayerFixups(p, place);
-    RunPlayerUpgrades(p, place);
-    RollShootingForm(p, place);
-    ApplyRealPlayerCorrections(p, place);
-    RunPlayerTypeFixups(p, place);
-    RunPlayerUpkeepStages(p, place);
+    players.readRecord(entry, p.teamSlots.Player(at.slot, place));
+    RunFirstPlayerFixups(p, at, place);
+    RunPlayerUpgrades(p, at, place);
+    RollShootingForm(p, at, place);
+    ApplyRealPlayerCorrections(p, at, place);
+    RunPlayerTypeFixups(p, at, place);
+    RunPlayerUpkeepStages(p, at, place);
   }
 }
 
 }  // namespace
 
-void LoadTeam(Program& p) {
+void LoadTeam(Program& p, int slot, int team) {
+  // Team 0 means no team; a team or slot without a row in the tables loads nothing either. Every
+  // stage below takes the checked pair and does not check it again.
+  const std::optional<LoadedSlot> at = CheckedLoadedSlot(slot, team);
+  if (!at) return;
   TeamSlots& ts = p.teamSlots;
-  const int team = ts.CurrentTeam;
-  const int slot = ts.SlotIndex;
-  if (team == 0) return;
-  // The game plans cover teams 0..721 and the slot tables slots 0..4: anything else loads nothing.
-  if (team < 1 || team >= TeamSlots::kGamePlanCount || slot < 0 || slot >= TeamSlots::kSlotCount) return;
 
   for (int place = 1; place <= 30; ++place) ts.Player(slot, place).TeamNumber = 0;
 
@@ -55,20 +54,22 @@ void LoadTeam(Program& p) {
     base::RecordFile teams(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength);
     teams.readRecord(team, p.league.Teams.at(static_cast<std::size_t>(team)));
   }
-  FixUpTeamRecord(p);
-  LoadGamePlan(p);
+  FixUpTeamRecord(p, team);
+  LoadGamePlan(p, *at);
 
   for (int place = 1; place <= 30; ++place) {
     ts.PlayerNicknames[static_cast<std::size_t>(slot)][static_cast<std::size_t>(place)].clear();
   }
-  LoadRosterPlayers(p, slot, team);
+  LoadRosterPlayers(p, *at);
 
-  LoadDailyLineups(p);
-  RunPostLoadPasses(p);
-  // The passes may move SlotIndex (the shot shares work on slot 1 for slots above 2): the caller finds
-  // both as it set them.
-  ts.SlotIndex = slot;
-  ts.CurrentTeam = team;
+  LoadDailyLineups(p, *at);
+  RunPostLoadPasses(p, *at);
+}
+
+void LoadTeam(Program& p) {
+  // The stages take the slot and team as parameters: the caller finds SlotIndex and CurrentTeam as it
+  // set them.
+  LoadTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam);
 }
 
 }  // namespace ZQLOADTEAM

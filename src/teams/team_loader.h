@@ -1,41 +1,64 @@
 // Module ZQLOADTEAM: loading one team with its game plan, players and daily lineups into a team slot,
 // saving it, and the per-team and per-player values the loader and the game need.
 //
-// Every procedure works on the team slot p.teamSlots.SlotIndex and the team p.teamSlots.CurrentTeam
-// unless it takes a roster place (1..30) as an argument.
+// The procedures take the slot and the team they work on. Those that other areas call with
+// p.teamSlots.SlotIndex and p.teamSlots.CurrentTeam set keep a form without them that reads both.
 #pragma once
+
+#include "teams/post_load_slot.h"
 
 struct Program;
 
 namespace ZQLOADTEAM {
 
 // --- loading (team_loader.cpp) ---
-// Loads team CurrentTeam into slot SlotIndex with every fix-up, upgrade and default. Reads, never
-// writes: changes reach the files only through SaveTeam or ZQLOAD::SaveAllTeams.
+// Loads team `team` into slot `slot` with every fix-up, upgrade and default; nothing when the pair
+// fails CheckedLoadedSlot (team 0 means no team). Reads, never writes: changes reach the files only
+// through SaveTeam or ZQLOAD::SaveAllTeams.
+void LoadTeam(Program& p, int slot, int team);
+// Loads team CurrentTeam into slot SlotIndex; both are left as the caller set them.
 void LoadTeam(Program& p);
 
 // --- per-player stages of the roster loop, in their order (player_upkeep.cpp) ---
 // Letters and value checks, marker-guarded upgrades, the second correction table and the ratings
-// derived from height and real statistics, for the player at `place` of the slot.
-void RunPlayerUpkeepStages(Program& p, int place);
+// derived from height and real statistics, for the player at roster place `place` (1..30) of the slot.
+void RunPlayerUpkeepStages(Program& p, LoadedSlot at, int place);
 
 // --- after the roster loop (team_post_load.cpp) ---
 // Reads each loaded player's daily lineup record into DailyLineups.
-void LoadDailyLineups(Program& p);
+void LoadDailyLineups(Program& p, LoadedSlot at);
 // The post-load passes over the slot and the team, in their order.
-void RunPostLoadPasses(Program& p);
+void RunPostLoadPasses(Program& p, LoadedSlot at);
 
 // --- saving (team_save.cpp) ---
+// Saves team `team` (1..720) as held in slot `slot` (0..4): its game plan, players, team record and
+// daily lineups, all or nothing, under the league journal (joining one that a calling procedure holds
+// open); nothing is written for a team or slot outside those ranges.
+void SaveTeam(Program& p, int slot, int team);
+// Saves team CurrentTeam of slot SlotIndex.
 void SaveTeam(Program& p);
 
 // --- values the loader calls ---
-void CalculateShotShares(Program& p);                   // shot_shares.cpp
-void CalculatePlayingTimeTargets(Program& p);           // playing_time.cpp
-void CalculatePowerRankings(Program& p);                // power_rankings.cpp
-void CalculateManInsideDefense(Program& p, int place);  // man_inside_defense.cpp
-void AssignFullCourtImage(Program& p);                  // court_pictures.cpp
-void AssignHalfCourtImage(Program& p);                  // court_pictures.cpp
-void AssignAbbreviationAndColors(Program& p);           // team_city_tables.cpp
-void AssignTimeZone(Program& p);                        // time_zone.cpp
+// The two-point shot shares of the players of `slot`; the shares are kept for slots 0..2 only, and a
+// higher slot is worked on as slot 1. The form without a slot works on SlotIndex and leaves it at 1
+// when it was above 2 (shot_shares.cpp).
+void CalculateShotShares(Program& p, int slot);
+void CalculateShotShares(Program& p);
+// The playing-time targets, each player valued by the default salary routine (playing_time.cpp).
+void CalculatePlayingTimeTargets(Program& p, LoadedSlot at);
+// The power value of team CurrentTeam into p.powerRankings; a CurrentTeam outside 1..720 is first set
+// to 1 (power_rankings.cpp).
+void CalculatePowerRankings(Program& p);
+// The derived man and inside defence of the player at `place` of slot SlotIndex, as the windows that
+// rate a player call it (man_inside_defense.cpp); the loader derives them from the record itself.
+void CalculateManInsideDefense(Program& p, int place);
+// The court pictures of team `team` (nothing when it is outside Teams), or of team CurrentTeam
+// (court_pictures.cpp).
+void AssignFullCourtImage(Program& p, int team);
+void AssignFullCourtImage(Program& p);
+void AssignHalfCourtImage(Program& p, int team);
+void AssignHalfCourtImage(Program& p);
+void AssignAbbreviationAndColors(Program& p, int team);  // team_city_tables.cpp
+void AssignTimeZone(Program& p, int team);               // time_zone.cpp
 
 }  // namespace ZQLOADTEAM

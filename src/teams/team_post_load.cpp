@@ -19,18 +19,16 @@
 
 namespace ZQLOADTEAM {
 
-void LoadDailyLineups(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
+void LoadDailyLineups(Program& p, LoadedSlot at) {
   TeamSlots& ts = p.teamSlots;
   base::RecordFile daily(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kDailyLineupFileName),
                          kDailyLineupRecordLength);
   for (int place = 1; place <= 30; ++place) {
-    const PlayerRecord& r = ts.Player(loaded->slot, place);
+    const PlayerRecord& r = ts.Player(at.slot, place);
     // Places of other teams and players without a record number keep what the table held.
-    if (r.TeamNumber != loaded->team || r.PlayerId < 1) continue;
+    if (r.TeamNumber != at.team || r.PlayerId < 1) continue;
     DailyLineupRecord& lineup =
-        ts.DailyLineups.at(static_cast<std::size_t>(loaded->slot * TeamSlots::kPlacesPerSlot + place));
+        ts.DailyLineups.at(static_cast<std::size_t>(at.slot * TeamSlots::kPlacesPerSlot + place));
     daily.readRecord(r.PlayerId, lineup);
     if (lineup.DailyVersion != kDailyLineupVersion) {
       lineup.DailyVersion = kDailyLineupVersion;
@@ -39,28 +37,24 @@ void LoadDailyLineups(Program& p) {
   }
 }
 
-void RunPostLoadPasses(Program& p) {
-  const auto loaded = CurrentLoadedSlot(p);
-  if (!loaded) return;
-  CheckPlayerAvailability(p);
-  ApplyPositionCorrections(p, BuiltInPositionCorrections());
-  SetHistoricalFactsAndColleges(p);
-  DrawGameDayAbsences(p);
-  // The shot shares work on slot 1 for a slot above 2 and leave SlotIndex there: every later pass
-  // works on the loaded slot again.
-  CalculateShotShares(p);
-  p.teamSlots.SlotIndex = loaded->slot;
-  RefreshDepthChartAndGamePlan(p);
-  FillRealOffensiveRebounds(p);
-  SetDefaultSalaries(p);
-  CorrectRatingScale(p);
-  SetUsagePreferences(p);
-  CalculatePlayingTimeTargets(p);
-  CheckYearsAndRealTeamStatistics(p);
-  RegenerateSpecialLineupsOnce(p);
-  KeepTalliesAndOriginalTeam(p);
-  DrawGameVariation(p);
-  SetCollegeDurability(p);
+void RunPostLoadPasses(Program& p, LoadedSlot at) {
+  CheckPlayerAvailability(p, at);
+  ApplyPositionCorrections(p, at, BuiltInPositionCorrections());
+  SetHistoricalFactsAndColleges(p, at);
+  DrawGameDayAbsences(p, at);
+  // The shot shares work on slot 1 for a slot above 2; every later pass works on the loaded slot.
+  CalculateShotShares(p, at.slot);
+  RefreshDepthChartAndGamePlan(p, at);
+  FillRealOffensiveRebounds(p, at);
+  SetDefaultSalaries(p, at);
+  CorrectRatingScale(p, at);
+  SetUsagePreferences(p, at);
+  CalculatePlayingTimeTargets(p, at);
+  CheckYearsAndRealTeamStatistics(p, at);
+  RegenerateSpecialLineupsOnce(p, at);
+  KeepTalliesAndOriginalTeam(p, at);
+  DrawGameVariation(p, at);
+  SetCollegeDurability(p, at);
 }
 
 }  // namespace ZQLOADTEAM

@@ -1,10 +1,18 @@
 // Saving the team of a slot: its game plan, its players, its team record and its players' daily
-// lineups, each a single record of its file. A failing file operation throws base::FileError to the
-// caller (a write is flushed before its file is left, so a full disk is not passed over); files
-// written before the failure keep what was written.
+// lineups, each a single record of its file. The save runs under the league folder's rollback journal,
+// so that it is all or nothing: the old bytes of every slot it writes are kept and synced before the
+// first write, and a save that fails (a FileError reaches the caller) or is cut off by a crash leaves
+// the files as they were before it.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
+#include "storage/league_journal.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
@@ -19,60 +27,93 @@ namespace {
 // never written, so it cannot reach a slot before the start of the file.
 bool IsRecordNumber(int playerId) { return playerId >= 1; }
 
+// The four files of a save, in the order they are written.
+enum SaveFile { kPlans, kPlayers, kTeams, kDaily, kSaveFiles };
+
+// One record to write: its file, its slot and its bytes (in the Program, which outlives the save).
+struct SlotWrite {
+  SaveFile file;
+  int slot;
+  const void* data;
+  std::size_t size;
+};
+
+template <class R>
+SlotWrite WriteOf(SaveFile file, int slot, const R& record) {
+  return {file, slot, &record, sizeof(R)};
+}
+
 }  // namespace
 
-void SaveTeam(Program& p) {
+void SaveTeam(Program& p, int slot, int team) {
   TeamSlots& ts = p.teamSlots;
-  const int team = ts.CurrentTeam;
-  const int slot = ts.SlotIndex;
   // Team 0 means no team. A team number or slot without a table row is refused the same way: nothing
   // is opened or written.
-  if (team < 1 || team > LeagueState::kLeagueTeams) return;
+  if (team < 1 || team > kLeagueTeams) return;
   if (slot < 0 || slot >= TeamSlots::kSlotCount) return;
   const std::string& folder = p.folders.LeagueFolder;
   TeamRecord& teamRecord = p.league.Teams.at(static_cast<std::size_t>(team));
 
-  {
-    base::RecordFile plans(ZQLOAD::LeagueFilePath(folder, kGamePlanFileName), kGamePlanRecordLength);
-    plans.writeRecord(team, ts.GamePlans.at(static_cast<std::size_t>(team)));
-    plans.flush();
-  }
+  struct Target {
+    std::string path;
+    std::size_t slotLength;
+  };
+  const Target targets[kSaveFiles] = {
+      {ZQLOAD::LeagueFilePath(folder, kGamePlanFileName), kGamePlanRecordLength},
+      {ZQLOAD::LeagueFilePath(folder, kPlayerFileName), kPlayerRecordLength},
+      {ZQLOAD::LeagueFilePath(folder, kTeamFileName), kTeamRecordLength},
+      {ZQLOAD::LeagueFilePath(folder, kDailyLineupFileName), kDailyLineupRecordLength}};
+
+  std::vector<SlotWrite> writes;
+  writes.push_back(WriteOf(kPlans, team, ts.GamePlans.at(static_cast<std::size_t>(team))));
 
   // Each roster entry in use writes the player of its place at the player's own id; a place whose
   // player is gone (id 0) empties the roster entry, which the team record below then saves.
-  {
-    base::RecordFile players(ZQLOAD::LeagueFilePath(folder, kPlayerFileName), kPlayerRecordLength);
-    for (int place = 1; place <= 30; ++place) {
-      if (teamRecord.Roster[place] <= 0) continue;
-      const PlayerRecord& player = ts.Player(slot, place);
-      if (player.PlayerId == 0) {
-        teamRecord.Roster[place] = 0;
-      } else if (IsRecordNumber(player.PlayerId)) {
-        players.writeRecord(player.PlayerId, player);
-      }
+  for (int place = 1; place <= 30; ++place) {
+    if (teamRecord.Roster[place] <= 0) continue;
+    const PlayerRecord& player = ts.Player(slot, place);
+    if (player.PlayerId == 0) {
+      teamRecord.Roster[place] = 0;
+    } else if (IsRecordNumber(player.PlayerId)) {
+      writes.push_back(WriteOf(kPlayers, player.PlayerId, player));
     }
-    players.flush();
   }
 
-  {
-    base::RecordFile teams(ZQLOAD::LeagueFilePath(folder, kTeamFileName), kTeamRecordLength);
-    teams.writeRecord(team, teamRecord);
-    teams.flush();
-  }
+  writes.push_back(WriteOf(kTeams, team, teamRecord));
 
   // Daily lineups only for the players still on this team: one moved away since the load keeps the
   // record his new team writes.
-  {
-    base::RecordFile daily(ZQLOAD::LeagueFilePath(folder, kDailyLineupFileName), kDailyLineupRecordLength);
-    for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& player = ts.Player(slot, place);
-      if (player.TeamNumber != team || !IsRecordNumber(player.PlayerId)) continue;
-      daily.writeRecord(
-          player.PlayerId,
-          ts.DailyLineups.at(static_cast<std::size_t>(slot * TeamSlots::kPlacesPerSlot + place)));
-    }
-    daily.flush();
+  for (int place = 1; place <= 30; ++place) {
+    const PlayerRecord& player = ts.Player(slot, place);
+    if (player.TeamNumber != team || !IsRecordNumber(player.PlayerId)) continue;
+    writes.push_back(
+        WriteOf(kDaily, player.PlayerId,
+                ts.DailyLineups.at(static_cast<std::size_t>(slot * TeamSlots::kPlacesPerSlot + place))));
   }
+
+  storage::LeagueJournalScope scope(p);
+  base::RollbackJournal& journal = scope.journal();
+  for (const SlotWrite& w : writes) {
+    const Target& target = targets[w.file];
+    journal.Protect(target.path, static_cast<std::uint64_t>(w.slot - 1) * target.slotLength, w.size);
+  }
+  journal.Seal();
+
+  // Each write is flushed before the next (the journal asks for it), so a full disk is not passed over.
+  std::unique_ptr<base::RecordFile> open;
+  SaveFile openFile = kSaveFiles;
+  for (const SlotWrite& w : writes) {
+    if (w.file != openFile) {
+      open.reset();
+      open = std::make_unique<base::RecordFile>(targets[w.file].path, targets[w.file].slotLength, &journal);
+      openFile = w.file;
+    }
+    open->write(w.slot, w.data, w.size);
+  }
+  open.reset();
+  scope.Commit();
 }
+
+void SaveTeam(Program& p) { SaveTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
 
 }  // namespace ZQLOADTEAM

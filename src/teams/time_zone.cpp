@@ -70,14 +70,13 @@ constexpr NamePartRule kNamePartRules[] = {
 std::string DivisionName(const Program& p, int team) {
   if (team < 1 || static_cast<std::size_t>(team) >= p.league.TeamDivision.size()) return {};
   const int division = p.league.TeamDivision[static_cast<std::size_t>(team)];
-  if (division < 1 || division > LeagueState::kDivisions) return {};
-  return p.league.LeagueRules.DivisionName(division).trimmed();
+  if (division < 1 || division > kDivisions) return {};
+  return p.league.LeagueRules.DivisionNames[division].trimmed();
 }
 
 }  // namespace
 
-void AssignTimeZone(Program& p) {
-  const int number = p.teamSlots.CurrentTeam;
+void AssignTimeZone(Program& p, int number) {
   if (number < 0 || static_cast<std::size_t>(number) >= p.league.Teams.size()) return;
   TeamRecord& team = p.league.Teams[static_cast<std::size_t>(number)];
   const std::string name = team.City.trimmed();

@@ -32,13 +32,6 @@ void AddPlayers(Program& p, const std::vector<Ratings>& players, int team = kTea
   }
 }
 
-Program TeamProgram() {
-  Program p;
-  p.teamSlots.SlotIndex = kSlot;
-  p.teamSlots.CurrentTeam = kTeam;
-  return p;
-}
-
 GamePlanRecord& Plan(Program& p) { return p.teamSlots.GamePlans[kTeam]; }
 
 // The four derived adjustments of plan j: Three, Inside, Outside, Drive.
@@ -51,41 +44,40 @@ std::vector<int> Derived(const GamePlanRecord& plan, int j) {
 // Three: s = 1.4 gives g = 1, t = 3 + 0.3 + 0.4 - 0.3 = 3.4 -> 3; Inside 2.3, Outside 2.3, Drive 2.2
 // -> 2. D is no scorer; E plays for another team and takes no part.
 TEST(GenerateGamePlan, WorkedExampleFillsEveryPlan) {
-  Program p = TeamProgram();
+  Program p;
   AddPlayers(
       p, {{1, 80, 8, 4, 6, 7, 8}, {2, 60, 7, 5, 7, 6, 9}, {4, 70, 5, 9, 5, 4, 2}, {5, 40, 9, 8, 3, 3, 1}});
   AddPlayers(p, {{1, 100, 10, 10, 10, 10, 10}}, kTeam + 1, 5);
   GamePlanRecord& plan = Plan(p);
   plan.PlanOpponents[3] = 44;
   plan.OverallPace = 4;
-  plan.RotationByPositionAt(2, 3, 4) = 9;
-  plan.CoverInsideAt(4, 30) = 6;
-  plan.DoubleThreeAt(10, 1) = 1;
-  plan.DefenseUsageAt(0, 17) = 3;
+  plan.RotationByPosition(2, 3, 4) = 9;
+  plan.CoverInside(4, 30) = 6;
+  plan.DoubleThree(10, 1) = 1;
+  plan.DefenseUsage(0, 17) = 3;
 
-  ZQcomputerCoach::GenerateGamePlan(p);
+  ZQcomputerCoach::GenerateGamePlan(p, kSlot, kTeam);
 
   for (int j = 0; j < kPlanCount; ++j) {
     EXPECT_EQ(Derived(plan, j), (std::vector<int>{3, 2, 2, 2})) << j;
-    for (const std::uint8_t* neutral :
-         {plan.CoverageOff, plan.CoverageLoose, plan.CoverageTight, plan.CoverageDeny, plan.CoverageFoul,
-          plan.PressTrap, plan.InsideHelp, plan.OutsideHelp, plan.UseZones, plan.DoubleTeams,
-          plan.FastbreakPlay, plan.OffenseCrashBoards, plan.DefenseCrashBoards}) {
-      EXPECT_EQ(neutral[j], 2) << j;
+    for (const auto* neutral :
+         {&plan.CoverageOff, &plan.CoverageLoose, &plan.CoverageTight, &plan.CoverageDeny, &plan.CoverageFoul,
+          &plan.PressTrap, &plan.InsideHelp, &plan.OutsideHelp, &plan.UseZones, &plan.DoubleTeams,
+          &plan.FastbreakPlay, &plan.OffenseCrashBoards, &plan.DefenseCrashBoards}) {
+      EXPECT_EQ((*neutral)[j], 2) << j;
     }
     for (int place = 1; place <= kRosterPlaces; ++place) {
-      EXPECT_EQ(plan.CoverInsideAt(j, place), 3);
-      EXPECT_EQ(plan.CoverOutsideAt(j, place), 3);
-      EXPECT_EQ(plan.CoverThreeAt(j, place), 3);
-      EXPECT_EQ(plan.DoubleInsideAt(j, place) + plan.DoubleOutsideAt(j, place) + plan.DoubleThreeAt(j, place),
-                0);
-      EXPECT_EQ(plan.DefenseUsageAt(j, place), 0);
+      EXPECT_EQ(plan.CoverInside(j, place), 3);
+      EXPECT_EQ(plan.CoverOutside(j, place), 3);
+      EXPECT_EQ(plan.CoverThree(j, place), 3);
+      EXPECT_EQ(plan.DoubleInside(j, place) + plan.DoubleOutside(j, place) + plan.DoubleThree(j, place), 0);
+      EXPECT_EQ(plan.DefenseUsage(j, place), 0);
     }
   }
   // The rest of the record keeps its values.
   EXPECT_EQ(plan.PlanOpponents[3], 44);
   EXPECT_EQ(plan.OverallPace, 4);
-  EXPECT_EQ(plan.RotationByPositionAt(2, 3, 4), 9);
+  EXPECT_EQ(plan.RotationByPosition(2, 3, 4), 9);
 }
 
 TEST(GenerateGamePlan, ThreeFromTheGuardsForce) {
@@ -104,44 +96,53 @@ TEST(GenerateGamePlan, ThreeFromTheGuardsForce) {
       {{{5, 0, 0, 0, 0, 0, 0}, {5, 0, 0, 0, 0, 0, 0}}, 2},  // s = -1.0
   };
   for (const Case& c : cases) {
-    Program p = TeamProgram();
+    Program p;
     AddPlayers(p, c.players);
-    ZQcomputerCoach::GenerateGamePlan(p);
+    ZQcomputerCoach::GenerateGamePlan(p, kSlot, kTeam);
     EXPECT_EQ(Derived(Plan(p), 5), (std::vector<int>{c.three, 2, 2, 2})) << c.players.size();
   }
 }
 
 TEST(GenerateGamePlan, ScorerSumsAreHeldWithinZeroToFour) {
-  Program p = TeamProgram();
+  Program p;
   // Eleven scorers with O-In 10 give 7.5 -> 4; O-Out 0 gives -3.5 -> 0; O-Drive 7 gives 4.2 -> 4;
   // O-Three 5 leaves Three at (g + 5) / 2 with s = 11 x 0.1 x 0 = 0: 2.5 -> 2.
   AddPlayers(p, std::vector<Ratings>(11, {4, 51, 5, 10, 0, 7, 5}));
-  ZQcomputerCoach::GenerateGamePlan(p);
+  ZQcomputerCoach::GenerateGamePlan(p, kSlot, kTeam);
   EXPECT_EQ(Derived(Plan(p), 0), (std::vector<int>{2, 4, 0, 4}));
 }
 
 TEST(GenerateGamePlan, KeepsThePlayerGridsWhenAsked) {
-  Program p = TeamProgram();
+  Program p;
   AddPlayers(p, {{1, 0, 10, 0, 0, 0, 0}});
   GamePlanRecord& plan = Plan(p);
-  plan.CoverOutsideAt(6, 12) = 5;
-  plan.DoubleInsideAt(0, 1) = 1;
-  plan.DefenseUsageAt(10, 30) = 2;
+  plan.CoverOutside(6, 12) = 5;
+  plan.DoubleInside(0, 1) = 1;
+  plan.DefenseUsage(10, 30) = 2;
   plan.UseZones[6] = 9;
-  ZQcomputerCoach::GenerateGamePlan(p, true);
-  EXPECT_EQ(plan.CoverOutsideAt(6, 12), 5);
-  EXPECT_EQ(plan.DoubleInsideAt(0, 1), 1);
-  EXPECT_EQ(plan.DefenseUsageAt(10, 30), 2);
-  EXPECT_EQ(plan.CoverInsideAt(6, 12), 0);  // never set: still as it was
+  ZQcomputerCoach::GenerateGamePlan(p, kSlot, kTeam, true);
+  EXPECT_EQ(plan.CoverOutside(6, 12), 5);
+  EXPECT_EQ(plan.DoubleInside(0, 1), 1);
+  EXPECT_EQ(plan.DefenseUsage(10, 30), 2);
+  EXPECT_EQ(plan.CoverInside(6, 12), 0);  // never set: still as it was
   EXPECT_EQ(plan.UseZones[6], 2);
   EXPECT_EQ(plan.ThreePlay[6], 3);
 }
 
 TEST(GenerateGamePlan, TeamOutsideTheGamePlansChangesNothing) {
-  Program p = TeamProgram();
-  p.teamSlots.CurrentTeam = 722;
-  ZQcomputerCoach::GenerateGamePlan(p);
-  p.teamSlots.CurrentTeam = -1;
-  ZQcomputerCoach::GenerateGamePlan(p);
+  Program p;
+  ZQcomputerCoach::GenerateGamePlan(p, kSlot, 722);
+  ZQcomputerCoach::GenerateGamePlan(p, kSlot, -1);
   for (const GamePlanRecord& plan : p.teamSlots.GamePlans) EXPECT_EQ(plan.ThreePlay[0], 0);
+}
+
+// The form without a slot and a team works on SlotIndex and CurrentTeam, as the windows set them.
+TEST(GenerateGamePlan, FormWithoutSlotAndTeamUsesSlotIndexAndCurrentTeam) {
+  Program p;
+  AddPlayers(p, {{1, 80, 5, 5, 5, 5, 10}});
+  p.teamSlots.SlotIndex = kSlot;
+  p.teamSlots.CurrentTeam = kTeam;
+  ZQcomputerCoach::GenerateGamePlan(p);
+  EXPECT_EQ(Plan(p).ThreePlay[0], 3);
+  EXPECT_EQ(Plan(p).CoverInside(0, 1), 3);
 }

@@ -18,13 +18,6 @@ struct Line {
   std::int32_t salary = 0;
 };
 
-Program TeamProgram() {
-  Program p;
-  p.teamSlots.SlotIndex = kSlot;
-  p.teamSlots.CurrentTeam = kTeam;
-  return p;
-}
-
 // The bytes of a record as it is stored.
 template <class R>
 std::vector<std::uint8_t> RecordBytes(const R& record) {
@@ -59,12 +52,12 @@ std::vector<int> Ranks(Program& p, int position, int n) {
 // Position 1: A 30 x 6 x 1.5 = 270, B 1180 / 60 x 3 = 59, C 5.625 x 0.2 = 1.125, D 40 x 0.1 = 4.
 // Position 2: B 19.67 x 6 x 1.08 = 127.4, A 30 x 3 = 90, C 16.875 x 0.2 = 3.4.
 TEST(GenerateDepth, WorkedExample) {
-  Program p = TeamProgram();
+  Program p;
   Put(p, 1, {1, 2, 0, 79, 2400, 5000});
   Put(p, 2, {2, 1, 0, 59, 1180, 800});
   Put(p, 3, {3, 2, 1, 15, 90, 400});
   Put(p, 4, {1, 0, 0, 5, 40, 0});
-  lineups::GenerateDepth(p);
+  ZQROSTER::GenerateDepth(p, kSlot, kTeam);
   EXPECT_EQ(Ranks(p, 1, 4), (std::vector<int>{6, 5, 3, 4}));
   EXPECT_EQ(Ranks(p, 2, 4), (std::vector<int>{5, 6, 4, 0}));
   EXPECT_EQ(Ranks(p, 3, 4), (std::vector<int>{0, 0, 6, 0}));  // 90 / 16 x 6 x 0.2 x 1.04 = 7.0
@@ -72,7 +65,7 @@ TEST(GenerateDepth, WorkedExample) {
 }
 
 TEST(GenerateDepth, RanksByWholePartOfTheScore) {
-  Program p = TeamProgram();
+  Program p;
   Put(p, 1, {0, 0, 1, 9, 80});                // 8 x 0.1 = 0.8: never ranked
   Put(p, 2, {0, 0, 1, 49, 2260});             // 45.2
   Put(p, 3, {0, 0, 1, 9, 459});               // 45.9, same whole part: after place 2
@@ -86,38 +79,38 @@ TEST(GenerateDepth, RanksByWholePartOfTheScore) {
   Put(p, 11, {0, 0, 1, 90, 900}, kTeam + 1);  // another team
   At(p, 11).DepthRank[1] = 6;
   At(p, 12).DepthRank[5] = 3;  // an empty place
-  lineups::GenerateDepth(p);
+  ZQROSTER::GenerateDepth(p, kSlot, kTeam);
   EXPECT_EQ(Ranks(p, 1, 12), (std::vector<int>{0, 4, 3, 6, 5, 0, 0, 1, 2, 0, 0, 0}));
   EXPECT_EQ(Ranks(p, 5, 12), (std::vector<int>(12, 0)));
 }
 
 TEST(GenerateDepth, FewCandidatesLeaveTheLowRanksEmptyAndTheSalaryFactorFollowsTheRules) {
-  Program p = TeamProgram();
+  Program p;
   // Starter at two positions: primary 2 and the best secondary point guard.
   PlayerRecord& a = Put(p, 1, {2, 1, 0, 80, 1620});  // 20 x 6 = 120 at 2, 20 x 3 = 60 at 1
   a.RealSalary = 10000;
   PlayerRecord& b = Put(p, 2, {1, 0, 0, 80, 810});  // 10 x 6 = 60 at 1
   b.Salary = 5000;                                  // x 1.5 = 90 by value salary
-  lineups::GenerateDepth(p);
+  ZQROSTER::GenerateDepth(p, kSlot, kTeam);
   EXPECT_EQ(Ranks(p, 1, 2), (std::vector<int>{5, 6}));
   EXPECT_EQ(Ranks(p, 2, 2), (std::vector<int>{6, 0}));
 
   // By user salary: A's 10000 doubles his score at his primary position, B's user salary is 0.
   p.league.LeagueRules.SalaryValue = 1;
   Put(p, 3, {2, 0, 0, 80, 1863});  // 23 x 6 = 138: beats A's 120 unless doubled
-  lineups::GenerateDepth(p);
+  ZQROSTER::GenerateDepth(p, kSlot, kTeam);
   EXPECT_EQ(Ranks(p, 1, 2), (std::vector<int>{6, 5}));  // B 60 ties A 60: lower place first
   EXPECT_EQ(Ranks(p, 2, 3), (std::vector<int>{6, 0, 5}));
 }
 
 TEST(GenerateSpecials, WorkedExampleAndFillOrder) {
-  Program p = TeamProgram();
+  Program p;
   PlayerRecord& a = Put(p, 1, {1, 2, 0, 80, 2800});
   a.OffenseRating = 150, a.PassingRating = 8;
   PlayerRecord& b = Put(p, 2, {2, 1, 0, 40, 600});
   b.OffenseRating = 200, b.PassingRating = 9;
   a.SpecialLineups.fill(4);
-  lineups::GenerateSpecials(p);
+  ZQROSTER::GenerateSpecials(p, kSlot, kTeam);
   // Offense: A 1000 x 53 = 53000 beats B 150 x 69 at point guard; B then takes shooting guard.
   EXPECT_EQ(a.SpecialLineups[2], 1);
   EXPECT_EQ(b.SpecialLineups[2], 2);
@@ -128,7 +121,7 @@ TEST(GenerateSpecials, WorkedExampleAndFillOrder) {
 }
 
 TEST(GenerateSpecials, CandidatesAndRounding) {
-  Program p = TeamProgram();
+  Program p;
   // Blowout at point guard, 45 minutes in 80 games: secondary 500 -> 50 -> 5 -> 0.5, which rounds to 0,
   // so the primary player's 1000 -> 100 -> 10 -> 1 wins although he comes later.
   Put(p, 1, {0, 1, 0, 80, 3600});
@@ -146,7 +139,7 @@ TEST(GenerateSpecials, CandidatesAndRounding) {
   PlayerRecord& stranger = Put(p, 6, {3, 0, 0, 80, 3000}, kTeam + 1);
   stranger.ThreeRating = 10;
   stranger.SpecialLineups[3] = 3;
-  lineups::GenerateSpecials(p);
+  ZQROSTER::GenerateSpecials(p, kSlot, kTeam);
   EXPECT_EQ(At(p, 1).SpecialLineups[1], 0);
   EXPECT_EQ(At(p, 2).SpecialLineups[1], 1);
   EXPECT_EQ(shooter.SpecialLineups[3], 0);
@@ -158,20 +151,20 @@ TEST(GenerateSpecials, CandidatesAndRounding) {
 }
 
 TEST(GenerateSpecials, EqualValuesKeepTheEarlierPlace) {
-  Program p = TeamProgram();
+  Program p;
   // Free Throw at small forward: 80 / 100 = 0.8 for both.
   for (int place : {1, 2}) {
     PlayerRecord& player = Put(p, place, {3, 0, 0, 80, 2400});
     player.Stats[kRealSet].FreeThrowsMade = 80;
     player.Stats[kRealSet].FreeThrowsAttempted = 99;
   }
-  lineups::GenerateSpecials(p);
+  ZQROSTER::GenerateSpecials(p, kSlot, kTeam);
   EXPECT_EQ(At(p, 1).SpecialLineups[4], 3);
   EXPECT_EQ(At(p, 2).SpecialLineups[4], 0);
 }
 
 TEST(ClearRotationGrid, ClearsPlayersAndThePlanCopyOnly) {
-  Program p = TeamProgram();
+  Program p;
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& player = At(p, place);
     player.TeamNumber = static_cast<std::int16_t>(place % 2 ? kTeam : kTeam + 1);
@@ -182,9 +175,9 @@ TEST(ClearRotationGrid, ClearsPlayersAndThePlanCopyOnly) {
   GamePlanRecord& plan = p.teamSlots.GamePlans[kTeam];
   std::memset(&plan, 9, sizeof plan);
   GamePlanRecord& otherPlan = p.teamSlots.GamePlans[kTeam + 1];
-  otherPlan.RotationByPositionAt(1, 1, 1) = 4;
+  otherPlan.RotationByPosition(1, 1, 1) = 4;
 
-  lineups::ClearRotationGrid(p);
+  ZQROSTER::ClearRotationGrid(p, kSlot, kTeam);
 
   for (int place = 1; place <= 30; ++place) {
     const auto bytes = RecordBytes(At(p, place));
@@ -196,5 +189,22 @@ TEST(ClearRotationGrid, ClearsPlayersAndThePlanCopyOnly) {
   for (int offset = 56; offset <= 555; ++offset) ASSERT_EQ(planBytes[offset], 0) << offset;
   EXPECT_EQ(planBytes[55], 9);
   EXPECT_EQ(planBytes[556], 9);
-  EXPECT_EQ(otherPlan.RotationByPositionAt(1, 1, 1), 4);
+  EXPECT_EQ(otherPlan.RotationByPosition(1, 1, 1), 4);
+}
+
+// The forms without a slot and a team work on SlotIndex and CurrentTeam, as the roster window sets them.
+TEST(DepthChartCommands, FormsWithoutSlotAndTeamUseSlotIndexAndCurrentTeam) {
+  Program p;
+  p.teamSlots.SlotIndex = kSlot;
+  p.teamSlots.CurrentTeam = kTeam;
+  Put(p, 1, {1, 2, 3, 60, 1800});
+  At(p, 1).Rotation(1, 1) = 4;
+  ZQROSTER::GenerateDepth(p);
+  ZQROSTER::GenerateSpecials(p);
+  ZQROSTER::ClearRotationGrid(p);
+  EXPECT_EQ(At(p, 1).DepthRank[1], 6);
+  EXPECT_NE(At(p, 1).SpecialLineups[1], 0);
+  EXPECT_EQ(At(p, 1).Rotation(1, 1), 0);
+  EXPECT_EQ(p.teamSlots.SlotIndex, kSlot);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, kTeam);
 }

@@ -67,18 +67,18 @@ TEST(DefaultSalary, ValueAndSalaryOfAFullSeason) {
   auto valuation = ValuePlayer(player, RatingSource::Player, true, era.lookup(), 1.0);
   EXPECT_NEAR(valuation.SalaryResult, 7.82255, 1e-4);
   EXPECT_EQ(valuation.RatingYear, 2010);
-  EXPECT_EQ(player.Salary, 13563);
+  EXPECT_EQ(+player.Salary, 13563);
 
   // The value alone leaves the salary as it was and gives the same value.
   PlayerRecord valueOnly = Guard();
   EXPECT_DOUBLE_EQ(ValuePlayer(valueOnly, RatingSource::Player, false, era.lookup(), 1.0).SalaryResult,
                    valuation.SalaryResult);
-  EXPECT_EQ(valueOnly.Salary, 1234);
+  EXPECT_EQ(+valueOnly.Salary, 1234);
 
   // A shortened season (the dashboard's factor 82/71) means fewer full-season minutes, so more salary.
   PlayerRecord shortened = Guard();
   ValuePlayer(shortened, RatingSource::Player, true, era.lookup(), 82.0 / 71.0);
-  EXPECT_EQ(shortened.Salary, 11743);  // 26.6915 x 1000 x 2000 / (3936 x 82 / 71)
+  EXPECT_EQ(+shortened.Salary, 11743);  // 26.6915 x 1000 x 2000 / (3936 x 82 / 71)
 }
 
 TEST(DefaultSalary, NoMinutesGetsTheMinimumAndASmallValue) {
@@ -91,7 +91,7 @@ TEST(DefaultSalary, NoMinutesGetsTheMinimumAndASmallValue) {
   const double expected = (6.956 * 0.37 + 0.45 * 2) * 0.1 / 2.85;
   EXPECT_NEAR(ValuePlayer(player, RatingSource::Player, true, era.lookup(), 1.0).SalaryResult, expected,
               1e-9);
-  EXPECT_EQ(player.Salary, 300);
+  EXPECT_EQ(+player.Salary, 300);
   // The league-wide table halves a value below 10 minutes once more.
   EXPECT_NEAR(ValuePlayer(player, RatingSource::Data, false, era.lookup(), 1.0).SalaryResult, expected * 0.5,
               1e-9);
@@ -106,7 +106,7 @@ TEST(DefaultSalary, OverallValueStaysWithinZeroToTen) {
   misser.Stats[kRealSet].FieldGoalsAttempted = 3000;
   misser.Stats[kRealSet].FieldGoalsMade = 0;
   EXPECT_EQ(ValuePlayer(misser, RatingSource::Player, true, era.lookup(), 1.0).SalaryResult, 0);
-  EXPECT_EQ(misser.Salary, 300);
+  EXPECT_EQ(+misser.Salary, 300);
 }
 
 TEST(DefaultSalary, PlayingTimeBands) {
@@ -217,7 +217,7 @@ TEST(DefaultSalary, SeasonWithoutGamesGivesTheMinimum) {
   era.proGames = 0;
   PlayerRecord player = Guard();
   ValuePlayer(player, RatingSource::Player, true, era.lookup(), 1.0);
-  EXPECT_EQ(player.Salary, 300);
+  EXPECT_EQ(+player.Salary, 300);
 }
 
 TEST(DefaultSalary, SlotPlayerThroughTheProgram) {
@@ -227,9 +227,9 @@ TEST(DefaultSalary, SlotPlayerThroughTheProgram) {
   player = Guard();
   const double value = zqratings::DefaultSALARY(p, 4, false);
   EXPECT_GT(value, 0);
-  EXPECT_EQ(player.Salary, 1234);
+  EXPECT_EQ(+player.Salary, 1234);
   EXPECT_DOUBLE_EQ(zqratings::DefaultSALARY(p, 4, true), value);
-  EXPECT_GE(player.Salary, 300);
-  EXPECT_NE(player.Salary, 1234);
+  EXPECT_GE(+player.Salary, 300);
+  EXPECT_NE(+player.Salary, 1234);
   EXPECT_EQ(p.defense.OverallDefenseSource, "PLAYER");
 }

@@ -24,7 +24,7 @@ TEST_F(ActiveSeasonTest, ListsFoldersOnlySortedAndShowsTheOpenLeague) {
   std::ofstream(LeaguePath("notes.txt")) << "a plain file";
   p->folders.LeagueFolder = alpha;
 
-  shell::SeasonFolderList list = shell::ListSeasonFolders(*p);
+  ZQMAINMENU::SeasonFolderList list = ZQMAINMENU::ListSeasonFolders(*p);
   EXPECT_EQ(list.names, (std::vector<std::string>{"Alpha", "beta", "carl"}));
   EXPECT_EQ(list.SeasonFolderNames[0], "");
   EXPECT_EQ(list.SeasonFolderNames[1], "Alpha");
@@ -34,19 +34,19 @@ TEST_F(ActiveSeasonTest, ListsFoldersOnlySortedAndShowsTheOpenLeague) {
 
   // A league outside the seasons folder gives no text; neither does the seasons folder itself.
   p->folders.LeagueFolder = p->folders.DataRoot;
-  EXPECT_EQ(shell::ListSeasonFolders(*p).text, "");
+  EXPECT_EQ(ZQMAINMENU::ListSeasonFolders(*p).text, "");
   p->folders.LeagueFolder = p->folders.SeasonsFolder;
-  EXPECT_EQ(shell::ListSeasonFolders(*p).text, "");
+  EXPECT_EQ(ZQMAINMENU::ListSeasonFolders(*p).text, "");
 }
 
 TEST_F(ActiveSeasonTest, EmptyOrMissingSeasonsFolderStillShowsTheLeagueName) {
   p->folders.LeagueFolder = LeaguePath("Gone League");
-  shell::SeasonFolderList list = shell::ListSeasonFolders(*p);
+  ZQMAINMENU::SeasonFolderList list = ZQMAINMENU::ListSeasonFolders(*p);
   EXPECT_TRUE(list.names.empty());
   EXPECT_EQ(list.text, "Gone League");
 
   fs::remove_all(p->folders.SeasonsFolder);
-  EXPECT_TRUE(shell::ListSeasonFolders(*p).names.empty());
+  EXPECT_TRUE(ZQMAINMENU::ListSeasonFolders(*p).names.empty());
 }
 
 TEST_F(ActiveSeasonTest, TheTableKeepsTheFirst998OfAThousandFolders) {
@@ -55,7 +55,7 @@ TEST_F(ActiveSeasonTest, TheTableKeepsTheFirst998OfAThousandFolders) {
     std::snprintf(name, sizeof name, "L%04d", k);
     fs::create_directory(LeaguePath(name));
   }
-  shell::SeasonFolderList list = shell::ListSeasonFolders(*p);
+  ZQMAINMENU::SeasonFolderList list = ZQMAINMENU::ListSeasonFolders(*p);
   ASSERT_EQ(list.names.size(), 1000u);
   EXPECT_EQ(list.names[999], "L0999");
   EXPECT_EQ(list.SeasonFolderNames[1], "L0000");
@@ -77,24 +77,24 @@ TEST(NamesSeasonsFolderTest, ByTheLastEightCharacters) {
       {"/home/u/Seasons/Seasons 2020", false},
       {"Seasons", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(shell::NamesSeasonsFolder(c.path), c.seasons) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(ZQSETUPFORM::NamesSeasonsFolder(c.path), c.seasons) << c.path;
 }
 
 TEST_F(ActiveSeasonTest, SwitchingOpensTheLeagueAndKeepsItInTheSettings) {
   const std::string alpha = MakeLeague("Alpha", "Alpha");
   const std::string beta = MakeLeague("Beta", "   Beta League");
-  ASSERT_TRUE(shell::OpenLeagueFolder(*p, alpha));
-  p->shell.NewsRefresh = "N";
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
+  p->shell.NewsRefresh = false;
   p->shell.DashboardPaintBlocked = 1;
   p->sideFiles.RecordsFolder = alpha;
 
-  ASSERT_TRUE(shell::SwitchToSeason(*p, "  beta "));  // blanks go; the case of the folder is found
+  ASSERT_TRUE(ZQMAINMENU::SwitchToSeason(*p, "  beta "));  // blanks go; the case of the folder is found
   EXPECT_EQ(p->folders.LeagueFolder, beta);
   EXPECT_EQ(StoredLastLeague(), beta);
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Beta League");
   EXPECT_EQ(p->league.LeagueRules.LeagueName.str().substr(0, 4), "Beta");
   EXPECT_EQ(p->sideFiles.RecordsFolder, beta);  // the new league's record book
-  EXPECT_EQ(p->shell.NewsRefresh, "Y");
+  EXPECT_TRUE(p->shell.NewsRefresh);
   EXPECT_EQ(p->shell.DashboardPaintBlocked, 0);
   EXPECT_TRUE(scripted->Messages().empty());
 
@@ -112,8 +112,8 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
   const std::string noRules = LeaguePath("NoRules");
   MakeLeague("NoRules", "x");
   fs::remove(base::JoinPath(noRules, kRulesFileName));
-  ASSERT_TRUE(shell::OpenLeagueFolder(*p, alpha));
-  p->shell.NewsRefresh = "N";
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
+  p->shell.NewsRefresh = false;
 
   struct Case {
     const char* name;
@@ -128,14 +128,14 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
   };
   for (const Case& c : cases) {
     scripted->shown.clear();
-    EXPECT_FALSE(shell::SwitchToSeason(*p, c.name)) << c.name;
+    EXPECT_FALSE(ZQMAINMENU::SwitchToSeason(*p, c.name)) << c.name;
     ASSERT_EQ(scripted->Messages().size(), 1u) << c.name;
     EXPECT_NE(scripted->Messages()[0].find(c.why), std::string::npos) << scripted->Messages()[0];
     EXPECT_EQ(scripted->shown[0].title, "Active Season");
     EXPECT_EQ(p->folders.LeagueFolder, alpha);
     EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Alpha");
     EXPECT_EQ(StoredLastLeague(), alpha);
-    EXPECT_EQ(p->shell.NewsRefresh, "N");
+    EXPECT_FALSE(p->shell.NewsRefresh);
   }
   // Nothing was made where no league was.
   EXPECT_FALSE(fs::exists(LeaguePath("Missing")));
@@ -146,12 +146,12 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
 TEST_F(ActiveSeasonTest, AFailingLoadPutsTheOpenLeagueBackInMemoryAndInTheSettings) {
   const std::string alpha = MakeLeague("Alpha", "Alpha");
   const std::string beta = MakeLeague("Beta", "Beta");
-  ASSERT_TRUE(shell::OpenLeagueFolder(*p, alpha));
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
   // The schedule file named in Beta's rules is a folder: reading it fails after the settings were
   // written.
   fs::create_directory(base::JoinPath(beta, "Sked.skd"));
 
-  EXPECT_FALSE(shell::OpenLeagueFolder(*p, beta));
+  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, beta));
   ASSERT_EQ(scripted->Messages().size(), 1u);
   EXPECT_NE(scripted->Messages()[0].find("Sked.skd"), std::string::npos);
   EXPECT_EQ(p->folders.LeagueFolder, alpha);

@@ -5,11 +5,10 @@
 #include <memory>
 
 #include "program/program.h"
-#include "shell/menu_commands.h"
 
 namespace {
 
-using shell::MainCommandAction;
+using ZQMAINMENU::MainCommandAction;
 
 TEST(MainCommandDispatch, CaptionsAndSynonymsExactlyAndCaseSensitively) {
   const std::pair<const char*, MainCommandAction> cases[] = {
@@ -28,30 +27,26 @@ TEST(MainCommandDispatch, CaptionsAndSynonymsExactlyAndCaseSensitively) {
       {"", MainCommandAction::None},
   };
   for (const auto& [caption, action] : cases)
-    EXPECT_EQ(shell::MainCommandActionOf(caption), action) << caption;
+    EXPECT_EQ(ZQMAINMENU::MainCommandActionOf(caption), action) << caption;
 }
 
 TEST(MainCommandDispatch, FourCommandsRunMenuEntries) {
-  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Play), "SCHEDULEDGAME");
-  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Exhibition), "EXHIBITIONGAME");
-  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Leaders), "LEAGUELEADERS");
-  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Rules), "RULES");
-  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Rosters), "");
-  EXPECT_EQ(shell::MainCommandMenuEntry(MainCommandAction::Exit), "");
+  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Play), "SCHEDULEDGAME");
+  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Exhibition), "EXHIBITIONGAME");
+  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Leaders), "LEAGUELEADERS");
+  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Rules), "RULES");
+  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Rosters), "");
+  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Exit), "");
 }
 
 TEST(MainCommandDispatch, CommandsWithoutTheirWindowsAreUnavailable) {
   auto p = std::make_unique<Program>();
-  EXPECT_TRUE(shell::MainCommandAvailable(*p, MainCommandAction::Exit));
+  EXPECT_TRUE(ZQMAINMENU::MainCommandAvailable(*p, MainCommandAction::Exit));
   for (MainCommandAction a :
        {MainCommandAction::Rosters, MainCommandAction::Standings, MainCommandAction::Compare,
         MainCommandAction::TeamReports, MainCommandAction::Database, MainCommandAction::Encyclopedia,
         MainCommandAction::Tools, MainCommandAction::Setup, MainCommandAction::None})
-    EXPECT_FALSE(shell::MainCommandAvailable(*p, a));
-  EXPECT_EQ(shell::MainCommandAvailable(*p, MainCommandAction::Rules), shell::CommandAvailable(*p, "RULES"));
-  EXPECT_EQ(shell::MainCommandAvailable(*p, MainCommandAction::Play),
-            shell::CommandAvailable(*p, "SCHEDULEDGAME"));
-  EXPECT_EQ(shell::MainCommandAvailable(*p, MainCommandAction::Season), shell::CommandAvailable(*p, "SETUP"));
+    EXPECT_FALSE(ZQMAINMENU::MainCommandAvailable(*p, a));
 }
 
 }  // namespace

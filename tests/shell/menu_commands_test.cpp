@@ -13,23 +13,24 @@ namespace {
 TEST(MenuCommandsTest, TheTreeHoldsTwelveMenusInOrderAndEveryParentComesFirst) {
   std::vector<std::string> top;
   std::set<std::string> seen;
-  for (const shell::MenuEntry& e : shell::MenuTree()) {
+  for (const ZQMAINMENU::MenuEntry& e : ZQMAINMENU::MenuTree()) {
     EXPECT_TRUE(seen.insert(e.name).second) << "twice: " << e.name;
     if (e.parent.empty()) {
       top.push_back(e.caption);
     } else {
-      const shell::MenuEntry* parent = shell::FindMenuEntry(e.parent);
+      const ZQMAINMENU::MenuEntry* parent = ZQMAINMENU::FindMenuEntry(e.parent);
       ASSERT_NE(parent, nullptr) << e.name;
-      EXPECT_NE(parent->kind, shell::MenuKind::Command) << e.name;
+      EXPECT_NE(parent->kind, ZQMAINMENU::MenuKind::Command) << e.name;
       EXPECT_TRUE(seen.count(e.parent)) << e.name << " comes before its menu";
     }
   }
   EXPECT_EQ(top, (std::vector<std::string>{"Play", "Organize", "Reports", "Draft", "Internet", "Setup",
                                            "Import", "Export", "Utilities", "Install", "Help", "Exit"}));
-  EXPECT_EQ(shell::FindMenuEntry("EXITMENU")->kind, shell::MenuKind::Command);
-  EXPECT_EQ(shell::FindMenuEntry("ReportPlayersSubMenu_10")->caption, "Real vs Replay");
-  EXPECT_EQ(shell::FindMenuEntry("ReportPlayersSubMenu_5")->caption, "High Games");
-  EXPECT_EQ(shell::FindMenuEntry("VisitVELTRO")->caption, "Visit " + std::string(shell::kMakerWebAddress));
+  EXPECT_EQ(ZQMAINMENU::FindMenuEntry("EXITMENU")->kind, ZQMAINMENU::MenuKind::Command);
+  EXPECT_EQ(ZQMAINMENU::FindMenuEntry("ReportPlayersSubMenu_10")->caption, "Real vs Replay");
+  EXPECT_EQ(ZQMAINMENU::FindMenuEntry("ReportPlayersSubMenu_5")->caption, "High Games");
+  EXPECT_EQ(ZQMAINMENU::FindMenuEntry("VisitVELTRO")->caption,
+            "Visit " + std::string(ZQMAINMENU::kMakerWebAddress));
 }
 
 // Exactly the commands whose windows exist run; the rest are disabled, the head-to-head windows among
@@ -51,16 +52,16 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "AboutMenu",
                                        "EXITMENU"};
   std::set<std::string> available;
-  for (const auto* table : {&shell::MenuTree(), &shell::WindowButtonCommands()}) {
-    for (const shell::MenuEntry& e : *table) {
-      if (shell::CommandAvailable(p, e.name)) available.insert(e.name);
+  for (const auto* table : {&ZQMAINMENU::MenuTree(), &ZQMAINMENU::WindowButtonCommands()}) {
+    for (const ZQMAINMENU::MenuEntry& e : *table) {
+      if (ZQMAINMENU::CommandAvailable(p, e.name)) available.insert(e.name);
     }
   }
   EXPECT_EQ(available, built);
-  EXPECT_FALSE(shell::CommandAvailable(p, "HOSTGAMESESSION"));
-  EXPECT_FALSE(shell::CommandAvailable(p, "PLAYGAME"));  // a menu has no command
-  EXPECT_FALSE(shell::CommandAvailable(p, "NoSuchEntry"));
-  EXPECT_TRUE(shell::FindMenuEntry("ImportPlayerBioCommand")->makerOnly);
+  EXPECT_FALSE(ZQMAINMENU::CommandAvailable(p, "HOSTGAMESESSION"));
+  EXPECT_FALSE(ZQMAINMENU::CommandAvailable(p, "PLAYGAME"));  // a menu has no command
+  EXPECT_FALSE(ZQMAINMENU::CommandAvailable(p, "NoSuchEntry"));
+  EXPECT_TRUE(ZQMAINMENU::FindMenuEntry("ImportPlayerBioCommand")->makerOnly);
 }
 
 }  // namespace

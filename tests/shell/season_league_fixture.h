@@ -23,7 +23,7 @@ namespace season_test {
 class SeasonLeagueTest : public ::testing::Test {
  protected:
   SeasonLeagueTest() {
-    shell::SetUpFolders(*p, home.path(), "");
+    ZQMAINMENU::SetUpFolders(*p, home.path(), "");
     auto prompts = std::make_unique<base::ScriptedPrompts>();
     scripted = prompts.get();
     p->prompts = std::move(prompts);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -28,7 +29,7 @@ class StartupTest : public ::testing::Test {
     prompts = scripted.get();
     p->prompts = std::move(scripted);
   }
-  shell::StartupOptions Options() const { return {home.path(), RDD_DATA_DIR, 7, ""}; }
+  ZQMAINMENU::StartupOptions Options() const { return {home.path(), RDD_DATA_DIR, 7, ""}; }
   std::string ProgramFile(const std::string& name) const {
     return base::JoinPath(p->folders.ProgramFolder, name);
   }
@@ -47,7 +48,7 @@ class StartupTest : public ::testing::Test {
 };
 
 TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
-  shell::StartUp(*p, Options());
+  ZQMAINMENU::StartUp(*p, Options());
 
   for (const char* folder :
        {"Seasons", "PlayerPhotos", "TeamLogos", "Courts", "Sounds", "Uniforms", "Arenas"})
@@ -57,19 +58,38 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   EXPECT_EQ(base::FileLength(ProgramFile("TRNQpbp")), 240000u);
   EXPECT_TRUE(fs::exists(ProgramFile("ZQpbp.ZQp")));
   EXPECT_TRUE(fs::exists(ProgramFile("VLT-Ruduvadodu-Colleges.txt")));  // shipped
-  EXPECT_EQ(p->shell.NewsRefresh, "Y");
+  EXPECT_TRUE(p->shell.NewsRefresh);
   EXPECT_EQ(p->shell.AllPlayersCount, 0);
   EXPECT_TRUE(p->folders.MakerFolder.empty());
   EXPECT_TRUE(prompts->Messages().empty());
 
   // The next start finds the short phrase file and restores it from the complete reference file.
   auto again = std::make_unique<Program>();
-  shell::StartUp(*again, Options());
+  ZQMAINMENU::StartUp(*again, Options());
   EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
 }
 
+// A folder in place of the colleges list or a name list does not stop the start-up: the list loads
+// empty and the user is told which file.
+TEST_F(StartupTest, AFolderInPlaceOfAListIsReportedAndTheStartUpGoesOn) {
+  const std::string program = base::JoinPath(home.path(), "program");
+  for (const char* name : {"VLT-Ruduvadodu-Colleges.txt", "VLT-Fiction-City.txt"})
+    fs::create_directories(base::JoinPath(program, name));
+  ZQMAINMENU::StartUp(*p, Options());
+  EXPECT_EQ(p->colleges.CollegeListCount, 0);
+  EXPECT_EQ(p->fiction.FictionCityCount, 0);
+  const auto messages = prompts->Messages();
+  for (const char* name : {"VLT-Ruduvadodu-Colleges.txt", "VLT-Fiction-City.txt"}) {
+    const std::string path = base::JoinPath(program, name);
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [&](const std::string& m) { return m.find(path) != std::string::npos; }),
+              1)
+        << name;
+  }
+}
+
 TEST_F(StartupTest, PhraseFileIsRestoredOnlyWhenShortAndTheReferenceIsLong) {
-  shell::SetUpFolders(*p, home.path(), "");
+  ZQMAINMENU::SetUpFolders(*p, home.path(), "");
   struct Case {
     std::size_t phrase, reference;  // 0 = missing
     bool copied;
@@ -80,14 +100,14 @@ TEST_F(StartupTest, PhraseFileIsRestoredOnlyWhenShortAndTheReferenceIsLong) {
     fs::remove(ProgramFile("TrnqPbp"));
     if (c.phrase) WriteBytes(ProgramFile("ZQpbp.ZQp"), c.phrase);
     if (c.reference) WriteBytes(ProgramFile("TrnqPbp"), c.reference);
-    shell::RestoreDefaultPhraseFile(*p);
+    ZQMAINMENU::RestoreDefaultPhraseFile(*p);
     EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), c.copied ? c.reference : c.phrase)
         << c.phrase << " " << c.reference;
   }
 }
 
 TEST_F(StartupTest, AllPlayersTakesTeams1To720And999InFileOrder) {
-  shell::SetUpFolders(*p, home.path(), "");
+  ZQMAINMENU::SetUpFolders(*p, home.path(), "");
   p->folders.LeagueFolder = home.file("league");
   fs::create_directories(p->folders.LeagueFolder);
   {
@@ -101,20 +121,20 @@ TEST_F(StartupTest, AllPlayersTakesTeams1To720And999InFileOrder) {
       file.writeRecord(id++, r);  // the last record ends one byte short of its slot
     }
   }
-  EXPECT_EQ(shell::LoadAllPlayers(*p), 4);
+  EXPECT_EQ(ZQMAINMENU::LoadAllPlayers(*p), 4);
   ASSERT_EQ(p->shell.AllPlayers.size(), 5u);
   const std::int16_t ids[] = {1, 3, 6, 8};
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(p->shell.AllPlayers[k].PlayerId, ids[k - 1]) << k;
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(+p->shell.AllPlayers[k].PlayerId, ids[k - 1]) << k;
   EXPECT_EQ(p->shell.AllPlayersCount, 4);
 }
 
 TEST_F(StartupTest, PlayerFileLengthRoundsToWholeRecordsAndAMissingFileStaysMissing) {
-  shell::SetUpFolders(*p, home.path(), "");
+  ZQMAINMENU::SetUpFolders(*p, home.path(), "");
   p->folders.LeagueFolder = home.file("league");
   fs::create_directories(p->folders.LeagueFolder);
   const std::string path = base::JoinPath(p->folders.LeagueFolder, "ZQPLAYER");
 
-  EXPECT_EQ(shell::LoadAllPlayers(*p), 0);
+  EXPECT_EQ(ZQMAINMENU::LoadAllPlayers(*p), 0);
   EXPECT_FALSE(fs::exists(path));
 
   // One player of team 7 in a file cut to 1,499 bytes: the record still counts.
@@ -122,46 +142,46 @@ TEST_F(StartupTest, PlayerFileLengthRoundsToWholeRecordsAndAMissingFileStaysMiss
   r.TeamNumber = 7;
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(&r), sizeof r);
   ASSERT_EQ(base::FileLength(path), 1499u);
-  EXPECT_EQ(shell::LoadAllPlayers(*p), 1);
+  EXPECT_EQ(ZQMAINMENU::LoadAllPlayers(*p), 1);
   // Cut to 749 bytes the file holds no record (750 would round to one, whose team number is then 0).
   fs::resize_file(path, 749);
-  EXPECT_EQ(shell::LoadAllPlayers(*p), 0);
+  EXPECT_EQ(ZQMAINMENU::LoadAllPlayers(*p), 0);
 }
 
 TEST_F(StartupTest, ActivationTextsAndFlags) {
-  p->shell.GameResumed = "Y";
+  p->shell.GameResumed = true;
   p->shell.TextureFile = "";
-  shell::BeginActivation(*p);
-  EXPECT_EQ(p->shell.GameResumed, "N");
+  ZQMAINMENU::BeginActivation(*p);
+  EXPECT_FALSE(p->shell.GameResumed);
   EXPECT_EQ(p->shell.TextureFile, "BasketballTexture.jpg");
 
   p->folders.LeagueFolder = "/data/Seasons/1986";
-  EXPECT_EQ(shell::LeagueLabelText(*p), " /data/Seasons/1986 ");
+  EXPECT_EQ(ZQMAINMENU::LeagueLabelText(*p), " /data/Seasons/1986 ");
 
   ShellState s;
-  EXPECT_EQ(shell::InternetLabelText(s), "");
-  s.NetClientSide = "Y";
-  EXPECT_EQ(shell::InternetLabelText(s), "Connected To Internet Game Session");
-  s.NetHostSide = "Y";
-  EXPECT_EQ(shell::InternetLabelText(s), "Hosting Internet Game Session");
+  EXPECT_EQ(ZQMAINMENU::InternetLabelText(s), "");
+  s.NetClientSide = true;
+  EXPECT_EQ(ZQMAINMENU::InternetLabelText(s), "Connected To Internet Game Session");
+  s.NetHostSide = true;
+  EXPECT_EQ(ZQMAINMENU::InternetLabelText(s), "Hosting Internet Game Session");
 }
 
 TEST_F(StartupTest, FirstRunPackagesAreOfferedOnceWhateverTheAnswer) {
-  shell::StartUp(*p, Options());
+  ZQMAINMENU::StartUp(*p, Options());
   std::vector<std::string> ran;
-  shell::FirstRunServices services{[&] { ran.push_back("logos"); }, [&] { ran.push_back("courts"); },
-                                   [&] { ran.push_back("sounds"); }, nullptr};
+  ZQMAINMENU::FirstRunServices services{[&] { ran.push_back("logos"); }, [&] { ran.push_back("courts"); },
+                                        [&] { ran.push_back("sounds"); }, nullptr};
   const std::string question = "Would you like to install court graphics and sound effects at this time?";
 
   prompts->yesNo = {false};
-  shell::RunFirstRunSteps(*p, services);
+  ZQMAINMENU::RunFirstRunSteps(*p, services);
   EXPECT_EQ(ran, std::vector<std::string>{"logos"});
   ASSERT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(prompts->shown[0].text, question);
   EXPECT_EQ(prompts->shown[0].title, question);
   EXPECT_EQ(SettingsByte(13093), 199);
 
-  shell::RunFirstRunSteps(*p, services);
+  ZQMAINMENU::RunFirstRunSteps(*p, services);
   EXPECT_EQ(prompts->shown.size(), 1u);
   EXPECT_EQ(ran.size(), 1u);
 
@@ -169,28 +189,28 @@ TEST_F(StartupTest, FirstRunPackagesAreOfferedOnceWhateverTheAnswer) {
   p->settings.QXsetup.PackagesOfferedMarker = ' ';
   prompts->yesNo = {true};
   ran.clear();
-  shell::RunFirstRunSteps(*p, services);
+  ZQMAINMENU::RunFirstRunSteps(*p, services);
   EXPECT_EQ(ran, (std::vector<std::string>{"logos", "courts", "sounds"}));
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"Installation complete!"});
 }
 
 TEST_F(StartupTest, SeasonInstallationIsShownOnceAndMarkedAfterItCloses) {
-  shell::StartUp(*p, Options());
+  ZQMAINMENU::StartUp(*p, Options());
   int shown = 0;
-  shell::FirstRunServices services;
+  ZQMAINMENU::FirstRunServices services;
   services.ShowInstallForm = [&] {
     ++shown;
     EXPECT_NE(p->settings.QXsetup.SeasonInstallMarker, 53);  // marked only after the window closes
   };
-  shell::RunFirstRunSteps(*p, services);
-  shell::RunFirstRunSteps(*p, services);
+  ZQMAINMENU::RunFirstRunSteps(*p, services);
+  ZQMAINMENU::RunFirstRunSteps(*p, services);
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(SettingsByte(13100), 53);
 }
 
 TEST_F(StartupTest, StepsWithoutTheirServicesDoNotRunAndLeaveTheMarkers) {
-  shell::StartUp(*p, Options());
-  shell::RunFirstRunSteps(*p, shell::FirstRunServices{});
+  ZQMAINMENU::StartUp(*p, Options());
+  ZQMAINMENU::RunFirstRunSteps(*p, ZQMAINMENU::FirstRunServices{});
   EXPECT_TRUE(prompts->shown.empty());
   EXPECT_NE(SettingsByte(13093), 199);
   EXPECT_NE(SettingsByte(13100), 53);

@@ -12,6 +12,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "storage/college_codes.h"
 #include "storage/records/player_record.h"
@@ -72,6 +73,16 @@ TEST_F(CollegeListTest, MissingFileIsCreatedEmpty) {
   EXPECT_EQ(base::FileLength(folder.file(ZQLOAD::kCollegeListFileName)), 0u);
 }
 
+TEST_F(CollegeListTest, AFolderInPlaceOfTheListLoadsEmptyAndTheMessageNamesIt) {
+  std::filesystem::create_directory(folder.file(ZQLOAD::kCollegeListFileName));
+  p.colleges.CollegeListCount = 5;
+  ZQLOAD::LoadCollegeList(p);
+  EXPECT_EQ(p.colleges.CollegeListCount, 0);
+  const auto messages = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(folder.file(ZQLOAD::kCollegeListFileName)), std::string::npos) << messages[0];
+}
+
 TEST_F(CollegeListTest, FileNameMatchesWithoutRegardToCase) {
   std::ofstream(folder.file("vlt-ruduvadodu-colleges.TXT")) << "Amos Hart,1990,1990,duke\n";
   ZQLOAD::LoadCollegeList(p);
@@ -116,7 +127,7 @@ TEST_F(CollegeListTest, MalformedListsReadAsDelimitedFields) {
   // Lookups read only the counted entries, and nothing of a damaged list falls outside the tables.
   p.colleges.CollegeListCount = 30000;
   PlayerRecord r = Assigned(p, Player("Ed", "Five", 1975, 23));
-  EXPECT_EQ(r.DebutYear, 1970);
+  EXPECT_EQ(+r.DebutYear, 1970);
   EXPECT_EQ(r.College.rtrimmed(), "Old College");
 }
 
@@ -136,7 +147,7 @@ TEST_F(CollegeListTest, ShippedListHoldsWholeEntries) {
   ASSERT_EQ(p.colleges.CollegeListCount, 4);
   EXPECT_EQ(Entry(3), "Example Forward, Jr.|2010|2010|NULL");
   PlayerRecord r = Assigned(p, Player("Example", "Pointguard", 2003, 22));
-  EXPECT_EQ(r.DebutYear, 2001);
+  EXPECT_EQ(+r.DebutYear, 2001);
   EXPECT_EQ(r.College.rtrimmed(), "Gonzaga");
 }
 
@@ -155,29 +166,29 @@ TEST_F(CollegeListTest, DebutSeasonMustFitAgeAndBaseSeason) {
 
   // A later season than his base season is passed over; the first fitting entry is taken.
   PlayerRecord r = Assigned(p, Player("Jo", "Late", 2010, 25));
-  EXPECT_EQ(r.DebutYear, 2008);
+  EXPECT_EQ(+r.DebutYear, 2008);
   EXPECT_EQ(r.College.rtrimmed(), "UCLA");
 
   // Aged 20 in 2010: 2000 would make him 10 in his debut season; 2006 makes him 16.
   r = Assigned(p, Player("Ty", "Young", 2010, 20));
-  EXPECT_EQ(r.DebutYear, 2006);
+  EXPECT_EQ(+r.DebutYear, 2006);
   EXPECT_EQ(r.College.rtrimmed(), "UCLA");
 
   // Players of type "A" read only the third field.
   r = Assigned(p, Player("Ab", "Aba", 1975, 30, "A"));
-  EXPECT_EQ(r.DebutYear, 1969);
+  EXPECT_EQ(+r.DebutYear, 1969);
   EXPECT_EQ(r.College.rtrimmed(), "UCLA");
   r = Assigned(p, Player("Ab", "Aba", 1975, 30, "P"));
-  EXPECT_EQ(r.DebutYear, 1970);
+  EXPECT_EQ(+r.DebutYear, 1970);
   EXPECT_EQ(r.College.rtrimmed(), "Duke");
 
   r = Assigned(p, Player("Ed", "Edge", 1950, 30));
-  EXPECT_EQ(r.DebutYear, 1940);
+  EXPECT_EQ(+r.DebutYear, 1940);
   EXPECT_EQ(r.College.rtrimmed(), "Texas El Paso");
 
   // The last entry with the name had a season, though not a fitting one: nothing changes.
   r = Assigned(p, Player("Ny", "Next", 1950, 20));
-  EXPECT_EQ(r.DebutYear, 0);
+  EXPECT_EQ(+r.DebutYear, 0);
   EXPECT_EQ(r.College.rtrimmed(), "Old College");
 }
 
@@ -194,12 +205,12 @@ TEST_F(CollegeListTest, WithoutAnEntryAYoungPlayerDebutsInHisBaseSeason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.baseYear << " aged " << c.age);
     PlayerRecord r = Assigned(p, Player("No", "Entry", c.baseYear, c.age));
-    EXPECT_EQ(r.DebutYear, c.expectedDebut);
+    EXPECT_EQ(+r.DebutYear, c.expectedDebut);
     EXPECT_EQ(r.College.rtrimmed(), "Old College");
   }
   // An entry of type "A" without a third field reads as no season.
   PlayerRecord r = Assigned(p, Player("Ab", "Aba", 1975, 22, "A"));
-  EXPECT_EQ(r.DebutYear, 1975);
+  EXPECT_EQ(+r.DebutYear, 1975);
   EXPECT_EQ(r.College.rtrimmed(), "Old College");
 }
 
@@ -230,7 +241,7 @@ TEST_F(CollegeListTest, CodesBecomeStoredNames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.last);
     PlayerRecord r = Assigned(p, Player("A", c.last, 2005, 28));
-    EXPECT_EQ(r.DebutYear, 2000);
+    EXPECT_EQ(+r.DebutYear, 2000);
     EXPECT_EQ(r.College.rtrimmed(), c.college);
   }
 }
@@ -239,10 +250,10 @@ TEST_F(CollegeListTest, NamesMatchIgnoringCaseOnTheListSideOnly) {
   Load(
       "amos hart,2000,2000,duke\n"
       "Bo  Vale,2000,2000,duke\n");
-  EXPECT_EQ(Assigned(p, Player("  Amos", "Hart ", 2005, 28)).DebutYear, 2000);
-  EXPECT_EQ(Assigned(p, Player("AMOS", "hart", 2005, 28)).DebutYear, 2000);
-  EXPECT_EQ(Assigned(p, Player("Bo", "Vale", 2005, 28)).DebutYear, 0);
-  EXPECT_EQ(Assigned(p, Player("Bo", " Vale", 2005, 28)).DebutYear, 0);
+  EXPECT_EQ(+Assigned(p, Player("  Amos", "Hart ", 2005, 28)).DebutYear, 2000);
+  EXPECT_EQ(+Assigned(p, Player("AMOS", "hart", 2005, 28)).DebutYear, 2000);
+  EXPECT_EQ(+Assigned(p, Player("Bo", "Vale", 2005, 28)).DebutYear, 0);
+  EXPECT_EQ(+Assigned(p, Player("Bo", " Vale", 2005, 28)).DebutYear, 0);
 }
 
 TEST_F(CollegeListTest, AliasesReplaceTheKey) {
@@ -250,21 +261,19 @@ TEST_F(CollegeListTest, AliasesReplaceTheKey) {
   const ZQLOAD::CollegeNameAlias aliases[] = {{"AMOS HART", "AMOS HARTLEY"}, {"X Y", "Z"}};
   PlayerRecord r = Player("Amos", "Hart", 2005, 28);
   ZQLOAD::AssignPlayerCollege(p.colleges, aliases, r);
-  EXPECT_EQ(r.DebutYear, 2000);
+  EXPECT_EQ(+r.DebutYear, 2000);
   EXPECT_EQ(r.College.rtrimmed(), "Duke");
 }
 
-TEST_F(CollegeListTest, AssignsThePlayerOfTheCurrentSlot) {
+TEST_F(CollegeListTest, AssignsThePlayerOfTheGivenSlot) {
   Load("Amos Hart,2000,2000,duke\n");
-  p.teamSlots.SlotIndex = 2;
   p.teamSlots.Player(2, 30) = Player("Amos", "Hart", 2005, 28);
   p.teamSlots.Player(1, 30) = Player("Amos", "Hart", 2005, 28);
-  ZQLOAD::AssignPlayerCollege(p, 30);
+  ZQLOAD::AssignPlayerCollege(p, 2, 30);
   EXPECT_EQ(p.teamSlots.Player(2, 30).College.rtrimmed(), "Duke");
   EXPECT_EQ(p.teamSlots.Player(1, 30).College.rtrimmed(), "Old College");
-  ZQLOAD::AssignPlayerCollege(p, 32);  // outside the slot: nothing happens
-  p.teamSlots.SlotIndex = 5;
-  ZQLOAD::AssignPlayerCollege(p, 1);
+  ZQLOAD::AssignPlayerCollege(p, 2, 32);  // outside the slot: nothing happens
+  ZQLOAD::AssignPlayerCollege(p, 5, 1);
 }
 
 TEST(CollegeCodes, TableKeepsItsShape) {

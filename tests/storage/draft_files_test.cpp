@@ -25,17 +25,17 @@ void FillTables(Program& p) {
   settings.ListChoice = 4;
   settings.DisplayChoice = 1;
   for (int s = 0; s <= 4; ++s) {
-    settings.GeneralManagersAt(1, s) = static_cast<std::uint8_t>(10 + s);
-    settings.GeneralManagersAt(720, s) = static_cast<std::uint8_t>(20 + s);
+    settings.GeneralManagers(1, s) = static_cast<std::uint8_t>(10 + s);
+    settings.GeneralManagers(720, s) = static_cast<std::uint8_t>(20 + s);
   }
   DraftLogRecord& log = p.sideFiles.DraftPicksLog.at(1);
-  log.TeamsAt(1) = 5;
-  log.PlayersAt(1) = 1234;
-  log.TeamsAt(8000) = 720;
-  log.PlayersAt(8000) = -2;
-  p.sideFiles.DraftRegister.at(1).PickTeamsAt(1) = 17;
-  p.sideFiles.DraftRegister.at(15).PickTeamsAt(720) = 719;
-  p.sideFiles.DraftRegister.at(15).PickPlayersAt(720) = 30000;
+  log.Teams[1] = 5;
+  log.Players[1] = 1234;
+  log.Teams[8000] = 720;
+  log.Players[8000] = -2;
+  p.sideFiles.DraftRegister.at(1).PickTeams[1] = 17;
+  p.sideFiles.DraftRegister.at(15).PickTeams[720] = 719;
+  p.sideFiles.DraftRegister.at(15).PickPlayers[720] = 30000;
 }
 
 // Both files keep the bytes of each slot behind its record; the settings of teams 1 and 720 and the
@@ -97,9 +97,9 @@ TEST_F(DraftFilesTest, MissingFilesLoadAsZeros) {
   EXPECT_TRUE(base::PathExists(league.file(kDraftLogFileName)));
   EXPECT_TRUE(base::PathExists(league.file(kDraftRegisterFileName)));
   EXPECT_EQ(p.sideFiles.DraftSettings.at(1).DraftMode, 0);
-  EXPECT_EQ(p.sideFiles.DraftSettings.at(1).GeneralManagersAt(720, 4), 0);
-  EXPECT_EQ(p.sideFiles.DraftPicksLog.at(1).TeamsAt(8000), 0);
-  EXPECT_EQ(p.sideFiles.DraftRegister.at(15).PickPlayersAt(720), 0);
+  EXPECT_EQ(p.sideFiles.DraftSettings.at(1).GeneralManagers(720, 4), 0);
+  EXPECT_EQ(p.sideFiles.DraftPicksLog.at(1).Teams[8000], 0);
+  EXPECT_EQ(p.sideFiles.DraftRegister.at(15).PickPlayers[720], 0);
 }
 
 // A settings record cut short reads its first bytes and zeros after them.
@@ -107,9 +107,9 @@ TEST_F(DraftFilesTest, ShortLogFileReadsZerosPastItsEnd) {
   prefill(kDraftLogFileName, 12);
   ZQLOAD::LoadDraftFiles(p);
   EXPECT_EQ(p.sideFiles.DraftSettings.at(1).DraftMode, kFill);
-  EXPECT_EQ(p.sideFiles.DraftSettings.at(1).GeneralManagersAt(1, 0), kFill);
-  EXPECT_EQ(p.sideFiles.DraftSettings.at(1).GeneralManagersAt(2, 0), 0);
-  EXPECT_EQ(p.sideFiles.DraftPicksLog.at(1).TeamsAt(1), 0);
+  EXPECT_EQ(p.sideFiles.DraftSettings.at(1).GeneralManagers(1, 0), kFill);
+  EXPECT_EQ(p.sideFiles.DraftSettings.at(1).GeneralManagers(2, 0), 0);
+  EXPECT_EQ(p.sideFiles.DraftPicksLog.at(1).Teams[1], 0);
 }
 
 TEST_F(DraftFilesTest, MissingLeagueFolderRaisesError) {

@@ -8,13 +8,13 @@
 
 namespace {
 
-using ZQLOAD::EraBox;
+using ZQERAFORM::EraBox;
 
 TEST(EraEditor, SeasonTexts) {
-  EXPECT_EQ(ZQLOAD::EraYearListItem(2019), "2019   ");
-  EXPECT_EQ(ZQLOAD::EraSeasonText(1946), "1946-1947");
-  EXPECT_EQ(ZQLOAD::EraFrameCaption(0, 1946), "Pro: 1946-1947");
-  EXPECT_EQ(ZQLOAD::EraFrameCaption(1, 2050), "College: 2050-2051");
+  EXPECT_EQ(ZQERAFORM::EraYearListItem(2019), "2019   ");
+  EXPECT_EQ(ZQERAFORM::EraSeasonText(1946), "1946-1947");
+  EXPECT_EQ(ZQERAFORM::EraFrameCaption(0, 1946), "Pro: 1946-1947");
+  EXPECT_EQ(ZQERAFORM::EraFrameCaption(1, 2050), "College: 2050-2051");
 }
 
 TEST(EraEditor, DisplayShowsOneDecimalAndPercentagesOfTheShownTexts) {
@@ -24,7 +24,7 @@ TEST(EraEditor, DisplayShowsOneDecimalAndPercentagesOfTheShownTexts) {
   r.ThreePA = 0, r.ThreePM = 0;
   r.FTA = 4, r.FTM = 4;
   r.Reb = 5.04f, r.PF = 100.25f;
-  const ZQLOAD::EraSideTexts t = ZQLOAD::EraSideDisplay(r);
+  const ZQERAFORM::EraSideTexts t = ZQERAFORM::EraSideDisplay(r);
   EXPECT_EQ(t.Games, "82");
   EXPECT_EQ(t.Values[static_cast<int>(EraBox::FGA)], "85.3");
   EXPECT_EQ(t.Values[static_cast<int>(EraBox::FGM)], "38.0");
@@ -36,9 +36,9 @@ TEST(EraEditor, DisplayShowsOneDecimalAndPercentagesOfTheShownTexts) {
   EXPECT_EQ(t.Percentages[2], "1.000");
 
   r.GamesPerTeam = 0;
-  EXPECT_EQ(ZQLOAD::EraSideDisplay(r).Games, "");
+  EXPECT_EQ(ZQERAFORM::EraSideDisplay(r).Games, "");
   r.GamesPerTeam = -3;
-  EXPECT_EQ(ZQLOAD::EraSideDisplay(r).Games, "");
+  EXPECT_EQ(ZQERAFORM::EraSideDisplay(r).Games, "");
 }
 
 TEST(EraEditor, GamesBoxStoresNearestWholeNumberFrom0To32767) {
@@ -53,7 +53,7 @@ TEST(EraEditor, GamesBoxStoresNearestWholeNumberFrom0To32767) {
   for (const Case& c : cases) {
     EraYearRecord r{};
     r.GamesPerTeam = 50;
-    EXPECT_EQ(ZQLOAD::ApplyEraGamesEdit(r, c.text).Stored, c.stored) << c.text;
+    EXPECT_EQ(ZQERAFORM::ApplyEraGamesEdit(r, c.text).Stored, c.stored) << c.text;
     EXPECT_EQ(r.GamesPerTeam, c.games) << c.text;
   }
 }
@@ -71,7 +71,7 @@ TEST(EraEditor, ValueBoxStoresANumberNotBelowZero) {
   for (const Case& c : cases) {
     EraYearRecord r{};
     r.TO = r.FGA = r.OffReb = r.Stl = 7.5f;
-    const ZQLOAD::EraEditResult result = ZQLOAD::ApplyEraValueEdit(r, c.box, c.text);
+    const ZQERAFORM::EraEditResult result = ZQERAFORM::ApplyEraValueEdit(r, c.box, c.text);
     EXPECT_EQ(result.Stored, c.stored) << c.text;
     EXPECT_FALSE(result.Redisplay) << c.text;
     const float got = c.box == EraBox::TO       ? r.TO
@@ -85,18 +85,18 @@ TEST(EraEditor, ValueBoxStoresANumberNotBelowZero) {
 TEST(EraEditor, ReboundsSetOffensiveReboundsAndRedisplay) {
   EraYearRecord r{};
   r.Reb = 40, r.OffReb = 12.3f;
-  const ZQLOAD::EraEditResult result = ZQLOAD::ApplyEraValueEdit(r, EraBox::Reb, "45.5");
+  const ZQERAFORM::EraEditResult result = ZQERAFORM::ApplyEraValueEdit(r, EraBox::Reb, "45.5");
   EXPECT_TRUE(result.Stored);
   EXPECT_TRUE(result.Redisplay);
-  EXPECT_EQ(r.Reb, 45.5f);
-  EXPECT_EQ(r.OffReb, 15);  // 0.33 x 45.5 + 0.5 = 15.515
+  EXPECT_EQ(+r.Reb, 45.5f);
+  EXPECT_EQ(+r.OffReb, 15);  // 0.33 x 45.5 + 0.5 = 15.515
 
   // 0 is refused for rebounds.
-  const ZQLOAD::EraEditResult zero = ZQLOAD::ApplyEraValueEdit(r, EraBox::Reb, "0");
+  const ZQERAFORM::EraEditResult zero = ZQERAFORM::ApplyEraValueEdit(r, EraBox::Reb, "0");
   EXPECT_FALSE(zero.Stored);
   EXPECT_FALSE(zero.Redisplay);
-  EXPECT_EQ(r.Reb, 45.5f);
-  EXPECT_EQ(r.OffReb, 15);
+  EXPECT_EQ(+r.Reb, 45.5f);
+  EXPECT_EQ(+r.OffReb, 15);
 }
 
 }  // namespace

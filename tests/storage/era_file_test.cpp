@@ -11,8 +11,8 @@
 #include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "storage/era_lookup.h"
-#include "storage/record_bytes.h"
 #include "storage/records/era_record.h"
+#include "support/record_bytes.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -135,9 +135,9 @@ TEST(EraCompletion, EachRuleOnlyFillsAZeroField) {
     r.FGA = 100, r.FGM = 45, r.Ast = 20;
     ZQLOAD::CompleteEraRecord(r, c.year);
     const float to = static_cast<float>(c.toFactorFga * 100 + c.toFactorAst * 20);
-    EXPECT_EQ(r.TO, to) << c.year;
-    EXPECT_EQ(r.Stl, static_cast<float>(0.42 * static_cast<double>(to))) << c.year;
-    EXPECT_EQ(r.Blk, static_cast<float>(0.11 * 55)) << c.year;
+    EXPECT_EQ(+r.TO, to) << c.year;
+    EXPECT_EQ(+r.Stl, static_cast<float>(0.42 * static_cast<double>(to))) << c.year;
+    EXPECT_EQ(+r.Blk, static_cast<float>(0.11 * 55)) << c.year;
   }
   // The worked example: 0.14 x 100 + 0.29 x 20 = 19.8, steals 0.42 x 19.8.
   EraYearRecord r{};
@@ -151,9 +151,9 @@ TEST(EraCompletion, EachRuleOnlyFillsAZeroField) {
   EraYearRecord kept{};
   kept.FGA = 100, kept.FGM = 45, kept.Ast = 20, kept.TO = 3, kept.Blk = 2, kept.Stl = 1;
   ZQLOAD::CompleteEraRecord(kept, 1950);
-  EXPECT_EQ(kept.TO, 3);
-  EXPECT_EQ(kept.Blk, 2);
-  EXPECT_EQ(kept.Stl, 1);
+  EXPECT_EQ(+kept.TO, 3);
+  EXPECT_EQ(+kept.Blk, 2);
+  EXPECT_EQ(+kept.Stl, 1);
 }
 
 TEST_F(EraFileTest, LoadCompletesBothTablesAndDerivesOnlyProRecords) {
@@ -190,15 +190,15 @@ TEST_F(EraFileTest, LoadCompletesBothTablesAndDerivesOnlyProRecords) {
 
   const EraYearRecord& pro60 = p->era.EraPro(1960);
   EXPECT_EQ(pro60.AveragesMarker, 99);
-  EXPECT_EQ(pro60.FGA, static_cast<float>(7000 / 82.0));
-  EXPECT_EQ(pro60.FGM, static_cast<float>(3198 / 82.0));
-  EXPECT_EQ(pro60.Ast, static_cast<float>(1853 / 82.0));
-  EXPECT_EQ(pro60.PF, static_cast<float>(1 / 82.0));
-  EXPECT_EQ(pro60.TO, 0);
-  EXPECT_EQ(pro60.Stl, 0);
+  EXPECT_EQ(+pro60.FGA, static_cast<float>(7000 / 82.0));
+  EXPECT_EQ(+pro60.FGM, static_cast<float>(3198 / 82.0));
+  EXPECT_EQ(+pro60.Ast, static_cast<float>(1853 / 82.0));
+  EXPECT_EQ(+pro60.PF, static_cast<float>(1 / 82.0));
+  EXPECT_EQ(+pro60.TO, 0);
+  EXPECT_EQ(+pro60.Stl, 0);
   EXPECT_EQ(pro60.TotalFGA, 7000);
   EXPECT_EQ(p->era.EraPro(1961).FGA, 7000);
-  EXPECT_EQ(p->era.EraPro(1961).GamesPerTeam, 0);
+  EXPECT_EQ(+p->era.EraPro(1961).GamesPerTeam, 0);
 
   const EraYearRecord& col60 = p->era.EraCollege(1960);
   EXPECT_EQ(col60.AveragesMarker, 0);
@@ -207,7 +207,7 @@ TEST_F(EraFileTest, LoadCompletesBothTablesAndDerivesOnlyProRecords) {
 
   // A season of nothing: the pro record's marker is set, its values stay 0.
   EXPECT_EQ(p->era.EraPro(1990).AveragesMarker, 99);
-  EXPECT_EQ(p->era.EraPro(1990).FGA, 0);
+  EXPECT_EQ(+p->era.EraPro(1990).FGA, 0);
   EXPECT_EQ(p->era.EraCollege(1990).AveragesMarker, 0);
 }
 
@@ -222,14 +222,14 @@ TEST_F(EraFileTest, EmptyLateSeasonsRepeatTheSeasonBefore) {
 
   for (int y = 2047; y <= 2050; ++y) {
     const EraYearRecord& r = p->era.EraPro(y);
-    EXPECT_EQ(r.GamesPerTeam, 82) << y;
-    EXPECT_EQ(r.FGA, 99.5f) << y;
-    EXPECT_EQ(r.ThreePA, 27.0f) << y;
-    EXPECT_EQ(r.PF, 19.9f) << y;
-    EXPECT_EQ(r.TotalFGA, 0) << y;
+    EXPECT_EQ(+r.GamesPerTeam, 82) << y;
+    EXPECT_EQ(+r.FGA, 99.5f) << y;
+    EXPECT_EQ(+r.ThreePA, 27.0f) << y;
+    EXPECT_EQ(+r.PF, 19.9f) << y;
+    EXPECT_EQ(+r.TotalFGA, 0) << y;
   }
   // College seasons are never filled this way.
-  EXPECT_EQ(p->era.EraCollege(2050).FGA, 0);
+  EXPECT_EQ(+p->era.EraCollege(2050).FGA, 0);
 }
 
 TEST_F(EraFileTest, Pro2020With82GamesLoadsWith72) {
@@ -244,8 +244,8 @@ TEST_F(EraFileTest, Pro2020With82GamesLoadsWith72) {
     WriteSlot(ZQLOAD::EraCollegeSlot(2020), r);
     ZQLOAD::LoadEraTable(*p);
     EXPECT_EQ(p->era.EraPro(2020).GamesPerTeam, c.pro);
-    EXPECT_EQ(p->era.EraCollege(2020).GamesPerTeam, c.college);
-    EXPECT_EQ(p->era.EraPro(2019).GamesPerTeam, 0);
+    EXPECT_EQ(+p->era.EraCollege(2020).GamesPerTeam, c.college);
+    EXPECT_EQ(+p->era.EraPro(2019).GamesPerTeam, 0);
   }
 }
 
@@ -255,7 +255,7 @@ TEST_F(EraFileTest, MissingFileIsCreatedEmptyAndLoadsQuietly) {
   EXPECT_EQ(std::filesystem::file_size(path()), 0u);
   EXPECT_TRUE(prompts().shown.empty());
   EXPECT_EQ(p->era.EraPro(2000).AveragesMarker, 99);
-  EXPECT_EQ(p->era.EraPro(2000).FGA, 0);
+  EXPECT_EQ(+p->era.EraPro(2000).FGA, 0);
 }
 
 // Loading, saving and loading again gives the same tables; the loader never writes the file.
@@ -284,11 +284,11 @@ TEST_F(EraFileTest, SaveOfLoadedTablesRoundTrips) {
   ZQLOAD::SaveEraTable(*p);
   p->era = EraState{};
   ZQLOAD::LoadEraTable(*p);
-  EXPECT_EQ(first.EraPro(1956).TO, 0);
-  EXPECT_EQ(p->era.EraPro(1956).TO, static_cast<float>(0.17 * double(first.EraPro(1956).FGA) +
-                                                       0.33 * double(first.EraPro(1956).Ast)));
-  EXPECT_GT(p->era.EraPro(1956).Blk, 0);
-  EXPECT_GT(p->era.EraPro(1956).Stl, 0);
+  EXPECT_EQ(+first.EraPro(1956).TO, 0);
+  EXPECT_EQ(+p->era.EraPro(1956).TO, static_cast<float>(0.17 * double(first.EraPro(1956).FGA) +
+                                                        0.33 * double(first.EraPro(1956).Ast)));
+  EXPECT_GT(+p->era.EraPro(1956).Blk, 0);
+  EXPECT_GT(+p->era.EraPro(1956).Stl, 0);
   for (int y = EraSeasons::kFirstYear; y <= EraSeasons::kLastYear; ++y) {
     if (y == 1956) continue;
     EXPECT_TRUE(SameRecord(p->era.EraPro(y), first.EraPro(y))) << y;
@@ -304,47 +304,47 @@ TEST_F(EraFileTest, ShippedEraFileLoadsWithoutZeroDivisors) {
     base::RecordFile file(path(), kEraRecordLength);
     EraYearRecord r{};
     file.readRecord(ZQLOAD::EraProSlot(2016), r);
-    EXPECT_EQ(r.FGA, 85.4f);
-    EXPECT_EQ(r.ThreePA, 27.0f);
+    EXPECT_EQ(+r.FGA, 85.4f);
+    EXPECT_EQ(+r.ThreePA, 27.0f);
     EXPECT_EQ(r.AveragesMarker, 99);
     EXPECT_EQ(r.GamesPerTeam, 82);
   }
   ZQLOAD::LoadEraTable(*p);
   const EraSeasons& pro = p->era.EraPro;
   const EraSeasons& college = p->era.EraCollege;
-  EXPECT_EQ(pro(2016).FGA, 85.4f);
-  EXPECT_EQ(pro(2016).ThreePA, 27.0f);
-  EXPECT_EQ(pro(2016).TO, 14.0f);
+  EXPECT_EQ(+pro(2016).FGA, 85.4f);
+  EXPECT_EQ(+pro(2016).ThreePA, 27.0f);
+  EXPECT_EQ(+pro(2016).TO, 14.0f);
   // Seasons without turnover, steal and block counts are completed by the loader.
-  EXPECT_EQ(pro(1950).TO, static_cast<float>(0.17 * double(83.6f) + 0.33 * double(21.0f)));
-  EXPECT_EQ(pro(1950).Stl, static_cast<float>(0.42 * double(pro(1950).TO)));
-  EXPECT_EQ(pro(1950).Blk, static_cast<float>(0.11 * (double(83.6f) - double(29.8f))));
-  EXPECT_EQ(pro(1972).Stl, static_cast<float>(0.42 * double(pro(1972).TO)));
+  EXPECT_EQ(+pro(1950).TO, static_cast<float>(0.17 * double(83.6f) + 0.33 * double(21.0f)));
+  EXPECT_EQ(+pro(1950).Stl, static_cast<float>(0.42 * double(pro(1950).TO)));
+  EXPECT_EQ(+pro(1950).Blk, static_cast<float>(0.11 * (double(83.6f) - double(29.8f))));
+  EXPECT_EQ(+pro(1972).Stl, static_cast<float>(0.42 * double(pro(1972).TO)));
   EXPECT_EQ(pro(2020).GamesPerTeam, 72);
 
   for (const EraSeasons* table : {&pro, &college}) {
     const char* name = table == &pro ? "pro " : "college ";
     for (int y = EraSeasons::kFirstYear; y <= EraSeasons::kLastYear; ++y) {
       const EraYearRecord& r = (*table)(y);
-      EXPECT_GT(r.GamesPerTeam, 0) << name << y;
+      EXPECT_GT(+r.GamesPerTeam, 0) << name << y;
       for (const float v : {r.FGA, r.FGM, r.FTA, r.FTM, r.Reb, r.OffReb, r.Ast, r.Stl, r.Blk, r.TO, r.PF})
         EXPECT_GT(v, 0) << name << y;
       EXPECT_GT(r.FGA - r.ThreePA, 0) << name << y;
-      EXPECT_GT(r.FGA, r.FGM) << name << y;
-      EXPECT_GT(r.FTA, r.FTM) << name << y;
-      EXPECT_GT(r.Reb, r.OffReb) << name << y;
-      EXPECT_GE(r.ThreePA, r.ThreePM) << name << y;
+      EXPECT_GT(+r.FGA, +r.FGM) << name << y;
+      EXPECT_GT(+r.FTA, +r.FTM) << name << y;
+      EXPECT_GT(+r.Reb, +r.OffReb) << name << y;
+      EXPECT_GE(+r.ThreePA, +r.ThreePM) << name << y;
     }
   }
   // Three-point shots exist from 1979 in pro play and from 1986 in college play.
-  EXPECT_EQ(pro(1978).ThreePA, 0);
-  EXPECT_GT(pro(1979).ThreePA, 0);
-  EXPECT_EQ(college(1985).ThreePA, 0);
-  EXPECT_GT(college(1986).ThreePA, 0);
+  EXPECT_EQ(+pro(1978).ThreePA, 0);
+  EXPECT_GT(+pro(1979).ThreePA, 0);
+  EXPECT_EQ(+college(1985).ThreePA, 0);
+  EXPECT_GT(+college(1986).ThreePA, 0);
   // The seasons after the last row repeat it.
   for (int y = 2024; y <= 2050; ++y) {
-    EXPECT_EQ(pro(y).FGA, pro(2023).FGA) << y;
-    EXPECT_EQ(pro(y).GamesPerTeam, 82) << y;
+    EXPECT_EQ(+pro(y).FGA, +pro(2023).FGA) << y;
+    EXPECT_EQ(+pro(y).GamesPerTeam, 82) << y;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "support/temp_folder.h"
 
@@ -42,6 +43,23 @@ TEST_F(FictionNamesTest, MissingListsAreCreatedEmpty) {
   EXPECT_EQ(p.fiction.FictionCollegeCount, 0);
   EXPECT_EQ(p.fiction.FictionLastNameCount, 0);
   EXPECT_EQ(p.fiction.FictionFirstNameCount, 0);
+}
+
+// A folder in place of a list: that list loads empty, the user is told which file, the others load.
+TEST_F(FictionNamesTest, AFolderInPlaceOfAListLoadsItEmptyAndTheMessageNamesIt) {
+  write("VLT-Fiction-City.txt", "Boston\n");
+  write("VLT-Fiction-First.txt", "Al\n");
+  std::filesystem::create_directory(tmp.file("VLT-Fiction-Last.txt"));
+  p.fiction.FictionLastNames = {"", "Old"};
+  p.fiction.FictionLastNameCount = 1;
+  ZqFictionTools::LoadFictionNameLists(p);
+  EXPECT_EQ(p.fiction.FictionCityCount, 1);
+  EXPECT_EQ(p.fiction.FictionFirstNameCount, 1);
+  EXPECT_EQ(p.fiction.FictionLastNameCount, 0);
+  ZqFictionTools::LoadFictionNameLists(p);  // the settings loads of a run reload: told once
+  const auto messages = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(tmp.file("VLT-Fiction-Last.txt")), std::string::npos) << messages[0];
 }
 
 // Cities, colleges and first names are comma-separated fields; last names whole trimmed lines.

@@ -4,215 +4,123 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "base/record_file.h"
 #include "storage/records/daily_lineup_record.h"
+#include "support/record_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using namespace record_bytes;
 
-Bytes FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Writes the record to slot n through the record file and returns the file's bytes from that slot on.
-template <class R>
-Bytes WriteAndReadSlot(const std::string& path, std::size_t length, const R& r, int n) {
-  {
-    base::RecordFile file(path, length);
-    file.writeRecord(n, r);
-  }
-  Bytes all = FileBytes(path);
-  auto begin = static_cast<std::size_t>(n - 1) * length;
-  EXPECT_GE(all.size(), begin + sizeof(R));
-  return Bytes(all.begin() + static_cast<std::ptrdiff_t>(begin), all.end());
-}
-
-Bytes Le16(int v) {
-  return {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>((v >> 8) & 0xFF)};
-}
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
-template <class R>
-struct FieldCase {
-  std::string name;
-  std::size_t offset;
-  Bytes expected;
-  std::function<void(R&)> set;
-};
-
-// Each case sets one field of an empty record; on disk exactly the given bytes at the given offset
-// become non-zero, so a field in the wrong place or an accessor with a wrong index shows.
-template <class R>
-void ExpectFieldsAtOffsets(const std::vector<FieldCase<R>>& cases, const std::string& path,
-                           std::size_t length) {
-  for (const FieldCase<R>& c : cases) {
-    SCOPED_TRACE(c.name);
-    R r{};
-    c.set(r);
-    Bytes slot = WriteAndReadSlot(path, length, r, 2);
-    ASSERT_EQ(slot.size(), sizeof(R));
-    for (std::size_t i = 0; i < slot.size(); ++i) {
-      bool inField = i >= c.offset && i < c.offset + c.expected.size();
-      ASSERT_EQ(slot[i], inField ? c.expected[i - c.offset] : 0) << "byte " << i;
-    }
-  }
-}
-
-// Fills a file of three slots with 0xAB, writes `r` to slot 2 and checks that every byte outside the
-// record kept its value.
-template <class R>
-void ExpectWriteKeepsRestOfSlot(const std::string& path, std::size_t length, const R& r) {
-  WriteFile(path, Bytes(3 * length, 0xAB));
-  WriteAndReadSlot(path, length, r, 2);
-  Bytes all = FileBytes(path);
-  ASSERT_EQ(all.size(), 3 * length);
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    bool inRecord = i >= length && i < length + sizeof(R);
-    ASSERT_EQ(all[i], inRecord ? 0 : 0xAB) << "byte " << i;
-  }
-}
-
-template <class R>
-void ExpectValueInitialisedIsZero() {
-  alignas(R) unsigned char buffer[sizeof(R)];
-  std::memset(buffer, 0xFF, sizeof buffer);
-  new (buffer) R{};
-  for (std::size_t i = 0; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], 0) << "byte " << i;
-}
-
-class RecordFolderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "rdd-plan-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string pathOf(const char* name) const { return (dir_ / name).string(); }
-
-  fs::path dir_;
-};
-
-using GamePlanRecordTest = RecordFolderTest;
-using DailyLineupRecordTest = RecordFolderTest;
+using GamePlanRecordTest = RecordFileTest;
+using DailyLineupRecordTest = RecordFileTest;
 
 using PlanCase = FieldCase<GamePlanRecord>;
 
 TEST_F(GamePlanRecordTest, ValueInitialisedRecordIsAllZeroBytes) {
-  ExpectValueInitialisedIsZero<GamePlanRecord>();
+  EXPECT_TRUE(ValueInitialisedIsZero<GamePlanRecord>());
 }
 
 TEST_F(GamePlanRecordTest, FieldsLieAtTheirFileOffsets) {
   std::vector<PlanCase> cases = {
       {"PlanVersion", 0, Le16(20), [](GamePlanRecord& g) { g.PlanVersion = kGamePlanVersion; }},
       {"PlanTeam", 2, Le16(720), [](GamePlanRecord& g) { g.PlanTeam = 720; }},
-      {"RosterAvailability[30]", 33, {99}, [](GamePlanRecord& g) { g.RosterAvailability[29] = 99; }},
+      {"RosterAvailability[30]", 33, {99}, [](GamePlanRecord& g) { g.RosterAvailability[30] = 99; }},
       {"PlanOpponents(0)", 34, Le16(17), [](GamePlanRecord& g) { g.PlanOpponents[0] = 17; }},
       {"PlanOpponents(10)", 54, Le16(719), [](GamePlanRecord& g) { g.PlanOpponents[10] = 719; }},
       // Period a, segment s, position c at 56 + (c - 1) * 100 + (s - 1) * 5 + (a - 1).
-      {"RotationByPosition(1,1,1)", 56, {1}, [](GamePlanRecord& g) { g.RotationByPositionAt(1, 1, 1) = 1; }},
-      {"RotationByPosition(5,1,1)", 60, {2}, [](GamePlanRecord& g) { g.RotationByPositionAt(5, 1, 1) = 2; }},
-      {"RotationByPosition(1,2,1)", 61, {3}, [](GamePlanRecord& g) { g.RotationByPositionAt(1, 2, 1) = 3; }},
-      {"RotationByPosition(1,1,2)", 156, {4}, [](GamePlanRecord& g) { g.RotationByPositionAt(1, 1, 2) = 4; }},
+      {"RotationByPosition(1,1,1)", 56, {1}, [](GamePlanRecord& g) { g.RotationByPosition(1, 1, 1) = 1; }},
+      {"RotationByPosition(5,1,1)", 60, {2}, [](GamePlanRecord& g) { g.RotationByPosition(5, 1, 1) = 2; }},
+      {"RotationByPosition(1,2,1)", 61, {3}, [](GamePlanRecord& g) { g.RotationByPosition(1, 2, 1) = 3; }},
+      {"RotationByPosition(1,1,2)", 156, {4}, [](GamePlanRecord& g) { g.RotationByPosition(1, 1, 2) = 4; }},
       {"RotationByPosition(5,20,5)",
        555,
        {30},
-       [](GamePlanRecord& g) { g.RotationByPositionAt(5, 20, 5) = 30; }},
-      {"Reserved556 last", 585, {7}, [](GamePlanRecord& g) { g.Reserved556[5][4] = 7; }},
+       [](GamePlanRecord& g) { g.RotationByPosition(5, 20, 5) = 30; }},
+      {"Reserved556 last", 585, {7}, [](GamePlanRecord& g) { g.Reserved556(5, 6) = 7; }},
       // Player i, kind k at 586 + (k - 1) * 30 + (i - 1).
-      {"RosterShotSelection(30,1)", 615, {5}, [](GamePlanRecord& g) { g.RosterShotSelectionAt(30, 1) = 5; }},
-      {"RosterShotSelection(1,5)", 706, {4}, [](GamePlanRecord& g) { g.RosterShotSelectionAt(1, 5) = 4; }},
-      {"RosterShotSelection(30,5)", 735, {3}, [](GamePlanRecord& g) { g.RosterShotSelectionAt(30, 5) = 3; }},
+      {"RosterShotSelection(30,1)", 615, {5}, [](GamePlanRecord& g) { g.RosterShotSelection(30, 1) = 5; }},
+      {"RosterShotSelection(1,5)", 706, {4}, [](GamePlanRecord& g) { g.RosterShotSelection(1, 5) = 4; }},
+      {"RosterShotSelection(30,5)", 735, {3}, [](GamePlanRecord& g) { g.RosterShotSelection(30, 5) = 3; }},
       // Plan p, player i at table + (i - 1) * 11 + p.
-      {"CoverInside(0,1)", 901, {1}, [](GamePlanRecord& g) { g.CoverInsideAt(0, 1) = 1; }},
-      {"CoverInside(10,1)", 911, {2}, [](GamePlanRecord& g) { g.CoverInsideAt(10, 1) = 2; }},
-      {"CoverInside(0,2)", 912, {3}, [](GamePlanRecord& g) { g.CoverInsideAt(0, 2) = 3; }},
-      {"CoverInside(10,30)", 1230, {6}, [](GamePlanRecord& g) { g.CoverInsideAt(10, 30) = 6; }},
-      {"CoverOutside(0,1)", 1231, {4}, [](GamePlanRecord& g) { g.CoverOutsideAt(0, 1) = 4; }},
-      {"CoverThree(0,1)", 1561, {5}, [](GamePlanRecord& g) { g.CoverThreeAt(0, 1) = 5; }},
-      {"DoubleInside(0,1)", 1891, {1}, [](GamePlanRecord& g) { g.DoubleInsideAt(0, 1) = 1; }},
-      {"DoubleOutside(0,1)", 2221, {1}, [](GamePlanRecord& g) { g.DoubleOutsideAt(0, 1) = 1; }},
-      {"DoubleThree(3,2)", 2551 + 11 + 3, {1}, [](GamePlanRecord& g) { g.DoubleThreeAt(3, 2) = 1; }},
-      {"DefenseUsage(10,30)", 3210, {3}, [](GamePlanRecord& g) { g.DefenseUsageAt(10, 30) = 3; }},
+      {"CoverInside(0,1)", 901, {1}, [](GamePlanRecord& g) { g.CoverInside(0, 1) = 1; }},
+      {"CoverInside(10,1)", 911, {2}, [](GamePlanRecord& g) { g.CoverInside(10, 1) = 2; }},
+      {"CoverInside(0,2)", 912, {3}, [](GamePlanRecord& g) { g.CoverInside(0, 2) = 3; }},
+      {"CoverInside(10,30)", 1230, {6}, [](GamePlanRecord& g) { g.CoverInside(10, 30) = 6; }},
+      {"CoverOutside(0,1)", 1231, {4}, [](GamePlanRecord& g) { g.CoverOutside(0, 1) = 4; }},
+      {"CoverThree(0,1)", 1561, {5}, [](GamePlanRecord& g) { g.CoverThree(0, 1) = 5; }},
+      {"DoubleInside(0,1)", 1891, {1}, [](GamePlanRecord& g) { g.DoubleInside(0, 1) = 1; }},
+      {"DoubleOutside(0,1)", 2221, {1}, [](GamePlanRecord& g) { g.DoubleOutside(0, 1) = 1; }},
+      {"DoubleThree(3,2)", 2551 + 11 + 3, {1}, [](GamePlanRecord& g) { g.DoubleThree(3, 2) = 1; }},
+      {"DefenseUsage(10,30)", 3210, {3}, [](GamePlanRecord& g) { g.DefenseUsage(10, 30) = 3; }},
       // Player i, lineup k at 3222 + (k - 1) * 30 + (i - 1).
-      {"RosterSpecialLineups(2,1)", 3223, {1}, [](GamePlanRecord& g) { g.RosterSpecialLineupsAt(2, 1) = 1; }},
+      {"RosterSpecialLineups(2,1)", 3223, {1}, [](GamePlanRecord& g) { g.RosterSpecialLineups(2, 1) = 1; }},
       {"RosterSpecialLineups(30,10)",
        3521,
        {5},
-       [](GamePlanRecord& g) { g.RosterSpecialLineupsAt(30, 10) = 5; }},
+       [](GamePlanRecord& g) { g.RosterSpecialLineups(30, 10) = 5; }},
       {"PlanMarker1", 3522, {99}, [](GamePlanRecord& g) { g.PlanMarker1 = 99; }},
       {"RosterPreferredPositions(1,2)",
        3553,
        {1},
-       [](GamePlanRecord& g) { g.RosterPreferredPositionsAt(1, 2) = 1; }},
+       [](GamePlanRecord& g) { g.RosterPreferredPositions(1, 2) = 1; }},
       {"RosterPreferredPositions(30,5)",
        3672,
        {1},
-       [](GamePlanRecord& g) { g.RosterPreferredPositionsAt(30, 5) = 1; }},
-      {"RosterOnlyBlowouts[1]", 3673, {1}, [](GamePlanRecord& g) { g.RosterOnlyBlowouts[0] = 1; }},
-      {"RosterNeverBlowouts[1]", 3703, {1}, [](GamePlanRecord& g) { g.RosterNeverBlowouts[0] = 1; }},
-      {"RosterUsageMinutes[30]", 3762, {36}, [](GamePlanRecord& g) { g.RosterUsageMinutes[29] = 36; }},
+       [](GamePlanRecord& g) { g.RosterPreferredPositions(30, 5) = 1; }},
+      {"RosterOnlyBlowouts[1]", 3673, {1}, [](GamePlanRecord& g) { g.RosterOnlyBlowouts[1] = 1; }},
+      {"RosterNeverBlowouts[1]", 3703, {1}, [](GamePlanRecord& g) { g.RosterNeverBlowouts[1] = 1; }},
+      {"RosterUsageMinutes[30]", 3762, {36}, [](GamePlanRecord& g) { g.RosterUsageMinutes[30] = 36; }},
       {"Reserved3774", 3774, {99}, [](GamePlanRecord& g) { g.Reserved3774 = 99; }},
-      {"RosterNeverBlowouts2[1]", 3775, {1}, [](GamePlanRecord& g) { g.RosterNeverBlowouts2[0] = 1; }},
+      {"RosterNeverBlowouts2[1]", 3775, {1}, [](GamePlanRecord& g) { g.RosterNeverBlowouts2[1] = 1; }},
       {"RosterDontPlayCrunchTime[1]",
        3805,
        {1},
-       [](GamePlanRecord& g) { g.RosterDontPlayCrunchTime[0] = 1; }},
+       [](GamePlanRecord& g) { g.RosterDontPlayCrunchTime[1] = 1; }},
       {"RosterDontPlayWhenTired[30]",
        3864,
        {1},
-       [](GamePlanRecord& g) { g.RosterDontPlayWhenTired[29] = 1; }},
+       [](GamePlanRecord& g) { g.RosterDontPlayWhenTired[30] = 1; }},
       {"PlanMarker2", 3865, {99}, [](GamePlanRecord& g) { g.PlanMarker2 = 99; }},
       {"ComputerMatchups", 3866, {1}, [](GamePlanRecord& g) { g.ComputerMatchups = 1; }},
       {"PlanMarker3", 3867, {99}, [](GamePlanRecord& g) { g.PlanMarker3 = 99; }},
       {"OverallPace", 3868, {4}, [](GamePlanRecord& g) { g.OverallPace = 4; }},
       {"PlanMarker4", 3869, {99}, [](GamePlanRecord& g) { g.PlanMarker4 = 99; }},
-      {"CoachPicture", 3870, Text("Auerbach.jpg" + std::string(28, ' ')),
+      {"CoachPicture", 3870, TextBytes("Auerbach.jpg" + std::string(28, ' ')),
        [](GamePlanRecord& g) { g.CoachPicture.set("Auerbach.jpg"); }},
       {"PlanMarker5", 3910, {99}, [](GamePlanRecord& g) { g.PlanMarker5 = 99; }},
-      {"UniformPictures(1) road", 3911, Text("Uni-Road-Boston.jpg" + std::string(31, ' ')),
-       [](GamePlanRecord& g) { g.UniformPictures[0].set("Uni-Road-Boston.jpg"); }},
-      {"UniformPictures(2) home", 3961, Text("Uni-Home-Boston.jpg" + std::string(31, ' ')),
-       [](GamePlanRecord& g) { g.UniformPictures[1].set("Uni-Home-Boston.jpg"); }},
+      {"UniformPictures(1) road", 3911, TextBytes("Uni-Road-Boston.jpg" + std::string(31, ' ')),
+       [](GamePlanRecord& g) { g.UniformPictures[1].set("Uni-Road-Boston.jpg"); }},
+      {"UniformPictures(2) home", 3961, TextBytes("Uni-Home-Boston.jpg" + std::string(31, ' ')),
+       [](GamePlanRecord& g) { g.UniformPictures[2].set("Uni-Home-Boston.jpg"); }},
       {"PlanMarker6", 4011, {99}, [](GamePlanRecord& g) { g.PlanMarker6 = 99; }},
       {"UseDailyLineups", 4012, {1}, [](GamePlanRecord& g) { g.UseDailyLineups = 1; }},
       {"ActivateAdditionalPlayers", 4013, {1}, [](GamePlanRecord& g) { g.ActivateAdditionalPlayers = 1; }},
       // Player i, entry k at 4014 + ((k - 1) * 30 + (i - 1)) * 2.
       {"RosterInactiveDates(1,1)", 4014, Le16(205),
-       [](GamePlanRecord& g) { g.RosterInactiveDatesAt(1, 1) = 205; }},
+       [](GamePlanRecord& g) { g.RosterInactiveDates(1, 1) = 205; }},
       {"RosterInactiveDates(2,1)", 4016, Le16(206),
-       [](GamePlanRecord& g) { g.RosterInactiveDatesAt(2, 1) = 206; }},
+       [](GamePlanRecord& g) { g.RosterInactiveDates(2, 1) = 206; }},
       {"RosterInactiveDates(1,2)", 4074, Le16(207),
-       [](GamePlanRecord& g) { g.RosterInactiveDatesAt(1, 2) = 207; }},
+       [](GamePlanRecord& g) { g.RosterInactiveDates(1, 2) = 207; }},
       {"RosterInactiveDates(30,100)", 10012, Le16(1231),
-       [](GamePlanRecord& g) { g.RosterInactiveDatesAt(30, 100) = 1231; }},
+       [](GamePlanRecord& g) { g.RosterInactiveDates(30, 100) = 1231; }},
       {"PlanMarker7", 10014, {99}, [](GamePlanRecord& g) { g.PlanMarker7 = 99; }},
-      {"AlsoKnownAs(3)", 10021, Text("BOS"), [](GamePlanRecord& g) { g.AlsoKnownAs[2].set("BOS"); }},
-      {"Reserved10024", 10024, Text("x"), [](GamePlanRecord& g) { g.Reserved10024.bytes[0] = 'x'; }},
-      {"Reserved11024 (last byte)", 12023, Text("y"),
+      {"AlsoKnownAs(3)", 10021, TextBytes("BOS"), [](GamePlanRecord& g) { g.AlsoKnownAs[3].set("BOS"); }},
+      {"Reserved10024", 10024, TextBytes("x"), [](GamePlanRecord& g) { g.Reserved10024.bytes[0] = 'x'; }},
+      {"Reserved11024 (last byte)", 12023, TextBytes("y"),
        [](GamePlanRecord& g) { g.Reserved11024.bytes[999] = 'y'; }},
   };
   // The seventeen team settings, one element per plan 0..10.
   struct Setting {
     const char* name;
     std::size_t offset;
-    uint8_t (GamePlanRecord::*member)[11];
+    FieldArray<uint8_t, 0, 10> GamePlanRecord::*member;
   };
   const Setting settings[] = {
       {"CoverageOff", 736, &GamePlanRecord::CoverageOff},
@@ -242,38 +150,38 @@ TEST_F(GamePlanRecordTest, FieldsLieAtTheirFileOffsets) {
                        (g.*member)[10] = 7;
                      }});
   }
-  ExpectFieldsAtOffsets(cases, pathOf(kGamePlanFileName), kGamePlanRecordLength);
+  ExpectFieldsAtOffsets(cases, path(kGamePlanFileName), kGamePlanRecordLength);
 }
 
 TEST_F(GamePlanRecordTest, WriteKeepsTheRestOfTheSlot) {
   GamePlanRecord g{};
-  ExpectWriteKeepsRestOfSlot(pathOf(kGamePlanFileName), kGamePlanRecordLength, g);
+  ExpectWriteKeepsRestOfSlot(path(kGamePlanFileName), kGamePlanRecordLength, g);
 }
 
 TEST_F(GamePlanRecordTest, CoachingFileHoldsThePlanAsRecordOne) {
   GamePlanRecord g{};
   g.PlanVersion = kGamePlanVersion;
   g.PlanTeam = 12;
-  g.CoverThreeAt(4, 17) = 5;
-  g.AlsoKnownAs[0].set("MNL");
-  std::string path = pathOf("Lakers.coa");
+  g.CoverThree(4, 17) = 5;
+  g.AlsoKnownAs[1].set("MNL");
+  const std::string coa = path("Lakers.coa");
   {
-    base::RecordFile file(path, kGamePlanRecordLength);
+    base::RecordFile file(coa, kGamePlanRecordLength);
     file.writeRecord(1, g);
   }
-  EXPECT_EQ(fs::file_size(path), sizeof(GamePlanRecord));
-  base::RecordFile file(path, kGamePlanRecordLength);
+  EXPECT_EQ(fs::file_size(coa), sizeof(GamePlanRecord));
+  base::RecordFile file(coa, kGamePlanRecordLength);
   GamePlanRecord back;
   file.readRecord(1, back);
   EXPECT_EQ(std::memcmp(&back, &g, sizeof g), 0);
-  EXPECT_EQ(back.CoverThreeAt(4, 17), 5);
-  EXPECT_EQ(back.AlsoKnownAs[0].trimmed(), "MNL");
+  EXPECT_EQ(back.CoverThree(4, 17), 5);
+  EXPECT_EQ(back.AlsoKnownAs[1].trimmed(), "MNL");
 }
 
 using DailyCase = FieldCase<DailyLineupRecord>;
 
 TEST_F(DailyLineupRecordTest, ValueInitialisedRecordIsAllZeroBytes) {
-  ExpectValueInitialisedIsZero<DailyLineupRecord>();
+  EXPECT_TRUE(ValueInitialisedIsZero<DailyLineupRecord>());
 }
 
 TEST_F(DailyLineupRecordTest, FieldsLieAtTheirFileOffsets) {
@@ -286,12 +194,12 @@ TEST_F(DailyLineupRecordTest, FieldsLieAtTheirFileOffsets) {
       {"InactiveDates(100)", 201, Le16(1231),
        [](DailyLineupRecord& d) { d.InactiveDates[100] = DailyDateCode(12, 31); }},
   };
-  ExpectFieldsAtOffsets(cases, pathOf(kDailyLineupFileName), kDailyLineupRecordLength);
+  ExpectFieldsAtOffsets(cases, path(kDailyLineupFileName), kDailyLineupRecordLength);
 }
 
 TEST_F(DailyLineupRecordTest, WriteKeepsTheRestOfTheSlot) {
   DailyLineupRecord d{};
-  ExpectWriteKeepsRestOfSlot(pathOf(kDailyLineupFileName), kDailyLineupRecordLength, d);
+  ExpectWriteKeepsRestOfSlot(path(kDailyLineupFileName), kDailyLineupRecordLength, d);
 }
 
 }  // namespace

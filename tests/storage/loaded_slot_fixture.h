@@ -1,5 +1,5 @@
-// A Program with team 5 loaded in slot 1 (in memory only): helpers to put players at roster places and
-// to script draws of ZQLOAD::RandomNumber.
+// A Program with team 5 loaded in slot 1 (in memory only; the passes are given the slot and team):
+// helpers to put players at roster places and to script draws of ZQLOAD::RandomNumber.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "program/program.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/post_load_slot.h"
 
 namespace loaded_slot_test {
 
@@ -26,11 +27,12 @@ class LoadedSlotTest : public ::testing::Test {
   LoadedSlotTest() { useSlot(1); }
 
   void useSlot(int slot) {
-    p.teamSlots.SlotIndex = slot;
-    p.teamSlots.CurrentTeam = kTeam;
+    slot_ = slot;
     p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)] = kTeam;
   }
-  int slot() const { return p.teamSlots.SlotIndex; }
+  int slot() const { return slot_; }
+  // The slot and team that the passes are given.
+  ZQLOADTEAM::LoadedSlot loaded() const { return {slot_, kTeam}; }
 
   // A player of team 5 at `place` of the current slot, with id 100 + place.
   PlayerRecord& addPlayer(int place, const std::string& shortName = "Player") {
@@ -60,11 +62,12 @@ class LoadedSlotTest : public ::testing::Test {
   void scriptF(float f) { p.rng.script(f); }
 
   void startGame(const char* type) {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = type;
   }
 
   Program p;
+  int slot_ = 1;
 };
 
 }  // namespace loaded_slot_test

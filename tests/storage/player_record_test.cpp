@@ -4,106 +4,63 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <iterator>
-#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/record_file.h"
+#include "support/record_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using namespace record_bytes;
 
-class PlayerRecordTest : public ::testing::Test {
+class PlayerRecordTest : public RecordFileTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "rdd-player-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    path_ = (dir_ / kPlayerFileName).string();
+  std::string file() const { return path(kPlayerFileName); }
+  // Writes the record to slot `n` through the record file and returns the bytes from that slot on.
+  Bytes writeAndReadSlot(const PlayerRecord& r, int n) const {
+    return WriteAndReadSlot(file(), kPlayerRecordLength, r, n);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  Bytes fileBytes() const {
-    std::ifstream in(path_, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-  }
-  void writeFile(const Bytes& bytes) const {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  // Writes the record to slot `n` through the record file and returns the bytes of that slot.
-  Bytes writeAndReadSlot(const PlayerRecord& r, int n) {
-    {
-      base::RecordFile file(path_, kPlayerRecordLength);
-      file.writeRecord(n, r);
-    }
-    Bytes all = fileBytes();
-    auto begin = static_cast<std::size_t>(n - 1) * kPlayerRecordLength;
-    EXPECT_GE(all.size(), begin + sizeof(PlayerRecord));
-    return Bytes(all.begin() + static_cast<std::ptrdiff_t>(begin), all.end());
-  }
-
-  fs::path dir_;
-  std::string path_;
 };
-
-Bytes Le16(int v) {
-  return {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>((v >> 8) & 0xFF)};
-}
-Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 TEST_F(PlayerRecordTest, ValueInitialisedRecordIsAllZeroBytes) {
-  alignas(PlayerRecord) unsigned char buffer[sizeof(PlayerRecord)];
-  std::memset(buffer, 0xFF, sizeof buffer);
-  new (buffer) PlayerRecord{};
-  for (std::size_t i = 0; i < sizeof buffer; ++i) ASSERT_EQ(buffer[i], 0) << "byte " << i;
+  EXPECT_TRUE(ValueInitialisedIsZero<PlayerRecord>());
 }
 
-// Each case sets one field of an empty record; on disk exactly the given bytes at the given offset
-// become non-zero, so a field in the wrong place or an accessor with a wrong index shows.
-struct FieldCase {
-  const char* name;
-  std::size_t offset;
-  Bytes expected;
-  std::function<void(PlayerRecord&)> set;
-};
-
 TEST_F(PlayerRecordTest, FieldsLieAtTheirFileOffsets) {
-  const std::vector<FieldCase> cases = {
-      {"FirstName", 0, Text("Al             "), [](PlayerRecord& r) { r.FirstName.set("Al"); }},
-      {"ShortName", 30, Text("Smith          "), [](PlayerRecord& r) { r.ShortName.set("Smith"); }},
+  const std::vector<FieldCase<PlayerRecord>> cases = {
+      {"FirstName", 0, TextBytes("Al             "), [](PlayerRecord& r) { r.FirstName.set("Al"); }},
+      {"ShortName", 30, TextBytes("Smith          "), [](PlayerRecord& r) { r.ShortName.set("Smith"); }},
       {"BaseYear", 45, Le16(1987), [](PlayerRecord& r) { r.BaseYear = 1987; }},
       // The loader's markers of the statistic lines: byte 39 of line 1 and byte 38 of line 2.
       {"line 1 EjectionsMarker", 87, {99}, [](PlayerRecord& r) { r.Stats[1].EjectionsMarker = 99; }},
       {"line 2 DunksMarker", 150, {99}, [](PlayerRecord& r) { r.Stats[2].DunksMarker = 99; }},
       {"VersionMarker1", 624, {99}, [](PlayerRecord& r) { r.VersionMarker1 = 99; }},
       {"SuspensionsIncurred", 639, {2}, [](PlayerRecord& r) { r.SuspensionsIncurred = 2; }},
-      {"College", 644, Text("UCLA                     "), [](PlayerRecord& r) { r.College.set("UCLA"); }},
-      {"FavoriteShot", 671, Text("hook shot           "),
+      {"College", 644, TextBytes("UCLA                     "),
+       [](PlayerRecord& r) { r.College.set("UCLA"); }},
+      {"FavoriteShot", 671, TextBytes("hook shot           "),
        [](PlayerRecord& r) { r.FavoriteShot.set("hook shot"); }},
       // Efficiency pair k, set s at 693 + ((k - 1) * 2 + (s - 1)) * 2.
       {"EfficiencyInputs(1,2)", 695, Le16(300), [](PlayerRecord& r) { r.EfficiencyInputs(2, 1) = 300; }},
       {"EfficiencyInputs(8,1)", 721, Le16(301), [](PlayerRecord& r) { r.EfficiencyInputs(1, 8) = 301; }},
       {"EfficiencyInputs(8,2)", 723, Le16(302), [](PlayerRecord& r) { r.EfficiencyInputs(2, 8) = 302; }},
-      {"LastGameOpponent", 729, Text("Boston         "),
+      {"LastGameOpponent", 729, TextBytes("Boston         "),
        [](PlayerRecord& r) { r.LastGameOpponent.set("Boston"); }},
       // Period p, set s at 745 + ((s - 1) * 5 + (p - 1)) * 2.
       {"PeriodPoints(5,1)", 753, Le16(12), [](PlayerRecord& r) { r.PeriodPoints(5, 1) = 12; }},
       {"PeriodPoints(1,3)", 765, Le16(13), [](PlayerRecord& r) { r.PeriodPoints(1, 3) = 13; }},
       {"PeriodPoints(5,3)", 773, Le16(14), [](PlayerRecord& r) { r.PeriodPoints(5, 3) = 14; }},
-      {"Notes", 796, Text("hurt                "), [](PlayerRecord& r) { r.Notes.set("hurt"); }},
+      {"Notes", 796, TextBytes("hurt                "), [](PlayerRecord& r) { r.Notes.set("hurt"); }},
       {"Highs line 2 Minutes", 884, Le16(48), [](PlayerRecord& r) { r.Highs[2].Minutes = 48; }},
       {"Weight", 946, Le16(250), [](PlayerRecord& r) { r.Weight = 250; }},
       {"Salary", 949, {0x15, 0xCD, 0x5B, 0x07}, [](PlayerRecord& r) { r.Salary = 123456789; }},
       {"Availability", 956, {99}, [](PlayerRecord& r) { r.Availability = 99; }},
       {"CourtPoints", 961, Le16(-5), [](PlayerRecord& r) { r.CourtPoints = -5; }},
-      {"Sex", 999, Text("W"), [](PlayerRecord& r) { r.Sex.set("W"); }},
+      {"Sex", 999, TextBytes("W"), [](PlayerRecord& r) { r.Sex.set("W"); }},
       {"RealSalary", 1031, {0x40, 0x42, 0x0F, 0x00}, [](PlayerRecord& r) { r.RealSalary = 1000000; }},
       {"PositionGames[5]", 1040, {7}, [](PlayerRecord& r) { r.PositionGames[5] = 7; }},
       {"PositionMinutes[5]", 1049, Le16(700), [](PlayerRecord& r) { r.PositionMinutes[5] = 700; }},
@@ -129,7 +86,7 @@ TEST_F(PlayerRecordTest, FieldsLieAtTheirFileOffsets) {
       {"SignedTallies(1,3)", 1276, Le16(-3), [](PlayerRecord& r) { r.SignedTallies(3, 1) = -3; }},
       {"SignedTallies(4,3)", 1288, Le16(-4), [](PlayerRecord& r) { r.SignedTallies(3, 4) = -4; }},
       {"DebutYear", 1301, Le16(1980), [](PlayerRecord& r) { r.DebutYear = 1980; }},
-      {"SeasonTeamAbbrev", 1307, Text("FA "), [](PlayerRecord& r) { r.SeasonTeamAbbrev.set("FA"); }},
+      {"SeasonTeamAbbrev", 1307, TextBytes("FA "), [](PlayerRecord& r) { r.SeasonTeamAbbrev.set("FA"); }},
       // Availability is first month, first day, last month, last day.
       {"AvailableStartMonth", 1310, {2}, [](PlayerRecord& r) { r.AvailableStartMonth = 2; }},
       {"AvailableStartDay", 1311, {15}, [](PlayerRecord& r) { r.AvailableStartDay = 15; }},
@@ -143,27 +100,17 @@ TEST_F(PlayerRecordTest, FieldsLieAtTheirFileOffsets) {
       {"Rotation(5,20)", 1426, {3}, [](PlayerRecord& r) { r.Rotation(5, 20) = 3; }},
       {"OpponentFieldGoalsMade set 3", 1435, Le16(6),
        [](PlayerRecord& r) { r.OpponentFieldGoalsMade[3] = 6; }},
-      {"PlayerType", 1442, Text("C"), [](PlayerRecord& r) { r.PlayerType.set("C"); }},
+      {"PlayerType", 1442, TextBytes("C"), [](PlayerRecord& r) { r.PlayerType.set("C"); }},
       {"DefReboundChances", 1452, Le16(2000), [](PlayerRecord& r) { r.DefReboundChances = 2000; }},
       {"PreferredPositions[5]", 1460, {1}, [](PlayerRecord& r) { r.PreferredPositions[5] = 1; }},
-      {"UniformNumber", 1464, Text("7 "), [](PlayerRecord& r) { r.UniformNumber.set("7"); }},
-      {"PhotoFile", 1467, Text("smith.jpg                "),
+      {"UniformNumber", 1464, TextBytes("7 "), [](PlayerRecord& r) { r.UniformNumber.set("7"); }},
+      {"PhotoFile", 1467, TextBytes("smith.jpg                "),
        [](PlayerRecord& r) { r.PhotoFile.set("smith.jpg"); }},
       {"FlagrantPoints set 3", 1494, {2}, [](PlayerRecord& r) { r.FlagrantPoints[3] = 2; }},
-      {"Reserved1495 (last bytes)", 1495, Text("abcd"), [](PlayerRecord& r) { r.Reserved1495.set("abcd"); }},
+      {"Reserved1495 (last bytes)", 1495, TextBytes("abcd"),
+       [](PlayerRecord& r) { r.Reserved1495.set("abcd"); }},
   };
-  for (const FieldCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    PlayerRecord r{};
-    c.set(r);
-    Bytes slot = writeAndReadSlot(r, 2);
-    ASSERT_EQ(slot.size(), sizeof(PlayerRecord));
-    for (std::size_t i = 0; i < slot.size(); ++i) {
-      bool inField = i >= c.offset && i < c.offset + c.expected.size();
-      unsigned char want = inField ? c.expected[i - c.offset] : 0;
-      ASSERT_EQ(slot[i], want) << "byte " << i;
-    }
-  }
+  ExpectFieldsAtOffsets(cases, file(), kPlayerRecordLength);
 }
 
 // Fills every field of a statistic line with values that depend on `seed` and returns its 64 bytes.
@@ -251,13 +198,13 @@ TEST(StatLineTest, PointsAreTwiceFieldGoalsPlusThreesPlusFreeThrows) {
 }
 
 TEST_F(PlayerRecordTest, WriteKeepsTheLastByteOfTheSlotAndTheOtherSlots) {
-  writeFile(Bytes(3 * kPlayerRecordLength, 0xAB));
+  put(kPlayerFileName, Bytes(3 * kPlayerRecordLength, 0xAB));
   PlayerRecord r{};
   r.PlayerId = 2;
   r.TeamNumber = 5;
   writeAndReadSlot(r, 2);
 
-  Bytes all = fileBytes();
+  Bytes all = bytes(kPlayerFileName);
   ASSERT_EQ(all.size(), 3 * kPlayerRecordLength);
   for (std::size_t i = 0; i < all.size(); ++i) {
     bool inRecord = i >= kPlayerRecordLength && i < kPlayerRecordLength + sizeof(PlayerRecord);
@@ -274,11 +221,11 @@ TEST_F(PlayerRecordTest, FileWhoseLastSlotWasWrittenLastIsOneByteShort) {
   r.PlayerId = 10;
   r.LastName.set("Jones");
   writeAndReadSlot(r, 10);
-  EXPECT_EQ(fs::file_size(path_), 10 * kPlayerRecordLength - 1);
+  EXPECT_EQ(fs::file_size(file()), 10 * kPlayerRecordLength - 1);
 
-  base::RecordFile file(path_, kPlayerRecordLength);
+  base::RecordFile records(file(), kPlayerRecordLength);
   PlayerRecord back;
-  file.readRecord(10, back);
+  records.readRecord(10, back);
   EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
   EXPECT_EQ(back.LastName.trimmed(), "Jones");
   EXPECT_EQ(back.LastName.str(), "Jones          ");

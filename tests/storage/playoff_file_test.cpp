@@ -29,14 +29,14 @@ class PlayoffFileTest : public SideFileTest {
     rec().ReSeed = reseed ? 1 : 0;
     for (std::uint8_t& wins : rec().SeriesLength) wins = 1;
     rec().CurrentBracket = 1;
-    for (int d = 1; d <= 16; ++d) rec().SeedsAt(1, d) = static_cast<std::int16_t>(100 + d);
+    for (int d = 1; d <= 16; ++d) rec().Seeds(1, d) = static_cast<std::int16_t>(100 + d);
   }
 
   void Series(int s, int home, int away, int homeWins = 0, int awayWins = 0, int b = 1) {
-    rec().HomeTeamsAt(b, s) = static_cast<std::int16_t>(home);
-    rec().AwayTeamsAt(b, s) = static_cast<std::int16_t>(away);
-    rec().HomeWinsAt(b, s) = static_cast<std::uint8_t>(homeWins);
-    rec().AwayWinsAt(b, s) = static_cast<std::uint8_t>(awayWins);
+    rec().HomeTeams(b, s) = static_cast<std::int16_t>(home);
+    rec().AwayTeams(b, s) = static_cast<std::int16_t>(away);
+    rec().HomeWins(b, s) = static_cast<std::uint8_t>(homeWins);
+    rec().AwayWins(b, s) = static_cast<std::uint8_t>(awayWins);
   }
 
   // Saves the record as it stands, forgets it and loads it again.
@@ -47,20 +47,20 @@ class PlayoffFileTest : public SideFileTest {
   }
 
   void ExpectSeries(int s, int home, int away, int b = 1) {
-    EXPECT_EQ(rec().HomeTeamsAt(b, s), home) << "series " << s;
-    EXPECT_EQ(rec().AwayTeamsAt(b, s), away) << "series " << s;
+    EXPECT_EQ(rec().HomeTeams(b, s), home) << "series " << s;
+    EXPECT_EQ(rec().AwayTeams(b, s), away) << "series " << s;
   }
 };
 
 TEST_F(PlayoffFileTest, LeagueWithoutFileLoadsTheDefaults) {
-  rec().HomeTeamsAt(1, 1) = 5;  // whatever memory held is replaced
+  rec().HomeTeams(1, 1) = 5;  // whatever memory held is replaced
   ZQLOAD::LoadPlayoffs(p);
   EXPECT_EQ(base::FileLength(league.file(kPlayoffFileName)), 0u);  // created, not written
   EXPECT_EQ(rec().ReSeed, 1);
   EXPECT_EQ(rec().DefaultsMarker, 99);
   for (int r = 0; r <= 5; ++r) EXPECT_EQ(rec().SeriesLength[r], 1) << r;
   EXPECT_EQ(rec().CurrentBracket, 1);
-  EXPECT_EQ(rec().HomeTeamsAt(1, 1), 0);
+  EXPECT_EQ(rec().HomeTeams(1, 1), 0);
   EXPECT_EQ(p.sideFiles.PlayoffGame, 1);
   EXPECT_EQ(p.sideFiles.PlayoffRounds, 4);
 
@@ -76,11 +76,11 @@ TEST_F(PlayoffFileTest, DefaultsOnlyWhereTheyAreMissing) {
   rec().DefaultsMarker = 99;
   rec().ReSeed = 0;
   const std::uint8_t lengths[6] = {0, 4, 0, 3, 2, 0};
-  std::memcpy(rec().SeriesLength, lengths, 6);
+  std::memcpy(rec().SeriesLength.begin(), lengths, 6);
   SaveAndLoad();
   EXPECT_EQ(rec().ReSeed, 0);
   const std::uint8_t raised[6] = {1, 4, 1, 3, 2, 1};
-  EXPECT_EQ(std::memcmp(rec().SeriesLength, raised, 6), 0);
+  EXPECT_EQ(std::memcmp(rec().SeriesLength.begin(), raised, 6), 0);
 
   rec().DefaultsMarker = 98;
   SaveAndLoad();
@@ -96,16 +96,16 @@ TEST_F(PlayoffFileTest, FinalsBracketAndOtherFieldsAreLeftAsTheyAre) {
   rec().ReSeed = 1;
   for (std::uint8_t& wins : rec().SeriesLength) wins = 2;
   rec().CurrentBracket = 5;
-  for (int d = 1; d <= 16; ++d) rec().SeedsAt(5, d) = static_cast<std::int16_t>(200 + d);
+  for (int d = 1; d <= 16; ++d) rec().Seeds(5, d) = static_cast<std::int16_t>(200 + d);
   Series(1, 216, 201, 0, 0, 5);  // the worse seed at home, not started
   Series(2, 204, 205, 1, 2, 5);  // decided for the visitors
   Series(15, 208, 201, 0, 0, 5);
-  rec().BoxFiles[3][2][4].set("BOX17.BOX");
-  rec().GameResultsAt(5, 2, 7).set("Visitors 101-99");
-  rec().LastScoresAt(5, 2, 2) = 99;
-  rec().GameMonthsAt(5, 15, 0) = 3;
-  rec().GameDaysAt(5, 15, 7) = 28;
-  rec().Reserved967[1] = 0x42;
+  rec().BoxFiles(5, 2, 4).set("BOX17.BOX");
+  rec().GameResults(5, 2, 7).set("Visitors 101-99");
+  rec().LastScores(5, 2, 2) = 99;
+  rec().GameMonths(5, 15, 0) = 3;
+  rec().GameDays(5, 15, 7) = 28;
+  rec().Reserved967[2] = 0x42;
   rec().SpareByte = 7;
   const PlayoffRecord before = rec();
 
@@ -236,8 +236,8 @@ TEST_F(PlayoffFileTest, FinalHomeCourt) {
 // teams not in use rank last; a series that has started keeps its places.
 TEST_F(PlayoffFileTest, HomeCourtGoesToTheBetterSeedInUnplayedSeries) {
   Prepare(false);
-  rec().SeedsAt(1, 3) = 150;
-  rec().SeedsAt(1, 10) = 150;  // rank 2, not 3
+  rec().Seeds(1, 3) = 150;
+  rec().Seeds(1, 10) = 150;  // rank 2, not 3
   p.league.Teams[113].InUse = 0;
   Series(1, 109, 101);           // ranks 1 and 1
   Series(2, 150, 102);           // ranks 2 and 2
@@ -274,9 +274,9 @@ TEST_F(PlayoffFileTest, CurrentBracketOutsideOneToFiveBecomesOne) {
 // index; negative places are left alone by the home-court step; a winner is carried on as stored.
 TEST_F(PlayoffFileTest, DamagedTeamNumbersAreHandledSafely) {
   Prepare();
-  rec().SeedsAt(1, 1) = 32767;
-  rec().SeedsAt(1, 2) = -5;
-  rec().SeedsAt(1, 16) = 721;
+  rec().Seeds(1, 1) = 32767;
+  rec().Seeds(1, 2) = -5;
+  rec().Seeds(1, 16) = 721;
   Series(1, 32767, 105);    // damaged at home against rank 5
   Series(2, -1, 104);       // negative place: untouched
   Series(3, -32768, 0, 1);  // a negative winner is not carried on

@@ -31,28 +31,28 @@ TEST_F(RecordBookFileTest, LeagueBookRoundTripThroughItsRecords) {
   {
     base::RecordFile file(league.file(kRecordBookFileName), kSlot);
     RecordBookRow row{};
-    row.ValuesAt(1) = 61;
-    row.NamesAt(1).set("Elgin Baylor");
-    row.TeamsAt(1).set("LAL");
-    row.OpponentsAt(1).set("NYK");
-    row.DatesAt(1).set("11/15/1960");
+    row.Values[1] = 61;
+    row.Names[1].set("Elgin Baylor");
+    row.Teams[1].set("LAL");
+    row.Opponents[1].set("NYK");
+    row.Dates[1].set("11/15/1960");
     file.writeRecord(6, row);  // row 3, column 2
   }
 
   ZQLOAD::LoadRecordBook(p);
   EXPECT_EQ(p.sideFiles.RecordsFolder, league.path());
   const RecordBookRow& fga = p.sideFiles.RecordBookAt(3, 2);
-  EXPECT_EQ(fga.ValuesAt(1), 61);
-  EXPECT_EQ(fga.NamesAt(1).rtrimmed(), "Elgin Baylor");
-  EXPECT_EQ(fga.DatesAt(1).rtrimmed(), "11/15/1960");
+  EXPECT_EQ(fga.Values[1], 61);
+  EXPECT_EQ(fga.Names[1].rtrimmed(), "Elgin Baylor");
+  EXPECT_EQ(fga.Dates[1].rtrimmed(), "11/15/1960");
   // A slot that held only fill bytes reads them as they are.
-  EXPECT_EQ(p.sideFiles.RecordBookAt(3, 3).ValuesAt(1), static_cast<std::int16_t>(0xEEEE));
+  EXPECT_EQ(p.sideFiles.RecordBookAt(3, 3).Values[1], static_cast<std::int16_t>(0xEEEE));
 
   p.sideFiles.RecordBookAt(201, 3) = RecordBookRow{};
-  p.sideFiles.RecordBookAt(201, 3).ValuesAt(2) = 240;
-  p.sideFiles.RecordBookAt(201, 3).NamesAt(2).set("Boston Celtics");
+  p.sideFiles.RecordBookAt(201, 3).Values[2] = 240;
+  p.sideFiles.RecordBookAt(201, 3).Names[2].set("Boston Celtics");
   p.sideFiles.RecordBookAt(400, 3) = RecordBookRow{};
-  p.sideFiles.RecordBookAt(400, 3).ValuesAt(5) = 7;
+  p.sideFiles.RecordBookAt(400, 3).Values[5] = 7;
   ZQLOAD::SaveRecordBook(p);
 
   const Bytes all = bytes(kRecordBookFileName);
@@ -69,29 +69,29 @@ TEST_F(RecordBookFileTest, LeagueBookRoundTripThroughItsRecords) {
   Program again;
   again.folders.LeagueFolder = league.path();
   ZQLOAD::LoadRecordBook(again);
-  EXPECT_EQ(again.sideFiles.RecordBookAt(201, 3).NamesAt(2).rtrimmed(), "Boston Celtics");
-  EXPECT_EQ(again.sideFiles.RecordBookAt(400, 3).ValuesAt(5), 7);
+  EXPECT_EQ(again.sideFiles.RecordBookAt(201, 3).Names[2].rtrimmed(), "Boston Celtics");
+  EXPECT_EQ(again.sideFiles.RecordBookAt(400, 3).Values[5], 7);
 }
 
 // The all-time book lives in another folder; the league's file is neither read nor written then.
 TEST_F(RecordBookFileTest, ChosenFolderIsUsedAndKept) {
   testsupport::TempFolder dataRoot;
   p.sideFiles.RecordsFolder = dataRoot.path();
-  p.sideFiles.RecordBookAt(1, 2).ValuesAt(1) = 100;
+  p.sideFiles.RecordBookAt(1, 2).Values[1] = 100;
   ZQLOAD::SaveRecordBook(p);
   EXPECT_EQ(p.sideFiles.RecordsFolder, dataRoot.path());
   EXPECT_EQ(base::FileLength(dataRoot.file(kRecordBookFileName)), 800 * kSlot + 200);
   EXPECT_FALSE(base::PathExists(league.file(kRecordBookFileName)));
 
-  p.sideFiles.RecordBookAt(1, 2).ValuesAt(1) = 0;
+  p.sideFiles.RecordBookAt(1, 2).Values[1] = 0;
   ZQLOAD::LoadRecordBook(p);
-  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 2).ValuesAt(1), 100);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 2).Values[1], 100);
   EXPECT_EQ(p.sideFiles.RecordsFolder, dataRoot.path());
 }
 
 // A save with no folder chosen writes the league's book without choosing a folder.
 TEST_F(RecordBookFileTest, SaveWithoutFolderWritesTheLeagueBook) {
-  p.sideFiles.RecordBookAt(2, 3).ValuesAt(1) = 9;
+  p.sideFiles.RecordBookAt(2, 3).Values[1] = 9;
   ZQLOAD::SaveRecordBook(p);
   EXPECT_TRUE(p.sideFiles.RecordsFolder.empty());
   EXPECT_EQ(I16(bytes(kRecordBookFileName), SlotStart(5)), 9);
@@ -99,19 +99,19 @@ TEST_F(RecordBookFileTest, SaveWithoutFolderWritesTheLeagueBook) {
 
 // A missing file is created and reads as empty places; a file cut short reads zeros past its end.
 TEST_F(RecordBookFileTest, MissingOrShortFileReadsEmptyPlaces) {
-  p.sideFiles.RecordBookAt(5, 2).ValuesAt(1) = 50;
+  p.sideFiles.RecordBookAt(5, 2).Values[1] = 50;
   ZQLOAD::LoadRecordBook(p);
   EXPECT_TRUE(base::PathExists(league.file(kRecordBookFileName)));
-  EXPECT_EQ(p.sideFiles.RecordBookAt(5, 2).ValuesAt(1), 0);
-  EXPECT_TRUE(p.sideFiles.RecordBookAt(5, 2).NamesAt(1).isBlank());
+  EXPECT_EQ(p.sideFiles.RecordBookAt(5, 2).Values[1], 0);
+  EXPECT_TRUE(p.sideFiles.RecordBookAt(5, 2).Names[1].isBlank());
 
   prefill(kRecordBookFileName, SlotStart(3) + 5);  // record 2 whole, record 3 cut in its first value
   ZQLOAD::LoadRecordBook(p);
-  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 2).ValuesAt(1), static_cast<std::int16_t>(0xEEEE));
-  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 3).ValuesAt(1), static_cast<std::int16_t>(0xEEEE));
-  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 3).ValuesAt(3), 0x00EE);
-  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 3).ValuesAt(4), 0);
-  EXPECT_EQ(p.sideFiles.RecordBookAt(400, 3).ValuesAt(1), 0);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 2).Values[1], static_cast<std::int16_t>(0xEEEE));
+  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 3).Values[1], static_cast<std::int16_t>(0xEEEE));
+  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 3).Values[3], 0x00EE);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(1, 3).Values[4], 0);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(400, 3).Values[1], 0);
 }
 
 TEST_F(RecordBookFileTest, MissingFolderRaisesError) {

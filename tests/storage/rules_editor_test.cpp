@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace rules_editor;
+using namespace ZQRULESFORM;
 using L = RulesList;
 using C = RulesCheck;
 
@@ -110,7 +110,7 @@ TEST(RulesEditorLists, StoredValuesAndTheirEntries) {
   EXPECT_EQ(ShownIndex(r, L::TechnicalFTslist), 1);
   StoreIndex(r, L::TechnicalFTslist, 0);
   EXPECT_EQ(r.TechnicalFreeThrows, 1);
-  r.TeamFoulLimit(3) = 9;
+  r.TeamFoulLimits[3] = 9;
   EXPECT_EQ(ShownIndex(r, L::FoulLimit, 3), 9);
   r.PausePlayerReaches[5] = 7;
   EXPECT_EQ(ShownIndex(r, L::PlayerReachesList, 5), 7);
@@ -307,9 +307,9 @@ TEST(RulesEditorLogo, OnlyBareNamesInTheLogoFolder) {
   EXPECT_EQ(LeagueLogoFile(r), "Logo.gif");
   for (const char* bad : {"..\\secret.jpg", "../x.jpg", "/etc/passwd", "..", "C:x.jpg"}) {
     r.LeagueLogo.set(bad);
-    EXPECT_EQ(LeagueLogoFile(r), kDefaultLeagueLogo) << bad;
+    EXPECT_EQ(LeagueLogoFile(r), "LeagueLogo.jpg") << bad;
     AssignLeagueLogo(r, bad);
-    EXPECT_EQ(r.LeagueLogo.trimmed(), kDefaultLeagueLogo) << bad;
+    EXPECT_EQ(r.LeagueLogo.trimmed(), "LeagueLogo.jpg") << bad;
   }
   AssignLeagueLogo(r, std::string(60, 'x') + ".jpg");
   EXPECT_EQ(r.LeagueLogo.str(), std::string(50, 'x'));

@@ -45,8 +45,8 @@ TEST_F(RulesFileTest, EmptyRulesFileGetsEveryDefaultAndIsSaved) {
   EXPECT_EQ(r.PeriodsPerGame, 4);
   EXPECT_EQ(r.MinutesPerPeriod, 12);
   EXPECT_EQ(r.ThreePointShot, 1);
-  EXPECT_EQ(r.TeamFoulLimit(1), 5);
-  EXPECT_EQ(r.FoulPenaltyStep(1), 2);
+  EXPECT_EQ(r.TeamFoulLimits[1], 5);
+  EXPECT_EQ(r.FoulPenalty[1], 2);
   EXPECT_EQ(r.ScheduleFile.rtrimmed(), "Sked.skd");
   EXPECT_EQ(r.LeagueLogo.rtrimmed(), "LeagueLogo.jpg");
   EXPECT_EQ(r.ExporterName.rtrimmed(), "MyName");
@@ -54,7 +54,7 @@ TEST_F(RulesFileTest, EmptyRulesFileGetsEveryDefaultAndIsSaved) {
   EXPECT_EQ(r.PauseTeams[1], 255);
   EXPECT_EQ(r.PauseTeams[720], 255);
   EXPECT_EQ(r.DraftYearMax, 9999);
-  EXPECT_EQ(r.UsageMinutesLevel(3), 30);
+  EXPECT_EQ(r.UsageMinutesLevels[3], 30);
   EXPECT_EQ(r.RosterLimit, 12);
   EXPECT_EQ(r.IllegalDefense, 2);
   EXPECT_EQ(r.FlagrantFouls, 1);
@@ -66,7 +66,7 @@ TEST_F(RulesFileTest, EmptyRulesFileGetsEveryDefaultAndIsSaved) {
   EXPECT_EQ(r.JumpBallRule, 0);
   EXPECT_EQ(r.GameEraMarker, 99);
   EXPECT_EQ(p.league.ScheduleFileName, "Sked.skd");
-  EXPECT_EQ(p.league.Teams[1].SeasonYear, 2015);
+  EXPECT_EQ(+p.league.Teams[1].SeasonYear, 2015);
 
   // The opening saved what it defaulted: only the record's 2668 bytes were written.
   EXPECT_EQ(base::FileLength(file(kRulesFileName)), sizeof(RulesRecord));
@@ -150,8 +150,8 @@ TEST_F(RulesFileTest, FoulStepsAreKeptNonDecreasing) {
   WriteBytes(file(kRulesFileName), Bytes(kRulesRecordLength, 0xEE));
   RulesRecord& r = p.league.LeagueRules;
   r = RulesRecord{};
-  r.TeamFoulLimits[0] = 5, r.TeamFoulLimits[1] = 4, r.TeamFoulLimits[2] = 3;
-  r.FoulPenalty[0] = 2, r.FoulPenalty[1] = 1, r.FoulPenalty[2] = 1;
+  r.TeamFoulLimits[1] = 5, r.TeamFoulLimits[2] = 4, r.TeamFoulLimits[3] = 3;
+  r.FoulPenalty[1] = 2, r.FoulPenalty[2] = 1, r.FoulPenalty[3] = 1;
   ZQLOAD::SaveRules(p);
   Bytes b = ReadBytes(file(kRulesFileName));
   ASSERT_EQ(b.size(), kRulesRecordLength);
@@ -161,19 +161,19 @@ TEST_F(RulesFileTest, FoulStepsAreKeptNonDecreasing) {
 
   // The opening: a 2007 pro league with a first limit of 6 gets 5 in all three steps.
   RulesRecord played = PlayedRules();
-  played.TeamFoulLimits[0] = 6, played.TeamFoulLimits[1] = 7, played.TeamFoulLimits[2] = 8;
+  played.TeamFoulLimits[1] = 6, played.TeamFoulLimits[2] = 7, played.TeamFoulLimits[3] = 8;
   SetRules(played);
   SetTeam1(2007, "P");
   ZQLOAD::LoadRules(p);
-  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimit(1), 5);
-  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimit(2), 5);
-  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimit(3), 5);
+  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimits[1], 5);
+  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimits[2], 5);
+  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimits[3], 5);
   // A 2008 league keeps its limits.
   SetRules(played);
   SetTeam1(2008, "P");
   ZQLOAD::LoadRules(p);
-  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimit(1), 6);
-  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimit(3), 8);
+  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimits[1], 6);
+  EXPECT_EQ(p.league.LeagueRules.TeamFoulLimits[3], 8);
 }
 
 TEST_F(RulesFileTest, RangeRulesRepairEveryOpening) {
@@ -184,7 +184,7 @@ TEST_F(RulesFileTest, RangeRulesRepairEveryOpening) {
   r.TimeoutsRegulation = 3;
   r.TimeoutsLastPeriod = 5;
   r.UsagePenaltiesMarker = 22;
-  r.UsageGamesLevels[0] = 40, r.UsageGamesLevels[1] = 20, r.UsageGamesLevels[2] = 30;
+  r.UsageGamesLevels[1] = 40, r.UsageGamesLevels[2] = 20, r.UsageGamesLevels[3] = 30;
   r.TechnicalFreeThrows = 3;
   r.InjuryMode = 7;
   r.UseTransactionDates = 2;
@@ -194,8 +194,8 @@ TEST_F(RulesFileTest, RangeRulesRepairEveryOpening) {
   const RulesRecord& out = p.league.LeagueRules;
   EXPECT_EQ(out.TimeoutsRegulation, 3);
   EXPECT_EQ(out.TimeoutsLastPeriod, 3);
-  EXPECT_EQ(out.UsageGamesLevel(2), 40);
-  EXPECT_EQ(out.UsageGamesLevel(3), 40);
+  EXPECT_EQ(out.UsageGamesLevels[2], 40);
+  EXPECT_EQ(out.UsageGamesLevels[3], 40);
   EXPECT_EQ(out.TechnicalFreeThrows, 2);  // 2-period league
   EXPECT_EQ(out.TechnicalCountsAsFoul, 2);
   EXPECT_EQ(out.InjuryMode, 1);
@@ -235,19 +235,19 @@ TEST_F(RulesFileTest, GroupsWhoseMarkerHoldsKeepTheUsersValues) {
 TEST_F(RulesFileTest, DivisionNamesBeginningWithDivisionAreCleared) {
   SetTeam1(2015, "P");
   RulesRecord r = PlayedRules();
-  r.DivisionName(1).set("Division 1");
-  r.DivisionName(2).set("Division");
-  r.DivisionName(3).set("Divisio");
-  r.DivisionName(4).set("Atlantic");
-  r.DivisionName(5).set("DivisionXYZ");
+  r.DivisionNames[1].set("Division 1");
+  r.DivisionNames[2].set("Division");
+  r.DivisionNames[3].set("Divisio");
+  r.DivisionNames[4].set("Atlantic");
+  r.DivisionNames[5].set("DivisionXYZ");
   SetRules(r);
   ZQLOAD::LoadRules(p);
   const RulesRecord& out = p.league.LeagueRules;
-  EXPECT_EQ(out.DivisionName(1).str(), std::string(15, ' '));
-  EXPECT_EQ(out.DivisionName(2).str(), std::string(15, ' '));
-  EXPECT_EQ(out.DivisionName(3).rtrimmed(), "Divisio");
-  EXPECT_EQ(out.DivisionName(4).rtrimmed(), "Atlantic");
-  EXPECT_TRUE(out.DivisionName(5).isBlank());
+  EXPECT_EQ(out.DivisionNames[1].str(), std::string(15, ' '));
+  EXPECT_EQ(out.DivisionNames[2].str(), std::string(15, ' '));
+  EXPECT_EQ(out.DivisionNames[3].rtrimmed(), "Divisio");
+  EXPECT_EQ(out.DivisionNames[4].rtrimmed(), "Atlantic");
+  EXPECT_TRUE(out.DivisionNames[5].isBlank());
 }
 
 TEST_F(RulesFileTest, PositionLabelsFollowTheTraditionalOption) {
@@ -350,7 +350,7 @@ TEST_F(RulesFileTest, FailedFallBackReachesTheCallerAndKeepsThePreviousLeague) {
   EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
   EXPECT_EQ(p.folders.LeagueFolder, league);
   EXPECT_EQ(p.league.LeagueRules.LeagueName.rtrimmed(), "Previous");
-  EXPECT_EQ(p.league.Teams[1].SeasonYear, 1999);
+  EXPECT_EQ(+p.league.Teams[1].SeasonYear, 1999);
 }
 
 TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {

@@ -1,83 +1,41 @@
 #include "storage/records/rules_record.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/record_file.h"
+#include "support/record_bytes.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using namespace record_bytes;
+using RulesRecordFileTest = RecordFileTest;
 
-// A rules file in the temporary folder, unique to this process and test, removed afterwards.
-class RulesRecordFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    path_ = (fs::temp_directory_path() / ("rdd_rules_record_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                .string();
-    fs::remove(path_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove(path_, ec);
-  }
-
-  Bytes fileBytes() const {
-    std::ifstream in(path_, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  void putFileBytes(const Bytes& bytes) const {
-    std::ofstream out(path_, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  void writeRecord(const RulesRecord& r) const {
-    base::RecordFile file(path_, kRulesRecordLength);
-    file.writeRecord(1, r);
-  }
-
-  std::string path_;
-};
-
-// The bytes of a text field as stored: the text, then blanks to the field's width.
-Bytes Text(const std::string& s, std::size_t width) {
-  Bytes b(width, ' ');
-  std::memcpy(b.data(), s.data(), s.size());
-  return b;
+void WriteRecord(const std::string& file, const RulesRecord& r) {
+  base::RecordFile(file, kRulesRecordLength).writeRecord(1, r);
 }
-
-struct Placed {
-  std::size_t offset;
-  Bytes bytes;
-};
 
 TEST_F(RulesRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
   RulesRecord r{};
-  r.DivisionName(1).set("Atlantic");
-  r.DivisionName(36).set("Last");
+  r.DivisionNames[1].set("Atlantic");
+  r.DivisionNames[36].set("Last");
   r.LeagueName.set("League");
   r.PeriodsPerGame = 4;
-  r.TeamFoulLimit(1) = 5;
-  r.TeamFoulLimit(2) = 4;
-  r.TeamFoulLimit(3) = 3;
-  r.FoulPenaltyStep(1) = 2;
-  r.FoulPenaltyStep(3) = 1;
+  r.TeamFoulLimits[1] = 5;
+  r.TeamFoulLimits[2] = 4;
+  r.TeamFoulLimits[3] = 3;
+  r.FoulPenalty[1] = 2;
+  r.FoulPenalty[3] = 1;
   r.StandingsModeMarker = 99;
   r.FavoriteTeams[1] = 1;
   r.FavoriteTeams[360] = 2;
   r.FavoriteTeams[720] = 3;
   r.PlayAnalysisOffenseTeam = 0x0102;
-  r.UsageGamesLevel(1) = 10;
-  r.UsageMinutesLevel(3) = 30;
+  r.UsageGamesLevels[1] = 10;
+  r.UsageMinutesLevels[3] = 30;
   r.PauseTeamsMarker = 77;
   r.PauseTeams[0] = 7;
   r.PauseTeams[1] = 255;
@@ -93,9 +51,9 @@ TEST_F(RulesRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
   r.Reserved2568.set(std::string(99, '.') + "Z");
 
   const std::vector<Placed> expected = {
-      {0, Text("Atlantic", 15)},
-      {15 * 35, Text("Last", 15)},
-      {540, Text("League", 30)},
+      {0, TextBytes("Atlantic", 15)},
+      {15 * 35, TextBytes("Last", 15)},
+      {540, TextBytes("League", 30)},
       {570, {4}},
       {574, {5, 4, 3}},
       {577, {2, 0, 1}},
@@ -117,55 +75,39 @@ TEST_F(RulesRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
       {2412, {6}},
       {2422, {0x0F, 0x27}},
       {2434, {0xFF, 0xFF}},
-      {2440, Text("LeagueLogo.jpg", 50)},
-      {2502, Text("Sked.skd", 30)},
-      {2533, Text("MyName", 25)},
+      {2440, TextBytes("LeagueLogo.jpg", 50)},
+      {2502, TextBytes("Sked.skd", 30)},
+      {2533, TextBytes("MyName", 25)},
       {2567, {14}},
-      {2568, Text(std::string(99, '.') + "Z", 100)},
+      {2568, TextBytes(std::string(99, '.') + "Z", 100)},
       {2667, {'Z'}},  // the record's last byte
   };
 
-  writeRecord(r);
-  const Bytes file = fileBytes();
-  ASSERT_GE(file.size(), sizeof(RulesRecord));
-
-  Bytes whole(sizeof(RulesRecord), 0);  // every field not set stays zero
-  for (const Placed& p : expected) {
-    SCOPED_TRACE("offset " + std::to_string(p.offset));
-    ASSERT_LE(p.offset + p.bytes.size(), whole.size());
-    EXPECT_EQ(Bytes(file.begin() + p.offset, file.begin() + p.offset + p.bytes.size()), p.bytes);
-    std::copy(p.bytes.begin(), p.bytes.end(), whole.begin() + p.offset);
-  }
-  std::size_t firstStray = whole.size();
-  for (std::size_t i = 0; i < whole.size(); ++i) {
-    if (file[i] != whole[i]) {
-      firstStray = i;
-      break;
-    }
-  }
-  EXPECT_EQ(firstStray, whole.size()) << "a byte differs at offset " << firstStray;
+  WriteRecord(path(kRulesFileName), r);
+  // Every field not set stays zero.
+  ExpectOnlyPlaced(bytes(kRulesFileName), sizeof(RulesRecord), expected);
 
   // Reading the slot back gives the same record, element for element.
   RulesRecord back{};
-  base::RecordFile(path_, kRulesRecordLength).readRecord(1, back);
+  base::RecordFile(path(kRulesFileName), kRulesRecordLength).readRecord(1, back);
   EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
   const RulesRecord& cback = back;
-  EXPECT_EQ(cback.TeamFoulLimit(3), 3);
-  EXPECT_EQ(cback.FoulPenaltyStep(1), 2);
-  EXPECT_EQ(cback.UsageMinutesLevel(3), 30);
-  EXPECT_EQ(cback.DivisionName(36).rtrimmed(), "Last");
+  EXPECT_EQ(cback.TeamFoulLimits[3], 3);
+  EXPECT_EQ(cback.FoulPenalty[1], 2);
+  EXPECT_EQ(cback.UsageMinutesLevels[3], 30);
+  EXPECT_EQ(cback.DivisionNames[36].rtrimmed(), "Last");
 }
 
 TEST_F(RulesRecordFileTest, WriteKeepsTheRestOfTheSlot) {
   Bytes old(kRulesRecordLength);
   for (std::size_t i = 0; i < old.size(); ++i) old[i] = static_cast<std::uint8_t>(i * 7 + 3);
-  putFileBytes(old);
+  put(kRulesFileName, old);
 
   RulesRecord r{};
   r.PeriodsPerGame = 4;
-  writeRecord(r);
+  WriteRecord(path(kRulesFileName), r);
 
-  const Bytes file = fileBytes();
+  const Bytes file = bytes(kRulesFileName);
   ASSERT_EQ(file.size(), kRulesRecordLength);
   EXPECT_EQ(file[570], 4);
   EXPECT_EQ(file[2667], 0);  // the record's last byte is written

@@ -26,8 +26,8 @@ class ScheduleFileTest : public league_test::LeagueTest {
   static ScheduleGameRecord Game(int visitor, int home, const char* status = "U", int month = 11,
                                  int year = 1999) {
     ScheduleGameRecord g{};
-    g.TeamsAt(1) = static_cast<std::int16_t>(visitor);
-    g.TeamsAt(2) = static_cast<std::int16_t>(home);
+    g.Teams[1] = static_cast<std::int16_t>(visitor);
+    g.Teams[2] = static_cast<std::int16_t>(home);
     g.Status.set(status);
     g.Month = static_cast<std::uint8_t>(month);
     g.Day = 1;
@@ -71,13 +71,13 @@ TEST_F(ScheduleFileTest, MissingFilesAreCreatedEmpty) {
 }
 
 TEST_F(ScheduleFileTest, DamagedLongFilesFillTheTablesOnly) {
-  const std::size_t length = (LeagueState::kMaxGames + 3) * kScheduleRecordLength;
+  const std::size_t length = (kMaxGames + 3) * kScheduleRecordLength;
   WriteBytes(file("Sked.skd"), Bytes(length, 0));
   WriteBytes(file("SCORES"), Bytes(length, 0));
   ZQLOAD::LoadSchedule(p);
   ZQLOAD::LoadScores(p);
-  EXPECT_EQ(p.league.ScheduleCount, LeagueState::kMaxGames);
-  EXPECT_EQ(p.league.ResultCount, LeagueState::kMaxGames);
+  EXPECT_EQ(p.league.ScheduleCount, kMaxGames);
+  EXPECT_EQ(p.league.ResultCount, kMaxGames);
 
   // Counts set beyond the tables in memory are bounded by the saves too.
   p.league.ScheduleCount = 50000;
@@ -109,19 +109,19 @@ TEST_F(ScheduleFileTest, EmptyDefaultScheduleIsRestoredFromItsCopy) {
 
 TEST_F(ScheduleFileTest, LoadDerivesYearFlagsAndNewTeamNumbers) {
   ScheduleGameRecord old = Game(0, 0, "U", 10, 1987);
-  old.OldTeamsAt(1) = 7;
-  old.OldTeamsAt(2) = 12;
+  old.OldTeams[1] = 7;
+  old.OldTeams[2] = 12;
   PutGame("Sked.skd", 1, old);
   PutGame("Sked.skd", 2, Game(1, 2, "U", 6));
   ZQLOAD::LoadSchedule(p);
   const LeagueState& L = p.league;
   EXPECT_EQ(L.ScheduleCount, 2);
   EXPECT_EQ(L.SeasonYear, 1987);
-  EXPECT_EQ(L.Schedule[1].TeamsAt(1), 7);
-  EXPECT_EQ(L.Schedule[1].TeamsAt(2), 12);
-  EXPECT_EQ(L.Schedule[1].OldTeamsAt(1), 0);
-  EXPECT_EQ(L.Schedule[1].OldTeamsAt(2), 0);
-  EXPECT_EQ(StoredGame("Sked.skd", 1).OldTeamsAt(1), 7);  // the file changes at the next save
+  EXPECT_EQ(L.Schedule[1].Teams[1], 7);
+  EXPECT_EQ(L.Schedule[1].Teams[2], 12);
+  EXPECT_EQ(L.Schedule[1].OldTeams[1], 0);
+  EXPECT_EQ(L.Schedule[1].OldTeams[2], 0);
+  EXPECT_EQ(StoredGame("Sked.skd", 1).OldTeams[1], 7);  // the file changes at the next save
   EXPECT_EQ(L.ScheduleHasAugust, 0);
   EXPECT_EQ(L.ScheduleHasSeptember, 0);
   EXPECT_EQ(p.teamSlots.SlotIndex, 3);
@@ -154,6 +154,17 @@ TEST_F(ScheduleFileTest, SeasonYearOutsideRangeOrEmptyScheduleGives2000) {
   EXPECT_EQ(p.teamSlots.SlotIndex, 1);
 }
 
+// Only the schedule load leaves the team slot at 3; the read alone leaves it as it was.
+TEST_F(ScheduleFileTest, TheReadAloneLeavesTheTeamSlot) {
+  PutGame("Sked.skd", 1, Game(1, 2, "U", 11, 1999));
+  p.teamSlots.SlotIndex = 1;
+  ZQLOAD::ReadSchedule(p);
+  EXPECT_EQ(p.league.ScheduleCount, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+}
+
 TEST_F(ScheduleFileTest, SaveKeepsQualifyingGamesRenumberedAndCopiesToSked) {
   LeagueState& L = p.league;
   L.Teams[4].City.set("  ");  // in use without a name
@@ -182,8 +193,8 @@ TEST_F(ScheduleFileTest, SaveKeepsQualifyingGamesRenumberedAndCopiesToSked) {
   const int expectedTeams[][2] = {{1, 2}, {2, 1}, {1, 720}, {2, 1}};
   for (int n = 1; n <= 4; ++n) {
     ScheduleGameRecord stored = StoredGame("Sked.skd", n);
-    EXPECT_EQ(stored.TeamsAt(1), expectedTeams[n - 1][0]) << n;
-    EXPECT_EQ(stored.TeamsAt(2), expectedTeams[n - 1][1]) << n;
+    EXPECT_EQ(stored.Teams[1], expectedTeams[n - 1][0]) << n;
+    EXPECT_EQ(stored.Teams[2], expectedTeams[n - 1][1]) << n;
     EXPECT_EQ(stored.SeasonYear, 2004);
   }
   // The season year goes into every qualifying game in memory, the deleted one too, and no other.
@@ -228,7 +239,7 @@ TEST_F(ScheduleFileTest, SaveScoresKeepsTheFileBehindItsRecords) {
   LeagueState& L = p.league;
   L.Results[1] = Game(1, 2, "P");
   L.Results[2] = Game(2, 1, "P");
-  L.Results[2].GameStatsAt(12, 2) = 21;
+  L.Results[2].GameStats(2, 12) = 21;
   L.ResultCount = 2;
   ZQLOAD::SaveScores(p);
   Bytes b = ReadBytes(file("SCORES"));
@@ -241,7 +252,7 @@ TEST_F(ScheduleFileTest, SaveScoresKeepsTheFileBehindItsRecords) {
   L.Results[2] = ScheduleGameRecord{};
   ZQLOAD::LoadScores(p);
   EXPECT_EQ(L.ResultCount, 3);
-  EXPECT_EQ(L.Results[2].GameStatsAt(12, 2), 21);
+  EXPECT_EQ(L.Results[2].GameStats(2, 12), 21);
 }
 
 }  // namespace

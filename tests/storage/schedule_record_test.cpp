@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/record_file.h"
-#include "storage/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -12,10 +12,10 @@ using ScheduleRecordTest = RecordFileTest;
 
 ScheduleGameRecord SampleGame() {
   ScheduleGameRecord g{};
-  g.OldTeamsAt(1) = 7;
-  g.OldTeamsAt(2) = 12;
-  g.CoachesAt(1).set("H");
-  g.CoachesAt(2).set("C");
+  g.OldTeams[1] = 7;
+  g.OldTeams[2] = 12;
+  g.Coaches[1].set("H");
+  g.Coaches[2].set("C");
   g.Month = 11;
   g.Day = 23;
   g.SeasonYear = 1985;
@@ -24,20 +24,20 @@ ScheduleGameRecord SampleGame() {
   g.ReboundsLeader.set("Parish 17");
   g.AssistsLeader.set("Johnson 14");
   g.Status.set("P");
-  g.ScoresAt(1) = 118;
-  g.ScoresAt(2) = -1;
-  g.RecordsAt(1).set(" 12-3  ");
-  g.RecordsAt(2).set("9-7");
+  g.Scores[1] = 118;
+  g.Scores[2] = -1;
+  g.Records[1].set(" 12-3  ");
+  g.Records[2].set("9-7");
   g.BoxFile.set("BOX123.BOX");
-  g.TeamsAt(1) = 720;
-  g.TeamsAt(2) = 999;
+  g.Teams[1] = 720;
+  g.Teams[2] = 999;
   g.Neutral = 1;
   g.Playoff.set("Y");
   g.Overtime = 1;
   g.StealsLeader.set("Cheeks 6");
   g.BlocksLeader.set("Eaton 9");
   for (int k = 1; k <= 12; ++k)
-    for (int s = 1; s <= 2; ++s) g.GameStatsAt(k, s) = static_cast<std::uint8_t>(k * 10 + s);
+    for (int s = 1; s <= 2; ++s) g.GameStats(s, k) = static_cast<std::uint8_t>(k * 10 + s);
   g.Reserved187.set("end");
   return g;
 }

@@ -73,12 +73,12 @@ TEST_F(SetupFileTest, FirstStartGivesTheDefaults) {
   for (int period = 1; period <= 5; ++period) {
     for (int band = 1; band <= 3; ++band) {
       bool ten = band == 3 && (period == 2 || period == 4 || period == 5);
-      EXPECT_EQ(s.PlayCallPercentCell(period, band), ten ? 10 : 3) << period << "," << band;
+      EXPECT_EQ(s.PlayCallPercent(period, band), ten ? 10 : 3) << period << "," << band;
     }
   }
   EXPECT_EQ(s.NarratorSpeed, 10);
   EXPECT_EQ(s.NarratorStartingLineups, 1);
-  EXPECT_EQ(s.PlayByPlaySpeed, 25);
+  EXPECT_EQ(+s.PlayByPlaySpeed, 25);
   EXPECT_EQ(s.PauseBetweenPlays, 3);  // 8224 is above 10
   EXPECT_EQ(s.PlayCallHelp, 32);      // only 0 is repaired
   EXPECT_EQ(s.WatchComputerGames, 0);
@@ -86,11 +86,11 @@ TEST_F(SetupFileTest, FirstStartGivesTheDefaults) {
   EXPECT_EQ(s.AutoPlayTab, 0);
   EXPECT_EQ(s.SubWhenTired, 1);
   EXPECT_EQ(s.CurrentEncyclopedia, 1);
-  EXPECT_EQ(s.EncNameAt(1).rtrimmed(), "ZQencyclopedia");
-  EXPECT_EQ(s.EncNameAt(2).rtrimmed(), "ZQencyclopedia 2");
-  EXPECT_EQ(s.EncNameAt(10).rtrimmed(), "ZQencyclopedia 10");
+  EXPECT_EQ(s.EncName[1].rtrimmed(), "ZQencyclopedia");
+  EXPECT_EQ(s.EncName[2].rtrimmed(), "ZQencyclopedia 2");
+  EXPECT_EQ(s.EncName[10].rtrimmed(), "ZQencyclopedia 10");
   EXPECT_EQ(s.VoiceMarker, 0);
-  EXPECT_EQ(s.NarratorVoice, 0);
+  EXPECT_EQ(+s.NarratorVoice, 0);
   EXPECT_EQ(s.BackcourtDisplay[1], 2);
   EXPECT_EQ(s.PlayerViewSortOrder[100], 2);
   EXPECT_EQ(s.PlayerViewSortOrder[0], 32);  // layout 0 has no default
@@ -187,7 +187,7 @@ TEST_F(SetupFileTest, MarkersKeepValuesAndRangeChecksRepair) {
   r.LeaderTeam = 37;
   r.LeaderSubChoice[50] = 11;
   r.LeaderSubChoice[0] = 11;  // layout 0 is not checked
-  r.PlayCallPercentCell(3, 2) = 11;
+  r.PlayCallPercent(3, 2) = 11;
   r.SubWhenInFoulTrouble = 2;
   putFileRecord(r);
 
@@ -196,7 +196,7 @@ TEST_F(SetupFileTest, MarkersKeepValuesAndRangeChecksRepair) {
   EXPECT_EQ(s.VolumeCrowd, 7);
   EXPECT_EQ(s.NarratorSpeed, 20);
   EXPECT_EQ(s.PbpStyle, 1);
-  EXPECT_EQ(s.PlayByPlaySpeed, 20);
+  EXPECT_EQ(+s.PlayByPlaySpeed, 20);
   EXPECT_EQ(s.PauseBetweenPlays, 0);
   EXPECT_EQ(s.PlayCallHelp, 1);
   EXPECT_EQ(s.BallSpeed, 0);
@@ -204,7 +204,7 @@ TEST_F(SetupFileTest, MarkersKeepValuesAndRangeChecksRepair) {
   EXPECT_EQ(s.LeaderTeam, 0);
   EXPECT_EQ(s.LeaderSubChoice[50], 1);
   EXPECT_EQ(s.LeaderSubChoice[0], 11);
-  EXPECT_EQ(s.PlayCallPercentCell(3, 2), 10);
+  EXPECT_EQ(s.PlayCallPercent(3, 2), 10);
   EXPECT_EQ(s.SubWhenInFoulTrouble, 1);
 }
 
@@ -225,7 +225,7 @@ TEST_F(SetupFileTest, PlayCallGroupAlone) {
                               {0, 10, 10, 10}};  // overtime
   for (int period = 1; period <= 5; ++period) {
     for (int band = 1; band <= 3; ++band) {
-      EXPECT_EQ(s.PlayCallPercentCell(period, band), expected[period][band]) << period << "," << band;
+      EXPECT_EQ(s.PlayCallPercent(period, band), expected[period][band]) << period << "," << band;
     }
   }
 }
@@ -273,20 +273,20 @@ TEST_F(SetupFileTest, ReportLayouts) {
   SetupRecord r = fileRecord();
   r.LeaderLayoutNames[1].set("Mine");
   r.LeaderLayoutNames[7].set("Mine too");
-  r.LeaderLayoutColumn(1, 0) = 123;    // column 0 is not part of the built-in layout
-  r.LeaderLayoutColumn(2, 21) = 99;    // past the listed columns
+  r.LeaderLayoutColumns(1, 0) = 123;   // column 0 is not part of the built-in layout
+  r.LeaderLayoutColumns(2, 21) = 99;   // past the listed columns
   r.LeaderLayoutNames[8].set("  ab");  // too short once blanks are ignored
   r.LeaderLayoutNames[9].set("  My Own");
   r.LeaderLayoutNames[10].set("");
-  r.LeaderLayoutColumn(9, 5) = 301;
-  r.LeaderLayoutColumn(9, 6) = -1;
-  r.LeaderLayoutColumn(9, 7) = 300;
-  r.LeaderLayoutColumn(9, 1) = 999;  // column 1 of a user layout is not checked
+  r.LeaderLayoutColumns(9, 5) = 301;
+  r.LeaderLayoutColumns(9, 6) = -1;
+  r.LeaderLayoutColumns(9, 7) = 300;
+  r.LeaderLayoutColumns(9, 1) = 999;  // column 1 of a user layout is not checked
   r.PlayerViewLayoutNames[11].set("Renamed");
-  r.PlayerViewLayoutColumn(1, 22) = 77;   // beyond the columns cleared for layouts 1..7
-  r.PlayerViewLayoutColumn(7, 21) = 77;   // cleared
-  r.PlayerViewLayoutColumn(8, 21) = 77;   // layout 8 is not cleared
-  r.PlayerViewLayoutColumn(10, 25) = 77;  // layouts 10 and 11 are cleared whole
+  r.PlayerViewLayoutColumns(1, 22) = 77;   // beyond the columns cleared for layouts 1..7
+  r.PlayerViewLayoutColumns(7, 21) = 77;   // cleared
+  r.PlayerViewLayoutColumns(8, 21) = 77;   // layout 8 is not cleared
+  r.PlayerViewLayoutColumns(10, 25) = 77;  // layouts 10 and 11 are cleared whole
   r.PlayerViewLayoutNames[12].set("User");
   putFileRecord(r);
 
@@ -298,42 +298,42 @@ TEST_F(SetupFileTest, ReportLayouts) {
   EXPECT_EQ(s.LeaderLayoutNames[9].rtrimmed(), "  My Own");
   EXPECT_EQ(s.LeaderLayoutNames[10].rtrimmed(), "Custom");
   EXPECT_EQ(s.LeaderLayoutNames[50].rtrimmed(), "Custom");
-  EXPECT_EQ(s.LeaderLayoutColumn(9, 5), 0);
-  EXPECT_EQ(s.LeaderLayoutColumn(9, 6), 0);
-  EXPECT_EQ(s.LeaderLayoutColumn(9, 7), 300);
-  EXPECT_EQ(s.LeaderLayoutColumn(9, 1), 999);
-  EXPECT_EQ(s.LeaderLayoutColumn(1, 0), 123);
-  EXPECT_EQ(s.LeaderLayoutColumn(1, 1), 1);
-  EXPECT_EQ(s.LeaderLayoutColumn(1, 3), 45);
-  EXPECT_EQ(s.LeaderLayoutColumn(1, 22), 22);
-  EXPECT_EQ(s.LeaderLayoutColumn(1, 23), 30);
-  EXPECT_EQ(s.LeaderLayoutColumn(1, 38), 45);
-  EXPECT_EQ(s.LeaderLayoutColumn(1, 39), 0);
-  EXPECT_EQ(s.LeaderLayoutColumn(2, 20), 49);
-  EXPECT_EQ(s.LeaderLayoutColumn(2, 21), 99);
-  EXPECT_EQ(s.LeaderLayoutColumn(3, 1), 65);
-  EXPECT_EQ(s.LeaderLayoutColumn(3, 2), 51);
-  EXPECT_EQ(s.LeaderLayoutColumn(3, 20), 69);
-  EXPECT_EQ(s.LeaderLayoutColumn(7, 20), 159);
+  EXPECT_EQ(s.LeaderLayoutColumns(9, 5), 0);
+  EXPECT_EQ(s.LeaderLayoutColumns(9, 6), 0);
+  EXPECT_EQ(s.LeaderLayoutColumns(9, 7), 300);
+  EXPECT_EQ(s.LeaderLayoutColumns(9, 1), 999);
+  EXPECT_EQ(s.LeaderLayoutColumns(1, 0), 123);
+  EXPECT_EQ(s.LeaderLayoutColumns(1, 1), 1);
+  EXPECT_EQ(s.LeaderLayoutColumns(1, 3), 45);
+  EXPECT_EQ(s.LeaderLayoutColumns(1, 22), 22);
+  EXPECT_EQ(s.LeaderLayoutColumns(1, 23), 30);
+  EXPECT_EQ(s.LeaderLayoutColumns(1, 38), 45);
+  EXPECT_EQ(s.LeaderLayoutColumns(1, 39), 0);
+  EXPECT_EQ(s.LeaderLayoutColumns(2, 20), 49);
+  EXPECT_EQ(s.LeaderLayoutColumns(2, 21), 99);
+  EXPECT_EQ(s.LeaderLayoutColumns(3, 1), 65);
+  EXPECT_EQ(s.LeaderLayoutColumns(3, 2), 51);
+  EXPECT_EQ(s.LeaderLayoutColumns(3, 20), 69);
+  EXPECT_EQ(s.LeaderLayoutColumns(7, 20), 159);
 
   EXPECT_EQ(s.PlayerViewLayoutNames[1].rtrimmed(), "Expanded");
   EXPECT_EQ(s.PlayerViewLayoutNames[11].rtrimmed(), "Real Vs Replay");
   EXPECT_EQ(s.PlayerViewLayoutNames[12].rtrimmed(), "User");
-  EXPECT_EQ(s.PlayerViewLayoutColumn(1, 12), 14);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(1, 21), 45);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(1, 22), 77);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(2, 13), 45);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(2, 14), 0);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(7, 16), 85);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(7, 21), 0);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(8, 21), 77);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(9, 2), 300);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(10, 9), 208);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(10, 10), 210);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(10, 13), 213);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(10, 14), 0);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(10, 25), 0);
-  EXPECT_EQ(s.PlayerViewLayoutColumn(11, 20), 320);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(1, 12), 14);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(1, 21), 45);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(1, 22), 77);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(2, 13), 45);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(2, 14), 0);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(7, 16), 85);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(7, 21), 0);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(8, 21), 77);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(9, 2), 300);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(10, 9), 208);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(10, 10), 210);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(10, 13), 213);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(10, 14), 0);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(10, 25), 0);
+  EXPECT_EQ(s.PlayerViewLayoutColumns(11, 20), 320);
   // The repaired layouts are in the file.
   EXPECT_EQ(fileRecord().LeaderLayoutNames[1].rtrimmed(), "Basic");
 }

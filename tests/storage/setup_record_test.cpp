@@ -1,64 +1,22 @@
 #include "storage/records/setup_record.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/record_file.h"
+#include "support/record_bytes.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using namespace record_bytes;
+using SetupRecordFileTest = RecordFileTest;
 
-// A settings file in the temporary folder, unique to this process and test, removed afterwards.
-class SetupRecordFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    path_ = (fs::temp_directory_path() / ("rdd_setup_record_" + std::to_string(::getpid()) + "_" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                .string();
-    fs::remove(path_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove(path_, ec);
-  }
-
-  Bytes fileBytes() const {
-    std::ifstream in(path_, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  void putFileBytes(const Bytes& bytes) const {
-    std::ofstream out(path_, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
-  void writeRecord(const SetupRecord& r) const {
-    base::RecordFile file(path_, kSetupRecordLength);
-    file.writeRecord(1, r);
-  }
-
-  std::string path_;
-};
-
-// The bytes of a text field as stored: the text, then blanks to the field's width.
-Bytes Text(const std::string& s, std::size_t width) {
-  Bytes b(width, ' ');
-  std::memcpy(b.data(), s.data(), s.size());
-  return b;
+void WriteRecord(const std::string& file, const SetupRecord& r) {
+  base::RecordFile(file, kSetupRecordLength).writeRecord(1, r);
 }
-
-struct Placed {
-  std::size_t offset;
-  Bytes bytes;
-};
 
 TEST_F(SetupRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
   SetupRecord r{};
@@ -69,25 +27,25 @@ TEST_F(SetupRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
   r.PlayerViewTeam = -2;
   r.PlayerViewLayoutNames[0].set("Expanded");
   r.PlayerViewLayoutNames[100].set("Last");
-  r.PlayerViewLayoutColumn(0, 1) = 0x0101;
-  r.PlayerViewLayoutColumn(2, 3) = 0x0203;
-  r.PlayerViewLayoutColumn(3, 2) = 0x0302;
-  r.PlayerViewLayoutColumn(100, 25) = 0x6419;
-  r.LeaderLayoutColumn(0, 0) = 0x0A00;
-  r.LeaderLayoutColumn(1, 1) = 0x0B01;
-  r.LeaderLayoutColumn(2, 0) = 0x0C02;
-  r.LeaderLayoutColumn(50, 45) = 0x0D2D;
+  r.PlayerViewLayoutColumns(0, 1) = 0x0101;
+  r.PlayerViewLayoutColumns(2, 3) = 0x0203;
+  r.PlayerViewLayoutColumns(3, 2) = 0x0302;
+  r.PlayerViewLayoutColumns(100, 25) = 0x6419;
+  r.LeaderLayoutColumns(0, 0) = 0x0A00;
+  r.LeaderLayoutColumns(1, 1) = 0x0B01;
+  r.LeaderLayoutColumns(2, 0) = 0x0C02;
+  r.LeaderLayoutColumns(50, 45) = 0x0D2D;
   r.LeaderLayoutNames[50].set("Leaders");
-  r.PlayCallPercentCell(1, 1) = 11;
-  r.PlayCallPercentCell(5, 1) = 51;
-  r.PlayCallPercentCell(4, 2) = 42;
-  r.PlayCallPercentCell(1, 3) = 13;
-  r.PlayCallPercentCell(5, 3) = 53;
+  r.PlayCallPercent(1, 1) = 11;
+  r.PlayCallPercent(5, 1) = 51;
+  r.PlayCallPercent(4, 2) = 42;
+  r.PlayCallPercent(1, 3) = 13;
+  r.PlayCallPercent(5, 3) = 53;
   r.PauseBetweenPlays = 3;
   r.LeadersHighlight.set("PTS");
   r.PhraseFileName.set("phrases.txt");
-  r.EncNameAt(1).set("First");
-  r.EncNameAt(10).set("Tenth");
+  r.EncName[1].set("First");
+  r.EncName[10].set("Tenth");
   r.NarratorSpeed = 10;
   r.LastLeagueFolder.set("/home/u/leagues/1986");
   r.PlayerViewSortOrder[100] = 2;
@@ -99,13 +57,13 @@ TEST_F(SetupRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
   r.IconColor = 0xEE;
 
   const std::vector<Placed> expected = {
-      {0, Text("kept", 68)},
+      {0, TextBytes("kept", 68)},
       {68, {99}},
       {71, {0x34, 0x12}},  // little-endian
       {103, {7}},
       {104, {0xFE, 0xFF}},
-      {106, Text("Expanded", 20)},
-      {106 + 20 * 100, Text("Last", 20)},
+      {106, TextBytes("Expanded", 20)},
+      {106 + 20 * 100, TextBytes("Last", 20)},
       // element (layout s, column c) at 2126 + 2 * (101 * (c - 1) + s)
       {2126, {0x01, 0x01}},
       {2534, {0x03, 0x02}},
@@ -116,7 +74,7 @@ TEST_F(SetupRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
       {7280, {0x01, 0x0B}},
       {7176 + 2 * 2, {0x02, 0x0C}},
       {7176 + 2 * (51 * 45 + 50), {0x2D, 0x0D}},
-      {11868 + 20 * 50, Text("Leaders", 20)},
+      {11868 + 20 * 50, TextBytes("Leaders", 20)},
       // element (period p, band t) at 12993 + 5 * (t - 1) + (p - 1)
       {12993, {11}},
       {12997, {51}},
@@ -124,12 +82,12 @@ TEST_F(SetupRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
       {13003, {13}},
       {13007, {53}},
       {13014, {3, 0}},
-      {13102, Text("PTS", 3)},
-      {13163, Text("phrases.txt", 50)},
-      {13303, Text("First", 20)},
-      {13303 + 20 * 9, Text("Tenth", 20)},
+      {13102, TextBytes("PTS", 3)},
+      {13163, TextBytes("phrases.txt", 50)},
+      {13303, TextBytes("First", 20)},
+      {13303 + 20 * 9, TextBytes("Tenth", 20)},
       {13518, {10}},
-      {13520, Text("/home/u/leagues/1986", 200)},
+      {13520, TextBytes("/home/u/leagues/1986", 200)},
       {13826 + 100, {2}},
       {13931, {0x02, 0x01}},
       {13945, {3, 0}},
@@ -139,35 +97,19 @@ TEST_F(SetupRecordFileTest, FieldsAndArrayElementsLandAtTheirFileOffsets) {
       {14052, {0xEE}},
   };
 
-  writeRecord(r);
-  const Bytes file = fileBytes();
-  ASSERT_GE(file.size(), sizeof(SetupRecord));
-
-  Bytes whole(sizeof(SetupRecord), 0);  // every field not set stays zero
-  for (const Placed& p : expected) {
-    SCOPED_TRACE("offset " + std::to_string(p.offset));
-    ASSERT_LE(p.offset + p.bytes.size(), whole.size());
-    EXPECT_EQ(Bytes(file.begin() + p.offset, file.begin() + p.offset + p.bytes.size()), p.bytes);
-    std::copy(p.bytes.begin(), p.bytes.end(), whole.begin() + p.offset);
-  }
-  std::size_t firstStray = whole.size();
-  for (std::size_t i = 0; i < whole.size(); ++i) {
-    if (file[i] != whole[i]) {
-      firstStray = i;
-      break;
-    }
-  }
-  EXPECT_EQ(firstStray, whole.size()) << "a byte differs at offset " << firstStray;
+  WriteRecord(path(kSetupFileName), r);
+  // Every field not set stays zero.
+  ExpectOnlyPlaced(bytes(kSetupFileName), sizeof(SetupRecord), expected);
 
   // Reading the slot back gives the same record, element for element.
   SetupRecord back{};
-  base::RecordFile(path_, kSetupRecordLength).readRecord(1, back);
+  base::RecordFile(path(kSetupFileName), kSetupRecordLength).readRecord(1, back);
   EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
   const SetupRecord& cback = back;
-  EXPECT_EQ(cback.PlayerViewLayoutColumn(2, 3), 0x0203);
-  EXPECT_EQ(cback.LeaderLayoutColumn(1, 1), 0x0B01);
-  EXPECT_EQ(cback.PlayCallPercentCell(4, 2), 42);
-  EXPECT_EQ(cback.EncNameAt(10).rtrimmed(), "Tenth");
+  EXPECT_EQ(cback.PlayerViewLayoutColumns(2, 3), 0x0203);
+  EXPECT_EQ(cback.LeaderLayoutColumns(1, 1), 0x0B01);
+  EXPECT_EQ(cback.PlayCallPercent(4, 2), 42);
+  EXPECT_EQ(cback.EncName[10].rtrimmed(), "Tenth");
   EXPECT_EQ(cback.LastLeagueFolder.rtrimmed(), "/home/u/leagues/1986");
 }
 
@@ -176,14 +118,14 @@ TEST_F(SetupRecordFileTest, WriteKeepsTheRestOfTheSlot) {
   Bytes fresh(kSetupRecordLength, ' ');
   fresh.push_back('\r');
   fresh.push_back('\n');
-  putFileBytes(fresh);
+  put(kSetupFileName, fresh);
 
   SetupRecord r{};
   r.RosterDisplayMarker = 99;
   r.IconColor = 1;
-  writeRecord(r);
+  WriteRecord(path(kSetupFileName), r);
 
-  const Bytes file = fileBytes();
+  const Bytes file = bytes(kSetupFileName);
   ASSERT_EQ(file.size(), kSetupRecordLength + 2);
   EXPECT_EQ(file[68], 99);
   EXPECT_EQ(file[14052], 1);

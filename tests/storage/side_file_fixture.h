@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "program/program.h"
-#include "storage/record_bytes.h"
+#include "support/record_bytes.h"
 #include "support/temp_folder.h"
 
 namespace side_files_test {

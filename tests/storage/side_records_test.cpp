@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "base/record_file.h"
-#include "storage/record_bytes.h"
 #include "storage/records/address_book_record.h"
 #include "storage/records/draft_records.h"
 #include "storage/records/playoff_record.h"
 #include "storage/records/record_book_record.h"
 #include "storage/records/ticker_record.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -38,13 +38,13 @@ TEST_F(SideRecordsTest, RecordBookRowsLandInTheirRecords) {
 
   prefill(kRecordBookFileName, 801 * kRecordBookRecordLength);
   RecordBookRow row{};
-  row.ValuesAt(1) = 32000;
-  row.ValuesAt(5) = -1;
-  row.NamesAt(1).set("Wilt Chamberlain");
-  row.NamesAt(5).set("Boston Celtics");
-  row.TeamsAt(5).set("BOS");
-  row.OpponentsAt(1).set("NYK");
-  row.DatesAt(5).set("3/2/1962");
+  row.Values[1] = 32000;
+  row.Values[5] = -1;
+  row.Names[1].set("Wilt Chamberlain");
+  row.Names[5].set("Boston Celtics");
+  row.Teams[5].set("BOS");
+  row.Opponents[1].set("NYK");
+  row.Dates[5].set("3/2/1962");
   {
     base::RecordFile file(path(kRecordBookFileName), kRecordBookRecordLength);
     for (const Case& c : cases) file.writeRecord(RecordBookRecordNumber(c.row, c.column), row);
@@ -75,15 +75,15 @@ TEST_F(SideRecordsTest, DraftSettingsAndLogLandInTheirRecords) {
   settings->PauseMode = 3;
   settings->DisplayChoice = 1;
   for (int s = 0; s <= 4; ++s) {
-    settings->GeneralManagersAt(1, s) = static_cast<std::uint8_t>(10 + s);
-    settings->GeneralManagersAt(2, s) = static_cast<std::uint8_t>(20 + s);
-    settings->GeneralManagersAt(720, s) = static_cast<std::uint8_t>(70 + s);
+    settings->GeneralManagers(1, s) = static_cast<std::uint8_t>(10 + s);
+    settings->GeneralManagers(2, s) = static_cast<std::uint8_t>(20 + s);
+    settings->GeneralManagers(720, s) = static_cast<std::uint8_t>(70 + s);
   }
   auto log = std::make_unique<DraftLogRecord>();
-  log->TeamsAt(1) = 5;
-  log->TeamsAt(8000) = 720;
-  log->PlayersAt(1) = 4321;
-  log->PlayersAt(8000) = -2;
+  log->Teams[1] = 5;
+  log->Teams[8000] = 720;
+  log->Players[1] = 4321;
+  log->Players[8000] = -2;
   {
     base::RecordFile file(path(kDraftLogFileName), kDraftLogRecordLength);
     file.writeRecord(kDraftSettingsRecordNumber, *settings);
@@ -116,10 +116,10 @@ TEST_F(SideRecordsTest, DraftSettingsAndLogLandInTheirRecords) {
 TEST_F(SideRecordsTest, DraftRegisterRowLandsInItsRound) {
   prefill(kDraftRegisterFileName, kDraftRegisterRounds * kDraftRegisterRecordLength);
   DraftRegisterRow row{};
-  row.PickTeamsAt(1) = 17;
-  row.PickPlayersAt(1) = 1700;
-  row.PickTeamsAt(720) = 720;
-  row.PickPlayersAt(720) = 7200;
+  row.PickTeams[1] = 17;
+  row.PickPlayers[1] = 1700;
+  row.PickTeams[720] = 720;
+  row.PickPlayers[720] = 7200;
   {
     base::RecordFile file(path(kDraftRegisterFileName), kDraftRegisterRecordLength);
     file.writeRecord(kDraftRegisterRounds, row);
@@ -142,28 +142,28 @@ TEST_F(SideRecordsTest, PlayoffTablesFollowTheirFormulas) {
   auto p = std::make_unique<PlayoffRecord>();
   auto tag = [](int b, int s, int g) { return static_cast<std::uint8_t>(b * 50 + s * 3 + g); };
   for (int b = 1; b <= 5; ++b) {
-    for (int d = 1; d <= 16; ++d) p->SeedsAt(b, d) = static_cast<std::int16_t>(b * 100 + d);
+    for (int d = 1; d <= 16; ++d) p->Seeds(b, d) = static_cast<std::int16_t>(b * 100 + d);
     for (int s = 0; s <= 15; ++s) {
-      p->HomeTeamsAt(b, s) = static_cast<std::int16_t>(1000 + b * 100 + s);
-      p->AwayTeamsAt(b, s) = static_cast<std::int16_t>(2000 + b * 100 + s);
-      p->SeriesStartedAt(b, s) = static_cast<std::int16_t>(3000 + b * 100 + s);
-      p->AwayWinsAt(b, s) = tag(b, s, 1);
-      p->HomeWinsAt(b, s) = tag(b, s, 2);
-      p->LastScoresAt(b, s, 1) = tag(b, s, 3);
-      p->LastScoresAt(b, s, 2) = tag(b, s, 4);
-      p->SpareSeriesBytes1At(b, s) = tag(b, s, 5);
-      p->SpareSeriesBytes2At(b, s) = tag(b, s, 6);
-      p->LastGameMonthAt(b, s) = tag(b, s, 7);
-      p->LastGameDayAt(b, s) = tag(b, s, 8);
+      p->HomeTeams(b, s) = static_cast<std::int16_t>(1000 + b * 100 + s);
+      p->AwayTeams(b, s) = static_cast<std::int16_t>(2000 + b * 100 + s);
+      p->SeriesStarted(b, s) = static_cast<std::int16_t>(3000 + b * 100 + s);
+      p->AwayWins(b, s) = tag(b, s, 1);
+      p->HomeWins(b, s) = tag(b, s, 2);
+      p->LastScores(b, s, 1) = tag(b, s, 3);
+      p->LastScores(b, s, 2) = tag(b, s, 4);
+      p->SpareSeriesBytes1(b, s) = tag(b, s, 5);
+      p->SpareSeriesBytes2(b, s) = tag(b, s, 6);
+      p->LastGameMonth(b, s) = tag(b, s, 7);
+      p->LastGameDay(b, s) = tag(b, s, 8);
       for (int g = 1; g <= 7; ++g) {
-        p->BoxFilesAt(b, s, g).set("BOX" + std::to_string(b) + "-" + std::to_string(s) + "-" +
-                                   std::to_string(g));
-        p->GameResultsAt(b, s, g).set("R" + std::to_string(b) + "-" + std::to_string(s) + "-" +
-                                      std::to_string(g));
+        p->BoxFiles(b, s, g).set("BOX" + std::to_string(b) + "-" + std::to_string(s) + "-" +
+                                 std::to_string(g));
+        p->GameResults(b, s, g).set("R" + std::to_string(b) + "-" + std::to_string(s) + "-" +
+                                    std::to_string(g));
       }
       for (int g = 0; g <= 7; ++g) {
-        p->GameMonthsAt(b, s, g) = tag(b, s, 10 + g);
-        p->GameDaysAt(b, s, g) = tag(b, s, 20 + g);
+        p->GameMonths(b, s, g) = tag(b, s, 10 + g);
+        p->GameDays(b, s, g) = tag(b, s, 20 + g);
       }
     }
   }
@@ -270,10 +270,10 @@ TEST_F(SideRecordsTest, TickerRecordLandsAtItsOffsets) {
   t.Period = 4;
   t.Clock = 7200;
   t.Final = 1;
-  t.TeamsAt(1) = 17;
-  t.TeamsAt(2) = 720;
-  t.ScoresAt(1) = 101;
-  t.ScoresAt(2) = 99;
+  t.Teams[1] = 17;
+  t.Teams[2] = 720;
+  t.Scores[1] = 101;
+  t.Scores[2] = 99;
   t.Text.set("NAME(ABC) 42 Pts, 15 Reb, 11 Ast, more");  // longer lines are cut to 30
   {
     base::RecordFile file(path(kTickerFileName), kTickerRecordLength);

@@ -68,8 +68,8 @@ TEST_F(TeamFileTest, LoadUpgradesAndDefaults) {
   ZQLOAD::LoadAllTeams(p);
   const TeamRecord& b = p.league.Teams[1];
   EXPECT_EQ(b.Abbreviation.str(), "Bos");
-  EXPECT_EQ(b.SeasonYear, 2013);
-  EXPECT_EQ(b.HomeForeColor, 16777215);
+  EXPECT_EQ(+b.SeasonYear, 2013);
+  EXPECT_EQ(+b.HomeForeColor, 16777215);
   EXPECT_EQ(b.TeamType.str(), "P");
   EXPECT_EQ(b.RealRecordMarker, 99);
   EXPECT_EQ(b.RealWins, 0);
@@ -77,16 +77,16 @@ TEST_F(TeamFileTest, LoadUpgradesAndDefaults) {
   EXPECT_EQ(b.TeamCountsMarker, 99);
   EXPECT_EQ(b.TeamTurnovers[1], 0);
   EXPECT_EQ(b.TeamTurnovers[2], 0);
-  EXPECT_EQ(b.OpponentTeamRebounds, 0);
+  EXPECT_EQ(+b.OpponentTeamRebounds, 0);
   const TeamRecord& o = p.league.Teams[2];
   EXPECT_EQ(o.Abbreviation.str(), "AB ");
-  EXPECT_EQ(o.SeasonYear, 1946);
+  EXPECT_EQ(+o.SeasonYear, 1946);
   EXPECT_EQ(o.TeamType.str(), "D");
-  EXPECT_EQ(o.HomeForeColor, 0);
+  EXPECT_EQ(+o.HomeForeColor, 0);
 
   // Teams with games whose conference and split markers hold are not written back: the upgrades stay
   // in memory until a save.
-  EXPECT_EQ(Stored(1).SeasonYear, 1945);
+  EXPECT_EQ(+Stored(1).SeasonYear, 1945);
   EXPECT_EQ(Stored(1).Abbreviation.str(), "   ");
 }
 
@@ -106,7 +106,7 @@ TEST_F(TeamFileTest, ConferenceAndSplitUpgradesRewriteTheRecord) {
     EXPECT_EQ(r.ConferenceLosses, 4);
     EXPECT_EQ(r.SplitRecordsMarker, 99);
     EXPECT_EQ(r.SplitRecords[1].Wins, 0);
-    EXPECT_EQ(r.SeasonYear, 2013);
+    EXPECT_EQ(+r.SeasonYear, 2013);
   }
 }
 

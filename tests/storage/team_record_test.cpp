@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/record_file.h"
-#include "storage/record_bytes.h"
+#include "support/record_bytes.h"
 
 namespace {
 

@@ -63,7 +63,7 @@ TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
   p.game.CurrentDay = 15;
   p.game.Period = 2;
   p.game.GameClock = 1234;
-  p.game.GameOver = "N";
+  p.game.GameOver = false;
   p.game.Score = {0, 50, 48};
   p.teamSlots.Player(1, 4).ShortName.set("  NAME");
   StatLine& line = Line(1, 4, 0, 10, 3);
@@ -92,7 +92,7 @@ TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
 }
 
 TEST_F(TickerFileTest, FinalEntryAfterTheBuzzer) {
-  p.game.GameOver = "Y";
+  p.game.GameOver = true;
   p.game.Period = 4;
   p.game.GameClock = 0;
   p.game.Score = {0, 99, 101};
@@ -139,6 +139,17 @@ TEST_F(TickerFileTest, TopScorerTiesAndPlayersWhoLeft) {
   Line(2, 5, 11, 1);
   EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 5);
   EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+}
+
+// The entry alone names the top scorer and leaves the team slot as it was.
+TEST_F(TickerFileTest, TheEntryAloneLeavesTheTeamSlot) {
+  Line(2, 5, 11, 1);
+  p.teamSlots.SlotIndex = 4;
+  const ZQLOAD::TickerTopScorer scorer = ZQLOAD::WriteTickerEntry(p);
+  EXPECT_EQ(scorer.side, 2);
+  EXPECT_EQ(scorer.place, 5);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 4);
+  EXPECT_EQ(p.sideFiles.TickerCounter, 1);
 }
 
 // Before anyone scores the slot index and place are left at 3 and 31.

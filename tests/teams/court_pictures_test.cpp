@@ -100,7 +100,6 @@ class CourtPicturesTest : public ::testing::Test {
   CourtPicturesTest() {
     p.folders.CourtsFolder = base::JoinPath(root.path(), "Courts/");
     std::filesystem::create_directories(p.folders.CourtsFolder);
-    p.teamSlots.CurrentTeam = kTeam;
     team() = MakeTeam(" Boston  ", 1990, "P");
     team().HalfCourtPicture = "old half";
     team().FullCourtPicture = "old full";
@@ -116,49 +115,49 @@ class CourtPicturesTest : public ::testing::Test {
 };
 
 TEST_F(CourtPicturesTest, HalfCourtNeedsAPictureOfAtLeast100Bytes) {
-  AssignHalfCourtImage(p);
+  AssignHalfCourtImage(p, kTeam);
   EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), kDefaultCourtPicture);
 
   writePicture("VLT-COURT-Boston3.jpg", 99);
-  AssignHalfCourtImage(p);
+  AssignHalfCourtImage(p, kTeam);
   EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), kDefaultCourtPicture);
 
   writePicture("VLT-COURT-Boston3.jpg", 100);
-  AssignHalfCourtImage(p);
+  AssignHalfCourtImage(p, kTeam);
   EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), "VLT-COURT-Boston3.jpg");
   EXPECT_EQ(team().City.str(), " Boston             ");  // the stored name is not changed
 }
 
 TEST_F(CourtPicturesTest, FastModeStoresTheBuiltNameWithoutTheDisk) {
-  AssignHalfCourtImage(p, true);
+  AssignHalfCourtImage(p, kTeam, true);
   EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), "VLT-COURT-Boston3.jpg");
   EXPECT_TRUE(std::filesystem::is_empty(p.folders.CourtsFolder));
 }
 
 TEST_F(CourtPicturesTest, MissingPictureTestLeavesNoFileBehind) {
   std::filesystem::create_directory(base::JoinPath(p.folders.CourtsFolder, "VLT-COURT-Boston3.jpg"));
-  AssignHalfCourtImage(p);  // a folder of that name counts as missing
+  AssignHalfCourtImage(p, kTeam);  // a folder of that name counts as missing
   EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), kDefaultCourtPicture);
-  AssignFullCourtImage(p);
+  AssignFullCourtImage(p, kTeam);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.folders.CourtsFolder),
                           std::filesystem::directory_iterator()),
             1);
 }
 
 TEST_F(CourtPicturesTest, FullCourtKeepsTheBuiltNameWhenThePictureIsMissing) {
-  AssignFullCourtImage(p);
+  AssignFullCourtImage(p, kTeam);
   EXPECT_EQ(team().FullCourtPicture.rtrimmed(), "VLT-COURT-H-Boston.jpg");
 }
 
 TEST_F(CourtPicturesTest, FullCourtLeavesTypeATeamsAlone) {
   team().TeamType = "A";
-  AssignFullCourtImage(p);
+  AssignFullCourtImage(p, kTeam);
   EXPECT_EQ(team().FullCourtPicture.rtrimmed(), "old full");
 }
 
 TEST_F(CourtPicturesTest, RightDoubleQuoteIsStoredAsOneByte) {
   team() = MakeTeam("St. Louis", 1990, "P");
-  AssignFullCourtImage(p);
+  AssignFullCourtImage(p, kTeam);
   EXPECT_EQ(team().FullCourtPicture.bytes[20], '\x94');  // Windows-1252 of U+201D
   EXPECT_EQ(team().FullCourtPicture.rtrimmed(), "VLT-COURT-H-St Louis\u201D.jpg");
 }
@@ -167,11 +166,11 @@ TEST_F(CourtPicturesTest, NamesThatLeaveTheCourtsFolderFallBack) {
   for (const std::string city : {"../x", "a\\b", "C:x"}) {
     team() = MakeTeam(city, 1990, "P");
     team().FullCourtPicture = "old full";
-    AssignHalfCourtImage(p);
+    AssignHalfCourtImage(p, kTeam);
     EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), kDefaultCourtPicture) << city;
-    AssignHalfCourtImage(p, true);
+    AssignHalfCourtImage(p, kTeam, true);
     EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), kDefaultCourtPicture) << city;
-    AssignFullCourtImage(p);
+    AssignFullCourtImage(p, kTeam);
     EXPECT_TRUE(team().FullCourtPicture.isBlank()) << city;
   }
 }
@@ -179,23 +178,31 @@ TEST_F(CourtPicturesTest, NamesThatLeaveTheCourtsFolderFallBack) {
 TEST_F(CourtPicturesTest, TheLoaderAssignsTheFullCourtOnceAndKeepsAChosenHalfCourt) {
   team().FullCourtMarker = 0;
   team().HalfCourtMarker = 11;  // picked in the team editor
-  ZQLOADTEAM::FixUpTeamRecord(p);
+  ZQLOADTEAM::FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().FullCourtMarker, 111);
   EXPECT_EQ(team().FullCourtPicture.rtrimmed(), "VLT-COURT-H-Boston.jpg");
   EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), "old half");
 
   team().FullCourtPicture = "Mine.jpg";
-  ZQLOADTEAM::FixUpTeamRecord(p);
+  ZQLOADTEAM::FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().FullCourtPicture.rtrimmed(), "Mine.jpg");
 }
 
 TEST_F(CourtPicturesTest, TeamNumberOutsideTheTableChangesNothing) {
-  p.teamSlots.CurrentTeam = 1000;
+  AssignHalfCourtImage(p, 1000);
+  AssignFullCourtImage(p, 1000);
+  AssignHalfCourtImage(p, -1);
+  EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), "old half");
+}
+
+// The forms without a team work on CurrentTeam, as the game display and the court menu set it.
+TEST_F(CourtPicturesTest, FormsWithoutATeamUseCurrentTeam) {
+  p.game.FastMode = 1;
+  p.teamSlots.CurrentTeam = kTeam;
   AssignHalfCourtImage(p);
   AssignFullCourtImage(p);
-  p.teamSlots.CurrentTeam = -1;
-  AssignHalfCourtImage(p);
-  EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), "old half");
+  EXPECT_EQ(team().HalfCourtPicture.rtrimmed(), "VLT-COURT-Boston3.jpg");
+  EXPECT_EQ(team().FullCourtPicture.rtrimmed(), "VLT-COURT-H-Boston.jpg");
 }
 
 }  // namespace

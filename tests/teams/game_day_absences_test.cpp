@@ -52,7 +52,7 @@ TEST_F(GameDayAbsencesTest, SitsOutTheTargetInTheDrawnOrder) {
     scriptR({{82, 82}});
   }
 
-  DrawGameDayAbsences(p);
+  DrawGameDayAbsences(p, loaded());
 
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(p.rng.draws(), 2u + 13u + 3u + 30u + 10u);
@@ -83,7 +83,7 @@ TEST_F(GameDayAbsencesTest, ShortSeasonsRaiseTheTargetAndSlotTwoAppends) {
   scriptF(0.5f);
   scriptR({{1, 82}});  // place 11 stays: 1 is not above 82
 
-  DrawGameDayAbsences(p);
+  DrawGameDayAbsences(p, loaded());
 
   EXPECT_EQ(inactive(13), 1);
   EXPECT_EQ(inactive(14), 0);
@@ -111,7 +111,7 @@ TEST_F(GameDayAbsencesTest, Floors) {
       scriptF(0.5f);
       scriptR({{1, 82}});
     }
-    DrawGameDayAbsences(p);
+    DrawGameDayAbsences(p, loaded());
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
     EXPECT_EQ(sittingOut(), c.sitting);
   }
@@ -142,7 +142,7 @@ TEST_F(GameDayAbsencesTest, DrawRangeAndShortStints) {
     scriptR({{1, 82}});
   }
 
-  DrawGameDayAbsences(p);
+  DrawGameDayAbsences(p, loaded());
 
   EXPECT_EQ(inactive(1), 1);
   EXPECT_EQ(inactive(2), 0);
@@ -159,7 +159,7 @@ TEST_F(GameDayAbsencesTest, ExhibitionDrawsButNobodySitsOut) {
   scriptR({{10, 10}, {10, 10}, {10, 10}});
   scriptPlainOrder();
 
-  DrawGameDayAbsences(p);
+  DrawGameDayAbsences(p, loaded());
 
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(p.rng.draws(), 2u + 13u + 3u + 30u);
@@ -170,10 +170,10 @@ TEST_F(GameDayAbsencesTest, ExhibitionDrawsButNobodySitsOut) {
 TEST_F(GameDayAbsencesTest, OnlyWithPregameInjuriesDuringAGame) {
   for (int place = 1; place <= 13; ++place) noSeason(place);
   p.league.LeagueRules.InjuryMode = 1;
-  DrawGameDayAbsences(p);
+  DrawGameDayAbsences(p, loaded());
   p.league.LeagueRules.InjuryMode = 2;
-  p.gameFlags.GameInProgress = "N";
-  DrawGameDayAbsences(p);
+  p.gameFlags.GameInProgress = false;
+  DrawGameDayAbsences(p, loaded());
   EXPECT_EQ(p.rng.draws(), 0u);
   EXPECT_EQ(sittingOut(), 0);
 }

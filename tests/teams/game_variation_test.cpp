@@ -47,7 +47,7 @@ TEST_F(GameVariationTest, DrawOrder) {
   scriptR({{2, 3}, {2, 3}, {2, 5}, {1, 10}, {3, 3}, {2, 3}});                  // value 3: 11
   scriptR({{1, 3}, {3, 3}, {1, 5}, {1, 3}, {3, 3}, {1, 10}, {1, 3}, {3, 3}});  // value 4: 4
 
-  DrawGameVariation(p);
+  DrawGameVariation(p, loaded());
 
   EXPECT_EQ(Values(r), (std::array<int, 5>{8, 12, 11, 4, 16}));
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -63,7 +63,7 @@ TEST_F(GameVariationTest, WhoIsDrawnAnew) {
   negative.Stats[2].Games = -1;
   SetValues(negative, {40, 40, 40, 40, 40});
 
-  DrawGameVariation(p);
+  DrawGameVariation(p, loaded());
 
   EXPECT_NE(at(1).FormModifier4, 30);
   EXPECT_EQ(Values(at(2)), (std::array<int, 5>{10, 12, 9, 25, 11}));
@@ -80,11 +80,11 @@ TEST_F(GameVariationTest, NoDrawsOutsideAGameOrInAPlayoffModule) {
   settledRoster();
   SetValues(at(1), {30, 30, 30, 30, 30});
   at(2).Stats[2].Games = 0;
-  p.gameFlags.GameInProgress = "N";
-  DrawGameVariation(p);
+  p.gameFlags.GameInProgress = false;
+  DrawGameVariation(p, loaded());
   startGame("L");
   p.league.LeagueRules.PlayoffModule = 1;
-  DrawGameVariation(p);
+  DrawGameVariation(p, loaded());
   EXPECT_EQ(p.rng.draws(), 0u);
   EXPECT_EQ(Values(at(1)), (std::array<int, 5>{30, 30, 30, 30, 30}));
 }
@@ -107,7 +107,7 @@ TEST_F(GameVariationTest, CollegeDurabilityOncePerTeam) {
   otherTeam.TeamNumber = 9;
   otherTeam.DurabilityRating = 7;
 
-  SetCollegeDurability(p);
+  SetCollegeDurability(p, loaded());
 
   EXPECT_EQ(regular.DurabilityRating, 9);
   EXPECT_EQ(everyGame.DurabilityRating, 10);
@@ -117,7 +117,7 @@ TEST_F(GameVariationTest, CollegeDurabilityOncePerTeam) {
   EXPECT_EQ(team().Reserved1294, 99);
 
   regular.DurabilityRating = 3;
-  SetCollegeDurability(p);
+  SetCollegeDurability(p, loaded());
   EXPECT_EQ(regular.DurabilityRating, 3);
 }
 

@@ -58,7 +58,7 @@ TEST_F(HistoricalFactsOnLoadTest, CollegeAssignedWhenTheBandMovesOrTheDebutIsNot
   PlayerRecord& otherTeam = jon(6, 2015);
   otherTeam.TeamNumber = 9;
 
-  SetHistoricalFactsAndColleges(p);
+  SetHistoricalFactsAndColleges(p, loaded());
 
   EXPECT_TRUE(Assigned(moved));
   EXPECT_EQ(moved.VersionMarker17, 123);
@@ -91,7 +91,7 @@ TEST_F(HistoricalFactsOnLoadTest, LookupsOncePerPlayer) {
   done.Notes = "kept";
   p.teamSlots.PlayerNicknames[1][1] = "stale";
 
-  SetHistoricalFactsAndColleges(p);
+  SetHistoricalFactsAndColleges(p, loaded());
 
   EXPECT_EQ(fresh.VersionMarker19, 33);
   EXPECT_EQ(fresh.VersionMarker16, 199);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "program/program.h"
+#include "storage/records/player_record.h"
 #include "teams/historical_fact_tables.h"
 #include "teams/historical_facts_on_load.h"
-#include "storage/records/player_record.h"
 
 namespace {
 
@@ -39,8 +39,6 @@ const std::vector<Shots::Entry> kShots = {
 class HistoricalFactsTest : public ::testing::Test {
  protected:
   HistoricalFactsTest() {
-    p.teamSlots.SlotIndex = kSlot;
-    p.teamSlots.CurrentTeam = 3;
     setName("Bo", "Brown");
     player().BaseYear = 1990;
     player().UniformNumber = "1";
@@ -59,21 +57,21 @@ class HistoricalFactsTest : public ::testing::Test {
 };
 
 TEST_F(HistoricalFactsTest, MatchSetsAllThreeFacts) {
-  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kPlace, kUniforms), "7");
+  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kSlot, kPlace, kUniforms), "7");
   EXPECT_EQ(player().UniformNumber.str(), "7 ");  // one digit and a blank
 
-  EXPECT_EQ(Nicknames::SetHistoricalNickname(p, kPlace, kNicknames), "The Brown Bomber");
+  EXPECT_EQ(Nicknames::SetHistoricalNickname(p, kSlot, kPlace, kNicknames), "The Brown Bomber");
   EXPECT_EQ(player().Nickname.rtrimmed(), "The Brown Bomber");
   EXPECT_EQ(nickname(), "The Brown Bomber");
 
-  EXPECT_EQ(Shots::SetHistoricalFavoriteShot(p, kPlace, kShots), "skyhook");
+  EXPECT_EQ(Shots::SetHistoricalFavoriteShot(p, kSlot, kPlace, kShots), "skyhook");
   EXPECT_EQ(player().FavoriteShot.str(), "skyhook             ");
   EXPECT_EQ(player().FavoriteShotType, 1);
 }
 
 TEST_F(HistoricalFactsTest, KeyIsTrimmedFirstBlankTrimmedLastAndNamesAreStoredTrimmed) {
   setName("  Cy ", " Van Dyke  ");
-  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kPlace, kUniforms), "12");
+  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kSlot, kPlace, kUniforms), "12");
   EXPECT_EQ(player().UniformNumber.str(), "12");
   EXPECT_EQ(player().FirstName.str(), "Cy             ");
   EXPECT_EQ(player().LastName.str(), "Van Dyke       ");
@@ -82,9 +80,9 @@ TEST_F(HistoricalFactsTest, KeyIsTrimmedFirstBlankTrimmedLastAndNamesAreStoredTr
 TEST_F(HistoricalFactsTest, NoMatchKeepsNumberAndNicknameButClearsTheShot) {
   setName("bo", "brown");  // case counts
   nickname() = "kept";
-  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kPlace, kUniforms), "");
-  EXPECT_EQ(Nicknames::SetHistoricalNickname(p, kPlace, kNicknames), "");
-  EXPECT_EQ(Shots::SetHistoricalFavoriteShot(p, kPlace, kShots), "");
+  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kSlot, kPlace, kUniforms), "");
+  EXPECT_EQ(Nicknames::SetHistoricalNickname(p, kSlot, kPlace, kNicknames), "");
+  EXPECT_EQ(Shots::SetHistoricalFavoriteShot(p, kSlot, kPlace, kShots), "");
   EXPECT_EQ(player().UniformNumber.str(), "1 ");
   EXPECT_EQ(player().Nickname.rtrimmed(), "Old Nick");
   EXPECT_EQ(nickname(), "kept");
@@ -95,37 +93,33 @@ TEST_F(HistoricalFactsTest, NoMatchKeepsNumberAndNicknameButClearsTheShot) {
 TEST_F(HistoricalFactsTest, SeasonDependentNumberSwitchesAfter1970) {
   setName("Al", "Early");
   player().BaseYear = 1970;
-  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kPlace, kUniforms), "6");
+  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kSlot, kPlace, kUniforms), "6");
   player().BaseYear = 1971;
-  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kPlace, kUniforms), "33");
+  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kSlot, kPlace, kUniforms), "33");
   EXPECT_EQ(player().UniformNumber.str(), "33");
 }
 
 TEST_F(HistoricalFactsTest, SharedShotEntryAnswersToEitherName) {
   for (const auto& [first, last] : {std::pair{"Di", "Ray"}, std::pair{"Diana", "Ray"}}) {
     setName(first, last);
-    EXPECT_EQ(Shots::SetHistoricalFavoriteShot(p, kPlace, kShots), "finger roll") << first;
+    EXPECT_EQ(Shots::SetHistoricalFavoriteShot(p, kSlot, kPlace, kShots), "finger roll") << first;
     EXPECT_EQ(player().FavoriteShotType, 4) << first;
   }
 }
 
 TEST_F(HistoricalFactsTest, PlaceOrSlotOutOfRangeChangesNothing) {
-  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, 32, kUniforms), "");
-  EXPECT_EQ(Shots::SetHistoricalFavoriteShot(p, -1, kShots), "");
-  p.teamSlots.SlotIndex = 5;
-  EXPECT_EQ(Nicknames::SetHistoricalNickname(p, kPlace, kNicknames), "");
-  p.teamSlots.SlotIndex = kSlot;
+  EXPECT_EQ(Uniforms::SetHistoricalUniformNumber(p, kSlot, 32, kUniforms), "");
+  EXPECT_EQ(Shots::SetHistoricalFavoriteShot(p, kSlot, -1, kShots), "");
+  EXPECT_EQ(Nicknames::SetHistoricalNickname(p, 5, kPlace, kNicknames), "");
   EXPECT_EQ(player().FavoriteShot.rtrimmed(), "old shot");
 }
 
-TEST_F(HistoricalFactsTest, ShippedTablesAreEmptyAndClearOnlyTheShot) {
-  EXPECT_TRUE(Uniforms::BuiltInTable().empty());
-  EXPECT_TRUE(Nicknames::BuiltInTable().empty());
-  EXPECT_TRUE(Shots::BuiltInTable().empty());
+// A player without an entry in the shipped tables keeps his number and nickname and loses his shot.
+TEST_F(HistoricalFactsTest, WithoutAnEntryOnlyTheShotIsCleared) {
   setName(" Bo", "Brown");
-  Uniforms::SetHistoricalUniformNumber(p, kPlace);
-  Nicknames::SetHistoricalNickname(p, kPlace);
-  Shots::SetHistoricalFavoriteShot(p, kPlace);
+  Uniforms::SetHistoricalUniformNumber(p, kSlot, kPlace);
+  Nicknames::SetHistoricalNickname(p, kSlot, kPlace);
+  Shots::SetHistoricalFavoriteShot(p, kSlot, kPlace);
   EXPECT_EQ(player().FirstName.rtrimmed(), "Bo");
   EXPECT_EQ(player().UniformNumber.str(), "1 ");
   EXPECT_EQ(player().Nickname.rtrimmed(), "Old Nick");
@@ -135,7 +129,7 @@ TEST_F(HistoricalFactsTest, ShippedTablesAreEmptyAndClearOnlyTheShot) {
 
 TEST_F(HistoricalFactsTest, TheLoaderLooksEachFactUpOnceBehindItsMarker) {
   // First load: the markers are unset, so the fields are cleared and looked up (no shipped entries).
-  ZQLOADTEAM::SetHistoricalFactsAndColleges(p);
+  ZQLOADTEAM::SetHistoricalFactsAndColleges(p, {kSlot, 3});
   EXPECT_EQ(player().VersionMarker19, 33);
   EXPECT_EQ(player().VersionMarker16, 199);
   EXPECT_EQ(player().VersionMarker5, 33);
@@ -148,7 +142,7 @@ TEST_F(HistoricalFactsTest, TheLoaderLooksEachFactUpOnceBehindItsMarker) {
   player().Nickname = "Typed";
   player().FavoriteShot = "bank shot";
   player().FavoriteShotType = 1;
-  ZQLOADTEAM::SetHistoricalFactsAndColleges(p);
+  ZQLOADTEAM::SetHistoricalFactsAndColleges(p, {kSlot, 3});
   EXPECT_EQ(player().UniformNumber.str(), "23");
   EXPECT_EQ(player().Nickname.rtrimmed(), "Typed");
   EXPECT_EQ(nickname(), "Typed");

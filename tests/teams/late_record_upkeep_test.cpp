@@ -22,7 +22,7 @@ TEST_F(LateRecordUpkeepTest, RealOffensiveRebounds) {
     real.Rebounds = static_cast<std::int16_t>(cases[i].rebounds);
     real.OffensiveRebounds = static_cast<std::int16_t>(cases[i].offensive);
   }
-  FillRealOffensiveRebounds(p);
+  FillRealOffensiveRebounds(p, loaded());
   for (int i = 0; i < 5; ++i) EXPECT_EQ(+at(i + 1).Stats[1].OffensiveRebounds, cases[i].expected) << i;
 }
 
@@ -48,7 +48,7 @@ TEST_F(LateRecordUpkeepTest, RatingScale) {
   PlayerRecord& outsideOnly = addPlayer(3);
   outsideOnly.OutsideRating = 11;
 
-  CorrectRatingScale(p);
+  CorrectRatingScale(p, loaded());
 
   EXPECT_EQ(old.DefReboundRating, 3);
   EXPECT_EQ(old.InsideRating, 1);
@@ -76,7 +76,7 @@ TEST_F(LateRecordUpkeepTest, BaseYearsSeasonYearAndThreeRating) {
   team().SeasonYear = 2051;
 
   p.teamSlots.SlotTeam[1] = 0;
-  CheckYearsAndRealTeamStatistics(p);
+  CheckYearsAndRealTeamStatistics(p, loaded());
   EXPECT_EQ(early.BaseYear, 2011);
   EXPECT_EQ(+at(2).BaseYear, 1946);
   EXPECT_EQ(early.ThreeRating, 10);
@@ -84,7 +84,7 @@ TEST_F(LateRecordUpkeepTest, BaseYearsSeasonYearAndThreeRating) {
 
   early.BaseYear = 1945;
   p.teamSlots.SlotTeam[1] = 9;
-  CheckYearsAndRealTeamStatistics(p);
+  CheckYearsAndRealTeamStatistics(p, loaded());
   EXPECT_EQ(early.BaseYear, 1977);
 }
 
@@ -106,7 +106,7 @@ TEST_F(LateRecordUpkeepTest, RealTeamStatisticsOfAProTeam) {
   opponents.BlockedShots = 400;
   opponents.Steals = 700;
 
-  CheckYearsAndRealTeamStatistics(p);
+  CheckYearsAndRealTeamStatistics(p, loaded());
 
   EXPECT_EQ(own.OffensiveRebounds, 1199);  // 3600 x 0.333 = 1198.8
   EXPECT_EQ(own.Turnovers, 1271);
@@ -121,7 +121,7 @@ TEST_F(LateRecordUpkeepTest, RealTeamStatisticsOfAProTeam) {
   RealTeamLine& college = team().RealTotals[1];
   college = RealTeamLine{};
   college.Rebounds = 1000;
-  CheckYearsAndRealTeamStatistics(p);
+  CheckYearsAndRealTeamStatistics(p, loaded());
   EXPECT_EQ(college.OffensiveRebounds, 0);
   EXPECT_EQ(college.Turnovers, 0);
 }
@@ -137,7 +137,7 @@ TEST_F(LateRecordUpkeepTest, TalliesScheduleStrengthAndPossessions) {
   team().OpponentPossessions[2] = -1;
   team().Possessions[3] = 30000;
 
-  KeepTalliesAndOriginalTeam(p);
+  KeepTalliesAndOriginalTeam(p, loaded());
 
   EXPECT_EQ(r.SignedTallies(2, 1), 20000);
   EXPECT_EQ(r.SignedTallies(2, 2), -20000);
@@ -151,7 +151,7 @@ TEST_F(LateRecordUpkeepTest, TalliesScheduleStrengthAndPossessions) {
 
   team().ScheduleStrength = 7;
   team().Possessions[2] = 25000;
-  KeepTalliesAndOriginalTeam(p);
+  KeepTalliesAndOriginalTeam(p, loaded());
   EXPECT_EQ(team().ScheduleStrength, 7);
   EXPECT_EQ(team().Possessions[2], 25000);
 }
@@ -169,7 +169,7 @@ TEST_F(LateRecordUpkeepTest, OriginalTeam) {
   PlayerRecord& other = addPlayer(4);
   other.TeamNumber = 9;
 
-  KeepTalliesAndOriginalTeam(p);
+  KeepTalliesAndOriginalTeam(p, loaded());
 
   EXPECT_EQ(fresh.OriginalTeamMarker, 22);
   EXPECT_EQ(fresh.OriginalTeam.trimmed(), "DEN");
@@ -180,24 +180,24 @@ TEST_F(LateRecordUpkeepTest, OriginalTeam) {
   // A slot team outside the team table gives a blank, which the current team's abbreviation fills.
   p.teamSlots.SlotTeam[1] = 1200;
   fresh.OriginalTeamMarker = 0;
-  KeepTalliesAndOriginalTeam(p);
+  KeepTalliesAndOriginalTeam(p, loaded());
   EXPECT_EQ(fresh.OriginalTeam.trimmed(), "BOS");
 }
 
 TEST_F(LateRecordUpkeepTest, OpeningInactiveMark) {
   PlayerRecord& r = addPlayer(1);
   r.Availability = 99;
-  KeepTalliesAndOriginalTeam(p);
+  KeepTalliesAndOriginalTeam(p, loaded());
   EXPECT_EQ(r.SavedAvailability, 99);  // follows the mark before the first game
 
   team().Wins = 10;
   team().Losses = 4;
   r.Availability = 0;
-  KeepTalliesAndOriginalTeam(p);
+  KeepTalliesAndOriginalTeam(p, loaded());
   EXPECT_EQ(r.SavedAvailability, 99);  // kept once games are played
 
   r.SavedAvailability = 5;
-  KeepTalliesAndOriginalTeam(p);
+  KeepTalliesAndOriginalTeam(p, loaded());
   EXPECT_EQ(r.SavedAvailability, 0);  // not 0 or 99: the current mark
 }
 

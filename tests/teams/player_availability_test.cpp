@@ -37,7 +37,7 @@ TEST_F(PlayerAvailabilityTest, InjuryReturnDates) {
   seasonEnd.InjuryReturnMonth = 12;
   seasonEnd.InjuryReturnDay = 31;
 
-  CheckPlayerAvailability(p);
+  CheckPlayerAvailability(p, loaded());
 
   EXPECT_EQ(yesterday.InjuryReturnMonth, 0);
   EXPECT_EQ(yesterday.InjuryReturnDay, 0);
@@ -58,7 +58,7 @@ TEST_F(PlayerAvailabilityTest, InjuryHoldsOutOnlyWithInjuryOptionOne) {
   PlayerRecord& r = addPlayer(1);
   r.InjuryReturnMonth = 4;
   r.InjuryReturnDay = 1;
-  CheckPlayerAvailability(p);
+  CheckPlayerAvailability(p, loaded());
   EXPECT_EQ(inactive(1), 0);
   EXPECT_EQ(r.GamesMissed, 0);
 }
@@ -78,7 +78,7 @@ TEST_F(PlayerAvailabilityTest, AvailabilityWindow) {
     r.AvailableEndMonth = 9;
     r.AvailableEndDay = 5;
     today(c.month, c.day);
-    CheckPlayerAvailability(p);
+    CheckPlayerAvailability(p, loaded());
     EXPECT_EQ(inactive(1), c.available ? 0 : 1);
     EXPECT_EQ(dateInactive(1), c.available ? 0 : 1);
     EXPECT_EQ(r.GamesMissed, c.available ? 0 : 1);
@@ -95,7 +95,7 @@ TEST_F(PlayerAvailabilityTest, WindowIgnoredWithoutTransactionDates) {
   r.InactiveStartDay[1] = 1;
   r.InactiveStopMonth[1] = 3;
   r.InactiveStopDay[1] = 31;
-  CheckPlayerAvailability(p);
+  CheckPlayerAvailability(p, loaded());
   EXPECT_EQ(inactive(1), 0);
   EXPECT_EQ(dateInactive(1), 0);
 }
@@ -121,7 +121,7 @@ TEST_F(PlayerAvailabilityTest, InactivePeriods) {
     r.InactiveStartDay[5] = static_cast<std::uint8_t>(c.startDay);
     r.InactiveStopMonth[5] = static_cast<std::uint8_t>(c.stopMonth);
     r.InactiveStopDay[5] = static_cast<std::uint8_t>(c.stopDay);
-    CheckPlayerAvailability(p);
+    CheckPlayerAvailability(p, loaded());
     EXPECT_EQ(inactive(1), c.applies ? 1 : 0);
     EXPECT_EQ(dateInactive(1), c.applies ? 1 : 0);
   }
@@ -131,7 +131,7 @@ TEST_F(PlayerAvailabilityTest, SuspensionSitsOutWithoutAMissedGame) {
   PlayerRecord& r = addPlayer(1);
   r.SuspensionGames = 2;
   r.GamesMissed = 4;
-  CheckPlayerAvailability(p);
+  CheckPlayerAvailability(p, loaded());
   EXPECT_EQ(inactive(1), 1);
   EXPECT_EQ(r.GamesMissed, 4);
 }
@@ -140,17 +140,17 @@ TEST_F(PlayerAvailabilityTest, DailyLineupsWhenTheGamePlanUsesThem) {
   PlayerRecord& r = addPlayer(7);
   DailyLineupRecord& daily = p.teamSlots.DailyLineups.at(static_cast<std::size_t>(1 * 32 + 7));
   daily.InactiveDates[100] = 315;
-  CheckPlayerAvailability(p);
+  CheckPlayerAvailability(p, loaded());
   EXPECT_EQ(inactive(7), 0);
 
   p.teamSlots.GamePlans[kTeam].UseDailyLineups = 1;
-  CheckPlayerAvailability(p);
+  CheckPlayerAvailability(p, loaded());
   EXPECT_EQ(inactive(7), 1);
   EXPECT_EQ(dateInactive(7), 0);
   EXPECT_EQ(r.GamesMissed, 1);
 
   daily.InactiveDates[100] = 316;
-  CheckPlayerAvailability(p);
+  CheckPlayerAvailability(p, loaded());
   EXPECT_EQ(inactive(7), 0);
 }
 
@@ -172,7 +172,7 @@ TEST_F(PlayerAvailabilityTest, OutsideALeagueGameOnlyTheInactiveMarkCounts) {
   inactive(4) = 1;              // left from an earlier load
   dateInactive(4) = 1;
 
-  CheckPlayerAvailability(p);
+  CheckPlayerAvailability(p, loaded());
 
   EXPECT_EQ(inactive(1), 0);
   EXPECT_EQ(dateInactive(1), 0);
@@ -184,13 +184,13 @@ TEST_F(PlayerAvailabilityTest, OutsideALeagueGameOnlyTheInactiveMarkCounts) {
   EXPECT_EQ(dateInactive(4), 0);
 
   // No game at all: a passed return date stays; a month above 12 is cleared at any load.
-  p.gameFlags.GameInProgress = "N";
+  p.gameFlags.GameInProgress = false;
   injured.InjuryReturnMonth = 3;
   injured.InjuryReturnDay = 1;
   PlayerRecord& damaged = addPlayer(5);
   damaged.InjuryReturnMonth = 13;
   damaged.InjuryReturnDay = 2;
-  CheckPlayerAvailability(p);
+  CheckPlayerAvailability(p, loaded());
   EXPECT_EQ(injured.InjuryReturnMonth, 3);
   EXPECT_EQ(damaged.InjuryReturnMonth, 0);
   EXPECT_EQ(damaged.InjuryReturnDay, 0);

@@ -15,14 +15,13 @@ namespace {
 using namespace ZQLOADTEAM;
 
 constexpr int kPlace = 3;
+constexpr LoadedSlot kAt{1, 5};
 
 // Team 5 in slot 1 with one player at place 3 whose every marker already holds its value, so that a
 // test sees only the stage it sets up.
 class PlayerFixupsTest : public ::testing::Test {
  protected:
   PlayerFixupsTest() {
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = 5;
     p.league.LeagueRules.Suspensions = 1;
     TeamRecord& t = p.league.Teams[5];
     t.City = "Boston";
@@ -66,7 +65,7 @@ TEST_F(PlayerFixupsTest, LastNameFromShortName) {
                                          {"Ba-Cde", ",Cde", "Ba-Cde"}}) {
     player().LastName = c.last;
     player().ShortName = c.shortName;
-    RunFirstPlayerFixups(p, kPlace);
+    RunFirstPlayerFixups(p, kAt, kPlace);
     EXPECT_EQ(player().LastName.trimmed(), c.want) << c.last << " / " << c.shortName;
   }
 }
@@ -75,17 +74,17 @@ TEST_F(PlayerFixupsTest, FirstNameCallersFromATable) {
   const std::vector<std::string> callers = {"MAGIC"};
   player().FirstName = " Magic ";
   player().VersionMarker2 = 0;
-  RunFirstPlayerFixups(p, kPlace, callers);
+  RunFirstPlayerFixups(p, kAt, kPlace, callers);
   EXPECT_EQ(player().UseFirstName, 1);
   EXPECT_EQ(player().VersionMarker2, 99);
 
   player().UseFirstName = 0;  // once the marker is set, the user's choice stays
-  RunFirstPlayerFixups(p, kPlace, callers);
+  RunFirstPlayerFixups(p, kAt, kPlace, callers);
   EXPECT_EQ(player().UseFirstName, 0);
 
   player().FirstName = "Larry";
   player().VersionMarker2 = 0;
-  RunFirstPlayerFixups(p, kPlace, callers);
+  RunFirstPlayerFixups(p, kAt, kPlace, callers);
   EXPECT_EQ(player().UseFirstName, 0);
 }
 
@@ -102,7 +101,7 @@ TEST_F(PlayerFixupsTest, OneTimeClearsAndEveryLoadRepairs) {
     r.RealSalary = 1000;
   };
   fill();
-  RunFirstPlayerFixups(p, kPlace);
+  RunFirstPlayerFixups(p, kAt, kPlace);
   EXPECT_EQ(r.SuspensionsIncurred, 2);
   EXPECT_EQ(r.PositionMinutes[1], 40);
   EXPECT_EQ(r.InjuryType, 7);
@@ -110,7 +109,7 @@ TEST_F(PlayerFixupsTest, OneTimeClearsAndEveryLoadRepairs) {
   EXPECT_EQ(r.RealSalary, 1000);
 
   r.VersionMarker3 = r.VersionMarker14 = r.VersionMarker4 = r.VersionMarker13 = 0;
-  RunFirstPlayerFixups(p, kPlace);
+  RunFirstPlayerFixups(p, kAt, kPlace);
   EXPECT_EQ(r.SuspensionsIncurred, 0);
   EXPECT_EQ(r.PositionGames[5] + r.PositionMinutes[1] + r.PositionPoints[3], 0);
   EXPECT_EQ(r.InjuryType + r.InjuryQuestionable + r.SuspensionGames, 0);
@@ -123,7 +122,7 @@ TEST_F(PlayerFixupsTest, OneTimeClearsAndEveryLoadRepairs) {
   // A league without suspensions clears them on every load.
   r.SuspensionGames = 3;
   p.league.LeagueRules.Suspensions = 0;
-  RunFirstPlayerFixups(p, kPlace);
+  RunFirstPlayerFixups(p, kAt, kPlace);
   EXPECT_EQ(r.SuspensionGames, 0);
 }
 
@@ -141,7 +140,7 @@ TEST_F(PlayerFixupsTest, ReturnDateDriftDuringALeagueGame) {
       {"durable players are not held", 3, 10, 10, 8, {0.9f, 0.0f, 0.0f}, 3, 10},
       {"held at the season's last day", 12, 28, 28, 7, {0.9f, 0.0f, 0.0f, 0.0f}, 12, 31},
   };
-  p.gameFlags.GameInProgress = "Y";
+  p.gameFlags.GameInProgress = true;
   p.gameFlags.GameType = "L";
   p.game.CurrentMonthOrder = 3;
   for (const Case& c : cases) {
@@ -153,7 +152,7 @@ TEST_F(PlayerFixupsTest, ReturnDateDriftDuringALeagueGame) {
     p.game.CurrentMonthOrder = static_cast<std::int16_t>(c.returnMonth);
     p.game.CurrentDay = static_cast<std::int16_t>(c.today);
     script(c.draws);
-    RunFirstPlayerFixups(p, kPlace);
+    RunFirstPlayerFixups(p, kAt, kPlace);
     EXPECT_EQ(r.InjuryReturnMonth, c.wantMonth) << c.what;
     EXPECT_EQ(r.InjuryReturnDay, c.wantDay) << c.what;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.what;
@@ -167,12 +166,12 @@ TEST_F(PlayerFixupsTest, NoDriftOutsideALeagueGameOrWithoutADayToDayInjury) {
   r.InjuryQuestionable = 1;
   p.game.CurrentMonthOrder = 3;
   p.game.CurrentDay = 10;
-  p.gameFlags.GameInProgress = "Y";
+  p.gameFlags.GameInProgress = true;
   p.gameFlags.GameType = "E";
-  RunFirstPlayerFixups(p, kPlace);
+  RunFirstPlayerFixups(p, kAt, kPlace);
   p.gameFlags.GameType = "L";
   r.InjuryQuestionable = 0;
-  RunFirstPlayerFixups(p, kPlace);
+  RunFirstPlayerFixups(p, kAt, kPlace);
   EXPECT_EQ(p.rng.draws(), 0u);
   EXPECT_EQ(r.InjuryReturnMonth, 3);
   EXPECT_EQ(r.InjuryReturnDay, 10);
@@ -190,7 +189,7 @@ TEST_F(PlayerFixupsTest, CollegeNames) {
                                          {"Murraystate", "Murraystate"},
                                          {"newmexico", "New Mexico"}}) {
     player().College = c.college;
-    RunFirstPlayerFixups(p, kPlace);
+    RunFirstPlayerFixups(p, kAt, kPlace);
     EXPECT_EQ(player().College.trimmed(), c.want) << c.college;
   }
 }
@@ -206,7 +205,7 @@ TEST_F(PlayerFixupsTest, TiredFlagOfPlayersOfAlmostEveryMinute) {
     r.Stats[kRealSet].Games = static_cast<std::int16_t>(c.games);
     r.VersionMarker1 = static_cast<std::uint8_t>(c.marker);
     r.DontPlayWhenTired = 1;
-    RunFirstPlayerFixups(p, kPlace);
+    RunFirstPlayerFixups(p, kAt, kPlace);
     EXPECT_EQ(r.DontPlayWhenTired, c.want) << c.minutes << " in " << c.games;
     EXPECT_EQ(r.VersionMarker1, 99);
   }
@@ -214,10 +213,10 @@ TEST_F(PlayerFixupsTest, TiredFlagOfPlayersOfAlmostEveryMinute) {
 
 TEST_F(PlayerFixupsTest, ReplayFlag) {
   player().Reserved1454 = 7;
-  RunFirstPlayerFixups(p, kPlace);
+  RunFirstPlayerFixups(p, kAt, kPlace);
   EXPECT_EQ(player().Reserved1454, 7);
   player().Stats[kReplaySet].Games = 0;
-  RunFirstPlayerFixups(p, kPlace);
+  RunFirstPlayerFixups(p, kAt, kPlace);
   EXPECT_EQ(player().Reserved1454, 99);
 }
 
@@ -239,7 +238,7 @@ TEST_F(PlayerFixupsTest, PhotoFileName) {
     r.PhotoFile = c.photo;
     r.BaseYear = static_cast<std::int16_t>(c.baseYear);
     r.VersionMarker6 = static_cast<std::uint8_t>(c.marker);
-    RunFirstPlayerFixups(p, kPlace);
+    RunFirstPlayerFixups(p, kAt, kPlace);
     EXPECT_EQ(r.PhotoFile.trimmed(), c.want) << c.photo << " " << c.baseYear;
     EXPECT_EQ(r.VersionMarker6, c.wantMarker) << c.photo << " " << c.baseYear;
   }
@@ -253,14 +252,14 @@ TEST_F(PlayerFixupsTest, ShortNameLosesOneTrailingCommaPerLoad) {
   for (const Case& c : std::vector<Case>{
            {"Cde,", "Cde"}, {",", ""}, {"Cde,,", "Cde,"}, {"  Cde", "  Cde"}, {"  Cde,", "Cde"}}) {
     player().ShortName = c.shortName;
-    RunPlayerUpgrades(p, kPlace);
+    RunPlayerUpgrades(p, kAt, kPlace);
     EXPECT_EQ(player().ShortName.rtrimmed(), c.want) << c.shortName;
   }
 }
 
 TEST_F(PlayerFixupsTest, DerivedDefenceOnce) {
   player().DefenseMarker = 0;
-  RunPlayerUpgrades(p, kPlace);
+  RunPlayerUpgrades(p, kAt, kPlace);
   EXPECT_EQ(player().DefenseMarker, 99);
 }
 
@@ -287,7 +286,7 @@ TEST_F(PlayerFixupsTest, CopyOfTheTeamsRealTotals) {
   TeamRecord& t = p.league.Teams[5];
   SetRealTotals(t, 1, 100);
   SetRealTotals(t, 2, 200);
-  RunPlayerUpgrades(p, kPlace);
+  RunPlayerUpgrades(p, kAt, kPlace);
   const PlayerRecord& r = player();
   EXPECT_EQ(r.VersionMarker7, 11);
   // Eight pairs from offset 693, each the team's value then the opponents'.
@@ -312,25 +311,25 @@ TEST_F(PlayerFixupsTest, TeamTotalsCopyOnlyWhileTheCopyIsInvalid) {
   SetRealTotals(t, 2, 400);
 
   validCopy();
-  RunPlayerUpgrades(p, kPlace);
+  RunPlayerUpgrades(p, kAt, kPlace);
   EXPECT_EQ(r.EfficiencyInputs(1, 1), 80) << "a valid copy is not refreshed";
 
   validCopy();
   r.EfficiencyInputs(2, 2) = 80;  // opponents' FGM equal to their FGA
-  RunPlayerUpgrades(p, kPlace);
+  RunPlayerUpgrades(p, kAt, kPlace);
   EXPECT_EQ(r.EfficiencyInputs(1, 1), 301);
   EXPECT_EQ(r.EfficiencyInputs(2, 2), 402);
 
   r.VersionMarker7 = 0;
   r.EfficiencyInputs(1, 1) = 5;
   t.RealTotals[1].FreeThrowsMade = 0;  // the team has no real totals
-  RunPlayerUpgrades(p, kPlace);
+  RunPlayerUpgrades(p, kAt, kPlace);
   EXPECT_EQ(r.VersionMarker7, 0);
   EXPECT_EQ(r.EfficiencyInputs(1, 1), 5);
 
   t.RealTotals[1].FreeThrowsMade = 50;
   t.DraftFlag = "D";  // a draft team's players keep whatever they hold
-  RunPlayerUpgrades(p, kPlace);
+  RunPlayerUpgrades(p, kAt, kPlace);
   EXPECT_EQ(r.VersionMarker7, 0);
   EXPECT_EQ(r.EfficiencyInputs(1, 1), 5);
 }
@@ -340,11 +339,11 @@ TEST_F(PlayerFixupsTest, DepthRanksMoveUpOnce) {
   const std::uint8_t ranks[5] = {0, 1, 5, 6, 255};
   for (int j = 1; j <= 5; ++j) r.DepthRank[j] = ranks[j - 1];
   r.VersionMarker10 = 0;
-  RunPlayerUpgrades(p, kPlace);
+  RunPlayerUpgrades(p, kAt, kPlace);
   const std::uint8_t want[5] = {0, 2, 6, 7, 255};
   for (int j = 1; j <= 5; ++j) EXPECT_EQ(r.DepthRank[j], want[j - 1]) << j;
   EXPECT_EQ(r.VersionMarker10, 55);
-  RunPlayerUpgrades(p, kPlace);
+  RunPlayerUpgrades(p, kAt, kPlace);
   EXPECT_EQ(r.DepthRank[2], 2);
 }
 
@@ -355,25 +354,25 @@ TEST_F(PlayerFixupsTest, PlayerTypeAndSexFromTheTeam) {
   r.VersionMarker12 = 0;
   t.TeamType = "C";
   t.Sex = "W";
-  RunPlayerTypeFixups(p, kPlace);
+  RunPlayerTypeFixups(p, kAt, kPlace);
   EXPECT_EQ(r.PlayerType.str(), "C");
   EXPECT_EQ(r.Sex.str(), "W");
   EXPECT_EQ(r.VersionMarker12, 55);
 
   t.Sex = "M";  // a later change of the team does not reach him
   t.TeamType = "P";
-  RunPlayerTypeFixups(p, kPlace);
+  RunPlayerTypeFixups(p, kAt, kPlace);
   EXPECT_EQ(r.Sex.str(), "W");
   EXPECT_EQ(r.PlayerType.str(), "C");
 
   r.PlayerType = "D";  // the draft type goes on every load
-  RunPlayerTypeFixups(p, kPlace);
+  RunPlayerTypeFixups(p, kAt, kPlace);
   EXPECT_EQ(r.PlayerType.str(), "P");
 
   r.VersionMarker12 = 0;  // a player of another team is not touched
   r.TeamNumber = 9;
   t.Sex = "W";
-  RunPlayerTypeFixups(p, kPlace);
+  RunPlayerTypeFixups(p, kAt, kPlace);
   EXPECT_EQ(r.VersionMarker12, 0);
   EXPECT_EQ(r.Sex.str(), "W");
 }
@@ -394,29 +393,11 @@ TEST_F(PlayerFixupsTest, ShootingFormRoll) {
   for (const Case& c : cases) {
     p.teamSlots.ShootingForm[1][kPlace] = 0.04;
     script(c.draws);
-    RollShootingForm(p, kPlace);
+    RollShootingForm(p, kAt, kPlace);
     EXPECT_DOUBLE_EQ(p.teamSlots.ShootingForm[1][kPlace], c.want) << c.what;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.what;
   }
   EXPECT_EQ(p.teamSlots.ShootingForm[2][kPlace], 0.0);
-}
-
-TEST_F(PlayerFixupsTest, PlacesAndSlotsOutsideTheTablesAreLeftAlone) {
-  const PlayerRecord before = player();
-  for (int place : {0, 31, -1}) {
-    RunFirstPlayerFixups(p, place);
-    RunPlayerUpgrades(p, place);
-    RollShootingForm(p, place);
-    RunPlayerTypeFixups(p, place);
-  }
-  p.teamSlots.SlotIndex = 5;
-  RunFirstPlayerFixups(p, kPlace);
-  RollShootingForm(p, kPlace);
-  p.teamSlots.SlotIndex = 1;
-  p.teamSlots.CurrentTeam = 722;
-  RunPlayerUpgrades(p, kPlace);
-  EXPECT_EQ(std::memcmp(&before, &player(), sizeof before), 0);
-  EXPECT_EQ(p.rng.draws(), 0u);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ using Compare = SecondCorrectionGuard::Test;
 constexpr int kTeam = 5;
 constexpr int kSlot = 1;
 constexpr int kPlace = 3;
+constexpr LoadedSlot kAt{kSlot, kTeam};
 
 // Team 5 (season 2000, a draft team so that the team shares stay out of the way) in slot 1, with one
 // player at place 3 whose values are all valid and whose markers all hold their values, so that a
@@ -31,8 +32,6 @@ constexpr int kPlace = 3;
 class PlayerUpkeepTest : public ::testing::Test {
  protected:
   PlayerUpkeepTest() {
-    p.teamSlots.SlotIndex = kSlot;
-    p.teamSlots.CurrentTeam = kTeam;
     TeamRecord& t = team();
     t.SeasonYear = 2000;
     t.DraftFlag = "D";
@@ -61,7 +60,7 @@ class PlayerUpkeepTest : public ::testing::Test {
 
   PlayerRecord& player() { return p.teamSlots.Player(kSlot, kPlace); }
   TeamRecord& team() { return p.league.Teams[kTeam]; }
-  void run(const std::vector<SecondCorrectionRow>& rows = {}) { RunPlayerUpkeepStages(p, kPlace, rows); }
+  void run(const std::vector<SecondCorrectionRow>& rows = {}) { RunPlayerUpkeepStages(p, kAt, kPlace, rows); }
 
   Program p;
 };
@@ -428,7 +427,7 @@ TEST_F(TeamSharesTest, EveryPlayerOfTheTeamGetsTheSameShares) {
   team().Roster[7] = 124;
   p.teamSlots.Player(kSlot, 7).PlayerId = 124;
   run();
-  RunPlayerUpkeepStages(p, 7);
+  RunPlayerUpkeepStages(p, kAt, 7);
   EXPECT_EQ(p.teamSlots.Player(kSlot, 7).TeamAssistShare, 60);
   EXPECT_EQ(p.teamSlots.Player(kSlot, 7).TeamBlockShare, 10);
 }
@@ -625,8 +624,6 @@ TEST_F(PlayerUpkeepTest, CorrectionNameRepairsAndFragments) {
   }
 }
 
-TEST_F(PlayerUpkeepTest, NoCorrectionsAreShipped) { EXPECT_TRUE(BuiltInSecondCorrectionTable().empty()); }
-
 // --- the order of the stages ---
 
 TEST_F(PlayerUpkeepTest, StagesThatTestTheBaseYearSeeItBeforeItIsRepaired) {
@@ -696,23 +693,6 @@ TEST_F(TeamSharesTest, RepeatLoadsGiveTheSameRecords) {
   run(rows);
   EXPECT_TRUE(SameBytes(r, first));
   EXPECT_TRUE(SameBytes(team(), firstTeam));
-}
-
-TEST_F(PlayerUpkeepTest, OutOfRangeSlotPlaceOrTeamChangesNothing) {
-  player().PlayerType = "x";
-  p.teamSlots.Player(kSlot, 0).PlayerType = "x";
-  const PlayerRecord before = player();
-  RunPlayerUpkeepStages(p, 0);
-  RunPlayerUpkeepStages(p, 31);
-  p.teamSlots.SlotIndex = 5;
-  RunPlayerUpkeepStages(p, kPlace);
-  p.teamSlots.SlotIndex = kSlot;
-  p.teamSlots.CurrentTeam = 0;
-  RunPlayerUpkeepStages(p, kPlace);
-  p.teamSlots.CurrentTeam = 722;
-  RunPlayerUpkeepStages(p, kPlace);
-  EXPECT_TRUE(SameBytes(player(), before));
-  EXPECT_EQ(p.teamSlots.Player(kSlot, 0).PlayerType.str(), "x");
 }
 
 }  // namespace

@@ -29,15 +29,14 @@ class PlayingTime : public ::testing::Test {
 
   // Team kTeam of type `type` in `slot`.
   void Use(int slot, const std::string& type) {
-    p.teamSlots.SlotIndex = slot;
-    p.teamSlots.CurrentTeam = kTeam;
+    slot_ = slot;
     p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)] = kTeam;
     p.league.Teams[kTeam].TeamType.set(type);
   }
 
   // The worked player: 80 real games, 2880 real minutes, 200 personal fouls, nothing else.
   PlayerRecord& Player(int place = 1, int games = 80, int minutes = 2880, int fouls = 200) {
-    PlayerRecord& pl = p.teamSlots.Player(p.teamSlots.SlotIndex, place);
+    PlayerRecord& pl = p.teamSlots.Player(slot_, place);
     pl.TeamNumber = kTeam;
     pl.Stats[1].Games = static_cast<std::int16_t>(games);
     pl.Stats[1].Minutes = static_cast<std::int16_t>(minutes);
@@ -48,18 +47,20 @@ class PlayingTime : public ::testing::Test {
   // Runs with every player valued `value` and the lineup draws cancelling out.
   void Run(double value = 3.0, int players = 1) {
     for (int i = 0; i < players; ++i) p.rng.script({Draw(1, 600), Draw(1, 400)});
-    ZQLOADTEAM::CalculatePlayingTimeTargets(p, [value](Program&, int) { return value; });
+    ZQLOADTEAM::CalculatePlayingTimeTargets(p, {slot_, kTeam},
+                                            [value](Program&, PlayerRecord&) { return value; });
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
 
   Targets Of(int place = 1) const {
     const TeamSlots& ts = p.teamSlots;
-    const int s = ts.SlotIndex;
+    const int s = slot_;
     return {ts.MinutesTarget[s][place], ts.RestTarget[s][place], ts.LineupPlayTarget[s][place],
             ts.LineupRestTarget[s][place]};
   }
 
   Program p;
+  int slot_ = 2;
 };
 
 TEST_F(PlayingTime, WorkedProPlayerInSlotTwo) {
@@ -72,7 +73,7 @@ TEST_F(PlayingTime, WorkedProPlayerInSlotTwo) {
 TEST_F(PlayingTime, LineupDrawsAddSixHundredDrawFirstAndTakeFourHundredDraw) {
   Player();
   p.rng.script({Draw(600, 600), Draw(1, 400)});
-  ZQLOADTEAM::CalculatePlayingTimeTargets(p, [](Program&, int) { return 3.0; });
+  ZQLOADTEAM::CalculatePlayingTimeTargets(p, {slot_, kTeam}, [](Program&, PlayerRecord&) { return 3.0; });
   EXPECT_EQ(Of().lineupPlay, 6186);  // 5679 + 600 - 1 - 91.74
 }
 
@@ -92,7 +93,7 @@ TEST_F(PlayingTime, GameSideChangesTheEnergyStint) {
 TEST_F(PlayingTime, LineupSideFactorOnlyWhileAGameIsInProgress) {
   Use(1, "P");
   Player();
-  p.gameFlags.GameInProgress = "Y";
+  p.gameFlags.GameInProgress = true;
   p.game.CurrentMonthOrder = 5;
   p.game.CurrentDay = 10;
   Run();
@@ -201,17 +202,17 @@ TEST_F(PlayingTime, PreferredFullGameRunsTheLineupRestBelowZero) {
 TEST_F(PlayingTime, GameSituationsAndValue) {
   const struct {
     const char* name;
-    const char* playoffMode;
+    bool playoffMode;
     const char* gameType;
     int seasonMode;
     double value;
     Targets expected;
   } cases[] = {
-      {"playoffs", "Y", "L", 0, 3.0, {7021, 1410, 6187, 1659}},
-      {"exhibition", "N", "E", 0, 3.0, {7021, 1410, 6187, 1659}},
-      {"playoff season", "N", "L", 1, 3.0, {7021, 1659, 6187, 1659}},
-      {"value 7.5", "N", "L", 0, 7.5, {7021, 1659, 6187, 1659}},
-      {"value 6", "N", "L", 0, 6.0, {6571, 1659, 5737, 1659}},
+      {"playoffs", true, "L", 0, 3.0, {7021, 1410, 6187, 1659}},
+      {"exhibition", false, "E", 0, 3.0, {7021, 1410, 6187, 1659}},
+      {"playoff season", false, "L", 1, 3.0, {7021, 1659, 6187, 1659}},
+      {"value 7.5", false, "L", 0, 7.5, {7021, 1659, 6187, 1659}},
+      {"value 6", false, "L", 0, 6.0, {6571, 1659, 5737, 1659}},
   };
   for (const auto& c : cases) {
     Use(3, "P");
@@ -242,8 +243,8 @@ void AddGame(Program& p, int month, int day, int visitor, int home, const char* 
   ScheduleGameRecord& g = p.league.Schedule[static_cast<std::size_t>(++p.league.ScheduleCount)];
   g.Month = static_cast<std::uint8_t>(month);
   g.Day = static_cast<std::uint8_t>(day);
-  g.TeamsAt(1) = static_cast<std::int16_t>(visitor);
-  g.TeamsAt(2) = static_cast<std::int16_t>(home);
+  g.Teams[1] = static_cast<std::int16_t>(visitor);
+  g.Teams[2] = static_cast<std::int16_t>(home);
   g.Status.set(status);
 }
 
@@ -275,7 +276,7 @@ TEST_F(PlayingTime, DayAfterAGameShortensStintsAndLengthensRests) {
       AddGame(p, 8, 30, 3, kTeam, "U");
       AddGame(p, c.nextMonth, c.nextDay, 3, kTeam, "U");
     }
-    p.gameFlags.GameInProgress = c.inProgress ? "Y" : "N";
+    p.gameFlags.GameInProgress = c.inProgress;
     p.game.CurrentMonthOrder = 5;
     p.game.CurrentDay = 10;
     Use(3, "P");
@@ -288,8 +289,8 @@ TEST_F(PlayingTime, DayAfterAGameShortensStintsAndLengthensRests) {
 }
 
 TEST_F(PlayingTime, PlayoffGamesLookAtTheNextUnplayedGame) {
-  p.gameFlags.GameInProgress = "Y";
-  p.gameFlags.PlayoffMode = "Y";
+  p.gameFlags.GameInProgress = true;
+  p.gameFlags.PlayoffMode = true;
   p.game.CurrentMonthOrder = 5;
   p.game.CurrentDay = 10;
   AddGame(p, 4, 2, kTeam, 3, "U");  // order 8, day 2

@@ -32,15 +32,14 @@ class PowerRankings : public ::testing::Test {
 
   void Result(int visitor, int home, int visitorScore, int homeScore) {
     ScheduleGameRecord& g = p.league.Results[static_cast<std::size_t>(++p.league.ResultCount)];
-    g.TeamsAt(1) = static_cast<std::int16_t>(visitor);
-    g.TeamsAt(2) = static_cast<std::int16_t>(home);
-    g.ScoresAt(1) = static_cast<std::int16_t>(visitorScore);
-    g.ScoresAt(2) = static_cast<std::int16_t>(homeScore);
+    g.Teams[1] = static_cast<std::int16_t>(visitor);
+    g.Teams[2] = static_cast<std::int16_t>(home);
+    g.Scores[1] = static_cast<std::int16_t>(visitorScore);
+    g.Scores[2] = static_cast<std::int16_t>(homeScore);
   }
 
   double PowerOf(int team) {
-    p.teamSlots.CurrentTeam = team;
-    ZQLOADTEAM::CalculatePowerRankings(p, totals);
+    ZQLOADTEAM::CalculatePowerRankings(p, team, totals);
     return p.league.Teams[static_cast<std::size_t>(team)].PowerValue;
   }
 
@@ -146,12 +145,20 @@ TEST_F(PowerRankings, CollegeScheduleStrengthAgainstCollegeOpponents) {
   }
 }
 
+// The form that reads CurrentTeam leaves it at 1 for its caller; the form given the team moves nothing.
 TEST_F(PowerRankings, TeamOutsideTheLeagueIsTakenAsTeamOne) {
   Team(1, 6, 4, 5, 1050, 1000);
   for (int team : {0, -4, 721}) {
+    p.league.Teams[1].PowerValue = 0;
     p.teamSlots.CurrentTeam = team;
     ZQLOADTEAM::CalculatePowerRankings(p);
     EXPECT_EQ(p.teamSlots.CurrentTeam, 1);
+    EXPECT_DOUBLE_EQ(p.league.Teams[1].PowerValue, 85.0);
+
+    p.league.Teams[1].PowerValue = 0;
+    p.teamSlots.CurrentTeam = 7;
+    ZQLOADTEAM::CalculatePowerRankings(p, team, totals);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, 7);
     EXPECT_DOUBLE_EQ(p.league.Teams[1].PowerValue, 85.0);
   }
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -52,8 +51,6 @@ RealPlayerCorrections SampleTables() {
 class RealPlayerCorrectionsTest : public ::testing::Test {
  protected:
   RealPlayerCorrectionsTest() {
-    p.teamSlots.SlotIndex = 1;
-    p.teamSlots.CurrentTeam = 5;
     p.league.Teams[5].City = "Boston";
     p.league.LeagueRules.UseTransactionDates = 1;
     player().BaseYear = 1961;
@@ -63,7 +60,7 @@ class RealPlayerCorrectionsTest : public ::testing::Test {
     player().AvailableEndDay = 31;
   }
   PlayerRecord& player() { return p.teamSlots.Player(1, kPlace); }
-  void apply() { ApplyRealPlayerCorrections(p, kPlace, tables); }
+  void apply() { ApplyRealPlayerCorrections(p, LoadedSlot{1, 5}, kPlace, tables); }
 
   Program p;
   RealPlayerCorrections tables = SampleTables();
@@ -187,7 +184,7 @@ TEST_F(RealPlayerCorrectionsTest, TheProductsTablesAreEmpty) {
   player().FirstName = "John";
   player().LastName = "Smith";
   const PlayerRecord before = player();
-  ApplyRealPlayerCorrections(p, kPlace);
+  ApplyRealPlayerCorrections(p, LoadedSlot{1, 5}, kPlace);
   EXPECT_EQ(std::memcmp(&before, &player(), sizeof before), 0);
   EXPECT_TRUE(BuiltInRealPlayerCorrections().TradeWindows.empty());
   EXPECT_TRUE(BuiltInRealPlayerCorrections().Players.empty());

@@ -53,7 +53,7 @@ TEST_F(SalaryAndUsageDefaultsTest, UsageFromRealMinutes) {
     r.Stats[1].Games = static_cast<std::int16_t>(c.games);
     r.Stats[1].Minutes = static_cast<std::int16_t>(c.minutes);
   }
-  SetUsagePreferences(p);
+  SetUsagePreferences(p, loaded());
   place = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(place);
@@ -72,7 +72,7 @@ TEST_F(SalaryAndUsageDefaultsTest, PreferredPositionsFromHisPositions) {
   three.SecondaryPosition = 2;
   three.SpotPosition = 5;
   three.PreferredPositions[3] = 1;  // cleared first
-  SetUsagePreferences(p);
+  SetUsagePreferences(p, loaded());
   EXPECT_EQ((std::array<int, 5>{single.PreferredPositions[1], single.PreferredPositions[2],
                                 single.PreferredPositions[3], single.PreferredPositions[4],
                                 single.PreferredPositions[5]}),
@@ -93,7 +93,7 @@ TEST_F(SalaryAndUsageDefaultsTest, MarkersKeepTheUsersChoices) {
   r.OnlyPlayInBlowouts = 1;
   PlayerRecord& other = addPlayer(2);
   other.TeamNumber = 9;
-  SetUsagePreferences(p);
+  SetUsagePreferences(p, loaded());
   ExpectFlags(r, {12, 0, 0, 1, 0, 0});
   EXPECT_EQ(other.VersionMarker18, 0);
   EXPECT_EQ(other.UsageMarker, 0);
@@ -109,7 +109,7 @@ TEST_F(SalaryAndUsageDefaultsTest, SalariesOfTheTeamsPlayers) {
   PlayerRecord& other = addPlayer(2);
   other.TeamNumber = 9;
   other.Salary = 12345;
-  SetDefaultSalaries(p);
+  SetDefaultSalaries(p, loaded());
   EXPECT_GE(r.Salary, 300);
   EXPECT_EQ(+other.Salary, 12345);
 }

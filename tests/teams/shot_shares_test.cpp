@@ -71,25 +71,34 @@ TEST(ShotShares, SharesOfEachPlayer) {
        {0.99, 0.009, 0.0002510614607612628, 0.0004545775641173715, 0.00029436097512137353}},
   };
   Program p;
-  p.teamSlots.SlotIndex = 2;
   for (int i = 0; i < 5; ++i) SetPlayer(p, 2, i + 1, cases[i].line, cases[i].ratings);
-  ZQLOADTEAM::CalculateShotShares(p);
+  ZQLOADTEAM::CalculateShotShares(p, 2);
   for (int i = 0; i < 5; ++i) ExpectShares(SharesOf(p, 2, i + 1), cases[i].want, cases[i].name);
   // Empty places are filled too.
   ExpectShares(SharesOf(p, 2, 30), kBare, "empty place");
-  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 0);
 }
 
+// A slot above 2 is worked on as slot 1. The form that reads SlotIndex leaves SlotIndex at 1 for its
+// caller; the form given the slot moves nothing.
 TEST(ShotShares, SlotsAboveTwoAreWorkedOnAsSlotOne) {
   for (int slot : {3, 4}) {
-    Program p;
-    p.teamSlots.SlotIndex = slot;
-    SetPlayer(p, 1, 1, {1000, 200, 150}, {7, 6, 5, 4, 8, 6});
-    SetPlayer(p, slot, 1, {0, 0, 0}, {0, 0, 0, 0, 0, 0});
-    ZQLOADTEAM::CalculateShotShares(p);
-    EXPECT_EQ(p.teamSlots.SlotIndex, 1);
-    EXPECT_NEAR(SharesOf(p, 1, 1).putback, 0.08055472064625843, 1e-12);
-    EXPECT_EQ(SharesOf(p, slot, 1).putback, 0.0);
+    for (const bool fromSlotIndex : {false, true}) {
+      Program p;
+      SetPlayer(p, 1, 1, {1000, 200, 150}, {7, 6, 5, 4, 8, 6});
+      SetPlayer(p, slot, 1, {0, 0, 0}, {0, 0, 0, 0, 0, 0});
+      if (fromSlotIndex) {
+        p.teamSlots.SlotIndex = slot;
+        ZQLOADTEAM::CalculateShotShares(p);
+        EXPECT_EQ(p.teamSlots.SlotIndex, 1);
+      } else {
+        p.teamSlots.SlotIndex = slot;
+        ZQLOADTEAM::CalculateShotShares(p, slot);
+        EXPECT_EQ(p.teamSlots.SlotIndex, slot);
+      }
+      EXPECT_NEAR(SharesOf(p, 1, 1).putback, 0.08055472064625843, 1e-12);
+      EXPECT_EQ(SharesOf(p, slot, 1).putback, 0.0);
+    }
   }
   Program p;
   p.teamSlots.SlotIndex = 0;

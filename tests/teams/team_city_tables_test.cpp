@@ -19,7 +19,6 @@ constexpr Colors kOld = {1, 2, 3, 4, 5};
 
 class TeamCityTablesTest : public ::testing::Test {
  protected:
-  TeamCityTablesTest() { p.teamSlots.CurrentTeam = kTeam; }
   TeamRecord& team() { return p.league.Teams[kTeam]; }
 
   void setTeam(const std::string& city, int year, const std::string& type) {
@@ -78,7 +77,7 @@ TEST_F(TeamCityTablesTest, KnownCitiesGetAbbreviationAndColoursOfTheirYear) {
   };
   for (const CityCase& c : cases) {
     setTeam(c.city, c.year, c.type);
-    ZQLOADTEAM::AssignAbbreviationAndColors(p);
+    ZQLOADTEAM::AssignAbbreviationAndColors(p, kTeam);
     EXPECT_EQ(team().Abbreviation.str(), c.abbreviation) << c.city << " " << c.year;
     EXPECT_EQ(colors(), c.colors) << c.city << " " << c.year;
   }
@@ -103,7 +102,7 @@ TEST_F(TeamCityTablesTest, OtherTeamsKeepTheirAbbreviationAndColours) {
   };
   for (const UnchangedCase& c : cases) {
     setTeam(c.city, c.year, c.type);
-    ZQLOADTEAM::AssignAbbreviationAndColors(p);
+    ZQLOADTEAM::AssignAbbreviationAndColors(p, kTeam);
     EXPECT_EQ(team().Abbreviation.str(), "Old") << c.city << " " << c.year;
     EXPECT_EQ(colors(), kOld) << c.city << " " << c.year;
   }
@@ -112,14 +111,14 @@ TEST_F(TeamCityTablesTest, OtherTeamsKeepTheirAbbreviationAndColours) {
 TEST_F(TeamCityTablesTest, TheLoaderAssignsOnceBehindMarker37) {
   setTeam("Boston", 1990, "P");
   team().AbbreviationMarker = 0;
-  ZQLOADTEAM::FixUpTeamRecord(p);
+  ZQLOADTEAM::FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().AbbreviationMarker, 37);
   EXPECT_EQ(team().Abbreviation.str(), "Bos");
 
   // The user's own abbreviation and colours survive later loads.
   team().Abbreviation = "BC";
   setColors(kOld);
-  ZQLOADTEAM::FixUpTeamRecord(p);
+  ZQLOADTEAM::FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().Abbreviation.str(), "BC ");
   EXPECT_EQ(colors(), kOld);
 }

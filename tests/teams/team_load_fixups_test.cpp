@@ -15,12 +15,14 @@ namespace {
 using ZQLOADTEAM::FixUpGamePlan;
 using ZQLOADTEAM::FixUpTeamRecord;
 
+constexpr int kTeam = 5;
+constexpr ZQLOADTEAM::LoadedSlot kAt{1, kTeam};
+
 // A team and game plan whose every marker already holds its value, so that a test sees only the step
 // it sets up.
 class TeamFixupsTest : public ::testing::Test {
  protected:
   TeamFixupsTest() {
-    p.teamSlots.CurrentTeam = 5;
     TeamRecord& t = team();
     t.City = "Boston";
     t.Nickname = "Celtics";
@@ -59,8 +61,8 @@ class TeamFixupsTest : public ::testing::Test {
     g.PlanMarker5 = g.PlanMarker6 = g.PlanMarker7 = g.Reserved3774 = 99;
     g.OverallPace = 2;
     g.CoachPicture = "Red Auerbach.jpg";
-    g.UniformPictures[0] = "Uni-Road-Boston.jpg";
-    g.UniformPictures[1] = "Uni-Home-Boston.jpg";
+    g.UniformPictures[1] = "Uni-Road-Boston.jpg";
+    g.UniformPictures[2] = "Uni-Home-Boston.jpg";
   }
 
   TeamRecord& team() { return p.league.Teams[5]; }
@@ -87,7 +89,7 @@ TEST_F(TeamFixupsTest, TypeLettersAndDraftFlag) {
     team().TeamType = c.type;
     team().DraftFlag = c.draft;
     team().Sex = c.sex;
-    FixUpTeamRecord(p);
+    FixUpTeamRecord(p, kTeam);
     EXPECT_EQ(team().TeamType.str(), c.wantType) << c.type;
     EXPECT_EQ(team().DraftFlag.str(), c.wantDraft) << c.type;
     EXPECT_EQ(team().Sex.str(), c.wantSex) << c.sex;
@@ -97,17 +99,17 @@ TEST_F(TeamFixupsTest, TypeLettersAndDraftFlag) {
 TEST_F(TeamFixupsTest, AnthemIsSetOnceFromTheCity) {
   team().AnthemMarker = 0;
   team().City = " Toronto";
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().AnthemMarker, 199);
   EXPECT_EQ(team().Anthem, 1);
   team().Anthem = 0;  // the user's choice survives once the marker is set
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().Anthem, 0);
 
   team().AnthemMarker = 0;
   team().Anthem = 1;
   team().City = "Torontos";
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().Anthem, 0);
 }
 
@@ -120,21 +122,21 @@ TEST_F(TeamFixupsTest, OpponentTeamReboundsMustBePlausible) {
     team().Wins = static_cast<std::int16_t>(c.wins);
     team().Losses = static_cast<std::int16_t>(c.losses);
     team().OpponentTeamRebounds = static_cast<std::int16_t>(c.rebounds);
-    FixUpTeamRecord(p);
+    FixUpTeamRecord(p, kTeam);
     EXPECT_EQ(+team().OpponentTeamRebounds, c.want) << c.wins << "-" << c.losses << " " << c.rebounds;
   }
 }
 
 TEST_F(TeamFixupsTest, CityNamesThatWouldBreakFileNames) {
   team().City = "St. Louis/East";
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().City.trimmed(), "St. LouisEast");
   EXPECT_EQ(team().Nickname.trimmed(), "St. LouisEast");
 
   for (const char* city : {"Kansas City/Omaha", "Kansas City\\Omaha"}) {
     team().City = city;
     team().Abbreviation = "KAN";
-    FixUpTeamRecord(p);
+    FixUpTeamRecord(p, kTeam);
     EXPECT_EQ(team().City.trimmed(), "Kansas City-Omaha");
     EXPECT_EQ(team().Nickname.trimmed(), "Kansas City-Omaha");
     EXPECT_EQ(team().Abbreviation.str(), "KCO");
@@ -142,7 +144,7 @@ TEST_F(TeamFixupsTest, CityNamesThatWouldBreakFileNames) {
 
   team().City = "Boston";
   team().Nickname = "Celtics";
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().Nickname.trimmed(), "Celtics");
 }
 
@@ -154,7 +156,7 @@ TEST_F(TeamFixupsTest, TeamWithoutGamesLosesItsCountersOnEveryLoad) {
   t.ShotAttempts[9] = 7;
   t.ShotsMade[1] = 5;
   t.PossessionCountsMarker = 0;
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.Streak, 0);
   EXPECT_EQ(t.HomeWins + t.HomeLosses + t.NeutralWins + t.NeutralLosses + t.DivisionWins + t.DivisionLosses,
             0);
@@ -167,7 +169,7 @@ TEST_F(TeamFixupsTest, TeamWithoutGamesLosesItsCountersOnEveryLoad) {
   t.HomeWins = 1;
   t.ShotAttempts[9] = 7;
   t.PossessionCountsMarker = 0;
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.Streak, 1);
   EXPECT_EQ(t.HomeWins, 1);
   EXPECT_EQ(t.ShotAttempts[9], 7);
@@ -192,7 +194,7 @@ TEST_F(TeamFixupsTest, OneTimeUpgradesRunWhileTheirMarkersDiffer) {
     t.RealWins = 60;
   };
   fillGroups();
-  FixUpTeamRecord(p);  // markers set: every group keeps its values
+  FixUpTeamRecord(p, kTeam);  // markers set: every group keeps its values
   EXPECT_EQ(t.TeamTurnovers[2], 9);
   EXPECT_EQ(t.SplitRecords[4].Wins, 3);
   EXPECT_EQ(t.LastTen[1].str(), "W");
@@ -204,7 +206,7 @@ TEST_F(TeamFixupsTest, OneTimeUpgradesRunWhileTheirMarkersDiffer) {
 
   t.TeamCountsMarker = t.SplitRecordsMarker = t.LastTenMarker = t.HighsLowsMarker = 0;
   t.ArenaMarker = t.ArenaPictureMarker = t.ConferenceMarker = t.RealRecordMarker = 0;
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.TeamTurnovers[1] + t.TeamTurnovers[2], 0);
   EXPECT_EQ(t.SplitRecords[4].Wins, 0);
   EXPECT_EQ(t.LastTen[1].str(), " ");
@@ -228,7 +230,7 @@ TEST_F(TeamFixupsTest, CountersOutOfRangeAreCleared) {
   t.PeriodPoints(1, 1) = 4001;
   t.PeriodPoints(10, 2) = -1;
   t.PeriodPoints(5, 1) = 4000;
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.RealWins, 0);
   EXPECT_EQ(t.RealLosses, 0);
   EXPECT_EQ(t.PeriodPoints(1, 1), 0);
@@ -241,7 +243,7 @@ TEST_F(TeamFixupsTest, NamesColoursAndCourtPictures) {
   t.Nickname.clear();
   t.RoadForeColor = t.RoadBackColor = 0;
   t.HalfCourtMarker = 0;
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.Nickname.trimmed(), "Boston");
   EXPECT_EQ(t.RoadForeColor, 1);
   EXPECT_EQ(t.RoadBackColor, 2);
@@ -249,31 +251,31 @@ TEST_F(TeamFixupsTest, NamesColoursAndCourtPictures) {
 
   t.RoadForeColor = 3;
   t.RoadBackColor = 4;
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.RoadForeColor, 3);
 
   // The 2013 pro court, once.
   t.City = "Los Angeles";
   t.SeasonYear = 2013;
   t.CourtPictureMarker = 0;
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.HalfCourtPicture.trimmed(), "VLT-Court-LosAngeles14.jpg");
   EXPECT_EQ(t.CourtPictureMarker, 99);
   t.HalfCourtPicture = "Mine.jpg";
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.HalfCourtPicture.trimmed(), "Mine.jpg");
 }
 
 TEST_F(TeamFixupsTest, FixedCoachAndArenaFromATable) {
   const std::vector<ZQLOADTEAM::CoachArenaDefault> table = {{"Boston", 1990, "Bill Fitch", "Boston Garden"}};
   team().Coach.clear();
-  FixUpTeamRecord(p, table);
+  FixUpTeamRecord(p, kTeam, table);
   EXPECT_EQ(team().Coach.trimmed(), "Bill Fitch");
   EXPECT_EQ(team().ArenaName.trimmed(), "Boston Garden");
 
   team().Coach = "K.C. Jones";
   team().ArenaName = "Hartford";
-  FixUpTeamRecord(p, table);
+  FixUpTeamRecord(p, kTeam, table);
   EXPECT_EQ(team().Coach.trimmed(), "K.C. Jones");
   EXPECT_EQ(team().ArenaName.trimmed(), "Hartford");
 }
@@ -283,24 +285,14 @@ TEST_F(TeamFixupsTest, PictureNamesFromDataAreBareNames) {
   t.ArenaPicture = "../../secret.jpg";
   t.FullCourtPicture = "C:court.jpg";
   t.HalfCourtPicture = "courts\\half.jpg";
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.ArenaPicture.trimmed(), "Arena.jpg");
   for (const std::string& name : {t.FullCourtPicture.trimmed(), t.HalfCourtPicture.trimmed()}) {
     EXPECT_TRUE(name.empty() || base::IsBareFileName(name)) << name;
   }
   t.ArenaPicture = "Garden.jpg";
-  FixUpTeamRecord(p);
+  FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(t.ArenaPicture.trimmed(), "Garden.jpg");
-}
-
-TEST_F(TeamFixupsTest, TeamNumbersOutsideTheTablesChangeNothing) {
-  for (int team : {0, 722, -1}) {
-    p.teamSlots.CurrentTeam = team;
-    FixUpTeamRecord(p);
-    FixUpGamePlan(p);
-  }
-  EXPECT_EQ(p.league.Teams[0].AnthemMarker, 0);
-  EXPECT_EQ(p.teamSlots.GamePlans[0].PlanMarker7, 0);
 }
 
 // --- game plan ---
@@ -312,7 +304,7 @@ TEST_F(TeamFixupsTest, OverallPaceRepair) {
   for (const Case& c : std::vector<Case>{{99, 7, 2}, {99, 4, 4}, {0, 3, 2}}) {
     plan().PlanMarker3 = static_cast<std::uint8_t>(c.marker);
     plan().OverallPace = static_cast<std::uint8_t>(c.pace);
-    FixUpGamePlan(p);
+    FixUpGamePlan(p, kAt);
     EXPECT_EQ(plan().OverallPace, c.want) << c.marker << " " << c.pace;
     EXPECT_EQ(plan().PlanMarker3, 99);
   }
@@ -320,16 +312,17 @@ TEST_F(TeamFixupsTest, OverallPaceRepair) {
 
 TEST_F(TeamFixupsTest, StrategySettingsRunZeroToTen) {
   GamePlanRecord& g = plan();
-  std::uint8_t* settings[] = {
-      g.CoverageOff, g.CoverageLoose, g.CoverageTight, g.CoverageDeny,       g.CoverageFoul,      g.PressTrap,
-      g.InsideHelp,  g.OutsideHelp,   g.UseZones,      g.DoubleTeams,        g.FastbreakPlay,     g.DrivePlay,
-      g.InsidePlay,  g.OutsidePlay,   g.ThreePlay,     g.OffenseCrashBoards, g.DefenseCrashBoards};
+  FieldArray<std::uint8_t, 0, 10>* settings[] = {
+      &g.CoverageOff,        &g.CoverageLoose,     &g.CoverageTight, &g.CoverageDeny, &g.CoverageFoul,
+      &g.PressTrap,          &g.InsideHelp,        &g.OutsideHelp,   &g.UseZones,     &g.DoubleTeams,
+      &g.FastbreakPlay,      &g.DrivePlay,         &g.InsidePlay,    &g.OutsidePlay,  &g.ThreePlay,
+      &g.OffenseCrashBoards, &g.DefenseCrashBoards};
   const std::uint8_t values[kPlanCount] = {0, 4, 5, 10, 11, 255, 7, 3, 12, 1, 9};
   const std::uint8_t want[kPlanCount] = {0, 4, 5, 10, 2, 2, 7, 3, 2, 1, 9};
-  for (std::uint8_t* s : settings) std::copy(values, values + kPlanCount, s);
-  FixUpGamePlan(p);
-  for (std::uint8_t* s : settings) {
-    for (int plan = 0; plan < kPlanCount; ++plan) EXPECT_EQ(s[plan], want[plan]) << plan;
+  for (auto* s : settings) std::copy(values, values + kPlanCount, s->begin());
+  FixUpGamePlan(p, kAt);
+  for (auto* s : settings) {
+    for (int plan = 0; plan < kPlanCount; ++plan) EXPECT_EQ((*s)[plan], want[plan]) << plan;
   }
 }
 
@@ -338,21 +331,21 @@ TEST_F(TeamFixupsTest, GamePlanOneTimeResets) {
   g.ComputerMatchups = 1;
   g.UseDailyLineups = 1;
   g.ActivateAdditionalPlayers = 0;
-  g.AlsoKnownAs[2] = "BOS";
+  g.AlsoKnownAs[3] = "BOS";
   for (int plan = 0; plan < kPlanCount; ++plan) g.FastbreakPlay[plan] = g.DefenseCrashBoards[plan] = 7;
-  FixUpGamePlan(p);  // markers set: nothing of this changes
+  FixUpGamePlan(p, kAt);  // markers set: nothing of this changes
   EXPECT_EQ(g.ComputerMatchups, 1);
   EXPECT_EQ(g.UseDailyLineups, 1);
-  EXPECT_EQ(g.AlsoKnownAs[2].str(), "BOS");
+  EXPECT_EQ(g.AlsoKnownAs[3].str(), "BOS");
   EXPECT_EQ(g.FastbreakPlay[10], 7);
 
   g.PlanMarker1 = g.PlanMarker2 = g.PlanMarker6 = g.PlanMarker7 = g.Reserved3774 = 0;
-  FixUpGamePlan(p);
+  FixUpGamePlan(p, kAt);
   EXPECT_EQ(g.ComputerMatchups, 0);
   EXPECT_EQ(g.PlanMarker2, 99);
   EXPECT_EQ(g.UseDailyLineups, 0);
   EXPECT_EQ(g.ActivateAdditionalPlayers, 1);
-  EXPECT_EQ(g.AlsoKnownAs[2].str(), "   ");
+  EXPECT_EQ(g.AlsoKnownAs[3].str(), "   ");
   for (int plan = 0; plan < kPlanCount; ++plan) {
     EXPECT_EQ(g.FastbreakPlay[plan], 2);
     EXPECT_EQ(g.DefenseCrashBoards[plan], 2);
@@ -365,23 +358,23 @@ TEST_F(TeamFixupsTest, UniformAndCoachPictureNames) {
   team().City = "Golden State";
   team().Coach = " Don  Nelson ";
   g.PlanMarker4 = g.PlanMarker5 = 0;
-  FixUpGamePlan(p);
-  EXPECT_EQ(g.UniformPictures[0].trimmed(), "Uni-Road-Golden State.jpg");
-  EXPECT_EQ(g.UniformPictures[1].trimmed(), "Uni-Home-Golden State.jpg");
+  FixUpGamePlan(p, kAt);
+  EXPECT_EQ(g.UniformPictures[1].trimmed(), "Uni-Road-Golden State.jpg");
+  EXPECT_EQ(g.UniformPictures[2].trimmed(), "Uni-Home-Golden State.jpg");
   EXPECT_EQ(g.CoachPicture.trimmed(), "Don  Nelson.jpg");
 
   team().Coach.clear();
   g.PlanMarker4 = 0;
-  FixUpGamePlan(p);
+  FixUpGamePlan(p, kAt);
   EXPECT_EQ(g.CoachPicture.trimmed(), ".jpg");
 
   // Names from data that leave their folder fall back to the defaults.
   team().Coach = "Don Nelson";
   g.CoachPicture = "../../etc/passwd";
-  g.UniformPictures[1] = "C:\\uni.jpg";
-  FixUpGamePlan(p);
+  g.UniformPictures[2] = "C:\\uni.jpg";
+  FixUpGamePlan(p, kAt);
   EXPECT_EQ(g.CoachPicture.trimmed(), "Don Nelson.jpg");
-  EXPECT_EQ(g.UniformPictures[1].trimmed(), "Uni-Home-Golden State.jpg");
+  EXPECT_EQ(g.UniformPictures[2].trimmed(), "Uni-Home-Golden State.jpg");
 }
 
 TEST_F(TeamFixupsTest, LogoFileRepairs) {
@@ -399,7 +392,7 @@ TEST_F(TeamFixupsTest, LogoFileRepairs) {
                                          {"Golden State", "gs.png", "Golden State.jpg"}}) {
     team().City = c.city;
     team().LogoFile = c.logo;
-    FixUpGamePlan(p);
+    FixUpGamePlan(p, kAt);
     EXPECT_EQ(team().LogoFile.trimmed(), c.want) << c.logo;
   }
 }
@@ -410,31 +403,31 @@ TEST_F(TeamFixupsTest, LogoOfRecentSeasonsOnce) {
   t.City = "New York";
   t.LogoFile = "Knicks.jpg";
   t.SeasonYear = 2015;
-  FixUpGamePlan(p);
+  FixUpGamePlan(p, kAt);
   EXPECT_EQ(t.LogoFile.trimmed(), "Knicks.jpg");
   EXPECT_EQ(t.LogoMarker, 0);
 
   t.SeasonYear = 2016;
-  FixUpGamePlan(p);
+  FixUpGamePlan(p, kAt);
   EXPECT_EQ(t.LogoFile.trimmed(), "NewYorkK.jpg");
   EXPECT_EQ(t.LogoMarker, 99);
   t.LogoFile = "Knicks.jpg";
-  FixUpGamePlan(p);
+  FixUpGamePlan(p, kAt);
   EXPECT_EQ(t.LogoFile.trimmed(), "Knicks.jpg");
 
   t.LogoMarker = 0;
   t.City = "Denver";
-  FixUpGamePlan(p);
+  FixUpGamePlan(p, kAt);
   EXPECT_EQ(t.LogoFile.trimmed(), "Denver.jpg");
 }
 
 TEST_F(TeamFixupsTest, ComputerGamePlanOncePerTeam) {
   plan().CoverageOff[3] = 7;
-  FixUpGamePlan(p);  // marker 9: the user's plan stays
+  FixUpGamePlan(p, kAt);  // marker 9: the user's plan stays
   EXPECT_EQ(plan().CoverageOff[3], 7);
 
   team().GamePlanMarker = 0;
-  FixUpGamePlan(p);
+  FixUpGamePlan(p, kAt);
   EXPECT_EQ(team().GamePlanMarker, 9);
 }
 

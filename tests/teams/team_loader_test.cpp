@@ -201,6 +201,49 @@ TEST_F(TeamLoaderTest, TwoSidesLoadIndependently) {
   EXPECT_EQ(p.teamSlots.CurrentTeam, 9);
 }
 
+// The one check of the slot and team that the per-player stages and the post-load passes rely on.
+TEST(LoadedSlotTest, OnlySlotsZeroToFourAndTeamsOneTo721PassTheCheck) {
+  const struct {
+    int slot, team;
+    bool valid;
+  } cases[] = {{0, 1, true},  {4, 721, true}, {1, 5, true},    {-1, 5, false},
+               {5, 5, false}, {1, 0, false},  {1, 722, false}, {1, -1, false}};
+  for (const auto& c : cases) {
+    const auto at = ZQLOADTEAM::CheckedLoadedSlot(c.slot, c.team);
+    EXPECT_EQ(at.has_value(), c.valid) << c.slot << " " << c.team;
+    if (at) {
+      EXPECT_TRUE(at->slot == c.slot && at->team == c.team);
+    }
+  }
+}
+
+// The shot shares of a team loaded into slot 3 are worked on slot 1, as the original kept them; the
+// caller still finds SlotIndex at 3 and CurrentTeam at the team.
+TEST_F(TeamLoaderTest, ALoadIntoSlotThreeLeavesSlotIndexAndCurrentTeamAsSet) {
+  load(5, 3);
+  EXPECT_EQ(at(1, 3).LastName.trimmed(), "Bird");
+  EXPECT_EQ(at(1, 3).OriginalTeamMarker, 22) << "the later passes work on slot 3";
+  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 5);
+  EXPECT_NE(p.teamSlots.PutbackShare[1][1], 0.0);
+  EXPECT_EQ(p.teamSlots.PutbackShare[3][1], 0.0);
+}
+
+// The save given a slot and a team writes that team from that slot, whatever SlotIndex and CurrentTeam
+// hold, and moves neither.
+TEST_F(TeamLoaderTest, ASaveGivenSlotAndTeamIgnoresSlotIndexAndCurrentTeam) {
+  LoadTeam(p, 2, 9);
+  at(1, 2).Nickname = "The Horse";
+  p.teamSlots.SlotIndex = 4;
+  p.teamSlots.CurrentTeam = 5;
+  ZQLOADTEAM::SaveTeam(p, 2, 9);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 4);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 5);
+  PlayerRecord saved{};
+  base::RecordFile(league.file("ZQPLAYER"), kPlayerRecordLength).readRecord(11, saved);
+  EXPECT_EQ(saved.Nickname.trimmed(), "The Horse");
+}
+
 TEST_F(TeamLoaderTest, AFileErrorGoesToTheCaller) {
   p.folders.LeagueFolder.clear();
   EXPECT_THROW(load(5), base::FileError);

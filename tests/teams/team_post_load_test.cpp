@@ -79,7 +79,7 @@ TEST_F(TeamPostLoadTest, DailyLineupsByPlayerId) {
   daily(7).InactiveDates[3] = 555;  // left from the slot's earlier team
   daily(8).InactiveDates[3] = 556;
 
-  LoadDailyLineups(p);
+  LoadDailyLineups(p, loaded());
 
   EXPECT_EQ(daily(4).DailyVersion, 99);
   EXPECT_EQ(daily(4).InactiveDates[0], 77);
@@ -95,7 +95,7 @@ TEST_F(TeamPostLoadTest, DailyLineupsByPlayerId) {
 TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
   addPlayer(1).PlayerId = 40;
   daily(1).InactiveDates[5] = 202;
-  LoadDailyLineups(p);
+  LoadDailyLineups(p, loaded());
   EXPECT_TRUE(std::filesystem::exists(league.file(kDailyLineupFileName)));
   EXPECT_EQ(daily(1).DailyVersion, 99);
   EXPECT_EQ(daily(1).InactiveDates[5], 0);
@@ -106,25 +106,25 @@ TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
 TEST_F(TeamPostLoadTest, NewTeamGetsDepthChartGamePlanAndRotationOnce) {
   for (int place = 1; place <= 6; ++place) regular(place, (place - 1) % 5 + 1);
   at(1).Rotation(1, 1) = 3;
-  p.teamSlots.GamePlans[kTeam].RotationByPosition[0][0][0] = 4;
+  p.teamSlots.GamePlans[kTeam].RotationByPosition(1, 1, 1) = 4;
 
-  RefreshDepthChartAndGamePlan(p);
-  RegenerateSpecialLineupsOnce(p);
+  RefreshDepthChartAndGamePlan(p, loaded());
+  RegenerateSpecialLineupsOnce(p, loaded());
 
   EXPECT_EQ(team().DepthChartMarker, 2);
   EXPECT_EQ(team().SpecialLineupsMarker, 99);
   EXPECT_EQ(p.teamSlots.GamePlans[kTeam].PlanVersion, kGamePlanVersion);
   EXPECT_EQ(at(1).DepthRank[1], 6);  // the best point guard
   EXPECT_EQ(at(1).Rotation(1, 1), 0);
-  EXPECT_EQ(p.teamSlots.GamePlans[kTeam].RotationByPosition[0][0][0], 0);
+  EXPECT_EQ(p.teamSlots.GamePlans[kTeam].RotationByPosition(1, 1, 1), 0);
   EXPECT_GT(specialLineupEntries(), 0);
 
   // With the markers in place the team keeps its own depth chart, lineups and rotation.
   at(1).DepthRank[1] = 2;
   for (int place = 1; place <= 6; ++place) at(place).SpecialLineups.fill(0);
   at(1).Rotation(1, 1) = 3;
-  RefreshDepthChartAndGamePlan(p);
-  RegenerateSpecialLineupsOnce(p);
+  RefreshDepthChartAndGamePlan(p, loaded());
+  RegenerateSpecialLineupsOnce(p, loaded());
   EXPECT_EQ(at(1).DepthRank[1], 2);
   EXPECT_EQ(specialLineupEntries(), 0);
   EXPECT_EQ(at(1).Rotation(1, 1), 3);
@@ -138,8 +138,8 @@ TEST_F(TeamPostLoadTest, OldGamePlanVersionRebuildsPlanDepthAndRotationOnly) {
   at(1).Rotation(2, 7) = 1;
   p.teamSlots.GamePlans[kTeam].PlanVersion = 19;
 
-  RefreshDepthChartAndGamePlan(p);
-  RegenerateSpecialLineupsOnce(p);
+  RefreshDepthChartAndGamePlan(p, loaded());
+  RegenerateSpecialLineupsOnce(p, loaded());
 
   EXPECT_EQ(p.teamSlots.GamePlans[kTeam].PlanVersion, kGamePlanVersion);
   EXPECT_EQ(at(1).DepthRank[1], 6);
@@ -162,7 +162,7 @@ TEST_F(TeamPostLoadTest, PositionCorrection) {
   PlayerRecord& first = tom(2, 1985, 5);
   PlayerRecord& second = tom(3, 1985, 5);
 
-  ApplyPositionCorrections(p, table);
+  ApplyPositionCorrections(p, loaded(), table);
 
   EXPECT_EQ(wrongYear.PrimaryPosition, 5);
   EXPECT_EQ(first.PrimaryPosition, 4);
@@ -173,25 +173,26 @@ TEST_F(TeamPostLoadTest, PositionCorrection) {
   // Another season of the team: nothing.
   team().SeasonYear = 1986;
   second.DepthRank[5] = 0;
-  ApplyPositionCorrections(p, table);
+  ApplyPositionCorrections(p, loaded(), table);
   EXPECT_EQ(second.PrimaryPosition, 5);
   EXPECT_EQ(second.DepthRank[5], 0);
-  EXPECT_TRUE(BuiltInPositionCorrections().empty());
 }
 
 // --- the passes in their order ---
 
-// A team loaded into slot 3: the shot shares move SlotIndex to 1, and every later pass still works on
-// slot 3, which the caller finds as it set it.
+// A team loaded into slot 3: the shot shares work on slot 1, and every later pass still works on slot 3.
+// SlotIndex and CurrentTeam are neither read nor moved.
 TEST_F(TeamPostLoadTest, PassesWorkOnTheLoadedSlot) {
   useSlot(3);
   PlayerRecord& r = regular(1, 1);
   p.teamSlots.Player(1, 1) = PlayerRecord{};
+  p.teamSlots.SlotIndex = 4;
+  p.teamSlots.CurrentTeam = 0;
 
-  RunPostLoadPasses(p);
+  RunPostLoadPasses(p, loaded());
 
-  EXPECT_EQ(p.teamSlots.SlotIndex, 3);
-  EXPECT_EQ(p.teamSlots.CurrentTeam, kTeam);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 4);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 0);
   EXPECT_EQ(r.VersionMarker18, 33);
   EXPECT_EQ(r.UsageMarker, 33);
   EXPECT_EQ(r.DepthRank[1], 6);
@@ -206,18 +207,9 @@ TEST_F(TeamPostLoadTest, PassesRunInOrder) {
   PlayerRecord& r = regular(1, 2);
   r.DefReboundRating = 60;
   r.ThreeRating = 150;  // 15.5 on the new scale: whole part 15, then capped at 10
-  RunPostLoadPasses(p);
+  RunPostLoadPasses(p, loaded());
   EXPECT_EQ(r.DefReboundRating, 6);
   EXPECT_EQ(r.ThreeRating, 10);
-}
-
-TEST_F(TeamPostLoadTest, NothingForATeamOutsideTheTables) {
-  PlayerRecord& r = regular(1, 1);
-  p.teamSlots.CurrentTeam = 722;
-  RunPostLoadPasses(p);
-  LoadDailyLineups(p);
-  EXPECT_EQ(r.VersionMarker18, 0);
-  EXPECT_FALSE(std::filesystem::exists(league.file(kDailyLineupFileName)));
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <string>
 
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "program/program.h"
-#include "storage/record_bytes.h"
+#include "storage/league_journal.h"
+#include "storage/rules_file.h"
+#include "support/record_bytes.h"
 #include "teams/team_loader.h"
 
 namespace {
@@ -131,6 +136,54 @@ TEST_F(TeamSave, SavedTeamReadsBackAsHeld) {
   DailyLineupRecord dailyBack{};
   base::RecordFile(path("ZqDaily"), kDailySlot).readRecord(40, dailyBack);
   EXPECT_EQ(dailyBack.InactiveDates[1], 201);
+}
+
+// A save stopped after any of its writes (as by a crash) leaves a journal, and the next opening of the
+// league puts every file back as it was before the save; a save that ends leaves the new records.
+TEST_F(TeamSave, StoppedAfterAnyWriteTheLeagueReopensAsBeforeTheSave) {
+  const char* kFiles[] = {"ZQgameplan", "ZQPLAYER", "ZQTEAMS", "ZqDaily"};
+  prefill("ZQgameplan", 8 * kPlanSlot);
+  prefill("ZQPLAYER", 110 * kPlayerSlot);
+  prefill("ZQTEAMS", 10 * kTeamSlot);
+  prefill("ZqDaily", 102 * kDailySlot);  // the daily record of player 104 lies past the end
+  auto files = [&] {
+    std::map<std::string, Bytes> out;
+    for (const char* name : kFiles) out[name] = bytes(name);
+    return out;
+  };
+  const std::string journal = path(storage::kLeagueJournalFileName);
+
+  p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
+  p.league.Teams[kTeam].City.set("Gotham");
+  for (int place = 1; place <= 4; ++place) Place(place, 100 + place, 100 + place);
+  const int kWrites = 1 + 4 + 1 + 4;  // plan, players, team, daily lineups
+  const auto before = files();
+
+  for (int n = 1; n <= kWrites; ++n) {
+    p.journal.StopAfterWrites = n;
+    EXPECT_THROW(ZQLOADTEAM::SaveTeam(p), base::JournalStopped) << n;
+    EXPECT_EQ(p.journal.OpenJournal, nullptr);
+    EXPECT_TRUE(std::filesystem::exists(journal)) << n;
+    EXPECT_NE(files(), before) << n;
+
+    Program reopened;
+    reopened.folders.LeagueFolder = path("");
+    ZQLOAD::LoadRules(reopened);
+    EXPECT_FALSE(std::filesystem::exists(journal)) << n;
+    EXPECT_EQ(files(), before) << "stopped after write " << n;
+  }
+
+  p.journal.StopAfterWrites = kWrites + 1;
+  ZQLOADTEAM::SaveTeam(p);
+  EXPECT_FALSE(std::filesystem::exists(journal));
+  Program reopened;
+  reopened.folders.LeagueFolder = path("");
+  ZQLOAD::LoadRules(reopened);
+  const auto after = files();
+  EXPECT_EQ(Text(after.at("ZQTEAMS"), (kTeam - 1) * kTeamSlot + 2, 6), "Gotham");
+  EXPECT_EQ(I16(after.at("ZQPLAYER"), 103 * kPlayerSlot + 1091), 104);
+  EXPECT_EQ(after.at("ZqDaily").size(), 103 * kDailySlot + sizeof(DailyLineupRecord));
+  EXPECT_EQ(I16(after.at("ZqDaily"), 103 * kDailySlot + 1 + 2), 204);
 }
 
 TEST_F(TeamSave, NoTeamOrNoSuchSlotWritesNothing) {

@@ -16,18 +16,15 @@ constexpr int kEastern = 0, kCentral = 1, kMountain = 2, kPacific = 3;
 
 class TimeZoneTest : public ::testing::Test {
  protected:
-  TimeZoneTest() {
-    p.teamSlots.CurrentTeam = kTeam;
-    p.league.TeamDivision[kTeam] = kDivision;
-  }
+  TimeZoneTest() { p.league.TeamDivision[kTeam] = kDivision; }
   TeamRecord& team() { return p.league.Teams[kTeam]; }
 
   int zoneOf(const std::string& name, const std::string& type, const std::string& division = "") {
     team().City = name;
     team().TeamType = type;
-    p.league.LeagueRules.DivisionName(kDivision) = division;
+    p.league.LeagueRules.DivisionNames[kDivision] = division;
     team().TimeZone = 9;
-    ZQLOADTEAM::AssignTimeZone(p);
+    ZQLOADTEAM::AssignTimeZone(p, kTeam);
     return team().TimeZone;
   }
 
@@ -90,10 +87,10 @@ TEST_F(TimeZoneTest, CollegeTeamWithoutAValidDivisionUsesItsNameOnly) {
   p.league.TeamDivision[kTeam] = 99;
   EXPECT_EQ(zoneOf("Duke", "C", "SEC"), kEastern);
   p.league.TeamDivision[kTeam] = kDivision;
-  p.teamSlots.CurrentTeam = 800;  // a team number with no division
+  // A team number with no division.
   p.league.Teams[800].City = "Duke";
   p.league.Teams[800].TeamType = "C";
-  ZQLOADTEAM::AssignTimeZone(p);
+  ZQLOADTEAM::AssignTimeZone(p, 800);
   EXPECT_EQ(p.league.Teams[800].TimeZone, kEastern);
 }
 
@@ -101,12 +98,12 @@ TEST_F(TimeZoneTest, TheLoaderAssignsOnceBehindMarker99) {
   team().City = "Seattle";
   team().TeamType = "P";
   team().TimeZoneMarker = 0;
-  ZQLOADTEAM::FixUpTeamRecord(p);
+  ZQLOADTEAM::FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().TimeZoneMarker, 99);
   EXPECT_EQ(team().TimeZone, kPacific);
 
   team().TimeZone = kCentral;  // the user's choice in the team editor
-  ZQLOADTEAM::FixUpTeamRecord(p);
+  ZQLOADTEAM::FixUpTeamRecord(p, kTeam);
   EXPECT_EQ(team().TimeZone, kCentral);
 }
 

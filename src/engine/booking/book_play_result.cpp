@@ -12,7 +12,7 @@ void BookPlayResult(Program& p) {
   using booking::Flow;
   GameState& g = p.game;
   booking::StartPlay(p);
-  if (g.GameOver == "Y" || g.PostGameDone) return;
+  if (g.GameOver || g.PostGameDone) return;
 
   if (booking::IsClockUseStep(g.PlayResult)) {
     if (booking::BookClockUseStep(p) == Flow::Ended) return;

@@ -48,8 +48,8 @@ void BuildUp(Program& p) {
   }
 
   const int full = FullShotClock(p);
-  if (p.possession.LastShot[off] == 1 && g.GameClock > 100 && n.NoLastShotLine != 1 && g.GameClock < 0.3 * full &&
-      g.Situation == "OFFENSE") {
+  if (p.possession.LastShot[off] == 1 && g.GameClock > 100 && n.NoLastShotLine != 1 &&
+      g.GameClock < 0.3 * full && g.Situation == "OFFENSE") {
     if (g.Score[def] >= g.Score[off] || g.Period < rules.PeriodsPerGame) {
       pbp::NewLine(p, pbp::Phrase(p, 150));
       pbp::SetBallSlot(p, n.PbpLineCount + 1, 1);
@@ -141,11 +141,13 @@ void DriveKickOut(Program& p) {
   } else {
     pass = vb::RTrim(pbp::Phrase(p, 1));
   }
-  pbp::SetLine(p, pass + " " + n.BallHandlerName + " " +
-                      n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(receiver)]);
+  pbp::SetLine(p,
+               pass + " " + n.BallHandlerName + " " +
+                   n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(receiver)]);
 
   const StatLine& real = player.Stats[kRealSet];
-  double lose = real.Turnovers / (0.9 * real.FreeThrowsAttempted + real.FieldGoalsAttempted + real.Turnovers + 1);
+  double lose =
+      real.Turnovers / (0.9 * real.FreeThrowsAttempted + real.FieldGoalsAttempted + real.Turnovers + 1);
   if (Roll(p, 3) == 1) lose *= 7.0 / (p.teamSlots.Player(off, driver).PassingRating + 1);
   if (Roll(p, 1000) <= lose * 1000) {
     g.PlayResult = "TO";
@@ -232,7 +234,7 @@ void HeldBallLines(Program& p) {
     if (g.Period >= periods) n.LateHoldBall = 1;
   } else {
     const int r = Roll(p, 10);
-    pbp::NewLine(p, r <= 3 ? n.FoulerName + " fouled him"
+    pbp::NewLine(p, r <= 3   ? n.FoulerName + " fouled him"
                     : r == 4 ? n.FoulerName + " grabbed him"
                              : "he's fouled by " + n.FoulerName);
     if (g.FoulAwayFromBall == 1) {

@@ -62,7 +62,7 @@ void BookBlock(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
   PossessionState& s = p.possession;
-  b.LastShotBlocked = s.ShotBlocked ? "Y" : "N";
+  b.LastShotBlocked = s.ShotBlocked;
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
   if (!s.ShotBlocked || g.ShotBlocker <= 0) return;
   if (g.PlayResult != "M" && g.PlayResult != "M3") {

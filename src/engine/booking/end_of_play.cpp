@@ -138,8 +138,9 @@ void TipIn(Program& p) {
   const PossessionState& s = p.possession;
   const bool ownThree = g.BallHandler == g.Rebounder &&
                         (g.OffenseCall == "THREE" || (g.OffenseCall == "FASTBREAK" && s.FastbreakThree == 1));
-  if (ownThree || g.PlayResult != "REB" || g.GameClock <= 10 || s.ShotBlocked || g.ReboundSide != b.PlayOffenseSide ||
-      g.Rebounder <= 0 || p.narration.ReboundLineIndex != p.narration.PbpLineCount || g.ReboundOutOfBounds != 0 ||
+  if (ownThree || g.PlayResult != "REB" || g.GameClock <= 10 || s.ShotBlocked ||
+      g.ReboundSide != b.PlayOffenseSide || g.Rebounder <= 0 ||
+      p.narration.ReboundLineIndex != p.narration.PbpLineCount || g.ReboundOutOfBounds != 0 ||
       s.ReboundState != 1) {
     return;
   }
@@ -157,8 +158,8 @@ void FumbledRebound(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
   const int draw = Roll(p, 50);
-  if (!(draw == 1 && g.PlayResult == "REB" && g.ReboundOutOfBounds == 0 && g.ReboundSide > 0 && g.ReboundSide <= 2 &&
-        g.GameClock > 10 && p.narration.ReboundKickedOut != 1)) {
+  if (!(draw == 1 && g.PlayResult == "REB" && g.ReboundOutOfBounds == 0 && g.ReboundSide > 0 &&
+        g.ReboundSide <= 2 && g.GameClock > 10 && p.narration.ReboundKickedOut != 1)) {
     return;
   }
   g.OffenseCall.clear();
@@ -204,7 +205,8 @@ void FumbledRebound(Program& p) {
     pbp::NewLine(p, n <= 2 ? "he threw it away" : n == 3 ? "he lost it out of bounds" : "he traveled");
     const int line = p.narration.PbpLineCount;
     if (line >= 0 && line < static_cast<int>(p.narration.PbpLineAnimCue.size())) {
-      p.narration.PbpLineAnimCue[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(n <= 2 ? 90 : 91);
+      p.narration.PbpLineAnimCue[static_cast<std::size_t>(line)] =
+          static_cast<std::int16_t>(n <= 2 ? 90 : 91);
     }
     pbp::SetEvent(p, 23);
     pbp::SetSide(p, g.OffenseSide);
@@ -225,8 +227,9 @@ void GameDecidedSaying(Program& p) {
   b.GameDecidedSaid = 1;
   const int n = Roll(p, 10);
   if (n == 1) {
-    for (const char* line : {"this one is in the refrigerator", "the door's closed", "the light's out",
-                             "the egg's are cooling", "the butter's getting hard", "and the jello's jiggling"}) {
+    for (const char* line :
+         {"this one is in the refrigerator", "the door's closed", "the light's out", "the egg's are cooling",
+          "the butter's getting hard", "and the jello's jiggling"}) {
       pbp::NewLine(p, line);
     }
   } else if (n == 2) {
@@ -254,7 +257,9 @@ void ClosePlay(Program& p) {
         if (hurt == 0) {
           const std::string name = record.FirstName.trimmed() + " " + record.LastName.trimmed();
           const int r = Roll(p, 10);
-          pbp::NewLine(p, name + (r <= 3 ? " is ready to play" : r <= 5 ? " is available" : " is ready to return"));
+          pbp::NewLine(p, name + (r <= 3   ? " is ready to play"
+                                  : r <= 5 ? " is available"
+                                           : " is ready to return"));
           pbp::SetSide(p, side);
         }
       }

@@ -78,6 +78,50 @@ void BookScorerPoints(Program& p, int points) {
   p.teamSlots.Player(off, scorer).PeriodPoints(b.StatPeriod, kGameSet) += points;
 }
 
+void ClearGameBooking(Program& p) {
+  BookingState& b = p.booking;
+  const std::string lastSituation = b.LastSituation;
+  const BookingState fresh{};
+  // The calibration tallies live for the whole run of the program.
+  BookingState kept = b;
+  b = fresh;
+  b.LastSituation = lastSituation;
+  b.CalibrationMarginSum = kept.CalibrationMarginSum;
+  b.CalibrationPlays = kept.CalibrationPlays;
+  b.PlayTypeCount = kept.PlayTypeCount;
+  b.PlayTypeRatingSum = kept.PlayTypeRatingSum;
+  b.SlotPlayCount = kept.SlotPlayCount;
+  b.SlotDefManSum = kept.SlotDefManSum;
+  b.SlotDefInSum = kept.SlotDefInSum;
+  b.SlotInsideOptions = kept.SlotInsideOptions;
+  b.HelpDefManInside = kept.HelpDefManInside;
+  b.HelpDefInInside = kept.HelpDefInInside;
+  b.HelpDefManOutside = kept.HelpDefManOutside;
+  b.HelpDefInOutside = kept.HelpDefInOutside;
+  b.OnBallMatchups = kept.OnBallMatchups;
+  b.OffBallInsideMatchups = kept.OffBallInsideMatchups;
+  b.OffBallOutsideMatchups = kept.OffBallOutsideMatchups;
+  b.FastbreakShots = kept.FastbreakShots;
+  b.FastbreakThrees = kept.FastbreakThrees;
+
+  p.gameLog.EventLogCount = 0;
+  p.gameLog.ScoringPlayCount = 0;
+  NarrationState& n = p.narration;
+  n.NoShotToldAtEnd = 0;
+  n.NoShotCalledByClock = 0;
+  n.LateHoldBall = 0;
+  n.FlagrantNotes.clear();
+  n.EjectionNotes.clear();
+  p.game.FinalHorn = 0;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 0; place < TeamSlots::kPlacesPerSlot; ++place) {
+      PlayerRecord& player = p.teamSlots.Player(side, place);
+      player.OpponentFieldGoalsAttempted[kGameSet] = 0;
+      player.OpponentFieldGoalsMade[kGameSet] = 0;
+    }
+  }
+}
+
 void ChargePersonalFoul(Program& p, int side, int player) {
   ++GameLine(p, side, player).PersonalFouls;
   if (player >= 1 && player < GameState::kPlaces) ++p.possession.PersonalFouls[side][player];
@@ -85,6 +129,7 @@ void ChargePersonalFoul(Program& p, int side, int player) {
 
 void BookRebound(Program& p) {
   GameState& g = p.game;
+  if (g.Rebounder < 1 || g.Rebounder > 30 || g.ReboundSide < 1 || g.ReboundSide > 2) return;
   StatLine& line = GameLine(p, g.ReboundSide, g.Rebounder);
   ++line.Rebounds;
   if (g.ReboundSide == g.OffenseSide) ++line.OffensiveRebounds;

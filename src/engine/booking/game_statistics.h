@@ -40,6 +40,11 @@ void BookScorerPoints(Program& p, int points);
 // The rebound of Rebounder for ReboundSide: rebounds, offensive rebounds, period rebounds, milestone.
 void BookRebound(Program& p);
 
+// Clears what the booking keeps for one game before the opening tip: the per-period and game
+// counters, runs, lead changes and ties, the event log and scoring plays, the once-per-game flags, the
+// notes, and this game's element of each game player's defended-shot counts.
+void ClearGameBooking(Program& p);
+
 // A personal foul of a player: his game line and the possession step's count of his fouls.
 void ChargePersonalFoul(Program& p, int side, int player);
 

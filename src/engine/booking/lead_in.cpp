@@ -91,8 +91,8 @@ void LeadIn(Program& p) {
   NameBallHandler(p);
 
   // The press: told by the possession narrators when it is on.
-  const bool lateTimeout = g.TimeoutAdvance == 1 && (g.Period == 2 || g.Period >= rules.PeriodsPerGame) &&
-                           g.GameClock <= 1200;
+  const bool lateTimeout =
+      g.TimeoutAdvance == 1 && (g.Period == 2 || g.Period >= rules.PeriodsPerGame) && g.GameClock <= 1200;
   if (!lateTimeout && HalfCourtCall(g.OffenseCall)) {
     const int full = FullShotClock(p);
     const int pressure = Roll(p, 4);
@@ -100,7 +100,8 @@ void LeadIn(Program& p) {
     const int early = Roll(p, 50);
     if (g.ShotClock < full - early - 30) press = false;
     if (rules.ShotClockSeconds > 0 && g.ShotClock < full) press = false;
-    if (g.PlayNowUsed == 1 || g.Situation == "OFFREB" || b.LastSituation == "OFFREB" || g.PassCommandUsed == 1) {
+    if (g.PlayNowUsed == 1 || g.Situation == "OFFREB" || b.LastSituation == "OFFREB" ||
+        g.PassCommandUsed == 1) {
       press = false;
     }
     (void)press;
@@ -114,7 +115,8 @@ void LeadIn(Program& p) {
   // The game-flow commentary's chance (the commentary is the possession narrators').
   Roll(p, 30);
 
-  if (g.OffenseCall != "OFFREB" && g.Situation != "OFFREB" && b.LastSituation != "OFFREB" && b.AfterTurnover != 1) {
+  if (g.OffenseCall != "OFFREB" && g.Situation != "OFFREB" && b.LastSituation != "OFFREB" &&
+      b.AfterTurnover != 1) {
     const bool longStyle = p.settings.QXsetup.PbpStyle == 0;
     if (longStyle && g.ShotClock == FullShotClock(p) && HalfCourtCall(g.OffenseCall)) {
       bool bringUp = g.DefenseHelp[def] != 0 || g.GuardBringsBallUp == 1;

@@ -78,10 +78,14 @@ void RareMisses(Program& p) {
   };
   b.ShotStuck = 0;
   const int first = Roll(p, 20);
-  if (candidate(first) && Roll(p, 1000) == 1) b.ShotStuck = 1;
+  if (candidate(first)) {
+    if (Roll(p, 1000) == 1) b.ShotStuck = 1;
+  }
   b.BasketInterference = 0;
   const int second = Roll(p, 20);
-  if (candidate(second) && b.ShotStuck == 0 && Roll(p, 150) == 1) b.BasketInterference = 1;
+  if (candidate(second) && b.ShotStuck == 0) {
+    if (Roll(p, 150) == 1) b.BasketInterference = 1;
+  }
 }
 
 // An exchange of words between two opponents now and then; its players and its line come from the
@@ -153,7 +157,7 @@ void PerPlayCopies(Program& p) {
   b.StatPeriod = static_cast<std::int16_t>(g.Period > p.league.LeagueRules.PeriodsPerGame ? 5 : g.Period);
   b.StatPeriod = static_cast<std::int16_t>(std::clamp<int>(b.StatPeriod, 1, 5));
   b.OutOfBoundsShotClockReset = 1;
-  b.DunkShot = "N";
+  b.DunkShot = false;
   n.PbpLineAnimCue.fill(0);
   n.PbpLinePassMark.fill(0);
   n.PbpLineDrive.fill(0);
@@ -181,6 +185,9 @@ void PerPlayCopies(Program& p) {
   n.PostUpNarrated = 0;
   n.SwishShot = 0;
   n.PumpFake = 0;
+  n.DriveCutOff = 0;
+  n.RunnerShot = 0;
+  n.PlayerKnockedDown = 0;
   b.TipReboundTaken = 0;
 }
 
@@ -218,12 +225,17 @@ void BankShot(Program& p) {
 
 void SetSideNames(Program& p) {
   auto& names = p.narration.SideName;
-  auto teamName = [&](int side) {
+  auto& shown = p.narration.SideNameSource;
+  const auto& team = [&](int side) -> const FixedText<20>& {
     return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
-        .City.trimmed();
+        .City;
   };
-  names[1] = teamName(1);
-  names[2] = teamName(2);
+  // The names are worked out again only when a team's name field changed since the last step.
+  if (team(1) == shown[1] && team(2) == shown[2] && !names[1].empty()) return;
+  shown[1] = team(1);
+  shown[2] = team(2);
+  names[1] = team(1).trimmed();
+  names[2] = team(2).trimmed();
   for (const char* ending : {" C", " L"}) {
     for (int side = 1; side <= 2; ++side) {
       if (names[side].size() >= 2 && vb::Right(names[side], 2) == ending)
@@ -231,8 +243,8 @@ void SetSideNames(Program& p) {
     }
   }
   if (names[1] == names[2]) {
-    names[1] = teamName(1);
-    names[2] = teamName(2);
+    names[1] = team(1).trimmed();
+    names[2] = team(2).trimmed();
   }
 }
 
@@ -347,7 +359,7 @@ void TallyFastbreak(Program& p) {
 void StartPlay(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
-  b.LastShotBlocked = p.possession.ShotBlocked ? "Y" : "N";
+  b.LastShotBlocked = p.possession.ShotBlocked;
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
   b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
   b.PlayOffenseSide = static_cast<std::int16_t>(g.OffenseSide);

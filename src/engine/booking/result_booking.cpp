@@ -139,9 +139,9 @@ Flow BookOffensiveFoul(Program& p) {
   if (rules.OffensiveFoulTeamFoul != 1) return Flow::Continue;
 
   const int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
-  if (teamFouls < rules.TeamFoulLimit(1) && rules.OffensiveFoulOneShot == 1) {
+  if (teamFouls < rules.TeamFoulLimits[1] && rules.OffensiveFoulOneShot == 1) {
     g.PlayResult = "F1";
-  } else if (teamFouls >= rules.TeamFoulLimit(1) && rules.OffensiveFoulOnePlusOne == 1) {
+  } else if (teamFouls >= rules.TeamFoulLimits[1] && rules.OffensiveFoulOnePlusOne == 1) {
     g.PlayResult = "F1-1";
   } else {
     return Flow::Continue;
@@ -376,14 +376,9 @@ Flow BookMissedShot(Program& p) {
   ++shooter.FieldGoalsAttempted;
   if (PeriodUsedUp(p)) return Flow::Ended;
 
-  // The rebound search of the coach's services decides Rebounder, ReboundSide, ReboundOutOfBounds
-  // and turns a stuck ball or basket interference into its result (not part of the booking).
   g.PlayResult = "REB";
-  if (b.BasketInterference == 1) {
-    g.PlayResult = "OFFENSE-BASKET-INTERFERENCE";
-  } else if (b.ShotStuck == 1) {
-    g.PlayResult = "SHOTSTUCK";
-  }
+  // The rebound search of the coach's services decides Rebounder, ReboundSide and
+  // ReboundOutOfBounds here, and turns a stuck ball or basket interference into its result.
 
   // A cold shooter's line.
   if (b.MilestonePlayer == 0) {
@@ -498,12 +493,12 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
   int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
   if (g.Period > rules.PeriodsPerGame && rules.PeriodsPerGame >= 3) teamFouls += 2;
   int code = -1;
-  if (teamFouls >= rules.TeamFoulLimit(3)) {
-    code = rules.FoulPenaltyStep(3);
-  } else if (teamFouls >= rules.TeamFoulLimit(2)) {
-    code = rules.FoulPenaltyStep(2);
-  } else if (teamFouls >= rules.TeamFoulLimit(1)) {
-    code = rules.FoulPenaltyStep(1);
+  if (teamFouls >= rules.TeamFoulLimits[3]) {
+    code = rules.FoulPenalty[3];
+  } else if (teamFouls >= rules.TeamFoulLimits[2]) {
+    code = rules.FoulPenalty[2];
+  } else if (teamFouls >= rules.TeamFoulLimits[1]) {
+    code = rules.FoulPenalty[1];
   } else if (rules.OneShotPrePenalty == 1) {
     code = 1;
   }

@@ -5,6 +5,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "narration/pbp_lines.h"
+#include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -49,15 +50,23 @@ void NarrateResult(Program& p) {
     SideTeam(p, def).OpponentPossessions[kReplaySet] += 1;
     SideTeam(p, def).OpponentPossessions[kGameSet] += 1;
   }
-  // The out-of-bounds, shot-clock and no-shot lines are the foul and shot narrators'.
+  // The out-of-bounds and shot-clock lines are the foul narrators'.
+  if (r == "NOSHOT") {
+    pbp::NextLine(p);
+    ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
+  }
 
   // A shot staged and then waved off for a foul before it.
   const std::string& call = g.OffenseCall;
   if (call == "INSIDE" || call == "OUTSIDE" || call == "THREE") {
     const int staged = Roll(p, 7);
     if (staged == 1 && p.possession.QuickFoul[def] == 0 && NonShootingFoul(r)) {
-      // The shot itself is told by the shot narrators; its last line says it goes in or misses.
-      pbp::NewLine(p, pbp::Phrase(p, 46));
+      // The shot is told as if taken (a three by the three-point narration); its last line then says
+      // it goes in or misses.
+      if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (call == "THREE") pbp::NextLine(p);
+      pbp::SetLine(p, pbp::Phrase(p, 46));
       pbp::SetEvent(p, call == "THREE" ? 3 : 2);
       n.WavedOffShotGood = 1;
       if (Roll(p, 2) == 1) {
@@ -74,6 +83,12 @@ void NarrateResult(Program& p) {
   } else if (r == "2XPF") {
     g.ShotClock = FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";
+  } else if (r == "G" || r == "GF" || r == "M" || r == "MF") {
+    if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
+    if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
+    if (call == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
+    if (call == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+    if (call == "OFFREB") ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
   } else if (NonShootingFoul(r) && n.ShotWavedOff == 1) {
     const int a = Roll(p, 10);
     pbp::NewLine(p, a <= 3   ? "the shot is being waved off"
@@ -143,8 +158,9 @@ void GradeFlagrantFoul(Program& p) {
   if (b.FlagrantLevel <= 0) return;
   n.ShortFoulCountLine = 0;
   if (n.FlagrantAnnounced != 1) {
-    pbp::NewLine(p, n.FoulerName + " " +
-                        (b.FlagrantLevel == 1 ? "is called for a flagrant 1!" : "is called for a flagrant 2!"));
+    pbp::NewLine(p,
+                 n.FoulerName + " " +
+                     (b.FlagrantLevel == 1 ? "is called for a flagrant 1!" : "is called for a flagrant 2!"));
   }
   fouler.FlagrantPoints[kGameSet] += 1;
   n.FlagrantNotes += fouler.LastName.trimmed() + ", ";
@@ -184,7 +200,8 @@ void FoulCountAndAward(Program& p) {
       n.ShortFoulCountLine = 1;
     }
     if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
-      if (vb::Trim(pbp::CurrentLine(p)) == "..") pbp::NewLine(p, n.FoulerName + " fouled " + n.BallHandlerName);
+      if (vb::Trim(pbp::CurrentLine(p)) == "..")
+        pbp::NewLine(p, n.FoulerName + " fouled " + n.BallHandlerName);
       const std::string& o = b.FoulCountOrdinal;
       const std::string& f = n.FoulerName;
       if (n.ShortFoulCountLine == 1) {
@@ -203,7 +220,7 @@ void FoulCountAndAward(Program& p) {
       const int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
       std::string team = Ordinal(p, teamFouls + 1);
       if (n.FoulWhistleMarked != 1) pbp::SetEvent(p, 11);
-      if (rules.TeamFoulLimit(1) < teamFouls + 1) team.clear();
+      if (rules.TeamFoulLimits[1] < teamFouls + 1) team.clear();
       if (!team.empty()) {
         if (n.FoulOnShotNarrated == 0) {
           if (Roll(p, 2) == 1) {
@@ -229,14 +246,14 @@ void FoulCountAndAward(Program& p) {
       b.FreeThrowsAwarded = 2;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot two" : name + " " + pbp::Phrase(p, 58));
-      if (rules.ThreeToMakeTwo == 1 && r == "MF" && defenseFouls >= rules.TeamFoulLimit(1)) {
+      if (rules.ThreeToMakeTwo == 1 && r == "MF" && defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name + " " + pbp::Phrase(p, 62));
       }
     } else if (r == "GF" || r == "G3F" || r == "F1") {
       b.FreeThrowsAwarded = 1;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot one" : name + " " + pbp::Phrase(p, 59));
-      if (r == "GF" && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimit(1)) {
+      if (r == "GF" && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name + " will get two to make one");
       }
     } else if (r == "M3F") {
@@ -266,7 +283,7 @@ void FoulCountAndAward(Program& p) {
     if (Roll(p, 4) == 1) {
       pbp::SetLine(p, "and the " + SideTeam(p, g.OffenseSide).Nickname.trimmed() + " will receive possesion");
     }
-    if (g.Fouler >= 0 && g.Fouler < GameState::kPlaces) p.possession.EjectedInGame[g.DefenseSide][g.Fouler] = 1;
+    // Only an ejecting flagrant marks the fouler as ejected (done when it is graded).
   }
   StreakLines(p, award);
 }

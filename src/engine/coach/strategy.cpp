@@ -41,14 +41,14 @@ void CoverOpponent(Program& p, int s, int o, int player, int plan, bool opponent
   ps.DoubleTeamInside[O][P] = ps.DoubleTeamOutside[O][P] = ps.DoubleTeamThree[O][P] = 0;
   const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
   if (opponentPlan) {
-    const int usage = gp.DefenseUsageAt(plan, player);
+    const int usage = gp.DefenseUsage(plan, player);
     auto applies = [&] { return Roll(p, 100) <= (usage + 1) * 25; };
-    if (applies() && gp.DoubleInsideAt(plan, player) == 1) ps.DoubleTeamInside[O][P] = 1;
-    if (applies() && gp.DoubleOutsideAt(plan, player) == 1) ps.DoubleTeamOutside[O][P] = 1;
-    if (applies() && gp.DoubleThreeAt(plan, player) == 1) ps.DoubleTeamThree[O][P] = 1;
-    if (applies()) ps.CoverageInside[O][P] = gp.CoverInsideAt(plan, player);
-    if (applies()) ps.CoverageOutside[O][P] = gp.CoverOutsideAt(plan, player);
-    if (applies()) ps.CoverageThree[O][P] = gp.CoverThreeAt(plan, player);
+    if (applies() && gp.DoubleInside(plan, player) == 1) ps.DoubleTeamInside[O][P] = 1;
+    if (applies() && gp.DoubleOutside(plan, player) == 1) ps.DoubleTeamOutside[O][P] = 1;
+    if (applies() && gp.DoubleThree(plan, player) == 1) ps.DoubleTeamThree[O][P] = 1;
+    if (applies()) ps.CoverageInside[O][P] = gp.CoverInside(plan, player);
+    if (applies()) ps.CoverageOutside[O][P] = gp.CoverOutside(plan, player);
+    if (applies()) ps.CoverageThree[O][P] = gp.CoverThree(plan, player);
     return;
   }
   const PlayerRecord& op = coach::Player(p, o, player);

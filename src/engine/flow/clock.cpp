@@ -145,10 +145,10 @@ void EndPeriod(Program& p) {
         }
       }
     } else {
-      g.GameOver = "Y";
+      g.GameOver = true;
     }
   }
-  if (g.GameOver != "Y" && f.NetHostSide) p.presentation->SendUpdate(p);
+  if (!g.GameOver && f.NetHostSide) p.presentation->SendUpdate(p);
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ void AdvanceClock(Program& p) {
   GameState& g = p.game;
   FlowState& f = p.flow;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int limit = rules.TeamFoulLimits[0];
+  const int limit = rules.TeamFoulLimits[1];
   if (rules.PenaltyUnderTwoMinutes == 1 && g.GameClock <= 1200) {
     for (int side = 1; side <= 2; ++side) {
       int& fouls = p.possession.PersonalFouls[Ix(side)][0];

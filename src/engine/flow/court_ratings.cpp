@@ -20,21 +20,21 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
       real.Games > 0) {
     const double ratio = (replay.Games + 1.0) / real.Games;
     for (int k = 1; k <= 3; ++k) {
-      if ((100.0 + rules.UsageGamesLevels[k - 1]) / 100 < ratio) L = k;
+      if ((100.0 + rules.UsageGamesLevels[k]) / 100 < ratio) L = k;
     }
   }
   if (!(rules.UsageMinutesExemption != 0 && real.Minutes >= 100 * rules.UsageMinutesExemption) &&
       !exhibition && real.Minutes > 0) {
     const double ratio = (replay.Minutes + p.game.PlayingTime[Ix(side)][Ix(player)] / 600.0) / real.Minutes;
     for (int k = 1; k <= 3; ++k) {
-      if (L < k && (100.0 + rules.UsageMinutesLevels[k - 1]) / 100 < ratio) L = k;
+      if (L < k && (100.0 + rules.UsageMinutesLevels[k]) / 100 < ratio) L = k;
     }
   }
   if (rules.MinutesPerGameExemption >= 1) {
     const double m = replay.Games != 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0;
     if (m < rules.MinutesPerGameExemption) L = 0;
   }
-  if (p.gameFlags.GameInProgress != "Y") {
+  if (!p.gameFlags.GameInProgress) {
     L = p.possession.StoredUsageLevels[Ix(side)][Ix(player)];
   } else if (rules.UsagePenalties != 1) {
     L = 0;  // in a game the level counts only under the league's season-usage penalties
@@ -118,7 +118,7 @@ void CalculatePointSpread(Program& p) {
   FlowState& f = p.flow;
   const double home = coach::TeamOf(p, 2).PowerValue, visitor = coach::TeamOf(p, 1).PowerValue;
   double spread = visitor - home;
-  if (p.possession.NeutralCourt != "Y") spread -= 3.5;
+  if (!p.possession.NeutralCourt) spread -= 3.5;
   if (!std::isfinite(spread)) {
     f.PointSpread = 0;
     return;

@@ -66,7 +66,7 @@ std::vector<std::string> ScoringSummary(Program& p) {
 void EndOfGame(Program& p) {
   GameState& g = p.game;
   FlowState& f = p.flow;
-  if (g.GameOver != "Y" || g.PostGameDone) return;
+  if (!g.GameOver || g.PostGameDone) return;
   g.PostGameDone = true;
   bool show = true;
   if (f.ScheduledGame == 1 && g.FastMode == 1 && g.Controllers[1] == 'C' && g.Controllers[2] == 'C')

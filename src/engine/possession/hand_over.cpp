@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/possession/step_values.h"
+#include "program/league_limits.h"
 #include "storage/records/game_plan_record.h"
 
 namespace ZQPLAYBYPLAY {
@@ -32,7 +33,7 @@ int TeamFoulCount(const Program& p, bool overtime) {
 int PlanFastbreak(const Program& p) {
   const int team = possession::TeamNumberOf(p, p.game.OffenseSide);
   const int plan = At(p.possession.OpponentPlan, p.game.OffenseSide);
-  if (team < 0 || team >= TeamSlots::kGamePlanCount || plan < 0 || plan >= kPlanCount) return 0;
+  if (team < 0 || team >= kGamePlanTeams || plan < 0 || plan >= kPlanCount) return 0;
   return p.teamSlots.GamePlans[static_cast<std::size_t>(team)].FastbreakPlay[plan];
 }
 
@@ -208,8 +209,8 @@ const char* PenaltyCode(const Program& p, int n) {
   const char* below = nullptr;
   const RulesRecord& rules = p.league.LeagueRules;
   for (int k = 3; k >= 1; --k) {
-    if (n >= rules.TeamFoulLimit(k)) {
-      switch (rules.FoulPenaltyStep(k)) {
+    if (n >= rules.TeamFoulLimits[k]) {
+      switch (rules.FoulPenalty[k]) {
         case 1:
           return "F1";
         case 2:
@@ -298,13 +299,13 @@ void HandOverPossession(Program& p) {
     const int n = TeamFoulCount(p, true);
     bool threeToMakeTwo = false;
     for (int k = 1; k <= 3; ++k) {
-      if (n > rules.TeamFoulLimit(k)) threeToMakeTwo = true;
+      if (n > rules.TeamFoulLimits[k]) threeToMakeTwo = true;
     }
     freeThrows(rules.ThreeToMakeTwo == 1 && threeToMakeTwo ? "SHOOT3-2" : "SHOOT2");
   } else if (result == "M3F") {
     freeThrows("SHOOT3");
   } else if (result == "GF") {
-    const bool twoToMakeOne = rules.TwoToMakeOne == 1 && TeamFoulCount(p, false) >= rules.TeamFoulLimit(1);
+    const bool twoToMakeOne = rules.TwoToMakeOne == 1 && TeamFoulCount(p, false) >= rules.TeamFoulLimits[1];
     freeThrows(twoToMakeOne ? "SHOOT2-1" : "SHOOT1");
   } else if (result == "G3F") {
     freeThrows("SHOOT1");

@@ -43,7 +43,7 @@ int UsageLevel(const Program& p, int side, int place, bool storedFirst) {
     if (real.Games > 0) {
       const double ratio = (replay.Games + 1.0) / real.Games;
       for (int j = 1; j <= 3; ++j) {
-        if (ratio > (rules.UsageGamesLevel(j) + 100) / 100.0) level = j;
+        if (ratio > (rules.UsageGamesLevels[j] + 100) / 100.0) level = j;
       }
     }
   }
@@ -51,11 +51,11 @@ int UsageLevel(const Program& p, int side, int place, bool storedFirst) {
     if (real.Minutes > 0) {
       const double ratio = (replay.Minutes + At(p.game.PlayingTime, side, place) / 600.0) / real.Minutes;
       for (int j = 1; j <= 3; ++j) {
-        if (ratio > (rules.UsageMinutesLevel(j) + 100) / 100.0 && level < j) level = j;
+        if (ratio > (rules.UsageMinutesLevels[j] + 100) / 100.0 && level < j) level = j;
       }
     }
   }
-  const bool inGame = p.gameFlags.GameInProgress == "Y";
+  const bool inGame = p.gameFlags.GameInProgress;
   if (storedFirst && !inGame) level = At(p.possession.StoredUsageLevels, side, place);
   if (rules.MinutesPerGameExemption != 0) {
     const double perGame = replay.Games == 0 ? 0 : static_cast<double>(replay.Minutes) / replay.Games;
@@ -69,7 +69,7 @@ int UsageLevel(const Program& p, int side, int place, bool storedFirst) {
 // the rule on; outside a game always.
 bool UsagePenaltiesApply(const Program& p) {
   const bool on = p.league.LeagueRules.UsagePenalties == 1 && p.gameFlags.GameType != "E";
-  return on || p.gameFlags.GameInProgress != "Y";
+  return on || !p.gameFlags.GameInProgress;
 }
 
 // The court slot of the ball handler among the offense's five; 0 when he is not on court.
@@ -287,7 +287,7 @@ void CalculateTwoPointChance(Program& p) {
     }
     c.v += 8 * (At(s.PlayerLevelFactor, off) - At(s.PlayerLevelFactor, def));
   }
-  if (p.gameFlags.PlayoffMode == "Y" || offTeam.Wins + offTeam.Losses > 82) c.v -= 14;
+  if (p.gameFlags.PlayoffMode || offTeam.Wins + offTeam.Losses > 82) c.v -= 14;
   if (real.FieldGoalsAttempted < 20) c.v = std::clamp<std::int32_t>(c.v, 200, 500);
 
   // The rating model and the coverage.
@@ -350,7 +350,7 @@ void CalculateTwoPointChance(Program& p) {
   if (pace >= 0 && pace <= 6) c.v += kPace[pace];
   if (At(s.QuickShot, off) == 1) Hurry(c, g.GameClock, 0.9);
   if (At(s.LastShot, off) == 1) Hurry(c, g.GameClock, 0.95);
-  if (s.NeutralCourt != "Y") {
+  if (!s.NeutralCourt) {
     const int home = off == 2 ? 1 : (off == 1 ? -1 : 0);
     c.v += 9 * home;
     if (periods == 2) c.v += 5 * home;
@@ -593,7 +593,7 @@ void CalculateThreePointChance(Program& p) {
   } else {
     c.mul(0.97);
   }
-  if (p.gameFlags.PlayoffMode == "Y" || offTeam.Wins + offTeam.Losses > 82) c.v -= 14;
+  if (p.gameFlags.PlayoffMode || offTeam.Wins + offTeam.Losses > 82) c.v -= 14;
   if (s.LastSecondShot == 1) {
     c.mul(0.3);
   } else {
@@ -636,7 +636,7 @@ void CalculateThreePointChance(Program& p) {
   if (pace >= 0 && pace <= 6) c.v += kPace[pace];
   if (At(s.QuickShot, off) == 1) Hurry(c, g.GameClock, 0.9);
   if (At(s.LastShot, off) == 1) Hurry(c, g.GameClock, 0.95);
-  if (s.NeutralCourt != "Y") {
+  if (!s.NeutralCourt) {
     const int home = off == 2 ? 1 : (off == 1 ? -1 : 0);
     c.v += 6 * home;
     if (periods == 2) c.v += 4 * home;

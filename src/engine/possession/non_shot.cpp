@@ -28,8 +28,8 @@ int HandlerCourtSlot(const Program& p) {
 // The penalty of the team-foul count n: the highest limit reached decides; nullptr leaves the code.
 const char* PenaltyCode(const RulesRecord& rules, int n) {
   for (int k = 3; k >= 1; --k) {
-    if (n >= rules.TeamFoulLimit(k)) {
-      switch (rules.FoulPenaltyStep(k)) {
+    if (n >= rules.TeamFoulLimits[k]) {
+      switch (rules.FoulPenalty[k]) {
         case 1:
           return "F1";
         case 2:
@@ -291,7 +291,7 @@ void DrawnFoul(Program& p) {
       result = "F2";
       bool limit = false;
       for (int k = 1; k <= 3; ++k) {
-        if (n >= rules.TeamFoulLimit(k)) limit = true;
+        if (n >= rules.TeamFoulLimits[k]) limit = true;
       }
       if (limit && rules.BackcourtThreeToMakeTwo == 1) result = "F3-2";
     }

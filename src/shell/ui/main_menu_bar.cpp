@@ -15,6 +15,8 @@
 #include "storage/ui/zqeraform.h"
 #include "storage/ui/zqrulesform.h"
 
+namespace ui {
+
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -28,13 +30,13 @@ MainMenuBar::MainMenuBar(Program& p, QWidget* mainWindow)
       runModal_([](QDialog&, const std::function<void()>& showModal) { showModal(); }),
       openUrl_(platform::DesktopOpenUrl) {
   setObjectName("MainMenuBar");
-  for (const shell::MenuEntry& e : shell::MenuTree()) {
+  for (const ::ZQMAINMENU::MenuEntry& e : ::ZQMAINMENU::MenuTree()) {
     const QString name = Q(e.name);
     QMenu* parentMenu = e.parent.empty() ? nullptr : menus_.at(Q(e.parent));
-    if (e.kind == shell::MenuKind::Command) {
+    if (e.kind == ::ZQMAINMENU::MenuKind::Command) {
       QAction* action = parentMenu != nullptr ? parentMenu->addAction(Q(e.caption)) : addAction(Q(e.caption));
       action->setObjectName(name);
-      action->setEnabled(shell::CommandAvailable(p_, e.name));
+      action->setEnabled(::ZQMAINMENU::CommandAvailable(p_, e.name));
       connect(action, &QAction::triggered, this, [this, name] { Dispatch(name); });
       actions_[name] = action;
     } else {
@@ -68,7 +70,7 @@ void MainMenuBar::setEntryEnabled(const QString& objectName, bool enabled) {
   QAction* action = entry(objectName);
   if (action == nullptr) return;
   const bool isMenu = menus_.count(objectName) != 0;
-  action->setEnabled(enabled && (isMenu || shell::CommandAvailable(p_, objectName.toStdString())));
+  action->setEnabled(enabled && (isMenu || ::ZQMAINMENU::CommandAvailable(p_, objectName.toStdString())));
 }
 
 void MainMenuBar::SetHourglass(bool on) {
@@ -142,7 +144,7 @@ void MainMenuBar::SETUP_Click() {
 
 void MainMenuBar::InternetDisconnect_Click() {
   // The head-to-head windows hold the sockets; none is open while they are not built.
-  shell::CloseHeadToHeadConnection(p_);
+  ::ZQMAINMENU::CloseHeadToHeadConnection(p_);
   for (const char* top : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
     setEntryEnabled(top, true);
   }
@@ -151,27 +153,29 @@ void MainMenuBar::InternetDisconnect_Click() {
 
 void MainMenuBar::FINDIPADDRESS_Click() {
   SetHourglass(true);
-  const bool opened = platform::OpenWebAddress(shell::IpLookupPage().address, openUrl_);
+  const bool opened = platform::OpenWebAddress(::ZQMAINMENU::IpLookupPage().address, openUrl_);
   SetHourglass(false);
   if (opened) emit paintNewsRequested();
 }
 
 void MainMenuBar::ForwardPort1452Router_Click() {
   SetHourglass(true);
-  platform::OpenWebAddress(shell::PortForwardingPage().address, openUrl_);
+  platform::OpenWebAddress(::ZQMAINMENU::PortForwardingPage().address, openUrl_);
   SetHourglass(false);
   emit paintNewsRequested();
 }
 
 // No firewall is managed here: the user is told which port to open.
 void MainMenuBar::OpenWindowsFirewallPort1452_Click() {
-  p_.prompts->Message(shell::FirewallPortMessage(), "Port " + std::to_string(shell::kHeadToHeadPort));
+  p_.prompts->Message(::ZQMAINMENU::FirewallPortMessage(),
+                      "Port " + std::to_string(::ZQMAINMENU::kHeadToHeadPort));
   emit paintNewsRequested();
 }
 
 void MainMenuBar::OpenMakerPage(bool shop, bool home) {
-  const shell::WebPage page =
-      shop ? shell::SeasonShopPage() : (home ? shell::MakerHomePage() : shell::ServicePage());
+  const ::ZQMAINMENU::WebPage page =
+      shop ? ::ZQMAINMENU::SeasonShopPage()
+           : (home ? ::ZQMAINMENU::MakerHomePage() : ::ZQMAINMENU::ServicePage());
   SetHourglass(true);
   const bool opened = platform::OpenWebAddress(page.address, openUrl_);
   SetHourglass(false);
@@ -183,9 +187,9 @@ void MainMenuBar::OpenMakerPage(bool shop, bool home) {
 }
 
 void MainMenuBar::OpenHelpDocument(bool manual) {
-  const shell::ProgramDocument document =
-      manual ? shell::ManualDocument(p_) : shell::StrategyGuideDocument(p_);
-  const std::string path = shell::DocumentToOpen(p_, document);
+  const ::ZQMAINMENU::ProgramDocument document =
+      manual ? ::ZQMAINMENU::ManualDocument(p_) : ::ZQMAINMENU::StrategyGuideDocument(p_);
+  const std::string path = ::ZQMAINMENU::DocumentToOpen(p_, document);
   if (path.empty()) {
     p_.prompts->Message(document.missingMessage, document.missingMessage);
     return;
@@ -202,3 +206,5 @@ void MainMenuBar::AboutMenu_Click() {
 
 // The head-to-head windows would close their sockets here; none is open while they are not built.
 void MainMenuBar::EXITMENU_Click() { emit exitRequested(); }
+
+}  // namespace ui

@@ -14,11 +14,14 @@
 class QAction;
 class QDialog;
 class QMenu;
+struct Program;
+
+namespace ui {
+
 class ZQERAFORM;
 class ZQRULESFORM;
 class ZQSETUPFORM;
 class ZqAbout;
-struct Program;
 
 class MainMenuBar : public QMenuBar {
   Q_OBJECT
@@ -81,3 +84,5 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZQSETUPFORM> setupForm_;
   QPointer<ZqAbout> about_;
 };
+
+}  // namespace ui

@@ -10,7 +10,7 @@
 #include "base/paths.h"
 #include "program/program.h"
 
-namespace shell_ui {
+namespace ui {
 
 void SetWindowTexture(QWidget& window, const Program& p) {
   const std::string& texture = p.shell.TextureFile;
@@ -28,4 +28,4 @@ void TakeOwnerIcon(QWidget& window) {
   if (QWidget* owner = window.parentWidget()) window.setWindowIcon(owner->window()->windowIcon());
 }
 
-}  // namespace shell_ui
+}  // namespace ui

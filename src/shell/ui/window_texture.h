@@ -5,11 +5,11 @@
 class QWidget;
 struct Program;
 
-namespace shell_ui {
+namespace ui {
 
 void SetWindowTexture(QWidget& window, const Program& p);
 
 // The window takes the icon of its owner's window, when it has an owner.
 void TakeOwnerIcon(QWidget& window);
 
-}  // namespace shell_ui
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "shell/help_documents.h"
 #include "shell/ui/window_texture.h"
 
+namespace ui {
+
 ZqAbout::ZqAbout(Program& p, QWidget* parent) : QDialog(parent) {
   setObjectName("ZqAbout");
   setWindowTitle("Veltro! Ruduvadodu");
@@ -20,11 +22,11 @@ ZqAbout::ZqAbout(Program& p, QWidget* parent) : QDialog(parent) {
   Image2->setObjectName("Image2");
   Image2->setGeometry(280, 20, 120, 90);
 
-  CurrentFileLabel = new QLabel(QString::fromStdString(shell::EditionLine()), this);
+  CurrentFileLabel = new QLabel(QString::fromStdString(::ZqAbout::EditionLine()), this);
   CurrentFileLabel->setObjectName("CurrentFileLabel");
   CurrentFileLabel->setAlignment(Qt::AlignCenter);
   CurrentFileLabel->setGeometry(20, 124, 380, 24);
-  Label1 = new QLabel(QString::fromStdString(shell::AboutWebLine()), this);
+  Label1 = new QLabel(QString::fromStdString(::ZqAbout::AboutWebLine()), this);
   Label1->setObjectName("Label1");
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setWordWrap(true);
@@ -36,8 +38,10 @@ ZqAbout::ZqAbout(Program& p, QWidget* parent) : QDialog(parent) {
   connect(Command1, &QPushButton::clicked, this, [this] { accept(); });
 
   // Form_Load: the owner's icon and the background picture.
-  shell_ui::TakeOwnerIcon(*this);
-  shell_ui::SetWindowTexture(*this, p);
+  TakeOwnerIcon(*this);
+  SetWindowTexture(*this, p);
 }
 
 void ZqAbout::ShowModal() { exec(); }
+
+}  // namespace ui

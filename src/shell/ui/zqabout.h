@@ -8,6 +8,8 @@ class QLabel;
 class QPushButton;
 struct Program;
 
+namespace ui {
+
 class ZqAbout : public QDialog {
   Q_OBJECT
  public:
@@ -22,3 +24,5 @@ class ZqAbout : public QDialog {
   QLabel* Image2 = nullptr;
   QPushButton* Command1 = nullptr;
 };
+
+}  // namespace ui

@@ -18,9 +18,11 @@
 #include "shell/ui/main_menu_bar.h"
 #include "storage/team_file.h"
 
+namespace ui {
+
 namespace {
 
-using shell::MainCommandAction;
+using ::ZQMAINMENU::MainCommandAction;
 
 // The window's design, in pixels: the client area, the dashboard and leaders panels, the command row's
 // height and the product logo.
@@ -41,18 +43,18 @@ QColor ColorOf(std::int32_t vbColor) {
   return QColor(vbColor & 0xFF, (vbColor >> 8) & 0xFF, (vbColor >> 16) & 0xFF);
 }
 
-void SetGeometry(QWidget* w, const shell::Box& box) {
-  const shell::PixelBox px = shell::ToPixels(box);
+void SetGeometry(QWidget* w, const ::ZQMAINMENU::Box& box) {
+  const ::ZQMAINMENU::PixelBox px = ::ZQMAINMENU::ToPixels(box);
   w->setGeometry(px.left, px.top, px.width, px.height);
 }
 
-shell::Box TwipsOf(const QRect& r) {
-  return {shell::PixelsToTwips(r.x()), shell::PixelsToTwips(r.y()), shell::PixelsToTwips(r.width()),
-          shell::PixelsToTwips(r.height())};
+::ZQMAINMENU::Box TwipsOf(const QRect& r) {
+  return {::ZQMAINMENU::PixelsToTwips(r.x()), ::ZQMAINMENU::PixelsToTwips(r.y()),
+          ::ZQMAINMENU::PixelsToTwips(r.width()), ::ZQMAINMENU::PixelsToTwips(r.height())};
 }
 
 void PutOffScreen(QWidget* w) {
-  const int px = shell::TwipsToPixels(kOffScreen);
+  const int px = ::ZQMAINMENU::TwipsToPixels(kOffScreen);
   w->move(px, px);
 }
 
@@ -80,7 +82,7 @@ ZQMAINMENU::ZQMAINMENU(Program& p, QWidget* parent) : QMainWindow(parent), p_(p)
   Form_Load(nullptr);
 }
 
-ZQMAINMENU::ZQMAINMENU(Program& p, const shell::StartupOptions& startup, QWidget* parent)
+ZQMAINMENU::ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, QWidget* parent)
     : QMainWindow(parent), p_(p) {
   Form_Initialize(&startup);
   Form_Load(&startup);
@@ -88,11 +90,11 @@ ZQMAINMENU::ZQMAINMENU(Program& p, const shell::StartupOptions& startup, QWidget
 
 ZQMAINMENU::~ZQMAINMENU() = default;
 
-void ZQMAINMENU::Form_Initialize(const shell::StartupOptions* startup) {
+void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   setObjectName("ZQMAINMENU");
   setWindowTitle("Ruduvadodu");
   endProgram_ = [] { QCoreApplication::exit(0); };
-  if (startup) shell::InitializeProgram(p_, *startup);
+  if (startup) ::ZQMAINMENU::InitializeProgram(p_, *startup);
   BuildControls();
   // Hidden until the dashboard shows them.
   for (QLabel* image :
@@ -101,11 +103,11 @@ void ZQMAINMENU::Form_Initialize(const shell::StartupOptions* startup) {
   PutOffScreen(MakersToolsCommand);
 }
 
-void ZQMAINMENU::Form_Load(const shell::StartupOptions* startup) {
+void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
   PutOffScreen(Command1);
   // The leaders panel takes the dashboard's background.
   LeaderPicture->setStyleSheet(NewsPicture->styleSheet());
-  if (startup) shell::LoadSettings(p_, startup->seed);
+  if (startup) ::ZQMAINMENU::LoadSettings(p_, startup->seed);
   PutOffScreen(ImportPlayerBioCommand);
   // The speech voices are listed into the game preferences window when speech is built.
 
@@ -128,20 +130,20 @@ void ZQMAINMENU::Form_Load(const shell::StartupOptions* startup) {
   // Standings labels: element 1 cleared and as wide as the dashboard less 75; the others stacked below
   // it, each overlapping the one above by 5.
   StandingsLabel[1]->clear();
-  const shell::Box first = TwipsOf(StandingsLabel[1]->geometry());
-  const double width = shell::PixelsToTwips(NewsPicture->width()) - 75;
-  const std::vector<double> tops = shell::StandingsLabelTops(first.top, first.height, 100);
+  const ::ZQMAINMENU::Box first = TwipsOf(StandingsLabel[1]->geometry());
+  const double width = ::ZQMAINMENU::PixelsToTwips(NewsPicture->width()) - 75;
+  const std::vector<double> tops = ::ZQMAINMENU::StandingsLabelTops(first.top, first.height, 100);
   for (int k = 1; k <= 100; ++k) SetGeometry(StandingsLabel[k], {first.left, tops[k], width, first.height});
 
   LeadersLabel[1]->clear();
-  const shell::Box leaders = TwipsOf(LeadersLabel[1]->geometry());
-  const double leadersWidth = 0.49 * shell::PixelsToTwips(LeaderPicture->width());
+  const ::ZQMAINMENU::Box leaders = TwipsOf(LeadersLabel[1]->geometry());
+  const double leadersWidth = 0.49 * ::ZQMAINMENU::PixelsToTwips(LeaderPicture->width());
   for (int k = 1; k <= 100; ++k) {
     SetGeometry(LeadersLabel[k], {leaders.left, leaders.top, leadersWidth, leaders.height});
     LeadersLabel[k]->show();
   }
 
-  if (startup) shell::LoadLeague(p_);
+  if (startup) ::ZQMAINMENU::LoadLeague(p_);
   LoadSplashScreen();
 }
 
@@ -240,7 +242,7 @@ void ZQMAINMENU::BuildControls() {
   connect(EndCommand, &QPushButton::clicked, this, &ZQMAINMENU::ExitRoutine);
   // The maker's buttons work only where the maker folder exists, and once their windows are built.
   for (QPushButton* b : {MakersToolsCommand, Command1, ImportPlayerBioCommand})
-    b->setEnabled(shell::CommandAvailable(p_, b->objectName().toStdString()));
+    b->setEnabled(::ZQMAINMENU::CommandAvailable(p_, b->objectName().toStdString()));
 
   // The splash panel, hidden until the loading ends.
   SplashPicture = new QFrame(form_);
@@ -270,8 +272,8 @@ void ZQMAINMENU::BuildMainCommandRow() {
   QFont font("Arial");
   font.setPointSizeF(9.75);
   font.setBold(true);
-  const auto& captions = shell::MainCommandCaptions();
-  for (int i = 0; i < shell::kMainCommandCount; ++i) {
+  const auto& captions = ::ZQMAINMENU::MainCommandCaptions();
+  for (int i = 0; i < ::ZQMAINMENU::kMainCommandCount; ++i) {
     auto* b =
         new QPushButton(QString::fromUtf8(captions[i].data(), static_cast<int>(captions[i].size())), form_);
     b->setObjectName(QString("MainCommand_%1").arg(i));
@@ -284,24 +286,24 @@ void ZQMAINMENU::BuildMainCommandRow() {
     MainCommand.push_back(b);
     inverted_.push_back(true);  // so that the first colouring applies
     SetMainCommandColors(i, false);
-    b->setEnabled(shell::MainCommandAvailable(p_, shell::MainCommandActionOf(captions[i])));
+    b->setEnabled(::ZQMAINMENU::MainCommandAvailable(p_, ::ZQMAINMENU::MainCommandActionOf(captions[i])));
     b->show();
   }
   LayOutMainCommandRow();
 }
 
 void ZQMAINMENU::LayOutMainCommandRow() {
-  const double width = shell::PixelsToTwips(form_->width());
-  const auto row = shell::MainCommandRow(width, shell::PixelsToTwips(NewsPicture->y()),
-                                         shell::PixelsToTwips(kMainCommandHeight));
-  for (int i = 0; i < shell::kMainCommandCount; ++i) SetGeometry(MainCommand[i], row[i]);
+  const double width = ::ZQMAINMENU::PixelsToTwips(form_->width());
+  const auto row = ::ZQMAINMENU::MainCommandRow(width, ::ZQMAINMENU::PixelsToTwips(NewsPicture->y()),
+                                                ::ZQMAINMENU::PixelsToTwips(kMainCommandHeight));
+  for (int i = 0; i < ::ZQMAINMENU::kMainCommandCount; ++i) SetGeometry(MainCommand[i], row[i]);
 }
 
 void ZQMAINMENU::LayOutLogo() {
-  const auto l = shell::LayOutLogo(shell::PixelsToTwips(form_->width()), TwipsOf(NewsPicture->geometry()),
-                                   shell::PixelsToTwips(VeltroImage->width()),
-                                   shell::PixelsToTwips(VeltroImage->height()));
-  VeltroImage->move(shell::ToPixels(l.image).left, shell::ToPixels(l.image).top);
+  const auto l = ::ZQMAINMENU::LayOutLogo(
+      ::ZQMAINMENU::PixelsToTwips(form_->width()), TwipsOf(NewsPicture->geometry()),
+      ::ZQMAINMENU::PixelsToTwips(VeltroImage->width()), ::ZQMAINMENU::PixelsToTwips(VeltroImage->height()));
+  VeltroImage->move(::ZQMAINMENU::ToPixels(l.image).left, ::ZQMAINMENU::ToPixels(l.image).top);
   SetGeometry(VeltroImageShape, l.frame);
 }
 
@@ -319,8 +321,9 @@ void ZQMAINMENU::SetMainCommandColors(int index, bool inverted) {
 
 void ZQMAINMENU::MainCommand_Click(int index) {
   SetMainCommandColors(index, false);
-  const MainCommandAction action = shell::MainCommandActionOf(MainCommand[index]->text().toStdString());
-  const std::string_view entry = shell::MainCommandMenuEntry(action);
+  const MainCommandAction action =
+      ::ZQMAINMENU::MainCommandActionOf(MainCommand[index]->text().toStdString());
+  const std::string_view entry = ::ZQMAINMENU::MainCommandMenuEntry(action);
   if (!entry.empty()) {
     Menu->runCommand(QString::fromUtf8(entry.data(), static_cast<int>(entry.size())));
     return;
@@ -334,7 +337,7 @@ void ZQMAINMENU::MainCommand_Click(int index) {
       } catch (const base::FileError& e) {
         p_.prompts->Message(e.what(), "Ruduvadodu");
       }
-      p_.shell.NewsRefresh.assign(1, 'Y');
+      p_.shell.NewsRefresh = true;
       SetNews();
       PaintNews();
       break;
@@ -349,57 +352,58 @@ void ZQMAINMENU::MainCommand_Click(int index) {
 
 void ZQMAINMENU::MainCommand_MouseMove(int index) {
   unsetCursor();
-  for (int j = 0; j < shell::kMainCommandCount; ++j) SetMainCommandColors(j, j == index);
+  for (int j = 0; j < ::ZQMAINMENU::kMainCommandCount; ++j) SetMainCommandColors(j, j == index);
 }
 
 void ZQMAINMENU::Form_MouseMove() {
   // "Play" keeps the colours it has.
-  for (int j = 1; j < shell::kMainCommandCount; ++j) SetMainCommandColors(j, false);
+  for (int j = 1; j < ::ZQMAINMENU::kMainCommandCount; ++j) SetMainCommandColors(j, false);
 }
 
 void ZQMAINMENU::Form_Activate() {
   if (activating_) return;  // the dashboard paint and the first-run questions yield to the event loop
   activating_ = true;
-  shell::BeginActivation(p_);
+  ::ZQMAINMENU::BeginActivation(p_);
 
   ShowInternetLabel();
 
-  CurrentLabel->setText(QString::fromStdString(shell::LeagueLabelText(p_)));
+  CurrentLabel->setText(QString::fromStdString(::ZQMAINMENU::LeagueLabelText(p_)));
   QFont font = CurrentLabel->font();
-  font.setPointSizeF(shell::LeagueLabelPointSize(font.pointSizeF()));
+  font.setPointSizeF(::ZQMAINMENU::LeagueLabelPointSize(font.pointSizeF()));
   CurrentLabel->setFont(font);
   CurrentLabel->show();
 
   LayOutLogo();
-  if (p_.shell.NewsRefresh == "Y") SetNews();
+  if (p_.shell.NewsRefresh) SetNews();
   PaintNews();
-  shell::RunFirstRunSteps(p_, FirstRunServices);
+  ::ZQMAINMENU::RunFirstRunSteps(p_, FirstRunServices);
   activating_ = false;
 }
 
 void ZQMAINMENU::ShowInternetLabel() {
-  const std::string internet = shell::InternetLabelText(p_.shell);
+  const std::string internet = ::ZQMAINMENU::InternetLabelText(p_.shell);
   WinsockLabel->setText(QString::fromStdString(internet));
   WinsockLabel->setVisible(internet.size() > 3);
 }
 
 void ZQMAINMENU::SetNews() {
-  if (p_.gameFlags.GameInProgress == "Y" || p_.shell.NewsRefresh == "N") return;
+  if (p_.gameFlags.GameInProgress || !p_.shell.NewsRefresh) return;
   // The league folder list and the dashboard's season aggregates are recomputed here by the dashboard,
   // which is not built yet.
 }
 
 void ZQMAINMENU::PaintNews() {
-  const shell::Box panel = TwipsOf(SplashPicture->geometry());
-  const shell::Box placed = shell::PlaceSplashPanel(
-      shell::PixelsToTwips(form_->width()), shell::PixelsToTwips(form_->height()), panel.width, panel.height);
-  SplashPicture->move(shell::ToPixels(placed).left, shell::ToPixels(placed).top);
+  const ::ZQMAINMENU::Box panel = TwipsOf(SplashPicture->geometry());
+  const ::ZQMAINMENU::Box placed =
+      ::ZQMAINMENU::PlaceSplashPanel(::ZQMAINMENU::PixelsToTwips(form_->width()),
+                                     ::ZQMAINMENU::PixelsToTwips(form_->height()), panel.width, panel.height);
+  SplashPicture->move(::ZQMAINMENU::ToPixels(placed).left, ::ZQMAINMENU::ToPixels(placed).top);
   LoadingLeagueLabel->hide();
   unsetCursor();
-  if (p_.shell.DashboardPaintBlocked == 1 || p_.gameFlags.GameInProgress == "Y") return;
+  if (p_.shell.DashboardPaintBlocked == 1 || p_.gameFlags.GameInProgress) return;
   // The dashboard's standings and views, the league folder list and the menu states are painted here by
   // the dashboard, which is not built yet.
-  p_.shell.NewsRefresh.assign(1, 'N');  // (not "N": GCC 12 warns falsely on that here)
+  p_.shell.NewsRefresh = false;
   if (!SplashPicture->isHidden()) {
     for (int i = 0; i < 2; ++i) {
       p_.prompts->Yield();
@@ -411,23 +415,23 @@ void ZQMAINMENU::PaintNews() {
 
 void ZQMAINMENU::LoadSplashScreen() {
   SplashPicture->hide();
-  const shell::SplashLayout layout = shell::LayOutSplash(
-      shell::PixelsToTwips(p_.prompts->ScreenWidth()), shell::PixelsToTwips(form_->width()),
-      shell::PixelsToTwips(form_->height()), shell::PixelsToTwips(SplashLoadingLabel->width()),
-      shell::PixelsToTwips(SplashLoadingLabel->height()));
+  const ::ZQMAINMENU::SplashLayout layout = ::ZQMAINMENU::LayOutSplash(
+      ::ZQMAINMENU::PixelsToTwips(p_.prompts->ScreenWidth()), ::ZQMAINMENU::PixelsToTwips(form_->width()),
+      ::ZQMAINMENU::PixelsToTwips(form_->height()), ::ZQMAINMENU::PixelsToTwips(SplashLoadingLabel->width()),
+      ::ZQMAINMENU::PixelsToTwips(SplashLoadingLabel->height()));
   SetGeometry(SplashPicture, layout.panel);
   SetGeometry(SplashVLTImage, layout.logo);
   PaintProductLogo(SplashVLTImage);
   SetGeometry(MainMenuShape[0], layout.frame);
   SetGeometry(SplashLoadingLabel, layout.loadingLabel);
 
-  SplashPhotoList = shell::SplashPhotoFiles(p_.folders.PhotoFolder);
+  SplashPhotoList = ::ZQMAINMENU::SplashPhotoFiles(p_.folders.PhotoFolder);
   for (int j = 0; j <= 15; ++j) {
     SplashPlayerImage[j]->setFrameShape(QFrame::NoFrame);
     SplashPlayerImage[j]->hide();
     PlayerPhotoShape[j]->hide();
   }
-  const std::vector<int> drawn = shell::DrawSplashPhotos(p_, static_cast<int>(SplashPhotoList.size()));
+  const std::vector<int> drawn = ::ZQMAINMENU::DrawSplashPhotos(p_, static_cast<int>(SplashPhotoList.size()));
   for (std::size_t j = 0; j < drawn.size(); ++j) {
     SetGeometry(SplashPlayerImage[j], layout.photoSlots[j]);
     LoadOneSplashPicture(static_cast<int>(j), SplashPhotoList[static_cast<std::size_t>(drawn[j] - 1)]);
@@ -477,3 +481,5 @@ bool ZQMAINMENU::eventFilter(QObject* watched, QEvent* event) {
   }
   return QMainWindow::eventFilter(watched, event);
 }
+
+}  // namespace ui

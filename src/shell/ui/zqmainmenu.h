@@ -9,11 +9,14 @@
 
 #include "shell/startup.h"
 
-class MainMenuBar;
 class QFrame;
 class QLabel;
 class QPushButton;
 struct Program;
+
+namespace ui {
+
+class MainMenuBar;
 
 class ZQMAINMENU : public QMainWindow {
   Q_OBJECT
@@ -22,14 +25,14 @@ class ZQMAINMENU : public QMainWindow {
   explicit ZQMAINMENU(Program& p, QWidget* parent = nullptr);
   // Builds the window and runs the program's start-up with it: the folders when the window object is
   // created, then the settings, the window's controls, the league and the splash as it loads.
-  ZQMAINMENU(Program& p, const shell::StartupOptions& startup, QWidget* parent = nullptr);
+  ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, QWidget* parent = nullptr);
   ~ZQMAINMENU() override;
 
   // Every time the window becomes the active window: the status texts, the logo, the dashboard and the
   // first-run steps. Public so that it can be run where the platform does not activate windows.
   void Form_Activate();
 
-  // The dashboard: SetNews recomputes its aggregates (while NewsRefresh is "Y" and no game is in
+  // The dashboard: SetNews recomputes its aggregates (while NewsRefresh is set and no game is in
   // progress), PaintNews paints it and hides the loading label and the splash panel.
   void SetNews();
   void PaintNews();
@@ -45,7 +48,7 @@ class ZQMAINMENU : public QMainWindow {
   void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
 
   // The services of the first-run steps (picture and sound packages, season installation); none yet.
-  shell::FirstRunServices FirstRunServices;
+  ::ZQMAINMENU::FirstRunServices FirstRunServices;
 
   MainMenuBar* Menu = nullptr;
 
@@ -94,8 +97,8 @@ class ZQMAINMENU : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Form_Initialize(const shell::StartupOptions* startup);
-  void Form_Load(const shell::StartupOptions* startup);
+  void Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup);
+  void Form_Load(const ::ZQMAINMENU::StartupOptions* startup);
   void BuildControls();
   void BuildMainCommandRow();
   void LayOutMainCommandRow();
@@ -115,3 +118,5 @@ class ZQMAINMENU : public QMainWindow {
   bool activating_ = false;
   std::function<void()> endProgram_;
 };
+
+}  // namespace ui

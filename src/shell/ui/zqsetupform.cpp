@@ -18,6 +18,8 @@
 #include "shell/menu_commands.h"
 #include "shell/ui/window_texture.h"
 
+namespace ui {
+
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -59,7 +61,7 @@ ZQSETUPFORM::ZQSETUPFORM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   InstallSeasonCommand->setGeometry(330, 376, 180, 32);
   // The installation window is the one of the season installation; until it is there the button is
   // disabled, as the menu entries that open it are.
-  InstallSeasonCommand->setEnabled(shell::CommandAvailable(p_, "INSTALLSEASONFORM"));
+  InstallSeasonCommand->setEnabled(::ZQMAINMENU::CommandAvailable(p_, "INSTALLSEASONFORM"));
 
   connect(Drive1, &QComboBox::activated, this, [this](int index) { Drive1Change(index); });
   connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Dir1Open(item); });
@@ -67,7 +69,7 @@ ZQSETUPFORM::ZQSETUPFORM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
 
   // Form_Load: the background picture, once per window.
-  shell_ui::SetWindowTexture(*this, p_);
+  SetWindowTexture(*this, p_);
   FillDrives();
 }
 
@@ -86,10 +88,10 @@ void ZQSETUPFORM::showEvent(QShowEvent* event) {
 }
 
 void ZQSETUPFORM::Activate() {
-  p_.shell.NewsRefresh = "Y";
+  p_.shell.NewsRefresh = true;
   p_.shell.DashboardPaintBlocked = 0;
-  p_.gameFlags.GameInProgress = "N";
-  shell_ui::TakeOwnerIcon(*this);
+  p_.gameFlags.GameInProgress = false;
+  TakeOwnerIcon(*this);
   PLAYERDIRLABEL->setText(Q(" " + p_.folders.LeagueFolder));
   Label2->setText(Q(" " + p_.folders.LeagueFolder));
   SetFolderPath(Q(p_.folders.ProgramFolder));
@@ -150,17 +152,19 @@ void ZQSETUPFORM::Dir1Open(QListWidgetItem* item) {
 
 void ZQSETUPFORM::SaveCommandClick() {
   const std::string chosen = PLAYERDIRLABEL->text().toStdString();
-  if (shell::NamesSeasonsFolder(chosen)) {
+  if (::ZQSETUPFORM::NamesSeasonsFolder(chosen)) {
     const std::string text = "Please select a season or hit cancel.";
     p_.prompts->Message(text, text);
     return;
   }
   // A league that cannot be opened was reported; the window stays open for another choice.
-  if (!shell::OpenLeagueFolder(p_, vb::Trim(chosen))) return;
+  if (!::ZQSETUPFORM::OpenLeagueFolder(p_, vb::Trim(chosen))) return;
   accept();  // hidden: the owner keeps the window for the next use
 }
 
 void ZQSETUPFORM::Command1Click() {
-  p_.shell.NewsRefresh = "N";
+  p_.shell.NewsRefresh = false;
   EXITSETUP();
 }
+
+}  // namespace ui

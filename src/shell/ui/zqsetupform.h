@@ -14,6 +14,8 @@ class QPushButton;
 class QShowEvent;
 struct Program;
 
+namespace ui {
+
 class ZQSETUPFORM : public QDialog {
   Q_OBJECT
  public:
@@ -58,3 +60,5 @@ class ZQSETUPFORM : public QDialog {
   QString folderPath_;
   bool discarded_ = false;
 };
+
+}  // namespace ui

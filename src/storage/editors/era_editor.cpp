@@ -6,7 +6,7 @@
 #include "base/vb.h"
 #include "storage/records/era_record.h"
 
-namespace ZQLOAD {
+namespace ZQERAFORM {
 namespace {
 
 float Field(const EraYearRecord& r, EraBox box) {
@@ -142,4 +142,4 @@ EraEditResult ApplyEraValueEdit(EraYearRecord& record, EraBox box, const std::st
   return {true, false};
 }
 
-}  // namespace ZQLOAD
+}  // namespace ZQERAFORM

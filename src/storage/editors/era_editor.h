@@ -7,7 +7,7 @@
 
 struct EraYearRecord;
 
-namespace ZQLOAD {
+namespace ZQERAFORM {
 
 // The editor opens on this season.
 constexpr int kEraEditorFirstSeason = 2019;
@@ -52,4 +52,4 @@ EraEditResult ApplyEraGamesEdit(EraYearRecord& record, const std::string& text);
 // was.
 EraEditResult ApplyEraValueEdit(EraYearRecord& record, EraBox box, const std::string& text);
 
-}  // namespace ZQLOAD
+}  // namespace ZQERAFORM

@@ -8,11 +8,10 @@
 #include "base/paths.h"
 #include "base/vb.h"
 #include "program/folders.h"
+#include "program/league_limits.h"
 
-namespace rules_editor {
+namespace ZQRULESFORM {
 namespace {
-
-constexpr int kLeagueTeams = 720;
 
 std::string N(int n) { return std::to_string(n); }
 
@@ -111,13 +110,13 @@ std::uint8_t& ListField(RulesRecord& r, RulesList list, int row) {
     case RulesList::TechnicalFTslist:
       return r.TechnicalFreeThrows;
     case RulesList::FoulLimit:
-      return r.TeamFoulLimit(row);
+      return r.TeamFoulLimits[row];
     case RulesList::Penalty:
-      return r.FoulPenaltyStep(row);
+      return r.FoulPenalty[row];
     case RulesList::SeasonUsageGamesList:
-      return r.UsageGamesLevel(row);
+      return r.UsageGamesLevels[row];
     case RulesList::SeasonUsageMinutesList:
-      return r.UsageMinutesLevel(row);
+      return r.UsageMinutesLevels[row];
     case RulesList::SeasonUsageGamesExemptionList:
       return r.UsageGamesExemption;
     case RulesList::SeasonUsageMinutesExemptionList:
@@ -797,4 +796,4 @@ std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules) 
   return photos;
 }
 
-}  // namespace rules_editor
+}  // namespace ZQRULESFORM

@@ -13,7 +13,7 @@
 
 struct Folders;
 
-namespace rules_editor {
+namespace ZQRULESFORM {
 
 // The drop-down lists of the rules window. Lists that come in rows carry a row index beside the id:
 // FoulLimit and Penalty 1..3, SeasonUsageGamesList and SeasonUsageMinutesList 1..3, PlayerReachesList
@@ -180,8 +180,6 @@ std::string TeamRowText(const TeamRecord& team, bool trimBothSides);
 void SetAllFavoriteTeams(RulesRecord& rules, bool selected);
 void SetAllPauseTeams(RulesRecord& rules, bool selected);
 
-// The league logo.
-constexpr const char* kDefaultLeagueLogo = "LeagueLogo.jpg";
 // The logo file to show from the rules: "" when the field is blank; the default name when the stored
 // name is not a bare file name (a path or "..").
 std::string LeagueLogoFile(const RulesRecord& rules);
@@ -202,4 +200,4 @@ bool IsPreviewableLogo(const std::string& fileName, std::uintmax_t length);
 // Ends with '/'.
 std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules);
 
-}  // namespace rules_editor
+}  // namespace ZQRULESFORM

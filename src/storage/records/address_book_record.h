@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "base/field_array.h"
 #include "base/fixed_text.h"
 
 static_assert(std::endian::native == std::endian::little, "records are stored little-endian");
@@ -18,14 +19,14 @@ constexpr std::size_t kAddressBookRecordLength = 30000;
 
 #pragma pack(push, 1)
 
-// The member arrays are indexed by slot 0 to 50 as stored; no index shift.
+// The member arrays are indexed by slot 0 to 50.
 struct AddressBookRecord {
-  std::uint8_t MemberInUse[51];  // 1 = slot in use
-  FixedText<70> MemberName[51];
-  FixedText<70> MemberEmail[51];
-  std::uint8_t AutoReport[51];          // 1 = receives automatic game reports
-  std::uint8_t LeagueStatistician[51];  // 1 = the league statistician
-  std::uint8_t Reserved;                // kept as read
+  FieldArray<std::uint8_t, 0, 50> MemberInUse;  // 1 = slot in use
+  FieldArray<FixedText<70>, 0, 50> MemberName;
+  FieldArray<FixedText<70>, 0, 50> MemberEmail;
+  FieldArray<std::uint8_t, 0, 50> AutoReport;          // 1 = receives automatic game reports
+  FieldArray<std::uint8_t, 0, 50> LeagueStatistician;  // 1 = the league statistician
+  std::uint8_t Reserved;                               // kept as read
   FixedText<40> LeagueName;
 };
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "base/field_array.h"
+
 // Slot length of the daily lineup file. A record fills the first sizeof(DailyLineupRecord) = 203 bytes
 // of its slot; a write leaves the rest of the slot as it was.
 constexpr std::size_t kDailyLineupRecordLength = 500;
@@ -22,9 +24,9 @@ constexpr int DailyDateCode(int monthOrder, int day) { return monthOrder * 100 +
 #pragma pack(push, 1)
 struct DailyLineupRecord {
   uint8_t DailyVersion;
-  // Entries 1..100 hold the date codes he is held out on (0 = empty), indexed as stored; entry 0 is
-  // cleared with the others and not used otherwise.
-  int16_t InactiveDates[101];
+  // Entries 1..100 hold the date codes he is held out on (0 = empty); entry 0 is cleared with the
+  // others and not used otherwise.
+  FieldArray<int16_t, 0, 100> InactiveDates;
 };
 #pragma pack(pop)
 

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+
+#include "base/field_array.h"
 
 static_assert(std::endian::native == std::endian::little, "records are stored little-endian");
 
@@ -24,75 +25,31 @@ constexpr int kDraftRegisterRounds = 15;
 #pragma pack(push, 1)
 
 struct DraftSettingsRecord {
-  std::uint8_t Reserved0[2];
+  FieldArray<std::uint8_t, 1, 2> Reserved0;
   std::uint8_t ListChoice;
-  std::uint8_t Reserved3[2];
+  FieldArray<std::uint8_t, 1, 2> Reserved3;
   std::uint8_t DraftMode;   // 1 manual, 2 round by round
   std::uint8_t Rounds;      // rounds of a round-by-round draft
   std::uint8_t DraftStyle;  // 1 loop, 2 standard
   std::uint8_t PauseMode;   // 1 after each pick, 2 after each round, 3 after the draft
   std::uint8_t DisplayChoice;
   std::uint8_t Reserved10;
-  // Team t (1 to 720) and setting s (0 to 4) at [s][t - 1]: the team index runs fastest on disk.
-  // s = 0 the general manager (0 human, 1 computer); 1 to 4 the computer general manager's priorities
-  // for scoring, defence, passing and rebounding.
-  std::uint8_t GeneralManagers[5][720];
-
-  std::uint8_t& GeneralManagersAt(int team, int setting) {
-    assert(team >= 1 && team <= 720 && setting >= 0 && setting <= 4);
-    return GeneralManagers[setting][team - 1];
-  }
-  std::uint8_t GeneralManagersAt(int team, int setting) const {
-    assert(team >= 1 && team <= 720 && setting >= 0 && setting <= 4);
-    return GeneralManagers[setting][team - 1];
-  }
+  // By (team t 1 to 720, setting s 0 to 4); the team index runs fastest on disk. s = 0 the general
+  // manager (0 human, 1 computer); 1 to 4 the computer general manager's priorities for scoring,
+  // defence, passing and rebounding.
+  FieldArray2<std::uint8_t, 1, 720, 0, 4> GeneralManagers;
 };
 
-// Picks of a manual draft in the order made; entries 1 to 8000 stored from element 0. A team of 0 is a
-// free entry.
+// Picks of a manual draft in the order made, entries 1 to 8000. A team of 0 is a free entry.
 struct DraftLogRecord {
-  std::int16_t Teams[8000];
-  std::int16_t Players[8000];  // player-file record numbers
-
-  std::int16_t& TeamsAt(int entry) {
-    assert(entry >= 1 && entry <= 8000);
-    return Teams[entry - 1];
-  }
-  std::int16_t TeamsAt(int entry) const {
-    assert(entry >= 1 && entry <= 8000);
-    return Teams[entry - 1];
-  }
-  std::int16_t& PlayersAt(int entry) {
-    assert(entry >= 1 && entry <= 8000);
-    return Players[entry - 1];
-  }
-  std::int16_t PlayersAt(int entry) const {
-    assert(entry >= 1 && entry <= 8000);
-    return Players[entry - 1];
-  }
+  FieldArray<std::int16_t, 1, 8000> Teams;
+  FieldArray<std::int16_t, 1, 8000> Players;  // player-file record numbers
 };
 
-// One round of a round-by-round draft; picks 1 to 720 stored from element 0.
+// One round of a round-by-round draft, picks 1 to 720.
 struct DraftRegisterRow {
-  std::int16_t PickTeams[720];    // team holding the pick, 0 = none
-  std::int16_t PickPlayers[720];  // player taken with it, 0 = not yet taken
-
-  std::int16_t& PickTeamsAt(int pick) {
-    assert(pick >= 1 && pick <= 720);
-    return PickTeams[pick - 1];
-  }
-  std::int16_t PickTeamsAt(int pick) const {
-    assert(pick >= 1 && pick <= 720);
-    return PickTeams[pick - 1];
-  }
-  std::int16_t& PickPlayersAt(int pick) {
-    assert(pick >= 1 && pick <= 720);
-    return PickPlayers[pick - 1];
-  }
-  std::int16_t PickPlayersAt(int pick) const {
-    assert(pick >= 1 && pick <= 720);
-    return PickPlayers[pick - 1];
-  }
+  FieldArray<std::int16_t, 1, 720> PickTeams;    // team holding the pick, 0 = none
+  FieldArray<std::int16_t, 1, 720> PickPlayers;  // player taken with it, 0 = not yet taken
 };
 
 #pragma pack(pop)

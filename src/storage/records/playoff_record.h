@@ -4,11 +4,11 @@
 #pragma once
 
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "base/field_array.h"
 #include "base/fixed_text.h"
 
 static_assert(std::endian::native == std::endian::little, "records are stored little-endian");
@@ -19,129 +19,31 @@ constexpr std::size_t kPlayoffRecordLength = 30000;
 #pragma pack(push, 1)
 
 // Indices: bracket b 1 to 5, seed d 1 to 16, series s 0 to 15, game g 1 to 7 (0 to 7 in the date
-// tables), game side k 1 (visitors) or 2 (home side of that game), round r 0 to 5. The bracket index
-// runs fastest on disk, so every table is declared with its dimensions in reverse and its 1-based
-// indices shifted to 0: Seeds[d - 1][b - 1], HomeTeams[s][b - 1], LastScores[k - 1][s][b - 1],
-// BoxFiles[g - 1][s][b - 1], GameMonths[g][s][b - 1]. The accessors named ...At take (b, s[, g|k])
-// as the league data numbers them.
+// tables), game side k 1 (visitors) or 2 (home side of that game), round r 0 to 5. The tables are
+// indexed (b, d) or (b, s[, g|k]); the bracket index runs fastest on disk.
 struct PlayoffRecord {
-  std::int16_t Seeds[16][5];          // team number of each seed, 0 = none
-  std::int16_t HomeTeams[16][5];      // team with home court, 0 = not yet known
-  std::int16_t AwayTeams[16][5];      // the other team, 0 = not yet known
-  std::int16_t SeriesStarted[16][5];  // > 0 in any series 1 to 15: the bracket has started
-  std::uint8_t AwayWins[16][5];
-  std::uint8_t HomeWins[16][5];
+  FieldArray2<std::int16_t, 1, 5, 1, 16> Seeds;          // team number of each seed, 0 = none
+  FieldArray2<std::int16_t, 1, 5, 0, 15> HomeTeams;      // team with home court, 0 = not yet known
+  FieldArray2<std::int16_t, 1, 5, 0, 15> AwayTeams;      // the other team, 0 = not yet known
+  FieldArray2<std::int16_t, 1, 5, 0, 15> SeriesStarted;  // > 0 in any series 1 to 15: the bracket has started
+  FieldArray2<std::uint8_t, 1, 5, 0, 15> AwayWins;
+  FieldArray2<std::uint8_t, 1, 5, 0, 15> HomeWins;
   std::uint8_t SpareByte;
-  std::uint8_t SeriesLength[6];       // wins that decide a series, by round 0 to 5 as stored
-  std::uint8_t LastScores[2][16][5];  // points of each side in the series' latest game
-  std::uint8_t Reserved967[3];
-  std::uint8_t SpareSeriesBytes1[16][5];
-  std::uint8_t SpareSeriesBytes2[16][5];
-  FixedText<20> BoxFiles[7][16][5];     // box-score file of each game
-  FixedText<20> GameResults[7][16][5];  // result line of each game
-  std::uint8_t LastGameMonth[16][5];
-  std::uint8_t LastGameDay[16][5];
-  std::uint8_t GameMonths[8][16][5];  // list positions, games 0 to 7
-  std::uint8_t GameDays[8][16][5];    // list positions, games 0 to 7
-  std::uint8_t ReSeed;                // 1 = re-seed between rounds
-  std::uint8_t DefaultsMarker;        // 99 once the load's defaults were applied
-  std::uint8_t FinalHomeSwap;         // 1 = home court of the final swapped by the user
-  std::uint8_t CurrentBracket;        // 1 to 5
-
-  std::int16_t& SeedsAt(int b, int d) {
-    assert(b >= 1 && b <= 5 && d >= 1 && d <= 16);
-    return Seeds[d - 1][b - 1];
-  }
-  std::int16_t SeedsAt(int b, int d) const {
-    assert(b >= 1 && b <= 5 && d >= 1 && d <= 16);
-    return Seeds[d - 1][b - 1];
-  }
-  std::int16_t& HomeTeamsAt(int b, int s) { return HomeTeams[CheckedSeries(s)][CheckedBracket(b) - 1]; }
-  std::int16_t HomeTeamsAt(int b, int s) const { return HomeTeams[CheckedSeries(s)][CheckedBracket(b) - 1]; }
-  std::int16_t& AwayTeamsAt(int b, int s) { return AwayTeams[CheckedSeries(s)][CheckedBracket(b) - 1]; }
-  std::int16_t AwayTeamsAt(int b, int s) const { return AwayTeams[CheckedSeries(s)][CheckedBracket(b) - 1]; }
-  std::int16_t& SeriesStartedAt(int b, int s) {
-    return SeriesStarted[CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::int16_t SeriesStartedAt(int b, int s) const {
-    return SeriesStarted[CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t& AwayWinsAt(int b, int s) { return AwayWins[CheckedSeries(s)][CheckedBracket(b) - 1]; }
-  std::uint8_t AwayWinsAt(int b, int s) const { return AwayWins[CheckedSeries(s)][CheckedBracket(b) - 1]; }
-  std::uint8_t& HomeWinsAt(int b, int s) { return HomeWins[CheckedSeries(s)][CheckedBracket(b) - 1]; }
-  std::uint8_t HomeWinsAt(int b, int s) const { return HomeWins[CheckedSeries(s)][CheckedBracket(b) - 1]; }
-  std::uint8_t& LastScoresAt(int b, int s, int k) {
-    assert(k >= 1 && k <= 2);
-    return LastScores[k - 1][CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t LastScoresAt(int b, int s, int k) const {
-    assert(k >= 1 && k <= 2);
-    return LastScores[k - 1][CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t& SpareSeriesBytes1At(int b, int s) {
-    return SpareSeriesBytes1[CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t& SpareSeriesBytes2At(int b, int s) {
-    return SpareSeriesBytes2[CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t SpareSeriesBytes1At(int b, int s) const {
-    return SpareSeriesBytes1[CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t SpareSeriesBytes2At(int b, int s) const {
-    return SpareSeriesBytes2[CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  FixedText<20>& BoxFilesAt(int b, int s, int g) {
-    assert(g >= 1 && g <= 7);
-    return BoxFiles[g - 1][CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  const FixedText<20>& BoxFilesAt(int b, int s, int g) const {
-    assert(g >= 1 && g <= 7);
-    return BoxFiles[g - 1][CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  FixedText<20>& GameResultsAt(int b, int s, int g) {
-    assert(g >= 1 && g <= 7);
-    return GameResults[g - 1][CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  const FixedText<20>& GameResultsAt(int b, int s, int g) const {
-    assert(g >= 1 && g <= 7);
-    return GameResults[g - 1][CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t& LastGameMonthAt(int b, int s) {
-    return LastGameMonth[CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t LastGameMonthAt(int b, int s) const {
-    return LastGameMonth[CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t& LastGameDayAt(int b, int s) { return LastGameDay[CheckedSeries(s)][CheckedBracket(b) - 1]; }
-  std::uint8_t LastGameDayAt(int b, int s) const {
-    return LastGameDay[CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t& GameMonthsAt(int b, int s, int g) {
-    assert(g >= 0 && g <= 7);
-    return GameMonths[g][CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t GameMonthsAt(int b, int s, int g) const {
-    assert(g >= 0 && g <= 7);
-    return GameMonths[g][CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t& GameDaysAt(int b, int s, int g) {
-    assert(g >= 0 && g <= 7);
-    return GameDays[g][CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-  std::uint8_t GameDaysAt(int b, int s, int g) const {
-    assert(g >= 0 && g <= 7);
-    return GameDays[g][CheckedSeries(s)][CheckedBracket(b) - 1];
-  }
-
- private:
-  static int CheckedBracket(int b) {
-    assert(b >= 1 && b <= 5);
-    return b;
-  }
-  static int CheckedSeries(int s) {
-    assert(s >= 0 && s <= 15);
-    return s;
-  }
+  FieldArray<std::uint8_t, 0, 5> SeriesLength;              // wins that decide a series, by round
+  FieldArray3<std::uint8_t, 1, 5, 0, 15, 1, 2> LastScores;  // points of each side in the series' latest game
+  FieldArray<std::uint8_t, 1, 3> Reserved967;
+  FieldArray2<std::uint8_t, 1, 5, 0, 15> SpareSeriesBytes1;
+  FieldArray2<std::uint8_t, 1, 5, 0, 15> SpareSeriesBytes2;
+  FieldArray3<FixedText<20>, 1, 5, 0, 15, 1, 7> BoxFiles;     // box-score file of each game
+  FieldArray3<FixedText<20>, 1, 5, 0, 15, 1, 7> GameResults;  // result line of each game
+  FieldArray2<std::uint8_t, 1, 5, 0, 15> LastGameMonth;
+  FieldArray2<std::uint8_t, 1, 5, 0, 15> LastGameDay;
+  FieldArray3<std::uint8_t, 1, 5, 0, 15, 0, 7> GameMonths;  // list positions
+  FieldArray3<std::uint8_t, 1, 5, 0, 15, 0, 7> GameDays;    // list positions
+  std::uint8_t ReSeed;                                      // 1 = re-seed between rounds
+  std::uint8_t DefaultsMarker;                              // 99 once the load's defaults were applied
+  std::uint8_t FinalHomeSwap;                               // 1 = home court of the final swapped by the user
+  std::uint8_t CurrentBracket;                              // 1 to 5
 };
 
 #pragma pack(pop)

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "base/field_array.h"
 #include "base/fixed_text.h"
 
 static_assert(std::endian::native == std::endian::little, "records are stored little-endian");
@@ -28,54 +28,13 @@ constexpr std::int64_t RecordBookRecordNumber(int row, int column) {
 
 #pragma pack(push, 1)
 
-// Places 1 to 5, best first, stored from element 0; the accessors named ...At take the place 1 to 5.
+// Places 1 to 5, best first.
 struct RecordBookRow {
-  std::int16_t Values[5];  // the mark; below 1 = empty place
-  FixedText<20> Names[5];  // the holder, player or team
-  FixedText<3> Teams[5];   // abbreviation of the holder's team
-  FixedText<3> Opponents[5];
-  FixedText<12> Dates[5];  // month/day/season year
-
-  std::int16_t& ValuesAt(int place) {
-    assert(place >= 1 && place <= 5);
-    return Values[place - 1];
-  }
-  std::int16_t ValuesAt(int place) const {
-    assert(place >= 1 && place <= 5);
-    return Values[place - 1];
-  }
-  FixedText<20>& NamesAt(int place) {
-    assert(place >= 1 && place <= 5);
-    return Names[place - 1];
-  }
-  const FixedText<20>& NamesAt(int place) const {
-    assert(place >= 1 && place <= 5);
-    return Names[place - 1];
-  }
-  FixedText<3>& TeamsAt(int place) {
-    assert(place >= 1 && place <= 5);
-    return Teams[place - 1];
-  }
-  const FixedText<3>& TeamsAt(int place) const {
-    assert(place >= 1 && place <= 5);
-    return Teams[place - 1];
-  }
-  FixedText<3>& OpponentsAt(int place) {
-    assert(place >= 1 && place <= 5);
-    return Opponents[place - 1];
-  }
-  const FixedText<3>& OpponentsAt(int place) const {
-    assert(place >= 1 && place <= 5);
-    return Opponents[place - 1];
-  }
-  FixedText<12>& DatesAt(int place) {
-    assert(place >= 1 && place <= 5);
-    return Dates[place - 1];
-  }
-  const FixedText<12>& DatesAt(int place) const {
-    assert(place >= 1 && place <= 5);
-    return Dates[place - 1];
-  }
+  FieldArray<std::int16_t, 1, 5> Values;  // the mark; below 1 = empty place
+  FieldArray<FixedText<20>, 1, 5> Names;  // the holder, player or team
+  FieldArray<FixedText<3>, 1, 5> Teams;   // abbreviation of the holder's team
+  FieldArray<FixedText<3>, 1, 5> Opponents;
+  FieldArray<FixedText<12>, 1, 5> Dates;  // month/day/season year
 };
 
 #pragma pack(pop)

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "base/field_array.h"
 #include "base/fixed_text.h"
 
 // Record length of the rules file; the record fills the first sizeof(RulesRecord) bytes of the slot and
@@ -17,21 +17,21 @@ constexpr std::size_t kRulesRecordLength = 10000;
 constexpr const char* kRulesFileName = "ZQRULES";
 
 // Check boxes hold 0 or 1, list choices the 0-based list index unless noted. A "version marker" holds a
-// fixed value once the fields it guards have been given their defaults. Arrays with bounds 0..N are
-// indexed as stored; arrays with bounds 1..N are stored from [0] and have accessors that take 1..N.
+// fixed value once the fields it guards have been given their defaults. Arrays are indexed from their
+// own lower bounds.
 #pragma pack(push, 1)
 struct RulesRecord {
-  FixedText<15> DivisionNames[36];  // names of the divisions 1..36, stored from [0]: use DivisionName()
-  FixedText<30> LeagueName;         // league name shown in titles and reports
+  FieldArray<FixedText<15>, 1, 36> DivisionNames;  // names of the divisions 1..36
+  FixedText<30> LeagueName;                        // league name shown in titles and reports
   std::uint8_t PeriodsPerGame;    // periods per game, 2 or 4 ("Periods Per Game": "2 Per Game", "4 Per Game")
   std::uint8_t MinutesPerPeriod;  // minutes per period, 1 upward ("Minutes Per Period" list choice + 1)
   std::uint8_t OvertimeMinutes;   // overtime length in minutes, 1 upward ("Overtime Length" list choice + 1)
   std::uint8_t ThreePointShot;    // "Three Point Shot" in use, 0/1
-  // team-foul limits of the penalty steps 1..3, kept non-decreasing; stored from [0]: use TeamFoulLimit()
-  std::uint8_t TeamFoulLimits[3];
-  std::uint8_t FoulPenalty[3];         // penalty of the steps 1..3; stored from [0]: use FoulPenaltyStep()
-  std::uint8_t ThreeToMakeTwo;         // "3 To Make 2 When In Penalty On Missed Shots", 0/1
-  std::uint8_t FlagrantFouls;          // "Flagrant Fouls", 0/1
+  FieldArray<std::uint8_t, 1, 3>
+      TeamFoulLimits;  // team-foul limits of the penalty steps 1..3, kept non-decreasing
+  FieldArray<std::uint8_t, 1, 3> FoulPenalty;  // penalty of the steps 1..3
+  std::uint8_t ThreeToMakeTwo;                 // "3 To Make 2 When In Penalty On Missed Shots", 0/1
+  std::uint8_t FlagrantFouls;                  // "Flagrant Fouls", 0/1
   std::uint8_t DisqualificationLevel;  // "DQ Level": personal fouls that disqualify a player, 1..10; 0 "None"
   std::uint8_t PeriodJump;             // "Period Jump": a jump ball starts every period, 0/1
   std::uint8_t ShotClockSeconds;       // shot clock ("Shot Clock" list choice); 0 = no shot clock
@@ -60,8 +60,8 @@ struct RulesRecord {
   std::uint8_t StandingsMode;         // standings display: 0 "Total Record", 1 "Division\Conference"
   std::uint8_t StandingsModeMarker;   // version marker 99 for StandingsMode
   std::uint8_t Reserved608;           // not used
-  // per team 1..720 (index = team number; [0] unused): 1 = a favourite team of the dashboard
-  std::uint8_t FavoriteTeams[721];
+  // per team 1..720 (index = team number; 0 unused): 1 = a favourite team of the dashboard
+  FieldArray<std::uint8_t, 0, 720> FavoriteTeams;
   std::uint8_t HighlightAllTeams;  // "Highlight All Teams In Standings", 0/1
   std::uint8_t PlayoffMarker;      // version marker 99 for PlayoffModule and HasPlayoffModule
   std::uint8_t PlayoffModule;      // 1 = this league is a playoff module made from a regular-season league
@@ -98,12 +98,10 @@ struct RulesRecord {
   std::uint8_t DashboardStandings;    // standings view choice of the main-window dashboard (its scroll bar)
   std::uint8_t UsagePenaltiesMarker;  // version marker 22 for the season-usage penalty settings
   std::uint8_t UsagePenalties;        // "Season Usage Penalties", 0/1
-  // "Games Played" levels of the mild, moderate and major usage penalties 1..3, kept non-decreasing; stored
-  // from [0]: use UsageGamesLevel()
-  std::uint8_t UsageGamesLevels[3];
-  // "Minutes Played" levels of the usage penalties 1..3, kept non-decreasing; stored from [0]: use
-  // UsageMinutesLevel()
-  std::uint8_t UsageMinutesLevels[3];
+  // "Games Played" levels of the mild, moderate and major usage penalties 1..3, kept non-decreasing
+  FieldArray<std::uint8_t, 1, 3> UsageGamesLevels;
+  // "Minutes Played" levels of the usage penalties 1..3, kept non-decreasing
+  FieldArray<std::uint8_t, 1, 3> UsageMinutesLevels;
   std::uint8_t UsageGamesExemption;      // games exemption of the usage penalties
   std::uint8_t UsageMinutesExemption;    // minutes exemption of the usage penalties
   std::uint8_t TickerMarker;             // version marker 99 for ScoreTicker
@@ -113,32 +111,32 @@ struct RulesRecord {
   std::int16_t PlayAnalysisDefenseTeam;  // defence team choice of the play-analysis window
   std::uint8_t FilmsMarker;              // version marker 99 for FilmsComputerGames and FilmsHumanGames
   std::uint8_t PauseTeamsMarker;         // version marker 77 for PauseTeams and the key-play pause settings
-  // per team 1..720 (index = team number; [0] unused): key-play pauses, 255 = team chosen
-  std::uint8_t PauseTeams[721];
-  std::uint8_t KeyPlayPauseTime;         // "Key Play Pause Time" list choice
-  std::uint8_t SkipPausesInBlowouts;     // "Skip Pauses In Blowouts", 0/1
-  std::uint8_t PauseEndOfGame;           // "End Of Game", 0/1
-  std::uint8_t PauseEndOfPeriod;         // "End Of Period", 0/1
-  std::uint8_t PauseLastPeriodScore;     // last period "Score Within" list choice
-  std::uint8_t PauseLastPeriodTime;      // last period "Time Remaining" list choice
-  std::uint8_t PausePlayerReaches[6];    // six "Player Reaches:" list choices
-  std::uint8_t PauseDoubleDouble;        // "Double-Double Achieved", 0/1
-  std::uint8_t PauseTripleDouble;        // "Triple-Double Achieved", 0/1
-  std::uint8_t PauseInjury;              // "Injury", 0/1
-  std::uint8_t PauseEjection;            // "Ejection", 0/1
-  std::uint8_t Reserved2417;             // not used
-  std::uint8_t MinutesPerGameExemption;  // minutes-per-game exemption of the usage penalties
-  std::uint8_t DraftEligibilityMarker;   // version marker 33 for the draft eligibility ranges
-  std::int16_t DraftMinutesMin;          // draft eligibility: minimum minutes ("Minutes" "Min")
-  std::int16_t DraftMinutesMax;          // draft eligibility: maximum minutes
-  std::int16_t DraftGamesMin;            // draft eligibility: minimum games
-  std::int16_t DraftGamesMax;            // draft eligibility: maximum games
-  std::int16_t DraftAgeMin;              // draft eligibility: minimum age
-  std::int16_t DraftAgeMax;              // draft eligibility: maximum age
-  std::int16_t DraftYearMin;             // draft eligibility: minimum year
-  std::int16_t DraftYearMax;             // draft eligibility: maximum year
-  std::uint8_t SuspensionsMarker;        // version marker 99 for Suspensions
-  std::uint8_t Suspensions;              // "Suspensions", 0/1
+  // per team 1..720 (index = team number; 0 unused): key-play pauses, 255 = team chosen
+  FieldArray<std::uint8_t, 0, 720> PauseTeams;
+  std::uint8_t KeyPlayPauseTime;                      // "Key Play Pause Time" list choice
+  std::uint8_t SkipPausesInBlowouts;                  // "Skip Pauses In Blowouts", 0/1
+  std::uint8_t PauseEndOfGame;                        // "End Of Game", 0/1
+  std::uint8_t PauseEndOfPeriod;                      // "End Of Period", 0/1
+  std::uint8_t PauseLastPeriodScore;                  // last period "Score Within" list choice
+  std::uint8_t PauseLastPeriodTime;                   // last period "Time Remaining" list choice
+  FieldArray<std::uint8_t, 0, 5> PausePlayerReaches;  // six "Player Reaches:" list choices
+  std::uint8_t PauseDoubleDouble;                     // "Double-Double Achieved", 0/1
+  std::uint8_t PauseTripleDouble;                     // "Triple-Double Achieved", 0/1
+  std::uint8_t PauseInjury;                           // "Injury", 0/1
+  std::uint8_t PauseEjection;                         // "Ejection", 0/1
+  std::uint8_t Reserved2417;                          // not used
+  std::uint8_t MinutesPerGameExemption;               // minutes-per-game exemption of the usage penalties
+  std::uint8_t DraftEligibilityMarker;                // version marker 33 for the draft eligibility ranges
+  std::int16_t DraftMinutesMin;                       // draft eligibility: minimum minutes ("Minutes" "Min")
+  std::int16_t DraftMinutesMax;                       // draft eligibility: maximum minutes
+  std::int16_t DraftGamesMin;                         // draft eligibility: minimum games
+  std::int16_t DraftGamesMax;                         // draft eligibility: maximum games
+  std::int16_t DraftAgeMin;                           // draft eligibility: minimum age
+  std::int16_t DraftAgeMax;                           // draft eligibility: maximum age
+  std::int16_t DraftYearMin;                          // draft eligibility: minimum year
+  std::int16_t DraftYearMax;                          // draft eligibility: maximum year
+  std::uint8_t SuspensionsMarker;                     // version marker 99 for Suspensions
+  std::uint8_t Suspensions;                           // "Suspensions", 0/1
   // marker 99 of a one-time player-file correction that the dashboard news does for 2017 leagues
   std::uint8_t PlayerFixMarker;
   std::uint8_t LeagueLogoMarker;          // version marker 99 for LeagueLogo
@@ -169,56 +167,6 @@ struct RulesRecord {
   std::uint8_t ReboundResetMarker;   // version marker 99 for ReboundReset
   std::uint8_t ReboundReset;         // "Off Rebound Reset": shot clock after an offensive rebound
   FixedText<100> Reserved2568;       // not used
-
-  // Team-foul limit of penalty step `step` (1..3).
-  std::uint8_t& TeamFoulLimit(int step) {
-    assert(step >= 1 && step <= 3);
-    return TeamFoulLimits[step - 1];
-  }
-  std::uint8_t TeamFoulLimit(int step) const {
-    assert(step >= 1 && step <= 3);
-    return TeamFoulLimits[step - 1];
-  }
-
-  // Penalty of step `step` (1..3).
-  std::uint8_t& FoulPenaltyStep(int step) {
-    assert(step >= 1 && step <= 3);
-    return FoulPenalty[step - 1];
-  }
-  std::uint8_t FoulPenaltyStep(int step) const {
-    assert(step >= 1 && step <= 3);
-    return FoulPenalty[step - 1];
-  }
-
-  // "Games Played" level of usage penalty `level` (1..3).
-  std::uint8_t& UsageGamesLevel(int level) {
-    assert(level >= 1 && level <= 3);
-    return UsageGamesLevels[level - 1];
-  }
-  std::uint8_t UsageGamesLevel(int level) const {
-    assert(level >= 1 && level <= 3);
-    return UsageGamesLevels[level - 1];
-  }
-
-  // "Minutes Played" level of usage penalty `level` (1..3).
-  std::uint8_t& UsageMinutesLevel(int level) {
-    assert(level >= 1 && level <= 3);
-    return UsageMinutesLevels[level - 1];
-  }
-  std::uint8_t UsageMinutesLevel(int level) const {
-    assert(level >= 1 && level <= 3);
-    return UsageMinutesLevels[level - 1];
-  }
-
-  // Name of division `division` (1..36).
-  FixedText<15>& DivisionName(int division) {
-    assert(division >= 1 && division <= 36);
-    return DivisionNames[division - 1];
-  }
-  const FixedText<15>& DivisionName(int division) const {
-    assert(division >= 1 && division <= 36);
-    return DivisionNames[division - 1];
-  }
 };
 #pragma pack(pop)
 

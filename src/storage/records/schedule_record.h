@@ -4,11 +4,11 @@
 #pragma once
 
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "base/field_array.h"
 #include "base/fixed_text.h"
 
 static_assert(std::endian::native == std::endian::little, "records are stored little-endian");
@@ -38,12 +38,11 @@ constexpr int PersonalFouls = 12;
 
 #pragma pack(push, 1)
 
-// Side 1 is the visitor, side 2 the home team; every pair lists side 1 first. The arrays are stored
-// from element 0; the accessors named ...At take the side 1 or 2 (and the game total 1 to 12).
+// Side 1 is the visitor, side 2 the home team; every pair lists side 1 first.
 struct ScheduleGameRecord {
-  std::uint8_t OldTeams[2];  // older layout's team numbers, 0 = none
-  FixedText<1> Coaches[2];   // "H" human, "C" computer
-  std::uint8_t Month;        // calendar month 1 to 12
+  FieldArray<std::uint8_t, 1, 2> OldTeams;  // older layout's team numbers, 0 = none
+  FieldArray<FixedText<1>, 1, 2> Coaches;   // "H" human, "C" computer
+  std::uint8_t Month;                       // calendar month 1 to 12
   std::uint8_t Day;
   std::int16_t SeasonYear;
   FixedText<12> PlayedOn;  // results only: the computer's date, month-day-year
@@ -51,68 +50,20 @@ struct ScheduleGameRecord {
   FixedText<20> ReboundsLeader;
   FixedText<20> AssistsLeader;
   FixedText<1> Status;  // "U" unplayed, "N" marked, "P" played, "D" deleted
-  std::int16_t Scores[2];
-  FixedText<7> Records[2];  // each side's won-lost record after the game
+  FieldArray<std::int16_t, 1, 2> Scores;
+  FieldArray<FixedText<7>, 1, 2> Records;  // each side's won-lost record after the game
   FixedText<15> BoxFile;
-  std::int16_t Teams[2];  // team numbers 0 to 999
-  std::uint8_t Neutral;   // 1 = neutral court
-  FixedText<1> Playoff;   // "Y" or "N"
-  std::uint8_t Overtime;  // 1 = beyond the regulation periods
+  FieldArray<std::int16_t, 1, 2> Teams;  // team numbers 0 to 999
+  std::uint8_t Neutral;                  // 1 = neutral court
+  FixedText<1> Playoff;                  // "Y" or "N"
+  std::uint8_t Overtime;                 // 1 = beyond the regulation periods
   FixedText<20> StealsLeader;
   FixedText<20> BlocksLeader;
   FixedText<1> Reserved161;
   std::uint8_t Reserved162;
-  std::uint8_t GameStats[12][2];  // results only: [total k - 1][side - 1], see GameStat
+  // Results only: by (side, game total 1 to 12, see GameStat); the two sides of a total lie together.
+  FieldArray2<std::uint8_t, 1, 2, 1, 12> GameStats;
   FixedText<11> Reserved187;
-
-  std::uint8_t& OldTeamsAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return OldTeams[side - 1];
-  }
-  std::uint8_t OldTeamsAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return OldTeams[side - 1];
-  }
-  FixedText<1>& CoachesAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return Coaches[side - 1];
-  }
-  const FixedText<1>& CoachesAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return Coaches[side - 1];
-  }
-  std::int16_t& ScoresAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return Scores[side - 1];
-  }
-  std::int16_t ScoresAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return Scores[side - 1];
-  }
-  FixedText<7>& RecordsAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return Records[side - 1];
-  }
-  const FixedText<7>& RecordsAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return Records[side - 1];
-  }
-  std::int16_t& TeamsAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return Teams[side - 1];
-  }
-  std::int16_t TeamsAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return Teams[side - 1];
-  }
-  std::uint8_t& GameStatsAt(int total, int side) {
-    assert(total >= 1 && total <= 12 && side >= 1 && side <= 2);
-    return GameStats[total - 1][side - 1];
-  }
-  std::uint8_t GameStatsAt(int total, int side) const {
-    assert(total >= 1 && total <= 12 && side >= 1 && side <= 2);
-    return GameStats[total - 1][side - 1];
-  }
 };
 
 #pragma pack(pop)

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "base/field_array.h"
 #include "base/fixed_text.h"
 
 // Record length of the settings file; the record fills the first sizeof(SetupRecord) bytes of the slot
@@ -17,8 +17,8 @@ constexpr std::size_t kSetupRecordLength = 30000;
 constexpr const char* kSetupFileName = "ZqSetup2020.dat";
 
 // Check boxes hold 0 or 1, list choices the 0-based list index unless noted. A "version marker" holds a
-// fixed value once the fields it guards have been given their defaults. One-dimensional arrays with
-// bounds 0..N are indexed as stored; the others have accessors that take the natural indices.
+// fixed value once the fields it guards have been given their defaults. Arrays are indexed from their
+// own lower bounds; in the two-dimensional ones the first index varies fastest on disk.
 #pragma pack(push, 1)
 struct SetupRecord {
   FixedText<68> Reserved0;           // not used; written back as read
@@ -32,46 +32,43 @@ struct SetupRecord {
   FixedText<30> ExportFileName;
   // current player database view layout, 1..100 (0 or above 100 reads as 1); 1 "Expanded", 2 "Basic"
   std::uint8_t PlayerViewLayout;
-  std::int16_t PlayerViewTeam;               // team-list choice of the player database view, 0..36 (else 0)
-  FixedText<20> PlayerViewLayoutNames[101];  // names of the player-view column layouts 0..100
-  // column codes of each player-view layout 0..100 (0 = empty column) for columns 1..25, stored as
-  // [column-1][layout]: use PlayerViewLayoutColumn()
-  std::int16_t PlayerViewLayoutColumns[25][101];
-  // column codes 0..300 of each custom leader-report layout 0..50 for columns 0..45, stored as
-  // [column][layout]: use LeaderLayoutColumn()
-  std::int16_t LeaderLayoutColumns[46][51];
-  FixedText<20> LeaderLayoutNames[51];  // names of the custom leader-report layouts 0..50
-  std::uint8_t LeaderLayout;            // current layout of the custom leader report
+  std::int16_t PlayerViewTeam;  // team-list choice of the player database view, 0..36 (else 0)
+  FieldArray<FixedText<20>, 0, 100> PlayerViewLayoutNames;  // names of the player-view column layouts 0..100
+  // column codes by (player-view layout 0..100, column 1..25), 0 = empty column
+  FieldArray2<std::int16_t, 0, 100, 1, 25> PlayerViewLayoutColumns;
+  // column codes 0..300 by (custom leader-report layout 0..50, column 0..45)
+  FieldArray2<std::int16_t, 0, 50, 0, 45> LeaderLayoutColumns;
+  FieldArray<FixedText<20>, 0, 50> LeaderLayoutNames;  // names of the custom leader-report layouts 0..50
+  std::uint8_t LeaderLayout;                           // current layout of the custom leader report
   // statistics shown by both leader windows: 0 real, 1 replay (above 1 reads as 0); the web-site leaders
   // page sets 2
   std::uint8_t LeaderStatSource;
-  std::uint8_t LeaderTeam;            // team-list choice of the custom leader report, 0..36 (else 0)
-  std::uint8_t LeaderMainChoice[51];  // per leader layout: main-list choice, 0..10
+  std::uint8_t LeaderTeam;  // team-list choice of the custom leader report, 0..36 (else 0)
+  FieldArray<std::uint8_t, 0, 50> LeaderMainChoice;  // per leader layout: main-list choice, 0..10
   // per leader layout: sub-list choice, 1..10 (values above 10 set to 1 on load)
-  std::uint8_t LeaderSubChoice[51];
-  // share of plays the user calls, in tenths (0..10), by period 1..5 (5 = overtime) and time band 1..3,
-  // stored as [band-1][period-1]: use PlayCallPercentCell()
-  std::uint8_t PlayCallPercent[3][5];
+  FieldArray<std::uint8_t, 0, 50> LeaderSubChoice;
+  // share of plays the user calls, in tenths (0..10), by (period 1..5 (5 = overtime), time band 1..3)
+  FieldArray2<std::uint8_t, 1, 5, 1, 3> PlayCallPercent;
   std::uint8_t LeagueReportTeam;  // team-list choice of the league reports window, 0..36 (else 0)
   // report-list choice of the league reports window: 0 team, 1 "Opponent" (above 1 reads as 0)
   std::uint8_t LeagueReportSide;
-  std::int16_t Reserved13010;            // not used
-  std::int16_t Reserved13012;            // not used
-  std::int16_t PauseBetweenPlays;        // pause between plays (0..10)
-  std::uint8_t Reserved13016;            // not used
-  std::int16_t Reserved13017;            // not used
-  std::uint8_t LeaderDisplayChoice[51];  // per leader layout: display-list choice, 0..10
-  std::uint8_t PlayCallHelp;             // play-calling help: 1 "Coverage", 2 "Percentages"
-  std::uint8_t WatchComputerGames;       // "View Computer vs Computer Plays" (spectator mode), 0/1
-  FixedText<1> Reserved13072;            // not used
-  std::uint8_t PbpResultIcons;           // "Play-By-Play Result Icons", 0/1
-  std::uint8_t PbpSpeedMarker;           // version marker 111 for PbpResultIcons and PlayByPlaySpeed
-  std::uint8_t PbpStyle;                 // play-by-play style: 0 "Long", 1 "Short "
-  std::uint8_t TeamColorPbp;             // "Team Color Play-By-Play", 0/1
-  std::uint8_t BallMovement;             // half court "Ball Movement", 0/1
-  std::uint8_t BallSpeed;                // ball-movement speed (0..20)
-  std::uint8_t Reserved13079;            // not used
-  std::uint8_t PbpFontBold;              // play-by-play text in bold when not 0
+  std::int16_t Reserved13010;                           // not used
+  std::int16_t Reserved13012;                           // not used
+  std::int16_t PauseBetweenPlays;                       // pause between plays (0..10)
+  std::uint8_t Reserved13016;                           // not used
+  std::int16_t Reserved13017;                           // not used
+  FieldArray<std::uint8_t, 0, 50> LeaderDisplayChoice;  // per leader layout: display-list choice, 0..10
+  std::uint8_t PlayCallHelp;                            // play-calling help: 1 "Coverage", 2 "Percentages"
+  std::uint8_t WatchComputerGames;  // "View Computer vs Computer Plays" (spectator mode), 0/1
+  FixedText<1> Reserved13072;       // not used
+  std::uint8_t PbpResultIcons;      // "Play-By-Play Result Icons", 0/1
+  std::uint8_t PbpSpeedMarker;      // version marker 111 for PbpResultIcons and PlayByPlaySpeed
+  std::uint8_t PbpStyle;            // play-by-play style: 0 "Long", 1 "Short "
+  std::uint8_t TeamColorPbp;        // "Team Color Play-By-Play", 0/1
+  std::uint8_t BallMovement;        // half court "Ball Movement", 0/1
+  std::uint8_t BallSpeed;           // ball-movement speed (0..20)
+  std::uint8_t Reserved13079;       // not used
+  std::uint8_t PbpFontBold;         // play-by-play text in bold when not 0
   std::uint8_t PbpFontSize;  // play-by-play font size: list index, the font size in points is the index + 9
   std::uint8_t ComputerCoachBothOffenses;  // computer coach: "Both Offenses", 0/1
   std::uint8_t ComputerCoachBothDefenses;  // computer coach: "Both Defenses", 0/1
@@ -103,41 +100,44 @@ struct SetupRecord {
   std::uint8_t LeadersPrimary;    // primary-list choice of the league leaders window (above 11 reads as 2)
   // version marker 99 for LeadersConference (set by the league leaders window)
   std::uint8_t LeadersConferenceMarker;
-  std::uint8_t Reserved13108[11];  // not used
-  std::uint8_t Reserved13119;      // not used
+  FieldArray<std::uint8_t, 0, 10> Reserved13108;  // not used
+  std::uint8_t Reserved13119;                     // not used
   std::uint8_t
       DashboardLeaderToggle;  // main-window leader or team display, switched 0/1 by its toggle button
-  std::uint8_t TeamReportSortOrder[21];     // team reports: sort flag per tab 0..20
-  std::uint8_t TeamReportSortColumn[21];    // team reports: sort column per tab 0..20
-  FixedText<50> PhraseFileName;             // phrase file name in the program folder
-  std::uint8_t Reserved13213[5];            // not used
-  std::uint8_t GameScreenTab;               // last chosen tab of the game screen
-  std::uint8_t CourtDisplayMarker;          // version marker 25 for CourtDisplay and PlayCallListChoice
-  std::uint8_t CourtDisplay;                // court display choice
-  std::uint8_t PlayCallListChoice;          // play-call list choice of the game screen
-  std::uint8_t PlayCallPercentMarker;       // version marker 99 for PlayCallPercent
-  std::uint8_t GameLogSortOrder;            // game-log sort order
-  std::uint8_t GameLogSortMarker;           // version marker 123 for GameLogSortOrder
-  std::uint8_t LockDisplayMarker;           // version marker 99 for LockPlayerDisplayLocations
-  std::uint8_t LockPlayerDisplayLocations;  // "Lock Player Display Locations", 0/1
-  std::uint8_t PhotoSizeMarker;             // version marker 111 for PhotoSize
-  std::uint8_t PhotoSize[2];                // game-screen player photo size, [0] half court, [1] full court
-  std::uint8_t PlayerFontSizeMarker;        // version marker 111 for PlayerFontSize
-  std::uint8_t PlayerFontSize[2];           // court marker font size, [0] half court, [1] full court
+  FieldArray<std::uint8_t, 0, 20> TeamReportSortOrder;   // team reports: sort flag per tab 0..20
+  FieldArray<std::uint8_t, 0, 20> TeamReportSortColumn;  // team reports: sort column per tab 0..20
+  FixedText<50> PhraseFileName;                          // phrase file name in the program folder
+  FieldArray<std::uint8_t, 1, 5> Reserved13213;          // not used
+  std::uint8_t GameScreenTab;                            // last chosen tab of the game screen
+  std::uint8_t CourtDisplayMarker;           // version marker 25 for CourtDisplay and PlayCallListChoice
+  std::uint8_t CourtDisplay;                 // court display choice
+  std::uint8_t PlayCallListChoice;           // play-call list choice of the game screen
+  std::uint8_t PlayCallPercentMarker;        // version marker 99 for PlayCallPercent
+  std::uint8_t GameLogSortOrder;             // game-log sort order
+  std::uint8_t GameLogSortMarker;            // version marker 123 for GameLogSortOrder
+  std::uint8_t LockDisplayMarker;            // version marker 99 for LockPlayerDisplayLocations
+  std::uint8_t LockPlayerDisplayLocations;   // "Lock Player Display Locations", 0/1
+  std::uint8_t PhotoSizeMarker;              // version marker 111 for PhotoSize
+  FieldArray<std::uint8_t, 0, 1> PhotoSize;  // game-screen player photo size, [0] half court, [1] full court
+  std::uint8_t PlayerFontSizeMarker;         // version marker 111 for PlayerFontSize
+  FieldArray<std::uint8_t, 0, 1> PlayerFontSize;  // court marker font size, [0] half court, [1] full court
   std::uint8_t PbpDisplayMarker;  // version marker 22 for PbpFontSize, PbpFontBold, BallMovement, BallSpeed
   std::uint8_t StandingsColumnsMarker;  // version marker 55 for the standings columns
-  std::uint8_t StandingsHomeRoad[2];  // standings column "Home/Road", [0] and [1] the two standings displays
-  std::uint8_t StandingsDivision[2];  // standings column "Division"
-  std::uint8_t StandingsRebAstGame[2];     // standings column "Reb/Ast/Game"
-  std::uint8_t StandingsStlBlkToGame[2];   // standings column of steals, blocks and turnovers per game
-  std::uint8_t StandingsPtsGame[2];        // standings column "Pts/Game"
-  std::uint8_t StandingsPts100[2];         // standings column "Pts/100 Poss"
-  std::uint8_t DashboardSecondaryLeaders;  // dashboard "Secondary Leaders" list choice
-  std::uint8_t DashboardScoringLeaders;    // dashboard "Scoring Leaders" list choice
-  std::uint8_t DashboardTeamLeaders;       // dashboard "Team Leaders" list choice
-  std::uint8_t RosterSortMarker;           // version marker 123 for RosterTab and the roster sort tables
-  std::uint8_t RosterSortColumnA[16];      // roster grid header state per column 0..15 (roster window)
-  std::uint8_t RosterSortColumnB[16];      // second roster grid header state per column 0..15
+  FieldArray<std::uint8_t, 0, 1>
+      StandingsHomeRoad;  // standings column "Home/Road", [0] and [1] the two standings displays
+  FieldArray<std::uint8_t, 0, 1> StandingsDivision;    // standings column "Division"
+  FieldArray<std::uint8_t, 0, 1> StandingsRebAstGame;  // standings column "Reb/Ast/Game"
+  FieldArray<std::uint8_t, 0, 1>
+      StandingsStlBlkToGame;  // standings column of steals, blocks and turnovers per game
+  FieldArray<std::uint8_t, 0, 1> StandingsPtsGame;  // standings column "Pts/Game"
+  FieldArray<std::uint8_t, 0, 1> StandingsPts100;   // standings column "Pts/100 Poss"
+  std::uint8_t DashboardSecondaryLeaders;           // dashboard "Secondary Leaders" list choice
+  std::uint8_t DashboardScoringLeaders;             // dashboard "Scoring Leaders" list choice
+  std::uint8_t DashboardTeamLeaders;                // dashboard "Team Leaders" list choice
+  std::uint8_t RosterSortMarker;  // version marker 123 for RosterTab and the roster sort tables
+  FieldArray<std::uint8_t, 0, 15>
+      RosterSortColumnA;  // roster grid header state per column 0..15 (roster window)
+  FieldArray<std::uint8_t, 0, 15> RosterSortColumnB;  // second roster grid header state per column 0..15
   std::uint8_t BoxOptionsMarker;    // version marker 123 for BoxPlusMinus, BoxGameScore, BoxScoringPlays
   std::uint8_t BoxPlusMinus;        // box score option "Plus Minus", 0/1
   std::uint8_t BoxGameScore;        // box score option "Game Score (GS)", 0/1
@@ -156,22 +156,22 @@ struct SetupRecord {
       DraftSpareFlag;        // draft-room flag set to 0 by the settings load; nothing else reads or writes it
   std::uint8_t DraftRating;  // draft room column "Rating", 0/1
   std::uint8_t DraftPer;     // draft room column "PER", 0/1
-  std::uint8_t Reserved13300[2];         // not used
-  std::uint8_t CurrentEncyclopedia;      // encyclopedia in use, 1..10
-  FixedText<20> EncName[10];             // names of the encyclopedias 1..10, stored from [0]: use EncNameAt()
-  std::uint8_t EncNamesMarker;           // version marker 44 for EncName
-  std::uint8_t StandingsConference[2];   // standings column "Conference"
-  std::uint8_t BoxScoringPlays;          // box score option "Scoring Plays", 0/1
-  std::uint8_t ReportFontMarker;         // version marker 99 for ReportViewerFontSize
-  std::uint8_t ReportViewerFontSize;     // report viewer font size
-  std::uint8_t NarratorMarker;           // version marker 123 for the narrator settings
-  std::uint8_t NarratorStartingLineups;  // narrator "Starting Lineups" list choice
-  std::uint8_t NarratorLineupChanges;    // narrator "Lineup Changes", 0/1
-  std::uint8_t NarratorScoring;          // narrator "Scoring", 0/1
-  std::uint8_t NarratorFouls;            // narrator "Fouls", 0/1
-  std::uint8_t NarratorQuarterScores;    // narrator "Quarter Scores", 0/1
-  std::uint8_t NarratorMisc;             // narrator "Misc" (timeouts, possessions), 0/1
-  std::uint8_t NarratorFullPbp;          // narrator "Full Play-By-Play", 0/1
+  FieldArray<std::uint8_t, 1, 2> Reserved13300;        // not used
+  std::uint8_t CurrentEncyclopedia;                    // encyclopedia in use, 1..10
+  FieldArray<FixedText<20>, 1, 10> EncName;            // names of the encyclopedias 1..10
+  std::uint8_t EncNamesMarker;                         // version marker 44 for EncName
+  FieldArray<std::uint8_t, 0, 1> StandingsConference;  // standings column "Conference"
+  std::uint8_t BoxScoringPlays;                        // box score option "Scoring Plays", 0/1
+  std::uint8_t ReportFontMarker;                       // version marker 99 for ReportViewerFontSize
+  std::uint8_t ReportViewerFontSize;                   // report viewer font size
+  std::uint8_t NarratorMarker;                         // version marker 123 for the narrator settings
+  std::uint8_t NarratorStartingLineups;                // narrator "Starting Lineups" list choice
+  std::uint8_t NarratorLineupChanges;                  // narrator "Lineup Changes", 0/1
+  std::uint8_t NarratorScoring;                        // narrator "Scoring", 0/1
+  std::uint8_t NarratorFouls;                          // narrator "Fouls", 0/1
+  std::uint8_t NarratorQuarterScores;                  // narrator "Quarter Scores", 0/1
+  std::uint8_t NarratorMisc;                           // narrator "Misc" (timeouts, possessions), 0/1
+  std::uint8_t NarratorFullPbp;                        // narrator "Full Play-By-Play", 0/1
   std::uint8_t
       NarratorSpareFlag;       // narrator flag set to 0 by the settings load; nothing else reads or writes it
   std::uint8_t NarratorSpeed;  // narrator speed, 0..20
@@ -182,9 +182,9 @@ struct SetupRecord {
   std::uint8_t PbpLineupsMarker;      // version marker 33 for PbpStartingLineups
   std::uint8_t PbpStartingLineups;    // play-by-play "Starting Lineups" list choice
   std::uint8_t PlayerViewSortMarker;  // version marker 99 for the player-view sort tables
-  std::uint8_t PlayerViewSortColumn[101];  // player database view: sort column per layout
-  std::uint8_t PlayerViewSortOrder[101];   // player database view: sort order per layout
-  std::uint8_t GameScreenTabMarker;        // version marker 99 for GameScreenTab
+  FieldArray<std::uint8_t, 0, 100> PlayerViewSortColumn;  // player database view: sort column per layout
+  FieldArray<std::uint8_t, 0, 100> PlayerViewSortOrder;   // player database view: sort order per layout
+  std::uint8_t GameScreenTabMarker;                       // version marker 99 for GameScreenTab
   // font size of the graphical box score and game film (Large, Medium, Small font menus)
   std::uint8_t BoxFontSize;
   std::uint8_t FavoriteTeamMarker;  // version marker 187 for FavoriteTeam
@@ -201,62 +201,64 @@ struct SetupRecord {
   std::uint8_t Reserved13940;               // not used
   std::uint8_t PlayerCardEncyclopedia;      // player card encyclopedia-list choice
   std::uint8_t RosterGridMarker;            // version marker 33 for the game-screen roster grid
-  std::int16_t RosterGridFontSize[2];    // game-screen roster grid font size, [0] half court, [1] full court
-  std::uint8_t RosterGridPosition[2];    // roster grid column "Position", [0] half, [1] full court
-  std::uint8_t RosterGridFatigue[2];     // column "Fatigue"
-  std::uint8_t RosterGridMinutes[2];     // column "Min"
-  std::uint8_t RosterGridFieldGoals[2];  // column "FG"
-  std::uint8_t RosterGridThrees[2];      // column "3PT"
-  std::uint8_t RosterGridFreeThrows[2];  // column "FT"
-  std::uint8_t RosterGridRebounds[2];    // column "Reb"
-  std::uint8_t RosterGridAssists[2];     // column "Ast"
-  std::uint8_t RosterGridSteals[2];      // column "St"
-  std::uint8_t RosterGridBlocks[2];      // column of blocked shots
-  std::uint8_t RosterGridTurnovers[2];   // column "To"
-  std::uint8_t RosterGridFouls[2];       // column "Pf"
-  std::uint8_t RosterGridPoints[2];      // column "Pts"
-  std::uint8_t CourtSizeMarker;          // version marker 99 for CourtSize
+  FieldArray<std::int16_t, 0, 1>
+      RosterGridFontSize;  // game-screen roster grid font size, [0] half court, [1] full court
+  FieldArray<std::uint8_t, 0, 1>
+      RosterGridPosition;  // roster grid column "Position", [0] half, [1] full court
+  FieldArray<std::uint8_t, 0, 1> RosterGridFatigue;     // column "Fatigue"
+  FieldArray<std::uint8_t, 0, 1> RosterGridMinutes;     // column "Min"
+  FieldArray<std::uint8_t, 0, 1> RosterGridFieldGoals;  // column "FG"
+  FieldArray<std::uint8_t, 0, 1> RosterGridThrees;      // column "3PT"
+  FieldArray<std::uint8_t, 0, 1> RosterGridFreeThrows;  // column "FT"
+  FieldArray<std::uint8_t, 0, 1> RosterGridRebounds;    // column "Reb"
+  FieldArray<std::uint8_t, 0, 1> RosterGridAssists;     // column "Ast"
+  FieldArray<std::uint8_t, 0, 1> RosterGridSteals;      // column "St"
+  FieldArray<std::uint8_t, 0, 1> RosterGridBlocks;      // column of blocked shots
+  FieldArray<std::uint8_t, 0, 1> RosterGridTurnovers;   // column "To"
+  FieldArray<std::uint8_t, 0, 1> RosterGridFouls;       // column "Pf"
+  FieldArray<std::uint8_t, 0, 1> RosterGridPoints;      // column "Pts"
+  std::uint8_t CourtSizeMarker;                         // version marker 99 for CourtSize
   // game-screen court view: 0 half court, 1 full court; selects [0] or [1] of the per-court choices
   std::uint8_t CourtSize;
   std::uint8_t RosterColorsMarker;      // version marker 99 for RosterDisplayColors
   std::uint8_t RosterDisplayColors;     // game-screen roster "Display Colors" choice
   std::uint8_t SpareDisplayFlagMarker;  // version marker 99 for SpareDisplayFlag
   std::uint8_t SpareDisplayFlag;        // flag set to 1 by the settings load; nothing else reads or writes it
-  std::uint8_t Reserved13979[2];        // not used
-  std::uint8_t GenericPhotoMarker;      // version marker 111 for UseGenericPhoto
-  std::uint8_t UseGenericPhoto;         // "Generic Photo If Player Photo Not Available", 0/1
-  std::uint8_t BenchScreenMarker;       // version marker 111 for the dead-ball bench screen options
-  std::uint8_t BenchScreenAlways;       // dead-ball bench screen "Always", 0/1
-  std::uint8_t BenchScreenTiredPlayers;    // "WIth Tired Players", 0/1
-  std::uint8_t BenchScreenStartOfPeriod;   // "Start Of Period", 0/1
-  std::uint8_t BenchScreenLastPeriod;      // "Last  Period", 0/1
-  std::uint8_t BenchScreenLastTwoMinutes;  // "Last  Period Under 2 Min", 0/1
-  std::uint8_t BackcourtDisplayMarker;     // version marker 99 for BackcourtDisplay
+  FieldArray<std::uint8_t, 1, 2> Reserved13979;  // not used
+  std::uint8_t GenericPhotoMarker;               // version marker 111 for UseGenericPhoto
+  std::uint8_t UseGenericPhoto;                  // "Generic Photo If Player Photo Not Available", 0/1
+  std::uint8_t BenchScreenMarker;                // version marker 111 for the dead-ball bench screen options
+  std::uint8_t BenchScreenAlways;                // dead-ball bench screen "Always", 0/1
+  std::uint8_t BenchScreenTiredPlayers;          // "WIth Tired Players", 0/1
+  std::uint8_t BenchScreenStartOfPeriod;         // "Start Of Period", 0/1
+  std::uint8_t BenchScreenLastPeriod;            // "Last  Period", 0/1
+  std::uint8_t BenchScreenLastTwoMinutes;        // "Last  Period Under 2 Min", 0/1
+  std::uint8_t BackcourtDisplayMarker;           // version marker 99 for BackcourtDisplay
   // "Display Backcourt Situations": [0] early periods, [1] last period; [2..5] not used
-  std::uint8_t BackcourtDisplay[6];
-  std::uint8_t AdditionalStatsMarker;     // version marker 99 for AdditionalStats
-  std::uint8_t AdditionalStats;           // game-screen roster "Additional Stats" choice
-  std::uint8_t HalfCourtGreenBallMarker;  // version marker 99 for HalfCourtGreenBall
-  std::uint8_t HalfCourtGreenBall;        // half court "Green Ball With Made Shot", 0/1
-  std::uint8_t UniformPhotoMarker;        // version marker 123 for UniformInsteadOfPhoto
-  std::uint8_t UniformInsteadOfPhoto;     // "Uniform Instead Of Photo", 0/1
-  std::uint8_t NameLengthMarker;          // version marker 111 for NameLength
-  std::uint8_t NameLength[2];             // roster grid name length, [0] half, [1] full court
-  std::uint8_t RosterPhotosMarker;        // version marker 111 for RosterPhotos
-  std::uint8_t RosterPhotos;              // roster window "Photos", 0/1
-  std::uint8_t AutoPlayTab;               // last tab of the auto-play window, 0..2
-  std::int16_t FavoriteTeam;              // favourite team number for the dashboard (0 = none)
-  std::uint8_t ArenaIconMarker;           // version marker 199 for ArenaIcon
-  std::uint8_t ArenaIcon;                 // "Play Box Arena Icon" choice
-  std::uint8_t DefensePhotosMarker;       // version marker 199 for the defence photo options
-  std::uint8_t DefensePhotosJumpBall;     // "Defense Photos - Jump Ball", 0/1
-  std::uint8_t DefensePhotosDeadBalls;    // "Defense Photos - Deadballs", 0/1
-  std::uint8_t StarPopupMarker;           // version marker 99 for the star-player pop-up settings
-  std::int32_t StarPopupLeft;             // saved left offset of the star-player pop-up (twips)
-  std::int32_t StarPopupTop;              // saved top offset of the star-player pop-up (twips)
-  std::uint8_t NotablesPause;             // "Notables Pop-up Pause" choice (alerts for game achievements)
-  std::uint8_t AutoBoxMarker;             // version marker 99 for AutoBoxAfterGame
-  std::uint8_t AutoBoxAfterGame;          // box score shown automatically when a game ends, 0/1
+  FieldArray<std::uint8_t, 0, 5> BackcourtDisplay;
+  std::uint8_t AdditionalStatsMarker;         // version marker 99 for AdditionalStats
+  std::uint8_t AdditionalStats;               // game-screen roster "Additional Stats" choice
+  std::uint8_t HalfCourtGreenBallMarker;      // version marker 99 for HalfCourtGreenBall
+  std::uint8_t HalfCourtGreenBall;            // half court "Green Ball With Made Shot", 0/1
+  std::uint8_t UniformPhotoMarker;            // version marker 123 for UniformInsteadOfPhoto
+  std::uint8_t UniformInsteadOfPhoto;         // "Uniform Instead Of Photo", 0/1
+  std::uint8_t NameLengthMarker;              // version marker 111 for NameLength
+  FieldArray<std::uint8_t, 0, 1> NameLength;  // roster grid name length, [0] half, [1] full court
+  std::uint8_t RosterPhotosMarker;            // version marker 111 for RosterPhotos
+  std::uint8_t RosterPhotos;                  // roster window "Photos", 0/1
+  std::uint8_t AutoPlayTab;                   // last tab of the auto-play window, 0..2
+  std::int16_t FavoriteTeam;                  // favourite team number for the dashboard (0 = none)
+  std::uint8_t ArenaIconMarker;               // version marker 199 for ArenaIcon
+  std::uint8_t ArenaIcon;                     // "Play Box Arena Icon" choice
+  std::uint8_t DefensePhotosMarker;           // version marker 199 for the defence photo options
+  std::uint8_t DefensePhotosJumpBall;         // "Defense Photos - Jump Ball", 0/1
+  std::uint8_t DefensePhotosDeadBalls;        // "Defense Photos - Deadballs", 0/1
+  std::uint8_t StarPopupMarker;               // version marker 99 for the star-player pop-up settings
+  std::int32_t StarPopupLeft;                 // saved left offset of the star-player pop-up (twips)
+  std::int32_t StarPopupTop;                  // saved top offset of the star-player pop-up (twips)
+  std::uint8_t NotablesPause;                 // "Notables Pop-up Pause" choice (alerts for game achievements)
+  std::uint8_t AutoBoxMarker;                 // version marker 99 for AutoBoxAfterGame
+  std::uint8_t AutoBoxAfterGame;              // box score shown automatically when a game ends, 0/1
   std::int16_t
       ReportTipVersion;  // program major version for which the report viewer last showed its closing tip
   std::uint8_t EncyclopediaMaxMarker;   // version marker 77 for EncyclopediaMaxRecords
@@ -269,8 +271,8 @@ struct SetupRecord {
   std::uint8_t AnthemMarker;            // version marker 99 for NationalAnthem
   std::uint8_t NationalAnthem;          // "National Anthem", 0/1
   std::uint8_t FullCourtIconMarker;     // version marker 155 for the full-court icon choices
-  std::uint8_t
-      FullCourtIcon[2];  // full-court player icon style, [0] while calling plays, [1] on the chalkboard
+  // full-court player icon style, [0] while calling plays, [1] on the chalkboard
+  FieldArray<std::uint8_t, 0, 1> FullCourtIcon;
   std::uint8_t ChalkboardMarker;          // version marker 133 for the chalkboard settings
   std::uint8_t VideoChalkboard;           // "Video Chalkboard", 0/1
   std::uint8_t ChalkboardSpeed;           // chalkboard speed
@@ -278,51 +280,11 @@ struct SetupRecord {
   std::uint8_t ChalkboardPauseAfterPlay;  // "Pause After Chalkboard Play"
   std::uint8_t FullCourtGreenBall;        // full court "Green Ball With Made Shot", 0/1
   // full-court icon style for a player without a uniform number, [0] calling plays, [1] chalkboard
-  std::uint8_t FullCourtIconBackup[2];
+  FieldArray<std::uint8_t, 0, 1> FullCourtIconBackup;
   std::uint8_t StandingsNameMarker;  // version marker 99 for StandingsTeamName
   std::uint8_t StandingsTeamName;    // "Standings Team Name" choice
   std::uint8_t IconColorMarker;      // version marker 99 for IconColor
   std::uint8_t IconColor;            // "Icon Colors" choice
-
-  // Column code of player-view layout `layout` (0..100), column `column` (1..25).
-  std::int16_t& PlayerViewLayoutColumn(int layout, int column) {
-    assert(layout >= 0 && layout <= 100 && column >= 1 && column <= 25);
-    return PlayerViewLayoutColumns[column - 1][layout];
-  }
-  std::int16_t PlayerViewLayoutColumn(int layout, int column) const {
-    assert(layout >= 0 && layout <= 100 && column >= 1 && column <= 25);
-    return PlayerViewLayoutColumns[column - 1][layout];
-  }
-
-  // Column code of custom leader-report layout `layout` (0..50), column `column` (0..45).
-  std::int16_t& LeaderLayoutColumn(int layout, int column) {
-    assert(layout >= 0 && layout <= 50 && column >= 0 && column <= 45);
-    return LeaderLayoutColumns[column][layout];
-  }
-  std::int16_t LeaderLayoutColumn(int layout, int column) const {
-    assert(layout >= 0 && layout <= 50 && column >= 0 && column <= 45);
-    return LeaderLayoutColumns[column][layout];
-  }
-
-  // Share of plays the user calls in period `period` (1..5, 5 = overtime), time band `band` (1..3).
-  std::uint8_t& PlayCallPercentCell(int period, int band) {
-    assert(period >= 1 && period <= 5 && band >= 1 && band <= 3);
-    return PlayCallPercent[band - 1][period - 1];
-  }
-  std::uint8_t PlayCallPercentCell(int period, int band) const {
-    assert(period >= 1 && period <= 5 && band >= 1 && band <= 3);
-    return PlayCallPercent[band - 1][period - 1];
-  }
-
-  // Name of encyclopedia `n` (1..10).
-  FixedText<20>& EncNameAt(int n) {
-    assert(n >= 1 && n <= 10);
-    return EncName[n - 1];
-  }
-  const FixedText<20>& EncNameAt(int n) const {
-    assert(n >= 1 && n <= 10);
-    return EncName[n - 1];
-  }
 };
 #pragma pack(pop)
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <bit>
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
+#include "base/field_array.h"
 #include "base/fixed_text.h"
 
 static_assert(std::endian::native == std::endian::little, "records are stored little-endian");
@@ -17,35 +17,17 @@ constexpr std::size_t kTickerRecordLength = 50;
 
 #pragma pack(push, 1)
 
-// Game side 1 is the visitor, 2 the home team; the pairs are stored from element 0 and TeamsAt and
-// ScoresAt take the side 1 or 2. Packed as on disk, with no pad byte before Teams.
+// Game side 1 is the visitor, 2 the home team. Packed as on disk, with no pad byte before Teams.
 struct TickerRecord {
   std::uint8_t Number;      // sequence number within the game
   std::uint8_t MonthOrder;  // season month, 1 = September .. 12 = August
   std::uint8_t Day;
   std::uint8_t Period;
-  std::int16_t Clock;  // tenths of a second left in the period
-  std::uint8_t Final;  // 1 = the game is over
-  std::int16_t Teams[2];
-  std::int16_t Scores[2];
+  std::int16_t Clock;                     // tenths of a second left in the period
+  std::uint8_t Final;                     // 1 = the game is over
+  FieldArray<std::int16_t, 1, 2> Teams;   // by game side
+  FieldArray<std::int16_t, 1, 2> Scores;  // by game side
   FixedText<30> Text;
-
-  std::int16_t& TeamsAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return Teams[side - 1];
-  }
-  std::int16_t TeamsAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return Teams[side - 1];
-  }
-  std::int16_t& ScoresAt(int side) {
-    assert(side >= 1 && side <= 2);
-    return Scores[side - 1];
-  }
-  std::int16_t ScoresAt(int side) const {
-    assert(side >= 1 && side <= 2);
-    return Scores[side - 1];
-  }
 };
 
 #pragma pack(pop)

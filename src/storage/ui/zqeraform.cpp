@@ -17,6 +17,8 @@
 #include "storage/editors/era_editor.h"
 #include "storage/era_file.h"
 
+namespace ui {
+
 namespace {
 
 constexpr int kBoxWidth = 56;
@@ -43,7 +45,7 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, int side, int x, int y)
 }  // namespace
 
 ZQERAFORM::ZQERAFORM(Program& p, QWidget* parent)
-    : QDialog(parent), p_(p), currentSeason_(ZQLOAD::kEraEditorFirstSeason) {
+    : QDialog(parent), p_(p), currentSeason_(::ZQERAFORM::kEraEditorFirstSeason) {
   setObjectName("ZQERAFORM");
   setWindowTitle("Yearly Per Game Averages");
   setFont(QFont("Arial", 9));
@@ -90,9 +92,9 @@ ZQERAFORM::ZQERAFORM(Program& p, QWidget* parent)
     const QSignalBlocker blocker(YearList);
     YearList->clear();
     for (int y = EraSeasons::kFirstYear; y <= EraSeasons::kLastYear; ++y)
-      YearList->addItem(Q(ZQLOAD::EraYearListItem(y)));
+      YearList->addItem(Q(::ZQERAFORM::EraYearListItem(y)));
   }
-  currentSeason_ = ZQLOAD::kEraEditorFirstSeason;
+  currentSeason_ = ::ZQERAFORM::kEraEditorFirstSeason;
   DisplayYear();
 
   ReSize1 = new platform::ScaleWithWindow(this);
@@ -145,7 +147,7 @@ void ZQERAFORM::BuildSide(int side) {
   GText.back()->installEventFilter(this);
 }
 
-std::array<QLineEdit*, ZQLOAD::kEraValueBoxes> ZQERAFORM::ValueBoxes(std::size_t side) const {
+std::array<QLineEdit*, ::ZQERAFORM::kEraValueBoxes> ZQERAFORM::ValueBoxes(std::size_t side) const {
   return {FGAText[side], FGMText[side], F3AText[side],  F3MText[side], FTAText[side],
           FTMText[side], RebText[side], REBOText[side], AstText[side], TOText[side],
           BlkText[side], STText[side],  PFText[side]};
@@ -155,17 +157,17 @@ bool ZQERAFORM::ShowModal() { return exec() == QDialog::Accepted; }
 
 void ZQERAFORM::DisplayYear() {
   const int y = currentSeason_;
-  YearLabel->setText(Q(ZQLOAD::EraSeasonText(y)));
+  YearLabel->setText(Q(::ZQERAFORM::EraSeasonText(y)));
   for (int side = 0; side <= 1; ++side) {
     const auto s = static_cast<std::size_t>(side);
-    Frame1[s]->setTitle(Q(ZQLOAD::EraFrameCaption(side, y)));
+    Frame1[s]->setTitle(Q(::ZQERAFORM::EraFrameCaption(side, y)));
     if (YearList->currentRow() != y - EraSeasons::kFirstYear) {
       // Selecting another season would show the same season again; it is shown below.
       const QSignalBlocker blocker(YearList);
       YearList->setCurrentRow(y - EraSeasons::kFirstYear);
     }
     const EraYearRecord& record = side == 0 ? p_.era.EraPro(y) : p_.era.EraCollege(y);
-    const ZQLOAD::EraSideTexts texts = ZQLOAD::EraSideDisplay(record);
+    const ::ZQERAFORM::EraSideTexts texts = ::ZQERAFORM::EraSideDisplay(record);
     GText[s]->setText(Q(texts.Games));
     const auto boxes = ValueBoxes(s);
     for (std::size_t i = 0; i < texts.Values.size(); ++i) boxes[i]->setText(Q(texts.Values[i]));
@@ -195,13 +197,14 @@ void ZQERAFORM::BoxLostFocus(QLineEdit* box) {
   for (std::size_t side = 0; side <= 1; ++side) {
     EraYearRecord& record = side == 0 ? p_.era.EraPro(currentSeason_) : p_.era.EraCollege(currentSeason_);
     if (box == GText[side]) {
-      ZQLOAD::ApplyEraGamesEdit(record, text);
+      ::ZQERAFORM::ApplyEraGamesEdit(record, text);
       return;
     }
     const auto boxes = ValueBoxes(side);
-    for (int i = 0; i < ZQLOAD::kEraValueBoxes; ++i) {
+    for (int i = 0; i < ::ZQERAFORM::kEraValueBoxes; ++i) {
       if (box != boxes[static_cast<std::size_t>(i)]) continue;
-      if (ZQLOAD::ApplyEraValueEdit(record, static_cast<ZQLOAD::EraBox>(i), text).Redisplay) DisplayYear();
+      if (::ZQERAFORM::ApplyEraValueEdit(record, static_cast<::ZQERAFORM::EraBox>(i), text).Redisplay)
+        DisplayYear();
       return;
     }
   }
@@ -218,3 +221,5 @@ void ZQERAFORM::OkCommandClick() {
   }
   done(QDialog::Accepted);
 }
+
+}  // namespace ui

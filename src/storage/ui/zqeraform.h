@@ -20,6 +20,8 @@ namespace platform {
 class ScaleWithWindow;
 }
 
+namespace ui {
+
 class ZQERAFORM : public QDialog {
   Q_OBJECT
  public:
@@ -57,8 +59,8 @@ class ZQERAFORM : public QDialog {
 
  private:
   void BuildSide(int side);
-  // The thirteen value boxes of a side, in the order of ZQLOAD::EraBox.
-  std::array<QLineEdit*, ZQLOAD::kEraValueBoxes> ValueBoxes(std::size_t side) const;
+  // The thirteen value boxes of a side, in the order of ::ZQERAFORM::EraBox.
+  std::array<QLineEdit*, ::ZQERAFORM::kEraValueBoxes> ValueBoxes(std::size_t side) const;
   void YearListClick(int row);
   void BoxLostFocus(QLineEdit* box);
   void OkCommandClick();
@@ -66,3 +68,5 @@ class ZQERAFORM : public QDialog {
   Program& p_;
   int currentSeason_;
 };
+
+}  // namespace ui

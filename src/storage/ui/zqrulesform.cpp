@@ -23,9 +23,11 @@
 #include "program/program.h"
 #include "storage/rules_file.h"
 
+namespace ui {
+
 namespace {
 
-using rules_editor::CheckState;
+using ::ZQRULESFORM::CheckState;
 
 constexpr int kRow = 28;       // height of one row of a list with its label
 constexpr int kCheckRow = 22;  // height of one row of check boxes
@@ -129,7 +131,7 @@ ZQRULESFORM::ZQRULESFORM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   buildUsageTab(pages[2]);
   buildDisplayTab(pages[3]);
   buildQuickPlayTab(pages[4]);
-  for (const auto& [list, row] : rules_editor::AllLists()) FillList(list, row);
+  for (const auto& [list, row] : ::ZQRULESFORM::AllLists()) FillList(list, row);
   showing_ = false;
   Tabs->setCurrentIndex(0);
 
@@ -163,7 +165,7 @@ ZQRULESFORM::ZQRULESFORM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
 
 QComboBox* ZQRULESFORM::makeList(QWidget* parent, List l, int row, int x, int y, int width) {
   auto* box = new QComboBox(parent);
-  box->setObjectName(Q(rules_editor::ControlName(l, row)));
+  box->setObjectName(Q(::ZQRULESFORM::ControlName(l, row)));
   box->setGeometry(x, y, width, 24);
   box->setMaxVisibleItems(16);
   lists_[{l, row}] = box;
@@ -181,7 +183,7 @@ QComboBox* ZQRULESFORM::makeLabeledList(QWidget* parent, List l, int row, const 
 QCheckBox* ZQRULESFORM::makeCheck(QWidget* parent, Check c, const char* caption, int x, int y, int width,
                                   const char* tip) {
   auto* box = new QCheckBox(QString::fromUtf8(caption), parent);
-  box->setObjectName(Q(rules_editor::ControlName(c)));
+  box->setObjectName(Q(::ZQRULESFORM::ControlName(c)));
   box->setGeometry(x, y, width, 20);
   if (tip) box->setToolTip(QString::fromUtf8(tip));
   checks_[c] = box;
@@ -226,7 +228,7 @@ void ZQRULESFORM::buildLeagueStructureTab(QWidget* page) {
     InjuryGroup->addButton(option, i);
     InjuryOption.push_back(option);
     connect(option, &QRadioButton::clicked, this,
-            [this, i] { rules_editor::StoreInjuryOption(p_.league.LeagueRules, i); });
+            [this, i] { ::ZQRULESFORM::StoreInjuryOption(p_.league.LeagueRules, i); });
   }
   makeCheck(injuries, Check::AllowComputerGeneralManagerRosterChangesCheck,
             "Allow Computer GM To Make Roster Changes (Helps Control Player Usage. Does not apply to teams "
@@ -451,7 +453,7 @@ bool ZQRULESFORM::RunFileWork(F&& work) {
 void ZQRULESFORM::FillList(List l, int row) {
   QComboBox* box = list(l, row);
   box->clear();
-  for (const std::string& entry : rules_editor::ListEntries(l, row)) box->addItem(Q(entry));
+  for (const std::string& entry : ::ZQRULESFORM::ListEntries(l, row)) box->addItem(Q(entry));
 }
 
 void ZQRULESFORM::Activate() {
@@ -460,7 +462,7 @@ void ZQRULESFORM::Activate() {
   setWindowIcon(main ? main->windowIcon() : QApplication::windowIcon());
 
   File1->clear();
-  for (const std::string& name : rules_editor::LogoFiles(p_.folders.LogoFolder)) File1->addItem(Q(name));
+  for (const std::string& name : ::ZQRULESFORM::LogoFiles(p_.folders.LogoFolder)) File1->addItem(Q(name));
   File1->setCurrentRow(-1);
   CurrentLabel->setText(Q(p_.folders.LeagueFolder));
 
@@ -476,30 +478,30 @@ void ZQRULESFORM::Activate() {
 
 void ZQRULESFORM::ShowFields() {
   RulesRecord& rules = p_.league.LeagueRules;
-  for (const auto& [l, row] : rules_editor::AllLists()) {
-    list(l, row)->setCurrentIndex(rules_editor::ShownIndex(rules, l, row));
+  for (const auto& [l, row] : ::ZQRULESFORM::AllLists()) {
+    list(l, row)->setCurrentIndex(::ZQRULESFORM::ShownIndex(rules, l, row));
   }
   keepStored_.clear();
-  for (Check c : rules_editor::AllChecks()) {
-    const rules_editor::ShownCheck shown = rules_editor::ShowCheck(rules, c);
+  for (Check c : ::ZQRULESFORM::AllChecks()) {
+    const ::ZQRULESFORM::ShownCheck shown = ::ZQRULESFORM::ShowCheck(rules, c);
     QCheckBox* box = check(c);
     box->setTristate(false);
     box->setCheckState(ToQt(shown.state));
     keepStored_[c] = !shown.showable;
   }
-  SelectButton(InjuryGroup, rules_editor::ShownInjuryOption(rules));
-  SelectButton(StandingsGroup, rules_editor::ShownStandingsOption(rules));
+  SelectButton(InjuryGroup, ::ZQRULESFORM::ShownInjuryOption(rules));
+  SelectButton(StandingsGroup, ::ZQRULESFORM::ShownStandingsOption(rules));
 
   // The alternate-reality switch.
   AlternateRealityModeLabel->setVisible(rules.AlternateReality != 0);
-  const bool alternateEnabled = rules_editor::AlternateRealityEnabled(p_.league.Teams);
+  const bool alternateEnabled = ::ZQRULESFORM::AlternateRealityEnabled(p_.league.Teams);
   AlternateRealityCheck->setEnabled(alternateEnabled);
-  AlternateRealityCheck->setText(Q(rules_editor::AlternateRealityCaption(alternateEnabled)));
+  AlternateRealityCheck->setText(Q(::ZQRULESFORM::AlternateRealityCaption(alternateEnabled)));
 
   ShowTeamLists();
 
   // The offensive-foul options.
-  const bool dependentsEnabled = rules_editor::SettleOffensiveFoulOptions(rules);
+  const bool dependentsEnabled = ::ZQRULESFORM::SettleOffensiveFoulOptions(rules);
   if (!dependentsEnabled && OffensiveFoulTeamFoulCheck->checkState() == Qt::Unchecked) {
     OneShotOnOffensiveFoulBeforePenalty->setChecked(false);
     OnePlusOneAfterPenaltyONOffensiveFouls->setChecked(false);
@@ -513,7 +515,7 @@ void ZQRULESFORM::ShowFields() {
 }
 
 void ZQRULESFORM::ShowTeamLists() {
-  rules_editor::ListedTeamOrder order = rules_editor::BuildListedTeams(p_.league.Teams);
+  ::ZQRULESFORM::ListedTeamOrder order = ::ZQRULESFORM::BuildListedTeams(p_.league.Teams);
   p_.shell.ListedTeams = std::move(order.teams);
   p_.shell.ListCount = order.count;
   FillTeamList(TeamList, false, false);
@@ -528,8 +530,8 @@ void ZQRULESFORM::FillTeamList(QListWidget* teamList, bool pauseTeams, bool trim
   const auto& listed = p_.shell.ListedTeams;
   for (int i = 1; i <= p_.shell.ListCount && i < static_cast<int>(listed.size()); ++i) {
     const int team = listed[i];
-    if (team < 1 || team > LeagueState::kLeagueTeams) continue;
-    auto* item = new QListWidgetItem(Q(rules_editor::TeamRowText(p_.league.Teams[team], trimBothSides)));
+    if (team < 1 || team > kLeagueTeams) continue;
+    auto* item = new QListWidgetItem(Q(::ZQRULESFORM::TeamRowText(p_.league.Teams[team], trimBothSides)));
     teamList->addItem(item);
     item->setSelected((pauseTeams ? rules.PauseTeams[team] : rules.FavoriteTeams[team]) != 0);
   }
@@ -539,16 +541,16 @@ void ZQRULESFORM::FillTeamList(QListWidget* teamList, bool pauseTeams, bool trim
 void ZQRULESFORM::ShowEraWarning() {
   SetTextColor(GameEraList, Qt::black);
   HistoricalEraLabel->hide();
-  if (rules_editor::LeagueMixesSeasons(p_.league.Teams)) {
+  if (::ZQRULESFORM::LeagueMixesSeasons(p_.league.Teams)) {
     HistoricalEraLabel->show();
-    if (rules_editor::EraListRed(true, GameEraList->currentIndex()))
+    if (::ZQRULESFORM::EraListRed(true, GameEraList->currentIndex()))
       SetTextColor(GameEraList, QColor(255, 0, 0));
   }
 }
 
 void ZQRULESFORM::ListChanged(List l, int row, int index) {
-  if (showing_ || !rules_editor::WritesAtOnce(l)) return;
-  rules_editor::StoreIndex(p_.league.LeagueRules, l, index, row);
+  if (showing_ || !::ZQRULESFORM::WritesAtOnce(l)) return;
+  ::ZQRULESFORM::StoreIndex(p_.league.LeagueRules, l, index, row);
   if (l == List::GameEraList) ShowEraWarning();
 }
 
@@ -562,8 +564,8 @@ void ZQRULESFORM::CheckClicked(Check c) {
     OffensiveFoulClicked();
     return;
   }
-  if (!rules_editor::WritesAtOnce(c)) return;
-  rules_editor::StoreCheck(p_.league.LeagueRules, c, FromQt(box->checkState()));
+  if (!::ZQRULESFORM::WritesAtOnce(c)) return;
+  ::ZQRULESFORM::StoreCheck(p_.league.LeagueRules, c, FromQt(box->checkState()));
   if (c == Check::AlternateRealityCheck) {
     AlternateRealityModeLabel->setVisible(p_.league.LeagueRules.AlternateReality != 0);
   }
@@ -592,7 +594,7 @@ void ZQRULESFORM::TeamListChanged(QListWidget* teamList, bool pauseTeams) {
   for (int r = 0; r < teamList->count(); ++r) {
     if (r + 1 >= static_cast<int>(listed.size())) break;
     const int team = listed[r + 1];
-    if (team < 1 || team > LeagueState::kLeagueTeams) continue;
+    if (team < 1 || team > kLeagueTeams) continue;
     std::uint8_t& flag = pauseTeams ? rules.PauseTeams[team] : rules.FavoriteTeams[team];
     const bool selected = teamList->item(r)->isSelected();
     if (selected != (flag != 0)) flag = selected ? 255 : 0;
@@ -601,17 +603,17 @@ void ZQRULESFORM::TeamListChanged(QListWidget* teamList, bool pauseTeams) {
 
 void ZQRULESFORM::SetAllTeams(bool pauseTeams, bool selected) {
   if (pauseTeams) {
-    rules_editor::SetAllPauseTeams(p_.league.LeagueRules, selected);
+    ::ZQRULESFORM::SetAllPauseTeams(p_.league.LeagueRules, selected);
     FillTeamList(PauseTeamList, true, true);
   } else {
-    rules_editor::SetAllFavoriteTeams(p_.league.LeagueRules, selected);
+    ::ZQRULESFORM::SetAllFavoriteTeams(p_.league.LeagueRules, selected);
     FillTeamList(TeamList, false, false);
   }
 }
 
 void ZQRULESFORM::DisplayLeagueLogo() {
   Image1->clear();
-  const std::string name = rules_editor::LeagueLogoFile(p_.league.LeagueRules);
+  const std::string name = ::ZQRULESFORM::LeagueLogoFile(p_.league.LeagueRules);
   if (name.empty() || p_.folders.LogoFolder.empty()) return;
   const std::string path = base::ResolveCase(base::JoinPath(p_.folders.LogoFolder, name));
   std::error_code ec;
@@ -627,7 +629,7 @@ void ZQRULESFORM::PreviewLogo(int row) {
   std::error_code ec;
   const std::uintmax_t length = std::filesystem::file_size(path, ec);
   if (ec) return;  // a file that cannot be read leaves the preview as it was
-  if (!rules_editor::IsPreviewableLogo(name, length)) {
+  if (!::ZQRULESFORM::IsPreviewableLogo(name, length)) {
     Image1->clear();
     return;
   }
@@ -645,7 +647,7 @@ void ZQRULESFORM::AssignLogo() {
     p_.prompts->Message("You must highlight a logo!", "You must highlight a logo!");
     return;
   }
-  rules_editor::AssignLeagueLogo(p_.league.LeagueRules, item->text().toStdString());
+  ::ZQRULESFORM::AssignLeagueLogo(p_.league.LeagueRules, item->text().toStdString());
   RunFileWork([&] { ZQLOAD::SaveRules(p_); });
 }
 
@@ -657,22 +659,22 @@ void ZQRULESFORM::DeleteLogo() {
 
 void ZQRULESFORM::Save() {
   RulesRecord& rules = p_.league.LeagueRules;
-  for (const rules_editor::SaveStep& step : rules_editor::SaveOrder()) {
+  for (const ::ZQRULESFORM::SaveStep& step : ::ZQRULESFORM::SaveOrder()) {
     switch (step.kind) {
-      case rules_editor::SaveStep::List:
-        rules_editor::StoreIndex(rules, step.list, list(step.list, step.row)->currentIndex(), step.row);
+      case ::ZQRULESFORM::SaveStep::List:
+        ::ZQRULESFORM::StoreIndex(rules, step.list, list(step.list, step.row)->currentIndex(), step.row);
         break;
-      case rules_editor::SaveStep::Check:
+      case ::ZQRULESFORM::SaveStep::Check:
         if (!keepStored_[step.check]) {
-          rules_editor::StoreCheck(rules, step.check, FromQt(check(step.check)->checkState()));
+          ::ZQRULESFORM::StoreCheck(rules, step.check, FromQt(check(step.check)->checkState()));
         }
         break;
-      case rules_editor::SaveStep::Standings:
-        rules_editor::StoreStandingsOption(rules, StandingsGroup->checkedId());
+      case ::ZQRULESFORM::SaveStep::Standings:
+        ::ZQRULESFORM::StoreStandingsOption(rules, StandingsGroup->checkedId());
         break;
     }
   }
-  p_.folders.PhotoFolder = rules_editor::PhotoFolderOnSave(p_.folders, rules);
+  p_.folders.PhotoFolder = ::ZQRULESFORM::PhotoFolderOnSave(p_.folders, rules);
   if (!RunFileWork([&] {
         ZQLOAD::SaveRules(p_);
         ZQLOAD::LoadRules(p_);
@@ -690,3 +692,5 @@ void ZQRULESFORM::reject() {
   Cancel();
   QDialog::reject();
 }
+
+}  // namespace ui

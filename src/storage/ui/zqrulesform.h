@@ -25,6 +25,8 @@ namespace platform {
 class ScaleWithWindow;
 }
 
+namespace ui {
+
 class ZQRULESFORM : public QDialog {
   Q_OBJECT
  public:
@@ -44,8 +46,8 @@ class ZQRULESFORM : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  using Check = rules_editor::RulesCheck;
-  using List = rules_editor::RulesList;
+  using Check = ::ZQRULESFORM::RulesCheck;
+  using List = ::ZQRULESFORM::RulesList;
 
   void buildLeagueStructureTab(QWidget* page);
   void buildFoulsTab(QWidget* page);
@@ -124,3 +126,5 @@ class ZQRULESFORM : public QDialog {
   QLabel* AlternateRealityModeLabel = nullptr;
   QLabel* HistoricalEraLabel = nullptr;
 };
+
+}  // namespace ui

@@ -28,10 +28,10 @@ inline std::unique_ptr<Program> GameProgram() {
   rules.PeriodsPerGame = 4;
   rules.MinutesPerPeriod = 12;
   rules.ShotClockSeconds = 24;
-  rules.TeamFoulLimit(1) = 5;
-  rules.TeamFoulLimit(2) = 99;
-  rules.TeamFoulLimit(3) = 99;
-  rules.FoulPenaltyStep(1) = 3;
+  rules.TeamFoulLimits[1] = 5;
+  rules.TeamFoulLimits[2] = 99;
+  rules.TeamFoulLimits[3] = 99;
+  rules.FoulPenalty[1] = 3;
   rules.DisqualificationLevel = 6;
   static const char* kNames[3][14] = {{},
                                       {"", "Adams", "Baker", "Clark", "Davis", "Evans", "Fox", "Grant",

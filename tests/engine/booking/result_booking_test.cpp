@@ -384,7 +384,7 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
 TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.league.LeagueRules.FoulPenaltyStep(1) = 2;
+  p.league.LeagueRules.FoulPenalty[1] = 2;
   p.game.PlayResult = "M";
   p.game.Rebounder = 5;
   p.game.ReboundSide = 1;

@@ -247,12 +247,12 @@ TEST_F(CoachTest, TheLowestPlanNamingTheOpponentIsUsedAndFullUsageAppliesEveryEn
   GamePlanRecord& gp = planOf(2);
   gp.PlanOpponents[3] = 1;
   gp.PlanOpponents[7] = 1;
-  gp.DefenseUsageAt(3, 4) = 3;
-  gp.CoverInsideAt(3, 4) = 5;
-  gp.CoverOutsideAt(3, 4) = 1;
-  gp.CoverThreeAt(3, 4) = 6;
-  gp.DoubleOutsideAt(3, 4) = 1;
-  gp.CoverInsideAt(7, 4) = 2;
+  gp.DefenseUsage(3, 4) = 3;
+  gp.CoverInside(3, 4) = 5;
+  gp.CoverOutside(3, 4) = 1;
+  gp.CoverThree(3, 4) = 6;
+  gp.DoubleOutside(3, 4) = 1;
+  gp.CoverInside(7, 4) = 2;
   g.DecidingSide = 2;
   ZQCOACH::SetComputerStrategy(p);
   EXPECT_EQ(p.coach.GamePlanIndex, 3);

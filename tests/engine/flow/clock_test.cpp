@@ -46,7 +46,7 @@ TEST_F(ClockTest, TheClocksRunDownAndTheTimeIsBookedOnCourtAndOnTheBench) {
 
 TEST_F(ClockTest, TwoMinuteRuleAndLateTimeoutLimitActOnTheClockBeforeThePlay) {
   p.league.LeagueRules.PenaltyUnderTwoMinutes = 1;
-  p.league.LeagueRules.TeamFoulLimits[0] = 5;
+  p.league.LeagueRules.TeamFoulLimits[1] = 5;
   p.league.LeagueRules.TimeoutsLastPeriod = 2;
   g.Period = 4;
   p.possession.PersonalFouls[1][0] = 1;
@@ -118,7 +118,7 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAFreshOvertimeAndFreeThrowsCom
   g.GameClock = 5;
   RunOff(5);
   EXPECT_EQ(g.Period, 4);
-  EXPECT_NE(g.GameOver, "Y");
+  EXPECT_FALSE(g.GameOver);
   g.Situation = "OFFENSE";
   g.Energy[1][2] = 60;
   f.StintCourtTime[1][2] = 2000;
@@ -138,7 +138,7 @@ TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
   g.FastMode = 1;
   p.gameFlags.GameType = "E";
   RunOff(20);
-  EXPECT_EQ(g.GameOver, "Y");
+  EXPECT_TRUE(g.GameOver);
   EXPECT_TRUE(g.PostGameDone);
   EXPECT_TRUE(f.EndShown);  // an exhibition in fast mode shows its end
   EXPECT_EQ(g.FastMode, 0);

@@ -24,13 +24,13 @@ class GameValuesTest : public FixtureLeagueTest {
 TEST_F(GameValuesTest, PointSpreadFromPowerValuesAndHomeCourt) {
   struct Case {
     double visitor, home;
-    const char* neutral;
+    bool neutral;
     double spread;
     int favorite;
   };
-  const Case cases[] = {{50, 50, "Y", 0, 0},    {50, 50, "N", -3, 2},    {53.9, 50, "N", 0, 0},
-                        {53, 50, "N", 0, 0},    {52.99, 50, "N", -1, 2}, {52.5, 50, "Y", 3, 1},
-                        {47.5, 50, "Y", -2, 2}, {60, 50, "N", 7, 1}};
+  const Case cases[] = {{50, 50, true, 0, 0},    {50, 50, false, -3, 2},    {53.9, 50, false, 0, 0},
+                        {53, 50, false, 0, 0},   {52.99, 50, false, -1, 2}, {52.5, 50, true, 3, 1},
+                        {47.5, 50, true, -2, 2}, {60, 50, false, 7, 1}};
   for (const Case& c : cases) {
     teamOf(1).PowerValue = c.visitor;
     teamOf(2).PowerValue = c.home;
@@ -46,7 +46,7 @@ TEST_F(GameValuesTest, PointSpreadFromPowerValuesAndHomeCourt) {
 class CourtRatingsTest : public GameValuesTest {
  protected:
   void SetUp() override {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = "L";
     for (int side = 1; side <= 2; ++side) {
       for (int k = 1; k <= 13; ++k) {
@@ -132,9 +132,9 @@ TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
 }
 
 TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
-  p.league.LeagueRules.UsageGamesLevels[0] = 10;
-  p.league.LeagueRules.UsageGamesLevels[1] = 20;
-  p.league.LeagueRules.UsageGamesLevels[2] = 30;
+  p.league.LeagueRules.UsageGamesLevels[1] = 10;
+  p.league.LeagueRules.UsageGamesLevels[2] = 20;
+  p.league.LeagueRules.UsageGamesLevels[3] = 30;
   p.league.LeagueRules.UsageGamesExemption = 0;
   p.league.LeagueRules.UsageMinutesExemption = 0;
   p.league.LeagueRules.MinutesPerGameExemption = 0;
@@ -155,11 +155,11 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
   EXPECT_EQ(withGames(0, 64), 0);   // no real games: no games level
   p.league.LeagueRules.UsagePenalties = 0;
   EXPECT_EQ(withGames(50, 64), 0);  // in a game only under the league's switch
-  p.gameFlags.GameInProgress = "N";
+  p.gameFlags.GameInProgress = false;
   ps.StoredUsageLevels[1][1] = 2;
   EXPECT_EQ(withGames(50, 54), 2);  // outside a game the analysis level holds
   p.gameFlags.GameType = "E";
-  p.gameFlags.GameInProgress = "Y";
+  p.gameFlags.GameInProgress = true;
   p.league.LeagueRules.UsagePenalties = 1;
   EXPECT_EQ(withGames(50, 64), 0);
 }

@@ -13,12 +13,12 @@ class HandOverTest : public StepTest {
   HandOverTest() {
     p.game.ShotClock = 50;
     RulesRecord& r = p.league.LeagueRules;
-    r.TeamFoulLimit(1) = 5;
-    r.TeamFoulLimit(2) = 7;
-    r.TeamFoulLimit(3) = 10;
-    r.FoulPenaltyStep(1) = 2;
-    r.FoulPenaltyStep(2) = 2;
-    r.FoulPenaltyStep(3) = 3;
+    r.TeamFoulLimits[1] = 5;
+    r.TeamFoulLimits[2] = 7;
+    r.TeamFoulLimits[3] = 10;
+    r.FoulPenalty[1] = 2;
+    r.FoulPenalty[2] = 2;
+    r.FoulPenalty[3] = 3;
   }
   void handOver(const char* result, const char* call = "OUTSIDE") {
     p.game.PlayResult = result;

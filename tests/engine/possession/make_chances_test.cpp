@@ -13,7 +13,7 @@ using possession_test::StepTest;
 class TwoPointTest : public StepTest {
  protected:
   TwoPointTest() {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = "L";
     StatLine line{};
     line.Games = 82;
@@ -115,7 +115,7 @@ TEST_F(TwoPointTest, HomeCourtAndTheFinalFloor) {
   p.possession.CoverageAverage = 23.1;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   const int neutral = chanceBeforeAdjustment();
-  p.possession.NeutralCourt = "N";
+  p.possession.NeutralCourt = false;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   EXPECT_EQ(chanceBeforeAdjustment(), neutral - 9);
   // A tactical adjustment far below the chance leaves 0.
@@ -133,7 +133,7 @@ TEST_F(TwoPointTest, HomeCourtAndTheFinalFloor) {
 class ThreePointTest : public StepTest {
  protected:
   ThreePointTest() {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = "L";
     p.game.OffenseCall = "THREE";
     p.possession.ShotKind = ShotKinds::Three;

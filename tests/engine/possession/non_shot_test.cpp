@@ -12,12 +12,12 @@ class NonShotTest : public StepTest {
  protected:
   NonShotTest() {
     RulesRecord& r = p.league.LeagueRules;
-    r.TeamFoulLimit(1) = 5;
-    r.TeamFoulLimit(2) = 7;
-    r.TeamFoulLimit(3) = 10;
-    r.FoulPenaltyStep(1) = 2;
-    r.FoulPenaltyStep(2) = 2;
-    r.FoulPenaltyStep(3) = 3;
+    r.TeamFoulLimits[1] = 5;
+    r.TeamFoulLimits[2] = 7;
+    r.TeamFoulLimits[3] = 10;
+    r.FoulPenalty[1] = 2;
+    r.FoulPenalty[2] = 2;
+    r.FoulPenalty[3] = 3;
   }
   // A non-shooting foul on an outside call: the shooting-foul roll, the coverage roll, no foul away
   // from the ball, no backcourt foul.

@@ -12,7 +12,7 @@ using possession_test::StepTest;
 class ShotTest : public StepTest {
  protected:
   ShotTest() {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = "L";
   }
   // The chance procedures' own draws (season roll, real-against-replay rolls, clutch roll), then the

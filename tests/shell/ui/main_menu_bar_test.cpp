@@ -33,7 +33,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 class MainMenuBarTest : public season_test::SeasonLeagueTest {
  protected:
   MainMenuBarTest() {
-    bar = new MainMenuBar(*p, &mainWindow);
+    bar = new ui::MainMenuBar(*p, &mainWindow);
     // Windows are looked at, not run modally; a test's `work` acts on them.
     bar->setModalRunner([this](QDialog& window, const std::function<void()>&) {
       shownWindows.push_back(window.objectName());
@@ -43,9 +43,9 @@ class MainMenuBarTest : public season_test::SeasonLeagueTest {
       opened.push_back(url);
       return openerWorks;
     });
-    QObject::connect(bar, &MainMenuBar::paintNewsRequested, [this] { ++paints; });
-    QObject::connect(bar, &MainMenuBar::exitRequested, [this] { ++exits; });
-    QObject::connect(bar, &MainMenuBar::connectionClosed, [this] { ++closed; });
+    QObject::connect(bar, &ui::MainMenuBar::paintNewsRequested, [this] { ++paints; });
+    QObject::connect(bar, &ui::MainMenuBar::exitRequested, [this] { ++exits; });
+    QObject::connect(bar, &ui::MainMenuBar::connectionClosed, [this] { ++closed; });
   }
 
   void WriteProgramFile(const std::string& name, std::size_t bytes) const {
@@ -54,7 +54,7 @@ class MainMenuBarTest : public season_test::SeasonLeagueTest {
   }
 
   QWidget mainWindow;
-  MainMenuBar* bar = nullptr;
+  ui::MainMenuBar* bar = nullptr;
   std::vector<QString> shownWindows;
   std::function<void(QDialog&)> work;
   std::vector<QUrl> opened;
@@ -70,12 +70,12 @@ TEST_F(MainMenuBarTest, HoldsTheWholeTreeWithCaptionsNamesAndDisabledEntries) {
   EXPECT_EQ(top, (QStringList{"Play", "Organize", "Reports", "Draft", "Internet", "Setup", "Import", "Export",
                               "Utilities", "Install", "Help", "Exit"}));
 
-  for (const shell::MenuEntry& e : shell::MenuTree()) {
+  for (const ZQMAINMENU::MenuEntry& e : ZQMAINMENU::MenuTree()) {
     QAction* action = bar->findChild<QAction*>(Q(e.name));
     ASSERT_NE(action, nullptr) << e.name;
     EXPECT_EQ(action->text(), Q(e.caption)) << e.name;
-    if (e.kind == shell::MenuKind::Command) {
-      EXPECT_EQ(action->isEnabled(), shell::CommandAvailable(*p, e.name)) << e.name;
+    if (e.kind == ZQMAINMENU::MenuKind::Command) {
+      EXPECT_EQ(action->isEnabled(), ZQMAINMENU::CommandAvailable(*p, e.name)) << e.name;
     } else {
       EXPECT_NE(bar->findChild<QMenu*>(Q(e.name)), nullptr) << e.name;
       EXPECT_TRUE(action->isEnabled()) << e.name;
@@ -111,7 +111,7 @@ TEST_F(MainMenuBarTest, EraDataAsksFirstAndOnlyYesOpensTheEditor) {
   EXPECT_EQ(scripted->shown[0].title, "Warning!");
   EXPECT_TRUE(shownWindows.empty());
 
-  work = [](QDialog& w) { EXPECT_NE(qobject_cast<ZQERAFORM*>(&w), nullptr); };
+  work = [](QDialog& w) { EXPECT_NE(qobject_cast<ui::ZQERAFORM*>(&w), nullptr); };
   EXPECT_TRUE(bar->runCommand("ERAMENU"));
   EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQERAFORM"}));
 }
@@ -122,7 +122,7 @@ TEST_F(MainMenuBarTest, RulesOpensTheOneRulesWindow) {
   EXPECT_TRUE(bar->runCommand("RULES"));
   EXPECT_TRUE(bar->runCommand("RULES"));
   ASSERT_EQ(windows.size(), 2u);
-  EXPECT_NE(qobject_cast<ZQRULESFORM*>(windows[0]), nullptr);
+  EXPECT_NE(qobject_cast<ui::ZQRULESFORM*>(windows[0]), nullptr);
   EXPECT_EQ(windows[0], windows[1]);
 }
 
@@ -130,12 +130,12 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   const std::string alpha = MakeLeague("Alpha", "Alpha");
   const std::string beta = MakeLeague("Beta", "Beta");
   base::EnsureFolder(LeaguePath("Broken"));  // no league files
-  ASSERT_TRUE(shell::OpenLeagueFolder(*p, alpha));
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
   scripted->shown.clear();
 
-  QPointer<ZQSETUPFORM> form;
+  QPointer<ui::ZQSETUPFORM> form;
   work = [&](QDialog& w) {
-    form = qobject_cast<ZQSETUPFORM*>(&w);
+    form = qobject_cast<ui::ZQSETUPFORM*>(&w);
     ASSERT_NE(form, nullptr);
     form->show();
     EXPECT_EQ(form->windowTitle(), "Veltro! Ruduvadodu Active Season");
@@ -170,7 +170,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   EXPECT_TRUE(bar->runCommand("SETUP"));
   EXPECT_EQ(p->folders.LeagueFolder, beta);
   EXPECT_EQ(StoredLastLeague(), beta);
-  EXPECT_EQ(p->shell.NewsRefresh, "Y");
+  EXPECT_TRUE(p->shell.NewsRefresh);
   ASSERT_FALSE(form.isNull());  // Save keeps the window
 
   // Cancel discards it and changes nothing.
@@ -183,7 +183,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
   EXPECT_TRUE(bar->runCommand("SETUP"));
   EXPECT_TRUE(form.isNull());
   EXPECT_EQ(p->folders.LeagueFolder, beta);
-  EXPECT_EQ(p->shell.NewsRefresh, "N");
+  EXPECT_FALSE(p->shell.NewsRefresh);
 }
 
 TEST_F(MainMenuBarTest, HelpDocumentsOpenFromTheProgramFolderWhenLongEnough) {
@@ -235,14 +235,14 @@ TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
   EXPECT_NE(scripted->Messages()[0].find("1452"), std::string::npos);
 
   // The head-to-head client disables four menus; Disconnect enables them and ends the connection.
-  p->shell.NetClientSide = "Y";
+  p->shell.NetClientSide = true;
   for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
     bar->setEntryEnabled(menu, false);
   }
   EXPECT_FALSE(bar->entry("PLAYGAME")->isEnabled());
   EXPECT_TRUE(bar->runCommand("InternetDisconnect"));
-  EXPECT_EQ(p->shell.NetClientSide, "N");
-  EXPECT_EQ(p->shell.NetHostSide, "N");
+  EXPECT_FALSE(p->shell.NetClientSide);
+  EXPECT_FALSE(p->shell.NetHostSide);
   for (const char* menu : {"PLAYGAME", "ReportsMenu", "ORGANIZEMENU", "UTILITIESMENU"}) {
     EXPECT_TRUE(bar->entry(menu)->isEnabled()) << menu;
   }
@@ -254,7 +254,7 @@ TEST_F(MainMenuBarTest, FirewallDisconnectExitAndAbout) {
   std::vector<QDialog*> windows;
   work = [&](QDialog& w) {
     windows.push_back(&w);
-    auto* about = qobject_cast<ZqAbout*>(&w);
+    auto* about = qobject_cast<ui::ZqAbout*>(&w);
     ASSERT_NE(about, nullptr);
     about->show();
     EXPECT_EQ(about->windowTitle(), "Veltro! Ruduvadodu");

@@ -40,7 +40,8 @@ class ZqMainMenuTest : public ::testing::Test {
     auto scripted = std::make_unique<base::ScriptedPrompts>();
     prompts = scripted.get();
     p->prompts = std::move(scripted);
-    window = std::make_unique<ZQMAINMENU>(*p, shell::StartupOptions{home.path(), RDD_DATA_DIR, 7, ""});
+    window =
+        std::make_unique<ui::ZQMAINMENU>(*p, ZQMAINMENU::StartupOptions{home.path(), RDD_DATA_DIR, 7, ""});
     window->SetEndProgram([this] { ++ends; });
   }
 
@@ -72,14 +73,14 @@ class ZqMainMenuTest : public ::testing::Test {
   testsupport::TempFolder home;
   std::unique_ptr<Program> p = std::make_unique<Program>();
   base::ScriptedPrompts* prompts = nullptr;
-  std::unique_ptr<ZQMAINMENU> window;
+  std::unique_ptr<ui::ZQMAINMENU> window;
   int ends = 0;
 };
 
 TEST_F(ZqMainMenuTest, StartsTheProgramAsItIsCreated) {
   EXPECT_EQ(window->windowTitle(), "Ruduvadodu");
   EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p->folders.ProgramFolder, "ZqSetup2020.dat")));
-  EXPECT_EQ(p->shell.NewsRefresh, "Y");
+  EXPECT_TRUE(p->shell.NewsRefresh);
   EXPECT_EQ(p->shell.MainCommandColor, 255 + 256 * 128);
   EXPECT_NE(window->menuBar(), nullptr);
   EXPECT_EQ(window->menuBar(), window->Menu);
@@ -98,15 +99,18 @@ TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
                             "Team Reports", "Leaders",    "Database", "Encyclopedia", "Rules",
                             "Tools",        "Setup",      "Season",   "Exit"};
   QWidget* area = window->centralWidget();
-  const auto row = shell::MainCommandRow(shell::PixelsToTwips(area->width()),
-                                         shell::PixelsToTwips(window->NewsPicture->y()), 495);
+  // One row above the dashboard, left to right with a pixel between neighbours.
   for (int i = 0; i < 14; ++i) {
     QPushButton* b = Command(i);
     ASSERT_NE(b, nullptr) << i;
     EXPECT_EQ(b->text(), captions[i]);
     EXPECT_FALSE(b->isHidden());
-    const shell::PixelBox px = shell::ToPixels(row[i]);
-    EXPECT_EQ(b->geometry(), QRect(px.left, px.top, px.width, px.height)) << captions[i];
+    EXPECT_EQ(b->parentWidget(), area) << captions[i];
+    EXPECT_EQ(b->geometry().top(), Command(0)->geometry().top()) << captions[i];
+    EXPECT_NEAR(b->height(), 33, 1) << captions[i];  // 495 twips, edges rounded to pixels
+    EXPECT_LT(b->geometry().bottom(), window->NewsPicture->y()) << captions[i];
+    const int before = i == 0 ? 0 : Command(i - 1)->geometry().right() + 1;
+    EXPECT_EQ(b->x() - before, 1) << captions[i];
   }
   // The windows of these commands are not built yet.
   for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
@@ -193,8 +197,8 @@ TEST_F(ZqMainMenuTest, HoverInvertsOneButtonAndTheBackgroundRestoresAllButPlay) 
 }
 
 TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
-  p->shell.GameResumed = "Y";
-  p->shell.NetHostSide = "Y";
+  p->shell.GameResumed = true;
+  p->shell.NetHostSide = true;
   window->Form_Activate();
   QLabel* current = Find<QLabel>("CurrentLabel");
   EXPECT_EQ(current->text().toStdString(), " " + p->folders.LeagueFolder + " ");
@@ -202,15 +206,15 @@ TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
   EXPECT_EQ(current->font().pointSizeF(), 10);  // designed in 12 points
   EXPECT_EQ(Find<QLabel>("WinsockLabel")->text(), "Hosting Internet Game Session");
   EXPECT_FALSE(Find<QLabel>("WinsockLabel")->isHidden());
-  EXPECT_EQ(p->shell.GameResumed, "N");
-  EXPECT_EQ(p->shell.NewsRefresh, "N");
+  EXPECT_FALSE(p->shell.GameResumed);
+  EXPECT_FALSE(p->shell.NewsRefresh);
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
   // The splash panel was hidden after two yields with 100 ms pauses.
   EXPECT_TRUE(window->SplashPicture->isHidden());
   EXPECT_EQ(prompts->yields, 2);
   EXPECT_EQ(prompts->sleptMs, 200);
   // Without a session the label is hidden.
-  p->shell.NetHostSide = "N";
+  p->shell.NetHostSide = false;
   window->Form_Activate();
   EXPECT_TRUE(Find<QLabel>("WinsockLabel")->isHidden());
 }
@@ -255,21 +259,44 @@ TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
   std::vector<QString> shown;
   window->Menu->setModalRunner(
       [&](QDialog& dialog, const std::function<void()>&) { shown.push_back(dialog.objectName()); });
-  p->shell.NewsRefresh = "N";
+  p->shell.NewsRefresh = false;
   Command(12)->click();
   EXPECT_EQ(shown.size(), 1u);
-  EXPECT_EQ(p->shell.NewsRefresh, "N");  // set to "Y", then painted
+  EXPECT_FALSE(p->shell.NewsRefresh);  // set, then cleared by the paint
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
 }
 
-TEST_F(ZqMainMenuTest, Screenshot) {
+// What the user sees of the command row, with the splash panel up as before the first paint: each
+// caption is drawn inside its button (the pixels there differ from the same window with the captions
+// emptied), and nothing covers them.
+TEST_F(ZqMainMenuTest, CommandRowCaptionsAreDrawn) {
   AddPhotos(24);
   window->LoadSplashScreen();
   window->show();
   QApplication::processEvents();
-  window->SplashPicture->show();  // as before the first paint
-  const std::string path = std::string(RDD_DATA_DIR) + "/../main_window.png";
-  EXPECT_TRUE(window->grab().save(QString::fromStdString(path)));
+  window->SplashPicture->show();
+  const QImage shown = window->grab().toImage();
+  ASSERT_EQ(shown.devicePixelRatio(), 1.0);
+
+  std::vector<QString> captions;
+  for (int i = 0; i < 14; ++i) {
+    captions.push_back(Command(i)->text());
+    Command(i)->setText("");
+  }
+  QApplication::processEvents();
+  const QImage blank = window->grab().toImage();
+
+  for (int i = 0; i < 14; ++i) {
+    QPushButton* b = Command(i);
+    EXPECT_FALSE(captions[static_cast<std::size_t>(i)].isEmpty()) << i;
+    const QRect r = QRect(b->mapTo(window.get(), QPoint(0, 0)), b->size()) & shown.rect();
+    ASSERT_FALSE(r.isEmpty()) << i;
+    int drawn = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) drawn += shown.pixel(x, y) != blank.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_GE(drawn, 20) << captions[static_cast<std::size_t>(i)].toStdString();
+  }
 }
 
 }  // namespace

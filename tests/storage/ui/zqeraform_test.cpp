@@ -45,7 +45,7 @@ class ZqEraFormTest : public ::testing::Test {
       file.writeRecord(ZQLOAD::EraCollegeSlot(1946), college);
     }
     ZQLOAD::LoadEraTable(*p);
-    form = std::make_unique<ZQERAFORM>(*p);
+    form = std::make_unique<ui::ZQERAFORM>(*p);
     form->show();
   }
 
@@ -63,7 +63,7 @@ class ZqEraFormTest : public ::testing::Test {
   testsupport::TempFolder dir;
   std::unique_ptr<Program> p = std::make_unique<Program>();
   base::ScriptedPrompts* scripted = nullptr;
-  std::unique_ptr<ZQERAFORM> form;
+  std::unique_ptr<ui::ZQERAFORM> form;
 };
 
 TEST_F(ZqEraFormTest, OpensOn2019WithBothSides) {
@@ -108,19 +108,19 @@ TEST_F(ZqEraFormTest, PickingASeasonShowsIt) {
 
 TEST_F(ZqEraFormTest, LeavingABoxStoresItsValueInTheCurrentSeason) {
   Type(Find<QLineEdit>("TOText_0"), "12abc");
-  EXPECT_EQ(p->era.EraPro(2019).TO, 12.0f);
+  EXPECT_EQ(+p->era.EraPro(2019).TO, 12.0f);
   Type(Find<QLineEdit>("TOText_1"), "-3");  // refused; the box keeps the text
-  EXPECT_EQ(p->era.EraCollege(2019).TO, 0);
+  EXPECT_EQ(+p->era.EraCollege(2019).TO, 0);
   EXPECT_EQ(Find<QLineEdit>("TOText_1")->text(), "-3");
   Type(Find<QLineEdit>("GText_0"), "83.5");
-  EXPECT_EQ(p->era.EraPro(2019).GamesPerTeam, 84);
+  EXPECT_EQ(+p->era.EraPro(2019).GamesPerTeam, 84);
   EXPECT_EQ(Find<QLineEdit>("GText_0")->text(), "83.5");  // only the rebounds box redisplays
 
   // Rebounds set the offensive rebounds and show the season again, both sides.
   Find<QLineEdit>("TOText_1")->setText("junk");
   Type(Find<QLineEdit>("RebText_0"), "45.5");
-  EXPECT_EQ(p->era.EraPro(2019).Reb, 45.5f);
-  EXPECT_EQ(p->era.EraPro(2019).OffReb, 15.0f);
+  EXPECT_EQ(+p->era.EraPro(2019).Reb, 45.5f);
+  EXPECT_EQ(+p->era.EraPro(2019).OffReb, 15.0f);
   EXPECT_EQ(Find<QLineEdit>("REBOText_0")->text(), "15.0");
   EXPECT_EQ(Find<QLineEdit>("GText_0")->text(), "84");
   EXPECT_EQ(Find<QLineEdit>("TOText_1")->text(), "0.0");
@@ -128,8 +128,8 @@ TEST_F(ZqEraFormTest, LeavingABoxStoresItsValueInTheCurrentSeason) {
   // A college box of another season goes to that season's college record.
   Find<QListWidget>("YearList")->setCurrentRow(0);
   Type(Find<QLineEdit>("BlkText_1"), "2.5");
-  EXPECT_EQ(p->era.EraCollege(1946).Blk, 2.5f);
-  EXPECT_EQ(p->era.EraPro(1946).Blk, 0);
+  EXPECT_EQ(+p->era.EraCollege(1946).Blk, 2.5f);
+  EXPECT_EQ(+p->era.EraPro(1946).Blk, 0);
 }
 
 TEST_F(ZqEraFormTest, OkWithYesSavesAndReloads) {
@@ -143,13 +143,13 @@ TEST_F(ZqEraFormTest, OkWithYesSavesAndReloads) {
   EXPECT_EQ(scripted->shown[0].title, "Save Era Changes?");
   EXPECT_TRUE(form->isHidden());
   EXPECT_EQ(form->result(), QDialog::Accepted);
-  EXPECT_EQ(p->era.EraPro(2019).FGA, 90.5f);
+  EXPECT_EQ(+p->era.EraPro(2019).FGA, 90.5f);
 
   // The file holds the edit.
   auto other = std::make_unique<Program>();
   other->folders.ProgramFolder = dir.path();
   ZQLOAD::LoadEraTable(*other);
-  EXPECT_EQ(other->era.EraPro(2019).FGA, 90.5f);
+  EXPECT_EQ(+other->era.EraPro(2019).FGA, 90.5f);
 }
 
 TEST_F(ZqEraFormTest, OkWithNoReloadsTheFile) {
@@ -157,12 +157,12 @@ TEST_F(ZqEraFormTest, OkWithNoReloadsTheFile) {
   Type(Find<QLineEdit>("FGAText_0"), "90.5");
   Find<QListWidget>("YearList")->setCurrentRow(0);
   Type(Find<QLineEdit>("PFText_1"), "30");
-  EXPECT_EQ(p->era.EraCollege(1946).PF, 30.0f);
+  EXPECT_EQ(+p->era.EraCollege(1946).PF, 30.0f);
   Find<QPushButton>("OkCommand")->click();
 
   EXPECT_TRUE(form->isHidden());
-  EXPECT_EQ(p->era.EraPro(2019).FGA, 88.8f);
-  EXPECT_EQ(p->era.EraCollege(1946).PF, 19.5f);
+  EXPECT_EQ(+p->era.EraPro(2019).FGA, 88.8f);
+  EXPECT_EQ(+p->era.EraCollege(1946).PF, 19.5f);
   // The hidden window keeps what it showed until a season is chosen.
   EXPECT_EQ(Find<QLineEdit>("PFText_1")->text(), "30");
   EXPECT_EQ(form->CurrentSeason(), 1946);

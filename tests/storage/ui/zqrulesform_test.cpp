@@ -31,7 +31,7 @@ namespace {
 class RulesFormTest : public ::testing::Test {
  protected:
   RulesFormTest() {
-    shell::SetUpFolders(*p, home.path(), "");
+    ZQMAINMENU::SetUpFolders(*p, home.path(), "");
     p->folders.LeagueFolder = base::JoinPath(p->folders.SeasonsFolder, "Alpha");
     std::filesystem::create_directories(p->folders.LeagueFolder);
     AddTeam(1, "Boston", 1986);
@@ -86,8 +86,8 @@ class RulesFormTest : public ::testing::Test {
   }
 
   // Opens the window as a showing from the main menu would, without blocking.
-  ZQRULESFORM& Open() {
-    if (!form) form = std::make_unique<ZQRULESFORM>(*p);
+  ui::ZQRULESFORM& Open() {
+    if (!form) form = std::make_unique<ui::ZQRULESFORM>(*p);
     form->show();
     return *form;
   }
@@ -104,7 +104,7 @@ class RulesFormTest : public ::testing::Test {
 
   testsupport::TempFolder home;
   std::unique_ptr<Program> p = std::make_unique<Program>();
-  std::unique_ptr<ZQRULESFORM> form;
+  std::unique_ptr<ui::ZQRULESFORM> form;
 };
 
 QStringList Rows(QListWidget* list) {
@@ -186,7 +186,7 @@ TEST_F(RulesFormTest, SaveWritesTheChangesAndReloads) {
   EXPECT_EQ(stored.PeriodsPerGame, 2);
   EXPECT_EQ(stored.TimeoutsRegulation, 3);
   EXPECT_EQ(stored.RosterLimit, 0);
-  EXPECT_EQ(stored.FoulPenaltyStep(2), 3);
+  EXPECT_EQ(stored.FoulPenalty[2], 3);
   EXPECT_EQ(stored.PausePlayerReaches[5], 4);
   EXPECT_EQ(stored.TechnicalCountsAsFoul, 1);
   EXPECT_EQ(stored.StandingsMode, 1);

@@ -1,0 +1,321 @@
+#include <string>
+
+#include "base/vb.h"
+#include "narration/pbp_lines.h"
+#include "narration/shot_narrators.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+
+namespace ZQDESCRIPTIONS {
+namespace {
+
+int Roll(Program& p, int n) {
+  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
+}
+
+const StatLine& GameLineOf(Program& p, int side, int player) {
+  return p.teamSlots.Player(side, player).Stats[kGameSet];
+}
+
+// The layup rewrite of the current line (one draw; the layup wording is the shot-phrase narrators').
+void LayupCheck(Program& p) { Roll(p, 3); }
+
+void MarkDrive(Program& p) { pbp::SetDrive(p, p.narration.PbpLineCount, 1); }
+
+void PointsMarks(Program& p) {
+  pbp::AppendGamePoints(p, GameLineOf(p, p.game.OffenseSide, p.game.BallHandler).Points() + 2);
+  pbp::SetEvent(p, 2);
+}
+
+void ShortStyle(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& name = n.BallHandlerName;
+  pbp::NextLine(p);
+  const std::string& r = g.PlayResult;
+  if (r == "G" || r == "GF") {
+    pbp::SetLine(p, name + " scores on a fastbreak");
+    if (r == "GF") pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
+  } else if (r == "M") {
+    pbp::SetLine(p, name + " misses on a fastbreak");
+    if (p.possession.ShotBlocked) pbp::SetLine(p, n.ShotBlockerName + " blocks fastbreak shot by " + name);
+  } else if (r == "MF") {
+    pbp::SetLine(p, name + " misses on a fastbreak");
+    pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
+  }
+}
+
+void TwoPointShotLine(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const PlayerRecord& shooter = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
+  const std::string name = pbp::MaybeFullName(p, shooter, n.BallHandlerName, 15);
+  pbp::NextLine(p);
+  if (n.AlleyOop == 1) {
+    pbp::SetLine(p, Roll(p, 10) <= 3 ? "puts it up" : "shoots");
+    return;
+  }
+  auto driveToLayup = [&](int drivePhrase, const std::string& prefix) {
+    n.PlainShotLine = 1;
+    MarkDrive(p);
+    pbp::SetLine(p, prefix + pbp::Phrase(p, drivePhrase));
+    pbp::NextLine(p);
+    pbp::SetLine(p, pbp::Phrase(p, 47));
+    LayupCheck(p);
+  };
+  const int r = Roll(p, 10);
+  if (r == 1) {
+    pbp::SetLine(p, name + " " + pbp::Phrase(p, 9));
+    pbp::NewLine(p, pbp::Phrase(p, 142));
+    MarkDrive(p);
+    if (Roll(p, 10) == 1) pbp::SetLine(p, pbp::Phrase(p, 67));
+    const int runner = Roll(p, 20);
+    const int height = Roll(p, 9);
+    if (runner == 1 && shooter.HeightFeet * 12 + shooter.HeightInches < 72 + height) {
+      n.RunnerShot = 1;
+      pbp::SetLine(p, "shoots the runner");
+    }
+  } else if (r == 2) {
+    driveToLayup(142, "");
+  } else if (r == 3) {
+    driveToLayup(40, "");
+  } else if (r <= 9) {
+    const int a = Roll(p, 10), b = Roll(p, 10), c = Roll(p, 3);
+    if (n.AlleyOop == 0 && a <= 8 && (c == 1 || shooter.OutsideRating >= b)) {
+      const int t = Roll(p, 10);
+      pbp::SetLine(p, t == 1 ? "the jumper" : t == 2 ? "jump shot" : "pull-up jumper");
+      n.PullUpShot = 1;
+    } else {
+      driveToLayup(142, name + " ");
+    }
+  } else {
+    pbp::SetLine(p, pbp::Phrase(p, 84));
+  }
+  if (g.PlayResult == "G" || g.PlayResult == "GF") {
+    if (Roll(p, 4) < 4) {
+      pbp::SetLine(p, pbp::Phrase(p, 47));
+      LayupCheck(p);
+      n.PlainShotLine = 1;
+    }
+  }
+  if (Roll(p, 3) == 1) pbp::SetSound(p, 3);
+  if (Roll(p, 2) == 1) pbp::SetSound(p, 6);
+}
+
+void ResultLine(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  pbp::NextLine(p);
+  const std::string& result = g.PlayResult;
+  if (result == "G" || result == "GF") {
+    const int r = Roll(p, 100);
+    if (r == 1) {
+      n.ShotBlockerName = pbp::PlainName(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][5]));
+      pbp::SetLine(p, "tipped by " + n.ShotBlockerName);
+      if (Roll(p, 3) == 1) pbp::SetLine(p, vb::RTrim(pbp::Phrase(p, 4)) + " " + n.ShotBlockerName);
+      if (result != "G") {
+        pbp::NewLine(p, "but it went in!");
+      } else if (Roll(p, 4) == 1) {
+        pbp::NewLine(p, "but it went in!");
+      } else {
+        // The goaltending line is the shot-phrase narrators'.
+        pbp::NextLine(p);
+        n.GoaltendingNarrated = 1;
+      }
+    } else if (r == 2) {
+      pbp::SetLine(p, pbp::Phrase(p, 156));
+      pbp::NextLine(p);
+      pbp::SetLine(p, pbp::Phrase(p, 45));
+    } else if (r <= 29) {
+      pbp::SetLine(p, pbp::Phrase(p, 157));
+    } else if (r <= 55) {
+      pbp::SetLine(p, pbp::Phrase(p, 43));
+      pbp::NextLine(p);
+      pbp::SetLine(p, pbp::Phrase(p, 45));
+    } else {
+      pbp::SetLine(p, n.PlainShotLine == 1 ? std::string("good") : pbp::Phrase(p, 46));
+      const int pulled = Roll(p, 2);
+      if (n.PullUpShot == 1 && pulled == 1 && result == "G") {
+        pbp::BackOneLine(p);
+        const int t = Roll(p, 10);
+        pbp::SetLine(p, n.BallHandlerName + (t <= 2   ? " pulls up and nails it"
+                                             : t <= 4 ? " pulls up and drains it"
+                                                      : " pulls up and hits"));
+      }
+    }
+    PointsMarks(p);
+  } else {
+    if (p.possession.ShotBlocked) {
+      NarrateBlockedShot(p);
+    } else {
+      const int r = Roll(p, 10);
+      if (r <= 3) {
+        pbp::SetLine(p, pbp::Phrase(p, 44));
+      } else if (r <= 7) {
+        pbp::SetLine(p, p.phrases.MissPhrases[static_cast<std::size_t>(Roll(p, 10))]);
+      } else {
+        pbp::SetLine(p, pbp::Phrase(p, 63));
+      }
+      if (Roll(p, 1000) == 1 && n.PlainShotLine != 1) {
+        pbp::SetLine(p, pbp::Phrase(p, 38));
+        n.AirBall = 1;
+      }
+    }
+  }
+}
+
+void Ending(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& r = g.PlayResult;
+  // The shooting foul is told by the foul narrators.
+  if ((r == "G" || r == "GF") && g.ShotAssisted && g.Assister >= 1 && !n.AssisterName.empty()) {
+    const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
+    const StatLine& line = passer.Stats[kGameSet];
+    if (line.Assists == 9) {
+      n.AssisterName = passer.LastName.rtrimmed();
+      const int first = Roll(p, 3);
+      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+      int count = 1;
+      if (line.Rebounds > 9) ++count;
+      if (line.Steals > 9) ++count;
+      if (line.BlockedShots > 9) ++count;
+      if (line.Points() > 9) ++count;
+      if (count == 2) pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 103)) + " " + n.AssisterName);
+      if (count == 3) pbp::NewLine(p, "a triple-double for " + n.AssisterName);
+    }
+  }
+  if (r == "MF" || r == "GF") n.ReactionToCall = 1;
+  if (Roll(p, 50) == 1 && n.FastbreakBreakaway == 0) n.ReactionToCall = 1;
+  // The reaction itself is the foul narrators'.
+}
+
+}  // namespace
+
+void NarrateFastbreakShot(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  PossessionState& s = p.possession;
+  if (p.settings.QXsetup.PbpStyle != 0) {
+    ShortStyle(p);
+    return;
+  }
+  const std::string& r = g.PlayResult;
+  const PlayerRecord& shooter = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
+  pbp::MarkShotLine(p, s.BallHandlerSlot);
+
+  n.FastbreakBreakaway = 0;
+  if (Roll(p, 10) == 1 && r == "G") n.FastbreakBreakaway = 1;
+  if (r == "G" && s.FastbreakDefenders < s.FastbreakAttackers) {
+    if (Roll(p, 5) < 5) n.FastbreakBreakaway = 1;
+  }
+  const int alone = Roll(p, 20);
+  if (alone < 20 && g.FastbreakNoAssist == 1 && r == "G") n.FastbreakBreakaway = 1;
+  const int rare = Roll(p, 1000);
+  if (rare == 1 && r == "M") n.FastbreakBreakaway = 1;
+  if (s.ShotBlocked) n.FastbreakBreakaway = 0;
+  if (shooter.FastbreakRating < Roll(p, 4) + 2) n.FastbreakBreakaway = 0;
+  if (s.FastbreakThree == 1) n.FastbreakBreakaway = 0;
+
+  bool dunk = false;
+  const int dunkRating = shooter.DunkRating;
+  {
+    const int a = Roll(p, 10), b = Roll(p, 10), c = Roll(p, 10);
+    if (dunkRating > a && dunkRating > b && c <= 3) dunk = true;
+  }
+  {
+    const int a = Roll(p, 3), b = Roll(p, 3);
+    if (n.FastbreakBreakaway == 1 && dunkRating > a + 7 && b == 1) dunk = true;
+  }
+  if (s.FastbreakThree == 1) dunk = false;
+  if (n.AlleyOop == 1) dunk = true;
+  {
+    const int a = Roll(p, 10), b = Roll(p, 10);
+    if (n.WideOpenPass == 1 && dunkRating >= a && b <= 9) dunk = true;
+  }
+  {
+    const int a = Roll(p, 8), b = Roll(p, 3);
+    if (n.WideOpenPass == 1 && dunkRating >= a + 8 && b <= 2) dunk = true;
+  }
+  if (r == "M") {
+    if (Roll(p, 100) <= 95) dunk = false;
+  } else if (r == "MF") {
+    if (Roll(p, 2) == 1) dunk = false;
+  }
+
+  p.booking.DunkShot = dunk;
+  if (dunk) {
+    if (r[0] == 'G' && n.DunkCounted == 0) {
+      n.DunkCounted = 1;
+      PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
+      for (int set : {kReplaySet, kGameSet}) {
+        StatLine& line = player.Stats[set];
+        if (line.Dunks < 32767) ++line.Dunks;
+      }
+    }
+    n.LobNarrated = 0;
+    if (n.AlleyOop == 1) {
+      const int a = Roll(p, 2), b = Roll(p, 5), c = Roll(p, 2), d = Roll(p, 4);
+      if ((a == 1 && dunkRating >= b + 3) || (c == 1 && dunkRating >= d + 6)) {
+        n.LobNarrated = 1;
+        pbp::BackOneLine(p);
+        const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
+        n.AssisterName = passer.LastName.rtrimmed();
+        const int first = Roll(p, 3);
+        if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+        const int t = Roll(p, 10);
+        pbp::SetLine(p, n.AssisterName +
+                            (t == 2               ? " lobs it to "
+                             : (t >= 3 && t <= 5) ? " with the alley oop to "
+                                                  : " with the lob to ") +
+                            n.BallHandlerName);
+      }
+    }
+    // The dunk itself is written by the shot-phrase narrators.
+    pbp::SetSound(p, 8);
+    if (r == "G" || r == "GF") PointsMarks(p);
+    if (s.ShotBlocked) {
+      NarrateBlockedShot(p);
+    } else if (r == "M" || r == "MF") {
+      pbp::NewLine(p, pbp::Phrase(p, 65));
+    }
+    Ending(p);
+    return;
+  }
+
+  if (n.FastbreakBreakaway == 1 || n.WideOpenPass == 1) {
+    n.PlainShotLine = 1;
+    const bool named = n.InsideDefenseNarrated == 1 || n.PbpLineCount == 0;
+    const std::string prefix = named ? n.BallHandlerName + " " : "";
+    pbp::NewLine(p, prefix + pbp::Phrase(p, 47));
+    LayupCheck(p);
+    pbp::NextLine(p);
+    if (r == "G") {
+      pbp::SetLine(p, "good");
+      if (Roll(p, 10) <= 9) {
+        pbp::BackOneLine(p);
+        pbp::SetLine(p, prefix + pbp::Phrase(p, 49));
+      }
+      PointsMarks(p);
+    } else if (r == "M") {
+      pbp::SetLine(p, pbp::Phrase(p, 63));
+      pbp::NewLine(p, pbp::Phrase(p, 120));
+    }
+    return;
+  }
+
+  if (s.FastbreakThree != 1) {
+    TwoPointShotLine(p);
+  } else {
+    pbp::NewLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 37));
+    if (g.Assister == 0 && n.PbpLineCount > 2) pbp::SetLine(p, pbp::Phrase(p, 37));
+    if (Roll(p, 2) == 1) {
+      Roll(p, 10);
+      pbp::SetLine(p, "pull-up three");
+    }
+  }
+  ResultLine(p);
+  Ending(p);
+}
+
+}  // namespace ZQDESCRIPTIONS

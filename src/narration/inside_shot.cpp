@@ -1,0 +1,529 @@
+#include <string>
+
+#include "base/vb.h"
+#include "narration/pbp_lines.h"
+#include "narration/shot_narrators.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+
+namespace ZQDESCRIPTIONS {
+namespace {
+
+int Roll(Program& p, int n) {
+  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
+}
+
+bool Made(const std::string& r) { return r == "G" || r == "GF"; }
+bool Missed(const std::string& r) { return r == "M" || r == "MF"; }
+
+PlayerRecord& Shooter(Program& p) { return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler); }
+int Height(const PlayerRecord& player) { return player.HeightFeet * 12 + player.HeightInches; }
+
+// The current line becomes the ball handler's name, one blank and the line's text.
+void NamePrefix(Program& p) { pbp::SetLine(p, p.narration.BallHandlerName + " " + pbp::CurrentLine(p)); }
+
+void PointsBracket(Program& p) { pbp::AppendGamePoints(p, Shooter(p).Stats[kGameSet].Points() + 2); }
+
+const TeamRecord& OffenseTeam(const Program& p) {
+  return p.league.Teams.at(
+      static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(p.game.OffenseSide)]));
+}
+
+void ShortStyle(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& r = g.PlayResult;
+  const std::string& bhn = n.BallHandlerName;
+  pbp::NextLine(p);
+  if (Made(r)) {
+    pbp::SetLine(p, bhn + " scores from inside");
+    if (r == "GF") pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
+  } else if (Missed(r)) {
+    pbp::SetLine(p, bhn + " misses from inside");
+    if (r == "M" && p.possession.ShotBlocked)
+      pbp::SetLine(p, n.ShotBlockerName + " blocks inside shot by " + bhn);
+    if (r == "MF") pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
+  }
+}
+
+bool DecideDunk(Program& p) {
+  const PlayerRecord& shooter = Shooter(p);
+  NarrationState& n = p.narration;
+  const int dunk = shooter.DunkRating;
+  const int year = shooter.BaseYear;
+  bool yes = false;
+  {
+    const int a = Roll(p, 10), b = Roll(p, 10), c = Roll(p, 10);
+    if (dunk > a && dunk > b && c <= 3) yes = true;
+  }
+  {
+    const int d = Roll(p, 30), e = Roll(p, 7), f = Roll(p, 7), g = Roll(p, 10);
+    if (year >= 1970 + d && dunk > 3 + e && dunk > 3 + f && g <= 3) yes = true;
+  }
+  {
+    const int h = Roll(p, 40), i = Roll(p, 30), j = Roll(p, 7), k = Roll(p, 7), m = Roll(p, 10);
+    if (shooter.RealInsidePct < h && year >= 1970 + i && dunk > 3 + j && dunk > 3 + k && m <= 3) yes = true;
+  }
+  if (n.AlleyOop == 1) yes = true;
+  const std::string& r = p.game.PlayResult;
+  if (r == "M") {
+    if (Roll(p, 100) <= 90) yes = false;
+  } else if (r == "MF") {
+    if (Roll(p, 100) < 95) yes = false;
+  }
+  const TeamRecord& team = OffenseTeam(p);
+  if (team.TeamType.str() == "C") {
+    if (Roll(p, 2) == 1) yes = false;
+    if (team.SeasonYear >= 1967 && team.SeasonYear <= 1976) yes = false;
+  }
+  return yes;
+}
+
+// False when the narration ends inside the section (a stuck ball, basket interference).
+bool DunkSection(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& r = g.PlayResult;
+  PlayerRecord& shooter = Shooter(p);
+  if (r[0] == 'G' && n.DunkCounted == 0) {
+    n.DunkCounted = 1;
+    for (int set : {kReplaySet, kGameSet}) {
+      StatLine& line = shooter.Stats[set];
+      if (line.Dunks < 32767) ++line.Dunks;
+    }
+  }
+  const int move = Roll(p, 25);
+  if (n.AlleyOop != 1 && move == 1 && n.InsideDefenseNarrated == 0) {
+    pbp::NewLine(p, "");
+    const int t = Roll(p, 10);
+    if (t <= 2) {
+      pbp::SetLine(p, n.SpinMoveNarrated == 1 ? "power move" : "spin move");
+      n.SpinMoveNarrated = 1;
+    } else if (t <= 4) {
+      pbp::SetLine(p, "power move");
+    } else if (t <= 6) {
+      // The spin or pivot line is the shot-phrase narrators'; the empty line is dropped.
+      pbp::BackOneLine(p);
+    } else {
+      pbp::SetLine(p, "drop step to the basket");
+    }
+  }
+  // The dunk line is the shot-phrase narrators'.
+  pbp::SetSound(p, 8);
+  if (Missed(r)) {
+    // The stuck ball, the basket interference and the missed dunk are told by the shot-phrase
+    // narrators.
+    if (p.booking.ShotStuck == 1 || p.booking.BasketInterference == 1) return false;
+    return true;
+  }
+  if (Made(r)) {
+    pbp::SetEvent(p, 2);
+    PointsBracket(p);
+  }
+  const PossessionState& s = p.possession;
+  const std::string& bdn = s.BallDefenderName;
+  const int a = Roll(p, 5), b = Roll(p, 6), c = Roll(p, 5), d = Roll(p, 10);
+  const int defenderInside = p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense;
+  if (a == 1 && r == "G" && shooter.DunkRating >= 4 + b && (defenderInside <= 5 + c || d == 1) &&
+      vb::CharCount(bdn) > 5 && (g.OffenseCall == "DRIVE" || g.OffenseCall == "INSIDE")) {
+    const int face = Roll(p, 3);
+    if (s.BallDefender > 0 && face == 1) {
+      pbp::NewLine(p, Roll(p, 10) <= 3 ? "in the face of " + bdn + "!" : "he posterized " + bdn + "!");
+    }
+    const int e = Roll(p, 3);
+    if ((g.OffenseSide == 2 && g.Score[g.OffenseSide] > g.Score[g.DefenseSide] + 3 + e) ||
+        s.BallDefender == 0) {
+      const int t = Roll(p, 10);
+      pbp::NewLine(p, t <= 3   ? "and this place is going crazy!"
+                      : t <= 5 ? "that brings the crowd to their feet!"
+                               : "that brings them to their feet!");
+      const int bump = Roll(p, 10);
+      if (OffenseTeam(p).SeasonYear >= 1980 && bump == 1) {
+        const int mate = g.OnCourt[g.OffenseSide][Roll(p, 5)];
+        if (mate != g.BallHandler) {
+          Roll(p, 10);
+          pbp::NewLine(p, "and " + n.BallHandlerName + " gets a chest bump from " +
+                              p.teamSlots.Player(g.OffenseSide, mate).LastName.trimmed() + "!");
+        }
+      }
+    }
+  }
+  return true;
+}
+
+void PostMoveLine(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const PossessionState& s = p.possession;
+  const PlayerRecord& shooter = Shooter(p);
+  const std::string& bhn = n.BallHandlerName;
+  const std::string& bdn = s.BallDefenderName;
+  const int height = Height(shooter);
+  n.SwishShot = 0;
+  {
+    const int a = Roll(p, 9), b = Roll(p, 10);
+    if (shooter.InsideRating > a && b <= 8) n.SwishShot = 1;
+    if (Roll(p, 3) == 1) n.SwishShot = 1;
+  }
+  n.PostUpNarrated = 0;
+  const int post = Roll(p, 3);
+  const int defenderHeight = Height(p.teamSlots.Player(g.DefenseSide, s.BallDefender));
+  if (g.OffenseCall == "INSIDE" && n.EntryPassNarrated == 0 && n.AlleyOop != 1 && post == 1 &&
+      height + 3 >= defenderHeight && n.CoverageNarrated == 0 && n.PumpFake == 0) {
+    n.PostUpNarrated = 1;
+    pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 30)) + " " + bdn);
+    if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up " + bdn);
+    if (Roll(p, 3) == 1) {
+      pbp::NewLine(p, pbp::Phrase(p, 106));
+      if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn + " pump fakes");
+      n.PumpFake = 1;
+    }
+  }
+  auto shortJumper = [&] {
+    pbp::SetLine(p, pbp::Phrase(p, 70));
+    if (n.InsideDefenseNarrated == 1 || n.PbpLineCount == 1) NamePrefix(p);
+  };
+  pbp::NextLine(p);
+  shortJumper();
+  if (Roll(p, 2) == 1) {
+    pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 136));
+    if (g.Assister == 0 && n.PbpLineCount >= 3) shortJumper();
+  }
+  const int backIn = Roll(p, 10);
+  if (!p.booking.DunkShot && n.PumpFake != 1 && g.GameClock > 300) {
+    if (backIn == 1) {
+      const int c = Roll(p, 5), d = Roll(p, 4);
+      if (height > 77 + c && d == 1) {
+        Roll(p, 10);
+        pbp::SetLine(p, n.InsideDefenseNarrated == 0 ? std::string("backs in") : bhn + " backs in");
+        n.InsideDefenseNarrated = 0;
+        pbp::NextLine(p);
+      }
+      const int t = Roll(p, 10);
+      if (n.InsideDefenseNarrated == 1) {
+        pbp::SetLine(p, bhn + (t <= 3 ? " with a turnaround jump shot" : " with a turnaround jumper"));
+      } else {
+        pbp::SetLine(p, t <= 3 ? "turnaround jump shot" : "turnaround jumper");
+      }
+    }
+  }
+  {
+    const int e = Roll(p, 6), f = Roll(p, 10);
+    if (height >= 79 + e && n.InsideDefenseNarrated == 0 && f == 1) {
+      static const char* kHooks[11] = {"",
+                                       "jump hook",
+                                       "tosses it up",
+                                       "one handed jump hook",
+                                       "throws it up",
+                                       "tosses it at the hoop",
+                                       "flips it up",
+                                       "flips it up",
+                                       "flips it up",
+                                       "flips it up",
+                                       "flips it up"};
+      pbp::SetLine(p, kHooks[Roll(p, 10)]);
+    }
+  }
+  if (Roll(p, 20) == 1 && n.InsideDefenseNarrated == 0 && g.OffenseCall != "OFFREB")
+    pbp::SetLine(p, pbp::Phrase(p, 67));
+  {
+    const int draw = Roll(p, 3);
+    const std::string favorite = shooter.FavoriteShot.trimmed();
+    if (shooter.FavoriteShotType == 1 && vb::CharCount(favorite) > 3 && draw == 1) {
+      const int t = Roll(p, 10);
+      pbp::SetLine(p, t <= 3   ? favorite
+                      : t == 4 ? bhn + " with a " + favorite
+                      : t == 5 ? bhn + " with the " + favorite
+                               : bhn + " shoots a " + favorite);
+    }
+  }
+  if (n.AlleyOop == 1) pbp::SetLine(p, Roll(p, 10) <= 3 ? "puts it up" : "shoots");
+  bool strong = false;
+  const std::string& r = g.PlayResult;
+  if (Made(r)) {
+    strong = Roll(p, 3) == 1;
+  } else if (Missed(r)) {
+    strong = Roll(p, 5) == 1;
+  } else {
+    strong = Roll(p, 10) == 1;
+  }
+  {
+    const int gdraw = Roll(p, 2), h = Roll(p, 6);
+    if (gdraw == 1 && shooter.InsideRating < 3 + h) strong = false;
+    const int i = Roll(p, 4);
+    if (height <= 74 + i) strong = false;
+    if (n.PostUpNarrated == 0 || n.AlleyOop == 1) strong = false;
+  }
+  if (strong) {
+    n.SwishShot = 0;
+    const int t = Roll(p, 10);
+    if (t <= 3) {
+      pbp::SetLine(p, bhn + " with a " + pbp::Phrase(p, 88));
+    } else if (t == 4) {
+      const int u = Roll(p, 10);
+      pbp::SetLine(p, u == 1   ? bhn + " powers to the basket"
+                      : u <= 5 ? bhn + " " + pbp::Phrase(p, 223)
+                               : bhn + " powers to the hoop");
+    } else {
+      pbp::SetLine(p, pbp::Phrase(p, 88) + " by " + bhn);
+    }
+    const int u = Roll(p, 10);
+    pbp::NewLine(p, u <= 2 ? "puts it up" : u == 3 ? "up with the shot" : "shoots");
+  }
+}
+
+void LayupLine(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const PlayerRecord& shooter = Shooter(p);
+  const std::string& bhn = n.BallHandlerName;
+  n.PlainShotLine = 1;
+  n.SwishShot = 0;
+  pbp::NewLine(p, pbp::Phrase(p, 47));
+  if (n.InsideDefenseNarrated == 1 || n.PbpLineCount == 1) NamePrefix(p);
+  if (Roll(p, 4) == 1) {
+    pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 138));
+    if (g.Assister == 0 && n.PbpLineCount >= 3) {
+      pbp::SetLine(p, pbp::Phrase(p, 47));
+      if (n.InsideDefenseNarrated == 1) NamePrefix(p);
+    }
+  }
+  // A layup wording of the shot-phrase narrators may replace the line here.
+  Roll(p, 3);
+  const std::string& r = g.PlayResult;
+  bool strong = false;
+  if (Made(r)) {
+    strong = Roll(p, 3) == 1;
+  } else if (Missed(r)) {
+    strong = Roll(p, 8) == 1;
+  } else {
+    strong = Roll(p, 25) == 1;
+  }
+  const int j = Roll(p, 5);
+  if (Height(shooter) < 75 + j || n.AlleyOop == 1 || n.InsideDefenseNarrated == 0) strong = false;
+  if (strong) pbp::SetLine(p, pbp::Phrase(p, 88));
+}
+
+void CommonEnd(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  if (g.PlayResult.empty() || g.PlayResult[0] != 'G') n.SwishShot = 0;
+  if (n.ShotFlightMarked != 1) {
+    n.ShotFlightMarked = 1;
+    pbp::SetBallSlot(p, n.PbpLineCount + 1, 6);
+  }
+  // The tough-shot and buzzer lines are the shot-phrase narrators'.
+  pbp::NextLine(p);
+}
+
+// False when the narration ends in this section.
+bool ResultLines(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const PossessionState& s = p.possession;
+  const std::string& r = g.PlayResult;
+  const std::string& bhn = n.BallHandlerName;
+  const std::string& bdn = s.BallDefenderName;
+  const int def = g.DefenseSide;
+  auto lastName = [&](int slot) { return p.teamSlots.Player(def, g.OnCourt[def][slot]).LastName.trimmed(); };
+  if (Made(r)) {
+    const int t = Roll(p, 100);
+    if (t != 1) {
+      // The made-shot result is the shot-phrase narrators' line.
+      return n.GoaltendingCalled != 1;
+    }
+    n.ShotBlockerName = lastName(5);
+    pbp::SetLine(p, "tipped by " + n.ShotBlockerName);
+    if (r == "G") {
+      const int u = Roll(p, 100);
+      if (u == 1) {
+        pbp::SetLine(p, "off the rim");
+        int slot = 3 + Roll(p, 2);
+        if (Roll(p, 4) == 1) slot = 2 + Roll(p, 3);
+        pbp::NewLine(p, "rebounded by " + lastName(slot));
+        pbp::SetSide(p, def);
+        pbp::NewLine(p, "but he knocked it in!");
+        PointsBracket(p);
+        pbp::SetSide(p, g.OffenseSide);
+        pbp::NewLine(p, bhn + " will take it!");
+      } else if (u <= 20) {
+        pbp::NewLine(p, "but it went in!");
+        PointsBracket(p);
+      } else {
+        // The goaltending call is the shot-phrase narrators' line.
+        pbp::NextLine(p);
+        PointsBracket(p);
+        n.GoaltendingNarrated = 1;
+      }
+    } else {
+      pbp::NewLine(p, "but it went in!");
+      PointsBracket(p);
+      pbp::SetEvent(p, 2);
+    }
+  } else if (Missed(r)) {
+    // The stuck ball and the basket interference are told by the shot-phrase narrators.
+    if (p.booking.ShotStuck == 1 || p.booking.BasketInterference == 1) return false;
+    if (s.ShotBlocked) {
+      NarrateBlockedShot(p);
+    } else {
+      const int t = Roll(p, 10);
+      if (t == 1) {
+        pbp::SetLine(p, pbp::Phrase(p, 44));
+        if (Roll(p, 50) == 1) pbp::SetLine(p, pbp::Phrase(p, 29));
+      } else if (t <= 3) {
+        const int entry = ZQLOAD::PickPhraseVariant(p);
+        pbp::SetLine(p, p.phrases.MissPhrases[static_cast<std::size_t>(entry)]);
+      } else if (t == 4) {
+        pbp::SetLine(p, pbp::Phrase(p, 156));
+        pbp::NewLine(p, pbp::Phrase(p, 64));
+      } else if (t == 5) {
+        pbp::SetLine(p, pbp::Phrase(p, 66));
+      } else if (t == 6) {
+        pbp::SetLine(p, pbp::Phrase(p, 43));
+        pbp::NewLine(p, p.phrases.MissPhrases[static_cast<std::size_t>(Roll(p, 10))]);
+      } else {
+        pbp::SetLine(p, pbp::Phrase(p, 63));
+      }
+      const int a = Roll(p, 5), b = Roll(p, 10);
+      if (Shooter(p).InsideRating < a && b == 1) pbp::SetLine(p, pbp::Phrase(p, 53));
+      if (Roll(p, 1000) == 1) {
+        pbp::SetLine(p, pbp::Phrase(p, 38));
+        n.AirBall = 1;
+      }
+      if (r != "MF") {
+        const int c = Roll(p, 5), d = Roll(p, 4);
+        if (c == 1 && p.teamSlots.Player(def, s.BallDefender).InsideDefense >= 6 + d) {
+          const int t2 = Roll(p, 10);
+          pbp::NewLine(p, t2 == 1   ? bdn + " with the good defense"
+                          : t2 == 2 ? "strong defense by " + bdn
+                          : t2 == 3 ? "tough defense by " + bdn
+                          : t2 == 4 ? bdn + " with the strong defense"
+                          : t2 == 5 ? bdn + " with the tough defense"
+                          : t2 <= 7 ? "nice defense by " + bdn
+                                    : bdn + " " + pbp::Phrase(p, 229));
+        }
+      }
+    }
+  }
+  const int e = Roll(p, 5), f = Roll(p, 20);
+  (void)e;
+  (void)f;  // a plea for a call is the foul narrators' line
+  return true;
+}
+
+void ClosingSteps(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& r = g.PlayResult;
+  PlayerRecord& shooter = Shooter(p);
+  if (p.booking.DunkShot && r[0] == 'G') {
+    if (Roll(p, 3) == 1 && n.AlleyOop == 1) {
+      pbp::NewLine(p, pbp::Phrase(p, 127));
+      if (Roll(p, 20) == 1 && g.OffenseSide == 2) {
+        pbp::SetLine(p, shooter.FirstName.trimmed() + " " + shooter.LastName.trimmed() + "!");
+      }
+    }
+    if (Roll(p, 10000) == 1 && Height(shooter) >= 80) {
+      for (const char* line : {"he shattered the backboard!!!", "there will be a short delay", "..", "..",
+                               "it's fixed and everyone is rested"}) {
+        pbp::NewLine(p, line);
+      }
+      for (int side = 1; side <= 2; ++side) {
+        for (int player = 1; player <= 30; ++player) {
+          if (p.teamSlots.Player(side, player).TeamNumber ==
+              p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
+            p.flow.StintBenchTime[side][player] += 6000;
+            g.Energy[side][player] = 100;
+          }
+        }
+      }
+    }
+  }
+  // The shooting foul is told by the foul narrators.
+  if ((r == "G" || r == "GF" || r == "G3F" || r == "G3") && g.ShotAssisted && g.Assister > 0 &&
+      !n.AssisterName.empty()) {
+    const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
+    const StatLine& line = passer.Stats[kGameSet];
+    if (line.Assists + 1 == 10) {
+      n.AssisterName = passer.LastName.trimmed();
+      const int first = Roll(p, 3);
+      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+      int count = 1;
+      if (line.Rebounds >= 10) ++count;
+      if (line.Steals >= 10) ++count;
+      if (line.BlockedShots >= 10) ++count;
+      if (line.Points() >= 10) ++count;
+      if (count == 2) pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 103)) + " " + n.AssisterName);
+      if (count == 3) pbp::NewLine(p, "a triple-double for " + n.AssisterName);
+    }
+  }
+  const int a = Roll(p, 10), b = Roll(p, 4), c = Roll(p, 4);
+  if (a == 1 && p.booking.DunkShot && r[0] == 'G' && g.OffenseSide == 2 && shooter.DunkRating >= 3 + b &&
+      shooter.Age >= 32 + c) {
+    pbp::NewLine(p, "the old man can still throw it down!");
+  }
+  if (r == "MF" || r == "M3F" || r == "GF" || r == "G3F") n.ReactionToCall = 1;
+  if (Roll(p, 75) == 1) n.ReactionToCall = 1;
+  // The reaction to the call is the foul narrators' line.
+}
+
+}  // namespace
+
+void NarrateInsideShot(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  pbp::SetBallSlot(p, n.PbpLineCount - 1, p.possession.BallHandlerSlot);
+  if (p.settings.QXsetup.PbpStyle > 0) {
+    ShortStyle(p);
+    return;
+  }
+  const std::string& r = g.PlayResult;
+  n.PumpFake = 0;
+  if (r == "MF" || r == "GF") {
+    if (Roll(p, 3) == 1) n.PumpFake = 1;
+  } else if (Roll(p, 20) == 1) {
+    n.PumpFake = 1;
+  }
+  if (n.AlleyOop == 1) n.PumpFake = 0;
+  {
+    const int a = Roll(p, 250), b = Roll(p, 20);
+    (void)a;
+    (void)b;  // a spin move before the shot is the shot-phrase narrators' line
+  }
+  if (n.PumpFake == 1) {
+    pbp::NewLine(p, pbp::Phrase(p, 106));
+    if (n.PbpLineCount == 1) pbp::SetLine(p, n.BallHandlerName + " pump fakes");
+    if (Roll(p, 50) == 1) {
+      const int t = Roll(p, 10);
+      pbp::NewLine(p, t == 1 ? "double pumps" : t == 2 ? "head fakes again" : "pumps again");
+    }
+    if (n.InsideDefenseNarrated == 1) NamePrefix(p);
+  }
+  {
+    const int a = Roll(p, 10), b = Roll(p, 50);
+    if (a == 1 && r != "TO" && (n.PumpFake == 1 || b == 1) && n.AlleyOop != 1 &&
+        n.InsideDefenseNarrated == 0) {
+      pbp::NewLine(p, "shuffles his feet");
+      if (Roll(p, 5) == 1) pbp::SetLine(p, "up and down");
+      if (Roll(p, 5) == 1) pbp::SetLine(p, pbp::Phrase(p, 72));
+      pbp::NewLine(p, "no call");
+      if (Roll(p, 10) == 1) pbp::NewLine(p, "shuffles again, no call!");
+    }
+  }
+  p.booking.DunkShot = DecideDunk(p);
+  bool goOn = true;
+  if (p.booking.DunkShot) {
+    goOn = DunkSection(p);
+  } else {
+    if (Roll(p, 10) <= 8) {
+      PostMoveLine(p);
+    } else {
+      LayupLine(p);
+    }
+    CommonEnd(p);
+    goOn = ResultLines(p);
+  }
+  if (goOn) ClosingSteps(p);
+}
+
+}  // namespace ZQDESCRIPTIONS

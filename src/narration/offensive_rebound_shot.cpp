@@ -1,0 +1,15 @@
+#include "narration/shot_narrators.h"
+#include "program/program.h"
+
+namespace ZQDESCRIPTIONS {
+
+// A putback is told as the inside or outside shot its rebound left; a three-point putback goes to the
+// three-point narration.
+void NarrateOffensiveReboundShot(Program& p) {
+  p.narration.PlainShotLine = 0;
+  p.game.ShotAssisted = false;
+  if (p.possession.ReboundState == 1) NarrateInsideShot(p);
+  if (p.possession.ReboundState == 2) NarrateOutsideShot(p);
+}
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,248 @@
+#include <string>
+
+#include "base/vb.h"
+#include "narration/pbp_lines.h"
+#include "narration/shot_narrators.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+
+namespace ZQDESCRIPTIONS {
+namespace {
+
+int Roll(Program& p, int n) {
+  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
+}
+
+bool Made(const std::string& r) { return r == "G" || r == "GF"; }
+bool Missed(const std::string& r) { return r == "M" || r == "MF"; }
+
+PlayerRecord& Shooter(Program& p) { return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler); }
+
+void NamePrefix(Program& p) { pbp::SetLine(p, p.narration.BallHandlerName + " " + pbp::CurrentLine(p)); }
+
+void PrefixWhenDefended(Program& p) {
+  if (p.narration.InsideDefenseNarrated == 1) NamePrefix(p);
+}
+
+void ShortStyle(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& r = g.PlayResult;
+  const std::string& bhn = n.BallHandlerName;
+  pbp::NextLine(p);
+  if (Made(r)) {
+    pbp::SetLine(p, bhn + " scores from outside");
+    if (r == "GF") pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
+  } else if (Missed(r)) {
+    pbp::SetLine(p, bhn + " misses from outside");
+    if (r == "M" && p.possession.ShotBlocked)
+      pbp::SetLine(p, n.ShotBlockerName + " blocks outside shot by " + bhn);
+    if (r == "MF") pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
+  }
+}
+
+// The jump shot with its variations: wild, deep, short, the favourite shot.
+void JumpShotLine(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const PlayerRecord& shooter = Shooter(p);
+  const std::string& bhn = n.BallHandlerName;
+  const std::string& r = g.PlayResult;
+  pbp::SetLine(p, pbp::Phrase(p, 41));
+  if (Roll(p, 3) == 1) pbp::SetLine(p, "shoots the jumper");
+  if (Roll(p, 3) == 1) pbp::SetLine(p, "shoots the jump shot");
+  PrefixWhenDefended(p);
+
+  const int c = Roll(p, 50), d = Roll(p, 3);
+  const StatLine& real = shooter.Stats[kRealSet];
+  const double rate = real.FieldGoalsMade / (real.FieldGoalsAttempted + 1.0);
+  if (r == "M" && c == 1 && (d == 1 || rate < 0.35 + 0.075)) {
+    pbp::SetLine(p, pbp::Phrase(p, 211));
+    if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 211));
+  }
+
+  const int realIn = shooter.RealInsidePct;
+  const int e = Roll(p, 10), f = Roll(p, 100), gdraw = Roll(p, 10);
+  if (e == 1 && (realIn <= f || gdraw == 1)) {
+    const int deep = Roll(p, 2);
+    if (r == "M" || deep == 1) {
+      pbp::SetLine(p, pbp::Phrase(p, 192));
+      const int named = Roll(p, 2);
+      if (named == 1 || n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 193));
+      pbp::AppendRaw(p, "..");
+    }
+  }
+
+  const int h = Roll(p, 5), i = Roll(p, 100), j = Roll(p, 10);
+  if (h == 1 && (realIn >= i || j == 1) && n.AlleyOop != 1) {
+    const int k = Roll(p, 2), m = Roll(p, 50);
+    if (r == "G" && (k == 1 || realIn >= 50 + m)) {
+      pbp::SetLine(p, pbp::Phrase(p, 70));
+      const int named = Roll(p, 2);
+      if (named == 1 || n.InsideDefenseNarrated == 1 || n.PbpLineCount == 1) {
+        pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 136));
+      }
+    }
+  }
+  const int favoriteDraw = Roll(p, 3);
+  const std::string favorite = shooter.FavoriteShot.trimmed();
+  if (shooter.FavoriteShotType == 2 && vb::CharCount(favorite) > 3 && favoriteDraw == 1) {
+    const int t = Roll(p, 10);
+    pbp::SetLine(p, t <= 3 ? favorite : t == 5 ? bhn + " with the " + favorite : bhn + " with a " + favorite);
+  }
+}
+
+void ShotLine(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const PossessionState& s = p.possession;
+  const std::string& bhn = n.BallHandlerName;
+  pbp::NewLine(p, "");
+  const int v = Roll(p, 10);
+  if (v == 1 || v == 2 || v == 3) {
+    pbp::SetLine(p, pbp::Phrase(p, v == 1 ? 41 : v == 2 ? 69 : 209));
+    PrefixWhenDefended(p);
+  } else if (v <= 6) {
+    pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 137));
+    if (g.Assister == 0 && n.PbpLineCount >= 3) {
+      pbp::SetLine(p, pbp::Phrase(p, 41));
+      PrefixWhenDefended(p);
+    }
+    if (pbp::BallSlot(p, n.PbpLineCount) == s.BallHandlerSlot && n.BringUpLine == n.PbpLineCount) {
+      pbp::SetLine(p, pbp::Phrase(p, 41));
+      PrefixWhenDefended(p);
+    }
+  } else {
+    JumpShotLine(p);
+  }
+
+  const PlayerRecord& shooter = Shooter(p);
+  const int early = Roll(p, 5), setShot = Roll(p, 2);
+  if (shooter.BaseYear <= 1953 + early && setShot == 1) {
+    const int t = Roll(p, 10);
+    pbp::SetLine(p, t == 1 ? "shoots the set shot" : t == 2 ? "set shot" : "two hand set shot");
+  }
+
+  const int settle = Roll(p, 20);
+  if (s.LastSecondShot != 1 && settle == 1 && !s.ShotBlocked) {
+    const int missDraw = Roll(p, 4);
+    const std::string& r = g.PlayResult;
+    if (r == "G" || (r == "M" && missDraw == 1)) {
+      const int t = Roll(p, 10);
+      pbp::SetLine(p, t == 1 ? "sets up" : t == 2 ? "sets his feet" : "sets");
+      if (Roll(p, 50) == 1 && n.SpinMoveNarrated == 0) {
+        pbp::SetLine(p, "spins");
+        n.SpinMoveNarrated = 1;
+      }
+      PrefixWhenDefended(p);
+      const int u = Roll(p, 10);
+      pbp::NewLine(p, u == 1 ? "launches" : u == 2 ? "shoots" : "fires");
+    }
+  }
+
+  if (n.ShotFlightMarked != 1) {
+    n.ShotFlightMarked = 1;
+    pbp::SetBallSlot(p, n.PbpLineCount, 6);
+  }
+  // The buzzer line is the shot-phrase narrators'.
+
+  bool open = false;
+  if (p.possession.TwoPointChance > 500 + Roll(p, 200)) open = true;
+  if (n.CoverageWord == "TIGHT") open = false;
+  if (n.CoverageWord == "LOOSE") open = true;
+  if (s.DoubleTeamOutside[g.OffenseSide][g.BallHandler] == 1) open = false;
+  if (g.PlayResult == "MF" || g.PlayResult == "GF") open = false;
+  if (s.ShotBlocked) open = false;
+  n.OpenJumperLine = 0;
+  if (open) {
+    n.OpenJumperLine = 1;
+    n.OpenShotNarrated = 1;
+    pbp::SetLine(p, pbp::Phrase(p, 74));
+    const int named = Roll(p, 4);
+    if (n.InsideDefenseNarrated == 1 || named == 1) {
+      pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 214));
+      const int wide = Roll(p, 5);
+      if (g.PlayResult == "G" || wide == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 215));
+    }
+  }
+  // The tough-shot, go-ahead and tying lines are the shot-phrase narrators'.
+  pbp::NextLine(p);
+}
+
+// False when the narration ends in this section.
+bool ResultAndClosing(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& r = g.PlayResult;
+  const PlayerRecord& shooter = Shooter(p);
+  const StatLine& line = shooter.Stats[kGameSet];
+  const double gameRate = (line.FieldGoalsMade + 1.0) / (line.FieldGoalsAttempted + 1.0);
+  if (Made(r)) {
+    n.SwishShot = 0;
+    const int a = Roll(p, 9), b = Roll(p, 10);
+    if (shooter.OutsideRating > a && b <= 7) n.SwishShot = 1;
+    if (Roll(p, 2) == 1) n.SwishShot = 1;
+    // The made-shot result is the shot-phrase narrators' line.
+    if (n.GoaltendingCalled == 1) return false;
+    const int c = Roll(p, 3), d = Roll(p, 3);
+    if (line.FieldGoalsMade > g.Period * 2 + c && shooter.OutsideRating >= 2 + d && g.GameClock >= 50 &&
+        gameRate > 0.7) {
+      pbp::NewLine(p, pbp::Phrase(p, 105));
+    }
+  } else if (Missed(r)) {
+    // The stuck ball, the basket interference and the miss are told by the shot-phrase narrators.
+    if (p.booking.ShotStuck == 1 || p.booking.BasketInterference == 1) return false;
+    if ((g.OffenseCall == "OUTSIDE" || g.OffenseCall == "THREE") && n.AirBall == 1 && g.OffenseSide == 1) {
+      const int step = n.PlayStep;
+      if (step >= 0 && step < static_cast<int>(n.PbpLineCrowdSound.size())) {
+        n.PbpLineCrowdSound[static_cast<std::size_t>(step)] = 40;
+      }
+    }
+  }
+  // The shooting foul is told by the foul narrators.
+  const int e = Roll(p, 20), f = Roll(p, 2);
+  if (e == 1 && r == "G" && shooter.OutsideRating > 7 + f && g.GameClock > 50 && gameRate >= 0.5) {
+    pbp::NewLine(p, pbp::Phrase(p, 102));
+  }
+  if ((r == "G" || r == "GF" || r == "G3F" || r == "G3") && g.ShotAssisted && g.Assister > 0 &&
+      !n.AssisterName.empty()) {
+    const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
+    const StatLine& passing = passer.Stats[kGameSet];
+    if (passing.Assists + 1 == 10) {
+      n.AssisterName = passer.LastName.trimmed();
+      const int first = Roll(p, 3);
+      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+      int count = 1;
+      if (passing.Rebounds >= 10) ++count;
+      if (passing.Steals >= 10) ++count;
+      if (passing.BlockedShots >= 10) ++count;
+      if (passing.Points() >= 10) ++count;
+      if (count == 2) pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 103)) + " " + n.AssisterName);
+      if (count == 3) pbp::NewLine(p, "a triple-double for " + n.AssisterName);
+    }
+  }
+  if (r == "MF" || r == "M3F" || r == "GF" || r == "G3F") n.ReactionToCall = 1;
+  if (Roll(p, 100) == 1) n.ReactionToCall = 1;
+  // The reaction to the call is the foul narrators' line.
+  return true;
+}
+
+}  // namespace
+
+void NarrateOutsideShot(Program& p) {
+  NarrationState& n = p.narration;
+  if (p.settings.QXsetup.PbpStyle > 0) {
+    ShortStyle(p);
+    return;
+  }
+  {
+    const int a = Roll(p, 5000), b = Roll(p, 100);
+    (void)a;
+    (void)b;  // a spin before the shot is the shot-phrase narrators' line
+  }
+  pbp::SetBallSlot(p, n.PbpLineCount - 1, p.possession.BallHandlerSlot);
+  ShotLine(p);
+  ResultAndClosing(p);
+}
+
+}  // namespace ZQDESCRIPTIONS

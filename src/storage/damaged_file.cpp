@@ -1,0 +1,19 @@
+#include "storage/damaged_file.h"
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "program/program.h"
+
+namespace storage {
+
+void KeepDamagedCopy(Program& p, const std::string& path) {
+  const std::string damaged = base::ResolveCase(path);
+  const std::string copy = damaged + kDamagedFileSuffix;
+  base::CopyFileSafely(damaged, copy);
+  p.prompts->Message("The file \"" + damaged +
+                         "\" was damaged and has been repaired. The damaged file was kept as \"" + copy +
+                         "\".",
+                     "Damaged file");
+}
+
+}  // namespace storage

@@ -1,0 +1,156 @@
+#include "engine/booking/book_play_result.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/booking/booking_fixture.h"
+#include "engine/booking/game_statistics.h"
+#include "narration/pbp_lines.h"
+
+namespace {
+
+using booking_test::GameProgram;
+using booking_test::Lines;
+using testing_draws::Script;
+
+TEST(BookPlayResult, ABurnThatUsesThePeriodEndsWithoutTheClosingPhase) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "BURN";
+  p.game.OffenseCall = "BURN";
+  p.game.Situation = "OFFREB";
+  p.booking.LastSituation = "DEFENSE";
+  p.game.PlayTimeUsed = p.game.GameClock;
+  p.possession.InjuredInGame[1][7] = 1;
+  ZQGAMETOOLS::BookPlayResult(p);
+  EXPECT_NE(Lines(p).find("Boston is "), std::string::npos);
+  EXPECT_EQ(p.booking.LastSituation, "DEFENSE");
+  EXPECT_EQ(p.possession.InjuredInGame[1][7], 1);
+  EXPECT_EQ(p.game.Situation, "OFFENSE");  // the new set-up is in place
+  EXPECT_EQ(p.booking.NoShotYet, 1);
+  EXPECT_EQ(p.game.BallHandler, 0);
+}
+
+TEST(BookPlayResult, AFinishedGameBooksNothing) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.GameOver = true;
+  p.game.PlayResult = "G";
+  p.game.OffenseCall = "INSIDE";
+  ZQGAMETOOLS::BookPlayResult(p);
+  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.game.Score[1], 0);
+  std::int16_t made = p.teamSlots.Player(1, 3).Stats[kGameSet].FieldGoalsMade;
+  EXPECT_EQ(made, 0);
+}
+
+TEST(BookPlayResult, AHeldBallReachesTheClosingPhaseEvenWithTheClockOut) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "HOLD BALL";
+  p.game.OffenseCall = "HOLD BALL";
+  p.game.Situation = "OFFENSE";
+  p.game.Period = 4;
+  p.game.Score = {0, 80, 80};
+  p.game.PlayTimeUsed = p.game.GameClock = 240;
+  ZQGAMETOOLS::BookPlayResult(p);
+  EXPECT_EQ(p.booking.LastSituation, "OFFENSE");
+  EXPECT_NE(Lines(p).find("..\nOvertime\n"), std::string::npos);
+  EXPECT_EQ(p.game.FinalHorn, 1);
+  EXPECT_EQ(p.narration.LateHoldBall, 1);
+}
+
+TEST(BookPlayResult, APlayerBackFromAKnockReturnsOnAnOffensiveReboundSituation) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "DELAY";
+  p.game.OffenseCall = "";
+  p.game.Situation = "OFFREB";
+  p.possession.InjuredInGame[2][8] = 1;
+  p.possession.InjuredInGame[1][9] = 1;
+  ZQGAMETOOLS::BookPlayResult(p);
+  // DELAY turns the situation into a dead ball, so nobody returns yet.
+  EXPECT_EQ(p.possession.InjuredInGame[2][8], 1);
+  p.game.PlayResult = "NOSHOT";
+  p.game.Situation = "FASTBREAK";
+  ZQGAMETOOLS::BookPlayResult(p);
+  const std::string text = Lines(p);
+  const auto visitor = text.find("Pat Irwin is ");
+  const auto home = text.find("Pat Usher is ");
+  ASSERT_NE(visitor, std::string::npos);
+  ASSERT_NE(home, std::string::npos);
+  EXPECT_LT(visitor, home);
+}
+
+// Many steps of random results through the whole booking: nothing is written out of bounds, and each
+// side's score is the sum of its players' points.
+TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
+  static const char* kResults[] = {"G",          "G3",
+                                   "GF",         "G3F",
+                                   "M",          "M3",
+                                   "MF",         "M3F",
+                                   "F0",         "F1",
+                                   "F2",         "F1-1",
+                                   "F3-2",       "FTG",
+                                   "FTM",        "ST",
+                                   "TO",         "OF",
+                                   "OB",         "NOSHOT",
+                                   "SHOTCLOCK",  "HOLD BALL",
+                                   "DELAY",      "2XPF",
+                                   "JUMPBALL",   "FORCED-TIMEOUT",
+                                   "PASS",       "BURN",
+                                   "MOVE-UP",    "MOVE-UP-ST",
+                                   "MOVE-UP-OB", "IN-EASY",
+                                   "IN-5",       "IN-OB",
+                                   "IN-ST"};
+  static const char* kCalls[] = {"INSIDE",    "OUTSIDE", "THREE",  "DRIVE",  "FASTBREAK", "OFFREB",
+                                 "HOLD BALL", "",        "SHOOT1", "SHOOT2", "SHOOT1-1"};
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.rng.seed(20161);
+  p.league.LeagueRules.FlagrantFouls = 1;
+  p.league.LeagueRules.ReplayReviews = 1;
+  p.league.LeagueRules.JumpBallRule = 1;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.settings.QXsetup.PbpStartingLineups = 2;
+  booking::ClearGameBooking(p);
+  GameState& g = p.game;
+  g.TimeoutsLeft = {0, 7, 7};
+  for (int step = 0; step < 3000; ++step) {
+    g.PlayResult = kResults[static_cast<std::size_t>(p.rng.next() * std::size(kResults))];
+    g.OffenseCall = kCalls[static_cast<std::size_t>(p.rng.next() * std::size(kCalls))];
+    g.Situation = p.rng.next() < 0.7f ? "OFFENSE" : "OFFREB";
+    if (g.OffenseSide == g.DefenseSide) g.DefenseSide = booking::OtherSide(g.OffenseSide);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) {
+        if (g.OnCourt[side][slot] == 0) g.OnCourt[side][slot] = slot + 5;  // a substitute comes in
+      }
+    }
+    g.Rebounder = 1 + static_cast<int>(p.rng.next() * 5);
+    g.ReboundSide = 1 + static_cast<int>(p.rng.next() * 2);
+    g.ReboundOutOfBounds = p.rng.next() < 0.1f ? 1 : 0;
+    p.possession.ReboundState = 1;
+    g.Fouler = g.OnCourt[g.DefenseSide][1 + static_cast<int>(p.rng.next() * 5)];
+    g.FoulerSide = g.DefenseSide;
+    g.Assister = g.OnCourt[g.OffenseSide][1];
+    g.Stealer = g.OnCourt[g.DefenseSide][2];
+    p.narration.HardFoul = p.rng.next() < 0.3f ? 1 : 0;
+    g.GameClock = 10 + static_cast<int>(p.rng.next() * 7200);
+    g.PlayTimeUsed = static_cast<int>(p.rng.next() * 300);
+    g.Period = static_cast<std::int16_t>(1 + static_cast<int>(p.rng.next() * 6));
+    g.FirstPlayOfPeriod = p.rng.next() < 0.05f ? 1 : 0;
+    g.ShotClock = 240;
+    ZQGAMETOOLS::BookPlayResult(p);
+    ASSERT_LE(pbp::ShownLineCount(p), 50);
+    for (int side = 1; side <= 2; ++side) {
+      int points = 0;
+      for (int player = 0; player < 32; ++player) points += booking::GamePoints(p, side, player);
+      ASSERT_EQ(points, g.Score[side]) << "step " << step << " result " << g.PlayResult;
+    }
+  }
+  EXPECT_GT(g.Score[1] + g.Score[2], 0);
+  EXPECT_GT(p.gameLog.ScoringPlayCount, 0);
+}
+
+}  // namespace

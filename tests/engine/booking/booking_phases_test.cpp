@@ -1,0 +1,537 @@
+#include <gtest/gtest.h>
+
+#include "engine/booking/booking_fixture.h"
+#include "engine/booking/game_statistics.h"
+#include "engine/booking/play_phases.h"
+#include "engine/booking/result_booking.h"
+#include "narration/pbp_lines.h"
+
+namespace {
+
+using booking_test::GameProgram;
+using booking_test::Lines;
+using testing_draws::Roll;
+using testing_draws::Script;
+
+TEST(PlayStart, LateGameShotFlagsAndFirstHalf) {
+  struct Case {
+    int period, clock, margin;
+    const char* result;
+    int tying, goAhead;
+  } cases[] = {
+      {5, 149, -2, "M", 1, 0}, {5, 149, -2, "M3", 0, 1},  {4, 149, 1, "G", 0, 0},
+      {4, 150, -2, "M", 0, 0}, {4, 100, -3, "G3F", 1, 0}, {3, 100, -2, "M", 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.game.Period = static_cast<std::int16_t>(c.period);
+    p.game.GameClock = c.clock;
+    p.game.Score = {0, static_cast<std::int16_t>(50 + c.margin), 50};
+    p.game.PlayResult = c.result;
+    booking::StartPlay(p);
+    EXPECT_EQ(p.booking.TyingShot, c.tying) << c.result << c.margin;
+    EXPECT_EQ(p.booking.GoAheadShot, c.goAhead) << c.result << c.margin;
+  }
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.Period = 2;
+  booking::StartPlay(p);
+  EXPECT_EQ(p.booking.FirstHalfFlag, 1);
+  p.league.LeagueRules.PeriodsPerGame = 2;
+  booking::StartPlay(p);
+  EXPECT_EQ(p.booking.FirstHalfFlag, 0);
+}
+
+TEST(PlayStart, HeldBallTurnoverIsASteal_AndTheBufferIsClearedWithSideCodes) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  pbp::NewLine(p, "old line");
+  p.game.OffenseCall = "HOLD BALL";
+  p.game.PlayResult = "TO";
+  p.game.OffenseSide = 2;
+  p.game.DefenseSide = 1;
+  p.game.BallHandler = 4;
+  p.possession.BallHandlerSlot = 4;
+  booking::StartPlay(p);
+  EXPECT_EQ(p.game.PlayResult, "ST");
+  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.narration.PbpLines[1], "");
+  EXPECT_EQ(p.narration.PbpLineCode[30], 2);
+  EXPECT_EQ(p.narration.PbpLineCode[31], 0);
+}
+
+TEST(PlayStart, ABallHandlerOfAnotherTeamIsReplacedOnCourt) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.teamSlots.Player(1, 3).TeamNumber = 99;
+  Script(p, {{30, 30}, {20, 20}, {20, 20}, {10, 10}});  // no form roll, no rare misses, no words
+  Script(p, {{2, 5}, {3, 3}});                          // the new ball handler and his name draw
+  booking::StartPlay(p);
+  EXPECT_EQ(p.possession.BallHandlerSlot, 2);
+  EXPECT_EQ(p.game.BallHandler, 2);
+  EXPECT_EQ(p.narration.BallHandlerName, "Baker");
+}
+
+TEST(PlayStart, SideNamesLoseTheirEndingsUnlessBothWouldBeTheSame) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.league.Teams[11].City = "Boston C";
+  p.league.Teams[12].City = "Chicago";
+  booking::SetSideNames(p);
+  EXPECT_EQ(p.narration.SideName[1], "Boston");
+  p.league.Teams[12].City = "Boston L";
+  booking::SetSideNames(p);
+  EXPECT_EQ(p.narration.SideName[1], "Boston C");
+  EXPECT_EQ(p.narration.SideName[2], "Boston L");
+  p.league.Teams[11].City = "Kansas C L";
+  booking::SetSideNames(p);
+  EXPECT_EQ(p.narration.SideName[1], "Kansas C");
+}
+
+TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "MOVE-UP-OB";
+  Script(p, {{3, 10}});
+  EXPECT_EQ(booking::BookClockUseStep(p), booking::Flow::Continue);
+  EXPECT_EQ(p.game.PlayResult, "MOVE-UP-OB-OFF");
+  EXPECT_EQ(p.gameLog.CurrentEvent().ResultCode.rtrimmed(), "OB");
+  EXPECT_EQ(Lines(p), "Boston maintains possesion\n");
+  EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
+
+  p.game.PlayResult = "MOVE-UP-OB";
+  p.game.OffenseCall = "INSIDE";
+  Script(p, {{9, 10}});
+  booking::BookClockUseStep(p);
+  EXPECT_EQ(p.game.PlayResult, "OB");
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.possession.InboundSpot, 2);
+  std::int16_t turnovers = p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers;
+  EXPECT_EQ(turnovers, 1);
+}
+
+TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "IN-5";
+  p.possession.InboundSpot = 1;
+  booking::BookClockUseStep(p);
+  EXPECT_EQ(p.game.PlayResult, "TO");
+  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.booking.BackcourtStart, 1);
+  EXPECT_EQ(p.game.OffenseSide, 1);  // the possession step gives the ball away after a "TO"
+
+  for (auto [spot, backcourt] : {std::pair{3, 0}, std::pair{2, 1}}) {
+    p.game.PlayResult = "IN-ST";
+    p.game.Stealer = 4;
+    p.possession.InboundSpot = spot;
+    booking::BookClockUseStep(p);
+    EXPECT_EQ(p.booking.BackcourtStart, backcourt);
+    EXPECT_EQ(p.possession.InboundSpot, 0);
+  }
+  std::int16_t steals = p.teamSlots.Player(2, 4).Stats[kGameSet].Steals;
+  EXPECT_EQ(steals, 2);
+}
+
+TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  PlayerRecord& handler = p.teamSlots.Player(1, 3);
+  handler.BaseYear = 2016;
+  handler.PassingRating = 4;
+  EraYearRecord& row = p.era.EraPro.at(2016);
+  row.Ast = 24;
+  row.FGM = 40;  // 60% of made baskets assisted
+  p.game.OffenseCall = "INSIDE";
+  Script(p, {{1, 5}});
+  EXPECT_EQ(booking::AssistChance(p), 57);
+  p.game.OffenseCall = "FASTBREAK";
+  Script(p, {{1, 5}});
+  EXPECT_EQ(booking::AssistChance(p), 82);
+  // A teammate passing more than in real life lowers the chance by 10.
+  StatLine& real = p.teamSlots.Player(1, 1).Stats[kRealSet];
+  StatLine& replay = p.teamSlots.Player(1, 1).Stats[kReplaySet];
+  real.Assists = 10;
+  real.Minutes = 400;
+  replay.Assists = 12;
+  replay.Minutes = 400;
+  p.game.OffenseCall = "INSIDE";
+  Script(p, {{1, 5}});
+  EXPECT_EQ(booking::AssistChance(p), 47);
+  p.gameFlags.GameType = "E";
+  Script(p, {{1, 5}});
+  EXPECT_EQ(booking::AssistChance(p), 57);
+}
+
+TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  const PlayerRecord& player = p.teamSlots.Player(1, 3);
+  p.game.OffenseCall = "DRIVE";
+  p.game.PlayResult = "GF";
+  booking::CountShotType(p);
+  std::int16_t driveMade = player.DriveMade[kGameSet], driveSeason = player.DriveAttempts[kReplaySet];
+  EXPECT_EQ(driveMade, 1);
+  EXPECT_EQ(driveSeason, 1);
+  EXPECT_EQ(p.booking.FastbreakPoints[1], 0);
+  p.game.OffenseCall = "OFFREB";
+  p.game.Situation = "OFFENSE";
+  p.game.PlayResult = "G3";
+  booking::CountShotType(p);
+  std::int16_t halfCourt = player.PlayThreeMade[kGameSet], putback = player.PutbackThreeAttempts[kGameSet];
+  EXPECT_EQ(halfCourt, 1);
+  EXPECT_EQ(putback, 0);
+  p.game.OffenseCall = "FASTBREAK";
+  p.game.PlayResult = "MF";  // a fouled miss is no attempt
+  booking::CountShotType(p);
+  std::int16_t fastbreak = player.FastbreakAttempts[kGameSet];
+  EXPECT_EQ(fastbreak, 0);
+  p.game.PlayResult = "G";
+  booking::CountShotType(p);
+  EXPECT_EQ(p.booking.FastbreakPoints[1], 2);
+}
+
+TEST(BuildUp, HeldBallEndOfPeriodTexts) {
+  struct Case {
+    int periods, period, home;
+    const char* text;
+  } cases[] = {{2, 1, 0, "end of the first half"},
+               {4, 2, 0, "the end of the first half"},
+               {4, 1, 0, "end of the 1st quarter"},
+               {4, 3, 0, "end of the 3rd quarter"},
+               {4, 4, 10, "Game Over"},
+               {4, 4, 0, "Overtime"},
+               {4, 6, 0, "Overtime"}};
+  for (const Case& c : cases) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    p.game.Period = static_cast<std::int16_t>(c.period);
+    p.game.Score = {0, 0, static_cast<std::int16_t>(c.home)};
+    p.game.OffenseCall = "HOLD BALL";
+    p.game.PlayResult = "NOSHOT";
+    p.game.PlayTimeUsed = p.game.GameClock;
+    booking::HeldBallLines(p);
+    EXPECT_EQ(Lines(p), std::string("..\n") + c.text + "\n") << c.periods << c.period;
+  }
+  // A foul to stop the clock.
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "HOLD BALL";
+  p.game.PlayResult = "F1";
+  p.narration.FoulerName = "Reed";
+  p.game.FoulAwayFromBall = 1;
+  Script(p, {{5, 10}, {4, 10}});
+  booking::HeldBallLines(p);
+  EXPECT_EQ(Lines(p), "..\nClark is fouled by Reed\n");
+  EXPECT_EQ(p.narration.LateHoldBall, 0);
+}
+
+TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.FlagrantFouls = 1;
+  p.narration.HardFoul = 1;
+  p.narration.FoulerName = "Reed";
+  p.game.Fouler = 5;
+  p.game.PlayResult = "F2";
+  auto grade = [&] {
+    // A flagrant 1 from the 1-in-300 draw, no upgrade, no drop.
+    p.rng.script(
+        {Roll(1, 300), 0.5f, Roll(8, 8), Roll(2, 10), Roll(2, 3), Roll(6, 10), Roll(1, 5), Roll(2, 10)});
+    booking::GradeFlagrantFoul(p);
+  };
+  grade();
+  EXPECT_EQ(p.booking.FlagrantLevel, 1);
+  EXPECT_EQ(Lines(p), "Reed is called for a flagrant 1!\n");
+  EXPECT_EQ(p.possession.EjectedInGame[2][5], 0);
+  EXPECT_EQ(p.game.OnCourt[2][5], 5);
+  EXPECT_EQ(p.narration.FlagrantNotes, "Reed, ");
+  // The announcement of a review is cleared at each step, so the next flagrant gets its line too.
+  p.narration.FlagrantAnnounced = 0;
+  grade();
+  EXPECT_EQ(Lines(p),
+            "Reed is called for a flagrant 1!\nReed is called for a flagrant 1!\nhe'll be ejected!\n");
+  EXPECT_EQ(p.possession.EjectedInGame[2][5], 1);
+  EXPECT_EQ(p.game.OnCourt[2][5], 0);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[2][5], 1);
+  std::uint8_t ejections = p.teamSlots.Player(2, 5).Stats[kGameSet].Ejections;
+  EXPECT_EQ(ejections, 1);
+  EXPECT_EQ(p.narration.EjectionNotes, "Reed, ");
+}
+
+TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "F1-1";
+  p.game.Fouler = 4;
+  p.game.FoulerSide = 2;
+  p.narration.FoulerName = "Quinn";
+  p.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 2;
+  p.possession.PersonalFouls[2][0] = 4;
+  Script(p, {{6, 10}, {2, 2}});
+  p.rng.script(0.0f);  // the phrase variant
+  Script(p, {{3, 3}, {2, 2}, {5, 5}});
+  booking::FoulCountAndAward(p);
+  EXPECT_EQ(Lines(p), "number 3 for Quinn\n5th team foul\nClark will shoot one and one\n");
+  EXPECT_EQ(p.narration.PbpLineEvent[1], 11);
+  EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
+  EXPECT_EQ(p.booking.FreeThrowsTaken, 0);
+
+  // Past the team-foul limit no team-foul line; the sixth foul fouls out.
+  auto qq = GameProgram();
+  Program& q = *qq;
+  q.game.PlayResult = "MF";
+  q.game.Fouler = 4;
+  q.game.FoulerSide = 2;
+  q.narration.FoulerName = "Quinn";
+  q.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 5;
+  q.possession.PersonalFouls[2][0] = 5;
+  q.possession.QuickFoul[2] = 1;  // the short line
+  q.rng.script(0.0f);
+  Script(q, {{1, 10}});
+  q.league.LeagueRules.ThreeToMakeTwo = 1;
+  q.rng.script(0.0f);
+  Script(q, {{3, 3}, {2, 2}, {5, 5}});
+  booking::FoulCountAndAward(q);
+  EXPECT_EQ(Lines(q), "6th personal for Quinn\nhe's fouled out\nClark will get three to make two\n");
+  EXPECT_EQ(q.booking.FreeThrowsAwarded, 2);
+}
+
+TEST(StreakLines, FreeThrowRecordAndShootingRuns) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
+  line.FreeThrowsAttempted = 6;
+  line.FreeThrowsMade = 6;
+  p.game.PlayResult = "F2";
+  Script(p, {{2, 3}, {1, 2}, {5, 5}, {1, 2}, {7, 10}});
+  booking::StreakLines(p, true);
+  EXPECT_EQ(Lines(p), "he's a perfect 6 for 6 today\n");
+
+  p.game.PlayResult = "M";
+  p.booking.ShootingStreak[1][3] = -10;
+  Script(p, {{1, 3}, {2, 10}});
+  booking::StreakLines(p, false);
+  EXPECT_EQ(pbp::CurrentLine(p), "Clark has missed 10 in a row!");
+  p.game.PlayResult = "G";
+  p.booking.ShootingStreak[1][3] = 5;
+  p.game.GameClock = 300;  // 30.0 seconds: no line
+  const int before = p.narration.PbpLineCount;
+  booking::StreakLines(p, false);
+  EXPECT_EQ(p.narration.PbpLineCount, before);
+}
+
+TEST(AssistLine, TheTenthAssistIsAlwaysTold) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.PlayResult = "G";
+  p.game.ShotAssisted = true;
+  p.game.Assister = 1;
+  p.teamSlots.Player(1, 1).Stats[kGameSet].Assists = 9;
+  Script(p, {{3, 3}, {5, 5}, {3, 3}, {5, 5}, {3, 3}, {4, 4}, {1, 10}});
+  booking::AssistCountLine(p);
+  EXPECT_EQ(Lines(p), "Adams with assist number 10 (10)\n");
+  EXPECT_EQ(p.narration.PbpLineEvent[1], 4);
+  p.game.PlayResult = "GF";  // an and-one never gets the line
+  const int before = p.narration.PbpLineCount;
+  booking::AssistCountLine(p);
+  EXPECT_EQ(p.narration.PbpLineCount, before);
+}
+
+TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.possession.BallDefender = 3;
+  p.game.OffenseCall = "DRIVE";
+  p.possession.DoubleTeamInside[1][3] = 1;  // drives have no double-team test
+  p.game.PlayResult = "M";
+  booking::BookShotDefence(p);
+  std::int16_t defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
+  EXPECT_EQ(defended, 1);
+  p.game.OffenseCall = "INSIDE";
+  booking::BookShotDefence(p);
+  defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
+  EXPECT_EQ(defended, 1);
+
+  // A block stands only on a miss.
+  p.possession.ShotBlocked = true;
+  p.game.ShotBlocker = 5;
+  p.game.PlayResult = "G";
+  booking::BookBlock(p);
+  EXPECT_FALSE(p.possession.ShotBlocked);
+  EXPECT_TRUE(p.booking.LastShotBlocked);
+  p.possession.ShotBlocked = true;
+  p.game.ShotBlocker = 5;
+  p.game.PlayResult = "M";
+  p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots = 4;
+  booking::BookBlock(p);
+  EXPECT_EQ(p.booking.MilestoneLine, "5 Blocked Shots");
+
+  booking::DeadBallFollowUps(p);
+  EXPECT_EQ(p.booking.GameOnCourtFGA[1][1], 1);
+  EXPECT_EQ(p.booking.GameOnCourtMisses[1][5], 1);
+  EXPECT_EQ(p.booking.GameOnCourtOpponentMisses[2][2], 1);
+  EXPECT_EQ(p.booking.BackcourtStart, 1);
+  p.game.PlayResult = "GF";  // a made and-one is no on-court attempt
+  booking::DeadBallFollowUps(p);
+  EXPECT_EQ(p.booking.GameOnCourtFGA[1][1], 1);
+
+  // Game start clears this game's defended shots.
+  booking::ClearGameBooking(p);
+  defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
+  EXPECT_EQ(defended, 0);
+  EXPECT_EQ(p.booking.GameOnCourtFGA[1][1], 0);
+}
+
+TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.JumpBallRule = 1;
+  p.game.PlayResult = "JUMPBALL";
+  p.game.NextPeriodDefenseSide = 2;
+  Script(p, {{2, 10}});
+  booking::DeadBallFollowUps(p);
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.game.NextPeriodDefenseSide, 1);
+  EXPECT_EQ(p.booking.TeamTurnovers[1], 1);
+  EXPECT_EQ(Lines(p), "Chicago will get possession\n");
+  EXPECT_EQ(p.narration.PbpLineCode[1], 2);
+
+  for (auto [clock, bucket] : {std::pair{450, 7}, std::pair{1800, 20}}) {
+    p.game.PlayResult = "FORCED-TIMEOUT";
+    p.game.OffenseSide = 1;
+    p.game.TimeoutsLeft[1] = 3;
+    p.game.GameClock = clock;
+    booking::DeadBallFollowUps(p);
+    EXPECT_EQ(p.game.TimeoutClockBuckets[1][static_cast<std::size_t>(bucket)], 1);
+    EXPECT_EQ(p.game.TimeoutsLeft[1], 2);
+    EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
+  }
+}
+
+TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.Score = {0, 10, 11};
+  p.booking.LeadingSide = 2;
+  p.game.PlayResult = "REB";
+  p.game.Rebounder = 5;
+  p.game.ReboundSide = 1;
+  p.possession.ReboundState = 1;
+  pbp::NewLine(p, "Evans with the rebound");
+  p.narration.ReboundLineIndex = 1;
+  p.gameLog.AppendScoringPlay();  // an earlier, completed scoring play
+  p.gameLog.CurrentScoringPlay().VisitorScore = 10;
+  Script(p, {{1, 6}, {7, 10}, {3, 10}});
+  booking::TipIn(p);
+  EXPECT_EQ(p.game.PlayResult, "G");
+  EXPECT_EQ(p.game.Score[1], 12);
+  EXPECT_EQ(p.booking.LeadChanges, 1);
+  EXPECT_EQ(p.booking.GamePlusMinus[1][5], 2);
+  EXPECT_EQ(p.booking.GamePlusMinus[2][1], -2);
+  EXPECT_EQ(Lines(p), "Evans tapped it in\n");
+  EXPECT_EQ(p.narration.PbpLineEvent[1], 2);
+  const ScoringPlayEntry& play = p.gameLog.CurrentScoringPlay();
+  EXPECT_EQ(p.gameLog.ScoringPlayCount, 2);
+  EXPECT_EQ(play.VisitorScore, 12);
+  EXPECT_EQ(play.HomeScore, 11);
+  std::int16_t clock = play.ClockTenths;
+  EXPECT_EQ(clock, 4900);
+  EXPECT_EQ(play.ShotCode.str(), "R");
+  EXPECT_EQ(p.gameLog.CurrentEvent().ScoreText.rtrimmed(), " 12-11");
+}
+
+TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "REB";
+  p.game.Rebounder = 5;
+  p.game.ReboundSide = 1;
+  p.possession.ReboundState = 1;
+  pbp::NewLine(p, "Evans with the rebound");
+  p.narration.ReboundLineIndex = 1;
+  Script(p, {{1, 6}, {2, 10}, {3, 10}, {2, 20}, {10, 10}, {5, 10}});
+  booking::TipIn(p);
+  EXPECT_EQ(Lines(p), "tipped by Evans\noff the rim\nQuinn with the rebound\n");
+  std::int16_t rebounds = p.teamSlots.Player(2, 4).Stats[kGameSet].Rebounds;
+  std::int16_t offensive = p.teamSlots.Player(2, 4).Stats[kGameSet].OffensiveRebounds;
+  EXPECT_EQ(rebounds, 1);
+  EXPECT_EQ(offensive, 0);
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.booking.TipReboundTaken, 1);
+  std::int16_t tries = p.teamSlots.Player(1, 5).Stats[kGameSet].FieldGoalsAttempted;
+  EXPECT_EQ(tries, 1);
+}
+
+TEST(EndOfPlay, FumbledReboundBecomesASteal) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "REB";
+  p.game.Rebounder = 4;
+  p.game.ReboundSide = 2;
+  p.game.Stealer = 1;
+  p.narration.StealerName = "Adams";
+  p.rng.script({Roll(1, 50), Roll(40, 100), 0.0f, Roll(2, 4), Roll(2, 6)});
+  booking::FumbledRebound(p);
+  EXPECT_EQ(p.game.PlayResult, "ST");
+  EXPECT_EQ(Lines(p), "stolen by Adams\n");
+  EXPECT_EQ(p.narration.PbpLineEvent[1], 21);
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.game.DefenseSide, 1);
+  EXPECT_EQ(p.booking.AfterTurnover, 1);
+  const EventLogEntry& entry = p.gameLog.CurrentEvent();
+  EXPECT_EQ(entry.EventWord.rtrimmed(), "Rebound");
+  EXPECT_EQ(entry.ResultCode.rtrimmed(), "ST");
+  EXPECT_EQ(entry.TeamAbbrev.rtrimmed(), "CHI");
+}
+
+TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.Period = 4;
+  p.game.GameClock = 400;
+  p.game.Score = {0, 78, 90};
+  p.game.DefenseSide = 1;
+  Script(p, {{1, 10}, {3, 3}, {1, 10}});
+  booking::GameDecidedSaying(p);
+  EXPECT_EQ(Lines(p),
+            "this one is in the refrigerator\nthe door's closed\nthe light's out\nthe egg's are cooling\n"
+            "the butter's getting hard\nand the jello's jiggling\n");
+  Script(p, {{1, 10}});
+  booking::GameDecidedSaying(p);
+  EXPECT_EQ(p.narration.PbpLineCount, 6);
+  // With the home side on defense the lead does not count.
+  auto qq = GameProgram();
+  Program& q = *qq;
+  q.game.Period = 4;
+  q.game.GameClock = 400;
+  q.game.Score = {0, 78, 90};
+  q.game.DefenseSide = 2;
+  Script(q, {{1, 10}});
+  booking::GameDecidedSaying(q);
+  EXPECT_EQ(q.booking.GameDecidedSaid, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
+  auto pp = booking_test::GameProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "F0";
+  p.game.Fouler = 5;
+  p.game.FoulerSide = 2;
+  p.narration.FoulerName = "Reed";
+  p.booking.FlagrantLevel = 1;
+  p.rng.script({testing_draws::Roll(1, 10)});
+  booking::FoulCountAndAward(p);
+  EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
+  EXPECT_EQ(p.possession.EjectedInGame[2][5], 0);
+  EXPECT_NE(booking_test::Lines(p).find("and Boston will receive possesion\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,414 @@
+#include "narration/shot_narrators.h"
+
+#include <gtest/gtest.h>
+
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+#include "storage/builtin_phrases.h"
+#include "support/draws.h"
+
+namespace {
+
+using testing_draws::Roll;
+using testing_draws::Script;
+
+std::string Lines(const Program& p) {
+  std::string out;
+  for (int i = 1; i <= std::min<int>(p.narration.PbpLineCount, 50); ++i) {
+    out += p.narration.PbpLines[static_cast<std::size_t>(i)] + "\n";
+  }
+  return out;
+}
+
+// Visitors (side 1) on offense against the home side; player n holds court slot n.
+std::unique_ptr<Program> ShotProgram() {
+  auto pp = std::make_unique<Program>();
+  Program& p = *pp;
+  ZQLOAD::FillMissPhrases(p.phrases);
+  ZQLOAD::FillDefaultPhrases(p.phrases);
+  for (int slot = 0; slot <= PhraseState::kSlots; ++slot) {
+    for (int v = 1; v <= PhraseState::kVariants; ++v) {
+      p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)] =
+          p.phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
+    }
+  }
+  p.settings.QXsetup.DescriptionUsage = 0;
+  p.teamSlots.SlotTeam = {0, 11, 12};
+  p.league.Teams[11].City = "Boston";
+  p.league.Teams[11].TeamType = "P";
+  p.league.Teams[12].City = "Chicago";
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  static const char* kNames[3][6] = {
+      {}, {"", "Adams", "Baker", "Clark", "Davis", "Evans"}, {"", "Nash", "Owens", "Price", "Quinn", "Reed"}};
+  for (int side = 1; side <= 2; ++side) {
+    for (int n = 1; n <= 5; ++n) {
+      p.teamSlots.Player(side, n).FirstName = "Pat";
+      p.teamSlots.Player(side, n).LastName = kNames[side][n];
+      p.game.OnCourt[side][n] = n;
+    }
+  }
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  p.game.BallHandler = 3;
+  p.possession.BallHandlerSlot = 3;
+  p.narration.BallHandlerName = "Clark";
+  p.narration.SideName = {"", "Boston", "Chicago"};
+  p.game.Period = 1;
+  return pp;
+}
+
+TEST(BlockedShot, ShortStyleAlleyOopAndOncePerStep) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.possession.ShotBlocked = true;
+  p.game.ShotBlocker = 5;
+  p.narration.ShotBlockerName = "Reed";
+  ZQDESCRIPTIONS::NarrateBlockedShot(p);
+  ZQDESCRIPTIONS::NarrateBlockedShot(p);  // told once per step
+  EXPECT_EQ(Lines(p), "blocked by Reed\n");
+  EXPECT_EQ(p.narration.BlockSwatted, 0);
+  EXPECT_EQ(p.narration.PbpLineEvent[1], 0);
+
+  auto qq = ShotProgram();
+  Program& q = *qq;
+  q.possession.ShotBlocked = true;
+  q.game.ShotBlocker = 5;
+  q.narration.AlleyOop = 1;
+  ZQDESCRIPTIONS::NarrateBlockedShot(q);
+  EXPECT_FALSE(q.possession.ShotBlocked);
+  EXPECT_EQ(q.game.ShotBlocker, 0);
+  EXPECT_EQ(q.narration.PbpLineCount, 0);
+}
+
+TEST(BlockedShot, RejectionWithTheBlockersGameBlocks) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.possession.ShotBlocked = true;
+  p.game.ShotBlocker = 5;
+  p.game.OffenseCall = "INSIDE";
+  p.narration.ShotBlockerName = "Reed";
+  p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots = 3;
+  p.narration.PbpLineCount = 1;
+  p.rng.script({Roll(2, 10), Roll(2, 5), Roll(8, 10), 0.0f, Roll(2, 10), Roll(1, 10), Roll(2, 10), Roll(2, 2),
+                Roll(1, 4), Roll(1, 3), Roll(2, 10), Roll(1, 5), Roll(2, 3), Roll(1, 3), Roll(1, 100),
+                Roll(2, 1000)});
+  ZQDESCRIPTIONS::NarrateBlockedShot(p);
+  EXPECT_EQ(Lines(p), "Reed with the rejection! (3)\n");
+  EXPECT_EQ(p.narration.BlockSwatted, 1);
+  EXPECT_EQ(p.narration.PbpLineEvent[1], 22);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(BlockedShot, ChaseDownBlockOnAFastBreak) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.possession.ShotBlocked = true;
+  p.game.ShotBlocker = 2;
+  p.game.OffenseCall = "FASTBREAK";
+  p.narration.ShotBlockerName = "Owens";
+  p.narration.PbpLineCount = 1;
+  p.rng.script({Roll(2, 10), Roll(2, 5), Roll(1, 10), 0.0f, Roll(5, 10), Roll(1, 2), Roll(5, 10), Roll(2, 2),
+                Roll(5, 10), Roll(2, 5), Roll(2, 3), Roll(1, 3), Roll(1, 100), Roll(2, 1000)});
+  ZQDESCRIPTIONS::NarrateBlockedShot(p);
+  EXPECT_EQ(Lines(p), "blocked from behind by Owens!\n");
+  EXPECT_EQ(p.narration.BlockSwatted, 0);
+}
+
+TEST(FastbreakShot, ShortStyleLines) {
+  struct Case {
+    const char* result;
+    bool blocked;
+    const char* lines;
+  } cases[] = {{"G", false, "Clark scores on a fastbreak\n"},
+               {"GF", false, "Clark scores on a fastbreak\nand he's fouled by Reed\n"},
+               {"M", true, "Quinn blocks fastbreak shot by Clark\n"},
+               {"MF", true, "Clark misses on a fastbreak\nbut he's fouled by Reed\n"}};
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.settings.QXsetup.PbpStyle = 1;
+    p.game.PlayResult = c.result;
+    p.possession.ShotBlocked = c.blocked;
+    p.narration.FoulerName = "Reed";
+    p.narration.ShotBlockerName = "Quinn";
+    ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+    EXPECT_EQ(Lines(p), c.lines) << c.result;
+  }
+}
+
+TEST(FastbreakShot, AMissedBreakawayEndsWithTheBlownLayup) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "M";
+  p.game.OffenseCall = "FASTBREAK";
+  p.teamSlots.Player(1, 3).FastbreakRating = 8;
+  pbp::NewLine(p, "Clark leads the break");
+  p.rng.script({Roll(5, 10), Roll(5, 20), Roll(1, 1000), Roll(1, 4),  // breakaway
+                Roll(9, 10), Roll(9, 10), Roll(9, 10), Roll(2, 3), Roll(2, 3), Roll(9, 10), Roll(9, 10),
+                Roll(8, 8), Roll(3, 3), Roll(50, 100),  // no dunk
+                0.0f, Roll(2, 3)});                     // phrase variant, layup check
+  p.rng.script(0.0f);
+  ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+  EXPECT_EQ(p.narration.FastbreakBreakaway, 1);
+  EXPECT_EQ(Lines(p), "Clark leads the break\nlays it up\nno good\nblows the layup!\n");
+  EXPECT_EQ(p.narration.PlainShotLine, 1);
+  EXPECT_EQ(pbp::BallSlot(p, 1), 3);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 6);
+}
+
+TEST(NoShotAtHorn, LinesByPeriodAndMargin) {
+  struct Case {
+    int period, offense, defense, r, t;
+    const char* lines;
+  } cases[] = {
+      {2, 50, 60, 5, 0, "they can't get a shot off\n"},
+      {4, 78, 80, 2, 0, "..\nthey won't get a shot off!\n"},
+      {4, 70, 80, 1, 9, "..\nBoston won't take a shot\n..\n"},
+      {4, 70, 80, 1, 3, "..\nBoston won't get a shot off\n..\n"},
+  };
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.PlayResult = "NOSHOT";
+    p.game.Period = static_cast<std::int16_t>(c.period);
+    p.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
+    pbp::NextLine(p);
+    Script(p, {{c.r, 10}});
+    if (c.offense + 6 < c.defense) Script(p, {{c.t, 10}});
+    Script(p, {{1, 10}, {1, 10}});  // a horn shot is never told for "NOSHOT"
+    ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
+    EXPECT_EQ(Lines(p), c.lines) << c.period << " " << c.offense;
+    EXPECT_EQ(p.narration.NoShotToldAtEnd, c.period >= 4 ? 1 : 0);
+  }
+}
+
+TEST(NoShotAtHorn, AWavedOffHornThreeAfterAReview) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "MOVE-UP";
+  p.game.OffenseCall = "THREE";
+  p.game.Period = 4;
+  p.game.Score = {0, 77, 80};
+  p.narration.NoShotCalledByClock = 1;
+  p.league.LeagueRules.ReplayReviews = 1;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.teamSlots.Player(1, 3).Stats[kGameSet].FieldGoalsMade = 5;
+  pbp::NextLine(p);
+  Script(p, {{1, 10}, {4, 10}, {1, 10}, {3, 10}, {2, 2}});
+  p.rng.script(0.0f);  // phrase variant of "good"
+  ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
+  EXPECT_EQ(Lines(p),
+            "..\nClark shoots\nat the buzzer\n..\ngood (13)\n..\nthis one will be reviewed\n..\n..\n"
+            "and it will be waved off\n");
+  EXPECT_EQ(p.narration.PbpLineEvent[5], 3);
+  EXPECT_EQ(p.narration.PlayStepEvent[3], 22);
+  EXPECT_EQ(p.narration.WavedOffShotGood, 1);
+  EXPECT_EQ(p.narration.NoLastShotLine, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DriveShot, ShortForm) {
+  struct Case {
+    const char* result;
+    bool blocked;
+    const char* lines;
+  } cases[] = {{"GF", false, "Clark scores on a drive\nand he's fouled by Reed\n"},
+               {"M", true, "Quinn blocks drive shot by Clark\n"},
+               {"MF", false, "Clark misses on a drive\nbut he's fouled by Reed\n"}};
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.settings.QXsetup.PbpStyle = 1;
+    p.game.PlayResult = c.result;
+    p.possession.ShotBlocked = c.blocked;
+    p.narration.FoulerName = "Reed";
+    p.narration.ShotBlockerName = "Quinn";
+    ZQDESCRIPTIONS::NarrateDriveShot(p);
+    EXPECT_EQ(Lines(p), c.lines) << c.result;
+  }
+}
+
+// Many seeded drives: the rules that hold whatever the draws.
+TEST(DriveShot, RulesThatHoldOverManyDrives) {
+  for (int seed = 1; seed <= 120; ++seed) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    static const char* kResults[] = {"G", "GF", "M", "MF"};
+    p.game.PlayResult = kResults[seed % 4];
+    p.game.OffenseCall = "DRIVE";
+    p.possession.ShotBlocked = seed % 5 == 0 && p.game.PlayResult[0] == 'M';
+    p.game.ShotBlocker = 4;
+    p.narration.ShotBlockerName = "Quinn";
+    p.narration.FoulerName = "Reed";
+    p.possession.BallDefender = 3;
+    p.possession.BallDefenderName = "Price";
+    p.teamSlots.Player(1, 3).DunkRating = 1;  // never dunks
+    p.teamSlots.Player(1, 3).HeightFeet = 6;
+    p.teamSlots.Player(1, 3).HeightInches = 9;  // 81 inches: never the runner
+    ZQDESCRIPTIONS::NarrateDriveShot(p);
+    const std::string text = Lines(p);
+    EXPECT_FALSE(p.booking.DunkShot) << seed;
+    EXPECT_EQ(text.find("shoots the runner"), std::string::npos) << seed << text;
+    // Nobody on offense shoots inside: never cut off.
+    EXPECT_EQ(p.narration.DriveCutOff, 0) << seed;
+    if (p.possession.ShotBlocked) {
+      EXPECT_EQ(p.narration.CollisionNarrated, 0) << seed;
+    }
+    if (p.narration.CollisionNarrated == 1) {
+      const bool fouled = p.game.PlayResult == "GF" || p.game.PlayResult == "MF";
+      EXPECT_NE(text.find(fouled ? "Reed" : "Price"), std::string::npos) << seed << text;
+      EXPECT_EQ(text.find("no call") != std::string::npos || text.find("no foul") != std::string::npos ||
+                    text.find("no call?") != std::string::npos,
+                !fouled || text.find("no call") != std::string::npos)
+          << seed;
+    }
+  }
+}
+
+TEST(DriveShot, AMadeDriveOnThePlaysFirstLineNamesTheDriver) {
+  for (int seed = 1; seed <= 80; ++seed) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    p.game.PlayResult = "G";
+    p.game.OffenseCall = "DRIVE";
+    p.possession.BallDefenderName = "Price";
+    p.teamSlots.Player(1, 3).DunkRating = 1;
+    ZQDESCRIPTIONS::NarrateDriveShot(p);
+    if (p.narration.PbpLineCount >= 1 && p.narration.CollisionNarrated == 0 &&
+        p.narration.InsideDefenseNarrated == 0) {
+      const std::string& first = p.narration.PbpLines[1];
+      EXPECT_TRUE(first.rfind("Clark", 0) == 0 || first.find("easy layup") != std::string::npos)
+          << seed << first;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InsideShot, ShortStyle) {
+  struct Case {
+    const char* result;
+    bool blocked;
+    const char* lines;
+  } cases[] = {{"GF", false, "Clark scores from inside\nand he's fouled by Reed\n"},
+               {"M", true, "Quinn blocks inside shot by Clark\n"},
+               {"F2", false, "\n"}};
+  for (const Case& c : cases) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.settings.QXsetup.PbpStyle = 1;
+    p.game.PlayResult = c.result;
+    p.possession.ShotBlocked = c.blocked;
+    p.narration.FoulerName = "Reed";
+    p.narration.ShotBlockerName = "Quinn";
+    ZQDESCRIPTIONS::NarrateInsideShot(p);
+    EXPECT_EQ(Lines(p), c.lines) << c.result;
+  }
+}
+
+TEST(InsideShot, RulesThatHoldOverManyShots) {
+  for (int seed = 1; seed <= 120; ++seed) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    static const char* kResults[] = {"G", "GF", "M", "MF"};
+    p.game.PlayResult = kResults[seed % 4];
+    p.game.OffenseCall = "INSIDE";
+    p.narration.AlleyOop = seed % 3 == 0 ? 1 : 0;
+    p.possession.BallDefender = 3;
+    p.possession.BallDefenderName = "Price";
+    PlayerRecord& shooter = p.teamSlots.Player(1, 3);
+    shooter.DunkRating = 10;
+    shooter.HeightFeet = 6;
+    shooter.HeightInches = 3;  // 75 inches: never backs in, never a hook
+    p.league.Teams[11].TeamType = "C";
+    p.league.Teams[11].SeasonYear = 1970;  // a college team of those seasons never dunks
+    ZQDESCRIPTIONS::NarrateInsideShot(p);
+    const std::string text = Lines(p);
+    EXPECT_FALSE(p.booking.DunkShot) << seed;
+    EXPECT_EQ(text.find("backs in"), std::string::npos) << seed;
+    EXPECT_EQ(text.find("hook"), std::string::npos) << seed;
+    if (p.narration.AlleyOop == 1) {
+      EXPECT_EQ(p.narration.PumpFake, 0) << seed;
+    }
+    if (text.find("pump fakes") != std::string::npos && p.narration.PbpLines[1] == "pump fakes") {
+      ADD_FAILURE() << "the first line names the shooter: " << seed;
+    }
+    std::int16_t dunks = shooter.Stats[kGameSet].Dunks;
+    EXPECT_EQ(dunks, 0) << seed;
+  }
+}
+
+TEST(InsideShot, PumpFakeOnTheFirstLineNamesTheShooter) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "GF";
+  p.game.OffenseCall = "INSIDE";
+  p.rng.script({Roll(1, 3), Roll(2, 250), Roll(2, 20), 0.0f, Roll(2, 50), Roll(2, 10), Roll(2, 50)});
+  ZQDESCRIPTIONS::NarrateInsideShot(p);
+  EXPECT_EQ(p.narration.PbpLines[1], "Clark pump fakes");
+  EXPECT_EQ(p.narration.PumpFake, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OutsideShot, ShortStyle) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.game.PlayResult = "M";
+  p.possession.ShotBlocked = true;
+  p.narration.ShotBlockerName = "Quinn";
+  ZQDESCRIPTIONS::NarrateOutsideShot(p);
+  EXPECT_EQ(Lines(p), "Quinn blocks outside shot by Clark\n");
+}
+
+TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "G";
+  p.game.OffenseCall = "OUTSIDE";
+  p.narration.CoverageWord = "LOOSE";
+  p.teamSlots.Player(1, 3).BaseYear = 2016;
+  p.rng.script({Roll(2, 5000), Roll(2, 100),  // no spin
+                Roll(2, 10), 0.0f,            // shot line value 2: slot 69
+                Roll(2, 5), Roll(2, 2),       // no set shot
+                Roll(2, 20),                  // no setting up
+                Roll(200, 200),               // the chance draw; the loose coverage decides
+                0.0f, Roll(1, 4), 0.0f, Roll(2, 5), 0.0f});
+  ZQDESCRIPTIONS::NarrateOutsideShot(p);
+  EXPECT_EQ(p.narration.PbpLines[1], "Clark shoots the wide open jumper");
+  EXPECT_EQ(p.narration.OpenJumperLine, 1);
+  EXPECT_EQ(p.narration.OpenShotNarrated, 1);
+  EXPECT_EQ(pbp::BallSlot(p, 1), 6);
+  EXPECT_EQ(p.narration.PbpLineCount, 2);  // the result line is opened
+}
+
+TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {
+  for (int side : {1, 2}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.OffenseSide = side;
+    p.game.DefenseSide = 3 - side;
+    p.game.PlayResult = "M";
+    p.game.OffenseCall = "OUTSIDE";
+    p.narration.AirBall = 1;
+    p.narration.PlayStep = 4;
+    p.possession.ShotBlocked = true;  // no open shot, no setting up
+    ZQDESCRIPTIONS::NarrateOutsideShot(p);
+    EXPECT_EQ(p.narration.PbpLineCrowdSound[4], side == 1 ? 40 : 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Loading that repairs a damaged league or settings file keeps the damaged file aside first and tells
+// the user which file; old files that are only upgraded stay silent.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/scripted_prompts.h"
+#include "storage/league_fixture.h"
+#include "storage/records/rules_record.h"
+#include "storage/records/setup_record.h"
+#include "storage/records/team_record.h"
+#include "storage/rules_file.h"
+#include "storage/setup_file.h"
+#include "storage/team_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using league_test::Bytes;
+
+class DamagedFiles : public league_test::LeagueTest {
+ protected:
+  DamagedFiles() {
+    p.folders.ProgramFolder = base::JoinPath(root.path(), "program");
+    p.folders.SeasonsFolder = base::JoinPath(p.folders.DataRoot, "Seasons");
+    fs::create_directories(p.folders.ProgramFolder);
+  }
+  std::vector<std::string> messages() const {
+    return static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+  }
+  // The file was kept as "<name>.damaged" with `old` as its bytes, and one message named it.
+  void ExpectKeptAndTold(const std::string& path, const Bytes& old) const {
+    EXPECT_EQ(ReadBytes(path + ".damaged"), old);
+    const auto shown = messages();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("\"" + path + "\""), std::string::npos) << shown[0];
+  }
+  void ExpectSilent(const std::string& path) const {
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    EXPECT_TRUE(messages().empty());
+  }
+  // A team file of `whole` in-use teams of a played season, and `extra` bytes of the next record.
+  void WriteTeams(int whole, std::size_t extra) const {
+    Bytes bytes;
+    for (int t = 1; t <= whole; ++t) {
+      TeamRecord team{};
+      team.InUse = 1;
+      team.SeasonYear = 2015;
+      team.TeamType.set("P");
+      const auto* raw = reinterpret_cast<const std::uint8_t*>(&team);
+      bytes.insert(bytes.end(), raw, raw + sizeof team);
+    }
+    bytes.resize(bytes.size() + extra, 0x41);
+    WriteBytes(file(kTeamFileName), bytes);
+  }
+};
+
+TEST_F(DamagedFiles, TeamFileEndingInsideARecordIsKeptAndMadeWhole) {
+  WriteTeams(3, 700);
+  const Bytes old = ReadBytes(file(kTeamFileName));
+  ZQLOAD::LoadAllTeams(p);
+  ExpectKeptAndTold(file(kTeamFileName), old);
+  EXPECT_EQ(fs::file_size(file(kTeamFileName)) % kTeamRecordLength, 0u);
+  EXPECT_EQ(p.league.ActiveTeamCount, 3);
+}
+
+TEST_F(DamagedFiles, TeamFileOfFewerWholeRecordsIsUpgradedSilently) {
+  WriteTeams(3, 0);
+  ZQLOAD::LoadAllTeams(p);
+  ExpectSilent(file(kTeamFileName));
+  EXPECT_EQ(fs::file_size(file(kTeamFileName)), 720 * kTeamRecordLength);  // upgraded on opening
+  EXPECT_EQ(p.league.ActiveTeamCount, 3);
+}
+
+TEST_F(DamagedFiles, RulesFileWithValuesNoVersionStoresIsKept) {
+  struct Case {
+    const char* what;
+    void (*damage)(RulesRecord&);
+  };
+  const Case cases[] = {{"injury mode", [](RulesRecord& r) { r.InjuryMode = 7; }},
+                        {"position labels", [](RulesRecord& r) { r.TraditionalPositions = 2; }},
+                        {"transaction dates", [](RulesRecord& r) { r.UseTransactionDates = 9; }},
+                        {"technical fouls", [](RulesRecord& r) { r.TechnicalCountsAsFoul = 3; }},
+                        {"technical free throws", [](RulesRecord& r) { r.TechnicalFreeThrows = 200; }},
+                        {"schedule path", [](RulesRecord& r) {
+                           r.ScheduleFileMarker = 99;
+                           r.ScheduleFile.set("../Sked.skd");
+                         }}};
+  WriteTeams(1, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RulesRecord rules{};
+    c.damage(rules);
+    fs::remove(file(std::string(kRulesFileName) + ".damaged"));
+    writeRecord(kRulesFileName, kRulesRecordLength, 1, rules);
+    const Bytes old = ReadBytes(file(kRulesFileName));
+    static_cast<base::ScriptedPrompts&>(*p.prompts).shown.clear();
+    ZQLOAD::LoadRules(p);
+    ExpectKeptAndTold(file(kRulesFileName), old);
+    EXPECT_NE(ReadBytes(file(kRulesFileName)), old);  // repaired
+  }
+}
+
+TEST_F(DamagedFiles, NewOrOldRulesFileIsSilent) {
+  WriteTeams(1, 0);
+  ZQLOAD::LoadRules(p);  // a missing rules file is created with its defaults
+  ExpectSilent(file(kRulesFileName));
+  ZQLOAD::LoadRules(p);
+  ExpectSilent(file(kRulesFileName));
+}
+
+TEST_F(DamagedFiles, SettingsFileShortOrOutOfRangeIsKept) {
+  const std::string path = base::JoinPath(p.folders.ProgramFolder, kSetupFileName);
+  WriteBytes(path, Bytes(500, 0x20));
+  ZQLOAD::LoadSetup(p);
+  ExpectKeptAndTold(path, Bytes(500, 0x20));
+  EXPECT_GT(fs::file_size(path), 1000u);
+
+  // A whole file with an out-of-range narrator speed.
+  fs::remove(path + ".damaged");
+  static_cast<base::ScriptedPrompts&>(*p.prompts).shown.clear();
+  SetupRecord settings{};
+  {
+    base::RecordFile f(path, kSetupRecordLength);
+    f.readRecord(1, settings);
+    settings.NarratorSpeed = 21;
+    f.writeRecord(1, settings);
+  }
+  const Bytes old = ReadBytes(path);
+  ZQLOAD::LoadSetup(p);
+  ExpectKeptAndTold(path, old);
+  EXPECT_LE(p.settings.QXsetup.NarratorSpeed, 20);
+}
+
+TEST_F(DamagedFiles, MissingOrEmptySettingsFileIsSilent) {
+  const std::string path = base::JoinPath(p.folders.ProgramFolder, kSetupFileName);
+  ZQLOAD::LoadSetup(p);
+  ExpectSilent(path);
+  WriteBytes(path, {});
+  ZQLOAD::LoadSetup(p);
+  ExpectSilent(path);
+  ZQLOAD::LoadSetup(p);  // the file written by the load reads back whole
+  ExpectSilent(path);
+}
+
+}  // namespace
