@@ -156,10 +156,10 @@ struct PossessionState {
   int ForceBallMove = 0;      // 1 = the play called demands a move of the ball
   int DriveNowFlag = 0;
   // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
-  // play), and whether the game can be saved at all ("Y" for an exhibition between leagues).
+  // play), and whether it cannot be saved at all (an exhibition between leagues).
   std::string BoxFileName;
   std::string SaveGameKind;
-  std::string UnsavableGame = "N";
+  bool UnsavableGame = false;
   int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
   int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt
   int InbounderSlot = 0;

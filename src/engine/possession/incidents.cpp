@@ -560,7 +560,7 @@ void CheckPlayInjury(Program& p) {
   if (replay.Games > 20 + 50 * ZQLOAD::RandomFraction(p) && missedNow == 0 && owed >= 1) games += 3;
   if (games < 3) games = 3;
   if ((universal == 0 && r.DurabilityRating == 10 && games > 3) || (universal == 10 && games > 3)) games = 3;
-  if (p.gameFlags.PlayoffMode == "Y" && games >= Rnd(p, 3)) games = Rnd(p, 3);
+  if (p.gameFlags.PlayoffMode && games >= Rnd(p, 3)) games = Rnd(p, 3);
   if (g.CurrentMonthOrder >= 8) {
     const int cap = Rnd(p, 5) + 5;
     if (games > cap) games = Rnd(p, 5) + 5;
@@ -886,7 +886,7 @@ bool InjuryPreCheck(Program& p) {
   PossessionState& s = p.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int month = g.CurrentMonthOrder;
-  if (p.gameFlags.PlayoffMode == "Y" && month >= 4 && month <= 6) return false;
+  if (p.gameFlags.PlayoffMode && month >= 4 && month <= 6) return false;
   s.InjuryCandidateSide = 0;
   s.InjuryCandidatePlayer = 0;
   if (rules.ShotClockSeconds > 0 && g.ShotClock < 80) return false;
@@ -1086,7 +1086,7 @@ bool Fight(Program& p) {
   }
   {
     const int roll = Rnd(p, 10);
-    if (p.gameFlags.PlayoffMode == "Y" && roll <= 9) return false;
+    if (p.gameFlags.PlayoffMode && roll <= 9) return false;
   }
   if (g.TechnicalFreeThrow == 1) return false;
   {
@@ -1134,7 +1134,7 @@ bool Fight(Program& p) {
 bool TechnicalFoul(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
-  const bool playoffs = p.gameFlags.PlayoffMode == "Y";
+  const bool playoffs = p.gameFlags.PlayoffMode;
   const int playoffRoll = Rnd(p, 6);
   if (playoffs && playoffRoll != 1) return false;
   bool call = InTwoMinuteWindow(p);

@@ -86,7 +86,7 @@ int OpeningUsageLevel(Program& p, int side, int place, bool defender) {
     if (real.Games >= 1) {
       const double ratio = (replay.Games + 1.0) / real.Games;
       for (int j = 1; j <= 3; ++j) {
-        if (ratio > (rules.UsageGamesLevel(j) + 100) / 100.0) level = j;
+        if (ratio > (rules.UsageGamesLevels[j] + 100) / 100.0) level = j;
       }
     }
   }
@@ -95,7 +95,7 @@ int OpeningUsageLevel(Program& p, int side, int place, bool defender) {
     if (real.Minutes >= 1) {
       const double ratio = (At(p.game.PlayingTime, side, place) / 600.0 + replay.Minutes) / real.Minutes;
       for (int j = 1; j <= 3; ++j) {
-        if (ratio > (rules.UsageMinutesLevel(j) + 100) / 100.0 && level < j) level = j;
+        if (ratio > (rules.UsageMinutesLevels[j] + 100) / 100.0 && level < j) level = j;
       }
     }
   }
@@ -103,7 +103,7 @@ int OpeningUsageLevel(Program& p, int side, int place, bool defender) {
       static_cast<double>(replay.Minutes) / replay.Games < rules.MinutesPerGameExemption) {
     level = 0;
   }
-  if (p.gameFlags.GameInProgress != "Y") level = At(p.possession.StoredUsageLevels, side, place);
+  if (!p.gameFlags.GameInProgress) level = At(p.possession.StoredUsageLevels, side, place);
   return level;
 }
 
@@ -133,7 +133,7 @@ void OpenStep(Program& p) {
   p.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
   p.booking.LastShotBlocked = "N";
   p.booking.LastShotBlocker = 0;
-  if (p.gameFlags.GameInProgress == "Y") {
+  if (p.gameFlags.GameInProgress) {
     for (auto& side : s.StoredUsageLevels) side.fill(0);
   }
   for (int side = 1; side <= 2; ++side) {
@@ -199,7 +199,7 @@ void OpenStep(Program& p) {
   s.BallHandlerUsageLevel = 0;
   s.BallDefenderUsageLevel = 0;
   const bool usageCheck = rules.UsagePenalties == 1 && p.gameFlags.GameType != "E" && g.BallHandler > 0;
-  if (usageCheck || p.gameFlags.GameInProgress != "Y") {
+  if (usageCheck || !p.gameFlags.GameInProgress) {
     s.BallHandlerUsageLevel = OpeningUsageLevel(p, off, g.BallHandler, false);
     if (s.BallDefender > 0) s.BallDefenderUsageLevel = OpeningUsageLevel(p, def, s.BallDefender, true);
   }
@@ -243,7 +243,7 @@ void OpenStep(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     At(s.OpponentPlan, side) = 0;
     const int team = possession::TeamNumberOf(p, side);
-    if (team < 0 || team >= TeamSlots::kGamePlanCount) continue;
+    if (team < 0 || team >= kGamePlanTeams) continue;
     const GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(team)];
     for (int entry = 10; entry >= 1; --entry) {
       if (plan.PlanOpponents[entry] == possession::TeamNumberOf(p, 3 - side))

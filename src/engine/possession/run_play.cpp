@@ -77,7 +77,7 @@ void AfterPlay(Program& p, bool freeThrow) {
       entry.ClockTenths = vb::ToInt16(g.GameClock - g.PlayTimeUsed);
       entry.VisitorScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 1), 0, 255));
       entry.HomeScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 2), 0, 255));
-      if (p.booking.DunkShot == "Y") entry.ShotCode.bytes[0] = g.OffenseCall == "OFFREB" ? 'k' : 'K';
+      if (p.booking.DunkShot) entry.ShotCode.bytes[0] = g.OffenseCall == "OFFREB" ? 'k' : 'K';
     }
   }
   const int leader = At(g.Score, 1) < At(g.Score, 2) ? 2 : 1;
@@ -108,8 +108,8 @@ void AfterPlay(Program& p, bool freeThrow) {
   WriteScoreText(p);
   HandOverPossession(p);
   WriteScoreText(p);
-  if (p.shell.NetHostSide == "Y") p.presentation->SendUpdate(p);
-  if (s.UnsavableGame != "Y" && g.FastMode == 0) {
+  if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
+  if (!s.UnsavableGame && g.FastMode == 0) {
     s.BoxFileName = ResumeSaveName(p);
     s.SaveGameKind.clear();
   }
@@ -279,7 +279,7 @@ void RunPlay(Program& p) {
   g.Rebounder = 0;
   s.LastPlayResult = g.PlayResult;
   g.PlayResult.clear();
-  if (p.shell.NetClientSide == "Y" || g.GameOver == "Y" || g.PostGameDone) return;
+  if (p.shell.NetClientSide || g.GameOver || g.PostGameDone) return;
   // Incidents before the play end the step at a stoppage.
   if (CheckIncidents(p)) return;
 

@@ -11,7 +11,7 @@ using possession_test::StepTest;
 class OpeningTest : public StepTest {
  protected:
   OpeningTest() {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = "L";
   }
   void open() { ZQPLAYBYPLAY::OpenStep(p); }
@@ -104,10 +104,10 @@ TEST_F(OpeningTest, AvailabilityTheBallDefenderAndTheEraOfTheFive) {
 TEST_F(OpeningTest, UsageLevelsAreStrictlyAboveTheThresholds) {
   RulesRecord& r = p.league.LeagueRules;
   r.UsagePenalties = 1;
-  r.UsageGamesLevel(1) = 10;
-  r.UsageGamesLevel(2) = 20;
-  r.UsageGamesLevel(3) = 30;
-  r.UsageMinutesLevel(1) = r.UsageMinutesLevel(2) = r.UsageMinutesLevel(3) = 200;
+  r.UsageGamesLevels[1] = 10;
+  r.UsageGamesLevels[2] = 20;
+  r.UsageGamesLevels[3] = 30;
+  r.UsageMinutesLevels[1] = r.UsageMinutesLevels[2] = r.UsageMinutesLevels[3] = 200;
   StatLine real = handler().Stats[kRealSet];
   real.Games = 10;
   handler().Stats[kRealSet] = real;

@@ -40,14 +40,14 @@ TEST_F(StepTest, TheResumeSaveNameStaysInTheLeagueFolder) {
 class RunPlayTest : public StepTest {
  protected:
   RunPlayTest() {
-    p.gameFlags.GameInProgress = "Y";
+    p.gameFlags.GameInProgress = true;
     p.gameFlags.GameType = "L";
     p.game.Period = 1;
     p.game.GameClock = 7200;
     p.game.ShotClock = 240;
     p.game.FastMode = 1;
-    p.game.GameOver = "N";
-    p.possession.NeutralCourt = "N";
+    p.game.GameOver = false;
+    p.possession.NeutralCourt = false;
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
         p.game.ShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] =
@@ -107,13 +107,13 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
 }
 
 TEST_F(RunPlayTest, AFinishedGameOrTheGuestPlaysNothing) {
-  p.game.GameOver = "Y";
+  p.game.GameOver = true;
   const auto log = p.gameLog.EventLogCount;
   ZQPLAYBYPLAY::RunPlay(p);
   EXPECT_EQ(p.gameLog.EventLogCount, log);
   EXPECT_EQ(p.game.GameClock, 7200);
-  p.game.GameOver = "N";
-  p.shell.NetClientSide = "Y";
+  p.game.GameOver = false;
+  p.shell.NetClientSide = true;
   ZQPLAYBYPLAY::RunPlay(p);
   EXPECT_EQ(p.gameLog.EventLogCount, log);
 }
