@@ -140,6 +140,11 @@ struct PossessionState {
   std::string TechnicalNotes;
   int EjectedPlayer = 0, EjectedSide = 0;
   bool FightOnPlay = false;
+  // Altercations: the player of each side picked to exchange words or come to blows, with his court
+  // slot; the words exchanged since the last brawl; the players ejected for fighting.
+  BySide<int> AltercationSlot{}, AltercationPlayer{};
+  int WordsExchangedCount = 0;
+  int FightCount = 0;
   BySide<int> IllegalDefenseCount{};  // illegal defenses called on each side in this game
   std::string PlayEventTitle;         // the title shown with an incident's lines
   int ScoreboardOut = 0;              // 1 = the scoreboard is out (a delay)
@@ -150,6 +155,11 @@ struct PossessionState {
   int PassingPlayer = 0;      // who gave it up
   int ForceBallMove = 0;      // 1 = the play called demands a move of the ball
   int DriveNowFlag = 0;
+  // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
+  // play), and whether it cannot be saved at all (an exhibition between leagues).
+  std::string BoxFileName;
+  std::string SaveGameKind;
+  bool UnsavableGame = false;
   int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
   int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt
   int InbounderSlot = 0;

@@ -1,6 +1,7 @@
 #include "engine/possession/incidents.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <string>
 
@@ -148,6 +149,192 @@ void Eject(Program& p, int side, int place) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pick rules of an altercation: a low sportsmanship is picked more often.
+bool AltercationPick(Program& p, int sportsmanship) {
+  const int a = Rnd(p, 5), b = Rnd(p, 10), c = Rnd(p, 10);
+  if (a == 1 && sportsmanship < b && sportsmanship < c) return true;
+  const int d = Rnd(p, 3), e = Rnd(p, 5);
+  if (sportsmanship < d && e == 1) return true;
+  return Rnd(p, 1000) == 1;
+}
+
+// The ejection of a fighter: his technical, suspension and disqualification, off the game.
+void EjectFighter(Program& p, int side, int place, int suspension, bool everySlot) {
+  PossessionState& s = p.possession;
+  PlayerRecord& r = PlayerOf(p, side, place);
+  StatLine game = r.Stats[kGameSet];
+  game.Technicals = static_cast<std::uint8_t>(game.Technicals + 1);
+  r.Stats[kGameSet] = game;
+  r.SuspensionGames = static_cast<std::uint8_t>(suspension);
+  Eject(p, side, place);
+  ++s.FightCount;
+  if (everySlot) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      if (OnCourtPlace(p, side, slot) == place) At(p.game.OnCourt, side, slot) = 0;
+    }
+  }
+}
+
+void FightNotes(Program& p, const std::string& name, int suspension, const char* ending) {
+  std::string& notes = p.narration.EjectionNotes;
+  notes += name + " ";
+  const bool on = p.league.LeagueRules.Suspensions == 1;
+  const int roll = Rnd(p, 4);
+  if (on && (suspension > 0 || roll == 1)) notes += "(Suspension?) ";
+  notes = vb::Trim(notes) + ending;
+}
+
+}  // namespace
+
+void PickAltercationPlayers(Program& p) {
+  PossessionState& s = p.possession;
+  for (int side = 1; side <= 2; ++side) {
+    // A pick always comes through the one-in-1000 rule; the bound only keeps a broken court from
+    // looping for ever.
+    for (int tries = 0; tries < 1000000; ++tries) {
+      const int slot = Rnd(p, 5);
+      const int place = OnCourtPlace(p, side, slot);
+      if (AltercationPick(p, PlayerOf(p, side, place).SportsmanshipRating)) {
+        At(s.AltercationSlot, side) = slot;
+        At(s.AltercationPlayer, side) = place;
+        break;
+      }
+    }
+  }
+}
+
+void CheckFight(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  for (int line = -1; line <= NarrationState::kLines; ++line) pbp::SetBallSlot(p, line, 0);
+  for (int side = 1; side <= 2; ++side) {
+    int active = 0;
+    for (int place = 1; place <= 30; ++place) {
+      if (PlayerOf(p, side, place).TeamNumber == possession::TeamNumberOf(p, side) &&
+          At(p.teamSlots.PlayerInactive, side, place) != 1) {
+        ++active;
+      }
+    }
+    if (active < 11) return;
+  }
+  int suspension = 0;
+  if (Rnd(p, 6) == 1) suspension = Rnd(p, 3);
+  if (Rnd(p, 30) == 1) suspension = Rnd(p, 5);
+  if (suspension >= 1) ++suspension;
+  if (rules.Suspensions != 1) suspension = 0;
+  auto shortName = [&](int side, int place) { return PlayerOf(p, side, place).ShortName.trimmed(); };
+
+  if (Rnd(p, 10) <= 4) {
+    // One player comes to blows.
+    const int side = Rnd(p, 2);
+    const int place = At(s.AltercationPlayer, side);
+    const std::string name = shortName(side, place);
+    const std::string punch = vb::Trim(pbp::Phrase(p, 235));
+    if (Rnd(p, 10) <= 6) {
+      pbp::NewLine(p, name + " looks hot!");
+      if (Rnd(p, 4) == 1) pbp::NewLine(p, name + " " + punch);
+    } else {
+      pbp::NewLine(p, name + " " + punch);
+    }
+    if (Rnd(p, 3) == 1) pbp::NewLine(p, "he's throwing multiple punches!");
+    if (Rnd(p, 3) == 1) pbp::NewLine(p, "he's out of control");
+    pbp::NewLine(p, name + " " + vb::Trim(pbp::Phrase(p, 172)));
+    pbp::SetEvent(p, 81);
+    EjectFighter(p, side, place, suspension, true);
+    FightNotes(p, name, suspension, " ,");
+    // The other side shoots the technical: the best free-throw shooter on court who is active, the
+    // later slot on ties; the first active player on court when none has made one.
+    const int shooting = 3 - side;
+    s.TechnicalPossessionSide = shooting;
+    g.BallHandler = 0;
+    double best = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int candidate = OnCourtPlace(p, shooting, slot);
+      if (candidate <= 0 || At(p.teamSlots.PlayerInactive, shooting, candidate) == 1) continue;
+      const StatLine real = PlayerOf(p, shooting, candidate).Stats[kRealSet];
+      const double rating = real.FreeThrowsMade / (real.FreeThrowsAttempted + 1.0);
+      if (rating >= best) {
+        best = rating;
+        g.BallHandler = candidate;
+      }
+    }
+    for (int slot = 1; slot <= 5 && g.BallHandler == 0; ++slot) {
+      const int candidate = OnCourtPlace(p, shooting, slot);
+      if (candidate > 0 && At(p.teamSlots.PlayerInactive, shooting, candidate) != 1)
+        g.BallHandler = candidate;
+    }
+    s.TechnicalFreeThrowShooter = g.BallHandler;
+    g.TechnicalFreeThrow = 1;
+    g.Situation = "FREETHROW-WAIT";
+    g.OffenseCall = rules.TechnicalFreeThrows == 2 ? "SHOOT2" : "SHOOT1";
+    g.OffenseSide = shooting;
+    g.DefenseSide = side;
+    pbp::PauseLine(p);
+    pbp::NewLine(p, shortName(shooting, g.BallHandler) + " will shoot the technical");
+    return;
+  }
+
+  // A brawl.
+  s.AltercationSlot = {};
+  s.AltercationPlayer = {};
+  PickAltercationPlayers(p);
+  s.WordsExchangedCount = 0;
+  std::string fightLine = vb::Trim(pbp::Phrase(p, 169));
+  if (fightLine.empty() || fightLine.back() != '!') fightLine += "!";
+  pbp::NewLine(p, fightLine);
+  for (int side = 1; side <= 2; ++side) {
+    const int place = At(s.AltercationPlayer, side);
+    const PlayerRecord& r = PlayerOf(p, side, place);
+    const std::string punch = vb::Trim(pbp::Phrase(p, 235));
+    const int roll = Rnd(p, 10);
+    if (roll <= 3) {
+      pbp::NewLine(p, shortName(side, place) + " looks hot!");
+      if (Rnd(p, 4) == 1) {
+        pbp::NewLine(p, r.LastName.trimmed() + " " + punch);
+        pbp::SetSound(p, 51);
+      }
+    } else if (roll <= 5) {
+      pbp::NewLine(p, shortName(side, place) + " looks hot!");
+    } else {
+      pbp::NewLine(p, r.LastName.trimmed() + " " + punch);
+      pbp::SetSound(p, 51);
+    }
+  }
+  pbp::NewLine(p, pbp::Phrase(p, 170));
+  for (int side = 1; side <= 2; ++side) {
+    const int place = At(s.AltercationPlayer, side);
+    const std::string name = shortName(side, place);
+    pbp::NewLine(p,
+                 Rnd(p, 10) <= 4 ? name + " " + vb::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
+    pbp::SetEvent(p, 72);
+    EjectFighter(p, side, place, suspension, false);
+    const int slot = At(s.AltercationSlot, side);
+    if (slot >= 1 && slot <= 5) At(g.OnCourt, side, slot) = 0;
+    FightNotes(p, name, suspension, ", ");
+    --At(s.AvailablePlayers, side);
+  }
+  for (int attempt = 0; attempt < 7; ++attempt) {
+    const int side = Rnd(p, 2);
+    if (At(s.AvailablePlayers, side) < 7) continue;
+    const int place = Rnd(p, 30);
+    const PlayerRecord& r = PlayerOf(p, side, place);
+    if (r.TeamNumber != possession::TeamNumberOf(p, side) ||
+        At(p.teamSlots.PlayerInactive, side, place) == 1 || At(g.PlayingTime, side, place) <= 0) {
+      continue;
+    }
+    if (!AltercationPick(p, r.SportsmanshipRating) || Rnd(p, 10) != 1) continue;
+    const std::string name = shortName(side, place);
+    pbp::NewLine(p, "and " + name + " " + vb::Trim(pbp::Phrase(p, 172)));
+    pbp::SetEvent(p, 72);
+    EjectFighter(p, side, place, suspension, true);
+    FightNotes(p, name, suspension, ", ");
+    --At(s.AvailablePlayers, side);
+  }
+}
 
 void CheckTechnicalFoul(Program& p) {
   GameState& g = p.game;
@@ -567,13 +754,281 @@ void NarrateInjury(Program& p) {
   if (Rnd(p, 2) == 1 && games > 4 && games < 13) pbp::SetLine(p, "he'll miss about a week");
 }
 
+// Real minutes per game of a player: minutes / (games + 0.1).
+float MinutesPerGame(const PlayerRecord& r) {
+  const StatLine real = r.Stats[kRealSet];
+  return static_cast<float>(real.Minutes / (real.Games + 0.1));
+}
+
+// The four tests that spare a regular from a knock, each drawing only when the one before failed; with
+// `all` every test is drawn. Returns true when a test spared him.
+bool Spared(Program& p, float mpg, bool all) {
+  bool spared = false;
+  auto test = [&](bool passes) {
+    if (passes) spared = true;
+    return spared && !all;
+  };
+  {
+    const float bound = ZQLOAD::RandomFraction(p) * 30 + 15;
+    const int coin = Rnd(p, 2);
+    if (test(mpg > bound && coin == 1)) return true;
+  }
+  {
+    const float bound = ZQLOAD::RandomFraction(p) * 30 + 25;
+    const int coin = Rnd(p, 2);
+    if (test(mpg > bound && coin == 1)) return true;
+  }
+  {
+    const float bound = ZQLOAD::RandomFraction(p) * 3 + 45;
+    const int roll = Rnd(p, 10);
+    if (test(mpg > bound && roll <= 9)) return true;
+  }
+  {
+    const int roll = Rnd(p, 10);
+    test(mpg > 48 && roll <= 9);
+  }
+  return spared;
+}
+
+// A player shaken up on the play: he stays (the same unit is played again), or he leaves for a while.
+bool ShakenUp(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  if (rules.TemporaryInjuries == 0 || (rules.ShotClockSeconds > 0 && g.ShotClock < 80)) return false;
+  auto startNarration = [&](int side, int place) {
+    PlayerRecord& r = PlayerOf(p, side, place);
+    pbp::ClearBuffer(p);
+    s.InjurySide = side;
+    s.InjuredPlayer = place;
+    ZQFINDRESULT::NarrateInjuryOnPlay(p, r.FirstName.trimmed() + " " + r.LastName.trimmed(), side);
+  };
+  auto line = [&](int side, const std::string& text) {
+    pbp::NewLine(p, text);
+    pbp::SetSide(p, side);
+  };
+  const std::array<std::string, 200>& names = p.settings.InjuryNames;
+
+  if (Rnd(p, 30) == 1) {
+    const int side = g.OffenseSide;
+    const int place = OnCourtPlace(p, side, Rnd(p, 5));
+    if (place != 0 && !Spared(p, MinutesPerGame(PlayerOf(p, side, place)), false)) {
+      startNarration(side, place);
+      if (Rnd(p, 10) == 1) line(side, "..");
+      const int r = Rnd(p, 10);
+      line(side, r <= 3 ? std::string("he's shaken-up") : At(names, Rnd(p, 13)) + " injury");
+      if (Rnd(p, 20) == 1) pbp::SetLine(p, At(names, 50 + Rnd(p, 10)) + " injury");
+      const int k = Rnd(p, 10);
+      line(side, k == 1   ? "he'll stay on the court"
+                 : k == 2 ? "but he'll be okay"
+                 : k == 3 ? "but he'll be fine"
+                          : "but he'll remain in the game");
+      if (Rnd(p, 4) == 1) pbp::SetLine(p, pbp::Phrase(p, 244));
+      pbp::SetSide(p, side);
+      g.PlayResult = "SHAKEN-UP";
+      p.presentation->ShowPlayByPlay(p);
+      return true;
+    }
+  }
+
+  // He leaves the court for a while.
+  const int leaveRoll = Rnd(p, 50);
+  const int first = Rnd(p, 2), second = Rnd(p, 2);
+  if (!(leaveRoll == 1 && At(s.AvailablePlayers, 1) > 8 + first && At(s.AvailablePlayers, 2) > 8 + second)) {
+    return false;
+  }
+  s.InjuryOnPlay = false;
+  const int side = Rnd(p, 2);
+  const int place = OnCourtPlace(p, side, Rnd(p, 5));
+  if (At(s.AvailablePlayers, side) <= 8 + Rnd(p, 2) || place == 0) return false;
+  const float mpg = MinutesPerGame(PlayerOf(p, side, place));
+  if (Spared(p, mpg, true)) return false;
+  s.InjurySide = side;
+  s.InjuredPlayer = place;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (OnCourtPlace(p, side, slot) == place) At(g.OnCourt, side, slot) = 0;
+  }
+  int out = Rnd(p, 25);
+  if (Rnd(p, 3) == 1) out += 10;
+  for (int c = 5; c <= 25; c += 5) {
+    const float bound = ZQLOAD::RandomFraction(p) * 20 + c;
+    const int roll = Rnd(p, 3);
+    if (mpg < bound && roll == 1) out += 10;
+  }
+  if (out < 3) out = 3;
+  At(s.InjuredInGame, side, place) = out;
+  startNarration(side, place);
+  {
+    const int a = Rnd(p, 10), b = Rnd(p, 7);
+    if (a == 1 && s.InjuryGames <= b) line(side, "he's shaken-up");
+  }
+  line(side, s.InjuryCode == 0 ? At(names, 0) : At(names, s.InjuryCode) + " injury");
+  if (Rnd(p, 5) == 1) line(side, "..");
+  line(side, Rnd(p, 10) <= 2 ? "he's leaving the court" : "he's leaving the game");
+  if (Rnd(p, 3) == 1) line(side, "..");
+  const int r = Rnd(p, 10);
+  line(side, r <= 3 ? "he should return" : r <= 7 ? "he should be back" : "he'll return");
+  {
+    const int a = Rnd(p, 5);
+    if (a == 1 && g.Period < rules.PeriodsPerGame) pbp::SetLine(p, "he'll be back");
+  }
+  g.PlayResult.clear();
+  p.presentation->ShowPlayByPlay(p);
+  g.Situation = "TIMEOUT-DEFENSE";
+  s.AfterStoppage = 1;
+  return true;
+}
+
+// The pre-check of the in-game injury: the player most at risk of the offense's five, by the games he
+// has played this season against his real one. Returns false when the injury check is skipped.
+bool InjuryPreCheck(Program& p) {
+  const GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int month = g.CurrentMonthOrder;
+  if (p.gameFlags.PlayoffMode && month >= 4 && month <= 6) return false;
+  s.InjuryCandidateSide = 0;
+  s.InjuryCandidatePlayer = 0;
+  if (rules.ShotClockSeconds > 0 && g.ShotClock < 80) return false;
+  const std::size_t notes = p.gameNotes.InjuryNotes.size();
+  for (std::size_t limit : {7u, 17u, 27u}) {
+    const int roll = Rnd(p, 10);
+    if (notes > limit && roll <= 9) return false;
+  }
+  const int off = g.OffenseSide;
+  const TeamRecord& team = possession::TeamOf(p, off);
+  const int played = team.Wins + team.Losses;
+
+  // Overuse of a player picked at random.
+  bool risk = false;
+  {
+    const int place = OnCourtPlace(p, off, Rnd(p, 5));
+    const PlayerRecord& r = PlayerOf(p, off, place);
+    const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
+    if (g2 >= g1 + Rnd(p, 3)) {
+      if (Rnd(p, 5) == 1) risk = true;
+      for (int extra : {3, 7}) {
+        const int a = Rnd(p, 3), b = Rnd(p, 3);
+        if (a == 1 && g2 >= g1 + extra + b) risk = true;
+      }
+      if (At(g.PlayingTime, off, place) >= Rnd(p, 900)) {
+        {
+          const int a = Rnd(p, 30), b = Rnd(p, 3);
+          if (g1 <= 20 + a && g2 >= g1 + b) risk = true;
+        }
+        {
+          const int a = Rnd(p, 10), b = Rnd(p, 3);
+          if (g1 <= 10 + a && g2 >= g1 + b) risk = true;
+        }
+      }
+    }
+  }
+  // A long-serving regular sitting out.
+  {
+    const int a = Rnd(p, 35), b = Rnd(p, 20);
+    if (a == 1 && notes < static_cast<std::size_t>(b)) {
+      for (int place = 1; place <= 30; ++place) {
+        const float f = ZQLOAD::RandomFraction(p);
+        const int n = Rnd(p, 30);
+        const PlayerRecord& r = PlayerOf(p, off, place);
+        const StatLine real = r.Stats[kRealSet];
+        if (r.TeamNumber != possession::TeamNumberOf(p, off) ||
+            At(p.teamSlots.PlayerInactive, off, place) != 1 || real.Games < 40 + n ||
+            real.Minutes / (real.Games + 1.0) <= f * 10 + 25) {
+          continue;
+        }
+        int year = r.BaseYear;
+        if (year < 1950 || year > 2050) year = 2019;
+        const double share1 = real.Games / (possession::EraRow(p, false, year).GamesPerTeam + 1.0);
+        const double share2 = r.Stats[kReplaySet].Games / (played + 1.0);
+        const float f2 = ZQLOAD::RandomFraction(p);
+        if (share1 > 0 && f2 * 0.5 + 0.5 > share2 / share1) risk = true;
+      }
+    }
+  }
+  // A quick search over the five.
+  double factor = 1.0;
+  const char type = possession::Code(team.TeamType);
+  if (type == 'O') factor = 0.2;
+  if (type == 'C') factor = 0.4;
+  if (possession::Code(team.Sex) == 'W' && factor == 1.0) factor = 0.4;
+  bool chosen = false;
+  for (int slot = 1; slot <= 5 && !chosen; ++slot) {
+    const int place = OnCourtPlace(p, off, slot);
+    const PlayerRecord& r = PlayerOf(p, off, place);
+    const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
+    const int time = At(g.PlayingTime, off, place);
+    if (g1 > factor * (30 + Rnd(p, 20))) continue;
+    {
+      const int t = Rnd(p, 600);
+      const float f = ZQLOAD::RandomFraction(p);
+      const int extra = Rnd(p, 3);
+      if (time > t && g2 > (f * 0.2 + 1) * g1 + extra) chosen = true;
+    }
+    if (!chosen) {
+      const int t = Rnd(p, 120);
+      const float f = ZQLOAD::RandomFraction(p);
+      const int extra = Rnd(p, 3);
+      if (time > t && g2 > (f * 0.5 + 1) * g1 + extra) chosen = true;
+    }
+    if (chosen) {
+      s.InjuryCandidatePlayer = place;
+      s.InjuryCandidateSide = off;
+    }
+  }
+  // A scored search by the games he owes.
+  if (!chosen) {
+    const int rare = Rnd(p, 100);
+    if (risk || rare == 1) {
+      int bestScore = 0, best = 0;
+      for (int slot = 1; slot <= 5; ++slot) {
+        const int place = OnCourtPlace(p, off, slot);
+        const PlayerRecord& r = PlayerOf(p, off, place);
+        const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
+        const int year = std::max<int>(r.BaseYear, 1946);
+        double season = possession::EraRow(p, possession::IsCollege(r), year).GamesPerTeam;
+        if (possession::Code(team.Sex) == 'W') season = 0.4 * possession::EraRow(p, false, year).GamesPerTeam;
+        double missedReal = season - g1;
+        if (rules.UniversalDurability != 0) missedReal = season * (10 - rules.UniversalDurability) / 10.0;
+        const double gap = missedReal - (played - g2);
+        int score = 0;
+        if (gap >= 1) {
+          const int n = possession::NearestLong(gap);
+          score = Rnd(p, n) + Rnd(p, n);
+        }
+        const int a = Rnd(p, 30);
+        if (g1 < 20 + a && g1 < g2) {
+          score += 1000;
+          const float f = ZQLOAD::RandomFraction(p);
+          if (g2 > (f * 0.2 + 1) * g1) score += 1000;
+          const float f2 = ZQLOAD::RandomFraction(p);
+          const int b = Rnd(p, 20);
+          if (g2 > (f2 * 0.2 + 1) * g1 && g1 < 10 + b) score += 1000;
+        }
+        if (score > bestScore) {
+          bestScore = score;
+          best = place;
+        }
+      }
+      if (bestScore > 0) {
+        s.InjuryCandidatePlayer = best;
+        s.InjuryCandidateSide = off;
+      }
+    }
+  }
+  if (s.InjuryCandidatePlayer == g.BallHandler) {
+    s.InjuryCandidatePlayer = 0;
+    s.InjuryCandidateSide = 0;
+  }
+  return true;
+}
+
 bool PlayInjury(Program& p) {
   PossessionState& s = p.possession;
+  s.InjuryOnPlay = false;
   if (!InjuryGateOpen(p)) return false;
-  // The playoffs and tournaments of December to February (season months 4 to 6) have no in-game
-  // injuries.
-  const int month = p.game.CurrentMonthOrder;
-  if (p.gameFlags.PlayoffMode && month >= 4 && month <= 6) return false;
+  if (ShakenUp(p)) return true;
+  if (!InjuryPreCheck(p)) return false;
   bool lateSeason = false;
   {
     const TeamRecord& t = possession::TeamOf(p, 1);
@@ -611,6 +1066,67 @@ bool IllegalDefense(Program& p) {
   ZQINJURY::CheckIllegalDefense(p);
   p.possession.PlayEventTitle = "Illegal Defense";
   p.game.PlayResult = "ILLEGAL DEFENSE";
+  EndOnStoppage(p);
+  return true;
+}
+
+bool Fight(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  if (Rnd(p, 100) != 1) return false;
+  if (!(s.WordsExchangedCount > Rnd(p, 5))) return false;
+  {
+    const int roll = Rnd(p, 10);
+    if (g.Period == 1 && roll <= 9) return false;
+  }
+  {
+    const int a = Rnd(p, 3), b = Rnd(p, 10);
+    if (g.Period <= a && b <= 8) return false;
+  }
+  {
+    const int roll = Rnd(p, 10);
+    if (p.gameFlags.PlayoffMode && roll <= 9) return false;
+  }
+  if (g.TechnicalFreeThrow == 1) return false;
+  {
+    const int roll = Rnd(p, 10);
+    if (g.Period == 1 && roll <= 8) return false;
+  }
+  if (!(g.GameClock < (rules.MinutesPerPeriod - 2) * 600 && NoPendingQuickFoul(p) &&
+        At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9 && g.GameClock >= 600)) {
+    return false;
+  }
+  const char t1 = possession::Code(possession::TeamOf(p, 1).TeamType),
+             t2 = possession::Code(possession::TeamOf(p, 2).TeamType);
+  {
+    const int roll = Rnd(p, 10);
+    if ((t1 == 'C' || t2 == 'C') && roll <= 9) return false;
+  }
+  {
+    const char w1 = possession::Code(possession::TeamOf(p, 1).Sex),
+               w2 = possession::Code(possession::TeamOf(p, 2).Sex);
+    const int roll = Rnd(p, 10);
+    if ((w1 == 'W' || w2 == 'W') && roll <= 9) return false;
+  }
+  std::array<int, 3> lowest{10, 10, 10};
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int sp = PlayerOf(p, side, OnCourtPlace(p, side, slot)).SportsmanshipRating;
+      if (sp < At(lowest, side)) At(lowest, side) = sp;
+    }
+  }
+  bool fight = false;
+  for (auto [odds, bound] : {std::pair{2, 3}, std::pair{7, 6}, std::pair{15, 9}}) {
+    const int a = Rnd(p, odds), b = Rnd(p, bound), c = Rnd(p, bound);
+    if (a == 1 && lowest[1] <= b && lowest[2] <= c) fight = true;
+  }
+  if (!fight) return false;
+  g.Situation = "TIMEOUT-DEFENSE";
+  pbp::ClearBuffer(p);
+  ZQINJURY::CheckFight(p);
+  s.PlayEventTitle = "Fight!";
+  s.FightOnPlay = true;
   EndOnStoppage(p);
   return true;
 }
@@ -751,6 +1267,7 @@ bool CheckIncidents(Program& p) {
   if (s.WhatIfMode == 1 || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
   if (g.Situation != "DEFENSE" && g.Situation != "OFFENSE") return false;
   if (IllegalDefense(p)) return true;
+  if (Fight(p)) return true;
   if (TechnicalFoul(p)) return true;
   return Delay(p);
 }

@@ -13,6 +13,14 @@ namespace ZQINJURY {
 // (the first of a game under the warning rule) or a technical free throw for the offense.
 void CheckIllegalDefense(Program& p);
 
+// Picks one player on court of each side for an altercation, favouring low sportsmanship.
+void PickAltercationPlayers(Program& p);
+
+// A fight (one player ejected, a technical free throw for the other side) or a brawl (both picked
+// players and perhaps bench players ejected). Nothing happens when a side has fewer than 11 active
+// players.
+void CheckFight(Program& p);
+
 // Calls the technical foul named in TechnicalSide and TechnicalPlayer (on his coach when CoachTechnical
 // says so): its narration, the counts, ejections and suspensions, and the technical free throws for the
 // other side.

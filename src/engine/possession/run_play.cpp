@@ -109,6 +109,10 @@ void AfterPlay(Program& p, bool freeThrow) {
   HandOverPossession(p);
   WriteScoreText(p);
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
+  if (!s.UnsavableGame && g.FastMode == 0) {
+    s.BoxFileName = ResumeSaveName(p);
+    s.SaveGameKind.clear();
+  }
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
   s.DriveNowFlag = 0;
   s.ForceBallMove = 0;
@@ -128,6 +132,19 @@ void AfterPlay(Program& p, bool freeThrow) {
 }
 
 }  // namespace
+
+std::string ResumeSaveName(const Program& p) {
+  // An abbreviation comes from data: separators, drive colons and dots become "_", so that the name
+  // never leaves the league folder.
+  auto safe = [](std::string text) {
+    for (char& c : text) {
+      if (c == '/' || c == '\\' || c == ':' || c == '.') c = '_';
+    }
+    return text;
+  };
+  return safe(possession::TeamOf(p, 1).Abbreviation.rtrimmed()) + " at " +
+         safe(possession::TeamOf(p, 2).Abbreviation.rtrimmed()) + ".ZAZ";
+}
 
 bool IsFreeThrowCall(const std::string& call) {
   return Is(call, {"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});

@@ -20,6 +20,10 @@ std::string FormatEventClock(const Program& p);
 // off-position value. Returns true for a free-throw call.
 bool StartPlay(Program& p);
 
+// The resume-save name of the game in progress: side 1's abbreviation, " at ", side 2's and ".ZAZ",
+// each abbreviation made safe as part of one file name in the league folder.
+std::string ResumeSaveName(const Program& p);
+
 // Whether a call is one of the free-throw calls.
 bool IsFreeThrowCall(const std::string& call);
 

@@ -66,8 +66,8 @@ TEST_F(IllegalDefenseTest, WithoutTheWarningRuleTheFirstBringsTwoShots) {
 TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   p.league.LeagueRules.IllegalDefense = 2;
-  // The in-game injury guard's rolls first (injuries are off), then the illegal defense.
-  script({{1, 50}, {2, 100}, {2, 250}, {1, 50}, {1, 100}, {1, 150}});
+  p.possession.LastPlayResult = "FTG";  // after a made free throw nobody is hurt on the play
+  script({{1, 50}, {1, 100}, {1, 150}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   EXPECT_EQ(p.game.PlayResult, "ILLEGAL DEFENSE");
   EXPECT_EQ(p.possession.PlayEventTitle, "Illegal Defense");
@@ -77,7 +77,7 @@ TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   p.game.Situation = "OFFENSE";
   p.game.TechnicalFreeThrow = 0;
   p.possession.QuickFoul[2] = 1;
-  script({{1, 50}, {2, 100}, {2, 250}, {1, 50}, {1, 100}, {2, 6}, {2, 4}, {1, 3500}});
+  script({{1, 50}, {1, 100}, {2, 100}, {2, 6}, {2, 4}, {1, 3500}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));  // the delay still may come
   EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
 }
@@ -86,7 +86,8 @@ TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
   p.game.Energy[1][3] = 60;
   p.flow.StintCourtTime[2][2] = 900;
   p.league.LeagueRules.IllegalDefense = 0;
-  script({{1, 50}, {2, 100}, {2, 250}, {2, 6}, {2, 4}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
+  p.possession.LastPlayResult = "FTG";
+  script({{2, 100}, {2, 6}, {2, 4}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   std::vector<std::string> shown;
   for (int i = 1; i <= pbp::ShownLineCount(p); ++i) shown.push_back(pbp::Line(p, i));
@@ -156,6 +157,115 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
       EXPECT_EQ(day, 31);
     }
   }
+}
+
+TEST_F(StepTest, AShakenUpPlayerStaysAndTheSameUnitIsPlayedAgain) {
+  p.league.LeagueRules.TemporaryInjuries = 1;
+  // The knock on the offense's slot 1 (35 minutes a game), and none of the four tests spares him.
+  script({{1, 30}, {1, 5}});
+  p.rng.script(0.9f);
+  script({{1, 2}});
+  p.rng.script(0.9f);
+  script({{1, 2}});
+  p.rng.script(0.5f);
+  script({{1, 10}, {1, 10}});
+  EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
+  EXPECT_EQ(p.game.PlayResult, "SHAKEN-UP");
+  EXPECT_EQ(p.game.Situation, "OFFENSE");
+  EXPECT_EQ(p.game.OnCourt[1][1], 1);
+  EXPECT_EQ(pbp::Line(p, 1).rfind("Aaron Abbott", 0), 0u);
+  EXPECT_EQ(pbp::Side(p, 1), 1);
+}
+
+TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
+  p.league.LeagueRules.TemporaryInjuries = 1;
+  script({{2, 30}, {1, 50}, {1, 2}, {1, 2}, {2, 2}, {3, 5}, {1, 2}});
+  for (int i = 0; i < 3; ++i) {
+    p.rng.script(0.9f);
+    script({{2, 2}});
+  }
+  script({{10, 10}, {1, 25}, {2, 3}});
+  for (int i = 0; i < 5; ++i) {
+    p.rng.script(0.99f);
+    script({{2, 3}});
+  }
+  EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
+  EXPECT_EQ(p.possession.InjuredInGame[2][3], 3);
+  EXPECT_EQ(p.game.OnCourt[2][3], 0);
+  EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(p.possession.AfterStoppage, 1);
+  EXPECT_EQ(p.game.PlayResult, "");
+}
+
+TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBallHandler) {
+  StatLine real = player(1, 2).Stats[kRealSet];
+  real.Games = 5;
+  player(1, 2).Stats[kRealSet] = real;
+  StatLine replay{};
+  replay.Games = 30;
+  player(1, 2).Stats[kReplaySet] = replay;
+  p.game.PlayingTime[1][2] = 6000;
+  p.rng.seed(3);
+  ZQPLAYBYPLAY::CheckIncidents(p);
+  EXPECT_EQ(p.possession.InjuryCandidateSide, 1);
+  EXPECT_EQ(p.possession.InjuryCandidatePlayer, 2);
+  p.game.BallHandler = 2;
+  p.game.Situation = "OFFENSE";
+  ZQPLAYBYPLAY::CheckIncidents(p);
+  EXPECT_EQ(p.possession.InjuryCandidatePlayer, 0);
+  // Under eight seconds on the shot clock there is no pre-check.
+  p.game.BallHandler = 1;
+  p.game.ShotClock = 79;
+  p.possession.InjuryCandidatePlayer = 9;
+  ZQPLAYBYPLAY::CheckIncidents(p);
+  EXPECT_EQ(p.possession.InjuryCandidatePlayer, 0);
+}
+
+class FightTest : public StepTest {
+ protected:
+  FightTest() {
+    p.possession.AltercationPlayer = {0, 2, 3};
+    p.possession.AltercationSlot = {0, 2, 3};
+    p.league.LeagueRules.Suspensions = 1;
+    p.rng.seed(9);
+  }
+};
+
+TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
+  // No suspension, a fight rather than a brawl, side 1's picked player.
+  script({{2, 6}, {2, 30}, {1, 10}, {1, 2}});
+  ZQINJURY::CheckFight(p);
+  EXPECT_EQ(p.possession.EjectedInGame[1][2], 1);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[1][2], 1);
+  EXPECT_EQ(p.game.OnCourt[1][2], 0);
+  const int technicals = player(1, 2).Stats[kGameSet].Technicals;
+  EXPECT_EQ(technicals, 1);
+  EXPECT_TRUE(p.possession.FightOnPlay);
+  EXPECT_EQ(p.game.Situation, "FREETHROW-WAIT");
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.possession.TechnicalPossessionSide, 2);
+  EXPECT_GT(p.game.BallHandler, 0);
+  const std::string& notes = p.narration.EjectionNotes;
+  EXPECT_EQ(notes.substr(notes.size() - 2), " ,");
+}
+
+TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
+  script({{2, 6}, {2, 30}, {5, 10}});
+  ZQINJURY::CheckFight(p);
+  EXPECT_EQ(p.possession.WordsExchangedCount, 0);
+  const int one = p.possession.AltercationPlayer[1], two = p.possession.AltercationPlayer[2];
+  EXPECT_EQ(p.possession.EjectedInGame[1][static_cast<std::size_t>(one)], 1);
+  EXPECT_EQ(p.possession.EjectedInGame[2][static_cast<std::size_t>(two)], 1);
+  EXPECT_GE(p.possession.FightCount, 2);
+
+  Program& q = p;
+  for (int place = 3; place <= 13; ++place)
+    q.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = 1;
+  const int count = q.possession.FightCount;
+  const auto before = draws();
+  ZQINJURY::CheckFight(q);
+  EXPECT_EQ(q.possession.FightCount, count);
+  EXPECT_EQ(draws(), before);
 }
 
 class TechnicalTest : public StepTest {

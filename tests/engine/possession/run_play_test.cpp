@@ -30,6 +30,13 @@ TEST(FormatEventClock, ShowsTheClockAfterThePlayWithOrWithoutTenths) {
   }
 }
 
+TEST_F(StepTest, TheResumeSaveNameStaysInTheLeagueFolder) {
+  EXPECT_EQ(ZQPLAYBYPLAY::ResumeSaveName(p), "Atl at Bos.ZAZ");
+  p.league.Teams[1].Abbreviation = "../";
+  p.league.Teams[2].Abbreviation = "C:\\";
+  EXPECT_EQ(ZQPLAYBYPLAY::ResumeSaveName(p), "___ at C__.ZAZ");
+}
+
 class RunPlayTest : public StepTest {
  protected:
   RunPlayTest() {
