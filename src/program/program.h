@@ -21,6 +21,7 @@
 #include "program/game_state.h"
 #include "program/journal_state.h"
 #include "program/league_state.h"
+#include "program/lineup_state.h"
 #include "program/narration_state.h"
 #include "program/phrase_state.h"
 #include "program/possession_state.h"
@@ -55,6 +56,7 @@ struct Program {
   PossessionState possession;        // the possession step's per-step values and counters
   FlowState flow;                    // the game flow: loop, clock, timeouts, energy, court totals
   CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
+  LineupState lineups;               // the lineup chooser: request, options, markers, narration stamp
   JournalState journal;              // the league journal of the procedure writing now
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
