@@ -23,6 +23,7 @@
 #include "program/league_state.h"
 #include "program/lineup_state.h"
 #include "program/narration_state.h"
+#include "program/offense_set_state.h"
 #include "program/phrase_state.h"
 #include "program/possession_state.h"
 #include "program/power_rankings_state.h"
@@ -56,6 +57,7 @@ struct Program {
   PossessionState possession;        // the possession step's per-step values and counters
   FlowState flow;                    // the game flow: loop, clock, timeouts, energy, court totals
   CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
+  OffenseSetState offenseSet;        // the offensive set: shooter counts, court spots, fouler search
   LineupState lineups;               // the lineup chooser: request, options, markers, narration stamp
   JournalState journal;              // the league journal of the procedure writing now
   base::Rng rng;
