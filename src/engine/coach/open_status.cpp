@@ -8,6 +8,7 @@
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_tools.h"
+#include "engine/coach/half_court_layout.h"
 
 namespace ZqSetOpenStatus {
 
@@ -376,6 +377,7 @@ bool CalculateOpenStatus(Program& p) {
   }
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;
+  SetHalfCourtLayout(p);
   redraw = g.ComputerPlaysUntil == "NONE";
   if (redraw) p.presentation->PlaceCourtMarkers(p);
   return redraw;
