@@ -53,4 +53,10 @@ struct LineupState {
   bool HalfTimeResetDone = false;              // the call has emptied the courts for the second half
   int RotationPlaced = 0;                      // the last side's rotation placement put a player on
   int RefillCount = 0;                         // fills of the current side, tired exchanges included
+
+  // The computer general manager's counts per team slot 0..4 and the payroll of the slot counted last.
+  std::array<int, 5> RosterPlayerCount{}, ActivePlayerCount{};
+  std::int32_t TeamPayroll = 0;
+  bool ResumingSavedGame = false;   // a saved game is being resumed: the rosters stay as saved
+  bool ForceRosterToLimit = false;  // the league tool brings every roster to the limit
 };
