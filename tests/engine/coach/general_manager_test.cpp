@@ -110,4 +110,24 @@ TEST_F(GeneralManagerTest, AFillWithNobodyEligibleEndsBelowTheLimit) {
   EXPECT_EQ(l.ActivePlayerCount[1], 0);
 }
 
+TEST_F(GeneralManagerTest, ATrimTieGoesToTheLowerPlace) {
+  p.league.LeagueRules.RosterLimit = 12;
+  ts.GamePlans[1].ActivateAdditionalPlayers = 1;
+  for (int pl = 1; pl <= 13; ++pl) {
+    for (int pos = 1; pos <= 5; ++pos) player(1, pl).DepthRank[pos] = 0;
+  }
+  for (int pl : {12, 13}) {
+    StatLine real = player(1, pl).Stats[kRealSet];
+    real.Games = 0;
+    real.Minutes = 0;
+    player(1, pl).Stats[kRealSet] = real;
+  }
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  ZqGeneralManager::ChooseInactivePlayers(p);
+  EXPECT_EQ(ts.PlayerInactive[1][12], 1);
+  EXPECT_EQ(ts.PlayerInactive[1][13], 0);
+  EXPECT_EQ(+player(1, 12).Availability, 99);
+  EXPECT_EQ(l.ActivePlayerCount[1], 12);
+}
+
 }  // namespace
