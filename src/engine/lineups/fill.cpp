@@ -307,7 +307,9 @@ void FillSlots(Program& p, int side) {
 
 void FillSides(Program& p, int side, bool resume) {
   LineupState& l = p.lineups;
-  for (int s = side; s <= l.NarrateSideTo; ++s) {
+  // A tired exchange may hit a side outside the pass: that side is refilled as well.
+  const int last = side > l.NarrateSideTo ? side : l.NarrateSideTo;
+  for (int s = side; s <= last; ++s) {
     if (!(resume && s == side)) {
       int used = 0;
       for (int pl = 1; pl <= 30; ++pl) {

@@ -172,6 +172,28 @@ TEST_F(SetCourtLineupsTest, ARotationEntryAboveFiveIsClearedAndThePlayerStaysOff
   for (int j = 1; j <= 5; ++j) EXPECT_NE(court(1, j), 7);
 }
 
+TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointGuard) {
+  g.Controllers = {' ', 'H', 'C'};
+  l.AutoSubTired[1] = 1;
+  l.AutoSubFoulTrouble[1] = 1;
+  for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) player(1, pl).DontPlayWhenTired = 0;
+  player(1, 5).PreferredPositions[1] = 1;  // the center may be played at the point
+  player(1, 1).PreferredPositions[3] = 1;  // the point guard may be played at small forward
+  const int five[] = {0, 5, 2, 1, 4, 8};
+  for (int j = 1; j <= 5; ++j) {
+    court(1, j) = five[j];
+    PlayerRecord& r = player(1, five[j]);
+    r.SecondaryPosition = 0;
+    r.SpotPosition = 0;
+    for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = pos == r.PrimaryPosition ? 6 : 0;
+  }
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(court(1, 1), 1);
+  EXPECT_EQ(court(1, 3), 5);
+  EXPECT_EQ(court(1, 2), 2);
+  EXPECT_EQ(court(1, 5), 8);
+}
+
 struct LimitCase {
   int periods, period, clock, limit;
 };
