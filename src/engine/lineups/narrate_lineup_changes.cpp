@@ -281,6 +281,8 @@ void NarrateLineupChanges(Program& p) {
   }
   for (int side = 1; side <= 2; ++side) SpokenSentence(p, side);
   p.presentation->ShowPlayByPlay(p);
+  // Without a screen nobody speaks the sentence and empties it: it would grow all game long.
+  if (g.FastMode == 1) l.SubstitutionCallText.clear();
 }
 
 }  // namespace ZQLOADLINEUPS
