@@ -125,4 +125,18 @@ TEST_F(FindFoulerTest, TheHelpDefenderIsNeverTheShotBlockerOrTheFouler) {
   EXPECT_EQ(p.booking.HelpDefenderSlot, 1);
 }
 
+TEST_F(FindFoulerTest, AFirstNamePlayerIsCalledByItTwoTimesInThreeAndNoFoulOutLimitStillEnds) {
+  g.OffenseCall = "INSIDE";
+  p.league.LeagueRules.DisqualificationLevel = 0;
+  for (int j = 1; j <= 5; ++j) player(2, j).UseFirstName = 1;
+  int first = 0;
+  for (int n = 0; n < 300; ++n) {
+    ZQFINDTOOLS::FindFouler(p);
+    ASSERT_GE(g.Fouler, 1);
+    if (p.narration.FoulerName == player(2, g.Fouler).FirstName.trimmed()) ++first;
+  }
+  EXPECT_GT(first, 165);
+  EXPECT_LT(first, 235);
+}
+
 }  // namespace
