@@ -102,7 +102,4 @@ struct GameState {
   int AfterTimeout = 0;    // from a timeout until the clock has timed the next play
   int PeriodClockOut = 0;  // the step used up the period's clock
   int FinalHorn = 0;       // a held ball ran out the last regulation period or an overtime
-
-  // --- lineups: the game set-up's flag that the lineup chooser and its commentary read.
-  bool GameUnderway = false;  // the opening tip has been played or a saved game was resumed
 };

@@ -20,8 +20,7 @@ struct LineupState {
   template <class T>
   using BySideSlot = GameState::BySideSlot<T>;
 
-  int LineupSideRequest = 0;  // set by the caller: 0 both sides, 1 or 2 that side only
-  int NarrateSideFrom = 1;    // the sides the call recomputes
+  int NarrateSideFrom = 1;  // the sides the call recomputes
   int NarrateSideTo = 2;
   BySideSlot<int> PrevOnCourt{};  // the lineups when the call began
   int Blowout = 0;                // 1 while the margin makes the game a blowout

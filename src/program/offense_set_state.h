@@ -16,10 +16,8 @@ struct OffenseSetState {
   std::array<int, GameState::kCourtSlots> SlotRow{}, SlotColumn{};  // half-court grid place per slot
   int CourtIconStyle = 0;  // the court markers: 0 position .. 3 name (large icon), 4 photo
 
-  // The offense's focus per side and player (0 normal, 1 inside, 2 outside, 3 three) and the inside
-  // offense per side (0 "0 Players" .. 4 "2 Players", 5 two or three players): the strategy windows
-  // set them.
-  GameState::BySidePlace<int> OffenseUsage{};
+  // The inside offense per side (0 "0 Players" .. 4 "2 Players", 5 two or three players): the
+  // strategy windows set it.
   GameState::BySide<int> InsideOffense{};
 
   int FoulerSlot = 0;  // court slot of the fouler, 0 until drawn

@@ -180,7 +180,7 @@ int ChooseOption(Program& p, int j, int pl) {
     if (g.GameClock < Roll(p, 900) + 300) focus = 75;
   }
   if (Roll(p, 100) <= focus) {
-    switch (p.offenseSet.OffenseUsage[Ix(off)][Ix(pl)]) {
+    switch (p.flow.OffenseUsage[Ix(off)][Ix(pl)]) {
       case 1:
         option = 1;
         break;
@@ -365,7 +365,7 @@ bool CalculateOpenStatus(Program& p) {
   const int lead = g.Score[Ix(off)] - g.Score[Ix(g.DefenseSide)];
   if (g.Controllers[Ix(off)] == 'C' && rules.ThreePointShot == 1 && g.Period == rules.PeriodsPerGame &&
       g.GameClock < 300 && (lead == -3 || lead == -6)) {
-    for (int j = 1; j <= 5; ++j) p.offenseSet.OffenseUsage[Ix(off)][Ix(coach::OnCourt(p, off, j))] = 3;
+    for (int j = 1; j <= 5; ++j) p.flow.OffenseUsage[Ix(off)][Ix(coach::OnCourt(p, off, j))] = 3;
   }
   AssignShotOptions(p);
   for (int j = 1; j <= 5; ++j) {

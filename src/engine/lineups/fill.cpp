@@ -36,7 +36,7 @@ void RotationPlacement(Program& p, int side) {
       if (g.Controllers[Ix(side)] == 'C') {
         const int d5 = Roll(p, 5);
         if (expected < 10 && d5 < 5 && real.Games < replay.Games) may = false;
-        if (!g.GameUnderway && expected < 15) may = false;
+        if (!p.flow.GameUnderway && expected < 15) may = false;
       }
       for (int j = 1; j <= 5; ++j) {
         if (MaxStint(p, side, pl) < 9000 && r.DepthRank[j] > 5 && l.Blowout == 1) may = false;

@@ -239,7 +239,7 @@ void NarrateLineupChanges(Program& p) {
     }
     was[Ix(side)][0] = is[Ix(side)][0] = false;
   }
-  if (g.ComputerPlaysUntil != "NONE" || !g.GameUnderway) return;
+  if (g.ComputerPlaysUntil != "NONE" || !p.flow.GameUnderway) return;
   if (l.NarrationStampSet && l.NarrationStampPeriod == g.Period && l.NarrationStampClock == g.GameClock)
     return;
   l.NarrationStampSet = true;

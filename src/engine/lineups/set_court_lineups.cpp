@@ -80,7 +80,7 @@ void WidenToBothSides(Program& p) {
   if (both) {
     l.NarrateSideFrom = 1;
     l.NarrateSideTo = 2;
-    l.LineupSideRequest = 0;
+    p.flow.LineupUpdateSide = 0;
   }
 }
 
@@ -223,7 +223,7 @@ bool AfterFill(Program& p) {
   GameState& g = p.game;
   LineupState& l = p.lineups;
   for (int exchanges = 0; PassSidesFilled(p); ++exchanges) {
-    l.LineupSideRequest = 0;
+    p.flow.LineupUpdateSide = 0;
     if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
     l.LineupPassLimit = (g.Controllers[1] == 'H' || g.Controllers[2] == 'H') ? 3 : 6;
     int refillSide = 0;
@@ -300,16 +300,16 @@ void SetCourtLineups(Program& p) {
   while (true) {
     ++l.LineupPass;
     l.HalfTimePass = false;
-    if (!g.GameUnderway) {
+    if (!p.flow.GameUnderway) {
       for (int side = 1; side <= 2; ++side) {
         for (int j = 1; j <= 5; ++j) Slot(p, side, j) = 0;
       }
     }
     SetBlowoutAndCrunchTime(p);
-    if (!g.GameUnderway) l.LineupSideRequest = 0;
+    if (!p.flow.GameUnderway) p.flow.LineupUpdateSide = 0;
     l.LineupChanged = false;
-    if (l.LineupSideRequest == 1 || l.LineupSideRequest == 2) {
-      l.NarrateSideFrom = l.NarrateSideTo = l.LineupSideRequest;
+    if (p.flow.LineupUpdateSide == 1 || p.flow.LineupUpdateSide == 2) {
+      l.NarrateSideFrom = l.NarrateSideTo = p.flow.LineupUpdateSide;
     } else {
       l.NarrateSideFrom = 1;
       l.NarrateSideTo = 2;

@@ -67,7 +67,7 @@ void HalfTimeReset(Program& p) {
       p.flow.StintBenchTime[Ix(side)][Ix(pl)] += 7200;
     }
   }
-  if (p.flow.NetHostSide) p.presentation->SendUpdate(p);
+  if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
 }
 
 // One row of the defense or offense table; true when it takes the player off.

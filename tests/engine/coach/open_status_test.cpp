@@ -25,7 +25,7 @@ class OpenStatusTest : public FixtureLeagueTest {
     g.ComputerPlaysUntil = "NONE";
     p.gameFlags.GameType = "L";
   }
-  int usage(int place) const { return o.OffenseUsage[1][static_cast<std::size_t>(place)]; }
+  int usage(int place) const { return p.flow.OffenseUsage[1][static_cast<std::size_t>(place)]; }
 };
 
 TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
@@ -58,7 +58,7 @@ TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
 
 TEST_F(OpenStatusTest, WithoutTheLineNobodyShootsThreesWhateverTheFocus) {
   p.league.LeagueRules.ThreePointShot = 0;
-  for (int j = 1; j <= 5; ++j) o.OffenseUsage[1][static_cast<std::size_t>(j)] = 3;
+  for (int j = 1; j <= 5; ++j) p.flow.OffenseUsage[1][static_cast<std::size_t>(j)] = 3;
   for (std::uint32_t seed = 1; seed <= 30; ++seed) {
     p.rng.seed(seed);
     g.FastMode = 1;
@@ -78,7 +78,7 @@ TEST_F(OpenStatusTest, AComputerOffenseTrailingByThreeOrSixLatePushesThrees) {
                         {'H', 4, 299, 97, 100, 0}};
   g.FastMode = 1;
   for (const Case& c : cases) {
-    for (auto& usageOfSide : o.OffenseUsage) usageOfSide.fill(0);
+    for (auto& usageOfSide : p.flow.OffenseUsage) usageOfSide.fill(0);
     g.Controllers[1] = c.coach;
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;

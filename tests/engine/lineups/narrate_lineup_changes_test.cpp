@@ -18,7 +18,7 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
   testsupport::RecordingPresentation* shown = nullptr;
   void SetUp() override {
     shown = &testsupport::Record(p);
-    g.GameUnderway = true;
+    p.flow.GameUnderway = true;
     g.ComputerPlaysUntil = "NONE";
     g.Period = 2;
     g.GameClock = 5000;

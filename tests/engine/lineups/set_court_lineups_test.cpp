@@ -20,7 +20,7 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
     g.Controllers = {' ', 'C', 'C'};
     g.Period = 1;
     g.GameClock = 7200;
-    g.GameUnderway = true;
+    p.flow.GameUnderway = true;
     g.Situation = "OFFENSE";
     g.OffenseCall = "INSIDE";
     g.FastMode = 1;
@@ -69,16 +69,16 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
 }
 
 TEST_F(SetCourtLineupsTest, BeforeTheTipBothStartingFivesComeFromTheFill) {
-  g.GameUnderway = false;
+  p.flow.GameUnderway = false;
   court(1, 1) = 12;
   court(2, 5) = 13;
-  l.LineupSideRequest = 1;
+  p.flow.LineupUpdateSide = 1;
   auto& shown = testsupport::Record(p);
   g.FastMode = 0;
   ZQLOADLINEUPS::SetCourtLineups(p);
   expectFullAndDistinct(1);
   expectFullAndDistinct(2);
-  EXPECT_EQ(l.LineupSideRequest, 0);
+  EXPECT_EQ(p.flow.LineupUpdateSide, 0);
   EXPECT_EQ(p.flow.LastLineupClock, 7200);
   EXPECT_FALSE(shown.calls.empty());
   EXPECT_EQ(shown.calls.front(), "refresh");
@@ -99,7 +99,7 @@ TEST_F(SetCourtLineupsTest, AFouledOutPlayerLeavesAndIsMarked) {
 
 TEST_F(SetCourtLineupsTest, AOneSideRequestWhoseOtherSideShowsAPlayerTwiceRecomputesBoth) {
   court(2, 4) = 2;
-  l.LineupSideRequest = 1;
+  p.flow.LineupUpdateSide = 1;
   ZQLOADLINEUPS::SetCourtLineups(p);
   EXPECT_EQ(l.NarrateSideFrom, 1);
   EXPECT_EQ(l.NarrateSideTo, 2);
