@@ -22,7 +22,9 @@
 #include "program/game_state.h"
 #include "program/journal_state.h"
 #include "program/league_state.h"
+#include "program/lineup_state.h"
 #include "program/narration_state.h"
+#include "program/offense_set_state.h"
 #include "program/phrase_state.h"
 #include "program/possession_state.h"
 #include "program/power_rankings_state.h"
@@ -57,6 +59,8 @@ struct Program {
   FlowState flow;                    // the game flow: loop, clock, timeouts, energy, court totals
   GameScreenModel screen;            // what the game screen shows and offers for the pending call
   CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
+  OffenseSetState offenseSet;        // the offensive set: shooter counts, court spots, fouler search
+  LineupState lineups;               // the lineup chooser: request, options, markers, narration stamp
   JournalState journal;              // the league journal of the procedure writing now
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs

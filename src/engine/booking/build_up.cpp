@@ -5,6 +5,8 @@
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/coach/court_spots.h"
+#include "engine/coach/find_fouler.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -128,6 +130,7 @@ void DriveKickOut(Program& p) {
   if (option == 1) g.OffenseCall = "INSIDE";
   if (option == 2) g.OffenseCall = "OUTSIDE";
   if (option == 3) g.OffenseCall = "THREE";
+  ZqSetOpenStatus::SetShotLocationPhrases(p);
 
   pbp::NewLine(p, "");
   const int r = Roll(p, 10);
@@ -183,7 +186,11 @@ void DriveKickOut(Program& p) {
     const bool three = g.PlayResult.rfind("G3", 0) == 0;
     play.ScorerPoints = static_cast<std::uint8_t>(GamePoints(p, off, receiver) + (three ? 3 : 2));
   }
-  // The fouler of a shooting foul is picked by the coach's fouler search.
+  const std::string& r2 = g.PlayResult;
+  if (r2 == "MF" || r2 == "GF" || r2 == "M3F" || r2 == "G3F") {
+    p.teamSlots.SlotIndex = g.DefenseSide;
+    ZQFINDTOOLS::FindFouler(p);
+  }
 }
 
 void CountShotType(Program& p) {

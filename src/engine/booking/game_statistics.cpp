@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/booking/milestones.h"
+#include "engine/lineups/lineups.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -113,6 +114,8 @@ void ClearGameBooking(Program& p) {
   n.FlagrantNotes.clear();
   n.EjectionNotes.clear();
   p.game.FinalHorn = 0;
+  // The first lineup change of the new game is narrated.
+  ZQLOADLINEUPS::ClearNarrationStamp(p);
   for (int side = 1; side <= 2; ++side) {
     for (int place = 0; place < TeamSlots::kPlacesPerSlot; ++place) {
       PlayerRecord& player = p.teamSlots.Player(side, place);

@@ -5,6 +5,7 @@
 #include "base/vb.h"
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
+#include "engine/coach/find_fouler.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -373,6 +374,7 @@ void StartPlay(Program& p) {
     if (g.PasserSlot > 0) b.FastbreakLeaderSlot = static_cast<std::int16_t>(g.PasserSlot);
   }
   b.HelpDefenderSlot = 0;
+  if (g.Situation == "OFFENSE" && g.FastMode == 0) ZQFINDTOOLS::FindHelpDefender(p);
   RollShootingForm(p);
   if (g.Situation == "OFFREB" && p.possession.ReboundState > 0) g.ShotAssisted = false;
   const int periods = p.league.LeagueRules.PeriodsPerGame;

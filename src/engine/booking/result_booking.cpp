@@ -5,6 +5,7 @@
 
 #include "base/vb.h"
 #include "engine/booking/milestones.h"
+#include "engine/coach/find_fouler.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -447,8 +448,9 @@ Flow BookMissedShot(Program& p) {
     ++b.TeamTurnovers[lost];
     if (g.ReboundSide == g.DefenseSide && g.Rebounder >= 1) BookRebound(p);
     p.possession.InboundSpot = 4;
-    // The fouler is picked by the coach's fouler search among the offense (not part of the booking).
+    p.teamSlots.SlotIndex = g.OffenseSide;
     g.FoulerSide = g.OffenseSide;
+    ZQFINDTOOLS::FindFouler(p);
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.OffenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
     if (g.Fouler > 0) p.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
@@ -457,7 +459,9 @@ Flow BookMissedShot(Program& p) {
   } else if (outcome == "LOOSE-DEF") {
     if (g.ReboundSide == g.OffenseSide && g.Rebounder >= 1) BookRebound(p);
     p.possession.InboundSpot = 2;
+    p.teamSlots.SlotIndex = g.DefenseSide;
     g.FoulerSide = g.DefenseSide;
+    ZQFINDTOOLS::FindFouler(p);
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.DefenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
     if (g.Fouler > 0) p.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));

@@ -4,6 +4,7 @@
 
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/game_loop.h"
+#include "engine/lineups/lineups.h"
 
 namespace ZQSETPLAYBOX {
 
@@ -222,6 +223,7 @@ bool CheckSubstitutions(Program& p) {
   if (nearTarget > coach::Roll(p, 3)) flag = true;
   if (p.flow.CrunchTime == 1) flag = true;
   p.flow.LineupUpdateSide = 0;
+  if (flag) ZQLOADLINEUPS::SetCourtLineups(p);
   return flag;
 }
 

@@ -54,6 +54,8 @@ bool RunPlay(Program& p) {
   } else {
     ZQPLAYBYPLAY::RunPlay(p);
   }
+  // The substitution check after each play redoes the lineups when one of its tests finds a reason.
+  if (!p.game.GameOver) ZQGAMETOOLS::CheckSubstitutions(p);
   return true;
 }
 

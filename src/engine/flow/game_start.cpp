@@ -7,6 +7,7 @@
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
+#include "engine/lineups/lineups.h"
 #include "narration/pbp_lines.h"
 #include "narration/starting_lineups.h"
 #include "storage/random_number.h"
@@ -212,6 +213,8 @@ void SetupGame(Program& p) {
     }
   }
   f.PlayTrailText.clear();
+  // The first lineup change of the new game is narrated.
+  ZQLOADLINEUPS::ClearNarrationStamp(p);
   g.PostGameDone = false;
   g.Situation.clear();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/coach/find_fouler.h"
 #include "engine/possession/step_values.h"
 
 namespace ZQPLAYBYPLAY {
@@ -298,6 +299,7 @@ void DrawnFoul(Program& p) {
   }
   p.teamSlots.SlotIndex = def;
   g.FoulerSide = def;
+  ZQFINDTOOLS::FindFouler(p);
   if (At(s.QuickFoul, def) == 3 && g.FoulAwayFromBall == 1) {
     g.BallHandler = s.FoulTarget;
     for (int j = 1; j <= 5; ++j) {

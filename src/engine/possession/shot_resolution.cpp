@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/vb.h"
+#include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/step_values.h"
@@ -137,6 +138,7 @@ void ResolveShot(Program& p) {
       if (Rnd(p, 100) <= 3) {
         g.PlayResult = "G3F";
         p.teamSlots.SlotIndex = def;
+        ZQFINDTOOLS::FindFouler(p);
       }
     }
   } else {
@@ -148,6 +150,7 @@ void ResolveShot(Program& p) {
       if (At(s.AvailablePlayers, def) >= first + 3 && second <= 7) {
         g.PlayResult = "GF";
         p.teamSlots.SlotIndex = def;
+        ZQFINDTOOLS::FindFouler(p);
       }
     }
   }

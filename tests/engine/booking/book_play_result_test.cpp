@@ -108,7 +108,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
                                  "HOLD BALL", "",        "SHOOT1", "SHOOT2", "SHOOT1-1"};
   auto pp = GameProgram();
   Program& p = *pp;
-  p.rng.seed(20161);
+  p.rng.seed(20163);
   p.league.LeagueRules.FlagrantFouls = 1;
   p.league.LeagueRules.ReplayReviews = 1;
   p.league.LeagueRules.JumpBallRule = 1;

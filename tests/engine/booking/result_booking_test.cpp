@@ -13,6 +13,12 @@ using booking_test::Lines;
 using testing_draws::Roll;
 using testing_draws::Script;
 
+// The fouler search over five defenders without statistics: three draws each, the draw over the
+// weights, the redraw test and the name.
+void ScriptFoulerSearch(Program& p) {
+  for (int i = 0; i < 18; ++i) p.rng.script(0.5f);
+}
+
 TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
   auto pp = GameProgram();
   Program& p = *pp;
@@ -361,8 +367,9 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   Script(p, {{2, 3},
              {3, 3},  // R, K
              {7, 100},
-             {2, 3},  // a loose ball, on the offense
-             {1, 3},  // the offensive rebounder fouls
+             {2, 3}});  // a loose ball, on the offense
+  ScriptFoulerSearch(p);
+  Script(p, {{1, 3},  // the offensive rebounder fouls
              {2, 5},
              {1, 1200},  // the fouled player of the new offense
              {6, 10},    // "his 2nd"
@@ -391,7 +398,9 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   p.game.Fouler = 1;
   p.possession.PersonalFouls[2][0] = 7;
   p.rng.script(0.99f);
-  Script(p, {{2, 3}, {3, 3}, {1, 100}, {1, 3}, {3, 3}, {2, 5}, {1, 1200}, {3, 10}});
+  Script(p, {{2, 3}, {3, 3}, {1, 100}, {1, 3}});
+  ScriptFoulerSearch(p);
+  Script(p, {{3, 3}, {2, 5}, {1, 1200}, {3, 10}});
   booking::BookMissedShot(p);
   EXPECT_EQ(p.game.PlayResult, "F1-1");
   EXPECT_EQ(+Line(p, 1, 5).OffensiveRebounds, 1);  // the offense keeps its rebound

@@ -1,0 +1,386 @@
+// Shot options and open or covered status of the offense's five.
+#include "engine/coach/open_status.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/vb.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/coach/court_spots.h"
+#include "engine/coach/find_tools.h"
+#include "engine/coach/half_court_layout.h"
+
+namespace ZqSetOpenStatus {
+
+using coach::Fraction;
+using coach::Ix;
+using coach::Roll;
+
+namespace {
+
+// A whole-number weight times a fraction, rounded at once.
+int Mul(double w, double f) { return vb::CLng(w * f); }
+
+int YearOf(const PlayerRecord& r) {
+  int year = r.BaseYear == 0 ? 2002 : r.BaseYear;
+  return std::clamp(year, EraSeasons::kFirstYear, EraSeasons::kLastYear);
+}
+
+const EraYearRecord& EraRow(const Program& p, bool college, int year) {
+  const EraSeasons& table = college ? p.era.EraCollege : p.era.EraPro;
+  return table.at(std::clamp(year, EraSeasons::kFirstYear, EraSeasons::kLastYear));
+}
+
+int PlanNumber(const Program& p, int side) {
+  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+  for (int j = 1; j <= 10; ++j) {
+    if (gp.PlanOpponents[j] == p.teamSlots.SlotTeam[Ix(coach::Other(side))]) return j;
+  }
+  return 0;
+}
+
+int Margin(const Program& p) { return std::abs(p.game.Score[1] - p.game.Score[2]); }
+
+struct Years {
+  int handler = 0, defender = 0;  // raw season years (0 = none)
+};
+
+Years SeasonYears(Program& p) {
+  const GameState& g = p.game;
+  Years y;
+  y.handler = coach::Player(p, g.OffenseSide, g.BallHandler).BaseYear;
+  y.defender = coach::Player(p, g.DefenseSide, p.possession.BallDefender).BaseYear;
+  return y;
+}
+
+// The three-point weight, steps 2 to 13, and the possession count.
+void ThreeWeight(Program& p, int j, int pl, int& u, int& t) {
+  GameState& g = p.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide;
+  PlayerRecord& r = coach::Player(p, off, pl);
+  const bool college = r.PlayerType.str() == "C";
+  const bool line = rules.ThreePointShot == 1;
+  const StatLine l1 = r.Stats[kRealSet];
+  const StatLine l2 = r.Stats[kReplaySet];
+  const Years years = SeasonYears(p);
+  const PlayerRecord& handler = coach::Player(p, off, g.BallHandler);
+
+  const EraYearRecord& era = EraRow(p, college, YearOf(handler));
+  const double k = era.FTA > 0 ? era.PF / era.FTA : 0;
+  const double gval = r.RealInsidePct * 0.005 + 0.3 + r.InsideRating * 0.05;
+  const double possessions = (0.95 * l1.FieldGoalsAttempted + l1.Turnovers + k * l1.FreeThrowsAttempted) *
+                                 (1 - 0.01 * r.FastbreakRating) -
+                             gval * l1.OffensiveRebounds;
+  u = static_cast<int>(std::floor(std::max(100.0, possessions)));
+
+  t = l1.ThreesAttempted;
+  if (r.PassingRating > 5 && j == 1) t = Mul(t, 0.95);
+  if (r.PassingRating > 4 && j == 2) t = Mul(t, 1.05);
+  t = Mul(t, 1.21);
+  int need = 0;
+  if (j == 1) need = Roll(p, 2) + 5;
+  if (j == 2) need = Roll(p, 2) + 4;
+  if (j == 3) need = Roll(p, 3);
+  if (j >= 4) need = Roll(p, 2);
+  if (r.PassingRating >= need) t = Mul(t, 1 + 0.03 * (r.FastbreakRating - 1));
+  if (college) t = Mul(t, 1.25);
+  if (line && r.BaseYear <= (college ? 1985 : 1978) && coach::TeamOf(p, off).TeamType.str() != "A") {
+    auto fromRating = [&](const EraYearRecord& row) {
+      const double a = row.FGA > 0 ? row.ThreePA / row.FGA : 0;
+      return vb::CLng(a * std::pow(r.OutsideRating / 5.5, 1.8) * l1.FieldGoalsAttempted);
+    };
+    if (college) {
+      t = fromRating(p.era.EraCollege.at(1986));
+    } else if (l1.ThreesAttempted == 0) {
+      t = fromRating(p.era.EraPro.at(1995));
+    }
+    const int d3 = Roll(p, 3);
+    if (r.HeightFeet * 12 + r.HeightInches >= 77 + d3) t = 0;
+  }
+  if (line && years.handler > 0 && years.defender > 0) {
+    const EraSeasons& table = college ? p.era.EraCollege : p.era.EraPro;
+    double own = EraRow(p, college, YearOf(handler)).ThreePA;
+    if (own == 0) own = table.at(1995).ThreePA;
+    static constexpr int kEraYears[] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
+    const double target =
+        rules.GameEra >= 1 && rules.GameEra <= 7 ? table.at(kEraYears[rules.GameEra]).ThreePA : own;
+    if (own > 0) t = Mul(t, target / own);
+  }
+  if (!line) t = 0;
+  StatLine l3 = r.Stats[kGameSet];
+  l3.Minutes = static_cast<std::int16_t>(std::floor(g.PlayingTime[Ix(off)][Ix(pl)] / 600.0 + 0.5));
+  r.Stats[kGameSet] = l3;
+  if (line) {
+    const int ppg = rules.PeriodsPerGame;
+    if (!(g.Period == ppg && g.GameClock < 300)) {
+      const double t1 = l1.ThreesAttempted / (l1.FieldGoalsMade + 1.0);
+      const double t2 = l2.ThreesAttempted / (l2.FieldGoalsMade + 1.0);
+      const double t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
+      const int bhSlot = p.possession.BallHandlerSlot;
+      const PlayerRecord& slotDefender =
+          coach::Player(p, g.DefenseSide, coach::OnCourt(p, g.DefenseSide, bhSlot));
+      if (years.defender == years.handler && rules.GameEra == 0 &&
+          slotDefender.PlayerType.str() == handler.PlayerType.str() && r.ShotSelection[4] == 3 &&
+          l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4) {
+        if (p.gameFlags.GameType != "E" && t1 > 0 && l2.Minutes >= 101) {
+          t = vb::CLng(t / std::clamp(std::pow(t2 / t1, 1.3), 0.7, 1.3));
+        }
+        const int d5 = Roll(p, 5);
+        if (t1 > 0 && l3.Minutes > d5 + 5) t = vb::CLng(t / std::clamp(std::pow(t3 / t1, 1.3), 0.7, 1.3));
+      }
+      t = std::min(t, vb::CLng(0.95 * u));
+      static constexpr double kPref[] = {1, 0.25, 0.75, 1, 1.2, 1.5};
+      const int pref = r.ShotSelection[4];
+      if (pref >= 1 && pref <= 5) t = Mul(t, kPref[pref]);
+      t = std::min(t, vb::CLng(0.9 * u));
+    }
+    const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(off)]));
+    t = Mul(t, 1 + 0.05 * (gp.ThreePlay[PlanNumber(p, off)] - 2));
+  }
+}
+
+int ChooseOption(Program& p, int j, int pl) {
+  GameState& g = p.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide;
+  const bool line = rules.ThreePointShot == 1;
+  const PlayerRecord& r = coach::Player(p, off, pl);
+  int u = 0, t = 0;
+  ThreeWeight(p, j, pl, u, t);
+  int option = 2;
+  if (Roll(p, u) <= t) {
+    option = 3;
+  } else {
+    double c = r.RealInsidePct;
+    const StatLine l2 = r.Stats[kReplaySet];
+    const int twos = l2.FieldGoalsAttempted - l2.ThreesAttempted;
+    if (r.ShotSelection[1] == 3 && r.ShotSelection[2] == 3 && r.ShotSelection[3] == 3 && twos >= 10) {
+      const double inside = r.InsideAttempts[kReplaySet];
+      const double s = (inside / twos) / (p.teamSlots.InsideShare[Ix(off)][Ix(pl)] + 0.001);
+      if (s >= 1 + 0.15 * Fraction(p)) {
+        c = 0.8 * c - 2;
+      } else if (s <= 1 - 0.15 * Fraction(p)) {
+        c = 1.2 * c + 2;
+      }
+    }
+    c = std::clamp(c, 0.0, 100.0);
+    const int zone = g.DefenseType[Ix(g.DefenseSide)];
+    if (zone == 1 || zone == 3) c *= 0.9;
+    if (zone == 2) c *= 0.8;
+    const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(off)]));
+    const int plan = PlanNumber(p, off);
+    c = c + 2 * gp.InsidePlay[plan] - 2 * gp.OutsidePlay[plan];
+    option = Roll(p, 100) <= c ? 1 : 2;
+    if (Roll(p, 100) == 1) option = 2;
+  }
+  const int ppg = rules.PeriodsPerGame;
+  int focus = 50;
+  if (g.Period == ppg || g.Period == 2) {
+    if (g.GameClock < Roll(p, 900) + 300) focus = 75;
+  }
+  if (Roll(p, 100) <= focus) {
+    switch (p.flow.OffenseUsage[Ix(off)][Ix(pl)]) {
+      case 1:
+        option = 1;
+        break;
+      case 2:
+        option = 2;
+        break;
+      case 3: {
+        const int a = Roll(p, 20), b = Roll(p, 50);
+        if (t > a + b + 3) option = 3;
+        const int c200 = Roll(p, 200), c3 = Roll(p, 3);
+        if (g.Period >= ppg && g.GameClock < c200 + 20 && t > c3 + 3) option = 3;
+        if (!line) option = 2;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (!line && option == 3) option = 2;
+  return option;
+}
+
+bool InsideCountAsked(int setting, int count) {
+  switch (setting) {
+    case 0:
+      return count > 0;
+    case 1:
+      return count > 1;
+    case 2:
+      return count != 1;
+    case 3:
+      return count < 1 || count > 2;
+    case 4:
+      return count != 2;
+    case 5:
+      return count < 2 || count > 3;
+    default:
+      return false;
+  }
+}
+
+// The open weight of slot j.
+double OpenWeight(Program& p, int j, int pl) {
+  GameState& g = p.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide;
+  const PlayerRecord& r = coach::Player(p, off, pl);
+  const int option = g.ShotOption[Ix(off)][Ix(pl)];
+  const StatLine l1 = r.Stats[kRealSet], l2 = r.Stats[kReplaySet], l3 = r.Stats[kGameSet];
+  const Years years = SeasonYears(p);
+  const bool draftTeam = coach::TeamOf(p, off).TeamType.str() == "D";
+  const int ppg = rules.PeriodsPerGame;
+  const int margin = Margin(p);
+  const int offense = r.OffenseRating;
+
+  double w = std::max(2 * offense, 10);
+  auto rate = [](const StatLine& l) {
+    return (l.FieldGoalsAttempted + l.Turnovers + l.FreeThrowsAttempted) / (l.Minutes + 1.0);
+  };
+  const double u1 = rate(l1), u2 = rate(l2), u3 = rate(l3);
+  const bool lines = l1.FieldGoalsAttempted - l1.ThreesAttempted > 150 &&
+                     l2.FieldGoalsAttempted - l2.ThreesAttempted > 50 && l1.Minutes > 200 && l2.Minutes > 200;
+  const bool sameYears = years.defender == years.handler;
+  if (sameYears && option != 3 && rules.GameEra == 0 && !draftTeam && lines) {
+    if (u1 > 0 && p.gameFlags.GameType != "E") w = vb::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
+    if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) w = vb::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
+  }
+  w = std::min(w, 5.0 * offense);
+  if (r.BaseYear > 2012) {
+    static constexpr double kSlot[] = {1, 1.35, 1.05, 0.97, 0.88, 0.84};
+    w = Mul(w, kSlot[j]);
+  }
+  int cover = 0;
+  if (option == 1) cover = p.possession.CoverageInside[Ix(off)][Ix(pl)];
+  if (option == 2) cover = p.possession.CoverageOutside[Ix(off)][Ix(pl)];
+  if (option == 3) cover = p.possession.CoverageThree[Ix(off)][Ix(pl)];
+  static constexpr double kCover[] = {1, 1.5, 1.2, 1, 0.8, 0.5, 1};
+  if (cover >= 1 && cover <= 6) w = Mul(w, kCover[cover]);
+  const int d100 = Roll(p, 100);
+  if (option == 1 && offense > d100) w *= 2;
+  if (option == 1 && r.RealInsidePct < 10) w = Mul(w, 0.5);
+  const int d20 = Roll(p, 20);
+  if (option == 2 && r.RealInsidePct > d20 + 80) w = Mul(w, 0.5);
+  const int e20 = Roll(p, 20), e3 = Roll(p, 3);
+  if (option == 2 && r.RealInsidePct <= e20 + 10 && r.OutsideRating >= e3 + 7) w = Mul(w, 1.5);
+  w = vb::CLng(w + r.PassingRating / 15.0 * 10);
+  const int d4200 = Roll(p, 4200);
+  if (margin < 10 && g.Period >= ppg && g.GameClock < d4200) w = vb::CLng(w * offense / 50.0);
+  const double e = g.Energy[Ix(off)][Ix(pl)];
+  if (e <= 99) w = vb::CLng(w * (e + 1) / 101);
+  if (!(g.GameClock < 301 && g.Period >= ppg && margin < 11) && option != 3 && rules.GameEra == 0 &&
+      !draftTeam && lines && sameYears) {
+    const double x = ((l2.FieldGoalsAttempted - l2.ThreesAttempted) / static_cast<double>(l2.Minutes)) /
+                     ((l1.FieldGoalsAttempted - l1.ThreesAttempted) / static_cast<double>(l1.Minutes));
+    if (x >= 1.05 + 0.05 * Fraction(p)) {
+      w = Mul(w, 0.5);
+    } else if (x >= 1 + 0.05 * Fraction(p)) {
+      w = Mul(w, 0.7);
+    } else if (x <= 0.95 - 0.05 * Fraction(p)) {
+      w = Mul(w, 1.5);
+    } else if (x <= 1 - 0.05 * Fraction(p)) {
+      w = Mul(w, 1.3);
+    }
+  }
+  if (rules.GameEra == 0 && option == 3 && l1.FieldGoalsAttempted > 10 && l1.ThreesAttempted > 5 &&
+      l2.FieldGoalsAttempted > 10 && l2.ThreesAttempted > 5 && sameYears) {
+    const double y = (static_cast<double>(l2.ThreesAttempted) / l2.FieldGoalsAttempted) /
+                     (static_cast<double>(l1.ThreesAttempted) / l1.FieldGoalsAttempted);
+    if (y >= 1 + 0.05 * Fraction(p)) {
+      w = Mul(w, 0.7);
+    } else if (y <= 1 - 0.05 * Fraction(p)) {
+      w = Mul(w, 1.3);
+    }
+  }
+  const int d60 = Roll(p, 60);
+  if (offense >= d60 + 40) {
+    const int d150 = Roll(p, 150), d5 = Roll(p, 5);
+    if (g.Period == ppg && g.GameClock < d150 + 150 && margin <= d5 + 7) {
+      w = Mul(w, 1.5);
+    } else {
+      w = Mul(w, 0.95);
+    }
+  }
+  return w;
+}
+
+int SlotStatus(Program& p, int pl, double w) {
+  GameState& g = p.game;
+  const int off = g.OffenseSide;
+  const PlayerRecord& r = coach::Player(p, off, pl);
+  const int ppg = p.league.LeagueRules.PeriodsPerGame;
+  int status = 0;
+  const int d5 = Roll(p, 5);
+  if (r.OffenseRating == 0 && d5 == 1) status = 1;
+  for (int n = 0; n < 3; ++n) {
+    if (Roll(p, 350) <= w) ++status;
+  }
+  const int a = Roll(p, 120), b = Roll(p, 6), c = Roll(p, 75);
+  if (g.Period == ppg && g.GameClock < a + 120 && Margin(p) <= b + 6 && r.OffenseRating >= c + 50) {
+    const int first = Roll(p, 2), second = Roll(p, 2), d50 = Roll(p, 50);
+    if (first == 1 || (second == 1 && r.OffenseRating >= d50 + 75)) ++status;
+  }
+  int& option = g.ShotOption[Ix(off)][Ix(pl)];
+  if (p.league.LeagueRules.ThreePointShot != 1 && option == 3) option = 2;
+  return std::min(status, 3);
+}
+
+}  // namespace
+
+void AssignShotOptions(Program& p) {
+  GameState& g = p.game;
+  OffenseSetState& o = p.offenseSet;
+  const int off = g.OffenseSide;
+  while (true) {
+    o.InsideShooterCount = o.OutsideShooterCount = o.ThreeShooterCount = 0;
+    for (int j = 1; j <= 5; ++j) {
+      const int pl = coach::OnCourt(p, off, j);
+      if (pl <= 0) continue;
+      int& option = g.ShotOption[Ix(off)][Ix(pl)];
+      option = 2;
+      option = ChooseOption(p, j, pl);
+      if (option == 1) ++o.InsideShooterCount;
+      if (option == 2) ++o.OutsideShooterCount;
+      if (option == 3) ++o.ThreeShooterCount;
+    }
+    if (Roll(p, 100) < 50 && InsideCountAsked(o.InsideOffense[Ix(off)], o.InsideShooterCount)) continue;
+    const int r10 = Roll(p, 10);
+    if (o.InsideShooterCount > 3 && r10 <= 9) continue;
+    const int r2 = Roll(p, 2), r10b = Roll(p, 10);
+    if (o.InsideShooterCount >= r2 + 3 && r10b < 9) continue;
+    return;
+  }
+}
+
+bool CalculateOpenStatus(Program& p) {
+  GameState& g = p.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide;
+  bool redraw = coach::CourtSlotOf(p, off, g.BallHandler) > 0;
+  if (!redraw) ZQFINDTOOLS::FindShooter(p);
+  p.possession.SlotOpenStatus.fill(0);
+  const int lead = g.Score[Ix(off)] - g.Score[Ix(g.DefenseSide)];
+  if (g.Controllers[Ix(off)] == 'C' && rules.ThreePointShot == 1 && g.Period == rules.PeriodsPerGame &&
+      g.GameClock < 300 && (lead == -3 || lead == -6)) {
+    for (int j = 1; j <= 5; ++j) p.flow.OffenseUsage[Ix(off)][Ix(coach::OnCourt(p, off, j))] = 3;
+  }
+  AssignShotOptions(p);
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = coach::OnCourt(p, off, j);
+    if (pl <= 0) continue;
+    const double w = OpenWeight(p, j, pl);
+    p.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, pl, w);
+    p.possession.NaturalShotOption[Ix(off)][Ix(pl)] = g.ShotOption[Ix(off)][Ix(pl)];
+  }
+  AssignCourtSpots(p);
+  if (g.FastMode == 1) return false;
+  SetHalfCourtLayout(p);
+  redraw = g.ComputerPlaysUntil == "NONE";
+  if (redraw) p.presentation->PlaceCourtMarkers(p);
+  return redraw;
+}
+
+}  // namespace ZqSetOpenStatus

@@ -1,0 +1,17 @@
+// The roster screen's coaching export: the team's game plan with copies of its players' rotation,
+// depth chart, situational lineups, usage preferences and availability, written as a coaching file.
+#pragma once
+
+#include <string>
+
+struct Program;
+
+namespace ZQROSTER {
+
+// Fills the export copies of the game plan of CurrentTeam from slot SlotIndex; writes no file.
+void BuildExportCoach(Program& p);
+// Builds the copies, writes the game plan as record 1 of "<team name>.coa" in the league folder and
+// tells the user where; returns the file's path.
+std::string ExportGamePlan(Program& p);
+
+}  // namespace ZQROSTER

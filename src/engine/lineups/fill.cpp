@@ -1,0 +1,327 @@
+// The fill of the empty court slots: the rotation grid's players for the minute, then the
+// best-scoring eligible player for each empty slot in the side's position order.
+#include "engine/lineups/lineup_rules.h"
+
+namespace lineups {
+namespace {
+
+bool FoulRuleApplies(const Program& p, int side) {
+  const char c = p.game.Controllers[Ix(side)];
+  return (c == 'H' && p.lineups.AutoSubFoulTrouble[Ix(side)] == 1) || c == 'C';
+}
+
+void RotationPlacement(Program& p, int side) {
+  GameState& g = p.game;
+  LineupState& l = p.lineups;
+  for (int pl = 1; pl <= 30; ++pl) {
+    if (!OnSide(p, side, pl)) continue;
+    PlayerRecord& r = Rec(p, side, pl);
+    if (FouledOut(p, side, pl)) continue;
+    int& inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)];
+    if (r.Availability == 99) inactive = 1;
+    if (inactive == 1 || p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || StandsOnCourt(p, side, pl)) {
+      continue;
+    }
+    const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
+    if (rot == 0) continue;
+    bool may = true;
+    if (FoulRuleApplies(p, side) && Fouls(p, side, pl) >= l.FoulTroubleLimit) may = false;
+    if (l.HalfTimePass || l.AutoSubTired[Ix(side)] == 1) {
+      const int d15 = Roll(p, 15);
+      if (EnergyOf(p, side, pl) <= 79 + d15) may = false;
+      const StatLine real = r.Stats[kRealSet];
+      const StatLine replay = r.Stats[kReplaySet];
+      const double expected =
+          r.UsageMinutes != 0 ? r.UsageMinutes * 1.1 : (real.Minutes + 20.0) / (real.Games + 1) * 1.2;
+      if (g.Controllers[Ix(side)] == 'C') {
+        const int d5 = Roll(p, 5);
+        if (expected < 10 && d5 < 5 && real.Games < replay.Games) may = false;
+        if (!p.flow.GameUnderway && expected < 15) may = false;
+      }
+      for (int j = 1; j <= 5; ++j) {
+        if (MaxStint(p, side, pl) < 9000 && r.DepthRank[j] > 5 && l.Blowout == 1) may = false;
+      }
+    }
+    if (!may) continue;
+    if (rot > 5) {
+      r.Rotation(l.RotationPeriod, l.RotationMinute) = 0;
+      continue;
+    }
+    const int there = Slot(p, side, rot);
+    if (FreeThrowSituation(p) && side == g.OffenseSide &&
+        (there == g.BallHandler || there == p.flow.JumpBallPlayer[Ix(side)])) {
+      continue;
+    }
+    Slot(p, side, rot) = pl;
+    l.RotationPlaced = 1;
+  }
+}
+
+// The candidate's score for slot j (before the closing draw of 7).
+double Score(Program& p, int side, int pl, int j) {
+  const GameState& g = p.game;
+  const LineupState& l = p.lineups;
+  const PlayerRecord& r = Rec(p, side, pl);
+  const int ppg = PeriodsPerGame(p);
+  const int mpp = p.league.LeagueRules.MinutesPerPeriod;
+  const int gc = g.GameClock;
+  const double e = EnergyOf(p, side, pl);
+  const int depth = r.DepthRank[j];
+  const int pm = r.UsageMinutes;
+  const int prim = r.PrimaryPosition, sec = r.SecondaryPosition, spot = r.SpotPosition;
+  const bool fits = prim == j || sec == j || spot == j;
+  const bool crunch = r.PlayAtCrunchTime == 1;
+  const bool crunchKeep = crunch && l.CrunchTime == 1;
+  const bool tiredByte = r.DontPlayWhenTired == 1;
+  const double x = MaxStint(p, side, pl);
+  const double s = CourtStint(p, side, pl);
+  const double bench = BenchStint(p, side, pl);
+  const double played = g.PlayingTime[Ix(side)][Ix(pl)];
+  const bool computerSide = g.Controllers[Ix(side)] == 'C';
+
+  const int d5 = Roll(p, 5);
+  double v = pm * 10 + d5;
+  double f = 1;
+  if (!(g.Period == 1 && gc == FullPeriod(p))) {
+    if (depth == 6 && pm < 30) f = pm / 30.0;
+    if (depth == 6 && pm < 5) f = 0;
+    if (depth == 5 && pm < 25) f = pm / 25.0;
+    if (depth >= 1 && depth <= 4 && pm < 20) f = pm / 20.0;
+  }
+  if (!crunchKeep) {
+    if (e < 83 && x * 1.03 < s) f *= 0.01;
+    if (e < 83 && tiredByte) f *= 0.001;
+  }
+  double gf;
+  if (l.CrunchTime == 1) {
+    gf = 1000;
+    if (r.DontPlayCrunchTime == 1) gf = 50;
+    if (crunch) gf = 3000;
+    if (tiredByte && e < 83) gf *= 0.001;
+  } else {
+    gf = 2000;
+    if (crunch && g.Period >= ppg && Margin(p) < gc / 500.0 + 5 && x < 7500) v *= 0.0001;
+  }
+  v += depth * f * gf;
+  if (r.OnlyPlayInBlowouts == 1 && l.Blowout == 1 && fits) v += 10000;
+  if (!FouledOut(p, side, pl)) {
+    if (prim == j || depth == 6) v += 1000;
+    if (sec == j) v += 900;
+    if (spot == j) v += 800;
+  }
+  if ((ComputerPlays(p) || l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1) && g.Period == ppg &&
+      mpp == 12 && gc == 7200) {
+    const double r8 = Fraction(p);
+    if ((depth == 6 || crunch) && x + s <= 8999 && 38 + 4 * r8 > pm && pm > 15) v *= 0.01;
+  }
+  if (g.Period <= ppg && gc <= 7200 && l.CrunchTime != 1) {
+    const double r9 = Fraction(p);
+    if ((depth == 6 || crunch) && pm > 15 && (e < 100 || 39 + 4 * r9 > pm)) {
+      const double r9b = Fraction(p);
+      if (crunch && mpp == 12 && e < 100 && 36 + 4 * r9b > pm && x < gc + 600) v *= 0.01;
+    }
+  }
+  if (bench < 600 && g.Period > 1 && (g.Period < ppg || gc > 1200)) v *= 0.01;
+  if ((ComputerPlays(p) || g.FastMode == 1 || computerSide) && l.Blowout == 1) {
+    switch (depth) {
+      case 6:
+        v = 1500;
+        break;
+      case 5:
+        v = 8000 + Roll(p, 200);
+        break;
+      case 4:
+        v = 8000 + Roll(p, 120);
+        break;
+      case 3:
+        v = 8000 + Roll(p, 60);
+        break;
+      case 2:
+        v = 8000 + Roll(p, 30);
+        break;
+      case 1:
+        v = 8000 + Roll(p, 10);
+        break;
+      default:
+        v = 0;
+        break;
+    }
+  }
+  if (played > 18000 && x < 9000) v *= 0.05;
+  {
+    const double n = 5 + (sec != 0 ? 3 : 0) + (spot != 0 ? 1 : 0);
+    if (prim == j || depth == 6) v += 2000 / n;
+    if (sec == j) v += 1500 / n;
+    if (spot == j) v += 1000 / n;
+  }
+  {
+    const double r14 = Fraction(p);
+    if (l.AutoSubFoulTrouble[Ix(side)] == 1 && Fouls(p, side, pl) >= l.FoulTroubleLimit && 45 + 3 * r14 > pm)
+      v = 0;
+  }
+  if ((computerSide || ComputerPlays(p)) && played == 0 && g.Period >= 2 && g.Period < ppg &&
+      l.Blowout == 0) {
+    const int used = l.PlayersUsed[Ix(side)];
+    const int d3 = Roll(p, 3);
+    if ((used > 11 && g.Period > 1) || used > 10 || (used > 9 && g.Period <= d3)) v *= 0.5;
+  }
+  if (gc < FullPeriod(p) && l.CrunchTime == 0 && g.Period != ppg) {
+    const StatLine real = r.Stats[kRealSet];
+    const StatLine replay = r.Stats[kReplaySet];
+    const double e2 = (replay.Minutes + 20.0) / (replay.Games + 1);
+    const int d10 = Roll(p, 10);
+    if (real.Games > 5 && replay.Games > 2 && real.Minutes > 50 && e2 > 5 + d10) {
+      const double d = e2 - pm;
+      const double r16 = Fraction(p);
+      if (3 * r16 <= d) {
+        v *= 0.7;
+      } else {
+        const double r16b = Fraction(p);
+        if (-3 * r16b >= d) v *= 1.3;
+      }
+    }
+  }
+  if ((l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1 || ComputerPlays(p)) && !crunchKeep) {
+    if (s > 0) {
+      const int a = Roll(p, 600), b = Roll(p, 600);
+      if (s > x - a + b) v *= 0.1;
+      const int c = Roll(p, 600);
+      if (g.Period < ppg && s + c > x) v *= 0.1;
+    } else {
+      const int d7 = Roll(p, 7);
+      if (e <= 82 + d7 && bench < MinRest(p, side, pl)) v *= 0.1;
+      const int d10 = Roll(p, 10);
+      if (e <= 89 + d10 && tiredByte) v *= 0.1;
+    }
+  }
+  const int pref = r.PreferredPositions[j];
+  if (pref != 1 && depth == 6 && l.CrunchTime != 1 && x * 1.01 > s) v += 1000;
+  if (pref == 0 && depth == 0) v *= 0.01;
+  if (r.NeverPlayInBlowouts == 1 && l.Blowout == 1) v *= 0.001;
+  if (r.OnlyPlayInBlowouts == 1 && l.Blowout == 1 && fits) v += 10000;
+  if (l.CrunchTime == 1) {
+    if (crunch && fits) v += 10000;
+    if (r.PlayAtCrunchTime == 0) v += 0.1;
+    if (r.DontPlayCrunchTime == 1) v *= 0.01;
+  }
+  if (!crunchKeep && e < 60) v = 0;
+  const bool suits = fits || depth != 0 || pref == 1;
+  if (suits) {
+    if (l.CrunchTime == 1) {
+      v += 10000;
+    } else if (e >= 80) {
+      v = v + 100000 + e;
+    } else if (e >= 70) {
+      v = e * 3;
+    } else if (e >= 60) {
+      v = e;
+    } else if (e >= 50) {
+      v = e * 0.4;
+    } else if (e >= 40) {
+      v = e * 0.2;
+    }
+  } else {
+    v = 0;
+  }
+  bool neighbour = false;
+  if (!fits && depth == 0) {
+    for (int pos : {prim, sec, spot}) {
+      if (pos >= 1 && pos <= 5 && (pos == j - 1 || pos == j + 1)) neighbour = true;
+    }
+    if (neighbour) {
+      if (e >= 80) {
+        v = e * 2;
+      } else if (e >= 70) {
+        v = e * 1.5;
+      } else if (e >= 60) {
+        v = e * 0.7;
+      } else if (e >= 50) {
+        v = e * 0.3;
+      } else if (e >= 40) {
+        v = e * 0.1;
+      } else {
+        v = Roll(p, 3);
+      }
+    }
+  }
+  if (suits || neighbour) {
+    v += 1000;
+    if (e > 59) v += 1000;
+  }
+  if (e < 60) v = 0;
+  if (!suits && !neighbour) v = 0;
+  std::array<bool, 6> mark{};
+  for (int pos : {prim, sec, spot}) {
+    if (pos >= 1 && pos <= 5) mark[Ix(pos)] = true;
+  }
+  bool excluded = false;
+  if (j == 1 && !mark[1] && !mark[2]) excluded = true;
+  if (j == 2 && !mark[1] && !mark[2] && !mark[3]) excluded = true;
+  if (j == 3 && mark[5] && !mark[1] && !mark[2] && !mark[3] && !mark[4]) excluded = true;
+  if (j == 3 && prim == 1 && !mark[3] && !mark[4]) excluded = true;
+  if (j == 4 && !mark[3] && !mark[4] && !mark[5]) excluded = true;
+  if (j == 5 && !mark[4] && !mark[5]) excluded = true;
+  if (excluded) {
+    v = 0;
+  } else {
+    v += 100;
+  }
+  return v;
+}
+
+// The best-scoring eligible player for empty slot j, 0 when nobody is eligible.
+int ChoosePlayer(Program& p, int side, int j) {
+  const int limit = p.league.LeagueRules.RosterLimit;
+  double best = 0;
+  int chosen = 0;
+  for (int pl = 1; pl <= 30; ++pl) {
+    if (!OnSide(p, side, pl) || FouledOut(p, side, pl)) continue;
+    if (p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
+    if (p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || StandsOnCourt(p, side, pl)) continue;
+    if (p.game.PlayingTime[Ix(side)][Ix(pl)] == 0 && limit >= 10 &&
+        p.lineups.PlayersUsed[Ix(side)] >= limit) {
+      continue;
+    }
+    double v = Score(p, side, pl, j);
+    v += Roll(p, 7);
+    if (v > best) {
+      best = v;
+      chosen = pl;
+    }
+  }
+  return chosen;
+}
+
+void FillSlots(Program& p, int side) {
+  LineupState& l = p.lineups;
+  ++l.RefillCount;
+  for (int k = 1; k <= 5; ++k) {
+    const int j = l.PositionOrder[Ix(side)][Ix(k)];
+    if (Slot(p, side, j) != 0) continue;
+    const int chosen = ChoosePlayer(p, side, j);
+    if (chosen > 0) Slot(p, side, j) = chosen;
+  }
+}
+
+}  // namespace
+
+void FillSides(Program& p, int side, bool resume) {
+  LineupState& l = p.lineups;
+  // A tired exchange may hit a side outside the pass: that side is refilled as well.
+  const int last = side > l.NarrateSideTo ? side : l.NarrateSideTo;
+  for (int s = side; s <= last; ++s) {
+    if (!(resume && s == side)) {
+      int used = 0;
+      for (int pl = 1; pl <= 30; ++pl) {
+        if (OnSide(p, s, pl) && p.game.PlayingTime[Ix(s)][Ix(pl)] > 0) ++used;
+      }
+      l.PlayersUsed[Ix(s)] = used;
+      l.RotationPlaced = 0;
+      if (l.UseRotationGrid[Ix(s)] == 1) RotationPlacement(p, s);
+      l.RefillCount = 0;
+    }
+    FillSlots(p, s);
+  }
+}
+
+}  // namespace lineups

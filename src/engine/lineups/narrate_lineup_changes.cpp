@@ -1,0 +1,288 @@
+// The commentary of a lineup call: who comes in for whom and where, who moves, first actions and
+// season debuts, foul counts, rests and the stat line of a player done for the night, as play-by-play
+// lines and one spoken sentence.
+#include "base/vb.h"
+#include "engine/lineups/lineup_rules.h"
+#include "engine/lineups/lineups.h"
+
+namespace ZQLOADLINEUPS {
+
+using namespace lineups;
+
+namespace {
+
+using Flags = std::array<std::array<bool, GameState::kPlaces>, GameState::kSides>;
+
+std::string Name(Program& p, int side, int pl) { return vb::Trim(Rec(p, side, pl).ShortName.str()); }
+
+void AppendLine(Program& p, const std::string& text, int side) {
+  NarrationState& n = p.narration;
+  if (n.PbpLineCount >= NarrationState::kLines) return;
+  ++n.PbpLineCount;
+  n.PbpLines[Ix(n.PbpLineCount)] = text;
+  n.PbpLineEvent[Ix(n.PbpLineCount)] = 0;
+  n.PbpLineCode[Ix(n.PbpLineCount)] = static_cast<std::int16_t>(side);
+}
+
+void ClearPlayContext(Program& p) {
+  NarrationState& n = p.narration;
+  p.booking.PlaySituation.clear();
+  p.booking.MilestoneLine.clear();
+  n.PlayStepEvent.fill(0);
+  n.PbpLineBallSlot.fill(0);
+  n.PbpLineDrive.fill(0);
+  n.PbpLineAnimCue.fill(0);
+  n.PbpLinePassMark.fill(0);
+  p.booking.MilestonePlayer = 0;
+  p.booking.MilestoneSide = 0;
+}
+
+struct SideNarration {
+  Program& p;
+  int side;
+  const Flags& was;
+  const Flags& is;
+  bool named = false;
+
+  int Prev(int j) const { return p.lineups.PrevOnCourt[Ix(side)][Ix(j)]; }
+  int Now(int j) const { return p.game.OnCourt[Ix(side)][Ix(j)]; }
+  std::string SideName() const { return p.narration.SideName[Ix(side)]; }
+  void Suffixed(std::string text) {
+    if (!named) {
+      text += " for " + SideName();
+      named = true;
+    }
+    AppendLine(p, text, side);
+  }
+
+  int Newcomers() const {
+    int count = 0;
+    for (int j = 1; j <= 5; ++j) {
+      const int pl = Now(j);
+      if (pl > 0 && CourtStint(p, side, pl) == 0) ++count;
+    }
+    return count;
+  }
+
+  bool WholeUnit(int newcomers) const {
+    const int margin = Margin(p);
+    if (newcomers >= 4) return true;
+    if (newcomers == 3 && margin >= 25) return true;
+    return newcomers == 3 && margin >= 15 && p.game.Period >= PeriodsPerGame(p) && p.game.GameClock < 1800;
+  }
+
+  void WholeUnitLines(int newcomers) {
+    if (newcomers == 5) {
+      const int d = Roll(p, 10);
+      AppendLine(p, (d == 1 ? "line change for " : "fresh five for ") + SideName(), side);
+    }
+    std::string names;
+    int told = 0;
+    for (int j = 1; j <= 5; ++j) {
+      const int pl = Now(j);
+      if (pl <= 0 || CourtStint(p, side, pl) != 0) continue;
+      ++told;
+      if (told > 1) names += told == newcomers ? ", and " : ", ";
+      names += Name(p, side, pl);
+    }
+    AppendLine(p, names, side);
+    if (newcomers <= 4) {
+      const int d = Roll(p, 10);
+      const char* text = d <= 2 ? "for" : d <= 4 ? "enter for" : "on the court for";
+      AppendLine(p, std::string(text) + " " + SideName(), side);
+    }
+  }
+
+  void SlotLines(int j) {
+    GameState& g = p.game;
+    const LineupState& l = p.lineups;
+    const int ppg = PeriodsPerGame(p);
+    const int margin = Margin(p);
+    const int newP = Now(j), oldP = Prev(j);
+    bool narrated = false;
+    if (p.settings.QXsetup.VolumeHorn >= 1) p.narration.PlayStepEvent[1] = 23;
+
+    if (newP > 0 && CourtStint(p, side, newP) == 0 && !was[Ix(side)][Ix(newP)] && oldP > 0 &&
+        !is[Ix(side)][Ix(oldP)]) {
+      const std::string newName = Name(p, side, newP), oldName = Name(p, side, oldP);
+      std::string position = " at " + p.settings.PositionNames[Ix(j)];
+      if ((newName + " subs for " + oldName).size() > 35) position.clear();
+      const int d = Roll(p, 10);
+      const char* phrase = d <= 2   ? " subs for "
+                           : d <= 4 ? " enters for "
+                           : d <= 6 ? " in for "
+                           : d == 7 ? " for "
+                                    : " replaces ";
+      Suffixed(vb::Trim(newName + phrase + oldName + position));
+      narrated = true;
+      if (g.PlayingTime[Ix(side)][Ix(newP)] == 0 && g.Period >= 2) {
+        const int half = Roll(p, 2);
+        if (half == 1 || g.Period >= 3) {
+          const int d1 = Roll(p, 10);
+          std::string text =
+              newName + (d1 <= 3 ? " will see his first action" : " steps on the court for the first time");
+          if (margin > 20 && g.Period == 4 && g.GameClock < 1800) {
+            const int d2 = Roll(p, 10);
+            text = newName + (d2 <= 3 ? " will get some garbage time" : " will make a token appearance");
+          }
+          const TeamRecord& team = coach::TeamOf(p, side);
+          const StatLine season = Rec(p, side, newP).Stats[kReplaySet];
+          if (team.Wins + team.Losses >= 10 && season.Games == 0) text = newName + " making his season debut";
+          AppendLine(p, text, side);
+        }
+      }
+    }
+    if (!narrated && newP > 0 && was[Ix(side)][Ix(newP)]) {
+      const int d = Roll(p, 10);
+      const char* phrase = d <= 3 ? " slides to " : d <= 5 ? " switches to " : " moves to ";
+      Suffixed(Name(p, side, newP) + phrase + p.settings.PositionNames[Ix(j)]);
+      narrated = true;
+    }
+    if (!narrated && newP > 0) {
+      const int d = Roll(p, 10);
+      Suffixed(Name(p, side, newP) + (d <= 3 ? " in at " : " enters at ") + p.settings.PositionNames[Ix(j)]);
+    }
+    if (oldP <= 0) return;
+    const std::string oldName = Name(p, side, oldP);
+    if (l.SubbedForFoulTrouble[Ix(side)][Ix(oldP)] == 1 && l.FouledOutNow[Ix(side)][Ix(oldP)] == 0 &&
+        oldP == g.Fouler && g.FoulerSide == side) {
+      const int fouls = Fouls(p, side, oldP);
+      const std::string n = std::to_string(fouls);
+      const int d = Roll(p, 10);
+      std::string text;
+      if (d <= 3) {
+        text = oldName + " leaves with " + n + " personals";
+      } else if (d <= 5) {
+        text = oldName + " will sit with " + n + " personals";
+      } else if (d == 6) {
+        text = oldName + " will sit with " + n + " fouls";
+      } else if (d == 7) {
+        text = oldName + " heads to the bench with " + n + " fouls";
+      } else {
+        text = oldName + " leaves with " + n + " fouls";
+      }
+      const int d2 = Roll(p, 10);
+      const bool trouble = (fouls == 5 && !(g.Period > ppg && g.GameClock <= 1800)) ||
+                           (fouls == 4 && g.Period <= ppg / 2.0) || (fouls == 3 && g.Period == 1);
+      if (d2 <= 8 && trouble) {
+        const int d3 = Roll(p, 10);
+        text = oldName + (d3 <= 2 ? " heads to the bench in foul trouble" : " leaves in foul trouble");
+      }
+      AppendLine(p, text, side);
+    } else if ((g.Period < ppg || g.GameClock > 3000) && l.SubbedTired[Ix(side)][Ix(oldP)] == 1 &&
+               (EnergyOf(p, side, oldP) <= 69 || CourtStint(p, side, oldP) > 12000) &&
+               l.SubbedForFoulTrouble[Ix(side)][Ix(oldP)] == 0) {
+      const int d = Roll(p, 10);
+      std::string text = oldName + (d <= 3   ? " gets a rest"
+                                    : d <= 5 ? " will take a break"
+                                    : d <= 7 ? " gets a breather"
+                                             : " gets a much needed rest");
+      if (CourtStint(p, side, oldP) > 12000) text = oldName + " will finally get a break";
+      AppendLine(p, text, side);
+    }
+    const bool outOfReach =
+        g.Period >= ppg && ((margin >= 18 && g.GameClock < 1800) || (margin >= 12 && g.GameClock < 900) ||
+                            (margin >= 8 && g.GameClock < 300));
+    if (!outOfReach || is[Ix(side)][Ix(oldP)]) return;
+    const StatLine game = Rec(p, side, oldP).Stats[kGameSet];
+    const int points = 2 * game.FieldGoalsMade + game.ThreesMade + game.FreeThrowsMade;
+    const int reb = game.Rebounds, ast = game.Assists, stl = game.Steals, blk = game.BlockedShots;
+    const bool worth = points >= 20 || reb >= 10 || ast >= 10 || stl >= 5 || blk >= 5 ||
+                       (points >= 10 && reb >= 5 && ast >= 5) || points + reb + ast + stl + blk >= 30;
+    if (!worth) return;
+    const int d = Roll(p, 10);
+    std::string text = oldName + (d <= 2 ? " calls it a day with" : d <= 4 ? " exits with" : " leaves with");
+    if (points != 0) text += " " + std::to_string(points) + (points == 1 ? " point," : " points,");
+    if (reb != 0) text += " " + std::to_string(reb) + (reb == 1 ? " rebound," : " rebounds,");
+    if (ast != 0 && ast != 1) text += " " + std::to_string(ast) + " assists,";
+    if (stl != 0 && stl != 1 && text.size() < 45) text += " " + std::to_string(stl) + " steals,";
+    if (blk != 0 && blk != 1 && text.size() < 45) text += " " + std::to_string(blk) + " blocks,";
+    text = vb::Trim(text);
+    if (!text.empty() && text.back() == ',') text.pop_back();
+    AppendLine(p, text, side);
+  }
+};
+
+void SpokenSentence(Program& p, int side) {
+  std::string& out = p.lineups.SubstitutionCallText;
+  int changed = 0;
+  for (int j = 1; j <= 5; ++j) {
+    if (p.game.OnCourt[Ix(side)][Ix(j)] != p.lineups.PrevOnCourt[Ix(side)][Ix(j)]) ++changed;
+  }
+  int told = 0;
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = p.game.OnCourt[Ix(side)][Ix(j)];
+    if (pl == p.lineups.PrevOnCourt[Ix(side)][Ix(j)]) continue;
+    out += vb::Trim(Rec(p, side, pl).LastName.str()) + " ";
+    ++told;
+    if (changed == 1 || told == changed) continue;
+    out += told == changed - 1 ? ", and " : " , ";
+  }
+  if (changed == 1) out += " checks in for " + p.narration.SideName[Ix(side)] + ", ";
+  if (changed > 1) out += " check in for " + p.narration.SideName[Ix(side)] + ", ";
+}
+
+}  // namespace
+
+void ClearNarrationStamp(Program& p) { p.lineups.NarrationStampSet = false; }
+
+void NarrateLineupChanges(Program& p) {
+  GameState& g = p.game;
+  LineupState& l = p.lineups;
+  NarrationState& n = p.narration;
+  ClearPlayContext(p);
+  Flags was{}, is{};
+  for (int side = 1; side <= 2; ++side) {
+    for (int j = 1; j <= 5; ++j) {
+      was[Ix(side)][Ix(l.PrevOnCourt[Ix(side)][Ix(j)])] = true;
+      is[Ix(side)][Ix(g.OnCourt[Ix(side)][Ix(j)])] = true;
+    }
+    was[Ix(side)][0] = is[Ix(side)][0] = false;
+  }
+  if (g.ComputerPlaysUntil != "NONE" || !p.flow.GameUnderway) return;
+  if (l.NarrationStampSet && l.NarrationStampPeriod == g.Period && l.NarrationStampClock == g.GameClock)
+    return;
+  l.NarrationStampSet = true;
+  l.NarrationStampPeriod = g.Period;
+  l.NarrationStampClock = g.GameClock;
+
+  bool something = false;
+  for (int side = 1; side <= 2; ++side) {
+    for (int j = 1; j <= 5; ++j) {
+      const int now = g.OnCourt[Ix(side)][Ix(j)];
+      if (now != l.PrevOnCourt[Ix(side)][Ix(j)] && now != 0 && BenchStint(p, side, now) > 0) something = true;
+    }
+  }
+  if (!something || g.GameClock == FullPeriod(p)) return;
+
+  l.LineupChanged = true;
+  for (auto& line : n.PbpLines) line.clear();
+  n.PbpLineEvent.fill(0);
+  n.PlayStepEvent.fill(0);
+  n.PbpLineCrowdSound.fill(0);
+  n.PbpLineBallSlot.fill(0);
+  n.PbpLineDrive.fill(0);
+  n.PbpLineAnimCue.fill(0);
+  n.PbpLinePassMark.fill(0);
+  n.PbpLineCount = 0;
+  AppendLine(p, "Lineup Changes..", 0);
+  AppendLine(p, "..", 0);
+
+  for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
+    SideNarration s{p, side, was, is};
+    const int newcomers = s.Newcomers();
+    if (s.WholeUnit(newcomers)) {
+      s.WholeUnitLines(newcomers);
+      continue;
+    }
+    for (int j = 1; j <= 5; ++j) {
+      if (s.Now(j) != s.Prev(j)) s.SlotLines(j);
+    }
+  }
+  for (int side = 1; side <= 2; ++side) SpokenSentence(p, side);
+  p.presentation->ShowPlayByPlay(p);
+  // Without a screen nobody speaks the sentence and empties it: it would grow all game long.
+  if (g.FastMode == 1) l.SubstitutionCallText.clear();
+}
+
+}  // namespace ZQLOADLINEUPS

@@ -1,0 +1,331 @@
+// The lineup call: the moment's values, the passes of removal and fill, and the corrections of the
+// five after the fill.
+#include "engine/lineups/lineup_rules.h"
+#include "engine/lineups/lineups.h"
+
+namespace lineups {
+
+int FoulTroubleLimit(const Program& p) {
+  const int ppg = PeriodsPerGame(p);
+  const int period = p.game.Period;
+  const int gc = p.game.GameClock;
+  if (ppg == 2) {
+    if (period == 1) return 2;
+    if (period == 2 && gc > 6000) return 3;
+    if (period == 2 && gc > 3600) return 4;
+  } else if (ppg == 4) {
+    if (period == 1) return 2;
+    if (period == 2) return 3;
+    if (period == 3) return 4;
+    if (period == 4 && gc > 3600) return 5;
+  }
+  return 99;
+}
+
+void SetBlowoutAndCrunchTime(Program& p) {
+  const GameState& g = p.game;
+  LineupState& l = p.lineups;
+  const int ppg = PeriodsPerGame(p);
+  const int m = Margin(p);
+  const int t = g.GameClock;
+  l.Blowout = 0;
+  if (g.Period == 3) {
+    if ((m > 26 && t < 6000) || m > 32) l.Blowout = 1;
+  } else if (g.Period >= ppg) {
+    if ((m > 6 && t < 100) || (m > 9 && t < 300) || (m > 14 && t < 1200) || (m > 18 && t < 2400) ||
+        (m > 22 && t < 3000) || (m > 26 && t < 6000) || m > 32) {
+      l.Blowout = 1;
+    }
+  }
+  if (g.Period + 1 == ppg && m >= 40) l.Blowout = 1;
+
+  l.CrunchTime = 0;
+  if (g.Period >= ppg && t < 3600) {
+    if (m <= 10 && t < 1200) l.CrunchTime = 1;
+    if (m <= 12 && t < 3000) l.CrunchTime = 1;
+    if (m > 6 && t < 100) l.CrunchTime = 0;
+    if (m > 9 && t < 300) l.CrunchTime = 0;
+  }
+}
+
+}  // namespace lineups
+
+namespace ZQLOADLINEUPS {
+
+using namespace lineups;
+
+namespace {
+
+bool SideFilled(Program& p, int side) {
+  for (int j = 1; j <= 5; ++j) {
+    if (Slot(p, side, j) == 0) return false;
+  }
+  return true;
+}
+
+// The other side of a one-side request shows a player twice or a fouled-out player: both sides.
+void WidenToBothSides(Program& p) {
+  LineupState& l = p.lineups;
+  if (l.NarrateSideFrom != l.NarrateSideTo) return;
+  const int other = coach::Other(l.NarrateSideFrom);
+  bool both = false;
+  for (int a = 1; a <= 5; ++a) {
+    const int pl = Slot(p, other, a);
+    if (pl <= 0) continue;
+    if (FouledOut(p, other, pl)) both = true;
+    for (int b = a + 1; b <= 5; ++b) {
+      if (Slot(p, other, b) == pl) both = true;
+    }
+  }
+  if (both) {
+    l.NarrateSideFrom = 1;
+    l.NarrateSideTo = 2;
+    p.flow.LineupUpdateSide = 0;
+  }
+}
+
+// Position score of a player at position j for the exchanges: depth, positions and position group.
+int PositionScore(Program& p, int side, int pl, int j) {
+  if (pl <= 0 || p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] != 0) return 0;
+  const PlayerRecord& r = Rec(p, side, pl);
+  int s = r.DepthRank[j] * 100;
+  if (r.PrimaryPosition == j) s += 30;
+  if (r.SecondaryPosition == j) s += 20;
+  if (r.SpotPosition == j) s += 10;
+  bool inGroup = false;
+  for (int pos : {static_cast<int>(r.PrimaryPosition), static_cast<int>(r.SecondaryPosition),
+                  static_cast<int>(r.SpotPosition)}) {
+    if (j <= 2 && (pos == 1 || pos == 2)) inGroup = true;
+    if (j == 3 && (pos == 3 || pos == 4)) inGroup = true;
+    if (j == 4 && pos >= 3 && pos <= 5) inGroup = true;
+    if (j == 5 && (pos == 4 || pos == 5)) inGroup = true;
+  }
+  if (inGroup) s += 1;
+  return s;
+}
+
+void Exchange(Program& p, int side, int a, int b) { std::swap(Slot(p, side, a), Slot(p, side, b)); }
+
+bool BothAutoSubs(const Program& p, int side) {
+  return p.lineups.AutoSubTired[Ix(side)] == 1 && p.lineups.AutoSubFoulTrouble[Ix(side)] == 1;
+}
+
+void PositionExchanges(Program& p, int side) {
+  for (int a = 1; a <= 5; ++a) {
+    for (int b = 1; b <= 5; ++b) {
+      const int x = Slot(p, side, a), y = Slot(p, side, b);
+      if (PositionScore(p, side, x, a) < PositionScore(p, side, y, a) && PositionScore(p, side, x, b) >= 10 &&
+          PositionScore(p, side, y, a) >= 10) {
+        Exchange(p, side, a, b);
+      }
+    }
+  }
+  for (int j = 1; j <= 5; ++j) {
+    int pl = Slot(p, side, j);
+    if (PositionScore(p, side, pl, j) > 9) continue;
+    for (int c = 1; c <= 5; ++c) {
+      if (c == j) continue;
+      const int y = Slot(p, side, c);
+      if (PositionScore(p, side, y, j) >= 10 && PositionScore(p, side, pl, c) >= 10) {
+        Exchange(p, side, j, c);
+        pl = Slot(p, side, j);
+      }
+    }
+  }
+}
+
+bool HasPosition(Program& p, int side, int pl, int pos) { return pl > 0 && Fits(p, side, pl, pos); }
+
+enum class Next { Done, NewPass, Refill };
+
+// The corrections after a fill; a tired exchange leaves the side to refill in `refillSide`.
+Next Corrections(Program& p, int& refillSide) {
+  GameState& g = p.game;
+  LineupState& l = p.lineups;
+  const bool ft = FreeThrowSituation(p);
+  const bool college = coach::TeamOf(p, 1).TeamType.str() == "C" || coach::TeamOf(p, 2).TeamType.str() == "C";
+  if (l.LineupPass <= l.LineupPassLimit && !college) {
+    for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
+      if (g.Controllers[Ix(side)] == 'H' || l.RotationPlaced == 1 || l.Blowout == 1 ||
+          g.TechnicalFreeThrow == 1 || ft) {
+        continue;
+      }
+      for (int j = 1; j <= 5; ++j) {
+        const int pl = Slot(p, side, j);
+        if (pl > 0 && Fits(p, side, pl, j)) continue;
+        if (side == g.DefenseSide) {
+          for (int k = 1; k <= 5; ++k) Slot(p, side, k) = 0;
+        }
+        return Next::NewPass;
+      }
+    }
+  }
+  for (int side = 1; side <= 2; ++side) {
+    if (BothAutoSubs(p, side) && l.RotationPlaced != 1) PositionExchanges(p, side);
+  }
+  for (int side = 1; side <= 2; ++side) {
+    const int draw = Roll(p, 10);
+    if (!(l.AutoSubTired[Ix(side)] == 1 || l.AutoSubFoulTrouble[Ix(side)] == 1) || l.RefillCount >= 5 ||
+        draw > 9) {
+      continue;
+    }
+    for (int j = 1; j <= 5; ++j) {
+      const int pl = Slot(p, side, j);
+      if (pl <= 0 || pl == p.flow.JumpBallPlayer[Ix(side)]) continue;
+      if (ft && side == g.OffenseSide && pl == g.BallHandler) continue;
+      if (EnergyOf(p, side, pl) >= 80) continue;
+      for (int c = 1; c <= 5; ++c) {
+        if (c == j) continue;
+        const int y = Slot(p, side, c);
+        if (y <= 0 || EnergyOf(p, side, y) <= 79) continue;
+        if (!Fits(p, side, y, j) && Depth(p, side, y, j) == 0) continue;
+        Slot(p, side, j) = y;
+        Slot(p, side, c) = 0;
+        refillSide = side;
+        return Next::Refill;
+      }
+    }
+  }
+  for (int side = 1; side <= 2; ++side) {
+    if (!BothAutoSubs(p, side) || l.RotationPlaced == 1) continue;
+    if (HasPosition(p, side, Slot(p, side, 1), 1)) continue;
+    for (int j = 2; j <= 5; ++j) {
+      if (HasPosition(p, side, Slot(p, side, j), 1)) {
+        Exchange(p, side, 1, j);
+        break;
+      }
+    }
+  }
+  for (int side = 1; side <= 2; ++side) {
+    if (!BothAutoSubs(p, side)) continue;
+    if (HasPosition(p, side, Slot(p, side, 5), 5)) continue;
+    for (int j = 2; j <= 4; ++j) {
+      if (HasPosition(p, side, Slot(p, side, j), 5)) {
+        Exchange(p, side, 5, j);
+        break;
+      }
+    }
+  }
+  return Next::Done;
+}
+
+bool PassSidesFilled(Program& p) {
+  for (int side = p.lineups.NarrateSideFrom; side <= p.lineups.NarrateSideTo; ++side) {
+    if (!SideFilled(p, side)) return false;
+  }
+  return true;
+}
+
+// Step 7.8 and the corrections, again after each tired exchange's refill; true when the next pass
+// must begin at once. A pass runs at most 50 tired exchanges, so that exchanges that keep trading
+// tired players end.
+bool AfterFill(Program& p) {
+  GameState& g = p.game;
+  LineupState& l = p.lineups;
+  for (int exchanges = 0; PassSidesFilled(p); ++exchanges) {
+    p.flow.LineupUpdateSide = 0;
+    if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
+    l.LineupPassLimit = (g.Controllers[1] == 'H' || g.Controllers[2] == 'H') ? 3 : 6;
+    int refillSide = 0;
+    const Next next = Corrections(p, refillSide);
+    if (next == Next::NewPass) return true;
+    if (next == Next::Done || exchanges >= 50) return false;
+    FillSides(p, refillSide, true);
+  }
+  return false;
+}
+
+}  // namespace
+
+void SavePreviousLineups(Program& p) {
+  LineupState& l = p.lineups;
+  l.NarrateSideFrom = 1;
+  l.NarrateSideTo = 2;
+  for (int side = 1; side <= 2; ++side) {
+    for (int j = 1; j <= 5; ++j) l.PrevOnCourt[Ix(side)][Ix(j)] = Slot(p, side, j);
+  }
+  p.teamSlots.SlotIndex = 3;
+}
+
+void SetCourtLineups(Program& p) {
+  GameState& g = p.game;
+  LineupState& l = p.lineups;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int full = FullPeriod(p);
+  const int ppg = PeriodsPerGame(p);
+
+  l.EarlyInPeriod = g.GameClock < full && g.GameClock > full - 1800;
+  for (auto* marks : {&l.FouledOutNow, &l.SubbedTired, &l.SubbedForFoulTrouble}) {
+    for (auto& side : *marks) side.fill(0);
+  }
+  SavePreviousLineups(p);
+
+  l.RotationPeriod = g.Period > 5 ? 5 : (g.Period < 1 ? 1 : g.Period);
+  const int minutes = l.RotationPeriod > ppg ? rules.OvertimeMinutes : rules.MinutesPerPeriod;
+  int minute = minutes - static_cast<int>(g.GameClock / 600);
+  if (minute > minutes) minute = minutes;
+  if (minute > 20) minute = 20;
+  if (minute < 1) minute = 1;
+  l.RotationMinute = minute;
+
+  const std::string& call = g.OffenseCall;
+  if (call == "SHOOT2" || call == "SHOOT3" || call == "SHOOT3-2" || call == "SHOOT2-2") {
+    bool full10 = true;
+    for (int side = 1; side <= 2; ++side) full10 = full10 && SideFilled(p, side);
+    if (full10) return;
+  }
+
+  for (int side = 1; side <= 2; ++side) {
+    if (g.Controllers[Ix(side)] == 'C') {
+      l.UseRotationGrid[Ix(side)] = 1;
+      l.AutoSubFoulTrouble[Ix(side)] = 1;
+      l.AutoSubTired[Ix(side)] = 1;
+    }
+  }
+
+  l.FoulTroubleLimit = FoulTroubleLimit(p);
+  for (int side = 1; side <= 2; ++side) {
+    auto& order = l.PositionOrder[Ix(side)];
+    for (int k = 1; k <= 5; ++k) order[Ix(k)] = k;
+    for (int n = 0; n < 3; ++n) {
+      const int a = Roll(p, 5);
+      const int b = Roll(p, 5);
+      std::swap(order[Ix(a)], order[Ix(b)]);
+    }
+  }
+  l.LateClock = g.Period >= ppg ? g.GameClock : 99999;
+  l.HalfTimeResetDone = false;
+
+  l.LineupPass = 0;
+  while (true) {
+    ++l.LineupPass;
+    l.HalfTimePass = false;
+    if (!p.flow.GameUnderway) {
+      for (int side = 1; side <= 2; ++side) {
+        for (int j = 1; j <= 5; ++j) Slot(p, side, j) = 0;
+      }
+    }
+    SetBlowoutAndCrunchTime(p);
+    if (!p.flow.GameUnderway) p.flow.LineupUpdateSide = 0;
+    l.LineupChanged = false;
+    if (p.flow.LineupUpdateSide == 1 || p.flow.LineupUpdateSide == 2) {
+      l.NarrateSideFrom = l.NarrateSideTo = p.flow.LineupUpdateSide;
+    } else {
+      l.NarrateSideFrom = 1;
+      l.NarrateSideTo = 2;
+    }
+    WidenToBothSides(p);
+    TakePlayersOff(p);
+    FillSides(p, l.NarrateSideFrom, false);
+    if (AfterFill(p)) continue;
+    if (g.ComputerPlaysUntil == "NONE") NarrateLineupChanges(p);
+    l.SubRequested[1] = l.SubRequested[2] = 0;
+    if (l.LineupPass > 100) return;
+    if (SideFilled(p, 1) && SideFilled(p, 2)) {
+      p.flow.LastLineupClock = g.GameClock;
+      return;
+    }
+  }
+}
+
+}  // namespace ZQLOADLINEUPS

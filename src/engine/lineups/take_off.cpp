@@ -1,0 +1,250 @@
+// The removal rules of a pass: foul-outs, the rotation grid, out of position, the half-time reset,
+// fatigue and playing time, blowouts and foul trouble.
+#include "engine/lineups/lineup_rules.h"
+
+namespace lineups {
+namespace {
+
+void Off(Program& p, int side, int slot) { Slot(p, side, slot) = 0; }
+
+void FoulOuts(Program& p, int side) {
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = Slot(p, side, j);
+    if (pl > 0 && FouledOut(p, side, pl)) {
+      Off(p, side, j);
+      p.lineups.FouledOutNow[Ix(side)][Ix(pl)] = 1;
+    }
+  }
+}
+
+void RotationGrid(Program& p, int side) {
+  if (p.lineups.UseRotationGrid[Ix(side)] != 1) return;
+  const LineupState& l = p.lineups;
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = Slot(p, side, j);
+    if (pl <= 0) continue;
+    if (FreeThrowSituation(p) && pl == p.game.BallHandler) continue;
+    const int rot = Rec(p, side, pl).Rotation(l.RotationPeriod, l.RotationMinute);
+    if (rot != 0 && rot != j) Off(p, side, j);
+  }
+}
+
+void OutOfPosition(Program& p, int side) {
+  const LineupState& l = p.lineups;
+  if (p.game.Controllers[Ix(side)] != 'C' && l.AutoSubFoulTrouble[Ix(side)] != 1 &&
+      l.AutoSubTired[Ix(side)] != 1) {
+    return;
+  }
+  if (side == p.game.OffenseSide && FreeThrowSituation(p) && HandlerOnCourt(p, side)) return;
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = Slot(p, side, j);
+    if (pl <= 0) continue;
+    if (!Fits(p, side, pl, j) && Depth(p, side, pl, j) == 0 && Rec(p, side, pl).PreferredPositions[j] == 0) {
+      Off(p, side, j);
+    }
+  }
+}
+
+// At the first clock of the second half both courts of the pass are emptied and the stint clocks
+// move by 7200 tenths, once per call; a stint left below 0 becomes 0.
+void HalfTimeReset(Program& p) {
+  GameState& g = p.game;
+  LineupState& l = p.lineups;
+  const int ppg = PeriodsPerGame(p);
+  if (g.GameClock != FullPeriod(p) || FreeThrowSituation(p)) return;
+  if (!((ppg == 4 && g.Period == 3) || (ppg == 2 && g.Period == 2))) return;
+  l.HalfTimePass = true;
+  if (l.HalfTimeResetDone) return;
+  l.HalfTimeResetDone = true;
+  g.BallHandler = 0;
+  for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
+    for (int j = 1; j <= 5; ++j) Off(p, side, j);
+    for (int pl = 1; pl <= 30; ++pl) {
+      if (!OnSide(p, side, pl)) continue;
+      std::int32_t& court = p.flow.StintCourtTime[Ix(side)][Ix(pl)];
+      court -= 7200;
+      if (court < 0) court = 0;
+      p.flow.StintBenchTime[Ix(side)][Ix(pl)] += 7200;
+    }
+  }
+  if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
+}
+
+// One row of the defense or offense table; true when it takes the player off.
+bool SideTable(Program& p, int side, int pl, int j, bool defense) {
+  const GameState& g = p.game;
+  const LineupState& l = p.lineups;
+  const PlayerRecord& r = Rec(p, side, pl);
+  const int ppg = PeriodsPerGame(p);
+  const bool lastPeriod = g.Period >= ppg;
+  const double w = g.PlayingTime[Ix(side)][Ix(pl)];
+  const double s = CourtStint(p, side, pl);
+  const double x = MaxStint(p, side, pl);
+  const double e = EnergyOf(p, side, pl);
+  const int depth = r.DepthRank[j];
+  const int pm = r.UsageMinutes;
+  bool off = false;
+  const int d900 = Roll(p, 900);
+  if (w < s - d900) {
+    if (w != 0 && lastPeriod && x < 9000) off = true;
+    if (depth > 5 && l.Blowout == 1 && pm > 15 && x < 9000 && (defense || e < 83)) off = true;
+  } else if (l.LateClock > 1200) {
+    if (e <= 82) off = true;
+    if (g.Period < ppg && s > 1500 && x < (defense ? 3600 : 3000) && e < 83) off = true;
+  }
+  const int d5 = Roll(p, 5);
+  if (depth < d5 && depth != 0 && s > 1800 && (!defense || e <= 82) && l.Blowout != 1) off = true;
+  if (e < 83 && x < 12000) off = true;
+  if (depth > 5 && l.Blowout == 1 && x < 9000 && pm > 15) off = true;
+  const int d600 = Roll(p, 600);
+  if (g.GameClock < 600 + d600 && e < 83 && depth > 5 && s > 4000 && g.Period < ppg) off = true;
+  return off;
+}
+
+// Fatigue and playing time of one side.
+void Fatigue(Program& p, int side) {
+  GameState& g = p.game;
+  LineupState& l = p.lineups;
+  const int ppg = PeriodsPerGame(p);
+  const int m = Margin(p);
+  const int opp = coach::Other(side);
+  const bool fatigueOn = l.AutoSubTired[Ix(side)] == 1 || ComputerPlays(p) || g.FastMode == 1;
+  const bool lastPeriod = g.Period >= ppg;
+  const bool ft = FreeThrowSituation(p);
+
+  std::array<int, 6> ready{};
+  if (m <= 20 && l.Blowout == 0) {
+    for (int j = 1; j <= 5; ++j) {
+      for (int pl = 1; pl <= 30; ++pl) {
+        if (!OnSide(p, side, pl) || Depth(p, side, pl, j) != 6 || Slot(p, side, j) == pl) continue;
+        if (EnergyOf(p, side, pl) > 99) {
+          ready[Ix(j)] = 1;
+          if (lastPeriod && g.GameClock <= 7200 && MaxStint(p, side, pl) + 600 < g.GameClock)
+            ready[Ix(j)] = 0;
+        }
+      }
+    }
+  }
+  if (!fatigueOn) return;
+
+  const int lead = g.Score[Ix(side)] - g.Score[Ix(opp)];
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = Slot(p, side, j);
+    if (pl <= 0 || pl == p.flow.JumpBallPlayer[Ix(side)]) continue;
+    const PlayerRecord& r = Rec(p, side, pl);
+    const double e = EnergyOf(p, side, pl);
+    const int depth = r.DepthRank[j];
+    const int pm = r.UsageMinutes;
+    const bool crunch = r.PlayAtCrunchTime == 1;
+    const bool tiredByte = r.DontPlayWhenTired == 1;
+    const double x = MaxStint(p, side, pl);
+    const int gc = g.GameClock;
+
+    if (g.Period == ppg && l.Blowout == 1 && gc < 100) continue;
+    if (e > 80 && l.EarlyInPeriod) continue;
+    if (!(m < 20 || g.Period < ppg || e < 70 || gc > 1199)) continue;
+    if (!(m < 15 || g.Period < ppg || gc > 599)) continue;
+    if (side == g.OffenseSide && ft && HandlerOnCourt(p, side)) continue;
+    if (!tiredByte) continue;
+    if (crunch && e >= 30 && l.CrunchTime == 1 && (Fits(p, side, pl, j) || depth == 6)) continue;
+
+    if (l.CrunchTime == 1 && depth != 6 && !crunch) Off(p, side, j);
+    if (ready[Ix(j)] == 1) Off(p, side, j);
+    if (e < 82 && g.Period <= ppg - 1) Off(p, side, j);
+    if (e <= 79) Off(p, side, j);
+    if (e < 84 && tiredByte) Off(p, side, j);
+    {
+      const double r1 = Fraction(p);
+      if (25 + 5 * r1 < pm && pm < 40) {
+        const int d5 = Roll(p, 5);
+        if (e <= 82 + d5 && lead > 15) Off(p, side, j);
+        if (g.Period <= ppg && lead > 9 && gc < 120) Off(p, side, j);
+      }
+    }
+    if (r.DontPlayCrunchTime == 1 && l.CrunchTime == 1) Off(p, side, j);
+    if (g.Period == ppg && gc == FullPeriod(p)) {
+      const double r2 = Fraction(p);
+      if (depth == 6 && pm > 15 && 39 + 4 * r2 > pm) Off(p, side, j);
+    }
+    if (g.Period == ppg && gc <= 7200 && l.CrunchTime != 1) {
+      const double r3 = Fraction(p);
+      if ((depth == 6 || crunch) && pm > 15 && 39 + 4 * r3 > pm) {
+        if (x < gc + 600 || e < 100) Off(p, side, j);
+      }
+    }
+    const double r4 = Fraction(p);
+    const int d3 = Roll(p, 3);
+    const int d5b = Roll(p, 5);
+    const bool keepOn = m <= 15 + d5b && e >= 80 + d3 && pm >= 39 + 4 * r4;
+    if (!keepOn) {
+      if (side == g.DefenseSide) {
+        if (SideTable(p, side, pl, j, true)) Off(p, side, j);
+      } else if (!ft) {
+        if (SideTable(p, side, pl, j, false)) Off(p, side, j);
+      } else if (e < 83 && pl != p.flow.JumpBallPlayer[Ix(side)] && pl != g.BallHandler) {
+        Off(p, side, j);
+      }
+    }
+    if (e < 70 && l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] == 0 && l.FouledOutNow[Ix(side)][Ix(pl)] == 0) {
+      l.SubbedTired[Ix(side)][Ix(pl)] = 1;
+    }
+  }
+}
+
+void BlowoutPreference(Program& p, int side) {
+  const LineupState& l = p.lineups;
+  if (l.AutoSubTired[Ix(side)] != 1 || l.Blowout != 1) return;
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = Slot(p, side, j);
+    if (pl <= 0 || Rec(p, side, pl).NeverPlayInBlowouts != 1) continue;
+    if (FreeThrowSituation(p) && side == p.game.OffenseSide && pl == p.game.BallHandler) continue;
+    Off(p, side, j);
+  }
+}
+
+void FoulTrouble(Program& p, int side) {
+  const GameState& g = p.game;
+  LineupState& l = p.lineups;
+  const bool on = l.AutoSubFoulTrouble[Ix(side)] == 1 || ComputerPlays(p) || g.FastMode == 1 ||
+                  (g.Controllers[1] == 'C' && g.Controllers[2] == 'C');
+  if (!on) return;
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = Slot(p, side, j);
+    if (pl <= 0 || pl == p.flow.JumpBallPlayer[Ix(side)]) continue;
+    const double r = Fraction(p);
+    const StatLine real = Rec(p, side, pl).Stats[kRealSet];
+    const double mpg = real.Minutes / (real.Games + 0.1);
+    if (mpg >= 45 + 3 * r) continue;
+    if (FreeThrowSituation(p) && side == g.OffenseSide && pl == g.BallHandler) continue;
+    if (Fouls(p, side, pl) >= l.FoulTroubleLimit) {
+      Off(p, side, j);
+      l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] = 1;
+    }
+  }
+}
+
+}  // namespace
+
+void TakePlayersOff(Program& p) {
+  const GameState& g = p.game;
+  LineupState& l = p.lineups;
+  const int from = l.NarrateSideFrom, to = l.NarrateSideTo;
+  for (int side = from; side <= to; ++side) FoulOuts(p, side);
+  for (int side = from; side <= to; ++side) RotationGrid(p, side);
+  for (int side = from; side <= to; ++side) OutOfPosition(p, side);
+  HalfTimeReset(p);
+
+  const int last = p.flow.LastLineupClock;
+  const bool hold = g.GameClock < last && last - g.GameClock < 90;
+  const int m = Margin(p);
+  const bool lateSkip =
+      g.Period >= PeriodsPerGame(p) && ((l.Blowout == 1 && g.GameClock <= 899) ||
+                                        (m >= 5 && g.GameClock <= 99) || (m >= 10 && g.GameClock <= 299));
+  if (!hold && !lateSkip) {
+    for (int side = from; side <= to; ++side) Fatigue(p, side);
+    for (int side = from; side <= to; ++side) BlowoutPreference(p, side);
+  }
+  for (int side = from; side <= to; ++side) FoulTrouble(p, side);
+}
+
+}  // namespace lineups

@@ -1,0 +1,61 @@
+// The lineup chooser of the game in progress: the caller's request, the sides' substitution options,
+// the lineups before the call, the markers of who was taken off and why, the moment's blowout and
+// crunch-time flags, and the per-call values the removal and fill rules share. Sized once, so that a
+// lineup call allocates nothing.
+//
+// Sides are 1 (visitor) and 2 (home); players are roster places 1..30 of a side; court slots 1..5.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "program/game_state.h"
+
+struct LineupState {
+  template <class T>
+  using BySide = GameState::BySide<T>;
+  template <class T>
+  using BySidePlace = GameState::BySidePlace<T>;
+  template <class T>
+  using BySideSlot = GameState::BySideSlot<T>;
+
+  int NarrateSideFrom = 1;  // the sides the call recomputes
+  int NarrateSideTo = 2;
+  BySideSlot<int> PrevOnCourt{};  // the lineups when the call began
+  int Blowout = 0;                // 1 while the margin makes the game a blowout
+  int CrunchTime = 0;             // 1 while the end of the game is close
+  int LineupPass = 0;             // pass counter of the current call
+  int LineupPassLimit = 6;        // passes in which the computer lineup reset may run
+  BySide<int> PlayersUsed{};      // players of the side who have played in this game
+  // Who the current call took off: on reaching the foul-out limit, for foul trouble, tired.
+  BySidePlace<int> FouledOutNow{}, SubbedForFoulTrouble{}, SubbedTired{};
+  bool LineupChanged = false;  // the commentary reported a change in the current pass
+
+  // The sides' substitution options (1 = on) and a substitution asked for by the user.
+  BySide<int> UseRotationGrid{}, AutoSubTired{}, AutoSubFoulTrouble{}, SubRequested{};
+
+  // The moment (period and game clock) of the last narration considered; cleared at game start.
+  bool NarrationStampSet = false;
+  int NarrationStampPeriod = 0;
+  std::int32_t NarrationStampClock = 0;
+  std::string SubstitutionCallText;  // the spoken substitution sentence; the presenter empties it
+
+  // Values of one call, shared by the removal rules, the fill and the corrections.
+  bool EarlyInPeriod = false;
+  int RotationPeriod = 1;
+  int RotationMinute = 1;
+  int FoulTroubleLimit = 99;
+  std::int32_t LateClock = 99999;
+  BySide<std::array<int, 6>> PositionOrder{};  // entries 1..5: the order the empty slots are filled in
+  bool HalfTimePass = false;                   // the pass is the half-time reset's
+  bool HalfTimeResetDone = false;              // the call has emptied the courts for the second half
+  int RotationPlaced = 0;                      // the last side's rotation placement put a player on
+  int RefillCount = 0;                         // fills of the current side, tired exchanges included
+
+  // The computer general manager's counts per team slot 0..4 and the payroll of the slot counted last.
+  std::array<int, 5> RosterPlayerCount{}, ActivePlayerCount{};
+  std::int32_t TeamPayroll = 0;
+  bool ResumingSavedGame = false;   // a saved game is being resumed: the rosters stay as saved
+  bool ForceRosterToLimit = false;  // the league tool brings every roster to the limit
+};

@@ -1,0 +1,142 @@
+#include "engine/coach/find_fouler.h"
+
+#include <gtest/gtest.h>
+
+#include "support/draws.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+class FindFoulerTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  OffenseSetState& o = p.offenseSet;
+  void SetUp() override {
+    p.rng.seed(777);
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.Period = 2;
+    g.GameClock = 5000;
+    g.Situation = "OFFENSE";
+    g.BallHandler = 1;
+    p.possession.BallHandlerSlot = 1;
+    p.teamSlots.SlotIndex = 2;
+    p.gameFlags.GameType = "L";
+    for (int j = 1; j <= 5; ++j) p.coach.ActiveMatchups[2][static_cast<std::size_t>(j)] = j;
+  }
+  void spots(std::initializer_list<int> codes) {
+    int place = 1;
+    for (int c : codes) g.CourtSpot[1][static_cast<std::size_t>(place++)] = c;
+  }
+  void fouls(int side, int place, int n) {
+    StatLine line = player(side, place).Stats[kGameSet];
+    line.PersonalFouls = static_cast<std::int16_t>(n);
+    player(side, place).Stats[kGameSet] = line;
+  }
+  int adjacent(int a, int b) {
+    o.CheckSpotA = a;
+    o.CheckSpotB = b;
+    ZQFINDTOOLS::CheckSpotsAdjacent(p);
+    return o.SpotsAdjacent;
+  }
+};
+
+TEST_F(FindFoulerTest, SpotsAdjacentIsLookedUpByTheBallHandlersSpot) {
+  g.OffenseCall = "INSIDE";
+  EXPECT_EQ(adjacent(305, 203), 1);
+  EXPECT_EQ(adjacent(203, 305), 0);
+  EXPECT_EQ(adjacent(101, 104), 1);
+  EXPECT_EQ(adjacent(104, 101), 0);
+  EXPECT_EQ(adjacent(206, 207), 1);
+  EXPECT_EQ(adjacent(0, 207), 0);
+  EXPECT_EQ(adjacent(309, 101), 0);
+  // A drive opens the lanes to the basket: the second draw is made only on the third test.
+  g.OffenseCall = "DRIVE";
+  testing_draws::Script(p, {{1, 2}, {2, 2}});
+  EXPECT_EQ(adjacent(305, 101), 1);
+  testing_draws::Script(p, {{1, 2}, {1, 2}});
+  EXPECT_EQ(adjacent(305, 102), 0);
+  testing_draws::Script(p, {{2, 2}});
+  EXPECT_EQ(adjacent(205, 103), 1);
+}
+
+TEST_F(FindFoulerTest, WithEveryWeightZeroTheDefenderInSlotFiveIsCharged) {
+  g.OffenseCall = "THREE";
+  p.possession.BallDefender = 0;
+  spots({305, 101, 102, 103, 104});
+  g.CourtSpot[1][1] = 305;
+  ZQFINDTOOLS::FindFouler(p);
+  EXPECT_EQ(g.FoulerSide, 2);
+  EXPECT_EQ(o.FoulerSlot, 5);
+  EXPECT_EQ(g.Fouler, 5);
+  EXPECT_EQ(p.narration.FoulerName, "Ellery");
+}
+
+TEST_F(FindFoulerTest, OnAThreeOnlyTheBallsDefenderAndTheDefendersOfNeighbouringMenCanBeCharged) {
+  g.OffenseCall = "THREE";
+  g.Situation = "DEADBALL";
+  p.possession.BallDefender = 1;
+  spots({305, 101, 102, 306, 104});
+  for (int n = 0; n < 40; ++n) {
+    ZQFINDTOOLS::FindFouler(p);
+    EXPECT_TRUE(g.Fouler == 1 || g.Fouler == 4) << g.Fouler;
+  }
+}
+
+TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
+  g.OffenseCall = "INSIDE";
+  g.Period = 4;
+  g.GameClock = 1000;
+  p.possession.QuickFoul[2] = 3;
+  const int counts[] = {0, 3, 2, 2, 4, 5};
+  for (int j = 1; j <= 5; ++j) fouls(2, j, counts[j]);
+  player(2, 2).OffenseRating = 90;
+  player(2, 3).OffenseRating = 40;
+  ZQFINDTOOLS::FindFouler(p);
+  EXPECT_EQ(g.Fouler, 3);
+  EXPECT_EQ(o.FoulerSlot, 3);
+}
+
+TEST_F(FindFoulerTest, OnAFastbreakOnlyADefenderWhoIsBackIsCharged) {
+  g.OffenseCall = "FASTBREAK";
+  p.coach.FastbreakDefense[2][4] = 1;
+  for (int n = 0; n < 20; ++n) {
+    ZQFINDTOOLS::FindFouler(p);
+    EXPECT_EQ(g.Fouler, 4);
+  }
+}
+
+TEST_F(FindFoulerTest, TheHelpDefenderIsNeverTheShotBlockerOrTheFouler) {
+  p.booking.HelpDefenderSlot = 3;
+  p.coach.ShotBlockerSlot = 3;
+  ZQFINDTOOLS::FindHelpDefender(p);
+  EXPECT_EQ(p.booking.HelpDefenderSlot, 0);
+  p.booking.HelpDefenderSlot = 99;
+  p.coach.ShotBlockerSlot = 0;
+  ZQFINDTOOLS::FindHelpDefender(p);
+  EXPECT_EQ(p.booking.HelpDefenderSlot, 0);
+  // The ball's defender helps when the first slot drawn is his.
+  p.possession.BallDefender = 1;
+  spots({305, 101, 102, 103, 104});
+  testing_draws::Script(p, {{1, 5}, {5, 10}, {5, 10}});
+  ZQFINDTOOLS::FindHelpDefender(p);
+  EXPECT_EQ(p.booking.HelpDefenderSlot, 1);
+}
+
+TEST_F(FindFoulerTest, AFirstNamePlayerIsCalledByItTwoTimesInThreeAndNoFoulOutLimitStillEnds) {
+  g.OffenseCall = "INSIDE";
+  p.league.LeagueRules.DisqualificationLevel = 0;
+  for (int j = 1; j <= 5; ++j) player(2, j).UseFirstName = 1;
+  int first = 0;
+  for (int n = 0; n < 300; ++n) {
+    ZQFINDTOOLS::FindFouler(p);
+    ASSERT_GE(g.Fouler, 1);
+    if (p.narration.FoulerName == player(2, g.Fouler).FirstName.trimmed()) ++first;
+  }
+  EXPECT_GT(first, 165);
+  EXPECT_LT(first, 235);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "engine/coach/general_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+class GeneralManagerTest : public FixtureLeagueTest {
+ protected:
+  TeamSlots& ts = p.teamSlots;
+  LineupState& l = p.lineups;
+  void SetUp() override {
+    p.rng.seed(99);
+    ts.SlotIndex = 1;
+    for (int pl = 1; pl <= 30; ++pl) ts.PlayerInactive[1][static_cast<std::size_t>(pl)] = 0;
+  }
+  int activeFlags() const {
+    int n = 0;
+    for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl)
+      n += ts.PlayerInactive[1][static_cast<std::size_t>(pl)] == 0;
+    return n;
+  }
+  void expectMarkersFollowFlags() {
+    for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) {
+      const int marker = player(1, pl).Availability;
+      if (ts.PlayerInactive[1][static_cast<std::size_t>(pl)] == 1) {
+        EXPECT_EQ(marker, 99) << pl;
+      } else {
+        EXPECT_NE(marker, 99) << pl;
+      }
+    }
+  }
+};
+
+TEST_F(GeneralManagerTest, TheCountHoldsEveryTeamPlayerAndThePayrollByTheSalaryDisplay) {
+  ts.SlotIndex = 0;
+  ts.PlayerInactive[1][3] = 1;
+  player(1, 4).InjuryReturnMonth = 5;
+  for (int pl = 1; pl <= 13; ++pl) {
+    player(1, pl).Salary = 1000;
+    player(1, pl).RealSalary = 2000;
+  }
+  player(1, 20).TeamNumber = 4;  // another team's player held in the slot
+  p.league.LeagueRules.SalaryValue = 1;
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  EXPECT_EQ(ts.SlotIndex, 1);
+  EXPECT_EQ(l.RosterPlayerCount[1], 13);
+  EXPECT_EQ(l.ActivePlayerCount[1], 11);
+  EXPECT_EQ(l.TeamPayroll, 26000);
+}
+
+TEST_F(GeneralManagerTest, EntryTestsLeaveTheRosterAlone) {
+  p.league.LeagueRules.RosterLimit = 10;
+  ts.GamePlans[1].ActivateAdditionalPlayers = 1;
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  l.ResumingSavedGame = true;
+  ts.CurrentTeam = 0;
+  ZqGeneralManager::ChooseInactivePlayers(p);
+  EXPECT_EQ(ts.CurrentTeam, 0);
+  EXPECT_EQ(activeFlags(), 13);
+  l.ResumingSavedGame = false;
+  ts.GamePlans[1].ActivateAdditionalPlayers = 0;
+  ZqGeneralManager::ChooseInactivePlayers(p);
+  EXPECT_EQ(ts.CurrentTeam, 1);
+  EXPECT_EQ(activeFlags(), 13);
+  p.league.LeagueRules.RosterLimit = 0;
+  ZqGeneralManager::ChooseInactivePlayers(p);
+  EXPECT_EQ(activeFlags(), 13);
+}
+
+TEST_F(GeneralManagerTest, AnAllowedTeamIsTrimmedToTheLimit) {
+  p.league.LeagueRules.RosterLimit = 9;
+  ts.GamePlans[1].ActivateAdditionalPlayers = 1;
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  ZqGeneralManager::ChooseInactivePlayers(p);
+  EXPECT_EQ(l.ActivePlayerCount[1], 9);
+  EXPECT_EQ(activeFlags(), 9);
+  expectMarkersFollowFlags();
+  for (int pl = 1; pl <= 5; ++pl) EXPECT_EQ(ts.PlayerInactive[1][static_cast<std::size_t>(pl)], 0) << pl;
+}
+
+TEST_F(GeneralManagerTest, TheLeagueToolBringsAnAllInactiveRosterToTheLimit) {
+  p.league.LeagueRules.RosterLimit = 10;
+  for (int pl = 1; pl <= 30; ++pl) {
+    player(1, pl).Availability = 99;
+    ts.PlayerInactive[1][static_cast<std::size_t>(pl)] = 1;
+  }
+  l.ForceRosterToLimit = true;
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  EXPECT_EQ(l.ActivePlayerCount[1], 0);
+  ZqGeneralManager::ChooseInactivePlayers(p);
+  EXPECT_EQ(l.ActivePlayerCount[1], 10);
+  EXPECT_EQ(activeFlags(), 10);
+  expectMarkersFollowFlags();
+}
+
+TEST_F(GeneralManagerTest, AFillWithNobodyEligibleEndsBelowTheLimit) {
+  p.league.LeagueRules.RosterLimit = 12;
+  for (int pl = 1; pl <= 13; ++pl) {
+    player(1, pl).Availability = 99;
+    ts.PlayerInactive[1][static_cast<std::size_t>(pl)] = 1;
+    ts.PlayerDateInactive[1][static_cast<std::size_t>(pl)] = 1;
+  }
+  l.ForceRosterToLimit = true;
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  ZqGeneralManager::ChooseInactivePlayers(p);
+  EXPECT_EQ(l.ActivePlayerCount[1], 0);
+}
+
+TEST_F(GeneralManagerTest, ATrimTieGoesToTheLowerPlace) {
+  p.league.LeagueRules.RosterLimit = 12;
+  ts.GamePlans[1].ActivateAdditionalPlayers = 1;
+  for (int pl = 1; pl <= 13; ++pl) {
+    for (int pos = 1; pos <= 5; ++pos) player(1, pl).DepthRank[pos] = 0;
+  }
+  for (int pl : {12, 13}) {
+    StatLine real = player(1, pl).Stats[kRealSet];
+    real.Games = 0;
+    real.Minutes = 0;
+    player(1, pl).Stats[kRealSet] = real;
+  }
+  ZqGeneralManager::CountRosterAndPayroll(p);
+  ZqGeneralManager::ChooseInactivePlayers(p);
+  EXPECT_EQ(ts.PlayerInactive[1][12], 1);
+  EXPECT_EQ(ts.PlayerInactive[1][13], 0);
+  EXPECT_EQ(+player(1, 12).Availability, 99);
+  EXPECT_EQ(l.ActivePlayerCount[1], 12);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "engine/coach/half_court_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+class HalfCourtLayoutTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  OffenseSetState& o = p.offenseSet;
+  void options(std::initializer_list<int> opts) {
+    int j = 1;
+    for (int k : opts) g.ShotOption[1][static_cast<std::size_t>(j++)] = k;
+  }
+  int row(int slot) const { return o.SlotRow[static_cast<std::size_t>(slot)]; }
+  int col(int slot) const { return o.SlotColumn[static_cast<std::size_t>(slot)]; }
+};
+
+TEST_F(HalfCourtLayoutTest, EveryoneStandsOnTheGridAndTheSlotThreeInsidePlayerKeepsHisOwnRow) {
+  g.OffenseSide = 1;
+  const std::initializer_list<int> sets[] = {
+      {2, 3, 1, 1, 1}, {3, 3, 3, 3, 3}, {1, 2, 2, 3, 1}, {2, 2, 1, 2, 3}};
+  for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+    for (const auto& set : sets) {
+      p.rng.seed(seed);
+      options(set);
+      ZqSetOpenStatus::SetHalfCourtLayout(p);
+      for (int s = 1; s <= 5; ++s) {
+        EXPECT_GE(row(s), 1);
+        EXPECT_LE(row(s), 5);
+        EXPECT_GE(col(s), 1);
+        EXPECT_LE(col(s), 5);
+      }
+      if (g.ShotOption[1][3] == 1) {
+        EXPECT_FALSE(row(3) == 1 && col(3) == 3);
+        // Slots 1 and 2 stand in rows 3..5 before slot 3 is placed; correction 2 may bring one to row 2.
+        EXPECT_NE(row(3), 3);
+      }
+      // Slot 4 and 5 three-point shooters stand in row 4 or 5 unless their row-4 cell was taken.
+      for (int s = 4; s <= 5; ++s) {
+        if (g.ShotOption[1][static_cast<std::size_t>(s)] == 3 && row(s) < 4) {
+          bool row4Taken = false;
+          for (int other = 1; other <= 5; ++other) {
+            if (other != s && row(other) == 4 && col(other) == col(s)) row4Taken = true;
+          }
+          EXPECT_TRUE(row4Taken) << "seed " << seed << " slot " << s;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "engine/coach/open_status.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fixture_league.h"
+#include "support/recording_presentation.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+class OpenStatusTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  OffenseSetState& o = p.offenseSet;
+  void SetUp() override {
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.Controllers = {' ', 'C', 'C'};
+    g.Period = 2;
+    g.GameClock = 5000;
+    g.BallHandler = 2;
+    p.possession.BallHandlerSlot = 2;
+    p.possession.BallDefender = 2;
+    g.ComputerPlaysUntil = "NONE";
+    p.gameFlags.GameType = "L";
+  }
+  int usage(int place) const { return p.flow.OffenseUsage[1][static_cast<std::size_t>(place)]; }
+};
+
+TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
+  auto& shown = testsupport::Record(p);
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    p.rng.seed(seed);
+    EXPECT_TRUE(ZqSetOpenStatus::CalculateOpenStatus(p));
+    EXPECT_EQ(g.BallHandler, 2);
+    EXPECT_EQ(o.InsideShooterCount + o.OutsideShooterCount + o.ThreeShooterCount, 5);
+    int taken = 0;
+    for (int s : o.CourtSpotTaken) taken += s;
+    EXPECT_EQ(taken, 5);
+    for (int j = 1; j <= 5; ++j) {
+      const auto pl = static_cast<std::size_t>(j);
+      EXPECT_GE(p.possession.SlotOpenStatus[pl], 0);
+      EXPECT_LE(p.possession.SlotOpenStatus[pl], 3);
+      EXPECT_GE(g.ShotOption[1][pl], 1);
+      EXPECT_LE(g.ShotOption[1][pl], 3);
+      EXPECT_EQ(p.possession.NaturalShotOption[1][pl], g.ShotOption[1][pl]);
+    }
+  }
+  EXPECT_EQ(shown.calls.size(), 30u);
+  EXPECT_EQ(shown.calls.front(), "markers");
+  g.ComputerPlaysUntil = "END";
+  EXPECT_FALSE(ZqSetOpenStatus::CalculateOpenStatus(p));
+  g.FastMode = 1;
+  EXPECT_FALSE(ZqSetOpenStatus::CalculateOpenStatus(p));
+  EXPECT_EQ(shown.calls.size(), 30u);
+}
+
+TEST_F(OpenStatusTest, WithoutTheLineNobodyShootsThreesWhateverTheFocus) {
+  p.league.LeagueRules.ThreePointShot = 0;
+  for (int j = 1; j <= 5; ++j) p.flow.OffenseUsage[1][static_cast<std::size_t>(j)] = 3;
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    p.rng.seed(seed);
+    g.FastMode = 1;
+    ZqSetOpenStatus::CalculateOpenStatus(p);
+    EXPECT_EQ(o.ThreeShooterCount, 0);
+    for (int j = 1; j <= 5; ++j) EXPECT_NE(g.ShotOption[1][static_cast<std::size_t>(j)], 3);
+  }
+}
+
+TEST_F(OpenStatusTest, AComputerOffenseTrailingByThreeOrSixLatePushesThrees) {
+  struct Case {
+    char coach;
+    int period, clock, visitor, home, expected;
+  };
+  const Case cases[] = {{'C', 4, 299, 97, 100, 3}, {'C', 4, 299, 94, 100, 3}, {'C', 4, 300, 97, 100, 0},
+                        {'C', 4, 299, 96, 100, 0}, {'C', 4, 299, 100, 97, 0}, {'C', 5, 299, 97, 100, 0},
+                        {'H', 4, 299, 97, 100, 0}};
+  g.FastMode = 1;
+  for (const Case& c : cases) {
+    for (auto& usageOfSide : p.flow.OffenseUsage) usageOfSide.fill(0);
+    g.Controllers[1] = c.coach;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = c.clock;
+    g.Score = {0, static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
+    ZqSetOpenStatus::CalculateOpenStatus(p);
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(usage(j), c.expected) << c.coach << c.period << " " << c.clock;
+  }
+}
+
+TEST_F(OpenStatusTest, AnInsideSettingTheFiveCanNeverMeetDoesNotHoldTheChoice) {
+  o.InsideOffense[1] = 0;
+  for (int j = 1; j <= 5; ++j) {
+    player(1, j).RealInsidePct = 100;
+    StatLine real = player(1, j).Stats[kRealSet];
+    real.ThreesAttempted = 0;
+    player(1, j).Stats[kRealSet] = real;
+  }
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    p.rng.seed(seed);
+    ZqSetOpenStatus::AssignShotOptions(p);
+    EXPECT_EQ(o.InsideShooterCount + o.OutsideShooterCount, 5);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "engine/lineups/lineups.h"
+#include "support/draws.h"
+#include "support/fixture_league.h"
+#include "support/recording_presentation.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+using testing_draws::Script;
+
+class NarrateLineupChangesTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  LineupState& l = p.lineups;
+  NarrationState& n = p.narration;
+  testsupport::RecordingPresentation* shown = nullptr;
+  void SetUp() override {
+    shown = &testsupport::Record(p);
+    p.flow.GameUnderway = true;
+    g.ComputerPlaysUntil = "NONE";
+    g.Period = 2;
+    g.GameClock = 5000;
+    g.Score = {0, 50, 48};
+    n.SideName = {"", "Atlanta", "Boston"};
+    p.settings.PositionNames = {"",      "Point Guard", "Shooting Guard", "Small Forward", "Power Forward",
+                                "Center"};
+    ZQLOADLINEUPS::SavePreviousLineups(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int pl = 1; pl <= 13; ++pl) {
+        p.flow.StintCourtTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
+            pl <= 5 ? 3000 : 0;
+        p.flow.StintBenchTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
+            pl <= 5 ? 0 : 2000;
+        g.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] = 1000;
+      }
+    }
+  }
+  void bring(int side, int slot, int pl) {
+    g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = pl;
+  }
+  std::vector<std::string> lines() const {
+    std::vector<std::string> out;
+    for (int i = 1; i <= n.PbpLineCount; ++i) out.push_back(n.PbpLines[static_cast<std::size_t>(i)]);
+    return out;
+  }
+  void setGame(int side, int pl, void (*edit)(StatLine&)) {
+    StatLine line = player(side, pl).Stats[kGameSet];
+    edit(line);
+    player(side, pl).Stats[kGameSet] = line;
+  }
+};
+
+TEST_F(NarrateLineupChangesTest, OneSubstitutionGetsItsLineTheSideNameAndTheSpokenSentence) {
+  bring(1, 2, 6);
+  Script(p, {{1, 10}});
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..",
+                                               "Fenwick subs for Barker at Shooting Guard for Atlanta"}));
+  EXPECT_EQ(n.PbpLineCode[3], 1);
+  EXPECT_EQ(n.PbpLineCode[1], 0);
+  EXPECT_TRUE(l.LineupChanged);
+  EXPECT_EQ(l.SubstitutionCallText, "Fenwick  checks in for Atlanta, ");
+  EXPECT_EQ(shown->calls, (std::vector<std::string>{"show"}));
+}
+
+TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAPeriodTellNothing) {
+  bring(1, 2, 6);
+  Script(p, {{1, 10}});
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  l.SubstitutionCallText.clear();
+  n.PbpLineCount = 0;
+  bring(1, 3, 7);
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  EXPECT_EQ(n.PbpLineCount, 0);
+  g.GameClock = 7200;
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  EXPECT_EQ(n.PbpLineCount, 0);
+  EXPECT_TRUE(l.SubstitutionCallText.empty());
+  // A new game forgets the moment.
+  g.GameClock = 5000;
+  ZQLOADLINEUPS::ClearNarrationStamp(p);
+  Script(p, {{1, 10}, {1, 10}});
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  EXPECT_GT(n.PbpLineCount, 0);
+}
+
+TEST_F(NarrateLineupChangesTest, MovesWithinTheFiveAloneTellNothing) {
+  bring(1, 1, 2);
+  bring(1, 2, 1);
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  EXPECT_EQ(n.PbpLineCount, 0);
+  EXPECT_TRUE(l.SubstitutionCallText.empty());
+  EXPECT_TRUE(shown->calls.empty());
+}
+
+TEST_F(NarrateLineupChangesTest, ThreeNewcomersWithAWideMarginAreToldAsAUnit) {
+  g.Score = {0, 80, 50};
+  bring(2, 1, 9);
+  bring(2, 3, 10);
+  bring(2, 5, 8);
+  Script(p, {{5, 10}});
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  l.NarrateSideFrom = 1;
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..", "Ingram, Jessup, and Hollis",
+                                               "on the court for Boston"}));
+  EXPECT_EQ(l.SubstitutionCallText, "Ingram  , Jessup , and Hollis  check in for Boston, ");
+}
+
+TEST_F(NarrateLineupChangesTest, FiveNewcomersGetTheFreshFiveLine) {
+  for (int j = 1; j <= 5; ++j) bring(1, j, 5 + j);
+  Script(p, {{2, 10}});
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Lineup Changes..", "..", "fresh five for Atlanta",
+                                               "Fenwick, Garrow, Hollis, Ingram, and Jessup"}));
+}
+
+TEST_F(NarrateLineupChangesTest, FirstActionSlideAndTiredLines) {
+  g.Period = 3;
+  g.PlayingTime[1][6] = 0;
+  bring(1, 2, 6);   // newcomer at shooting guard
+  bring(1, 3, 4);   // the power forward slides to small forward
+  bring(1, 4, 11);  // newcomer for the small forward
+  l.SubbedTired[1][2] = 1;
+  g.Energy[1][2] = 65;
+  Script(p, {{8, 10},
+             {2, 2},
+             {5, 10},    // replaces; first action (period 3 always; the half draw made)
+             {2, 10},    // Barker gets a rest
+             {1, 10},    // slides
+             {3, 10}});  // the forward's slot: his old player still plays, so an entry
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  EXPECT_EQ(lines(), (std::vector<std::string>{
+                         "Lineup Changes..", "..", "Fenwick replaces Barker at Shooting Guard for Atlanta",
+                         "Fenwick steps on the court for the first time", "Barker gets a rest",
+                         "Dalton slides to Small Forward", "Kellan in at Power Forward"}));
+}
+
+TEST_F(NarrateLineupChangesTest, AFoulTroubleExitAndTheStatLineOfAPlayerWhoseGameIsDone) {
+  g.Period = 4;
+  g.GameClock = 1000;
+  g.Score = {0, 90, 70};
+  bring(1, 2, 6);
+  l.SubbedForFoulTrouble[1][2] = 1;
+  g.Fouler = 2;
+  g.FoulerSide = 1;
+  setGame(1, 2, [](StatLine& s) {
+    s.PersonalFouls = 5;
+    s.FieldGoalsMade = 10;
+    s.ThreesMade = 2;
+    s.FreeThrowsMade = 2;
+    s.Rebounds = 0;
+    s.Assists = 1;
+    s.Steals = 6;
+  });
+  Script(p, {{1, 10},   // subs for
+             {10, 10},  // leaves with 5 fouls
+             {3, 10},
+             {5, 10},    // foul trouble; leaves in foul trouble
+             {3, 10}});  // exits with
+  ZQLOADLINEUPS::NarrateLineupChanges(p);
+  EXPECT_EQ(lines(), (std::vector<std::string>{
+                         "Lineup Changes..", "..", "Fenwick subs for Barker at Shooting Guard for Atlanta",
+                         "Barker leaves in foul trouble", "Barker exits with 24 points, 6 steals"}));
+}
+
+}  // namespace

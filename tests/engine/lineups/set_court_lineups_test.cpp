@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/lineups/lineup_rules.h"
+#include "engine/lineups/lineups.h"
+#include "support/fixture_league.h"
+#include "support/recording_presentation.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+class SetCourtLineupsTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  LineupState& l = p.lineups;
+  void SetUp() override {
+    p.rng.seed(12345);
+    g.Controllers = {' ', 'C', 'C'};
+    g.Period = 1;
+    g.GameClock = 7200;
+    p.flow.GameUnderway = true;
+    g.Situation = "OFFENSE";
+    g.OffenseCall = "INSIDE";
+    g.FastMode = 1;
+    g.ComputerPlaysUntil = "END";
+  }
+  int& court(int side, int slot) {
+    return g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
+  }
+  void expectFullAndDistinct(int side) {
+    std::set<int> seen;
+    for (int j = 1; j <= 5; ++j) {
+      const int pl = court(side, j);
+      EXPECT_GE(pl, 1) << "side " << side << " slot " << j;
+      EXPECT_LE(pl, fixture_league::kPlayersPerTeam);
+      seen.insert(pl);
+    }
+    EXPECT_EQ(seen.size(), 5u) << "side " << side;
+  }
+  void setFouls(int side, int place, int fouls) {
+    StatLine line = player(side, place).Stats[kGameSet];
+    line.PersonalFouls = static_cast<std::int16_t>(fouls);
+    player(side, place).Stats[kGameSet] = line;
+  }
+};
+
+TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLineups) {
+  g.OffenseCall = "SHOOT2";
+  court(1, 2) = 9;
+  l.Blowout = 1;
+  l.CrunchTime = 1;
+  p.flow.LastLineupClock = 4321;
+  l.SubbedTired[1][4] = 1;
+  l.FouledOutNow[2][3] = 1;
+  l.NarrateSideFrom = l.NarrateSideTo = 2;
+  const auto before = g.OnCourt;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(g.OnCourt, before);
+  EXPECT_EQ(l.PrevOnCourt, before);
+  EXPECT_EQ(l.Blowout, 1);
+  EXPECT_EQ(l.CrunchTime, 1);
+  EXPECT_EQ(p.flow.LastLineupClock, 4321);
+  EXPECT_EQ(l.SubbedTired[1][4], 0);
+  EXPECT_EQ(l.FouledOutNow[2][3], 0);
+  EXPECT_EQ(l.NarrateSideFrom, 1);
+  EXPECT_EQ(l.NarrateSideTo, 2);
+}
+
+TEST_F(SetCourtLineupsTest, BeforeTheTipBothStartingFivesComeFromTheFill) {
+  p.flow.GameUnderway = false;
+  court(1, 1) = 12;
+  court(2, 5) = 13;
+  p.flow.LineupUpdateSide = 1;
+  auto& shown = testsupport::Record(p);
+  g.FastMode = 0;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  expectFullAndDistinct(1);
+  expectFullAndDistinct(2);
+  EXPECT_EQ(p.flow.LineupUpdateSide, 0);
+  EXPECT_EQ(p.flow.LastLineupClock, 7200);
+  EXPECT_FALSE(shown.calls.empty());
+  EXPECT_EQ(shown.calls.front(), "refresh");
+  // The starters of the depth chart stand at their positions.
+  for (int side = 1; side <= 2; ++side) {
+    for (int j = 1; j <= 5; ++j) EXPECT_EQ(player(side, court(side, j)).DepthRank[j], 6) << side << " " << j;
+  }
+}
+
+TEST_F(SetCourtLineupsTest, AFouledOutPlayerLeavesAndIsMarked) {
+  setFouls(1, 3, 6);
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  for (int j = 1; j <= 5; ++j) EXPECT_NE(court(1, j), 3);
+  EXPECT_EQ(l.FouledOutNow[1][3], 1);
+  expectFullAndDistinct(1);
+  expectFullAndDistinct(2);
+}
+
+TEST_F(SetCourtLineupsTest, AOneSideRequestWhoseOtherSideShowsAPlayerTwiceRecomputesBoth) {
+  court(2, 4) = 2;
+  p.flow.LineupUpdateSide = 1;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(l.NarrateSideFrom, 1);
+  EXPECT_EQ(l.NarrateSideTo, 2);
+  expectFullAndDistinct(2);
+}
+
+TEST_F(SetCourtLineupsTest, ASideWithFourEligiblePlayersRunsItsPassesAndLeavesOneSlotEmpty) {
+  for (int place = 5; place <= fixture_league::kPlayersPerTeam; ++place)
+    p.teamSlots.PlayerInactive[1][place] = 1;
+  court(1, 5) = 0;
+  p.flow.LastLineupClock = 5555;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(l.LineupPass, 101);
+  EXPECT_EQ(p.flow.LastLineupClock, 5555);
+  int empty = 0;
+  for (int j = 1; j <= 5; ++j) empty += court(1, j) == 0 ? 1 : 0;
+  EXPECT_EQ(empty, 1);
+  expectFullAndDistinct(2);
+}
+
+TEST_F(SetCourtLineupsTest, TheHalfTimeResetEmptiesBothCourtsAndMovesTheStintClocksOnce) {
+  g.Period = 3;
+  g.GameClock = 7200;
+  g.BallHandler = 4;
+  p.flow.StintCourtTime[1][1] = 9000;
+  p.flow.StintCourtTime[1][2] = 3000;
+  p.flow.StintBenchTime[2][9] = 100;
+  // Every player out of position sends the offense into further passes.
+  for (int side = 1; side <= 2; ++side) {
+    for (int j = 1; j <= 5; ++j) court(side, j) = 6 - j;
+  }
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(p.flow.StintCourtTime[1][1], 1800);
+  EXPECT_EQ(p.flow.StintCourtTime[1][2], 0);
+  EXPECT_EQ(p.flow.StintBenchTime[2][9], 7300);
+  EXPECT_EQ(g.BallHandler, 0);
+  expectFullAndDistinct(1);
+  expectFullAndDistinct(2);
+}
+
+TEST_F(SetCourtLineupsTest, NoResetInAFreeThrowSituationAtTheHalf) {
+  g.Period = 3;
+  g.Situation = "FREETHROW-WAIT";
+  g.BallHandler = 4;
+  p.flow.StintCourtTime[1][1] = 9000;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(p.flow.StintCourtTime[1][1], 9000);
+  EXPECT_EQ(g.BallHandler, 4);
+}
+
+TEST_F(SetCourtLineupsTest, TheRotationGridPlacesItsPlayerForTheMinute) {
+  g.Controllers = {' ', 'H', 'C'};
+  l.UseRotationGrid[1] = 1;
+  g.Period = 2;
+  g.GameClock = 6500;  // minute 2 of the period
+  player(1, 6).Rotation(2, 2) = 2;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(court(1, 2), 6);
+  EXPECT_EQ(l.RotationMinute, 2);
+  EXPECT_EQ(l.RotationPeriod, 2);
+}
+
+TEST_F(SetCourtLineupsTest, ARotationEntryAboveFiveIsClearedAndThePlayerStaysOff) {
+  g.Controllers = {' ', 'H', 'C'};
+  l.UseRotationGrid[1] = 1;
+  player(1, 7).Rotation(1, 1) = 7;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  const int entry = player(1, 7).Rotation(1, 1);
+  EXPECT_EQ(entry, 0);
+  for (int j = 1; j <= 5; ++j) EXPECT_NE(court(1, j), 7);
+}
+
+TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointGuard) {
+  g.Controllers = {' ', 'H', 'C'};
+  l.AutoSubTired[1] = 1;
+  l.AutoSubFoulTrouble[1] = 1;
+  for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) player(1, pl).DontPlayWhenTired = 0;
+  player(1, 5).PreferredPositions[1] = 1;  // the center may be played at the point
+  player(1, 1).PreferredPositions[3] = 1;  // the point guard may be played at small forward
+  const int five[] = {0, 5, 2, 1, 4, 8};
+  for (int j = 1; j <= 5; ++j) {
+    court(1, j) = five[j];
+    PlayerRecord& r = player(1, five[j]);
+    r.SecondaryPosition = 0;
+    r.SpotPosition = 0;
+    for (int pos = 1; pos <= 5; ++pos) r.DepthRank[pos] = pos == r.PrimaryPosition ? 6 : 0;
+  }
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  EXPECT_EQ(court(1, 1), 1);
+  EXPECT_EQ(court(1, 3), 5);
+  EXPECT_EQ(court(1, 2), 2);
+  EXPECT_EQ(court(1, 5), 8);
+}
+
+struct LimitCase {
+  int periods, period, clock, limit;
+};
+
+TEST_F(SetCourtLineupsTest, FoulTroubleLimitByPeriodAndClock) {
+  const LimitCase cases[] = {{2, 1, 9000, 2},  {2, 2, 7000, 3},  {2, 2, 4000, 4}, {2, 2, 3600, 99},
+                             {2, 3, 3000, 99}, {4, 1, 100, 2},   {4, 2, 100, 3},  {4, 3, 100, 4},
+                             {4, 4, 3601, 5},  {4, 4, 3600, 99}, {4, 5, 3000, 99}};
+  for (const LimitCase& c : cases) {
+    p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = c.clock;
+    EXPECT_EQ(lineups::FoulTroubleLimit(p), c.limit) << c.periods << " " << c.period << " " << c.clock;
+  }
+}
+
+struct MomentCase {
+  int periods, period, clock, margin, blowout, crunch;
+};
+
+TEST_F(SetCourtLineupsTest, BlowoutAndCrunchTimeByMarginAndClock) {
+  const MomentCase cases[] = {{4, 3, 5000, 27, 1, 0}, {4, 3, 7000, 30, 0, 0}, {4, 3, 7000, 33, 1, 0},
+                              {4, 4, 90, 7, 1, 0},    {4, 4, 90, 6, 0, 1},    {4, 4, 1000, 10, 0, 1},
+                              {4, 4, 2900, 12, 0, 1}, {4, 4, 250, 10, 1, 0},  {4, 2, 100, 39, 0, 0},
+                              {2, 1, 100, 40, 1, 0},  {2, 3, 5000, 27, 1, 0}, {2, 3, 7000, 30, 0, 0},
+                              {4, 4, 3600, 2, 0, 0},  {4, 4, 280, 9, 0, 1},   {4, 5, 1100, 3, 0, 1}};
+  for (const MomentCase& c : cases) {
+    p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = c.clock;
+    g.Score = {0, static_cast<std::int16_t>(50 + c.margin), 50};
+    lineups::SetBlowoutAndCrunchTime(p);
+    EXPECT_EQ(l.Blowout, c.blowout) << c.period << " " << c.clock << " " << c.margin;
+    EXPECT_EQ(l.CrunchTime, c.crunch) << c.period << " " << c.clock << " " << c.margin;
+  }
+}
+
+}  // namespace
