@@ -41,14 +41,18 @@ class CourtSpotsTest : public FixtureLeagueTest {
     EXPECT_EQ(taken, 5);
     for (int pl = 0; pl < GameState::kPlaces; ++pl) {
       EXPECT_EQ(spot(2, pl), 0);
-      if (pl > 5) EXPECT_EQ(spot(1, pl), 0);
+      if (pl > 5) {
+        EXPECT_EQ(spot(1, pl), 0);
+      }
     }
     for (int pl = 1; pl <= 5; ++pl) {
       const int s = spot(1, pl);
       EXPECT_EQ(o.CourtSpotTaken[static_cast<std::size_t>(s)], 1) << s;
       const int zone = s / 100;
       const int option = g.ShotOption[1][static_cast<std::size_t>(pl)];
-      if (p.league.LeagueRules.ThreePointShot == 1) EXPECT_EQ(zone, option) << "place " << pl;
+      if (p.league.LeagueRules.ThreePointShot == 1) {
+        EXPECT_EQ(zone, option) << "place " << pl;
+      }
       for (int other = pl + 1; other <= 5; ++other) EXPECT_NE(s, spot(1, other));
     }
   }
@@ -64,7 +68,9 @@ TEST_F(CourtSpotsTest, EveryLayoutHoldsFiveDistinctSpotsInTheirZones) {
       g.CourtSpot[2][3] = 205;
       ZqSetOpenStatus::AssignCourtSpots(p);
       expectValidLayout();
-      if (o.CourtSpotPasses < 100) EXPECT_FALSE(o.CourtSpotTaken[204] == 1 && o.CourtSpotTaken[205] == 1);
+      if (o.CourtSpotPasses < 100) {
+        EXPECT_FALSE(o.CourtSpotTaken[204] == 1 && o.CourtSpotTaken[205] == 1);
+      }
     }
   }
 }
