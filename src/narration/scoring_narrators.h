@@ -1,0 +1,36 @@
+// The narrators of a shot's end and of its scoring: the made and missed finishes with their notes, the
+// short shot phrases, the buzzer and basket-interference lines, the three-point shot, the dunk line and
+// the assist line. Each writes into the play-by-play buffer from the current line.
+#pragma once
+
+struct Program;
+
+namespace ZQDESCRIPTIONS {
+
+// How a made field goal ends, then the statistic notes (unless the make became goaltending).
+void NarrateMadeShotFinish(Program& p);
+// The statistic notes after a made shot.
+void NarrateMadeShotNotes(Program& p);
+// How a missed jump shot ends.
+void NarrateMissedShotFinish(Program& p);
+
+void NarrateToughShot(Program& p);
+void NarrateSpinMove(Program& p);
+void NarrateGoaltending(Program& p);
+void NarrateBallStuckOnRim(Program& p);
+void NarrateLayup(Program& p);
+void NarrateGoAheadShot(Program& p);
+void NarrateTyingShot(Program& p);
+
+// A shot released as the period clock runs out; the shooter (a player of the offense) is named in the
+// highlight of a go-ahead buzzer beater.
+void NarrateBuzzerBeater(Program& p, int shooter);
+// A missed shot that rolls in but is waved off for basket interference by the offense.
+void NarrateBasketInterferenceCall(Program& p);
+
+void NarrateThreePointShot(Program& p);
+void NarrateDunk(Program& p);
+void NarrateMissedDunk(Program& p);
+void NarrateAssist(Program& p);
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,502 @@
+#include "narration/scoring_narrators.h"
+
+#include <gtest/gtest.h>
+
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+#include "storage/builtin_phrases.h"
+#include "support/draws.h"
+
+namespace {
+
+using testing_draws::Roll;
+using testing_draws::Script;
+
+constexpr float kPhrase = 0.0f;  // the phrase-variant draw that gives the built-in wording
+
+std::string Lines(const Program& p) {
+  std::string out;
+  for (int i = 1; i <= std::min<int>(p.narration.PbpLineCount, 50); ++i) {
+    out += p.narration.PbpLines[static_cast<std::size_t>(i)] + "\n";
+  }
+  return out;
+}
+
+// Visitors (side 1, Boston) on offense against the home side; player n holds court slot n.
+std::unique_ptr<Program> ShotProgram() {
+  auto pp = std::make_unique<Program>();
+  Program& p = *pp;
+  ZQLOAD::FillMissPhrases(p.phrases);
+  ZQLOAD::FillDefaultPhrases(p.phrases);
+  for (int slot = 0; slot <= PhraseState::kSlots; ++slot) {
+    for (int v = 1; v <= PhraseState::kVariants; ++v) {
+      p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)] =
+          p.phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
+    }
+  }
+  p.settings.QXsetup.DescriptionUsage = 0;
+  p.teamSlots.SlotTeam = {0, 11, 12};
+  p.league.Teams[11].City = "Boston";
+  p.league.Teams[11].Abbreviation = "BOS";
+  p.league.Teams[12].City = "Chicago";
+  p.league.Teams[12].ArenaName = "Chicago Stadium";
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  p.league.LeagueRules.ShotClockSeconds = 24;
+  static const char* kNames[3][6] = {
+      {}, {"", "Adams", "Baker", "Clark", "Davis", "Evans"}, {"", "Nash", "Owens", "Price", "Quinn", "Reed"}};
+  for (int side = 1; side <= 2; ++side) {
+    for (int n = 1; n <= 5; ++n) {
+      p.teamSlots.Player(side, n).FirstName = "Pat";
+      p.teamSlots.Player(side, n).LastName = kNames[side][n];
+      p.teamSlots.Player(side, n).TeamNumber = static_cast<std::int16_t>(10 + side);
+      p.game.OnCourt[side][n] = n;
+      p.game.Energy[side][n] = 100;
+    }
+  }
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  p.game.BallHandler = 3;
+  p.game.Period = 1;
+  p.game.GameClock = 3000;
+  p.possession.BallHandlerSlot = 3;
+  p.possession.BallDefender = 1;
+  p.possession.BallDefenderName = "Nash";
+  p.narration.BallHandlerName = "Clark";
+  p.narration.FoulerName = "Reed";
+  p.narration.SideName = {"", "Boston", "Chicago"};
+  p.phrases.MonthNames[5] = "January";
+  return pp;
+}
+
+StatLine& GameLine(Program& p, int side, int player) {
+  return p.teamSlots.Player(side, player).Stats[kGameSet];
+}
+
+TEST(MadeShotFinish, FouledThreeToldWithTheFoulAndASwish) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.OffenseCall = "THREE";
+  p.game.PlayResult = "G3F";
+  p.narration.SwishShot = 1;
+  StatLine& game = GameLine(p, 1, 3);
+  game.FieldGoalsMade = 3;
+  game.FieldGoalsAttempted = 5;
+  game.ThreesMade = 1;
+  game.ThreesAttempted = 2;
+  game.FreeThrowsMade = 3;  // 10 points before the shot
+  p.narration.PbpLineCount = 1;
+  Script(p, {{2, 2}, {2, 20}, {2, 3}, {1, 3}, {7, 10}, {3, 10}, {1, 3}, {1, 5}, {1, 2}, {1, 5}});
+  p.rng.script(0.99f);  // the side's three-point fraction
+  Script(p, {{1, 5}, {1, 3}});
+  ZQDESCRIPTIONS::NarrateMadeShotFinish(p);
+  EXPECT_EQ(Lines(p), "he's fouled by Reed..\nswish! (13)\n");
+  EXPECT_EQ(pbp::Event(p, 1), 11);
+  EXPECT_EQ(pbp::Event(p, 2), 3);
+  EXPECT_EQ(pbp::Sound(p, 2), 9);
+  EXPECT_EQ(pbp::BallSlot(p, 3), 6);
+  EXPECT_EQ(p.narration.FoulOnShotNarrated, 1);
+  EXPECT_EQ(p.narration.ShotFoulerNamed, 1);
+  EXPECT_EQ(p.narration.FoulWhistleMarked, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(MadeShotFinish, GoaltendingOnTheMakeStopsBeforeTheNotes) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "INSIDE";
+  p.game.PlayResult = "G";
+  p.narration.PbpLineCount = 1;
+  Script(p, {{2, 2}, {2, 20}, {2, 3}, {1, 2000}, {1, 1}, {4, 10}, {2, 2}, {2, 5}, {1, 2}, {2, 2}});
+  p.rng.script(kPhrase);
+  Script(p, {{5, 10}});
+  ZQDESCRIPTIONS::NarrateMadeShotFinish(p);
+  EXPECT_EQ(
+      Lines(p),
+      "off the rim\nReed trapped it against the board\nthere's a whistle\ngoaltending called on Reed\n");
+  EXPECT_EQ(p.narration.GoaltendingCalled, 1);
+  EXPECT_EQ(pbp::Sound(p, 3), 2);
+  EXPECT_EQ(pbp::Event(p, 4), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "INSIDE";
+  p.game.PlayResult = "G";
+  p.narration.PlainShotLine = 1;
+  p.narration.SwishShot = 1;
+  GameLine(p, 1, 3).FieldGoalsAttempted = 7;  // 0 for 7 before this one
+  p.booking.RunSide = 2;
+  p.booking.RunPoints = 10;
+  p.booking.DroughtTimeBefore[1] = 2000;  // 3:20
+  p.narration.PbpLineCount = 1;
+  Script(p, {{2, 2},   {2, 20}, {2, 3},       {2, 2000}, {1, 1}, {95, 100}, {3, 10},  // "and in"
+             {2, 15},  {2, 50},                                                       // no shout, no heave
+             {1, 3},   {1, 5},  {1, 2},                           // crowd: not a home three
+             {1, 10},                                             // first basket
+             {2, 2},   {1, 4},  {10, 10},     {2, 2},    {1, 3},  // run ended, no crowd line
+             {1, 10},                                             // season high: none
+             {1, 900}, {1, 2},  {1800, 1800}, {1, 10}});          // drought
+  ZQDESCRIPTIONS::NarrateMadeShotFinish(p);
+  EXPECT_EQ(Lines(p),
+            "and in\nClark finally gets one to go (1/8)\nends a 10-0 run by Chicago\n"
+            "snaps a 3:20 scoreless run for Boston\n");
+  EXPECT_EQ(p.narration.SwishShot, 0);
+  EXPECT_EQ(pbp::Event(p, 1), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "OUTSIDE";
+  p.game.PlayResult = "G";
+  PlayerRecord& shooter = p.teamSlots.Player(1, 3);
+  shooter.LastGamePoints = 31;
+  shooter.LastGameOpponent = "Detroit";
+  shooter.PeriodPoints(1, kGameSet) = 10;
+  GameLine(p, 1, 3).FieldGoalsMade = 5;
+  p.booking.StatPeriod = 1;
+  for (int pass = 0; pass < 2; ++pass) {
+    p.narration.PbpLineCount = 0;
+    Script(p, {{2, 3}, {2, 5}, {2, 2}});                   // crowd
+    if (pass == 0) Script(p, {{3, 10}, {1, 3}, {4, 10}});  // last game, torched
+    Script(p, {{4, 10},                                    // period points
+               {2, 2},
+               {4, 4},
+               {10, 10},
+               {900, 900},
+               {2, 2},
+               {1800, 1800}});  // run, high, drought
+    ZQDESCRIPTIONS::NarrateMadeShotNotes(p);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+    EXPECT_EQ(Lines(p), pass == 0 ? "he torched Detroit for 31 last game\n12 points this quarter for Clark!\n"
+                                  : "12 points this quarter for Clark!\n");
+  }
+  EXPECT_EQ(p.narration.LastGameNoteTold[1][3], 1);
+  EXPECT_EQ(p.narration.PeriodPointsNarrated, 1);
+}
+
+TEST(MissedShotFinish, FouledThreeToldWithTheFoul) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "THREE";
+  p.game.PlayResult = "M3F";
+  p.narration.PbpLineCount = 1;
+  Script(p, {{1, 4}, {3, 3}, {1, 10}, {2, 2}, {8, 10}});
+  ZQDESCRIPTIONS::NarrateMissedShotFinish(p);
+  EXPECT_EQ(Lines(p), "Reed fouled him on the shot..\nthe shot doesn't fall\n");
+  EXPECT_EQ(pbp::Event(p, 1), 11);
+  EXPECT_EQ(pbp::Sound(p, 2), 7);
+  EXPECT_EQ(pbp::BallSlot(p, 3), 6);
+  EXPECT_EQ(p.narration.FoulOnShotNarrated, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(MissedShotFinish, AirBallWithoutRimSoundAndGoodDefense) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "OUTSIDE";
+  p.game.PlayResult = "M";
+  p.teamSlots.Player(1, 3).OutsideRating = 3;
+  p.teamSlots.Player(1, 3).SportsmanshipRating = 9;
+  p.teamSlots.Player(2, 1).ManDefense = 9;
+  p.narration.PbpLineCount = 1;
+  Script(p, {{2, 2},
+             {1, 20},  // spacer
+             {5, 10},
+             {7, 10},  // "no good"
+             {1, 5},
+             {5, 10},
+             {10, 10},
+             {10, 10},
+             {29, 29},
+             {3, 3},
+             {10, 10}});  // air ball
+  p.rng.script(kPhrase);
+  Script(p, {{1, 10}, {6, 6}});
+  p.rng.script(kPhrase);
+  Script(p, {{29, 29}, {2, 5}, {3, 3}, {2, 5}, {3, 3}, {1, 5}, {2, 4}, {6, 7}, {1, 5}, {1, 20}});
+  ZQDESCRIPTIONS::NarrateMissedShotFinish(p);
+  EXPECT_EQ(Lines(p), "..\nair ball\nthat was an ugly looking shot\ntough D by Nash\n");
+  EXPECT_EQ(p.narration.AirBall, 1);
+  EXPECT_EQ(pbp::Sound(p, 2), 0);
+  EXPECT_EQ(pbp::BallSlot(p, 4), 6);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ShortShotPhrases, GoAheadTyingSpinAndStuckBall) {
+  struct Case {
+    int clock;
+    std::string lines;
+  };
+  for (const Case& c : {Case{15, "for the lead\n..\n"}, Case{14, "for the win\n"}}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.GameClock = c.clock;
+    if (c.clock >= 15) {
+      p.rng.script(kPhrase);
+    } else {
+      Script(p, {{1, 10}});
+    }
+    ZQDESCRIPTIONS::NarrateGoAheadShot(p);
+    EXPECT_EQ(Lines(p), c.lines);
+  }
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  Script(p, {{2, 10}, {3, 10}, {1, 20}, {5, 10}});
+  ZQDESCRIPTIONS::NarrateTyingShot(p);
+  ZQDESCRIPTIONS::NarrateSpinMove(p);
+  ZQDESCRIPTIONS::NarrateSpinMove(p);  // once per step
+  pbp::NextLine(p);
+  ZQDESCRIPTIONS::NarrateBallStuckOnRim(p);
+  EXPECT_EQ(Lines(p),
+            "to tie it up\n..\npivots\nno rebound on that shot\n"
+            "it's pinned between the rim and backboard!\n");
+  EXPECT_EQ(pbp::Sound(p, 5), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ShortShotPhrases, ToughShotAndLayup) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.possession.TwoPointChance = 350;
+  p.possession.BallCoverage = 3;
+  Script(p, {{351, 400}, {1, 3}});
+  p.rng.script(kPhrase);
+  ZQDESCRIPTIONS::NarrateToughShot(p);
+  EXPECT_EQ(Lines(p), "tough shot\n");
+  p.settings.QXsetup.PbpStyle = 1;
+  ZQDESCRIPTIONS::NarrateToughShot(p);  // short style: nothing, flag kept
+  EXPECT_EQ(p.narration.ToughShotNarrated, 1);
+  EXPECT_EQ(p.narration.PbpLineCount, 1);
+
+  p.teamSlots.Player(1, 3).HeightFeet = 5;
+  p.teamSlots.Player(1, 3).HeightInches = 9;
+  p.narration.AlleyOop = 1;
+  Script(p, {{2, 10}, {1, 5}, {5, 5}, {1, 30}});
+  ZQDESCRIPTIONS::NarrateLayup(p);  // no scoop after an alley-oop
+  EXPECT_EQ(pbp::CurrentLine(p), "Clark lays it up");
+  p.narration.AlleyOop = 0;
+  Script(p, {{2, 10}, {1, 5}, {5, 5}, {2, 30}, {4, 10}});
+  ZQDESCRIPTIONS::NarrateLayup(p);
+  EXPECT_EQ(pbp::CurrentLine(p), "Clark underhands it");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(BuzzerBeater, HighlightOnlyWhenTheBasketPutsTheOffenseAhead) {
+  struct Case {
+    int period, offense, defense;
+    std::string result;
+    bool highlight;
+  };
+  for (const Case& c : {Case{4, 80, 80, "G", true}, Case{4, 82, 80, "G", false}, Case{4, 77, 80, "G3", false},
+                        Case{5, 78, 80, "G3F", true}, Case{3, 80, 80, "G", false}}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.Period = static_cast<std::int16_t>(c.period);
+    p.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
+    p.game.PlayResult = c.result;
+    p.game.OffenseCall = "INSIDE";
+    p.game.CurrentMonthOrder = 5;
+    p.game.CurrentDay = 5;
+    Script(p, {{4, 10}});
+    ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 4);
+    EXPECT_EQ(Lines(p), "at the buzzer\n");
+    EXPECT_EQ(p.narration.BuzzerNarrated, 1);
+    EXPECT_EQ(pbp::Sound(p, 1), 22);
+    EXPECT_EQ(p.narration.HighlightText, c.highlight ? " Buzzer Beater!" : "") << c.offense;
+    if (c.highlight) {
+      EXPECT_EQ(p.narration.HighlightDate, "Jan  5 ");
+      EXPECT_EQ(p.narration.HighlightSubject, "BOS Pat Davis");
+    }
+  }
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "OFFREB";
+  ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 3);
+  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.narration.BuzzerNarrated, 0);
+}
+
+TEST(BasketInterference, WavedOffWithTheDefensesBall) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.PlayResult = "MF";
+  GameLine(p, 1, 3).FieldGoalsMade = 5;
+  p.game.ShotClock = 30;
+  p.narration.PbpLineCount = 1;
+  Script(p, {{7, 10}, {5, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 2}, {1, 5}, {1, 3}, {4, 10}, {2, 10}});
+  ZQDESCRIPTIONS::NarrateBasketInterferenceCall(p);
+  EXPECT_EQ(Lines(p),
+            "off the rim\nand in (12)\nthere's a whistle\nClark is called for basket interference\n"
+            "no basket\nChicago ball\n");
+  EXPECT_EQ(pbp::Event(p, 2), 2);
+  EXPECT_EQ(pbp::Sound(p, 3), 2);
+  EXPECT_EQ(pbp::Side(p, 6), 2);
+  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ThreePointShot, ShortStyle) {
+  struct Case {
+    std::string result;
+    bool blocked;
+    std::string lines;
+  };
+  for (const Case& c : {Case{"G3F", false, "Clark scores a three\nand he's fouled by Reed\n"},
+                        Case{"M3", true, "Owens blocks three by Clark\n"},
+                        Case{"M3F", false, "Clark misses a three\nbut he's fouled by Reed\n"}}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.settings.QXsetup.PbpStyle = 1;
+    p.game.PlayResult = c.result;
+    p.possession.ShotBlocked = c.blocked;
+    p.narration.ShotBlockerName = "Owens";
+    p.narration.DeepThreeCalled = 1;
+    ZQDESCRIPTIONS::NarrateThreePointShot(p);
+    EXPECT_EQ(Lines(p), c.lines);
+    EXPECT_EQ(p.narration.DeepThreeCalled, 0);
+    EXPECT_EQ(pbp::Event(p, 1), 0);
+  }
+}
+
+// A buzzer-beating three after a pass: the highlight names the shooter, not the passer.
+TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "THREE";
+  p.game.PlayResult = "G3";
+  p.game.Period = 4;
+  p.game.Score = {0, 80, 82};
+  p.game.GameClock = 8;
+  p.game.PlayTimeUsed = 8;
+  p.game.Assister = 2;
+  p.game.ShotAssisted = true;
+  p.game.CurrentMonthOrder = 5;
+  p.game.CurrentDay = 5;
+  p.teamSlots.Player(1, 3).ThreeRating = 5;
+  GameLine(p, 1, 3).FieldGoalsMade = 1;
+  p.narration.PbpLineCount = 1;
+  p.rng.script(kPhrase);
+  Script(p, {{2, 20}, {2, 4},   {1, 5}, {2, 2},    {1, 3}, {1, 200},   {2, 20}, {2, 7},  // shot lines
+             {4, 10},                                                                    // buzzer
+             {2, 2},  {3, 3},   {5, 5}, {2, 10},                                         // prayer
+             {9, 9},  {10, 10}, {2, 2}, {3, 3},    {2, 2}, {5, 5},     {2, 2},  {3, 3},  // swish, hot
+             {2, 2},  {2, 20},  {2, 3}, {2, 2000}, {1, 1}, {100, 100}, {4, 10},          // "good"
+             {2, 15}, {2, 50},                                                           // shout, heave
+             {1, 3},  {1, 5},   {1, 2}, {5, 5}});                                        // crowd, threes
+  p.rng.script(0.99f);
+  Script(p, {{5, 5},
+             {3, 3},  // side's threes
+             {3, 3},
+             {5, 5},
+             {3, 3},  // passer's last game
+             {2, 2},
+             {4, 4},
+             {10, 10},
+             {900, 900},
+             {2, 2},
+             {1800, 1800},  // run, high, drought
+             {3, 3},
+             {3, 3},  // hot game
+             {5, 5},
+             {2, 20},
+             {2, 30},
+             {4, 4},
+             {4, 4}});  // begging, veteran
+  ZQDESCRIPTIONS::NarrateThreePointShot(p);
+  EXPECT_EQ(Lines(p), "\nClark fires a three\nat the buzzer\n..\ngood\n");
+  EXPECT_EQ(pbp::BallSlot(p, 1), 3);
+  EXPECT_EQ(pbp::BallSlot(p, 3), 6);
+  EXPECT_EQ(pbp::Event(p, 5), 3);
+  EXPECT_EQ(p.narration.HighlightSubject, "BOS Pat Clark");
+  EXPECT_EQ(p.narration.HighlightText, " Buzzer Beater!");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(Dunk, BlockedDunkIsPlainAndMissedDunkLines) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "M";
+  p.possession.ShotBlocked = true;
+  Script(p, {{3, 5}, {2, 10}});
+  ZQDESCRIPTIONS::NarrateDunk(p);
+  EXPECT_EQ(Lines(p), "Clark goes up for the dunk\n");
+  EXPECT_EQ(p.narration.DunkLine, 0);
+  p.possession.ShotBlocked = false;
+  Script(p, {{3, 20}, {1, 100}});
+  ZQDESCRIPTIONS::NarrateMissedDunk(p);
+  EXPECT_EQ(Lines(p), "Clark goes up for the dunk\nhe blew the dunk!\nhigh off the rim\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(Dunk, HomeNicknameSlamAndAlleyOopFinish) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseSide = 2;
+  p.game.DefenseSide = 1;
+  p.narration.BallHandlerName = "Price";
+  p.teamSlots.PlayerNicknames[2][3] = "The Rocket";
+  p.game.PlayResult = "G";
+  p.narration.LobNarrated = 1;
+  Script(p, {{2, 5}});
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10},
+             {1, 10},
+             {2, 10},
+             {2, 4},
+             {1, 5},  // slams it down; nickname
+             {2, 3},
+             {10, 20},
+             {2, 3},  // " jams it through! "
+             {1, 3},  // favourite: none
+             {1, 3},
+             {3, 15}});  // alley-oop finish
+  ZQDESCRIPTIONS::NarrateDunk(p);
+  EXPECT_EQ(Lines(p), "The Rocket with a rim rattler!\n");
+  EXPECT_EQ(p.narration.DunkLine, 1);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 6);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.OffenseCall = "OUTSIDE";
+  p.game.Assister = 2;
+  GameLine(p, 1, 2).Assists = 4;
+  p.teamSlots.Player(1, 2).PassingRating = 5;
+  Script(p, {{3, 3}, {3, 3}, {2, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 3}, {1, 7}});
+  ZQDESCRIPTIONS::NarrateAssist(p);
+  EXPECT_EQ(Lines(p), "assisted by Baker (5)\n");
+  EXPECT_EQ(pbp::Event(p, 1), 4);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+
+  for (int assister : {0, 3}) {
+    auto qq = ShotProgram();
+    Program& q = *qq;
+    q.game.Assister = assister;
+    ZQDESCRIPTIONS::NarrateAssist(q);
+    EXPECT_EQ(q.narration.PbpLineCount, 0);
+  }
+  auto qq = ShotProgram();
+  Program& q = *qq;
+  q.settings.QXsetup.PbpStyle = 1;
+  q.game.Assister = 2;
+  q.teamSlots.Player(1, 2).UseFirstName = 1;
+  Script(q, {{2, 3}});
+  ZQDESCRIPTIONS::NarrateAssist(q);
+  EXPECT_EQ(Lines(q), "assisted by Pat\n");
+  EXPECT_EQ(pbp::Event(q, 1), 0);
+}
+
+}  // namespace
