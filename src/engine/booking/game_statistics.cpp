@@ -112,6 +112,7 @@ void ClearGameBooking(Program& p) {
   n.LateHoldBall = 0;
   n.FlagrantNotes.clear();
   n.EjectionNotes.clear();
+  for (auto& side : n.LastGameNoteTold) side.fill(0);
   p.game.FinalHorn = 0;
   for (int side = 1; side <= 2; ++side) {
     for (int place = 0; place < TeamSlots::kPlacesPerSlot; ++place) {

@@ -5,6 +5,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "narration/pbp_lines.h"
+#include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -65,7 +66,7 @@ void NarrateResult(Program& p) {
       // it goes in or misses.
       if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
       if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
-      if (call == "THREE") pbp::NextLine(p);
+      if (call == "THREE") ZQDESCRIPTIONS::NarrateThreePointShot(p);
       pbp::SetLine(p, pbp::Phrase(p, 46));
       pbp::SetEvent(p, call == "THREE" ? 3 : 2);
       n.WavedOffShotGood = 1;
@@ -89,6 +90,8 @@ void NarrateResult(Program& p) {
     if (call == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
     if (call == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
     if (call == "OFFREB") ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
+  } else if (OneOf(r, {"G3", "G3F", "M3", "M3F"})) {
+    ZQDESCRIPTIONS::NarrateThreePointShot(p);
   } else if (NonShootingFoul(r) && n.ShotWavedOff == 1) {
     const int a = Roll(p, 10);
     pbp::NewLine(p, a <= 3   ? "the shot is being waved off"
@@ -99,8 +102,9 @@ void NarrateResult(Program& p) {
                     : b <= 5 ? n.FoulerName + " was called for a foul before the shot"
                              : "a foul was called on " + n.FoulerName);
   }
-  // The shot, free-throw, foul, double-foul and delay narrations, the spoken score, the crowd and the
-  // assist line belong to the narrators and the sound.
+  // The free-throw, foul, double-foul and delay narrations, the spoken score and the crowd belong to the
+  // narrators and the sound.
+  if ((r == "G" || r == "GF") && g.ShotAssisted && n.AssistPassMade == 1) ZQDESCRIPTIONS::NarrateAssist(p);
 
   n.ReactionToCall = 0;
   if (g.FastMode == 1) {
