@@ -227,7 +227,7 @@ void NarrateMissedShotFinish(Program& p) {
   const int a = Roll(p, 5), b = Roll(p, 20);
   if (r == "M" && narrate::Shooter(p).SportsmanshipRating <= a && b == 1) {
     pbp::NextLine(p);
-    // The plea for a call is told by the foul narration.
+    NarrateBeggingForCall(p);
   }
 }
 

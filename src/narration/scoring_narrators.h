@@ -34,3 +34,13 @@ void NarrateMissedDunk(Program& p);
 void NarrateAssist(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// Commentary on the officials' calls: doubt about a foul call, the reaction of the player the call went
+// against, and a ball handler begging for a foul (written over the current line).
+void NarrateQuestionableCall(Program& p);
+void NarrateReactionToCall(Program& p);
+void NarrateBeggingForCall(Program& p);
+
+}  // namespace ZQDESCRIPTIONS

@@ -180,7 +180,7 @@ void ClosingSteps(Program& p) {
     const int a = Roll(p, 5), b = Roll(p, 20);
     if (b == 1 && r == "M3" && shooter.SportsmanshipRating <= a) {
       pbp::NextLine(p);
-      // The plea for a call is told by the foul narration.
+      NarrateBeggingForCall(p);
     }
   }
   const bool fouled = r == "MF" || r == "M3F" || r == "GF" || r == "G3F";
@@ -196,7 +196,7 @@ void ClosingSteps(Program& p) {
     }
   }
   if (fouled) n.ReactionToCall = 1;
-  // The reaction to the call is told by the foul narration.
+  if (n.ReactionToCall == 1) NarrateReactionToCall(p);
 }
 
 }  // namespace

@@ -107,4 +107,9 @@ struct NarrationState {
   std::string HighlightDate;
   std::string HighlightSubject;
   std::string HighlightText;
+
+  // --- Commentary on calls: who may draw a technical foul after a reaction to the call.
+  int TechnicalSide = 0;     // side 1..2, 0 = none
+  int TechnicalPlayer = 0;   // player 1..30 of TechnicalSide, 0 = none
+  int TechnicalOnCoach = 0;  // 1 = a technical after this reaction goes to the side's coach
 };

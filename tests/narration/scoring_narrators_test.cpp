@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/vb.h"
 #include "narration/pbp_lines.h"
+#include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
 #include "support/draws.h"
@@ -497,6 +499,127 @@ TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   ZQDESCRIPTIONS::NarrateAssist(q);
   EXPECT_EQ(Lines(q), "assisted by Pat\n");
   EXPECT_EQ(pbp::Event(q, 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded two-point and three-point shots of every kind: each line the narration leaves is told.
+TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
+  static const char* kCalls[] = {"INSIDE", "OUTSIDE", "DRIVE", "FASTBREAK"};
+  static const char* kResults[] = {"G", "M"};
+  int shots = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    for (int n = 1; n <= 5; ++n) {
+      PlayerRecord& player = p.teamSlots.Player(1, n);
+      player.OutsideRating = 6;
+      player.ThreeRating = 6;
+      player.DunkRating = 8;
+      player.HeightFeet = 6;
+      player.HeightInches = 8;
+      player.BaseYear = 2016;
+    }
+    p.game.OffenseCall = kCalls[seed % 4];
+    p.game.PlayResult = kResults[(seed / 4) % 2];
+    if (seed % 10 == 0) {
+      p.game.OffenseCall = "THREE";
+      p.game.PlayResult = seed % 20 == 0 ? "G3" : "M3";
+    }
+    p.game.GameClock = 3000;
+    p.possession.TwoPointChance = 450;
+    if (p.game.OffenseCall == "THREE") {
+      ZQDESCRIPTIONS::NarrateThreePointShot(p);
+    } else {
+      if (p.game.OffenseCall == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (p.game.OffenseCall == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (p.game.OffenseCall == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
+      if (p.game.OffenseCall == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+    }
+    ++shots;
+    const int count = pbp::ShownLineCount(p);
+    ASSERT_GE(count, 1);
+    for (int line = 1; line <= count; ++line) {
+      EXPECT_FALSE(vb::Trim(pbp::Line(p, line)).empty())
+          << "seed " << seed << " " << p.game.OffenseCall << " " << p.game.PlayResult << " line " << line
+          << "\n"
+          << Lines(p);
+    }
+  }
+  EXPECT_EQ(shots, 400);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CallCommentary, QuestionableCallAndItsSilences) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  Script(p, {{2, 10}, {1, 20}});
+  ZQDESCRIPTIONS::NarrateQuestionableCall(p);
+  EXPECT_EQ(Lines(p), "very weak call\nlet them play ref!\n");
+  EXPECT_EQ(p.narration.ReactionToCall, 1);
+  for (int c = 0; c < 3; ++c) {
+    auto qq = ShotProgram();
+    Program& q = *qq;
+    if (c == 0) q.narration.PumpFake = 1;
+    if (c == 1) q.possession.BallCoverage = 6;
+    if (c == 2) q.settings.QXsetup.PbpStyle = 1;
+    ZQDESCRIPTIONS::NarrateQuestionableCall(q);
+    EXPECT_EQ(q.narration.PbpLineCount, 0);
+    EXPECT_EQ(q.narration.ReactionToCall, 0);
+  }
+}
+
+TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.Period = 4;
+  p.game.PlayResult = "MF";
+  p.game.Fouler = 5;
+  p.teamSlots.Player(2, 5).SportsmanshipRating = 0;
+  Script(p, {{5, 10},
+             {4, 4},  // no damping in the fourth period
+             {2, 3},  // the player, not the coach
+             {1, 5},
+             {1, 10},
+             {1, 10}});  // he reacts
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10}, {1, 10}, {2, 10}, {1, 3}, {1, 2}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 10}, {2, 10}});
+  ZQDESCRIPTIONS::NarrateReactionToCall(p);
+  EXPECT_EQ(Lines(p), "Reed throws his arm up in disgust\nbig surprise there!\n");
+  EXPECT_EQ(p.narration.TechnicalSide, 2);
+  EXPECT_EQ(p.narration.TechnicalPlayer, 5);
+  EXPECT_EQ(p.narration.TechnicalOnCoach, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+
+  // Early in the game most reactions are damped; a held ball never gets one.
+  auto qq = ShotProgram();
+  Program& q = *qq;
+  q.game.PlayResult = "M";
+  Script(q, {{9, 10}, {2, 4}});
+  ZQDESCRIPTIONS::NarrateReactionToCall(q);
+  EXPECT_EQ(q.narration.TechnicalSide, 0);
+  EXPECT_EQ(q.rng.scriptedLeft(), 0u);
+}
+
+TEST(CallCommentary, BeggingForACall) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "M";
+  p.teamSlots.Player(1, 3).SportsmanshipRating = 1;
+  p.narration.PbpLineCount = 1;
+  Script(p, {{3, 10}, {1, 5}, {3, 3}, {1, 3}, {2, 5}, {2, 10}, {1, 100}});
+  ZQDESCRIPTIONS::NarrateBeggingForCall(p);
+  // The plea rewrites the current line, which the surprise line has moved on.
+  EXPECT_EQ(Lines(p), "Clark wants a whistle\nClark is whining for a call\nthe ref told him to zip it!\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 }  // namespace

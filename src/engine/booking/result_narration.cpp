@@ -116,7 +116,10 @@ void NarrateResult(Program& p) {
     } else {
       draw = Roll(p, 250);
     }
-    if (draw == 1) n.ReactionToCall = 1;  // the reaction itself is the foul narrators'
+    if (draw == 1) {
+      n.ReactionToCall = 1;
+      ZQDESCRIPTIONS::NarrateReactionToCall(p);
+    }
   }
 }
 
