@@ -172,7 +172,10 @@ void Ending(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const std::string& r = g.PlayResult;
-  // The shooting foul is told by the foul narrators.
+  {
+    const std::string& result = p.game.PlayResult;
+    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+  }
   if ((r == "G" || r == "GF") && g.ShotAssisted && g.Assister >= 1 && !n.AssisterName.empty()) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& line = passer.Stats[kGameSet];

@@ -455,7 +455,10 @@ void ClosingSteps(Program& p) {
       }
     }
   }
-  // The shooting foul is told by the foul narrators.
+  {
+    const std::string& result = p.game.PlayResult;
+    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+  }
   if ((r == "G" || r == "GF" || r == "G3F" || r == "G3") && g.ShotAssisted && g.Assister > 0 &&
       !n.AssisterName.empty()) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);

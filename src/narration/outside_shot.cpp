@@ -209,7 +209,10 @@ bool ResultAndClosing(Program& p) {
       }
     }
   }
-  // The shooting foul is told by the foul narrators.
+  {
+    const std::string& result = p.game.PlayResult;
+    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+  }
   const int e = Roll(p, 20), f = Roll(p, 2);
   if (e == 1 && r == "G" && shooter.OutsideRating > 7 + f && g.GameClock > 50 && gameRate >= 0.5) {
     pbp::NewLine(p, pbp::Phrase(p, 102));

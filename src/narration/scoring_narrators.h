@@ -44,3 +44,14 @@ void NarrateReactionToCall(Program& p);
 void NarrateBeggingForCall(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// The foul on a shot: who fouled the shooter, how hard, and how the call was taken.
+void NarrateShootingFoul(Program& p);
+// Whether the foul of the play is a hard one; may settle the ball handler's defender again.
+void DecideHardFoul(Program& p);
+// The sentence naming the player called for the foul, on the current line.
+void NarrateFoulCalled(Program& p);
+
+}  // namespace ZQDESCRIPTIONS

@@ -184,7 +184,7 @@ void ClosingSteps(Program& p) {
     }
   }
   const bool fouled = r == "MF" || r == "M3F" || r == "GF" || r == "G3F";
-  // The shooting foul itself is told by the foul narration.
+  if (fouled) NarrateShootingFoul(p);
   {
     const int a = Roll(p, 30), b = Roll(p, 4), c = Roll(p, 4);
     if (a == 1 && StartsWith(r, "G3") && g.OffenseSide == 2 && shooter.ThreeRating >= b + 4 &&

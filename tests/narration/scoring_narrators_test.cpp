@@ -623,3 +623,82 @@ TEST(CallCommentary, BeggingForACall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShootingFoul, ToldOnceAndTheShortAndOneForm) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "GF";
+  p.narration.FoulOnShotNarrated = 1;
+  p.narration.HardFoul = 1;
+  ZQDESCRIPTIONS::NarrateShootingFoul(p);  // a finish already told the foul
+  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.narration.HardFoul, 1);
+
+  auto qq = ShotProgram();
+  Program& q = *qq;
+  q.settings.QXsetup.GameStatsInPbp = 1;
+  q.game.PlayResult = "G3F";
+  StatLine& game = GameLine(q, 1, 3);
+  game.FieldGoalsMade = 7;
+  game.ThreesMade = 1;
+  game.FreeThrowsMade = 4;
+  q.narration.PbpLineCount = 1;
+  Script(q, {{31, 100},
+             {10, 10},  // no hard-foul tests
+             {1, 10},
+             {9, 10}});  // the short form
+  ZQDESCRIPTIONS::NarrateShootingFoul(q);
+  EXPECT_EQ(Lines(q), "count it and he's fouled by Reed! (22)\n");
+  EXPECT_EQ(pbp::Event(q, 1), 0);
+  EXPECT_EQ(q.narration.FoulWhistleMarked, 0);
+  EXPECT_EQ(q.rng.scriptedLeft(), 0u);
+}
+
+TEST(ShootingFoul, HardFoulOnAMissWithTheWhistleAndTheHomeCrowd) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "MF";
+  p.game.OffenseCall = "OUTSIDE";
+  p.game.Fouler = 5;
+  p.coach.ActiveMatchups[2][3] = 5;  // Reed guards the shooter's court slot
+  p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
+  Script(p, {{1, 100}, {1, 50}, {8, 8}, {8, 8}, {2, 3}});
+  p.rng.script(0.0f);
+  p.rng.script(0.0f);
+  Script(p, {{2, 50}, {5, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{2, 3}, {2, 20}, {2, 5}, {3, 10}, {2, 10}, {2, 100}, {2, 7}});
+  // A hard foul gets no questionable-call line nor crowd line; their draws are made all the same.
+  Script(p, {{1, 100}, {1, 10}, {1, 10}, {1, 5}, {1, 2}});
+  ZQDESCRIPTIONS::NarrateShootingFoul(p);
+  EXPECT_EQ(Lines(p), "Reed hammered Clark\n");
+  EXPECT_EQ(p.narration.HardFoul, 1);
+  EXPECT_EQ(p.possession.BallDefender, 5);
+  EXPECT_EQ(p.possession.BallDefenderName, "Reed");
+  EXPECT_EQ(pbp::Event(p, 1), 11);
+  EXPECT_EQ(pbp::Sound(p, 1), 2);
+  EXPECT_EQ(p.narration.FoulWhistleMarked, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ShootingFoul, AvoidingFoulsKeepsAHardFoulOnlyOnATen) {
+  for (int last : {9, 10}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.Fouler = 5;
+    p.coach.ActiveMatchups[2][3] = 5;
+    p.possession.NoFouls[2] = 1;
+    p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
+    Script(p, {{1, 100}, {1, 50}, {8, 8}, {8, 8}, {2, 3}});
+    p.rng.script(0.0f);
+    p.rng.script(0.0f);
+    Script(p, {{2, 50}, {last, 10}});
+    ZQDESCRIPTIONS::DecideHardFoul(p);
+    EXPECT_EQ(p.narration.HardFoul, last == 10 ? 1 : 0);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
+}  // namespace
