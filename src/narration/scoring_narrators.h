@@ -55,3 +55,10 @@ void DecideHardFoul(Program& p);
 void NarrateFoulCalled(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// One free throw: the approach, the shot with its ordinal, the result, a lane violation and a streak.
+void NarrateFreeThrow(Program& p);
+
+}  // namespace ZQDESCRIPTIONS

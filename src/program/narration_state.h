@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/fixed_text.h"
 
@@ -112,4 +113,8 @@ struct NarrationState {
   int TechnicalSide = 0;     // side 1..2, 0 = none
   int TechnicalPlayer = 0;   // player 1..30 of TechnicalSide, 0 = none
   int TechnicalOnCoach = 0;  // 1 = a technical after this reaction goes to the side's coach
+
+  // --- Free throws: full names ("first last") of players told shooting free throws underhanded. The
+  // program ships none.
+  std::vector<std::string> UnderhandedShooters;
 };

@@ -702,3 +702,116 @@ TEST(ShootingFoul, AvoidingFoulsKeepsAHardFoulOnlyOnATen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FreeThrow, ShortStyleOneLinePerShot) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.game.PlayResult = "FTG";
+  p.booking.FreeThrowsAwarded = 2;
+  Script(p, {{1, 1}, {600, 600}, {4, 4}, {1, 2}});  // swish by the last draw
+  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  EXPECT_EQ(Lines(p), "Clark makes the free throw\n");
+  EXPECT_EQ(pbp::Sound(p, 1), 9);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 6);
+  EXPECT_EQ(p.booking.FreeThrowsTaken, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.PlayResult = "FTG";
+  p.game.OffenseCall = "SHOOT2";
+  p.booking.FreeThrowsAwarded = 2;
+  PlayerRecord& shooter = p.teamSlots.Player(1, 3);
+  shooter.Stats[kReplaySet].FreeThrowsAttempted = 40;
+  shooter.Stats[kReplaySet].FreeThrowsMade = 30;
+  GameLine(p, 1, 3).FieldGoalsMade = 3;
+  GameLine(p, 1, 3).FreeThrowsMade = 1;  // 7 points
+  GameLine(p, 1, 3).FreeThrowsAttempted = 2;
+  Script(p, {{1, 750},
+             {600, 600},
+             {1, 4},
+             {2, 2},    // no swish
+             {2, 2}});  // no approach
+  p.rng.script(0.99f);  // no teammate at the line
+  Script(p, {{1, 500},  //
+             {1, 3},
+             {1, 20},
+             {3, 10}});  // the season mark
+  p.rng.script(kPhrase);
+  Script(p, {{1, 2},
+             {4, 10},   // "shoots the first"
+             {19, 50},  // "good"
+             {2, 200},
+             {1, 10}});  // no lane violation, no streak
+  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  EXPECT_EQ(Lines(p), "shooting .750 on the season\nClark shoots the first\ngood (8)\n");
+  EXPECT_EQ(pbp::Event(p, 3), 1);
+  EXPECT_EQ(pbp::Sound(p, 2), 7);
+  EXPECT_EQ(pbp::BallSlot(p, 3), 6);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 3);
+  EXPECT_EQ(p.booking.FreeThrowsTaken, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "FTM";
+  p.game.OffenseCall = "SHOOT2";
+  p.booking.FreeThrowsAwarded = 2;
+  p.booking.FreeThrowsTaken = 1;
+  Script(p, {{2, 2}});
+  p.rng.script(0.99f);
+  Script(p, {{1, 500}, {2, 3}, {1, 20}});
+  p.rng.script(kPhrase);
+  Script(p, {{8, 10},  // no ordinal
+             {2, 3},   // the first shot's fold: the trip's count is 2 now
+             {1, 3},
+             {4, 10},  // the second shot's fold
+             {1, 200},
+             {2, 2}});  // the defense's lane violation
+  p.rng.script(kPhrase);
+  Script(p, {{1, 2}, {5, 10}});
+  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  EXPECT_EQ(Lines(p),
+            "Clark can't hit the second\nthere's a whistle\n..\n"
+            "a lane violation is called on Quinn\nClark will get another chance\n");
+  EXPECT_EQ(p.booking.DefenseLaneViolation, 1);
+  EXPECT_EQ(p.booking.FreeThrowsTaken, 1);
+  EXPECT_EQ(pbp::Side(p, 4), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(FreeThrow, IntentionalMissAndTheUnderhandedShooter) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "FTM";
+  p.game.OffenseCall = "SHOOT1";
+  p.booking.FreeThrowsAwarded = 1;
+  p.possession.ForceFreeThrowMiss = true;
+  p.narration.UnderhandedShooters = {"Pat Clark"};
+  Script(p, {{2, 2}});
+  p.rng.script(0.99f);
+  Script(p, {{1, 500}, {2, 3}, {1, 20}});
+  p.rng.script(kPhrase);
+  Script(p, {{2, 2},  // no ordinal
+             {1, 3},
+             {2, 10},
+             {2, 100},  // "  underhandeds it"
+             {9, 10},
+             {3, 10},  // "hard off the front of the rim"
+             {1, 200},
+             {10, 10}});  // never a lane violation on an intentional miss
+  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  EXPECT_EQ(Lines(p), "Clark  underhandeds it\nhard off the front of the rim\n");
+  EXPECT_EQ(p.booking.DefenseLaneViolation + p.booking.OffenseLaneViolation, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+}  // namespace

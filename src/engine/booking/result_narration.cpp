@@ -92,6 +92,8 @@ void NarrateResult(Program& p) {
     if (call == "OFFREB") ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
   } else if (OneOf(r, {"G3", "G3F", "M3", "M3F"})) {
     ZQDESCRIPTIONS::NarrateThreePointShot(p);
+  } else if (r == "FTG" || r == "FTM") {
+    ZQDESCRIPTIONS::NarrateFreeThrow(p);
   } else if (NonShootingFoul(r) && n.ShotWavedOff == 1) {
     const int a = Roll(p, 10);
     pbp::NewLine(p, a <= 3   ? "the shot is being waved off"
@@ -102,7 +104,7 @@ void NarrateResult(Program& p) {
                     : b <= 5 ? n.FoulerName + " was called for a foul before the shot"
                              : "a foul was called on " + n.FoulerName);
   }
-  // The free-throw, foul, double-foul and delay narrations, the spoken score and the crowd belong to the
+  // The foul, double-foul and delay narrations, the spoken score and the crowd belong to the
   // narrators and the sound.
   if ((r == "G" || r == "GF") && g.ShotAssisted && n.AssistPassMade == 1) ZQDESCRIPTIONS::NarrateAssist(p);
 
