@@ -62,3 +62,13 @@ namespace ZQDESCRIPTIONS {
 void NarrateFreeThrow(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// The ball out of bounds: who touched it last, how it went out, and the side that inbounds (which it
+// decides, counting the turnover when the ball changes sides).
+void NarrateOutOfBounds(Program& p);
+// The shot-clock violation.
+void NarrateShotClockViolation(Program& p);
+
+}  // namespace ZQDESCRIPTIONS

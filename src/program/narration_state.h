@@ -21,7 +21,7 @@ struct NarrationState {
   std::array<std::int16_t, 101> PlayStepEvent{};           // sound of the line 0..100
   std::array<std::int16_t, 100> PbpLineEvent{};            // event marker of the line 0..99 (PbpLineMarker)
   std::array<std::int16_t, 100> PbpLineDrive{};            // 1 = the ball handler drives on the line
-  std::array<std::int16_t, 100> PbpLineAnimCue{};          // animation cue of the line
+  std::array<std::int16_t, 100> PbpLineAnimCue{};          // animation cue of the line (PbpLineBallEvent)
   std::array<std::int16_t, 100> PbpLinePassMark{};         // pass mark of the line
   int ShotFlightMarked = 0;  // 1 once the ball's flight of this step's shot is marked (ShotInAirMarked)
 
@@ -117,4 +117,13 @@ struct NarrationState {
   // --- Free throws: full names ("first last") of players told shooting free throws underhanded. The
   // program ships none.
   std::vector<std::string> UnderhandedShooters;
+
+  // --- Out of bounds: the side and court slot the ball went out off (kept until written again), and the
+  // per-step flags of the play's out-of-bounds lines.
+  int LastTouchSide = 0;
+  int LastTouchSlot = 0;
+  int BallOffBodyNarrated = 0;     // the ball was told going off a player's body or kicked
+  int ReplayReviewDue = 0;         // a replay review is to be told for this step
+  int SavedOffenseSide = 0;        // the side that had the ball before the side that inbounds was chosen
+  std::string PossessionCallText;  // the spoken possession call, read and cleared by the presentation
 };

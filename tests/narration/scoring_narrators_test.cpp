@@ -815,3 +815,91 @@ TEST(FreeThrow, IntentionalMissAndTheUnderhandedShooter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.league.Teams[12].Nickname = "Bulls";
+  p.booking.PlayOffenseSide = 1;
+  p.possession.InboundSpot = 0;
+  p.game.ShotClock = 50;
+  p.narration.PbpLineCount = 1;
+  Script(p, {{2, 4},
+             {3, 5},  // the defender guarding the ball: Nash (slot 1); an offensive player
+             {2, 2},
+             {9, 10},    // side 2 inbounds
+             {1, 10}});  // a defender knocked it away
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10}, {2, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{2, 3}});  // no "can't come up with it"
+  p.rng.script(kPhrase);
+  Script(p, {{1, 2},  // no review: the league has none
+             {2, 3},  // no spacer
+             {1, 2},
+             {1, 3},
+             {5, 10},   // "Bulls ball"
+             {2, 2}});  // spot 3 or 4
+  ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  EXPECT_EQ(Lines(p), "\nNash knocked it away\noff the hands of Clark\nout of bounds\nBulls ball\n");
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.game.DefenseSide, 1);
+  EXPECT_EQ(p.booking.OutOfBoundsShotClockReset, 1);
+  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(GameLine(p, 1, 3).Turnovers, 1);
+  EXPECT_EQ(p.booking.SideTurnovers[1], 1);
+  EXPECT_EQ(pbp::Event(p, 4), 23);
+  EXPECT_EQ(pbp::BallEvent(p, 4), 90);
+  EXPECT_EQ(pbp::Sound(p, 4), 2);
+  EXPECT_EQ(pbp::Side(p, 5), 2);
+  EXPECT_EQ(p.narration.PossessionCallText, "Bulls ball");
+  EXPECT_EQ(p.narration.LastTouchSide, 1);  // the side on defense after the change
+  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
+  struct Case {
+    int before, spot4, after;
+  };
+  for (const Case& c : {Case{1, 2, 1}, Case{1, 1, 2}, Case{3, 2, 3}, Case{4, 1, 3}}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.booking.PlayOffenseSide = 1;
+    p.possession.InboundSpot = c.before;
+    p.game.ShotClock = 50;
+    Script(p, {{1, 4},
+               {1, 5},
+               {1, 5},
+               {2, 2},
+               {8, 10},    // the offense keeps it
+               {5, 10}});  // knocked out
+    p.rng.script(kPhrase);
+    Script(p, {{2, 3}, {2, 3}, {2, 2}, {1, 3}, {2, 2}, {2, 3}, {1, 10}, {c.spot4, 4}});
+    ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+    EXPECT_EQ(Lines(p), "it's knocked out of bounds\n..\nBoston ball\n");
+    EXPECT_EQ(p.game.OffenseSide, 1);
+    EXPECT_EQ(p.booking.OutOfBoundsShotClockReset, 0);
+    EXPECT_EQ(p.game.ShotClock, 50);
+    EXPECT_EQ(GameLine(p, 1, 3).Turnovers, 0);
+    EXPECT_EQ(pbp::Event(p, 1), 0);
+    EXPECT_EQ(p.possession.InboundSpot, c.after) << c.before;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
+TEST(ShotClockViolation, TheLeaguesLengthAndThePlayCall) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayNowUsed = 1;
+  Script(p, {{4, 10}, {1, 10}});
+  ZQDESCRIPTIONS::NarrateShotClockViolation(p);
+  EXPECT_EQ(Lines(p), "24 second violation\nthey tried to call a play\nand couldn't get it set\n");
+  EXPECT_EQ(pbp::Event(p, 1), 23);
+  EXPECT_EQ(pbp::Sound(p, 1), 22);
+  EXPECT_EQ(pbp::BallEvent(p, 1), 94);
+}
+
+}  // namespace

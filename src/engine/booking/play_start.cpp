@@ -144,6 +144,8 @@ void ResetPlayFlags(Program& p) {
   n.BuzzerNarrated = 0;
   n.FastbreakNarrated = 0;
   n.DunkLine = 0;
+  n.BallOffBodyNarrated = 0;
+  n.ReplayReviewDue = 0;
   p.booking.MilestonePlayer = 0;
   p.booking.MilestoneSide = 0;
   p.booking.MilestoneLine.clear();

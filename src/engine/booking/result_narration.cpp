@@ -51,7 +51,8 @@ void NarrateResult(Program& p) {
     SideTeam(p, def).OpponentPossessions[kReplaySet] += 1;
     SideTeam(p, def).OpponentPossessions[kGameSet] += 1;
   }
-  // The out-of-bounds and shot-clock lines are the foul narrators'.
+  if (r == "OB") ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  if (r == "SHOTCLOCK") ZQDESCRIPTIONS::NarrateShotClockViolation(p);
   if (r == "NOSHOT") {
     pbp::NextLine(p);
     ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
