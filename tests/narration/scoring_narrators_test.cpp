@@ -848,7 +848,8 @@ TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
   EXPECT_EQ(p.game.DefenseSide, 1);
   EXPECT_EQ(p.booking.OutOfBoundsShotClockReset, 1);
   EXPECT_EQ(p.game.ShotClock, 240);
-  EXPECT_EQ(GameLine(p, 1, 3).Turnovers, 1);
+  const int turnovers = GameLine(p, 1, 3).Turnovers;
+  EXPECT_EQ(turnovers, 1);
   EXPECT_EQ(p.booking.SideTurnovers[1], 1);
   EXPECT_EQ(pbp::Event(p, 4), 23);
   EXPECT_EQ(pbp::BallEvent(p, 4), 90);
@@ -883,7 +884,8 @@ TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
     EXPECT_EQ(p.game.OffenseSide, 1);
     EXPECT_EQ(p.booking.OutOfBoundsShotClockReset, 0);
     EXPECT_EQ(p.game.ShotClock, 50);
-    EXPECT_EQ(GameLine(p, 1, 3).Turnovers, 0);
+    const int turnovers = GameLine(p, 1, 3).Turnovers;
+    EXPECT_EQ(turnovers, 0);
     EXPECT_EQ(pbp::Event(p, 1), 0);
     EXPECT_EQ(p.possession.InboundSpot, c.after) << c.before;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
