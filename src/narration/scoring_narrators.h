@@ -72,3 +72,11 @@ void NarrateOutOfBounds(Program& p);
 void NarrateShotClockViolation(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// A foul not committed on a shot: a reach, a hold, a foul in the backcourt or away from the ball, a foul
+// on purpose, a hard foul.
+void NarrateNonShootingFoul(Program& p);
+
+}  // namespace ZQDESCRIPTIONS

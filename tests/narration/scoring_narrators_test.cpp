@@ -905,3 +905,62 @@ TEST(ShotClockViolation, TheLeaguesLengthAndThePlayCall) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NonShootingFoul, ShortStyleAndHeldBall) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.league.LeagueRules.BackcourtTwoShots = 1;
+  p.possession.BackcourtFoul = 1;
+  ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
+  EXPECT_EQ(Lines(p), "Reed fouls Clark\nbackcourt foul\n");
+  EXPECT_EQ(p.narration.FoulOnShotNarrated, 0);
+
+  auto qq = ShotProgram();
+  Program& q = *qq;
+  q.game.OffenseCall = "HOLD BALL";
+  ZQDESCRIPTIONS::NarrateNonShootingFoul(q);
+  EXPECT_EQ(q.narration.PbpLineCount, 0);
+}
+
+TEST(NonShootingFoul, FoulOnPurposeAwayFromTheBallHasNoMarker) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.possession.QuickFoul[2] = 3;
+  p.game.FoulAwayFromBall = 1;
+  Script(p, {{9, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 5}});
+  ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
+  EXPECT_EQ(Lines(p), "away from the ball\nClark is fouled by Reed\na little hack-a-Clark by Chicago\n");
+  EXPECT_EQ(pbp::Sound(p, 1), 2);
+  EXPECT_EQ(pbp::Event(p, 2), 0);
+  EXPECT_EQ(p.narration.FoulOnShotNarrated, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(NonShootingFoul, BackcourtFoulRightAfterTheNameIsReworded) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.BackcourtTwoShots = 1;
+  p.possession.BackcourtFoul = 1;
+  p.game.Fouler = 5;
+  p.narration.PbpLineCount = 1;
+  p.narration.PbpLines[1] = "Adams passes to Clark";
+  Script(p, {{2, 20},
+             {2, 3},  // no knock-down, no whistle
+             {5, 10},
+             {3, 10},  // "Clark is fouled in the backcourt by Reed"
+             {31, 100},
+             {10, 10}});  // no hard foul
+  ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
+  EXPECT_EQ(Lines(p), "Adams passes to Clark\nhe's fouled in the backcourt by Reed\n");
+  EXPECT_EQ(pbp::Event(p, 2), 11);
+  EXPECT_EQ(pbp::Sound(p, 2), 2);
+  EXPECT_EQ(p.narration.FoulWhistleMarked, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+}  // namespace

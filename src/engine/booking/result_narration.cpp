@@ -104,8 +104,10 @@ void NarrateResult(Program& p) {
     pbp::NewLine(p, b <= 3   ? n.FoulerName + " was called for a foul"
                     : b <= 5 ? n.FoulerName + " was called for a foul before the shot"
                              : "a foul was called on " + n.FoulerName);
+  } else if (NonShootingFoul(r)) {
+    ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
   }
-  // The foul, double-foul and delay narrations, the spoken score and the crowd belong to the
+  // The double-foul and delay narrations, the spoken score and the crowd belong to the
   // narrators and the sound.
   if ((r == "G" || r == "GF") && g.ShotAssisted && n.AssistPassMade == 1) ZQDESCRIPTIONS::NarrateAssist(p);
 
