@@ -147,7 +147,7 @@ void NarrateOutOfBounds(Program& p) {
     Roll(p, 10);
     pbp::NewLine(p, name + " ball");
     pbp::SetSide(p, c);
-    // The replay review itself is told by the review narration.
+    NarrateReplayReview(p);
   }
   const std::string name = PossessionName(p, g.OffenseSide);
   Roll(p, 10);

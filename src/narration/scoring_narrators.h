@@ -80,3 +80,14 @@ namespace ZQDESCRIPTIONS {
 void NarrateNonShootingFoul(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// Two opposing players fouled on one whistle; charges both fouls.
+void NarrateDoubleFoul(Program& p);
+// The review of a hard foul and its ruling (common, flagrant 1 or flagrant 2).
+void NarrateFlagrantFoul(Program& p);
+// The officials at the monitor; tells no outcome.
+void NarrateReplayReview(Program& p);
+
+}  // namespace ZQDESCRIPTIONS

@@ -964,3 +964,64 @@ TEST(NonShootingFoul, BackcourtFoulRightAfterTheNameIsReworded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  for (int i = 0; i < 5; ++i) p.phrases.OrdinalWords[static_cast<std::size_t>(i)] = std::to_string(i) + "th";
+  p.phrases.OrdinalWords[3] = "3rd";
+  p.possession.DoubleFoulPlayers = {0, 2, 4};
+  GameLine(p, 1, 2).PersonalFouls = 2;
+  p.narration.PbpLineCount = 1;
+  p.rng.script(kPhrase);
+  p.rng.script(kPhrase);
+  Script(p, {{5, 10}, {1, 10}, {3, 10}});
+  ZQDESCRIPTIONS::NarrateDoubleFoul(p);
+  EXPECT_EQ(Lines(p),
+            "there's a whistle\naway from the ball\na double foul has been called\n"
+            "Baker gets his 3rd for Boston\nand Quinn with his 1th for Chicago\n");
+  const int baker = GameLine(p, 1, 2).PersonalFouls, quinn = GameLine(p, 2, 4).PersonalFouls;
+  EXPECT_EQ(baker, 3);
+  EXPECT_EQ(quinn, 1);
+  EXPECT_EQ(p.possession.PersonalFouls[1][0], 1);
+  EXPECT_EQ(p.possession.PersonalFouls[2][0], 1);
+  EXPECT_EQ(pbp::Event(p, 5), 11);
+  EXPECT_EQ(pbp::Side(p, 5), 2);
+  EXPECT_EQ(pbp::Sound(p, 1), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(FlagrantFoul, AFlagrantTwoReviewWithAllItsPauses) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.booking.FlagrantLevel = 2;
+  Script(p, {{2, 100}, {2, 6}, {1, 2}, {5, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 3}, {1, 3}, {4, 4}, {2, 2}, {1, 6}, {8, 8}, {2, 2}});
+  p.rng.script(kPhrase);
+  ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
+  EXPECT_EQ(Lines(p),
+            "that one has to be a flagrant foul\nthey'll review that hard foul\n..\n..\n..\n..\n"
+            "Reed is called for a flagrant 2!\n");
+  EXPECT_EQ(p.narration.FlagrantAnnounced, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ReplayReview, ALongLookOnlyInACloseGame) {
+  for (int margin : {7, 8}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.Score = {0, static_cast<std::int16_t>(80 + margin), 80};
+    p.rng.script(kPhrase);
+    Script(p, {{1, 3}, {1, 5}, {7, 7}});
+    if (margin == 7) Script(p, {{3, 10}, {2, 3}});
+    ZQDESCRIPTIONS::NarrateReplayReview(p);
+    EXPECT_EQ(Lines(p), margin == 7 ? "the play is under review\n..\ntaking their time\n..\n..\n"
+                                    : "the play is under review\n..\n");
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
+}  // namespace

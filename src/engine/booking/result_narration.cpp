@@ -85,6 +85,7 @@ void NarrateResult(Program& p) {
   } else if (r == "2XPF") {
     g.ShotClock = FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";
+    ZQDESCRIPTIONS::NarrateDoubleFoul(p);
   } else if (r == "G" || r == "GF" || r == "M" || r == "MF") {
     if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
     if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
@@ -107,7 +108,7 @@ void NarrateResult(Program& p) {
   } else if (NonShootingFoul(r)) {
     ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
   }
-  // The double-foul and delay narrations, the spoken score and the crowd belong to the
+  // The delay narration, the spoken score and the crowd belong to the
   // narrators and the sound.
   if ((r == "G" || r == "GF") && g.ShotAssisted && n.AssistPassMade == 1) ZQDESCRIPTIONS::NarrateAssist(p);
 
@@ -162,10 +163,9 @@ void GradeFlagrantFoul(Program& p) {
     b.FlagrantLevel = 0;
   }
   if (rules.ReplayReviews == 1) {
-    // The review itself is told by the foul narrators.
-    Roll(p, 5);
-    Roll(p, 10);
-    Roll(p, 10);
+    const int a = Roll(p, 5), c = Roll(p, 10), d = Roll(p, 10);
+    const bool review = a == 1 || (b.FlagrantLevel == 1 && c <= 7) || (b.FlagrantLevel == 2 && d <= 9);
+    if (review && (r == "MF" || r == "F0" || r == "F1" || r == "F2")) ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
   }
   if (b.FlagrantLevel <= 0) return;
   n.ShortFoulCountLine = 0;
