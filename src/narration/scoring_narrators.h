@@ -91,3 +91,11 @@ void NarrateFlagrantFoul(Program& p);
 void NarrateReplayReview(Program& p);
 
 }  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// The charge or the illegal screen; an illegal screen away from the ball makes the screener the ball
+// handler (the player charged).
+void NarrateOffensiveFoul(Program& p);
+
+}  // namespace ZQDESCRIPTIONS

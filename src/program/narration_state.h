@@ -126,4 +126,8 @@ struct NarrationState {
   int ReplayReviewDue = 0;         // a replay review is to be told for this step
   int SavedOffenseSide = 0;        // the side that had the ball before the side that inbounds was chosen
   std::string PossessionCallText;  // the spoken possession call, read and cleared by the presentation
+
+  // --- Offensive fouls.
+  int DriveAndKick = 0;             // the ball handler drove before the pass or the foul
+  int DefenderContactNarrated = 0;  // the drive told the ball handler running into his defender
 };

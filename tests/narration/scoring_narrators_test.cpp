@@ -1025,3 +1025,44 @@ TEST(ReplayReview, ALongLookOnlyInACloseGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "OF";
+  p.game.FoulAwayFromBall = 1;
+  p.rng.script(kPhrase);
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 3},    // slot 3 holds the ball handler: drawn again
+             {3, 3}});  // slot 5: Evans
+  p.rng.script(kPhrase);
+  Script(p, {{2, 50}, {1, 2}});
+  p.rng.script(kPhrase);
+  ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  EXPECT_EQ(Lines(p), "there's a whistle\naway from the ball\nEvans is called for an illegal screen\n");
+  EXPECT_EQ(p.game.BallHandler, 5);
+  EXPECT_EQ(p.booking.PlayBallHandler, 3);
+  EXPECT_EQ(p.narration.BallHandlerName, "Evans");
+  EXPECT_EQ(pbp::Event(p, 3), 11);
+  EXPECT_EQ(pbp::BallEvent(p, 3), 93);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(OffensiveFoul, TheOnlyLineNamesTheBallHandler) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "OF";
+  p.game.OffenseCall = "DRIVE";
+  Script(p, {{1, 2}, {1, 3}, {2, 3}, {1, 10}});
+  p.rng.script(kPhrase);
+  ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\n");
+  EXPECT_EQ(p.narration.DriveAndKick, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+}  // namespace

@@ -146,6 +146,8 @@ void ResetPlayFlags(Program& p) {
   n.DunkLine = 0;
   n.BallOffBodyNarrated = 0;
   n.ReplayReviewDue = 0;
+  n.DriveAndKick = 0;
+  n.DefenderContactNarrated = 0;
   p.booking.MilestonePlayer = 0;
   p.booking.MilestoneSide = 0;
   p.booking.MilestoneLine.clear();

@@ -111,6 +111,10 @@ void NarrateResult(Program& p) {
   // The delay narration, the spoken score and the crowd belong to the
   // narrators and the sound.
   if ((r == "G" || r == "GF") && g.ShotAssisted && n.AssistPassMade == 1) ZQDESCRIPTIONS::NarrateAssist(p);
+  if (r == "OF") {
+    p.possession.InboundSpot = 4;
+    ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  }
 
   n.ReactionToCall = 0;
   if (g.FastMode == 1) {
