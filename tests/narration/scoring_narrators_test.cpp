@@ -508,7 +508,7 @@ namespace {
 // Seeded two-point and three-point shots of every kind: each line the narration leaves is told.
 TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
   static const char* kCalls[] = {"INSIDE", "OUTSIDE", "DRIVE", "FASTBREAK"};
-  static const char* kResults[] = {"G", "M"};
+  static const char* kResults[] = {"G", "M", "GF", "MF"};
   int shots = 0;
   for (int seed = 1; seed <= 400; ++seed) {
     auto pp = ShotProgram();
@@ -524,10 +524,10 @@ TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
       player.BaseYear = 2016;
     }
     p.game.OffenseCall = kCalls[seed % 4];
-    p.game.PlayResult = kResults[(seed / 4) % 2];
+    p.game.PlayResult = kResults[(seed / 4) % 4];
     if (seed % 10 == 0) {
       p.game.OffenseCall = "THREE";
-      p.game.PlayResult = seed % 20 == 0 ? "G3" : "M3";
+      p.game.PlayResult = seed % 20 == 0 ? "G3" : seed % 30 == 0 ? "G3F" : seed % 40 == 10 ? "M3F" : "M3";
     }
     p.game.GameClock = 3000;
     p.possession.TwoPointChance = 450;
