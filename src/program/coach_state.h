@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "program/game_state.h"
+#include "program/league_limits.h"
 
 struct CoachState {
   template <class T>
@@ -57,7 +58,7 @@ struct CoachState {
 
   // The league's two conference groups: the group 1 or 2 of each team number, and by season year the
   // share of games group-1 teams won against group-2 teams (0.5 = even). Filled with the league.
-  std::array<int, 722> ConferenceGroup{};
+  std::array<int, kLeagueTeams + 2> ConferenceGroup{};
   std::array<double, 2051> ConferenceStrength{};
 
   // Name corrections the narration names go through: surnames cut by the 15-character field with

@@ -7,15 +7,20 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "program/game_state.h"
+
+struct Program;
 
 struct FlowState {
   template <class T>
   using BySide = GameState::BySide<T>;
   template <class T>
   using BySidePlace = GameState::BySidePlace<T>;
+  template <class T>
+  using BySideSlot = GameState::BySideSlot<T>;
 
   // Totals of the five on court, worked out before each step (the offense, defence, passing and
   // forcing totals are kept with the possession step that weighs them).
@@ -39,6 +44,32 @@ struct FlowState {
 
   int LeagueTeamCount = 0;  // the league teams in use
 
+  // A possession step of the caller's own for the loop to run instead of the engine's (tests drive
+  // the loop with it); empty = the engine's step.
+  std::function<void(Program&)> RunPlayStep;
+
+  // The main loop's per-pass values.
+  int BackcourtPhase = 0;      // the coming possession first plays its backcourt phase
+  int CrunchTime = 0;          // a close game late in the last period
+  int DefenseSwitched = 0;     // two defenders swapped their men this pass
+  int LastFreeThrowBreak = 0;  // the defense had its call before the trip's last free throw
+  int HumanCallPending = 0;    // the deciding side's next call stays with the user
+  int LineupUpdateSide = 0;    // the side whose lineup the lineup chooser changes next, 0 = both
+  int PbpDisplayLine = 0;      // where the next play's text starts on the display, 0 = cleared
+  int AutoPlayExit = 0;        // the auto-play window's Exit was pressed
+  std::array<int, GameState::kCourtSlots> FastbreakLane{};  // lane of each offensive court slot
+
+  // Timeouts and the computer's late-game settings.
+  BySide<int> TimeoutAfterScore{}, TimeoutAfterOppPossession{};
+  BySidePlace<int> OffenseUsage{};                        // 0 real, 1 inside, 2 outside, 3 three
+  std::array<BySide<std::int16_t>, 13> PeriodTimeouts{};  // by period 0..12 and side
+  int TimeoutTaken = 0;
+  int TimeoutSide = 0;
+  std::string TimeoutTeamAbbrev;
+  int RunTimeoutOffset = 0;  // -3..3, drawn per game
+  int MediaTimeoutThisPass = 0;
+  std::string PlayTrailText;  // running text of the current possession
+
   // Period-end bookkeeping: the counts of the current half and each player's best period and half of
   // points, rebounds, assists, steals, blocks and turnovers (statistic 0..5).
   static constexpr int kStats = 6;
@@ -51,11 +82,20 @@ struct FlowState {
   // The jump ball.
   BySide<int> JumpBallPlayer{};  // the jumper of each side, 0 = the lineup chooses
   int TipWinnerSide = 0;         // the side that won the last jump ball
+  int TipReceiverSlot = 0;       // the winner's teammate who receives the tip
+  int EasyTip = 0;               // the taller jumper controlled the tip easily
+  int TipDeflectSide = 0;        // side and court slot of a player who touched the tip, 0 = nobody
+  int TipDeflectSlot = 0;
+  int TipAnimationLine = 0;          // the line at which the tip's animation runs
+  bool GameUnderway = false;  // once the opening tip has been played
+  BySideSlot<int> StartingLineup{};  // the starters of the game
 
   // The end of the game and who watches it.
   int ScheduledGame = 0;     // 1 for a game from the schedule
   int WatchedGame = 0;       // 1 when the game was started to be followed on screen
-  bool NetHostSide = false;  // this program hosts an internet game
+  int NetHostTeam = 0;       // in an internet game the side coached on this computer, 0 = none
+  int NetOpponentSide = 0;   // the side played by the internet opponent
+  int BurnCalled = 0;        // 1 while the offense burns the clock
   bool EndShown = false;     // the end of the last game was shown to the user
 
   // The line of the coming game.

@@ -12,9 +12,6 @@
 #include "storage/records/team_record.h"
 
 struct LeagueState {
-  // The team save reaches the league's team count through the state.
-  static constexpr int kLeagueTeams = ::kLeagueTeams;
-
   RulesRecord LeagueRules{};
   // The schedule file's name as the rules give it, trimmed; always a bare name in the league folder.
   std::string ScheduleFileName;

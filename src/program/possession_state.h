@@ -33,7 +33,10 @@ struct PossessionState {
   // Set when a game is prepared.
   BySide<double> ExpectedPassingTotal{};  // 5 x the roster's minutes-weighted pass rating
   BySide<double> SideWinFraction{};       // wins / (wins + losses); 0 without games
-  int MixedSeasonGame = 0;                // 1 when the game mixes players of several season years
+  BySide<int> ActivePlayerCount{};  // active players of each side's roster (counted by the general manager)
+  double SeasonGamesFactor = 1;     // a pro season's games are scaled by it (shortened seasons)
+  int GameDecided = 0;              // 1 when the margin and the clock decide the game (set by the lineups)
+  int MixedSeasonGame = 0;          // 1 when the game mixes players of several season years
   double EraTurnoverFactor = 1;
   double EraFoulFactor = 1;
   double EraStealFactor = 1;
@@ -74,7 +77,7 @@ struct PossessionState {
   BySidePlace<int> EjectedInGame{};
   // Usage levels the play analysis supplies for runs outside a game in progress.
   BySidePlace<int> StoredUsageLevels{};
-  std::string NeutralCourt = "N";  // "Y" on a neutral court
+  bool NeutralCourt = false;  // the game is played on a neutral court
 
   // Each player's value of the default-salary routine, by side and player (filled with the team), and
   // its sum over the five on court.
@@ -124,6 +127,39 @@ struct PossessionState {
   int TechnicalFreeThrowShooter = 0;
   int TechnicalPossessionSide = 0;
   int AfterDefensiveRebound = 0;
+  // In-game injuries: the player designated by the pre-check, the one hurt, the length in games
+  // (0 = this game only) and the injury's code into the injury names.
+  int InjuryCandidateSide = 0, InjuryCandidatePlayer = 0;
+  int InjurySide = 0, InjuredPlayer = 0;
+  int InjuryGames = 0, InjuryCode = 0;
+  bool InjuryOnPlay = false;
+  // Technical fouls: the side and player named to draw one (by the reaction narration or the scan),
+  // whether it goes to his coach, the coaches' technicals, the game's notes, and who was ejected last.
+  int TechnicalSide = 0, TechnicalPlayer = 0, CoachTechnical = 0;
+  BySide<int> CoachTechnicals{};
+  std::string TechnicalNotes;
+  int EjectedPlayer = 0, EjectedSide = 0;
+  bool FightOnPlay = false;
+  // Altercations: the player of each side picked to exchange words or come to blows, with his court
+  // slot; the words exchanged since the last brawl; the players ejected for fighting.
+  BySide<int> AltercationSlot{}, AltercationPlayer{};
+  int WordsExchangedCount = 0;
+  int FightCount = 0;
+  BySide<int> IllegalDefenseCount{};  // illegal defenses called on each side in this game
+  std::string PlayEventTitle;         // the title shown with an incident's lines
+  int ScoreboardOut = 0;              // 1 = the scoreboard is out (a delay)
+  int LightsOut = 0;                  // 1 = the arena lights are out (a delay)
+  int CrowdSound = 0;         // crowd sound of the play's first line: 50 defense chant, 55 charge call
+  BySide<int> LargestLead{};  // each side's largest lead of the game
+  int PassBeforeShot = 0;     // 1 = the ball moved to a teammate before the play
+  int PassingPlayer = 0;      // who gave it up
+  int ForceBallMove = 0;      // 1 = the play called demands a move of the ball
+  int DriveNowFlag = 0;
+  // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
+  // play), and whether it cannot be saved at all (an exhibition between leagues).
+  std::string BoxFileName;
+  std::string SaveGameKind;
+  bool UnsavableGame = false;
   int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
   int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt
   int InbounderSlot = 0;

@@ -18,6 +18,7 @@
 #include "program/game_flags.h"
 #include "program/game_log.h"
 #include "program/game_notes.h"
+#include "program/game_screen_model.h"
 #include "program/game_state.h"
 #include "program/journal_state.h"
 #include "program/league_state.h"
@@ -54,6 +55,7 @@ struct Program {
   GameLog gameLog;                   // the event log and the scoring plays
   PossessionState possession;        // the possession step's per-step values and counters
   FlowState flow;                    // the game flow: loop, clock, timeouts, energy, court totals
+  GameScreenModel screen;            // what the game screen shows and offers for the pending call
   CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
   JournalState journal;              // the league journal of the procedure writing now
   base::Rng rng;

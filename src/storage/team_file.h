@@ -11,7 +11,7 @@ namespace ZQLOAD {
 // recomputes ActiveTeamCount and the division and conference tables. Teams 0 and 721..999 stay as they
 // are. A file that ends inside one of records 1..720 is damaged: it is kept as "ZQTEAMS.damaged", the
 // user is told, and that record is written whole. A file of fewer whole records is upgraded silently.
-// A missing team file is created empty. Errors reach the caller (base::FileError) with the tables
+// Without a team file the teams 1..720 load empty and nothing is written. Errors reach the caller (base::FileError) with the tables
 // unchanged.
 void LoadAllTeams(Program& p);
 

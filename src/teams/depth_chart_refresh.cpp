@@ -6,10 +6,10 @@
 #include "engine/computer_game_plan.h"
 #include "engine/depth_chart.h"
 #include "program/program.h"
-#include "teams/post_load_slot.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "teams/post_load_slot.h"
 
 namespace ZQLOADTEAM {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
@@ -48,7 +49,7 @@ void SaveTeam(Program& p, int slot, int team) {
   TeamSlots& ts = p.teamSlots;
   // Team 0 means no team. A team number or slot without a table row is refused the same way: nothing
   // is opened or written.
-  if (team < 1 || team > LeagueState::kLeagueTeams) return;
+  if (team < 1 || team > kLeagueTeams) return;
   if (slot < 0 || slot >= TeamSlots::kSlotCount) return;
   const std::string& folder = p.folders.LeagueFolder;
   TeamRecord& teamRecord = p.league.Teams.at(static_cast<std::size_t>(team));

@@ -56,7 +56,7 @@ void SideValues(Program& p, double& Off, double& Def) {
     const double s = p.coach.ConferenceStrength[Ix(ot.SeasonYear)];
     const auto groupOf = [&](int side) {
       const int team = p.teamSlots.SlotTeam[Ix(side)];
-      return team >= 0 && team < 722 ? p.coach.ConferenceGroup[Ix(team)] : 0;
+      return team >= 0 && Ix(team) < p.coach.ConferenceGroup.size() ? p.coach.ConferenceGroup[Ix(team)] : 0;
     };
     if (groupOf(o) == 1) Def += (s - 0.5) * 1.2;
     if (groupOf(o) == 2) Def += (0.5 - s) * 1.2;
@@ -220,8 +220,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   }
   if (p.narration.AirBall == 1 && shooter) w = 0;
   if (w < 0) w = 0;
-  if (p.possession.ShotBlocked && !offense && player == g.ShotBlocker && p.narration.BlockNarrated == 1)
-    w = 0;
+  if (p.possession.ShotBlocked && !offense && player == g.ShotBlocker && p.narration.BlockSwatted == 1) w = 0;
   return w;
 }
 

@@ -148,7 +148,7 @@ void EndPeriod(Program& p) {
       g.GameOver = true;
     }
   }
-  if (!g.GameOver && f.NetHostSide) p.presentation->SendUpdate(p);
+  if (!g.GameOver && p.shell.NetHostSide) p.presentation->SendUpdate(p);
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ void AdvanceClock(Program& p) {
   }
   const bool wasComputerPlaying = g.ComputerPlaysUntil != "NONE";
   if (ComputerPlayEnds(g.ComputerPlaysUntil, g.Period, g.GameClock)) g.ComputerPlaysUntil = "NONE";
-  if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE" && f.NetHostSide) p.presentation->SendUpdate(p);
+  if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE" && p.shell.NetHostSide) p.presentation->SendUpdate(p);
 
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {

@@ -118,7 +118,7 @@ void CalculatePointSpread(Program& p) {
   FlowState& f = p.flow;
   const double home = coach::TeamOf(p, 2).PowerValue, visitor = coach::TeamOf(p, 1).PowerValue;
   double spread = visitor - home;
-  if (p.possession.NeutralCourt != "Y") spread -= 3.5;
+  if (!p.possession.NeutralCourt) spread -= 3.5;
   if (!std::isfinite(spread)) {
     f.PointSpread = 0;
     return;

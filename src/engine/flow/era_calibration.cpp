@@ -5,6 +5,7 @@
 #include "base/record_file.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/game_tools.h"
+#include "program/league_limits.h"
 
 namespace ZQGAMETOOLS {
 
@@ -44,7 +45,8 @@ void CalibrateEra(Program& p) {
     for (int i = 0; i < K; ++i) {
       file.readRecord(coach::Roll(p, N), r);
       const int team = r.TeamNumber;
-      if (team < 1 || team > 720 || p.league.Teams.at(static_cast<std::size_t>(team)).InUse != 1) continue;
+      if (team < 1 || team > kLeagueTeams || p.league.Teams.at(static_cast<std::size_t>(team)).InUse != 1)
+        continue;
       const StatLine line = r.Stats[kReplaySet];
       twoA += line.FieldGoalsAttempted - line.ThreesAttempted;
       twoM += line.FieldGoalsMade - line.ThreesMade;

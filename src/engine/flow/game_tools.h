@@ -16,3 +16,15 @@ void CalculatePointSpread(Program& p);
 void CalibrateEra(Program& p);
 
 }  // namespace ZQGAMETOOLS
+
+namespace ZQGAMETOOLS {
+
+// Brings every per-game value to its start for the two loaded sides.
+void SetupGame(Program& p);
+// Marks the game in progress, takes a provisional offense and enters the main loop at the first
+// jump-ball stage.
+void StartGame(Program& p);
+// The opening narration and the tip; leaves the winner on offense with the situation "OFFENSE".
+void RunJumpBall(Program& p);
+
+}  // namespace ZQGAMETOOLS

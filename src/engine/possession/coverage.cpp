@@ -77,7 +77,7 @@ void CalculateDefenseFactors(Program& p) {
   std::array<int, 6> offense{}, defender{};
   for (int j = 1; j <= 5; ++j) {
     offense[static_cast<std::size_t>(j)] = OnCourtPlace(p, off, j);
-    const int matchup = At(g.DefenseMatchups, def, j);
+    const int matchup = At(p.coach.ActiveMatchups, def, j);
     defender[static_cast<std::size_t>(j)] = matchup >= 1 && matchup <= 5 ? OnCourtPlace(p, def, matchup) : 0;
   }
 

@@ -350,7 +350,7 @@ void CalculateTwoPointChance(Program& p) {
   if (pace >= 0 && pace <= 6) c.v += kPace[pace];
   if (At(s.QuickShot, off) == 1) Hurry(c, g.GameClock, 0.9);
   if (At(s.LastShot, off) == 1) Hurry(c, g.GameClock, 0.95);
-  if (s.NeutralCourt != "Y") {
+  if (!s.NeutralCourt) {
     const int home = off == 2 ? 1 : (off == 1 ? -1 : 0);
     c.v += 9 * home;
     if (periods == 2) c.v += 5 * home;
@@ -636,7 +636,7 @@ void CalculateThreePointChance(Program& p) {
   if (pace >= 0 && pace <= 6) c.v += kPace[pace];
   if (At(s.QuickShot, off) == 1) Hurry(c, g.GameClock, 0.9);
   if (At(s.LastShot, off) == 1) Hurry(c, g.GameClock, 0.95);
-  if (s.NeutralCourt != "Y") {
+  if (!s.NeutralCourt) {
     const int home = off == 2 ? 1 : (off == 1 ? -1 : 0);
     c.v += 6 * home;
     if (periods == 2) c.v += 4 * home;

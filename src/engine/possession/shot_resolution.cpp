@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/vb.h"
+#include "engine/coach/find_tools.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/step_values.h"
 
@@ -193,7 +194,10 @@ void ApplyResultOverrides(Program& p) {
   // The result test field of the game screen.
   if (g.FastMode != 1) {
     const std::string forced = vb::UCase(vb::Trim(s.FakeResultsText));
-    if (!forced.empty()) result = forced;
+    if (!forced.empty()) {
+      result = forced;
+      if (result == "ST") ZQFINDTOOLS::FindStealer(p);
+    }
   }
 
   // The inbound itself.

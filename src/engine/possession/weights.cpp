@@ -229,7 +229,7 @@ void CalculateTurnoverChance(Program& p) {
     if (p.league.ActiveTeamCount <= 12) t.mul(1.03);
   }
   t.mul(CallAgainstOption(p, At(s.NaturalShotOption, off, g.BallHandler), 1.4, 1.8));
-  if (s.NeutralCourt != "Y") {
+  if (!s.NeutralCourt) {
     if (off == 1) t.mul(1.03);
     if (off == 2) t.mul(0.97);
   }
@@ -499,7 +499,7 @@ void CalculateFoulChance(Program& p) {
     f.mul(margin > 25 ? 0.3 : margin > 20 ? 0.5 : margin > 15 ? 0.7 : margin > 10 ? 0.9 : 1.05);
   }
   f.mul(CallAgainstOption(p, At(s.NaturalShotOption, off, g.BallHandler), 0.9, 0.8));
-  if (s.NeutralCourt != "Y") {
+  if (!s.NeutralCourt) {
     if (off == 1) f.mul(0.96);
     if (off == 2) f.mul(1.04);
   }

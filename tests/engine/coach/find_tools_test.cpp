@@ -233,7 +233,9 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
           g.OnCourt[static_cast<std::size_t>(g.ReboundSide)][static_cast<std::size_t>(p.coach.RebounderSlot)],
           g.Rebounder);
       EXPECT_EQ(p.gameLog.CurrentEvent().Detail.trimmed().substr(0, 2), "R:");
-      if (g.ReboundSide == 2) EXPECT_EQ(p.coach.OutletPasser, g.Rebounder);
+      if (g.ReboundSide == 2) {
+        EXPECT_EQ(p.coach.OutletPasser, g.Rebounder);
+      }
     }
     p.possession.ShotBlocked = false;
     p.narration.AirBall = 1;
@@ -264,6 +266,53 @@ TEST_F(FindToolsTest, AnOffensiveReboundStateIsAlwaysOneToThreeAndNeverThreeWith
     }
     EXPECT_EQ(sawThree, line == 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
+  // The assist forced onto a passer who does not run, and a rebound with nobody marked: both end.
+  g.OffenseCall = "FASTBREAK";
+  g.Situation = "FASTBREAK";
+  g.BallHandler = 1;
+  p.coach.HandlerPassedFlag = 1;
+  p.coach.PassingHandler = 2;
+  ZQFINDTOOLS::FindPasser(p);
+  EXPECT_EQ(g.Assister, 2);
+  p.flow.CourtOffReboundTotal = {0, 50, 50};
+  p.flow.CourtDefReboundTotal = {0, 50, 50};
+  p.gameLog.AppendEvent();
+  ZQFINDTOOLS::FindRebounder(p);
+  EXPECT_TRUE(g.ReboundSide == 1 || g.ReboundSide == 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FindToolsTest, TheBlockerTheNarrationSwattedGetsNoDefensiveRebound) {
+  p.flow.CourtOffReboundTotal = {0, 10, 10};
+  p.flow.CourtDefReboundTotal = {0, 200, 200};
+  g.OffenseCall = "INSIDE";
+  g.Situation = "OFFENSE";
+  p.possession.ShotBlocked = true;
+  g.ShotBlocker = 5;
+  int blockerRebounds = 0;
+  for (int swatted = 1; swatted >= 0; --swatted) {
+    p.narration.BlockSwatted = swatted;
+    blockerRebounds = 0;
+    for (int i = 0; i < 300; ++i) {
+      p.gameLog.AppendEvent();
+      ZQFINDTOOLS::FindRebounder(p);
+      if (g.ReboundSide == 2 && p.coach.TeamRebound == 0 && g.Rebounder == 5) ++blockerRebounds;
+    }
+    if (swatted == 1) {
+      EXPECT_EQ(blockerRebounds, 0);
+    }
+  }
+  EXPECT_GT(blockerRebounds, 0);
 }
 
 }  // namespace

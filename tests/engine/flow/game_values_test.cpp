@@ -24,13 +24,13 @@ class GameValuesTest : public FixtureLeagueTest {
 TEST_F(GameValuesTest, PointSpreadFromPowerValuesAndHomeCourt) {
   struct Case {
     double visitor, home;
-    const char* neutral;
+    bool neutral;
     double spread;
     int favorite;
   };
-  const Case cases[] = {{50, 50, "Y", 0, 0},    {50, 50, "N", -3, 2},    {53.9, 50, "N", 0, 0},
-                        {53, 50, "N", 0, 0},    {52.99, 50, "N", -1, 2}, {52.5, 50, "Y", 3, 1},
-                        {47.5, 50, "Y", -2, 2}, {60, 50, "N", 7, 1}};
+  const Case cases[] = {{50, 50, true, 0, 0},    {50, 50, false, -3, 2},    {53.9, 50, false, 0, 0},
+                        {53, 50, false, 0, 0},   {52.99, 50, false, -1, 2}, {52.5, 50, true, 3, 1},
+                        {47.5, 50, true, -2, 2}, {60, 50, false, 7, 1}};
   for (const Case& c : cases) {
     teamOf(1).PowerValue = c.visitor;
     teamOf(2).PowerValue = c.home;

@@ -115,7 +115,7 @@ TEST_F(TwoPointTest, HomeCourtAndTheFinalFloor) {
   p.possession.CoverageAverage = 23.1;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   const int neutral = chanceBeforeAdjustment();
-  p.possession.NeutralCourt = "N";
+  p.possession.NeutralCourt = false;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   EXPECT_EQ(chanceBeforeAdjustment(), neutral - 9);
   // A tactical adjustment far below the chance leaves 0.

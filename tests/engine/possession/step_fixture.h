@@ -29,7 +29,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
     s.BallDefender = 1;
     s.BallHandlerSlot = 1;
     s.ShooterSeasonYear = 2016;
-    s.NeutralCourt = "Y";
+    s.NeutralCourt = true;
     const EraYearRecord& era = p.era.EraPro(2016);
     for (int side = 1; side <= 2; ++side) {
       s.CourtEraFga[side] = era.FGA;

@@ -110,7 +110,7 @@ TEST_F(TurnoverWeightTest, CorrectionsOfThePlay) {
       {"six defenders left", [](Program& p) { p.possession.AvailablePlayers[2] = 6; }, 75},
       {"two defenders left", [](Program& p) { p.possession.AvailablePlayers[2] = 2; }, 13},
       {"deny coverage", [](Program& p) { p.possession.BallCoverage = 5; }, 90},
-      {"the visitor's court", [](Program& p) { p.possession.NeutralCourt = "N"; }, 87},
+      {"the visitor's court", [](Program& p) { p.possession.NeutralCourt = false; }, 87},
       {"a hundredth of the shot weight", [](Program& p) { p.possession.ShotChance = 10000; }, 100},
       {"a tactics adjustment below the floor",
        [](Program& p) {

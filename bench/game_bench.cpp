@@ -1,0 +1,173 @@
+// Whole computer-coached games of the fixture league in fast mode: games per second on one core, then
+// 200 seeded games' averages per team and game beside the 2016 league row, and a signature of that run
+// (a hash of every score), so that any change of the engine's behaviour shows.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/flow/game_tools.h"
+#include "program/program.h"
+#include "support/fixture_league_files.h"
+
+namespace {
+
+// The parts of a Program that a game changes, as they stand before the first game.
+struct GameStart {
+  TeamSlots teamSlots;
+  LeagueState league;
+  GameState game;
+  GameFlags gameFlags;
+  BookingState booking;
+  NarrationState narration;
+  GameLog gameLog;
+  PossessionState possession;
+  FlowState flow;
+  GameScreenModel screen;
+  CoachState coach;
+
+  explicit GameStart(const Program& p)
+      : teamSlots(p.teamSlots),
+        league(p.league),
+        game(p.game),
+        gameFlags(p.gameFlags),
+        booking(p.booking),
+        narration(p.narration),
+        gameLog(p.gameLog),
+        possession(p.possession),
+        flow(p.flow),
+        screen(p.screen),
+        coach(p.coach) {}
+
+  void restore(Program& p) const {
+    p.teamSlots = teamSlots;
+    p.league = league;
+    p.game = game;
+    p.gameFlags = gameFlags;
+    p.booking = booking;
+    p.narration = narration;
+    p.gameLog = gameLog;
+    p.possession = possession;
+    p.flow = flow;
+    p.screen = screen;
+    p.coach = coach;
+  }
+};
+
+struct Fixture {
+  std::string folder;
+  Program p;
+  GameStart* start = nullptr;
+
+  Fixture() {
+    folder = (std::filesystem::temp_directory_path() / "rdd-bench-fixture-league").string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
+    p.gameFlags.GameType = "E";
+    p.game.FastMode = 1;
+    start = new GameStart(p);
+  }
+  ~Fixture() {
+    delete start;
+    std::filesystem::remove_all(folder);
+  }
+};
+
+Fixture& TheFixture() {
+  static Fixture f;
+  return f;
+}
+
+void PlayGame(Program& p) {
+  ZQGAMETOOLS::SetupGame(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot)
+      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  }
+  ZQGAMETOOLS::StartGame(p);
+}
+
+void BM_WholeComputerGame(benchmark::State& state) {
+  Fixture& f = TheFixture();
+  std::uint32_t seed = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    f.start->restore(f.p);
+    f.p.rng.seed(seed++);
+    state.ResumeTiming();
+    PlayGame(f.p);
+    benchmark::DoNotOptimize(f.p.game.Score);
+  }
+  state.counters["games/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeComputerGame)->Unit(benchmark::kMillisecond);
+
+// Per team and game: the statistics of both sides' game lines, averaged over the seeded games.
+void PrintSeasonAverages() {
+  constexpr int kGames = 200;
+  Fixture& f = TheFixture();
+  enum { FGM, FGA, TPM, TPA, FTM, FTA, REB, AST, STL, BLK, TO, PF, PTS, kStats };
+  double sum[kStats] = {};
+  std::uint64_t signature = 1469598103934665603ull;  // FNV-1a over every score
+  for (int game = 1; game <= kGames; ++game) {
+    f.start->restore(f.p);
+    f.p.rng.seed(static_cast<std::uint32_t>(game));
+    PlayGame(f.p);
+    for (int side = 1; side <= 2; ++side) {
+      const int score = f.p.game.Score[static_cast<std::size_t>(side)];
+      for (int shift = 0; shift < 16; shift += 8) {
+        signature ^= static_cast<std::uint64_t>((score >> shift) & 0xff);
+        signature *= 1099511628211ull;
+      }
+      for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
+        const StatLine l = f.p.teamSlots.Player(side, place).Stats[kGameSet];
+        const double v[kStats] = {double(l.FieldGoalsMade), double(l.FieldGoalsAttempted),
+                                  double(l.ThreesMade),     double(l.ThreesAttempted),
+                                  double(l.FreeThrowsMade), double(l.FreeThrowsAttempted),
+                                  double(l.Rebounds),       double(l.Assists),
+                                  double(l.Steals),         double(l.BlockedShots),
+                                  double(l.Turnovers),      double(l.PersonalFouls),
+                                  double(l.Points())};
+        for (int k = 0; k < kStats; ++k) sum[k] += v[k];
+      }
+    }
+  }
+  const fixture_league::TeamGame era;
+  const double eraRow[kStats] = {era.FGM,
+                                 era.FGA,
+                                 era.TPM,
+                                 era.TPA,
+                                 era.FTM,
+                                 era.FTA,
+                                 era.REB,
+                                 era.AST,
+                                 era.STL,
+                                 era.BLK,
+                                 era.TO,
+                                 era.PF,
+                                 2 * era.FGM + era.TPM + era.FTM};
+  const char* names[kStats] = {"FGM", "FGA", "3PM", "3PA", "FTM", "FTA", "REB",
+                               "AST", "STL", "BLK", "TO",  "PF",  "PTS"};
+  std::printf("\n%d seeded games of the fixture league, per team and game:\n", kGames);
+  std::printf("%-5s %8s %8s %8s\n", "", "games", "2016", "diff");
+  for (int k = 0; k < kStats; ++k) {
+    const double avg = sum[k] / (2.0 * kGames);
+    std::printf("%-5s %8.1f %8.1f %+7.0f%%\n", names[k], avg, eraRow[k],
+                100.0 * (avg - eraRow[k]) / eraRow[k]);
+  }
+  std::printf("signature %016llx\n", static_cast<unsigned long long>(signature));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintSeasonAverages();
+  return 0;
+}

@@ -1,0 +1,228 @@
+// The fast break's set-up: its quality, the numbers on each side, who runs, their lanes and spots, and
+// the defenders who get back.
+#include <algorithm>
+
+#include "engine/coach/coach_draws.h"
+#include "engine/flow/game_loop.h"
+
+namespace ZQSETPLAYBOX {
+
+using coach::Ix;
+using coach::Roll;
+
+namespace {
+
+constexpr int kSpotRetryBound = 1000;
+
+int FilledSlots(const Program& p, int side) {
+  int n = 0;
+  for (int j = 1; j <= 5; ++j) n += coach::OnCourt(p, side, j) > 0 ? 1 : 0;
+  return n;
+}
+
+// The spot of one attacker by kind and lane; side 2 draws the side-1 value first, then its own.
+int SpotFor(Program& p, const std::string& kind, int lane, int side) {
+  if (kind == "IN") return 101 + Roll(p, 2);
+  auto sideOne = [&](int L) {
+    if (kind == "OUT") {
+      switch (L) {
+        case -2:
+          return 205 + Roll(p, 3);
+        case -1:
+          return 203 + Roll(p, 5);
+        case 0:
+          return 202 + Roll(p, 4);
+        case 1:
+          return 200 + Roll(p, 5);
+        default:
+          return 200 + Roll(p, 3);
+      }
+    }
+    switch (L) {
+      case -2:
+        return 306 + Roll(p, 3);
+      case -1:
+        return 305 + Roll(p, 3);
+      case 0:
+        return 303 + Roll(p, 3);
+      default:
+        return 300 + Roll(p, 3);
+    }
+  };
+  const int spot = sideOne(lane);
+  if (side != 2) return spot;
+  // Side 2 draws the side-1 value first, then keeps its own: the wings mirrored.
+  return sideOne(-lane);
+}
+
+}  // namespace
+
+void SetUpFastbreak(Program& p) {
+  GameState& g = p.game;
+  PossessionState& ps = p.possession;
+  g.DecidingSide = g.OffenseSide;
+  enum Quality { Good, Bad, Normal } q;
+  int r = Roll(p, 10);
+  if (g.PlayResult == "ST") {
+    q = r <= 7 ? Good : r <= 9 ? Bad : Normal;
+  } else {
+    q = r <= 2 ? Good : r <= 6 ? Bad : Normal;
+  }
+  r = Roll(p, 6);
+  if (r == 1) q = Good;
+  if (r == 2) q = Bad;
+  const int crash = p.coach.CrashBoardsOffense[Ix(g.DefenseSide)];
+  if (crash == 1 && Roll(p, 3) == 1) q = Good;
+  if (crash == 2 && Roll(p, 3) == 1) q = Bad;
+  int& attackers = ps.FastbreakAttackers;
+  int& defenders = ps.FastbreakDefenders;
+  if (q == Bad) {
+    attackers = Roll(p, 3);
+    defenders = attackers;
+    if (Roll(p, 3) == 1) defenders = attackers + 1;
+  } else if (q == Good) {
+    attackers = 2 + Roll(p, 2);
+    if (Roll(p, 20) == 1) attackers = 3 + Roll(p, 2);
+    defenders = attackers - 1;
+    if (Roll(p, 4) == 1) defenders = 1;
+    if (Roll(p, 20) == 1) defenders = Roll(p, 2);
+  } else {
+    attackers = 1 + Roll(p, 3);
+    defenders = attackers;
+  }
+  attackers = std::min(attackers, 5);
+  attackers = std::min(attackers, FilledSlots(p, g.OffenseSide));
+  defenders = std::min(defenders, FilledSlots(p, g.DefenseSide));
+  if (attackers < 2) attackers = defenders = 2;
+  if (defenders == 0 && Roll(p, 3) < 3) defenders = 1;
+  attackers = std::min(attackers, 5);
+  ChooseFastbreakPlayers(p);
+}
+
+void ChooseFastbreakPlayers(Program& p) {
+  GameState& g = p.game;
+  PossessionState& ps = p.possession;
+  CoachState& c = p.coach;
+  const int o = g.OffenseSide, d = g.DefenseSide;
+  ps.FastbreakSpot[Ix(o)].fill(0);
+  p.flow.FastbreakLane.fill(0);
+  c.FastbreakOffense[Ix(o)].fill(0);
+  int count = 0;
+  if (g.PlayResult == "ST") {
+    c.FastbreakOffense[Ix(o)][Ix(g.Stealer)] = 1;
+    count = 1;
+  }
+  ps.FastbreakAttackers = std::min(ps.FastbreakAttackers, 5);
+  // A side with fewer court players than runners ends with the players it has.
+  const int runners = std::min(ps.FastbreakAttackers, std::max(FilledSlots(p, o), count));
+  while (count < runners) {
+    const int player = coach::OnCourt(p, o, Roll(p, 5));
+    if (player == 0 || c.FastbreakOffense[Ix(o)][Ix(player)] != 0) continue;
+    int w = coach::Player(p, o, player).FastbreakRating * 20;
+    if (Roll(p, 1000) == 1) w += 1;
+    if (ps.FastbreakAttackers == 5) w = 250;
+    if (w >= Roll(p, 250)) {
+      c.FastbreakOffense[Ix(o)][Ix(player)] = 1;
+      ++count;
+    }
+  }
+  static constexpr int kLanes[5] = {0, -1, 1, -2, 2};
+  int k = 0;
+  for (int j = 1; j <= 5; ++j) {
+    if (c.FastbreakOffense[Ix(o)][Ix(coach::OnCourt(p, o, j))] == 1 && coach::OnCourt(p, o, j) != 0) {
+      p.flow.FastbreakLane[Ix(j)] = kLanes[std::min(k++, 4)];
+    }
+  }
+  for (int attempt = 0;; ++attempt) {
+    std::array<bool, 310> taken{};
+    ps.FastbreakSpot[Ix(o)].fill(0);
+    bool again = false;
+    for (int j = 1; j <= 5 && !again; ++j) {
+      const int player = coach::OnCourt(p, o, j);
+      if (player == 0 || c.FastbreakOffense[Ix(o)][Ix(player)] != 1) continue;
+      const PlayerRecord& r = coach::Player(p, o, player);
+      const bool handler = j == ps.BallHandlerSlot;
+      const bool three = ps.FastbreakThree == 1;
+      std::string kind = "OUT";
+      if (handler && three) kind = "THREE";
+      {
+        const int a = Roll(p, 3), b = Roll(p, 10);
+        if (kind == "OUT" && !three && a == 1 && r.OutsideRating >= b) kind = "THREE";
+      }
+      {
+        const int a = Roll(p, 7);
+        if (handler && !three && r.InsideRating >= a + 3) kind = "IN";
+      }
+      const int spot = SpotFor(p, kind, p.flow.FastbreakLane[Ix(j)], o);
+      if (taken[Ix(spot)] && attempt < kSpotRetryBound) {
+        again = true;
+        break;
+      }
+      taken[Ix(spot)] = true;
+      if (((taken[204] && taken[205]) || (taken[205] && taken[305])) && attempt < kSpotRetryBound) {
+        again = true;
+        break;
+      }
+      ps.FastbreakSpot[Ix(o)][Ix(player)] = spot;
+    }
+    if (!again) break;
+  }
+  c.FastbreakDefense[Ix(d)].fill(0);
+  ps.FastbreakDefenders = std::min(ps.FastbreakDefenders, 5);
+  const int back = std::min(ps.FastbreakDefenders, FilledSlots(p, d));
+  for (int n = 0; n < back; ++n) {
+    for (;;) {
+      const int slot = Roll(p, 5);
+      const int player = coach::OnCourt(p, d, slot);
+      if (player == 0 || c.FastbreakDefense[Ix(d)][Ix(player)] != 0) continue;
+      bool accept = slot <= 2;
+      if (!accept) {
+        const int a = Roll(p, 2), b = Roll(p, 10), e = Roll(p, 20);
+        accept = (slot == 3 && a == 1) || (slot == 4 && b == 1) || (slot == 5 && e == 1);
+      }
+      if (accept) {
+        c.FastbreakDefense[Ix(d)][Ix(player)] = 1;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace ZQSETPLAYBOX
+
+namespace ZQGAMETOOLS {
+
+using coach::Ix;
+
+bool CheckSubstitutions(Program& p) {
+  GameState& g = p.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  bool flag = false;
+  if (g.Period >= rules.PeriodsPerGame && g.GameClock < 3600) flag = true;
+  if (g.Fouler > 0 && g.FoulerSide > 0 && g.FoulerSide <= 2 &&
+      p.possession.PersonalFouls[Ix(g.FoulerSide)][Ix(g.Fouler)] > g.Period) {
+    flag = true;
+  }
+  int nearTarget = 0;
+  for (int side = 1; side <= 2; ++side) {
+    for (int j = 1; j <= 5; ++j) {
+      const int player = coach::OnCourt(p, side, j);
+      const int target = p.teamSlots.MinutesTarget[Ix(side)][Ix(player)];
+      const int played = g.PlayingTime[Ix(side)][Ix(player)];
+      if (g.Energy[Ix(side)][Ix(player)] <= 99) flag = true;
+      if (played > target) flag = true;
+      if (rules.DisqualificationLevel > 0 &&
+          p.possession.PersonalFouls[Ix(side)][Ix(player)] >= rules.DisqualificationLevel) {
+        flag = true;
+      }
+      if (player == 0) flag = true;
+      if (played + 450 > target) ++nearTarget;
+    }
+  }
+  if (nearTarget > coach::Roll(p, 3)) flag = true;
+  if (p.flow.CrunchTime == 1) flag = true;
+  p.flow.LineupUpdateSide = 0;
+  return flag;
+}
+
+}  // namespace ZQGAMETOOLS

@@ -1,0 +1,446 @@
+// The main loop: one pass after another over the situation string. Computer calls run at once; the
+// loop returns when a user-coached side has the call. A new period or a jump ball continues in the
+// same call by iterating, so a whole game never deepens the stack.
+#include "engine/flow/game_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/vb.h"
+#include "engine/coach/coach.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/coach/find_tools.h"
+#include "engine/flow/clock.h"
+#include "engine/flow/game_tools.h"
+#include "engine/flow/play_box.h"
+#include "engine/possession/run_play.h"
+
+namespace ZQSETPLAYBOX {
+
+using coach::Ix;
+using coach::Roll;
+
+namespace {
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool In(const std::string& s, std::initializer_list<const char*> list) {
+  return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
+}
+bool LastPeriod(const Program& p) { return p.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
+
+enum class PassEnd { NextPass, Return };
+
+void BuildSideNames(Program& p) {
+  std::array<std::string, 3> names;
+  for (int side = 1; side <= 2; ++side) {
+    std::string name = coach::TeamOf(p, side).City.trimmed();
+    if (name.size() >= 2 && (vb::Right(name, 2) == " C" || vb::Right(name, 2) == " L")) {
+      name = name.substr(0, name.size() - 2);
+    }
+    names[Ix(side)] = name;
+  }
+  if (names[1] == names[2]) {
+    for (int side = 1; side <= 2; ++side) names[Ix(side)] = coach::TeamOf(p, side).City.trimmed();
+  }
+  p.narration.SideName[1] = names[1];
+  p.narration.SideName[2] = names[2];
+}
+
+// Runs one possession step (a step of the caller's own when one is installed).
+bool RunPlay(Program& p) {
+  if (p.flow.RunPlayStep) {
+    p.flow.RunPlayStep(p);
+  } else {
+    ZQPLAYBYPLAY::RunPlay(p);
+  }
+  return true;
+}
+
+// Steps B.1 to B.17 of a pass: the per-pass state.
+PassEnd PreparePass(Program& p) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  PossessionState& ps = p.possession;
+  if (f.AutoPlayExit == 1) return PassEnd::Return;
+  if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 3 - g.OffenseSide;
+  ps.InboundPhase = 0;
+  f.BackcourtPhase = 0;
+  if (g.Situation == "OFFREB" || g.Situation == "FASTBREAK") ps.InboundSpot = 0;
+  if (StartsWith(g.Situation, "TIMEOUT") && ps.InboundSpot != 1 && ps.InboundSpot != 2) ps.InboundSpot = 2;
+  if (StartsWith(g.Situation, "QUARTER")) ps.InboundSpot = 4;
+  if (ps.InboundSpot > 0) {
+    DecideInboundPhase(p);
+    p.booking.BackcourtStart = 0;
+  }
+  if (p.booking.BackcourtStart == 1) {
+    const int m = g.GameClock / 600;
+    const int option = p.settings.QXsetup.BackcourtDisplay[LastPeriod(p) ? 1 : 0];
+    if (m < option && option != 0) f.BackcourtPhase = 1;
+    const int pressure = g.DefensePressure[Ix(g.DefenseSide)];
+    if (pressure == 2 || pressure == 4) f.BackcourtPhase = 1;
+  }
+  if (g.Situation == "FASTBREAK" || g.Situation == "OFFREB" || p.booking.OffensiveRebound == 1)
+    f.BackcourtPhase = 0;
+  ps.BackcourtPhase = f.BackcourtPhase;
+
+  // The offense's poorest free-throw shooter on court.
+  p.coach.WorstFreeThrowShooter = 0;
+  double best = 1;
+  for (int j = 1; j <= 5; ++j) {
+    const int player = coach::OnCourt(p, g.OffenseSide, j);
+    const StatLine real = coach::Player(p, g.OffenseSide, player).Stats[kRealSet];
+    if (real.FreeThrowsAttempted > 9) {
+      const double fraction = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
+      if (fraction < best) {
+        best = fraction;
+        p.coach.WorstFreeThrowShooter = player;
+      }
+    }
+  }
+  // Crunch time.
+  f.CrunchTime = 0;
+  if (LastPeriod(p) && g.GameClock < 3600) {
+    const int m = std::abs(p.coach.ScoreMargin);
+    if (m <= 10 && g.GameClock < 1200) f.CrunchTime = 1;
+    if (m <= 12 && g.GameClock < 3000) f.CrunchTime = 1;
+    if (m >= 7 && g.GameClock < 100) f.CrunchTime = 0;
+    if (m >= 10 && g.GameClock < 300) f.CrunchTime = 0;
+  }
+  if (g.Situation == "OFFREB" && p.narration.ReboundKickedOut == 1) g.Situation = "OFFENSE";
+
+  // The pause of a watched computer game: a moment to press Pause before the next play; a paused
+  // game returns, and the screen's Continue enters the loop again.
+  ScreenButton& pause = p.screen.PauseCommand;
+  if (g.FastMode != 1) pause.Visible = false;
+  if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 1 &&
+      f.GameUnderway && pause.Caption != "Start") {
+    if (pause.Caption != "Continue") pause = {"Pause", true, true, GameScreenModel::kRed};
+    for (int i = 0; i < 10 && pause.Caption == "Pause"; ++i) {
+      p.prompts->SleepMs(150);
+      p.prompts->Yield();
+    }
+    if (pause.Caption == "Pause") pause.Visible = false;
+    if (pause.Caption == "Continue") {
+      pause.Visible = true;
+      return PassEnd::Return;
+    }
+  }
+
+  // A free throw whose shooter left the court or the team is taken by a random court player.
+  if (g.Situation == "FREETHROW-WAIT" || g.Situation == "FREETHROW-SHOOT") {
+    const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
+    if (ps.BallHandlerSlot == 0 || g.BallHandler == 0 ||
+        h.TeamNumber != p.teamSlots.SlotTeam[Ix(g.OffenseSide)] ||
+        p.teamSlots.PlayerInactive[Ix(g.OffenseSide)][Ix(g.BallHandler)] != 0) {
+      ps.BallHandlerSlot = Roll(p, 5);
+      g.BallHandler = coach::OnCourt(p, g.OffenseSide, ps.BallHandlerSlot);
+      p.narration.BallHandlerName =
+          coach::CompletedSurname(p, coach::Player(p, g.OffenseSide, g.BallHandler).LastName.trimmed());
+    }
+  }
+  // Matchups of the play, with random switches against a man defense.
+  const int d = g.DefenseSide;
+  for (int j = 1; j <= 5; ++j) p.coach.ActiveMatchups[Ix(d)][Ix(j)] = g.DefenseMatchups[Ix(d)][Ix(j)];
+  f.DefenseSwitched = 0;
+  {
+    const int r = Roll(p, 3);
+    if (r == 1 && g.DefenseType[Ix(d)] == 0) {
+      f.DefenseSwitched = 1;
+      auto swap = [&] {
+        int a = Roll(p, 4);
+        const int b = Roll(p, 5);
+        if (a == b) a = 5;
+        std::swap(p.coach.ActiveMatchups[Ix(d)][Ix(a)], p.coach.ActiveMatchups[Ix(d)][Ix(b)]);
+      };
+      swap();
+      if (Roll(p, 10) == 1) swap();
+    }
+  }
+  // Double teams at each court player's shot option.
+  ps.DoubleTeamCount = 0;
+  const int o = g.OffenseSide;
+  for (int j = 1; j <= 5; ++j) {
+    const int player = coach::OnCourt(p, o, j);
+    const int option = g.ShotOption[Ix(o)][Ix(player)];
+    const int doubled = option == 1   ? ps.DoubleTeamInside[Ix(o)][Ix(player)]
+                        : option == 2 ? ps.DoubleTeamOutside[Ix(o)][Ix(player)]
+                        : option == 3 ? ps.DoubleTeamThree[Ix(o)][Ix(player)]
+                                      : 0;
+    if (doubled == 1) ++ps.DoubleTeamCount;
+  }
+  if (g.ComputerPlaysUntil == "NONE" && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+  if (g.PostGameDone || g.GameOver) return PassEnd::Return;
+  return PassEnd::NextPass;
+}
+
+// Step B.19: the side whose call is pending.
+void FixDecidingSide(Program& p) {
+  GameState& g = p.game;
+  const std::string& s = g.Situation;
+  if (In(s, {"OFFENSE", "OFFREB", "TIMEOUT-OFFENSE", "QUARTER-OFFENSE", "DEADBALL-OFFENSE"})) {
+    g.DecidingSide = g.OffenseSide;
+  } else if (s == "FASTBREAK") {
+    g.DecidingSide = g.OffenseSide;
+    SetUpFastbreak(p);
+  } else if (s == "DEFENSE-CALL") {
+    g.DecidingSide = g.DefenseSide;
+    if (g.Controllers[Ix(g.DefenseSide)] == 'H' && p.settings.QXsetup.ComputerCoachBothDefenses == 0) {
+      p.flow.HumanCallPending = 1;
+    }
+  } else if (In(s, {"DEFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "DEADBALL-DEFENSE", "FREETHROW-WAIT"})) {
+    g.DecidingSide = g.DefenseSide;
+  } else if (s == "JUMPBALL-1") {
+    g.DecidingSide = 1;
+  } else if (s == "JUMPBALL-2") {
+    g.DecidingSide = 2;
+  } else if (s == "FREETHROW-SHOOT") {
+    g.DecidingSide = g.OffenseSide;
+    const std::string& call = g.OffenseCall;
+    if ((call == "SHOOT1" || call == "SHOOT2-1" || call == "SHOOT1-1") && p.flow.LastFreeThrowBreak == 0) {
+      p.flow.LastFreeThrowBreak = 1;
+      g.DecidingSide = g.DefenseSide;
+      g.Situation = "FREETHROW-WAIT";
+    }
+  }
+}
+
+// Step 3 of the computer decisions: whether the computer makes this call.
+bool ComputerCalls(Program& p) {
+  GameState& g = p.game;
+  const SetupRecord& setup = p.settings.QXsetup;
+  const int side = g.DecidingSide;
+  const char controller = side >= 1 && side <= 2 ? g.Controllers[Ix(side)] : 'C';
+  const std::string& s = g.Situation;
+  bool computer = false;
+  if (controller == 'H' && In(s, {"OFFENSE", "FASTBREAK", "OFFREB"})) {
+    const int period = std::min<int>(g.Period, 5);
+    const int band = g.GameClock >= 3600 ? 1 : g.GameClock >= 1200 ? 2 : 3;
+    const int share = setup.PlayCallPercent(period, band);
+    if (Roll(p, 10) > share) computer = true;
+  }
+  if (p.flow.HumanCallPending == 1) computer = false;
+  if (controller == 'C') computer = true;
+  if (In(s, {"OFFENSE", "DEFENSE-CALL", "FASTBREAK", "OFFREB"})) {
+    if (setup.ComputerCoachBothOffenses == 1 && side == g.OffenseSide) computer = true;
+    if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide) computer = true;
+  } else if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide) {
+    ZQCOACH::SetComputerStrategy(p);
+  }
+  if (controller == 'H' && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600) computer = false;
+  if (g.ComputerPlaysUntil != "NONE" || g.FastMode == 1) computer = true;
+  return computer;
+}
+
+void DeadBallMatchups(Program& p) {
+  GameState& g = p.game;
+  const std::string& s = g.Situation;
+  for (int side = 1; side <= 2; ++side) {
+    const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+    if (g.Controllers[Ix(side)] != 'C' && plan.ComputerMatchups != 1) continue;
+    const bool offenseCall =
+        In(s, {"FREETHROW-SHOOT", "TIMEOUT-OFFENSE", "DEADBALL-OFFENSE", "QUARTER-OFFENSE"}) &&
+        side == g.OffenseSide;
+    const bool defenseCall =
+        In(s, {"FREETHROW-WAIT", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE", "QUARTER-DEFENSE"}) &&
+        side == g.DefenseSide;
+    const bool jumpCall = (s == "JUMPBALL-1" && side == 1) || (s == "JUMPBALL-2" && side == 2);
+    if (!offenseCall && !defenseCall && !jumpCall) continue;
+    p.teamSlots.SlotIndex = side;
+    if (Roll(p, 3) == 1) {
+      for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(side)][Ix(j)] = j;
+    } else {
+      ZQCOACH::SetComputerMatchups(p, side);
+    }
+  }
+}
+
+// The strategy redraw of the computer's decision: SetComputerStrategy when RandomNumber(n) = 1 and the
+// deciding side is computer-coached (or always, for the defense's answer).
+void Redraw(Program& p, int n, bool anyController) {
+  const int r = Roll(p, n);
+  const int side = p.game.DecidingSide;
+  const bool computer = side >= 1 && side <= 2 && p.game.Controllers[Ix(side)] == 'C';
+  if (r == 1 && (anyController || computer)) ZQCOACH::SetComputerStrategy(p);
+}
+
+PassEnd ComputerOffense(Program& p) {
+  GameState& g = p.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  ZQFINDTOOLS::FindShooter(p);
+  if (LastPeriod(p) && g.Score[Ix(g.OffenseSide)] > g.Score[Ix(g.DefenseSide)]) {
+    if (rules.ShotClockSeconds == 0) {
+      if (g.GameClock < 100 + Roll(p, 100)) g.OffenseCall = "HOLD BALL";
+    } else if (g.GameClock < rules.ShotClockSeconds * 10 && g.ShotClock >= g.GameClock) {
+      g.OffenseCall = "HOLD BALL";
+    }
+  }
+  bool answer = Roll(p, 3) == 1;
+  {
+    const int a = Roll(p, 3), b = Roll(p, 3000);
+    if (std::abs(g.Score[1] - g.Score[2]) < 10 && LastPeriod(p) && a < 3 && g.GameClock < 600 + b)
+      answer = true;
+  }
+  const PossessionState& ps = p.possession;
+  if (g.Controllers[Ix(g.OffenseSide)] == 'H' && ps.HumanPlayCall == 0 && ps.UsePlayNow == 0) answer = false;
+  if (LastPeriod(p) && g.GameClock <= 1200) answer = true;
+  if (!(g.Controllers[Ix(g.DefenseSide)] != 'C' && g.FastMode != 1 && g.ComputerPlaysUntil == "NONE"))
+    answer = false;
+  if (answer) {
+    g.Situation = "DEFENSE-CALL";
+    return PassEnd::NextPass;
+  }
+  return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+}
+
+PassEnd ComputerDecision(Program& p) {
+  GameState& g = p.game;
+  const bool fast = g.FastMode == 1;
+  const bool zooming = g.ComputerPlaysUntil != "NONE";
+  if (g.BallHandler != 0 && coach::CourtSlotOf(p, g.OffenseSide, g.BallHandler) == 0)
+    ZQFINDTOOLS::FindShooter(p);
+  if (!fast && !zooming && g.DecidingSide >= 1 && g.DecidingSide <= 2) {
+    ScreenLabel& label = p.screen.PlayLabel;
+    const TeamRecord& team = coach::TeamOf(p, g.DecidingSide);
+    label.Visible = true;
+    label.Caption = "<Computer Call>";
+    label.ForeColor = team.HomeForeColor;
+    label.BackColor = team.HomeBackColor;
+    if (g.Controllers[Ix(g.DefenseSide)] == 'H' || p.settings.QXsetup.WatchComputerGames == 1) {
+      p.presentation->RefreshGameScreen(p);
+    }
+  }
+  const std::string& s = g.Situation;
+  const bool phaseFirst = p.possession.InboundPhase == 1 || p.flow.BackcourtPhase == 1;
+  if (phaseFirst && vb::Right(s, 7) == "OFFENSE") return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  if (s == "DEFENSE-CALL") {
+    int n = fast ? (zooming ? 1 : 5) : 1;
+    const bool late = (LastPeriod(p) && g.GameClock < 3000) || g.GameClock < 600;
+    if (g.Controllers[Ix(g.DefenseSide)] == 'C' && late) n = 1;
+    Redraw(p, n, true);
+    return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  }
+  if (s == "TIMEOUT-DEFENSE" || s == "QUARTER-DEFENSE" || s == "DEADBALL-DEFENSE") {
+    int n = fast ? 10 : 1;
+    if (s == "DEADBALL-DEFENSE" && zooming) n = 1;
+    Redraw(p, n, false);
+    g.Situation = s == "TIMEOUT-DEFENSE"   ? "TIMEOUT-OFFENSE"
+                  : s == "QUARTER-DEFENSE" ? "QUARTER-OFFENSE"
+                                           : "DEADBALL-OFFENSE";
+    return PassEnd::NextPass;
+  }
+  if (s == "TIMEOUT-OFFENSE" || s == "QUARTER-OFFENSE") {
+    g.Situation = "DEFENSE";
+    return PassEnd::NextPass;
+  }
+  if (s == "DEADBALL-OFFENSE") {
+    g.Situation = "OFFENSE";
+    return PassEnd::NextPass;
+  }
+  if (s == "JUMPBALL-1") {
+    Redraw(p, 1, false);
+    g.Situation = "JUMPBALL-2";
+    return PassEnd::NextPass;
+  }
+  if (s == "JUMPBALL-2") {
+    Redraw(p, 1, false);
+    g.Situation = "JUMPBALL";
+    ZQGAMETOOLS::RunJumpBall(p);
+    return PassEnd::NextPass;  // the tip leaves "OFFENSE": the game goes on in this call
+  }
+  if (s == "DEFENSE") {
+    Redraw(p, fast && !zooming ? 20 : 1, false);
+    g.Situation = "OFFENSE";
+    return PassEnd::NextPass;
+  }
+  if (s == "FREETHROW-SHOOT") return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  if (s == "FREETHROW-WAIT") {
+    g.Situation = "FREETHROW-SHOOT";
+    Redraw(p, fast ? 5 : 1, false);
+    return PassEnd::NextPass;
+  }
+  if (s == "OFFENSE") return ComputerOffense(p);
+  if (s == "OFFREB") {
+    if (Roll(p, 100) <= 90) {
+      g.OffenseCall = "OFFREB";
+      g.BallHandler = g.Rebounder;
+    } else {
+      g.PlayResult.clear();
+      g.Situation = "OFFENSE";
+      p.possession.ReboundState = 0;
+      ZQFINDTOOLS::FindShooter(p);
+      const int option = g.ShotOption[Ix(g.OffenseSide)][Ix(g.BallHandler)];
+      if (option == 1) g.OffenseCall = "INSIDE";
+      if (option == 2) g.OffenseCall = "OUTSIDE";
+      if (option == 3) g.OffenseCall = "THREE";
+      p.booking.LastOffenseCall = "OFFREB";
+      p.booking.LastSituation = "OFFREB";
+    }
+    return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  }
+  if (s == "FASTBREAK") {
+    ZQFINDTOOLS::FindShooter(p);
+    return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  }
+  return PassEnd::Return;
+}
+
+}  // namespace
+
+void DecideInboundPhase(Program& p) {
+  GameState& g = p.game;
+  PossessionState& ps = p.possession;
+  ps.InboundPhase = 0;
+  if (ps.InboundSpot <= 0) return;
+  if (ps.InboundSpot == 1 || ps.InboundSpot == 2) {
+    ps.InboundPhase = 1;
+    return;
+  }
+  const int m = g.GameClock / 600;
+  const int option = p.settings.QXsetup.BackcourtDisplay[LastPeriod(p) ? 1 : 0];
+  if (m < option) ps.InboundPhase = 1;
+  if (option == 0) ps.InboundPhase = 0;
+  const int pressure = g.DefensePressure[Ix(g.DefenseSide)];
+  if (pressure == 2 || pressure == 4) ps.InboundPhase = 1;
+}
+
+void RunGameLoop(Program& p) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  if (f.AutoPlayExit == 1) return;
+  BuildSideNames(p);
+  if (!StartsWith(g.Situation, "JUMPBALL")) f.JumpBallPlayer = {};
+  for (;;) {
+    if (PreparePass(p) == PassEnd::Return) return;
+    LateGameSettingsAndTimeouts(p);
+    FixDecidingSide(p);
+    if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT" || g.Situation == "OFFENSE" ||
+        StartsWith(g.Situation, "TIMEOUT") || StartsWith(g.Situation, "DEADBALL") ||
+        StartsWith(g.Situation, "QUARTER") || g.Situation == "JUMPBALL-1" || g.Situation == "JUMPBALL-2") {
+      p.flow.PbpDisplayLine = 0;
+    }
+    const bool screen = g.FastMode == 0;
+    if (screen && g.ComputerPlaysUntil == "NONE") ResetPlayButtons(p);
+    if (screen) OfferDeadBallBench(p);
+    const bool computer = ComputerCalls(p);
+    if (screen &&
+        In(g.Situation, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",
+                         "DEADBALL-DEFENSE", "DEADBALL-OFFENSE", "FREETHROW-WAIT", "FREETHROW-SHOOT"})) {
+      LoadCoachImage(p);
+      LoadArenaImage(p);
+    }
+    DeadBallMatchups(p);
+    if (!computer) {
+      // The user has the call: the play box shows it and the game waits for the click.
+      if (screen) FillPlayBox(p);
+      return;
+    }
+    if (ComputerDecision(p) == PassEnd::Return) {
+      if (coach::CourtSlotOf(p, g.OffenseSide, g.BallHandler) == 0) ZQFINDTOOLS::FindShooter(p);
+      if (screen) p.presentation->RefreshGameScreen(p);
+      return;
+    }
+  }
+}
+
+}  // namespace ZQSETPLAYBOX

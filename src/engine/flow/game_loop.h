@@ -1,0 +1,28 @@
+// The main loop over the situation string, with its per-pass preparation, the computer's late-game
+// settings and timeouts, the fast-break set-up, the inbound phase and the computer's calls.
+#pragma once
+
+struct Program;
+
+namespace ZQSETPLAYBOX {
+
+// Drives the game from the current situation: computer calls run at once, pass after pass; returns
+// when a user-coached side must call, when the game is over or auto-play is being left. A new period
+// and the jump ball continue inside the same call.
+void RunGameLoop(Program& p);
+// Whether the coming possession plays its inbound phase first (InboundPhase).
+void DecideInboundPhase(Program& p);
+// The fast break's numbers, runners, lanes, spots and defenders back.
+void SetUpFastbreak(Program& p);
+void ChooseFastbreakPlayers(Program& p);
+// The computer's late-game settings and the timeouts whose moment has come (one pass).
+void LateGameSettingsAndTimeouts(Program& p);
+
+}  // namespace ZQSETPLAYBOX
+
+namespace ZQGAMETOOLS {
+
+// Whether the lineups must be looked at after a step; leaves LineupUpdateSide at both sides.
+bool CheckSubstitutions(Program& p);
+
+}  // namespace ZQGAMETOOLS

@@ -1,0 +1,440 @@
+// Game preparation, the start of the game and the jump ball.
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/vb.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/flow/clock.h"
+#include "engine/flow/game_loop.h"
+#include "engine/flow/game_tools.h"
+#include "narration/pbp_lines.h"
+#include "narration/starting_lineups.h"
+#include "storage/random_number.h"
+
+namespace ZQGAMETOOLS {
+
+using coach::Ix;
+using coach::Roll;
+
+namespace {
+
+bool GamePlayer(const Program& p, int side, int player) {
+  return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
+}
+
+void SideNames(Program& p) {
+  std::array<std::string, 3> names;
+  for (int side = 1; side <= 2; ++side) {
+    std::string name = coach::TeamOf(p, side).City.trimmed();
+    if (name.size() >= 2 && (vb::Right(name, 2) == " C" || vb::Right(name, 2) == " L")) {
+      name = name.substr(0, name.size() - 2);
+    }
+    names[Ix(side)] = name;
+  }
+  if (names[1] == names[2]) {
+    for (int side = 1; side <= 2; ++side) names[Ix(side)] = coach::TeamOf(p, side).City.trimmed();
+  }
+  p.narration.SideName[1] = names[1];
+  p.narration.SideName[2] = names[2];
+}
+
+}  // namespace
+
+void SetupGame(Program& p) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  PossessionState& ps = p.possession;
+  BookingState& b = p.booking;
+  CoachState& c = p.coach;
+  const RulesRecord& rules = p.league.LeagueRules;
+  // 1. Opening, incident and flow state.
+  f.JumpBallPlayer = {};
+  b.TeamTurnovers = {};
+  f.LastLineupClock = 0;
+  f.AutoPlayExit = 0;
+  ps.MixedSeasonGame = 0;
+  b.PointsByCourtSlot = {};
+  f.PeriodPlayingTime = {};
+  b.DroughtTime = {};
+  // 2. Season mix: several season years in the league, or among the two sides' players.
+  {
+    std::array<bool, 2101> years{};
+    auto count = [&] { return std::count(years.begin() + 1850, years.end(), true); };
+    for (int team = 1; team <= 720; ++team) {
+      const TeamRecord& t = p.league.Teams.at(Ix(team));
+      if (t.InUse == 1 && t.SeasonYear >= 0 && t.SeasonYear <= 2100) years[Ix(t.SeasonYear)] = true;
+    }
+    if (count() >= 2) ps.MixedSeasonGame = 1;
+    for (int side = 1; side <= 2; ++side) {
+      for (int player = 1; player <= 30; ++player) {
+        const int year = coach::Player(p, side, player).BaseYear;
+        if (GamePlayer(p, side, player) && year >= 0 && year <= 2100) years[Ix(year)] = true;
+      }
+    }
+    if (count() >= 2) ps.MixedSeasonGame = 1;
+  }
+  // 3, 4. Point spread and winning percentages.
+  CalculatePointSpread(p);
+  for (int side = 1; side <= 2; ++side) {
+    const TeamRecord& t = coach::TeamOf(p, side);
+    const int games = t.Wins + t.Losses;
+    ps.SideWinFraction[Ix(side)] = games > 0 ? static_cast<double>(t.Wins) / games : 0;
+  }
+  // 5. Per-game constants.
+  {
+    const int a = Roll(p, 4), d = Roll(p, 4);
+    f.RunTimeoutOffset = a - d;
+  }
+  p.sideFiles.TickerCounter = 12 * coach::TeamOf(p, 2).TimeZone + 1;
+  g.TimeoutClockBuckets = {};
+  ps.TwoPointCorrection = ps.ThreePointCorrection = 0;
+  ps.EraTurnoverFactor = ps.EraFoulFactor = ps.EraStealFactor = ps.BlockCorrection = 1;
+  for (int side = 1; side <= 2; ++side) {
+    std::int32_t M = 0, W = 0;
+    for (int player = 1; player <= 30; ++player) {
+      if (!GamePlayer(p, side, player)) continue;
+      const PlayerRecord& r = coach::Player(p, side, player);
+      const int minutes = r.Stats[kRealSet].Minutes;
+      M += minutes;
+      W += minutes * r.PassingRating;
+    }
+    ps.ExpectedPassingTotal[Ix(side)] = static_cast<double>(W) / (M + 1) * 5;
+  }
+  f.HalftimeScore = {};
+  // 6. Era calibration.
+  CalibrateEra(p);
+  // 7. Play and incident state.
+  b.ShootingStreak = {};
+  p.gameLog.ScoringPlayCount = 0;
+  std::fill(p.gameLog.ScoringPlays.begin(), p.gameLog.ScoringPlays.end(), ScoringPlayEntry{});
+  b.FreeThrowsAwarded = 0;
+  g.NextPeriodDefenseSide = 0;
+  ps.InboundSpot = 0;
+  b.BackcourtStart = 0;
+  c.WorstFreeThrowShooter = 0;
+  ps.InjuredInGame = {};
+  b.InjuredInGame = {};
+  f.PbpDisplayLine = 0;
+  b.RunSide = b.RunPoints = 0;
+  b.TeamRebounds = {};
+  c.OutletPasserName.clear();
+  c.OutletPasser = 0;
+  ps.PossessionEndClock = {999, 999, 999};
+  // 10. Human preferences: left with the lineups.
+  // 11. Energy and the defence copies are the lineups' and the strategy windows'; energy here.
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) {
+      g.Energy[Ix(side)][Ix(player)] = 100;
+      PlayerRecord& r = coach::Player(p, side, player);
+      for (int period = 1; period <= 5; ++period) r.PeriodPoints(period, kGameSet) = 0;
+    }
+  }
+  // 12. Game flags.
+  g.GameOver = false;
+  f.TimeoutTaken = 0;
+  ps.NeutralCourt = false;
+  b.LastOffenseCall.clear();
+  if (rules.NeutralCourts == 1) ps.NeutralCourt = true;
+  g.OnCourt = {};
+  // 13. Shot clock.
+  g.ShotClock = rules.ShotClockSeconds * 10;
+  // 14. Injured players sit; heights.
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) {
+      const PlayerRecord& r = coach::Player(p, side, player);
+      const int month = r.InjuryReturnMonth, day = r.InjuryReturnDay;
+      if (month != 0 &&
+          (month > g.CurrentMonthOrder || (month == g.CurrentMonthOrder && day > g.CurrentDay))) {
+        p.teamSlots.PlayerInactive[Ix(side)][Ix(player)] = 1;
+      }
+      ps.PlayerHeights[Ix(side)][Ix(player)] = r.HeightFeet * 12 + r.HeightInches;
+    }
+  }
+  // 15. Strategy switches.
+  for (int side = 1; side <= 2; ++side) {
+    ps.LastShot[Ix(side)] = ps.QuickShot[Ix(side)] = ps.QuickFoul[Ix(side)] = ps.StealFoul[Ix(side)] = 0;
+    f.TimeoutAfterScore[Ix(side)] = f.TimeoutAfterOppPossession[Ix(side)] = 0;
+  }
+  // 16. Clock.
+  g.Period = 1;
+  g.GameClock = rules.MinutesPerPeriod * 600;
+  // 17. Game statistics and logs: the per-game plus-minus, never the record's running total.
+  b.GamePlusMinus = {};
+  p.gameLog.EventLogCount = 0;
+  std::fill(p.gameLog.EventLog.begin(), p.gameLog.EventLog.end(), EventLogEntry{});
+  g.PeriodScores = {};
+  f.StintCourtTime = {};
+  g.Score = {};
+  for (auto& side : ps.PersonalFouls) side.fill(0);
+  g.PlayingTime = {};
+  b.EjectedInGame = {};
+  ps.EjectedInGame = {};
+  c.CrashBoardsDefense = {};
+  c.CrashBoardsOffense = {};
+  p.narration.PbpLineCode = {};
+  f.PeriodTimeouts = {};
+  b.FastbreakPoints = {};
+  for (auto* table : {&b.PeriodPoints, &b.PeriodRebounds, &b.PeriodAssists, &b.PeriodSteals, &b.PeriodBlocks,
+                      &b.PeriodTurnovers}) {
+    *table = {};
+  }
+  f.HalfStats = {};
+  f.BestQuarterStats = {};
+  f.BestHalfStats = {};
+  b.LeadingSide = b.LeadChanges = b.TimesTied = 0;
+  // 18. Side strategy.
+  for (int side = 1; side <= 2; ++side) {
+    g.Pace[Ix(side)] = 2;
+    g.TimeoutsLeft[Ix(side)] = rules.TimeoutsRegulation;
+  }
+  g.DefensePressure = {};
+  g.DefenseType = {};
+  g.DefenseHelp = {};
+  // 19. Matchups straight up.
+  for (int side = 1; side <= 2; ++side) {
+    for (int j = 1; j <= 5; ++j) {
+      g.DefenseMatchups[Ix(side)][Ix(j)] = j;
+      c.ActiveMatchups[Ix(side)][Ix(j)] = j;
+    }
+  }
+  // 20. This game's statistics line of every player.
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) coach::Player(p, side, player).Stats[kGameSet] = StatLine{};
+  }
+  // 21. Per-player strategy defaults.
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) {
+      const std::size_t S = Ix(side), P = Ix(player);
+      f.OffenseUsage[S][P] = 0;
+      ps.CoverageInside[S][P] = ps.CoverageOutside[S][P] = ps.CoverageThree[S][P] = 3;
+      ps.DoubleTeamInside[S][P] = ps.DoubleTeamOutside[S][P] = ps.DoubleTeamThree[S][P] = 0;
+      f.StintBenchTime[S][P] = 200;
+    }
+  }
+  f.PlayTrailText.clear();
+  g.PostGameDone = false;
+  g.Situation.clear();
+}
+
+void StartGame(Program& p) {
+  GameState& g = p.game;
+  if (g.GameOver) return;
+  p.gameFlags.GameInProgress = true;
+  g.PostGameDone = false;
+  GameScreenModel& m = p.screen;
+  if (g.FastMode == 0) m.PlayLabel.Caption = "Click 'Continue' To Begin Game.";
+  g.OffenseSide = Roll(p, 2);
+  g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
+  g.DecidingSide = 1;
+  if (p.flow.NetHostTeam > 0) g.DecidingSide = p.flow.NetOpponentSide;
+  if (g.FastMode == 0) m.DefenseCommand.Enabled = true;
+  p.flow.LineupUpdateSide = 0;
+  if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+  g.Situation = "JUMPBALL-1";
+  if (g.FastMode == 0) m.PauseCommand.Visible = false;
+  if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 1) {
+    // A watched computer game waits for the Start button: the screen's click enters the loop.
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    p.teamSlots.SlotIndex = 1;
+    g.GameOver = false;
+    g.FastMode = 0;
+    g.ComputerPlaysUntil = "NONE";
+    p.flow.GameUnderway = false;
+    p.presentation->RefreshGameScreen(p);
+    g.DecidingSide = 1;
+    p.presentation->RefreshGameScreen(p);
+    m.DefenseFrameVisible = m.OffenseFrameVisible = false;
+    m.PauseCommand = {"Start", true, true, GameScreenModel::kGreen};
+    return;
+  }
+  ZQSETPLAYBOX::RunGameLoop(p);
+}
+
+void RunJumpBall(Program& p) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  const RulesRecord& rules = p.league.LeagueRules;
+  p.booking.PlaySituation = g.Situation;
+  p.narration.PbpLineBallSlot.fill(0);
+  SideNames(p);
+  if (g.GameClock == rules.MinutesPerPeriod * 600) g.FirstPlayOfPeriod = 1;
+  const bool first = g.FirstPlayOfPeriod == 1;
+  std::array<std::string, 3> name;
+  std::array<int, 3> h{};
+  for (int side = 1; side <= 2; ++side) {
+    int& jumper = f.JumpBallPlayer[Ix(side)];
+    if (jumper == 0 || first) jumper = coach::OnCourt(p, side, 5);
+    const PlayerRecord& r = coach::Player(p, side, jumper);
+    name[Ix(side)] = r.LastName.trimmed();
+    h[Ix(side)] = r.HeightFeet * 12 + r.HeightInches;
+  }
+  g.OffenseSide = Roll(p, 2);
+  {
+    const int r1 = Roll(p, 2), r2 = Roll(p, 2), r3 = Roll(p, 10);
+    if (r1 == 1 || (r2 == 1 && std::abs(h[1] - h[2]) > r3 + 3)) {
+      const int d = h[1] - h[2];
+      if (d >= Roll(p, 9)) {
+        g.OffenseSide = 1;
+      } else if (d <= -Roll(p, 9)) {
+        g.OffenseSide = 2;
+      }
+    }
+  }
+  if (!first) g.ShotClock = rules.ShotClockSeconds * 10;
+  pbp::ClearBuffer(p);
+  if (g.Period > rules.PeriodsPerGame && first) pbp::NewLine(p, "we're ready for overtime");
+  const int win = g.OffenseSide, lose = 3 - win;
+  g.DefenseSide = lose;
+  f.TipWinnerSide = win;
+  g.NextPeriodDefenseSide = lose;
+  const TeamRecord& home = coach::TeamOf(p, 2);
+  if (!p.possession.NeutralCourt && first && g.Period == 1 && home.ArenaName.trimmed().size() > 7) {
+    pbp::NewLine(p, "Welcome to " + home.ArenaName.trimmed());
+    pbp::SetSide(p, 0);
+    pbp::NewLine(p, "for today's game between..");
+    std::string teams;
+    for (int side = 1; side <= 2; ++side) {
+      const TeamRecord& t = coach::TeamOf(p, side);
+      std::string part = p.narration.SideName[Ix(side)];
+      const bool record =
+          t.Wins + t.Losses >= 1 && !p.gameFlags.PlayoffMode && p.gameFlags.GameType != "E";
+      if (record) part += " (" + std::to_string(t.Wins) + " - " + std::to_string(t.Losses) + ")";
+      teams += side == 1 ? part + " and " : part;
+    }
+    pbp::NewLine(p, teams);
+    pbp::SetSide(p, 0);
+    for (int side = 1; side <= 2; ++side) {
+      const int streak = coach::TeamOf(p, side).Streak;
+      const int n = std::abs(streak);
+      std::string line;
+      if (streak >= 3) {
+        const int r = Roll(p, 10);
+        line = r <= 3   ? " has won " + std::to_string(n) + " in a row"
+               : r <= 6 ? " has won " + std::to_string(n) + " straight"
+               : r == 7 ? " is riding a " + std::to_string(n) + " game winning streak"
+                        : " is on a " + std::to_string(n) + " game winning streak";
+        if (streak >= 10) line += "!";
+      } else if (streak <= -3) {
+        const int r = Roll(p, 10);
+        line = r <= 3   ? " has lost " + std::to_string(n) + " in a row"
+               : r <= 6 ? " has lost " + std::to_string(n) + " straight"
+                        : " is on a " + std::to_string(n) + " game losing streak";
+        if (streak <= -10) line += "!";
+      }
+      if (!line.empty()) {
+        pbp::NewLine(p, p.narration.SideName[Ix(side)] + line);
+        pbp::SetSide(p, 0);
+      }
+    }
+  }
+  if (p.settings.QXsetup.PbpStartingLineups >= 1 && first) NarrateStartingLineups(p);
+  if (!first || Roll(p, 2) == 1) {
+    const int r = Roll(p, 10);
+    pbp::NewLine(
+        p, r <= 3 ? name[2] + " and " + name[1] + " will jump" : name[1] + " and " + name[2] + " will jump");
+    pbp::SetSide(p, 0);
+    const int a = Roll(p, 2), b = Roll(p, 4);
+    if (a == 1 && std::abs(h[1] - h[2]) >= b + 4) {
+      pbp::NewLine(p, Roll(p, 10) <= 3 ? "quite a mismatch here" : "quite a mismatch");
+      pbp::SetSide(p, 0);
+    }
+  }
+  pbp::NewLine(p, pbp::Phrase(p, 95));
+  pbp::SetSide(p, 0);
+  f.TipAnimationLine = p.narration.PbpLineCount;
+  if (Roll(p, 200) == 1) {
+    for (const char* text : {"bad toss", "he'll try that again", ".."}) {
+      pbp::NewLine(p, text);
+      pbp::SetSide(p, 0);
+    }
+  }
+  {
+    const std::string phrase = vb::Trim(pbp::Phrase(p, 94));
+    const int r = Roll(p, 2);
+    if (!first || r == 1) {
+      std::string line = name[Ix(win)] + " " + phrase;
+      if (first || Roll(p, 2) == 1) line = vb::Trim(line) + " for " + p.narration.SideName[Ix(win)];
+      pbp::NewLine(p, line);
+    } else {
+      pbp::NewLine(p, p.narration.SideName[Ix(win)] + " " + phrase);
+    }
+    pbp::SetSide(p, win);
+  }
+  {
+    int slot = 1;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+      slot = 1;
+      if (Roll(p, 3) == 1) slot = Roll(p, 5);
+      if (coach::OnCourt(p, win, slot) != f.JumpBallPlayer[Ix(win)]) break;
+    }
+    f.TipReceiverSlot = slot;
+  }
+  {
+    f.EasyTip = 0;
+    const int a = Roll(p, 3), b = Roll(p, 5);
+    if (a == 1 && h[Ix(lose)] + 3 + b <= h[Ix(win)]) {
+      f.EasyTip = 1;
+      const int r = Roll(p, 10);
+      const std::string& jumper = name[Ix(win)];
+      pbp::SetLine(p, jumper + (r <= 2   ? " has no problem with the tip"
+                                : r == 3 ? " has no problem with that one"
+                                         : " easily controls the tip"));
+      pbp::SetSide(p, win);
+    }
+  }
+  {
+    f.TipDeflectSide = 0;
+    f.TipDeflectSlot = 0;
+    const int receiver = f.TipReceiverSlot;
+    if (f.EasyTip != 1 && Roll(p, 3) == 1) {
+      f.TipDeflectSide = Roll(p, 2);
+      if (f.TipDeflectSide == win) {
+        if (receiver == 1 || receiver == 4) f.TipDeflectSlot = Roll(p, 2) + 1;
+        if (receiver == 2 || receiver == 3) f.TipDeflectSlot = Roll(p, 2) == 1 ? 4 : 1;
+        if (receiver == 5) f.TipDeflectSlot = 0;
+      } else {
+        f.TipDeflectSlot = receiver == 1 ? 4 : receiver == 4 ? 1 : receiver == 5 ? 0 : receiver;
+      }
+    }
+    if (f.TipDeflectSide == win) {
+      const int player = coach::OnCourt(p, win, f.TipDeflectSlot);
+      if (f.TipDeflectSlot != 0 && (player == f.JumpBallPlayer[Ix(win)] || f.TipDeflectSlot == receiver)) {
+        f.TipDeflectSlot = 0;
+      }
+    }
+    const int r = Roll(p, 10);
+    if (g.OffenseSide != f.TipDeflectSide && r <= 7 && f.TipDeflectSlot != receiver) f.TipDeflectSlot = 0;
+  }
+  if (first && g.Period == 1 && Roll(p, 5) == 1) {
+    pbp::NewLine(p, "and will get things started");
+    pbp::SetSide(p, win);
+  }
+  f.JumpBallPlayer = {};
+  if (g.ComputerPlaysUntil == "NONE") {
+    g.PlayResult.clear();
+    p.presentation->ShowPlayByPlay(p);
+  }
+  if (!f.GameUnderway) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int j = 1; j <= 5; ++j) {
+        f.StartingLineup[Ix(side)][Ix(j)] = coach::OnCourt(p, side, j);
+        PlayerRecord& r = coach::Player(p, side, coach::OnCourt(p, side, j));
+        StatLine line = r.Stats[kGameSet];
+        line.GamesStarted = 1;
+        r.Stats[kGameSet] = line;
+      }
+    }
+  }
+  f.GameUnderway = true;
+  {
+    const int a = Roll(p, 20), b = Roll(p, 20);
+    g.PlayTimeUsed = a + b;
+  }
+  ZQclock::AdvanceClock(p);
+  if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
+  if (rules.ShotClockSeconds > 0 && !first) g.ShotClock = rules.ShotClockSeconds * 10;
+  g.Situation = "OFFENSE";
+}
+
+}  // namespace ZQGAMETOOLS

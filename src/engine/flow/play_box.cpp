@@ -1,0 +1,382 @@
+#include "engine/flow/play_box.h"
+
+#include <filesystem>
+
+#include "base/paths.h"
+#include "base/vb.h"
+#include "engine/coach/coach_draws.h"
+
+namespace ZQSETPLAYBOX {
+
+using coach::Ix;
+
+namespace {
+
+bool In(const std::string& s, std::initializer_list<const char*> list) {
+  for (const char* x : list) {
+    if (s == x) return true;
+  }
+  return false;
+}
+
+const TeamRecord& Team(Program& p, int side) { return coach::TeamOf(p, side); }
+
+std::string Rating(int value) { return std::to_string(value); }
+
+void OffenseBox(Program& p, const std::string& team) {
+  GameState& g = p.game;
+  GameScreenModel& m = p.screen;
+  PossessionState& ps = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  g.DecidingSide = g.OffenseSide;
+  m.PlayLabel.Visible = false;
+  if (g.OffenseSide == 1 || g.OffenseSide == 2) {
+    m.PlayerLabel.ForeColor = Team(p, g.OffenseSide).HomeForeColor;
+    m.PlayerLabel.BackColor = Team(p, g.OffenseSide).HomeBackColor;
+  }
+  m.OffenseFrameVisible = true;
+  m.PASSCommand.Enabled = m.PlayerChoiceListEnabled = m.ComputerCommand.Enabled = true;
+  bool shot = false;
+  if (g.ShotClock + 15 < rules.ShotClockSeconds * 10) shot = true;
+  if (rules.ShotClockSeconds == 0) shot = true;
+  if (p.flow.TimeoutInProgress == 1) shot = false;
+  if (p.flow.BurnCalled == 1) {
+    shot = false;
+    g.BallHandler = 0;
+    ps.BallHandlerSlot = 0;
+  }
+  if (shot) {
+    const int option = g.ShotOption[Ix(g.OffenseSide)][Ix(g.BallHandler)];
+    m.ShootCommand.Enabled = true;
+    m.DriveCommand.Enabled = option != 1;
+    const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
+    std::string text = h.FirstName.trimmed() + " " + h.LastName.trimmed() + " With The Ball ";
+    if (option == 1) text += "Inside.";
+    if (option == 2) text += "Outside.";
+    if (option == 3) text += "Beyond The Arc.";
+    m.PlayLabel.Caption = " " + text + " ";
+    const int slot = coach::CourtSlotOf(p, g.OffenseSide, g.BallHandler);
+    if (slot > 0) ps.BallHandlerSlot = slot;
+  } else {
+    m.ShootCommand.Enabled = m.DriveCommand.Enabled = false;
+    m.ShootCommand.Caption = "Shoot";
+    m.DriveCommand.Caption = "Drive";
+    m.PlayLabel.Caption = team + " Select A Play.";
+    m.BallVisible = false;
+    ps.BallHandlerSlot = 1;
+    g.BallHandler = coach::OnCourt(p, g.OffenseSide, 1);
+  }
+  auto phase = [&](const char* text) {
+    m.OffenseFrameVisible = false;
+    m.PlayLabel.Caption = team + text;
+    m.PlayLabel.Visible = true;
+    m.ComputerCommand.Enabled = m.ShootCommand.Enabled = m.DriveCommand.Enabled = m.PASSCommand.Enabled =
+        false;
+    m.ContinueCommand.Enabled = true;
+  };
+  if (ps.InboundPhase == 1) phase(" Press 'Continue' To Inbound.");
+  if (p.flow.BackcourtPhase == 1) phase(" Press 'Continue' To Frontcourt.");
+}
+
+void ReboundBox(Program& p) {
+  GameState& g = p.game;
+  GameScreenModel& m = p.screen;
+  const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
+  const std::string& name = p.narration.BallHandlerName;
+  m.ShootCommand.Enabled = m.PASSCommand.Enabled = m.ComputerCommand.Enabled = true;
+  m.ContinueCommand.Enabled = false;
+  const int state = p.possession.ReboundState;
+  if (state == 2) {
+    m.DriveCommand.Enabled = true;
+    m.DriveCommand.Caption = "Drive (" + Rating(h.DriveRating) + ")";
+  }
+  m.PASSCommand.Caption = h.PassingRating > 10 ? "Pass (10+)" : "Pass (" + Rating(h.PassingRating) + ")";
+  const std::string pass = Rating(h.PassingRating);
+  if (state == 1) {
+    m.PlayLabel.Caption = name + " Shoot Inside (" + Rating(h.InsideRating) + ") Or Pass (" + pass + ")?";
+    m.ShootCommand.Caption = "Shoot (" + Rating(h.InsideRating) + ")";
+  } else if (state == 2) {
+    m.PlayLabel.Caption = name + " Shoot Outside( " + Rating(h.OutsideRating) + "), Drive(" +
+                          Rating(h.DriveRating) + "), Or Pass (" + pass + ")?";
+    m.ShootCommand.Caption = "Shoot (" + Rating(h.OutsideRating) + ")";
+  } else if (state == 3) {
+    m.PlayLabel.Caption = name + " Shoot Three (" + Rating(h.ThreeRating) + ") Or Pass (" + pass + ")?";
+    m.ShootCommand.Caption = "Shoot (" + Rating(h.ThreeRating) + ")";
+  } else {
+    m.PlayLabel.Caption.clear();
+  }
+}
+
+void FastbreakBox(Program& p) {
+  GameState& g = p.game;
+  GameScreenModel& m = p.screen;
+  m.FastbreakCommand.Enabled = m.PASSCommand.Enabled = m.ComputerCommand.Enabled = true;
+  std::string list;
+  for (int j = 1; j <= 5; ++j) {
+    const int player = coach::OnCourt(p, g.OffenseSide, j);
+    if (p.coach.FastbreakOffense[Ix(g.OffenseSide)][Ix(player)] != 1) continue;
+    const PlayerRecord& r = coach::Player(p, g.OffenseSide, player);
+    list += r.ShortName.trimmed();
+    if (p.league.LeagueRules.HideRealStats == 0) list += "-" + Rating(r.FastbreakRating);
+    list += ", ";
+  }
+  if (list.size() >= 2) list = vb::Trim(list.substr(0, list.size() - 2));
+  m.PlayLabel.Caption = std::to_string(p.possession.FastbreakAttackers) + "-" +
+                        std::to_string(p.possession.FastbreakDefenders) + " " + " Fastbreak (" + list + ")?";
+  m.PopupPlayResultLabel.Caption = "  FASTBREAK  ";
+  m.PopupPlayResultLabel.Visible = true;
+}
+
+void DefensiveCallPanel(Program& p) {
+  GameState& g = p.game;
+  GameScreenModel& m = p.screen;
+  PossessionState& ps = p.possession;
+  const int o = g.OffenseSide, d = g.DefenseSide;
+  const int worst = p.coach.WorstFreeThrowShooter;
+  double fraction = 1;
+  std::string worstName;
+  if (worst > 0) {
+    const StatLine real = coach::Player(p, o, worst).Stats[kRealSet];
+    if (real.FreeThrowsAttempted > 0)
+      fraction = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
+    worstName = coach::Player(p, o, worst).LastName.trimmed();
+  }
+  m.QuickFoulList = {"None", "Any Shooter", "Poor Shooter", worstName + " " + vb::Format(fraction, "#.000")};
+  m.DefenseCommand.Enabled = false;
+  m.PlayLabel.Visible = false;
+  m.TimeoutDefenseCheck = p.flow.TimeoutAfterOppPossession[Ix(d)] == 1;
+  m.QuickFoulIndex = ps.QuickFoul[Ix(d)];
+  m.StealFoulCheck = ps.StealFoul[Ix(d)] == 1;
+  m.DefenseFrameVisible = true;
+  const PlayerRecord& h = coach::Player(p, o, g.BallHandler);
+  const std::string shortName = vb::RTrim(h.ShortName.trimmed());
+  std::string ball = shortName + " has the ball ";
+  const TeamRecord& deciding = Team(p, g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : d);
+  m.DefCallLabel.ForeColor = deciding.HomeForeColor;
+  m.DefCallLabel.BackColor = deciding.HomeBackColor;
+  m.DefCallLabel.Caption = p.narration.SideName[Ix(d)] + " select defense and click Ok";
+  std::string rating;
+  const int option = g.ShotOption[Ix(o)][Ix(g.BallHandler)];
+  int c = 0, dbl = 0;
+  const std::size_t O = Ix(o), B = Ix(g.BallHandler);
+  if (option == 1) {
+    ball += "inside";
+    rating = "Inside-" + Rating(h.InsideRating);
+    c = ps.CoverageInside[O][B];
+    dbl = ps.DoubleTeamInside[O][B];
+  } else if (option == 2) {
+    ball += "outside";
+    rating = "Outside-" + Rating(h.OutsideRating) + " Drive-" + Rating(h.DriveRating);
+    c = ps.CoverageOutside[O][B];
+    dbl = ps.DoubleTeamOutside[O][B];
+  } else if (option == 3) {
+    ball = shortName + " beyond the arc";
+    rating = "Three-" + Rating(h.ThreeRating);
+    c = ps.CoverageThree[O][B];
+    dbl = ps.DoubleTeamThree[O][B];
+  }
+  if (option >= 1 && option <= 3) {
+    m.DefenseListIndex = c - 1;
+    if (c == 5) m.DefenseListIndex = 2;
+    if (c == 6) m.DefenseListIndex = 4;
+    if (dbl == 1) m.DefenseListIndex = 5;
+  }
+  if (m.DefenseListIndex < 0) m.DefenseListIndex = 2;
+  rating += " Pass-";
+  rating += h.PassingRating > 10 ? "10+" : Rating(h.PassingRating);
+  ball += ".";
+  m.DefenseShapeBackColor = GameScreenModel::kGreen;
+  m.ShooterLabel.Caption = " " + ball + " ";
+  m.RatingLabel.Caption = p.league.LeagueRules.HideRealStats == 1 ? "" : rating;
+  m.DefenseHelpListIndex = g.DefenseHelp[Ix(d)];
+}
+
+}  // namespace
+
+void ResetPlayButtons(Program& p) {
+  GameScreenModel& m = p.screen;
+  for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.DriveCommand, &m.FastbreakCommand,
+                          &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
+    b->BackColor = m.PlayButtonBackColor;
+    b->Enabled = false;
+  }
+  if (p.game.DecidingSide < 1 || p.game.DecidingSide > 2) p.game.DecidingSide = p.game.DefenseSide;
+  m.TimeoutCommand.Enabled = p.flow.TimeoutInProgress != 1;
+  m.DefenseCommand.Enabled = false;
+  m.OffenseFrameVisible = m.DefenseFrameVisible = false;
+  m.PlayerChoiceListEnabled = false;
+  ZQGAMETOOLS::ColorPlayButtons(p);
+}
+
+void OfferDeadBallBench(Program& p) {
+  GameState& g = p.game;
+  GameScreenModel& m = p.screen;
+  const SetupRecord& setup = p.settings.QXsetup;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int side = g.DecidingSide;
+  m.BenchScreenOpened = false;
+  int& prompt = m.DeadballBenchPrompt;
+  prompt = 0;
+  const bool last = g.Period >= rules.PeriodsPerGame;
+  if (setup.BenchScreenAlways == 1) prompt = 1;
+  if (setup.BenchScreenLastPeriod == 1 && last) prompt = 1;
+  if (setup.BenchScreenLastTwoMinutes == 1 && last && g.GameClock < 1200) prompt = 1;
+  if (setup.BenchScreenStartOfPeriod == 1 &&
+      (g.GameClock == 0 || g.GameClock >= rules.MinutesPerPeriod * 600)) {
+    prompt = 1;
+  }
+  const bool human = side >= 1 && side <= 2 && g.Controllers[Ix(side)] == 'H';
+  if (setup.BenchScreenTiredPlayers == 1 && human) {
+    for (int j = 1; j <= 5; ++j) {
+      const int player = coach::OnCourt(p, side, j);
+      if (player != 0 && g.Energy[Ix(side)][Ix(player)] <= 80) prompt = 1;
+    }
+  }
+  if (!human) return;
+  auto offer = [&] {
+    m.BenchCommand.Visible = false;
+    m.BenchCommand.Caption = p.narration.SideName[Ix(side)] + " Bench";
+    p.teamSlots.SlotIndex = side;
+    if (prompt == 0) {
+      m.BenchCommand.Visible = true;
+    } else {
+      m.BenchScreenOpened = true;
+    }
+  };
+  for (int j = 1; j <= 5; ++j) {
+    if (coach::OnCourt(p, side, j) == 0) {
+      offer();
+      break;
+    }
+  }
+  const std::string& s = g.Situation;
+  if (In(s, {"FREETHROW-SHOOT", "FREETHROW-WAIT", "DEFENSE"})) {
+    if (In(g.OffenseCall, {"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) {
+      m.BenchCommand.Caption = p.narration.SideName[Ix(side)] + " Bench";
+      m.BenchCommand.Visible = true;
+    }
+  } else if (In(s, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE", "DEADBALL-OFFENSE",
+                    "QUARTER-DEFENSE", "QUARTER-OFFENSE", "JUMPBALL-1", "JUMPBALL-2"})) {
+    offer();
+  }
+}
+
+void FillPlayBox(Program& p) {
+  GameState& g = p.game;
+  GameScreenModel& m = p.screen;
+  const std::string team =
+      p.narration.SideName[Ix(g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : 1)];
+  if (g.BallHandler > 0) {
+    p.narration.BallHandlerName = coach::CompletedSurname(
+        p, vb::RTrim(coach::Player(p, g.OffenseSide, g.BallHandler).ShortName.trimmed()));
+  }
+  m.DefenseCommand.Enabled = true;
+  m.ContinueCommand.Caption = "Continue";
+  m.PlayPictureBackColor = GameScreenModel::kLightGrey;
+  m.PlayLabel.Visible = true;
+  m.BallVisible = true;
+  const std::string& s = g.Situation;
+  if (s == "DEFENSE-CALL") {
+    DefensiveCallPanel(p);
+  } else if (s == "JUMPBALL-1" || s == "JUMPBALL-2") {
+    m.PlayLabel.Caption = " " + team + " Press 'Continue' When Ready.";
+    m.ContinueCommand.Enabled = true;
+  } else if (s == "OFFENSE") {
+    OffenseBox(p, team);
+  } else if (In(s, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",
+                    "DEADBALL-DEFENSE", "DEADBALL-OFFENSE"})) {
+    m.ContinueCommand.Enabled = true;
+    if (vb::Right(s, 7) == "OFFENSE" && p.possession.InboundPhase == 1) {
+      m.PlayLabel.Caption = team + " Press 'Continue' To Inbound.";
+    } else {
+      m.PlayLabel.Caption = " " + team + " Press 'Continue' When Ready.";
+    }
+  } else if (s == "OFFREB") {
+    ReboundBox(p);
+  } else if (s == "FASTBREAK") {
+    FastbreakBox(p);
+  } else if (s == "DEFENSE") {
+    m.ContinueCommand.Enabled = true;
+    m.PlayLabel.Caption = team + " Continue.";
+  } else if (s == "FREETHROW-WAIT") {
+    m.ContinueCommand.Enabled = true;
+    p.narration.BallHandlerName =
+        coach::CompletedSurname(p, coach::Player(p, g.OffenseSide, g.BallHandler).LastName.trimmed());
+    m.PlayLabel.Caption =
+        " " + team + " Press Continue When Ready (" + p.narration.BallHandlerName + " at the line).";
+  } else if (s == "FREETHROW-SHOOT") {
+    m.FreeThrowCommand.Enabled = true;
+    m.PlayLabel.Caption = p.narration.BallHandlerName + " - Shoot Free Throw";
+  }
+  const int deciding = g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : 1;
+  m.PlayLabel.ForeColor = Team(p, deciding).HomeForeColor;
+  m.PlayLabel.BackColor = Team(p, deciding).HomeBackColor;
+  p.presentation->RefreshGameScreen(p);
+  m.PlayerLabel.Caption = " " + m.PlayLabel.Caption;
+  ZQGAMETOOLS::ColorPlayButtons(p);
+  if (vb::UCase(vb::Right(vb::Trim(m.PlayLabel.Caption), 14)) == "SELECT A PLAY.") m.BallVisible = false;
+}
+
+bool UsablePicture(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  const std::string found = base::ResolveCase(path);
+  if (!std::filesystem::is_regular_file(found, ec)) return false;
+  const auto size = std::filesystem::file_size(found, ec);
+  return !ec && size >= 50;
+}
+
+void LoadCoachImage(Program& p) {
+  GameScreenModel& m = p.screen;
+  m.CoachImage.Visible = false;
+  const int side = p.game.DecidingSide >= 1 && p.game.DecidingSide <= 2 ? p.game.DecidingSide : 1;
+  const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+  const std::string name = plan.CoachPicture.trimmed();
+  const std::string path = name.empty() ? "" : p.folders.PhotoFolder + name;
+  if (UsablePicture(path)) {
+    m.CoachImage.File = path;
+    m.CoachImage.Visible = true;
+  } else {
+    m.CoachImage.File.clear();
+  }
+}
+
+void LoadArenaImage(Program& p) {
+  GameScreenModel& m = p.screen;
+  const std::string name = coach::TeamOf(p, 2).ArenaPicture.trimmed();
+  const std::string upper = vb::UCase(name);
+  const std::string four = vb::Right(upper, 4);
+  bool usable = four == ".JPG" || four == ".JPE" || four == ".GIF" || four == ".BMP" || four == ".WMF" ||
+                vb::Right(upper, 5) == ".JPEG";
+  const std::string path = base::JoinPath(p.folders.ArenasFolder, name);
+  if (usable) usable = UsablePicture(path);
+  if (name.size() < 6) usable = false;
+  if (!usable) {
+    m.ArenaImage.Visible = false;
+    return;
+  }
+  m.ArenaImage.Visible = p.settings.QXsetup.ArenaIcon >= 1;
+  m.ArenaImage.File = path;
+}
+
+}  // namespace ZQSETPLAYBOX
+
+namespace ZQGAMETOOLS {
+
+void ColorPlayButtons(Program& p) {
+  if (p.game.ComputerPlaysUntil != "NONE") return;
+  GameScreenModel& m = p.screen;
+  for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.FastbreakCommand, &m.DriveCommand,
+                          &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
+    b->BackColor = b->Enabled ? GameScreenModel::kGreen : m.PlayButtonBackColor;
+  }
+  const int local = p.flow.NetHostTeam;
+  if (local > 0 && local != p.game.DecidingSide) {
+    for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.DriveCommand, &m.FastbreakCommand,
+                            &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
+      b->BackColor = m.PlayButtonBackColor;
+    }
+  }
+}
+
+}  // namespace ZQGAMETOOLS

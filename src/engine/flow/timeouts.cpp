@@ -1,0 +1,267 @@
+// One stretch of every pass of the main loop: the late-game settings of computer-coached sides, the
+// timeouts whose moment has come and the timeout's event-log entry.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/vb.h"
+#include "engine/coach/coach.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/flow/clock.h"
+#include "engine/flow/game_loop.h"
+#include "narration/pbp_lines.h"
+
+namespace ZQSETPLAYBOX {
+
+using coach::Ix;
+using coach::Roll;
+
+namespace {
+
+bool LastPeriod(const Program& p) { return p.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
+
+int Bucket(int clock) { return std::clamp(clock / 60, 0, 20); }
+
+void ComputerSettings(Program& p, int s) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  PossessionState& ps = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int o = 3 - s;
+  const bool live =
+      !(g.Situation == "FREETHROW-WAIT" || g.Situation == "FREETHROW-SHOOT" || g.Situation == "DEFENSE");
+  p.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
+  const int M = p.coach.ScoreMargin;
+  ps.QuickShot[Ix(s)] = ps.LastShot[Ix(s)] = ps.QuickFoul[Ix(s)] = ps.StealFoul[Ix(s)] = 0;
+  int& afterScore = f.TimeoutAfterScore[Ix(s)];
+  int& afterPossession = f.TimeoutAfterOppPossession[Ix(s)];
+  afterScore = afterPossession = 0;
+  const bool last = LastPeriod(p);
+  if (g.Situation == "OFFENSE" && s == g.OffenseSide && M > 0 && last && g.ShotClock >= 30) {
+    if (g.GameClock < 300) g.OffenseCall = "BURN";
+    if (g.GameClock <= g.ShotClock) g.OffenseCall = "HOLD BALL";
+  }
+  int& pace = g.Pace[Ix(s)];
+  pace = 2;
+  if (M >= 25) pace = 1;
+  if (M >= 30) pace = 0;
+  if (last) {
+    if (g.GameClock < 60 + Roll(p, 90)) {
+      if (M < -6 - Roll(p, 5)) pace = 3;
+      if (M < -9 - Roll(p, 5)) pace = 4;
+      if (M < 0) pace = 4;
+      if (M > 0) pace = 0;
+    } else if (g.GameClock < 180 + Roll(p, 180)) {
+      if (M < -9 - Roll(p, 5)) pace = 3;
+      if (M < -12 - Roll(p, 5)) pace = 4;
+      if (M > 10 + Roll(p, 3)) pace = 1;
+      if (M > 16 + Roll(p, 3)) pace = 0;
+    } else if (g.GameClock < 600 + Roll(p, 300)) {
+      if (M > 17 + Roll(p, 4)) pace = 1;
+      if (M > 22 + Roll(p, 5)) pace = 0;
+      if (M < -12 - Roll(p, 5)) pace = 3;
+      if (M < -18 - Roll(p, 5)) pace = 4;
+    }
+  }
+  {
+    bool adjust = false;
+    const int a = Roll(p, 10), b = Roll(p, 9);
+    if (pace == 2 && a < b) adjust = true;
+    const int c = Roll(p, 10), d = Roll(p, 6);
+    if ((pace == 1 || pace == 3) && c <= d) adjust = true;
+    if (adjust) {
+      const int v = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(g.DefenseSide)])).OverallPace;
+      if (v >= 2 + Roll(p, 2)) ++pace;
+      if (v < Roll(p, 2)) --pace;
+    }
+    pace = std::clamp(pace, 0, 4);
+  }
+  if ((rules.ShotClockSeconds > 0 && g.GameClock < rules.ShotClockSeconds * 10) || g.GameClock < 200) {
+    if (!last || M >= -2) ps.LastShot[Ix(s)] = 1;
+  }
+  if (last && live) {
+    const int v = rules.ShotClockSeconds > 0 ? rules.ShotClockSeconds * 10 : 200;
+    if (g.GameClock <= v) {
+      if (M < 0) afterScore = afterPossession = 1;
+    } else if (g.GameClock < 300) {
+      if (M < -5) afterScore = 1;
+      if (M <= 0) afterPossession = 1;
+    } else if (g.GameClock < 600) {
+      if (M < -5) afterScore = afterPossession = 1;
+    }
+    if (M < -12) afterScore = afterPossession = 0;
+    if (g.GameClock < 100 && M < -8) afterScore = afterPossession = 0;
+    if (g.GameClock < 50 && M < -6) afterScore = afterPossession = 0;
+  }
+  const int diff = g.Score[Ix(s)] - g.Score[Ix(o)];
+  if (last && g.GameClock < 200 && (diff == -3 || diff < -6)) {
+    for (int player = 1; player <= 30; ++player) f.OffenseUsage[Ix(s)][Ix(player)] = 3;
+  }
+  {
+    const int r = Roll(p, 3);
+    if (g.GameClock < 0.7 * rules.MinutesPerPeriod * 600 && g.GameClock > 1800 && g.GameClock < 10000 &&
+        r == 1) {
+      const int left = g.TimeoutsLeft[Ix(s)], per = rules.TimeoutsRegulation;
+      if (g.Period == 1 && left >= per && M < -7 - Roll(p, 4)) afterPossession = 1;
+      if (g.Period == 2 && left >= per - 1 && M < -9 - Roll(p, 4)) afterPossession = 1;
+      if (g.Period == 3 && left >= per - 2 && M < -11 - Roll(p, 4)) afterPossession = 1;
+    }
+  }
+  if (g.GameClock > 1800) {
+    int tired = 0;
+    for (int j = 1; j <= 5; ++j) {
+      const int player = coach::OnCourt(p, s, j);
+      if (g.Energy[Ix(s)][Ix(player)] < 70 + Roll(p, 10)) ++tired;
+    }
+    if (tired >= 2) afterPossession = 1;
+  }
+  if (f.CrunchTime == 1) {
+    for (int j = 1; j <= 5; ++j) {
+      if (coach::Player(p, s, coach::OnCourt(p, s, j)).DontPlayCrunchTime == 1) afterPossession = 1;
+    }
+    for (int player = 1; player <= 30; ++player) {
+      const PlayerRecord& r = coach::Player(p, s, player);
+      if (r.TeamNumber == p.teamSlots.SlotTeam[Ix(s)] && r.PlayAtCrunchTime == 1 &&
+          coach::CourtSlotOf(p, s, player) == 0) {
+        afterPossession = 1;
+      }
+    }
+  }
+  {
+    const int gap = std::abs(g.Score[1] - g.Score[2]);
+    const int r = Roll(p, 15);
+    if (gap > 4 * g.Period + 5 || gap > 12 + r) afterScore = afterPossession = 0;
+    if (M >= 10 && g.Period >= 3) afterScore = afterPossession = 0;
+    const int leadBound = 3600 + Roll(p, 3600);
+    if (last && M > 0 && g.GameClock < leadBound) afterScore = afterPossession = 0;
+    if (g.Period > rules.PeriodsPerGame && g.GameClock > 120) afterScore = afterPossession = 0;
+    if (g.Period <= rules.PeriodsPerGame && g.GameClock > rules.MinutesPerPeriod * 600 - 120) {
+      afterScore = afterPossession = 0;
+    }
+    if (g.GameClock > 90 && g.TimeoutClockBuckets[Ix(s)][Ix(Bucket(g.GameClock))] >= 1) {
+      afterScore = afterPossession = 0;
+    }
+  }
+  ZQCOACH::SetLateGameFouling(p, s);
+}
+
+// The lines and presentation of a timeout called by side `d`.
+void TakeSideTimeout(Program& p, int d) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  f.TimeoutTaken = 1;
+  ZQGAMETOOLS::ApplyTimeoutRest(p);
+  --g.TimeoutsLeft[Ix(d)];
+  ++g.TimeoutClockBuckets[Ix(d)][Ix(Bucket(g.GameClock))];
+  ++f.PeriodTimeouts[Ix(std::clamp<int>(g.Period, 0, 12))][Ix(d)];
+  pbp::ClearBuffer(p);
+  const TeamRecord& team = coach::TeamOf(p, d);
+  std::string line = "Timeout " + p.narration.SideName[Ix(d)];
+  const std::string coachName = team.Coach.trimmed();
+  if (Roll(p, 3) == 1 && coachName.size() > 2) line = coachName + " calls time";
+  pbp::NewLine(p, line);
+  pbp::SetSide(p, d);
+  pbp::SetSound(p, 2);
+  f.TimeoutSide = d;
+  f.TimeoutTeamAbbrev = vb::RTrim(team.Abbreviation.trimmed());
+  bool show = true;
+  if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 0)
+    show = false;
+  if (g.ComputerPlaysUntil != "NONE") show = false;
+  if (show) {
+    g.PlayResult = "TIMEOUT";
+    p.presentation->ShowPlayByPlay(p);
+  }
+  g.Situation = "TIMEOUT-DEFENSE";
+  g.PlayResult.clear();
+  f.AdvanceAfterTimeout = 1;
+}
+
+void MediaTimeout(Program& p) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  const RulesRecord& rules = p.league.LeagueRules;
+  f.MediaTimeoutThisPass = 0;
+  int c = 0;
+  if (rules.PeriodsPerGame == 4 && g.Period >= 1 && g.Period <= 4) {
+    const int clock = g.GameClock;
+    if (clock >= 1200 && clock <= 1800) c = 1;
+    if (clock > 1800 && clock <= 3600) c = 2;
+  } else if (rules.PeriodsPerGame == 2) {
+    const int t = g.GameClock - g.PlayTimeUsed;
+    if (t >= 1200 && t <= 2400) c = 1;
+    if (t >= 2401 && t <= 4800) c = 2;
+    if (t >= 4801 && t <= 7200) c = 1;
+    if (t >= 7201 && t <= 9600) c = 2;
+  }
+  const std::string& r = g.PlayResult;
+  bool candidate = true;
+  if (g.Period > 4) candidate = false;
+  if (c == 0 || g.TimeoutsLeft[Ix(c)] == 0) candidate = false;
+  if (g.ShotClock < 0.7 * rules.ShotClockSeconds * 10) candidate = false;
+  if (g.Situation == "FREETHROW-WAIT" || g.Situation == "FREETHROW-SHOOT" || g.Situation == "DEFENSE")
+    candidate = false;
+  if (!(r == "TO" || r == "OF" || r == "OB" || r == "SHOTCLOCK" || r == "FTG")) candidate = false;
+  if (!candidate || rules.MediaTimeouts != 1) return;
+  const std::size_t period = Ix(std::clamp<int>(g.Period, 0, 12));
+  if (f.PeriodTimeouts[period][Ix(c)] != 0) return;
+  f.TimeoutTaken = 1;
+  if (rules.PeriodsPerGame >= 4) --g.TimeoutsLeft[Ix(c)];
+  ++f.PeriodTimeouts[period][Ix(c)];
+  pbp::ClearBuffer(p);
+  pbp::NewLine(p, "Media Timeout");
+  pbp::SetSound(p, 22);
+  f.PlayTrailText += " media timeout, ";
+  pbp::NewLine(p, "Charged to " + p.narration.SideName[Ix(c)]);
+  f.TimeoutTeamAbbrev = vb::RTrim(coach::TeamOf(p, c).Abbreviation.trimmed());
+  bool show = true;
+  if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 0)
+    show = false;
+  if (g.ComputerPlaysUntil != "NONE") show = false;
+  if (show) {
+    f.TimeoutSide = c;
+    g.PlayResult = "TIMEOUT";
+    p.presentation->ShowPlayByPlay(p);
+  }
+  g.Situation = "TIMEOUT-DEFENSE";
+  g.PlayResult.clear();
+  f.MediaTimeoutThisPass = 1;
+}
+
+void LogTimeout(Program& p) {
+  GameState& g = p.game;
+  EventLogEntry& e = p.gameLog.AppendEvent();
+  e.Quarter = static_cast<std::uint8_t>(std::clamp<int>(g.Period, 0, 255));
+  e.ClockText.set(ZQclock::ClockText(g.GameClock, p.league.LeagueRules.DisplayTenths != 0));
+  e.EventWord.set("Timeout");
+  e.TeamAbbrev.set(p.flow.TimeoutTeamAbbrev);
+  e.PlayerName.set(p.flow.MediaTimeoutThisPass == 1 ? "Official's" : "");
+  e.ScoreText.set(vb::RightField(std::to_string(g.Score[1]), 3) + "-" + std::to_string(g.Score[2]));
+}
+
+}  // namespace
+
+void LateGameSettingsAndTimeouts(Program& p) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  f.MediaTimeoutThisPass = 0;
+  for (int s = 1; s <= 2; ++s) {
+    if (g.Controllers[Ix(s)] == 'C') ComputerSettings(p, s);
+  }
+  const int d = g.DefenseSide, o = g.OffenseSide;
+  if (f.TimeoutAfterScore[Ix(d)] == 1 && g.TimeoutsLeft[Ix(d)] > 0 &&
+      (g.PlayResult == "G" || g.PlayResult == "G3")) {
+    TakeSideTimeout(p, d);
+    f.TimeoutAfterScore[Ix(d)] = 0;
+  }
+  // A change of possession; "BLOCK" stands for the blocked-shot code of the possession step.
+  static const char* kChanges[] = {"ST", "TO", "BLOCK", "M", "G", "M3", "G3", "DEFREB"};
+  const bool change =
+      std::any_of(std::begin(kChanges), std::end(kChanges), [&](const char* r) { return g.PlayResult == r; });
+  if (f.TimeoutAfterOppPossession[Ix(o)] == 1 && g.TimeoutsLeft[Ix(o)] > 0 && change) TakeSideTimeout(p, o);
+  MediaTimeout(p);
+  if (g.Situation == "TIMEOUT-DEFENSE") LogTimeout(p);
+  if (g.DecidingSide < 1 || g.DecidingSide > 2) g.DecidingSide = g.DefenseSide;
+}
+
+}  // namespace ZQSETPLAYBOX

@@ -1,0 +1,1275 @@
+#include "engine/possession/incidents.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+#include "engine/possession/step_values.h"
+#include "narration/pbp_lines.h"
+
+namespace ZQINJURY {
+namespace {
+
+using possession::At;
+using possession::NearestLong;
+using possession::OnCourtPlace;
+using possession::PlayerOf;
+using possession::Rnd;
+
+std::string Trimmed(const std::string& s) { return vb::Trim(s); }
+
+// The full shot clock, but not more than the game clock.
+void ResetShotClock(Program& p) {
+  const int full = p.league.LeagueRules.ShotClockSeconds * 10;
+  p.game.ShotClock = full < p.game.GameClock ? full : p.game.GameClock;
+}
+
+}  // namespace
+
+void CheckIllegalDefense(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  ++At(s.IllegalDefenseCount, def);
+  pbp::ClearBuffer(p);
+
+  // The possession up to the whistle: the ball brought up, or a pass.
+  bool bringUp = false;
+  const bool fullShotClock = g.ShotClock == rules.ShotClockSeconds * 10;
+  const bool afterRebound = p.booking.LastSituation == "OFFREB" && s.BackcourtFoul != 1;
+  if (p.settings.QXsetup.PbpStyle == 0 && fullShotClock && !afterRebound &&
+      possession::IsHalfCourtShotCall(p)) {
+    const int roll = Rnd(p, 2);
+    if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
+    if (p.booking.LastSituation == "OFFREB" || p.booking.LastOffenseCall == "OFFREB") bringUp = false;
+  }
+  if (!bringUp) {
+    const PlayerRecord& passer = PlayerOf(p, off, OnCourtPlace(p, off, 1));
+    std::string passerName = passer.LastName.trimmed();
+    if (passer.UseFirstName == 1 && Rnd(p, 3) <= 2) passerName = passer.FirstName.trimmed();
+    const PlayerRecord& receiver = PlayerOf(p, off, OnCourtPlace(p, off, Rnd(p, 4) + 1));
+    p.narration.BallHandlerName = receiver.LastName.trimmed();
+    const std::string& to = p.narration.BallHandlerName;
+    pbp::NewLine(p, passerName + " " + Trimmed(pbp::Phrase(p, 34)));
+    if (Rnd(p, 2) == 1) {
+      const int r = Rnd(p, 100);
+      if (r <= 10) {
+        pbp::NewLine(p, passerName + " to " + to);
+      } else if (r <= 20) {
+        pbp::NewLine(p, passerName + " dishes to " + to);
+      } else if (r <= 30) {
+        pbp::NewLine(p, passerName + " gives to " + to);
+      } else if (r <= 50) {
+        pbp::NewLine(p, passerName + " " + Trimmed(pbp::Phrase(p, 200 + Rnd(p, 5))) + " " + to);
+      } else {
+        pbp::NewLine(p, passerName + " passes to " + to);
+      }
+    }
+  }
+
+  // The whistle.
+  pbp::NewLine(p, pbp::Phrase(p, 85));
+  pbp::SetSound(p, 2);
+  pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, 1);
+  pbp::PauseLine(p);
+  const std::string team = possession::TeamOf(p, def).City.trimmed();
+
+  if (rules.IllegalDefense == 1 && At(s.IllegalDefenseCount, def) == 1) {
+    pbp::NewLine(p, "illegal defense warning issued to " + team);
+    if (Rnd(p, 3) == 1) pbp::SetLine(p, team + " received an illegal defense warning");
+    g.Situation = "DEADBALL-DEFENSE";
+    ResetShotClock(p);
+    return;
+  }
+
+  // A technical free throw by the offense's best free-throw shooter on court.
+  s.TechnicalPossessionSide = off;
+  g.BallHandler = 0;
+  double best = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int place = OnCourtPlace(p, off, slot);
+    if (place <= 0) continue;
+    const StatLine real = PlayerOf(p, off, place).Stats[kRealSet];
+    const double rating = real.FreeThrowsMade / (real.FreeThrowsAttempted + 1.0);
+    if (rating > best) {
+      best = rating;
+      g.BallHandler = place;
+    }
+  }
+  // Nobody on court with a free-throw rating: the first player on court shoots (never player 0).
+  for (int slot = 1; slot <= 5 && g.BallHandler == 0; ++slot) g.BallHandler = OnCourtPlace(p, off, slot);
+  s.TechnicalFreeThrowShooter = g.BallHandler;
+  g.TechnicalFreeThrow = 1;
+  ResetShotClock(p);
+  g.Situation = "FREETHROW-WAIT";
+  const bool two = rules.TechnicalFreeThrows == 2;
+  g.OffenseCall = two ? "SHOOT2" : "SHOOT1";
+  pbp::NewLine(p, Trimmed(pbp::Phrase(p, 246)) + " " + team);
+  pbp::PauseLine(p);
+  const std::string shooter = PlayerOf(p, off, g.BallHandler).ShortName.rtrimmed();
+  pbp::NewLine(p, shooter + " will shoot the technical");
+  if (two) pbp::NewLine(p, shooter + " will shoot two");
+  p.booking.FreeThrowsAwarded = 0;
+  p.booking.FreeThrowsTaken = 0;
+}
+
+namespace {
+
+// The best free-throw shooter of `side` on court: the highest real free throws made / (attempted + 1),
+// the earlier slot on ties; the first player on court when nobody has made one (never player 0).
+int BestFreeThrowShooter(const Program& p, int side) {
+  int best = 0;
+  double rating = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int place = OnCourtPlace(p, side, slot);
+    if (place <= 0) continue;
+    const StatLine real = PlayerOf(p, side, place).Stats[kRealSet];
+    const double r = real.FreeThrowsMade / (real.FreeThrowsAttempted + 1.0);
+    if (r > rating) {
+      rating = r;
+      best = place;
+    }
+  }
+  for (int slot = 1; slot <= 5 && best == 0; ++slot) best = OnCourtPlace(p, side, slot);
+  return best;
+}
+
+void Eject(Program& p, int side, int place) {
+  PlayerRecord& r = PlayerOf(p, side, place);
+  StatLine replay = r.Stats[kReplaySet];
+  ++replay.Disqualifications;
+  r.Stats[kReplaySet] = replay;
+  At(p.teamSlots.PlayerInactive, side, place) = 1;
+  At(p.possession.EjectedInGame, side, place) = 1;
+  p.possession.EjectedPlayer = place;
+  p.possession.EjectedSide = side;
+  p.possession.FightOnPlay = true;
+}
+
+}  // namespace
+
+namespace {
+
+// The pick rules of an altercation: a low sportsmanship is picked more often.
+bool AltercationPick(Program& p, int sportsmanship) {
+  const int a = Rnd(p, 5), b = Rnd(p, 10), c = Rnd(p, 10);
+  if (a == 1 && sportsmanship < b && sportsmanship < c) return true;
+  const int d = Rnd(p, 3), e = Rnd(p, 5);
+  if (sportsmanship < d && e == 1) return true;
+  return Rnd(p, 1000) == 1;
+}
+
+// The ejection of a fighter: his technical, suspension and disqualification, off the game.
+void EjectFighter(Program& p, int side, int place, int suspension, bool everySlot) {
+  PossessionState& s = p.possession;
+  PlayerRecord& r = PlayerOf(p, side, place);
+  StatLine game = r.Stats[kGameSet];
+  game.Technicals = static_cast<std::uint8_t>(game.Technicals + 1);
+  r.Stats[kGameSet] = game;
+  r.SuspensionGames = static_cast<std::uint8_t>(suspension);
+  Eject(p, side, place);
+  ++s.FightCount;
+  if (everySlot) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      if (OnCourtPlace(p, side, slot) == place) At(p.game.OnCourt, side, slot) = 0;
+    }
+  }
+}
+
+void FightNotes(Program& p, const std::string& name, int suspension, const char* ending) {
+  std::string& notes = p.narration.EjectionNotes;
+  notes += name + " ";
+  const bool on = p.league.LeagueRules.Suspensions == 1;
+  const int roll = Rnd(p, 4);
+  if (on && (suspension > 0 || roll == 1)) notes += "(Suspension?) ";
+  notes = vb::Trim(notes) + ending;
+}
+
+}  // namespace
+
+void PickAltercationPlayers(Program& p) {
+  PossessionState& s = p.possession;
+  for (int side = 1; side <= 2; ++side) {
+    // A pick always comes through the one-in-1000 rule; the bound only keeps a broken court from
+    // looping for ever.
+    for (int tries = 0; tries < 1000000; ++tries) {
+      const int slot = Rnd(p, 5);
+      const int place = OnCourtPlace(p, side, slot);
+      if (AltercationPick(p, PlayerOf(p, side, place).SportsmanshipRating)) {
+        At(s.AltercationSlot, side) = slot;
+        At(s.AltercationPlayer, side) = place;
+        break;
+      }
+    }
+  }
+}
+
+void CheckFight(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  for (int line = -1; line <= NarrationState::kLines; ++line) pbp::SetBallSlot(p, line, 0);
+  for (int side = 1; side <= 2; ++side) {
+    int active = 0;
+    for (int place = 1; place <= 30; ++place) {
+      if (PlayerOf(p, side, place).TeamNumber == possession::TeamNumberOf(p, side) &&
+          At(p.teamSlots.PlayerInactive, side, place) != 1) {
+        ++active;
+      }
+    }
+    if (active < 11) return;
+  }
+  int suspension = 0;
+  if (Rnd(p, 6) == 1) suspension = Rnd(p, 3);
+  if (Rnd(p, 30) == 1) suspension = Rnd(p, 5);
+  if (suspension >= 1) ++suspension;
+  if (rules.Suspensions != 1) suspension = 0;
+  auto shortName = [&](int side, int place) { return PlayerOf(p, side, place).ShortName.trimmed(); };
+
+  if (Rnd(p, 10) <= 4) {
+    // One player comes to blows.
+    const int side = Rnd(p, 2);
+    const int place = At(s.AltercationPlayer, side);
+    const std::string name = shortName(side, place);
+    const std::string punch = vb::Trim(pbp::Phrase(p, 235));
+    if (Rnd(p, 10) <= 6) {
+      pbp::NewLine(p, name + " looks hot!");
+      if (Rnd(p, 4) == 1) pbp::NewLine(p, name + " " + punch);
+    } else {
+      pbp::NewLine(p, name + " " + punch);
+    }
+    if (Rnd(p, 3) == 1) pbp::NewLine(p, "he's throwing multiple punches!");
+    if (Rnd(p, 3) == 1) pbp::NewLine(p, "he's out of control");
+    pbp::NewLine(p, name + " " + vb::Trim(pbp::Phrase(p, 172)));
+    pbp::SetEvent(p, 81);
+    EjectFighter(p, side, place, suspension, true);
+    FightNotes(p, name, suspension, " ,");
+    // The other side shoots the technical: the best free-throw shooter on court who is active, the
+    // later slot on ties; the first active player on court when none has made one.
+    const int shooting = 3 - side;
+    s.TechnicalPossessionSide = shooting;
+    g.BallHandler = 0;
+    double best = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int candidate = OnCourtPlace(p, shooting, slot);
+      if (candidate <= 0 || At(p.teamSlots.PlayerInactive, shooting, candidate) == 1) continue;
+      const StatLine real = PlayerOf(p, shooting, candidate).Stats[kRealSet];
+      const double rating = real.FreeThrowsMade / (real.FreeThrowsAttempted + 1.0);
+      if (rating >= best) {
+        best = rating;
+        g.BallHandler = candidate;
+      }
+    }
+    for (int slot = 1; slot <= 5 && g.BallHandler == 0; ++slot) {
+      const int candidate = OnCourtPlace(p, shooting, slot);
+      if (candidate > 0 && At(p.teamSlots.PlayerInactive, shooting, candidate) != 1)
+        g.BallHandler = candidate;
+    }
+    s.TechnicalFreeThrowShooter = g.BallHandler;
+    g.TechnicalFreeThrow = 1;
+    g.Situation = "FREETHROW-WAIT";
+    g.OffenseCall = rules.TechnicalFreeThrows == 2 ? "SHOOT2" : "SHOOT1";
+    g.OffenseSide = shooting;
+    g.DefenseSide = side;
+    pbp::PauseLine(p);
+    pbp::NewLine(p, shortName(shooting, g.BallHandler) + " will shoot the technical");
+    return;
+  }
+
+  // A brawl.
+  s.AltercationSlot = {};
+  s.AltercationPlayer = {};
+  PickAltercationPlayers(p);
+  s.WordsExchangedCount = 0;
+  std::string fightLine = vb::Trim(pbp::Phrase(p, 169));
+  if (fightLine.empty() || fightLine.back() != '!') fightLine += "!";
+  pbp::NewLine(p, fightLine);
+  for (int side = 1; side <= 2; ++side) {
+    const int place = At(s.AltercationPlayer, side);
+    const PlayerRecord& r = PlayerOf(p, side, place);
+    const std::string punch = vb::Trim(pbp::Phrase(p, 235));
+    const int roll = Rnd(p, 10);
+    if (roll <= 3) {
+      pbp::NewLine(p, shortName(side, place) + " looks hot!");
+      if (Rnd(p, 4) == 1) {
+        pbp::NewLine(p, r.LastName.trimmed() + " " + punch);
+        pbp::SetSound(p, 51);
+      }
+    } else if (roll <= 5) {
+      pbp::NewLine(p, shortName(side, place) + " looks hot!");
+    } else {
+      pbp::NewLine(p, r.LastName.trimmed() + " " + punch);
+      pbp::SetSound(p, 51);
+    }
+  }
+  pbp::NewLine(p, pbp::Phrase(p, 170));
+  for (int side = 1; side <= 2; ++side) {
+    const int place = At(s.AltercationPlayer, side);
+    const std::string name = shortName(side, place);
+    pbp::NewLine(p,
+                 Rnd(p, 10) <= 4 ? name + " " + vb::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
+    pbp::SetEvent(p, 72);
+    EjectFighter(p, side, place, suspension, false);
+    const int slot = At(s.AltercationSlot, side);
+    if (slot >= 1 && slot <= 5) At(g.OnCourt, side, slot) = 0;
+    FightNotes(p, name, suspension, ", ");
+    --At(s.AvailablePlayers, side);
+  }
+  for (int attempt = 0; attempt < 7; ++attempt) {
+    const int side = Rnd(p, 2);
+    if (At(s.AvailablePlayers, side) < 7) continue;
+    const int place = Rnd(p, 30);
+    const PlayerRecord& r = PlayerOf(p, side, place);
+    if (r.TeamNumber != possession::TeamNumberOf(p, side) ||
+        At(p.teamSlots.PlayerInactive, side, place) == 1 || At(g.PlayingTime, side, place) <= 0) {
+      continue;
+    }
+    if (!AltercationPick(p, r.SportsmanshipRating) || Rnd(p, 10) != 1) continue;
+    const std::string name = shortName(side, place);
+    pbp::NewLine(p, "and " + name + " " + vb::Trim(pbp::Phrase(p, 172)));
+    pbp::SetEvent(p, 72);
+    EjectFighter(p, side, place, suspension, true);
+    FightNotes(p, name, suspension, ", ");
+    --At(s.AvailablePlayers, side);
+  }
+}
+
+void CheckTechnicalFoul(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  pbp::ClearBuffer(p);
+  const int side = s.TechnicalSide, place = s.TechnicalPlayer;
+  PlayerRecord& r = PlayerOf(p, side, place);
+  const TeamRecord& team = possession::TeamOf(p, side);
+  const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(team.Coach.bytes[0])));
+  const bool coach =
+      At(s.CoachTechnicals, side) <= 1 && s.CoachTechnical == 1 && first >= 'A' && first <= 'Z';
+  std::string subject;
+  if (coach) {
+    subject = team.Coach.trimmed();
+  } else {
+    subject = r.ShortName.rtrimmed();
+    StatLine game = r.Stats[kGameSet];
+    game.Technicals = static_cast<std::uint8_t>(game.Technicals + 1);
+    r.Stats[kGameSet] = game;
+  }
+  if (Rnd(p, 3) == 1) {
+    pbp::NewLine(p, pbp::Phrase(p, 85));
+    pbp::SetSound(p, 2);
+  }
+  bool complained = false;
+  if (Rnd(p, 4) == 1) {
+    const int c = Rnd(p, 10);
+    pbp::NewLine(p, subject + (c <= 2   ? " is screaming at the ref"
+                               : c <= 4 ? " must have said something the ref didn't like"
+                                        : " must have said something to the ref"));
+    complained = true;
+  }
+  const int r1 = Rnd(p, 10);
+  if (r1 <= 3) {
+    const int r2 = Rnd(p, 10);
+    pbp::NewLine(p, r2 <= 3   ? "a technical has been called"
+                    : r2 <= 6 ? "technical foul"
+                    : r2 == 7 ? "the ref signals a technical"
+                              : "a technical foul has been called");
+    if (!complained) pbp::NewLine(p, "it's on " + subject);
+  } else if (r1 == 4) {
+    pbp::NewLine(p, subject + " has been called for a 'T'!");
+  } else if (r1 == 5) {
+    pbp::NewLine(p, subject + " has been hit with a 'T'!");
+  } else if (r1 == 6) {
+    pbp::NewLine(p, "technical called on " + subject + "!");
+  } else {
+    pbp::NewLine(p, "technical foul called on " + subject + "!");
+  }
+  pbp::SetEvent(p, 81);
+  if (Rnd(p, 10) == 1) pbp::NewLine(p, "now his teammates are holding him back");
+  const int seasonTechnicals = r.Stats[kReplaySet].Technicals;
+  if (seasonTechnicals >= Rnd(p, 9) + 2) {
+    pbp::NewLine(p, "technical number " + std::to_string(seasonTechnicals) + " on " + subject);
+  }
+  {
+    const int a = Rnd(p, 20), b = Rnd(p, 4), c = Rnd(p, 5);
+    if (a == 1 || (b == 1 && r.SportsmanshipRating < c)) {
+      pbp::NewLine(p, Rnd(p, 10) <= 2 ? "he earned it" : "he had that one coming");
+    }
+  }
+  const bool suspension = !coach && seasonTechnicals >= 16 && seasonTechnicals % 2 == 0;
+  auto ejectionLine = [&]() {
+    pbp::NewLine(p, r.ShortName.rtrimmed() + " has been ejected!");
+    pbp::SetEvent(p, 72);
+    Eject(p, side, place);
+  };
+  if (!coach && (rules.TechnicalCountsAsFoul == 2 || suspension)) {
+    StatLine game = r.Stats[kGameSet];
+    ++game.PersonalFouls;
+    r.Stats[kGameSet] = game;
+    ++At(s.PersonalFouls, side, place);
+    if (rules.DisqualificationLevel != 0 && game.PersonalFouls >= rules.DisqualificationLevel) ejectionLine();
+  }
+  if (suspension) {
+    if (At(p.teamSlots.PlayerInactive, side, place) != 1) ejectionLine();
+    pbp::NewLine(p, "and he'll receive an automatic suspension");
+    ++r.SuspensionsIncurred;
+    r.SuspensionGames = 2;
+  }
+  if (coach) {
+    ++At(s.CoachTechnicals, side);
+    if (At(s.CoachTechnicals, side) >= 2) {
+      pbp::NewLine(p, Rnd(p, 10) <= 3 ? "and he is done for the day!" : "and he's gone!");
+      pbp::SetEvent(p, 72);
+    }
+  }
+  if (!coach && rules.TechEjections != 0 && r.Stats[kGameSet].Technicals == rules.TechEjections) {
+    pbp::NewLine(p, "he'll be ejected from the game!");
+    pbp::SetEvent(p, 72);
+    for (int slot = 1; slot <= 5; ++slot) {
+      if (OnCourtPlace(p, side, slot) == place) At(g.OnCourt, side, slot) = 0;
+    }
+    Eject(p, side, place);
+    std::string& notes = p.narration.EjectionNotes;
+    notes += r.ShortName.rtrimmed() + " ";
+    if (Rnd(p, 3) == 1 && rules.Suspensions == 1) {
+      pbp::NewLine(p, "and he's going after the ref!");
+      notes += "(Suspension?) ";
+      int games = Rnd(p, 3) + 1;
+      if (Rnd(p, 10) == 1) games = Rnd(p, 5);
+      r.SuspensionGames = static_cast<std::uint8_t>(games);
+      ++r.SuspensionsIncurred;
+    }
+    notes = vb::Trim(notes) + ", ";
+  }
+
+  // The other side shoots the technical free throws and the side with the ball keeps it.
+  s.TechnicalPossessionSide = g.OffenseSide;
+  const int shooting = 3 - side;
+  g.BallHandler = BestFreeThrowShooter(p, shooting);
+  s.TechnicalFreeThrowShooter = g.BallHandler;
+  g.TechnicalFreeThrow = 1;
+  g.Situation = "FREETHROW-WAIT";
+  const bool two = rules.TechnicalFreeThrows == 2;
+  g.OffenseCall = two ? "SHOOT2" : "SHOOT1";
+  g.OffenseSide = shooting;
+  g.DefenseSide = side;
+  pbp::PauseLine(p);
+  const std::string shooter = PlayerOf(p, shooting, g.BallHandler).ShortName.rtrimmed();
+  pbp::NewLine(p, shooter + " will shoot the technical");
+  if (two) pbp::NewLine(p, shooter + " will shoot two");
+  p.booking.FreeThrowsAwarded = 0;
+  p.booking.FreeThrowsTaken = 0;
+  s.TechnicalNotes += " " + subject + ", ";
+}
+
+void CheckPlayInjury(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  s.InjurySide = Rnd(p, 2);
+  int gate = g.OffenseSide;
+  if (s.InjuryCandidateSide != 0) gate = s.InjurySide = s.InjuryCandidateSide;
+  if (At(s.ActivePlayerCount, gate) <= Rnd(p, 3) + 7) return;
+  const int team = possession::TeamNumberOf(p, gate);
+  if (s.InjuryCandidatePlayer <= 0) {
+    if (At(s.ActivePlayerCount, gate) <= Rnd(p, 4) + 8) return;
+    int injured = 0, available = 0;
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& r = PlayerOf(p, gate, place);
+      if (r.TeamNumber != team) continue;
+      if (r.InjuryReturnMonth >= 1) ++injured;
+      const bool fouledOut =
+          rules.DisqualificationLevel != 0 && r.Stats[kGameSet].PersonalFouls >= rules.DisqualificationLevel;
+      if (At(p.teamSlots.PlayerInactive, gate, place) == 0 && !fouledOut) ++available;
+    }
+    const int twoRoll = Rnd(p, 2);
+    const int hundred = Rnd(p, 100);
+    if (injured >= twoRoll + 1 && hundred <= 99) return;
+    if (available < Rnd(p, 3) + 8) return;
+    const char type = possession::Code(possession::TeamOf(p, gate).TeamType);
+    if (type == 'C' && Rnd(p, 100) <= 30) return;
+    if (type == 'O' && Rnd(p, 100) <= 70) return;
+    for (int line = -1; line <= NarrationState::kLines; ++line) pbp::SetBallSlot(p, line, 0);
+  }
+
+  // The pick: a player on court who has played more of this season than his real one.
+  bool accepted = false;
+  for (int attempt = 0; attempt < 10 && !accepted; ++attempt) {
+    s.InjuredPlayer = OnCourtPlace(p, s.InjurySide, Rnd(p, 5));
+    if (s.InjuryCandidatePlayer != 0) {
+      s.InjuredPlayer = s.InjuryCandidatePlayer;
+      s.InjurySide = s.InjuryCandidateSide;
+      accepted = true;
+      break;
+    }
+    const PlayerRecord& r = PlayerOf(p, s.InjurySide, s.InjuredPlayer);
+    const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+    int w = static_cast<int>(ZQLOAD::RandomFraction(p) +
+                             1.3 * replay.Minutes / (static_cast<int>((real.Minutes + 1) / 4.0) + 1));
+    if (w < 1) w = 1;
+    const bool notHandler = s.InjuredPlayer != g.BallHandler;
+    const int coin = Rnd(p, 2);
+    const double e = possession::EraRow(p, false, std::max<int>(r.BaseYear, 1946)).GamesPerTeam;
+    const TeamRecord& t = possession::TeamOf(p, s.InjurySide);
+    const double played = t.Wins + t.Losses;
+    const double fraction = ZQLOAD::RandomFraction(p);
+    const int rare = Rnd(p, 1000);
+    if (notHandler && ((coin == 1 && r.InjuryCheckCount < w) ||
+                       (fraction * e < played && replay.Games / (played + 0.1) > real.Games / (e + 0.1)) ||
+                       r.InjuryCheckCount == 0 || rare == 1)) {
+      accepted = true;
+    }
+  }
+  if (!accepted) return;
+  const int side = s.InjurySide, place = s.InjuredPlayer;
+  if (place == g.BallHandler || side == 0 || place == 0) return;
+  PlayerRecord& r = PlayerOf(p, side, place);
+  if (r.TeamNumber != possession::TeamNumberOf(p, side) || At(g.PlayingTime, side, place) == 0) return;
+  if (r.InjuryCheckCount > 10) r.InjuryCheckCount = 0;
+  ++r.InjuryCheckCount;
+  if (r.InjuryCheckCount == 4 && Rnd(p, 20) < 20) return;
+  if (r.InjuryCheckCount > 4 && Rnd(p, 30) < 30) return;
+
+  // The games he owes: those he missed in reality less those missed so far.
+  const int year = std::max<int>(r.BaseYear, 1946);
+  const bool college = possession::IsCollege(r);
+  const TeamRecord& t = possession::TeamOf(p, side);
+  double season = college ? possession::EraRow(p, true, year).GamesPerTeam
+                          : possession::EraRow(p, false, year).GamesPerTeam * s.SeasonGamesFactor;
+  if (possession::Code(t.Sex) == 'W') season = possession::EraRow(p, false, year).GamesPerTeam * 0.4;
+  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  double missedReal = season - real.Games;
+  const int universal = rules.UniversalDurability;
+  if (universal > 0) missedReal = season * (10 - universal) / 10.0;
+  const double missedNow = t.Wins + t.Losses - replay.Games;
+  double owed = missedReal - missedNow;
+  if (owed < 0) owed = 0;
+  int games = NearestLong(2.2 * owed);
+  if (real.Games <= 20 + Rnd(p, 30) && possession::Code(t.TeamType) != 'C') {
+    games = NearestLong(games * (1 + 0.4 * ZQLOAD::RandomFraction(p)));
+    if (real.Games <= 10 + Rnd(p, 10)) games = NearestLong(1.5 * games);
+    if ((0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
+      games = NearestLong(1.5 * games);
+      const int few = Rnd(p, 20);
+      if (real.Games <= 10 + few && (0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
+        games = NearestLong(1.5 * games);
+      }
+    }
+  }
+  if (replay.Games > 20 + 50 * ZQLOAD::RandomFraction(p) && missedNow == 0 && owed >= 1) games += 3;
+  if (games < 3) games = 3;
+  if ((universal == 0 && r.DurabilityRating == 10 && games > 3) || (universal == 10 && games > 3)) games = 3;
+  if (p.gameFlags.PlayoffMode && games >= Rnd(p, 3)) games = Rnd(p, 3);
+  if (g.CurrentMonthOrder >= 8) {
+    const int cap = Rnd(p, 5) + 5;
+    if (games > cap) games = Rnd(p, 5) + 5;
+  }
+  if (college) games = NearestLong(0.3 * games);
+  if (universal == 0 && real.Games >= possession::EraRow(p, college, year).GamesPerTeam) {
+    games = 0;
+    if (Rnd(p, 10) != 1) return;
+  }
+  if (games > 180) games = 180;
+  s.InjuryGames = games;
+
+  // The return date, held at the season's last day rather than wrapped into a new season.
+  const int months = games / 30;
+  int month = g.CurrentMonthOrder + months;
+  int day = g.CurrentDay + (games - 30 * months);
+  if (day > 28) {
+    ++month;
+    day = 1;
+  }
+  if (day == 1) day = Rnd(p, 3);
+  if (month > 12) {
+    month = 12;
+    day = 31;
+  }
+  r.InjuryReturnMonth = static_cast<std::uint8_t>(month);
+  r.InjuryReturnDay = static_cast<std::uint8_t>(day);
+
+  std::string& notes = p.gameNotes.InjuryNotes;
+  const std::string name = r.LastName.rtrimmed();
+  if (games == 0) {
+    notes += name + "-game ";
+  } else {
+    notes += name + "-" + At(p.phrases.MonthNames, month) + vb::Str(day) + " ";
+    r.InjuryQuestionable = 0;
+    const int uncertain = Rnd(p, 5);
+    const int longRoll = Rnd(p, 15), coin = Rnd(p, 3);
+    if (uncertain == 1 || (games >= longRoll && coin == 1)) r.InjuryQuestionable = 1;
+    int code = Rnd(p, 21);
+    if (Rnd(p, 3) == 1) {
+      code = 1;
+      if (Rnd(p, 3) == 1) {
+        code = Rnd(p, 4);
+        if (Rnd(p, 10) == 1) code = 9 + Rnd(p, 5);
+      }
+    }
+    if (Rnd(p, 10) == 1) code = 50 + Rnd(p, 10);
+    if (games > 20 + Rnd(p, 20)) code = 79 + Rnd(p, 22);
+    s.InjuryCode = code;
+    r.InjuryType = static_cast<std::uint8_t>(code);
+    notes += "(" + At(p.settings.InjuryNames, code) + ")";
+  }
+  notes += ", ";
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (OnCourtPlace(p, side, slot) == place) At(g.OnCourt, side, slot) = 0;
+  }
+  At(p.teamSlots.PlayerInactive, side, place) = 1;
+  s.InjuryOnPlay = true;
+}
+
+}  // namespace ZQINJURY
+
+namespace ZQFINDRESULT {
+
+void NarrateInjuryOnPlay(Program& p, const std::string& name, int side) {
+  static constexpr const char* kSuffix[11] = {"",
+                                              " was hurt on the play",
+                                              " is down",
+                                              " is injured",
+                                              " is hurt",
+                                              " appears to be injured",
+                                              " appears to be hurt",
+                                              " is in pain",
+                                              " is injured",
+                                              " is hurt",
+                                              " is hurt"};
+  pbp::NewLine(p, name + kSuffix[possession::Rnd(p, 10)]);
+  if (possession::Rnd(p, 5) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 243));
+  pbp::SetEvent(p, 71);
+  pbp::SetSide(p, side);
+}
+
+}  // namespace ZQFINDRESULT
+
+namespace ZQPLAYBYPLAY {
+namespace {
+
+using possession::At;
+using possession::OnCourtPlace;
+using possession::PlayerOf;
+using possession::Rnd;
+
+bool NoPendingQuickFoul(const Program& p) {
+  const PossessionState& s = p.possession;
+  return At(s.QuickFoul, 1) < 1 && At(s.QuickFoul, 2) < 1 && At(s.StealFoul, 1) != 1 &&
+         At(s.StealFoul, 2) != 1;
+}
+
+// The step ends on a stoppage: the lines are presented and the lineups are chosen again.
+void EndOnStoppage(Program& p) {
+  p.presentation->ShowPlayByPlay(p);
+  p.possession.AfterStoppage = 1;
+}
+
+// The lines of a lineup change are still in the buffer: players have just changed.
+bool LineupLinesShown(const Program& p) {
+  auto lineup = [](const std::string& line) { return line.rfind("Lineup", 0) == 0; };
+  return lineup(pbp::Line(p, 1)) || lineup(pbp::Line(p, p.narration.PbpLineCount));
+}
+
+// Whether the incidents of the step's opening phase (a player hurt on the play) may come at all.
+bool InjuryGateOpen(const Program& p) {
+  const GameState& g = p.game;
+  const PossessionState& s = p.possession;
+  if (LineupLinesShown(p) || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
+  if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
+  if (s.LastPlayResult == "FTG" || s.WhatIfMode == 1 || g.OffenseCall == "BURN") return false;
+  return g.Situation == "DEFENSE" || g.Situation == "OFFENSE";
+}
+
+// Neither the first nor the last two minutes of a regulation period.
+bool InTwoMinuteWindow(const Program& p) {
+  const int clock = p.game.GameClock;
+  return clock < (p.league.LeagueRules.MinutesPerPeriod - 2) * 600 && clock >= 1200;
+}
+
+// The narration of a player hurt on the play, from the length and the kind of his injury.
+void NarrateInjury(Program& p) {
+  PossessionState& s = p.possession;
+  const int side = s.InjurySide;
+  const int games = s.InjuryGames;
+  PlayerRecord& r = possession::PlayerOf(p, side, s.InjuredPlayer);
+  s.PlayEventTitle = "Injury";
+  r.FirstName = r.FirstName.trimmed();
+  r.LastName = r.LastName.trimmed();
+  ZQFINDRESULT::NarrateInjuryOnPlay(p, r.FirstName.trimmed() + " " + r.LastName.trimmed(), side);
+  auto line = [&](const std::string& text) {
+    pbp::NewLine(p, text);
+    pbp::SetSide(p, side);
+  };
+  {
+    const int a = Rnd(p, 10), b = Rnd(p, 7);
+    if (a == 1 && games <= b) line("he's shaken-up");
+  }
+  const std::string& injury = At(p.settings.InjuryNames, s.InjuryCode);
+  line(s.InjuryCode == 0 ? injury : injury + " injury");
+  {
+    const int a = Rnd(p, 2), b = Rnd(p, 20);
+    if (a == 1 || games >= b + 10) line("..");
+  }
+  if (games >= Rnd(p, 30) + 10) {
+    int d = Rnd(p, 10);
+    const char* text = d <= 2   ? "looks bad"
+                       : d == 3 ? "doesn't look good"
+                       : d <= 5 ? "could be serious"
+                                : "looks serious";
+    if (games >= Rnd(p, 60) + 30) {
+      d = Rnd(p, 10);
+      text = d <= 2   ? "looks pretty bad"
+             : d == 3 ? "doesn't look good at all"
+             : d <= 5 ? "looks to be a significant injury"
+                      : "looks pretty serious";
+    }
+    line(text);
+  }
+  {
+    int d = Rnd(p, 10);
+    line(d <= 2 ? "he's leaving the court" : d <= 4 ? "he's walking off the court" : "he's leaving the game");
+    const int a = Rnd(p, 2), b = Rnd(p, 10), c = Rnd(p, 30);
+    if ((a == 1 && games > b + 10) || games > c + 30) {
+      d = Rnd(p, 10);
+      pbp::SetLine(p, d <= 2   ? "he's being taken to the locker room"
+                      : d <= 4 ? "he's heading to the locker room"
+                               : "he's being helped from the court");
+    }
+  }
+  if (games < Rnd(p, 3) + 2) {
+    line("out for the game");
+    const int a = Rnd(p, 3), b = Rnd(p, 3);
+    if (a == 1 || games > b) line("maybe more");
+  } else if (games <= Rnd(p, 6) + 5) {
+    line("he'll miss a few games");
+  } else {
+    line("he'll miss quite a few games");
+    {
+      const int a = Rnd(p, 3), b = Rnd(p, 10);
+      if (a == 1 && games > 14 && games < b + 20) pbp::SetLine(p, "he'll miss a few weeks");
+    }
+    if (Rnd(p, 3) == 1 && games > 59) pbp::SetLine(p, "he'll miss a few months!");
+  }
+  if (Rnd(p, 2) == 1 && games > 4 && games < 13) pbp::SetLine(p, "he'll miss about a week");
+}
+
+// Real minutes per game of a player: minutes / (games + 0.1).
+float MinutesPerGame(const PlayerRecord& r) {
+  const StatLine real = r.Stats[kRealSet];
+  return static_cast<float>(real.Minutes / (real.Games + 0.1));
+}
+
+// The four tests that spare a regular from a knock, each drawing only when the one before failed; with
+// `all` every test is drawn. Returns true when a test spared him.
+bool Spared(Program& p, float mpg, bool all) {
+  bool spared = false;
+  auto test = [&](bool passes) {
+    if (passes) spared = true;
+    return spared && !all;
+  };
+  {
+    const float bound = ZQLOAD::RandomFraction(p) * 30 + 15;
+    const int coin = Rnd(p, 2);
+    if (test(mpg > bound && coin == 1)) return true;
+  }
+  {
+    const float bound = ZQLOAD::RandomFraction(p) * 30 + 25;
+    const int coin = Rnd(p, 2);
+    if (test(mpg > bound && coin == 1)) return true;
+  }
+  {
+    const float bound = ZQLOAD::RandomFraction(p) * 3 + 45;
+    const int roll = Rnd(p, 10);
+    if (test(mpg > bound && roll <= 9)) return true;
+  }
+  {
+    const int roll = Rnd(p, 10);
+    test(mpg > 48 && roll <= 9);
+  }
+  return spared;
+}
+
+// A player shaken up on the play: he stays (the same unit is played again), or he leaves for a while.
+bool ShakenUp(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  if (rules.TemporaryInjuries == 0 || (rules.ShotClockSeconds > 0 && g.ShotClock < 80)) return false;
+  auto startNarration = [&](int side, int place) {
+    PlayerRecord& r = PlayerOf(p, side, place);
+    pbp::ClearBuffer(p);
+    s.InjurySide = side;
+    s.InjuredPlayer = place;
+    ZQFINDRESULT::NarrateInjuryOnPlay(p, r.FirstName.trimmed() + " " + r.LastName.trimmed(), side);
+  };
+  auto line = [&](int side, const std::string& text) {
+    pbp::NewLine(p, text);
+    pbp::SetSide(p, side);
+  };
+  const std::array<std::string, 200>& names = p.settings.InjuryNames;
+
+  if (Rnd(p, 30) == 1) {
+    const int side = g.OffenseSide;
+    const int place = OnCourtPlace(p, side, Rnd(p, 5));
+    if (place != 0 && !Spared(p, MinutesPerGame(PlayerOf(p, side, place)), false)) {
+      startNarration(side, place);
+      if (Rnd(p, 10) == 1) line(side, "..");
+      const int r = Rnd(p, 10);
+      line(side, r <= 3 ? std::string("he's shaken-up") : At(names, Rnd(p, 13)) + " injury");
+      if (Rnd(p, 20) == 1) pbp::SetLine(p, At(names, 50 + Rnd(p, 10)) + " injury");
+      const int k = Rnd(p, 10);
+      line(side, k == 1   ? "he'll stay on the court"
+                 : k == 2 ? "but he'll be okay"
+                 : k == 3 ? "but he'll be fine"
+                          : "but he'll remain in the game");
+      if (Rnd(p, 4) == 1) pbp::SetLine(p, pbp::Phrase(p, 244));
+      pbp::SetSide(p, side);
+      g.PlayResult = "SHAKEN-UP";
+      p.presentation->ShowPlayByPlay(p);
+      return true;
+    }
+  }
+
+  // He leaves the court for a while.
+  const int leaveRoll = Rnd(p, 50);
+  const int first = Rnd(p, 2), second = Rnd(p, 2);
+  if (!(leaveRoll == 1 && At(s.AvailablePlayers, 1) > 8 + first && At(s.AvailablePlayers, 2) > 8 + second)) {
+    return false;
+  }
+  s.InjuryOnPlay = false;
+  const int side = Rnd(p, 2);
+  const int place = OnCourtPlace(p, side, Rnd(p, 5));
+  if (At(s.AvailablePlayers, side) <= 8 + Rnd(p, 2) || place == 0) return false;
+  const float mpg = MinutesPerGame(PlayerOf(p, side, place));
+  if (Spared(p, mpg, true)) return false;
+  s.InjurySide = side;
+  s.InjuredPlayer = place;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (OnCourtPlace(p, side, slot) == place) At(g.OnCourt, side, slot) = 0;
+  }
+  int out = Rnd(p, 25);
+  if (Rnd(p, 3) == 1) out += 10;
+  for (int c = 5; c <= 25; c += 5) {
+    const float bound = ZQLOAD::RandomFraction(p) * 20 + c;
+    const int roll = Rnd(p, 3);
+    if (mpg < bound && roll == 1) out += 10;
+  }
+  if (out < 3) out = 3;
+  At(s.InjuredInGame, side, place) = out;
+  startNarration(side, place);
+  {
+    const int a = Rnd(p, 10), b = Rnd(p, 7);
+    if (a == 1 && s.InjuryGames <= b) line(side, "he's shaken-up");
+  }
+  line(side, s.InjuryCode == 0 ? At(names, 0) : At(names, s.InjuryCode) + " injury");
+  if (Rnd(p, 5) == 1) line(side, "..");
+  line(side, Rnd(p, 10) <= 2 ? "he's leaving the court" : "he's leaving the game");
+  if (Rnd(p, 3) == 1) line(side, "..");
+  const int r = Rnd(p, 10);
+  line(side, r <= 3 ? "he should return" : r <= 7 ? "he should be back" : "he'll return");
+  {
+    const int a = Rnd(p, 5);
+    if (a == 1 && g.Period < rules.PeriodsPerGame) pbp::SetLine(p, "he'll be back");
+  }
+  g.PlayResult.clear();
+  p.presentation->ShowPlayByPlay(p);
+  g.Situation = "TIMEOUT-DEFENSE";
+  s.AfterStoppage = 1;
+  return true;
+}
+
+// The pre-check of the in-game injury: the player most at risk of the offense's five, by the games he
+// has played this season against his real one. Returns false when the injury check is skipped.
+bool InjuryPreCheck(Program& p) {
+  const GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int month = g.CurrentMonthOrder;
+  if (p.gameFlags.PlayoffMode && month >= 4 && month <= 6) return false;
+  s.InjuryCandidateSide = 0;
+  s.InjuryCandidatePlayer = 0;
+  if (rules.ShotClockSeconds > 0 && g.ShotClock < 80) return false;
+  const std::size_t notes = p.gameNotes.InjuryNotes.size();
+  for (std::size_t limit : {7u, 17u, 27u}) {
+    const int roll = Rnd(p, 10);
+    if (notes > limit && roll <= 9) return false;
+  }
+  const int off = g.OffenseSide;
+  const TeamRecord& team = possession::TeamOf(p, off);
+  const int played = team.Wins + team.Losses;
+
+  // Overuse of a player picked at random.
+  bool risk = false;
+  {
+    const int place = OnCourtPlace(p, off, Rnd(p, 5));
+    const PlayerRecord& r = PlayerOf(p, off, place);
+    const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
+    if (g2 >= g1 + Rnd(p, 3)) {
+      if (Rnd(p, 5) == 1) risk = true;
+      for (int extra : {3, 7}) {
+        const int a = Rnd(p, 3), b = Rnd(p, 3);
+        if (a == 1 && g2 >= g1 + extra + b) risk = true;
+      }
+      if (At(g.PlayingTime, off, place) >= Rnd(p, 900)) {
+        {
+          const int a = Rnd(p, 30), b = Rnd(p, 3);
+          if (g1 <= 20 + a && g2 >= g1 + b) risk = true;
+        }
+        {
+          const int a = Rnd(p, 10), b = Rnd(p, 3);
+          if (g1 <= 10 + a && g2 >= g1 + b) risk = true;
+        }
+      }
+    }
+  }
+  // A long-serving regular sitting out.
+  {
+    const int a = Rnd(p, 35), b = Rnd(p, 20);
+    if (a == 1 && notes < static_cast<std::size_t>(b)) {
+      for (int place = 1; place <= 30; ++place) {
+        const float f = ZQLOAD::RandomFraction(p);
+        const int n = Rnd(p, 30);
+        const PlayerRecord& r = PlayerOf(p, off, place);
+        const StatLine real = r.Stats[kRealSet];
+        if (r.TeamNumber != possession::TeamNumberOf(p, off) ||
+            At(p.teamSlots.PlayerInactive, off, place) != 1 || real.Games < 40 + n ||
+            real.Minutes / (real.Games + 1.0) <= f * 10 + 25) {
+          continue;
+        }
+        int year = r.BaseYear;
+        if (year < 1950 || year > 2050) year = 2019;
+        const double share1 = real.Games / (possession::EraRow(p, false, year).GamesPerTeam + 1.0);
+        const double share2 = r.Stats[kReplaySet].Games / (played + 1.0);
+        const float f2 = ZQLOAD::RandomFraction(p);
+        if (share1 > 0 && f2 * 0.5 + 0.5 > share2 / share1) risk = true;
+      }
+    }
+  }
+  // A quick search over the five.
+  double factor = 1.0;
+  const char type = possession::Code(team.TeamType);
+  if (type == 'O') factor = 0.2;
+  if (type == 'C') factor = 0.4;
+  if (possession::Code(team.Sex) == 'W' && factor == 1.0) factor = 0.4;
+  bool chosen = false;
+  for (int slot = 1; slot <= 5 && !chosen; ++slot) {
+    const int place = OnCourtPlace(p, off, slot);
+    const PlayerRecord& r = PlayerOf(p, off, place);
+    const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
+    const int time = At(g.PlayingTime, off, place);
+    if (g1 > factor * (30 + Rnd(p, 20))) continue;
+    {
+      const int t = Rnd(p, 600);
+      const float f = ZQLOAD::RandomFraction(p);
+      const int extra = Rnd(p, 3);
+      if (time > t && g2 > (f * 0.2 + 1) * g1 + extra) chosen = true;
+    }
+    if (!chosen) {
+      const int t = Rnd(p, 120);
+      const float f = ZQLOAD::RandomFraction(p);
+      const int extra = Rnd(p, 3);
+      if (time > t && g2 > (f * 0.5 + 1) * g1 + extra) chosen = true;
+    }
+    if (chosen) {
+      s.InjuryCandidatePlayer = place;
+      s.InjuryCandidateSide = off;
+    }
+  }
+  // A scored search by the games he owes.
+  if (!chosen) {
+    const int rare = Rnd(p, 100);
+    if (risk || rare == 1) {
+      int bestScore = 0, best = 0;
+      for (int slot = 1; slot <= 5; ++slot) {
+        const int place = OnCourtPlace(p, off, slot);
+        const PlayerRecord& r = PlayerOf(p, off, place);
+        const int g1 = r.Stats[kRealSet].Games, g2 = r.Stats[kReplaySet].Games;
+        const int year = std::max<int>(r.BaseYear, 1946);
+        double season = possession::EraRow(p, possession::IsCollege(r), year).GamesPerTeam;
+        if (possession::Code(team.Sex) == 'W') season = 0.4 * possession::EraRow(p, false, year).GamesPerTeam;
+        double missedReal = season - g1;
+        if (rules.UniversalDurability != 0) missedReal = season * (10 - rules.UniversalDurability) / 10.0;
+        const double gap = missedReal - (played - g2);
+        int score = 0;
+        if (gap >= 1) {
+          const int n = possession::NearestLong(gap);
+          score = Rnd(p, n) + Rnd(p, n);
+        }
+        const int a = Rnd(p, 30);
+        if (g1 < 20 + a && g1 < g2) {
+          score += 1000;
+          const float f = ZQLOAD::RandomFraction(p);
+          if (g2 > (f * 0.2 + 1) * g1) score += 1000;
+          const float f2 = ZQLOAD::RandomFraction(p);
+          const int b = Rnd(p, 20);
+          if (g2 > (f2 * 0.2 + 1) * g1 && g1 < 10 + b) score += 1000;
+        }
+        if (score > bestScore) {
+          bestScore = score;
+          best = place;
+        }
+      }
+      if (bestScore > 0) {
+        s.InjuryCandidatePlayer = best;
+        s.InjuryCandidateSide = off;
+      }
+    }
+  }
+  if (s.InjuryCandidatePlayer == g.BallHandler) {
+    s.InjuryCandidatePlayer = 0;
+    s.InjuryCandidateSide = 0;
+  }
+  return true;
+}
+
+bool PlayInjury(Program& p) {
+  PossessionState& s = p.possession;
+  s.InjuryOnPlay = false;
+  if (!InjuryGateOpen(p)) return false;
+  if (ShakenUp(p)) return true;
+  if (!InjuryPreCheck(p)) return false;
+  bool lateSeason = false;
+  {
+    const TeamRecord& t = possession::TeamOf(p, 1);
+    const int a = Rnd(p, 50), b = Rnd(p, 100);
+    if (t.Wins + t.Losses >= a + 20 && b == 1) lateSeason = true;
+  }
+  const int rare = Rnd(p, 250);
+  if (!(p.league.LeagueRules.InjuryMode == 1 &&
+        (rare == 1 || lateSeason || (s.InjuryCandidateSide > 0 && s.InjuryCandidatePlayer > 0)))) {
+    return false;
+  }
+  for (int side = 1; side <= 2; ++side) {
+    if (At(s.AvailablePlayers, side) <= Rnd(p, 2) + 8) return false;
+  }
+  if (!InTwoMinuteWindow(p) || !NoPendingQuickFoul(p)) return false;
+  s.InjuryOnPlay = false;
+  ZQINJURY::CheckPlayInjury(p);
+  if (!s.InjuryOnPlay) return false;
+  NarrateInjury(p);
+  p.game.PlayResult.clear();
+  p.presentation->ShowPlayByPlay(p);
+  p.game.Situation = "TIMEOUT-DEFENSE";
+  s.AfterStoppage = 1;
+  return true;
+}
+
+bool IllegalDefense(Program& p) {
+  const GameState& g = p.game;
+  if (p.league.LeagueRules.IllegalDefense == 0) return false;
+  const int shotRoll = Rnd(p, 50), clockRoll = Rnd(p, 100);
+  if (!(g.ShotClock >= shotRoll + 70 && g.GameClock >= clockRoll + 100)) return false;
+  if (g.TechnicalFreeThrow == 1 || !NoPendingQuickFoul(p)) return false;
+  if (Rnd(p, 150) != 1) return false;
+  p.booking.PlaySituation = g.Situation;
+  ZQINJURY::CheckIllegalDefense(p);
+  p.possession.PlayEventTitle = "Illegal Defense";
+  p.game.PlayResult = "ILLEGAL DEFENSE";
+  EndOnStoppage(p);
+  return true;
+}
+
+bool Fight(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  if (Rnd(p, 100) != 1) return false;
+  if (!(s.WordsExchangedCount > Rnd(p, 5))) return false;
+  {
+    const int roll = Rnd(p, 10);
+    if (g.Period == 1 && roll <= 9) return false;
+  }
+  {
+    const int a = Rnd(p, 3), b = Rnd(p, 10);
+    if (g.Period <= a && b <= 8) return false;
+  }
+  {
+    const int roll = Rnd(p, 10);
+    if (p.gameFlags.PlayoffMode && roll <= 9) return false;
+  }
+  if (g.TechnicalFreeThrow == 1) return false;
+  {
+    const int roll = Rnd(p, 10);
+    if (g.Period == 1 && roll <= 8) return false;
+  }
+  if (!(g.GameClock < (rules.MinutesPerPeriod - 2) * 600 && NoPendingQuickFoul(p) &&
+        At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9 && g.GameClock >= 600)) {
+    return false;
+  }
+  const char t1 = possession::Code(possession::TeamOf(p, 1).TeamType),
+             t2 = possession::Code(possession::TeamOf(p, 2).TeamType);
+  {
+    const int roll = Rnd(p, 10);
+    if ((t1 == 'C' || t2 == 'C') && roll <= 9) return false;
+  }
+  {
+    const char w1 = possession::Code(possession::TeamOf(p, 1).Sex),
+               w2 = possession::Code(possession::TeamOf(p, 2).Sex);
+    const int roll = Rnd(p, 10);
+    if ((w1 == 'W' || w2 == 'W') && roll <= 9) return false;
+  }
+  std::array<int, 3> lowest{10, 10, 10};
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int sp = PlayerOf(p, side, OnCourtPlace(p, side, slot)).SportsmanshipRating;
+      if (sp < At(lowest, side)) At(lowest, side) = sp;
+    }
+  }
+  bool fight = false;
+  for (auto [odds, bound] : {std::pair{2, 3}, std::pair{7, 6}, std::pair{15, 9}}) {
+    const int a = Rnd(p, odds), b = Rnd(p, bound), c = Rnd(p, bound);
+    if (a == 1 && lowest[1] <= b && lowest[2] <= c) fight = true;
+  }
+  if (!fight) return false;
+  g.Situation = "TIMEOUT-DEFENSE";
+  pbp::ClearBuffer(p);
+  ZQINJURY::CheckFight(p);
+  s.PlayEventTitle = "Fight!";
+  s.FightOnPlay = true;
+  EndOnStoppage(p);
+  return true;
+}
+
+bool TechnicalFoul(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const bool playoffs = p.gameFlags.PlayoffMode;
+  const int playoffRoll = Rnd(p, 6);
+  if (playoffs && playoffRoll != 1) return false;
+  bool call = InTwoMinuteWindow(p);
+  g.TechnicalFreeThrow = 0;
+  if (Rnd(p, 4) == 1) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) {
+        const int place = OnCourtPlace(p, side, slot);
+        if (place <= 0) continue;
+        const int sp = PlayerOf(p, side, place).SportsmanshipRating;
+        bool named = sp == 0;
+        {
+          const int a = Rnd(p, 6), b = Rnd(p, 5), c = Rnd(p, 5);
+          if (a == 1 && sp < b && sp < c) named = true;
+        }
+        {
+          const int a = Rnd(p, 5), b = Rnd(p, 3), c = Rnd(p, 3);
+          if (a == 1 && sp <= b && sp <= c) named = true;
+        }
+        {
+          const int a = Rnd(p, 3), b = Rnd(p, 2), c = Rnd(p, 2);
+          if (a == 1 && sp <= b && sp <= c) named = true;
+        }
+        if (named) {
+          s.TechnicalSide = side;
+          s.TechnicalPlayer = place;
+        }
+      }
+    }
+  }
+  const int side = s.TechnicalSide, place = s.TechnicalPlayer;
+  if (side < 1 || side > 2 || place == 0 || At(s.AvailablePlayers, side) <= 9) return false;
+  bool onCourt = false;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (OnCourtPlace(p, side, slot) == place) onCourt = true;
+  }
+  if (!onCourt) call = false;
+  if (Rnd(p, 100) <= 90) call = false;
+  const PlayerRecord& r = PlayerOf(p, side, place);
+  const StatLine replay = r.Stats[kReplaySet];
+  const int technicals = replay.Technicals;
+  if (technicals >= 3) {
+    const double u = ZQLOAD::RandomFraction(p);
+    const int recent = Rnd(p, 10);
+    const double quota = (r.BaseYear >= 2000 + recent ? 0.15 + 0.1 * u : 0.25 + 0.2 * u) * replay.Games;
+    const int roll = Rnd(p, 10);
+    if (quota < technicals && roll <= 7) call = false;
+  }
+  if (r.BaseYear >= 2000 + Rnd(p, 10) && technicals >= 10) {
+    if (Rnd(p, 2) == 1) call = false;
+    const int a = Rnd(p, 10), b = Rnd(p, 10);
+    if (technicals >= a + 15 && b <= 8) call = false;
+  }
+  {
+    const char type = possession::Code(possession::TeamOf(p, side).TeamType);
+    const int roll = Rnd(p, 100);
+    if ((type == 'C' || type == 'O') && roll <= 95) call = false;
+  }
+  if (call) {
+    const int a = Rnd(p, 10), b = Rnd(p, 10), c = Rnd(p, 10);
+    const int sp = r.SportsmanshipRating;
+    if (sp >= a || sp >= b || sp >= c) call = false;
+    if (Rnd(p, 50) == 1) call = true;
+  }
+  {
+    const int roll = Rnd(p, 10);
+    if (playoffs && roll <= 9) call = false;
+  }
+  if (!call) return false;
+  g.Situation = "TIMEOUT-DEFENSE";
+  ZQINJURY::CheckTechnicalFoul(p);
+  s.PlayEventTitle = "Technical!";
+  EndOnStoppage(p);
+  s.TechnicalPlayer = 0;
+  return true;
+}
+
+bool Delay(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  s.ScoreboardOut = 0;
+  s.LightsOut = 0;
+  if (Rnd(p, 3500) != 1) return false;
+  pbp::NewLine(p, "we have a delay");
+  const int k = Rnd(p, 10);
+  if (k <= 6) {
+    const int d = Rnd(p, 10);
+    const char* what = d == 1   ? "a disturbance in the stands"
+                       : d == 2 ? "a problem at the scorers table"
+                       : d == 3 ? "a problem with a hoop"
+                       : d == 4 ? "soda on the court"
+                                : "water on the court";
+    pbp::NewLine(p, what);
+    if (Rnd(p, 100) == 1)
+      pbp::SetLine(p, Rnd(p, 10) == 1 ? "a streaker on the court" : "an idiot on the court");
+  } else if (k <= 8) {
+    s.ScoreboardOut = 1;
+    s.LightsOut = 1;
+    pbp::PauseLine(p);
+    pbp::NewLine(p, "the power is out");
+  } else {
+    s.ScoreboardOut = 1;
+    pbp::PauseLine(p);
+    pbp::NewLine(p, "the scoreboard is off");
+  }
+  pbp::PauseLine(p);
+  for (int i = 0; i < 4; ++i) {
+    const int roll = Rnd(p, 3);
+    if (roll == 1 || s.ScoreboardOut == 1 || s.LightsOut == 1) pbp::PauseLine(p);
+  }
+  pbp::NewLine(p, "we're ready to go!");
+  p.presentation->ShowPlayByPlay(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      At(p.flow.StintCourtTime, side, place) = 0;
+      At(g.Energy, side, place) = 100;
+    }
+  }
+  g.Situation = "TIMEOUT-DEFENSE";
+  s.AfterStoppage = 1;
+  return true;
+}
+
+}  // namespace
+
+bool CheckIncidents(Program& p) {
+  const GameState& g = p.game;
+  const PossessionState& s = p.possession;
+  if (PlayInjury(p)) return true;
+  if (s.WhatIfMode == 1 || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
+  if (g.Situation != "DEFENSE" && g.Situation != "OFFENSE") return false;
+  if (IllegalDefense(p)) return true;
+  if (Fight(p)) return true;
+  if (TechnicalFoul(p)) return true;
+  return Delay(p);
+}
+
+}  // namespace ZQPLAYBYPLAY

@@ -1,0 +1,258 @@
+#include "engine/possession/opening.h"
+
+#include <cstdlib>
+
+#include "engine/possession/step_values.h"
+#include "program/league_limits.h"
+#include "storage/ticker_file.h"
+
+namespace ZQPLAYBYPLAY {
+namespace {
+
+using possession::At;
+using possession::Code;
+using possession::NearestLong;
+using possession::OnCourtPlace;
+using possession::PlayerOf;
+using possession::Rnd;
+using possession::TeamOf;
+
+// Points of a team statistics line.
+int Points(const TeamStatLine& line) {
+  return 2 * line.FieldGoalsMade + line.ThreesMade + line.FreeThrowsMade;
+}
+
+void CountAvailablePlayers(Program& p) {
+  PossessionState& s = p.possession;
+  const int dq = p.league.LeagueRules.DisqualificationLevel;
+  for (int side = 1; side <= 2; ++side) {
+    At(s.AvailablePlayers, side) = 0;
+    for (int place = 0; place < GameState::kPlaces; ++place) At(s.PlayerAvailable, side, place) = 0;
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& r = PlayerOf(p, side, place);
+      int& inactive = At(p.teamSlots.PlayerInactive, side, place);
+      if (r.Availability == 99) inactive = 1;
+      const bool onTeam = r.TeamNumber == possession::TeamNumberOf(p, side);
+      const bool fouledOut = dq != 0 && At(s.PersonalFouls, side, place) >= dq;
+      if (onTeam && !fouledOut && inactive != 1 && At(s.InjuredInGame, side, place) == 0) {
+        At(s.PlayerAvailable, side, place) = 1;
+        ++At(s.AvailablePlayers, side);
+      }
+    }
+  }
+}
+
+void CourtEraAverages(Program& p) {
+  PossessionState& s = p.possession;
+  for (int side = 1; side <= 2; ++side) {
+    double fga = 0, two = 0, ft = 0, three = 0, fouls = 0, fta = 0, turnovers = 0;
+    int n = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int place = OnCourtPlace(p, side, slot);
+      if (place == 0) continue;
+      ++n;
+      const PlayerRecord& r = PlayerOf(p, side, place);
+      const EraYearRecord& row =
+          possession::EraRow(p, possession::IsCollege(r), std::max<int>(r.BaseYear, 1946));
+      fga += row.FGA;
+      // An era without attempts of a kind counts 0 for that average.
+      two += row.FGA - row.ThreePA == 0 ? 0 : (row.FGM - row.ThreePM) / (row.FGA - row.ThreePA);
+      ft += row.FTA == 0 ? 0 : row.FTM / row.FTA;
+      three += row.ThreePM / (row.ThreePA + 1);
+      fouls += row.PF;
+      fta += row.FTA;
+      turnovers += row.TO;
+    }
+    const double count = n == 0 ? 1 : n;
+    At(s.CourtEraFga, side) = fga / count;
+    At(s.CourtEraTwoPct, side) = two / count;
+    At(s.CourtEraFtPct, side) = ft / count;
+    At(s.CourtEraThreePct, side) = three / count;
+    At(s.CourtEraFouls, side) = fouls / count;
+    At(s.CourtEraFta, side) = fta / count;
+    At(s.CourtEraTurnovers, side) = turnovers / count;
+  }
+}
+
+}  // namespace
+
+int OpeningUsageLevel(Program& p, int side, int place, bool defender) {
+  const RulesRecord& rules = p.league.LeagueRules;
+  const PlayerRecord& r = PlayerOf(p, side, place);
+  const StatLine real = r.Stats[kRealSet];
+  const StatLine replay = r.Stats[kReplaySet];
+  int level = 0;
+  if ((real.Games < rules.UsageGamesExemption || rules.UsageGamesExemption == 0) &&
+      (!defender || real.Games > 0)) {
+    if (real.Games >= 1) {
+      const double ratio = (replay.Games + 1.0) / real.Games;
+      for (int j = 1; j <= 3; ++j) {
+        if (ratio > (rules.UsageGamesLevels[j] + 100) / 100.0) level = j;
+      }
+    }
+  }
+  if ((real.Minutes < 100 * rules.UsageMinutesExemption || rules.UsageMinutesExemption == 0) &&
+      (!defender || real.Minutes > 0)) {
+    if (real.Minutes >= 1) {
+      const double ratio = (At(p.game.PlayingTime, side, place) / 600.0 + replay.Minutes) / real.Minutes;
+      for (int j = 1; j <= 3; ++j) {
+        if (ratio > (rules.UsageMinutesLevels[j] + 100) / 100.0 && level < j) level = j;
+      }
+    }
+  }
+  if (rules.MinutesPerGameExemption != 0 && replay.Games > 0 &&
+      static_cast<double>(replay.Minutes) / replay.Games < rules.MinutesPerGameExemption) {
+    level = 0;
+  }
+  if (!p.gameFlags.GameInProgress) level = At(p.possession.StoredUsageLevels, side, place);
+  return level;
+}
+
+void OpenStep(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+
+  p.booking.PlaySituation = g.Situation;
+  p.narration.PlayStepEvent.fill(0);
+  p.narration.PbpLineEvent.fill(0);
+  const int tickerRoll = Rnd(p, 4);
+  if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && p.gameFlags.GameType != "E" && tickerRoll == 1) {
+    ZQLOAD::AppendTickerEntry(p);
+  }
+  if (g.GameClock > 600) s.PossessionEndClock = {0, 999, 999};
+  for (int side = 1; side <= 2; ++side) {
+    const TeamRecord& team = TeamOf(p, side);
+    const int games = team.Wins + team.Losses;
+    At(s.SeasonPointMargin, side) =
+        games > 0
+            ? NearestLong(static_cast<double>(Points(team.SeasonTotals[1]) - Points(team.SeasonTotals[2])) /
+                          games)
+            : 0;
+  }
+  p.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
+  p.booking.LastShotBlocked = false;
+  p.booking.LastShotBlocker = 0;
+  if (p.gameFlags.GameInProgress) {
+    for (auto& side : s.StoredUsageLevels) side.fill(0);
+  }
+  for (int side = 1; side <= 2; ++side) {
+    At(s.CourtSalaryValue, side) = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+      At(s.CourtSalaryValue, side) += At(s.PlayerSalaryValue, side, OnCourtPlace(p, side, slot));
+    }
+  }
+
+  // The kind of shot, and a pull-up three on the break.
+  s.FastbreakThree = 0;
+  s.ShotKind = ShotKinds::Two;
+  if (g.OffenseCall == "THREE") s.ShotKind = ShotKinds::Three;
+  if (g.OffenseCall == "OFFREB" && s.ReboundState == 3 && rules.ThreePointShot == 1)
+    s.ShotKind = ShotKinds::Three;
+  if (g.OffenseCall == "FASTBREAK" && At(s.FastbreakSpot, off, g.BallHandler) >= 300 &&
+      rules.ThreePointShot == 1 && s.WhatIfMode == 0) {
+    const StatLine real = PlayerOf(p, off, g.BallHandler).Stats[kRealSet];
+    std::int32_t rate = NearestLong(real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0) * 1000);
+    if (s.FastbreakAttackers >= s.FastbreakDefenders + 2) rate = NearestLong(rate * 0.3);
+    if (s.FastbreakAttackers <= s.FastbreakDefenders) rate = NearestLong(rate * 1.2);
+    if (Rnd(p, 1000) <= rate) {
+      s.FastbreakThree = 1;
+      s.ShotKind = ShotKinds::Three;
+    }
+  }
+
+  // The ball defender: the defender matched up with the ball handler's slot.
+  s.BallDefender = 0;
+  s.BallDefenderName.clear();
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (OnCourtPlace(p, off, slot) == g.BallHandler) {
+      const int matchup = At(p.coach.ActiveMatchups, def, slot);
+      if (matchup >= 1 && matchup <= 5) s.BallDefender = OnCourtPlace(p, def, matchup);
+    }
+  }
+  if (s.BallDefender > 0) s.BallDefenderName = PlayerOf(p, def, s.BallDefender).LastName.rtrimmed();
+
+  const char offType = Code(TeamOf(p, off).TeamType), defType = Code(TeamOf(p, def).TeamType);
+  if ((offType == 'C' || offType == 'O') && (defType == 'C' || defType == 'O') && s.BallDefender > 0) {
+    PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
+    PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
+    if (handler.StrengthOfSchedule < 1 || handler.StrengthOfSchedule > 10) {
+      handler.StrengthOfSchedule = TeamOf(p, off).ScheduleStrength;
+    }
+    if (defender.StrengthOfSchedule < 1 || defender.StrengthOfSchedule > 10) {
+      defender.StrengthOfSchedule = TeamOf(p, def).ScheduleStrength;
+    }
+    At(s.PlayerLevelFactor, off) = NearestLong((1.5 * handler.StrengthOfSchedule + 7) / 3);
+    At(s.PlayerLevelFactor, def) = NearestLong((1.5 * defender.StrengthOfSchedule + 7) / 3);
+  }
+  if (s.InboundSpot == 1 || s.InboundSpot == 2) {
+    s.InbounderSlot = PlayerOf(p, off, OnCourtPlace(p, off, 4)).OffenseRating <
+                              PlayerOf(p, off, OnCourtPlace(p, off, 3)).OffenseRating
+                          ? 4
+                          : 3;
+    s.InboundReceiverSlot = 1;
+  } else if (s.InboundSpot == 3 || s.InboundSpot == 4) {
+    s.InbounderSlot = 2;
+    s.InboundReceiverSlot = 1;
+  }
+
+  s.BallHandlerUsageLevel = 0;
+  s.BallDefenderUsageLevel = 0;
+  const bool usageCheck = rules.UsagePenalties == 1 && p.gameFlags.GameType != "E" && g.BallHandler > 0;
+  if (usageCheck || !p.gameFlags.GameInProgress) {
+    s.BallHandlerUsageLevel = OpeningUsageLevel(p, off, g.BallHandler, false);
+    if (s.BallDefender > 0) s.BallDefenderUsageLevel = OpeningUsageLevel(p, def, s.BallDefender, true);
+  }
+  if (g.FastMode == 0) p.presentation->HideReplayFrame(p);
+  g.FirstPlayOfPeriod = g.GameClock == rules.MinutesPerPeriod * 600 ? 1 : 0;
+  s.ShotBlocked = false;
+  s.BackcourtFoul = 0;
+
+  if (g.BallHandler == 0) g.BallHandler = OnCourtPlace(p, off, Rnd(p, 5));
+  CountAvailablePlayers(p);
+  if (At(s.AvailablePlayers, def) <= 3) {
+    At(s.QuickFoul, def) = 0;
+    At(s.StealFoul, def) = 0;
+  }
+  // A computer defense stops fouling when the game is out of reach late in the last period.
+  if (At(g.Controllers, def) == 'C' && g.Period >= rules.PeriodsPerGame &&
+      (At(s.QuickFoul, def) >= 1 || At(s.StealFoul, def) == 1)) {
+    const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+    p.coach.ScoreMargin = margin;
+    if ((margin > 9 && g.GameClock < 600) || (margin > 8 && g.GameClock < 450) ||
+        (margin > 7 && g.GameClock < 350) || (margin > 6 && g.GameClock < 200)) {
+      At(s.QuickFoul, def) = 0;
+      At(s.StealFoul, def) = 0;
+    }
+  }
+
+  if (s.BallDefender == 0) s.BallDefender = OnCourtPlace(p, def, 5);
+  s.DefenderSeasonYear = std::max<int>(PlayerOf(p, def, s.BallDefender).BaseYear, 1940);
+  s.ShooterSeasonYear = PlayerOf(p, off, g.BallHandler).BaseYear;
+  if (s.ShooterSeasonYear < 1940) s.ShooterSeasonYear = 2005;
+  CourtEraAverages(p);
+
+  if (g.OffenseCall == "FASTBREAK" && At(s.AvailablePlayers, off) <= 3) g.OffenseCall = "OUTSIDE";
+  g.Stealer = 0;
+  g.ShotBlocker = 0;
+  g.Fouler = 0;
+  g.FoulerSide = 0;
+  g.ReboundSide = 0;
+  g.Rebounder = 0;
+  g.Assister = 0;
+  for (int side = 1; side <= 2; ++side) {
+    At(s.OpponentPlan, side) = 0;
+    const int team = possession::TeamNumberOf(p, side);
+    if (team < 0 || team >= kGamePlanTeams) continue;
+    const GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(team)];
+    for (int entry = 10; entry >= 1; --entry) {
+      if (plan.PlanOpponents[entry] == possession::TeamNumberOf(p, 3 - side))
+        At(s.OpponentPlan, side) = entry;
+    }
+  }
+  p.teamSlots.SlotIndex = off;
+  if (g.OffenseCall == "DRIVE" && g.GameClock < 20 && s.WhatIfMode == 0) g.OffenseCall = "OUTSIDE";
+}
+
+}  // namespace ZQPLAYBYPLAY

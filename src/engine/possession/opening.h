@@ -1,0 +1,17 @@
+// The opening of a possession step: the per-play values cleared, the values the chance procedures
+// read worked out (season margins, availability, usage levels, the era averages of the five on court,
+// the ball defender, the kind of shot), two late-game rules of the computer defense and the call fitted
+// to the players available. It never ends the step and draws only where it says.
+#pragma once
+
+struct Program;
+
+namespace ZQPLAYBYPLAY {
+
+void OpenStep(Program& p);
+
+// The season-usage level 0..3 of a player for the opening: the ball handler's, or the ball defender's
+// when `defender` (his tests need real games and minutes).
+int OpeningUsageLevel(Program& p, int side, int place, bool defender);
+
+}  // namespace ZQPLAYBYPLAY

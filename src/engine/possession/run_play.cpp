@@ -1,0 +1,321 @@
+#include "engine/possession/run_play.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/vb.h"
+#include "engine/booking/book_play_result.h"
+#include "engine/coach/find_tools.h"
+#include "engine/flow/clock.h"
+#include "engine/flow/game_tools.h"
+#include "engine/possession/competing_chances.h"
+#include "engine/possession/free_throws.h"
+#include "engine/possession/hand_over.h"
+#include "engine/possession/incidents.h"
+#include "engine/possession/non_shot.h"
+#include "engine/possession/opening.h"
+#include "engine/possession/shot_resolution.h"
+#include "engine/possession/step_values.h"
+
+namespace ZQPLAYBYPLAY {
+namespace {
+
+using possession::At;
+using possession::OnCourtPlace;
+using possession::PlayerOf;
+using possession::Rnd;
+
+bool Is(const std::string& s, std::initializer_list<const char*> values) {
+  for (const char* v : values) {
+    if (s == v) return true;
+  }
+  return false;
+}
+
+// The score text of the event log: side 1's score right-aligned in three, "-", side 2's score.
+void WriteScoreText(Program& p) {
+  char text[16];
+  const int home = At(p.game.Score, 2);
+  std::snprintf(text, sizeof text, "%3d-%d", At(p.game.Score, 1) % 1000, home);
+  p.gameLog.CurrentEvent().ScoreText = text;
+}
+
+// Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.
+void AfterPlay(Program& p, bool freeThrow) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  if (!freeThrow) ZQclock::CalculatePlayTime(p);
+  p.gameLog.CurrentEvent().ResultCode = g.PlayResult;
+
+  // The crowd reacts to a close game and to the last minutes.
+  const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
+  if (margin <= 10) {
+    const int a = Rnd(p, 3), b = Rnd(p, 1200), c = Rnd(p, 2), d = Rnd(p, 2);
+    const bool react =
+        a == 1 || (c == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < b + 1800 && margin <= 7) ||
+        (d == 1 && g.GameClock < 600) || g.GameClock < 300;
+    if (react && (g.Situation == "DEFENSE" || g.Situation == "OFFENSE")) {
+      s.CrowdSound = g.OffenseSide == 1 ? 50 : 55;
+      if (p.possession.GameDecided == 1) s.CrowdSound = 0;
+    }
+  }
+  ZQGAMETOOLS::BookPlayResult(p);
+  if (s.CrowdSound == 50 || s.CrowdSound == 55) {
+    const int roll = Rnd(p, 5);
+    if (p.narration.PbpLineCount < 6 || std::abs(At(g.Score, 1) - At(g.Score, 2)) > roll + 10)
+      s.CrowdSound = 0;
+  }
+  if (Is(g.PlayResult, {"IN-EASY", "MOVE-UP", "MOVE-UP-OB-OFF", "IN-OB-OFF"}) &&
+      p.gameLog.EventLogCount > 0) {
+    --p.gameLog.EventLogCount;
+  }
+  if (p.gameLog.ScoringPlayCount > 0) {
+    ScoringPlayEntry& entry = p.gameLog.CurrentScoringPlay();
+    if (entry.VisitorScore == 0 && entry.HomeScore == 0 && entry.ClockTenths == 0) {
+      entry.ClockTenths = vb::ToInt16(g.GameClock - g.PlayTimeUsed);
+      entry.VisitorScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 1), 0, 255));
+      entry.HomeScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 2), 0, 255));
+      if (p.booking.DunkShot) entry.ShotCode.bytes[0] = g.OffenseCall == "OFFREB" ? 'k' : 'K';
+    }
+  }
+  const int leader = At(g.Score, 1) < At(g.Score, 2) ? 2 : 1;
+  const int lead = std::min(std::abs(At(g.Score, 1) - At(g.Score, 2)), 255);
+  if (lead > At(s.LargestLead, leader)) At(s.LargestLead, leader) = lead;
+  if (p.narration.PbpLineCount >= 1) {
+    p.presentation->ShowPlayByPlay(p);
+    if (s.CrowdSound != 0) p.presentation->PlayCrowdSound(p, s.CrowdSound);
+  }
+  p.narration.PbpLineCount = 0;
+
+  if (g.OffenseCall == "ENDPERIOD") {
+    ZQclock::AdvanceClock(p);
+    return;
+  }
+  if (!freeThrow) {
+    ZQclock::AdvanceClock(p);
+    if (Is(g.Situation, {"JUMPBALL-1", "JUMPBALL-2", "JUMPBALL"})) return;
+  }
+  if (g.PlayResult == "IN-OB-DEF" || g.PlayResult == "IN-5") {
+    g.ShotClock = std::min<std::int32_t>(rules.ShotClockSeconds * 10, g.GameClock);
+  }
+  const int playOffense = p.booking.PlayOffenseSide;
+  if (g.OffenseSide != playOffense && (playOffense == 1 || playOffense == 2)) {
+    At(s.PossessionEndClock, playOffense) = g.GameClock;
+  }
+  if (g.ComputerPlaysUntil == "NONE" && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+  WriteScoreText(p);
+  HandOverPossession(p);
+  WriteScoreText(p);
+  if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
+  if (!s.UnsavableGame && g.FastMode == 0) {
+    s.BoxFileName = ResumeSaveName(p);
+    s.SaveGameKind.clear();
+  }
+  if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
+  s.DriveNowFlag = 0;
+  s.ForceBallMove = 0;
+  s.UsePlayNow = 0;
+
+  // A player who fouled out leaves his court slot.
+  const int dq = rules.DisqualificationLevel;
+  if (dq != 0) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) {
+        const int place = OnCourtPlace(p, side, slot);
+        if (place != 0 && At(s.PersonalFouls, side, place) >= dq) At(g.OnCourt, side, slot) = 0;
+      }
+    }
+  }
+  s.AfterStoppage = 0;
+}
+
+}  // namespace
+
+std::string ResumeSaveName(const Program& p) {
+  // An abbreviation comes from data: separators, drive colons and dots become "_", so that the name
+  // never leaves the league folder.
+  auto safe = [](std::string text) {
+    for (char& c : text) {
+      if (c == '/' || c == '\\' || c == ':' || c == '.') c = '_';
+    }
+    return text;
+  };
+  return safe(possession::TeamOf(p, 1).Abbreviation.rtrimmed()) + " at " +
+         safe(possession::TeamOf(p, 2).Abbreviation.rtrimmed()) + ".ZAZ";
+}
+
+bool IsFreeThrowCall(const std::string& call) {
+  return Is(call, {"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
+}
+
+std::string FormatEventClock(const Program& p) {
+  return ZQclock::ClockText(p.game.GameClock - p.game.PlayTimeUsed, p.league.LeagueRules.DisplayTenths == 1);
+}
+
+bool StartPlay(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+
+  EventLogEntry& entry = p.gameLog.AppendEvent();
+  entry.ClockText = FormatEventClock(p);
+  entry.Quarter = static_cast<std::uint8_t>(g.Period);
+  entry.EventWord = vb::LCase(g.OffenseCall);
+  entry.TeamAbbrev = possession::TeamOf(p, off).Abbreviation.rtrimmed();
+  if (g.BallHandler > 0) {
+    p.narration.BallHandlerName = PlayerOf(p, off, g.BallHandler).LastName.rtrimmed();
+    entry.PlayerName = p.narration.BallHandlerName;
+  }
+
+  // Does the ball move to a teammate before the play?
+  if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && s.BackcourtPhase != 1 && g.OffenseCall != "BURN") {
+    s.PassBeforeShot = 0;
+    if (g.Situation == "OFFENSE" || g.Situation == "DEFENSE-CALL") {
+      const std::string& call = g.OffenseCall;
+      if (call == "OUTSIDE" || call == "DRIVE" || call == "HOLD BALL")
+        s.BallCoverage = At(s.CoverageOutside, off, g.BallHandler);
+      if (call == "INSIDE") s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
+      if (call == "THREE") s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
+      int a = s.BallCoverage == 0 ? -15 : s.BallCoverage == 1 ? -10 : s.BallCoverage == 3 ? 20 : 0;
+      if (s.DoubleTeamsOff != 1) {
+        const bool doubled =
+            ((call == "OUTSIDE" || call == "DRIVE") && At(s.DoubleTeamOutside, off, g.BallHandler) == 1) ||
+            (call == "INSIDE" && At(s.DoubleTeamInside, off, g.BallHandler) == 1) ||
+            (call == "THREE" && At(s.DoubleTeamThree, off, g.BallHandler) == 1);
+        if (doubled) a += 10;
+      }
+      int pass = PlayerOf(p, off, g.BallHandler).PassingRating;
+      if (pass > 7 && s.BallHandlerSlot > 1) pass = 7;
+      bool move = false;
+      const int r100 = Rnd(p, 100), r10 = Rnd(p, 10);
+      if (r100 <= 35 + a && pass > r10) move = true;
+      const int grid = Rnd(p, 10);
+      if (g.PlayGridCall == 1 && grid <= 8) move = false;
+      if (s.ForceBallMove == 1) move = true;
+      if (s.BallCoverage == 6 || At(s.QuickFoul, def) >= 1 || At(s.StealFoul, def) == 1 ||
+          call == "HOLD BALL" || At(s.AvailablePlayers, off) < 5) {
+        move = false;
+      }
+      if (move) {
+        s.PassBeforeShot = 1;
+        s.PassingPlayer = g.BallHandler;
+        s.HumanPlayCall = 0;
+        int candidate = 0;
+        // The search ends at the latest through the one-in-1000 roll made at every round.
+        while (true) {
+          ZQFINDTOOLS::FindShooter(p);
+          const bool found = g.BallHandler > 0 && g.BallHandler != s.PassingPlayer;
+          if (Rnd(p, 1000) == 1) {
+            candidate = -1;
+            break;
+          }
+          if (!found) continue;
+          bool onCourt = false;
+          for (int slot = 1; slot <= 5; ++slot) {
+            if (OnCourtPlace(p, off, slot) == g.BallHandler) onCourt = true;
+          }
+          if (onCourt && At(p.teamSlots.PlayerInactive, off, g.BallHandler) != 1) {
+            candidate = g.BallHandler;
+            break;
+          }
+        }
+        if (candidate > 0) {
+          if (!(g.ComputerPlaysUntil == "NONE" && g.FastMode != 0)) p.presentation->PlaceCourtMarkers(p);
+          g.BallHandler = candidate;
+          s.ShotKind = ShotKinds::Two;
+          const int option = At(g.ShotOption, off, candidate);
+          if (option == 1) g.OffenseCall = "INSIDE";
+          if (option == 2) g.OffenseCall = "OUTSIDE";
+          if (option == 3) {
+            s.ShotKind = ShotKinds::Three;
+            g.OffenseCall = p.league.LeagueRules.ThreePointShot == 1 ? "THREE" : "OUTSIDE";
+          }
+        }
+      }
+    }
+  }
+
+  // The offense's ball handler out of position at the point or at center.
+  const int slot = s.BallHandlerSlot;
+  At(s.OffPositionPenalty, off) = 0;
+  const PlayerRecord& h = PlayerOf(p, off, g.BallHandler);
+  auto plays = [&h](int a, int b, int c) {
+    for (int pos : {static_cast<int>(h.PrimaryPosition), static_cast<int>(h.SecondaryPosition),
+                    static_cast<int>(h.SpotPosition)}) {
+      if (pos == a || pos == b || pos == c) return true;
+    }
+    return false;
+  };
+  if ((slot == 1 && !plays(1, 2, 3)) || (slot == 5 && !plays(3, 4, 5))) At(s.OffPositionPenalty, off) = 1;
+  At(s.OffPositionPenalty, def) = 0;
+  p.narration.BallHandlerName = h.LastName.rtrimmed();
+  p.teamSlots.SlotIndex = off;
+  return IsFreeThrowCall(g.OffenseCall);
+}
+
+void RunPlay(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+
+  // Opening.
+  OpenStep(p);
+  // Court ratings, the last per-play resets, and nothing more once the game is over.
+  ZQGAMETOOLS::CalculateCourtRatings(p);
+  g.PlayTimeUsed = 0;
+  if (p.league.LeagueRules.ThreePointShot != 1 && g.OffenseCall == "THREE") {
+    g.OffenseCall = "OUTSIDE";
+    At(g.ShotOption, g.OffenseSide, g.BallHandler) = 2;
+  }
+  s.BallHandlerSlot = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (OnCourtPlace(p, g.OffenseSide, slot) == g.BallHandler) s.BallHandlerSlot = slot;
+  }
+  g.FoulAwayFromBall = 0;
+  g.Fouler = 0;
+  g.FoulerSide = 0;
+  g.Assister = 0;
+  g.Rebounder = 0;
+  s.LastPlayResult = g.PlayResult;
+  g.PlayResult.clear();
+  if (p.shell.NetClientSide || g.GameOver || g.PostGameDone) return;
+  // Incidents before the play end the step at a stoppage.
+  if (CheckIncidents(p)) return;
+
+  // The play start and the call's dispatch.
+  const bool freeThrow = StartPlay(p);
+  if (freeThrow) {
+    ShootFreeThrow(p);
+  } else {
+    if (!WeighCompetingChances(p)) return;
+    if (!CheckBeforeDraw(p)) {
+      CountStrategyUsage(p);
+      switch (DrawCompetingResult(p)) {
+        case DrawOutcome::Delay:
+          break;
+        case DrawOutcome::DoubleFoul:
+          PickDoubleFoulPlayers(p);
+          break;
+        case DrawOutcome::Foul:
+          DrawnFoul(p);
+          break;
+        case DrawOutcome::Turnover:
+          Turnover(p);
+          break;
+        case DrawOutcome::Shot:
+          ResolveShot(p);
+          break;
+      }
+      ApplyResultOverrides(p);
+      CheckBlockedShot(p);
+      if (s.ShotBlocked) ZQFINDTOOLS::FindShotBlocker(p);
+    }
+    ApplyBurnOverride(p);
+  }
+  OpenScoringPlay(p);
+  if (!freeThrow) g.TechnicalFreeThrow = 0;
+  AfterPlay(p, freeThrow);
+}
+
+}  // namespace ZQPLAYBYPLAY

@@ -1,0 +1,30 @@
+// Module ZQPLAYBYPLAY: one possession step, from the call to the booked, presented and timed result.
+#pragma once
+
+#include <string>
+
+struct Program;
+
+namespace ZQPLAYBYPLAY {
+
+// One possession step: the opening, the court ratings and the end of a finished game, the play start,
+// the competing chances and the draw, the outcome without a shot or the shot, the result overrides and
+// free throws, then the time used, the booking, the presentation, the clock and the hand-over.
+void RunPlay(Program& p);
+
+// The clock text of the event log: the game clock after the play's time, "12:05", "1:05.3", "09.5",
+// or with the tenths hidden "1:05", ":09" (the last second showing as ":01").
+std::string FormatEventClock(const Program& p);
+
+// The play start: the event-log entry, the ball moved to a teammate before the play, each side's
+// off-position value. Returns true for a free-throw call.
+bool StartPlay(Program& p);
+
+// The resume-save name of the game in progress: side 1's abbreviation, " at ", side 2's and ".ZAZ",
+// each abbreviation made safe as part of one file name in the league folder.
+std::string ResumeSaveName(const Program& p);
+
+// Whether a call is one of the free-throw calls.
+bool IsFreeThrowCall(const std::string& call);
+
+}  // namespace ZQPLAYBYPLAY

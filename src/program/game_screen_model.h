@@ -1,0 +1,68 @@
+// What the game screen shows and offers for the pending call: prompts, captions, which play buttons
+// are offered and their colours, the defensive-call panel, the bench offer and the pictures chosen.
+// The game flow fills it; the game screen window draws it and calls back through the screen's
+// public methods.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ScreenButton {
+  std::string Caption;
+  bool Enabled = false;
+  bool Visible = true;
+  std::int32_t BackColor = 0;
+};
+
+struct ScreenLabel {
+  std::string Caption;
+  bool Visible = true;
+  std::int32_t ForeColor = 0;
+  std::int32_t BackColor = 0;
+};
+
+struct ScreenPicture {
+  std::string File;  // the picture's path; empty = no picture
+  bool Visible = false;
+};
+
+struct GameScreenModel {
+  static constexpr std::int32_t kGreen = 0xFF00;
+  static constexpr std::int32_t kRed = 0xFF;
+  static constexpr std::int32_t kLightGrey = 0xC0C0C0;
+
+  std::int32_t PlayButtonBackColor = 0xC0C0C0;  // the normal back colour of the play buttons
+
+  // The seven play buttons coloured by the offer, and the others of the play box.
+  ScreenButton PASSCommand{"Pass"}, ShootCommand{"Shoot"}, FastbreakCommand{"Fastbreak"},
+      DriveCommand{"Drive"}, ComputerCommand{"CPU"}, ContinueCommand{"Continue"},
+      FreeThrowCommand{"Free Throw"};
+  ScreenButton DefenseCommand{"Strategy"}, TimeoutCommand{"Timeout"}, BurnCommand{}, BenchCommand{};
+  // "Pause" (red) while a watched computer game runs, "Continue" (green) once the user paused it,
+  // "Start" (green) before the opening tip of a watched computer game.
+  ScreenButton PauseCommand{"Pause", false, false};
+  std::int32_t DefenseShapeBackColor = 0;  // the defensive call's Ok button
+  std::int32_t PlayPictureBackColor = 0;
+  bool PlayerChoiceListEnabled = false;
+
+  ScreenLabel PlayLabel, PlayerLabel, DefCallLabel, ShooterLabel, RatingLabel, PopupPlayResultLabel;
+  bool OffenseFrameVisible = false;
+  bool DefenseFrameVisible = false;
+  bool BallVisible = true;  // the ball shape on the court
+
+  // The defensive-call panel.
+  std::vector<std::string> QuickFoulList;
+  int QuickFoulIndex = 0;
+  bool StealFoulCheck = false;
+  bool TimeoutDefenseCheck = false;
+  int DefenseListIndex = -1;  // "Off", "Loose", "Normal", "Tight", "Foul", "Double Team"
+  int DefenseHelpListIndex = 0;
+
+  // The dead-ball bench.
+  int DeadballBenchPrompt = 0;
+  bool BenchScreenOpened = false;  // the bench screen was opened for the deciding side
+
+  ScreenPicture CoachImage, ArenaImage;
+};

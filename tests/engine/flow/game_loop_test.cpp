@@ -1,0 +1,271 @@
+#include "engine/flow/game_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/flow/clock.h"
+#include "engine/flow/game_tools.h"
+#include "storage/random_number.h"
+#include "support/fixture_league.h"
+#include "support/recording_presentation.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+// A plain possession step for driving the loop: the offense scores two with the given chance, the ball
+// changes sides, the clock runs.
+struct PlainStep {
+  int steps = 0;
+  int scoreChanceOf100 = 50;
+  bool scoreOnlyInOvertime = false;
+  void operator()(Program& p) {
+    GameState& g = p.game;
+    ++steps;
+    const bool overtime = g.Period > p.league.LeagueRules.PeriodsPerGame;
+    const bool scores =
+        ZQLOAD::RandomNumber(p, 100) <= scoreChanceOf100 && (!scoreOnlyInOvertime || overtime);
+    g.PlayResult = scores ? "G" : "M";
+    if (scores) g.Score[static_cast<std::size_t>(g.OffenseSide)] += 2;
+    ZQclock::CalculatePlayTime(p);
+    std::swap(g.OffenseSide, g.DefenseSide);
+    g.Situation = "OFFENSE";
+    ZQclock::AdvanceClock(p);
+  }
+};
+
+class GameLoopTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  void Prepare() {
+    p.gameFlags.GameType = "E";
+    g.FastMode = 1;
+    ZQGAMETOOLS::SetupGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot)
+        g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+    }
+  }
+};
+
+TEST_F(GameLoopTest, AComputerGameRunsFromTheTipToTheFinalBuzzerInOneCall) {
+  Prepare();
+  PlainStep step;
+  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_TRUE(g.PostGameDone);
+  EXPECT_GE(g.Period, 4);
+  EXPECT_NE(g.Score[1], g.Score[2]);
+  EXPECT_GT(step.steps, 100);
+  EXPECT_TRUE(p.flow.GameUnderway);
+  EXPECT_EQ(p.flow.StartingLineup[1][5], 5);
+}
+
+TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
+  Prepare();
+  PlainStep step;
+  step.scoreOnlyInOvertime = true;
+  step.scoreChanceOf100 = 100;
+  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_EQ(g.Period, 5);
+  EXPECT_NE(g.Score[1], g.Score[2]);
+}
+
+TEST_F(GameLoopTest, AGameThatIsOverDoesNotStartAgain) {
+  Prepare();
+  g.GameOver = true;
+  g.Situation = "OFFENSE";
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_EQ(g.Situation, "OFFENSE");
+  EXPECT_FALSE(p.gameFlags.GameInProgress);
+}
+
+TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
+  Prepare();
+  g.FastMode = 0;
+  g.Controllers[1] = 'H';
+  PlainStep step;
+  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+  EXPECT_EQ(g.DecidingSide, 1);
+  EXPECT_EQ(step.steps, 0);
+}
+
+TEST_F(GameLoopTest, AutoPlayExitEndsTheLoopAtOnce) {
+  Prepare();
+  p.flow.AutoPlayExit = 1;
+  g.Situation = "JUMPBALL-1";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+}
+
+TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
+  player(1, 2).CourtPoints = 37;
+  p.booking.GamePlusMinus[1][2] = 5;
+  Prepare();
+  EXPECT_EQ(p.booking.GamePlusMinus[1][2], 0);
+  const int total = player(1, 2).CourtPoints;
+  EXPECT_EQ(total, 37);
+  EXPECT_EQ(g.Period, 1);
+  EXPECT_EQ(g.GameClock, 7200);
+  EXPECT_EQ(g.ShotClock, 240);
+  EXPECT_FALSE(g.GameOver);
+  EXPECT_EQ(p.flow.StintBenchTime[2][7], 200);
+  EXPECT_EQ(p.possession.CoverageInside[2][7], 3);
+}
+
+TEST_F(GameLoopTest, InboundPhaseBySpotClockAndPressure) {
+  Prepare();
+  PossessionState& ps = p.possession;
+  p.settings.QXsetup.BackcourtDisplay[0] = 1;  // "Under 1 Minute"
+  struct Case {
+    int spot, clock, pressure, expected;
+  };
+  const Case cases[] = {{0, 100, 4, 0}, {1, 7200, 0, 1}, {2, 7200, 0, 1}, {3, 599, 0, 1},
+                        {3, 600, 0, 0}, {4, 7200, 2, 1}, {4, 7200, 3, 0}};
+  for (const Case& c : cases) {
+    ps.InboundSpot = c.spot;
+    g.GameClock = c.clock;
+    g.DefensePressure[static_cast<std::size_t>(g.DefenseSide)] = c.pressure;
+    ZQSETPLAYBOX::DecideInboundPhase(p);
+    EXPECT_EQ(ps.InboundPhase, c.expected) << c.spot << " " << c.clock << " " << c.pressure;
+  }
+  p.settings.QXsetup.BackcourtDisplay[0] = 0;  // "Never": only pressure
+  ps.InboundSpot = 3;
+  g.GameClock = 10;
+  g.DefensePressure[static_cast<std::size_t>(g.DefenseSide)] = 1;
+  ZQSETPLAYBOX::DecideInboundPhase(p);
+  EXPECT_EQ(ps.InboundPhase, 0);
+}
+
+TEST_F(GameLoopTest, AFastBreakAfterAStealRunsTheStealerWithDistinctSpotsAndDefendersBack) {
+  Prepare();
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  for (int i = 0; i < 200; ++i) {
+    g.PlayResult = "ST";
+    g.Stealer = 3;
+    ZQSETPLAYBOX::SetUpFastbreak(p);
+    const PossessionState& ps = p.possession;
+    EXPECT_EQ(p.coach.FastbreakOffense[1][3], 1);
+    int runners = 0, back = 0;
+    std::array<int, 310> used{};
+    for (int k = 1; k <= 5; ++k) {
+      runners += p.coach.FastbreakOffense[1][static_cast<std::size_t>(k)];
+      back += p.coach.FastbreakDefense[2][static_cast<std::size_t>(k)];
+      const int spot = ps.FastbreakSpot[1][static_cast<std::size_t>(k)];
+      if (spot > 0) {
+        EXPECT_EQ(used[static_cast<std::size_t>(spot)]++, 0);
+      }
+    }
+    EXPECT_EQ(runners, ps.FastbreakAttackers);
+    EXPECT_GE(runners, 2);
+    EXPECT_EQ(back, ps.FastbreakDefenders);
+    EXPECT_FALSE(used[204] && used[205]);
+    EXPECT_FALSE(used[205] && used[305]);
+  }
+}
+
+TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledAndLatePlayers) {
+  Prepare();
+  g.Period = 1;
+  g.GameClock = 7000;
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= 5; ++k)
+      p.teamSlots.MinutesTarget[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] = 3000;
+  }
+  p.rng.script(0.99f);
+  EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
+  g.Energy[1][3] = 99;
+  p.rng.script(0.99f);
+  EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
+  g.Energy[1][3] = 100;
+  g.Period = 4;
+  g.GameClock = 3599;
+  p.rng.script(0.99f);
+  EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
+  g.GameClock = 3600;
+  g.Period = 2;
+  g.Fouler = 2;
+  g.FoulerSide = 1;
+  p.possession.PersonalFouls[1][2] = 2;
+  p.rng.script(0.99f);
+  EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
+  p.possession.PersonalFouls[1][2] = 3;
+  p.rng.script(0.99f);
+  EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
+  Prepare();
+  g.FastMode = 0;
+  g.Controllers = {' ', 'H', 'C'};
+  g.GameClock = 6000;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.BallHandler = 1;
+  int steps = 0;
+  p.flow.RunPlayStep = [&steps](Program& q) {
+    ++steps;
+    q.game.GameOver = true;  // one step is enough to see who called it
+  };
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
+  }
+  g.Situation = "OFFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(g.DecidingSide, 1);
+  EXPECT_TRUE(p.screen.PASSCommand.Enabled);
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 0;
+  }
+  g.Situation = "OFFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 1);
+  // The first call of a period stays with the user whatever the share.
+  g.GameOver = false;
+  g.GameClock = 7200;
+  g.Situation = "OFFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameLoopTest, AWatchedComputerGameWaitsForStartAndAPausedGameReturns) {
+  Prepare();
+  p.settings.QXsetup.WatchComputerGames = 1;
+  PlainStep step;
+  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_EQ(p.screen.PauseCommand.Caption, "Start");
+  EXPECT_TRUE(p.screen.PauseCommand.Visible);
+  EXPECT_EQ(g.FastMode, 0);
+  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+  EXPECT_EQ(step.steps, 0);
+  // The Start click hides the button and enters the loop; a Pause pressed during the game stops it.
+  p.screen.PauseCommand = {"", false, false};
+  step.scoreChanceOf100 = 50;
+  p.flow.RunPlayStep = [&](Program& q) {
+    step(q);
+    if (step.steps == 20) p.screen.PauseCommand.Caption = "Continue";
+  };
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(step.steps, 20);
+  EXPECT_FALSE(g.GameOver);
+  p.screen.PauseCommand = {"Pause", false, false};
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_TRUE(g.GameOver);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include "engine/flow/play_box.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/paths.h"
+#include "engine/flow/game_loop.h"
+#include "engine/flow/game_tools.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+class PlayBoxTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  GameScreenModel& m = p.screen;
+  void SetUp() override {
+    p.gameFlags.GameType = "E";
+    ZQGAMETOOLS::SetupGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot)
+        g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+    }
+    g.Controllers = {' ', 'H', 'H'};
+    g.FastMode = 0;
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.BallHandler = 2;
+    p.narration.SideName = {"", "Team1", "Team2"};
+    player(1, 2).ShortName = "Player1";
+    player(1, 2).LastName = "Player1";
+    player(1, 2).FirstName = "First";
+  }
+  GamePlanRecord& planOf(int side) {
+    return p.teamSlots.GamePlans.at(
+        static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  }
+  void Fill(const char* situation, int deciding) {
+    g.Situation = situation;
+    g.DecidingSide = deciding;
+    ZQSETPLAYBOX::ResetPlayButtons(p);
+    ZQSETPLAYBOX::FillPlayBox(p);
+  }
+};
+
+TEST_F(PlayBoxTest, DeadBallAndFreeThrowPrompts) {
+  Fill("FREETHROW-WAIT", 2);
+  EXPECT_EQ(m.PlayLabel.Caption, " Team2 Press Continue When Ready (Player1 at the line).");
+  EXPECT_TRUE(m.ContinueCommand.Enabled);
+  EXPECT_EQ(m.ContinueCommand.BackColor, GameScreenModel::kGreen);
+  EXPECT_EQ(m.ShootCommand.BackColor, m.PlayButtonBackColor);
+  Fill("FREETHROW-SHOOT", 1);
+  EXPECT_EQ(m.PlayLabel.Caption, "Player1 - Shoot Free Throw");
+  EXPECT_TRUE(m.FreeThrowCommand.Enabled);
+  EXPECT_FALSE(m.ContinueCommand.Enabled);
+  Fill("JUMPBALL-1", 1);
+  EXPECT_EQ(m.PlayLabel.Caption, " Team1 Press 'Continue' When Ready.");
+  EXPECT_EQ(m.PlayerLabel.Caption, "  Team1 Press 'Continue' When Ready.");
+  p.possession.InboundPhase = 1;
+  Fill("DEADBALL-OFFENSE", 1);
+  EXPECT_EQ(m.PlayLabel.Caption, "Team1 Press 'Continue' To Inbound.");
+  p.possession.InboundPhase = 0;
+  Fill("DEADBALL-OFFENSE", 1);
+  EXPECT_EQ(m.PlayLabel.Caption, " Team1 Press 'Continue' When Ready.");
+  Fill("DEFENSE", 2);
+  EXPECT_EQ(m.PlayLabel.Caption, "Team2 Continue.");
+}
+
+TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
+  g.ShotOption[1][2] = 1;
+  player(1, 2).InsideRating = 7;
+  player(1, 2).PassingRating = 5;
+  p.possession.CoverageInside[1][2] = 6;
+  Fill("DEFENSE-CALL", 2);
+  EXPECT_EQ(m.ShooterLabel.Caption, " Player1 has the ball inside. ");
+  EXPECT_EQ(m.RatingLabel.Caption, "Inside-7 Pass-5");
+  EXPECT_EQ(m.DefenseListIndex, 4);  // "Foul"
+  EXPECT_EQ(m.DefCallLabel.Caption, "Team2 select defense and click Ok");
+  EXPECT_EQ(m.QuickFoulList.back(), " 1.000");  // nobody poor at the line
+  EXPECT_FALSE(m.DefenseCommand.Enabled);
+  g.ShotOption[1][2] = 3;
+  player(1, 2).ThreeRating = 4;
+  player(1, 2).PassingRating = 12;
+  p.possession.DoubleTeamThree[1][2] = 1;
+  Fill("DEFENSE-CALL", 2);
+  EXPECT_EQ(m.ShooterLabel.Caption, " Player1 beyond the arc. ");
+  EXPECT_EQ(m.RatingLabel.Caption, "Three-4 Pass-10+");
+  EXPECT_EQ(m.DefenseListIndex, 5);
+  p.league.LeagueRules.HideRealStats = 1;
+  StatLine line = player(1, 4).Stats[kRealSet];
+  line.FreeThrowsAttempted = 200;
+  line.FreeThrowsMade = 123;
+  player(1, 4).Stats[kRealSet] = line;
+  player(1, 4).LastName = "Player4";
+  p.coach.WorstFreeThrowShooter = 4;
+  Fill("DEFENSE-CALL", 2);
+  EXPECT_EQ(m.RatingLabel.Caption, "");
+  EXPECT_EQ(m.QuickFoulList.back(), "Player4 .615");
+}
+
+TEST_F(PlayBoxTest, OffenseBoxOffersAShotOnceTheShotClockRuns) {
+  g.ShotOption[1][2] = 1;
+  g.ShotClock = 225;
+  Fill("OFFENSE", 1);
+  EXPECT_FALSE(m.ShootCommand.Enabled);
+  EXPECT_EQ(m.PlayLabel.Caption, "Team1 Select A Play.");
+  EXPECT_FALSE(m.BallVisible);
+  EXPECT_EQ(g.BallHandler, 1);
+  g.BallHandler = 2;
+  g.ShotClock = 224;
+  Fill("OFFENSE", 1);
+  EXPECT_TRUE(m.ShootCommand.Enabled);
+  EXPECT_FALSE(m.DriveCommand.Enabled);  // an inside shooter does not drive
+  EXPECT_EQ(m.PlayLabel.Caption, " First Player1 With The Ball Inside. ");
+  EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
+  p.possession.InboundPhase = 1;
+  p.flow.BackcourtPhase = 1;
+  Fill("OFFENSE", 1);
+  EXPECT_EQ(m.PlayLabel.Caption, "Team1 Press 'Continue' To Frontcourt.");
+  EXPECT_FALSE(m.OffenseFrameVisible);
+  EXPECT_TRUE(m.ContinueCommand.Enabled);
+  EXPECT_FALSE(m.PASSCommand.Enabled);
+}
+
+TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
+  player(1, 2).OutsideRating = 6;
+  player(1, 2).DriveRating = 8;
+  player(1, 2).PassingRating = 12;
+  p.possession.ReboundState = 2;
+  Fill("OFFREB", 1);
+  EXPECT_EQ(m.PlayLabel.Caption, "Player1 Shoot Outside( 6), Drive(8), Or Pass (12)?");
+  EXPECT_EQ(m.PASSCommand.Caption, "Pass (10+)");
+  EXPECT_EQ(m.DriveCommand.Caption, "Drive (8)");
+  EXPECT_TRUE(m.DriveCommand.Enabled);
+  p.possession.FastbreakAttackers = 3;
+  p.possession.FastbreakDefenders = 2;
+  p.coach.FastbreakOffense[1][1] = p.coach.FastbreakOffense[1][2] = 1;
+  player(1, 1).ShortName = "Player0";
+  player(1, 1).FastbreakRating = 7;
+  player(1, 2).FastbreakRating = 6;
+  Fill("FASTBREAK", 1);
+  EXPECT_EQ(m.PlayLabel.Caption, "3-2  Fastbreak (Player0-7, Player1-6)?");
+  EXPECT_EQ(m.PopupPlayResultLabel.Caption, "  FASTBREAK  ");
+}
+
+TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
+  g.Situation = "TIMEOUT-DEFENSE";
+  g.DecidingSide = 2;
+  g.GameClock = 5000;
+  ZQSETPLAYBOX::OfferDeadBallBench(p);
+  EXPECT_TRUE(m.BenchCommand.Visible);
+  EXPECT_EQ(m.BenchCommand.Caption, "Team2 Bench");
+  EXPECT_FALSE(m.BenchScreenOpened);
+  p.settings.QXsetup.BenchScreenTiredPlayers = 1;
+  g.Energy[2][3] = 81;
+  ZQSETPLAYBOX::OfferDeadBallBench(p);
+  EXPECT_FALSE(m.BenchScreenOpened);
+  g.Energy[2][3] = 80;
+  ZQSETPLAYBOX::OfferDeadBallBench(p);
+  EXPECT_TRUE(m.BenchScreenOpened);
+  EXPECT_FALSE(m.BenchCommand.Visible);
+  g.Controllers[2] = 'C';
+  m.BenchScreenOpened = false;
+  ZQSETPLAYBOX::OfferDeadBallBench(p);
+  EXPECT_FALSE(m.BenchScreenOpened);
+}
+
+TEST_F(PlayBoxTest, ButtonColoursKeepWhileTheComputerPlaysAndFollowTheDecidingComputer) {
+  m.ShootCommand.Enabled = true;
+  m.ShootCommand.BackColor = 123;
+  g.ComputerPlaysUntil = "End 2nd Period";
+  ZQGAMETOOLS::ColorPlayButtons(p);
+  EXPECT_EQ(m.ShootCommand.BackColor, 123);
+  g.ComputerPlaysUntil = "NONE";
+  ZQGAMETOOLS::ColorPlayButtons(p);
+  EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
+  p.flow.NetHostTeam = 1;
+  g.DecidingSide = 2;
+  ZQGAMETOOLS::ColorPlayButtons(p);
+  EXPECT_EQ(m.ShootCommand.BackColor, m.PlayButtonBackColor);
+}
+
+TEST_F(PlayBoxTest, PicturesAreShownOnlyFromUsableFiles) {
+  const std::string photos = base::JoinPath(root.path(), "photos") + "/";
+  const std::string arenas = base::JoinPath(root.path(), "arenas");
+  std::filesystem::create_directories(photos);
+  std::filesystem::create_directories(arenas);
+  p.folders.PhotoFolder = photos;
+  p.folders.ArenasFolder = arenas;
+  auto write = [](const std::string& path, std::size_t bytes) {
+    std::ofstream(path) << std::string(bytes, 'x');
+  };
+  write(photos + "coach.jpg", 49);
+  planOf(1).CoachPicture = "coach.jpg";
+  g.DecidingSide = 1;
+  ZQSETPLAYBOX::LoadCoachImage(p);
+  EXPECT_FALSE(m.CoachImage.Visible);
+  write(photos + "coach.jpg", 50);
+  ZQSETPLAYBOX::LoadCoachImage(p);
+  EXPECT_TRUE(m.CoachImage.Visible);
+  write(base::JoinPath(arenas, "garden.jpeg"), 100);
+  write(base::JoinPath(arenas, "garden.png"), 100);
+  write(base::JoinPath(arenas, "a.gif"), 100);
+  p.settings.QXsetup.ArenaIcon = 1;
+  for (auto [file, shown] : {std::pair{"garden.jpeg", true}, {"garden.png", false}, {"a.gif", false}}) {
+    teamOf(2).ArenaPicture = file;
+    m.ArenaImage = {};
+    ZQSETPLAYBOX::LoadArenaImage(p);
+    EXPECT_EQ(m.ArenaImage.Visible, shown) << file;
+  }
+  p.settings.QXsetup.ArenaIcon = 0;
+  teamOf(2).ArenaPicture = "garden.jpeg";
+  ZQSETPLAYBOX::LoadArenaImage(p);
+  EXPECT_FALSE(m.ArenaImage.Visible);
+  EXPECT_FALSE(m.ArenaImage.File.empty());
+}
+
+}  // namespace

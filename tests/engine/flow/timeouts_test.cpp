@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "engine/flow/game_loop.h"
+#include "engine/flow/game_tools.h"
+#include "support/fixture_league.h"
+#include "support/recording_presentation.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+class TimeoutsTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  void SetUp() override {
+    p.gameFlags.GameType = "E";
+    g.FastMode = 1;
+    ZQGAMETOOLS::SetupGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot)
+        g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+    }
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.Situation = "OFFENSE";
+    g.Controllers = {' ', 'C', 'H'};  // only side 1 gets the computer's settings
+  }
+};
+
+TEST_F(TimeoutsTest, PaceFollowsTheMarginAndTheEndOfTheGame) {
+  g.Period = 2;
+  g.GameClock = 5000;
+  g.Score = {0, 80, 50};
+  for (int i = 0; i < 20; ++i) {
+    ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+    EXPECT_LE(g.Pace[1], 1);  // 0, drifting up by one at most
+  }
+  g.Period = 4;
+  g.GameClock = 50;
+  g.Score = {0, 72, 80};
+  g.ShotClock = 20;
+  for (int i = 0; i < 20; ++i) {
+    ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+    EXPECT_GE(g.Pace[1], 3);
+  }
+}
+
+TEST_F(TimeoutsTest, ALeadingComputerOffenseBurnsOrHoldsLate) {
+  g.Period = 4;
+  g.Score = {0, 90, 85};
+  g.ShotClock = 240;
+  g.GameClock = 280;
+  g.OffenseCall = "INSIDE";
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(g.OffenseCall, "BURN");
+  g.GameClock = 200;
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(g.OffenseCall, "HOLD BALL");
+}
+
+TEST_F(TimeoutsTest, DownThreeLateEverybodyShootsThrees) {
+  g.Period = 4;
+  g.GameClock = 150;
+  g.Score = {0, 87, 90};
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(f.OffenseUsage[1][4], 3);
+  f.OffenseUsage[1][4] = 0;
+  g.Score = {0, 85, 90};
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(f.OffenseUsage[1][4], 0);
+}
+
+TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
+  p.league.LeagueRules.MediaTimeouts = 1;
+  g.Controllers = {' ', 'H', 'H'};
+  g.Period = 4;
+  g.GameClock = 1500;
+  g.ShotClock = 240;
+  g.TimeoutsLeft = {0, 3, 3};
+  g.PlayResult = "TO";
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(g.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(g.TimeoutsLeft[1], 2);
+  EXPECT_EQ(p.narration.PbpLines[1], "Media Timeout");
+  EXPECT_EQ(p.narration.PbpLines[2], "Charged to " + p.narration.SideName[1]);
+  const EventLogEntry& e = p.gameLog.CurrentEvent();
+  EXPECT_EQ(e.EventWord.trimmed(), "Timeout");
+  EXPECT_EQ(e.PlayerName.trimmed(), "Official's");
+  EXPECT_EQ(e.ClockText.trimmed(), "2:30");
+  // A made basket gives none; nor a second one in the period.
+  g.Situation = "OFFENSE";
+  g.PlayResult = "TO";
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(g.Situation, "OFFENSE");
+}
+
+TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
+  g.Controllers = {' ', 'H', 'H'};
+  f.TimeoutAfterScore[2] = 1;
+  g.TimeoutsLeft = {0, 3, 3};
+  g.PlayResult = "G";
+  g.GameClock = 3000;
+  f.StintCourtTime[2][1] = 1000;
+  ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
+  EXPECT_EQ(g.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(g.TimeoutsLeft[2], 2);
+  EXPECT_EQ(f.TimeoutAfterScore[2], 0);
+  EXPECT_EQ(f.AdvanceAfterTimeout, 1);
+  EXPECT_EQ(f.StintCourtTime[2][1], 850);
+  EXPECT_EQ(p.gameLog.CurrentEvent().ClockText.trimmed(), "5:00");
+}
+
+// --- Jump ball ---
+
+class JumpBallTest : public TimeoutsTest {};
+
+TEST_F(JumpBallTest, EqualHeightsLeaveTheCoinFlipAndTheWinnerGetsTheBall) {
+  player(1, 5).HeightFeet = player(2, 5).HeightFeet = 7;
+  player(1, 5).HeightInches = player(2, 5).HeightInches = 0;
+  int side2 = 0;
+  for (int i = 0; i < 200; ++i) {
+    g.GameClock = 7200;
+    g.Situation = "JUMPBALL";
+    ZQGAMETOOLS::RunJumpBall(p);
+    EXPECT_EQ(g.Situation, "OFFENSE");
+    EXPECT_EQ(p.flow.TipWinnerSide, g.OffenseSide);
+    EXPECT_EQ(g.NextPeriodDefenseSide, g.DefenseSide);
+    EXPECT_NE(
+        g.OnCourt[static_cast<std::size_t>(g.OffenseSide)][static_cast<std::size_t>(p.flow.TipReceiverSlot)],
+        5);
+    side2 += g.OffenseSide == 2;
+  }
+  EXPECT_GT(side2, 60);
+  EXPECT_LT(side2, 140);
+}
+
+TEST_F(JumpBallTest, AMuchTallerJumperWinsWheneverHeightCounts) {
+  player(1, 5).HeightFeet = 7;
+  player(1, 5).HeightInches = 6;
+  player(2, 5).HeightFeet = 6;
+  player(2, 5).HeightInches = 6;
+  g.GameClock = 7000;
+  // coin 2; height counts (r1 = 1); d = 12 >= RandomNumber(9).
+  p.rng.script({0.9f, 0.1f, 0.1f, 0.1f, 0.99f});
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_EQ(g.OffenseSide, 1);
+  EXPECT_EQ(g.ShotClock, 240);  // a tip in the period: a full shot clock
+}
+
+TEST_F(JumpBallTest, TheOpeningWelcomesToTheArenaWithRecordsAndStreaks) {
+  teamOf(2).ArenaName = "Boston Garden";
+  teamOf(1).Wins = 12;
+  teamOf(1).Losses = 7;
+  teamOf(1).Streak = 10;
+  p.gameFlags.GameType = "L";
+  g.GameClock = 7200;
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_EQ(p.narration.PbpLines[1], "Welcome to Boston Garden");
+  EXPECT_EQ(p.narration.PbpLines[2], "for today's game between..");
+  const std::string& teams = p.narration.PbpLines[3];
+  EXPECT_NE(teams.find(" (12 - 7) and "), std::string::npos);
+  EXPECT_EQ(teams.back(), p.narration.SideName[2].back());  // no record for a team without games
+  EXPECT_EQ(p.narration.PbpLines[4].back(), '!');
+  p.possession.NeutralCourt = true;
+  g.GameClock = 7200;
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_NE(p.narration.PbpLines[1], "Welcome to Boston Garden");
+}
+
+}  // namespace

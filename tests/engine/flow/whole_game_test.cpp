@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/flow/game_tools.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+using fixture_league::kPlayersPerTeam;
+
+// What a finished game leaves in a side's box: the score and the sums of its players' game lines.
+struct SideBox {
+  int score = 0;
+  int playerPoints = 0;
+  int fieldGoals = 0, threes = 0, freeThrows = 0;
+  int tenths = 0;  // time on court, tenths of a second
+};
+
+std::array<SideBox, 3> PlayComputerGame(Program& p) {
+  p.gameFlags.GameType = "E";
+  p.game.FastMode = 1;
+  ZQGAMETOOLS::SetupGame(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot)
+      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  }
+  ZQGAMETOOLS::StartGame(p);
+  std::array<SideBox, 3> box{};
+  for (int side = 1; side <= 2; ++side) {
+    SideBox& b = box[static_cast<std::size_t>(side)];
+    b.score = p.game.Score[static_cast<std::size_t>(side)];
+    for (int place = 1; place <= kPlayersPerTeam; ++place) {
+      const StatLine line = p.teamSlots.Player(side, place).Stats[kGameSet];
+      b.playerPoints += line.Points();
+      b.fieldGoals += line.FieldGoalsMade;
+      b.threes += line.ThreesMade;
+      b.freeThrows += line.FreeThrowsMade;
+      b.tenths += p.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+    }
+  }
+  return box;
+}
+
+TEST_F(FixtureLeagueTest, AComputerGameOfRealPossessionStepsRunsToTheFinalBuzzerInOneCall) {
+  p.rng.seed(20161);
+  const auto drawsBefore = p.rng.draws();
+  const auto box = PlayComputerGame(p);
+  EXPECT_TRUE(p.game.GameOver);
+  EXPECT_TRUE(p.game.PostGameDone);
+  EXPECT_GE(p.game.Period, 4);
+  EXPECT_NE(box[1].score, box[2].score) << "a game ends with a winner";
+  EXPECT_GT(p.rng.draws() - drawsBefore, 1000u);
+  EXPECT_GT(p.gameLog.EventLogCount, 150);
+  for (int side = 1; side <= 2; ++side) {
+    const SideBox& b = box[static_cast<std::size_t>(side)];
+    EXPECT_GT(b.score, 50) << side;
+    EXPECT_EQ(b.score, b.playerPoints) << side;
+    EXPECT_EQ(b.score, 2 * b.fieldGoals + b.threes + b.freeThrows) << side;
+    // Five on court for the whole game: 240 minutes in regulation and 25 more each overtime, within a
+    // second.
+    const int gameMinutes = 48 + 5 * (p.game.Period - 4);
+    EXPECT_NEAR(b.tenths, 5 * gameMinutes * 600, 10) << side;
+  }
+}
+
+TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {
+  p.rng.seed(7);
+  const auto first = PlayComputerGame(p);
+  const int firstEvents = p.gameLog.EventLogCount;
+
+  Program again;
+  testsupport::TempFolder otherRoot;
+  const std::string league = base::JoinPath(otherRoot.path(), "Fixture League");
+  std::filesystem::create_directories(league);
+  fixture_league::OpenFixtureLeague(again, RDD_DATA_DIR, league);
+  again.rng.seed(7);
+  const auto second = PlayComputerGame(again);
+  for (int side = 1; side <= 2; ++side) {
+    EXPECT_EQ(first[static_cast<std::size_t>(side)].score, second[static_cast<std::size_t>(side)].score);
+    EXPECT_EQ(first[static_cast<std::size_t>(side)].fieldGoals,
+              second[static_cast<std::size_t>(side)].fieldGoals);
+  }
+  EXPECT_EQ(firstEvents, again.gameLog.EventLogCount);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "engine/possession/opening.h"
+
+#include <gtest/gtest.h>
+
+#include "step_fixture.h"
+
+namespace {
+
+using possession_test::StepTest;
+
+class OpeningTest : public StepTest {
+ protected:
+  OpeningTest() {
+    p.gameFlags.GameInProgress = true;
+    p.gameFlags.GameType = "L";
+  }
+  void open() { ZQPLAYBYPLAY::OpenStep(p); }
+};
+
+TEST_F(OpeningTest, SeasonMarginsByGamesPlayed) {
+  TeamRecord& t = p.league.Teams[1];
+  open();
+  EXPECT_EQ(p.possession.SeasonPointMargin[1], 0);
+  t.Wins = 3;
+  t.Losses = 1;
+  TeamStatLine own = t.SeasonTotals[1], opp = t.SeasonTotals[2];
+  own.FieldGoalsMade = 200;  // 400 points
+  opp.FieldGoalsMade = 195;  // 390 points: 10 / 4 = 2.5 -> 2
+  t.SeasonTotals[1] = own;
+  t.SeasonTotals[2] = opp;
+  open();
+  EXPECT_EQ(p.possession.SeasonPointMargin[1], 2);
+}
+
+TEST_F(OpeningTest, TheCallFitsThePlayersAndTheClock) {
+  struct Case {
+    const char* call;
+    int rebound, available, clock, whatIf;
+    const char* expectedCall;
+    ShotKinds kind;
+  };
+  const Case cases[] = {{"FASTBREAK", 0, 3, 7200, 0, "OUTSIDE", ShotKinds::Two},
+                        {"FASTBREAK", 0, 13, 7200, 0, "FASTBREAK", ShotKinds::Two},
+                        {"DRIVE", 0, 13, 19, 0, "OUTSIDE", ShotKinds::Two},
+                        {"DRIVE", 0, 13, 19, 1, "DRIVE", ShotKinds::Two},
+                        {"OFFREB", 3, 13, 7200, 0, "OFFREB", ShotKinds::Three},
+                        {"OFFREB", 2, 13, 7200, 0, "OFFREB", ShotKinds::Two},
+                        {"THREE", 0, 13, 7200, 0, "THREE", ShotKinds::Three}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    p.game.OffenseCall = c.call;
+    p.possession.ReboundState = c.rebound;
+    p.game.GameClock = c.clock;
+    p.possession.WhatIfMode = c.whatIf;
+    for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
+      p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = place > c.available ? 1 : 0;
+    }
+    open();
+    EXPECT_EQ(p.possession.AvailablePlayers[1], c.available);
+    EXPECT_EQ(p.game.OffenseCall, c.expectedCall);
+    EXPECT_EQ(p.possession.ShotKind, c.kind);
+  }
+}
+
+TEST_F(OpeningTest, AComputerDefenseStopsFoulingWhenTheGameIsGone) {
+  struct Case {
+    int margin, clock;
+    int quickFoul;
+  };
+  const Case cases[] = {{10, 590, 0}, {9, 500, 1}, {9, 440, 0}, {7, 190, 0}, {6, 190, 1}};
+  p.game.Period = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clock);
+    p.possession.QuickFoul[2] = 1;
+    p.game.Score[1] = static_cast<std::int16_t>(c.margin);
+    p.game.GameClock = c.clock;
+    open();
+    EXPECT_EQ(p.possession.QuickFoul[2], c.quickFoul);
+  }
+}
+
+TEST_F(OpeningTest, AvailabilityTheBallDefenderAndTheEraOfTheFive) {
+  p.league.LeagueRules.DisqualificationLevel = 5;
+  p.possession.PersonalFouls[2][7] = 5;
+  p.possession.InjuredInGame[2][8] = 3;
+  player(2, 9).Availability = 99;
+  open();
+  EXPECT_EQ(p.possession.AvailablePlayers[2], 10);
+  EXPECT_EQ(p.possession.PlayerAvailable[2][7], 0);
+  EXPECT_EQ(p.teamSlots.PlayerInactive[2][9], 1);
+  EXPECT_EQ(p.possession.BallDefender, 1);
+  EXPECT_EQ(p.possession.BallDefenderName, "Abbott");
+  const EraYearRecord& era = p.era.EraPro(2016);
+  EXPECT_FLOAT_EQ(static_cast<float>(p.possession.CourtEraFga[1]), era.FGA);
+  EXPECT_FLOAT_EQ(static_cast<float>(p.possession.CourtEraTurnovers[2]), era.TO);
+  EXPECT_EQ(p.possession.ShooterSeasonYear, 2016);
+  // With 600 tenths or less left the possession end clocks stay.
+  p.possession.PossessionEndClock[1] = 450;
+  p.game.GameClock = 600;
+  open();
+  EXPECT_EQ(p.possession.PossessionEndClock[1], 450);
+}
+
+TEST_F(OpeningTest, UsageLevelsAreStrictlyAboveTheThresholds) {
+  RulesRecord& r = p.league.LeagueRules;
+  r.UsagePenalties = 1;
+  r.UsageGamesLevels[1] = 10;
+  r.UsageGamesLevels[2] = 20;
+  r.UsageGamesLevels[3] = 30;
+  r.UsageMinutesLevels[1] = r.UsageMinutesLevels[2] = r.UsageMinutesLevels[3] = 200;
+  StatLine real = handler().Stats[kRealSet];
+  real.Games = 10;
+  handler().Stats[kRealSet] = real;
+  StatLine replay{};
+  replay.Games = 11;  // (11 + 1) / 10 = 1.2, not above 1.2
+  handler().Stats[kReplaySet] = replay;
+  EXPECT_EQ(ZQPLAYBYPLAY::OpeningUsageLevel(p, 1, 1, false), 1);
+  open();
+  EXPECT_EQ(p.possession.BallHandlerUsageLevel, 1);
+}
+
+}  // namespace

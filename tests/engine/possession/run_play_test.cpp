@@ -1,0 +1,129 @@
+#include "engine/possession/run_play.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/coach/find_tools.h"
+#include "step_fixture.h"
+#include "support/recording_presentation.h"
+
+namespace {
+
+using possession_test::StepTest;
+
+TEST(FormatEventClock, ShowsTheClockAfterThePlayWithOrWithoutTenths) {
+  struct Case {
+    int tenths;
+    const char* shown;
+    const char* hidden;
+  };
+  const Case cases[] = {{7250, "12:05", "12:05"}, {1200, "2:00", "2:00"}, {653, "1:05.3", "1:05"},
+                        {600, "1:00.0", "1:00"},  {95, "09.5", ":09"},    {4, "00.4", ":01"},
+                        {0, "00.0", ":00"}};
+  Program p;
+  for (const Case& c : cases) {
+    p.game.GameClock = c.tenths + 30;
+    p.game.PlayTimeUsed = 30;
+    p.league.LeagueRules.DisplayTenths = 1;
+    EXPECT_EQ(ZQPLAYBYPLAY::FormatEventClock(p), c.shown);
+    p.league.LeagueRules.DisplayTenths = 0;
+    EXPECT_EQ(ZQPLAYBYPLAY::FormatEventClock(p), c.hidden);
+  }
+}
+
+TEST_F(StepTest, TheResumeSaveNameStaysInTheLeagueFolder) {
+  EXPECT_EQ(ZQPLAYBYPLAY::ResumeSaveName(p), "Atl at Bos.ZAZ");
+  p.league.Teams[1].Abbreviation = "../";
+  p.league.Teams[2].Abbreviation = "C:\\";
+  EXPECT_EQ(ZQPLAYBYPLAY::ResumeSaveName(p), "___ at C__.ZAZ");
+}
+
+class RunPlayTest : public StepTest {
+ protected:
+  RunPlayTest() {
+    p.gameFlags.GameInProgress = true;
+    p.gameFlags.GameType = "L";
+    p.game.Period = 1;
+    p.game.GameClock = 7200;
+    p.game.ShotClock = 240;
+    p.game.FastMode = 1;
+    p.game.GameOver = false;
+    p.possession.NeutralCourt = false;
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
+        p.game.ShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] =
+            place <= 3 ? 2 : 1;
+        p.possession.NaturalShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] =
+            place <= 3 ? 2 : 1;
+      }
+    }
+  }
+  // What the game loop does before a step: the computer picks who takes the play, unless free throws
+  // or a put-back are pending.
+  void step() {
+    if (!ZQPLAYBYPLAY::IsFreeThrowCall(p.game.OffenseCall) && p.game.Situation != "OFFREB") {
+      ZQFINDTOOLS::FindShooter(p);
+    }
+    ZQPLAYBYPLAY::RunPlay(p);
+  }
+};
+
+TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
+  p.rng.seed(2016);
+  int lastClock = p.game.GameClock;
+  int lastScore = 0;
+  int shots = 0, freeThrows = 0, changes = 0, steps = 0;
+  for (; steps < 200 && p.game.Period == 1; ++steps) {
+    const int offense = p.game.OffenseSide;
+    const bool freeThrow = ZQPLAYBYPLAY::IsFreeThrowCall(p.game.OffenseCall);
+    step();
+    SCOPED_TRACE(p.game.PlayResult);
+    if (p.game.Period != 1) break;  // the clock ran out: the next period starts with a full clock
+    EXPECT_TRUE(p.game.OffenseSide == 1 || p.game.OffenseSide == 2);
+    EXPECT_EQ(p.game.DefenseSide, 3 - p.game.OffenseSide);
+    EXPECT_FALSE(p.game.Situation.empty());
+    EXPECT_LE(p.game.GameClock, lastClock);
+    if (freeThrow) {
+      EXPECT_EQ(p.game.GameClock, lastClock);  // a free throw uses no time
+      ++freeThrows;
+    }
+    const int score = p.game.Score[1] + p.game.Score[2];
+    EXPECT_GE(score, lastScore);
+    EXPECT_LE(score - lastScore, 4);
+    const std::string& r = p.game.PlayResult;
+    if (r == "G" || r == "G3" || r == "M" || r == "M3" || r == "OFFREB" || r == "DEFREB") ++shots;
+    if (p.game.OffenseSide != offense) ++changes;
+    lastClock = p.game.GameClock;
+    lastScore = score;
+    EXPECT_EQ(p.narration.PbpLineCount, 0);
+  }
+  // A quarter of about the possessions and points of a real one.
+  EXPECT_EQ(p.game.Period, 2);
+  EXPECT_GT(steps, 30);
+  EXPECT_GT(shots, 10);
+  EXPECT_GT(changes, 15);
+  EXPECT_GT(lastScore, 20);
+  EXPECT_LT(lastScore, 90);
+  EXPECT_GT(p.gameLog.EventLogCount, 20);
+}
+
+TEST_F(RunPlayTest, AFinishedGameOrTheGuestPlaysNothing) {
+  p.game.GameOver = true;
+  const auto log = p.gameLog.EventLogCount;
+  ZQPLAYBYPLAY::RunPlay(p);
+  EXPECT_EQ(p.gameLog.EventLogCount, log);
+  EXPECT_EQ(p.game.GameClock, 7200);
+  p.game.GameOver = false;
+  p.shell.NetClientSide = true;
+  ZQPLAYBYPLAY::RunPlay(p);
+  EXPECT_EQ(p.gameLog.EventLogCount, log);
+}
+
+TEST_F(RunPlayTest, AStepPresentsItsLinesOutsideFastMode) {
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  p.game.FastMode = 0;
+  for (int i = 0; i < 10; ++i) step();
+  EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "show"), shown.calls.end());
+  EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "hide replay"), shown.calls.end());
+}
+
+}  // namespace
