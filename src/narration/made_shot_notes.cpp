@@ -32,9 +32,8 @@ void HomeCrowd(Program& p) {
   const int a = Roll(p, 3), b = Roll(p, 5), c = Roll(p, 2);
   const int made = narrate::Shooter(p).Stats[kGameSet].ThreesMade;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (p.possession.NeutralCourt != "Y" && off == 2 && g.PlayResult == "G3" && made >= a + 1 &&
-      made >= g.Period && g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 &&
-      c == 1) {
+  if (!p.possession.NeutralCourt && off == 2 && g.PlayResult == "G3" && made >= a + 1 && made >= g.Period &&
+      g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 && c == 1) {
     pbp::NewLine(p, SideTeam(p, 2).ArenaName.trimmed() + " is on its feet!");
   }
 }

@@ -219,7 +219,7 @@ void NarrateShootingFoul(Program& p) {
       pbp::SetLine(p, n.FoulerName + " " + pbp::Phrase(p, 107));
   }
   const int margin = std::abs(g.Score[1] - g.Score[2]);
-  const bool neutral = p.possession.NeutralCourt == "Y";
+  const bool neutral = p.possession.NeutralCourt;
   if (r == "MF" || r == "GF" || r == "G3F") {
     const int q = Roll(p, 100);
     if (n.PumpFake != 1 && n.HardFoul == 0 && q == 1) NarrateQuestionableCall(p);
