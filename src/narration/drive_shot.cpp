@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "narration/pbp_lines.h"
+#include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -228,8 +229,8 @@ void ShotLine(Program& p) {
       n.PlainShotLine = 0;
     }
     if (Roll(p, 3) == 1 && n.DefenderFell != 1) pbp::SetLine(p, pbp::Phrase(p, 108) + "!");
-    // A layup wording of the shot-phrase narrators may replace the line here.
-    Roll(p, 3);
+    const int layup = Roll(p, 3);
+    if (layup == 1 || p.possession.ShotBlocked) NarrateLayup(p);
     const int runner = Roll(p, 20);
     const int height = Roll(p, 9);
     if (runner == 1 && n.CollisionNarrated != 1 && n.DefenderFell != 1 &&
@@ -367,8 +368,14 @@ bool ResultLines(Program& p) {
   const PlayerRecord& defender = p.teamSlots.Player(g.DefenseSide, p.possession.BallDefender);
   pbp::NextLine(p);
   if (!Made(r)) {
-    // The stuck ball and the basket interference are told by the shot-phrase narrators.
-    if (p.booking.ShotStuck == 1 || p.booking.BasketInterference == 1) return false;
+    if (p.booking.ShotStuck == 1) {
+      NarrateBallStuckOnRim(p);
+      return false;
+    }
+    if (p.booking.BasketInterference == 1) {
+      NarrateBasketInterferenceCall(p);
+      return false;
+    }
     if (!p.possession.ShotBlocked) {
       const int t = Roll(p, 10);
       if (t <= 3) {
@@ -423,8 +430,8 @@ bool ResultLines(Program& p) {
       } else if (Roll(p, 4) == 1) {
         pbp::NewLine(p, "but it went in!");
       } else {
-        // The goaltending call is the shot-phrase narrators' line.
         pbp::NextLine(p);
+        NarrateGoaltending(p);
         n.GoaltendingNarrated = 1;
       }
     } else if (t == 3) {
@@ -476,7 +483,7 @@ void DunkSection(Program& p) {
       if (line.Dunks < 32767) ++line.Dunks;
     }
   }
-  // The dunk line itself is the shot-phrase narrators'.
+  NarrateDunk(p);
   pbp::SetSound(p, 8);
   if (Made(r)) {
     pbp::AppendGamePoints(p, DriverPoints(p) + 2);
@@ -495,7 +502,7 @@ void DunkSection(Program& p) {
                    Roll(p, 10) <= 3 ? "and this place is going crazy!" : "that brings them to their feet!");
     }
   }
-  // A missed dunk is told by the shot-phrase narrators.
+  if (!r.empty() && r[0] == 'M') NarrateMissedDunk(p);
 }
 
 }  // namespace
@@ -516,10 +523,13 @@ void NarrateDriveShot(Program& p) {
   } else {
     DunkSection(p);
   }
-  // The shooting foul is told by the foul narrators.
+  {
+    const std::string& result = p.game.PlayResult;
+    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+  }
   if (Fouled(g.PlayResult)) n.ReactionToCall = 1;
   if (Roll(p, 50) == 1) n.ReactionToCall = 1;
-  // The reaction to the call is the foul narrators' line.
+  if (n.ReactionToCall == 1) NarrateReactionToCall(p);
 }
 
 }  // namespace ZQDESCRIPTIONS

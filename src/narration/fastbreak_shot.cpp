@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "narration/pbp_lines.h"
+#include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -17,8 +18,11 @@ const StatLine& GameLineOf(Program& p, int side, int player) {
   return p.teamSlots.Player(side, player).Stats[kGameSet];
 }
 
-// The layup rewrite of the current line (one draw; the layup wording is the shot-phrase narrators').
-void LayupCheck(Program& p) { Roll(p, 3); }
+// The layup rewrite of the current line: one draw; a layup line when it is 1 or the shot is blocked.
+void LayupCheck(Program& p) {
+  const int draw = Roll(p, 3);
+  if (draw == 1 || p.possession.ShotBlocked) NarrateLayup(p);
+}
 
 void MarkDrive(Program& p) { pbp::SetDrive(p, p.narration.PbpLineCount, 1); }
 
@@ -118,8 +122,8 @@ void ResultLine(Program& p) {
       } else if (Roll(p, 4) == 1) {
         pbp::NewLine(p, "but it went in!");
       } else {
-        // The goaltending line is the shot-phrase narrators'.
         pbp::NextLine(p);
+        NarrateGoaltending(p);
         n.GoaltendingNarrated = 1;
       }
     } else if (r == 2) {
@@ -168,7 +172,10 @@ void Ending(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const std::string& r = g.PlayResult;
-  // The shooting foul is told by the foul narrators.
+  {
+    const std::string& result = p.game.PlayResult;
+    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+  }
   if ((r == "G" || r == "GF") && g.ShotAssisted && g.Assister >= 1 && !n.AssisterName.empty()) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& line = passer.Stats[kGameSet];
@@ -187,7 +194,7 @@ void Ending(Program& p) {
   }
   if (r == "MF" || r == "GF") n.ReactionToCall = 1;
   if (Roll(p, 50) == 1 && n.FastbreakBreakaway == 0) n.ReactionToCall = 1;
-  // The reaction itself is the foul narrators'.
+  if (n.ReactionToCall == 1) NarrateReactionToCall(p);
 }
 
 }  // namespace
@@ -271,7 +278,7 @@ void NarrateFastbreakShot(Program& p) {
                             n.BallHandlerName);
       }
     }
-    // The dunk itself is written by the shot-phrase narrators.
+    NarrateDunk(p);
     pbp::SetSound(p, 8);
     if (r == "G" || r == "GF") PointsMarks(p);
     if (s.ShotBlocked) {

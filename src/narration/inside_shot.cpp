@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "narration/pbp_lines.h"
+#include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -102,18 +103,24 @@ bool DunkSection(Program& p) {
     } else if (t <= 4) {
       pbp::SetLine(p, "power move");
     } else if (t <= 6) {
-      // The spin or pivot line is the shot-phrase narrators'; the empty line is dropped.
       pbp::BackOneLine(p);
+      NarrateSpinMove(p);
     } else {
       pbp::SetLine(p, "drop step to the basket");
     }
   }
-  // The dunk line is the shot-phrase narrators'.
+  NarrateDunk(p);
   pbp::SetSound(p, 8);
   if (Missed(r)) {
-    // The stuck ball, the basket interference and the missed dunk are told by the shot-phrase
-    // narrators.
-    if (p.booking.ShotStuck == 1 || p.booking.BasketInterference == 1) return false;
+    if (p.booking.ShotStuck == 1) {
+      NarrateBallStuckOnRim(p);
+      return false;
+    }
+    if (p.booking.BasketInterference == 1) {
+      NarrateBasketInterferenceCall(p);
+      return false;
+    }
+    NarrateMissedDunk(p);
     return true;
   }
   if (Made(r)) {
@@ -288,8 +295,8 @@ void LayupLine(Program& p) {
       if (n.InsideDefenseNarrated == 1) NamePrefix(p);
     }
   }
-  // A layup wording of the shot-phrase narrators may replace the line here.
-  Roll(p, 3);
+  const int layup = Roll(p, 3);
+  if (p.possession.ShotBlocked || layup == 1) NarrateLayup(p);
   const std::string& r = g.PlayResult;
   bool strong = false;
   if (Made(r)) {
@@ -312,7 +319,8 @@ void CommonEnd(Program& p) {
     n.ShotFlightMarked = 1;
     pbp::SetBallSlot(p, n.PbpLineCount + 1, 6);
   }
-  // The tough-shot and buzzer lines are the shot-phrase narrators'.
+  NarrateToughShot(p);
+  if (g.GameClock - g.PlayTimeUsed < 1) NarrateBuzzerBeater(p, g.BallHandler);
   pbp::NextLine(p);
 }
 
@@ -329,7 +337,7 @@ bool ResultLines(Program& p) {
   if (Made(r)) {
     const int t = Roll(p, 100);
     if (t != 1) {
-      // The made-shot result is the shot-phrase narrators' line.
+      NarrateMadeShotFinish(p);
       return n.GoaltendingCalled != 1;
     }
     n.ShotBlockerName = lastName(5);
@@ -350,8 +358,8 @@ bool ResultLines(Program& p) {
         pbp::NewLine(p, "but it went in!");
         PointsBracket(p);
       } else {
-        // The goaltending call is the shot-phrase narrators' line.
         pbp::NextLine(p);
+        NarrateGoaltending(p);
         PointsBracket(p);
         n.GoaltendingNarrated = 1;
       }
@@ -361,8 +369,14 @@ bool ResultLines(Program& p) {
       pbp::SetEvent(p, 2);
     }
   } else if (Missed(r)) {
-    // The stuck ball and the basket interference are told by the shot-phrase narrators.
-    if (p.booking.ShotStuck == 1 || p.booking.BasketInterference == 1) return false;
+    if (p.booking.ShotStuck == 1) {
+      NarrateBallStuckOnRim(p);
+      return false;
+    }
+    if (p.booking.BasketInterference == 1) {
+      NarrateBasketInterferenceCall(p);
+      return false;
+    }
     if (s.ShotBlocked) {
       NarrateBlockedShot(p);
     } else {
@@ -406,8 +420,10 @@ bool ResultLines(Program& p) {
     }
   }
   const int e = Roll(p, 5), f = Roll(p, 20);
-  (void)e;
-  (void)f;  // a plea for a call is the foul narrators' line
+  if (r == "M" && Shooter(p).SportsmanshipRating <= e && f == 1) {
+    pbp::NextLine(p);
+    NarrateBeggingForCall(p);
+  }
   return true;
 }
 
@@ -439,7 +455,10 @@ void ClosingSteps(Program& p) {
       }
     }
   }
-  // The shooting foul is told by the foul narrators.
+  {
+    const std::string& result = p.game.PlayResult;
+    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+  }
   if ((r == "G" || r == "GF" || r == "G3F" || r == "G3") && g.ShotAssisted && g.Assister > 0 &&
       !n.AssisterName.empty()) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
@@ -464,7 +483,7 @@ void ClosingSteps(Program& p) {
   }
   if (r == "MF" || r == "M3F" || r == "GF" || r == "G3F") n.ReactionToCall = 1;
   if (Roll(p, 75) == 1) n.ReactionToCall = 1;
-  // The reaction to the call is the foul narrators' line.
+  if (n.ReactionToCall == 1) NarrateReactionToCall(p);
 }
 
 }  // namespace
@@ -487,8 +506,10 @@ void NarrateInsideShot(Program& p) {
   if (n.AlleyOop == 1) n.PumpFake = 0;
   {
     const int a = Roll(p, 250), b = Roll(p, 20);
-    (void)a;
-    (void)b;  // a spin move before the shot is the shot-phrase narrators' line
+    if (g.OffenseCall == "INSIDE" && n.PbpLineCount >= 2 && (a == 1 || (r == "TO" && b == 1)) &&
+        n.AlleyOop == 0 && g.ShotClock > 20) {
+      NarrateSpinMove(p);
+    }
   }
   if (n.PumpFake == 1) {
     pbp::NewLine(p, pbp::Phrase(p, 106));

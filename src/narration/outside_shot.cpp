@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "narration/pbp_lines.h"
+#include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -144,7 +145,7 @@ void ShotLine(Program& p) {
     n.ShotFlightMarked = 1;
     pbp::SetBallSlot(p, n.PbpLineCount, 6);
   }
-  // The buzzer line is the shot-phrase narrators'.
+  if (g.GameClock - g.PlayTimeUsed < 1) NarrateBuzzerBeater(p, g.BallHandler);
 
   bool open = false;
   if (p.possession.TwoPointChance > 500 + Roll(p, 200)) open = true;
@@ -165,7 +166,9 @@ void ShotLine(Program& p) {
       if (g.PlayResult == "G" || wide == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 215));
     }
   }
-  // The tough-shot, go-ahead and tying lines are the shot-phrase narrators'.
+  if (!open) NarrateToughShot(p);
+  if (p.booking.GoAheadShot == 1) NarrateGoAheadShot(p);
+  if (p.booking.TyingShot == 1) NarrateTyingShot(p);
   pbp::NextLine(p);
 }
 
@@ -182,7 +185,7 @@ bool ResultAndClosing(Program& p) {
     const int a = Roll(p, 9), b = Roll(p, 10);
     if (shooter.OutsideRating > a && b <= 7) n.SwishShot = 1;
     if (Roll(p, 2) == 1) n.SwishShot = 1;
-    // The made-shot result is the shot-phrase narrators' line.
+    NarrateMadeShotFinish(p);
     if (n.GoaltendingCalled == 1) return false;
     const int c = Roll(p, 3), d = Roll(p, 3);
     if (line.FieldGoalsMade > g.Period * 2 + c && shooter.OutsideRating >= 2 + d && g.GameClock >= 50 &&
@@ -190,8 +193,15 @@ bool ResultAndClosing(Program& p) {
       pbp::NewLine(p, pbp::Phrase(p, 105));
     }
   } else if (Missed(r)) {
-    // The stuck ball, the basket interference and the miss are told by the shot-phrase narrators.
-    if (p.booking.ShotStuck == 1 || p.booking.BasketInterference == 1) return false;
+    if (p.booking.ShotStuck == 1) {
+      NarrateBallStuckOnRim(p);
+      return false;
+    }
+    if (p.booking.BasketInterference == 1) {
+      NarrateBasketInterferenceCall(p);
+      return false;
+    }
+    NarrateMissedShotFinish(p);
     if ((g.OffenseCall == "OUTSIDE" || g.OffenseCall == "THREE") && n.AirBall == 1 && g.OffenseSide == 1) {
       const int step = n.PlayStep;
       if (step >= 0 && step < static_cast<int>(n.PbpLineCrowdSound.size())) {
@@ -199,7 +209,10 @@ bool ResultAndClosing(Program& p) {
       }
     }
   }
-  // The shooting foul is told by the foul narrators.
+  {
+    const std::string& result = p.game.PlayResult;
+    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+  }
   const int e = Roll(p, 20), f = Roll(p, 2);
   if (e == 1 && r == "G" && shooter.OutsideRating > 7 + f && g.GameClock > 50 && gameRate >= 0.5) {
     pbp::NewLine(p, pbp::Phrase(p, 102));
@@ -223,7 +236,7 @@ bool ResultAndClosing(Program& p) {
   }
   if (r == "MF" || r == "M3F" || r == "GF" || r == "G3F") n.ReactionToCall = 1;
   if (Roll(p, 100) == 1) n.ReactionToCall = 1;
-  // The reaction to the call is the foul narrators' line.
+  if (n.ReactionToCall == 1) NarrateReactionToCall(p);
   return true;
 }
 
@@ -237,8 +250,7 @@ void NarrateOutsideShot(Program& p) {
   }
   {
     const int a = Roll(p, 5000), b = Roll(p, 100);
-    (void)a;
-    (void)b;  // a spin before the shot is the shot-phrase narrators' line
+    if (a == 1 || (b == 1 && p.game.PlayResult == "TO" && p.game.ShotClock > 20)) NarrateSpinMove(p);
   }
   pbp::SetBallSlot(p, n.PbpLineCount - 1, p.possession.BallHandlerSlot);
   ShotLine(p);

@@ -102,6 +102,8 @@ int Event(const Program& p, int line) { return Get(p.narration.PbpLineEvent, lin
 int Sound(const Program& p, int line) { return Get(p.narration.PlayStepEvent, line); }
 int Side(const Program& p, int line) { return Get(p.narration.PbpLineCode, line); }
 void SetDrive(Program& p, int line, int drive) { Put(p.narration.PbpLineDrive, line, drive); }
+void SetBallEvent(Program& p, int event) { Put(p.narration.PbpLineAnimCue, p.narration.PbpLineCount, event); }
+int BallEvent(const Program& p, int line) { return Get(p.narration.PbpLineAnimCue, line); }
 
 void MarkShotLine(Program& p, int shooterSlot) {
   SetBallSlot(p, p.narration.PbpLineCount, shooterSlot);

@@ -51,6 +51,9 @@ int Event(const Program& p, int line);
 int Sound(const Program& p, int line);
 int Side(const Program& p, int line);
 void SetDrive(Program& p, int line, int drive);
+// The court-animation cue of the current line (ball out, violation banners, a steal by a court slot).
+void SetBallEvent(Program& p, int event);
+int BallEvent(const Program& p, int line);
 
 // The shot line: the current line gets the shooter's court slot; the first time in the step the
 // following line is marked as the ball in the air (slot 6).

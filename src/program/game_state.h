@@ -102,4 +102,8 @@ struct GameState {
   int AfterTimeout = 0;    // from a timeout until the clock has timed the next play
   int PeriodClockOut = 0;  // the step used up the period's clock
   int FinalHorn = 0;       // a held ball ran out the last regulation period or an overtime
+
+  // --- narration: technical fouls charged to each side's coach in this game (kept by the technical-foul
+  // check; the reaction to a call reads it).
+  BySide<std::int16_t> CoachTechnicals{};
 };

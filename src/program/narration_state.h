@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/fixed_text.h"
 
@@ -18,17 +19,17 @@ struct NarrationState {
   std::array<std::int16_t, kLines + 1> PbpLineCode{};      // side of the line: 1, 2, or 0 none
   std::array<std::int16_t, kLines + 2> PbpLineBallSlot{};  // lines -1..50: stored at line + 1
   std::array<std::int16_t, 101> PlayStepEvent{};           // sound of the line 0..100
-  std::array<std::int16_t, 100> PbpLineEvent{};            // event marker of the line 0..99
+  std::array<std::int16_t, 100> PbpLineEvent{};            // event marker of the line 0..99 (PbpLineMarker)
   std::array<std::int16_t, 100> PbpLineDrive{};            // 1 = the ball handler drives on the line
-  std::array<std::int16_t, 100> PbpLineAnimCue{};          // animation cue of the line
+  std::array<std::int16_t, 100> PbpLineAnimCue{};          // animation cue of the line (PbpLineBallEvent)
   std::array<std::int16_t, 100> PbpLinePassMark{};         // pass mark of the line
-  int ShotFlightMarked = 0;  // 1 once the ball's flight of this step's shot is marked
+  int ShotFlightMarked = 0;  // 1 once the ball's flight of this step's shot is marked (ShotInAirMarked)
 
   // Names the narrators print.
   std::array<std::string, 3> SideName{};          // team display name of side 1 and 2
   std::array<FixedText<20>, 3> SideNameSource{};  // the team name fields SideName was made from
   std::string BallHandlerName;
-  std::string AssisterName;
+  std::string AssisterName;  // the passer's printed name (PasserName)
   std::string StealerName;
   std::string FoulerName;
   std::string ShotBlockerName;
@@ -36,50 +37,51 @@ struct NarrationState {
 
   // One-play flags shared by the narrators and the booking (1 = on).
   int OpenShotNarrated = 0;
-  int PeriodPointsNarrated = 0;
-  int GoaltendingCalled = 0;
+  int PeriodPointsNarrated = 0;  // the shooter's points-this-period note was told (PeriodPointsNoteTold)
+  int GoaltendingCalled = 0;     // a make was turned into goaltending on a defender (GoaltendingOnMake)
   int SpinMoveNarrated = 0;
   int NoLastShotLine = 0;
   int SwishShot = 0;
-  int DeepThreeCalled = 0;
-  int FoulOnShotNarrated = 0;
-  int FlagrantAnnounced = 0;
-  int InsideDefenseNarrated = 0;
-  int CoverageNarrated = 0;
+  int DeepThreeCalled = 0;     // the three was told as deep or a heave (DeepThreeNarrated)
+  int FoulOnShotNarrated = 0;  // the shot's foul was told by a shot finish (FoulNarrated)
+  int FlagrantAnnounced = 0;   // a flagrant review told its ruling (FlagrantReviewNarrated)
+  int InsideDefenseNarrated =
+      0;  // a defender was just told; the next verb phrase gets the shooter's name (RepeatShooterName)
+  int CoverageNarrated = 0;  // the ball handler's single defender was told (OnBallCoverageNarrated)
   int BankShotAllowed = 1;
-  int BankShotUsed = 0;
+  int BankShotUsed = 0;  // the shot was told off the glass (BankShotNarrated)
   int BlockNarrated = 0;
   int BlockSwatted = 0;
   int SetUpLine = 0;
-  int BringUpLine = 0;
+  int BringUpLine = 0;  // the line the ball was told brought up on (BallUpLine)
   int CollisionNarrated = 0;
   int DunkCounted = 0;
   int GoaltendingNarrated = 0;
-  int PlainShotLine = 0;
+  int PlainShotLine = 0;  // the shot was told as a layup or close finish (LayupNarrated)
   int WavedOffShotGood = 0;
   int ReboundLineIndex = 0;
   int EntryPassNarrated = 0;
-  int FoulWhistleMarked = 0;
-  int LobNarrated = 0;
+  int FoulWhistleMarked = 0;  // a line of the play carries the foul marker (FoulMarkerSet)
+  int LobNarrated = 0;        // the pass was told as a lob or alley-oop (LobPass)
   int PostUpNarrated = 0;
   int PumpFake = 0;
-  int AlleyOop = 0;
+  int AlleyOop = 0;  // the pass is an alley-oop lob (AlleyOopPass)
   int AirBall = 0;
   int DefenderFell = 0;
   int WideOpenPass = 0;
   int PullUpShot = 0;
   int HardFoul = 0;
-  int ReactionToCall = 0;
-  int DroughtLineTold = 0;
+  int ReactionToCall = 0;   // a reaction to the call is due for this step (CallReactionDue)
+  int DroughtLineTold = 0;  // the offense's drought was told this step (DroughtMentioned)
   int NoShotToldAtEnd = 0;
   int NoShotCalledByClock = 0;
   int LateHoldBall = 0;
-  std::string CoverageWord;
+  std::string CoverageWord;  // the shooter's coverage as told (ShooterCoverageWord)
   int DefenseGetsBack = 0;
   int FastbreakBreakaway = 0;  // the fast-break shot is told as an uncontested layup
   int RunnerShot = 0;
-  int PlayerKnockedDown = 0;
-  int OpenJumperLine = 0;  // an open-jumper line was told; kept until the next outside shot
+  int PlayerKnockedDown = 0;  // a player was told knocked to the floor (KnockedDownNarrated)
+  int OpenJumperLine = 0;  // an open-jumper line was told; kept until the next outside shot (OpenOutsideShot)
   int PlayStep = 0;        // the current step of the play's sound events
   std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
   std::string ContactName;                            // the defender the driver ran into
@@ -92,4 +94,40 @@ struct NarrationState {
   std::string EjectionNotes;  // the game's ejected players, each followed by ", "
   // Where each player of a side shoots from ("inside", "beyond the arc", ...), by side and player.
   std::array<std::array<std::string, 32>, 3> ShotLocationPhrase{};
+
+  // --- Scoring narration: flags of the shot finishes, phrases and buzzer lines.
+  int ShotFoulerNamed = 0;    // a shot finish named the fouler; the booking's foul line does not again
+  int ToughShotNarrated = 0;  // the tough-shot comment was told for this shot
+  int BuzzerNarrated = 0;     // the play was told at the period-ending horn; later horn lines are silent
+  int FastbreakNarrated = 0;  // a fast-break pull-up three was told
+  int DunkLine = 0;           // the line of this play's full dunk wording, 0 = none
+  int GreatPassTold = 0;      // a great-pass line was told
+  // A player's last-game note was told in this game (side 0..2, player 0..30).
+  std::array<std::array<std::int16_t, 32>, 3> LastGameNoteTold{};
+  // The parts of a highlight line a buzzer beater leaves for the league's highlights.
+  std::string HighlightDate;
+  std::string HighlightSubject;
+  std::string HighlightText;
+
+  // --- Commentary on calls: who may draw a technical foul after a reaction to the call.
+  int TechnicalSide = 0;     // side 1..2, 0 = none
+  int TechnicalPlayer = 0;   // player 1..30 of TechnicalSide, 0 = none
+  int TechnicalOnCoach = 0;  // 1 = a technical after this reaction goes to the side's coach
+
+  // --- Free throws: full names ("first last") of players told shooting free throws underhanded. The
+  // program ships none.
+  std::vector<std::string> UnderhandedShooters;
+
+  // --- Out of bounds: the side and court slot the ball went out off (kept until written again), and the
+  // per-step flags of the play's out-of-bounds lines.
+  int LastTouchSide = 0;
+  int LastTouchSlot = 0;
+  int BallOffBodyNarrated = 0;     // the ball was told going off a player's body or kicked
+  int ReplayReviewDue = 0;         // a replay review is to be told for this step
+  int SavedOffenseSide = 0;        // the side that had the ball before the side that inbounds was chosen
+  std::string PossessionCallText;  // the spoken possession call, read and cleared by the presentation
+
+  // --- Offensive fouls.
+  int DriveAndKick = 0;             // the ball handler drove before the pass or the foul
+  int DefenderContactNarrated = 0;  // the drive told the ball handler running into his defender
 };

@@ -381,6 +381,7 @@ TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
   p.game.OffenseCall = "OUTSIDE";
   p.narration.CoverageWord = "LOOSE";
   p.teamSlots.Player(1, 3).BaseYear = 2016;
+  p.game.GameClock = 3000;                    // not at the buzzer
   p.rng.script({Roll(2, 5000), Roll(2, 100),  // no spin
                 Roll(2, 10), 0.0f,            // shot line value 2: slot 69
                 Roll(2, 5), Roll(2, 2),       // no set shot
@@ -392,7 +393,9 @@ TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
   EXPECT_EQ(p.narration.OpenJumperLine, 1);
   EXPECT_EQ(p.narration.OpenShotNarrated, 1);
   EXPECT_EQ(pbp::BallSlot(p, 1), 6);
-  EXPECT_EQ(p.narration.PbpLineCount, 2);  // the result line is opened
+  // The result line is opened and told by the made-shot finish.
+  EXPECT_GE(p.narration.PbpLineCount, 2);
+  EXPECT_FALSE(p.narration.PbpLines[2].empty());
 }
 
 TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {

@@ -113,6 +113,7 @@ void ClearGameBooking(Program& p) {
   n.LateHoldBall = 0;
   n.FlagrantNotes.clear();
   n.EjectionNotes.clear();
+  for (auto& side : n.LastGameNoteTold) side.fill(0);
   p.game.FinalHorn = 0;
   // The first lineup change of the new game is narrated.
   ZQLOADLINEUPS::ClearNarrationStamp(p);

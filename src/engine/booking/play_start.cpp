@@ -140,6 +140,15 @@ void ResetPlayFlags(Program& p) {
   n.ReboundKickedOut = 0;
   // Cleared for every foul, so that every flagrant gets its announcement.
   n.FlagrantAnnounced = 0;
+  n.ShotFoulerNamed = 0;
+  n.ToughShotNarrated = 0;
+  n.BuzzerNarrated = 0;
+  n.FastbreakNarrated = 0;
+  n.DunkLine = 0;
+  n.BallOffBodyNarrated = 0;
+  n.ReplayReviewDue = 0;
+  n.DriveAndKick = 0;
+  n.DefenderContactNarrated = 0;
   p.booking.MilestonePlayer = 0;
   p.booking.MilestoneSide = 0;
   p.booking.MilestoneLine.clear();

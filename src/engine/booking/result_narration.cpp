@@ -5,6 +5,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "narration/pbp_lines.h"
+#include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -50,7 +51,8 @@ void NarrateResult(Program& p) {
     SideTeam(p, def).OpponentPossessions[kReplaySet] += 1;
     SideTeam(p, def).OpponentPossessions[kGameSet] += 1;
   }
-  // The out-of-bounds and shot-clock lines are the foul narrators'.
+  if (r == "OB") ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  if (r == "SHOTCLOCK") ZQDESCRIPTIONS::NarrateShotClockViolation(p);
   if (r == "NOSHOT") {
     pbp::NextLine(p);
     ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
@@ -65,7 +67,7 @@ void NarrateResult(Program& p) {
       // it goes in or misses.
       if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
       if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
-      if (call == "THREE") pbp::NextLine(p);
+      if (call == "THREE") ZQDESCRIPTIONS::NarrateThreePointShot(p);
       pbp::SetLine(p, pbp::Phrase(p, 46));
       pbp::SetEvent(p, call == "THREE" ? 3 : 2);
       n.WavedOffShotGood = 1;
@@ -83,12 +85,17 @@ void NarrateResult(Program& p) {
   } else if (r == "2XPF") {
     g.ShotClock = FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";
+    ZQDESCRIPTIONS::NarrateDoubleFoul(p);
   } else if (r == "G" || r == "GF" || r == "M" || r == "MF") {
     if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
     if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
     if (call == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
     if (call == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
     if (call == "OFFREB") ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
+  } else if (OneOf(r, {"G3", "G3F", "M3", "M3F"})) {
+    ZQDESCRIPTIONS::NarrateThreePointShot(p);
+  } else if (r == "FTG" || r == "FTM") {
+    ZQDESCRIPTIONS::NarrateFreeThrow(p);
   } else if (NonShootingFoul(r) && n.ShotWavedOff == 1) {
     const int a = Roll(p, 10);
     pbp::NewLine(p, a <= 3   ? "the shot is being waved off"
@@ -98,9 +105,16 @@ void NarrateResult(Program& p) {
     pbp::NewLine(p, b <= 3   ? n.FoulerName + " was called for a foul"
                     : b <= 5 ? n.FoulerName + " was called for a foul before the shot"
                              : "a foul was called on " + n.FoulerName);
+  } else if (NonShootingFoul(r)) {
+    ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
   }
-  // The shot, free-throw, foul, double-foul and delay narrations, the spoken score, the crowd and the
-  // assist line belong to the narrators and the sound.
+  // The delay narration, the spoken score and the crowd belong to the
+  // narrators and the sound.
+  if ((r == "G" || r == "GF") && g.ShotAssisted && n.AssistPassMade == 1) ZQDESCRIPTIONS::NarrateAssist(p);
+  if (r == "OF") {
+    p.possession.InboundSpot = 4;
+    ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  }
 
   n.ReactionToCall = 0;
   if (g.FastMode == 1) {
@@ -112,7 +126,10 @@ void NarrateResult(Program& p) {
     } else {
       draw = Roll(p, 250);
     }
-    if (draw == 1) n.ReactionToCall = 1;  // the reaction itself is the foul narrators'
+    if (draw == 1) {
+      n.ReactionToCall = 1;
+      ZQDESCRIPTIONS::NarrateReactionToCall(p);
+    }
   }
 }
 
@@ -150,10 +167,9 @@ void GradeFlagrantFoul(Program& p) {
     b.FlagrantLevel = 0;
   }
   if (rules.ReplayReviews == 1) {
-    // The review itself is told by the foul narrators.
-    Roll(p, 5);
-    Roll(p, 10);
-    Roll(p, 10);
+    const int a = Roll(p, 5), c = Roll(p, 10), d = Roll(p, 10);
+    const bool review = a == 1 || (b.FlagrantLevel == 1 && c <= 7) || (b.FlagrantLevel == 2 && d <= 9);
+    if (review && (r == "MF" || r == "F0" || r == "F1" || r == "F2")) ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
   }
   if (b.FlagrantLevel <= 0) return;
   n.ShortFoulCountLine = 0;

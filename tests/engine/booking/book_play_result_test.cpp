@@ -6,6 +6,7 @@
 
 #include "engine/booking/booking_fixture.h"
 #include "engine/booking/game_statistics.h"
+#include "engine/possession/shot_resolution.h"
 #include "narration/pbp_lines.h"
 
 namespace {
@@ -141,6 +142,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
     g.Period = static_cast<std::int16_t>(1 + static_cast<int>(p.rng.next() * 6));
     g.FirstPlayOfPeriod = p.rng.next() < 0.05f ? 1 : 0;
     g.ShotClock = 240;
+    ZQPLAYBYPLAY::OpenScoringPlay(p);  // as the possession step does for a basket before the booking
     ZQGAMETOOLS::BookPlayResult(p);
     ASSERT_LE(pbp::ShownLineCount(p), 50);
     for (int side = 1; side <= 2; ++side) {

@@ -1,0 +1,58 @@
+#include <string>
+
+#include "narration/narrator_tools.h"
+#include "narration/scoring_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::PhraseR;
+using narrate::Roll;
+
+namespace {
+
+void NamePasser(Program& p, const PlayerRecord& passer) {
+  NarrationState& n = p.narration;
+  n.AssisterName = passer.LastName.rtrimmed();
+  const int d = Roll(p, 3);
+  if (passer.UseFirstName == 1 && d <= 2) n.AssisterName = passer.FirstName.trimmed();
+}
+
+}  // namespace
+
+void NarrateAssist(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  if (g.Assister == 0 || g.Assister == g.BallHandler || g.OffenseCall == "OFFREB") return;
+  if (g.Assister < 1 || g.Assister > 30) return;
+  if (p.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
+  const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
+  NamePasser(p, passer);
+  if (p.settings.QXsetup.PbpStyle == 1) {
+    pbp::NewLine(p, "assisted by " + n.AssisterName);
+    return;
+  }
+  NamePasser(p, passer);
+  const std::string& name = n.AssisterName;
+  pbp::NextLine(p);
+  const int d = Roll(p, 10);
+  const std::string phrase = d <= 3 ? PhraseR(p, 26) : pbp::Phrase(p, 25);
+  pbp::SetLine(p, d <= 3 ? phrase + " " + name : name + " " + phrase);
+  pbp::SetEvent(p, 4);
+  pbp::AppendGamePoints(p, passer.Stats[kGameSet].Assists + 1);
+  n.GreatPassTold = 0;
+  const int a = Roll(p, 3), b = Roll(p, 7);
+  if (a == 1 && passer.PassingRating >= b + 5) {
+    const std::string& call = g.OffenseCall;
+    if (call != "OUTSIDE" && call != "DRIVE" && call != "INSIDE" && call != "FASTBREAK") return;
+    pbp::SetLine(p, PhraseR(p, 24) + " " + name);
+    if (Roll(p, 2) == 1) pbp::SetLine(p, PhraseR(p, 160) + " " + name);
+    if (Roll(p, 10) == 1) pbp::SetLine(p, name + " made that play happen");
+    const int c = Roll(p, 20), e = Roll(p, 2);
+    if (c == 1 && passer.PassingRating >= e + 9) {
+      pbp::NewLine(p, "he's amazing!");
+      Roll(p, 10);
+    }
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,119 @@
+#include <string>
+
+#include "narration/narrator_tools.h"
+#include "narration/scoring_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::Roll;
+
+namespace {
+
+bool FoulOnTheDefense(const std::string& r) {
+  return r == "MF" || r == "GF" || r == "G3F" || r == "M3F" || r == "F2" || r == "F0";
+}
+
+// The barking line: after the reaction line or on a line of its own, one chance in two each.
+void Barking(Program& p) {
+  if (Roll(p, 2) == 1) pbp::NextLine(p);
+  pbp::SetLine(p, pbp::Phrase(p, 237));
+}
+
+}  // namespace
+
+void NarrateQuestionableCall(Program& p) {
+  NarrationState& n = p.narration;
+  if (n.PumpFake == 1 || p.possession.BallCoverage == 6 || p.settings.QXsetup.PbpStyle != 0) return;
+  const int d = Roll(p, 10);
+  pbp::NewLine(p, d == 1   ? std::string("questionable call")
+                  : d == 2 ? std::string("very weak call")
+                  : d == 3 ? std::string("weak call")
+                           : pbp::Phrase(p, 101));
+  if (Roll(p, 20) == 1) pbp::NewLine(p, "let them play ref!");
+  n.ReactionToCall = 1;
+}
+
+void NarrateReactionToCall(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& r = g.PlayResult;
+  {
+    const int d = Roll(p, 10), e = Roll(p, 4);
+    if (d <= 9 && g.Period < e) return;
+  }
+  if (g.OffenseCall == "HOLD BALL") return;
+  if (FoulOnTheDefense(r)) {
+    n.TechnicalSide = g.DefenseSide;
+    n.TechnicalPlayer = g.Fouler;
+  } else {
+    n.TechnicalSide = g.OffenseSide;
+    n.TechnicalPlayer = g.BallHandler;
+  }
+  if (p.possession.BallCoverage == 6) return;
+  if (n.TechnicalSide < 1 || n.TechnicalSide > 2 || n.TechnicalPlayer < 0 || n.TechnicalPlayer > 31) return;
+  const PlayerRecord& player = p.teamSlots.Player(n.TechnicalSide, n.TechnicalPlayer);
+  const std::string name = player.LastName.trimmed();
+  const int sports = player.SportsmanshipRating;
+  n.TechnicalOnCoach = 0;
+  {
+    const int d = Roll(p, 3);
+    if (d == 1 && g.CoachTechnicals[static_cast<std::size_t>(n.TechnicalSide)] <= 1) n.TechnicalOnCoach = 1;
+  }
+  {
+    const int d = Roll(p, 5), e = Roll(p, 10), f = Roll(p, 10);
+    const bool reacts = d == 1 && sports < e && sports < f && g.FoulAwayFromBall != 1;
+    if (!reacts) return;
+  }
+  bool told = true;
+  if (FoulOnTheDefense(r)) {
+    pbp::NewLine(p, name + " " + pbp::Phrase(p, 147));
+    if (Roll(p, 10) == 1) pbp::SetLine(p, name + " glares at the ref");
+    if (Roll(p, 10) == 1) pbp::SetLine(p, name + " throws his arm up in disgust");
+    if (Roll(p, 10) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 236));
+    if (Roll(p, 3) == 1) Barking(p);
+  } else if (r == "TO") {
+    const int event = pbp::Event(p, n.PbpLineCount);
+    if (event == 91 || event == 92) {
+      told = false;
+      pbp::NewLine(p, name + " " + pbp::Phrase(p, 147));
+      if (Roll(p, 5) == 1) pbp::NewLine(p, name + " " + pbp::Phrase(p, 236));
+      if (Roll(p, 5) == 1) Barking(p);
+    }
+  } else {
+    pbp::NewLine(p, name + " " + pbp::Phrase(p, 173));
+    if (Roll(p, 5) == 1) pbp::NewLine(p, name + " " + pbp::Phrase(p, 236));
+    if (Roll(p, 5) == 1) Barking(p);
+  }
+  const int d = Roll(p, 10);
+  if (told && sports == 0 && d == 1 && n.TechnicalOnCoach == 0) {
+    pbp::SetLine(p, Roll(p, 10) == 1 ? "alert the media!" : "big surprise there!");
+  }
+}
+
+void NarrateBeggingForCall(Program& p) {
+  GameState& g = p.game;
+  const std::string& name = p.narration.BallHandlerName;
+  const int sports = narrate::Shooter(p).SportsmanshipRating;
+  const int d = Roll(p, 10);
+  pbp::SetLine(p, name + (d == 1   ? " wants a call"
+                          : d == 2 ? " is looking for a call"
+                          : d == 3 ? " wants a whistle"
+                                   : " wants a foul called"));
+  {
+    const int a = Roll(p, 5), b = Roll(p, 3);
+    if (a == 1 && sports <= b) pbp::NewLine(p, "big surprise there");
+  }
+  const int a = Roll(p, 3), b = Roll(p, 5);
+  if (a == 1 && sports <= b) {
+    const int f = Roll(p, 10);
+    pbp::SetLine(p, name + (f == 1   ? " is begging for a call"
+                            : f == 2 ? " is whining for a call"
+                            : f == 3 ? " is pleading for a call"
+                                     : " is screaming for a call!"));
+    const int z = Roll(p, 100);
+    if (z == 1 && (g.PlayResult.empty() || g.PlayResult.back() != 'F'))
+      pbp::NewLine(p, "the ref told him to zip it!");
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,347 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/vb.h"
+#include "narration/narrator_tools.h"
+#include "narration/scoring_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::MarkShotInAir;
+using narrate::Roll;
+
+namespace {
+
+double Percentage(const StatLine& line) {
+  const int made = line.FreeThrowsMade, tried = line.FreeThrowsAttempted;
+  return tried > 0 ? static_cast<double>(made) / tried : 0.0;
+}
+
+// The current line joins the line before as "<name> <text>"; the count steps back.
+void FoldIntoLineBefore(Program& p, const std::string& text) {
+  NarrationState& n = p.narration;
+  pbp::BackOneLine(p);
+  pbp::SetLine(p, n.BallHandlerName + " " + text);
+  if (n.PbpLineCount + 1 >= 0 && n.PbpLineCount + 1 <= NarrationState::kLines)
+    n.PbpLines[static_cast<std::size_t>(n.PbpLineCount + 1)].clear();
+}
+
+void Approach(Program& p, const PlayerRecord& shooter) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& name = n.BallHandlerName;
+  pbp::NewLine(p, name + " " + pbp::Phrase(p, 140));
+  if (Roll(p, 3) == 1) {
+    pbp::SetLine(p, name + " " + p.phrases.PhraseTable[140][1]);
+  }
+  pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)));
+  const StatLine& game = shooter.Stats[kGameSet];
+  const int points = game.Points();
+  if (game.FreeThrowsAttempted == 0 && points > 19)
+    pbp::NewLine(p, std::to_string(points) + " points and his first trip to the line");
+  if (Roll(p, 3) == 1 && vb::CharCount(pbp::CurrentLine(p)) < 35) {
+    const std::string head = pbp::CurrentLine(p);
+    const std::string& side = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
+    pbp::SetLine(p, head + " for " + side);
+    const int a = Roll(p, 2), b = Roll(p, 2);
+    const std::string nickname =
+        p.league.Teams
+            .at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]))
+            .Nickname.trimmed();
+    if ((a == 1 || (b == 1 && g.OffenseSide == 2)) && side != nickname && vb::Right(nickname, 1) == "s")
+      pbp::SetLine(p, head + " for the " + nickname);
+  }
+}
+
+void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, double real) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const float r = ZQLOAD::RandomFraction(p);
+  const int tried = shooter.Stats[kRealSet].FreeThrowsAttempted;
+  const int d = Roll(p, 500);
+  if (!(tried >= 10 && 0.45 + 0.15 * r > real && d == 1)) return;
+  bool joke = false;
+  const int slot = Roll(p, 5);
+  const int mate = g.OnCourt[g.OffenseSide][slot];
+  if (mate != g.BallHandler) {
+    const StatLine& line = p.teamSlots.Player(g.OffenseSide, mate).Stats[kRealSet];
+    const int made = line.FreeThrowsMade, attempts = line.FreeThrowsAttempted;
+    const double mates = made / (attempts + 0.1);
+    const float r2 = ZQLOAD::RandomFraction(p);
+    if (season + 0.1 + 0.1 * r2 < mates && mates >= 0.701) joke = true;
+  }
+  if (p.booking.FreeThrowsTaken > 0) joke = false;
+  if (joke) {
+    pbp::NewLine(p, p.teamSlots.Player(g.OffenseSide, mate).LastName.trimmed() + " " + pbp::Phrase(p, 140));
+    pbp::NewLine(p, "he shouldn't be there");
+    pbp::NewLine(p, "the refs get him off the line");
+    pbp::NewLine(p, "and now " + n.BallHandlerName + " steps to the line");
+  }
+}
+
+// The shot line with its ordinal; true when an ordinal wording was told.
+bool ShotLine(Program& p, const PlayerRecord& shooter) {
+  NarrationState& n = p.narration;
+  BookingState& b = p.booking;
+  const std::string& name = n.BallHandlerName;
+  bool ordinal = false;
+  pbp::NewLine(p, name + " " + pbp::Phrase(p, 141));
+  static const char* kWords[3] = {"first", "second", "third"};
+  const int taken = b.FreeThrowsTaken;
+  if (taken == 0) {
+    const int d = Roll(p, 2);
+    if (d == 1 && b.FreeThrowsAwarded > 1) {
+      ordinal = true;
+      pbp::SetLine(p, Roll(p, 10) <= 2 ? "the first from " + name : name + " shoots the first");
+    }
+  } else if (taken == 1 || taken == 2) {
+    if (Roll(p, 10) <= 7) {
+      ordinal = true;
+      const std::string w = kWords[taken];
+      const int x = Roll(p, 10);
+      pbp::SetLine(p, x <= 2   ? "the " + w + " from " + name
+                      : x == 3 ? name + " with the " + w
+                               : name + " shoots the " + w);
+    }
+  }
+  ++b.FreeThrowsTaken;
+  const std::string full = shooter.FirstName.trimmed() + " " + shooter.LastName.trimmed();
+  if (std::find(n.UnderhandedShooters.begin(), n.UnderhandedShooters.end(), full) !=
+      n.UnderhandedShooters.end()) {
+    if (Roll(p, 3) == 1) {
+      pbp::SetLine(p, Roll(p, 10) <= 3 ? name + "  underhandeds it" : name + " tosses it up underhanded");
+      if (Roll(p, 100) == 1) pbp::SetLine(p, name + "  shoots it granny style");
+    }
+  }
+  MarkShotInAir(p);
+  pbp::SetSound(p, n.SwishShot == 1 ? 9 : 7);
+  return ordinal;
+}
+
+// The result line after a make by the shot's number in the trip ("first one", "second") folded into the
+// shooting line, when the trip's count matches and the draw allows it.
+void FoldMade(Program& p, int shot, bool ordinal) {
+  const BookingState& b = p.booking;
+  const int d = Roll(p, 3);
+  if (b.FreeThrowsTaken != shot || b.FreeThrowsAwarded <= 1 || ordinal || d != 1) return;
+  const std::string w = shot == 1 ? "first" : "second";
+  const int x = Roll(p, 10);
+  FoldIntoLineBefore(p, x <= 3   ? "knocks down the " + (shot == 1 ? std::string("first one") : w)
+                        : x <= 5 ? "drains the " + (shot == 1 ? std::string("first one") : w)
+                        : x == 6 ? "gets the " + w
+                        : x == 7 ? "makes the " + w
+                                 : "hits the " + w);
+}
+
+void MadeResult(Program& p, const PlayerRecord& shooter, bool ordinal) {
+  NarrationState& n = p.narration;
+  if (n.SwishShot == 1) {
+    pbp::SetLine(p, pbp::Phrase(p, 50));
+    if (Roll(p, 10) <= 8) pbp::SetLine(p, "good");
+    FoldMade(p, 1, ordinal);
+    FoldMade(p, 2, ordinal);
+  } else {
+    const int x = Roll(p, 50);
+    if (x == 1) {
+      pbp::SetLine(p, pbp::Phrase(p, 44));
+      if (Roll(p, 20) == 1) pbp::SetLine(p, pbp::Phrase(p, 29));
+      if (Roll(p, 20) == 1) pbp::SetLine(p, pbp::Phrase(p, 66));
+      if (Roll(p, 20) == 1 && n.BankShotAllowed == 1) {
+        pbp::SetLine(p, pbp::Phrase(p, 43));
+        n.BankShotUsed = 1;
+      }
+      pbp::NewLine(p, "and in!");
+      if (Roll(p, 3) == 1) pbp::SetSound(p, 9);
+    } else if (x <= 12) {
+      pbp::SetLine(p, pbp::Phrase(p, 156));
+      pbp::NewLine(p, pbp::Phrase(p, 45));
+    } else {
+      pbp::SetLine(p, x <= 18 ? "it's good" : "good");
+    }
+  }
+  pbp::SetEvent(p, 1);
+  pbp::AppendGamePoints(p, narrate::GamePoints(shooter) + 1);
+}
+
+// True when the miss was folded into the shooting line by the shot's number in the trip.
+bool FoldMissed(Program& p, int shot, bool ordinal) {
+  const BookingState& b = p.booking;
+  const int d = Roll(p, 3);
+  if (b.FreeThrowsTaken != shot || b.FreeThrowsAwarded <= 1 || ordinal || d != 1) return false;
+  const std::string w = shot == 1 ? "first" : "second";
+  const int x = Roll(p, 10);
+  FoldIntoLineBefore(p, x <= 2   ? "misses the " + w
+                        : x == 3 ? "missed the " + w
+                        : x == 4 ? "can't hit the " + w
+                                 : "missed the " + w);
+  return true;
+}
+
+void MissedResult(Program& p, bool ordinal, double effective) {
+  NarrationState& n = p.narration;
+  n.AirBall = 0;
+  if (!p.possession.ForceFreeThrowMiss) {
+    pbp::SetSound(p, 7);
+    if (!FoldMissed(p, 1, ordinal) && !FoldMissed(p, 2, ordinal)) {
+      const int x = Roll(p, 100);
+      if (x <= 20) {
+        pbp::SetLine(p, pbp::Phrase(p, 63));
+        const int brick = Roll(p, 750), c = Roll(p, 10);
+        if (c == 1 && effective * 1000 < brick) {
+          pbp::SetLine(p, pbp::Phrase(p, 53));
+          pbp::SetSound(p, 7);
+          if (Roll(p, 3) == 1 && n.BankShotAllowed == 1) {
+            pbp::SetLine(p, pbp::Phrase(p, 43));
+            n.BankShotUsed = 1;
+          }
+          pbp::NewLine(p, pbp::Phrase(p, 63));
+        }
+      } else if (x <= 45) {
+        pbp::SetLine(p, pbp::Phrase(p, 44));
+        if (Roll(p, 20) == 1) pbp::SetLine(p, pbp::Phrase(p, 29));
+      } else if (x <= 70) {
+        pbp::SetLine(p, pbp::Phrase(p, 156));
+        pbp::NewLine(p, pbp::Phrase(p, 64));
+      } else if (x >= 91 && x <= 93) {
+        pbp::SetLine(p, pbp::Phrase(p, 66));
+        if (Roll(p, 100) == 1) pbp::NewLine(p, "hoop didn't want it");
+      } else {
+        pbp::SetLine(p, pbp::Phrase(p, 63));
+      }
+    }
+  }
+  if (p.possession.ForceFreeThrowMiss) pbp::NewLine(p, "that was intentional");
+}
+
+// True when a lane violation was called (no streak note follows).
+bool LaneViolation(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  BookingState& b = p.booking;
+  b.DefenseLaneViolation = 0;
+  b.OffenseLaneViolation = 0;
+  const int d = Roll(p, 200);
+  if (vb::Left(g.OffenseCall, 6) == "SHOOT2" && !p.possession.ForceFreeThrowMiss &&
+      g.TechnicalFreeThrow != 1 && d == 1 && b.FlagrantLevel == 0) {
+    b.DefenseLaneViolation = 1;
+    if (Roll(p, 2) == 1) {
+      b.OffenseLaneViolation = 1;
+      b.DefenseLaneViolation = 0;
+    }
+    pbp::NewLine(p, pbp::Phrase(p, 85));
+    pbp::SetSound(p, 2);
+    pbp::PauseLine(p);
+  }
+  if (b.DefenseLaneViolation != 1 && b.OffenseLaneViolation != 1) return false;
+  const bool offense = b.OffenseLaneViolation == 1;
+  const int side = offense ? g.OffenseSide : g.DefenseSide;
+  int slot = 3 + Roll(p, 2);
+  if (g.OnCourt[g.OffenseSide][slot] == g.BallHandler && offense) slot = 3;
+  const std::string called = p.teamSlots.Player(side, g.OnCourt[side][slot]).LastName.trimmed();
+  pbp::NewLine(p, Roll(p, 10) <= 3 ? called + " is called for a lane violation"
+                                   : "a lane violation is called on " + called);
+  pbp::SetSide(p, side);
+  if (g.PlayResult == "FTM" && b.DefenseLaneViolation == 1) {
+    pbp::NewLine(p, n.BallHandlerName + " will get another chance");
+    --b.FreeThrowsTaken;
+  }
+  if (g.PlayResult == "FTG" && b.OffenseLaneViolation == 1) pbp::NewLine(p, "that one will be wiped away");
+  return true;
+}
+
+}  // namespace
+
+void NarrateFreeThrow(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  BookingState& b = p.booking;
+  const PlayerRecord& shooter = narrate::Shooter(p);
+  const bool intentional = p.possession.ForceFreeThrowMiss;
+  const double season = Percentage(shooter.Stats[kReplaySet]);
+  if (g.PlayResult == "FTG") {
+    n.SwishShot = 0;
+    const int a = Roll(p, static_cast<int>(std::floor(season * 1000)));
+    const int c = Roll(p, 600);
+    const int e = Roll(p, 4);
+    if (a > 300 + c && e < 4) n.SwishShot = 1;
+    if (Roll(p, 2) == 1) n.SwishShot = 1;
+    if (intentional) n.SwishShot = 0;
+  }
+  pbp::SetSide(p, g.OffenseSide);
+  for (int j = 1; j <= 5; ++j) {
+    if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) pbp::SetBallSlot(p, 2, j);
+  }
+  if (p.settings.QXsetup.PbpStyle != 0) {
+    pbp::NextLine(p);
+    MarkShotInAir(p);
+    pbp::SetSound(p, 7);
+    if (g.PlayResult == "FTM") {
+      pbp::SetLine(p, n.BallHandlerName + " misses the free throw");
+    } else if (g.PlayResult == "FTG") {
+      pbp::SetLine(p, n.BallHandlerName + " makes the free throw");
+      if (n.SwishShot == 1) pbp::SetSound(p, 9);
+    }
+    return;
+  }
+  const double real = Percentage(shooter.Stats[kRealSet]);
+  {
+    const int a = Roll(p, 2);
+    if (a == 1 && b.FreeThrowsAwarded > 1 && b.FreeThrowsTaken == 0) {
+      Approach(p, shooter);
+    } else {
+      TeammateAtTheLine(p, shooter, season, real);
+    }
+  }
+  {
+    const int a = Roll(p, 3), c = Roll(p, 20);
+    if (a == 1 && b.FreeThrowsTaken == 0 && shooter.Stats[kReplaySet].FreeThrowsAttempted > 10 + c) {
+      std::string text = vb::Trim(vb::Format(season, "#.000"));
+      while (vb::CharCount(text) < 4) text += "0";
+      const int x = Roll(p, 10);
+      pbp::NewLine(p, x == 1   ? "shooting " + text + " from the line"
+                      : x == 2 ? text + " from the line"
+                               : "shooting " + text + " on the season");
+    }
+  }
+  const bool ordinal = ShotLine(p, shooter);
+
+  const StatLine& real1 = shooter.Stats[kRealSet];
+  const int realMade = real1.FreeThrowsMade, realTried = real1.FreeThrowsAttempted;
+  double effective = static_cast<double>(realMade) / (realTried + 1);
+  const double energy = g.Energy[g.OffenseSide][g.BallHandler];
+  if (energy <= 79) effective -= 80 - energy;
+  bool result = true;
+  if (intentional) {
+    const int a = Roll(p, 10);
+    if (a <= 9) {
+      pbp::NewLine(p, Roll(p, 10) <= 2 ? "hard off the rim" : "hard off the front of the rim");
+      result = false;
+    }
+  }
+  if (result) {
+    effective = std::max(effective, 0.0);
+    pbp::NextLine(p);
+    if (g.PlayResult == "FTG") {
+      MadeResult(p, shooter, ordinal);
+    } else if (g.PlayResult == "FTM") {
+      MissedResult(p, ordinal, effective);
+    }
+  }
+  if (LaneViolation(p)) return;
+  const int streak = shooter.FreeThrowStreak;
+  const int d = Roll(p, 10);
+  const StatLine& game = shooter.Stats[kGameSet];
+  if (streak > 10 + d && game.FreeThrowsAttempted == game.FreeThrowsMade) {
+    const std::string s = std::to_string(streak);
+    const std::string& name = n.BallHandlerName;
+    const int x = Roll(p, 10);
+    pbp::NewLine(p, x == 1   ? s + " straight for " + name
+                    : x == 2 ? s + " in a row for " + name
+                    : x == 3 ? "he's made " + s + " straight"
+                    : x == 4 ? "he's made " + s + " in a row"
+                             : "that's " + s + " straight for " + name);
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS

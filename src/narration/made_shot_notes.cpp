@@ -1,0 +1,242 @@
+#include <cstdlib>
+#include <string>
+
+#include "base/vb.h"
+#include "narration/narrator_tools.h"
+#include "narration/scoring_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::Roll;
+using narrate::StartsWith;
+
+namespace {
+
+TeamRecord& SideTeam(Program& p, int side) {
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+}
+
+std::int16_t& NoteTold(Program& p, int side, int player) {
+  return p.narration.LastGameNoteTold[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+}
+
+// Season points per game of the real season.
+double SeasonPointsPerGame(const PlayerRecord& player) {
+  const StatLine& real = player.Stats[kRealSet];
+  const int games = real.Games;
+  return real.Points() / (games + 0.1);
+}
+
+void HomeCrowd(Program& p) {
+  GameState& g = p.game;
+  const int a = Roll(p, 3), b = Roll(p, 5), c = Roll(p, 2);
+  const int made = narrate::Shooter(p).Stats[kGameSet].ThreesMade;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  if (!p.possession.NeutralCourt && off == 2 && g.PlayResult == "G3" && made >= a + 1 && made >= g.Period &&
+      g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 && c == 1) {
+    pbp::NewLine(p, SideTeam(p, 2).ArenaName.trimmed() + " is on its feet!");
+  }
+}
+
+void FirstBasket(Program& p) {
+  const StatLine& game = narrate::Shooter(p).Stats[kGameSet];
+  const int made = game.FieldGoalsMade, tried = game.FieldGoalsAttempted;
+  if (made == 0 && tried >= 7) {
+    const int c = Roll(p, 10);
+    pbp::NewLine(p, p.narration.BallHandlerName +
+                        (c <= 3 ? " finally gets one to go (" : " finally made a shot (") + "1/" +
+                        std::to_string(tried + 1) + ")");
+  }
+}
+
+void ShootersThrees(Program& p) {
+  const StatLine& game = narrate::Shooter(p).Stats[kGameSet];
+  const int n = game.ThreesMade + 1;
+  const int tried = game.ThreesAttempted;
+  const int a = Roll(p, 5);
+  if (n >= a + 3) pbp::NewLine(p, std::to_string(n) + " threes for " + p.narration.BallHandlerName);
+  if (n == 1 && tried > 4) pbp::NewLine(p, p.narration.BallHandlerName + " finally hit one");
+}
+
+void SidesThrees(Program& p) {
+  GameState& g = p.game;
+  const int off = g.OffenseSide;
+  const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
+  int made = 1, tried = 1;
+  for (int player = 1; player <= 30; ++player) {
+    const PlayerRecord& rec = p.teamSlots.Player(off, player);
+    if (rec.TeamNumber != team) continue;
+    const StatLine& line = rec.Stats[kGameSet];
+    made += line.ThreesMade;
+    tried += line.ThreesAttempted;
+  }
+  const double ratio = static_cast<double>(made) / tried;
+  bool due = false;
+  const double f = ZQLOAD::RandomFraction(p);
+  if (ratio > 0.4 + 0.1 * f) due = true;
+  const int a = Roll(p, 5);
+  if (ratio > 0.4 && made >= a + 5) due = true;
+  if (made <= 3 || tried <= 5) due = false;
+  if (ratio < 0.2 && tried > 15) due = true;
+  if (p.narration.BuzzerNarrated == 1) due = false;
+  const int b = Roll(p, 3);
+  if (due && b == 1) {
+    const int c = Roll(p, 10);
+    pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(off)] + " is" + vb::Str(made) + " for" +
+                        vb::Str(tried) +
+                        (c <= 3   ? " on three attempts"
+                         : c <= 5 ? " on three's"
+                         : c <= 7 ? " from downtown"
+                                  : " from three"));
+  }
+}
+
+void ShootersLastGame(Program& p) {
+  GameState& g = p.game;
+  const PlayerRecord& shooter = narrate::Shooter(p);
+  const double ppg = SeasonPointsPerGame(shooter);
+  const int last = shooter.LastGamePoints;
+  const int periods = p.league.LeagueRules.PeriodsPerGame;
+  if (NoteTold(p, g.OffenseSide, g.BallHandler) == 0 && last > 9 && g.Period <= periods / 2.0 &&
+      last >= ppg + 5 && last >= 1.3 * ppg) {
+    NoteTold(p, g.OffenseSide, g.BallHandler) = 1;
+    const std::string o = shooter.LastGameOpponent.trimmed();
+    const std::string l = vb::Str(last);
+    const int c = Roll(p, 10);
+    pbp::NewLine(p, c <= 2   ? "he scored" + l + " against " + o + " last game"
+                    : c == 3 ? "he scored" + l + " last game versus " + o
+                    : c == 4 ? "he netted" + l + " last game versus " + o
+                    : c == 5 ? "he tallied" + l + " last game versus " + o
+                             : "he scored" + l + " last game against " + o);
+    const int d = Roll(p, 3);
+    if (last > 29 && d == 1) {
+      const int e = Roll(p, 10);
+      pbp::SetLine(p, (e <= 3 ? "he scorched " : "he torched ") + o + " for" + l + " last game");
+    }
+  }
+}
+
+void PointsThisPeriod(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const PlayerRecord& shooter = narrate::Shooter(p);
+  const int periods = p.league.LeagueRules.PeriodsPerGame;
+  const int slot = p.booking.StatPeriod >= 1 && p.booking.StatPeriod <= 5 ? p.booking.StatPeriod : 5;
+  const int points = shooter.PeriodPoints(slot, kGameSet);
+  if (g.Period <= periods && points >= 10 && points > 0.5 * SeasonPointsPerGame(shooter)) {
+    const std::string t = std::to_string(points + (StartsWith(g.PlayResult, "G3") ? 3 : 2));
+    const std::string w = periods == 2 ? "half" : "quarter";
+    n.PeriodPointsNarrated = 1;
+    const int c = Roll(p, 10);
+    pbp::NewLine(p, c <= 3 ? n.BallHandlerName + " with " + t + " points this " + w + "!"
+                           : t + " points this " + w + " for " + n.BallHandlerName + "!");
+  }
+}
+
+void PassersLastGame(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  if (!g.ShotAssisted || g.Assister < 1 || g.Assister > 30) return;
+  if (NoteTold(p, g.OffenseSide, g.Assister) != 0) return;
+  const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
+  n.AssisterName = passer.LastName.rtrimmed();
+  const int a = Roll(p, 3);
+  if (passer.UseFirstName == 1 && a <= 2) n.AssisterName = passer.FirstName.trimmed();
+  const StatLine& real = passer.Stats[kRealSet];
+  const int realAssists = real.Assists, realGames = real.Games;
+  const double apg = realAssists / (realGames + 0.1);
+  const int last = passer.LastGameAssists;
+  const int now = passer.Stats[kGameSet].Assists;
+  const int b = Roll(p, 5);
+  const int c = Roll(p, 3);
+  if (now >= b && last > apg + 2 + c) {
+    NoteTold(p, g.OffenseSide, g.Assister) = 1;
+    const std::string o = passer.LastGameOpponent.trimmed();
+    const std::string l = vb::Str(last);
+    const int d = Roll(p, 10);
+    pbp::NewLine(p, d <= 3   ? n.AssisterName + " dished out" + l + " last game against " + o
+                    : d <= 5 ? n.AssisterName + " recorded" + l + " assists last game against " + o
+                             : n.AssisterName + " had" + l + " assists last game against " + o);
+  }
+}
+
+void RunEnded(Program& p) {
+  GameState& g = p.game;
+  const int def = g.DefenseSide;
+  const int run = p.booking.RunPoints;
+  const int a = Roll(p, 2), b = Roll(p, 4);
+  if (p.booking.RunSide == def && (run > 9 || a == 1) && run >= b + 6 &&
+      (g.GameClock > 1200 || g.Period < p.league.LeagueRules.PeriodsPerGame)) {
+    const std::string& side = p.narration.SideName[static_cast<std::size_t>(def)];
+    const std::string pts = std::to_string(run);
+    const int c = Roll(p, 10);
+    pbp::NewLine(p, c <= 3   ? "ends a " + pts + "-0 streak for " + side
+                    : c <= 5 ? "ends a " + side + " run"
+                             : "ends a " + pts + "-0 run by " + side);
+    const int d = Roll(p, 2), e = Roll(p, 3);
+    if (d == 1 && def == 2 && run >= e + 9) {
+      const std::string& home = p.narration.SideName[2];
+      const int f = Roll(p, 10);
+      pbp::NewLine(
+          p, f <= 2 ? "quiets the " + home + " crowd a bit" : "finally silencing the " + home + " crowd");
+    }
+  }
+}
+
+void SeasonHigh(Program& p) {
+  GameState& g = p.game;
+  const PlayerRecord& shooter = narrate::Shooter(p);
+  const int high = shooter.PointsHigh[2];
+  const int games = shooter.Stats[kReplaySet].Games;
+  const int a = Roll(p, 10);
+  if (high >= a + 10 && games > 4) {
+    const int before = narrate::GamePoints(shooter);
+    const int after = before + (g.PlayResult == "G3" ? 3 : 2);
+    if (after > high && before < high) {
+      const std::string t = std::to_string(after);
+      const int c = Roll(p, 10);
+      pbp::NewLine(p, c <= 3 ? t + " points a season high for " + p.narration.BallHandlerName
+                             : "season high " + t + " for " + p.narration.BallHandlerName);
+    }
+  }
+}
+
+void DroughtEnded(Program& p) {
+  GameState& g = p.game;
+  const int x = p.booking.DroughtTimeBefore[static_cast<std::size_t>(g.OffenseSide)];
+  bool due = false;
+  const int a = Roll(p, 900), b = Roll(p, 2);
+  if (b == 1 && x >= a + 1500) due = true;
+  const int c = Roll(p, 1800);
+  if (x >= c + 2400) due = true;
+  if (due && p.narration.DroughtLineTold != 1) {
+    const int s = static_cast<int>(x / 10.0 + 0.49);
+    const int m = s / 60;
+    const int rest = s - 60 * m;
+    const std::string time = std::to_string(m) + ":" + (rest <= 9 ? "0" : "") + std::to_string(rest);
+    const std::string team = SideTeam(p, g.OffenseSide).City.trimmed();
+    const int d = Roll(p, 10);
+    pbp::NewLine(p, d <= 2 ? "snaps a " + time + " scoreless run for " + team
+                           : "ends a " + time + " drought for " + team);
+  }
+}
+
+}  // namespace
+
+void NarrateMadeShotNotes(Program& p) {
+  const std::string& r = p.game.PlayResult;
+  const bool three = p.game.OffenseCall == "THREE";
+  HomeCrowd(p);
+  FirstBasket(p);
+  if (three) ShootersThrees(p);
+  if (three) SidesThrees(p);
+  if (r == "GF" || r == "G3F") return;
+  ShootersLastGame(p);
+  PointsThisPeriod(p);
+  PassersLastGame(p);
+  RunEnded(p);
+  SeasonHigh(p);
+  DroughtEnded(p);
+}
+
+}  // namespace ZQDESCRIPTIONS

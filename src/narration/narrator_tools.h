@@ -1,0 +1,44 @@
+// Small helpers the narrators share: draws, the shooter's record and the shot-in-the-air mark.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+#include "storage/random_number.h"
+
+namespace narrate {
+
+// One draw of a whole number 1..n.
+inline int Roll(Program& p, int n) {
+  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
+}
+
+inline PlayerRecord& Shooter(Program& p) {
+  return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler);
+}
+
+// The shooter's points in the current game before this play.
+inline int GamePoints(const PlayerRecord& player) { return player.Stats[kGameSet].Points(); }
+
+// The first time in the step, the line after the current one shows the ball in the air.
+inline void MarkShotInAir(Program& p) {
+  if (p.narration.ShotFlightMarked != 1) {
+    p.narration.ShotFlightMarked = 1;
+    pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, 6);
+  }
+}
+
+inline bool StartsWith(std::string_view text, std::string_view head) {
+  return text.substr(0, head.size()) == head;
+}
+
+// The phrase with trailing blanks removed.
+inline std::string PhraseR(Program& p, int slot) {
+  std::string s = pbp::Phrase(p, slot);
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+}  // namespace narrate

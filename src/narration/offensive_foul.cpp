@@ -1,0 +1,65 @@
+#include <string>
+
+#include "narration/narrator_tools.h"
+#include "narration/scoring_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::PhraseR;
+using narrate::Roll;
+
+void NarrateOffensiveFoul(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& call = g.OffenseCall;
+  if (g.FoulAwayFromBall == 1) {
+    pbp::NewLine(p, pbp::Phrase(p, 85));
+    pbp::SetSound(p, 2);
+    pbp::NewLine(p, pbp::Phrase(p, 167));
+  } else {
+    const int d = Roll(p, 2);
+    if (d == 1 && (call == "THREE" || call == "INSIDE" || call == "OUTSIDE" || call == "FASTBREAK")) {
+      // The drive itself is told by the drive narration.
+      n.DriveAndKick = 1;
+    }
+    const int a = Roll(p, 3);
+    if (a < 3 && n.DriveAndKick == 1) {
+      pbp::NewLine(p, p.possession.BallDefenderName + " " + pbp::Phrase(p, 164));
+      n.PlayerKnockedDown = 1;
+    }
+    pbp::SetSound(p, 2);
+    if (Roll(p, 3) == 1) pbp::NewLine(p, pbp::Phrase(p, 85));
+  }
+  const std::string& bhn = n.BallHandlerName;
+  pbp::NextLine(p);
+  {
+    const int d = Roll(p, 10);
+    const std::string phrase = PhraseR(p, d <= 3 ? 158 : 159);
+    pbp::SetLine(p, d <= 3 ? phrase : phrase + " " + bhn);
+  }
+  if (n.DefenderContactNarrated == 1) {
+    const int e = Roll(p, 10);
+    pbp::SetLine(p, e <= 3   ? bhn + " is called for the foul!"
+                    : e == 4 ? bhn + " gets the foul!"
+                             : "offensive foul on " + bhn + "!");
+  }
+  if (n.PbpLineCount == 1) pbp::SetLine(p, bhn + " is called for an offensive foul");
+  if (g.PlayResult == "OF" && g.FoulAwayFromBall == 1) {
+    p.booking.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
+    g.BallHandler = 0;
+    while (g.BallHandler == 0) {
+      const int k = 2 + Roll(p, 3);
+      if (g.OnCourt[g.OffenseSide][k] != p.booking.PlayBallHandler)
+        g.BallHandler = g.OnCourt[g.OffenseSide][k];
+      if (g.OnCourt[g.OffenseSide][k] == 0) break;  // an empty court slot ends the search
+    }
+    n.BallHandlerName = p.teamSlots.Player(g.OffenseSide, g.BallHandler).LastName.trimmed();
+    pbp::SetLine(p, PhraseR(p, 174) + " " + n.BallHandlerName);
+    if (Roll(p, 50) == 1) pbp::SetLine(p, n.BallHandlerName + " threw a nice block");
+    if (Roll(p, 2) == 1) pbp::SetLine(p, n.BallHandlerName + " " + PhraseR(p, 175));
+  }
+  pbp::SetEvent(p, 11);
+  pbp::SetBallEvent(p, 93);
+}
+
+}  // namespace ZQDESCRIPTIONS

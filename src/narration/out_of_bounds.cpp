@@ -1,0 +1,176 @@
+#include <string>
+
+#include "base/vb.h"
+#include "narration/narrator_tools.h"
+#include "narration/scoring_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::PhraseR;
+using narrate::Roll;
+
+namespace {
+
+std::string CourtName(Program& p, int side, int slot) {
+  return p.teamSlots.Player(side, p.game.OnCourt[side][slot]).LastName.trimmed();
+}
+
+// A side's name for a possession line: the team's nickname now and then (more often for the home side).
+std::string PossessionName(Program& p, int side) {
+  const TeamRecord& team =
+      p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+  std::string text = p.narration.SideName[static_cast<std::size_t>(side)];
+  const int a = Roll(p, 2), b = Roll(p, 3);
+  if (team.City.trimmed() != team.Nickname.trimmed() && b == 1 && (a == 1 || side == 2))
+    text = team.Nickname.rtrimmed();
+  return text;
+}
+
+void NewSpot(Program& p) {
+  PossessionState& s = p.possession;
+  const bool same = p.game.OffenseSide == p.booking.PlayOffenseSide;
+  switch (s.InboundSpot) {
+    case 0:
+      s.InboundSpot = same ? Roll(p, 2) : 2 + Roll(p, 2);
+      break;
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
+      static constexpr int kSame[5][2] = {{0, 0}, {1, 2}, {2, 1}, {3, 2}, {4, 3}};
+      static constexpr int kOther[5][2] = {{0, 0}, {4, 3}, {3, 4}, {2, 3}, {1, 2}};
+      const int d = Roll(p, 4) == 1 ? 1 : 0;
+      s.InboundSpot = same ? kSame[s.InboundSpot][d] : kOther[s.InboundSpot][d];
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void NarrateOutOfBounds(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  BookingState& b = p.booking;
+  const RulesRecord& rules = p.league.LeagueRules;
+
+  int slot = 0;
+  for (int j = 1; j <= 5; ++j) {
+    if (g.OnCourt[g.DefenseSide][j] == p.possession.BallDefender) slot = j;
+  }
+  {
+    const int a = Roll(p, 4);
+    if (a == 1 || slot == 0) slot = Roll(p, 5);
+  }
+  const std::string defender = CourtName(p, g.DefenseSide, slot);
+  const std::string offense = CourtName(p, g.OffenseSide, Roll(p, 5));
+
+  n.SavedOffenseSide = g.OffenseSide;
+  g.OffenseSide = Roll(p, 2);
+  if (Roll(p, 10) <= 8) g.OffenseSide = n.SavedOffenseSide;
+  g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
+  const bool changed = g.OffenseSide != n.SavedOffenseSide;
+  b.OutOfBoundsShotClockReset = 0;
+  if (changed) {
+    b.OutOfBoundsShotClockReset = 1;
+    g.ShotClock = 10 * rules.ShotClockSeconds;
+    const int side = n.SavedOffenseSide;
+    if (g.BallHandler >= 1 && g.BallHandler <= 30) {
+      ++p.teamSlots.Player(side, g.BallHandler).Stats[kGameSet].Turnovers;
+      ++b.PeriodTurnovers[static_cast<std::size_t>(side)][static_cast<std::size_t>(g.BallHandler)];
+    }
+    ++b.SideTurnovers[static_cast<std::size_t>(side)];
+  }
+
+  auto reviewDraw = [&] {
+    const int d = Roll(p, 2);
+    if (d == 1 && rules.ReplayReviews == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock <= 1200)
+      n.ReplayReviewDue = 1;
+  };
+  pbp::NextLine(p);
+  const int d = Roll(p, 10);
+  if (d <= 2) {
+    n.LastTouchSide = g.DefenseSide;
+    n.LastTouchSlot = slot;
+    pbp::SetLine(p, defender + " " + pbp::Phrase(p, 109));
+    if (Roll(p, 10) == 1) pbp::SetLine(p, defender + " tipped it");
+    if (Roll(p, 10) == 1) pbp::SetLine(p, defender + " deflected it");
+    pbp::NextLine(p);
+    if (n.SavedOffenseSide == g.DefenseSide) {
+      pbp::SetLine(p, PhraseR(p, 111) + " " + n.BallHandlerName);
+      if (Roll(p, 3) == 1) pbp::NewLine(p, pbp::Phrase(p, 112));
+    } else {
+      // A dive for the loose ball is told by the loose-ball narration; its line is left out here.
+      Roll(p, 3);
+      pbp::SetLine(p, pbp::Phrase(p, 112));
+    }
+    pbp::NewLine(p, pbp::Phrase(p, 110));
+    reviewDraw();
+  } else {
+    pbp::SetLine(p, pbp::Phrase(p, 89));
+    if (Roll(p, 3) == 1) pbp::SetLine(p, pbp::Phrase(p, 231));
+    n.LastTouchSide = g.DefenseSide;
+    n.LastTouchSlot = slot;
+    if (Roll(p, 3) == 1) {
+      n.BallOffBodyNarrated = 1;
+      const std::string& name = changed ? offense : defender;
+      const int e = Roll(p, 10);
+      if (e <= 2) {
+        const int f = Roll(p, 10);
+        pbp::SetLine(p, (f == 1   ? "off the knee of "
+                         : f <= 3 ? "off the leg of "
+                                  : "off the foot of ") +
+                            name);
+        pbp::NewLine(p, "out of bounds");
+      } else if (e <= 7) {
+        pbp::SetLine(p, "kicked ball");
+      } else {
+        pbp::SetLine(p, "kicked out by " + name);
+      }
+    } else {
+      reviewDraw();
+    }
+  }
+  pbp::SetSound(p, 2);
+  pbp::SetBallEvent(p, 90);
+  if (changed) pbp::SetEvent(p, 23);
+  {
+    const int a = Roll(p, 3);
+    if (a == 1 && n.BallOffBodyNarrated != 1) pbp::PauseLine(p);
+  }
+  if (n.ReplayReviewDue == 1) {
+    int c = g.OffenseSide;
+    if (Roll(p, 10) <= 3) c = g.DefenseSide;
+    const std::string name = PossessionName(p, c);
+    Roll(p, 10);
+    pbp::NewLine(p, name + " ball");
+    pbp::SetSide(p, c);
+    NarrateReplayReview(p);
+  }
+  const std::string name = PossessionName(p, g.OffenseSide);
+  Roll(p, 10);
+  pbp::NewLine(p, name + " ball");
+  pbp::SetSide(p, g.OffenseSide);
+  n.PossessionCallText += pbp::CurrentLine(p);
+  NewSpot(p);
+}
+
+void NarrateShotClockViolation(Program& p) {
+  const std::string seconds = std::to_string(p.league.LeagueRules.ShotClockSeconds);
+  const int d = Roll(p, 10);
+  pbp::NewLine(p, d <= 4   ? seconds + " second violation"
+                  : d <= 8 ? std::string("shot clock violation")
+                           : pbp::Phrase(p, 90));
+  pbp::SetEvent(p, 23);
+  pbp::SetSound(p, 22);
+  pbp::SetBallEvent(p, 94);
+  if (p.game.PlayNowUsed == 1) {
+    Roll(p, 10);
+    pbp::NewLine(p, "they tried to call a play");
+    pbp::NewLine(p, "and couldn't get it set");
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS

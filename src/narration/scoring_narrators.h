@@ -1,0 +1,101 @@
+// The narrators of a shot's end and of its scoring: the made and missed finishes with their notes, the
+// short shot phrases, the buzzer and basket-interference lines, the three-point shot, the dunk line and
+// the assist line. Each writes into the play-by-play buffer from the current line.
+#pragma once
+
+struct Program;
+
+namespace ZQDESCRIPTIONS {
+
+// How a made field goal ends, then the statistic notes (unless the make became goaltending).
+void NarrateMadeShotFinish(Program& p);
+// The statistic notes after a made shot.
+void NarrateMadeShotNotes(Program& p);
+// How a missed jump shot ends.
+void NarrateMissedShotFinish(Program& p);
+
+void NarrateToughShot(Program& p);
+void NarrateSpinMove(Program& p);
+void NarrateGoaltending(Program& p);
+void NarrateBallStuckOnRim(Program& p);
+void NarrateLayup(Program& p);
+void NarrateGoAheadShot(Program& p);
+void NarrateTyingShot(Program& p);
+
+// A shot released as the period clock runs out; the shooter (a player of the offense) is named in the
+// highlight of a go-ahead buzzer beater.
+void NarrateBuzzerBeater(Program& p, int shooter);
+// A missed shot that rolls in but is waved off for basket interference by the offense.
+void NarrateBasketInterferenceCall(Program& p);
+
+void NarrateThreePointShot(Program& p);
+void NarrateDunk(Program& p);
+void NarrateMissedDunk(Program& p);
+void NarrateAssist(Program& p);
+
+}  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// Commentary on the officials' calls: doubt about a foul call, the reaction of the player the call went
+// against, and a ball handler begging for a foul (written over the current line).
+void NarrateQuestionableCall(Program& p);
+void NarrateReactionToCall(Program& p);
+void NarrateBeggingForCall(Program& p);
+
+}  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// The foul on a shot: who fouled the shooter, how hard, and how the call was taken.
+void NarrateShootingFoul(Program& p);
+// Whether the foul of the play is a hard one; may settle the ball handler's defender again.
+void DecideHardFoul(Program& p);
+// The sentence naming the player called for the foul, on the current line.
+void NarrateFoulCalled(Program& p);
+
+}  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// One free throw: the approach, the shot with its ordinal, the result, a lane violation and a streak.
+void NarrateFreeThrow(Program& p);
+
+}  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// The ball out of bounds: who touched it last, how it went out, and the side that inbounds (which it
+// decides, counting the turnover when the ball changes sides).
+void NarrateOutOfBounds(Program& p);
+// The shot-clock violation.
+void NarrateShotClockViolation(Program& p);
+
+}  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// A foul not committed on a shot: a reach, a hold, a foul in the backcourt or away from the ball, a foul
+// on purpose, a hard foul.
+void NarrateNonShootingFoul(Program& p);
+
+}  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// Two opposing players fouled on one whistle; charges both fouls.
+void NarrateDoubleFoul(Program& p);
+// The review of a hard foul and its ruling (common, flagrant 1 or flagrant 2).
+void NarrateFlagrantFoul(Program& p);
+// The officials at the monitor; tells no outcome.
+void NarrateReplayReview(Program& p);
+
+}  // namespace ZQDESCRIPTIONS
+
+namespace ZQDESCRIPTIONS {
+
+// The charge or the illegal screen; an illegal screen away from the ball makes the screener the ball
+// handler (the player charged).
+void NarrateOffensiveFoul(Program& p);
+
+}  // namespace ZQDESCRIPTIONS

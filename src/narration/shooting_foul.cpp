@@ -1,0 +1,243 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "base/vb.h"
+#include "narration/narrator_tools.h"
+#include "narration/scoring_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::PhraseR;
+using narrate::Roll;
+
+namespace {
+
+const PlayerRecord& Fouler(Program& p) { return p.teamSlots.Player(p.game.DefenseSide, p.game.Fouler); }
+
+TeamRecord& SideTeam(Program& p, int side) {
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+}
+
+// Personal fouls per 48 minutes of the fouler's real season.
+float FoulRate(const PlayerRecord& fouler) {
+  const StatLine& real = fouler.Stats[kRealSet];
+  const int fouls = real.PersonalFouls, minutes = real.Minutes;
+  return static_cast<float>(fouls / (minutes + 0.001) * 48);
+}
+
+void MissedShotFoul(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& f = n.FoulerName;
+  const std::string& bhn = n.BallHandlerName;
+  pbp::NewLine(p, PhraseR(p, 52) + " " + f);
+  if (Roll(p, 3) == 1) {
+    NarrateFoulCalled(p);
+    pbp::SetLine(p, "but " + pbp::CurrentLine(p));
+  }
+  if (Roll(p, 20) == 1) pbp::SetLine(p, "but " + bhn + " draws the foul on " + f);
+  if (Roll(p, 5) == 1) {
+    const std::string pronoun = SideTeam(p, 1).Sex.str() == "W" ? "her" : "him";
+    const int d = Roll(p, 10);
+    if (d == 1) {
+      pbp::SetLine(p, "but " + f + " hit the  arm");
+    } else if (d == 2) {
+      pbp::SetLine(p, "but " + f + " got " + pronoun + " on the arm");
+    } else if (d == 3) {
+      pbp::SetLine(p, "but " + f + " got " + pronoun + " on the hand");
+    } else if (d == 4) {
+      pbp::SetLine(p, "but " + f + " got " + pronoun + " with the body");
+    } else {
+      pbp::SetLine(p, "but " + f + " " + pbp::Phrase(p, 199));
+      if (pronoun == "her") pbp::SetLine(p, "but " + f + " got her with the body");
+    }
+  }
+  if (n.HardFoul == 1) {
+    const int d = Roll(p, 10);
+    if (d == 1) {
+      pbp::SetLine(p, bhn + " is hammered by " + f);
+    } else if (d == 2 || d >= 9) {
+      pbp::SetLine(p, bhn + " is fouled hard by " + f);
+    } else if (d == 3) {
+      pbp::SetLine(p, f + " hammered " + bhn);
+    } else if (d == 4) {
+      pbp::SetLine(p, bhn + " is nailed by " + f);
+    } else {
+      pbp::SetLine(p, bhn + " " + vb::Trim(pbp::Phrase(p, 242)) + " " + f);
+    }
+  }
+  {
+    const int a = Roll(p, 10);
+    if (a == 1 && n.HardFoul == 0) {
+      pbp::SetLine(p,
+                   Roll(p, 10) == 1 ? "but somebody got him on the hand" : "but somebody got him on the arm");
+      const int d = Roll(p, 10);
+      pbp::NewLine(p, d <= 2   ? f + " is called for the foul"
+                      : d <= 4 ? f + " is whistled for the foul"
+                               : "the foul is called on " + f);
+    }
+  }
+  {
+    const int a = Roll(p, 100);
+    if (a == 1 && n.HardFoul == 0) {
+      NarrateBeggingForCall(p);
+      if (Roll(p, 3) == 1) pbp::NewLine(p, "he'll get it");
+      pbp::NextLine(p);
+      NarrateFoulCalled(p);
+    }
+  }
+  (void)g;
+}
+
+// False when the short and-one form ends the narration.
+bool MadeShotFoul(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& f = n.FoulerName;
+  if (Roll(p, 10) == 1) {
+    const int d = Roll(p, 10);
+    if (d <= 3) {
+      pbp::SetLine(p, "good and he's fouled by " + f + "!");
+    } else if (d <= 7) {
+      pbp::SetLine(p, vb::Trim(pbp::Phrase(p, 226)) + " " + f + "!");
+    } else {
+      pbp::SetLine(p, "count it and he's fouled by " + f + "!");
+    }
+    pbp::AppendGamePoints(p, narrate::GamePoints(narrate::Shooter(p)) + (g.PlayResult == "G3F" ? 3 : 2));
+    return false;
+  }
+  pbp::NewLine(p, PhraseR(p, 51) + " " + f + "!");
+  if (Roll(p, 5) == 1) {
+    const int d = Roll(p, 10);
+    if (d == 1) {
+      pbp::SetLine(p, "and " + f + " hit his arm!");
+    } else if (d == 2) {
+      pbp::SetLine(p, "and " + f + " got him on the arm!");
+    } else if (d == 3) {
+      pbp::SetLine(p, "and " + f + " got him on the hand!");
+    } else if (d <= 7) {
+      pbp::SetLine(p, "and " + f + " " + vb::Trim(pbp::Phrase(p, 199)) + "!");
+    } else {
+      pbp::SetLine(p, "and " + f + " fouled him!");
+    }
+  }
+  if (n.HardFoul == 1) {
+    const int d = Roll(p, 10);
+    if (d == 1) {
+      pbp::SetLine(p, "and he's hammered by " + f + "!");
+    } else if (d == 2 || d >= 9) {
+      pbp::SetLine(p, "and he's fouled hard by " + f + "!");
+    } else if (d == 3) {
+      pbp::SetLine(p, "and " + f + " hit him hard on the shot!");
+    } else if (d == 4) {
+      pbp::SetLine(p, "and " + f + " hammered him!");
+    } else if (d == 5) {
+      pbp::SetLine(p, "and " + f + " got him with the body!");
+    } else {
+      pbp::SetLine(p, vb::Trim(pbp::Phrase(p, 227)) + " " + f + "!");
+    }
+  }
+  if (g.PlayResult == "G3F") pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 221)));
+  return true;
+}
+
+}  // namespace
+
+void DecideHardFoul(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  PossessionState& s = p.possession;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  n.HardFoul = 0;
+  if (Roll(p, 100) <= 30) {
+    s.BallDefender = 0;
+    for (int j = 1; j <= 5; ++j) {
+      if (g.OnCourt[off][j] == g.BallHandler) {
+        const int slot = p.coach.ActiveMatchups[def][j];
+        if (slot >= 0 && slot <= 5) s.BallDefender = g.OnCourt[def][slot];
+      }
+    }
+    if (s.BallDefender >= 1 && g.Fouler >= 1) {
+      s.BallDefenderName = p.teamSlots.Player(def, s.BallDefender).LastName.rtrimmed();
+      const PlayerRecord& fouler = Fouler(p);
+      if (Roll(p, 50) == 1) n.HardFoul = 1;
+      const int dq = fouler.Stats[kRealSet].Disqualifications;
+      if (dq >= Roll(p, 8) + 2) n.HardFoul = 1;
+      {
+        const int a = Roll(p, 8), b = Roll(p, 3);
+        if (a >= fouler.SportsmanshipRating && b == 1) n.HardFoul = 1;
+      }
+      {
+        const float r = ZQLOAD::RandomFraction(p);
+        if (5 * r + 5 < FoulRate(fouler)) n.HardFoul = 1;
+      }
+      {
+        const float r = ZQLOAD::RandomFraction(p);
+        const float rate = FoulRate(fouler);
+        if (Roll(p, 50) == 1 && 10 * r < rate) n.HardFoul = 1;
+      }
+    }
+  }
+  const int avoid = Roll(p, 10);
+  if (s.NoFouls[def] == 1 && avoid <= 9) n.HardFoul = 0;
+}
+
+void NarrateFoulCalled(Program& p) {
+  NarrationState& n = p.narration;
+  std::string name = n.FoulerName;
+  {
+    const PlayerRecord& fouler = Fouler(p);
+    const std::string first = fouler.FirstName.trimmed(), last = fouler.LastName.trimmed();
+    if (Roll(p, 10) == 1 && vb::CharCount(first) + vb::CharCount(last) <= 15) name = first + " " + last;
+  }
+  const int d = Roll(p, 10);
+  pbp::SetLine(p, d == 1   ? name + " is called for the foul"
+                  : d == 2 ? name + " is called for a foul"
+                  : d == 3 ? "a foul is whistled on " + name
+                  : d == 4 ? name + " is whistled for a foul"
+                           : "a foul is called on " + name);
+}
+
+void NarrateShootingFoul(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const std::string& r = g.PlayResult;
+  if (n.FoulOnShotNarrated == 1) return;
+  DecideHardFoul(p);
+  if (r == "MF" || r == "M3F") {
+    MissedShotFoul(p);
+  } else if (r == "GF" || r == "G3F") {
+    if (!MadeShotFoul(p)) return;
+  }
+  pbp::SetEvent(p, 11);
+  n.FoulWhistleMarked = 1;
+  pbp::SetSound(p, 2);
+  if (r == "MF" || r == "GF") {
+    const int d = Roll(p, 7);
+    if (g.OffenseCall == "INSIDE" && n.PumpFake == 1 && n.HardFoul == 0 && d == 1)
+      pbp::SetLine(p, n.FoulerName + " " + pbp::Phrase(p, 107));
+  }
+  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  const bool neutral = p.possession.NeutralCourt;
+  if (r == "MF" || r == "GF" || r == "G3F") {
+    const int q = Roll(p, 100);
+    if (n.PumpFake != 1 && n.HardFoul == 0 && q == 1) NarrateQuestionableCall(p);
+    const int a = Roll(p, 10), b = Roll(p, 10);
+    if (g.DefenseSide == 2 && n.PumpFake != 1 && n.HardFoul == 0 && a == 1 && margin < 10 + b) {
+      pbp::NewLine(p, "the crowd didn't like that call");
+      const int c = Roll(p, 2);
+      if (!neutral && c == 1) {
+        pbp::SetLine(p, SideTeam(p, 2).ArenaName.trimmed() + " didn't like the call");
+        n.PbpLineCrowdSound[static_cast<std::size_t>(std::clamp<int>(n.PbpLineCount, 0, 100))] = 66;
+      }
+    }
+  }
+  const int a = Roll(p, 5), b = Roll(p, 2);
+  if (!neutral && g.OffenseSide == 2 && r == "G3F" && g.Score[g.OffenseSide] > g.Score[g.DefenseSide] &&
+      margin < 10 + a && b == 1) {
+    pbp::NewLine(p, SideTeam(p, 2).ArenaName.trimmed() + " is on its feet!");
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS

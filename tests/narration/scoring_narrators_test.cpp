@@ -1,0 +1,1068 @@
+#include "narration/scoring_narrators.h"
+
+#include <gtest/gtest.h>
+
+#include "base/vb.h"
+#include "narration/pbp_lines.h"
+#include "narration/shot_narrators.h"
+#include "program/program.h"
+#include "storage/builtin_phrases.h"
+#include "support/draws.h"
+
+namespace {
+
+using testing_draws::Roll;
+using testing_draws::Script;
+
+constexpr float kPhrase = 0.0f;  // the phrase-variant draw that gives the built-in wording
+
+std::string Lines(const Program& p) {
+  std::string out;
+  for (int i = 1; i <= std::min<int>(p.narration.PbpLineCount, 50); ++i) {
+    out += p.narration.PbpLines[static_cast<std::size_t>(i)] + "\n";
+  }
+  return out;
+}
+
+// Visitors (side 1, Boston) on offense against the home side; player n holds court slot n.
+std::unique_ptr<Program> ShotProgram() {
+  auto pp = std::make_unique<Program>();
+  Program& p = *pp;
+  ZQLOAD::FillMissPhrases(p.phrases);
+  ZQLOAD::FillDefaultPhrases(p.phrases);
+  for (int slot = 0; slot <= PhraseState::kSlots; ++slot) {
+    for (int v = 1; v <= PhraseState::kVariants; ++v) {
+      p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)] =
+          p.phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
+    }
+  }
+  p.settings.QXsetup.DescriptionUsage = 0;
+  p.teamSlots.SlotTeam = {0, 11, 12};
+  p.league.Teams[11].City = "Boston";
+  p.league.Teams[11].Abbreviation = "BOS";
+  p.league.Teams[12].City = "Chicago";
+  p.league.Teams[12].ArenaName = "Chicago Stadium";
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  p.league.LeagueRules.ShotClockSeconds = 24;
+  static const char* kNames[3][6] = {
+      {}, {"", "Adams", "Baker", "Clark", "Davis", "Evans"}, {"", "Nash", "Owens", "Price", "Quinn", "Reed"}};
+  for (int side = 1; side <= 2; ++side) {
+    for (int n = 1; n <= 5; ++n) {
+      p.teamSlots.Player(side, n).FirstName = "Pat";
+      p.teamSlots.Player(side, n).LastName = kNames[side][n];
+      p.teamSlots.Player(side, n).TeamNumber = static_cast<std::int16_t>(10 + side);
+      p.game.OnCourt[side][n] = n;
+      p.game.Energy[side][n] = 100;
+    }
+  }
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  p.game.BallHandler = 3;
+  p.game.Period = 1;
+  p.game.GameClock = 3000;
+  p.possession.BallHandlerSlot = 3;
+  p.possession.BallDefender = 1;
+  p.possession.BallDefenderName = "Nash";
+  p.narration.BallHandlerName = "Clark";
+  p.narration.FoulerName = "Reed";
+  p.narration.SideName = {"", "Boston", "Chicago"};
+  p.phrases.MonthNames[5] = "January";
+  return pp;
+}
+
+StatLine& GameLine(Program& p, int side, int player) {
+  return p.teamSlots.Player(side, player).Stats[kGameSet];
+}
+
+TEST(MadeShotFinish, FouledThreeToldWithTheFoulAndASwish) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.OffenseCall = "THREE";
+  p.game.PlayResult = "G3F";
+  p.narration.SwishShot = 1;
+  StatLine& game = GameLine(p, 1, 3);
+  game.FieldGoalsMade = 3;
+  game.FieldGoalsAttempted = 5;
+  game.ThreesMade = 1;
+  game.ThreesAttempted = 2;
+  game.FreeThrowsMade = 3;  // 10 points before the shot
+  p.narration.PbpLineCount = 1;
+  Script(p, {{2, 2}, {2, 20}, {2, 3}, {1, 3}, {7, 10}, {3, 10}, {1, 3}, {1, 5}, {1, 2}, {1, 5}});
+  p.rng.script(0.99f);  // the side's three-point fraction
+  Script(p, {{1, 5}, {1, 3}});
+  ZQDESCRIPTIONS::NarrateMadeShotFinish(p);
+  EXPECT_EQ(Lines(p), "he's fouled by Reed..\nswish! (13)\n");
+  EXPECT_EQ(pbp::Event(p, 1), 11);
+  EXPECT_EQ(pbp::Event(p, 2), 3);
+  EXPECT_EQ(pbp::Sound(p, 2), 9);
+  EXPECT_EQ(pbp::BallSlot(p, 3), 6);
+  EXPECT_EQ(p.narration.FoulOnShotNarrated, 1);
+  EXPECT_EQ(p.narration.ShotFoulerNamed, 1);
+  EXPECT_EQ(p.narration.FoulWhistleMarked, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(MadeShotFinish, GoaltendingOnTheMakeStopsBeforeTheNotes) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "INSIDE";
+  p.game.PlayResult = "G";
+  p.narration.PbpLineCount = 1;
+  Script(p, {{2, 2}, {2, 20}, {2, 3}, {1, 2000}, {1, 1}, {4, 10}, {2, 2}, {2, 5}, {1, 2}, {2, 2}});
+  p.rng.script(kPhrase);
+  Script(p, {{5, 10}});
+  ZQDESCRIPTIONS::NarrateMadeShotFinish(p);
+  EXPECT_EQ(
+      Lines(p),
+      "off the rim\nReed trapped it against the board\nthere's a whistle\ngoaltending called on Reed\n");
+  EXPECT_EQ(p.narration.GoaltendingCalled, 1);
+  EXPECT_EQ(pbp::Sound(p, 3), 2);
+  EXPECT_EQ(pbp::Event(p, 4), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "INSIDE";
+  p.game.PlayResult = "G";
+  p.narration.PlainShotLine = 1;
+  p.narration.SwishShot = 1;
+  GameLine(p, 1, 3).FieldGoalsAttempted = 7;  // 0 for 7 before this one
+  p.booking.RunSide = 2;
+  p.booking.RunPoints = 10;
+  p.booking.DroughtTimeBefore[1] = 2000;  // 3:20
+  p.narration.PbpLineCount = 1;
+  Script(p, {{2, 2},   {2, 20}, {2, 3},       {2, 2000}, {1, 1}, {95, 100}, {3, 10},  // "and in"
+             {2, 15},  {2, 50},                                                       // no shout, no heave
+             {1, 3},   {1, 5},  {1, 2},                           // crowd: not a home three
+             {1, 10},                                             // first basket
+             {2, 2},   {1, 4},  {10, 10},     {2, 2},    {1, 3},  // run ended, no crowd line
+             {1, 10},                                             // season high: none
+             {1, 900}, {1, 2},  {1800, 1800}, {1, 10}});          // drought
+  ZQDESCRIPTIONS::NarrateMadeShotFinish(p);
+  EXPECT_EQ(Lines(p),
+            "and in\nClark finally gets one to go (1/8)\nends a 10-0 run by Chicago\n"
+            "snaps a 3:20 scoreless run for Boston\n");
+  EXPECT_EQ(p.narration.SwishShot, 0);
+  EXPECT_EQ(pbp::Event(p, 1), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "OUTSIDE";
+  p.game.PlayResult = "G";
+  PlayerRecord& shooter = p.teamSlots.Player(1, 3);
+  shooter.LastGamePoints = 31;
+  shooter.LastGameOpponent = "Detroit";
+  shooter.PeriodPoints(1, kGameSet) = 10;
+  GameLine(p, 1, 3).FieldGoalsMade = 5;
+  p.booking.StatPeriod = 1;
+  for (int pass = 0; pass < 2; ++pass) {
+    p.narration.PbpLineCount = 0;
+    Script(p, {{2, 3}, {2, 5}, {2, 2}});                   // crowd
+    if (pass == 0) Script(p, {{3, 10}, {1, 3}, {4, 10}});  // last game, torched
+    Script(p, {{4, 10},                                    // period points
+               {2, 2},
+               {4, 4},
+               {10, 10},
+               {900, 900},
+               {2, 2},
+               {1800, 1800}});  // run, high, drought
+    ZQDESCRIPTIONS::NarrateMadeShotNotes(p);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+    EXPECT_EQ(Lines(p), pass == 0 ? "he torched Detroit for 31 last game\n12 points this quarter for Clark!\n"
+                                  : "12 points this quarter for Clark!\n");
+  }
+  EXPECT_EQ(p.narration.LastGameNoteTold[1][3], 1);
+  EXPECT_EQ(p.narration.PeriodPointsNarrated, 1);
+}
+
+TEST(MissedShotFinish, FouledThreeToldWithTheFoul) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "THREE";
+  p.game.PlayResult = "M3F";
+  p.narration.PbpLineCount = 1;
+  Script(p, {{1, 4}, {3, 3}, {1, 10}, {2, 2}, {8, 10}});
+  ZQDESCRIPTIONS::NarrateMissedShotFinish(p);
+  EXPECT_EQ(Lines(p), "Reed fouled him on the shot..\nthe shot doesn't fall\n");
+  EXPECT_EQ(pbp::Event(p, 1), 11);
+  EXPECT_EQ(pbp::Sound(p, 2), 7);
+  EXPECT_EQ(pbp::BallSlot(p, 3), 6);
+  EXPECT_EQ(p.narration.FoulOnShotNarrated, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(MissedShotFinish, AirBallWithoutRimSoundAndGoodDefense) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "OUTSIDE";
+  p.game.PlayResult = "M";
+  p.teamSlots.Player(1, 3).OutsideRating = 3;
+  p.teamSlots.Player(1, 3).SportsmanshipRating = 9;
+  p.teamSlots.Player(2, 1).ManDefense = 9;
+  p.narration.PbpLineCount = 1;
+  Script(p, {{2, 2},
+             {1, 20},  // spacer
+             {5, 10},
+             {7, 10},  // "no good"
+             {1, 5},
+             {5, 10},
+             {10, 10},
+             {10, 10},
+             {29, 29},
+             {3, 3},
+             {10, 10}});  // air ball
+  p.rng.script(kPhrase);
+  Script(p, {{1, 10}, {6, 6}});
+  p.rng.script(kPhrase);
+  Script(p, {{29, 29}, {2, 5}, {3, 3}, {2, 5}, {3, 3}, {1, 5}, {2, 4}, {6, 7}, {1, 5}, {1, 20}});
+  ZQDESCRIPTIONS::NarrateMissedShotFinish(p);
+  EXPECT_EQ(Lines(p), "..\nair ball\nthat was an ugly looking shot\ntough D by Nash\n");
+  EXPECT_EQ(p.narration.AirBall, 1);
+  EXPECT_EQ(pbp::Sound(p, 2), 0);
+  EXPECT_EQ(pbp::BallSlot(p, 4), 6);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ShortShotPhrases, GoAheadTyingSpinAndStuckBall) {
+  struct Case {
+    int clock;
+    std::string lines;
+  };
+  for (const Case& c : {Case{15, "for the lead\n..\n"}, Case{14, "for the win\n"}}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.GameClock = c.clock;
+    if (c.clock >= 15) {
+      p.rng.script(kPhrase);
+    } else {
+      Script(p, {{1, 10}});
+    }
+    ZQDESCRIPTIONS::NarrateGoAheadShot(p);
+    EXPECT_EQ(Lines(p), c.lines);
+  }
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  Script(p, {{2, 10}, {3, 10}, {1, 20}, {5, 10}});
+  ZQDESCRIPTIONS::NarrateTyingShot(p);
+  ZQDESCRIPTIONS::NarrateSpinMove(p);
+  ZQDESCRIPTIONS::NarrateSpinMove(p);  // once per step
+  pbp::NextLine(p);
+  ZQDESCRIPTIONS::NarrateBallStuckOnRim(p);
+  EXPECT_EQ(Lines(p),
+            "to tie it up\n..\npivots\nno rebound on that shot\n"
+            "it's pinned between the rim and backboard!\n");
+  EXPECT_EQ(pbp::Sound(p, 5), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ShortShotPhrases, ToughShotAndLayup) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.possession.TwoPointChance = 350;
+  p.possession.BallCoverage = 3;
+  Script(p, {{351, 400}, {1, 3}});
+  p.rng.script(kPhrase);
+  ZQDESCRIPTIONS::NarrateToughShot(p);
+  EXPECT_EQ(Lines(p), "tough shot\n");
+  p.settings.QXsetup.PbpStyle = 1;
+  ZQDESCRIPTIONS::NarrateToughShot(p);  // short style: nothing, flag kept
+  EXPECT_EQ(p.narration.ToughShotNarrated, 1);
+  EXPECT_EQ(p.narration.PbpLineCount, 1);
+
+  p.teamSlots.Player(1, 3).HeightFeet = 5;
+  p.teamSlots.Player(1, 3).HeightInches = 9;
+  p.narration.AlleyOop = 1;
+  Script(p, {{2, 10}, {1, 5}, {5, 5}, {1, 30}});
+  ZQDESCRIPTIONS::NarrateLayup(p);  // no scoop after an alley-oop
+  EXPECT_EQ(pbp::CurrentLine(p), "Clark lays it up");
+  p.narration.AlleyOop = 0;
+  Script(p, {{2, 10}, {1, 5}, {5, 5}, {2, 30}, {4, 10}});
+  ZQDESCRIPTIONS::NarrateLayup(p);
+  EXPECT_EQ(pbp::CurrentLine(p), "Clark underhands it");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(BuzzerBeater, HighlightOnlyWhenTheBasketPutsTheOffenseAhead) {
+  struct Case {
+    int period, offense, defense;
+    std::string result;
+    bool highlight;
+  };
+  for (const Case& c : {Case{4, 80, 80, "G", true}, Case{4, 82, 80, "G", false}, Case{4, 77, 80, "G3", false},
+                        Case{5, 78, 80, "G3F", true}, Case{3, 80, 80, "G", false}}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.Period = static_cast<std::int16_t>(c.period);
+    p.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
+    p.game.PlayResult = c.result;
+    p.game.OffenseCall = "INSIDE";
+    p.game.CurrentMonthOrder = 5;
+    p.game.CurrentDay = 5;
+    Script(p, {{4, 10}});
+    ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 4);
+    EXPECT_EQ(Lines(p), "at the buzzer\n");
+    EXPECT_EQ(p.narration.BuzzerNarrated, 1);
+    EXPECT_EQ(pbp::Sound(p, 1), 22);
+    EXPECT_EQ(p.narration.HighlightText, c.highlight ? " Buzzer Beater!" : "") << c.offense;
+    if (c.highlight) {
+      EXPECT_EQ(p.narration.HighlightDate, "Jan  5 ");
+      EXPECT_EQ(p.narration.HighlightSubject, "BOS Pat Davis");
+    }
+  }
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "OFFREB";
+  ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 3);
+  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.narration.BuzzerNarrated, 0);
+}
+
+TEST(BasketInterference, WavedOffWithTheDefensesBall) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.PlayResult = "MF";
+  GameLine(p, 1, 3).FieldGoalsMade = 5;
+  p.game.ShotClock = 30;
+  p.narration.PbpLineCount = 1;
+  Script(p, {{7, 10}, {5, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 2}, {1, 5}, {1, 3}, {4, 10}, {2, 10}});
+  ZQDESCRIPTIONS::NarrateBasketInterferenceCall(p);
+  EXPECT_EQ(Lines(p),
+            "off the rim\nand in (12)\nthere's a whistle\nClark is called for basket interference\n"
+            "no basket\nChicago ball\n");
+  EXPECT_EQ(pbp::Event(p, 2), 2);
+  EXPECT_EQ(pbp::Sound(p, 3), 2);
+  EXPECT_EQ(pbp::Side(p, 6), 2);
+  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ThreePointShot, ShortStyle) {
+  struct Case {
+    std::string result;
+    bool blocked;
+    std::string lines;
+  };
+  for (const Case& c : {Case{"G3F", false, "Clark scores a three\nand he's fouled by Reed\n"},
+                        Case{"M3", true, "Owens blocks three by Clark\n"},
+                        Case{"M3F", false, "Clark misses a three\nbut he's fouled by Reed\n"}}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.settings.QXsetup.PbpStyle = 1;
+    p.game.PlayResult = c.result;
+    p.possession.ShotBlocked = c.blocked;
+    p.narration.ShotBlockerName = "Owens";
+    p.narration.DeepThreeCalled = 1;
+    ZQDESCRIPTIONS::NarrateThreePointShot(p);
+    EXPECT_EQ(Lines(p), c.lines);
+    EXPECT_EQ(p.narration.DeepThreeCalled, 0);
+    EXPECT_EQ(pbp::Event(p, 1), 0);
+  }
+}
+
+// A buzzer-beating three after a pass: the highlight names the shooter, not the passer.
+TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "THREE";
+  p.game.PlayResult = "G3";
+  p.game.Period = 4;
+  p.game.Score = {0, 80, 82};
+  p.game.GameClock = 8;
+  p.game.PlayTimeUsed = 8;
+  p.game.Assister = 2;
+  p.game.ShotAssisted = true;
+  p.game.CurrentMonthOrder = 5;
+  p.game.CurrentDay = 5;
+  p.teamSlots.Player(1, 3).ThreeRating = 5;
+  GameLine(p, 1, 3).FieldGoalsMade = 1;
+  p.narration.PbpLineCount = 1;
+  p.rng.script(kPhrase);
+  Script(p, {{2, 20}, {2, 4},   {1, 5}, {2, 2},    {1, 3}, {1, 200},   {2, 20}, {2, 7},  // shot lines
+             {4, 10},                                                                    // buzzer
+             {2, 2},  {3, 3},   {5, 5}, {2, 10},                                         // prayer
+             {9, 9},  {10, 10}, {2, 2}, {3, 3},    {2, 2}, {5, 5},     {2, 2},  {3, 3},  // swish, hot
+             {2, 2},  {2, 20},  {2, 3}, {2, 2000}, {1, 1}, {100, 100}, {4, 10},          // "good"
+             {2, 15}, {2, 50},                                                           // shout, heave
+             {1, 3},  {1, 5},   {1, 2}, {5, 5}});                                        // crowd, threes
+  p.rng.script(0.99f);
+  Script(p, {{5, 5},
+             {3, 3},  // side's threes
+             {3, 3},
+             {5, 5},
+             {3, 3},  // passer's last game
+             {2, 2},
+             {4, 4},
+             {10, 10},
+             {900, 900},
+             {2, 2},
+             {1800, 1800},  // run, high, drought
+             {3, 3},
+             {3, 3},  // hot game
+             {5, 5},
+             {2, 20},
+             {2, 30},
+             {4, 4},
+             {4, 4}});  // begging, veteran
+  ZQDESCRIPTIONS::NarrateThreePointShot(p);
+  EXPECT_EQ(Lines(p), "\nClark fires a three\nat the buzzer\n..\ngood\n");
+  EXPECT_EQ(pbp::BallSlot(p, 1), 3);
+  EXPECT_EQ(pbp::BallSlot(p, 3), 6);
+  EXPECT_EQ(pbp::Event(p, 5), 3);
+  EXPECT_EQ(p.narration.HighlightSubject, "BOS Pat Clark");
+  EXPECT_EQ(p.narration.HighlightText, " Buzzer Beater!");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(Dunk, BlockedDunkIsPlainAndMissedDunkLines) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "M";
+  p.possession.ShotBlocked = true;
+  Script(p, {{3, 5}, {2, 10}});
+  ZQDESCRIPTIONS::NarrateDunk(p);
+  EXPECT_EQ(Lines(p), "Clark goes up for the dunk\n");
+  EXPECT_EQ(p.narration.DunkLine, 0);
+  p.possession.ShotBlocked = false;
+  Script(p, {{3, 20}, {1, 100}});
+  ZQDESCRIPTIONS::NarrateMissedDunk(p);
+  EXPECT_EQ(Lines(p), "Clark goes up for the dunk\nhe blew the dunk!\nhigh off the rim\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(Dunk, HomeNicknameSlamAndAlleyOopFinish) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.OffenseSide = 2;
+  p.game.DefenseSide = 1;
+  p.narration.BallHandlerName = "Price";
+  p.teamSlots.PlayerNicknames[2][3] = "The Rocket";
+  p.game.PlayResult = "G";
+  p.narration.LobNarrated = 1;
+  Script(p, {{2, 5}});
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10},
+             {1, 10},
+             {2, 10},
+             {2, 4},
+             {1, 5},  // slams it down; nickname
+             {2, 3},
+             {10, 20},
+             {2, 3},  // " jams it through! "
+             {1, 3},  // favourite: none
+             {1, 3},
+             {3, 15}});  // alley-oop finish
+  ZQDESCRIPTIONS::NarrateDunk(p);
+  EXPECT_EQ(Lines(p), "The Rocket with a rim rattler!\n");
+  EXPECT_EQ(p.narration.DunkLine, 1);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 6);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.OffenseCall = "OUTSIDE";
+  p.game.Assister = 2;
+  GameLine(p, 1, 2).Assists = 4;
+  p.teamSlots.Player(1, 2).PassingRating = 5;
+  Script(p, {{3, 3}, {3, 3}, {2, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 3}, {1, 7}});
+  ZQDESCRIPTIONS::NarrateAssist(p);
+  EXPECT_EQ(Lines(p), "assisted by Baker (5)\n");
+  EXPECT_EQ(pbp::Event(p, 1), 4);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+
+  for (int assister : {0, 3}) {
+    auto qq = ShotProgram();
+    Program& q = *qq;
+    q.game.Assister = assister;
+    ZQDESCRIPTIONS::NarrateAssist(q);
+    EXPECT_EQ(q.narration.PbpLineCount, 0);
+  }
+  auto qq = ShotProgram();
+  Program& q = *qq;
+  q.settings.QXsetup.PbpStyle = 1;
+  q.game.Assister = 2;
+  q.teamSlots.Player(1, 2).UseFirstName = 1;
+  Script(q, {{2, 3}});
+  ZQDESCRIPTIONS::NarrateAssist(q);
+  EXPECT_EQ(Lines(q), "assisted by Pat\n");
+  EXPECT_EQ(pbp::Event(q, 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded two-point and three-point shots of every kind: each line the narration leaves is told.
+TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
+  static const char* kCalls[] = {"INSIDE", "OUTSIDE", "DRIVE", "FASTBREAK"};
+  static const char* kResults[] = {"G", "M", "GF", "MF"};
+  int shots = 0;
+  for (int seed = 1; seed <= 400; ++seed) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.rng.seed(static_cast<std::uint32_t>(seed));
+    for (int n = 1; n <= 5; ++n) {
+      PlayerRecord& player = p.teamSlots.Player(1, n);
+      player.OutsideRating = 6;
+      player.ThreeRating = 6;
+      player.DunkRating = 8;
+      player.HeightFeet = 6;
+      player.HeightInches = 8;
+      player.BaseYear = 2016;
+    }
+    p.game.OffenseCall = kCalls[seed % 4];
+    p.game.PlayResult = kResults[(seed / 4) % 4];
+    if (seed % 10 == 0) {
+      p.game.OffenseCall = "THREE";
+      p.game.PlayResult = seed % 20 == 0 ? "G3" : seed % 30 == 0 ? "G3F" : seed % 40 == 10 ? "M3F" : "M3";
+    }
+    p.game.GameClock = 3000;
+    p.possession.TwoPointChance = 450;
+    if (p.game.OffenseCall == "THREE") {
+      ZQDESCRIPTIONS::NarrateThreePointShot(p);
+    } else {
+      if (p.game.OffenseCall == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (p.game.OffenseCall == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (p.game.OffenseCall == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
+      if (p.game.OffenseCall == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+    }
+    ++shots;
+    const int count = pbp::ShownLineCount(p);
+    ASSERT_GE(count, 1);
+    for (int line = 1; line <= count; ++line) {
+      EXPECT_FALSE(vb::Trim(pbp::Line(p, line)).empty())
+          << "seed " << seed << " " << p.game.OffenseCall << " " << p.game.PlayResult << " line " << line
+          << "\n"
+          << Lines(p);
+    }
+  }
+  EXPECT_EQ(shots, 400);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CallCommentary, QuestionableCallAndItsSilences) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  Script(p, {{2, 10}, {1, 20}});
+  ZQDESCRIPTIONS::NarrateQuestionableCall(p);
+  EXPECT_EQ(Lines(p), "very weak call\nlet them play ref!\n");
+  EXPECT_EQ(p.narration.ReactionToCall, 1);
+  for (int c = 0; c < 3; ++c) {
+    auto qq = ShotProgram();
+    Program& q = *qq;
+    if (c == 0) q.narration.PumpFake = 1;
+    if (c == 1) q.possession.BallCoverage = 6;
+    if (c == 2) q.settings.QXsetup.PbpStyle = 1;
+    ZQDESCRIPTIONS::NarrateQuestionableCall(q);
+    EXPECT_EQ(q.narration.PbpLineCount, 0);
+    EXPECT_EQ(q.narration.ReactionToCall, 0);
+  }
+}
+
+TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.Period = 4;
+  p.game.PlayResult = "MF";
+  p.game.Fouler = 5;
+  p.teamSlots.Player(2, 5).SportsmanshipRating = 0;
+  Script(p, {{5, 10},
+             {4, 4},  // no damping in the fourth period
+             {2, 3},  // the player, not the coach
+             {1, 5},
+             {1, 10},
+             {1, 10}});  // he reacts
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10}, {1, 10}, {2, 10}, {1, 3}, {1, 2}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 10}, {2, 10}});
+  ZQDESCRIPTIONS::NarrateReactionToCall(p);
+  EXPECT_EQ(Lines(p), "Reed throws his arm up in disgust\nbig surprise there!\n");
+  EXPECT_EQ(p.narration.TechnicalSide, 2);
+  EXPECT_EQ(p.narration.TechnicalPlayer, 5);
+  EXPECT_EQ(p.narration.TechnicalOnCoach, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+
+  // Early in the game most reactions are damped; a held ball never gets one.
+  auto qq = ShotProgram();
+  Program& q = *qq;
+  q.game.PlayResult = "M";
+  Script(q, {{9, 10}, {2, 4}});
+  ZQDESCRIPTIONS::NarrateReactionToCall(q);
+  EXPECT_EQ(q.narration.TechnicalSide, 0);
+  EXPECT_EQ(q.rng.scriptedLeft(), 0u);
+}
+
+TEST(CallCommentary, BeggingForACall) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "M";
+  p.teamSlots.Player(1, 3).SportsmanshipRating = 1;
+  p.narration.PbpLineCount = 1;
+  Script(p, {{3, 10}, {1, 5}, {3, 3}, {1, 3}, {2, 5}, {2, 10}, {1, 100}});
+  ZQDESCRIPTIONS::NarrateBeggingForCall(p);
+  // The plea rewrites the current line, which the surprise line has moved on.
+  EXPECT_EQ(Lines(p), "Clark wants a whistle\nClark is whining for a call\nthe ref told him to zip it!\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShootingFoul, ToldOnceAndTheShortAndOneForm) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "GF";
+  p.narration.FoulOnShotNarrated = 1;
+  p.narration.HardFoul = 1;
+  ZQDESCRIPTIONS::NarrateShootingFoul(p);  // a finish already told the foul
+  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.narration.HardFoul, 1);
+
+  auto qq = ShotProgram();
+  Program& q = *qq;
+  q.settings.QXsetup.GameStatsInPbp = 1;
+  q.game.PlayResult = "G3F";
+  StatLine& game = GameLine(q, 1, 3);
+  game.FieldGoalsMade = 7;
+  game.ThreesMade = 1;
+  game.FreeThrowsMade = 4;
+  q.narration.PbpLineCount = 1;
+  Script(q, {{31, 100},
+             {10, 10},  // no hard-foul tests
+             {1, 10},
+             {9, 10}});  // the short form
+  ZQDESCRIPTIONS::NarrateShootingFoul(q);
+  EXPECT_EQ(Lines(q), "count it and he's fouled by Reed! (22)\n");
+  EXPECT_EQ(pbp::Event(q, 1), 0);
+  EXPECT_EQ(q.narration.FoulWhistleMarked, 0);
+  EXPECT_EQ(q.rng.scriptedLeft(), 0u);
+}
+
+TEST(ShootingFoul, HardFoulOnAMissWithTheWhistleAndTheHomeCrowd) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "MF";
+  p.game.OffenseCall = "OUTSIDE";
+  p.game.Fouler = 5;
+  p.coach.ActiveMatchups[2][3] = 5;  // Reed guards the shooter's court slot
+  p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
+  Script(p, {{1, 100}, {1, 50}, {8, 8}, {8, 8}, {2, 3}});
+  p.rng.script(0.0f);
+  p.rng.script(0.0f);
+  Script(p, {{2, 50}, {5, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{2, 3}, {2, 20}, {2, 5}, {3, 10}, {2, 10}, {2, 100}, {2, 7}});
+  // A hard foul gets no questionable-call line nor crowd line; their draws are made all the same.
+  Script(p, {{1, 100}, {1, 10}, {1, 10}, {1, 5}, {1, 2}});
+  ZQDESCRIPTIONS::NarrateShootingFoul(p);
+  EXPECT_EQ(Lines(p), "Reed hammered Clark\n");
+  EXPECT_EQ(p.narration.HardFoul, 1);
+  EXPECT_EQ(p.possession.BallDefender, 5);
+  EXPECT_EQ(p.possession.BallDefenderName, "Reed");
+  EXPECT_EQ(pbp::Event(p, 1), 11);
+  EXPECT_EQ(pbp::Sound(p, 1), 2);
+  EXPECT_EQ(p.narration.FoulWhistleMarked, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ShootingFoul, AvoidingFoulsKeepsAHardFoulOnlyOnATen) {
+  for (int last : {9, 10}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.Fouler = 5;
+    p.coach.ActiveMatchups[2][3] = 5;
+    p.possession.NoFouls[2] = 1;
+    p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
+    Script(p, {{1, 100}, {1, 50}, {8, 8}, {8, 8}, {2, 3}});
+    p.rng.script(0.0f);
+    p.rng.script(0.0f);
+    Script(p, {{2, 50}, {last, 10}});
+    ZQDESCRIPTIONS::DecideHardFoul(p);
+    EXPECT_EQ(p.narration.HardFoul, last == 10 ? 1 : 0);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FreeThrow, ShortStyleOneLinePerShot) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.game.PlayResult = "FTG";
+  p.booking.FreeThrowsAwarded = 2;
+  Script(p, {{1, 1}, {600, 600}, {4, 4}, {1, 2}});  // swish by the last draw
+  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  EXPECT_EQ(Lines(p), "Clark makes the free throw\n");
+  EXPECT_EQ(pbp::Sound(p, 1), 9);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 6);
+  EXPECT_EQ(p.booking.FreeThrowsTaken, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.PlayResult = "FTG";
+  p.game.OffenseCall = "SHOOT2";
+  p.booking.FreeThrowsAwarded = 2;
+  PlayerRecord& shooter = p.teamSlots.Player(1, 3);
+  shooter.Stats[kReplaySet].FreeThrowsAttempted = 40;
+  shooter.Stats[kReplaySet].FreeThrowsMade = 30;
+  GameLine(p, 1, 3).FieldGoalsMade = 3;
+  GameLine(p, 1, 3).FreeThrowsMade = 1;  // 7 points
+  GameLine(p, 1, 3).FreeThrowsAttempted = 2;
+  Script(p, {{1, 750},
+             {600, 600},
+             {1, 4},
+             {2, 2},    // no swish
+             {2, 2}});  // no approach
+  p.rng.script(0.99f);  // no teammate at the line
+  Script(p, {{1, 500},  //
+             {1, 3},
+             {1, 20},
+             {3, 10}});  // the season mark
+  p.rng.script(kPhrase);
+  Script(p, {{1, 2},
+             {4, 10},   // "shoots the first"
+             {19, 50},  // "good"
+             {2, 200},
+             {1, 10}});  // no lane violation, no streak
+  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  EXPECT_EQ(Lines(p), "shooting .750 on the season\nClark shoots the first\ngood (8)\n");
+  EXPECT_EQ(pbp::Event(p, 3), 1);
+  EXPECT_EQ(pbp::Sound(p, 2), 7);
+  EXPECT_EQ(pbp::BallSlot(p, 3), 6);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 3);
+  EXPECT_EQ(p.booking.FreeThrowsTaken, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "FTM";
+  p.game.OffenseCall = "SHOOT2";
+  p.booking.FreeThrowsAwarded = 2;
+  p.booking.FreeThrowsTaken = 1;
+  Script(p, {{2, 2}});
+  p.rng.script(0.99f);
+  Script(p, {{1, 500}, {2, 3}, {1, 20}});
+  p.rng.script(kPhrase);
+  Script(p, {{8, 10},  // no ordinal
+             {2, 3},   // the first shot's fold: the trip's count is 2 now
+             {1, 3},
+             {4, 10},  // the second shot's fold
+             {1, 200},
+             {2, 2}});  // the defense's lane violation
+  p.rng.script(kPhrase);
+  Script(p, {{1, 2}, {5, 10}});
+  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  EXPECT_EQ(Lines(p),
+            "Clark can't hit the second\nthere's a whistle\n..\n"
+            "a lane violation is called on Quinn\nClark will get another chance\n");
+  EXPECT_EQ(p.booking.DefenseLaneViolation, 1);
+  EXPECT_EQ(p.booking.FreeThrowsTaken, 1);
+  EXPECT_EQ(pbp::Side(p, 4), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(FreeThrow, IntentionalMissAndTheUnderhandedShooter) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "FTM";
+  p.game.OffenseCall = "SHOOT1";
+  p.booking.FreeThrowsAwarded = 1;
+  p.possession.ForceFreeThrowMiss = true;
+  p.narration.UnderhandedShooters = {"Pat Clark"};
+  Script(p, {{2, 2}});
+  p.rng.script(0.99f);
+  Script(p, {{1, 500}, {2, 3}, {1, 20}});
+  p.rng.script(kPhrase);
+  Script(p, {{2, 2},  // no ordinal
+             {1, 3},
+             {2, 10},
+             {2, 100},  // "  underhandeds it"
+             {9, 10},
+             {3, 10},  // "hard off the front of the rim"
+             {1, 200},
+             {10, 10}});  // never a lane violation on an intentional miss
+  ZQDESCRIPTIONS::NarrateFreeThrow(p);
+  EXPECT_EQ(Lines(p), "Clark  underhandeds it\nhard off the front of the rim\n");
+  EXPECT_EQ(p.booking.DefenseLaneViolation + p.booking.OffenseLaneViolation, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.league.Teams[12].Nickname = "Bulls";
+  p.booking.PlayOffenseSide = 1;
+  p.possession.InboundSpot = 0;
+  p.game.ShotClock = 50;
+  p.narration.PbpLineCount = 1;
+  Script(p, {{2, 4},
+             {3, 5},  // the defender guarding the ball: Nash (slot 1); an offensive player
+             {2, 2},
+             {9, 10},    // side 2 inbounds
+             {1, 10}});  // a defender knocked it away
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10}, {2, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{2, 3}});  // no "can't come up with it"
+  p.rng.script(kPhrase);
+  Script(p, {{1, 2},  // no review: the league has none
+             {2, 3},  // no spacer
+             {1, 2},
+             {1, 3},
+             {5, 10},   // "Bulls ball"
+             {2, 2}});  // spot 3 or 4
+  ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  EXPECT_EQ(Lines(p), "\nNash knocked it away\noff the hands of Clark\nout of bounds\nBulls ball\n");
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.game.DefenseSide, 1);
+  EXPECT_EQ(p.booking.OutOfBoundsShotClockReset, 1);
+  EXPECT_EQ(p.game.ShotClock, 240);
+  const int turnovers = GameLine(p, 1, 3).Turnovers;
+  EXPECT_EQ(turnovers, 1);
+  EXPECT_EQ(p.booking.SideTurnovers[1], 1);
+  EXPECT_EQ(pbp::Event(p, 4), 23);
+  EXPECT_EQ(pbp::BallEvent(p, 4), 90);
+  EXPECT_EQ(pbp::Sound(p, 4), 2);
+  EXPECT_EQ(pbp::Side(p, 5), 2);
+  EXPECT_EQ(p.narration.PossessionCallText, "Bulls ball");
+  EXPECT_EQ(p.narration.LastTouchSide, 1);  // the side on defense after the change
+  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
+  struct Case {
+    int before, spot4, after;
+  };
+  for (const Case& c : {Case{1, 2, 1}, Case{1, 1, 2}, Case{3, 2, 3}, Case{4, 1, 3}}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.booking.PlayOffenseSide = 1;
+    p.possession.InboundSpot = c.before;
+    p.game.ShotClock = 50;
+    Script(p, {{1, 4},
+               {1, 5},
+               {1, 5},
+               {2, 2},
+               {8, 10},    // the offense keeps it
+               {5, 10}});  // knocked out
+    p.rng.script(kPhrase);
+    Script(p, {{2, 3}, {2, 3}, {2, 2}, {1, 3}, {2, 2}, {2, 3}, {1, 10}, {c.spot4, 4}});
+    ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+    EXPECT_EQ(Lines(p), "it's knocked out of bounds\n..\nBoston ball\n");
+    EXPECT_EQ(p.game.OffenseSide, 1);
+    EXPECT_EQ(p.booking.OutOfBoundsShotClockReset, 0);
+    EXPECT_EQ(p.game.ShotClock, 50);
+    const int turnovers = GameLine(p, 1, 3).Turnovers;
+    EXPECT_EQ(turnovers, 0);
+    EXPECT_EQ(pbp::Event(p, 1), 0);
+    EXPECT_EQ(p.possession.InboundSpot, c.after) << c.before;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
+TEST(ShotClockViolation, TheLeaguesLengthAndThePlayCall) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayNowUsed = 1;
+  Script(p, {{4, 10}, {1, 10}});
+  ZQDESCRIPTIONS::NarrateShotClockViolation(p);
+  EXPECT_EQ(Lines(p), "24 second violation\nthey tried to call a play\nand couldn't get it set\n");
+  EXPECT_EQ(pbp::Event(p, 1), 23);
+  EXPECT_EQ(pbp::Sound(p, 1), 22);
+  EXPECT_EQ(pbp::BallEvent(p, 1), 94);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NonShootingFoul, ShortStyleAndHeldBall) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.league.LeagueRules.BackcourtTwoShots = 1;
+  p.possession.BackcourtFoul = 1;
+  ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
+  EXPECT_EQ(Lines(p), "Reed fouls Clark\nbackcourt foul\n");
+  EXPECT_EQ(p.narration.FoulOnShotNarrated, 0);
+
+  auto qq = ShotProgram();
+  Program& q = *qq;
+  q.game.OffenseCall = "HOLD BALL";
+  ZQDESCRIPTIONS::NarrateNonShootingFoul(q);
+  EXPECT_EQ(q.narration.PbpLineCount, 0);
+}
+
+TEST(NonShootingFoul, FoulOnPurposeAwayFromTheBallHasNoMarker) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.possession.QuickFoul[2] = 3;
+  p.game.FoulAwayFromBall = 1;
+  Script(p, {{9, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 5}});
+  ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
+  EXPECT_EQ(Lines(p), "away from the ball\nClark is fouled by Reed\na little hack-a-Clark by Chicago\n");
+  EXPECT_EQ(pbp::Sound(p, 1), 2);
+  EXPECT_EQ(pbp::Event(p, 2), 0);
+  EXPECT_EQ(p.narration.FoulOnShotNarrated, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(NonShootingFoul, BackcourtFoulRightAfterTheNameIsReworded) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.BackcourtTwoShots = 1;
+  p.possession.BackcourtFoul = 1;
+  p.game.Fouler = 5;
+  p.narration.PbpLineCount = 1;
+  p.narration.PbpLines[1] = "Adams passes to Clark";
+  Script(p, {{2, 20},
+             {2, 3},  // no knock-down, no whistle
+             {5, 10},
+             {3, 10},  // "Clark is fouled in the backcourt by Reed"
+             {31, 100},
+             {10, 10}});  // no hard foul
+  ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
+  EXPECT_EQ(Lines(p), "Adams passes to Clark\nhe's fouled in the backcourt by Reed\n");
+  EXPECT_EQ(pbp::Event(p, 2), 11);
+  EXPECT_EQ(pbp::Sound(p, 2), 2);
+  EXPECT_EQ(p.narration.FoulWhistleMarked, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  for (int i = 0; i < 5; ++i) p.phrases.OrdinalWords[static_cast<std::size_t>(i)] = std::to_string(i) + "th";
+  p.phrases.OrdinalWords[3] = "3rd";
+  p.possession.DoubleFoulPlayers = {0, 2, 4};
+  GameLine(p, 1, 2).PersonalFouls = 2;
+  p.narration.PbpLineCount = 1;
+  p.rng.script(kPhrase);
+  p.rng.script(kPhrase);
+  Script(p, {{5, 10}, {1, 10}, {3, 10}});
+  ZQDESCRIPTIONS::NarrateDoubleFoul(p);
+  EXPECT_EQ(Lines(p),
+            "there's a whistle\naway from the ball\na double foul has been called\n"
+            "Baker gets his 3rd for Boston\nand Quinn with his 1th for Chicago\n");
+  const int baker = GameLine(p, 1, 2).PersonalFouls, quinn = GameLine(p, 2, 4).PersonalFouls;
+  EXPECT_EQ(baker, 3);
+  EXPECT_EQ(quinn, 1);
+  EXPECT_EQ(p.possession.PersonalFouls[1][0], 1);
+  EXPECT_EQ(p.possession.PersonalFouls[2][0], 1);
+  EXPECT_EQ(pbp::Event(p, 5), 11);
+  EXPECT_EQ(pbp::Side(p, 5), 2);
+  EXPECT_EQ(pbp::Sound(p, 1), 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(FlagrantFoul, AFlagrantTwoReviewWithAllItsPauses) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.booking.FlagrantLevel = 2;
+  Script(p, {{2, 100}, {2, 6}, {1, 2}, {5, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 3}, {1, 3}, {4, 4}, {2, 2}, {1, 6}, {8, 8}, {2, 2}});
+  p.rng.script(kPhrase);
+  ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
+  EXPECT_EQ(Lines(p),
+            "that one has to be a flagrant foul\nthey'll review that hard foul\n..\n..\n..\n..\n"
+            "Reed is called for a flagrant 2!\n");
+  EXPECT_EQ(p.narration.FlagrantAnnounced, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ReplayReview, ALongLookOnlyInACloseGame) {
+  for (int margin : {7, 8}) {
+    auto pp = ShotProgram();
+    Program& p = *pp;
+    p.game.Score = {0, static_cast<std::int16_t>(80 + margin), 80};
+    p.rng.script(kPhrase);
+    Script(p, {{1, 3}, {1, 5}, {7, 7}});
+    if (margin == 7) Script(p, {{3, 10}, {2, 3}});
+    ZQDESCRIPTIONS::NarrateReplayReview(p);
+    EXPECT_EQ(Lines(p), margin == 7 ? "the play is under review\n..\ntaking their time\n..\n..\n"
+                                    : "the play is under review\n..\n");
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "OF";
+  p.game.FoulAwayFromBall = 1;
+  p.rng.script(kPhrase);
+  p.rng.script(kPhrase);
+  Script(p, {{2, 10}});
+  p.rng.script(kPhrase);
+  Script(p, {{1, 3},    // slot 3 holds the ball handler: drawn again
+             {3, 3}});  // slot 5: Evans
+  p.rng.script(kPhrase);
+  Script(p, {{2, 50}, {1, 2}});
+  p.rng.script(kPhrase);
+  ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  EXPECT_EQ(Lines(p), "there's a whistle\naway from the ball\nEvans is called for an illegal screen\n");
+  EXPECT_EQ(p.game.BallHandler, 5);
+  EXPECT_EQ(p.booking.PlayBallHandler, 3);
+  EXPECT_EQ(p.narration.BallHandlerName, "Evans");
+  EXPECT_EQ(pbp::Event(p, 3), 11);
+  EXPECT_EQ(pbp::BallEvent(p, 3), 93);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(OffensiveFoul, TheOnlyLineNamesTheBallHandler) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "OF";
+  p.game.OffenseCall = "DRIVE";
+  Script(p, {{1, 2}, {1, 3}, {2, 3}, {1, 10}});
+  p.rng.script(kPhrase);
+  ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\n");
+  EXPECT_EQ(p.narration.DriveAndKick, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+}  // namespace
