@@ -7,6 +7,7 @@
 #include "engine/booking/result_booking.h"
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_fouler.h"
+#include "engine/coach/find_tools.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -41,8 +42,8 @@ void BuildUp(Program& p) {
   if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT") return;
   if (g.PassFirstCall == 1) g.ShotAssisted = true;
   ClearAssistAwayFoul(p);
-  // The passes to the shooter (with the passer search) or the shooter with the ball are told by the
-  // possession narrators.
+  if (g.GuardBringsBallUp == 0 && g.ShotAssisted) ZQFINDTOOLS::FindPasser(p);
+  // The passes to the shooter or the shooter with the ball are told by the possession narrators.
 
   if (g.PlayResult == "FORCED-TIMEOUT") {
     ForcedTimeoutLines(p);

@@ -4,6 +4,7 @@
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/coach/find_tools.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 
@@ -186,7 +187,7 @@ void FumbledRebound(Program& p) {
   g.DefenseSide = OtherSide(side);
   if (g.OffenseSide == b.PlayDefenseSide) b.AfterTurnover = 1;
   if (g.PlayResult == "ST") {
-    // The stealer is picked by the coach's stealer search.
+    ZQFINDTOOLS::FindStealer(p);
     const std::string& stealer = p.narration.StealerName;
     if (g.Stealer >= 1 && g.Stealer <= 30) {
       ++GameLine(p, g.DefenseSide, g.Stealer).Steals;

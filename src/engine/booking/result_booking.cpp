@@ -6,6 +6,7 @@
 #include "base/vb.h"
 #include "engine/booking/milestones.h"
 #include "engine/coach/find_fouler.h"
+#include "engine/coach/find_tools.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -86,7 +87,7 @@ Flow BookSteal(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  // The stealer is picked and the steal narrated by their own services (not part of the booking).
+  ZQFINDTOOLS::FindStealer(p);
   const bool stealer = g.Stealer >= 1 && g.Stealer <= 30;
   if (stealer) ++GameLine(p, def, g.Stealer).Steals;
   ++GameLine(p, off, g.BallHandler).Turnovers;
@@ -338,7 +339,7 @@ Flow BookMissedFreeThrow(Program& p) {
     return Flow::Continue;
   }
   g.PlayResult = "REB";
-  // The rebound is decided by the rebound search of the coach's services (not part of the booking).
+  ZQFINDTOOLS::FindRebounder(p);
   if (g.Rebounder > 0 && g.ReboundSide > 0 && g.ReboundSide <= 2) BookRebound(p);
   if (g.ReboundOutOfBounds == 1) {
     const int defense = g.DefenseSide;
@@ -378,8 +379,9 @@ Flow BookMissedShot(Program& p) {
   if (PeriodUsedUp(p)) return Flow::Ended;
 
   g.PlayResult = "REB";
-  // The rebound search of the coach's services decides Rebounder, ReboundSide and
-  // ReboundOutOfBounds here, and turns a stuck ball or basket interference into its result.
+  // The rebound search decides Rebounder and ReboundSide, and turns a stuck ball or basket
+  // interference into its result.
+  ZQFINDTOOLS::FindRebounder(p);
 
   // A cold shooter's line.
   if (b.MilestonePlayer == 0) {

@@ -3,6 +3,7 @@
 // slot n for n = 1..5.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,18 @@ inline std::unique_ptr<Program> GameProgram() {
 
 inline const StatLine& Line(Program& p, int side, int player) {
   return p.teamSlots.Player(side, player).Stats[kGameSet];
+}
+
+// Queues the draws a player finder takes on a fresh game arranged by `arrange` (as the booking hands
+// the program to the finder), every draw given `fraction`; the scripted draws queued after them
+// reach the booking's own steps.
+template <class Arrange>
+void ScriptFinder(Program& p, Arrange arrange, void (*finder)(Program&), float fraction) {
+  auto twin = GameProgram();
+  arrange(*twin);
+  for (int i = 0; i < 20000; ++i) twin->rng.script(fraction);
+  finder(*twin);
+  for (std::uint64_t i = 0; i < twin->rng.draws(); ++i) p.rng.script(fraction);
 }
 
 // The shown lines of the step, one per row.

@@ -4,6 +4,7 @@
 #include "engine/booking/game_statistics.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/coach/find_tools.h"
 #include "narration/pbp_lines.h"
 
 namespace {
@@ -472,11 +473,21 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   p.game.PlayResult = "REB";
   p.game.Rebounder = 4;
   p.game.ReboundSide = 2;
-  p.game.Stealer = 1;
-  p.narration.StealerName = "Adams";
-  p.rng.script({Roll(1, 50), Roll(40, 100), 0.0f, Roll(2, 4), Roll(2, 6)});
+  // Player 1 guards the ball handler's slot and is the only defender the stealer search can pick.
+  p.coach.ActiveMatchups[1][3] = 1;
+  p.rng.script({Roll(1, 50), Roll(40, 100)});
+  // The stealer search finds Chicago on offense.
+  const auto arrange = [](Program& q) {
+    q.coach.ActiveMatchups[1][3] = 1;
+    q.game.OffenseSide = 2;
+    q.game.DefenseSide = 1;
+  };
+  booking_test::ScriptFinder(p, arrange, ZQFINDTOOLS::FindStealer, 0.5f);
+  p.rng.script({0.0f, Roll(2, 4), Roll(2, 6)});
   booking::FumbledRebound(p);
   EXPECT_EQ(p.game.PlayResult, "ST");
+  EXPECT_EQ(p.game.Stealer, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(Lines(p), "stolen by Adams\n");
   EXPECT_EQ(p.narration.PbpLineEvent[1], 21);
   EXPECT_EQ(p.game.OffenseSide, 2);

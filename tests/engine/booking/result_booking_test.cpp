@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/booking/booking_fixture.h"
+#include "engine/coach/find_tools.h"
 
 namespace {
 
@@ -10,8 +11,27 @@ using booking::Flow;
 using booking_test::GameProgram;
 using booking_test::Line;
 using booking_test::Lines;
+using booking_test::ScriptFinder;
 using testing_draws::Roll;
 using testing_draws::Script;
+
+// Only `side` has a rebounding value and only `player` of it a rebounding record, so the rebound
+// search gives him the ball unless it draws a team rebound (low draws do).
+auto ReboundTo(int side, int player) {
+  return [side, player](Program& q) {
+    const bool offense = side == q.game.OffenseSide;
+    (offense ? q.flow.CourtOffReboundTotal : q.flow.CourtDefReboundTotal)[static_cast<std::size_t>(side)] =
+        100;
+    StatLine& real = q.teamSlots.Player(side, player).Stats[kRealSet];
+    real.Rebounds = 100;
+    real.OffensiveRebounds = offense ? 100 : 0;
+    real.Minutes = 99;
+  };
+}
+
+// Player 2 of the home side guards the ball handler's slot: the only defender the stealer search can
+// pick.
+void StealerOwens(Program& q) { q.coach.ActiveMatchups[2][3] = 2; }
 
 // The fouler search over five defenders without statistics: three draws each, the draw over the
 // weights, the redraw test and the name.
@@ -208,18 +228,26 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.game.PlayResult, "FTM");
   p.game.OffenseCall = "SHOOT1-1";
-  p.game.Rebounder = 4;
-  p.game.ReboundSide = 2;
+  // The rebound search gives the ball to the defense (it alone has a side value) and to player 4.
+  const auto arrange = ReboundTo(2, 4);
+  arrange(p);
+  ScriptFinder(p, arrange, ZQFINDTOOLS::FindRebounder, 0.5f);
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.game.PlayResult, "REB");
+  EXPECT_EQ(p.game.ReboundSide, 2);
+  EXPECT_EQ(p.game.Rebounder, 4);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
   EXPECT_EQ(+Line(p, 2, 4).OffensiveRebounds, 0);
   EXPECT_EQ(p.booking.PeriodRebounds[2][4], 1);
-  // Out of bounds: a team rebound for the defense and an inbound from spot 4.
+  // Out of bounds: a team rebound for the defense (low draws give the search's team rebound) and an
+  // inbound from spot 4.
   p.game.PlayResult = "FTM";
-  p.game.Rebounder = 0;
   p.game.ReboundOutOfBounds = 1;
+  ScriptFinder(p, arrange, ZQFINDTOOLS::FindRebounder, 0.001f);
   booking::BookMissedFreeThrow(p);
+  EXPECT_EQ(p.game.Rebounder, 0);
+  EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
   EXPECT_EQ(p.booking.TeamRebounds[1], 1);
   EXPECT_EQ(p.possession.InboundSpot, 4);
   // With the clock run out the period ends without a rebound.
@@ -263,15 +291,19 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.game.PlayResult = "ST";
-  p.game.Stealer = 2;
+  // Player 2 guards the ball handler and is the only defender the stealer search can pick.
+  StealerOwens(p);
   p.teamSlots.Player(2, 2).Stats[kGameSet].Steals = 4;
   p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers = 4;
   p.game.ShotClock = 90;
+  ScriptFinder(p, StealerOwens, ZQFINDTOOLS::FindStealer, 0.5f);
+  const std::size_t finderDraws = p.rng.scriptedLeft();
   Script(p, {{3, 3}});  // no draw of 4 follows once the steal milestone is set
   EXPECT_EQ(booking::BookResult(p), Flow::Continue);
+  EXPECT_EQ(p.game.Stealer, 2);
   EXPECT_EQ(p.booking.MilestoneLine, "5 Steals");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.rng.draws(), 1u);
+  EXPECT_EQ(p.rng.draws(), finderDraws + 1);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 5);
   EXPECT_EQ(p.booking.SideTurnovers[1], 1);
   EXPECT_EQ(p.booking.PeriodSteals[2][2], 1);
@@ -332,13 +364,16 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   line.FieldGoalsAttempted = 7;
   line.FieldGoalsMade = 1;
   p.game.ReboundOutOfBounds = 1;
-  p.game.ReboundSide = 2;
-  p.rng.script(0.3f);                                         // U: 0.13 > 1/8
-  Script(p, {{1, 3}, {2, 2}, {50, 100}, {1, 5}, {1, 1200}});  // R, K, loose ball, recovery
+  ScriptFinder(
+      p, [](Program&) {}, ZQFINDTOOLS::FindRebounder, 0.001f);  // a team rebound
+  p.rng.script(0.3f);                                           // U: 0.13 > 1/8
+  Script(p, {{1, 3}, {2, 2}, {50, 100}, {1, 5}, {1, 1200}});    // R, K, loose ball, recovery
   EXPECT_EQ(booking::BookMissedShot(p), Flow::Continue);
   EXPECT_EQ(p.booking.MilestoneLine, "1-8 From Three");
   EXPECT_EQ(+line.ThreesAttempted, 8);
   EXPECT_EQ(p.game.PlayResult, "REB");
+  EXPECT_EQ(p.game.Rebounder, 0);
+  EXPECT_EQ(p.game.ReboundSide, 2);
   EXPECT_EQ(p.booking.TeamRebounds[1], 1);
   EXPECT_EQ(p.possession.InboundSpot, 4);
   EXPECT_EQ(p.game.OffenseCall, "");
@@ -360,10 +395,11 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.game.PlayResult = "M";
-  p.game.Rebounder = 5;
-  p.game.ReboundSide = 1;
+  // The rebound search gives the offense (it alone has a side value) the ball, to player 5.
+  ReboundTo(1, 5)(p);
   p.possession.PersonalFouls[1][0] = 5;  // at the limit: two shots
-  p.rng.script(0.99f);                   // U: no cold line
+  ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
+  p.rng.script(0.99f);  // U: no cold line
   Script(p, {{2, 3},
              {3, 3},  // R, K
              {7, 100},
@@ -376,6 +412,8 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
              {1, 2}});   // "will shoot two"
   booking::BookMissedShot(p);
   EXPECT_EQ(p.game.PlayResult, "F2");
+  EXPECT_EQ(p.game.Rebounder, 5);
+  EXPECT_EQ(p.game.ReboundSide, 1);
   EXPECT_EQ(p.game.Fouler, 5);
   EXPECT_EQ(+Line(p, 1, 5).Rebounds, 0);
   EXPECT_EQ(+Line(p, 1, 5).PersonalFouls, 1);
@@ -393,16 +431,17 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   Program& p = *pp;
   p.league.LeagueRules.FoulPenalty[1] = 2;
   p.game.PlayResult = "M";
-  p.game.Rebounder = 5;
-  p.game.ReboundSide = 1;
+  ReboundTo(1, 5)(p);
   p.game.Fouler = 1;
   p.possession.PersonalFouls[2][0] = 7;
+  ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);
   Script(p, {{2, 3}, {3, 3}, {1, 100}, {1, 3}});
   ScriptFoulerSearch(p);
   Script(p, {{3, 3}, {2, 5}, {1, 1200}, {3, 10}});
   booking::BookMissedShot(p);
   EXPECT_EQ(p.game.PlayResult, "F1-1");
+  EXPECT_EQ(p.game.Rebounder, 5);
   EXPECT_EQ(+Line(p, 1, 5).OffensiveRebounds, 1);  // the offense keeps its rebound
   EXPECT_EQ(p.game.OffenseSide, 1);
   EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
