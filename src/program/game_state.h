@@ -80,7 +80,6 @@ struct GameState {
   int Stealer = 0;      // the defender credited with a steal
   int Rebounder = 0;    // 0 = nobody
   int ReboundSide = 0;  // 1 or 2; 99 when no rebound follows
-  int ReboundOutOfBounds = 0;
   int InboundSpotBefore = 0;  // the inbound spot with which the current step began
   int MoveUpPhase = 0;
   int TechnicalFreeThrow = 0;  // 1 while technical, flagrant or fight free throws are shot

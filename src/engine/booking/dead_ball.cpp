@@ -95,7 +95,7 @@ void DeadBallFollowUps(Program& p) {
   } else if (r == "OB") {
   } else if (r == "M" || r == "MF") {
     b.BackcourtStart = 1;
-    s.InboundSpot = g.ReboundOutOfBounds == 1 ? 4 : 0;
+    s.InboundSpot = p.coach.TeamRebound == 1 ? 4 : 0;
   } else if (r == "ST") {
     b.BackcourtStart = 1;
     s.InboundSpot = 0;

@@ -81,7 +81,7 @@ void MissedTip(Program& p, const std::string& name) {
     pbp::Append(p, " (" + std::to_string(rebounds) + ")");
   }
   g.OffenseSide = g.ReboundSide;
-  g.ReboundOutOfBounds = 0;
+  p.coach.TeamRebound = 0;
   p.possession.ReboundState = 0;
   g.Situation = "OFFENSE";
   b.TipReboundTaken = 1;
@@ -141,7 +141,7 @@ void TipIn(Program& p) {
                         (g.OffenseCall == "THREE" || (g.OffenseCall == "FASTBREAK" && s.FastbreakThree == 1));
   if (ownThree || g.PlayResult != "REB" || g.GameClock <= 10 || s.ShotBlocked ||
       g.ReboundSide != b.PlayOffenseSide || g.Rebounder <= 0 ||
-      p.narration.ReboundLineIndex != p.narration.PbpLineCount || g.ReboundOutOfBounds != 0 ||
+      p.narration.ReboundLineIndex != p.narration.PbpLineCount || p.coach.TeamRebound != 0 ||
       s.ReboundState != 1) {
     return;
   }
@@ -159,7 +159,7 @@ void FumbledRebound(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
   const int draw = Roll(p, 50);
-  if (!(draw == 1 && g.PlayResult == "REB" && g.ReboundOutOfBounds == 0 && g.ReboundSide > 0 &&
+  if (!(draw == 1 && g.PlayResult == "REB" && p.coach.TeamRebound == 0 && g.ReboundSide > 0 &&
         g.ReboundSide <= 2 && g.GameClock > 10 && p.narration.ReboundKickedOut != 1)) {
     return;
   }

@@ -341,7 +341,7 @@ Flow BookMissedFreeThrow(Program& p) {
   g.PlayResult = "REB";
   ZQFINDTOOLS::FindRebounder(p);
   if (g.Rebounder > 0 && g.ReboundSide > 0 && g.ReboundSide <= 2) BookRebound(p);
-  if (g.ReboundOutOfBounds == 1) {
+  if (p.coach.TeamRebound == 1) {
     const int defense = g.DefenseSide;
     ++p.booking.TeamRebounds[static_cast<std::size_t>(defense - 1)];
     p.possession.InboundSpot = 4;
@@ -405,7 +405,7 @@ Flow BookMissedShot(Program& p) {
       p.possession.StealFoul[1] == 1 || p.possession.StealFoul[2] == 1) {
     chance = 0;
   }
-  if (g.ReboundOutOfBounds == 1) {
+  if (p.coach.TeamRebound == 1) {
     chance = 0;
     p.possession.InboundSpot = 4;
   }
@@ -438,7 +438,7 @@ Flow BookMissedShot(Program& p) {
     }
   } else if (outcome == "REB") {
     if (g.Rebounder >= 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) BookRebound(p);
-    if (g.ReboundOutOfBounds == 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
+    if (p.coach.TeamRebound == 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
       ++b.TeamRebounds[static_cast<std::size_t>(g.ReboundSide - 1)];
       p.possession.InboundSpot = 4;
     }

@@ -130,7 +130,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
     }
     g.Rebounder = 1 + static_cast<int>(p.rng.next() * 5);
     g.ReboundSide = 1 + static_cast<int>(p.rng.next() * 2);
-    g.ReboundOutOfBounds = p.rng.next() < 0.1f ? 1 : 0;
+    p.coach.TeamRebound = p.rng.next() < 0.1f ? 1 : 0;
     p.possession.ReboundState = 1;
     g.Fouler = g.OnCourt[g.DefenseSide][1 + static_cast<int>(p.rng.next() * 5)];
     g.FoulerSide = g.DefenseSide;

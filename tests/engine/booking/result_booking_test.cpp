@@ -243,7 +243,7 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   // Out of bounds: a team rebound for the defense (low draws give the search's team rebound) and an
   // inbound from spot 4.
   p.game.PlayResult = "FTM";
-  p.game.ReboundOutOfBounds = 1;
+  p.coach.TeamRebound = 1;
   ScriptFinder(p, arrange, ZQFINDTOOLS::FindRebounder, 0.001f);
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.game.Rebounder, 0);
@@ -363,7 +363,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   line.ThreesAttempted = 7;
   line.FieldGoalsAttempted = 7;
   line.FieldGoalsMade = 1;
-  p.game.ReboundOutOfBounds = 1;
+  p.coach.TeamRebound = 1;
   ScriptFinder(
       p, [](Program&) {}, ZQFINDTOOLS::FindRebounder, 0.001f);  // a team rebound
   p.rng.script(0.3f);                                           // U: 0.13 > 1/8
