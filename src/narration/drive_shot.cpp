@@ -18,7 +18,6 @@ const PlayerRecord& Driver(const Program& p) {
   return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler);
 }
 
-bool Made(const std::string& r) { return r == "G" || r == "GF"; }
 bool Fouled(const std::string& r) { return r == "GF" || r == "MF"; }
 
 int DriverPoints(const Program& p) { return Driver(p).Stats[kGameSet].Points(); }
@@ -28,7 +27,7 @@ void ShortForm(Program& p) {
   NarrationState& n = p.narration;
   const std::string& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
-  if (Made(r)) {
+  if (pbp::IsMadeShot(r)) {
     pbp::NewLine(p, name + " scores on a drive");
     if (r == "GF") pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
   } else {
@@ -159,7 +158,7 @@ void ContactAndHelpLines(Program& p) {
   n.DriveCutOff = 0;
   const int a = Roll(p, 3), b = Roll(p, 2), c = Roll(p, 10), d = Roll(p, 10);
   if (insideCount >= a || (insideCount >= b && c <= 7) || (insideCount >= 1 && d <= 5)) {
-    if (!Made(r)) {
+    if (!pbp::IsMadeShot(r)) {
       if (Roll(p, 10) <= 8) n.DriveCutOff = 1;
     } else if (Roll(p, 10) == 1) {
       n.DriveCutOff = 1;
@@ -251,7 +250,7 @@ void ShotLine(Program& p) {
                                  : bhn + " shoots a " + favorite);
       }
     }
-    if (Made(r)) {
+    if (pbp::IsMadeShot(r)) {
       if (Roll(p, 3) < 3) {
         pbp::SetLine(p, pbp::Phrase(p, 47));
         n.PlainShotLine = 1;
@@ -367,7 +366,7 @@ bool ResultLines(Program& p) {
   const std::string& bdn = p.possession.BallDefenderName;
   const PlayerRecord& defender = p.teamSlots.Player(g.DefenseSide, p.possession.BallDefender);
   pbp::NextLine(p);
-  if (!Made(r)) {
+  if (!pbp::IsMadeShot(r)) {
     if (p.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return false;
@@ -485,7 +484,7 @@ void DunkSection(Program& p) {
   }
   NarrateDunk(p);
   pbp::SetSound(p, 8);
-  if (Made(r)) {
+  if (pbp::IsMadeShot(r)) {
     pbp::AppendGamePoints(p, DriverPoints(p) + 2);
     pbp::SetEvent(p, 2);
   }

@@ -14,9 +14,6 @@ int Roll(Program& p, int n) {
   return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
 }
 
-bool Made(const std::string& r) { return r == "G" || r == "GF"; }
-bool Missed(const std::string& r) { return r == "M" || r == "MF"; }
-
 PlayerRecord& Shooter(Program& p) { return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler); }
 int Height(const PlayerRecord& player) { return player.HeightFeet * 12 + player.HeightInches; }
 
@@ -28,23 +25,6 @@ void PointsBracket(Program& p) { pbp::AppendGamePoints(p, Shooter(p).Stats[kGame
 const TeamRecord& OffenseTeam(const Program& p) {
   return p.league.Teams.at(
       static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(p.game.OffenseSide)]));
-}
-
-void ShortStyle(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const std::string& r = g.PlayResult;
-  const std::string& bhn = n.BallHandlerName;
-  pbp::NextLine(p);
-  if (Made(r)) {
-    pbp::SetLine(p, bhn + " scores from inside");
-    if (r == "GF") pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
-  } else if (Missed(r)) {
-    pbp::SetLine(p, bhn + " misses from inside");
-    if (r == "M" && p.possession.ShotBlocked)
-      pbp::SetLine(p, n.ShotBlockerName + " blocks inside shot by " + bhn);
-    if (r == "MF") pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
-  }
 }
 
 bool DecideDunk(Program& p) {
@@ -111,7 +91,7 @@ bool DunkSection(Program& p) {
   }
   NarrateDunk(p);
   pbp::SetSound(p, 8);
-  if (Missed(r)) {
+  if (pbp::IsMissedShot(r)) {
     if (p.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return false;
@@ -123,7 +103,7 @@ bool DunkSection(Program& p) {
     NarrateMissedDunk(p);
     return true;
   }
-  if (Made(r)) {
+  if (pbp::IsMadeShot(r)) {
     pbp::SetEvent(p, 2);
     PointsBracket(p);
   }
@@ -247,9 +227,9 @@ void PostMoveLine(Program& p) {
   if (n.AlleyOop == 1) pbp::SetLine(p, Roll(p, 10) <= 3 ? "puts it up" : "shoots");
   bool strong = false;
   const std::string& r = g.PlayResult;
-  if (Made(r)) {
+  if (pbp::IsMadeShot(r)) {
     strong = Roll(p, 3) == 1;
-  } else if (Missed(r)) {
+  } else if (pbp::IsMissedShot(r)) {
     strong = Roll(p, 5) == 1;
   } else {
     strong = Roll(p, 10) == 1;
@@ -299,9 +279,9 @@ void LayupLine(Program& p) {
   if (p.possession.ShotBlocked || layup == 1) NarrateLayup(p);
   const std::string& r = g.PlayResult;
   bool strong = false;
-  if (Made(r)) {
+  if (pbp::IsMadeShot(r)) {
     strong = Roll(p, 3) == 1;
-  } else if (Missed(r)) {
+  } else if (pbp::IsMissedShot(r)) {
     strong = Roll(p, 8) == 1;
   } else {
     strong = Roll(p, 25) == 1;
@@ -334,7 +314,7 @@ bool ResultLines(Program& p) {
   const std::string& bdn = s.BallDefenderName;
   const int def = g.DefenseSide;
   auto lastName = [&](int slot) { return p.teamSlots.Player(def, g.OnCourt[def][slot]).LastName.trimmed(); };
-  if (Made(r)) {
+  if (pbp::IsMadeShot(r)) {
     const int t = Roll(p, 100);
     if (t != 1) {
       NarrateMadeShotFinish(p);
@@ -368,7 +348,7 @@ bool ResultLines(Program& p) {
       PointsBracket(p);
       pbp::SetEvent(p, 2);
     }
-  } else if (Missed(r)) {
+  } else if (pbp::IsMissedShot(r)) {
     if (p.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return false;
@@ -493,7 +473,7 @@ void NarrateInsideShot(Program& p) {
   NarrationState& n = p.narration;
   pbp::SetBallSlot(p, n.PbpLineCount - 1, p.possession.BallHandlerSlot);
   if (p.settings.QXsetup.PbpStyle > 0) {
-    ShortStyle(p);
+    pbp::ShortShotLines(p, "inside");
     return;
   }
   const std::string& r = g.PlayResult;

@@ -14,32 +14,12 @@ int Roll(Program& p, int n) {
   return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
 }
 
-bool Made(const std::string& r) { return r == "G" || r == "GF"; }
-bool Missed(const std::string& r) { return r == "M" || r == "MF"; }
-
 PlayerRecord& Shooter(Program& p) { return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler); }
 
 void NamePrefix(Program& p) { pbp::SetLine(p, p.narration.BallHandlerName + " " + pbp::CurrentLine(p)); }
 
 void PrefixWhenDefended(Program& p) {
   if (p.narration.InsideDefenseNarrated == 1) NamePrefix(p);
-}
-
-void ShortStyle(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const std::string& r = g.PlayResult;
-  const std::string& bhn = n.BallHandlerName;
-  pbp::NextLine(p);
-  if (Made(r)) {
-    pbp::SetLine(p, bhn + " scores from outside");
-    if (r == "GF") pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
-  } else if (Missed(r)) {
-    pbp::SetLine(p, bhn + " misses from outside");
-    if (r == "M" && p.possession.ShotBlocked)
-      pbp::SetLine(p, n.ShotBlockerName + " blocks outside shot by " + bhn);
-    if (r == "MF") pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
-  }
 }
 
 // The jump shot with its variations: wild, deep, short, the favourite shot.
@@ -180,7 +160,7 @@ bool ResultAndClosing(Program& p) {
   const PlayerRecord& shooter = Shooter(p);
   const StatLine& line = shooter.Stats[kGameSet];
   const double gameRate = (line.FieldGoalsMade + 1.0) / (line.FieldGoalsAttempted + 1.0);
-  if (Made(r)) {
+  if (pbp::IsMadeShot(r)) {
     n.SwishShot = 0;
     const int a = Roll(p, 9), b = Roll(p, 10);
     if (shooter.OutsideRating > a && b <= 7) n.SwishShot = 1;
@@ -192,7 +172,7 @@ bool ResultAndClosing(Program& p) {
         gameRate > 0.7) {
       pbp::NewLine(p, pbp::Phrase(p, 105));
     }
-  } else if (Missed(r)) {
+  } else if (pbp::IsMissedShot(r)) {
     if (p.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return false;
@@ -245,7 +225,7 @@ bool ResultAndClosing(Program& p) {
 void NarrateOutsideShot(Program& p) {
   NarrationState& n = p.narration;
   if (p.settings.QXsetup.PbpStyle > 0) {
-    ShortStyle(p);
+    pbp::ShortShotLines(p, "outside");
     return;
   }
   {

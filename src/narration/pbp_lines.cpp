@@ -143,4 +143,23 @@ void AppendGamePoints(Program& p, int points) {
   if (p.settings.QXsetup.GameStatsInPbp == 1) Append(p, " (" + std::to_string(points) + ")");
 }
 
+bool IsMadeShot(const std::string& result) { return result == "G" || result == "GF"; }
+bool IsMissedShot(const std::string& result) { return result == "M" || result == "MF"; }
+
+void ShortShotLines(Program& p, const std::string& zone) {
+  const NarrationState& n = p.narration;
+  const std::string& r = p.game.PlayResult;
+  const std::string& bhn = n.BallHandlerName;
+  NextLine(p);
+  if (IsMadeShot(r)) {
+    SetLine(p, bhn + " scores from " + zone);
+    if (r == "GF") NewLine(p, "and he's fouled by " + n.FoulerName);
+  } else if (IsMissedShot(r)) {
+    SetLine(p, bhn + " misses from " + zone);
+    if (r == "M" && p.possession.ShotBlocked)
+      SetLine(p, n.ShotBlockerName + " blocks " + zone + " shot by " + bhn);
+    if (r == "MF") NewLine(p, "but he's fouled by " + n.FoulerName);
+  }
+}
+
 }  // namespace pbp

@@ -74,4 +74,12 @@ std::string MaybeNickname(Program& p, int side, int place, std::string name);
 // " (points)" appended to the current line when the game-statistics byte is 1.
 void AppendGamePoints(Program& p, int points);
 
+// Result codes of a field-goal attempt: made ("G", or "GF" with the foul) or missed ("M", "MF").
+bool IsMadeShot(const std::string& result);
+bool IsMissedShot(const std::string& result);
+
+// The short style of a shot from `zone` ("inside", "outside"): "<shooter> scores from <zone>" or
+// "misses from <zone>", the block of a plain miss and the foul of an and-one or a fouled miss.
+void ShortShotLines(Program& p, const std::string& zone);
+
 }  // namespace pbp
