@@ -6,19 +6,14 @@
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
 #include "support/draws.h"
+#include "support/pbp_text.h"
 
 namespace {
 
 using testing_draws::Roll;
 using testing_draws::Script;
 
-std::string Lines(const Program& p) {
-  std::string out;
-  for (int i = 1; i <= std::min<int>(p.narration.PbpLineCount, 50); ++i) {
-    out += p.narration.PbpLines[static_cast<std::size_t>(i)] + "\n";
-  }
-  return out;
-}
+std::string Lines(const Program& p) { return testsupport::PbpText(p); }
 
 // Visitors (side 1) on offense against the home side; player n holds court slot n.
 std::unique_ptr<Program> ShotProgram() {

@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "program/program.h"
+#include "support/pbp_text.h"
 
 namespace {
 
-std::string Lines(const Program& p) {
-  std::string out;
-  for (int i = 1; i <= p.narration.PbpLineCount; ++i)
-    out += p.narration.PbpLines[static_cast<std::size_t>(i)] + "\n";
-  return out;
-}
+std::string Lines(const Program& p) { return testsupport::PbpText(p); }
 
 std::unique_ptr<Program> Lineups() {
   auto pp = std::make_unique<Program>();

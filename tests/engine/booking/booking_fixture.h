@@ -10,6 +10,7 @@
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
 #include "support/draws.h"
+#include "support/pbp_text.h"
 
 namespace booking_test {
 
@@ -90,12 +91,6 @@ void ScriptFinder(Program& p, Arrange arrange, void (*finder)(Program&), float f
 }
 
 // The shown lines of the step, one per row.
-inline std::string Lines(const Program& p) {
-  std::string out;
-  for (int i = 1; i <= std::min<int>(p.narration.PbpLineCount, 50); ++i) {
-    out += p.narration.PbpLines[static_cast<std::size_t>(i)] + "\n";
-  }
-  return out;
-}
+inline std::string Lines(const Program& p) { return testsupport::PbpText(p); }
 
 }  // namespace booking_test
