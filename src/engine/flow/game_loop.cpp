@@ -11,6 +11,7 @@
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
+#include "engine/coach/open_status.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "engine/flow/play_box.h"
@@ -269,6 +270,7 @@ void Redraw(Program& p, int n, bool anyController) {
 PassEnd ComputerOffense(Program& p) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
+  ZqSetOpenStatus::CalculateOpenStatus(p);
   ZQFINDTOOLS::FindShooter(p);
   if (LastPeriod(p) && g.Score[Ix(g.OffenseSide)] > g.Score[Ix(g.DefenseSide)]) {
     if (rules.ShotClockSeconds == 0) {
@@ -370,6 +372,7 @@ PassEnd ComputerDecision(Program& p) {
       g.PlayResult.clear();
       g.Situation = "OFFENSE";
       p.possession.ReboundState = 0;
+      ZqSetOpenStatus::CalculateOpenStatus(p);
       ZQFINDTOOLS::FindShooter(p);
       const int option = g.ShotOption[Ix(g.OffenseSide)][Ix(g.BallHandler)];
       if (option == 1) g.OffenseCall = "INSIDE";
