@@ -27,6 +27,9 @@ class GamePresentation {
   virtual void SendUpdate(Program& p) = 0;
   // Hides the game screen's replay frame.
   virtual void HideReplayFrame(Program& p) = 0;
+
+  // --- Rebound narration: the crowd's reaction to an offensive rebound of the play step.
+  virtual void SetCrowdForRebound(Program& /*p*/) {}
 };
 
 // Fast mode and games without a screen: presents nothing.
