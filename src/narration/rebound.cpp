@@ -462,6 +462,8 @@ void NarrateRebound(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   if (p.booking.ShotStuck == 1 || p.booking.BasketInterference == 1) return;
+  // Only a side that gets the ball has a rebound to tell (99 marks a ball that stayed on the rim).
+  if (g.ReboundSide < 1 || g.ReboundSide > 2) return;
   n.ReboundLineIndex = n.PbpLineCount + 1;
   std::string& name = p.coach.RebounderName;
   if (g.Rebounder > 0 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
