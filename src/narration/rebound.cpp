@@ -87,7 +87,8 @@ bool OutOfBounds(Program& p) {
           pbp::SetLine(p, "off the rim");
           pbp::NewLine(p, "off the top of the board");
         }
-        if (p.league.LeagueRules.ShotClockSeconds > 0 && Roll(p, 10) == 1) {
+        const int clock = Roll(p, 10);
+        if (p.league.LeagueRules.ShotClockSeconds > 0 && clock == 1) {
           pbp::SetLine(p, "off the shot clock");
           wild = true;
         }
