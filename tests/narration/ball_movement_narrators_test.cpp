@@ -242,6 +242,145 @@ TEST(PassToShooter, FastBreakShooterAloneAtTheBasketOnAMadeTwoOnly) {
   }
 }
 
+// The point guard (Adams) passes: no point-guard pass and no introduction, the pass goes straight to
+// the shooter; these are the draws up to the lob.
+void ScriptGuardPassToShooter(Program& p, std::pair<int, int> inside) {
+  p.game.Assister = 1;
+  p.coach.AssisterSlot = 1;
+  Script(p, {{2, 15},
+             {2, 2},  // names; no introduction
+             {2, 2},
+             {2, 2},
+             {3, 3},
+             {1, 60},  // no pick and roll, no drive
+             {2, 15},
+             {2, 2},
+             {1, 10},  // to the shooter
+             {2, 4},
+             {2, 150},
+             {2, 5},
+             {2, 4},
+             inside});
+}
+
+TEST(PassToShooter, LobOrAlleyOopToADunker) {
+  struct Case {
+    const char* teamType;
+    int collegeDraw;
+    const char* lines;
+  };
+  for (const Case& c : {Case{"P", 2, "Adams with the alley oop to Clark..\n"},
+                        Case{"C", 1, "Adams to Clark in the lane\n"}}) {
+    auto pp = PlayProgram();
+    Program& p = *pp;
+    p.league.Teams[11].TeamType = c.teamType;
+    p.teamSlots.Player(1, 3).DunkRating = 10;
+    ScriptGuardPassToShooter(p, {2, 4});
+    Script(p, {{2, 10},  // no step back
+               {1, 3},
+               {1, 6},
+               {1, 9},  // a lob candidate
+               {1, 10},
+               {1, 4},
+               {1, 5},
+               {1, 20},
+               {1, 6},
+               {1, 2},  // who can take it, on a make
+               {c.collegeDraw, 2}});
+    if (c.collegeDraw == 2) Script(p, {{3, 10}, {2, 2}});
+    Script(p, {{2, 3}, {1, 5}, {2, 2}, {1, 5}, {2, 15}, {1, 3000}});
+    ZQDESCRIPTIONS::NarratePassToShooter(p);
+    EXPECT_EQ(Lines(p), c.lines) << c.teamType;
+    EXPECT_EQ(p.narration.AlleyOop, c.collegeDraw == 2 ? 1 : 0);
+    EXPECT_EQ(p.narration.LobNarrated, c.collegeDraw == 2 ? 1 : 0);
+    ExpectAllDrawn(p);
+  }
+}
+
+TEST(PassToShooter, TippedInsidePassGivesEachLineItsSide) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.teamSlots.Player(1, 3).DunkRating = 10;
+  ScriptGuardPassToShooter(p, {1, 4});
+  Script(p, {{1, 7},  kPhrase,                                                       // tipped
+             {4, 5},  kPhrase, {2, 10}, {2, 10},                                     // by Quinn
+             {5, 10},                                                                // "but right to"
+             {2, 10},                                                                // no step back
+             {1, 3},  {1, 6},  {1, 9},  {1, 10}, {1, 4}, {1, 5},  {1, 20},  {1, 6},  // a tipped pass: no lob
+             {2, 2},  {2, 3},  {1, 5},  {2, 2},  {1, 5}, {2, 15}, {1, 3000}});
+  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  EXPECT_EQ(Lines(p), "passes inside\nQuinn knocked it away\nbut right to Clark\n");
+  EXPECT_EQ(pbp::Side(p, 2), 2);
+  EXPECT_EQ(pbp::Side(p, 3), 1);
+  EXPECT_EQ(p.narration.AlleyOop, 0);
+  ExpectAllDrawn(p);
+}
+
+TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.Assister = 1;
+  p.coach.AssisterSlot = 1;
+  p.game.OffenseCall = "OUTSIDE";
+  p.narration.DriveAndKick = 1;  // the play call has the passer drive
+  p.game.ShotOption[1][5] = 1;   // Evans plays inside
+  p.teamSlots.Player(2, 5).InsideDefense = 9;
+  const std::initializer_list<std::pair<int, int>> insideSpot = {{2, 3}, {2, 4}, {2, 3}, {2, 3}};
+  Script(p, {{2, 15},
+             {2, 2},
+             {2, 2},
+             {2, 2},
+             {3, 3},
+             {1, 60},
+             kPhrase,
+             {2, 10},
+             {2, 30},  // "drives to the basket"
+             {3, 3},
+             {2, 2},
+             {8, 10},
+             {1, 10},
+             {1, 10},  // cut off
+             {1, 2},
+             {1, 5}});
+  for (int i = 0; i < 10; ++i) Script(p, {{1, 5}, {1, 5}});  // no inside player but Evans in slot 5
+  Script(p, {{5, 10}, {1, 3}, {1, 2}, {1, 10}});             // "cut off by", a tough defender
+  Script(p, insideSpot);
+  Script(p, {{2, 15},
+             {2, 2},
+             {5, 10},
+             kPhrase,
+             {2, 3},
+             {2, 6},
+             {2, 10},
+             {1, 2},
+             kPhrase,  // kick-out
+             {2, 3},
+             {1, 5},
+             {2, 2},
+             {1, 5},
+             {2, 15},
+             {1, 3000}});
+  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  EXPECT_EQ(Lines(p),
+            "Adams drives to the basket\ncut off by Reed\nReed is tough to drive on\n"
+            "kicks it out to Clark in the lane\n");
+  EXPECT_EQ(p.narration.PbpLineDrive[1], 1);
+  EXPECT_EQ(p.narration.PbpLineCutOffSlot[1], 5);
+  EXPECT_EQ(p.narration.DriveCutOff, 1);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 1);
+  ExpectAllDrawn(p);
+}
+
+TEST(PassToShooter, AFullBufferTakesNoLinePastTheLast) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "FASTBREAK";
+  p.narration.PbpLineCount = NarrationState::kLines;
+  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  EXPECT_GT(p.narration.PbpLineCount, NarrationState::kLines);
+  EXPECT_EQ(pbp::ShownLineCount(p), NarrationState::kLines);
+}
+
 // --- The rebound.
 
 TEST(Rebound, BallStuckOnTheRimTellsNothing) {
@@ -366,6 +505,53 @@ TEST(Rebound, TallDefensiveReboundCountAndDoubleDouble) {
   ExpectAllDrawn(p);
 }
 
+TEST(Rebound, OffensiveReboundBeyondTheArcCarriesOneCount) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.PlayResult = "REB";
+  p.game.ReboundSide = 1;
+  p.game.Rebounder = 4;
+  p.possession.ReboundState = 3;
+  p.teamSlots.Player(1, 4).Stats[kGameSet].Rebounds = 3;
+  Script(p, {{1, 3}, {2, 2}, {2, 4}, kPhrase, {1, 3}, {2, 5}, {2, 3}, {1, 5}});
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  EXPECT_EQ(Lines(p), "rebounded beyond the arc by Davis (3)\n");
+  EXPECT_EQ(pbp::Side(p, 1), 1);
+  ExpectAllDrawn(p);
+}
+
+TEST(Rebound, LateOutOfBoundsIsReviewedWithTheCallOnTheFloor) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "REB";
+  p.game.ReboundSide = 1;
+  p.coach.TeamRebound = 1;
+  p.league.LeagueRules.ReplayReviews = 1;
+  p.game.Period = 4;
+  p.game.GameClock = 1000;
+  Script(p, {kPhrase,
+             {5, 10},
+             {2, 3},  // not a wild miss
+             {2, 3},  // not into the stands
+             {1, 2},
+             {1, 10},
+             {2, 2},
+             {1, 3},  // reviewed; the floor call gives the defense the ball
+             kPhrase,
+             {1, 3},
+             {2, 5},
+             {1, 7},  // the review
+             {2, 2}});
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  EXPECT_EQ(Lines(p), "it bounces out of bounds\nBulls ball\nthe play is under review\n..\nBoston ball\n");
+  EXPECT_EQ(pbp::Side(p, 2), 2);
+  EXPECT_EQ(pbp::Side(p, 5), 1);
+  EXPECT_EQ(p.narration.ReplayReviewDue, 1);
+  EXPECT_EQ(p.game.ReboundSide, 1);
+  ExpectAllDrawn(p);
+}
+
 TEST(Rebound, LooseBallFoulAddsItsLinesAndAReaction) {
   auto pp = PlayProgram();
   Program& p = *pp;
@@ -453,6 +639,18 @@ TEST(Steal, AStealerAwayFromTheBallPicksOffThePass) {
   EXPECT_EQ(pbp::BallEvent(p, 4), 102);
   EXPECT_EQ(pbp::Event(p, 4), 21);
   EXPECT_EQ(pbp::Side(p, 3), 2);
+  ExpectAllDrawn(p);
+}
+
+TEST(Steal, AHomeStealerIsCalledByHisNickname) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.Stealer = 3;
+  p.coach.StealerSlot = 3;
+  p.teamSlots.PlayerNicknames[2][3] = "The Glove";
+  Script(p, {{1, 4}, {2, 10}, {1, 5}, {2, 3}, {2, 2}, {5, 10}, kPhrase, {1, 5}});
+  ZQDESCRIPTIONS::NarrateSteal(p);
+  EXPECT_EQ(Lines(p), "stolen by The Glove\n");
   ExpectAllDrawn(p);
 }
 
