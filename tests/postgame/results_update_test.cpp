@@ -6,6 +6,7 @@
 #include <string>
 
 #include "storage/playoff_file.h"
+#include "storage/record_book_file.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
@@ -388,6 +389,39 @@ TEST_F(PlayoffEntryTest, AWinnerOutsideTheSeriesRecordsOnlyTheScore) {
   EXPECT_EQ(r().LastScores(1, 1, 1), 100);
   EXPECT_EQ(r().HomeWins(1, 1) + r().AwayWins(1, 1), 0);
   EXPECT_TRUE(r().GameResults(1, 1, 1).isBlank());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FixtureLeagueTest, TheAllTimeBookInTheDataRootIsKeptOnlyWhenTheRulesAskForIt) {
+  p.gameFlags.GameType = "L";
+  p.folders.DataRoot = base::JoinPath(root.path(), "data root");
+  std::filesystem::create_directories(p.folders.DataRoot);
+  const std::string allTime = base::JoinPath(p.folders.DataRoot, kRecordBookFileName);
+  p.game.Score[1] = 100;
+  p.game.Score[2] = 80;
+  p.league.LeagueRules.AllTimeRecords = 0;
+  ZQGAMEDONEMODULE::UpdateRecordBooks(p);
+  EXPECT_TRUE(std::filesystem::exists(LeagueFile(p, kRecordBookFileName)));
+  EXPECT_FALSE(std::filesystem::exists(allTime));
+  EXPECT_EQ(p.sideFiles.RecordsFolder, p.folders.LeagueFolder);
+
+  p.league.LeagueRules.AllTimeRecords = 1;
+  ZQGAMEDONEMODULE::UpdateRecordBooks(p);
+  EXPECT_TRUE(std::filesystem::exists(allTime));
+  EXPECT_EQ(p.sideFiles.RecordsFolder, p.folders.DataRoot);  // left at the last book processed
+  // The winner's margin entered both books.
+  int margin = 0;
+  for (int c = 1; c <= 300; ++c) {
+    if (p.sideFiles.RecordCategories[static_cast<std::size_t>(c)] == "Margin Of Victory") margin = 200 + c;
+  }
+  ASSERT_GT(margin, 200);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(margin, kRecordBookGameColumn).Values[1], 20);
+  p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
+  ZQLOAD::LoadRecordBook(p);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(margin, kRecordBookGameColumn).Values[1], 20);
 }
 
 }  // namespace
