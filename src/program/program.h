@@ -28,6 +28,7 @@
 #include "program/phrase_state.h"
 #include "program/possession_state.h"
 #include "program/power_rankings_state.h"
+#include "program/roster_screen_state.h"
 #include "program/presentation.h"
 #include "program/ratings_state.h"
 #include "program/settings_state.h"
@@ -61,6 +62,7 @@ struct Program {
   CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
   OffenseSetState offenseSet;        // the offensive set: shooter counts, court spots, fouler search
   LineupState lineups;               // the lineup chooser: request, options, markers, narration stamp
+  RosterScreenState roster;          // the roster screen: shown period, picked player, grid texts
   JournalState journal;              // the league journal of the procedure writing now
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
