@@ -105,4 +105,12 @@ struct GameState {
   // --- narration: technical fouls charged to each side's coach in this game (kept by the technical-foul
   // check; the reaction to a call reads it).
   BySide<std::int16_t> CoachTechnicals{};
+
+  // --- box score and post-game: the game's schedule entry, its calendar date and its playoff series.
+  int CurrentGame = 0;               // schedule game number of a scheduled game (FlowState::ScheduledGame)
+  std::int16_t CurrentYear = 0;      // calendar year of the game date
+  std::int16_t CurrentMonth = 0;     // calendar month of the game date, derived by the box save
+  int PlayoffSeries = 0;             // series of the playoff game being played
+  int PlayoffRound = 0;              // its round, 1..4
+  int SeriesGameNumber = 0;          // the game of the series
 };
