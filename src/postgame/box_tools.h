@@ -37,7 +37,8 @@ void SaveBoxScore(Program& p);
 // reported to the user, changes nothing and returns false.
 bool LoadBoxScore(Program& p);
 
-// Sums each side's players' game lines into p.box.TeamGameTotals; once the game is over it books them
+// Sums each side's players' game lines into p.box.TeamGameTotals (the minutes from their time on court:
+// 240 for a game of 48 minutes); once the game is over it books them
 // into both clubs' season lines (and the home club's home-games line) and sets SeasonTotalsAdded.
 void TallyTeamGameTotals(Program& p);
 

@@ -45,6 +45,7 @@ void TallyTeamGameTotals(Program& p) {
     StatLine& t = p.box.TeamGameTotals[Ix(side)];
     int sums[14] = {};
     int technicals = 0;
+    std::int64_t tenths = 0;
     for (int player = 1; player <= 30; ++player) {
       const PlayerRecord& r = p.teamSlots.Player(side, player);
       if (r.TeamNumber == 0) continue;
@@ -64,6 +65,7 @@ void TallyTeamGameTotals(Program& p) {
                              line.PersonalFouls};
       for (int k = 0; k < 13; ++k) sums[k] += items[k];
       technicals += line.Technicals;
+      tenths += p.game.PlayingTime[Ix(side)][Ix(player)];
       if (foulOut != 0 && line.PersonalFouls == foulOut) ++sums[13];
     }
     t.FieldGoalsAttempted = vb::ToInt16(sums[0]);
@@ -81,6 +83,8 @@ void TallyTeamGameTotals(Program& p) {
     t.PersonalFouls = vb::ToInt16(sums[12]);
     t.Disqualifications = vb::ToInt16(sums[13]);
     t.Technicals = vb::ToByte(technicals);
+    // The side's minutes are its players' minutes together: 240 for a game of 48 minutes.
+    t.Minutes = vb::ToInt16(vb::Int(static_cast<double>(tenths) / 600 + 0.5));
   }
   if (!over) return;
   for (int side = 1; side <= 2; ++side) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "base/paths.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/box_tools.h"
+#include "storage/builtin_phrases.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 
@@ -28,6 +28,10 @@ class BoxSaveTest : public FixtureLeagueTest {
     p.game.CurrentYear = 2017;
     ZQGAMETOOLS::SetupGame(p);
     ZQBOXTOOLS::ClearForNewGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) p.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+    }
+    ZQLOAD::FillMonthNames(p.phrases);
     ZQGAMETOOLS::StartGame(p);
     ASSERT_TRUE(p.game.GameOver);
   }
@@ -37,7 +41,6 @@ class BoxSaveTest : public FixtureLeagueTest {
 TEST_F(BoxSaveTest, AFinishedGameIsSavedAsA19996ByteRecordThatHoldsItsTextAndFigures) {
   PlayGame(20161);
   ZQBOXTOOLS::WriteBoxScoreText(p);
-  if (std::getenv("BOX_DUMP")) std::system(("cat '" + file("VLT.txt") + "'").c_str());
   p.possession.BoxFileName = "BOX1.BOX";
   ZQBOXTOOLS::SaveBoxScore(p);
   const Bytes b = record_bytes::ReadFileBytes(file("BOX1.BOX"));
