@@ -4,7 +4,9 @@
 // game screen implements it; tests record the calls.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct Program;
 
@@ -27,6 +29,10 @@ class GamePresentation {
   virtual void SendUpdate(Program& p) = 0;
   // Hides the game screen's replay frame.
   virtual void HideReplayFrame(Program& p) = 0;
+
+  // --- box score: the lines of the game screen's play-by-play list shown so far, first to last (the
+  // save of an unfinished game keeps them). No screen, no lines.
+  virtual std::vector<std::string> PlayByPlayListLines(const Program&) const { return {}; }
 };
 
 // Fast mode and games without a screen: presents nothing.
