@@ -27,6 +27,7 @@
 #include "program/offense_set_state.h"
 #include "program/phrase_state.h"
 #include "program/possession_state.h"
+#include "program/postgame_state.h"
 #include "program/power_rankings_state.h"
 #include "program/presentation.h"
 #include "program/ratings_state.h"
@@ -62,6 +63,7 @@ struct Program {
   OffenseSetState offenseSet;        // the offensive set: shooter counts, court spots, fouler search
   LineupState lineups;               // the lineup chooser: request, options, markers, narration stamp
   JournalState journal;              // the league journal of the procedure writing now
+  PostgameState postgame;            // post-game processing: highlights, side totals, game film
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.
