@@ -118,4 +118,5 @@ struct GameState {
   // The rotation bytes of every game player as the game set-up found them, by side, place, period 1..5
   // and rotation slot 1..20; the teams are saved with these after the game.
   BySidePlace<std::array<std::array<std::uint8_t, 21>, 6>> RotationAtStart{};
+  bool RotationAtStartTaken = false;  // RotationAtStart holds this game's rotations
 };
