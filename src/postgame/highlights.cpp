@@ -47,8 +47,8 @@ std::vector<std::string> PlayerFacts(const StatLine& game, bool injured, bool ej
   return facts;
 }
 
-std::vector<std::string> RunHighlightPass(Program& p) {
-  std::vector<std::string> lines;
+std::vector<HighlightLine> RunHighlightPass(Program& p) {
+  std::vector<HighlightLine> lines;
   if (p.gameFlags.GameType == "E") return lines;
   PostgameState& pg = p.postgame;
   const int month = p.game.CurrentMonthOrder;
@@ -66,7 +66,7 @@ std::vector<std::string> RunHighlightPass(Program& p) {
           PlayerFacts(game, player.InjuryReturnDay != 0, p.booking.EjectedInGame[side][place] > 0);
       if (facts.empty()) continue;
       pg.HighlightSubject = abbrev + " " + player.LastName.trimmed();
-      for (const std::string& fact : facts) lines.push_back(pg.HighlightDate + pg.HighlightSubject + fact);
+      for (const std::string& fact : facts) lines.push_back({pg.HighlightSubject, fact});
     }
   }
   return lines;

@@ -19,11 +19,18 @@ std::string StatLineFact(const StatLine& game);
 // goals, three-pointers and free throws.
 std::vector<std::string> PlayerFacts(const StatLine& game, bool injured, bool ejected);
 
+// One highlight line of the game: the club and player part and the fact; the date part is
+// p.postgame.HighlightDate.
+struct HighlightLine {
+  std::string subject;
+  std::string fact;
+};
+
 // Does nothing for an exhibition. Otherwise sets p.postgame.HighlightDate, lowers every games-out
 // counter of sides 1 and 2 (places 1..30) that is above 0, and returns the game's highlight lines
-// (date, then subject, then fact) in order: side 1 then 2, place 1 to 30, each player's facts in
+// in order: side 1 then 2, place 1 to 30, each player's facts in
 // order. Only a player of the side's team who played gives lines; HighlightSubject is left at the last
 // player who gave one.
-std::vector<std::string> RunHighlightPass(Program& p);
+std::vector<HighlightLine> RunHighlightPass(Program& p);
 
 }  // namespace ZQGAMEDONEMODULE

@@ -20,7 +20,7 @@ T Sum(T field, int add) {
 }
 
 bool ValidPlayoffSeries(const Program& p) {
-  const int bracket = p.sideFiles.PlayoffGame, series = p.postgame.PlayoffSeries;
+  const int bracket = p.sideFiles.PlayoffGame, series = p.game.PlayoffSeries;
   return p.gameFlags.PlayoffMode && series > 0 && series <= 15 && bracket >= 1 && bracket <= 5;
 }
 
@@ -171,7 +171,7 @@ int GameMinutes(int tenths) { return static_cast<int>(vb::Int(tenths / 600.0 + 0
 void ResetPlayoffSeriesLines(Program& p) {
   if (!ValidPlayoffSeries(p)) return;
   const PlayoffRecord& record = p.sideFiles.Playoffs.at(1);
-  const int bracket = p.sideFiles.PlayoffGame, series = p.postgame.PlayoffSeries;
+  const int bracket = p.sideFiles.PlayoffGame, series = p.game.PlayoffSeries;
   if (record.AwayWins(bracket, series) + record.HomeWins(bracket, series) != 0) return;
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 30; ++place) {

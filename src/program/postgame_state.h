@@ -1,5 +1,5 @@
 // The post-game processing of a finished game: the highlight line being written, the two sides' game
-// totals, the game film and its file name, and the playoff series the game belongs to.
+// totals, and the game film with its file name.
 //
 // Sides are 1 (visitor) and 2 (home); entry 0 of a by-side table is not used.
 #pragma once
@@ -33,9 +33,4 @@ struct PostgameState {
   int FilmPlayCount = 0;
   // The name of the game's film file, without a folder; kept after the game, saved or not.
   std::string FilmFileName;
-
-  // The playoff game being played: its series 1..15 within the bracket (0 = none) and the round 1..4 of
-  // that series. The bracket is SideFilesState::PlayoffGame.
-  std::int16_t PlayoffSeries = 0;
-  std::int16_t PlayoffRound = 0;
 };
