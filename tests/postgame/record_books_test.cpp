@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "postgame/game_records.h"
 #include "base/vb.h"
+#include "postgame/game_records.h"
 #include "storage/record_book_file.h"
 #include "support/fixture_league.h"
 
