@@ -28,6 +28,7 @@
 #include "program/offense_set_state.h"
 #include "program/phrase_state.h"
 #include "program/possession_state.h"
+#include "program/postgame_state.h"
 #include "program/power_rankings_state.h"
 #include "program/roster_screen_state.h"
 #include "program/presentation.h"
@@ -65,6 +66,7 @@ struct Program {
   LineupState lineups;               // the lineup chooser: request, options, markers, narration stamp
   RosterScreenState roster;          // the roster screen: shown period, picked player, grid texts
   JournalState journal;              // the league journal of the procedure writing now
+  PostgameState postgame;            // post-game processing: highlights, side totals, game film
   BoxState box;                      // the box score: record, load modes, game totals, MVP
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
