@@ -741,4 +741,26 @@ TEST(Turnover, BallHandlingViolationTagsLineNAndHotDogLinesAreRare) {
   ExpectDrawsUsed(p, 18);
 }
 
+TEST(Turnover, ADoubleDribbleCallDrawsTheHandlersReaction) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "OUTSIDE";
+  p.game.PlayResult = "TO";
+  p.game.ShotAssisted = true;
+  p.game.Period = 4;  // no early-game damping
+  Script(p, {{1, 2}, {1, 4}, {2, 20}});
+  p.rng.script(0.9f);
+  Script(
+      p,
+      {{2, 100}, {2, 50}, {1, 5},  {1, 5}, {1, 3}, {1, 10}, {2, 2},   {9, 10},  {1, 10}, {2, 2},
+       {1, 4},   {5, 5},  {1, 10}, {4, 4}, {2, 3}, {1, 5},  {10, 10}, {10, 10},  // the handler (sportsmanship
+                                                                                 // 0) reacts
+       kP,       {2, 5},  {2, 5},  {1, 10}});  // no sarcasm: the reaction is not "told"
+  ZQDESCRIPTIONS::NarrateTurnover(p);
+  EXPECT_EQ(Lines(p), "he double dribbled\nClark didn't like that call\n");
+  EXPECT_EQ(p.narration.TechnicalSide, 1);
+  EXPECT_EQ(p.narration.TechnicalPlayer, 3);
+  ExpectDrawsUsed(p, 26);
+}
+
 }  // namespace
