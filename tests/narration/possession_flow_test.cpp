@@ -2,6 +2,7 @@
 
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
+#include "narration/scoring_narrators.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
 #include "support/draws.h"
@@ -750,17 +751,53 @@ TEST(Turnover, ADoubleDribbleCallDrawsTheHandlersReaction) {
   p.game.Period = 4;  // no early-game damping
   Script(p, {{1, 2}, {1, 4}, {2, 20}});
   p.rng.script(0.9f);
-  Script(
-      p,
-      {{2, 100}, {2, 50}, {1, 5},  {1, 5}, {1, 3}, {1, 10}, {2, 2},   {9, 10},  {1, 10}, {2, 2},
-       {1, 4},   {5, 5},  {1, 10}, {4, 4}, {2, 3}, {1, 5},  {10, 10}, {10, 10},  // the handler (sportsmanship
-                                                                                 // 0) reacts
-       kP,       {2, 5},  {2, 5},  {1, 10}});  // no sarcasm: the reaction is not "told"
+  Script(p, {{2, 100},
+             {2, 50},
+             {1, 5},
+             {1, 5},
+             {1, 3},
+             {1, 10},
+             {2, 2},
+             {9, 10},
+             {1, 10},
+             {2, 2},
+             {1, 4},
+             {5, 5},
+             {1, 10},
+             {4, 4},
+             {2, 3},
+             {1, 5},
+             {10, 10},
+             {10, 10},  // the handler (sportsmanship
+                        // 0) reacts
+             kP,
+             {2, 5},
+             {2, 5},
+             {1, 10}});  // no sarcasm: the reaction is not "told"
   ZQDESCRIPTIONS::NarrateTurnover(p);
   EXPECT_EQ(Lines(p), "he double dribbled\nClark didn't like that call\n");
   EXPECT_EQ(p.narration.TechnicalSide, 1);
   EXPECT_EQ(p.narration.TechnicalPlayer, 3);
   ExpectDrawsUsed(p, 26);
+}
+
+TEST(Drive, AChargeAfterADriveToldByTheOffensiveFoulNarration) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "INSIDE";
+  p.game.PlayResult = "OF";
+  Script(p, {{1, 2},                                                     // the drive is told
+             {2, 3}, {2, 50}, {2, 3}, {1, 10}, {2, 10}, {3, 3}, {3, 3},  // "Clark drives"
+             {1, 4}, {5, 10}, {2, 6}, {2, 2},  {2, 50}, {9, 9}, {2, 20},
+             {1, 4}, {1, 3},  kP,     {2, 3},  {5, 10}, kP,     {1, 10}});
+  ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
+  EXPECT_EQ(
+      Lines(p),
+      "Clark drives\nhe ran into Price\nPrice is knocked to the floor\nClark is called for the foul!\n");
+  EXPECT_EQ(p.narration.DriveAndKick, 1);
+  EXPECT_EQ(p.narration.DefenderContactNarrated, 1);
+  EXPECT_EQ(pbp::BallEvent(p, 4), 93);
+  ExpectDrawsUsed(p, 22);
 }
 
 }  // namespace
