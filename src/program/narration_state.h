@@ -130,4 +130,16 @@ struct NarrationState {
   // --- Offensive fouls.
   int DriveAndKick = 0;             // the ball handler drove before the pass or the foul
   int DefenderContactNarrated = 0;  // the drive told the ball handler running into his defender
+
+  // --- Possession flow narrators: turnovers, drives, travelling, holding the ball late, the game-flow
+  // commentary and the on-ball defense. Flags of one play step unless told otherwise.
+  int PickAndRollTold = 0;     // a pick and roll was told on this play
+  int PickAndRollSlot = 0;     // the court slot of the screener who rolls
+  int DoubleTeamTold = 0;      // a double team was told on this play (one per play)
+  int NarratedBallHolder = 0;  // the offensive player the narration last showed with the ball, 0 = none
+  int GameFlowLine = 0;        // the line count at the end of this step's game-flow commentary, 0 = none
+  int ShooterAllAlone = 0;     // the fast-break pass found the shooter alone at the basket
+  // The can't-foul line was told in the last regulation period or an overtime of this game (kept for
+  // the game; the narration of the other share calls it CannotFoulNarrated).
+  int CannotFoulSaid = 0;
 };

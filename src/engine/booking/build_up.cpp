@@ -9,6 +9,7 @@
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -80,7 +81,7 @@ void BuildUp(Program& p) {
     Roll(p, 3);
   }
 
-  // The drive itself is told by the foul narrators' drive narration.
+  if (g.OffenseCall == "DRIVE") ZQDESCRIPTIONS::NarrateDrive(p);
   if (g.OffenseCall == "DRIVE" && g.PlayResult == "PASS") DriveKickOut(p);
   CountShotType(p);
   HeldBallLines(p);
@@ -236,7 +237,8 @@ void HeldBallLines(Program& p) {
   NarrationState& n = p.narration;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   if (g.OffenseCall != "HOLD BALL") return;
-  // The clock-killing line is the possession narrators'; the pause follows it.
+  pbp::NextLine(p);
+  ZQDESCRIPTIONS::NarrateKillingClock(p);
   pbp::PauseLine(p);
   if (!IsFoulResult(g.PlayResult)) {
     if (g.Period >= periods) n.LateHoldBall = 1;
@@ -252,7 +254,10 @@ void HeldBallLines(Program& p) {
     }
   }
   if (g.PlayResult != "NOSHOT" && g.PlayResult != "HOLD BALL") return;
-  // A defense that cannot foul is told by the possession narrators.
+  if (p.possession.QuickFoul[g.DefenseSide] > 0 || p.possession.StealFoul[g.DefenseSide] > 1) {
+    pbp::NextLine(p);
+    ZQDESCRIPTIONS::NarrateCannotFoul(p);
+  }
   if (g.PlayTimeUsed >= g.GameClock) {
     g.PeriodClockOut = 1;
     std::string text;

@@ -3,6 +3,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "program/program.h"
 
 namespace booking {
@@ -136,7 +137,7 @@ Flow BookClockUseStep(Program& p) {
   // The throw-in.
   const int quiet = Roll(p, 10);
   if (!(result == "IN-EASY" && quiet <= 9 && p.possession.InboundSpot > 2)) {
-    Roll(p, 3);  // the game-flow commentary's chance; the commentary is the possession narrators'
+    if (Roll(p, 3) == 1 || g.GameClock < 1200) ZQDESCRIPTIONS::NarrateGameFlow(p);
     // The throw-in and the ball brought up are narrated by the possession narrators.
   }
   if (result == "IN-EASY") {

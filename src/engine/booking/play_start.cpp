@@ -149,6 +149,8 @@ void ResetPlayFlags(Program& p) {
   n.ReplayReviewDue = 0;
   n.DriveAndKick = 0;
   n.DefenderContactNarrated = 0;
+  n.DefenderFell = 0;
+  n.ShooterAllAlone = 0;
   p.booking.MilestonePlayer = 0;
   p.booking.MilestoneSide = 0;
   p.booking.MilestoneLine.clear();
@@ -198,6 +200,10 @@ void PerPlayCopies(Program& p) {
   n.DriveCutOff = 0;
   n.RunnerShot = 0;
   n.PlayerKnockedDown = 0;
+  n.PickAndRollTold = 0;
+  n.DoubleTeamTold = 0;
+  n.NarratedBallHolder = 0;
+  n.GameFlowLine = 0;
   b.TipReboundTaken = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -104,6 +105,7 @@ Flow BookSteal(Program& p) {
 
 Flow BookTurnover(Program& p) {
   GameState& g = p.game;
+  ZQDESCRIPTIONS::NarrateTurnover(p);
   const int off = g.OffenseSide;
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++p.booking.SideTurnovers[off];
