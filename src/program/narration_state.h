@@ -142,4 +142,19 @@ struct NarrationState {
   // The can't-foul line was told in the last regulation period or an overtime of this game (kept for
   // the game; the narration of the other share calls it CannotFoulNarrated).
   int CannotFoulSaid = 0;
+
+  // --- Pass to the shooter, rebounds and steals.
+  int PasserShownWithBall = 0;    // the passer has been shown holding the ball
+  int FastbreakBallSlot = 0;      // court slot from which the full-court fast break starts
+  int ExtraBallMovementTold = 0;  // an extra pass down court or the passer's holding line was told
+  int ReboundTippedBack = 0;      // the rebound narration told the ball batted or tipped back
+  std::array<std::int16_t, 100> PbpLineCutOffSlot{};  // court slot of the defender cutting off a drive
+  // Left by narrators of the ball advance, the fast-break start and the game flow, and by the booking;
+  // the pass narration reads them.
+  int BallBroughtUp = 0;    // the ball was told brought up court
+  int BallBringer = 0;      // who brought it up (player 1..30), 0 = none
+  int BallBringerSlot = 0;  // his court slot
+  int OutletReceiver = 0;   // the player 1..30 who took the outlet pass, 0 = none
+  int FastbreakSlowed = 0;  // the fast break is slowed down and the offense sets up
+  int MatchupSwitch = 0;    // the defense switched matchups on this play
 };

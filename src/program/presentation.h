@@ -33,6 +33,9 @@ class GamePresentation {
   // --- box score: the lines of the game screen's play-by-play list shown so far, first to last (the
   // save of an unfinished game keeps them). No screen, no lines.
   virtual std::vector<std::string> PlayByPlayListLines(const Program&) const { return {}; }
+
+  // --- Rebound narration: the crowd's reaction to an offensive rebound of the play step.
+  virtual void SetCrowdForRebound(Program& /*p*/) {}
 };
 
 // Fast mode and games without a screen: presents nothing.

@@ -22,6 +22,7 @@ class RecordingPresentation final : public GamePresentation {
   void SpeakText(Program&, std::string_view text) override { calls.push_back("speak " + std::string(text)); }
   void SendUpdate(Program&) override { calls.emplace_back("update"); }
   void HideReplayFrame(Program&) override { calls.emplace_back("hide replay"); }
+  void SetCrowdForRebound(Program&) override { calls.emplace_back("crowd rebound"); }
 };
 
 // Installs a recording presentation in `p` and returns it.

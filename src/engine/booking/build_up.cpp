@@ -8,6 +8,7 @@
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "narration/ball_movement_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
 #include "program/program.h"
@@ -43,8 +44,11 @@ void BuildUp(Program& p) {
   if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT") return;
   if (g.PassFirstCall == 1) g.ShotAssisted = true;
   ClearAssistAwayFoul(p);
-  if (g.GuardBringsBallUp == 0 && g.ShotAssisted) ZQFINDTOOLS::FindPasser(p);
-  // The passes to the shooter or the shooter with the ball are told by the possession narrators.
+  if (g.GuardBringsBallUp == 0 && g.ShotAssisted) {
+    ZQFINDTOOLS::FindPasser(p);
+    if (p.possession.BackcourtFoul == 0) ZQDESCRIPTIONS::NarratePassToShooter(p);
+  }
+  // The shooter with the ball on an unassisted shot is told by the possession narrators.
 
   if (g.PlayResult == "FORCED-TIMEOUT") {
     ForcedTimeoutLines(p);

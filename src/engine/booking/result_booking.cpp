@@ -7,6 +7,7 @@
 #include "engine/booking/milestones.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "narration/ball_movement_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
 #include "program/program.h"
@@ -89,6 +90,7 @@ Flow BookSteal(Program& p) {
   BookingState& b = p.booking;
   const int off = g.OffenseSide, def = g.DefenseSide;
   ZQFINDTOOLS::FindStealer(p);
+  ZQDESCRIPTIONS::NarrateSteal(p);
   const bool stealer = g.Stealer >= 1 && g.Stealer <= 30;
   if (stealer) ++GameLine(p, def, g.Stealer).Steals;
   ++GameLine(p, off, g.BallHandler).Turnovers;
@@ -348,6 +350,7 @@ Flow BookMissedFreeThrow(Program& p) {
     ++p.booking.TeamRebounds[static_cast<std::size_t>(defense - 1)];
     p.possession.InboundSpot = 4;
   }
+  ZQDESCRIPTIONS::NarrateRebound(p);
   return Flow::Continue;
 }
 
@@ -476,8 +479,8 @@ Flow BookMissedShot(Program& p) {
   const int side = g.OffenseSide;
   const int handler = DrawWeightedPlayer(p, side, slot, [&] { return Roll(p, 5); });
   if (handler > 0) g.BallHandler = handler;
-  // The rebound narration and the offensive rebounder's kick-out pass are narrated by the possession
-  // narrators (not part of the booking).
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  // The offensive rebounder's kick-out pass is narrated by the possession narrators.
   if (outcome == "LOOSE-OFF" || outcome == "LOOSE-DEF") BookLooseBallFoul(p, three);
   g.OffenseCall.clear();
   return Flow::Continue;
