@@ -7,6 +7,7 @@
 #include "engine/booking/milestones.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -346,6 +347,8 @@ Flow BookMissedFreeThrow(Program& p) {
     ++p.booking.TeamRebounds[static_cast<std::size_t>(defense - 1)];
     p.possession.InboundSpot = 4;
   }
+  // The rebound itself is told by the rebound narration; an offensive rebounder may pass it back out.
+  if (p.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) ZQDESCRIPTIONS::NarrateKickOutPass(p);
   return Flow::Continue;
 }
 
@@ -474,8 +477,10 @@ Flow BookMissedShot(Program& p) {
   const int side = g.OffenseSide;
   const int handler = DrawWeightedPlayer(p, side, slot, [&] { return Roll(p, 5); });
   if (handler > 0) g.BallHandler = handler;
-  // The rebound narration and the offensive rebounder's kick-out pass are narrated by the possession
-  // narrators (not part of the booking).
+  // The rebound itself is told by the rebound narration; an offensive rebounder may pass it back out.
+  if (outcome.rfind("LOOSE", 0) != 0 && p.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
+    ZQDESCRIPTIONS::NarrateKickOutPass(p);
+  }
   if (outcome == "LOOSE-OFF" || outcome == "LOOSE-DEF") BookLooseBallFoul(p, three);
   g.OffenseCall.clear();
   return Flow::Continue;
