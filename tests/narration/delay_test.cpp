@@ -54,6 +54,21 @@ TEST(Delay, ACourtsideDisturbanceWithNoLineBeforeIt) {
   EXPECT_EQ(p.flow.StintBenchTime[2][5], 201);
 }
 
+TEST(Delay, LinesPastTheLastOfTheBufferAreDropped) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.narration.PbpLineCount = 48;
+  pbp::SetLine(p, "Boston ball");
+  Script(p, {kPhrase, {3, 10}, {2, 100}, {1, 3}, {9, 10}, {1, 400}});
+  ZQDESCRIPTIONS::NarrateDelay(p);
+  EXPECT_EQ(pbp::Line(p, 48), "there's a whistle");
+  EXPECT_EQ(pbp::Line(p, 49), "the refs want a wet spot cleaned");
+  EXPECT_EQ(pbp::Line(p, 50), "..");
+  EXPECT_EQ(p.narration.PbpLineCount, 52);  // two lines told past the last: not written
+  EXPECT_EQ(pbp::ShownLineCount(p), 50);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 TEST(ExchangingWords, NamesTheHomePlayerFirstAndCountsTheExchange) {
   auto pp = FlowProgram();
   Program& p = *pp;
