@@ -27,6 +27,16 @@ class GamePresentation {
   virtual void SendUpdate(Program& p) = 0;
   // Hides the game screen's replay frame.
   virtual void HideReplayFrame(Program& p) = 0;
+
+  // Game flow: the play box's closing steps.
+  // Redraws the five offensive player markers after the play box has been filled.
+  virtual void RedrawOffenseMarkers(Program&) {}
+  // Sends the filled play box to the internet client (on the host).
+  virtual void SendPlayBox(Program&) {}
+  // Puts the keyboard focus on a play list: the offense's player list when it is visible and holds an
+  // entry, otherwise the play-call list when it holds one; a list that cannot take the focus is
+  // skipped.
+  virtual void FocusPlayList(Program&) {}
 };
 
 // Fast mode and games without a screen: presents nothing.
