@@ -121,14 +121,37 @@ void SetupGame(Program& p) {
   c.OutletPasserName.clear();
   c.OutletPasser = 0;
   ps.PossessionEndClock = {999, 999, 999};
-  // 10. Human preferences: left with the lineups.
-  // 11. Energy and the defence copies are the lineups' and the strategy windows'; energy here.
+  // 10. A user-coached side substitutes by the user's preferences.
+  for (int side = 1; side <= 2; ++side) {
+    if (g.Controllers[Ix(side)] != 'H') continue;
+    const SetupRecord& setup = p.settings.QXsetup;
+    p.lineups.AutoSubTired[Ix(side)] = setup.SubWhenTired;
+    p.lineups.AutoSubFoulTrouble[Ix(side)] = setup.SubWhenInFoulTrouble;
+    p.lineups.UseRotationGrid[Ix(side)] = setup.UseRotationGrid;
+  }
+  // 11. Full energy, this game's shot-chart counts and period points, and the copies of the defence's
+  // settings as they stand before the defaults below replace them.
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {
-      g.Energy[Ix(side)][Ix(player)] = 100;
+      const std::size_t S = Ix(side), P = Ix(player);
+      g.Energy[S][P] = 100;
       PlayerRecord& r = coach::Player(p, side, player);
+      for (auto* counts :
+           {&r.InsideAttempts, &r.OutsideAttempts, &r.PlayThreeAttempts, &r.DriveAttempts,
+            &r.FastbreakAttempts, &r.PutbackAttempts, &r.FastbreakThreeAttempts, &r.PutbackThreeAttempts,
+            &r.InsideMade, &r.OutsideMade, &r.PlayThreeMade, &r.DriveMade, &r.FastbreakMade, &r.PutbackMade,
+            &r.FastbreakThreeMade, &r.PutbackThreeMade}) {
+        (*counts)[kGameSet] = 0;
+      }
       for (int period = 1; period <= 5; ++period) r.PeriodPoints(period, kGameSet) = 0;
+      f.CoverageInsideCopy[S][P] = ps.CoverageInside[S][P];
+      f.CoverageOutsideCopy[S][P] = ps.CoverageOutside[S][P];
+      f.CoverageThreeCopy[S][P] = ps.CoverageThree[S][P];
+      f.DoubleTeamInsideCopy[S][P] = ps.DoubleTeamInside[S][P];
+      f.DoubleTeamOutsideCopy[S][P] = ps.DoubleTeamOutside[S][P];
+      f.DoubleTeamThreeCopy[S][P] = ps.DoubleTeamThree[S][P];
     }
+    f.DefenseHelpCopy[Ix(side)] = g.DefenseHelp[Ix(side)];
   }
   // 12. Game flags.
   g.GameOver = false;
@@ -232,6 +255,7 @@ void StartGame(Program& p) {
   if (p.flow.NetHostTeam > 0) g.DecidingSide = p.flow.NetOpponentSide;
   if (g.FastMode == 0) m.DefenseCommand.Enabled = true;
   p.flow.LineupUpdateSide = 0;
+  ZQLOADLINEUPS::SetCourtLineups(p);
   if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   g.Situation = "JUMPBALL-1";
   if (g.FastMode == 0) m.PauseCommand.Visible = false;
@@ -300,8 +324,7 @@ void RunJumpBall(Program& p) {
     for (int side = 1; side <= 2; ++side) {
       const TeamRecord& t = coach::TeamOf(p, side);
       std::string part = p.narration.SideName[Ix(side)];
-      const bool record =
-          t.Wins + t.Losses >= 1 && !p.gameFlags.PlayoffMode && p.gameFlags.GameType != "E";
+      const bool record = t.Wins + t.Losses >= 1 && !p.gameFlags.PlayoffMode && p.gameFlags.GameType != "E";
       if (record) part += " (" + std::to_string(t.Wins) + " - " + std::to_string(t.Losses) + ")";
       teams += side == 1 ? part + " and " : part;
     }

@@ -63,7 +63,7 @@ TEST_F(GameLoopTest, AComputerGameRunsFromTheTipToTheFinalBuzzerInOneCall) {
 
 TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
   Prepare();
-  p.rng.seed(2);  // a game whose first overtime settles it
+  p.rng.seed(1);  // a game whose first overtime settles it
   PlainStep step;
   step.scoreOnlyInOvertime = true;
   step.scoreChanceOf100 = 100;
