@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "storage/random_number.h"
@@ -74,6 +76,40 @@ TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
   EXPECT_NE(g.Score[1], g.Score[2]);
 }
 
+TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThisGamesShotCharts) {
+  p.gameFlags.GameType = "E";
+  p.teamSlots.Player(1, 3).InsideAttempts[kGameSet] = 7;
+  p.teamSlots.Player(1, 3).InsideAttempts[2] = 9;
+  p.teamSlots.Player(2, 4).PutbackThreeMade[kGameSet] = 2;
+  p.possession.CoverageInside[1][3] = 5;
+  p.possession.DoubleTeamThree[2][4] = 1;
+  g.DefenseHelp[2] = 3;
+  g.Controllers = {' ', 'C', 'H'};
+  p.settings.QXsetup.SubWhenTired = 1;
+  p.settings.QXsetup.SubWhenInFoulTrouble = 0;
+  p.settings.QXsetup.UseRotationGrid = 1;
+  p.lineups.AutoSubTired[1] = 7;  // a computer side keeps what it held
+  ZQGAMETOOLS::SetupGame(p);
+  EXPECT_EQ(p.flow.CoverageInsideCopy[1][3], 5);
+  EXPECT_EQ(p.flow.DoubleTeamThreeCopy[2][4], 1);
+  EXPECT_EQ(p.flow.DefenseHelpCopy[2], 3);
+  EXPECT_EQ(p.possession.CoverageInside[1][3], 3);
+  EXPECT_EQ(p.possession.DoubleTeamThree[2][4], 0);
+  EXPECT_EQ(g.DefenseHelp[2], 0);
+  EXPECT_EQ(p.teamSlots.Player(1, 3).InsideAttempts.get(kGameSet), 0);
+  EXPECT_EQ(p.teamSlots.Player(1, 3).InsideAttempts.get(2), 9);
+  EXPECT_EQ(p.teamSlots.Player(2, 4).PutbackThreeMade.get(kGameSet), 0);
+  EXPECT_EQ(p.lineups.AutoSubTired[2], 1);
+  EXPECT_EQ(p.lineups.AutoSubFoulTrouble[2], 0);
+  EXPECT_EQ(p.lineups.UseRotationGrid[2], 1);
+  EXPECT_EQ(p.lineups.AutoSubTired[1], 7);
+  // A second preparation copies the defaults of the first.
+  ZQGAMETOOLS::SetupGame(p);
+  EXPECT_EQ(p.flow.CoverageInsideCopy[1][3], 3);
+  EXPECT_EQ(p.flow.DoubleTeamThreeCopy[2][4], 0);
+  EXPECT_EQ(p.flow.DefenseHelpCopy[2], 0);
+}
+
 TEST_F(GameLoopTest, AGameThatIsOverDoesNotStartAgain) {
   Prepare();
   g.GameOver = true;
@@ -93,6 +129,53 @@ TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
   EXPECT_EQ(g.Situation, "JUMPBALL-1");
   EXPECT_EQ(g.DecidingSide, 1);
   EXPECT_EQ(step.steps, 0);
+}
+
+TEST_F(GameLoopTest, AUsersLateFreeThrowShowsItsShooterTheMissBoxAndTheBurnButton) {
+  Prepare();
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  g.FastMode = 0;
+  g.Controllers = {' ', 'H', 'C'};
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Period = 4;
+  g.GameClock = 500;
+  g.ShotClock = 240;
+  g.BallHandler = 2;
+  p.possession.BallHandlerSlot = 2;
+  g.OffenseCall = "SHOOT2";
+  g.Situation = "FREETHROW-SHOOT";
+  p.screen.ShootCommand.Caption = "Shoot (7)";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(g.Situation, "FREETHROW-SHOOT");
+  EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "markers"), shown.calls.end());
+  EXPECT_TRUE(p.screen.IntentionalMissFtCheckVisible);
+  EXPECT_TRUE(p.screen.BurnCommand.Enabled);
+  EXPECT_EQ(p.screen.ShootCommand.Caption, "Shoot");
+  EXPECT_TRUE(p.screen.PlayPictureEnabled);
+  // With a minute and a half left the box is not offered, nor the Burn button with the shot clock out.
+  g.GameClock = 900;
+  g.ShotClock = 10;
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_FALSE(p.screen.IntentionalMissFtCheckVisible);
+  EXPECT_FALSE(p.screen.BurnCommand.Enabled);
+}
+
+TEST_F(GameLoopTest, TheComputersCallsPlaceTheMarkersWhileItPlaysAheadEvenInFastMode) {
+  Prepare();
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  PlainStep step;
+  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  auto markers = [&] { return std::count(shown.calls.begin(), shown.calls.end(), "markers"); };
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_EQ(markers(), 0);
+  Prepare();
+  shown.calls.clear();
+  g.ComputerPlaysUntil = "End 4th Period";
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_GT(markers(), 100);
 }
 
 TEST_F(GameLoopTest, AutoPlayExitEndsTheLoopAtOnce) {
