@@ -39,6 +39,42 @@ void SideNames(Program& p) {
   p.narration.SideName[2] = names[2];
 }
 
+// The series being played, from the playoff record: its two teams and their wins, and the length of
+// its round. Unknown when the bracket, series or round lies outside the record's tables.
+struct PlayoffSeriesState {
+  bool known = false;
+  int length = 0;
+  std::array<int, 3> team{}, wins{};
+};
+
+PlayoffSeriesState CurrentSeries(const Program& p) {
+  PlayoffSeriesState s;
+  const int bracket = p.sideFiles.PlayoffGame, series = p.gameFlags.PlayoffSeries;
+  const int round = p.sideFiles.PlayoffRounds;
+  if (bracket < 1 || bracket > 5 || series < 0 || series > 15 || round < 0 || round > 5) return s;
+  const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
+  s.known = true;
+  s.length = r.SeriesLength[round];
+  s.team[1] = r.HomeTeams(bracket, series);
+  s.team[2] = r.AwayTeams(bracket, series);
+  s.wins[1] = r.HomeWins(bracket, series);
+  s.wins[2] = r.AwayWins(bracket, series);
+  return s;
+}
+
+// "the series is tied at .." or "<team> leads the series a to b".
+std::string SeriesLine(const Program& p, const PlayoffSeriesState& s) {
+  if (s.wins[1] == s.wins[2]) {
+    if (s.wins[1] == 1) return "the series is tied at one game apiece";
+    return "the series is tied at " + std::to_string(s.wins[1]);
+  }
+  const int leader = s.wins[1] > s.wins[2] ? 1 : 2, other = 3 - leader;
+  const int team = s.team[Ix(leader)];
+  const std::string name = team >= 1 && team <= 720 ? p.league.Teams.at(Ix(team)).City.trimmed() : "";
+  return name + " leads the series " + std::to_string(s.wins[Ix(leader)]) + " to " +
+         std::to_string(s.wins[Ix(other)]);
+}
+
 }  // namespace
 
 void SetupGame(Program& p) {
@@ -319,17 +355,30 @@ void RunJumpBall(Program& p) {
   if (!p.possession.NeutralCourt && first && g.Period == 1 && home.ArenaName.trimmed().size() > 7) {
     pbp::NewLine(p, "Welcome to " + home.ArenaName.trimmed());
     pbp::SetSide(p, 0);
-    pbp::NewLine(p, "for today's game between..");
+    const PlayoffSeriesState series = CurrentSeries(p);
+    if (!p.gameFlags.PlayoffMode || !series.known) {
+      pbp::NewLine(p, "for today's game between..");
+    } else if (series.length == 1) {
+      pbp::NewLine(p, "for today's tournament game between..");
+    } else {
+      pbp::NewLine(p, "For game " + std::to_string(series.wins[1] + series.wins[2] + 1) + " between..");
+    }
     std::string teams;
+    const bool fullNarrator = p.settings.QXsetup.NarratorFullPbp == 1 && g.FastMode != 0;
     for (int side = 1; side <= 2; ++side) {
       const TeamRecord& t = coach::TeamOf(p, side);
       std::string part = p.narration.SideName[Ix(side)];
-      const bool record = t.Wins + t.Losses >= 1 && !p.gameFlags.PlayoffMode && p.gameFlags.GameType != "E";
+      const bool record =
+          t.Wins + t.Losses >= 1 && !fullNarrator && !p.gameFlags.PlayoffMode && p.gameFlags.GameType != "E";
       if (record) part += " (" + std::to_string(t.Wins) + " - " + std::to_string(t.Losses) + ")";
       teams += side == 1 ? part + " and " : part;
     }
     pbp::NewLine(p, teams);
     pbp::SetSide(p, 0);
+    if (p.gameFlags.PlayoffMode && series.known && series.length != 1 &&
+        series.wins[1] + series.wins[2] > 0) {
+      pbp::NewLine(p, SeriesLine(p, series));
+    }
     for (int side = 1; side <= 2; ++side) {
       const int streak = coach::TeamOf(p, side).Streak;
       const int n = std::abs(streak);
