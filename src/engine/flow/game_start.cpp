@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/coach/general_manager.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
@@ -157,6 +158,17 @@ void SetupGame(Program& p) {
   c.OutletPasserName.clear();
   c.OutletPasser = 0;
   ps.PossessionEndClock = {999, 999, 999};
+  // 9. The general manager counts both rosters and, under a roster limit, picks a computer side's
+  // active players.
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.SlotIndex = side;
+    ZqGeneralManager::CountRosterAndPayroll(p);
+  }
+  for (int side = 1; side <= 2; ++side) {
+    if (g.Controllers[Ix(side)] != 'C' || rules.RosterLimit == 0) continue;
+    p.teamSlots.SlotIndex = side;
+    ZqGeneralManager::ChooseInactivePlayers(p);
+  }
   // 10. A user-coached side substitutes by the user's preferences.
   for (int side = 1; side <= 2; ++side) {
     if (g.Controllers[Ix(side)] != 'H') continue;

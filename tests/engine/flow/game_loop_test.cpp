@@ -110,6 +110,28 @@ TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThi
   EXPECT_EQ(p.flow.DefenseHelpCopy[2], 0);
 }
 
+TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAComputerSideOnly) {
+  p.gameFlags.GameType = "E";
+  p.league.LeagueRules.RosterLimit = 10;
+  g.Controllers = {' ', 'C', 'H'};
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
+        .ActivateAdditionalPlayers = 1;
+  }
+  ZQGAMETOOLS::SetupGame(p);
+  auto active = [&](int side) {
+    int n = 0;
+    for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
+      n += p.teamSlots.PlayerInactive[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] == 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(p.lineups.RosterPlayerCount[1], fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(p.lineups.RosterPlayerCount[2], fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(active(1), 10);
+  EXPECT_EQ(active(2), fixture_league::kPlayersPerTeam);
+}
+
 TEST_F(GameLoopTest, AGameThatIsOverDoesNotStartAgain) {
   Prepare();
   g.GameOver = true;
