@@ -146,6 +146,14 @@ void SetupGame(Program& p) {
   p.gameLog.ScoringPlayCount = 0;
   std::fill(p.gameLog.ScoringPlays.begin(), p.gameLog.ScoringPlays.end(), ScoringPlayEntry{});
   b.FreeThrowsAwarded = 0;
+  b.FreeThrowsTaken = 0;
+  f.BurnCalled = 0;
+  ps.IllegalDefenseCount = {};
+  ps.WordsExchangedCount = 0;
+  ps.CoachTechnicals = {};
+  ps.TechnicalNotes.clear();
+  p.narration.EjectionNotes.clear();
+  p.narration.FlagrantNotes.clear();
   g.NextPeriodDefenseSide = 0;
   ps.InboundSpot = 0;
   b.BackcourtStart = 0;
@@ -254,6 +262,7 @@ void SetupGame(Program& p) {
   f.BestQuarterStats = {};
   f.BestHalfStats = {};
   b.LeadingSide = b.LeadChanges = b.TimesTied = 0;
+  ps.LargestLead = {};
   // 18. Side strategy.
   for (int side = 1; side <= 2; ++side) {
     g.Pace[Ix(side)] = 2;
@@ -294,6 +303,10 @@ void StartGame(Program& p) {
   GameState& g = p.game;
   if (g.GameOver) return;
   p.gameFlags.GameInProgress = true;
+  // The game's technical and ejection notes start empty; the injury notes keep the game-day absences
+  // that loading the teams wrote.
+  p.possession.TechnicalNotes.clear();
+  p.narration.EjectionNotes.clear();
   g.PostGameDone = false;
   GameScreenModel& m = p.screen;
   if (g.FastMode == 0) m.PlayLabel.Caption = "Click 'Continue' To Begin Game.";

@@ -147,7 +147,11 @@ TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
   g.Controllers[1] = 'H';
   PlainStep step;
   p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  p.gameNotes.InjuryNotes = "Abbott, ";  // a game-day absence written when the teams were loaded
+  p.possession.TechnicalNotes = "Baker, ";
   ZQGAMETOOLS::StartGame(p);
+  EXPECT_EQ(p.gameNotes.InjuryNotes, "Abbott, ");
+  EXPECT_EQ(p.possession.TechnicalNotes, "");
   EXPECT_EQ(g.Situation, "JUMPBALL-1");
   EXPECT_EQ(g.DecidingSide, 1);
   EXPECT_EQ(step.steps, 0);
@@ -211,7 +215,20 @@ TEST_F(GameLoopTest, AutoPlayExitEndsTheLoopAtOnce) {
 TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
   player(1, 2).CourtPoints = 37;
   p.booking.GamePlusMinus[1][2] = 5;
+  // What the last game left.
+  p.possession.LargestLead[1] = 20;
+  p.possession.IllegalDefenseCount[2] = 1;
+  p.possession.CoachTechnicals[1] = 2;
+  p.possession.TechnicalNotes = "Abbott, ";
+  p.narration.EjectionNotes = "Abbott, ";
+  p.flow.BurnCalled = 1;
   Prepare();
+  EXPECT_EQ(p.possession.LargestLead[1], 0);
+  EXPECT_EQ(p.possession.IllegalDefenseCount[2], 0);
+  EXPECT_EQ(p.possession.CoachTechnicals[1], 0);
+  EXPECT_EQ(p.possession.TechnicalNotes, "");
+  EXPECT_EQ(p.narration.EjectionNotes, "");
+  EXPECT_EQ(p.flow.BurnCalled, 0);
   EXPECT_EQ(p.booking.GamePlusMinus[1][2], 0);
   const int total = player(1, 2).CourtPoints;
   EXPECT_EQ(total, 37);
