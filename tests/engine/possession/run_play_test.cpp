@@ -150,4 +150,20 @@ TEST_F(RunPlayTest, APlayOnScreenPutsTheDefencesCoverageBackFromItsCopies) {
   EXPECT_EQ(p.possession.DoubleTeamOutside[1][2], 1);
 }
 
+TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
+  p.rng.seed(99);
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  p.league.LeagueRules.PeriodJump = 0;
+  p.flow.TipWinnerSide = 1;  // side 2 starts the second period
+  for (int i = 0; i < 50 && p.game.Period == 1; ++i) {
+    p.game.GameClock = std::min(p.game.GameClock, 5);
+    step();
+  }
+  ASSERT_EQ(p.game.Period, 2);
+  EXPECT_EQ(p.game.Situation, "QUARTER-DEFENSE");
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.game.DefenseSide, 1);
+  EXPECT_EQ(p.game.GameClock, 7200);
+}
+
 }  // namespace
