@@ -65,6 +65,7 @@ PassEnd PreparePass(Program& p) {
   PossessionState& ps = p.possession;
   if (f.AutoPlayExit == 1) return PassEnd::Return;
   if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 3 - g.OffenseSide;
+  f.TipAnimationLine = 0;
   ps.InboundPhase = 0;
   f.BackcourtPhase = 0;
   if (g.Situation == "OFFREB" || g.Situation == "FASTBREAK") ps.InboundSpot = 0;
@@ -253,8 +254,10 @@ bool ComputerCalls(Program& p) {
   if (p.flow.HumanCallPending == 1) computer = false;
   if (controller == 'C') computer = true;
   if (In(s, {"OFFENSE", "DEFENSE-CALL", "FASTBREAK", "OFFREB"})) {
-    if (setup.ComputerCoachBothOffenses == 1 && side == g.OffenseSide) computer = true;
-    if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide) computer = true;
+    // Not while the bench panel is open for the user.
+    const bool bench = p.screen.BenchScreenOpened || p.screen.DeadBallBenchPictureVisible;
+    if (setup.ComputerCoachBothOffenses == 1 && side == g.OffenseSide && !bench) computer = true;
+    if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide && !bench) computer = true;
   } else if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide) {
     ZQCOACH::SetComputerStrategy(p);
   }
@@ -450,6 +453,8 @@ void RunGameLoop(Program& p) {
   FlowState& f = p.flow;
   if (f.AutoPlayExit == 1) return;
   BuildSideNames(p);
+  std::string& photos = p.folders.PhotoFolder;
+  if (!photos.empty() && photos.back() != '/') photos += '/';
   if (!StartsWith(g.Situation, "JUMPBALL")) f.JumpBallPlayer = {};
   for (;;) {
     if (PreparePass(p) == PassEnd::Return) return;

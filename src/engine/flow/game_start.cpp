@@ -87,6 +87,7 @@ void SetupGame(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   // 1. Opening, incident and flow state.
   f.JumpBallPlayer = {};
+  f.TipAnimationLine = 0;
   b.TeamTurnovers = {};
   f.LastLineupClock = 0;
   f.AutoPlayExit = 0;

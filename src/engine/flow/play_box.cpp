@@ -203,6 +203,7 @@ void ResetPlayButtons(Program& p) {
     b->BackColor = m.PlayButtonBackColor;
     b->Enabled = false;
   }
+  if (m.TimeoutCommand.Enabled) m.TimeoutCommand.Caption = "Timeout";
   if (p.game.DecidingSide < 1 || p.game.DecidingSide > 2) p.game.DecidingSide = p.game.DefenseSide;
   m.TimeoutCommand.Enabled = p.flow.TimeoutInProgress != 1;
   m.DefenseCommand.Enabled = false;

@@ -361,6 +361,47 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   EXPECT_EQ(steps, 1);
 }
 
+TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensForTheUser) {
+  Prepare();
+  g.FastMode = 0;
+  g.Controllers = {' ', 'H', 'C'};
+  g.GameClock = 6000;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.BallHandler = 1;
+  int steps = 0;
+  p.flow.RunPlayStep = [&steps](Program& q) {
+    ++steps;
+    q.game.GameOver = true;
+  };
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
+  }
+  p.settings.QXsetup.ComputerCoachBothOffenses = 1;
+  p.settings.QXsetup.BenchScreenAlways = 1;
+  // A court slot is empty: the bench opens for the user, who keeps the call.
+  g.OnCourt[1][4] = 0;
+  g.Situation = "OFFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_TRUE(p.screen.BenchScreenOpened);
+  EXPECT_EQ(steps, 0);
+  g.OnCourt[1][4] = 4;
+  g.Situation = "OFFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 1);
+}
+
+TEST_F(GameLoopTest, ThePhotoFolderEndsWithASeparator) {
+  Prepare();
+  p.flow.AutoPlayExit = 0;
+  g.GameOver = true;
+  p.folders.PhotoFolder = "/data/photos";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(p.folders.PhotoFolder, "/data/photos/");
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(p.folders.PhotoFolder, "/data/photos/");
+}
+
 }  // namespace
 
 namespace {
