@@ -1,6 +1,8 @@
 // The mix of play results in seeded computer games of the fixture league: how many steps of each result
 // a game has and the time each takes, by result, by situation and by call, with the possessions per
-// team and game. Not timed: it shows where the game's statistics come from.
+// team and game. Not timed: it shows where the game's statistics come from. With a second argument
+// "plain" it only plays the games and prints the time a game takes, for a profiler to run.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -32,6 +34,18 @@ int main(int argc, char** argv) {
   bench::Fixture f("rdd-bench-play-mix");
   std::map<std::string, Tally> byResult, bySituation, byCall;
   long steps = 0, changes = 0, tenths = 0;
+  if (argc > 2 && std::string(argv[2]) == "plain") {
+    double seconds = 0;
+    for (int game = 1; game <= games; ++game) {
+      f.start->restore(f.p);
+      f.p.rng.seed(static_cast<std::uint32_t>(game));
+      const auto start = std::chrono::steady_clock::now();
+      bench::PlayGame(f.p);
+      seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::printf("%d games: %.3f ms a game\n", games, seconds * 1000 / games);
+    return 0;
+  }
   f.p.flow.RunPlayStep = [&](Program& q) {
     const std::string situation = q.game.Situation, call = q.game.OffenseCall;
     const int offense = q.game.OffenseSide;
