@@ -2,6 +2,7 @@
 // five after the fill.
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
+#include "engine/text_field.h"
 
 namespace lineups {
 
@@ -143,7 +144,8 @@ Next Corrections(Program& p, int& refillSide) {
   GameState& g = p.game;
   LineupState& l = p.lineups;
   const bool ft = FreeThrowSituation(p);
-  const bool college = coach::TeamOf(p, 1).TeamType.str() == "C" || coach::TeamOf(p, 2).TeamType.str() == "C";
+  const bool college = engine::Letter(coach::TeamOf(p, 1).TeamType) == 'C' ||
+                       engine::Letter(coach::TeamOf(p, 2).TeamType) == 'C';
   if (l.LineupPass <= l.LineupPassLimit && !college) {
     for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
       if (g.Controllers[Ix(side)] == 'H' || l.RotationPlaced == 1 || l.Blowout == 1 ||
