@@ -1,5 +1,7 @@
 // The lineup call: the moment's values, the passes of removal and fill, and the corrections of the
 // five after the fill.
+#include <array>
+
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
 #include "engine/text_field.h"
@@ -112,6 +114,16 @@ bool BothAutoSubs(const Program& p, int side) {
 }
 
 void PositionExchanges(Program& p, int side) {
+  // A player's score at a position stays the same while the five are exchanged: each is worked out
+  // once per call.
+  std::array<std::array<int, 6>, 32> known;
+  for (auto& row : known) row.fill(-1);
+  auto PositionScore = [&](Program& q, int s, int pl, int j) {
+    if (pl < 0 || pl >= static_cast<int>(known.size())) return ZQLOADLINEUPS::PositionScore(q, s, pl, j);
+    int& v = known[Ix(pl)][Ix(j)];
+    if (v < 0) v = ZQLOADLINEUPS::PositionScore(q, s, pl, j);
+    return v;
+  };
   for (int a = 1; a <= 5; ++a) {
     for (int b = 1; b <= 5; ++b) {
       const int x = Slot(p, side, a), y = Slot(p, side, b);
