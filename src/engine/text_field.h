@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "base/fixed_text.h"
@@ -22,5 +23,14 @@ bool TextIs(const FixedText<N>& field, std::string_view text) {
 
 // The letter of a one-character field ("P", "C", "D", "W", ...); a blank field gives ' '.
 inline char Letter(const FixedText<1>& field) { return field.bytes[0] == '\0' ? ' ' : field.bytes[0]; }
+
+// Stores an ASCII text into the field, cut or padded with blanks: what FixedText::set does with such a
+// text, without its conversion.
+template <std::size_t N>
+void SetAscii(FixedText<N>& field, std::string_view text) {
+  const std::size_t n = text.size() < N ? text.size() : N;
+  std::memcpy(field.bytes, text.data(), n);
+  std::memset(field.bytes + n, ' ', N - n);
+}
 
 }  // namespace engine
