@@ -8,7 +8,9 @@
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -106,6 +108,7 @@ Flow BookSteal(Program& p) {
 
 Flow BookTurnover(Program& p) {
   GameState& g = p.game;
+  ZQDESCRIPTIONS::NarrateTurnover(p);
   const int off = g.OffenseSide;
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++p.booking.SideTurnovers[off];
@@ -349,6 +352,8 @@ Flow BookMissedFreeThrow(Program& p) {
     p.possession.InboundSpot = 4;
   }
   ZQDESCRIPTIONS::NarrateRebound(p);
+  // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
+  if (p.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) ZQDESCRIPTIONS::NarrateKickOutPass(p);
   return Flow::Continue;
 }
 
@@ -478,7 +483,10 @@ Flow BookMissedShot(Program& p) {
   const int handler = DrawWeightedPlayer(p, side, slot, [&] { return Roll(p, 5); });
   if (handler > 0) g.BallHandler = handler;
   ZQDESCRIPTIONS::NarrateRebound(p);
-  // The offensive rebounder's kick-out pass is narrated by the possession narrators.
+  // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
+  if (outcome.rfind("LOOSE", 0) != 0 && p.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
+    ZQDESCRIPTIONS::NarrateKickOutPass(p);
+  }
   if (outcome == "LOOSE-OFF" || outcome == "LOOSE-DEF") BookLooseBallFoul(p, three);
   g.OffenseCall.clear();
   return Flow::Continue;

@@ -311,10 +311,17 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(p.game.ShotClock, 240);
   EXPECT_EQ(p.game.OffenseSide, 1);
 
+  // The turnover is told first (here in the short style) and moves the inbound spot.
   p.game.PlayResult = "TO";
   p.game.OffenseCall = "INSIDE";
   p.game.ShotClock = 90;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.possession.InboundSpot = 4;
+  Script(p, {{2, 4}});
   booking::BookResult(p);
+  EXPECT_EQ(Lines(p), "Clark with a turnover\n");
+  EXPECT_EQ(p.possession.InboundSpot, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 6);
   EXPECT_EQ(p.booking.PeriodTurnovers[1][3], 2);
   EXPECT_EQ(p.game.ShotClock, 90);
