@@ -33,9 +33,9 @@ void Fastbreak(Program& p, PassCall& c) {
   const std::string& r = g.PlayResult;
   const int shooterSlot = p.possession.BallHandlerSlot;
 
-  // An extra pass down court.
+  // An extra pass down court, when no outlet pass was told (FastbreakTrailer is the outlet's receiver).
   const int extra = Roll(p, 5);
-  if (extra == 1 && n.OutletReceiver == 0 && n.FastbreakSlowed != 1) {
+  if (extra == 1 && n.FastbreakTrailer == 0 && n.FastbreakSlowed != 1) {
     pbp::NewLine(p, "");
     n.ExtraBallMovementTold = 1;
     int s = 1;
@@ -88,7 +88,9 @@ void Fastbreak(Program& p, PassCall& c) {
   if (a == 1 && n.PbpLineCount <= b + 5 && n.ExtraBallMovementTold != 1 && (d == 1 || position <= cc + 2)) {
     const int miss = Roll(p, 100);
     if (!(r == "G" || (StartsWith(r, "M") && miss == 1))) return;
+    // One value under the shot narrators' name and the drive narration's.
     n.WideOpenPass = 1;
+    n.ShooterAllAlone = 1;
     pbp::SetLine(p, n.AssisterName + " " + pbp::Phrase(p, 34));
     NextBallSlot(p, c.passerSlot);
     const int y = Roll(p, 10);

@@ -277,6 +277,7 @@ void NarratePassToShooter(Program& p) {
 
   if (g.OffenseCall == "FASTBREAK") {
     pass::Fastbreak(p, c);
+    n.AssistPassMade = 1;
     return;
   }
 
@@ -284,6 +285,7 @@ void NarratePassToShooter(Program& p) {
   c.tipped = 0;
   if (p.settings.QXsetup.PbpStyle != 0) {
     pbp::NewLine(p, n.AssisterName + " passes to " + n.BallHandlerName);
+    n.AssistPassMade = 1;
     return;
   }
   if (n.PbpLineCount == 0) n.NarratedBallHolder = 0;
@@ -295,7 +297,7 @@ void NarratePassToShooter(Program& p) {
   // The passer fixed by the call: a play-now pass, or the ball handler kept as the passer.
   if (g.PlayNowPass == 1 || p.possession.PassBeforeShot == 1) {
     pass::FixedPasser(p, c);
-  } else if (n.AssistPassMade == 1 && g.FoulAwayFromBall == 0) {
+  } else if (n.ShooterHasBall == 1 && g.FoulAwayFromBall == 0) {
     // The shooter already holds the ball: only his spot is told.
     ZqSetOpenStatus::SetShotLocationPhrases(p);
     pbp::NewLine(p, n.BallHandlerName + " " + pass::Spot(p, g.BallHandler));
@@ -309,6 +311,7 @@ void NarratePassToShooter(Program& p) {
   pass::PickAndRollAndDrive(p, c);
   if (pass::FinalPass(p, c)) pass::Lob(p, c);
   pass::Closing(p, c);
+  n.AssistPassMade = 1;  // the pass to the scorer is told: the assist line may follow a make
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/booking/play_phases.h"
+#include "engine/flow/game_tools.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
 #include "support/draws.h"
+#include "support/fixture_league.h"
 #include "support/pbp_text.h"
 #include "support/recording_presentation.h"
 
@@ -101,6 +103,7 @@ TEST(PassToShooter, ShortStyleIsOneLineWithNoBallSlot) {
   Script(p, {{2, 15}});
   ZQDESCRIPTIONS::NarratePassToShooter(p);
   EXPECT_EQ(Lines(p), "Baker passes to Clark\n");
+  EXPECT_EQ(p.narration.AssistPassMade, 1);
   EXPECT_EQ(pbp::BallSlot(p, 1), 0);
   EXPECT_EQ(pbp::BallSlot(p, 2), 0);
   ExpectAllDrawn(p);
@@ -131,6 +134,7 @@ TEST(PassToShooter, HalfCourtPassWithPickAndRollEndsInOnePassInsideLine) {
   EXPECT_EQ(p.narration.PickAndRollSlot, 3);
   EXPECT_EQ(p.narration.PasserShownWithBall, 1);
   EXPECT_EQ(p.narration.AlleyOop, 0);
+  EXPECT_EQ(p.narration.AssistPassMade, 1);
   ExpectAllDrawn(p);
 }
 
@@ -234,6 +238,7 @@ TEST(PassToShooter, FastBreakShooterAloneAtTheBasketOnAMadeTwoOnly) {
     if (std::string(result) == "G") {
       EXPECT_EQ(Lines(p), "Baker with the ball\nto Clark all alone!\n");
       EXPECT_EQ(p.narration.WideOpenPass, 1);
+      EXPECT_EQ(p.narration.ShooterAllAlone, 1);
     } else {
       EXPECT_EQ(Lines(p), "Baker ahead to Clark\n");
       EXPECT_EQ(p.narration.WideOpenPass, 0);
@@ -379,6 +384,30 @@ TEST(PassToShooter, AFullBufferTakesNoLinePastTheLast) {
   ZQDESCRIPTIONS::NarratePassToShooter(p);
   EXPECT_GT(p.narration.PbpLineCount, NarrationState::kLines);
   EXPECT_EQ(pbp::ShownLineCount(p), NarrationState::kLines);
+}
+
+TEST(PassToShooter, AShooterHoldingTheBallGetsOnlyHisSpot) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.narration.ShooterHasBall = 1;
+  Script(p, {{2, 15}});
+  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  EXPECT_EQ(Lines(p), "Clark in the lane\n");
+  EXPECT_EQ(pbp::BallSlot(p, 2), 3);
+  EXPECT_EQ(p.narration.AssistPassMade, 0);
+  ExpectAllDrawn(p);
+}
+
+TEST(PassToShooter, FastBreakAfterAnOutletPassHasNoExtraPassDownCourt) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "FASTBREAK";
+  p.narration.FastbreakTrailer = 1;  // the outlet pass went to Adams
+  Script(p, {{2, 15}, {1, 5}, {9, 10}, {2, 5}, {2, 3}, {2, 3}, {2, 3}, {2, 10}, {5, 10}, {50, 100}});
+  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  EXPECT_EQ(Lines(p), "Baker to Clark\n");
+  EXPECT_EQ(p.narration.FastbreakBallSlot, 2);
+  ExpectAllDrawn(p);
 }
 
 // --- The rebound.
@@ -666,6 +695,57 @@ TEST(Steal, TakenFromTheBallHandlerNamesHisGuard) {
   EXPECT_EQ(pbp::BallEvent(p, 2), 103);
   EXPECT_EQ(pbp::Event(p, 2), 21);
   ExpectAllDrawn(p);
+}
+
+}  // namespace
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+// Keeps every line the game presents.
+class LineCollector final : public GamePresentation {
+ public:
+  std::vector<std::string> lines;
+  void ShowPlayByPlay(Program& p) override {
+    for (int i = 1; i <= pbp::ShownLineCount(p); ++i) lines.push_back(pbp::Line(p, i));
+  }
+  void RefreshGameScreen(Program&) override {}
+  void PlaceCourtMarkers(Program&) override {}
+  void PlayCrowdSound(Program&, int) override {}
+  void SpeakText(Program&, std::string_view) override {}
+  void SendUpdate(Program&) override {}
+  void HideReplayFrame(Program&) override {}
+};
+
+int CountContaining(const std::vector<std::string>& lines, const std::string& part) {
+  int count = 0;
+  for (const std::string& line : lines) {
+    if (line.find(part) != std::string::npos) ++count;
+  }
+  return count;
+}
+
+TEST_F(FixtureLeagueTest, ASeededComputerGameTellsPassesReboundsStealsAndTipIns) {
+  auto owned = std::make_unique<LineCollector>();
+  LineCollector& shown = *owned;
+  p.presentation = std::move(owned);
+  p.rng.seed(20161);
+  p.gameFlags.GameType = "E";
+  p.game.FastMode = 1;
+  ZQGAMETOOLS::SetupGame(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot) p.game.OnCourt[side][slot] = slot;
+  }
+  ZQGAMETOOLS::StartGame(p);
+  ASSERT_TRUE(p.game.GameOver);
+  EXPECT_GT(CountContaining(shown.lines, "rebound"), 20);
+  EXPECT_GT(CountContaining(shown.lines, " ball"), 5);  // possession calls after balls out of bounds
+  EXPECT_GT(CountContaining(shown.lines, "stolen by") + CountContaining(shown.lines, "steal"), 3);
+  EXPECT_GT(CountContaining(shown.lines, " to "), 30);  // passes to the shooter
+  EXPECT_GT(CountContaining(shown.lines, "with the tip") + CountContaining(shown.lines, "tapped it in") +
+                CountContaining(shown.lines, "tipped by"),
+            0);
 }
 
 }  // namespace

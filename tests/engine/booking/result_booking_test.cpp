@@ -4,6 +4,7 @@
 
 #include "engine/booking/booking_fixture.h"
 #include "engine/coach/find_tools.h"
+#include "narration/pbp_lines.h"
 
 namespace {
 
@@ -312,6 +313,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(p.game.OffenseSide, 1);
 
   // The turnover is told first (here in the short style) and moves the inbound spot.
+  pbp::ClearBuffer(p);  // a new step: the steal's line is gone
   p.game.PlayResult = "TO";
   p.game.OffenseCall = "INSIDE";
   p.game.ShotClock = 90;
