@@ -4,7 +4,9 @@
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/flow_narrators.h"
 #include "narration/pass_sections.h"
+#include "narration/possession_flow_narrators.h"
 
 namespace ZQDESCRIPTIONS {
 
@@ -108,7 +110,8 @@ void Opening(Program& p, PassCall& c) {
       NextBallSlot(p, c.passerSlot);
       n.PasserShownWithBall = 1;
     }
-    // Sound cues: the court sound is the buffer's court-sound service (not built yet).
+    // Sound cues.
+    AddCourtSoundEvent(p);
     if (Roll(p, 5) == 1) {
       pbp::SetSound(p, 4);
       if (Roll(p, 2) == 1) pbp::SetSound(p, 5);
@@ -243,7 +246,7 @@ void FixedPasser(Program& p, PassCall& c) {
     if (defSlot >= 1 && defSlot <= 5) p.possession.BallDefender = g.OnCourt[def][defSlot];
     NextBallSlot(p, j);
   }
-  // How the passer is guarded is the on-ball defense narration's (not built yet).
+  NarrateOnBallDefense(p);  // how the passer is guarded
   g.BallHandler = savedBallHandler;
   g.OffenseCall = savedCall;
   p.possession.BallDefender = savedDefender;
@@ -281,8 +284,9 @@ void NarratePassToShooter(Program& p) {
     return;
   }
 
-  // Half court. The court sounds are the buffer's court-sound service (not built yet).
+  // Half court.
   c.tipped = 0;
+  AddCourtSoundEvent(p);
   if (p.settings.QXsetup.PbpStyle != 0) {
     pbp::NewLine(p, n.AssisterName + " passes to " + n.BallHandlerName);
     n.AssistPassMade = 1;
@@ -293,6 +297,7 @@ void NarratePassToShooter(Program& p) {
     if (Roll(p, 5) == 1) pbp::PauseLine(p);
     n.PasserShownWithBall = n.NarratedBallHolder == c.passer ? 1 : 0;
   }
+  AddCourtSoundEvent(p);
 
   // The passer fixed by the call: a play-now pass, or the ball handler kept as the passer.
   if (g.PlayNowPass == 1 || p.possession.PassBeforeShot == 1) {
@@ -302,9 +307,11 @@ void NarratePassToShooter(Program& p) {
     ZqSetOpenStatus::SetShotLocationPhrases(p);
     pbp::NewLine(p, n.BallHandlerName + " " + pass::Spot(p, g.BallHandler));
     pass::NextBallSlot(p, p.possession.BallHandlerSlot);
+    NarrateOnBallDefense(p);
     return;
   } else {
     pass::Opening(p, c);
+    AddCourtSoundEvent(p);
     if (g.FoulAwayFromBall == 1) return;  // the foul away from the ball is the booking's line
   }
 

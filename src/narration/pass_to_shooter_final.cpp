@@ -7,6 +7,7 @@
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "narration/pass_sections.h"
+#include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
 
 namespace ZQDESCRIPTIONS::pass {
@@ -164,7 +165,7 @@ bool FinalPass(Program& p, PassCall& c) {
   if (call == "INSIDE") doubled = p.possession.DoubleTeamInside[off][c.passer];
   if (call == "OUTSIDE" || call == "DRIVE") doubled = p.possession.DoubleTeamOutside[off][c.passer];
   if (call == "THREE") doubled = p.possession.DoubleTeamThree[off][c.passer];
-  if (n.MatchupSwitch == 1) doubled = 0;
+  if (p.flow.DefenseSwitched == 1) doubled = 0;
   if (doubled == 1 && n.PbpLineCount > 0 && pbp::CurrentLine(p) != ".." && n.DoubleTeamTold == 0) {
     n.DoubleTeamTold = 1;
     pbp::NewLine(p, pbp::Phrase(p, 80));
@@ -402,7 +403,7 @@ void Closing(Program& p, PassCall& c) {
 
   const int slot = CourtSlotOf(p, off, g.BallHandler);
   if (slot > 0) NextBallSlot(p, slot);
-  // How the shooter is guarded is the on-ball defense narration's (not built yet).
+  NarrateOnBallDefense(p);  // how the shooter is guarded
 }
 
 }  // namespace ZQDESCRIPTIONS::pass

@@ -5,6 +5,7 @@
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 
 namespace ZQDESCRIPTIONS {
@@ -134,8 +135,8 @@ void NarrateSteal(Program& p) {
         pbp::SetLine(p, n.StealerName + " " + pbp::Phrase(p, 109));
         if (Roll(p, 10) == 1) pbp::SetLine(p, n.StealerName + " tipped it");
         if (Roll(p, 10) == 1) pbp::SetLine(p, n.StealerName + " deflected it");
-        // A line for the dive for the loose ball follows here once the loose-ball narration exists;
-        // until then the closing marks stay on the deflection line.
+        pbp::NextLine(p);
+        NarrateDiveForLooseBall(p);
       }
     }
   }
@@ -147,8 +148,8 @@ void NarrateSteal(Program& p) {
     pbp::SetLine(
         p, vb::Trim(pbp::CurrentLine(p)) + " (" + std::to_string(stealer.Stats[kGameSet].Steals + 1) + ")");
   }
-  // The turnover hook after a side's many turnovers does nothing; only its draw is made here.
-  Roll(p, 5);
+  const int many = Roll(p, 5);
+  if (p.booking.SideTurnovers[off] > many + 5 * g.Period) TurnoverNarrationHook(p);
 }
 
 }  // namespace ZQDESCRIPTIONS

@@ -161,7 +161,6 @@ struct NarrationState {
   int BallBringer = 0;      // who brought it up (player 1..30), 0 = none (the ball advance's BallAdvancer)
   int BallBringerSlot = 0;  // his court slot (the ball advance's BallCarrierSlot)
   int FastbreakSlowed = 0;  // the fast break is slowed down and the offense sets up
-  int MatchupSwitch = 0;    // the defense switched matchups on this play
   int ShooterHasBall = 0;   // the user's play call found the shooter holding the ball (game screen)
 
   // --- Possession flow: ball advance, inbounds, ball handling, loose balls, tie-ups and period ends.

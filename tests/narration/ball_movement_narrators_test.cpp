@@ -61,7 +61,7 @@ std::unique_ptr<Program> PlayProgram() {
   p.coach.AssisterSlot = 2;
   p.game.Period = 1;
   p.game.GameClock = 3000;
-  p.game.ShotClock = 200;
+  p.game.ShotClock = 40;  // the on-ball defense tells nothing with under 5 seconds
   p.game.OffenseCall = "INSIDE";
   p.game.PlayResult = "G";
   p.game.Score = {0, 10, 8};
@@ -100,7 +100,7 @@ TEST(PassToShooter, ShortStyleIsOneLineWithNoBallSlot) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  Script(p, {{2, 15}});
+  Script(p, {{2, 15}, {2, 2}});  // the name; the court sound
   ZQDESCRIPTIONS::NarratePassToShooter(p);
   EXPECT_EQ(Lines(p), "Baker passes to Clark\n");
   EXPECT_EQ(p.narration.AssistPassMade, 1);
@@ -112,10 +112,11 @@ TEST(PassToShooter, ShortStyleIsOneLineWithNoBallSlot) {
 TEST(PassToShooter, HalfCourtPassWithPickAndRollEndsInOnePassInsideLine) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  Script(p, {{2, 15},                                         // no full name
+  Script(p, {{2, 15},  {2, 2},    {2, 2},                     // no full name; court sounds
              {1, 3},   {60, 100},                             // the point guard's pass
-             {1, 5},   {1, 2},                                // bounce, then pass sound
+             {2, 2},   {1, 5},    {1, 2},                     // bounce, then pass sound
              {1, 2},   {2, 3},    {1, 50}, {1, 9},            // introduction: no in-control line
+             {2, 2},                                          // court sound
              {1, 2},   {1, 2},    {1, 3},  kPhrase, {2, 3},   // pick and roll, no screen rewrite
              {1, 60},                                         // no drive
              {2, 15},  {2, 2},    {3, 10},                    // the pass: to the shooter
@@ -148,8 +149,8 @@ TEST(PassToShooter, FixedPasserStepsBackIsDoubleTeamedAndGetsAShortGreatPassLine
   p.narration.NarratedBallHolder = 1;
   pbp::NewLine(p, "Adams brings it up");
   const std::initializer_list<std::pair<int, int>> spots = {kPhrase, {2, 15}, {2, 25}, {2, 3}, {2, 2}};
-  Script(p, {{2, 15}});
-  Script(p, spots);  // Baker's spot words as the ball handler: "beyond the arc"
+  Script(p, {{2, 15}, {2, 2}, {2, 2}});  // the name; two court sounds
+  Script(p, spots);                      // Baker's spot words as the ball handler: "beyond the arc"
   Script(p, {{5, 10},
              kPhrase,
              {2, 10},  // "passes to Baker beyond the arc"
@@ -253,7 +254,10 @@ void ScriptGuardPassToShooter(Program& p, std::pair<int, int> inside) {
   p.game.Assister = 1;
   p.coach.AssisterSlot = 1;
   Script(p, {{2, 15},
-             {2, 2},  // names; no introduction
+             {2, 2},
+             {2, 2},  // names; court sounds
+             {2, 2},
+             {2, 2},  // no introduction; court sound
              {2, 2},
              {2, 2},
              {3, 3},
@@ -333,6 +337,9 @@ TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
   const std::initializer_list<std::pair<int, int>> insideSpot = {{2, 3}, {2, 4}, {2, 3}, {2, 3}};
   Script(p, {{2, 15},
              {2, 2},
+             {2, 2},  // names; court sounds
+             {2, 2},
+             {2, 2},  // no introduction; court sound
              {2, 2},
              {2, 2},
              {3, 3},
@@ -390,7 +397,7 @@ TEST(PassToShooter, AShooterHoldingTheBallGetsOnlyHisSpot) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.narration.ShooterHasBall = 1;
-  Script(p, {{2, 15}});
+  Script(p, {{2, 15}, {2, 2}, {2, 2}});
   ZQDESCRIPTIONS::NarratePassToShooter(p);
   EXPECT_EQ(Lines(p), "Clark in the lane\n");
   EXPECT_EQ(pbp::BallSlot(p, 2), 3);
