@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/game_records.h"
 #include "postgame/results_update.h"
+#include "storage/league_journal.h"
 #include "storage/record_book_file.h"
 #include "storage/records/record_book_record.h"
 #include "storage/schedule_file.h"
@@ -130,6 +134,41 @@ TEST_F(BookedGameTest, AnExhibitionWritesNoResultsRowAndSavesNoTeam) {
   EXPECT_EQ(SavedTeam(1).Wins + SavedTeam(1).Losses, 0);
   EXPECT_EQ(base::FileLength(File(kResultsFileName)), 0u);
   EXPECT_FALSE(std::filesystem::exists(File(kLeadersFileName)));
+}
+
+// The league files the result steps write, by name, with their bytes (absent files left out).
+std::map<std::string, record_bytes::Bytes> LeagueFiles(const Program& p) {
+  std::map<std::string, record_bytes::Bytes> files;
+  for (const auto& entry : std::filesystem::directory_iterator(p.folders.LeagueFolder)) {
+    if (entry.is_regular_file())
+      files[entry.path().filename().string()] = record_bytes::ReadFileBytes(entry.path());
+  }
+  return files;
+}
+
+TEST_F(BookedGameTest, ABookingStoppedAfterAnyWriteLeavesTheLeagueAsItWas) {
+  PlayGame(20161);
+  BookResults(p);  // a first game, so that every file exists
+  p.league.Schedule[1].Status = "U";
+  PlayGame(3);
+  const auto before = LeagueFiles(p);
+  bool finished = false;
+  for (int stop = 1; stop <= 60 && !finished; ++stop) {
+    SCOPED_TRACE(stop);
+    p.journal.StopAfterWrites = stop;
+    try {
+      storage::LeagueJournalScope scope(p);
+      BookResults(p);
+      finished = true;  // not committed: the old bytes go back all the same
+    } catch (const base::JournalStopped&) {
+    }
+    p.journal.StopAfterWrites = 0;
+    storage::RecoverLeagueJournal(p.folders.LeagueFolder);
+    auto after = LeagueFiles(p);
+    EXPECT_EQ(after.size(), before.size());
+    for (const auto& [name, bytes] : before) EXPECT_TRUE(after[name] == bytes) << name;
+  }
+  EXPECT_TRUE(finished);
 }
 
 }  // namespace
