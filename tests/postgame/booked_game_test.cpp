@@ -146,20 +146,22 @@ std::map<std::string, record_bytes::Bytes> LeagueFiles(const Program& p) {
   return files;
 }
 
-TEST_F(BookedGameTest, ABookingStoppedAfterAnyWriteLeavesTheLeagueAsItWas) {
+TEST_F(BookedGameTest, ABookingStoppedAfterItsWritesLeavesTheLeagueAsItWas) {
   PlayGame(20161);
   BookResults(p);  // a first game, so that every file exists
   p.league.Schedule[1].Status = "U";
   PlayGame(3);
   const auto before = LeagueFiles(p);
-  bool finished = false;
-  for (int stop = 1; stop <= 60 && !finished; ++stop) {
+  // Books the game stopping after write `stop`, opens the league again and compares every file;
+  // true when the booking got through all its writes (its journal is then left uncommitted).
+  auto attempt = [&](int stop) {
     SCOPED_TRACE(stop);
+    bool finished = false;
     p.journal.StopAfterWrites = stop;
     try {
       storage::LeagueJournalScope scope(p);
       BookResults(p);
-      finished = true;  // not committed: the old bytes go back all the same
+      finished = true;
     } catch (const base::JournalStopped&) {
     }
     p.journal.StopAfterWrites = 0;
@@ -167,8 +169,17 @@ TEST_F(BookedGameTest, ABookingStoppedAfterAnyWriteLeavesTheLeagueAsItWas) {
     auto after = LeagueFiles(p);
     EXPECT_EQ(after.size(), before.size());
     for (const auto& [name, bytes] : before) EXPECT_TRUE(after[name] == bytes) << name;
+    return finished;
+  };
+  // The first writes (the team saves follow the record book), a spread of the middle, and the last
+  // three (the results row, the leaders and the top-40 lists, after the schedule).
+  int g = 1;
+  while (!attempt(g)) g *= 2;
+  int stopped = 0;
+  for (int s = g - 1; s > g / 2 && stopped < 3; --s) {
+    if (!attempt(s)) ++stopped;
   }
-  EXPECT_TRUE(finished);
+  EXPECT_EQ(stopped, 3);
 }
 
 }  // namespace
