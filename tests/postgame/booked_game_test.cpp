@@ -30,6 +30,7 @@ void BookResults(Program& p) {
   ZQGAMEDONEMODULE::WriteResultsRow(p, ZQGAMEDONEMODULE::ResultTotals{});
   ZQGAMEDONEMODULE::UpdatePlayoffRecord(p);
   ZQGAMEDONEMODULE::UpdateLeaderLists(p);
+  ZQGAMEDONEMODULE::AddHighlightLine(p, "Mar 14 ", "ATL Player", " Buzzer Beater!");
 }
 
 class BookedGameTest : public FixtureLeagueTest {
