@@ -322,8 +322,10 @@ void UpdateRecordBooks(Program& p) {
 
 void RestoreRotationsAndSaveTeams(Program& p) {
   if (!LeagueGame(p)) return;
-  // Without the rotations taken at the set-up there is nothing to put back: the players keep theirs.
+  // Without the rotations taken at this game's set-up there is nothing to put back: the players keep
+  // theirs. The copy serves one game only.
   if (p.game.RotationAtStartTaken) {
+    p.game.RotationAtStartTaken = false;
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 30; ++place) {
         PlayerRecord& player = p.teamSlots.Player(side, place);

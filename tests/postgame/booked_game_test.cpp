@@ -82,6 +82,7 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   EXPECT_EQ(SavedTeam(winner).Wins, 1);
   EXPECT_EQ(SavedTeam(loser).Losses, 1);
   EXPECT_EQ(player(1, 1).Rotation(1, 1), rotationBefore);
+  EXPECT_FALSE(p.game.RotationAtStartTaken);  // the next game takes its own copy
 
   ZQLOAD::ReadSchedule(p);
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");
