@@ -106,13 +106,16 @@ struct GameState {
   // check; the reaction to a call reads it).
   BySide<std::int16_t> CoachTechnicals{};
 
-  // --- post-game results: the schedule game and playoff series being played, the calendar year of the
-  // game date, and what the result steps work out for the box record and the playoff entry.
+  // --- box score and post-game results: the schedule game and playoff series being played, the
+  // calendar date of the game, and what the result steps work out for the box record and the playoff
+  // entry.
   int CurrentGame = 0;            // index in Schedule of the scheduled game being played, 0 = none
   bool GamesMarked = false;       // schedule games are marked "N" to be played in a run
   std::int16_t CurrentYear = 0;   // calendar year of the game date (set with CurrentMonthOrder)
+  std::int16_t CurrentMonth = 0;  // calendar month of the game date, derived by the box save
   int PlayoffSeries = 0;          // series 1..15 of the bracket being played (SideFilesState::PlayoffGame)
   int PlayoffRound = 0;           // round 1..4 of that series
+  int SeriesGameNumber = 0;       // the game of the series
   int WinSide = 0, LoseSide = 0;  // the game sides that won and lost
   BySide<std::string> SideRecordText{};  // each side's won-lost record after the game, as "45-3"
   // The rotation bytes of every game player as the game set-up found them, by side, place, period 1..5
