@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/rollback_journal.h"
+#include "postgame/box_tools.h"
 #include "postgame/game_film.h"
 #include "postgame/game_records.h"
 #include "postgame/highlights.h"
@@ -92,6 +93,7 @@ void BookFinishedGame(Program& p) {
     for (const HighlightLine& line : RunHighlightPass(p))
       AddHighlightLine(p, p.postgame.HighlightDate, line.subject, line.fact);
   }
+  ZQBOXTOOLS::WriteBoxScoreText(p);
   if (league) {
     BookTeamTurnovers(p);
     TallySideTotals(p);
@@ -107,7 +109,11 @@ void BookFinishedGame(Program& p) {
     RestoreRotationsAndSaveTeams(p);
   }
   if (p.flow.ScheduledGame == 1) UpdateScheduleEntry(p);
-  if (league) WriteResultsRow(p, SideResultTotals(p));
+  if (league) {
+    WriteResultsRow(p, SideResultTotals(p));
+    for (int side = 1; side <= 2; ++side) p.box.SideRecordText[side] = p.game.SideRecordText[side];
+    ZQBOXTOOLS::SaveBoxScore(p);
+  }
   if (PlayoffEntryDue(p)) UpdatePlayoffRecord(p);
   if (league) UpdateLeaderLists(p);
 }
