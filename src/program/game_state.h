@@ -106,8 +106,9 @@ struct GameState {
   // check; the reaction to a call reads it).
   BySide<std::int16_t> CoachTechnicals{};
 
-  // --- post-game results: the schedule game and playoff series being played, the calendar date of the
-  // game, and what the result steps work out for the box record and the playoff entry.
+  // --- box score and post-game results: the schedule game and playoff series being played, the
+  // calendar date of the game, and what the result steps work out for the box record and the playoff
+  // entry.
   int CurrentGame = 0;            // index in Schedule of the scheduled game being played, 0 = none
   bool GamesMarked = false;       // schedule games are marked "N" to be played in a run
   std::int16_t CurrentYear = 0;   // calendar year of the game date (set with CurrentMonthOrder)
