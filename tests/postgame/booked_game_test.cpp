@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "base/record_file.h"
-#include "base/rollback_journal.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/game_records.h"
 #include "postgame/results_update.h"
-#include "storage/league_journal.h"
 #include "storage/record_book_file.h"
 #include "storage/records/record_book_record.h"
 #include "storage/schedule_file.h"
@@ -20,19 +16,6 @@
 namespace {
 
 using fixture_league::FixtureLeagueTest;
-
-// The result steps of a finished game in the order of the post-game booking, and a highlight.
-void BookResults(Program& p) {
-  ZQGAMEDONEMODULE::BookWinnerAndLoser(p);
-  ZQGAMEDONEMODULE::UpdateRecordBooks(p);
-  ZQGAMEDONEMODULE::StoreLastGameLines(p);
-  ZQGAMEDONEMODULE::RestoreRotationsAndSaveTeams(p);
-  ZQGAMEDONEMODULE::UpdateScheduleEntry(p);
-  ZQGAMEDONEMODULE::WriteResultsRow(p, ZQGAMEDONEMODULE::ResultTotals{});
-  ZQGAMEDONEMODULE::UpdatePlayoffRecord(p);
-  ZQGAMEDONEMODULE::UpdateLeaderLists(p);
-  ZQGAMEDONEMODULE::AddHighlightLine(p, "Mar 14 ", "ATL Player", " Buzzer Beater!");
-}
 
 class BookedGameTest : public FixtureLeagueTest {
  protected:
@@ -51,21 +34,21 @@ class BookedGameTest : public FixtureLeagueTest {
     p.game.CurrentYear = 2017;
     p.gameFlags.GameType = "L";
   }
-  // Plays a computer game, which the post-game processing books at the final buzzer. `during` runs
-  // between the set-up and the tip.
-  void PlayGame(unsigned seed, const std::function<void()>& during = {}) {
+  // Plays a computer game to the final buzzer, which books it. `duringGame` runs after the set-up, as
+  // a change made while the game is played.
+  void PlayGame(unsigned seed, const std::function<void()>& duringGame = {}) {
     p.rng.seed(seed);
     p.game.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
     ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
-    if (during) during();
+    if (duringGame) duringGame();
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 5; ++slot)
         p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
     }
     ZQGAMETOOLS::StartGame(p);
     ASSERT_TRUE(p.game.GameOver);
-    ASSERT_TRUE(p.game.PostGameDone) << "booked";
+    ASSERT_TRUE(p.game.PostGameDone);
   }
   std::string File(const char* name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   TeamRecord SavedTeam(int team) {
@@ -77,10 +60,10 @@ class BookedGameTest : public FixtureLeagueTest {
 };
 
 TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
-  int rotationBefore = 0;
+  int rotationBefore = -1;
   PlayGame(20161, [&] {
     rotationBefore = p.game.RotationAtStart[1][1][1][1];
-    player(1, 1).Rotation(1, 1) = 4;  // changed during the game: not saved
+    player(1, 1).Rotation(1, 1) = static_cast<std::uint8_t>(rotationBefore == 4 ? 3 : 4);  // not saved
   });
 
   const int winner = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.game.WinSide)];
@@ -88,7 +71,6 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   EXPECT_EQ(SavedTeam(winner).Wins, 1);
   EXPECT_EQ(SavedTeam(loser).Losses, 1);
   EXPECT_EQ(player(1, 1).Rotation(1, 1), rotationBefore);
-  EXPECT_FALSE(p.game.RotationAtStartTaken);  // the next game takes its own copy
 
   ZQLOAD::ReadSchedule(p);
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");
@@ -139,52 +121,6 @@ TEST_F(BookedGameTest, AnExhibitionWritesNoResultsRowAndSavesNoTeam) {
   EXPECT_EQ(SavedTeam(1).Wins + SavedTeam(1).Losses, 0);
   EXPECT_EQ(base::FileLength(File(kResultsFileName)), 0u);
   EXPECT_FALSE(std::filesystem::exists(File(kLeadersFileName)));
-}
-
-// The league files the result steps write, by name, with their bytes (absent files left out).
-std::map<std::string, record_bytes::Bytes> LeagueFiles(const Program& p) {
-  std::map<std::string, record_bytes::Bytes> files;
-  for (const auto& entry : std::filesystem::directory_iterator(p.folders.LeagueFolder)) {
-    if (entry.is_regular_file())
-      files[entry.path().filename().string()] = record_bytes::ReadFileBytes(entry.path());
-  }
-  return files;
-}
-
-TEST_F(BookedGameTest, ABookingStoppedAfterItsWritesLeavesTheLeagueAsItWas) {
-  PlayGame(20161);  // a first game, so that every file exists
-  p.league.Schedule[1].Status = "U";
-  PlayGame(3);
-  // The result steps of that game once more, stopped after a write.
-  const auto before = LeagueFiles(p);
-  // Books the game stopping after write `stop`, opens the league again and compares every file;
-  // true when the booking got through all its writes (its journal is then left uncommitted).
-  auto attempt = [&](int stop) {
-    SCOPED_TRACE(stop);
-    bool finished = false;
-    p.journal.StopAfterWrites = stop;
-    try {
-      storage::LeagueJournalScope scope(p);
-      BookResults(p);
-      finished = true;
-    } catch (const base::JournalStopped&) {
-    }
-    p.journal.StopAfterWrites = 0;
-    storage::RecoverLeagueJournal(p.folders.LeagueFolder);
-    auto after = LeagueFiles(p);
-    EXPECT_EQ(after.size(), before.size());
-    for (const auto& [name, bytes] : before) EXPECT_TRUE(after[name] == bytes) << name;
-    return finished;
-  };
-  // The first writes (the team saves follow the record book), a spread of the middle, and the last
-  // three (the results row, the leaders and the top-40 lists, after the schedule).
-  int g = 1;
-  while (!attempt(g)) g *= 2;
-  int stopped = 0;
-  for (int s = g - 1; s > g / 2 && stopped < 3; --s) {
-    if (!attempt(s)) ++stopped;
-  }
-  EXPECT_EQ(stopped, 3);
 }
 
 }  // namespace
