@@ -137,7 +137,8 @@ struct NarrationState {
   int PickAndRollSlot = 0;     // the court slot of the screener who rolls
   int DoubleTeamTold = 0;      // a double team was told on this play (one per play)
   int NarratedBallHolder = 0;  // the offensive player the narration last showed with the ball, 0 = none
-  int GameFlowLine = 0;        // the line count at the end of this step's game-flow commentary, 0 = none
+  // The line count at the end of this step's game-flow commentary, 0 = none (CommentaryEndLine).
+  int GameFlowLine = 0;
   int ShooterAllAlone = 0;     // the fast-break pass found the shooter alone at the basket
   // The can't-foul line was told in the last regulation period or an overtime of this game (kept for
   // the game; the narration of the other share calls it CannotFoulNarrated).
