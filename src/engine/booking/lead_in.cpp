@@ -3,6 +3,7 @@
 #include "base/vb.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/starting_lineups.h"
@@ -91,7 +92,7 @@ void LeadIn(Program& p) {
 
   NameBallHandler(p);
 
-  // The press: told by the possession narrators when it is on.
+  // The press.
   const bool lateTimeout =
       g.TimeoutAdvance == 1 && (g.Period == 2 || g.Period >= rules.PeriodsPerGame) && g.GameClock <= 1200;
   if (!lateTimeout && HalfCourtCall(g.OffenseCall)) {
@@ -105,8 +106,9 @@ void LeadIn(Program& p) {
         g.PassCommandUsed == 1) {
       press = false;
     }
-    (void)press;
+    if (press) ZQDESCRIPTIONS::NarratePressDefense(p);
   }
+  if (g.OffenseCall == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakStart(p);
 
   // The assisted-shot decision.
   g.ShotAssisted = false;
@@ -122,7 +124,7 @@ void LeadIn(Program& p) {
       bool bringUp = g.DefenseHelp[def] != 0 || g.GuardBringsBallUp == 1;
       if (Roll(p, 3) == 1) bringUp = true;
       if (n.ReboundKickedOut == 1 || g.PassCommandUsed == 1) bringUp = false;
-      (void)bringUp;  // the ball brought up is told by the possession narrators
+      if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
     }
     if (longStyle) {
       const int setUp = Roll(p, 15);

@@ -94,16 +94,18 @@ TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.game.PlayResult = "MOVE-UP-OB";
-  Script(p, {{3, 10}});
+  p.game.GameClock = 25;  // too late for the bring-up lines: only the ball out of bounds is told
+  p.game.PlayTimeUsed = 10;
+  Script(p, {{1, 10}, {3, 10}});
   EXPECT_EQ(booking::BookClockUseStep(p), booking::Flow::Continue);
   EXPECT_EQ(p.game.PlayResult, "MOVE-UP-OB-OFF");
   EXPECT_EQ(p.gameLog.CurrentEvent().ResultCode.rtrimmed(), "OB");
-  EXPECT_EQ(Lines(p), "Boston maintains possesion\n");
+  EXPECT_EQ(Lines(p), "knocked out of bounds\nBoston maintains possesion\n");
   EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
 
   p.game.PlayResult = "MOVE-UP-OB";
   p.game.OffenseCall = "INSIDE";
-  Script(p, {{9, 10}});
+  Script(p, {{1, 10}, {9, 10}});
   booking::BookClockUseStep(p);
   EXPECT_EQ(p.game.PlayResult, "OB");
   EXPECT_EQ(p.game.OffenseSide, 2);
@@ -140,15 +142,16 @@ TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
   EXPECT_EQ(p.booking.BackcourtStart, 1);
   EXPECT_EQ(p.game.OffenseSide, 1);  // the possession step gives the ball away after a "TO"
 
+  // The inbound narration finds the stealer; the booking credits him.
   for (auto [spot, backcourt] : {std::pair{3, 0}, std::pair{2, 1}}) {
     p.game.PlayResult = "IN-ST";
-    p.game.Stealer = 4;
     p.possession.InboundSpot = spot;
     booking::BookClockUseStep(p);
     EXPECT_EQ(p.booking.BackcourtStart, backcourt);
     EXPECT_EQ(p.possession.InboundSpot, 0);
   }
-  std::int16_t steals = p.teamSlots.Player(2, 4).Stats[kGameSet].Steals;
+  int steals = 0;
+  for (int n = 1; n <= 5; ++n) steals += p.teamSlots.Player(2, n).Stats[kGameSet].Steals;
   EXPECT_EQ(steals, 2);
 }
 
@@ -426,13 +429,18 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
   p.league.LeagueRules.JumpBallRule = 1;
   p.game.PlayResult = "JUMPBALL";
   p.game.NextPeriodDefenseSide = 2;
-  Script(p, {{2, 10}});
+  p.possession.BallDefender = 3;
+  p.narration.ShotLocationPhrase[1][3] = "inside";
+  // The tie-up (the defender ties him up), then the alternating arrow.
+  Script(p, {{9, 10}, {2, 4}, {5, 10}, {2, 10}});
   booking::DeadBallFollowUps(p);
   EXPECT_EQ(p.game.OffenseSide, 2);
   EXPECT_EQ(p.game.NextPeriodDefenseSide, 1);
   EXPECT_EQ(p.booking.TeamTurnovers[1], 1);
-  EXPECT_EQ(Lines(p), "Chicago will get possession\n");
-  EXPECT_EQ(p.narration.PbpLineCode[1], 2);
+  EXPECT_EQ(Lines(p), "Clark with the ball inside\nhe's tied up by Price\nChicago will get possession\n");
+  EXPECT_EQ(p.narration.PbpLineCode[3], 2);
+  EXPECT_EQ(p.flow.JumpBallPlayer[1], 0);
+  EXPECT_EQ(p.flow.JumpBallPlayer[2], 0);
 
   for (auto [clock, bucket] : {std::pair{450, 7}, std::pair{1800, 20}}) {
     p.game.PlayResult = "FORCED-TIMEOUT";

@@ -293,6 +293,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   p.game.PlayResult = "ST";
   // Player 2 guards the ball handler and is the only defender the stealer search can pick.
   StealerOwens(p);
+  p.settings.QXsetup.PbpStyle = 1;  // the short steal line draws nothing
   p.teamSlots.Player(2, 2).Stats[kGameSet].Steals = 4;
   p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers = 4;
   p.game.ShotClock = 90;
@@ -405,6 +406,7 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   // The rebound search gives the offense (it alone has a side value) the ball, to player 5.
   ReboundTo(1, 5)(p);
   p.possession.PersonalFouls[1][0] = 5;  // at the limit: two shots
+  p.settings.QXsetup.PbpStyle = 1;       // the short rebound line draws nothing
   ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);  // U: no cold line
   Script(p, {{2, 3},
@@ -430,7 +432,7 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   EXPECT_EQ(p.game.BallHandler, 2);
   EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
   EXPECT_EQ(p.possession.PersonalFouls[1][0], 6);
-  EXPECT_EQ(Lines(p), "his 1st\nOwens will shoot two\n");
+  EXPECT_EQ(Lines(p), "loose ball foul on Evans\nhis 1st\nOwens will shoot two\n");
 }
 
 TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
@@ -441,6 +443,7 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   ReboundTo(1, 5)(p);
   p.game.Fouler = 1;
   p.possession.PersonalFouls[2][0] = 7;
+  p.settings.QXsetup.PbpStyle = 1;  // the short rebound line draws nothing
   ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);
   Script(p, {{2, 3}, {3, 3}, {1, 100}, {1, 3}});
@@ -453,7 +456,7 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   EXPECT_EQ(p.game.OffenseSide, 1);
   EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
   EXPECT_EQ(p.booking.FreeThrowsTaken, 0);
-  EXPECT_EQ(Lines(p), "1st personal\nBaker will shoot one and one\n");
+  EXPECT_EQ(Lines(p), "loose ball foul on Reed\n1st personal\nBaker will shoot one and one\n");
 }
 
 TEST(MissedShot, RecoveryDrawEndsWithAPlayerEvenWhenNoDrawAccepts) {
