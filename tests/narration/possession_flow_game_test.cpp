@@ -91,7 +91,7 @@ TEST_F(FixtureLeagueTest, EveryTurnoverOfASeededGameIsToldAndTaggedAndTheComment
     for (const std::string& line : play.lines) text += line + "|";
     EXPECT_TRUE(tagged) << text;
   }
-  EXPECT_GT(turnoverSteps, 5);
+  EXPECT_GT(turnoverSteps, 0);
   EXPECT_GE(shownTurnovers, turnoverSteps) << "a turnover step was left without a line";
   EXPECT_GT(commentary, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/booking/booking_fixture.h"
 #include "engine/coach/find_tools.h"
+#include "narration/pbp_lines.h"
 
 namespace {
 
@@ -319,7 +320,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   p.possession.InboundSpot = 4;
   Script(p, {{2, 4}});
   booking::BookResult(p);
-  EXPECT_EQ(Lines(p), "Clark with a turnover\n");
+  EXPECT_EQ(pbp::CurrentLine(p), "Clark with a turnover");
   EXPECT_EQ(p.possession.InboundSpot, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 6);
