@@ -313,7 +313,6 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(p.game.OffenseSide, 1);
 
   // The turnover is told first (here in the short style) and moves the inbound spot.
-  pbp::ClearBuffer(p);  // a new step: the steal's line is gone
   p.game.PlayResult = "TO";
   p.game.OffenseCall = "INSIDE";
   p.game.ShotClock = 90;
