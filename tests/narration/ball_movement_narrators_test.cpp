@@ -306,6 +306,32 @@ TEST(PassToShooter, LobOrAlleyOopToADunker) {
   }
 }
 
+TEST(PassToShooter, AHeaveNamesTheShooterAndTellsNoGreatPass) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.possession.LastSecondShot = 1;
+  p.teamSlots.Player(1, 1).PassingRating = 10;
+  pbp::NewLine(p, "Boston sets up");
+  ScriptGuardPassToShooter(p, {2, 4});
+  Script(p, {{2, 10},
+             {1, 3},
+             {1, 6},
+             {1, 9},
+             {2, 2},  // no step back, no lob
+             kPhrase,
+             {1, 3},  // "at halfcourt"
+             {1, 3},
+             {1, 5},
+             {2, 2},
+             {1, 5},  // a great pass, dropped for the heave
+             {2, 15},
+             {1, 3000}});
+  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  EXPECT_EQ(Lines(p), "Boston sets up\nClark at halfcourt\n");
+  EXPECT_EQ(p.narration.GreatPassTold, 0);
+  ExpectAllDrawn(p);
+}
+
 TEST(PassToShooter, TippedInsidePassGivesEachLineItsSide) {
   auto pp = PlayProgram();
   Program& p = *pp;
