@@ -92,7 +92,7 @@ void NarrateEndOfPeriod(Program& p) {
   const int periods = rules.PeriodsPerGame;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
-  n.TurnoverPossession = 0;
+  p.booking.AfterTurnover = 0;
   n.DisplayOffenseSide = 0;
   n.PeriodEnded = 1;
   g.TimeoutClockBuckets = {};

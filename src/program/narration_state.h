@@ -180,5 +180,4 @@ struct NarrationState {
   int PeriodEnded = 0;        // 1 once the step ran the period out
   std::string EndingPlayCall;  // the call of the play that ended the period
   int DisplayOffenseSide = 0;  // the side whose attack the full-court display shows, 0 = none
-  int TurnoverPossession = 0;  // 1 = a turnover or steal gave the ball to the side that was defending
 };
