@@ -130,7 +130,7 @@ TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {
   ZQDESCRIPTIONS::NarrateKickOutPass(p);
   EXPECT_EQ(Lines(p), "he flips it to Baker\n..\n");
   EXPECT_EQ(p.narration.ReboundKickedOut, 1);
-  EXPECT_EQ(p.game.PassCommandUsed, 1);
+  EXPECT_EQ(p.narration.PossessionContinues, 1);
   EXPECT_EQ(p.booking.BackcourtStart, 0);
   EXPECT_EQ(p.booking.OffensiveRebound, 1);
   ExpectAllDrawsUsed(p, drawn, 5);
