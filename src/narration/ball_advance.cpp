@@ -243,7 +243,7 @@ void NarrateBringBallUp(Program& p) {
   if (Roll(p, 20) == 1) carrier = Roll(p, 3);
   if (Roll(p, 100) == 1) carrier = Roll(p, 5);
   if (s.InboundSpot >= 3) carrier = 1;
-  n.BallCarrierSlot = carrier;
+  n.BallBringerSlot = carrier;
 
   std::string c = SlotLastName(p, off, carrier);
   const int nick = Roll(p, 20);
@@ -307,7 +307,7 @@ void NarrateBringBallUp(Program& p) {
     }
     n.PassReceiverSlot = carrier;
   }
-  if (named) n.BallAdvancer = OnCourt(p, off, carrier);
+  if (named) n.BallBringer = OnCourt(p, off, carrier);
   if (g.PlayResult == "MOVE-UP" ||
       (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1)) {
     return;

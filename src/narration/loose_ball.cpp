@@ -134,7 +134,7 @@ void NarrateTieUp(Program& p) {
 
   jumper[static_cast<std::size_t>(off)] = g.BallHandler;
   jumper[static_cast<std::size_t>(def)] = s.BallDefender;
-  if (n.CommentaryEndLine == n.PbpLineCount) {
+  if (n.GameFlowLine == n.PbpLineCount) {
     pbp::NewLine(p, n.BallHandlerName + " with the ball " +
                         n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(
                             std::clamp(g.BallHandler, 0, GameState::kPlaces - 1))]);

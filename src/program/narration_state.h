@@ -134,24 +134,48 @@ struct NarrationState {
   int DriveAndKick = 0;             // the ball handler drove before the pass or the foul
   int DefenderContactNarrated = 0;  // the drive told the ball handler running into his defender
 
+  // --- Possession flow narrators: turnovers, drives, travelling, holding the ball late, the game-flow
+  // commentary and the on-ball defense. Flags of one play step unless told otherwise.
+  int PickAndRollTold = 0;     // a pick and roll was told on this play
+  int PickAndRollSlot = 0;     // the court slot of the screener who rolls
+  int DoubleTeamTold = 0;      // a double team was told on this play (one per play)
+  int NarratedBallHolder = 0;  // the offensive player the narration last showed with the ball, 0 = none
+  // The line count at the end of this step's game-flow commentary, 0 = none (CommentaryEndLine in the
+  // ball advance and loose-ball narration).
+  int GameFlowLine = 0;
+  int ShooterAllAlone = 0;     // the fast-break pass found the shooter alone at the basket
+  // The can't-foul line was told in the last regulation period or an overtime of this game (kept for
+  // the game; the narration of the other share calls it CannotFoulNarrated).
+  int CannotFoulSaid = 0;
+
+  // --- Pass to the shooter, rebounds and steals.
+  int PasserShownWithBall = 0;    // the passer has been shown holding the ball
+  int FastbreakBallSlot = 0;      // court slot from which the full-court fast break starts
+  int ExtraBallMovementTold = 0;  // an extra pass down court or the passer's holding line was told
+  int ReboundTippedBack = 0;      // the rebound narration told the ball batted or tipped back
+  std::array<std::int16_t, 100> PbpLineCutOffSlot{};  // court slot of the defender cutting off a drive
+  // Left by narrators of the ball advance, the fast-break start and the game flow, and by the booking;
+  // the pass narration reads them.
+  int BallBroughtUp = 0;    // the ball was told brought up court
+  int BallBringer = 0;      // who brought it up (player 1..30), 0 = none (the ball advance's BallAdvancer)
+  int BallBringerSlot = 0;  // his court slot (the ball advance's BallCarrierSlot)
+  int OutletReceiver = 0;   // the player 1..30 who took the outlet pass, 0 = none
+  int FastbreakSlowed = 0;  // the fast break is slowed down and the offense sets up
+  int MatchupSwitch = 0;    // the defense switched matchups on this play
+
   // --- Possession flow: ball advance, inbounds, ball handling, loose balls, tie-ups and period ends.
   // (The possession step's LastSecondShot is this narration's HeaveShot, its BackcourtPhase the
   // BackcourtPlay, the game's FinalHorn the PeriodEndNarrated and its TimeoutClockBuckets the
   // TimeoutsAtClockMark; the possession step's PersonalFouls(side, 0) are the PeriodTeamFouls.)
   int FastbreakTrailer = 0;   // the player trailing the outlet pass, 0 = none
   int AssisterHasBall = 0;    // 1 = the narration already put the ball in the passer's hands
-  int BallCarrierSlot = 0;    // court slot of the player bringing the ball up
-  int BallAdvancer = 0;       // the player named bringing the ball up
-  int BallBroughtUp = 0;      // 1 once the bring-up narration ran in the step
   std::array<std::string, 6> CourtSlotNames{};  // the offense's five on court by court slot 1..5
   int PassReceiverSlot = 0;                      // court slot of the next narrated pass's receiver
   std::string LastReceiverName;                  // the last narrated pass receiver
-  int NarratedBallHolder = 0;  // the offensive player the narration last showed with the ball
   int BringUpBallSlot = 0;     // court slot with the ball when the bring-up is over
   int BringUpEndLine = 0;      // the line count when the bring-up narration ended
   int OutletPasserSlot = 0;    // court slot of the outlet passer before an unassisted fast-break shot
   std::string ReceiverLocationPhrase;  // where the pass receiver stands
-  int CommentaryEndLine = 0;  // the line count right after the game-flow commentary (GameFlowLine), 0 = none
   int PeriodEnded = 0;        // 1 once the step ran the period out
   std::string EndingPlayCall;  // the call of the play that ended the period
   int DisplayOffenseSide = 0;  // the side whose attack the full-court display shows, 0 = none

@@ -121,8 +121,8 @@ TEST(BringBallUp, ThePointGuardHandsItToTheShootingGuard) {
   ZQDESCRIPTIONS::NarrateBringBallUp(p);
   EXPECT_EQ(Lines(p), "Adams takes it into the frontcourt\nto Baker\n");
   const NarrationState& n = p.narration;
-  EXPECT_EQ(n.BallCarrierSlot, 2);
-  EXPECT_EQ(n.BallAdvancer, 2);
+  EXPECT_EQ(n.BallBringerSlot, 2);
+  EXPECT_EQ(n.BallBringer, 2);
   EXPECT_EQ(n.BringUpBallSlot, 2);
   EXPECT_EQ(n.NarratedBallHolder, 2);
   EXPECT_EQ(n.BringUpLine, 1);
@@ -140,7 +140,7 @@ TEST(BringBallUp, ACenterAgainstThePressAndThePressDroppedLateInADecidedGame) {
   Script(p, {{2, 5}, {2, 4}, {1, 10}, {2, 20}, {1, 100}, {5, 5}, {2, 20}, {1, 10}, {2, 30}, {2, 3}});
   ZQDESCRIPTIONS::NarrateBringBallUp(p);
   EXPECT_EQ(Lines(p), "Evans trying to beat the press!\n");
-  EXPECT_EQ(p.narration.BallAdvancer, 5);
+  EXPECT_EQ(p.narration.BallBringer, 5);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
   auto qq = FlowProgram();

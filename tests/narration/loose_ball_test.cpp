@@ -161,7 +161,7 @@ TEST(TieUp, APassIntoTheTieUpMakesTheReceiverTheBallHandlerAndJumper) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.possession.BallDefender = 3;
-  p.narration.CommentaryEndLine = 0;  // nothing since the commentary: the handler with the ball first
+  p.narration.GameFlowLine = 0;  // nothing since the commentary: the handler with the ball first
   p.narration.ShotLocationPhrase[1][3] = "on the wing";
   const auto drawn = p.rng.draws();
   Script(p, {{6, 10},  // the pass course
@@ -194,7 +194,7 @@ TEST(TieUp, ALooseBallAndAlternatingPossessionKeepNoJumpers) {
   p.league.LeagueRules.JumpBallRule = 1;
   p.possession.BallDefender = 3;
   pbp::NewLine(p, "Boston running the offense");
-  p.narration.CommentaryEndLine = 0;  // a line since: no "with the ball" line
+  p.narration.GameFlowLine = 0;  // a line since: no "with the ball" line
   Script(p, {{1, 10},                 // the ball squirts loose
              {2, 10},                 // "he lost the ball"
              {1, 3},

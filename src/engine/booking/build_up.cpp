@@ -8,8 +8,10 @@
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "narration/ball_movement_narrators.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -43,9 +45,11 @@ void BuildUp(Program& p) {
   if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT") return;
   if (g.PassFirstCall == 1) g.ShotAssisted = true;
   ClearAssistAwayFoul(p);
-  if (g.GuardBringsBallUp == 0 && g.ShotAssisted) ZQFINDTOOLS::FindPasser(p);
-  // The passes to the shooter are told by the pass narration; an unassisted shooter is told with the
-  // ball unless the play ends in the backcourt.
+  if (g.GuardBringsBallUp == 0 && g.ShotAssisted) {
+    ZQFINDTOOLS::FindPasser(p);
+    if (p.possession.BackcourtFoul == 0) ZQDESCRIPTIONS::NarratePassToShooter(p);
+  }
+  // An unassisted shooter is told with the ball unless the play ends in the backcourt.
   if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.possession.BackcourtPhase == 0) {
     ZQDESCRIPTIONS::NarrateShooterWithBall(p);
   }
@@ -92,7 +96,7 @@ void BuildUp(Program& p) {
     }
   }
 
-  // The drive itself is told by the foul narrators' drive narration.
+  if (g.OffenseCall == "DRIVE") ZQDESCRIPTIONS::NarrateDrive(p);
   if (g.OffenseCall == "DRIVE" && g.PlayResult == "PASS") DriveKickOut(p);
   CountShotType(p);
   HeldBallLines(p);
@@ -248,7 +252,8 @@ void HeldBallLines(Program& p) {
   NarrationState& n = p.narration;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   if (g.OffenseCall != "HOLD BALL") return;
-  // The clock-killing line is the possession narrators'; the pause follows it.
+  pbp::NextLine(p);
+  ZQDESCRIPTIONS::NarrateKillingClock(p);
   pbp::PauseLine(p);
   if (!IsFoulResult(g.PlayResult)) {
     if (g.Period >= periods) n.LateHoldBall = 1;
@@ -264,7 +269,10 @@ void HeldBallLines(Program& p) {
     }
   }
   if (g.PlayResult != "NOSHOT" && g.PlayResult != "HOLD BALL") return;
-  // A defense that cannot foul is told by the possession narrators.
+  if (p.possession.QuickFoul[g.DefenseSide] > 0 || p.possession.StealFoul[g.DefenseSide] > 1) {
+    pbp::NextLine(p);
+    ZQDESCRIPTIONS::NarrateCannotFoul(p);
+  }
   if (g.PlayTimeUsed >= g.GameClock) {
     g.PeriodClockOut = 1;
     std::string text;

@@ -4,6 +4,7 @@
 #include "engine/booking/result_booking.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "program/program.h"
 
 namespace booking {
@@ -137,7 +138,8 @@ Flow BookClockUseStep(Program& p) {
   // The throw-in.
   const int quiet = Roll(p, 10);
   if (!(result == "IN-EASY" && quiet <= 9 && p.possession.InboundSpot > 2)) {
-    Roll(p, 3);  // the game-flow commentary's chance; the commentary is its own narrator's
+    const int flowChance = Roll(p, 3);
+    if (flowChance == 1 || g.GameClock < 1200) ZQDESCRIPTIONS::NarrateGameFlow(p);
     // The inbound narration consumes the spot; an easy throw-in in the frontcourt is followed by the
     // ball brought up. The booking's rules below (the mirrored spot, the backcourt start after a
     // steal) go by the spot the throw-in was taken from.

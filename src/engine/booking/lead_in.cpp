@@ -5,6 +5,7 @@
 #include "engine/booking/result_booking.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "narration/starting_lineups.h"
 #include "program/program.h"
 
@@ -114,8 +115,7 @@ void LeadIn(Program& p) {
   const int chance = AssistChance(p);
   if (Roll(p, 100) <= chance) g.ShotAssisted = true;
 
-  // The game-flow commentary's chance (the commentary is the possession narrators').
-  Roll(p, 30);
+  if (g.Score[1] + g.Score[2] >= Roll(p, 30)) ZQDESCRIPTIONS::NarrateGameFlow(p);
 
   if (g.OffenseCall != "OFFREB" && g.Situation != "OFFREB" && b.LastSituation != "OFFREB" &&
       b.AfterTurnover != 1) {

@@ -155,6 +155,23 @@ void ResetPlayFlags(Program& p) {
   n.ReplayReviewDue = 0;
   n.DriveAndKick = 0;
   n.DefenderContactNarrated = 0;
+  n.DefenderFell = 0;
+  n.ShooterAllAlone = 0;
+  // The pass, rebound and steal narrations' flags of the play step.
+  n.PasserShownWithBall = 0;
+  n.NarratedBallHolder = 0;
+  n.DoubleTeamTold = 0;
+  n.PickAndRollTold = 0;
+  n.GameFlowLine = 0;
+  n.ReboundTippedBack = 0;
+  n.FastbreakBallSlot = 0;
+  n.BallBroughtUp = 0;
+  n.BallBringer = 0;
+  n.PbpLineCutOffSlot.fill(0);
+  // Kept from the last step for its presentation; cleared before the next step's narration.
+  n.AlleyOop = 0;
+  n.WideOpenPass = 0;
+  n.ExtraBallMovementTold = 0;
   p.booking.MilestonePlayer = 0;
   p.booking.MilestoneSide = 0;
   p.booking.MilestoneLine.clear();
@@ -204,6 +221,10 @@ void PerPlayCopies(Program& p) {
   n.DriveCutOff = 0;
   n.RunnerShot = 0;
   n.PlayerKnockedDown = 0;
+  n.PickAndRollTold = 0;
+  n.DoubleTeamTold = 0;
+  n.NarratedBallHolder = 0;
+  n.GameFlowLine = 0;
   b.TipReboundTaken = 0;
 }
 

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/booking/play_phases.h"
@@ -14,8 +15,9 @@
 namespace booking {
 namespace {
 
-bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
+// String views compare the length before the bytes.
+bool OneOf(std::string_view r, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes) {
     if (r == c) return true;
   }
   return false;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/lineups/lineups.h"
 #include "engine/possession/step_values.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -662,9 +663,16 @@ bool NoPendingQuickFoul(const Program& p) {
          At(s.StealFoul, 2) != 1;
 }
 
+// Both lineups are chosen again at a stoppage.
+void ChooseLineupsAfterStoppage(Program& p) {
+  p.flow.LineupUpdateSide = 0;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+}
+
 // The step ends on a stoppage: the lines are presented and the lineups are chosen again.
 void EndOnStoppage(Program& p) {
   p.presentation->ShowPlayByPlay(p);
+  ChooseLineupsAfterStoppage(p);
   p.possession.AfterStoppage = 1;
 }
 
@@ -878,6 +886,7 @@ bool ShakenUp(Program& p) {
   g.PlayResult.clear();
   p.presentation->ShowPlayByPlay(p);
   g.Situation = "TIMEOUT-DEFENSE";
+  ChooseLineupsAfterStoppage(p);
   s.AfterStoppage = 1;
   return true;
 }
@@ -1054,6 +1063,7 @@ bool PlayInjury(Program& p) {
   p.game.PlayResult.clear();
   p.presentation->ShowPlayByPlay(p);
   p.game.Situation = "TIMEOUT-DEFENSE";
+  ChooseLineupsAfterStoppage(p);
   s.AfterStoppage = 1;
   return true;
 }
@@ -1257,6 +1267,7 @@ bool Delay(Program& p) {
     }
   }
   g.Situation = "TIMEOUT-DEFENSE";
+  ChooseLineupsAfterStoppage(p);
   s.AfterStoppage = 1;
   return true;
 }

@@ -114,6 +114,23 @@ TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
   EXPECT_EQ(turnovers, 1);
 }
 
+TEST(ClockUseSteps, ANarratedThrowInMayOpenWithTheGameFlowCommentary) {
+  for (int clock : {5000, 1100}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.game.PlayResult = "IN-5";
+    p.game.GameClock = clock;
+    p.game.Score = {0, 20, 12};
+    p.booking.RunSide = 1;
+    p.booking.RunPoints = 8;
+    // Not a quiet throw-in; the commentary's chance (always taken under two minutes); the run line.
+    Script(p, {{5, 10}, {clock < 1200 ? 2 : 1, 3}, {1, 2}, {1, 3}, {2, 2}, {5, 10}, {1, 2}});
+    booking::BookClockUseStep(p);
+    EXPECT_EQ(pbp::Line(p, 1), "Boston on an 8-0 run") << clock;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
 TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
   auto pp = GameProgram();
   Program& p = *pp;
@@ -216,8 +233,10 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
     p.game.OffenseCall = "HOLD BALL";
     p.game.PlayResult = "NOSHOT";
     p.game.PlayTimeUsed = p.game.GameClock;
+    Script(p, {{1, 100}, {2, 10}, {2, 2}});  // the clock-killing line
     booking::HeldBallLines(p);
-    EXPECT_EQ(Lines(p), std::string("..\n") + c.text + "\n") << c.periods << c.period;
+    EXPECT_EQ(Lines(p), std::string("Clark is dribbling out the clock\n..\n") + c.text + "\n")
+        << c.periods << c.period;
   }
   // A foul to stop the clock.
   auto pp = GameProgram();
@@ -226,10 +245,24 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   p.game.PlayResult = "F1";
   p.narration.FoulerName = "Reed";
   p.game.FoulAwayFromBall = 1;
-  Script(p, {{5, 10}, {4, 10}});
+  Script(p, {{1, 100}, {2, 10}, {2, 2}, {5, 10}, {4, 10}});
   booking::HeldBallLines(p);
-  EXPECT_EQ(Lines(p), "..\nClark is fouled by Reed\n");
+  EXPECT_EQ(Lines(p), "Clark is dribbling out the clock\n..\nClark is fouled by Reed\n");
   EXPECT_EQ(p.narration.LateHoldBall, 0);
+  // A defense gambling for steals (1) is not fouling; one set to foul (2) cannot.
+  for (int stealFoul : {1, 2}) {
+    auto qq = GameProgram();
+    Program& q = *qq;
+    q.game.OffenseCall = "HOLD BALL";
+    q.game.PlayResult = "HOLD BALL";
+    q.possession.StealFoul[2] = stealFoul;
+    Script(q, {{1, 100}, {2, 10}, {2, 2}});
+    if (stealFoul == 2) Script(q, {{1, 10}});
+    booking::HeldBallLines(q);
+    EXPECT_EQ(Lines(q), stealFoul == 2 ? "Clark is dribbling out the clock\n..\nChicago can't foul!\n"
+                                       : "Clark is dribbling out the clock\n..\n");
+    EXPECT_EQ(q.rng.scriptedLeft(), 0u);
+  }
 }
 
 TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
