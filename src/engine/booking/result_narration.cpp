@@ -5,6 +5,7 @@
 #include "base/vb.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -84,6 +85,7 @@ void NarrateResult(Program& p) {
 
   if (r == "DELAY") {
     g.Situation = "DEADBALL-DEFENSE";
+    ZQDESCRIPTIONS::NarrateDelay(p);
   } else if (r == "2XPF") {
     g.ShotClock = FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";

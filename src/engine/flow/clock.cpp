@@ -6,6 +6,7 @@
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/lineups/lineups.h"
 #include "storage/ticker_file.h"
 
 namespace ZQclock {
@@ -120,6 +121,7 @@ void EndPeriod(Program& p) {
     if (rules.PeriodJump == 1) {
       g.Situation = "JUMPBALL-1";
       f.JumpBallPlayer = {};
+      ZQLOADLINEUPS::SetCourtLineups(p);
     } else {
       const int tipWinner = f.TipWinnerSide == 0 ? 1 : f.TipWinnerSide;
       const int tipLoser = tipWinner == 1 ? 2 : 1;
@@ -133,6 +135,7 @@ void EndPeriod(Program& p) {
       g.DefenseSide = 3 - g.OffenseSide;
       g.NextPeriodDefenseSide = g.DefenseSide;
       g.Situation = "QUARTER-DEFENSE";
+      ZQLOADLINEUPS::SetCourtLineups(p);
     }
     // The main loop picks the new period up from the situation: the step that ran the clock out
     // returns to it.

@@ -1,6 +1,7 @@
 #include "engine/possession/run_play.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
+#include "engine/lineups/lineups.h"
 #include "engine/possession/competing_chances.h"
 #include "engine/possession/free_throws.h"
 #include "engine/possession/hand_over.h"
@@ -119,7 +121,23 @@ void AfterPlay(Program& p, bool freeThrow) {
   }
   if (g.ComputerPlaysUntil == "NONE" && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   WriteScoreText(p);
+  // A one-play defensive call on screen ends with the play: the defence's settings come back.
+  if (g.FastMode == 0) {
+    const FlowState& f = p.flow;
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= 30; ++place) {
+        At(s.CoverageInside, side, place) = At(f.CoverageInsideCopy, side, place);
+        At(s.CoverageOutside, side, place) = At(f.CoverageOutsideCopy, side, place);
+        At(s.CoverageThree, side, place) = At(f.CoverageThreeCopy, side, place);
+        At(s.DoubleTeamInside, side, place) = At(f.DoubleTeamInsideCopy, side, place);
+        At(s.DoubleTeamOutside, side, place) = At(f.DoubleTeamOutsideCopy, side, place);
+        At(s.DoubleTeamThree, side, place) = At(f.DoubleTeamThreeCopy, side, place);
+      }
+    }
+  }
   HandOverPossession(p);
+  // The substitutions before the last free throw of a trip.
+  if (Is(g.OffenseCall, {"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) ZQGAMETOOLS::CheckSubstitutions(p);
   WriteScoreText(p);
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
   if (!s.UnsavableGame && g.FastMode == 0) {
@@ -131,15 +149,26 @@ void AfterPlay(Program& p, bool freeThrow) {
   s.ForceBallMove = 0;
   s.UsePlayNow = 0;
 
-  // A player who fouled out leaves his court slot.
+  // A player who fouled out leaves his court slot; an empty slot of a side that has the players to
+  // fill it, or a player in two slots, has both lineups chosen again.
   const int dq = rules.DisqualificationLevel;
-  if (dq != 0) {
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) {
-        const int place = OnCourtPlace(p, side, slot);
-        if (place != 0 && At(s.PersonalFouls, side, place) >= dq) At(g.OnCourt, side, slot) = 0;
-      }
+  bool invalid = false;
+  for (int side = 1; side <= 2; ++side) {
+    std::array<int, 51> count{};
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int place = OnCourtPlace(p, side, slot);
+      if (dq != 0 && place != 0 && At(s.PersonalFouls, side, place) >= dq) At(g.OnCourt, side, slot) = 0;
+      const int now = OnCourtPlace(p, side, slot);
+      if (now > 0 && now <= 50) ++count[static_cast<std::size_t>(now)];
+      if (now == 0 && At(s.AvailablePlayers, side) >= 5) invalid = true;
     }
+    for (int n : count) {
+      if (n > 1) invalid = true;
+    }
+  }
+  if (invalid) {
+    p.flow.LineupUpdateSide = 0;
+    ZQLOADLINEUPS::SetCourtLineups(p);
   }
   s.AfterStoppage = 0;
 }
