@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/possession/step_values.h"
+#include "engine/text_field.h"
 #include "program/league_limits.h"
 #include "storage/ticker_file.h"
 
@@ -171,7 +172,8 @@ void OpenStep(Program& p) {
       if (matchup >= 1 && matchup <= 5) s.BallDefender = OnCourtPlace(p, def, matchup);
     }
   }
-  if (s.BallDefender > 0) s.BallDefenderName = PlayerOf(p, def, s.BallDefender).LastName.rtrimmed();
+  if (s.BallDefender > 0)
+    engine::AssignRtrimmed(s.BallDefenderName, PlayerOf(p, def, s.BallDefender).LastName);
 
   const char offType = Code(TeamOf(p, off).TeamType), defType = Code(TeamOf(p, def).TeamType);
   if ((offType == 'C' || offType == 'O') && (defType == 'C' || defType == 'O') && s.BallDefender > 0) {

@@ -202,13 +202,16 @@ bool StartPlay(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   EventLogEntry& entry = p.gameLog.AppendEvent();
-  entry.ClockText = FormatEventClock(p);
+  engine::SetText(entry.ClockText, FormatEventClock(p));
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
-  entry.EventWord = vb::LCase(g.OffenseCall);
-  entry.TeamAbbrev = possession::TeamOf(p, off).Abbreviation.rtrimmed();
+  engine::SetText(entry.EventWord, vb::LCase(g.OffenseCall));
+  std::string abbreviation;  // three letters: held in the string itself, no allocation
+  engine::AssignRtrimmed(abbreviation, possession::TeamOf(p, off).Abbreviation);
+  engine::SetText(entry.TeamAbbrev, abbreviation);
   if (g.BallHandler > 0) {
-    p.narration.BallHandlerName = PlayerOf(p, off, g.BallHandler).LastName.rtrimmed();
-    entry.PlayerName = p.narration.BallHandlerName;
+    std::string& name = p.narration.BallHandlerName;
+    engine::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
+    engine::SetText(entry.PlayerName, name);
   }
 
   // Does the ball move to a teammate before the play?
@@ -292,7 +295,7 @@ bool StartPlay(Program& p) {
   };
   if ((slot == 1 && !plays(1, 2, 3)) || (slot == 5 && !plays(3, 4, 5))) At(s.OffPositionPenalty, off) = 1;
   At(s.OffPositionPenalty, def) = 0;
-  p.narration.BallHandlerName = h.LastName.rtrimmed();
+  engine::AssignRtrimmed(p.narration.BallHandlerName, h.LastName);
   p.teamSlots.SlotIndex = off;
   return IsFreeThrowCall(g.OffenseCall);
 }
