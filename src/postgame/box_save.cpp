@@ -58,7 +58,7 @@ FieldArray<std::int16_t, 2, 3>& ShotTypeCounter(PlayerRecord& r, int j) {
 // The stored text lines of the box: the first 64 lines of the report file and its last line as line 65.
 // A report file under 100 bytes stores no text; a missing one is created empty.
 void StoreTextLines(Program& p, BoxScoreRecord& box) {
-  const std::string path = postgame::LeagueFile(p, kReportFileName);
+  const std::string path = postgame::LeagueFile(p, reports::kReportFileName);
   if (!base::PathExists(path)) {
     base::RecordFile create(path, 1);
   }

@@ -94,8 +94,7 @@ double MvpScore(const StatLine& l) {
 void WriteBoxScoreText(Program& p) {
   GameState& g = p.game;
   if (!p.box.SeasonTotalsAdded) TallyTeamGameTotals(p);
-  p.box.ReportType = "BOXSCORE";
-  const std::string path = postgame::LeagueFile(p, kReportFileName);
+  p.shell.ReportType = "BOXSCORE";
   const bool three = p.league.LeagueRules.ThreePointShot == 1;
   postgame::ReportRows rows;
 
@@ -314,7 +313,7 @@ void WriteBoxScoreText(Program& p) {
     rows.row(" Game MVP: " + r.FirstName.trimmed() + " " + r.LastName.trimmed());
   }
   rows.blank();
-  rows.save(path);
+  rows.saveReport(p);
 }
 
 }  // namespace ZQBOXTOOLS

@@ -10,13 +10,11 @@
 #include <string>
 
 #include "base/vb.h"
+#include "reports/report_file.h"
 
 struct Program;
 
 namespace ZQBOXTOOLS {
-
-// The report file the box text and the play log are written to, in the league folder.
-inline constexpr const char* kReportFileName = "VLT.txt";
 
 // Writes the text box score of the game held in sides 1 and 2 to "VLT.txt" in the league folder and
 // sets the report type "BOXSCORE". Before the game is booked it tallies the sides' game totals (which

@@ -43,7 +43,4 @@ struct BoxState {
 
   // Each side's won-lost record after the game, as text, for the box record.
   BySide<std::string> SideRecordText{};
-
-  // The report kind of the report file last written ("BOXSCORE").
-  std::string ReportType;
 };
