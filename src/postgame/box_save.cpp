@@ -317,7 +317,6 @@ void ClearForNewGame(Program& p) {
   box.GameMvpCounted = false;
   box.RecordShown = {};
   box.BenchPoints = box.PaintPoints = box.SecondChancePoints = {};
-  box.ResumedGame = false;
 }
 
 }  // namespace ZQBOXTOOLS
