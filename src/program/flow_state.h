@@ -101,4 +101,11 @@ struct FlowState {
   // The line of the coming game.
   double PointSpread = 0;  // whole points, > 0 when the visitor is favoured
   int SpreadFavorite = 0;  // 0 none, 1 visitor, 2 home
+
+  // The defence's settings as they stood before a one-play call (and at the game preparation): the
+  // coverage and double teams on each opposing player and the help of each side. The possession step
+  // puts the coverage and double teams back from them after a play on screen.
+  BySidePlace<int> CoverageInsideCopy{}, CoverageOutsideCopy{}, CoverageThreeCopy{};
+  BySidePlace<int> DoubleTeamInsideCopy{}, DoubleTeamOutsideCopy{}, DoubleTeamThreeCopy{};
+  BySide<int> DefenseHelpCopy{};
 };

@@ -65,4 +65,11 @@ struct GameScreenModel {
   bool BenchScreenOpened = false;  // the bench screen was opened for the deciding side
 
   ScreenPicture CoachImage, ArenaImage;
+
+  // Set by the main loop at each pass.
+  bool DeadballTeamImageVisible = false;       // the deciding team's picture at dead balls
+  bool DeadBallBenchPictureVisible = false;    // the bench panel
+  bool BenchMenuEnabled = true;                // the game screen's bench menu
+  bool IntentionalMissFtCheckVisible = false;  // "Intentionally Miss FT", late free throws of a user side
+  bool PlayPictureEnabled = true;              // the play box area; off while the computer plays ahead
 };

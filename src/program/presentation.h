@@ -33,6 +33,19 @@ class GamePresentation {
   // --- box score: the lines of the game screen's play-by-play list shown so far, first to last (the
   // save of an unfinished game keeps them). No screen, no lines.
   virtual std::vector<std::string> PlayByPlayListLines(const Program&) const { return {}; }
+
+  // --- Rebound narration: the crowd's reaction to an offensive rebound of the play step.
+  virtual void SetCrowdForRebound(Program& /*p*/) {}
+
+  // Game flow: the play box's closing steps.
+  // Redraws the five offensive player markers after the play box has been filled.
+  virtual void RedrawOffenseMarkers(Program&) {}
+  // Sends the filled play box to the internet client (on the host).
+  virtual void SendPlayBox(Program&) {}
+  // Puts the keyboard focus on a play list: the offense's player list when it is visible and holds an
+  // entry, otherwise the play-call list when it holds one; a list that cannot take the focus is
+  // skipped.
+  virtual void FocusPlayList(Program&) {}
 };
 
 // Fast mode and games without a screen: presents nothing.

@@ -4,6 +4,7 @@
 
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/game_loop.h"
+#include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
 
 namespace ZQSETPLAYBOX {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach.h"
@@ -24,9 +25,10 @@ using coach::Roll;
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-bool In(const std::string& s, std::initializer_list<const char*> list) {
-  return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
+// Situation tests run several times a pass: string views compare the length before the bytes.
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool In(std::string_view s, std::initializer_list<std::string_view> list) {
+  return std::any_of(list.begin(), list.end(), [&](std::string_view x) { return s == x; });
 }
 bool LastPeriod(const Program& p) { return p.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
 
@@ -55,8 +57,6 @@ bool RunPlay(Program& p) {
   } else {
     ZQPLAYBYPLAY::RunPlay(p);
   }
-  // The substitution check after each play redoes the lineups when one of its tests finds a reason.
-  if (!p.game.GameOver) ZQGAMETOOLS::CheckSubstitutions(p);
   return true;
 }
 
@@ -67,6 +67,7 @@ PassEnd PreparePass(Program& p) {
   PossessionState& ps = p.possession;
   if (f.AutoPlayExit == 1) return PassEnd::Return;
   if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 3 - g.OffenseSide;
+  f.TipAnimationLine = 0;
   ps.InboundPhase = 0;
   f.BackcourtPhase = 0;
   if (g.Situation == "OFFREB" || g.Situation == "FASTBREAK") ps.InboundSpot = 0;
@@ -112,9 +113,18 @@ PassEnd PreparePass(Program& p) {
   }
   if (g.Situation == "OFFREB" && p.narration.ReboundKickedOut == 1) g.Situation = "OFFENSE";
 
+  // The game screen of the pass: pictures and bench hidden, the Burn button where the clock allows.
+  GameScreenModel& m = p.screen;
+  if (g.FastMode == 0) {
+    m.CoachImage.Visible = false;
+    m.DeadballTeamImageVisible = false;
+    m.BenchCommand.Visible = false;
+  }
+  m.BurnCommand.Enabled = ((LastPeriod(p) && g.GameClock <= 1800) || g.GameClock < 1200) &&
+                          g.ShotClock >= 20 && g.GameClock >= 20;
   // The pause of a watched computer game: a moment to press Pause before the next play; a paused
   // game returns, and the screen's Continue enters the loop again.
-  ScreenButton& pause = p.screen.PauseCommand;
+  ScreenButton& pause = m.PauseCommand;
   if (g.FastMode != 1) pause.Visible = false;
   if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 1 &&
       f.GameUnderway && pause.Caption != "Start") {
@@ -160,6 +170,16 @@ PassEnd PreparePass(Program& p) {
       if (Roll(p, 10) == 1) swap();
     }
   }
+  // The bench menu and the intentional miss: a user's offense at its late free throws may miss.
+  if (g.FastMode != 1) {
+    m.BenchMenuEnabled = false;
+    m.IntentionalMissFtCheckVisible = false;
+  }
+  if (g.Controllers[Ix(g.OffenseSide)] == 'H' && LastPeriod(p) && g.GameClock <= 600) {
+    m.IntentionalMissFtCheckVisible = g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT";
+  }
+  if (g.FastMode == 0) m.DeadBallBenchPictureVisible = false;
+  m.BenchScreenOpened = false;
   // Double teams at each court player's shot option.
   ps.DoubleTeamCount = 0;
   const int o = g.OffenseSide;
@@ -173,7 +193,18 @@ PassEnd PreparePass(Program& p) {
     if (doubled == 1) ++ps.DoubleTeamCount;
   }
   if (g.ComputerPlaysUntil == "NONE" && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+  m.PlayPictureEnabled = !(g.ComputerPlaysUntil != "NONE" && g.FastMode == 0);
+  p.coach.DefenseCallOnBall = 0;
   if (g.PostGameDone || g.GameOver) return PassEnd::Return;
+  // The play buttons' captions; a free throw shows its shooter on the court.
+  if (g.FastMode == 0) {
+    m.DriveCommand.Caption = "Drive";
+    m.ShootCommand.Caption = "Shoot";
+    m.PASSCommand.Caption = "Pass";
+    m.FreeThrowCommand.Caption = "Free Throw";
+    if (g.Situation == "FREETHROW-WAIT" || g.Situation == "FREETHROW-SHOOT")
+      p.presentation->PlaceCourtMarkers(p);
+  }
   return PassEnd::NextPass;
 }
 
@@ -225,8 +256,10 @@ bool ComputerCalls(Program& p) {
   if (p.flow.HumanCallPending == 1) computer = false;
   if (controller == 'C') computer = true;
   if (In(s, {"OFFENSE", "DEFENSE-CALL", "FASTBREAK", "OFFREB"})) {
-    if (setup.ComputerCoachBothOffenses == 1 && side == g.OffenseSide) computer = true;
-    if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide) computer = true;
+    // Not while the bench panel is open for the user.
+    const bool bench = p.screen.BenchScreenOpened || p.screen.DeadBallBenchPictureVisible;
+    if (setup.ComputerCoachBothOffenses == 1 && side == g.OffenseSide && !bench) computer = true;
+    if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide && !bench) computer = true;
   } else if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide) {
     ZQCOACH::SetComputerStrategy(p);
   }
@@ -267,11 +300,17 @@ void Redraw(Program& p, int n, bool anyController) {
   if (r == 1 && (anyController || computer)) ZQCOACH::SetComputerStrategy(p);
 }
 
+// The court markers of the computer's call: on screen, or while the computer plays ahead.
+void PlaceComputerCallMarkers(Program& p) {
+  if (p.game.ComputerPlaysUntil != "NONE" || p.game.FastMode == 0) p.presentation->PlaceCourtMarkers(p);
+}
+
 PassEnd ComputerOffense(Program& p) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   ZqSetOpenStatus::CalculateOpenStatus(p);
   ZQFINDTOOLS::FindShooter(p);
+  PlaceComputerCallMarkers(p);
   if (LastPeriod(p) && g.Score[Ix(g.OffenseSide)] > g.Score[Ix(g.DefenseSide)]) {
     if (rules.ShotClockSeconds == 0) {
       if (g.GameClock < 100 + Roll(p, 100)) g.OffenseCall = "HOLD BALL";
@@ -378,6 +417,7 @@ PassEnd ComputerDecision(Program& p) {
       if (option == 1) g.OffenseCall = "INSIDE";
       if (option == 2) g.OffenseCall = "OUTSIDE";
       if (option == 3) g.OffenseCall = "THREE";
+      if (g.FastMode != 1) p.presentation->PlaceCourtMarkers(p);
       p.booking.LastOffenseCall = "OFFREB";
       p.booking.LastSituation = "OFFREB";
     }
@@ -385,6 +425,7 @@ PassEnd ComputerDecision(Program& p) {
   }
   if (s == "FASTBREAK") {
     ZQFINDTOOLS::FindShooter(p);
+    PlaceComputerCallMarkers(p);
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   }
   return PassEnd::Return;
@@ -414,6 +455,8 @@ void RunGameLoop(Program& p) {
   FlowState& f = p.flow;
   if (f.AutoPlayExit == 1) return;
   BuildSideNames(p);
+  std::string& photos = p.folders.PhotoFolder;
+  if (!photos.empty() && photos.back() != '/') photos += '/';
   if (!StartsWith(g.Situation, "JUMPBALL")) f.JumpBallPlayer = {};
   for (;;) {
     if (PreparePass(p) == PassEnd::Return) return;

@@ -19,10 +19,3 @@ void ChooseFastbreakPlayers(Program& p);
 void LateGameSettingsAndTimeouts(Program& p);
 
 }  // namespace ZQSETPLAYBOX
-
-namespace ZQGAMETOOLS {
-
-// Whether the lineups must be looked at after a step; leaves LineupUpdateSide at both sides.
-bool CheckSubstitutions(Program& p);
-
-}  // namespace ZQGAMETOOLS

@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/coach/general_manager.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
@@ -39,6 +40,42 @@ void SideNames(Program& p) {
   p.narration.SideName[2] = names[2];
 }
 
+// The series being played, from the playoff record: its two teams and their wins, and the length of
+// its round. Unknown when the bracket, series or round lies outside the record's tables.
+struct PlayoffSeriesState {
+  bool known = false;
+  int length = 0;
+  std::array<int, 3> team{}, wins{};
+};
+
+PlayoffSeriesState CurrentSeries(const Program& p) {
+  PlayoffSeriesState s;
+  const int bracket = p.sideFiles.PlayoffGame, series = p.gameFlags.PlayoffSeries;
+  const int round = p.sideFiles.PlayoffRounds;
+  if (bracket < 1 || bracket > 5 || series < 0 || series > 15 || round < 0 || round > 5) return s;
+  const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
+  s.known = true;
+  s.length = r.SeriesLength[round];
+  s.team[1] = r.HomeTeams(bracket, series);
+  s.team[2] = r.AwayTeams(bracket, series);
+  s.wins[1] = r.HomeWins(bracket, series);
+  s.wins[2] = r.AwayWins(bracket, series);
+  return s;
+}
+
+// "the series is tied at .." or "<team> leads the series a to b".
+std::string SeriesLine(const Program& p, const PlayoffSeriesState& s) {
+  if (s.wins[1] == s.wins[2]) {
+    if (s.wins[1] == 1) return "the series is tied at one game apiece";
+    return "the series is tied at " + std::to_string(s.wins[1]);
+  }
+  const int leader = s.wins[1] > s.wins[2] ? 1 : 2, other = 3 - leader;
+  const int team = s.team[Ix(leader)];
+  const std::string name = team >= 1 && team <= 720 ? p.league.Teams.at(Ix(team)).City.trimmed() : "";
+  return name + " leads the series " + std::to_string(s.wins[Ix(leader)]) + " to " +
+         std::to_string(s.wins[Ix(other)]);
+}
+
 }  // namespace
 
 void SetupGame(Program& p) {
@@ -50,6 +87,7 @@ void SetupGame(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   // 1. Opening, incident and flow state.
   f.JumpBallPlayer = {};
+  f.TipAnimationLine = 0;
   b.TeamTurnovers = {};
   f.LastLineupClock = 0;
   f.AutoPlayExit = 0;
@@ -109,6 +147,14 @@ void SetupGame(Program& p) {
   p.gameLog.ScoringPlayCount = 0;
   std::fill(p.gameLog.ScoringPlays.begin(), p.gameLog.ScoringPlays.end(), ScoringPlayEntry{});
   b.FreeThrowsAwarded = 0;
+  b.FreeThrowsTaken = 0;
+  f.BurnCalled = 0;
+  ps.IllegalDefenseCount = {};
+  ps.WordsExchangedCount = 0;
+  ps.CoachTechnicals = {};
+  ps.TechnicalNotes.clear();
+  p.narration.EjectionNotes.clear();
+  p.narration.FlagrantNotes.clear();
   g.NextPeriodDefenseSide = 0;
   ps.InboundSpot = 0;
   b.BackcourtStart = 0;
@@ -121,14 +167,48 @@ void SetupGame(Program& p) {
   c.OutletPasserName.clear();
   c.OutletPasser = 0;
   ps.PossessionEndClock = {999, 999, 999};
-  // 10. Human preferences: left with the lineups.
-  // 11. Energy and the defence copies are the lineups' and the strategy windows'; energy here.
+  // 9. The general manager counts both rosters and, under a roster limit, picks a computer side's
+  // active players.
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.SlotIndex = side;
+    ZqGeneralManager::CountRosterAndPayroll(p);
+  }
+  for (int side = 1; side <= 2; ++side) {
+    if (g.Controllers[Ix(side)] != 'C' || rules.RosterLimit == 0) continue;
+    p.teamSlots.SlotIndex = side;
+    ZqGeneralManager::ChooseInactivePlayers(p);
+  }
+  // 10. A user-coached side substitutes by the user's preferences.
+  for (int side = 1; side <= 2; ++side) {
+    if (g.Controllers[Ix(side)] != 'H') continue;
+    const SetupRecord& setup = p.settings.QXsetup;
+    p.lineups.AutoSubTired[Ix(side)] = setup.SubWhenTired;
+    p.lineups.AutoSubFoulTrouble[Ix(side)] = setup.SubWhenInFoulTrouble;
+    p.lineups.UseRotationGrid[Ix(side)] = setup.UseRotationGrid;
+  }
+  // 11. Full energy, this game's shot-chart counts and period points, and the copies of the defence's
+  // settings as they stand before the defaults below replace them.
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {
-      g.Energy[Ix(side)][Ix(player)] = 100;
+      const std::size_t S = Ix(side), P = Ix(player);
+      g.Energy[S][P] = 100;
       PlayerRecord& r = coach::Player(p, side, player);
+      for (auto* counts :
+           {&r.InsideAttempts, &r.OutsideAttempts, &r.PlayThreeAttempts, &r.DriveAttempts,
+            &r.FastbreakAttempts, &r.PutbackAttempts, &r.FastbreakThreeAttempts, &r.PutbackThreeAttempts,
+            &r.InsideMade, &r.OutsideMade, &r.PlayThreeMade, &r.DriveMade, &r.FastbreakMade, &r.PutbackMade,
+            &r.FastbreakThreeMade, &r.PutbackThreeMade}) {
+        (*counts)[kGameSet] = 0;
+      }
       for (int period = 1; period <= 5; ++period) r.PeriodPoints(period, kGameSet) = 0;
+      f.CoverageInsideCopy[S][P] = ps.CoverageInside[S][P];
+      f.CoverageOutsideCopy[S][P] = ps.CoverageOutside[S][P];
+      f.CoverageThreeCopy[S][P] = ps.CoverageThree[S][P];
+      f.DoubleTeamInsideCopy[S][P] = ps.DoubleTeamInside[S][P];
+      f.DoubleTeamOutsideCopy[S][P] = ps.DoubleTeamOutside[S][P];
+      f.DoubleTeamThreeCopy[S][P] = ps.DoubleTeamThree[S][P];
     }
+    f.DefenseHelpCopy[Ix(side)] = g.DefenseHelp[Ix(side)];
   }
   // 12. Game flags.
   g.GameOver = false;
@@ -183,6 +263,7 @@ void SetupGame(Program& p) {
   f.BestQuarterStats = {};
   f.BestHalfStats = {};
   b.LeadingSide = b.LeadChanges = b.TimesTied = 0;
+  ps.LargestLead = {};
   // 18. Side strategy.
   for (int side = 1; side <= 2; ++side) {
     g.Pace[Ix(side)] = 2;
@@ -223,6 +304,10 @@ void StartGame(Program& p) {
   GameState& g = p.game;
   if (g.GameOver) return;
   p.gameFlags.GameInProgress = true;
+  // The game's technical and ejection notes start empty; the injury notes keep the game-day absences
+  // that loading the teams wrote.
+  p.possession.TechnicalNotes.clear();
+  p.narration.EjectionNotes.clear();
   g.PostGameDone = false;
   GameScreenModel& m = p.screen;
   if (g.FastMode == 0) m.PlayLabel.Caption = "Click 'Continue' To Begin Game.";
@@ -232,6 +317,7 @@ void StartGame(Program& p) {
   if (p.flow.NetHostTeam > 0) g.DecidingSide = p.flow.NetOpponentSide;
   if (g.FastMode == 0) m.DefenseCommand.Enabled = true;
   p.flow.LineupUpdateSide = 0;
+  ZQLOADLINEUPS::SetCourtLineups(p);
   if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   g.Situation = "JUMPBALL-1";
   if (g.FastMode == 0) m.PauseCommand.Visible = false;
@@ -295,18 +381,30 @@ void RunJumpBall(Program& p) {
   if (!p.possession.NeutralCourt && first && g.Period == 1 && home.ArenaName.trimmed().size() > 7) {
     pbp::NewLine(p, "Welcome to " + home.ArenaName.trimmed());
     pbp::SetSide(p, 0);
-    pbp::NewLine(p, "for today's game between..");
+    const PlayoffSeriesState series = CurrentSeries(p);
+    if (!p.gameFlags.PlayoffMode || !series.known) {
+      pbp::NewLine(p, "for today's game between..");
+    } else if (series.length == 1) {
+      pbp::NewLine(p, "for today's tournament game between..");
+    } else {
+      pbp::NewLine(p, "For game " + std::to_string(series.wins[1] + series.wins[2] + 1) + " between..");
+    }
     std::string teams;
+    const bool fullNarrator = p.settings.QXsetup.NarratorFullPbp == 1 && g.FastMode != 0;
     for (int side = 1; side <= 2; ++side) {
       const TeamRecord& t = coach::TeamOf(p, side);
       std::string part = p.narration.SideName[Ix(side)];
       const bool record =
-          t.Wins + t.Losses >= 1 && !p.gameFlags.PlayoffMode && p.gameFlags.GameType != "E";
+          t.Wins + t.Losses >= 1 && !fullNarrator && !p.gameFlags.PlayoffMode && p.gameFlags.GameType != "E";
       if (record) part += " (" + std::to_string(t.Wins) + " - " + std::to_string(t.Losses) + ")";
       teams += side == 1 ? part + " and " : part;
     }
     pbp::NewLine(p, teams);
     pbp::SetSide(p, 0);
+    if (p.gameFlags.PlayoffMode && series.known && series.length != 1 &&
+        series.wins[1] + series.wins[2] > 0) {
+      pbp::NewLine(p, SeriesLine(p, series));
+    }
     for (int side = 1; side <= 2; ++side) {
       const int streak = coach::TeamOf(p, side).Streak;
       const int n = std::abs(streak);

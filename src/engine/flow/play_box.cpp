@@ -186,6 +186,9 @@ void DefensiveCallPanel(Program& p) {
   rating += h.PassingRating > 10 ? "10+" : Rating(h.PassingRating);
   ball += ".";
   m.DefenseShapeBackColor = GameScreenModel::kGreen;
+  // In an internet game a defence of the other computer's user is confirmed over there.
+  const int local = p.flow.NetHostTeam;
+  if (local > 0 && local != g.DecidingSide) m.DefenseShapeBackColor = GameScreenModel::kRed;
   m.ShooterLabel.Caption = " " + ball + " ";
   m.RatingLabel.Caption = p.league.LeagueRules.HideRealStats == 1 ? "" : rating;
   m.DefenseHelpListIndex = g.DefenseHelp[Ix(d)];
@@ -200,6 +203,7 @@ void ResetPlayButtons(Program& p) {
     b->BackColor = m.PlayButtonBackColor;
     b->Enabled = false;
   }
+  if (m.TimeoutCommand.Enabled) m.TimeoutCommand.Caption = "Timeout";
   if (p.game.DecidingSide < 1 || p.game.DecidingSide > 2) p.game.DecidingSide = p.game.DefenseSide;
   m.TimeoutCommand.Enabled = p.flow.TimeoutInProgress != 1;
   m.DefenseCommand.Enabled = false;
@@ -313,7 +317,10 @@ void FillPlayBox(Program& p) {
   m.PlayLabel.BackColor = Team(p, deciding).HomeBackColor;
   p.presentation->RefreshGameScreen(p);
   m.PlayerLabel.Caption = " " + m.PlayLabel.Caption;
+  p.presentation->RedrawOffenseMarkers(p);
   ZQGAMETOOLS::ColorPlayButtons(p);
+  if (p.shell.NetHostSide) p.presentation->SendPlayBox(p);
+  p.presentation->FocusPlayList(p);
   if (vb::UCase(vb::Right(vb::Trim(m.PlayLabel.Caption), 14)) == "SELECT A PLAY.") m.BallVisible = false;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/flow/game_tools.h"
 #include "engine/possession/step_values.h"
 #include "program/league_limits.h"
 #include "storage/records/game_plan_record.h"
@@ -141,6 +142,7 @@ void Rebound(Program& p) {
       g.OffenseSide = g.ReboundSide;
       g.DefenseSide = 3 - g.ReboundSide;
     }
+    ZQGAMETOOLS::CheckSubstitutions(p);
   }
 }
 
@@ -252,6 +254,13 @@ void HandOverPossession(Program& p) {
     g.OffenseCall = call;
   };
 
+  // The dead balls and foul calls of the table give the substitution check its moment, last in the row.
+  const bool substitutions = result == "DEAD-GOALTENDING" || result == "OB" || result == "NOSHOT" ||
+                             result == "SHOTCLOCK" || result == "F0" || result == "F1" || result == "F2" ||
+                             result == "F1-1" || result == "F3-2" || result == "MF" || result == "M3F" ||
+                             result == "GF" || result == "G3F" || result == "TO" || result == "OF" ||
+                             result == "LOOSE-OFF" || result == "LOOSE-DEF" || result == "DEAD";
+
   if (result == "FLAGRANT") {
     g.Situation = "FREETHROW-WAIT";
     g.OffenseCall = "SHOOT2";
@@ -327,6 +336,7 @@ void HandOverPossession(Program& p) {
   } else if (result == "DEAD") {
     deadBall(false, true, "OFFENSE", -1);
   }
+  if (substitutions) ZQGAMETOOLS::CheckSubstitutions(p);
 }
 
 }  // namespace ZQPLAYBYPLAY

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <string>
 
+#include "engine/lineups/lineups.h"
 #include "engine/possession/step_values.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 
 namespace ZQINJURY {
@@ -45,6 +47,7 @@ void CheckIllegalDefense(Program& p) {
     if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
     if (p.booking.LastSituation == "OFFREB" || p.booking.LastOffenseCall == "OFFREB") bringUp = false;
   }
+  if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
   if (!bringUp) {
     const PlayerRecord& passer = PlayerOf(p, off, OnCourtPlace(p, off, 1));
     std::string passerName = passer.LastName.trimmed();
@@ -282,6 +285,7 @@ void CheckFight(Program& p) {
   s.AltercationSlot = {};
   s.AltercationPlayer = {};
   PickAltercationPlayers(p);
+  ZQDESCRIPTIONS::NarrateExchangingWords(p);
   s.WordsExchangedCount = 0;
   std::string fightLine = vb::Trim(pbp::Phrase(p, 169));
   if (fightLine.empty() || fightLine.back() != '!') fightLine += "!";
@@ -659,9 +663,16 @@ bool NoPendingQuickFoul(const Program& p) {
          At(s.StealFoul, 2) != 1;
 }
 
+// Both lineups are chosen again at a stoppage.
+void ChooseLineupsAfterStoppage(Program& p) {
+  p.flow.LineupUpdateSide = 0;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+}
+
 // The step ends on a stoppage: the lines are presented and the lineups are chosen again.
 void EndOnStoppage(Program& p) {
   p.presentation->ShowPlayByPlay(p);
+  ChooseLineupsAfterStoppage(p);
   p.possession.AfterStoppage = 1;
 }
 
@@ -875,6 +886,7 @@ bool ShakenUp(Program& p) {
   g.PlayResult.clear();
   p.presentation->ShowPlayByPlay(p);
   g.Situation = "TIMEOUT-DEFENSE";
+  ChooseLineupsAfterStoppage(p);
   s.AfterStoppage = 1;
   return true;
 }
@@ -1051,6 +1063,7 @@ bool PlayInjury(Program& p) {
   p.game.PlayResult.clear();
   p.presentation->ShowPlayByPlay(p);
   p.game.Situation = "TIMEOUT-DEFENSE";
+  ChooseLineupsAfterStoppage(p);
   s.AfterStoppage = 1;
   return true;
 }
@@ -1254,6 +1267,7 @@ bool Delay(Program& p) {
     }
   }
   g.Situation = "TIMEOUT-DEFENSE";
+  ChooseLineupsAfterStoppage(p);
   s.AfterStoppage = 1;
   return true;
 }

@@ -1,14 +1,18 @@
 #include "engine/possession/run_play.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/booking/book_play_result.h"
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
+#include "engine/lineups/lineups.h"
 #include "engine/possession/competing_chances.h"
 #include "engine/possession/free_throws.h"
 #include "engine/possession/hand_over.h"
@@ -17,6 +21,7 @@
 #include "engine/possession/opening.h"
 #include "engine/possession/shot_resolution.h"
 #include "engine/possession/step_values.h"
+#include "engine/text_field.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {
@@ -26,8 +31,9 @@ using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
 
-bool Is(const std::string& s, std::initializer_list<const char*> values) {
-  for (const char* v : values) {
+// String views compare the length before the bytes.
+bool Is(std::string_view s, std::initializer_list<std::string_view> values) {
+  for (std::string_view v : values) {
     if (s == v) return true;
   }
   return false;
@@ -35,10 +41,19 @@ bool Is(const std::string& s, std::initializer_list<const char*> values) {
 
 // The score text of the event log: side 1's score right-aligned in three, "-", side 2's score.
 void WriteScoreText(Program& p) {
-  char text[16];
-  const int home = At(p.game.Score, 2);
-  std::snprintf(text, sizeof text, "%3d-%d", At(p.game.Score, 1) % 1000, home);
-  p.gameLog.CurrentEvent().ScoreText = text;
+  char text[32];
+  char* const end = text + sizeof text;
+  const int visitor = At(p.game.Score, 1) % 1000, home = At(p.game.Score, 2);
+  char digits[12];
+  const auto v = std::to_chars(digits, digits + sizeof digits, visitor);
+  const auto width = static_cast<std::size_t>(v.ptr - digits);
+  char* out = text;
+  for (std::size_t i = width; i < 3; ++i) *out++ = ' ';
+  out = std::copy(digits, v.ptr, out);
+  *out++ = '-';
+  out = std::to_chars(out, end, home).ptr;
+  engine::SetAscii(p.gameLog.CurrentEvent().ScoreText,
+                   std::string_view(text, static_cast<std::size_t>(out - text)));
 }
 
 // Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.
@@ -106,7 +121,23 @@ void AfterPlay(Program& p, bool freeThrow) {
   }
   if (g.ComputerPlaysUntil == "NONE" && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   WriteScoreText(p);
+  // A one-play defensive call on screen ends with the play: the defence's settings come back.
+  if (g.FastMode == 0) {
+    const FlowState& f = p.flow;
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= 30; ++place) {
+        At(s.CoverageInside, side, place) = At(f.CoverageInsideCopy, side, place);
+        At(s.CoverageOutside, side, place) = At(f.CoverageOutsideCopy, side, place);
+        At(s.CoverageThree, side, place) = At(f.CoverageThreeCopy, side, place);
+        At(s.DoubleTeamInside, side, place) = At(f.DoubleTeamInsideCopy, side, place);
+        At(s.DoubleTeamOutside, side, place) = At(f.DoubleTeamOutsideCopy, side, place);
+        At(s.DoubleTeamThree, side, place) = At(f.DoubleTeamThreeCopy, side, place);
+      }
+    }
+  }
   HandOverPossession(p);
+  // The substitutions before the last free throw of a trip.
+  if (Is(g.OffenseCall, {"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) ZQGAMETOOLS::CheckSubstitutions(p);
   WriteScoreText(p);
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
   if (!s.UnsavableGame && g.FastMode == 0) {
@@ -118,15 +149,26 @@ void AfterPlay(Program& p, bool freeThrow) {
   s.ForceBallMove = 0;
   s.UsePlayNow = 0;
 
-  // A player who fouled out leaves his court slot.
+  // A player who fouled out leaves his court slot; an empty slot of a side that has the players to
+  // fill it, or a player in two slots, has both lineups chosen again.
   const int dq = rules.DisqualificationLevel;
-  if (dq != 0) {
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) {
-        const int place = OnCourtPlace(p, side, slot);
-        if (place != 0 && At(s.PersonalFouls, side, place) >= dq) At(g.OnCourt, side, slot) = 0;
-      }
+  bool invalid = false;
+  for (int side = 1; side <= 2; ++side) {
+    std::array<int, 51> count{};
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int place = OnCourtPlace(p, side, slot);
+      if (dq != 0 && place != 0 && At(s.PersonalFouls, side, place) >= dq) At(g.OnCourt, side, slot) = 0;
+      const int now = OnCourtPlace(p, side, slot);
+      if (now > 0 && now <= 50) ++count[static_cast<std::size_t>(now)];
+      if (now == 0 && At(s.AvailablePlayers, side) >= 5) invalid = true;
     }
+    for (int n : count) {
+      if (n > 1) invalid = true;
+    }
+  }
+  if (invalid) {
+    p.flow.LineupUpdateSide = 0;
+    ZQLOADLINEUPS::SetCourtLineups(p);
   }
   s.AfterStoppage = 0;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "storage/random_number.h"
@@ -74,6 +76,62 @@ TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
   EXPECT_NE(g.Score[1], g.Score[2]);
 }
 
+TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThisGamesShotCharts) {
+  p.gameFlags.GameType = "E";
+  p.teamSlots.Player(1, 3).InsideAttempts[kGameSet] = 7;
+  p.teamSlots.Player(1, 3).InsideAttempts[2] = 9;
+  p.teamSlots.Player(2, 4).PutbackThreeMade[kGameSet] = 2;
+  p.possession.CoverageInside[1][3] = 5;
+  p.possession.DoubleTeamThree[2][4] = 1;
+  g.DefenseHelp[2] = 3;
+  g.Controllers = {' ', 'C', 'H'};
+  p.settings.QXsetup.SubWhenTired = 1;
+  p.settings.QXsetup.SubWhenInFoulTrouble = 0;
+  p.settings.QXsetup.UseRotationGrid = 1;
+  p.lineups.AutoSubTired[1] = 7;  // a computer side keeps what it held
+  ZQGAMETOOLS::SetupGame(p);
+  EXPECT_EQ(p.flow.CoverageInsideCopy[1][3], 5);
+  EXPECT_EQ(p.flow.DoubleTeamThreeCopy[2][4], 1);
+  EXPECT_EQ(p.flow.DefenseHelpCopy[2], 3);
+  EXPECT_EQ(p.possession.CoverageInside[1][3], 3);
+  EXPECT_EQ(p.possession.DoubleTeamThree[2][4], 0);
+  EXPECT_EQ(g.DefenseHelp[2], 0);
+  EXPECT_EQ(p.teamSlots.Player(1, 3).InsideAttempts.get(kGameSet), 0);
+  EXPECT_EQ(p.teamSlots.Player(1, 3).InsideAttempts.get(2), 9);
+  EXPECT_EQ(p.teamSlots.Player(2, 4).PutbackThreeMade.get(kGameSet), 0);
+  EXPECT_EQ(p.lineups.AutoSubTired[2], 1);
+  EXPECT_EQ(p.lineups.AutoSubFoulTrouble[2], 0);
+  EXPECT_EQ(p.lineups.UseRotationGrid[2], 1);
+  EXPECT_EQ(p.lineups.AutoSubTired[1], 7);
+  // A second preparation copies the defaults of the first.
+  ZQGAMETOOLS::SetupGame(p);
+  EXPECT_EQ(p.flow.CoverageInsideCopy[1][3], 3);
+  EXPECT_EQ(p.flow.DoubleTeamThreeCopy[2][4], 0);
+  EXPECT_EQ(p.flow.DefenseHelpCopy[2], 0);
+}
+
+TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAComputerSideOnly) {
+  p.gameFlags.GameType = "E";
+  p.league.LeagueRules.RosterLimit = 10;
+  g.Controllers = {' ', 'C', 'H'};
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
+        .ActivateAdditionalPlayers = 1;
+  }
+  ZQGAMETOOLS::SetupGame(p);
+  auto active = [&](int side) {
+    int n = 0;
+    for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
+      n += p.teamSlots.PlayerInactive[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] == 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(p.lineups.RosterPlayerCount[1], fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(p.lineups.RosterPlayerCount[2], fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(active(1), 10);
+  EXPECT_EQ(active(2), fixture_league::kPlayersPerTeam);
+}
+
 TEST_F(GameLoopTest, AGameThatIsOverDoesNotStartAgain) {
   Prepare();
   g.GameOver = true;
@@ -89,10 +147,61 @@ TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
   g.Controllers[1] = 'H';
   PlainStep step;
   p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  p.gameNotes.InjuryNotes = "Abbott, ";  // a game-day absence written when the teams were loaded
+  p.possession.TechnicalNotes = "Baker, ";
   ZQGAMETOOLS::StartGame(p);
+  EXPECT_EQ(p.gameNotes.InjuryNotes, "Abbott, ");
+  EXPECT_EQ(p.possession.TechnicalNotes, "");
   EXPECT_EQ(g.Situation, "JUMPBALL-1");
   EXPECT_EQ(g.DecidingSide, 1);
   EXPECT_EQ(step.steps, 0);
+}
+
+TEST_F(GameLoopTest, AUsersLateFreeThrowShowsItsShooterTheMissBoxAndTheBurnButton) {
+  Prepare();
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  g.FastMode = 0;
+  g.Controllers = {' ', 'H', 'C'};
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Period = 4;
+  g.GameClock = 500;
+  g.ShotClock = 240;
+  g.BallHandler = 2;
+  p.possession.BallHandlerSlot = 2;
+  g.OffenseCall = "SHOOT2";
+  g.Situation = "FREETHROW-SHOOT";
+  p.screen.ShootCommand.Caption = "Shoot (7)";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(g.Situation, "FREETHROW-SHOOT");
+  EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "markers"), shown.calls.end());
+  EXPECT_TRUE(p.screen.IntentionalMissFtCheckVisible);
+  EXPECT_TRUE(p.screen.BurnCommand.Enabled);
+  EXPECT_EQ(p.screen.ShootCommand.Caption, "Shoot");
+  EXPECT_TRUE(p.screen.PlayPictureEnabled);
+  // With a minute and a half left the box is not offered, nor the Burn button with the shot clock out.
+  g.GameClock = 900;
+  g.ShotClock = 10;
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_FALSE(p.screen.IntentionalMissFtCheckVisible);
+  EXPECT_FALSE(p.screen.BurnCommand.Enabled);
+}
+
+TEST_F(GameLoopTest, TheComputersCallsPlaceTheMarkersWhileItPlaysAheadEvenInFastMode) {
+  Prepare();
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  PlainStep step;
+  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  auto markers = [&] { return std::count(shown.calls.begin(), shown.calls.end(), "markers"); };
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_EQ(markers(), 0);
+  Prepare();
+  shown.calls.clear();
+  g.ComputerPlaysUntil = "End 4th Period";
+  ZQGAMETOOLS::StartGame(p);
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_GT(markers(), 100);
 }
 
 TEST_F(GameLoopTest, AutoPlayExitEndsTheLoopAtOnce) {
@@ -106,7 +215,20 @@ TEST_F(GameLoopTest, AutoPlayExitEndsTheLoopAtOnce) {
 TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
   player(1, 2).CourtPoints = 37;
   p.booking.GamePlusMinus[1][2] = 5;
+  // What the last game left.
+  p.possession.LargestLead[1] = 20;
+  p.possession.IllegalDefenseCount[2] = 1;
+  p.possession.CoachTechnicals[1] = 2;
+  p.possession.TechnicalNotes = "Abbott, ";
+  p.narration.EjectionNotes = "Abbott, ";
+  p.flow.BurnCalled = 1;
   Prepare();
+  EXPECT_EQ(p.possession.LargestLead[1], 0);
+  EXPECT_EQ(p.possession.IllegalDefenseCount[2], 0);
+  EXPECT_EQ(p.possession.CoachTechnicals[1], 0);
+  EXPECT_EQ(p.possession.TechnicalNotes, "");
+  EXPECT_EQ(p.narration.EjectionNotes, "");
+  EXPECT_EQ(p.flow.BurnCalled, 0);
   EXPECT_EQ(p.booking.GamePlusMinus[1][2], 0);
   const int total = player(1, 2).CourtPoints;
   EXPECT_EQ(total, 37);
@@ -237,6 +359,47 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   g.Situation = "OFFENSE";
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
+}
+
+TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensForTheUser) {
+  Prepare();
+  g.FastMode = 0;
+  g.Controllers = {' ', 'H', 'C'};
+  g.GameClock = 6000;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.BallHandler = 1;
+  int steps = 0;
+  p.flow.RunPlayStep = [&steps](Program& q) {
+    ++steps;
+    q.game.GameOver = true;
+  };
+  for (int period = 1; period <= 5; ++period) {
+    for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
+  }
+  p.settings.QXsetup.ComputerCoachBothOffenses = 1;
+  p.settings.QXsetup.BenchScreenAlways = 1;
+  // A court slot is empty: the bench opens for the user, who keeps the call.
+  g.OnCourt[1][4] = 0;
+  g.Situation = "OFFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_TRUE(p.screen.BenchScreenOpened);
+  EXPECT_EQ(steps, 0);
+  g.OnCourt[1][4] = 4;
+  g.Situation = "OFFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 1);
+}
+
+TEST_F(GameLoopTest, ThePhotoFolderEndsWithASeparator) {
+  Prepare();
+  p.flow.AutoPlayExit = 0;
+  g.GameOver = true;
+  p.folders.PhotoFolder = "/data/photos";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(p.folders.PhotoFolder, "/data/photos/");
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(p.folders.PhotoFolder, "/data/photos/");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "support/fixture_league.h"
+#include "support/recording_presentation.h"
 
 namespace {
 
@@ -100,6 +101,25 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   Fill("DEFENSE-CALL", 2);
   EXPECT_EQ(m.RatingLabel.Caption, "");
   EXPECT_EQ(m.QuickFoulList.back(), "Player4 .615");
+}
+
+TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClientFromTheHost) {
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  Fill("DEFENSE", 2);
+  EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "offense markers", "focus"}));
+  EXPECT_EQ(m.DefenseShapeBackColor, 0);  // only the defensive call sets the Ok button
+  // On the host of an internet game whose other user has the defence: the box goes to the client and
+  // the Ok button is red here.
+  p.shell.NetHostSide = true;
+  p.flow.NetHostTeam = 1;
+  shown.calls.clear();
+  g.ShotOption[1][2] = 1;
+  Fill("DEFENSE-CALL", 2);
+  EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "offense markers", "send play box", "focus"}));
+  EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kRed);
+  p.flow.NetHostTeam = 2;
+  Fill("DEFENSE-CALL", 2);
+  EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kGreen);
 }
 
 TEST_F(PlayBoxTest, OffenseBoxOffersAShotOnceTheShotClockRuns) {

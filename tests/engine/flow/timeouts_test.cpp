@@ -168,4 +168,64 @@ TEST_F(JumpBallTest, TheOpeningWelcomesToTheArenaWithRecordsAndStreaks) {
   EXPECT_NE(p.narration.PbpLines[1], "Welcome to Boston Garden");
 }
 
+TEST_F(JumpBallTest, APlayoffOpeningNamesTheGameOfTheSeriesAndWhoLeadsIt) {
+  teamOf(2).ArenaName = "Boston Garden";
+  teamOf(1).Wins = 12;
+  teamOf(1).Losses = 7;
+  p.gameFlags.GameType = "L";
+  p.gameFlags.PlayoffMode = true;
+  p.gameFlags.PlayoffSeries = 9;
+  p.sideFiles.PlayoffGame = 2;
+  p.sideFiles.PlayoffRounds = 2;
+  PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
+  r.HomeTeams(2, 9) = 5;
+  r.AwayTeams(2, 9) = 6;
+  p.league.Teams.at(5).City = "Denver";
+  p.league.Teams.at(6).City = "Utah";
+  struct Case {
+    int length, homeWins, awayWins;
+    const char* occasion;
+    const char* series;  // nullptr: no series line
+  };
+  const Case cases[] = {
+      {1, 0, 0, "for today's tournament game between..", nullptr},
+      {4, 0, 0, "For game 1 between..", nullptr},
+      {4, 1, 1, "For game 3 between..", "the series is tied at one game apiece"},
+      {4, 2, 2, "For game 5 between..", "the series is tied at 2"},
+      {4, 3, 1, "For game 5 between..", "Denver leads the series 3 to 1"},
+      {3, 0, 2, "For game 3 between..", "Utah leads the series 2 to 0"},
+  };
+  for (const Case& c : cases) {
+    r.SeriesLength[2] = static_cast<std::uint8_t>(c.length);
+    r.HomeWins(2, 9) = static_cast<std::uint8_t>(c.homeWins);
+    r.AwayWins(2, 9) = static_cast<std::uint8_t>(c.awayWins);
+    g.GameClock = 7200;
+    ZQGAMETOOLS::RunJumpBall(p);
+    const auto& lines = p.narration.PbpLines;
+    EXPECT_EQ(lines[2], c.occasion) << c.length << c.homeWins << c.awayWins;
+    EXPECT_EQ(lines[3].find('('), std::string::npos) << "no records in the playoffs";
+    if (c.series != nullptr) {
+      EXPECT_EQ(lines[4], c.series);
+    } else {
+      EXPECT_EQ(lines[4].find("series"), std::string::npos) << lines[4];
+    }
+  }
+}
+
+TEST_F(JumpBallTest, TheFullNarratorLeavesTheRecordsOutOfAFastGame) {
+  teamOf(2).ArenaName = "Boston Garden";
+  teamOf(1).Wins = 12;
+  teamOf(1).Losses = 7;
+  p.gameFlags.GameType = "L";
+  p.settings.QXsetup.NarratorFullPbp = 1;
+  g.FastMode = 1;
+  g.GameClock = 7200;
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_EQ(p.narration.PbpLines[3].find(" (12 - 7)"), std::string::npos);
+  g.FastMode = 0;
+  g.GameClock = 7200;
+  ZQGAMETOOLS::RunJumpBall(p);
+  EXPECT_NE(p.narration.PbpLines[3].find(" (12 - 7)"), std::string::npos);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/flow/game_tools.h"
+#include "engine/possession/run_play.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -65,6 +66,32 @@ TEST_F(FixtureLeagueTest, AComputerGameOfRealPossessionStepsRunsToTheFinalBuzzer
     const int gameMinutes = 48 + 5 * (p.game.Period - 4);
     EXPECT_NEAR(b.tenths, 5 * gameMinutes * 600, 10) << side;
   }
+}
+
+TEST_F(FixtureLeagueTest, LineupsChangeAtDeadBallsAndNewPeriodsNeverAfterABasketOrASteal) {
+  p.rng.seed(4242);
+  int steps = 0, changes = 0;
+  std::vector<std::string> live;
+  p.flow.RunPlayStep = [&](Program& q) {
+    const auto before = q.game.OnCourt;
+    const int period = q.game.Period;
+    ZQPLAYBYPLAY::RunPlay(q);
+    ++steps;
+    if (q.game.OnCourt == before) return;
+    ++changes;
+    // A basket, a steal or a rebound in play keeps the fives unless the step started a new period.
+    const std::string& result = q.game.PlayResult;
+    const bool inPlay =
+        result == "G" || result == "G3" || result == "ST" ||
+        ((result == "DEFREB" || result == "OFFREB") && q.game.Situation != "DEADBALL-DEFENSE");
+    if (inPlay && q.game.Period == period) live.push_back(result);
+  };
+  PlayComputerGame(p);
+  EXPECT_TRUE(p.game.GameOver);
+  EXPECT_GT(steps, 150);
+  EXPECT_GT(changes, 10) << "players come and go during a game";
+  EXPECT_LT(changes, steps / 2) << "lineups are not looked at after every play";
+  EXPECT_TRUE(live.empty()) << live.front();
 }
 
 TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {

@@ -255,3 +255,58 @@ TEST_F(HandOverTest, ALooseBallInThePenaltyTakesItsCode) {
 }
 
 }  // namespace
+
+// A fresh five on both sides early in the game: the substitution check finds no reason and makes only
+// its one draw, so a hand-over's draws tell whether the check ran.
+class SubstitutionMomentTest : public HandOverTest {
+ protected:
+  SubstitutionMomentTest() {
+    p.game.Period = 1;
+    p.game.GameClock = 7200;
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
+        const auto S = static_cast<std::size_t>(side), P = static_cast<std::size_t>(place);
+        p.game.Energy[S][P] = 100;
+        p.game.PlayingTime[S][P] = 0;
+        p.teamSlots.MinutesTarget[S][P] = 20000;
+      }
+    }
+  }
+  // The draws of one hand-over of `result`, the sides put back first.
+  std::uint64_t drawsOf(const char* result) {
+    p.game.OffenseSide = 1;
+    p.game.DefenseSide = 2;
+    p.narration.GoaltendingCalled = 0;
+    const std::uint64_t before = draws();
+    handOver(result);
+    return draws() - before;
+  }
+};
+
+TEST_F(SubstitutionMomentTest, TheCheckRunsAtDeadBallsAndFoulCallsButNotAfterABasketOrAFreeThrow) {
+  for (const char* result : {"OB", "NOSHOT", "SHOTCLOCK", "F0", "F1", "F2", "F1-1", "F3-2", "MF", "M3F", "GF",
+                             "G3F", "TO", "OF", "LOOSE-OFF", "LOOSE-DEF", "DEAD"}) {
+    EXPECT_EQ(drawsOf(result), 1u) << result;
+  }
+  for (const char* result : {"G", "G3", "FTG", "FTM", "FLAGRANT"}) EXPECT_EQ(drawsOf(result), 0u) << result;
+  p.narration.GoaltendingCalled = 1;
+  const std::uint64_t before = draws();
+  handOver("G");
+  EXPECT_EQ(p.game.PlayResult, "DEAD-GOALTENDING");
+  EXPECT_EQ(draws() - before, 1u);
+  // A rebound that goes out of bounds gives the ball to a side without a rebounder: a dead ball.
+  p.game.ReboundSide = 2;
+  p.possession.TeamRebound = 1;
+  EXPECT_EQ(drawsOf("REB"), 1u);
+  EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
+}
+
+TEST_F(SubstitutionMomentTest, AnEmptyCourtSlotIsFilledAtATurnoverButNotAfterABasket) {
+  p.game.OnCourt[1][5] = 0;
+  handOver("G");
+  EXPECT_EQ(p.game.OnCourt[1][5], 0);
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  handOver("TO");
+  EXPECT_NE(p.game.OnCourt[1][5], 0);
+}

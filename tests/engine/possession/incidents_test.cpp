@@ -72,7 +72,8 @@ TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   EXPECT_EQ(p.game.PlayResult, "ILLEGAL DEFENSE");
   EXPECT_EQ(p.possession.PlayEventTitle, "Illegal Defense");
   EXPECT_EQ(p.possession.AfterStoppage, 1);
-  EXPECT_EQ(shown.calls, std::vector<std::string>{"show"});
+  // The lines are shown, then the lineups are chosen again (the chooser redraws the screen).
+  EXPECT_EQ(shown.calls, (std::vector<std::string>{"show", "refresh"}));
   // Not while a quick foul is pending.
   p.game.Situation = "OFFENSE";
   p.game.TechnicalFreeThrow = 0;
@@ -191,7 +192,9 @@ TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
   }
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   EXPECT_EQ(p.possession.InjuredInGame[2][3], 3);
-  EXPECT_EQ(p.game.OnCourt[2][3], 0);
+  // He left the court and the lineup chooser filled his slot.
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_NE(p.game.OnCourt[2][static_cast<std::size_t>(slot)], 3);
+  EXPECT_NE(p.game.OnCourt[2][3], 0);
   EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
   EXPECT_EQ(p.possession.AfterStoppage, 1);
   EXPECT_EQ(p.game.PlayResult, "");

@@ -126,4 +126,44 @@ TEST_F(RunPlayTest, AStepPresentsItsLinesOutsideFastMode) {
   EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "hide replay"), shown.calls.end());
 }
 
+TEST_F(RunPlayTest, APlayOnScreenPutsTheDefencesCoverageBackFromItsCopies) {
+  // The defence's standing settings, and a one-play call that doubles and denies player 2.
+  p.flow.CoverageOutsideCopy[1][2] = 3;
+  p.flow.DoubleTeamOutsideCopy[1][2] = 0;
+  p.flow.CoverageThreeCopy[2][5] = 4;
+  auto oneCall = [&] {
+    p.possession.CoverageOutside[1][2] = 5;
+    p.possession.DoubleTeamOutside[1][2] = 1;
+    p.possession.CoverageThree[2][5] = 1;
+  };
+  oneCall();
+  p.game.FastMode = 0;
+  step();
+  EXPECT_EQ(p.possession.CoverageOutside[1][2], 3);
+  EXPECT_EQ(p.possession.DoubleTeamOutside[1][2], 0);
+  EXPECT_EQ(p.possession.CoverageThree[2][5], 4);
+  // In fast mode the settings stay as they were set.
+  oneCall();
+  p.game.FastMode = 1;
+  step();
+  EXPECT_EQ(p.possession.CoverageOutside[1][2], 5);
+  EXPECT_EQ(p.possession.DoubleTeamOutside[1][2], 1);
+}
+
+TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
+  p.rng.seed(99);
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  p.league.LeagueRules.PeriodJump = 0;
+  p.flow.TipWinnerSide = 1;  // side 2 starts the second period
+  for (int i = 0; i < 50 && p.game.Period == 1; ++i) {
+    p.game.GameClock = std::min(p.game.GameClock, 5);
+    step();
+  }
+  ASSERT_EQ(p.game.Period, 2);
+  EXPECT_EQ(p.game.Situation, "QUARTER-DEFENSE");
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.game.DefenseSide, 1);
+  EXPECT_EQ(p.game.GameClock, 7200);
+}
+
 }  // namespace
