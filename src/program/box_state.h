@@ -40,4 +40,7 @@ struct BoxState {
   // The won-lost records the box text shows for the finished game, fixed at its first write after the
   // final buzzer so that the game is counted once however often the text is written; empty before.
   BySide<std::string> RecordShown{};
+
+  // Each side's won-lost record after the game, as text, for the box record.
+  BySide<std::string> SideRecordText{};
 };

@@ -90,8 +90,7 @@ void WriteReport(const std::string& path, const std::string& text) {
 TEST_F(BoxSaveTest, TheStoredTextKeepsSixtyFiveLinesOfEightyFiveCharactersAndTheLastLineLast) {
   p.possession.BoxFileName = "TempBox";
   std::string text;
-  for (int i = 1; i <= 70; ++i)
-    text += "row " + std::to_string(i) + (i == 2 ? std::string(100, 'x') : "") + "\r\n";
+  for (int i = 1; i <= 70; ++i) text += "row " + std::to_string(i) + (i == 2 ? std::string(100, 'x') : "") + "\r\n";
   WriteReport(file("VLT.txt"), text);
   ZQBOXTOOLS::SaveBoxScore(p);
   const BoxScoreRecord& box = p.box.BoxScores;
