@@ -90,7 +90,8 @@ void WriteReport(const std::string& path, const std::string& text) {
 TEST_F(BoxSaveTest, TheStoredTextKeepsSixtyFiveLinesOfEightyFiveCharactersAndTheLastLineLast) {
   p.possession.BoxFileName = "TempBox";
   std::string text;
-  for (int i = 1; i <= 70; ++i) text += "row " + std::to_string(i) + (i == 2 ? std::string(100, 'x') : "") + "\r\n";
+  for (int i = 1; i <= 70; ++i)
+    text += "row " + std::to_string(i) + (i == 2 ? std::string(100, 'x') : "") + "\r\n";
   WriteReport(file("VLT.txt"), text);
   ZQBOXTOOLS::SaveBoxScore(p);
   const BoxScoreRecord& box = p.box.BoxScores;
@@ -141,6 +142,22 @@ TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGam
   // A box file name from data never leaves the league folder.
   p.possession.BoxFileName = "../BOX1.BOX";
   EXPECT_THROW(ZQBOXTOOLS::SaveBoxScore(p), base::FileError);
+}
+
+TEST_F(BoxSaveTest, EachGameAfterTheSetUpIsBookedIntoTheClubsOnce) {
+  const auto made = [&](int side) {
+    return static_cast<int>(teamOf(side).SeasonTotals.get(1).FieldGoalsMade);
+  };
+  const int before = made(1);
+  PlayGame(31);
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  const int first = p.box.TeamGameTotals[1].FieldGoalsMade;
+  EXPECT_EQ(made(1) - before, first);
+  PlayGame(32);  // the set-up clears the box state of the last game
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  const int second = p.box.TeamGameTotals[1].FieldGoalsMade;
+  EXPECT_EQ(made(1) - before, first + second);
 }
 
 }  // namespace

@@ -274,4 +274,11 @@ TEST_F(BoxTextTest, DuringTheGameTheTextShowsNoRecordsNoAbsentPlayersAndRaisesNo
   EXPECT_EQ(p.gameNotes.InjuryNotes, "Ellery");
 }
 
+TEST_F(BoxTextTest, AMonthOrderPastAugustIsShownAndKeptAsMay) {
+  p.game.CurrentMonthOrder = 13;
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  EXPECT_EQ(ReportRows().at(0).substr(0, 14), " May 14, 2021 ");
+  EXPECT_EQ(p.game.CurrentMonthOrder, 9);
+}
+
 }  // namespace
