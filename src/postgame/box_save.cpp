@@ -269,6 +269,7 @@ void SaveBoxScore(Program& p) {
     }
     box.PaceSettings[side] = Byte(g.Pace[s]);
     box.DefenseKinds[side] = Byte(g.DefenseType[s]);
+    box.InsideSettings[side] = Byte(p.offenseSet.InsideOffense[s]);
     box.HelpSettings[side] = Byte(g.DefenseHelp[s]);
     box.PressureSettings[side] = Byte(g.DefensePressure[s]);
     box.CrashOffSettings[side] = Byte(p.coach.CrashBoardsOffense[s]);

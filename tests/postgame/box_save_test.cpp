@@ -121,6 +121,7 @@ TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGam
   p.gameFlags.PlayoffMode = false;
   p.game.PlayoffSeries = 4;
   p.game.Period = 5;
+  p.offenseSet.InsideOffense[2] = 4;
   ZQBOXTOOLS::SaveBoxScore(p);
   const BoxScoreRecord& box = p.box.BoxScores;
   const int stored = box.PositionTime(2, 1, 3), gameNumber = box.GameNumber;
@@ -133,6 +134,7 @@ TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGam
   EXPECT_EQ(box.ScheduledFlag.str(), "N");
   EXPECT_EQ(box.SeriesIndex, 0);
   EXPECT_EQ(box.OvertimeFlag, 1) << "period 5 of a four-period league";
+  EXPECT_EQ(box.InsideSettings[2], 4);
   p.flow.ScheduledGame = 1;
   p.game.Period = 4;
   ZQBOXTOOLS::SaveBoxScore(p);
