@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "storage/records/leaders_record.h"
 #include "storage/records/top40_record.h"
@@ -60,5 +61,9 @@ void StoreLastGameLines(Program& p);
 // league folder (created when missing).
 void AddHighlightLine(Program& p, const std::string& datePrefix, const std::string& subject,
                       const std::string& eventText);
+// The auto-play window's highlights grid (column 0, row 0 the newest): puts `text` on top, moving the
+// rows below down one (a new row is added only when row 0 already holds a highlight); with hideScores
+// the row shows 99 asterisks instead.
+void PutHighlightInGrid(std::vector<std::string>& rows, const std::string& text, bool hideScores);
 
 }  // namespace ZQGAMEDONEMODULE

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "base/vb.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
@@ -55,6 +56,15 @@ std::string TodayText() {
   char text[16];
   std::strftime(text, sizeof text, "%m-%d-%Y", &local);
   return text;
+}
+
+// A league file that a storage save rewrites whole is kept in the booking's journal first (when one is
+// open), so that a booking that fails later puts it back too.
+void KeepWholeFileInJournal(Program& p, const std::string& path) {
+  if (base::RollbackJournal* journal = p.journal.OpenJournal) {
+    journal->ProtectWholeFile(path);
+    journal->Seal();
+  }
 }
 
 std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX"; }
@@ -296,6 +306,9 @@ void UpdateRecordBooks(Program& p) {
     ZQLOAD::LoadRecordBook(p);
     CheckPlayerRecords(p);
     CheckTeamRecords(p);
+    // The all-time book lies outside the league folder and its journal.
+    if (p.sideFiles.RecordsFolder == p.folders.LeagueFolder)
+      KeepWholeFileInJournal(p, ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kRecordBookFileName));
     ZQLOAD::SaveRecordBook(p);
   };
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
@@ -309,8 +322,10 @@ void UpdateRecordBooks(Program& p) {
 
 void RestoreRotationsAndSaveTeams(Program& p) {
   if (!LeagueGame(p)) return;
-  // Without the rotations taken at the set-up there is nothing to put back: the players keep theirs.
+  // Without the rotations taken at this game's set-up there is nothing to put back: the players keep
+  // theirs. The copy serves one game only.
   if (p.game.RotationAtStartTaken) {
+    p.game.RotationAtStartTaken = false;
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 30; ++place) {
         PlayerRecord& player = p.teamSlots.Player(side, place);
@@ -361,6 +376,8 @@ void UpdateScheduleEntry(Program& p) {
     }
     p.game.GamesMarked = false;
   }
+  KeepWholeFileInJournal(p, ZQLOAD::ScheduleFilePath(p));
+  KeepWholeFileInJournal(p, ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName));
   ZQLOAD::SaveSchedule(p);
 }
 
