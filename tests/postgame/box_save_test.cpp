@@ -162,4 +162,23 @@ TEST_F(BoxSaveTest, EachGameAfterTheSetUpIsBookedIntoTheClubsOnce) {
   EXPECT_EQ(made(1) - before, first + second);
 }
 
+TEST_F(BoxSaveTest, AFinishedGameOtherThanTheLastIsBookedEvenWithoutTheSetUpClearingTheBoxState) {
+  const auto made = [&] { return static_cast<int>(teamOf(1).SeasonTotals.get(1).FieldGoalsMade); };
+  const int before = made();
+  int sum = 0;
+  for (unsigned seed : {41u, 42u}) {
+    p.rng.seed(seed);
+    p.game.FastMode = 1;
+    ZQGAMETOOLS::SetupGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) p.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+    }
+    ZQGAMETOOLS::StartGame(p);
+    ZQBOXTOOLS::WriteBoxScoreText(p);
+    ZQBOXTOOLS::WriteBoxScoreText(p);
+    for (int place = 1; place <= 30; ++place) sum += player(1, place).Stats[kGameSet].FieldGoalsMade;
+  }
+  EXPECT_EQ(made() - before, sum);
+}
+
 }  // namespace
