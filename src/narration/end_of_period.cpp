@@ -4,6 +4,7 @@
 #include "base/vb.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
+#include "narration/possession_flow_narrators.h"
 #include "narration/shot_narrators.h"
 
 namespace ZQclock {
@@ -167,7 +168,7 @@ void NarrateEndOfPeriod(Program& p) {
       }
     } else {
       if (!tied && own - other >= 4 && n.EndingPlayCall == "HOLD BALL" && n.LateHoldBall == 0) {
-        // The clock-killing line is the holding narrator's (written into this line).
+        ZQDESCRIPTIONS::NarrateKillingClock(p);
         n.LateHoldBall = 1;
         pbp::NewLine(p, "..");
         pbp::NextLine(p);
@@ -182,7 +183,7 @@ void NarrateEndOfPeriod(Program& p) {
       }
       if (g.PlayResult == "IN-EASY" || g.PlayResult == "BURN" || g.PlayResult == "MOVE-UP") {
         if (own > other || margin >= 7) {
-          // The clock-killing line is the holding narrator's.
+          ZQDESCRIPTIONS::NarrateKillingClock(p);
         } else if (n.NoShotToldAtEnd != 1) {
           pbp::SetLine(p, TeamName(p, off) + " won't get a shot off");
         }

@@ -322,7 +322,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   pbp::ClearBuffer(p);  // a new play step starts with an empty buffer
   Script(p, {{2, 4}});
   booking::BookResult(p);
-  EXPECT_EQ(Lines(p), "Clark with a turnover\n");
+  EXPECT_EQ(pbp::CurrentLine(p), "Clark with a turnover");
   EXPECT_EQ(p.possession.InboundSpot, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 6);
