@@ -92,7 +92,7 @@ void NarrateEndOfPeriod(Program& p) {
   const int periods = rules.PeriodsPerGame;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
-  n.TurnoverPossession = 0;
+  p.booking.AfterTurnover = 0;
   n.DisplayOffenseSide = 0;
   n.PeriodEnded = 1;
   g.TimeoutClockBuckets = {};
@@ -101,6 +101,13 @@ void NarrateEndOfPeriod(Program& p) {
     s.LastShot[static_cast<std::size_t>(side)] = 0;
   }
   ClearStrategies(p);
+  if (g.FastMode == 0) {
+    // The game screen's strategy boxes show the cleared choices (the defense window has no model).
+    GameScreenModel& m = p.screen;
+    m.StealFoulCheck = false;
+    m.TimeoutDefenseCheck = false;
+    m.QuickFoulIndex = 0;
+  }
   if (FreeThrowsToCome(g)) return;
 
   const int review = Roll(p, 8);

@@ -28,8 +28,9 @@ void CheckPlayerRecords(Program& p);
 // Enters `value` of the player at `place` of `side` into row `category` of book `book` (2 season,
 // 3 single game).
 void EnterPlayerRecord(Program& p, int category, int book, int side, int place, int value);
-// The same for the two teams (rows 201 to 400). The game figures are the sum of the players' game
-// lines (minutes: the players' minutes, 240 for a 48-minute game). Nothing in a playoff game.
+// The same for the two teams (rows 201 to 400). The game figures are the sides' game totals in
+// p.box.TeamGameTotals (minutes: the players' minutes, 240 for a 48-minute game), tallied with the box
+// text before. Nothing in a playoff game.
 void CheckTeamRecords(Program& p);
 void EnterTeamRecord(Program& p, int category, int book, int side, int value);
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/record_file.h"
-#include "base/rollback_journal.h"
 #include "base/vb.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
@@ -56,15 +55,6 @@ std::string TodayText() {
   char text[16];
   std::strftime(text, sizeof text, "%m-%d-%Y", &local);
   return text;
-}
-
-// A league file that a storage save rewrites whole is kept in the booking's journal first (when one is
-// open), so that a booking that fails later puts it back too.
-void KeepWholeFileInJournal(Program& p, const std::string& path) {
-  if (base::RollbackJournal* journal = p.journal.OpenJournal) {
-    journal->ProtectWholeFile(path);
-    journal->Seal();
-  }
 }
 
 std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX"; }
@@ -306,9 +296,6 @@ void UpdateRecordBooks(Program& p) {
     ZQLOAD::LoadRecordBook(p);
     CheckPlayerRecords(p);
     CheckTeamRecords(p);
-    // The all-time book lies outside the league folder and its journal.
-    if (p.sideFiles.RecordsFolder == p.folders.LeagueFolder)
-      KeepWholeFileInJournal(p, ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kRecordBookFileName));
     ZQLOAD::SaveRecordBook(p);
   };
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
@@ -376,8 +363,6 @@ void UpdateScheduleEntry(Program& p) {
     }
     p.game.GamesMarked = false;
   }
-  KeepWholeFileInJournal(p, ZQLOAD::ScheduleFilePath(p));
-  KeepWholeFileInJournal(p, ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName));
   ZQLOAD::SaveSchedule(p);
 }
 
@@ -395,6 +380,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
     const std::string record = ResultRecordText(t.Wins, t.Losses);
     r.Records[side] = record;
     p.game.SideRecordText[static_cast<std::size_t>(side)] = record;
+    p.box.SideRecordText[static_cast<std::size_t>(side)] = record;  // the box record copies it
     r.Teams[side] = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     r.Scores[side] = p.game.Score[static_cast<std::size_t>(side)];
     for (int k = 1; k <= 12; ++k) {
