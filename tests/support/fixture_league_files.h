@@ -108,7 +108,9 @@ inline PlayerRecord MakePlayer(int team, int place) {
   auto i16 = [](double x) { return static_cast<std::int16_t>(x + 0.5); };
   line.Games = static_cast<std::int16_t>(s.games);
   line.GamesStarted = static_cast<std::int16_t>(place <= 5 ? s.games : 0);
-  line.Minutes = i16(s.minutesPerGame * s.games);
+  // Totals are spread over a full season, so minutes are too: the per-minute rates the engine derives
+  // stay those of the era.
+  line.Minutes = i16(s.minutesPerGame * kGames);
   const double fga = total(era.FGA, &Role::fga);
   const double tpa = total(era.TPA, &Role::tpa);
   const double twoA = fga - tpa > 0 ? fga - tpa : 0;
@@ -151,6 +153,8 @@ inline PlayerRecord MakePlayer(int team, int place) {
   p.BaseManDefense = rating(r.manD);
   p.BaseInsideDefense = rating(r.inD);
   p.ForceTurnoverRating = rating(r.force);
+  p.DefReboundRating = static_cast<std::uint8_t>(r.position == 1 ? 3 : r.position == 3 ? 5 : 8);
+  p.OffReboundRating = static_cast<std::uint8_t>(r.position == 5 ? 3 : 1);
   p.SportsmanshipRating = 5;
   p.DurabilityRating = 5;
   p.ClutchRating = 5;
@@ -210,6 +214,12 @@ inline void SetProRules(Program& p) {
   r.ShotClockSeconds = 24;
   r.DisqualificationLevel = 6;
   r.GameEra = 0;
+  // Two shots from the fifth team foul of a period, and from the second in its last two minutes.
+  for (int k = 1; k <= 3; ++k) {
+    r.TeamFoulLimits[k] = 4;
+    r.FoulPenalty[k] = 3;
+  }
+  r.PenaltyUnderTwoMinutes = 1;
 }
 
 // Opens the fixture league on `p`: writes it into `leagueFolder` (which must exist), loads the era table
