@@ -8,97 +8,24 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/flow/game_tools.h"
-#include "program/program.h"
-#include "support/fixture_league_files.h"
+#include "bench_game.h"
 
 namespace {
 
-// The parts of a Program that a game changes, as they stand before the first game.
-struct GameStart {
-  TeamSlots teamSlots;
-  LeagueState league;
-  GameState game;
-  GameFlags gameFlags;
-  BookingState booking;
-  NarrationState narration;
-  GameLog gameLog;
-  PossessionState possession;
-  FlowState flow;
-  GameScreenModel screen;
-  CoachState coach;
-
-  explicit GameStart(const Program& p)
-      : teamSlots(p.teamSlots),
-        league(p.league),
-        game(p.game),
-        gameFlags(p.gameFlags),
-        booking(p.booking),
-        narration(p.narration),
-        gameLog(p.gameLog),
-        possession(p.possession),
-        flow(p.flow),
-        screen(p.screen),
-        coach(p.coach) {}
-
-  void restore(Program& p) const {
-    p.teamSlots = teamSlots;
-    p.league = league;
-    p.game = game;
-    p.gameFlags = gameFlags;
-    p.booking = booking;
-    p.narration = narration;
-    p.gameLog = gameLog;
-    p.possession = possession;
-    p.flow = flow;
-    p.screen = screen;
-    p.coach = coach;
-  }
-};
-
-struct Fixture {
-  std::string folder;
-  Program p;
-  GameStart* start = nullptr;
-
-  Fixture() {
-    folder = (std::filesystem::temp_directory_path() / "rdd-bench-fixture-league").string();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
-    p.gameFlags.GameType = "E";
-    p.game.FastMode = 1;
-    start = new GameStart(p);
-  }
-  ~Fixture() {
-    delete start;
-    std::filesystem::remove_all(folder);
-  }
-};
-
-Fixture& TheFixture() {
-  static Fixture f;
+bench::Fixture& TheFixture() {
+  static bench::Fixture f("rdd-bench-fixture-league");
   return f;
 }
 
-void PlayGame(Program& p) {
-  ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 5; ++slot)
-      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
-  }
-  ZQGAMETOOLS::StartGame(p);
-}
-
 void BM_WholeComputerGame(benchmark::State& state) {
-  Fixture& f = TheFixture();
+  bench::Fixture& f = TheFixture();
   std::uint32_t seed = 1;
   for (auto _ : state) {
     state.PauseTiming();
     f.start->restore(f.p);
     f.p.rng.seed(seed++);
     state.ResumeTiming();
-    PlayGame(f.p);
+    bench::PlayGame(f.p);
     benchmark::DoNotOptimize(f.p.game.Score);
   }
   state.counters["games/s"] =
@@ -109,14 +36,14 @@ BENCHMARK(BM_WholeComputerGame)->Unit(benchmark::kMillisecond);
 // Per team and game: the statistics of both sides' game lines, averaged over the seeded games.
 void PrintSeasonAverages() {
   constexpr int kGames = 200;
-  Fixture& f = TheFixture();
+  bench::Fixture& f = TheFixture();
   enum { FGM, FGA, TPM, TPA, FTM, FTA, REB, AST, STL, BLK, TO, PF, PTS, kStats };
   double sum[kStats] = {};
   std::uint64_t signature = 1469598103934665603ull;  // FNV-1a over every score
   for (int game = 1; game <= kGames; ++game) {
     f.start->restore(f.p);
     f.p.rng.seed(static_cast<std::uint32_t>(game));
-    PlayGame(f.p);
+    bench::PlayGame(f.p);
     for (int side = 1; side <= 2; ++side) {
       const int score = f.p.game.Score[static_cast<std::size_t>(side)];
       for (int shift = 0; shift < 16; shift += 8) {

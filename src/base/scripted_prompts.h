@@ -12,13 +12,16 @@ namespace base {
 class ScriptedPrompts : public UserPrompts {
  public:
   struct Shown {
-    std::string kind;  // "message", "yesno", "yesnocancel", "input", "file"
+    std::string kind;  // "message", "yesno", "yesnocancel", "input", "file", "textfile" (text: the path)
     std::string text;
     std::string title;
   };
 
   void Message(const std::string& text, const std::string& title = "") override {
     shown.push_back({"message", text, title});
+  }
+  void ShowTextFile(const std::string& path, const std::string& title) override {
+    shown.push_back({"textfile", path, title});
   }
   bool AskYesNo(const std::string& text, const std::string& title = "") override {
     shown.push_back({"yesno", text, title});

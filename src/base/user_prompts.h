@@ -25,6 +25,8 @@ class UserPrompts {
   // A file choice in `folder` with a filter such as "Text (*.txt)"; nullopt when cancelled.
   virtual std::optional<std::string> ChooseFile(const std::string& title, const std::string& folder,
                                                 const std::string& filter, bool forSaving) = 0;
+  // Shows a text file (Windows-1252, as reports are written) read-only, until the user closes it.
+  virtual void ShowTextFile(const std::string& path, const std::string& title) = 0;
   // Lets the windows stay alive during a long operation.
   virtual void Yield() = 0;
   virtual void SleepMs(int ms) = 0;

@@ -72,7 +72,7 @@ void NarrateReactionToCall(Program& p) {
     if (Roll(p, 10) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 236));
     if (Roll(p, 3) == 1) Barking(p);
   } else if (r == "TO") {
-    const int event = pbp::Event(p, n.PbpLineCount);
+    const int event = pbp::BallEvent(p, n.PbpLineCount);
     if (event == 91 || event == 92) {
       told = false;
       pbp::NewLine(p, name + " " + pbp::Phrase(p, 147));

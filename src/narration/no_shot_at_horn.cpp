@@ -1,6 +1,7 @@
 #include <string>
 
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -44,16 +45,20 @@ void NarrateNoShotAtHorn(Program& p) {
       pbp::SetLine(p, "..");
     }
   } else {
-    // The clock-killing line is the possession narrators'.
+    NarrateKillingClock(p);
     pbp::NextLineIfUsed(p);
   }
-  // A defense that cannot foul is told by the possession narrators.
+  if (p.possession.QuickFoul[def] > 0 || p.possession.StealFoul[def] > 1) {
+    pbp::NextLineIfUsed(p);
+    NarrateCannotFoul(p);
+  }
 
   const int a = Roll(p, 10);
   const int b = Roll(p, 10);
   const bool reviews = p.league.LeagueRules.ReplayReviews == 1;
   if (g.PlayResult != "NOSHOT" && !s.ShotBlocked && (a == 1 || (b == 1 && reviews))) {
     n.NoLastShotLine = 1;
+    n.BuzzerNarrated = 1;
     pbp::SetLine(p, n.BallHandlerName + " shoots");
     pbp::NextLine(p);
     const int r = Roll(p, 10);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "narration/narrator_tools.h"
+#include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
 
 namespace ZQDESCRIPTIONS {
@@ -19,7 +20,7 @@ void NarrateOffensiveFoul(Program& p) {
   } else {
     const int d = Roll(p, 2);
     if (d == 1 && (call == "THREE" || call == "INSIDE" || call == "OUTSIDE" || call == "FASTBREAK")) {
-      // The drive itself is told by the drive narration.
+      NarrateDrive(p);
       n.DriveAndKick = 1;
     }
     const int a = Roll(p, 3);

@@ -1,12 +1,22 @@
 #include "platform/qt_prompts.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QThread>
+#include <QVBoxLayout>
+#include <fstream>
+#include <sstream>
+
+#include "base/cp1252.h"
+#include "base/paths.h"
 
 namespace platform {
 namespace {
@@ -16,6 +26,27 @@ QString TitleOr(const std::string& title) { return title.empty() ? QStringLitera
 
 void QtPrompts::Message(const std::string& text, const std::string& title) {
   QMessageBox::information(parent_, TitleOr(title), Q(text));
+}
+
+void QtPrompts::ShowTextFile(const std::string& path, const std::string& title) {
+  std::ifstream in(base::ResolveCase(path), std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  QDialog dialog(parent_);
+  dialog.setWindowTitle(TitleOr(title));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QPlainTextEdit(&dialog);
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Reports are laid out in fixed columns.
+  text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text->setPlainText(Q(base::Cp1252ToUtf8(bytes.str())));
+  layout->addWidget(text);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.resize(800, 600);
+  dialog.exec();
 }
 
 bool QtPrompts::AskYesNo(const std::string& text, const std::string& title) {

@@ -20,6 +20,7 @@ class QtPrompts : public base::UserPrompts {
                                        const std::string& initial) override;
   std::optional<std::string> ChooseFile(const std::string& title, const std::string& folder,
                                         const std::string& filter, bool forSaving) override;
+  void ShowTextFile(const std::string& path, const std::string& title) override;
   void Yield() override;
   void SleepMs(int ms) override;
   int ScreenWidth() const override;

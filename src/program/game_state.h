@@ -105,4 +105,21 @@ struct GameState {
   // --- narration: technical fouls charged to each side's coach in this game (kept by the technical-foul
   // check; the reaction to a call reads it).
   BySide<std::int16_t> CoachTechnicals{};
+
+  // --- box score and post-game results: the schedule game and playoff series being played, the
+  // calendar date of the game, and what the result steps work out for the box record and the playoff
+  // entry.
+  int CurrentGame = 0;            // index in Schedule of the scheduled game being played, 0 = none
+  bool GamesMarked = false;       // schedule games are marked "N" to be played in a run
+  std::int16_t CurrentYear = 0;   // calendar year of the game date (set with CurrentMonthOrder)
+  std::int16_t CurrentMonth = 0;  // calendar month of the game date, derived by the box save
+  int PlayoffSeries = 0;          // series 1..15 of the bracket being played (SideFilesState::PlayoffGame)
+  int PlayoffRound = 0;           // round 1..4 of that series
+  int SeriesGameNumber = 0;       // the game of the series
+  int WinSide = 0, LoseSide = 0;  // the game sides that won and lost
+  BySide<std::string> SideRecordText{};  // each side's won-lost record after the game, as "45-3"
+  // The rotation bytes of every game player as the game set-up found them, by side, place, period 1..5
+  // and rotation slot 1..20; the teams are saved with these after the game.
+  BySidePlace<std::array<std::array<std::uint8_t, 21>, 6>> RotationAtStart{};
+  bool RotationAtStartTaken = false;  // RotationAtStart holds this game's rotations
 };

@@ -20,8 +20,10 @@ struct NarrationState {
   std::array<std::int16_t, kLines + 2> PbpLineBallSlot{};  // lines -1..50: stored at line + 1
   std::array<std::int16_t, 101> PlayStepEvent{};           // sound of the line 0..100
   std::array<std::int16_t, 100> PbpLineEvent{};            // event marker of the line 0..99 (PbpLineMarker)
+  // (The possession-flow narration calls PbpLineEvent PbpLineIcon: the result icon beside the line.)
   std::array<std::int16_t, 100> PbpLineDrive{};            // 1 = the ball handler drives on the line
   std::array<std::int16_t, 100> PbpLineAnimCue{};          // animation cue of the line (PbpLineBallEvent)
+  // (The possession-flow narration calls PbpLineAnimCue PbpLineCourtCode: the full-court animation.)
   std::array<std::int16_t, 100> PbpLinePassMark{};         // pass mark of the line
   int ShotFlightMarked = 0;  // 1 once the ball's flight of this step's shot is marked (ShotInAirMarked)
 
@@ -73,11 +75,11 @@ struct NarrationState {
   int HardFoul = 0;
   int ReactionToCall = 0;   // a reaction to the call is due for this step (CallReactionDue)
   int DroughtLineTold = 0;  // the offense's drought was told this step (DroughtMentioned)
-  int NoShotToldAtEnd = 0;
-  int NoShotCalledByClock = 0;
-  int LateHoldBall = 0;
+  int NoShotToldAtEnd = 0;      // (NoShotNarrated in the end-of-period narration)
+  int NoShotCalledByClock = 0;  // (NoShotForced in the end-of-period narration)
+  int LateHoldBall = 0;         // (KillingClockNarrated in the end-of-period narration)
   std::string CoverageWord;  // the shooter's coverage as told (ShooterCoverageWord)
-  int DefenseGetsBack = 0;
+  int DefenseGetsBack = 0;  // (FastbreakDefenseBack in the fast-break start narration)
   int FastbreakBreakaway = 0;  // the fast-break shot is told as an uncontested layup
   int RunnerShot = 0;
   int PlayerKnockedDown = 0;  // a player was told knocked to the floor (KnockedDownNarrated)
@@ -86,7 +88,8 @@ struct NarrationState {
   std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
   std::string ContactName;                            // the defender the driver ran into
   int DriveCutOff = 0;
-  int ReboundKickedOut = 0;
+  int ReboundKickedOut = 0;  // (KickOutPass in the kick-out narration; its PossessionContinues is the
+                             // game's PassCommandUsed)
   int AssistPassMade = 0;  // 1 when the pass to the scorer was narrated
   int ShotWavedOff = 0;
   int ShortFoulCountLine = 0;
@@ -99,6 +102,7 @@ struct NarrationState {
   int ShotFoulerNamed = 0;    // a shot finish named the fouler; the booking's foul line does not again
   int ToughShotNarrated = 0;  // the tough-shot comment was told for this shot
   int BuzzerNarrated = 0;     // the play was told at the period-ending horn; later horn lines are silent
+  // (The end-of-period narration calls BuzzerNarrated BuzzerShot.)
   int FastbreakNarrated = 0;  // a fast-break pull-up three was told
   int DunkLine = 0;           // the line of this play's full dunk wording, 0 = none
   int GreatPassTold = 0;      // a great-pass line was told
@@ -130,4 +134,51 @@ struct NarrationState {
   // --- Offensive fouls.
   int DriveAndKick = 0;             // the ball handler drove before the pass or the foul
   int DefenderContactNarrated = 0;  // the drive told the ball handler running into his defender
+
+  // --- Possession flow narrators: turnovers, drives, travelling, holding the ball late, the game-flow
+  // commentary and the on-ball defense. Flags of one play step unless told otherwise.
+  int PickAndRollTold = 0;     // a pick and roll was told on this play
+  int PickAndRollSlot = 0;     // the court slot of the screener who rolls
+  int DoubleTeamTold = 0;      // a double team was told on this play (one per play)
+  int NarratedBallHolder = 0;  // the offensive player the narration last showed with the ball, 0 = none
+  // The line count at the end of this step's game-flow commentary, 0 = none (CommentaryEndLine in the
+  // ball advance and loose-ball narration).
+  int GameFlowLine = 0;
+  int ShooterAllAlone = 0;     // the fast-break pass found the shooter alone at the basket
+  // The can't-foul line was told in the last regulation period or an overtime of this game (kept for
+  // the game; the narration of the other share calls it CannotFoulNarrated).
+  int CannotFoulSaid = 0;
+
+  // --- Pass to the shooter, rebounds and steals.
+  int PasserShownWithBall = 0;    // the passer has been shown holding the ball
+  int FastbreakBallSlot = 0;      // court slot from which the full-court fast break starts
+  int ExtraBallMovementTold = 0;  // an extra pass down court or the passer's holding line was told
+  int ReboundTippedBack = 0;      // the rebound narration told the ball batted or tipped back
+  std::array<std::int16_t, 100> PbpLineCutOffSlot{};  // court slot of the defender cutting off a drive
+  // Left by narrators of the ball advance, the fast-break start and the game flow, and by the booking;
+  // the pass narration reads them.
+  int BallBroughtUp = 0;    // the ball was told brought up court
+  int BallBringer = 0;      // who brought it up (player 1..30), 0 = none (the ball advance's BallAdvancer)
+  int BallBringerSlot = 0;  // his court slot (the ball advance's BallCarrierSlot)
+  int OutletReceiver = 0;   // the player 1..30 who took the outlet pass, 0 = none
+  int FastbreakSlowed = 0;  // the fast break is slowed down and the offense sets up
+  int MatchupSwitch = 0;    // the defense switched matchups on this play
+
+  // --- Possession flow: ball advance, inbounds, ball handling, loose balls, tie-ups and period ends.
+  // (The possession step's LastSecondShot is this narration's HeaveShot, its BackcourtPhase the
+  // BackcourtPlay, the game's FinalHorn the PeriodEndNarrated and its TimeoutClockBuckets the
+  // TimeoutsAtClockMark; the possession step's PersonalFouls(side, 0) are the PeriodTeamFouls.)
+  int FastbreakTrailer = 0;   // the player trailing the outlet pass, 0 = none
+  int AssisterHasBall = 0;    // 1 = the narration already put the ball in the passer's hands
+  std::array<std::string, 6> CourtSlotNames{};  // the offense's five on court by court slot 1..5
+  int PassReceiverSlot = 0;                      // court slot of the next narrated pass's receiver
+  std::string LastReceiverName;                  // the last narrated pass receiver
+  int BringUpBallSlot = 0;     // court slot with the ball when the bring-up is over
+  int BringUpEndLine = 0;      // the line count when the bring-up narration ended
+  int OutletPasserSlot = 0;    // court slot of the outlet passer before an unassisted fast-break shot
+  std::string ReceiverLocationPhrase;  // where the pass receiver stands
+  int PeriodEnded = 0;        // 1 once the step ran the period out
+  std::string EndingPlayCall;  // the call of the play that ended the period
+  int DisplayOffenseSide = 0;  // the side whose attack the full-court display shows, 0 = none
+  int TurnoverPossession = 0;  // 1 = a turnover or steal gave the ball to the side that was defending
 };

@@ -4,7 +4,9 @@
 // game screen implements it; tests record the calls.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct Program;
 
@@ -27,6 +29,13 @@ class GamePresentation {
   virtual void SendUpdate(Program& p) = 0;
   // Hides the game screen's replay frame.
   virtual void HideReplayFrame(Program& p) = 0;
+
+  // --- box score: the lines of the game screen's play-by-play list shown so far, first to last (the
+  // save of an unfinished game keeps them). No screen, no lines.
+  virtual std::vector<std::string> PlayByPlayListLines(const Program&) const { return {}; }
+
+  // --- Rebound narration: the crowd's reaction to an offensive rebound of the play step.
+  virtual void SetCrowdForRebound(Program& /*p*/) {}
 
   // Game flow: the play box's closing steps.
   // Redraws the five offensive player markers after the play box has been filled.

@@ -8,6 +8,7 @@
 #include "base/scripted_prompts.h"
 #include "base/user_prompts.h"
 #include "program/booking_state.h"
+#include "program/box_state.h"
 #include "program/coach_state.h"
 #include "program/college_state.h"
 #include "program/defense_state.h"
@@ -27,7 +28,9 @@
 #include "program/offense_set_state.h"
 #include "program/phrase_state.h"
 #include "program/possession_state.h"
+#include "program/postgame_state.h"
 #include "program/power_rankings_state.h"
+#include "program/roster_screen_state.h"
 #include "program/presentation.h"
 #include "program/ratings_state.h"
 #include "program/settings_state.h"
@@ -61,7 +64,10 @@ struct Program {
   CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
   OffenseSetState offenseSet;        // the offensive set: shooter counts, court spots, fouler search
   LineupState lineups;               // the lineup chooser: request, options, markers, narration stamp
+  RosterScreenState roster;          // the roster screen: shown period, picked player, grid texts
   JournalState journal;              // the league journal of the procedure writing now
+  PostgameState postgame;            // post-game processing: highlights, side totals, game film
+  BoxState box;                      // the box score: record, load modes, game totals, MVP
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

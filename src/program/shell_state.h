@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct ShellState {
   std::vector<PlayerRecord> AllPlayers;
   int AllPlayersCount = 0;
   bool NewsRefresh = false;                // recompute the dashboard's aggregates before the next paint
-  std::int16_t DashboardPaintBlocked = 0;  // 1: the dashboard paint does nothing
+  std::int16_t DashboardPaintBlocked = 0;  // 1: the dashboard paint does nothing (SkipDashboardRepaint)
   bool GameResumed = false;                // the game in play was resumed from a saved game
   std::int32_t MainCommandColor = 0;       // normal background colour of the main command row
   std::int16_t DefaultStatLine = 1;        // statistics line a player list opens on: 1 real, 2 replay
@@ -26,4 +27,10 @@ struct ShellState {
   bool NetHostSide = false;    // this machine hosts a head-to-head game
   bool NetClientSide = false;  // this machine has joined one
   std::string TextureFile = kDefaultTextureFile;
+  // The main window's dashboard paint, set while the main window exists (nothing otherwise).
+  std::function<void()> RepaintDashboard;
+  // Reports: the key of the report in the report file ("GAMEPLAN", "SCOUT", ...), cleared once shown.
+  std::string ReportType;
+  // The game-plan window: the plan slot 0..10 it edits (0 = the general plan).
+  std::int16_t EditedPlanSlot = 0;
 };

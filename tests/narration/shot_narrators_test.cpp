@@ -201,6 +201,26 @@ TEST(NoShotAtHorn, AWavedOffHornThreeAfterAReview) {
   EXPECT_EQ(p.narration.PlayStepEvent[3], 22);
   EXPECT_EQ(p.narration.WavedOffShotGood, 1);
   EXPECT_EQ(p.narration.NoLastShotLine, 1);
+  EXPECT_EQ(p.narration.BuzzerNarrated, 1);  // later horn lines stay silent
+}
+
+TEST(NoShotAtHorn, ALeadingOffenseKillsTheClockAndAFoulingDefenseCannotFoul) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "NOSHOT";
+  p.game.Period = 4;
+  p.game.Score = {0, 80, 78};
+  p.possession.QuickFoul[2] = 1;
+  pbp::NextLine(p);
+  p.rng.script(0.0f);                      // the clock-killing phrase
+  Script(p, {{2, 10}, {2, 2}});            // the ball handler's line
+  Script(p, {{1, 10}, {1, 10}, {1, 10}});  // "can't foul"; never a horn shot for "NOSHOT"
+  ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
+  EXPECT_EQ(Lines(p), "..\nClark is dribbling out the clock\nChicago can't foul!\n");
+  EXPECT_EQ(p.narration.CannotFoulSaid, 1);
+  EXPECT_EQ(p.narration.BuzzerNarrated, 0);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.rng.draws(), 6u);
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "narration/flow_narrators.h"
 #include "program/program.h"
 
 namespace ZQGAMETOOLS {
 
 // The phases run in a fixed order. A step that uses up the period ends where its clock check finds
-// it (the end-of-period lines are the clock's), without the closing phase.
+// it, with the clock's end-of-period lines and without the closing phase.
 void BookPlayResult(Program& p) {
   using booking::Flow;
   GameState& g = p.game;
@@ -15,7 +16,10 @@ void BookPlayResult(Program& p) {
   if (g.GameOver || g.PostGameDone) return;
 
   if (booking::IsClockUseStep(g.PlayResult)) {
-    if (booking::BookClockUseStep(p) == Flow::Ended) return;
+    if (booking::BookClockUseStep(p) == Flow::Ended) {
+      ZQclock::NarrateEndOfPeriod(p);
+      return;
+    }
     booking::ClosePlay(p);
     return;
   }
@@ -32,7 +36,10 @@ void BookPlayResult(Program& p) {
   booking::BookShotDefence(p);
   booking::BookBlock(p);
   booking::DeadBallFollowUps(p);
-  if (booking::BookResult(p) == Flow::Ended) return;
+  if (booking::BookResult(p) == Flow::Ended) {
+    ZQclock::NarrateEndOfPeriod(p);
+    return;
+  }
   booking::TipIn(p);
   booking::FumbledRebound(p);
   booking::GameDecidedSaying(p);

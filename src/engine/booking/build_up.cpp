@@ -8,7 +8,10 @@
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "narration/ball_movement_narrators.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -42,8 +45,14 @@ void BuildUp(Program& p) {
   if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT") return;
   if (g.PassFirstCall == 1) g.ShotAssisted = true;
   ClearAssistAwayFoul(p);
-  if (g.GuardBringsBallUp == 0 && g.ShotAssisted) ZQFINDTOOLS::FindPasser(p);
-  // The passes to the shooter or the shooter with the ball are told by the possession narrators.
+  if (g.GuardBringsBallUp == 0 && g.ShotAssisted) {
+    ZQFINDTOOLS::FindPasser(p);
+    if (p.possession.BackcourtFoul == 0) ZQDESCRIPTIONS::NarratePassToShooter(p);
+  }
+  // An unassisted shooter is told with the ball unless the play ends in the backcourt.
+  if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.possession.BackcourtPhase == 0) {
+    ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+  }
 
   if (g.PlayResult == "FORCED-TIMEOUT") {
     ForcedTimeoutLines(p);
@@ -59,11 +68,12 @@ void BuildUp(Program& p) {
     }
   }
 
-  // The shot clock winding down: its line is the possession narrators'.
+  // The shot clock winding down.
   const int winding = Roll(p, 50);
   if (g.Situation == "OFFENSE" && g.ShotClock < g.GameClock && g.ShotClock < 20 + winding) {
-    Roll(p, 3);
-    Roll(p, 10);
+    const int often = Roll(p, 3);
+    const int low = Roll(p, 10);
+    if (g.ShotClock < 11 + low || often < 3) ZQDESCRIPTIONS::NarrateShotClockWindingDown(p);
   }
 
   const int tense = Roll(p, 2);
@@ -73,14 +83,20 @@ void BuildUp(Program& p) {
     pbp::NewLine(p, pbp::Phrase(p, 124));
   }
 
-  // A fumbled ball and its recovery: their lines are the possession narrators'.
+  // A fumbled ball and its recovery.
   const int fumble = Roll(p, 100);
   if (fumble == 1 && g.OffenseCall != "OFFREB" && (rules.ShotClockSeconds == 0 || g.ShotClock > 50) &&
       n.AlleyOop != 1) {
-    Roll(p, 3);
+    const int onMake = Roll(p, 3);
+    if (g.PlayResult.rfind("G", 0) != 0 || onMake == 1) {
+      pbp::NextLine(p);
+      ZQDESCRIPTIONS::NarrateLooseBall(p);
+      pbp::NextLine(p);
+      ZQDESCRIPTIONS::NarrateBallRecovered(p);
+    }
   }
 
-  // The drive itself is told by the foul narrators' drive narration.
+  if (g.OffenseCall == "DRIVE") ZQDESCRIPTIONS::NarrateDrive(p);
   if (g.OffenseCall == "DRIVE" && g.PlayResult == "PASS") DriveKickOut(p);
   CountShotType(p);
   HeldBallLines(p);
@@ -236,7 +252,8 @@ void HeldBallLines(Program& p) {
   NarrationState& n = p.narration;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   if (g.OffenseCall != "HOLD BALL") return;
-  // The clock-killing line is the possession narrators'; the pause follows it.
+  pbp::NextLine(p);
+  ZQDESCRIPTIONS::NarrateKillingClock(p);
   pbp::PauseLine(p);
   if (!IsFoulResult(g.PlayResult)) {
     if (g.Period >= periods) n.LateHoldBall = 1;
@@ -252,7 +269,10 @@ void HeldBallLines(Program& p) {
     }
   }
   if (g.PlayResult != "NOSHOT" && g.PlayResult != "HOLD BALL") return;
-  // A defense that cannot foul is told by the possession narrators.
+  if (p.possession.QuickFoul[g.DefenseSide] > 0 || p.possession.StealFoul[g.DefenseSide] > 1) {
+    pbp::NextLine(p);
+    ZQDESCRIPTIONS::NarrateCannotFoul(p);
+  }
   if (g.PlayTimeUsed >= g.GameClock) {
     g.PeriodClockOut = 1;
     std::string text;
@@ -280,10 +300,17 @@ void ForcedTimeoutLines(Program& p) {
     pbp::NewLine(p, pbp::Phrase(p, 31));
   }
   if (Roll(p, 5) == 1) {
-    // The loose ball, the scramble and the recovery are the possession narrators' lines; the
-    // slot-56 phrase stands in for the loose-ball line when drawn.
-    if (Roll(p, 5) == 1) pbp::NewLine(p, pbp::Phrase(p, 56));
-    Roll(p, 5);
+    // A fumble: the loose ball (or the slot-56 phrase in its place), a scramble now and then, and the
+    // ball handler getting it back.
+    pbp::NextLine(p);
+    ZQDESCRIPTIONS::NarrateLooseBall(p);
+    if (Roll(p, 5) == 1) pbp::SetLine(p, pbp::Phrase(p, 56));
+    if (Roll(p, 5) == 1) {
+      pbp::NextLine(p);
+      ZQDESCRIPTIONS::NarrateFloorScramble(p);
+    }
+    pbp::NextLine(p);
+    ZQDESCRIPTIONS::NarrateBallRecovered(p);
   }
   const int t = Roll(p, 10);
   if (t <= 3) {

@@ -2,7 +2,9 @@
 
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "program/program.h"
 
 namespace booking {
@@ -112,7 +114,7 @@ Flow BookClockUseStep(Program& p) {
     return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
   }
   if (result.rfind("MOVE-UP", 0) == 0) {
-    // The advance itself is narrated by the possession narrators.
+    ZQDESCRIPTIONS::NarrateMoveUp(p);  // for a steal it also finds the stealer
     p.booking.BackcourtStart = 0;
     if (result == "MOVE-UP") {
       NewSetUp(p);
@@ -136,8 +138,15 @@ Flow BookClockUseStep(Program& p) {
   // The throw-in.
   const int quiet = Roll(p, 10);
   if (!(result == "IN-EASY" && quiet <= 9 && p.possession.InboundSpot > 2)) {
-    Roll(p, 3);  // the game-flow commentary's chance; the commentary is the possession narrators'
-    // The throw-in and the ball brought up are narrated by the possession narrators.
+    const int flowChance = Roll(p, 3);
+    if (flowChance == 1 || g.GameClock < 1200) ZQDESCRIPTIONS::NarrateGameFlow(p);
+    // The inbound narration consumes the spot; an easy throw-in in the frontcourt is followed by the
+    // ball brought up. The booking's rules below (the mirrored spot, the backcourt start after a
+    // steal) go by the spot the throw-in was taken from.
+    const int spot = p.possession.InboundSpot;
+    ZQDESCRIPTIONS::NarrateInbound(p);
+    if (result == "IN-EASY" && spot > 2) ZQDESCRIPTIONS::NarrateBringBallUp(p);
+    p.possession.InboundSpot = spot;
   }
   if (result == "IN-EASY") {
     NewSetUp(p);

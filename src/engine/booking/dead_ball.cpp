@@ -4,6 +4,7 @@
 #include "base/vb.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 
@@ -116,7 +117,7 @@ void DeadBallFollowUps(Program& p) {
       ++b.GameOnCourtOpponentFGA[def][i];
     }
   } else if (r == "JUMPBALL") {
-    // The tie-up is told by the possession narrators.
+    ZQDESCRIPTIONS::NarrateTieUp(p);
     g.Situation = "JUMPBALL-1";
     if (rules.JumpBallRule == 1) {
       const int had = b.PlayOffenseSide;

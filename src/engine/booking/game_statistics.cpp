@@ -111,6 +111,7 @@ void ClearGameBooking(Program& p) {
   n.NoShotToldAtEnd = 0;
   n.NoShotCalledByClock = 0;
   n.LateHoldBall = 0;
+  n.CannotFoulSaid = 0;
   n.FlagrantNotes.clear();
   n.EjectionNotes.clear();
   for (auto& side : n.LastGameNoteTold) side.fill(0);

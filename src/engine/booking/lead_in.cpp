@@ -3,7 +3,9 @@
 #include "base/vb.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "narration/starting_lineups.h"
 #include "program/program.h"
 
@@ -90,7 +92,7 @@ void LeadIn(Program& p) {
 
   NameBallHandler(p);
 
-  // The press: told by the possession narrators when it is on.
+  // The press.
   const bool lateTimeout =
       g.TimeoutAdvance == 1 && (g.Period == 2 || g.Period >= rules.PeriodsPerGame) && g.GameClock <= 1200;
   if (!lateTimeout && HalfCourtCall(g.OffenseCall)) {
@@ -104,16 +106,16 @@ void LeadIn(Program& p) {
         g.PassCommandUsed == 1) {
       press = false;
     }
-    (void)press;
+    if (press) ZQDESCRIPTIONS::NarratePressDefense(p);
   }
+  if (g.OffenseCall == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakStart(p);
 
   // The assisted-shot decision.
   g.ShotAssisted = false;
   const int chance = AssistChance(p);
   if (Roll(p, 100) <= chance) g.ShotAssisted = true;
 
-  // The game-flow commentary's chance (the commentary is the possession narrators').
-  Roll(p, 30);
+  if (g.Score[1] + g.Score[2] >= Roll(p, 30)) ZQDESCRIPTIONS::NarrateGameFlow(p);
 
   if (g.OffenseCall != "OFFREB" && g.Situation != "OFFREB" && b.LastSituation != "OFFREB" &&
       b.AfterTurnover != 1) {
@@ -122,7 +124,7 @@ void LeadIn(Program& p) {
       bool bringUp = g.DefenseHelp[def] != 0 || g.GuardBringsBallUp == 1;
       if (Roll(p, 3) == 1) bringUp = true;
       if (n.ReboundKickedOut == 1 || g.PassCommandUsed == 1) bringUp = false;
-      (void)bringUp;  // the ball brought up is told by the possession narrators
+      if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
     }
     if (longStyle) {
       const int setUp = Roll(p, 15);

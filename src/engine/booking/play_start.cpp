@@ -6,6 +6,8 @@
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/coach/find_fouler.h"
+#include "engine/possession/incidents.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -122,7 +124,10 @@ void AltercationCheck(Program& p) {
   if (b == 1 && lowest[1] <= b1 && lowest[2] <= b2) words = true;
   const int c = Roll(p, 10), c1 = Roll(p, 9), c2 = Roll(p, 9);
   if (c == 1 && lowest[1] <= c1 && lowest[2] <= c2) words = true;
-  (void)words;  // the players are picked and the words told by services outside the booking
+  if (words) {
+    ZQINJURY::PickAltercationPlayers(p);
+    ZQDESCRIPTIONS::NarrateExchangingWords(p);
+  }
 }
 
 void ResetPlayFlags(Program& p) {
@@ -143,12 +148,30 @@ void ResetPlayFlags(Program& p) {
   n.ShotFoulerNamed = 0;
   n.ToughShotNarrated = 0;
   n.BuzzerNarrated = 0;
+  n.PeriodEnded = 0;
   n.FastbreakNarrated = 0;
   n.DunkLine = 0;
   n.BallOffBodyNarrated = 0;
   n.ReplayReviewDue = 0;
   n.DriveAndKick = 0;
   n.DefenderContactNarrated = 0;
+  n.DefenderFell = 0;
+  n.ShooterAllAlone = 0;
+  // The pass, rebound and steal narrations' flags of the play step.
+  n.PasserShownWithBall = 0;
+  n.NarratedBallHolder = 0;
+  n.DoubleTeamTold = 0;
+  n.PickAndRollTold = 0;
+  n.GameFlowLine = 0;
+  n.ReboundTippedBack = 0;
+  n.FastbreakBallSlot = 0;
+  n.BallBroughtUp = 0;
+  n.BallBringer = 0;
+  n.PbpLineCutOffSlot.fill(0);
+  // Kept from the last step for its presentation; cleared before the next step's narration.
+  n.AlleyOop = 0;
+  n.WideOpenPass = 0;
+  n.ExtraBallMovementTold = 0;
   p.booking.MilestonePlayer = 0;
   p.booking.MilestoneSide = 0;
   p.booking.MilestoneLine.clear();
@@ -198,6 +221,10 @@ void PerPlayCopies(Program& p) {
   n.DriveCutOff = 0;
   n.RunnerShot = 0;
   n.PlayerKnockedDown = 0;
+  n.PickAndRollTold = 0;
+  n.DoubleTeamTold = 0;
+  n.NarratedBallHolder = 0;
+  n.GameFlowLine = 0;
   b.TipReboundTaken = 0;
 }
 

@@ -7,7 +7,10 @@
 #include "engine/booking/milestones.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "narration/ball_movement_narrators.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/possession_flow_narrators.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -88,6 +91,7 @@ Flow BookSteal(Program& p) {
   BookingState& b = p.booking;
   const int off = g.OffenseSide, def = g.DefenseSide;
   ZQFINDTOOLS::FindStealer(p);
+  ZQDESCRIPTIONS::NarrateSteal(p);
   const bool stealer = g.Stealer >= 1 && g.Stealer <= 30;
   if (stealer) ++GameLine(p, def, g.Stealer).Steals;
   ++GameLine(p, off, g.BallHandler).Turnovers;
@@ -104,6 +108,7 @@ Flow BookSteal(Program& p) {
 
 Flow BookTurnover(Program& p) {
   GameState& g = p.game;
+  ZQDESCRIPTIONS::NarrateTurnover(p);
   const int off = g.OffenseSide;
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++p.booking.SideTurnovers[off];
@@ -346,6 +351,9 @@ Flow BookMissedFreeThrow(Program& p) {
     ++p.booking.TeamRebounds[static_cast<std::size_t>(defense - 1)];
     p.possession.InboundSpot = 4;
   }
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
+  if (p.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) ZQDESCRIPTIONS::NarrateKickOutPass(p);
   return Flow::Continue;
 }
 
@@ -474,8 +482,11 @@ Flow BookMissedShot(Program& p) {
   const int side = g.OffenseSide;
   const int handler = DrawWeightedPlayer(p, side, slot, [&] { return Roll(p, 5); });
   if (handler > 0) g.BallHandler = handler;
-  // The rebound narration and the offensive rebounder's kick-out pass are narrated by the possession
-  // narrators (not part of the booking).
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
+  if (outcome.rfind("LOOSE", 0) != 0 && p.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
+    ZQDESCRIPTIONS::NarrateKickOutPass(p);
+  }
   if (outcome == "LOOSE-OFF" || outcome == "LOOSE-DEF") BookLooseBallFoul(p, three);
   g.OffenseCall.clear();
   return Flow::Continue;

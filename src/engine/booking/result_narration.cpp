@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -13,8 +15,9 @@
 namespace booking {
 namespace {
 
-bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
+// String views compare the length before the bytes.
+bool OneOf(std::string_view r, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes) {
     if (r == c) return true;
   }
   return false;
@@ -82,6 +85,7 @@ void NarrateResult(Program& p) {
 
   if (r == "DELAY") {
     g.Situation = "DEADBALL-DEFENSE";
+    ZQDESCRIPTIONS::NarrateDelay(p);
   } else if (r == "2XPF") {
     g.ShotClock = FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";

@@ -4,6 +4,7 @@
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
+#include "engine/text_field.h"
 
 namespace ZQFINDTOOLS {
 
@@ -198,7 +199,7 @@ void FindPasser(Program& p) {
   GameState& g = p.game;
   const int s = g.OffenseSide;
   const TeamRecord& team = coach::TeamOf(p, s);
-  const bool draftTeam = team.DraftFlag.trimmed() == "D";
+  const bool draftTeam = engine::Letter(team.DraftFlag) == 'D';
   for (int attempt = 0;; ++attempt) {
     g.Assister = 0;
     double weight[6] = {};

@@ -4,6 +4,7 @@
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
+#include "engine/text_field.h"
 
 namespace ZQFINDTOOLS {
 
@@ -15,10 +16,10 @@ namespace {
 
 constexpr int kRetryBound = 1000;
 
-double TypeFactor(const std::string& type, bool offense) {
-  if (type == "A") return offense ? 0.9 : 1.1;
-  if (type == "C") return offense ? 0.8 : 1.2;
-  if (type == "O") return offense ? 0.85 : 1.15;
+double TypeFactor(char type, bool offense) {
+  if (type == 'A') return offense ? 0.9 : 1.1;
+  if (type == 'C') return offense ? 0.8 : 1.2;
+  if (type == 'O') return offense ? 0.85 : 1.15;
   return 1;
 }
 
@@ -33,25 +34,25 @@ void SideValues(Program& p, double& Off, double& Def) {
   const TeamRecord& dt = coach::TeamOf(p, d);
   Off = vb::Int(p.flow.CourtOffReboundTotal[Ix(o)] + Fraction(p));
   Def = vb::Int(p.flow.CourtDefReboundTotal[Ix(d)] + Fraction(p));
-  const std::string oType = ot.TeamType.trimmed(), dType = dt.TeamType.trimmed();
+  const char oType = engine::Letter(ot.TeamType), dType = engine::Letter(dt.TeamType);
   if (oType != dType) {
     Off *= TypeFactor(oType, true);
     Def *= TypeFactor(oType, false);
     Off /= TypeFactor(dType, true);
     Def /= TypeFactor(dType, false);
   }
-  const std::string oSex = ot.Sex.trimmed(), dSex = dt.Sex.trimmed();
+  const char oSex = engine::Letter(ot.Sex), dSex = engine::Letter(dt.Sex);
   if (oSex != dSex) {
-    if (oSex == "W") {
+    if (oSex == 'W') {
       Off *= 0.8;
       Def *= 1.2;
     }
-    if (dSex == "W") {
+    if (dSex == 'W') {
       Off /= 0.8;
       Def /= 1.2;
     }
   }
-  if (oType == "P" && dType == "P" && ot.SeasonYear == dt.SeasonYear && ot.SeasonYear >= 0 &&
+  if (oType == 'P' && dType == 'P' && ot.SeasonYear == dt.SeasonYear && ot.SeasonYear >= 0 &&
       ot.SeasonYear <= 2050) {
     const double s = p.coach.ConferenceStrength[Ix(ot.SeasonYear)];
     const auto groupOf = [&](int side) {
@@ -103,7 +104,7 @@ void SideValues(Program& p, double& Off, double& Def) {
   if (call == "INSIDE" || call == "OFFREB") Off *= 1.29;
   if (call == "SHOOT1") Off *= 0.52;
   Off *= 1.03;
-  if ((oType == "C" && dType == "C") || (oType == "O" && dType == "O")) {
+  if ((oType == 'C' && dType == 'C') || (oType == 'O' && dType == 'O')) {
     PlayerRecord& handler = coach::Player(p, o, g.BallHandler);
     if (handler.StrengthOfSchedule < 1 || handler.StrengthOfSchedule > 10) {
       handler.StrengthOfSchedule = ot.ScheduleStrength;
@@ -131,7 +132,7 @@ int TeamReboundChance(Program& p) {
   T = vb::CLng(T * 0.87);
   const int d = g.DefenseSide;
   const int c = coach::OnCourt(p, d, 5);
-  if (coach::TeamOf(p, d).DraftFlag.trimmed() != "D" && c != 0 &&
+  if (engine::Letter(coach::TeamOf(p, d).DraftFlag) != 'D' && c != 0 &&
       p.league.LeagueRules.AlternateReality != 1) {
     const PlayerRecord& r = coach::Player(p, d, c);
     const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];

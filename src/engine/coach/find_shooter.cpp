@@ -3,6 +3,7 @@
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
+#include "engine/text_field.h"
 
 namespace ZQFINDTOOLS {
 
@@ -47,7 +48,7 @@ bool ValidHandler(const Program& p, int side, int player) {
 void FastbreakDraw(Program& p) {
   GameState& g = p.game;
   const int s = g.OffenseSide;
-  const bool draftTeam = coach::TeamOf(p, s).DraftFlag.trimmed() == "D";
+  const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   g.BallHandler = 0;
   g.OffenseCall = "FASTBREAK";
   p.coach.SlotWeightSums.fill(0);
@@ -94,7 +95,7 @@ int HalfCourtWeight(Program& p, int s, int j, int player) {
   }
   if (r.OutsideRating >= Roll(p, 3) + 7) w = Times(w, 1.2);
   const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
-  const bool draftTeam = coach::TeamOf(p, s).DraftFlag.trimmed() == "D";
+  const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   if (!draftTeam && real.Minutes > 200 && replay.Minutes > 200 && real.FieldGoalsAttempted > 50 &&
       replay.FieldGoalsAttempted > 50 && r.ShotSelection[1] == 3 && r.ShotSelection[2] == 3) {
     const double x = (static_cast<double>(replay.FieldGoalsAttempted) / replay.Minutes) /

@@ -9,6 +9,7 @@
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_tools.h"
 #include "engine/coach/half_court_layout.h"
+#include "engine/text_field.h"
 
 namespace ZqSetOpenStatus {
 
@@ -59,7 +60,7 @@ void ThreeWeight(Program& p, int j, int pl, int& u, int& t) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide;
   PlayerRecord& r = coach::Player(p, off, pl);
-  const bool college = r.PlayerType.str() == "C";
+  const bool college = engine::Letter(r.PlayerType) == 'C';
   const bool line = rules.ThreePointShot == 1;
   const StatLine l1 = r.Stats[kRealSet];
   const StatLine l2 = r.Stats[kReplaySet];
@@ -85,7 +86,8 @@ void ThreeWeight(Program& p, int j, int pl, int& u, int& t) {
   if (j >= 4) need = Roll(p, 2);
   if (r.PassingRating >= need) t = Mul(t, 1 + 0.03 * (r.FastbreakRating - 1));
   if (college) t = Mul(t, 1.25);
-  if (line && r.BaseYear <= (college ? 1985 : 1978) && coach::TeamOf(p, off).TeamType.str() != "A") {
+  if (line && r.BaseYear <= (college ? 1985 : 1978) &&
+      engine::Letter(coach::TeamOf(p, off).TeamType) != 'A') {
     auto fromRating = [&](const EraYearRecord& row) {
       const double a = row.FGA > 0 ? row.ThreePA / row.FGA : 0;
       return vb::CLng(a * std::pow(r.OutsideRating / 5.5, 1.8) * l1.FieldGoalsAttempted);
@@ -121,8 +123,8 @@ void ThreeWeight(Program& p, int j, int pl, int& u, int& t) {
       const PlayerRecord& slotDefender =
           coach::Player(p, g.DefenseSide, coach::OnCourt(p, g.DefenseSide, bhSlot));
       if (years.defender == years.handler && rules.GameEra == 0 &&
-          slotDefender.PlayerType.str() == handler.PlayerType.str() && r.ShotSelection[4] == 3 &&
-          l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4) {
+          engine::Letter(slotDefender.PlayerType) == engine::Letter(handler.PlayerType) &&
+          r.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4) {
         if (p.gameFlags.GameType != "E" && t1 > 0 && l2.Minutes >= 101) {
           t = vb::CLng(t / std::clamp(std::pow(t2 / t1, 1.3), 0.7, 1.3));
         }
@@ -231,7 +233,7 @@ double OpenWeight(Program& p, int j, int pl) {
   const int option = g.ShotOption[Ix(off)][Ix(pl)];
   const StatLine l1 = r.Stats[kRealSet], l2 = r.Stats[kReplaySet], l3 = r.Stats[kGameSet];
   const Years years = SeasonYears(p);
-  const bool draftTeam = coach::TeamOf(p, off).TeamType.str() == "D";
+  const bool draftTeam = engine::Letter(coach::TeamOf(p, off).TeamType) == 'D';
   const int ppg = rules.PeriodsPerGame;
   const int margin = Margin(p);
   const int offense = r.OffenseRating;

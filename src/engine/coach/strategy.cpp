@@ -4,6 +4,7 @@
 #include "base/vb.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/text_field.h"
 
 namespace ZQCOACH {
 
@@ -78,7 +79,7 @@ void CoverOpponent(Program& p, int s, int o, int player, int plan, bool opponent
     coverTest(deny, 5, true);
     coverTest(tight, 4, true);
   }
-  const int n = coach::TeamOf(p, s).TeamType.trimmed() == "C" ? 4 : 2;
+  const int n = engine::Letter(coach::TeamOf(p, s).TeamType) == 'C' ? 4 : 2;
   const int loose = gp.CoverageLoose[plan], off = gp.CoverageOff[plan];
   const int r = Roll(p, n);
   if (r == 1) {
@@ -209,7 +210,7 @@ void SetComputerStrategy(Program& p) {
   if (p.league.LeagueRules.ZoneLegal == 1 && zones >= zoneRoll) {
     g.DefenseType[Ix(s)] = 1;
     if (Roll(p, 5) == 1) g.DefenseType[Ix(s)] = 1 + Roll(p, 2);
-    if (coach::TeamOf(p, s).TeamType.trimmed() != "C") {
+    if (engine::Letter(coach::TeamOf(p, s).TeamType) != 'C') {
       static constexpr int kDrop[5] = {100, 95, 90, 85, 75};
       if (Roll(p, 100) <= kDrop[std::clamp(zones, 0, 4)]) g.DefenseType[Ix(s)] = 0;
     }

@@ -2,6 +2,7 @@
 #include "engine/flow/clock.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
@@ -15,15 +16,23 @@ using coach::Ix;
 namespace {
 
 // The period and clock at which the computer hands the user's calls back.
-bool ComputerPlayEnds(const std::string& until, int period, int clock) {
-  static const char* kPeriods[4] = {"1st", "2nd", "3rd", "4th"};
-  for (int n = 1; n <= 4; ++n) {
-    const std::string name = std::string(kPeriods[n - 1]) + " Period";
-    if (period != n) continue;
-    if (until == "End " + name) return clock < 1;
-    if (until == name + " - Six Minutes") return clock < 3600;
-    if (until == name + " - Two Minutes") return clock < 1200;
-    if (until == name + " - One Minute") return clock < 600;
+bool ComputerPlayEnds(std::string_view until, int period, int clock) {
+  if (until == "NONE") return false;  // the usual case: nothing to end
+  static constexpr std::string_view kPeriods[4] = {"1st", "2nd", "3rd", "4th"};
+  if (period >= 1 && period <= 4) {
+    // "End 1st Period", "1st Period - Six Minutes", ...
+    const std::string_view name = kPeriods[period - 1];
+    constexpr std::string_view kPeriod = " Period";
+    if (until.size() == 4 + name.size() + kPeriod.size() && until.substr(0, 4) == "End " &&
+        until.substr(4, name.size()) == name && until.substr(4 + name.size()) == kPeriod) {
+      return clock < 1;
+    }
+    if (until.substr(0, name.size()) == name && until.substr(name.size(), kPeriod.size()) == kPeriod) {
+      const std::string_view rest = until.substr(name.size() + kPeriod.size());
+      if (rest == " - Six Minutes") return clock < 3600;
+      if (rest == " - Two Minutes") return clock < 1200;
+      if (rest == " - One Minute") return clock < 600;
+    }
   }
   return until == "4th Period - 30 Seconds" && period == 4 && clock < 300;
 }
@@ -182,7 +191,8 @@ void AdvanceClock(Program& p) {
   }
   const bool wasComputerPlaying = g.ComputerPlaysUntil != "NONE";
   if (ComputerPlayEnds(g.ComputerPlaysUntil, g.Period, g.GameClock)) g.ComputerPlaysUntil = "NONE";
-  if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE" && p.shell.NetHostSide) p.presentation->SendUpdate(p);
+  if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE" && p.shell.NetHostSide)
+    p.presentation->SendUpdate(p);
 
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {

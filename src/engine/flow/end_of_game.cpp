@@ -2,6 +2,7 @@
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
+#include "postgame/process_finished_game.h"
 
 namespace ZQclock {
 
@@ -67,7 +68,9 @@ void EndOfGame(Program& p) {
   GameState& g = p.game;
   FlowState& f = p.flow;
   if (!g.GameOver || g.PostGameDone) return;
-  g.PostGameDone = true;
+  // The game is booked into the league once; a booking that failed left the league as before the game
+  // and may run again.
+  if (ZQGAMEDONEMODULE::ProcessFinishedGame(p)) g.PostGameDone = true;
   bool show = true;
   if (f.ScheduledGame == 1 && g.FastMode == 1 && g.Controllers[1] == 'C' && g.Controllers[2] == 'C')
     show = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach.h"
@@ -24,9 +25,10 @@ using coach::Roll;
 
 namespace {
 
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-bool In(const std::string& s, std::initializer_list<const char*> list) {
-  return std::any_of(list.begin(), list.end(), [&](const char* x) { return s == x; });
+// Situation tests run several times a pass: string views compare the length before the bytes.
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool In(std::string_view s, std::initializer_list<std::string_view> list) {
+  return std::any_of(list.begin(), list.end(), [&](std::string_view x) { return s == x; });
 }
 bool LastPeriod(const Program& p) { return p.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
 

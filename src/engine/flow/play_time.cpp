@@ -6,6 +6,7 @@
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
+#include "engine/text_field.h"
 
 namespace ZQclock {
 
@@ -20,14 +21,14 @@ int Near(double x) { return vb::CLng(x); }
 
 const EraYearRecord& EraRow(Program& p, const PlayerRecord& r, int year) {
   year = std::clamp(year, EraSeasons::kFirstYear, EraSeasons::kLastYear);
-  return r.PlayerType.trimmed() == "C" ? p.era.EraCollege(year) : p.era.EraPro(year);
+  return engine::Letter(r.PlayerType) == 'C' ? p.era.EraCollege(year) : p.era.EraPro(year);
 }
 
 double PossessionEstimate(double fga, double threes, double turnovers, double fouls) {
   return (fga - threes) * 0.93 + threes * 0.99 + turnovers + fouls;
 }
 
-bool Hawaii(Program& p) { return p.league.Teams.at(13).City.trimmed() == "Hawaii"; }
+bool Hawaii(Program& p) { return engine::TextIs(p.league.Teams.at(13).City, "Hawaii"); }
 
 int Points(const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; }
 
@@ -45,7 +46,7 @@ void CalculatePlayTime(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const TeamRecord& team = coach::TeamOf(p, off);
-  const std::string teamType = team.TeamType.trimmed();
+  const char teamType = engine::Letter(team.TeamType);
   const int pace = g.Pace[Ix(off)];
   auto paceTerm = [&](int k) { return k * (pace - 2); };
   const bool shotClockOn = rules.ShotClockSeconds > 0;
@@ -73,7 +74,7 @@ void CalculatePlayTime(Program& p) {
       lateTimeoutCut(T);
       if (g.GameClock > 100 && T < 25) T = 25 + Roll(p, 15);
     }
-    if (teamType != "C" && handler.BaseYear <= 1954) T = Near(T * 0.9);
+    if (teamType != 'C' && handler.BaseYear <= 1954) T = Near(T * 0.9);
   } else {
     if (g.ShotClock < fullShotClock - 15) {
       T = 50 + Roll(p, 20) - paceTerm(10);
@@ -91,7 +92,7 @@ void CalculatePlayTime(Program& p) {
     } else if (last > 2 && rules.PeriodsPerGame == 4) {
       T = Near(T * (1 + 0.005 * last));
     }
-    if (teamType == "C") T = Near(T * 48.0 / 40 * 0.95);
+    if (teamType == 'C') T = Near(T * 48.0 / 40 * 0.95);
     if (g.GameClock > 100 && T < 20) T = 20 + Roll(p, 20);
     if (T < 10) T = 10 + Roll(p, 15);
   }
@@ -116,7 +117,7 @@ void CalculatePlayTime(Program& p) {
   // 8. High-scoring college five of one season.
   {
     const int slot = Roll(p, 5);
-    if (teamType == "C" && handler.BaseYear == team.SeasonYear &&
+    if (teamType == 'C' && handler.BaseYear == team.SeasonYear &&
         courtPlayer(slot).BaseYear == team.SeasonYear) {
       int sum = 0;
       for (int j = 1; j <= 5; ++j) {
@@ -150,7 +151,7 @@ void CalculatePlayTime(Program& p) {
   const EraYearRecord& eY2 = EraRow(p, sample, std::max<int>(sample.BaseYear, 1946));
   const double pera = PossessionEstimate(eY2.FGA, eY2.ThreePA, eY2.TO, eY2.PF) + 0.1;
   // 12. College rosters of mixed seasons.
-  if (teamType == "C") {
+  if (teamType == 'C') {
     bool mixed = false;
     for (int i = 1; i <= 4; ++i) {
       for (int j = 2; j <= 5; ++j) {
@@ -194,7 +195,7 @@ void CalculatePlayTime(Program& p) {
   // 17. Drafted rosters of recent seasons.
   {
     const PlayerRecord& r = courtPlayer(Roll(p, 5));
-    if (team.DraftFlag.trimmed() == "D" && r.BaseYear > 2009) {
+    if (engine::Letter(team.DraftFlag) == 'D' && r.BaseYear > 2009) {
       T = Near(T * 1.01);
       if (p.flow.LeagueTeamCount <= 24) T = Near(T * 1.03);
       if (p.flow.LeagueTeamCount <= 15 + Roll(p, 5)) T = Near(T * 1.03);
@@ -269,10 +270,10 @@ void CalculatePlayTime(Program& p) {
       const StatLine real = r.Stats[kRealSet];
       const int estimate = Near(PossessionEstimate(real.FieldGoalsAttempted, real.ThreesAttempted,
                                                    real.Turnovers, real.PersonalFouls));
-      sum += estimate / (real.Minutes + 0.1) * (r.PlayerType.trimmed() == "C" ? 40 : 48);
+      sum += estimate / (real.Minutes + 0.1) * (engine::Letter(r.PlayerType) == 'C' ? 40 : 48);
     }
     double factor = std::pow(sum / pera, 2.5);
-    if (courtPlayer(Roll(p, 5)).PlayerType.trimmed() == "D") {
+    if (engine::Letter(courtPlayer(Roll(p, 5)).PlayerType) == 'D') {
       factor = std::max(std::min(factor, 1.2), 0.8);
     } else {
       factor = std::max(std::min(factor, 1.3), 0.7);
@@ -281,12 +282,12 @@ void CalculatePlayTime(Program& p) {
     T = Near(T * 0.95);
   }
   // 25. Team type and season.
-  if (teamType == "P" && team.SeasonYear > 2017) T = Near(T * 1.025);
+  if (teamType == 'P' && team.SeasonYear > 2017) T = Near(T * 1.025);
   {
     const int since = 2000 + Roll(p, 10);
-    if (teamType == "C" && team.SeasonYear >= since) T = Near(T * 1.05);
+    if (teamType == 'C' && team.SeasonYear >= since) T = Near(T * 1.05);
   }
-  if (teamType == "A") {
+  if (teamType == 'A') {
     T = Near(T * 0.95);
     if (team.SeasonYear == 1975) T = Near(T * 1.3);
   }
@@ -298,8 +299,8 @@ void CalculatePlayTime(Program& p) {
     const int need1 = 2 + Roll(p, 2);
     const int need2 = 2 + Roll(p, 2);
     const bool runs = rules.GameEra == 0 && ps.MixedSeasonGame != 1 && T > longStep &&
-                      p.gameFlags.GameType == "L" && t1.DraftFlag.trimmed() != "D" &&
-                      t2.DraftFlag.trimmed() != "D" && t1.SeasonYear == t2.SeasonYear &&
+                      p.gameFlags.GameType == "L" && engine::Letter(t1.DraftFlag) != 'D' &&
+                      engine::Letter(t2.DraftFlag) != 'D' && t1.SeasonYear == t2.SeasonYear &&
                       t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 && t1.Wins + t1.Losses >= need1 &&
                       t2.Wins + t2.Losses >= need2 && !Hawaii(p);
     if (runs) {

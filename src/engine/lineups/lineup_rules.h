@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/coach/coach_draws.h"
 #include "program/program.h"
@@ -46,10 +47,13 @@ inline std::int32_t CourtStint(const Program& p, int side, int player) {
 inline std::int32_t BenchStint(const Program& p, int side, int player) {
   return p.flow.StintBenchTime[Ix(side)][Ix(player)];
 }
+// The situation texts are compared as string views, which test the length before the bytes: these
+// helpers run for every player of every lineup pass.
 inline bool FreeThrowSituation(const Program& p) {
-  return p.game.Situation == "FREETHROW-WAIT" || p.game.Situation == "FREETHROW-SHOOT";
+  const std::string_view s = p.game.Situation;
+  return s == "FREETHROW-WAIT" || s == "FREETHROW-SHOOT";
 }
-inline bool ComputerPlays(const Program& p) { return p.game.ComputerPlaysUntil != "NONE"; }
+inline bool ComputerPlays(const Program& p) { return std::string_view(p.game.ComputerPlaysUntil) != "NONE"; }
 inline int PeriodsPerGame(const Program& p) { return p.league.LeagueRules.PeriodsPerGame; }
 inline int FullPeriod(const Program& p) { return p.league.LeagueRules.MinutesPerPeriod * 600; }
 inline int FoulOutLimit(const Program& p) { return p.league.LeagueRules.DisqualificationLevel; }

@@ -1,7 +1,10 @@
 // The lineup call: the moment's values, the passes of removal and fill, and the corrections of the
 // five after the fill.
+#include <array>
+
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
+#include "engine/text_field.h"
 
 namespace lineups {
 
@@ -111,6 +114,16 @@ bool BothAutoSubs(const Program& p, int side) {
 }
 
 void PositionExchanges(Program& p, int side) {
+  // A player's score at a position stays the same while the five are exchanged: each is worked out
+  // once per call.
+  std::array<std::array<int, 6>, 32> known;
+  for (auto& row : known) row.fill(-1);
+  auto PositionScore = [&](Program& q, int s, int pl, int j) {
+    if (pl < 0 || pl >= static_cast<int>(known.size())) return ZQLOADLINEUPS::PositionScore(q, s, pl, j);
+    int& v = known[Ix(pl)][Ix(j)];
+    if (v < 0) v = ZQLOADLINEUPS::PositionScore(q, s, pl, j);
+    return v;
+  };
   for (int a = 1; a <= 5; ++a) {
     for (int b = 1; b <= 5; ++b) {
       const int x = Slot(p, side, a), y = Slot(p, side, b);
@@ -143,7 +156,8 @@ Next Corrections(Program& p, int& refillSide) {
   GameState& g = p.game;
   LineupState& l = p.lineups;
   const bool ft = FreeThrowSituation(p);
-  const bool college = coach::TeamOf(p, 1).TeamType.str() == "C" || coach::TeamOf(p, 2).TeamType.str() == "C";
+  const bool college = engine::Letter(coach::TeamOf(p, 1).TeamType) == 'C' ||
+                       engine::Letter(coach::TeamOf(p, 2).TeamType) == 'C';
   if (l.LineupPass <= l.LineupPassLimit && !college) {
     for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
       if (g.Controllers[Ix(side)] == 'H' || l.RotationPlaced == 1 || l.Blowout == 1 ||

@@ -7,6 +7,7 @@
 
 #include "engine/lineups/lineups.h"
 #include "engine/possession/step_values.h"
+#include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 
 namespace ZQINJURY {
@@ -46,6 +47,7 @@ void CheckIllegalDefense(Program& p) {
     if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
     if (p.booking.LastSituation == "OFFREB" || p.booking.LastOffenseCall == "OFFREB") bringUp = false;
   }
+  if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
   if (!bringUp) {
     const PlayerRecord& passer = PlayerOf(p, off, OnCourtPlace(p, off, 1));
     std::string passerName = passer.LastName.trimmed();
@@ -283,6 +285,7 @@ void CheckFight(Program& p) {
   s.AltercationSlot = {};
   s.AltercationPlayer = {};
   PickAltercationPlayers(p);
+  ZQDESCRIPTIONS::NarrateExchangingWords(p);
   s.WordsExchangedCount = 0;
   std::string fightLine = vb::Trim(pbp::Phrase(p, 169));
   if (fightLine.empty() || fightLine.back() != '!') fightLine += "!";

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/booking/book_play_result.h"
@@ -19,6 +21,7 @@
 #include "engine/possession/opening.h"
 #include "engine/possession/shot_resolution.h"
 #include "engine/possession/step_values.h"
+#include "engine/text_field.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {
@@ -28,8 +31,9 @@ using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
 
-bool Is(const std::string& s, std::initializer_list<const char*> values) {
-  for (const char* v : values) {
+// String views compare the length before the bytes.
+bool Is(std::string_view s, std::initializer_list<std::string_view> values) {
+  for (std::string_view v : values) {
     if (s == v) return true;
   }
   return false;
@@ -37,10 +41,19 @@ bool Is(const std::string& s, std::initializer_list<const char*> values) {
 
 // The score text of the event log: side 1's score right-aligned in three, "-", side 2's score.
 void WriteScoreText(Program& p) {
-  char text[16];
-  const int home = At(p.game.Score, 2);
-  std::snprintf(text, sizeof text, "%3d-%d", At(p.game.Score, 1) % 1000, home);
-  p.gameLog.CurrentEvent().ScoreText = text;
+  char text[32];
+  char* const end = text + sizeof text;
+  const int visitor = At(p.game.Score, 1) % 1000, home = At(p.game.Score, 2);
+  char digits[12];
+  const auto v = std::to_chars(digits, digits + sizeof digits, visitor);
+  const auto width = static_cast<std::size_t>(v.ptr - digits);
+  char* out = text;
+  for (std::size_t i = width; i < 3; ++i) *out++ = ' ';
+  out = std::copy(digits, v.ptr, out);
+  *out++ = '-';
+  out = std::to_chars(out, end, home).ptr;
+  engine::SetAscii(p.gameLog.CurrentEvent().ScoreText,
+                   std::string_view(text, static_cast<std::size_t>(out - text)));
 }
 
 // Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.

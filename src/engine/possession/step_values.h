@@ -8,6 +8,7 @@
 
 #include "base/fixed_text.h"
 #include "base/vb.h"
+#include "engine/text_field.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 #include "storage/records/era_record.h"
@@ -54,14 +55,7 @@ char Code(const FixedText<N>& text) {
   return text.bytes[0];
 }
 // Whether a text field, without leading and trailing blanks, is `text`.
-template <std::size_t N>
-bool TextIs(const FixedText<N>& field, std::string_view text) {
-  std::size_t b = 0, e = N;
-  auto blank = [](char c) { return c == ' ' || c == '\0'; };
-  while (b < e && blank(field.bytes[b])) ++b;
-  while (e > b && blank(field.bytes[e - 1])) --e;
-  return std::string_view(field.bytes + b, e - b) == text;
-}
+using engine::TextIs;
 
 inline bool IsCollege(const PlayerRecord& r) { return Code(r.PlayerType) == 'C'; }
 

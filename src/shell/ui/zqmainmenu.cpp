@@ -88,10 +88,11 @@ ZQMAINMENU::ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, 
   Form_Load(&startup);
 }
 
-ZQMAINMENU::~ZQMAINMENU() = default;
+ZQMAINMENU::~ZQMAINMENU() { p_.shell.RepaintDashboard = nullptr; }
 
 void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   setObjectName("ZQMAINMENU");
+  p_.shell.RepaintDashboard = [this] { PaintNews(); };
   setWindowTitle("Ruduvadodu");
   endProgram_ = [] { QCoreApplication::exit(0); };
   if (startup) ::ZQMAINMENU::InitializeProgram(p_, *startup);

@@ -23,12 +23,12 @@ TEST(BookPlayResult, ABurnThatUsesThePeriodEndsWithoutTheClosingPhase) {
   p.game.Situation = "OFFREB";
   p.booking.LastSituation = "DEFENSE";
   p.game.PlayTimeUsed = p.game.GameClock;
-  p.possession.InjuredInGame[1][7] = 1;
+  p.possession.InjuredInGame[1][7] = 9;
   ZQGAMETOOLS::BookPlayResult(p);
   EXPECT_NE(Lines(p).find("Boston is "), std::string::npos);
   EXPECT_EQ(p.booking.LastSituation, "DEFENSE");
-  EXPECT_EQ(p.possession.InjuredInGame[1][7], 1);
-  EXPECT_EQ(p.game.Situation, "OFFENSE");  // the new set-up is in place
+  EXPECT_EQ(p.possession.InjuredInGame[1][7], 7);  // counted down by the period end, not returned
+  EXPECT_EQ(p.game.Situation, "OFFENSE");          // the new set-up is in place
   EXPECT_EQ(p.booking.NoShotYet, 1);
   EXPECT_EQ(p.game.BallHandler, 0);
 }
@@ -75,6 +75,7 @@ TEST(BookPlayResult, APlayerBackFromAKnockReturnsOnAnOffensiveReboundSituation) 
   EXPECT_EQ(p.possession.InjuredInGame[2][8], 1);
   p.game.PlayResult = "NOSHOT";
   p.game.Situation = "FASTBREAK";
+  p.game.OffenseCall = "";  // a new call (the step before was told as an offensive rebound: "OFFREB")
   ZQGAMETOOLS::BookPlayResult(p);
   const std::string text = Lines(p);
   const auto visitor = text.find("Pat Irwin is ");

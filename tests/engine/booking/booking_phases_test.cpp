@@ -94,22 +94,41 @@ TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.game.PlayResult = "MOVE-UP-OB";
-  Script(p, {{3, 10}});
+  p.game.GameClock = 25;  // too late for the bring-up lines: only the ball out of bounds is told
+  p.game.PlayTimeUsed = 10;
+  Script(p, {{1, 10}, {3, 10}});
   EXPECT_EQ(booking::BookClockUseStep(p), booking::Flow::Continue);
   EXPECT_EQ(p.game.PlayResult, "MOVE-UP-OB-OFF");
   EXPECT_EQ(p.gameLog.CurrentEvent().ResultCode.rtrimmed(), "OB");
-  EXPECT_EQ(Lines(p), "Boston maintains possesion\n");
+  EXPECT_EQ(Lines(p), "knocked out of bounds\nBoston maintains possesion\n");
   EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
 
   p.game.PlayResult = "MOVE-UP-OB";
   p.game.OffenseCall = "INSIDE";
-  Script(p, {{9, 10}});
+  Script(p, {{1, 10}, {9, 10}});
   booking::BookClockUseStep(p);
   EXPECT_EQ(p.game.PlayResult, "OB");
   EXPECT_EQ(p.game.OffenseSide, 2);
   EXPECT_EQ(p.possession.InboundSpot, 2);
   std::int16_t turnovers = p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers;
   EXPECT_EQ(turnovers, 1);
+}
+
+TEST(ClockUseSteps, ANarratedThrowInMayOpenWithTheGameFlowCommentary) {
+  for (int clock : {5000, 1100}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.game.PlayResult = "IN-5";
+    p.game.GameClock = clock;
+    p.game.Score = {0, 20, 12};
+    p.booking.RunSide = 1;
+    p.booking.RunPoints = 8;
+    // Not a quiet throw-in; the commentary's chance (always taken under two minutes); the run line.
+    Script(p, {{5, 10}, {clock < 1200 ? 2 : 1, 3}, {1, 2}, {1, 3}, {2, 2}, {5, 10}, {1, 2}});
+    booking::BookClockUseStep(p);
+    EXPECT_EQ(pbp::Line(p, 1), "Boston on an 8-0 run") << clock;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
 }
 
 TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
@@ -123,15 +142,16 @@ TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
   EXPECT_EQ(p.booking.BackcourtStart, 1);
   EXPECT_EQ(p.game.OffenseSide, 1);  // the possession step gives the ball away after a "TO"
 
+  // The inbound narration finds the stealer; the booking credits him.
   for (auto [spot, backcourt] : {std::pair{3, 0}, std::pair{2, 1}}) {
     p.game.PlayResult = "IN-ST";
-    p.game.Stealer = 4;
     p.possession.InboundSpot = spot;
     booking::BookClockUseStep(p);
     EXPECT_EQ(p.booking.BackcourtStart, backcourt);
     EXPECT_EQ(p.possession.InboundSpot, 0);
   }
-  std::int16_t steals = p.teamSlots.Player(2, 4).Stats[kGameSet].Steals;
+  int steals = 0;
+  for (int n = 1; n <= 5; ++n) steals += p.teamSlots.Player(2, n).Stats[kGameSet].Steals;
   EXPECT_EQ(steals, 2);
 }
 
@@ -213,8 +233,10 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
     p.game.OffenseCall = "HOLD BALL";
     p.game.PlayResult = "NOSHOT";
     p.game.PlayTimeUsed = p.game.GameClock;
+    Script(p, {{1, 100}, {2, 10}, {2, 2}});  // the clock-killing line
     booking::HeldBallLines(p);
-    EXPECT_EQ(Lines(p), std::string("..\n") + c.text + "\n") << c.periods << c.period;
+    EXPECT_EQ(Lines(p), std::string("Clark is dribbling out the clock\n..\n") + c.text + "\n")
+        << c.periods << c.period;
   }
   // A foul to stop the clock.
   auto pp = GameProgram();
@@ -223,10 +245,24 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   p.game.PlayResult = "F1";
   p.narration.FoulerName = "Reed";
   p.game.FoulAwayFromBall = 1;
-  Script(p, {{5, 10}, {4, 10}});
+  Script(p, {{1, 100}, {2, 10}, {2, 2}, {5, 10}, {4, 10}});
   booking::HeldBallLines(p);
-  EXPECT_EQ(Lines(p), "..\nClark is fouled by Reed\n");
+  EXPECT_EQ(Lines(p), "Clark is dribbling out the clock\n..\nClark is fouled by Reed\n");
   EXPECT_EQ(p.narration.LateHoldBall, 0);
+  // A defense gambling for steals (1) is not fouling; one set to foul (2) cannot.
+  for (int stealFoul : {1, 2}) {
+    auto qq = GameProgram();
+    Program& q = *qq;
+    q.game.OffenseCall = "HOLD BALL";
+    q.game.PlayResult = "HOLD BALL";
+    q.possession.StealFoul[2] = stealFoul;
+    Script(q, {{1, 100}, {2, 10}, {2, 2}});
+    if (stealFoul == 2) Script(q, {{1, 10}});
+    booking::HeldBallLines(q);
+    EXPECT_EQ(Lines(q), stealFoul == 2 ? "Clark is dribbling out the clock\n..\nChicago can't foul!\n"
+                                       : "Clark is dribbling out the clock\n..\n");
+    EXPECT_EQ(q.rng.scriptedLeft(), 0u);
+  }
 }
 
 TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
@@ -393,13 +429,18 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
   p.league.LeagueRules.JumpBallRule = 1;
   p.game.PlayResult = "JUMPBALL";
   p.game.NextPeriodDefenseSide = 2;
-  Script(p, {{2, 10}});
+  p.possession.BallDefender = 3;
+  p.narration.ShotLocationPhrase[1][3] = "inside";
+  // The tie-up (the defender ties him up), then the alternating arrow.
+  Script(p, {{9, 10}, {2, 4}, {5, 10}, {2, 10}});
   booking::DeadBallFollowUps(p);
   EXPECT_EQ(p.game.OffenseSide, 2);
   EXPECT_EQ(p.game.NextPeriodDefenseSide, 1);
   EXPECT_EQ(p.booking.TeamTurnovers[1], 1);
-  EXPECT_EQ(Lines(p), "Chicago will get possession\n");
-  EXPECT_EQ(p.narration.PbpLineCode[1], 2);
+  EXPECT_EQ(Lines(p), "Clark with the ball inside\nhe's tied up by Price\nChicago will get possession\n");
+  EXPECT_EQ(p.narration.PbpLineCode[3], 2);
+  EXPECT_EQ(p.flow.JumpBallPlayer[1], 0);
+  EXPECT_EQ(p.flow.JumpBallPlayer[2], 0);
 
   for (auto [clock, bucket] : {std::pair{450, 7}, std::pair{1800, 20}}) {
     p.game.PlayResult = "FORCED-TIMEOUT";

@@ -293,6 +293,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   p.game.PlayResult = "ST";
   // Player 2 guards the ball handler and is the only defender the stealer search can pick.
   StealerOwens(p);
+  p.settings.QXsetup.PbpStyle = 1;  // the short steal line draws nothing
   p.teamSlots.Player(2, 2).Stats[kGameSet].Steals = 4;
   p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers = 4;
   p.game.ShotClock = 90;
@@ -310,10 +311,17 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(p.game.ShotClock, 240);
   EXPECT_EQ(p.game.OffenseSide, 1);
 
+  // The turnover is told first (here in the short style) and moves the inbound spot.
   p.game.PlayResult = "TO";
   p.game.OffenseCall = "INSIDE";
   p.game.ShotClock = 90;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.possession.InboundSpot = 4;
+  Script(p, {{2, 4}});
   booking::BookResult(p);
+  EXPECT_EQ(Lines(p), "Clark with a turnover\n");
+  EXPECT_EQ(p.possession.InboundSpot, 1);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 6);
   EXPECT_EQ(p.booking.PeriodTurnovers[1][3], 2);
   EXPECT_EQ(p.game.ShotClock, 90);
@@ -398,6 +406,7 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   // The rebound search gives the offense (it alone has a side value) the ball, to player 5.
   ReboundTo(1, 5)(p);
   p.possession.PersonalFouls[1][0] = 5;  // at the limit: two shots
+  p.settings.QXsetup.PbpStyle = 1;       // the short rebound line draws nothing
   ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);  // U: no cold line
   Script(p, {{2, 3},
@@ -423,7 +432,7 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   EXPECT_EQ(p.game.BallHandler, 2);
   EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
   EXPECT_EQ(p.possession.PersonalFouls[1][0], 6);
-  EXPECT_EQ(Lines(p), "his 1st\nOwens will shoot two\n");
+  EXPECT_EQ(Lines(p), "loose ball foul on Evans\nhis 1st\nOwens will shoot two\n");
 }
 
 TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
@@ -434,6 +443,7 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   ReboundTo(1, 5)(p);
   p.game.Fouler = 1;
   p.possession.PersonalFouls[2][0] = 7;
+  p.settings.QXsetup.PbpStyle = 1;  // the short rebound line draws nothing
   ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);
   Script(p, {{2, 3}, {3, 3}, {1, 100}, {1, 3}});
@@ -446,7 +456,7 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   EXPECT_EQ(p.game.OffenseSide, 1);
   EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
   EXPECT_EQ(p.booking.FreeThrowsTaken, 0);
-  EXPECT_EQ(Lines(p), "1st personal\nBaker will shoot one and one\n");
+  EXPECT_EQ(Lines(p), "loose ball foul on Reed\n1st personal\nBaker will shoot one and one\n");
 }
 
 TEST(MissedShot, RecoveryDrawEndsWithAPlayerEvenWhenNoDrawAccepts) {

@@ -1,0 +1,84 @@
+// The fixture league opened once for the benchmarks, and the parts of a Program that a game changes, as
+// they stand before the first game, so that each seeded game starts from the same state.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/flow/game_tools.h"
+#include "program/program.h"
+#include "support/fixture_league_files.h"
+
+namespace bench {
+
+struct GameStart {
+  TeamSlots teamSlots;
+  LeagueState league;
+  GameState game;
+  GameFlags gameFlags;
+  BookingState booking;
+  NarrationState narration;
+  GameLog gameLog;
+  PossessionState possession;
+  FlowState flow;
+  GameScreenModel screen;
+  CoachState coach;
+
+  explicit GameStart(const Program& p)
+      : teamSlots(p.teamSlots),
+        league(p.league),
+        game(p.game),
+        gameFlags(p.gameFlags),
+        booking(p.booking),
+        narration(p.narration),
+        gameLog(p.gameLog),
+        possession(p.possession),
+        flow(p.flow),
+        screen(p.screen),
+        coach(p.coach) {}
+
+  void restore(Program& p) const {
+    p.teamSlots = teamSlots;
+    p.league = league;
+    p.game = game;
+    p.gameFlags = gameFlags;
+    p.booking = booking;
+    p.narration = narration;
+    p.gameLog = gameLog;
+    p.possession = possession;
+    p.flow = flow;
+    p.screen = screen;
+    p.coach = coach;
+  }
+};
+
+struct Fixture {
+  std::string folder;
+  Program p;
+  GameStart* start = nullptr;
+
+  explicit Fixture(const char* name) {
+    folder = (std::filesystem::temp_directory_path() / name).string();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
+    p.gameFlags.GameType = "E";
+    p.game.FastMode = 1;
+    start = new GameStart(p);
+  }
+  ~Fixture() {
+    delete start;
+    std::filesystem::remove_all(folder);
+  }
+};
+
+inline void PlayGame(Program& p) {
+  ZQGAMETOOLS::SetupGame(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot)
+      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  }
+  ZQGAMETOOLS::StartGame(p);
+}
+
+}  // namespace bench

@@ -1,0 +1,217 @@
+// The roster screen's three grids.
+#include "engine/lineups/roster_grids.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/vb.h"
+#include "engine/depth_chart.h"
+#include "program/program.h"
+
+namespace ZQROSTER {
+namespace {
+
+constexpr int kPlaces = 30;
+constexpr int kRows = 20;
+
+PlayerRecord& PlayerAt(Program& p, int place) { return p.teamSlots.Player(p.teamSlots.SlotIndex, place); }
+
+int PlayerInactive(const Program& p, int place) {
+  return p.teamSlots.PlayerInactive.at(static_cast<std::size_t>(p.teamSlots.SlotIndex))
+      .at(static_cast<std::size_t>(place));
+}
+
+void Clear(RosterScreenState::GridTexts& texts) {
+  for (auto& row : texts)
+    for (auto& cell : row) cell.clear();
+}
+
+int Shown(Program& p) {
+  if (p.roster.ShownPeriod < 1) p.roster.ShownPeriod = 1;
+  return p.roster.ShownPeriod;
+}
+
+// The lineup grids' prefix: "IA-" for a player marked inactive (99) and out of games, "NA-" for one
+// only out of games.
+std::string LineupPrefix(const Program& p, int place, const PlayerRecord& rec) {
+  if (PlayerInactive(p, place) == 0) return "";
+  return rec.Availability == 99 ? "IA-" : "NA-";
+}
+
+const char* const kPositionNames[] = {"Point Guard", "Shooting Guard", "Small Forward", "Power Forward",
+                                      "Center"};
+
+}  // namespace
+
+void DisplayRotation(Program& p) {
+  const int period = Shown(p);
+  auto& t = p.roster.RotationTexts;
+  Clear(t);
+  t[0] = {" M", "  PG", "   G", "   F", "  PF", "   C"};
+  for (int r = 1; r <= kRows; ++r) t[static_cast<std::size_t>(r)][0] = std::to_string(r);
+  for (int place = 1; place <= kPlaces; ++place) {
+    const PlayerRecord& rec = PlayerAt(p, place);
+    if (rec.TeamNumber != p.teamSlots.CurrentTeam) continue;
+    const std::string prefix = PlayerInactive(p, place) != 0 ? "NA-" : "";
+    for (int r = 1; r <= kRows; ++r) {
+      const int v = rec.Rotation(period, r);
+      if (v >= 1 && v <= 5)
+        t[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] = prefix + vb::RTrim(rec.ShortName.str());
+    }
+  }
+}
+
+void DisplaySubGrid(Program& p) {
+  auto& special = p.roster.SpecialTexts;
+  Clear(special);
+  special[0] = {"", "Blowout", "Offense", "Three Point", "Free Throw", "Fastbreak", "Defense", "Press"};
+  for (int q = 1; q <= 5; ++q) special[static_cast<std::size_t>(q)][0] = kPositionNames[q - 1];
+  for (int place = 1; place <= kPlaces; ++place) {
+    const PlayerRecord& rec = PlayerAt(p, place);
+    if (rec.TeamNumber != p.teamSlots.CurrentTeam) continue;
+    for (int j = 1; j <= 7; ++j) {
+      const int v = rec.SpecialLineups[j];
+      if (v >= 1 && v <= 5)
+        special[static_cast<std::size_t>(v)][static_cast<std::size_t>(j)] =
+            LineupPrefix(p, place, rec) + rec.ShortName.str();
+    }
+  }
+
+  auto& depth = p.roster.DepthTexts;
+  Clear(depth);
+  depth[0] = {"", "Starters", "Sub-1", "Sub-2", "Sub-3", "Sub-4", "Sub-5"};
+  for (int q = 1; q <= 5; ++q) depth[static_cast<std::size_t>(q)][0] = kPositionNames[q - 1];
+  const int slotTeam = p.teamSlots.SlotTeam.at(static_cast<std::size_t>(p.teamSlots.SlotIndex));
+  for (int place = 1; place <= kPlaces; ++place) {
+    const PlayerRecord& rec = PlayerAt(p, place);
+    if (rec.TeamNumber != slotTeam) continue;
+    for (int k = 1; k <= 5; ++k) {
+      const int d = rec.DepthRank[k];
+      // Ranks run 1..6; a damaged rank outside them has no column.
+      if (d >= 1 && d <= 6)
+        depth[static_cast<std::size_t>(k)][static_cast<std::size_t>(7 - d)] =
+            LineupPrefix(p, place, rec) + rec.ShortName.str();
+    }
+  }
+}
+
+void QUARTERtab_Click(Program& p, int tabIndex) {
+  p.roster.ShownPeriod = static_cast<std::int16_t>(tabIndex + 1);
+  DisplayRotation(p);
+}
+
+void ROTgrid_MouseDown(Program& p, int row, int column) {
+  const int first = row;
+  const int last = std::min(row + p.roster.CycleIndex, kRows);
+  const int selected = p.roster.SelectedPlayer;
+  if (selected <= 0) return;
+  const int period = Shown(p);
+  // The heading row has no rotation row, and a selection outside the roster has no player.
+  if (selected <= kPlaces && column >= 0 && column <= 5 && first >= 1) {
+    for (int r = first; r <= last; ++r) {
+      for (int place = 1; place <= kPlaces; ++place) {
+        if (PlayerAt(p, place).Rotation(period, r) == column) PlayerAt(p, place).Rotation(period, r) = 0;
+      }
+      PlayerAt(p, selected).Rotation(period, r) = static_cast<std::uint8_t>(column);
+    }
+  }
+  DisplayRotation(p);
+  if (p.gameFlags.GameInProgress) p.prompts->Message("Rotation changes made during a game are not saved.");
+}
+
+void OptionList_Click(Program& p, int listIndex, int currentColumn) {
+  if (listIndex == 0) {
+    ClearRotationGridAndRepaint(p);
+    return;
+  }
+  if (listIndex >= 1 && listIndex <= 5) {
+    const int period = Shown(p);
+    for (int place = 1; place <= kPlaces; ++place) {
+      PlayerRecord& rec = PlayerAt(p, place);
+      for (int r = 1; r <= kRows; ++r) rec.Rotation(period, r) = rec.Rotation(listIndex, r);
+    }
+    DisplayRotation(p);
+    return;
+  }
+  if (listIndex == 6) {
+    const int period = Shown(p);
+    if (currentColumn < 1 || currentColumn > 5) {
+      p.prompts->Message("You must highlight a specific position!");
+      return;
+    }
+    for (int place = 1; place <= kPlaces; ++place) {
+      PlayerRecord& rec = PlayerAt(p, place);
+      for (int r = 1; r <= kRows; ++r)
+        if (rec.Rotation(period, r) == currentColumn) rec.Rotation(period, r) = 0;
+    }
+    DisplayRotation(p);
+    return;
+  }
+  if (listIndex == 7) {
+    const int period = Shown(p);
+    for (int place = 1; place <= kPlaces; ++place) {
+      PlayerRecord& rec = PlayerAt(p, place);
+      for (int r = 1; r <= kRows; ++r) rec.Rotation(period, r) = 0;
+    }
+    DisplayRotation(p);
+  }
+}
+
+void ClearRotationGridAndRepaint(Program& p) {
+  ClearRotationGrid(p);
+  Clear(p.roster.RotationTexts);
+  DisplayRotation(p);
+  DisplaySubGrid(p);
+}
+
+void SubGrid_Click(Program& p, int row, int column) {
+  const int k = row;
+  const int d = 7 - column;
+  // The headings (row 0, column 0) are no depth cell.
+  if (k >= 1 && k <= 5 && d >= 1 && d <= 6) {
+    for (int place = 1; place <= kPlaces; ++place) {
+      if (PlayerAt(p, place).DepthRank[k] == d) PlayerAt(p, place).DepthRank[k] = 0;
+    }
+  }
+  DisplaySubGrid(p);
+}
+
+void SubGrid_DblClick(Program& p, int row, int column) {
+  const int k = row;
+  const int d = 7 - column;
+  const int selected = p.roster.SelectedPlayer;
+  if (k >= 1 && k <= 5 && d >= 1 && d <= 6) {
+    for (int place = 1; place <= kPlaces; ++place) {
+      if (PlayerAt(p, place).DepthRank[k] == d) PlayerAt(p, place).DepthRank[k] = 0;
+    }
+    if (selected >= 1 && selected <= kPlaces)
+      PlayerAt(p, selected).DepthRank[k] = static_cast<std::uint8_t>(d);
+  }
+  DisplaySubGrid(p);
+}
+
+void ActivateRosterGrids(Program& p) {
+  p.roster.CycleIndex = 5;
+  Clear(p.roster.RotationTexts);
+  Clear(p.roster.DepthTexts);
+  Clear(p.roster.SpecialTexts);
+  if (p.gameFlags.GameInProgress) QUARTERtab_Click(p, std::min<int>(p.game.Period, 5) - 1);
+  DisplayRotation(p);
+  DisplaySubGrid(p);
+}
+
+std::vector<int> RotationColumnWidths(int gridWidth) {
+  std::vector<int> widths(6, vb::CInt((gridWidth - 280) / 5.0));
+  widths[0] = 280;
+  return widths;
+}
+
+std::vector<int> LineupGridColumnWidths(int gridWidth, int columns) {
+  const int first = vb::CInt(gridWidth * 0.15);
+  std::vector<int> widths(static_cast<std::size_t>(columns),
+                          vb::CInt((gridWidth - first) / double(columns - 1)));
+  widths[0] = first;
+  return widths;
+}
+
+}  // namespace ZQROSTER

@@ -1,0 +1,39 @@
+// The roster screen's rotation grid, depth chart grid and situational lineups grid: their texts and
+// the edits their clicks and options make. The window shows p.roster's grid texts after each call.
+#pragma once
+
+#include <vector>
+
+struct Program;
+
+namespace ZQROSTER {
+
+// Paints the rotation grid texts for ShownPeriod (set to 1 when below 1): position headings, row
+// numbers, and each of the shown team's players in the cell of his position in each row.
+void DisplayRotation(Program& p);
+// Paints the situational lineups grid and the depth chart grid texts.
+void DisplaySubGrid(Program& p);
+
+// The period tab `tabIndex` (0 = "1st" .. 4 = "OT") is chosen.
+void QUARTERtab_Click(Program& p, int tabIndex);
+// A press on the rotation grid's cell (row, column): the selected player takes that position in the
+// row and the minute cycle's rows after it, benching whoever held it there.
+void ROTgrid_MouseDown(Program& p, int row, int column);
+// A "Grid Options" entry (by list index) chosen with the rotation grid's current column.
+void OptionList_Click(Program& p, int listIndex, int currentColumn);
+// Clears the rotation of every player of the slot and the game plan's copy, then repaints both grids.
+void ClearRotationGridAndRepaint(Program& p);
+// A click on the depth chart grid's cell empties it; a double click then enters the selected player.
+void SubGrid_Click(Program& p, int row, int column);
+void SubGrid_DblClick(Program& p, int row, int column);
+
+// The grids' part of the roster screen's activation: the minute cycle at "6", during a game the tab
+// of the game's period ("OT" after the fifth), then both paints.
+void ActivateRosterGrids(Program& p);
+
+// Column widths in twips for a grid `gridWidth` twips wide: the rotation grid's first column is 280
+// twips, the lineup grids' first column 15% of the width; the rest share what is left equally.
+std::vector<int> RotationColumnWidths(int gridWidth);
+std::vector<int> LineupGridColumnWidths(int gridWidth, int columns);
+
+}  // namespace ZQROSTER

@@ -1,0 +1,118 @@
+#include "engine/ui/roster_grids_panel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "engine/lineups/roster_grids.h"
+#include "platform/flex_grid.h"
+#include "program/program.h"
+
+namespace ui {
+namespace {
+
+platform::FlexGrid* MakeGrid(QWidget* parent, int rows, int cols, const char* name) {
+  auto* grid = new platform::FlexGrid(parent);
+  grid->setObjectName(name);
+  grid->SetRows(rows);
+  grid->SetCols(cols);
+  grid->SetFixedRows(1);
+  grid->SetFixedCols(1);
+  return grid;
+}
+
+void Show(platform::FlexGrid* grid, const std::vector<std::vector<std::string>>& texts,
+          const std::vector<int>& widths) {
+  grid->ClearTexts();
+  grid->SetTexts(texts);
+  for (std::size_t c = 0; c < widths.size(); ++c) grid->SetColWidthTwips(static_cast<int>(c), widths[c]);
+}
+
+}  // namespace
+
+RosterGridsPanel::RosterGridsPanel(Program& p, QWidget* parent) : QWidget(parent), p_(p) {
+  auto* layout = new QVBoxLayout(this);
+
+  auto* frame = new QGroupBox("Rotation Grid", this);
+  auto* frameLayout = new QVBoxLayout(frame);
+  QUARTERtab = new QTabBar(frame);
+  QUARTERtab->setObjectName("QUARTERtab");
+  for (const char* tab : {"1st", "2nd", "3rd", "4th", "OT"}) QUARTERtab->addTab(tab);
+  frameLayout->addWidget(QUARTERtab);
+  ROTgrid = MakeGrid(frame, 21, 6, "ROTgrid");
+  frameLayout->addWidget(ROTgrid);
+  auto* lists = new QHBoxLayout;
+  lists->addWidget(new QLabel("Minute Cycle", frame));
+  CycleList = new QComboBox(frame);
+  CycleList->setObjectName("CycleList");
+  for (int n = 1; n <= 12; ++n) CycleList->addItem(QString::number(n));
+  lists->addWidget(CycleList);
+  lists->addWidget(new QLabel("Grid Options", frame));
+  OptionList = new QComboBox(frame);
+  OptionList->setObjectName("OptionList");
+  OptionList->addItems({"Clear Rotation Grid", "Copy 1st Period", "Copy 2nd Period", "Copy 3rd Period",
+                        "Copy 4th Period", "Copy OT Period", "Clear Position", "Clear Period"});
+  OptionList->setPlaceholderText("Rotation Options");
+  OptionList->setCurrentIndex(-1);
+  lists->addWidget(OptionList);
+  frameLayout->addLayout(lists);
+  layout->addWidget(frame);
+
+  SSTab2 = new QTabWidget(this);
+  SSTab2->setObjectName("SSTab2");
+  const QString tip = "Single-click to clear cell. Double-click to enter player.";
+  SubGrid = MakeGrid(SSTab2, 6, 7, "SubGrid");
+  SubGrid->setToolTip(tip);
+  SpecialGrid = MakeGrid(SSTab2, 6, 8, "SpecialGrid");
+  SpecialGrid->setToolTip(tip);
+  SSTab2->addTab(SubGrid, "Depth Chart");
+  SSTab2->addTab(SpecialGrid, "&Situational Lineups");
+  layout->addWidget(SSTab2);
+
+  connect(QUARTERtab, &QTabBar::currentChanged, this, [this](int index) {
+    ZQROSTER::QUARTERtab_Click(p_, index);
+    Refresh();
+  });
+  connect(ROTgrid, &platform::FlexGrid::CellPressed, this, [this](int row, int col) {
+    ZQROSTER::ROTgrid_MouseDown(p_, row, col);
+    Refresh();
+  });
+  connect(CycleList, &QComboBox::currentIndexChanged, this,
+          [this](int index) { p_.roster.CycleIndex = static_cast<std::int16_t>(index); });
+  connect(OptionList, &QComboBox::activated, this, [this](int index) {
+    ZQROSTER::OptionList_Click(p_, index, ROTgrid->Col());
+    Refresh();
+  });
+  connect(SubGrid, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    ZQROSTER::SubGrid_Click(p_, row, col);
+    Refresh();
+  });
+  connect(SubGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+    ZQROSTER::SubGrid_DblClick(p_, row, col);
+    Refresh();
+  });
+}
+
+void RosterGridsPanel::Activate() {
+  ZQROSTER::ActivateRosterGrids(p_);
+  const QSignalBlocker blockTabs(QUARTERtab);
+  const QSignalBlocker blockCycle(CycleList);
+  QUARTERtab->setCurrentIndex(p_.roster.ShownPeriod - 1);
+  CycleList->setCurrentIndex(p_.roster.CycleIndex);
+  Refresh();
+}
+
+void RosterGridsPanel::Refresh() {
+  Show(ROTgrid, p_.roster.RotationTexts, ZQROSTER::RotationColumnWidths(ROTgrid->WidthTwips()));
+  Show(SubGrid, p_.roster.DepthTexts, ZQROSTER::LineupGridColumnWidths(SubGrid->WidthTwips(), 7));
+  Show(SpecialGrid, p_.roster.SpecialTexts, ZQROSTER::LineupGridColumnWidths(SpecialGrid->WidthTwips(), 8));
+}
+
+}  // namespace ui

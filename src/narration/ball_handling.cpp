@@ -1,0 +1,269 @@
+#include <cstdlib>
+#include <string>
+
+#include "base/vb.h"
+#include "engine/coach/court_spots.h"
+#include "narration/flow_narrators.h"
+#include "narration/narrator_tools.h"
+
+namespace ZQDESCRIPTIONS {
+namespace {
+
+using narrate::Roll;
+
+int OnCourt(const Program& p, int side, int slot) {
+  return slot >= 1 && slot <= 5
+             ? p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
+             : 0;
+}
+
+std::string SlotLastName(Program& p, int side, int slot) {
+  return p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName.trimmed();
+}
+
+// The line's ball slot copied from the line before it.
+void BallSlotFromLineBefore(Program& p) {
+  const int line = p.narration.PbpLineCount;
+  pbp::SetBallSlot(p, line, pbp::BallSlot(p, line - 1));
+}
+
+// The outlet pass of an unassisted fast-break shot, or the handler alone with the ball.
+void FastbreakWithBall(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int off = g.OffenseSide;
+  const int handlerSlot = p.possession.BallHandlerSlot;
+  pbp::NewLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 34));
+  pbp::SetBallSlot(p, n.PbpLineCount, handlerSlot);
+  n.OutletPasserSlot = handlerSlot;
+  if (!g.ShotAssisted && !narrate::StartsWith(g.PlayResult, "G")) {
+    int k = 1;
+    if (Roll(p, 3) == 1) k = Roll(p, 2);
+    if (Roll(p, 5) == 1) k = Roll(p, 3);
+    if (OnCourt(p, off, k) == g.BallHandler) k = 0;
+    if (Roll(p, 3) == 1) k = 0;
+    if (k != 0) {
+      n.OutletPasserSlot = k;
+      pbp::SetBallSlot(p, n.PbpLineCount, k);
+      const std::string passer = SlotLastName(p, off, k);
+      const int r = Roll(p, 10);
+      if (r == 1) {
+        if (Roll(p, 10) <= 2) {
+          pbp::SetLine(p, vb::Trim(passer + " " + pbp::Phrase(p, 34)));
+        } else {
+          pbp::SetLine(p, passer + " with the ball");
+        }
+        pbp::NewLine(p, (Roll(p, 10) <= 2 ? "ahead to " : "to ") + n.BallHandlerName);
+      } else if (r <= 3) {
+        pbp::SetLine(p, passer + " ahead to " + n.BallHandlerName);
+      } else {
+        pbp::SetLine(p, passer + " to " + n.BallHandlerName);
+      }
+    }
+  }
+  pbp::SetBallSlot(p, n.PbpLineCount, handlerSlot);
+}
+
+}  // namespace
+
+void NarrateShooterWithBall(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const PossessionState& s = p.possession;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  if (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1) return;
+  if (n.BallBroughtUp == 1) pbp::PauseLine(p);
+  // The next line opened shows the ball with the handler, unless it sets its own ball slot.
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (OnCourt(p, off, slot) == g.BallHandler) pbp::SetBallSlot(p, n.PbpLineCount + 1, slot);
+  }
+  if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == "HOLD BALL") return;
+  if (g.OffenseCall == "FASTBREAK" && p.coach.StealerBreakaway == 1) {
+    pbp::NewLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 165));
+    return;
+  }
+  ZqSetOpenStatus::SetShotLocationPhrases(p);
+  if (g.Situation == "OFFREB") g.OffenseCall = "OFFREB";
+  if (g.OffenseCall == "FASTBREAK") {
+    FastbreakWithBall(p);
+    return;
+  }
+  const std::string& call = g.OffenseCall;
+  if (call != "INSIDE" && call != "OUTSIDE" && call != "THREE" && call != "DRIVE") return;
+
+  // Where he stands.
+  pbp::NextLine(p);
+  const std::string location =
+      n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(g.BallHandler)];
+  if (Roll(p, 10) == 1) {
+    pbp::SetLine(p, vb::Trim(n.BallHandlerName + " " + pbp::Phrase(p, 34)));
+    if (vb::CharCount(location) > 38) {
+      pbp::NewLine(p, location);
+    } else {
+      pbp::SetLine(p, pbp::CurrentLine(p) + " " + location);
+    }
+  } else {
+    pbp::SetLine(p, n.BallHandlerName + " " + location);
+  }
+
+  // A last-second heave from half court; with no shot, a teammate holds it there.
+  if (s.LastSecondShot == 1) {
+    pbp::SetLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 145));
+    const int j = Roll(p, 3);
+    if (g.PlayResult == "NOSHOT") pbp::SetLine(p, SlotLastName(p, off, j) + " " + pbp::Phrase(p, 145));
+  }
+
+  // A clutch remark late in a close game.
+  int clutch = 0;
+  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  const int late = Roll(p, 3000);
+  if (g.Period >= p.league.LeagueRules.PeriodsPerGame && g.GameClock < late + 600 && margin < 10) {
+    const int rating = p.teamSlots.Player(off, g.BallHandler).ClutchRating;
+    if (rating > Roll(p, 2) + 7) clutch = 1;
+    const std::string& r = g.PlayResult;
+    if (r == "G" || r == "GF" || r == "G3" || r == "G3F" || r == "MF" || r == "M3F") {
+    } else if (r == "M" || r == "M3") {
+      if (Roll(p, 2) == 1) clutch = 0;
+    } else if (Roll(p, 4) < 4) {
+      clutch = 0;
+    }
+  }
+  if (margin >= 3 && g.GameClock < 300) clutch = 0;
+  if (clutch == 1) pbp::NewLine(p, pbp::Phrase(p, 151));
+  // How he is guarded is the on-ball defense narrator's.
+}
+
+void NarratePassToReceiver(Program& p) {
+  NarrationState& n = p.narration;
+  const int receiver = n.PassReceiverSlot;
+  const std::string name =
+      receiver >= 1 && receiver <= 5 ? n.CourtSlotNames[static_cast<std::size_t>(receiver)] : "";
+  const int r = Roll(p, 100);
+  if (r <= 25) {
+    pbp::SetLine(p, "to " + name);
+  } else if (r <= 35) {
+    const int slot = 200 + Roll(p, 4);
+    pbp::SetLine(p, vb::Trim(pbp::Phrase(p, slot)) + " " + name);
+  } else if (r <= 50) {
+    pbp::SetLine(p, "passes to " + name);
+  } else if (r <= 60) {
+    const int slot = 183 + Roll(p, 3);
+    pbp::SetLine(p, vb::Trim(pbp::Phrase(p, slot)) + " " + name);
+  } else if (r <= 70) {
+    pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + " " + name);
+  } else if (r <= 80) {
+    pbp::SetLine(p, "he " + p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + " " + name);
+  } else if (r == 81) {
+    pbp::SetLine(p, "bounces it to " + name);
+  } else if (r == 82) {
+    pbp::SetLine(p, "gets it to " + name);
+  } else if (r == 83) {
+    pbp::SetLine(p, "bounces to " + name);
+  } else if (r == 84) {
+    pbp::SetLine(p, "over to " + name);
+  } else {
+    pbp::SetLine(p, vb::Trim(pbp::Phrase(p, 1)) + " " + name);
+  }
+  AddCourtSoundEvent(p);
+  const int back = Roll(p, 4);
+  if (back == 1 && n.PbpLineCount > 2 && pbp::BallSlot(p, n.PbpLineCount - 2) == receiver) {
+    pbp::SetLine(p, "back to " + name);
+  }
+  if (Roll(p, 10) == 1) {
+    SetReceiverLocationPhrase(p);
+    pbp::Append(p, " " + n.ReceiverLocationPhrase);
+  }
+  const int dribble = Roll(p, 20);
+  const int reach = Roll(p, 3);
+  if (dribble == 1 && receiver <= reach) {
+    pbp::NextLine(p);
+    NarrateDribble(p);
+    BallSlotFromLineBefore(p);
+  }
+  n.LastReceiverName = name;
+}
+
+void SetReceiverLocationPhrase(Program& p) {
+  NarrationState& n = p.narration;
+  const GameState& g = p.game;
+  const int off = g.OffenseSide;
+  const int spot = g.CourtSpot[static_cast<std::size_t>(off)]
+                              [static_cast<std::size_t>(OnCourt(p, off, n.PassReceiverSlot))];
+  n.ReceiverLocationPhrase = "outside";
+  if (Roll(p, 2) == 1) {
+    if (Roll(p, 2) == 1) n.ReceiverLocationPhrase = "on the perimeter";
+    if (spot == 203 || spot == 206) {
+      n.ReceiverLocationPhrase = pbp::Phrase(p, 17);
+      if (Roll(p, 4) == 1) n.ReceiverLocationPhrase = pbp::Phrase(p, 16);
+    } else if (spot == 204 || spot == 205) {
+      n.ReceiverLocationPhrase = pbp::Phrase(p, 12);
+    }
+  }
+  const int beyond = Roll(p, 5);
+  const int reach = Roll(p, 3);
+  if (p.league.LeagueRules.ThreePointShot == 1 && beyond == 1 &&
+      pbp::BallSlot(p, n.PbpLineCount) <= reach + 1) {
+    n.ReceiverLocationPhrase = pbp::Phrase(p, 18);
+    if (spot == 301 || spot == 309) n.ReceiverLocationPhrase = vb::Trim(pbp::Phrase(p, 19));
+  }
+}
+
+void NarrateDribble(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int r = Roll(p, 10);
+  pbp::SetLine(p, r <= 2   ? "dribbles outside"
+                  : r <= 4 ? "he dribbles back"
+                  : r <= 6 ? "dribbles left"
+                  : r <= 8 ? "dribbles right"
+                           : "he steps back");
+  if (Roll(p, 3) == 1) {
+    if (Roll(p, 10) <= 2) {
+      pbp::SetLine(p, "he's looking to make a play");
+    } else {
+      pbp::SetLine(p, pbp::Phrase(p, 149));
+    }
+  }
+  const int drive = Roll(p, 3);
+  const int rating = Roll(p, 10);
+  const int receiver = OnCourt(p, g.OffenseSide, n.PassReceiverSlot);
+  if (drive == 1 && p.teamSlots.Player(g.OffenseSide, receiver).DriveRating >= rating) {
+    // The drive is cut off by a big man.
+    pbp::SetLine(p, pbp::Phrase(p, 40));
+    const std::string defender = SlotLastName(p, g.DefenseSide, Roll(p, 2) + 3);
+    const int w = Roll(p, 10);
+    if (w == 1) {
+      pbp::NewLine(p, defender + " " + pbp::Phrase(p, 118));
+    } else if (w == 2) {
+      pbp::NewLine(p, pbp::Phrase(p, 119) + " " + defender);
+    } else if (w <= 4) {
+      pbp::NewLine(p, defender + " cuts him off");
+    } else {
+      pbp::NewLine(p, "cut off by " + defender);
+    }
+    BallSlotFromLineBefore(p);
+  } else if (Roll(p, 50) == 1) {
+    // A travel or a double dribble the referees let go.
+    pbp::SetLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 82));
+    pbp::SetSound(p, 6);
+    if (Roll(p, 4) == 1) {
+      pbp::SetLine(p, pbp::Phrase(p, 92));
+      pbp::SetSound(p, 3);
+    }
+    pbp::NewLine(p, "no call!");
+    BallSlotFromLineBefore(p);
+  } else if (Roll(p, 50) == 1) {
+    const int w = Roll(p, 10);
+    pbp::SetLine(p, w <= 2   ? "he lost the ball"
+                    : w <= 4 ? "the ball is loose"
+                    : w == 5 ? "the ball is on the floor"
+                             : "loose ball");
+    const int back = Roll(p, 10);
+    pbp::NewLine(p, back <= 3 || (back >= 6 && back <= 7) ? "but he got it back"
+                    : back <= 5                           ? "but he recovered it"
+                                                          : "he got it back");
+    BallSlotFromLineBefore(p);
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,19 @@
+// The narrators of how the ball moves between players: the passes that bring it to the shooter of an
+// assisted shot, the rebound of a miss or a loose ball, and the steal. Each writes into the play-by-play
+// buffer from the current line.
+#pragma once
+
+struct Program;
+
+namespace ZQDESCRIPTIONS {
+
+// The passes to the shooter of an assisted shot, from the half-court set-up or down court on a fast
+// break. The passer (Assister, his court slot and name) is chosen before the call.
+void NarratePassToShooter(Program& p);
+// The rebound of a missed shot or free throw, and the loose-ball results; an air ball out of bounds
+// gives the ball to the defense (ReboundSide).
+void NarrateRebound(Program& p);
+// A steal: a pass picked off or the ball taken from the ball handler.
+void NarrateSteal(Program& p);
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,61 @@
+#include <algorithm>
+#include <string>
+
+#include "narration/flow_narrators.h"
+#include "narration/narrator_tools.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::Roll;
+
+void NarrateDelay(Program& p) {
+  GameState& g = p.game;
+  // The whistle goes on the booking's last line; with no line yet it falls on line 0, never shown.
+  pbp::SetLine(p, pbp::Phrase(p, 85));
+  pbp::SetSound(p, 2);
+  const int r = Roll(p, 10);
+  if (r == 1) {
+    pbp::NewLine(p, "the ball boys are cleaning a wet spot");
+  } else if (r == 2) {
+    const int slot = Roll(p, 5);
+    const int off = g.OffenseSide;
+    pbp::NewLine(
+        p, "a ref got tangled up with " + p.teamSlots.Player(off, g.OnCourt[off][slot]).ShortName.trimmed());
+  } else {
+    pbp::NewLine(p, "the refs want a wet spot cleaned");
+  }
+  if (Roll(p, 100) == 1) pbp::SetLine(p, "we have a courtside disturbance");
+  pbp::PauseLine(p);
+  if (Roll(p, 3) == 1) pbp::PauseLine(p);
+  const int ready = Roll(p, 10);
+  pbp::NewLine(p, ready <= 2   ? "we're ready"
+                  : ready <= 4 ? "now we're ready to roll"
+                               : "now we're ready to continue");
+
+  // The delay rests every player of both sides: off the court stint first, the rest on the bench.
+  const int rest = 200 + Roll(p, 400);
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      if (p.teamSlots.Player(side, place).TeamNumber !=
+          p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
+        continue;
+      }
+      std::int32_t& court =
+          p.flow.StintCourtTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+      court = std::max<std::int32_t>(court - rest, 0);
+      if (court == 0)
+        p.flow.StintBenchTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] += rest;
+    }
+  }
+}
+
+void NarrateExchangingWords(Program& p) {
+  PossessionState& s = p.possession;
+  if (s.WordsExchangedCount < 32767) ++s.WordsExchangedCount;
+  const std::string home = p.teamSlots.Player(2, s.AltercationPlayer[2]).LastName.trimmed();
+  const std::string visitor = p.teamSlots.Player(1, s.AltercationPlayer[1]).LastName.trimmed();
+  pbp::NewLine(p, home + " and " + visitor + " " + pbp::Phrase(p, 233));
+  pbp::PauseLine(p);
+}
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,146 @@
+#include <string>
+
+#include "base/vb.h"
+#include "narration/narrator_tools.h"
+#include "narration/possession_flow_narrators.h"
+#include "narration/scoring_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::PhraseR;
+using narrate::Roll;
+using narrate::StartsWith;
+
+namespace {
+
+// Spots along the baseline, where a drive goes baseline.
+bool BaselineSpot(int spot) {
+  for (int s : {101, 104, 201, 208, 301, 302, 308, 309}) {
+    if (spot == s) return true;
+  }
+  return false;
+}
+
+// The drive line: a bare verb phrase or one led by the ball handler's name.
+std::string DriveLine(Program& p, bool bare) {
+  const std::string& name = p.narration.BallHandlerName;
+  const int d = Roll(p, 10);
+  if (d <= 2) return bare ? std::string("drives") : name + " drives";
+  if (d <= 4) return bare ? std::string("drives to the basket") : name + " drives to the basket";
+  if (d == 5) return bare ? pbp::Phrase(p, 40) : name + " " + pbp::Phrase(p, 40);
+  if (d == 6) return bare ? pbp::Phrase(p, 21) : name + " " + pbp::Phrase(p, 21);
+  if (d == 7) return bare ? pbp::Phrase(p, 142) : name + " " + pbp::Phrase(p, 142);
+  if (d == 8) return bare ? pbp::Phrase(p, 218) : name + " " + pbp::Phrase(p, 218);
+  return bare ? pbp::Phrase(p, 35) : name + " " + pbp::Phrase(p, 40);
+}
+
+std::string BaselineDriveLine(Program& p, bool bare) {
+  const std::string& name = p.narration.BallHandlerName;
+  const int e = Roll(p, 10);
+  if (e <= 3) return bare ? std::string("drives") : name + " drives";
+  if (e <= 6) return bare ? std::string("drives to the basket") : name + " drives to the basket";
+  if (e == 7) return bare ? pbp::Phrase(p, 21) : name + " " + pbp::Phrase(p, 21);
+  if (e == 8) return bare ? pbp::Phrase(p, 218) : name + " " + pbp::Phrase(p, 218);
+  return bare ? pbp::Phrase(p, 35) : name + " drives";
+}
+
+std::string ScreenerName(const Program& p, int slot) {
+  const GameState& g = p.game;
+  return p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName.rtrimmed();
+}
+
+}  // namespace
+
+void NarrateDrive(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const PossessionState& s = p.possession;
+  if (p.settings.QXsetup.PbpStyle != 0 || n.ShooterAllAlone == 1) return;
+  const std::string& result = g.PlayResult;
+
+  // A pick and roll from the top sets up the called drive.
+  if (Roll(p, 3) == 1 && !g.ShotAssisted && g.OffenseCall == "DRIVE") {
+    if (s.BallHandlerSlot <= Roll(p, 2)) {
+      const int k = 2 + Roll(p, 3);
+      n.PickAndRollSlot = k;
+      pbp::NewLine(p, PhraseR(p, 168) + " " + ScreenerName(p, k));
+      n.PickAndRollTold = 1;
+    }
+  }
+  if (Roll(p, 50) == 1 && g.ShotClock > 20) NarrateSpinMove(p);
+  pbp::SetBallSlot(p, n.PbpLineCount, s.BallHandlerSlot);
+  const bool baseline = g.Situation != "FASTBREAK" && BaselineSpot(g.CourtSpot[g.OffenseSide][g.BallHandler]);
+
+  pbp::NextLine(p);
+  const bool bare = Roll(p, 3) == 1 || g.FoulAwayFromBall == 1;
+  pbp::SetLine(p, DriveLine(p, bare));
+  if (baseline) pbp::SetLine(p, BaselineDriveLine(p, bare));
+
+  // A screen that frees the driver late in the play replaces the drive line.
+  {
+    const int f = Roll(p, 10);
+    const int gDraw = Roll(p, 3);
+    const int h = Roll(p, 3);
+    if ((h == 1 || StartsWith(result, "G")) && g.GameClock > 300 && n.PbpLineCount >= 3 &&
+        s.BallHandlerSlot < gDraw && n.PickAndRollTold != 1 && f < 2) {
+      const int k = 3 + Roll(p, 2);
+      n.PickAndRollSlot = k;
+      const std::string screener = vb::Trim(ScreenerName(p, k));
+      pbp::SetLine(p, screener + " " + vb::Trim(pbp::Phrase(p, 250)) + " " + n.BallHandlerName);
+    }
+  }
+  // The court sound of the drive line is the buffer's (its sound picks belong to the phrase picks).
+
+  const std::string& defender = s.BallDefenderName;
+  n.DefenderContactNarrated = 0;
+  if (result == "OF") {
+    if (Roll(p, 4) == 1) n.DefenderContactNarrated = 1;
+  }
+  if (g.FoulAwayFromBall == 1 || s.ForceThreeCall == 1) n.DefenderContactNarrated = 0;
+  if (n.DefenderContactNarrated == 1) {
+    const int d = Roll(p, 10);
+    pbp::NewLine(p, d <= 2   ? "he barrelled into " + defender
+                    : d == 3 ? "he ran over " + defender
+                    : d == 4 ? defender + " blocked his path"
+                    : d == 7 ? "he collided with " + defender
+                             : "he ran into " + defender);
+    pbp::SetSound(p, 51);
+    if (Roll(p, 6) == 1 && result == "OF") {
+      const int e = Roll(p, 10);
+      pbp::NewLine(p, e <= 2   ? "nice flop by " + defender
+                      : e == 3 ? "maybe some acting there by " + defender
+                      : e == 4 ? defender + " with a little flop"
+                      : e == 5 ? defender + " with a bit of acting"
+                               : "looked like a flop by " + defender);
+    }
+    if (Roll(p, 2) == 1) {
+      pbp::NewLine(p, pbp::Phrase(p, 47));
+      const int d2 = Roll(p, 10);
+      pbp::NewLine(p, d2 == 1   ? "no good"
+                      : d2 == 2 ? "off the rim"
+                      : d2 == 3 ? "missed"
+                      : d2 <= 7 ? "and in"
+                                : "good");
+      if (d2 >= 4) pbp::SetEvent(p, 2);
+    }
+  }
+
+  // The defender losing his footing.
+  n.DefenderFell = 0;
+  const int a = Roll(p, 50);
+  const int b = Roll(p, 9);
+  const int c = Roll(p, 20);
+  const int d = Roll(p, 4);
+  const int manDefense = p.teamSlots.Player(g.DefenseSide, s.BallDefender).ManDefense;
+  if (n.DefenderContactNarrated == 0 && (a == 1 || (c == 1 && manDefense < b)) &&
+      (StartsWith(result, "G") || (StartsWith(result, "M") && d == 1))) {
+    n.DefenderFell = 1;
+    const int e = Roll(p, 10);
+    pbp::NewLine(p, e <= 2   ? defender + " slipped and fell"
+                    : e <= 4 ? defender + " tripped and fell"
+                    : e == 5 ? defender + " fell to the floor"
+                             : defender + " fell down");
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS

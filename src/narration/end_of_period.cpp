@@ -1,0 +1,247 @@
+#include <cstdlib>
+#include <string>
+
+#include "base/vb.h"
+#include "narration/flow_narrators.h"
+#include "narration/narrator_tools.h"
+#include "narration/shot_narrators.h"
+
+namespace ZQclock {
+namespace {
+
+using narrate::Roll;
+
+std::string TeamName(const Program& p, int side) {
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
+      .City.trimmed();
+}
+
+bool FreeThrowsToCome(const GameState& g) {
+  const std::string& c = g.OffenseCall;
+  const std::string& r = g.PlayResult;
+  return c == "SHOOT1" || c == "SHOOT2" || c == "SHOOT3" || c == "SHOOT1-1" || c == "SHOOT2-2" ||
+         c == "SHOOT2-1" || c == "SHOOT3-2" || g.Situation == "FREETHROW-SHOOT" ||
+         g.Situation == "FREETHROW-WAIT" || r == "F2" || r == "F1" || r == "FTM" || r == "FTG" ||
+         r == "F1-1" || r == "F3-2";
+}
+
+// The special strategies have to be chosen again for the next period.
+void ClearStrategies(Program& p) {
+  PossessionState& s = p.possession;
+  for (int side = 1; side <= 2; ++side) {
+    s.StealFoul[static_cast<std::size_t>(side)] = 0;
+    s.QuickShot[static_cast<std::size_t>(side)] = 0;
+    s.QuickFoul[static_cast<std::size_t>(side)] = 0;
+  }
+}
+
+// The side's leading scorers of the game: "Adams and Baker lead Boston with 12 points".
+void LeaderLines(Program& p, int side) {
+  const std::size_t S = static_cast<std::size_t>(side);
+  int best = 0;
+  for (int place = 1; place <= 30; ++place) {
+    const PlayerRecord& player = p.teamSlots.Player(side, place);
+    if (player.TeamNumber != p.teamSlots.SlotTeam[S]) continue;
+    best = std::max(best, narrate::GamePoints(player));
+  }
+  std::vector<std::string> leaders;
+  for (int place = 1; place <= 30; ++place) {
+    const PlayerRecord& player = p.teamSlots.Player(side, place);
+    if (player.TeamNumber != p.teamSlots.SlotTeam[S] || narrate::GamePoints(player) != best) continue;
+    leaders.push_back(player.ShortName.trimmed());
+  }
+  std::string names;
+  for (std::size_t i = 0; i < leaders.size(); ++i) {
+    if (i > 0) names += i + 1 == leaders.size() ? " and " : ", ";
+    names += leaders[i];
+  }
+  const std::string points = side == 1 ? " points" : "";
+  std::string verb = Roll(p, 3) == 1 ? "top" : "lead";
+  if (leaders.size() == 1) verb += "s";
+  verb += " ";
+  const std::string& sideName = p.narration.SideName[S];
+  const std::string with = " with" + vb::Str(best) + points;
+  const bool shortNames = vb::CharCount(names) <= 20;
+  pbp::NewLine(p, "");
+  pbp::SetSide(p, side);
+  if (Roll(p, 4) == 1) {
+    if (shortNames) {
+      pbp::SetLine(p, sideName + " is led by " + names + with);
+    } else {
+      pbp::SetLine(p, sideName + " is led by");
+      pbp::NewLine(p, names + with);
+      pbp::SetSide(p, side);
+    }
+  } else if (shortNames) {
+    pbp::SetLine(p, names + " " + verb + sideName + with);
+  } else {
+    pbp::SetLine(p, names);
+    pbp::NewLine(p, verb + sideName + with);
+    pbp::SetSide(p, side);
+  }
+}
+
+}  // namespace
+
+void NarrateEndOfPeriod(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int periods = rules.PeriodsPerGame;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+
+  n.TurnoverPossession = 0;
+  n.DisplayOffenseSide = 0;
+  n.PeriodEnded = 1;
+  g.TimeoutClockBuckets = {};
+  for (int side = 1; side <= 2; ++side) {
+    g.Pace[static_cast<std::size_t>(side)] = 2;
+    s.LastShot[static_cast<std::size_t>(side)] = 0;
+  }
+  ClearStrategies(p);
+  if (FreeThrowsToCome(g)) return;
+
+  const int review = Roll(p, 8);
+  if (rules.ReplayReviews == 1 && n.BuzzerNarrated == 1 && narrate::StartsWith(g.PlayResult, "G") &&
+      review == 1) {
+    pbp::NewLine(p, "..");
+    pbp::NewLine(p, "this one will be reviewed");
+    pbp::NewLine(p, "..");
+    pbp::NewLine(p, "..");
+    pbp::NewLine(p, off == 2 ? "count it!" : "count it");
+  }
+  // The spoken score sentence belongs to the speech, not built here.
+  if (g.GameOver) return;
+
+  n.EndingPlayCall = g.OffenseCall;
+  g.OffenseCall = "ENDPERIOD";
+  ClearStrategies(p);
+
+  // Short injuries heal: all of them at half time, the rest count down by two a period.
+  const bool halftime = (periods == 4 && g.Period == 2) || (periods == 2 && g.Period == 1);
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      int& hurt = s.InjuredInGame[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+      if (halftime) hurt = 0;
+      hurt = hurt > 3 ? hurt - 2 : 0;
+    }
+  }
+
+  const int own = g.Score[static_cast<std::size_t>(off)], other = g.Score[static_cast<std::size_t>(def)];
+  const bool tied = g.Score[1] == g.Score[2];
+  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  const bool lastPeriod = g.Period >= periods;
+  const bool winner =
+      own > other && lastPeriod &&
+      ((g.PlayResult == "G" && own - 2 <= other) || (g.PlayResult == "G3" && own - 3 <= other));
+  if (winner) {
+    pbp::Append(p, "!");
+    const int r = Roll(p, 10);
+    const std::string& offName = n.SideName[static_cast<std::size_t>(off)];
+    pbp::NewLine(p, r <= 3   ? std::string("game winner!")
+                    : r <= 5 ? offName + " wins!"
+                    : r == 6 ? n.BallHandlerName + " wins it for " + offName + "!"
+                             : std::string("for the win!"));
+  }
+
+  if (g.FinalHorn != 1) {
+    pbp::NextLine(p);
+    std::string text;
+    if (!lastPeriod) {
+      if (g.Period == 1) {
+        text = periods == 2 ? "end of the first half" : "end of the 1st quarter";
+        // A half of a two-half game: every player starts the second half rested (the clock works out
+        // the energy from the stints right after).
+        if (periods == 2) p.flow.StintCourtTime = {};
+      } else if (g.Period == 2) {
+        text = periods == 4 ? "the end of the first half" : "end of the 2nd quarter";
+      } else if (g.Period == 3) {
+        text = "end of the 3rd quarter";
+      }
+      if (periods == g.Period + 1) {
+        for (int side = 1; side <= 2; ++side) {
+          std::int16_t& left = g.TimeoutsLeft[static_cast<std::size_t>(side)];
+          if (left > rules.TimeoutsLastPeriod) left = rules.TimeoutsLastPeriod;
+        }
+      }
+    } else {
+      if (!tied && own - other >= 4 && n.EndingPlayCall == "HOLD BALL" && n.LateHoldBall == 0) {
+        // The clock-killing line is the holding narrator's (written into this line).
+        n.LateHoldBall = 1;
+        pbp::NewLine(p, "..");
+        pbp::NextLine(p);
+      }
+      if ((g.PlayResult == "NOSHOT" || g.PlayResult == "MOVE-UP") && own - other <= -1 && own - other >= -3 &&
+          n.NoShotToldAtEnd != 1 && n.BuzzerNarrated == 0) {
+        n.NoShotCalledByClock = 1;
+        ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
+        pbp::NextLineIfUsed(p);
+        pbp::SetLine(p, "..");
+        pbp::NextLine(p);
+      }
+      if (g.PlayResult == "IN-EASY" || g.PlayResult == "BURN" || g.PlayResult == "MOVE-UP") {
+        if (own > other || margin >= 7) {
+          // The clock-killing line is the holding narrator's.
+        } else if (n.NoShotToldAtEnd != 1) {
+          pbp::SetLine(p, TeamName(p, off) + " won't get a shot off");
+        }
+        pbp::NextLineIfUsed(p);
+        pbp::SetLine(p, "..");
+        pbp::NextLine(p);
+      }
+      text = pbp::Phrase(p, tied ? 99 : 98);
+      const int overtime = rules.TimeoutsOvertime;
+      for (int side = 1; side <= 2; ++side) {
+        std::int16_t& left = g.TimeoutsLeft[static_cast<std::size_t>(side)];
+        left = static_cast<std::int16_t>(overtime >= 4 ? left + overtime - 3 : overtime);
+      }
+    }
+    pbp::SetLine(p, text);
+    const std::string& before = pbp::Line(p, n.PbpLineCount - 1);
+    if (n.PbpLineCount >= 2 && (before == "Game Over" || before == "Overtime")) pbp::BackOneLine(p);
+  }
+
+  if (lastPeriod && margin <= 2 && !tied)
+    pbp::NewLine(p, Roll(p, 10) <= 3 ? "what a ball game!" : "what a game!");
+  if (winner) {
+    if (off == 2) {
+      pbp::NewLine(p, n.BallHandlerName + " sends them home happy!");
+    } else if (Roll(p, 2) == 1) {
+      pbp::NewLine(p, n.BallHandlerName + " sends home a quiet crowd");
+    }
+  }
+
+  // The buzzer sounds once in the play.
+  if (n.BuzzerNarrated != 1) pbp::SetSound(p, 22);
+  for (int line = 1; line <= n.PbpLineCount - 1; ++line) {
+    if (pbp::Sound(p, line) == 22) {
+      pbp::SetSound(p, 0);
+      break;
+    }
+  }
+  pbp::PauseLine(p);
+
+  const int lead = g.Score[1] >= g.Score[2] ? 1 : 2, trail = 3 - lead;
+  const std::size_t L = static_cast<std::size_t>(lead), T = static_cast<std::size_t>(trail);
+  if (lastPeriod) {
+    if (!tied) {
+      pbp::NewLine(p,
+                   TeamName(p, lead) + vb::Str(g.Score[L]) + " " + TeamName(p, trail) + vb::Str(g.Score[T]));
+      pbp::SetSide(p, 0);
+    }
+    return;
+  }
+  if (tied) {
+    pbp::NewLine(p, "we're tied at" + vb::Str(g.Score[1]));
+  } else if (g.Period == 1 && margin >= 15) {
+    pbp::NewLine(p, n.SideName[L] + " leads by" + vb::Str(margin) + "!");
+  } else {
+    pbp::NewLine(p, n.SideName[L] + vb::Str(g.Score[L]) + " " + n.SideName[T] + vb::Str(g.Score[T]));
+  }
+  pbp::SetSide(p, 0);
+  LeaderLines(p, 1);
+  LeaderLines(p, 2);
+}
+
+}  // namespace ZQclock

@@ -1,0 +1,53 @@
+// The narrators of the flow of possession: the ball brought up, throw-ins and the move-up, delays and
+// altercations, the ball in a player's hands, loose balls and tie-ups, and the end of a period. Each
+// writes into the step's play-by-play buffer; a few also decide game state (the inbounder, the rest of
+// a delay, the jumpers of a tie-up, the kick-out's continued possession, the strategies and timeouts
+// at a period end).
+#pragma once
+
+struct Program;
+
+namespace ZQDESCRIPTIONS {
+
+// The last line gets a random court sound (shoe squeak, pass or dribble) when it has none.
+void AddCourtSoundEvent(Program& p);
+
+// Ball advance.
+void NarrateFastbreakStart(Program& p);
+void NarrateBringBallUp(Program& p);
+void NarratePressDefense(Program& p);
+void NarrateShotClockWindingDown(Program& p);
+
+// Throw-ins and the move-up.
+void NarrateInbound(Program& p);
+void NarrateInboundTrouble(Program& p);
+void NarrateMoveUp(Program& p);
+
+// Delays and altercations.
+void NarrateDelay(Program& p);
+void NarrateExchangingWords(Program& p);
+
+// The ball in a player's hands.
+void NarrateShooterWithBall(Program& p);
+void NarratePassToReceiver(Program& p);
+void SetReceiverLocationPhrase(Program& p);
+void NarrateDribble(Program& p);
+
+// Loose balls and tie-ups. The one-line narrators write the current line (the caller opened it).
+void TurnoverNarrationHook(Program& p);
+void NarrateLooseBall(Program& p);
+void NarrateBallRecovered(Program& p);
+void NarrateFloorScramble(Program& p);
+void NarrateDiveForLooseBall(Program& p);
+void NarrateKickOutPass(Program& p);
+void NarrateTieUp(Program& p);
+
+}  // namespace ZQDESCRIPTIONS
+
+namespace ZQclock {
+
+// The lines of the moment the period clock runs out, with the strategy resets, the healing of short
+// injuries and the timeouts of the last period and of overtime.
+void NarrateEndOfPeriod(Program& p);
+
+}  // namespace ZQclock

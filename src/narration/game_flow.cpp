@@ -1,0 +1,227 @@
+#include <cstdlib>
+#include <string>
+
+#include "base/vb.h"
+#include "narration/narrator_tools.h"
+#include "narration/possession_flow_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::Roll;
+
+namespace {
+
+const TeamRecord& SideTeam(const Program& p, int side) {
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool IsFreeThrowSituation(const std::string& situation) {
+  return situation == "FREETHROW-WAIT" || situation == "FREETHROW-SHOOT";
+}
+
+// Nothing is said late in a decided game, against a defense fouling or an offense hurrying, after a
+// live-ball turnover, once the play has begun to be told, on a break, after an offensive rebound, early
+// in the game or during free throws.
+bool CommentaryAllowed(const Program& p) {
+  const GameState& g = p.game;
+  const NarrationState& n = p.narration;
+  const bool late = g.Period >= p.league.LeagueRules.PeriodsPerGame;
+  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  if (late && g.GameClock < 600 && margin >= 5) return false;
+  if (late && g.GameClock < 1800 && margin >= 10) return false;
+  if (p.possession.QuickFoul[g.DefenseSide] > 0 || p.possession.QuickShot[g.OffenseSide] > 0) return false;
+  // The turnover told after a rebound (LastPlayTurnover) and the pass played to the shooter (PassOnPlay).
+  if (p.booking.AfterTurnover == 1 || n.PbpLineCount >= 2 || p.settings.QXsetup.PbpStyle != 0 ||
+      g.PassCommandUsed == 1) {
+    return false;
+  }
+  if (g.OffenseCall == "FASTBREAK" || g.OffenseCall == "OFFREB" || g.Situation == "OFFREB" ||
+      p.booking.LastSituation == "OFFREB") {
+    return false;
+  }
+  if (g.Score[1] + g.Score[2] < 10 || g.PlayResult == "FORCED-TIMEOUT") return false;
+  return !IsFreeThrowSituation(g.Situation);
+}
+
+// The run line; true when it was told (it ends the commentary).
+bool RunLine(Program& p) {
+  const GameState& g = p.game;
+  const BookingState& b = p.booking;
+  const int off = g.OffenseSide;
+  const int least = 6 + Roll(p, 2);
+  if (b.RunSide != off || b.RunPoints < least) return false;
+  const int a = Roll(p, 3);
+  const int c = Roll(p, 2);
+  if (!(a == 1 || (c == 1 && b.RunPoints >= 10))) return false;
+  pbp::NextLine(p);
+  const std::string points = std::to_string(b.RunPoints);
+  const bool an = b.RunPoints == 8 || b.RunPoints == 11 || b.RunPoints == 18;
+  const std::string& name = p.narration.SideName[static_cast<std::size_t>(off)];
+  const int x = Roll(p, 10);
+  pbp::SetLine(p, x <= 3 ? name + " has scored " + points + " straight"
+                         : name + (an ? " on an " : " on a ") + points + "-0 run");
+  const int home = Roll(p, 2);
+  const std::string nickname = SideTeam(p, off).Nickname.trimmed();
+  if (off == 2 && home == 1 && EndsWith(nickname, "s") && name != nickname) {
+    pbp::SetLine(p, nickname + (an ? " on an " : " on a ") + points + "-0 run");
+  }
+  return true;
+}
+
+void LeadLine(Program& p) {
+  const GameState& g = p.game;
+  const NarrationState& n = p.narration;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  std::string text;
+  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  p.coach.ScoreMargin = margin;
+  const std::string m = std::to_string(margin);
+  const int leader = g.Score[2] > g.Score[1] ? 2 : 1;
+  const int other = leader == 1 ? 2 : 1;
+
+  std::string name = n.SideName[static_cast<std::size_t>(off)];
+  bool plural = false;
+  {
+    const std::string nickname = SideTeam(p, off).Nickname.trimmed();
+    if (Roll(p, 2) == 1 && nickname != name && EndsWith(nickname, "s")) {
+      name = nickname;
+      plural = true;
+    }
+  }
+  if (EndsWith(name, " L") || EndsWith(name, " C")) name.erase(name.size() - 2);
+
+  if (margin == 0) text = pbp::Phrase(p, 122);
+  if (g.Score[off] > g.Score[def]) {
+    const int x = Roll(p, 10);
+    if (x <= 2) {
+      text = name + " with a " + m + " point lead";
+    } else if (x == 4) {
+      text = name + (plural ? " lead by " : " leads by ") + m;
+    } else if (x == 5) {
+      text = name + " ahead by " + m;
+    } else if (x == 6 || x == 7) {
+      text = m + (plural ? " point lead for the " : " point lead for ") + name;
+    } else {
+      text = name + " by " + m;
+    }
+  }
+  if (g.Score[def] > g.Score[off]) {
+    const int x = Roll(p, 10);
+    if (x <= 3) {
+      text = name + (plural ? " trail by " : " trails by ") + m;
+    } else if (x == 5) {
+      text = name + " behind by " + m;
+    } else if (x == 6 || x == 7) {
+      text = name + " trailing by " + m;
+    } else {
+      text = name + " down " + m;
+    }
+  }
+  if (Roll(p, 3) == 1) {
+    text = n.SideName[static_cast<std::size_t>(leader)] + " " + std::to_string(g.Score[leader]) + " " +
+           n.SideName[static_cast<std::size_t>(other)] + " " + std::to_string(g.Score[other]);
+  }
+  {
+    const int draw = Roll(p, 2);
+    const TeamRecord& lead = SideTeam(p, leader);
+    const TeamRecord& trail = SideTeam(p, other);
+    if (draw == 1 && SideTeam(p, 1).City.rtrimmed() != SideTeam(p, 1).Nickname.rtrimmed() &&
+        SideTeam(p, 2).City.rtrimmed() != SideTeam(p, 2).Nickname.rtrimmed()) {
+      text = lead.Nickname.rtrimmed() + " " + std::to_string(g.Score[leader]) + " " +
+             trail.Nickname.rtrimmed() + " " + std::to_string(g.Score[other]);
+    }
+  }
+
+  bool say = true;
+  {
+    const int a = Roll(p, 2);
+    if (g.Period < 3 && a == 1) say = false;
+  }
+  {
+    const int a = Roll(p, 5);
+    const int b = Roll(p, 3);
+    if (g.Period >= 3 && margin > 15 + a && b == 1) say = false;
+  }
+  {
+    const int a = Roll(p, 5);
+    if (g.Period == 1 && margin < 5 + a) say = false;
+  }
+  {
+    const int a = Roll(p, 5);
+    if (g.Period >= 4 && margin < a && g.GameClock < 3000) say = true;
+  }
+  if (g.TechnicalFreeThrow == 1) say = false;
+  if (say && vb::CharCount(text) >= 10) pbp::NewLine(p, text);
+}
+
+void LeadChangesLine(Program& p) {
+  const int changes = p.booking.LeadChanges;
+  const int a = Roll(p, 15);
+  const int b = Roll(p, 5);
+  if (changes > 10 + a && b == 1) {
+    pbp::NewLine(p, std::to_string(changes) + " lead changes in the game");
+    if (Roll(p, 3) == 1) pbp::SetLine(p, std::to_string(changes) + " lead changes today");
+  }
+}
+
+void DefenseLine(Program& p) {
+  const GameState& g = p.game;
+  if (IsFreeThrowSituation(g.Situation)) return;
+  const int type = g.DefenseType[g.DefenseSide];
+  const int man = Roll(p, 20);
+  const int zone = Roll(p, 5);
+  bool tell = (man == 1 && type == 0) || (zone == 1 && type > 0);
+  // Man defense is no news where zones are not allowed.
+  if (type == 0 && p.league.LeagueRules.ZoneLegal == 0) tell = false;
+  if (!tell) return;
+  static const char* const kWords[4] = {"man defense", "2-1-2 zone", "2-3 zone", "3-2 zone"};
+  const std::string words = type >= 0 && type <= 3 ? kWords[type] : "";
+  const std::string& side = p.narration.SideName[static_cast<std::size_t>(g.DefenseSide)];
+  pbp::NewLine(p, side + " in a " + words);
+  if (Roll(p, 3) == 1) pbp::SetLine(p, words + " for " + side);
+}
+
+void DroughtLine(Program& p) {
+  const GameState& g = p.game;
+  NarrationState& n = p.narration;
+  n.NarratedBallHolder = 0;
+  const int scoreless = p.booking.DroughtTime[static_cast<std::size_t>(g.OffenseSide)];
+  const int a1 = Roll(p, 1200);
+  const int b1 = Roll(p, 3);
+  const int a2 = Roll(p, 1200);
+  const int b2 = Roll(p, 3);
+  const int c = Roll(p, 2);
+  const bool tell = (b1 == 1 && scoreless >= 1200 + a1) || (b2 == 1 && scoreless >= 2400 + a2) ||
+                    (c == 1 && scoreless >= 6000);
+  if (!tell) return;
+  n.DroughtLineTold = 1;
+  const int seconds = static_cast<int>(scoreless / 10.0 + 0.49);
+  const int minutes = seconds / 60;
+  const int rest = seconds - 60 * minutes;
+  const std::string time = std::to_string(minutes) + ":" + (rest <= 9 ? "0" : "") + std::to_string(rest);
+  pbp::NextLine(p);
+  const std::string club = SideTeam(p, g.OffenseSide).City.trimmed();
+  const int x = Roll(p, 10);
+  pbp::SetLine(p, x <= 3   ? club + " hasn't scored in " + time
+                  : x <= 5 ? club + " scoreless the last " + time
+                  : x == 6 ? "the last " + time + " scoreless for " + club
+                           : time + " scoring drought for " + club);
+}
+
+}  // namespace
+
+void NarrateGameFlow(Program& p) {
+  if (!CommentaryAllowed(p)) return;
+  if (RunLine(p)) return;
+  LeadLine(p);
+  LeadChangesLine(p);
+  DefenseLine(p);
+  DroughtLine(p);
+  p.narration.GameFlowLine = p.narration.PbpLineCount;
+}
+
+}  // namespace ZQDESCRIPTIONS

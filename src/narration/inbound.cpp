@@ -1,0 +1,132 @@
+#include <string>
+
+#include "base/vb.h"
+#include "engine/coach/find_tools.h"
+#include "narration/flow_narrators.h"
+#include "narration/narrator_tools.h"
+
+namespace ZQDESCRIPTIONS {
+namespace {
+
+using narrate::Roll;
+
+bool PressureDefense(const Program& p) {
+  const int pressure = p.game.DefensePressure[static_cast<std::size_t>(p.game.DefenseSide)];
+  return pressure == 2 || pressure == 4;
+}
+
+std::string SlotName(Program& p, int slot) {
+  const int off = p.game.OffenseSide;
+  if (slot < 1 || slot > 5) return "";
+  return p.teamSlots.Player(off, p.game.OnCourt[off][slot]).LastName.trimmed();
+}
+
+// The stealer found, his name as the lines print it.
+void FindAndNameStealer(Program& p) {
+  ZQFINDTOOLS::FindStealer(p);
+  p.narration.StealerName = p.teamSlots.Player(p.game.DefenseSide, p.game.Stealer).LastName.rtrimmed();
+}
+
+// The steal line the caller just wrote: the defense's colours, the steal icon and the stealer's count.
+void StolenBallLine(Program& p) {
+  const GameState& g = p.game;
+  pbp::SetSide(p, g.DefenseSide);
+  pbp::SetEvent(p, 21);
+  if (p.settings.QXsetup.GameStatsInPbp == 1) {
+    // The steal is booked after the narration: the count includes it already.
+    const int steals = p.teamSlots.Player(g.DefenseSide, g.Stealer).Stats[kGameSet].Steals + 1;
+    pbp::Append(p, " (" + std::to_string(steals) + ")");
+  }
+  // The crowd's reaction to the lost ball belongs to the sound effects, not built here.
+}
+
+void OutOfBoundsLine(Program& p) {
+  const int r = Roll(p, 10);
+  if (r <= 3) {
+    pbp::NewLine(p, "knocked out of bounds");
+  } else if (r <= 5) {
+    pbp::NewLine(p, pbp::Phrase(p, 231));
+  } else {
+    pbp::NewLine(p, "deflected out of bounds");
+  }
+  pbp::SetSound(p, 2);
+  pbp::SetBallEvent(p, 90);
+}
+
+}  // namespace
+
+void NarrateInboundTrouble(Program& p) {
+  if (p.possession.InboundSpot >= 3 && !PressureDefense(p)) return;
+  const int r = Roll(p, 10);
+  pbp::NewLine(p, r <= 2   ? "struggling to get it in"
+                  : r == 3 ? "looking for an open man"
+                  : r == 4 ? "needs help"
+                  : r == 5 ? "can't find anyone"
+                           : "can't find an open man");
+}
+
+void NarrateInbound(Program& p) {
+  GameState& g = p.game;
+  PossessionState& s = p.possession;
+  const std::string& result = g.PlayResult;
+  const std::string inbounder = SlotName(p, s.InbounderSlot);
+  const std::string receiver = SlotName(p, s.InboundReceiverSlot);
+  const std::string plain =
+      inbounder + " inbounds it for " + p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
+  const bool trouble = result == "IN-5" || result == "IN-ST" || result == "IN-OB";
+
+  if (s.InbounderSlot >= 1 && s.InbounderSlot <= 5) g.BallHandler = g.OnCourt[g.OffenseSide][s.InbounderSlot];
+  pbp::NextLine(p);
+  const int spot = s.InboundSpot;
+  if ((spot == 1 || spot == 2) && result == "IN-EASY") {
+    pbp::SetLine(p, plain);
+    if (Roll(p, 50) == 1) NarrateInboundTrouble(p);
+  } else if ((spot == 1 || spot == 2) && trouble) {
+    pbp::SetLine(p, plain);
+    const int draw = Roll(p, 3);
+    if (draw == 1 || result == "IN-5") NarrateInboundTrouble(p);
+  } else if ((spot == 3 || spot == 4) && result == "IN-EASY") {
+    pbp::SetLine(p, inbounder + " inbounds to " + receiver);
+    if (Roll(p, 2) == 1) pbp::SetLine(p, plain);
+    if (Roll(p, 100) == 1) NarrateInboundTrouble(p);
+    const int first = Roll(p, 5);
+    if (first == 1 && p.narration.PbpLineCount <= 1) {
+      pbp::SetLine(p, plain);
+      if (Roll(p, 50) == 1) NarrateInboundTrouble(p);
+      pbp::NewLine(p, "gets it in to " + receiver);
+    }
+  } else if ((spot == 3 || spot == 4) && trouble) {
+    pbp::SetLine(p, plain);
+    const int draw = Roll(p, 5);
+    if (draw == 1 || result == "IN-5") NarrateInboundTrouble(p);
+  }
+
+  if (result == "IN-OB") {
+    OutOfBoundsLine(p);
+  } else if (result == "IN-5") {
+    pbp::NewLine(p, "5 second violation!");
+    pbp::SetBallEvent(p, 95);
+    pbp::SetEvent(p, 23);
+    pbp::SetSound(p, 2);
+  } else if (result == "IN-ST") {
+    FindAndNameStealer(p);
+    pbp::NewLine(p, p.narration.StealerName + " stole the inbounds pass!");
+    StolenBallLine(p);
+  }
+  s.InboundSpot = 0;
+}
+
+void NarrateMoveUp(Program& p) {
+  const std::string& result = p.game.PlayResult;
+  NarrateBringBallUp(p);
+  if (result == "MOVE-UP-ST") {
+    if (!PressureDefense(p)) pbp::NewLine(p, "he threw it away!");
+    FindAndNameStealer(p);
+    pbp::NewLine(p, "stolen by " + p.narration.StealerName + "!");
+    StolenBallLine(p);
+  } else if (result == "MOVE-UP-OB") {
+    OutOfBoundsLine(p);
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS

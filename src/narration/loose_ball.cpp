@@ -1,0 +1,197 @@
+#include <algorithm>
+#include <string>
+
+#include "base/vb.h"
+#include "engine/coach/coach_draws.h"
+#include "narration/flow_narrators.h"
+#include "narration/narrator_tools.h"
+
+namespace ZQDESCRIPTIONS {
+namespace {
+
+using narrate::Roll;
+
+std::string LastName(Program& p, int side, int place) {
+  return p.teamSlots.Player(side, place).LastName.trimmed();
+}
+
+// "passes to", or a replacement wording: the last of the successful draws stands.
+std::string PassWording(Program& p, const std::string& name) {
+  std::string line = vb::Trim(pbp::Phrase(p, 1)) + " " + name;
+  if (Roll(p, 3) == 1) {
+    const int slot = 183 + Roll(p, 3);
+    line = pbp::Phrase(p, slot) + " " + name;
+  }
+  if (Roll(p, 3) == 1) line = p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + " " + name;
+  if (Roll(p, 10) == 1) {
+    const int slot = 200 + Roll(p, 4);
+    line = pbp::Phrase(p, slot) + " " + name;
+  }
+  return line;
+}
+
+// The defense's jumper moves one court slot aside now and then, or anywhere once in ten.
+void MaybeMoveDefensiveJumper(Program& p, int def) {
+  GameState& g = p.game;
+  if (Roll(p, 4) != 1) return;
+  const int slot = p.possession.BallHandlerSlot;
+  int k = slot + Roll(p, 2);
+  k -= Roll(p, 2);
+  if (Roll(p, 10) == 1) k = Roll(p, 5);
+  if (k < 1 || k > 5) k = slot;
+  if (k < 1 || k > 5) return;  // no ball-handler slot to fall back on: the jumper stays
+  p.flow.JumpBallPlayer[static_cast<std::size_t>(def)] = g.OnCourt[def][k];
+}
+
+std::string TiedUpBy(Program& p, const std::string& defenderName) {
+  return Roll(p, 10) <= 3 ? defenderName + " tied him up" : "he's tied up by " + defenderName;
+}
+
+}  // namespace
+
+void TurnoverNarrationHook(Program&) {}
+
+void NarrateLooseBall(Program& p) {
+  const int r = Roll(p, 10);
+  pbp::SetLine(p, r <= 2   ? "he lost the ball"
+                  : r <= 4 ? "the ball is loose"
+                  : r == 5 ? "the ball is on the floor"
+                           : "loose ball");
+}
+
+void NarrateBallRecovered(Program& p) {
+  const std::string& name = p.narration.BallHandlerName;
+  const int r = Roll(p, 10);
+  pbp::SetLine(p, r <= 3 || (r >= 6 && r <= 7) ? "but " + name + " got it back"
+                  : r <= 5                     ? "but " + name + " recovered it"
+                                               : name + " got it back");
+}
+
+void NarrateFloorScramble(Program& p) {
+  const int r = Roll(p, 10);
+  if (r <= 2) {
+    pbp::SetLine(p, "there's a pile on the floor");
+  } else if (r <= 4) {
+    pbp::SetLine(p, "bodies on the floor");
+  } else if (r <= 8) {
+    pbp::SetLine(p, pbp::Phrase(p, 228));
+  } else {
+    pbp::SetLine(p, "there's a scramble on the floor");
+  }
+}
+
+void NarrateDiveForLooseBall(Program& p) {
+  const bool steal = p.game.PlayResult == "ST";
+  pbp::SetLine(p, Roll(p, 10) == 1 ? "dives for it" : "dives");
+  const int plain = Roll(p, 10);
+  const int onSteal = Roll(p, 40);
+  const bool intoSeats = (plain == 1 && !steal) || (onSteal == 1 && steal);
+  if (intoSeats) pbp::SetLine(p, "dives into the seats");
+  if (steal) {
+    pbp::NewLine(p, intoSeats ? "and saves it!" : "and steals it!");
+    // A home save plays no sound: code 1 keeps the court sound off the line.
+    if (intoSeats && p.game.DefenseSide == 2) pbp::SetSound(p, 1);
+  }
+  AddCourtSoundEvent(p);
+}
+
+void NarrateKickOutPass(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  n.ReboundKickedOut = 0;
+  if (g.GameClock < Roll(p, 30) + 30) return;
+  const int side = g.ReboundSide >= 1 && g.ReboundSide <= 2 ? g.ReboundSide : g.OffenseSide;
+  const PlayerRecord& rebounder = p.teamSlots.Player(side, g.Rebounder);
+  const int chance = std::clamp(300 + 5 * rebounder.RealInsidePct + 50 * rebounder.InsideRating, 10, 990);
+  if (Roll(p, 1000) <= chance) return;  // he goes back up himself
+
+  n.ReboundKickedOut = 1;
+  g.PassCommandUsed = 1;
+  const int off = g.OffenseSide;
+  const int target = g.OnCourt[off][1] == g.Rebounder ? g.OnCourt[off][2] : g.OnCourt[off][1];
+  const std::string name = LastName(p, off, target);
+  if (Roll(p, 10) <= 3) {
+    pbp::NewLine(p, "and he passes it back out to " + name);
+  } else {
+    pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 194)) + " to " + name);
+  }
+  if (p.possession.ReboundState >= 2) {
+    const int r = Roll(p, 10);
+    pbp::SetLine(p, (r <= 2 ? "he kicks it to " : r <= 4 ? "he flips it to " : "he passes to ") + name);
+  }
+  pbp::PauseLine(p);
+  p.booking.BackcourtStart = 0;
+  p.booking.OffensiveRebound = 1;
+}
+
+void NarrateTieUp(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  PossessionState& s = p.possession;
+  auto& jumper = p.flow.JumpBallPlayer;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  auto names = [&](int side) { return LastName(p, side, jumper[static_cast<std::size_t>(side)]); };
+
+  jumper[static_cast<std::size_t>(off)] = g.BallHandler;
+  jumper[static_cast<std::size_t>(def)] = s.BallDefender;
+  if (n.GameFlowLine == n.PbpLineCount) {
+    pbp::NewLine(p, n.BallHandlerName + " with the ball " +
+                        n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(
+                            std::clamp(g.BallHandler, 0, GameState::kPlaces - 1))]);
+  }
+  pbp::NextLine(p);
+  const int course = Roll(p, 10);
+  if (course <= 5) {
+    // The ball squirts loose and two players end up holding it.
+    NarrateLooseBall(p);
+    if (Roll(p, 3) == 1) {
+      pbp::NextLine(p);
+      NarrateFloorScramble(p);
+    }
+    int j = Roll(p, 5);
+    jumper[static_cast<std::size_t>(off)] = g.OnCourt[off][j];
+    if (Roll(p, 3) == 1) j = Roll(p, 5);
+    jumper[static_cast<std::size_t>(def)] = g.OnCourt[def][j];
+    const std::string both = names(1) + " and " + names(2);
+    pbp::NewLine(p, Roll(p, 10) <= 3 ? both + " both have the ball" : both + " are tied up");
+    if (Roll(p, 2) == 1) {
+      pbp::NewLine(p, names(Roll(p, 2)) + " is trying to call a time out");
+      pbp::NewLine(p, "but he won't get one");
+    }
+  } else if (course <= 7) {
+    // A pass into the tie-up: the receiver is the new ball handler and the offense's jumper.
+    int j = Roll(p, 4);
+    if (j == s.BallHandlerSlot) j = 5;
+    g.BallHandler = g.OnCourt[off][j];
+    n.BallHandlerName = coach::CompletedSurname(p, LastName(p, off, g.BallHandler));
+    pbp::SetLine(p, PassWording(p, n.BallHandlerName));
+    s.BallHandlerSlot = j;
+    jumper[static_cast<std::size_t>(off)] = g.BallHandler;
+    jumper[static_cast<std::size_t>(def)] = g.OnCourt[def][j];
+    MaybeMoveDefensiveJumper(p, def);
+    pbp::NewLine(p, TiedUpBy(p, names(def)));
+  } else {
+    MaybeMoveDefensiveJumper(p, def);
+    pbp::SetLine(p, TiedUpBy(p, names(def)));
+  }
+  pbp::SetSound(p, 2);
+
+  if (p.league.LeagueRules.JumpBallRule == 0) {
+    const int r = Roll(p, 10);
+    if (r == 1) {
+      pbp::NewLine(p, names(1) + " and " + names(2) + " will jump");
+    } else if (r == 2) {
+      pbp::NewLine(p, names(2) + " and " + names(1) + " will jump");
+    } else if (r == 3) {
+      pbp::NewLine(p, "jump ball");
+    } else if (r == 4) {
+      pbp::NewLine(p, "they'll jump");
+    } else {
+      pbp::NewLine(p, pbp::Phrase(p, 196));
+    }
+  } else if (p.league.LeagueRules.JumpBallRule == 1) {
+    jumper = {};  // alternating possession: the jump ball, if any, takes each side's center
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,265 @@
+#include <string>
+
+#include "base/vb.h"
+#include "narration/narrator_tools.h"
+#include "narration/possession_flow_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::PhraseR;
+using narrate::Roll;
+using narrate::StartsWith;
+
+namespace {
+
+bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
+  for (const char* c : codes) {
+    if (r == c) return true;
+  }
+  return false;
+}
+
+// Nothing is told on an alley-oop, in the short style, on a break, a putback or a drive, with the
+// clocks nearly out or after the horn was told, and when the defense is set to foul the poor shooter.
+bool DefenseTold(const Program& p) {
+  const GameState& g = p.game;
+  const NarrationState& n = p.narration;
+  if (n.AlleyOop == 1 || p.settings.QXsetup.PbpStyle != 0) return false;
+  if (g.OffenseCall == "FASTBREAK" || g.OffenseCall == "OFFREB" || g.OffenseCall == "DRIVE") return false;
+  if (g.GameClock < 120 || g.ShotClock < 50 || n.BuzzerNarrated == 1 || g.GameClock - g.PlayTimeUsed < 1)
+    return false;
+  return !(p.possession.QuickFoul[g.DefenseSide] == 3 && g.BallHandler == p.coach.WorstFreeThrowShooter);
+}
+
+// The defender the working matchups put on the ball handler, 0 when none.
+int FindBallDefender(const Program& p) {
+  const GameState& g = p.game;
+  int defender = 0;
+  for (int j = 1; j <= 5; ++j) {
+    if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) {
+      const int slot = p.coach.ActiveMatchups[g.DefenseSide][j];
+      defender = slot >= 0 && slot <= 5 ? g.OnCourt[g.DefenseSide][slot] : 0;
+    }
+  }
+  return defender;
+}
+
+}  // namespace
+
+void NarrateOnBallDefense(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  PossessionState& s = p.possession;
+  if (!DefenseTold(p)) return;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  const std::string& call = g.OffenseCall;
+  const std::string& result = g.PlayResult;
+
+  s.BallDefender = FindBallDefender(p);
+  if (s.BallDefender == 0) return;
+  const PlayerRecord& defender = p.teamSlots.Player(def, s.BallDefender);
+  s.BallDefenderName = defender.LastName.trimmed();
+  if (vb::CharCount(s.BallDefenderName) <= 3) return;
+  const std::string& d = s.BallDefenderName;
+
+  // The coverage level and the double team on the ball handler for this kind of shot.
+  int coverage = 3;
+  bool doubled = false;
+  const int handler = g.BallHandler;
+  if (call == "INSIDE") {
+    coverage = s.CoverageInside[off][handler];
+    doubled = s.DoubleTeamInside[off][handler] == 1;
+  } else if (call == "OUTSIDE") {
+    coverage = s.CoverageOutside[off][handler];
+    doubled = s.DoubleTeamOutside[off][handler] == 1;
+  } else if (call == "THREE") {
+    coverage = s.CoverageThree[off][handler];
+    doubled = s.DoubleTeamThree[off][handler] == 1;
+  }
+  if (p.flow.DefenseSwitched == 1) doubled = false;
+  if (coverage == 0) coverage = 3;
+
+  // The coverage word.
+  const int rating = call == "INSIDE" ? defender.InsideDefense : defender.ManDefense;
+  std::string word = "N";
+  if (Roll(p, 10) == 1) word = "GUARD";
+  if (coverage < Roll(p, 3)) word = "LOOSE";
+  {
+    const int a = Roll(p, 3);
+    const int b = Roll(p, 3);
+    if (coverage < a && rating <= b) word = "LOOSE";
+  }
+  if (coverage > 3 + Roll(p, 2)) word = "TIGHT";
+  {
+    const int a = Roll(p, 2);
+    const int b = Roll(p, 3);
+    if (coverage > 3 + a && rating > 6 + b) word = "TIGHT";
+  }
+  if (s.BallCoverage == 6 && OneOf(result, {"F1", "F0", "F2"})) word = "TIGHT";
+  if (Roll(p, 10) <= 7 && word == "LOOSE") word = "GUARD";
+  if (doubled) word = "N";
+  if (word == "LOOSE" && OneOf(result, {"ST", "F1", "F2", "MF", "GF", "G3F", "M3F"})) word = "N";
+  if (word == "TIGHT" && (result == "G" || result == "G3")) {
+    if (Roll(p, 2) == 1) word.clear();
+  }
+  if (p.flow.DefenseSwitched > 0) doubled = false;
+  if (n.DoubleTeamTold == 1) doubled = false;
+  n.CoverageWord = word;
+
+  if (doubled) {
+    n.DoubleTeamTold = 1;
+    n.InsideDefenseNarrated = 1;
+    pbp::NewLine(p, pbp::Phrase(p, 80));
+    if (Roll(p, 3) == 1) pbp::SetLine(p, "double teamed");
+    if (call == "INSIDE") {
+      const std::string before = vb::Trim(pbp::Line(p, n.PbpLineCount - 1));
+      const std::string& name = n.BallHandlerName;
+      const bool named =
+          StartsWith(before, name) || (before.size() >= name.size() &&
+                                       before.compare(before.size() - name.size(), name.size(), name) == 0);
+      if (Roll(p, 3) == 1 && named) {
+        const int x = Roll(p, 10);
+        pbp::SetLine(p, x <= 3 ? n.SideName[static_cast<std::size_t>(def)] + " is collapsing on him"
+                               : std::string("they're collapsing on him"));
+      }
+    }
+    const int passing = p.teamSlots.Player(off, handler).PassingRating;
+    const int a = Roll(p, 8);
+    const int b = Roll(p, 30);
+    if (passing >= 3 + a || b == 1) {
+      const int c = Roll(p, 20);
+      const int e = Roll(p, 5);
+      const int f = Roll(p, 20);
+      if (c == 1 || (e == 1 && StartsWith(result, "G")) || (f == 1 && StartsWith(result, "M")))
+        pbp::NewLine(p, "someone must be open");
+    }
+  } else {
+    if (word != "N") n.InsideDefenseNarrated = 1;
+    if (word == "GUARD") {
+      pbp::NextLine(p);
+      const int x = Roll(p, 10);
+      if (x <= 2) {
+        pbp::SetLine(p, d + " " + pbp::Phrase(p, 180));
+      } else if (x <= 7) {
+        pbp::SetLine(p, "defended by " + d);
+      } else if (x == 8) {
+        pbp::SetLine(p, d + " on him");
+      } else {
+        pbp::SetLine(p, PhraseR(p, 77) + " " + d);
+      }
+    } else if (word == "LOOSE") {
+      pbp::NextLine(p);
+      const int x = Roll(p, 10);
+      if (x <= 3) {
+        pbp::SetLine(p, PhraseR(p, 78) + " " + d);
+      } else if (x == 4) {
+        pbp::SetLine(p, "defended by " + d);
+        pbp::NewLine(p, "pretty loosely");
+        if (Roll(p, 3) == 1) pbp::SetLine(p, "he's way off him");
+      } else if (x <= 6) {
+        pbp::SetLine(p, "loosely defended by " + d);
+      } else if (x <= 8) {
+        pbp::SetLine(p, "loosely guarded by " + d);
+      } else {
+        pbp::SetLine(p, d + " " + pbp::Phrase(p, 179));
+      }
+    } else if (word == "TIGHT") {
+      pbp::NextLine(p);
+      const int x = Roll(p, 10);
+      if (x <= 3) {
+        pbp::SetLine(p, PhraseR(p, 79) + " " + d);
+      } else if (x == 4) {
+        pbp::SetLine(p, "defended by " + d);
+        pbp::NewLine(p, "pretty tight");
+        const int a = Roll(p, 3);
+        const int b = Roll(p, 100);
+        if (a == 1) pbp::SetLine(p, "on him pretty tight");
+        if (b == 1) pbp::SetLine(p, "up in his grill");
+      } else if (x <= 6) {
+        pbp::SetLine(p, "tightly defended by " + d);
+      } else if (x <= 8) {
+        pbp::SetLine(p, "tightly guarded by " + d);
+      } else {
+        pbp::SetLine(p, d + " " + pbp::Phrase(p, 178));
+      }
+      if (Roll(p, 2) == 1 && s.BallCoverage == 6) {
+        pbp::NewLine(p, pbp::Phrase(p, 177));
+        const int a = Roll(p, 3);
+        const int b = Roll(p, 10);
+        if (a == 1) pbp::SetLine(p, "trying to foul him");
+        if (b == 1) pbp::SetLine(p, "trying to hack him");
+      }
+    } else {
+      return;
+    }
+  }
+
+  // The common tail: a squeak, a tough or weak defender, a mismatch, a trap.
+  if (Roll(p, 3) == 1) pbp::SetSound(p, 3);
+  {
+    bool tough = rating >= 6 + Roll(p, 4);
+    if (result == "G" || result == "G3") {
+      if (Roll(p, 2) == 1) tough = false;
+    }
+    if (word == "N" || word == "LOOSE" || doubled) tough = false;
+    if (Roll(p, 4) < 4) tough = false;
+    if (tough) {
+      n.InsideDefenseNarrated = 1;
+      pbp::NewLine(p, pbp::Phrase(p, 181));
+      if (Roll(p, 20) == 1) pbp::SetLine(p, "tough defender");
+    }
+  }
+  {
+    const int a = Roll(p, 3);
+    const int b = Roll(p, 3);
+    bool weak = (call == "INSIDE" && defender.InsideDefense <= a) ||
+                ((call == "OUTSIDE" || call == "THREE") && defender.ManDefense <= b);
+    if (result == "ST" || result == "TO") {
+      if (Roll(p, 2) == 1) weak = false;
+    }
+    if (word == "N" || word == "TIGHT" || doubled || s.BallCoverage == 6) weak = false;
+    if (Roll(p, 4) < 4) weak = false;
+    if (weak) {
+      n.InsideDefenseNarrated = 1;
+      pbp::NewLine(p, pbp::Phrase(p, 182));
+      const bool inside = call == "INSIDE";
+      if ((inside && defender.ManDefense >= 5) || (!inside && defender.InsideDefense >= 5)) {
+        int variant = 1;
+        if (Roll(p, 4) == 1) variant = Roll(p, 5);
+        const std::string weakWords = vb::Trim(p.phrases.PhraseTable[182][static_cast<std::size_t>(variant)]);
+        pbp::SetLine(p, weakWords + (inside ? " inside" : " outside"));
+      }
+    }
+  }
+  if (g.DefenseType[def] == 0 && !doubled && call == "INSIDE") {
+    const int handlerHeight = s.PlayerHeights[off][handler];
+    const int defenderHeight = s.PlayerHeights[def][s.BallDefender];
+    if (handlerHeight >= defenderHeight + 4 + Roll(p, 3)) {
+      pbp::SetLine(p, n.BallHandlerName + " " + PhraseR(p, 22) + " " + d);
+      if (Roll(p, 2) == 1 && handlerHeight >= defenderHeight + 5)
+        pbp::SetLine(p, n.BallHandlerName + " towering over " + d);
+    }
+  }
+  {
+    int odds = 50;
+    if (result == "ST") odds = 5;
+    if (result == "TO") odds = 10;
+    if (result == "MF") odds = 15;
+    if (result == "M") odds = 25;
+    if (result == "F1" || result == "F2") odds = 15;
+    if (Roll(p, odds) == 1 && word != "LOOSE") {
+      n.InsideDefenseNarrated = 1;
+      pbp::NextLine(p);
+      const int x = Roll(p, 10);
+      pbp::SetLine(p, x <= 2   ? d + " " + pbp::Phrase(p, 86)
+                      : x == 3 ? std::string("he's trapped")
+                               : pbp::Phrase(p, 31));
+    }
+  }
+  if (!doubled) {
+    n.CoverageNarrated = 1;
+    n.NarratedBallHolder = 0;
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,115 @@
+// The passes that bring the ball to the shooter on a fast break: a long pass down court, the pass
+// ahead, a shooter left alone at the basket, the ball swung back.
+#include <string>
+
+#include "base/vb.h"
+#include "narration/pass_sections.h"
+
+namespace ZQDESCRIPTIONS::pass {
+
+using narrate::Roll;
+using narrate::StartsWith;
+
+namespace {
+
+// "down court to ..." and the other long-pass wordings; `named` is used by the two wordings that take
+// the passer's plain name when the pass goes to him.
+std::string LongPass(int x, const std::string& receiver, const std::string& named) {
+  if (x <= 2) return "down court to " + receiver;
+  if (x == 3) return "fires down court to " + named;
+  if (x == 4) return "to " + receiver + " down court";
+  if (x == 5) return "deep to " + receiver;
+  if (x == 6) return "deep down court to " + named;
+  return "long pass to " + receiver;
+}
+
+}  // namespace
+
+void Fastbreak(Program& p, PassCall& c) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int off = g.OffenseSide;
+  const std::string& bh = n.BallHandlerName;
+  const std::string& r = g.PlayResult;
+  const int shooterSlot = p.possession.BallHandlerSlot;
+
+  // An extra pass down court.
+  const int extra = Roll(p, 5);
+  if (extra == 1 && n.OutletReceiver == 0 && n.FastbreakSlowed != 1) {
+    pbp::NewLine(p, "");
+    n.ExtraBallMovementTold = 1;
+    int s = 1;
+    if (Roll(p, 3) == 1) s = Roll(p, 2);
+    if (Roll(p, 5) == 1) s = Roll(p, 3);
+    const int player = g.OnCourt[off][s];
+    if (player == g.BallHandler || player == c.passer) s = 0;
+    if (Roll(p, 3) == 1) s = 0;
+    if (s > 0) {
+      const int receiver = g.OnCourt[off][s];
+      std::string name = LastName(p, off, receiver);
+      if (p.teamSlots.Player(off, receiver).UseFirstName == 1 && Roll(p, 2) == 1) {
+        name = p.teamSlots.Player(off, receiver).FirstName.trimmed();
+      }
+      const int x = Roll(p, 10);
+      pbp::SetLine(p, LongPass(x, name, name));
+      NextBallSlot(p, s);
+      pbp::NewLine(p, Roll(p, 10) <= 2 ? "ahead to " + c.passerFull : "to " + c.passerFull);
+      NextBallSlot(p, c.passerSlot);
+    } else {
+      const int x = Roll(p, 10);
+      pbp::SetLine(p, LongPass(x, c.passerFull, n.AssisterName));
+      NextBallSlot(p, c.passerSlot);
+    }
+  }
+
+  // The pass to the shooter.
+  const int x = Roll(p, 10);
+  if (x == 1) {
+    n.ExtraBallMovementTold = 1;
+    n.FastbreakBallSlot = c.passerSlot;
+    if (Roll(p, 10) <= 2) {
+      pbp::NewLine(p, c.passerFull + " " + vb::Trim(pbp::Phrase(p, 34)));
+    } else {
+      pbp::NewLine(p, c.passerFull + " with the ball");
+    }
+    NextBallSlot(p, c.passerSlot);
+    pbp::NewLine(p, Roll(p, 10) <= 2 ? "ahead to " + bh : "to " + bh);
+    NextBallSlot(p, shooterSlot);
+  } else {
+    n.FastbreakBallSlot = c.passerSlot;
+    NextBallSlot(p, c.passerSlot);
+    pbp::NewLine(p, c.passerFull + (x <= 3 ? " ahead to " : " to ") + bh);
+    NextBallSlot(p, shooterSlot);
+  }
+
+  // The shooter alone at the basket.
+  const int a = Roll(p, 5), b = Roll(p, 3), cc = Roll(p, 3), d = Roll(p, 3);
+  const int position = p.teamSlots.Player(off, g.BallHandler).PrimaryPosition;
+  if (a == 1 && n.PbpLineCount <= b + 5 && n.ExtraBallMovementTold != 1 && (d == 1 || position <= cc + 2)) {
+    const int miss = Roll(p, 100);
+    if (!(r == "G" || (StartsWith(r, "M") && miss == 1))) return;
+    n.WideOpenPass = 1;
+    pbp::SetLine(p, n.AssisterName + " " + pbp::Phrase(p, 34));
+    NextBallSlot(p, c.passerSlot);
+    const int y = Roll(p, 10);
+    pbp::NewLine(p, y == 1   ? "to " + bh + " next to the hoop!"
+                    : y == 2 ? "to " + bh + " all alone!"
+                    : y == 3 ? "to " + bh + " basket hanging!"
+                    : y == 4 ? "to a basket hanging " + bh + "!"
+                    : y <= 7 ? "to " + bh + " cherry picking down court!"
+                             : "to " + bh + " all alone down court!");
+    NextBallSlot(p, shooterSlot);
+    return;
+  }
+
+  // The ball swung back.
+  const int sa = Roll(p, 10), sb = Roll(p, 10), sc = Roll(p, 100);
+  if (sa == 1 && (StartsWith(r, "G") || (StartsWith(r, "M") && sb == 1) || sc == 1)) {
+    pbp::NewLine(p, "back to " + n.AssisterName);
+    NextBallSlot(p, c.passerSlot);
+    pbp::NewLine(p, "back to " + bh);
+    NextBallSlot(p, shooterSlot);
+  }
+}
+
+}  // namespace ZQDESCRIPTIONS::pass

@@ -1,0 +1,43 @@
+// The sections of the pass-to-shooter narration and the values they share within one call.
+#pragma once
+
+#include <string>
+
+#include "narration/narrator_tools.h"
+
+namespace ZQDESCRIPTIONS::pass {
+
+// The values of one call of the pass narration.
+struct PassCall {
+  int passer = 0;           // the passer, a player of the offense
+  int passerSlot = 0;       // his court slot
+  std::string passerFull;   // his full name when drawn, else PasserName
+  std::string shooterFull;  // the shooter's full name when drawn, else his display name
+  int tipped = 0;           // the pass inside was tipped
+};
+
+// A player's last name (blanks removed) and first name.
+std::string LastName(Program& p, int side, int player);
+// The name, replaced by the first name two times in three (one R(3)) for a player with the first-name
+// flag; no draw for other players.
+std::string FirstNameRule(Program& p, int side, int player, std::string name);
+// The court slot 1..5 of a player of a side, 0 when he is not on court.
+int CourtSlotOf(const Program& p, int side, int player);
+// The spot words of an offensive player.
+const std::string& Spot(const Program& p, int player);
+// The ball slot of the next line (the player who holds the ball from the next line on).
+void NextBallSlot(Program& p, int slot);
+int NextBallSlotValue(const Program& p);
+// The phrase trimmed at both ends.
+std::string PhraseT(Program& p, int slot);
+bool IsShotCall(const std::string& call);
+
+void Opening(Program& p, PassCall& c);              // half-court set-up and the passer's introduction
+void FixedPasser(Program& p, PassCall& c);          // the passer named by the call holds the ball
+void PickAndRollAndDrive(Program& p, PassCall& c);  // a pick and roll, the passer's drive
+bool FinalPass(Program& p, PassCall& c);            // the pass itself; true when a lob may follow
+void Lob(Program& p, PassCall& c);                  // the lob and the alley-oop
+void Closing(Program& p, PassCall& c);              // heave, passer prefix, great pass, fumble, clutch
+void Fastbreak(Program& p, PassCall& c);            // the passes down court on a fast break
+
+}  // namespace ZQDESCRIPTIONS::pass

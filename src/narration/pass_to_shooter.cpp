@@ -1,0 +1,314 @@
+#include <string>
+
+#include "base/vb.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/coach/court_spots.h"
+#include "narration/ball_movement_narrators.h"
+#include "narration/pass_sections.h"
+
+namespace ZQDESCRIPTIONS {
+
+namespace pass {
+
+using narrate::Roll;
+
+std::string LastName(Program& p, int side, int player) {
+  return p.teamSlots.Player(side, player).LastName.trimmed();
+}
+
+std::string FirstNameRule(Program& p, int side, int player, std::string name) {
+  const PlayerRecord& r = p.teamSlots.Player(side, player);
+  if (r.UseFirstName == 1 && Roll(p, 3) <= 2) name = r.FirstName.trimmed();
+  return name;
+}
+
+int CourtSlotOf(const Program& p, int side, int player) {
+  for (int j = 1; j <= 5; ++j) {
+    if (p.game.OnCourt[side][j] == player) return j;
+  }
+  return 0;
+}
+
+const std::string& Spot(const Program& p, int player) {
+  static const std::string kNone;
+  if (player < 0 || player > 31) return kNone;
+  return p.narration
+      .ShotLocationPhrase[static_cast<std::size_t>(p.game.OffenseSide)][static_cast<std::size_t>(player)];
+}
+
+void NextBallSlot(Program& p, int slot) { pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, slot); }
+int NextBallSlotValue(const Program& p) { return pbp::BallSlot(p, p.narration.PbpLineCount + 1); }
+
+std::string PhraseT(Program& p, int slot) { return vb::Trim(pbp::Phrase(p, slot)); }
+
+bool IsShotCall(const std::string& call) {
+  return call == "DRIVE" || call == "INSIDE" || call == "OUTSIDE" || call == "THREE";
+}
+
+namespace {
+
+// The point guard's name for a line: his last name, then the first-name rule.
+std::string PointGuardName(Program& p) {
+  const int off = p.game.OffenseSide;
+  const int guard = p.game.OnCourt[off][1];
+  return FirstNameRule(p, off, guard, LastName(p, off, guard));
+}
+
+}  // namespace
+
+void Opening(Program& p, PassCall& c) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int off = g.OffenseSide;
+  const int guard = g.OnCourt[off][1];
+  const std::string& passerName = n.AssisterName;
+  const int shotClockLength = p.league.LeagueRules.ShotClockSeconds;
+  const bool playNow = g.PlayNowUsed == 1;
+
+  // A set play called from the play grid.
+  if (playNow) {
+    pbp::NextLine(p);
+    n.SetUpLine = 0;
+    const std::string guardName = PointGuardName(p);
+    pbp::SetLine(p, guardName + " " + pbp::Phrase(p, 161));
+    const std::string club =
+        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off])).City.trimmed();
+    if (Roll(p, 3) == 1) pbp::SetLine(p, club + " " + pbp::Phrase(p, 128));
+    if (Roll(p, 4) == 1) pbp::SetLine(p, club + " " + pbp::Phrase(p, 249));
+    NextBallSlot(p, 1);
+    n.NarratedBallHolder = guard;
+  }
+  NextBallSlot(p, c.passerSlot);
+
+  if (c.passer != guard && c.passer != g.Rebounder) {
+    // The point guard gets the ball to the passer.
+    const int pass = Roll(p, 3);
+    if (pass <= 2 && g.ShotClock > 30) {
+      const std::string guardName = PointGuardName(p);
+      if (n.BallBroughtUp == 1 && n.BallBringerSlot != 1) {
+        pbp::NewLine(p, PhraseT(p, 1) + " " + guardName);
+        if (Roll(p, 5) == 1) {
+          const int slot = 200 + Roll(p, 5);
+          pbp::SetLine(p, PhraseT(p, slot) + " " + guardName);
+        }
+      }
+      const int x = Roll(p, 100);
+      if (x <= 10) {
+        pbp::NewLine(p, guardName + " to " + c.passerFull);
+      } else if (x <= 20) {
+        pbp::NewLine(p, guardName + " dishes to " + c.passerFull);
+      } else if (x <= 30) {
+        pbp::NewLine(p, guardName + " gives to " + c.passerFull);
+      } else if (x <= 50) {
+        const int slot = 200 + Roll(p, 5);
+        pbp::NewLine(p, guardName + " " + PhraseT(p, slot) + " " + c.passerFull);
+      } else {
+        pbp::NewLine(p, guardName + " passes to " + c.passerFull);
+      }
+      NextBallSlot(p, c.passerSlot);
+      n.PasserShownWithBall = 1;
+    }
+    // Sound cues: the court sound is the buffer's court-sound service (not built yet).
+    if (Roll(p, 5) == 1) {
+      pbp::SetSound(p, 4);
+      if (Roll(p, 2) == 1) pbp::SetSound(p, 5);
+    }
+  }
+
+  // The passer's introduction.
+  const int intro = Roll(p, 2);
+  const bool timeLeft = intro == 1 && g.ShotClock > 30 && shotClockLength != 0;
+  const bool broughtUpHere = n.BallBroughtUp == 1 && n.BringUpLine == n.PbpLineCount && n.PbpLineCount > 0;
+  if (!timeLeft && !broughtUpHere) return;
+  if (n.BallBroughtUp == 1 && n.NarratedBallHolder == c.passer) n.PasserShownWithBall = 1;
+  if (n.PbpLineCount == 0 && IsShotCall(g.OffenseCall)) {
+    n.PasserShownWithBall = 1;
+    if (c.passer != guard) {
+      pbp::NextLine(p);
+      const std::string guardName = PointGuardName(p);
+      const int x = Roll(p, 10);
+      if (x <= 3) {
+        pbp::SetLine(p, guardName + " " + Spot(p, guard));
+        pbp::NewLine(p, PhraseT(p, 1) + " " + passerName);
+        if (Roll(p, 3) == 1) {
+          const int slot = 183 + Roll(p, 3);
+          pbp::SetLine(p, PhraseT(p, slot) + " " + passerName);
+        }
+      } else {
+        pbp::SetLine(p, guardName + " " + PhraseT(p, 1) + " " + passerName);
+        if (Roll(p, 3) == 1) {
+          const int slot = 183 + Roll(p, 3);
+          pbp::SetLine(p, guardName + " " + PhraseT(p, slot) + " " + passerName);
+        }
+      }
+    }
+    pbp::NewLine(p, passerName + " " + Spot(p, c.passer));
+  }
+  if (n.PasserShownWithBall != 1 || n.GameFlowLine == n.PbpLineCount || n.SetUpLine == n.PbpLineCount ||
+      n.PbpLineCount == 0) {
+    pbp::NewLine(p, passerName + " " + Spot(p, c.passer));
+    if (playNow) pbp::SetLine(p, "to " + passerName + " " + Spot(p, c.passer));
+    if (n.BallBroughtUp == 1 && n.BallBringer > 0)
+      pbp::SetLine(p, "to " + passerName + " " + Spot(p, c.passer));
+    n.PasserShownWithBall = 1;
+  }
+  const int a = Roll(p, 3), b = Roll(p, 50), d = Roll(p, 9);
+  const int passing = p.teamSlots.Player(off, c.passer).PassingRating;
+  if (a == 1 && g.GameClock > 50 && (shotClockLength == 0 || g.ShotClock >= b + 50) && passing >= d + 3) {
+    const int x = Roll(p, 10);
+    if (x <= 2) {
+      pbp::NewLine(p, passerName + " " + pbp::Phrase(p, 149));
+    } else if (x == 3) {
+      pbp::NewLine(p, passerName + " in control");
+    } else {
+      pbp::NewLine(p, passerName + " " + pbp::Phrase(p, 34));
+    }
+    if (Roll(p, 2) == 1) {
+      if (Roll(p, 10) == 1) {
+        pbp::SetLine(p, "he's looking to make a play");
+      } else {
+        pbp::SetLine(p, pbp::Phrase(p, 149));
+      }
+    }
+  }
+  NextBallSlot(p, c.passerSlot);
+}
+
+void FixedPasser(Program& p, PassCall& c) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  const std::string& passerName = n.AssisterName;
+
+  const int savedBallHandler = g.BallHandler;
+  g.BallHandler = c.passer;
+  const std::string savedCall = g.OffenseCall;
+  const int option = g.ShotOption[off][c.passer];
+  if (option == 1) g.OffenseCall = "INSIDE";
+  if (option == 2) g.OffenseCall = "OUTSIDE";
+  if (option == 3) g.OffenseCall = "THREE";
+  ZqSetOpenStatus::SetShotLocationPhrases(p);
+  const std::string spot = " " + passerName + " " + Spot(p, c.passer);
+
+  if (n.NarratedBallHolder == c.passer) {
+    if (n.PbpLineCount == 0) pbp::NewLine(p, passerName + " " + Spot(p, c.passer));
+  } else {
+    pbp::NextLine(p);
+    if (n.NarratedBallHolder == 0) {
+      pbp::SetLine(p, passerName + " " + Spot(p, c.passer));
+    } else {
+      const int x = Roll(p, 10);
+      if (x == 1) {
+        pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + spot);
+      } else if (x <= 4) {
+        pbp::SetLine(p, "he " + p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + spot);
+      } else if (x == 6 || x == 7) {
+        const int slot = 183 + Roll(p, 3);
+        pbp::SetLine(p, pbp::Phrase(p, slot) + spot);
+      } else {
+        pbp::SetLine(p, pbp::Phrase(p, 1) + spot);
+      }
+    }
+    if (Roll(p, 10) == 1) {
+      const int slot = 200 + Roll(p, 5);
+      pbp::SetLine(p, pbp::Phrase(p, slot) + spot);
+    }
+    if (vb::CharCount(pbp::CurrentLine(p)) > 40)
+      pbp::SetLine(p, "to " + passerName + " " + Spot(p, c.passer));
+    NextBallSlot(p, c.passerSlot);
+
+    // A three-point shooter steps back.
+    if (Roll(p, 5) == 1 && option == 3) {
+      pbp::SetLine(p, pbp::Phrase(p, 1) + " " + passerName + " outside");
+      if (Roll(p, 3) == 1) {
+        const int slot = 201 + Roll(p, 3);
+        pbp::SetLine(p, pbp::Phrase(p, slot) + " " + passerName + " outside");
+      }
+      if (n.NarratedBallHolder == 0) pbp::SetLine(p, passerName + " outside");
+      const int x = Roll(p, 10);
+      pbp::NewLine(p, x <= 2             ? "dribbles back"
+                      : x <= 4           ? "he dribbles back"
+                      : x == 5           ? "dribbles right"
+                      : x == 7 || x == 8 ? "he steps back"
+                                         : "steps back");
+    }
+  }
+
+  n.NarratedBallHolder = c.passer;
+  n.PasserShownWithBall = 1;
+  const int savedDefender = p.possession.BallDefender;
+  const int j = CourtSlotOf(p, off, c.passer);
+  if (j > 0) {
+    const int defSlot = p.coach.ActiveMatchups[def][j];
+    if (defSlot >= 1 && defSlot <= 5) p.possession.BallDefender = g.OnCourt[def][defSlot];
+    NextBallSlot(p, j);
+  }
+  // How the passer is guarded is the on-ball defense narration's (not built yet).
+  g.BallHandler = savedBallHandler;
+  g.OffenseCall = savedCall;
+  p.possession.BallDefender = savedDefender;
+}
+
+}  // namespace pass
+
+using narrate::Roll;
+
+void NarratePassToShooter(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int off = g.OffenseSide;
+  if (g.OffenseCall == "HOLD BALL") return;
+  if (g.OffenseCall == "FASTBREAK" && p.coach.StealerBreakaway == 1) return;
+  if (p.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
+
+  pass::PassCall c;
+  c.passer = g.Assister;
+  c.passerSlot = pass::CourtSlotOf(p, off, c.passer);
+  if (c.passerSlot == 0) c.passerSlot = p.coach.AssisterSlot;
+
+  // The passer's names: his last name (a cut long surname completed), the first-name rule, and now and
+  // then his full name.
+  const PlayerRecord& passer = p.teamSlots.Player(off, c.passer);
+  const std::string last = coach::CompletedSurname(p, passer.LastName.trimmed());
+  n.AssisterName = pass::FirstNameRule(p, off, c.passer, last);
+  c.passerFull = n.AssisterName;
+  const std::string first = passer.FirstName.trimmed();
+  if (Roll(p, 15) == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) c.passerFull = first + " " + last;
+
+  if (g.OffenseCall == "FASTBREAK") {
+    pass::Fastbreak(p, c);
+    return;
+  }
+
+  // Half court. The court sounds are the buffer's court-sound service (not built yet).
+  c.tipped = 0;
+  if (p.settings.QXsetup.PbpStyle != 0) {
+    pbp::NewLine(p, n.AssisterName + " passes to " + n.BallHandlerName);
+    return;
+  }
+  if (n.PbpLineCount == 0) n.NarratedBallHolder = 0;
+  if (n.BallBroughtUp == 1) {
+    if (Roll(p, 5) == 1) pbp::PauseLine(p);
+    n.PasserShownWithBall = n.NarratedBallHolder == c.passer ? 1 : 0;
+  }
+
+  // The passer fixed by the call: a play-now pass, or the ball handler kept as the passer.
+  if (g.PlayNowPass == 1 || p.possession.PassBeforeShot == 1) {
+    pass::FixedPasser(p, c);
+  } else if (n.AssistPassMade == 1 && g.FoulAwayFromBall == 0) {
+    // The shooter already holds the ball: only his spot is told.
+    ZqSetOpenStatus::SetShotLocationPhrases(p);
+    pbp::NewLine(p, n.BallHandlerName + " " + pass::Spot(p, g.BallHandler));
+    pass::NextBallSlot(p, p.possession.BallHandlerSlot);
+    return;
+  } else {
+    pass::Opening(p, c);
+    if (g.FoulAwayFromBall == 1) return;  // the foul away from the ball is the booking's line
+  }
+
+  pass::PickAndRollAndDrive(p, c);
+  if (pass::FinalPass(p, c)) pass::Lob(p, c);
+  pass::Closing(p, c);
+}
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,347 @@
+#include <string>
+
+#include "base/vb.h"
+#include "narration/narrator_tools.h"
+#include "narration/possession_flow_narrators.h"
+#include "narration/scoring_narrators.h"
+
+namespace ZQDESCRIPTIONS {
+
+using narrate::PhraseR;
+using narrate::Roll;
+
+namespace {
+
+const TeamRecord& SideTeam(const Program& p, int side) {
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+}
+
+// The next possession is inbounded at the other end.
+void MoveInboundSpot(Program& p) {
+  int& spot = p.possession.InboundSpot;
+  if (spot == 0) {
+    spot = 2 + Roll(p, 2);
+  } else if (spot >= 1 && spot <= 4) {
+    static constexpr int kAfter[5] = {0, 4, 3, 2, 1};
+    static constexpr int kOrElse[5] = {0, 3, 4, 3, 2};
+    spot = Roll(p, 4) == 1 ? kOrElse[spot] : kAfter[spot];
+  }
+}
+
+const std::string& PassPhrase(Program& p) {
+  return p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))];
+}
+
+// "<side> ball" for the side that gets the ball, now and then by the team's nickname; `odds` is the
+// draw that picks the nickname.
+void PossessionLine(Program& p, int odds) {
+  const int def = p.game.DefenseSide;
+  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)] + " ball");
+  const int a = Roll(p, odds);
+  const int b = Roll(p, 2);
+  const TeamRecord& team = SideTeam(p, def);
+  if (a == 1 && (def == 2 || b == 1) && team.City.trimmed() != team.Nickname.trimmed())
+    pbp::SetLine(p, team.Nickname.trimmed() + " ball");
+  pbp::SetSide(p, def);
+}
+
+void PlainPossessionLine(Program& p) {
+  const int def = p.game.DefenseSide;
+  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)] + " ball");
+  pbp::SetSide(p, def);
+}
+
+void HotDogPass(Program& p) {
+  pbp::NewLine(p, "he threw a hot dog pass..");
+  pbp::NewLine(p, "and the mustard came off..");
+  pbp::NewLine(p, "and is all over the floor");
+}
+
+// A three-second call on a post player holding the ball, on the current line.
+void ThreeSeconds(Program& p) {
+  const GameState& g = p.game;
+  const int a = Roll(p, 2);
+  if (a == 1 && g.OffenseCall == "INSIDE" &&
+      (p.league.LeagueRules.ShotClockSeconds == 0 || g.ShotClock > 50)) {
+    pbp::SetLine(p, "three second violation");
+    p.possession.InboundSpot = 3;
+    pbp::SetBallEvent(p, 95);
+  }
+}
+
+// A backcourt violation on a long jumper or three; told as the whole turnover.
+bool Backcourt(Program& p) {
+  const GameState& g = p.game;
+  const int slot = p.possession.BallHandlerSlot;
+  const int row = slot >= 0 && slot <= 5 ? p.offenseSet.SlotRow[static_cast<std::size_t>(slot)] : 0;
+  bool backcourt = false;
+  const int r = Roll(p, 20);
+  if (r == 1 && g.OffenseCall != "HOLD BALL") {
+    if (p.league.LeagueRules.ThreePointShot != 1) {
+      const int a = Roll(p, 2);
+      if (g.OffenseCall == "OUTSIDE" && a == 1) {
+        const int b = Roll(p, 3);
+        backcourt = (b == 1 && g.FastMode == 1) || row > 3;
+      }
+    } else if (g.OffenseCall == "THREE") {
+      const int a = Roll(p, 2);
+      backcourt = (a == 1 && g.FastMode == 1) || row == 5;
+    }
+  }
+  if (!backcourt) return false;
+  const int d = Roll(p, 10);
+  pbp::NewLine(p, d <= 2 ? "over and back" : d <= 4 ? "over and back violation" : "backcourt violation");
+  pbp::SetEvent(p, 23);
+  return true;
+}
+
+// A wild jumper that flies out of bounds; true when it was told.
+bool WildShot(Program& p) {
+  const GameState& g = p.game;
+  const NarrationState& n = p.narration;
+  const double u = ZQLOAD::RandomFraction(p);
+  const int a = Roll(p, 100);
+  const int b = Roll(p, 50);
+  const StatLine& real = p.teamSlots.Player(g.OffenseSide, g.BallHandler).Stats[kRealSet];
+  const double fg = real.FieldGoalsMade / (real.FieldGoalsAttempted + 0.1);
+  const bool jumper = g.OffenseCall == "OUTSIDE" || g.OffenseCall == "THREE";
+  if (!(jumper && a == 1 && (0.399 + 0.101 * u > fg || b == 1))) return false;
+  pbp::NewLine(p, n.BallHandlerName + " shoots");
+  if (g.OffenseCall == "THREE") pbp::SetLine(p, n.BallHandlerName + " fires a three");
+  const int d = Roll(p, 10);
+  if (d == 1) {
+    pbp::NewLine(p, "off the side of the backboard!");
+  } else if (d <= 5) {
+    pbp::NewLine(p, "off the rim");
+    pbp::NewLine(p, "off the top of the backboard!");
+  } else {
+    pbp::NewLine(p, "off the rim");
+    pbp::NewLine(p, "over the backboard!");
+    if (Roll(p, 2) == 1) pbp::SetLine(p, pbp::Phrase(p, 212));
+  }
+  pbp::NewLine(p, "and out of bounds");
+  pbp::SetBallEvent(p, 90);
+  return true;
+}
+
+// The ball handler loses it on his own (line n is the current line).
+void LostByHandler(Program& p, const std::string& receiver) {
+  NarrationState& n = p.narration;
+  const std::string& bhn = n.BallHandlerName;
+  const int k = Roll(p, 10);
+  if (k <= 3) {
+    pbp::SetLine(p, bhn + " " + PhraseR(p, 1) + " " + receiver);
+    if (Roll(p, 3) == 1) pbp::SetLine(p, bhn + " " + PassPhrase(p) + " " + receiver);
+    if (Roll(p, 10) == 1) {
+      const int s = 200 + Roll(p, 4);
+      pbp::SetLine(p, bhn + " " + PhraseR(p, s) + " " + receiver);
+    }
+    if (Roll(p, 2) == 1) pbp::NewLine(p, pbp::Phrase(p, 116));
+    if (Roll(p, 2) == 1) pbp::NewLine(p, pbp::Phrase(p, 73));
+    if (Roll(p, 10) == 1) pbp::SetLine(p, "he threw it behind him");
+    pbp::NewLine(p, pbp::Phrase(p, 110));
+    pbp::SetBallEvent(p, 90);
+    if (Roll(p, 1000) == 1) HotDogPass(p);
+  } else if (k <= 5) {
+    pbp::SetLine(p, pbp::Phrase(p, 93));
+    pbp::SetBallEvent(p, 90);
+    ThreeSeconds(p);
+  } else if (k <= 8) {
+    pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 83));
+    if (Roll(p, 10) == 1) pbp::SetLine(p, "he threw it too high");
+    ThreeSeconds(p);
+    pbp::SetBallEvent(p, 90);
+  } else {
+    pbp::BackOneLine(p);
+    NarrateTravelling(p);
+    pbp::SetBallEvent(p, 91);
+    pbp::SetSound(p, 3);
+    return;
+  }
+  PossessionLine(p, 2);
+  n.PossessionCallText += pbp::CurrentLine(p) + ", ";
+}
+
+// A post-up that ends in a lost ball or a violation (line n is the current line).
+void PostUpLoss(Program& p) {
+  NarrationState& n = p.narration;
+  const PossessionState& s = p.possession;
+  n.PostUpNarrated = 1;
+  pbp::SetLine(p, PhraseR(p, 30) + " " + s.BallDefenderName);
+  if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up " + s.BallDefenderName);
+  if (Roll(p, 3) == 1) {
+    pbp::NewLine(p, pbp::Phrase(p, 106));
+    n.PumpFake = 1;
+  }
+  const int d = Roll(p, 10);
+  if (d == 1) {
+    pbp::NewLine(p, pbp::Phrase(p, 93));
+    pbp::SetBallEvent(p, 90);
+  } else if (d == 2) {
+    pbp::NewLine(p, pbp::Phrase(p, 92));
+    pbp::SetSound(p, 6);
+    pbp::SetBallEvent(p, 92);
+  } else if (d <= 4) {
+    pbp::NewLine(p, "he traveled");
+    pbp::SetSound(p, 3);
+    pbp::SetBallEvent(p, 91);
+  } else {
+    NarrateTravelling(p);
+    pbp::SetBallEvent(p, 91);
+    pbp::SetSound(p, 3);
+  }
+}
+
+// The pass or the handle goes wrong on an assisted play; the lines leave out the ball handler's name.
+void LostOnThePass(Program& p, const std::string& receiver) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  PossessionState& s = p.possession;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  const int k = Roll(p, 10);
+  if (k <= 3) {
+    pbp::SetLine(p, PhraseR(p, 1) + " " + receiver);
+    if (Roll(p, 3) == 1) {
+      const int slot = 183 + Roll(p, 3);
+      pbp::SetLine(p, PhraseR(p, slot) + " " + receiver);
+    }
+    if (Roll(p, 5) == 1) pbp::SetLine(p, PassPhrase(p) + " " + receiver);
+    if (Roll(p, 10) == 1) {
+      const int slot = 200 + Roll(p, 4);
+      pbp::SetLine(p, PhraseR(p, slot) + " " + receiver);
+    }
+    if (Roll(p, 2) == 1) pbp::NewLine(p, pbp::Phrase(p, 116));
+    pbp::NewLine(p, pbp::Phrase(p, 73));
+    pbp::SetBallEvent(p, 90);
+    if (Roll(p, 3) < 3) {
+      pbp::SetLine(p, pbp::Phrase(p, 110));
+      pbp::SetBallEvent(p, 90);
+    }
+    if (Roll(p, 2000) == 1) HotDogPass(p);
+    PossessionLine(p, 3);
+    if (def == 1) n.PossessionCallText += n.SideName[1] + " ball, ";
+    if (def == 2) {
+      const std::string name = Roll(p, 2) == 1 ? SideTeam(p, 2).City.trimmed() : n.SideName[2];
+      n.PossessionCallText += name + " ball, ";
+    }
+  } else if (k == 4) {
+    pbp::BackOneLine(p);
+    NarrateTravelling(p);
+    pbp::SetBallEvent(p, 91);
+    n.ReactionToCall = 1;
+    s.InboundSpot = 3;
+  } else if (k == 5) {
+    pbp::SetLine(p, pbp::Phrase(p, 93));
+    pbp::SetBallEvent(p, 90);
+    {
+      const int r = Roll(p, 10);
+      const int spot = g.CourtSpot[off][g.BallHandler];
+      bool edge = false;
+      for (int e : {101, 102, 207, 208, 301, 302}) edge = edge || spot == e;
+      if (r == 1 && g.Situation == "OFFENSE" && edge) {
+        const int d = Roll(p, 10);
+        pbp::SetLine(p, d <= 3 ? "he stepped on the line" : "he stepped out of bounds");
+      }
+    }
+    if (g.OffenseCall == "INSIDE" && n.PickAndRollTold == 0 && g.ShotClock >= 31 &&
+        s.PlayerHeights[off][g.BallHandler] + 3 >= s.PlayerHeights[def][s.BallDefender] &&
+        n.CoverageNarrated == 0 && n.PumpFake == 0 && n.PostUpNarrated == 0) {
+      PostUpLoss(p);
+    }
+    PlainPossessionLine(p);
+  } else if (k <= 7) {
+    pbp::SetLine(p, pbp::Phrase(p, 93));
+    pbp::SetBallEvent(p, 90);
+    PlainPossessionLine(p);
+    const int r = Roll(p, 10);
+    if (rules.ReplayReviews == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock <= 1200 && r == 1)
+      n.ReplayReviewDue = 1;
+    if (n.ReplayReviewDue == 1) {
+      NarrateReplayReview(p);
+      PlainPossessionLine(p);
+    }
+  } else {
+    const int d = Roll(p, 10);
+    if (d == 1) {
+      pbp::SetLine(p, "he double dribbled");
+      pbp::SetSound(p, 6);
+      pbp::SetBallEvent(p, 92);
+    } else if (d == 2) {
+      pbp::SetLine(p, "he traveled");
+      pbp::SetSound(p, 3);
+      pbp::SetBallEvent(p, 91);
+    } else if (d == 3) {
+      pbp::SetLine(p, "he lost it out of bounds");
+      pbp::SetBallEvent(p, 90);
+    } else if (d <= 5) {
+      pbp::SetLine(p, pbp::Phrase(p, 92));
+      pbp::SetSound(p, 6);
+      pbp::SetBallEvent(p, 92);
+    } else if (d <= 7) {
+      pbp::SetLine(p, "he walked");
+      pbp::SetSound(p, 3);
+      pbp::SetBallEvent(p, 91);
+    } else {
+      pbp::SetLine(p, pbp::Phrase(p, 93));
+      pbp::SetBallEvent(p, 92);
+    }
+    n.ReactionToCall = 1;
+  }
+}
+
+}  // namespace
+
+void NarrateTurnover(Program& p) {
+  GameState& g = p.game;
+  NarrationState& n = p.narration;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  MoveInboundSpot(p);
+  if (p.settings.QXsetup.PbpStyle != 0) {
+    pbp::NewLine(p, n.BallHandlerName + " with a turnover");
+    return;
+  }
+
+  int k = Roll(p, 4);
+  if (g.OnCourt[off][k] == g.BallHandler) k = 5;
+  const std::string receiver = pbp::PlainName(p.teamSlots.Player(off, g.OnCourt[off][k]));
+
+  if (Backcourt(p)) return;
+  const bool shot = WildShot(p);
+  if (!shot) {
+    if (g.OffenseCall == "HOLD BALL") g.ShotAssisted = false;
+    const PlayerRecord& handler = p.teamSlots.Player(off, g.BallHandler);
+    const int height = handler.HeightFeet * 12 + handler.HeightInches;
+    const int a = Roll(p, 5);
+    const int b = Roll(p, 5);
+    const int c = Roll(p, 3);
+    const int d = Roll(p, 10);
+    const int e = Roll(p, 2);
+    if (e == 1 && g.OffenseCall == "INSIDE" && n.PickAndRollTold == 0 && n.PumpFake == 0 &&
+        g.ShotClock > 30 && (d == 1 || (c == 1 && height > 72 + b) || height >= 77 + a)) {
+      Roll(p, 10);
+      pbp::NewLine(p, n.BallHandlerName + " backs in");
+    }
+    pbp::NextLine(p);  // line n, filled by the kind of turnover
+    if (!g.ShotAssisted) {
+      LostByHandler(p, receiver);
+    } else {
+      LostOnThePass(p, receiver);
+    }
+  }
+
+  pbp::SetEvent(p, 23);
+  {
+    const int a = Roll(p, 2);
+    const int b = Roll(p, 4);
+    if (!shot && a == 1 && g.DefensePressure[def] >= b) {
+      pbp::NewLine(p, "pressure caused that turnover");
+      if (Roll(p, 3) == 1) pbp::SetLine(p, "that's a pressure turnover");
+    }
+  }
+  // The draw of the sloppy-offense hook (many turnovers), which tells nothing.
+  Roll(p, 5);
+  if (n.ReactionToCall == 1) NarrateReactionToCall(p);
+}
+
+}  // namespace ZQDESCRIPTIONS

@@ -1,0 +1,85 @@
+#include "platform/flex_grid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace platform {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+}
+
+void FlexGrid::SetFixedRows(int n) {
+  fixedRows_ = n;
+  PaintFixed();
+}
+
+void FlexGrid::SetFixedCols(int n) {
+  fixedCols_ = n;
+  PaintFixed();
+}
+
+void FlexGrid::PaintFixed() {
+  for (int r = 0; r < rowCount(); ++r) {
+    for (int c = 0; c < columnCount(); ++c) {
+      QTableWidgetItem* cell = item(r, c);
+      if (!cell) {
+        cell = new QTableWidgetItem;
+        setItem(r, c, cell);
+      }
+      const bool fixed = r < fixedRows_ || c < fixedCols_;
+      cell->setFlags(fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      cell->setBackground(fixed ? palette().button() : palette().base());
+    }
+  }
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
+  if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount()) return;
+  QTableWidgetItem* cell = item(row, col);
+  if (!cell) {
+    PaintFixed();
+    cell = item(row, col);
+  }
+  cell->setText(QString::fromStdString(text));
+}
+
+std::string FlexGrid::TextMatrix(int row, int col) const {
+  const QTableWidgetItem* cell = item(row, col);
+  return cell ? cell->text().toStdString() : std::string();
+}
+
+void FlexGrid::ClearTexts() {
+  for (int r = 0; r < rowCount(); ++r)
+    for (int c = 0; c < columnCount(); ++c)
+      if (QTableWidgetItem* cell = item(r, c)) cell->setText(QString());
+}
+
+void FlexGrid::SetTexts(const std::vector<std::vector<std::string>>& texts) {
+  for (std::size_t r = 0; r < texts.size(); ++r)
+    for (std::size_t c = 0; c < texts[r].size(); ++c)
+      SetTextMatrix(static_cast<int>(r), static_cast<int>(c), texts[r][c]);
+}
+
+void FlexGrid::SetColWidthTwips(int col, int twips) { setColumnWidth(col, twips / kTwipsPerPixel); }
+
+int FlexGrid::WidthTwips() const { return width() * kTwipsPerPixel; }
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+  QTableWidget::mousePressEvent(event);
+  const QModelIndex at = indexAt(event->position().toPoint());
+  if (!at.isValid()) return;
+  setCurrentCell(at.row(), at.column(), QItemSelectionModel::NoUpdate);
+  emit CellPressed(at.row(), at.column());
+}
+
+}  // namespace platform

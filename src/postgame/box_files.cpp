@@ -1,0 +1,69 @@
+#include "postgame/box_files.h"
+
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "base/cp1252.h"
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+
+namespace postgame {
+
+std::string LeagueFile(const Program& p, const std::string& name) {
+  if (!base::IsBareFileName(name)) throw base::FileError("not a file name of the league folder: " + name);
+  return base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name));
+}
+
+void ReportRows::row(const std::string& text) {
+  for (char c : text) {
+    if (c == '\n') {
+      text_ += "\r\n";
+    } else {
+      text_ += c;
+    }
+  }
+  text_ += "\r\n";
+}
+
+void ReportRows::save(const std::string& path) const {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw base::FileError("cannot create " + path);
+  const std::string raw = base::Utf8ToCp1252(text_);
+  out.write(raw.data(), static_cast<std::streamsize>(raw.size()));
+  if (!out) throw base::FileError("cannot write " + path);
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  const std::string raw = all.str();
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+      lines.push_back(base::Cp1252ToUtf8(line));
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(base::Cp1252ToUtf8(line));
+  return lines;
+}
+
+std::string ComputerDateText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+  return text;
+}
+
+}  // namespace postgame

@@ -1,0 +1,41 @@
+// Helpers of the box score's files: paths in the league folder for names that code or data give, and
+// the report file written row by row.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "base/vb.h"
+
+struct Program;
+
+namespace postgame {
+
+inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// The path of `name` in the league folder. A name that is not one bare file name (a separator, a drive,
+// "..") is refused with base::FileError, so that a name built from data never leaves the folder.
+std::string LeagueFile(const Program& p, const std::string& name);
+
+// A report file built row by row: each row ends in CR LF; a row that a Tab wrapped holds several.
+class ReportRows {
+ public:
+  void row(const vb::PrintLine& line) { row(line.str()); }
+  void row(const std::string& text);
+  void blank() { row(std::string()); }
+  // Writes the rows to the file, replacing what it held, as Windows-1252 text.
+  void save(const std::string& path) const;
+  const std::string& text() const { return text_; }  // UTF-8, rows ending in CR LF
+
+ private:
+  std::string text_;
+};
+
+// The lines of a text file (Windows-1252, rows ending in CR LF or LF) as UTF-8.
+std::vector<std::string> ReadTextLines(const std::string& path);
+
+// The computer's date as "mm-dd-yyyy".
+std::string ComputerDateText();
+
+}  // namespace postgame

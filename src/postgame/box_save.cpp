@@ -1,0 +1,323 @@
+// The box save: the box record filled from the game state and the text box score, written to its file.
+#include <algorithm>
+#include <cstring>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "postgame/box_files.h"
+#include "postgame/box_tools.h"
+#include "program/program.h"
+
+namespace ZQBOXTOOLS {
+
+using postgame::Ix;
+
+namespace {
+
+std::uint8_t Byte(double v) { return vb::ToByte(v); }
+std::int16_t Int(double v) { return vb::ToInt16(v); }
+
+// The sixteen shot-type counters of a player record in the box's order (attempts, then makes).
+FieldArray<std::int16_t, 2, 3>& ShotTypeCounter(PlayerRecord& r, int j) {
+  switch (j) {
+    case 0:
+      return r.InsideAttempts;
+    case 1:
+      return r.OutsideAttempts;
+    case 2:
+      return r.PlayThreeAttempts;
+    case 3:
+      return r.DriveAttempts;
+    case 4:
+      return r.FastbreakAttempts;
+    case 5:
+      return r.PutbackAttempts;
+    case 6:
+      return r.FastbreakThreeAttempts;
+    case 7:
+      return r.PutbackThreeAttempts;
+    case 8:
+      return r.InsideMade;
+    case 9:
+      return r.OutsideMade;
+    case 10:
+      return r.PlayThreeMade;
+    case 11:
+      return r.DriveMade;
+    case 12:
+      return r.FastbreakMade;
+    case 13:
+      return r.PutbackMade;
+    case 14:
+      return r.FastbreakThreeMade;
+    default:
+      return r.PutbackThreeMade;
+  }
+}
+
+// The stored text lines of the box: the first 64 lines of the report file and its last line as line 65.
+// A report file under 100 bytes stores no text; a missing one is created empty.
+void StoreTextLines(Program& p, BoxScoreRecord& box) {
+  const std::string path = postgame::LeagueFile(p, kReportFileName);
+  if (!base::PathExists(path)) {
+    base::RecordFile create(path, 1);
+  }
+  if (base::FileLength(path) < 100) return;
+  int count = 0;
+  for (const std::string& line : postgame::ReadTextLines(path)) {
+    if (count < kBoxTextLines) ++count;
+    box.TextLines[count].set(line);
+  }
+  box.TextLineCount = static_cast<std::uint8_t>(count);
+}
+
+// The game line as the box stores it: the copied fields of the player's line, the bytes the box does
+// not write left zero.
+StatLine BoxGameLine(const StatLine& line) {
+  StatLine stored{};
+  std::memcpy(&stored, &line, offsetof(StatLine, DunksMarker));
+  stored.Flagrant2Fouls = line.Flagrant2Fouls;
+  return stored;
+}
+
+}  // namespace
+
+void SaveBoxScore(Program& p) {
+  GameState& g = p.game;
+  FlowState& f = p.flow;
+  BookingState& b = p.booking;
+  PossessionState& ps = p.possession;
+  TeamSlots& slots = p.teamSlots;
+  BoxScoreRecord& box = p.box.BoxScores;
+  const std::string boxPath = postgame::LeagueFile(p, ps.BoxFileName);
+
+  // 1. The calendar month of the game date.
+  if (g.CurrentMonthOrder >= 5 && g.CurrentMonthOrder <= 12) g.CurrentMonth = g.CurrentMonthOrder - 4;
+  if (g.CurrentMonthOrder >= 1 && g.CurrentMonthOrder <= 4) g.CurrentMonth = g.CurrentMonthOrder + 8;
+
+  // The record is cleared first, so that no field of another game is carried over.
+  box.clear();
+  // 2. The text box score.
+  StoreTextLines(p, box);
+  // 3 to 5.
+  box.FormatVersion = kBoxFormatVersion;
+  box.StateMarker = kBoxMarker;
+  box.NeutralFlag = ps.NeutralCourt ? 1 : 0;
+  box.InboundSpot = Byte(ps.InboundSpot);
+  box.BackcourtStart = Byte(b.BackcourtStart);
+  box.TickerNumber = Byte(p.sideFiles.TickerCounter);
+  box.ScoringMarker = kBoxMarker;
+  const int scoringPlays = std::clamp(p.gameLog.ScoringPlayCount, 0, kBoxScoringPlays);
+  box.ScoringPlayTotal = static_cast<std::int16_t>(scoringPlays);
+  for (int side = 1; side <= 2; ++side) {
+    box.TeamAbbreviations[side] = p.league.Teams.at(Ix(slots.SlotTeam[Ix(side)])).Abbreviation;
+  }
+  box.OvertimeFlag = g.Period > p.league.LeagueRules.PeriodsPerGame ? 1 : 0;
+  // 6, 7.
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player)
+      box.PlayerNames(player, side) = slots.Player(side, player).ShortName;
+  }
+  for (int j = 1; j <= scoringPlays; ++j) box.ScoringPlayList[j] = p.gameLog.ScoringPlays[Ix(j)];
+  // 8. Time and points by court position.
+  box.PositionDataMarker = kBoxMarker;
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) {
+      for (int pos = 1; pos <= 5; ++pos) {
+        std::int32_t& time = f.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)];
+        if (time > 32000) time = 32000;
+        box.PositionTime(player, side, pos) = Int(time);
+        box.PositionPointsTable(player, side, pos) = Byte(b.PointsByCourtSlot[Ix(pos)][Ix(side)][Ix(player)]);
+      }
+    }
+  }
+  // 9 to 11.
+  const StatLine* totals = p.box.TeamGameTotals.data();
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t s = Ix(side);
+    box.TeamReboundCounts[side] = Byte(b.TeamRebounds[s - 1]);
+    box.HalftimeScores[side] = Byte(f.HalftimeScore[s]);
+    const char code = g.Controllers[s];
+    box.ControllerCodes[s] = code == ' ' || code == '\0' ? std::string() : std::string(1, code);
+    box.AutoSubFoulFlags[side] = Byte(p.lineups.AutoSubFoulTrouble[s]);
+    box.AutoSubTiredFlags[side] = Byte(p.lineups.AutoSubTired[s]);
+    box.RotationFlags[side] = Byte(p.lineups.UseRotationGrid[s]);
+    box.RecordText[side] = p.box.SideRecordText[s];
+    // The side totals are the sums of the side's players' game lines.
+    const StatLine& t = totals[s];
+    const int sums[12] = {t.FieldGoalsAttempted, t.FieldGoalsMade, t.ThreesAttempted, t.ThreesMade,
+                          t.FreeThrowsAttempted, t.FreeThrowsMade, t.Rebounds,        t.Assists,
+                          t.Turnovers,           t.Steals,         t.BlockedShots,    t.PersonalFouls};
+    for (int k = 0; k <= 11; ++k) box.SideTotals[k][side] = Byte(sums[k]);
+  }
+  box.TipWinner = Byte(f.TipWinnerSide);
+  box.InjuryText = p.gameNotes.InjuryNotes;
+  box.TechnicalText = ps.TechnicalNotes;
+  box.EjectionText = p.narration.EjectionNotes;
+  box.FlagrantText = p.narration.FlagrantNotes;
+  box.NextDefenseSide = Byte(g.NextPeriodDefenseSide);
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t s = Ix(side);
+    box.JumpBallPlayers[side] = Byte(f.JumpBallPlayer[s]);
+    box.TeamFoulCounts[side] = Byte(ps.PersonalFouls[s][0]);
+    box.FastbreakPointsBySide[side] = Byte(b.FastbreakPoints[s]);
+    box.BenchPointsBySide[side] = Byte(p.box.BenchPoints[s]);
+    box.BiggestLeads[side] = Byte(ps.LargestLead[s]);
+    box.TeamTurnoverCounts[side] = Byte(b.TeamTurnovers[s]);
+  }
+  box.RunSide = Byte(b.RunSide);
+  box.RunPoints = Byte(b.RunPoints);
+  box.Period = Byte(g.Period);
+  box.GameClock = g.GameClock;
+  box.ShotClock = Int(g.ShotClock);
+  box.OffenseSide = Byte(g.OffenseSide);
+  box.DefenseSide = Byte(g.DefenseSide);
+  box.DecidingSide = Byte(g.DecidingSide);
+  box.BallHandler = Byte(g.BallHandler);
+  box.PlayResult = g.PlayResult;
+  box.LastPlayResult = ps.LastPlayResult;
+  box.LeadChangesCount = Byte(b.LeadChanges);
+  box.TurnoverMarker = kBoxMarker;
+  // 12, 13.
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) {
+      box.InjuredFlags(player, side) = Byte(ps.InjuredInGame[Ix(side)][Ix(player)]);
+      box.GamesOutCounts(player, side) = slots.Player(side, player).SuspensionGames;
+    }
+  }
+  box.GamesOutMarker = kBoxMarker;
+  const int defense = g.DefenseSide == 1 || g.DefenseSide == 2 ? g.DefenseSide : 0;
+  for (int slot = 1; slot <= 5; ++slot)
+    box.ActiveMatchupSlots[slot] = Byte(p.coach.ActiveMatchups[Ix(defense)][Ix(slot)]);
+  // 14.
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t s = Ix(side);
+    const TeamRecord& team = p.league.Teams.at(Ix(slots.SlotTeam[s]));
+    box.PressCounterA[side] = team.Possessions[3];
+    box.PressCounterB[side] = team.OpponentPossessions[3];
+    box.TimeoutsLeft[side] = Byte(g.TimeoutsLeft[s]);
+    box.TeamNumbers[side] = slots.SlotTeam[s];
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int player = g.OnCourt[s][Ix(slot)];
+      box.OnCourt(slot, side) = Byte(player);
+      if (side == g.OffenseSide) box.CourtSpots[slot] = player > 0 ? Int(g.CourtSpot[s][Ix(player)]) : 0;
+    }
+    box.FinalScore[side] = Byte(g.Score[s]);
+    for (int period = 1; period <= 10; ++period)
+      box.PeriodScoreTable(period, side) = Byte(g.PeriodScores[s][Ix(period)]);
+    for (int player = 1; player <= 30; ++player) {
+      const std::size_t pl = Ix(player);
+      const PlayerRecord& r = slots.Player(side, player);
+      box.FlagrantValues(player, side) = r.FlagrantPoints[kGameSet];
+      box.PlayingTime(player, side) = g.PlayingTime[s][pl];
+      box.StintCourtTime(player, side) = f.StintCourtTime[s][pl];
+      box.StintBenchTime(player, side) = f.StintBenchTime[s][pl];
+      box.EjectedFlags(player, side) = Byte(ps.EjectedInGame[s][pl]);
+      box.InjuryReturnMonth(player, side) = r.InjuryReturnMonth;
+      box.InjuryReturnDay(player, side) = r.InjuryReturnDay;
+      box.InactiveFlags(player, side) = Byte(slots.PlayerInactive[s][pl]);
+      for (int period = 1; period <= 5; ++period) {
+        box.PlayerPeriodPoints(player, side, period) = Byte(r.PeriodPoints(period, kGameSet));
+      }
+      box.PlusMinusValues(player, side) = b.GamePlusMinus[s][pl];
+      box.OnCourtShotCounts(player, side) = Byte(b.GameOnCourtFGA[s][pl]);
+      box.OnCourtOppShotCounts(player, side) = Byte(b.GameOnCourtOpponentFGA[s][pl]);
+      box.OnCourtAssistCounts(player, side) = Byte(b.GameOnCourtAssisted[s][pl]);
+      box.OnCourtMissCounts(player, side) = Byte(b.GameOnCourtMisses[s][pl]);
+      box.OnCourtOppMissCounts(player, side) = Byte(b.GameOnCourtOpponentMisses[s][pl]);
+    }
+    for (int slot = 1; slot <= 5; ++slot)
+      box.StartingLineup(slot, side) = Byte(f.StartingLineup[s][Ix(slot)]);
+  }
+  // 15. Player numbers, game lines (minutes rounded half up), shot types and the further counters.
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) {
+      PlayerRecord& r = slots.Player(side, player);
+      box.PlayerIds(player, side) = r.PlayerId;
+      StatLine line = r.Stats[kGameSet];
+      line.Minutes = Int(vb::Int(g.PlayingTime[Ix(side)][Ix(player)] / 600.0 + 0.5));
+      if (line.Minutes > 0) line.Games = 1;
+      r.Stats[kGameSet] = line;
+      box.GameLines(player, side) = BoxGameLine(line);
+      for (int j = 0; j <= 15; ++j) {
+        auto counter = ShotTypeCounter(r, j)[kGameSet];
+        box.ShotTypeCounts[j](player, side) = Byte(counter.get());
+        if (j <= 5 || (j >= 8 && j <= 13)) counter = std::clamp<std::int16_t>(counter.get(), 0, 100);
+      }
+      box.PlayerCounterA(player, side) = r.SignedTallies(kGameSet, 1);
+      box.PlayerCounterB(player, side) = r.SignedTallies(kGameSet, 2);
+      box.PlayerCounterC(player, side) = r.SignedTallies(kGameSet, 3);
+      box.PlayerCounterD(player, side) = r.SignedTallies(kGameSet, 4);
+      box.ShotsDefended(player, side) = Byte(r.OpponentFieldGoalsAttempted[kGameSet]);
+      box.ShotsAllowed(player, side) = Byte(r.OpponentFieldGoalsMade[kGameSet]);
+    }
+  }
+  box.LineExtraMarker = kBoxMarker;
+  // 16. Coverage and strategy settings.
+  for (int side = 1; side <= 2; ++side) {
+    const std::size_t s = Ix(side);
+    for (int player = 1; player <= 30; ++player) {
+      const std::size_t pl = Ix(player);
+      box.CoverInside(player, side) = Byte(ps.CoverageInside[s][pl]);
+      box.CoverOutside(player, side) = Byte(ps.CoverageOutside[s][pl]);
+      box.CoverThree(player, side) = Byte(ps.CoverageThree[s][pl]);
+      box.DoubleInside(player, side) = Byte(ps.DoubleTeamInside[s][pl]);
+      box.DoubleOutside(player, side) = Byte(ps.DoubleTeamOutside[s][pl]);
+      box.DoubleThree(player, side) = Byte(ps.DoubleTeamThree[s][pl]);
+      box.UsageSettings(player, side) = Byte(f.OffenseUsage[s][pl]);
+      box.SafeSettings(player, side) = Byte(ps.ShooterSafe[s][pl]);
+    }
+    box.PaceSettings[side] = Byte(g.Pace[s]);
+    box.DefenseKinds[side] = Byte(g.DefenseType[s]);
+    box.HelpSettings[side] = Byte(g.DefenseHelp[s]);
+    box.PressureSettings[side] = Byte(g.DefensePressure[s]);
+    box.CrashOffSettings[side] = Byte(p.coach.CrashBoardsOffense[s]);
+    box.CrashDefSettings[side] = Byte(p.coach.CrashBoardsDefense[s]);
+    box.LastShotSettings[side] = Byte(ps.LastShot[s]);
+    box.QuickShotSettings[side] = Byte(ps.QuickShot[s]);
+    box.StealFoulSettings[side] = Byte(ps.StealFoul[s]);
+    box.NoFoulsSettings[side] = Byte(ps.NoFouls[s]);
+    box.TimeoutScoreSettings[side] = Byte(f.TimeoutAfterScore[s]);
+    box.TimeoutPossSettings[side] = Byte(f.TimeoutAfterOppPossession[s]);
+    for (int slot = 1; slot <= 5; ++slot) box.Matchups(slot, side) = Byte(g.DefenseMatchups[s][Ix(slot)]);
+  }
+  // 18, 19. The game date, the schedule entry and the playoff series.
+  box.GameDay = Byte(g.CurrentDay);
+  box.GameMonthOrder = Byte(g.CurrentMonthOrder);
+  box.GameMonth = Byte(g.CurrentMonth);
+  box.TiesCount = Byte(b.TimesTied);
+  box.GameYear = g.CurrentYear;
+  box.SaveDate = postgame::ComputerDateText();
+  box.Reserved2 = 0;
+  box.Situation = g.Situation;
+  box.GameType = p.gameFlags.GameType;
+  const bool scheduled = f.ScheduledGame == 1;
+  box.GameNumber = scheduled ? Int(g.CurrentGame) : 0;
+  box.ScheduledFlag = scheduled ? "Y" : "N";
+  box.PlayoffFlag = p.gameFlags.PlayoffMode ? "Y" : "N";
+  if (p.gameFlags.PlayoffMode) {
+    box.SeriesIndex = Byte(g.PlayoffSeries);
+    box.PlayoffRoundNumber = Byte(g.PlayoffRound);
+    box.SeriesGame = Byte(g.SeriesGameNumber);
+    box.PlayoffBracketNumber = Byte(p.sideFiles.PlayoffGame);
+  }
+
+  // 20. Record 1 of the box file; only the record's own bytes are written.
+  const std::vector<std::uint8_t> bytes = EncodeBoxRecord(box);
+  base::RecordFile file(boxPath, kBoxRecordLength, p.journal.OpenJournal);
+  file.write(1, bytes.data(), bytes.size());
+}
+
+void ClearForNewGame(Program& p) {
+  BoxState& box = p.box;
+  box.TeamGameTotals = {};
+  box.SeasonTotalsAdded = false;
+  box.BoxTextSaved = 0;
+  box.GameMvp = 0;
+  box.GameMvpCounted = false;
+  box.RecordShown = {};
+  box.BenchPoints = box.PaintPoints = box.SecondChancePoints = {};
+  box.ResumedGame = false;
+}
+
+}  // namespace ZQBOXTOOLS

@@ -1,0 +1,320 @@
+// The text box score of the game in sides 1 and 2, written to the report file "VLT.txt".
+#include <algorithm>
+#include <vector>
+
+#include "postgame/box_files.h"
+#include "postgame/box_tools.h"
+#include "program/program.h"
+
+namespace ZQBOXTOOLS {
+
+using postgame::Ix;
+
+namespace {
+
+const TeamRecord& TeamOf(const Program& p, int side) {
+  return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+}
+
+// A side's game shot-type counts, summed over its own players: attempts and makes of each type.
+struct ShotTypes {
+  int insideA = 0, insideM = 0, outsideA = 0, outsideM = 0, threeA = 0, threeM = 0, driveA = 0, driveM = 0;
+  int offReb2A = 0, offReb2M = 0, offReb3A = 0, offReb3M = 0, fast2A = 0, fast2M = 0, fast3A = 0, fast3M = 0;
+};
+
+ShotTypes SideShotTypes(const Program& p, int side) {
+  ShotTypes t;
+  const int team = p.teamSlots.SlotTeam[Ix(side)];
+  for (int player = 1; player <= 30; ++player) {
+    const PlayerRecord& r = p.teamSlots.Player(side, player);
+    if (r.TeamNumber != team) continue;
+    t.insideA += r.InsideAttempts[kGameSet];
+    t.insideM += r.InsideMade[kGameSet];
+    t.outsideA += r.OutsideAttempts[kGameSet];
+    t.outsideM += r.OutsideMade[kGameSet];
+    t.threeA += r.PlayThreeAttempts[kGameSet];
+    t.threeM += r.PlayThreeMade[kGameSet];
+    t.driveA += r.DriveAttempts[kGameSet];
+    t.driveM += r.DriveMade[kGameSet];
+    t.offReb2A += r.PutbackAttempts[kGameSet];
+    t.offReb2M += r.PutbackMade[kGameSet];
+    t.offReb3A += r.PutbackThreeAttempts[kGameSet];
+    t.offReb3M += r.PutbackThreeMade[kGameSet];
+    t.fast2A += r.FastbreakAttempts[kGameSet];
+    t.fast2M += r.FastbreakMade[kGameSet];
+    t.fast3A += r.FastbreakThreeAttempts[kGameSet];
+    t.fast3M += r.FastbreakThreeMade[kGameSet];
+  }
+  return t;
+}
+
+bool IsStarter(const Program& p, int side, int player) {
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (p.flow.StartingLineup[Ix(side)][Ix(slot)] == player) return true;
+  }
+  return false;
+}
+
+// The won-lost record of a side in the title rows: shown for a finished league game only. The first
+// write after the final buzzer fixes it: the stored record plus this game unless the stored record holds
+// it already (the box text was saved).
+std::string RecordText(Program& p, int side) {
+  if (p.gameFlags.GameType != "L" || !p.game.GameOver) return "";
+  std::string& shown = p.box.RecordShown[Ix(side)];
+  if (!shown.empty()) return shown;
+  const TeamRecord& team = TeamOf(p, side);
+  int wins = team.Wins, losses = team.Losses;
+  if (p.box.SeasonTotalsAdded && p.box.BoxTextSaved != 1) {
+    const int other = side == 1 ? 2 : 1;
+    if (p.game.Score[Ix(side)] > p.game.Score[Ix(other)]) {
+      ++wins;
+    } else {
+      ++losses;
+    }
+  }
+  shown = vb::CStr(wins) + "-" + vb::CStr(losses);
+  return shown;
+}
+
+// A note string trimmed of blanks, and of its last comma when it is longer than 3 characters.
+void TidyNote(std::string& note) {
+  note = vb::Trim(note);
+  if (note.size() > 3 && note.back() == ',') note.pop_back();
+}
+
+double MvpScore(const StatLine& l) {
+  return l.Points() + 0.4 * l.FieldGoalsMade - 0.4 * l.FieldGoalsAttempted -
+         0.4 * (l.FreeThrowsAttempted - l.FreeThrowsMade) + 0.7 * l.OffensiveRebounds +
+         0.3 * (l.Rebounds - l.OffensiveRebounds) + l.Steals + 0.7 * l.Assists + 0.7 * l.BlockedShots -
+         0.4 * l.PersonalFouls - l.Turnovers;
+}
+
+}  // namespace
+
+void WriteBoxScoreText(Program& p) {
+  GameState& g = p.game;
+  if (!p.box.SeasonTotalsAdded) TallyTeamGameTotals(p);
+  p.box.ReportType = "BOXSCORE";
+  const std::string path = postgame::LeagueFile(p, kReportFileName);
+  const bool three = p.league.LeagueRules.ThreePointShot == 1;
+  postgame::ReportRows rows;
+
+  // 1. Title row.
+  if (g.CurrentMonthOrder > 12) g.CurrentMonthOrder = 9;
+  {
+    const int order = std::clamp<int>(g.CurrentMonthOrder, 0, 12);
+    vb::PrintLine line;
+    line << " " << p.phrases.MonthNames[Ix(order)] << vb::Str(static_cast<int>(g.CurrentDay)) << ", "
+         << vb::CStr(static_cast<int>(g.CurrentYear));
+    if (p.gameFlags.PlayoffMode) line << " <Playoff Game> ";
+    line.tab(35);
+    bool neutral = p.possession.NeutralCourt;
+    if (g.CurrentGame > 0 && g.CurrentGame <= p.league.ScheduleCount &&
+        p.league.Schedule.at(Ix(g.CurrentGame)).Neutral == 1) {
+      neutral = true;
+    }
+    line << (neutral ? std::string("Neutral Court") : TeamOf(p, 2).ArenaName.str());
+    line.tab(75);
+    line << postgame::ComputerDateText();
+    rows.row(line);
+  }
+  rows.blank();
+  // 3. Period header and the line score.
+  const int periods = std::clamp<int>(g.Period, 0, 10);
+  {
+    vb::PrintLine line;
+    line.tab(30);
+    for (int period = 1; period <= periods; ++period) {
+      line << vb::RightField(vb::Str(period), 4);
+      line.tab(30 + 4 * period);
+    }
+    line << vb::RightField("T", 4);
+    rows.row(line);
+  }
+  for (int side = 1; side <= 2; ++side) {
+    vb::PrintLine line;
+    line << " " << vb::Left(TeamOf(p, side).City.trimmed(), 15);
+    line.tab(17);
+    line << RecordText(p, side);
+    line.tab(30);
+    for (int period = 1; period <= periods; ++period) {
+      line << vb::RightField(vb::Str(static_cast<int>(g.PeriodScores[Ix(side)][Ix(period)])), 4);
+    }
+    line << vb::RightField(vb::Str(static_cast<int>(g.Score[Ix(side)])), 4);
+    rows.row(line);
+  }
+
+  // Bench, paint and second-chance points.
+  std::array<ShotTypes, 3> types{};
+  for (int side = 1; side <= 2; ++side) {
+    types[Ix(side)] = SideShotTypes(p, side);
+    if (!three) {
+      types[Ix(side)].threeA = types[Ix(side)].threeM = 0;
+    }
+    int bench = 0;
+    for (int player = 1; player <= 30; ++player) {
+      if (!IsStarter(p, side, player)) bench += p.teamSlots.Player(side, player).Stats[kGameSet].Points();
+    }
+    const ShotTypes& t = types[Ix(side)];
+    p.box.BenchPoints[Ix(side)] = vb::ToInt16(bench);
+    p.box.PaintPoints[Ix(side)] = vb::ToInt16(2 * (t.insideM + t.driveM + t.offReb2M));
+    p.box.SecondChancePoints[Ix(side)] = vb::ToInt16(2 * t.offReb2M + 3 * t.offReb3M);
+  }
+
+  // 5. Each side's block: the header row, the starters, the bench by time on court, the totals.
+  for (int side = 1; side <= 2; ++side) {
+    rows.blank();
+    {
+      vb::PrintLine line;
+      line << " " << vb::Left(TeamOf(p, side).City.str(), 13);
+      WriteBoxColumnHeader(p, line);
+      rows.row(line);
+    }
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int player = p.flow.StartingLineup[Ix(side)][Ix(slot)];
+      if (player < 1 || player > 30) continue;
+      vb::PrintLine line;
+      line << " " << vb::Left(p.teamSlots.Player(side, player).ShortName.str(), 13);
+      line.tab(15);
+      WriteBoxPlayerLine(p, side, player, line);
+      rows.row(line);
+    }
+    std::vector<std::pair<int, int>> bench;  // (key, roster place)
+    for (int player = 1; player <= 30; ++player) {
+      if (IsStarter(p, side, player)) continue;
+      const int key = static_cast<int>(vb::Int(p.game.PlayingTime[Ix(side)][Ix(player)] / 60.0 + 0.5));
+      if (key >= 1 && key <= 999) bench.emplace_back(key, player);
+    }
+    std::stable_sort(bench.begin(), bench.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [key, player] : bench) {
+      vb::PrintLine line;
+      line << "  " << vb::Left(p.teamSlots.Player(side, player).ShortName.str(), 12);
+      line.tab(15);
+      WriteBoxPlayerLine(p, side, player, line);
+      rows.row(line);
+    }
+    vb::PrintLine totals;
+    WriteBoxTotalsLine(p, side, totals);
+    rows.row(totals);
+  }
+  rows.blank();
+
+  // 7. Shooting by shot type.
+  const std::string abbrev1 = TeamOf(p, 1).Abbreviation.trimmed();
+  const std::string abbrev2 = TeamOf(p, 2).Abbreviation.trimmed();
+  {
+    vb::PrintLine line;
+    line << " Shooting";
+    line.tab(17);
+    line << vb::RightField(abbrev1, 3);
+    line.tab(24);
+    line << vb::RightField(abbrev2, 3);
+    rows.row(line);
+  }
+  auto shotRow = [&](const char* label, int ShotTypes::*made, int ShotTypes::*attempts) {
+    vb::PrintLine line;
+    line << label;
+    line.tab(15);
+    line << vb::RightField(vb::Str(types[1].*made), 3) << "-" << vb::CStr(types[1].*attempts);
+    line.tab(22);
+    line << vb::RightField(vb::Str(types[2].*made), 3) << "-" << vb::CStr(types[2].*attempts);
+    rows.row(line);
+  };
+  shotRow(" Inside", &ShotTypes::insideM, &ShotTypes::insideA);
+  shotRow(" Outside", &ShotTypes::outsideM, &ShotTypes::outsideA);
+  shotRow(" Three", &ShotTypes::threeM, &ShotTypes::threeA);
+  shotRow(" Drive", &ShotTypes::driveM, &ShotTypes::driveA);
+  if (three) {
+    shotRow(" Off-Reb(2)", &ShotTypes::offReb2M, &ShotTypes::offReb2A);
+    shotRow(" Off-Reb(3)", &ShotTypes::offReb3M, &ShotTypes::offReb3A);
+    shotRow(" Fastbreak(2)", &ShotTypes::fast2M, &ShotTypes::fast2A);
+    shotRow(" Fastbreak(3)", &ShotTypes::fast3M, &ShotTypes::fast3A);
+  } else {
+    shotRow(" Off-Reb", &ShotTypes::offReb2M, &ShotTypes::offReb2A);
+    shotRow(" Fastbreak", &ShotTypes::fast2M, &ShotTypes::fast2A);
+  }
+
+  // 8. Team figures.
+  auto figureRow = [&](const char* label, int visitor, int home) {
+    vb::PrintLine line;
+    line << label;
+    line.tab(16);
+    line << vb::RightField(vb::Str(visitor), 3);
+    line.tab(23);
+    line << vb::RightField(vb::Str(home), 3);
+    rows.row(line);
+  };
+  const BookingState& b = p.booking;
+  figureRow(" Fastbreak Pts", b.FastbreakPoints[1], b.FastbreakPoints[2]);
+  figureRow(" Bench", p.box.BenchPoints[1], p.box.BenchPoints[2]);
+  figureRow(" Second Chance", p.box.SecondChancePoints[1], p.box.SecondChancePoints[2]);
+  figureRow(" Paint", p.box.PaintPoints[1], p.box.PaintPoints[2]);
+  figureRow(" Biggest Lead", p.possession.LargestLead[1], p.possession.LargestLead[2]);
+  figureRow(" Team Rebounds", b.TeamRebounds[0], b.TeamRebounds[1]);
+  figureRow(" Team Turnovers", b.TeamTurnovers[1], b.TeamTurnovers[2]);
+  rows.blank();
+  rows.blank();
+  rows.row(" Lead Changes:" + vb::Str(static_cast<int>(b.LeadChanges)) +
+           " Ties:" + vb::Str(static_cast<int>(b.TimesTied)));
+
+  // 11. Notes.
+  std::string& technicals = p.possession.TechnicalNotes;
+  std::string& ejections = p.narration.EjectionNotes;
+  std::string& flagrants = p.narration.FlagrantNotes;
+  std::string& injuries = p.gameNotes.InjuryNotes;
+  for (std::string* note : {&technicals, &ejections, &flagrants, &injuries}) TidyNote(*note);
+  if (technicals.size() > 3) rows.row(" Technicals: " + technicals);
+  if (ejections.size() > 3) rows.row(" Ejections: " + ejections);
+  if (flagrants.size() > 3) rows.row(" Flagrant Fouls: " + flagrants);
+  if (injuries.size() > 3 && (!p.gameFlags.GameInProgress || g.GameOver)) rows.row(" Injuries: " + injuries);
+  if (technicals.size() < 3 && ejections.size() < 3 && flagrants.size() < 3 && injuries.size() < 3) {
+    rows.blank();
+    rows.blank();
+  }
+
+  // 12. Did not play.
+  if (g.GameOver) {
+    for (int side = 1; side <= 2; ++side) {
+      const int team = p.teamSlots.SlotTeam[Ix(side)];
+      std::string list;
+      for (int player = 1; player <= 30; ++player) {
+        const PlayerRecord& r = p.teamSlots.Player(side, player);
+        if (r.TeamNumber != team || p.teamSlots.PlayerInactive[Ix(side)][Ix(player)] != 0 ||
+            g.PlayingTime[Ix(side)][Ix(player)] != 0) {
+          continue;
+        }
+        if (!list.empty()) list += ", ";
+        list += r.ShortName.trimmed();
+      }
+      rows.row(" DNP   " + vb::RightField(side == 1 ? abbrev1 : abbrev2, 3) + ": " + list);
+    }
+  }
+
+  // 14. The game MVP: the best score on the winning side (side 1 when tied), the lower place on a tie.
+  const int winner = g.Score[2] > g.Score[1] ? 2 : 1;
+  double best = 0;
+  int mvp = 0;
+  for (int player = 1; player <= 30; ++player) {
+    const double score = MvpScore(p.teamSlots.Player(winner, player).Stats[kGameSet]);
+    if (score > best) {
+      best = score;
+      mvp = player;
+    }
+  }
+  p.box.GameMvp = mvp;
+  if (mvp > 0) {
+    PlayerRecord& r = p.teamSlots.Player(winner, mvp);
+    if (g.GameOver && !p.box.GameMvpCounted) {
+      p.box.GameMvpCounted = true;
+      r.Stats[kReplaySet].GameMvps = vb::ToByte(r.Stats[kReplaySet].GameMvps + 1);
+      r.Stats[kGameSet].GameMvps = vb::ToByte(r.Stats[kGameSet].GameMvps + 1);
+    }
+    rows.blank();
+    rows.row(" Game MVP: " + r.FirstName.trimmed() + " " + r.LastName.trimmed());
+  }
+  rows.blank();
+  rows.save(path);
+}
+
+}  // namespace ZQBOXTOOLS

@@ -1,0 +1,59 @@
+// Module ZQBOXTOOLS: the box score of a game. The box record and its file (the save fills the record
+// from the game state and the text box score, the load reads it back in three modes), the sides' game
+// totals, the text box score in the report file "VLT.txt" with its statistic rows, and the play log
+// listing.
+//
+// Box files are named by the caller in p.possession.BoxFileName: one bare file name in the league
+// folder ("BOX12.BOX", "TempBox", "Temp.box", a resume snapshot ending ".ZAZ").
+#pragma once
+
+#include <string>
+
+#include "base/vb.h"
+
+struct Program;
+
+namespace ZQBOXTOOLS {
+
+// The report file the box text and the play log are written to, in the league folder.
+inline constexpr const char* kReportFileName = "VLT.txt";
+
+// Writes the text box score of the game held in sides 1 and 2 to "VLT.txt" in the league folder and
+// sets the report type "BOXSCORE". Before the game is booked it tallies the sides' game totals (which
+// books a finished game into the clubs' season lines once); it works out the bench, paint and
+// second-chance points and the game MVP, whose game-MVP counts a finished game raises once.
+void WriteBoxScoreText(Program& p);
+
+// Fills the box record p.box.BoxScores from the game state and the first 65 lines of "VLT.txt" (the
+// record is cleared first) and writes it as record 1 of the box file p.possession.BoxFileName in the
+// league folder. Changes the game state as the box needs: the calendar month, position times above
+// 32000 tenths, and each player's game minutes, games count and limited shot-type counters. A file name
+// that is not one bare name is refused (base::FileError).
+void SaveBoxScore(Program& p);
+
+// Reads the box file p.possession.BoxFileName into p.box.BoxScores and restores the game it describes:
+// figures only with p.box.BoxStatsOnly or p.box.KeepGameState, the game state without the merge of the
+// players' lines with p.box.ResumedGame, else everything (viewing a played game). A missing file is
+// reported to the user, changes nothing and returns false.
+bool LoadBoxScore(Program& p);
+
+// Sums each side's players' game lines into p.box.TeamGameTotals (the minutes from their time on court:
+// 240 for a game of 48 minutes); once the game is over it books them
+// into both clubs' season lines (and the home club's home-games line) and sets SeasonTotalsAdded.
+void TallyTeamGameTotals(Program& p);
+
+// The statistics rows of the box text, continuing the row in `line`: the column header (from Tab(17)),
+// the row of one player (from column 15) and the totals with the percentages row of a side.
+void WriteBoxColumnHeader(const Program& p, vb::PrintLine& line);
+void WriteBoxPlayerLine(const Program& p, int side, int place, vb::PrintLine& line);
+void WriteBoxTotalsLine(const Program& p, int side, vb::PrintLine& line);
+
+// Lists the game's event log into "VLT.txt": a heading row, then one row per event with a dashed rule
+// where the period changes. Expands the stored result codes it writes.
+void WritePlayLogText(Program& p);
+
+// Brings the box state to the start of a new game (the game set-up calls it): the game totals, the
+// booking and MVP flags and the box text flag.
+void ClearForNewGame(Program& p);
+
+}  // namespace ZQBOXTOOLS

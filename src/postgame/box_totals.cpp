@@ -1,0 +1,112 @@
+// The sides' game totals, and the booking of a finished game into the clubs' season lines.
+#include "postgame/box_files.h"
+#include "postgame/box_tools.h"
+#include "program/program.h"
+
+namespace ZQBOXTOOLS {
+
+using postgame::Ix;
+
+namespace {
+
+// Adds the fourteen counted items of a game line (field-goal attempts through disqualifications) to a
+// club line. The technical fouls are added by the caller.
+void AddCounts(TeamStatLine& to, const StatLine& from) {
+  to.FieldGoalsAttempted = vb::ToInt16(to.FieldGoalsAttempted + from.FieldGoalsAttempted);
+  to.FieldGoalsMade = vb::ToInt16(to.FieldGoalsMade + from.FieldGoalsMade);
+  to.ThreesAttempted = vb::ToInt16(to.ThreesAttempted + from.ThreesAttempted);
+  to.ThreesMade = vb::ToInt16(to.ThreesMade + from.ThreesMade);
+  to.FreeThrowsAttempted = vb::ToInt16(to.FreeThrowsAttempted + from.FreeThrowsAttempted);
+  to.FreeThrowsMade = vb::ToInt16(to.FreeThrowsMade + from.FreeThrowsMade);
+  to.Rebounds = vb::ToInt16(to.Rebounds + from.Rebounds);
+  to.OffensiveRebounds = vb::ToInt16(to.OffensiveRebounds + from.OffensiveRebounds);
+  to.Assists = vb::ToInt16(to.Assists + from.Assists);
+  to.Steals = vb::ToInt16(to.Steals + from.Steals);
+  to.BlockedShots = vb::ToInt16(to.BlockedShots + from.BlockedShots);
+  to.Turnovers = vb::ToInt16(to.Turnovers + from.Turnovers);
+  to.PersonalFouls = vb::ToInt16(to.PersonalFouls + from.PersonalFouls);
+  to.Disqualifications = vb::ToInt16(to.Disqualifications + from.Disqualifications);
+}
+
+// A season line's technical fouls: held at most at 240 before the game's are added.
+void AddTechnicals(TeamStatLine& to, const StatLine& from, bool capFirst) {
+  int held = to.Technicals;
+  if (capFirst && held > 240) held = 240;
+  to.Technicals = vb::ToByte(held + from.Technicals);
+}
+
+}  // namespace
+
+void TallyTeamGameTotals(Program& p) {
+  const bool over = p.game.GameOver;
+  if (over) p.box.SeasonTotalsAdded = true;
+  const int foulOut = p.league.LeagueRules.DisqualificationLevel;
+  for (int side = 1; side <= 2; ++side) {
+    StatLine& t = p.box.TeamGameTotals[Ix(side)];
+    int sums[14] = {};
+    int technicals = 0;
+    std::int64_t tenths = 0;
+    for (int player = 1; player <= 30; ++player) {
+      const PlayerRecord& r = p.teamSlots.Player(side, player);
+      if (r.TeamNumber == 0) continue;
+      const StatLine line = r.Stats[kGameSet];
+      const int items[13] = {line.FieldGoalsAttempted,
+                             line.FieldGoalsMade,
+                             line.ThreesAttempted,
+                             line.ThreesMade,
+                             line.FreeThrowsAttempted,
+                             line.FreeThrowsMade,
+                             line.Rebounds,
+                             line.OffensiveRebounds,
+                             line.Assists,
+                             line.Steals,
+                             line.BlockedShots,
+                             line.Turnovers,
+                             line.PersonalFouls};
+      for (int k = 0; k < 13; ++k) sums[k] += items[k];
+      technicals += line.Technicals;
+      tenths += p.game.PlayingTime[Ix(side)][Ix(player)];
+      if (foulOut != 0 && line.PersonalFouls == foulOut) ++sums[13];
+    }
+    t.FieldGoalsAttempted = vb::ToInt16(sums[0]);
+    t.FieldGoalsMade = vb::ToInt16(sums[1]);
+    t.ThreesAttempted = vb::ToInt16(sums[2]);
+    t.ThreesMade = vb::ToInt16(sums[3]);
+    t.FreeThrowsAttempted = vb::ToInt16(sums[4]);
+    t.FreeThrowsMade = vb::ToInt16(sums[5]);
+    t.Rebounds = vb::ToInt16(sums[6]);
+    t.OffensiveRebounds = vb::ToInt16(sums[7]);
+    t.Assists = vb::ToInt16(sums[8]);
+    t.Steals = vb::ToInt16(sums[9]);
+    t.BlockedShots = vb::ToInt16(sums[10]);
+    t.Turnovers = vb::ToInt16(sums[11]);
+    t.PersonalFouls = vb::ToInt16(sums[12]);
+    t.Disqualifications = vb::ToInt16(sums[13]);
+    t.Technicals = vb::ToByte(technicals);
+    // The side's minutes are its players' minutes together: 240 for a game of 48 minutes.
+    t.Minutes = vb::ToInt16(vb::Int(static_cast<double>(tenths) / 600 + 0.5));
+  }
+  if (!over) return;
+  for (int side = 1; side <= 2; ++side) {
+    const int other = side == 1 ? 2 : 1;
+    const StatLine& own = p.box.TeamGameTotals[Ix(side)];
+    const StatLine& opp = p.box.TeamGameTotals[Ix(other)];
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+    TeamStatLine season = club.SeasonTotals[1];
+    AddCounts(season, own);
+    AddTechnicals(season, own, true);
+    club.SeasonTotals[1] = season;
+    TeamStatLine opponents = club.SeasonTotals[2];
+    AddCounts(opponents, opp);
+    AddTechnicals(opponents, opp, true);
+    club.SeasonTotals[2] = opponents;
+    if (side == 2) {
+      TeamStatLine home = club.HomeTotals[1];
+      AddCounts(home, own);
+      AddTechnicals(home, own, false);
+      club.HomeTotals[1] = home;
+    }
+  }
+}
+
+}  // namespace ZQBOXTOOLS

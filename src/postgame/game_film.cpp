@@ -1,0 +1,69 @@
+#include "postgame/game_film.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "base/vb.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+
+namespace ZQGAMEDONEMODULE {
+
+namespace {
+
+std::string TwoDigits(int n) { return vb::Format(n, "00"); }
+
+}  // namespace
+
+std::string CleanFilmTeamName(const std::string& name) {
+  static constexpr std::string_view kDropped = "/\\*-@#!&%$";
+  std::string out;
+  for (char c : vb::Trim(name)) {
+    if (kDropped.find(c) == std::string_view::npos) out.push_back(c);
+  }
+  return out;
+}
+
+std::string BuildFilmFileName(const Program& p) {
+  const int month = p.game.CurrentMonthOrder;
+  const int day = p.game.CurrentDay;
+  const std::string monthName = month >= 1 && month <= 12 ? p.phrases.MonthNames[month] : "";
+  auto name = [&](int side) {
+    return CleanFilmTeamName(p.league.Teams.at(p.teamSlots.SlotTeam[side]).City.str());
+  };
+  return TwoDigits(month) + TwoDigits(day) + " " + vb::Left(monthName, 3) + vb::Str(day) + " " + name(1) +
+         vb::Str(p.game.Score[1]) + " " + name(2) + vb::Str(p.game.Score[2]) + ".flm";
+}
+
+bool FilmToBeSaved(const Program& p) {
+  const RulesRecord& rules = p.league.LeagueRules;
+  if (p.game.Controllers[1] == 'C' && p.game.Controllers[2] == 'C') return rules.FilmsComputerGames == 1;
+  return rules.FilmsHumanGames == 1;
+}
+
+void SaveGameFilm(Program& p) {
+  PostgameState& pg = p.postgame;
+  pg.FilmFileName = BuildFilmFileName(p);
+  const int count = std::clamp(pg.FilmPlayCount, 0, PostgameState::kFilmTable);
+  if (!FilmToBeSaved(p) || count == 0) return;
+  // The name is built from the clubs' names: it must stay one file of the league folder.
+  if (!base::IsBareFileName(pg.FilmFileName)) throw base::FileError("bad film file name " + pg.FilmFileName);
+  const std::string path = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, pg.FilmFileName);
+  base::RewriteRecordFile(
+      path, kFilmRecordLength, /*keepOldBytes=*/false,
+      [&](base::RecordFile& file) {
+        std::array<unsigned char, kFilmRecordLength> slot{};
+        for (int i = 1; i <= count; ++i) {
+          FilmPlayRecord& play = pg.FilmPlays.at(static_cast<std::size_t>(i));
+          play.Version = kFilmVersion;
+          std::memcpy(slot.data(), &play, sizeof play);
+          file.write(i, slot.data(), slot.size());
+        }
+      },
+      p.journal.OpenJournal);
+}
+
+}  // namespace ZQGAMEDONEMODULE

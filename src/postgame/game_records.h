@@ -1,0 +1,64 @@
+// The league's books kept after each finished game: the record books (player and team game records),
+// the league leader lists ZqLeaders, the top-40 single-game performances ZqTop40, each player's
+// last-game line and the highlights file ZqHighlights.txt.
+//
+// The two sides of the finished game are in team slots 1 (visitor) and 2 (home) with their game lines
+// filled; the game date is p.game.CurrentMonthOrder, CurrentDay and CurrentYear.
+#pragma once
+
+#include <string>
+
+#include "storage/records/leaders_record.h"
+#include "storage/records/top40_record.h"
+
+struct Program;
+
+namespace ZQGAMEDONEMODULE {
+
+constexpr const char* kHighlightsFileName = "ZqHighlights.txt";
+
+// The calendar month 1..12 of the game date (the season's month order 1 is September).
+int GameCalendarMonth(const Program& p);
+
+// --- record books (the book in p.sideFiles.RecordBook, loaded and saved by the caller) ---
+// Enters each player's season and single-game figures that beat the fifth entry of their category.
+// Players who did not play are passed over. Nothing in a playoff game.
+void CheckPlayerRecords(Program& p);
+// Enters `value` of the player at `place` of `side` into row `category` of book `book` (2 season,
+// 3 single game).
+void EnterPlayerRecord(Program& p, int category, int book, int side, int place, int value);
+// The same for the two teams (rows 201 to 400). The game figures are the sum of the players' game
+// lines (minutes: the players' minutes, 240 for a 48-minute game). Nothing in a playoff game.
+void CheckTeamRecords(Program& p);
+void EnterTeamRecord(Program& p, int category, int book, int side, int value);
+
+// --- league leaders (ZqLeaders) ---
+// Brings categories 1 to 8 up to date for the players of both sides and rewrites the file. Nothing in a
+// playoff game (the file is not touched).
+void UpdateLeagueLeaders(Program& p);
+// Exchange sort of ranks 1 to 10 of `category`, highest value first.
+void SortLeaderCategory(LeadersRecord& lists, int category);
+LeadersRecord ReadLeaders(Program& p);
+void WriteLeaders(Program& p, const LeadersRecord& lists);
+
+// --- top-40 performances (ZqTop40) ---
+// Enters the game's performances of both sides' players into the thirteen lists and rewrites the file
+// (playoff games included).
+void UpdateTopPerformances(Program& p);
+// Enters `value` of the player at `place` of `side` into list `category` (1..13).
+void InsertTopPerformance(Program& p, Top40Record& lists, int side, int place, int category, float value);
+// "ABC vs XYZ  3/5": the side's team against the other side's, and the game date.
+std::string Top40GameText(const Program& p, int side);
+Top40Record ReadTop40(Program& p);
+void WriteTop40(Program& p, const Top40Record& lists);
+
+// --- last-game lines and highlights ---
+// Stores each side player's points, rebounds, assists and the opponent's name of this game in his
+// record (saved with the team later).
+void StoreLastGameLines(Program& p);
+// Appends the highlight datePrefix + subject + eventText as one quoted line to ZqHighlights.txt in the
+// league folder (created when missing).
+void AddHighlightLine(Program& p, const std::string& datePrefix, const std::string& subject,
+                      const std::string& eventText);
+
+}  // namespace ZQGAMEDONEMODULE

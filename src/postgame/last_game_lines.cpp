@@ -1,0 +1,54 @@
+// Each player's last-game line and the league's highlights file.
+#include <string>
+
+#include "base/record_file.h"
+#include "postgame/game_records.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+
+namespace ZQGAMEDONEMODULE {
+
+int GameCalendarMonth(const Program& p) { return (p.game.CurrentMonthOrder + 7) % 12 + 1; }
+
+void StoreLastGameLines(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+    const int otherTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(3 - side)];
+    const std::string opponent = otherTeam >= 0 && static_cast<std::size_t>(otherTeam) < p.league.Teams.size()
+                                     ? p.league.Teams[static_cast<std::size_t>(otherTeam)].City.str()
+                                     : std::string();
+    for (int place = 1; place <= 30; ++place) {
+      PlayerRecord& player = p.teamSlots.Player(side, place);
+      if (player.TeamNumber != team) continue;
+      const StatLine line = player.Stats[kGameSet];
+      // The fields are bytes: a figure outside 0..255 is kept within them.
+      auto toByte = [](int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
+      player.LastGamePoints = toByte(line.Points());
+      player.LastGameRebounds = toByte(line.Rebounds);
+      player.LastGameAssists = toByte(line.Assists);
+      player.LastGameOpponent = opponent;  // the first 15 characters of the team's first name field
+    }
+  }
+}
+
+void AddHighlightLine(Program& p, const std::string& datePrefix, const std::string& subject,
+                      const std::string& eventText) {
+  // One quoted field per line; a double quote inside the text is doubled so that the field still
+  // reads back as the one text.
+  std::string text = datePrefix + subject + eventText;
+  std::string line = "\"";
+  for (char c : text) {
+    line += c;
+    if (c == '"') line += '"';
+  }
+  line += "\"\r\n";
+  const std::string raw = base::Utf8ToCp1252(line);
+  // An append through the record-file layer (slots of one byte), so that a journal of the game's
+  // booking can take it back.
+  base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kHighlightsFileName), 1,
+                        p.journal.OpenJournal);
+  const auto length = static_cast<std::int64_t>(file.length());
+  file.write(length + 1, raw.data(), raw.size());
+}
+
+}  // namespace ZQGAMEDONEMODULE

@@ -1,0 +1,131 @@
+// The league leader lists ZqLeaders: eight categories of ten, brought up to date for the players of
+// the two teams of each league game.
+#include <string>
+#include <utility>
+
+#include "base/record_file.h"
+#include "base/vb.h"
+#include "postgame/game_records.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+
+namespace ZQGAMEDONEMODULE {
+namespace {
+
+std::string LeadersPath(const Program& p) {
+  return ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kLeadersFileName);
+}
+
+void SwapCells(LeadersRecord& r, int c, int a, int b) {
+  const std::int16_t value = r.LeaderValue(c, a), id = r.LeaderPlayerId(c, a);
+  r.LeaderValue(c, a) = r.LeaderValue(c, b).get();
+  r.LeaderValue(c, b) = value;
+  r.LeaderPlayerId(c, a) = r.LeaderPlayerId(c, b).get();
+  r.LeaderPlayerId(c, b) = id;
+  std::swap(r.LeaderName(c, a), r.LeaderName(c, b));
+  std::swap(r.LeaderTeam(c, a), r.LeaderTeam(c, b));
+}
+
+// The player's value in category c (1..8), by the category's qualification rule. G is his games, T
+// his team's games.
+int LeaderValueOf(const PlayerRecord& player, int c, int games, int teamGames) {
+  const StatLine s = player.Stats[kReplaySet];
+  const double t = teamGames;
+  if (c <= 5) {
+    if (games < 0.7 * t) return -99;
+    const int totals[] = {s.Points(), s.Rebounds, s.Assists, s.Steals, s.BlockedShots};
+    const int divisor = games == 0 ? 1 : games;
+    return vb::ToInt16(100.0 * totals[c - 1] / divisor);
+  }
+  const bool college = player.PlayerType.str() == "C";
+  int made = 0, attempts = 0;
+  bool qualifies = false;
+  if (c == 6) {
+    made = s.FieldGoalsMade;
+    attempts = s.FieldGoalsAttempted;
+    qualifies = attempts >= 5 * teamGames && made >= (college ? 1.825 : 3.65) * t;
+  } else if (c == 7) {
+    made = s.FreeThrowsMade;
+    attempts = s.FreeThrowsAttempted;
+    qualifies = attempts >= 3 * teamGames && made >= (college ? 0.76 : 1.52) * t;
+  } else {
+    made = s.ThreesMade;
+    attempts = s.ThreesAttempted;
+    qualifies = attempts >= teamGames && (college ? made >= 0.5 * t : made >= teamGames);
+  }
+  if (!qualifies || attempts == 0) return 0;
+  return vb::ToInt16(1000.0 * made / attempts);
+}
+
+}  // namespace
+
+LeadersRecord ReadLeaders(Program& p) {
+  LeadersRecord lists{};
+  base::RecordFile file(LeadersPath(p), kLeadersRecordLength);
+  file.readRecord(1, lists);
+  return lists;
+}
+
+void WriteLeaders(Program& p, const LeadersRecord& lists) {
+  base::RecordFile file(LeadersPath(p), kLeadersRecordLength, p.journal.OpenJournal);
+  file.writeRecord(1, lists);
+}
+
+void SortLeaderCategory(LeadersRecord& lists, int category) {
+  for (int a = 1; a <= kLeaderRanks; ++a) {
+    for (int b = a; b <= kLeaderRanks; ++b) {
+      if (lists.LeaderValue(category, b) > lists.LeaderValue(category, a)) SwapCells(lists, category, a, b);
+    }
+  }
+}
+
+void UpdateLeagueLeaders(Program& p) {
+  if (p.gameFlags.PlayoffMode) return;
+  LeadersRecord lists = ReadLeaders(p);
+  if (lists.LeadersMarker != kLeadersMarker) {
+    lists.LeadersMarker = kLeadersMarker;
+    for (int c = 1; c <= 30; ++c) {
+      for (int r = 1; r <= kLeaderRanks; ++r) {
+        lists.LeaderTeam(c, r) = "0";
+        lists.LeaderName(c, r).clear();
+        lists.LeaderValue(c, r) = 0;
+        lists.LeaderPlayerId(c, r) = 0;
+      }
+    }
+  }
+  for (int side = 1; side <= 2; ++side) {
+    const int teamNumber = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+    const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(teamNumber));
+    const int teamGames = team.Wins + team.Losses;
+    const std::string abbreviation = team.Abbreviation.trimmed();
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& player = p.teamSlots.Player(side, place);
+      if (player.TeamNumber != teamNumber) continue;
+      const std::string name = player.ShortName.trimmed();
+      const StatLine season = player.Stats[kReplaySet];
+      for (int c = 1; c <= kLeaderCategories; ++c) {
+        int rank = kLeaderRanks;
+        for (int j = 0; j <= 9; ++j) {
+          if (lists.LeaderName(c, j).trimmed() == name && lists.LeaderTeam(c, j).trimmed() == abbreviation)
+            rank = j;
+        }
+        const int value = LeaderValueOf(player, c, season.Games, teamGames);
+        // A player not listed takes rank 10 only when he beats the entry there, so that a better
+        // tenth entry is not lost.
+        const bool holdsTenth = lists.LeaderName(c, rank).trimmed() == name &&
+                                lists.LeaderTeam(c, rank).trimmed() == abbreviation;
+        if (rank == kLeaderRanks && !holdsTenth && !lists.LeaderName(c, rank).isBlank() &&
+            value <= lists.LeaderValue(c, rank))
+          continue;
+        lists.LeaderValue(c, rank) = static_cast<std::int16_t>(value);
+        lists.LeaderTeam(c, rank) = team.Abbreviation.str();
+        lists.LeaderName(c, rank) = name;
+        lists.LeaderPlayerId(c, rank) = player.PlayerId;
+        SortLeaderCategory(lists, c);
+      }
+    }
+  }
+  WriteLeaders(p, lists);
+}
+
+}  // namespace ZQGAMEDONEMODULE

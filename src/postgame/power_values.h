@@ -1,0 +1,19 @@
+// The clubs' power values after a league game: each moves by a small step that rewards beating the
+// point spread and punishes falling short of it, smaller for clubs that have played many games.
+#pragma once
+
+struct Program;
+
+namespace ZQGAMEDONEMODULE {
+
+// The change before weighting for a result a against the spread s, both from the club's view: 0.3 above
+// the spread, 0.2 more beyond each of s + 3, s + 6 and s + 9; on or below it the same, negative.
+double PowerChange(double a, double s);
+// The weight of a club's change by its games g played before this one: 1.0, 0.9, 0.8 or 0.7.
+double PowerWeight(int g);
+
+// Moves both clubs' power values by the result against p.flow.PointSpread. Leaves PointSpread negated
+// (side 2's view) and p.teamSlots.CurrentTeam at side 2's club.
+void UpdatePowerValues(Program& p);
+
+}  // namespace ZQGAMEDONEMODULE

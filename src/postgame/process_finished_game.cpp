@@ -1,0 +1,133 @@
+#include "postgame/process_finished_game.h"
+
+#include <exception>
+#include <vector>
+
+#include "base/rollback_journal.h"
+#include "postgame/game_film.h"
+#include "postgame/game_records.h"
+#include "postgame/highlights.h"
+#include "postgame/power_values.h"
+#include "postgame/season_statistics.h"
+#include "postgame/side_totals.h"
+#include "program/program.h"
+#include "storage/league_journal.h"
+#include "storage/schedule_file.h"
+#include "storage/ticker_file.h"
+
+namespace ZQGAMEDONEMODULE {
+
+namespace {
+
+bool PlayoffEntryDue(const Program& p) {
+  return p.gameFlags.PlayoffMode && p.game.PlayoffSeries > 0 && p.sideFiles.PlayoffGame <= 5;
+}
+
+// What the steps change in memory, kept so that a failed booking leaves the program as before the game.
+struct MemorySnapshot {
+  explicit MemorySnapshot(const Program& p)
+      : slotPlayers(p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot,
+                    p.teamSlots.TeamPlayers.begin() + 3 * TeamSlots::kPlacesPerSlot),
+        visitor(p.league.Teams.at(p.teamSlots.SlotTeam[1])),
+        home(p.league.Teams.at(p.teamSlots.SlotTeam[2])),
+        resultCount(p.league.ResultCount),
+        tickerCounter(p.sideFiles.TickerCounter),
+        pointSpread(p.flow.PointSpread),
+        game(p.game) {
+    if (p.gameFlags.PlayoffMode) playoffs = p.sideFiles.Playoffs.at(1);
+  }
+
+  void Restore(Program& p) const {
+    std::copy(slotPlayers.begin(), slotPlayers.end(),
+              p.teamSlots.TeamPlayers.begin() + TeamSlots::kPlacesPerSlot);
+    p.league.Teams.at(p.teamSlots.SlotTeam[1]) = visitor;
+    p.league.Teams.at(p.teamSlots.SlotTeam[2]) = home;
+    p.league.ResultCount = resultCount;
+    p.sideFiles.TickerCounter = tickerCounter;
+    p.flow.PointSpread = pointSpread;
+    p.game = game;
+    if (p.gameFlags.PlayoffMode) p.sideFiles.Playoffs.at(1) = playoffs;
+    // The schedule's marks and entry are read back from its file, which the journal put back.
+    if (p.flow.ScheduledGame == 1) ZQLOAD::LoadSchedule(p);
+  }
+
+  std::vector<PlayerRecord> slotPlayers;  // team slots 1 and 2
+  TeamRecord visitor, home;
+  int resultCount;
+  std::int16_t tickerCounter;
+  double pointSpread;
+  GameState game;
+  PlayoffRecord playoffs{};
+};
+
+}  // namespace
+
+ResultTotals SideResultTotals(const Program& p) {
+  const PostgameState& s = p.postgame;
+  ResultTotals totals{};
+  for (int side = 1; side <= 2; ++side) {
+    auto& t = totals[side];
+    t[GameStat::FieldGoalsMade] = s.SideFGM[side];
+    t[GameStat::FieldGoalsAttempted] = s.SideFGA[side];
+    t[GameStat::ThreesMade] = s.Side3PM[side];
+    t[GameStat::ThreesAttempted] = s.Side3PA[side];
+    t[GameStat::FreeThrowsMade] = s.SideFTM[side];
+    t[GameStat::FreeThrowsAttempted] = s.SideFTA[side];
+    t[GameStat::Rebounds] = s.SideRebounds[side] + p.booking.TeamRebounds[side - 1];
+    t[GameStat::Assists] = s.SideAssists[side];
+    t[GameStat::Turnovers] = s.SideTurnovers[side] + p.booking.TeamTurnovers[side];
+    t[GameStat::Steals] = s.SideSteals[side];
+    t[GameStat::BlockedShots] = s.SideBlocks[side];
+    t[GameStat::PersonalFouls] = s.SideFouls[side];
+  }
+  return totals;
+}
+
+void BookFinishedGame(Program& p) {
+  const bool exhibition = p.gameFlags.GameType == "E";
+  const bool league = p.gameFlags.GameType == "L";
+  if (!exhibition && p.league.LeagueRules.ScoreTicker == 1 && p.possession.WhatIfMode == 0)
+    ZQLOAD::AppendTickerEntry(p);
+  if (!exhibition) {
+    for (const HighlightLine& line : RunHighlightPass(p))
+      AddHighlightLine(p, p.postgame.HighlightDate, line.subject, line.fact);
+  }
+  if (league) {
+    BookTeamTurnovers(p);
+    TallySideTotals(p);
+    BookOpponentShooting(p);
+    BookHighsAndLows(p);
+    UpdatePowerValues(p);
+    SaveGameFilm(p);
+    StoreLastGameLines(p);
+    ResetPlayoffSeriesLines(p);
+    BookSeasonStatistics(p);
+    BookWinnerAndLoser(p);
+    UpdateRecordBooks(p);
+    RestoreRotationsAndSaveTeams(p);
+  }
+  if (p.flow.ScheduledGame == 1) UpdateScheduleEntry(p);
+  if (league) WriteResultsRow(p, SideResultTotals(p));
+  if (PlayoffEntryDue(p)) UpdatePlayoffRecord(p);
+  if (league) UpdateLeaderLists(p);
+}
+
+bool ProcessFinishedGame(Program& p) {
+  const MemorySnapshot before(p);
+  try {
+    storage::LeagueJournalScope scope(p);
+    BookFinishedGame(p);
+    scope.Commit();
+    return true;
+  } catch (const base::JournalStopped&) {
+    throw;
+  } catch (const std::exception& e) {
+    before.Restore(p);
+    p.prompts->Message("The game could not be booked: " + std::string(e.what()) +
+                           ". The league files are as they were before the game.",
+                       "Post-Game Processing");
+    return false;
+  }
+}
+
+}  // namespace ZQGAMEDONEMODULE

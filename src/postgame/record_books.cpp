@@ -1,0 +1,377 @@
+// The record books' player and team game records: each game's figures that beat the fifth entry of a
+// category enter the book in memory (season book 2, single-game book 3).
+#include <array>
+#include <string>
+#include <utility>
+
+#include "base/vb.h"
+#include "postgame/game_records.h"
+#include "program/program.h"
+
+namespace ZQGAMEDONEMODULE {
+namespace {
+
+constexpr int kSeasonBook = kRecordBookSeasonColumn;
+constexpr int kGameBook = kRecordBookGameColumn;
+
+const TeamRecord& TeamOfSide(const Program& p, int side) {
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The sixteen box-score names, upper case; a category's figure is its index here.
+constexpr std::array<const char*, 16> kFigureNames = {"MINUTES",
+                                                      "FIELD GOALS MADE",
+                                                      "FIELD GOAL ATTEMPTS",
+                                                      "FREE THROWS MADE",
+                                                      "FREE THROW ATTEMPTS",
+                                                      "THREE POINTERS MADE",
+                                                      "THREE POINT ATTEMPTS",
+                                                      "REBOUNDS",
+                                                      "OFFENSIVE REBOUNDS",
+                                                      "DEFENSIVE REBOUNDS",
+                                                      "ASSISTS",
+                                                      "STEALS",
+                                                      "BLOCKED SHOTS",
+                                                      "TURNOVERS",
+                                                      "PERSONAL FOULS",
+                                                      "POINTS"};
+constexpr int kMinutesFigure = 0;
+
+int FigureIndex(const std::string& name) {
+  for (std::size_t i = 0; i < kFigureNames.size(); ++i) {
+    if (name == kFigureNames[i]) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Figure `index` of a player's or a team's statistic line; points and defensive rebounds are derived.
+template <class Line>
+int Figure(const Line& l, int index) {
+  switch (index) {
+    case 0:
+      return l.Minutes;
+    case 1:
+      return l.FieldGoalsMade;
+    case 2:
+      return l.FieldGoalsAttempted;
+    case 3:
+      return l.FreeThrowsMade;
+    case 4:
+      return l.FreeThrowsAttempted;
+    case 5:
+      return l.ThreesMade;
+    case 6:
+      return l.ThreesAttempted;
+    case 7:
+      return l.Rebounds;
+    case 8:
+      return l.OffensiveRebounds;
+    case 9:
+      return l.Rebounds - l.OffensiveRebounds;
+    case 10:
+      return l.Assists;
+    case 11:
+      return l.Steals;
+    case 12:
+      return l.BlockedShots;
+    case 13:
+      return l.Turnovers;
+    case 14:
+      return l.PersonalFouls;
+    case 15:
+      return 2 * l.FieldGoalsMade + l.FreeThrowsMade + l.ThreesMade;
+    default:
+      return 0;
+  }
+}
+
+// The difference of two team lines, figure by figure, for the season's road games.
+TeamStatLine Difference(const TeamStatLine& a, const TeamStatLine& b) {
+  TeamStatLine d = a;
+  auto sub = [](std::int16_t& x, std::int16_t y) { x = static_cast<std::int16_t>(x - y); };
+  sub(d.Minutes, b.Minutes);
+  sub(d.FieldGoalsAttempted, b.FieldGoalsAttempted);
+  sub(d.FieldGoalsMade, b.FieldGoalsMade);
+  sub(d.ThreesAttempted, b.ThreesAttempted);
+  sub(d.ThreesMade, b.ThreesMade);
+  sub(d.FreeThrowsAttempted, b.FreeThrowsAttempted);
+  sub(d.FreeThrowsMade, b.FreeThrowsMade);
+  sub(d.Rebounds, b.Rebounds);
+  sub(d.OffensiveRebounds, b.OffensiveRebounds);
+  sub(d.Assists, b.Assists);
+  sub(d.Steals, b.Steals);
+  sub(d.BlockedShots, b.BlockedShots);
+  sub(d.Turnovers, b.Turnovers);
+  sub(d.PersonalFouls, b.PersonalFouls);
+  return d;
+}
+
+// A side's line of this game: the sum of its players' game lines, minutes included (240 for a
+// 48-minute game).
+StatLine TeamGameLine(const Program& p, int side) {
+  StatLine t{};
+  for (int place = 1; place <= 30; ++place) {
+    const PlayerRecord& player = p.teamSlots.Player(side, place);
+    if (player.TeamNumber == 0) continue;
+    const StatLine l = player.Stats[kGameSet];
+    auto add = [](std::int16_t& x, std::int16_t y) { x = static_cast<std::int16_t>(x + y); };
+    add(t.Minutes, l.Minutes);
+    add(t.FieldGoalsAttempted, l.FieldGoalsAttempted);
+    add(t.FieldGoalsMade, l.FieldGoalsMade);
+    add(t.ThreesAttempted, l.ThreesAttempted);
+    add(t.ThreesMade, l.ThreesMade);
+    add(t.FreeThrowsAttempted, l.FreeThrowsAttempted);
+    add(t.FreeThrowsMade, l.FreeThrowsMade);
+    add(t.Rebounds, l.Rebounds);
+    add(t.OffensiveRebounds, l.OffensiveRebounds);
+    add(t.Assists, l.Assists);
+    add(t.Steals, l.Steals);
+    add(t.BlockedShots, l.BlockedShots);
+    add(t.Turnovers, l.Turnovers);
+    add(t.PersonalFouls, l.PersonalFouls);
+  }
+  return t;
+}
+
+// What a category name asks for, worked out once per check from the names of the book.
+struct Category {
+  enum Kind { None, Overall, Road, Home, Shot, Quarter, Half, Margin, OwnPeriod, OppPeriod } kind = None;
+  int index = 0;  // the figure, the shot counter, the statistic or the period
+};
+
+Category ParseCategory(const std::string& name) {
+  static const std::string kRoad = " ON ROAD", kHome = " AT HOME";
+  if (int f = FigureIndex(name); f >= 0) return {Category::Overall, f};
+  if (EndsWith(name, kRoad)) {
+    const int f = FigureIndex(name.substr(0, name.size() - kRoad.size()));
+    return f >= 0 ? Category{Category::Road, f} : Category{};
+  }
+  if (EndsWith(name, kHome)) {
+    const int f = FigureIndex(name.substr(0, name.size() - kHome.size()));
+    return f >= 0 ? Category{Category::Home, f} : Category{};
+  }
+  static const char* kShots[] = {"INSIDE ATTEMPTS",    "INSIDE SHOTS MADE",    "OUTSIDE ATTEMPTS",
+                                 "OUTSIDE SHOTS MADE", "DRIVE ATTEMPTS",       "DRIVE SHOTS MADE",
+                                 "FASTBREAK ATTEMPTS", "FASTBREAK SHOTS MADE", "OFF-REB ATTEMPTS",
+                                 "OFF-REB SHOTS MADE"};
+  for (int i = 0; i < 10; ++i) {
+    if (name == kShots[i]) return {Category::Shot, i};
+  }
+  static const char* kSpans[] = {"POINTS", "REBOUNDS", "ASSISTS", "STEALS", "BLOCKS", "TURNOVERS"};
+  for (int i = 0; i < 6; ++i) {
+    if (name == std::string(kSpans[i]) + " IN A QUARTER") return {Category::Quarter, i};
+    if (name == std::string(kSpans[i]) + " IN A HALF") return {Category::Half, i};
+  }
+  if (name == "MARGIN OF VICTORY") return {Category::Margin, 0};
+  for (int q = 1; q <= 7; ++q) {
+    if (name == "POINTS BY QUARTER: " + std::to_string(q)) return {Category::OwnPeriod, q};
+    if (name == "OPP POINTS BY QUARTER: " + std::to_string(q)) return {Category::OppPeriod, q};
+  }
+  return {};
+}
+
+// The categories of names 1 to 300 of the loaded book.
+std::array<Category, 301> ParseCategories(const Program& p) {
+  std::array<Category, 301> categories{};
+  for (std::size_t c = 1; c < categories.size(); ++c) {
+    const std::string name = vb::UCase(p.sideFiles.RecordCategories[c]);
+    if (!name.empty()) categories[c] = ParseCategory(name);
+  }
+  return categories;
+}
+
+int ShotCounter(const PlayerRecord& player, int index, int set) {
+  switch (index) {
+    case 0:
+      return player.InsideAttempts[set];
+    case 1:
+      return player.InsideMade[set];
+    case 2:
+      return player.OutsideAttempts[set];
+    case 3:
+      return player.OutsideMade[set];
+    case 4:
+      return player.DriveAttempts[set];
+    case 5:
+      return player.DriveMade[set];
+    case 6:
+      return player.FastbreakAttempts[set];
+    case 7:
+      return player.FastbreakMade[set];
+    case 8:
+      return player.PutbackAttempts[set];
+    case 9:
+      return player.PutbackMade[set];
+    default:
+      return 0;
+  }
+}
+
+// A player's value for a category in book `book`; 0 for categories without one.
+int PlayerValue(const Program& p, int side, int place, const Category& c, int book) {
+  const PlayerRecord& player = p.teamSlots.Player(side, place);
+  const int set = book == kSeasonBook ? kReplaySet : kGameSet;
+  const auto s = static_cast<std::size_t>(side), at = static_cast<std::size_t>(place);
+  switch (c.kind) {
+    case Category::Overall:
+      return Figure(player.Stats[set], c.index);
+    case Category::Road:
+      // This game's road line is the visitor's only; the home side's holds an earlier game.
+      return book == kGameBook && side != 1 ? 0 : Figure(player.RoadStats[set], c.index);
+    case Category::Home:
+      return book == kGameBook && side != 2 ? 0 : Figure(player.HomeStats[set], c.index);
+    case Category::Shot:
+      return ShotCounter(player, c.index, set);
+    case Category::Quarter:
+      return book == kGameBook ? p.flow.BestQuarterStats[static_cast<std::size_t>(c.index)][s][at] : 0;
+    case Category::Half:
+      return book == kGameBook ? p.flow.BestHalfStats[static_cast<std::size_t>(c.index)][s][at] : 0;
+    default:
+      return 0;
+  }
+}
+
+// A team's value for a category in book `book`, with `game` the side's line of this game; 0 for
+// categories without one.
+int TeamValue(const Program& p, int side, const StatLine& game, const Category& c, int book) {
+  const int other = 3 - side;
+  const auto s = static_cast<std::size_t>(side), o = static_cast<std::size_t>(other);
+  const TeamRecord& team = TeamOfSide(p, side);
+  const bool season = book == kSeasonBook;
+  switch (c.kind) {
+    case Category::Margin:
+      if (season) return 0;
+      return p.game.Score[s] > p.game.Score[o] ? p.game.Score[s] - p.game.Score[o] : 0;
+    case Category::OwnPeriod:
+    case Category::OppPeriod: {
+      const int at = c.kind == Category::OwnPeriod ? side : other;
+      if (season) return team.PeriodPoints(c.index, at);
+      return p.game.PeriodScores[static_cast<std::size_t>(at)][static_cast<std::size_t>(c.index)];
+    }
+    case Category::Road:
+      if (side != 1) return 0;
+      return season ? Figure(Difference(team.SeasonTotals[1], team.HomeTotals[1]), c.index)
+                    : Figure(game, c.index);
+    case Category::Home:
+      if (side != 2) return 0;
+      return season ? Figure(team.HomeTotals[1], c.index) : Figure(game, c.index);
+    case Category::Overall:
+      if (c.index == kMinutesFigure) {
+        // The game's length: the players' minutes shared by five.
+        return season ? 0 : vb::CInt(game.Minutes / 5.0);
+      }
+      return season ? Figure(team.SeasonTotals[1], c.index) : Figure(game, c.index);
+    default:
+      return 0;
+  }
+}
+
+std::string GameDateText(const Program& p, bool twoDigitYear) {
+  std::string year = std::to_string(p.game.CurrentYear);
+  if (twoDigitYear) year = vb::Right(year, 2);
+  return std::to_string(GameCalendarMonth(p)) + "/" + std::to_string(p.game.CurrentDay) + "/" + year;
+}
+
+void SwapEntries(RecordBookRow& row, int a, int b) {
+  const std::int16_t v = row.Values[a];
+  row.Values[a] = row.Values[b].get();
+  row.Values[b] = v;
+  std::swap(row.Names[a], row.Names[b]);
+  std::swap(row.Teams[a], row.Teams[b]);
+  std::swap(row.Opponents[a], row.Opponents[b]);
+  std::swap(row.Dates[a], row.Dates[b]);
+}
+
+// Enters a holder's value. Season book: the holder's entry (same name and team, the last match) is
+// raised in place, or entry 5 is written when he holds none (or holds entry 5), and the row is sorted.
+// Single-game book: entry 5 is written and moved up past every entry it strictly beats.
+void EnterRecord(Program& p, int category, int book, const std::string& name, const std::string& team,
+                 const std::string& opponent, const std::string& gameDate, int value) {
+  RecordBookRow& row = p.sideFiles.RecordBookAt(category, book);
+  const std::int16_t v = vb::ToInt16(value);
+  if (book == kSeasonBook) {
+    int k = 5;
+    for (int j = 1; j <= 5; ++j) {
+      if (row.Names[j].rtrimmed() == name && row.Teams[j].rtrimmed() == vb::RTrim(team)) {
+        row.Values[j] = v;
+        k = j;
+      }
+    }
+    if (k == 5) {
+      row.Values[5] = v;
+      row.Names[5] = name;
+      row.Dates[5] = std::to_string(p.game.CurrentYear);
+      row.Teams[5] = team;
+      row.Opponents[5] = opponent;
+    }
+    for (int a = 1; a <= 5; ++a) {
+      for (int d = a; d <= 5; ++d) {
+        if (row.Values[d] > row.Values[a]) SwapEntries(row, a, d);
+      }
+    }
+  } else {
+    row.Values[5] = v;
+    row.Names[5] = name;
+    row.Dates[5] = gameDate;
+    row.Teams[5] = team;
+    row.Opponents[5] = opponent;
+    for (int k = 5; k >= 2; --k) {
+      if (row.Values[k] > row.Values[k - 1]) SwapEntries(row, k, k - 1);
+    }
+  }
+}
+
+}  // namespace
+
+void EnterPlayerRecord(Program& p, int category, int book, int side, int place, int value) {
+  const std::string name = p.teamSlots.Player(side, place).ShortName.rtrimmed();
+  EnterRecord(p, category, book, name, TeamOfSide(p, side).Abbreviation.str(),
+              TeamOfSide(p, 3 - side).Abbreviation.str(), GameDateText(p, false), value);
+}
+
+void CheckPlayerRecords(Program& p) {
+  if (p.gameFlags.PlayoffMode) return;
+  const std::array<Category, 301> categories = ParseCategories(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      if (p.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] == 0) continue;
+      for (int book = kSeasonBook; book <= kGameBook; ++book) {
+        for (int c = 1; c <= 300; ++c) {
+          if (p.sideFiles.RecordCategories[static_cast<std::size_t>(c)].empty()) continue;
+          const int v = PlayerValue(p, side, place, categories[static_cast<std::size_t>(c)], book);
+          if (v > p.sideFiles.RecordBookAt(c, book).Values[5]) EnterPlayerRecord(p, c, book, side, place, v);
+        }
+      }
+    }
+  }
+}
+
+void EnterTeamRecord(Program& p, int category, int book, int side, int value) {
+  const TeamRecord& team = TeamOfSide(p, side);
+  // The identity text: season year, a blank and the name, cut to the 20 characters of the field.
+  const std::string identity = vb::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20);
+  const std::string abbreviation = book == kSeasonBook ? team.Abbreviation.str() : std::string();
+  EnterRecord(p, category, book, identity, abbreviation, TeamOfSide(p, 3 - side).Abbreviation.str(),
+              GameDateText(p, true), value);
+}
+
+void CheckTeamRecords(Program& p) {
+  if (p.gameFlags.PlayoffMode) return;
+  const std::array<Category, 301> categories = ParseCategories(p);
+  for (int side = 1; side <= 2; ++side) {
+    const StatLine game = TeamGameLine(p, side);
+    for (int book = kSeasonBook; book <= kGameBook; ++book) {
+      for (int c = 201; c <= 400; ++c) {
+        if (p.sideFiles.RecordCategories[static_cast<std::size_t>(c - 200)].empty()) continue;
+        const int v = TeamValue(p, side, game, categories[static_cast<std::size_t>(c - 200)], book);
+        if (v > p.sideFiles.RecordBookAt(c, book).Values[5]) EnterTeamRecord(p, c, book, side, v);
+      }
+    }
+  }
+}
+
+}  // namespace ZQGAMEDONEMODULE

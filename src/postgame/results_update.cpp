@@ -1,0 +1,447 @@
+// The result steps of the post-game booking: the clubs' result counters, the record books, the clubs'
+// saves, the schedule entry, the results row and the leader lists of a finished game.
+#include "postgame/results_update.h"
+
+#include <ctime>
+#include <string>
+
+#include "base/record_file.h"
+#include "base/vb.h"
+#include "postgame/game_records.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+#include "storage/playoff_file.h"
+#include "storage/record_book_file.h"
+#include "storage/schedule_file.h"
+#include "teams/team_loader.h"
+
+namespace ZQGAMEDONEMODULE {
+namespace {
+
+// The split records of TeamRecord, pair by pair.
+constexpr int kOvertimeSplit = 1;
+constexpr int kVs500PlusSplit = 2;
+constexpr int kVs500MinusSplit = 3;
+constexpr int kCloseSplit = 4;
+constexpr int kWideSplit = 5;
+constexpr int kLeadingAtHalfSplit = 6;
+constexpr int kTrailingAtHalfSplit = 7;
+constexpr int k100Split = 8;
+constexpr int kOpp100Split = 9;
+
+bool LeagueGame(const Program& p) { return p.gameFlags.GameType == "L"; }
+
+TeamRecord& TeamOfSide(Program& p, int side) {
+  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+}
+
+int ScoreOf(const Program& p, int side) { return p.game.Score[static_cast<std::size_t>(side)]; }
+
+bool WentToOvertime(const Program& p) { return p.game.Period > p.league.LeagueRules.PeriodsPerGame; }
+
+// Counters are bytes, the won-lost counts and streak 16-bit: a count stays at its field's top.
+void Raise(std::uint8_t& counter) {
+  if (counter < 255) ++counter;
+}
+void RaiseWins(WonLostPair& pair) { Raise(pair.Wins); }
+void RaiseLosses(WonLostPair& pair) { Raise(pair.Losses); }
+std::int16_t Plus(std::int16_t v, int d) { return vb::ToInt16(static_cast<double>(v) + d); }
+
+// The computer's date as month-day-year, "03-14-2021".
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
+  return text;
+}
+
+std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX"; }
+
+// A game leader text: the first player of both sides (visitor first) with the highest value above 0,
+// as his short name, a blank and the value; blank when nobody has one.
+template <class Value>
+std::string GameLeader(Program& p, Value value) {
+  int best = 0;
+  std::string text;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& player = p.teamSlots.Player(side, place);
+      const StatLine line = player.Stats[kGameSet];
+      const int v = value(line);
+      if (v > best) {
+        best = v;
+        text = player.ShortName.rtrimmed() + " " + std::to_string(v);
+      }
+    }
+  }
+  return text;
+}
+
+// An empty results row: numbers 0, texts blank.
+ScheduleGameRecord EmptyRow() {
+  ScheduleGameRecord r{};
+  for (int side = 1; side <= 2; ++side) {
+    r.Coaches[side].clear();
+    r.Records[side].clear();
+  }
+  r.PlayedOn.clear();
+  r.PointsLeader.clear();
+  r.ReboundsLeader.clear();
+  r.AssistsLeader.clear();
+  r.Status.clear();
+  r.BoxFile.clear();
+  r.Playoff.clear();
+  r.StealsLeader.clear();
+  r.BlocksLeader.clear();
+  r.Reserved161.clear();
+  r.Reserved187.clear();
+  return r;
+}
+
+// The next series of a bracket for the winner of series s, and the one taken when that already holds
+// both teams; 0 after the bracket's final.
+struct NextSeries {
+  int first = 0;
+  int full = 0;
+};
+NextSeries NextSeriesOf(int s) {
+  switch (s) {
+    case 1:
+    case 2:
+      return {9, 10};
+    case 3:
+    case 4:
+      return {10, 9};
+    case 5:
+    case 6:
+      return {11, 12};
+    case 7:
+    case 8:
+      return {12, 11};
+    case 9:
+    case 10:
+      return {13, 13};
+    case 11:
+    case 12:
+      return {14, 14};
+    case 13:
+    case 14:
+      return {15, 15};
+    default:
+      return {};
+  }
+}
+
+// Puts team `w` into series t of bracket b: as its first team when that place is empty, else second.
+void PlaceInSeries(PlayoffRecord& r, int b, int t, int w) {
+  if (r.HomeTeams(b, t) != 0) {
+    r.AwayTeams(b, t) = static_cast<std::int16_t>(w);
+  } else {
+    r.HomeTeams(b, t) = static_cast<std::int16_t>(w);
+  }
+}
+
+// The champion w of bracket b (1 to 4) goes into the final bracket 5, by the brackets in use.
+void PlaceChampion(PlayoffRecord& r, int b, int w) {
+  std::array<bool, 5> inUse{};
+  int n = 0;
+  for (int k = 1; k <= 4; ++k) {
+    for (int d = 1; d <= 16; ++d) {
+      if (r.Seeds(k, d) > 0) inUse[static_cast<std::size_t>(k)] = true;
+    }
+    if (inUse[static_cast<std::size_t>(k)]) ++n;
+  }
+  const auto team = static_cast<std::int16_t>(w);
+  // Place `t` of the final bracket: its first team, or its second.
+  auto place = [&](bool asFirst, int t) {
+    if (asFirst) {
+      r.HomeTeams(5, t) = team;
+    } else {
+      r.AwayTeams(5, t) = team;
+    }
+  };
+  auto first = [&](int t) { place(true, t); };
+  auto second = [&](int t) { place(false, t); };
+  if (n == 2) {
+    if (b == 1) first(15);
+    if (b == 2) place(!inUse[1], 15);
+    if (b == 3) place(!inUse[1] && !inUse[2], 15);
+    if (b == 4) second(15);
+  } else if (n == 3) {
+    if (b == 1) first(13);
+    if (b == 2) place(!inUse[1], 13);
+    if (b == 3) second(14);
+    if (b == 4) first(14);
+  } else if (n == 4) {
+    if (b == 1) first(13);
+    if (b == 2) second(13);
+    if (b == 3) second(14);
+    if (b == 4) first(14);
+  }
+}
+
+}  // namespace
+
+std::string ScheduleRecordText(int wins, int losses) {
+  return vb::Right("    " + vb::Str(wins), 3) + "-" + vb::Left(std::to_string(losses) + "   ", 3);
+}
+
+std::string ResultRecordText(int wins, int losses) {
+  return vb::LTrim(vb::Str(wins)) + "-" + vb::LTrim(vb::Str(losses));
+}
+
+int ScoresRowCount(Program& p) {
+  const std::uint64_t length =
+      base::FileLength(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName));
+  return static_cast<int>(vb::Int(static_cast<double>(length) / kScheduleRecordLength + 0.5));
+}
+
+void CaptureRotationAtStart(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& player = p.teamSlots.Player(side, place);
+      auto& rotation =
+          p.game.RotationAtStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+      for (int period = 1; period <= 5; ++period) {
+        for (int slot = 1; slot <= 20; ++slot)
+          rotation[static_cast<std::size_t>(period)][static_cast<std::size_t>(slot)] =
+              player.Rotation(period, slot);
+      }
+    }
+  }
+  p.game.RotationAtStartTaken = true;
+}
+
+void BookWinnerAndLoser(Program& p) {
+  if (!LeagueGame(p)) return;
+  GameState& g = p.game;
+  g.WinSide = ScoreOf(p, 1) < ScoreOf(p, 2) ? 2 : 1;
+  g.LoseSide = 3 - g.WinSide;
+  TeamRecord& w = TeamOfSide(p, g.WinSide);
+  TeamRecord& l = TeamOfSide(p, g.LoseSide);
+  const int winScore = ScoreOf(p, g.WinSide), loseScore = ScoreOf(p, g.LoseSide);
+
+  if (WentToOvertime(p)) {
+    RaiseWins(w.SplitRecords[kOvertimeSplit]);
+    RaiseLosses(l.SplitRecords[kOvertimeSplit]);
+  }
+  const int winHalf = p.flow.HalftimeScore[static_cast<std::size_t>(g.WinSide)];
+  const int loseHalf = p.flow.HalftimeScore[static_cast<std::size_t>(g.LoseSide)];
+  if (winHalf > loseHalf) {
+    RaiseWins(w.SplitRecords[kLeadingAtHalfSplit]);
+    RaiseLosses(l.SplitRecords[kTrailingAtHalfSplit]);
+  } else if (winHalf < loseHalf) {
+    RaiseWins(w.SplitRecords[kTrailingAtHalfSplit]);
+    RaiseLosses(l.SplitRecords[kLeadingAtHalfSplit]);
+  }
+  if (winScore > 99) {
+    RaiseWins(w.SplitRecords[k100Split]);
+    RaiseLosses(l.SplitRecords[kOpp100Split]);
+  }
+  if (loseScore > 99) {
+    RaiseWins(w.SplitRecords[kOpp100Split]);
+    RaiseLosses(l.SplitRecords[k100Split]);
+  }
+  const int margin = winScore - loseScore;
+  if (margin <= 3) {
+    RaiseWins(w.SplitRecords[kCloseSplit]);
+    RaiseLosses(l.SplitRecords[kCloseSplit]);
+  }
+  if (margin > 9) {
+    RaiseWins(w.SplitRecords[kWideSplit]);
+    RaiseLosses(l.SplitRecords[kWideSplit]);
+  }
+  // The opponents' records before this game; a .500 team counts as .500 or better.
+  RaiseWins(w.SplitRecords[l.Wins < l.Losses ? kVs500MinusSplit : kVs500PlusSplit]);
+  RaiseLosses(l.SplitRecords[w.Wins < w.Losses ? kVs500MinusSplit : kVs500PlusSplit]);
+
+  w.Wins = Plus(w.Wins, 1);
+  l.Losses = Plus(l.Losses, 1);
+
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& t = TeamOfSide(p, side);
+    for (int k = 10; k >= 2; --k) t.LastTen[k] = t.LastTen[k - 1];
+    t.LastTen[1] = side == g.WinSide ? "W" : "L";
+  }
+  if (p.possession.NeutralCourt) {
+    Raise(w.NeutralWins);
+    Raise(l.NeutralLosses);
+  }
+  w.Streak = w.Streak < 0 ? std::int16_t{1} : Plus(w.Streak, 1);
+  l.Streak = l.Streak > 0 ? std::int16_t{-1} : Plus(l.Streak, -1);
+  if (!p.possession.NeutralCourt) {
+    if (g.WinSide == 1) {
+      Raise(l.HomeLosses);
+    } else {
+      Raise(w.HomeWins);
+    }
+  }
+  const auto winTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.WinSide)]);
+  const auto loseTeam = static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.LoseSide)]);
+  if (p.league.TeamDivision.at(winTeam) == p.league.TeamDivision.at(loseTeam)) {
+    Raise(l.DivisionLosses);
+    Raise(w.DivisionWins);
+  }
+  if (p.league.TeamConference.at(winTeam) == p.league.TeamConference.at(loseTeam)) {
+    Raise(l.ConferenceLosses);
+    Raise(w.ConferenceWins);
+  }
+}
+
+void UpdateRecordBooks(Program& p) {
+  if (!LeagueGame(p)) return;
+  auto book = [&p] {
+    ZQLOAD::LoadRecordBook(p);
+    CheckPlayerRecords(p);
+    CheckTeamRecords(p);
+    ZQLOAD::SaveRecordBook(p);
+  };
+  p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
+  book();
+  if (p.league.LeagueRules.AllTimeRecords == 1) {
+    // The all-time book lies in the data root.
+    p.sideFiles.RecordsFolder = p.folders.DataRoot;
+    book();
+  }
+}
+
+void RestoreRotationsAndSaveTeams(Program& p) {
+  if (!LeagueGame(p)) return;
+  // Without the rotations taken at the set-up there is nothing to put back: the players keep theirs.
+  if (p.game.RotationAtStartTaken) {
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= 30; ++place) {
+        PlayerRecord& player = p.teamSlots.Player(side, place);
+        const auto& rotation =
+            p.game.RotationAtStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+        for (int period = 1; period <= 5; ++period) {
+          for (int slot = 1; slot <= 20; ++slot)
+            player.Rotation(period, slot) =
+                rotation[static_cast<std::size_t>(period)][static_cast<std::size_t>(slot)];
+        }
+      }
+    }
+  }
+  for (int side = 1; side <= 2; ++side)
+    ZQLOADTEAM::SaveTeam(p, side, p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
+}
+
+void UpdateScheduleEntry(Program& p) {
+  if (p.flow.ScheduledGame != 1) return;
+  const int game = p.game.CurrentGame;
+  if (game < 1 || game > p.league.ScheduleCount || game > kMaxGames) return;
+  ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(game)];
+  e.Status = "P";
+  for (int side = 1; side <= 2; ++side)
+    e.Coaches[side] = std::string(1, p.game.Controllers[static_cast<std::size_t>(side)]);
+  if (WentToOvertime(p)) e.Overtime = 1;
+  for (int side = 1; side <= 2; ++side) e.Scores[side] = p.game.Score[static_cast<std::size_t>(side)];
+
+  e.PointsLeader = GameLeader(p, [](const StatLine& l) { return l.Points(); });
+  e.ReboundsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Rebounds); });
+  e.AssistsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Assists); });
+  e.StealsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Steals); });
+  e.BlocksLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.BlockedShots); });
+
+  for (int side = 1; side <= 2; ++side) {
+    const TeamRecord& t = TeamOfSide(p, side);
+    e.Records[side] = ScheduleRecordText(t.Wins, t.Losses);
+  }
+  e.Playoff = p.gameFlags.PlayoffMode ? "Y" : "N";
+  p.possession.BoxFileName = BoxFileNameFor(ScoresRowCount(p) + 1);
+  e.BoxFile = p.possession.BoxFileName;
+
+  if (p.game.Controllers[1] == 'H' || p.game.Controllers[2] == 'H' ||
+      p.settings.QXsetup.WatchComputerGames == 1) {
+    for (int i = 1; i <= p.league.ScheduleCount && i <= kMaxGames; ++i) {
+      ScheduleGameRecord& other = p.league.Schedule[static_cast<std::size_t>(i)];
+      if (other.Status.str() == "N") other.Status = "U";
+    }
+    p.game.GamesMarked = false;
+  }
+  ZQLOAD::SaveSchedule(p);
+}
+
+void WriteResultsRow(Program& p, const ResultTotals& totals) {
+  if (!LeagueGame(p)) return;
+  const int row = ScoresRowCount(p) + 1;
+  ScheduleGameRecord r = EmptyRow();
+  r.Month = static_cast<std::uint8_t>(GameCalendarMonth(p));
+  r.Day = static_cast<std::uint8_t>(p.game.CurrentDay);
+  r.PlayedOn = TodayText();
+  r.Overtime = WentToOvertime(p) ? 1 : 0;
+  r.Playoff = p.gameFlags.PlayoffMode ? "Y" : "N";
+  for (int side = 1; side <= 2; ++side) {
+    const TeamRecord& t = TeamOfSide(p, side);
+    const std::string record = ResultRecordText(t.Wins, t.Losses);
+    r.Records[side] = record;
+    p.game.SideRecordText[static_cast<std::size_t>(side)] = record;
+    r.Teams[side] = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+    r.Scores[side] = p.game.Score[static_cast<std::size_t>(side)];
+    for (int k = 1; k <= 12; ++k) {
+      const int v = totals[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
+      r.GameStats(side, k) = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    }
+  }
+  p.possession.BoxFileName = BoxFileNameFor(row);
+  r.BoxFile = p.possession.BoxFileName;
+  {
+    base::RecordFile scores(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName),
+                            kScheduleRecordLength, p.journal.OpenJournal);
+    scores.writeRecord(row, r);
+  }
+  p.league.ResultCount = row;
+  if (row <= kMaxGames) p.league.Results[static_cast<std::size_t>(row)] = r;
+}
+
+void UpdateLeaderLists(Program& p) {
+  if (!LeagueGame(p)) return;
+  UpdateLeagueLeaders(p);
+  UpdateTopPerformances(p);
+}
+
+void UpdatePlayoffRecord(Program& p) {
+  const int b = p.sideFiles.PlayoffGame;
+  const int s = p.game.PlayoffSeries;
+  if (!p.gameFlags.PlayoffMode || s <= 0 || b > 5) return;
+  // Bracket and series come from the playoff window; out of the record's range nothing is entered.
+  if (b < 1 || s > 15) return;
+  PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
+  const int winSide = ScoreOf(p, 1) < ScoreOf(p, 2) ? 2 : 1;
+  const int w = p.teamSlots.SlotTeam[static_cast<std::size_t>(winSide)];
+  for (int side = 1; side <= 2; ++side) r.LastScores(b, s, side) = vb::ToByte(ScoreOf(p, side));
+
+  const int round = p.game.PlayoffRound;
+  const int needed = round >= 0 && round <= 5 ? r.SeriesLength[round] : -1;
+  int champion = 0;
+  if (w == r.AwayTeams(b, s)) {
+    Raise(r.AwayWins(b, s));
+    if (r.AwayWins(b, s) == needed) champion = r.AwayTeams(b, s);
+  } else if (w == r.HomeTeams(b, s)) {
+    Raise(r.HomeWins(b, s));
+    if (r.HomeWins(b, s) == needed) champion = r.HomeTeams(b, s);
+  }
+  const int game = r.HomeWins(b, s) + r.AwayWins(b, s);
+  const std::string text = vb::Trim(TeamOfSide(p, 1).Abbreviation.str()) + vb::Str(ScoreOf(p, 1)) + " " +
+                           vb::Trim(TeamOfSide(p, 2).Abbreviation.str()) + vb::Str(ScoreOf(p, 2));
+  // A series has seven games at most: later games keep their score and wins but no result line.
+  if (game > 0 && game <= 7) {
+    r.GameResults(b, s, game) = text;
+    r.BoxFiles(b, s, game) = p.possession.BoxFileName;
+  }
+  if (champion > 0) {
+    const NextSeries next = NextSeriesOf(s);
+    if (next.first > 0) {
+      int t = next.first;
+      if (r.HomeTeams(b, t) >= 1 && r.AwayTeams(b, t) >= 1) t = next.full;
+      PlaceInSeries(r, b, t, w);
+    } else if (b <= 4) {
+      PlaceChampion(r, b, w);
+    }
+  }
+  ZQLOAD::SavePlayoffs(p);
+}
+
+}  // namespace ZQGAMEDONEMODULE

@@ -1,0 +1,55 @@
+// The result steps of the post-game booking: the winner and the clubs' result counters, the record
+// books, the clubs' saves, the schedule entry, the results row of SCORES, the leader lists, and the
+// playoff record's entry for a playoff game. Each step is one call, in the order the booking makes them.
+//
+// The two sides of the finished game are in team slots 1 (visitor) and 2 (home); SlotTeam holds their
+// team numbers and p.game.Score their points.
+#pragma once
+
+#include <array>
+#include <string>
+
+struct Program;
+
+namespace ZQGAMEDONEMODULE {
+
+// The twelve game totals of each side for the results row, by side 1..2 and GameStat 1..12 (the order
+// of storage/records/schedule_record.h): field goals made and attempted, three-pointers, free throws,
+// rebounds (team rebounds included), assists, turnovers (team turnovers included), steals, blocked
+// shots, personal fouls.
+using ResultTotals = std::array<std::array<int, 13>, 3>;
+
+// Copies every game player's rotation bytes into p.game.RotationAtStart (the game set-up does this).
+void CaptureRotationAtStart(Program& p);
+
+// League games: WinSide and LoseSide (a level score counts as a visitors' win), and the clubs' won-lost
+// records, streaks, last ten and split counters in Teams (in memory).
+void BookWinnerAndLoser(Program& p);
+// League games: loads the league's record book, enters the game's records and saves it; again for the
+// all-time book of the data root when the rules keep one. A playoff game reads and writes both back
+// unchanged.
+void UpdateRecordBooks(Program& p);
+// League games: puts every game player's rotation bytes back as they were at the game set-up and saves
+// both clubs.
+void RestoreRotationsAndSaveTeams(Program& p);
+// Scheduled games (any type): marks the schedule entry CurrentGame played with its score, leaders,
+// records and box file name; after a game a user coached or watched clears the marks of the other games;
+// saves the schedule.
+void UpdateScheduleEntry(Program& p);
+// League games: appends the game's row to SCORES (and to p.league.Results) and sets SideRecordText and
+// BoxFileName ("BOX<n>.BOX" for row n). The caller saves the box record under BoxFileName after it.
+void WriteResultsRow(Program& p, const ResultTotals& totals);
+// League games: the leader lists, then the top-40 lists.
+void UpdateLeaderLists(Program& p);
+// Playoff games (PlayoffSeries above 0, bracket 1..5): the series score, wins, result text and box
+// file of the game, and a decided series' winner placed in its next series; saves the playoff record.
+void UpdatePlayoffRecord(Program& p);
+
+// "  5-12 ": the schedule form of a won-lost record (wins right-aligned in three, losses left-aligned).
+std::string ScheduleRecordText(int wins, int losses);
+// "45-3": the results form.
+std::string ResultRecordText(int wins, int losses);
+// The count of 200-byte rows in SCORES, a tail of 100 bytes or more counted as a row.
+int ScoresRowCount(Program& p);
+
+}  // namespace ZQGAMEDONEMODULE

@@ -1,0 +1,153 @@
+#include "postgame/side_totals.h"
+
+#include <algorithm>
+#include <array>
+
+#include "program/program.h"
+
+namespace ZQGAMEDONEMODULE {
+
+namespace {
+
+int Other(int side) { return side == 1 ? 2 : 1; }
+
+bool Counts(const Program& p, int side, int place) {
+  return p.teamSlots.Player(side, place).TeamNumber == p.teamSlots.SlotTeam[side] &&
+         p.game.PlayingTime[side][place] >= 1;
+}
+
+TeamRecord& Club(Program& p, int side) { return p.league.Teams.at(p.teamSlots.SlotTeam[side]); }
+
+std::int16_t Add16(std::int16_t field, int add) {
+  return static_cast<std::int16_t>(std::clamp(field + add, -32768, 32767));
+}
+
+// The thirteen statistics of the highs and lows, each with its pair in the highs and in the lows (the
+// lows keep blocks and turnovers in swapped pairs; pair 9 is never set).
+constexpr int kStats = 13;
+constexpr std::array<int, kStats> kHighPair{1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14};
+constexpr std::array<int, kStats> kLowPair{1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 11, 13, 14};
+
+// A side's game values in the order points, field goals attempted and made, threes attempted and
+// made, free throws attempted and made, rebounds, assists, blocks, turnovers, steals, fouls; kept
+// within a byte.
+std::array<std::uint8_t, kStats> GameValues(const Program& p, int side) {
+  const PostgameState& s = p.postgame;
+  const std::array<int, kStats> v{p.game.Score[side], s.SideFGA[side],       s.SideFGM[side],
+                                  s.Side3PA[side],    s.Side3PM[side],       s.SideFTA[side],
+                                  s.SideFTM[side],    s.SideRebounds[side],  s.SideAssists[side],
+                                  s.SideBlocks[side], s.SideTurnovers[side], s.SideSteals[side],
+                                  s.SideFouls[side]};
+  std::array<std::uint8_t, kStats> out{};
+  for (int k = 0; k < kStats; ++k) out[k] = static_cast<std::uint8_t>(std::clamp(v[k], 0, 255));
+  return out;
+}
+
+// Element 1 (own) or 2 (opponents') of a high-low pair.
+std::uint8_t& Element(TeamHighLow& pair, int element) { return element == 1 ? pair.Own : pair.Opponent; }
+
+// The lows of one element have not been set while every one of them is still 0 or the club has no game
+// booked: a game of 0 points alone does not count as unset.
+bool LowsUnset(const TeamRecord& club, int element) {
+  if (club.Wins + club.Losses == 0) return true;
+  for (int k = 0; k < kStats; ++k) {
+    TeamHighLow pair = club.Lows.get(kLowPair[k]);
+    if (Element(pair, element) != 0) return false;
+  }
+  return true;
+}
+
+void RaiseHighs(TeamRecord& club, int element, const std::array<std::uint8_t, kStats>& values) {
+  for (int k = 0; k < kStats; ++k) {
+    TeamHighLow pair = club.Highs.get(kHighPair[k]);
+    std::uint8_t& high = Element(pair, element);
+    if (high < values[k]) high = values[k];
+    club.Highs.set(kHighPair[k], pair);
+  }
+}
+
+void LowerLows(TeamRecord& club, int element, const std::array<std::uint8_t, kStats>& values) {
+  const bool unset = LowsUnset(club, element);
+  for (int k = 0; k < kStats; ++k) {
+    TeamHighLow pair = club.Lows.get(kLowPair[k]);
+    std::uint8_t& low = Element(pair, element);
+    if (unset || values[k] < low) low = values[k];
+    club.Lows.set(kLowPair[k], pair);
+  }
+}
+
+}  // namespace
+
+void BookTeamTurnovers(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& club = Club(p, side);
+    club.TeamTurnovers[1] = Add16(club.TeamTurnovers[1], p.booking.TeamTurnovers[side]);
+    club.TeamTurnovers[2] = Add16(club.TeamTurnovers[2], p.booking.TeamTurnovers[Other(side)]);
+  }
+}
+
+void TallySideTotals(Program& p) {
+  PostgameState& s = p.postgame;
+  for (auto* total : {&s.SideFGA, &s.SideFGM, &s.Side3PA, &s.Side3PM, &s.SideFTA, &s.SideFTM, &s.SideRebounds,
+                      &s.SideAssists, &s.SideTurnovers, &s.SideSteals, &s.SideBlocks, &s.SideFouls})
+    total->fill(0);
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      if (!Counts(p, side, place)) continue;
+      const StatLine g = p.teamSlots.Player(side, place).Stats[kGameSet];
+      s.SideFGA[side] = Add16(s.SideFGA[side], g.FieldGoalsAttempted);
+      s.SideFGM[side] = Add16(s.SideFGM[side], g.FieldGoalsMade);
+      s.Side3PA[side] = Add16(s.Side3PA[side], g.ThreesAttempted);
+      s.Side3PM[side] = Add16(s.Side3PM[side], g.ThreesMade);
+      s.SideFTA[side] = Add16(s.SideFTA[side], g.FreeThrowsAttempted);
+      s.SideFTM[side] = Add16(s.SideFTM[side], g.FreeThrowsMade);
+      s.SideRebounds[side] = Add16(s.SideRebounds[side], g.Rebounds);
+      s.SideAssists[side] = Add16(s.SideAssists[side], g.Assists);
+      s.SideTurnovers[side] = Add16(s.SideTurnovers[side], g.Turnovers);
+      s.SideSteals[side] = Add16(s.SideSteals[side], g.Steals);
+      s.SideBlocks[side] = Add16(s.SideBlocks[side], g.BlockedShots);
+      s.SideFouls[side] = Add16(s.SideFouls[side], g.PersonalFouls);
+    }
+  }
+}
+
+void BookOpponentShooting(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& club = Club(p, side);
+    const int other = Other(side);
+    for (int place = 1; place <= 30; ++place) {
+      if (!Counts(p, other, place)) continue;
+      const PlayerRecord& shooter = p.teamSlots.Player(other, place);
+      // The club's counters by shot type: 1 inside, 2 outside, 4 drive, 5 fastbreak two, 6 offensive-
+      // rebound two, 7 fastbreak three, 8 offensive-rebound three, 9 half-court three (3 is not used).
+      const std::array<std::pair<int, std::pair<int, int>>, 8> kinds{{
+          {1, {shooter.InsideAttempts[kGameSet], shooter.InsideMade[kGameSet]}},
+          {2, {shooter.OutsideAttempts[kGameSet], shooter.OutsideMade[kGameSet]}},
+          {9, {shooter.PlayThreeAttempts[kGameSet], shooter.PlayThreeMade[kGameSet]}},
+          {4, {shooter.DriveAttempts[kGameSet], shooter.DriveMade[kGameSet]}},
+          {5, {shooter.FastbreakAttempts[kGameSet], shooter.FastbreakMade[kGameSet]}},
+          {7, {shooter.FastbreakThreeAttempts[kGameSet], shooter.FastbreakThreeMade[kGameSet]}},
+          {6, {shooter.PutbackAttempts[kGameSet], shooter.PutbackMade[kGameSet]}},
+          {8, {shooter.PutbackThreeAttempts[kGameSet], shooter.PutbackThreeMade[kGameSet]}},
+      }};
+      for (const auto& [type, counts] : kinds) {
+        club.ShotAttempts[type] = Add16(club.ShotAttempts[type], counts.first);
+        club.ShotsMade[type] = Add16(club.ShotsMade[type], counts.second);
+      }
+    }
+  }
+}
+
+void BookHighsAndLows(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& club = Club(p, side);
+    const auto own = GameValues(p, side);
+    const auto opponents = GameValues(p, Other(side));
+    RaiseHighs(club, 1, own);
+    RaiseHighs(club, 2, opponents);
+    LowerLows(club, 1, own);
+    LowerLows(club, 2, opponents);
+  }
+}
+
+}  // namespace ZQGAMEDONEMODULE

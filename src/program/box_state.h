@@ -1,0 +1,49 @@
+// The box score of the game: the box record in memory, the modes of its load, the sides' game totals and
+// what the box text works out (bench, paint and second-chance points, the game MVP).
+//
+// Sides are 1 (visitor) and 2 (home); entry 0 of a by-side table is not used.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "storage/records/box_record.h"
+#include "storage/records/player_record.h"
+
+struct BoxState {
+  template <class T>
+  using BySide = std::array<T, 3>;
+
+  // The box record last filled by the box save or read by the box load.
+  BoxScoreRecord BoxScores{};
+
+  // Modes of the box load: the player card shows a box during a game; box records read for their
+  // figures only; a saved game being resumed (from the resume command until the next game set-up).
+  bool KeepGameState = false;
+  bool BoxStatsOnly = false;
+  bool ResumedGame = false;
+
+  // Each side's statistic line of the game, summed from its players' game lines.
+  BySide<StatLine> TeamGameTotals{};
+  // The finished game was booked into the clubs' season lines.
+  bool SeasonTotalsAdded = false;
+  // 1 once the finished game's box text was written and saved as the box "TempBox".
+  int BoxTextSaved = 0;
+
+  // Worked out by the box text.
+  BySide<std::int16_t> BenchPoints{}, PaintPoints{}, SecondChancePoints{};
+  int GameMvp = 0;  // roster place of the game MVP on the winning side, 0 = none
+  // The game-MVP counts of the finished game were raised (once per game, however often the text is
+  // written).
+  bool GameMvpCounted = false;
+  // The won-lost records the box text shows for the finished game, fixed at its first write after the
+  // final buzzer so that the game is counted once however often the text is written; empty before.
+  BySide<std::string> RecordShown{};
+
+  // Each side's won-lost record after the game, as text, for the box record.
+  BySide<std::string> SideRecordText{};
+
+  // The report kind of the report file last written ("BOXSCORE").
+  std::string ReportType;
+};

@@ -1,0 +1,36 @@
+// The post-game processing of a finished game: the highlight line being written, the two sides' game
+// totals, and the game film with its file name.
+//
+// Sides are 1 (visitor) and 2 (home); entry 0 of a by-side table is not used.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "storage/records/film_play_record.h"
+
+struct PostgameState {
+  template <class T>
+  using BySide = std::array<T, 3>;
+
+  // The highlight line being written: the date part (month and day, 7 characters) and the club and
+  // player part.
+  std::string HighlightDate;
+  std::string HighlightSubject;
+
+  // The sides' game totals summed from the players who played; the box record and the results row copy
+  // them.
+  BySide<std::int16_t> SideFGA{}, SideFGM{}, Side3PA{}, Side3PM{}, SideFTA{}, SideFTM{}, SideRebounds{},
+      SideAssists{}, SideTurnovers{}, SideSteals{}, SideBlocks{}, SideFouls{};
+
+  // The game film: plays 1..FilmPlayCount as the presentation captured them (at most kFilmPlays; once
+  // full, further plays overwrite the last).
+  static constexpr int kFilmPlays = 500;
+  static constexpr int kFilmTable = 1500;  // elements 0..1500; a film read from a file fills no more
+  std::vector<FilmPlayRecord> FilmPlays = std::vector<FilmPlayRecord>(kFilmTable + 1);
+  int FilmPlayCount = 0;
+  // The name of the game's film file, without a folder; kept after the game, saved or not.
+  std::string FilmFileName;
+};

@@ -1,0 +1,19 @@
+// What the roster screen keeps between its commands: the rotation period shown, the player last
+// picked in the roster list, the minute cycle, and the texts of its three grids.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RosterScreenState {
+  using GridTexts = std::vector<std::vector<std::string>>;  // [row][column]
+
+  std::int16_t ShownPeriod = 0;     // rotation period 1..5 in the rotation grid; below 1 counts as 1
+  std::int16_t SelectedPlayer = 0;  // roster place last picked in the roster list, 0 = none
+  // List index of the "Minute Cycle" list: entry "N" is index N - 1, -1 = nothing chosen.
+  std::int16_t CycleIndex = 5;
+  GridTexts RotationTexts = GridTexts(21, std::vector<std::string>(6));  // ROTgrid
+  GridTexts DepthTexts = GridTexts(6, std::vector<std::string>(7));      // SubGrid
+  GridTexts SpecialTexts = GridTexts(6, std::vector<std::string>(8));    // SpecialGrid
+};

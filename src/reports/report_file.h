@@ -1,0 +1,21 @@
+// The report file "VLT.txt" of the league folder: every text report is written there and then shown.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Program;
+
+namespace reports {
+
+inline constexpr const char* kReportFileName = "VLT.txt";
+
+// Path of the report file in the open league's folder.
+std::string ReportFilePath(const Program& p);
+
+// Replaces the report file with `lines` (UTF-8 here; Windows-1252 with CR LF line ends on disk). A line
+// holding '\n' (a tab that wrapped) is written as the lines it holds. base::FileError when it fails;
+// the old file then stays as it was.
+void WriteReportFile(const Program& p, const std::vector<std::string>& lines);
+
+}  // namespace reports

@@ -1,0 +1,50 @@
+#include "engine/ui/roster_grids_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTabBar>
+
+#include "platform/flex_grid.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+class RosterGridsPanelTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  void SetUp() override {
+    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
+    for (int place = 1; place <= 30; ++place) player(1, place).Rotation.fill(0);
+    player(1, 4).ShortName = "Dunn";
+  }
+};
+
+TEST_F(RosterGridsPanelTest, TheControlsRunTheGridLogicAndShowItsTexts) {
+  ui::RosterGridsPanel panel(p);
+  panel.Activate();
+  EXPECT_EQ(panel.ROTgrid->TextMatrix(0, 1), "  PG");
+  EXPECT_EQ(panel.ROTgrid->TextMatrix(20, 0), "20");
+  EXPECT_EQ(panel.SubGrid->TextMatrix(0, 1), "Starters");
+  EXPECT_EQ(panel.SpecialGrid->TextMatrix(0, 7), "Press");
+  EXPECT_EQ(panel.CycleList->currentText(), "6");
+  EXPECT_EQ(panel.OptionList->currentIndex(), -1);
+  EXPECT_EQ(panel.OptionList->placeholderText(), "Rotation Options");
+
+  panel.QUARTERtab->setCurrentIndex(2);  // "3rd"
+  EXPECT_EQ(p.roster.ShownPeriod, 3);
+  panel.CycleList->setCurrentIndex(1);  // "2"
+  p.roster.SelectedPlayer = 4;
+  emit panel.ROTgrid->CellPressed(5, 2);
+  EXPECT_EQ(player(1, 4).Rotation(3, 5), 2);
+  EXPECT_EQ(player(1, 4).Rotation(3, 6), 2);
+  EXPECT_EQ(player(1, 4).Rotation(3, 7), 0);
+  EXPECT_EQ(panel.ROTgrid->TextMatrix(6, 2), "Dunn");
+
+  panel.ROTgrid->setCurrentCell(6, 2);
+  emit panel.OptionList->activated(6);  // "Clear Position" of the current column
+  EXPECT_EQ(player(1, 4).Rotation(3, 5), 0);
+  EXPECT_EQ(panel.ROTgrid->TextMatrix(6, 2), "");
+}
+
+}  // namespace

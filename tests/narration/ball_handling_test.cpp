@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "narration/flow_fixture.h"
+#include "narration/flow_narrators.h"
+#include "narration/pbp_lines.h"
+
+namespace {
+
+using flow_fixture::ExpectAllDrawsUsed;
+using flow_fixture::FlowProgram;
+using flow_fixture::kPhrase;
+using flow_fixture::Lines;
+using testing_draws::Script;
+
+TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.narration.BallBroughtUp = 1;
+  p.game.OffenseCall = "OUTSIDE";
+  ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+  EXPECT_EQ(Lines(p), "..\n");
+  EXPECT_EQ(pbp::BallSlot(p, 2), 3);  // the next line shows the ball with the handler
+  EXPECT_EQ(p.rng.draws(), 0u);
+
+  auto qq = FlowProgram();
+  Program& q = *qq;
+  q.game.Situation = "OFFREB";
+  q.game.OffenseCall = "INSIDE";
+  ZQDESCRIPTIONS::NarrateShooterWithBall(q);
+  EXPECT_EQ(q.narration.PbpLineCount, 0);
+  EXPECT_EQ(q.game.OffenseCall, "OFFREB");
+  EXPECT_EQ(q.rng.draws(), 0u);
+
+  // Fouling one named player away from the ball: nothing at all.
+  auto rr = FlowProgram();
+  Program& r = *rr;
+  r.possession.QuickFoul[2] = 3;
+  r.game.FoulAwayFromBall = 1;
+  r.narration.BallBroughtUp = 1;
+  ZQDESCRIPTIONS::NarrateShooterWithBall(r);
+  EXPECT_EQ(r.narration.PbpLineCount, 0);
+}
+
+TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "FASTBREAK";
+  p.coach.StealerBreakaway = 1;
+  Script(p, {kPhrase});
+  ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+  EXPECT_EQ(Lines(p), "Clark will take it all the way\n");
+
+  auto qq = FlowProgram();
+  Program& q = *qq;
+  q.game.OffenseCall = "FASTBREAK";
+  q.game.PlayResult = "M";
+  const auto drawn = q.rng.draws();
+  Script(q, {kPhrase, {2, 3}, {2, 5}, {2, 3}, {1, 10}, {5, 10}, {1, 10}});
+  ZQDESCRIPTIONS::NarrateShooterWithBall(q);
+  EXPECT_EQ(Lines(q), "Adams with the ball\nahead to Clark\n");
+  EXPECT_EQ(q.narration.OutletPasserSlot, 1);
+  EXPECT_EQ(pbp::BallSlot(q, 1), 1);
+  EXPECT_EQ(pbp::BallSlot(q, 2), 3);
+  ExpectAllDrawsUsed(q, drawn, 7);
+
+  // A made break names no outlet passer.
+  auto rr = FlowProgram();
+  Program& r = *rr;
+  r.game.OffenseCall = "FASTBREAK";
+  r.game.PlayResult = "G";
+  Script(r, {kPhrase});
+  ZQDESCRIPTIONS::NarrateShooterWithBall(r);
+  EXPECT_EQ(Lines(r), "Clark with the ball\n");
+  EXPECT_EQ(r.narration.OutletPasserSlot, 3);
+  EXPECT_EQ(r.rng.scriptedLeft(), 0u);
+}
+
+TEST(ShooterWithBall, TheClutchRemarkLateInACloseGame) {
+  struct Case {
+    int visitor, home;
+    bool clutch;
+  } cases[] = {{80, 81, true}, {80, 83, false}};
+  for (const Case& c : cases) {
+    auto pp = FlowProgram();
+    Program& p = *pp;
+    p.game.OffenseCall = "INSIDE";
+    p.game.PlayResult = "G";
+    p.game.Period = 4;
+    p.game.GameClock = 250;
+    p.game.Score = {0, static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
+    p.teamSlots.Player(1, 3).ClutchRating = 10;
+    p.narration.ShotLocationPhrase[1][3] = "in the paint";
+    Script(p, {{2, 10}, {1, 3000}, {2, 2}});
+    if (c.clutch) Script(p, {kPhrase});
+    ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+    EXPECT_EQ(Lines(p), std::string("Clark in the paint\n") + (c.clutch ? "tough in the clutch\n" : ""));
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
+TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "THREE";
+  p.game.PlayResult = "NOSHOT";
+  p.possession.LastSecondShot = 1;
+  p.narration.ShotLocationPhrase[1][3] = "beyond the arc";
+  Script(p, {{2, 10}, kPhrase, {2, 3}, kPhrase, {5, 3000}});
+  ZQDESCRIPTIONS::NarrateShooterWithBall(p);
+  EXPECT_EQ(Lines(p), "Baker at halfcourt\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+
+  auto qq = FlowProgram();
+  Program& q = *qq;
+  q.game.OffenseCall = "OUTSIDE";
+  const std::string longPlace = "way out on the far wing by the home bench";  // 41 characters
+  q.narration.ShotLocationPhrase[1][3] = longPlace;
+  Script(q, {{1, 10}, kPhrase, {5, 3000}});
+  ZQDESCRIPTIONS::NarrateShooterWithBall(q);
+  EXPECT_EQ(Lines(q), "Clark with the ball\n" + longPlace + "\n");
+  EXPECT_EQ(q.rng.scriptedLeft(), 0u);
+}
+
+TEST(PassToReceiver, BackToTheFormerHolderAtHisSpotThenACutOffDrive) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  NarrationState& n = p.narration;
+  n.CourtSlotNames = {"", "Adams", "Baker", "Clark", "Davis", "Evans"};
+  pbp::NewLine(p, "Adams brings it up");
+  pbp::SetBallSlot(p, 1, 2);
+  pbp::NewLine(p, "to Clark");
+  pbp::SetBallSlot(p, 2, 3);
+  pbp::NewLine(p, "");
+  pbp::SetBallSlot(p, 3, 2);
+  n.PassReceiverSlot = 2;
+  p.game.CourtSpot[1][2] = 203;
+  p.teamSlots.Player(1, 2).DriveRating = 6;
+  const auto drawn = p.rng.draws();
+  Script(p, {{84, 100},
+             {2, 2},
+             {1, 4},  // "over to", then "back to"
+             {1, 10},
+             {1, 2},
+             {2, 2},
+             kPhrase,
+             {2, 4},
+             {2, 5},
+             {1, 3},  // "on the wing"
+             {1, 20},
+             {2, 3},  // a dribble line
+             {9, 10},
+             {2, 3},
+             {1, 3},
+             {5, 10},
+             kPhrase,
+             {1, 2},
+             {6, 10}});  // cut off
+  ZQDESCRIPTIONS::NarratePassToReceiver(p);
+  EXPECT_EQ(Lines(p),
+            "Adams brings it up\nto Clark\nback to Baker on the wing\ndrives to the basket\n"
+            "cut off by Quinn\n");
+  // The dribble lines copy the ball slot of the line before them: the ball stays where it was.
+  EXPECT_EQ(pbp::BallSlot(p, 5), pbp::BallSlot(p, 4));
+  EXPECT_EQ(n.LastReceiverName, "Baker");
+  ExpectAllDrawsUsed(p, drawn, 19);
+}
+
+TEST(PassToReceiver, ABigManNeverDribblesAndATravelGoesUncalled) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  NarrationState& n = p.narration;
+  n.CourtSlotNames = {"", "Adams", "Baker", "Clark", "Davis", "Evans"};
+  n.PassReceiverSlot = 4;
+  pbp::NewLine(p, "");
+  Script(p, {{1, 100}, {2, 2}, {2, 4}, {2, 10}, {1, 20}, {3, 3}});
+  ZQDESCRIPTIONS::NarratePassToReceiver(p);
+  EXPECT_EQ(Lines(p), "to Davis\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+
+  n.PassReceiverSlot = 1;
+  pbp::NewLine(p, "");
+  Script(p, {{1, 10}, {2, 3}, {2, 3}, {1, 10}, {1, 50}, kPhrase, {1, 4}, kPhrase});
+  ZQDESCRIPTIONS::NarrateDribble(p);
+  EXPECT_EQ(Lines(p), "to Davis\ndouble dribbled\nno call!\n");
+  EXPECT_EQ(pbp::Sound(p, 2), 3);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,473 @@
+#include "narration/ball_movement_narrators.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/booking/play_phases.h"
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+#include "storage/builtin_phrases.h"
+#include "support/draws.h"
+#include "support/pbp_text.h"
+#include "support/recording_presentation.h"
+
+namespace {
+
+using testing_draws::Script;
+
+constexpr std::pair<int, int> kPhrase{1, 100};  // the phrase-variant draw that gives the built-in wording
+
+std::string Lines(const Program& p) { return testsupport::PbpText(p); }
+
+// Visitors (side 1, Boston) on offense against the home side (Chicago Bulls); player n holds court slot
+// n. Clark (3) shoots, Baker (2) passes. Shot options are 0, so the spot words stay as set here.
+std::unique_ptr<Program> PlayProgram() {
+  auto pp = std::make_unique<Program>();
+  Program& p = *pp;
+  ZQLOAD::FillMissPhrases(p.phrases);
+  ZQLOAD::FillDefaultPhrases(p.phrases);
+  for (int slot = 0; slot <= PhraseState::kSlots; ++slot) {
+    for (int v = 1; v <= PhraseState::kVariants; ++v) {
+      p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)] =
+          p.phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
+    }
+  }
+  p.settings.QXsetup.DescriptionUsage = 0;
+  p.teamSlots.SlotTeam = {0, 11, 12};
+  p.league.Teams[11].City = "Boston";
+  p.league.Teams[11].Nickname = "Boston";
+  p.league.Teams[12].City = "Chicago";
+  p.league.Teams[12].Nickname = "Bulls";
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  p.league.LeagueRules.ShotClockSeconds = 24;
+  static const char* kNames[3][6] = {
+      {}, {"", "Adams", "Baker", "Clark", "Davis", "Evans"}, {"", "Nash", "Owens", "Price", "Quinn", "Reed"}};
+  for (int side = 1; side <= 2; ++side) {
+    for (int n = 1; n <= 5; ++n) {
+      p.teamSlots.Player(side, n).FirstName = "Pat";
+      p.teamSlots.Player(side, n).LastName = kNames[side][n];
+      p.game.OnCourt[side][n] = n;
+      p.coach.ActiveMatchups[2][n] = n;
+    }
+  }
+  p.narration.ShotLocationPhrase[1][1] = "up top";
+  p.narration.ShotLocationPhrase[1][2] = "on the wing";
+  p.narration.ShotLocationPhrase[1][3] = "in the lane";
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  p.game.BallHandler = 3;
+  p.game.Assister = 2;
+  p.coach.AssisterSlot = 2;
+  p.game.Period = 1;
+  p.game.GameClock = 3000;
+  p.game.ShotClock = 200;
+  p.game.OffenseCall = "INSIDE";
+  p.game.PlayResult = "G";
+  p.game.Score = {0, 10, 8};
+  p.possession.BallHandlerSlot = 3;
+  p.possession.BallDefender = 3;
+  p.narration.BallHandlerName = "Clark";
+  p.narration.FoulerName = "Reed";
+  p.narration.SideName = {"", "Boston", "Chicago"};
+  p.teamSlots.Player(1, 2).PassingRating = 5;
+  return pp;
+}
+
+void ExpectAllDrawn(const Program& p) { EXPECT_EQ(p.rng.scriptedLeft(), 0u); }
+
+// --- The pass to the shooter.
+
+TEST(PassToShooter, GuardsWriteNothingAndDrawNothing) {
+  struct Case {
+    const char* call;
+    int breakaway, quickFoul, awayFromBall;
+  };
+  for (const Case& c : {Case{"HOLD BALL", 0, 0, 0}, Case{"FASTBREAK", 1, 0, 0}, Case{"INSIDE", 0, 3, 1}}) {
+    auto pp = PlayProgram();
+    Program& p = *pp;
+    p.game.OffenseCall = c.call;
+    p.coach.StealerBreakaway = c.breakaway;
+    p.possession.QuickFoul[2] = c.quickFoul;
+    p.game.FoulAwayFromBall = c.awayFromBall;
+    ZQDESCRIPTIONS::NarratePassToShooter(p);
+    EXPECT_EQ(p.narration.PbpLineCount, 0) << c.call;
+    EXPECT_EQ(p.rng.draws(), 0u) << c.call;
+  }
+}
+
+TEST(PassToShooter, ShortStyleIsOneLineWithNoBallSlot) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  Script(p, {{2, 15}});
+  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  EXPECT_EQ(Lines(p), "Baker passes to Clark\n");
+  EXPECT_EQ(pbp::BallSlot(p, 1), 0);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 0);
+  ExpectAllDrawn(p);
+}
+
+TEST(PassToShooter, HalfCourtPassWithPickAndRollEndsInOnePassInsideLine) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  Script(p, {{2, 15},                                         // no full name
+             {1, 3},   {60, 100},                             // the point guard's pass
+             {1, 5},   {1, 2},                                // bounce, then pass sound
+             {1, 2},   {2, 3},    {1, 50}, {1, 9},            // introduction: no in-control line
+             {1, 2},   {1, 2},    {1, 3},  kPhrase, {2, 3},   // pick and roll, no screen rewrite
+             {1, 60},                                         // no drive
+             {2, 15},  {2, 2},    {3, 10},                    // the pass: to the shooter
+             {2, 4},   {2, 150},  {2, 5},  {2, 4},            // no spot first, fumble, screen, outside pass
+             {1, 4},   {2, 7},    kPhrase,                    // passed inside, not tipped
+             {2, 10},                                         // no step back
+             {1, 3},   {1, 6},    {1, 9},  {2, 2},            // no lob
+             {2, 3},   {1, 5},    {2, 2},  {1, 5},  {2, 15},  // no great pass, no fumble
+             {1, 3000}});                                     // no clutch note before the last period
+  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  EXPECT_EQ(Lines(p), "Adams passes to Baker\npick and roll with Clark\npasses inside to Clark\n");
+  EXPECT_EQ(pbp::Sound(p, 1), 5);
+  EXPECT_EQ(pbp::BallSlot(p, 2), 2);  // Baker has it from line 2
+  EXPECT_EQ(pbp::BallSlot(p, 4), 3);  // Clark from the line after the pass
+  EXPECT_EQ(p.narration.PickAndRollTold, 1);
+  EXPECT_EQ(p.narration.PickAndRollSlot, 3);
+  EXPECT_EQ(p.narration.PasserShownWithBall, 1);
+  EXPECT_EQ(p.narration.AlleyOop, 0);
+  ExpectAllDrawn(p);
+}
+
+TEST(PassToShooter, FixedPasserStepsBackIsDoubleTeamedAndGetsAShortGreatPassLine) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.possession.PassBeforeShot = 1;  // Baker kept the ball and passes
+  p.game.ShotOption[1][2] = 3;
+  p.possession.DoubleTeamInside[1][2] = 1;
+  p.teamSlots.Player(1, 2).PassingRating = 8;
+  p.narration.NarratedBallHolder = 1;
+  pbp::NewLine(p, "Adams brings it up");
+  const std::initializer_list<std::pair<int, int>> spots = {kPhrase, {2, 15}, {2, 25}, {2, 3}, {2, 2}};
+  Script(p, {{2, 15}});
+  Script(p, spots);  // Baker's spot words as the ball handler: "beyond the arc"
+  Script(p, {{5, 10},
+             kPhrase,
+             {2, 10},  // "passes to Baker beyond the arc"
+             {1, 5},
+             kPhrase,
+             {2, 3},   // steps back from outside
+             {7, 10},  // "he steps back"
+             {2, 2},
+             {2, 2},
+             {3, 3},  // no pick and roll
+             {1, 60}});
+  Script(p, spots);
+  Script(p, {{2, 15},  // the pass
+             kPhrase,
+             {2, 5},  // the double team
+             {1, 2},
+             {5, 10},
+             kPhrase,
+             {2, 3},  // the phrase pass with a pass sound
+             {2, 6},
+             {2, 10},  //
+             {1, 3},
+             {1, 5},
+             {2, 2},
+             {5, 5},  // a great pass
+             {1, 3},
+             kPhrase,  // told by the short phrase line
+             {2, 15},
+             {1, 3000}});
+  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  EXPECT_EQ(
+      Lines(p),
+      "Adams brings it up\npasses to Baker outside\nhe steps back\ndouble teamed\nfantastic pass to Clark\n");
+  EXPECT_EQ(pbp::Sound(p, 5), 5);
+  EXPECT_EQ(pbp::BallSlot(p, 4), 2);
+  EXPECT_EQ(pbp::BallSlot(p, 6), 3);
+  // The section changed the ball handler, the call and the defender only for a moment.
+  EXPECT_EQ(p.game.BallHandler, 3);
+  EXPECT_EQ(p.game.OffenseCall, "INSIDE");
+  EXPECT_EQ(p.possession.BallDefender, 3);
+  EXPECT_EQ(p.narration.NarratedBallHolder, 2);
+  EXPECT_EQ(p.narration.DoubleTeamTold, 1);
+  EXPECT_EQ(p.narration.GreatPassTold, 1);
+  ExpectAllDrawn(p);
+}
+
+TEST(PassToShooter, FastBreakLongPassThenTheBallSwungBack) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "FASTBREAK";
+  Script(p, {{2, 15},
+             {1, 5},
+             {2, 3},
+             {2, 5},
+             {2, 3},  // an extra pass to the player in slot 1
+             {3, 10},
+             {5, 10},  // "fires down court to", "to Baker"
+             {5, 10},  // "Baker to Clark"
+             {1, 5},
+             {3, 3},
+             {3, 3},
+             {1, 3},  // not alone after an extra pass
+             {1, 10},
+             {5, 10},
+             {50, 100}});  // swung back
+  ZQDESCRIPTIONS::NarratePassToShooter(p);
+  EXPECT_EQ(Lines(p), "fires down court to Adams\nto Baker\nBaker to Clark\nback to Baker\nback to Clark\n");
+  EXPECT_EQ(pbp::BallSlot(p, 2), 1);
+  EXPECT_EQ(pbp::BallSlot(p, 3), 2);
+  EXPECT_EQ(pbp::BallSlot(p, 6), 3);
+  EXPECT_EQ(p.narration.FastbreakBallSlot, 2);
+  EXPECT_EQ(p.narration.ExtraBallMovementTold, 1);
+  EXPECT_EQ(p.narration.WideOpenPass, 0);
+  ExpectAllDrawn(p);
+}
+
+TEST(PassToShooter, FastBreakShooterAloneAtTheBasketOnAMadeTwoOnly) {
+  for (const char* result : {"G", "M"}) {
+    auto pp = PlayProgram();
+    Program& p = *pp;
+    p.game.OffenseCall = "FASTBREAK";
+    p.game.PlayResult = result;
+    Script(p, {{2, 15}, {2, 5}, {2, 10}, {1, 5}, {1, 3}, {1, 3}, {1, 3}, {50, 100}});
+    if (std::string(result) == "G") Script(p, {kPhrase, {2, 10}});
+    ZQDESCRIPTIONS::NarratePassToShooter(p);
+    if (std::string(result) == "G") {
+      EXPECT_EQ(Lines(p), "Baker with the ball\nto Clark all alone!\n");
+      EXPECT_EQ(p.narration.WideOpenPass, 1);
+    } else {
+      EXPECT_EQ(Lines(p), "Baker ahead to Clark\n");
+      EXPECT_EQ(p.narration.WideOpenPass, 0);
+    }
+    ExpectAllDrawn(p);
+  }
+}
+
+// --- The rebound.
+
+TEST(Rebound, BallStuckOnTheRimTellsNothing) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.booking.ShotStuck = 1;
+  p.game.ReboundSide = 1;
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.narration.ReboundLineIndex, 0);
+}
+
+TEST(Rebound, ShortStyleIsOneMarkedUncodedLine) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.game.PlayResult = "REB";
+  p.game.ReboundSide = 2;
+  p.game.Rebounder = 5;
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  EXPECT_EQ(Lines(p), "rebounded by Reed\n");
+  EXPECT_EQ(pbp::Event(p, 1), 33);
+  EXPECT_EQ(pbp::Side(p, 1), 0);
+  EXPECT_EQ(p.narration.ReboundLineIndex, 1);
+  EXPECT_EQ(p.rng.draws(), 0u);
+}
+
+TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  auto& shown = testsupport::Record(p);
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.settings.QXsetup.SoundEffects = 1;
+  p.settings.QXsetup.VolumeCrowd = 50;
+  p.game.PlayResult = "REB";
+  p.game.ReboundSide = 1;
+  p.game.Rebounder = 3;
+  p.possession.ReboundState = 1;
+  p.teamSlots.Player(1, 3).Stats[kGameSet].Rebounds = 2;  // this one booked
+  Script(p, {{1, 3}, {2, 2}, {2, 4}, {2, 20}, {2, 3}, kPhrase});
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  EXPECT_EQ(Lines(p), "Clark got his own rebound (2)\n");
+  EXPECT_EQ(pbp::Event(p, 1), 33);
+  EXPECT_EQ(shown.calls, std::vector<std::string>{"crowd rebound"});
+  ExpectAllDrawn(p);
+}
+
+TEST(Rebound, AirBallOutOfBoundsGoesToTheDefense) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "REB";
+  p.game.ReboundSide = 1;
+  p.coach.TeamRebound = 1;
+  p.narration.AirBall = 1;
+  p.league.LeagueRules.ReplayReviews = 1;
+  p.game.Period = 4;
+  p.game.GameClock = 100;
+  Script(p, {kPhrase, {2, 3}, {2, 2}});
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  EXPECT_EQ(Lines(p), "out of bounds\nChicago ball\n");
+  EXPECT_EQ(p.game.ReboundSide, 2);
+  EXPECT_EQ(pbp::Sound(p, 1), 2);
+  EXPECT_EQ(pbp::Side(p, 2), 2);
+  EXPECT_EQ(p.narration.PossessionCallText, "Chicago ball, ");
+  EXPECT_EQ(p.narration.ReplayReviewDue, 0);
+  ExpectAllDrawn(p);
+}
+
+TEST(Rebound, WildMissOnAThreeRewritesTheLineBefore) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "THREE";
+  p.game.PlayResult = "REB";
+  p.game.ReboundSide = 2;
+  p.coach.TeamRebound = 1;
+  pbp::NewLine(p, "Clark fires a three");
+  Script(p, {kPhrase,
+             {1, 10},
+             {1, 3},
+             {5, 10},
+             {1, 6},  // a wild miss by a three-point rating of 0
+             {5, 10},
+             {2, 10},  // off the rim, not off the shot clock
+             {2, 3},
+             {1, 2}});  // not into the stands; the nickname's ball
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  EXPECT_EQ(Lines(p), "off the rim\noff the top of the board\nout of bounds\nBulls ball\n");
+  EXPECT_EQ(p.narration.ReboundLineIndex, 2);
+  EXPECT_EQ(pbp::Side(p, 4), 2);
+  ExpectAllDrawn(p);
+}
+
+TEST(Rebound, TallDefensiveReboundCountAndDoubleDouble) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.PlayResult = "REB";
+  p.game.ReboundSide = 2;
+  p.game.Rebounder = 5;
+  p.possession.PlayerHeights[2][5] = 84;
+  StatLine& game = p.teamSlots.Player(2, 5).Stats[kGameSet];
+  game.Rebounds = 10;  // this one booked
+  game.Assists = 10;
+  Script(p, {{1, 3},
+             {2, 2},
+             {2, 4},  // the opponent
+             {3, 20},
+             kPhrase,
+             {3, 3},
+             kPhrase,  // an easy rebound for a seven-footer
+             {2, 2},   //
+             {1, 3},
+             {2, 5},
+             {2, 3},
+             {1, 5},     // no notes
+             kPhrase});  // the double-double
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  EXPECT_EQ(Lines(p), "easy rebound for Reed (10)\nthat's a double-double for Reed\n");
+  EXPECT_EQ(pbp::Event(p, 1), 33);
+  EXPECT_EQ(pbp::Side(p, 1), 2);
+  EXPECT_EQ(pbp::Side(p, 2), 2);
+  ExpectAllDrawn(p);
+}
+
+TEST(Rebound, LooseBallFoulAddsItsLinesAndAReaction) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.PlayResult = "LOOSE-DEF";
+  p.game.ReboundSide = 1;
+  p.game.Rebounder = 5;
+  p.possession.ReboundState = 1;
+  Script(p, {{1, 3},
+             {2, 2},
+             {2, 4},  // the opponent
+             {5, 20},
+             {5, 10},  // "Evans with the rebound"
+             {2, 20},
+             {2, 30},  //
+             {1, 3},
+             {2, 5},  // no note; the last-game note is not told on a loose ball
+             {3, 10},
+             {2, 10},
+             {3, 10}});
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  EXPECT_EQ(Lines(p), "Evans with the rebound\nloose ball foul\nReed over the top\n");
+  EXPECT_EQ(pbp::Event(p, 3), 11);
+  EXPECT_EQ(pbp::Side(p, 2), 1);
+  EXPECT_EQ(p.narration.ReactionToCall, 1);
+  ExpectAllDrawn(p);
+}
+
+TEST(Rebound, AnOffensiveReboundLastToldLetsTheTipInFollow) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.game.PlayResult = "REB";
+  p.game.ReboundSide = 1;
+  p.game.Rebounder = 4;
+  p.possession.ReboundState = 1;
+  p.booking.PlayOffenseSide = 1;
+  p.game.OffenseCall = "INSIDE";
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  ASSERT_EQ(p.narration.ReboundLineIndex, p.narration.PbpLineCount);
+  Script(p, {{1, 6}});  // the tip is tried; the rest of its draws are the generator's
+  booking::TipIn(p);
+  EXPECT_GT(p.narration.PbpLineCount, 1);
+}
+
+// --- The steal.
+
+TEST(Steal, ShortStyleIsOneCodedLine) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.PbpStyle = 1;
+  p.game.Stealer = 2;
+  ZQDESCRIPTIONS::NarrateSteal(p);
+  EXPECT_EQ(Lines(p), "Owens steals it from Clark\n");
+  EXPECT_EQ(pbp::Side(p, 1), 2);
+  EXPECT_EQ(pbp::Event(p, 1), 0);
+  EXPECT_EQ(p.rng.draws(), 0u);
+}
+
+TEST(Steal, AStealerAwayFromTheBallPicksOffThePass) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.settings.QXsetup.GameStatsInPbp = 1;
+  p.game.Stealer = 2;
+  p.coach.StealerSlot = 2;
+  p.teamSlots.Player(2, 2).Stats[kGameSet].Steals = 2;
+  Script(p, {{1, 4},
+             {2, 10},
+             {2, 5},
+             {2, 3},
+             {2, 2},  // Adams the receiver; intercepted
+             {1, 3},
+             kPhrase,
+             {2, 3},
+             {2, 3},
+             {2, 10},
+             kPhrase,
+             kPhrase,
+             {1, 2},
+             {1, 3},
+             kPhrase,
+             {3, 5}});
+  ZQDESCRIPTIONS::NarrateSteal(p);
+  EXPECT_EQ(Lines(p), "passes to Adams\nbad pass\nstolen by Owens\ntelegraphed that pass (3)\n");
+  EXPECT_EQ(p.coach.BallDefenderSlot, 3);
+  EXPECT_EQ(pbp::BallEvent(p, 4), 102);
+  EXPECT_EQ(pbp::Event(p, 4), 21);
+  EXPECT_EQ(pbp::Side(p, 3), 2);
+  ExpectAllDrawn(p);
+}
+
+TEST(Steal, TakenFromTheBallHandlerNamesHisGuard) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.Stealer = 3;
+  p.coach.StealerSlot = 3;
+  p.possession.BallDefender = 4;
+  Script(p, {{1, 4}, {2, 10}, {2, 5}, {2, 3}, {1, 2}, {3, 10}, kPhrase, kPhrase, {1, 5}});
+  ZQDESCRIPTIONS::NarrateSteal(p);
+  EXPECT_EQ(Lines(p), "Quinn knocked it away\nsteals it!\n");
+  EXPECT_EQ(pbp::BallEvent(p, 2), 103);
+  EXPECT_EQ(pbp::Event(p, 2), 21);
+  ExpectAllDrawn(p);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "narration/flow_fixture.h"
+#include "narration/flow_narrators.h"
+#include "narration/pbp_lines.h"
+
+namespace {
+
+using flow_fixture::ExpectAllDrawsUsed;
+using flow_fixture::FlowProgram;
+using flow_fixture::kPhrase;
+using flow_fixture::Lines;
+using testing_draws::Script;
+
+void SetMade(Program& p, int side, int player, int fieldGoals) {
+  StatLine line = p.teamSlots.Player(side, player).Stats.get(kGameSet);
+  line.FieldGoalsMade = static_cast<std::int16_t>(fieldGoals);
+  p.teamSlots.Player(side, player).Stats.set(kGameSet, line);
+}
+
+TEST(EndOfPeriod, PendingFreeThrowsWriteNothingButClearTheStrategies) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "SHOOT2";
+  p.possession.QuickFoul[2] = 3;
+  p.possession.StealFoul[1] = 1;
+  p.possession.QuickShot[1] = 1;
+  p.possession.LastShot[1] = 1;
+  p.game.Pace = {0, 5, 0};
+  p.game.TimeoutClockBuckets[1][3] = 1;
+  ZQclock::NarrateEndOfPeriod(p);
+  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.rng.draws(), 0u);
+  EXPECT_EQ(p.narration.PeriodEnded, 1);
+  EXPECT_EQ(p.possession.QuickFoul[2], 0);
+  EXPECT_EQ(p.possession.StealFoul[1], 0);
+  EXPECT_EQ(p.possession.QuickShot[1], 0);
+  EXPECT_EQ(p.possession.LastShot[1], 0);
+  EXPECT_EQ(p.game.Pace[1], 2);
+  EXPECT_EQ(p.game.Pace[2], 2);
+  EXPECT_EQ(p.game.TimeoutClockBuckets[1][3], 0);
+  EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
+}
+
+TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.OffenseCall = "INSIDE";
+  p.game.PlayResult = "M";
+  p.game.Score = {0, 30, 12};
+  SetMade(p, 1, 1, 5);
+  SetMade(p, 1, 2, 5);
+  SetMade(p, 1, 3, 4);
+  SetMade(p, 2, 1, 1);
+  SetMade(p, 2, 2, 1);
+  SetMade(p, 2, 3, 1);
+  p.possession.InjuredInGame[1][4] = 5;
+  p.possession.InjuredInGame[2][2] = 3;
+  pbp::NewLine(p, "Clark misses");
+  const auto drawn = p.rng.draws();
+  Script(p, {{2, 8}, {2, 3}, {2, 4}, {1, 3}, {2, 4}});
+  ZQclock::NarrateEndOfPeriod(p);
+  EXPECT_EQ(Lines(p),
+            "Clark misses\n"
+            "end of the 1st quarter\n"
+            "..\n"
+            "Boston leads by 18!\n"
+            "Adams and Baker lead Boston with 10 points\n"
+            "Nash, Owens and Price\n"
+            "top Chicago with 2\n");
+  ExpectAllDrawsUsed(p, drawn, 5);
+  EXPECT_EQ(pbp::Sound(p, 2), 22);
+  EXPECT_EQ(pbp::Side(p, 4), 0);
+  EXPECT_EQ(pbp::Side(p, 5), 1);
+  EXPECT_EQ(pbp::Side(p, 6), 2);
+  EXPECT_EQ(pbp::Side(p, 7), 2);
+  EXPECT_EQ(p.game.OffenseCall, "ENDPERIOD");
+  EXPECT_EQ(p.narration.EndingPlayCall, "INSIDE");
+  EXPECT_EQ(p.possession.InjuredInGame[1][4], 3);
+  EXPECT_EQ(p.possession.InjuredInGame[2][2], 0);
+}
+
+TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPeriod) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.Period = 2;
+  p.game.PlayResult = "M";
+  p.game.Score = {0, 40, 40};
+  p.possession.InjuredInGame[1][4] = 9;
+  Script(p, {{2, 8}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});
+  ZQclock::NarrateEndOfPeriod(p);
+  // Nobody has scored: every player of the side is a leader with no points.
+  EXPECT_EQ(pbp::Line(p, 1), "the end of the first half");
+  EXPECT_EQ(pbp::Line(p, 3), "we're tied at 40");
+  EXPECT_EQ(p.possession.InjuredInGame[1][4], 0);
+
+  auto qq = FlowProgram();
+  Program& q = *qq;
+  q.game.Period = 3;
+  q.game.PlayResult = "M";
+  q.game.Score = {0, 60, 62};
+  q.game.TimeoutsLeft = {0, 4, 2};
+  q.league.LeagueRules.TimeoutsLastPeriod = 3;
+  Script(q, {{2, 8}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});
+  ZQclock::NarrateEndOfPeriod(q);
+  EXPECT_EQ(pbp::Line(q, 1), "end of the 3rd quarter");
+  EXPECT_EQ(pbp::Line(q, 3), "Chicago 62 Boston 60");
+  EXPECT_EQ(q.game.TimeoutsLeft[1], 3);
+  EXPECT_EQ(q.game.TimeoutsLeft[2], 2);
+}
+
+TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.OffenseSide = 2;
+  p.game.DefenseSide = 1;
+  p.game.Period = 4;
+  p.game.PlayResult = "G3";
+  p.game.OffenseCall = "THREE";
+  p.game.Score = {0, 101, 102};  // a 2-point deficit turned into a 1-point lead
+  p.narration.BallHandlerName = "Reed";
+  p.narration.BuzzerNarrated = 1;
+  p.league.LeagueRules.ReplayReviews = 1;
+  p.league.LeagueRules.TimeoutsOvertime = 2;
+  p.game.TimeoutsLeft = {0, 3, 1};
+  pbp::NewLine(p, "Reed hits the three");
+  const auto drawn = p.rng.draws();
+  Script(p, {{2, 8}, {6, 10}, kPhrase, {4, 10}});
+  ZQclock::NarrateEndOfPeriod(p);
+  EXPECT_EQ(Lines(p),
+            "Reed hits the three!\n"
+            "Reed wins it for Chicago!\n"
+            "Game Over\n"
+            "what a game!\n"
+            "Reed sends them home happy!\n"
+            "..\n"
+            "Chicago 102 Boston 101\n");
+  ExpectAllDrawsUsed(p, drawn, 4);
+  for (int line = 1; line <= p.narration.PbpLineCount; ++line) EXPECT_NE(pbp::Sound(p, line), 22);
+  EXPECT_EQ(p.game.TimeoutsLeft[1], 2);
+  EXPECT_EQ(p.game.TimeoutsLeft[2], 2);
+}
+
+TEST(EndOfPeriod, ReviewedBuzzerBasketAndALeadOnlyExtended) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.Period = 4;
+  p.game.PlayResult = "G";
+  p.game.Score = {0, 90, 80};
+  p.narration.BuzzerNarrated = 1;
+  p.league.LeagueRules.ReplayReviews = 1;
+  pbp::NewLine(p, "Clark scores");
+  Script(p, {{1, 8}, kPhrase});
+  ZQclock::NarrateEndOfPeriod(p);
+  EXPECT_EQ(
+      Lines(p),
+      "Clark scores\n..\nthis one will be reviewed\n..\n..\ncount it\nGame Over\n..\nBoston 90 Chicago 80\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(EndOfPeriod, ATiedGameGoesToOvertime) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.Period = 4;
+  p.game.PlayResult = "M";
+  p.game.Score = {0, 88, 88};
+  p.league.LeagueRules.TimeoutsOvertime = 5;
+  p.game.TimeoutsLeft = {0, 3, 0};
+  pbp::NewLine(p, "Clark misses");
+  pbp::SetSound(p, 22);  // the buzzer already sounded on the shot
+  Script(p, {{2, 8}, kPhrase});
+  ZQclock::NarrateEndOfPeriod(p);
+  EXPECT_EQ(Lines(p), "Clark misses\nOvertime!\n..\n");
+  EXPECT_EQ(pbp::Sound(p, 2), 0);
+  EXPECT_EQ(p.game.TimeoutsLeft[1], 5);
+  EXPECT_EQ(p.game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+
+  // The booking already wrote "Game Over": no second end line.
+  auto qq = FlowProgram();
+  Program& q = *qq;
+  q.game.Period = 4;
+  q.game.PlayResult = "HOLD BALL";
+  q.game.Score = {0, 70, 60};
+  q.game.FinalHorn = 1;
+  pbp::NewLine(q, "Game Over");
+  Script(q, {{2, 8}});
+  ZQclock::NarrateEndOfPeriod(q);
+  EXPECT_EQ(Lines(q), "Game Over\n..\nBoston 70 Chicago 60\n");
+  EXPECT_EQ(q.rng.scriptedLeft(), 0u);
+}
+
+TEST(EndOfPeriod, TheTrailingSideCannotGetAShotOffAfterAnInbound) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.game.Period = 4;
+  p.game.PlayResult = "IN-EASY";
+  p.game.Score = {0, 80, 84};
+  pbp::NewLine(p, "Adams inbounds it for Boston");
+  Script(p, {{2, 8}, kPhrase});
+  ZQclock::NarrateEndOfPeriod(p);
+  EXPECT_EQ(
+      Lines(p),
+      "Adams inbounds it for Boston\nBoston won't get a shot off\n..\nGame Over\n..\nChicago 84 Boston 80\n");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+}  // namespace

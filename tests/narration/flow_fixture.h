@@ -1,0 +1,73 @@
+// A small game for the possession-flow narrators: Boston (side 1, the visitors) against Chicago (side
+// 2); player n of each side holds court slot n. Every phrase slot holds its built-in text at every
+// variant, and a phrase's variant takes one draw of RandomNumber(100) (script kPhrase).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "program/program.h"
+#include "storage/builtin_phrases.h"
+#include "support/draws.h"
+#include "support/pbp_text.h"
+
+namespace flow_fixture {
+
+inline constexpr std::pair<int, int> kPhrase{1, 100};
+
+inline std::string Lines(const Program& p) { return testsupport::PbpText(p); }
+
+inline std::unique_ptr<Program> FlowProgram() {
+  auto pp = std::make_unique<Program>();
+  Program& p = *pp;
+  ZQLOAD::FillMissPhrases(p.phrases);
+  ZQLOAD::FillPassPhrases(p.phrases);
+  ZQLOAD::FillDefaultPhrases(p.phrases);
+  for (int slot = 0; slot <= PhraseState::kSlots; ++slot) {
+    for (int v = 1; v <= PhraseState::kVariants; ++v) {
+      p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)] =
+          p.phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
+    }
+  }
+  p.settings.QXsetup.DescriptionUsage = 0;
+  p.teamSlots.SlotTeam = {0, 11, 12};
+  p.league.Teams[11].City = "Boston";
+  p.league.Teams[11].Nickname = "Celtics";
+  p.league.Teams[11].SeasonYear = 2016;
+  p.league.Teams[12].City = "Chicago";
+  p.league.Teams[12].Nickname = "Bulls";
+  p.league.Teams[12].SeasonYear = 2016;
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  p.league.LeagueRules.ThreePointShot = 1;
+  static const char* kNames[3][6] = {
+      {}, {"", "Adams", "Baker", "Clark", "Davis", "Evans"}, {"", "Nash", "Owens", "Price", "Quinn", "Reed"}};
+  for (int side = 1; side <= 2; ++side) {
+    for (int n = 1; n <= 5; ++n) {
+      PlayerRecord& player = p.teamSlots.Player(side, n);
+      player.FirstName = "Pat";
+      player.LastName = kNames[side][n];
+      player.ShortName = kNames[side][n];
+      player.TeamNumber = static_cast<std::int16_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
+      p.game.OnCourt[side][n] = n;
+    }
+  }
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  p.game.BallHandler = 3;
+  p.possession.BallHandlerSlot = 3;
+  p.narration.BallHandlerName = "Clark";
+  p.narration.SideName = {"", "Boston", "Chicago"};
+  p.game.Period = 1;
+  p.game.GameClock = 4000;
+  p.game.ShotClock = 240;
+  return pp;
+}
+
+// Every scripted draw was used, and no more were made than scripted.
+inline void ExpectAllDrawsUsed(const Program& p, std::uint64_t drawsBefore, std::size_t scripted) {
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(p.rng.draws() - drawsBefore, scripted);
+}
+
+}  // namespace flow_fixture

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/record_file.h"
+#include "engine/flow/game_tools.h"
+#include "postgame/game_records.h"
+#include "postgame/results_update.h"
+#include "storage/record_book_file.h"
+#include "storage/records/record_book_record.h"
+#include "storage/schedule_file.h"
+#include "support/fixture_league.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+// The result steps of a finished game in the order of the post-game booking.
+void BookResults(Program& p) {
+  ZQGAMEDONEMODULE::BookWinnerAndLoser(p);
+  ZQGAMEDONEMODULE::UpdateRecordBooks(p);
+  ZQGAMEDONEMODULE::StoreLastGameLines(p);
+  ZQGAMEDONEMODULE::RestoreRotationsAndSaveTeams(p);
+  ZQGAMEDONEMODULE::UpdateScheduleEntry(p);
+  ZQGAMEDONEMODULE::WriteResultsRow(p, ZQGAMEDONEMODULE::ResultTotals{});
+  ZQGAMEDONEMODULE::UpdatePlayoffRecord(p);
+  ZQGAMEDONEMODULE::UpdateLeaderLists(p);
+}
+
+class BookedGameTest : public FixtureLeagueTest {
+ protected:
+  void SetUp() override {
+    p.league.ScheduleCount = 1;
+    ScheduleGameRecord& e = p.league.Schedule[1];
+    e.Teams[1] = 1;
+    e.Teams[2] = 2;
+    e.Month = 7;
+    e.Day = 14;
+    e.Status = "U";
+    p.flow.ScheduledGame = 1;
+    p.game.CurrentGame = 1;
+    p.game.CurrentMonthOrder = 7;
+    p.game.CurrentDay = 14;
+    p.game.CurrentYear = 2017;
+    p.gameFlags.GameType = "L";
+  }
+  void PlayGame(unsigned seed) {
+    p.rng.seed(seed);
+    p.game.FastMode = 1;
+    ZQGAMETOOLS::SetupGame(p);
+    ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot)
+        p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+    }
+    ZQGAMETOOLS::StartGame(p);
+    ASSERT_TRUE(p.game.GameOver);
+  }
+  std::string File(const char* name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
+  TeamRecord SavedTeam(int team) {
+    TeamRecord t{};
+    base::RecordFile file(File(kTeamFileName), kTeamRecordLength);
+    file.readRecord(team, t);
+    return t;
+  }
+};
+
+TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
+  PlayGame(20161);
+  player(1, 1).Rotation(1, 1) = 4;  // changed during the game: not saved
+  const int rotationBefore = p.game.RotationAtStart[1][1][1][1];
+  BookResults(p);
+
+  const int winner = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.game.WinSide)];
+  const int loser = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.game.LoseSide)];
+  EXPECT_EQ(SavedTeam(winner).Wins, 1);
+  EXPECT_EQ(SavedTeam(loser).Losses, 1);
+  EXPECT_EQ(player(1, 1).Rotation(1, 1), rotationBefore);
+
+  ZQLOAD::ReadSchedule(p);
+  EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");
+  EXPECT_EQ(p.league.Schedule[1].BoxFile.trimmed(), "BOX1.BOX");
+  EXPECT_EQ(p.league.Schedule[1].Scores[1], p.game.Score[1]);
+
+  ZQLOAD::LoadScores(p);
+  ASSERT_EQ(p.league.ResultCount, 1);
+  EXPECT_EQ(p.league.Results[1].BoxFile.trimmed(), "BOX1.BOX");
+  EXPECT_EQ(p.league.Results[1].Scores[2], p.game.Score[2]);
+  EXPECT_EQ(p.game.SideRecordText[static_cast<std::size_t>(p.game.WinSide)], "1-0");
+
+  // The record book's single-game points now hold the game's best scorer.
+  ZQLOAD::LoadRecordBook(p);
+  int pointsRow = 0;
+  for (int c = 1; c <= 300; ++c) {
+    if (p.sideFiles.RecordCategories[static_cast<std::size_t>(c)] == "Points") pointsRow = c;
+  }
+  ASSERT_GT(pointsRow, 0);
+  EXPECT_GT(p.sideFiles.RecordBookAt(pointsRow, kRecordBookGameColumn).Values[1], 10);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(200 + pointsRow, kRecordBookGameColumn).Values[1],
+            std::max(p.game.Score[1], p.game.Score[2]));
+
+  EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeadersMarker, 22);
+  const Top40Record top = ZQGAMEDONEMODULE::ReadTop40(p);
+  EXPECT_EQ(top.BoxFiles(1, 1).trimmed(), "BOX1.BOX");
+  EXPECT_GT(top.Values(1, 1), 10.0f);
+}
+
+TEST_F(BookedGameTest, APlayoffGameLeavesTheRecordBookAndLeadersAsTheyWere) {
+  PlayGame(7);
+  BookResults(p);  // a league game first, so that the book has entries
+  const auto book = record_bytes::ReadFileBytes(File(kRecordBookFileName));
+  const auto leaders = record_bytes::ReadFileBytes(File(kLeadersFileName));
+  const auto top40 = record_bytes::ReadFileBytes(File(kTop40FileName));
+  p.league.Schedule[1].Status = "U";
+  PlayGame(8);
+  p.gameFlags.PlayoffMode = true;
+  BookResults(p);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File(kRecordBookFileName)), book);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File(kLeadersFileName)), leaders);
+  EXPECT_NE(record_bytes::ReadFileBytes(File(kTop40FileName)), top40);
+  EXPECT_EQ(p.league.ResultCount, 2);
+}
+
+TEST_F(BookedGameTest, AnExhibitionWritesNoResultsRowAndSavesNoTeam) {
+  PlayGame(11);
+  p.gameFlags.GameType = "E";
+  p.flow.ScheduledGame = 0;
+  BookResults(p);
+  EXPECT_EQ(SavedTeam(1).Wins + SavedTeam(1).Losses, 0);
+  EXPECT_EQ(base::FileLength(File(kResultsFileName)), 0u);
+  EXPECT_FALSE(std::filesystem::exists(File(kLeadersFileName)));
+}
+
+}  // namespace

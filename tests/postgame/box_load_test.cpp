@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "engine/flow/game_tools.h"
+#include "postgame/box_tools.h"
+#include "storage/builtin_phrases.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+class BoxLoadTest : public FixtureLeagueTest {
+ protected:
+  // Plays a league game of the fixture league to its end and saves its box as "BOX1.BOX".
+  void PlayAndSave() {
+    p.rng.seed(515);
+    p.gameFlags.GameType = "L";
+    p.game.FastMode = 1;
+    p.game.CurrentMonthOrder = 4;  // December
+    p.game.CurrentDay = 3;
+    p.game.CurrentYear = 2016;
+    p.flow.ScheduledGame = 1;
+    p.game.CurrentGame = 17;
+    ZQGAMETOOLS::SetupGame(p);
+    ZQBOXTOOLS::ClearForNewGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) p.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+    }
+    ZQGAMETOOLS::StartGame(p);
+    ZQBOXTOOLS::WriteBoxScoreText(p);
+    p.possession.BoxFileName = "BOX1.BOX";
+    ZQBOXTOOLS::SaveBoxScore(p);
+  }
+  // A record written as a box file by hand.
+  void WriteBox(const std::string& name, const BoxScoreRecord& box) {
+    const std::vector<std::uint8_t> bytes = EncodeBoxRecord(box);
+    base::RecordFile file(base::JoinPath(p.folders.LeagueFolder, name), kBoxRecordLength);
+    file.write(1, bytes.data(), bytes.size());
+  }
+};
+
+TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
+  PlayAndSave();
+  const auto score = p.game.Score;
+  const auto periods = p.game.PeriodScores;
+  const auto time = p.game.PlayingTime;
+  const int scoringPlays = p.gameLog.ScoringPlayCount;
+  const StatLine seasonBefore = player(1, 1).Stats[kReplaySet];
+  const std::int16_t tallyBefore = player(1, 1).SignedTallies(kReplaySet, 3);
+  // The game is over and another state is in memory.
+  p.game.Score = {};
+  p.game.PeriodScores = {};
+  p.game.PlayingTime = {};
+  p.game.Situation = "OFFENSE";
+  p.game.CurrentGame = 0;
+  p.gameLog.ScoringPlayCount = 0;
+  p.gameFlags.GameInProgress = false;
+  p.teamSlots.SlotTeam[1] = 3;
+
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.game.Score, score);
+  EXPECT_EQ(p.game.PeriodScores, periods);
+  EXPECT_EQ(p.game.PlayingTime, time);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
+  EXPECT_EQ(p.game.CurrentGame, 17);
+  EXPECT_EQ(p.game.CurrentYear, 2016) << "a December game keeps its year";
+  EXPECT_EQ(p.gameLog.ScoringPlayCount, scoringPlays);
+  EXPECT_EQ(p.game.Situation, p.box.BoxScores.Situation.rtrimmed());
+  const StatLine seasonAfter = player(1, 1).Stats[kReplaySet];
+  EXPECT_EQ(std::memcmp(&seasonBefore, &seasonAfter, sizeof(StatLine)), 0);
+  EXPECT_EQ(player(1, 1).SignedTallies(kReplaySet, 3), tallyBefore);
+}
+
+TEST_F(BoxLoadTest, AMissingFileIsReportedAndShowsNothing) {
+  BoxScoreRecord held{};
+  held.FinalScore[1] = 77;
+  p.box.BoxScores = held;
+  p.game.Score[1] = 5;
+  p.possession.BoxFileName = "BOX999.BOX";
+  EXPECT_FALSE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.box.BoxScores.FinalScore[1], 77);
+  EXPECT_EQ(p.game.Score[1], 5);
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  ASSERT_EQ(prompts.Messages().size(), 1u);
+  EXPECT_NE(prompts.Messages()[0].find("BOX999.BOX"), std::string::npos);
+  EXPECT_FALSE(base::PathExists(base::JoinPath(p.folders.LeagueFolder, "BOX999.BOX")));
+  // A name that is not one file of the league folder is refused.
+  p.possession.BoxFileName = "../BOX1.BOX";
+  EXPECT_THROW(ZQBOXTOOLS::LoadBoxScore(p), base::FileError);
+}
+
+TEST_F(BoxLoadTest, FiguresOnlyChangeTheRecordAndTheScoringPlays) {
+  BoxScoreRecord box{};
+  box.FinalScore[1] = 99;
+  box.ScoringMarker = 99;
+  box.ScoringPlayTotal = 2;
+  box.ScoringPlayList[2].Scorer = 4;
+  WriteBox("TempBox", box);
+  p.possession.BoxFileName = "TempBox";
+  p.box.BoxStatsOnly = true;
+  p.game.Score[1] = 5;
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.box.BoxScores.FinalScore[1], 99);
+  EXPECT_EQ(p.game.Score[1], 5);
+  EXPECT_EQ(p.gameLog.ScoringPlayCount, 2);
+  EXPECT_EQ(p.gameLog.ScoringPlays[2].Scorer, 4);
+}
+
+TEST_F(BoxLoadTest, AResumedGameKeepsItsScoringPlays) {
+  BoxScoreRecord box{};
+  box.ScoringMarker = 99;
+  box.ScoringPlayTotal = 3;
+  box.TeamNumbers[1] = 3;
+  box.TeamNumbers[2] = 4;
+  box.GameClock = 4321;
+  WriteBox("Ex ABC at XYZ.ZAZ", box);
+  p.possession.BoxFileName = "Ex ABC at XYZ.ZAZ";
+  p.gameFlags.GameInProgress = true;
+  p.box.ResumedGame = true;
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.gameLog.ScoringPlayCount, 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], 4);
+  EXPECT_EQ(p.game.GameClock, 4321);
+  // A game in progress that is not being resumed shows no scoring plays of a box.
+  p.box.ResumedGame = false;
+  p.box.KeepGameState = true;
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.gameLog.ScoringPlayCount, 0);
+}
+
+TEST_F(BoxLoadTest, ARecordOfTheFirstLayoutRestoresDefaultsForItsMissingGroups) {
+  BoxScoreRecord box{};
+  box.OldTeamNumbers[1] = 12;
+  box.OldTeamNumbers[2] = 40;
+  box.TeamNumbers[1] = 1;
+  box.TeamNumbers[2] = 2;
+  box.NeutralFlag = 1;            // no state marker: not taken
+  box.TeamTurnoverCounts[1] = 6;  // no marker: not taken
+  box.PositionTime(1, 1, 1) = 500;
+  box.ScoringPlayTotal = 4;  // no marker: no scoring plays
+  box.GameMonthOrder = 5;    // January
+  box.GameYear = 2016;
+  box.ScheduledFlag = "N";
+  box.PlayoffFlag = "N";
+  box.SeriesIndex = 3;
+  WriteBox("BOX2.BOX", box);
+  p.possession.BoxFileName = "BOX2.BOX";
+  p.league.Teams[1].SeasonYear = 2016;
+  p.possession.NeutralCourt = true;
+  p.booking.TeamTurnovers[1] = 2;
+  p.flow.PeriodPlayingTime[1][1][1] = 900;
+  p.game.PlayoffSeries = 5;
+  p.flow.ScheduledGame = 1;
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 12);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], 40);
+  EXPECT_FALSE(p.possession.NeutralCourt);
+  EXPECT_EQ(p.booking.TeamTurnovers[1], 0);
+  EXPECT_EQ(p.flow.PeriodPlayingTime[1][1][1], 0);
+  EXPECT_EQ(p.gameLog.ScoringPlayCount, 0);
+  EXPECT_EQ(p.game.CurrentYear, 2017) << "January of a season that began in 2016";
+  EXPECT_EQ(p.game.CurrentGame, 0);
+  EXPECT_EQ(p.flow.ScheduledGame, 1) << "an unscheduled box leaves the flag as it was";
+  EXPECT_EQ(p.game.PlayoffSeries, 0);
+}
+
+TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
+  BoxScoreRecord box{};
+  box.OnCourt(1, 1) = 200;
+  box.StartingLineup(2, 2) = 31;
+  box.BallHandler = 90;
+  box.OffenseSide = 7;
+  box.TeamNumbers[1] = 4000;
+  box.ScoringMarker = 99;
+  box.ScoringPlayTotal = 30000;
+  box.TextLineCount = 200;
+  WriteBox("BOX3.BOX", box);
+  p.possession.BoxFileName = "BOX3.BOX";
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.game.OnCourt[1][1], 0);
+  EXPECT_EQ(p.flow.StartingLineup[2][2], 0);
+  EXPECT_EQ(p.game.BallHandler, 0);
+  EXPECT_EQ(p.game.OffenseSide, 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
+  EXPECT_EQ(p.gameLog.ScoringPlayCount, 250);
+  EXPECT_EQ(p.box.BoxScores.TextLineCount, 65);
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "postgame/box_files.h"
+#include "postgame/box_tools.h"
+#include "storage/builtin_phrases.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// A finished league game of the fixture league, Atlanta (10-5) at Boston (7-8), 29 to 32, with every
+// figure of the box set by hand.
+class BoxTextTest : public FixtureLeagueTest {
+ protected:
+  struct Line {
+    int place;
+    std::int32_t tenths;
+    int fgm, fga, tpm, tpa, ftm, fta, oreb, reb, ast, to, stl, blk, pf, plusMinus;
+  };
+
+  BoxTextTest() {
+    ZQLOAD::FillMonthNames(p.phrases);
+    p.settings.QXsetup.BoxPlusMinus = 1;
+    p.settings.QXsetup.BoxGameScore = 1;
+    p.gameFlags.GameType = "L";
+    p.game.GameOver = true;
+    p.game.CurrentMonthOrder = 7;
+    p.game.CurrentDay = 14;
+    p.game.CurrentYear = 2021;
+    p.game.Period = 4;
+    teamOf(1).Abbreviation = "ATL";
+    teamOf(2).Abbreviation = "BOS";
+    teamOf(2).ArenaName = "Boston Garden";
+    teamOf(1).Wins = 10;
+    teamOf(1).Losses = 5;
+    teamOf(2).Wins = 7;
+    teamOf(2).Losses = 8;
+    const int periods[3][5] = {{}, {0, 8, 6, 7, 8}, {0, 7, 9, 8, 8}};
+    for (int side = 1; side <= 2; ++side) {
+      for (int period = 1; period <= 4; ++period)
+        p.game.PeriodScores[Ix(side)][Ix(period)] = periods[side][period];
+      for (int slot = 1; slot <= 5; ++slot) p.flow.StartingLineup[Ix(side)][Ix(slot)] = slot;
+      for (int place = 1; place <= 30; ++place) {
+        PlayerRecord& r = player(side, place);
+        r.Stats[kGameSet] = StatLine{};
+        for (auto* counter :
+             {&r.InsideAttempts, &r.InsideMade, &r.PlayThreeAttempts, &r.PlayThreeMade, &r.PutbackAttempts,
+              &r.PutbackMade, &r.DriveAttempts, &r.DriveMade, &r.FastbreakThreeAttempts,
+              &r.FastbreakThreeMade, &r.OutsideAttempts, &r.OutsideMade, &r.FastbreakAttempts,
+              &r.FastbreakMade, &r.PutbackThreeAttempts, &r.PutbackThreeMade}) {
+          (*counter)[kGameSet] = 0;
+        }
+        if (place >= 8) p.teamSlots.PlayerInactive[Ix(side)][Ix(place)] = 1;
+      }
+    }
+    p.game.Score[1] = 29;
+    p.game.Score[2] = 32;
+    Set(1, {1, 18000, 5, 10, 1, 3, 2, 2, 1, 4, 6, 2, 1, 0, 3, 5});
+    Set(1, {2, 17405, 4, 8, 0, 0, 0, 1, 2, 6, 1, 1, 0, 2, 2, 0});
+    Set(1, {3, 14455, 0, 3, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, -3});
+    Set(1, {4, 12000, 2, 2, 0, 0, 1, 2, 0, 0, 0, 1, 0, 0, 0, 2});
+    Set(1, {5, 125, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Set(1, {6, 7200, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 6, -1});
+    Set(2, {1, 28800, 6, 12, 2, 4, 4, 4, 0, 5, 3, 1, 2, 0, 1, 4});
+    Set(2, {2, 28800, 3, 5, 0, 1, 0, 0, 1, 3, 2, 0, 0, 1, 2, 4});
+    Set(2, {3, 28800, 1, 4, 0, 0, 1, 2, 2, 7, 0, 2, 1, 0, 4, 4});
+    Set(2, {4, 28800, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});
+    Set(2, {5, 28800, 2, 3, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 4});
+    p.game.PlayingTime[2][7] = 20;  // two seconds on court: no row, and not among those who did not play
+    // Shot types: Barker's putbacks, Fenwick's fastbreak three, Ellery's drives of Boston.
+    player(1, 2).InsideAttempts[kGameSet] = 6;
+    player(1, 2).InsideMade[kGameSet] = 3;
+    player(1, 2).PutbackAttempts[kGameSet] = 2;
+    player(1, 2).PutbackMade[kGameSet] = 1;
+    player(1, 6).FastbreakThreeAttempts[kGameSet] = 1;
+    player(1, 6).FastbreakThreeMade[kGameSet] = 1;
+    player(2, 5).DriveAttempts[kGameSet] = 3;
+    player(2, 5).DriveMade[kGameSet] = 2;
+    p.booking.FastbreakPoints[1] = 3;
+    p.possession.LargestLead = {0, 4, 6};
+    p.booking.TeamRebounds = {2, 1};
+    p.booking.TeamTurnovers[1] = 1;
+    p.booking.LeadChanges = 3;
+    p.booking.TimesTied = 2;
+    p.possession.TechnicalNotes = "Carver, ";
+    p.narration.FlagrantNotes = "Fenwick, ";
+    p.gameNotes.InjuryNotes = "Ellery, ";
+  }
+
+  // A player's game line and time; his two-point shots inside and his threes from called threes.
+  void Set(int side, const Line& l) {
+    PlayerRecord& r = player(side, l.place);
+    StatLine s{};
+    s.FieldGoalsMade = static_cast<std::int16_t>(l.fgm);
+    s.FieldGoalsAttempted = static_cast<std::int16_t>(l.fga);
+    s.ThreesMade = static_cast<std::int16_t>(l.tpm);
+    s.ThreesAttempted = static_cast<std::int16_t>(l.tpa);
+    s.FreeThrowsMade = static_cast<std::int16_t>(l.ftm);
+    s.FreeThrowsAttempted = static_cast<std::int16_t>(l.fta);
+    s.OffensiveRebounds = static_cast<std::int16_t>(l.oreb);
+    s.Rebounds = static_cast<std::int16_t>(l.reb);
+    s.Assists = static_cast<std::int16_t>(l.ast);
+    s.Turnovers = static_cast<std::int16_t>(l.to);
+    s.Steals = static_cast<std::int16_t>(l.stl);
+    s.BlockedShots = static_cast<std::int16_t>(l.blk);
+    s.PersonalFouls = static_cast<std::int16_t>(l.pf);
+    r.Stats[kGameSet] = s;
+    p.game.PlayingTime[Ix(side)][Ix(l.place)] = l.tenths;
+    p.booking.GamePlusMinus[Ix(side)][Ix(l.place)] = static_cast<std::int16_t>(l.plusMinus);
+    ShotTypes(side, l.place, l.fga - l.tpa, l.fgm - l.tpm);
+    r.PlayThreeAttempts[kGameSet] = static_cast<std::int16_t>(l.tpa);
+    r.PlayThreeMade[kGameSet] = static_cast<std::int16_t>(l.tpm);
+  }
+  void ShotTypes(int side, int place, int insideAttempts, int insideMade) {
+    player(side, place).InsideAttempts[kGameSet] = static_cast<std::int16_t>(insideAttempts);
+    player(side, place).InsideMade[kGameSet] = static_cast<std::int16_t>(insideMade);
+  }
+
+  std::vector<std::string> ReportRows() {
+    return postgame::ReadTextLines(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"));
+  }
+};
+
+TEST_F(BoxTextTest, TheBoxTextOfAFinishedGameIsLaidOutColumnByColumn) {
+  // Ellery of Boston drives (2 of 3) rather than shooting inside; Fenwick's three is a fastbreak three.
+  player(2, 5).InsideAttempts[kGameSet] = 0;
+  player(2, 5).InsideMade[kGameSet] = 0;
+  player(1, 6).PlayThreeAttempts[kGameSet] = 0;
+  player(1, 6).PlayThreeMade[kGameSet] = 0;
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  const std::vector<std::string> expected = {
+      // The computer's date follows at column 75.
+      " March 14, 2021                   Boston Garden                           ",
+      "",
+      "                                1   2   3   4   T",
+      " Atlanta        10-6            8   6   7   8  29",
+      " Boston         8-8             7   9   8   8  32",
+      "",
+      " Atlanta        Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts    +/-    GS",
+      " Abbott        30:00   5-10   1-3    2-2    1-4    6  2  1  0  3  13     +5  11.6",
+      " Barker        29:00   4-8    0-0    0-1    2-6    1  1  0  2  2   8      0   6.5",
+      " Carver        24:05   0-3    0-2    0-0    0-1    0  0  0  0  1   0     -3  -2.2",
+      " Dalton        20:00   2-2    0-0    1-2    0-0    0  1  0  0  0   5     +2   3.0",
+      " Ellery         0:12   0-0    0-0    0-0    0-0    0  0  0  0  0   0      0   0.0",
+      "  Fenwick      12:00   1-1    1-1    0-0    0-0    0  0  0  0  6   3     -1   0.3",
+      "  TOTAL               12-24   2-6    3-5    3-11   7  4  1  2 12  29     -3  26.4",
+      "                      .500   .333   .600",
+      "",
+      " Boston         Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts    +/-    GS",
+      " Abbott        48:00   6-12   2-4    4-4    0-5    3  1  2  0  1  18     +4  16.2",
+      " Barker        48:00   3-5    0-1    0-0    1-3    2  0  0  1  2   6     +4   6.3",
+      " Carver        48:00   1-4    0-0    1-2    2-7    0  2  1  0  4   3     +4   0.5",
+      " Dalton        48:00   0-1    0-0    0-0    0-0    0  0  0  0  0   0     +4  -0.7",
+      " Ellery        48:00   2-3    0-0    1-1    0-0    0  0  0  0  0   5     +4   3.7",
+      "  TOTAL               12-25   2-5    6-7    3-15   5  3  3  1  7  32     +3  33.5",
+      "                      .480   .400   .857",
+      "",
+      " Shooting       ATL    BOS",
+      " Inside         9-16   8-17",
+      " Outside        0-0    0-0",
+      " Three          1-5    2-5",
+      " Drive          0-0    2-3",
+      " Off-Reb(2)     1-2    0-0",
+      " Off-Reb(3)     0-0    0-0",
+      " Fastbreak(2)   0-0    0-0",
+      " Fastbreak(3)   1-1    0-0",
+      " Fastbreak Pts   3      0",
+      " Bench           3      0",
+      " Second Chance   2      0",
+      " Paint          20     20",
+      " Biggest Lead    4      6",
+      " Team Rebounds   2      1",
+      " Team Turnovers  1      0",
+      "",
+      "",
+      " Lead Changes: 3 Ties: 2",
+      " Technicals: Carver",
+      " Flagrant Fouls: Fenwick",
+      " Injuries: Ellery",
+      " DNP   ATL: Garrow",
+      " DNP   BOS: Fenwick",
+      "",
+      " Game MVP: Aaron Abbott",
+      "",
+  };
+  const std::vector<std::string> rows = ReportRows();
+  ASSERT_EQ(rows.size(), expected.size());
+  EXPECT_EQ(rows[0].substr(0, 74), expected[0]);
+  EXPECT_EQ(rows[0].substr(74), postgame::ComputerDateText());
+  for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << "row " << i + 1;
+  EXPECT_EQ(p.box.ReportType, "BOXSCORE");
+  EXPECT_EQ(p.box.GameMvp, 1);
+  // The report file's rows end in CR LF.
+  std::ifstream in(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"), std::ios::binary);
+  std::stringstream raw;
+  raw << in.rdbuf();
+  EXPECT_EQ(raw.str().substr(raw.str().size() - 4), "\r\n\r\n");
+}
+
+TEST_F(BoxTextTest, WrittenAgainAfterTheBookingTheTextCountsTheGameOnceInEveryTotal) {
+  const TeamStatLine before = teamOf(2).SeasonTotals[1];
+  const int mvpsBefore = player(2, 1).Stats[kReplaySet].GameMvps;
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  EXPECT_TRUE(p.box.SeasonTotalsAdded);
+  // The results booking raises the stored records; the game-finished window writes the text again.
+  teamOf(1).Losses = 6;
+  teamOf(2).Wins = 8;
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  const std::vector<std::string> rows = ReportRows();
+  EXPECT_EQ(rows.at(3).substr(0, 21), " Atlanta        10-6 ");
+  EXPECT_EQ(rows.at(4).substr(0, 20), " Boston         8-8 ");
+  const TeamStatLine after = teamOf(2).SeasonTotals[1];
+  EXPECT_EQ(after.FieldGoalsMade - before.FieldGoalsMade, 12);
+  EXPECT_EQ(after.Rebounds - before.Rebounds, 15);
+  const int gameMinutes = p.box.TeamGameTotals[2].Minutes;
+  EXPECT_EQ(gameMinutes, 240) << "five players of 48 minutes";
+  EXPECT_EQ(player(2, 1).Stats[kReplaySet].GameMvps - mvpsBefore, 1);
+  EXPECT_EQ(player(2, 1).Stats[kGameSet].GameMvps, 1);
+}
+
+TEST_F(BoxTextTest, ColumnsFollowTheSettingsAndTheThreePointLine) {
+  p.settings.QXsetup.BoxPlusMinus = 0;
+  p.settings.QXsetup.BoxGameScore = 1;
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  std::vector<std::string> rows = ReportRows();
+  EXPECT_EQ(rows.at(6), " Atlanta        Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts    GS");
+  EXPECT_EQ(rows.at(7), " Abbott        30:00   5-10   1-3    2-2    1-4    6  2  1  0  3  13  11.6");
+
+  p.settings.QXsetup.BoxGameScore = 0;
+  p.league.LeagueRules.ThreePointShot = 0;
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  rows = ReportRows();
+  EXPECT_EQ(rows.at(6), " Atlanta        Min     FG     FT    Reb  Ast To St Bk PF Pts");
+  EXPECT_EQ(rows.at(7), " Abbott        30:00   5-10   2-2    1-4    6  2  1  0  3  13");
+  EXPECT_EQ(rows.at(13), "  TOTAL               12-24   3-5    3-11   7  4  1  2 12  29");
+  EXPECT_EQ(rows.at(14), "                      .500   .600");
+  // Without a three-point line the shooting table has six rows and no threes.
+  EXPECT_EQ(rows.at(28), " Three          0-0    0-0");
+  EXPECT_EQ(rows.at(30), " Off-Reb        1-2    0-0");
+  EXPECT_EQ(rows.at(31), " Fastbreak      0-0    0-0");
+  EXPECT_EQ(rows.at(32), " Fastbreak Pts   3      0");
+}
+
+TEST_F(BoxTextTest, DuringTheGameTheTextShowsNoRecordsNoAbsentPlayersAndRaisesNoCounts) {
+  p.game.GameOver = false;
+  p.gameFlags.GameInProgress = true;
+  p.possession.TechnicalNotes.clear();
+  p.narration.FlagrantNotes = "Abc";  // three characters: not printed, yet no blank rows instead
+  const TeamStatLine before = teamOf(2).SeasonTotals[1];
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  const std::vector<std::string> rows = ReportRows();
+  EXPECT_EQ(rows.at(3), " Atlanta                        8   6   7   8  29");
+  const TeamStatLine after = teamOf(2).SeasonTotals[1];
+  const int madeBefore = before.FieldGoalsMade, madeAfter = after.FieldGoalsMade;
+  EXPECT_EQ(madeAfter, madeBefore);
+  const int sideMade = p.box.TeamGameTotals[2].FieldGoalsMade;
+  const int fouledOut = p.box.TeamGameTotals[1].Disqualifications;
+  EXPECT_EQ(sideMade, 12);
+  EXPECT_EQ(fouledOut, 1) << "Fenwick's six fouls reach the limit";
+  EXPECT_EQ(player(2, 1).Stats[kGameSet].GameMvps, 0);
+  EXPECT_EQ(rows.at(rows.size() - 4), " Lead Changes: 3 Ties: 2");
+  EXPECT_EQ(rows.at(rows.size() - 3), "");
+  EXPECT_EQ(rows.at(rows.size() - 2), " Game MVP: Aaron Abbott");
+  EXPECT_EQ(p.gameNotes.InjuryNotes, "Ellery");
+}
+
+}  // namespace

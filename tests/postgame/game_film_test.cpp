@@ -1,0 +1,92 @@
+#include "postgame/game_film.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/paths.h"
+#include "postgame_game.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+using GameFilmTest = postgame_test::FinishedGameTest;
+using namespace ZQGAMEDONEMODULE;
+
+TEST(FilmFileName, CleanedTeamNamesKeepInnerBlanks) {
+  EXPECT_EQ(CleanFilmTeamName("  A-Town #1        "), "ATown 1");
+  EXPECT_EQ(CleanFilmTeamName("a/b\\c*d-e@f#g!h&i%j$k"), "abcdefghijk");
+  EXPECT_EQ(CleanFilmTeamName("North Bay"), "North Bay");
+}
+
+TEST_F(GameFilmTest, TheNameHoldsTheDateTheClubsAndTheScore) {
+  teamOf(1).City = "North Bay";
+  teamOf(2).City = "South Port";
+  Scores(102, 99);
+  EXPECT_EQ(BuildFilmFileName(p), "0507 Jan 7 North Bay 102 South Port 99.flm");
+}
+
+TEST_F(GameFilmTest, TheRulesDecideByTheControllers) {
+  p.league.LeagueRules.FilmsComputerGames = 0;
+  p.league.LeagueRules.FilmsHumanGames = 1;
+  EXPECT_FALSE(FilmToBeSaved(p));
+  p.league.LeagueRules.FilmsComputerGames = 1;
+  EXPECT_TRUE(FilmToBeSaved(p));
+  p.game.Controllers = {' ', 'H', 'C'};
+  p.league.LeagueRules.FilmsHumanGames = 0;
+  EXPECT_FALSE(FilmToBeSaved(p));
+}
+
+TEST_F(GameFilmTest, TheFilmIsRewrittenWholeWithVersion2017InEveryRecord) {
+  p.league.LeagueRules.FilmsComputerGames = 1;
+  Scores(88, 80);
+  auto capture = [&](int plays) {
+    p.postgame.FilmPlayCount = plays;
+    for (int i = 1; i <= plays; ++i) {
+      FilmPlayRecord& play = p.postgame.FilmPlays[i];
+      play = FilmPlayRecord{};
+      play.TeamNames[1] = "North Bay";
+      play.PlayPeriod = 2;
+      play.PlayClock = static_cast<std::int16_t>(100 * i);
+      play.LineCount = 1;
+      play.Lines[1] = "line of play " + std::to_string(i);
+      play.Marker = kFilmMarker;
+      play.LineCodes[1] = 2;
+    }
+  };
+  capture(3);
+  SaveGameFilm(p);
+  const std::string path = base::JoinPath(p.folders.LeagueFolder, p.postgame.FilmFileName);
+  auto bytes = record_bytes::ReadFileBytes(path);
+  ASSERT_EQ(bytes.size(), 3 * kFilmRecordLength);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const std::size_t at = i * kFilmRecordLength;
+    EXPECT_EQ(bytes[at + 1867] | (bytes[at + 1868] << 8), 2017);
+    EXPECT_EQ(bytes[at + 1836], 99);
+    EXPECT_EQ(bytes[at + 1837], 2);
+    EXPECT_EQ(bytes[at + 30], 2);
+    EXPECT_EQ(bytes[at + 31] | (bytes[at + 32] << 8), static_cast<int>(100 * (i + 1)));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[at]), 9), "North Bay");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&bytes[at + 36]), 14),
+              "line of play " + std::to_string(i + 1));
+  }
+  capture(1);  // a shorter film over the longer one leaves no old play behind it
+  SaveGameFilm(p);
+  bytes = record_bytes::ReadFileBytes(path);
+  EXPECT_EQ(bytes.size(), kFilmRecordLength);
+}
+
+TEST_F(GameFilmTest, NoFileWhenTheFilmIsNotSavedOrHoldsNoPlay) {
+  Scores(88, 80);
+  p.postgame.FilmPlayCount = 2;
+  p.league.LeagueRules.FilmsComputerGames = 0;
+  SaveGameFilm(p);
+  EXPECT_EQ(p.postgame.FilmFileName, BuildFilmFileName(p)) << "the name is set, saved or not";
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.postgame.FilmFileName)));
+  p.league.LeagueRules.FilmsComputerGames = 1;
+  p.postgame.FilmPlayCount = 0;
+  SaveGameFilm(p);
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.postgame.FilmFileName)));
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/delimited_text.h"
+#include "postgame/game_records.h"
+#include "support/fixture_league.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+TEST_F(FixtureLeagueTest, LastGameLinesTakeThePointsReboundsAssistsAndTheOpponentsName) {
+  teamOf(2).City = "Kingdom of Rivertown";  // more than 15 characters
+  StatLine& line = player(1, 1).Stats[kGameSet];
+  line = StatLine{};
+  line.FieldGoalsMade = 12;
+  line.ThreesMade = 3;
+  line.FreeThrowsMade = 5;
+  line.Rebounds = 9;
+  line.Assists = 4;
+  // A player of another team left in the slot keeps his line.
+  player(1, 2).TeamNumber = 3;
+  player(1, 2).LastGamePoints = 77;
+  ZQGAMEDONEMODULE::StoreLastGameLines(p);
+  EXPECT_EQ(player(1, 1).LastGamePoints, 32);
+  EXPECT_EQ(player(1, 1).LastGameRebounds, 9);
+  EXPECT_EQ(player(1, 1).LastGameAssists, 4);
+  EXPECT_EQ(player(1, 1).LastGameOpponent.str(), "Kingdom of Rive");
+  EXPECT_EQ(player(1, 2).LastGamePoints, 77);
+  EXPECT_EQ(player(2, 1).LastGameOpponent.trimmed(), teamOf(1).City.trimmed());
+}
+
+TEST_F(FixtureLeagueTest, HighlightsAreAppendedAsQuotedLinesThatKeepTheirCommasAndQuotes) {
+  ZQGAMEDONEMODULE::AddHighlightLine(p, "Mar  5 ", "ATL Smith", " Injured");
+  ZQGAMEDONEMODULE::AddHighlightLine(p, "Mar  5 ", "BOS Jones", " Scores 40, a \"career\" high");
+  const std::string path = base::JoinPath(p.folders.LeagueFolder, ZQGAMEDONEMODULE::kHighlightsFileName);
+  const auto bytes = record_bytes::ReadFileBytes(path);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text,
+            "\"Mar  5 ATL Smith Injured\"\r\n"
+            "\"Mar  5 BOS Jones Scores 40, a \"\"career\"\" high\"\r\n");
+  base::DelimitedReader reader(text);
+  std::string field;
+  ASSERT_TRUE(reader.next(field));
+  EXPECT_EQ(field, "Mar  5 ATL Smith Injured");
+}
+
+}  // namespace

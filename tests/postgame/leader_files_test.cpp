@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "postgame/game_records.h"
+#include "support/fixture_league.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+using record_bytes::Bytes;
+using record_bytes::ReadFileBytes;
+
+std::string LeagueFile(const Program& p, const char* name) {
+  return base::JoinPath(p.folders.LeagueFolder, name);
+}
+
+float F32(const Bytes& b, std::size_t at) {
+  float f;
+  std::uint8_t raw[4] = {b.at(at), b.at(at + 1), b.at(at + 2), b.at(at + 3)};
+  std::memcpy(&f, raw, 4);
+  return f;
+}
+
+// Only the statistics a test sets: every game and season line of both sides starts empty.
+void ClearLines(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 30; ++place) {
+      PlayerRecord& player = p.teamSlots.Player(side, place);
+      player.Stats[kGameSet] = StatLine{};
+      player.Stats[kReplaySet] = StatLine{};
+    }
+  }
+}
+
+TEST_F(FixtureLeagueTest, TheLeadersRecordKeepsCellsAtTheirFileOffsetsAndTheRestOfTheSlot) {
+  record_bytes::WriteFileBytes(LeagueFile(p, kLeadersFileName),
+                               Bytes(kLeadersRecordLength, record_bytes::kFill));
+  LeadersRecord lists{};
+  lists.LeadersMarker = 22;
+  lists.LeaderValue(1, 1) = 2345;
+  lists.LeaderName(1, 1) = "Smith";
+  lists.LeaderTeam(1, 1) = "ATL";
+  lists.LeaderPlayerId(1, 1) = 17;
+  lists.LeaderValue(8, 10) = -99;
+  ZQGAMEDONEMODULE::WriteLeaders(p, lists);
+
+  const Bytes b = ReadFileBytes(LeagueFile(p, kLeadersFileName));
+  EXPECT_EQ(b.at(0), 22);
+  EXPECT_EQ(record_bytes::I16(b, 9613), 2345);
+  EXPECT_EQ(record_bytes::Text(b, 801, 25), "Smith" + std::string(20, ' '));
+  EXPECT_EQ(record_bytes::Text(b, 8526 + 3 * 32, 3), "ATL");
+  EXPECT_EQ(record_bytes::I16(b, 10231 + 2 * 32), 17);
+  EXPECT_EQ(record_bytes::I16(b, 9549 + 2 * (10 * 31 + 8)), -99);
+  EXPECT_TRUE(record_bytes::Untouched(b, 10913, kLeadersRecordLength));
+  EXPECT_EQ(b.size(), kLeadersRecordLength);
+}
+
+TEST_F(FixtureLeagueTest, TheTop40RecordKeepsEntriesAtTheirFileOffsets) {
+  record_bytes::WriteFileBytes(LeagueFile(p, kTop40FileName), Bytes(kTop40RecordLength, record_bytes::kFill));
+  Top40Record lists{};
+  lists.Marker = 22;
+  lists.Values(2, 3) = 17.5f;
+  lists.Players(2, 3) = "Jones";
+  lists.GameTexts(2, 3) = "ATL vs BOS  3/5";
+  lists.BoxFiles(2, 3) = "BOX7.BOX";
+  lists.ThreeAttemptValues[2] = 12.0f;
+  lists.ThreeAttemptPlayers[2] = "Brown";
+  lists.ThreeAttemptGameTexts[2] = "BOS vs ATL 12/25";
+  ZQGAMEDONEMODULE::WriteTop40(p, lists);
+
+  const Bytes b = ReadFileBytes(LeagueFile(p, kTop40FileName));
+  const std::size_t cell = (3 - 1) * 12 + (2 - 1);
+  EXPECT_EQ(b.at(0), 22);
+  EXPECT_FLOAT_EQ(F32(b, 1 + 4 * cell), 17.5f);
+  EXPECT_EQ(record_bytes::Text(b, 1921 + 15 * cell, 5), "Jones");
+  EXPECT_EQ(record_bytes::Text(b, 9121 + 20 * cell, 20), "ATL vs BOS  3/5     ");
+  EXPECT_EQ(record_bytes::Text(b, 18721 + 20 * cell, 8), "BOX7.BOX");
+  EXPECT_FLOAT_EQ(F32(b, 28321 + 4), 12.0f);
+  EXPECT_EQ(record_bytes::Text(b, 28481 + 15, 5), "Brown");
+  EXPECT_EQ(record_bytes::Text(b, 29081 + 20, 16), "BOS vs ATL 12/25");
+  EXPECT_TRUE(record_bytes::Untouched(b, 29881, kTop40RecordLength));
+}
+
+// Leader lists: per-game and percentage values, qualification, and the tenth place.
+class LeaderListsTest : public FixtureLeagueTest {
+ protected:
+  void SetUp() override {
+    ClearLines(p);
+    p.gameFlags.GameType = "L";
+    for (int side = 1; side <= 2; ++side) {
+      teamOf(side).Wins = 2;
+      teamOf(side).Losses = 1;  // 3 team games
+      teamOf(side).Abbreviation = side == 1 ? "ATL" : "BOS";
+    }
+  }
+  void SetSeason(int place, int games, int fgm, int ftm, int threes = 0) {
+    StatLine& s = player(1, place).Stats[kReplaySet];
+    s.Games = static_cast<std::int16_t>(games);
+    s.FieldGoalsMade = static_cast<std::int16_t>(fgm);
+    s.FreeThrowsMade = static_cast<std::int16_t>(ftm);
+    s.ThreesMade = static_cast<std::int16_t>(threes);
+  }
+};
+
+TEST_F(LeaderListsTest, PointsPerGameAreStoredTimesAHundredAndRankedHighestFirst) {
+  SetSeason(1, 3, 20, 17);  // 57 points in 3 games
+  SetSeason(2, 3, 10, 5);   // 25 points
+  ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+  const LeadersRecord lists = ZQGAMEDONEMODULE::ReadLeaders(p);
+  EXPECT_EQ(lists.LeadersMarker, 22);
+  EXPECT_EQ(lists.LeaderValue(1, 1), 1900);
+  EXPECT_EQ(lists.LeaderName(1, 1).trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(lists.LeaderTeam(1, 1).str(), "ATL");
+  EXPECT_EQ(lists.LeaderPlayerId(1, 1), player(1, 1).PlayerId);
+  EXPECT_EQ(lists.LeaderValue(1, 2), 833);
+  // Players with 0 games of 3 team games do not qualify.
+  EXPECT_EQ(lists.LeaderValue(1, 10), -99);
+}
+
+TEST_F(LeaderListsTest, AHundredPointsInSixGamesRoundToTheNearest) {
+  teamOf(1).Wins = 6;
+  teamOf(1).Losses = 0;
+  SetSeason(1, 6, 50, 0);
+  ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+  EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeaderValue(1, 1), 1667);
+}
+
+TEST_F(LeaderListsTest, APlayerWhoDoesNotBeatTheTenthEntryLeavesIt) {
+  LeadersRecord lists{};
+  lists.LeadersMarker = 22;
+  for (int r = 1; r <= 10; ++r) {
+    lists.LeaderValue(1, r) = static_cast<std::int16_t>(5000 - 100 * r);
+    lists.LeaderName(1, r) = "Other " + std::to_string(r);
+    lists.LeaderTeam(1, r) = "CHI";
+  }
+  ZQGAMEDONEMODULE::WriteLeaders(p, lists);
+  SetSeason(1, 3, 20, 17);  // 1900: below the tenth entry's 4000
+  ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+  const LeadersRecord after = ZQGAMEDONEMODULE::ReadLeaders(p);
+  EXPECT_EQ(after.LeaderName(1, 10).trimmed(), "Other 10");
+  EXPECT_EQ(after.LeaderValue(1, 10), 4000);
+
+  // One who beats it takes its place.
+  SetSeason(1, 3, 100, 17);  // 7233
+  ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+  const LeadersRecord later = ZQGAMEDONEMODULE::ReadLeaders(p);
+  EXPECT_EQ(later.LeaderName(1, 1).trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(later.LeaderValue(1, 1), 7233);
+  EXPECT_EQ(later.LeaderName(1, 10).trimmed(), "Other 9");
+}
+
+TEST_F(LeaderListsTest, CollegePlayersQualifyForFieldGoalPercentageAtHalfTheMadeShots) {
+  teamOf(1).Wins = 10;
+  teamOf(1).Losses = 0;
+  StatLine& s = player(1, 1).Stats[kReplaySet];
+  s.Games = 10;
+  s.FieldGoalsMade = 30;
+  s.FieldGoalsAttempted = 50;
+  player(1, 1).PlayerType = "P";
+  ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+  EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeaderValue(6, 1), 0);
+  player(1, 1).PlayerType = "C";
+  ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+  EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeaderValue(6, 1), 600);
+}
+
+TEST_F(LeaderListsTest, APlayoffGameLeavesTheLeadersFileAlone) {
+  p.gameFlags.PlayoffMode = true;
+  ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+  EXPECT_FALSE(std::filesystem::exists(LeagueFile(p, kLeadersFileName)));
+}
+
+TEST_F(FixtureLeagueTest, TopPerformancesEnterTheGameScoreAndTheGameText) {
+  ClearLines(p);
+  teamOf(1).Abbreviation = "ATL";
+  teamOf(2).Abbreviation = "BOS";
+  p.game.CurrentMonthOrder = 7;  // March
+  p.game.CurrentDay = 5;
+  p.possession.BoxFileName = "BOX3.BOX";
+  StatLine& l = player(1, 1).Stats[kGameSet];
+  l.FieldGoalsMade = 10;
+  l.FieldGoalsAttempted = 20;
+  l.ThreesMade = 2;
+  l.ThreesAttempted = 5;
+  l.FreeThrowsMade = 4;
+  l.FreeThrowsAttempted = 6;
+  l.Rebounds = 8;
+  l.OffensiveRebounds = 3;
+  l.Assists = 5;
+  l.Steals = 2;
+  l.BlockedShots = 1;
+  l.Turnovers = 3;
+  l.PersonalFouls = 2;
+  ZQGAMEDONEMODULE::UpdateTopPerformances(p);
+  const Top40Record lists = ZQGAMEDONEMODULE::ReadTop40(p);
+  EXPECT_EQ(lists.Marker, 22);
+  EXPECT_FLOAT_EQ(lists.Values(1, 1), 26.0f);
+  EXPECT_NEAR(lists.Values(6, 1), 27.2f, 1e-4);
+  EXPECT_EQ(lists.Players(6, 1).trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(lists.GameTexts(1, 1).trimmed(), "ATL vs BOS  3/5");
+  EXPECT_EQ(lists.BoxFiles(1, 1).trimmed(), "BOX3.BOX");
+  EXPECT_FLOAT_EQ(lists.ThreeAttemptValues[1], 5.0f);
+  // Every player of both sides enters with empty lists, also with 0; the newest first among equals.
+  EXPECT_FLOAT_EQ(lists.Values(1, 26), 0.0f);
+  EXPECT_EQ(lists.Players(1, 2).trimmed(), player(2, 13).ShortName.trimmed());
+  EXPECT_EQ(lists.GameTexts(1, 2).trimmed(), "BOS vs ATL  3/5");
+}
+
+TEST_F(FixtureLeagueTest, ATop40ValueEqualToARankGoesBeforeItAndTheLastRankFallsOff) {
+  Top40Record lists{};
+  lists.Marker = 22;
+  for (int r = 1; r <= 40; ++r) {
+    lists.Values(1, r) = static_cast<float>(50 - r);
+    lists.Players(1, r) = "P" + std::to_string(r);
+  }
+  p.teamSlots.Player(1, 1).ShortName = "New";
+  ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, 1, 1, 1, 45.0f);  // equal to rank 5
+  EXPECT_EQ(lists.Players(1, 5).trimmed(), "New");
+  EXPECT_EQ(lists.Players(1, 6).trimmed(), "P5");
+  EXPECT_EQ(lists.Players(1, 40).trimmed(), "P39");
+  ZQGAMEDONEMODULE::InsertTopPerformance(p, lists, 1, 1, 1, 10.0f);  // equal to rank 40
+  EXPECT_EQ(lists.Players(1, 40).trimmed(), "New");
+  EXPECT_EQ(lists.Players(1, 39).trimmed(), "P38");
+}
+
+TEST_F(FixtureLeagueTest, AMarkerOtherThan22ClearsTheTwelveListsButKeepsThreePointAttempts) {
+  ClearLines(p);
+  Top40Record lists{};
+  lists.Marker = 5;
+  lists.Values(1, 1) = 99.0f;
+  lists.Players(1, 1) = "Old";
+  lists.ThreeAttemptValues[1] = 30.0f;
+  lists.ThreeAttemptPlayers[1] = "Bomber";
+  ZQGAMEDONEMODULE::WriteTop40(p, lists);
+  ZQGAMEDONEMODULE::UpdateTopPerformances(p);
+  const Top40Record after = ZQGAMEDONEMODULE::ReadTop40(p);
+  EXPECT_FLOAT_EQ(after.Values(1, 1), 0.0f);
+  EXPECT_NE(after.Players(1, 1).trimmed(), "Old");
+  EXPECT_EQ(after.ThreeAttemptPlayers[1].trimmed(), "Bomber");
+}
+
+}  // namespace

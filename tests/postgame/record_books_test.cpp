@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/vb.h"
+#include "postgame/game_records.h"
+#include "storage/record_book_file.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+constexpr int kSeason = 2;
+constexpr int kGame = 3;
+
+class RecordBookTest : public FixtureLeagueTest {
+ protected:
+  void SetUp() override {
+    ZQLOAD::LoadRecordBook(p);  // a fresh book and the category names
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= 30; ++place) {
+        PlayerRecord& pl = player(side, place);
+        for (int set = 1; set <= 3; ++set) {
+          pl.Stats[set] = StatLine{};
+          pl.HomeStats[set] = StatLine{};
+          pl.RoadStats[set] = StatLine{};
+        }
+        p.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 0;
+      }
+    }
+    teamOf(1).Abbreviation = "ATL";
+    teamOf(2).Abbreviation = "BOS";
+    teamOf(1).City = "Atlanta";
+    teamOf(2).City = "Boston";
+    teamOf(1).SeasonYear = 2021;
+    teamOf(2).SeasonYear = 2021;
+    p.game.CurrentMonthOrder = 7;  // March
+    p.game.CurrentDay = 14;
+    p.game.CurrentYear = 2021;
+    p.gameFlags.GameType = "L";
+  }
+  int Row(const std::string& name) const {
+    for (int c = 1; c <= 300; ++c) {
+      if (vb::UCase(p.sideFiles.RecordCategories[static_cast<std::size_t>(c)]) == name) return c;
+    }
+    return 0;
+  }
+  RecordBookRow& Book(int row, int book) { return p.sideFiles.RecordBookAt(row, book); }
+  void Fill(int row, int book, std::initializer_list<int> values) {
+    int k = 1;
+    for (int v : values) {
+      Book(row, book).Values[k] = static_cast<std::int16_t>(v);
+      Book(row, book).Names[k] = "Old " + std::to_string(k);
+      ++k;
+    }
+  }
+  void Plays(int side, int place, int points) {
+    p.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 6000;
+    player(side, place).Stats[kGame].FreeThrowsMade = static_cast<std::int16_t>(points);
+    player(side, place).Stats[kSeason].FreeThrowsMade = static_cast<std::int16_t>(points);
+  }
+};
+
+TEST_F(RecordBookTest, ASingleGameValueEqualToRankTwoLandsAtRankThreeWithAFourDigitYear) {
+  const int points = Row("POINTS");
+  ASSERT_GT(points, 0);
+  Fill(points, kGame, {60, 50, 40, 30, 20});
+  Plays(1, 1, 50);
+  ZQGAMEDONEMODULE::CheckPlayerRecords(p);
+  const RecordBookRow& row = Book(points, kGame);
+  EXPECT_EQ(row.Names[2].trimmed(), "Old 2");
+  EXPECT_EQ(row.Values[3], 50);
+  EXPECT_EQ(row.Names[3].trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(row.Teams[3].trimmed(), "ATL");
+  EXPECT_EQ(row.Opponents[3].trimmed(), "BOS");
+  EXPECT_EQ(row.Dates[3].trimmed(), "3/14/2021");
+  EXPECT_EQ(row.Names[5].trimmed(), "Old 4");  // the former fifth is lost
+}
+
+TEST_F(RecordBookTest, AValueEqualToTheFifthAndPlayersWhoDidNotPlayDoNotEnter) {
+  const int points = Row("POINTS");
+  Fill(points, kGame, {60, 50, 40, 30, 20});
+  Plays(1, 1, 20);
+  player(1, 2).Stats[kGame].FreeThrowsMade = 45;  // did not play
+  ZQGAMEDONEMODULE::CheckPlayerRecords(p);
+  EXPECT_EQ(Book(points, kGame).Names[5].trimmed(), "Old 5");
+  EXPECT_EQ(Book(points, kGame).Values[4], 30);
+}
+
+TEST_F(RecordBookTest, ASeasonEntryFollowsItsPlayerAndKeepsItsDate) {
+  const int points = Row("POINTS");
+  Fill(points, kSeason, {900, 800, 700, 600, 500});
+  Book(points, kSeason).Names[3] = player(1, 1).ShortName.rtrimmed();
+  Book(points, kSeason).Teams[3] = "ATL";
+  Book(points, kSeason).Dates[3] = "2020";
+  Plays(1, 1, 850);
+  ZQGAMEDONEMODULE::CheckPlayerRecords(p);
+  const RecordBookRow& row = Book(points, kSeason);
+  EXPECT_EQ(row.Names[2].trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(row.Values[2], 850);
+  EXPECT_EQ(row.Dates[2].trimmed(), "2020");
+  EXPECT_EQ(row.Names[3].trimmed(), "Old 2");
+  EXPECT_EQ(row.Names[5].trimmed(), "Old 5");  // one entry: nothing is lost
+}
+
+TEST_F(RecordBookTest, ANewSeasonEntryTakesTheYearAndQuarterRecordsStayOutOfTheSeasonBook) {
+  const int points = Row("POINTS");
+  const int quarter = Row("POINTS IN A QUARTER");
+  Plays(2, 3, 30);
+  p.flow.BestQuarterStats[0][2][3] = 14;
+  ZQGAMEDONEMODULE::CheckPlayerRecords(p);
+  EXPECT_EQ(Book(points, kSeason).Dates[1].trimmed(), "2021");
+  EXPECT_EQ(Book(points, kSeason).Teams[1].trimmed(), "BOS");
+  EXPECT_EQ(Book(quarter, kGame).Values[1], 14);
+  EXPECT_EQ(Book(quarter, kSeason).Values[1], 0);
+}
+
+TEST_F(RecordBookTest, APlayoffGameEntersNoRecord) {
+  p.gameFlags.PlayoffMode = true;
+  Plays(1, 1, 50);
+  ZQGAMEDONEMODULE::CheckPlayerRecords(p);
+  ZQGAMEDONEMODULE::CheckTeamRecords(p);
+  EXPECT_EQ(Book(Row("POINTS"), kGame).Values[1], 0);
+  EXPECT_EQ(Book(200 + Row("POINTS"), kGame).Values[1], 0);
+}
+
+TEST_F(RecordBookTest, TeamGameRecordsUseTheGamesLengthAndTheSumOfThePlayersMinutes) {
+  // A 53-minute overtime game: 265 player minutes on each side.
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 5; ++place) player(side, place).Stats[kGame].Minutes = 53;
+  }
+  p.game.Score[1] = 110;
+  p.game.Score[2] = 90;
+  p.game.PeriodScores[1][1] = 30;
+  ZQGAMEDONEMODULE::CheckTeamRecords(p);
+  const int minutes = 200 + Row("MINUTES");
+  EXPECT_EQ(Book(minutes, kGame).Values[1], 53);
+  EXPECT_EQ(Book(minutes, kSeason).Values[1], 0);
+  EXPECT_EQ(Book(200 + Row("MINUTES ON ROAD"), kGame).Values[1], 265);
+  EXPECT_EQ(Book(200 + Row("MINUTES ON ROAD"), kGame).Names[1].trimmed(), "2021 Atlanta");
+  EXPECT_EQ(Book(200 + Row("MINUTES AT HOME"), kGame).Values[1], 265);
+  EXPECT_EQ(Book(200 + Row("MINUTES AT HOME"), kGame).Names[1].trimmed(), "2021 Boston");
+  EXPECT_EQ(Book(200 + Row("MINUTES AT HOME"), kGame).Names[2].trimmed(), "");
+
+  const RecordBookRow& margin = Book(200 + Row("MARGIN OF VICTORY"), kGame);
+  EXPECT_EQ(margin.Values[1], 20);
+  EXPECT_EQ(margin.Names[1].trimmed(), "2021 Atlanta");
+  EXPECT_EQ(margin.Teams[1].trimmed(), "");  // single-game team entries show only the opponent
+  EXPECT_EQ(margin.Opponents[1].trimmed(), "BOS");
+  EXPECT_EQ(margin.Dates[1].trimmed(), "3/14/21");
+  EXPECT_EQ(margin.Values[2], 0);  // the loser's 0 never enters
+  EXPECT_EQ(Book(200 + Row("POINTS BY QUARTER: 1"), kGame).Values[1], 30);
+  EXPECT_EQ(Book(200 + Row("OPP POINTS BY QUARTER: 1"), kGame).Names[1].trimmed(), "2021 Boston");
+  EXPECT_EQ(Book(200 + Row("POINTS BY QUARTER: 5"), kGame).Values[1], 0);
+}
+
+TEST_F(RecordBookTest, ALongTeamNameIsCutAndItsSeasonEntryIsStillRaised) {
+  teamOf(1).City = "Kingdom of Rivertown";  // 20 characters
+  const int points = 200 + Row("POINTS");
+  player(1, 1).Stats[kGame].FreeThrowsMade = 1;  // a team with points
+  teamOf(1).SeasonTotals[1].FreeThrowsMade = 90;
+  ZQGAMEDONEMODULE::CheckTeamRecords(p);
+  EXPECT_EQ(Book(points, kSeason).Names[1].str(), "2021 Kingdom of Rive");
+  EXPECT_EQ(Book(points, kSeason).Teams[1].trimmed(), "ATL");
+  teamOf(1).SeasonTotals[1].FreeThrowsMade = 180;
+  ZQGAMEDONEMODULE::CheckTeamRecords(p);
+  EXPECT_EQ(Book(points, kSeason).Values[1], 180);
+  EXPECT_EQ(Book(points, kSeason).Names[2].trimmed(), "");
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "postgame/side_totals.h"
+
+#include <gtest/gtest.h>
+
+#include "postgame_game.h"
+
+namespace {
+
+using SideTotalsTest = postgame_test::FinishedGameTest;
+using namespace ZQGAMEDONEMODULE;
+using postgame_test::Line;
+
+TEST_F(SideTotalsTest, OnlyPlayersOfTheSidesTeamWhoPlayedAreSummed) {
+  StatLine line = Line(8, 15, 2, 5, 4, 6);
+  line.Rebounds = 7;
+  line.Assists = 3;
+  line.Turnovers = 2;
+  line.Steals = 1;
+  line.BlockedShots = 2;
+  line.PersonalFouls = 4;
+  line.OffensiveRebounds = 3;
+  Played(1, 1, 20000, line);
+  Played(1, 2, 1, line);
+  Played(1, 3, 0, line);  // did not play
+  Played(1, 4, 9000, line);
+  player(1, 4).TeamNumber = 4;  // another club's player
+  Played(2, 1, 12000, Line(1, 2, 0, 1, 0, 0));
+  p.postgame.SideFGA[0] = 99;  // every index is cleared
+  TallySideTotals(p);
+  const PostgameState& s = p.postgame;
+  EXPECT_EQ(s.SideFGA[0], 0);
+  EXPECT_EQ(s.SideFGM[1], 16);
+  EXPECT_EQ(s.SideFGA[1], 30);
+  EXPECT_EQ(s.Side3PM[1], 4);
+  EXPECT_EQ(s.Side3PA[1], 10);
+  EXPECT_EQ(s.SideFTM[1], 8);
+  EXPECT_EQ(s.SideFTA[1], 12);
+  EXPECT_EQ(s.SideRebounds[1], 14);
+  EXPECT_EQ(s.SideAssists[1], 6);
+  EXPECT_EQ(s.SideTurnovers[1], 4);
+  EXPECT_EQ(s.SideSteals[1], 2);
+  EXPECT_EQ(s.SideBlocks[1], 4);
+  EXPECT_EQ(s.SideFouls[1], 8);
+  EXPECT_EQ(s.SideFGA[2], 2);
+  EXPECT_EQ(s.Side3PA[2], 1);
+}
+
+TEST_F(SideTotalsTest, TeamTurnoversGoToBothClubsOwnAndOpponents) {
+  teamOf(1).TeamTurnovers[1] = 10;
+  p.booking.TeamTurnovers[1] = 2;
+  p.booking.TeamTurnovers[2] = 3;
+  BookTeamTurnovers(p);
+  EXPECT_EQ(teamOf(1).TeamTurnovers[1], 12);
+  EXPECT_EQ(teamOf(1).TeamTurnovers[2], 3);
+  EXPECT_EQ(teamOf(2).TeamTurnovers[1], 3);
+  EXPECT_EQ(teamOf(2).TeamTurnovers[2], 2);
+}
+
+TEST_F(SideTotalsTest, TheOpponentsShotsByKindGoToTheClubsCounters) {
+  PlayerRecord& shooter = player(2, 1);
+  Played(2, 1, 6000, StatLine{});
+  shooter.InsideAttempts[kGameSet] = 3;
+  shooter.InsideMade[kGameSet] = 2;
+  shooter.InsideAttempts[kReplaySet] = 50;  // the season count is not used
+  shooter.PlayThreeAttempts[kGameSet] = 4;
+  shooter.PlayThreeMade[kGameSet] = 1;
+  shooter.FastbreakThreeAttempts[kGameSet] = 2;
+  shooter.PutbackAttempts[kGameSet] = 5;
+  shooter.PutbackMade[kGameSet] = 5;
+  player(2, 2).DriveAttempts[kGameSet] = 7;  // did not play
+  BookOpponentShooting(p);
+  const TeamRecord& club = teamOf(1);
+  EXPECT_EQ(club.ShotAttempts[1], 3);
+  EXPECT_EQ(club.ShotsMade[1], 2);
+  EXPECT_EQ(club.ShotAttempts[9], 4);  // half-court threes
+  EXPECT_EQ(club.ShotsMade[9], 1);
+  EXPECT_EQ(club.ShotAttempts[7], 2);  // fastbreak threes
+  EXPECT_EQ(club.ShotAttempts[6], 5);  // offensive-rebound twos
+  EXPECT_EQ(club.ShotsMade[6], 5);
+  EXPECT_EQ(club.ShotAttempts[4], 0);
+  EXPECT_EQ(club.ShotAttempts[3], 0);
+  EXPECT_EQ(teamOf(2).ShotAttempts[1], 0) << "a club's own shooting is not booked here";
+}
+
+TEST_F(SideTotalsTest, TheFirstGameSetsTheLowsAndAPointlessGameDoesNotResetThem) {
+  auto game = [&](int visitorPoints, int homePoints, int visitorFga) {
+    Played(1, 1, 20000, Line(0, visitorFga, 0, 0, 0, 0));
+    Played(2, 1, 20000, Line(0, 50, 0, 0, 0, 0));
+    Scores(visitorPoints, homePoints);
+    TallySideTotals(p);
+    BookHighsAndLows(p);
+    ++teamOf(1).Wins;  // the game is booked
+    ++teamOf(2).Losses;
+  };
+  game(100, 90, 80);
+  TeamRecord& club = teamOf(1);
+  EXPECT_EQ(club.Lows[1].Own, 100);
+  EXPECT_EQ(club.Lows[2].Own, 80);
+  EXPECT_EQ(club.Lows[1].Opponent, 90);
+  EXPECT_EQ(club.Highs[1].Own, 100);
+  EXPECT_EQ(club.Highs[2].Opponent, 50);
+  game(0, 90, 85);
+  EXPECT_EQ(club.Lows[1].Own, 0);
+  EXPECT_EQ(club.Lows[2].Own, 80);
+  game(95, 90, 90);
+  EXPECT_EQ(club.Lows[1].Own, 0) << "the 0-point low stays";
+  EXPECT_EQ(club.Lows[2].Own, 80) << "lows are not set again after a 0-point game";
+  EXPECT_EQ(club.Highs[2].Own, 90);
+  EXPECT_EQ(club.Highs[1].Own, 100);
+}
+
+TEST_F(SideTotalsTest, BlocksAndTurnoversSitInSwappedPairsOfTheLowsAndBigValuesStayAt255) {
+  StatLine line{};
+  line.BlockedShots = 4;
+  line.Turnovers = 11;
+  line.PersonalFouls = 20;
+  Played(1, 1, 20000, line);
+  Scores(300, 90);
+  TallySideTotals(p);
+  BookHighsAndLows(p);
+  const TeamRecord& club = teamOf(1);
+  EXPECT_EQ(club.Highs[11].Own, 4);
+  EXPECT_EQ(club.Highs[12].Own, 11);
+  EXPECT_EQ(club.Lows[12].Own, 4);
+  EXPECT_EQ(club.Lows[11].Own, 11);
+  EXPECT_EQ(club.Highs[14].Own, 20);
+  EXPECT_EQ(club.Highs[9].Own, 0);
+  EXPECT_EQ(club.Highs[1].Own, 255);
+}
+
+}  // namespace
