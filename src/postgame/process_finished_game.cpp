@@ -1,9 +1,12 @@
 #include "postgame/process_finished_game.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/rollback_journal.h"
+#include "postgame/box_tools.h"
 #include "postgame/game_film.h"
 #include "postgame/game_records.h"
 #include "postgame/highlights.h"
@@ -11,7 +14,13 @@
 #include "postgame/season_statistics.h"
 #include "postgame/side_totals.h"
 #include "program/program.h"
+#include "storage/league_file_path.h"
 #include "storage/league_journal.h"
+#include "storage/records/playoff_record.h"
+#include "storage/records/record_book_record.h"
+#include "storage/records/schedule_record.h"
+#include "storage/records/ticker_record.h"
+#include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/ticker_file.h"
 
@@ -35,6 +44,10 @@ struct MemorySnapshot {
         pointSpread(p.flow.PointSpread),
         game(p.game) {
     if (p.gameFlags.PlayoffMode) playoffs = p.sideFiles.Playoffs.at(1);
+    const int count = std::clamp(p.league.ScheduleCount, 0, kMaxGames);
+    for (int g = 1; g <= count; ++g) scheduleStatus.push_back(p.league.Schedule[g].Status);
+    if (p.game.CurrentGame >= 1 && p.game.CurrentGame <= kMaxGames)
+      currentEntry = p.league.Schedule[p.game.CurrentGame];
   }
 
   void Restore(Program& p) const {
@@ -47,8 +60,10 @@ struct MemorySnapshot {
     p.flow.PointSpread = pointSpread;
     p.game = game;
     if (p.gameFlags.PlayoffMode) p.sideFiles.Playoffs.at(1) = playoffs;
-    // The schedule's marks and entry are read back from its file, which the journal put back.
-    if (p.flow.ScheduledGame == 1) ZQLOAD::LoadSchedule(p);
+    for (std::size_t g = 1; g <= scheduleStatus.size(); ++g)
+      p.league.Schedule[g].Status = scheduleStatus[g - 1];
+    if (p.game.CurrentGame >= 1 && p.game.CurrentGame <= kMaxGames)
+      p.league.Schedule[p.game.CurrentGame] = currentEntry;
   }
 
   std::vector<PlayerRecord> slotPlayers;  // team slots 1 and 2
@@ -58,7 +73,26 @@ struct MemorySnapshot {
   double pointSpread;
   GameState game;
   PlayoffRecord playoffs{};
+  std::vector<FixedText<1>> scheduleStatus;  // games 1..ScheduleCount
+  ScheduleGameRecord currentEntry{};
 };
+
+// The league files the booking may create, some of them by reading them (a read creates a missing file
+// empty): the journal notes now which are missing, so that a booking that does not finish removes them.
+void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
+  const std::string names[] = {
+      kRecordBookFileName, kResultsFileName,      kLeadersFileName,
+      kTop40FileName,      kTickerFileName,       kHighlightsFileName,
+      kPlayoffFileName,    kScheduleCopyFileName, ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules)};
+  bool noted = false;
+  for (const std::string& name : names) {
+    const std::string path = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name);
+    if (base::PathExists(path)) continue;
+    journal.Protect(path, 0, 0);
+    noted = true;
+  }
+  if (noted) journal.Seal();
+}
 
 }  // namespace
 
@@ -92,6 +126,7 @@ void BookFinishedGame(Program& p) {
     for (const HighlightLine& line : RunHighlightPass(p))
       AddHighlightLine(p, p.postgame.HighlightDate, line.subject, line.fact);
   }
+  ZQBOXTOOLS::WriteBoxScoreText(p);
   if (league) {
     BookTeamTurnovers(p);
     TallySideTotals(p);
@@ -107,7 +142,11 @@ void BookFinishedGame(Program& p) {
     RestoreRotationsAndSaveTeams(p);
   }
   if (p.flow.ScheduledGame == 1) UpdateScheduleEntry(p);
-  if (league) WriteResultsRow(p, SideResultTotals(p));
+  if (league) {
+    WriteResultsRow(p, SideResultTotals(p));
+    for (int side = 1; side <= 2; ++side) p.box.SideRecordText[side] = p.game.SideRecordText[side];
+    ZQBOXTOOLS::SaveBoxScore(p);
+  }
   if (PlayoffEntryDue(p)) UpdatePlayoffRecord(p);
   if (league) UpdateLeaderLists(p);
 }
@@ -116,6 +155,7 @@ bool ProcessFinishedGame(Program& p) {
   const MemorySnapshot before(p);
   try {
     storage::LeagueJournalScope scope(p);
+    NoteMissingLeagueFiles(p, scope.journal());
     BookFinishedGame(p);
     scope.Commit();
     return true;

@@ -150,9 +150,10 @@ void HomeCourtBySeed(PlayoffRecord& r, int b, const SeedRanks& rank) {
 
 void SavePlayoffs(Program& p) {
   const PlayoffRecord& record = p.sideFiles.Playoffs.at(1);
-  base::RewriteRecordFile(LeagueFilePath(p.folders.LeagueFolder, kPlayoffFileName), kPlayoffRecordLength,
-                          /*keepOldBytes=*/true,
-                          [&record](base::RecordFile& file) { file.writeRecord(1, record); });
+  base::RewriteRecordFile(
+      LeagueFilePath(p.folders.LeagueFolder, kPlayoffFileName), kPlayoffRecordLength,
+      /*keepOldBytes=*/true, [&record](base::RecordFile& file) { file.writeRecord(1, record); },
+      p.journal.OpenJournal);
 }
 
 void LoadPlayoffs(Program& p) {

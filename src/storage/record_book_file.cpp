@@ -99,13 +99,17 @@ void SaveRecordBook(Program& p) {
   const std::string& folder = side.RecordsFolder.empty() ? p.folders.LeagueFolder : side.RecordsFolder;
   base::RewriteRecordFile(
       LeagueFilePath(folder, kRecordBookFileName), kRecordBookRecordLength,
-      /*keepOldBytes=*/true, [&side](base::RecordFile& file) {
+      /*keepOldBytes=*/true,
+      [&side](base::RecordFile& file) {
         for (int row = 1; row <= kRecordBookRows; ++row) {
           for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
             file.writeRecord(RecordBookRecordNumber(row, column), side.RecordBookAt(row, column));
           }
         }
-      });
+      },
+      // The league's own book is written under the league journal of a procedure that runs now; the
+      // all-time book lies outside the league folder.
+      folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr);
 }
 
 }  // namespace ZQLOAD

@@ -19,16 +19,19 @@ namespace ZQLOAD {
 namespace {
 
 // Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
-void CopyWholeFile(const std::string& from, const std::string& to) {
+void CopyWholeFile(const std::string& from, const std::string& to, base::RollbackJournal* journal = nullptr) {
   std::vector<char> bytes;
   {
     std::ifstream in(base::ResolveCase(from), std::ios::binary);
     if (!in) throw base::FileError("cannot read " + from);
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  base::RewriteRecordFile(to, kScheduleRecordLength, false, [&](base::RecordFile& f) {
-    if (!bytes.empty()) f.write(1, bytes.data(), bytes.size());
-  });
+  base::RewriteRecordFile(
+      to, kScheduleRecordLength, false,
+      [&](base::RecordFile& f) {
+        if (!bytes.empty()) f.write(1, bytes.data(), bytes.size());
+      },
+      journal);
 }
 
 // A slot counts once `present` of its 200 bytes are in the file; at most the table's games.
@@ -110,16 +113,19 @@ int SaveSchedule(Program& p) {
   const std::string path = ScheduleFilePath(p);
   const int count = Bounded(L.ScheduleCount);
   int written = 0;
-  base::RewriteRecordFile(path, kScheduleRecordLength, false, [&](base::RecordFile& file) {
-    for (int g = 1; g <= count; ++g) {
-      ScheduleGameRecord& game = L.Schedule[g];
-      if (!Qualifies(p, game)) continue;
-      game.SeasonYear = vb::ToInt16(L.SeasonYear);
-      if (game.Status.bytes[0] == 'D') continue;
-      file.writeRecord(++written, game);
-    }
-  });
-  CopyWholeFile(path, LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName));
+  base::RewriteRecordFile(
+      path, kScheduleRecordLength, false,
+      [&](base::RecordFile& file) {
+        for (int g = 1; g <= count; ++g) {
+          ScheduleGameRecord& game = L.Schedule[g];
+          if (!Qualifies(p, game)) continue;
+          game.SeasonYear = vb::ToInt16(L.SeasonYear);
+          if (game.Status.bytes[0] == 'D') continue;
+          file.writeRecord(++written, game);
+        }
+      },
+      p.journal.OpenJournal);
+  CopyWholeFile(path, LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName), p.journal.OpenJournal);
   return written;
 }
 

@@ -91,7 +91,8 @@ TickerTopScorer WriteTickerEntry(Program& p) {
   entry.Text.set(GameLine(p, scorer.side, scorer.place));
 
   {
-    base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kTickerFileName), kTickerRecordLength);
+    base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kTickerFileName), kTickerRecordLength,
+                          p.journal.OpenJournal);
     // The last entry ends 5 bytes short of its slot, so rounding the length to whole slots finds it.
     const std::uint64_t length = file.length();
     file.writeRecord(static_cast<std::int64_t>((length + kTickerRecordLength / 2) / kTickerRecordLength) + 1,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "base/record_file.h"
@@ -15,18 +16,6 @@
 namespace {
 
 using fixture_league::FixtureLeagueTest;
-
-// The result steps of a finished game in the order of the post-game booking.
-void BookResults(Program& p) {
-  ZQGAMEDONEMODULE::BookWinnerAndLoser(p);
-  ZQGAMEDONEMODULE::UpdateRecordBooks(p);
-  ZQGAMEDONEMODULE::StoreLastGameLines(p);
-  ZQGAMEDONEMODULE::RestoreRotationsAndSaveTeams(p);
-  ZQGAMEDONEMODULE::UpdateScheduleEntry(p);
-  ZQGAMEDONEMODULE::WriteResultsRow(p, ZQGAMEDONEMODULE::ResultTotals{});
-  ZQGAMEDONEMODULE::UpdatePlayoffRecord(p);
-  ZQGAMEDONEMODULE::UpdateLeaderLists(p);
-}
 
 class BookedGameTest : public FixtureLeagueTest {
  protected:
@@ -45,17 +34,21 @@ class BookedGameTest : public FixtureLeagueTest {
     p.game.CurrentYear = 2017;
     p.gameFlags.GameType = "L";
   }
-  void PlayGame(unsigned seed) {
+  // Plays a computer game to the final buzzer, which books it. `duringGame` runs after the set-up, as
+  // a change made while the game is played.
+  void PlayGame(unsigned seed, const std::function<void()>& duringGame = {}) {
     p.rng.seed(seed);
     p.game.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
     ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
+    if (duringGame) duringGame();
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 5; ++slot)
         p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
     }
     ZQGAMETOOLS::StartGame(p);
     ASSERT_TRUE(p.game.GameOver);
+    ASSERT_TRUE(p.game.PostGameDone);
   }
   std::string File(const char* name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   TeamRecord SavedTeam(int team) {
@@ -67,10 +60,11 @@ class BookedGameTest : public FixtureLeagueTest {
 };
 
 TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
-  PlayGame(20161);
-  player(1, 1).Rotation(1, 1) = 4;  // changed during the game: not saved
-  const int rotationBefore = p.game.RotationAtStart[1][1][1][1];
-  BookResults(p);
+  int rotationBefore = -1;
+  PlayGame(20161, [&] {
+    rotationBefore = p.game.RotationAtStart[1][1][1][1];
+    player(1, 1).Rotation(1, 1) = static_cast<std::uint8_t>(rotationBefore == 4 ? 3 : 4);  // not saved
+  });
 
   const int winner = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.game.WinSide)];
   const int loser = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.game.LoseSide)];
@@ -99,6 +93,9 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   EXPECT_GT(p.sideFiles.RecordBookAt(pointsRow, kRecordBookGameColumn).Values[1], 10);
   EXPECT_EQ(p.sideFiles.RecordBookAt(200 + pointsRow, kRecordBookGameColumn).Values[1],
             std::max(p.game.Score[1], p.game.Score[2]));
+  // The team "Minutes" record is the game's length: the box's side minutes shared by five.
+  EXPECT_EQ(p.sideFiles.RecordBookAt(200 + 1, kRecordBookGameColumn).Names[1].isBlank(), false);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(200 + 1, kRecordBookGameColumn).Values[1], 48 + 5 * (p.game.Period - 4));
 
   EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeadersMarker, 22);
   const Top40Record top = ZQGAMEDONEMODULE::ReadTop40(p);
@@ -107,15 +104,13 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
 }
 
 TEST_F(BookedGameTest, APlayoffGameLeavesTheRecordBookAndLeadersAsTheyWere) {
-  PlayGame(7);
-  BookResults(p);  // a league game first, so that the book has entries
+  PlayGame(7);  // a league game first, so that the book has entries
   const auto book = record_bytes::ReadFileBytes(File(kRecordBookFileName));
   const auto leaders = record_bytes::ReadFileBytes(File(kLeadersFileName));
   const auto top40 = record_bytes::ReadFileBytes(File(kTop40FileName));
   p.league.Schedule[1].Status = "U";
-  PlayGame(8);
   p.gameFlags.PlayoffMode = true;
-  BookResults(p);
+  PlayGame(8);
   EXPECT_EQ(record_bytes::ReadFileBytes(File(kRecordBookFileName)), book);
   EXPECT_EQ(record_bytes::ReadFileBytes(File(kLeadersFileName)), leaders);
   EXPECT_NE(record_bytes::ReadFileBytes(File(kTop40FileName)), top40);
@@ -123,10 +118,9 @@ TEST_F(BookedGameTest, APlayoffGameLeavesTheRecordBookAndLeadersAsTheyWere) {
 }
 
 TEST_F(BookedGameTest, AnExhibitionWritesNoResultsRowAndSavesNoTeam) {
-  PlayGame(11);
   p.gameFlags.GameType = "E";
   p.flow.ScheduledGame = 0;
-  BookResults(p);
+  PlayGame(11);
   EXPECT_EQ(SavedTeam(1).Wins + SavedTeam(1).Losses, 0);
   EXPECT_EQ(base::FileLength(File(kResultsFileName)), 0u);
   EXPECT_FALSE(std::filesystem::exists(File(kLeadersFileName)));

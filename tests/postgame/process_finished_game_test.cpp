@@ -1,0 +1,229 @@
+#include "postgame/process_finished_game.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "base/paths.h"
+#include "base/rollback_journal.h"
+#include "engine/flow/clock.h"
+#include "postgame/game_records.h"
+#include "postgame/results_update.h"
+#include "postgame_game.h"
+#include "storage/league_journal.h"
+#include "storage/records/record_book_record.h"
+#include "storage/records/ticker_record.h"
+#include "storage/rules_file.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+using namespace ZQGAMEDONEMODULE;
+using postgame_test::Line;
+using Files = std::map<std::string, record_bytes::Bytes>;
+
+// Every file of the league folder but the report file, which holds whatever report was shown last.
+Files LeagueFiles(const std::string& folder) {
+  Files out;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "VLT.txt" && entry.is_regular_file())
+      out[name] = record_bytes::ReadFileBytes(entry.path().string());
+  }
+  return out;
+}
+
+// The files that differ between two listings, for short failure messages.
+std::string Differences(const Files& now, const Files& before) {
+  std::string out;
+  for (const auto& [name, bytes] : now) {
+    if (!before.count(name))
+      out += "new " + name + " ";
+    else if (before.at(name) != bytes)
+      out += "changed " + name + " ";
+  }
+  for (const auto& [name, bytes] : before) {
+    if (!now.count(name)) out += "gone " + name + " ";
+  }
+  return out;
+}
+
+// A finished league game of the fixture league, scheduled as game 1, with the ticker and films on; the
+// visitors' first player scores 30 points. The league's rules are on file.
+void FinishGame(Program& p) {
+  ZQLOAD::SaveRules(p);
+  p.league.LeagueRules.ScoreTicker = 1;
+  p.league.LeagueRules.FilmsComputerGames = 1;
+  p.league.ScheduleCount = 1;
+  ScheduleGameRecord& e = p.league.Schedule[1];
+  e.Teams[1] = p.teamSlots.SlotTeam[1];
+  e.Teams[2] = p.teamSlots.SlotTeam[2];
+  e.Month = 5;
+  e.Day = 7;
+  e.Status = "U";
+  p.flow.ScheduledGame = 1;
+  p.game.CurrentGame = 1;
+  p.game.CurrentYear = 2017;
+  CaptureRotationAtStart(p);
+  int points[3] = {0, 0, 0};
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 1; place <= 8; ++place) {
+      StatLine line = Line(4 + place % 3 + side, 10 + place, place % 2, 3, 2, 3);
+      line.GamesStarted = place <= 5 ? 1 : 0;
+      line.Rebounds = static_cast<std::int16_t>(place + 1);
+      line.Assists = static_cast<std::int16_t>(place % 4);
+      line.PersonalFouls = 2;
+      p.teamSlots.Player(side, place).Stats[kGameSet] = line;
+      p.game.PlayingTime[side][place] = place <= 5 ? 20000 : 8800;
+      points[side] += line.Points();
+    }
+    if (side == 1) {
+      StatLine star = Line(12, 20, 2, 5, 4, 4);
+      points[1] += star.Points() - StatLine(p.teamSlots.Player(1, 1).Stats[kGameSet]).Points();
+      p.teamSlots.Player(1, 1).Stats[kGameSet] = star;
+    }
+    p.game.Score[side] = static_cast<std::int16_t>(points[side]);
+    p.game.PeriodScores[side][1] = static_cast<std::int16_t>(points[side]);
+  }
+  p.game.Period = 4;
+  p.game.GameOver = true;
+  p.postgame.FilmPlayCount = 2;
+  for (int i = 1; i <= 2; ++i) {
+    p.postgame.FilmPlays[i].LineCount = 1;
+    p.postgame.FilmPlays[i].Lines[1] = "A play";
+  }
+}
+
+class ProcessFinishedGameTest : public postgame_test::FinishedGameTest {
+ protected:
+  std::string File(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
+};
+
+TEST_F(ProcessFinishedGameTest, ALeagueGameIsBookedIntoEveryLeagueFileOnce) {
+  FinishGame(p);
+  const Files before = LeagueFiles(p.folders.LeagueFolder);
+  ASSERT_TRUE(ProcessFinishedGame(p));
+  const Files after = LeagueFiles(p.folders.LeagueFolder);
+  for (const char* name : {kTeamFileName, kPlayerFileName, kResultsFileName, "BOX1.BOX", kRecordBookFileName,
+                           kLeadersFileName, kTop40FileName, kTickerFileName, kHighlightsFileName}) {
+    ASSERT_TRUE(after.count(name)) << name;
+    EXPECT_NE(before.count(name) ? before.at(name) : record_bytes::Bytes{}, after.at(name)) << name;
+  }
+  EXPECT_EQ(ScoresRowCount(p), 1);
+  EXPECT_TRUE(after.count(p.postgame.FilmFileName)) << "the film";
+  EXPECT_FALSE(after.count(storage::kLeagueJournalFileName));
+  EXPECT_TRUE(std::filesystem::exists(File("VLT.txt")));
+  EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");
+  EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
+  const StatLine season = player(1, 1).Stats[kReplaySet];
+  EXPECT_EQ(season.Games, 1);
+}
+
+TEST_F(ProcessFinishedGameTest, AnExhibitionWritesOnlyTheReportFile) {
+  FinishGame(p);
+  p.gameFlags.GameType = "E";
+  p.flow.ScheduledGame = 0;
+  const Files before = LeagueFiles(p.folders.LeagueFolder);
+  const TeamRecord visitor = teamOf(1);  // the clubs' won-lost records stay
+  std::filesystem::remove(File("VLT.txt"));
+  ASSERT_TRUE(ProcessFinishedGame(p));
+  EXPECT_EQ(LeagueFiles(p.folders.LeagueFolder), before);
+  EXPECT_TRUE(std::filesystem::exists(File("VLT.txt")));
+  EXPECT_EQ(visitor.Wins + visitor.Losses, teamOf(1).Wins + teamOf(1).Losses);
+  EXPECT_TRUE(p.postgame.FilmFileName.empty());
+}
+
+TEST_F(ProcessFinishedGameTest, WithTheTickerOptionOffOnlyTheHighlightsAreWritten) {
+  FinishGame(p);
+  p.league.LeagueRules.ScoreTicker = 0;
+  ASSERT_TRUE(ProcessFinishedGame(p));
+  EXPECT_FALSE(std::filesystem::exists(File(kTickerFileName)));
+  EXPECT_TRUE(std::filesystem::exists(File(kHighlightsFileName)));
+}
+
+TEST_F(ProcessFinishedGameTest, TheExpectedResultHelpWritesNoTickerEntry) {
+  FinishGame(p);
+  p.possession.WhatIfMode = 1;
+  ASSERT_TRUE(ProcessFinishedGame(p));
+  EXPECT_FALSE(std::filesystem::exists(File(kTickerFileName)));
+}
+
+TEST_F(ProcessFinishedGameTest, TheClockBooksAGameOnceAndASecondCallBooksNothing) {
+  FinishGame(p);
+  ZQclock::EndOfGame(p);
+  EXPECT_TRUE(p.game.PostGameDone);
+  const Files once = LeagueFiles(p.folders.LeagueFolder);
+  ZQclock::EndOfGame(p);
+  EXPECT_EQ(LeagueFiles(p.folders.LeagueFolder), once);
+  EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
+}
+
+TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndTheGameCanBeBookedAgain) {
+  FinishGame(p);
+  // The leader lists cannot be written: the booking fails at its last step.
+  std::filesystem::create_directory(File(kLeadersFileName));
+  const Files before = LeagueFiles(p.folders.LeagueFolder);
+  const TeamRecord visitor = teamOf(1);
+  const PlayerRecord scorer = player(1, 1);
+  ZQclock::EndOfGame(p);
+  EXPECT_FALSE(p.game.PostGameDone);
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  ASSERT_FALSE(prompts.shown.empty());
+  EXPECT_NE(prompts.shown.back().text.find("could not be booked"), std::string::npos);
+  EXPECT_TRUE(LeagueFiles(p.folders.LeagueFolder) == before)
+      << Differences(LeagueFiles(p.folders.LeagueFolder), before);
+  EXPECT_EQ(std::memcmp(&visitor, &teamOf(1), sizeof(TeamRecord)), 0);
+  EXPECT_EQ(std::memcmp(&scorer, &player(1, 1), sizeof(PlayerRecord)), 0);
+  EXPECT_EQ(p.league.Schedule[1].Status.str(), "U");
+
+  std::filesystem::remove(File(kLeadersFileName));
+  ZQclock::EndOfGame(p);
+  EXPECT_TRUE(p.game.PostGameDone);
+  EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
+  const StatLine season = player(1, 1).Stats[kReplaySet];
+  EXPECT_EQ(season.Games, 1);
+  EXPECT_EQ(ScoresRowCount(p), 1);
+}
+
+// Stopped after any of its file writes, as by a crash, the booking leaves its journal, and the next
+// opening of the league puts every file back as it was before the game.
+TEST(ProcessFinishedGameJournal, StoppedAfterAnyWriteTheLeagueReopensAsBeforeTheGame) {
+  int writes = 0;
+  for (int n = 1;; ++n) {
+    testsupport::TempFolder root;
+    const std::string league = base::JoinPath(root.path(), "League");
+    std::filesystem::create_directories(league);
+    Program p;
+    fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, league);
+    ZQLOAD::FillMonthNames(p.phrases);
+    p.gameFlags.GameType = "L";
+    p.game.CurrentMonthOrder = 5;
+    p.game.CurrentDay = 7;
+    FinishGame(p);
+    const Files before = LeagueFiles(league);
+    p.journal.StopAfterWrites = n;
+    bool stopped = false;
+    try {
+      ProcessFinishedGame(p);
+    } catch (const base::JournalStopped&) {
+      stopped = true;
+    }
+    if (!stopped) {
+      writes = n - 1;
+      EXPECT_FALSE(LeagueFiles(league).count(storage::kLeagueJournalFileName));
+      break;
+    }
+    EXPECT_TRUE(LeagueFiles(league).count(storage::kLeagueJournalFileName)) << n;
+    // Opening the league first puts back what the journal holds.
+    EXPECT_TRUE(storage::RecoverLeagueJournal(league)) << n;
+    const Files reopenedFiles = LeagueFiles(league);
+    EXPECT_TRUE(reopenedFiles == before)
+        << "stopped after write " << n << ": " << Differences(reopenedFiles, before);
+    ASSERT_LT(n, 200) << "the booking never ends";
+  }
+  EXPECT_GT(writes, 10) << "each league file of the booking is written under the journal";
+}
+
+}  // namespace
