@@ -72,4 +72,6 @@ struct GameScreenModel {
   bool BenchMenuEnabled = true;                // the game screen's bench menu
   bool IntentionalMissFtCheckVisible = false;  // "Intentionally Miss FT", late free throws of a user side
   bool PlayPictureEnabled = true;              // the play box area; off while the computer plays ahead
+  ScreenLabel ZOOMLabel{"Zooming, please wait..", false};  // shown while the computer plays ahead
+  bool BusyPointer = false;  // the hourglass pointer while the computer plays ahead
 };

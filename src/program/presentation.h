@@ -46,6 +46,14 @@ class GamePresentation {
   // entry, otherwise the play-call list when it holds one; a list that cannot take the focus is
   // skipped.
   virtual void FocusPlayList(Program&) {}
+
+  // Game flow: the end of a game shown to the user.
+  // Tells the internet client that the game is over ("GAMEDONE"), on the host.
+  virtual void SendGameDone(Program&) {}
+  // Shows the game-finished window modally; returns when it is closed.
+  virtual void ShowGameDoneWindow(Program&) {}
+  // Hides the game screen once the end of its game has been shown.
+  virtual void HideGameScreen(Program&) {}
 };
 
 // Fast mode and games without a screen: presents nothing.

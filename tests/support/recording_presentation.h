@@ -12,7 +12,8 @@ namespace testsupport {
 class RecordingPresentation final : public GamePresentation {
  public:
   // One entry per call: "refresh", "show", "markers", "crowd <code>", "speak <text>", "update",
-  // "hide replay", "offense markers", "send play box", "focus".
+  // "hide replay", "offense markers", "send play box", "focus", "send game done", "game done window",
+  // "hide game screen".
   std::vector<std::string> calls;
 
   void RefreshGameScreen(Program&) override { calls.emplace_back("refresh"); }
@@ -26,6 +27,9 @@ class RecordingPresentation final : public GamePresentation {
   void RedrawOffenseMarkers(Program&) override { calls.emplace_back("offense markers"); }
   void SendPlayBox(Program&) override { calls.emplace_back("send play box"); }
   void FocusPlayList(Program&) override { calls.emplace_back("focus"); }
+  void SendGameDone(Program&) override { calls.emplace_back("send game done"); }
+  void ShowGameDoneWindow(Program&) override { calls.emplace_back("game done window"); }
+  void HideGameScreen(Program&) override { calls.emplace_back("hide game screen"); }
 };
 
 // Installs a recording presentation in `p` and returns it.

@@ -1,8 +1,13 @@
 // The end of the game: the hand-over to the post-game processing, once, and what the user is shown.
+#include <algorithm>
+
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
+#include "postgame/box_tools.h"
 #include "postgame/process_finished_game.h"
+#include "reports/report_file.h"
+#include "reports/report_router.h"
 
 namespace ZQclock {
 
@@ -64,6 +69,25 @@ std::vector<std::string> ScoringSummary(Program& p) {
   return lines;
 }
 
+// The box score of the finished game as a report: the box is written and saved as "TempBox", and the
+// report file holds its stored lines, followed by the scoring summary when the user asks for it.
+void ShowBoxScoreReport(Program& p) {
+  p.possession.BoxFileName = "TempBox";
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  ZQBOXTOOLS::SaveBoxScore(p);
+  p.box.BoxTextSaved = 1;
+  const BoxScoreRecord& box = p.box.BoxScores;
+  std::vector<std::string> lines;
+  const int count = std::min<int>(box.TextLineCount, kBoxTextLines);
+  for (int i = 1; i <= count; ++i) lines.push_back(box.TextLines[i].rtrimmed());
+  if (p.settings.QXsetup.BoxScoringPlays == 1 && p.gameLog.ScoringPlayCount > 0) {
+    for (std::string& line : ScoringSummary(p)) lines.push_back(std::move(line));
+  }
+  reports::WriteReportFile(p, lines);
+  p.shell.ReportType = "BOX";
+  ZQMAINMENU::StatReportXXX(p);
+}
+
 void EndOfGame(Program& p) {
   GameState& g = p.game;
   FlowState& f = p.flow;
@@ -78,8 +102,15 @@ void EndOfGame(Program& p) {
   if (f.WatchedGame == 1) show = true;
   f.EndShown = show;
   if (!show) return;
+  if (p.shell.NetHostSide) p.presentation->SendGameDone(p);
   g.FastMode = 0;
   p.presentation->RefreshGameScreen(p);
+  if (p.settings.QXsetup.AutoBoxAfterGame == 1) {
+    ShowBoxScoreReport(p);
+  } else {
+    p.presentation->ShowGameDoneWindow(p);
+  }
+  p.presentation->HideGameScreen(p);
   f.WatchedGame = 0;
 }
 

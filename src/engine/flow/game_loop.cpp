@@ -471,6 +471,12 @@ void RunGameLoop(Program& p) {
     if (screen && g.ComputerPlaysUntil == "NONE") ResetPlayButtons(p);
     if (screen) OfferDeadBallBench(p);
     const bool computer = ComputerCalls(p);
+    if (screen) {
+      const bool ahead = g.ComputerPlaysUntil != "NONE";
+      p.screen.ZOOMLabel.Visible = ahead;
+      p.screen.BusyPointer = ahead;
+      p.screen.PlayLabel.Visible = true;
+    }
     if (screen &&
         In(g.Situation, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",
                          "DEADBALL-DEFENSE", "DEADBALL-OFFENSE", "FREETHROW-WAIT", "FREETHROW-SHOOT"})) {

@@ -11,6 +11,7 @@
 #include "engine/lineups/lineups.h"
 #include "narration/pbp_lines.h"
 #include "narration/starting_lineups.h"
+#include "postgame/box_tools.h"
 #include "storage/random_number.h"
 
 namespace ZQGAMETOOLS {
@@ -210,7 +211,8 @@ void SetupGame(Program& p) {
     }
     f.DefenseHelpCopy[Ix(side)] = g.DefenseHelp[Ix(side)];
   }
-  // 12. Game flags.
+  // 12. Game flags; the box of the last game is cleared (its totals, booking and text flags).
+  ZQBOXTOOLS::ClearForNewGame(p);
   g.GameOver = false;
   f.TimeoutTaken = 0;
   ps.NeutralCourt = false;

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
+#include "base/scripted_prompts.h"
+#include "engine/flow/game_tools.h"
+#include "reports/report_file.h"
 #include "support/fixture_league.h"
 #include "support/recording_presentation.h"
 
@@ -145,6 +151,64 @@ TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
   const auto calls = shown.calls.size();
   RunOff(0);
   EXPECT_EQ(shown.calls.size(), calls);
+}
+
+TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedWindow) {
+  p.gameFlags.GameType = "E";
+  ZQGAMETOOLS::SetupGame(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot)
+      g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  }
+  auto finish = [&] {
+    g.GameOver = false;
+    g.PostGameDone = false;
+    g.Period = 4;
+    g.Score = {0, 100, 98};
+    g.GameClock = 20;
+    g.FastMode = 1;
+    g.Situation = "OFFENSE";
+    RunOff(20);
+  };
+  ScoringPlayEntry& e = p.gameLog.AppendScoringPlay();
+  e.Quarter = 4;
+  e.ScoringSide = 1;
+  e.Scorer = 1;
+  e.VisitorScore = 100;
+  e.HomeScore = 98;
+  e.ShotCode.set("3");
+  e.ScorerPoints = 30;
+  testsupport::RecordingPresentation& shown = testsupport::Record(p);
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  p.settings.QXsetup.AutoBoxAfterGame = 1;
+  p.settings.QXsetup.BoxScoringPlays = 1;
+  p.shell.NetHostSide = true;
+  finish();
+  EXPECT_TRUE(f.EndShown);
+  EXPECT_EQ(p.possession.BoxFileName, "TempBox");
+  EXPECT_EQ(p.box.BoxTextSaved, 1);
+  ASSERT_FALSE(prompts.shown.empty());
+  EXPECT_EQ(prompts.shown.back().kind, "textfile");
+  std::ifstream in(reports::ReportFilePath(p));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  const int boxLines = p.box.BoxScores.TextLineCount;
+  ASSERT_GT(boxLines, 5);
+  ASSERT_EQ(static_cast<int>(lines.size()), boxLines + 2);  // the box, the summary's header and its play
+  EXPECT_EQ(lines[1], p.box.BoxScores.TextLines[2].rtrimmed());
+  EXPECT_EQ(lines[static_cast<std::size_t>(boxLines)].rfind(" Q   Time ", 0), 0u);
+  EXPECT_EQ(shown.calls.front(), "send game done");
+  EXPECT_EQ(shown.calls.back(), "hide game screen");
+  EXPECT_EQ(std::count(shown.calls.begin(), shown.calls.end(), "game done window"), 0);
+  // Without the automatic box the game-finished window shows the end.
+  p.settings.QXsetup.AutoBoxAfterGame = 0;
+  p.shell.NetHostSide = false;
+  shown.calls.clear();
+  finish();
+  EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "game done window", "hide game screen"}));
 }
 
 TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {

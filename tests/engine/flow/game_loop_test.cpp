@@ -391,6 +391,37 @@ TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensFor
   EXPECT_EQ(steps, 1);
 }
 
+TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsOwn) {
+  Prepare();
+  g.FastMode = 0;
+  g.Controllers = {' ', 'H', 'H'};
+  g.GameClock = 6000;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.BallHandler = 1;
+  g.ComputerPlaysUntil = "End 4th Period";
+  int steps = 0;
+  p.flow.RunPlayStep = [&steps](Program& q) {
+    ++steps;
+    q.game.GameOver = true;
+  };
+  g.Situation = "DEFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 1);
+  EXPECT_TRUE(p.screen.ZOOMLabel.Visible);
+  EXPECT_EQ(p.screen.ZOOMLabel.Caption, "Zooming, please wait..");
+  EXPECT_TRUE(p.screen.BusyPointer);
+  EXPECT_FALSE(p.screen.PlayPictureEnabled);
+  g.GameOver = false;
+  g.ComputerPlaysUntil = "NONE";
+  g.Situation = "DEFENSE";
+  ZQSETPLAYBOX::RunGameLoop(p);
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(p.screen.ZOOMLabel.Visible);
+  EXPECT_FALSE(p.screen.BusyPointer);
+  EXPECT_TRUE(p.screen.PlayPictureEnabled);
+}
+
 TEST_F(GameLoopTest, ThePhotoFolderEndsWithASeparator) {
   Prepare();
   p.flow.AutoPlayExit = 0;
