@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "base/record_file.h"
@@ -15,6 +16,7 @@
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
 #include "program/program.h"
+#include "storage/league_journal.h"
 #include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
@@ -104,7 +106,10 @@ SeasonResult PlaySeason() {
 
   SeasonResult result;
   const auto start = std::chrono::steady_clock::now();
+  // One journal covers a day of games (a round): its files are made durable once a day.
+  std::unique_ptr<storage::LeagueJournalScope> dayJournal;
   for (int g = 1; g <= p.league.ScheduleCount; ++g) {
+    if (g % kGamesPerRound == 1) dayJournal = std::make_unique<storage::LeagueJournalScope>(p);
     const ScheduleGameRecord e = p.league.Schedule[g];
     const int day = e.Day, month = e.Month;
     p.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);
@@ -127,6 +132,10 @@ SeasonResult PlaySeason() {
     }
     ZQGAMETOOLS::StartGame(p);
     if (p.game.PostGameDone) ++result.booked;
+    if (g % kGamesPerRound == 0) {
+      dayJournal->Commit();
+      dayJournal.reset();
+    }
     for (int side = 1; side <= 2; ++side) {
       const int score = p.game.Score[static_cast<std::size_t>(side)];
       for (int shift = 0; shift < 16; shift += 8) {
