@@ -5,6 +5,7 @@
 #include "engine/coach/court_spots.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
+#include "narration/possession_flow_narrators.h"
 
 namespace ZQDESCRIPTIONS {
 namespace {
@@ -130,7 +131,7 @@ void NarrateShooterWithBall(Program& p) {
   }
   if (margin >= 3 && g.GameClock < 300) clutch = 0;
   if (clutch == 1) pbp::NewLine(p, pbp::Phrase(p, 151));
-  // How he is guarded is the on-ball defense narrator's.
+  NarrateOnBallDefense(p);
 }
 
 void NarratePassToReceiver(Program& p) {

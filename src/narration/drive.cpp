@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
@@ -89,7 +90,7 @@ void NarrateDrive(Program& p) {
       pbp::SetLine(p, screener + " " + vb::Trim(pbp::Phrase(p, 250)) + " " + n.BallHandlerName);
     }
   }
-  // The court sound of the drive line is the buffer's (its sound picks belong to the phrase picks).
+  AddCourtSoundEvent(p);
 
   const std::string& defender = s.BallDefenderName;
   n.DefenderContactNarrated = 0;

@@ -4,6 +4,7 @@
 #include "base/vb.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
+#include "narration/possession_flow_narrators.h"
 #include "narration/shot_narrators.h"
 
 namespace ZQclock {
@@ -91,7 +92,7 @@ void NarrateEndOfPeriod(Program& p) {
   const int periods = rules.PeriodsPerGame;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
-  n.TurnoverPossession = 0;
+  p.booking.AfterTurnover = 0;
   n.DisplayOffenseSide = 0;
   n.PeriodEnded = 1;
   g.TimeoutClockBuckets = {};
@@ -100,6 +101,13 @@ void NarrateEndOfPeriod(Program& p) {
     s.LastShot[static_cast<std::size_t>(side)] = 0;
   }
   ClearStrategies(p);
+  if (g.FastMode == 0) {
+    // The game screen's strategy boxes show the cleared choices (the defense window has no model).
+    GameScreenModel& m = p.screen;
+    m.StealFoulCheck = false;
+    m.TimeoutDefenseCheck = false;
+    m.QuickFoulIndex = 0;
+  }
   if (FreeThrowsToCome(g)) return;
 
   const int review = Roll(p, 8);
@@ -167,7 +175,7 @@ void NarrateEndOfPeriod(Program& p) {
       }
     } else {
       if (!tied && own - other >= 4 && n.EndingPlayCall == "HOLD BALL" && n.LateHoldBall == 0) {
-        // The clock-killing line is the holding narrator's (written into this line).
+        ZQDESCRIPTIONS::NarrateKillingClock(p);
         n.LateHoldBall = 1;
         pbp::NewLine(p, "..");
         pbp::NextLine(p);
@@ -182,7 +190,7 @@ void NarrateEndOfPeriod(Program& p) {
       }
       if (g.PlayResult == "IN-EASY" || g.PlayResult == "BURN" || g.PlayResult == "MOVE-UP") {
         if (own > other || margin >= 7) {
-          // The clock-killing line is the holding narrator's.
+          ZQDESCRIPTIONS::NarrateKillingClock(p);
         } else if (n.NoShotToldAtEnd != 1) {
           pbp::SetLine(p, TeamName(p, off) + " won't get a shot off");
         }

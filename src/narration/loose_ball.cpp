@@ -106,7 +106,7 @@ void NarrateKickOutPass(Program& p) {
   if (Roll(p, 1000) <= chance) return;  // he goes back up himself
 
   n.ReboundKickedOut = 1;
-  g.PassCommandUsed = 1;
+  n.PossessionContinues = 1;
   const int off = g.OffenseSide;
   const int target = g.OnCourt[off][1] == g.Rebounder ? g.OnCourt[off][2] : g.OnCourt[off][1];
   const std::string name = LastName(p, off, target);

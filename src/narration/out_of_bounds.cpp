@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -102,8 +103,10 @@ void NarrateOutOfBounds(Program& p) {
       pbp::SetLine(p, PhraseR(p, 111) + " " + n.BallHandlerName);
       if (Roll(p, 3) == 1) pbp::NewLine(p, pbp::Phrase(p, 112));
     } else {
-      // A dive for the loose ball is told by the loose-ball narration; its line is left out here.
-      Roll(p, 3);
+      if (Roll(p, 3) == 1) {
+        ZQDESCRIPTIONS::NarrateDiveForLooseBall(p);
+        pbp::NextLine(p);
+      }
       pbp::SetLine(p, pbp::Phrase(p, 112));
     }
     pbp::NewLine(p, pbp::Phrase(p, 110));

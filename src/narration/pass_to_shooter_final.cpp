@@ -7,6 +7,7 @@
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "narration/pass_sections.h"
+#include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
 
 namespace ZQDESCRIPTIONS::pass {
@@ -402,7 +403,7 @@ void Closing(Program& p, PassCall& c) {
 
   const int slot = CourtSlotOf(p, off, g.BallHandler);
   if (slot > 0) NextBallSlot(p, slot);
-  // How the shooter is guarded is the on-ball defense narration's (not built yet).
+  NarrateOnBallDefense(p);
 }
 
 }  // namespace ZQDESCRIPTIONS::pass

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
@@ -339,8 +340,8 @@ void NarrateTurnover(Program& p) {
       if (Roll(p, 3) == 1) pbp::SetLine(p, "that's a pressure turnover");
     }
   }
-  // The draw of the sloppy-offense hook (many turnovers), which tells nothing.
-  Roll(p, 5);
+  if (p.booking.SideTurnovers[static_cast<std::size_t>(off)] > 5 * g.Period + Roll(p, 5))
+    TurnoverNarrationHook(p);
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
 }
 

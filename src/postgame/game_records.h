@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "storage/records/leaders_record.h"
 #include "storage/records/top40_record.h"
@@ -27,8 +28,9 @@ void CheckPlayerRecords(Program& p);
 // Enters `value` of the player at `place` of `side` into row `category` of book `book` (2 season,
 // 3 single game).
 void EnterPlayerRecord(Program& p, int category, int book, int side, int place, int value);
-// The same for the two teams (rows 201 to 400). The game figures are the sum of the players' game
-// lines (minutes: the players' minutes, 240 for a 48-minute game). Nothing in a playoff game.
+// The same for the two teams (rows 201 to 400). The game figures are the sides' game totals in
+// p.box.TeamGameTotals (minutes: the players' minutes, 240 for a 48-minute game), tallied with the box
+// text before. Nothing in a playoff game.
 void CheckTeamRecords(Program& p);
 void EnterTeamRecord(Program& p, int category, int book, int side, int value);
 
@@ -60,5 +62,9 @@ void StoreLastGameLines(Program& p);
 // league folder (created when missing).
 void AddHighlightLine(Program& p, const std::string& datePrefix, const std::string& subject,
                       const std::string& eventText);
+// The auto-play window's highlights grid (column 0, row 0 the newest): puts `text` on top, moving the
+// rows below down one (a new row is added only when row 0 already holds a highlight); with hideScores
+// the row shows 99 asterisks instead.
+void PutHighlightInGrid(std::vector<std::string>& rows, const std::string& text, bool hideScores);
 
 }  // namespace ZQGAMEDONEMODULE

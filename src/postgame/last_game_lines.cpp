@@ -51,4 +51,13 @@ void AddHighlightLine(Program& p, const std::string& datePrefix, const std::stri
   file.write(length + 1, raw.data(), raw.size());
 }
 
+void PutHighlightInGrid(std::vector<std::string>& rows, const std::string& text, bool hideScores) {
+  if (rows.empty()) rows.emplace_back();
+  if (!rows[0].empty()) {
+    rows.emplace_back();
+    for (std::size_t r = rows.size() - 1; r >= 1; --r) rows[r] = rows[r - 1];
+  }
+  rows[0] = hideScores ? std::string(99, '*') : text;
+}
+
 }  // namespace ZQGAMEDONEMODULE

@@ -110,33 +110,6 @@ TeamStatLine Difference(const TeamStatLine& a, const TeamStatLine& b) {
   return d;
 }
 
-// A side's line of this game: the sum of its players' game lines, minutes included (240 for a
-// 48-minute game).
-StatLine TeamGameLine(const Program& p, int side) {
-  StatLine t{};
-  for (int place = 1; place <= 30; ++place) {
-    const PlayerRecord& player = p.teamSlots.Player(side, place);
-    if (player.TeamNumber == 0) continue;
-    const StatLine l = player.Stats[kGameSet];
-    auto add = [](std::int16_t& x, std::int16_t y) { x = static_cast<std::int16_t>(x + y); };
-    add(t.Minutes, l.Minutes);
-    add(t.FieldGoalsAttempted, l.FieldGoalsAttempted);
-    add(t.FieldGoalsMade, l.FieldGoalsMade);
-    add(t.ThreesAttempted, l.ThreesAttempted);
-    add(t.ThreesMade, l.ThreesMade);
-    add(t.FreeThrowsAttempted, l.FreeThrowsAttempted);
-    add(t.FreeThrowsMade, l.FreeThrowsMade);
-    add(t.Rebounds, l.Rebounds);
-    add(t.OffensiveRebounds, l.OffensiveRebounds);
-    add(t.Assists, l.Assists);
-    add(t.Steals, l.Steals);
-    add(t.BlockedShots, l.BlockedShots);
-    add(t.Turnovers, l.Turnovers);
-    add(t.PersonalFouls, l.PersonalFouls);
-  }
-  return t;
-}
-
 // What a category name asks for, worked out once per check from the names of the book.
 struct Category {
   enum Kind { None, Overall, Road, Home, Shot, Quarter, Half, Margin, OwnPeriod, OppPeriod } kind = None;
@@ -363,7 +336,8 @@ void CheckTeamRecords(Program& p) {
   if (p.gameFlags.PlayoffMode) return;
   const std::array<Category, 301> categories = ParseCategories(p);
   for (int side = 1; side <= 2; ++side) {
-    const StatLine game = TeamGameLine(p, side);
+    // The side's line of this game as the box tallied it (minutes: the players' minutes together).
+    const StatLine game = p.box.TeamGameTotals[static_cast<std::size_t>(side)];
     for (int book = kSeasonBook; book <= kGameBook; ++book) {
       for (int c = 201; c <= 400; ++c) {
         if (p.sideFiles.RecordCategories[static_cast<std::size_t>(c - 200)].empty()) continue;

@@ -309,8 +309,10 @@ void UpdateRecordBooks(Program& p) {
 
 void RestoreRotationsAndSaveTeams(Program& p) {
   if (!LeagueGame(p)) return;
-  // Without the rotations taken at the set-up there is nothing to put back: the players keep theirs.
+  // Without the rotations taken at this game's set-up there is nothing to put back: the players keep
+  // theirs. The copy serves one game only.
   if (p.game.RotationAtStartTaken) {
+    p.game.RotationAtStartTaken = false;
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 30; ++place) {
         PlayerRecord& player = p.teamSlots.Player(side, place);
@@ -378,6 +380,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
     const std::string record = ResultRecordText(t.Wins, t.Losses);
     r.Records[side] = record;
     p.game.SideRecordText[static_cast<std::size_t>(side)] = record;
+    p.box.SideRecordText[static_cast<std::size_t>(side)] = record;  // the box record copies it
     r.Teams[side] = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     r.Scores[side] = p.game.Score[static_cast<std::size_t>(side)];
     for (int k = 1; k <= 12; ++k) {

@@ -36,8 +36,9 @@ void RestoreRotationsAndSaveTeams(Program& p);
 // records and box file name; after a game a user coached or watched clears the marks of the other games;
 // saves the schedule.
 void UpdateScheduleEntry(Program& p);
-// League games: appends the game's row to SCORES (and to p.league.Results) and sets SideRecordText and
-// BoxFileName ("BOX<n>.BOX" for row n). The caller saves the box record under BoxFileName after it.
+// League games: appends the game's row to SCORES (and to p.league.Results) and sets SideRecordText (in
+// the game and the box) and BoxFileName ("BOX<n>.BOX" for row n). The caller saves the box record under
+// BoxFileName after it.
 void WriteResultsRow(Program& p, const ResultTotals& totals);
 // League games: the leader lists, then the top-40 lists.
 void UpdateLeaderLists(Program& p);

@@ -78,6 +78,8 @@ struct BookingState {
   std::int16_t DefenseLaneViolation = 0, OffenseLaneViolation = 0;
   std::int16_t TipReboundTaken = 0;
   std::int16_t GameDecidedSaid = 0;
+  // 1 = a turnover or steal gave the ball to the side that was defending when the play began (the
+  // period-end narration's TurnoverPossession).
   std::int16_t AfterTurnover = 0;
 
   // Calibration tallies of the whole run of the program.

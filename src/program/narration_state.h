@@ -88,8 +88,7 @@ struct NarrationState {
   std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
   std::string ContactName;                            // the defender the driver ran into
   int DriveCutOff = 0;
-  int ReboundKickedOut = 0;  // (KickOutPass in the kick-out narration; its PossessionContinues is the
-                             // game's PassCommandUsed)
+  int ReboundKickedOut = 0;  // (KickOutPass in the kick-out narration)
   int AssistPassMade = 0;  // 1 when the pass to the scorer was narrated
   int ShotWavedOff = 0;
   int ShortFoulCountLine = 0;
@@ -180,5 +179,8 @@ struct NarrationState {
   int PeriodEnded = 0;        // 1 once the step ran the period out
   std::string EndingPlayCall;  // the call of the play that ended the period
   int DisplayOffenseSide = 0;  // the side whose attack the full-court display shows, 0 = none
-  int TurnoverPossession = 0;  // 1 = a turnover or steal gave the ball to the side that was defending
+  // 1 = after a kick-out pass the possession goes on in the half court: the next step's lead-in tells
+  // no bring-up and clears it. (The booking's words for it are PassCommandUsed, the game screen's pass
+  // command flag, which nothing in a computer game clears; the narration keeps its own.)
+  int PossessionContinues = 0;
 };

@@ -28,7 +28,13 @@ TEST(EndOfPeriod, PendingFreeThrowsWriteNothingButClearTheStrategies) {
   p.possession.LastShot[1] = 1;
   p.game.Pace = {0, 5, 0};
   p.game.TimeoutClockBuckets[1][3] = 1;
+  p.screen.StealFoulCheck = true;
+  p.screen.TimeoutDefenseCheck = true;
+  p.screen.QuickFoulIndex = 3;
   ZQclock::NarrateEndOfPeriod(p);
+  EXPECT_FALSE(p.screen.StealFoulCheck);
+  EXPECT_FALSE(p.screen.TimeoutDefenseCheck);
+  EXPECT_EQ(p.screen.QuickFoulIndex, 0);
   EXPECT_EQ(p.narration.PbpLineCount, 0);
   EXPECT_EQ(p.rng.draws(), 0u);
   EXPECT_EQ(p.narration.PeriodEnded, 1);

@@ -3,6 +3,7 @@
 #include "narration/flow_fixture.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "narration/scoring_narrators.h"
 
 namespace {
 
@@ -89,6 +90,31 @@ TEST(LooseBall, DiveOnAStealAndOnABallOutOfBounds) {
   EXPECT_EQ(Lines(r), "dives\nand steals it!\n");
 }
 
+TEST(LooseBall, ABallKnockedOutThatTheOffenseKeepsMayBeDoveFor) {
+  auto pp = FlowProgram();
+  Program& p = *pp;
+  p.possession.BallDefender = 5;
+  p.game.PlayResult = "OB";
+  Script(p, {{2, 4},
+             {1, 5},  // Reed guards the ball; the offense's name
+             {1, 2},
+             {8, 10},  // the offense keeps it
+             {1, 10},
+             kPhrase,
+             {2, 10},
+             {2, 10},  // "Reed knocked it away"
+             {1, 3},
+             {2, 10},
+             {2, 10},
+             {2, 40},
+             {2, 2},  // "dives"
+             kPhrase,
+             kPhrase});  // "can't come up with it", "out of bounds"
+  ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  EXPECT_EQ(Lines(p).substr(0, 63), "Reed knocked it away\ndives\ncan't come up with it\nout of bounds\n");
+  EXPECT_EQ(p.game.OffenseSide, 1);
+}
+
 TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {
   auto pp = FlowProgram();
   Program& p = *pp;
@@ -104,7 +130,7 @@ TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {
   ZQDESCRIPTIONS::NarrateKickOutPass(p);
   EXPECT_EQ(Lines(p), "he flips it to Baker\n..\n");
   EXPECT_EQ(p.narration.ReboundKickedOut, 1);
-  EXPECT_EQ(p.game.PassCommandUsed, 1);
+  EXPECT_EQ(p.narration.PossessionContinues, 1);
   EXPECT_EQ(p.booking.BackcourtStart, 0);
   EXPECT_EQ(p.booking.OffensiveRebound, 1);
   ExpectAllDrawsUsed(p, drawn, 5);

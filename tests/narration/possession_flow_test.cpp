@@ -390,6 +390,7 @@ TEST(Drive, PickAndRollDriveAndTheDefenderFalls) {
              {1, 10},
              {3, 3},
              {1, 3},  // too few lines for the second screen
+             {2, 2},  // no court sound
              {1, 50},
              {9, 9},
              {20, 20},
@@ -402,7 +403,7 @@ TEST(Drive, PickAndRollDriveAndTheDefenderFalls) {
   EXPECT_EQ(pbp::BallSlot(p, 1), 1);
   EXPECT_EQ(p.narration.DefenderFell, 1);
   EXPECT_EQ(p.narration.DefenderContactNarrated, 0);
-  ExpectDrawsUsed(p, 15);
+  ExpectDrawsUsed(p, 16);
 }
 
 TEST(Drive, ChargeWithAFlopAndTheShotAfterTheWhistleFromTheBaseline) {
@@ -413,7 +414,7 @@ TEST(Drive, ChargeWithAFlopAndTheShotAfterTheWhistleFromTheBaseline) {
   p.game.CourtSpot[1][3] = 101;                    // the baseline
   Script(p, {{2, 3},  {2, 50},                     // no pick and roll, no spin
              {1, 3},  {6, 10}, kP,      {5, 10},   // bare drive line, again along the baseline
-             {2, 10}, {1, 3},  {1, 3},             // no second screen
+             {2, 10}, {1, 3},  {1, 3},  {2, 2},    // no second screen, no court sound
              {1, 4},  {3, 10}, {1, 6},  {4, 10},   // contact and a flop
              {1, 2},  kP,      {5, 10},            // the layup after the whistle goes in
              {1, 50}, {9, 9},  {1, 20}, {1, 4}});  // no fall after contact
@@ -424,7 +425,7 @@ TEST(Drive, ChargeWithAFlopAndTheShotAfterTheWhistleFromTheBaseline) {
   EXPECT_EQ(pbp::Event(p, 5), 2);
   EXPECT_EQ(p.narration.DefenderContactNarrated, 1);
   EXPECT_EQ(p.narration.DefenderFell, 0);
-  ExpectDrawsUsed(p, 20);
+  ExpectDrawsUsed(p, 21);
 }
 
 TEST(Drive, SecondScreenReplacesTheDriveLineAndShortStyleTellsNothing) {
@@ -447,15 +448,18 @@ TEST(Drive, SecondScreenReplacesTheDriveLineAndShortStyleTellsNothing) {
              {1, 3},
              {2, 2},
              kP,  // Evans sets a screen
+             {1, 2},
+             {3, 4},  // a pass sound on the line
              {2, 50},
              {9, 9},
              {2, 20},
              {1, 4}});
   ZQDESCRIPTIONS::NarrateDrive(p);
   EXPECT_EQ(Lines(p), "one\ntwo\nEvans sets a screen for Adams\n");
+  EXPECT_EQ(pbp::Sound(p, 3), 5);
   EXPECT_EQ(p.narration.PickAndRollSlot, 5);
   EXPECT_EQ(p.narration.PickAndRollTold, 0);
-  ExpectDrawsUsed(p, 13);
+  ExpectDrawsUsed(p, 15);
 
   for (int style : {1, 0}) {
     auto qq = FlowProgram();
@@ -786,10 +790,10 @@ TEST(Drive, AChargeAfterADriveToldByTheOffensiveFoulNarration) {
   Program& p = *pp;
   p.game.OffenseCall = "INSIDE";
   p.game.PlayResult = "OF";
-  Script(p, {{1, 2},                                                     // the drive is told
-             {2, 3}, {2, 50}, {2, 3}, {1, 10}, {2, 10}, {3, 3}, {3, 3},  // "Clark drives"
-             {1, 4}, {5, 10}, {2, 6}, {2, 2},  {2, 50}, {9, 9}, {2, 20},
-             {1, 4}, {1, 3},  kP,     {2, 3},  {5, 10}, kP,     {1, 10}});
+  Script(p, {{1, 2},                                                              // the drive is told
+             {2, 3}, {2, 50}, {2, 3}, {1, 10}, {2, 10}, {3, 3}, {3, 3},  {2, 2},  // "Clark drives"
+             {1, 4}, {5, 10}, {2, 6}, {2, 2},  {2, 50}, {9, 9}, {2, 20}, {1, 4},
+             {1, 3}, kP,      {2, 3}, {5, 10}, kP,      {1, 10}});
   ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
   EXPECT_EQ(
       Lines(p),
@@ -797,7 +801,7 @@ TEST(Drive, AChargeAfterADriveToldByTheOffensiveFoulNarration) {
   EXPECT_EQ(p.narration.DriveAndKick, 1);
   EXPECT_EQ(p.narration.DefenderContactNarrated, 1);
   EXPECT_EQ(pbp::BallEvent(p, 4), 93);
-  ExpectDrawsUsed(p, 22);
+  ExpectDrawsUsed(p, 23);
 }
 
 }  // namespace

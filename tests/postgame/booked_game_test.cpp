@@ -93,6 +93,9 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   EXPECT_GT(p.sideFiles.RecordBookAt(pointsRow, kRecordBookGameColumn).Values[1], 10);
   EXPECT_EQ(p.sideFiles.RecordBookAt(200 + pointsRow, kRecordBookGameColumn).Values[1],
             std::max(p.game.Score[1], p.game.Score[2]));
+  // The team "Minutes" record is the game's length: the box's side minutes shared by five.
+  EXPECT_EQ(p.sideFiles.RecordBookAt(200 + 1, kRecordBookGameColumn).Names[1].isBlank(), false);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(200 + 1, kRecordBookGameColumn).Values[1], 48 + 5 * (p.game.Period - 4));
 
   EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeadersMarker, 22);
   const Top40Record top = ZQGAMEDONEMODULE::ReadTop40(p);

@@ -48,3 +48,17 @@ TEST_F(FixtureLeagueTest, HighlightsAreAppendedAsQuotedLinesThatKeepTheirCommasA
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HighlightGrid, TheNewestHighlightGoesOnTopAndHiddenScoresShowAsterisks) {
+  std::vector<std::string> rows(1);
+  ZQGAMEDONEMODULE::PutHighlightInGrid(rows, "first", false);
+  EXPECT_EQ(rows, std::vector<std::string>{"first"});
+  ZQGAMEDONEMODULE::PutHighlightInGrid(rows, "second", false);
+  EXPECT_EQ(rows, (std::vector<std::string>{"second", "first"}));
+  ZQGAMEDONEMODULE::PutHighlightInGrid(rows, "third", true);
+  EXPECT_EQ(rows, (std::vector<std::string>{std::string(99, '*'), "second", "first"}));
+}
+
+}  // namespace

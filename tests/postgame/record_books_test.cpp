@@ -127,9 +127,7 @@ TEST_F(RecordBookTest, APlayoffGameEntersNoRecord) {
 
 TEST_F(RecordBookTest, TeamGameRecordsUseTheGamesLengthAndTheSumOfThePlayersMinutes) {
   // A 53-minute overtime game: 265 player minutes on each side.
-  for (int side = 1; side <= 2; ++side) {
-    for (int place = 1; place <= 5; ++place) player(side, place).Stats[kGame].Minutes = 53;
-  }
+  for (int side = 1; side <= 2; ++side) p.box.TeamGameTotals[static_cast<std::size_t>(side)].Minutes = 265;
   p.game.Score[1] = 110;
   p.game.Score[2] = 90;
   p.game.PeriodScores[1][1] = 30;
@@ -158,7 +156,7 @@ TEST_F(RecordBookTest, TeamGameRecordsUseTheGamesLengthAndTheSumOfThePlayersMinu
 TEST_F(RecordBookTest, ALongTeamNameIsCutAndItsSeasonEntryIsStillRaised) {
   teamOf(1).City = "Kingdom of Rivertown";  // 20 characters
   const int points = 200 + Row("POINTS");
-  player(1, 1).Stats[kGame].FreeThrowsMade = 1;  // a team with points
+  p.box.TeamGameTotals[1].FreeThrowsMade = 1;  // a team with points
   teamOf(1).SeasonTotals[1].FreeThrowsMade = 90;
   ZQGAMEDONEMODULE::CheckTeamRecords(p);
   EXPECT_EQ(Book(points, kSeason).Names[1].str(), "2021 Kingdom of Rive");

@@ -123,7 +123,7 @@ void LeadIn(Program& p) {
     if (longStyle && g.ShotClock == FullShotClock(p) && HalfCourtCall(g.OffenseCall)) {
       bool bringUp = g.DefenseHelp[def] != 0 || g.GuardBringsBallUp == 1;
       if (Roll(p, 3) == 1) bringUp = true;
-      if (n.ReboundKickedOut == 1 || g.PassCommandUsed == 1) bringUp = false;
+      if (n.ReboundKickedOut == 1 || g.PassCommandUsed == 1 || n.PossessionContinues == 1) bringUp = false;
       if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
     }
     if (longStyle) {
@@ -139,6 +139,7 @@ void LeadIn(Program& p) {
       }
     }
   }
+  n.PossessionContinues = 0;  // the step after a kick-out has told no bring-up
 }
 
 }  // namespace booking

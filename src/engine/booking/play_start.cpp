@@ -221,10 +221,6 @@ void PerPlayCopies(Program& p) {
   n.DriveCutOff = 0;
   n.RunnerShot = 0;
   n.PlayerKnockedDown = 0;
-  n.PickAndRollTold = 0;
-  n.DoubleTeamTold = 0;
-  n.NarratedBallHolder = 0;
-  n.GameFlowLine = 0;
   b.TipReboundTaken = 0;
 }
 

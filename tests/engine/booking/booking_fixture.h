@@ -48,7 +48,10 @@ inline std::unique_ptr<Program> GameProgram() {
       player.LastName = kNames[side][n];
       player.TeamNumber = static_cast<std::int16_t>(10 + side);
     }
-    for (int slot = 1; slot <= 5; ++slot) p->game.OnCourt[side][slot] = slot;
+    for (int slot = 1; slot <= 5; ++slot) {
+      p->game.OnCourt[side][slot] = slot;
+      p->coach.ActiveMatchups[side][slot] = slot;  // the defender of each court slot, as a play begins
+    }
   }
   p->league.Teams[11].City = "Boston";
   p->league.Teams[11].Nickname = "Celtics";

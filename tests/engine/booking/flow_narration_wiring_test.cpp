@@ -4,6 +4,7 @@
 
 #include "engine/booking/book_play_result.h"
 #include "engine/booking/booking_fixture.h"
+#include "engine/booking/play_phases.h"
 #include "narration/pbp_lines.h"
 
 namespace {
@@ -77,6 +78,20 @@ TEST(FlowNarrationWiring, ADelayRestsThePlayersAndLeavesADeadBall) {
   EXPECT_LE(rest, 600);
   EXPECT_EQ(p.flow.StintBenchTime[2][9], 100 + rest);
   EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
+}
+
+TEST(FlowNarrationWiring, TheStepAfterAKickOutTellsNoBringUp) {
+  for (int kickedOut : {0, 1}) {
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.game.OffenseCall = "INSIDE";
+    p.game.Situation = "OFFENSE";
+    p.game.DefenseHelp[2] = 1;  // a helping defense: the bring-up is told unless the kick-out stops it
+    p.narration.PossessionContinues = kickedOut;
+    booking::LeadIn(p);
+    EXPECT_EQ(p.narration.BallBroughtUp, 1 - kickedOut);
+    EXPECT_EQ(p.narration.PossessionContinues, 0);
+  }
 }
 
 TEST(FlowNarrationWiring, ThrowInsKeepTheBookingsSpotRulesAfterTheNarrationConsumesTheSpot) {

@@ -4,6 +4,7 @@
 
 #include "engine/booking/booking_fixture.h"
 #include "engine/coach/find_tools.h"
+#include "narration/pbp_lines.h"
 
 namespace {
 
@@ -317,9 +318,11 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   p.game.ShotClock = 90;
   p.settings.QXsetup.PbpStyle = 1;
   p.possession.InboundSpot = 4;
+  EXPECT_EQ(Lines(p), "Owens steals it from Clark\n");
+  pbp::ClearBuffer(p);  // a new play step starts with an empty buffer
   Script(p, {{2, 4}});
   booking::BookResult(p);
-  EXPECT_EQ(Lines(p), "Clark with a turnover\n");
+  EXPECT_EQ(pbp::CurrentLine(p), "Clark with a turnover");
   EXPECT_EQ(p.possession.InboundSpot, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 6);
