@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
+#include "reports/report_file.h"
 #include "storage/league_file_path.h"
 
 namespace postgame {
@@ -18,6 +19,7 @@ std::string LeagueFile(const Program& p, const std::string& name) {
 }
 
 void ReportRows::row(const std::string& text) {
+  rows_.push_back(text);
   for (char c : text) {
     if (c == '\n') {
       text_ += "\r\n";
@@ -35,6 +37,8 @@ void ReportRows::save(const std::string& path) const {
   out.write(raw.data(), static_cast<std::streamsize>(raw.size()));
   if (!out) throw base::FileError("cannot write " + path);
 }
+
+void ReportRows::saveReport(const Program& p) const { reports::WriteReportFile(p, rows_); }
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -26,10 +26,12 @@ class ReportRows {
   void blank() { row(std::string()); }
   // Writes the rows to the file, replacing what it held, as Windows-1252 text.
   void save(const std::string& path) const;
-  const std::string& text() const { return text_; }  // UTF-8, rows ending in CR LF
+  // Writes the rows as the league's report file "VLT.txt".
+  void saveReport(const Program& p) const;
 
  private:
-  std::string text_;
+  std::vector<std::string> rows_;  // UTF-8; a row that a Tab wrapped holds '\n'
+  std::string text_;               // the rows ending in CR LF
 };
 
 // The lines of a text file (Windows-1252, rows ending in CR LF or LF) as UTF-8.

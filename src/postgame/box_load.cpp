@@ -19,6 +19,7 @@ namespace {
 int Place(int v) { return v >= 0 && v <= 30 ? v : 0; }
 int Slot(int v) { return v >= 0 && v <= 5 ? v : 0; }
 int Team(int v) { return v >= 0 && v < kTeamNumbers ? v : 0; }
+int Side(int v) { return v == 1 || v == 2 ? v : 0; }
 
 BoxScoreRecord ReadBoxFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -63,21 +64,21 @@ bool LoadBoxScore(Program& p) {
 
   // 4 to 9.
   ps.NeutralCourt = box.StateMarker == kBoxMarker && box.NeutralFlag == 1;
-  ps.InboundSpot = box.InboundSpot;
+  ps.InboundSpot = box.InboundSpot <= 4 ? box.InboundSpot : 0;
   b.BackcourtStart = box.BackcourtStart;
   p.sideFiles.TickerCounter = box.TickerNumber;
   p.gameNotes.InjuryNotes = box.InjuryText.rtrimmed();
   ps.TechnicalNotes = box.TechnicalText.rtrimmed();
   p.narration.EjectionNotes = box.EjectionText.rtrimmed();
   p.narration.FlagrantNotes = box.FlagrantText.rtrimmed();
-  g.NextPeriodDefenseSide = box.NextDefenseSide;
+  g.NextPeriodDefenseSide = Side(box.NextDefenseSide);
   g.CurrentMonth = box.GameMonth;
   g.CurrentMonthOrder = box.GameMonthOrder;
   b.TimesTied = box.TiesCount;
   g.CurrentDay = box.GameDay;
   g.CurrentYear = box.GameYear;
   if (g.CurrentMonthOrder > 4 && g.CurrentYear == p.league.Teams.at(1).SeasonYear) ++g.CurrentYear;
-  b.RunSide = box.RunSide;
+  b.RunSide = static_cast<std::int16_t>(Side(box.RunSide));
   b.RunPoints = box.RunPoints;
   for (int side = 1; side <= 2; ++side) {
     const std::size_t s = Ix(side);
@@ -88,8 +89,8 @@ bool LoadBoxScore(Program& p) {
     p.lineups.UseRotationGrid[s] = box.RotationFlags[side];
   }
   // 10, 11.
-  f.TipWinnerSide = box.TipWinner;
-  g.Period = box.Period;
+  f.TipWinnerSide = Side(box.TipWinner);
+  g.Period = std::min<std::int16_t>(box.Period, GameState::kPeriods - 1);  // periods 1..10
   g.GameClock = box.GameClock;
   g.ShotClock = box.ShotClock;
   g.Situation = box.Situation.rtrimmed();

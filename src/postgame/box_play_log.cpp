@@ -27,7 +27,6 @@ void ExpandResult(FixedText<6>& result) {
 
 void WritePlayLogText(Program& p) {
   const GameState& g = p.game;
-  const std::string path = postgame::LeagueFile(p, kReportFileName);
   postgame::ReportRows rows;
   auto teamName = [&](int side) {
     return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)])).City.trimmed();
@@ -48,7 +47,7 @@ void WritePlayLogText(Program& p) {
              entry.ScoreText.str() + " " + entry.TeamAbbrev.str() + " " + entry.PlayerName.str() + " " +
              play + " " + entry.ResultCode.str() + " " + entry.Detail.str());
   }
-  rows.save(path);
+  rows.saveReport(p);
 }
 
 }  // namespace ZQBOXTOOLS

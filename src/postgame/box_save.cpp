@@ -58,7 +58,7 @@ FieldArray<std::int16_t, 2, 3>& ShotTypeCounter(PlayerRecord& r, int j) {
 // The stored text lines of the box: the first 64 lines of the report file and its last line as line 65.
 // A report file under 100 bytes stores no text; a missing one is created empty.
 void StoreTextLines(Program& p, BoxScoreRecord& box) {
-  const std::string path = postgame::LeagueFile(p, kReportFileName);
+  const std::string path = postgame::LeagueFile(p, reports::kReportFileName);
   if (!base::PathExists(path)) {
     base::RecordFile create(path, 1);
   }
@@ -269,6 +269,7 @@ void SaveBoxScore(Program& p) {
     }
     box.PaceSettings[side] = Byte(g.Pace[s]);
     box.DefenseKinds[side] = Byte(g.DefenseType[s]);
+    box.InsideSettings[side] = Byte(p.offenseSet.InsideOffense[s]);
     box.HelpSettings[side] = Byte(g.DefenseHelp[s]);
     box.PressureSettings[side] = Byte(g.DefensePressure[s]);
     box.CrashOffSettings[side] = Byte(p.coach.CrashBoardsOffense[s]);
@@ -316,8 +317,8 @@ void ClearForNewGame(Program& p) {
   box.GameMvp = 0;
   box.GameMvpCounted = false;
   box.RecordShown = {};
+  box.BookedGame = {};
   box.BenchPoints = box.PaintPoints = box.SecondChancePoints = {};
-  box.ResumedGame = false;
 }
 
 }  // namespace ZQBOXTOOLS

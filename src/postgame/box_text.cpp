@@ -89,13 +89,34 @@ double MvpScore(const StatLine& l) {
          0.4 * l.PersonalFouls - l.Turnovers;
 }
 
+// What tells one finished game from another in the same run.
+std::array<int, 10> FinishedGameKey(const Program& p) {
+  const GameState& g = p.game;
+  return {p.teamSlots.SlotTeam[1],
+          p.teamSlots.SlotTeam[2],
+          g.CurrentYear,
+          g.CurrentMonthOrder,
+          g.CurrentDay,
+          g.Score[1],
+          g.Score[2],
+          g.Period,
+          p.gameLog.EventLogCount,
+          p.gameLog.ScoringPlayCount};
+}
+
 }  // namespace
 
 void WriteBoxScoreText(Program& p) {
   GameState& g = p.game;
+  // The box state is kept for one finished game: another one starts afresh, so that it is booked and
+  // its MVP and records counted even where the game set-up did not clear the state.
+  if (g.GameOver) {
+    const std::array<int, 10> key = FinishedGameKey(p);
+    if (p.box.SeasonTotalsAdded && key != p.box.BookedGame) ClearForNewGame(p);
+    p.box.BookedGame = key;
+  }
   if (!p.box.SeasonTotalsAdded) TallyTeamGameTotals(p);
-  p.box.ReportType = "BOXSCORE";
-  const std::string path = postgame::LeagueFile(p, kReportFileName);
+  p.shell.ReportType = "BOXSCORE";
   const bool three = p.league.LeagueRules.ThreePointShot == 1;
   postgame::ReportRows rows;
 
@@ -314,7 +335,7 @@ void WriteBoxScoreText(Program& p) {
     rows.row(" Game MVP: " + r.FirstName.trimmed() + " " + r.LastName.trimmed());
   }
   rows.blank();
-  rows.save(path);
+  rows.saveReport(p);
 }
 
 }  // namespace ZQBOXTOOLS

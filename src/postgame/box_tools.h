@@ -10,13 +10,11 @@
 #include <string>
 
 #include "base/vb.h"
+#include "reports/report_file.h"
 
 struct Program;
 
 namespace ZQBOXTOOLS {
-
-// The report file the box text and the play log are written to, in the league folder.
-inline constexpr const char* kReportFileName = "VLT.txt";
 
 // Writes the text box score of the game held in sides 1 and 2 to "VLT.txt" in the league folder and
 // sets the report type "BOXSCORE". Before the game is booked it tallies the sides' game totals (which
@@ -32,14 +30,16 @@ void WriteBoxScoreText(Program& p);
 void SaveBoxScore(Program& p);
 
 // Reads the box file p.possession.BoxFileName into p.box.BoxScores and restores the game it describes:
-// figures only with p.box.BoxStatsOnly or p.box.KeepGameState, the game state without the merge of the
-// players' lines with p.box.ResumedGame, else everything (viewing a played game). A missing file is
-// reported to the user, changes nothing and returns false.
+// figures only with p.box.BoxStatsOnly or p.box.KeepGameState (the record and, for a game no longer in
+// progress, its scoring plays); the game state with its scoring plays for a resumed game
+// (p.box.ResumedGame); else the game state and the players' game figures of a played game being viewed,
+// which leaves every season line in memory as it was. A missing file is reported to the user, changes
+// nothing and returns false. Values from the file that index tables are kept within them.
 bool LoadBoxScore(Program& p);
 
 // Sums each side's players' game lines into p.box.TeamGameTotals (the minutes from their time on court:
-// 240 for a game of 48 minutes); once the game is over it books them
-// into both clubs' season lines (and the home club's home-games line) and sets SeasonTotalsAdded.
+// 240 for a game of 48 minutes); once the game is over it books them into both clubs' season lines
+// (and the home club's home-games line) and sets SeasonTotalsAdded.
 void TallyTeamGameTotals(Program& p);
 
 // The statistics rows of the box text, continuing the row in `line`: the column header (from Tab(17)),
@@ -52,8 +52,9 @@ void WriteBoxTotalsLine(const Program& p, int side, vb::PrintLine& line);
 // where the period changes. Expands the stored result codes it writes.
 void WritePlayLogText(Program& p);
 
-// Brings the box state to the start of a new game (the game set-up calls it): the game totals, the
-// booking and MVP flags and the box text flag.
+// Brings the box state to the start of a new game: the game totals, the booking and MVP flags, the
+// won-lost records shown and the box text flag. The game set-up must call it before each game, or the
+// next finished game is not booked into the clubs (its totals count as already added).
 void ClearForNewGame(Program& p);
 
 }  // namespace ZQBOXTOOLS

@@ -181,6 +181,9 @@ TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   box.ScoringMarker = 99;
   box.ScoringPlayTotal = 30000;
   box.TextLineCount = 200;
+  box.Period = 40;
+  box.NextDefenseSide = 9;
+  box.InboundSpot = 77;
   WriteBox("BOX3.BOX", box);
   p.possession.BoxFileName = "BOX3.BOX";
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
@@ -191,6 +194,9 @@ TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
   EXPECT_EQ(p.gameLog.ScoringPlayCount, 250);
   EXPECT_EQ(p.box.BoxScores.TextLineCount, 65);
+  EXPECT_EQ(p.game.Period, 10);
+  EXPECT_EQ(p.game.NextPeriodDefenseSide, 0);
+  EXPECT_EQ(p.possession.InboundSpot, 0);
 }
 
 }  // namespace

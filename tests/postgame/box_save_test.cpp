@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/box_tools.h"
 #include "storage/builtin_phrases.h"
@@ -76,6 +79,106 @@ TEST_F(BoxSaveTest, AFinishedGameIsSavedAsA19996ByteRecordThatHoldsItsTextAndFig
     const int made = p.box.TeamGameTotals[Ix(side)].FieldGoalsMade;
     EXPECT_EQ(box.SideTotals[1][side], made);
   }
+}
+
+// The report file as the box save finds it.
+void WriteReport(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+TEST_F(BoxSaveTest, TheStoredTextKeepsSixtyFiveLinesOfEightyFiveCharactersAndTheLastLineLast) {
+  p.possession.BoxFileName = "TempBox";
+  std::string text;
+  for (int i = 1; i <= 70; ++i)
+    text += "row " + std::to_string(i) + (i == 2 ? std::string(100, 'x') : "") + "\r\n";
+  WriteReport(file("VLT.txt"), text);
+  ZQBOXTOOLS::SaveBoxScore(p);
+  const BoxScoreRecord& box = p.box.BoxScores;
+  EXPECT_EQ(box.TextLineCount, 65);
+  EXPECT_EQ(box.TextLines[1].rtrimmed(), "row 1");
+  EXPECT_EQ(box.TextLines[2].str(), "row 2" + std::string(80, 'x'));
+  EXPECT_EQ(box.TextLines[64].rtrimmed(), "row 64");
+  EXPECT_EQ(box.TextLines[65].rtrimmed(), "row 70");
+  // A report under 100 bytes stores no text: the record was cleared, so nothing of the last box stays.
+  WriteReport(file("VLT.txt"), "short\r\n");
+  ZQBOXTOOLS::SaveBoxScore(p);
+  EXPECT_EQ(p.box.BoxScores.TextLineCount, 0);
+  EXPECT_TRUE(p.box.BoxScores.TextLines[1].isBlank());
+  // A missing report file is created empty.
+  std::filesystem::remove(file("VLT.txt"));
+  ZQBOXTOOLS::SaveBoxScore(p);
+  EXPECT_TRUE(std::filesystem::exists(file("VLT.txt")));
+}
+
+TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGamesOwnSchedulingData) {
+  p.possession.BoxFileName = "TempBox";
+  p.flow.PeriodPlayingTime[3][1][2] = 45000;
+  player(1, 2).InsideAttempts[kGameSet] = 120;
+  player(1, 2).FastbreakThreeAttempts[kGameSet] = 120;  // not limited
+  p.game.CurrentGame = 33;
+  p.flow.ScheduledGame = 0;
+  p.gameFlags.PlayoffMode = false;
+  p.game.PlayoffSeries = 4;
+  p.game.Period = 5;
+  p.offenseSet.InsideOffense[2] = 4;
+  ZQBOXTOOLS::SaveBoxScore(p);
+  const BoxScoreRecord& box = p.box.BoxScores;
+  const int stored = box.PositionTime(2, 1, 3), gameNumber = box.GameNumber;
+  EXPECT_EQ(stored, 32000);
+  EXPECT_EQ(p.flow.PeriodPlayingTime[3][1][2], 32000);
+  EXPECT_EQ(box.ShotTypeCounts[0](2, 1), 120);
+  EXPECT_EQ(player(1, 2).InsideAttempts[kGameSet], 100);
+  EXPECT_EQ(player(1, 2).FastbreakThreeAttempts[kGameSet], 120);
+  EXPECT_EQ(gameNumber, 0);
+  EXPECT_EQ(box.ScheduledFlag.str(), "N");
+  EXPECT_EQ(box.SeriesIndex, 0);
+  EXPECT_EQ(box.OvertimeFlag, 1) << "period 5 of a four-period league";
+  EXPECT_EQ(box.InsideSettings[2], 4);
+  p.flow.ScheduledGame = 1;
+  p.game.Period = 4;
+  ZQBOXTOOLS::SaveBoxScore(p);
+  const int scheduledNumber = p.box.BoxScores.GameNumber;
+  EXPECT_EQ(scheduledNumber, 33);
+  EXPECT_EQ(p.box.BoxScores.OvertimeFlag, 0);
+  // A box file name from data never leaves the league folder.
+  p.possession.BoxFileName = "../BOX1.BOX";
+  EXPECT_THROW(ZQBOXTOOLS::SaveBoxScore(p), base::FileError);
+}
+
+TEST_F(BoxSaveTest, EachGameAfterTheSetUpIsBookedIntoTheClubsOnce) {
+  const auto made = [&](int side) {
+    return static_cast<int>(teamOf(side).SeasonTotals.get(1).FieldGoalsMade);
+  };
+  const int before = made(1);
+  PlayGame(31);
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  const int first = p.box.TeamGameTotals[1].FieldGoalsMade;
+  EXPECT_EQ(made(1) - before, first);
+  PlayGame(32);  // the set-up clears the box state of the last game
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  const int second = p.box.TeamGameTotals[1].FieldGoalsMade;
+  EXPECT_EQ(made(1) - before, first + second);
+}
+
+TEST_F(BoxSaveTest, AFinishedGameOtherThanTheLastIsBookedEvenWithoutTheSetUpClearingTheBoxState) {
+  const auto made = [&] { return static_cast<int>(teamOf(1).SeasonTotals.get(1).FieldGoalsMade); };
+  const int before = made();
+  int sum = 0;
+  for (unsigned seed : {41u, 42u}) {
+    p.rng.seed(seed);
+    p.game.FastMode = 1;
+    ZQGAMETOOLS::SetupGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) p.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+    }
+    ZQGAMETOOLS::StartGame(p);
+    ZQBOXTOOLS::WriteBoxScoreText(p);
+    ZQBOXTOOLS::WriteBoxScoreText(p);
+    for (int place = 1; place <= 30; ++place) sum += player(1, place).Stats[kGameSet].FieldGoalsMade;
+  }
+  EXPECT_EQ(made() - before, sum);
 }
 
 }  // namespace

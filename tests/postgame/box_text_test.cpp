@@ -197,7 +197,7 @@ TEST_F(BoxTextTest, TheBoxTextOfAFinishedGameIsLaidOutColumnByColumn) {
   EXPECT_EQ(rows[0].substr(0, 74), expected[0]);
   EXPECT_EQ(rows[0].substr(74), postgame::ComputerDateText());
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << "row " << i + 1;
-  EXPECT_EQ(p.box.ReportType, "BOXSCORE");
+  EXPECT_EQ(p.shell.ReportType, "BOXSCORE");
   EXPECT_EQ(p.box.GameMvp, 1);
   // The report file's rows end in CR LF.
   std::ifstream in(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"), std::ios::binary);
@@ -272,6 +272,13 @@ TEST_F(BoxTextTest, DuringTheGameTheTextShowsNoRecordsNoAbsentPlayersAndRaisesNo
   EXPECT_EQ(rows.at(rows.size() - 3), "");
   EXPECT_EQ(rows.at(rows.size() - 2), " Game MVP: Aaron Abbott");
   EXPECT_EQ(p.gameNotes.InjuryNotes, "Ellery");
+}
+
+TEST_F(BoxTextTest, AMonthOrderPastAugustIsShownAndKeptAsMay) {
+  p.game.CurrentMonthOrder = 13;
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  EXPECT_EQ(ReportRows().at(0).substr(0, 14), " May 14, 2021 ");
+  EXPECT_EQ(p.game.CurrentMonthOrder, 9);
 }
 
 }  // namespace

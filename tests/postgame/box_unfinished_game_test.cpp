@@ -147,4 +147,40 @@ TEST_F(UnfinishedGameTest, NothingIsSavedWhileTheComputerPlaysOnOrInFastModeAndN
   EXPECT_TRUE(base::PathExists(file(p.possession.BoxFileName)));
 }
 
+TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlays) {
+  p.game.Situation = "DEADBALL-OFFENSE";
+  p.game.OffenseSide = 2;
+  p.game.DefenseSide = 1;
+  p.game.GameClock = 4000;
+  p.game.PeriodScores[2][3] = 11;
+  p.game.PlayingTime[1][4] = 15000;
+  p.game.OnCourt[2][3] = 7;
+  p.game.CourtSpot[2][7] = 205;
+  for (int i = 1; i <= 3; ++i) p.gameLog.AppendScoringPlay().Scorer = static_cast<std::uint8_t>(i);
+  p.gameFlags.GameInProgress = true;
+  ZqSaveGame::SaveUnfinishedGame(p);
+  const std::string saved = p.possession.BoxFileName;
+
+  // The resume: a new game is prepared, then the box is read in the resume mode.
+  p.game = GameState{};
+  p.gameLog.ScoringPlayCount = 0;
+  p.teamSlots.SlotTeam = {};
+  p.box.ResumedGame = true;
+  p.possession.BoxFileName = saved;
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
+  EXPECT_EQ(p.game.Situation, "DEADBALL-OFFENSE");
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.game.Period, 3);
+  EXPECT_EQ(p.game.GameClock, 4000);
+  EXPECT_EQ(p.game.Score[1], 45);
+  EXPECT_EQ(p.game.PeriodScores[2][3], 11);
+  EXPECT_EQ(p.game.PlayingTime[1][4], 15000);
+  EXPECT_EQ(p.game.OnCourt[2][3], 7);
+  EXPECT_EQ(p.game.CourtSpot[2][7], 205);
+  EXPECT_EQ(p.gameLog.ScoringPlayCount, 3);
+  EXPECT_EQ(p.gameLog.ScoringPlays[3].Scorer, 3);
+}
+
 }  // namespace

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "postgame/box_tools.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+class TeamGameTotalsTest : public FixtureLeagueTest {
+ protected:
+  TeamGameTotalsTest() {
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= 30; ++place) player(side, place).Stats[kGameSet] = StatLine{};
+    }
+  }
+  void Fouls(int side, int place, int fouls, int technicals = 0) {
+    StatLine line = player(side, place).Stats[kGameSet];
+    line.PersonalFouls = static_cast<std::int16_t>(fouls);
+    line.Technicals = static_cast<std::uint8_t>(technicals);
+    line.FieldGoalsMade = 2;
+    player(side, place).Stats[kGameSet] = line;
+  }
+  static int Dq(const StatLine& l) { return l.Disqualifications; }
+  static int Fgm(const TeamStatLine& l) { return l.FieldGoalsMade; }
+};
+
+TEST_F(TeamGameTotalsTest, APlayerFoulsOutAtTheLimitExactlyAndAnEmptyPlaceAddsNothing) {
+  Fouls(1, 1, 6);
+  Fouls(1, 2, 5);
+  Fouls(1, 3, 7);
+  Fouls(2, 1, 6);
+  player(2, 1).TeamNumber = 0;
+  ZQBOXTOOLS::TallyTeamGameTotals(p);
+  EXPECT_EQ(Dq(p.box.TeamGameTotals[1]), 1);
+  const int visitorFouls = p.box.TeamGameTotals[1].PersonalFouls;
+  const int homeFouls = p.box.TeamGameTotals[2].PersonalFouls;
+  EXPECT_EQ(visitorFouls, 18);
+  EXPECT_EQ(homeFouls, 0);
+  p.league.LeagueRules.DisqualificationLevel = 0;
+  ZQBOXTOOLS::TallyTeamGameTotals(p);
+  EXPECT_EQ(Dq(p.box.TeamGameTotals[1]), 0);
+}
+
+TEST_F(TeamGameTotalsTest, AFinishedGameIsBookedIntoBothClubsAndTheHomeClubsHomeLine) {
+  Fouls(1, 1, 2, 3);  // the visitor: 2 field goals, 3 technicals
+  Fouls(2, 1, 1);
+  Fouls(2, 2, 1);  // the home side: 4 field goals
+  TeamRecord& visitor = teamOf(1);
+  TeamRecord& home = teamOf(2);
+  TeamStatLine own = visitor.SeasonTotals[1];
+  own.Technicals = 250;
+  visitor.SeasonTotals[1] = own;
+  const TeamStatLine visitorHomeBefore = visitor.HomeTotals[1];
+  const int visitorFgm = Fgm(visitor.SeasonTotals[1]), visitorOppFgm = Fgm(visitor.SeasonTotals[2]);
+  const int homeFgm = Fgm(home.SeasonTotals[1]), homeOppFgm = Fgm(home.SeasonTotals[2]);
+  const int homeHomeFgm = Fgm(home.HomeTotals[1]);
+
+  ZQBOXTOOLS::TallyTeamGameTotals(p);  // during the game: the clubs are untouched
+  EXPECT_FALSE(p.box.SeasonTotalsAdded);
+  EXPECT_EQ(Fgm(visitor.SeasonTotals[1]), visitorFgm);
+
+  p.game.GameOver = true;
+  ZQBOXTOOLS::TallyTeamGameTotals(p);
+  EXPECT_TRUE(p.box.SeasonTotalsAdded);
+  EXPECT_EQ(Fgm(visitor.SeasonTotals[1]) - visitorFgm, 2);
+  EXPECT_EQ(Fgm(visitor.SeasonTotals[2]) - visitorOppFgm, 4);
+  EXPECT_EQ(Fgm(home.SeasonTotals[1]) - homeFgm, 4);
+  EXPECT_EQ(Fgm(home.SeasonTotals[2]) - homeOppFgm, 2);
+  EXPECT_EQ(Fgm(home.HomeTotals[1]) - homeHomeFgm, 4);
+  const TeamStatLine visitorHomeAfter = visitor.HomeTotals[1];
+  EXPECT_EQ(std::memcmp(&visitorHomeBefore, &visitorHomeAfter, sizeof(TeamStatLine)), 0);
+  EXPECT_EQ(visitor.SeasonTotals.get(1).Technicals, 243) << "held at 240, then the game's 3";
+}
+
+}  // namespace
