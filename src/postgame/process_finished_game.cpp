@@ -153,6 +153,9 @@ void BookFinishedGame(Program& p) {
 
 bool ProcessFinishedGame(Program& p) {
   const MemorySnapshot before(p);
+  // Inside a procedure that already holds the league journal (a day of computer games), that procedure
+  // puts the files back: a failure goes to it.
+  const bool joined = p.journal.OpenJournal != nullptr;
   try {
     storage::LeagueJournalScope scope(p);
     NoteMissingLeagueFiles(p, scope.journal());
@@ -163,6 +166,7 @@ bool ProcessFinishedGame(Program& p) {
     throw;
   } catch (const std::exception& e) {
     before.Restore(p);
+    if (joined) throw;
     p.prompts->Message("The game could not be booked: " + std::string(e.what()) +
                            ". The league files are as they were before the game.",
                        "Post-Game Processing");

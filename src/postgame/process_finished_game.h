@@ -24,6 +24,9 @@ void BookFinishedGame(Program& p);
 // When a step fails, the files are put back as they were before the game, the records in memory that
 // the steps changed are restored, the user is told, and false is returned: the game can be booked
 // again. True once the game is booked. The journal's crash stop (a test hook) ends it like a crash.
+// Inside a procedure that already holds the league journal (one journal may cover a day of computer
+// games), the booking writes under that journal and a failure, with the memory restored, goes to that
+// procedure, whose journal puts the files back.
 bool ProcessFinishedGame(Program& p);
 
 }  // namespace ZQGAMEDONEMODULE

@@ -227,3 +227,22 @@ TEST(ProcessFinishedGameJournal, StoppedAfterAnyWriteTheLeagueReopensAsBeforeThe
 }
 
 }  // namespace
+
+namespace {
+
+// Under a journal that covers several games, a failed booking goes to the procedure that holds the
+// journal, and leaving that procedure puts the league back as it was.
+TEST_F(ProcessFinishedGameTest, UnderADaysJournalAFailureGoesToItsHolderAndTheDayIsPutBack) {
+  FinishGame(p);
+  std::filesystem::create_directory(File(kLeadersFileName));
+  const Files before = LeagueFiles(p.folders.LeagueFolder);
+  {
+    storage::LeagueJournalScope day(p);
+    EXPECT_THROW(ProcessFinishedGame(p), std::exception);
+  }
+  EXPECT_TRUE(LeagueFiles(p.folders.LeagueFolder) == before)
+      << Differences(LeagueFiles(p.folders.LeagueFolder), before);
+  EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 0);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// A season of a 30-team league in one run: each team plays 82 computer games (1,230 in all), each game
+// loaded from the league files, played in fast mode and booked by the post-game processing at its final
+// buzzer. Prints the time, games per second, whether the team file's won-lost records match the results
+// file, and a signature of the seeded run (a hash of every score), so that any change of behaviour shows.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/record_file.h"
+#include "engine/flow/game_tools.h"
+#include "postgame/box_tools.h"
+#include "postgame/results_update.h"
+#include "program/program.h"
+#include "storage/league_journal.h"
+#include "storage/records/schedule_record.h"
+#include "storage/rules_file.h"
+#include "storage/schedule_file.h"
+#include "storage/team_file.h"
+#include "support/fixture_league_files.h"
+
+namespace {
+
+constexpr int kTeams = 30;
+constexpr int kRounds = 82;                       // every team plays once a round
+constexpr int kGamesPerRound = kTeams / 2;        // 15
+constexpr int kGames = kRounds * kGamesPerRound;  // 1230
+
+// Thirty teams made from the fixture's four: team t plays with the roster of fixture team (t - 1) % 4 + 1.
+void WriteSeasonLeague(const std::string& folder) {
+  using namespace fixture_league;
+  base::RecordFile teams(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
+  base::RecordFile players(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength);
+  base::RecordFile plans(base::JoinPath(folder, kGamePlanFileName), kGamePlanRecordLength);
+  for (int t = 1; t <= kTeams; ++t) {
+    const int base = (t - 1) % fixture_league::kTeams + 1;
+    TeamRecord team = MakeTeam(base);
+    team.City = team.City.trimmed() + " " + std::to_string(t);
+    char abbrev[8];
+    std::snprintf(abbrev, sizeof abbrev, "%c%02d", team.Abbreviation.bytes[0], t);
+    team.Abbreviation = abbrev;
+    for (int place = 1; place <= kPlayersPerTeam; ++place) {
+      const int id = (t - 1) * kPlayersPerTeam + place;
+      team.Roster[place] = static_cast<std::int16_t>(id);
+      PlayerRecord player = MakePlayer(base, place);
+      player.PlayerId = static_cast<std::int16_t>(id);
+      player.TeamNumber = static_cast<std::int16_t>(t);
+      players.writeRecord(id, player);
+    }
+    teams.writeRecord(t, team);
+    GamePlanRecord plan{};
+    plans.writeRecord(t, plan);
+  }
+}
+
+// Round r of the circle method: team 1 stays, the others turn; home and away change every pass.
+void WriteSchedule(Program& p) {
+  LeagueState& L = p.league;
+  int g = 0;
+  for (int r = 0; r < kRounds; ++r) {
+    const int turn = r % (kTeams - 1);
+    auto at = [&](int i) { return i == 0 ? 1 : 2 + (i - 1 + turn) % (kTeams - 1); };
+    for (int i = 0; i < kGamesPerRound; ++i) {
+      const int a = at(i), b = at(kTeams - 1 - i);
+      const bool swap = ((r / (kTeams - 1)) + i) % 2 == 1;
+      ScheduleGameRecord& e = L.Schedule[++g];
+      e = ScheduleGameRecord{};
+      e.Teams[1] = static_cast<std::int16_t>(swap ? b : a);
+      e.Teams[2] = static_cast<std::int16_t>(swap ? a : b);
+      const int month = 10 + r / 28;  // from October, 28 days a month
+      e.Month = static_cast<std::uint8_t>(month > 12 ? month - 12 : month);
+      e.Day = static_cast<std::uint8_t>(1 + r % 28);
+      e.Status = "U";
+      e.Coaches[1] = "C";
+      e.Coaches[2] = "C";
+    }
+  }
+  L.ScheduleCount = g;
+  L.SeasonYear = fixture_league::kSeason;
+  ZQLOAD::SaveSchedule(p);
+}
+
+struct SeasonResult {
+  double seconds = 0;
+  std::uint64_t signature = 1469598103934665603ull;  // FNV-1a over every score
+  int booked = 0;
+  int recordMismatches = 0;
+};
+
+SeasonResult PlaySeason() {
+  const std::string folder = (std::filesystem::temp_directory_path() / "rdd-bench-season-league").string();
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  Program p;
+  fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
+  WriteSeasonLeague(folder);
+  p.league.LeagueRules.ScoreTicker = 1;
+  ZQLOAD::SaveRules(p);
+  ZQLOAD::LoadAllTeams(p);
+  WriteSchedule(p);
+  p.rng.seed(2016);
+
+  SeasonResult result;
+  const auto start = std::chrono::steady_clock::now();
+  // One journal covers a day of games (a round): its files are made durable once a day.
+  std::unique_ptr<storage::LeagueJournalScope> dayJournal;
+  for (int g = 1; g <= p.league.ScheduleCount; ++g) {
+    if (g % kGamesPerRound == 1) dayJournal = std::make_unique<storage::LeagueJournalScope>(p);
+    const ScheduleGameRecord e = p.league.Schedule[g];
+    const int day = e.Day, month = e.Month;
+    p.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);
+    p.game.CurrentDay = static_cast<std::int16_t>(day);
+    p.game.CurrentYear = static_cast<std::int16_t>(month >= 9 ? 2016 : 2017);
+    fixture_league::LoadIntoSlot(p, e.Teams[1], 1);
+    fixture_league::LoadIntoSlot(p, e.Teams[2], 2);
+    p.gameFlags.GameType = "L";
+    p.flow.ScheduledGame = 1;
+    p.game.CurrentGame = g;
+    p.game.Controllers = {' ', 'C', 'C'};
+    p.game.FastMode = 1;
+    ZQGAMETOOLS::SetupGame(p);
+    // What the game set-up does not do yet: the box state of a new game and the rotations to save.
+    ZQBOXTOOLS::ClearForNewGame(p);
+    ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot)
+        p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+    }
+    ZQGAMETOOLS::StartGame(p);
+    if (p.game.PostGameDone) ++result.booked;
+    if (g % kGamesPerRound == 0) {
+      dayJournal->Commit();
+      dayJournal.reset();
+    }
+    for (int side = 1; side <= 2; ++side) {
+      const int score = p.game.Score[static_cast<std::size_t>(side)];
+      for (int shift = 0; shift < 16; shift += 8) {
+        result.signature ^= static_cast<std::uint64_t>((score >> shift) & 0xff);
+        result.signature *= 1099511628211ull;
+      }
+    }
+  }
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  // The team file's records against the results file.
+  ZQLOAD::LoadAllTeams(p);
+  ZQLOAD::LoadScores(p);
+  int wins[kTeams + 1] = {}, losses[kTeams + 1] = {};
+  for (int r = 1; r <= p.league.ResultCount; ++r) {
+    const ScheduleGameRecord& row = p.league.Results[r];
+    const int visitor = row.Teams[1], home = row.Teams[2];
+    if (visitor < 1 || visitor > kTeams || home < 1 || home > kTeams) continue;
+    const bool visitorWon = row.Scores[1] >= row.Scores[2];
+    ++(visitorWon ? wins[visitor] : losses[visitor]);
+    ++(visitorWon ? losses[home] : wins[home]);
+  }
+  for (int t = 1; t <= kTeams; ++t) {
+    const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(t));
+    if (team.Wins != wins[t] || team.Losses != losses[t]) ++result.recordMismatches;
+  }
+  std::filesystem::remove_all(folder);
+  return result;
+}
+
+void BM_SeasonWithBooking(benchmark::State& state) {
+  SeasonResult result;
+  for (auto _ : state) result = PlaySeason();
+  state.counters["games/s"] = result.seconds > 0 ? result.booked / result.seconds : 0;
+  std::printf(
+      "season: %d of %d games booked in %.2f s (%.1f games/s); teams whose record differs from SCORES: %d; "
+      "signature %016llx\n",
+      result.booked, kGames, result.seconds, result.seconds > 0 ? result.booked / result.seconds : 0.0,
+      result.recordMismatches, static_cast<unsigned long long>(result.signature));
+}
+BENCHMARK(BM_SeasonWithBooking)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
