@@ -86,7 +86,9 @@ void TallyTeamGameTotals(Program& p) {
     // The side's minutes are its players' minutes together: 240 for a game of 48 minutes.
     t.Minutes = vb::ToInt16(vb::Int(static_cast<double>(tenths) / 600 + 0.5));
   }
-  if (!over) return;
+  // An exhibition counts in no club's season: its totals would otherwise be saved with the clubs after
+  // the next league game.
+  if (!over || p.gameFlags.GameType == "E") return;
   for (int side = 1; side <= 2; ++side) {
     const int other = side == 1 ? 2 : 1;
     const StatLine& own = p.box.TeamGameTotals[Ix(side)];

@@ -42,6 +42,17 @@ TEST_F(TeamGameTotalsTest, APlayerFoulsOutAtTheLimitExactlyAndAnEmptyPlaceAddsNo
   EXPECT_EQ(Dq(p.box.TeamGameTotals[1]), 0);
 }
 
+TEST_F(TeamGameTotalsTest, AFinishedExhibitionIsTotalledButBookedIntoNoClub) {
+  Fouls(1, 1, 2, 3);
+  p.gameFlags.GameType = "E";
+  const int visitorFgm = Fgm(teamOf(1).SeasonTotals[1]), homeFgm = Fgm(teamOf(2).SeasonTotals[1]);
+  p.game.GameOver = true;
+  ZQBOXTOOLS::TallyTeamGameTotals(p);
+  EXPECT_EQ(+p.box.TeamGameTotals[1].FieldGoalsMade, 2);
+  EXPECT_EQ(Fgm(teamOf(1).SeasonTotals[1]), visitorFgm);
+  EXPECT_EQ(Fgm(teamOf(2).SeasonTotals[1]), homeFgm);
+}
+
 TEST_F(TeamGameTotalsTest, AFinishedGameIsBookedIntoBothClubsAndTheHomeClubsHomeLine) {
   Fouls(1, 1, 2, 3);  // the visitor: 2 field goals, 3 technicals
   Fouls(2, 1, 1);
