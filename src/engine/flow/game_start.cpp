@@ -12,6 +12,7 @@
 #include "narration/pbp_lines.h"
 #include "narration/starting_lineups.h"
 #include "postgame/box_tools.h"
+#include "postgame/results_update.h"
 #include "storage/random_number.h"
 
 namespace ZQGAMETOOLS {
@@ -221,7 +222,9 @@ void SetupGame(Program& p) {
   g.OnCourt = {};
   // 13. Shot clock.
   g.ShotClock = rules.ShotClockSeconds * 10;
-  // 14. Injured players sit; heights.
+  // 14. Injured players sit; the rotations as they stand now, which the post-game booking puts back
+  // (edits made during the game end with it); heights.
+  ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {
       const PlayerRecord& r = coach::Player(p, side, player);
