@@ -146,7 +146,7 @@ void NarrateFastbreakStart(Program& p) {
         if (d <= 2 || (late == 1 && d <= reach)) n.FastbreakTrailer = player;
       }
     }
-    n.AssisterHasBall = 0;
+    n.PasserShownWithBall = 0;
     const int r = Roll(p, 10);
     pbp::NewLine(p, r <= 2   ? std::string("quick outlet pass")
                     : r <= 4 ? std::string("outlet pass")

@@ -56,7 +56,7 @@ void NarrateDrive(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const PossessionState& s = p.possession;
-  if (p.settings.QXsetup.PbpStyle != 0 || n.ShooterAllAlone == 1) return;
+  if (p.settings.QXsetup.PbpStyle != 0 || n.WideOpenPass == 1) return;
   const std::string& result = g.PlayResult;
 
   // A pick and roll from the top sets up the called drive.

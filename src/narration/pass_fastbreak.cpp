@@ -90,7 +90,6 @@ void Fastbreak(Program& p, PassCall& c) {
     if (!(r == "G" || (StartsWith(r, "M") && miss == 1))) return;
     // One value under the shot narrators' name and the drive narration's.
     n.WideOpenPass = 1;
-    n.ShooterAllAlone = 1;
     pbp::SetLine(p, n.AssisterName + " " + pbp::Phrase(p, 34));
     NextBallSlot(p, c.passerSlot);
     const int y = Roll(p, 10);

@@ -21,10 +21,10 @@ struct NarrationState {
   std::array<std::int16_t, 101> PlayStepEvent{};           // sound of the line 0..100
   std::array<std::int16_t, 100> PbpLineEvent{};            // event marker of the line 0..99 (PbpLineMarker)
   // (The possession-flow narration calls PbpLineEvent PbpLineIcon: the result icon beside the line.)
-  std::array<std::int16_t, 100> PbpLineDrive{};            // 1 = the ball handler drives on the line
-  std::array<std::int16_t, 100> PbpLineAnimCue{};          // animation cue of the line (PbpLineBallEvent)
+  std::array<std::int16_t, 100> PbpLineDrive{};    // 1 = the ball handler drives on the line
+  std::array<std::int16_t, 100> PbpLineAnimCue{};  // animation cue of the line (PbpLineBallEvent)
   // (The possession-flow narration calls PbpLineAnimCue PbpLineCourtCode: the full-court animation.)
-  std::array<std::int16_t, 100> PbpLinePassMark{};         // pass mark of the line
+  std::array<std::int16_t, 100> PbpLinePassMark{};  // pass mark of the line
   int ShotFlightMarked = 0;  // 1 once the ball's flight of this step's shot is marked (ShotInAirMarked)
 
   // Names the narrators print.
@@ -73,14 +73,14 @@ struct NarrationState {
   int WideOpenPass = 0;
   int PullUpShot = 0;
   int HardFoul = 0;
-  int ReactionToCall = 0;   // a reaction to the call is due for this step (CallReactionDue)
-  int DroughtLineTold = 0;  // the offense's drought was told this step (DroughtMentioned)
+  int ReactionToCall = 0;       // a reaction to the call is due for this step (CallReactionDue)
+  int DroughtLineTold = 0;      // the offense's drought was told this step (DroughtMentioned)
   int NoShotToldAtEnd = 0;      // (NoShotNarrated in the end-of-period narration)
   int NoShotCalledByClock = 0;  // (NoShotForced in the end-of-period narration)
   int LateHoldBall = 0;         // (KillingClockNarrated in the end-of-period narration)
-  std::string CoverageWord;  // the shooter's coverage as told (ShooterCoverageWord)
-  int DefenseGetsBack = 0;  // (FastbreakDefenseBack in the fast-break start narration)
-  int FastbreakBreakaway = 0;  // the fast-break shot is told as an uncontested layup
+  std::string CoverageWord;     // the shooter's coverage as told (ShooterCoverageWord)
+  int DefenseGetsBack = 0;      // (FastbreakDefenseBack in the fast-break start narration)
+  int FastbreakBreakaway = 0;   // the fast-break shot is told as an uncontested layup
   int RunnerShot = 0;
   int PlayerKnockedDown = 0;  // a player was told knocked to the floor (KnockedDownNarrated)
   int OpenJumperLine = 0;  // an open-jumper line was told; kept until the next outside shot (OpenOutsideShot)
@@ -89,7 +89,7 @@ struct NarrationState {
   std::string ContactName;                            // the defender the driver ran into
   int DriveCutOff = 0;
   int ReboundKickedOut = 0;  // (KickOutPass in the kick-out narration)
-  int AssistPassMade = 0;  // 1 when the pass to the scorer was narrated
+  int AssistPassMade = 0;    // 1 when the pass to the scorer was narrated
   int ShotWavedOff = 0;
   int ShortFoulCountLine = 0;
   std::string FlagrantNotes;  // the game's flagrant foulers, each followed by ", "
@@ -143,13 +143,12 @@ struct NarrationState {
   // The line count at the end of this step's game-flow commentary, 0 = none (CommentaryEndLine in the
   // ball advance and loose-ball narration).
   int GameFlowLine = 0;
-  int ShooterAllAlone = 0;     // the fast-break pass found the shooter alone at the basket
   // The can't-foul line was told in the last regulation period or an overtime of this game (kept for
   // the game; the narration of the other share calls it CannotFoulNarrated).
   int CannotFoulSaid = 0;
 
   // --- Pass to the shooter, rebounds and steals.
-  int PasserShownWithBall = 0;    // the passer has been shown holding the ball
+  int PasserShownWithBall = 0;    // the passer has been shown holding the ball (AssisterHasBall)
   int FastbreakBallSlot = 0;      // court slot from which the full-court fast break starts
   int ExtraBallMovementTold = 0;  // an extra pass down court or the passer's holding line was told
   int ReboundTippedBack = 0;      // the rebound narration told the ball batted or tipped back
@@ -166,18 +165,17 @@ struct NarrationState {
   // (The possession step's LastSecondShot is this narration's HeaveShot, its BackcourtPhase the
   // BackcourtPlay, the game's FinalHorn the PeriodEndNarrated and its TimeoutClockBuckets the
   // TimeoutsAtClockMark; the possession step's PersonalFouls(side, 0) are the PeriodTeamFouls.)
-  int FastbreakTrailer = 0;   // the player trailing the outlet pass, 0 = none
-  int AssisterHasBall = 0;    // 1 = the narration already put the ball in the passer's hands
+  int FastbreakTrailer = 0;                     // the player trailing the outlet pass, 0 = none
   std::array<std::string, 6> CourtSlotNames{};  // the offense's five on court by court slot 1..5
-  int PassReceiverSlot = 0;                      // court slot of the next narrated pass's receiver
-  std::string LastReceiverName;                  // the last narrated pass receiver
-  int BringUpBallSlot = 0;     // court slot with the ball when the bring-up is over
-  int BringUpEndLine = 0;      // the line count when the bring-up narration ended
-  int OutletPasserSlot = 0;    // court slot of the outlet passer before an unassisted fast-break shot
+  int PassReceiverSlot = 0;                     // court slot of the next narrated pass's receiver
+  std::string LastReceiverName;                 // the last narrated pass receiver
+  int BringUpBallSlot = 0;                      // court slot with the ball when the bring-up is over
+  int BringUpEndLine = 0;                       // the line count when the bring-up narration ended
+  int OutletPasserSlot = 0;            // court slot of the outlet passer before an unassisted fast-break shot
   std::string ReceiverLocationPhrase;  // where the pass receiver stands
-  int PeriodEnded = 0;        // 1 once the step ran the period out
-  std::string EndingPlayCall;  // the call of the play that ended the period
-  int DisplayOffenseSide = 0;  // the side whose attack the full-court display shows, 0 = none
+  int PeriodEnded = 0;                 // 1 once the step ran the period out
+  std::string EndingPlayCall;          // the call of the play that ended the period
+  int DisplayOffenseSide = 0;          // the side whose attack the full-court display shows, 0 = none
   // 1 = after a kick-out pass the possession goes on in the half court: the next step's lead-in tells
   // no bring-up and clears it. (The booking's words for it are PassCommandUsed, the game screen's pass
   // command flag, which nothing in a computer game clears; the narration keeps its own.)

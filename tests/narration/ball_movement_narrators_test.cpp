@@ -239,7 +239,6 @@ TEST(PassToShooter, FastBreakShooterAloneAtTheBasketOnAMadeTwoOnly) {
     if (std::string(result) == "G") {
       EXPECT_EQ(Lines(p), "Baker with the ball\nto Clark all alone!\n");
       EXPECT_EQ(p.narration.WideOpenPass, 1);
-      EXPECT_EQ(p.narration.ShooterAllAlone, 1);
     } else {
       EXPECT_EQ(Lines(p), "Baker ahead to Clark\n");
       EXPECT_EQ(p.narration.WideOpenPass, 0);

@@ -465,7 +465,7 @@ TEST(Drive, SecondScreenReplacesTheDriveLineAndShortStyleTellsNothing) {
     auto qq = FlowProgram();
     Program& q = *qq;
     q.settings.QXsetup.PbpStyle = style;
-    q.narration.ShooterAllAlone = style == 0 ? 1 : 0;
+    q.narration.WideOpenPass = style == 0 ? 1 : 0;
     q.narration.DefenderContactNarrated = 1;
     q.narration.DefenderFell = 1;
     ZQDESCRIPTIONS::NarrateDrive(q);

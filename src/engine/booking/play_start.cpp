@@ -156,7 +156,6 @@ void ResetPlayFlags(Program& p) {
   n.DriveAndKick = 0;
   n.DefenderContactNarrated = 0;
   n.DefenderFell = 0;
-  n.ShooterAllAlone = 0;
   // The pass, rebound and steal narrations' flags of the play step.
   n.PasserShownWithBall = 0;
   n.NarratedBallHolder = 0;
