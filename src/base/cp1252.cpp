@@ -35,9 +35,15 @@ char FromCodePoint(char32_t cp) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  // Names and phrases are nearly always plain ASCII, which is the same in UTF-8: copy that leading run
+  // whole and convert byte by byte only from the first byte above 0x7F.
+  std::size_t ascii = 0;
+  while (ascii < bytes.size() && static_cast<std::uint8_t>(bytes[ascii]) < 0x80) ++ascii;
+  if (ascii == bytes.size()) return std::string(bytes);
   std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes) {
+  out.reserve(bytes.size() + 8);
+  out.append(bytes.substr(0, ascii));
+  for (char c : bytes.substr(ascii)) {
     auto b = static_cast<std::uint8_t>(c);
     if (b < 0x80) {
       out.push_back(c);
