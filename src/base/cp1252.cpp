@@ -57,9 +57,13 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
+  // The leading run of plain ASCII is the same in both encodings: copied whole.
+  std::size_t i = 0;
+  while (i < utf8.size() && static_cast<std::uint8_t>(utf8[i]) < 0x80) ++i;
+  if (i == utf8.size()) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
+  out.append(utf8.substr(0, i));
   while (i < utf8.size()) {
     auto b = static_cast<std::uint8_t>(utf8[i]);
     char32_t cp = 0;
