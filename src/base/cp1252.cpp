@@ -35,9 +35,15 @@ char FromCodePoint(char32_t cp) {
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  // Names and phrases are nearly always plain ASCII, which is the same in UTF-8: copy that leading run
+  // whole and convert byte by byte only from the first byte above 0x7F.
+  std::size_t ascii = 0;
+  while (ascii < bytes.size() && static_cast<std::uint8_t>(bytes[ascii]) < 0x80) ++ascii;
+  if (ascii == bytes.size()) return std::string(bytes);
   std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes) {
+  out.reserve(bytes.size() + 8);
+  out.append(bytes.substr(0, ascii));
+  for (char c : bytes.substr(ascii)) {
     auto b = static_cast<std::uint8_t>(c);
     if (b < 0x80) {
       out.push_back(c);
@@ -51,9 +57,13 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
+  // The leading run of plain ASCII is the same in both encodings: copied whole.
+  std::size_t i = 0;
+  while (i < utf8.size() && static_cast<std::uint8_t>(utf8[i]) < 0x80) ++i;
+  if (i == utf8.size()) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
+  out.append(utf8.substr(0, i));
   while (i < utf8.size()) {
     auto b = static_cast<std::uint8_t>(utf8[i]);
     char32_t cp = 0;

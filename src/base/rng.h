@@ -17,24 +17,36 @@ class Rng {
 
   float next() {
     ++draws_;
-    if (!scripted_.empty()) {
-      float f = scripted_.front();
-      scripted_.pop_front();
-      return f;
-    }
+    // The scripted queue is looked at only when tests have put fractions in it.
+    if (scripted_count_ != 0) [[unlikely]]
+      return nextScripted();
     // 24 random bits give every float of the form k / 2^24, all below 1.
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
   }
 
   // Queues fractions to be returned by the next draws.
-  void script(std::initializer_list<float> fractions) { scripted_.insert(scripted_.end(), fractions); }
-  void script(float fraction) { scripted_.push_back(fraction); }
+  void script(std::initializer_list<float> fractions) {
+    scripted_.insert(scripted_.end(), fractions);
+    scripted_count_ = scripted_.size();
+  }
+  void script(float fraction) {
+    scripted_.push_back(fraction);
+    scripted_count_ = scripted_.size();
+  }
   std::size_t scriptedLeft() const { return scripted_.size(); }
   std::uint64_t draws() const { return draws_; }
 
  private:
+  float nextScripted() {
+    float f = scripted_.front();
+    scripted_.pop_front();
+    scripted_count_ = scripted_.size();
+    return f;
+  }
+
   std::mt19937 engine_;
   std::deque<float> scripted_;
+  std::size_t scripted_count_ = 0;  // scripted_.size(), kept beside the engine for the draw's check
   std::uint64_t draws_ = 0;
 };
 

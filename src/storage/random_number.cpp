@@ -1,19 +1,8 @@
 #include "storage/random_number.h"
 
-#include <cmath>
-
 #include "program/program.h"
 
 namespace ZQLOAD {
-
-float RandomNumber(Program& p, std::int16_t n) {
-  // In double precision the product of a float fraction below 1 and a 16-bit number is exact, so the
-  // floor never reaches n + 1.
-  double f = static_cast<double>(p.rng.next());
-  return static_cast<float>(std::floor(f * static_cast<double>(n) + 1.0));
-}
-
-float RandomFraction(Program& p) { return p.rng.next(); }
 
 int PickPhraseVariant(Program& p, std::int16_t /*unused*/) {
   int level = p.settings.QXsetup.DescriptionUsage;
