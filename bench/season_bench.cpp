@@ -22,6 +22,7 @@
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
 #include "support/fixture_league_files.h"
+#include "teams/team_loader.h"
 
 namespace {
 
@@ -109,7 +110,11 @@ SeasonResult PlaySeason() {
   // One journal covers a day of games (a round): its files are made durable once a day.
   std::unique_ptr<storage::LeagueJournalScope> dayJournal;
   for (int g = 1; g <= p.league.ScheduleCount; ++g) {
-    if (g % kGamesPerRound == 1) dayJournal = std::make_unique<storage::LeagueJournalScope>(p);
+    if (g % kGamesPerRound == 1) {
+      dayJournal = std::make_unique<storage::LeagueJournalScope>(p);
+      // Every team plays once a day: their files are kept whole at once, so that no save syncs.
+      ZQLOADTEAM::ProtectTeamFiles(p, dayJournal->journal());
+    }
     const ScheduleGameRecord e = p.league.Schedule[g];
     const int day = e.Day, month = e.Month;
     p.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);

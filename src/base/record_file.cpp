@@ -40,9 +40,15 @@ void RecordFile::read(std::int64_t n, void* dest, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
   std::memset(dest, 0, size);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));
-  if (fseeko(file_, offset, SEEK_SET) != 0) throw FileError("seek failed in " + path_);
+  // A read right after a write must seek; a read that goes on where the last one ended need not.
+  if (at_ != offset || lastWasWrite_) {
+    at_ = -1;
+    if (fseeko(file_, offset, SEEK_SET) != 0) throw FileError("seek failed in " + path_);
+  }
   std::size_t got = std::fread(dest, 1, size, file_);
-  (void)got;  // a short read leaves zeros
+  // a short read leaves zeros
+  at_ = got == size ? offset + static_cast<long long>(size) : -1;
+  lastWasWrite_ = false;
   std::clearerr(file_);
 }
 
@@ -50,8 +56,18 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));
   if (journal_) journal_->BeforeWrite(path_, static_cast<std::uint64_t>(offset), size);
-  if (fseeko(file_, offset, SEEK_SET) != 0) throw FileError("seek failed in " + path_);
-  if (std::fwrite(src, 1, size, file_) != size) throw FileError("write failed in " + path_);
+  // Slots written one after another need no seek, which would flush the buffer each time: a whole
+  // file written in order goes out in large writes.
+  if (at_ != offset || !lastWasWrite_) {
+    at_ = -1;
+    if (fseeko(file_, offset, SEEK_SET) != 0) throw FileError("seek failed in " + path_);
+  }
+  if (std::fwrite(src, 1, size, file_) != size) {
+    at_ = -1;
+    throw FileError("write failed in " + path_);
+  }
+  at_ = offset + static_cast<long long>(size);
+  lastWasWrite_ = true;
   if (journal_) {
     flush();
     journal_->AfterWrite();
@@ -60,6 +76,7 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
 
 std::uint64_t RecordFile::length() {
   std::fflush(file_);
+  at_ = -1;
   if (fseeko(file_, 0, SEEK_END) != 0) throw FileError("seek failed in " + path_);
   return static_cast<std::uint64_t>(ftello(file_));
 }
@@ -100,6 +117,12 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
     if (keepOldBytes && hadOld) {
       fs::copy_file(target, temp, fs::copy_options::overwrite_existing, ec);
       if (ec) throw FileError("cannot copy " + target);
+    } else {
+      // Created here under its exact name, so that opening it below need not search the folder for a
+      // name that differs in case.
+      std::FILE* created = std::fopen(temp.c_str(), "wb");
+      if (!created) throw FileError("cannot create " + temp);
+      std::fclose(created);
     }
     {
       RecordFile file(temp, recordLength);
@@ -110,17 +133,25 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
       fs::permissions(temp, old.permissions() & fs::perms::mask, fs::perm_options::replace, ec);
       if (ec) throw FileError("cannot set the permissions of " + temp);
     }
-    // The new contents are durable before the rename makes them the file.
-    SyncFile(temp);
-    if (journal) journal->BeforeReplace(target);
+    // The new contents are durable before the rename makes them the file. Under a journal the old file
+    // is kept in it (synced) before the rename, so a crash puts it back whatever reached the disk: the
+    // new file and the rename are made durable once, by the journal's commit.
+    if (journal) {
+      journal->BeforeReplace(target);
+    } else {
+      SyncFile(temp);
+    }
     fs::rename(temp, target, ec);
     if (ec) throw FileError("cannot replace " + target);
   } catch (...) {
     fs::remove(temp, ec);
     throw;
   }
-  SyncFolder(fs::path(target).parent_path().string());
-  if (journal) journal->AfterWrite();
+  if (journal) {
+    journal->AfterWrite();
+  } else {
+    SyncFolder(fs::path(target).parent_path().string());
+  }
 }
 
 void CopyFileSafely(const std::string& from, const std::string& to) {

@@ -57,6 +57,8 @@ class RecordFile {
   std::size_t recordLength_;
   std::FILE* file_ = nullptr;
   RollbackJournal* journal_ = nullptr;
+  long long at_ = -1;          // the stream's position when known, else -1
+  bool lastWasWrite_ = false;  // the last transfer was a write (a read after it must seek)
 };
 
 // Rewrites a whole file safely: builds the new file beside the old one ("<name>.new~"), makes it
@@ -65,7 +67,8 @@ class RecordFile {
 // bytes they do not write). The builder gets the new file open as a RecordFile of `recordLength`. The new
 // file takes the old file's permissions; an old file that may not be written is refused. When the
 // builder or any step fails, the temporary file is removed, the old file stays as it was and the error
-// goes to the caller. Under a rollback journal the old file is kept in the journal before the rename.
+// goes to the caller. Under a rollback journal the old file is kept in the journal before the rename,
+// and the new file and the rename are made durable by the journal's commit instead.
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
                        const std::function<void(RecordFile&)>& build, RollbackJournal* journal = nullptr);
 

@@ -317,9 +317,14 @@ void RollbackJournal::AfterWrite() {
 void RollbackJournal::Commit() {
   if (committed_) return;
   std::error_code ec;
+  // The files' bytes, then the folders that hold them (a file created or replaced by a rename), are
+  // durable before the journal goes.
+  std::set<std::string> folders;
   for (const std::string& path : written_) {
     if (fs::exists(path, ec)) SyncFile(path);
+    folders.insert(fs::path(path).parent_path().string());
   }
+  for (const std::string& folder : folders) SyncFolder(folder);
   pending_.clear();
   if (fd_ >= 0) {
     ::close(fd_);

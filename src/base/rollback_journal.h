@@ -58,7 +58,8 @@ class RollbackJournal {
   void BeforeReplace(const std::string& path);
   void AfterWrite();
 
-  // Syncs every file written, removes the journal file and syncs the folder. Errors are FileError (the
+  // Syncs every file written and the folders that hold them, removes the journal file and syncs the
+  // folder. Errors are FileError (the
   // destructor then puts the old bytes back).
   void Commit();
 

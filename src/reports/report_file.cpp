@@ -24,10 +24,14 @@ void WriteReportFile(const Program& p, const std::vector<std::string>& lines) {
     }
   }
   // The whole text as one record of its own length: the file is rebuilt beside the old one and renamed.
-  base::RewriteRecordFile(ReportFilePath(p), bytes.empty() ? 1 : bytes.size(), false,
-                          [&bytes](base::RecordFile& file) {
-                            if (!bytes.empty()) file.write(1, bytes.data(), bytes.size());
-                          });
+  base::RewriteRecordFile(
+      ReportFilePath(p), bytes.empty() ? 1 : bytes.size(), false,
+      [&bytes](base::RecordFile& file) {
+        if (!bytes.empty()) file.write(1, bytes.data(), bytes.size());
+      },
+      // Inside a procedure that holds the league journal (a game's booking), the
+      // report is part of it and is made durable by its commit.
+      p.journal.OpenJournal);
 }
 
 }  // namespace reports

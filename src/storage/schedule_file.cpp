@@ -116,13 +116,19 @@ int SaveSchedule(Program& p) {
   base::RewriteRecordFile(
       path, kScheduleRecordLength, false,
       [&](base::RecordFile& file) {
+        // The records are laid out in one buffer (the 2 bytes after each record are zeros, and the file
+        // ends with the last record) and written in one pass.
+        std::string bytes;
         for (int g = 1; g <= count; ++g) {
           ScheduleGameRecord& game = L.Schedule[g];
           if (!Qualifies(p, game)) continue;
           game.SeasonYear = vb::ToInt16(L.SeasonYear);
           if (game.Status.bytes[0] == 'D') continue;
-          file.writeRecord(++written, game);
+          bytes.resize(static_cast<std::size_t>(written) * kScheduleRecordLength, '\0');
+          bytes.append(reinterpret_cast<const char*>(&game), sizeof game);
+          ++written;
         }
+        if (!bytes.empty()) file.write(1, bytes.data(), bytes.size());
       },
       p.journal.OpenJournal);
   CopyWholeFile(path, LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName), p.journal.OpenJournal);

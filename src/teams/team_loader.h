@@ -9,6 +9,10 @@
 
 struct Program;
 
+namespace base {
+class RollbackJournal;
+}
+
 namespace ZQLOADTEAM {
 
 // --- loading (team_loader.cpp) ---
@@ -37,6 +41,9 @@ void RunPostLoadPasses(Program& p, LoadedSlot at);
 void SaveTeam(Program& p, int slot, int team);
 // Saves team CurrentTeam of slot SlotIndex.
 void SaveTeam(Program& p);
+// Keeps the whole of the four files a team save writes in `journal` and seals it once: for a procedure
+// that saves most teams (a day of games), so that its saves need no sync of their own.
+void ProtectTeamFiles(Program& p, base::RollbackJournal& journal);
 
 // --- values the loader calls ---
 // The two-point shot shares of the players of `slot`; the shares are kept for slots 0..2 only, and a

@@ -3,6 +3,8 @@
 // so that it is all or nothing: the old bytes of every slot it writes are kept and synced before the
 // first write, and a save that fails (a FileError reaches the caller) or is cut off by a crash leaves
 // the files as they were before it.
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,5 +117,12 @@ void SaveTeam(Program& p, int slot, int team) {
 }
 
 void SaveTeam(Program& p) { SaveTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
+
+void ProtectTeamFiles(Program& p, base::RollbackJournal& journal) {
+  const std::string& folder = p.folders.LeagueFolder;
+  for (const char* name : {kGamePlanFileName, kPlayerFileName, kTeamFileName, kDailyLineupFileName})
+    journal.Protect(ZQLOAD::LeagueFilePath(folder, name), 0, std::numeric_limits<std::uint64_t>::max());
+  journal.Seal();
+}
 
 }  // namespace ZQLOADTEAM
