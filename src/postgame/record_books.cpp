@@ -92,21 +92,22 @@ int Figure(const Line& l, int index) {
 // The difference of two team lines, figure by figure, for the season's road games.
 TeamStatLine Difference(const TeamStatLine& a, const TeamStatLine& b) {
   TeamStatLine d = a;
-  auto sub = [](std::int16_t& x, std::int16_t y) { x = static_cast<std::int16_t>(x - y); };
-  sub(d.Minutes, b.Minutes);
-  sub(d.FieldGoalsAttempted, b.FieldGoalsAttempted);
-  sub(d.FieldGoalsMade, b.FieldGoalsMade);
-  sub(d.ThreesAttempted, b.ThreesAttempted);
-  sub(d.ThreesMade, b.ThreesMade);
-  sub(d.FreeThrowsAttempted, b.FreeThrowsAttempted);
-  sub(d.FreeThrowsMade, b.FreeThrowsMade);
-  sub(d.Rebounds, b.Rebounds);
-  sub(d.OffensiveRebounds, b.OffensiveRebounds);
-  sub(d.Assists, b.Assists);
-  sub(d.Steals, b.Steals);
-  sub(d.BlockedShots, b.BlockedShots);
-  sub(d.Turnovers, b.Turnovers);
-  sub(d.PersonalFouls, b.PersonalFouls);
+  // Packed fields are read by value and assigned directly, never bound to a reference.
+  auto diff = [](int x, int y) { return static_cast<std::int16_t>(x - y); };
+  d.Minutes = diff(a.Minutes, b.Minutes);
+  d.FieldGoalsAttempted = diff(a.FieldGoalsAttempted, b.FieldGoalsAttempted);
+  d.FieldGoalsMade = diff(a.FieldGoalsMade, b.FieldGoalsMade);
+  d.ThreesAttempted = diff(a.ThreesAttempted, b.ThreesAttempted);
+  d.ThreesMade = diff(a.ThreesMade, b.ThreesMade);
+  d.FreeThrowsAttempted = diff(a.FreeThrowsAttempted, b.FreeThrowsAttempted);
+  d.FreeThrowsMade = diff(a.FreeThrowsMade, b.FreeThrowsMade);
+  d.Rebounds = diff(a.Rebounds, b.Rebounds);
+  d.OffensiveRebounds = diff(a.OffensiveRebounds, b.OffensiveRebounds);
+  d.Assists = diff(a.Assists, b.Assists);
+  d.Steals = diff(a.Steals, b.Steals);
+  d.BlockedShots = diff(a.BlockedShots, b.BlockedShots);
+  d.Turnovers = diff(a.Turnovers, b.Turnovers);
+  d.PersonalFouls = diff(a.PersonalFouls, b.PersonalFouls);
   return d;
 }
 
