@@ -18,25 +18,9 @@ std::string LeagueFile(const Program& p, const std::string& name) {
   return base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name));
 }
 
-void ReportRows::row(const std::string& text) {
-  rows_.push_back(text);
-  for (char c : text) {
-    if (c == '\n') {
-      text_ += "\r\n";
-    } else {
-      text_ += c;
-    }
-  }
-  text_ += "\r\n";
-}
+void ReportRows::row(const std::string& text) { rows_.push_back(text); }
 
-void ReportRows::save(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw base::FileError("cannot create " + path);
-  const std::string raw = base::Utf8ToCp1252(text_);
-  out.write(raw.data(), static_cast<std::streamsize>(raw.size()));
-  if (!out) throw base::FileError("cannot write " + path);
-}
+void ReportRows::save(const std::string& path) const { reports::WriteTextFile(path, rows_); }
 
 void ReportRows::saveReport(const Program& p) const { reports::WriteReportFile(p, rows_); }
 

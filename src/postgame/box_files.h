@@ -31,7 +31,6 @@ class ReportRows {
 
  private:
   std::vector<std::string> rows_;  // UTF-8; a row that a Tab wrapped holds '\n'
-  std::string text_;               // the rows ending in CR LF
 };
 
 // The lines of a text file (Windows-1252, rows ending in CR LF or LF) as UTF-8.

@@ -12,6 +12,13 @@ std::string ReportFilePath(const Program& p) {
 }
 
 void WriteReportFile(const Program& p, const std::vector<std::string>& lines) {
+  // Inside a procedure that holds the league journal (a game's booking), the report is part of it and
+  // is made durable by its commit.
+  WriteTextFile(ReportFilePath(p), lines, p.journal.OpenJournal);
+}
+
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
+                   base::RollbackJournal* journal) {
   std::string bytes;
   for (const std::string& line : lines) {
     std::size_t start = 0;
@@ -25,13 +32,11 @@ void WriteReportFile(const Program& p, const std::vector<std::string>& lines) {
   }
   // The whole text as one record of its own length: the file is rebuilt beside the old one and renamed.
   base::RewriteRecordFile(
-      ReportFilePath(p), bytes.empty() ? 1 : bytes.size(), false,
+      path, bytes.empty() ? 1 : bytes.size(), false,
       [&bytes](base::RecordFile& file) {
         if (!bytes.empty()) file.write(1, bytes.data(), bytes.size());
       },
-      // Inside a procedure that holds the league journal (a game's booking), the
-      // report is part of it and is made durable by its commit.
-      p.journal.OpenJournal);
+      journal);
 }
 
 }  // namespace reports

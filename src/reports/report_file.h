@@ -6,6 +6,10 @@
 
 struct Program;
 
+namespace base {
+class RollbackJournal;
+}
+
 namespace reports {
 
 inline constexpr const char* kReportFileName = "VLT.txt";
@@ -17,5 +21,10 @@ std::string ReportFilePath(const Program& p);
 // holding '\n' (a tab that wrapped) is written as the lines it holds. base::FileError when it fails;
 // the old file then stays as it was.
 void WriteReportFile(const Program& p, const std::vector<std::string>& lines);
+
+// Replaces the text file at `path` with `lines` the same way (Windows-1252, CR LF, rebuilt beside the
+// old file and renamed; under `journal` when one is given).
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
+                   base::RollbackJournal* journal = nullptr);
 
 }  // namespace reports
