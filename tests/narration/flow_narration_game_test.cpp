@@ -9,6 +9,7 @@
 #include "engine/possession/run_play.h"
 #include "program/presentation.h"
 #include "storage/builtin_phrases.h"
+#include "support/builtin_phrase_table.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
 
@@ -54,12 +55,7 @@ TEST_F(FixtureLeagueTest, ASeededGameTellsThePeriodEndsAndTheBallBroughtUp) {
   // The narration phrases at their built-in wordings.
   ZQLOAD::FillPassPhrases(p.phrases);
   ZQLOAD::FillDefaultPhrases(p.phrases);
-  for (int slot = 0; slot <= PhraseState::kSlots; ++slot) {
-    for (int v = 1; v <= PhraseState::kVariants; ++v) {
-      p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)] =
-          p.phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
-    }
-  }
+  testsupport::UseBuiltInPhrasesForEveryVariant(p.phrases);
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot) {

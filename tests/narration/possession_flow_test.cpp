@@ -5,6 +5,7 @@
 #include "narration/scoring_narrators.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
+#include "support/builtin_phrase_table.h"
 #include "support/draws.h"
 #include "support/pbp_text.h"
 
@@ -28,12 +29,7 @@ std::unique_ptr<Program> FlowProgram() {
   auto pp = std::make_unique<Program>();
   Program& p = *pp;
   ZQLOAD::FillDefaultPhrases(p.phrases);
-  for (int slot = 0; slot <= PhraseState::kSlots; ++slot) {
-    for (int v = 1; v <= PhraseState::kVariants; ++v) {
-      p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)] =
-          p.phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
-    }
-  }
+  testsupport::UseBuiltInPhrasesForEveryVariant(p.phrases);
   p.settings.QXsetup.DescriptionUsage = 0;
   p.teamSlots.SlotTeam = {0, 11, 12};
   p.league.Teams[11].City = "Boston";

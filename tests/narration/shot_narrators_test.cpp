@@ -5,6 +5,7 @@
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
+#include "support/builtin_phrase_table.h"
 #include "support/draws.h"
 #include "support/pbp_text.h"
 
@@ -21,12 +22,7 @@ std::unique_ptr<Program> ShotProgram() {
   Program& p = *pp;
   ZQLOAD::FillMissPhrases(p.phrases);
   ZQLOAD::FillDefaultPhrases(p.phrases);
-  for (int slot = 0; slot <= PhraseState::kSlots; ++slot) {
-    for (int v = 1; v <= PhraseState::kVariants; ++v) {
-      p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)] =
-          p.phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
-    }
-  }
+  testsupport::UseBuiltInPhrasesForEveryVariant(p.phrases);
   p.settings.QXsetup.DescriptionUsage = 0;
   p.teamSlots.SlotTeam = {0, 11, 12};
   p.league.Teams[11].City = "Boston";

@@ -9,6 +9,7 @@
 
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
+#include "support/builtin_phrase_table.h"
 #include "support/draws.h"
 #include "support/pbp_text.h"
 
@@ -20,12 +21,7 @@ inline std::unique_ptr<Program> GameProgram() {
   ZQLOAD::FillMissPhrases(p->phrases);
   ZQLOAD::FillPassPhrases(p->phrases);
   ZQLOAD::FillDefaultPhrases(p->phrases);
-  for (int slot = 0; slot <= PhraseState::kSlots; ++slot) {
-    for (int v = 1; v <= PhraseState::kVariants; ++v) {
-      p->phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)] =
-          p->phrases.DefaultPhrases[static_cast<std::size_t>(slot)];
-    }
-  }
+  testsupport::UseBuiltInPhrasesForEveryVariant(p->phrases);
   RulesRecord& rules = p->league.LeagueRules;
   rules.PeriodsPerGame = 4;
   rules.MinutesPerPeriod = 12;
