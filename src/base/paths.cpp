@@ -1,5 +1,9 @@
 #include "base/paths.h"
 
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -36,40 +40,69 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 
 }  // namespace
 
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0;
+}
+
+// The name of the entry of `folder` that matches `name` without regard to case (ASCII), or an empty
+// string. Read straight from the folder without building a path per entry: a league folder holds a
+// box file for every game played.
+std::string FindNoCase(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return std::string();
+  std::string found;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+std::string Append(const std::string& current, const std::string& part) {
+  if (current.empty()) return part;
+  return current.back() == '/' ? current + part : current + "/" + part;
+}
+
+}  // namespace
+
 std::string ResolveCase(const std::string& path) {
-  std::error_code ec;
-  if (path.empty() || fs::exists(path, ec)) return path;
+  if (path.empty() || Exists(path)) return path;
+  // When the folder exists as given, only the last name can differ in case: one search of the folder.
+  const std::size_t slash = path.find_last_of('/');
+  if (slash != std::string::npos && slash + 1 < path.size()) {
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    const std::string name = path.substr(slash + 1);
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && name != "." && name != "..") {
+      const std::string found = FindNoCase(folder, name);
+      return found.empty() ? path : path.substr(0, slash + 1) + found;
+    }
+  }
   std::vector<std::string> parts = Split(path, '/');
   std::string current = path[0] == '/' ? "/" : "";
-  bool first = true;
   bool searching = true;
   for (const std::string& part : parts) {
-    if (part.empty()) {
-      first = false;
-      continue;
-    }
-    std::string candidate =
-        current.empty() ? part : (current.back() == '/' ? current + part : current + "/" + part);
-    if (searching && !fs::exists(candidate, ec)) {
-      std::string dir = current.empty() ? "." : current;
-      bool found = false;
-      if (fs::is_directory(dir, ec)) {
-        for (const auto& entry : fs::directory_iterator(dir, ec)) {
-          std::string name = entry.path().filename().string();
-          if (EqualNoCase(name, part)) {
-            candidate =
-                current.empty() ? name : (current.back() == '/' ? current + name : current + "/" + name);
-            found = true;
-            break;
-          }
-        }
+    if (part.empty()) continue;
+    std::string candidate = Append(current, part);
+    if (searching && !Exists(candidate)) {
+      struct stat info {};
+      const std::string dir = current.empty() ? "." : current;
+      std::string found;
+      if (::stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) found = FindNoCase(current, part);
+      if (found.empty()) {
+        searching = false;
+      } else {
+        candidate = Append(current, found);
       }
-      if (!found) searching = false;
     }
     current = candidate;
-    first = false;
   }
-  (void)first;
   if (!path.empty() && path.back() == '/' && (current.empty() || current.back() != '/')) current += '/';
   return current;
 }

@@ -72,6 +72,9 @@ TEST(RecordFile, NamesAreMatchedWithoutRegardToCase) {
   { std::ofstream(dir.file("Seasons/My League/ZQTEAMS")) << "x"; }
   EXPECT_EQ(base::ResolveCase(dir.file("seasons/my league/zqteams")), dir.file("Seasons/My League/ZQTEAMS"));
   EXPECT_EQ(base::FileLength(dir.file("SEASONS/MY LEAGUE/zqTeams")), 1u);
+  // Only the file name differs: the folder as given is searched.
+  EXPECT_EQ(base::ResolveCase(dir.file("Seasons/My League/zqTeams")), dir.file("Seasons/My League/ZQTEAMS"));
+  EXPECT_EQ(base::ResolveCase(dir.file("Seasons/My League/ZQRULES")), dir.file("Seasons/My League/ZQRULES"));
   // A name that matches nothing is kept for creation, below the matched folders.
   EXPECT_EQ(base::ResolveCase(dir.file("seasons/New")), dir.file("Seasons/New"));
 }
@@ -85,6 +88,19 @@ TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {
   base::RewriteRecordFile(path, 5, false, [](base::RecordFile& f) { f.write(2, "cd", 2); });
   EXPECT_EQ(ReadAll(path), std::string(5, '\0') + "cd");
   EXPECT_FALSE(std::filesystem::exists(path + ".new~"));
+  // Slots written in any order, past the end and read back while the new file is being built.
+  { std::ofstream(path, std::ios::binary) << "0123456789"; }
+  base::RewriteRecordFile(path, 5, true, [](base::RecordFile& f) {
+    f.write(4, "XY", 2);
+    f.write(1, "ab", 2);
+    char slot[5];
+    f.read(2, slot, 5);
+    EXPECT_EQ(std::string(slot, 5), "56789");
+    f.read(3, slot, 5);
+    EXPECT_EQ(std::string(slot, 5), std::string(5, '\0'));
+    EXPECT_EQ(f.length(), 17u);
+  });
+  EXPECT_EQ(ReadAll(path), "ab23456789" + std::string(5, '\0') + "XY");
 }
 
 TEST(RecordFile, FailingRewriteLeavesTheOldFileAndNoTemporaryFile) {
