@@ -18,6 +18,7 @@ namespace base {
 RecordFile::RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal)
     : path_(ResolveCase(path)), recordLength_(recordLength), journal_(journal) {
   if (recordLength_ == 0) throw FileError("record length 0 for " + path_);
+  if (journal_) journal_->AcceptResolvedPath(path_);
   file_ = std::fopen(path_.c_str(), "r+b");
   if (!file_) {
     std::error_code ec;
@@ -137,6 +138,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
     // is kept in it (synced) before the rename, so a crash puts it back whatever reached the disk: the
     // new file and the rename are made durable once, by the journal's commit.
     if (journal) {
+      journal->AcceptResolvedPath(target);
       journal->BeforeReplace(target);
     } else {
       SyncFile(temp);

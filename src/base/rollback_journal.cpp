@@ -195,11 +195,17 @@ RollbackJournal::~RollbackJournal() {
 
 RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::string& full,
                                                   std::string& relative) {
-  full = ResolveCase(path);
-  const fs::path base = fs::absolute(fs::path(folder_)).lexically_normal();
-  const fs::path rel = fs::absolute(fs::path(full)).lexically_normal().lexically_relative(base);
-  relative = rel.generic_string();
-  if (!IsSafeRelativePath(relative)) throw FileError("not inside the journal's folder: " + full);
+  // A path is resolved and placed in the folder once per procedure: a booking writes the same files
+  // record by record.
+  auto known = paths_.find(path);
+  if (known == paths_.end()) {
+    KnownPath entry;
+    entry.full = ResolveCase(path);
+    entry.relative = RelativeToFolder(entry.full);
+    known = paths_.emplace(path, std::move(entry)).first;
+  }
+  full = known->second.full;
+  relative = known->second.relative;
   auto found = files_.find(relative);
   if (found != files_.end()) return found->second;
   FileState state;
@@ -213,6 +219,22 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
   }
   AddEntry('F', relative, state.existed, state.oldLength, "");
   return files_.emplace(relative, state).first->second;
+}
+
+std::string RollbackJournal::RelativeToFolder(const std::string& full) const {
+  const fs::path base = fs::absolute(fs::path(folder_)).lexically_normal();
+  const std::string relative =
+      fs::absolute(fs::path(full)).lexically_normal().lexically_relative(base).generic_string();
+  if (!IsSafeRelativePath(relative)) throw FileError("not inside the journal's folder: " + full);
+  return relative;
+}
+
+void RollbackJournal::AcceptResolvedPath(const std::string& full) {
+  if (paths_.count(full) != 0) return;
+  KnownPath entry;
+  entry.full = full;
+  entry.relative = RelativeToFolder(full);
+  paths_.emplace(full, std::move(entry));
 }
 
 void RollbackJournal::AddEntry(char kind, const std::string& relative, bool existed, std::uint64_t offset,
@@ -297,13 +319,13 @@ void RollbackJournal::Seal() {
 void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length) {
   Protect(path, offset, length);
   Seal();
-  written_.insert(ResolveCase(path));
+  written_.insert(paths_.at(path).full);
 }
 
 void RollbackJournal::BeforeReplace(const std::string& path) {
   ProtectWholeFile(path);
   Seal();
-  written_.insert(ResolveCase(path));
+  written_.insert(paths_.at(path).full);
 }
 
 void RollbackJournal::AfterWrite() {

@@ -48,6 +48,9 @@ class RollbackJournal {
   void Protect(const std::string& path, std::uint64_t offset, std::uint64_t length);
   // Keeps a whole file as it is now (or its absence), for a rewrite of the whole file.
   void ProtectWholeFile(const std::string& path);
+  // Tells the journal that `full` is a path already resolved (ResolveCase): it is not searched for
+  // again, which for a file about to be created would read the whole folder once more.
+  void AcceptResolvedPath(const std::string& full);
   // Appends the entries kept so far to the journal file with a completion mark and syncs it (and the
   // folder, when the journal file is new).
   void Seal();
@@ -82,9 +85,16 @@ class RollbackJournal {
     std::map<std::uint64_t, std::uint64_t> kept;  // old byte ranges kept: start -> end
   };
 
+  struct KnownPath {
+    std::string full;      // resolved
+    std::string relative;  // to the folder
+  };
+
   // The state of a file at the start, noted (with an 'F' entry) the first time; gives its full path and
   // its path relative to the folder.
   FileState& Note(const std::string& path, std::string& full, std::string& relative);
+  // The path of a resolved file relative to the folder; FileError when it lies outside.
+  std::string RelativeToFolder(const std::string& full) const;
   void AddEntry(char kind, const std::string& relative, bool existed, std::uint64_t offset,
                 const std::string& data);
 
@@ -92,6 +102,7 @@ class RollbackJournal {
   std::string name_;
   std::string journalPath_;
   std::map<std::string, FileState> files_;  // by path relative to the folder
+  std::map<std::string, KnownPath> paths_;  // by the path as callers give it
   std::set<std::string> written_;           // full paths of the files written
   std::string pending_;                     // entries not yet in the journal file
   int fd_ = -1;

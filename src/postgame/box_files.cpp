@@ -13,9 +13,13 @@
 
 namespace postgame {
 
-std::string LeagueFile(const Program& p, const std::string& name) {
+std::string LeagueFilePathOf(const Program& p, const std::string& name) {
   if (!base::IsBareFileName(name)) throw base::FileError("not a file name of the league folder: " + name);
-  return base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name));
+  return ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name);
+}
+
+std::string LeagueFile(const Program& p, const std::string& name) {
+  return base::ResolveCase(LeagueFilePathOf(p, name));
 }
 
 void ReportRows::row(const std::string& text) { rows_.push_back(text); }

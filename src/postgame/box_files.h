@@ -17,6 +17,9 @@ inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 // The path of `name` in the league folder. A name that is not one bare file name (a separator, a drive,
 // "..") is refused with base::FileError, so that a name built from data never leaves the folder.
 std::string LeagueFile(const Program& p, const std::string& name);
+// The same path checked but not yet matched against the folder's names without regard to case (for a
+// caller whose record file does that).
+std::string LeagueFilePathOf(const Program& p, const std::string& name);
 
 // A report file built row by row: each row ends in CR LF; a row that a Tab wrapped holds several.
 class ReportRows {

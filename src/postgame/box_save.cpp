@@ -89,7 +89,8 @@ void SaveBoxScore(Program& p) {
   PossessionState& ps = p.possession;
   TeamSlots& slots = p.teamSlots;
   BoxScoreRecord& box = p.box.BoxScores;
-  const std::string boxPath = postgame::LeagueFile(p, ps.BoxFileName);
+  // Checked now, resolved by the record file when it is written.
+  const std::string boxPath = postgame::LeagueFilePathOf(p, ps.BoxFileName);
 
   // 1. The calendar month of the game date.
   if (g.CurrentMonthOrder >= 5 && g.CurrentMonthOrder <= 12) g.CurrentMonth = g.CurrentMonthOrder - 4;

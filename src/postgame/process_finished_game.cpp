@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <vector>
 
 #include "base/paths.h"
@@ -86,8 +87,10 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
       kPlayoffFileName,    kScheduleCopyFileName, ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules)};
   bool noted = false;
   for (const std::string& name : names) {
-    const std::string path = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name);
-    if (base::PathExists(path)) continue;
+    const std::string path = base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name));
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) continue;
+    journal.AcceptResolvedPath(path);
     journal.Protect(path, 0, 0);
     noted = true;
   }
