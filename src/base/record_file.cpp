@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -33,6 +34,11 @@ RecordFile::RecordFile(const std::string& path, std::size_t recordLength, Rollba
   if (!file_) throw FileError("cannot open " + path_);
 }
 
+RecordFile::RecordFile(InMemory, std::string path, std::size_t recordLength, std::string image)
+    : path_(std::move(path)), recordLength_(recordLength), inMemory_(true), image_(std::move(image)) {
+  if (recordLength_ == 0) throw FileError("record length 0 for " + path_);
+}
+
 RecordFile::~RecordFile() {
   if (file_) std::fclose(file_);
 }
@@ -41,6 +47,11 @@ void RecordFile::read(std::int64_t n, void* dest, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
   std::memset(dest, 0, size);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));
+  if (inMemory_) {
+    const auto at = static_cast<std::size_t>(offset);
+    if (at < image_.size()) std::memcpy(dest, image_.data() + at, std::min(size, image_.size() - at));
+    return;
+  }
   // A read right after a write must seek; a read that goes on where the last one ended need not.
   if (at_ != offset || lastWasWrite_) {
     at_ = -1;
@@ -56,6 +67,12 @@ void RecordFile::read(std::int64_t n, void* dest, std::size_t size) {
 void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));
+  if (inMemory_) {
+    const auto at = static_cast<std::size_t>(offset);
+    if (image_.size() < at + size) image_.resize(at + size, '\0');
+    std::memcpy(image_.data() + at, src, size);
+    return;
+  }
   if (journal_) journal_->BeforeWrite(path_, static_cast<std::uint64_t>(offset), size);
   // Slots written one after another need no seek, which would flush the buffer each time: a whole
   // file written in order goes out in large writes.
@@ -76,6 +93,7 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
 }
 
 std::uint64_t RecordFile::length() {
+  if (inMemory_) return image_.size();
   std::fflush(file_);
   at_ = -1;
   if (fseeko(file_, 0, SEEK_END) != 0) throw FileError("seek failed in " + path_);
@@ -83,8 +101,49 @@ std::uint64_t RecordFile::length() {
 }
 
 void RecordFile::flush() {
+  if (inMemory_) return;
   if (std::fflush(file_) != 0) throw FileError("write failed in " + path_);
 }
+
+std::string ReadWholeFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError("cannot open " + path);
+  std::string bytes;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      throw FileError("cannot read " + path);
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+namespace {
+
+// Creates `path` (exactly so named) with `bytes` as its contents.
+void WriteNewFile(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw FileError("cannot create " + path);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      throw FileError("write failed in " + path);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) throw FileError("write failed in " + path);
+}
+
+}  // namespace
 
 void SyncFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -115,21 +174,14 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
   if (hadOld && ::access(target.c_str(), W_OK) != 0) throw FileError("cannot write " + target);
   fs::remove(temp, ec);
   try {
-    if (keepOldBytes && hadOld) {
-      fs::copy_file(target, temp, fs::copy_options::overwrite_existing, ec);
-      if (ec) throw FileError("cannot copy " + target);
-    } else {
-      // Created here under its exact name, so that opening it below need not search the folder for a
-      // name that differs in case.
-      std::FILE* created = std::fopen(temp.c_str(), "wb");
-      if (!created) throw FileError("cannot create " + temp);
-      std::fclose(created);
-    }
+    std::string image;
+    if (keepOldBytes && hadOld) image = ReadWholeFile(target);
     {
-      RecordFile file(temp, recordLength);
+      RecordFile file(RecordFile::InMemory{}, temp, recordLength, std::move(image));
       build(file);
-      file.flush();
+      image = std::move(file.image_);
     }
+    WriteNewFile(temp, image);
     if (hadOld) {
       fs::permissions(temp, old.permissions() & fs::perms::mask, fs::perm_options::replace, ec);
       if (ec) throw FileError("cannot set the permissions of " + temp);

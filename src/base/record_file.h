@@ -53,15 +53,24 @@ class RecordFile {
   void flush();
 
  private:
+  friend void RewriteRecordFile(const std::string&, std::size_t, bool, const std::function<void(RecordFile&)>&,
+                                RollbackJournal*);
+  // A file built in memory: its bytes are `image`, written out whole by its owner.
+  struct InMemory {};
+  RecordFile(InMemory, std::string path, std::size_t recordLength, std::string image);
+
   std::string path_;
   std::size_t recordLength_;
   std::FILE* file_ = nullptr;
+  bool inMemory_ = false;
+  std::string image_;  // the bytes of a file built in memory
   RollbackJournal* journal_ = nullptr;
   long long at_ = -1;          // the stream's position when known, else -1
   bool lastWasWrite_ = false;  // the last transfer was a write (a read after it must seek)
 };
 
-// Rewrites a whole file safely: builds the new file beside the old one ("<name>.new~"), makes it
+// Rewrites a whole file safely: builds the new file's bytes in memory (so that slots written in any
+// order cost no seek), writes them beside the old one ("<name>.new~") in one pass, makes it
 // durable, renames it over the old one and makes the rename durable, so that a crash never leaves half a
 // file. When keepOldBytes is true the new file starts as a copy of the old one (for writers that keep
 // bytes they do not write). The builder gets the new file open as a RecordFile of `recordLength`. The new
@@ -80,6 +89,9 @@ void SyncFile(const std::string& path);
 // Makes the entries of a folder (a created, renamed or removed file) durable. A file system that cannot
 // sync folders is passed over; another failure is a FileError.
 void SyncFolder(const std::string& folder);
+
+// The bytes of the file at `path` (the name as given); FileError when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
 
 // Length of a file in bytes, 0 when it is missing (name matched without regard to case).
 std::uint64_t FileLength(const std::string& path);
