@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,19 +17,18 @@ namespace ZQLOAD {
 namespace {
 
 // Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
-void CopyWholeFile(const std::string& from, const std::string& to, base::RollbackJournal* journal = nullptr) {
-  std::vector<char> bytes;
-  {
-    std::ifstream in(base::ResolveCase(from), std::ios::binary);
-    if (!in) throw base::FileError("cannot read " + from);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+// Writes `bytes` as the whole file `to`.
+void WriteWholeFile(const std::string& to, const std::string& bytes, base::RollbackJournal* journal) {
   base::RewriteRecordFile(
       to, kScheduleRecordLength, false,
       [&](base::RecordFile& f) {
         if (!bytes.empty()) f.write(1, bytes.data(), bytes.size());
       },
       journal);
+}
+
+void CopyWholeFile(const std::string& from, const std::string& to) {
+  WriteWholeFile(to, base::ReadWholeFile(base::ResolveCase(from)), nullptr);
 }
 
 // A slot counts once `present` of its 200 bytes are in the file; at most the table's games.
@@ -110,28 +107,22 @@ void LoadSchedule(Program& p) {
 
 int SaveSchedule(Program& p) {
   LeagueState& L = p.league;
-  const std::string path = ScheduleFilePath(p);
   const int count = Bounded(L.ScheduleCount);
+  // The records are laid out in one buffer (the 2 bytes after each record are zeros, and the file ends
+  // with the last record), written as the schedule file and as its copy.
   int written = 0;
-  base::RewriteRecordFile(
-      path, kScheduleRecordLength, false,
-      [&](base::RecordFile& file) {
-        // The records are laid out in one buffer (the 2 bytes after each record are zeros, and the file
-        // ends with the last record) and written in one pass.
-        std::string bytes;
-        for (int g = 1; g <= count; ++g) {
-          ScheduleGameRecord& game = L.Schedule[g];
-          if (!Qualifies(p, game)) continue;
-          game.SeasonYear = vb::ToInt16(L.SeasonYear);
-          if (game.Status.bytes[0] == 'D') continue;
-          bytes.resize(static_cast<std::size_t>(written) * kScheduleRecordLength, '\0');
-          bytes.append(reinterpret_cast<const char*>(&game), sizeof game);
-          ++written;
-        }
-        if (!bytes.empty()) file.write(1, bytes.data(), bytes.size());
-      },
-      p.journal.OpenJournal);
-  CopyWholeFile(path, LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName), p.journal.OpenJournal);
+  std::string bytes;
+  for (int g = 1; g <= count; ++g) {
+    ScheduleGameRecord& game = L.Schedule[g];
+    if (!Qualifies(p, game)) continue;
+    game.SeasonYear = vb::ToInt16(L.SeasonYear);
+    if (game.Status.bytes[0] == 'D') continue;
+    bytes.resize(static_cast<std::size_t>(written) * kScheduleRecordLength, '\0');
+    bytes.append(reinterpret_cast<const char*>(&game), sizeof game);
+    ++written;
+  }
+  WriteWholeFile(ScheduleFilePath(p), bytes, p.journal.OpenJournal);
+  WriteWholeFile(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName), bytes, p.journal.OpenJournal);
   return written;
 }
 
