@@ -42,6 +42,7 @@ struct MemorySnapshot {
         home(p.league.Teams.at(p.teamSlots.SlotTeam[2])),
         resultCount(p.league.ResultCount),
         tickerCounter(p.sideFiles.TickerCounter),
+        pendingTicker(p.sideFiles.PendingTickerEntries),
         pointSpread(p.flow.PointSpread),
         game(p.game) {
     if (p.gameFlags.PlayoffMode) playoffs = p.sideFiles.Playoffs.at(1);
@@ -58,6 +59,7 @@ struct MemorySnapshot {
     p.league.Teams.at(p.teamSlots.SlotTeam[2]) = home;
     p.league.ResultCount = resultCount;
     p.sideFiles.TickerCounter = tickerCounter;
+    p.sideFiles.PendingTickerEntries = pendingTicker;
     p.flow.PointSpread = pointSpread;
     p.game = game;
     if (p.gameFlags.PlayoffMode) p.sideFiles.Playoffs.at(1) = playoffs;
@@ -71,6 +73,7 @@ struct MemorySnapshot {
   TeamRecord visitor, home;
   int resultCount;
   std::int16_t tickerCounter;
+  std::vector<TickerRecord> pendingTicker;
   double pointSpread;
   GameState game;
   PlayoffRecord playoffs{};
@@ -125,6 +128,8 @@ void BookFinishedGame(Program& p) {
   const bool league = p.gameFlags.GameType == "L";
   if (!exhibition && p.league.LeagueRules.ScoreTicker == 1 && p.possession.WhatIfMode == 0)
     ZQLOAD::AppendTickerEntry(p);
+  // The entries of a game played in fast mode are written with its booking.
+  if (!exhibition) ZQLOAD::WritePendingTickerEntries(p);
   if (!exhibition) {
     for (const HighlightLine& line : RunHighlightPass(p))
       AddHighlightLine(p, p.postgame.HighlightDate, line.subject, line.fact);

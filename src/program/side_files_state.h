@@ -13,6 +13,7 @@
 #include "storage/records/draft_records.h"
 #include "storage/records/playoff_record.h"
 #include "storage/records/record_book_record.h"
+#include "storage/records/ticker_record.h"
 
 struct SideFilesState {
   // The folder whose ZQRECORDS the record book is read from and written to: set by code to the league
@@ -43,6 +44,9 @@ struct SideFilesState {
 
   // Sequence number of the next news-ticker entry; the game set-up gives it its first value.
   std::int16_t TickerCounter = 0;
+  // Ticker entries of a game played in fast mode, kept until the game's booking (or the next entry of a
+  // game in full view) writes them in one go: a computer game's possession step touches no file.
+  std::vector<TickerRecord> PendingTickerEntries;
 
   RecordBookRow& RecordBookAt(int row, int column) { return RecordBook.at(RecordBookIndex(row, column)); }
   const RecordBookRow& RecordBookAt(int row, int column) const {

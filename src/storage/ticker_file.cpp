@@ -1,6 +1,8 @@
 #include "storage/ticker_file.h"
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 #include <string>
 
 #include "base/record_file.h"
@@ -13,6 +15,9 @@
 
 namespace ZQLOAD {
 namespace {
+
+// Room kept for the entries of a game in fast mode, so that keeping them allocates once.
+constexpr std::size_t kTickerEntriesKeptAhead = 512;
 
 // The team of a game side, or none when the slot holds no valid team number.
 const TeamRecord* SideTeam(const Program& p, int side) {
@@ -90,17 +95,29 @@ TickerTopScorer WriteTickerEntry(Program& p) {
   TickerTopScorer scorer;
   entry.Text.set(GameLine(p, scorer.side, scorer.place));
 
-  {
-    base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kTickerFileName), kTickerRecordLength,
-                          p.journal.OpenJournal);
-    // The last entry ends 5 bytes short of its slot, so rounding the length to whole slots finds it.
-    const std::uint64_t length = file.length();
-    file.writeRecord(static_cast<std::int64_t>((length + kTickerRecordLength / 2) / kTickerRecordLength) + 1,
-                     entry);
-  }
+  std::vector<TickerRecord>& pending = p.sideFiles.PendingTickerEntries;
+  if (pending.capacity() == 0) pending.reserve(kTickerEntriesKeptAhead);
+  pending.push_back(entry);
+  if (p.game.FastMode != 1) WritePendingTickerEntries(p);
 
   p.sideFiles.TickerCounter = vb::ToInt16(p.sideFiles.TickerCounter + 1.0);
   return scorer;
+}
+
+void WritePendingTickerEntries(Program& p) {
+  std::vector<TickerRecord>& pending = p.sideFiles.PendingTickerEntries;
+  if (pending.empty()) return;
+  base::RecordFile file(LeagueFilePath(p.folders.LeagueFolder, kTickerFileName), kTickerRecordLength,
+                        p.journal.OpenJournal);
+  // The last entry ends 5 bytes short of its slot, so rounding the length to whole slots finds it. The
+  // entries go to the slots that follow, in one write (the unused bytes of a slot are zeros).
+  const std::uint64_t length = file.length();
+  const auto first = static_cast<std::int64_t>((length + kTickerRecordLength / 2) / kTickerRecordLength) + 1;
+  std::string bytes((pending.size() - 1) * kTickerRecordLength + sizeof(TickerRecord), '\0');
+  for (std::size_t i = 0; i < pending.size(); ++i)
+    std::memcpy(bytes.data() + i * kTickerRecordLength, &pending[i], sizeof(TickerRecord));
+  file.write(first, bytes.data(), bytes.size());
+  pending.clear();
 }
 
 int AppendTickerEntry(Program& p) {

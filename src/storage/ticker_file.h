@@ -17,8 +17,14 @@ struct TickerTopScorer {
 // scores, the final flag and a 30-character line about the game (its top scorer, or early in a quiet
 // game a team's winning or losing streak), then raises p.sideFiles.TickerCounter by 1. The entry goes
 // to record Int(file length / 50 + 0.5) + 1 of the 50-byte slots. Returns the top scorer. Errors raise
-// base::FileError.
+// base::FileError. In fast mode (p.game.FastMode 1) the entry is kept in
+// p.sideFiles.PendingTickerEntries for WritePendingTickerEntries; otherwise the kept entries and this one
+// are written now.
 TickerTopScorer WriteTickerEntry(Program& p);
+
+// Writes the kept ticker entries in order to the slots after the file's last entry, in one write under
+// the open league journal, and forgets them.
+void WritePendingTickerEntries(Program& p);
 
 // WriteTickerEntry, then p.teamSlots.SlotIndex is left at the top scorer's side (3 when nobody has
 // scored), as the ticker's callers find it. Returns his roster place (31 when nobody has scored).

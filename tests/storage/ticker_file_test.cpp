@@ -216,6 +216,28 @@ TEST_F(TickerFileTest, EntryGoesBehindTheLastOne) {
   }
 }
 
+// In fast mode the entries stay in memory, the scorer is found at once, and the entries are written
+// later in the slots and bytes that writing them one by one gives.
+TEST_F(TickerFileTest, FastModeEntriesAreWrittenLaterAsTheyWouldHaveBeen) {
+  Line(2, 7, 9);
+  prefill(kTickerFileName, 74);
+  ZQLOAD::AppendTickerEntry(p);
+  ZQLOAD::AppendTickerEntry(p);
+  const Bytes oneByOne = bytes(kTickerFileName);
+
+  prefill(kTickerFileName, 74);
+  p.sideFiles.TickerCounter = 0;
+  p.game.FastMode = 1;
+  EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 7);
+  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  ZQLOAD::AppendTickerEntry(p);
+  EXPECT_EQ(base::FileLength(league.file(kTickerFileName)), 74u) << "nothing written yet";
+  EXPECT_EQ(p.sideFiles.PendingTickerEntries.size(), 2u);
+  ZQLOAD::WritePendingTickerEntries(p);
+  EXPECT_TRUE(p.sideFiles.PendingTickerEntries.empty());
+  EXPECT_EQ(bytes(kTickerFileName), oneByOne);
+}
+
 // Values that do not fit their fields are kept at the fields' limits.
 TEST_F(TickerFileTest, ValuesBeyondTheirFieldsAreKeptInRange) {
   p.sideFiles.TickerCounter = 300;
