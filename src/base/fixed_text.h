@@ -48,9 +48,34 @@ struct FixedText {
     s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
     return s;
   }
-  bool isBlank() const { return trimmed().empty(); }
+  bool isBlank() const {
+    for (char c : bytes) {
+      if (c != ' ' && c != '\0') return false;
+    }
+    return true;
+  }
+  // True when the two fields give the same trimmed() text, found on the stored bytes (a zero byte reads
+  // as a blank; the conversion to UTF-8 maps each byte to its own character).
+  template <std::size_t M>
+  bool sameTrimmed(const FixedText<M>& other) const {
+    const std::string_view a = TrimmedBytes(bytes, N), b = TrimmedBytes(other.bytes, M);
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i] && !(Blankish(a[i]) && Blankish(b[i]))) return false;
+    }
+    return true;
+  }
 
   static constexpr std::size_t size() { return N; }
+
+ private:
+  static constexpr bool Blankish(char c) { return c == ' ' || c == '\0'; }
+  static std::string_view TrimmedBytes(const char* data, std::size_t n) {
+    std::size_t begin = 0, end = n;
+    while (end > 0 && Blankish(data[end - 1])) --end;
+    while (begin < end && Blankish(data[begin])) ++begin;
+    return std::string_view(data + begin, end - begin);
+  }
 };
 
 template <std::size_t N>

@@ -97,7 +97,6 @@ void UpdateLeagueLeaders(Program& p) {
     const int teamNumber = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(teamNumber));
     const int teamGames = team.Wins + team.Losses;
-    const std::string abbreviation = team.Abbreviation.trimmed();
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = p.teamSlots.Player(side, place);
       if (player.TeamNumber != teamNumber) continue;
@@ -106,14 +105,15 @@ void UpdateLeagueLeaders(Program& p) {
       for (int c = 1; c <= kLeaderCategories; ++c) {
         int rank = kLeaderRanks;
         for (int j = 0; j <= 9; ++j) {
-          if (lists.LeaderName(c, j).trimmed() == name && lists.LeaderTeam(c, j).trimmed() == abbreviation)
+          if (lists.LeaderName(c, j).sameTrimmed(player.ShortName) &&
+              lists.LeaderTeam(c, j).sameTrimmed(team.Abbreviation))
             rank = j;
         }
         const int value = LeaderValueOf(player, c, season.Games, teamGames);
         // A player not listed takes rank 10 only when he beats the entry there, so that a better
         // tenth entry is not lost.
-        const bool holdsTenth = lists.LeaderName(c, rank).trimmed() == name &&
-                                lists.LeaderTeam(c, rank).trimmed() == abbreviation;
+        const bool holdsTenth = lists.LeaderName(c, rank).sameTrimmed(player.ShortName) &&
+                                lists.LeaderTeam(c, rank).sameTrimmed(team.Abbreviation);
         if (rank == kLeaderRanks && !holdsTenth && !lists.LeaderName(c, rank).isBlank() &&
             value <= lists.LeaderValue(c, rank))
           continue;

@@ -39,6 +39,27 @@ TEST(FixedText, ConvertsBetweenUtf8AndWindows1252) {
   EXPECT_TRUE(zero.isBlank());
 }
 
+// Fields of any widths compared as their trimmed texts are, on the stored bytes.
+TEST(FixedText, SameTrimmedTextAsTheTrimmedStrings) {
+  auto field = [](std::string_view bytes) {
+    FixedText<8> f{};
+    std::memcpy(f.bytes, bytes.data(), bytes.size());
+    return f;
+  };
+  FixedText<4> shorter{};
+  shorter.set("Jo");
+  for (std::string_view other : {std::string_view("Jo      ", 8), std::string_view("  Jo\0\0\0\0", 8),
+                                 std::string_view("J o     ", 8), std::string_view("J\0o     ", 8),
+                                 std::string_view("Joe     ", 8), std::string_view("\xA0Jo     ", 8)}) {
+    const FixedText<8> f = field(other);
+    EXPECT_EQ(f.sameTrimmed(shorter), f.trimmed() == shorter.trimmed()) << f.str();
+    EXPECT_EQ(shorter.sameTrimmed(f), f.trimmed() == shorter.trimmed()) << f.str();
+  }
+  EXPECT_TRUE(field(std::string_view("J o\0    ", 8)).sameTrimmed(field(std::string_view("J\0o     ", 8))));
+  EXPECT_FALSE(field(std::string_view("x       ", 8)).isBlank());
+  EXPECT_TRUE(field(std::string_view(" \0 \0    ", 8)).isBlank());
+}
+
 TEST(RecordFile, SlotsZerosPastTheEndAndTheRestOfASlotKept) {
   testsupport::TempFolder dir;
   std::string path = dir.file("DATA");
