@@ -100,6 +100,18 @@ std::uint64_t RecordFile::length() {
   return static_cast<std::uint64_t>(ftello(file_));
 }
 
+std::string RecordFile::readAll() {
+  if (inMemory_) return image_;
+  std::string bytes(static_cast<std::size_t>(length()), '\0');
+  at_ = -1;
+  if (fseeko(file_, 0, SEEK_SET) != 0) throw FileError("seek failed in " + path_);
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file_);
+  std::clearerr(file_);
+  lastWasWrite_ = false;
+  if (got != bytes.size()) throw FileError("cannot read " + path_);
+  return bytes;
+}
+
 void RecordFile::flush() {
   if (inMemory_) return;
   if (std::fflush(file_) != 0) throw FileError("write failed in " + path_);

@@ -46,6 +46,8 @@ class RecordFile {
   }
 
   std::uint64_t length();
+  // The whole file's bytes, read in one pass (for readers of many slots).
+  std::string readAll();
   // Whole slots in the file (a partial last slot is not counted).
   std::int64_t slotCount() { return static_cast<std::int64_t>(length() / recordLength_); }
   std::size_t recordLength() const { return recordLength_; }

@@ -1,6 +1,8 @@
 #include "storage/record_book_file.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 #include "base/record_file.h"
@@ -83,9 +85,16 @@ void LoadRecordBook(Program& p) {
   if (side.RecordsFolder.empty()) side.RecordsFolder = p.folders.LeagueFolder;
   {
     base::RecordFile file(LeagueFilePath(side.RecordsFolder, kRecordBookFileName), kRecordBookRecordLength);
+    // Read in one pass; a slot past the end reads as zeros.
+    const std::string bytes = file.readAll();
     for (int row = 1; row <= kRecordBookRows; ++row) {
       for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
-        file.readRecord(RecordBookRecordNumber(row, column), side.RecordBookAt(row, column));
+        RecordBookRow& slot = side.RecordBookAt(row, column);
+        std::memset(&slot, 0, sizeof slot);
+        const auto at =
+            static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
+        if (at < bytes.size())
+          std::memcpy(&slot, bytes.data() + at, std::min(sizeof slot, bytes.size() - at));
       }
     }
   }
