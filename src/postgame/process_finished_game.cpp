@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <filesystem>
 #include <vector>
 
 #include "base/paths.h"
@@ -82,22 +81,16 @@ struct MemorySnapshot {
 };
 
 // The league files the booking may create, some of them by reading them (a read creates a missing file
-// empty): the journal notes now which are missing, so that a booking that does not finish removes them.
+// empty): the journal notes their state now, so that a booking that does not finish removes those that
+// were missing. A journal that covers several games notes each file once.
 void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
   const std::string names[] = {
       kRecordBookFileName, kResultsFileName,      kLeadersFileName,
       kTop40FileName,      kTickerFileName,       kHighlightsFileName,
       kPlayoffFileName,    kScheduleCopyFileName, ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules)};
-  bool noted = false;
-  for (const std::string& name : names) {
-    const std::string path = base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name));
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) continue;
-    journal.AcceptResolvedPath(path);
-    journal.Protect(path, 0, 0);
-    noted = true;
-  }
-  if (noted) journal.Seal();
+  for (const std::string& name : names)
+    journal.Protect(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name), 0, 0);
+  journal.Seal();
 }
 
 }  // namespace
