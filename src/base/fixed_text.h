@@ -29,24 +29,18 @@ struct FixedText {
 
   // All N characters as UTF-8, trailing blanks included. Zero bytes (a field never written) read as
   // blanks, so that a field from an empty record is a blank field.
-  std::string str() const {
-    std::string raw(bytes, N);
-    for (char& c : raw) {
-      if (c == '\0') c = ' ';
-    }
-    return base::Cp1252ToUtf8(raw);
-  }
+  std::string str() const { return Converted(bytes, N); }
   // The text without trailing blanks.
   std::string rtrimmed() const {
-    std::string s = str();
-    s.erase(s.find_last_not_of(' ') + 1);
-    return s;
+    std::size_t end = N;
+    while (end > 0 && Blankish(bytes[end - 1])) --end;
+    return Converted(bytes, end);
   }
-  // The text without leading and trailing blanks.
+  // The text without leading and trailing blanks. Blanks are the same byte in both encodings, so the
+  // stored bytes are trimmed first and only the rest is converted.
   std::string trimmed() const {
-    std::string s = rtrimmed();
-    s.erase(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
-    return s;
+    const std::string_view kept = TrimmedBytes(bytes, N);
+    return Converted(kept.data(), kept.size());
   }
   bool isBlank() const {
     for (char c : bytes) {
@@ -70,6 +64,15 @@ struct FixedText {
 
  private:
   static constexpr bool Blankish(char c) { return c == ' ' || c == '\0'; }
+  // Stored bytes as UTF-8, a zero byte read as a blank.
+  static std::string Converted(const char* data, std::size_t n) {
+    if (std::memchr(data, '\0', n) == nullptr) return base::Cp1252ToUtf8(std::string_view(data, n));
+    std::string raw(data, n);
+    for (char& c : raw) {
+      if (c == '\0') c = ' ';
+    }
+    return base::Cp1252ToUtf8(raw);
+  }
   static std::string_view TrimmedBytes(const char* data, std::size_t n) {
     std::size_t begin = 0, end = n;
     while (end > 0 && Blankish(data[end - 1])) --end;

@@ -37,6 +37,11 @@ TEST(FixedText, ConvertsBetweenUtf8AndWindows1252) {
   FixedText<4> zero{};
   EXPECT_EQ(zero.str(), "    ");  // never-written bytes read as blanks
   EXPECT_TRUE(zero.isBlank());
+  FixedText<10> mixed{};
+  std::memcpy(mixed.bytes, "\0 M\xFCl\0er \0", 10);
+  EXPECT_EQ(mixed.str(), "  Mül er  ");
+  EXPECT_EQ(mixed.rtrimmed(), "  Mül er");
+  EXPECT_EQ(mixed.trimmed(), "Mül er");
 }
 
 // Fields of any widths compared as their trimmed texts are, on the stored bytes.
