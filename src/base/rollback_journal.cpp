@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
@@ -341,10 +343,38 @@ void RollbackJournal::Commit() {
   std::error_code ec;
   // The files' bytes, then the folders that hold them (a file created or replaced by a rename), are
   // durable before the journal goes.
+  // The write-back of a batch of files is started first, so that the disk works on all of them while
+  // each is waited for in turn.
+  constexpr std::size_t kFilesAtOnce = 64;
   std::set<std::string> folders;
-  for (const std::string& path : written_) {
-    if (fs::exists(path, ec)) SyncFile(path);
-    folders.insert(fs::path(path).parent_path().string());
+  std::vector<std::pair<int, const std::string*>> open;
+  auto syncOpened = [&open]() {
+    for (auto& [fd, path] : open) {
+      const int rc = ::fsync(fd);
+      ::close(fd);
+      fd = -1;
+      if (rc != 0) throw FileError("cannot sync " + *path);
+    }
+    open.clear();
+  };
+  try {
+    for (const std::string& path : written_) {
+      folders.insert(fs::path(path).parent_path().string());
+      const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) {
+        if (errno == ENOENT) continue;  // removed by the procedure
+        throw FileError("cannot open " + path);
+      }
+      open.emplace_back(fd, &path);
+      ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+      if (open.size() == kFilesAtOnce) syncOpened();
+    }
+    syncOpened();
+  } catch (...) {
+    for (const auto& [fd, path] : open) {
+      if (fd >= 0) ::close(fd);
+    }
+    throw;
   }
   for (const std::string& folder : folders) SyncFolder(folder);
   pending_.clear();
