@@ -175,6 +175,45 @@ void SyncFolder(const std::string& folder) {
   if (rc != 0 && error != EINVAL) throw FileError("cannot sync folder " + name);
 }
 
+namespace {
+
+// Writes `image` as the whole contents of the existing or new file `path` whose bytes are `old`, in
+// place: only the pages that differ are written, then the file is cut to the image's length.
+void WriteChangedPages(const std::string& path, const std::string& old, const std::string& image) {
+  constexpr std::size_t kPage = 4096;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw FileError("cannot open " + path);
+  auto pwriteAll = [&](std::size_t from, std::size_t to) {
+    while (from < to) {
+      const ssize_t n = ::pwrite(fd, image.data() + from, to - from, static_cast<off_t>(from));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      from += static_cast<std::size_t>(n);
+    }
+    return true;
+  };
+  bool ok = true;
+  std::size_t runStart = 0;
+  bool inRun = false;
+  for (std::size_t at = 0; ok && at < image.size(); at += kPage) {
+    const std::size_t end = std::min(at + kPage, image.size());
+    const bool same = end <= old.size() && std::memcmp(image.data() + at, old.data() + at, end - at) == 0;
+    if (!same && !inRun) {
+      runStart = at;
+      inRun = true;
+    } else if (same && inRun) {
+      ok = pwriteAll(runStart, at);
+      inRun = false;
+    }
+  }
+  if (ok && inRun) ok = pwriteAll(runStart, image.size());
+  if (ok && old.size() != image.size()) ok = ::ftruncate(fd, static_cast<off_t>(image.size())) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (!ok) throw FileError("write failed in " + path);
+}
+
+}  // namespace
+
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
                        const std::function<void(RecordFile&)>& build, RollbackJournal* journal) {
   const std::string target = ResolveCase(path);
@@ -184,6 +223,25 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
   const bool hadOld = fs::is_regular_file(old);
   if (fs::exists(old) && !hadOld) throw FileError("not a file: " + target);
   if (hadOld && ::access(target.c_str(), W_OK) != 0) throw FileError("cannot write " + target);
+
+  if (journal) {
+    // Under a journal the whole old file is kept in it (synced) before the first change, so that a
+    // crash or a failure puts it back whatever reached the disk: the file is written in place, and only
+    // where it changes, and made durable by the journal's commit.
+    const std::string oldBytes = hadOld ? ReadWholeFile(target) : std::string();
+    std::string image;
+    {
+      RecordFile file(RecordFile::InMemory{}, target, recordLength, keepOldBytes ? oldBytes : std::string());
+      build(file);
+      image = std::move(file.image_);
+    }
+    journal->AcceptResolvedPath(target);
+    journal->BeforeReplace(target);
+    WriteChangedPages(target, oldBytes, image);
+    journal->AfterWrite();
+    return;
+  }
+
   fs::remove(temp, ec);
   try {
     std::string image;
@@ -198,26 +256,15 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
       fs::permissions(temp, old.permissions() & fs::perms::mask, fs::perm_options::replace, ec);
       if (ec) throw FileError("cannot set the permissions of " + temp);
     }
-    // The new contents are durable before the rename makes them the file. Under a journal the old file
-    // is kept in it (synced) before the rename, so a crash puts it back whatever reached the disk: the
-    // new file and the rename are made durable once, by the journal's commit.
-    if (journal) {
-      journal->AcceptResolvedPath(target);
-      journal->BeforeReplace(target);
-    } else {
-      SyncFile(temp);
-    }
+    // The new contents are durable before the rename makes them the file.
+    SyncFile(temp);
     fs::rename(temp, target, ec);
     if (ec) throw FileError("cannot replace " + target);
   } catch (...) {
     fs::remove(temp, ec);
     throw;
   }
-  if (journal) {
-    journal->AfterWrite();
-  } else {
-    SyncFolder(fs::path(target).parent_path().string());
-  }
+  SyncFolder(fs::path(target).parent_path().string());
 }
 
 void CopyFileSafely(const std::string& from, const std::string& to) {

@@ -55,8 +55,8 @@ class RecordFile {
   void flush();
 
  private:
-  friend void RewriteRecordFile(const std::string&, std::size_t, bool, const std::function<void(RecordFile&)>&,
-                                RollbackJournal*);
+  friend void RewriteRecordFile(const std::string&, std::size_t, bool,
+                                const std::function<void(RecordFile&)>&, RollbackJournal*);
   // A file built in memory: its bytes are `image`, written out whole by its owner.
   struct InMemory {};
   RecordFile(InMemory, std::string path, std::size_t recordLength, std::string image);
@@ -78,8 +78,9 @@ class RecordFile {
 // bytes they do not write). The builder gets the new file open as a RecordFile of `recordLength`. The new
 // file takes the old file's permissions; an old file that may not be written is refused. When the
 // builder or any step fails, the temporary file is removed, the old file stays as it was and the error
-// goes to the caller. Under a rollback journal the old file is kept in the journal before the rename,
-// and the new file and the rename are made durable by the journal's commit instead.
+// goes to the caller. Under a rollback journal the whole old file is kept in the journal (synced) first and
+// the file is then written in place, only the pages that change, and cut to its new length: a failure or
+// a crash puts the old file back from the journal, and its commit makes the new bytes durable.
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
                        const std::function<void(RecordFile&)>& build, RollbackJournal* journal = nullptr);
 

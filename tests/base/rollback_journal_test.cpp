@@ -1,6 +1,7 @@
 #include "base/rollback_journal.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,36 @@ TEST_F(JournalTest, CommittedProcedureKeepsItsWritesAndRemovesTheJournal) {
   EXPECT_EQ(after.at("N"), "new");
   EXPECT_EQ(after.at("W"), "rewritten");
   EXPECT_NE(after, before);
+}
+
+// Under a journal a whole-file rewrite keeps the file (the same inode) and gives the bytes a rewrite
+// gives, longer or shorter, changed in one page or in none.
+TEST_F(JournalTest, WholeFileRewriteUnderTheJournalWritesInPlace) {
+  const std::string path = dir.file("BIG");
+  std::string bytes(3 * 4096 + 100, 'x');
+  WriteAll(path, bytes);
+  const auto inode = [&] {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+  };
+  const auto before = inode();
+  base::RollbackJournal journal(dir.path(), kJournal);
+  auto rewrite = [&](const std::string& image) {
+    base::RewriteRecordFile(
+        path, 1, false, [&](base::RecordFile& f) { f.write(1, image.data(), image.size()); }, &journal);
+    EXPECT_EQ(ReadAll(path), image);
+  };
+  bytes[5000] = 'y';
+  rewrite(bytes);
+  rewrite(bytes);
+  bytes += std::string(5000, 'z');
+  rewrite(bytes);
+  bytes.resize(4000);
+  rewrite(bytes);
+  journal.Commit();
+  EXPECT_EQ(inode(), before);
+  EXPECT_EQ(ReadAll(path), bytes);
 }
 
 TEST_F(JournalTest, FailureWithinTheProcedurePutsTheOldBytesBackAtOnce) {
