@@ -52,16 +52,21 @@ void RecordFile::read(std::int64_t n, void* dest, std::size_t size) {
     if (at < image_.size()) std::memcpy(dest, image_.data() + at, std::min(size, image_.size() - at));
     return;
   }
-  // A read right after a write must seek; a read that goes on where the last one ended need not.
-  if (at_ != offset || lastWasWrite_) {
-    at_ = -1;
-    if (fseeko(file_, offset, SEEK_SET) != 0) throw FileError("seek failed in " + path_);
-  }
-  std::size_t got = std::fread(dest, 1, size, file_);
-  // a short read leaves zeros
-  at_ = got == size ? offset + static_cast<long long>(size) : -1;
+  // Read straight from the file at the slot's offset (one call, no seek): written bytes still in the
+  // stream's buffer go out first.
+  if (lastWasWrite_) flush();
   lastWasWrite_ = false;
-  std::clearerr(file_);
+  at_ = -1;  // the stream's own position is no longer known
+  const int fd = fileno(file_);
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, static_cast<char*>(dest) + got, size - got,
+                              static_cast<off_t>(offset) + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw FileError("cannot read " + path_);
+    if (n == 0) break;  // a short read leaves zeros
+    got += static_cast<std::size_t>(n);
+  }
 }
 
 void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
