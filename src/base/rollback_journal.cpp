@@ -21,8 +21,12 @@ namespace fs = std::filesystem;
 namespace base {
 namespace {
 
-constexpr char kHeader[] = "RDDJRNL1";
+// Batches of "RDDJRNL2" journals carry BatchHash; a journal of the first form ("RDDJRNL1", FNV-1a byte
+// by byte), left by an earlier version of the program, is still recovered.
+constexpr char kHeader[] = "RDDJRNL2";
+constexpr char kFirstHeader[] = "RDDJRNL1";
 constexpr std::size_t kHeaderSize = sizeof kHeader - 1;
+static_assert(sizeof kFirstHeader == sizeof kHeader);
 constexpr char kMark = 'M';
 constexpr std::uint32_t kLongestPath = 4096;
 
@@ -32,6 +36,31 @@ std::uint64_t Fnv1a(const char* data, std::size_t size) {
     hash ^= static_cast<unsigned char>(data[i]);
     hash *= 1099511628211ull;
   }
+  return hash;
+}
+
+// FNV-1a's step on 64-bit little-endian words in four interleaved lanes (so that the multiplications do
+// not wait on one another), the last bytes one by one, the lanes and the length folded and mixed: fast
+// enough for the megabytes of a day's kept files, and any torn or damaged tail changes it.
+std::uint64_t BatchHash(const char* data, std::size_t size) {
+  constexpr std::uint64_t kPrime = 1099511628211ull;
+  std::uint64_t lane[4] = {14695981039346656037ull, 14695981039346656037ull ^ 1, 14695981039346656037ull ^ 2,
+                           14695981039346656037ull ^ 3};
+  std::size_t i = 0;
+  for (; i + 32 <= size; i += 32) {
+    for (int k = 0; k < 4; ++k) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i + 8 * static_cast<std::size_t>(k), 8);
+      lane[k] = (lane[k] ^ word) * kPrime;
+    }
+  }
+  std::uint64_t hash = (lane[0] ^ (lane[1] >> 1)) * kPrime;
+  hash = (hash ^ lane[2] ^ (lane[3] << 1)) * kPrime;
+  for (; i < size; ++i) hash = (hash ^ static_cast<unsigned char>(data[i])) * kPrime;
+  hash ^= size;
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdull;
+  hash ^= hash >> 33;
   return hash;
 }
 
@@ -84,7 +113,12 @@ bool IsSafeRelativePath(const std::string& path) {
 // The entries of the complete batches of a journal, in order; a torn or damaged tail is left out.
 std::vector<Entry> ReadCompleteBatches(const std::string& bytes) {
   std::vector<Entry> done;
-  if (bytes.compare(0, kHeaderSize, kHeader, kHeaderSize) != 0 || bytes.size() < kHeaderSize) return done;
+  if (bytes.size() < kHeaderSize) return done;
+  const bool first = bytes.compare(0, kHeaderSize, kFirstHeader, kHeaderSize) == 0;
+  if (!first && bytes.compare(0, kHeaderSize, kHeader, kHeaderSize) != 0) return done;
+  const auto hashOf = [first](const char* data, std::size_t size) {
+    return first ? Fnv1a(data, size) : BatchHash(data, size);
+  };
   Reader in(bytes);
   std::string skip;
   in.text(skip, kHeaderSize);
@@ -97,7 +131,7 @@ std::vector<Entry> ReadCompleteBatches(const std::string& bytes) {
       std::uint64_t size = 0, hash = 0;
       const std::size_t batchEnd = in.pos() - 1;
       if (!in.number(size, 8) || !in.number(hash, 8)) return done;
-      if (size != batchEnd - batchStart || hash != Fnv1a(bytes.data() + batchStart, batchEnd - batchStart))
+      if (size != batchEnd - batchStart || hash != hashOf(bytes.data() + batchStart, batchEnd - batchStart))
         return done;
       done.insert(done.end(), batch.begin(), batch.end());
       batch.clear();
@@ -300,21 +334,28 @@ void RollbackJournal::ProtectWholeFile(const std::string& path) {
 void RollbackJournal::Seal() {
   if (pending_.empty()) return;
   if (committed_) throw FileError("journal already committed: " + journalPath_);
-  std::string batch = pending_;
-  batch.push_back(kMark);
-  PutNumber(batch, pending_.size(), 8);
-  PutNumber(batch, Fnv1a(pending_.data(), pending_.size()), 8);
-  const bool isNew = fd_ < 0;
-  if (isNew) {
-    fd_ = ::open(journalPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw FileError("cannot create " + journalPath_);
-    batch.insert(0, kHeader, kHeaderSize);
+  // The completion mark goes behind the entries in the same buffer (taken off again if the write fails).
+  const std::size_t entries = pending_.size();
+  const std::uint64_t hash = BatchHash(pending_.data(), entries);
+  pending_.push_back(kMark);
+  PutNumber(pending_, entries, 8);
+  PutNumber(pending_, hash, 8);
+  try {
+    const bool isNew = fd_ < 0;
+    if (isNew) {
+      fd_ = ::open(journalPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+      if (fd_ < 0) throw FileError("cannot create " + journalPath_);
+      WriteAll(fd_, kHeader, kHeaderSize, 0, journalPath_);
+      journalLength_ = kHeaderSize;
+    }
+    WriteAll(fd_, pending_.data(), pending_.size(), journalLength_, journalPath_);
+    if (::fsync(fd_) != 0) throw FileError("cannot sync " + journalPath_);
+    if (isNew) SyncFolder(folder_);
+    journalLength_ += pending_.size();
+  } catch (...) {
+    pending_.resize(entries);
+    throw;
   }
-  const off_t end = ::lseek(fd_, 0, SEEK_END);
-  if (end < 0) throw FileError("seek failed in " + journalPath_);
-  WriteAll(fd_, batch.data(), batch.size(), static_cast<std::uint64_t>(end), journalPath_);
-  if (::fsync(fd_) != 0) throw FileError("cannot sync " + journalPath_);
-  if (isNew) SyncFolder(folder_);
   pending_.clear();
 }
 

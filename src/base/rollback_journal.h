@@ -8,8 +8,9 @@
 // was cut off by a crash before its completion mark lost only entries whose files were not yet written:
 // that part is passed over.
 //
-// Journal file: the header "RDDJRNL1", then batches, each a run of entries followed by a completion mark
-// ('M', the batch's byte count and an FNV-1a hash of its bytes, both 64-bit). An entry is a kind byte
+// Journal file: the header "RDDJRNL2", then batches, each a run of entries followed by a completion mark
+// ('M', the batch's byte count and a hash of its bytes, both 64-bit; journals headed "RDDJRNL1" hash
+// with FNV-1a and are still read). An entry is a kind byte
 // ('F' a file's state at the start, 'B' old bytes at an offset, 'W' a whole file), the path relative to
 // the journal's folder (32-bit length and bytes), a byte that tells whether the file existed, a 64-bit
 // offset (the old length for 'F') and the old bytes (64-bit count and bytes). Numbers are little-endian.
@@ -106,6 +107,7 @@ class RollbackJournal {
   std::set<std::string> written_;           // full paths of the files written
   std::string pending_;                     // entries not yet in the journal file
   int fd_ = -1;
+  std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far
   bool committed_ = false;
   bool stopped_ = false;
   int writes_ = 0;

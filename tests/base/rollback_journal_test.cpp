@@ -216,6 +216,24 @@ TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
   std::string damaged = journalBytes;
   damaged[firstBatch.size() + 8] ^= 0x20;
   EXPECT_EQ(recoverFrom(damaged), firstOnly);
+
+  // A journal of the first form, whose marks hash with FNV-1a byte by byte, is put back alike.
+  auto firstForm = [&](std::string bytes) {
+    bytes.replace(0, 8, "RDDJRNL1");
+    for (const std::size_t end : {firstBatch.size(), journalBytes.size()}) {
+      const std::size_t start = end == firstBatch.size() ? 8 : firstBatch.size();
+      std::uint64_t hash = 14695981039346656037ull;
+      for (std::size_t i = start; i < end - 17; ++i) {
+        hash ^= static_cast<unsigned char>(bytes[i]);
+        hash *= 1099511628211ull;
+      }
+      for (std::size_t i = 0; i < 8; ++i) bytes[end - 8 + i] = static_cast<char>((hash >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+  };
+  EXPECT_EQ(recoverFrom(firstForm(journalBytes)), before);
+  EXPECT_EQ(recoverFrom(journalBytes.substr(0, 8) + firstForm(journalBytes).substr(8)), written)
+      << "marks of the first form in a journal of the second fail";
 }
 
 TEST_F(JournalTest, FilesOutsideTheFolderAreRefused) {
