@@ -328,25 +328,37 @@ void SetComputerMatchups(Program& p, int s) {
                 0.7 * Fraction(p);
     }
   }
+  // Every assignment of the five defenders, in order of (a, b, c, d); the first with the highest total
+  // above 0 wins. The partial sums add in the same order as the whole sum.
   double best = 0;
+  int pick[6] = {0, 1, 2, 3, 4, 5};
   for (int a = 1; a <= 5; ++a) {
+    const unsigned usedA = 1u << a;
     for (int b = 1; b <= 5; ++b) {
-      if (b == a) continue;
+      if (usedA & (1u << b)) continue;
+      const unsigned usedB = usedA | (1u << b);
+      const double ab = M[a][1] + M[b][2];
       for (int c = 1; c <= 5; ++c) {
-        if (c == a || c == b) continue;
+        if (usedB & (1u << c)) continue;
+        const unsigned usedC = usedB | (1u << c);
+        const double abc = ab + M[c][3];
         for (int d = 1; d <= 5; ++d) {
-          if (d == a || d == b || d == c) continue;
+          if (usedC & (1u << d)) continue;
           const int e = 15 - a - b - c - d;
-          const double total = M[a][1] + M[b][2] + M[c][3] + M[d][4] + M[e][5];
+          const double total = abc + M[d][4] + M[e][5];
           if (total > best) {
             best = total;
-            const int pick[6] = {0, a, b, c, d, e};
-            for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = pick[j];
+            pick[1] = a;
+            pick[2] = b;
+            pick[3] = c;
+            pick[4] = d;
+            pick[5] = e;
           }
         }
       }
     }
   }
+  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = pick[j];
 }
 
 }  // namespace ZQCOACH
