@@ -2,11 +2,15 @@
 #include "engine/flow/clock.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/flow/energy_rule.h"
 #include "engine/lineups/lineups.h"
+#include "engine/text_field.h"
 #include "storage/ticker_file.h"
 
 namespace ZQclock {
@@ -165,6 +169,24 @@ void EndPeriod(Program& p) {
 
 }  // namespace
 
+void SetScoreText(FixedText<7>& field, int visitor, int home) {
+  char digits[16];
+  const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + 16, visitor).ptr - digits);
+  char text[40];
+  std::size_t k = 0;
+  if (n >= 3) {
+    std::memcpy(text, digits + n - 3, 3);
+    k = 3;
+  } else {
+    for (; k < 3 - n; ++k) text[k] = ' ';
+    std::memcpy(text + k, digits, n);
+    k += n;
+  }
+  text[k++] = '-';
+  k = static_cast<std::size_t>(std::to_chars(text + k, text + sizeof text, home).ptr - text);
+  engine::SetAscii(field, std::string_view(text, k));
+}
+
 void AdvanceClock(Program& p) {
   GameState& g = p.game;
   FlowState& f = p.flow;
@@ -182,8 +204,7 @@ void AdvanceClock(Program& p) {
       if (left > rules.TimeoutsLastPeriod) left = rules.TimeoutsLastPeriod;
     }
   }
-  p.gameLog.CurrentEvent().ScoreText.set(vb::RightField(std::to_string(g.Score[1]), 3) + "-" +
-                                         std::to_string(g.Score[2]));
+  SetScoreText(p.gameLog.CurrentEvent().ScoreText, g.Score[1], g.Score[2]);
   g.GameClock -= g.PlayTimeUsed;
   g.ShotClock = std::max(g.ShotClock - g.PlayTimeUsed, 10);
   if (g.OffenseCall == "OFFREB" && p.narration.AirBall == 0 && !p.possession.ShotBlocked) {
@@ -194,35 +215,34 @@ void AdvanceClock(Program& p) {
   if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE" && p.shell.NetHostSide)
     p.presentation->SendUpdate(p);
 
+  // The time on court or on the bench of every active player, then his energy: each player's counters
+  // are his own, so one pass does both.
+  const int used = g.PlayTimeUsed;
   for (int side = 1; side <= 2; ++side) {
+    const std::size_t S = Ix(side);
+    const auto& court = g.OnCourt[S];
+    const int pressure = side == g.DefenseSide ? g.DefensePressure[S] : 0;
     for (int player = 1; player <= 30; ++player) {
       if (!ActiveGamePlayer(p, side, player)) continue;
-      const std::size_t S = Ix(side), P = Ix(player);
+      const std::size_t P = Ix(player);
       bool onCourt = false;
       for (int j = 1; j <= 5; ++j) {
-        if (g.OnCourt[S][Ix(j)] != player) continue;
+        if (court[Ix(j)] != player) continue;
         onCourt = true;
-        g.PlayingTime[S][P] += g.PlayTimeUsed;
-        f.StintCourtTime[S][P] += g.PlayTimeUsed;
-        f.PeriodPlayingTime[Ix(j)][S][P] += g.PlayTimeUsed;
-        if (side == g.DefenseSide) {
-          const int pressure = g.DefensePressure[S];
-          if (pressure == 1 || pressure == 3)
-            f.StintCourtTime[S][P] = vb::CLng(f.StintCourtTime[S][P] + 0.25 * g.PlayTimeUsed);
-          if (pressure == 2 || pressure == 4)
-            f.StintCourtTime[S][P] = vb::CLng(f.StintCourtTime[S][P] + 0.5 * g.PlayTimeUsed);
-        }
+        g.PlayingTime[S][P] += used;
+        f.StintCourtTime[S][P] += used;
+        f.PeriodPlayingTime[Ix(j)][S][P] += used;
+        if (pressure == 1 || pressure == 3)
+          f.StintCourtTime[S][P] = vb::CLng(f.StintCourtTime[S][P] + 0.25 * used);
+        if (pressure == 2 || pressure == 4)
+          f.StintCourtTime[S][P] = vb::CLng(f.StintCourtTime[S][P] + 0.5 * used);
       }
       if (onCourt) {
         f.StintBenchTime[S][P] = 0;
       } else {
-        f.StintBenchTime[S][P] += g.PlayTimeUsed;
+        f.StintBenchTime[S][P] += used;
       }
-    }
-  }
-  for (int side = 1; side <= 2; ++side) {
-    for (int player = 1; player <= 30; ++player) {
-      if (ActiveGamePlayer(p, side, player)) UpdatePlayerEnergy(p, side, player);
+      detail::UpdateEnergy(p, S, P, onCourt);
     }
   }
   if (g.GameClock <= 0) EndPeriod(p);

@@ -236,7 +236,7 @@ void LogTimeout(Program& p) {
   e.EventWord.set("Timeout");
   e.TeamAbbrev.set(p.flow.TimeoutTeamAbbrev);
   e.PlayerName.set(p.flow.MediaTimeoutThisPass == 1 ? "Official's" : "");
-  e.ScoreText.set(vb::RightField(std::to_string(g.Score[1]), 3) + "-" + std::to_string(g.Score[2]));
+  ZQclock::SetScoreText(e.ScoreText, g.Score[1], g.Score[2]);
 }
 
 }  // namespace
