@@ -12,6 +12,9 @@ using coach::Ix;
 
 int UsagePenaltyLevel(Program& p, int side, int player) {
   const RulesRecord& rules = p.league.LeagueRules;
+  // In a game without the season-usage penalties the level is 0 whatever the player's lines say: the
+  // usual case, answered before the lines are read.
+  if (p.gameFlags.GameInProgress && rules.UsagePenalties != 1) return 0;
   const PlayerRecord& r = coach::Player(p, side, player);
   const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
   const bool exhibition = p.gameFlags.GameType == "E";
