@@ -2,10 +2,13 @@
 #include "engine/coach/court_spots.h"
 
 #include <array>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "narration/pbp_lines.h"
+
+using namespace std::string_view_literals;
 
 namespace ZqSetOpenStatus {
 
@@ -259,7 +262,7 @@ void AssignCourtSpots(Program& p) {
       }
     }
     if (restart) continue;
-    if (p.game.ComputerPlaysUntil != "NONE" || g.FastMode != 0) return;
+    if (p.game.ComputerPlaysUntil != "NONE"sv || g.FastMode != 0) return;
     if (pass >= kLastPass || LayoutStands(p, pass)) return;
   }
 }

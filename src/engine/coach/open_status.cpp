@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
@@ -10,6 +11,8 @@
 #include "engine/coach/find_tools.h"
 #include "engine/coach/half_court_layout.h"
 #include "engine/text_field.h"
+
+using namespace std::string_view_literals;
 
 namespace ZqSetOpenStatus {
 
@@ -125,7 +128,7 @@ void ThreeWeight(Program& p, int j, int pl, int& u, int& t) {
       if (years.defender == years.handler && rules.GameEra == 0 &&
           engine::Letter(slotDefender.PlayerType) == engine::Letter(handler.PlayerType) &&
           r.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4) {
-        if (p.gameFlags.GameType != "E" && t1 > 0 && l2.Minutes >= 101) {
+        if (p.gameFlags.GameType != "E"sv && t1 > 0 && l2.Minutes >= 101) {
           t = vb::CLng(t / std::clamp(std::pow(t2 / t1, 1.3), 0.7, 1.3));
         }
         const int d5 = Roll(p, 5);
@@ -247,7 +250,7 @@ double OpenWeight(Program& p, int j, int pl) {
                      l2.FieldGoalsAttempted - l2.ThreesAttempted > 50 && l1.Minutes > 200 && l2.Minutes > 200;
   const bool sameYears = years.defender == years.handler;
   if (sameYears && option != 3 && rules.GameEra == 0 && !draftTeam && lines) {
-    if (u1 > 0 && p.gameFlags.GameType != "E") w = vb::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
+    if (u1 > 0 && p.gameFlags.GameType != "E"sv) w = vb::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
     if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) w = vb::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
   }
   w = std::min(w, 5.0 * offense);
@@ -380,7 +383,7 @@ bool CalculateOpenStatus(Program& p) {
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;
   SetHalfCourtLayout(p);
-  redraw = g.ComputerPlaysUntil == "NONE";
+  redraw = g.ComputerPlaysUntil == "NONE"sv;
   if (redraw) p.presentation->PlaceCourtMarkers(p);
   return redraw;
 }

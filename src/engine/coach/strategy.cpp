@@ -1,10 +1,13 @@
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/text_field.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQCOACH {
 
@@ -165,7 +168,7 @@ int DrawPressure(Program& p, int o, const GamePlanRecord& gp, int plan, int marg
   if (press == 4) P *= 1.5;
   if (press == 0) P = 0;
   const std::string& last = p.coach.LastPlayResult;
-  const bool madeLast = last == "FTG" || (!last.empty() && last[0] == 'G');
+  const bool madeLast = last == "FTG"sv || (!last.empty() && last[0] == 'G');
   if (g.GameClock > 200 + Roll(p, 300) && !madeLast) {
     if (press <= Roll(p, 3)) P = 0;
     const int a = Roll(p, 2), b = Roll(p, 2);

@@ -13,6 +13,8 @@
 #include "engine/text_field.h"
 #include "storage/ticker_file.h"
 
+using namespace std::string_view_literals;
+
 namespace ZQclock {
 
 using coach::Ix;
@@ -21,24 +23,24 @@ namespace {
 
 // The period and clock at which the computer hands the user's calls back.
 bool ComputerPlayEnds(std::string_view until, int period, int clock) {
-  if (until == "NONE") return false;  // the usual case: nothing to end
+  if (until == "NONE"sv) return false;  // the usual case: nothing to end
   static constexpr std::string_view kPeriods[4] = {"1st", "2nd", "3rd", "4th"};
   if (period >= 1 && period <= 4) {
     // "End 1st Period", "1st Period - Six Minutes", ...
     const std::string_view name = kPeriods[period - 1];
     constexpr std::string_view kPeriod = " Period";
-    if (until.size() == 4 + name.size() + kPeriod.size() && until.substr(0, 4) == "End " &&
+    if (until.size() == 4 + name.size() + kPeriod.size() && until.substr(0, 4) == "End "sv &&
         until.substr(4, name.size()) == name && until.substr(4 + name.size()) == kPeriod) {
       return clock < 1;
     }
     if (until.substr(0, name.size()) == name && until.substr(name.size(), kPeriod.size()) == kPeriod) {
       const std::string_view rest = until.substr(name.size() + kPeriod.size());
-      if (rest == " - Six Minutes") return clock < 3600;
-      if (rest == " - Two Minutes") return clock < 1200;
-      if (rest == " - One Minute") return clock < 600;
+      if (rest == " - Six Minutes"sv) return clock < 3600;
+      if (rest == " - Two Minutes"sv) return clock < 1200;
+      if (rest == " - One Minute"sv) return clock < 600;
     }
   }
-  return until == "4th Period - 30 Seconds" && period == 4 && clock < 300;
+  return until == "4th Period - 30 Seconds"sv && period == 4 && clock < 300;
 }
 
 bool GamePlayer(const Program& p, int side, int player) {
@@ -144,7 +146,7 @@ void EndPeriod(Program& p) {
     // The main loop picks the new period up from the situation: the step that ran the clock out
     // returns to it.
   } else {
-    if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT") return;
+    if (g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "FREETHROW-WAIT"sv) return;
     if (g.Score[1] == g.Score[2]) {
       ++g.Period;
       g.GameClock = std::max(rules.OvertimeMinutes * 600, 600);
@@ -207,12 +209,12 @@ void AdvanceClock(Program& p) {
   SetScoreText(p.gameLog.CurrentEvent().ScoreText, g.Score[1], g.Score[2]);
   g.GameClock -= g.PlayTimeUsed;
   g.ShotClock = std::max(g.ShotClock - g.PlayTimeUsed, 10);
-  if (g.OffenseCall == "OFFREB" && p.narration.AirBall == 0 && !p.possession.ShotBlocked) {
+  if (g.OffenseCall == "OFFREB"sv && p.narration.AirBall == 0 && !p.possession.ShotBlocked) {
     g.ShotClock = rules.ShotClockSeconds * 10;
   }
-  const bool wasComputerPlaying = g.ComputerPlaysUntil != "NONE";
+  const bool wasComputerPlaying = g.ComputerPlaysUntil != "NONE"sv;
   if (ComputerPlayEnds(g.ComputerPlaysUntil, g.Period, g.GameClock)) g.ComputerPlaysUntil = "NONE";
-  if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE" && p.shell.NetHostSide)
+  if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE"sv && p.shell.NetHostSide)
     p.presentation->SendUpdate(p);
 
   // The time on court or on the bench of every active player, then his energy: each player's counters

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/game_tools.h"
 #include "storage/defense_value.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQGAMETOOLS {
 
@@ -17,7 +20,7 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
   if (p.gameFlags.GameInProgress && rules.UsagePenalties != 1) return 0;
   const PlayerRecord& r = coach::Player(p, side, player);
   const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
-  const bool exhibition = p.gameFlags.GameType == "E";
+  const bool exhibition = p.gameFlags.GameType == "E"sv;
   int L = 0;
   if (!(rules.UsageGamesExemption != 0 && real.Games >= rules.UsageGamesExemption) && !exhibition &&
       real.Games > 0) {
