@@ -2,6 +2,7 @@
 #include "engine/flow/clock.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -217,34 +218,35 @@ void AdvanceClock(Program& p) {
   if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE"sv && p.shell.NetHostSide)
     p.presentation->SendUpdate(p);
 
-  // The time on court or on the bench of every active player, then his energy: each player's counters
-  // are his own, so one pass does both.
+  // The time on court of the active players in the five, slot by slot, then the bench time and the
+  // energy of every active player: each player's counters are his own, so the order among players
+  // does not matter, and a player's own updates keep their order.
   const int used = g.PlayTimeUsed;
   for (int side = 1; side <= 2; ++side) {
     const std::size_t S = Ix(side);
-    const auto& court = g.OnCourt[S];
     const int pressure = side == g.DefenseSide ? g.DefensePressure[S] : 0;
+    std::array<bool, 32> onCourt{};
+    for (int j = 1; j <= 5; ++j) {
+      const int player = g.OnCourt[S][Ix(j)];
+      if (player < 1 || player > 30 || !ActiveGamePlayer(p, side, player)) continue;
+      const std::size_t P = Ix(player);
+      onCourt[P] = true;
+      g.PlayingTime[S][P] += used;
+      std::int32_t& stint = f.StintCourtTime[S][P];
+      stint += used;
+      f.PeriodPlayingTime[Ix(j)][S][P] += used;
+      if (pressure == 1 || pressure == 3) stint = vb::CLng(stint + 0.25 * used);
+      if (pressure == 2 || pressure == 4) stint = vb::CLng(stint + 0.5 * used);
+    }
     for (int player = 1; player <= 30; ++player) {
       if (!ActiveGamePlayer(p, side, player)) continue;
       const std::size_t P = Ix(player);
-      bool onCourt = false;
-      for (int j = 1; j <= 5; ++j) {
-        if (court[Ix(j)] != player) continue;
-        onCourt = true;
-        g.PlayingTime[S][P] += used;
-        f.StintCourtTime[S][P] += used;
-        f.PeriodPlayingTime[Ix(j)][S][P] += used;
-        if (pressure == 1 || pressure == 3)
-          f.StintCourtTime[S][P] = vb::CLng(f.StintCourtTime[S][P] + 0.25 * used);
-        if (pressure == 2 || pressure == 4)
-          f.StintCourtTime[S][P] = vb::CLng(f.StintCourtTime[S][P] + 0.5 * used);
-      }
-      if (onCourt) {
+      if (onCourt[P]) {
         f.StintBenchTime[S][P] = 0;
       } else {
         f.StintBenchTime[S][P] += used;
       }
-      detail::UpdateEnergy(p, S, P, onCourt);
+      detail::UpdateEnergy(p, S, P, onCourt[P]);
     }
   }
   if (g.GameClock <= 0) EndPeriod(p);
