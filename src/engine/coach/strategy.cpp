@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -307,6 +308,33 @@ void DecideDrive(Program& p) {
   if (Roll(p, 100) <= C) g.OffenseCall = "DRIVE";
 }
 
+namespace {
+
+// The defenders a, b, c at the first three matchups in ascending order, with the two left over, d < e.
+struct Triple {
+  int a, b, c, d, e;
+};
+constexpr std::array<Triple, 60> MakeTriples() {
+  std::array<Triple, 60> out{};
+  int n = 0;
+  for (int a = 1; a <= 5; ++a) {
+    for (int b = 1; b <= 5; ++b) {
+      for (int c = 1; c <= 5; ++c) {
+        if (a == b || a == c || b == c) continue;
+        int rest[2] = {}, k = 0;
+        for (int x = 1; x <= 5; ++x) {
+          if (x != a && x != b && x != c) rest[k++] = x;
+        }
+        out[static_cast<std::size_t>(n++)] = {a, b, c, rest[0], rest[1]};
+      }
+    }
+  }
+  return out;
+}
+constexpr std::array<Triple, 60> kTriples = MakeTriples();
+
+}  // namespace
+
 void SetComputerMatchups(Program& p, int s) {
   GameState& g = p.game;
   const int o = Other(s);
@@ -332,33 +360,21 @@ void SetComputerMatchups(Program& p, int s) {
     }
   }
   // Every assignment of the five defenders, in order of (a, b, c, d); the first with the highest total
-  // above 0 wins. The partial sums add in the same order as the whole sum.
+  // above 0 wins. Each (a, b, c) leaves two defenders, tried smaller first at slot 4; the sums add in
+  // the same order as the whole sum.
   double best = 0;
   int pick[6] = {0, 1, 2, 3, 4, 5};
-  for (int a = 1; a <= 5; ++a) {
-    const unsigned usedA = 1u << a;
-    for (int b = 1; b <= 5; ++b) {
-      if (usedA & (1u << b)) continue;
-      const unsigned usedB = usedA | (1u << b);
-      const double ab = M[a][1] + M[b][2];
-      for (int c = 1; c <= 5; ++c) {
-        if (usedB & (1u << c)) continue;
-        const unsigned usedC = usedB | (1u << c);
-        const double abc = ab + M[c][3];
-        for (int d = 1; d <= 5; ++d) {
-          if (usedC & (1u << d)) continue;
-          const int e = 15 - a - b - c - d;
-          const double total = abc + M[d][4] + M[e][5];
-          if (total > best) {
-            best = total;
-            pick[1] = a;
-            pick[2] = b;
-            pick[3] = c;
-            pick[4] = d;
-            pick[5] = e;
-          }
-        }
-      }
+  for (const Triple& t : kTriples) {
+    const double abc = M[t.a][1] + M[t.b][2] + M[t.c][3];
+    const double first = abc + M[t.d][4] + M[t.e][5];
+    if (first > best) {
+      best = first;
+      pick[1] = t.a, pick[2] = t.b, pick[3] = t.c, pick[4] = t.d, pick[5] = t.e;
+    }
+    const double second = abc + M[t.e][4] + M[t.d][5];
+    if (second > best) {
+      best = second;
+      pick[1] = t.a, pick[2] = t.b, pick[3] = t.c, pick[4] = t.e, pick[5] = t.d;
     }
   }
   for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = pick[j];
