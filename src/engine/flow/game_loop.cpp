@@ -28,7 +28,7 @@ using coach::Roll;
 namespace {
 
 // Situation tests run several times a pass: string views compare the length before the bytes.
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 bool In(std::string_view s, std::initializer_list<std::string_view> list) {
   return std::any_of(list.begin(), list.end(), [&](std::string_view x) { return s == x; });
 }
@@ -95,9 +95,10 @@ PassEnd PreparePass(Program& p) {
   double best = 1;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, g.OffenseSide, j);
-    const StatLine real = coach::Player(p, g.OffenseSide, player).Stats[kRealSet];
-    if (real.FreeThrowsAttempted > 9) {
-      const double fraction = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
+    const StatLine& real = coach::Player(p, g.OffenseSide, player).Stats[kRealSet];  // packed: read in place
+    const int attempts = real.FreeThrowsAttempted;
+    if (attempts > 9) {
+      const double fraction = static_cast<double>(real.FreeThrowsMade) / attempts;
       if (fraction < best) {
         best = fraction;
         p.coach.WorstFreeThrowShooter = player;
