@@ -47,9 +47,6 @@ bool ComputerPlayEnds(std::string_view until, int period, int clock) {
 bool GamePlayer(const Program& p, int side, int player) {
   return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
 }
-bool ActiveGamePlayer(const Program& p, int side, int player) {
-  return GamePlayer(p, side, player) && p.teamSlots.PlayerInactive[Ix(side)][Ix(player)] == 0;
-}
 
 // The six per-period counts the booking keeps.
 std::array<BookingState::BySidePlace<std::int16_t>*, 6> QuarterStats(Program& p) {
@@ -225,10 +222,15 @@ void AdvanceClock(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     const std::size_t S = Ix(side);
     const int pressure = side == g.DefenseSide ? g.DefensePressure[S] : 0;
+    // The side's roster places 0..30 lie together in the slot table: one checked lookup for all.
+    const PlayerRecord* roster = &p.teamSlots.Player(side, 30) - 30;
+    const int team = p.teamSlots.SlotTeam[S];
+    const auto& inactive = p.teamSlots.PlayerInactive[S];
+    auto active = [&](int player) { return roster[player].TeamNumber == team && inactive[Ix(player)] == 0; };
     std::array<bool, 32> onCourt{};
     for (int j = 1; j <= 5; ++j) {
       const int player = g.OnCourt[S][Ix(j)];
-      if (player < 1 || player > 30 || !ActiveGamePlayer(p, side, player)) continue;
+      if (player < 1 || player > 30 || !active(player)) continue;
       const std::size_t P = Ix(player);
       onCourt[P] = true;
       g.PlayingTime[S][P] += used;
@@ -239,7 +241,7 @@ void AdvanceClock(Program& p) {
       if (pressure == 2 || pressure == 4) stint = vb::CLng(stint + 0.5 * used);
     }
     for (int player = 1; player <= 30; ++player) {
-      if (!ActiveGamePlayer(p, side, player)) continue;
+      if (!active(player)) continue;
       const std::size_t P = Ix(player);
       if (onCourt[P]) {
         f.StintBenchTime[S][P] = 0;
