@@ -70,7 +70,8 @@ double ReplayRatio(const Program& p, const StatLine& real, const StatLine& repla
 
 double BlockerWeight(Program& p, int s, int o, int j, int player, int ballDefender) {
   const PlayerRecord& r = coach::Player(p, s, player);
-  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const StatLine& real = r.Stats[kRealSet];
+  const StatLine& replay = r.Stats[kReplaySet];
   const double rate = Rate(real.BlockedShots, real.Minutes);
   double w = rate;
   const double u = Fraction(p);
@@ -117,7 +118,8 @@ double BlockerWeight(Program& p, int s, int o, int j, int player, int ballDefend
 
 double StealerWeight(Program& p, int s, int o, int j, int player, int ballDefender) {
   const PlayerRecord& r = coach::Player(p, s, player);
-  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const StatLine& real = r.Stats[kRealSet];
+  const StatLine& replay = r.Stats[kReplaySet];
   double w = Rate(real.Steals, real.Minutes) * 1000;
   const bool isBd = player == ballDefender;
   w = isBd ? 2 * w + 1 : w * 0.5;
@@ -209,7 +211,8 @@ void FindPasser(Program& p) {
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, s, j);
       const PlayerRecord& r = coach::Player(p, s, player);
-      const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+      const StatLine& real = r.Stats[kRealSet];
+      const StatLine& replay = r.Stats[kReplaySet];
       double w = std::pow(Rate(real.Assists, real.Minutes), 1.75) * 1000;
       const int offRoll = Roll(p, 40) + 40;
       if (j == 1 && r.OffenseRating >= offRoll) w *= 2.5;

@@ -107,8 +107,7 @@ bool FarPair(Program& p, int a, int b) {
 }
 
 int GameFouls(Program& p, int side, int player) {
-  const StatLine line = coach::Player(p, side, player).Stats[kGameSet];
-  return line.PersonalFouls;
+  return coach::Player(p, side, player).Stats[kGameSet].PersonalFouls;
 }
 
 int SpotOf(const Program& p, int side, int player) { return p.game.CourtSpot[Ix(side)][Ix(player)]; }
@@ -120,8 +119,8 @@ double FoulWeight(Program& p, int side, int j) {
   const int cand = coach::OnCourt(p, side, j);
   if (cand <= 0) return 0;
   const PlayerRecord& rec = coach::Player(p, side, cand);
-  const StatLine real = rec.Stats[kRealSet];
-  const StatLine season = rec.Stats[kReplaySet];
+  const StatLine& real = rec.Stats[kRealSet];
+  const StatLine& season = rec.Stats[kReplaySet];
   const int fouls = GameFouls(p, side, cand);
   const bool ballDefender = cand == p.possession.BallDefender;
   const std::string& call = g.OffenseCall;

@@ -138,7 +138,8 @@ int TeamReboundChance(Program& p) {
   if (engine::Letter(coach::TeamOf(p, d).DraftFlag) != 'D' && c != 0 &&
       p.league.LeagueRules.AlternateReality != 1) {
     const PlayerRecord& r = coach::Player(p, d, c);
-    const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+    const StatLine& real = r.Stats[kRealSet];
+    const StatLine& replay = r.Stats[kReplaySet];
     const double a = static_cast<double>(real.Rebounds) / (real.Minutes + 1);
     const double b = static_cast<double>(replay.Rebounds) / (replay.Minutes + 1);
     if (a > 0 && b > 0) {
@@ -165,7 +166,8 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   GameState& g = p.game;
   const bool offense = S == g.OffenseSide;
   const PlayerRecord& r = coach::Player(p, S, player);
-  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const StatLine& real = r.Stats[kRealSet];
+  const StatLine& replay = r.Stats[kReplaySet];
   double w = offense
                  ? static_cast<double>(real.OffensiveRebounds) / (real.Minutes + 1) * 1000
                  : static_cast<double>(real.Rebounds - real.OffensiveRebounds) / (real.Minutes + 1) * 1000;

@@ -63,7 +63,8 @@ void FastbreakDraw(Program& p) {
       const PlayerRecord& r = coach::Player(p, s, player);
       w = (r.FastbreakRating + 5) * 100;
       if (p.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) w = 0;
-      const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+      const StatLine& real = r.Stats[kRealSet];
+      const StatLine& replay = r.Stats[kReplaySet];
       if (!draftTeam && replay.Minutes > 60 && p.gameFlags.GameType != "E"sv) {
         const double a = static_cast<double>(real.FieldGoalsAttempted) / (real.Minutes + 1);
         const double b = static_cast<double>(replay.FieldGoalsAttempted) / (replay.Minutes + 1);
@@ -98,7 +99,8 @@ int HalfCourtWeight(Program& p, int s, int j, int player) {
     if (sel >= 1 && sel <= 5) w = Times(w, kSelection[sel]);
   }
   if (r.OutsideRating >= Roll(p, 3) + 7) w = Times(w, 1.2);
-  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const StatLine& real = r.Stats[kRealSet];
+  const StatLine& replay = r.Stats[kReplaySet];
   const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   if (!draftTeam && real.Minutes > 200 && replay.Minutes > 200 && real.FieldGoalsAttempted > 50 &&
       replay.FieldGoalsAttempted > 50 && r.ShotSelection[1] == 3 && r.ShotSelection[2] == 3) {
@@ -215,7 +217,7 @@ void FindShooter(Program& p) {
         double lowest = 99999;
         for (int j = 1; j <= 5; ++j) {
           const int player = coach::OnCourt(p, s, j);
-          const StatLine real = coach::Player(p, s, player).Stats[kRealSet];
+          const StatLine& real = coach::Player(p, s, player).Stats[kRealSet];
           const double ratio = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
           if (ratio < lowest) {
             lowest = ratio;

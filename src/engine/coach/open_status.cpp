@@ -89,8 +89,8 @@ void ThreeWeight(Program& p, const Moment& m, int j, int pl, int& u, int& t) {
   PlayerRecord& r = coach::Player(p, off, pl);
   const bool college = engine::Letter(r.PlayerType) == 'C';
   const bool line = rules.ThreePointShot == 1;
-  const StatLine l1 = r.Stats[kRealSet];
-  const StatLine l2 = r.Stats[kReplaySet];
+  const StatLine& l1 = r.Stats[kRealSet];
+  const StatLine& l2 = r.Stats[kReplaySet];
   const Years years = m.years;
   const PlayerRecord& handler = *m.handler;
 
@@ -178,7 +178,7 @@ int ChooseOption(Program& p, const Moment& m, int j, int pl) {
     option = 3;
   } else {
     double c = r.RealInsidePct;
-    const StatLine l2 = r.Stats[kReplaySet];
+    const StatLine& l2 = r.Stats[kReplaySet];
     const int twos = l2.FieldGoalsAttempted - l2.ThreesAttempted;
     if (r.ShotSelection[1] == 3 && r.ShotSelection[2] == 3 && r.ShotSelection[3] == 3 && twos >= 10) {
       const double inside = r.InsideAttempts[kReplaySet];
@@ -252,7 +252,9 @@ double OpenWeight(Program& p, const Moment& m, int j, int pl) {
   const int off = m.off;
   const PlayerRecord& r = coach::Player(p, off, pl);
   const int option = g.ShotOption[Ix(off)][Ix(pl)];
-  const StatLine l1 = r.Stats[kRealSet], l2 = r.Stats[kReplaySet], l3 = r.Stats[kGameSet];
+  const StatLine& l1 = r.Stats[kRealSet];
+  const StatLine& l2 = r.Stats[kReplaySet];
+  const StatLine& l3 = r.Stats[kGameSet];
   const Years years = m.years;
   const bool draftTeam = m.teamType == 'D';
   const int ppg = rules.PeriodsPerGame;

@@ -235,7 +235,7 @@ void SetLateGameFouling(Program& p, int s) {
   const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
 
   const int W = p.coach.WorstFreeThrowShooter;
-  const StatLine real = coach::Player(p, g.OffenseSide, W).Stats[kRealSet];
+  const StatLine& real = coach::Player(p, g.OffenseSide, W).Stats[kRealSet];
   const int fta = real.FreeThrowsAttempted, ftm = real.FreeThrowsMade;
   const int ftaBound = 5 + Roll(p, 100);
   const int marginBound = 9 + Roll(p, 5);

@@ -19,7 +19,8 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
   // usual case, answered before the lines are read.
   if (p.gameFlags.GameInProgress && rules.UsagePenalties != 1) return 0;
   const PlayerRecord& r = coach::Player(p, side, player);
-  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const StatLine& real = r.Stats[kRealSet];
+  const StatLine& replay = r.Stats[kReplaySet];
   const bool exhibition = p.gameFlags.GameType == "E"sv;
   int L = 0;
   if (!(rules.UsageGamesExemption != 0 && real.Games >= rules.UsageGamesExemption) && !exhibition &&

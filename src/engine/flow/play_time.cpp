@@ -127,7 +127,7 @@ void CalculatePlayTime(Program& p) {
         const int player = coach::OnCourt(p, off, j);
         if (player < 1) continue;
         eraPlayer = player;
-        const StatLine real = coach::Player(p, off, player).Stats[kRealSet];
+        const StatLine& real = coach::Player(p, off, player).Stats[kRealSet];
         sum = Near(sum + static_cast<double>(Points(real)) / (real.Minutes + 1) * 40);
       }
       if (sum > 90 + Roll(p, 30)) T = Near(T * (0.2 + 0.3 * Fraction(p)));
@@ -270,7 +270,7 @@ void CalculatePlayTime(Program& p) {
     double sum = 0;
     for (int j = 1; j <= 5; ++j) {
       const PlayerRecord& r = courtPlayer(j);
-      const StatLine real = r.Stats[kRealSet];
+      const StatLine& real = r.Stats[kRealSet];
       const int estimate = Near(PossessionEstimate(real.FieldGoalsAttempted, real.ThreesAttempted,
                                                    real.Turnovers, real.PersonalFouls));
       sum += estimate / (real.Minutes + 0.1) * (engine::Letter(r.PlayerType) == 'C' ? 40 : 48);
@@ -308,7 +308,8 @@ void CalculatePlayTime(Program& p) {
                       t2.Wins + t2.Losses >= need2 && !Hawaii(p);
     if (runs) {
       const PlayerRecord& r = courtPlayer(Roll(p, 5));
-      const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+      const StatLine& real = r.Stats[kRealSet];
+      const StatLine& replay = r.Stats[kReplaySet];
       if (static_cast<double>(real.Minutes) / (real.Games + 1) > 10 &&
           static_cast<double>(replay.Minutes) / (replay.Games + 1) > 10) {
         const double A = static_cast<double>(real.FieldGoalsAttempted + real.Turnovers) / (real.Minutes + 1);
@@ -333,7 +334,8 @@ void CalculatePlayTime(Program& p) {
   {
     const PlayerRecord& p1 = courtPlayer(Roll(p, 5));
     const PlayerRecord& p2 = courtPlayer(Roll(p, 5));
-    const StatLine l1 = p1.Stats[kRealSet], l2 = p2.Stats[kRealSet];
+    const StatLine& l1 = p1.Stats[kRealSet];
+    const StatLine& l2 = p2.Stats[kRealSet];
     if (p1.BaseYear != p2.BaseYear && l1.Minutes >= 501 && l2.Minutes >= 501) {
       const float per1 = static_cast<float>(Points(l1)) / l1.Minutes * 48;
       const float per2 = static_cast<float>(Points(l2)) / l2.Minutes * 48;

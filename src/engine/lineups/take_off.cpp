@@ -214,7 +214,7 @@ void FoulTrouble(Program& p, int side) {
     const int pl = Slot(p, side, j);
     if (pl <= 0 || pl == p.flow.JumpBallPlayer[Ix(side)]) continue;
     const double r = Fraction(p);
-    const StatLine real = Rec(p, side, pl).Stats[kRealSet];
+    const StatLine& real = Rec(p, side, pl).Stats[kRealSet];
     const double mpg = real.Minutes / (real.Games + 0.1);
     if (mpg >= 45 + 3 * r) continue;
     if (FreeThrowSituation(p) && side == g.OffenseSide && pl == g.BallHandler) continue;
