@@ -2,6 +2,7 @@
 #include "engine/coach/open_status.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -82,7 +83,50 @@ Moment ReadMoment(Program& p) {
 int FloorNonNegative(double x) { return x >= 0 ? static_cast<int>(x) : static_cast<int>(std::floor(x)); }
 
 // The three-point weight, steps 2 to 13, and the possession count.
-void ThreeWeight(Program& p, const Moment& m, int j, int pl, int& u, int& t) {
+// The part of a player's three-point weight that draws nothing: the same on every pass of one call.
+struct ThreeBase {
+  bool known = false;
+  int u = 0, t = 0;       // the possession count and the weight before the first draw
+  bool eraScale = false;  // the weight is scaled by the era's three-point attempts
+  double ratio = 0;       // that scale: the target era's attempts over the player's own era's
+};
+
+void ReadThreeBase(Program& p, const Moment& m, int j, const PlayerRecord& r, ThreeBase& base) {
+  const RulesRecord& rules = p.league.LeagueRules;
+  const bool college = engine::Letter(r.PlayerType) == 'C';
+  const bool line = rules.ThreePointShot == 1;
+  const StatLine& l1 = r.Stats[kRealSet];
+  const PlayerRecord& handler = *m.handler;
+
+  const EraYearRecord& era = EraRow(p, college, YearOf(handler));
+  const double k = era.FTA > 0 ? era.PF / era.FTA : 0;
+  const double gval = r.RealInsidePct * 0.005 + 0.3 + r.InsideRating * 0.05;
+  const double possessions = (0.95 * l1.FieldGoalsAttempted + l1.Turnovers + k * l1.FreeThrowsAttempted) *
+                                 (1 - 0.01 * r.FastbreakRating) -
+                             gval * l1.OffensiveRebounds;
+  base.u = static_cast<int>(std::max(100.0, possessions));  // at least 100: truncation is the floor
+
+  int t = l1.ThreesAttempted;
+  if (r.PassingRating > 5 && j == 1) t = Mul(t, 0.95);
+  if (r.PassingRating > 4 && j == 2) t = Mul(t, 1.05);
+  base.t = Mul(t, 1.21);
+
+  if (line && m.years.handler > 0 && m.years.defender > 0) {
+    const EraSeasons& table = college ? p.era.EraCollege : p.era.EraPro;
+    double own = EraRow(p, college, YearOf(handler)).ThreePA;
+    if (own == 0) own = table.at(1995).ThreePA;
+    static constexpr int kEraYears[] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
+    const double target =
+        rules.GameEra >= 1 && rules.GameEra <= 7 ? table.at(kEraYears[rules.GameEra]).ThreePA : own;
+    if (own > 0) {
+      base.eraScale = true;
+      base.ratio = target / own;
+    }
+  }
+  base.known = true;
+}
+
+void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl, int& u, int& t) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
@@ -94,18 +138,9 @@ void ThreeWeight(Program& p, const Moment& m, int j, int pl, int& u, int& t) {
   const Years years = m.years;
   const PlayerRecord& handler = *m.handler;
 
-  const EraYearRecord& era = EraRow(p, college, YearOf(handler));
-  const double k = era.FTA > 0 ? era.PF / era.FTA : 0;
-  const double gval = r.RealInsidePct * 0.005 + 0.3 + r.InsideRating * 0.05;
-  const double possessions = (0.95 * l1.FieldGoalsAttempted + l1.Turnovers + k * l1.FreeThrowsAttempted) *
-                                 (1 - 0.01 * r.FastbreakRating) -
-                             gval * l1.OffensiveRebounds;
-  u = static_cast<int>(std::max(100.0, possessions));  // at least 100: truncation is the floor
-
-  t = l1.ThreesAttempted;
-  if (r.PassingRating > 5 && j == 1) t = Mul(t, 0.95);
-  if (r.PassingRating > 4 && j == 2) t = Mul(t, 1.05);
-  t = Mul(t, 1.21);
+  if (!base.known) ReadThreeBase(p, m, j, r, base);
+  u = base.u;
+  t = base.t;
   int need = 0;
   if (j == 1) need = Roll(p, 2) + 5;
   if (j == 2) need = Roll(p, 2) + 4;
@@ -126,19 +161,10 @@ void ThreeWeight(Program& p, const Moment& m, int j, int pl, int& u, int& t) {
     const int d3 = Roll(p, 3);
     if (r.HeightFeet * 12 + r.HeightInches >= 77 + d3) t = 0;
   }
-  if (line && years.handler > 0 && years.defender > 0) {
-    const EraSeasons& table = college ? p.era.EraCollege : p.era.EraPro;
-    double own = EraRow(p, college, YearOf(handler)).ThreePA;
-    if (own == 0) own = table.at(1995).ThreePA;
-    static constexpr int kEraYears[] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
-    const double target =
-        rules.GameEra >= 1 && rules.GameEra <= 7 ? table.at(kEraYears[rules.GameEra]).ThreePA : own;
-    if (own > 0) t = Mul(t, target / own);
-  }
+  if (base.eraScale) t = Mul(t, base.ratio);
   if (!line) t = 0;
-  StatLine l3 = r.Stats[kGameSet];
+  StatLine& l3 = r.Stats[kGameSet];  // packed: its fields are read and written in place
   l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[Ix(off)][Ix(pl)] / 600.0 + 0.5));
-  r.Stats[kGameSet] = l3;
   if (line) {
     const int ppg = rules.PeriodsPerGame;
     if (!(g.Period == ppg && g.GameClock < 300)) {
@@ -165,14 +191,14 @@ void ThreeWeight(Program& p, const Moment& m, int j, int pl, int& u, int& t) {
   }
 }
 
-int ChooseOption(Program& p, const Moment& m, int j, int pl) {
+int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
   const bool line = rules.ThreePointShot == 1;
   const PlayerRecord& r = coach::Player(p, off, pl);
   int u = 0, t = 0;
-  ThreeWeight(p, m, j, pl, u, t);
+  ThreeWeight(p, m, base, j, pl, u, t);
   int option = 2;
   if (Roll(p, u) <= t) {
     option = 3;
@@ -361,6 +387,7 @@ void AssignShotOptions(Program& p, const Moment& m) {
   GameState& g = p.game;
   OffenseSetState& o = p.offenseSet;
   const int off = m.off;
+  std::array<ThreeBase, 6> bases{};  // by court slot: the five stay on court through the passes
   while (true) {
     o.InsideShooterCount = o.OutsideShooterCount = o.ThreeShooterCount = 0;
     for (int j = 1; j <= 5; ++j) {
@@ -368,7 +395,7 @@ void AssignShotOptions(Program& p, const Moment& m) {
       if (pl <= 0) continue;
       int& option = g.ShotOption[Ix(off)][Ix(pl)];
       option = 2;
-      option = ChooseOption(p, m, j, pl);
+      option = ChooseOption(p, m, bases[Ix(j)], j, pl);
       if (option == 1) ++o.InsideShooterCount;
       if (option == 2) ++o.OutsideShooterCount;
       if (option == 3) ++o.ThreeShooterCount;
