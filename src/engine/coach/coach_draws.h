@@ -3,18 +3,40 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "program/program.h"
 #include "storage/random_number.h"
 
 namespace coach {
 
+// RandomNumber(n) for a bound already in the 16-bit range, worked in whole numbers: the same fraction
+// times the same bound plus 1, exact in double precision, truncated for k >= 1 (the value is then at
+// least 1) and floored below. Every result lies within the 16-bit range, so RandomNumber's float holds
+// it exactly and the whole number is the same.
+inline int RollBounded(Program& p, int k) {
+  const double x = static_cast<double>(p.rng.next()) * static_cast<double>(k) + 1.0;
+  if (k > 0) [[likely]]
+    return static_cast<int>(x);
+  return static_cast<int>(std::floor(x));
+}
+
 // RandomNumber(n) as a whole number; a bound above the 16-bit range is drawn at 32767.
 inline int Roll(Program& p, double n) {
-  const double bounded = std::clamp(n, -32768.0, 32767.0);
-  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(bounded)));
+  return RollBounded(p, static_cast<std::int16_t>(std::clamp(n, -32768.0, 32767.0)));
+}
+// The same for a whole-number bound, without the trip through double.
+template <class T>
+requires std::is_integral_v<T>
+inline int Roll(Program& p, T n) {
+  if constexpr (std::is_unsigned_v<T>) {
+    return RollBounded(p, static_cast<int>(std::min<unsigned long long>(n, 32767)));
+  } else {
+    return RollBounded(p, static_cast<int>(std::clamp<long long>(n, -32768, 32767)));
+  }
 }
 // A uniform fraction 0 <= R < 1.
 inline double Fraction(Program& p) { return static_cast<double>(ZQLOAD::RandomFraction(p)); }

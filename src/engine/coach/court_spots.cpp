@@ -2,10 +2,13 @@
 #include "engine/coach/court_spots.h"
 
 #include <array>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "narration/pbp_lines.h"
+
+using namespace std::string_view_literals;
 
 namespace ZqSetOpenStatus {
 
@@ -259,7 +262,7 @@ void AssignCourtSpots(Program& p) {
       }
     }
     if (restart) continue;
-    if (p.game.ComputerPlaysUntil != "NONE" || g.FastMode != 0) return;
+    if (p.game.ComputerPlaysUntil != "NONE"sv || g.FastMode != 0) return;
     if (pass >= kLastPass || LayoutStands(p, pass)) return;
   }
 }
@@ -267,9 +270,17 @@ void AssignCourtSpots(Program& p) {
 void SetShotLocationPhrases(Program& p) {
   GameState& g = p.game;
   const int side = g.OffenseSide;
+  // The phrase of a slot without its trailing blanks (and leading ones when asked), as a view into the
+  // phrase table: assigning it reuses the location text's storage.
   auto phrase = [&p](int slot, bool trimBoth = false) {
-    const std::string& text = pbp::Phrase(p, slot);
-    return trimBoth ? vb::Trim(text) : vb::RTrim(text);
+    std::string_view text = pbp::Phrase(p, slot);
+    const std::size_t e = text.find_last_not_of(' ');
+    text = e == std::string_view::npos ? std::string_view() : text.substr(0, e + 1);
+    if (trimBoth) {
+      const std::size_t b = text.find_first_not_of(' ');
+      text = b == std::string_view::npos ? std::string_view() : text.substr(b);
+    }
+    return text;
   };
   for (int j = 1; j <= 5; ++j) {
     const int pl = coach::OnCourt(p, side, j);
@@ -278,11 +289,11 @@ void SetShotLocationPhrases(Program& p) {
     std::string& out = p.narration.ShotLocationPhrase[Ix(side)][Ix(pl)];
     if (option == 1) {
       out = "inside";
-      if (R(p, 3) == 1) out = phrase(20);
-      if (R(p, 4) == 1) out = phrase(9);
+      if (R(p, 3) == 1) out.assign(phrase(20));
+      if (R(p, 4) == 1) out.assign(phrase(9));
       if (R(p, 3) == 1 && (s == 101 || s == 102)) {
-        out = phrase(10);
-        if (R(p, 5) == 1) out = phrase(15);
+        out.assign(phrase(10));
+        if (R(p, 5) == 1) out.assign(phrase(15));
       }
       if (R(p, 3) == 1) out = "inside";
     } else if (option == 2) {
@@ -290,20 +301,20 @@ void SetShotLocationPhrases(Program& p) {
       if (R(p, 5) == 1) out = "on the perimeter";
       if (R(p, 3) == 1) {
         if (s == 203 || s == 206) {
-          out = phrase(17);
-          if (R(p, 4) == 1) out = phrase(16);
+          out.assign(phrase(17));
+          if (R(p, 4) == 1) out.assign(phrase(16));
         } else if (s == 204 || s == 205) {
-          out = phrase(12);
+          out.assign(phrase(12));
         }
       }
       if (R(p, 3) == 1) out = "outside";
     } else if (option == 3) {
-      out = phrase(18);
+      out.assign(phrase(18));
       if (R(p, 15) == 1) out = "way outside";
       if (R(p, 25) == 1) out = "downtown";
       if (R(p, 3) == 1) out = "beyond the arc";
       const int r2 = R(p, 2);
-      if (r2 == 1 && (s == 301 || s == 309)) out = phrase(19, true);
+      if (r2 == 1 && (s == 301 || s == 309)) out.assign(phrase(19, true));
     }
   }
 }

@@ -1,10 +1,13 @@
 // The stealer, the shot blocker and the passer credited with an assist.
 #include <cmath>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/text_field.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQFINDTOOLS {
 
@@ -41,7 +44,7 @@ struct Spots {
 
 Spots SpotsOf(const Program& p, int s, int o, int j, bool isBallDefender) {
   Spots sp;
-  if (isBallDefender || p.game.Situation != "OFFENSE") return sp;
+  if (isBallDefender || p.game.Situation != "OFFENSE"sv) return sp;
   int guarded = 0;
   for (int g = 1; g <= 5; ++g) {
     if (p.coach.ActiveMatchups[Ix(s)][Ix(g)] == j) guarded = g;
@@ -61,13 +64,14 @@ bool In(int x, int lo, int hi) { return x >= lo && x <= hi; }
 
 // The replay ratio of a statistic, or a negative value when it does not apply.
 double ReplayRatio(const Program& p, const StatLine& real, const StatLine& replay, int realX, int replayX) {
-  if (p.gameFlags.GameType == "E" || replay.Minutes <= 100) return -1;
+  if (p.gameFlags.GameType == "E"sv || replay.Minutes <= 100) return -1;
   return Rate(replayX, replay.Minutes) / ((realX + 1.0) / (real.Minutes + 1.0));
 }
 
 double BlockerWeight(Program& p, int s, int o, int j, int player, int ballDefender) {
   const PlayerRecord& r = coach::Player(p, s, player);
-  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const StatLine& real = r.Stats[kRealSet];
+  const StatLine& replay = r.Stats[kReplaySet];
   const double rate = Rate(real.BlockedShots, real.Minutes);
   double w = rate;
   const double u = Fraction(p);
@@ -114,7 +118,8 @@ double BlockerWeight(Program& p, int s, int o, int j, int player, int ballDefend
 
 double StealerWeight(Program& p, int s, int o, int j, int player, int ballDefender) {
   const PlayerRecord& r = coach::Player(p, s, player);
-  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const StatLine& real = r.Stats[kRealSet];
+  const StatLine& replay = r.Stats[kReplaySet];
   double w = Rate(real.Steals, real.Minutes) * 1000;
   const bool isBd = player == ballDefender;
   w = isBd ? 2 * w + 1 : w * 0.5;
@@ -191,7 +196,7 @@ void FindStealer(Program& p) {
     p.coach.StealerSlot = slot;
     p.narration.StealerName = NarrationName(p, coach::Player(p, g.DefenseSide, g.Stealer));
     const bool breakBack = p.coach.FastbreakDefense[Ix(g.DefenseSide)][Ix(g.Stealer)] != 0;
-    if (g.OffenseCall != "FASTBREAK" || breakBack || attempt >= kRetryBound) break;
+    if (g.OffenseCall != "FASTBREAK"sv || breakBack || attempt >= kRetryBound) break;
   }
 }
 
@@ -206,7 +211,8 @@ void FindPasser(Program& p) {
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, s, j);
       const PlayerRecord& r = coach::Player(p, s, player);
-      const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+      const StatLine& real = r.Stats[kRealSet];
+      const StatLine& replay = r.Stats[kReplaySet];
       double w = std::pow(Rate(real.Assists, real.Minutes), 1.75) * 1000;
       const int offRoll = Roll(p, 40) + 40;
       if (j == 1 && r.OffenseRating >= offRoll) w *= 2.5;
@@ -255,7 +261,7 @@ void FindPasser(Program& p) {
           }
         }
       }
-      if (g.Situation == "FASTBREAK") {
+      if (g.Situation == "FASTBREAK"sv) {
         if (player == g.Stealer) w *= 3;
         if (p.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) {
           w = 0;
@@ -285,7 +291,7 @@ void FindPasser(Program& p) {
       g.Assister = coach::OnCourt(p, s, 1);
       if (g.Assister == g.BallHandler) g.Assister = coach::OnCourt(p, s, 2);
     }
-    if (g.OffenseCall == "FASTBREAK" && p.coach.FastbreakOffense[Ix(s)][Ix(g.Assister)] == 0 &&
+    if (g.OffenseCall == "FASTBREAK"sv && p.coach.FastbreakOffense[Ix(s)][Ix(g.Assister)] == 0 &&
         attempt < kRetryBound) {
       continue;
     }
@@ -297,7 +303,7 @@ void FindPasser(Program& p) {
   if (a.UseFirstName == 1 && r <= 2) name = a.FirstName.trimmed();
   p.narration.AssisterName = name;
   const std::string& result = g.PlayResult;
-  if (result == "G" || result == "GF" || result == "G3" || result == "G3F") {
+  if (result == "G"sv || result == "GF"sv || result == "G3"sv || result == "G3F"sv) {
     p.gameLog.CurrentEvent().Detail.set("A:" + name);
   }
   const int slot = coach::CourtSlotOf(p, s, g.Assister);

@@ -3,9 +3,12 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQFINDTOOLS {
 
@@ -104,8 +107,7 @@ bool FarPair(Program& p, int a, int b) {
 }
 
 int GameFouls(Program& p, int side, int player) {
-  const StatLine line = coach::Player(p, side, player).Stats[kGameSet];
-  return line.PersonalFouls;
+  return coach::Player(p, side, player).Stats[kGameSet].PersonalFouls;
 }
 
 int SpotOf(const Program& p, int side, int player) { return p.game.CourtSpot[Ix(side)][Ix(player)]; }
@@ -117,8 +119,8 @@ double FoulWeight(Program& p, int side, int j) {
   const int cand = coach::OnCourt(p, side, j);
   if (cand <= 0) return 0;
   const PlayerRecord& rec = coach::Player(p, side, cand);
-  const StatLine real = rec.Stats[kRealSet];
-  const StatLine season = rec.Stats[kReplaySet];
+  const StatLine& real = rec.Stats[kRealSet];
+  const StatLine& season = rec.Stats[kReplaySet];
   const int fouls = GameFouls(p, side, cand);
   const bool ballDefender = cand == p.possession.BallDefender;
   const std::string& call = g.OffenseCall;
@@ -127,15 +129,15 @@ double FoulWeight(Program& p, int side, int j) {
   const int fastBack = p.coach.FastbreakDefense[Ix(side)][Ix(cand)];
 
   double w = 1000.0 * real.PersonalFouls / (real.Minutes + 1);
-  if (call == "DRIVE") {
+  if (call == "DRIVE"sv) {
     w *= ballDefender ? 1.25 : 0.75;
     const int r = Roll(p, 2);
     if (j >= r + 3) w *= 2;
-  } else if (call == "INSIDE") {
+  } else if (call == "INSIDE"sv) {
     w *= ballDefender ? 1.5 : 0.5;
-  } else if (call == "OUTSIDE" || call == "THREE") {
+  } else if (call == "OUTSIDE"sv || call == "THREE"sv) {
     w *= ballDefender ? 5 : 0.01;
-  } else if (call == "FASTBREAK") {
+  } else if (call == "FASTBREAK"sv) {
     if (fastBack == 0) w = 0;
   }
   if (p.possession.ShooterSafe[Ix(side)][Ix(cand)] == 1) w *= 0.25;
@@ -143,11 +145,11 @@ double FoulWeight(Program& p, int side, int j) {
   const int b = SpotOf(p, g.OffenseSide, coach::OnCourt(p, g.OffenseSide, j));
   o.CheckSpotA = a;
   o.CheckSpotB = b;
-  if (call != "DRIVE" && a >= 300 && b < 199) w = 0;
+  if (call != "DRIVE"sv && a >= 300 && b < 199) w = 0;
   if (a <= 104 && b >= 300) w = 0;
   CheckSpotsAdjacent(p);
   if (o.SpotsAdjacent == 1) w *= 5;
-  if (!(call == "DRIVE" && b <= 199) && g.Situation == "OFFENSE" && !ballDefender) {
+  if (!(call == "DRIVE"sv && b <= 199) && g.Situation == "OFFENSE"sv && !ballDefender) {
     const bool far = FarPair(p, a, b);
     if (std::abs(a - b) >= 150 || far) w = 0;
   }
@@ -170,7 +172,7 @@ double FoulWeight(Program& p, int side, int j) {
   }
   if (fouls >= g.Period) w *= 0.5;
   const int d200 = Roll(p, 200);
-  if (season.Minutes > 50 + d200 && p.gameFlags.GameType != "E") {
+  if (season.Minutes > 50 + d200 && p.gameFlags.GameType != "E"sv) {
     const double q = (static_cast<double>(season.PersonalFouls) / (season.Minutes + 1)) /
                      ((real.PersonalFouls + 1.0) / (real.Minutes + 1));
     if (q >= 1.06 + 0.03 * Fraction(p)) {
@@ -188,15 +190,15 @@ double FoulWeight(Program& p, int side, int j) {
     }
   }
   if (ballDefender) w += 1;
-  if (call == "THREE" && !ballDefender &&
+  if (call == "THREE"sv && !ballDefender &&
       !(b == a - 1 || b == a + 1 || b == a + 99 || b == a + 100 || b == a + 101)) {
     w = 0;
   }
-  if (call == "THREE" && j >= 4) w *= 3;
-  if (call == "OUTSIDE" && j >= 4) w *= 2;
+  if (call == "THREE"sv && j >= 4) w *= 3;
+  if (call == "OUTSIDE"sv && j >= 4) w *= 2;
   static constexpr std::array<double, 6> kSlotFactor{0, 0.7, 0.9, 1, 1.3, 1.1};
   w *= kSlotFactor[Ix(j)];
-  if (call == "FASTBREAK") {
+  if (call == "FASTBREAK"sv) {
     if (fastBack == 0) w = 0;
     if (fastBack == 1) w += 100;
   }
@@ -245,7 +247,7 @@ void CheckSpotsAdjacent(Program& p) {
   if (a == 0 || b == 0) return;
   if (a == b || a == b + 1 || a == b - 1) o.SpotsAdjacent = 1;
   if (InNeighbourList(a, b)) o.SpotsAdjacent = 1;
-  if (p.game.OffenseCall != "DRIVE") return;
+  if (p.game.OffenseCall != "DRIVE"sv) return;
   if (b == 101 || b == 102) {
     const int r = Roll(p, 2);
     if (a >= 201 && a <= 203 + r) {
@@ -294,7 +296,7 @@ void FindFouler(Program& p) {
   }
   const int side = g.FoulerSide;
   if (p.possession.QuickFoul[Ix(g.DefenseSide)] == 3 && g.GameClock < 1800 &&
-      g.Period >= p.league.LeagueRules.PeriodsPerGame && g.OffenseCall != "FASTBREAK") {
+      g.Period >= p.league.LeagueRules.PeriodsPerGame && g.OffenseCall != "FASTBREAK"sv) {
     int best = 0;
     for (int j = 1; j <= 5; ++j) {
       const int pl = coach::OnCourt(p, side, j);
@@ -307,7 +309,7 @@ void FindFouler(Program& p) {
       }
     }
   }
-  if (g.OffenseCall == "FASTBREAK" && side == g.DefenseSide &&
+  if (g.OffenseCall == "FASTBREAK"sv && side == g.DefenseSide &&
       p.coach.FastbreakDefense[Ix(side)][Ix(g.Fouler)] == 0) {
     for (int j = 1; j <= 5; ++j) {
       const int pl = coach::OnCourt(p, side, j);

@@ -1,10 +1,13 @@
 // The rebound after a missed shot or free throw, and the shot an offensive rebounder is set up for.
 #include <cmath>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/text_field.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQFINDTOOLS {
 
@@ -98,11 +101,11 @@ void SideValues(Program& p, double& Off, double& Def) {
     if (focus(d) != TimeoutFocusKind::None) Def *= focus(d) == TimeoutFocusKind::Rebound ? 1.05 : 0.95;
   }
   const std::string& call = g.OffenseCall;
-  if (call == "THREE") Off *= 0.88;
-  if (call == "OUTSIDE") Off *= 0.83;
-  if (call == "DRIVE") Off *= 1.39;
-  if (call == "INSIDE" || call == "OFFREB") Off *= 1.29;
-  if (call == "SHOOT1") Off *= 0.52;
+  if (call == "THREE"sv) Off *= 0.88;
+  if (call == "OUTSIDE"sv) Off *= 0.83;
+  if (call == "DRIVE"sv) Off *= 1.39;
+  if (call == "INSIDE"sv || call == "OFFREB"sv) Off *= 1.29;
+  if (call == "SHOOT1"sv) Off *= 0.52;
   Off *= 1.03;
   if ((oType == 'C' && dType == 'C') || (oType == 'O' && dType == 'O')) {
     PlayerRecord& handler = coach::Player(p, o, g.BallHandler);
@@ -122,20 +125,21 @@ int TeamReboundChance(Program& p) {
   const std::string& call = g.OffenseCall;
   const int airBall = p.narration.AirBall;
   double T = 65;
-  if (call == "DRIVE") T = 10;
-  if (call == "INSIDE" || call == "FASTBREAK") T = 40;
-  if (call == "OUTSIDE") T = 70;
-  if (call == "THREE") T = 90;
+  if (call == "DRIVE"sv) T = 10;
+  if (call == "INSIDE"sv || call == "FASTBREAK"sv) T = 40;
+  if (call == "OUTSIDE"sv) T = 70;
+  if (call == "THREE"sv) T = 90;
   if (p.possession.ShotBlocked) T = 200;
   if (airBall == 1) T = 800;
-  if (g.Situation == "FREETHROW-SHOOT") T = airBall == 1 ? 1000 : 20;
+  if (g.Situation == "FREETHROW-SHOOT"sv) T = airBall == 1 ? 1000 : 20;
   T = vb::CLng(T * 0.87);
   const int d = g.DefenseSide;
   const int c = coach::OnCourt(p, d, 5);
   if (engine::Letter(coach::TeamOf(p, d).DraftFlag) != 'D' && c != 0 &&
       p.league.LeagueRules.AlternateReality != 1) {
     const PlayerRecord& r = coach::Player(p, d, c);
-    const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+    const StatLine& real = r.Stats[kRealSet];
+    const StatLine& replay = r.Stats[kReplaySet];
     const double a = static_cast<double>(real.Rebounds) / (real.Minutes + 1);
     const double b = static_cast<double>(replay.Rebounds) / (replay.Minutes + 1);
     if (a > 0 && b > 0) {
@@ -151,9 +155,9 @@ int TeamReboundChance(Program& p) {
       }
     }
   }
-  if (call == "DRIVE") T = vb::CLng(T * 0.1);
-  if (call == "INSIDE") T = vb::CLng(T * 0.4);
-  if (call == "OUTSIDE" || call == "THREE") T = vb::CLng(T * 1.3);
+  if (call == "DRIVE"sv) T = vb::CLng(T * 0.1);
+  if (call == "INSIDE"sv) T = vb::CLng(T * 0.4);
+  if (call == "OUTSIDE"sv || call == "THREE"sv) T = vb::CLng(T * 1.3);
   if (FirstCenterFrom1966(p)) T = vb::CLng(T * 0.35);
   return static_cast<int>(T);
 }
@@ -162,13 +166,14 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   GameState& g = p.game;
   const bool offense = S == g.OffenseSide;
   const PlayerRecord& r = coach::Player(p, S, player);
-  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const StatLine& real = r.Stats[kRealSet];
+  const StatLine& replay = r.Stats[kReplaySet];
   double w = offense
                  ? static_cast<double>(real.OffensiveRebounds) / (real.Minutes + 1) * 1000
                  : static_cast<double>(real.Rebounds - real.OffensiveRebounds) / (real.Minutes + 1) * 1000;
   static constexpr double kOption[4] = {1, 1.1, 0.9, 0.5};
   static constexpr double kGuarded[4] = {1, 1.3, 0.9, 0.5};
-  if (g.Situation == "OFFENSE" || g.Situation == "DEFENSE") {
+  if (g.Situation == "OFFENSE"sv || g.Situation == "DEFENSE"sv) {
     if (offense) {
       const int option = g.ShotOption[Ix(S)][Ix(player)];
       if (option >= 1 && option <= 3) w *= kOption[option];
@@ -183,7 +188,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   }
   if (j == 4) w *= 1.05;
   if (j == 5) w *= 1.2;
-  if (g.OffenseCall == "FASTBREAK") {
+  if (g.OffenseCall == "FASTBREAK"sv) {
     const auto& marks = offense ? p.coach.FastbreakOffense : p.coach.FastbreakDefense;
     if (marks[Ix(S)][Ix(player)] == 0) w = 0;
   }
@@ -192,7 +197,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
     if (rebSeason > 0) w *= reb2005 / static_cast<double>(rebSeason);
   }
   const bool shooter = offense && player == g.BallHandler;
-  if (p.coach.LastPlayResult == "FTM") {
+  if (p.coach.LastPlayResult == "FTM"sv) {
     if (shooter) w *= 0.001;
     if (j == 1) w *= 0.001;
     if (j == 4 || j == 5) w *= 1.5;
@@ -301,7 +306,7 @@ void FindRebounder(Program& p) {
       if (reb.UseFirstName == 1 && roll <= 2) c.RebounderName = reb.FirstName.trimmed();
     }
     if (S == g.OffenseSide) SetOffensiveReboundState(p);
-    if (g.Situation == "FASTBREAK" && attempt < kRetryBound) {
+    if (g.Situation == "FASTBREAK"sv && attempt < kRetryBound) {
       const auto& marks = S == g.OffenseSide ? c.FastbreakOffense : c.FastbreakDefense;
       if (marks[Ix(S)][Ix(g.Rebounder)] == 0) continue;
     }
@@ -326,7 +331,7 @@ void SetOffensiveReboundState(Program& p) {
     if (realIn >= c + 70 && d == 1) state = 1;
   }
   // The rebounder's own spot and shot option stand for the shot he is set up for.
-  if (g.Situation == "OFFENSE") {
+  if (g.Situation == "OFFENSE"sv) {
     const int spot = g.CourtSpot[Ix(o)][Ix(g.Rebounder)];
     if (spot >= 300) {
       state = Roll(p, 10) == 1 ? 3 : 2;
@@ -361,7 +366,7 @@ void SetOffensiveReboundState(Program& p) {
               f = Roll(p, 3);
     if ((a >= realIn || b == 1) && ((c == 1 && v <= d) || (v > 0 && e == 1 && v <= f))) state = v;
   }
-  if (g.OffenseCall == "DRIVE" || g.OffenseCall == "FASTBREAK" || p.coach.LayupFinish == 1) {
+  if (g.OffenseCall == "DRIVE"sv || g.OffenseCall == "FASTBREAK"sv || p.coach.LayupFinish == 1) {
     if (Roll(p, 10) <= 5) state = 1;
     const int a = Roll(p, 2), b = Roll(p, 2);
     if (a == 1 && state >= b + 1) state = 1;

@@ -1,9 +1,13 @@
 // The ball handler who takes the coming play and the call that follows from his shot option.
+#include <string_view>
+
 #include "base/vb.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/text_field.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQFINDTOOLS {
 
@@ -59,8 +63,9 @@ void FastbreakDraw(Program& p) {
       const PlayerRecord& r = coach::Player(p, s, player);
       w = (r.FastbreakRating + 5) * 100;
       if (p.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) w = 0;
-      const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
-      if (!draftTeam && replay.Minutes > 60 && p.gameFlags.GameType != "E") {
+      const StatLine& real = r.Stats[kRealSet];
+      const StatLine& replay = r.Stats[kReplaySet];
+      if (!draftTeam && replay.Minutes > 60 && p.gameFlags.GameType != "E"sv) {
         const double a = static_cast<double>(real.FieldGoalsAttempted) / (real.Minutes + 1);
         const double b = static_cast<double>(replay.FieldGoalsAttempted) / (replay.Minutes + 1);
         if (a > 0) w = vb::CLng(w / std::clamp(b / a, 0.7, 1.3));
@@ -94,7 +99,8 @@ int HalfCourtWeight(Program& p, int s, int j, int player) {
     if (sel >= 1 && sel <= 5) w = Times(w, kSelection[sel]);
   }
   if (r.OutsideRating >= Roll(p, 3) + 7) w = Times(w, 1.2);
-  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+  const StatLine& real = r.Stats[kRealSet];
+  const StatLine& replay = r.Stats[kReplaySet];
   const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   if (!draftTeam && real.Minutes > 200 && replay.Minutes > 200 && real.FieldGoalsAttempted > 50 &&
       replay.FieldGoalsAttempted > 50 && r.ShotSelection[1] == 3 && r.ShotSelection[2] == 3) {
@@ -167,12 +173,12 @@ void FindShooter(Program& p) {
   GameState& g = p.game;
   const int s = g.OffenseSide, d = g.DefenseSide;
   for (int attempt = 0;; ++attempt) {
-    if (g.Situation == "FASTBREAK" && p.coach.StealerBreakaway == 1) {
+    if (g.Situation == "FASTBREAK"sv && p.coach.StealerBreakaway == 1) {
       g.BallHandler = g.Stealer;
       g.OffenseCall = "FASTBREAK";
       return;
     }
-    if (g.Situation == "FASTBREAK") {
+    if (g.Situation == "FASTBREAK"sv) {
       FastbreakDraw(p);
       return;
     }
@@ -190,11 +196,11 @@ void FindShooter(Program& p) {
     }
     CallFromOption(g, option);
     p.possession.SlotOpenStatus[Ix(c)] = 3;
-    if (g.OffenseCall == "OUTSIDE") ZQCOACH::DecideDrive(p);
+    if (g.OffenseCall == "OUTSIDE"sv) ZQCOACH::DecideDrive(p);
     {
       const int r = Roll(p, 3);
       if (g.GameClock < 1200 && (g.Period == 2 || g.Period >= 4) && p.possession.QuickShot[Ix(s)] == 1 &&
-          g.OffenseCall == "DRIVE" && r < 3) {
+          g.OffenseCall == "DRIVE"sv && r < 3) {
         CallFromOption(g, option);
       }
     }
@@ -203,7 +209,7 @@ void FindShooter(Program& p) {
       const int a = Roll(p, 2), b = Roll(p, 5);
       const int ownHeight = p.possession.PlayerHeights[Ix(s)][Ix(g.BallHandler)];
       const int defHeight = p.possession.PlayerHeights[Ix(d)][Ix(p.possession.BallDefender)];
-      if (a == 1 && g.OffenseCall == "OUTSIDE" && ownHeight + 5 + b < defHeight) ZQCOACH::DecideDrive(p);
+      if (a == 1 && g.OffenseCall == "OUTSIDE"sv && ownHeight + 5 + b < defHeight) ZQCOACH::DecideDrive(p);
     }
     {
       const int r = Roll(p, 10);
@@ -211,7 +217,7 @@ void FindShooter(Program& p) {
         double lowest = 99999;
         for (int j = 1; j <= 5; ++j) {
           const int player = coach::OnCourt(p, s, j);
-          const StatLine real = coach::Player(p, s, player).Stats[kRealSet];
+          const StatLine& real = coach::Player(p, s, player).Stats[kRealSet];
           const double ratio = static_cast<double>(real.FreeThrowsMade) / (real.FreeThrowsAttempted + 1);
           if (ratio < lowest) {
             lowest = ratio;

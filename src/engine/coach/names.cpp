@@ -1,7 +1,31 @@
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 
 namespace coach {
+
+namespace {
+
+// The field's text as FixedText::trimmed gives it (zero bytes read as blanks, leading and trailing
+// blanks dropped), written into `buf`, when every byte is ASCII: then the conversion to UTF-8 changes
+// nothing and no string needs building. Empty when a byte is not ASCII.
+template <std::size_t N>
+std::optional<std::string_view> AsciiTrimmed(const FixedText<N>& field, char (&buf)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const char c = field.bytes[i];
+    if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+    buf[i] = c == '\0' ? ' ' : c;
+  }
+  std::size_t b = 0, e = N;
+  while (e > 0 && buf[e - 1] == ' ') --e;
+  while (b < e && buf[b] == ' ') ++b;
+  return std::string_view(buf + b, e - b);
+}
+
+}  // namespace
 
 std::string CompletedSurname(const Program& p, const std::string& name) {
   for (const auto& [cut, full] : p.coach.CutSurnames) {
@@ -11,10 +35,22 @@ std::string CompletedSurname(const Program& p, const std::string& name) {
 }
 
 std::string CorrectedName(const Program& p, const PlayerRecord& player) {
+  char lastBytes[sizeof player.LastName.bytes], firstBytes[sizeof player.FirstName.bytes];
+  const auto last = AsciiTrimmed(player.LastName, lastBytes);
+  const auto first = AsciiTrimmed(player.FirstName, firstBytes);
+  if (last && first) {
+    for (const std::string& single : p.coach.SingleNames) {
+      if (*first == single) return single;
+    }
+    for (const auto& [cut, full] : p.coach.CutSurnames) {
+      if (*last == cut) return full;
+    }
+    return std::string(*last);
+  }
   std::string name = CompletedSurname(p, player.LastName.trimmed());
-  const std::string first = player.FirstName.trimmed();
+  const std::string firstName = player.FirstName.trimmed();
   for (const std::string& single : p.coach.SingleNames) {
-    if (first == single) return single;
+    if (firstName == single) return single;
   }
   return name;
 }

@@ -2,7 +2,9 @@
 #include "engine/coach/open_status.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
@@ -10,6 +12,8 @@
 #include "engine/coach/find_tools.h"
 #include "engine/coach/half_court_layout.h"
 #include "engine/text_field.h"
+
+using namespace std::string_view_literals;
 
 namespace ZqSetOpenStatus {
 
@@ -46,26 +50,53 @@ struct Years {
   int handler = 0, defender = 0;  // raw season years (0 = none)
 };
 
-Years SeasonYears(Program& p) {
+// What the shot-option choice and the open weights read of the moment: the same for every player of
+// one call, so it is read once.
+struct Moment {
+  int off = 0;
+  const PlayerRecord* handler = nullptr;
+  const PlayerRecord* slotDefender = nullptr;  // the defense's player in the ball handler's court slot
+  Years years;
+  const GamePlanRecord* gp = nullptr;  // the offense's game plan
+  int plan = 0;                        // its plan against this opponent (0 = all opponents)
+  char teamType = ' ';                 // the offense's team type letter
+  bool exhibition = false;
+};
+
+Moment ReadMoment(Program& p) {
   const GameState& g = p.game;
-  Years y;
-  y.handler = coach::Player(p, g.OffenseSide, g.BallHandler).BaseYear;
-  y.defender = coach::Player(p, g.DefenseSide, p.possession.BallDefender).BaseYear;
-  return y;
+  Moment m;
+  m.off = g.OffenseSide;
+  m.handler = &coach::Player(p, g.OffenseSide, g.BallHandler);
+  m.slotDefender =
+      &coach::Player(p, g.DefenseSide, coach::OnCourt(p, g.DefenseSide, p.possession.BallHandlerSlot));
+  m.years.handler = m.handler->BaseYear;
+  m.years.defender = coach::Player(p, g.DefenseSide, p.possession.BallDefender).BaseYear;
+  m.gp = &p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(m.off)]));
+  m.plan = PlanNumber(p, m.off);
+  m.teamType = engine::Letter(coach::TeamOf(p, m.off).TeamType);
+  m.exhibition = p.gameFlags.GameType == "E"sv;
+  return m;
 }
 
+// Floor of a value known to be at least 0, where truncation is the floor.
+int FloorNonNegative(double x) { return x >= 0 ? static_cast<int>(x) : static_cast<int>(std::floor(x)); }
+
 // The three-point weight, steps 2 to 13, and the possession count.
-void ThreeWeight(Program& p, int j, int pl, int& u, int& t) {
-  GameState& g = p.game;
+// The part of a player's three-point weight that draws nothing: the same on every pass of one call.
+struct ThreeBase {
+  bool known = false;
+  int u = 0, t = 0;       // the possession count and the weight before the first draw
+  bool eraScale = false;  // the weight is scaled by the era's three-point attempts
+  double ratio = 0;       // that scale: the target era's attempts over the player's own era's
+};
+
+void ReadThreeBase(Program& p, const Moment& m, int j, const PlayerRecord& r, ThreeBase& base) {
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide;
-  PlayerRecord& r = coach::Player(p, off, pl);
   const bool college = engine::Letter(r.PlayerType) == 'C';
   const bool line = rules.ThreePointShot == 1;
-  const StatLine l1 = r.Stats[kRealSet];
-  const StatLine l2 = r.Stats[kReplaySet];
-  const Years years = SeasonYears(p);
-  const PlayerRecord& handler = coach::Player(p, off, g.BallHandler);
+  const StatLine& l1 = r.Stats[kRealSet];
+  const PlayerRecord& handler = *m.handler;
 
   const EraYearRecord& era = EraRow(p, college, YearOf(handler));
   const double k = era.FTA > 0 ? era.PF / era.FTA : 0;
@@ -73,12 +104,43 @@ void ThreeWeight(Program& p, int j, int pl, int& u, int& t) {
   const double possessions = (0.95 * l1.FieldGoalsAttempted + l1.Turnovers + k * l1.FreeThrowsAttempted) *
                                  (1 - 0.01 * r.FastbreakRating) -
                              gval * l1.OffensiveRebounds;
-  u = static_cast<int>(std::floor(std::max(100.0, possessions)));
+  base.u = static_cast<int>(std::max(100.0, possessions));  // at least 100: truncation is the floor
 
-  t = l1.ThreesAttempted;
+  int t = l1.ThreesAttempted;
   if (r.PassingRating > 5 && j == 1) t = Mul(t, 0.95);
   if (r.PassingRating > 4 && j == 2) t = Mul(t, 1.05);
-  t = Mul(t, 1.21);
+  base.t = Mul(t, 1.21);
+
+  if (line && m.years.handler > 0 && m.years.defender > 0) {
+    const EraSeasons& table = college ? p.era.EraCollege : p.era.EraPro;
+    double own = EraRow(p, college, YearOf(handler)).ThreePA;
+    if (own == 0) own = table.at(1995).ThreePA;
+    static constexpr int kEraYears[] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
+    const double target =
+        rules.GameEra >= 1 && rules.GameEra <= 7 ? table.at(kEraYears[rules.GameEra]).ThreePA : own;
+    if (own > 0) {
+      base.eraScale = true;
+      base.ratio = target / own;
+    }
+  }
+  base.known = true;
+}
+
+void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl, int& u, int& t) {
+  GameState& g = p.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  const int off = m.off;
+  PlayerRecord& r = coach::Player(p, off, pl);
+  const bool college = engine::Letter(r.PlayerType) == 'C';
+  const bool line = rules.ThreePointShot == 1;
+  const StatLine& l1 = r.Stats[kRealSet];
+  const StatLine& l2 = r.Stats[kReplaySet];
+  const Years years = m.years;
+  const PlayerRecord& handler = *m.handler;
+
+  if (!base.known) ReadThreeBase(p, m, j, r, base);
+  u = base.u;
+  t = base.t;
   int need = 0;
   if (j == 1) need = Roll(p, 2) + 5;
   if (j == 2) need = Roll(p, 2) + 4;
@@ -86,8 +148,7 @@ void ThreeWeight(Program& p, int j, int pl, int& u, int& t) {
   if (j >= 4) need = Roll(p, 2);
   if (r.PassingRating >= need) t = Mul(t, 1 + 0.03 * (r.FastbreakRating - 1));
   if (college) t = Mul(t, 1.25);
-  if (line && r.BaseYear <= (college ? 1985 : 1978) &&
-      engine::Letter(coach::TeamOf(p, off).TeamType) != 'A') {
+  if (line && r.BaseYear <= (college ? 1985 : 1978) && m.teamType != 'A') {
     auto fromRating = [&](const EraYearRecord& row) {
       const double a = row.FGA > 0 ? row.ThreePA / row.FGA : 0;
       return vb::CLng(a * std::pow(r.OutsideRating / 5.5, 1.8) * l1.FieldGoalsAttempted);
@@ -100,32 +161,21 @@ void ThreeWeight(Program& p, int j, int pl, int& u, int& t) {
     const int d3 = Roll(p, 3);
     if (r.HeightFeet * 12 + r.HeightInches >= 77 + d3) t = 0;
   }
-  if (line && years.handler > 0 && years.defender > 0) {
-    const EraSeasons& table = college ? p.era.EraCollege : p.era.EraPro;
-    double own = EraRow(p, college, YearOf(handler)).ThreePA;
-    if (own == 0) own = table.at(1995).ThreePA;
-    static constexpr int kEraYears[] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
-    const double target =
-        rules.GameEra >= 1 && rules.GameEra <= 7 ? table.at(kEraYears[rules.GameEra]).ThreePA : own;
-    if (own > 0) t = Mul(t, target / own);
-  }
+  if (base.eraScale) t = Mul(t, base.ratio);
   if (!line) t = 0;
-  StatLine l3 = r.Stats[kGameSet];
-  l3.Minutes = static_cast<std::int16_t>(std::floor(g.PlayingTime[Ix(off)][Ix(pl)] / 600.0 + 0.5));
-  r.Stats[kGameSet] = l3;
+  StatLine& l3 = r.Stats[kGameSet];  // packed: its fields are read and written in place
+  l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[Ix(off)][Ix(pl)] / 600.0 + 0.5));
   if (line) {
     const int ppg = rules.PeriodsPerGame;
     if (!(g.Period == ppg && g.GameClock < 300)) {
       const double t1 = l1.ThreesAttempted / (l1.FieldGoalsMade + 1.0);
       const double t2 = l2.ThreesAttempted / (l2.FieldGoalsMade + 1.0);
       const double t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
-      const int bhSlot = p.possession.BallHandlerSlot;
-      const PlayerRecord& slotDefender =
-          coach::Player(p, g.DefenseSide, coach::OnCourt(p, g.DefenseSide, bhSlot));
+      const PlayerRecord& slotDefender = *m.slotDefender;
       if (years.defender == years.handler && rules.GameEra == 0 &&
           engine::Letter(slotDefender.PlayerType) == engine::Letter(handler.PlayerType) &&
           r.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4) {
-        if (p.gameFlags.GameType != "E" && t1 > 0 && l2.Minutes >= 101) {
+        if (!m.exhibition && t1 > 0 && l2.Minutes >= 101) {
           t = vb::CLng(t / std::clamp(std::pow(t2 / t1, 1.3), 0.7, 1.3));
         }
         const int d5 = Roll(p, 5);
@@ -137,25 +187,24 @@ void ThreeWeight(Program& p, int j, int pl, int& u, int& t) {
       if (pref >= 1 && pref <= 5) t = Mul(t, kPref[pref]);
       t = std::min(t, vb::CLng(0.9 * u));
     }
-    const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(off)]));
-    t = Mul(t, 1 + 0.05 * (gp.ThreePlay[PlanNumber(p, off)] - 2));
+    t = Mul(t, 1 + 0.05 * (m.gp->ThreePlay[m.plan] - 2));
   }
 }
 
-int ChooseOption(Program& p, int j, int pl) {
+int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide;
+  const int off = m.off;
   const bool line = rules.ThreePointShot == 1;
   const PlayerRecord& r = coach::Player(p, off, pl);
   int u = 0, t = 0;
-  ThreeWeight(p, j, pl, u, t);
+  ThreeWeight(p, m, base, j, pl, u, t);
   int option = 2;
   if (Roll(p, u) <= t) {
     option = 3;
   } else {
     double c = r.RealInsidePct;
-    const StatLine l2 = r.Stats[kReplaySet];
+    const StatLine& l2 = r.Stats[kReplaySet];
     const int twos = l2.FieldGoalsAttempted - l2.ThreesAttempted;
     if (r.ShotSelection[1] == 3 && r.ShotSelection[2] == 3 && r.ShotSelection[3] == 3 && twos >= 10) {
       const double inside = r.InsideAttempts[kReplaySet];
@@ -170,9 +219,7 @@ int ChooseOption(Program& p, int j, int pl) {
     const int zone = g.DefenseType[Ix(g.DefenseSide)];
     if (zone == 1 || zone == 3) c *= 0.9;
     if (zone == 2) c *= 0.8;
-    const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(off)]));
-    const int plan = PlanNumber(p, off);
-    c = c + 2 * gp.InsidePlay[plan] - 2 * gp.OutsidePlay[plan];
+    c = c + 2 * m.gp->InsidePlay[m.plan] - 2 * m.gp->OutsidePlay[m.plan];
     option = Roll(p, 100) <= c ? 1 : 2;
     if (Roll(p, 100) == 1) option = 2;
   }
@@ -225,15 +272,17 @@ bool InsideCountAsked(int setting, int count) {
 }
 
 // The open weight of slot j.
-double OpenWeight(Program& p, int j, int pl) {
+double OpenWeight(Program& p, const Moment& m, int j, int pl) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
-  const int off = g.OffenseSide;
+  const int off = m.off;
   const PlayerRecord& r = coach::Player(p, off, pl);
   const int option = g.ShotOption[Ix(off)][Ix(pl)];
-  const StatLine l1 = r.Stats[kRealSet], l2 = r.Stats[kReplaySet], l3 = r.Stats[kGameSet];
-  const Years years = SeasonYears(p);
-  const bool draftTeam = engine::Letter(coach::TeamOf(p, off).TeamType) == 'D';
+  const StatLine& l1 = r.Stats[kRealSet];
+  const StatLine& l2 = r.Stats[kReplaySet];
+  const StatLine& l3 = r.Stats[kGameSet];
+  const Years years = m.years;
+  const bool draftTeam = m.teamType == 'D';
   const int ppg = rules.PeriodsPerGame;
   const int margin = Margin(p);
   const int offense = r.OffenseRating;
@@ -247,7 +296,7 @@ double OpenWeight(Program& p, int j, int pl) {
                      l2.FieldGoalsAttempted - l2.ThreesAttempted > 50 && l1.Minutes > 200 && l2.Minutes > 200;
   const bool sameYears = years.defender == years.handler;
   if (sameYears && option != 3 && rules.GameEra == 0 && !draftTeam && lines) {
-    if (u1 > 0 && p.gameFlags.GameType != "E") w = vb::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
+    if (u1 > 0 && !m.exhibition) w = vb::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
     if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) w = vb::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
   }
   w = std::min(w, 5.0 * offense);
@@ -332,10 +381,13 @@ int SlotStatus(Program& p, int pl, double w) {
 
 }  // namespace
 
-void AssignShotOptions(Program& p) {
+namespace {
+
+void AssignShotOptions(Program& p, const Moment& m) {
   GameState& g = p.game;
   OffenseSetState& o = p.offenseSet;
-  const int off = g.OffenseSide;
+  const int off = m.off;
+  std::array<ThreeBase, 6> bases{};  // by court slot: the five stay on court through the passes
   while (true) {
     o.InsideShooterCount = o.OutsideShooterCount = o.ThreeShooterCount = 0;
     for (int j = 1; j <= 5; ++j) {
@@ -343,7 +395,7 @@ void AssignShotOptions(Program& p) {
       if (pl <= 0) continue;
       int& option = g.ShotOption[Ix(off)][Ix(pl)];
       option = 2;
-      option = ChooseOption(p, j, pl);
+      option = ChooseOption(p, m, bases[Ix(j)], j, pl);
       if (option == 1) ++o.InsideShooterCount;
       if (option == 2) ++o.OutsideShooterCount;
       if (option == 3) ++o.ThreeShooterCount;
@@ -357,6 +409,10 @@ void AssignShotOptions(Program& p) {
   }
 }
 
+}  // namespace
+
+void AssignShotOptions(Program& p) { AssignShotOptions(p, ReadMoment(p)); }
+
 bool CalculateOpenStatus(Program& p) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
@@ -369,18 +425,19 @@ bool CalculateOpenStatus(Program& p) {
       g.GameClock < 300 && (lead == -3 || lead == -6)) {
     for (int j = 1; j <= 5; ++j) p.flow.OffenseUsage[Ix(off)][Ix(coach::OnCourt(p, off, j))] = 3;
   }
-  AssignShotOptions(p);
+  const Moment m = ReadMoment(p);
+  AssignShotOptions(p, m);
   for (int j = 1; j <= 5; ++j) {
     const int pl = coach::OnCourt(p, off, j);
     if (pl <= 0) continue;
-    const double w = OpenWeight(p, j, pl);
+    const double w = OpenWeight(p, m, j, pl);
     p.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, pl, w);
     p.possession.NaturalShotOption[Ix(off)][Ix(pl)] = g.ShotOption[Ix(off)][Ix(pl)];
   }
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;
   SetHalfCourtLayout(p);
-  redraw = g.ComputerPlaysUntil == "NONE";
+  redraw = g.ComputerPlaysUntil == "NONE"sv;
   if (redraw) p.presentation->PlaceCourtMarkers(p);
   return redraw;
 }

@@ -1,10 +1,14 @@
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/text_field.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQCOACH {
 
@@ -165,7 +169,7 @@ int DrawPressure(Program& p, int o, const GamePlanRecord& gp, int plan, int marg
   if (press == 4) P *= 1.5;
   if (press == 0) P = 0;
   const std::string& last = p.coach.LastPlayResult;
-  const bool madeLast = last == "FTG" || (!last.empty() && last[0] == 'G');
+  const bool madeLast = last == "FTG"sv || (!last.empty() && last[0] == 'G');
   if (g.GameClock > 200 + Roll(p, 300) && !madeLast) {
     if (press <= Roll(p, 3)) P = 0;
     const int a = Roll(p, 2), b = Roll(p, 2);
@@ -231,7 +235,7 @@ void SetLateGameFouling(Program& p, int s) {
   const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
 
   const int W = p.coach.WorstFreeThrowShooter;
-  const StatLine real = coach::Player(p, g.OffenseSide, W).Stats[kRealSet];
+  const StatLine& real = coach::Player(p, g.OffenseSide, W).Stats[kRealSet];
   const int fta = real.FreeThrowsAttempted, ftm = real.FreeThrowsMade;
   const int ftaBound = 5 + Roll(p, 100);
   const int marginBound = 9 + Roll(p, 5);
@@ -304,6 +308,33 @@ void DecideDrive(Program& p) {
   if (Roll(p, 100) <= C) g.OffenseCall = "DRIVE";
 }
 
+namespace {
+
+// The defenders a, b, c at the first three matchups in ascending order, with the two left over, d < e.
+struct Triple {
+  int a, b, c, d, e;
+};
+constexpr std::array<Triple, 60> MakeTriples() {
+  std::array<Triple, 60> out{};
+  int n = 0;
+  for (int a = 1; a <= 5; ++a) {
+    for (int b = 1; b <= 5; ++b) {
+      for (int c = 1; c <= 5; ++c) {
+        if (a == b || a == c || b == c) continue;
+        int rest[2] = {}, k = 0;
+        for (int x = 1; x <= 5; ++x) {
+          if (x != a && x != b && x != c) rest[k++] = x;
+        }
+        out[static_cast<std::size_t>(n++)] = {a, b, c, rest[0], rest[1]};
+      }
+    }
+  }
+  return out;
+}
+constexpr std::array<Triple, 60> kTriples = MakeTriples();
+
+}  // namespace
+
 void SetComputerMatchups(Program& p, int s) {
   GameState& g = p.game;
   const int o = Other(s);
@@ -328,25 +359,25 @@ void SetComputerMatchups(Program& p, int s) {
                 0.7 * Fraction(p);
     }
   }
+  // Every assignment of the five defenders, in order of (a, b, c, d); the first with the highest total
+  // above 0 wins. Each (a, b, c) leaves two defenders, tried smaller first at slot 4; the sums add in
+  // the same order as the whole sum.
   double best = 0;
-  for (int a = 1; a <= 5; ++a) {
-    for (int b = 1; b <= 5; ++b) {
-      if (b == a) continue;
-      for (int c = 1; c <= 5; ++c) {
-        if (c == a || c == b) continue;
-        for (int d = 1; d <= 5; ++d) {
-          if (d == a || d == b || d == c) continue;
-          const int e = 15 - a - b - c - d;
-          const double total = M[a][1] + M[b][2] + M[c][3] + M[d][4] + M[e][5];
-          if (total > best) {
-            best = total;
-            const int pick[6] = {0, a, b, c, d, e};
-            for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = pick[j];
-          }
-        }
-      }
+  int pick[6] = {0, 1, 2, 3, 4, 5};
+  for (const Triple& t : kTriples) {
+    const double abc = M[t.a][1] + M[t.b][2] + M[t.c][3];
+    const double first = abc + M[t.d][4] + M[t.e][5];
+    if (first > best) {
+      best = first;
+      pick[1] = t.a, pick[2] = t.b, pick[3] = t.c, pick[4] = t.d, pick[5] = t.e;
+    }
+    const double second = abc + M[t.e][4] + M[t.d][5];
+    if (second > best) {
+      best = second;
+      pick[1] = t.a, pick[2] = t.b, pick[3] = t.c, pick[4] = t.e, pick[5] = t.d;
     }
   }
+  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = pick[j];
 }
 
 }  // namespace ZQCOACH

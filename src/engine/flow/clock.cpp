@@ -2,12 +2,19 @@
 #include "engine/flow/clock.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/flow/energy_rule.h"
 #include "engine/lineups/lineups.h"
+#include "engine/text_field.h"
 #include "storage/ticker_file.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQclock {
 
@@ -17,31 +24,28 @@ namespace {
 
 // The period and clock at which the computer hands the user's calls back.
 bool ComputerPlayEnds(std::string_view until, int period, int clock) {
-  if (until == "NONE") return false;  // the usual case: nothing to end
+  if (until == "NONE"sv) return false;  // the usual case: nothing to end
   static constexpr std::string_view kPeriods[4] = {"1st", "2nd", "3rd", "4th"};
   if (period >= 1 && period <= 4) {
     // "End 1st Period", "1st Period - Six Minutes", ...
     const std::string_view name = kPeriods[period - 1];
     constexpr std::string_view kPeriod = " Period";
-    if (until.size() == 4 + name.size() + kPeriod.size() && until.substr(0, 4) == "End " &&
+    if (until.size() == 4 + name.size() + kPeriod.size() && until.substr(0, 4) == "End "sv &&
         until.substr(4, name.size()) == name && until.substr(4 + name.size()) == kPeriod) {
       return clock < 1;
     }
     if (until.substr(0, name.size()) == name && until.substr(name.size(), kPeriod.size()) == kPeriod) {
       const std::string_view rest = until.substr(name.size() + kPeriod.size());
-      if (rest == " - Six Minutes") return clock < 3600;
-      if (rest == " - Two Minutes") return clock < 1200;
-      if (rest == " - One Minute") return clock < 600;
+      if (rest == " - Six Minutes"sv) return clock < 3600;
+      if (rest == " - Two Minutes"sv) return clock < 1200;
+      if (rest == " - One Minute"sv) return clock < 600;
     }
   }
-  return until == "4th Period - 30 Seconds" && period == 4 && clock < 300;
+  return until == "4th Period - 30 Seconds"sv && period == 4 && clock < 300;
 }
 
 bool GamePlayer(const Program& p, int side, int player) {
   return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
-}
-bool ActiveGamePlayer(const Program& p, int side, int player) {
-  return GamePlayer(p, side, player) && p.teamSlots.PlayerInactive[Ix(side)][Ix(player)] == 0;
 }
 
 // The six per-period counts the booking keeps.
@@ -140,7 +144,7 @@ void EndPeriod(Program& p) {
     // The main loop picks the new period up from the situation: the step that ran the clock out
     // returns to it.
   } else {
-    if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT") return;
+    if (g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "FREETHROW-WAIT"sv) return;
     if (g.Score[1] == g.Score[2]) {
       ++g.Period;
       g.GameClock = std::max(rules.OvertimeMinutes * 600, 600);
@@ -165,6 +169,24 @@ void EndPeriod(Program& p) {
 
 }  // namespace
 
+void SetScoreText(FixedText<7>& field, int visitor, int home) {
+  char digits[16];
+  const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + 16, visitor).ptr - digits);
+  char text[40];
+  std::size_t k = 0;
+  if (n >= 3) {
+    std::memcpy(text, digits + n - 3, 3);
+    k = 3;
+  } else {
+    for (; k < 3 - n; ++k) text[k] = ' ';
+    std::memcpy(text + k, digits, n);
+    k += n;
+  }
+  text[k++] = '-';
+  k = static_cast<std::size_t>(std::to_chars(text + k, text + sizeof text, home).ptr - text);
+  engine::SetAscii(field, std::string_view(text, k));
+}
+
 void AdvanceClock(Program& p) {
   GameState& g = p.game;
   FlowState& f = p.flow;
@@ -182,47 +204,51 @@ void AdvanceClock(Program& p) {
       if (left > rules.TimeoutsLastPeriod) left = rules.TimeoutsLastPeriod;
     }
   }
-  p.gameLog.CurrentEvent().ScoreText.set(vb::RightField(std::to_string(g.Score[1]), 3) + "-" +
-                                         std::to_string(g.Score[2]));
+  SetScoreText(p.gameLog.CurrentEvent().ScoreText, g.Score[1], g.Score[2]);
   g.GameClock -= g.PlayTimeUsed;
   g.ShotClock = std::max(g.ShotClock - g.PlayTimeUsed, 10);
-  if (g.OffenseCall == "OFFREB" && p.narration.AirBall == 0 && !p.possession.ShotBlocked) {
+  if (g.OffenseCall == "OFFREB"sv && p.narration.AirBall == 0 && !p.possession.ShotBlocked) {
     g.ShotClock = rules.ShotClockSeconds * 10;
   }
-  const bool wasComputerPlaying = g.ComputerPlaysUntil != "NONE";
+  const bool wasComputerPlaying = g.ComputerPlaysUntil != "NONE"sv;
   if (ComputerPlayEnds(g.ComputerPlaysUntil, g.Period, g.GameClock)) g.ComputerPlaysUntil = "NONE";
-  if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE" && p.shell.NetHostSide)
+  if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE"sv && p.shell.NetHostSide)
     p.presentation->SendUpdate(p);
 
+  // The time on court of the active players in the five, slot by slot, then the bench time and the
+  // energy of every active player: each player's counters are his own, so the order among players
+  // does not matter, and a player's own updates keep their order.
+  const int used = g.PlayTimeUsed;
   for (int side = 1; side <= 2; ++side) {
+    const std::size_t S = Ix(side);
+    const int pressure = side == g.DefenseSide ? g.DefensePressure[S] : 0;
+    // The side's roster places 0..30 lie together in the slot table: one checked lookup for all.
+    const PlayerRecord* roster = &p.teamSlots.Player(side, 30) - 30;
+    const int team = p.teamSlots.SlotTeam[S];
+    const auto& inactive = p.teamSlots.PlayerInactive[S];
+    auto active = [&](int player) { return roster[player].TeamNumber == team && inactive[Ix(player)] == 0; };
+    std::array<bool, 32> onCourt{};
+    for (int j = 1; j <= 5; ++j) {
+      const int player = g.OnCourt[S][Ix(j)];
+      if (player < 1 || player > 30 || !active(player)) continue;
+      const std::size_t P = Ix(player);
+      onCourt[P] = true;
+      g.PlayingTime[S][P] += used;
+      std::int32_t& stint = f.StintCourtTime[S][P];
+      stint += used;
+      f.PeriodPlayingTime[Ix(j)][S][P] += used;
+      if (pressure == 1 || pressure == 3) stint = vb::CLng(stint + 0.25 * used);
+      if (pressure == 2 || pressure == 4) stint = vb::CLng(stint + 0.5 * used);
+    }
     for (int player = 1; player <= 30; ++player) {
-      if (!ActiveGamePlayer(p, side, player)) continue;
-      const std::size_t S = Ix(side), P = Ix(player);
-      bool onCourt = false;
-      for (int j = 1; j <= 5; ++j) {
-        if (g.OnCourt[S][Ix(j)] != player) continue;
-        onCourt = true;
-        g.PlayingTime[S][P] += g.PlayTimeUsed;
-        f.StintCourtTime[S][P] += g.PlayTimeUsed;
-        f.PeriodPlayingTime[Ix(j)][S][P] += g.PlayTimeUsed;
-        if (side == g.DefenseSide) {
-          const int pressure = g.DefensePressure[S];
-          if (pressure == 1 || pressure == 3)
-            f.StintCourtTime[S][P] = vb::CLng(f.StintCourtTime[S][P] + 0.25 * g.PlayTimeUsed);
-          if (pressure == 2 || pressure == 4)
-            f.StintCourtTime[S][P] = vb::CLng(f.StintCourtTime[S][P] + 0.5 * g.PlayTimeUsed);
-        }
-      }
-      if (onCourt) {
+      if (!active(player)) continue;
+      const std::size_t P = Ix(player);
+      if (onCourt[P]) {
         f.StintBenchTime[S][P] = 0;
       } else {
-        f.StintBenchTime[S][P] += g.PlayTimeUsed;
+        f.StintBenchTime[S][P] += used;
       }
-    }
-  }
-  for (int side = 1; side <= 2; ++side) {
-    for (int player = 1; player <= 30; ++player) {
-      if (ActiveGamePlayer(p, side, player)) UpdatePlayerEnergy(p, side, player);
+      detail::UpdateEnergy(p, S, P, onCourt[P]);
     }
   }
   if (g.GameClock <= 0) EndPeriod(p);

@@ -2,10 +2,13 @@
 // of periods and of the game, and the clock texts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 struct Program;
+template <std::size_t N>
+struct FixedText;
 
 namespace ZQclock {
 
@@ -25,6 +28,9 @@ std::vector<std::string> ScoringSummary(Program& p);
 
 // A clock reading in tenths as the scoring summary prints it: "1:05.3" / "1:05", "00.4" / ":01".
 std::string ClockText(int tenths, bool displayTenths);
+// The score of an event-log entry: the visitor's score right-aligned in three (its last three
+// characters when longer), "-", the home score.
+void SetScoreText(FixedText<7>& field, int visitor, int home);
 
 }  // namespace ZQclock
 

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/game_tools.h"
 #include "storage/defense_value.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQGAMETOOLS {
 
@@ -12,9 +15,13 @@ using coach::Ix;
 
 int UsagePenaltyLevel(Program& p, int side, int player) {
   const RulesRecord& rules = p.league.LeagueRules;
+  // In a game without the season-usage penalties the level is 0 whatever the player's lines say: the
+  // usual case, answered before the lines are read.
+  if (p.gameFlags.GameInProgress && rules.UsagePenalties != 1) return 0;
   const PlayerRecord& r = coach::Player(p, side, player);
-  const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
-  const bool exhibition = p.gameFlags.GameType == "E";
+  const StatLine& real = r.Stats[kRealSet];
+  const StatLine& replay = r.Stats[kReplaySet];
+  const bool exhibition = p.gameFlags.GameType == "E"sv;
   int L = 0;
   if (!(rules.UsageGamesExemption != 0 && real.Games >= rules.UsageGamesExemption) && !exhibition &&
       real.Games > 0) {

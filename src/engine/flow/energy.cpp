@@ -3,35 +3,14 @@
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
+#include "engine/flow/energy_rule.h"
 
 namespace ZQclock {
 
 using coach::Ix;
 
 void UpdatePlayerEnergy(Program& p, int side, int player) {
-  const std::size_t S = Ix(side), P = Ix(player);
-  FlowState& f = p.flow;
-  std::int32_t& court = f.StintCourtTime[S][P];
-  std::int32_t& bench = f.StintBenchTime[S][P];
-  const double c = court, t = p.teamSlots.MinutesTarget[S][P], b = bench, r = p.teamSlots.RestTarget[S][P];
-  double energy = 100;
-  if (c >= t + 30) {
-    energy = std::clamp(vb::CLng(80 - (c - t + 30) / 60), 0, 79);
-  } else if (c >= vb::CLng(0.1 * t)) {
-    energy = std::clamp(vb::CLng(100 - 20 * (c - 0.1 * t) / ((t + 30) - 0.1 * t)), 80, 99);
-  }
-  if (coach::CourtSlotOf(p, side, player) == 0) {
-    if (b >= r) {
-      energy = 100;
-      court = 0;
-      bench = 0;
-    } else if (b >= r - 900) {
-      court -= 300;
-    }
-  }
-  p.game.Energy[S][P] = std::clamp(energy, 0.0, 100.0);
-  if (court < 0) court = 0;
-  if (bench > 4800) bench = 4800;
+  detail::UpdateEnergy(p, Ix(side), Ix(player), coach::CourtSlotOf(p, side, player) != 0);
 }
 
 std::string ClockText(int c, bool displayTenths) {

@@ -1,11 +1,14 @@
 // The fast break's set-up: its quality, the numbers on each side, who runs, their lanes and spots, and
 // the defenders who get back.
 #include <algorithm>
+#include <string_view>
 
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQSETPLAYBOX {
 
@@ -24,9 +27,9 @@ int FilledSlots(const Program& p, int side) {
 
 // The spot of one attacker by kind and lane; side 2 draws the side-1 value first, then its own.
 int SpotFor(Program& p, const std::string& kind, int lane, int side) {
-  if (kind == "IN") return 101 + Roll(p, 2);
+  if (kind == "IN"sv) return 101 + Roll(p, 2);
   auto sideOne = [&](int L) {
-    if (kind == "OUT") {
+    if (kind == "OUT"sv) {
       switch (L) {
         case -2:
           return 205 + Roll(p, 3);
@@ -65,7 +68,7 @@ void SetUpFastbreak(Program& p) {
   g.DecidingSide = g.OffenseSide;
   enum Quality { Good, Bad, Normal } q;
   int r = Roll(p, 10);
-  if (g.PlayResult == "ST") {
+  if (g.PlayResult == "ST"sv) {
     q = r <= 7 ? Good : r <= 9 ? Bad : Normal;
   } else {
     q = r <= 2 ? Good : r <= 6 ? Bad : Normal;
@@ -110,7 +113,7 @@ void ChooseFastbreakPlayers(Program& p) {
   p.flow.FastbreakLane.fill(0);
   c.FastbreakOffense[Ix(o)].fill(0);
   int count = 0;
-  if (g.PlayResult == "ST") {
+  if (g.PlayResult == "ST"sv) {
     c.FastbreakOffense[Ix(o)][Ix(g.Stealer)] = 1;
     count = 1;
   }
@@ -149,7 +152,7 @@ void ChooseFastbreakPlayers(Program& p) {
       if (handler && three) kind = "THREE";
       {
         const int a = Roll(p, 3), b = Roll(p, 10);
-        if (kind == "OUT" && !three && a == 1 && r.OutsideRating >= b) kind = "THREE";
+        if (kind == "OUT"sv && !three && a == 1 && r.OutsideRating >= b) kind = "THREE";
       }
       {
         const int a = Roll(p, 7);

@@ -18,6 +18,8 @@
 #include "engine/flow/play_box.h"
 #include "engine/possession/run_play.h"
 
+using namespace std::string_view_literals;
+
 namespace ZQSETPLAYBOX {
 
 using coach::Ix;
@@ -26,7 +28,7 @@ using coach::Roll;
 namespace {
 
 // Situation tests run several times a pass: string views compare the length before the bytes.
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 bool In(std::string_view s, std::initializer_list<std::string_view> list) {
   return std::any_of(list.begin(), list.end(), [&](std::string_view x) { return s == x; });
 }
@@ -38,7 +40,7 @@ void BuildSideNames(Program& p) {
   std::array<std::string, 3> names;
   for (int side = 1; side <= 2; ++side) {
     std::string name = coach::TeamOf(p, side).City.trimmed();
-    if (name.size() >= 2 && (vb::Right(name, 2) == " C" || vb::Right(name, 2) == " L")) {
+    if (name.size() >= 2 && (vb::Right(name, 2) == " C"sv || vb::Right(name, 2) == " L"sv)) {
       name = name.substr(0, name.size() - 2);
     }
     names[Ix(side)] = name;
@@ -70,7 +72,7 @@ PassEnd PreparePass(Program& p) {
   f.TipAnimationLine = 0;
   ps.InboundPhase = 0;
   f.BackcourtPhase = 0;
-  if (g.Situation == "OFFREB" || g.Situation == "FASTBREAK") ps.InboundSpot = 0;
+  if (g.Situation == "OFFREB"sv || g.Situation == "FASTBREAK"sv) ps.InboundSpot = 0;
   if (StartsWith(g.Situation, "TIMEOUT") && ps.InboundSpot != 1 && ps.InboundSpot != 2) ps.InboundSpot = 2;
   if (StartsWith(g.Situation, "QUARTER")) ps.InboundSpot = 4;
   if (ps.InboundSpot > 0) {
@@ -84,7 +86,7 @@ PassEnd PreparePass(Program& p) {
     const int pressure = g.DefensePressure[Ix(g.DefenseSide)];
     if (pressure == 2 || pressure == 4) f.BackcourtPhase = 1;
   }
-  if (g.Situation == "FASTBREAK" || g.Situation == "OFFREB" || p.booking.OffensiveRebound == 1)
+  if (g.Situation == "FASTBREAK"sv || g.Situation == "OFFREB"sv || p.booking.OffensiveRebound == 1)
     f.BackcourtPhase = 0;
   ps.BackcourtPhase = f.BackcourtPhase;
 
@@ -93,9 +95,10 @@ PassEnd PreparePass(Program& p) {
   double best = 1;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, g.OffenseSide, j);
-    const StatLine real = coach::Player(p, g.OffenseSide, player).Stats[kRealSet];
-    if (real.FreeThrowsAttempted > 9) {
-      const double fraction = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
+    const StatLine& real = coach::Player(p, g.OffenseSide, player).Stats[kRealSet];  // packed: read in place
+    const int attempts = real.FreeThrowsAttempted;
+    if (attempts > 9) {
+      const double fraction = static_cast<double>(real.FreeThrowsMade) / attempts;
       if (fraction < best) {
         best = fraction;
         p.coach.WorstFreeThrowShooter = player;
@@ -111,7 +114,7 @@ PassEnd PreparePass(Program& p) {
     if (m >= 7 && g.GameClock < 100) f.CrunchTime = 0;
     if (m >= 10 && g.GameClock < 300) f.CrunchTime = 0;
   }
-  if (g.Situation == "OFFREB" && p.narration.ReboundKickedOut == 1) g.Situation = "OFFENSE";
+  if (g.Situation == "OFFREB"sv && p.narration.ReboundKickedOut == 1) g.Situation = "OFFENSE";
 
   // The game screen of the pass: pictures and bench hidden, the Burn button where the clock allows.
   GameScreenModel& m = p.screen;
@@ -127,21 +130,21 @@ PassEnd PreparePass(Program& p) {
   ScreenButton& pause = m.PauseCommand;
   if (g.FastMode != 1) pause.Visible = false;
   if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 1 &&
-      f.GameUnderway && pause.Caption != "Start") {
-    if (pause.Caption != "Continue") pause = {"Pause", true, true, GameScreenModel::kRed};
-    for (int i = 0; i < 10 && pause.Caption == "Pause"; ++i) {
+      f.GameUnderway && pause.Caption != "Start"sv) {
+    if (pause.Caption != "Continue"sv) pause = {"Pause", true, true, GameScreenModel::kRed};
+    for (int i = 0; i < 10 && pause.Caption == "Pause"sv; ++i) {
       p.prompts->SleepMs(150);
       p.prompts->Yield();
     }
-    if (pause.Caption == "Pause") pause.Visible = false;
-    if (pause.Caption == "Continue") {
+    if (pause.Caption == "Pause"sv) pause.Visible = false;
+    if (pause.Caption == "Continue"sv) {
       pause.Visible = true;
       return PassEnd::Return;
     }
   }
 
   // A free throw whose shooter left the court or the team is taken by a random court player.
-  if (g.Situation == "FREETHROW-WAIT" || g.Situation == "FREETHROW-SHOOT") {
+  if (g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv) {
     const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
     if (ps.BallHandlerSlot == 0 || g.BallHandler == 0 ||
         h.TeamNumber != p.teamSlots.SlotTeam[Ix(g.OffenseSide)] ||
@@ -176,7 +179,7 @@ PassEnd PreparePass(Program& p) {
     m.IntentionalMissFtCheckVisible = false;
   }
   if (g.Controllers[Ix(g.OffenseSide)] == 'H' && LastPeriod(p) && g.GameClock <= 600) {
-    m.IntentionalMissFtCheckVisible = g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT";
+    m.IntentionalMissFtCheckVisible = g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "FREETHROW-WAIT"sv;
   }
   if (g.FastMode == 0) m.DeadBallBenchPictureVisible = false;
   m.BenchScreenOpened = false;
@@ -192,8 +195,8 @@ PassEnd PreparePass(Program& p) {
                                       : 0;
     if (doubled == 1) ++ps.DoubleTeamCount;
   }
-  if (g.ComputerPlaysUntil == "NONE" && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
-  m.PlayPictureEnabled = !(g.ComputerPlaysUntil != "NONE" && g.FastMode == 0);
+  if (g.ComputerPlaysUntil == "NONE"sv && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+  m.PlayPictureEnabled = !(g.ComputerPlaysUntil != "NONE"sv && g.FastMode == 0);
   p.coach.DefenseCallOnBall = 0;
   if (g.PostGameDone || g.GameOver) return PassEnd::Return;
   // The play buttons' captions; a free throw shows its shooter on the court.
@@ -202,7 +205,7 @@ PassEnd PreparePass(Program& p) {
     m.ShootCommand.Caption = "Shoot";
     m.PASSCommand.Caption = "Pass";
     m.FreeThrowCommand.Caption = "Free Throw";
-    if (g.Situation == "FREETHROW-WAIT" || g.Situation == "FREETHROW-SHOOT")
+    if (g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv)
       p.presentation->PlaceCourtMarkers(p);
   }
   return PassEnd::NextPass;
@@ -214,24 +217,25 @@ void FixDecidingSide(Program& p) {
   const std::string& s = g.Situation;
   if (In(s, {"OFFENSE", "OFFREB", "TIMEOUT-OFFENSE", "QUARTER-OFFENSE", "DEADBALL-OFFENSE"})) {
     g.DecidingSide = g.OffenseSide;
-  } else if (s == "FASTBREAK") {
+  } else if (s == "FASTBREAK"sv) {
     g.DecidingSide = g.OffenseSide;
     SetUpFastbreak(p);
-  } else if (s == "DEFENSE-CALL") {
+  } else if (s == "DEFENSE-CALL"sv) {
     g.DecidingSide = g.DefenseSide;
     if (g.Controllers[Ix(g.DefenseSide)] == 'H' && p.settings.QXsetup.ComputerCoachBothDefenses == 0) {
       p.flow.HumanCallPending = 1;
     }
   } else if (In(s, {"DEFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "DEADBALL-DEFENSE", "FREETHROW-WAIT"})) {
     g.DecidingSide = g.DefenseSide;
-  } else if (s == "JUMPBALL-1") {
+  } else if (s == "JUMPBALL-1"sv) {
     g.DecidingSide = 1;
-  } else if (s == "JUMPBALL-2") {
+  } else if (s == "JUMPBALL-2"sv) {
     g.DecidingSide = 2;
-  } else if (s == "FREETHROW-SHOOT") {
+  } else if (s == "FREETHROW-SHOOT"sv) {
     g.DecidingSide = g.OffenseSide;
     const std::string& call = g.OffenseCall;
-    if ((call == "SHOOT1" || call == "SHOOT2-1" || call == "SHOOT1-1") && p.flow.LastFreeThrowBreak == 0) {
+    if ((call == "SHOOT1"sv || call == "SHOOT2-1"sv || call == "SHOOT1-1"sv) &&
+        p.flow.LastFreeThrowBreak == 0) {
       p.flow.LastFreeThrowBreak = 1;
       g.DecidingSide = g.DefenseSide;
       g.Situation = "FREETHROW-WAIT";
@@ -264,7 +268,7 @@ bool ComputerCalls(Program& p) {
     ZQCOACH::SetComputerStrategy(p);
   }
   if (controller == 'H' && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600) computer = false;
-  if (g.ComputerPlaysUntil != "NONE" || g.FastMode == 1) computer = true;
+  if (g.ComputerPlaysUntil != "NONE"sv || g.FastMode == 1) computer = true;
   return computer;
 }
 
@@ -280,7 +284,7 @@ void DeadBallMatchups(Program& p) {
     const bool defenseCall =
         In(s, {"FREETHROW-WAIT", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE", "QUARTER-DEFENSE"}) &&
         side == g.DefenseSide;
-    const bool jumpCall = (s == "JUMPBALL-1" && side == 1) || (s == "JUMPBALL-2" && side == 2);
+    const bool jumpCall = (s == "JUMPBALL-1"sv && side == 1) || (s == "JUMPBALL-2"sv && side == 2);
     if (!offenseCall && !defenseCall && !jumpCall) continue;
     p.teamSlots.SlotIndex = side;
     if (Roll(p, 3) == 1) {
@@ -302,7 +306,7 @@ void Redraw(Program& p, int n, bool anyController) {
 
 // The court markers of the computer's call: on screen, or while the computer plays ahead.
 void PlaceComputerCallMarkers(Program& p) {
-  if (p.game.ComputerPlaysUntil != "NONE" || p.game.FastMode == 0) p.presentation->PlaceCourtMarkers(p);
+  if (p.game.ComputerPlaysUntil != "NONE"sv || p.game.FastMode == 0) p.presentation->PlaceCourtMarkers(p);
 }
 
 PassEnd ComputerOffense(Program& p) {
@@ -327,7 +331,7 @@ PassEnd ComputerOffense(Program& p) {
   const PossessionState& ps = p.possession;
   if (g.Controllers[Ix(g.OffenseSide)] == 'H' && ps.HumanPlayCall == 0 && ps.UsePlayNow == 0) answer = false;
   if (LastPeriod(p) && g.GameClock <= 1200) answer = true;
-  if (!(g.Controllers[Ix(g.DefenseSide)] != 'C' && g.FastMode != 1 && g.ComputerPlaysUntil == "NONE"))
+  if (!(g.Controllers[Ix(g.DefenseSide)] != 'C' && g.FastMode != 1 && g.ComputerPlaysUntil == "NONE"sv))
     answer = false;
   if (answer) {
     g.Situation = "DEFENSE-CALL";
@@ -339,7 +343,7 @@ PassEnd ComputerOffense(Program& p) {
 PassEnd ComputerDecision(Program& p) {
   GameState& g = p.game;
   const bool fast = g.FastMode == 1;
-  const bool zooming = g.ComputerPlaysUntil != "NONE";
+  const bool zooming = g.ComputerPlaysUntil != "NONE"sv;
   if (g.BallHandler != 0 && coach::CourtSlotOf(p, g.OffenseSide, g.BallHandler) == 0)
     ZQFINDTOOLS::FindShooter(p);
   if (!fast && !zooming && g.DecidingSide >= 1 && g.DecidingSide <= 2) {
@@ -355,55 +359,55 @@ PassEnd ComputerDecision(Program& p) {
   }
   const std::string& s = g.Situation;
   const bool phaseFirst = p.possession.InboundPhase == 1 || p.flow.BackcourtPhase == 1;
-  if (phaseFirst && vb::Right(s, 7) == "OFFENSE") return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
-  if (s == "DEFENSE-CALL") {
+  if (phaseFirst && vb::Right(s, 7) == "OFFENSE"sv) return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  if (s == "DEFENSE-CALL"sv) {
     int n = fast ? (zooming ? 1 : 5) : 1;
     const bool late = (LastPeriod(p) && g.GameClock < 3000) || g.GameClock < 600;
     if (g.Controllers[Ix(g.DefenseSide)] == 'C' && late) n = 1;
     Redraw(p, n, true);
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   }
-  if (s == "TIMEOUT-DEFENSE" || s == "QUARTER-DEFENSE" || s == "DEADBALL-DEFENSE") {
+  if (s == "TIMEOUT-DEFENSE"sv || s == "QUARTER-DEFENSE"sv || s == "DEADBALL-DEFENSE"sv) {
     int n = fast ? 10 : 1;
-    if (s == "DEADBALL-DEFENSE" && zooming) n = 1;
+    if (s == "DEADBALL-DEFENSE"sv && zooming) n = 1;
     Redraw(p, n, false);
-    g.Situation = s == "TIMEOUT-DEFENSE"   ? "TIMEOUT-OFFENSE"
-                  : s == "QUARTER-DEFENSE" ? "QUARTER-OFFENSE"
-                                           : "DEADBALL-OFFENSE";
+    g.Situation = s == "TIMEOUT-DEFENSE"sv   ? "TIMEOUT-OFFENSE"
+                  : s == "QUARTER-DEFENSE"sv ? "QUARTER-OFFENSE"
+                                             : "DEADBALL-OFFENSE";
     return PassEnd::NextPass;
   }
-  if (s == "TIMEOUT-OFFENSE" || s == "QUARTER-OFFENSE") {
+  if (s == "TIMEOUT-OFFENSE"sv || s == "QUARTER-OFFENSE"sv) {
     g.Situation = "DEFENSE";
     return PassEnd::NextPass;
   }
-  if (s == "DEADBALL-OFFENSE") {
+  if (s == "DEADBALL-OFFENSE"sv) {
     g.Situation = "OFFENSE";
     return PassEnd::NextPass;
   }
-  if (s == "JUMPBALL-1") {
+  if (s == "JUMPBALL-1"sv) {
     Redraw(p, 1, false);
     g.Situation = "JUMPBALL-2";
     return PassEnd::NextPass;
   }
-  if (s == "JUMPBALL-2") {
+  if (s == "JUMPBALL-2"sv) {
     Redraw(p, 1, false);
     g.Situation = "JUMPBALL";
     ZQGAMETOOLS::RunJumpBall(p);
     return PassEnd::NextPass;  // the tip leaves "OFFENSE": the game goes on in this call
   }
-  if (s == "DEFENSE") {
+  if (s == "DEFENSE"sv) {
     Redraw(p, fast && !zooming ? 20 : 1, false);
     g.Situation = "OFFENSE";
     return PassEnd::NextPass;
   }
-  if (s == "FREETHROW-SHOOT") return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
-  if (s == "FREETHROW-WAIT") {
+  if (s == "FREETHROW-SHOOT"sv) return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  if (s == "FREETHROW-WAIT"sv) {
     g.Situation = "FREETHROW-SHOOT";
     Redraw(p, fast ? 5 : 1, false);
     return PassEnd::NextPass;
   }
-  if (s == "OFFENSE") return ComputerOffense(p);
-  if (s == "OFFREB") {
+  if (s == "OFFENSE"sv) return ComputerOffense(p);
+  if (s == "OFFREB"sv) {
     if (Roll(p, 100) <= 90) {
       g.OffenseCall = "OFFREB";
       g.BallHandler = g.Rebounder;
@@ -423,7 +427,7 @@ PassEnd ComputerDecision(Program& p) {
     }
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   }
-  if (s == "FASTBREAK") {
+  if (s == "FASTBREAK"sv) {
     ZQFINDTOOLS::FindShooter(p);
     PlaceComputerCallMarkers(p);
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
@@ -462,17 +466,18 @@ void RunGameLoop(Program& p) {
     if (PreparePass(p) == PassEnd::Return) return;
     LateGameSettingsAndTimeouts(p);
     FixDecidingSide(p);
-    if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT" || g.Situation == "OFFENSE" ||
-        StartsWith(g.Situation, "TIMEOUT") || StartsWith(g.Situation, "DEADBALL") ||
-        StartsWith(g.Situation, "QUARTER") || g.Situation == "JUMPBALL-1" || g.Situation == "JUMPBALL-2") {
+    if (g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "FREETHROW-WAIT"sv ||
+        g.Situation == "OFFENSE"sv || StartsWith(g.Situation, "TIMEOUT") ||
+        StartsWith(g.Situation, "DEADBALL") || StartsWith(g.Situation, "QUARTER") ||
+        g.Situation == "JUMPBALL-1"sv || g.Situation == "JUMPBALL-2"sv) {
       p.flow.PbpDisplayLine = 0;
     }
     const bool screen = g.FastMode == 0;
-    if (screen && g.ComputerPlaysUntil == "NONE") ResetPlayButtons(p);
+    if (screen && g.ComputerPlaysUntil == "NONE"sv) ResetPlayButtons(p);
     if (screen) OfferDeadBallBench(p);
     const bool computer = ComputerCalls(p);
     if (screen) {
-      const bool ahead = g.ComputerPlaysUntil != "NONE";
+      const bool ahead = g.ComputerPlaysUntil != "NONE"sv;
       p.screen.ZOOMLabel.Visible = ahead;
       p.screen.BusyPointer = ahead;
       p.screen.PlayLabel.Visible = true;

@@ -2,11 +2,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
 #include "engine/text_field.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQclock {
 
@@ -33,8 +36,8 @@ bool Hawaii(Program& p) { return engine::TextIs(p.league.Teams.at(13).City, "Haw
 int Points(const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; }
 
 bool IsFoulResult(const std::string& r) {
-  return r == "F0" || r == "F1" || r == "F2" || r == "F1-1" || r == "F3-2" || r == "GF" || r == "MF" ||
-         r == "M3F" || r == "G3F";
+  return r == "F0"sv || r == "F1"sv || r == "F2"sv || r == "F1-1"sv || r == "F3-2"sv || r == "GF"sv ||
+         r == "MF"sv || r == "M3F"sv || r == "G3F"sv;
 }
 
 }  // namespace
@@ -105,9 +108,9 @@ void CalculatePlayTime(Program& p) {
     if (shotClockOn && g.ShotClock > 80 && r < 10 && T >= g.ShotClock) T = g.ShotClock - Roll(p, 60);
   }
   // 6.
-  if (g.OffenseCall == "OFFREB") {
+  if (g.OffenseCall == "OFFREB"sv) {
     T = 25 + Roll(p, 10);
-  } else if (g.OffenseCall == "FASTBREAK") {
+  } else if (g.OffenseCall == "FASTBREAK"sv) {
     T = 30 + Roll(p, 25);
   } else if (T < 30) {
     T = 30 + Roll(p, 7);
@@ -124,7 +127,7 @@ void CalculatePlayTime(Program& p) {
         const int player = coach::OnCourt(p, off, j);
         if (player < 1) continue;
         eraPlayer = player;
-        const StatLine real = coach::Player(p, off, player).Stats[kRealSet];
+        const StatLine& real = coach::Player(p, off, player).Stats[kRealSet];
         sum = Near(sum + static_cast<double>(Points(real)) / (real.Minutes + 1) * 40);
       }
       if (sum > 90 + Roll(p, 30)) T = Near(T * (0.2 + 0.3 * Fraction(p)));
@@ -133,7 +136,7 @@ void CalculatePlayTime(Program& p) {
   }
   // 9. Pass.
   if (f.PassStep == 1) {
-    if (g.Situation == "FASTBREAK" || g.Situation == "OFFREB") {
+    if (g.Situation == "FASTBREAK"sv || g.Situation == "OFFREB"sv) {
       T = 0;
     } else {
       const int base = g.ShotClock > 12 ? 100 : g.ShotClock >= 7 ? 80 : 60;
@@ -207,7 +210,7 @@ void CalculatePlayTime(Program& p) {
   // 19. Last shot.
   if (ps.LastShot[Ix(off)] == 1) {
     const std::string& call = g.OffenseCall;
-    const bool shotCall = call == "THREE" || call == "INSIDE" || call == "OUTSIDE" || call == "DRIVE";
+    const bool shotCall = call == "THREE"sv || call == "INSIDE"sv || call == "OUTSIDE"sv || call == "DRIVE"sv;
     if (shotClockOn) {
       if (g.GameClock < fullShotClock && shotCall) T = g.ShotClock - Roll(p, 20);
     } else {
@@ -216,7 +219,7 @@ void CalculatePlayTime(Program& p) {
   }
   // 20. By result.
   const std::string& result = g.PlayResult;
-  if (result == "BURN") {
+  if (result == "BURN"sv) {
     if (!shotClockOn) {
       T = 100 + Roll(p, 50);
     } else {
@@ -231,8 +234,8 @@ void CalculatePlayTime(Program& p) {
     }
     if (g.ShotClock - T < 10) T = g.ShotClock - 10;
     if (g.GameClock - T < 10) T = g.GameClock - 10;
-  } else if (result == "MOVE-UP" || result == "MOVE-UP-OB" || result == "MOVE-UP-ST") {
-    T = (result == "MOVE-UP" ? 64 : 38) + Roll(p, 20) - paceTerm(10);
+  } else if (result == "MOVE-UP"sv || result == "MOVE-UP-OB"sv || result == "MOVE-UP-ST"sv) {
+    T = (result == "MOVE-UP"sv ? 64 : 38) + Roll(p, 20) - paceTerm(10);
     if (T > 99) T = 99;
     if (ps.QuickFoul[Ix(def)] > 0 && g.GameClock < 1200) T = 1 + Roll(p, 10);
   }
@@ -252,14 +255,14 @@ void CalculatePlayTime(Program& p) {
   // 23. Inbounds.
   const int spot = ps.InboundSpot;
   const bool inPlay =
-      result == "IN-ST" || result == "IN-OB" || result == "IN-OB-DEF" || result == "IN-OB-OFF";
+      result == "IN-ST"sv || result == "IN-OB"sv || result == "IN-OB-DEF"sv || result == "IN-OB-OFF"sv;
   if (spot == 1 || spot == 2) {
-    if (result == "IN-EASY") T = Roll(p, 4);
-    if (result == "IN-5") T = 0;
+    if (result == "IN-EASY"sv) T = Roll(p, 4);
+    if (result == "IN-5"sv) T = 0;
     if (inPlay) T = 5 + Roll(p, 10);
   } else if (spot == 3 || spot == 4) {
-    if (result == "IN-EASY") T = 65 + Roll(p, 20) - paceTerm(10);
-    if (result == "IN-5") T = 0;
+    if (result == "IN-EASY"sv) T = 65 + Roll(p, 20) - paceTerm(10);
+    if (result == "IN-5"sv) T = 0;
     if (inPlay) T = 35 + Roll(p, 20) - paceTerm(10);
   }
   // 24. Team pace from real statistics.
@@ -267,7 +270,7 @@ void CalculatePlayTime(Program& p) {
     double sum = 0;
     for (int j = 1; j <= 5; ++j) {
       const PlayerRecord& r = courtPlayer(j);
-      const StatLine real = r.Stats[kRealSet];
+      const StatLine& real = r.Stats[kRealSet];
       const int estimate = Near(PossessionEstimate(real.FieldGoalsAttempted, real.ThreesAttempted,
                                                    real.Turnovers, real.PersonalFouls));
       sum += estimate / (real.Minutes + 0.1) * (engine::Letter(r.PlayerType) == 'C' ? 40 : 48);
@@ -299,13 +302,14 @@ void CalculatePlayTime(Program& p) {
     const int need1 = 2 + Roll(p, 2);
     const int need2 = 2 + Roll(p, 2);
     const bool runs = rules.GameEra == 0 && ps.MixedSeasonGame != 1 && T > longStep &&
-                      p.gameFlags.GameType == "L" && engine::Letter(t1.DraftFlag) != 'D' &&
+                      p.gameFlags.GameType == "L"sv && engine::Letter(t1.DraftFlag) != 'D' &&
                       engine::Letter(t2.DraftFlag) != 'D' && t1.SeasonYear == t2.SeasonYear &&
                       t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 && t1.Wins + t1.Losses >= need1 &&
                       t2.Wins + t2.Losses >= need2 && !Hawaii(p);
     if (runs) {
       const PlayerRecord& r = courtPlayer(Roll(p, 5));
-      const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
+      const StatLine& real = r.Stats[kRealSet];
+      const StatLine& replay = r.Stats[kReplaySet];
       if (static_cast<double>(real.Minutes) / (real.Games + 1) > 10 &&
           static_cast<double>(replay.Minutes) / (replay.Games + 1) > 10) {
         const double A = static_cast<double>(real.FieldGoalsAttempted + real.Turnovers) / (real.Minutes + 1);
@@ -330,7 +334,8 @@ void CalculatePlayTime(Program& p) {
   {
     const PlayerRecord& p1 = courtPlayer(Roll(p, 5));
     const PlayerRecord& p2 = courtPlayer(Roll(p, 5));
-    const StatLine l1 = p1.Stats[kRealSet], l2 = p2.Stats[kRealSet];
+    const StatLine& l1 = p1.Stats[kRealSet];
+    const StatLine& l2 = p2.Stats[kRealSet];
     if (p1.BaseYear != p2.BaseYear && l1.Minutes >= 501 && l2.Minutes >= 501) {
       const float per1 = static_cast<float>(Points(l1)) / l1.Minutes * 48;
       const float per2 = static_cast<float>(Points(l2)) / l2.Minutes * 48;
@@ -377,13 +382,13 @@ void CalculatePlayTime(Program& p) {
     if (rules.DisplayTenths == 0 && g.GameClock - g.PlayTimeUsed <= 10) g.PlayTimeUsed = g.GameClock - 10;
   }
   // 33. Holding and running out the clock.
-  if (result == "NOSHOT" || result == "HOLD BALL") {
+  if (result == "NOSHOT"sv || result == "HOLD BALL"sv) {
     const int bound = 10 + Roll(p, 150);
     if (g.GameClock >= g.ShotClock && g.GameClock < bound) g.PlayTimeUsed = g.GameClock;
-    if (result == "NOSHOT") g.PlayTimeUsed = g.GameClock;
+    if (result == "NOSHOT"sv) g.PlayTimeUsed = g.GameClock;
     if (shotClockOn && g.PlayTimeUsed > g.ShotClock) g.PlayTimeUsed = g.ShotClock;
   }
-  if (result == "SHOTCLOCK") g.PlayTimeUsed = g.ShotClock;
+  if (result == "SHOTCLOCK"sv) g.PlayTimeUsed = g.ShotClock;
   // 34. Bookkeeping.
   f.TimeoutInProgress = 0;
   if (!shotClockOn) g.ShotClock = 450;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/coach/coach.h"
@@ -10,6 +11,8 @@
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
 #include "narration/pbp_lines.h"
+
+using namespace std::string_view_literals;
 
 namespace ZQSETPLAYBOX {
 
@@ -28,8 +31,8 @@ void ComputerSettings(Program& p, int s) {
   PossessionState& ps = p.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int o = 3 - s;
-  const bool live =
-      !(g.Situation == "FREETHROW-WAIT" || g.Situation == "FREETHROW-SHOOT" || g.Situation == "DEFENSE");
+  const bool live = !(g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv ||
+                      g.Situation == "DEFENSE"sv);
   p.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
   const int M = p.coach.ScoreMargin;
   ps.QuickShot[Ix(s)] = ps.LastShot[Ix(s)] = ps.QuickFoul[Ix(s)] = ps.StealFoul[Ix(s)] = 0;
@@ -37,7 +40,7 @@ void ComputerSettings(Program& p, int s) {
   int& afterPossession = f.TimeoutAfterOppPossession[Ix(s)];
   afterScore = afterPossession = 0;
   const bool last = LastPeriod(p);
-  if (g.Situation == "OFFENSE" && s == g.OffenseSide && M > 0 && last && g.ShotClock >= 30) {
+  if (g.Situation == "OFFENSE"sv && s == g.OffenseSide && M > 0 && last && g.ShotClock >= 30) {
     if (g.GameClock < 300) g.OffenseCall = "BURN";
     if (g.GameClock <= g.ShotClock) g.OffenseCall = "HOLD BALL";
   }
@@ -167,7 +170,7 @@ void TakeSideTimeout(Program& p, int d) {
   bool show = true;
   if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
-  if (g.ComputerPlaysUntil != "NONE") show = false;
+  if (g.ComputerPlaysUntil != "NONE"sv) show = false;
   if (show) {
     g.PlayResult = "TIMEOUT";
     p.presentation->ShowPlayByPlay(p);
@@ -199,9 +202,9 @@ void MediaTimeout(Program& p) {
   if (g.Period > 4) candidate = false;
   if (c == 0 || g.TimeoutsLeft[Ix(c)] == 0) candidate = false;
   if (g.ShotClock < 0.7 * rules.ShotClockSeconds * 10) candidate = false;
-  if (g.Situation == "FREETHROW-WAIT" || g.Situation == "FREETHROW-SHOOT" || g.Situation == "DEFENSE")
+  if (g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "DEFENSE"sv)
     candidate = false;
-  if (!(r == "TO" || r == "OF" || r == "OB" || r == "SHOTCLOCK" || r == "FTG")) candidate = false;
+  if (!(r == "TO"sv || r == "OF"sv || r == "OB"sv || r == "SHOTCLOCK"sv || r == "FTG"sv)) candidate = false;
   if (!candidate || rules.MediaTimeouts != 1) return;
   const std::size_t period = Ix(std::clamp<int>(g.Period, 0, 12));
   if (f.PeriodTimeouts[period][Ix(c)] != 0) return;
@@ -217,7 +220,7 @@ void MediaTimeout(Program& p) {
   bool show = true;
   if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
-  if (g.ComputerPlaysUntil != "NONE") show = false;
+  if (g.ComputerPlaysUntil != "NONE"sv) show = false;
   if (show) {
     f.TimeoutSide = c;
     g.PlayResult = "TIMEOUT";
@@ -236,7 +239,7 @@ void LogTimeout(Program& p) {
   e.EventWord.set("Timeout");
   e.TeamAbbrev.set(p.flow.TimeoutTeamAbbrev);
   e.PlayerName.set(p.flow.MediaTimeoutThisPass == 1 ? "Official's" : "");
-  e.ScoreText.set(vb::RightField(std::to_string(g.Score[1]), 3) + "-" + std::to_string(g.Score[2]));
+  ZQclock::SetScoreText(e.ScoreText, g.Score[1], g.Score[2]);
 }
 
 }  // namespace
@@ -250,17 +253,17 @@ void LateGameSettingsAndTimeouts(Program& p) {
   }
   const int d = g.DefenseSide, o = g.OffenseSide;
   if (f.TimeoutAfterScore[Ix(d)] == 1 && g.TimeoutsLeft[Ix(d)] > 0 &&
-      (g.PlayResult == "G" || g.PlayResult == "G3")) {
+      (g.PlayResult == "G"sv || g.PlayResult == "G3"sv)) {
     TakeSideTimeout(p, d);
     f.TimeoutAfterScore[Ix(d)] = 0;
   }
   // A change of possession; "BLOCK" stands for the blocked-shot code of the possession step.
-  static const char* kChanges[] = {"ST", "TO", "BLOCK", "M", "G", "M3", "G3", "DEFREB"};
-  const bool change =
-      std::any_of(std::begin(kChanges), std::end(kChanges), [&](const char* r) { return g.PlayResult == r; });
+  static constexpr std::string_view kChanges[] = {"ST", "TO", "BLOCK", "M", "G", "M3", "G3", "DEFREB"};
+  const bool change = std::any_of(std::begin(kChanges), std::end(kChanges),
+                                  [&](std::string_view r) { return g.PlayResult == r; });
   if (f.TimeoutAfterOppPossession[Ix(o)] == 1 && g.TimeoutsLeft[Ix(o)] > 0 && change) TakeSideTimeout(p, o);
   MediaTimeout(p);
-  if (g.Situation == "TIMEOUT-DEFENSE") LogTimeout(p);
+  if (g.Situation == "TIMEOUT-DEFENSE"sv) LogTimeout(p);
   if (g.DecidingSide < 1 || g.DecidingSide > 2) g.DecidingSide = g.DefenseSide;
 }
 

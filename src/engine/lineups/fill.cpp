@@ -29,8 +29,8 @@ void RotationPlacement(Program& p, int side) {
     if (l.HalfTimePass || l.AutoSubTired[Ix(side)] == 1) {
       const int d15 = Roll(p, 15);
       if (EnergyOf(p, side, pl) <= 79 + d15) may = false;
-      const StatLine real = r.Stats[kRealSet];
-      const StatLine replay = r.Stats[kReplaySet];
+      const StatLine& real = r.Stats[kRealSet];
+      const StatLine& replay = r.Stats[kReplaySet];
       const double expected =
           r.UsageMinutes != 0 ? r.UsageMinutes * 1.1 : (real.Minutes + 20.0) / (real.Games + 1) * 1.2;
       if (g.Controllers[Ix(side)] == 'C') {
@@ -166,8 +166,8 @@ double Score(Program& p, int side, int pl, int j) {
     if ((used > 11 && g.Period > 1) || used > 10 || (used > 9 && g.Period <= d3)) v *= 0.5;
   }
   if (gc < FullPeriod(p) && l.CrunchTime == 0 && g.Period != ppg) {
-    const StatLine real = r.Stats[kRealSet];
-    const StatLine replay = r.Stats[kReplaySet];
+    const StatLine& real = r.Stats[kRealSet];
+    const StatLine& replay = r.Stats[kReplaySet];
     const double e2 = (replay.Minutes + 20.0) / (replay.Games + 1);
     const int d10 = Roll(p, 10);
     if (real.Games > 5 && replay.Games > 2 && real.Minutes > 50 && e2 > 5 + d10) {

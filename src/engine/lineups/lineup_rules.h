@@ -17,9 +17,9 @@ using coach::Roll;
 inline PlayerRecord& Rec(Program& p, int side, int player) { return p.teamSlots.Player(side, player); }
 inline int& Slot(Program& p, int side, int slot) { return p.game.OnCourt[Ix(side)][Ix(slot)]; }
 inline double EnergyOf(const Program& p, int side, int player) { return p.game.Energy[Ix(side)][Ix(player)]; }
+// Read from the packed line in place, without copying the line.
 inline int Fouls(Program& p, int side, int player) {
-  const StatLine line = Rec(p, side, player).Stats[kGameSet];
-  return line.PersonalFouls;
+  return Rec(p, side, player).Stats[kGameSet].PersonalFouls;
 }
 inline int Depth(Program& p, int side, int player, int pos) { return Rec(p, side, player).DepthRank[pos]; }
 inline bool Fits(Program& p, int side, int player, int pos) {

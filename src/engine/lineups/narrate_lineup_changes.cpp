@@ -279,9 +279,12 @@ void NarrateLineupChanges(Program& p) {
       if (s.Now(j) != s.Prev(j)) s.SlotLines(j);
     }
   }
-  for (int side = 1; side <= 2; ++side) SpokenSentence(p, side);
+  // Without a screen nobody speaks the sentence: in fast mode it is not built (it draws nothing) and
+  // whatever it held is emptied, so that it never grows all game long.
+  if (g.FastMode != 1) {
+    for (int side = 1; side <= 2; ++side) SpokenSentence(p, side);
+  }
   p.presentation->ShowPlayByPlay(p);
-  // Without a screen nobody speaks the sentence and empties it: it would grow all game long.
   if (g.FastMode == 1) l.SubstitutionCallText.clear();
 }
 

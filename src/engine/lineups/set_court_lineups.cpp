@@ -1,10 +1,13 @@
 // The lineup call: the moment's values, the passes of removal and fill, and the corrections of the
 // five after the fill.
 #include <array>
+#include <string_view>
 
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
 #include "engine/text_field.h"
+
+using namespace std::string_view_literals;
 
 namespace lineups {
 
@@ -283,7 +286,7 @@ void SetCourtLineups(Program& p) {
   l.RotationMinute = minute;
 
   const std::string& call = g.OffenseCall;
-  if (call == "SHOOT2" || call == "SHOOT3" || call == "SHOOT3-2" || call == "SHOOT2-2") {
+  if (call == "SHOOT2"sv || call == "SHOOT3"sv || call == "SHOOT3-2"sv || call == "SHOOT2-2"sv) {
     bool full10 = true;
     for (int side = 1; side <= 2; ++side) full10 = full10 && SideFilled(p, side);
     if (full10) return;
@@ -332,7 +335,7 @@ void SetCourtLineups(Program& p) {
     TakePlayersOff(p);
     FillSides(p, l.NarrateSideFrom, false);
     if (AfterFill(p)) continue;
-    if (g.ComputerPlaysUntil == "NONE") NarrateLineupChanges(p);
+    if (g.ComputerPlaysUntil == "NONE"sv) NarrateLineupChanges(p);
     l.SubRequested[1] = l.SubRequested[2] = 0;
     if (l.LineupPass > 100) return;
     if (SideFilled(p, 1) && SideFilled(p, 2)) {

@@ -112,16 +112,18 @@ void Fatigue(Program& p, int side) {
   const bool lastPeriod = g.Period >= ppg;
   const bool ft = FreeThrowSituation(p);
 
+  // A fresh player of depth 6 at a position waits to come in there; each position takes the word of the
+  // last such player in roster order. Players outer, positions inner: the same order for each position,
+  // with each player's record looked up once.
   std::array<int, 6> ready{};
   if (m <= 20 && l.Blowout == 0) {
-    for (int j = 1; j <= 5; ++j) {
-      for (int pl = 1; pl <= 30; ++pl) {
-        if (!OnSide(p, side, pl) || Depth(p, side, pl, j) != 6 || Slot(p, side, j) == pl) continue;
-        if (EnergyOf(p, side, pl) > 99) {
-          ready[Ix(j)] = 1;
-          if (lastPeriod && g.GameClock <= 7200 && MaxStint(p, side, pl) + 600 < g.GameClock)
-            ready[Ix(j)] = 0;
-        }
+    for (int pl = 1; pl <= 30; ++pl) {
+      const PlayerRecord& r = Rec(p, side, pl);
+      if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(side)] || EnergyOf(p, side, pl) <= 99) continue;
+      for (int j = 1; j <= 5; ++j) {
+        if (r.DepthRank[j] != 6 || Slot(p, side, j) == pl) continue;
+        ready[Ix(j)] = 1;
+        if (lastPeriod && g.GameClock <= 7200 && MaxStint(p, side, pl) + 600 < g.GameClock) ready[Ix(j)] = 0;
       }
     }
   }
@@ -212,7 +214,7 @@ void FoulTrouble(Program& p, int side) {
     const int pl = Slot(p, side, j);
     if (pl <= 0 || pl == p.flow.JumpBallPlayer[Ix(side)]) continue;
     const double r = Fraction(p);
-    const StatLine real = Rec(p, side, pl).Stats[kRealSet];
+    const StatLine& real = Rec(p, side, pl).Stats[kRealSet];
     const double mpg = real.Minutes / (real.Games + 0.1);
     if (mpg >= 45 + 3 * r) continue;
     if (FreeThrowSituation(p) && side == g.OffenseSide && pl == g.BallHandler) continue;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "base/fixed_text.h"
 #include "base/scripted_prompts.h"
+#include "base/vb.h"
 #include "engine/flow/game_tools.h"
 #include "reports/report_file.h"
 #include "support/fixture_league.h"
@@ -265,3 +267,20 @@ TEST_F(ClockTest, ScoringSummaryInFixedColumns) {
 }
 
 }  // namespace
+
+// The event-log score is the visitor's score right-aligned in three, "-", the home score, as the
+// text-layout helper would build it, for scores of every width and sign.
+TEST(ScoreTextTest, VisitorRightAlignedInThreeThenTheHomeScore) {
+  for (int visitor : {0, 7, 10, 99, 100, 123, 999, 1000, 12345, -1, -42, -100}) {
+    for (int home : {0, 5, 88, 101, 1000, 123456, -3}) {
+      FixedText<7> field;
+      ZQclock::SetScoreText(field, visitor, home);
+      FixedText<7> expected;
+      expected.set(vb::RightField(std::to_string(visitor), 3) + "-" + std::to_string(home));
+      EXPECT_EQ(std::string(field.bytes, 7), std::string(expected.bytes, 7)) << visitor << " " << home;
+    }
+  }
+  FixedText<7> field;
+  ZQclock::SetScoreText(field, 98, 101);
+  EXPECT_EQ(std::string(field.bytes, 7), " 98-101");
+}
