@@ -10,24 +10,8 @@
 
 namespace vb {
 
-std::int32_t CLng(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
-std::int32_t CInt(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
 double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
-
-std::int16_t ToInt16(double x) {
-  double r = std::nearbyint(x);
-  if (!(r >= -32768.0)) return -32768;  // also catches NaN
-  if (r > 32767.0) return 32767;
-  return static_cast<std::int16_t>(r);
-}
-
-std::uint8_t ToByte(double x) {
-  double r = std::nearbyint(x);
-  if (!(r >= 0.0)) return 0;
-  if (r > 255.0) return 255;
-  return static_cast<std::uint8_t>(r);
-}
 
 namespace {
 

@@ -2,23 +2,43 @@
 // back, number patterns and fixed-column text layout. Everything else calls these, never its own.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vb {
 
+// x rounded to the nearest whole number, halves to the even neighbour (std::nearbyint in the default
+// rounding mode), inline for the engine's many roundings: below 2^51 in size, adding and taking away
+// 1.5 * 2^52 leaves only whole numbers and rounds the sum the same way.
+inline double RoundHalfEven(double x) {
+  constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52
+  if (std::fabs(x) < 2251799813685248.0) return (x + kShift) - kShift;
+  return std::nearbyint(x);
+}
+
 // Conversion to a whole number ("nearest"): halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
-std::int32_t CLng(double x);
-std::int32_t CInt(double x);
+inline std::int32_t CLng(double x) { return static_cast<std::int32_t>(RoundHalfEven(x)); }
+inline std::int32_t CInt(double x) { return static_cast<std::int32_t>(RoundHalfEven(x)); }
 // Floor (Int) and truncation toward zero (Fix).
 double Int(double x);
 double Fix(double x);
 
 // Stores a computed value into a 16-bit field: rounded to nearest (halves to even), kept in range.
-std::int16_t ToInt16(double x);
+inline std::int16_t ToInt16(double x) {
+  const double r = RoundHalfEven(x);
+  if (!(r >= -32768.0)) return -32768;  // also catches NaN
+  if (r > 32767.0) return 32767;
+  return static_cast<std::int16_t>(r);
+}
 // Stores a computed value into a byte field: rounded to nearest, kept in 0..255.
-std::uint8_t ToByte(double x);
+inline std::uint8_t ToByte(double x) {
+  const double r = RoundHalfEven(x);
+  if (!(r >= 0.0)) return 0;
+  if (r > 255.0) return 255;
+  return static_cast<std::uint8_t>(r);
+}
 
 // Str: a number as text with a blank before a number that is not negative (" 88", "-3", " .5").
 // Doubles print up to 15 significant digits, floats up to 7.

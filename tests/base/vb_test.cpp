@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 TEST(VbRules, NearestRoundsHalvesToEven) {
   struct Case {
     double in;
@@ -14,6 +18,33 @@ TEST(VbRules, NearestRoundsHalvesToEven) {
   EXPECT_EQ(vb::Int(-2.5), -3);
   EXPECT_EQ(vb::Fix(-2.5), -2);
   EXPECT_EQ(vb::Int(2.9), 2);
+}
+
+// The inline rounding gives what the library's nearest rounding gives, at halves, near the limits of the
+// shortcut and for a spread of values.
+TEST(VbRules, RoundingMatchesTheLibrarysNearest) {
+  std::vector<double> values = {0.5,
+                                1.5,
+                                -0.5,
+                                -1.5,
+                                2.5e9 + 0.5,
+                                4503599627370495.5,
+                                2251799813685247.5,
+                                2251799813685248.5,
+                                -2251799813685249.0,
+                                1e300,
+                                -1e-300,
+                                0.49999999999999994,
+                                123456.5,
+                                -7.5};
+  std::uint64_t bits = 88172645463325252ull;
+  for (int i = 0; i < 100000; ++i) {
+    bits ^= bits << 13;
+    bits ^= bits >> 7;
+    bits ^= bits << 17;
+    values.push_back(static_cast<double>(static_cast<std::int64_t>(bits % 2000000001) - 1000000000) / 64.0);
+  }
+  for (double x : values) EXPECT_EQ(vb::RoundHalfEven(x), std::nearbyint(x)) << x;
 }
 
 TEST(VbRules, StoringIntoFieldsKeepsTheRange) {
