@@ -3,9 +3,53 @@
 
 #include <cstdint>
 #include <deque>
-#include <random>
 
 namespace base {
+
+// The 32-bit Mersenne Twister (MT19937): the very numbers of std::mt19937 for the same seed, from a
+// state of 32-bit words whose regeneration the compiler can run several words at a time (the library's
+// engine keeps 64-bit words on this platform and regenerates one word at a time).
+class MersenneTwister {
+ public:
+  explicit MersenneTwister(std::uint32_t seed = 5489u) { this->seed(seed); }
+
+  void seed(std::uint32_t seed) {
+    state_[0] = seed;
+    for (std::uint32_t i = 1; i < kWords; ++i)
+      state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + i;
+    next_ = kWords;
+  }
+
+  std::uint32_t operator()() {
+    if (next_ >= kWords) [[unlikely]]
+      Regenerate();
+    std::uint32_t y = state_[next_++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    y ^= y >> 18;
+    return y;
+  }
+
+ private:
+  static constexpr std::uint32_t kWords = 624, kShift = 397;
+
+  static std::uint32_t Mix(std::uint32_t upper, std::uint32_t lower, std::uint32_t far) {
+    const std::uint32_t y = (upper & 0x80000000u) | (lower & 0x7fffffffu);
+    return far ^ (y >> 1) ^ ((0u - (y & 1u)) & 0x9908b0dfu);
+  }
+
+  void Regenerate() {
+    std::uint32_t i = 0;
+    for (; i < kWords - kShift; ++i) state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift]);
+    for (; i < kWords - 1; ++i) state_[i] = Mix(state_[i], state_[i + 1], state_[i + kShift - kWords]);
+    state_[kWords - 1] = Mix(state_[kWords - 1], state_[0], state_[kShift - 1]);
+    next_ = 0;
+  }
+
+  std::uint32_t state_[kWords];
+  std::uint32_t next_ = kWords;
+};
 
 // Uniform single-precision fractions in [0, 1). Tests may script the fractions to draw: scripted
 // values are handed out first, in order, before the generator is used again.
@@ -44,7 +88,7 @@ class Rng {
     return f;
   }
 
-  std::mt19937 engine_;
+  MersenneTwister engine_;
   std::deque<float> scripted_;
   std::size_t scripted_count_ = 0;  // scripted_.size(), kept beside the engine for the draw's check
   std::uint64_t draws_ = 0;

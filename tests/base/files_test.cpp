@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "base/fixed_text.h"
 #include "base/paths.h"
@@ -196,4 +197,20 @@ TEST(Rng, FractionsInUnitIntervalAndScriptedDrawsFirst) {
   EXPECT_EQ(rng.next(), 0.75f);
   base::Rng a(7), b(7);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(a.next(), b.next());
+}
+
+// The generator gives the numbers of the standard's 32-bit Mersenne Twister, across several
+// regenerations of its state and for several seeds.
+TEST(Rng, MersenneTwisterGivesTheStandardsNumbers) {
+  for (std::uint32_t seed : {5489u, 0u, 1u, 2016u, 4294967295u}) {
+    base::MersenneTwister ours(seed);
+    std::mt19937 standard(seed);
+    for (int i = 0; i < 5000; ++i) ASSERT_EQ(ours(), standard()) << seed << " " << i;
+    ours.seed(seed + 1);
+    standard.seed(seed + 1);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(ours(), standard()) << seed + 1 << " " << i;
+  }
+  base::MersenneTwister fresh;
+  for (int i = 1; i < 10000; ++i) fresh();
+  EXPECT_EQ(fresh(), 4123659995u);  // the standard's check value: the 10000th number from seed 5489
 }
