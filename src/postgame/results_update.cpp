@@ -2,8 +2,11 @@
 // saves, the schedule entry, the results row and the leader lists of a finished game.
 #include "postgame/results_update.h"
 
+#include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "base/record_file.h"
 #include "base/vb.h"
@@ -294,8 +297,20 @@ void UpdateRecordBooks(Program& p) {
   if (!LeagueGame(p)) return;
   auto book = [&p] {
     ZQLOAD::LoadRecordBook(p);
+    const std::vector<RecordBookRow> loaded = p.sideFiles.RecordBook;
     CheckPlayerRecords(p);
     CheckTeamRecords(p);
+    // A book the game left as it was read is not written again when the file already holds every row:
+    // writing it would change no byte.
+    const std::vector<RecordBookRow>& now = p.sideFiles.RecordBook;
+    const bool unchanged = std::memcmp(loaded.data(), now.data(), now.size() * sizeof(RecordBookRow)) == 0;
+    const std::uint64_t whole =
+        static_cast<std::uint64_t>(RecordBookRecordNumber(kRecordBookRows, kRecordBookGameColumn) - 1) *
+            kRecordBookRecordLength +
+        sizeof(RecordBookRow);
+    if (unchanged &&
+        base::FileLength(ZQLOAD::LeagueFilePath(p.sideFiles.RecordsFolder, kRecordBookFileName)) >= whole)
+      return;
     ZQLOAD::SaveRecordBook(p);
   };
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
