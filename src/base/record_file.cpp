@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 namespace base {
 
 RecordFile::RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal)
-    : path_(ResolveCase(path)), recordLength_(recordLength), journal_(journal) {
+    : path_(journal ? journal->Resolve(path) : ResolveCase(path)),
+      recordLength_(recordLength),
+      journal_(journal) {
   if (recordLength_ == 0) throw FileError("record length 0 for " + path_);
   if (journal_) journal_->AcceptResolvedPath(path_);
   file_ = std::fopen(path_.c_str(), "r+b");
@@ -221,7 +223,7 @@ void WriteChangedPages(const std::string& path, const std::string& old, const st
 
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
                        const std::function<void(RecordFile&)>& build, RollbackJournal* journal) {
-  const std::string target = ResolveCase(path);
+  const std::string target = journal ? journal->Resolve(path) : ResolveCase(path);
   const std::string temp = target + ".new~";
   std::error_code ec;
   const fs::file_status old = fs::status(target, ec);

@@ -1,5 +1,6 @@
 #include "base/rollback_journal.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,6 +63,14 @@ std::uint64_t BatchHash(const char* data, std::size_t size) {
   hash *= 0xff51afd7ed558ccdull;
   hash ^= hash >> 33;
   return hash;
+}
+
+// ASCII letters in lower case, as names are matched without regard to case.
+std::string LowerCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
 }
 
 void PutNumber(std::string& out, std::uint64_t value, int bytes) {
@@ -254,6 +263,9 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
     if (ec) throw FileError("cannot read " + full);
   }
   AddEntry('F', relative, state.existed, state.oldLength, "");
+  // A file about to be created joins the folder's listing.
+  if (!state.existed && listed_ && relative.find('/') == std::string::npos)
+    listing_.emplace(LowerCase(relative), relative);
   return files_.emplace(relative, state).first->second;
 }
 
@@ -263,6 +275,38 @@ std::string RollbackJournal::RelativeToFolder(const std::string& full) const {
       fs::absolute(fs::path(full)).lexically_normal().lexically_relative(base).generic_string();
   if (!IsSafeRelativePath(relative)) throw FileError("not inside the journal's folder: " + full);
   return relative;
+}
+
+std::string RollbackJournal::Resolve(const std::string& path) {
+  // Only a name directly in the folder as the journal was given it.
+  std::size_t start = folder_.size();
+  if (path.compare(0, folder_.size(), folder_) != 0) return ResolveCase(path);
+  if (folder_.back() != '/') {
+    if (path.size() <= start || path[start] != '/') return ResolveCase(path);
+    ++start;
+  }
+  const std::string name = path.substr(start);
+  if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+    return ResolveCase(path);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) return path;
+  if (!listed_) {
+    listing_.clear();
+    if (DIR* dir = ::opendir(folder_.c_str())) {
+      while (const dirent* entry = ::readdir(dir)) listing_.emplace(LowerCase(entry->d_name), entry->d_name);
+      ::closedir(dir);
+    }
+    listed_ = true;
+  }
+  auto found = listing_.find(LowerCase(name));
+  if (found == listing_.end()) return path;
+  const std::string resolved = path.substr(0, start) + found->second;
+  // A listed file removed since is forgotten.
+  if (::stat(resolved.c_str(), &info) != 0) {
+    listing_.erase(found);
+    return path;
+  }
+  return resolved;
 }
 
 void RollbackJournal::AcceptResolvedPath(const std::string& full) {

@@ -52,6 +52,11 @@ class RollbackJournal {
   // Tells the journal that `full` is a path already resolved (ResolveCase): it is not searched for
   // again, which for a file about to be created would read the whole folder once more.
   void AcceptResolvedPath(const std::string& full);
+  // ResolveCase for the procedure's files: a file directly in the journal's folder is matched against a
+  // listing of the folder read once per procedure (the folder belongs to the procedure while it runs)
+  // and kept up to date with the files the procedure creates, so that creating a file does not read the
+  // whole folder each time. Other paths go to ResolveCase.
+  std::string Resolve(const std::string& path);
   // Appends the entries kept so far to the journal file with a completion mark and syncs it (and the
   // folder, when the journal file is new).
   void Seal();
@@ -104,8 +109,10 @@ class RollbackJournal {
   std::string journalPath_;
   std::map<std::string, FileState> files_;  // by path relative to the folder
   std::map<std::string, KnownPath> paths_;  // by the path as callers give it
-  std::set<std::string> written_;           // full paths of the files written
-  std::string pending_;                     // entries not yet in the journal file
+  bool listed_ = false;
+  std::map<std::string, std::string> listing_;  // the folder's file names by their lower-case form
+  std::set<std::string> written_;               // full paths of the files written
+  std::string pending_;                         // entries not yet in the journal file
   int fd_ = -1;
   std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far
   bool committed_ = false;

@@ -124,6 +124,25 @@ TEST_F(JournalTest, WholeFileRewriteUnderTheJournalWritesInPlace) {
   EXPECT_EQ(ReadAll(path), bytes);
 }
 
+// Names in the folder are matched without regard to case from one listing, which follows the files the
+// procedure creates and forgets those removed since.
+TEST_F(JournalTest, ResolvesNamesOfItsFolderWithoutRegardToCase) {
+  fs::create_directory(dir.file("Sub"));
+  WriteAll(dir.file("Sub/Inner"), "i");
+  base::RollbackJournal journal(dir.path(), kJournal);
+  EXPECT_EQ(journal.Resolve(dir.file("a")), dir.file("A"));
+  EXPECT_EQ(journal.Resolve(dir.file("W")), dir.file("W"));
+  EXPECT_EQ(journal.Resolve(dir.file("sub/inner")), dir.file("Sub/Inner"));
+  {
+    base::RecordFile created(dir.file("New"), 5, &journal);
+    created.write(1, "n", 1);
+  }
+  EXPECT_EQ(journal.Resolve(dir.file("NEW")), dir.file("New"));
+  fs::remove(dir.file("B"));
+  EXPECT_EQ(journal.Resolve(dir.file("b")), dir.file("b"));
+  journal.Commit();
+}
+
 TEST_F(JournalTest, FailureWithinTheProcedurePutsTheOldBytesBackAtOnce) {
   const Snapshot before = Files();
   EXPECT_THROW(
