@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -22,7 +23,7 @@ void NamePasser(Program& p, const PlayerRecord& passer) {
 void NarrateAssist(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
-  if (g.Assister == 0 || g.Assister == g.BallHandler || g.OffenseCall == "OFFREB") return;
+  if (g.Assister == 0 || g.Assister == g.BallHandler || codes::Is(g.OffenseCall, "OFFREB")) return;
   if (g.Assister < 1 || g.Assister > 30) return;
   if (p.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
@@ -43,7 +44,9 @@ void NarrateAssist(Program& p) {
   const int a = Roll(p, 3), b = Roll(p, 7);
   if (a == 1 && passer.PassingRating >= b + 5) {
     const std::string& call = g.OffenseCall;
-    if (call != "OUTSIDE" && call != "DRIVE" && call != "INSIDE" && call != "FASTBREAK") return;
+    if (!codes::Is(call, "OUTSIDE") && !codes::Is(call, "DRIVE") && !codes::Is(call, "INSIDE") &&
+        !codes::Is(call, "FASTBREAK"))
+      return;
     pbp::SetLine(p, PhraseR(p, 24) + " " + name);
     if (Roll(p, 2) == 1) pbp::SetLine(p, PhraseR(p, 160) + " " + name);
     if (Roll(p, 10) == 1) pbp::SetLine(p, name + " made that play happen");

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -12,19 +13,19 @@ using narrate::StartsWith;
 void NarrateBuzzerBeater(Program& p, int shooter) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
-  if (g.OffenseCall == "OFFREB") return;
+  if (codes::Is(g.OffenseCall, "OFFREB")) return;
   n.BuzzerNarrated = 1;
   const int d = Roll(p, 10);
   pbp::NewLine(p, d == 1   ? pbp::Phrase(p, 100)
                   : d == 2 ? std::string("at the horn")
                            : std::string("at the buzzer"));
   pbp::SetSound(p, 22);
-  if (!p.possession.ShotBlocked && (g.OffenseCall == "OUTSIDE" || g.OffenseCall == "THREE"))
+  if (!p.possession.ShotBlocked && (codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE")))
     pbp::PauseLine(p);
 
   const std::string& r = g.PlayResult;
   if (g.Period < p.league.LeagueRules.PeriodsPerGame || !StartsWith(r, "G")) return;
-  const int points = (r == "G3" || r == "G3F") ? 3 : 2;
+  const int points = (codes::Is(r, "G3") || codes::Is(r, "G3F")) ? 3 : 2;
   const int off = g.OffenseSide, def = g.DefenseSide;
   if (g.Score[def] >= g.Score[off] && g.Score[off] + points > g.Score[def]) {
     const int month = g.CurrentMonthOrder;
@@ -49,9 +50,9 @@ void NarrateBasketInterferenceCall(Program& p) {
   pbp::SetLine(p, "off the rim");
   pbp::NewLine(p, Roll(p, 10) <= 2 ? "and down" : "and in");
   const int points = narrate::GamePoints(narrate::Shooter(p));
-  if (r == "MF" || r == "M3F") {
-    pbp::SetEvent(p, r == "MF" ? 2 : 3);
-    pbp::AppendGamePoints(p, points + (r == "MF" ? 2 : 3));
+  if (codes::Is(r, "MF") || codes::Is(r, "M3F")) {
+    pbp::SetEvent(p, codes::Is(r, "MF") ? 2 : 3);
+    pbp::AppendGamePoints(p, points + (codes::Is(r, "MF") ? 2 : 3));
   }
   pbp::NewLine(p, pbp::Phrase(p, 85));
   pbp::SetSound(p, 2);

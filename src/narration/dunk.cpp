@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -87,7 +88,7 @@ void NarrateDunk(Program& p) {
   }
   {
     const int d = Roll(p, 3);
-    if (n.LobNarrated == 1 && d == 1 && (r == "G" || r == "GF") && n.DefenderFell == 0) {
+    if (n.LobNarrated == 1 && d == 1 && (codes::Is(r, "G") || codes::Is(r, "GF")) && n.DefenderFell == 0) {
       const int e = Roll(p, 15);
       switch (e) {
         case 1:

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 
@@ -20,7 +21,7 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 }
 
 bool IsFreeThrowSituation(const std::string& situation) {
-  return situation == "FREETHROW-WAIT" || situation == "FREETHROW-SHOOT";
+  return codes::Is(situation, "FREETHROW-WAIT") || codes::Is(situation, "FREETHROW-SHOOT");
 }
 
 // Nothing is said late in a decided game, against a defense fouling or an offense hurrying, after a
@@ -39,11 +40,11 @@ bool CommentaryAllowed(const Program& p) {
       g.PassCommandUsed == 1) {
     return false;
   }
-  if (g.OffenseCall == "FASTBREAK" || g.OffenseCall == "OFFREB" || g.Situation == "OFFREB" ||
-      p.booking.LastSituation == "OFFREB") {
+  if (codes::Is(g.OffenseCall, "FASTBREAK") || codes::Is(g.OffenseCall, "OFFREB") ||
+      codes::Is(g.Situation, "OFFREB") || codes::Is(p.booking.LastSituation, "OFFREB")) {
     return false;
   }
-  if (g.Score[1] + g.Score[2] < 10 || g.PlayResult == "FORCED-TIMEOUT") return false;
+  if (g.Score[1] + g.Score[2] < 10 || codes::Is(g.PlayResult, "FORCED-TIMEOUT")) return false;
   return !IsFreeThrowSituation(g.Situation);
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/possession/codes.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 
@@ -81,7 +82,7 @@ void NarrateFloorScramble(Program& p) {
 }
 
 void NarrateDiveForLooseBall(Program& p) {
-  const bool steal = p.game.PlayResult == "ST";
+  const bool steal = codes::Is(p.game.PlayResult, "ST");
   pbp::SetLine(p, Roll(p, 10) == 1 ? "dives for it" : "dives");
   const int plain = Roll(p, 10);
   const int onSteal = Roll(p, 40);

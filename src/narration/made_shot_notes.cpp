@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -32,8 +33,9 @@ void HomeCrowd(Program& p) {
   const int a = Roll(p, 3), b = Roll(p, 5), c = Roll(p, 2);
   const int made = narrate::Shooter(p).Stats[kGameSet].ThreesMade;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (!p.possession.NeutralCourt && off == 2 && g.PlayResult == "G3" && made >= a + 1 && made >= g.Period &&
-      g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 && c == 1) {
+  if (!p.possession.NeutralCourt && off == 2 && codes::Is(g.PlayResult, "G3") && made >= a + 1 &&
+      made >= g.Period && g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 &&
+      c == 1) {
     pbp::NewLine(p, SideTeam(p, 2).ArenaName.trimmed() + " is on its feet!");
   }
 }
@@ -191,7 +193,7 @@ void SeasonHigh(Program& p) {
   const int a = Roll(p, 10);
   if (high >= a + 10 && games > 4) {
     const int before = narrate::GamePoints(shooter);
-    const int after = before + (g.PlayResult == "G3" ? 3 : 2);
+    const int after = before + (codes::Is(g.PlayResult, "G3") ? 3 : 2);
     if (after > high && before < high) {
       const std::string t = std::to_string(after);
       const int c = Roll(p, 10);
@@ -225,12 +227,12 @@ void DroughtEnded(Program& p) {
 
 void NarrateMadeShotNotes(Program& p) {
   const std::string& r = p.game.PlayResult;
-  const bool three = p.game.OffenseCall == "THREE";
+  const bool three = codes::Is(p.game.OffenseCall, "THREE");
   HomeCrowd(p);
   FirstBasket(p);
   if (three) ShootersThrees(p);
   if (three) SidesThrees(p);
-  if (r == "GF" || r == "G3F") return;
+  if (codes::Is(r, "GF") || codes::Is(r, "G3F")) return;
   ShootersLastGame(p);
   PointsThisPeriod(p);
   PassersLastGame(p);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
@@ -19,7 +20,8 @@ void NarrateOffensiveFoul(Program& p) {
     pbp::NewLine(p, pbp::Phrase(p, 167));
   } else {
     const int d = Roll(p, 2);
-    if (d == 1 && (call == "THREE" || call == "INSIDE" || call == "OUTSIDE" || call == "FASTBREAK")) {
+    if (d == 1 && (codes::Is(call, "THREE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") ||
+                   codes::Is(call, "FASTBREAK"))) {
       NarrateDrive(p);
       n.DriveAndKick = 1;
     }
@@ -45,7 +47,7 @@ void NarrateOffensiveFoul(Program& p) {
                              : "offensive foul on " + bhn + "!");
   }
   if (n.PbpLineCount == 1) pbp::SetLine(p, bhn + " is called for an offensive foul");
-  if (g.PlayResult == "OF" && g.FoulAwayFromBall == 1) {
+  if (codes::Is(g.PlayResult, "OF") && g.FoulAwayFromBall == 1) {
     p.booking.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
     g.BallHandler = 0;
     while (g.BallHandler == 0) {

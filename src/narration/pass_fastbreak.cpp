@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
 #include "narration/pass_sections.h"
 
 namespace ZQDESCRIPTIONS::pass {
@@ -87,7 +88,7 @@ void Fastbreak(Program& p, PassCall& c) {
   const int position = p.teamSlots.Player(off, g.BallHandler).PrimaryPosition;
   if (a == 1 && n.PbpLineCount <= b + 5 && n.ExtraBallMovementTold != 1 && (d == 1 || position <= cc + 2)) {
     const int miss = Roll(p, 100);
-    if (!(r == "G" || (StartsWith(r, "M") && miss == 1))) return;
+    if (!(codes::Is(r, "G") || (StartsWith(r, "M") && miss == 1))) return;
     // One value under the shot narrators' name and the drive narration's.
     n.WideOpenPass = 1;
     pbp::SetLine(p, n.AssisterName + " " + pbp::Phrase(p, 34));

@@ -3,6 +3,7 @@
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
+#include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/flow_narrators.h"
 #include "narration/pass_sections.h"
@@ -44,7 +45,8 @@ int NextBallSlotValue(const Program& p) { return pbp::BallSlot(p, p.narration.Pb
 std::string PhraseT(Program& p, int slot) { return vb::Trim(pbp::Phrase(p, slot)); }
 
 bool IsShotCall(const std::string& call) {
-  return call == "DRIVE" || call == "INSIDE" || call == "OUTSIDE" || call == "THREE";
+  return codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") ||
+         codes::Is(call, "THREE");
 }
 
 namespace {
@@ -260,8 +262,8 @@ void NarratePassToShooter(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const int off = g.OffenseSide;
-  if (g.OffenseCall == "HOLD BALL") return;
-  if (g.OffenseCall == "FASTBREAK" && p.coach.StealerBreakaway == 1) return;
+  if (codes::Is(g.OffenseCall, "HOLD BALL")) return;
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.coach.StealerBreakaway == 1) return;
   if (p.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
 
   pass::PassCall c;
@@ -278,7 +280,7 @@ void NarratePassToShooter(Program& p) {
   const std::string first = passer.FirstName.trimmed();
   if (Roll(p, 15) == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) c.passerFull = first + " " + last;
 
-  if (g.OffenseCall == "FASTBREAK") {
+  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     pass::Fastbreak(p, c);
     n.AssistPassMade = 1;
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -143,8 +144,8 @@ void AppendGamePoints(Program& p, int points) {
   if (p.settings.QXsetup.GameStatsInPbp == 1) Append(p, " (" + std::to_string(points) + ")");
 }
 
-bool IsMadeShot(const std::string& result) { return result == "G" || result == "GF"; }
-bool IsMissedShot(const std::string& result) { return result == "M" || result == "MF"; }
+bool IsMadeShot(const std::string& result) { return codes::Is(result, "G") || codes::Is(result, "GF"); }
+bool IsMissedShot(const std::string& result) { return codes::Is(result, "M") || codes::Is(result, "MF"); }
 
 void ShortShotLines(Program& p, const std::string& zone) {
   const NarrationState& n = p.narration;
@@ -153,12 +154,12 @@ void ShortShotLines(Program& p, const std::string& zone) {
   NextLine(p);
   if (IsMadeShot(r)) {
     SetLine(p, bhn + " scores from " + zone);
-    if (r == "GF") NewLine(p, "and he's fouled by " + n.FoulerName);
+    if (codes::Is(r, "GF")) NewLine(p, "and he's fouled by " + n.FoulerName);
   } else if (IsMissedShot(r)) {
     SetLine(p, bhn + " misses from " + zone);
-    if (r == "M" && p.possession.ShotBlocked)
+    if (codes::Is(r, "M") && p.possession.ShotBlocked)
       SetLine(p, n.ShotBlockerName + " blocks " + zone + " shot by " + bhn);
-    if (r == "MF") NewLine(p, "but he's fouled by " + n.FoulerName);
+    if (codes::Is(r, "MF")) NewLine(p, "but he's fouled by " + n.FoulerName);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
@@ -16,7 +17,7 @@ using narrate::PhraseR;
 using narrate::Roll;
 using narrate::StartsWith;
 
-bool LooseResult(const std::string& r) { return r == "LOOSE-OFF" || r == "LOOSE-DEF"; }
+bool LooseResult(const std::string& r) { return codes::Is(r, "LOOSE-OFF") || codes::Is(r, "LOOSE-DEF"); }
 
 const TeamRecord& SideTeam(const Program& p, int side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
@@ -74,9 +75,10 @@ bool OutOfBounds(Program& p) {
     pbp::SetLine(p, pbp::Phrase(p, 28));
     // A wild miss off the board.
     const int a = Roll(p, 10), b = Roll(p, 3);
-    if (!blocked && a <= 3 && (g.OffenseCall == "THREE" || (g.OffenseCall == "OUTSIDE" && b == 1))) {
+    if (!blocked && a <= 3 &&
+        (codes::Is(g.OffenseCall, "THREE") || (codes::Is(g.OffenseCall, "OUTSIDE") && b == 1))) {
       const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
-      const int rating = g.OffenseCall == "THREE" ? shooter.ThreeRating : shooter.OutsideRating;
+      const int rating = codes::Is(g.OffenseCall, "THREE") ? shooter.ThreeRating : shooter.OutsideRating;
       const int c = Roll(p, 10), e = Roll(p, 6);
       if (c == 1 || rating <= e) {
         wild = true;
@@ -229,7 +231,8 @@ Next RebounderLines(Program& p) {
   }
 
   // Batted or tipped back.
-  if (!p.possession.ShotBlocked && (p.booking.DunkShot || n.PlainShotLine == 1 || g.OffenseCall == "DRIVE")) {
+  if (!p.possession.ShotBlocked &&
+      (p.booking.DunkShot || n.PlainShotLine == 1 || codes::Is(g.OffenseCall, "DRIVE"))) {
     const int a = Roll(p, 5), b = Roll(p, 2);
     if ((rs == off && state >= 2) || (rs == def && a == 1 && guarded >= b + 1)) {
       n.ReboundTippedBack = 1;
@@ -386,8 +389,8 @@ void Notes(Program& p, Next from) {
   if (g.Rebounder > 0) {
     const BookingState& b = p.booking;
     int count = games;
-    if ((g.PlayResult == "LOOSE-OFF" && rs == b.PlayOffenseSide) ||
-        (g.PlayResult == "LOOSE-DEF" && rs == b.PlayDefenseSide)) {
+    if ((codes::Is(g.PlayResult, "LOOSE-OFF") && rs == b.PlayOffenseSide) ||
+        (codes::Is(g.PlayResult, "LOOSE-DEF") && rs == b.PlayDefenseSide)) {
       ++count;
     }
     const std::string& line = pbp::CurrentLine(p);

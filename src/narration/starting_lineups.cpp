@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 
@@ -51,7 +52,7 @@ std::string NameLine(Program& p, int side, int place) {
     text += ", ";
   }
   const std::string number = player.UniformNumber.trimmed();
-  if ((!number.empty() && vb::Val(number) > 0) || number == "0" || number == "00") {
+  if ((!number.empty() && vb::Val(number) > 0) || codes::Is(number, "0") || codes::Is(number, "00")) {
     text = vb::RTrim(text) + " #" + number + ", ";
   }
   const std::string name = player.FirstName.trimmed() + " " + player.LastName.trimmed();

@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
@@ -23,7 +24,7 @@ void NarrateSteal(Program& p) {
   const PlayerRecord& stealer = p.teamSlots.Player(def, g.Stealer);
   n.StealerName = coach::CompletedSurname(p, stealer.LastName.rtrimmed());
 
-  if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == "HOLD BALL") {
+  if (p.settings.QXsetup.PbpStyle != 0 || codes::Is(g.OffenseCall, "HOLD BALL")) {
     pbp::NewLine(p, n.StealerName + " steals it from " + n.BallHandlerName);
     pbp::SetSide(p, def);
     return;
@@ -56,7 +57,7 @@ void NarrateSteal(Program& p) {
   if (stealerSlot != defenderSlot) intercepted = 1;
   // A stealer who left his man next to the ball handler took the ball from the ball handler.
   const int near = Roll(p, 2);
-  if (intercepted == 1 && g.Situation == "OFFENSE" && near == 1) {
+  if (intercepted == 1 && codes::Is(g.Situation, "OFFENSE") && near == 1) {
     const int c = g.CourtSpot[off][g.BallHandler];
     if ((c >= 201 && c <= 309) || c == 101 || c == 104) {
       int j = 0;

@@ -5,6 +5,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
+#include "engine/possession/codes.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 
@@ -137,9 +138,10 @@ void TipIn(Program& p) {
   GameState& g = p.game;
   const BookingState& b = p.booking;
   const PossessionState& s = p.possession;
-  const bool ownThree = g.BallHandler == g.Rebounder &&
-                        (g.OffenseCall == "THREE" || (g.OffenseCall == "FASTBREAK" && s.FastbreakThree == 1));
-  if (ownThree || g.PlayResult != "REB" || g.GameClock <= 10 || s.ShotBlocked ||
+  const bool ownThree =
+      g.BallHandler == g.Rebounder &&
+      (codes::Is(g.OffenseCall, "THREE") || (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1));
+  if (ownThree || !codes::Is(g.PlayResult, "REB") || g.GameClock <= 10 || s.ShotBlocked ||
       g.ReboundSide != b.PlayOffenseSide || g.Rebounder <= 0 ||
       p.narration.ReboundLineIndex != p.narration.PbpLineCount || p.coach.TeamRebound != 0 ||
       s.ReboundState != 1) {
@@ -159,7 +161,7 @@ void FumbledRebound(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
   const int draw = Roll(p, 50);
-  if (!(draw == 1 && g.PlayResult == "REB" && p.coach.TeamRebound == 0 && g.ReboundSide > 0 &&
+  if (!(draw == 1 && codes::Is(g.PlayResult, "REB") && p.coach.TeamRebound == 0 && g.ReboundSide > 0 &&
         g.ReboundSide <= 2 && g.GameClock > 10 && p.narration.ReboundKickedOut != 1)) {
     return;
   }
@@ -186,7 +188,7 @@ void FumbledRebound(Program& p) {
   g.OffenseSide = side;
   g.DefenseSide = OtherSide(side);
   if (g.OffenseSide == b.PlayDefenseSide) b.AfterTurnover = 1;
-  if (g.PlayResult == "ST") {
+  if (codes::Is(g.PlayResult, "ST")) {
     ZQFINDTOOLS::FindStealer(p);
     const std::string& stealer = p.narration.StealerName;
     if (g.Stealer >= 1 && g.Stealer <= 30) {
@@ -247,13 +249,13 @@ void GameDecidedSaying(Program& p) {
 void ClosePlay(Program& p) {
   GameState& g = p.game;
   p.booking.LastSituation = g.Situation;
-  if (g.Situation != "OFFREB" && g.Situation != "FASTBREAK") return;
+  if (!codes::Is(g.Situation, "OFFREB") && !codes::Is(g.Situation, "FASTBREAK")) return;
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {
       const PlayerRecord& record = p.teamSlots.Player(side, player);
       int& hurt = p.possession.InjuredInGame[side][player];
       if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] && hurt > 0 &&
-          g.OffenseCall != "OFFREB") {
+          !codes::Is(g.OffenseCall, "OFFREB")) {
         --hurt;
         if (hurt == 0) {
           const std::string name = record.FirstName.trimmed() + " " + record.LastName.trimmed();

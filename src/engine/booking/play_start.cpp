@@ -6,6 +6,7 @@
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/coach/find_fouler.h"
+#include "engine/possession/codes.h"
 #include "engine/possession/incidents.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -30,8 +31,8 @@ void Complete(std::string& name, const SurnameCompletion& completion) {
 }
 
 bool IsShotResult(const std::string& r, bool three) {
-  return three ? (r == "G3" || r == "M3" || r == "G3F" || r == "M3F")
-               : (r == "G" || r == "M" || r == "GF" || r == "MF");
+  return three ? (codes::Is(r, "G3") || codes::Is(r, "M3") || codes::Is(r, "G3F") || codes::Is(r, "M3F"))
+               : (codes::Is(r, "G") || codes::Is(r, "M") || codes::Is(r, "GF") || codes::Is(r, "MF"));
 }
 
 void RollShootingForm(Program& p) {
@@ -76,8 +77,9 @@ void RareMisses(Program& p) {
   BookingState& b = p.booking;
   auto candidate = [&](int threeDraw) {
     const std::string& c = g.OffenseCall;
-    return !p.possession.ShotBlocked && (g.PlayResult == "M" || g.PlayResult == "M3") &&
-           (c == "DRIVE" || c == "INSIDE" || c == "OUTSIDE" || (c == "THREE" && threeDraw == 1));
+    return !p.possession.ShotBlocked && (codes::Is(g.PlayResult, "M") || codes::Is(g.PlayResult, "M3")) &&
+           (codes::Is(c, "DRIVE") || codes::Is(c, "INSIDE") || codes::Is(c, "OUTSIDE") ||
+            (codes::Is(c, "THREE") && threeDraw == 1));
   };
   b.ShotStuck = 0;
   const int first = Roll(p, 20);
@@ -98,7 +100,7 @@ void AltercationCheck(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int first = Roll(p, 10);
   if (first != 1 || p.possession.InboundSpot >= 1 || g.MoveUpPhase == 1 ||
-      (g.Situation != "DEFENSE" && g.Situation != "OFFENSE")) {
+      (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE"))) {
     return;
   }
   if (g.TechnicalFreeThrow == 1) return;
@@ -381,11 +383,12 @@ void TallyPlay(Program& p) {
 
 void TallyFastbreak(Program& p) {
   const std::string& r = p.game.PlayResult;
-  if (p.game.OffenseCall != "FASTBREAK") return;
-  if (r == "G" || r == "GF" || r == "M" || r == "MF" || r == "G3F" || r == "M3" || r == "G3" || r == "M3F") {
+  if (!codes::Is(p.game.OffenseCall, "FASTBREAK")) return;
+  if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "M") || codes::Is(r, "MF") ||
+      codes::Is(r, "G3F") || codes::Is(r, "M3") || codes::Is(r, "G3") || codes::Is(r, "M3F")) {
     ++p.booking.FastbreakShots;
   }
-  if (r == "G3" || r == "G3F" || r == "M3") ++p.booking.FastbreakThrees;
+  if (codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M3")) ++p.booking.FastbreakThrees;
 }
 
 void StartPlay(Program& p) {
@@ -400,14 +403,14 @@ void StartPlay(Program& p) {
     b.SaveLabel = " Previous Play";
     if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600 && g.Period > 1) b.SaveLabel = "TIME";
   }
-  if (g.OffenseCall == "FASTBREAK") {
+  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);
     if (g.PasserSlot > 0) b.FastbreakLeaderSlot = static_cast<std::int16_t>(g.PasserSlot);
   }
   b.HelpDefenderSlot = 0;
-  if (g.Situation == "OFFENSE" && g.FastMode == 0) ZQFINDTOOLS::FindHelpDefender(p);
+  if (codes::Is(g.Situation, "OFFENSE") && g.FastMode == 0) ZQFINDTOOLS::FindHelpDefender(p);
   RollShootingForm(p);
-  if (g.Situation == "OFFREB" && p.possession.ReboundState > 0) g.ShotAssisted = false;
+  if (codes::Is(g.Situation, "OFFREB") && p.possession.ReboundState > 0) g.ShotAssisted = false;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   b.FirstHalfFlag = static_cast<std::int16_t>((periods == 4 && g.Period == 2) || g.Period == 1 ? 1 : 0);
   b.DroughtTimeBefore = b.DroughtTime;
@@ -418,7 +421,7 @@ void StartPlay(Program& p) {
   ResetPlayFlags(p);
   if (!g.PlayResult.empty() && g.PlayResult[0] == 'G') ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
   SetSideNames(p);
-  if (g.OffenseCall == "HOLD BALL" && g.PlayResult == "TO") g.PlayResult = "ST";
+  if (codes::Is(g.OffenseCall, "HOLD BALL") && codes::Is(g.PlayResult, "TO")) g.PlayResult = "ST";
   b.OffensiveRebound = 0;
   b.NoShotYet = 0;
   RareMisses(p);

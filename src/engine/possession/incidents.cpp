@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/lineups/lineups.h"
+#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -40,12 +41,13 @@ void CheckIllegalDefense(Program& p) {
   // The possession up to the whistle: the ball brought up, or a pass.
   bool bringUp = false;
   const bool fullShotClock = g.ShotClock == rules.ShotClockSeconds * 10;
-  const bool afterRebound = p.booking.LastSituation == "OFFREB" && s.BackcourtFoul != 1;
+  const bool afterRebound = codes::Is(p.booking.LastSituation, "OFFREB") && s.BackcourtFoul != 1;
   if (p.settings.QXsetup.PbpStyle == 0 && fullShotClock && !afterRebound &&
       possession::IsHalfCourtShotCall(p)) {
     const int roll = Rnd(p, 2);
     if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
-    if (p.booking.LastSituation == "OFFREB" || p.booking.LastOffenseCall == "OFFREB") bringUp = false;
+    if (codes::Is(p.booking.LastSituation, "OFFREB") || codes::Is(p.booking.LastOffenseCall, "OFFREB"))
+      bringUp = false;
   }
   if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
   if (!bringUp) {
@@ -688,8 +690,9 @@ bool InjuryGateOpen(const Program& p) {
   const PossessionState& s = p.possession;
   if (LineupLinesShown(p) || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
   if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
-  if (s.LastPlayResult == "FTG" || s.WhatIfMode == 1 || g.OffenseCall == "BURN") return false;
-  return g.Situation == "DEFENSE" || g.Situation == "OFFENSE";
+  if (codes::Is(s.LastPlayResult, "FTG") || s.WhatIfMode == 1 || codes::Is(g.OffenseCall, "BURN"))
+    return false;
+  return codes::Is(g.Situation, "DEFENSE") || codes::Is(g.Situation, "OFFENSE");
 }
 
 // Neither the first nor the last two minutes of a regulation period.
@@ -1279,7 +1282,7 @@ bool CheckIncidents(Program& p) {
   const PossessionState& s = p.possession;
   if (PlayInjury(p)) return true;
   if (s.WhatIfMode == 1 || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
-  if (g.Situation != "DEFENSE" && g.Situation != "OFFENSE") return false;
+  if (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE")) return false;
   if (IllegalDefense(p)) return true;
   if (Fight(p)) return true;
   if (TechnicalFoul(p)) return true;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
 #include "engine/text_field.h"
 #include "program/league_limits.h"
@@ -119,7 +120,8 @@ void OpenStep(Program& p) {
   p.narration.PlayStepEvent.fill(0);
   p.narration.PbpLineEvent.fill(0);
   const int tickerRoll = Rnd(p, 4);
-  if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && p.gameFlags.GameType != "E" && tickerRoll == 1) {
+  if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && !codes::Is(p.gameFlags.GameType, "E") &&
+      tickerRoll == 1) {
     ZQLOAD::AppendTickerEntry(p);
   }
   if (g.GameClock > 600) s.PossessionEndClock = {0, 999, 999};
@@ -148,10 +150,10 @@ void OpenStep(Program& p) {
   // The kind of shot, and a pull-up three on the break.
   s.FastbreakThree = 0;
   s.ShotKind = ShotKinds::Two;
-  if (g.OffenseCall == "THREE") s.ShotKind = ShotKinds::Three;
-  if (g.OffenseCall == "OFFREB" && s.ReboundState == 3 && rules.ThreePointShot == 1)
+  if (codes::Is(g.OffenseCall, "THREE")) s.ShotKind = ShotKinds::Three;
+  if (codes::Is(g.OffenseCall, "OFFREB") && s.ReboundState == 3 && rules.ThreePointShot == 1)
     s.ShotKind = ShotKinds::Three;
-  if (g.OffenseCall == "FASTBREAK" && At(s.FastbreakSpot, off, g.BallHandler) >= 300 &&
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && At(s.FastbreakSpot, off, g.BallHandler) >= 300 &&
       rules.ThreePointShot == 1 && s.WhatIfMode == 0) {
     const StatLine real = PlayerOf(p, off, g.BallHandler).Stats[kRealSet];
     std::int32_t rate = NearestLong(real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0) * 1000);
@@ -201,7 +203,8 @@ void OpenStep(Program& p) {
 
   s.BallHandlerUsageLevel = 0;
   s.BallDefenderUsageLevel = 0;
-  const bool usageCheck = rules.UsagePenalties == 1 && p.gameFlags.GameType != "E" && g.BallHandler > 0;
+  const bool usageCheck =
+      rules.UsagePenalties == 1 && !codes::Is(p.gameFlags.GameType, "E") && g.BallHandler > 0;
   if (usageCheck || !p.gameFlags.GameInProgress) {
     s.BallHandlerUsageLevel = OpeningUsageLevel(p, off, g.BallHandler, false);
     if (s.BallDefender > 0) s.BallDefenderUsageLevel = OpeningUsageLevel(p, def, s.BallDefender, true);
@@ -235,7 +238,7 @@ void OpenStep(Program& p) {
   if (s.ShooterSeasonYear < 1940) s.ShooterSeasonYear = 2005;
   CourtEraAverages(p);
 
-  if (g.OffenseCall == "FASTBREAK" && At(s.AvailablePlayers, off) <= 3) g.OffenseCall = "OUTSIDE";
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && At(s.AvailablePlayers, off) <= 3) g.OffenseCall = "OUTSIDE";
   g.Stealer = 0;
   g.ShotBlocker = 0;
   g.Fouler = 0;
@@ -254,7 +257,7 @@ void OpenStep(Program& p) {
     }
   }
   p.teamSlots.SlotIndex = off;
-  if (g.OffenseCall == "DRIVE" && g.GameClock < 20 && s.WhatIfMode == 0) g.OffenseCall = "OUTSIDE";
+  if (codes::Is(g.OffenseCall, "DRIVE") && g.GameClock < 20 && s.WhatIfMode == 0) g.OffenseCall = "OUTSIDE";
 }
 
 }  // namespace ZQPLAYBYPLAY
