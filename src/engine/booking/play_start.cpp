@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/booking/milestones.h"
@@ -325,10 +326,11 @@ void TallyPlay(Program& p) {
   BookingState& b = p.booking;
   b.CalibrationMarginSum += std::abs(g.Score[1] - g.Score[2]);
   ++b.CalibrationPlays;
-  static const char* kCalls[7] = {"", "OFFREB", "DRIVE", "INSIDE", "OUTSIDE", "THREE", "FASTBREAK"};
+  static constexpr std::string_view kCalls[7] = {"",        "OFFREB", "DRIVE",    "INSIDE",
+                                                 "OUTSIDE", "THREE",  "FASTBREAK"};
   b.PlayType = 0;
   for (int t = 1; t <= 6; ++t) {
-    if (g.OffenseCall == kCalls[t]) b.PlayType = static_cast<std::int16_t>(t);
+    if (std::string_view(g.OffenseCall) == kCalls[t]) b.PlayType = static_cast<std::int16_t>(t);
   }
   const int type = b.PlayType;
   if (type == 0 || g.BallHandler <= 0) return;

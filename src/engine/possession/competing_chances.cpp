@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/possession/codes.h"
 #include "engine/possession/find_result.h"
@@ -130,10 +131,10 @@ void CountStrategyUsage(Program& p) {
   const GameState& g = p.game;
   PossessionState& s = p.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  static constexpr const char* kCalls[6] = {"", "INSIDE", "OUTSIDE", "THREE", "FASTBREAK", "DRIVE"};
+  static constexpr std::string_view kCalls[6] = {"", "INSIDE", "OUTSIDE", "THREE", "FASTBREAK", "DRIVE"};
   int call = 0;
   for (int c = 1; c <= 5; ++c) {
-    if (g.OffenseCall == kCalls[c]) call = c;
+    if (std::string_view(g.OffenseCall) == kCalls[c]) call = c;
   }
   const bool holdBall = CallIs(p, "HOLD BALL");
   if (call == 0 && !holdBall) return;
