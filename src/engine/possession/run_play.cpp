@@ -1,7 +1,6 @@
 #include "engine/possession/run_play.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -147,16 +146,19 @@ void AfterPlay(Program& p, bool freeThrow) {
   const int dq = rules.DisqualificationLevel;
   bool invalid = false;
   for (int side = 1; side <= 2; ++side) {
-    std::array<int, 51> count{};
     for (int slot = 1; slot <= 5; ++slot) {
       const int place = OnCourtPlace(p, side, slot);
       if (dq != 0 && place != 0 && At(s.PersonalFouls, side, place) >= dq) At(g.OnCourt, side, slot) = 0;
       const int now = OnCourtPlace(p, side, slot);
-      if (now > 0 && now <= 50) ++count[static_cast<std::size_t>(now)];
       if (now == 0 && At(s.AvailablePlayers, side) >= 5) invalid = true;
     }
-    for (int n : count) {
-      if (n > 1) invalid = true;
+    // A player (places 1..50) in two court slots.
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int place = OnCourtPlace(p, side, slot);
+      if (place <= 0 || place > 50) continue;
+      for (int other = slot + 1; other <= 5; ++other) {
+        if (OnCourtPlace(p, side, other) == place) invalid = true;
+      }
     }
   }
   if (invalid) {
