@@ -28,19 +28,26 @@ void CountAvailablePlayers(Program& p) {
   PossessionState& s = p.possession;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   for (int side = 1; side <= 2; ++side) {
-    At(s.AvailablePlayers, side) = 0;
-    for (int place = 0; place < GameState::kPlaces; ++place) At(s.PlayerAvailable, side, place) = 0;
+    const int team = possession::TeamNumberOf(p, side);
+    const PlayerRecord* const players = &PlayerOf(p, side, 0);  // places 0..31 of the side, in a row
+    auto& available = At(s.PlayerAvailable, side);
+    auto& inactiveRow = At(p.teamSlots.PlayerInactive, side);
+    const auto& fouls = At(s.PersonalFouls, side);
+    const auto& injured = At(s.InjuredInGame, side);
+    available.fill(0);
+    int count = 0;
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& r = PlayerOf(p, side, place);
-      int& inactive = At(p.teamSlots.PlayerInactive, side, place);
+      const PlayerRecord& r = players[place];
+      int& inactive = At(inactiveRow, place);
       if (r.Availability == 99) inactive = 1;
-      const bool onTeam = r.TeamNumber == possession::TeamNumberOf(p, side);
-      const bool fouledOut = dq != 0 && At(s.PersonalFouls, side, place) >= dq;
-      if (onTeam && !fouledOut && inactive != 1 && At(s.InjuredInGame, side, place) == 0) {
-        At(s.PlayerAvailable, side, place) = 1;
-        ++At(s.AvailablePlayers, side);
+      const bool onTeam = r.TeamNumber == team;
+      const bool fouledOut = dq != 0 && At(fouls, place) >= dq;
+      if (onTeam && !fouledOut && inactive != 1 && At(injured, place) == 0) {
+        At(available, place) = 1;
+        ++count;
       }
     }
+    At(s.AvailablePlayers, side) = count;
   }
 }
 
@@ -251,9 +258,10 @@ void OpenStep(Program& p) {
     const int team = possession::TeamNumberOf(p, side);
     if (team < 0 || team >= kGamePlanTeams) continue;
     const GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(team)];
+    const int opponent = possession::TeamNumberOf(p, 3 - side);
+    // The lowest plan naming the opponent.
     for (int entry = 10; entry >= 1; --entry) {
-      if (plan.PlanOpponents[entry] == possession::TeamNumberOf(p, 3 - side))
-        At(s.OpponentPlan, side) = entry;
+      if (plan.PlanOpponents[entry] == opponent) At(s.OpponentPlan, side) = entry;
     }
   }
   p.teamSlots.SlotIndex = off;
