@@ -437,10 +437,11 @@ void StartPlay(Program& p) {
   PerPlayCopies(p);
   BankShot(p);
   b.FreeThrowMarkerSlot = 0;
+  // Lines 1..30 are the offense's.
   auto& codes = p.narration.PbpLineCode;
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    codes[i] = static_cast<std::int16_t>(i >= 1 && i <= 30 ? g.OffenseSide : 0);
-  }
+  codes.fill(0);
+  std::fill(codes.begin() + 1, codes.begin() + std::min<std::size_t>(31, codes.size()),
+            static_cast<std::int16_t>(g.OffenseSide));
   p.narration.ReactionToCall = 0;
 }
 
