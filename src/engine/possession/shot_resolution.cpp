@@ -87,9 +87,10 @@ void ResolveShot(Program& p) {
   // Famous defensive teams.
   if (defType == 'P' && Code(defTeam.DraftFlag) != 'D') {
     const int year = defTeam.SeasonYear;
-    if ((possession::TextIs(defTeam.City, "New York") && (year == 1972 || year == 1992)) ||
-        (possession::TextIs(defTeam.City, "Chicago") && year == 1992) ||
-        (possession::TextIs(defTeam.City, "Los Angeles L") && year == 2009)) {
+    // The season is looked at before the city's text.
+    if (((year == 1972 || year == 1992) && possession::TextIs(defTeam.City, "New York")) ||
+        (year == 1992 && possession::TextIs(defTeam.City, "Chicago")) ||
+        (year == 2009 && possession::TextIs(defTeam.City, "Los Angeles L"))) {
       s.TwoPointChance -= 20;
       s.ThreePointChance -= 20;
     }

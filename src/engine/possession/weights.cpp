@@ -372,9 +372,10 @@ void CalculateTurnoverChance(Program& p) {
     if (defGroup == 1) adj.add((share - 0.5) * 10);
     if (defGroup == 2) adj.add(((1 - share) - 0.5) * 10);
   }
-  if (defType == 'P' && ((possession::TextIs(defTeam.City, "New York") && defTeam.SeasonYear == 1992) ||
-                         (possession::TextIs(defTeam.City, "Chicago") && defTeam.SeasonYear == 1992) ||
-                         (possession::TextIs(defTeam.City, "Los Angeles L") && defTeam.SeasonYear == 2009))) {
+  // Famous defensive teams: the season is looked at before the city's text.
+  if (defType == 'P' && ((defTeam.SeasonYear == 1992 && possession::TextIs(defTeam.City, "New York")) ||
+                         (defTeam.SeasonYear == 1992 && possession::TextIs(defTeam.City, "Chicago")) ||
+                         (defTeam.SeasonYear == 2009 && possession::TextIs(defTeam.City, "Los Angeles L")))) {
     t.mul(1.05);
   }
   adj.v = Nearest16(adj.v * volume);
