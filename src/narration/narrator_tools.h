@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,13 @@ bool SameRtrimmed(const FixedText<N>& a, const FixedText<M>& b) {
     if (at(a.bytes, i) != at(b.bytes, i)) return false;
   }
   return true;
+}
+
+// Adds the pieces to the spoken possession call, which the presentation reads and clears. In fast mode
+// nothing speaks it, and it is left as it is.
+inline void AddPossessionCall(Program& p, std::initializer_list<std::string_view> pieces) {
+  if (p.game.FastMode == 1) return;
+  for (std::string_view piece : pieces) p.narration.PossessionCallText.append(piece);
 }
 
 // The phrase with trailing blanks removed.

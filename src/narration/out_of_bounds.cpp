@@ -156,7 +156,7 @@ void NarrateOutOfBounds(Program& p) {
   Roll(p, 10);
   pbp::NewLine(p, name + " ball");
   pbp::SetSide(p, g.OffenseSide);
-  n.PossessionCallText += pbp::CurrentLine(p);
+  narrate::AddPossessionCall(p, {pbp::CurrentLine(p)});
   NewSpot(p);
 }
 

@@ -52,12 +52,11 @@ void GameCount(Program& p, int count) {
 
 // "<side> ball" for the side that gets the ball, and the spoken possession call.
 void PossessionLines(Program& p) {
-  NarrationState& n = p.narration;
   const int rs = p.game.ReboundSide;
   pbp::NewLine(p, SideName(p, rs) + " ball");
   if (Roll(p, 2) == 1 && NicknameDiffers(p, rs))
     pbp::SetLine(p, SideTeam(p, rs).Nickname.rtrimmed() + " ball");
-  if (rs == 1 || rs == 2) n.PossessionCallText += SideName(p, rs) + " ball, ";
+  if (rs == 1 || rs == 2) narrate::AddPossessionCall(p, {SideName(p, rs), " ball, "});
   pbp::SetSide(p, rs);
 }
 

@@ -161,7 +161,7 @@ void LostByHandler(Program& p, const std::string& receiver) {
     return;
   }
   PossessionLine(p, 2);
-  n.PossessionCallText += pbp::CurrentLine(p) + ", ";
+  narrate::AddPossessionCall(p, {pbp::CurrentLine(p), ", "});
 }
 
 // A post-up that ends in a lost ball or a violation (line n is the current line).
@@ -222,10 +222,10 @@ void LostOnThePass(Program& p, const std::string& receiver) {
     }
     if (Roll(p, 2000) == 1) HotDogPass(p);
     PossessionLine(p, 3);
-    if (def == 1) n.PossessionCallText += n.SideName[1] + " ball, ";
+    if (def == 1) narrate::AddPossessionCall(p, {n.SideName[1], " ball, "});
     if (def == 2) {
       const std::string name = Roll(p, 2) == 1 ? SideTeam(p, 2).City.trimmed() : n.SideName[2];
-      n.PossessionCallText += name + " ball, ";
+      narrate::AddPossessionCall(p, {name, " ball, "});
     }
   } else if (k == 4) {
     pbp::BackOneLine(p);
