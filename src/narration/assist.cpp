@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 void NamePasser(Program& p, const PlayerRecord& passer) {
   NarrationState& n = p.narration;
-  n.AssisterName = passer.LastName.rtrimmed();
+  n.AssisterName = narrate::Rtrimmed(passer.LastName);
   const int d = Roll(p, 3);
-  if (passer.UseFirstName == 1 && d <= 2) n.AssisterName = passer.FirstName.trimmed();
+  if (passer.UseFirstName == 1 && d <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 
@@ -26,7 +27,7 @@ int OnCourt(const Program& p, int side, int slot) {
 }
 
 std::string SlotLastName(Program& p, int side, int slot) {
-  return p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName);
 }
 
 std::string PlainBringUp(Program& p, const std::string& x) {
@@ -108,7 +109,7 @@ void NarratePressDefense(Program& p) {
   if (!(often == 1 || (lostBall && (g.BallHandler == OnCourt(p, off, 1) || lost == 1)))) return;
   std::string subject = p.narration.SideName[static_cast<std::size_t>(off)];
   const bool guard = Roll(p, 3) == 1;
-  if (guard) subject = p.teamSlots.Player(off, OnCourt(p, off, 1)).LastName.rtrimmed();
+  if (guard) subject = narrate::Rtrimmed(p.teamSlots.Player(off, OnCourt(p, off, 1)).LastName);
   const int r = Roll(p, 10);
   pbp::NewLine(p, r <= 3 ? subject + " is having trouble" : "it's giving " + subject + " problems");
   if (guard) pbp::SetBallSlot(p, p.narration.PbpLineCount, 1);
@@ -120,8 +121,8 @@ void NarrateFastbreakStart(Program& p) {
   if (p.settings.QXsetup.PbpStyle != 0 || p.coach.StealerBreakaway == 1) return;
   const int off = g.OffenseSide;
   const TeamRecord& team = TeamOf(p, off);
-  const std::string nickname = team.Nickname.trimmed();
-  const bool nicknameDiffers = nickname != team.City.trimmed();
+  const std::string nickname = narrate::Trimmed(team.Nickname);
+  const bool nicknameDiffers = nickname != narrate::Trimmed(team.City);
 
   // The side word: now and then the visitors' nickname.
   std::string side = n.SideName[static_cast<std::size_t>(off)];
@@ -219,7 +220,7 @@ void NarrateFastbreakStart(Program& p) {
                                     " is back to defend",
                                     " is back to defend",
                                     " is back to defend"};
-    const std::string name = TeamOf(p, g.DefenseSide).City.trimmed();
+    const std::string name = narrate::Trimmed(TeamOf(p, g.DefenseSide).City);
     pbp::NewLine(p, name + kBack[Roll(p, 10)]);
   }
 }

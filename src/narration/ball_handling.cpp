@@ -4,6 +4,7 @@
 #include "base/vb.h"
 #include "engine/coach/court_spots.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
@@ -20,7 +21,7 @@ int OnCourt(const Program& p, int side, int slot) {
 }
 
 std::string SlotLastName(Program& p, int side, int slot) {
-  return p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName);
 }
 
 // The line's ball slot copied from the line before it.

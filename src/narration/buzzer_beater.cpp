@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -35,8 +36,8 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
     const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
     const PlayerRecord& player = p.teamSlots.Player(off, shooter);
     n.HighlightSubject =
-        vb::RightField(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation.trimmed(), 3) + " " +
-        player.FirstName.trimmed() + " " + player.LastName.trimmed();
+        vb::RightField(narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation), 3) +
+        " " + narrate::Trimmed(player.FirstName) + " " + narrate::Trimmed(player.LastName);
     n.HighlightText = " Buzzer Beater!";
     // The line is added to the league's highlights by the post-game module.
   }
@@ -59,7 +60,7 @@ void NarrateBasketInterferenceCall(Program& p) {
   int slot = Roll(p, 2) + 3;
   if (Roll(p, 5) == 1) slot = Roll(p, 3) + 2;
   const std::string violator =
-      p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName.trimmed();
+      narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName);
   const int d = Roll(p, 10);
   pbp::NewLine(p, d <= 2   ? "basket interference is called on " + violator
                   : d <= 5 ? violator + " is called for basket interference"

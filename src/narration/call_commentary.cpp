@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -54,7 +55,7 @@ void NarrateReactionToCall(Program& p) {
   if (p.possession.BallCoverage == 6) return;
   if (n.TechnicalSide < 1 || n.TechnicalSide > 2 || n.TechnicalPlayer < 0 || n.TechnicalPlayer > 31) return;
   const PlayerRecord& player = p.teamSlots.Player(n.TechnicalSide, n.TechnicalPlayer);
-  const std::string name = player.LastName.trimmed();
+  const std::string name = narrate::Trimmed(player.LastName);
   const int sports = player.SportsmanshipRating;
   n.TechnicalOnCoach = 0;
   {

@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
@@ -48,7 +49,7 @@ std::string BaselineDriveLine(Program& p, bool bare) {
 
 std::string ScreenerName(const Program& p, int slot) {
   const GameState& g = p.game;
-  return p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName.rtrimmed();
+  return narrate::Rtrimmed(p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -240,7 +241,7 @@ void ShotLine(Program& p) {
           p, n.InsideDefenseNarrated == 1 ? bhn + " shoots the runner" : std::string("shoots the runner"));
       n.PlainShotLine = 0;
     }
-    const std::string favorite = driver.FavoriteShot.trimmed();
+    const std::string favorite = narrate::Trimmed(driver.FavoriteShot);
     const int favoriteDraw = Roll(p, 3);
     if (driver.FavoriteShotType == 4 && vb::CharCount(favorite) > 3) {
       if (favoriteDraw == 1 && n.DefenderFell != 1) {
@@ -464,7 +465,7 @@ bool ResultLines(Program& p) {
   const int joke = Roll(p, 500);
   const int rating = Roll(p, 4);
   if (joke == 1 && codes::Is(r, "G") && defender.ManDefense < rating && n.DefenderFell == 0) {
-    pbp::NewLine(p, defender.LastName.rtrimmed() + " could be defensive..");
+    pbp::NewLine(p, narrate::Rtrimmed(defender.LastName) + " could be defensive..");
     pbp::NewLine(p, "player of the year..");
     pbp::NewLine(p, "if everyone else dies!");
   }

@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -80,7 +81,7 @@ void NarrateDunk(Program& p) {
   }
   {
     const PlayerRecord& dunker = narrate::Shooter(p);
-    const std::string favourite = dunker.FavoriteShot.trimmed();
+    const std::string favourite = narrate::Trimmed(dunker.FavoriteShot);
     const int d = Roll(p, 3);
     if (dunker.FavoriteShotType == 5 && vb::CharCount(favourite) > 3 && d == 1) {
       pbp::SetLine(p, Roll(p, 10) <= 3 ? favourite : name + " with the " + favourite);

@@ -3,6 +3,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
@@ -51,7 +52,7 @@ void LeaderLines(Program& p, int side) {
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& player = p.teamSlots.Player(side, place);
     if (player.TeamNumber != p.teamSlots.SlotTeam[S] || narrate::GamePoints(player) != best) continue;
-    leaders.push_back(player.ShortName.trimmed());
+    leaders.push_back(narrate::Trimmed(player.ShortName));
   }
   std::string names;
   for (std::size_t i = 0; i < leaders.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -184,9 +185,9 @@ void Ending(Program& p) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& line = passer.Stats[kGameSet];
     if (line.Assists == 9) {
-      n.AssisterName = passer.LastName.rtrimmed();
+      n.AssisterName = narrate::Rtrimmed(passer.LastName);
       const int first = Roll(p, 3);
-      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
       int count = 1;
       if (line.Rebounds > 9) ++count;
       if (line.Steals > 9) ++count;
@@ -271,9 +272,9 @@ void NarrateFastbreakShot(Program& p) {
         n.LobNarrated = 1;
         pbp::BackOneLine(p);
         const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
-        n.AssisterName = passer.LastName.rtrimmed();
+        n.AssisterName = narrate::Rtrimmed(passer.LastName);
         const int first = Roll(p, 3);
-        if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+        if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
         const int t = Roll(p, 10);
         pbp::SetLine(p, n.AssisterName +
                             (t == 2               ? " lobs it to "

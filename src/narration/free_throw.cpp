@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -75,7 +76,8 @@ void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, d
   }
   if (p.booking.FreeThrowsTaken > 0) joke = false;
   if (joke) {
-    pbp::NewLine(p, p.teamSlots.Player(g.OffenseSide, mate).LastName.trimmed() + " " + pbp::Phrase(p, 140));
+    pbp::NewLine(
+        p, narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, mate).LastName) + " " + pbp::Phrase(p, 140));
     pbp::NewLine(p, "he shouldn't be there");
     pbp::NewLine(p, "the refs get him off the line");
     pbp::NewLine(p, "and now " + n.BallHandlerName + " steps to the line");
@@ -108,7 +110,7 @@ bool ShotLine(Program& p, const PlayerRecord& shooter) {
     }
   }
   ++b.FreeThrowsTaken;
-  const std::string full = shooter.FirstName.trimmed() + " " + shooter.LastName.trimmed();
+  const std::string full = narrate::Trimmed(shooter.FirstName) + " " + narrate::Trimmed(shooter.LastName);
   if (std::find(n.UnderhandedShooters.begin(), n.UnderhandedShooters.end(), full) !=
       n.UnderhandedShooters.end()) {
     if (Roll(p, 3) == 1) {
@@ -240,7 +242,7 @@ bool LaneViolation(Program& p) {
   const int side = offense ? g.OffenseSide : g.DefenseSide;
   int slot = 3 + Roll(p, 2);
   if (g.OnCourt[g.OffenseSide][slot] == g.BallHandler && offense) slot = 3;
-  const std::string called = p.teamSlots.Player(side, g.OnCourt[side][slot]).LastName.trimmed();
+  const std::string called = narrate::Trimmed(p.teamSlots.Player(side, g.OnCourt[side][slot]).LastName);
   pbp::NewLine(p, Roll(p, 10) <= 3 ? called + " is called for a lane violation"
                                    : "a lane violation is called on " + called);
   pbp::SetSide(p, side);

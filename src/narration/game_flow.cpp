@@ -3,6 +3,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 
@@ -66,7 +67,7 @@ bool RunLine(Program& p) {
   pbp::SetLine(p, x <= 3 ? name + " has scored " + points + " straight"
                          : name + (an ? " on an " : " on a ") + points + "-0 run");
   const int home = Roll(p, 2);
-  const std::string nickname = SideTeam(p, off).Nickname.trimmed();
+  const std::string nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
   if (off == 2 && home == 1 && EndsWith(nickname, "s") && name != nickname) {
     pbp::SetLine(p, nickname + (an ? " on an " : " on a ") + points + "-0 run");
   }
@@ -100,7 +101,7 @@ std::string LeadLineText(const Program& p, LeadWording wording, bool byNickname,
   std::string name = n.SideName[static_cast<std::size_t>(off)];
   bool plural = false;
   if (byNickname) {
-    const std::string nickname = SideTeam(p, off).Nickname.trimmed();
+    const std::string nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
     if (nickname != name && EndsWith(nickname, "s")) {
       name = nickname;
       plural = true;
@@ -134,8 +135,8 @@ std::string LeadLineText(const Program& p, LeadWording wording, bool byNickname,
       return n.SideName[static_cast<std::size_t>(leader)] + " " + std::to_string(g.Score[leader]) + " " +
              n.SideName[static_cast<std::size_t>(other)] + " " + std::to_string(g.Score[other]);
     case LeadWording::NicknameScore:
-      return SideTeam(p, leader).Nickname.rtrimmed() + " " + std::to_string(g.Score[leader]) + " " +
-             SideTeam(p, other).Nickname.rtrimmed() + " " + std::to_string(g.Score[other]);
+      return narrate::Rtrimmed(SideTeam(p, leader).Nickname) + " " + std::to_string(g.Score[leader]) + " " +
+             narrate::Rtrimmed(SideTeam(p, other).Nickname) + " " + std::to_string(g.Score[other]);
   }
   return {};
 }
@@ -248,7 +249,7 @@ void DroughtLine(Program& p) {
   const int rest = seconds - 60 * minutes;
   const std::string time = std::to_string(minutes) + ":" + (rest <= 9 ? "0" : "") + std::to_string(rest);
   pbp::NextLine(p);
-  const std::string club = SideTeam(p, g.OffenseSide).City.trimmed();
+  const std::string club = narrate::Trimmed(SideTeam(p, g.OffenseSide).City);
   const int x = Roll(p, 10);
   pbp::SetLine(p, x <= 3   ? club + " hasn't scored in " + time
                   : x <= 5 ? club + " scoreless the last " + time

@@ -3,6 +3,7 @@
 #include "base/vb.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 
@@ -19,13 +20,14 @@ bool PressureDefense(const Program& p) {
 std::string SlotName(Program& p, int slot) {
   const int off = p.game.OffenseSide;
   if (slot < 1 || slot > 5) return "";
-  return p.teamSlots.Player(off, p.game.OnCourt[off][slot]).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(off, p.game.OnCourt[off][slot]).LastName);
 }
 
 // The stealer found, his name as the lines print it.
 void FindAndNameStealer(Program& p) {
   ZQFINDTOOLS::FindStealer(p);
-  p.narration.StealerName = p.teamSlots.Player(p.game.DefenseSide, p.game.Stealer).LastName.rtrimmed();
+  p.narration.StealerName =
+      narrate::Rtrimmed(p.teamSlots.Player(p.game.DefenseSide, p.game.Stealer).LastName);
 }
 
 // The steal line the caller just wrote: the defense's colours, the steal icon and the stealer's count.

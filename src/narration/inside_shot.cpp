@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -131,7 +132,7 @@ bool DunkSection(Program& p) {
         if (mate != g.BallHandler) {
           Roll(p, 10);
           pbp::NewLine(p, "and " + n.BallHandlerName + " gets a chest bump from " +
-                              p.teamSlots.Player(g.OffenseSide, mate).LastName.trimmed() + "!");
+                              narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, mate).LastName) + "!");
         }
       }
     }
@@ -216,7 +217,7 @@ void PostMoveLine(Program& p) {
     pbp::SetLine(p, pbp::Phrase(p, 67));
   {
     const int draw = Roll(p, 3);
-    const std::string favorite = shooter.FavoriteShot.trimmed();
+    const std::string favorite = narrate::Trimmed(shooter.FavoriteShot);
     if (shooter.FavoriteShotType == 1 && vb::CharCount(favorite) > 3 && draw == 1) {
       const int t = Roll(p, 10);
       pbp::SetLine(p, t <= 3   ? favorite
@@ -314,7 +315,9 @@ bool ResultLines(Program& p) {
   const std::string& bhn = n.BallHandlerName;
   const std::string& bdn = s.BallDefenderName;
   const int def = g.DefenseSide;
-  auto lastName = [&](int slot) { return p.teamSlots.Player(def, g.OnCourt[def][slot]).LastName.trimmed(); };
+  auto lastName = [&](int slot) {
+    return narrate::Trimmed(p.teamSlots.Player(def, g.OnCourt[def][slot]).LastName);
+  };
   if (pbp::IsMadeShot(r)) {
     const int t = Roll(p, 100);
     if (t != 1) {
@@ -417,7 +420,7 @@ void ClosingSteps(Program& p) {
     if (Roll(p, 3) == 1 && n.AlleyOop == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 127));
       if (Roll(p, 20) == 1 && g.OffenseSide == 2) {
-        pbp::SetLine(p, shooter.FirstName.trimmed() + " " + shooter.LastName.trimmed() + "!");
+        pbp::SetLine(p, narrate::Trimmed(shooter.FirstName) + " " + narrate::Trimmed(shooter.LastName) + "!");
       }
     }
     if (Roll(p, 10000) == 1 && Height(shooter) >= 80) {
@@ -447,9 +450,9 @@ void ClosingSteps(Program& p) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& line = passer.Stats[kGameSet];
     if (line.Assists + 1 == 10) {
-      n.AssisterName = passer.LastName.trimmed();
+      n.AssisterName = narrate::Trimmed(passer.LastName);
       const int first = Roll(p, 3);
-      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
       int count = 1;
       if (line.Rebounds >= 10) ++count;
       if (line.Steals >= 10) ++count;

@@ -4,6 +4,7 @@
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 
@@ -13,7 +14,7 @@ namespace {
 using narrate::Roll;
 
 std::string LastName(Program& p, int side, int place) {
-  return p.teamSlots.Player(side, place).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(side, place).LastName);
 }
 
 // "passes to", or a replacement wording: the last of the successful draws stands.

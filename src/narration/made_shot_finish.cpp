@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -33,7 +34,8 @@ void GoaltendingOnMake(Program& p) {
   pbp::SetLine(p, "off the rim");
   int slot = 3 + Roll(p, 2);
   if (Roll(p, 5) == 1) slot = 2 + Roll(p, 3);
-  n.ShotBlockerName = p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][slot]).LastName.trimmed();
+  n.ShotBlockerName =
+      narrate::Trimmed(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][slot]).LastName);
   pbp::NewLine(p, n.ShotBlockerName + " pinned it against the board");
   if (Roll(p, 2) == 1) pbp::SetLine(p, n.ShotBlockerName + " trapped it against the board");
   if (Roll(p, 2) == 1) pbp::SetLine(p, n.ShotBlockerName + " blocked it against the board");
@@ -141,7 +143,7 @@ void NarrateMadeShotFinish(Program& p) {
       const int s = Roll(p, 15);
       const int made = shooter.Stats[kGameSet].ThreesMade;
       if (codes::Is(call, "THREE") && s == 1 && g.OffenseSide == 2 && made > 2) {
-        pbp::NewLine(p, shooter.FirstName.trimmed() + " " + shooter.LastName.trimmed() + "!");
+        pbp::NewLine(p, narrate::Trimmed(shooter.FirstName) + " " + narrate::Trimmed(shooter.LastName) + "!");
       }
     }
     const int heave = p.possession.LastSecondShot;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
@@ -56,7 +57,7 @@ void NarrateOffensiveFoul(Program& p) {
         g.BallHandler = g.OnCourt[g.OffenseSide][k];
       if (g.OnCourt[g.OffenseSide][k] == 0) break;  // an empty court slot ends the search
     }
-    n.BallHandlerName = p.teamSlots.Player(g.OffenseSide, g.BallHandler).LastName.trimmed();
+    n.BallHandlerName = narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, g.BallHandler).LastName);
     pbp::SetLine(p, PhraseR(p, 174) + " " + n.BallHandlerName);
     if (Roll(p, 50) == 1) pbp::SetLine(p, n.BallHandlerName + " threw a nice block");
     if (Roll(p, 2) == 1) pbp::SetLine(p, n.BallHandlerName + " " + PhraseR(p, 175));

@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 
@@ -54,7 +55,7 @@ void NarrateOnBallDefense(Program& p) {
   s.BallDefender = FindBallDefender(p);
   if (s.BallDefender == 0) return;
   const PlayerRecord& defender = p.teamSlots.Player(def, s.BallDefender);
-  s.BallDefenderName = defender.LastName.trimmed();
+  s.BallDefenderName = narrate::Trimmed(defender.LastName);
   if (vb::CharCount(s.BallDefenderName) <= 3) return;
   const std::string& d = s.BallDefenderName;
 

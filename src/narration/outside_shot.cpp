@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -67,7 +68,7 @@ void JumpShotLine(Program& p) {
     }
   }
   const int favoriteDraw = Roll(p, 3);
-  const std::string favorite = shooter.FavoriteShot.trimmed();
+  const std::string favorite = narrate::Trimmed(shooter.FavoriteShot);
   if (shooter.FavoriteShotType == 2 && vb::CharCount(favorite) > 3 && favoriteDraw == 1) {
     const int t = Roll(p, 10);
     pbp::SetLine(p, t <= 3 ? favorite : t == 5 ? bhn + " with the " + favorite : bhn + " with a " + favorite);
@@ -206,9 +207,9 @@ bool ResultAndClosing(Program& p) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& passing = passer.Stats[kGameSet];
     if (passing.Assists + 1 == 10) {
-      n.AssisterName = passer.LastName.trimmed();
+      n.AssisterName = narrate::Trimmed(passer.LastName);
       const int first = Roll(p, 3);
-      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
       int count = 1;
       if (passing.Rebounds >= 10) ++count;
       if (passing.Steals >= 10) ++count;

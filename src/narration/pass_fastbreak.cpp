@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pass_sections.h"
 
 namespace ZQDESCRIPTIONS::pass {
@@ -49,7 +50,7 @@ void Fastbreak(Program& p, PassCall& c) {
       const int receiver = g.OnCourt[off][s];
       std::string name = LastName(p, off, receiver);
       if (p.teamSlots.Player(off, receiver).UseFirstName == 1 && Roll(p, 2) == 1) {
-        name = p.teamSlots.Player(off, receiver).FirstName.trimmed();
+        name = narrate::Trimmed(p.teamSlots.Player(off, receiver).FirstName);
       }
       const int x = Roll(p, 10);
       pbp::SetLine(p, LongPass(x, name, name));

@@ -7,6 +7,7 @@
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pass_sections.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
@@ -149,7 +150,7 @@ bool FinalPass(Program& p, PassCall& c) {
   ZqSetOpenStatus::SetShotLocationPhrases(p);
   const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
   c.shooterFull = bh;
-  const std::string first = shooter.FirstName.trimmed(), last = shooter.LastName.trimmed();
+  const std::string first = narrate::Trimmed(shooter.FirstName), last = narrate::Trimmed(shooter.LastName);
   if (Roll(p, 15) == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) c.shooterFull = first + " " + last;
   if (shooterSlot == NextBallSlotValue(p)) return false;  // the shooter already has the ball
 
@@ -296,7 +297,7 @@ void Lob(Program& p, PassCall& c) {
   }
   const int college = Roll(p, 2);
   const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off]));
-  if (codes::Is(team.TeamType.trimmed(), "C") && college == 1) n.AlleyOop = 0;
+  if (codes::Is(narrate::Trimmed(team.TeamType), "C") && college == 1) n.AlleyOop = 0;
 
   if (n.AlleyOop == 1) {
     n.AssisterName = FirstNameRule(p, off, c.passer, coach::CompletedSurname(p, LastName(p, off, c.passer)));

@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -121,12 +122,12 @@ const std::string& Phrase(Program& p, int slot) {
   return p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(variant)];
 }
 
-std::string PlainName(const PlayerRecord& player) { return player.LastName.rtrimmed(); }
+std::string PlainName(const PlayerRecord& player) { return narrate::Rtrimmed(player.LastName); }
 
 std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string name, int n) {
   int draw = static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
-  std::string first = player.FirstName.trimmed();
-  std::string last = player.LastName.trimmed();
+  std::string first = narrate::Trimmed(player.FirstName);
+  std::string last = narrate::Trimmed(player.LastName);
   if (draw == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) name = first + " " + last;
   return name;
 }

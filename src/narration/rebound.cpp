@@ -6,6 +6,7 @@
 #include "engine/coach/coach_draws.h"
 #include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 #include "program/presentation.h"
@@ -31,7 +32,7 @@ const std::string& SideName(const Program& p, int side) {
 bool NicknameDiffers(const Program& p, int side) {
   if (side < 1 || side > 2) return false;
   const TeamRecord& team = SideTeam(p, side);
-  return team.Nickname.trimmed() != team.City.trimmed();
+  return narrate::Trimmed(team.Nickname) != narrate::Trimmed(team.City);
 }
 
 // The crowd's reaction to an offensive rebound, with the sound on and the game shown.
@@ -55,7 +56,7 @@ void PossessionLines(Program& p) {
   const int rs = p.game.ReboundSide;
   pbp::NewLine(p, SideName(p, rs) + " ball");
   if (Roll(p, 2) == 1 && NicknameDiffers(p, rs))
-    pbp::SetLine(p, SideTeam(p, rs).Nickname.rtrimmed() + " ball");
+    pbp::SetLine(p, narrate::Rtrimmed(SideTeam(p, rs).Nickname) + " ball");
   if (rs == 1 || rs == 2) narrate::AddPossessionCall(p, {SideName(p, rs), " ball, "});
   pbp::SetSide(p, rs);
 }
@@ -125,7 +126,8 @@ bool OutOfBounds(Program& p) {
       if (Roll(p, 10) <= 3) s = def;
       std::string called = SideName(p, s);
       const int m = Roll(p, 2), nn = Roll(p, 3);
-      if (NicknameDiffers(p, s) && nn == 1 && (m == 1 || s == 2)) called = SideTeam(p, s).Nickname.rtrimmed();
+      if (NicknameDiffers(p, s) && nn == 1 && (m == 1 || s == 2))
+        called = narrate::Rtrimmed(SideTeam(p, s).Nickname);
       pbp::NewLine(p, called + " ball");
       pbp::SetSide(p, s);
       NarrateReplayReview(p);
@@ -157,9 +159,9 @@ void Tip(Program& p, const std::string& name) {
   if (Roll(p, 20) == 1) k = Roll(p, 5);
   const int tipper = g.OnCourt[t][k];
   const PlayerRecord& record = p.teamSlots.Player(t, tipper);
-  std::string tipName = record.LastName.trimmed();
+  std::string tipName = narrate::Trimmed(record.LastName);
   const int v = Roll(p, 3);
-  if (record.UseFirstName == 1 && v <= 2) tipName = record.FirstName.trimmed();
+  if (record.UseFirstName == 1 && v <= 2) tipName = narrate::Trimmed(record.FirstName);
   const int w = Roll(p, 10);
   pbp::SetLine(p, (w <= 2 ? "tapped by " : w <= 4 ? "tapped back by " : "tipped by ") + tipName);
   pbp::SetSide(p, t);
@@ -195,7 +197,7 @@ Next RebounderLines(Program& p) {
   const int state = p.possession.ReboundState;
   const PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   std::string& name = p.coach.RebounderName;
-  name = coach::CompletedSurname(p, rebounder.LastName.rtrimmed());
+  name = coach::CompletedSurname(p, narrate::Rtrimmed(rebounder.LastName));
   const int games = GameRebounds(p);
 
   // The opponent.
@@ -203,7 +205,7 @@ Next RebounderLines(Program& p) {
   if (Roll(p, 2) == 1) o = 3 + Roll(p, 2);
   if (Roll(p, 4) == 1) o = Roll(p, 5);
   const int other = rs == off ? def : off;
-  const std::string opponent = p.teamSlots.Player(other, g.OnCourt[other][o]).LastName.rtrimmed();
+  const std::string opponent = narrate::Rtrimmed(p.teamSlots.Player(other, g.OnCourt[other][o]).LastName);
 
   // His own miss back.
   if (name == n.BallHandlerName && g.Rebounder == g.BallHandler && rs == off && state == 1 &&
@@ -381,7 +383,7 @@ void Notes(Program& p, Next from) {
                                     : c <= 4 ? "he snared"
                                              : "he had") +
                             " " + std::to_string(last) + " last game against " +
-                            rebounder.LastGameOpponent.trimmed());
+                            narrate::Trimmed(rebounder.LastGameOpponent));
       }
     }
   }
@@ -470,7 +472,8 @@ void NarrateRebound(Program& p) {
   n.ReboundLineIndex = n.PbpLineCount + 1;
   std::string& name = p.coach.RebounderName;
   if (g.Rebounder > 0 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
-    name = coach::CompletedSurname(p, p.teamSlots.Player(g.ReboundSide, g.Rebounder).LastName.rtrimmed());
+    name = coach::CompletedSurname(
+        p, narrate::Rtrimmed(p.teamSlots.Player(g.ReboundSide, g.Rebounder).LastName));
   }
   name = coach::CompletedSurname(p, name);
   if (p.settings.QXsetup.PbpStyle != 0) {

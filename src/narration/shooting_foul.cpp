@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -161,7 +162,7 @@ void DecideHardFoul(Program& p) {
       }
     }
     if (s.BallDefender >= 1 && g.Fouler >= 1) {
-      s.BallDefenderName = p.teamSlots.Player(def, s.BallDefender).LastName.rtrimmed();
+      s.BallDefenderName = narrate::Rtrimmed(p.teamSlots.Player(def, s.BallDefender).LastName);
       const PlayerRecord& fouler = Fouler(p);
       if (Roll(p, 50) == 1) n.HardFoul = 1;
       const int dq = fouler.Stats[kRealSet].Disqualifications;
@@ -190,7 +191,7 @@ void NarrateFoulCalled(Program& p) {
   std::string name = n.FoulerName;
   {
     const PlayerRecord& fouler = Fouler(p);
-    const std::string first = fouler.FirstName.trimmed(), last = fouler.LastName.trimmed();
+    const std::string first = narrate::Trimmed(fouler.FirstName), last = narrate::Trimmed(fouler.LastName);
     if (Roll(p, 10) == 1 && vb::CharCount(first) + vb::CharCount(last) <= 15) name = first + " " + last;
   }
   const int d = Roll(p, 10);
@@ -230,7 +231,7 @@ void NarrateShootingFoul(Program& p) {
       pbp::NewLine(p, "the crowd didn't like that call");
       const int c = Roll(p, 2);
       if (!neutral && c == 1) {
-        pbp::SetLine(p, SideTeam(p, 2).ArenaName.trimmed() + " didn't like the call");
+        pbp::SetLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName) + " didn't like the call");
         n.PbpLineCrowdSound[static_cast<std::size_t>(std::clamp<int>(n.PbpLineCount, 0, 100))] = 66;
       }
     }
@@ -238,7 +239,7 @@ void NarrateShootingFoul(Program& p) {
   const int a = Roll(p, 5), b = Roll(p, 2);
   if (!neutral && g.OffenseSide == 2 && codes::Is(r, "G3F") &&
       g.Score[g.OffenseSide] > g.Score[g.DefenseSide] && margin < 10 + a && b == 1) {
-    pbp::NewLine(p, SideTeam(p, 2).ArenaName.trimmed() + " is on its feet!");
+    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName) + " is on its feet!");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -77,7 +78,7 @@ void ShotLines(Program& p) {
     }
   }
   {
-    const std::string favourite = shooter.FavoriteShot.trimmed();
+    const std::string favourite = narrate::Trimmed(shooter.FavoriteShot);
     const int kind = shooter.FavoriteShotType;
     const int draw = Roll(p, 4);
     if (kind == 3 && vb::CharCount(favourite) > 3 && draw == 1) {

@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
@@ -42,8 +43,8 @@ void PossessionLine(Program& p, int odds) {
   const int a = Roll(p, odds);
   const int b = Roll(p, 2);
   const TeamRecord& team = SideTeam(p, def);
-  if (a == 1 && (def == 2 || b == 1) && team.City.trimmed() != team.Nickname.trimmed())
-    pbp::SetLine(p, team.Nickname.trimmed() + " ball");
+  if (a == 1 && (def == 2 || b == 1) && narrate::Trimmed(team.City) != narrate::Trimmed(team.Nickname))
+    pbp::SetLine(p, narrate::Trimmed(team.Nickname) + " ball");
   pbp::SetSide(p, def);
 }
 
@@ -224,7 +225,7 @@ void LostOnThePass(Program& p, const std::string& receiver) {
     PossessionLine(p, 3);
     if (def == 1) narrate::AddPossessionCall(p, {n.SideName[1], " ball, "});
     if (def == 2) {
-      const std::string name = Roll(p, 2) == 1 ? SideTeam(p, 2).City.trimmed() : n.SideName[2];
+      const std::string name = Roll(p, 2) == 1 ? narrate::Trimmed(SideTeam(p, 2).City) : n.SideName[2];
       narrate::AddPossessionCall(p, {name, " ball, "});
     }
   } else if (k == 4) {

@@ -10,6 +10,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
@@ -141,9 +142,9 @@ void DriveKickOut(Program& p) {
   s.BallHandlerSlot = slot;
   g.BallHandler = receiver;
   const PlayerRecord& player = p.teamSlots.Player(off, receiver);
-  n.BallHandlerName = player.LastName.trimmed();
+  n.BallHandlerName = narrate::Trimmed(player.LastName);
   const int firstName = Roll(p, 3);
-  if (player.UseFirstName == 1 && firstName <= 2) n.BallHandlerName = player.FirstName.trimmed();
+  if (player.UseFirstName == 1 && firstName <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
 
   const int option = g.ShotOption[off][receiver];
   if (option == 1) g.OffenseCall = "INSIDE";

@@ -5,6 +5,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
@@ -19,9 +20,9 @@ void AssistCountLine(Program& p) {
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
   const int v = passer.Stats[kGameSet].Assists + 1;
   const std::string number = std::to_string(v);
-  n.AssisterName = passer.LastName.rtrimmed();
+  n.AssisterName = narrate::Rtrimmed(passer.LastName);
   const int first = Roll(p, 3);
-  if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+  if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
   const int a = Roll(p, 5), b = Roll(p, 3), c = Roll(p, 5), d = Roll(p, 3), e = Roll(p, 4);
   const bool told = v == 10 || (b == 1 && v >= 10 + a) || (d == 1 && v >= 15 + c) ||
                     (e == 1 && v >= 5 && g.Period != 0 && static_cast<double>(v) / g.Period >= 3);

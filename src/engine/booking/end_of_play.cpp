@@ -6,6 +6,7 @@
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 
@@ -30,7 +31,7 @@ void CompleteScoringPlay(Program& p) {
 }
 
 std::string TrimmedLastName(Program& p, int side, int player) {
-  return p.teamSlots.Player(side, player).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(side, player).LastName);
 }
 
 void MissedTip(Program& p, const std::string& name) {
@@ -258,7 +259,8 @@ void ClosePlay(Program& p) {
           !codes::Is(g.OffenseCall, "OFFREB")) {
         --hurt;
         if (hurt == 0) {
-          const std::string name = record.FirstName.trimmed() + " " + record.LastName.trimmed();
+          const std::string name =
+              narrate::Trimmed(record.FirstName) + " " + narrate::Trimmed(record.LastName);
           const int r = Roll(p, 10);
           pbp::NewLine(p, name + (r <= 3   ? " is ready to play"
                                   : r <= 5 ? " is available"

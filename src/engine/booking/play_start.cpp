@@ -9,6 +9,7 @@
 #include "engine/coach/find_fouler.h"
 #include "engine/possession/codes.h"
 #include "engine/possession/incidents.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
@@ -269,8 +270,8 @@ void SetSideNames(Program& p) {
   if (team(1) == shown[1] && team(2) == shown[2] && !names[1].empty()) return;
   shown[1] = team(1);
   shown[2] = team(2);
-  names[1] = team(1).trimmed();
-  names[2] = team(2).trimmed();
+  names[1] = narrate::Trimmed(team(1));
+  names[2] = narrate::Trimmed(team(2));
   for (const char* ending : {" C", " L"}) {
     for (int side = 1; side <= 2; ++side) {
       if (names[side].size() >= 2 && vb::Right(names[side], 2) == ending)
@@ -278,8 +279,8 @@ void SetSideNames(Program& p) {
     }
   }
   if (names[1] == names[2]) {
-    names[1] = team(1).trimmed();
-    names[2] = team(2).trimmed();
+    names[1] = narrate::Trimmed(team(1));
+    names[2] = narrate::Trimmed(team(2));
   }
 }
 
@@ -302,7 +303,7 @@ void CheckBallHandler(Program& p) {
     n.BallHandlerName = pbp::PlainName(player);
     Complete(n.BallHandlerName, kSurnameCompletions[0]);
     const int draw = Roll(p, 3);
-    if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = player.FirstName.trimmed();
+    if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
   }
   Complete(n.BallHandlerName, kSurnameCompletions[1]);
   Complete(n.AssisterName, kSurnameCompletions[1]);
@@ -313,10 +314,11 @@ void NameBallHandler(Program& p) {
   NarrationState& n = p.narration;
   const PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
   n.BallHandlerName = pbp::PlainName(player);
-  if (*kSingleName != '\0' && player.FirstName.trimmed() == kSingleName) n.BallHandlerName = kSingleName;
+  if (*kSingleName != '\0' && narrate::Trimmed(player.FirstName) == kSingleName)
+    n.BallHandlerName = kSingleName;
   Complete(n.BallHandlerName, kSurnameCompletions[0]);
   const int draw = Roll(p, 3);
-  if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = player.FirstName.trimmed();
+  if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
   Complete(n.BallHandlerName, kSurnameCompletions[1]);
   Complete(n.AssisterName, kSurnameCompletions[1]);
 }

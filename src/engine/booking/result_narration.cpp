@@ -6,6 +6,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
@@ -178,7 +179,7 @@ void GradeFlagrantFoul(Program& p) {
                      (b.FlagrantLevel == 1 ? "is called for a flagrant 1!" : "is called for a flagrant 2!"));
   }
   fouler.FlagrantPoints[kGameSet] += 1;
-  n.FlagrantNotes += fouler.LastName.trimmed() + ", ";
+  n.FlagrantNotes += narrate::Trimmed(fouler.LastName) + ", ";
   StatLine& game = fouler.Stats[kGameSet];
   if (b.FlagrantLevel == 2) ++game.Flagrant2Fouls;
   const int flagrants = fouler.FlagrantPoints[kGameSet];
@@ -186,7 +187,7 @@ void GradeFlagrantFoul(Program& p) {
   if (flagrants > 1 || b.FlagrantLevel == 2) {
     ++game.Ejections;
     pbp::NewLine(p, "he'll be ejected!");
-    n.EjectionNotes += vb::Trim(fouler.LastName.rtrimmed()) + ", ";
+    n.EjectionNotes += vb::Trim(narrate::Rtrimmed(fouler.LastName)) + ", ";
     for (int slot = 1; slot <= 5; ++slot) {
       if (g.OnCourt[def][slot] == g.Fouler) g.OnCourt[def][slot] = 0;
     }
@@ -296,7 +297,8 @@ void FoulCountAndAward(Program& p) {
     const std::string& sideName = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
     pbp::NewLine(p, "and " + sideName + " will receive possesion");
     if (Roll(p, 4) == 1) {
-      pbp::SetLine(p, "and the " + SideTeam(p, g.OffenseSide).Nickname.trimmed() + " will receive possesion");
+      pbp::SetLine(
+          p, "and the " + narrate::Trimmed(SideTeam(p, g.OffenseSide).Nickname) + " will receive possesion");
     }
     // Only an ejecting flagrant marks the fouler as ejected (done when it is graded).
   }

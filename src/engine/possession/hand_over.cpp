@@ -6,6 +6,7 @@
 #include "engine/flow/game_tools.h"
 #include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
+#include "narration/field_text.h"
 #include "program/league_limits.h"
 #include "storage/records/game_plan_record.h"
 
@@ -193,7 +194,8 @@ void MadeFreeThrow(Program& p) {
         }
       }
       p.narration.PendingEntryLine =
-          possession::PlayerOf(p, g.OffenseSide, s.FreeThrowSub).LastName.trimmed() + " has entered the game";
+          narrate::Trimmed(possession::PlayerOf(p, g.OffenseSide, s.FreeThrowSub).LastName) +
+          " has entered the game";
     }
     s.FreeThrowSub = 0;
     if (g.TechnicalFreeThrow == 1) {

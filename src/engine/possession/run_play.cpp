@@ -22,6 +22,7 @@
 #include "engine/possession/shot_resolution.h"
 #include "engine/possession/step_values.h"
 #include "engine/text_field.h"
+#include "narration/field_text.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {
@@ -179,8 +180,8 @@ std::string ResumeSaveName(const Program& p) {
     }
     return text;
   };
-  return safe(possession::TeamOf(p, 1).Abbreviation.rtrimmed()) + " at " +
-         safe(possession::TeamOf(p, 2).Abbreviation.rtrimmed()) + ".ZAZ";
+  return safe(narrate::Rtrimmed(possession::TeamOf(p, 1).Abbreviation)) + " at " +
+         safe(narrate::Rtrimmed(possession::TeamOf(p, 2).Abbreviation)) + ".ZAZ";
 }
 
 bool IsFreeThrowCall(const std::string& call) {
