@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/pbp_lines.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
@@ -130,7 +131,7 @@ void NarrateBlockedShot(Program& p) {
   }
   const TeamRecord& offense = p.league.Teams.at(
       static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]));
-  if (Roll(p, 1000) == 1 && codes::Is(offense.TeamType.str(), "P")) {
+  if (Roll(p, 1000) == 1 && engine::Letter(offense.TeamType) == 'P') {
     pbp::NextLine(p);
     pbp::SetLine(p,
                  n.BallHandlerName + TattooAside(p.teamSlots.Player(g.OffenseSide, g.BallHandler).BaseYear));

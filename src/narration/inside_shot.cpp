@@ -2,6 +2,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
@@ -55,7 +56,7 @@ bool DecideDunk(Program& p) {
     if (Roll(p, 100) < 95) yes = false;
   }
   const TeamRecord& team = OffenseTeam(p);
-  if (codes::Is(team.TeamType.str(), "C")) {
+  if (engine::Letter(team.TeamType) == 'C') {
     if (Roll(p, 2) == 1) yes = false;
     if (team.SeasonYear >= 1967 && team.SeasonYear <= 1976) yes = false;
   }

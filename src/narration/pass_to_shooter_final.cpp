@@ -7,6 +7,7 @@
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/field_text.h"
 #include "narration/pass_sections.h"
 #include "narration/possession_flow_narrators.h"
@@ -297,7 +298,7 @@ void Lob(Program& p, PassCall& c) {
   }
   const int college = Roll(p, 2);
   const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off]));
-  if (codes::Is(narrate::Trimmed(team.TeamType), "C") && college == 1) n.AlleyOop = 0;
+  if (engine::Letter(team.TeamType) == 'C' && college == 1) n.AlleyOop = 0;
 
   if (n.AlleyOop == 1) {
     n.AssisterName = FirstNameRule(p, off, c.passer, coach::CompletedSurname(p, LastName(p, off, c.passer)));

@@ -4,6 +4,7 @@
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
@@ -40,7 +41,7 @@ void MissedShotFoul(Program& p) {
   }
   if (Roll(p, 20) == 1) pbp::SetLine(p, "but " + bhn + " draws the foul on " + f);
   if (Roll(p, 5) == 1) {
-    const std::string pronoun = codes::Is(SideTeam(p, 1).Sex.str(), "W") ? "her" : "him";
+    const std::string pronoun = engine::Letter(SideTeam(p, 1).Sex) == 'W' ? "her" : "him";
     const int d = Roll(p, 10);
     if (d == 1) {
       pbp::SetLine(p, "but " + f + " hit the  arm");

@@ -3,6 +3,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
@@ -38,7 +39,7 @@ void BookStolenBall(Program& p) {
   }
 }
 
-void EventCode(Program& p, const char* code) { p.gameLog.CurrentEvent().ResultCode = code; }
+void EventCode(Program& p, const char* code) { engine::SetText(p.gameLog.CurrentEvent().ResultCode, code); }
 
 void NewSetUp(Program& p) {
   GameState& g = p.game;

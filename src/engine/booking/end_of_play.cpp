@@ -6,6 +6,7 @@
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
@@ -177,14 +178,16 @@ void FumbledRebound(Program& p) {
   // The entry's clock text is written by the clock formatter of the possession step.
   EventLogEntry& entry = p.gameLog.AppendEvent();
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
-  entry.EventWord = "Rebound";
-  entry.TeamAbbrev =
-      p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
-          .Abbreviation.rtrimmed();
+  engine::SetAscii(entry.EventWord, "Rebound");
+  engine::SetText(
+      entry.TeamAbbrev,
+      narrate::Rtrimmed(
+          p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
+              .Abbreviation));
   if (g.BallHandler > 0) p.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
-  entry.PlayerName = p.narration.BallHandlerName;
-  entry.ResultCode = g.PlayResult;
-  entry.ScoreText = ScoreText(g.Score[1], g.Score[2]);
+  engine::SetText(entry.PlayerName, p.narration.BallHandlerName);
+  engine::SetText(entry.ResultCode, g.PlayResult);
+  engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
 
   g.OffenseSide = side;
   g.DefenseSide = OtherSide(side);

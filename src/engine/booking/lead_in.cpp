@@ -4,6 +4,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
@@ -26,7 +27,7 @@ int AssistChance(Program& p) {
   int year = handler.BaseYear;
   if (year < 1946) year = 1946;
   if (year > 2050) year = 2013;
-  const EraSeasons& era = codes::Is(handler.PlayerType.str(), "C") ? p.era.EraCollege : p.era.EraPro;
+  const EraSeasons& era = engine::Letter(handler.PlayerType) == 'C' ? p.era.EraCollege : p.era.EraPro;
   const EraYearRecord& row = era.at(year);
   const float assists = row.Ast;
   const float made = row.FGM;

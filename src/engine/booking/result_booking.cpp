@@ -8,6 +8,7 @@
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -281,9 +282,9 @@ Flow BookMadeFieldGoal(Program& p) {
   } else {
     BookAssist(p, false);
     EventLogEntry& entry = p.gameLog.CurrentEvent();
-    entry.ResultCode = g.PlayResult;
-    entry.ScoreText = ScoreText(g.Score[1], g.Score[2]);
-    if (reduced) entry.EventWord = "Three/2";
+    engine::SetText(entry.ResultCode, g.PlayResult);
+    engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
+    if (reduced) engine::SetAscii(entry.EventWord, "Three/2");
   }
   g.OffenseCall.clear();
   if ((codes::Is(result, "G") || codes::Is(result, "G3")) && PeriodUsedUp(p)) return Flow::Ended;

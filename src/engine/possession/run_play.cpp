@@ -55,7 +55,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   PossessionState& s = p.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   if (!freeThrow) ZQclock::CalculatePlayTime(p);
-  p.gameLog.CurrentEvent().ResultCode = g.PlayResult;
+  engine::SetText(p.gameLog.CurrentEvent().ResultCode, g.PlayResult);
 
   // The crowd reacts to a close game and to the last minutes.
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
