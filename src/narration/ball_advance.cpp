@@ -233,8 +233,10 @@ void NarrateBringBallUp(Program& p) {
   n.BallBroughtUp = 1;
   n.LastReceiverName.clear();
   if (g.GameClock < 30) return;
-  for (int slot = 1; slot <= 5; ++slot)
-    n.CourtSlotNames[static_cast<std::size_t>(slot)] = SlotLastName(p, off, slot);
+  for (int slot = 1; slot <= 5; ++slot) {
+    narrate::AssignTrimmed(n.CourtSlotNames[static_cast<std::size_t>(slot)],
+                           p.teamSlots.Player(off, OnCourt(p, off, slot)).LastName);
+  }
 
   // The carrier: mostly the point guard, in old seasons more often the shooting guard.
   int carrier = 1;

@@ -11,24 +11,47 @@
 namespace narrate {
 namespace field_text {
 
+// The bytes [begin, end) of the field's text without its blanks (a zero byte, from a field never
+// written, reads as a blank), whether they hold only ASCII and whether a zero byte is among them.
+struct Span {
+  std::size_t begin = 0, end = 0;
+  bool ascii = true;
+  bool zero = false;
+};
+
 template <std::size_t N>
-std::string Text(const FixedText<N>& field, bool trimLeft) {
-  // A zero byte (a field never written) reads as a blank.
+Span Scan(const FixedText<N>& field, bool trimLeft) {
   auto blank = [](char c) { return c == ' ' || c == '\0'; };
-  std::size_t b = 0, e = N;
-  while (e > 0 && blank(field.bytes[e - 1])) --e;
+  Span s;
+  s.end = N;
+  while (s.end > 0 && blank(field.bytes[s.end - 1])) --s.end;
   if (trimLeft) {
-    while (b < e && blank(field.bytes[b])) ++b;
+    while (s.begin < s.end && blank(field.bytes[s.begin])) ++s.begin;
   }
-  for (std::size_t i = b; i < e; ++i) {
-    if (static_cast<unsigned char>(field.bytes[i]) >= 0x80)
-      return trimLeft ? field.trimmed() : field.rtrimmed();
+  unsigned bits = 0;
+  for (std::size_t i = s.begin; i < s.end; ++i) {
+    const auto c = static_cast<unsigned char>(field.bytes[i]);
+    bits |= c;
+    s.zero |= c == 0;
   }
-  std::string text(field.bytes + b, e - b);
-  for (char& c : text) {
-    if (c == '\0') c = ' ';
+  s.ascii = bits < 0x80;
+  return s;
+}
+
+// `out` = the text, reusing the string's storage.
+template <std::size_t N>
+void Assign(std::string& out, const FixedText<N>& field, bool trimLeft) {
+  const Span s = Scan(field, trimLeft);
+  if (!s.ascii) {
+    out = trimLeft ? field.trimmed() : field.rtrimmed();
+    return;
   }
-  return text;
+  out.assign(field.bytes + s.begin, s.end - s.begin);
+  if (s.zero) {
+    for (char& c : out) {
+      if (c == '\0') c = ' ';
+    }
+  }
 }
 
 }  // namespace field_text
@@ -36,12 +59,21 @@ std::string Text(const FixedText<N>& field, bool trimLeft) {
 // field.trimmed(): without leading and trailing blanks.
 template <std::size_t N>
 std::string Trimmed(const FixedText<N>& field) {
-  return field_text::Text(field, true);
+  std::string text;
+  field_text::Assign(text, field, true);
+  return text;
 }
 // field.rtrimmed(): without trailing blanks.
 template <std::size_t N>
 std::string Rtrimmed(const FixedText<N>& field) {
-  return field_text::Text(field, false);
+  std::string text;
+  field_text::Assign(text, field, false);
+  return text;
+}
+// out = field.trimmed(), reusing out's storage.
+template <std::size_t N>
+void AssignTrimmed(std::string& out, const FixedText<N>& field) {
+  field_text::Assign(out, field, true);
 }
 
 }  // namespace narrate
