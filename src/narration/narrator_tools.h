@@ -53,11 +53,11 @@ bool SameRtrimmed(const FixedText<N>& a, const FixedText<M>& b) {
   return true;
 }
 
-// Adds the pieces to the spoken possession call, which the presentation reads and clears. In fast mode
+// Adds the texts to the spoken possession call, which the presentation reads and clears. In fast mode
 // nothing speaks it, and it is left as it is.
-inline void AddPossessionCall(Program& p, std::initializer_list<std::string_view> pieces) {
+inline void AddPossessionCall(Program& p, std::initializer_list<std::string_view> texts) {
   if (p.game.FastMode == 1) return;
-  for (std::string_view piece : pieces) p.narration.PossessionCallText.append(piece);
+  for (std::string_view text : texts) p.narration.PossessionCallText.append(text);
 }
 
 // The phrase with trailing blanks removed.
