@@ -9,6 +9,7 @@
 #include "engine/coach/find_fouler.h"
 #include "engine/possession/codes.h"
 #include "engine/possession/incidents.h"
+#include "engine/text_field.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -313,7 +314,7 @@ void NameBallHandler(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
-  n.BallHandlerName = pbp::PlainName(player);
+  engine::AssignRtrimmed(n.BallHandlerName, player.LastName);  // pbp::PlainName, in the name's storage
   if (*kSingleName != '\0' && narrate::Trimmed(player.FirstName) == kSingleName)
     n.BallHandlerName = kSingleName;
   Complete(n.BallHandlerName, kSurnameCompletions[0]);
