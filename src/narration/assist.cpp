@@ -1,5 +1,7 @@
 #include <string>
 
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -12,9 +14,9 @@ namespace {
 
 void NamePasser(Program& p, const PlayerRecord& passer) {
   NarrationState& n = p.narration;
-  n.AssisterName = passer.LastName.rtrimmed();
+  n.AssisterName = narrate::Rtrimmed(passer.LastName);
   const int d = Roll(p, 3);
-  if (passer.UseFirstName == 1 && d <= 2) n.AssisterName = passer.FirstName.trimmed();
+  if (passer.UseFirstName == 1 && d <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
 }
 
 }  // namespace
@@ -22,7 +24,7 @@ void NamePasser(Program& p, const PlayerRecord& passer) {
 void NarrateAssist(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
-  if (g.Assister == 0 || g.Assister == g.BallHandler || g.OffenseCall == "OFFREB") return;
+  if (g.Assister == 0 || g.Assister == g.BallHandler || codes::Is(g.OffenseCall, "OFFREB")) return;
   if (g.Assister < 1 || g.Assister > 30) return;
   if (p.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
@@ -43,7 +45,9 @@ void NarrateAssist(Program& p) {
   const int a = Roll(p, 3), b = Roll(p, 7);
   if (a == 1 && passer.PassingRating >= b + 5) {
     const std::string& call = g.OffenseCall;
-    if (call != "OUTSIDE" && call != "DRIVE" && call != "INSIDE" && call != "FASTBREAK") return;
+    if (!codes::Is(call, "OUTSIDE") && !codes::Is(call, "DRIVE") && !codes::Is(call, "INSIDE") &&
+        !codes::Is(call, "FASTBREAK"))
+      return;
     pbp::SetLine(p, PhraseR(p, 24) + " " + name);
     if (Roll(p, 2) == 1) pbp::SetLine(p, PhraseR(p, 160) + " " + name);
     if (Roll(p, 10) == 1) pbp::SetLine(p, name + " made that play happen");

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 
@@ -25,7 +27,7 @@ int OnCourt(const Program& p, int side, int slot) {
 }
 
 std::string SlotLastName(Program& p, int side, int slot) {
-  return p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName);
 }
 
 std::string PlainBringUp(Program& p, const std::string& x) {
@@ -103,11 +105,11 @@ void NarratePressDefense(Program& p) {
 
   const int often = Roll(p, 20);
   const int lost = Roll(p, 3);
-  const bool lostBall = g.PlayResult == "ST" || g.PlayResult == "TO";
+  const bool lostBall = codes::Is(g.PlayResult, "ST") || codes::Is(g.PlayResult, "TO");
   if (!(often == 1 || (lostBall && (g.BallHandler == OnCourt(p, off, 1) || lost == 1)))) return;
   std::string subject = p.narration.SideName[static_cast<std::size_t>(off)];
   const bool guard = Roll(p, 3) == 1;
-  if (guard) subject = p.teamSlots.Player(off, OnCourt(p, off, 1)).LastName.rtrimmed();
+  if (guard) subject = narrate::Rtrimmed(p.teamSlots.Player(off, OnCourt(p, off, 1)).LastName);
   const int r = Roll(p, 10);
   pbp::NewLine(p, r <= 3 ? subject + " is having trouble" : "it's giving " + subject + " problems");
   if (guard) pbp::SetBallSlot(p, p.narration.PbpLineCount, 1);
@@ -119,8 +121,8 @@ void NarrateFastbreakStart(Program& p) {
   if (p.settings.QXsetup.PbpStyle != 0 || p.coach.StealerBreakaway == 1) return;
   const int off = g.OffenseSide;
   const TeamRecord& team = TeamOf(p, off);
-  const std::string nickname = team.Nickname.trimmed();
-  const bool nicknameDiffers = nickname != team.City.trimmed();
+  const std::string nickname = narrate::Trimmed(team.Nickname);
+  const bool nicknameDiffers = nickname != narrate::Trimmed(team.City);
 
   // The side word: now and then the visitors' nickname.
   std::string side = n.SideName[static_cast<std::size_t>(off)];
@@ -218,7 +220,7 @@ void NarrateFastbreakStart(Program& p) {
                                     " is back to defend",
                                     " is back to defend",
                                     " is back to defend"};
-    const std::string name = TeamOf(p, g.DefenseSide).City.trimmed();
+    const std::string name = narrate::Trimmed(TeamOf(p, g.DefenseSide).City);
     pbp::NewLine(p, name + kBack[Roll(p, 10)]);
   }
 }
@@ -231,8 +233,10 @@ void NarrateBringBallUp(Program& p) {
   n.BallBroughtUp = 1;
   n.LastReceiverName.clear();
   if (g.GameClock < 30) return;
-  for (int slot = 1; slot <= 5; ++slot)
-    n.CourtSlotNames[static_cast<std::size_t>(slot)] = SlotLastName(p, off, slot);
+  for (int slot = 1; slot <= 5; ++slot) {
+    narrate::AssignTrimmed(n.CourtSlotNames[static_cast<std::size_t>(slot)],
+                           p.teamSlots.Player(off, OnCourt(p, off, slot)).LastName);
+  }
 
   // The carrier: mostly the point guard, in old seasons more often the shooting guard.
   int carrier = 1;
@@ -299,7 +303,7 @@ void NarrateBringBallUp(Program& p) {
     if (carrier >= 3) pbp::AppendRaw(p, "!");
     const int struggle = Roll(p, 30);
     const int onTurnover = Roll(p, 3);
-    if (struggle == 1 || (onTurnover == 1 && g.PlayResult == "TO")) {
+    if (struggle == 1 || (onTurnover == 1 && codes::Is(g.PlayResult, "TO"))) {
       const int w = Roll(p, 10);
       named = w <= 3;
       pbp::SetLine(p,
@@ -308,7 +312,7 @@ void NarrateBringBallUp(Program& p) {
     n.PassReceiverSlot = carrier;
   }
   if (named) n.BallBringer = OnCourt(p, off, carrier);
-  if (g.PlayResult == "MOVE-UP" ||
+  if (codes::Is(g.PlayResult, "MOVE-UP") ||
       (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1)) {
     return;
   }

@@ -3,6 +3,8 @@
 
 #include "base/vb.h"
 #include "engine/coach/court_spots.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
@@ -19,7 +21,7 @@ int OnCourt(const Program& p, int side, int slot) {
 }
 
 std::string SlotLastName(Program& p, int side, int slot) {
-  return p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName);
 }
 
 // The line's ball slot copied from the line before it.
@@ -78,19 +80,21 @@ void NarrateShooterWithBall(Program& p) {
   for (int slot = 1; slot <= 5; ++slot) {
     if (OnCourt(p, off, slot) == g.BallHandler) pbp::SetBallSlot(p, n.PbpLineCount + 1, slot);
   }
-  if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == "HOLD BALL") return;
-  if (g.OffenseCall == "FASTBREAK" && p.coach.StealerBreakaway == 1) {
+  if (p.settings.QXsetup.PbpStyle != 0 || codes::Is(g.OffenseCall, "HOLD BALL")) return;
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.coach.StealerBreakaway == 1) {
     pbp::NewLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 165));
     return;
   }
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  if (g.Situation == "OFFREB") g.OffenseCall = "OFFREB";
-  if (g.OffenseCall == "FASTBREAK") {
+  if (codes::Is(g.Situation, "OFFREB")) g.OffenseCall = "OFFREB";
+  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     FastbreakWithBall(p);
     return;
   }
   const std::string& call = g.OffenseCall;
-  if (call != "INSIDE" && call != "OUTSIDE" && call != "THREE" && call != "DRIVE") return;
+  if (!codes::Is(call, "INSIDE") && !codes::Is(call, "OUTSIDE") && !codes::Is(call, "THREE") &&
+      !codes::Is(call, "DRIVE"))
+    return;
 
   // Where he stands.
   pbp::NextLine(p);
@@ -111,7 +115,8 @@ void NarrateShooterWithBall(Program& p) {
   if (s.LastSecondShot == 1) {
     pbp::SetLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 145));
     const int j = Roll(p, 3);
-    if (g.PlayResult == "NOSHOT") pbp::SetLine(p, SlotLastName(p, off, j) + " " + pbp::Phrase(p, 145));
+    if (codes::Is(g.PlayResult, "NOSHOT"))
+      pbp::SetLine(p, SlotLastName(p, off, j) + " " + pbp::Phrase(p, 145));
   }
 
   // A clutch remark late in a close game.
@@ -122,8 +127,9 @@ void NarrateShooterWithBall(Program& p) {
     const int rating = p.teamSlots.Player(off, g.BallHandler).ClutchRating;
     if (rating > Roll(p, 2) + 7) clutch = 1;
     const std::string& r = g.PlayResult;
-    if (r == "G" || r == "GF" || r == "G3" || r == "G3F" || r == "MF" || r == "M3F") {
-    } else if (r == "M" || r == "M3") {
+    if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3") || codes::Is(r, "G3F") ||
+        codes::Is(r, "MF") || codes::Is(r, "M3F")) {
+    } else if (codes::Is(r, "M") || codes::Is(r, "M3")) {
       if (Roll(p, 2) == 1) clutch = 0;
     } else if (Roll(p, 4) < 4) {
       clutch = 0;

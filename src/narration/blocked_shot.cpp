@@ -1,5 +1,7 @@
 #include <string>
 
+#include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/pbp_lines.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
@@ -29,7 +31,7 @@ void FromBehind(Program& p, const std::string& blocker, const char* ending) {
   pbp::SetLine(
       p, s <= 3 ? blocker + " blocks it from behind" + ending : "blocked from behind by " + blocker + ending);
   const int chase = Roll(p, 2);
-  if (p.game.OffenseCall == "FASTBREAK" && chase == 1) {
+  if (codes::Is(p.game.OffenseCall, "FASTBREAK") && chase == 1) {
     Roll(p, 10);
     pbp::SetLine(p, "chase down block by " + blocker);
   }
@@ -62,12 +64,12 @@ void NarrateBlockedShot(Program& p) {
   if (r <= 3) {
     pbp::SetLine(p, name + " " + pbp::Phrase(p, 5));
     n.BlockSwatted = 1;
-    if (call == "DRIVE" || call == "INSIDE" || call == "FASTBREAK") {
+    if (codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "FASTBREAK")) {
       const int first = Roll(p, 10);
       const int second = Roll(p, 2);
-      if (first == 1 || (second == 1 && call == "FASTBREAK")) {
+      if (first == 1 || (second == 1 && codes::Is(call, "FASTBREAK"))) {
         FromBehind(p, name, "");
-        if (call == "FASTBREAK") pbp::AppendRaw(p, "!");
+        if (codes::Is(call, "FASTBREAK")) pbp::AppendRaw(p, "!");
       }
     }
   } else if (r == 4) {
@@ -97,15 +99,15 @@ void NarrateBlockedShot(Program& p) {
     const int a = Roll(p, 2);
     const int b = Roll(p, 4);
     const int c = Roll(p, 3);
-    if (a == 1 && call == "FASTBREAK" && (n.PbpLineCount <= b || c == 1)) FromBehind(p, name, "!");
+    if (a == 1 && codes::Is(call, "FASTBREAK") && (n.PbpLineCount <= b || c == 1)) FromBehind(p, name, "!");
   }
   const int airMail = Roll(p, 10);
   const int margin = Roll(p, 5);
-  if (airMail == 1 && call == "DRIVE" && blocker.InsideDefense > 5 + margin) {
+  if (airMail == 1 && codes::Is(call, "DRIVE") && blocker.InsideDefense > 5 + margin) {
     pbp::SetLine(p, name + " " + pbp::Phrase(p, 125));
     n.BlockSwatted = 1;
   }
-  if (call == "THREE") {
+  if (codes::Is(call, "THREE")) {
     n.BlockSwatted = 0;
     const int t = Roll(p, 10);
     pbp::SetLine(p, t == 1   ? shown + " deflected it!"
@@ -129,7 +131,7 @@ void NarrateBlockedShot(Program& p) {
   }
   const TeamRecord& offense = p.league.Teams.at(
       static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]));
-  if (Roll(p, 1000) == 1 && offense.TeamType.str() == "P") {
+  if (Roll(p, 1000) == 1 && engine::Letter(offense.TeamType) == 'P') {
     pbp::NextLine(p);
     pbp::SetLine(p,
                  n.BallHandlerName + TattooAside(p.teamSlots.Player(g.OffenseSide, g.BallHandler).BaseYear));

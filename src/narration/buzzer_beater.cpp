@@ -1,6 +1,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -12,19 +14,19 @@ using narrate::StartsWith;
 void NarrateBuzzerBeater(Program& p, int shooter) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
-  if (g.OffenseCall == "OFFREB") return;
+  if (codes::Is(g.OffenseCall, "OFFREB")) return;
   n.BuzzerNarrated = 1;
   const int d = Roll(p, 10);
   pbp::NewLine(p, d == 1   ? pbp::Phrase(p, 100)
                   : d == 2 ? std::string("at the horn")
                            : std::string("at the buzzer"));
   pbp::SetSound(p, 22);
-  if (!p.possession.ShotBlocked && (g.OffenseCall == "OUTSIDE" || g.OffenseCall == "THREE"))
+  if (!p.possession.ShotBlocked && (codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE")))
     pbp::PauseLine(p);
 
   const std::string& r = g.PlayResult;
   if (g.Period < p.league.LeagueRules.PeriodsPerGame || !StartsWith(r, "G")) return;
-  const int points = (r == "G3" || r == "G3F") ? 3 : 2;
+  const int points = (codes::Is(r, "G3") || codes::Is(r, "G3F")) ? 3 : 2;
   const int off = g.OffenseSide, def = g.DefenseSide;
   if (g.Score[def] >= g.Score[off] && g.Score[off] + points > g.Score[def]) {
     const int month = g.CurrentMonthOrder;
@@ -34,8 +36,8 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
     const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
     const PlayerRecord& player = p.teamSlots.Player(off, shooter);
     n.HighlightSubject =
-        vb::RightField(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation.trimmed(), 3) + " " +
-        player.FirstName.trimmed() + " " + player.LastName.trimmed();
+        vb::RightField(narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation), 3) +
+        " " + narrate::Trimmed(player.FirstName) + " " + narrate::Trimmed(player.LastName);
     n.HighlightText = " Buzzer Beater!";
     // The line is added to the league's highlights by the post-game module.
   }
@@ -49,16 +51,16 @@ void NarrateBasketInterferenceCall(Program& p) {
   pbp::SetLine(p, "off the rim");
   pbp::NewLine(p, Roll(p, 10) <= 2 ? "and down" : "and in");
   const int points = narrate::GamePoints(narrate::Shooter(p));
-  if (r == "MF" || r == "M3F") {
-    pbp::SetEvent(p, r == "MF" ? 2 : 3);
-    pbp::AppendGamePoints(p, points + (r == "MF" ? 2 : 3));
+  if (codes::Is(r, "MF") || codes::Is(r, "M3F")) {
+    pbp::SetEvent(p, codes::Is(r, "MF") ? 2 : 3);
+    pbp::AppendGamePoints(p, points + (codes::Is(r, "MF") ? 2 : 3));
   }
   pbp::NewLine(p, pbp::Phrase(p, 85));
   pbp::SetSound(p, 2);
   int slot = Roll(p, 2) + 3;
   if (Roll(p, 5) == 1) slot = Roll(p, 3) + 2;
   const std::string violator =
-      p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName.trimmed();
+      narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName);
   const int d = Roll(p, 10);
   pbp::NewLine(p, d <= 2   ? "basket interference is called on " + violator
                   : d <= 5 ? violator + " is called for basket interference"

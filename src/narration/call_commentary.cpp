@@ -1,5 +1,7 @@
 #include <string>
 
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -10,7 +12,8 @@ using narrate::Roll;
 namespace {
 
 bool FoulOnTheDefense(const std::string& r) {
-  return r == "MF" || r == "GF" || r == "G3F" || r == "M3F" || r == "F2" || r == "F0";
+  return codes::Is(r, "MF") || codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "M3F") ||
+         codes::Is(r, "F2") || codes::Is(r, "F0");
 }
 
 // The barking line: after the reaction line or on a line of its own, one chance in two each.
@@ -41,7 +44,7 @@ void NarrateReactionToCall(Program& p) {
     const int d = Roll(p, 10), e = Roll(p, 4);
     if (d <= 9 && g.Period < e) return;
   }
-  if (g.OffenseCall == "HOLD BALL") return;
+  if (codes::Is(g.OffenseCall, "HOLD BALL")) return;
   if (FoulOnTheDefense(r)) {
     n.TechnicalSide = g.DefenseSide;
     n.TechnicalPlayer = g.Fouler;
@@ -52,7 +55,7 @@ void NarrateReactionToCall(Program& p) {
   if (p.possession.BallCoverage == 6) return;
   if (n.TechnicalSide < 1 || n.TechnicalSide > 2 || n.TechnicalPlayer < 0 || n.TechnicalPlayer > 31) return;
   const PlayerRecord& player = p.teamSlots.Player(n.TechnicalSide, n.TechnicalPlayer);
-  const std::string name = player.LastName.trimmed();
+  const std::string name = narrate::Trimmed(player.LastName);
   const int sports = player.SportsmanshipRating;
   n.TechnicalOnCoach = 0;
   {
@@ -71,7 +74,7 @@ void NarrateReactionToCall(Program& p) {
     if (Roll(p, 10) == 1) pbp::SetLine(p, name + " throws his arm up in disgust");
     if (Roll(p, 10) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 236));
     if (Roll(p, 3) == 1) Barking(p);
-  } else if (r == "TO") {
+  } else if (codes::Is(r, "TO")) {
     const int event = pbp::BallEvent(p, n.PbpLineCount);
     if (event == 91 || event == 92) {
       told = false;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -23,7 +24,7 @@ void NarrateDoubleFoul(Program& p) {
     const int player = p.possession.DoubleFoulPlayers[static_cast<std::size_t>(side)];
     if (player < 0 || player > 31) continue;
     PlayerRecord& record = p.teamSlots.Player(side, player);
-    const std::string name = record.LastName.trimmed();
+    const std::string name = narrate::Trimmed(record.LastName);
     ++p.possession.PersonalFouls[static_cast<std::size_t>(side)][0];
     StatLine& game = record.Stats[kGameSet];
     ++game.PersonalFouls;

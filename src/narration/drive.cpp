@@ -1,6 +1,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
@@ -47,7 +49,7 @@ std::string BaselineDriveLine(Program& p, bool bare) {
 
 std::string ScreenerName(const Program& p, int slot) {
   const GameState& g = p.game;
-  return p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName.rtrimmed();
+  return narrate::Rtrimmed(p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName);
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ void NarrateDrive(Program& p) {
   const std::string& result = g.PlayResult;
 
   // A pick and roll from the top sets up the called drive.
-  if (Roll(p, 3) == 1 && !g.ShotAssisted && g.OffenseCall == "DRIVE") {
+  if (Roll(p, 3) == 1 && !g.ShotAssisted && codes::Is(g.OffenseCall, "DRIVE")) {
     if (s.BallHandlerSlot <= Roll(p, 2)) {
       const int k = 2 + Roll(p, 3);
       n.PickAndRollSlot = k;
@@ -70,7 +72,8 @@ void NarrateDrive(Program& p) {
   }
   if (Roll(p, 50) == 1 && g.ShotClock > 20) NarrateSpinMove(p);
   pbp::SetBallSlot(p, n.PbpLineCount, s.BallHandlerSlot);
-  const bool baseline = g.Situation != "FASTBREAK" && BaselineSpot(g.CourtSpot[g.OffenseSide][g.BallHandler]);
+  const bool baseline =
+      !codes::Is(g.Situation, "FASTBREAK") && BaselineSpot(g.CourtSpot[g.OffenseSide][g.BallHandler]);
 
   pbp::NextLine(p);
   const bool bare = Roll(p, 3) == 1 || g.FoulAwayFromBall == 1;
@@ -94,7 +97,7 @@ void NarrateDrive(Program& p) {
 
   const std::string& defender = s.BallDefenderName;
   n.DefenderContactNarrated = 0;
-  if (result == "OF") {
+  if (codes::Is(result, "OF")) {
     if (Roll(p, 4) == 1) n.DefenderContactNarrated = 1;
   }
   if (g.FoulAwayFromBall == 1 || s.ForceThreeCall == 1) n.DefenderContactNarrated = 0;
@@ -106,7 +109,7 @@ void NarrateDrive(Program& p) {
                     : d == 7 ? "he collided with " + defender
                              : "he ran into " + defender);
     pbp::SetSound(p, 51);
-    if (Roll(p, 6) == 1 && result == "OF") {
+    if (Roll(p, 6) == 1 && codes::Is(result, "OF")) {
       const int e = Roll(p, 10);
       pbp::NewLine(p, e <= 2   ? "nice flop by " + defender
                       : e == 3 ? "maybe some acting there by " + defender

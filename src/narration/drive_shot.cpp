@@ -1,6 +1,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -18,7 +20,7 @@ const PlayerRecord& Driver(const Program& p) {
   return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler);
 }
 
-bool Fouled(const std::string& r) { return r == "GF" || r == "MF"; }
+bool Fouled(const std::string& r) { return codes::Is(r, "GF") || codes::Is(r, "MF"); }
 
 int DriverPoints(const Program& p) { return Driver(p).Stats[kGameSet].Points(); }
 
@@ -29,12 +31,12 @@ void ShortForm(Program& p) {
   const std::string& name = n.BallHandlerName;
   if (pbp::IsMadeShot(r)) {
     pbp::NewLine(p, name + " scores on a drive");
-    if (r == "GF") pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
+    if (codes::Is(r, "GF")) pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
   } else {
     pbp::NewLine(p, name + " misses on a drive");
-    if (r == "M" && p.possession.ShotBlocked)
+    if (codes::Is(r, "M") && p.possession.ShotBlocked)
       pbp::SetLine(p, n.ShotBlockerName + " blocks drive shot by " + name);
-    if (r == "MF") pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
+    if (codes::Is(r, "MF")) pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
   }
 }
 
@@ -56,9 +58,9 @@ bool DecideDunk(Program& p) {
     if (driver.RealInsidePct < h && year >= 1970 + i && dunk > 3 + j && dunk > 3 + k && m <= 3) yes = true;
   }
   const std::string& r = p.game.PlayResult;
-  if (r == "M") {
+  if (codes::Is(r, "M")) {
     if (Roll(p, 100) <= 95) yes = false;
-  } else if (r == "MF") {
+  } else if (codes::Is(r, "MF")) {
     if (Roll(p, 100) <= 99) yes = false;
   }
   return yes;
@@ -239,7 +241,7 @@ void ShotLine(Program& p) {
           p, n.InsideDefenseNarrated == 1 ? bhn + " shoots the runner" : std::string("shoots the runner"));
       n.PlainShotLine = 0;
     }
-    const std::string favorite = driver.FavoriteShot.trimmed();
+    const std::string favorite = narrate::Trimmed(driver.FavoriteShot);
     const int favoriteDraw = Roll(p, 3);
     if (driver.FavoriteShotType == 4 && vb::CharCount(favorite) > 3) {
       if (favoriteDraw == 1 && n.DefenderFell != 1) {
@@ -302,9 +304,9 @@ void ShotLine(Program& p) {
   if (Roll(p, 2) == 1) pbp::SetSound(p, 6);
 
   const std::string& defenderName = p.possession.BallDefenderName;
-  if (r == "G" || r == "M") {
+  if (codes::Is(r, "G") || codes::Is(r, "M")) {
     if (Roll(p, 20) == 1) {
-      if (r == "M" && p.possession.ShotBlocked) {
+      if (codes::Is(r, "M") && p.possession.ShotBlocked) {
         const std::string& blocker = n.ShotBlockerName;
         n.BlockNarrated = 1;
         pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 4)) + " " + blocker + "!");
@@ -391,7 +393,7 @@ bool ResultLines(Program& p) {
         if (g.Energy[g.OffenseSide][g.BallHandler] <= 20 + tired) pbp::NewLine(p, pbp::Phrase(p, 154));
       }
       const int blown = Roll(p, 3);
-      if (blown == 1 && r == "M" && n.DriveCutOff == 0 && n.PlainShotLine == 1) {
+      if (blown == 1 && codes::Is(r, "M") && n.DriveCutOff == 0 && n.PlainShotLine == 1) {
         pbp::BackOneLine(p);
         pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 120));
       }
@@ -399,7 +401,7 @@ bool ResultLines(Program& p) {
     } else {
       NarrateBlockedShot(p);
     }
-    if (r == "M" && !p.possession.ShotBlocked) {
+    if (codes::Is(r, "M") && !p.possession.ShotBlocked) {
       const int first = Roll(p, 5);
       const int second = Roll(p, 4);
       if (first == 1 && defender.ManDefense >= 6 + second) {
@@ -423,7 +425,7 @@ bool ResultLines(Program& p) {
       n.ShotBlockerName = pbp::PlainName(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][5]));
       pbp::SetLine(p, "tipped by " + n.ShotBlockerName);
       if (Roll(p, 3) == 1) pbp::SetLine(p, vb::RTrim(pbp::Phrase(p, 4)) + " " + n.ShotBlockerName);
-      if (r == "GF") {
+      if (codes::Is(r, "GF")) {
         pbp::NewLine(p, "but it went in!");
         pbp::SetEvent(p, 2);
       } else if (Roll(p, 4) == 1) {
@@ -445,7 +447,7 @@ bool ResultLines(Program& p) {
       pbp::SetLine(p, pbp::Phrase(p, 46));
       if (n.PlainShotLine == 1) pbp::SetLine(p, "good");
       const int pulled = Roll(p, 2);
-      if (n.PullUpShot == 1 && pulled == 1 && r == "G") {
+      if (n.PullUpShot == 1 && pulled == 1 && codes::Is(r, "G")) {
         pbp::BackOneLine(p);
         const int u = Roll(p, 10);
         pbp::SetLine(p, bhn + (u <= 2   ? " pulls up and nails it"
@@ -462,8 +464,8 @@ bool ResultLines(Program& p) {
   pbp::SetEvent(p, 2);
   const int joke = Roll(p, 500);
   const int rating = Roll(p, 4);
-  if (joke == 1 && r == "G" && defender.ManDefense < rating && n.DefenderFell == 0) {
-    pbp::NewLine(p, defender.LastName.rtrimmed() + " could be defensive..");
+  if (joke == 1 && codes::Is(r, "G") && defender.ManDefense < rating && n.DefenderFell == 0) {
+    pbp::NewLine(p, narrate::Rtrimmed(defender.LastName) + " could be defensive..");
     pbp::NewLine(p, "player of the year..");
     pbp::NewLine(p, "if everyone else dies!");
   }
@@ -491,7 +493,8 @@ void DunkSection(Program& p) {
   const int a = Roll(p, 10), b = Roll(p, 3), c = Roll(p, 9), d = Roll(p, 20);
   const PossessionState& s = p.possession;
   const std::string& bdn = s.BallDefenderName;
-  if (a == 1 && n.DefenderFell != 1 && r == "G" && driver.DunkRating >= 7 + b && s.BallDefender > 0 &&
+  if (a == 1 && n.DefenderFell != 1 && codes::Is(r, "G") && driver.DunkRating >= 7 + b &&
+      s.BallDefender > 0 &&
       (p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense <= c || d == 1) &&
       vb::CharCount(bdn) > 5) {
     pbp::NewLine(p, Roll(p, 10) <= 3 ? "in the face of " + bdn + "!" : "he posterized " + bdn + "!");
@@ -524,7 +527,9 @@ void NarrateDriveShot(Program& p) {
   }
   {
     const std::string& result = p.game.PlayResult;
-    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+    if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
+        codes::Is(result, "G3F"))
+      NarrateShootingFoul(p);
   }
   if (Fouled(g.PlayResult)) n.ReactionToCall = 1;
   if (Roll(p, 50) == 1) n.ReactionToCall = 1;

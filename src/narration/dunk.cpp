@@ -1,6 +1,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -79,7 +81,7 @@ void NarrateDunk(Program& p) {
   }
   {
     const PlayerRecord& dunker = narrate::Shooter(p);
-    const std::string favourite = dunker.FavoriteShot.trimmed();
+    const std::string favourite = narrate::Trimmed(dunker.FavoriteShot);
     const int d = Roll(p, 3);
     if (dunker.FavoriteShotType == 5 && vb::CharCount(favourite) > 3 && d == 1) {
       pbp::SetLine(p, Roll(p, 10) <= 3 ? favourite : name + " with the " + favourite);
@@ -87,7 +89,7 @@ void NarrateDunk(Program& p) {
   }
   {
     const int d = Roll(p, 3);
-    if (n.LobNarrated == 1 && d == 1 && (r == "G" || r == "GF") && n.DefenderFell == 0) {
+    if (n.LobNarrated == 1 && d == 1 && (codes::Is(r, "G") || codes::Is(r, "GF")) && n.DefenderFell == 0) {
       const int e = Roll(p, 15);
       switch (e) {
         case 1:

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
@@ -20,10 +22,11 @@ std::string TeamName(const Program& p, int side) {
 bool FreeThrowsToCome(const GameState& g) {
   const std::string& c = g.OffenseCall;
   const std::string& r = g.PlayResult;
-  return c == "SHOOT1" || c == "SHOOT2" || c == "SHOOT3" || c == "SHOOT1-1" || c == "SHOOT2-2" ||
-         c == "SHOOT2-1" || c == "SHOOT3-2" || g.Situation == "FREETHROW-SHOOT" ||
-         g.Situation == "FREETHROW-WAIT" || r == "F2" || r == "F1" || r == "FTM" || r == "FTG" ||
-         r == "F1-1" || r == "F3-2";
+  return codes::Is(c, "SHOOT1") || codes::Is(c, "SHOOT2") || codes::Is(c, "SHOOT3") ||
+         codes::Is(c, "SHOOT1-1") || codes::Is(c, "SHOOT2-2") || codes::Is(c, "SHOOT2-1") ||
+         codes::Is(c, "SHOOT3-2") || codes::Is(g.Situation, "FREETHROW-SHOOT") ||
+         codes::Is(g.Situation, "FREETHROW-WAIT") || codes::Is(r, "F2") || codes::Is(r, "F1") ||
+         codes::Is(r, "FTM") || codes::Is(r, "FTG") || codes::Is(r, "F1-1") || codes::Is(r, "F3-2");
 }
 
 // The special strategies have to be chosen again for the next period.
@@ -49,7 +52,7 @@ void LeaderLines(Program& p, int side) {
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& player = p.teamSlots.Player(side, place);
     if (player.TeamNumber != p.teamSlots.SlotTeam[S] || narrate::GamePoints(player) != best) continue;
-    leaders.push_back(player.ShortName.trimmed());
+    leaders.push_back(narrate::Trimmed(player.ShortName));
   }
   std::string names;
   for (std::size_t i = 0; i < leaders.size(); ++i) {
@@ -140,9 +143,9 @@ void NarrateEndOfPeriod(Program& p) {
   const bool tied = g.Score[1] == g.Score[2];
   const int margin = std::abs(g.Score[1] - g.Score[2]);
   const bool lastPeriod = g.Period >= periods;
-  const bool winner =
-      own > other && lastPeriod &&
-      ((g.PlayResult == "G" && own - 2 <= other) || (g.PlayResult == "G3" && own - 3 <= other));
+  const bool winner = own > other && lastPeriod &&
+                      ((codes::Is(g.PlayResult, "G") && own - 2 <= other) ||
+                       (codes::Is(g.PlayResult, "G3") && own - 3 <= other));
   if (winner) {
     pbp::Append(p, "!");
     const int r = Roll(p, 10);
@@ -174,21 +177,22 @@ void NarrateEndOfPeriod(Program& p) {
         }
       }
     } else {
-      if (!tied && own - other >= 4 && n.EndingPlayCall == "HOLD BALL" && n.LateHoldBall == 0) {
+      if (!tied && own - other >= 4 && codes::Is(n.EndingPlayCall, "HOLD BALL") && n.LateHoldBall == 0) {
         ZQDESCRIPTIONS::NarrateKillingClock(p);
         n.LateHoldBall = 1;
         pbp::NewLine(p, "..");
         pbp::NextLine(p);
       }
-      if ((g.PlayResult == "NOSHOT" || g.PlayResult == "MOVE-UP") && own - other <= -1 && own - other >= -3 &&
-          n.NoShotToldAtEnd != 1 && n.BuzzerNarrated == 0) {
+      if ((codes::Is(g.PlayResult, "NOSHOT") || codes::Is(g.PlayResult, "MOVE-UP")) && own - other <= -1 &&
+          own - other >= -3 && n.NoShotToldAtEnd != 1 && n.BuzzerNarrated == 0) {
         n.NoShotCalledByClock = 1;
         ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
         pbp::NextLineIfUsed(p);
         pbp::SetLine(p, "..");
         pbp::NextLine(p);
       }
-      if (g.PlayResult == "IN-EASY" || g.PlayResult == "BURN" || g.PlayResult == "MOVE-UP") {
+      if (codes::Is(g.PlayResult, "IN-EASY") || codes::Is(g.PlayResult, "BURN") ||
+          codes::Is(g.PlayResult, "MOVE-UP")) {
         if (own > other || margin >= 7) {
           ZQDESCRIPTIONS::NarrateKillingClock(p);
         } else if (n.NoShotToldAtEnd != 1) {
@@ -207,7 +211,8 @@ void NarrateEndOfPeriod(Program& p) {
     }
     pbp::SetLine(p, text);
     const std::string& before = pbp::Line(p, n.PbpLineCount - 1);
-    if (n.PbpLineCount >= 2 && (before == "Game Over" || before == "Overtime")) pbp::BackOneLine(p);
+    if (n.PbpLineCount >= 2 && (codes::Is(before, "Game Over") || codes::Is(before, "Overtime")))
+      pbp::BackOneLine(p);
   }
 
   if (lastPeriod && margin <= 2 && !tied)

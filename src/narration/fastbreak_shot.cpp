@@ -1,6 +1,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -37,13 +39,13 @@ void ShortStyle(Program& p) {
   const std::string& name = n.BallHandlerName;
   pbp::NextLine(p);
   const std::string& r = g.PlayResult;
-  if (r == "G" || r == "GF") {
+  if (codes::Is(r, "G") || codes::Is(r, "GF")) {
     pbp::SetLine(p, name + " scores on a fastbreak");
-    if (r == "GF") pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
-  } else if (r == "M") {
+    if (codes::Is(r, "GF")) pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
+  } else if (codes::Is(r, "M")) {
     pbp::SetLine(p, name + " misses on a fastbreak");
     if (p.possession.ShotBlocked) pbp::SetLine(p, n.ShotBlockerName + " blocks fastbreak shot by " + name);
-  } else if (r == "MF") {
+  } else if (codes::Is(r, "MF")) {
     pbp::SetLine(p, name + " misses on a fastbreak");
     pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
   }
@@ -95,7 +97,7 @@ void TwoPointShotLine(Program& p) {
   } else {
     pbp::SetLine(p, pbp::Phrase(p, 84));
   }
-  if (g.PlayResult == "G" || g.PlayResult == "GF") {
+  if (codes::Is(g.PlayResult, "G") || codes::Is(g.PlayResult, "GF")) {
     if (Roll(p, 4) < 4) {
       pbp::SetLine(p, pbp::Phrase(p, 47));
       LayupCheck(p);
@@ -111,13 +113,13 @@ void ResultLine(Program& p) {
   NarrationState& n = p.narration;
   pbp::NextLine(p);
   const std::string& result = g.PlayResult;
-  if (result == "G" || result == "GF") {
+  if (codes::Is(result, "G") || codes::Is(result, "GF")) {
     const int r = Roll(p, 100);
     if (r == 1) {
       n.ShotBlockerName = pbp::PlainName(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][5]));
       pbp::SetLine(p, "tipped by " + n.ShotBlockerName);
       if (Roll(p, 3) == 1) pbp::SetLine(p, vb::RTrim(pbp::Phrase(p, 4)) + " " + n.ShotBlockerName);
-      if (result != "G") {
+      if (!codes::Is(result, "G")) {
         pbp::NewLine(p, "but it went in!");
       } else if (Roll(p, 4) == 1) {
         pbp::NewLine(p, "but it went in!");
@@ -139,7 +141,7 @@ void ResultLine(Program& p) {
     } else {
       pbp::SetLine(p, n.PlainShotLine == 1 ? std::string("good") : pbp::Phrase(p, 46));
       const int pulled = Roll(p, 2);
-      if (n.PullUpShot == 1 && pulled == 1 && result == "G") {
+      if (n.PullUpShot == 1 && pulled == 1 && codes::Is(result, "G")) {
         pbp::BackOneLine(p);
         const int t = Roll(p, 10);
         pbp::SetLine(p, n.BallHandlerName + (t <= 2   ? " pulls up and nails it"
@@ -174,15 +176,18 @@ void Ending(Program& p) {
   const std::string& r = g.PlayResult;
   {
     const std::string& result = p.game.PlayResult;
-    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+    if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
+        codes::Is(result, "G3F"))
+      NarrateShootingFoul(p);
   }
-  if ((r == "G" || r == "GF") && g.ShotAssisted && g.Assister >= 1 && !n.AssisterName.empty()) {
+  if ((codes::Is(r, "G") || codes::Is(r, "GF")) && g.ShotAssisted && g.Assister >= 1 &&
+      !n.AssisterName.empty()) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& line = passer.Stats[kGameSet];
     if (line.Assists == 9) {
-      n.AssisterName = passer.LastName.rtrimmed();
+      n.AssisterName = narrate::Rtrimmed(passer.LastName);
       const int first = Roll(p, 3);
-      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
       int count = 1;
       if (line.Rebounds > 9) ++count;
       if (line.Steals > 9) ++count;
@@ -192,7 +197,7 @@ void Ending(Program& p) {
       if (count == 3) pbp::NewLine(p, "a triple-double for " + n.AssisterName);
     }
   }
-  if (r == "MF" || r == "GF") n.ReactionToCall = 1;
+  if (codes::Is(r, "MF") || codes::Is(r, "GF")) n.ReactionToCall = 1;
   if (Roll(p, 50) == 1 && n.FastbreakBreakaway == 0) n.ReactionToCall = 1;
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
 }
@@ -212,14 +217,14 @@ void NarrateFastbreakShot(Program& p) {
   pbp::MarkShotLine(p, s.BallHandlerSlot);
 
   n.FastbreakBreakaway = 0;
-  if (Roll(p, 10) == 1 && r == "G") n.FastbreakBreakaway = 1;
-  if (r == "G" && s.FastbreakDefenders < s.FastbreakAttackers) {
+  if (Roll(p, 10) == 1 && codes::Is(r, "G")) n.FastbreakBreakaway = 1;
+  if (codes::Is(r, "G") && s.FastbreakDefenders < s.FastbreakAttackers) {
     if (Roll(p, 5) < 5) n.FastbreakBreakaway = 1;
   }
   const int alone = Roll(p, 20);
-  if (alone < 20 && g.FastbreakNoAssist == 1 && r == "G") n.FastbreakBreakaway = 1;
+  if (alone < 20 && g.FastbreakNoAssist == 1 && codes::Is(r, "G")) n.FastbreakBreakaway = 1;
   const int rare = Roll(p, 1000);
-  if (rare == 1 && r == "M") n.FastbreakBreakaway = 1;
+  if (rare == 1 && codes::Is(r, "M")) n.FastbreakBreakaway = 1;
   if (s.ShotBlocked) n.FastbreakBreakaway = 0;
   if (shooter.FastbreakRating < Roll(p, 4) + 2) n.FastbreakBreakaway = 0;
   if (s.FastbreakThree == 1) n.FastbreakBreakaway = 0;
@@ -244,9 +249,9 @@ void NarrateFastbreakShot(Program& p) {
     const int a = Roll(p, 8), b = Roll(p, 3);
     if (n.WideOpenPass == 1 && dunkRating >= a + 8 && b <= 2) dunk = true;
   }
-  if (r == "M") {
+  if (codes::Is(r, "M")) {
     if (Roll(p, 100) <= 95) dunk = false;
-  } else if (r == "MF") {
+  } else if (codes::Is(r, "MF")) {
     if (Roll(p, 2) == 1) dunk = false;
   }
 
@@ -267,9 +272,9 @@ void NarrateFastbreakShot(Program& p) {
         n.LobNarrated = 1;
         pbp::BackOneLine(p);
         const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
-        n.AssisterName = passer.LastName.rtrimmed();
+        n.AssisterName = narrate::Rtrimmed(passer.LastName);
         const int first = Roll(p, 3);
-        if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+        if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
         const int t = Roll(p, 10);
         pbp::SetLine(p, n.AssisterName +
                             (t == 2               ? " lobs it to "
@@ -280,10 +285,10 @@ void NarrateFastbreakShot(Program& p) {
     }
     NarrateDunk(p);
     pbp::SetSound(p, 8);
-    if (r == "G" || r == "GF") PointsMarks(p);
+    if (codes::Is(r, "G") || codes::Is(r, "GF")) PointsMarks(p);
     if (s.ShotBlocked) {
       NarrateBlockedShot(p);
-    } else if (r == "M" || r == "MF") {
+    } else if (codes::Is(r, "M") || codes::Is(r, "MF")) {
       pbp::NewLine(p, pbp::Phrase(p, 65));
     }
     Ending(p);
@@ -297,14 +302,14 @@ void NarrateFastbreakShot(Program& p) {
     pbp::NewLine(p, prefix + pbp::Phrase(p, 47));
     LayupCheck(p);
     pbp::NextLine(p);
-    if (r == "G") {
+    if (codes::Is(r, "G")) {
       pbp::SetLine(p, "good");
       if (Roll(p, 10) <= 9) {
         pbp::BackOneLine(p);
         pbp::SetLine(p, prefix + pbp::Phrase(p, 49));
       }
       PointsMarks(p);
-    } else if (r == "M") {
+    } else if (codes::Is(r, "M")) {
       pbp::SetLine(p, pbp::Phrase(p, 63));
       pbp::NewLine(p, pbp::Phrase(p, 120));
     }

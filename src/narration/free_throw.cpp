@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -49,7 +51,8 @@ void Approach(Program& p, const PlayerRecord& shooter) {
         p.league.Teams
             .at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]))
             .Nickname.trimmed();
-    if ((a == 1 || (b == 1 && g.OffenseSide == 2)) && side != nickname && vb::Right(nickname, 1) == "s")
+    if ((a == 1 || (b == 1 && g.OffenseSide == 2)) && side != nickname &&
+        codes::Is(vb::Right(nickname, 1), "s"))
       pbp::SetLine(p, head + " for the " + nickname);
   }
 }
@@ -73,7 +76,8 @@ void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, d
   }
   if (p.booking.FreeThrowsTaken > 0) joke = false;
   if (joke) {
-    pbp::NewLine(p, p.teamSlots.Player(g.OffenseSide, mate).LastName.trimmed() + " " + pbp::Phrase(p, 140));
+    pbp::NewLine(
+        p, narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, mate).LastName) + " " + pbp::Phrase(p, 140));
     pbp::NewLine(p, "he shouldn't be there");
     pbp::NewLine(p, "the refs get him off the line");
     pbp::NewLine(p, "and now " + n.BallHandlerName + " steps to the line");
@@ -106,7 +110,7 @@ bool ShotLine(Program& p, const PlayerRecord& shooter) {
     }
   }
   ++b.FreeThrowsTaken;
-  const std::string full = shooter.FirstName.trimmed() + " " + shooter.LastName.trimmed();
+  const std::string full = narrate::Trimmed(shooter.FirstName) + " " + narrate::Trimmed(shooter.LastName);
   if (std::find(n.UnderhandedShooters.begin(), n.UnderhandedShooters.end(), full) !=
       n.UnderhandedShooters.end()) {
     if (Roll(p, 3) == 1) {
@@ -222,7 +226,7 @@ bool LaneViolation(Program& p) {
   b.DefenseLaneViolation = 0;
   b.OffenseLaneViolation = 0;
   const int d = Roll(p, 200);
-  if (vb::Left(g.OffenseCall, 6) == "SHOOT2" && !p.possession.ForceFreeThrowMiss &&
+  if (codes::Is(vb::Left(g.OffenseCall, 6), "SHOOT2") && !p.possession.ForceFreeThrowMiss &&
       g.TechnicalFreeThrow != 1 && d == 1 && b.FlagrantLevel == 0) {
     b.DefenseLaneViolation = 1;
     if (Roll(p, 2) == 1) {
@@ -238,15 +242,16 @@ bool LaneViolation(Program& p) {
   const int side = offense ? g.OffenseSide : g.DefenseSide;
   int slot = 3 + Roll(p, 2);
   if (g.OnCourt[g.OffenseSide][slot] == g.BallHandler && offense) slot = 3;
-  const std::string called = p.teamSlots.Player(side, g.OnCourt[side][slot]).LastName.trimmed();
+  const std::string called = narrate::Trimmed(p.teamSlots.Player(side, g.OnCourt[side][slot]).LastName);
   pbp::NewLine(p, Roll(p, 10) <= 3 ? called + " is called for a lane violation"
                                    : "a lane violation is called on " + called);
   pbp::SetSide(p, side);
-  if (g.PlayResult == "FTM" && b.DefenseLaneViolation == 1) {
+  if (codes::Is(g.PlayResult, "FTM") && b.DefenseLaneViolation == 1) {
     pbp::NewLine(p, n.BallHandlerName + " will get another chance");
     --b.FreeThrowsTaken;
   }
-  if (g.PlayResult == "FTG" && b.OffenseLaneViolation == 1) pbp::NewLine(p, "that one will be wiped away");
+  if (codes::Is(g.PlayResult, "FTG") && b.OffenseLaneViolation == 1)
+    pbp::NewLine(p, "that one will be wiped away");
   return true;
 }
 
@@ -259,7 +264,7 @@ void NarrateFreeThrow(Program& p) {
   const PlayerRecord& shooter = narrate::Shooter(p);
   const bool intentional = p.possession.ForceFreeThrowMiss;
   const double season = Percentage(shooter.Stats[kReplaySet]);
-  if (g.PlayResult == "FTG") {
+  if (codes::Is(g.PlayResult, "FTG")) {
     n.SwishShot = 0;
     const int a = Roll(p, static_cast<int>(std::floor(season * 1000)));
     const int c = Roll(p, 600);
@@ -276,9 +281,9 @@ void NarrateFreeThrow(Program& p) {
     pbp::NextLine(p);
     MarkShotInAir(p);
     pbp::SetSound(p, 7);
-    if (g.PlayResult == "FTM") {
+    if (codes::Is(g.PlayResult, "FTM")) {
       pbp::SetLine(p, n.BallHandlerName + " misses the free throw");
-    } else if (g.PlayResult == "FTG") {
+    } else if (codes::Is(g.PlayResult, "FTG")) {
       pbp::SetLine(p, n.BallHandlerName + " makes the free throw");
       if (n.SwishShot == 1) pbp::SetSound(p, 9);
     }
@@ -322,9 +327,9 @@ void NarrateFreeThrow(Program& p) {
   if (result) {
     effective = std::max(effective, 0.0);
     pbp::NextLine(p);
-    if (g.PlayResult == "FTG") {
+    if (codes::Is(g.PlayResult, "FTG")) {
       MadeResult(p, shooter, ordinal);
-    } else if (g.PlayResult == "FTM") {
+    } else if (codes::Is(g.PlayResult, "FTM")) {
       MissedResult(p, ordinal, effective);
     }
   }

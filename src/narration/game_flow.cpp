@@ -2,6 +2,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 
@@ -20,7 +22,7 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 }
 
 bool IsFreeThrowSituation(const std::string& situation) {
-  return situation == "FREETHROW-WAIT" || situation == "FREETHROW-SHOOT";
+  return codes::Is(situation, "FREETHROW-WAIT") || codes::Is(situation, "FREETHROW-SHOOT");
 }
 
 // Nothing is said late in a decided game, against a defense fouling or an offense hurrying, after a
@@ -39,11 +41,11 @@ bool CommentaryAllowed(const Program& p) {
       g.PassCommandUsed == 1) {
     return false;
   }
-  if (g.OffenseCall == "FASTBREAK" || g.OffenseCall == "OFFREB" || g.Situation == "OFFREB" ||
-      p.booking.LastSituation == "OFFREB") {
+  if (codes::Is(g.OffenseCall, "FASTBREAK") || codes::Is(g.OffenseCall, "OFFREB") ||
+      codes::Is(g.Situation, "OFFREB") || codes::Is(p.booking.LastSituation, "OFFREB")) {
     return false;
   }
-  if (g.Score[1] + g.Score[2] < 10 || g.PlayResult == "FORCED-TIMEOUT") return false;
+  if (g.Score[1] + g.Score[2] < 10 || codes::Is(g.PlayResult, "FORCED-TIMEOUT")) return false;
   return !IsFreeThrowSituation(g.Situation);
 }
 
@@ -65,75 +67,116 @@ bool RunLine(Program& p) {
   pbp::SetLine(p, x <= 3 ? name + " has scored " + points + " straight"
                          : name + (an ? " on an " : " on a ") + points + "-0 run");
   const int home = Roll(p, 2);
-  const std::string nickname = SideTeam(p, off).Nickname.trimmed();
+  const std::string nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
   if (off == 2 && home == 1 && EndsWith(nickname, "s") && name != nickname) {
     pbp::SetLine(p, nickname + (an ? " on an " : " on a ") + points + "-0 run");
   }
   return true;
 }
 
-void LeadLine(Program& p) {
+// The wording the lead line was drawn to, built only when the line is told.
+enum class LeadWording {
+  None,
+  Phrase,         // the tie phrase
+  LeadWith,       // "<side> with a <m> point lead"
+  LeadsBy,        // "<side> lead(s) by <m>"
+  AheadBy,        // "<side> ahead by <m>"
+  LeadFor,        // "<m> point lead for (the) <side>"
+  By,             // "<side> by <m>"
+  TrailBy,        // "<side> trail(s) by <m>"
+  BehindBy,       // "<side> behind by <m>"
+  TrailingBy,     // "<side> trailing by <m>"
+  Down,           // "<side> down <m>"
+  SideScore,      // "<leader> <points> <other> <points>" by side names
+  NicknameScore,  // the same by nicknames
+};
+
+std::string LeadLineText(const Program& p, LeadWording wording, bool byNickname, const std::string* phrase) {
   const GameState& g = p.game;
   const NarrationState& n = p.narration;
-  const int off = g.OffenseSide, def = g.DefenseSide;
-  std::string text;
-  const int margin = std::abs(g.Score[1] - g.Score[2]);
-  p.coach.ScoreMargin = margin;
-  const std::string m = std::to_string(margin);
+  const int off = g.OffenseSide;
   const int leader = g.Score[2] > g.Score[1] ? 2 : 1;
   const int other = leader == 1 ? 2 : 1;
-
+  const std::string m = std::to_string(std::abs(g.Score[1] - g.Score[2]));
   std::string name = n.SideName[static_cast<std::size_t>(off)];
   bool plural = false;
-  {
-    const std::string nickname = SideTeam(p, off).Nickname.trimmed();
-    if (Roll(p, 2) == 1 && nickname != name && EndsWith(nickname, "s")) {
+  if (byNickname) {
+    const std::string nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
+    if (nickname != name && EndsWith(nickname, "s")) {
       name = nickname;
       plural = true;
     }
   }
   if (EndsWith(name, " L") || EndsWith(name, " C")) name.erase(name.size() - 2);
+  switch (wording) {
+    case LeadWording::None:
+      return {};
+    case LeadWording::Phrase:
+      return *phrase;
+    case LeadWording::LeadWith:
+      return name + " with a " + m + " point lead";
+    case LeadWording::LeadsBy:
+      return name + (plural ? " lead by " : " leads by ") + m;
+    case LeadWording::AheadBy:
+      return name + " ahead by " + m;
+    case LeadWording::LeadFor:
+      return m + (plural ? " point lead for the " : " point lead for ") + name;
+    case LeadWording::By:
+      return name + " by " + m;
+    case LeadWording::TrailBy:
+      return name + (plural ? " trail by " : " trails by ") + m;
+    case LeadWording::BehindBy:
+      return name + " behind by " + m;
+    case LeadWording::TrailingBy:
+      return name + " trailing by " + m;
+    case LeadWording::Down:
+      return name + " down " + m;
+    case LeadWording::SideScore:
+      return n.SideName[static_cast<std::size_t>(leader)] + " " + std::to_string(g.Score[leader]) + " " +
+             n.SideName[static_cast<std::size_t>(other)] + " " + std::to_string(g.Score[other]);
+    case LeadWording::NicknameScore:
+      return narrate::Rtrimmed(SideTeam(p, leader).Nickname) + " " + std::to_string(g.Score[leader]) + " " +
+             narrate::Rtrimmed(SideTeam(p, other).Nickname) + " " + std::to_string(g.Score[other]);
+  }
+  return {};
+}
 
-  if (margin == 0) text = pbp::Phrase(p, 122);
+// The score line. Its wording is drawn first and the line built only when it is told, so that the
+// draws run as they always did while a line left untold costs no text.
+void LeadLine(Program& p) {
+  const GameState& g = p.game;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+  const int margin = std::abs(g.Score[1] - g.Score[2]);
+  p.coach.ScoreMargin = margin;
+
+  // The nickname for the side name now and then (when it differs and ends in "s"; settled with the text).
+  const bool byNickname = Roll(p, 2) == 1;
+  LeadWording wording = LeadWording::None;
+  const std::string* phrase = nullptr;
+  if (margin == 0) {
+    phrase = &pbp::Phrase(p, 122);
+    wording = LeadWording::Phrase;
+  }
   if (g.Score[off] > g.Score[def]) {
     const int x = Roll(p, 10);
-    if (x <= 2) {
-      text = name + " with a " + m + " point lead";
-    } else if (x == 4) {
-      text = name + (plural ? " lead by " : " leads by ") + m;
-    } else if (x == 5) {
-      text = name + " ahead by " + m;
-    } else if (x == 6 || x == 7) {
-      text = m + (plural ? " point lead for the " : " point lead for ") + name;
-    } else {
-      text = name + " by " + m;
-    }
+    wording = x <= 2             ? LeadWording::LeadWith
+              : x == 4           ? LeadWording::LeadsBy
+              : x == 5           ? LeadWording::AheadBy
+              : x == 6 || x == 7 ? LeadWording::LeadFor
+                                 : LeadWording::By;
   }
   if (g.Score[def] > g.Score[off]) {
     const int x = Roll(p, 10);
-    if (x <= 3) {
-      text = name + (plural ? " trail by " : " trails by ") + m;
-    } else if (x == 5) {
-      text = name + " behind by " + m;
-    } else if (x == 6 || x == 7) {
-      text = name + " trailing by " + m;
-    } else {
-      text = name + " down " + m;
-    }
+    wording = x <= 3             ? LeadWording::TrailBy
+              : x == 5           ? LeadWording::BehindBy
+              : x == 6 || x == 7 ? LeadWording::TrailingBy
+                                 : LeadWording::Down;
   }
-  if (Roll(p, 3) == 1) {
-    text = n.SideName[static_cast<std::size_t>(leader)] + " " + std::to_string(g.Score[leader]) + " " +
-           n.SideName[static_cast<std::size_t>(other)] + " " + std::to_string(g.Score[other]);
-  }
-  {
-    const int draw = Roll(p, 2);
-    const TeamRecord& lead = SideTeam(p, leader);
-    const TeamRecord& trail = SideTeam(p, other);
-    if (draw == 1 && SideTeam(p, 1).City.rtrimmed() != SideTeam(p, 1).Nickname.rtrimmed() &&
-        SideTeam(p, 2).City.rtrimmed() != SideTeam(p, 2).Nickname.rtrimmed()) {
-      text = lead.Nickname.rtrimmed() + " " + std::to_string(g.Score[leader]) + " " +
-             trail.Nickname.rtrimmed() + " " + std::to_string(g.Score[other]);
-    }
+  if (Roll(p, 3) == 1) wording = LeadWording::SideScore;
+  // The nicknames with the score when both teams' nicknames differ from their cities.
+  if (Roll(p, 2) == 1 && !narrate::SameRtrimmed(SideTeam(p, 1).City, SideTeam(p, 1).Nickname) &&
+      !narrate::SameRtrimmed(SideTeam(p, 2).City, SideTeam(p, 2).Nickname)) {
+    wording = LeadWording::NicknameScore;
   }
 
   bool say = true;
@@ -155,7 +198,9 @@ void LeadLine(Program& p) {
     if (g.Period >= 4 && margin < a && g.GameClock < 3000) say = true;
   }
   if (g.TechnicalFreeThrow == 1) say = false;
-  if (say && vb::CharCount(text) >= 10) pbp::NewLine(p, text);
+  if (!say) return;
+  const std::string text = LeadLineText(p, wording, byNickname, phrase);
+  if (vb::CharCount(text) >= 10) pbp::NewLine(p, text);
 }
 
 void LeadChangesLine(Program& p) {
@@ -204,7 +249,7 @@ void DroughtLine(Program& p) {
   const int rest = seconds - 60 * minutes;
   const std::string time = std::to_string(minutes) + ":" + (rest <= 9 ? "0" : "") + std::to_string(rest);
   pbp::NextLine(p);
-  const std::string club = SideTeam(p, g.OffenseSide).City.trimmed();
+  const std::string club = narrate::Trimmed(SideTeam(p, g.OffenseSide).City);
   const int x = Roll(p, 10);
   pbp::SetLine(p, x <= 3   ? club + " hasn't scored in " + time
                   : x <= 5 ? club + " scoreless the last " + time

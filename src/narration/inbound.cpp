@@ -2,6 +2,8 @@
 
 #include "base/vb.h"
 #include "engine/coach/find_tools.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 
@@ -18,13 +20,14 @@ bool PressureDefense(const Program& p) {
 std::string SlotName(Program& p, int slot) {
   const int off = p.game.OffenseSide;
   if (slot < 1 || slot > 5) return "";
-  return p.teamSlots.Player(off, p.game.OnCourt[off][slot]).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(off, p.game.OnCourt[off][slot]).LastName);
 }
 
 // The stealer found, his name as the lines print it.
 void FindAndNameStealer(Program& p) {
   ZQFINDTOOLS::FindStealer(p);
-  p.narration.StealerName = p.teamSlots.Player(p.game.DefenseSide, p.game.Stealer).LastName.rtrimmed();
+  p.narration.StealerName =
+      narrate::Rtrimmed(p.teamSlots.Player(p.game.DefenseSide, p.game.Stealer).LastName);
 }
 
 // The steal line the caller just wrote: the defense's colours, the steal icon and the stealer's count.
@@ -73,19 +76,19 @@ void NarrateInbound(Program& p) {
   const std::string receiver = SlotName(p, s.InboundReceiverSlot);
   const std::string plain =
       inbounder + " inbounds it for " + p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
-  const bool trouble = result == "IN-5" || result == "IN-ST" || result == "IN-OB";
+  const bool trouble = codes::Is(result, "IN-5") || codes::Is(result, "IN-ST") || codes::Is(result, "IN-OB");
 
   if (s.InbounderSlot >= 1 && s.InbounderSlot <= 5) g.BallHandler = g.OnCourt[g.OffenseSide][s.InbounderSlot];
   pbp::NextLine(p);
   const int spot = s.InboundSpot;
-  if ((spot == 1 || spot == 2) && result == "IN-EASY") {
+  if ((spot == 1 || spot == 2) && codes::Is(result, "IN-EASY")) {
     pbp::SetLine(p, plain);
     if (Roll(p, 50) == 1) NarrateInboundTrouble(p);
   } else if ((spot == 1 || spot == 2) && trouble) {
     pbp::SetLine(p, plain);
     const int draw = Roll(p, 3);
-    if (draw == 1 || result == "IN-5") NarrateInboundTrouble(p);
-  } else if ((spot == 3 || spot == 4) && result == "IN-EASY") {
+    if (draw == 1 || codes::Is(result, "IN-5")) NarrateInboundTrouble(p);
+  } else if ((spot == 3 || spot == 4) && codes::Is(result, "IN-EASY")) {
     pbp::SetLine(p, inbounder + " inbounds to " + receiver);
     if (Roll(p, 2) == 1) pbp::SetLine(p, plain);
     if (Roll(p, 100) == 1) NarrateInboundTrouble(p);
@@ -98,17 +101,17 @@ void NarrateInbound(Program& p) {
   } else if ((spot == 3 || spot == 4) && trouble) {
     pbp::SetLine(p, plain);
     const int draw = Roll(p, 5);
-    if (draw == 1 || result == "IN-5") NarrateInboundTrouble(p);
+    if (draw == 1 || codes::Is(result, "IN-5")) NarrateInboundTrouble(p);
   }
 
-  if (result == "IN-OB") {
+  if (codes::Is(result, "IN-OB")) {
     OutOfBoundsLine(p);
-  } else if (result == "IN-5") {
+  } else if (codes::Is(result, "IN-5")) {
     pbp::NewLine(p, "5 second violation!");
     pbp::SetBallEvent(p, 95);
     pbp::SetEvent(p, 23);
     pbp::SetSound(p, 2);
-  } else if (result == "IN-ST") {
+  } else if (codes::Is(result, "IN-ST")) {
     FindAndNameStealer(p);
     pbp::NewLine(p, p.narration.StealerName + " stole the inbounds pass!");
     StolenBallLine(p);
@@ -119,12 +122,12 @@ void NarrateInbound(Program& p) {
 void NarrateMoveUp(Program& p) {
   const std::string& result = p.game.PlayResult;
   NarrateBringBallUp(p);
-  if (result == "MOVE-UP-ST") {
+  if (codes::Is(result, "MOVE-UP-ST")) {
     if (!PressureDefense(p)) pbp::NewLine(p, "he threw it away!");
     FindAndNameStealer(p);
     pbp::NewLine(p, "stolen by " + p.narration.StealerName + "!");
     StolenBallLine(p);
-  } else if (result == "MOVE-UP-OB") {
+  } else if (codes::Is(result, "MOVE-UP-OB")) {
     OutOfBoundsLine(p);
   }
 }

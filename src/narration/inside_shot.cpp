@@ -1,6 +1,9 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "engine/text_field.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -47,13 +50,13 @@ bool DecideDunk(Program& p) {
   }
   if (n.AlleyOop == 1) yes = true;
   const std::string& r = p.game.PlayResult;
-  if (r == "M") {
+  if (codes::Is(r, "M")) {
     if (Roll(p, 100) <= 90) yes = false;
-  } else if (r == "MF") {
+  } else if (codes::Is(r, "MF")) {
     if (Roll(p, 100) < 95) yes = false;
   }
   const TeamRecord& team = OffenseTeam(p);
-  if (team.TeamType.str() == "C") {
+  if (engine::Letter(team.TeamType) == 'C') {
     if (Roll(p, 2) == 1) yes = false;
     if (team.SeasonYear >= 1967 && team.SeasonYear <= 1976) yes = false;
   }
@@ -111,8 +114,8 @@ bool DunkSection(Program& p) {
   const std::string& bdn = s.BallDefenderName;
   const int a = Roll(p, 5), b = Roll(p, 6), c = Roll(p, 5), d = Roll(p, 10);
   const int defenderInside = p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense;
-  if (a == 1 && r == "G" && shooter.DunkRating >= 4 + b && (defenderInside <= 5 + c || d == 1) &&
-      vb::CharCount(bdn) > 5 && (g.OffenseCall == "DRIVE" || g.OffenseCall == "INSIDE")) {
+  if (a == 1 && codes::Is(r, "G") && shooter.DunkRating >= 4 + b && (defenderInside <= 5 + c || d == 1) &&
+      vb::CharCount(bdn) > 5 && (codes::Is(g.OffenseCall, "DRIVE") || codes::Is(g.OffenseCall, "INSIDE"))) {
     const int face = Roll(p, 3);
     if (s.BallDefender > 0 && face == 1) {
       pbp::NewLine(p, Roll(p, 10) <= 3 ? "in the face of " + bdn + "!" : "he posterized " + bdn + "!");
@@ -130,7 +133,7 @@ bool DunkSection(Program& p) {
         if (mate != g.BallHandler) {
           Roll(p, 10);
           pbp::NewLine(p, "and " + n.BallHandlerName + " gets a chest bump from " +
-                              p.teamSlots.Player(g.OffenseSide, mate).LastName.trimmed() + "!");
+                              narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, mate).LastName) + "!");
         }
       }
     }
@@ -155,7 +158,7 @@ void PostMoveLine(Program& p) {
   n.PostUpNarrated = 0;
   const int post = Roll(p, 3);
   const int defenderHeight = Height(p.teamSlots.Player(g.DefenseSide, s.BallDefender));
-  if (g.OffenseCall == "INSIDE" && n.EntryPassNarrated == 0 && n.AlleyOop != 1 && post == 1 &&
+  if (codes::Is(g.OffenseCall, "INSIDE") && n.EntryPassNarrated == 0 && n.AlleyOop != 1 && post == 1 &&
       height + 3 >= defenderHeight && n.CoverageNarrated == 0 && n.PumpFake == 0) {
     n.PostUpNarrated = 1;
     pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 30)) + " " + bdn);
@@ -211,11 +214,11 @@ void PostMoveLine(Program& p) {
       pbp::SetLine(p, kHooks[Roll(p, 10)]);
     }
   }
-  if (Roll(p, 20) == 1 && n.InsideDefenseNarrated == 0 && g.OffenseCall != "OFFREB")
+  if (Roll(p, 20) == 1 && n.InsideDefenseNarrated == 0 && !codes::Is(g.OffenseCall, "OFFREB"))
     pbp::SetLine(p, pbp::Phrase(p, 67));
   {
     const int draw = Roll(p, 3);
-    const std::string favorite = shooter.FavoriteShot.trimmed();
+    const std::string favorite = narrate::Trimmed(shooter.FavoriteShot);
     if (shooter.FavoriteShotType == 1 && vb::CharCount(favorite) > 3 && draw == 1) {
       const int t = Roll(p, 10);
       pbp::SetLine(p, t <= 3   ? favorite
@@ -313,7 +316,9 @@ bool ResultLines(Program& p) {
   const std::string& bhn = n.BallHandlerName;
   const std::string& bdn = s.BallDefenderName;
   const int def = g.DefenseSide;
-  auto lastName = [&](int slot) { return p.teamSlots.Player(def, g.OnCourt[def][slot]).LastName.trimmed(); };
+  auto lastName = [&](int slot) {
+    return narrate::Trimmed(p.teamSlots.Player(def, g.OnCourt[def][slot]).LastName);
+  };
   if (pbp::IsMadeShot(r)) {
     const int t = Roll(p, 100);
     if (t != 1) {
@@ -322,7 +327,7 @@ bool ResultLines(Program& p) {
     }
     n.ShotBlockerName = lastName(5);
     pbp::SetLine(p, "tipped by " + n.ShotBlockerName);
-    if (r == "G") {
+    if (codes::Is(r, "G")) {
       const int u = Roll(p, 100);
       if (u == 1) {
         pbp::SetLine(p, "off the rim");
@@ -384,7 +389,7 @@ bool ResultLines(Program& p) {
         pbp::SetLine(p, pbp::Phrase(p, 38));
         n.AirBall = 1;
       }
-      if (r != "MF") {
+      if (!codes::Is(r, "MF")) {
         const int c = Roll(p, 5), d = Roll(p, 4);
         if (c == 1 && p.teamSlots.Player(def, s.BallDefender).InsideDefense >= 6 + d) {
           const int t2 = Roll(p, 10);
@@ -400,7 +405,7 @@ bool ResultLines(Program& p) {
     }
   }
   const int e = Roll(p, 5), f = Roll(p, 20);
-  if (r == "M" && Shooter(p).SportsmanshipRating <= e && f == 1) {
+  if (codes::Is(r, "M") && Shooter(p).SportsmanshipRating <= e && f == 1) {
     pbp::NextLine(p);
     NarrateBeggingForCall(p);
   }
@@ -416,7 +421,7 @@ void ClosingSteps(Program& p) {
     if (Roll(p, 3) == 1 && n.AlleyOop == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 127));
       if (Roll(p, 20) == 1 && g.OffenseSide == 2) {
-        pbp::SetLine(p, shooter.FirstName.trimmed() + " " + shooter.LastName.trimmed() + "!");
+        pbp::SetLine(p, narrate::Trimmed(shooter.FirstName) + " " + narrate::Trimmed(shooter.LastName) + "!");
       }
     }
     if (Roll(p, 10000) == 1 && Height(shooter) >= 80) {
@@ -437,16 +442,18 @@ void ClosingSteps(Program& p) {
   }
   {
     const std::string& result = p.game.PlayResult;
-    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+    if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
+        codes::Is(result, "G3F"))
+      NarrateShootingFoul(p);
   }
-  if ((r == "G" || r == "GF" || r == "G3F" || r == "G3") && g.ShotAssisted && g.Assister > 0 &&
-      !n.AssisterName.empty()) {
+  if ((codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "G3")) &&
+      g.ShotAssisted && g.Assister > 0 && !n.AssisterName.empty()) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& line = passer.Stats[kGameSet];
     if (line.Assists + 1 == 10) {
-      n.AssisterName = passer.LastName.trimmed();
+      n.AssisterName = narrate::Trimmed(passer.LastName);
       const int first = Roll(p, 3);
-      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
       int count = 1;
       if (line.Rebounds >= 10) ++count;
       if (line.Steals >= 10) ++count;
@@ -461,7 +468,8 @@ void ClosingSteps(Program& p) {
       shooter.Age >= 32 + c) {
     pbp::NewLine(p, "the old man can still throw it down!");
   }
-  if (r == "MF" || r == "M3F" || r == "GF" || r == "G3F") n.ReactionToCall = 1;
+  if (codes::Is(r, "MF") || codes::Is(r, "M3F") || codes::Is(r, "GF") || codes::Is(r, "G3F"))
+    n.ReactionToCall = 1;
   if (Roll(p, 75) == 1) n.ReactionToCall = 1;
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
 }
@@ -478,7 +486,7 @@ void NarrateInsideShot(Program& p) {
   }
   const std::string& r = g.PlayResult;
   n.PumpFake = 0;
-  if (r == "MF" || r == "GF") {
+  if (codes::Is(r, "MF") || codes::Is(r, "GF")) {
     if (Roll(p, 3) == 1) n.PumpFake = 1;
   } else if (Roll(p, 20) == 1) {
     n.PumpFake = 1;
@@ -486,8 +494,8 @@ void NarrateInsideShot(Program& p) {
   if (n.AlleyOop == 1) n.PumpFake = 0;
   {
     const int a = Roll(p, 250), b = Roll(p, 20);
-    if (g.OffenseCall == "INSIDE" && n.PbpLineCount >= 2 && (a == 1 || (r == "TO" && b == 1)) &&
-        n.AlleyOop == 0 && g.ShotClock > 20) {
+    if (codes::Is(g.OffenseCall, "INSIDE") && n.PbpLineCount >= 2 &&
+        (a == 1 || (codes::Is(r, "TO") && b == 1)) && n.AlleyOop == 0 && g.ShotClock > 20) {
       NarrateSpinMove(p);
     }
   }
@@ -502,7 +510,7 @@ void NarrateInsideShot(Program& p) {
   }
   {
     const int a = Roll(p, 10), b = Roll(p, 50);
-    if (a == 1 && r != "TO" && (n.PumpFake == 1 || b == 1) && n.AlleyOop != 1 &&
+    if (a == 1 && !codes::Is(r, "TO") && (n.PumpFake == 1 || b == 1) && n.AlleyOop != 1 &&
         n.InsideDefenseNarrated == 0) {
       pbp::NewLine(p, "shuffles his feet");
       if (Roll(p, 5) == 1) pbp::SetLine(p, "up and down");

@@ -3,6 +3,8 @@
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 
@@ -12,7 +14,7 @@ namespace {
 using narrate::Roll;
 
 std::string LastName(Program& p, int side, int place) {
-  return p.teamSlots.Player(side, place).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(side, place).LastName);
 }
 
 // "passes to", or a replacement wording: the last of the successful draws stands.
@@ -81,7 +83,7 @@ void NarrateFloorScramble(Program& p) {
 }
 
 void NarrateDiveForLooseBall(Program& p) {
-  const bool steal = p.game.PlayResult == "ST";
+  const bool steal = codes::Is(p.game.PlayResult, "ST");
   pbp::SetLine(p, Roll(p, 10) == 1 ? "dives for it" : "dives");
   const int plain = Roll(p, 10);
   const int onSteal = Roll(p, 40);

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -32,7 +34,8 @@ void GoaltendingOnMake(Program& p) {
   pbp::SetLine(p, "off the rim");
   int slot = 3 + Roll(p, 2);
   if (Roll(p, 5) == 1) slot = 2 + Roll(p, 3);
-  n.ShotBlockerName = p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][slot]).LastName.trimmed();
+  n.ShotBlockerName =
+      narrate::Trimmed(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][slot]).LastName);
   pbp::NewLine(p, n.ShotBlockerName + " pinned it against the board");
   if (Roll(p, 2) == 1) pbp::SetLine(p, n.ShotBlockerName + " trapped it against the board");
   if (Roll(p, 2) == 1) pbp::SetLine(p, n.ShotBlockerName + " blocked it against the board");
@@ -56,14 +59,15 @@ void NarrateMadeShotFinish(Program& p) {
 
   {
     const int a = Roll(p, 2), b = Roll(p, 20);
-    if ((a == 1 && call == "THREE") || (b == 1 && call == "OUTSIDE")) {
+    if ((a == 1 && codes::Is(call, "THREE")) || (b == 1 && codes::Is(call, "OUTSIDE"))) {
       pbp::SetLine(p, "..");
       pbp::NextLine(p);
     }
   }
   {
     const int a = Roll(p, 3);
-    if ((call == "THREE" || (a == 1 && call == "OUTSIDE")) && (r == "GF" || r == "G3F")) {
+    if ((codes::Is(call, "THREE") || (a == 1 && codes::Is(call, "OUTSIDE"))) &&
+        (codes::Is(r, "GF") || codes::Is(r, "G3F"))) {
       if (Roll(p, 3) == 1) {
         n.ShotFoulerNamed = 1;
         n.FoulOnShotNarrated = 1;
@@ -94,7 +98,7 @@ void NarrateMadeShotFinish(Program& p) {
     {
       const int a = Roll(p, 2000);
       Roll(p, 1);
-      if (a == 1 && (r == "G" || r == "G3")) {
+      if (a == 1 && (codes::Is(r, "G") || codes::Is(r, "G3"))) {
         GoaltendingOnMake(p);
         return;
       }
@@ -110,7 +114,7 @@ void NarrateMadeShotFinish(Program& p) {
         pbp::SetLine(p, pbp::Phrase(p, 156));
         const int x = Roll(p, 2), y = Roll(p, 5);
         if (n.BankShotAllowed == 1 && x == 1 && !p.possession.ShotBlocked &&
-            (call == "INSIDE" || (y == 1 && call == "OUTSIDE"))) {
+            (codes::Is(call, "INSIDE") || (y == 1 && codes::Is(call, "OUTSIDE")))) {
           pbp::SetLine(p, pbp::Phrase(p, 43));
           n.BankShotUsed = 1;
         }
@@ -126,19 +130,20 @@ void NarrateMadeShotFinish(Program& p) {
       } else {
         pbp::SetLine(p, pbp::Phrase(p, 46));
         if (n.PlainShotLine == 1) pbp::SetLine(p, "good");
-        if (Roll(p, 5) == 1 && call == "THREE") pbp::SetLine(p, pbp::Phrase(p, 115));
-        if (Roll(p, 50) == 1 && call == "THREE" && g.OffenseSide == 2) pbp::SetLine(p, "BANG!");
+        if (Roll(p, 5) == 1 && codes::Is(call, "THREE")) pbp::SetLine(p, pbp::Phrase(p, 115));
+        if (Roll(p, 50) == 1 && codes::Is(call, "THREE") && g.OffenseSide == 2) pbp::SetLine(p, "BANG!");
       }
       MarkShotInAir(p);
-      if (vb::Right(pbp::CurrentLine(p), 1) != "!" && n.FoulOnShotNarrated == 1) pbp::Append(p, "!");
+      if (!codes::Is(vb::Right(pbp::CurrentLine(p), 1), "!") && n.FoulOnShotNarrated == 1)
+        pbp::Append(p, "!");
     }
     AppendPoints(p, points);
     pbp::SetEvent(p, three ? 3 : 2);
     {
       const int s = Roll(p, 15);
       const int made = shooter.Stats[kGameSet].ThreesMade;
-      if (call == "THREE" && s == 1 && g.OffenseSide == 2 && made > 2) {
-        pbp::NewLine(p, shooter.FirstName.trimmed() + " " + shooter.LastName.trimmed() + "!");
+      if (codes::Is(call, "THREE") && s == 1 && g.OffenseSide == 2 && made > 2) {
+        pbp::NewLine(p, narrate::Trimmed(shooter.FirstName) + " " + narrate::Trimmed(shooter.LastName) + "!");
       }
     }
     const int heave = p.possession.LastSecondShot;

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -32,9 +34,10 @@ void HomeCrowd(Program& p) {
   const int a = Roll(p, 3), b = Roll(p, 5), c = Roll(p, 2);
   const int made = narrate::Shooter(p).Stats[kGameSet].ThreesMade;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (!p.possession.NeutralCourt && off == 2 && g.PlayResult == "G3" && made >= a + 1 && made >= g.Period &&
-      g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 && c == 1) {
-    pbp::NewLine(p, SideTeam(p, 2).ArenaName.trimmed() + " is on its feet!");
+  if (!p.possession.NeutralCourt && off == 2 && codes::Is(g.PlayResult, "G3") && made >= a + 1 &&
+      made >= g.Period && g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 &&
+      c == 1) {
+    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName) + " is on its feet!");
   }
 }
 
@@ -100,7 +103,7 @@ void ShootersLastGame(Program& p) {
   if (NoteTold(p, g.OffenseSide, g.BallHandler) == 0 && last > 9 && g.Period <= periods / 2.0 &&
       last >= ppg + 5 && last >= 1.3 * ppg) {
     NoteTold(p, g.OffenseSide, g.BallHandler) = 1;
-    const std::string o = shooter.LastGameOpponent.trimmed();
+    const std::string o = narrate::Trimmed(shooter.LastGameOpponent);
     const std::string l = vb::Str(last);
     const int c = Roll(p, 10);
     pbp::NewLine(p, c <= 2   ? "he scored" + l + " against " + o + " last game"
@@ -139,9 +142,9 @@ void PassersLastGame(Program& p) {
   if (!g.ShotAssisted || g.Assister < 1 || g.Assister > 30) return;
   if (NoteTold(p, g.OffenseSide, g.Assister) != 0) return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
-  n.AssisterName = passer.LastName.rtrimmed();
+  n.AssisterName = narrate::Rtrimmed(passer.LastName);
   const int a = Roll(p, 3);
-  if (passer.UseFirstName == 1 && a <= 2) n.AssisterName = passer.FirstName.trimmed();
+  if (passer.UseFirstName == 1 && a <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
   const StatLine& real = passer.Stats[kRealSet];
   const int realAssists = real.Assists, realGames = real.Games;
   const double apg = realAssists / (realGames + 0.1);
@@ -151,7 +154,7 @@ void PassersLastGame(Program& p) {
   const int c = Roll(p, 3);
   if (now >= b && last > apg + 2 + c) {
     NoteTold(p, g.OffenseSide, g.Assister) = 1;
-    const std::string o = passer.LastGameOpponent.trimmed();
+    const std::string o = narrate::Trimmed(passer.LastGameOpponent);
     const std::string l = vb::Str(last);
     const int d = Roll(p, 10);
     pbp::NewLine(p, d <= 3   ? n.AssisterName + " dished out" + l + " last game against " + o
@@ -191,7 +194,7 @@ void SeasonHigh(Program& p) {
   const int a = Roll(p, 10);
   if (high >= a + 10 && games > 4) {
     const int before = narrate::GamePoints(shooter);
-    const int after = before + (g.PlayResult == "G3" ? 3 : 2);
+    const int after = before + (codes::Is(g.PlayResult, "G3") ? 3 : 2);
     if (after > high && before < high) {
       const std::string t = std::to_string(after);
       const int c = Roll(p, 10);
@@ -214,7 +217,7 @@ void DroughtEnded(Program& p) {
     const int m = s / 60;
     const int rest = s - 60 * m;
     const std::string time = std::to_string(m) + ":" + (rest <= 9 ? "0" : "") + std::to_string(rest);
-    const std::string team = SideTeam(p, g.OffenseSide).City.trimmed();
+    const std::string team = narrate::Trimmed(SideTeam(p, g.OffenseSide).City);
     const int d = Roll(p, 10);
     pbp::NewLine(p, d <= 2 ? "snaps a " + time + " scoreless run for " + team
                            : "ends a " + time + " drought for " + team);
@@ -225,12 +228,12 @@ void DroughtEnded(Program& p) {
 
 void NarrateMadeShotNotes(Program& p) {
   const std::string& r = p.game.PlayResult;
-  const bool three = p.game.OffenseCall == "THREE";
+  const bool three = codes::Is(p.game.OffenseCall, "THREE");
   HomeCrowd(p);
   FirstBasket(p);
   if (three) ShootersThrees(p);
   if (three) SidesThrees(p);
-  if (r == "GF" || r == "G3F") return;
+  if (codes::Is(r, "GF") || codes::Is(r, "G3F")) return;
   ShootersLastGame(p);
   PointsThisPeriod(p);
   PassersLastGame(p);

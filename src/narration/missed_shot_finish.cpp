@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -23,7 +24,8 @@ bool FouledMissWithFoul(Program& p) {
   NarrationState& n = p.narration;
   const std::string& call = g.OffenseCall;
   const int a = Roll(p, 4), b = Roll(p, 3);
-  if (!(a == 1 && !p.possession.ShotBlocked && (call == "THREE" || (b == 1 && call == "OUTSIDE"))))
+  if (!(a == 1 && !p.possession.ShotBlocked &&
+        (codes::Is(call, "THREE") || (b == 1 && codes::Is(call, "OUTSIDE")))))
     return false;
   n.FoulOnShotNarrated = 1;
   n.ShotFoulerNamed = 1;
@@ -61,7 +63,7 @@ void MissWordsStep(Program& p) {
   NarrationState& n = p.narration;
   const std::string& call = g.OffenseCall;
   const std::string& r = g.PlayResult;
-  const bool jumper = call == "OUTSIDE" || call == "THREE";
+  const bool jumper = codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE");
   const PlayerRecord& shooter = narrate::Shooter(p);
   const int outside = shooter.OutsideRating, threeRating = shooter.ThreeRating;
   const double energy = g.Energy[g.OffenseSide][g.BallHandler];
@@ -69,7 +71,8 @@ void MissWordsStep(Program& p) {
   if (w == 1) {
     pbp::SetLine(p, pbp::Phrase(p, 44));
     const int s = Roll(p, 20), t = Roll(p, 4);
-    if (s == 1 && (call == "THREE" || (t == 1 && call == "OUTSIDE"))) pbp::SetLine(p, pbp::Phrase(p, 29));
+    if (s == 1 && (codes::Is(call, "THREE") || (t == 1 && codes::Is(call, "OUTSIDE"))))
+      pbp::SetLine(p, pbp::Phrase(p, 29));
     const int u = Roll(p, 5);
     if (u == 1) {
       pbp::SetLine(p, "too strong");
@@ -88,7 +91,8 @@ void MissWordsStep(Program& p) {
     RimSound(p);
     MarkShotInAir(p);
     const int a = Roll(p, 2), b = Roll(p, 5);
-    if (n.BankShotAllowed == 1 && a == 1 && (call == "INSIDE" || (b == 1 && call == "OUTSIDE"))) {
+    if (n.BankShotAllowed == 1 && a == 1 &&
+        (codes::Is(call, "INSIDE") || (b == 1 && codes::Is(call, "OUTSIDE")))) {
       pbp::SetLine(p, pbp::Phrase(p, 43));
       pbp::SetSound(p, 0);
       n.BankShotUsed = 1;
@@ -105,8 +109,8 @@ void MissWordsStep(Program& p) {
     pbp::SetLine(p, MissWords(p, Roll(p, 10)));
     const int a = Roll(p, 5), b = Roll(p, 10), c = Roll(p, 10), d = Roll(p, 10), e = Roll(p, 29),
               f = Roll(p, 3), gd = Roll(p, 10);
-    const bool any = (r == "M" && outside < b) || (r == "M" && threeRating < c) || d == 1 ||
-                     (f == 1 && energy <= 50 + e) || (r == "M3" && gd == 1);
+    const bool any = (codes::Is(r, "M") && outside < b) || (codes::Is(r, "M") && threeRating < c) || d == 1 ||
+                     (f == 1 && energy <= 50 + e) || (codes::Is(r, "M3") && gd == 1);
     if (n.PlainShotLine != 1 && a == 1 && any) {
       pbp::SetLine(p, pbp::Phrase(p, 38));
       n.AirBall = 1;
@@ -167,15 +171,15 @@ void ShooterAndDefenseLines(Program& p) {
   const int made = game.FieldGoalsMade, tried = game.FieldGoalsAttempted;
   {
     const int a = Roll(p, 5), b = Roll(p, 3);
-    if (a == 1 && r == "M" && shooter.OutsideRating > b + 6) {
+    if (a == 1 && codes::Is(r, "M") && shooter.OutsideRating > b + 6) {
       if (made + 1 >= 10 && static_cast<double>(made + 1) / (tried + 1) > 0.75)
         pbp::NewLine(p, "he's human after all!");
     }
   }
   {
     const int a = Roll(p, 5), b = Roll(p, 3);
-    if (a == 1 && r == "M" && (call == "OUTSIDE" || call == "INSIDE") && tried > 3 * g.Period + b &&
-        g.GameClock > 49) {
+    if (a == 1 && codes::Is(r, "M") && (codes::Is(call, "OUTSIDE") || codes::Is(call, "INSIDE")) &&
+        tried > 3 * g.Period + b && g.GameClock > 49) {
       if (static_cast<double>(made) / (tried + 1) < 0.3) {
         const int c = Roll(p, 10);
         pbp::NewLine(p, c == 1   ? std::string("he's ice cold")
@@ -189,10 +193,10 @@ void ShooterAndDefenseLines(Program& p) {
   {
     const PlayerRecord& defender = p.teamSlots.Player(g.DefenseSide, p.possession.BallDefender);
     int rating = defender.ManDefense;
-    if (call == "INSIDE") rating = defender.InsideDefense;
-    if (call == "DRIVE") rating = 0;
+    if (codes::Is(call, "INSIDE")) rating = defender.InsideDefense;
+    if (codes::Is(call, "DRIVE")) rating = 0;
     const int a = Roll(p, 5), b = Roll(p, 4);
-    if (a == 1 && rating >= b + 6 && r != "MF") {
+    if (a == 1 && rating >= b + 6 && !codes::Is(r, "MF")) {
       const std::string& d = p.possession.BallDefenderName;
       const int c = Roll(p, 7);
       pbp::NewLine(p, c == 1   ? d + " with the good defense"
@@ -212,12 +216,12 @@ void ShooterAndDefenseLines(Program& p) {
 void NarrateMissedShotFinish(Program& p) {
   GameState& g = p.game;
   const std::string& r = g.PlayResult;
-  if ((r == "MF" || r == "M3F") && FouledMissWithFoul(p)) return;
+  if ((codes::Is(r, "MF") || codes::Is(r, "M3F")) && FouledMissWithFoul(p)) return;
   if (p.possession.ShotBlocked) {
     NarrateBlockedShot(p);
   } else {
     const int a = Roll(p, 2), b = Roll(p, 20);
-    if ((a == 1 && g.OffenseCall == "THREE") || (b == 1 && g.OffenseCall == "OUTSIDE")) {
+    if ((a == 1 && codes::Is(g.OffenseCall, "THREE")) || (b == 1 && codes::Is(g.OffenseCall, "OUTSIDE"))) {
       pbp::SetLine(p, "..");
       pbp::NextLine(p);
     }
@@ -225,7 +229,7 @@ void NarrateMissedShotFinish(Program& p) {
     ShooterAndDefenseLines(p);
   }
   const int a = Roll(p, 5), b = Roll(p, 20);
-  if (r == "M" && narrate::Shooter(p).SportsmanshipRating <= a && b == 1) {
+  if (codes::Is(r, "M") && narrate::Shooter(p).SportsmanshipRating <= a && b == 1) {
     pbp::NextLine(p);
     NarrateBeggingForCall(p);
   }

@@ -1,9 +1,12 @@
 // Small helpers the narrators share: draws, the shooter's record and the shot-in-the-air mark.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "base/fixed_text.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -32,6 +35,29 @@ inline void MarkShotInAir(Program& p) {
 
 inline bool StartsWith(std::string_view text, std::string_view head) {
   return text.substr(0, head.size()) == head;
+}
+
+// Whether two text fields read the same without their trailing blanks, as their rtrimmed() texts
+// compare, decided on the stored bytes: the conversion gives each byte its own characters, and a zero
+// byte reads as a blank.
+template <std::size_t N, std::size_t M>
+bool SameRtrimmed(const FixedText<N>& a, const FixedText<M>& b) {
+  auto at = [](const char* bytes, std::size_t i) { return bytes[i] == '\0' ? ' ' : bytes[i]; };
+  std::size_t na = N, nb = M;
+  while (na > 0 && at(a.bytes, na - 1) == ' ') --na;
+  while (nb > 0 && at(b.bytes, nb - 1) == ' ') --nb;
+  if (na != nb) return false;
+  for (std::size_t i = 0; i < na; ++i) {
+    if (at(a.bytes, i) != at(b.bytes, i)) return false;
+  }
+  return true;
+}
+
+// Adds the texts to the spoken possession call, which the presentation reads and clears. In fast mode
+// nothing speaks it, and it is left as it is.
+inline void AddPossessionCall(Program& p, std::initializer_list<std::string_view> texts) {
+  if (p.game.FastMode == 1) return;
+  for (std::string_view text : texts) p.narration.PossessionCallText.append(text);
 }
 
 // The phrase with trailing blanks removed.

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/possession/codes.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/shot_narrators.h"
@@ -56,7 +57,7 @@ void NarrateNoShotAtHorn(Program& p) {
   const int a = Roll(p, 10);
   const int b = Roll(p, 10);
   const bool reviews = p.league.LeagueRules.ReplayReviews == 1;
-  if (g.PlayResult != "NOSHOT" && !s.ShotBlocked && (a == 1 || (b == 1 && reviews))) {
+  if (!codes::Is(g.PlayResult, "NOSHOT") && !s.ShotBlocked && (a == 1 || (b == 1 && reviews))) {
     n.NoLastShotLine = 1;
     n.BuzzerNarrated = 1;
     pbp::SetLine(p, n.BallHandlerName + " shoots");
@@ -73,7 +74,7 @@ void NarrateNoShotAtHorn(Program& p) {
       pbp::SetLine(p, pbp::Phrase(p, 46));
       pbp::NewLine(p, "but it's being waved off");
     } else {
-      const bool three = g.OffenseCall == "THREE";
+      const bool three = codes::Is(g.OffenseCall, "THREE");
       pbp::SetLine(p, pbp::Phrase(p, 46));
       pbp::SetEvent(p, three ? 3 : 2);
       n.WavedOffShotGood = 1;

@@ -1,5 +1,7 @@
 #include <string>
 
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
@@ -19,7 +21,8 @@ void NarrateOffensiveFoul(Program& p) {
     pbp::NewLine(p, pbp::Phrase(p, 167));
   } else {
     const int d = Roll(p, 2);
-    if (d == 1 && (call == "THREE" || call == "INSIDE" || call == "OUTSIDE" || call == "FASTBREAK")) {
+    if (d == 1 && (codes::Is(call, "THREE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") ||
+                   codes::Is(call, "FASTBREAK"))) {
       NarrateDrive(p);
       n.DriveAndKick = 1;
     }
@@ -45,7 +48,7 @@ void NarrateOffensiveFoul(Program& p) {
                              : "offensive foul on " + bhn + "!");
   }
   if (n.PbpLineCount == 1) pbp::SetLine(p, bhn + " is called for an offensive foul");
-  if (g.PlayResult == "OF" && g.FoulAwayFromBall == 1) {
+  if (codes::Is(g.PlayResult, "OF") && g.FoulAwayFromBall == 1) {
     p.booking.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
     g.BallHandler = 0;
     while (g.BallHandler == 0) {
@@ -54,7 +57,7 @@ void NarrateOffensiveFoul(Program& p) {
         g.BallHandler = g.OnCourt[g.OffenseSide][k];
       if (g.OnCourt[g.OffenseSide][k] == 0) break;  // an empty court slot ends the search
     }
-    n.BallHandlerName = p.teamSlots.Player(g.OffenseSide, g.BallHandler).LastName.trimmed();
+    n.BallHandlerName = narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, g.BallHandler).LastName);
     pbp::SetLine(p, PhraseR(p, 174) + " " + n.BallHandlerName);
     if (Roll(p, 50) == 1) pbp::SetLine(p, n.BallHandlerName + " threw a nice block");
     if (Roll(p, 2) == 1) pbp::SetLine(p, n.BallHandlerName + " " + PhraseR(p, 175));

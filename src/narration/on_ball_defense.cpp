@@ -1,6 +1,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 
@@ -12,20 +14,15 @@ using narrate::StartsWith;
 
 namespace {
 
-bool OneOf(const std::string& r, std::initializer_list<const char*> codes) {
-  for (const char* c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
-
 // Nothing is told on an alley-oop, in the short style, on a break, a putback or a drive, with the
 // clocks nearly out or after the horn was told, and when the defense is set to foul the poor shooter.
 bool DefenseTold(const Program& p) {
   const GameState& g = p.game;
   const NarrationState& n = p.narration;
   if (n.AlleyOop == 1 || p.settings.QXsetup.PbpStyle != 0) return false;
-  if (g.OffenseCall == "FASTBREAK" || g.OffenseCall == "OFFREB" || g.OffenseCall == "DRIVE") return false;
+  if (codes::Is(g.OffenseCall, "FASTBREAK") || codes::Is(g.OffenseCall, "OFFREB") ||
+      codes::Is(g.OffenseCall, "DRIVE"))
+    return false;
   if (g.GameClock < 120 || g.ShotClock < 50 || n.BuzzerNarrated == 1 || g.GameClock - g.PlayTimeUsed < 1)
     return false;
   return !(p.possession.QuickFoul[g.DefenseSide] == 3 && g.BallHandler == p.coach.WorstFreeThrowShooter);
@@ -58,7 +55,7 @@ void NarrateOnBallDefense(Program& p) {
   s.BallDefender = FindBallDefender(p);
   if (s.BallDefender == 0) return;
   const PlayerRecord& defender = p.teamSlots.Player(def, s.BallDefender);
-  s.BallDefenderName = defender.LastName.trimmed();
+  s.BallDefenderName = narrate::Trimmed(defender.LastName);
   if (vb::CharCount(s.BallDefenderName) <= 3) return;
   const std::string& d = s.BallDefenderName;
 
@@ -66,13 +63,13 @@ void NarrateOnBallDefense(Program& p) {
   int coverage = 3;
   bool doubled = false;
   const int handler = g.BallHandler;
-  if (call == "INSIDE") {
+  if (codes::Is(call, "INSIDE")) {
     coverage = s.CoverageInside[off][handler];
     doubled = s.DoubleTeamInside[off][handler] == 1;
-  } else if (call == "OUTSIDE") {
+  } else if (codes::Is(call, "OUTSIDE")) {
     coverage = s.CoverageOutside[off][handler];
     doubled = s.DoubleTeamOutside[off][handler] == 1;
-  } else if (call == "THREE") {
+  } else if (codes::Is(call, "THREE")) {
     coverage = s.CoverageThree[off][handler];
     doubled = s.DoubleTeamThree[off][handler] == 1;
   }
@@ -80,7 +77,7 @@ void NarrateOnBallDefense(Program& p) {
   if (coverage == 0) coverage = 3;
 
   // The coverage word.
-  const int rating = call == "INSIDE" ? defender.InsideDefense : defender.ManDefense;
+  const int rating = codes::Is(call, "INSIDE") ? defender.InsideDefense : defender.ManDefense;
   std::string word = "N";
   if (Roll(p, 10) == 1) word = "GUARD";
   if (coverage < Roll(p, 3)) word = "LOOSE";
@@ -95,11 +92,12 @@ void NarrateOnBallDefense(Program& p) {
     const int b = Roll(p, 3);
     if (coverage > 3 + a && rating > 6 + b) word = "TIGHT";
   }
-  if (s.BallCoverage == 6 && OneOf(result, {"F1", "F0", "F2"})) word = "TIGHT";
-  if (Roll(p, 10) <= 7 && word == "LOOSE") word = "GUARD";
+  if (s.BallCoverage == 6 && codes::OneOf(result, "F1", "F0", "F2")) word = "TIGHT";
+  if (Roll(p, 10) <= 7 && codes::Is(word, "LOOSE")) word = "GUARD";
   if (doubled) word = "N";
-  if (word == "LOOSE" && OneOf(result, {"ST", "F1", "F2", "MF", "GF", "G3F", "M3F"})) word = "N";
-  if (word == "TIGHT" && (result == "G" || result == "G3")) {
+  if (codes::Is(word, "LOOSE") && codes::OneOf(result, "ST", "F1", "F2", "MF", "GF", "G3F", "M3F"))
+    word = "N";
+  if (codes::Is(word, "TIGHT") && (codes::Is(result, "G") || codes::Is(result, "G3"))) {
     if (Roll(p, 2) == 1) word.clear();
   }
   if (p.flow.DefenseSwitched > 0) doubled = false;
@@ -111,7 +109,7 @@ void NarrateOnBallDefense(Program& p) {
     n.InsideDefenseNarrated = 1;
     pbp::NewLine(p, pbp::Phrase(p, 80));
     if (Roll(p, 3) == 1) pbp::SetLine(p, "double teamed");
-    if (call == "INSIDE") {
+    if (codes::Is(call, "INSIDE")) {
       const std::string before = vb::Trim(pbp::Line(p, n.PbpLineCount - 1));
       const std::string& name = n.BallHandlerName;
       const bool named =
@@ -134,8 +132,8 @@ void NarrateOnBallDefense(Program& p) {
         pbp::NewLine(p, "someone must be open");
     }
   } else {
-    if (word != "N") n.InsideDefenseNarrated = 1;
-    if (word == "GUARD") {
+    if (!codes::Is(word, "N")) n.InsideDefenseNarrated = 1;
+    if (codes::Is(word, "GUARD")) {
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 2) {
@@ -147,7 +145,7 @@ void NarrateOnBallDefense(Program& p) {
       } else {
         pbp::SetLine(p, PhraseR(p, 77) + " " + d);
       }
-    } else if (word == "LOOSE") {
+    } else if (codes::Is(word, "LOOSE")) {
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 3) {
@@ -163,7 +161,7 @@ void NarrateOnBallDefense(Program& p) {
       } else {
         pbp::SetLine(p, d + " " + pbp::Phrase(p, 179));
       }
-    } else if (word == "TIGHT") {
+    } else if (codes::Is(word, "TIGHT")) {
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 3) {
@@ -198,10 +196,10 @@ void NarrateOnBallDefense(Program& p) {
   if (Roll(p, 3) == 1) pbp::SetSound(p, 3);
   {
     bool tough = rating >= 6 + Roll(p, 4);
-    if (result == "G" || result == "G3") {
+    if (codes::Is(result, "G") || codes::Is(result, "G3")) {
       if (Roll(p, 2) == 1) tough = false;
     }
-    if (word == "N" || word == "LOOSE" || doubled) tough = false;
+    if (codes::Is(word, "N") || codes::Is(word, "LOOSE") || doubled) tough = false;
     if (Roll(p, 4) < 4) tough = false;
     if (tough) {
       n.InsideDefenseNarrated = 1;
@@ -212,17 +210,17 @@ void NarrateOnBallDefense(Program& p) {
   {
     const int a = Roll(p, 3);
     const int b = Roll(p, 3);
-    bool weak = (call == "INSIDE" && defender.InsideDefense <= a) ||
-                ((call == "OUTSIDE" || call == "THREE") && defender.ManDefense <= b);
-    if (result == "ST" || result == "TO") {
+    bool weak = (codes::Is(call, "INSIDE") && defender.InsideDefense <= a) ||
+                ((codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) && defender.ManDefense <= b);
+    if (codes::Is(result, "ST") || codes::Is(result, "TO")) {
       if (Roll(p, 2) == 1) weak = false;
     }
-    if (word == "N" || word == "TIGHT" || doubled || s.BallCoverage == 6) weak = false;
+    if (codes::Is(word, "N") || codes::Is(word, "TIGHT") || doubled || s.BallCoverage == 6) weak = false;
     if (Roll(p, 4) < 4) weak = false;
     if (weak) {
       n.InsideDefenseNarrated = 1;
       pbp::NewLine(p, pbp::Phrase(p, 182));
-      const bool inside = call == "INSIDE";
+      const bool inside = codes::Is(call, "INSIDE");
       if ((inside && defender.ManDefense >= 5) || (!inside && defender.InsideDefense >= 5)) {
         int variant = 1;
         if (Roll(p, 4) == 1) variant = Roll(p, 5);
@@ -231,7 +229,7 @@ void NarrateOnBallDefense(Program& p) {
       }
     }
   }
-  if (g.DefenseType[def] == 0 && !doubled && call == "INSIDE") {
+  if (g.DefenseType[def] == 0 && !doubled && codes::Is(call, "INSIDE")) {
     const int handlerHeight = s.PlayerHeights[off][handler];
     const int defenderHeight = s.PlayerHeights[def][s.BallDefender];
     if (handlerHeight >= defenderHeight + 4 + Roll(p, 3)) {
@@ -242,12 +240,12 @@ void NarrateOnBallDefense(Program& p) {
   }
   {
     int odds = 50;
-    if (result == "ST") odds = 5;
-    if (result == "TO") odds = 10;
-    if (result == "MF") odds = 15;
-    if (result == "M") odds = 25;
-    if (result == "F1" || result == "F2") odds = 15;
-    if (Roll(p, odds) == 1 && word != "LOOSE") {
+    if (codes::Is(result, "ST")) odds = 5;
+    if (codes::Is(result, "TO")) odds = 10;
+    if (codes::Is(result, "MF")) odds = 15;
+    if (codes::Is(result, "M")) odds = 25;
+    if (codes::Is(result, "F1") || codes::Is(result, "F2")) odds = 15;
+    if (Roll(p, odds) == 1 && !codes::Is(word, "LOOSE")) {
       n.InsideDefenseNarrated = 1;
       pbp::NextLine(p);
       const int x = Roll(p, 10);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "base/vb.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
@@ -13,7 +14,7 @@ using narrate::Roll;
 namespace {
 
 std::string CourtName(Program& p, int side, int slot) {
-  return p.teamSlots.Player(side, p.game.OnCourt[side][slot]).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(side, p.game.OnCourt[side][slot]).LastName);
 }
 
 // A side's name for a possession line: the team's nickname now and then (more often for the home side).
@@ -22,8 +23,8 @@ std::string PossessionName(Program& p, int side) {
       p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
   std::string text = p.narration.SideName[static_cast<std::size_t>(side)];
   const int a = Roll(p, 2), b = Roll(p, 3);
-  if (team.City.trimmed() != team.Nickname.trimmed() && b == 1 && (a == 1 || side == 2))
-    text = team.Nickname.rtrimmed();
+  if (narrate::Trimmed(team.City) != narrate::Trimmed(team.Nickname) && b == 1 && (a == 1 || side == 2))
+    text = narrate::Rtrimmed(team.Nickname);
   return text;
 }
 
@@ -156,7 +157,7 @@ void NarrateOutOfBounds(Program& p) {
   Roll(p, 10);
   pbp::NewLine(p, name + " ball");
   pbp::SetSide(p, g.OffenseSide);
-  n.PossessionCallText += pbp::CurrentLine(p);
+  narrate::AddPossessionCall(p, {pbp::CurrentLine(p)});
   NewSpot(p);
 }
 

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -37,7 +39,7 @@ void JumpShotLine(Program& p) {
   const int c = Roll(p, 50), d = Roll(p, 3);
   const StatLine& real = shooter.Stats[kRealSet];
   const double rate = real.FieldGoalsMade / (real.FieldGoalsAttempted + 1.0);
-  if (r == "M" && c == 1 && (d == 1 || rate < 0.35 + 0.075)) {
+  if (codes::Is(r, "M") && c == 1 && (d == 1 || rate < 0.35 + 0.075)) {
     pbp::SetLine(p, pbp::Phrase(p, 211));
     if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 211));
   }
@@ -46,7 +48,7 @@ void JumpShotLine(Program& p) {
   const int e = Roll(p, 10), f = Roll(p, 100), gdraw = Roll(p, 10);
   if (e == 1 && (realIn <= f || gdraw == 1)) {
     const int deep = Roll(p, 2);
-    if (r == "M" || deep == 1) {
+    if (codes::Is(r, "M") || deep == 1) {
       pbp::SetLine(p, pbp::Phrase(p, 192));
       const int named = Roll(p, 2);
       if (named == 1 || n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 193));
@@ -57,7 +59,7 @@ void JumpShotLine(Program& p) {
   const int h = Roll(p, 5), i = Roll(p, 100), j = Roll(p, 10);
   if (h == 1 && (realIn >= i || j == 1) && n.AlleyOop != 1) {
     const int k = Roll(p, 2), m = Roll(p, 50);
-    if (r == "G" && (k == 1 || realIn >= 50 + m)) {
+    if (codes::Is(r, "G") && (k == 1 || realIn >= 50 + m)) {
       pbp::SetLine(p, pbp::Phrase(p, 70));
       const int named = Roll(p, 2);
       if (named == 1 || n.InsideDefenseNarrated == 1 || n.PbpLineCount == 1) {
@@ -66,7 +68,7 @@ void JumpShotLine(Program& p) {
     }
   }
   const int favoriteDraw = Roll(p, 3);
-  const std::string favorite = shooter.FavoriteShot.trimmed();
+  const std::string favorite = narrate::Trimmed(shooter.FavoriteShot);
   if (shooter.FavoriteShotType == 2 && vb::CharCount(favorite) > 3 && favoriteDraw == 1) {
     const int t = Roll(p, 10);
     pbp::SetLine(p, t <= 3 ? favorite : t == 5 ? bhn + " with the " + favorite : bhn + " with a " + favorite);
@@ -108,7 +110,7 @@ void ShotLine(Program& p) {
   if (s.LastSecondShot != 1 && settle == 1 && !s.ShotBlocked) {
     const int missDraw = Roll(p, 4);
     const std::string& r = g.PlayResult;
-    if (r == "G" || (r == "M" && missDraw == 1)) {
+    if (codes::Is(r, "G") || (codes::Is(r, "M") && missDraw == 1)) {
       const int t = Roll(p, 10);
       pbp::SetLine(p, t == 1 ? "sets up" : t == 2 ? "sets his feet" : "sets");
       if (Roll(p, 50) == 1 && n.SpinMoveNarrated == 0) {
@@ -129,10 +131,10 @@ void ShotLine(Program& p) {
 
   bool open = false;
   if (p.possession.TwoPointChance > 500 + Roll(p, 200)) open = true;
-  if (n.CoverageWord == "TIGHT") open = false;
-  if (n.CoverageWord == "LOOSE") open = true;
+  if (codes::Is(n.CoverageWord, "TIGHT")) open = false;
+  if (codes::Is(n.CoverageWord, "LOOSE")) open = true;
   if (s.DoubleTeamOutside[g.OffenseSide][g.BallHandler] == 1) open = false;
-  if (g.PlayResult == "MF" || g.PlayResult == "GF") open = false;
+  if (codes::Is(g.PlayResult, "MF") || codes::Is(g.PlayResult, "GF")) open = false;
   if (s.ShotBlocked) open = false;
   n.OpenJumperLine = 0;
   if (open) {
@@ -143,7 +145,7 @@ void ShotLine(Program& p) {
     if (n.InsideDefenseNarrated == 1 || named == 1) {
       pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 214));
       const int wide = Roll(p, 5);
-      if (g.PlayResult == "G" || wide == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 215));
+      if (codes::Is(g.PlayResult, "G") || wide == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 215));
     }
   }
   if (!open) NarrateToughShot(p);
@@ -182,7 +184,8 @@ bool ResultAndClosing(Program& p) {
       return false;
     }
     NarrateMissedShotFinish(p);
-    if ((g.OffenseCall == "OUTSIDE" || g.OffenseCall == "THREE") && n.AirBall == 1 && g.OffenseSide == 1) {
+    if ((codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE")) && n.AirBall == 1 &&
+        g.OffenseSide == 1) {
       const int step = n.PlayStep;
       if (step >= 0 && step < static_cast<int>(n.PbpLineCrowdSound.size())) {
         n.PbpLineCrowdSound[static_cast<std::size_t>(step)] = 40;
@@ -191,20 +194,22 @@ bool ResultAndClosing(Program& p) {
   }
   {
     const std::string& result = p.game.PlayResult;
-    if (result == "MF" || result == "M3F" || result == "GF" || result == "G3F") NarrateShootingFoul(p);
+    if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
+        codes::Is(result, "G3F"))
+      NarrateShootingFoul(p);
   }
   const int e = Roll(p, 20), f = Roll(p, 2);
-  if (e == 1 && r == "G" && shooter.OutsideRating > 7 + f && g.GameClock > 50 && gameRate >= 0.5) {
+  if (e == 1 && codes::Is(r, "G") && shooter.OutsideRating > 7 + f && g.GameClock > 50 && gameRate >= 0.5) {
     pbp::NewLine(p, pbp::Phrase(p, 102));
   }
-  if ((r == "G" || r == "GF" || r == "G3F" || r == "G3") && g.ShotAssisted && g.Assister > 0 &&
-      !n.AssisterName.empty()) {
+  if ((codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "G3")) &&
+      g.ShotAssisted && g.Assister > 0 && !n.AssisterName.empty()) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& passing = passer.Stats[kGameSet];
     if (passing.Assists + 1 == 10) {
-      n.AssisterName = passer.LastName.trimmed();
+      n.AssisterName = narrate::Trimmed(passer.LastName);
       const int first = Roll(p, 3);
-      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+      if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
       int count = 1;
       if (passing.Rebounds >= 10) ++count;
       if (passing.Steals >= 10) ++count;
@@ -214,7 +219,8 @@ bool ResultAndClosing(Program& p) {
       if (count == 3) pbp::NewLine(p, "a triple-double for " + n.AssisterName);
     }
   }
-  if (r == "MF" || r == "M3F" || r == "GF" || r == "G3F") n.ReactionToCall = 1;
+  if (codes::Is(r, "MF") || codes::Is(r, "M3F") || codes::Is(r, "GF") || codes::Is(r, "G3F"))
+    n.ReactionToCall = 1;
   if (Roll(p, 100) == 1) n.ReactionToCall = 1;
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
   return true;
@@ -230,7 +236,7 @@ void NarrateOutsideShot(Program& p) {
   }
   {
     const int a = Roll(p, 5000), b = Roll(p, 100);
-    if (a == 1 || (b == 1 && p.game.PlayResult == "TO" && p.game.ShotClock > 20)) NarrateSpinMove(p);
+    if (a == 1 || (b == 1 && codes::Is(p.game.PlayResult, "TO") && p.game.ShotClock > 20)) NarrateSpinMove(p);
   }
   pbp::SetBallSlot(p, n.PbpLineCount - 1, p.possession.BallHandlerSlot);
   ShotLine(p);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pass_sections.h"
 
 namespace ZQDESCRIPTIONS::pass {
@@ -48,7 +50,7 @@ void Fastbreak(Program& p, PassCall& c) {
       const int receiver = g.OnCourt[off][s];
       std::string name = LastName(p, off, receiver);
       if (p.teamSlots.Player(off, receiver).UseFirstName == 1 && Roll(p, 2) == 1) {
-        name = p.teamSlots.Player(off, receiver).FirstName.trimmed();
+        name = narrate::Trimmed(p.teamSlots.Player(off, receiver).FirstName);
       }
       const int x = Roll(p, 10);
       pbp::SetLine(p, LongPass(x, name, name));
@@ -87,7 +89,7 @@ void Fastbreak(Program& p, PassCall& c) {
   const int position = p.teamSlots.Player(off, g.BallHandler).PrimaryPosition;
   if (a == 1 && n.PbpLineCount <= b + 5 && n.ExtraBallMovementTold != 1 && (d == 1 || position <= cc + 2)) {
     const int miss = Roll(p, 100);
-    if (!(r == "G" || (StartsWith(r, "M") && miss == 1))) return;
+    if (!(codes::Is(r, "G") || (StartsWith(r, "M") && miss == 1))) return;
     // One value under the shot narrators' name and the drive narration's.
     n.WideOpenPass = 1;
     pbp::SetLine(p, n.AssisterName + " " + pbp::Phrase(p, 34));

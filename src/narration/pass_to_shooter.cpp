@@ -3,7 +3,9 @@
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
+#include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pass_sections.h"
 #include "narration/possession_flow_narrators.h"
@@ -15,12 +17,12 @@ namespace pass {
 using narrate::Roll;
 
 std::string LastName(Program& p, int side, int player) {
-  return p.teamSlots.Player(side, player).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(side, player).LastName);
 }
 
 std::string FirstNameRule(Program& p, int side, int player, std::string name) {
   const PlayerRecord& r = p.teamSlots.Player(side, player);
-  if (r.UseFirstName == 1 && Roll(p, 3) <= 2) name = r.FirstName.trimmed();
+  if (r.UseFirstName == 1 && Roll(p, 3) <= 2) name = narrate::Trimmed(r.FirstName);
   return name;
 }
 
@@ -44,7 +46,8 @@ int NextBallSlotValue(const Program& p) { return pbp::BallSlot(p, p.narration.Pb
 std::string PhraseT(Program& p, int slot) { return vb::Trim(pbp::Phrase(p, slot)); }
 
 bool IsShotCall(const std::string& call) {
-  return call == "DRIVE" || call == "INSIDE" || call == "OUTSIDE" || call == "THREE";
+  return codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") ||
+         codes::Is(call, "THREE");
 }
 
 namespace {
@@ -74,7 +77,7 @@ void Opening(Program& p, PassCall& c) {
     const std::string guardName = PointGuardName(p);
     pbp::SetLine(p, guardName + " " + pbp::Phrase(p, 161));
     const std::string club =
-        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off])).City.trimmed();
+        narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off])).City);
     if (Roll(p, 3) == 1) pbp::SetLine(p, club + " " + pbp::Phrase(p, 128));
     if (Roll(p, 4) == 1) pbp::SetLine(p, club + " " + pbp::Phrase(p, 249));
     NextBallSlot(p, 1);
@@ -260,8 +263,8 @@ void NarratePassToShooter(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const int off = g.OffenseSide;
-  if (g.OffenseCall == "HOLD BALL") return;
-  if (g.OffenseCall == "FASTBREAK" && p.coach.StealerBreakaway == 1) return;
+  if (codes::Is(g.OffenseCall, "HOLD BALL")) return;
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.coach.StealerBreakaway == 1) return;
   if (p.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
 
   pass::PassCall c;
@@ -272,13 +275,13 @@ void NarratePassToShooter(Program& p) {
   // The passer's names: his last name (a cut long surname completed), the first-name rule, and now and
   // then his full name.
   const PlayerRecord& passer = p.teamSlots.Player(off, c.passer);
-  const std::string last = coach::CompletedSurname(p, passer.LastName.trimmed());
+  const std::string last = coach::CompletedSurname(p, narrate::Trimmed(passer.LastName));
   n.AssisterName = pass::FirstNameRule(p, off, c.passer, last);
   c.passerFull = n.AssisterName;
-  const std::string first = passer.FirstName.trimmed();
+  const std::string first = narrate::Trimmed(passer.FirstName);
   if (Roll(p, 15) == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) c.passerFull = first + " " + last;
 
-  if (g.OffenseCall == "FASTBREAK") {
+  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     pass::Fastbreak(p, c);
     n.AssistPassMade = 1;
     return;

@@ -6,6 +6,9 @@
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
+#include "engine/possession/codes.h"
+#include "engine/text_field.h"
+#include "narration/field_text.h"
 #include "narration/pass_sections.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/scoring_narrators.h"
@@ -57,7 +60,8 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
   const int deep = Roll(p, 3);
   const bool roller =
       shooterOption < 2 && b == 1 && (c.passer == g.OnCourt[off][1] || (c.passerSlot == 2 && a == 1));
-  if (roller && (g.OffenseCall == "INSIDE" || g.OffenseCall == "DRIVE") && shooterSlot >= deep + 2) {
+  if (roller && (codes::Is(g.OffenseCall, "INSIDE") || codes::Is(g.OffenseCall, "DRIVE")) &&
+      shooterSlot >= deep + 2) {
     if (n.PasserShownWithBall == 0) pbp::NewLine(p, passerName + " " + Spot(p, c.passer));
     n.PickAndRollTold = 1;
     n.PickAndRollSlot = shooterSlot;
@@ -147,7 +151,7 @@ bool FinalPass(Program& p, PassCall& c) {
   ZqSetOpenStatus::SetShotLocationPhrases(p);
   const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
   c.shooterFull = bh;
-  const std::string first = shooter.FirstName.trimmed(), last = shooter.LastName.trimmed();
+  const std::string first = narrate::Trimmed(shooter.FirstName), last = narrate::Trimmed(shooter.LastName);
   if (Roll(p, 15) == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) c.shooterFull = first + " " + last;
   if (shooterSlot == NextBallSlotValue(p)) return false;  // the shooter already has the ball
 
@@ -162,11 +166,12 @@ bool FinalPass(Program& p, PassCall& c) {
 
   // A double team on the passer.
   int doubled = 0;
-  if (call == "INSIDE") doubled = p.possession.DoubleTeamInside[off][c.passer];
-  if (call == "OUTSIDE" || call == "DRIVE") doubled = p.possession.DoubleTeamOutside[off][c.passer];
-  if (call == "THREE") doubled = p.possession.DoubleTeamThree[off][c.passer];
+  if (codes::Is(call, "INSIDE")) doubled = p.possession.DoubleTeamInside[off][c.passer];
+  if (codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE"))
+    doubled = p.possession.DoubleTeamOutside[off][c.passer];
+  if (codes::Is(call, "THREE")) doubled = p.possession.DoubleTeamThree[off][c.passer];
   if (p.flow.DefenseSwitched == 1) doubled = 0;
-  if (doubled == 1 && n.PbpLineCount > 0 && pbp::CurrentLine(p) != ".." && n.DoubleTeamTold == 0) {
+  if (doubled == 1 && n.PbpLineCount > 0 && !codes::Is(pbp::CurrentLine(p), "..") && n.DoubleTeamTold == 0) {
     n.DoubleTeamTold = 1;
     pbp::NewLine(p, pbp::Phrase(p, 80));
     if (Roll(p, 5) == 1) pbp::SetLine(p, "double teamed");
@@ -188,7 +193,7 @@ bool FinalPass(Program& p, PassCall& c) {
       const int slot = 200 + Roll(p, 4);
       pbp::SetLine(p, pbp::Phrase(p, slot) + " " + c.shooterFull);
     }
-    if (n.DriveAndKick == 1 && (call == "OUTSIDE" || call == "THREE")) {
+    if (n.DriveAndKick == 1 && (codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE"))) {
       if (Roll(p, 2) == 1) pbp::SetLine(p, pbp::Phrase(p, 162) + " " + c.shooterFull);
     }
     pbp::SetLine(p, vb::RTrim(pbp::CurrentLine(p)) + " " + spot);
@@ -199,7 +204,7 @@ bool FinalPass(Program& p, PassCall& c) {
 
   // To the shooter.
   pbp::SetLine(p, "to " + bh + " " + spot);
-  if (Roll(p, 4) == 1 && (option > 1 || vb::Left(spot, 9) == "inside to"))
+  if (Roll(p, 4) == 1 && (option > 1 || codes::Is(vb::Left(spot, 9), "inside to")))
     pbp::SetLine(p, spot + " to " + bh);
   const int fumble = Roll(p, 150);
   if (fumble == 1 && n.PickAndRollTold != 1) {
@@ -208,14 +213,14 @@ bool FinalPass(Program& p, PassCall& c) {
   }
   const int passerSlot = CourtSlotOf(p, off, c.passer);
   const bool bigsAway = shooterSlot != 4 && shooterSlot != 5 && passerSlot != 4 && passerSlot != 5;
-  if (Roll(p, 5) == 1 && (call == "OUTSIDE" || call == "THREE") && bigsAway) {
+  if (Roll(p, 5) == 1 && (codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) && bigsAway) {
     const int screenerSlot = Roll(p, 2) + 3;
     const std::string screener = LastName(p, off, g.OnCourt[off][screenerSlot]);
     pbp::SetLine(p, "to " + bh + " around a " + screener + " screen");
     if (Roll(p, 2) == 1) pbp::SetLine(p, "to " + bh + " around a screen from " + screener);
     if (Roll(p, 3) == 1) pbp::SetLine(p, bh + " " + PhraseT(p, 250) + " " + screener);
   }
-  if (Roll(p, 4) == 1 && (call == "THREE" || call == "OUTSIDE")) {
+  if (Roll(p, 4) == 1 && (codes::Is(call, "THREE") || codes::Is(call, "OUTSIDE"))) {
     const int slot = 183 + Roll(p, 3);
     pbp::SetLine(p, pbp::Phrase(p, slot) + " " + bh + " " + spot);
     if (Roll(p, 3) == 1) pbp::SetLine(p, PassPhrase(p) + " " + bh + " " + spot);
@@ -239,7 +244,7 @@ bool FinalPass(Program& p, PassCall& c) {
     if (Roll(p, 3) == 1) pbp::SetLine(p, "he " + PassPhrase(p) + " " + bh + " inside");
   }
   const int inside = Roll(p, 4);
-  if (call == "INSIDE" && inside == 1) {
+  if (codes::Is(call, "INSIDE") && inside == 1) {
     if (Roll(p, 7) == 1) c.tipped = 1;
     const std::string passesInside = PhraseT(p, 36);
     pbp::SetLine(p, passesInside.size() >= 3 ? passesInside.substr(0, passesInside.size() - 3) : "");
@@ -260,7 +265,7 @@ bool FinalPass(Program& p, PassCall& c) {
     }
   }
   NextBallSlot(p, shooterSlot);
-  if (Roll(p, 10) == 1 && option == 3 && call == "THREE") {
+  if (Roll(p, 10) == 1 && option == 3 && codes::Is(call, "THREE")) {
     pbp::SetLine(p, "to " + bh + " outside");
     pbp::NewLine(p, Roll(p, 10) <= 3 ? "dribbles back" : "steps back");
   }
@@ -283,17 +288,17 @@ void Lob(Program& p, PassCall& c) {
     bool canLob = dunk >= r10 || height >= r4 + 79 || dunk >= r5 + 5 ||
                   (shooter.BaseYear >= r20 + 1970 && dunk >= r6 + 4);
     if (c.tipped == 1) canLob = false;
-    if (canLob && g.OffenseCall == "INSIDE") {
-      if (r == "G" || r == "GF") {
+    if (canLob && codes::Is(g.OffenseCall, "INSIDE")) {
+      if (codes::Is(r, "G") || codes::Is(r, "GF")) {
         if (Roll(p, 2) == 1) n.AlleyOop = 1;
-      } else if (r == "M" || r == "MF") {
+      } else if (codes::Is(r, "M") || codes::Is(r, "MF")) {
         if (Roll(p, 12) == 1) n.AlleyOop = 1;
       }
     }
   }
   const int college = Roll(p, 2);
   const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off]));
-  if (team.TeamType.trimmed() == "C" && college == 1) n.AlleyOop = 0;
+  if (engine::Letter(team.TeamType) == 'C' && college == 1) n.AlleyOop = 0;
 
   if (n.AlleyOop == 1) {
     n.AssisterName = FirstNameRule(p, off, c.passer, coach::CompletedSurname(p, LastName(p, off, c.passer)));
@@ -326,13 +331,15 @@ void Closing(Program& p, PassCall& c) {
   if (heave) {
     pbp::SetLine(p, c.shooterFull + " " + pbp::Phrase(p, 145));
     const int j = Roll(p, 3);
-    if (r == "NOSHOT") pbp::SetLine(p, LastName(p, off, g.OnCourt[off][j]) + " " + pbp::Phrase(p, 145));
+    if (codes::Is(r, "NOSHOT"))
+      pbp::SetLine(p, LastName(p, off, g.OnCourt[off][j]) + " " + pbp::Phrase(p, 145));
   }
 
   // A lone line starts with the passer's name.
   if (n.PbpLineCount < 2 && !StartsWith(pbp::CurrentLine(p), passerName) && IsShotCall(call)) {
     const std::string line = vb::Trim(pbp::CurrentLine(p));
-    pbp::SetLine(p, vb::Left(line, 3) != "he " ? passerName + " " + line : passerName + " " + line.substr(3));
+    pbp::SetLine(p, !codes::Is(vb::Left(line, 3), "he ") ? passerName + " " + line
+                                                         : passerName + " " + line.substr(3));
   }
 
   // A great pass.
@@ -340,10 +347,10 @@ void Closing(Program& p, PassCall& c) {
   const int passing = p.teamSlots.Player(off, c.passer).PassingRating;
   const int a = Roll(p, 3), b = Roll(p, 5), cc = Roll(p, 2), d = Roll(p, 5);
   const bool may = (passing >= b + 5 && a == 1) || (passing >= d + 7 && cc == 1);
-  if (may && (call == "DRIVE" || call == "OUTSIDE" || call == "INSIDE")) {
-    if (r == "G" || r == "GF") {
+  if (may && (codes::Is(call, "DRIVE") || codes::Is(call, "OUTSIDE") || codes::Is(call, "INSIDE"))) {
+    if (codes::Is(r, "G") || codes::Is(r, "GF")) {
       n.GreatPassTold = 1;
-    } else if (r == "M" || r == "MF") {
+    } else if (codes::Is(r, "M") || codes::Is(r, "MF")) {
       if (Roll(p, 30) == 1) n.GreatPassTold = 1;
     }
   }
@@ -372,9 +379,9 @@ void Closing(Program& p, PassCall& c) {
 
   // The shooter fumbles the catch.
   const int fumble = Roll(p, 15);
-  if (n.AlleyOop != 1 && fumble == 1 && call != "DRIVE") {
+  if (n.AlleyOop != 1 && fumble == 1 && !codes::Is(call, "DRIVE")) {
     const int f = Roll(p, 10), gg = Roll(p, 30);
-    if (r == "TO" || r == "ST" || (StartsWith(r, "M") && f == 1) || gg == 1) {
+    if (codes::Is(r, "TO") || codes::Is(r, "ST") || (StartsWith(r, "M") && f == 1) || gg == 1) {
       const int x = Roll(p, 10);
       pbp::NewLine(p, x <= 3 ? bh + " lost it" : x <= 5 ? bh + " dropped it" : bh + " bobbled it");
       pbp::NewLine(p, Roll(p, 10) <= 3 ? "recovered it" : "got it back");
@@ -382,15 +389,16 @@ void Closing(Program& p, PassCall& c) {
   }
 
   // A clutch shooter late in a close game.
-  if (call == "THREE" || call == "INSIDE" || call == "OUTSIDE") {
+  if (codes::Is(call, "THREE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE")) {
     const int late = Roll(p, 3000);
     const int diff = std::abs(g.Score[1] - g.Score[2]);
     if (g.Period >= p.league.LeagueRules.PeriodsPerGame && g.GameClock < late + 600 && diff < 10) {
       const int clutchBar = Roll(p, 2);
       bool note = p.teamSlots.Player(off, g.BallHandler).ClutchRating > clutchBar + 7;
       if (note) {
-        if (r == "G" || r == "GF" || r == "G3" || r == "G3F" || r == "MF") {
-        } else if (r == "M" || r == "M3") {
+        if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3") || codes::Is(r, "G3F") ||
+            codes::Is(r, "MF")) {
+        } else if (codes::Is(r, "M") || codes::Is(r, "M3")) {
           if (Roll(p, 2) == 1) note = false;
         } else if (Roll(p, 4) != 4) {
           note = false;

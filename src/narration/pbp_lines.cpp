@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -120,12 +122,12 @@ const std::string& Phrase(Program& p, int slot) {
   return p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(variant)];
 }
 
-std::string PlainName(const PlayerRecord& player) { return player.LastName.rtrimmed(); }
+std::string PlainName(const PlayerRecord& player) { return narrate::Rtrimmed(player.LastName); }
 
 std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string name, int n) {
   int draw = static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
-  std::string first = player.FirstName.trimmed();
-  std::string last = player.LastName.trimmed();
+  std::string first = narrate::Trimmed(player.FirstName);
+  std::string last = narrate::Trimmed(player.LastName);
   if (draw == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) name = first + " " + last;
   return name;
 }
@@ -143,8 +145,8 @@ void AppendGamePoints(Program& p, int points) {
   if (p.settings.QXsetup.GameStatsInPbp == 1) Append(p, " (" + std::to_string(points) + ")");
 }
 
-bool IsMadeShot(const std::string& result) { return result == "G" || result == "GF"; }
-bool IsMissedShot(const std::string& result) { return result == "M" || result == "MF"; }
+bool IsMadeShot(const std::string& result) { return codes::Is(result, "G") || codes::Is(result, "GF"); }
+bool IsMissedShot(const std::string& result) { return codes::Is(result, "M") || codes::Is(result, "MF"); }
 
 void ShortShotLines(Program& p, const std::string& zone) {
   const NarrationState& n = p.narration;
@@ -153,12 +155,12 @@ void ShortShotLines(Program& p, const std::string& zone) {
   NextLine(p);
   if (IsMadeShot(r)) {
     SetLine(p, bhn + " scores from " + zone);
-    if (r == "GF") NewLine(p, "and he's fouled by " + n.FoulerName);
+    if (codes::Is(r, "GF")) NewLine(p, "and he's fouled by " + n.FoulerName);
   } else if (IsMissedShot(r)) {
     SetLine(p, bhn + " misses from " + zone);
-    if (r == "M" && p.possession.ShotBlocked)
+    if (codes::Is(r, "M") && p.possession.ShotBlocked)
       SetLine(p, n.ShotBlockerName + " blocks " + zone + " shot by " + bhn);
-    if (r == "MF") NewLine(p, "but he's fouled by " + n.FoulerName);
+    if (codes::Is(r, "MF")) NewLine(p, "but he's fouled by " + n.FoulerName);
   }
 }
 

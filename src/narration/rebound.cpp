@@ -4,7 +4,9 @@
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 #include "program/presentation.h"
@@ -16,7 +18,7 @@ using narrate::PhraseR;
 using narrate::Roll;
 using narrate::StartsWith;
 
-bool LooseResult(const std::string& r) { return r == "LOOSE-OFF" || r == "LOOSE-DEF"; }
+bool LooseResult(const std::string& r) { return codes::Is(r, "LOOSE-OFF") || codes::Is(r, "LOOSE-DEF"); }
 
 const TeamRecord& SideTeam(const Program& p, int side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
@@ -30,7 +32,7 @@ const std::string& SideName(const Program& p, int side) {
 bool NicknameDiffers(const Program& p, int side) {
   if (side < 1 || side > 2) return false;
   const TeamRecord& team = SideTeam(p, side);
-  return team.Nickname.trimmed() != team.City.trimmed();
+  return narrate::Trimmed(team.Nickname) != narrate::Trimmed(team.City);
 }
 
 // The crowd's reaction to an offensive rebound, with the sound on and the game shown.
@@ -51,12 +53,11 @@ void GameCount(Program& p, int count) {
 
 // "<side> ball" for the side that gets the ball, and the spoken possession call.
 void PossessionLines(Program& p) {
-  NarrationState& n = p.narration;
   const int rs = p.game.ReboundSide;
   pbp::NewLine(p, SideName(p, rs) + " ball");
   if (Roll(p, 2) == 1 && NicknameDiffers(p, rs))
-    pbp::SetLine(p, SideTeam(p, rs).Nickname.rtrimmed() + " ball");
-  if (rs == 1 || rs == 2) n.PossessionCallText += SideName(p, rs) + " ball, ";
+    pbp::SetLine(p, narrate::Rtrimmed(SideTeam(p, rs).Nickname) + " ball");
+  if (rs == 1 || rs == 2) narrate::AddPossessionCall(p, {SideName(p, rs), " ball, "});
   pbp::SetSide(p, rs);
 }
 
@@ -74,9 +75,10 @@ bool OutOfBounds(Program& p) {
     pbp::SetLine(p, pbp::Phrase(p, 28));
     // A wild miss off the board.
     const int a = Roll(p, 10), b = Roll(p, 3);
-    if (!blocked && a <= 3 && (g.OffenseCall == "THREE" || (g.OffenseCall == "OUTSIDE" && b == 1))) {
+    if (!blocked && a <= 3 &&
+        (codes::Is(g.OffenseCall, "THREE") || (codes::Is(g.OffenseCall, "OUTSIDE") && b == 1))) {
       const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
-      const int rating = g.OffenseCall == "THREE" ? shooter.ThreeRating : shooter.OutsideRating;
+      const int rating = codes::Is(g.OffenseCall, "THREE") ? shooter.ThreeRating : shooter.OutsideRating;
       const int c = Roll(p, 10), e = Roll(p, 6);
       if (c == 1 || rating <= e) {
         wild = true;
@@ -124,7 +126,8 @@ bool OutOfBounds(Program& p) {
       if (Roll(p, 10) <= 3) s = def;
       std::string called = SideName(p, s);
       const int m = Roll(p, 2), nn = Roll(p, 3);
-      if (NicknameDiffers(p, s) && nn == 1 && (m == 1 || s == 2)) called = SideTeam(p, s).Nickname.rtrimmed();
+      if (NicknameDiffers(p, s) && nn == 1 && (m == 1 || s == 2))
+        called = narrate::Rtrimmed(SideTeam(p, s).Nickname);
       pbp::NewLine(p, called + " ball");
       pbp::SetSide(p, s);
       NarrateReplayReview(p);
@@ -156,9 +159,9 @@ void Tip(Program& p, const std::string& name) {
   if (Roll(p, 20) == 1) k = Roll(p, 5);
   const int tipper = g.OnCourt[t][k];
   const PlayerRecord& record = p.teamSlots.Player(t, tipper);
-  std::string tipName = record.LastName.trimmed();
+  std::string tipName = narrate::Trimmed(record.LastName);
   const int v = Roll(p, 3);
-  if (record.UseFirstName == 1 && v <= 2) tipName = record.FirstName.trimmed();
+  if (record.UseFirstName == 1 && v <= 2) tipName = narrate::Trimmed(record.FirstName);
   const int w = Roll(p, 10);
   pbp::SetLine(p, (w <= 2 ? "tapped by " : w <= 4 ? "tapped back by " : "tipped by ") + tipName);
   pbp::SetSide(p, t);
@@ -194,7 +197,7 @@ Next RebounderLines(Program& p) {
   const int state = p.possession.ReboundState;
   const PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   std::string& name = p.coach.RebounderName;
-  name = coach::CompletedSurname(p, rebounder.LastName.rtrimmed());
+  name = coach::CompletedSurname(p, narrate::Rtrimmed(rebounder.LastName));
   const int games = GameRebounds(p);
 
   // The opponent.
@@ -202,7 +205,7 @@ Next RebounderLines(Program& p) {
   if (Roll(p, 2) == 1) o = 3 + Roll(p, 2);
   if (Roll(p, 4) == 1) o = Roll(p, 5);
   const int other = rs == off ? def : off;
-  const std::string opponent = p.teamSlots.Player(other, g.OnCourt[other][o]).LastName.rtrimmed();
+  const std::string opponent = narrate::Rtrimmed(p.teamSlots.Player(other, g.OnCourt[other][o]).LastName);
 
   // His own miss back.
   if (name == n.BallHandlerName && g.Rebounder == g.BallHandler && rs == off && state == 1 &&
@@ -229,7 +232,8 @@ Next RebounderLines(Program& p) {
   }
 
   // Batted or tipped back.
-  if (!p.possession.ShotBlocked && (p.booking.DunkShot || n.PlainShotLine == 1 || g.OffenseCall == "DRIVE")) {
+  if (!p.possession.ShotBlocked &&
+      (p.booking.DunkShot || n.PlainShotLine == 1 || codes::Is(g.OffenseCall, "DRIVE"))) {
     const int a = Roll(p, 5), b = Roll(p, 2);
     if ((rs == off && state >= 2) || (rs == def && a == 1 && guarded >= b + 1)) {
       n.ReboundTippedBack = 1;
@@ -379,15 +383,15 @@ void Notes(Program& p, Next from) {
                                     : c <= 4 ? "he snared"
                                              : "he had") +
                             " " + std::to_string(last) + " last game against " +
-                            rebounder.LastGameOpponent.trimmed());
+                            narrate::Trimmed(rebounder.LastGameOpponent));
       }
     }
   }
   if (g.Rebounder > 0) {
     const BookingState& b = p.booking;
     int count = games;
-    if ((g.PlayResult == "LOOSE-OFF" && rs == b.PlayOffenseSide) ||
-        (g.PlayResult == "LOOSE-DEF" && rs == b.PlayDefenseSide)) {
+    if ((codes::Is(g.PlayResult, "LOOSE-OFF") && rs == b.PlayOffenseSide) ||
+        (codes::Is(g.PlayResult, "LOOSE-DEF") && rs == b.PlayDefenseSide)) {
       ++count;
     }
     const std::string& line = pbp::CurrentLine(p);
@@ -468,7 +472,8 @@ void NarrateRebound(Program& p) {
   n.ReboundLineIndex = n.PbpLineCount + 1;
   std::string& name = p.coach.RebounderName;
   if (g.Rebounder > 0 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
-    name = coach::CompletedSurname(p, p.teamSlots.Player(g.ReboundSide, g.Rebounder).LastName.rtrimmed());
+    name = coach::CompletedSurname(
+        p, narrate::Rtrimmed(p.teamSlots.Player(g.ReboundSide, g.Rebounder).LastName));
   }
   name = coach::CompletedSurname(p, name);
   if (p.settings.QXsetup.PbpStyle != 0) {

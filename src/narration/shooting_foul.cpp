@@ -3,6 +3,9 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "engine/text_field.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -38,7 +41,7 @@ void MissedShotFoul(Program& p) {
   }
   if (Roll(p, 20) == 1) pbp::SetLine(p, "but " + bhn + " draws the foul on " + f);
   if (Roll(p, 5) == 1) {
-    const std::string pronoun = SideTeam(p, 1).Sex.str() == "W" ? "her" : "him";
+    const std::string pronoun = engine::Letter(SideTeam(p, 1).Sex) == 'W' ? "her" : "him";
     const int d = Roll(p, 10);
     if (d == 1) {
       pbp::SetLine(p, "but " + f + " hit the  arm");
@@ -50,7 +53,7 @@ void MissedShotFoul(Program& p) {
       pbp::SetLine(p, "but " + f + " got " + pronoun + " with the body");
     } else {
       pbp::SetLine(p, "but " + f + " " + pbp::Phrase(p, 199));
-      if (pronoun == "her") pbp::SetLine(p, "but " + f + " got her with the body");
+      if (codes::Is(pronoun, "her")) pbp::SetLine(p, "but " + f + " got her with the body");
     }
   }
   if (n.HardFoul == 1) {
@@ -104,7 +107,8 @@ bool MadeShotFoul(Program& p) {
     } else {
       pbp::SetLine(p, "count it and he's fouled by " + f + "!");
     }
-    pbp::AppendGamePoints(p, narrate::GamePoints(narrate::Shooter(p)) + (g.PlayResult == "G3F" ? 3 : 2));
+    pbp::AppendGamePoints(
+        p, narrate::GamePoints(narrate::Shooter(p)) + (codes::Is(g.PlayResult, "G3F") ? 3 : 2));
     return false;
   }
   pbp::NewLine(p, PhraseR(p, 51) + " " + f + "!");
@@ -138,7 +142,7 @@ bool MadeShotFoul(Program& p) {
       pbp::SetLine(p, vb::Trim(pbp::Phrase(p, 227)) + " " + f + "!");
     }
   }
-  if (g.PlayResult == "G3F") pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 221)));
+  if (codes::Is(g.PlayResult, "G3F")) pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 221)));
   return true;
 }
 
@@ -159,7 +163,7 @@ void DecideHardFoul(Program& p) {
       }
     }
     if (s.BallDefender >= 1 && g.Fouler >= 1) {
-      s.BallDefenderName = p.teamSlots.Player(def, s.BallDefender).LastName.rtrimmed();
+      s.BallDefenderName = narrate::Rtrimmed(p.teamSlots.Player(def, s.BallDefender).LastName);
       const PlayerRecord& fouler = Fouler(p);
       if (Roll(p, 50) == 1) n.HardFoul = 1;
       const int dq = fouler.Stats[kRealSet].Disqualifications;
@@ -188,7 +192,7 @@ void NarrateFoulCalled(Program& p) {
   std::string name = n.FoulerName;
   {
     const PlayerRecord& fouler = Fouler(p);
-    const std::string first = fouler.FirstName.trimmed(), last = fouler.LastName.trimmed();
+    const std::string first = narrate::Trimmed(fouler.FirstName), last = narrate::Trimmed(fouler.LastName);
     if (Roll(p, 10) == 1 && vb::CharCount(first) + vb::CharCount(last) <= 15) name = first + " " + last;
   }
   const int d = Roll(p, 10);
@@ -205,22 +209,22 @@ void NarrateShootingFoul(Program& p) {
   const std::string& r = g.PlayResult;
   if (n.FoulOnShotNarrated == 1) return;
   DecideHardFoul(p);
-  if (r == "MF" || r == "M3F") {
+  if (codes::Is(r, "MF") || codes::Is(r, "M3F")) {
     MissedShotFoul(p);
-  } else if (r == "GF" || r == "G3F") {
+  } else if (codes::Is(r, "GF") || codes::Is(r, "G3F")) {
     if (!MadeShotFoul(p)) return;
   }
   pbp::SetEvent(p, 11);
   n.FoulWhistleMarked = 1;
   pbp::SetSound(p, 2);
-  if (r == "MF" || r == "GF") {
+  if (codes::Is(r, "MF") || codes::Is(r, "GF")) {
     const int d = Roll(p, 7);
-    if (g.OffenseCall == "INSIDE" && n.PumpFake == 1 && n.HardFoul == 0 && d == 1)
+    if (codes::Is(g.OffenseCall, "INSIDE") && n.PumpFake == 1 && n.HardFoul == 0 && d == 1)
       pbp::SetLine(p, n.FoulerName + " " + pbp::Phrase(p, 107));
   }
   const int margin = std::abs(g.Score[1] - g.Score[2]);
   const bool neutral = p.possession.NeutralCourt;
-  if (r == "MF" || r == "GF" || r == "G3F") {
+  if (codes::Is(r, "MF") || codes::Is(r, "GF") || codes::Is(r, "G3F")) {
     const int q = Roll(p, 100);
     if (n.PumpFake != 1 && n.HardFoul == 0 && q == 1) NarrateQuestionableCall(p);
     const int a = Roll(p, 10), b = Roll(p, 10);
@@ -228,15 +232,15 @@ void NarrateShootingFoul(Program& p) {
       pbp::NewLine(p, "the crowd didn't like that call");
       const int c = Roll(p, 2);
       if (!neutral && c == 1) {
-        pbp::SetLine(p, SideTeam(p, 2).ArenaName.trimmed() + " didn't like the call");
+        pbp::SetLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName) + " didn't like the call");
         n.PbpLineCrowdSound[static_cast<std::size_t>(std::clamp<int>(n.PbpLineCount, 0, 100))] = 66;
       }
     }
   }
   const int a = Roll(p, 5), b = Roll(p, 2);
-  if (!neutral && g.OffenseSide == 2 && r == "G3F" && g.Score[g.OffenseSide] > g.Score[g.DefenseSide] &&
-      margin < 10 + a && b == 1) {
-    pbp::NewLine(p, SideTeam(p, 2).ArenaName.trimmed() + " is on its feet!");
+  if (!neutral && g.OffenseSide == 2 && codes::Is(r, "G3F") &&
+      g.Score[g.OffenseSide] > g.Score[g.DefenseSide] && margin < 10 + a && b == 1) {
+    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName) + " is on its feet!");
   }
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 
@@ -32,7 +34,7 @@ std::string PositionLine(const PlayerRecord& player, int slot) {
   if (base >= first && first > 1929) text += ", in his " + Ordinal(base - first + 1) + " year";
   const std::string college = player.College.str();
   const char initial = college.empty() ? ' ' : vb::UCase(college.substr(0, 1))[0];
-  if (initial >= 'A' && initial <= 'Z') text += ", from " + player.College.trimmed() + "..";
+  if (initial >= 'A' && initial <= 'Z') text += ", from " + narrate::Trimmed(player.College) + "..";
   return text;
 }
 
@@ -50,11 +52,11 @@ std::string NameLine(Program& p, int side, int place) {
     }
     text += ", ";
   }
-  const std::string number = player.UniformNumber.trimmed();
-  if ((!number.empty() && vb::Val(number) > 0) || number == "0" || number == "00") {
+  const std::string number = narrate::Trimmed(player.UniformNumber);
+  if ((!number.empty() && vb::Val(number) > 0) || codes::Is(number, "0") || codes::Is(number, "00")) {
     text = vb::RTrim(text) + " #" + number + ", ";
   }
-  const std::string name = player.FirstName.trimmed() + " " + player.LastName.trimmed();
+  const std::string name = narrate::Trimmed(player.FirstName) + " " + narrate::Trimmed(player.LastName);
   const std::string& nickname =
       p.teamSlots.PlayerNicknames[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
   if (side == 2 && vb::CharCount(nickname) >= 3) {
@@ -76,7 +78,7 @@ const TeamRecord& SideTeam(const Program& p, int side) {
 
 std::string LastName(const Program& p, int side, int slot) {
   const int place = p.game.OnCourt[side][slot];
-  return place > 0 ? p.teamSlots.Player(side, place).LastName.trimmed() : std::string();
+  return place > 0 ? narrate::Trimmed(p.teamSlots.Player(side, place).LastName) : std::string();
 }
 
 void OpeningLineups(Program& p) {
@@ -85,8 +87,8 @@ void OpeningLineups(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     pbp::PauseLine(p);
     const TeamRecord& team = SideTeam(p, side);
-    const std::string name = team.City.trimmed();
-    const std::string nickname = team.Nickname.trimmed();
+    const std::string name = narrate::Trimmed(team.City);
+    const std::string nickname = narrate::Trimmed(team.Nickname);
     const bool article = nickname != name;
     const std::string& sideName = p.narration.SideName[static_cast<std::size_t>(side)];
     const std::string words = name + " " + nickname;
@@ -107,7 +109,7 @@ void OpeningLineups(Program& p) {
         if (slot == 5) NewSideLine(p, names, side);
       }
     }
-    const std::string coach = team.Coach.trimmed();
+    const std::string coach = narrate::Trimmed(team.Coach);
     if (vb::CharCount(coach) > 3) NewSideLine(p, sideName + " is coached by " + coach, side);
   }
   pbp::PauseLine(p);

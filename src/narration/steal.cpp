@@ -4,7 +4,9 @@
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
+#include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 
@@ -21,9 +23,9 @@ void NarrateSteal(Program& p) {
   NarrationState& n = p.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const PlayerRecord& stealer = p.teamSlots.Player(def, g.Stealer);
-  n.StealerName = coach::CompletedSurname(p, stealer.LastName.rtrimmed());
+  n.StealerName = coach::CompletedSurname(p, narrate::Rtrimmed(stealer.LastName));
 
-  if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == "HOLD BALL") {
+  if (p.settings.QXsetup.PbpStyle != 0 || codes::Is(g.OffenseCall, "HOLD BALL")) {
     pbp::NewLine(p, n.StealerName + " steals it from " + n.BallHandlerName);
     pbp::SetSide(p, def);
     return;
@@ -32,11 +34,11 @@ void NarrateSteal(Program& p) {
   // The teammate the pass was meant for.
   int r = Roll(p, 4);
   if (g.OnCourt[off][r] == g.BallHandler) r = 5;
-  const std::string receiver = p.teamSlots.Player(off, g.OnCourt[off][r]).LastName.rtrimmed();
+  const std::string receiver = narrate::Rtrimmed(p.teamSlots.Player(off, g.OnCourt[off][r]).LastName);
 
   // The stealer's name: now and then his full name, or a home player's nickname.
   std::string s = n.StealerName;
-  const std::string first = stealer.FirstName.trimmed(), last = stealer.LastName.trimmed();
+  const std::string first = narrate::Trimmed(stealer.FirstName), last = narrate::Trimmed(stealer.LastName);
   if (Roll(p, 10) == 1 && vb::CharCount(first) + vb::CharCount(last) <= 15) s = first + " " + last;
   const int nick = Roll(p, 5);
   if (def == 2 && nick == 1 && g.Stealer >= 0 && g.Stealer < TeamSlots::kPlacesPerSlot) {
@@ -56,7 +58,7 @@ void NarrateSteal(Program& p) {
   if (stealerSlot != defenderSlot) intercepted = 1;
   // A stealer who left his man next to the ball handler took the ball from the ball handler.
   const int near = Roll(p, 2);
-  if (intercepted == 1 && g.Situation == "OFFENSE" && near == 1) {
+  if (intercepted == 1 && codes::Is(g.Situation, "OFFENSE") && near == 1) {
     const int c = g.CourtSpot[off][g.BallHandler];
     if ((c >= 201 && c <= 309) || c == 101 || c == 104) {
       int j = 0;
@@ -101,7 +103,8 @@ void NarrateSteal(Program& p) {
       pbp::SetLine(p, n.StealerName + " " + pbp::Phrase(p, 57));
       pbp::SetSide(p, def);
     } else if (t == 3) {
-      const std::string guard = p.teamSlots.Player(def, p.possession.BallDefender).LastName.rtrimmed();
+      const std::string guard =
+          narrate::Rtrimmed(p.teamSlots.Player(def, p.possession.BallDefender).LastName);
       pbp::SetLine(p, guard + " " + pbp::Phrase(p, 109));
       pbp::NewLine(p, pbp::Phrase(p, 113));
     } else if (t == 4) {

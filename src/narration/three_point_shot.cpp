@@ -1,6 +1,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -19,14 +21,14 @@ void ShortStyle(Program& p) {
   const std::string& name = n.BallHandlerName;
   n.DeepThreeCalled = 0;
   pbp::NextLine(p);
-  if (r == "G3" || r == "G3F") {
+  if (codes::Is(r, "G3") || codes::Is(r, "G3F")) {
     pbp::SetLine(p, name + " scores a three");
-    if (r == "G3F") pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
-  } else if (r == "M3" || r == "M3F") {
+    if (codes::Is(r, "G3F")) pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
+  } else if (codes::Is(r, "M3") || codes::Is(r, "M3F")) {
     pbp::SetLine(p, name + " misses a three");
-    if (r == "M3" && p.possession.ShotBlocked)
+    if (codes::Is(r, "M3") && p.possession.ShotBlocked)
       pbp::SetLine(p, n.ShotBlockerName + " blocks three by " + name);
-    if (r == "M3F") pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
+    if (codes::Is(r, "M3F")) pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
   }
 }
 
@@ -57,7 +59,8 @@ void ShotLines(Program& p) {
   if (Roll(p, 20) == 1 && heave == 0 && !s.ShotBlocked) {
     const float t = 0.401f + 0.05f * ZQLOAD::RandomFraction(p);
     const int a = Roll(p, 10), b = Roll(p, 5);
-    const bool deep = r == "M3" || (r == "G3" && a == 1) || (r == "G3" && b == 1 && rate > t);
+    const bool deep =
+        codes::Is(r, "M3") || (codes::Is(r, "G3") && a == 1) || (codes::Is(r, "G3") && b == 1 && rate > t);
     if (deep) {
       n.DeepThreeCalled = 1;
       const int d = Roll(p, 10);
@@ -66,7 +69,7 @@ void ShotLines(Program& p) {
                                        : " with a deep three"));
       if (Roll(p, 20) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 210));
       const int e = Roll(p, 50), f = Roll(p, 3);
-      if (e == 1 && r == "M3" && (f == 1 || rate < 0.325)) {
+      if (e == 1 && codes::Is(r, "M3") && (f == 1 || rate < 0.325)) {
         pbp::SetLine(p, n.InsideDefenseNarrated == 1 ? name + " " + pbp::Phrase(p, 211)
                                                      : vb::Trim(pbp::Phrase(p, 211)));
         pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)) + " from three");
@@ -75,7 +78,7 @@ void ShotLines(Program& p) {
     }
   }
   {
-    const std::string favourite = shooter.FavoriteShot.trimmed();
+    const std::string favourite = narrate::Trimmed(shooter.FavoriteShot);
     const int kind = shooter.FavoriteShotType;
     const int draw = Roll(p, 4);
     if (kind == 3 && vb::CharCount(favourite) > 3 && draw == 1) {
@@ -92,7 +95,7 @@ void ShotLines(Program& p) {
     if (game.ThreesMade == 0 && game.ThreesAttempted >= d + 6)
       pbp::SetLine(p, name + " tries yet another three");
   }
-  if (Roll(p, 2) == 1 && g.OffenseCall == "FASTBREAK") {
+  if (Roll(p, 2) == 1 && codes::Is(g.OffenseCall, "FASTBREAK")) {
     pbp::SetLine(p, name + " " + pbp::Phrase(p, 190));
     if (g.Assister == 0 && n.PbpLineCount > 2) pbp::SetLine(p, pbp::Phrase(p, 191));
     n.FastbreakNarrated = 1;
@@ -114,14 +117,14 @@ void ShotLines(Program& p) {
     }
   }
   MarkShotInAir(p);
-  const bool open = n.CoverageWord == "LOOSE" && r != "G3F" && r != "M3F" &&
+  const bool open = codes::Is(n.CoverageWord, "LOOSE") && !codes::Is(r, "G3F") && !codes::Is(r, "M3F") &&
                     p.possession.DoubleTeamThree[g.OffenseSide][g.BallHandler] != 1 && heave != 1;
   if (open) {
     n.OpenShotNarrated = 1;
     pbp::SetLine(p, pbp::Phrase(p, 75));
     if (Roll(p, 4) == 1 || n.InsideDefenseNarrated == 1) {
       pbp::SetLine(p, name + " " + pbp::Phrase(p, 216));
-      if (Roll(p, 5) == 1 || r == "G3") pbp::SetLine(p, name + " " + pbp::Phrase(p, 217));
+      if (Roll(p, 5) == 1 || codes::Is(r, "G3")) pbp::SetLine(p, name + " " + pbp::Phrase(p, 217));
     }
   }
 }
@@ -150,7 +153,7 @@ void MadeThree(Program& p) {
   if (hot) {
     if (Roll(p, 10) <= 7) pbp::BackOneLine(p);
     pbp::SetLine(p, n.BallHandlerName + " " + vb::Trim(pbp::Phrase(p, 220)));
-    if (vb::Right(pbp::CurrentLine(p), 1) != "!") pbp::AppendRaw(p, "!");
+    if (!codes::Is(vb::Right(pbp::CurrentLine(p), 1), "!")) pbp::AppendRaw(p, "!");
     pbp::SetEvent(p, 3);
     pbp::AppendGamePoints(p, narrate::GamePoints(shooter) + 3);
   } else {
@@ -171,19 +174,20 @@ void ClosingSteps(Program& p) {
   const std::string& r = g.PlayResult;
   const PlayerRecord& shooter = narrate::Shooter(p);
   if (g.OffenseSide == 2) {
-    if ((r == "G3" && (g.Score[2] >= g.Score[1] || g.Period <= p.league.LeagueRules.PeriodsPerGame)) ||
-        r == "G3F") {
+    if ((codes::Is(r, "G3") &&
+         (g.Score[2] >= g.Score[1] || g.Period <= p.league.LeagueRules.PeriodsPerGame)) ||
+        codes::Is(r, "G3F")) {
       pbp::SetSound(p, 1);
     }
   }
   {
     const int a = Roll(p, 5), b = Roll(p, 20);
-    if (b == 1 && r == "M3" && shooter.SportsmanshipRating <= a) {
+    if (b == 1 && codes::Is(r, "M3") && shooter.SportsmanshipRating <= a) {
       pbp::NextLine(p);
       NarrateBeggingForCall(p);
     }
   }
-  const bool fouled = r == "MF" || r == "M3F" || r == "GF" || r == "G3F";
+  const bool fouled = codes::Is(r, "MF") || codes::Is(r, "M3F") || codes::Is(r, "GF") || codes::Is(r, "G3F");
   if (fouled) NarrateShootingFoul(p);
   {
     const int a = Roll(p, 30), b = Roll(p, 4), c = Roll(p, 4);
@@ -232,7 +236,7 @@ void NarrateThreePointShot(Program& p) {
   if (p.booking.TyingShot == 1) NarrateTyingShot(p);
   pbp::NextLine(p);
   const std::string& r = g.PlayResult;
-  if (r == "M3" || r == "M3F") {
+  if (codes::Is(r, "M3") || codes::Is(r, "M3F")) {
     if (p.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return;
@@ -242,7 +246,7 @@ void NarrateThreePointShot(Program& p) {
       return;
     }
     NarrateMissedShotFinish(p);
-  } else if (r == "G3" || r == "G3F") {
+  } else if (codes::Is(r, "G3") || codes::Is(r, "G3F")) {
     MadeThree(p);
     if (n.GoaltendingCalled == 1) return;
   }

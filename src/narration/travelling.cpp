@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
 
@@ -11,11 +12,11 @@ void NarrateTravelling(Program& p) {
   const GameState& g = p.game;
   NarrationState& n = p.narration;
   const std::string& call = g.OffenseCall;
-  const bool shot = call == "THREE" || call == "INSIDE" || call == "OUTSIDE";
+  const bool shot = codes::Is(call, "THREE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE");
   if (Roll(p, 2) == 1 && shot) NarrateDrive(p);
 
   // A post player shuffling his feet.
-  if (call == "INSIDE" || call == "OFFREB") {
+  if (codes::Is(call, "INSIDE") || codes::Is(call, "OFFREB")) {
     if (Roll(p, 5) == 1) {
       pbp::NewLine(p, "shuffles his feet");
       if (Roll(p, 2) == 1) pbp::SetLine(p, "up and down");
@@ -42,8 +43,8 @@ void NarrateTravelling(Program& p) {
   const int b = Roll(p, 10);
   const int c = Roll(p, 3);
   const int manDefense = p.teamSlots.Player(g.DefenseSide, p.possession.BallDefender).ManDefense;
-  const bool tiedUp =
-      (call == "OUTSIDE" || call == "THREE") && !whistle && a == 1 && (c == 1 || manDefense >= b);
+  const bool tiedUp = (codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) && !whistle && a == 1 &&
+                      (c == 1 || manDefense >= b);
   if (!tiedUp) {
     if (Roll(p, 10) == 1) {
       const int d = Roll(p, 10);

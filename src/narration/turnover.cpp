@@ -1,6 +1,8 @@
 #include <string>
 
 #include "base/vb.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
 #include "narration/possession_flow_narrators.h"
@@ -41,8 +43,8 @@ void PossessionLine(Program& p, int odds) {
   const int a = Roll(p, odds);
   const int b = Roll(p, 2);
   const TeamRecord& team = SideTeam(p, def);
-  if (a == 1 && (def == 2 || b == 1) && team.City.trimmed() != team.Nickname.trimmed())
-    pbp::SetLine(p, team.Nickname.trimmed() + " ball");
+  if (a == 1 && (def == 2 || b == 1) && narrate::Trimmed(team.City) != narrate::Trimmed(team.Nickname))
+    pbp::SetLine(p, narrate::Trimmed(team.Nickname) + " ball");
   pbp::SetSide(p, def);
 }
 
@@ -62,7 +64,7 @@ void HotDogPass(Program& p) {
 void ThreeSeconds(Program& p) {
   const GameState& g = p.game;
   const int a = Roll(p, 2);
-  if (a == 1 && g.OffenseCall == "INSIDE" &&
+  if (a == 1 && codes::Is(g.OffenseCall, "INSIDE") &&
       (p.league.LeagueRules.ShotClockSeconds == 0 || g.ShotClock > 50)) {
     pbp::SetLine(p, "three second violation");
     p.possession.InboundSpot = 3;
@@ -77,14 +79,14 @@ bool Backcourt(Program& p) {
   const int row = slot >= 0 && slot <= 5 ? p.offenseSet.SlotRow[static_cast<std::size_t>(slot)] : 0;
   bool backcourt = false;
   const int r = Roll(p, 20);
-  if (r == 1 && g.OffenseCall != "HOLD BALL") {
+  if (r == 1 && !codes::Is(g.OffenseCall, "HOLD BALL")) {
     if (p.league.LeagueRules.ThreePointShot != 1) {
       const int a = Roll(p, 2);
-      if (g.OffenseCall == "OUTSIDE" && a == 1) {
+      if (codes::Is(g.OffenseCall, "OUTSIDE") && a == 1) {
         const int b = Roll(p, 3);
         backcourt = (b == 1 && g.FastMode == 1) || row > 3;
       }
-    } else if (g.OffenseCall == "THREE") {
+    } else if (codes::Is(g.OffenseCall, "THREE")) {
       const int a = Roll(p, 2);
       backcourt = (a == 1 && g.FastMode == 1) || row == 5;
     }
@@ -105,10 +107,10 @@ bool WildShot(Program& p) {
   const int b = Roll(p, 50);
   const StatLine& real = p.teamSlots.Player(g.OffenseSide, g.BallHandler).Stats[kRealSet];
   const double fg = real.FieldGoalsMade / (real.FieldGoalsAttempted + 0.1);
-  const bool jumper = g.OffenseCall == "OUTSIDE" || g.OffenseCall == "THREE";
+  const bool jumper = codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE");
   if (!(jumper && a == 1 && (0.399 + 0.101 * u > fg || b == 1))) return false;
   pbp::NewLine(p, n.BallHandlerName + " shoots");
-  if (g.OffenseCall == "THREE") pbp::SetLine(p, n.BallHandlerName + " fires a three");
+  if (codes::Is(g.OffenseCall, "THREE")) pbp::SetLine(p, n.BallHandlerName + " fires a three");
   const int d = Roll(p, 10);
   if (d == 1) {
     pbp::NewLine(p, "off the side of the backboard!");
@@ -160,7 +162,7 @@ void LostByHandler(Program& p, const std::string& receiver) {
     return;
   }
   PossessionLine(p, 2);
-  n.PossessionCallText += pbp::CurrentLine(p) + ", ";
+  narrate::AddPossessionCall(p, {pbp::CurrentLine(p), ", "});
 }
 
 // A post-up that ends in a lost ball or a violation (line n is the current line).
@@ -221,10 +223,10 @@ void LostOnThePass(Program& p, const std::string& receiver) {
     }
     if (Roll(p, 2000) == 1) HotDogPass(p);
     PossessionLine(p, 3);
-    if (def == 1) n.PossessionCallText += n.SideName[1] + " ball, ";
+    if (def == 1) narrate::AddPossessionCall(p, {n.SideName[1], " ball, "});
     if (def == 2) {
-      const std::string name = Roll(p, 2) == 1 ? SideTeam(p, 2).City.trimmed() : n.SideName[2];
-      n.PossessionCallText += name + " ball, ";
+      const std::string name = Roll(p, 2) == 1 ? narrate::Trimmed(SideTeam(p, 2).City) : n.SideName[2];
+      narrate::AddPossessionCall(p, {name, " ball, "});
     }
   } else if (k == 4) {
     pbp::BackOneLine(p);
@@ -240,12 +242,12 @@ void LostOnThePass(Program& p, const std::string& receiver) {
       const int spot = g.CourtSpot[off][g.BallHandler];
       bool edge = false;
       for (int e : {101, 102, 207, 208, 301, 302}) edge = edge || spot == e;
-      if (r == 1 && g.Situation == "OFFENSE" && edge) {
+      if (r == 1 && codes::Is(g.Situation, "OFFENSE") && edge) {
         const int d = Roll(p, 10);
         pbp::SetLine(p, d <= 3 ? "he stepped on the line" : "he stepped out of bounds");
       }
     }
-    if (g.OffenseCall == "INSIDE" && n.PickAndRollTold == 0 && g.ShotClock >= 31 &&
+    if (codes::Is(g.OffenseCall, "INSIDE") && n.PickAndRollTold == 0 && g.ShotClock >= 31 &&
         s.PlayerHeights[off][g.BallHandler] + 3 >= s.PlayerHeights[def][s.BallDefender] &&
         n.CoverageNarrated == 0 && n.PumpFake == 0 && n.PostUpNarrated == 0) {
       PostUpLoss(p);
@@ -310,7 +312,7 @@ void NarrateTurnover(Program& p) {
   if (Backcourt(p)) return;
   const bool shot = WildShot(p);
   if (!shot) {
-    if (g.OffenseCall == "HOLD BALL") g.ShotAssisted = false;
+    if (codes::Is(g.OffenseCall, "HOLD BALL")) g.ShotAssisted = false;
     const PlayerRecord& handler = p.teamSlots.Player(off, g.BallHandler);
     const int height = handler.HeightFeet * 12 + handler.HeightInches;
     const int a = Roll(p, 5);
@@ -318,7 +320,7 @@ void NarrateTurnover(Program& p) {
     const int c = Roll(p, 3);
     const int d = Roll(p, 10);
     const int e = Roll(p, 2);
-    if (e == 1 && g.OffenseCall == "INSIDE" && n.PickAndRollTold == 0 && n.PumpFake == 0 &&
+    if (e == 1 && codes::Is(g.OffenseCall, "INSIDE") && n.PickAndRollTold == 0 && n.PumpFake == 0 &&
         g.ShotClock > 30 && (d == 1 || (c == 1 && height > 72 + b) || height >= 77 + a)) {
       Roll(p, 10);
       pbp::NewLine(p, n.BallHandlerName + " backs in");

@@ -506,6 +506,27 @@ TEST(Rebound, AirBallOutOfBoundsGoesToTheDefense) {
   ExpectAllDrawn(p);
 }
 
+// A computer game in fast mode tells the same lines with the same draws; nothing speaks the possession
+// call there, so it is not built.
+TEST(Rebound, FastModeTellsTheSameWithoutTheSpokenCall) {
+  auto pp = PlayProgram();
+  Program& p = *pp;
+  p.game.FastMode = 1;
+  p.game.PlayResult = "REB";
+  p.game.ReboundSide = 1;
+  p.coach.TeamRebound = 1;
+  p.narration.AirBall = 1;
+  p.league.LeagueRules.ReplayReviews = 1;
+  p.game.Period = 4;
+  p.game.GameClock = 100;
+  Script(p, {kPhrase, {2, 3}, {2, 2}});
+  ZQDESCRIPTIONS::NarrateRebound(p);
+  EXPECT_EQ(Lines(p), "out of bounds\nChicago ball\n");
+  EXPECT_EQ(p.game.ReboundSide, 2);
+  EXPECT_EQ(p.narration.PossessionCallText, "");
+  ExpectAllDrawn(p);
+}
+
 TEST(Rebound, WildMissOnAThreeRewritesTheLineBefore) {
   auto pp = PlayProgram();
   Program& p = *pp;

@@ -2,6 +2,7 @@
 
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/possession/codes.h"
 #include "narration/flow_narrators.h"
 #include "program/program.h"
 
@@ -27,7 +28,7 @@ void BookPlayResult(Program& p) {
   booking::LeadIn(p);
   p.booking.AfterTurnover = 0;
   booking::BuildUp(p);
-  if (g.PlayResult != "FORCED-TIMEOUT") {
+  if (!codes::Is(g.PlayResult, "FORCED-TIMEOUT")) {
     booking::NarrateResult(p);
     booking::GradeFlagrantFoul(p);
     booking::FoulCountAndAward(p);

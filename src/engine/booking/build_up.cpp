@@ -8,7 +8,9 @@
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
@@ -21,7 +23,8 @@ namespace {
 constexpr int kMaxRedraws = 10000;
 
 bool IsFoulResult(const std::string& r) {
-  return r == "F0" || r == "F1" || r == "F2" || r == "F1-1" || r == "F3-2";
+  return codes::Is(r, "F0") || codes::Is(r, "F1") || codes::Is(r, "F2") || codes::Is(r, "F1-1") ||
+         codes::Is(r, "F3-2");
 }
 
 void ClearAssistAwayFoul(Program& p) {
@@ -36,13 +39,13 @@ void BuildUp(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
-  if (g.OffenseCall == "FASTBREAK" && g.FastbreakNoAssist == 1) g.ShotAssisted = false;
-  if (g.OffenseCall == "OFFREB") g.ShotAssisted = false;
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && g.FastbreakNoAssist == 1) g.ShotAssisted = false;
+  if (codes::Is(g.OffenseCall, "OFFREB")) g.ShotAssisted = false;
   if (g.GameClock < 15) g.ShotAssisted = false;
   if (g.SetPlayPass == 1) g.ShotAssisted = true;
   if (g.PlayNowPass == 1) g.ShotAssisted = true;
   ClearAssistAwayFoul(p);
-  if (g.Situation == "FREETHROW-SHOOT" || g.Situation == "FREETHROW-WAIT") return;
+  if (codes::Is(g.Situation, "FREETHROW-SHOOT") || codes::Is(g.Situation, "FREETHROW-WAIT")) return;
   if (g.PassFirstCall == 1) g.ShotAssisted = true;
   ClearAssistAwayFoul(p);
   if (g.GuardBringsBallUp == 0 && g.ShotAssisted) {
@@ -54,14 +57,14 @@ void BuildUp(Program& p) {
     ZQDESCRIPTIONS::NarrateShooterWithBall(p);
   }
 
-  if (g.PlayResult == "FORCED-TIMEOUT") {
+  if (codes::Is(g.PlayResult, "FORCED-TIMEOUT")) {
     ForcedTimeoutLines(p);
     return;
   }
 
   const int full = FullShotClock(p);
   if (p.possession.LastShot[off] == 1 && g.GameClock > 100 && n.NoLastShotLine != 1 &&
-      g.GameClock < 0.3 * full && g.Situation == "OFFENSE") {
+      g.GameClock < 0.3 * full && codes::Is(g.Situation, "OFFENSE")) {
     if (g.Score[def] >= g.Score[off] || g.Period < rules.PeriodsPerGame) {
       pbp::NewLine(p, pbp::Phrase(p, 150));
       pbp::SetBallSlot(p, n.PbpLineCount + 1, 1);
@@ -70,7 +73,7 @@ void BuildUp(Program& p) {
 
   // The shot clock winding down.
   const int winding = Roll(p, 50);
-  if (g.Situation == "OFFENSE" && g.ShotClock < g.GameClock && g.ShotClock < 20 + winding) {
+  if (codes::Is(g.Situation, "OFFENSE") && g.ShotClock < g.GameClock && g.ShotClock < 20 + winding) {
     const int often = Roll(p, 3);
     const int low = Roll(p, 10);
     if (g.ShotClock < 11 + low || often < 3) ZQDESCRIPTIONS::NarrateShotClockWindingDown(p);
@@ -85,8 +88,8 @@ void BuildUp(Program& p) {
 
   // A fumbled ball and its recovery.
   const int fumble = Roll(p, 100);
-  if (fumble == 1 && g.OffenseCall != "OFFREB" && (rules.ShotClockSeconds == 0 || g.ShotClock > 50) &&
-      n.AlleyOop != 1) {
+  if (fumble == 1 && !codes::Is(g.OffenseCall, "OFFREB") &&
+      (rules.ShotClockSeconds == 0 || g.ShotClock > 50) && n.AlleyOop != 1) {
     const int onMake = Roll(p, 3);
     if (g.PlayResult.rfind("G", 0) != 0 || onMake == 1) {
       pbp::NextLine(p);
@@ -96,8 +99,8 @@ void BuildUp(Program& p) {
     }
   }
 
-  if (g.OffenseCall == "DRIVE") ZQDESCRIPTIONS::NarrateDrive(p);
-  if (g.OffenseCall == "DRIVE" && g.PlayResult == "PASS") DriveKickOut(p);
+  if (codes::Is(g.OffenseCall, "DRIVE")) ZQDESCRIPTIONS::NarrateDrive(p);
+  if (codes::Is(g.OffenseCall, "DRIVE") && codes::Is(g.PlayResult, "PASS")) DriveKickOut(p);
   CountShotType(p);
   HeldBallLines(p);
 }
@@ -139,9 +142,9 @@ void DriveKickOut(Program& p) {
   s.BallHandlerSlot = slot;
   g.BallHandler = receiver;
   const PlayerRecord& player = p.teamSlots.Player(off, receiver);
-  n.BallHandlerName = player.LastName.trimmed();
+  n.BallHandlerName = narrate::Trimmed(player.LastName);
   const int firstName = Roll(p, 3);
-  if (player.UseFirstName == 1 && firstName <= 2) n.BallHandlerName = player.FirstName.trimmed();
+  if (player.UseFirstName == 1 && firstName <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
 
   const int option = g.ShotOption[off][receiver];
   if (option == 1) g.OffenseCall = "INSIDE";
@@ -183,11 +186,11 @@ void DriveKickOut(Program& p) {
     if (Roll(p, 1000) <= s.TwoPointChance) g.PlayResult = "G";
   }
   const float fouled = static_cast<float>(0.9 * real.FreeThrowsAttempted / (real.FieldGoalsAttempted + 1));
-  if (g.PlayResult == "G3") {
+  if (codes::Is(g.PlayResult, "G3")) {
     if (Roll(p, 100) <= 1) g.PlayResult = "G3F";
-  } else if (g.PlayResult == "G") {
+  } else if (codes::Is(g.PlayResult, "G")) {
     if (Roll(p, 100) <= 7) g.PlayResult = "GF";
-  } else if (g.PlayResult == "M") {
+  } else if (codes::Is(g.PlayResult, "M")) {
     if (fouled >= ZQLOAD::RandomFraction(p)) g.PlayResult = "MF";
   } else if (fouled >= 2.5f * ZQLOAD::RandomFraction(p)) {
     g.PlayResult = "M3F";
@@ -204,7 +207,7 @@ void DriveKickOut(Program& p) {
     play.ScorerPoints = static_cast<std::uint8_t>(GamePoints(p, off, receiver) + (three ? 3 : 2));
   }
   const std::string& r2 = g.PlayResult;
-  if (r2 == "MF" || r2 == "GF" || r2 == "M3F" || r2 == "G3F") {
+  if (codes::Is(r2, "MF") || codes::Is(r2, "GF") || codes::Is(r2, "M3F") || codes::Is(r2, "G3F")) {
     p.teamSlots.SlotIndex = g.DefenseSide;
     ZQFINDTOOLS::FindFouler(p);
   }
@@ -215,9 +218,9 @@ void CountShotType(Program& p) {
   const int off = g.OffenseSide;
   const std::string& r = g.PlayResult;
   const std::string& call = g.OffenseCall;
-  if (call == "FASTBREAK") {
-    if (r == "G3" || r == "G3F") p.booking.FastbreakPoints[off] += 3;
-    if (r == "G" || r == "GF") p.booking.FastbreakPoints[off] += 2;
+  if (codes::Is(call, "FASTBREAK")) {
+    if (codes::Is(r, "G3") || codes::Is(r, "G3F")) p.booking.FastbreakPoints[off] += 3;
+    if (codes::Is(r, "G") || codes::Is(r, "GF")) p.booking.FastbreakPoints[off] += 2;
   }
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
   PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
@@ -226,32 +229,32 @@ void CountShotType(Program& p) {
     pair[kGameSet] += 1;
   };
   auto twoPair = [&](bool made) {
-    if (call == "INSIDE") both(made ? player.InsideMade : player.InsideAttempts);
-    if (call == "OUTSIDE") both(made ? player.OutsideMade : player.OutsideAttempts);
-    if (call == "OFFREB") both(made ? player.PutbackMade : player.PutbackAttempts);
-    if (call == "DRIVE") both(made ? player.DriveMade : player.DriveAttempts);
-    if (call == "FASTBREAK") both(made ? player.FastbreakMade : player.FastbreakAttempts);
+    if (codes::Is(call, "INSIDE")) both(made ? player.InsideMade : player.InsideAttempts);
+    if (codes::Is(call, "OUTSIDE")) both(made ? player.OutsideMade : player.OutsideAttempts);
+    if (codes::Is(call, "OFFREB")) both(made ? player.PutbackMade : player.PutbackAttempts);
+    if (codes::Is(call, "DRIVE")) both(made ? player.DriveMade : player.DriveAttempts);
+    if (codes::Is(call, "FASTBREAK")) both(made ? player.FastbreakMade : player.FastbreakAttempts);
   };
   auto threePair = [&](bool made) {
-    if (g.Situation == "FASTBREAK") {
+    if (codes::Is(g.Situation, "FASTBREAK")) {
       both(made ? player.FastbreakThreeMade : player.FastbreakThreeAttempts);
-    } else if (g.Situation == "OFFREB") {
+    } else if (codes::Is(g.Situation, "OFFREB")) {
       both(made ? player.PutbackThreeMade : player.PutbackThreeAttempts);
     } else {
       both(made ? player.PlayThreeMade : player.PlayThreeAttempts);
     }
   };
-  if (r == "G" || r == "GF" || r == "M") twoPair(false);
-  if (r == "G3" || r == "G3F" || r == "M3") threePair(false);
-  if (r == "G" || r == "GF") twoPair(true);
-  if (r == "G3" || r == "G3F") threePair(true);
+  if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "M")) twoPair(false);
+  if (codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M3")) threePair(false);
+  if (codes::Is(r, "G") || codes::Is(r, "GF")) twoPair(true);
+  if (codes::Is(r, "G3") || codes::Is(r, "G3F")) threePair(true);
 }
 
 void HeldBallLines(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
-  if (g.OffenseCall != "HOLD BALL") return;
+  if (!codes::Is(g.OffenseCall, "HOLD BALL")) return;
   pbp::NextLine(p);
   ZQDESCRIPTIONS::NarrateKillingClock(p);
   pbp::PauseLine(p);
@@ -268,7 +271,7 @@ void HeldBallLines(Program& p) {
                              : n.BallHandlerName + " is fouled by " + n.FoulerName);
     }
   }
-  if (g.PlayResult != "NOSHOT" && g.PlayResult != "HOLD BALL") return;
+  if (!codes::Is(g.PlayResult, "NOSHOT") && !codes::Is(g.PlayResult, "HOLD BALL")) return;
   if (p.possession.QuickFoul[g.DefenseSide] > 0 || p.possession.StealFoul[g.DefenseSide] > 1) {
     pbp::NextLine(p);
     ZQDESCRIPTIONS::NarrateCannotFoul(p);

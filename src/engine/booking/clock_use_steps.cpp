@@ -2,6 +2,8 @@
 
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
@@ -37,7 +39,7 @@ void BookStolenBall(Program& p) {
   }
 }
 
-void EventCode(Program& p, const char* code) { p.gameLog.CurrentEvent().ResultCode = code; }
+void EventCode(Program& p, const char* code) { engine::SetText(p.gameLog.CurrentEvent().ResultCode, code); }
 
 void NewSetUp(Program& p) {
   GameState& g = p.game;
@@ -99,15 +101,16 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
 }  // namespace
 
 bool IsClockUseStep(const std::string& r) {
-  return r == "BURN" || r == "MOVE-UP" || r == "MOVE-UP-ST" || r == "MOVE-UP-OB" || r == "IN-EASY" ||
-         r == "IN-5" || r == "IN-OB" || r == "IN-ST";
+  return codes::Is(r, "BURN") || codes::Is(r, "MOVE-UP") || codes::Is(r, "MOVE-UP-ST") ||
+         codes::Is(r, "MOVE-UP-OB") || codes::Is(r, "IN-EASY") || codes::Is(r, "IN-5") ||
+         codes::Is(r, "IN-OB") || codes::Is(r, "IN-ST");
 }
 
 Flow BookClockUseStep(Program& p) {
   GameState& g = p.game;
   const std::string result = g.PlayResult;
   const std::string& offenseName = p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
-  if (result == "BURN") {
+  if (codes::Is(result, "BURN")) {
     const int draw = Roll(p, 10);
     pbp::NewLine(p, offenseName + (draw <= 2 ? " is milking the clock" : " is burning some clock"));
     NewSetUp(p);
@@ -116,11 +119,11 @@ Flow BookClockUseStep(Program& p) {
   if (result.rfind("MOVE-UP", 0) == 0) {
     ZQDESCRIPTIONS::NarrateMoveUp(p);  // for a steal it also finds the stealer
     p.booking.BackcourtStart = 0;
-    if (result == "MOVE-UP") {
+    if (codes::Is(result, "MOVE-UP")) {
       NewSetUp(p);
       return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
     }
-    if (result == "MOVE-UP-ST") {
+    if (codes::Is(result, "MOVE-UP-ST")) {
       p.possession.InboundSpot = 0;
       g.PlayResult = "ST";
       EventCode(p, "ST");
@@ -137,7 +140,7 @@ Flow BookClockUseStep(Program& p) {
 
   // The throw-in.
   const int quiet = Roll(p, 10);
-  if (!(result == "IN-EASY" && quiet <= 9 && p.possession.InboundSpot > 2)) {
+  if (!(codes::Is(result, "IN-EASY") && quiet <= 9 && p.possession.InboundSpot > 2)) {
     const int flowChance = Roll(p, 3);
     if (flowChance == 1 || g.GameClock < 1200) ZQDESCRIPTIONS::NarrateGameFlow(p);
     // The inbound narration consumes the spot; an easy throw-in in the frontcourt is followed by the
@@ -145,19 +148,19 @@ Flow BookClockUseStep(Program& p) {
     // steal) go by the spot the throw-in was taken from.
     const int spot = p.possession.InboundSpot;
     ZQDESCRIPTIONS::NarrateInbound(p);
-    if (result == "IN-EASY" && spot > 2) ZQDESCRIPTIONS::NarrateBringBallUp(p);
+    if (codes::Is(result, "IN-EASY") && spot > 2) ZQDESCRIPTIONS::NarrateBringBallUp(p);
     p.possession.InboundSpot = spot;
   }
-  if (result == "IN-EASY") {
+  if (codes::Is(result, "IN-EASY")) {
     NewSetUp(p);
     p.possession.InboundPhase = 0;
     return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
   }
-  if (result == "IN-OB") {
+  if (codes::Is(result, "IN-OB")) {
     g.Situation = "DEADBALL-DEFENSE";
     return OutOfBoundsOnAdvance(p, true);
   }
-  if (result == "IN-5") {
+  if (codes::Is(result, "IN-5")) {
     g.PlayResult = "TO";
     EventCode(p, "TO");
     BookLostBall(p);

@@ -4,6 +4,8 @@
 #include "base/vb.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
@@ -13,13 +15,14 @@ namespace booking {
 void AssistCountLine(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
-  if (!g.ShotAssisted || g.Assister <= 0 || (g.PlayResult != "G" && g.PlayResult != "G3")) return;
+  if (!g.ShotAssisted || g.Assister <= 0 || (!codes::Is(g.PlayResult, "G") && !codes::Is(g.PlayResult, "G3")))
+    return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
   const int v = passer.Stats[kGameSet].Assists + 1;
   const std::string number = std::to_string(v);
-  n.AssisterName = passer.LastName.rtrimmed();
+  n.AssisterName = narrate::Rtrimmed(passer.LastName);
   const int first = Roll(p, 3);
-  if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = passer.FirstName.trimmed();
+  if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
   const int a = Roll(p, 5), b = Roll(p, 3), c = Roll(p, 5), d = Roll(p, 3), e = Roll(p, 4);
   const bool told = v == 10 || (b == 1 && v >= 10 + a) || (d == 1 && v >= 15 + c) ||
                     (e == 1 && v >= 5 && g.Period != 0 && static_cast<double>(v) / g.Period >= 3);
@@ -42,19 +45,19 @@ void BookShotDefence(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (g.OffenseCall == "FASTBREAK" || g.DefenseType[def] != 0 || s.BallDefender <= 0) return;
+  if (codes::Is(g.OffenseCall, "FASTBREAK") || g.DefenseType[def] != 0 || s.BallDefender <= 0) return;
   const std::string& call = g.OffenseCall;
   const int handler = g.BallHandler;
-  const bool doubled = (call == "INSIDE" && s.DoubleTeamInside[off][handler] == 1) ||
-                       (call == "OUTSIDE" && s.DoubleTeamOutside[off][handler] == 1) ||
-                       (call == "THREE" && s.DoubleTeamThree[off][handler] == 1);
+  const bool doubled = (codes::Is(call, "INSIDE") && s.DoubleTeamInside[off][handler] == 1) ||
+                       (codes::Is(call, "OUTSIDE") && s.DoubleTeamOutside[off][handler] == 1) ||
+                       (codes::Is(call, "THREE") && s.DoubleTeamThree[off][handler] == 1);
   if (doubled) return;
   PlayerRecord& defender = p.teamSlots.Player(def, s.BallDefender);
   const std::string& r = g.PlayResult;
-  if (r == "G" || r == "G3" || r == "GF" || r == "G3F") {
+  if (codes::Is(r, "G") || codes::Is(r, "G3") || codes::Is(r, "GF") || codes::Is(r, "G3F")) {
     defender.OpponentFieldGoalsAttempted[kGameSet] += 1;
     defender.OpponentFieldGoalsMade[kGameSet] += 1;
-  } else if (r == "M" || r == "M3") {
+  } else if (codes::Is(r, "M") || codes::Is(r, "M3")) {
     defender.OpponentFieldGoalsAttempted[kGameSet] += 1;
   }
 }
@@ -66,7 +69,7 @@ void BookBlock(Program& p) {
   b.LastShotBlocked = s.ShotBlocked;
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
   if (!s.ShotBlocked || g.ShotBlocker <= 0) return;
-  if (g.PlayResult != "M" && g.PlayResult != "M3") {
+  if (!codes::Is(g.PlayResult, "M") && !codes::Is(g.PlayResult, "M3")) {
     s.ShotBlocked = false;
     g.ShotBlocker = 0;
     return;
@@ -84,20 +87,20 @@ void DeadBallFollowUps(Program& p) {
   PossessionState& s = p.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const std::string& r = g.PlayResult;
-  if (r == "DELAY") {
+  if (codes::Is(r, "DELAY")) {
     s.InboundSpot = 1;
     g.Situation = "DEADBALL-DEFENSE";
-  } else if (r == "2XPF") {
+  } else if (codes::Is(r, "2XPF")) {
     s.InboundSpot = 1;
     g.Situation = "DEADBALL-DEFENSE";
     g.ShotClock = FullShotClock(p);
-  } else if (r == "G" || r == "G3" || r == "SHOTCLOCK" || r == "OF") {
+  } else if (codes::Is(r, "G") || codes::Is(r, "G3") || codes::Is(r, "SHOTCLOCK") || codes::Is(r, "OF")) {
     s.InboundSpot = 4;
-  } else if (r == "OB") {
-  } else if (r == "M" || r == "MF") {
+  } else if (codes::Is(r, "OB")) {
+  } else if (codes::Is(r, "M") || codes::Is(r, "MF")) {
     b.BackcourtStart = 1;
     s.InboundSpot = p.coach.TeamRebound == 1 ? 4 : 0;
-  } else if (r == "ST") {
+  } else if (codes::Is(r, "ST")) {
     b.BackcourtStart = 1;
     s.InboundSpot = 0;
   } else {
@@ -105,7 +108,8 @@ void DeadBallFollowUps(Program& p) {
   }
 
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (r == "G" || r == "G3" || r == "G3F" || r == "M" || r == "M3") {
+  if (codes::Is(r, "G") || codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M") ||
+      codes::Is(r, "M3")) {
     for (int j = 1; j <= 5; ++j) {
       const int i = g.OnCourt[off][j];
       ++p.teamSlots.Player(off, i).ShotShareBase;
@@ -116,7 +120,7 @@ void DeadBallFollowUps(Program& p) {
       ++p.teamSlots.Player(def, i).BlockBase;
       ++b.GameOnCourtOpponentFGA[def][i];
     }
-  } else if (r == "JUMPBALL") {
+  } else if (codes::Is(r, "JUMPBALL")) {
     ZQDESCRIPTIONS::NarrateTieUp(p);
     g.Situation = "JUMPBALL-1";
     if (rules.JumpBallRule == 1) {
@@ -136,7 +140,7 @@ void DeadBallFollowUps(Program& p) {
       pbp::SetSide(p, g.OffenseSide);
       g.ShotClock = FullShotClock(p);
     }
-  } else if (r == "FORCED-TIMEOUT") {
+  } else if (codes::Is(r, "FORCED-TIMEOUT")) {
     g.Situation = "TIMEOUT-DEFENSE";
     g.TimeoutCalled = 1;
     g.AfterTimeout = 1;
@@ -145,7 +149,7 @@ void DeadBallFollowUps(Program& p) {
     ++g.TimeoutClockBuckets[off][static_cast<std::size_t>(bucket)];
   }
 
-  if (r == "M" || r == "M3") {
+  if (codes::Is(r, "M") || codes::Is(r, "M3")) {
     for (int j = 1; j <= 5; ++j) {
       const int i = g.OnCourt[off][j];
       ++p.teamSlots.Player(off, i).OffReboundChances;

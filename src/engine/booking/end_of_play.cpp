@@ -5,6 +5,9 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
+#include "engine/possession/codes.h"
+#include "engine/text_field.h"
+#include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 
@@ -29,7 +32,7 @@ void CompleteScoringPlay(Program& p) {
 }
 
 std::string TrimmedLastName(Program& p, int side, int player) {
-  return p.teamSlots.Player(side, player).LastName.trimmed();
+  return narrate::Trimmed(p.teamSlots.Player(side, player).LastName);
 }
 
 void MissedTip(Program& p, const std::string& name) {
@@ -137,9 +140,10 @@ void TipIn(Program& p) {
   GameState& g = p.game;
   const BookingState& b = p.booking;
   const PossessionState& s = p.possession;
-  const bool ownThree = g.BallHandler == g.Rebounder &&
-                        (g.OffenseCall == "THREE" || (g.OffenseCall == "FASTBREAK" && s.FastbreakThree == 1));
-  if (ownThree || g.PlayResult != "REB" || g.GameClock <= 10 || s.ShotBlocked ||
+  const bool ownThree =
+      g.BallHandler == g.Rebounder &&
+      (codes::Is(g.OffenseCall, "THREE") || (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1));
+  if (ownThree || !codes::Is(g.PlayResult, "REB") || g.GameClock <= 10 || s.ShotBlocked ||
       g.ReboundSide != b.PlayOffenseSide || g.Rebounder <= 0 ||
       p.narration.ReboundLineIndex != p.narration.PbpLineCount || p.coach.TeamRebound != 0 ||
       s.ReboundState != 1) {
@@ -159,7 +163,7 @@ void FumbledRebound(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
   const int draw = Roll(p, 50);
-  if (!(draw == 1 && g.PlayResult == "REB" && p.coach.TeamRebound == 0 && g.ReboundSide > 0 &&
+  if (!(draw == 1 && codes::Is(g.PlayResult, "REB") && p.coach.TeamRebound == 0 && g.ReboundSide > 0 &&
         g.ReboundSide <= 2 && g.GameClock > 10 && p.narration.ReboundKickedOut != 1)) {
     return;
   }
@@ -174,19 +178,21 @@ void FumbledRebound(Program& p) {
   // The entry's clock text is written by the clock formatter of the possession step.
   EventLogEntry& entry = p.gameLog.AppendEvent();
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
-  entry.EventWord = "Rebound";
-  entry.TeamAbbrev =
-      p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
-          .Abbreviation.rtrimmed();
+  engine::SetAscii(entry.EventWord, "Rebound");
+  engine::SetText(
+      entry.TeamAbbrev,
+      narrate::Rtrimmed(
+          p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
+              .Abbreviation));
   if (g.BallHandler > 0) p.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
-  entry.PlayerName = p.narration.BallHandlerName;
-  entry.ResultCode = g.PlayResult;
-  entry.ScoreText = ScoreText(g.Score[1], g.Score[2]);
+  engine::SetText(entry.PlayerName, p.narration.BallHandlerName);
+  engine::SetText(entry.ResultCode, g.PlayResult);
+  engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
 
   g.OffenseSide = side;
   g.DefenseSide = OtherSide(side);
   if (g.OffenseSide == b.PlayDefenseSide) b.AfterTurnover = 1;
-  if (g.PlayResult == "ST") {
+  if (codes::Is(g.PlayResult, "ST")) {
     ZQFINDTOOLS::FindStealer(p);
     const std::string& stealer = p.narration.StealerName;
     if (g.Stealer >= 1 && g.Stealer <= 30) {
@@ -247,16 +253,17 @@ void GameDecidedSaying(Program& p) {
 void ClosePlay(Program& p) {
   GameState& g = p.game;
   p.booking.LastSituation = g.Situation;
-  if (g.Situation != "OFFREB" && g.Situation != "FASTBREAK") return;
+  if (!codes::Is(g.Situation, "OFFREB") && !codes::Is(g.Situation, "FASTBREAK")) return;
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {
       const PlayerRecord& record = p.teamSlots.Player(side, player);
       int& hurt = p.possession.InjuredInGame[side][player];
       if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] && hurt > 0 &&
-          g.OffenseCall != "OFFREB") {
+          !codes::Is(g.OffenseCall, "OFFREB")) {
         --hurt;
         if (hurt == 0) {
-          const std::string name = record.FirstName.trimmed() + " " + record.LastName.trimmed();
+          const std::string name =
+              narrate::Trimmed(record.FirstName) + " " + narrate::Trimmed(record.LastName);
           const int r = Roll(p, 10);
           pbp::NewLine(p, name + (r <= 3   ? " is ready to play"
                                   : r <= 5 ? " is available"

@@ -3,6 +3,8 @@
 #include "base/vb.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
@@ -13,7 +15,8 @@ namespace booking {
 namespace {
 
 bool HalfCourtCall(const std::string& call) {
-  return call == "INSIDE" || call == "OUTSIDE" || call == "THREE" || call == "DRIVE";
+  return codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE") ||
+         codes::Is(call, "DRIVE");
 }
 
 }  // namespace
@@ -24,18 +27,18 @@ int AssistChance(Program& p) {
   int year = handler.BaseYear;
   if (year < 1946) year = 1946;
   if (year > 2050) year = 2013;
-  const EraSeasons& era = handler.PlayerType.str() == "C" ? p.era.EraCollege : p.era.EraPro;
+  const EraSeasons& era = engine::Letter(handler.PlayerType) == 'C' ? p.era.EraCollege : p.era.EraPro;
   const EraYearRecord& row = era.at(year);
   const float assists = row.Ast;
   const float made = row.FGM;
   int chance = made > 0 ? vb::CInt(assists / made * 100.0) : 0;
   chance = vb::CInt(chance - (handler.PassingRating - chance / 14.5));
-  chance += g.OffenseCall == "FASTBREAK" ? 22 : -3;
+  chance += codes::Is(g.OffenseCall, "FASTBREAK") ? 22 : -3;
 
   // A correction toward a random court player's real assist rate.
   const int slot = Roll(p, 5);
   const int player = g.OnCourt[g.OffenseSide][slot];
-  if (p.gameFlags.GameType != "E" && player > 0) {
+  if (!codes::Is(p.gameFlags.GameType, "E") && player > 0) {
     const PlayerRecord& record = p.teamSlots.Player(g.OffenseSide, player);
     const StatLine& real = record.Stats[kRealSet];
     const StatLine& replay = record.Stats[kReplaySet];
@@ -68,14 +71,14 @@ void LeadIn(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
   TallyFastbreak(p);
 
-  if (g.OffenseCall == "FASTBREAK") {
+  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     n.DefenseGetsBack = Roll(p, 10) == 1 ? 1 : 0;
     const std::string& r = g.PlayResult;
-    if (r == "G3" || r == "M3") {
+    if (codes::Is(r, "G3") || codes::Is(r, "M3")) {
       n.DefenseGetsBack = 1;
-    } else if (r == "M") {
+    } else if (codes::Is(r, "M")) {
       if (Roll(p, 5) == 1) n.DefenseGetsBack = 1;
-    } else if (r == "TO") {
+    } else if (codes::Is(r, "TO")) {
       if (Roll(p, 3) == 1) n.DefenseGetsBack = 1;
     }
   }
@@ -102,13 +105,13 @@ void LeadIn(Program& p) {
     const int early = Roll(p, 50);
     if (g.ShotClock < full - early - 30) press = false;
     if (rules.ShotClockSeconds > 0 && g.ShotClock < full) press = false;
-    if (g.PlayNowUsed == 1 || g.Situation == "OFFREB" || b.LastSituation == "OFFREB" ||
+    if (g.PlayNowUsed == 1 || codes::Is(g.Situation, "OFFREB") || codes::Is(b.LastSituation, "OFFREB") ||
         g.PassCommandUsed == 1) {
       press = false;
     }
     if (press) ZQDESCRIPTIONS::NarratePressDefense(p);
   }
-  if (g.OffenseCall == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakStart(p);
+  if (codes::Is(g.OffenseCall, "FASTBREAK")) ZQDESCRIPTIONS::NarrateFastbreakStart(p);
 
   // The assisted-shot decision.
   g.ShotAssisted = false;
@@ -117,8 +120,8 @@ void LeadIn(Program& p) {
 
   if (g.Score[1] + g.Score[2] >= Roll(p, 30)) ZQDESCRIPTIONS::NarrateGameFlow(p);
 
-  if (g.OffenseCall != "OFFREB" && g.Situation != "OFFREB" && b.LastSituation != "OFFREB" &&
-      b.AfterTurnover != 1) {
+  if (!codes::Is(g.OffenseCall, "OFFREB") && !codes::Is(g.Situation, "OFFREB") &&
+      !codes::Is(b.LastSituation, "OFFREB") && b.AfterTurnover != 1) {
     const bool longStyle = p.settings.QXsetup.PbpStyle == 0;
     if (longStyle && g.ShotClock == FullShotClock(p) && HalfCourtCall(g.OffenseCall)) {
       bool bringUp = g.DefenseHelp[def] != 0 || g.GuardBringsBallUp == 1;

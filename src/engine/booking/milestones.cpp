@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/booking/game_statistics.h"
+#include "engine/possession/codes.h"
 #include "program/program.h"
 
 namespace ZQPLAYBYPLAY {
@@ -69,7 +70,7 @@ void UpdateShootingStreak(Program& p) {
   auto& streak = p.booking.ShootingStreak[g.OffenseSide][g.BallHandler];
   const std::string& r = g.PlayResult;
   std::int16_t run = player.FieldGoalStreak;
-  if (r == "G" || r == "GF" || r == "G3" || r == "G3F") {
+  if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3") || codes::Is(r, "G3F")) {
     if (run < 0) {
       run = 1;
       streak = 1;
@@ -77,7 +78,7 @@ void UpdateShootingStreak(Program& p) {
       ++run;
       ++streak;
     }
-  } else if (r == "M" || r == "M3") {
+  } else if (codes::Is(r, "M") || codes::Is(r, "M3")) {
     if (run > 0) {
       run = -1;
       streak = -1;

@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/coach/find_fouler.h"
+#include "engine/possession/codes.h"
 #include "engine/possession/incidents.h"
+#include "engine/text_field.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
@@ -30,8 +34,8 @@ void Complete(std::string& name, const SurnameCompletion& completion) {
 }
 
 bool IsShotResult(const std::string& r, bool three) {
-  return three ? (r == "G3" || r == "M3" || r == "G3F" || r == "M3F")
-               : (r == "G" || r == "M" || r == "GF" || r == "MF");
+  return three ? (codes::Is(r, "G3") || codes::Is(r, "M3") || codes::Is(r, "G3F") || codes::Is(r, "M3F"))
+               : (codes::Is(r, "G") || codes::Is(r, "M") || codes::Is(r, "GF") || codes::Is(r, "MF"));
 }
 
 void RollShootingForm(Program& p) {
@@ -76,8 +80,9 @@ void RareMisses(Program& p) {
   BookingState& b = p.booking;
   auto candidate = [&](int threeDraw) {
     const std::string& c = g.OffenseCall;
-    return !p.possession.ShotBlocked && (g.PlayResult == "M" || g.PlayResult == "M3") &&
-           (c == "DRIVE" || c == "INSIDE" || c == "OUTSIDE" || (c == "THREE" && threeDraw == 1));
+    return !p.possession.ShotBlocked && (codes::Is(g.PlayResult, "M") || codes::Is(g.PlayResult, "M3")) &&
+           (codes::Is(c, "DRIVE") || codes::Is(c, "INSIDE") || codes::Is(c, "OUTSIDE") ||
+            (codes::Is(c, "THREE") && threeDraw == 1));
   };
   b.ShotStuck = 0;
   const int first = Roll(p, 20);
@@ -98,7 +103,7 @@ void AltercationCheck(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int first = Roll(p, 10);
   if (first != 1 || p.possession.InboundSpot >= 1 || g.MoveUpPhase == 1 ||
-      (g.Situation != "DEFENSE" && g.Situation != "OFFENSE")) {
+      (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE"))) {
     return;
   }
   if (g.TechnicalFreeThrow == 1) return;
@@ -266,8 +271,8 @@ void SetSideNames(Program& p) {
   if (team(1) == shown[1] && team(2) == shown[2] && !names[1].empty()) return;
   shown[1] = team(1);
   shown[2] = team(2);
-  names[1] = team(1).trimmed();
-  names[2] = team(2).trimmed();
+  names[1] = narrate::Trimmed(team(1));
+  names[2] = narrate::Trimmed(team(2));
   for (const char* ending : {" C", " L"}) {
     for (int side = 1; side <= 2; ++side) {
       if (names[side].size() >= 2 && vb::Right(names[side], 2) == ending)
@@ -275,8 +280,8 @@ void SetSideNames(Program& p) {
     }
   }
   if (names[1] == names[2]) {
-    names[1] = team(1).trimmed();
-    names[2] = team(2).trimmed();
+    names[1] = narrate::Trimmed(team(1));
+    names[2] = narrate::Trimmed(team(2));
   }
 }
 
@@ -299,7 +304,7 @@ void CheckBallHandler(Program& p) {
     n.BallHandlerName = pbp::PlainName(player);
     Complete(n.BallHandlerName, kSurnameCompletions[0]);
     const int draw = Roll(p, 3);
-    if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = player.FirstName.trimmed();
+    if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
   }
   Complete(n.BallHandlerName, kSurnameCompletions[1]);
   Complete(n.AssisterName, kSurnameCompletions[1]);
@@ -309,11 +314,12 @@ void NameBallHandler(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
-  n.BallHandlerName = pbp::PlainName(player);
-  if (*kSingleName != '\0' && player.FirstName.trimmed() == kSingleName) n.BallHandlerName = kSingleName;
+  engine::AssignRtrimmed(n.BallHandlerName, player.LastName);  // pbp::PlainName, in the name's storage
+  if (*kSingleName != '\0' && narrate::Trimmed(player.FirstName) == kSingleName)
+    n.BallHandlerName = kSingleName;
   Complete(n.BallHandlerName, kSurnameCompletions[0]);
   const int draw = Roll(p, 3);
-  if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = player.FirstName.trimmed();
+  if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
   Complete(n.BallHandlerName, kSurnameCompletions[1]);
   Complete(n.AssisterName, kSurnameCompletions[1]);
 }
@@ -323,10 +329,11 @@ void TallyPlay(Program& p) {
   BookingState& b = p.booking;
   b.CalibrationMarginSum += std::abs(g.Score[1] - g.Score[2]);
   ++b.CalibrationPlays;
-  static const char* kCalls[7] = {"", "OFFREB", "DRIVE", "INSIDE", "OUTSIDE", "THREE", "FASTBREAK"};
+  static constexpr std::string_view kCalls[7] = {"",        "OFFREB", "DRIVE",    "INSIDE",
+                                                 "OUTSIDE", "THREE",  "FASTBREAK"};
   b.PlayType = 0;
   for (int t = 1; t <= 6; ++t) {
-    if (g.OffenseCall == kCalls[t]) b.PlayType = static_cast<std::int16_t>(t);
+    if (std::string_view(g.OffenseCall) == kCalls[t]) b.PlayType = static_cast<std::int16_t>(t);
   }
   const int type = b.PlayType;
   if (type == 0 || g.BallHandler <= 0) return;
@@ -381,11 +388,12 @@ void TallyPlay(Program& p) {
 
 void TallyFastbreak(Program& p) {
   const std::string& r = p.game.PlayResult;
-  if (p.game.OffenseCall != "FASTBREAK") return;
-  if (r == "G" || r == "GF" || r == "M" || r == "MF" || r == "G3F" || r == "M3" || r == "G3" || r == "M3F") {
+  if (!codes::Is(p.game.OffenseCall, "FASTBREAK")) return;
+  if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "M") || codes::Is(r, "MF") ||
+      codes::Is(r, "G3F") || codes::Is(r, "M3") || codes::Is(r, "G3") || codes::Is(r, "M3F")) {
     ++p.booking.FastbreakShots;
   }
-  if (r == "G3" || r == "G3F" || r == "M3") ++p.booking.FastbreakThrees;
+  if (codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M3")) ++p.booking.FastbreakThrees;
 }
 
 void StartPlay(Program& p) {
@@ -400,14 +408,14 @@ void StartPlay(Program& p) {
     b.SaveLabel = " Previous Play";
     if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600 && g.Period > 1) b.SaveLabel = "TIME";
   }
-  if (g.OffenseCall == "FASTBREAK") {
+  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);
     if (g.PasserSlot > 0) b.FastbreakLeaderSlot = static_cast<std::int16_t>(g.PasserSlot);
   }
   b.HelpDefenderSlot = 0;
-  if (g.Situation == "OFFENSE" && g.FastMode == 0) ZQFINDTOOLS::FindHelpDefender(p);
+  if (codes::Is(g.Situation, "OFFENSE") && g.FastMode == 0) ZQFINDTOOLS::FindHelpDefender(p);
   RollShootingForm(p);
-  if (g.Situation == "OFFREB" && p.possession.ReboundState > 0) g.ShotAssisted = false;
+  if (codes::Is(g.Situation, "OFFREB") && p.possession.ReboundState > 0) g.ShotAssisted = false;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   b.FirstHalfFlag = static_cast<std::int16_t>((periods == 4 && g.Period == 2) || g.Period == 1 ? 1 : 0);
   b.DroughtTimeBefore = b.DroughtTime;
@@ -418,7 +426,7 @@ void StartPlay(Program& p) {
   ResetPlayFlags(p);
   if (!g.PlayResult.empty() && g.PlayResult[0] == 'G') ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
   SetSideNames(p);
-  if (g.OffenseCall == "HOLD BALL" && g.PlayResult == "TO") g.PlayResult = "ST";
+  if (codes::Is(g.OffenseCall, "HOLD BALL") && codes::Is(g.PlayResult, "TO")) g.PlayResult = "ST";
   b.OffensiveRebound = 0;
   b.NoShotYet = 0;
   RareMisses(p);
@@ -432,10 +440,11 @@ void StartPlay(Program& p) {
   PerPlayCopies(p);
   BankShot(p);
   b.FreeThrowMarkerSlot = 0;
+  // Lines 1..30 are the offense's.
   auto& codes = p.narration.PbpLineCode;
-  for (std::size_t i = 0; i < codes.size(); ++i) {
-    codes[i] = static_cast<std::int16_t>(i >= 1 && i <= 30 ? g.OffenseSide : 0);
-  }
+  codes.fill(0);
+  std::fill(codes.begin() + 1, codes.begin() + std::min<std::size_t>(31, codes.size()),
+            static_cast<std::int16_t>(g.OffenseSide));
   p.narration.ReactionToCall = 0;
 }
 

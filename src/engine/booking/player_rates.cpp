@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "program/program.h"
 
 namespace ZQFORMULAS {
@@ -39,7 +41,7 @@ PlayerRates CalculatePlayerRates(const Program& p, int slot, int place, int line
   const StatLine& stats = p.teamSlots.Player(slot, place).Stats[line];
   bool college = false;
   if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
-    college = p.league.Teams[static_cast<std::size_t>(team)].TeamType.str() == "C";
+    college = engine::Letter(p.league.Teams[static_cast<std::size_t>(team)].TeamType) == 'C';
   }
   return CalculatePlayerRates(stats, college);
 }

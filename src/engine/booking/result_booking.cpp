@@ -7,6 +7,8 @@
 #include "engine/booking/milestones.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "engine/possession/codes.h"
+#include "engine/text_field.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -166,7 +168,7 @@ Flow BookOffensiveFoul(Program& p) {
   g.BallHandler = shooter;
   p.possession.BallHandlerSlot = slot;
   const std::string name = shooter > 0 ? pbp::PlainName(p.teamSlots.Player(g.OffenseSide, shooter)) : "";
-  if (g.PlayResult == "F1") {
+  if (codes::Is(g.PlayResult, "F1")) {
     b.FreeThrowsAwarded = 1;
     b.FreeThrowsTaken = 0;
     pbp::NewLine(p, name + " " + pbp::Phrase(p, 59));
@@ -228,10 +230,10 @@ Flow BookMadeFieldGoal(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const std::string result = g.PlayResult;
-  const bool three = result == "G3" || result == "G3F";
+  const bool three = codes::Is(result, "G3") || codes::Is(result, "G3F");
   int points = three ? 3 : 2;
   bool reduced = false;
-  if (result == "G3") {
+  if (codes::Is(result, "G3")) {
     // A toe on the line: the three counts two.
     const int toe = Roll(p, 200);
     if (toe == 1 && n.DeepThreeCalled != 1) {
@@ -261,15 +263,15 @@ Flow BookMadeFieldGoal(Program& p) {
   }
   FindScorerSlot(p);
   BookScorerPoints(p, points);
-  if (result == "G3F") {
+  if (codes::Is(result, "G3F")) {
     QuarterLine(p, false);
     BookAssist(p, false);
     BookAndOneFoul(p);
-  } else if (result == "GF") {
+  } else if (codes::Is(result, "GF")) {
     BookAssist(p, true);
     BookAndOneFoul(p);
     QuarterLine(p, false);
-  } else if (result == "G") {
+  } else if (codes::Is(result, "G")) {
     QuarterLine(p, true);
     BookAssist(p, false);
     if (n.GoaltendingCalled == 1) {
@@ -280,12 +282,12 @@ Flow BookMadeFieldGoal(Program& p) {
   } else {
     BookAssist(p, false);
     EventLogEntry& entry = p.gameLog.CurrentEvent();
-    entry.ResultCode = g.PlayResult;
-    entry.ScoreText = ScoreText(g.Score[1], g.Score[2]);
-    if (reduced) entry.EventWord = "Three/2";
+    engine::SetText(entry.ResultCode, g.PlayResult);
+    engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
+    if (reduced) engine::SetAscii(entry.EventWord, "Three/2");
   }
   g.OffenseCall.clear();
-  if ((result == "G" || result == "G3") && PeriodUsedUp(p)) return Flow::Ended;
+  if ((codes::Is(result, "G") || codes::Is(result, "G3")) && PeriodUsedUp(p)) return Flow::Ended;
   return Flow::Continue;
 }
 
@@ -315,7 +317,7 @@ Flow BookMadeFreeThrow(Program& p) {
   ++line.FreeThrowsMade;
   FindScorerSlot(p);
   BookScorerPoints(p, 1);
-  if (g.OffenseCall != "SHOOT1" && b.MilestonePlayer == 0) {
+  if (!codes::Is(g.OffenseCall, "SHOOT1") && b.MilestonePlayer == 0) {
     const int made = line.FreeThrowsMade, tried = line.FreeThrowsAttempted;
     const int r = Roll(p, 3);
     if ((made == 8 || (r == 1 && made > 8)) && static_cast<double>(made) / tried >= 0.9) {
@@ -326,7 +328,7 @@ Flow BookMadeFreeThrow(Program& p) {
   }
   BookPoints(p, 1);
   if (PeriodUsedUp(p)) return Flow::Ended;
-  if (g.OffenseCall == "SHOOT1" && g.TechnicalFreeThrow == 1) {
+  if (codes::Is(g.OffenseCall, "SHOOT1") && g.TechnicalFreeThrow == 1) {
     TechnicalPossession(p);
     p.possession.InboundSpot = 2;
   }
@@ -337,7 +339,7 @@ Flow BookMissedFreeThrow(Program& p) {
   GameState& g = p.game;
   if (p.booking.DefenseLaneViolation == 1) return Flow::Continue;
   ++GameLine(p, g.OffenseSide, g.BallHandler).FreeThrowsAttempted;
-  if (g.OffenseCall != "SHOOT1" && g.OffenseCall != "SHOOT1-1") return Flow::Continue;
+  if (!codes::Is(g.OffenseCall, "SHOOT1") && !codes::Is(g.OffenseCall, "SHOOT1-1")) return Flow::Continue;
   if (PeriodUsedUp(p)) return Flow::Ended;
   if (g.TechnicalFreeThrow == 1) {
     TechnicalPossession(p);
@@ -360,7 +362,7 @@ Flow BookMissedFreeThrow(Program& p) {
 Flow BookNonShootingFoul(Program& p) {
   GameState& g = p.game;
   BookAndOneFoul(p);
-  if (g.PlayResult != "F0") g.ShotClock = FullShotClock(p);
+  if (!codes::Is(g.PlayResult, "F0")) g.ShotClock = FullShotClock(p);
   return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
 }
 
@@ -380,7 +382,7 @@ Flow BookMissedShot(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
   const RulesRecord& rules = p.league.LeagueRules;
-  const bool three = g.PlayResult == "M3";
+  const bool three = codes::Is(g.PlayResult, "M3");
   StatLine& shooter = GameLine(p, g.OffenseSide, g.BallHandler);
   if (three) ++shooter.ThreesAttempted;
   ++shooter.FieldGoalsAttempted;
@@ -423,13 +425,13 @@ Flow BookMissedShot(Program& p) {
   }
 
   const std::string outcome = g.PlayResult;
-  if (outcome == "OFFENSE-BASKET-INTERFERENCE") {
+  if (codes::Is(outcome, "OFFENSE-BASKET-INTERFERENCE")) {
     g.Situation = "DEADBALL-DEFENSE";
     p.possession.InboundSpot = 4;
     g.ShotClock = FullShotClock(p);
     g.OffenseSide = g.DefenseSide;
     g.DefenseSide = OtherSide(g.OffenseSide);
-  } else if (outcome == "SHOTSTUCK") {
+  } else if (codes::Is(outcome, "SHOTSTUCK")) {
     g.Situation = "JUMPBALL-1";
     if (rules.JumpBallRule == 0) {
       pbp::NewLine(p, "we'll have a jump ball");
@@ -444,7 +446,7 @@ Flow BookMissedShot(Program& p) {
       pbp::SetSide(p, g.OffenseSide);
       g.ShotClock = FullShotClock(p);
     }
-  } else if (outcome == "REB") {
+  } else if (codes::Is(outcome, "REB")) {
     if (g.Rebounder >= 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) BookRebound(p);
     if (p.coach.TeamRebound == 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
       ++b.TeamRebounds[static_cast<std::size_t>(g.ReboundSide - 1)];
@@ -452,7 +454,7 @@ Flow BookMissedShot(Program& p) {
     }
     // The shot clock starts again after a rebound where the league resets it.
     if (rules.ReboundReset != 0) g.ShotClock = rules.ReboundReset * 10;
-  } else if (outcome == "LOOSE-OFF") {
+  } else if (codes::Is(outcome, "LOOSE-OFF")) {
     const int lost = b.PlayOffenseSide;
     ++b.SideTurnovers[lost];
     ++b.TeamTurnovers[lost];
@@ -466,7 +468,7 @@ Flow BookMissedShot(Program& p) {
     if (g.Fouler > 0) p.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
     g.OffenseSide = g.DefenseSide;
     g.DefenseSide = OtherSide(g.OffenseSide);
-  } else if (outcome == "LOOSE-DEF") {
+  } else if (codes::Is(outcome, "LOOSE-DEF")) {
     if (g.ReboundSide == g.OffenseSide && g.Rebounder >= 1) BookRebound(p);
     p.possession.InboundSpot = 2;
     p.teamSlots.SlotIndex = g.DefenseSide;
@@ -487,7 +489,7 @@ Flow BookMissedShot(Program& p) {
   if (outcome.rfind("LOOSE", 0) != 0 && p.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
     ZQDESCRIPTIONS::NarrateKickOutPass(p);
   }
-  if (outcome == "LOOSE-OFF" || outcome == "LOOSE-DEF") BookLooseBallFoul(p, three);
+  if (codes::Is(outcome, "LOOSE-OFF") || codes::Is(outcome, "LOOSE-DEF")) BookLooseBallFoul(p, three);
   g.OffenseCall.clear();
   return Flow::Continue;
 }
@@ -548,20 +550,24 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
 Flow BookResult(Program& p) {
   GameState& g = p.game;
   const std::string& r = g.PlayResult;
-  if (r == "HOLD BALL") {
+  if (codes::Is(r, "HOLD BALL")) {
     g.Situation = "OFFENSE";
     return Flow::Continue;
   }
-  if (r == "OB" || r == "NOSHOT" || r == "SHOTCLOCK") return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
-  if (r == "F0" || r == "F1" || r == "F2" || r == "F1-1" || r == "F3-2") return BookNonShootingFoul(p);
-  if (r == "FTG") return BookMadeFreeThrow(p);
-  if (r == "FTM") return BookMissedFreeThrow(p);
-  if (r == "MF" || r == "M3F") return BookFouledMiss(p);
-  if (r == "GF" || r == "G3F" || r == "G" || r == "G3") return BookMadeFieldGoal(p);
-  if (r == "M" || r == "M3") return BookMissedShot(p);
-  if (r == "ST") return BookSteal(p);
-  if (r == "TO") return BookTurnover(p);
-  if (r == "OF") return BookOffensiveFoul(p);
+  if (codes::Is(r, "OB") || codes::Is(r, "NOSHOT") || codes::Is(r, "SHOTCLOCK"))
+    return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+  if (codes::Is(r, "F0") || codes::Is(r, "F1") || codes::Is(r, "F2") || codes::Is(r, "F1-1") ||
+      codes::Is(r, "F3-2"))
+    return BookNonShootingFoul(p);
+  if (codes::Is(r, "FTG")) return BookMadeFreeThrow(p);
+  if (codes::Is(r, "FTM")) return BookMissedFreeThrow(p);
+  if (codes::Is(r, "MF") || codes::Is(r, "M3F")) return BookFouledMiss(p);
+  if (codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "G") || codes::Is(r, "G3"))
+    return BookMadeFieldGoal(p);
+  if (codes::Is(r, "M") || codes::Is(r, "M3")) return BookMissedShot(p);
+  if (codes::Is(r, "ST")) return BookSteal(p);
+  if (codes::Is(r, "TO")) return BookTurnover(p);
+  if (codes::Is(r, "OF")) return BookOffensiveFoul(p);
   return Flow::Continue;
 }
 

@@ -5,6 +5,8 @@
 #include "base/vb.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
+#include "engine/possession/codes.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
@@ -15,15 +17,7 @@
 namespace booking {
 namespace {
 
-// String views compare the length before the bytes.
-bool OneOf(std::string_view r, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes) {
-    if (r == c) return true;
-  }
-  return false;
-}
-
-bool NonShootingFoul(const std::string& r) { return OneOf(r, {"F0", "F1", "F2", "F1-1", "F3-2"}); }
+bool NonShootingFoul(const std::string& r) { return codes::OneOf(r, "F0", "F1", "F2", "F1-1", "F3-2"); }
 
 TeamRecord& SideTeam(Program& p, int side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
@@ -43,9 +37,9 @@ void NarrateResult(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& r = g.PlayResult;
 
-  if (OneOf(r, {"OF", "NOSHOT", "OB", "G", "GF", "M", "MF", "G3F", "M3", "G3", "M3F", "TO", "HOLD BALL",
-                "SHOTCLOCK", "ST", "F2"})) {
-    if (r == "SHOTCLOCK") {
+  if (codes::OneOf(r, "OF", "NOSHOT", "OB", "G", "GF", "M", "MF", "G3F", "M3", "G3", "M3F", "TO", "HOLD BALL",
+                   "SHOTCLOCK", "ST", "F2")) {
+    if (codes::Is(r, "SHOTCLOCK")) {
       ++p.booking.SideTurnovers[off];
       ++p.booking.TeamTurnovers[off];
     }
@@ -54,25 +48,25 @@ void NarrateResult(Program& p) {
     SideTeam(p, def).OpponentPossessions[kReplaySet] += 1;
     SideTeam(p, def).OpponentPossessions[kGameSet] += 1;
   }
-  if (r == "OB") ZQDESCRIPTIONS::NarrateOutOfBounds(p);
-  if (r == "SHOTCLOCK") ZQDESCRIPTIONS::NarrateShotClockViolation(p);
-  if (r == "NOSHOT") {
+  if (codes::Is(r, "OB")) ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  if (codes::Is(r, "SHOTCLOCK")) ZQDESCRIPTIONS::NarrateShotClockViolation(p);
+  if (codes::Is(r, "NOSHOT")) {
     pbp::NextLine(p);
     ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
   }
 
   // A shot staged and then waved off for a foul before it.
   const std::string& call = g.OffenseCall;
-  if (call == "INSIDE" || call == "OUTSIDE" || call == "THREE") {
+  if (codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) {
     const int staged = Roll(p, 7);
     if (staged == 1 && p.possession.QuickFoul[def] == 0 && NonShootingFoul(r)) {
       // The shot is told as if taken (a three by the three-point narration); its last line then says
       // it goes in or misses.
-      if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
-      if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
-      if (call == "THREE") ZQDESCRIPTIONS::NarrateThreePointShot(p);
+      if (codes::Is(call, "INSIDE")) ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (codes::Is(call, "OUTSIDE")) ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (codes::Is(call, "THREE")) ZQDESCRIPTIONS::NarrateThreePointShot(p);
       pbp::SetLine(p, pbp::Phrase(p, 46));
-      pbp::SetEvent(p, call == "THREE" ? 3 : 2);
+      pbp::SetEvent(p, codes::Is(call, "THREE") ? 3 : 2);
       n.WavedOffShotGood = 1;
       if (Roll(p, 2) == 1) {
         pbp::SetLine(p, pbp::Phrase(p, 44));
@@ -83,22 +77,22 @@ void NarrateResult(Program& p) {
     }
   }
 
-  if (r == "DELAY") {
+  if (codes::Is(r, "DELAY")) {
     g.Situation = "DEADBALL-DEFENSE";
     ZQDESCRIPTIONS::NarrateDelay(p);
-  } else if (r == "2XPF") {
+  } else if (codes::Is(r, "2XPF")) {
     g.ShotClock = FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";
     ZQDESCRIPTIONS::NarrateDoubleFoul(p);
-  } else if (r == "G" || r == "GF" || r == "M" || r == "MF") {
-    if (call == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
-    if (call == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
-    if (call == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
-    if (call == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
-    if (call == "OFFREB") ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
-  } else if (OneOf(r, {"G3", "G3F", "M3", "M3F"})) {
+  } else if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "M") || codes::Is(r, "MF")) {
+    if (codes::Is(call, "INSIDE")) ZQDESCRIPTIONS::NarrateInsideShot(p);
+    if (codes::Is(call, "OUTSIDE")) ZQDESCRIPTIONS::NarrateOutsideShot(p);
+    if (codes::Is(call, "DRIVE")) ZQDESCRIPTIONS::NarrateDriveShot(p);
+    if (codes::Is(call, "FASTBREAK")) ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+    if (codes::Is(call, "OFFREB")) ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
+  } else if (codes::OneOf(r, "G3", "G3F", "M3", "M3F")) {
     ZQDESCRIPTIONS::NarrateThreePointShot(p);
-  } else if (r == "FTG" || r == "FTM") {
+  } else if (codes::Is(r, "FTG") || codes::Is(r, "FTM")) {
     ZQDESCRIPTIONS::NarrateFreeThrow(p);
   } else if (NonShootingFoul(r) && n.ShotWavedOff == 1) {
     const int a = Roll(p, 10);
@@ -114,8 +108,9 @@ void NarrateResult(Program& p) {
   }
   // The delay narration, the spoken score and the crowd belong to the
   // narrators and the sound.
-  if ((r == "G" || r == "GF") && g.ShotAssisted && n.AssistPassMade == 1) ZQDESCRIPTIONS::NarrateAssist(p);
-  if (r == "OF") {
+  if ((codes::Is(r, "G") || codes::Is(r, "GF")) && g.ShotAssisted && n.AssistPassMade == 1)
+    ZQDESCRIPTIONS::NarrateAssist(p);
+  if (codes::Is(r, "OF")) {
     p.possession.InboundSpot = 4;
     ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
   }
@@ -123,9 +118,9 @@ void NarrateResult(Program& p) {
   n.ReactionToCall = 0;
   if (g.FastMode == 1) {
     int draw = 0;
-    if (OneOf(r, {"F0", "F1", "F2", "F3-2", "OF", "MF", "GF", "G3F"})) {
+    if (codes::OneOf(r, "F0", "F1", "F2", "F3-2", "OF", "MF", "GF", "G3F")) {
       draw = Roll(p, 2);
-    } else if (r == "TO") {
+    } else if (codes::Is(r, "TO")) {
       draw = Roll(p, 30);
     } else {
       draw = Roll(p, 250);
@@ -149,7 +144,7 @@ void GradeFlagrantFoul(Program& p) {
   PlayerRecord& fouler = p.teamSlots.Player(def, g.Fouler);
   const StatLine& real = fouler.Stats[kRealSet];
   const std::string& r = g.PlayResult;
-  if (r == "MF" || r == "F0" || r == "F1" || r == "F2") {
+  if (codes::Is(r, "MF") || codes::Is(r, "F0") || codes::Is(r, "F1") || codes::Is(r, "F2")) {
     const double rate = real.PersonalFouls / (real.Minutes + 0.001) * 48;
     if (Roll(p, 300) == 1) b.FlagrantLevel = 1;
     const double u = ZQLOAD::RandomFraction(p);
@@ -173,7 +168,8 @@ void GradeFlagrantFoul(Program& p) {
   if (rules.ReplayReviews == 1) {
     const int a = Roll(p, 5), c = Roll(p, 10), d = Roll(p, 10);
     const bool review = a == 1 || (b.FlagrantLevel == 1 && c <= 7) || (b.FlagrantLevel == 2 && d <= 9);
-    if (review && (r == "MF" || r == "F0" || r == "F1" || r == "F2")) ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
+    if (review && (codes::Is(r, "MF") || codes::Is(r, "F0") || codes::Is(r, "F1") || codes::Is(r, "F2")))
+      ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
   }
   if (b.FlagrantLevel <= 0) return;
   n.ShortFoulCountLine = 0;
@@ -183,7 +179,7 @@ void GradeFlagrantFoul(Program& p) {
                      (b.FlagrantLevel == 1 ? "is called for a flagrant 1!" : "is called for a flagrant 2!"));
   }
   fouler.FlagrantPoints[kGameSet] += 1;
-  n.FlagrantNotes += fouler.LastName.trimmed() + ", ";
+  n.FlagrantNotes += narrate::Trimmed(fouler.LastName) + ", ";
   StatLine& game = fouler.Stats[kGameSet];
   if (b.FlagrantLevel == 2) ++game.Flagrant2Fouls;
   const int flagrants = fouler.FlagrantPoints[kGameSet];
@@ -191,7 +187,7 @@ void GradeFlagrantFoul(Program& p) {
   if (flagrants > 1 || b.FlagrantLevel == 2) {
     ++game.Ejections;
     pbp::NewLine(p, "he'll be ejected!");
-    n.EjectionNotes += vb::Trim(fouler.LastName.rtrimmed()) + ", ";
+    n.EjectionNotes += vb::Trim(narrate::Rtrimmed(fouler.LastName)) + ", ";
     for (int slot = 1; slot <= 5; ++slot) {
       if (g.OnCourt[def][slot] == g.Fouler) g.OnCourt[def][slot] = 0;
     }
@@ -210,17 +206,17 @@ void FoulCountAndAward(Program& p) {
     return;
   }
   const std::string& r = g.PlayResult;
-  const bool foul = NonShootingFoul(r) || OneOf(r, {"MF", "GF", "G3F", "M3F"});
+  const bool foul = NonShootingFoul(r) || codes::OneOf(r, "MF", "GF", "G3F", "M3F");
   bool award = false;
   if (foul && g.FoulerSide >= 1 && g.FoulerSide <= 2) {
     const int fouls = GameLine(p, g.FoulerSide, g.Fouler).PersonalFouls;
     b.FoulCountOrdinal = Ordinal(p, fouls + 1);
     if (pbp::Sound(p, n.PbpLineCount) == 2 || p.possession.QuickFoul[g.DefenseSide] == 1 ||
-        vb::Left(pbp::CurrentLine(p), 2) == ".." || n.FoulOnShotNarrated == 1) {
+        codes::Is(vb::Left(pbp::CurrentLine(p), 2), "..") || n.FoulOnShotNarrated == 1) {
       n.ShortFoulCountLine = 1;
     }
     if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
-      if (vb::Trim(pbp::CurrentLine(p)) == "..")
+      if (codes::Is(vb::Trim(pbp::CurrentLine(p)), ".."))
         pbp::NewLine(p, n.FoulerName + " fouled " + n.BallHandlerName);
       const std::string& o = b.FoulCountOrdinal;
       const std::string& f = n.FoulerName;
@@ -262,34 +258,34 @@ void FoulCountAndAward(Program& p) {
   if (foul) {
     const std::string& name = n.BallHandlerName;
     const int defenseFouls = p.possession.PersonalFouls[g.DefenseSide][0];
-    if (r == "MF" || r == "F2") {
+    if (codes::Is(r, "MF") || codes::Is(r, "F2")) {
       b.FreeThrowsAwarded = 2;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot two" : name + " " + pbp::Phrase(p, 58));
-      if (rules.ThreeToMakeTwo == 1 && r == "MF" && defenseFouls >= rules.TeamFoulLimits[1]) {
+      if (rules.ThreeToMakeTwo == 1 && codes::Is(r, "MF") && defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name + " " + pbp::Phrase(p, 62));
       }
-    } else if (r == "GF" || r == "G3F" || r == "F1") {
+    } else if (codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "F1")) {
       b.FreeThrowsAwarded = 1;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot one" : name + " " + pbp::Phrase(p, 59));
-      if (r == "GF" && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimits[1]) {
+      if (codes::Is(r, "GF") && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name + " will get two to make one");
       }
-    } else if (r == "M3F") {
+    } else if (codes::Is(r, "M3F")) {
       b.FreeThrowsAwarded = 3;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot three" : name + " " + pbp::Phrase(p, 60));
-    } else if (r == "F1-1") {
+    } else if (codes::Is(r, "F1-1")) {
       // A one-and-one trip holds up to two shots.
       b.FreeThrowsAwarded = 2;
       pbp::NewLine(p, name + " " + pbp::Phrase(p, 61));
-    } else if (r == "F3-2") {
+    } else if (codes::Is(r, "F3-2")) {
       // Three shots to make two.
       b.FreeThrowsAwarded = 3;
       pbp::NewLine(p, name + " " + pbp::Phrase(p, 62));
     }
-    if (r != "F0") {
+    if (!codes::Is(r, "F0")) {
       b.FreeThrowsTaken = 0;
       award = true;
     }
@@ -301,7 +297,8 @@ void FoulCountAndAward(Program& p) {
     const std::string& sideName = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
     pbp::NewLine(p, "and " + sideName + " will receive possesion");
     if (Roll(p, 4) == 1) {
-      pbp::SetLine(p, "and the " + SideTeam(p, g.OffenseSide).Nickname.trimmed() + " will receive possesion");
+      pbp::SetLine(
+          p, "and the " + narrate::Trimmed(SideTeam(p, g.OffenseSide).Nickname) + " will receive possesion");
     }
     // Only an ejecting flagrant marks the fouler as ejected (done when it is graded).
   }
@@ -329,7 +326,7 @@ void StreakLines(Program& p, bool freeThrowRecord) {
   }
   const int streak = p.booking.ShootingStreak[g.OffenseSide][g.BallHandler];
   const std::string& r = g.PlayResult;
-  if (r == "M" || r == "M3") {
+  if (codes::Is(r, "M") || codes::Is(r, "M3")) {
     const int draw = Roll(p, 3);
     if (streak < -4 && draw == 1 && g.GameClock > 300) {
       const std::string count = std::to_string(-streak);
@@ -337,7 +334,7 @@ void StreakLines(Program& p, bool freeThrowRecord) {
       pbp::NewLine(p, n.BallHandlerName + " has missed " + count + (d == 2 ? " in a row" : " straight"));
       if (-streak >= 10) pbp::Append(p, "!");
     }
-  } else if (r == "G" || r == "G3") {
+  } else if (codes::Is(r, "G") || codes::Is(r, "G3")) {
     if (streak > 4 && g.GameClock > 300) {
       const std::string count = std::to_string(streak);
       const int d = Roll(p, 10);

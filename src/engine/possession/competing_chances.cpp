@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
+#include "engine/possession/codes.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/step_values.h"
 
@@ -26,10 +28,11 @@ void RaiseGame(std::int16_t& counter) {
 }
 
 bool StartsFromDeadBall(const std::string& situation) {
-  return situation == "FREETHROW-WAIT" || situation == "FREETHROW-SHOOT" || situation == "DEADBALL-DEFENSE" ||
-         situation == "DEADBALL-OFFENSE" || situation == "TIMEOUT-DEFENSE" ||
-         situation == "TIMEOUT-OFFENSE" || situation == "QUARTER-DEFENSE" || situation == "QUARTER-OFFENSE" ||
-         situation == "JUMPBALL-1" || situation == "JUMPBALL-2";
+  return codes::Is(situation, "FREETHROW-WAIT") || codes::Is(situation, "FREETHROW-SHOOT") ||
+         codes::Is(situation, "DEADBALL-DEFENSE") || codes::Is(situation, "DEADBALL-OFFENSE") ||
+         codes::Is(situation, "TIMEOUT-DEFENSE") || codes::Is(situation, "TIMEOUT-OFFENSE") ||
+         codes::Is(situation, "QUARTER-DEFENSE") || codes::Is(situation, "QUARTER-OFFENSE") ||
+         codes::Is(situation, "JUMPBALL-1") || codes::Is(situation, "JUMPBALL-2");
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ bool WeighCompetingChances(Program& p) {
       s.LastSecondShot = 1;
     }
   }
-  if (g.Situation == "OFFREB") s.LastSecondShot = 0;
+  if (codes::Is(g.Situation, "OFFREB")) s.LastSecondShot = 0;
   if (At(g.Score, off) > At(g.Score, def) && g.Period >= rules.PeriodsPerGame) s.LastSecondShot = 0;
   if (s.LastSecondShot == 1) {
     s.FoulChance = 0;
@@ -128,10 +131,10 @@ void CountStrategyUsage(Program& p) {
   const GameState& g = p.game;
   PossessionState& s = p.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  static constexpr const char* kCalls[6] = {"", "INSIDE", "OUTSIDE", "THREE", "FASTBREAK", "DRIVE"};
+  static constexpr std::string_view kCalls[6] = {"", "INSIDE", "OUTSIDE", "THREE", "FASTBREAK", "DRIVE"};
   int call = 0;
   for (int c = 1; c <= 5; ++c) {
-    if (g.OffenseCall == kCalls[c]) call = c;
+    if (std::string_view(g.OffenseCall) == kCalls[c]) call = c;
   }
   const bool holdBall = CallIs(p, "HOLD BALL");
   if (call == 0 && !holdBall) return;
@@ -260,7 +263,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
   s.DoubleFoulPlayers.fill(0);
   double delay = 2;
   if (g.GameClock < 300) delay = 0;
-  if (g.Situation == "FASTBREAK" || CallIs(p, "FASTBREAK")) delay = 0;
+  if (codes::Is(g.Situation, "FASTBREAK") || CallIs(p, "FASTBREAK")) delay = 0;
   if (g.ShotClock < 200) delay = 0;
   if (!StartsFromDeadBall(g.Situation)) delay = 0;
 

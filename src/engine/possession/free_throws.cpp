@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
 
 namespace ZQPLAYBYPLAY {
@@ -51,7 +52,7 @@ void ShootFreeThrow(Program& p) {
   if (s.ForceFreeThrowMiss) g.PlayResult = "FTM";
 
   std::int16_t streak = shooter.FreeThrowStreak;
-  if (g.PlayResult == "FTG") {
+  if (codes::Is(g.PlayResult, "FTG")) {
     streak = static_cast<std::int16_t>(streak >= 0 ? std::min(streak + 1, 32767) : 1);
   } else {
     streak = static_cast<std::int16_t>(streak <= 0 ? std::max(streak - 1, -32768) : -1);

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "engine/flow/game_tools.h"
+#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
+#include "narration/field_text.h"
 #include "program/league_limits.h"
 #include "storage/records/game_plan_record.h"
 
@@ -74,14 +76,14 @@ void Steal(Program& p) {
   }
   if (g.GameClock - g.PlayTimeUsed < 10) odds = 0;
   if (LateGameNoBreak(p)) odds = 0;
-  if (s.LastPlayResult == "IN-ST" && g.InboundSpotBefore >= 3) odds = 100;
+  if (codes::Is(s.LastPlayResult, "IN-ST") && g.InboundSpotBefore >= 3) odds = 100;
   if (s.BookingPossessionChange == 1) odds = 0;
   if (Rnd(p, 100) <= odds) g.Situation = "FASTBREAK";
   s.Breakaway = 0;
   const int e = Rnd(p, 2);
   const int f = Rnd(p, 2);
   const int h = Rnd(p, 7);
-  if (g.Situation == "FASTBREAK" && e == 1 &&
+  if (codes::Is(g.Situation, "FASTBREAK") && e == 1 &&
       possession::PlayerOf(p, g.OffenseSide, g.Stealer).FastbreakRating > f + h) {
     s.Breakaway = 1;
   }
@@ -104,8 +106,8 @@ void Rebound(Program& p) {
       int odds = 40 + 5 * (At(g.Pace, g.OffenseSide) - 2);
       if (Rnd(p, 3) == 1) odds += s.ShotBlocked ? 10 : -1;
       const std::string& last = p.booking.LastOffenseCall;
-      if (last == "INSIDE" || last == "DRIVE") odds -= 3;
-      if (last == "OUTSIDE" || last == "THREE") odds += 3;
+      if (codes::Is(last, "INSIDE") || codes::Is(last, "DRIVE")) odds -= 3;
+      if (codes::Is(last, "OUTSIDE") || codes::Is(last, "THREE")) odds += 3;
       const int crashOffense = At(s.CrashBoardsOffense, g.DefenseSide);
       const int crashDefense = At(s.CrashBoardsDefense, g.OffenseSide);
       if (crashOffense == 1) odds += 10;
@@ -119,7 +121,7 @@ void Rebound(Program& p) {
       if (g.GameClock - g.PlayTimeUsed < 10) odds = 0;
       if (LateGameNoBreak(p)) odds = 0;
       g.Situation = Rnd(p, 100) <= odds ? "FASTBREAK" : "OFFENSE";
-      if (before == "FREETHROW-SHOOT") g.Situation = "OFFENSE";
+      if (codes::Is(before, "FREETHROW-SHOOT")) g.Situation = "OFFENSE";
       FullShotClock(p);
     } else if (g.ReboundSide == g.OffenseSide) {
       g.BallHandler = g.Rebounder;
@@ -154,10 +156,10 @@ void MissedFreeThrow(Program& p) {
     return;
   }
   const std::string& call = g.OffenseCall;
-  if (call == "SHOOT3" || call == "SHOOT3-2") {
+  if (codes::Is(call, "SHOOT3") || codes::Is(call, "SHOOT3-2")) {
     g.OffenseCall = "SHOOT2";
     g.Situation = "FREETHROW-WAIT";
-  } else if (call == "SHOOT2" || call == "SHOOT2-2" || call == "SHOOT2-1") {
+  } else if (codes::Is(call, "SHOOT2") || codes::Is(call, "SHOOT2-2") || codes::Is(call, "SHOOT2-1")) {
     g.OffenseCall = "SHOOT1";
     g.Situation = "FREETHROW-WAIT";
   }
@@ -172,18 +174,18 @@ void MadeFreeThrow(Program& p) {
     g.OffenseCall = nextCall;
     g.Situation = situation;
   };
-  if (call == "SHOOT3") {
+  if (codes::Is(call, "SHOOT3")) {
     next("SHOOT2", "FREETHROW-WAIT");
-  } else if (call == "SHOOT2" || call == "SHOOT2-2") {
+  } else if (codes::Is(call, "SHOOT2") || codes::Is(call, "SHOOT2-2")) {
     next("SHOOT1", "FREETHROW-SHOOT");
-  } else if (call == "SHOOT3-2") {
+  } else if (codes::Is(call, "SHOOT3-2")) {
     next("SHOOT2-1", "FREETHROW-WAIT");
-  } else if (call == "SHOOT1-1") {
+  } else if (codes::Is(call, "SHOOT1-1")) {
     next("SHOOT1", "FREETHROW-WAIT");
-  } else if (call == "SHOOT2-1") {
+  } else if (codes::Is(call, "SHOOT2-1")) {
     ChangeSides(g);
     next("", "DEFENSE");
-  } else if (call == "SHOOT1") {
+  } else if (codes::Is(call, "SHOOT1")) {
     p.possession.InboundSpot = 4;
     if (s.FreeThrowSub > 0) {
       for (int slot = 1; slot <= 5; ++slot) {
@@ -192,7 +194,8 @@ void MadeFreeThrow(Program& p) {
         }
       }
       p.narration.PendingEntryLine =
-          possession::PlayerOf(p, g.OffenseSide, s.FreeThrowSub).LastName.trimmed() + " has entered the game";
+          narrate::Trimmed(possession::PlayerOf(p, g.OffenseSide, s.FreeThrowSub).LastName) +
+          " has entered the game";
     }
     s.FreeThrowSub = 0;
     if (g.TechnicalFreeThrow == 1) {
@@ -235,7 +238,8 @@ void HandOverPossession(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   std::string& result = g.PlayResult;
 
-  if ((result == "G" || result == "GF" || result == "G3" || result == "G3F") &&
+  if ((codes::Is(result, "G") || codes::Is(result, "GF") || codes::Is(result, "G3") ||
+       codes::Is(result, "G3F")) &&
       p.narration.GoaltendingCalled == 1) {
     result = "DEAD-GOALTENDING";
   }
@@ -255,27 +259,29 @@ void HandOverPossession(Program& p) {
   };
 
   // The dead balls and foul calls of the table give the substitution check its moment, last in the row.
-  const bool substitutions = result == "DEAD-GOALTENDING" || result == "OB" || result == "NOSHOT" ||
-                             result == "SHOTCLOCK" || result == "F0" || result == "F1" || result == "F2" ||
-                             result == "F1-1" || result == "F3-2" || result == "MF" || result == "M3F" ||
-                             result == "GF" || result == "G3F" || result == "TO" || result == "OF" ||
-                             result == "LOOSE-OFF" || result == "LOOSE-DEF" || result == "DEAD";
+  const bool substitutions =
+      codes::Is(result, "DEAD-GOALTENDING") || codes::Is(result, "OB") || codes::Is(result, "NOSHOT") ||
+      codes::Is(result, "SHOTCLOCK") || codes::Is(result, "F0") || codes::Is(result, "F1") ||
+      codes::Is(result, "F2") || codes::Is(result, "F1-1") || codes::Is(result, "F3-2") ||
+      codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
+      codes::Is(result, "G3F") || codes::Is(result, "TO") || codes::Is(result, "OF") ||
+      codes::Is(result, "LOOSE-OFF") || codes::Is(result, "LOOSE-DEF") || codes::Is(result, "DEAD");
 
-  if (result == "FLAGRANT") {
+  if (codes::Is(result, "FLAGRANT")) {
     g.Situation = "FREETHROW-WAIT";
     g.OffenseCall = "SHOOT2";
     g.TechnicalFreeThrow = 1;
     s.TechnicalFreeThrowShooter = g.BallHandler;
     s.TechnicalPossessionSide = g.OffenseSide;
-  } else if (result == "DEAD-GOALTENDING") {
+  } else if (codes::Is(result, "DEAD-GOALTENDING")) {
     deadBall(true, true, "OFFENSE", 4);
-  } else if (result == "OB") {
+  } else if (codes::Is(result, "OB")) {
     deadBall(false, p.booking.OutOfBoundsShotClockReset == 1, "", -1);
-  } else if (result == "NOSHOT") {
+  } else if (codes::Is(result, "NOSHOT")) {
     deadBall(true, true, "", -1);
-  } else if (result == "SHOTCLOCK") {
+  } else if (codes::Is(result, "SHOTCLOCK")) {
     deadBall(true, true, "", 4);
-  } else if (result == "F0") {
+  } else if (codes::Is(result, "F0")) {
     deadBall(false, false, "", 2);
     if (rules.PeriodsPerGame == 4) {
       const bool modern =
@@ -290,50 +296,50 @@ void HandOverPossession(Program& p) {
     } else if (g.ShotClock < 200) {
       g.ShotClock = 200;
     }
-  } else if (result == "F1") {
+  } else if (codes::Is(result, "F1")) {
     freeThrows("SHOOT1");
-  } else if (result == "F2") {
+  } else if (codes::Is(result, "F2")) {
     freeThrows("SHOOT2");
-  } else if (result == "F1-1") {
+  } else if (codes::Is(result, "F1-1")) {
     freeThrows("SHOOT1-1");
-  } else if (result == "F3-2") {
+  } else if (codes::Is(result, "F3-2")) {
     freeThrows("SHOOT3-2");
-  } else if (result == "FTM") {
+  } else if (codes::Is(result, "FTM")) {
     FullShotClock(p);
     MissedFreeThrow(p);
-  } else if (result == "FTG") {
+  } else if (codes::Is(result, "FTG")) {
     FullShotClock(p);
     MadeFreeThrow(p);
-  } else if (result == "MF") {
+  } else if (codes::Is(result, "MF")) {
     const int n = TeamFoulCount(p, true);
     bool threeToMakeTwo = false;
     for (int k = 1; k <= 3; ++k) {
       if (n > rules.TeamFoulLimits[k]) threeToMakeTwo = true;
     }
     freeThrows(rules.ThreeToMakeTwo == 1 && threeToMakeTwo ? "SHOOT3-2" : "SHOOT2");
-  } else if (result == "M3F") {
+  } else if (codes::Is(result, "M3F")) {
     freeThrows("SHOOT3");
-  } else if (result == "GF") {
+  } else if (codes::Is(result, "GF")) {
     const bool twoToMakeOne = rules.TwoToMakeOne == 1 && TeamFoulCount(p, false) >= rules.TeamFoulLimits[1];
     freeThrows(twoToMakeOne ? "SHOOT2-1" : "SHOOT1");
-  } else if (result == "G3F") {
+  } else if (codes::Is(result, "G3F")) {
     freeThrows("SHOOT1");
-  } else if (result == "G" || result == "G3" || result == "TO") {
+  } else if (codes::Is(result, "G") || codes::Is(result, "G3") || codes::Is(result, "TO")) {
     ChangeSides(g);
     FullShotClock(p);
     g.Situation = "OFFENSE";
     if (g.GameClock < 1200 && (g.Period == 2 || g.Period == 4)) g.Situation = "DEFENSE";
-    if (result == "TO") g.Situation = "DEADBALL-DEFENSE";
-  } else if (result == "OF") {
+    if (codes::Is(result, "TO")) g.Situation = "DEADBALL-DEFENSE";
+  } else if (codes::Is(result, "OF")) {
     deadBall(false, true, "", 4);
-  } else if (result == "ST") {
+  } else if (codes::Is(result, "ST")) {
     Steal(p);
-  } else if (result == "REB") {
+  } else if (codes::Is(result, "REB")) {
     Rebound(p);
-  } else if (result == "LOOSE-OFF" || result == "LOOSE-DEF") {
+  } else if (codes::Is(result, "LOOSE-OFF") || codes::Is(result, "LOOSE-DEF")) {
     deadBall(false, true, "", 4);
     if (const char* code = PenaltyCode(p, TeamFoulCount(p, true))) result = code;
-  } else if (result == "DEAD") {
+  } else if (codes::Is(result, "DEAD")) {
     deadBall(false, true, "OFFENSE", -1);
   }
   if (substitutions) ZQGAMETOOLS::CheckSubstitutions(p);

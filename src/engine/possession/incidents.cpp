@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/lineups/lineups.h"
+#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
+#include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
 
@@ -40,20 +42,21 @@ void CheckIllegalDefense(Program& p) {
   // The possession up to the whistle: the ball brought up, or a pass.
   bool bringUp = false;
   const bool fullShotClock = g.ShotClock == rules.ShotClockSeconds * 10;
-  const bool afterRebound = p.booking.LastSituation == "OFFREB" && s.BackcourtFoul != 1;
+  const bool afterRebound = codes::Is(p.booking.LastSituation, "OFFREB") && s.BackcourtFoul != 1;
   if (p.settings.QXsetup.PbpStyle == 0 && fullShotClock && !afterRebound &&
       possession::IsHalfCourtShotCall(p)) {
     const int roll = Rnd(p, 2);
     if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
-    if (p.booking.LastSituation == "OFFREB" || p.booking.LastOffenseCall == "OFFREB") bringUp = false;
+    if (codes::Is(p.booking.LastSituation, "OFFREB") || codes::Is(p.booking.LastOffenseCall, "OFFREB"))
+      bringUp = false;
   }
   if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
   if (!bringUp) {
     const PlayerRecord& passer = PlayerOf(p, off, OnCourtPlace(p, off, 1));
-    std::string passerName = passer.LastName.trimmed();
-    if (passer.UseFirstName == 1 && Rnd(p, 3) <= 2) passerName = passer.FirstName.trimmed();
+    std::string passerName = narrate::Trimmed(passer.LastName);
+    if (passer.UseFirstName == 1 && Rnd(p, 3) <= 2) passerName = narrate::Trimmed(passer.FirstName);
     const PlayerRecord& receiver = PlayerOf(p, off, OnCourtPlace(p, off, Rnd(p, 4) + 1));
-    p.narration.BallHandlerName = receiver.LastName.trimmed();
+    p.narration.BallHandlerName = narrate::Trimmed(receiver.LastName);
     const std::string& to = p.narration.BallHandlerName;
     pbp::NewLine(p, passerName + " " + Trimmed(pbp::Phrase(p, 34)));
     if (Rnd(p, 2) == 1) {
@@ -77,7 +80,7 @@ void CheckIllegalDefense(Program& p) {
   pbp::SetSound(p, 2);
   pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, 1);
   pbp::PauseLine(p);
-  const std::string team = possession::TeamOf(p, def).City.trimmed();
+  const std::string team = narrate::Trimmed(possession::TeamOf(p, def).City);
 
   if (rules.IllegalDefense == 1 && At(s.IllegalDefenseCount, def) == 1) {
     pbp::NewLine(p, "illegal defense warning issued to " + team);
@@ -111,7 +114,7 @@ void CheckIllegalDefense(Program& p) {
   g.OffenseCall = two ? "SHOOT2" : "SHOOT1";
   pbp::NewLine(p, Trimmed(pbp::Phrase(p, 246)) + " " + team);
   pbp::PauseLine(p);
-  const std::string shooter = PlayerOf(p, off, g.BallHandler).ShortName.rtrimmed();
+  const std::string shooter = narrate::Rtrimmed(PlayerOf(p, off, g.BallHandler).ShortName);
   pbp::NewLine(p, shooter + " will shoot the technical");
   if (two) pbp::NewLine(p, shooter + " will shoot two");
   p.booking.FreeThrowsAwarded = 0;
@@ -229,7 +232,7 @@ void CheckFight(Program& p) {
   if (Rnd(p, 30) == 1) suspension = Rnd(p, 5);
   if (suspension >= 1) ++suspension;
   if (rules.Suspensions != 1) suspension = 0;
-  auto shortName = [&](int side, int place) { return PlayerOf(p, side, place).ShortName.trimmed(); };
+  auto shortName = [&](int side, int place) { return narrate::Trimmed(PlayerOf(p, side, place).ShortName); };
 
   if (Rnd(p, 10) <= 4) {
     // One player comes to blows.
@@ -298,13 +301,13 @@ void CheckFight(Program& p) {
     if (roll <= 3) {
       pbp::NewLine(p, shortName(side, place) + " looks hot!");
       if (Rnd(p, 4) == 1) {
-        pbp::NewLine(p, r.LastName.trimmed() + " " + punch);
+        pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch);
         pbp::SetSound(p, 51);
       }
     } else if (roll <= 5) {
       pbp::NewLine(p, shortName(side, place) + " looks hot!");
     } else {
-      pbp::NewLine(p, r.LastName.trimmed() + " " + punch);
+      pbp::NewLine(p, narrate::Trimmed(r.LastName) + " " + punch);
       pbp::SetSound(p, 51);
     }
   }
@@ -353,9 +356,9 @@ void CheckTechnicalFoul(Program& p) {
       At(s.CoachTechnicals, side) <= 1 && s.CoachTechnical == 1 && first >= 'A' && first <= 'Z';
   std::string subject;
   if (coach) {
-    subject = team.Coach.trimmed();
+    subject = narrate::Trimmed(team.Coach);
   } else {
-    subject = r.ShortName.rtrimmed();
+    subject = narrate::Rtrimmed(r.ShortName);
     StatLine game = r.Stats[kGameSet];
     game.Technicals = static_cast<std::uint8_t>(game.Technicals + 1);
     r.Stats[kGameSet] = game;
@@ -403,7 +406,7 @@ void CheckTechnicalFoul(Program& p) {
   }
   const bool suspension = !coach && seasonTechnicals >= 16 && seasonTechnicals % 2 == 0;
   auto ejectionLine = [&]() {
-    pbp::NewLine(p, r.ShortName.rtrimmed() + " has been ejected!");
+    pbp::NewLine(p, narrate::Rtrimmed(r.ShortName) + " has been ejected!");
     pbp::SetEvent(p, 72);
     Eject(p, side, place);
   };
@@ -435,7 +438,7 @@ void CheckTechnicalFoul(Program& p) {
     }
     Eject(p, side, place);
     std::string& notes = p.narration.EjectionNotes;
-    notes += r.ShortName.rtrimmed() + " ";
+    notes += narrate::Rtrimmed(r.ShortName) + " ";
     if (Rnd(p, 3) == 1 && rules.Suspensions == 1) {
       pbp::NewLine(p, "and he's going after the ref!");
       notes += "(Suspension?) ";
@@ -459,7 +462,7 @@ void CheckTechnicalFoul(Program& p) {
   g.OffenseSide = shooting;
   g.DefenseSide = side;
   pbp::PauseLine(p);
-  const std::string shooter = PlayerOf(p, shooting, g.BallHandler).ShortName.rtrimmed();
+  const std::string shooter = narrate::Rtrimmed(PlayerOf(p, shooting, g.BallHandler).ShortName);
   pbp::NewLine(p, shooter + " will shoot the technical");
   if (two) pbp::NewLine(p, shooter + " will shoot two");
   p.booking.FreeThrowsAwarded = 0;
@@ -594,7 +597,7 @@ void CheckPlayInjury(Program& p) {
   r.InjuryReturnDay = static_cast<std::uint8_t>(day);
 
   std::string& notes = p.gameNotes.InjuryNotes;
-  const std::string name = r.LastName.rtrimmed();
+  const std::string name = narrate::Rtrimmed(r.LastName);
   if (games == 0) {
     notes += name + "-game ";
   } else {
@@ -688,8 +691,9 @@ bool InjuryGateOpen(const Program& p) {
   const PossessionState& s = p.possession;
   if (LineupLinesShown(p) || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
   if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
-  if (s.LastPlayResult == "FTG" || s.WhatIfMode == 1 || g.OffenseCall == "BURN") return false;
-  return g.Situation == "DEFENSE" || g.Situation == "OFFENSE";
+  if (codes::Is(s.LastPlayResult, "FTG") || s.WhatIfMode == 1 || codes::Is(g.OffenseCall, "BURN"))
+    return false;
+  return codes::Is(g.Situation, "DEFENSE") || codes::Is(g.Situation, "OFFENSE");
 }
 
 // Neither the first nor the last two minutes of a regulation period.
@@ -705,9 +709,10 @@ void NarrateInjury(Program& p) {
   const int games = s.InjuryGames;
   PlayerRecord& r = possession::PlayerOf(p, side, s.InjuredPlayer);
   s.PlayEventTitle = "Injury";
-  r.FirstName = r.FirstName.trimmed();
-  r.LastName = r.LastName.trimmed();
-  ZQFINDRESULT::NarrateInjuryOnPlay(p, r.FirstName.trimmed() + " " + r.LastName.trimmed(), side);
+  r.FirstName = narrate::Trimmed(r.FirstName);
+  r.LastName = narrate::Trimmed(r.LastName);
+  ZQFINDRESULT::NarrateInjuryOnPlay(p, narrate::Trimmed(r.FirstName) + " " + narrate::Trimmed(r.LastName),
+                                    side);
   auto line = [&](const std::string& text) {
     pbp::NewLine(p, text);
     pbp::SetSide(p, side);
@@ -812,7 +817,8 @@ bool ShakenUp(Program& p) {
     pbp::ClearBuffer(p);
     s.InjurySide = side;
     s.InjuredPlayer = place;
-    ZQFINDRESULT::NarrateInjuryOnPlay(p, r.FirstName.trimmed() + " " + r.LastName.trimmed(), side);
+    ZQFINDRESULT::NarrateInjuryOnPlay(p, narrate::Trimmed(r.FirstName) + " " + narrate::Trimmed(r.LastName),
+                                      side);
   };
   auto line = [&](int side, const std::string& text) {
     pbp::NewLine(p, text);
@@ -1279,7 +1285,7 @@ bool CheckIncidents(Program& p) {
   const PossessionState& s = p.possession;
   if (PlayInjury(p)) return true;
   if (s.WhatIfMode == 1 || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
-  if (g.Situation != "DEFENSE" && g.Situation != "OFFENSE") return false;
+  if (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE")) return false;
   if (IllegalDefense(p)) return true;
   if (Fight(p)) return true;
   if (TechnicalFoul(p)) return true;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/possession/codes.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/step_values.h"
 
@@ -68,7 +69,7 @@ int UsageLevel(const Program& p, int side, int place, bool storedFirst) {
 // Whether the season-usage penalties apply: in a game in progress only in a non-exhibition game with
 // the rule on; outside a game always.
 bool UsagePenaltiesApply(const Program& p) {
-  const bool on = p.league.LeagueRules.UsagePenalties == 1 && p.gameFlags.GameType != "E";
+  const bool on = p.league.LeagueRules.UsagePenalties == 1 && !codes::Is(p.gameFlags.GameType, "E");
   return on || !p.gameFlags.GameInProgress;
 }
 
@@ -208,9 +209,9 @@ void CalculateTwoPointChance(Program& p) {
     c.add(2 * (At(s.CourtPassingTotal, off) - At(s.ExpectedPassingTotal, off)));
   }
   const int natural = At(s.NaturalShotOption, off, g.BallHandler);
-  if (call == "INSIDE" && natural == 2) c.mul(0.95);
-  if (call == "INSIDE" && natural == 3) c.mul(0.9);
-  if (call == "OUTSIDE" && (natural == 1 || natural == 3)) c.mul(0.95);
+  if (codes::Is(call, "INSIDE") && natural == 2) c.mul(0.95);
+  if (codes::Is(call, "INSIDE") && natural == 3) c.mul(0.9);
+  if (codes::Is(call, "OUTSIDE") && (natural == 1 || natural == 3)) c.mul(0.95);
   const int d1 = Rnd(p, 5);
   if ((d1 == 1 || g.Period == periods) && s.WhatIfMode == 0) {
     if (offTeam.Wins + offTeam.Losses >= 5) c.mul(1 + 0.002 * At(s.SeasonPointMargin, off));
@@ -248,10 +249,10 @@ void CalculateTwoPointChance(Program& p) {
   c.add(c.v * At(s.OffPositionPenalty, def) / 2.0);
   if (DefenderSwitched(p)) c.v += 4;
   int playType = 0;
-  if (call == "INSIDE") playType = 1;
-  if (call == "OUTSIDE") playType = 2;
-  if (call == "DRIVE") playType = 4;
-  if (call == "FASTBREAK") playType = 5;
+  if (codes::Is(call, "INSIDE")) playType = 1;
+  if (codes::Is(call, "OUTSIDE")) playType = 2;
+  if (codes::Is(call, "DRIVE")) playType = 4;
+  if (codes::Is(call, "FASTBREAK")) playType = 5;
   if (playType > 0) {
     const int frequency = handler.ShotSelection[playType];
     if (frequency == 5) c.v -= 40;
@@ -305,11 +306,11 @@ void CalculateTwoPointChance(Program& p) {
     return;
   }
   c.v = ApplyCoverageAdjustment(p, c.v, std::clamp(s.CoverageAverage / s.CoverageFactor, 0.3, 1.7));
-  if (call == "OFFREB" && (s.ReboundState == 1 || s.ReboundState == 2)) c.v += vp;
-  if (call == "INSIDE") c.v += vi;
-  if (call == "OUTSIDE") c.v += vo;
-  if (call == "DRIVE") c.v += vd;
-  if (call == "FASTBREAK") {
+  if (codes::Is(call, "OFFREB") && (s.ReboundState == 1 || s.ReboundState == 2)) c.v += vp;
+  if (codes::Is(call, "INSIDE")) c.v += vi;
+  if (codes::Is(call, "OUTSIDE")) c.v += vo;
+  if (codes::Is(call, "DRIVE")) c.v += vd;
+  if (codes::Is(call, "FASTBREAK")) {
     c.v += vf;
     static constexpr double kNumbers[5] = {1.03, 1.12, 1.27, 1.45, 1.6};
     const int n = s.FastbreakAttackers - s.FastbreakDefenders;
@@ -344,7 +345,8 @@ void CalculateTwoPointChance(Program& p) {
   if (Code(offTeam.Sex) == 'M') c.mul(1.2);
   if (Code(defTeam.Sex) == 'W') c.div(0.8);
   if (Code(defTeam.Sex) == 'M') c.div(1.2);
-  if (call == "DRIVE" || call == "INSIDE" || call == "OUTSIDE") c.v += OpenStatusTerm(p);
+  if (codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE"))
+    c.v += OpenStatusTerm(p);
   static constexpr int kPace[7] = {-40, -20, 0, -20, -40, 0, -20};
   const int pace = At(g.Pace, off);
   if (pace >= 0 && pace <= 6) c.v += kPace[pace];
@@ -387,17 +389,19 @@ void CalculateTwoPointChance(Program& p) {
         break;
     }
   };
-  if (call == "DRIVE") coverageTerm(-70, -40, 20, 50);
-  if (call == "INSIDE") coverageTerm(50, 20, -40, -70);
-  if (call == "OUTSIDE") coverageTerm(60, 30, -30, -60);
+  if (codes::Is(call, "DRIVE")) coverageTerm(-70, -40, 20, 50);
+  if (codes::Is(call, "INSIDE")) coverageTerm(50, 20, -40, -70);
+  if (codes::Is(call, "OUTSIDE")) coverageTerm(60, 30, -30, -60);
   if (At(s.ShooterSafe, def, s.BallDefender) == 1) adjAdd(100);
   const bool doubles = s.DoubleTeamsOff != 1;
-  if (call == "INSIDE" || call == "OUTSIDE") {
-    const int rating = call == "INSIDE" ? handler.InsideRating : handler.OutsideRating;
+  if (codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE")) {
+    const int rating = codes::Is(call, "INSIDE") ? handler.InsideRating : handler.OutsideRating;
     int x = NearestLong((10 - rating) / 10.0 * (110 - handler.OffenseRating));
     if (x < 0) x = 0;
-    if (call == "INSIDE" && At(s.DoubleTeamInside, off, g.BallHandler) == 1 && doubles) adjAdd(-90 - x);
-    if (call == "OUTSIDE" && At(s.DoubleTeamOutside, off, g.BallHandler) == 1 && doubles) adjAdd(-70 - x);
+    if (codes::Is(call, "INSIDE") && At(s.DoubleTeamInside, off, g.BallHandler) == 1 && doubles)
+      adjAdd(-90 - x);
+    if (codes::Is(call, "OUTSIDE") && At(s.DoubleTeamOutside, off, g.BallHandler) == 1 && doubles)
+      adjAdd(-70 - x);
     for (int slot = 1; slot <= 5; ++slot) {
       const int mate = OnCourtPlace(p, off, slot);
       if (mate == g.BallHandler || s.DoubleTeamCount < 1 || !doubles) continue;
@@ -410,30 +414,30 @@ void CalculateTwoPointChance(Program& p) {
     }
   }
   const int zone = At(g.DefenseType, def);
-  if (zone == 2 && call == "INSIDE") adjAdd(-30);
-  if (zone == 2 && call == "OUTSIDE") adjAdd(30);
-  if (zone == 3 && call == "INSIDE") adjAdd(30);
-  if (zone == 3 && call == "OUTSIDE") adjAdd(-30);
+  if (zone == 2 && codes::Is(call, "INSIDE")) adjAdd(-30);
+  if (zone == 2 && codes::Is(call, "OUTSIDE")) adjAdd(30);
+  if (zone == 3 && codes::Is(call, "INSIDE")) adjAdd(30);
+  if (zone == 3 && codes::Is(call, "OUTSIDE")) adjAdd(-30);
   // Help by call: DRIVE, INSIDE, OUTSIDE.
   static constexpr int kHelp[5][3] = {
       {0, 0, 0}, {-10, -20, 40}, {10, 40, -10}, {-40, -60, 100}, {40, 80, -50}};
   const int help = At(g.DefenseHelp, def);
   if (help >= 1 && help <= 4) {
-    if (call == "DRIVE") adjAdd(kHelp[help][0]);
-    if (call == "INSIDE") adjAdd(kHelp[help][1]);
-    if (call == "OUTSIDE") adjAdd(kHelp[help][2]);
+    if (codes::Is(call, "DRIVE")) adjAdd(kHelp[help][0]);
+    if (codes::Is(call, "INSIDE")) adjAdd(kHelp[help][1]);
+    if (codes::Is(call, "OUTSIDE")) adjAdd(kHelp[help][2]);
   }
   if (possession::IsHalfCourtShotCall(p)) {
     static constexpr int kPressure[5] = {0, 20, 30, 40, 50};
     const int pressure = At(g.DefensePressure, def);
     if (pressure >= 1 && pressure <= 4) adjAdd(kPressure[pressure]);
   }
-  if (call == "INSIDE") {
+  if (codes::Is(call, "INSIDE")) {
     adjAdd(0.4 * (std::pow(handler.InsideRating, 1.7) - std::pow(5.7, 1.7)));
     if (inside >= 80 && handler.OffenseRating >= 100 && handler.InsideRating >= 9) adjAdd(20);
     if (inside >= 90 && handler.OffenseRating >= 70 && handler.InsideRating >= 10) adjAdd(15);
   }
-  if (call == "OUTSIDE") {
+  if (codes::Is(call, "OUTSIDE")) {
     double f = 1 + handler.OutsideRating - handler.DriveRating;
     if (f < 0.2) f = 0.2;
     adjAdd(0.4 * (std::pow(handler.OutsideRating, 1.7) - std::pow(5.5, 1.7)) * f);
@@ -442,14 +446,14 @@ void CalculateTwoPointChance(Program& p) {
       adjAdd(20);
     }
   }
-  if (call == "DRIVE") adjAdd(0.4 * (std::pow(handler.DriveRating, 1.7) - std::pow(5, 1.7)));
+  if (codes::Is(call, "DRIVE")) adjAdd(0.4 * (std::pow(handler.DriveRating, 1.7) - std::pow(5, 1.7)));
   int code = playType;
-  if (call == "OFFREB") code = 1;
-  if (call == "DRIVE") code = 2;
-  if (call == "INSIDE") code = 3;
-  if (call == "OUTSIDE") code = 4;
-  if (call == "THREE") code = 5;
-  if (call == "FASTBREAK") code = 6;
+  if (codes::Is(call, "OFFREB")) code = 1;
+  if (codes::Is(call, "DRIVE")) code = 2;
+  if (codes::Is(call, "INSIDE")) code = 3;
+  if (codes::Is(call, "OUTSIDE")) code = 4;
+  if (codes::Is(call, "THREE")) code = 5;
+  if (codes::Is(call, "FASTBREAK")) code = 6;
   ++At(s.ShotTypeAttempts, code);
   At(s.ShotTypeAdjustmentSum, code) += adj;
   if (possession::TextIs(p.league.Teams.at(13).City, "Hawaii")) c.v -= 18;
@@ -557,7 +561,7 @@ void CalculateThreePointChance(Program& p) {
     c.add(std::clamp((realPct - replayPct) * 1000 * 1.5, -50.0, 50.0));
   }
   const int natural = At(s.NaturalShotOption, off, g.BallHandler);
-  if (call == "THREE" && natural != 3) {
+  if (codes::Is(call, "THREE") && natural != 3) {
     if (natural == 1) c.mul(0.9);
     if (natural == 2) c.mul(0.95);
   }
@@ -585,9 +589,9 @@ void CalculateThreePointChance(Program& p) {
       c.v = std::min<std::int32_t>(c.v, 300);
     }
   }
-  if (call == "OFFREB") {
+  if (codes::Is(call, "OFFREB")) {
     c.mul(0.99);
-  } else if (call == "FASTBREAK") {
+  } else if (codes::Is(call, "FASTBREAK")) {
     c.mul(1.02);
     c.mul(1 - 0.01 * (handler.FastbreakRating - 6));
   } else {

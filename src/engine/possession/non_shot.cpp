@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/coach/find_fouler.h"
+#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
 
 namespace ZQPLAYBYPLAY {
@@ -141,15 +142,16 @@ bool CheckBeforeDraw(Program& p) {
   if (noShot) result = "NOSHOT";
   {
     const int a = Rnd(p, 30);
-    if (At(s.LastShot, off) == 1 && (result == "SHOTCLOCK" || result == "NOSHOT") && g.GameClock > a + 10) {
+    if (At(s.LastShot, off) == 1 && (codes::Is(result, "SHOTCLOCK") || codes::Is(result, "NOSHOT")) &&
+        g.GameClock > a + 10) {
       result.clear();
     }
   }
-  if (result == "NOSHOT") return true;
+  if (codes::Is(result, "NOSHOT")) return true;
 
   {
     const int a = Rnd(p, 50);
-    if (a == 1 && g.Situation == "OFFENSE") {
+    if (a == 1 && codes::Is(g.Situation, "OFFENSE")) {
       result = "OB";
       return true;
     }
@@ -259,7 +261,7 @@ void DrawnFoul(Program& p) {
   }
   if (At(s.QuickFoul, def) >= 1) result = Rnd(p, 1000) <= 999 ? "F0" : "HOLD BALL";
 
-  if (result == "F0") {
+  if (codes::Is(result, "F0")) {
     int away = 0;
     if (AwayCall(p)) {
       const int a = Rnd(p, 15), b = Rnd(p, 4), c = Rnd(p, 18);
@@ -347,7 +349,7 @@ void Turnover(Program& p) {
     g.FoulerSide = off;
     g.Fouler = g.BallHandler;
   }
-  if (result == "OF" && Rnd(p, 5) < 5) {
+  if (codes::Is(result, "OF") && Rnd(p, 5) < 5) {
     if (AwayCall(p)) {
       const int r1 = Rnd(p, 5), r2 = Rnd(p, 4), r3 = Rnd(p, 10);
       int away = (r1 == 1 && s.BallHandlerSlot > r2) || r3 == 1 ? 1 : 0;

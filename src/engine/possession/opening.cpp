@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
 #include "engine/text_field.h"
 #include "program/league_limits.h"
@@ -27,19 +28,26 @@ void CountAvailablePlayers(Program& p) {
   PossessionState& s = p.possession;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   for (int side = 1; side <= 2; ++side) {
-    At(s.AvailablePlayers, side) = 0;
-    for (int place = 0; place < GameState::kPlaces; ++place) At(s.PlayerAvailable, side, place) = 0;
+    const int team = possession::TeamNumberOf(p, side);
+    const PlayerRecord* const players = &PlayerOf(p, side, 0);  // places 0..31 of the side, in a row
+    auto& available = At(s.PlayerAvailable, side);
+    auto& inactiveRow = At(p.teamSlots.PlayerInactive, side);
+    const auto& fouls = At(s.PersonalFouls, side);
+    const auto& injured = At(s.InjuredInGame, side);
+    available.fill(0);
+    int count = 0;
     for (int place = 1; place <= 30; ++place) {
-      const PlayerRecord& r = PlayerOf(p, side, place);
-      int& inactive = At(p.teamSlots.PlayerInactive, side, place);
+      const PlayerRecord& r = players[place];
+      int& inactive = At(inactiveRow, place);
       if (r.Availability == 99) inactive = 1;
-      const bool onTeam = r.TeamNumber == possession::TeamNumberOf(p, side);
-      const bool fouledOut = dq != 0 && At(s.PersonalFouls, side, place) >= dq;
-      if (onTeam && !fouledOut && inactive != 1 && At(s.InjuredInGame, side, place) == 0) {
-        At(s.PlayerAvailable, side, place) = 1;
-        ++At(s.AvailablePlayers, side);
+      const bool onTeam = r.TeamNumber == team;
+      const bool fouledOut = dq != 0 && At(fouls, place) >= dq;
+      if (onTeam && !fouledOut && inactive != 1 && At(injured, place) == 0) {
+        At(available, place) = 1;
+        ++count;
       }
     }
+    At(s.AvailablePlayers, side) = count;
   }
 }
 
@@ -119,7 +127,8 @@ void OpenStep(Program& p) {
   p.narration.PlayStepEvent.fill(0);
   p.narration.PbpLineEvent.fill(0);
   const int tickerRoll = Rnd(p, 4);
-  if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && p.gameFlags.GameType != "E" && tickerRoll == 1) {
+  if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && !codes::Is(p.gameFlags.GameType, "E") &&
+      tickerRoll == 1) {
     ZQLOAD::AppendTickerEntry(p);
   }
   if (g.GameClock > 600) s.PossessionEndClock = {0, 999, 999};
@@ -148,10 +157,10 @@ void OpenStep(Program& p) {
   // The kind of shot, and a pull-up three on the break.
   s.FastbreakThree = 0;
   s.ShotKind = ShotKinds::Two;
-  if (g.OffenseCall == "THREE") s.ShotKind = ShotKinds::Three;
-  if (g.OffenseCall == "OFFREB" && s.ReboundState == 3 && rules.ThreePointShot == 1)
+  if (codes::Is(g.OffenseCall, "THREE")) s.ShotKind = ShotKinds::Three;
+  if (codes::Is(g.OffenseCall, "OFFREB") && s.ReboundState == 3 && rules.ThreePointShot == 1)
     s.ShotKind = ShotKinds::Three;
-  if (g.OffenseCall == "FASTBREAK" && At(s.FastbreakSpot, off, g.BallHandler) >= 300 &&
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && At(s.FastbreakSpot, off, g.BallHandler) >= 300 &&
       rules.ThreePointShot == 1 && s.WhatIfMode == 0) {
     const StatLine real = PlayerOf(p, off, g.BallHandler).Stats[kRealSet];
     std::int32_t rate = NearestLong(real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0) * 1000);
@@ -201,7 +210,8 @@ void OpenStep(Program& p) {
 
   s.BallHandlerUsageLevel = 0;
   s.BallDefenderUsageLevel = 0;
-  const bool usageCheck = rules.UsagePenalties == 1 && p.gameFlags.GameType != "E" && g.BallHandler > 0;
+  const bool usageCheck =
+      rules.UsagePenalties == 1 && !codes::Is(p.gameFlags.GameType, "E") && g.BallHandler > 0;
   if (usageCheck || !p.gameFlags.GameInProgress) {
     s.BallHandlerUsageLevel = OpeningUsageLevel(p, off, g.BallHandler, false);
     if (s.BallDefender > 0) s.BallDefenderUsageLevel = OpeningUsageLevel(p, def, s.BallDefender, true);
@@ -235,7 +245,7 @@ void OpenStep(Program& p) {
   if (s.ShooterSeasonYear < 1940) s.ShooterSeasonYear = 2005;
   CourtEraAverages(p);
 
-  if (g.OffenseCall == "FASTBREAK" && At(s.AvailablePlayers, off) <= 3) g.OffenseCall = "OUTSIDE";
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && At(s.AvailablePlayers, off) <= 3) g.OffenseCall = "OUTSIDE";
   g.Stealer = 0;
   g.ShotBlocker = 0;
   g.Fouler = 0;
@@ -248,13 +258,14 @@ void OpenStep(Program& p) {
     const int team = possession::TeamNumberOf(p, side);
     if (team < 0 || team >= kGamePlanTeams) continue;
     const GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(team)];
+    const int opponent = possession::TeamNumberOf(p, 3 - side);
+    // The lowest plan naming the opponent.
     for (int entry = 10; entry >= 1; --entry) {
-      if (plan.PlanOpponents[entry] == possession::TeamNumberOf(p, 3 - side))
-        At(s.OpponentPlan, side) = entry;
+      if (plan.PlanOpponents[entry] == opponent) At(s.OpponentPlan, side) = entry;
     }
   }
   p.teamSlots.SlotIndex = off;
-  if (g.OffenseCall == "DRIVE" && g.GameClock < 20 && s.WhatIfMode == 0) g.OffenseCall = "OUTSIDE";
+  if (codes::Is(g.OffenseCall, "DRIVE") && g.GameClock < 20 && s.WhatIfMode == 0) g.OffenseCall = "OUTSIDE";
 }
 
 }  // namespace ZQPLAYBYPLAY

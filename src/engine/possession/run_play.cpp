@@ -1,7 +1,6 @@
 #include "engine/possession/run_play.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
+#include "engine/possession/codes.h"
 #include "engine/possession/competing_chances.h"
 #include "engine/possession/free_throws.h"
 #include "engine/possession/hand_over.h"
@@ -22,6 +22,7 @@
 #include "engine/possession/shot_resolution.h"
 #include "engine/possession/step_values.h"
 #include "engine/text_field.h"
+#include "narration/field_text.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {
@@ -30,14 +31,6 @@ using possession::At;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
-
-// String views compare the length before the bytes.
-bool Is(std::string_view s, std::initializer_list<std::string_view> values) {
-  for (std::string_view v : values) {
-    if (s == v) return true;
-  }
-  return false;
-}
 
 // The score text of the event log: side 1's score right-aligned in three, "-", side 2's score.
 void WriteScoreText(Program& p) {
@@ -62,7 +55,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   PossessionState& s = p.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   if (!freeThrow) ZQclock::CalculatePlayTime(p);
-  p.gameLog.CurrentEvent().ResultCode = g.PlayResult;
+  engine::SetText(p.gameLog.CurrentEvent().ResultCode, g.PlayResult);
 
   // The crowd reacts to a close game and to the last minutes.
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
@@ -71,7 +64,7 @@ void AfterPlay(Program& p, bool freeThrow) {
     const bool react =
         a == 1 || (c == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < b + 1800 && margin <= 7) ||
         (d == 1 && g.GameClock < 600) || g.GameClock < 300;
-    if (react && (g.Situation == "DEFENSE" || g.Situation == "OFFENSE")) {
+    if (react && (codes::Is(g.Situation, "DEFENSE") || codes::Is(g.Situation, "OFFENSE"))) {
       s.CrowdSound = g.OffenseSide == 1 ? 50 : 55;
       if (p.possession.GameDecided == 1) s.CrowdSound = 0;
     }
@@ -82,7 +75,7 @@ void AfterPlay(Program& p, bool freeThrow) {
     if (p.narration.PbpLineCount < 6 || std::abs(At(g.Score, 1) - At(g.Score, 2)) > roll + 10)
       s.CrowdSound = 0;
   }
-  if (Is(g.PlayResult, {"IN-EASY", "MOVE-UP", "MOVE-UP-OB-OFF", "IN-OB-OFF"}) &&
+  if (codes::OneOf(g.PlayResult, "IN-EASY", "MOVE-UP", "MOVE-UP-OB-OFF", "IN-OB-OFF") &&
       p.gameLog.EventLogCount > 0) {
     --p.gameLog.EventLogCount;
   }
@@ -92,7 +85,7 @@ void AfterPlay(Program& p, bool freeThrow) {
       entry.ClockTenths = vb::ToInt16(g.GameClock - g.PlayTimeUsed);
       entry.VisitorScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 1), 0, 255));
       entry.HomeScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 2), 0, 255));
-      if (p.booking.DunkShot) entry.ShotCode.bytes[0] = g.OffenseCall == "OFFREB" ? 'k' : 'K';
+      if (p.booking.DunkShot) entry.ShotCode.bytes[0] = codes::Is(g.OffenseCall, "OFFREB") ? 'k' : 'K';
     }
   }
   const int leader = At(g.Score, 1) < At(g.Score, 2) ? 2 : 1;
@@ -104,22 +97,22 @@ void AfterPlay(Program& p, bool freeThrow) {
   }
   p.narration.PbpLineCount = 0;
 
-  if (g.OffenseCall == "ENDPERIOD") {
+  if (codes::Is(g.OffenseCall, "ENDPERIOD")) {
     ZQclock::AdvanceClock(p);
     return;
   }
   if (!freeThrow) {
     ZQclock::AdvanceClock(p);
-    if (Is(g.Situation, {"JUMPBALL-1", "JUMPBALL-2", "JUMPBALL"})) return;
+    if (codes::OneOf(g.Situation, "JUMPBALL-1", "JUMPBALL-2", "JUMPBALL")) return;
   }
-  if (g.PlayResult == "IN-OB-DEF" || g.PlayResult == "IN-5") {
+  if (codes::Is(g.PlayResult, "IN-OB-DEF") || codes::Is(g.PlayResult, "IN-5")) {
     g.ShotClock = std::min<std::int32_t>(rules.ShotClockSeconds * 10, g.GameClock);
   }
   const int playOffense = p.booking.PlayOffenseSide;
   if (g.OffenseSide != playOffense && (playOffense == 1 || playOffense == 2)) {
     At(s.PossessionEndClock, playOffense) = g.GameClock;
   }
-  if (g.ComputerPlaysUntil == "NONE" && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+  if (codes::Is(g.ComputerPlaysUntil, "NONE") && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   WriteScoreText(p);
   // A one-play defensive call on screen ends with the play: the defence's settings come back.
   if (g.FastMode == 0) {
@@ -137,7 +130,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   }
   HandOverPossession(p);
   // The substitutions before the last free throw of a trip.
-  if (Is(g.OffenseCall, {"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) ZQGAMETOOLS::CheckSubstitutions(p);
+  if (codes::OneOf(g.OffenseCall, "SHOOT1", "SHOOT2-1", "SHOOT1-1")) ZQGAMETOOLS::CheckSubstitutions(p);
   WriteScoreText(p);
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
   if (!s.UnsavableGame && g.FastMode == 0) {
@@ -154,16 +147,19 @@ void AfterPlay(Program& p, bool freeThrow) {
   const int dq = rules.DisqualificationLevel;
   bool invalid = false;
   for (int side = 1; side <= 2; ++side) {
-    std::array<int, 51> count{};
     for (int slot = 1; slot <= 5; ++slot) {
       const int place = OnCourtPlace(p, side, slot);
       if (dq != 0 && place != 0 && At(s.PersonalFouls, side, place) >= dq) At(g.OnCourt, side, slot) = 0;
       const int now = OnCourtPlace(p, side, slot);
-      if (now > 0 && now <= 50) ++count[static_cast<std::size_t>(now)];
       if (now == 0 && At(s.AvailablePlayers, side) >= 5) invalid = true;
     }
-    for (int n : count) {
-      if (n > 1) invalid = true;
+    // A player (places 1..50) in two court slots.
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int place = OnCourtPlace(p, side, slot);
+      if (place <= 0 || place > 50) continue;
+      for (int other = slot + 1; other <= 5; ++other) {
+        if (OnCourtPlace(p, side, other) == place) invalid = true;
+      }
     }
   }
   if (invalid) {
@@ -184,12 +180,12 @@ std::string ResumeSaveName(const Program& p) {
     }
     return text;
   };
-  return safe(possession::TeamOf(p, 1).Abbreviation.rtrimmed()) + " at " +
-         safe(possession::TeamOf(p, 2).Abbreviation.rtrimmed()) + ".ZAZ";
+  return safe(narrate::Rtrimmed(possession::TeamOf(p, 1).Abbreviation)) + " at " +
+         safe(narrate::Rtrimmed(possession::TeamOf(p, 2).Abbreviation)) + ".ZAZ";
 }
 
 bool IsFreeThrowCall(const std::string& call) {
-  return Is(call, {"SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"});
+  return codes::OneOf(call, "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2");
 }
 
 std::string FormatEventClock(const Program& p) {
@@ -215,20 +211,20 @@ bool StartPlay(Program& p) {
   }
 
   // Does the ball move to a teammate before the play?
-  if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && s.BackcourtPhase != 1 && g.OffenseCall != "BURN") {
+  if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && s.BackcourtPhase != 1 && !codes::Is(g.OffenseCall, "BURN")) {
     s.PassBeforeShot = 0;
-    if (g.Situation == "OFFENSE" || g.Situation == "DEFENSE-CALL") {
+    if (codes::Is(g.Situation, "OFFENSE") || codes::Is(g.Situation, "DEFENSE-CALL")) {
       const std::string& call = g.OffenseCall;
-      if (call == "OUTSIDE" || call == "DRIVE" || call == "HOLD BALL")
+      if (codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE") || codes::Is(call, "HOLD BALL"))
         s.BallCoverage = At(s.CoverageOutside, off, g.BallHandler);
-      if (call == "INSIDE") s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
-      if (call == "THREE") s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
+      if (codes::Is(call, "INSIDE")) s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
+      if (codes::Is(call, "THREE")) s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
       int a = s.BallCoverage == 0 ? -15 : s.BallCoverage == 1 ? -10 : s.BallCoverage == 3 ? 20 : 0;
       if (s.DoubleTeamsOff != 1) {
-        const bool doubled =
-            ((call == "OUTSIDE" || call == "DRIVE") && At(s.DoubleTeamOutside, off, g.BallHandler) == 1) ||
-            (call == "INSIDE" && At(s.DoubleTeamInside, off, g.BallHandler) == 1) ||
-            (call == "THREE" && At(s.DoubleTeamThree, off, g.BallHandler) == 1);
+        const bool doubled = ((codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE")) &&
+                              At(s.DoubleTeamOutside, off, g.BallHandler) == 1) ||
+                             (codes::Is(call, "INSIDE") && At(s.DoubleTeamInside, off, g.BallHandler) == 1) ||
+                             (codes::Is(call, "THREE") && At(s.DoubleTeamThree, off, g.BallHandler) == 1);
         if (doubled) a += 10;
       }
       int pass = PlayerOf(p, off, g.BallHandler).PassingRating;
@@ -240,7 +236,7 @@ bool StartPlay(Program& p) {
       if (g.PlayGridCall == 1 && grid <= 8) move = false;
       if (s.ForceBallMove == 1) move = true;
       if (s.BallCoverage == 6 || At(s.QuickFoul, def) >= 1 || At(s.StealFoul, def) == 1 ||
-          call == "HOLD BALL" || At(s.AvailablePlayers, off) < 5) {
+          codes::Is(call, "HOLD BALL") || At(s.AvailablePlayers, off) < 5) {
         move = false;
       }
       if (move) {
@@ -267,7 +263,8 @@ bool StartPlay(Program& p) {
           }
         }
         if (candidate > 0) {
-          if (!(g.ComputerPlaysUntil == "NONE" && g.FastMode != 0)) p.presentation->PlaceCourtMarkers(p);
+          if (!(codes::Is(g.ComputerPlaysUntil, "NONE") && g.FastMode != 0))
+            p.presentation->PlaceCourtMarkers(p);
           g.BallHandler = candidate;
           s.ShotKind = ShotKinds::Two;
           const int option = At(g.ShotOption, off, candidate);
@@ -309,7 +306,7 @@ void RunPlay(Program& p) {
   // Court ratings, the last per-play resets, and nothing more once the game is over.
   ZQGAMETOOLS::CalculateCourtRatings(p);
   g.PlayTimeUsed = 0;
-  if (p.league.LeagueRules.ThreePointShot != 1 && g.OffenseCall == "THREE") {
+  if (p.league.LeagueRules.ThreePointShot != 1 && codes::Is(g.OffenseCall, "THREE")) {
     g.OffenseCall = "OUTSIDE";
     At(g.ShotOption, g.OffenseSide, g.BallHandler) = 2;
   }

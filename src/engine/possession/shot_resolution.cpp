@@ -7,6 +7,7 @@
 #include "base/vb.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
+#include "engine/possession/codes.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/step_values.h"
 
@@ -86,9 +87,10 @@ void ResolveShot(Program& p) {
   // Famous defensive teams.
   if (defType == 'P' && Code(defTeam.DraftFlag) != 'D') {
     const int year = defTeam.SeasonYear;
-    if ((possession::TextIs(defTeam.City, "New York") && (year == 1972 || year == 1992)) ||
-        (possession::TextIs(defTeam.City, "Chicago") && year == 1992) ||
-        (possession::TextIs(defTeam.City, "Los Angeles L") && year == 2009)) {
+    // The season is looked at before the city's text.
+    if (((year == 1972 || year == 1992) && possession::TextIs(defTeam.City, "New York")) ||
+        (year == 1992 && possession::TextIs(defTeam.City, "Chicago")) ||
+        (year == 2009 && possession::TextIs(defTeam.City, "Los Angeles L"))) {
       s.TwoPointChance -= 20;
       s.ThreePointChance -= 20;
     }
@@ -105,7 +107,7 @@ void ResolveShot(Program& p) {
     }
   }
   // The league's season level.
-  if (p.gameFlags.GameType == "L") {
+  if (codes::Is(p.gameFlags.GameType, "L")) {
     if (s.TwoPointChance > 150) s.TwoPointChance = NearestLong(s.TwoPointChance + s.TwoPointCorrection);
     if (s.ThreePointChance > 100)
       s.ThreePointChance = NearestLong(s.ThreePointChance + s.ThreePointCorrection);
@@ -119,7 +121,7 @@ void ResolveShot(Program& p) {
   s.CalibrationShareSums[2] += At(slots.FastbreakShare, off, g.BallHandler);
   s.CalibrationShareSums[3] += At(slots.InsideShare, off, g.BallHandler);
   s.CalibrationShareSums[4] += At(slots.OutsideShare, off, g.BallHandler);
-  if (g.OffenseCall == "FASTBREAK") {
+  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     int slot = 0;
     for (int k = 1; k <= 5; ++k) {
       if (OnCourtPlace(p, off, k) == g.BallHandler) slot = k;
@@ -164,11 +166,12 @@ void ApplyResultOverrides(Program& p) {
 
   // Hold ball.
   const int hold = Rnd(p, 100);
-  if (g.OffenseCall == "HOLD BALL" && (At(s.QuickFoul, def) == 0 || hold <= 99)) {
-    if (result == "G" || result == "GF" || result == "G3" || result == "G3F" || result == "M" ||
-        result == "MF" || result == "M3" || result == "M3F") {
+  if (codes::Is(g.OffenseCall, "HOLD BALL") && (At(s.QuickFoul, def) == 0 || hold <= 99)) {
+    if (codes::Is(result, "G") || codes::Is(result, "GF") || codes::Is(result, "G3") ||
+        codes::Is(result, "G3F") || codes::Is(result, "M") || codes::Is(result, "MF") ||
+        codes::Is(result, "M3") || codes::Is(result, "M3F")) {
       result = "HOLD BALL";
-    } else if (result == "TO" || result == "ST") {
+    } else if (codes::Is(result, "TO") || codes::Is(result, "ST")) {
       if (Rnd(p, 20) < 20) result = "HOLD BALL";
     }
   }
@@ -179,17 +182,19 @@ void ApplyResultOverrides(Program& p) {
   const int close = Rnd(p, 4);
   const int late = Rnd(p, 1200);
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
-  if (coin == 1 && g.OffenseCall != "BURN" && g.OffenseCall != "HOLD BALL" && s.LastSecondShot == 0 &&
-      At(s.LastShot, off) == 0 && At(s.QuickFoul, def) == 0 && At(s.StealFoul, def) == 0 &&
-      g.Period >= p.league.LeagueRules.PeriodsPerGame && margin <= close + 4 && g.GameClock <= late + 1800) {
+  if (coin == 1 && !codes::Is(g.OffenseCall, "BURN") && !codes::Is(g.OffenseCall, "HOLD BALL") &&
+      s.LastSecondShot == 0 && At(s.LastShot, off) == 0 && At(s.QuickFoul, def) == 0 &&
+      At(s.StealFoul, def) == 0 && g.Period >= p.league.LeagueRules.PeriodsPerGame && margin <= close + 4 &&
+      g.GameClock <= late + 1800) {
     const double r1 = ZQLOAD::RandomFraction(p);
     if (2 * r1 + At(s.CourtSalaryValue, def) < At(s.CourtSalaryValue, off) &&
-        At(g.Score, off) < At(g.Score, def) + 3 && (result == "TO" || result == "M" || result == "M3")) {
+        At(g.Score, off) < At(g.Score, def) + 3 &&
+        (codes::Is(result, "TO") || codes::Is(result, "M") || codes::Is(result, "M3"))) {
       result = s.ShotKind == ShotKinds::Three ? "G3" : "G";
     }
     const double r2 = ZQLOAD::RandomFraction(p);
     if (2 * r2 + At(s.CourtSalaryValue, off) < At(s.CourtSalaryValue, def) &&
-        At(g.Score, def) < At(g.Score, off) + 3 && (result == "G" || result == "G3")) {
+        At(g.Score, def) < At(g.Score, off) + 3 && (codes::Is(result, "G") || codes::Is(result, "G3"))) {
       result = "TO";
     }
   }
@@ -199,7 +204,7 @@ void ApplyResultOverrides(Program& p) {
     const std::string forced = vb::UCase(vb::Trim(s.FakeResultsText));
     if (!forced.empty()) {
       result = forced;
-      if (result == "ST") ZQFINDTOOLS::FindStealer(p);
+      if (codes::Is(result, "ST")) ZQFINDTOOLS::FindStealer(p);
     }
   }
 
@@ -257,7 +262,7 @@ void CheckBlockedShot(Program& p) {
   PossessionState& s = p.possession;
   const int def = g.DefenseSide;
   s.ShotBlocked = false;
-  if (g.PlayResult != "M" && g.PlayResult != "M3") {
+  if (!codes::Is(g.PlayResult, "M") && !codes::Is(g.PlayResult, "M3")) {
     g.ShotBlocker = 0;
     return;
   }
@@ -270,10 +275,10 @@ void CheckBlockedShot(Program& p) {
     rate = (row.FGA - row.FGM) / (row.Blk + 1.0);
   }
   const std::string& call = g.OffenseCall;
-  if (call == "THREE") rate *= 5;
-  if (call == "DRIVE") rate *= 0.9;
-  if (call == "INSIDE") rate *= 0.8;
-  if (call == "OUTSIDE") rate *= 3;
+  if (codes::Is(call, "THREE")) rate *= 5;
+  if (codes::Is(call, "DRIVE")) rate *= 0.9;
+  if (codes::Is(call, "INSIDE")) rate *= 0.8;
+  if (codes::Is(call, "OUTSIDE")) rate *= 3;
   const int defender = OnCourtPlace(p, def, Rnd(p, 5));
   const PlayerRecord& d = PlayerOf(p, def, defender);
   const StatLine real = d.Stats[kRealSet];
@@ -285,18 +290,19 @@ void CheckBlockedShot(Program& p) {
   rate = std::clamp(rate / (s.BlockCorrection == 0 ? 1 : s.BlockCorrection), 2.0, 50.0) * 0.65;
   if (Rnd(p, NearestLong(rate)) == 1) s.ShotBlocked = true;
   if (Rnd(p, 100) <= 18 && d.BaseYear <= 1973) s.ShotBlocked = false;
-  if (call == "FASTBREAK" && s.FastbreakDefenders == 0) s.ShotBlocked = false;
+  if (codes::Is(call, "FASTBREAK") && s.FastbreakDefenders == 0) s.ShotBlocked = false;
 }
 
 void ApplyBurnOverride(Program& p) {
   GameState& g = p.game;
   std::string& result = g.PlayResult;
   const int roll = Rnd(p, 100);
-  if (g.OffenseCall != "BURN" || !(At(p.possession.QuickFoul, g.DefenseSide) == 0 || roll <= 9)) return;
+  if (!codes::Is(g.OffenseCall, "BURN") || !(At(p.possession.QuickFoul, g.DefenseSide) == 0 || roll <= 9))
+    return;
   p.possession.ShotBlocked = false;
   if (StartsWith(result, "M") || StartsWith(result, "G")) {
     result = "BURN";
-  } else if (result != "F0" && result != "F1" && result != "F2") {
+  } else if (!codes::Is(result, "F0") && !codes::Is(result, "F1") && !codes::Is(result, "F2")) {
     if (Rnd(p, 10) <= 9) result = "BURN";
   }
 }
@@ -305,14 +311,14 @@ char ScoringPlayCode(const Program& p) {
   const GameState& g = p.game;
   const PossessionState& s = p.possession;
   char code = g.OffenseCall.empty() ? ' ' : g.OffenseCall[0];
-  if (g.OffenseCall == "OFFREB") code = 'R';
-  if (g.OffenseCall == "FASTBREAK") code = 'B';
-  if (g.OffenseCall == "FASTBREAK" && s.FastbreakThree == 1) code = '+';
-  if (g.PlayResult == "FTG") code = 'F';
+  if (codes::Is(g.OffenseCall, "OFFREB")) code = 'R';
+  if (codes::Is(g.OffenseCall, "FASTBREAK")) code = 'B';
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1) code = '+';
+  if (codes::Is(g.PlayResult, "FTG")) code = 'F';
   if (StartsWith(g.PlayResult, "G3")) {
     code = '3';
-    if (g.OffenseCall == "OFFREB" && s.ReboundState == 3) code = '-';
-    if (g.OffenseCall == "FASTBREAK" && s.FastbreakThree == 1) code = '+';
+    if (codes::Is(g.OffenseCall, "OFFREB") && s.ReboundState == 3) code = '-';
+    if (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1) code = '+';
   }
   return code;
 }
@@ -320,7 +326,7 @@ char ScoringPlayCode(const Program& p) {
 void OpenScoringPlay(Program& p) {
   const GameState& g = p.game;
   const std::string& result = g.PlayResult;
-  if (result != "FTG" && !StartsWith(result, "G")) return;
+  if (!codes::Is(result, "FTG") && !StartsWith(result, "G")) return;
   ScoringPlayEntry& entry = p.gameLog.AppendScoringPlay();
   entry.Scorer = static_cast<std::uint8_t>(g.BallHandler);
   entry.ScoringSide = static_cast<std::uint8_t>(g.OffenseSide);
@@ -328,9 +334,9 @@ void OpenScoringPlay(Program& p) {
   entry.ShotCode.bytes[0] = ScoringPlayCode(p);
   const StatLine game = PlayerOf(p, g.OffenseSide, g.BallHandler).Stats[kGameSet];
   int points = 2 * game.FieldGoalsMade + game.FreeThrowsMade + game.ThreesMade;
-  if (result == "FTG") points += 1;
-  if (result == "G" || result == "GF") points += 2;
-  if (result == "G3" || result == "G3F") points += 3;
+  if (codes::Is(result, "FTG")) points += 1;
+  if (codes::Is(result, "G") || codes::Is(result, "GF")) points += 2;
+  if (codes::Is(result, "G3") || codes::Is(result, "G3F")) points += 3;
   entry.ScorerPoints = static_cast<std::uint8_t>(std::clamp(points, 0, 255));
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/possession/codes.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/step_values.h"
 
@@ -309,13 +310,16 @@ void CalculateTurnoverChance(Program& p) {
     if (zone == 1 || zone == 3) adj.add(-20);
     if (zone == 2) {
       adj.add(-20);
-      if (call == "INSIDE") adj.add(-40);
+      if (codes::Is(call, "INSIDE")) adj.add(-40);
     }
     // Help by call: DRIVE, INSIDE, OUTSIDE, THREE.
     static constexpr int kHelp[5][4] = {
         {0, 0, 0, 0}, {30, 60, -40, -80}, {-40, -80, 30, 60}, {40, 80, -60, -120}, {-60, -120, 40, 80}};
     const int help = At(g.DefenseHelp, def);
-    const int column = call == "DRIVE" ? 0 : call == "INSIDE" ? 1 : call == "OUTSIDE" ? 2 : 3;
+    const int column = codes::Is(call, "DRIVE")     ? 0
+                       : codes::Is(call, "INSIDE")  ? 1
+                       : codes::Is(call, "OUTSIDE") ? 2
+                                                    : 3;
     if (help >= 1 && help <= 4) adj.add(kHelp[help][column]);
     static constexpr int kPressure[5] = {0, 70, 40, 70, 100};
     const int pressure = At(g.DefensePressure, def);
@@ -340,15 +344,15 @@ void CalculateTurnoverChance(Program& p) {
   double c = 0;
   if (s.ShotKind == ShotKinds::Three) {
     c = -40;
-  } else if (call == "OFFREB") {
+  } else if (codes::Is(call, "OFFREB")) {
     c = 45;
-  } else if (call == "INSIDE") {
+  } else if (codes::Is(call, "INSIDE")) {
     c = 50;
-  } else if (call == "DRIVE") {
+  } else if (codes::Is(call, "DRIVE")) {
     c = 35;
-  } else if (call == "OUTSIDE") {
+  } else if (codes::Is(call, "OUTSIDE")) {
     c = -50;
-  } else if (call == "FASTBREAK") {
+  } else if (codes::Is(call, "FASTBREAK")) {
     static constexpr double kNumbers[5] = {0.1, -0.3, -0.7, -0.8, -0.9};
     if (n >= 0 && n <= 4) c = kNumbers[n] * t.v;
   }
@@ -368,9 +372,10 @@ void CalculateTurnoverChance(Program& p) {
     if (defGroup == 1) adj.add((share - 0.5) * 10);
     if (defGroup == 2) adj.add(((1 - share) - 0.5) * 10);
   }
-  if (defType == 'P' && ((possession::TextIs(defTeam.City, "New York") && defTeam.SeasonYear == 1992) ||
-                         (possession::TextIs(defTeam.City, "Chicago") && defTeam.SeasonYear == 1992) ||
-                         (possession::TextIs(defTeam.City, "Los Angeles L") && defTeam.SeasonYear == 2009))) {
+  // Famous defensive teams: the season is looked at before the city's text.
+  if (defType == 'P' && ((defTeam.SeasonYear == 1992 && possession::TextIs(defTeam.City, "New York")) ||
+                         (defTeam.SeasonYear == 1992 && possession::TextIs(defTeam.City, "Chicago")) ||
+                         (defTeam.SeasonYear == 2009 && possession::TextIs(defTeam.City, "Los Angeles L")))) {
     t.mul(1.05);
   }
   adj.v = Nearest16(adj.v * volume);
@@ -560,15 +565,15 @@ void CalculateFoulChance(Program& p) {
   double c = 0;
   if (s.ShotKind == ShotKinds::Three) {
     c = -40;
-  } else if (call == "OFFREB") {
+  } else if (codes::Is(call, "OFFREB")) {
     c = 25;
-  } else if (call == "INSIDE") {
+  } else if (codes::Is(call, "INSIDE")) {
     c = 30;
-  } else if (call == "DRIVE") {
+  } else if (codes::Is(call, "DRIVE")) {
     c = 25;
-  } else if (call == "OUTSIDE") {
+  } else if (codes::Is(call, "OUTSIDE")) {
     c = -30;
-  } else if (call == "FASTBREAK") {
+  } else if (codes::Is(call, "FASTBREAK")) {
     c = FastbreakNumbers(p);
   }
   double x = 25 * putShare + 30 * inShare + 25 * driveShare - 30 * outShare;

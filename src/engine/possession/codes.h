@@ -1,0 +1,24 @@
+// The step's text codes (play result, situation, call, ...) tested against the codes the engine spells
+// out. The length is compared first and the bytes of a code known at compile time inline, where a
+// std::string compared with a literal goes through a library compare for every test.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+namespace codes {
+
+// Whether `text` is exactly `code`.
+template <std::size_t N>
+constexpr bool Is(std::string_view text, const char (&code)[N]) {
+  return text.size() == N - 1 && std::memcmp(text.data(), code, N - 1) == 0;
+}
+
+// Whether `text` is one of the codes.
+template <std::size_t... N>
+constexpr bool OneOf(std::string_view text, const char (&... code)[N]) {
+  return (Is(text, code) || ...);
+}
+
+}  // namespace codes
