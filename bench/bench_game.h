@@ -2,6 +2,8 @@
 // they stand before the first game, so that each seeded game starts from the same state.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -10,6 +12,12 @@
 #include "support/fixture_league_files.h"
 
 namespace bench {
+
+// A folder of its own for each running benchmark (named with the process number), so that benchmarks
+// run side by side do not remove each other's leagues.
+inline std::string TempFolderPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))).string();
+}
 
 struct GameStart {
   TeamSlots teamSlots;
@@ -58,7 +66,7 @@ struct Fixture {
   GameStart* start = nullptr;
 
   explicit Fixture(const char* name) {
-    folder = (std::filesystem::temp_directory_path() / name).string();
+    folder = TempFolderPath(name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/record_file.h"
+#include "bench_game.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
@@ -93,7 +94,7 @@ struct SeasonResult {
 };
 
 SeasonResult PlaySeason() {
-  const std::string folder = (std::filesystem::temp_directory_path() / "rdd-bench-season-league").string();
+  const std::string folder = bench::TempFolderPath("rdd-bench-season-league");
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   Program p;

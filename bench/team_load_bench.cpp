@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/record_file.h"
+#include "bench_game.h"
 #include "program/program.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
@@ -18,7 +19,7 @@ namespace {
 struct SmallLeague {
   std::string folder;
   SmallLeague() {
-    folder = (std::filesystem::temp_directory_path() / "rdd-bench-league").string();
+    folder = bench::TempFolderPath("rdd-bench-league");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     base::RecordFile teams(folder + "/ZQTEAMS", kTeamRecordLength);
