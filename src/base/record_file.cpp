@@ -1,6 +1,7 @@
 #include "base/record_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -127,19 +128,24 @@ void RecordFile::flush() {
 std::string ReadWholeFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw FileError("cannot open " + path);
-  std::string bytes;
-  char buffer[1 << 16];
+  // Read straight into a string of the file's size; a file that grows meanwhile is read to its end.
+  struct stat info {};
+  std::string bytes(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0,
+                    '\0');
+  std::size_t got = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
+    if (got == bytes.size()) bytes.resize(bytes.size() + 4096);
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n == 0) break;
+    if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
       throw FileError("cannot read " + path);
     }
-    bytes.append(buffer, static_cast<std::size_t>(got));
+    got += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  bytes.resize(got);
   return bytes;
 }
 

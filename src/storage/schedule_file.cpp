@@ -112,6 +112,7 @@ int SaveSchedule(Program& p) {
   // with the last record), written as the schedule file and as its copy.
   int written = 0;
   std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(count) * kScheduleRecordLength);
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& game = L.Schedule[g];
     if (!Qualifies(p, game)) continue;
