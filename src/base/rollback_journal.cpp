@@ -204,18 +204,31 @@ void Undo(const Entry& e, const std::string& full) {
   ::close(fd);
 }
 
-std::string ReadRange(const std::string& path, std::uint64_t offset, std::uint64_t size) {
-  std::string out(static_cast<std::size_t>(size), '\0');
+// Appends `size` bytes of the file at `offset` to `out`; FileError (with `out` as it was) when they cannot
+// all be read.
+void AppendRange(const std::string& path, std::uint64_t offset, std::uint64_t size, std::string& out) {
+  const std::size_t start = out.size();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw FileError("cannot open " + path);
+  out.resize(start + static_cast<std::size_t>(size));
   std::size_t got = 0;
-  while (got < out.size()) {
-    const ssize_t n = ::pread(fd, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
+  while (got < size) {
+    const ssize_t n = ::pread(fd, out.data() + start + got, static_cast<std::size_t>(size) - got,
+                              static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  if (got != out.size()) throw FileError("cannot read " + path);
+  if (got != size) {
+    out.resize(start);
+    throw FileError("cannot read " + path);
+  }
+}
+
+std::string ReadRange(const std::string& path, std::uint64_t offset, std::uint64_t size) {
+  std::string out;
+  AppendRange(path, offset, size, out);
   return out;
 }
 
@@ -319,13 +332,30 @@ void RollbackJournal::AcceptResolvedPath(const std::string& full) {
 
 void RollbackJournal::AddEntry(char kind, const std::string& relative, bool existed, std::uint64_t offset,
                                const std::string& data) {
+  AddEntryHead(kind, relative, existed, offset, data.size());
+  pending_ += data;
+}
+
+void RollbackJournal::AddEntryHead(char kind, const std::string& relative, bool existed, std::uint64_t offset,
+                                   std::uint64_t dataSize) {
   pending_.push_back(kind);
   PutNumber(pending_, relative.size(), 4);
   pending_ += relative;
   pending_.push_back(existed ? '\1' : '\0');
   PutNumber(pending_, offset, 8);
-  PutNumber(pending_, data.size(), 8);
-  pending_ += data;
+  PutNumber(pending_, dataSize, 8);
+}
+
+void RollbackJournal::AddEntryFromFile(char kind, const std::string& relative, bool existed,
+                                       std::uint64_t offset, const std::string& full, std::uint64_t size) {
+  const std::size_t start = pending_.size();
+  AddEntryHead(kind, relative, existed, offset, size);
+  try {
+    AppendRange(full, offset, size, pending_);
+  } catch (...) {
+    pending_.resize(start);
+    throw;
+  }
 }
 
 void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std::uint64_t length) {
@@ -347,7 +377,7 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
       }
     }
     const std::uint64_t stop = next == state.kept.end() ? end : std::min(end, next->first);
-    AddEntry('B', relative, true, at, ReadRange(full, at, stop - at));
+    AddEntryFromFile('B', relative, true, at, full, stop - at);
     state.kept[at] = stop;
     at = stop;
   }
@@ -369,9 +399,11 @@ void RollbackJournal::ProtectWholeFile(const std::string& path) {
   if (state.whole) return;
   std::error_code ec;
   const bool exists = fs::is_regular_file(full, ec);
-  std::string content;
-  if (exists) content = ReadRange(full, 0, fs::file_size(full, ec));
-  AddEntry('W', relative, exists, 0, content);
+  if (exists) {
+    AddEntryFromFile('W', relative, true, 0, full, fs::file_size(full, ec));
+  } else {
+    AddEntry('W', relative, false, 0, "");
+  }
   state.whole = true;
 }
 

@@ -103,6 +103,12 @@ class RollbackJournal {
   std::string RelativeToFolder(const std::string& full) const;
   void AddEntry(char kind, const std::string& relative, bool existed, std::uint64_t offset,
                 const std::string& data);
+  void AddEntryHead(char kind, const std::string& relative, bool existed, std::uint64_t offset,
+                    std::uint64_t dataSize);
+  // An entry whose old bytes, `size` bytes of the file from `offset`, are read straight into the
+  // pending entries.
+  void AddEntryFromFile(char kind, const std::string& relative, bool existed, std::uint64_t offset,
+                        const std::string& full, std::uint64_t size);
 
   std::string folder_;
   std::string name_;
