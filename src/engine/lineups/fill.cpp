@@ -1,5 +1,7 @@
 // The fill of the empty court slots: the rotation grid's players for the minute, then the
 // best-scoring eligible player for each empty slot in the side's position order.
+#include <array>
+
 #include "engine/lineups/lineup_rules.h"
 
 namespace lineups {
@@ -269,19 +271,35 @@ double Score(Program& p, int side, int pl, int j) {
   return v;
 }
 
-// The best-scoring eligible player for empty slot j, 0 when nobody is eligible.
-int ChoosePlayer(Program& p, int side, int j) {
+// The players of a side who may fill an empty slot in this fill, in roster order: on the side, not fouled
+// out, inactive or injured, and within the roster limit of players used. None of this changes while the
+// slots are filled, so it is read once per fill; standing on court is checked at each slot.
+struct Candidates {
+  std::array<int, 30> players{};
+  int count = 0;
+};
+
+Candidates EligiblePlayers(Program& p, int side) {
   const int limit = p.league.LeagueRules.RosterLimit;
-  double best = 0;
-  int chosen = 0;
+  const bool full = limit >= 10 && p.lineups.PlayersUsed[Ix(side)] >= limit;
+  Candidates c;
   for (int pl = 1; pl <= 30; ++pl) {
     if (!OnSide(p, side, pl) || FouledOut(p, side, pl)) continue;
     if (p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
-    if (p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || StandsOnCourt(p, side, pl)) continue;
-    if (p.game.PlayingTime[Ix(side)][Ix(pl)] == 0 && limit >= 10 &&
-        p.lineups.PlayersUsed[Ix(side)] >= limit) {
-      continue;
-    }
+    if (p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0) continue;
+    if (full && p.game.PlayingTime[Ix(side)][Ix(pl)] == 0) continue;
+    c.players[Ix(c.count++)] = pl;
+  }
+  return c;
+}
+
+// The best-scoring eligible player for empty slot j, 0 when nobody is eligible.
+int ChoosePlayer(Program& p, int side, int j, const Candidates& candidates) {
+  double best = 0;
+  int chosen = 0;
+  for (int k = 0; k < candidates.count; ++k) {
+    const int pl = candidates.players[Ix(k)];
+    if (StandsOnCourt(p, side, pl)) continue;
     double v = Score(p, side, pl, j);
     v += Roll(p, 7);
     if (v > best) {
@@ -295,10 +313,16 @@ int ChoosePlayer(Program& p, int side, int j) {
 void FillSlots(Program& p, int side) {
   LineupState& l = p.lineups;
   ++l.RefillCount;
+  Candidates candidates;
+  bool read = false;  // the candidates are read at the first empty slot: most fills find none
   for (int k = 1; k <= 5; ++k) {
     const int j = l.PositionOrder[Ix(side)][Ix(k)];
     if (Slot(p, side, j) != 0) continue;
-    const int chosen = ChoosePlayer(p, side, j);
+    if (!read) {
+      candidates = EligiblePlayers(p, side);
+      read = true;
+    }
+    const int chosen = ChoosePlayer(p, side, j, candidates);
     if (chosen > 0) Slot(p, side, j) = chosen;
   }
 }
