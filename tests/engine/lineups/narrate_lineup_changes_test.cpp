@@ -183,7 +183,7 @@ TEST(LineupNarrationNames, TrimmedShortNameEqualsTheTrimmedWholeField) {
                                      "               ",
                                      std::string_view("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 15),
                                      std::string_view("Li\0Wu\0\0\0\0\0\0\0\0\0\0", 15),
-                                     "\xC9mile Dub\xE9    ",
+                                     "\xC9mile Dub\xE9     ",
                                      "Fifteen letters",
                                      " \xA0Nbsp\xA0        "};
   for (std::string_view bytes : fields) {
