@@ -80,6 +80,7 @@ double Score(Program& p, int side, int pl, int j) {
   const double bench = BenchStint(p, side, pl);
   const double played = g.PlayingTime[Ix(side)][Ix(pl)];
   const bool computerSide = g.Controllers[Ix(side)] == 'C';
+  const bool computerPlays = ComputerPlays(p);
 
   const int d5 = Roll(p, 5);
   double v = pm * 10 + d5;
@@ -111,8 +112,8 @@ double Score(Program& p, int side, int pl, int j) {
     if (sec == j) v += 900;
     if (spot == j) v += 800;
   }
-  if ((ComputerPlays(p) || l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1) && g.Period == ppg &&
-      mpp == 12 && gc == 7200) {
+  if ((computerPlays || l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1) && g.Period == ppg && mpp == 12 &&
+      gc == 7200) {
     const double r8 = Fraction(p);
     if ((depth == 6 || crunch) && x + s <= 8999 && 38 + 4 * r8 > pm && pm > 15) v *= 0.01;
   }
@@ -124,7 +125,7 @@ double Score(Program& p, int side, int pl, int j) {
     }
   }
   if (bench < 600 && g.Period > 1 && (g.Period < ppg || gc > 1200)) v *= 0.01;
-  if ((ComputerPlays(p) || g.FastMode == 1 || computerSide) && l.Blowout == 1) {
+  if ((computerPlays || g.FastMode == 1 || computerSide) && l.Blowout == 1) {
     switch (depth) {
       case 6:
         v = 1500;
@@ -161,8 +162,7 @@ double Score(Program& p, int side, int pl, int j) {
     if (l.AutoSubFoulTrouble[Ix(side)] == 1 && Fouls(p, side, pl) >= l.FoulTroubleLimit && 45 + 3 * r14 > pm)
       v = 0;
   }
-  if ((computerSide || ComputerPlays(p)) && played == 0 && g.Period >= 2 && g.Period < ppg &&
-      l.Blowout == 0) {
+  if ((computerSide || computerPlays) && played == 0 && g.Period >= 2 && g.Period < ppg && l.Blowout == 0) {
     const int used = l.PlayersUsed[Ix(side)];
     const int d3 = Roll(p, 3);
     if ((used > 11 && g.Period > 1) || used > 10 || (used > 9 && g.Period <= d3)) v *= 0.5;
@@ -183,7 +183,7 @@ double Score(Program& p, int side, int pl, int j) {
       }
     }
   }
-  if ((l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1 || ComputerPlays(p)) && !crunchKeep) {
+  if ((l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1 || computerPlays) && !crunchKeep) {
     if (s > 0) {
       const int a = Roll(p, 600), b = Roll(p, 600);
       if (s > x - a + b) v *= 0.1;
@@ -337,7 +337,7 @@ void FillSides(Program& p, int side, bool resume) {
     if (!(resume && s == side)) {
       int used = 0;
       for (int pl = 1; pl <= 30; ++pl) {
-        if (OnSide(p, s, pl) && p.game.PlayingTime[Ix(s)][Ix(pl)] > 0) ++used;
+        if (p.game.PlayingTime[Ix(s)][Ix(pl)] > 0 && OnSide(p, s, pl)) ++used;
       }
       l.PlayersUsed[Ix(s)] = used;
       l.RotationPlaced = 0;
