@@ -89,9 +89,17 @@ struct ThreeBase {
   int u = 0, t = 0;       // the possession count and the weight before the first draw
   bool eraScale = false;  // the weight is scaled by the era's three-point attempts
   double ratio = 0;       // that scale: the target era's attempts over the player's own era's
+  // What the later steps read of the player's lines and the moment, none of which a pass changes.
+  bool college = false;
+  double fastbreakFactor = 1;  // the scale when his passing meets the draw
+  bool late = false;           // the last period's last 30 seconds
+  bool paceCheck = false;      // his three-point rate is held to his season's
+  double t1 = 0, t2 = 0, t3 = 0;
+  int cap95 = 0, cap90 = 0;  // the caps by the possession count
+  double planFactor = 1;     // the game plan's three-point setting
 };
 
-void ReadThreeBase(Program& p, const Moment& m, int j, const PlayerRecord& r, ThreeBase& base) {
+void ReadThreeBase(Program& p, const Moment& m, int j, int pl, PlayerRecord& r, ThreeBase& base) {
   const RulesRecord& rules = p.league.LeagueRules;
   const bool college = engine::Letter(r.PlayerType) == 'C';
   const bool line = rules.ThreePointShot == 1;
@@ -123,22 +131,39 @@ void ReadThreeBase(Program& p, const Moment& m, int j, const PlayerRecord& r, Th
       base.ratio = target / own;
     }
   }
+  base.college = college;
+  base.fastbreakFactor = 1 + 0.03 * (r.FastbreakRating - 1);
+  // The game minutes are written into the game line once: the playing time does not change between
+  // passes.
+  GameState& g = p.game;
+  StatLine& l3 = r.Stats[kGameSet];  // packed: its fields are read and written in place
+  l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[Ix(m.off)][Ix(pl)] / 600.0 + 0.5));
+  if (line) {
+    const StatLine& l2 = r.Stats[kReplaySet];
+    base.late = g.Period == rules.PeriodsPerGame && g.GameClock < 300;
+    base.t1 = l1.ThreesAttempted / (l1.FieldGoalsMade + 1.0);
+    base.t2 = l2.ThreesAttempted / (l2.FieldGoalsMade + 1.0);
+    base.t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
+    const PlayerRecord& slotDefender = *m.slotDefender;
+    base.paceCheck = m.years.defender == m.years.handler && rules.GameEra == 0 &&
+                     engine::Letter(slotDefender.PlayerType) == engine::Letter(handler.PlayerType) &&
+                     r.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4;
+    base.cap95 = vb::CLng(0.95 * base.u);
+    base.cap90 = vb::CLng(0.9 * base.u);
+    base.planFactor = 1 + 0.05 * (m.gp->ThreePlay[m.plan] - 2);
+  }
   base.known = true;
 }
 
 void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl, int& u, int& t) {
-  GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
   PlayerRecord& r = coach::Player(p, off, pl);
-  const bool college = engine::Letter(r.PlayerType) == 'C';
   const bool line = rules.ThreePointShot == 1;
+  if (!base.known) ReadThreeBase(p, m, j, pl, r, base);
+  const bool college = base.college;
   const StatLine& l1 = r.Stats[kRealSet];
   const StatLine& l2 = r.Stats[kReplaySet];
-  const Years years = m.years;
-  const PlayerRecord& handler = *m.handler;
-
-  if (!base.known) ReadThreeBase(p, m, j, r, base);
   u = base.u;
   t = base.t;
   int need = 0;
@@ -146,7 +171,7 @@ void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl, in
   if (j == 2) need = Roll(p, 2) + 4;
   if (j == 3) need = Roll(p, 3);
   if (j >= 4) need = Roll(p, 2);
-  if (r.PassingRating >= need) t = Mul(t, 1 + 0.03 * (r.FastbreakRating - 1));
+  if (r.PassingRating >= need) t = Mul(t, base.fastbreakFactor);
   if (college) t = Mul(t, 1.25);
   if (line && r.BaseYear <= (college ? 1985 : 1978) && m.teamType != 'A') {
     auto fromRating = [&](const EraYearRecord& row) {
@@ -163,31 +188,25 @@ void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl, in
   }
   if (base.eraScale) t = Mul(t, base.ratio);
   if (!line) t = 0;
-  StatLine& l3 = r.Stats[kGameSet];  // packed: its fields are read and written in place
-  l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[Ix(off)][Ix(pl)] / 600.0 + 0.5));
   if (line) {
-    const int ppg = rules.PeriodsPerGame;
-    if (!(g.Period == ppg && g.GameClock < 300)) {
-      const double t1 = l1.ThreesAttempted / (l1.FieldGoalsMade + 1.0);
-      const double t2 = l2.ThreesAttempted / (l2.FieldGoalsMade + 1.0);
-      const double t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
-      const PlayerRecord& slotDefender = *m.slotDefender;
-      if (years.defender == years.handler && rules.GameEra == 0 &&
-          engine::Letter(slotDefender.PlayerType) == engine::Letter(handler.PlayerType) &&
-          r.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4) {
+    if (!base.late) {
+      const double t1 = base.t1;
+      if (base.paceCheck) {
+        const StatLine& l3 = r.Stats[kGameSet];  // packed: read in place
         if (!m.exhibition && t1 > 0 && l2.Minutes >= 101) {
-          t = vb::CLng(t / std::clamp(std::pow(t2 / t1, 1.3), 0.7, 1.3));
+          t = vb::CLng(t / std::clamp(std::pow(base.t2 / t1, 1.3), 0.7, 1.3));
         }
         const int d5 = Roll(p, 5);
-        if (t1 > 0 && l3.Minutes > d5 + 5) t = vb::CLng(t / std::clamp(std::pow(t3 / t1, 1.3), 0.7, 1.3));
+        if (t1 > 0 && l3.Minutes > d5 + 5)
+          t = vb::CLng(t / std::clamp(std::pow(base.t3 / t1, 1.3), 0.7, 1.3));
       }
-      t = std::min(t, vb::CLng(0.95 * u));
+      t = std::min(t, base.cap95);
       static constexpr double kPref[] = {1, 0.25, 0.75, 1, 1.2, 1.5};
       const int pref = r.ShotSelection[4];
       if (pref >= 1 && pref <= 5) t = Mul(t, kPref[pref]);
-      t = std::min(t, vb::CLng(0.9 * u));
+      t = std::min(t, base.cap90);
     }
-    t = Mul(t, 1 + 0.05 * (m.gp->ThreePlay[m.plan] - 2));
+    t = Mul(t, base.planFactor);
   }
 }
 

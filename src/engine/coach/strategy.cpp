@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -333,6 +334,24 @@ constexpr std::array<Triple, 60> MakeTriples() {
 }
 constexpr std::array<Triple, 60> kTriples = MakeTriples();
 
+// The matchup weights lie in one flat table, defender k at matchup j at k * 6 + j. Each assignment's
+// five places in it, worked out once: the first three, then the two orders of the two left over.
+constexpr int At(int k, int j) { return k * 6 + j; }
+struct Places {
+  std::uint8_t a1, b2, c3, d4, e5, e4, d5;
+};
+constexpr std::array<Places, 60> MakePlaces() {
+  std::array<Places, 60> out{};
+  for (std::size_t n = 0; n < out.size(); ++n) {
+    const Triple& t = kTriples[n];
+    auto u = [](int x) { return static_cast<std::uint8_t>(x); };
+    out[n] = {u(At(t.a, 1)), u(At(t.b, 2)), u(At(t.c, 3)), u(At(t.d, 4)),
+              u(At(t.e, 5)), u(At(t.e, 4)), u(At(t.d, 5))};
+  }
+  return out;
+}
+constexpr std::array<Places, 60> kPlaces = MakePlaces();
+
 }  // namespace
 
 void SetComputerMatchups(Program& p, int s) {
@@ -341,7 +360,7 @@ void SetComputerMatchups(Program& p, int s) {
   for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
   if (g.DefenseType[Ix(g.DefenseSide)] != 0) return;
   if (g.Controllers[Ix(s)] == 'H' && p.league.LeagueRules.ComputerMatchups != 1) return;
-  double M[6][6] = {};
+  std::array<double, 36> M{};
   for (int j = 1; j <= 5; ++j) {
     const PlayerRecord& op = coach::Player(p, o, coach::OnCourt(p, o, j));
     double Y = op.BaseYear;
@@ -354,28 +373,39 @@ void SetComputerMatchups(Program& p, int s) {
     const double scale = std::sqrt(static_cast<double>(op.OffenseRating));
     for (int k = 1; k <= 5; ++k) {
       const PlayerRecord& dp = coach::Player(p, s, coach::OnCourt(p, s, k));
-      M[k][j] = scale * (f * (w * dp.ManDefense + z * dp.InsideDefense) + dp.ForceTurnoverRating / 6.0 -
-                         std::abs(j - k) / 10.0) +
-                0.7 * Fraction(p);
+      M[Ix(At(k, j))] = scale * (f * (w * dp.ManDefense + z * dp.InsideDefense) +
+                                 dp.ForceTurnoverRating / 6.0 - std::abs(j - k) / 10.0) +
+                        0.7 * Fraction(p);
     }
   }
   // Every assignment of the five defenders, in order of (a, b, c, d); the first with the highest total
   // above 0 wins. Each (a, b, c) leaves two defenders, tried smaller first at slot 4; the sums add in
   // the same order as the whole sum.
   double best = 0;
-  int pick[6] = {0, 1, 2, 3, 4, 5};
-  for (const Triple& t : kTriples) {
-    const double abc = M[t.a][1] + M[t.b][2] + M[t.c][3];
-    const double first = abc + M[t.d][4] + M[t.e][5];
+  int bestAt = -1;
+  bool swapped = false;
+  for (std::size_t n = 0; n < kPlaces.size(); ++n) {
+    const Places& q = kPlaces[n];
+    const double abc = M[q.a1] + M[q.b2] + M[q.c3];
+    const double first = abc + M[q.d4] + M[q.e5];
     if (first > best) {
       best = first;
-      pick[1] = t.a, pick[2] = t.b, pick[3] = t.c, pick[4] = t.d, pick[5] = t.e;
+      bestAt = static_cast<int>(n);
+      swapped = false;
     }
-    const double second = abc + M[t.e][4] + M[t.d][5];
+    const double second = abc + M[q.e4] + M[q.d5];
     if (second > best) {
       best = second;
-      pick[1] = t.a, pick[2] = t.b, pick[3] = t.c, pick[4] = t.e, pick[5] = t.d;
+      bestAt = static_cast<int>(n);
+      swapped = true;
     }
+  }
+  int pick[6] = {0, 1, 2, 3, 4, 5};
+  if (bestAt >= 0) {
+    const Triple& t = kTriples[Ix(bestAt)];
+    pick[1] = t.a, pick[2] = t.b, pick[3] = t.c;
+    pick[4] = swapped ? t.e : t.d;
+    pick[5] = swapped ? t.d : t.e;
   }
   for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = pick[j];
 }

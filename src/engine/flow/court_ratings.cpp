@@ -53,71 +53,79 @@ void CalculateCourtRatings(Program& p) {
   PossessionState& ps = p.possession;
   FlowState& f = p.flow;
   const RulesRecord& rules = p.league.LeagueRules;
-  for (int s = 1; s <= 2; ++s) {
-    const std::size_t S = Ix(s);
-    ps.CourtRatingTotal[S] = ps.CourtDefenseTotal[S] = ps.CourtPassingTotal[S] = ps.CourtDForceTotal[S] = 0;
-    f.CourtInsideTotal[S] = f.CourtOutsideTotal[S] = f.CourtFastbreakTotal[S] = 0;
-    f.CourtInsideDefenseTotal[S] = f.CourtOffReboundTotal[S] = f.CourtDefReboundTotal[S] = 0;
-  }
+  const bool traditional = rules.TraditionalPositions == 1;
+  // In a game without the season-usage penalties every level is 0: the lines are not read.
+  const bool noUsage = p.gameFlags.GameInProgress && rules.UsagePenalties != 1;
   for (int s = 1; s <= 2; ++s) {
     const std::size_t S = Ix(s);
     const int o = 3 - s;
+    // The side's totals add up in locals, in the same order as the stored totals did.
+    double rating = 0, defense = 0, passing = 0, dforce = 0;
+    double inside = 0, outside = 0, fastbreak = 0, insideDefense = 0, offRebound = 0, defRebound = 0;
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, s, j);
       if (player == 0) continue;  // an empty court slot adds nothing; the other slots still count
       const PlayerRecord& r = coach::Player(p, s, player);
+      const int primary = r.PrimaryPosition, secondary = r.SecondaryPosition, spot = r.SpotPosition;
       double fit = 0;
-      if (r.PrimaryPosition == j) fit = 1.02;
-      if (r.SecondaryPosition == j) fit = 0.9;
-      if (r.SpotPosition == j) fit = 0.7;
-      if (rules.TraditionalPositions == 1 && j <= 4) {
+      if (primary == j) fit = 1.02;
+      if (secondary == j) fit = 0.9;
+      if (spot == j) fit = 0.7;
+      if (traditional && j <= 4) {
         const int lo = j <= 2 ? 1 : 3, hi = lo + 1;
         auto inGroup = [&](int position) { return position == lo || position == hi; };
-        if (inGroup(r.SpotPosition)) fit = 0.7;
-        if (inGroup(r.SecondaryPosition)) fit = 0.9;
-        if (inGroup(r.PrimaryPosition)) fit = 1.01;
+        if (inGroup(spot)) fit = 0.7;
+        if (inGroup(secondary)) fit = 0.9;
+        if (inGroup(primary)) fit = 1.01;
       }
-      const int L = UsagePenaltyLevel(p, s, player);
+      const int L = noUsage ? 0 : UsagePenaltyLevel(p, s, player);
       f.UsagePenaltyLevel = L;
       if (L > 0) fit *= 1 - 0.05 * std::pow(L, 1.5);
       const double loss = 1 - fit;
-      ps.CourtRatingTotal[S] = vb::CLng(ps.CourtRatingTotal[S] + r.OffenseRating - 2 * loss);
-      ps.CourtDefenseTotal[S] += std::clamp(ZQLOAD::OverallDefenseValue(r, j), 0.0, 10.0) - 2 * loss;
-      ps.CourtDForceTotal[S] += vb::CLng(r.ForceTurnoverRating - 2 * loss);
+      rating = vb::CLng(rating + r.OffenseRating - 2 * loss);
+      defense += std::clamp(ZQLOAD::OverallDefenseValue(r, j), 0.0, 10.0) - 2 * loss;
+      dforce += vb::CLng(r.ForceTurnoverRating - 2 * loss);
       int v = r.InsideDefense;
       if (j <= 2) v = std::min(v, 3);
       if (j == 3) v = std::min(v, 5);
-      f.CourtInsideDefenseTotal[S] += vb::CLng(v - 2 * loss);
-      v = r.PassingRating;
-      if (j == 2) v = std::min(v, r.PrimaryPosition == 1 ? 4 : 5);
+      insideDefense += vb::CLng(v - 2 * loss);
+      const int passingRating = r.PassingRating;
+      v = passingRating;
+      if (j == 2) v = std::min(v, primary == 1 ? 4 : 5);
       if (j >= 3) {
         v = std::min(v, 4);
-        if (r.PrimaryPosition == 1 && v == 4) v = 3;
+        if (primary == 1 && v == 4) v = 3;
       }
-      if (r.PrimaryPosition == j && v < r.PassingRating) v = r.PassingRating;
-      ps.CourtPassingTotal[S] += vb::CLng(v - loss);
+      if (primary == j && v < passingRating) v = passingRating;
+      passing += vb::CLng(v - loss);
       static constexpr int kReboundCap[6] = {0, 4, 5, 7, 255, 255};
       const int q = coach::OnCourt(p, o, j);
-      const bool shooterFacing = j >= 4 && p.game.ShotOption[Ix(o)][Ix(q)] > 1 && r.PrimaryPosition > 3;
+      const bool shooterFacing = j >= 4 && p.game.ShotOption[Ix(o)][Ix(q)] > 1 && primary > 3;
       const double energy = p.game.Energy[S][Ix(player)];
       v = vb::CLng(std::min<int>(r.DefReboundRating, kReboundCap[j]) - loss);
       if (shooterFacing) --v;
       if (energy <= 70) --v;
       if (energy <= 35) --v;
-      f.CourtDefReboundTotal[S] += v;
+      defRebound += v;
       v = vb::CLng(std::min<int>(r.OffReboundRating, kReboundCap[j]) - loss);
       if (shooterFacing) --v;
       if (energy <= 50) --v;
-      f.CourtOffReboundTotal[S] += v;
-      f.CourtOutsideTotal[S] += r.OutsideRating;
-      f.CourtInsideTotal[S] += r.InsideRating;
-      f.CourtFastbreakTotal[S] += r.FastbreakRating;
+      offRebound += v;
+      outside += r.OutsideRating;
+      inside += r.InsideRating;
+      fastbreak += r.FastbreakRating;
     }
-    for (double* total : {&ps.CourtDefenseTotal[S], &ps.CourtDForceTotal[S], &f.CourtInsideDefenseTotal[S],
-                          &f.CourtDefReboundTotal[S], &f.CourtOffReboundTotal[S], &ps.CourtPassingTotal[S],
-                          &f.CourtFastbreakTotal[S]}) {
-      if (*total < 0) *total = 0;
-    }
+    auto floorAtZero = [](double total) { return total < 0 ? 0 : total; };
+    ps.CourtRatingTotal[S] = rating;
+    ps.CourtDefenseTotal[S] = floorAtZero(defense);
+    ps.CourtDForceTotal[S] = floorAtZero(dforce);
+    ps.CourtPassingTotal[S] = floorAtZero(passing);
+    f.CourtInsideTotal[S] = inside;
+    f.CourtOutsideTotal[S] = outside;
+    f.CourtFastbreakTotal[S] = floorAtZero(fastbreak);
+    f.CourtInsideDefenseTotal[S] = floorAtZero(insideDefense);
+    f.CourtOffReboundTotal[S] = floorAtZero(offRebound);
+    f.CourtDefReboundTotal[S] = floorAtZero(defRebound);
   }
 }
 

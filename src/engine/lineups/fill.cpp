@@ -1,5 +1,7 @@
 // The fill of the empty court slots: the rotation grid's players for the minute, then the
 // best-scoring eligible player for each empty slot in the side's position order.
+#include <array>
+
 #include "engine/lineups/lineup_rules.h"
 
 namespace lineups {
@@ -78,6 +80,7 @@ double Score(Program& p, int side, int pl, int j) {
   const double bench = BenchStint(p, side, pl);
   const double played = g.PlayingTime[Ix(side)][Ix(pl)];
   const bool computerSide = g.Controllers[Ix(side)] == 'C';
+  const bool computerPlays = ComputerPlays(p);
 
   const int d5 = Roll(p, 5);
   double v = pm * 10 + d5;
@@ -109,8 +112,8 @@ double Score(Program& p, int side, int pl, int j) {
     if (sec == j) v += 900;
     if (spot == j) v += 800;
   }
-  if ((ComputerPlays(p) || l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1) && g.Period == ppg &&
-      mpp == 12 && gc == 7200) {
+  if ((computerPlays || l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1) && g.Period == ppg && mpp == 12 &&
+      gc == 7200) {
     const double r8 = Fraction(p);
     if ((depth == 6 || crunch) && x + s <= 8999 && 38 + 4 * r8 > pm && pm > 15) v *= 0.01;
   }
@@ -122,7 +125,7 @@ double Score(Program& p, int side, int pl, int j) {
     }
   }
   if (bench < 600 && g.Period > 1 && (g.Period < ppg || gc > 1200)) v *= 0.01;
-  if ((ComputerPlays(p) || g.FastMode == 1 || computerSide) && l.Blowout == 1) {
+  if ((computerPlays || g.FastMode == 1 || computerSide) && l.Blowout == 1) {
     switch (depth) {
       case 6:
         v = 1500;
@@ -159,8 +162,7 @@ double Score(Program& p, int side, int pl, int j) {
     if (l.AutoSubFoulTrouble[Ix(side)] == 1 && Fouls(p, side, pl) >= l.FoulTroubleLimit && 45 + 3 * r14 > pm)
       v = 0;
   }
-  if ((computerSide || ComputerPlays(p)) && played == 0 && g.Period >= 2 && g.Period < ppg &&
-      l.Blowout == 0) {
+  if ((computerSide || computerPlays) && played == 0 && g.Period >= 2 && g.Period < ppg && l.Blowout == 0) {
     const int used = l.PlayersUsed[Ix(side)];
     const int d3 = Roll(p, 3);
     if ((used > 11 && g.Period > 1) || used > 10 || (used > 9 && g.Period <= d3)) v *= 0.5;
@@ -181,7 +183,7 @@ double Score(Program& p, int side, int pl, int j) {
       }
     }
   }
-  if ((l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1 || ComputerPlays(p)) && !crunchKeep) {
+  if ((l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1 || computerPlays) && !crunchKeep) {
     if (s > 0) {
       const int a = Roll(p, 600), b = Roll(p, 600);
       if (s > x - a + b) v *= 0.1;
@@ -269,19 +271,35 @@ double Score(Program& p, int side, int pl, int j) {
   return v;
 }
 
-// The best-scoring eligible player for empty slot j, 0 when nobody is eligible.
-int ChoosePlayer(Program& p, int side, int j) {
+// The players of a side who may fill an empty slot in this fill, in roster order: on the side, not fouled
+// out, inactive or injured, and within the roster limit of players used. None of this changes while the
+// slots are filled, so it is read once per fill; standing on court is checked at each slot.
+struct Candidates {
+  std::array<int, 30> players{};
+  int count = 0;
+};
+
+Candidates EligiblePlayers(Program& p, int side) {
   const int limit = p.league.LeagueRules.RosterLimit;
-  double best = 0;
-  int chosen = 0;
+  const bool full = limit >= 10 && p.lineups.PlayersUsed[Ix(side)] >= limit;
+  Candidates c;
   for (int pl = 1; pl <= 30; ++pl) {
     if (!OnSide(p, side, pl) || FouledOut(p, side, pl)) continue;
     if (p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
-    if (p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || StandsOnCourt(p, side, pl)) continue;
-    if (p.game.PlayingTime[Ix(side)][Ix(pl)] == 0 && limit >= 10 &&
-        p.lineups.PlayersUsed[Ix(side)] >= limit) {
-      continue;
-    }
+    if (p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0) continue;
+    if (full && p.game.PlayingTime[Ix(side)][Ix(pl)] == 0) continue;
+    c.players[Ix(c.count++)] = pl;
+  }
+  return c;
+}
+
+// The best-scoring eligible player for empty slot j, 0 when nobody is eligible.
+int ChoosePlayer(Program& p, int side, int j, const Candidates& candidates) {
+  double best = 0;
+  int chosen = 0;
+  for (int k = 0; k < candidates.count; ++k) {
+    const int pl = candidates.players[Ix(k)];
+    if (StandsOnCourt(p, side, pl)) continue;
     double v = Score(p, side, pl, j);
     v += Roll(p, 7);
     if (v > best) {
@@ -295,10 +313,16 @@ int ChoosePlayer(Program& p, int side, int j) {
 void FillSlots(Program& p, int side) {
   LineupState& l = p.lineups;
   ++l.RefillCount;
+  Candidates candidates;
+  bool read = false;  // the candidates are read at the first empty slot: most fills find none
   for (int k = 1; k <= 5; ++k) {
     const int j = l.PositionOrder[Ix(side)][Ix(k)];
     if (Slot(p, side, j) != 0) continue;
-    const int chosen = ChoosePlayer(p, side, j);
+    if (!read) {
+      candidates = EligiblePlayers(p, side);
+      read = true;
+    }
+    const int chosen = ChoosePlayer(p, side, j, candidates);
     if (chosen > 0) Slot(p, side, j) = chosen;
   }
 }
@@ -313,7 +337,7 @@ void FillSides(Program& p, int side, bool resume) {
     if (!(resume && s == side)) {
       int used = 0;
       for (int pl = 1; pl <= 30; ++pl) {
-        if (OnSide(p, s, pl) && p.game.PlayingTime[Ix(s)][Ix(pl)] > 0) ++used;
+        if (p.game.PlayingTime[Ix(s)][Ix(pl)] > 0 && OnSide(p, s, pl)) ++used;
       }
       l.PlayersUsed[Ix(s)] = used;
       l.RotationPlaced = 0;

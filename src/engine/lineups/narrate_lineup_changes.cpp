@@ -13,7 +13,8 @@ namespace {
 
 using Flags = std::array<std::array<bool, GameState::kPlaces>, GameState::kSides>;
 
-std::string Name(Program& p, int side, int pl) { return vb::Trim(Rec(p, side, pl).ShortName.str()); }
+// The short name without its blanks at either end: the field's trimmed bytes, converted once.
+std::string Name(Program& p, int side, int pl) { return Rec(p, side, pl).ShortName.trimmed(); }
 
 void AppendLine(Program& p, const std::string& text, int side) {
   NarrationState& n = p.narration;

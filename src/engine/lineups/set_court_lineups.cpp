@@ -90,24 +90,30 @@ void WidenToBothSides(Program& p) {
   }
 }
 
-// Position score of a player at position j for the exchanges: depth, positions and position group.
-int PositionScore(Program& p, int side, int pl, int j) {
-  if (pl <= 0 || p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] != 0) return 0;
+// Position scores of a player at positions 1..5 for the exchanges (index 0 unused): depth, positions
+// and position group; all 0 for an empty slot or an inactive player.
+std::array<int, 6> PositionScores(Program& p, int side, int pl) {
+  std::array<int, 6> scores{};
+  if (pl <= 0 || p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] != 0) return scores;
   const PlayerRecord& r = Rec(p, side, pl);
-  int s = r.DepthRank[j] * 100;
-  if (r.PrimaryPosition == j) s += 30;
-  if (r.SecondaryPosition == j) s += 20;
-  if (r.SpotPosition == j) s += 10;
-  bool inGroup = false;
-  for (int pos : {static_cast<int>(r.PrimaryPosition), static_cast<int>(r.SecondaryPosition),
-                  static_cast<int>(r.SpotPosition)}) {
-    if (j <= 2 && (pos == 1 || pos == 2)) inGroup = true;
-    if (j == 3 && (pos == 3 || pos == 4)) inGroup = true;
-    if (j == 4 && pos >= 3 && pos <= 5) inGroup = true;
-    if (j == 5 && (pos == 4 || pos == 5)) inGroup = true;
+  const int positions[3] = {r.PrimaryPosition, r.SecondaryPosition, r.SpotPosition};
+  bool guard = false, wing = false, front = false, big = false;  // in groups 1-2, 3-4, 3-5, 4-5
+  for (int pos : positions) {
+    if (pos == 1 || pos == 2) guard = true;
+    if (pos == 3 || pos == 4) wing = true;
+    if (pos >= 3 && pos <= 5) front = true;
+    if (pos == 4 || pos == 5) big = true;
   }
-  if (inGroup) s += 1;
-  return s;
+  const bool inGroup[6] = {false, guard, guard, wing, front, big};
+  for (int j = 1; j <= 5; ++j) {
+    int s = r.DepthRank[j] * 100;
+    if (positions[0] == j) s += 30;
+    if (positions[1] == j) s += 20;
+    if (positions[2] == j) s += 10;
+    if (inGroup[j]) s += 1;
+    scores[Ix(j)] = s;
+  }
+  return scores;
 }
 
 void Exchange(Program& p, int side, int a, int b) { std::swap(Slot(p, side, a), Slot(p, side, b)); }
@@ -117,15 +123,17 @@ bool BothAutoSubs(const Program& p, int side) {
 }
 
 void PositionExchanges(Program& p, int side) {
-  // A player's score at a position stays the same while the five are exchanged: each is worked out
-  // once per call.
+  // A player's scores stay the same while the five are exchanged: each player's are worked out once
+  // per call.
   std::array<std::array<int, 6>, 32> known;
-  for (auto& row : known) row.fill(-1);
+  std::array<bool, 32> read{};
   auto PositionScore = [&](Program& q, int s, int pl, int j) {
-    if (pl < 0 || pl >= static_cast<int>(known.size())) return ZQLOADLINEUPS::PositionScore(q, s, pl, j);
-    int& v = known[Ix(pl)][Ix(j)];
-    if (v < 0) v = ZQLOADLINEUPS::PositionScore(q, s, pl, j);
-    return v;
+    if (pl < 0 || pl >= static_cast<int>(known.size())) return PositionScores(q, s, pl)[Ix(j)];
+    if (!read[Ix(pl)]) {
+      known[Ix(pl)] = PositionScores(q, s, pl);
+      read[Ix(pl)] = true;
+    }
+    return known[Ix(pl)][Ix(j)];
   };
   for (int a = 1; a <= 5; ++a) {
     for (int b = 1; b <= 5; ++b) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string_view>
+
+#include "base/fixed_text.h"
+#include "base/vb.h"
 #include "engine/lineups/lineups.h"
 #include "support/draws.h"
 #include "support/fixture_league.h"
@@ -163,6 +168,30 @@ TEST_F(NarrateLineupChangesTest, AFoulTroubleExitAndTheStatLineOfAPlayerWhoseGam
   EXPECT_EQ(lines(), (std::vector<std::string>{
                          "Lineup Changes..", "..", "Fenwick subs for Barker at Shooting Guard for Atlanta",
                          "Barker leaves in foul trouble", "Barker exits with 24 points, 6 steals"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The lineup lines name a player by his short name's trimmed bytes; that is the whole field converted
+// and then trimmed of blanks at both ends, whatever the field holds.
+TEST(LineupNarrationNames, TrimmedShortNameEqualsTheTrimmedWholeField) {
+  const std::string_view fields[] = {"Smith          ",
+                                     "  Smith        ",
+                                     "J. Smith       ",
+                                     "               ",
+                                     std::string_view("\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 15),
+                                     std::string_view("Li\0Wu\0\0\0\0\0\0\0\0\0\0", 15),
+                                     "\xC9mile Dub\xE9     ",
+                                     "Fifteen letters",
+                                     " \xA0Nbsp\xA0        "};
+  for (std::string_view bytes : fields) {
+    ASSERT_EQ(bytes.size(), 15u);
+    FixedText<15> field;
+    std::memcpy(field.bytes, bytes.data(), 15);
+    EXPECT_EQ(field.trimmed(), vb::Trim(field.str())) << bytes;
+  }
 }
 
 }  // namespace
