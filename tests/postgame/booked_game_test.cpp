@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "base/record_file.h"
 #include "engine/flow/game_tools.h"
+#include "engine/possession/run_play.h"
 #include "postgame/game_records.h"
 #include "postgame/results_update.h"
 #include "storage/record_book_file.h"
 #include "storage/records/record_book_record.h"
+#include "storage/records/ticker_record.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
@@ -127,3 +130,29 @@ TEST_F(BookedGameTest, AnExhibitionWritesNoResultsRowAndSavesNoTeam) {
 }
 
 }  // namespace
+
+// A game in fast mode touches no file during its steps: its ticker entries wait in memory and its
+// booking writes them, numbered in order, the final one last.
+TEST_F(BookedGameTest, AFastGamesTickerEntriesAreWrittenByItsBooking) {
+  p.league.LeagueRules.ScoreTicker = 1;
+  std::size_t keptMost = 0;
+  bool writtenDuringPlay = false;
+  p.flow.RunPlayStep = [&](Program& q) {
+    ZQPLAYBYPLAY::RunPlay(q);
+    keptMost = std::max(keptMost, q.sideFiles.PendingTickerEntries.size());
+    if (!q.game.GameOver)
+      writtenDuringPlay = writtenDuringPlay || base::FileLength(File(kTickerFileName)) > 0;
+  };
+  PlayGame(20162);
+  EXPECT_FALSE(writtenDuringPlay);
+  EXPECT_GT(keptMost, 10u);
+  EXPECT_TRUE(p.sideFiles.PendingTickerEntries.empty());
+
+  const record_bytes::Bytes file = record_bytes::ReadFileBytes(File(kTickerFileName));
+  const std::size_t entries = (file.size() + 5) / kTickerRecordLength;
+  ASSERT_GT(entries, keptMost);
+  for (std::size_t i = 0; i < entries; ++i) {
+    EXPECT_EQ(file[i * kTickerRecordLength], file[0] + i) << i;                   // the entry's number
+    EXPECT_EQ(file[i * kTickerRecordLength + 6], i + 1 == entries ? 1 : 0) << i;  // the final flag
+  }
+}
