@@ -15,8 +15,18 @@ constexpr int kLines = NarrationState::kLines;
 
 bool InBuffer(int line) { return line >= 0 && line <= kLines; }
 
+// The line to write; the highest line written is kept so that clearing the buffer clears only up to it.
 std::string* LineAt(Program& p, int line) {
-  return InBuffer(line) ? &p.narration.PbpLines[static_cast<std::size_t>(line)] : nullptr;
+  if (!InBuffer(line)) return nullptr;
+  NarrationState& n = p.narration;
+  if (line > n.PbpLinesTop) n.PbpLinesTop = static_cast<std::int16_t>(line);
+  return &n.PbpLines[static_cast<std::size_t>(line)];
+}
+
+// Before the current line moves down, the highest line kept covers it (a line may have been written
+// there by someone else).
+void KeepTop(NarrationState& n) {
+  if (n.PbpLineCount > n.PbpLinesTop) n.PbpLinesTop = n.PbpLineCount;
 }
 
 template <class A>
@@ -39,7 +49,11 @@ void Raise(Program& p) {
 
 void ClearBuffer(Program& p) {
   NarrationState& n = p.narration;
-  for (auto& line : n.PbpLines) line.clear();
+  // Lines above the highest written one and the current one are empty already.
+  KeepTop(n);
+  const int top = std::min<int>(n.PbpLinesTop, kLines);
+  for (int line = 0; line <= top; ++line) n.PbpLines[static_cast<std::size_t>(line)].clear();
+  n.PbpLinesTop = 0;
   n.PbpLineBallSlot.fill(0);
   n.PbpLineEvent.fill(0);
   n.PbpLineCount = 0;
@@ -79,7 +93,13 @@ void NextLineIfUsed(Program& p) {
 }
 
 void BackOneLine(Program& p) {
+  KeepTop(p.narration);
   if (p.narration.PbpLineCount > -32768) --p.narration.PbpLineCount;
+}
+
+void RestartCount(Program& p) {
+  KeepTop(p.narration);
+  p.narration.PbpLineCount = 0;
 }
 
 void PauseLine(Program& p) { NewLine(p, ".."); }

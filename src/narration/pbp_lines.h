@@ -31,6 +31,8 @@ void NextLine(Program& p);
 void NextLineIfUsed(Program& p);
 // The count lowered by one.
 void BackOneLine(Program& p);
+// The count back to 0; the lines keep their texts.
+void RestartCount(Program& p);
 // A new line "..".
 void PauseLine(Program& p);
 

@@ -180,4 +180,8 @@ struct NarrationState {
   // no bring-up and clears it. (The booking's words for it are PassCommandUsed, the game screen's pass
   // command flag, which nothing in a computer game clears; the narration keeps its own.)
   int PossessionContinues = 0;
+
+  // No line above the larger of this and PbpLineCount holds text: the highest line written since the
+  // buffer was last cleared, raised to the current line whenever the current line moves down.
+  std::int16_t PbpLinesTop = 0;
 };

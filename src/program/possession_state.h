@@ -211,4 +211,14 @@ struct PossessionState {
   std::int32_t TurnoverCallCount = 0;
   double TurnoverDForceSum = 0;
   std::int32_t FoulCallCount = 0;
+
+  // The court era averages of each side as last worked out, with the era rows of its five court slots
+  // they came from (year * 2 + 1 for a college row, year * 2 for a pro row, -1 for an empty slot): the
+  // step works them out again only when a row changes. The era tables are loaded once at start-up.
+  struct CourtEraAverages {
+    bool Known = false;
+    std::array<int, 6> Rows{};  // slots 1..5
+    double Fga = 0, TwoPct = 0, FtPct = 0, ThreePct = 0, Fouls = 0, Fta = 0, Turnovers = 0;
+  };
+  BySide<CourtEraAverages> CourtEraKnown{};
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "program/program.h"
 #include "support/draws.h"
 
@@ -39,6 +42,58 @@ TEST(PbpLines, LineOperationsMoveTheCountAsNarratorsExpect) {
   pbp::SetLine(p, "replaced");
   EXPECT_EQ(pbp::Line(p, 4), "replaced");
   EXPECT_EQ(pbp::ShownLineCount(p), 4);
+}
+
+// Clearing the buffer empties every line, however the lines were written and the count moved since
+// the last clearing: by the line operations, by a line written at the raised count from outside, past
+// the last line, and with the count moved back or restarted.
+TEST(PbpLines, ClearingEmptiesEveryLineWrittenSinceTheLastClearing) {
+  struct Case {
+    const char* what;
+    std::function<void(Program&)> write;
+  };
+  const Case cases[] = {
+      {"nothing", [](Program&) {}},
+      {"three lines",
+       [](Program& p) {
+         for (const char* t : {"a", "b", "c"}) pbp::NewLine(p, t);
+       }},
+      {"line 0 only", [](Program& p) { pbp::SetLine(p, "hidden"); }},
+      {"moved back",
+       [](Program& p) {
+         for (int i = 0; i < 6; ++i) pbp::NewLine(p, "x");
+         for (int i = 0; i < 4; ++i) pbp::BackOneLine(p);
+       }},
+      {"restarted",
+       [](Program& p) {
+         for (int i = 0; i < 9; ++i) pbp::NewLine(p, "y");
+         pbp::RestartCount(p);
+         pbp::NewLine(p, "z");
+       }},
+      {"written from outside, then restarted",
+       [](Program& p) {
+         NarrationState& n = p.narration;
+         n.PbpLineCount = 7;
+         n.PbpLines[7] = "from outside";
+         pbp::RestartCount(p);
+       }},
+      {"past the last line",
+       [](Program& p) {
+         for (int i = 0; i < NarrationState::kLines + 5; ++i) pbp::NewLine(p, "w");
+       }},
+      {"past the last line, moved back below it",
+       [](Program& p) {
+         for (int i = 0; i < NarrationState::kLines + 2; ++i) pbp::NewLine(p, "v");
+         for (int i = 0; i < 30; ++i) pbp::BackOneLine(p);
+       }},
+  };
+  Program p;
+  for (const Case& c : cases) {
+    c.write(p);
+    pbp::ClearBuffer(p);
+    EXPECT_EQ(p.narration.PbpLineCount, 0) << c.what;
+    for (const std::string& line : p.narration.PbpLines) EXPECT_EQ(line, "") << c.what;
+  }
 }
 
 TEST(PbpLines, ALinePastTheFiftiethIsDroppedNotWritten) {

@@ -4,13 +4,8 @@
 #include "engine/booking/milestones.h"
 #include "engine/lineups/lineups.h"
 #include "program/program.h"
-#include "storage/random_number.h"
 
 namespace booking {
-
-int Roll(Program& p, int n) {
-  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
-}
 
 StatLine& GameLine(Program& p, int side, int player) {
   return p.teamSlots.Player(side, player).Stats[kGameSet];

@@ -1,5 +1,7 @@
 #include "engine/possession/opening.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/possession/codes.h"
@@ -51,35 +53,64 @@ void CountAvailablePlayers(Program& p) {
   }
 }
 
+// The era row of a court player, as a number: year * 2, plus 1 for a college row.
+int EraRowKey(const PlayerRecord& r) {
+  return std::max<int>(r.BaseYear, 1946) * 2 + (possession::IsCollege(r) ? 1 : 0);
+}
+
+// The averages of the era rows of a side's court players, worked out afresh.
+void WorkOutCourtEra(Program& p, int side, PossessionState::CourtEraAverages& out) {
+  double fga = 0, two = 0, ft = 0, three = 0, fouls = 0, fta = 0, turnovers = 0;
+  int n = 0;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int place = OnCourtPlace(p, side, slot);
+    if (place == 0) continue;
+    ++n;
+    const PlayerRecord& r = PlayerOf(p, side, place);
+    const EraYearRecord& row =
+        possession::EraRow(p, possession::IsCollege(r), std::max<int>(r.BaseYear, 1946));
+    fga += row.FGA;
+    // An era without attempts of a kind counts 0 for that average.
+    two += row.FGA - row.ThreePA == 0 ? 0 : (row.FGM - row.ThreePM) / (row.FGA - row.ThreePA);
+    ft += row.FTA == 0 ? 0 : row.FTM / row.FTA;
+    three += row.ThreePM / (row.ThreePA + 1);
+    fouls += row.PF;
+    fta += row.FTA;
+    turnovers += row.TO;
+  }
+  const double count = n == 0 ? 1 : n;
+  out.Fga = fga / count;
+  out.TwoPct = two / count;
+  out.FtPct = ft / count;
+  out.ThreePct = three / count;
+  out.Fouls = fouls / count;
+  out.Fta = fta / count;
+  out.Turnovers = turnovers / count;
+}
+
+// The court era averages of both sides. They depend only on the era rows of the court players, so a
+// side's averages are worked out again only when one of those rows differs from the last time.
 void CourtEraAverages(Program& p) {
   PossessionState& s = p.possession;
   for (int side = 1; side <= 2; ++side) {
-    double fga = 0, two = 0, ft = 0, three = 0, fouls = 0, fta = 0, turnovers = 0;
-    int n = 0;
+    PossessionState::CourtEraAverages& known = At(s.CourtEraKnown, side);
+    std::array<int, 6> rows{};
     for (int slot = 1; slot <= 5; ++slot) {
       const int place = OnCourtPlace(p, side, slot);
-      if (place == 0) continue;
-      ++n;
-      const PlayerRecord& r = PlayerOf(p, side, place);
-      const EraYearRecord& row =
-          possession::EraRow(p, possession::IsCollege(r), std::max<int>(r.BaseYear, 1946));
-      fga += row.FGA;
-      // An era without attempts of a kind counts 0 for that average.
-      two += row.FGA - row.ThreePA == 0 ? 0 : (row.FGM - row.ThreePM) / (row.FGA - row.ThreePA);
-      ft += row.FTA == 0 ? 0 : row.FTM / row.FTA;
-      three += row.ThreePM / (row.ThreePA + 1);
-      fouls += row.PF;
-      fta += row.FTA;
-      turnovers += row.TO;
+      At(rows, slot) = place == 0 ? -1 : EraRowKey(PlayerOf(p, side, place));
     }
-    const double count = n == 0 ? 1 : n;
-    At(s.CourtEraFga, side) = fga / count;
-    At(s.CourtEraTwoPct, side) = two / count;
-    At(s.CourtEraFtPct, side) = ft / count;
-    At(s.CourtEraThreePct, side) = three / count;
-    At(s.CourtEraFouls, side) = fouls / count;
-    At(s.CourtEraFta, side) = fta / count;
-    At(s.CourtEraTurnovers, side) = turnovers / count;
+    if (!known.Known || known.Rows != rows) {
+      WorkOutCourtEra(p, side, known);
+      known.Rows = rows;
+      known.Known = true;
+    }
+    At(s.CourtEraFga, side) = known.Fga;
+    At(s.CourtEraTwoPct, side) = known.TwoPct;
+    At(s.CourtEraFtPct, side) = known.FtPct;
+    At(s.CourtEraThreePct, side) = known.ThreePct;
+    At(s.CourtEraFouls, side) = known.Fouls;
+    At(s.CourtEraFta, side) = known.Fta;
+    At(s.CourtEraTurnovers, side) = known.Turnovers;
   }
 }
 

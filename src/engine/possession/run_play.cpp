@@ -23,6 +23,7 @@
 #include "engine/possession/step_values.h"
 #include "engine/text_field.h"
 #include "narration/field_text.h"
+#include "narration/pbp_lines.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {
@@ -95,7 +96,7 @@ void AfterPlay(Program& p, bool freeThrow) {
     p.presentation->ShowPlayByPlay(p);
     if (s.CrowdSound != 0) p.presentation->PlayCrowdSound(p, s.CrowdSound);
   }
-  p.narration.PbpLineCount = 0;
+  pbp::RestartCount(p);
 
   if (codes::Is(g.OffenseCall, "ENDPERIOD")) {
     ZQclock::AdvanceClock(p);

@@ -6,6 +6,7 @@
 #include "engine/booking/booking_fixture.h"
 #include "engine/booking/milestones.h"
 #include "engine/booking/player_rates.h"
+#include "storage/random_number.h"
 
 namespace {
 
@@ -206,3 +207,21 @@ TEST(PlayerRates, PercentagesAndRatesPer48Or40) {
 }
 
 }  // namespace
+
+// The inline roll gives RandomNumber's value for every bound, those that wrap into the 16-bit range
+// included, draw for draw.
+TEST(Roll, EqualsRandomNumberOfTheSixteenBitBound) {
+  auto a = GameProgram();
+  auto b = GameProgram();
+  const int bounds[] = {1, 2, 5, 100, 1000, 32767, 32768, 65537, 70000, 0, -1, -7, -32768, -40000};
+  for (std::uint32_t seed : {1u, 99u, 123456u}) {
+    a->rng.seed(seed);
+    b->rng.seed(seed);
+    for (int round = 0; round < 50; ++round) {
+      for (int n : bounds) {
+        const float expected = ZQLOAD::RandomNumber(*b, static_cast<std::int16_t>(n));
+        EXPECT_EQ(booking::Roll(*a, n), static_cast<int>(expected)) << "n=" << n << " seed=" << seed;
+      }
+    }
+  }
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
 #include "step_fixture.h"
 
 namespace {
@@ -99,6 +102,42 @@ TEST_F(OpeningTest, AvailabilityTheBallDefenderAndTheEraOfTheFive) {
   p.game.GameClock = 600;
   open();
   EXPECT_EQ(p.possession.PossessionEndClock[1], 450);
+}
+
+// The court era averages kept from the last step are those worked out afresh, whatever changed on
+// court between the steps.
+TEST_F(OpeningTest, KeptCourtEraAveragesEqualThoseWorkedOutAfresh) {
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"an older pro", [this] { player(1, p.game.OnCourt[1][2]).BaseYear = 1990; }},
+      {"a college player", [this] { player(2, p.game.OnCourt[2][4]).PlayerType = "C"; }},
+      {"a substitution", [this] { p.game.OnCourt[2][3] = 9; }},
+      {"a year before the tables", [this] { player(2, 9).BaseYear = 1930; }},
+      {"an empty slot", [this] { p.game.OnCourt[1][5] = 0; }},
+      {"nothing again", [] {}},
+  };
+  auto averages = [](const PossessionState& s, int side) {
+    const auto i = static_cast<std::size_t>(side);
+    return std::array<double, 7>{s.CourtEraFga[i],      s.CourtEraTwoPct[i], s.CourtEraFtPct[i],
+                                 s.CourtEraThreePct[i], s.CourtEraFouls[i],  s.CourtEraFta[i],
+                                 s.CourtEraTurnovers[i]};
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    open();
+    const auto kept1 = averages(p.possession, 1), kept2 = averages(p.possession, 2);
+    for (auto& known : p.possession.CourtEraKnown) known.Known = false;
+    open();
+    EXPECT_EQ(kept1, averages(p.possession, 1)) << change.what;
+    EXPECT_EQ(kept2, averages(p.possession, 2)) << change.what;
+  }
+  // The changes reached the averages.
+  const double fga2016 = p.era.EraPro(2016).FGA;
+  EXPECT_NE(p.possession.CourtEraFga[1], fga2016);
 }
 
 TEST_F(OpeningTest, UsageLevelsAreStrictlyAboveTheThresholds) {
