@@ -485,46 +485,32 @@ TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
   ExpectAllDrawn(p);
 }
 
+// An air ball out of bounds goes to the defense. A computer game in fast mode tells the same lines with
+// the same draws; nothing speaks the possession call there, so it is not built.
 TEST(Rebound, AirBallOutOfBoundsGoesToTheDefense) {
-  auto pp = PlayProgram();
-  Program& p = *pp;
-  p.game.PlayResult = "REB";
-  p.game.ReboundSide = 1;
-  p.coach.TeamRebound = 1;
-  p.narration.AirBall = 1;
-  p.league.LeagueRules.ReplayReviews = 1;
-  p.game.Period = 4;
-  p.game.GameClock = 100;
-  Script(p, {kPhrase, {2, 3}, {2, 2}});
-  ZQDESCRIPTIONS::NarrateRebound(p);
-  EXPECT_EQ(Lines(p), "out of bounds\nChicago ball\n");
-  EXPECT_EQ(p.game.ReboundSide, 2);
-  EXPECT_EQ(pbp::Sound(p, 1), 2);
-  EXPECT_EQ(pbp::Side(p, 2), 2);
-  EXPECT_EQ(p.narration.PossessionCallText, "Chicago ball, ");
-  EXPECT_EQ(p.narration.ReplayReviewDue, 0);
-  ExpectAllDrawn(p);
-}
-
-// A computer game in fast mode tells the same lines with the same draws; nothing speaks the possession
-// call there, so it is not built.
-TEST(Rebound, FastModeTellsTheSameWithoutTheSpokenCall) {
-  auto pp = PlayProgram();
-  Program& p = *pp;
-  p.game.FastMode = 1;
-  p.game.PlayResult = "REB";
-  p.game.ReboundSide = 1;
-  p.coach.TeamRebound = 1;
-  p.narration.AirBall = 1;
-  p.league.LeagueRules.ReplayReviews = 1;
-  p.game.Period = 4;
-  p.game.GameClock = 100;
-  Script(p, {kPhrase, {2, 3}, {2, 2}});
-  ZQDESCRIPTIONS::NarrateRebound(p);
-  EXPECT_EQ(Lines(p), "out of bounds\nChicago ball\n");
-  EXPECT_EQ(p.game.ReboundSide, 2);
-  EXPECT_EQ(p.narration.PossessionCallText, "");
-  ExpectAllDrawn(p);
+  for (const int fast : {0, 1}) {
+    auto pp = PlayProgram();
+    Program& p = *pp;
+    p.game.FastMode = static_cast<std::int16_t>(fast);
+    p.game.PlayResult = "REB";
+    p.game.ReboundSide = 1;
+    p.coach.TeamRebound = 1;
+    p.narration.AirBall = 1;
+    p.league.LeagueRules.ReplayReviews = 1;
+    p.game.Period = 4;
+    p.game.GameClock = 100;
+    Script(p, {kPhrase, {2, 3}, {2, 2}});
+    ZQDESCRIPTIONS::NarrateRebound(p);
+    EXPECT_EQ(Lines(p), "out of bounds\nChicago ball\n") << fast;
+    EXPECT_EQ(p.game.ReboundSide, 2) << fast;
+    EXPECT_EQ(p.narration.PossessionCallText, fast ? "" : "Chicago ball, ");
+    if (!fast) {
+      EXPECT_EQ(pbp::Sound(p, 1), 2);
+      EXPECT_EQ(pbp::Side(p, 2), 2);
+      EXPECT_EQ(p.narration.ReplayReviewDue, 0);
+    }
+    ExpectAllDrawn(p);
+  }
 }
 
 TEST(Rebound, WildMissOnAThreeRewritesTheLineBefore) {
