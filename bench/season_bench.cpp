@@ -121,22 +121,8 @@ SeasonResult PlaySeason() {
     p.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);
     p.game.CurrentDay = static_cast<std::int16_t>(day);
     p.game.CurrentYear = static_cast<std::int16_t>(month >= 9 ? 2016 : 2017);
-    fixture_league::LoadIntoSlot(p, e.Teams[1], 1);
-    fixture_league::LoadIntoSlot(p, e.Teams[2], 2);
-    p.gameFlags.GameType = "L";
-    p.flow.ScheduledGame = 1;
-    p.game.CurrentGame = g;
     p.game.Controllers = {' ', 'C', 'C'};
-    p.game.FastMode = 1;
-    ZQGAMETOOLS::SetupGame(p);
-    // What the game set-up does not do yet: the box state of a new game and the rotations to save.
-    ZQBOXTOOLS::ClearForNewGame(p);
-    ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot)
-        p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
-    }
-    ZQGAMETOOLS::StartGame(p);
+    fixture_league::PlayScheduledComputerGame(p, g);
     if (p.game.PostGameDone) ++result.booked;
     if (g % kGamesPerRound == 0) {
       dayJournal->Commit();

@@ -34,21 +34,7 @@ TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersA
     const ScheduleGameRecord e = p.league.Schedule[g];
     p.game.CurrentMonthOrder = 3;
     p.game.CurrentDay = e.Day;
-    fixture_league::LoadIntoSlot(p, e.Teams[1], 1);
-    fixture_league::LoadIntoSlot(p, e.Teams[2], 2);
-    p.gameFlags.GameType = "L";
-    p.flow.ScheduledGame = 1;
-    p.game.CurrentGame = g;
-    p.game.FastMode = 1;
-    ZQGAMETOOLS::SetupGame(p);
-    // What the game set-up does not do yet: the box state of a new game and the rotations to save.
-    ZQBOXTOOLS::ClearForNewGame(p);
-    ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
-    for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot)
-        p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
-    }
-    ZQGAMETOOLS::StartGame(p);
+    fixture_league::PlayScheduledComputerGame(p, g);
     ASSERT_TRUE(p.game.PostGameDone) << g;
   }
 

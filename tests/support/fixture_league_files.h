@@ -11,6 +11,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "engine/flow/game_tools.h"
 #include "program/program.h"
 #include "storage/era_file.h"
 #include "storage/records/game_plan_record.h"
@@ -201,6 +202,24 @@ inline void LoadIntoSlot(Program& p, int team, int slot) {
   p.teamSlots.SlotIndex = slot;
   p.teamSlots.SlotTeam[static_cast<std::size_t>(slot)] = static_cast<std::int16_t>(team);
   ZQLOADTEAM::LoadTeam(p);
+}
+
+// Plays game g of the schedule in memory as a computer league game in fast mode: both teams loaded, the
+// set-up, the starting five in court slots 1 to 5, and the game to its final buzzer, which books it.
+inline void PlayScheduledComputerGame(Program& p, int g) {
+  const ScheduleGameRecord e = p.league.Schedule[g];
+  LoadIntoSlot(p, e.Teams[1], 1);
+  LoadIntoSlot(p, e.Teams[2], 2);
+  p.gameFlags.GameType = "L";
+  p.flow.ScheduledGame = 1;
+  p.game.CurrentGame = g;
+  p.game.FastMode = 1;
+  ZQGAMETOOLS::SetupGame(p);
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot)
+      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+  }
+  ZQGAMETOOLS::StartGame(p);
 }
 
 // Rules of a modern pro game: four periods of twelve minutes, the three-point line, a 24-second shot
