@@ -152,20 +152,23 @@ std::string ReadWholeFile(const std::string& path) {
 namespace {
 
 // Creates `path` (exactly so named) with `bytes` as its contents.
+// Writes `size` bytes at `offset` of the open file, however many calls it takes; false on a failure.
+bool WriteAllAt(int fd, const char* data, std::size_t size, std::size_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 void WriteNewFile(const std::string& path, const std::string& bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw FileError("cannot create " + path);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      throw FileError("write failed in " + path);
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) throw FileError("write failed in " + path);
+  const bool written = WriteAllAt(fd, bytes.data(), bytes.size(), 0);
+  if (::close(fd) != 0 || !written) throw FileError("write failed in " + path);
 }
 
 }  // namespace
@@ -197,13 +200,7 @@ void WriteChangedPages(const std::string& path, const std::string& old, const st
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) throw FileError("cannot open " + path);
   auto pwriteAll = [&](std::size_t from, std::size_t to) {
-    while (from < to) {
-      const ssize_t n = ::pwrite(fd, image.data() + from, to - from, static_cast<off_t>(from));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      from += static_cast<std::size_t>(n);
-    }
-    return true;
+    return WriteAllAt(fd, image.data() + from, to - from, from);
   };
   bool ok = true;
   std::size_t runStart = 0;

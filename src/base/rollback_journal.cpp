@@ -226,12 +226,6 @@ void AppendRange(const std::string& path, std::uint64_t offset, std::uint64_t si
   }
 }
 
-std::string ReadRange(const std::string& path, std::uint64_t offset, std::uint64_t size) {
-  std::string out;
-  AppendRange(path, offset, size, out);
-  return out;
-}
-
 }  // namespace
 
 RollbackJournal::RollbackJournal(std::string folder, std::string name)
@@ -519,7 +513,7 @@ bool RollbackJournal::Recover(const std::string& folder, const std::string& name
   std::error_code ec;
   if (!fs::exists(path, ec)) return false;
   if (!fs::is_regular_file(path, ec)) throw FileError("not a file: " + path);
-  const std::string bytes = ReadRange(path, 0, fs::file_size(path, ec));
+  const std::string bytes = ReadWholeFile(path);
   const std::vector<Entry> entries = ReadCompleteBatches(bytes);
   for (auto e = entries.rbegin(); e != entries.rend(); ++e) Undo(*e, ResolveCase(JoinPath(folder, e->path)));
   fs::remove(path, ec);
