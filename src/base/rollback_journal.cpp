@@ -252,7 +252,7 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
   auto known = paths_.find(path);
   if (known == paths_.end()) {
     KnownPath entry;
-    entry.full = ResolveCase(path);
+    entry.full = Resolve(path);
     entry.relative = RelativeToFolder(entry.full);
     known = paths_.emplace(path, std::move(entry)).first;
   }
