@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <vector>
 
 #include "base/paths.h"
@@ -11,9 +12,11 @@
 #include "postgame/game_records.h"
 #include "postgame/highlights.h"
 #include "postgame/power_values.h"
+#include "postgame/results_update.h"
 #include "postgame/season_statistics.h"
 #include "postgame/side_totals.h"
 #include "program/program.h"
+#include "reports/report_file.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "storage/records/playoff_record.h"
@@ -80,16 +83,51 @@ struct MemorySnapshot {
   ScheduleGameRecord currentEntry{};
 };
 
-// The league files the booking may create, some of them by reading them (a read creates a missing file
-// empty): the journal notes their state now, so that a booking that does not finish removes those that
-// were missing. A journal that covers several games notes each file once.
+// The games of the current scheduled game's date still to be played (unplayed or marked), itself
+// included: 1 for a game off the schedule.
+int GamesLeftOnDate(const Program& p) {
+  const int last = std::min(p.league.ScheduleCount, kMaxGames);
+  const int game = p.game.CurrentGame;
+  if (p.flow.ScheduledGame != 1 || game < 1 || game > last) return 1;
+  const ScheduleGameRecord& current = p.league.Schedule[static_cast<std::size_t>(game)];
+  int count = 1;
+  for (int g = 1; g <= last; ++g) {
+    const ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(g)];
+    if (g == game || e.Month != current.Month || e.Day != current.Day) continue;
+    const char status = e.Status.bytes[0];
+    if (status == 'U' || status == 'N') ++count;
+  }
+  return count;
+}
+
+// Before the booking writes anything, the journal notes the state of the league files it writes, so
+// that one sync serves the whole booking (a sync costs more than the bytes): the files it may create,
+// some of them by reading them (a read creates a missing file empty), so that a booking that does not
+// finish removes those that were missing; the files a league game rewrites, kept whole; and the box
+// files of the games still to be played on this date, which a journal that covers the day's games then
+// noted at its first game. Each file is noted once per journal.
 void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
-  const std::string names[] = {
-      kRecordBookFileName, kResultsFileName,      kLeadersFileName,
-      kTop40FileName,      kTickerFileName,       kHighlightsFileName,
-      kPlayoffFileName,    kScheduleCopyFileName, ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules)};
-  for (const std::string& name : names)
-    journal.Protect(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name), 0, 0);
+  const std::string& folder = p.folders.LeagueFolder;
+  const std::string schedule = ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules);
+  const std::string names[] = {kRecordBookFileName, kResultsFileName,      kLeadersFileName,
+                               kTop40FileName,      kTickerFileName,       kHighlightsFileName,
+                               kPlayoffFileName,    kScheduleCopyFileName, schedule};
+  for (const std::string& name : names) journal.Protect(ZQLOAD::LeagueFilePath(folder, name), 0, 0);
+  journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, reports::kReportFileName));
+  if (p.flow.ScheduledGame == 1) {
+    journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, schedule));
+    journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, kScheduleCopyFileName));
+  }
+  if (p.gameFlags.GameType == "L") {
+    constexpr std::uint64_t kAll = std::numeric_limits<std::uint64_t>::max();
+    journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, kRecordBookFileName));
+    journal.Protect(ZQLOAD::LeagueFilePath(folder, kLeadersFileName), 0, kAll);
+    journal.Protect(ZQLOAD::LeagueFilePath(folder, kTop40FileName), 0, kAll);
+    const int row = ScoresRowCount(p);
+    const int games = std::min(GamesLeftOnDate(p), 100);
+    for (int g = 1; g <= games; ++g)
+      journal.Protect(ZQLOAD::LeagueFilePath(folder, BoxFileNameFor(row + g)), 0, 0);
+  }
   journal.Seal();
 }
 

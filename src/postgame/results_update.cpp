@@ -60,8 +60,6 @@ std::string TodayText() {
   return text;
 }
 
-std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX"; }
-
 // A game leader text: the first player of both sides (visitor first) with the highest value above 0,
 // as his short name, a blank and the value; blank when nobody has one.
 template <class Value>
@@ -194,6 +192,8 @@ std::string ScheduleRecordText(int wins, int losses) {
 std::string ResultRecordText(int wins, int losses) {
   return vb::LTrim(vb::Str(wins)) + "-" + vb::LTrim(vb::Str(losses));
 }
+
+std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX"; }
 
 int ScoresRowCount(Program& p) {
   const std::uint64_t length =

@@ -52,5 +52,7 @@ std::string ScheduleRecordText(int wins, int losses);
 std::string ResultRecordText(int wins, int losses);
 // The count of 200-byte rows in SCORES, a tail of 100 bytes or more counted as a row.
 int ScoresRowCount(Program& p);
+// The box file of results row n: "BOX<n>.BOX".
+std::string BoxFileNameFor(int row);
 
 }  // namespace ZQGAMEDONEMODULE

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <map>
 
 #include "base/record_file.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
+#include "storage/league_journal.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
 #include "support/fixture_league.h"
+#include "support/record_bytes.h"
+#include "teams/team_loader.h"
 
 namespace {
 
@@ -76,6 +81,48 @@ TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersA
     EXPECT_EQ(games, 3) << t;
   }
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+}
+
+// A journal that covers a day of games: the day's first booking notes the box files of the games still
+// to be played that day, so that the later bookings write without syncing the journal again; a day
+// that does not finish takes every box file of the day away again.
+TEST_F(FixtureLeagueTest, UnderADaysJournalTheFirstBookingNotesTheBoxFilesOfTheDaysGames) {
+  const std::array<std::pair<int, int>, 3> games{{{1, 2}, {3, 4}, {1, 3}}};
+  p.league.ScheduleCount = static_cast<int>(games.size());
+  for (std::size_t g = 0; g < games.size(); ++g) {
+    ScheduleGameRecord& e = p.league.Schedule[g + 1];
+    e.Teams[1] = static_cast<std::int16_t>(games[g].first);
+    e.Teams[2] = static_cast<std::int16_t>(games[g].second);
+    e.Month = 11;
+    e.Day = g < 2 ? 5 : 6;  // games 1 and 2 on one day
+    e.Status = "U";
+  }
+  ZQLOAD::SaveSchedule(p);
+  const std::string folder = p.folders.LeagueFolder;
+  auto files = [&folder] {
+    std::map<std::string, record_bytes::Bytes> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      out[entry.path().filename().string()] = record_bytes::ReadFileBytes(entry.path().string());
+    return out;
+  };
+  const auto before = files();
+  const std::string journalPath = base::JoinPath(folder, storage::kLeagueJournalFileName);
+  p.rng.seed(7);
+  p.game.CurrentMonthOrder = 3;
+  p.game.CurrentDay = 5;
+  {
+    storage::LeagueJournalScope day(p);
+    ZQLOADTEAM::ProtectTeamFiles(p, day.journal());
+    fixture_league::PlayScheduledComputerGame(p, 1);
+    ASSERT_TRUE(p.game.PostGameDone);
+    const auto journalAfterFirst = std::filesystem::file_size(journalPath);
+    fixture_league::PlayScheduledComputerGame(p, 2);
+    ASSERT_TRUE(p.game.PostGameDone);
+    EXPECT_EQ(std::filesystem::file_size(journalPath), journalAfterFirst);
+    EXPECT_TRUE(std::filesystem::exists(base::JoinPath(folder, "BOX2.BOX")));
+  }
+  // Left without a commit: the league is as before the day.
+  EXPECT_TRUE(files() == before);
 }
 
 }  // namespace
