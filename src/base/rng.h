@@ -20,19 +20,32 @@ class MersenneTwister {
     next_ = kWords;
   }
 
+  static constexpr std::uint32_t kWords = 624;
+
   std::uint32_t operator()() {
     if (next_ >= kWords) [[unlikely]]
       Regenerate();
-    std::uint32_t y = state_[next_++];
+    return Temper(state_[next_++]);
+  }
+
+  // The next kWords numbers at once, in a loop the compiler runs several words at a time. Only at the
+  // end of a block (after seeding, or after the last number of a block was taken).
+  void nextBlock(std::uint32_t (&out)[kWords]) {
+    Regenerate();
+    for (std::uint32_t i = 0; i < kWords; ++i) out[i] = Temper(state_[i]);
+    next_ = kWords;
+  }
+
+ private:
+  static constexpr std::uint32_t kShift = 397;
+
+  static std::uint32_t Temper(std::uint32_t y) {
     y ^= y >> 11;
     y ^= (y << 7) & 0x9d2c5680u;
     y ^= (y << 15) & 0xefc60000u;
     y ^= y >> 18;
     return y;
   }
-
- private:
-  static constexpr std::uint32_t kWords = 624, kShift = 397;
 
   static std::uint32_t Mix(std::uint32_t upper, std::uint32_t lower, std::uint32_t far) {
     const std::uint32_t y = (upper & 0x80000000u) | (lower & 0x7fffffffu);
@@ -57,15 +70,19 @@ class Rng {
  public:
   explicit Rng(std::uint32_t seed = 1) : engine_(seed) {}
 
-  void seed(std::uint32_t seed) { engine_.seed(seed); }
+  void seed(std::uint32_t seed) {
+    engine_.seed(seed);
+    taken_ = kBlock;
+  }
 
   float next() {
     ++draws_;
     // The scripted queue is looked at only when tests have put fractions in it.
     if (scripted_count_ != 0) [[unlikely]]
       return nextScripted();
-    // 24 random bits give every float of the form k / 2^24, all below 1.
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+    if (taken_ == kBlock) [[unlikely]]
+      refill();
+    return fractions_[taken_++];
   }
 
   // Queues fractions to be returned by the next draws.
@@ -88,7 +105,20 @@ class Rng {
     return f;
   }
 
+  // The fractions of the engine's next block of numbers, made all at once: a draw takes the next.
+  // 24 random bits give every float of the form k / 2^24, all below 1.
+  [[gnu::noinline]] void refill() {
+    std::uint32_t words[kBlock];
+    engine_.nextBlock(words);
+    for (std::uint32_t i = 0; i < kBlock; ++i)
+      fractions_[i] = static_cast<float>(static_cast<std::int32_t>(words[i] >> 8)) * (1.0f / 16777216.0f);
+    taken_ = 0;
+  }
+
+  static constexpr std::uint32_t kBlock = MersenneTwister::kWords;
   MersenneTwister engine_;
+  float fractions_[kBlock] = {};
+  std::uint32_t taken_ = kBlock;  // fractions_ taken so far
   std::deque<float> scripted_;
   std::size_t scripted_count_ = 0;  // scripted_.size(), kept beside the engine for the draw's check
   std::uint64_t draws_ = 0;

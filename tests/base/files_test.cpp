@@ -214,3 +214,22 @@ TEST(Rng, MersenneTwisterGivesTheStandardsNumbers) {
   for (int i = 1; i < 10000; ++i) fresh();
   EXPECT_EQ(fresh(), 4123659995u);  // the standard's check value: the 10000th number from seed 5489
 }
+
+// The program's fractions are the standard generator's numbers cut to 24 bits, across the blocks the
+// generator makes at once, after a reseed in the middle of a block and with scripted draws between.
+TEST(Rng, FractionsAreTheStandardsNumbersCutTo24Bits) {
+  const auto fraction = [](std::uint32_t word) { return static_cast<float>(word >> 8) / 16777216.0f; };
+  base::Rng rng(2016);
+  std::mt19937 standard(2016);
+  for (int i = 0; i < 2000; ++i) ASSERT_EQ(rng.next(), fraction(standard())) << i;
+  rng.seed(9);
+  standard.seed(9);
+  for (int i = 0; i < 700; ++i) {
+    if (i == 300) {
+      rng.script(0.5f);
+      EXPECT_EQ(rng.next(), 0.5f);
+    }
+    ASSERT_EQ(rng.next(), fraction(standard())) << i;
+  }
+  EXPECT_EQ(rng.draws(), 2701u);
+}
