@@ -419,7 +419,7 @@ void RollbackJournal::Seal() {
       journalLength_ = kHeaderSize;
     }
     WriteAll(fd_, pending_.data(), pending_.size(), journalLength_, journalPath_);
-    if (::fsync(fd_) != 0) throw FileError("cannot sync " + journalPath_);
+    if (::fdatasync(fd_) != 0) throw FileError("cannot sync " + journalPath_);
     if (isNew) SyncFolder(folder_);
     journalLength_ += pending_.size();
   } catch (...) {
@@ -455,13 +455,14 @@ void RollbackJournal::Commit() {
   // The files' bytes, then the folders that hold them (a file created or replaced by a rename), are
   // durable before the journal goes.
   // The write-back of a batch of files is started first, so that the disk works on all of them while
-  // each is waited for in turn.
+  // each is waited for in turn. A data sync suffices: it makes the bytes and the length that reads them
+  // durable, and a changed file time need not be waited for.
   constexpr std::size_t kFilesAtOnce = 64;
   std::set<std::string> folders;
   std::vector<std::pair<int, const std::string*>> open;
   auto syncOpened = [&open]() {
     for (auto& [fd, path] : open) {
-      const int rc = ::fsync(fd);
+      const int rc = ::fdatasync(fd);
       ::close(fd);
       fd = -1;
       if (rc != 0) throw FileError("cannot sync " + *path);
