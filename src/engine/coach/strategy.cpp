@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "base/vb.h"
 #include "engine/coach/coach.h"
@@ -352,6 +353,29 @@ constexpr std::array<Places, 60> MakePlaces() {
 }
 constexpr std::array<Places, 60> kPlaces = MakePlaces();
 
+// The two totals of assignment N against the best so far. The places are constants here, so the
+// search runs unrolled with each weight read straight from the table.
+template <std::size_t N>
+inline void TryAssignment(const std::array<double, 36>& M, double& best, int& bestCode) {
+  constexpr Places q = kPlaces[N];
+  const double abc = M[q.a1] + M[q.b2] + M[q.c3];
+  const double first = abc + M[q.d4] + M[q.e5];
+  if (first > best) {
+    best = first;
+    bestCode = static_cast<int>(2 * N);
+  }
+  const double second = abc + M[q.e4] + M[q.d5];
+  if (second > best) {
+    best = second;
+    bestCode = static_cast<int>(2 * N + 1);
+  }
+}
+template <std::size_t... N>
+inline void SearchAssignments(const std::array<double, 36>& M, double& best, int& bestCode,
+                              std::index_sequence<N...>) {
+  (TryAssignment<N>(M, best, bestCode), ...);
+}
+
 }  // namespace
 
 void SetComputerMatchups(Program& p, int s) {
@@ -382,24 +406,10 @@ void SetComputerMatchups(Program& p, int s) {
   // above 0 wins. Each (a, b, c) leaves two defenders, tried smaller first at slot 4; the sums add in
   // the same order as the whole sum.
   double best = 0;
-  int bestAt = -1;
-  bool swapped = false;
-  for (std::size_t n = 0; n < kPlaces.size(); ++n) {
-    const Places& q = kPlaces[n];
-    const double abc = M[q.a1] + M[q.b2] + M[q.c3];
-    const double first = abc + M[q.d4] + M[q.e5];
-    if (first > best) {
-      best = first;
-      bestAt = static_cast<int>(n);
-      swapped = false;
-    }
-    const double second = abc + M[q.e4] + M[q.d5];
-    if (second > best) {
-      best = second;
-      bestAt = static_cast<int>(n);
-      swapped = true;
-    }
-  }
+  int bestCode = -1;  // 2 x the assignment's number, plus 1 when the two left over are swapped
+  SearchAssignments(M, best, bestCode, std::make_index_sequence<kPlaces.size()>());
+  const int bestAt = bestCode >= 0 ? bestCode / 2 : -1;
+  const bool swapped = bestCode >= 0 && bestCode % 2 == 1;
   int pick[6] = {0, 1, 2, 3, 4, 5};
   if (bestAt >= 0) {
     const Triple& t = kTriples[Ix(bestAt)];
