@@ -384,6 +384,16 @@ void SetComputerMatchups(Program& p, int s) {
   for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
   if (g.DefenseType[Ix(g.DefenseSide)] != 0) return;
   if (g.Controllers[Ix(s)] == 'H' && p.league.LeagueRules.ComputerMatchups != 1) return;
+  // What each defender brings to every matchup, read once: the terms are the same values the
+  // matchup weight adds.
+  std::array<double, 6> man{}, inside{}, force{};
+  for (int k = 1; k <= 5; ++k) {
+    const PlayerRecord& dp = coach::Player(p, s, coach::OnCourt(p, s, k));
+    man[Ix(k)] = dp.ManDefense;
+    inside[Ix(k)] = dp.InsideDefense;
+    force[Ix(k)] = dp.ForceTurnoverRating / 6.0;
+  }
+  static constexpr double kDistance[] = {0 / 10.0, 1 / 10.0, 2 / 10.0, 3 / 10.0, 4 / 10.0};
   std::array<double, 36> M{};
   for (int j = 1; j <= 5; ++j) {
     const PlayerRecord& op = coach::Player(p, o, coach::OnCourt(p, o, j));
@@ -396,10 +406,9 @@ void SetComputerMatchups(Program& p, int s) {
     const double f = R <= 20 ? 0.92 : R <= 30 ? 0.97 : R <= 40 ? 1 : R <= 60 ? 1.1 : R <= 80 ? 1.14 : 1.15;
     const double scale = std::sqrt(static_cast<double>(op.OffenseRating));
     for (int k = 1; k <= 5; ++k) {
-      const PlayerRecord& dp = coach::Player(p, s, coach::OnCourt(p, s, k));
-      M[Ix(At(k, j))] = scale * (f * (w * dp.ManDefense + z * dp.InsideDefense) +
-                                 dp.ForceTurnoverRating / 6.0 - std::abs(j - k) / 10.0) +
-                        0.7 * Fraction(p);
+      M[Ix(At(k, j))] =
+          scale * (f * (w * man[Ix(k)] + z * inside[Ix(k)]) + force[Ix(k)] - kDistance[std::abs(j - k)]) +
+          0.7 * Fraction(p);
     }
   }
   // Every assignment of the five defenders, in order of (a, b, c, d); the first with the highest total
