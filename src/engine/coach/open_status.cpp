@@ -99,7 +99,10 @@ struct ThreeBase {
   double planFactor = 1;     // the game plan's three-point setting
 };
 
-void ReadThreeBase(Program& p, const Moment& m, int j, int pl, PlayerRecord& r, ThreeBase& base) {
+// Run once a player and call: kept out of line, so that the weight of every pass below is worked out
+// inside the pass loop.
+[[gnu::noinline]] void ReadThreeBase(Program& p, const Moment& m, int j, int pl, PlayerRecord& r,
+                                     ThreeBase& base) {
   const RulesRecord& rules = p.league.LeagueRules;
   const bool college = engine::Letter(r.PlayerType) == 'C';
   const bool line = rules.ThreePointShot == 1;
@@ -155,7 +158,8 @@ void ReadThreeBase(Program& p, const Moment& m, int j, int pl, PlayerRecord& r, 
   base.known = true;
 }
 
-void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl, int& u, int& t) {
+[[gnu::always_inline]] inline void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl,
+                                               int& u, int& t) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
   PlayerRecord& r = coach::Player(p, off, pl);
