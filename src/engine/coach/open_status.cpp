@@ -198,11 +198,14 @@ struct ThreeBase {
       if (base.paceCheck) {
         const StatLine& l3 = r.Stats[kGameSet];  // packed: read in place
         if (!m.exhibition && t1 > 0 && l2.Minutes >= 101) {
-          t = vb::CLng(t / std::clamp(std::pow(base.t2 / t1, 1.3), 0.7, 1.3));
+          const double pace = coach::MemoPow(p.coach.ReplayPacePowers[Ix(off)][Ix(pl)], base.t2 / t1, 1.3);
+          t = vb::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
         const int d5 = Roll(p, 5);
-        if (t1 > 0 && l3.Minutes > d5 + 5)
-          t = vb::CLng(t / std::clamp(std::pow(base.t3 / t1, 1.3), 0.7, 1.3));
+        if (t1 > 0 && l3.Minutes > d5 + 5) {
+          const double pace = coach::MemoPow(p.coach.GamePacePowers[Ix(off)][Ix(pl)], base.t3 / t1, 1.3);
+          t = vb::CLng(t / std::clamp(pace, 0.7, 1.3));
+        }
       }
       t = std::min(t, base.cap95);
       static constexpr double kPref[] = {1, 0.25, 0.75, 1, 1.2, 1.5};
