@@ -69,7 +69,8 @@ void CoverOpponent(Program& p, int s, int o, int player, int plan, bool opponent
       if (a.rating >= 4 + Roll(p, 6)) (*a.doubleTeam)[O][P] = 1;
     }
   }
-  auto coverTest = [&](int tendency, int level, bool good) {
+  // Written out at each of its four uses: most calls draw once and test nothing more.
+  auto coverTest = [&](int tendency, int level, bool good) __attribute__((always_inline)) {
     if (tendency > Roll(p, 4)) {
       for (const Area& a : areas) {
         const bool hit = good ? a.rating >= 4 + Roll(p, 5) : a.rating < 2 + Roll(p, 3);
