@@ -79,7 +79,8 @@ void FastbreakDraw(Program& p) {
   p.possession.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
 }
 
-int HalfCourtWeight(Program& p, int s, int j, int player) {
+// Written out in the attempt's loop over the five.
+[[gnu::always_inline]] inline int HalfCourtWeight(Program& p, int s, int j, int player) {
   const GameState& g = p.game;
   const PlayerRecord& r = coach::Player(p, s, player);
   int t = r.OffenseRating;
