@@ -335,11 +335,11 @@ double OpenWeight(Program& p, const Moment& m, int j, int pl) {
   auto rate = [](const StatLine& l) {
     return (l.FieldGoalsAttempted + l.Turnovers + l.FreeThrowsAttempted) / (l.Minutes + 1.0);
   };
-  const double u1 = rate(l1), u2 = rate(l2), u3 = rate(l3);
   const bool lines = l1.FieldGoalsAttempted - l1.ThreesAttempted > 150 &&
                      l2.FieldGoalsAttempted - l2.ThreesAttempted > 50 && l1.Minutes > 200 && l2.Minutes > 200;
   const bool sameYears = years.defender == years.handler;
   if (sameYears && option != 3 && rules.GameEra == 0 && !draftTeam && lines) {
+    const double u1 = rate(l1), u2 = rate(l2), u3 = rate(l3);
     if (u1 > 0 && !m.exhibition) w = vb::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
     if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) w = vb::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
   }
