@@ -315,8 +315,8 @@ bool InsideCountAsked(int setting, int count) {
   }
 }
 
-// The open weight of slot j.
-double OpenWeight(Program& p, const Moment& m, int j, int pl) {
+// The open weight of slot j, written out in the loop over the five.
+[[gnu::always_inline]] inline double OpenWeight(Program& p, const Moment& m, int j, int pl) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
