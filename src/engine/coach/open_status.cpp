@@ -235,7 +235,8 @@ struct ThreeBase {
   }
 }
 
-int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
+// One pass's shot option of one player, written out in the pass loop over the five.
+[[gnu::always_inline]] inline int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
