@@ -74,6 +74,7 @@ struct Moment {
   bool late = false;
   bool paceMoment = false;
   double planFactor = 1;
+  int insidePlay2 = 0, outsidePlay2 = 0;  // twice the game plan's inside and outside play settings
 };
 
 Moment ReadMoment(Program& p) {
@@ -89,6 +90,8 @@ Moment ReadMoment(Program& p) {
   m.plan = PlanNumber(p, m.off);
   m.teamType = engine::Letter(coach::TeamOf(p, m.off).TeamType);
   m.exhibition = p.gameFlags.GameType == "E"sv;
+  m.insidePlay2 = 2 * m.gp->InsidePlay[m.plan];
+  m.outsidePlay2 = 2 * m.gp->OutsidePlay[m.plan];
   const RulesRecord& rules = p.league.LeagueRules;
   const bool line = rules.ThreePointShot == 1;
   const PlayerRecord& handler = *m.handler;
@@ -264,7 +267,7 @@ struct ThreeBase {
     const int zone = g.DefenseType[Ix(g.DefenseSide)];
     if (zone == 1 || zone == 3) c *= 0.9;
     if (zone == 2) c *= 0.8;
-    c = c + 2 * m.gp->InsidePlay[m.plan] - 2 * m.gp->OutsidePlay[m.plan];
+    c = c + m.insidePlay2 - m.outsidePlay2;
     option = Roll(p, 100) <= c ? 1 : 2;
     if (Roll(p, 100) == 1) option = 2;
   }
