@@ -1,6 +1,7 @@
 // Court spots of the offense's five and their location phrases.
 #include "engine/coach/court_spots.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -162,6 +163,17 @@ void FallbackOptions(Program& p) {
   }
 }
 
+// Spots are only ever taken in the three zones (101..104, 201..208, 301..309): clearing those
+// clears the whole table.
+void ClearTakenSpots(OffenseSetState& o) {
+  auto clear = [&o](int first, int last) {
+    std::fill(o.CourtSpotTaken.begin() + first, o.CourtSpotTaken.begin() + last + 1, 0);
+  };
+  clear(101, 104);
+  clear(201, 208);
+  clear(301, 309);
+}
+
 bool Both(const OffenseSetState& o, int a, int b) {
   return o.CourtSpotTaken[Ix(a)] == 1 && o.CourtSpotTaken[Ix(b)] == 1;
 }
@@ -225,7 +237,7 @@ void AssignCourtSpots(Program& p) {
       const int b = R(p, 5);
       std::swap(order[Ix(a)], order[Ix(b)]);
     }
-    o.CourtSpotTaken.fill(0);
+    ClearTakenSpots(o);
     bool restart = false;
     for (int e = 1; e <= 5 && !restart; ++e) {
       const int j = order[Ix(e)];
