@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,4 +68,15 @@ struct CoachState {
   std::vector<std::string> SingleNames;
   // The surname of the player whose weight doubles on one historical date (1961 season, 2 March).
   std::string HistoricalDateSurname;
+
+  // Powers the coach's weights take again and again, by side and roster place: the last base each was
+  // raised for and its power (filled by coach::MemoPow, one exponent a table), so that a base met
+  // again is not raised afresh.
+  struct PowerMemo {
+    double base = std::numeric_limits<double>::quiet_NaN();
+    double power = 0;
+  };
+  BySidePlace<PowerMemo> AssistRatePowers{};  // a player's real assists a minute, to the 1.75
+  BySidePlace<PowerMemo> ReplayPacePowers{};  // his replay three-point pace over his real one, to the 1.3
+  BySidePlace<PowerMemo> GamePacePowers{};    // his game three-point pace over his real one, to the 1.3
 };

@@ -41,6 +41,16 @@ inline int Roll(Program& p, T n) {
 // A uniform fraction 0 <= R < 1.
 inline double Fraction(Program& p) { return static_cast<double>(ZQLOAD::RandomFraction(p)); }
 
+// base to the exponent, the very value std::pow gives, through a memo of the last base: a base met
+// again returns the power worked out for it before. One memo serves one exponent.
+inline double MemoPow(CoachState::PowerMemo& memo, double base, double exponent) {
+  if (!(base == memo.base)) {
+    memo.base = base;
+    memo.power = std::pow(base, exponent);
+  }
+  return memo.power;
+}
+
 inline int Other(int side) { return side == 1 ? 2 : 1; }
 inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 

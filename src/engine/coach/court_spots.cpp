@@ -1,6 +1,7 @@
 // Court spots of the offense's five and their location phrases.
 #include "engine/coach/court_spots.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -162,6 +163,17 @@ void FallbackOptions(Program& p) {
   }
 }
 
+// Spots are only ever taken in the three zones (101..104, 201..208, 301..309): clearing those
+// clears the whole table.
+void ClearTakenSpots(OffenseSetState& o) {
+  auto clear = [&o](int first, int last) {
+    std::fill(o.CourtSpotTaken.begin() + first, o.CourtSpotTaken.begin() + last + 1, 0);
+  };
+  clear(101, 104);
+  clear(201, 208);
+  clear(301, 309);
+}
+
 bool Both(const OffenseSetState& o, int a, int b) {
   return o.CourtSpotTaken[Ix(a)] == 1 && o.CourtSpotTaken[Ix(b)] == 1;
 }
@@ -225,7 +237,7 @@ void AssignCourtSpots(Program& p) {
       const int b = R(p, 5);
       std::swap(order[Ix(a)], order[Ix(b)]);
     }
-    o.CourtSpotTaken.fill(0);
+    ClearTakenSpots(o);
     bool restart = false;
     for (int e = 1; e <= 5 && !restart; ++e) {
       const int j = order[Ix(e)];
@@ -270,10 +282,9 @@ void AssignCourtSpots(Program& p) {
 void SetShotLocationPhrases(Program& p) {
   GameState& g = p.game;
   const int side = g.OffenseSide;
-  // The phrase of a slot without its trailing blanks (and leading ones when asked), as a view into the
+  // A table phrase without its trailing blanks (and leading ones when asked), as a view into the
   // phrase table: assigning it reuses the location text's storage.
-  auto phrase = [&p](int slot, bool trimBoth = false) {
-    std::string_view text = pbp::Phrase(p, slot);
+  auto trimmed = [](std::string_view text, bool trimBoth) {
     const std::size_t e = text.find_last_not_of(' ');
     text = e == std::string_view::npos ? std::string_view() : text.substr(0, e + 1);
     if (trimBoth) {
@@ -287,35 +298,50 @@ void SetShotLocationPhrases(Program& p) {
     const int option = g.ShotOption[Ix(side)][Ix(pl)];
     const int s = g.CourtSpot[Ix(side)][Ix(pl)];
     std::string& out = p.narration.ShotLocationPhrase[Ix(side)][Ix(pl)];
+    // Every draw is made in turn; only the text the last one leaves is trimmed and assigned.
+    std::string_view text;
+    bool fromTable = false, trimBoth = false;
+    auto says = [&](std::string_view words) {
+      text = words;
+      fromTable = false;
+    };
+    auto phrase = [&](int slot, bool both = false) {
+      text = pbp::Phrase(p, slot);
+      fromTable = true;
+      trimBoth = both;
+    };
     if (option == 1) {
-      out = "inside";
-      if (R(p, 3) == 1) out.assign(phrase(20));
-      if (R(p, 4) == 1) out.assign(phrase(9));
+      says("inside");
+      if (R(p, 3) == 1) phrase(20);
+      if (R(p, 4) == 1) phrase(9);
       if (R(p, 3) == 1 && (s == 101 || s == 102)) {
-        out.assign(phrase(10));
-        if (R(p, 5) == 1) out.assign(phrase(15));
+        phrase(10);
+        if (R(p, 5) == 1) phrase(15);
       }
-      if (R(p, 3) == 1) out = "inside";
+      if (R(p, 3) == 1) says("inside");
     } else if (option == 2) {
-      out = "outside";
-      if (R(p, 5) == 1) out = "on the perimeter";
+      says("outside");
+      if (R(p, 5) == 1) says("on the perimeter");
       if (R(p, 3) == 1) {
         if (s == 203 || s == 206) {
-          out.assign(phrase(17));
-          if (R(p, 4) == 1) out.assign(phrase(16));
+          phrase(17);
+          if (R(p, 4) == 1) phrase(16);
         } else if (s == 204 || s == 205) {
-          out.assign(phrase(12));
+          phrase(12);
         }
       }
-      if (R(p, 3) == 1) out = "outside";
+      if (R(p, 3) == 1) says("outside");
     } else if (option == 3) {
-      out.assign(phrase(18));
-      if (R(p, 15) == 1) out = "way outside";
-      if (R(p, 25) == 1) out = "downtown";
-      if (R(p, 3) == 1) out = "beyond the arc";
+      phrase(18);
+      if (R(p, 15) == 1) says("way outside");
+      if (R(p, 25) == 1) says("downtown");
+      if (R(p, 3) == 1) says("beyond the arc");
       const int r2 = R(p, 2);
-      if (r2 == 1 && (s == 301 || s == 309)) out.assign(phrase(19, true));
+      if (r2 == 1 && (s == 301 || s == 309)) phrase(19, true);
+    } else {
+      continue;  // no option: the text stays as it was
     }
+    out.assign(fromTable ? trimmed(text, trimBoth) : text);
   }
 }
 

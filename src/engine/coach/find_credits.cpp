@@ -213,7 +213,9 @@ void FindPasser(Program& p) {
       const PlayerRecord& r = coach::Player(p, s, player);
       const StatLine& real = r.Stats[kRealSet];
       const StatLine& replay = r.Stats[kReplaySet];
-      double w = std::pow(Rate(real.Assists, real.Minutes), 1.75) * 1000;
+      double w = coach::MemoPow(p.coach.AssistRatePowers[Ix(s)][Ix(player)], Rate(real.Assists, real.Minutes),
+                                1.75) *
+                 1000;
       const int offRoll = Roll(p, 40) + 40;
       if (j == 1 && r.OffenseRating >= offRoll) w *= 2.5;
       if (r.BaseYear >= 1950 && r.BaseYear <= 2015) {

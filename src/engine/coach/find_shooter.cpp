@@ -79,7 +79,8 @@ void FastbreakDraw(Program& p) {
   p.possession.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
 }
 
-int HalfCourtWeight(Program& p, int s, int j, int player) {
+// Written out in the attempt's loop over the five.
+[[gnu::always_inline]] inline int HalfCourtWeight(Program& p, int s, int j, int player, bool draftTeam) {
   const GameState& g = p.game;
   const PlayerRecord& r = coach::Player(p, s, player);
   int t = r.OffenseRating;
@@ -101,7 +102,6 @@ int HalfCourtWeight(Program& p, int s, int j, int player) {
   if (r.OutsideRating >= Roll(p, 3) + 7) w = Times(w, 1.2);
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
-  const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   if (!draftTeam && real.Minutes > 200 && replay.Minutes > 200 && real.FieldGoalsAttempted > 50 &&
       replay.FieldGoalsAttempted > 50 && r.ShotSelection[1] == 3 && r.ShotSelection[2] == 3) {
     const double x = (static_cast<double>(replay.FieldGoalsAttempted) / replay.Minutes) /
@@ -135,9 +135,10 @@ bool HalfCourtAttempt(Program& p, int& chosenSlot) {
   const int s = g.OffenseSide;
   g.BallHandler = 0;
   p.coach.SlotWeightSums.fill(0);
+  const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
-    int w = player != 0 ? HalfCourtWeight(p, s, j, player) : 0;
+    int w = player != 0 ? HalfCourtWeight(p, s, j, player, draftTeam) : 0;
     w = CapWeight(p, j, w);
     p.coach.SlotWeightSums[Ix(j)] = p.coach.SlotWeightSums[Ix(j - 1)] + w + 1;
   }

@@ -37,6 +37,13 @@ std::string CompletedSurname(const Program& p, const std::string& name) {
 std::string CorrectedName(const Program& p, const PlayerRecord& player) {
   char lastBytes[sizeof player.LastName.bytes], firstBytes[sizeof player.FirstName.bytes];
   const auto last = AsciiTrimmed(player.LastName, lastBytes);
+  // The first name counts only against the single names: without any, the surname alone decides.
+  if (last && p.coach.SingleNames.empty()) {
+    for (const auto& [cut, full] : p.coach.CutSurnames) {
+      if (*last == cut) return full;
+    }
+    return std::string(*last);
+  }
   const auto first = AsciiTrimmed(player.FirstName, firstBytes);
   if (last && first) {
     for (const std::string& single : p.coach.SingleNames) {

@@ -50,6 +50,13 @@ struct Years {
   int handler = 0, defender = 0;  // raw season years (0 = none)
 };
 
+// The three-point terms of the ball handler's era in one era table (pro or college).
+struct EraTerms {
+  double k = 0;           // personal fouls per free-throw attempt
+  bool eraScale = false;  // the weight is scaled by the era's three-point attempts
+  double ratio = 0;       // that scale: the target era's attempts over the handler's era's
+};
+
 // What the shot-option choice and the open weights read of the moment: the same for every player of
 // one call, so it is read once.
 struct Moment {
@@ -61,6 +68,13 @@ struct Moment {
   int plan = 0;                        // its plan against this opponent (0 = all opponents)
   char teamType = ' ';                 // the offense's team type letter
   bool exhibition = false;
+  std::array<EraTerms, 2> era{};  // for a pro player (0) and a college player (1)
+  // With the three-point line: the last period's last 30 seconds; the moment lets a player's
+  // three-point rate be held to his season's; the game plan's three-point setting.
+  bool late = false;
+  bool paceMoment = false;
+  double planFactor = 1;
+  int insidePlay2 = 0, outsidePlay2 = 0;  // twice the game plan's inside and outside play settings
 };
 
 Moment ReadMoment(Program& p) {
@@ -76,6 +90,34 @@ Moment ReadMoment(Program& p) {
   m.plan = PlanNumber(p, m.off);
   m.teamType = engine::Letter(coach::TeamOf(p, m.off).TeamType);
   m.exhibition = p.gameFlags.GameType == "E"sv;
+  m.insidePlay2 = 2 * m.gp->InsidePlay[m.plan];
+  m.outsidePlay2 = 2 * m.gp->OutsidePlay[m.plan];
+  const RulesRecord& rules = p.league.LeagueRules;
+  const bool line = rules.ThreePointShot == 1;
+  const PlayerRecord& handler = *m.handler;
+  for (const bool college : {false, true}) {
+    EraTerms& e = m.era[college ? 1 : 0];
+    const EraYearRecord& row = EraRow(p, college, YearOf(handler));
+    e.k = row.FTA > 0 ? row.PF / row.FTA : 0;
+    if (line && m.years.handler > 0 && m.years.defender > 0) {
+      const EraSeasons& table = college ? p.era.EraCollege : p.era.EraPro;
+      double own = row.ThreePA;
+      if (own == 0) own = table.at(1995).ThreePA;
+      static constexpr int kEraYears[] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
+      const double target =
+          rules.GameEra >= 1 && rules.GameEra <= 7 ? table.at(kEraYears[rules.GameEra]).ThreePA : own;
+      if (own > 0) {
+        e.eraScale = true;
+        e.ratio = target / own;
+      }
+    }
+  }
+  if (line) {
+    m.late = g.Period == rules.PeriodsPerGame && g.GameClock < 300;
+    m.paceMoment = m.years.defender == m.years.handler && rules.GameEra == 0 &&
+                   engine::Letter(m.slotDefender->PlayerType) == engine::Letter(handler.PlayerType);
+    m.planFactor = 1 + 0.05 * (m.gp->ThreePlay[m.plan] - 2);
+  }
   return m;
 }
 
@@ -86,28 +128,25 @@ int FloorNonNegative(double x) { return x >= 0 ? static_cast<int>(x) : static_ca
 // The part of a player's three-point weight that draws nothing: the same on every pass of one call.
 struct ThreeBase {
   bool known = false;
-  int u = 0, t = 0;       // the possession count and the weight before the first draw
-  bool eraScale = false;  // the weight is scaled by the era's three-point attempts
-  double ratio = 0;       // that scale: the target era's attempts over the player's own era's
-  // What the later steps read of the player's lines and the moment, none of which a pass changes.
+  int u = 0, t = 0;  // the possession count and the weight before the first draw
+  // What the later steps read of the player's lines, none of which a pass changes.
   bool college = false;
   double fastbreakFactor = 1;  // the scale when his passing meets the draw
-  bool late = false;           // the last period's last 30 seconds
   bool paceCheck = false;      // his three-point rate is held to his season's
   double t1 = 0, t2 = 0, t3 = 0;
   int cap95 = 0, cap90 = 0;  // the caps by the possession count
-  double planFactor = 1;     // the game plan's three-point setting
 };
 
-void ReadThreeBase(Program& p, const Moment& m, int j, int pl, PlayerRecord& r, ThreeBase& base) {
+// Run once a player and call: kept out of line, so that the weight of every pass below is worked out
+// inside the pass loop.
+[[gnu::noinline]] void ReadThreeBase(Program& p, const Moment& m, int j, int pl, PlayerRecord& r,
+                                     ThreeBase& base) {
   const RulesRecord& rules = p.league.LeagueRules;
   const bool college = engine::Letter(r.PlayerType) == 'C';
   const bool line = rules.ThreePointShot == 1;
   const StatLine& l1 = r.Stats[kRealSet];
-  const PlayerRecord& handler = *m.handler;
-
-  const EraYearRecord& era = EraRow(p, college, YearOf(handler));
-  const double k = era.FTA > 0 ? era.PF / era.FTA : 0;
+  const EraTerms& era = m.era[college ? 1 : 0];
+  const double k = era.k;
   const double gval = r.RealInsidePct * 0.005 + 0.3 + r.InsideRating * 0.05;
   const double possessions = (0.95 * l1.FieldGoalsAttempted + l1.Turnovers + k * l1.FreeThrowsAttempted) *
                                  (1 - 0.01 * r.FastbreakRating) -
@@ -119,18 +158,6 @@ void ReadThreeBase(Program& p, const Moment& m, int j, int pl, PlayerRecord& r, 
   if (r.PassingRating > 4 && j == 2) t = Mul(t, 1.05);
   base.t = Mul(t, 1.21);
 
-  if (line && m.years.handler > 0 && m.years.defender > 0) {
-    const EraSeasons& table = college ? p.era.EraCollege : p.era.EraPro;
-    double own = EraRow(p, college, YearOf(handler)).ThreePA;
-    if (own == 0) own = table.at(1995).ThreePA;
-    static constexpr int kEraYears[] = {0, 1995, 1955, 1965, 1975, 1985, 1995, 2005};
-    const double target =
-        rules.GameEra >= 1 && rules.GameEra <= 7 ? table.at(kEraYears[rules.GameEra]).ThreePA : own;
-    if (own > 0) {
-      base.eraScale = true;
-      base.ratio = target / own;
-    }
-  }
   base.college = college;
   base.fastbreakFactor = 1 + 0.03 * (r.FastbreakRating - 1);
   // The game minutes are written into the game line once: the playing time does not change between
@@ -140,22 +167,19 @@ void ReadThreeBase(Program& p, const Moment& m, int j, int pl, PlayerRecord& r, 
   l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[Ix(m.off)][Ix(pl)] / 600.0 + 0.5));
   if (line) {
     const StatLine& l2 = r.Stats[kReplaySet];
-    base.late = g.Period == rules.PeriodsPerGame && g.GameClock < 300;
     base.t1 = l1.ThreesAttempted / (l1.FieldGoalsMade + 1.0);
     base.t2 = l2.ThreesAttempted / (l2.FieldGoalsMade + 1.0);
     base.t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
-    const PlayerRecord& slotDefender = *m.slotDefender;
-    base.paceCheck = m.years.defender == m.years.handler && rules.GameEra == 0 &&
-                     engine::Letter(slotDefender.PlayerType) == engine::Letter(handler.PlayerType) &&
-                     r.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4;
+    base.paceCheck =
+        m.paceMoment && r.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4;
     base.cap95 = vb::CLng(0.95 * base.u);
     base.cap90 = vb::CLng(0.9 * base.u);
-    base.planFactor = 1 + 0.05 * (m.gp->ThreePlay[m.plan] - 2);
   }
   base.known = true;
 }
 
-void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl, int& u, int& t) {
+[[gnu::always_inline]] inline void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl,
+                                               int& u, int& t) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
   PlayerRecord& r = coach::Player(p, off, pl);
@@ -186,19 +210,23 @@ void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl, in
     const int d3 = Roll(p, 3);
     if (r.HeightFeet * 12 + r.HeightInches >= 77 + d3) t = 0;
   }
-  if (base.eraScale) t = Mul(t, base.ratio);
+  const EraTerms& era = m.era[college ? 1 : 0];
+  if (era.eraScale) t = Mul(t, era.ratio);
   if (!line) t = 0;
   if (line) {
-    if (!base.late) {
+    if (!m.late) {
       const double t1 = base.t1;
       if (base.paceCheck) {
         const StatLine& l3 = r.Stats[kGameSet];  // packed: read in place
         if (!m.exhibition && t1 > 0 && l2.Minutes >= 101) {
-          t = vb::CLng(t / std::clamp(std::pow(base.t2 / t1, 1.3), 0.7, 1.3));
+          const double pace = coach::MemoPow(p.coach.ReplayPacePowers[Ix(off)][Ix(pl)], base.t2 / t1, 1.3);
+          t = vb::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
         const int d5 = Roll(p, 5);
-        if (t1 > 0 && l3.Minutes > d5 + 5)
-          t = vb::CLng(t / std::clamp(std::pow(base.t3 / t1, 1.3), 0.7, 1.3));
+        if (t1 > 0 && l3.Minutes > d5 + 5) {
+          const double pace = coach::MemoPow(p.coach.GamePacePowers[Ix(off)][Ix(pl)], base.t3 / t1, 1.3);
+          t = vb::CLng(t / std::clamp(pace, 0.7, 1.3));
+        }
       }
       t = std::min(t, base.cap95);
       static constexpr double kPref[] = {1, 0.25, 0.75, 1, 1.2, 1.5};
@@ -206,11 +234,12 @@ void ThreeWeight(Program& p, const Moment& m, ThreeBase& base, int j, int pl, in
       if (pref >= 1 && pref <= 5) t = Mul(t, kPref[pref]);
       t = std::min(t, base.cap90);
     }
-    t = Mul(t, base.planFactor);
+    t = Mul(t, m.planFactor);
   }
 }
 
-int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
+// One pass's shot option of one player, written out in the pass loop over the five.
+[[gnu::always_inline]] inline int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
@@ -238,7 +267,7 @@ int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
     const int zone = g.DefenseType[Ix(g.DefenseSide)];
     if (zone == 1 || zone == 3) c *= 0.9;
     if (zone == 2) c *= 0.8;
-    c = c + 2 * m.gp->InsidePlay[m.plan] - 2 * m.gp->OutsidePlay[m.plan];
+    c = c + m.insidePlay2 - m.outsidePlay2;
     option = Roll(p, 100) <= c ? 1 : 2;
     if (Roll(p, 100) == 1) option = 2;
   }
@@ -290,8 +319,8 @@ bool InsideCountAsked(int setting, int count) {
   }
 }
 
-// The open weight of slot j.
-double OpenWeight(Program& p, const Moment& m, int j, int pl) {
+// The open weight of slot j, written out in the loop over the five.
+[[gnu::always_inline]] inline double OpenWeight(Program& p, const Moment& m, int j, int pl) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
@@ -310,11 +339,11 @@ double OpenWeight(Program& p, const Moment& m, int j, int pl) {
   auto rate = [](const StatLine& l) {
     return (l.FieldGoalsAttempted + l.Turnovers + l.FreeThrowsAttempted) / (l.Minutes + 1.0);
   };
-  const double u1 = rate(l1), u2 = rate(l2), u3 = rate(l3);
   const bool lines = l1.FieldGoalsAttempted - l1.ThreesAttempted > 150 &&
                      l2.FieldGoalsAttempted - l2.ThreesAttempted > 50 && l1.Minutes > 200 && l2.Minutes > 200;
   const bool sameYears = years.defender == years.handler;
   if (sameYears && option != 3 && rules.GameEra == 0 && !draftTeam && lines) {
+    const double u1 = rate(l1), u2 = rate(l2), u3 = rate(l3);
     if (u1 > 0 && !m.exhibition) w = vb::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
     if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) w = vb::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "base/vb.h"
 #include "engine/coach/coach.h"
@@ -68,7 +69,8 @@ void CoverOpponent(Program& p, int s, int o, int player, int plan, bool opponent
       if (a.rating >= 4 + Roll(p, 6)) (*a.doubleTeam)[O][P] = 1;
     }
   }
-  auto coverTest = [&](int tendency, int level, bool good) {
+  // Written out at each of its four uses: most calls draw once and test nothing more.
+  auto coverTest = [&](int tendency, int level, bool good) __attribute__((always_inline)) {
     if (tendency > Roll(p, 4)) {
       for (const Area& a : areas) {
         const bool hit = good ? a.rating >= 4 + Roll(p, 5) : a.rating < 2 + Roll(p, 3);
@@ -352,6 +354,29 @@ constexpr std::array<Places, 60> MakePlaces() {
 }
 constexpr std::array<Places, 60> kPlaces = MakePlaces();
 
+// The two totals of assignment N against the best so far. The places are constants here, so the
+// search runs unrolled with each weight read straight from the table.
+template <std::size_t N>
+inline void TryAssignment(const std::array<double, 36>& M, double& best, int& bestCode) {
+  constexpr Places q = kPlaces[N];
+  const double abc = M[q.a1] + M[q.b2] + M[q.c3];
+  const double first = abc + M[q.d4] + M[q.e5];
+  if (first > best) {
+    best = first;
+    bestCode = static_cast<int>(2 * N);
+  }
+  const double second = abc + M[q.e4] + M[q.d5];
+  if (second > best) {
+    best = second;
+    bestCode = static_cast<int>(2 * N + 1);
+  }
+}
+template <std::size_t... N>
+inline void SearchAssignments(const std::array<double, 36>& M, double& best, int& bestCode,
+                              std::index_sequence<N...>) {
+  (TryAssignment<N>(M, best, bestCode), ...);
+}
+
 }  // namespace
 
 void SetComputerMatchups(Program& p, int s) {
@@ -360,6 +385,16 @@ void SetComputerMatchups(Program& p, int s) {
   for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
   if (g.DefenseType[Ix(g.DefenseSide)] != 0) return;
   if (g.Controllers[Ix(s)] == 'H' && p.league.LeagueRules.ComputerMatchups != 1) return;
+  // What each defender brings to every matchup, read once: the terms are the same values the
+  // matchup weight adds.
+  std::array<double, 6> man{}, inside{}, force{};
+  for (int k = 1; k <= 5; ++k) {
+    const PlayerRecord& dp = coach::Player(p, s, coach::OnCourt(p, s, k));
+    man[Ix(k)] = dp.ManDefense;
+    inside[Ix(k)] = dp.InsideDefense;
+    force[Ix(k)] = dp.ForceTurnoverRating / 6.0;
+  }
+  static constexpr double kDistance[] = {0 / 10.0, 1 / 10.0, 2 / 10.0, 3 / 10.0, 4 / 10.0};
   std::array<double, 36> M{};
   for (int j = 1; j <= 5; ++j) {
     const PlayerRecord& op = coach::Player(p, o, coach::OnCourt(p, o, j));
@@ -372,34 +407,19 @@ void SetComputerMatchups(Program& p, int s) {
     const double f = R <= 20 ? 0.92 : R <= 30 ? 0.97 : R <= 40 ? 1 : R <= 60 ? 1.1 : R <= 80 ? 1.14 : 1.15;
     const double scale = std::sqrt(static_cast<double>(op.OffenseRating));
     for (int k = 1; k <= 5; ++k) {
-      const PlayerRecord& dp = coach::Player(p, s, coach::OnCourt(p, s, k));
-      M[Ix(At(k, j))] = scale * (f * (w * dp.ManDefense + z * dp.InsideDefense) +
-                                 dp.ForceTurnoverRating / 6.0 - std::abs(j - k) / 10.0) +
-                        0.7 * Fraction(p);
+      M[Ix(At(k, j))] =
+          scale * (f * (w * man[Ix(k)] + z * inside[Ix(k)]) + force[Ix(k)] - kDistance[std::abs(j - k)]) +
+          0.7 * Fraction(p);
     }
   }
   // Every assignment of the five defenders, in order of (a, b, c, d); the first with the highest total
   // above 0 wins. Each (a, b, c) leaves two defenders, tried smaller first at slot 4; the sums add in
   // the same order as the whole sum.
   double best = 0;
-  int bestAt = -1;
-  bool swapped = false;
-  for (std::size_t n = 0; n < kPlaces.size(); ++n) {
-    const Places& q = kPlaces[n];
-    const double abc = M[q.a1] + M[q.b2] + M[q.c3];
-    const double first = abc + M[q.d4] + M[q.e5];
-    if (first > best) {
-      best = first;
-      bestAt = static_cast<int>(n);
-      swapped = false;
-    }
-    const double second = abc + M[q.e4] + M[q.d5];
-    if (second > best) {
-      best = second;
-      bestAt = static_cast<int>(n);
-      swapped = true;
-    }
-  }
+  int bestCode = -1;  // 2 x the assignment's number, plus 1 when the two left over are swapped
+  SearchAssignments(M, best, bestCode, std::make_index_sequence<kPlaces.size()>());
+  const int bestAt = bestCode >= 0 ? bestCode / 2 : -1;
+  const bool swapped = bestCode >= 0 && bestCode % 2 == 1;
   int pick[6] = {0, 1, 2, 3, 4, 5};
   if (bestAt >= 0) {
     const Triple& t = kTriples[Ix(bestAt)];

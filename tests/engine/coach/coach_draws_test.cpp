@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -62,6 +64,22 @@ TEST(CoachRollTest, SameValueAsRandomNumberForEveryBound) {
   EXPECT_EQ(coach::Roll(p, std::numeric_limits<std::uint64_t>::max()), 16384);
   p.rng.script(0.5f);
   EXPECT_EQ(coach::Roll(p, static_cast<std::int16_t>(10)), 6);
+}
+
+// The memo gives the bits std::pow gives for each base in turn: a base met again, a changed base, and
+// the bases no comparison finds equal (NaN) or that compare equal with other bits (-0 and +0).
+TEST(CoachMemoPowTest, EveryBaseGetsTheFreshPower) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  CoachState::PowerMemo memo;
+  for (const double exponent : {1.3, 1.75}) {
+    for (const double base : {0.42, 0.42, 1.0 / 3, 0.42, 0.0, -0.0, 0.0, nan, nan, 2.5, inf, 1e-310, 0.42}) {
+      const double fresh = std::pow(base, exponent);
+      const double memoized = coach::MemoPow(memo, base, exponent);
+      EXPECT_EQ(std::memcmp(&fresh, &memoized, sizeof fresh), 0) << base << " ^ " << exponent;
+    }
+    memo = CoachState::PowerMemo{};  // one memo serves one exponent
+  }
 }
 
 }  // namespace

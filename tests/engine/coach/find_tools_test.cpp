@@ -195,6 +195,23 @@ TEST_F(FindToolsTest, APassAlreadyMadeIsCreditedAndTheHandlerNeverAssistsHimself
   }
 }
 
+TEST_F(FindToolsTest, TheAssistWeightFollowsARealAssistRateChangedBetweenCalls) {
+  // Only one player with real assists weighs anything: he is credited. Once his assists are gone,
+  // nobody weighs anything and slot five is credited: a weight kept from the first call would credit
+  // him again.
+  g.BallHandler = 1;
+  for (int k = 1; k <= 5; ++k) SetReal(1, k, [](StatLine& l) { l.Assists = 0; });
+  SetReal(1, 2, [](StatLine& l) {
+    l.Assists = 400;
+    l.Minutes = 1000;
+  });
+  ZQFINDTOOLS::FindPasser(p);
+  EXPECT_EQ(g.Assister, 2);
+  SetReal(1, 2, [](StatLine& l) { l.Assists = 0; });
+  ZQFINDTOOLS::FindPasser(p);
+  EXPECT_EQ(g.Assister, 5);
+}
+
 // --- Rebound ---
 
 TEST_F(FindToolsTest, InterferenceAndAStuckBallGiveNoRebound) {
