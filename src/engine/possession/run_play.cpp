@@ -189,8 +189,31 @@ bool IsFreeThrowCall(const std::string& call) {
   return codes::OneOf(call, "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2");
 }
 
+// ZQclock::ClockText's text, written into a buffer: minutes (when 1 or more) and ":", two digits of
+// seconds, and with tenths shown ".d" under two minutes; with them hidden ":ss" under one minute.
 std::string FormatEventClock(const Program& p) {
-  return ZQclock::ClockText(p.game.GameClock - p.game.PlayTimeUsed, p.league.LeagueRules.DisplayTenths == 1);
+  const int c = p.game.GameClock - p.game.PlayTimeUsed;
+  const bool displayTenths = p.league.LeagueRules.DisplayTenths == 1;
+  const int m = static_cast<int>(vb::Int(c / 600.0));
+  const int rest = c - 600 * m;  // 0..599
+  int s = rest / 10;
+  const int d = rest - 10 * s;
+  if (!displayTenths && s == 0 && d > 0) s = 1;
+  char text[24];
+  char* out = text;
+  if (m >= 1) {
+    out = std::to_chars(out, text + sizeof text, m).ptr;
+    *out++ = ':';
+  } else if (m == 0 && !displayTenths) {
+    *out++ = ':';
+  }
+  *out++ = static_cast<char>('0' + s / 10);
+  *out++ = static_cast<char>('0' + s % 10);
+  if (displayTenths && m < 2) {
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + d);
+  }
+  return std::string(text, static_cast<std::size_t>(out - text));
 }
 
 bool StartPlay(Program& p) {
@@ -199,15 +222,21 @@ bool StartPlay(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   EventLogEntry& entry = p.gameLog.AppendEvent();
-  engine::SetText(entry.ClockText, FormatEventClock(p));
+  engine::SetAscii(entry.ClockText, FormatEventClock(p));
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
-  engine::SetText(entry.EventWord, vb::LCase(g.OffenseCall));
+  // The call in lower case: only the letters A-Z change, before or after the field's conversion alike.
+  engine::SetText(entry.EventWord, g.OffenseCall);
+  for (char& c : entry.EventWord.bytes) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   std::string abbreviation;  // three letters: held in the string itself, no allocation
-  engine::AssignRtrimmed(abbreviation, possession::TeamOf(p, off).Abbreviation);
+  narrate::AssignRtrimmed(abbreviation, possession::TeamOf(p, off).Abbreviation);
   engine::SetText(entry.TeamAbbrev, abbreviation);
+  // The name of the ball handler the step starts with; named again at the end only when he changed.
+  const int namedHandler = g.BallHandler;
   if (g.BallHandler > 0) {
     std::string& name = p.narration.BallHandlerName;
-    engine::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
+    narrate::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
     engine::SetText(entry.PlayerName, name);
   }
 
@@ -293,7 +322,8 @@ bool StartPlay(Program& p) {
   };
   if ((slot == 1 && !plays(1, 2, 3)) || (slot == 5 && !plays(3, 4, 5))) At(s.OffPositionPenalty, off) = 1;
   At(s.OffPositionPenalty, def) = 0;
-  engine::AssignRtrimmed(p.narration.BallHandlerName, h.LastName);
+  if (namedHandler <= 0 || g.BallHandler != namedHandler)
+    narrate::AssignRtrimmed(p.narration.BallHandlerName, h.LastName);
   p.teamSlots.SlotIndex = off;
   return IsFreeThrowCall(g.OffenseCall);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/coach/find_tools.h"
+#include "engine/flow/clock.h"
 #include "step_fixture.h"
 #include "support/recording_presentation.h"
 
@@ -27,6 +28,19 @@ TEST(FormatEventClock, ShowsTheClockAfterThePlayWithOrWithoutTenths) {
     EXPECT_EQ(ZQPLAYBYPLAY::FormatEventClock(p), c.shown);
     p.league.LeagueRules.DisplayTenths = 0;
     EXPECT_EQ(ZQPLAYBYPLAY::FormatEventClock(p), c.hidden);
+  }
+}
+
+// The event log's clock is built in place; it reads as the clock's own text at every tenth.
+TEST(FormatEventClock, ReadsAsTheClockText) {
+  Program p;
+  for (int tenths = 0; tenths <= 1; ++tenths) {
+    p.league.LeagueRules.DisplayTenths = static_cast<std::uint8_t>(tenths);
+    for (int clock = -1250; clock <= 12000; ++clock) {
+      p.game.GameClock = clock + 7;
+      p.game.PlayTimeUsed = 7;
+      ASSERT_EQ(ZQPLAYBYPLAY::FormatEventClock(p), ZQclock::ClockText(clock, tenths == 1)) << clock;
+    }
   }
 }
 
