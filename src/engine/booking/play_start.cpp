@@ -314,7 +314,7 @@ void NameBallHandler(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
-  engine::AssignRtrimmed(n.BallHandlerName, player.LastName);  // pbp::PlainName, in the name's storage
+  narrate::AssignRtrimmed(n.BallHandlerName, player.LastName);  // pbp::PlainName, in the name's storage
   if (*kSingleName != '\0' && narrate::Trimmed(player.FirstName) == kSingleName)
     n.BallHandlerName = kSingleName;
   Complete(n.BallHandlerName, kSurnameCompletions[0]);

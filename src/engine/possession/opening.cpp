@@ -7,6 +7,7 @@
 #include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
 #include "engine/text_field.h"
+#include "narration/field_text.h"
 #include "program/league_limits.h"
 #include "storage/ticker_file.h"
 
@@ -213,7 +214,7 @@ void OpenStep(Program& p) {
     }
   }
   if (s.BallDefender > 0)
-    engine::AssignRtrimmed(s.BallDefenderName, PlayerOf(p, def, s.BallDefender).LastName);
+    narrate::AssignRtrimmed(s.BallDefenderName, PlayerOf(p, def, s.BallDefender).LastName);
 
   const char offType = Code(TeamOf(p, off).TeamType), defType = Code(TeamOf(p, def).TeamType);
   if ((offType == 'C' || offType == 'O') && (defType == 'C' || defType == 'O') && s.BallDefender > 0) {
