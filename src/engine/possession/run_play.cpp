@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "base/vb.h"
@@ -32,23 +33,6 @@ using possession::At;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
-
-// The score text of the event log: side 1's score right-aligned in three, "-", side 2's score.
-void WriteScoreText(Program& p) {
-  char text[32];
-  char* const end = text + sizeof text;
-  const int visitor = At(p.game.Score, 1) % 1000, home = At(p.game.Score, 2);
-  char digits[12];
-  const auto v = std::to_chars(digits, digits + sizeof digits, visitor);
-  const auto width = static_cast<std::size_t>(v.ptr - digits);
-  char* out = text;
-  for (std::size_t i = width; i < 3; ++i) *out++ = ' ';
-  out = std::copy(digits, v.ptr, out);
-  *out++ = '-';
-  out = std::to_chars(out, end, home).ptr;
-  engine::SetAscii(p.gameLog.CurrentEvent().ScoreText,
-                   std::string_view(text, static_cast<std::size_t>(out - text)));
-}
 
 // Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.
 void AfterPlay(Program& p, bool freeThrow) {
@@ -171,6 +155,36 @@ void AfterPlay(Program& p, bool freeThrow) {
 }
 
 }  // namespace
+
+// The score text of the event log: side 1's score right-aligned in three, "-", side 2's score. Scores
+// of up to three digits are written straight into the field.
+void WriteScoreText(Program& p) {
+  FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
+  const int visitor = At(p.game.Score, 1) % 1000, home = At(p.game.Score, 2);
+  if (visitor >= 0 && home >= 0 && home <= 999) {
+    char text[7] = {' ', ' ', ' ', '-', ' ', ' ', ' '};
+    text[2] = static_cast<char>('0' + visitor % 10);
+    if (visitor >= 10) text[1] = static_cast<char>('0' + visitor / 10 % 10);
+    if (visitor >= 100) text[0] = static_cast<char>('0' + visitor / 100);
+    char* out = text + 4;
+    if (home >= 100) *out++ = static_cast<char>('0' + home / 100);
+    if (home >= 10) *out++ = static_cast<char>('0' + home / 10 % 10);
+    *out = static_cast<char>('0' + home % 10);
+    std::memcpy(field.bytes, text, sizeof text);
+    return;
+  }
+  char text[32];
+  char* const end = text + sizeof text;
+  char digits[12];
+  const auto v = std::to_chars(digits, digits + sizeof digits, visitor);
+  const auto width = static_cast<std::size_t>(v.ptr - digits);
+  char* out = text;
+  for (std::size_t i = width; i < 3; ++i) *out++ = ' ';
+  out = std::copy(digits, v.ptr, out);
+  *out++ = '-';
+  out = std::to_chars(out, end, home).ptr;
+  engine::SetAscii(field, std::string_view(text, static_cast<std::size_t>(out - text)));
+}
 
 std::string ResumeSaveName(const Program& p) {
   // An abbreviation comes from data: separators, drive colons and dots become "_", so that the name

@@ -44,6 +44,25 @@ TEST(FormatEventClock, ReadsAsTheClockText) {
   }
 }
 
+// Scores of up to three digits are written straight into the field; they read as the generic text.
+TEST(WriteScoreText, VisitorRightAlignedInThreeThenTheHomeScore) {
+  Program p;
+  p.gameLog.AppendEvent();
+  for (int visitor : {0, 7, 10, 99, 100, 123, 999, 1000, 1234, -1, -42, -100}) {
+    for (int home : {0, 5, 88, 101, 999, 1000, 32000, -3}) {
+      p.game.Score[1] = static_cast<std::int16_t>(visitor);
+      p.game.Score[2] = static_cast<std::int16_t>(home);
+      ZQPLAYBYPLAY::WriteScoreText(p);
+      std::string v = std::to_string(visitor % 1000);
+      if (v.size() < 3) v.insert(0, 3 - v.size(), ' ');
+      FixedText<7> expected;
+      expected.set(v + "-" + std::to_string(home));
+      const FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
+      EXPECT_EQ(std::string(field.bytes, 7), std::string(expected.bytes, 7)) << visitor << " " << home;
+    }
+  }
+}
+
 TEST_F(StepTest, TheResumeSaveNameStaysInTheLeagueFolder) {
   EXPECT_EQ(ZQPLAYBYPLAY::ResumeSaveName(p), "Atl at Bos.ZAZ");
   p.league.Teams[1].Abbreviation = "../";
