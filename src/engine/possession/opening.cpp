@@ -43,9 +43,10 @@ void CountAvailablePlayers(Program& p) {
       const PlayerRecord& r = players[place];
       int& inactive = At(inactiveRow, place);
       if (r.Availability == 99) inactive = 1;
-      const bool onTeam = r.TeamNumber == team;
+      // A place of another team (most of the empty ones) is passed over first.
+      if (r.TeamNumber != team) continue;
       const bool fouledOut = dq != 0 && At(fouls, place) >= dq;
-      if (onTeam && !fouledOut && inactive != 1 && At(injured, place) == 0) {
+      if (!fouledOut && inactive != 1 && At(injured, place) == 0) {
         At(available, place) = 1;
         ++count;
       }
