@@ -81,9 +81,11 @@ void NarrateDunk(Program& p) {
   }
   {
     const PlayerRecord& dunker = narrate::Shooter(p);
-    const std::string favourite = narrate::Trimmed(dunker.FavoriteShot);
     const int d = Roll(p, 3);
-    if (dunker.FavoriteShotType == 5 && vb::CharCount(favourite) > 3 && d == 1) {
+    // The favourite shot's text is read only when it may be told.
+    const std::string favourite =
+        dunker.FavoriteShotType == 5 && d == 1 ? narrate::Trimmed(dunker.FavoriteShot) : "";
+    if (vb::CharCount(favourite) > 3) {
       pbp::SetLine(p, Roll(p, 10) <= 3 ? favourite : name + " with the " + favourite);
     }
   }

@@ -110,9 +110,12 @@ bool ShotLine(Program& p, const PlayerRecord& shooter) {
     }
   }
   ++b.FreeThrowsTaken;
-  const std::string full = narrate::Trimmed(shooter.FirstName) + " " + narrate::Trimmed(shooter.LastName);
-  if (std::find(n.UnderhandedShooters.begin(), n.UnderhandedShooters.end(), full) !=
-      n.UnderhandedShooters.end()) {
+  // The full name is built only when there are underhanded shooters to look it up among.
+  const bool underhanded = !n.UnderhandedShooters.empty() &&
+                           std::find(n.UnderhandedShooters.begin(), n.UnderhandedShooters.end(),
+                                     narrate::Trimmed(shooter.FirstName) + " " +
+                                         narrate::Trimmed(shooter.LastName)) != n.UnderhandedShooters.end();
+  if (underhanded) {
     if (Roll(p, 3) == 1) {
       pbp::SetLine(p, Roll(p, 10) <= 3 ? name + "  underhandeds it" : name + " tosses it up underhanded");
       if (Roll(p, 100) == 1) pbp::SetLine(p, name + "  shoots it granny style");

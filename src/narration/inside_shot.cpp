@@ -218,8 +218,10 @@ void PostMoveLine(Program& p) {
     pbp::SetLine(p, pbp::Phrase(p, 67));
   {
     const int draw = Roll(p, 3);
-    const std::string favorite = narrate::Trimmed(shooter.FavoriteShot);
-    if (shooter.FavoriteShotType == 1 && vb::CharCount(favorite) > 3 && draw == 1) {
+    // The favourite shot's text is read only when it may be told.
+    const std::string favorite =
+        shooter.FavoriteShotType == 1 && draw == 1 ? narrate::Trimmed(shooter.FavoriteShot) : "";
+    if (vb::CharCount(favorite) > 3) {
       const int t = Roll(p, 10);
       pbp::SetLine(p, t <= 3   ? favorite
                       : t == 4 ? bhn + " with a " + favorite

@@ -55,7 +55,7 @@ void NarrateOnBallDefense(Program& p) {
   s.BallDefender = FindBallDefender(p);
   if (s.BallDefender == 0) return;
   const PlayerRecord& defender = p.teamSlots.Player(def, s.BallDefender);
-  s.BallDefenderName = narrate::Trimmed(defender.LastName);
+  narrate::AssignTrimmed(s.BallDefenderName, defender.LastName);
   if (vb::CharCount(s.BallDefenderName) <= 3) return;
   const std::string& d = s.BallDefenderName;
 

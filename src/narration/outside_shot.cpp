@@ -68,8 +68,10 @@ void JumpShotLine(Program& p) {
     }
   }
   const int favoriteDraw = Roll(p, 3);
-  const std::string favorite = narrate::Trimmed(shooter.FavoriteShot);
-  if (shooter.FavoriteShotType == 2 && vb::CharCount(favorite) > 3 && favoriteDraw == 1) {
+  // The favourite shot's text is read only when it may be told.
+  const std::string favorite =
+      shooter.FavoriteShotType == 2 && favoriteDraw == 1 ? narrate::Trimmed(shooter.FavoriteShot) : "";
+  if (vb::CharCount(favorite) > 3) {
     const int t = Roll(p, 10);
     pbp::SetLine(p, t <= 3 ? favorite : t == 5 ? bhn + " with the " + favorite : bhn + " with a " + favorite);
   }

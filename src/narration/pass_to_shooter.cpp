@@ -278,8 +278,11 @@ void NarratePassToShooter(Program& p) {
   const std::string last = coach::CompletedSurname(p, narrate::Trimmed(passer.LastName));
   n.AssisterName = pass::FirstNameRule(p, off, c.passer, last);
   c.passerFull = n.AssisterName;
-  const std::string first = narrate::Trimmed(passer.FirstName);
-  if (Roll(p, 15) == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) c.passerFull = first + " " + last;
+  // The first name is read only when the draw asks for the full name.
+  if (Roll(p, 15) == 1) {
+    const std::string first = narrate::Trimmed(passer.FirstName);
+    if (vb::CharCount(first) + vb::CharCount(last) < 16) c.passerFull = first + " " + last;
+  }
 
   if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     pass::Fastbreak(p, c);

@@ -151,8 +151,11 @@ bool FinalPass(Program& p, PassCall& c) {
   ZqSetOpenStatus::SetShotLocationPhrases(p);
   const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
   c.shooterFull = bh;
-  const std::string first = narrate::Trimmed(shooter.FirstName), last = narrate::Trimmed(shooter.LastName);
-  if (Roll(p, 15) == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) c.shooterFull = first + " " + last;
+  // The names are read only when the draw asks for the full name.
+  if (Roll(p, 15) == 1) {
+    const std::string first = narrate::Trimmed(shooter.FirstName), last = narrate::Trimmed(shooter.LastName);
+    if (vb::CharCount(first) + vb::CharCount(last) < 16) c.shooterFull = first + " " + last;
+  }
   if (shooterSlot == NextBallSlotValue(p)) return false;  // the shooter already has the ball
 
   // The passer again after a set-up or game-flow line.

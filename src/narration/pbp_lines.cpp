@@ -146,9 +146,10 @@ std::string PlainName(const PlayerRecord& player) { return narrate::Rtrimmed(pla
 
 std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string name, int n) {
   int draw = static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
+  if (draw != 1) return name;  // the names are read only for the full name
   std::string first = narrate::Trimmed(player.FirstName);
   std::string last = narrate::Trimmed(player.LastName);
-  if (draw == 1 && vb::CharCount(first) + vb::CharCount(last) < 16) name = first + " " + last;
+  if (vb::CharCount(first) + vb::CharCount(last) < 16) name = first + " " + last;
   return name;
 }
 

@@ -192,8 +192,11 @@ void NarrateFoulCalled(Program& p) {
   std::string name = n.FoulerName;
   {
     const PlayerRecord& fouler = Fouler(p);
-    const std::string first = narrate::Trimmed(fouler.FirstName), last = narrate::Trimmed(fouler.LastName);
-    if (Roll(p, 10) == 1 && vb::CharCount(first) + vb::CharCount(last) <= 15) name = first + " " + last;
+    // The names are read only when the draw asks for the full name.
+    if (Roll(p, 10) == 1) {
+      const std::string first = narrate::Trimmed(fouler.FirstName), last = narrate::Trimmed(fouler.LastName);
+      if (vb::CharCount(first) + vb::CharCount(last) <= 15) name = first + " " + last;
+    }
   }
   const int d = Roll(p, 10);
   pbp::SetLine(p, d == 1   ? name + " is called for the foul"

@@ -38,8 +38,11 @@ void NarrateSteal(Program& p) {
 
   // The stealer's name: now and then his full name, or a home player's nickname.
   std::string s = n.StealerName;
-  const std::string first = narrate::Trimmed(stealer.FirstName), last = narrate::Trimmed(stealer.LastName);
-  if (Roll(p, 10) == 1 && vb::CharCount(first) + vb::CharCount(last) <= 15) s = first + " " + last;
+  // The names are read only when the draw asks for the full name.
+  if (Roll(p, 10) == 1) {
+    const std::string first = narrate::Trimmed(stealer.FirstName), last = narrate::Trimmed(stealer.LastName);
+    if (vb::CharCount(first) + vb::CharCount(last) <= 15) s = first + " " + last;
+  }
   const int nick = Roll(p, 5);
   if (def == 2 && nick == 1 && g.Stealer >= 0 && g.Stealer < TeamSlots::kPlacesPerSlot) {
     const std::string& nickname = p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(g.Stealer)];

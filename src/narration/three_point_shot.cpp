@@ -78,10 +78,11 @@ void ShotLines(Program& p) {
     }
   }
   {
-    const std::string favourite = narrate::Trimmed(shooter.FavoriteShot);
     const int kind = shooter.FavoriteShotType;
     const int draw = Roll(p, 4);
-    if (kind == 3 && vb::CharCount(favourite) > 3 && draw == 1) {
+    // The favourite shot's text is read only when it may be told.
+    const std::string favourite = kind == 3 && draw == 1 ? narrate::Trimmed(shooter.FavoriteShot) : "";
+    if (vb::CharCount(favourite) > 3) {
       const int d = Roll(p, 10);
       pbp::SetLine(p, d <= 3   ? favourite
                       : d == 4 ? name + " with a " + favourite

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -33,6 +34,31 @@ TEST(FieldText, ReadsAsTheFieldsOwnTrimmedTexts) {
   EXPECT_EQ(narrate::Trimmed(Field("O\0Neal\0\0")), "O Neal");
   EXPECT_EQ(narrate::Rtrimmed(Field("  Lee   ")), "  Lee");
   EXPECT_EQ(narrate::Trimmed(Field("M\xfcller  ")), "M\xc3\xbcller");
+}
+
+// Fields longer than 16 bytes are scanned in two parts: the text's ends, a zero byte and a
+// Windows-1252 letter on either side of byte 16 read as the field's own texts say.
+TEST(FieldText, LongFieldsReadAsTheFieldsOwnTrimmedTexts) {
+  auto field = [](std::string_view bytes) {
+    FixedText<32> f;
+    std::memset(f.bytes, ' ', 32);
+    std::memcpy(f.bytes, bytes.data(), bytes.size());
+    return f;
+  };
+  using namespace std::string_literals;
+  const std::string cases[] = {"Los Angeles Lakers"s,        "                 x"s,
+                               "x"s + std::string(31, '\0'), "Golden State\0\0\0\0Warriors"s,
+                               "                \xe9t\xe9"s, "abcdefghijklmnopqrstuvwxyz012345"s,
+                               std::string(32, '\0'),        "               a\0b  "s};
+  for (const std::string& bytes : cases) {
+    const FixedText<32> f = field(bytes);
+    EXPECT_EQ(narrate::Trimmed(f), f.trimmed());
+    EXPECT_EQ(narrate::Rtrimmed(f), f.rtrimmed());
+    FixedText<20> g;
+    std::memcpy(g.bytes, f.bytes, 20);
+    EXPECT_EQ(narrate::Trimmed(g), g.trimmed());
+    EXPECT_EQ(narrate::Rtrimmed(g), g.rtrimmed());
+  }
 }
 
 }  // namespace

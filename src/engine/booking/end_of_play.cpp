@@ -254,12 +254,14 @@ void ClosePlay(Program& p) {
   GameState& g = p.game;
   p.booking.LastSituation = g.Situation;
   if (!codes::Is(g.Situation, "OFFREB") && !codes::Is(g.Situation, "FASTBREAK")) return;
+  // Nobody comes back on an offensive-rebound call; otherwise only a player still hurt is looked at.
+  if (codes::Is(g.OffenseCall, "OFFREB")) return;
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {
-      const PlayerRecord& record = p.teamSlots.Player(side, player);
       int& hurt = p.possession.InjuredInGame[side][player];
-      if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] && hurt > 0 &&
-          !codes::Is(g.OffenseCall, "OFFREB")) {
+      if (hurt <= 0) continue;
+      const PlayerRecord& record = p.teamSlots.Player(side, player);
+      if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
         --hurt;
         if (hurt == 0) {
           const std::string name =

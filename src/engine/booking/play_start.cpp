@@ -29,8 +29,13 @@ constexpr SurnameCompletion kSurnameCompletions[2] = {{"", ""}, {"", ""}};
 // A player known by one name, which his record keeps in the first-name field; none shipped.
 constexpr const char* kSingleName = "";
 
-void Complete(std::string& name, const SurnameCompletion& completion) {
-  if (*completion.cut != '\0' && name == completion.cut) name = completion.full;
+// The completion of entry I; an empty entry is settled when the program is built and costs nothing.
+template <int I>
+void Complete(std::string& name) {
+  constexpr SurnameCompletion completion = kSurnameCompletions[I];
+  if constexpr (completion.cut[0] != '\0') {
+    if (name == completion.cut) name = completion.full;
+  }
 }
 
 bool IsShotResult(const std::string& r, bool three) {
@@ -302,26 +307,26 @@ void CheckBallHandler(Program& p) {
     g.BallHandler = g.OnCourt[off][p.possession.BallHandlerSlot];
     const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
     n.BallHandlerName = pbp::PlainName(player);
-    Complete(n.BallHandlerName, kSurnameCompletions[0]);
+    Complete<0>(n.BallHandlerName);
     const int draw = Roll(p, 3);
     if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
   }
-  Complete(n.BallHandlerName, kSurnameCompletions[1]);
-  Complete(n.AssisterName, kSurnameCompletions[1]);
+  Complete<1>(n.BallHandlerName);
+  Complete<1>(n.AssisterName);
 }
 
 void NameBallHandler(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
-  engine::AssignRtrimmed(n.BallHandlerName, player.LastName);  // pbp::PlainName, in the name's storage
+  narrate::AssignRtrimmed(n.BallHandlerName, player.LastName);  // pbp::PlainName, in the name's storage
   if (*kSingleName != '\0' && narrate::Trimmed(player.FirstName) == kSingleName)
     n.BallHandlerName = kSingleName;
-  Complete(n.BallHandlerName, kSurnameCompletions[0]);
+  Complete<0>(n.BallHandlerName);
   const int draw = Roll(p, 3);
   if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
-  Complete(n.BallHandlerName, kSurnameCompletions[1]);
-  Complete(n.AssisterName, kSurnameCompletions[1]);
+  Complete<1>(n.BallHandlerName);
+  Complete<1>(n.AssisterName);
 }
 
 void TallyPlay(Program& p) {

@@ -7,6 +7,7 @@
 #include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
 #include "engine/text_field.h"
+#include "narration/field_text.h"
 #include "program/league_limits.h"
 #include "storage/ticker_file.h"
 
@@ -42,9 +43,10 @@ void CountAvailablePlayers(Program& p) {
       const PlayerRecord& r = players[place];
       int& inactive = At(inactiveRow, place);
       if (r.Availability == 99) inactive = 1;
-      const bool onTeam = r.TeamNumber == team;
+      // A place of another team (most of the empty ones) is passed over first.
+      if (r.TeamNumber != team) continue;
       const bool fouledOut = dq != 0 && At(fouls, place) >= dq;
-      if (onTeam && !fouledOut && inactive != 1 && At(injured, place) == 0) {
+      if (!fouledOut && inactive != 1 && At(injured, place) == 0) {
         At(available, place) = 1;
         ++count;
       }
@@ -213,7 +215,7 @@ void OpenStep(Program& p) {
     }
   }
   if (s.BallDefender > 0)
-    engine::AssignRtrimmed(s.BallDefenderName, PlayerOf(p, def, s.BallDefender).LastName);
+    narrate::AssignRtrimmed(s.BallDefenderName, PlayerOf(p, def, s.BallDefender).LastName);
 
   const char offType = Code(TeamOf(p, off).TeamType), defType = Code(TeamOf(p, def).TeamType);
   if ((offType == 'C' || offType == 'O') && (defType == 'C' || defType == 'O') && s.BallDefender > 0) {

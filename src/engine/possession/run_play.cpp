@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "base/vb.h"
@@ -32,23 +33,6 @@ using possession::At;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
-
-// The score text of the event log: side 1's score right-aligned in three, "-", side 2's score.
-void WriteScoreText(Program& p) {
-  char text[32];
-  char* const end = text + sizeof text;
-  const int visitor = At(p.game.Score, 1) % 1000, home = At(p.game.Score, 2);
-  char digits[12];
-  const auto v = std::to_chars(digits, digits + sizeof digits, visitor);
-  const auto width = static_cast<std::size_t>(v.ptr - digits);
-  char* out = text;
-  for (std::size_t i = width; i < 3; ++i) *out++ = ' ';
-  out = std::copy(digits, v.ptr, out);
-  *out++ = '-';
-  out = std::to_chars(out, end, home).ptr;
-  engine::SetAscii(p.gameLog.CurrentEvent().ScoreText,
-                   std::string_view(text, static_cast<std::size_t>(out - text)));
-}
 
 // Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.
 void AfterPlay(Program& p, bool freeThrow) {
@@ -172,6 +156,36 @@ void AfterPlay(Program& p, bool freeThrow) {
 
 }  // namespace
 
+// The score text of the event log: side 1's score right-aligned in three, "-", side 2's score. Scores
+// of up to three digits are written straight into the field.
+void WriteScoreText(Program& p) {
+  FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
+  const int visitor = At(p.game.Score, 1) % 1000, home = At(p.game.Score, 2);
+  if (visitor >= 0 && home >= 0 && home <= 999) {
+    char text[7] = {' ', ' ', ' ', '-', ' ', ' ', ' '};
+    text[2] = static_cast<char>('0' + visitor % 10);
+    if (visitor >= 10) text[1] = static_cast<char>('0' + visitor / 10 % 10);
+    if (visitor >= 100) text[0] = static_cast<char>('0' + visitor / 100);
+    char* out = text + 4;
+    if (home >= 100) *out++ = static_cast<char>('0' + home / 100);
+    if (home >= 10) *out++ = static_cast<char>('0' + home / 10 % 10);
+    *out = static_cast<char>('0' + home % 10);
+    std::memcpy(field.bytes, text, sizeof text);
+    return;
+  }
+  char text[32];
+  char* const end = text + sizeof text;
+  char digits[12];
+  const auto v = std::to_chars(digits, digits + sizeof digits, visitor);
+  const auto width = static_cast<std::size_t>(v.ptr - digits);
+  char* out = text;
+  for (std::size_t i = width; i < 3; ++i) *out++ = ' ';
+  out = std::copy(digits, v.ptr, out);
+  *out++ = '-';
+  out = std::to_chars(out, end, home).ptr;
+  engine::SetAscii(field, std::string_view(text, static_cast<std::size_t>(out - text)));
+}
+
 std::string ResumeSaveName(const Program& p) {
   // An abbreviation comes from data: separators, drive colons and dots become "_", so that the name
   // never leaves the league folder.
@@ -189,8 +203,31 @@ bool IsFreeThrowCall(const std::string& call) {
   return codes::OneOf(call, "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2");
 }
 
+// ZQclock::ClockText's text, written into a buffer: minutes (when 1 or more) and ":", two digits of
+// seconds, and with tenths shown ".d" under two minutes; with them hidden ":ss" under one minute.
 std::string FormatEventClock(const Program& p) {
-  return ZQclock::ClockText(p.game.GameClock - p.game.PlayTimeUsed, p.league.LeagueRules.DisplayTenths == 1);
+  const int c = p.game.GameClock - p.game.PlayTimeUsed;
+  const bool displayTenths = p.league.LeagueRules.DisplayTenths == 1;
+  const int m = static_cast<int>(vb::Int(c / 600.0));
+  const int rest = c - 600 * m;  // 0..599
+  int s = rest / 10;
+  const int d = rest - 10 * s;
+  if (!displayTenths && s == 0 && d > 0) s = 1;
+  char text[24];
+  char* out = text;
+  if (m >= 1) {
+    out = std::to_chars(out, text + sizeof text, m).ptr;
+    *out++ = ':';
+  } else if (m == 0 && !displayTenths) {
+    *out++ = ':';
+  }
+  *out++ = static_cast<char>('0' + s / 10);
+  *out++ = static_cast<char>('0' + s % 10);
+  if (displayTenths && m < 2) {
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + d);
+  }
+  return std::string(text, static_cast<std::size_t>(out - text));
 }
 
 bool StartPlay(Program& p) {
@@ -199,15 +236,21 @@ bool StartPlay(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   EventLogEntry& entry = p.gameLog.AppendEvent();
-  engine::SetText(entry.ClockText, FormatEventClock(p));
+  engine::SetAscii(entry.ClockText, FormatEventClock(p));
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
-  engine::SetText(entry.EventWord, vb::LCase(g.OffenseCall));
+  // The call in lower case: only the letters A-Z change, before or after the field's conversion alike.
+  engine::SetText(entry.EventWord, g.OffenseCall);
+  for (char& c : entry.EventWord.bytes) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
   std::string abbreviation;  // three letters: held in the string itself, no allocation
-  engine::AssignRtrimmed(abbreviation, possession::TeamOf(p, off).Abbreviation);
+  narrate::AssignRtrimmed(abbreviation, possession::TeamOf(p, off).Abbreviation);
   engine::SetText(entry.TeamAbbrev, abbreviation);
+  // The name of the ball handler the step starts with; named again at the end only when he changed.
+  const int namedHandler = g.BallHandler;
   if (g.BallHandler > 0) {
     std::string& name = p.narration.BallHandlerName;
-    engine::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
+    narrate::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
     engine::SetText(entry.PlayerName, name);
   }
 
@@ -293,7 +336,8 @@ bool StartPlay(Program& p) {
   };
   if ((slot == 1 && !plays(1, 2, 3)) || (slot == 5 && !plays(3, 4, 5))) At(s.OffPositionPenalty, off) = 1;
   At(s.OffPositionPenalty, def) = 0;
-  engine::AssignRtrimmed(p.narration.BallHandlerName, h.LastName);
+  if (namedHandler <= 0 || g.BallHandler != namedHandler)
+    narrate::AssignRtrimmed(p.narration.BallHandlerName, h.LastName);
   p.teamSlots.SlotIndex = off;
   return IsFreeThrowCall(g.OffenseCall);
 }

@@ -24,6 +24,10 @@ bool StartPlay(Program& p);
 // each abbreviation made safe as part of one file name in the league folder.
 std::string ResumeSaveName(const Program& p);
 
+// The score text of the current event-log entry: side 1's score (its last three digits) right-aligned
+// in three, "-", side 2's score.
+void WriteScoreText(Program& p);
+
 // Whether a call is one of the free-throw calls.
 bool IsFreeThrowCall(const std::string& call);
 

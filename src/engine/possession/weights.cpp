@@ -135,7 +135,7 @@ void CalculateTurnoverChance(Program& p) {
   p.teamSlots.SlotIndex = off;
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
-  const StatLine real = handler.Stats[kRealSet];
+  const StatLine& real = handler.Stats[kRealSet];
   const TeamRecord& offTeam = TeamOf(p, off);
   const TeamRecord& defTeam = TeamOf(p, def);
   const bool college = possession::IsCollege(handler);
@@ -393,7 +393,7 @@ void CalculateFoulChance(Program& p) {
   p.teamSlots.SlotIndex = off;
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
   const PlayerRecord& defender = PlayerOf(p, def, s.BallDefender);
-  const StatLine real = handler.Stats[kRealSet];
+  const StatLine& real = handler.Stats[kRealSet];
   const int defenderGameFouls = defender.Stats[kGameSet].PersonalFouls;
   const TeamRecord& offTeam = TeamOf(p, off);
   const TeamRecord& defTeam = TeamOf(p, def);
@@ -526,7 +526,7 @@ void CalculateFoulChance(Program& p) {
     const bool man = At(g.DefenseType, def) == 0;
     double weight = man ? 0.9 : 0.95;
     if (place == s.BallDefender) weight = man ? 1.4 : 1.2;
-    const StatLine dReal = d.Stats[kRealSet];
+    const StatLine& dReal = d.Stats[kRealSet];
     s2 += dReal.PersonalFouls / (dReal.Minutes + 1.0) * weight;
   }
   if (s1 != 0) f.mul(s2 / s1);

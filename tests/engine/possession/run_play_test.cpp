@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/coach/find_tools.h"
+#include "engine/flow/clock.h"
 #include "step_fixture.h"
 #include "support/recording_presentation.h"
 
@@ -27,6 +28,38 @@ TEST(FormatEventClock, ShowsTheClockAfterThePlayWithOrWithoutTenths) {
     EXPECT_EQ(ZQPLAYBYPLAY::FormatEventClock(p), c.shown);
     p.league.LeagueRules.DisplayTenths = 0;
     EXPECT_EQ(ZQPLAYBYPLAY::FormatEventClock(p), c.hidden);
+  }
+}
+
+// The event log's clock is built in place; it reads as the clock's own text at every tenth.
+TEST(FormatEventClock, ReadsAsTheClockText) {
+  Program p;
+  for (int tenths = 0; tenths <= 1; ++tenths) {
+    p.league.LeagueRules.DisplayTenths = static_cast<std::uint8_t>(tenths);
+    for (int clock = -1250; clock <= 12000; ++clock) {
+      p.game.GameClock = clock + 7;
+      p.game.PlayTimeUsed = 7;
+      ASSERT_EQ(ZQPLAYBYPLAY::FormatEventClock(p), ZQclock::ClockText(clock, tenths == 1)) << clock;
+    }
+  }
+}
+
+// Scores of up to three digits are written straight into the field; they read as the generic text.
+TEST(WriteScoreText, VisitorRightAlignedInThreeThenTheHomeScore) {
+  Program p;
+  p.gameLog.AppendEvent();
+  for (int visitor : {0, 7, 10, 99, 100, 123, 999, 1000, 1234, -1, -42, -100}) {
+    for (int home : {0, 5, 88, 101, 999, 1000, 32000, -3}) {
+      p.game.Score[1] = static_cast<std::int16_t>(visitor);
+      p.game.Score[2] = static_cast<std::int16_t>(home);
+      ZQPLAYBYPLAY::WriteScoreText(p);
+      std::string v = std::to_string(visitor % 1000);
+      if (v.size() < 3) v.insert(0, 3 - v.size(), ' ');
+      FixedText<7> expected;
+      expected.set(v + "-" + std::to_string(home));
+      const FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
+      EXPECT_EQ(std::string(field.bytes, 7), std::string(expected.bytes, 7)) << visitor << " " << home;
+    }
   }
 }
 
