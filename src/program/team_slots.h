@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,10 +41,17 @@ struct TeamSlots {
   BySlot<std::int16_t> MinutesTarget{}, RestTarget{}, LineupPlayTarget{}, LineupRestTarget{};
   BySlot<double> PlayerValue{};
 
-  PlayerRecord& Player(int slot, int place) {
-    return TeamPlayers.at(static_cast<std::size_t>(slot * kPlacesPerSlot + place));
+  // Checked against the table's fixed size (the engine asks for players thousands of times a step;
+  // the table's own size would be worked out by a division each time).
+  PlayerRecord& Player(int slot, int place) { return TeamPlayers[PlayerIndex(slot, place)]; }
+  const PlayerRecord& Player(int slot, int place) const { return TeamPlayers[PlayerIndex(slot, place)]; }
+
+  std::size_t PlayerIndex(int slot, int place) const {
+    assert(TeamPlayers.size() == kPlayerCount);
+    const auto i = static_cast<std::size_t>(slot * kPlacesPerSlot + place);
+    if (i >= kPlayerCount) [[unlikely]]
+      throw std::out_of_range("no team slot place " + std::to_string(slot) + "/" + std::to_string(place));
+    return i;
   }
-  const PlayerRecord& Player(int slot, int place) const {
-    return TeamPlayers.at(static_cast<std::size_t>(slot * kPlacesPerSlot + place));
-  }
+  static constexpr std::size_t kPlayerCount = kSlotCount * kPlacesPerSlot;
 };
