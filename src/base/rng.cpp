@@ -6,6 +6,16 @@
 
 namespace base {
 
+// 24 random bits give every float of the form k / 2^24, all below 1. Built also for processors with
+// AVX2, which work the block eight words at a time; the processor's kind picks the build at start-up.
+__attribute__((target_clones("avx2", "default"))) void Rng::refill() {
+  std::uint32_t words[kBlock];
+  engine_.nextBlock(words);
+  for (std::uint32_t i = 0; i < kBlock; ++i)
+    fractions_[i] = static_cast<float>(static_cast<std::int32_t>(words[i] >> 8)) * (1.0f / 16777216.0f);
+  taken_ = 0;
+}
+
 std::uint32_t StartupSeed() {
   if (const char* env = std::getenv("RUDUVADODU_SEED"); env && *env) {
     return static_cast<std::uint32_t>(std::strtoul(env, nullptr, 10));

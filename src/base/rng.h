@@ -106,14 +106,7 @@ class Rng {
   }
 
   // The fractions of the engine's next block of numbers, made all at once: a draw takes the next.
-  // 24 random bits give every float of the form k / 2^24, all below 1.
-  [[gnu::noinline]] void refill() {
-    std::uint32_t words[kBlock];
-    engine_.nextBlock(words);
-    for (std::uint32_t i = 0; i < kBlock; ++i)
-      fractions_[i] = static_cast<float>(static_cast<std::int32_t>(words[i] >> 8)) * (1.0f / 16777216.0f);
-    taken_ = 0;
-  }
+  void refill();
 
   static constexpr std::uint32_t kBlock = MersenneTwister::kWords;
   MersenneTwister engine_;
