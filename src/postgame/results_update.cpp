@@ -296,7 +296,7 @@ void BookWinnerAndLoser(Program& p) {
 void UpdateRecordBooks(Program& p) {
   if (!LeagueGame(p)) return;
   auto book = [&p] {
-    ZQLOAD::LoadRecordBook(p);
+    const std::string fileBytes = ZQLOAD::LoadRecordBook(p);
     const std::vector<RecordBookRow> loaded = p.sideFiles.RecordBook;
     CheckPlayerRecords(p);
     CheckTeamRecords(p);
@@ -304,14 +304,8 @@ void UpdateRecordBooks(Program& p) {
     // writing it would change no byte.
     const std::vector<RecordBookRow>& now = p.sideFiles.RecordBook;
     const bool unchanged = std::memcmp(loaded.data(), now.data(), now.size() * sizeof(RecordBookRow)) == 0;
-    const std::uint64_t whole =
-        static_cast<std::uint64_t>(RecordBookRecordNumber(kRecordBookRows, kRecordBookGameColumn) - 1) *
-            kRecordBookRecordLength +
-        sizeof(RecordBookRow);
-    if (unchanged &&
-        base::FileLength(ZQLOAD::LeagueFilePath(p.sideFiles.RecordsFolder, kRecordBookFileName)) >= whole)
-      return;
-    ZQLOAD::SaveRecordBook(p);
+    if (unchanged && fileBytes.size() >= ZQLOAD::kRecordBookFileLength) return;
+    ZQLOAD::SaveRecordBook(p, fileBytes);
   };
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
   book();
