@@ -12,9 +12,10 @@
 
 namespace storage {
 
-void WriteChangedPagesInPlace(const std::string& path, const std::string& old, const std::string& image,
+void WriteChangedPagesInPlace(base::RecordFile& file, const std::string& old, const std::string& image,
                               base::RollbackJournal& journal) {
-  if (old.size() != image.size()) throw base::FileError("in-place rewrite of another length: " + path);
+  if (old.size() != image.size() || file.recordLength() != 1)
+    throw base::FileError("not an in-place rewrite: " + file.path());
   constexpr std::size_t kPage = 4096;
   std::vector<std::pair<std::size_t, std::size_t>> runs;  // changed pages, [start, end)
   bool inRun = false;
@@ -26,11 +27,10 @@ void WriteChangedPagesInPlace(const std::string& path, const std::string& old, c
     inRun = !same;
   }
   if (runs.empty()) return;
-  journal.Protect(path, 0, std::numeric_limits<std::uint64_t>::max());
+  journal.Protect(file.path(), 0, std::numeric_limits<std::uint64_t>::max());
   journal.Seal();
-  base::RecordFile file(path, kPage, &journal);
   for (const auto& [start, end] : runs)
-    file.write(static_cast<std::int64_t>(start / kPage) + 1, image.data() + start, end - start);
+    file.write(static_cast<std::int64_t>(start) + 1, image.data() + start, end - start);
 }
 
 }  // namespace storage

@@ -5,15 +5,17 @@
 #include <string>
 
 namespace base {
+class RecordFile;
 class RollbackJournal;
-}
+}  // namespace base
 
 namespace storage {
 
-// Writes `image` as the file at `path`, which holds `old` and is as long as `image`, in place: only the
-// 4 KB pages that differ are written. The whole old file is kept in the journal before the first write
-// (once per journal, so that later rewrites under the same journal need no further sync).
-void WriteChangedPagesInPlace(const std::string& path, const std::string& old, const std::string& image,
+// Writes `image` as the contents of `file`, open under `journal` with slots of one byte, which holds
+// `old` and is as long as `image`: in place, only the 4 KB pages that differ. The whole old file is kept
+// in the journal before the first write (once per journal, so that later rewrites under the same
+// journal need no further sync).
+void WriteChangedPagesInPlace(base::RecordFile& file, const std::string& old, const std::string& image,
                               base::RollbackJournal& journal);
 
 }  // namespace storage

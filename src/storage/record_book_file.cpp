@@ -149,8 +149,8 @@ void SaveRecordBook(Program& p, const std::string& loadedBytes) {
       std::memcpy(image.data() + at, &p.sideFiles.RecordBookAt(row, column), sizeof(RecordBookRow));
     }
   }
-  storage::WriteChangedPagesInPlace(LeagueFilePath(folder, kRecordBookFileName), loadedBytes, image,
-                                    *journal);
+  base::RecordFile file(LeagueFilePath(folder, kRecordBookFileName), 1, journal);
+  storage::WriteChangedPagesInPlace(file, loadedBytes, image, *journal);
 }
 
 }  // namespace ZQLOAD
