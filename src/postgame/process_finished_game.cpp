@@ -127,7 +127,7 @@ void BookFinishedGame(Program& p) {
     for (const HighlightLine& line : RunHighlightPass(p))
       AddHighlightLine(p, p.postgame.HighlightDate, line.subject, line.fact);
   }
-  ZQBOXTOOLS::WriteBoxScoreText(p);
+  const std::string reportBytes = ZQBOXTOOLS::WriteBoxScoreText(p);
   if (league) {
     BookTeamTurnovers(p);
     TallySideTotals(p);
@@ -146,7 +146,8 @@ void BookFinishedGame(Program& p) {
   if (league) {
     WriteResultsRow(p, SideResultTotals(p));
     for (int side = 1; side <= 2; ++side) p.box.SideRecordText[side] = p.game.SideRecordText[side];
-    ZQBOXTOOLS::SaveBoxScore(p);
+    // The box's text lines come from the report file just written, which no step since writes.
+    ZQBOXTOOLS::SaveBoxScore(p, reportBytes);
   }
   if (PlayoffEntryDue(p)) UpdatePlayoffRecord(p);
   if (league) UpdateLeaderLists(p);
