@@ -1,5 +1,6 @@
 // The league leader lists ZqLeaders: eight categories of ten, brought up to date for the players of
 // the two teams of each league game.
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -81,7 +82,11 @@ void SortLeaderCategory(LeadersRecord& lists, int category) {
 
 void UpdateLeagueLeaders(Program& p) {
   if (p.gameFlags.PlayoffMode) return;
-  LeadersRecord lists = ReadLeaders(p);
+  // Read and written through one opening of the file.
+  base::RecordFile file(LeadersPath(p), kLeadersRecordLength, p.journal.OpenJournal);
+  LeadersRecord lists{};
+  file.readRecord(1, lists);
+  const LeadersRecord read = lists;
   if (lists.LeadersMarker != kLeadersMarker) {
     lists.LeadersMarker = kLeadersMarker;
     for (int c = 1; c <= 30; ++c) {
@@ -125,7 +130,10 @@ void UpdateLeagueLeaders(Program& p) {
       }
     }
   }
-  WriteLeaders(p, lists);
+  // Lists the game left as they were are not written again when the file holds them whole: writing
+  // them would change no byte.
+  if (std::memcmp(&read, &lists, sizeof lists) == 0 && file.length() >= sizeof lists) return;
+  file.writeRecord(1, lists);
 }
 
 }  // namespace ZQGAMEDONEMODULE
