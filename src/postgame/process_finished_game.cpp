@@ -124,8 +124,8 @@ void BookFinishedGame(Program& p) {
   // The entries of a game played in fast mode are written with its booking.
   if (!exhibition) ZQLOAD::WritePendingTickerEntries(p);
   if (!exhibition) {
-    for (const HighlightLine& line : RunHighlightPass(p))
-      AddHighlightLine(p, p.postgame.HighlightDate, line.subject, line.fact);
+    const std::vector<HighlightLine> lines = RunHighlightPass(p);
+    AddHighlightLines(p, p.postgame.HighlightDate, lines);
   }
   const std::string reportBytes = ZQBOXTOOLS::WriteBoxScoreText(p);
   if (league) {
