@@ -335,8 +335,7 @@ void RestoreRotationsAndSaveTeams(Program& p) {
       }
     }
   }
-  for (int side = 1; side <= 2; ++side)
-    ZQLOADTEAM::SaveTeam(p, side, p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
+  ZQLOADTEAM::SaveTeams(p, {{1, p.teamSlots.SlotTeam[1]}, {2, p.teamSlots.SlotTeam[2]}});
 }
 
 void UpdateScheduleEntry(Program& p) {
