@@ -109,16 +109,17 @@ void UpdateLeagueLeaders(Program& p) {
       const StatLine season = player.Stats[kReplaySet];
       for (int c = 1; c <= kLeaderCategories; ++c) {
         int rank = kLeaderRanks;
+        // The team first: its three bytes rule out most entries before the name is compared.
         for (int j = 0; j <= 9; ++j) {
-          if (lists.LeaderName(c, j).sameTrimmed(player.ShortName) &&
-              lists.LeaderTeam(c, j).sameTrimmed(team.Abbreviation))
+          if (lists.LeaderTeam(c, j).sameTrimmed(team.Abbreviation) &&
+              lists.LeaderName(c, j).sameTrimmed(player.ShortName))
             rank = j;
         }
         const int value = LeaderValueOf(player, c, season.Games, teamGames);
         // A player not listed takes rank 10 only when he beats the entry there, so that a better
         // tenth entry is not lost.
-        const bool holdsTenth = lists.LeaderName(c, rank).sameTrimmed(player.ShortName) &&
-                                lists.LeaderTeam(c, rank).sameTrimmed(team.Abbreviation);
+        const bool holdsTenth = lists.LeaderTeam(c, rank).sameTrimmed(team.Abbreviation) &&
+                                lists.LeaderName(c, rank).sameTrimmed(player.ShortName);
         if (rank == kLeaderRanks && !holdsTenth && !lists.LeaderName(c, rank).isBlank() &&
             value <= lists.LeaderValue(c, rank))
           continue;
