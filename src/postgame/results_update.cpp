@@ -3,10 +3,8 @@
 #include "postgame/results_update.h"
 
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <string>
-#include <vector>
 
 #include "base/record_file.h"
 #include "base/vb.h"
@@ -297,14 +295,11 @@ void UpdateRecordBooks(Program& p) {
   if (!LeagueGame(p)) return;
   auto book = [&p] {
     const std::string fileBytes = ZQLOAD::LoadRecordBook(p);
-    const std::vector<RecordBookRow> loaded = p.sideFiles.RecordBook;
     CheckPlayerRecords(p);
     CheckTeamRecords(p);
     // A book the game left as it was read is not written again when the file already holds every row:
     // writing it would change no byte.
-    const std::vector<RecordBookRow>& now = p.sideFiles.RecordBook;
-    const bool unchanged = std::memcmp(loaded.data(), now.data(), now.size() * sizeof(RecordBookRow)) == 0;
-    if (unchanged && fileBytes.size() >= ZQLOAD::kRecordBookFileLength) return;
+    if (ZQLOAD::RecordBookMatches(p, fileBytes)) return;
     ZQLOAD::SaveRecordBook(p, fileBytes);
   };
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;

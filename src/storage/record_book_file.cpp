@@ -92,11 +92,14 @@ std::string LoadRecordBook(Program& p) {
     for (int row = 1; row <= kRecordBookRows; ++row) {
       for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
         RecordBookRow& slot = side.RecordBookAt(row, column);
-        std::memset(&slot, 0, sizeof slot);
         const auto at =
             static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
-        if (at < bytes.size())
-          std::memcpy(&slot, bytes.data() + at, std::min(sizeof slot, bytes.size() - at));
+        if (at + sizeof slot <= bytes.size()) {
+          std::memcpy(&slot, bytes.data() + at, sizeof slot);
+        } else {
+          std::memset(&slot, 0, sizeof slot);
+          if (at < bytes.size()) std::memcpy(&slot, bytes.data() + at, bytes.size() - at);
+        }
       }
     }
   }
@@ -131,6 +134,19 @@ void SaveRecordBook(Program& p) {
       // The league's own book is written under the league journal of a procedure that runs now; the
       // all-time book lies outside the league folder.
       folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr);
+}
+
+bool RecordBookMatches(const Program& p, const std::string& bytes) {
+  for (int row = 1; row <= kRecordBookRows; ++row) {
+    for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
+      const auto at =
+          static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
+      if (at + sizeof(RecordBookRow) > bytes.size() ||
+          std::memcmp(bytes.data() + at, &p.sideFiles.RecordBookAt(row, column), sizeof(RecordBookRow)) != 0)
+        return false;
+    }
+  }
+  return true;
 }
 
 void SaveRecordBook(Program& p, const std::string& loadedBytes) {

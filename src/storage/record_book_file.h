@@ -34,4 +34,7 @@ void SaveRecordBook(Program& p);
 // and only where it changes, without reading it again.
 void SaveRecordBook(Program& p, const std::string& loadedBytes);
 
+// True when every row of the book in memory is the bytes of its slot in `bytes` (a file's contents).
+bool RecordBookMatches(const Program& p, const std::string& bytes);
+
 }  // namespace ZQLOAD

@@ -81,9 +81,12 @@ TEST_F(RecordBookFileTest, SaveOverLoadedBytesMatchesTheWholeRewrite) {
   const Bytes before = bytes(kRecordBookFileName);
   const std::string loaded = ZQLOAD::LoadRecordBook(p);
   ASSERT_EQ(loaded.size(), before.size());
+  EXPECT_TRUE(ZQLOAD::RecordBookMatches(p, loaded));
+  EXPECT_FALSE(ZQLOAD::RecordBookMatches(p, loaded.substr(0, ZQLOAD::kRecordBookFileLength - 1)));
   p.sideFiles.RecordBookAt(1, 2).Values[1] = 12;
   p.sideFiles.RecordBookAt(250, 3).Names[4].set("Boston Celtics");
   p.sideFiles.RecordBookAt(400, 3).Values[5] = 7;
+  EXPECT_FALSE(ZQLOAD::RecordBookMatches(p, loaded));
   {
     storage::LeagueJournalScope scope(p);
     ZQLOAD::SaveRecordBook(p, loaded);
