@@ -31,6 +31,8 @@ class ReportRows {
   void save(const std::string& path) const;
   // Writes the rows as the league's report file "VLT.txt".
   void saveReport(const Program& p) const;
+  // The bytes that save and saveReport write: each line of a row in Windows-1252, ending in CR LF.
+  std::string fileBytes() const;
 
  private:
   std::vector<std::string> rows_;  // UTF-8; a row that a Tab wrapped holds '\n'
@@ -38,6 +40,8 @@ class ReportRows {
 
 // The lines of a text file (Windows-1252, rows ending in CR LF or LF) as UTF-8.
 std::vector<std::string> ReadTextLines(const std::string& path);
+// The same for the bytes of such a file.
+std::vector<std::string> TextLinesOf(const std::string& bytes);
 
 // The computer's date as "mm-dd-yyyy".
 std::string ComputerDateText();

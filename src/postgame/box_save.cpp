@@ -56,19 +56,24 @@ FieldArray<std::int16_t, 2, 3>& ShotTypeCounter(PlayerRecord& r, int j) {
 }
 
 // The stored text lines of the box: the first 64 lines of the report file and its last line as line 65.
-// A report file under 100 bytes stores no text; a missing one is created empty.
+// A report file under 100 bytes stores no text.
+void StoreTextLines(BoxScoreRecord& box, const std::vector<std::string>& lines) {
+  int count = 0;
+  for (const std::string& line : lines) {
+    if (count < kBoxTextLines) ++count;
+    box.TextLines[count].set(line);
+  }
+  box.TextLineCount = static_cast<std::uint8_t>(count);
+}
+
+// The same read from the report file; a missing one is created empty.
 void StoreTextLines(Program& p, BoxScoreRecord& box) {
   const std::string path = postgame::LeagueFile(p, reports::kReportFileName);
   if (!base::PathExists(path)) {
     base::RecordFile create(path, 1);
   }
   if (base::FileLength(path) < 100) return;
-  int count = 0;
-  for (const std::string& line : postgame::ReadTextLines(path)) {
-    if (count < kBoxTextLines) ++count;
-    box.TextLines[count].set(line);
-  }
-  box.TextLineCount = static_cast<std::uint8_t>(count);
+  StoreTextLines(box, postgame::ReadTextLines(path));
 }
 
 // The game line as the box stores it: the copied fields of the player's line, the bytes the box does
@@ -80,9 +85,8 @@ StatLine BoxGameLine(const StatLine& line) {
   return stored;
 }
 
-}  // namespace
-
-void SaveBoxScore(Program& p) {
+// SaveBoxScore, with the text lines from the report file's bytes when the caller holds them.
+void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   GameState& g = p.game;
   FlowState& f = p.flow;
   BookingState& b = p.booking;
@@ -99,7 +103,11 @@ void SaveBoxScore(Program& p) {
   // The record is cleared first, so that no field of another game is carried over.
   box.clear();
   // 2. The text box score.
-  StoreTextLines(p, box);
+  if (reportBytes == nullptr) {
+    StoreTextLines(p, box);
+  } else if (reportBytes->size() >= 100) {
+    StoreTextLines(box, postgame::TextLinesOf(*reportBytes));
+  }
   // 3 to 5.
   box.FormatVersion = kBoxFormatVersion;
   box.StateMarker = kBoxMarker;
@@ -309,6 +317,12 @@ void SaveBoxScore(Program& p) {
   base::RecordFile file(boxPath, kBoxRecordLength, p.journal.OpenJournal);
   file.write(1, bytes.data(), bytes.size());
 }
+
+}  // namespace
+
+void SaveBoxScore(Program& p) { FillAndWriteBox(p, nullptr); }
+
+void SaveBoxScore(Program& p, const std::string& reportBytes) { FillAndWriteBox(p, &reportBytes); }
 
 void ClearForNewGame(Program& p) {
   BoxState& box = p.box;

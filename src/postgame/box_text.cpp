@@ -106,7 +106,7 @@ std::array<int, 10> FinishedGameKey(const Program& p) {
 
 }  // namespace
 
-void WriteBoxScoreText(Program& p) {
+std::string WriteBoxScoreText(Program& p) {
   GameState& g = p.game;
   // The box state is kept for one finished game: another one starts afresh, so that it is booked and
   // its MVP and records counted even where the game set-up did not clear the state.
@@ -336,6 +336,7 @@ void WriteBoxScoreText(Program& p) {
   }
   rows.blank();
   rows.saveReport(p);
+  return rows.fileBytes();
 }
 
 }  // namespace ZQBOXTOOLS

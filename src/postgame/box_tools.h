@@ -19,8 +19,9 @@ namespace ZQBOXTOOLS {
 // Writes the text box score of the game held in sides 1 and 2 to "VLT.txt" in the league folder and
 // sets the report type "BOXSCORE". Before the game is booked it tallies the sides' game totals (which
 // books a finished game into the clubs' season lines once); it works out the bench, paint and
-// second-chance points and the game MVP, whose game-MVP counts a finished game raises once.
-void WriteBoxScoreText(Program& p);
+// second-chance points and the game MVP, whose game-MVP counts a finished game raises once. Gives the
+// bytes written.
+std::string WriteBoxScoreText(Program& p);
 
 // Fills the box record p.box.BoxScores from the game state and the first 65 lines of "VLT.txt" (the
 // record is cleared first) and writes it as record 1 of the box file p.possession.BoxFileName in the
@@ -28,6 +29,9 @@ void WriteBoxScoreText(Program& p);
 // 32000 tenths, and each player's game minutes, games count and limited shot-type counters. A file name
 // that is not one bare name is refused (base::FileError).
 void SaveBoxScore(Program& p);
+// The same with the text lines taken from `reportBytes`, the bytes of "VLT.txt" as WriteBoxScoreText
+// has just written them, instead of read back from the file.
+void SaveBoxScore(Program& p, const std::string& reportBytes);
 
 // Reads the box file p.possession.BoxFileName into p.box.BoxScores and restores the game it describes:
 // figures only with p.box.BoxStatsOnly or p.box.KeepGameState (the record and, for a game no longer in

@@ -33,4 +33,7 @@ struct HighlightLine {
 // player who gave one.
 std::vector<HighlightLine> RunHighlightPass(Program& p);
 
+// Appends the lines to ZqHighlights.txt as AddHighlightLine does one by one, in one write.
+void AddHighlightLines(Program& p, const std::string& datePrefix, const std::vector<HighlightLine>& lines);
+
 }  // namespace ZQGAMEDONEMODULE

@@ -1,8 +1,11 @@
 // Each player's last-game line and the league's highlights file.
 #include <string>
+#include <vector>
 
+#include "base/cp1252.h"
 #include "base/record_file.h"
 #include "postgame/game_records.h"
+#include "postgame/highlights.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 
@@ -31,10 +34,12 @@ void StoreLastGameLines(Program& p) {
   }
 }
 
-void AddHighlightLine(Program& p, const std::string& datePrefix, const std::string& subject,
-                      const std::string& eventText) {
-  // One quoted field per line; a double quote inside the text is doubled so that the field still
-  // reads back as the one text.
+namespace {
+
+// One quoted field per line; a double quote inside the text is doubled so that the field still reads
+// back as the one text.
+std::string HighlightLineBytes(const std::string& datePrefix, const std::string& subject,
+                               const std::string& eventText) {
   std::string text = datePrefix + subject + eventText;
   std::string line = "\"";
   for (char c : text) {
@@ -42,13 +47,30 @@ void AddHighlightLine(Program& p, const std::string& datePrefix, const std::stri
     if (c == '"') line += '"';
   }
   line += "\"\r\n";
-  const std::string raw = base::Utf8ToCp1252(line);
+  return base::Utf8ToCp1252(line);
+}
+
+void AppendToHighlights(Program& p, const std::string& raw) {
   // An append through the record-file layer (slots of one byte), so that a journal of the game's
   // booking can take it back.
   base::RecordFile file(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kHighlightsFileName), 1,
                         p.journal.OpenJournal);
   const auto length = static_cast<std::int64_t>(file.length());
   file.write(length + 1, raw.data(), raw.size());
+}
+
+}  // namespace
+
+void AddHighlightLine(Program& p, const std::string& datePrefix, const std::string& subject,
+                      const std::string& eventText) {
+  AppendToHighlights(p, HighlightLineBytes(datePrefix, subject, eventText));
+}
+
+void AddHighlightLines(Program& p, const std::string& datePrefix, const std::vector<HighlightLine>& lines) {
+  if (lines.empty()) return;
+  std::string raw;
+  for (const HighlightLine& line : lines) raw += HighlightLineBytes(datePrefix, line.subject, line.fact);
+  AppendToHighlights(p, raw);
 }
 
 void PutHighlightInGrid(std::vector<std::string>& rows, const std::string& text, bool hideScores) {

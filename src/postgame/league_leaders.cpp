@@ -1,5 +1,6 @@
 // The league leader lists ZqLeaders: eight categories of ten, brought up to date for the players of
 // the two teams of each league game.
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -81,7 +82,11 @@ void SortLeaderCategory(LeadersRecord& lists, int category) {
 
 void UpdateLeagueLeaders(Program& p) {
   if (p.gameFlags.PlayoffMode) return;
-  LeadersRecord lists = ReadLeaders(p);
+  // Read and written through one opening of the file.
+  base::RecordFile file(LeadersPath(p), kLeadersRecordLength, p.journal.OpenJournal);
+  LeadersRecord lists{};
+  file.readRecord(1, lists);
+  const LeadersRecord read = lists;
   if (lists.LeadersMarker != kLeadersMarker) {
     lists.LeadersMarker = kLeadersMarker;
     for (int c = 1; c <= 30; ++c) {
@@ -104,16 +109,17 @@ void UpdateLeagueLeaders(Program& p) {
       const StatLine season = player.Stats[kReplaySet];
       for (int c = 1; c <= kLeaderCategories; ++c) {
         int rank = kLeaderRanks;
+        // The team first: its three bytes rule out most entries before the name is compared.
         for (int j = 0; j <= 9; ++j) {
-          if (lists.LeaderName(c, j).sameTrimmed(player.ShortName) &&
-              lists.LeaderTeam(c, j).sameTrimmed(team.Abbreviation))
+          if (lists.LeaderTeam(c, j).sameTrimmed(team.Abbreviation) &&
+              lists.LeaderName(c, j).sameTrimmed(player.ShortName))
             rank = j;
         }
         const int value = LeaderValueOf(player, c, season.Games, teamGames);
         // A player not listed takes rank 10 only when he beats the entry there, so that a better
         // tenth entry is not lost.
-        const bool holdsTenth = lists.LeaderName(c, rank).sameTrimmed(player.ShortName) &&
-                                lists.LeaderTeam(c, rank).sameTrimmed(team.Abbreviation);
+        const bool holdsTenth = lists.LeaderTeam(c, rank).sameTrimmed(team.Abbreviation) &&
+                                lists.LeaderName(c, rank).sameTrimmed(player.ShortName);
         if (rank == kLeaderRanks && !holdsTenth && !lists.LeaderName(c, rank).isBlank() &&
             value <= lists.LeaderValue(c, rank))
           continue;
@@ -125,7 +131,10 @@ void UpdateLeagueLeaders(Program& p) {
       }
     }
   }
-  WriteLeaders(p, lists);
+  // Lists the game left as they were are not written again when the file holds them whole: writing
+  // them would change no byte.
+  if (std::memcmp(&read, &lists, sizeof lists) == 0 && file.length() >= sizeof lists) return;
+  file.writeRecord(1, lists);
 }
 
 }  // namespace ZQGAMEDONEMODULE

@@ -162,10 +162,10 @@ void BookFinishedGame(Program& p) {
   // The entries of a game played in fast mode are written with its booking.
   if (!exhibition) ZQLOAD::WritePendingTickerEntries(p);
   if (!exhibition) {
-    for (const HighlightLine& line : RunHighlightPass(p))
-      AddHighlightLine(p, p.postgame.HighlightDate, line.subject, line.fact);
+    const std::vector<HighlightLine> lines = RunHighlightPass(p);
+    AddHighlightLines(p, p.postgame.HighlightDate, lines);
   }
-  ZQBOXTOOLS::WriteBoxScoreText(p);
+  const std::string reportBytes = ZQBOXTOOLS::WriteBoxScoreText(p);
   if (league) {
     BookTeamTurnovers(p);
     TallySideTotals(p);
@@ -184,7 +184,8 @@ void BookFinishedGame(Program& p) {
   if (league) {
     WriteResultsRow(p, SideResultTotals(p));
     for (int side = 1; side <= 2; ++side) p.box.SideRecordText[side] = p.game.SideRecordText[side];
-    ZQBOXTOOLS::SaveBoxScore(p);
+    // The box's text lines come from the report file just written, which no step since writes.
+    ZQBOXTOOLS::SaveBoxScore(p, reportBytes);
   }
   if (PlayoffEntryDue(p)) UpdatePlayoffRecord(p);
   if (league) UpdateLeaderLists(p);

@@ -2,7 +2,9 @@
 // category enter the book in memory (season book 2, single-game book 3).
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "base/vb.h"
 #include "postgame/game_records.h"
@@ -117,6 +119,13 @@ struct Category {
   int index = 0;  // the figure, the shot counter, the statistic or the period
 };
 
+constexpr std::array<const char*, 10> kShotNames = {
+    "INSIDE ATTEMPTS",  "INSIDE SHOTS MADE", "OUTSIDE ATTEMPTS",   "OUTSIDE SHOTS MADE",
+    "DRIVE ATTEMPTS",   "DRIVE SHOTS MADE",  "FASTBREAK ATTEMPTS", "FASTBREAK SHOTS MADE",
+    "OFF-REB ATTEMPTS", "OFF-REB SHOTS MADE"};
+constexpr std::array<const char*, 6> kSpanNames = {"POINTS", "REBOUNDS", "ASSISTS",
+                                                   "STEALS", "BLOCKS",   "TURNOVERS"};
+
 Category ParseCategory(const std::string& name) {
   static const std::string kRoad = " ON ROAD", kHome = " AT HOME";
   if (int f = FigureIndex(name); f >= 0) return {Category::Overall, f};
@@ -128,17 +137,14 @@ Category ParseCategory(const std::string& name) {
     const int f = FigureIndex(name.substr(0, name.size() - kHome.size()));
     return f >= 0 ? Category{Category::Home, f} : Category{};
   }
-  static const char* kShots[] = {"INSIDE ATTEMPTS",    "INSIDE SHOTS MADE",    "OUTSIDE ATTEMPTS",
-                                 "OUTSIDE SHOTS MADE", "DRIVE ATTEMPTS",       "DRIVE SHOTS MADE",
-                                 "FASTBREAK ATTEMPTS", "FASTBREAK SHOTS MADE", "OFF-REB ATTEMPTS",
-                                 "OFF-REB SHOTS MADE"};
   for (int i = 0; i < 10; ++i) {
-    if (name == kShots[i]) return {Category::Shot, i};
+    if (name == kShotNames[static_cast<std::size_t>(i)]) return {Category::Shot, i};
   }
-  static const char* kSpans[] = {"POINTS", "REBOUNDS", "ASSISTS", "STEALS", "BLOCKS", "TURNOVERS"};
   for (int i = 0; i < 6; ++i) {
-    if (name == std::string(kSpans[i]) + " IN A QUARTER") return {Category::Quarter, i};
-    if (name == std::string(kSpans[i]) + " IN A HALF") return {Category::Half, i};
+    if (name == std::string(kSpanNames[static_cast<std::size_t>(i)]) + " IN A QUARTER")
+      return {Category::Quarter, i};
+    if (name == std::string(kSpanNames[static_cast<std::size_t>(i)]) + " IN A HALF")
+      return {Category::Half, i};
   }
   if (name == "MARGIN OF VICTORY") return {Category::Margin, 0};
   for (int q = 1; q <= 7; ++q) {
@@ -148,12 +154,41 @@ Category ParseCategory(const std::string& name) {
   return {};
 }
 
+// Every name that asks for something, upper case, with what it asks for: a name not listed asks for
+// nothing. Worked out once, so that each check looks its names up instead of parsing them.
+const std::unordered_map<std::string, Category>& KnownCategories() {
+  static const std::unordered_map<std::string, Category> known = [] {
+    std::vector<std::string> names;
+    for (const char* figure : kFigureNames) {
+      names.push_back(figure);
+      names.push_back(std::string(figure) + " ON ROAD");
+      names.push_back(std::string(figure) + " AT HOME");
+    }
+    for (const char* shot : kShotNames) names.push_back(shot);
+    for (const char* span : kSpanNames) {
+      names.push_back(std::string(span) + " IN A QUARTER");
+      names.push_back(std::string(span) + " IN A HALF");
+    }
+    names.push_back("MARGIN OF VICTORY");
+    for (int q = 1; q <= 7; ++q) {
+      names.push_back("POINTS BY QUARTER: " + std::to_string(q));
+      names.push_back("OPP POINTS BY QUARTER: " + std::to_string(q));
+    }
+    std::unordered_map<std::string, Category> map;
+    for (const std::string& name : names) map.emplace(name, ParseCategory(name));
+    return map;
+  }();
+  return known;
+}
+
 // The categories of names 1 to 300 of the loaded book.
 std::array<Category, 301> ParseCategories(const Program& p) {
+  const std::unordered_map<std::string, Category>& known = KnownCategories();
   std::array<Category, 301> categories{};
   for (std::size_t c = 1; c < categories.size(); ++c) {
-    const std::string name = vb::UCase(p.sideFiles.RecordCategories[c]);
-    if (!name.empty()) categories[c] = ParseCategory(name);
+    if (p.sideFiles.RecordCategories[c].empty()) continue;
+    const auto found = known.find(vb::UCase(p.sideFiles.RecordCategories[c]));
+    if (found != known.end()) categories[c] = found->second;
   }
   return categories;
 }

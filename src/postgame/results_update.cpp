@@ -3,10 +3,8 @@
 #include "postgame/results_update.h"
 
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <string>
-#include <vector>
 
 #include "base/record_file.h"
 #include "base/vb.h"
@@ -296,22 +294,13 @@ void BookWinnerAndLoser(Program& p) {
 void UpdateRecordBooks(Program& p) {
   if (!LeagueGame(p)) return;
   auto book = [&p] {
-    ZQLOAD::LoadRecordBook(p);
-    const std::vector<RecordBookRow> loaded = p.sideFiles.RecordBook;
+    const std::string fileBytes = ZQLOAD::LoadRecordBook(p);
     CheckPlayerRecords(p);
     CheckTeamRecords(p);
     // A book the game left as it was read is not written again when the file already holds every row:
     // writing it would change no byte.
-    const std::vector<RecordBookRow>& now = p.sideFiles.RecordBook;
-    const bool unchanged = std::memcmp(loaded.data(), now.data(), now.size() * sizeof(RecordBookRow)) == 0;
-    const std::uint64_t whole =
-        static_cast<std::uint64_t>(RecordBookRecordNumber(kRecordBookRows, kRecordBookGameColumn) - 1) *
-            kRecordBookRecordLength +
-        sizeof(RecordBookRow);
-    if (unchanged &&
-        base::FileLength(ZQLOAD::LeagueFilePath(p.sideFiles.RecordsFolder, kRecordBookFileName)) >= whole)
-      return;
-    ZQLOAD::SaveRecordBook(p);
+    if (ZQLOAD::RecordBookMatches(p, fileBytes)) return;
+    ZQLOAD::SaveRecordBook(p, fileBytes);
   };
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
   book();
@@ -341,8 +330,7 @@ void RestoreRotationsAndSaveTeams(Program& p) {
       }
     }
   }
-  for (int side = 1; side <= 2; ++side)
-    ZQLOADTEAM::SaveTeam(p, side, p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
+  ZQLOADTEAM::SaveTeams(p, {{1, p.teamSlots.SlotTeam[1]}, {2, p.teamSlots.SlotTeam[2]}});
 }
 
 void UpdateScheduleEntry(Program& p) {

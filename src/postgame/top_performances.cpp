@@ -1,4 +1,5 @@
 // The top-40 single-game performances ZqTop40: thirteen lists of the forty best values of one game.
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -118,7 +119,11 @@ void InsertTopPerformance(Program& p, Top40Record& r, int side, int place, int c
 }
 
 void UpdateTopPerformances(Program& p) {
-  Top40Record lists = ReadTop40(p);
+  // Read and written through one opening of the file.
+  base::RecordFile file(Top40Path(p), kTop40RecordLength, p.journal.OpenJournal);
+  Top40Record lists{};
+  file.readRecord(1, lists);
+  const Top40Record read = lists;
   if (lists.Marker != kTop40Marker) {
     // Lists 1 to 12 start empty; the three-point attempt list is kept.
     lists.Marker = kTop40Marker;
@@ -143,7 +148,10 @@ void UpdateTopPerformances(Program& p) {
       }
     }
   }
-  WriteTop40(p, lists);
+  // Lists the game left as they were are not written again when the file holds them whole: writing
+  // them would change no byte.
+  if (std::memcmp(&read, &lists, sizeof lists) == 0 && file.length() >= sizeof lists) return;
+  file.writeRecord(1, lists);
 }
 
 }  // namespace ZQGAMEDONEMODULE

@@ -7,6 +7,7 @@
 
 #include "base/record_file.h"
 #include "program/program.h"
+#include "storage/changed_pages.h"
 #include "storage/league_file_path.h"
 #include "storage/records/record_book_record.h"
 
@@ -80,32 +81,46 @@ void FillRecordCategories(std::array<std::string, 301>& names) {
 
 }  // namespace
 
-void LoadRecordBook(Program& p) {
+std::string LoadRecordBook(Program& p) {
   SideFilesState& side = p.sideFiles;
   if (side.RecordsFolder.empty()) side.RecordsFolder = p.folders.LeagueFolder;
+  std::string bytes;
   {
     base::RecordFile file(LeagueFilePath(side.RecordsFolder, kRecordBookFileName), kRecordBookRecordLength);
     // Read in one pass; a slot past the end reads as zeros.
-    const std::string bytes = file.readAll();
+    bytes = file.readAll();
     for (int row = 1; row <= kRecordBookRows; ++row) {
       for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
         RecordBookRow& slot = side.RecordBookAt(row, column);
-        std::memset(&slot, 0, sizeof slot);
         const auto at =
             static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
-        if (at < bytes.size())
-          std::memcpy(&slot, bytes.data() + at, std::min(sizeof slot, bytes.size() - at));
+        if (at + sizeof slot <= bytes.size()) {
+          std::memcpy(&slot, bytes.data() + at, sizeof slot);
+        } else {
+          std::memset(&slot, 0, sizeof slot);
+          if (at < bytes.size()) std::memcpy(&slot, bytes.data() + at, bytes.size() - at);
+        }
       }
     }
   }
   FillRecordCategories(side.RecordCategories);
+  return bytes;
 }
+
+namespace {
+
+// An empty folder would put the file wherever the process happens to run; the load reads the league's
+// book in that case, so the save writes it there too.
+const std::string& BookFolder(const Program& p) {
+  const SideFilesState& side = p.sideFiles;
+  return side.RecordsFolder.empty() ? p.folders.LeagueFolder : side.RecordsFolder;
+}
+
+}  // namespace
 
 void SaveRecordBook(Program& p) {
   const SideFilesState& side = p.sideFiles;
-  // An empty folder would put the file wherever the process happens to run; the load reads the
-  // league's book in that case, so the save writes it there too.
-  const std::string& folder = side.RecordsFolder.empty() ? p.folders.LeagueFolder : side.RecordsFolder;
+  const std::string& folder = BookFolder(p);
   base::RewriteRecordFile(
       LeagueFilePath(folder, kRecordBookFileName), kRecordBookRecordLength,
       /*keepOldBytes=*/true,
@@ -119,6 +134,39 @@ void SaveRecordBook(Program& p) {
       // The league's own book is written under the league journal of a procedure that runs now; the
       // all-time book lies outside the league folder.
       folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr);
+}
+
+bool RecordBookMatches(const Program& p, const std::string& bytes) {
+  for (int row = 1; row <= kRecordBookRows; ++row) {
+    for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
+      const auto at =
+          static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
+      if (at + sizeof(RecordBookRow) > bytes.size() ||
+          std::memcmp(bytes.data() + at, &p.sideFiles.RecordBookAt(row, column), sizeof(RecordBookRow)) != 0)
+        return false;
+    }
+  }
+  return true;
+}
+
+void SaveRecordBook(Program& p, const std::string& loadedBytes) {
+  const std::string& folder = BookFolder(p);
+  base::RollbackJournal* journal = folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr;
+  if (journal == nullptr || loadedBytes.size() < kRecordBookFileLength) {
+    SaveRecordBook(p);
+    return;
+  }
+  // The rewrite over the old bytes, built from the bytes the load read instead of reading them again.
+  std::string image = loadedBytes;
+  for (int row = 1; row <= kRecordBookRows; ++row) {
+    for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
+      const auto at =
+          static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
+      std::memcpy(image.data() + at, &p.sideFiles.RecordBookAt(row, column), sizeof(RecordBookRow));
+    }
+  }
+  base::RecordFile file(LeagueFilePath(folder, kRecordBookFileName), 1, journal);
+  storage::WriteChangedPagesInPlace(file, loadedBytes, image, *journal);
 }
 
 }  // namespace ZQLOAD

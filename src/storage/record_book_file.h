@@ -2,18 +2,39 @@
 // and by single game. The league's book lies in the league folder, the all-time book in the data root.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "storage/records/record_book_record.h"
+
 struct Program;
 
 namespace ZQLOAD {
 
 // Reads RecordBook rows 1 to 400, columns 2 and 3, from ZQRECORDS in p.sideFiles.RecordsFolder (set to
 // the league folder first when it is empty), and fills RecordCategories. A missing file is created
-// empty, so the book reads as empty places. An unreadable folder raises base::FileError.
-void LoadRecordBook(Program& p);
+// empty, so the book reads as empty places. An unreadable folder raises base::FileError. Gives the
+// file's bytes as read.
+std::string LoadRecordBook(Program& p);
+
+// The length of a file that holds every row of the book (slots 2 to 801, the last without its last 100
+// bytes).
+inline constexpr std::uint64_t kRecordBookFileLength =
+    static_cast<std::uint64_t>(RecordBookRecordNumber(kRecordBookRows, kRecordBookGameColumn) - 1) *
+        kRecordBookRecordLength +
+    sizeof(RecordBookRow);
 
 // Writes RecordBook rows 1 to 400, columns 2 and 3, to ZQRECORDS in RecordsFolder (the league folder
 // when RecordsFolder is empty; RecordsFolder itself is not changed). The last 100 bytes of each slot and
 // record 1 keep what they held. Errors raise base::FileError.
 void SaveRecordBook(Program& p);
+
+// SaveRecordBook over a file whose bytes are `loadedBytes`, as LoadRecordBook gave them (nothing having
+// written the file since): under the league journal, a file that holds every row is written in place
+// and only where it changes, without reading it again.
+void SaveRecordBook(Program& p, const std::string& loadedBytes);
+
+// True when every row of the book in memory is the bytes of its slot in `bytes` (a file's contents).
+bool RecordBookMatches(const Program& p, const std::string& bytes);
 
 }  // namespace ZQLOAD

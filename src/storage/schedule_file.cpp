@@ -9,6 +9,7 @@
 #include "base/record_file.h"
 #include "base/vb.h"
 #include "program/program.h"
+#include "storage/changed_pages.h"
 #include "storage/league_file_path.h"
 #include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
@@ -16,9 +17,17 @@
 namespace ZQLOAD {
 namespace {
 
-// Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
-// Writes `bytes` as the whole file `to`.
+// Writes `bytes` as the whole file `to`. Under a journal a file as long as the new one (the schedule
+// after a game) is written in place, only where it changes, from one read of its old bytes.
 void WriteWholeFile(const std::string& to, const std::string& bytes, base::RollbackJournal* journal) {
+  if (journal) {
+    base::RecordFile file(to, 1, journal);
+    const std::string old = file.readAll();
+    if (old.size() == bytes.size()) {
+      storage::WriteChangedPagesInPlace(file, old, bytes, *journal);
+      return;
+    }
+  }
   base::RewriteRecordFile(
       to, kScheduleRecordLength, false,
       [&](base::RecordFile& f) {
@@ -27,6 +36,7 @@ void WriteWholeFile(const std::string& to, const std::string& bytes, base::Rollb
       journal);
 }
 
+// Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
 void CopyWholeFile(const std::string& from, const std::string& to) {
   WriteWholeFile(to, base::ReadWholeFile(base::ResolveCase(from)), nullptr);
 }

@@ -5,6 +5,9 @@
 // p.teamSlots.SlotIndex and p.teamSlots.CurrentTeam set keep a form without them that reads both.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "teams/post_load_slot.h"
 
 struct Program;
@@ -41,6 +44,9 @@ void RunPostLoadPasses(Program& p, LoadedSlot at);
 void SaveTeam(Program& p, int slot, int team);
 // Saves team CurrentTeam of slot SlotIndex.
 void SaveTeam(Program& p);
+// Saves the team of each (slot, team) pair as SaveTeam does, the pairs in their order, in one procedure
+// that opens each of the four files once.
+void SaveTeams(Program& p, const std::vector<std::pair<int, int>>& slotsAndTeams);
 // Keeps the whole of the four files a team save writes in `journal` and seals it once: for a procedure
 // that saves most teams (a day of games), so that its saves need no sync of their own.
 void ProtectTeamFiles(Program& p, base::RollbackJournal& journal);

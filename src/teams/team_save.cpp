@@ -3,10 +3,12 @@
 // so that it is all or nothing: the old bytes of every slot it writes are kept and synced before the
 // first write, and a save that fails (a FileError reaches the caller) or is cut off by a crash leaves
 // the files as they were before it.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/record_file.h"
@@ -45,28 +47,16 @@ SlotWrite WriteOf(SaveFile file, int slot, const R& record) {
   return {file, slot, &record, sizeof(R)};
 }
 
-}  // namespace
-
-void SaveTeam(Program& p, int slot, int team) {
+// The writes of saving team `team` as held in slot `slot`, in their order; none for a team or slot
+// outside the tables.
+void CollectSaveWrites(Program& p, int slot, int team, std::vector<SlotWrite>& writes) {
   TeamSlots& ts = p.teamSlots;
   // Team 0 means no team. A team number or slot without a table row is refused the same way: nothing
   // is opened or written.
   if (team < 1 || team > kLeagueTeams) return;
   if (slot < 0 || slot >= TeamSlots::kSlotCount) return;
-  const std::string& folder = p.folders.LeagueFolder;
   TeamRecord& teamRecord = p.league.Teams.at(static_cast<std::size_t>(team));
 
-  struct Target {
-    std::string path;
-    std::size_t slotLength;
-  };
-  const Target targets[kSaveFiles] = {
-      {ZQLOAD::LeagueFilePath(folder, kGamePlanFileName), kGamePlanRecordLength},
-      {ZQLOAD::LeagueFilePath(folder, kPlayerFileName), kPlayerRecordLength},
-      {ZQLOAD::LeagueFilePath(folder, kTeamFileName), kTeamRecordLength},
-      {ZQLOAD::LeagueFilePath(folder, kDailyLineupFileName), kDailyLineupRecordLength}};
-
-  std::vector<SlotWrite> writes;
   writes.push_back(WriteOf(kPlans, team, ts.GamePlans.at(static_cast<std::size_t>(team))));
 
   // Each roster entry in use writes the player of its place at the player's own id; a place whose
@@ -92,6 +82,24 @@ void SaveTeam(Program& p, int slot, int team) {
         WriteOf(kDaily, player.PlayerId,
                 ts.DailyLineups.at(static_cast<std::size_t>(slot * TeamSlots::kPlacesPerSlot + place))));
   }
+}
+
+// Makes the writes, file by file (each file opened once, its writes in their order), all or nothing
+// under the league journal.
+void MakeSaveWrites(Program& p, std::vector<SlotWrite>& writes) {
+  if (writes.empty()) return;
+  std::stable_sort(writes.begin(), writes.end(),
+                   [](const SlotWrite& a, const SlotWrite& b) { return a.file < b.file; });
+  const std::string& folder = p.folders.LeagueFolder;
+  struct Target {
+    std::string path;
+    std::size_t slotLength;
+  };
+  const Target targets[kSaveFiles] = {
+      {ZQLOAD::LeagueFilePath(folder, kGamePlanFileName), kGamePlanRecordLength},
+      {ZQLOAD::LeagueFilePath(folder, kPlayerFileName), kPlayerRecordLength},
+      {ZQLOAD::LeagueFilePath(folder, kTeamFileName), kTeamRecordLength},
+      {ZQLOAD::LeagueFilePath(folder, kDailyLineupFileName), kDailyLineupRecordLength}};
 
   storage::LeagueJournalScope scope(p);
   base::RollbackJournal& journal = scope.journal();
@@ -114,6 +122,20 @@ void SaveTeam(Program& p, int slot, int team) {
   }
   open.reset();
   scope.Commit();
+}
+
+}  // namespace
+
+void SaveTeam(Program& p, int slot, int team) {
+  std::vector<SlotWrite> writes;
+  CollectSaveWrites(p, slot, team, writes);
+  MakeSaveWrites(p, writes);
+}
+
+void SaveTeams(Program& p, const std::vector<std::pair<int, int>>& slotsAndTeams) {
+  std::vector<SlotWrite> writes;
+  for (const auto& [slot, team] : slotsAndTeams) CollectSaveWrites(p, slot, team, writes);
+  MakeSaveWrites(p, writes);
 }
 
 void SaveTeam(Program& p) { SaveTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }

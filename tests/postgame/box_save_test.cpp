@@ -81,6 +81,20 @@ TEST_F(BoxSaveTest, AFinishedGameIsSavedAsA19996ByteRecordThatHoldsItsTextAndFig
   }
 }
 
+// The booking takes the box's text lines from the bytes the box text gives: the report file's bytes,
+// which make the same box as the report file read back.
+TEST_F(BoxSaveTest, TheBoxTextsBytesAreTheReportFileAndMakeTheSameBox) {
+  PlayGame(20162);
+  const std::string report = ZQBOXTOOLS::WriteBoxScoreText(p);
+  EXPECT_EQ(report, base::ReadWholeFile(file("VLT.txt")));
+  p.possession.BoxFileName = "BOX1.BOX";
+  ZQBOXTOOLS::SaveBoxScore(p);
+  p.possession.BoxFileName = "BOX2.BOX";
+  ZQBOXTOOLS::SaveBoxScore(p, report);
+  EXPECT_GT(p.box.BoxScores.TextLineCount, 30);
+  EXPECT_EQ(record_bytes::ReadFileBytes(file("BOX2.BOX")), record_bytes::ReadFileBytes(file("BOX1.BOX")));
+}
+
 // The report file as the box save finds it.
 void WriteReport(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -4,6 +4,7 @@
 
 #include "base/delimited_text.h"
 #include "postgame/game_records.h"
+#include "postgame/highlights.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 
@@ -45,6 +46,11 @@ TEST_F(FixtureLeagueTest, HighlightsAreAppendedAsQuotedLinesThatKeepTheirCommasA
   std::string field;
   ASSERT_TRUE(reader.next(field));
   EXPECT_EQ(field, "Mar  5 ATL Smith Injured");
+  // A game's lines go on in one append, as they would one by one.
+  ZQGAMEDONEMODULE::AddHighlightLines(p, "Mar  6 ", {{"ATL Smith", " 30 Pts"}, {"BOS \"Jo\"", " Ejected"}});
+  const auto more = record_bytes::ReadFileBytes(path);
+  EXPECT_EQ(std::string(more.begin(), more.end()),
+            text + "\"Mar  6 ATL Smith 30 Pts\"\r\n\"Mar  6 BOS \"\"Jo\"\" Ejected\"\r\n");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "base/rollback_journal.h"
 #include "postgame/game_records.h"
+#include "storage/league_journal.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 
@@ -164,6 +167,23 @@ TEST_F(LeaderListsTest, CollegePlayersQualifyForFieldGoalPercentageAtHalfTheMade
   player(1, 1).PlayerType = "C";
   ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
   EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeaderValue(6, 1), 600);
+}
+
+// Lists that a game leaves as they were are not written again; a file cut short is written whole.
+TEST_F(LeaderListsTest, UnchangedListsAreNotWrittenAgainUnlessTheFileIsShort) {
+  SetSeason(1, 3, 20, 17);
+  ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+  const Bytes leaders = ReadFileBytes(LeagueFile(p, kLeadersFileName));
+  ASSERT_EQ(leaders.size(), sizeof(LeadersRecord));
+  {
+    storage::LeagueJournalScope scope(p);
+    ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+    EXPECT_EQ(scope.journal().DataWrites(), 0);
+    scope.Commit();
+  }
+  std::filesystem::resize_file(LeagueFile(p, kLeadersFileName), sizeof(LeadersRecord) - 1);
+  ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+  EXPECT_EQ(ReadFileBytes(LeagueFile(p, kLeadersFileName)), leaders);
 }
 
 TEST_F(LeaderListsTest, APlayoffGameLeavesTheLeadersFileAlone) {

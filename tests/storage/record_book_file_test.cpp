@@ -8,6 +8,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "storage/league_journal.h"
 #include "storage/records/record_book_record.h"
 #include "storage/side_file_fixture.h"
 #include "support/temp_folder.h"
@@ -71,6 +72,36 @@ TEST_F(RecordBookFileTest, LeagueBookRoundTripThroughItsRecords) {
   ZQLOAD::LoadRecordBook(again);
   EXPECT_EQ(again.sideFiles.RecordBookAt(201, 3).Names[2].rtrimmed(), "Boston Celtics");
   EXPECT_EQ(again.sideFiles.RecordBookAt(400, 3).Values[5], 7);
+}
+
+// Under the league journal a save over the bytes the load gave writes the file in place: the same bytes
+// as the whole rewrite, and put back when the journal is left without its commit.
+TEST_F(RecordBookFileTest, SaveOverLoadedBytesMatchesTheWholeRewrite) {
+  prefill(kRecordBookFileName, 801 * kSlot + 7);
+  const Bytes before = bytes(kRecordBookFileName);
+  const std::string loaded = ZQLOAD::LoadRecordBook(p);
+  ASSERT_EQ(loaded.size(), before.size());
+  EXPECT_TRUE(ZQLOAD::RecordBookMatches(p, loaded));
+  EXPECT_FALSE(ZQLOAD::RecordBookMatches(p, loaded.substr(0, ZQLOAD::kRecordBookFileLength - 1)));
+  p.sideFiles.RecordBookAt(1, 2).Values[1] = 12;
+  p.sideFiles.RecordBookAt(250, 3).Names[4].set("Boston Celtics");
+  p.sideFiles.RecordBookAt(400, 3).Values[5] = 7;
+  EXPECT_FALSE(ZQLOAD::RecordBookMatches(p, loaded));
+  {
+    storage::LeagueJournalScope scope(p);
+    ZQLOAD::SaveRecordBook(p, loaded);
+    EXPECT_NE(bytes(kRecordBookFileName), before);
+  }
+  EXPECT_EQ(bytes(kRecordBookFileName), before);
+  {
+    storage::LeagueJournalScope scope(p);
+    ZQLOAD::SaveRecordBook(p, loaded);
+    scope.Commit();
+  }
+  const Bytes inPlace = bytes(kRecordBookFileName);
+  Write(league.file(kRecordBookFileName), before);
+  ZQLOAD::SaveRecordBook(p);
+  EXPECT_EQ(bytes(kRecordBookFileName), inPlace);
 }
 
 // The all-time book lives in another folder; the league's file is neither read nor written then.

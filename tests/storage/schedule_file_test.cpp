@@ -7,6 +7,7 @@
 
 #include "base/record_file.h"
 #include "storage/league_fixture.h"
+#include "storage/league_journal.h"
 #include "storage/records/schedule_record.h"
 
 namespace {
@@ -215,6 +216,36 @@ TEST_F(ScheduleFileTest, ScheduleSaveAndLoadRoundTrip) {
   EXPECT_EQ(L.SeasonYear, 1985);
   EXPECT_EQ(L.Schedule[2].PointsLeader.rtrimmed(), "Bird 40");
   EXPECT_EQ(L.Schedule[3].Month, 13);
+}
+
+// Under the league journal a save of a schedule of the same length writes both files in place: the bytes
+// of a save outside it, and the old bytes back when the journal is left without its commit.
+TEST_F(ScheduleFileTest, SaveUnderTheJournalWritesInPlace) {
+  LeagueState& L = p.league;
+  for (int g = 1; g <= 40; ++g) L.Schedule[g] = Game(1 + g % 2, 2 - g % 2);
+  L.ScheduleCount = 40;
+  L.SeasonYear = 2004;
+  ZQLOAD::SaveSchedule(p);
+  const Bytes before = ReadBytes(file("Sked.skd"));
+  L.Schedule[33].Status.set("P");
+  L.Schedule[33].Scores[1] = 101;
+  {
+    storage::LeagueJournalScope scope(p);
+    ZQLOAD::SaveSchedule(p);
+    EXPECT_NE(ReadBytes(file("SKED")), before);
+  }
+  EXPECT_EQ(ReadBytes(file("Sked.skd")), before);
+  EXPECT_EQ(ReadBytes(file("SKED")), before);
+  {
+    storage::LeagueJournalScope scope(p);
+    ZQLOAD::SaveSchedule(p);
+    scope.Commit();
+  }
+  const Bytes inPlace = ReadBytes(file("Sked.skd"));
+  EXPECT_EQ(ReadBytes(file("SKED")), inPlace);
+  WriteBytes(file("Sked.skd"), before);
+  ZQLOAD::SaveSchedule(p);
+  EXPECT_EQ(ReadBytes(file("Sked.skd")), inPlace);
 }
 
 TEST_F(ScheduleFileTest, ScheduleFileNameFromTheRulesStaysInTheLeagueFolder) {

@@ -47,6 +47,43 @@ class TeamSave : public RecordFileTest {
   Program p;
 };
 
+// Two slots saved together write the files as the two saves one after the other, including a team held
+// in both slots, whose second slot is written last.
+TEST_F(TeamSave, SavingSlotsTogetherWritesWhatSavingThemInTurnWrites) {
+  Place(1, 101, 101);
+  Place(2, 102, 102);
+  Place(3, 103, 0);
+  p.league.Teams[kTeam].City.set("Gotham");
+  p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
+  for (int place = 1; place <= 2; ++place) {
+    p.league.Teams[9].Roster[place] = static_cast<std::int16_t>(110 + place);
+    PlayerRecord& pl = p.teamSlots.Player(1, place);
+    pl.PlayerId = static_cast<std::int16_t>(110 + place);
+    pl.TeamNumber = 9;
+    pl.LastName.set("Other" + std::to_string(place));
+    p.teamSlots.Player(3, place) = p.teamSlots.Player(kSlot, place);
+    p.teamSlots.Player(3, place).LastName.set("Later" + std::to_string(place));
+  }
+  const char* files[] = {"ZQgameplan", "ZQPLAYER", "ZQTEAMS", "ZqDaily"};
+  auto prefillAll = [&] {
+    prefill("ZQgameplan", 10 * kPlanSlot);
+    prefill("ZQPLAYER", 120 * kPlayerSlot);
+    prefill("ZQTEAMS", 10 * kTeamSlot);
+    prefill("ZqDaily", 120 * kDailySlot);
+  };
+  const TeamRecord team = p.league.Teams[kTeam];
+  prefillAll();
+  ZQLOADTEAM::SaveTeam(p, kSlot, kTeam);
+  ZQLOADTEAM::SaveTeam(p, 1, 9);
+  ZQLOADTEAM::SaveTeam(p, 3, kTeam);
+  std::map<std::string, Bytes> inTurn;
+  for (const char* name : files) inTurn[name] = bytes(name);
+  prefillAll();
+  p.league.Teams[kTeam] = team;
+  ZQLOADTEAM::SaveTeams(p, {{kSlot, kTeam}, {1, 9}, {3, kTeam}, {1, 0}});
+  for (const char* name : files) EXPECT_EQ(bytes(name), inTurn[name]) << name;
+}
+
 TEST_F(TeamSave, WritesPlanPlayersTeamAndDailyLineups) {
   prefill("ZQgameplan", 8 * kPlanSlot);
   prefill("ZQPLAYER", 120 * kPlayerSlot);
