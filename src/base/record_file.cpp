@@ -17,6 +17,22 @@ namespace fs = std::filesystem;
 
 namespace base {
 
+namespace {
+
+// Writes `size` bytes at `offset` of the open file, however many calls it takes; false on a failure.
+bool WriteAllAt(int fd, const char* data, std::size_t size, std::size_t offset) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 RecordFile::RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal)
     : path_(journal ? journal->Resolve(path) : ResolveCase(path)),
       recordLength_(recordLength),
@@ -81,7 +97,18 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
     std::memcpy(image_.data() + at, src, size);
     return;
   }
-  if (journal_) journal_->BeforeWrite(path_, static_cast<std::uint64_t>(offset), size);
+  if (journal_) {
+    // Under a journal every write goes out at once: one positioned write, past the stream's buffer
+    // (which then holds nothing: reads go past it too).
+    journal_->BeforeWrite(path_, static_cast<std::uint64_t>(offset), size);
+    if (lastWasWrite_) flush();
+    lastWasWrite_ = false;
+    at_ = -1;
+    if (!WriteAllAt(fileno(file_), static_cast<const char*>(src), size, static_cast<std::size_t>(offset)))
+      throw FileError("write failed in " + path_);
+    journal_->AfterWrite();
+    return;
+  }
   // Slots written one after another need no seek, which would flush the buffer each time: a whole
   // file written in order goes out in large writes.
   if (at_ != offset || !lastWasWrite_) {
@@ -94,10 +121,6 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   }
   at_ = offset + static_cast<long long>(size);
   lastWasWrite_ = true;
-  if (journal_) {
-    flush();
-    journal_->AfterWrite();
-  }
 }
 
 std::uint64_t RecordFile::length() {
@@ -110,12 +133,20 @@ std::uint64_t RecordFile::length() {
 
 std::string RecordFile::readAll() {
   if (inMemory_) return image_;
-  std::string bytes(static_cast<std::size_t>(length()), '\0');
-  at_ = -1;
-  if (fseeko(file_, 0, SEEK_SET) != 0) throw FileError("seek failed in " + path_);
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file_);
-  std::clearerr(file_);
+  if (lastWasWrite_) flush();
   lastWasWrite_ = false;
+  at_ = -1;
+  const int fd = fileno(file_);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throw FileError("cannot read " + path_);
+  std::string bytes(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
   if (got != bytes.size()) throw FileError("cannot read " + path_);
   return bytes;
 }
@@ -152,18 +183,6 @@ std::string ReadWholeFile(const std::string& path) {
 namespace {
 
 // Creates `path` (exactly so named) with `bytes` as its contents.
-// Writes `size` bytes at `offset` of the open file, however many calls it takes; false on a failure.
-bool WriteAllAt(int fd, const char* data, std::size_t size, std::size_t offset) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 void WriteNewFile(const std::string& path, const std::string& bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw FileError("cannot create " + path);
