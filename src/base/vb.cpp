@@ -274,9 +274,10 @@ PrintLine& PrintLine::tab(int n) {
 }
 
 PrintLine& PrintLine::text(std::string_view s) {
+  // The text before holds no line break after lineStart_: only the new text is searched.
+  const std::size_t nl = s.rfind('\n');
+  if (nl != std::string_view::npos) lineStart_ = text_.size() + nl + 1;
   text_ += s;
-  auto nl = text_.rfind('\n');
-  if (nl != std::string::npos && nl >= lineStart_) lineStart_ = nl + 1;
   return *this;
 }
 

@@ -139,6 +139,10 @@ TEST(VbRules, TabMovesToAColumnOrWrapsToTheNextLine) {
   vb::PrintLine same;
   same.text("abc").tab(4).text("d").tab(0).text("e");
   EXPECT_EQ(same.str(), "abcd\ne");
+  // A line break in the text starts the columns again.
+  vb::PrintLine broken;
+  broken.text("Team\nab").tab(4).text("x").text("yz\n").tab(3).text("w");
+  EXPECT_EQ(broken.str(), "Team\nab xyz\n  w");
 }
 
 TEST(VbRules, TextHelpers) {
