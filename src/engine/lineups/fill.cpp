@@ -12,11 +12,26 @@ bool FoulRuleApplies(const Program& p, int side) {
   return (c == 'H' && p.lineups.AutoSubFoulTrouble[Ix(side)] == 1) || c == 'C';
 }
 
-void RotationPlacement(Program& p, int side) {
+// The roster places of a side's players, in roster order. Nothing in a fill moves a player to another
+// team, so the places read at the start of a side's fill hold through it.
+struct Members {
+  std::array<int, 30> places{};
+  int count = 0;
+};
+
+Members MembersOf(Program& p, int side) {
+  Members m;
+  for (int pl = 1; pl <= 30; ++pl) {
+    if (OnSide(p, side, pl)) m.places[Ix(m.count++)] = pl;
+  }
+  return m;
+}
+
+void RotationPlacement(Program& p, int side, const Members& members) {
   GameState& g = p.game;
   LineupState& l = p.lineups;
-  for (int pl = 1; pl <= 30; ++pl) {
-    if (!OnSide(p, side, pl)) continue;
+  for (int k = 0; k < members.count; ++k) {
+    const int pl = members.places[Ix(k)];
     PlayerRecord& r = Rec(p, side, pl);
     if (FouledOut(p, side, pl)) continue;
     int& inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)];
@@ -307,12 +322,13 @@ struct Candidates {
   int count = 0;
 };
 
-Candidates EligiblePlayers(Program& p, int side) {
+Candidates EligiblePlayers(Program& p, int side, const Members& members) {
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool full = limit >= 10 && p.lineups.PlayersUsed[Ix(side)] >= limit;
   Candidates c;
-  for (int pl = 1; pl <= 30; ++pl) {
-    if (!OnSide(p, side, pl) || FouledOut(p, side, pl)) continue;
+  for (int k = 0; k < members.count; ++k) {
+    const int pl = members.places[Ix(k)];
+    if (FouledOut(p, side, pl)) continue;
     if (p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
     if (p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0) continue;
     if (full && p.game.PlayingTime[Ix(side)][Ix(pl)] == 0) continue;
@@ -338,7 +354,8 @@ int ChoosePlayer(Program& p, const Moment& m, int side, int j, const Candidates&
   return chosen;
 }
 
-void FillSlots(Program& p, int side) {
+// `members` is the side's places when the fill has read them already, else null.
+void FillSlots(Program& p, int side, const Members* members) {
   LineupState& l = p.lineups;
   ++l.RefillCount;
   Candidates candidates;
@@ -348,7 +365,7 @@ void FillSlots(Program& p, int side) {
     const int j = l.PositionOrder[Ix(side)][Ix(k)];
     if (Slot(p, side, j) != 0) continue;
     if (!read) {
-      candidates = EligiblePlayers(p, side);
+      candidates = EligiblePlayers(p, side, members ? *members : MembersOf(p, side));
       moment = MomentOf(p, side);
       read = true;
     }
@@ -364,17 +381,20 @@ void FillSides(Program& p, int side, bool resume) {
   // A tired exchange may hit a side outside the pass: that side is refilled as well.
   const int last = side > l.NarrateSideTo ? side : l.NarrateSideTo;
   for (int s = side; s <= last; ++s) {
-    if (!(resume && s == side)) {
-      int used = 0;
-      for (int pl = 1; pl <= 30; ++pl) {
-        if (p.game.PlayingTime[Ix(s)][Ix(pl)] > 0 && OnSide(p, s, pl)) ++used;
-      }
-      l.PlayersUsed[Ix(s)] = used;
-      l.RotationPlaced = 0;
-      if (l.UseRotationGrid[Ix(s)] == 1) RotationPlacement(p, s);
-      l.RefillCount = 0;
+    if (resume && s == side) {
+      FillSlots(p, s, nullptr);
+      continue;
     }
-    FillSlots(p, s);
+    const Members members = MembersOf(p, s);
+    int used = 0;
+    for (int k = 0; k < members.count; ++k) {
+      if (p.game.PlayingTime[Ix(s)][Ix(members.places[Ix(k)])] > 0) ++used;
+    }
+    l.PlayersUsed[Ix(s)] = used;
+    l.RotationPlaced = 0;
+    if (l.UseRotationGrid[Ix(s)] == 1) RotationPlacement(p, s, members);
+    l.RefillCount = 0;
+    FillSlots(p, s, &members);
   }
 }
 
