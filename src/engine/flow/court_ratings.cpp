@@ -72,13 +72,25 @@ std::array<std::uint8_t, 16> RatingBytes(const PlayerRecord& r) {
   return b;
 }
 
+// Whether a player's rating bytes are those kept in `kept` (laid out as RatingBytes lays them out),
+// compared piece by piece in place.
+bool SameRatingBytes(const PlayerRecord& r, const std::array<std::uint8_t, 16>& kept) {
+  const auto* raw = reinterpret_cast<const unsigned char*>(&r);
+  const std::uint8_t* k = kept.data();
+  return std::memcmp(k, raw + offsetof(PlayerRecord, PrimaryPosition), 3) == 0 &&
+         std::memcmp(k + 3, raw + offsetof(PlayerRecord, PassingRating), 5) == 0 &&
+         std::memcmp(k + 8, raw + offsetof(PlayerRecord, DefReboundRating), 2) == 0 &&
+         k[10] == raw[offsetof(PlayerRecord, ForceTurnoverRating)] &&
+         std::memcmp(k + 11, raw + offsetof(PlayerRecord, ManDefense), 2) == 0;
+}
+
 // Whether the kept unit of side s was worked out from the side's present five and their ratings.
 bool UnitStillHolds(const Program& p, int s, bool traditional, const FlowState::CourtUnit& u) {
   if (!u.valid || u.traditional != traditional) return false;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
     if (player != u.players[Ix(j)]) return false;
-    if (player != 0 && RatingBytes(p.teamSlots.Player(s, player)) != u.ratingBytes[Ix(j)]) return false;
+    if (player != 0 && !SameRatingBytes(p.teamSlots.Player(s, player), u.ratingBytes[Ix(j)])) return false;
   }
   return true;
 }
@@ -205,7 +217,10 @@ void CalculateCourtRatings(Program& p) {
     FlowState::CourtUnit& unit = f.CourtUnits[Ix(s)];
     if (UnitStillHolds(p, s, traditional, unit)) {
       for (int j = 1; j <= 5; ++j) {
-        if (unit.players[Ix(j)] != 0) f.UsagePenaltyLevel = 0;
+        if (unit.players[Ix(j)] != 0) {
+          f.UsagePenaltyLevel = 0;
+          break;
+        }
       }
     } else {
       WorkOutUnit(p, s, traditional, true, unit);
