@@ -122,4 +122,10 @@ struct FlowState {
     std::array<bool, GameState::kCourtSlots> facingSlot{};
   };
   BySide<CourtUnit> CourtUnits{};
+  // The last team-pace ratio of each offense and its power, kept between steps (see CalculatePlayTime).
+  struct PaceFactor {
+    bool valid = false;
+    double ratio = 0, factor = 0;
+  };
+  BySide<PaceFactor> PaceFactors{};
 };
