@@ -108,4 +108,24 @@ struct FlowState {
   BySidePlace<int> CoverageInsideCopy{}, CoverageOutsideCopy{}, CoverageThreeCopy{};
   BySidePlace<int> DoubleTeamInsideCopy{}, DoubleTeamOutsideCopy{}, DoubleTeamThreeCopy{};
   BySide<int> DefenseHelpCopy{};
+
+  // The parts of each side's court totals that follow from its five and their ratings alone, kept
+  // between steps with the rating bytes they were worked out from (see CalculateCourtRatings).
+  struct CourtUnit {
+    bool valid = false;
+    bool traditional = false;
+    std::array<int, GameState::kCourtSlots> players{};
+    std::array<std::array<std::uint8_t, 16>, GameState::kCourtSlots> ratingBytes{};
+    double rating = 0, defense = 0, dforce = 0, passing = 0, insideDefense = 0;
+    double inside = 0, outside = 0, fastbreak = 0;
+    std::array<int, GameState::kCourtSlots> defRebound{}, offRebound{};
+    std::array<bool, GameState::kCourtSlots> facingSlot{};
+  };
+  BySide<CourtUnit> CourtUnits{};
+  // The last team-pace ratio of each offense and its power, kept between steps (see CalculatePlayTime).
+  struct PaceFactor {
+    bool valid = false;
+    double ratio = 0, factor = 0;
+  };
+  BySide<PaceFactor> PaceFactors{};
 };

@@ -170,6 +170,20 @@ void EndPeriod(Program& p) {
 }  // namespace
 
 void SetScoreText(FixedText<7>& field, int visitor, int home) {
+  // The usual scores, 0 to 999 each, are written digit by digit.
+  if (visitor >= 0 && visitor <= 999 && home >= 0 && home <= 999) {
+    char* b = field.bytes;
+    b[0] = visitor >= 100 ? static_cast<char>('0' + visitor / 100) : ' ';
+    b[1] = visitor >= 10 ? static_cast<char>('0' + visitor / 10 % 10) : ' ';
+    b[2] = static_cast<char>('0' + visitor % 10);
+    b[3] = '-';
+    std::size_t k = 4;
+    if (home >= 100) b[k++] = static_cast<char>('0' + home / 100);
+    if (home >= 10) b[k++] = static_cast<char>('0' + home / 10 % 10);
+    b[k++] = static_cast<char>('0' + home % 10);
+    while (k < 7) b[k++] = ' ';
+    return;
+  }
   char digits[16];
   const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + 16, visitor).ptr - digits);
   char text[40];

@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "base/vb.h"
@@ -49,83 +53,180 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
   return L;
 }
 
-void CalculateCourtRatings(Program& p) {
+namespace {
+
+// The rating bytes of a player that his share of the court totals reads: his positions, passing to
+// fast break, both rebound ratings, forcing turnovers and the man and inside defence.
+std::array<std::uint8_t, 16> RatingBytes(const PlayerRecord& r) {
+  static_assert(offsetof(PlayerRecord, SpotPosition) == offsetof(PlayerRecord, PrimaryPosition) + 2);
+  static_assert(offsetof(PlayerRecord, FastbreakRating) == offsetof(PlayerRecord, PassingRating) + 4);
+  static_assert(offsetof(PlayerRecord, OffReboundRating) == offsetof(PlayerRecord, DefReboundRating) + 1);
+  static_assert(offsetof(PlayerRecord, InsideDefense) == offsetof(PlayerRecord, ManDefense) + 1);
+  const auto* raw = reinterpret_cast<const unsigned char*>(&r);
+  std::array<std::uint8_t, 16> b{};
+  std::memcpy(b.data(), raw + offsetof(PlayerRecord, PrimaryPosition), 3);
+  std::memcpy(b.data() + 3, raw + offsetof(PlayerRecord, PassingRating), 5);
+  std::memcpy(b.data() + 8, raw + offsetof(PlayerRecord, DefReboundRating), 2);
+  std::memcpy(b.data() + 10, raw + offsetof(PlayerRecord, ForceTurnoverRating), 1);
+  std::memcpy(b.data() + 11, raw + offsetof(PlayerRecord, ManDefense), 2);
+  return b;
+}
+
+// Whether a player's rating bytes are those kept in `kept` (laid out as RatingBytes lays them out),
+// compared piece by piece in place.
+bool SameRatingBytes(const PlayerRecord& r, const std::array<std::uint8_t, 16>& kept) {
+  const auto* raw = reinterpret_cast<const unsigned char*>(&r);
+  const std::uint8_t* k = kept.data();
+  return std::memcmp(k, raw + offsetof(PlayerRecord, PrimaryPosition), 3) == 0 &&
+         std::memcmp(k + 3, raw + offsetof(PlayerRecord, PassingRating), 5) == 0 &&
+         std::memcmp(k + 8, raw + offsetof(PlayerRecord, DefReboundRating), 2) == 0 &&
+         k[10] == raw[offsetof(PlayerRecord, ForceTurnoverRating)] &&
+         std::memcmp(k + 11, raw + offsetof(PlayerRecord, ManDefense), 2) == 0;
+}
+
+// Whether the kept unit of side s was worked out from the side's present five and their ratings.
+bool UnitStillHolds(const Program& p, int s, bool traditional, const FlowState::CourtUnit& u) {
+  if (!u.valid || u.traditional != traditional) return false;
+  for (int j = 1; j <= 5; ++j) {
+    const int player = coach::OnCourt(p, s, j);
+    if (player != u.players[Ix(j)]) return false;
+    if (player != 0 && !SameRatingBytes(p.teamSlots.Player(s, player), u.ratingBytes[Ix(j)])) return false;
+  }
+  return true;
+}
+
+// The totals of side s that follow from its five alone, and each slot's rebound values before the
+// energy and the facing shooter. Sets UsagePenaltyLevel to each court player's level in turn.
+void WorkOutUnit(Program& p, int s, bool traditional, bool noUsage, FlowState::CourtUnit& u) {
+  FlowState& f = p.flow;
+  u = {};
+  u.traditional = traditional;
+  // The side's totals add up in locals, in the same order as the stored totals did.
+  double rating = 0, defense = 0, passing = 0, dforce = 0;
+  double inside = 0, outside = 0, fastbreak = 0, insideDefense = 0;
+  for (int j = 1; j <= 5; ++j) {
+    const int player = coach::OnCourt(p, s, j);
+    u.players[Ix(j)] = player;
+    if (player == 0) continue;  // an empty court slot adds nothing; the other slots still count
+    const PlayerRecord& r = coach::Player(p, s, player);
+    u.ratingBytes[Ix(j)] = RatingBytes(r);
+    const int primary = r.PrimaryPosition, secondary = r.SecondaryPosition, spot = r.SpotPosition;
+    double fit = 0;
+    if (primary == j) fit = 1.02;
+    if (secondary == j) fit = 0.9;
+    if (spot == j) fit = 0.7;
+    if (traditional && j <= 4) {
+      const int lo = j <= 2 ? 1 : 3, hi = lo + 1;
+      auto inGroup = [&](int position) { return position == lo || position == hi; };
+      if (inGroup(spot)) fit = 0.7;
+      if (inGroup(secondary)) fit = 0.9;
+      if (inGroup(primary)) fit = 1.01;
+    }
+    const int L = noUsage ? 0 : UsagePenaltyLevel(p, s, player);
+    f.UsagePenaltyLevel = L;
+    if (L > 0) fit *= 1 - 0.05 * std::pow(L, 1.5);
+    const double loss = 1 - fit;
+    rating = vb::CLng(rating + r.OffenseRating - 2 * loss);
+    defense += std::clamp(ZQLOAD::OverallDefenseValue(r, j), 0.0, 10.0) - 2 * loss;
+    dforce += vb::CLng(r.ForceTurnoverRating - 2 * loss);
+    int v = r.InsideDefense;
+    if (j <= 2) v = std::min(v, 3);
+    if (j == 3) v = std::min(v, 5);
+    insideDefense += vb::CLng(v - 2 * loss);
+    const int passingRating = r.PassingRating;
+    v = passingRating;
+    if (j == 2) v = std::min(v, primary == 1 ? 4 : 5);
+    if (j >= 3) {
+      v = std::min(v, 4);
+      if (primary == 1 && v == 4) v = 3;
+    }
+    if (primary == j && v < passingRating) v = passingRating;
+    passing += vb::CLng(v - loss);
+    static constexpr int kReboundCap[6] = {0, 4, 5, 7, 255, 255};
+    u.facingSlot[Ix(j)] = j >= 4 && primary > 3;
+    u.defRebound[Ix(j)] = vb::CLng(std::min<int>(r.DefReboundRating, kReboundCap[j]) - loss);
+    u.offRebound[Ix(j)] = vb::CLng(std::min<int>(r.OffReboundRating, kReboundCap[j]) - loss);
+    outside += r.OutsideRating;
+    inside += r.InsideRating;
+    fastbreak += r.FastbreakRating;
+  }
+  u.rating = rating;
+  u.defense = defense;
+  u.dforce = dforce;
+  u.passing = passing;
+  u.insideDefense = insideDefense;
+  u.inside = inside;
+  u.outside = outside;
+  u.fastbreak = fastbreak;
+}
+
+// Stores side s's court totals from its unit part, with the rebound totals of this moment: a
+// slot's rebound values drop with the player's energy and against a facing outside shooter.
+void StoreTotals(Program& p, int s, const FlowState::CourtUnit& u) {
   PossessionState& ps = p.possession;
+  FlowState& f = p.flow;
+  const std::size_t S = Ix(s);
+  const int o = 3 - s;
+  double offRebound = 0, defRebound = 0;
+  for (int j = 1; j <= 5; ++j) {
+    const int player = u.players[Ix(j)];
+    if (player == 0) continue;
+    const int q = coach::OnCourt(p, o, j);
+    const bool shooterFacing = u.facingSlot[Ix(j)] && p.game.ShotOption[Ix(o)][Ix(q)] > 1;
+    const double energy = p.game.Energy[S][Ix(player)];
+    int v = u.defRebound[Ix(j)];
+    if (shooterFacing) --v;
+    if (energy <= 70) --v;
+    if (energy <= 35) --v;
+    defRebound += v;
+    v = u.offRebound[Ix(j)];
+    if (shooterFacing) --v;
+    if (energy <= 50) --v;
+    offRebound += v;
+  }
+  auto floorAtZero = [](double total) { return total < 0 ? 0 : total; };
+  ps.CourtRatingTotal[S] = u.rating;
+  ps.CourtDefenseTotal[S] = floorAtZero(u.defense);
+  ps.CourtDForceTotal[S] = floorAtZero(u.dforce);
+  ps.CourtPassingTotal[S] = floorAtZero(u.passing);
+  f.CourtInsideTotal[S] = u.inside;
+  f.CourtOutsideTotal[S] = u.outside;
+  f.CourtFastbreakTotal[S] = floorAtZero(u.fastbreak);
+  f.CourtInsideDefenseTotal[S] = floorAtZero(u.insideDefense);
+  f.CourtOffReboundTotal[S] = floorAtZero(offRebound);
+  f.CourtDefReboundTotal[S] = floorAtZero(defRebound);
+}
+
+}  // namespace
+
+void CalculateCourtRatings(Program& p) {
   FlowState& f = p.flow;
   const RulesRecord& rules = p.league.LeagueRules;
   const bool traditional = rules.TraditionalPositions == 1;
-  // In a game without the season-usage penalties every level is 0: the lines are not read.
+  // In a game without the season-usage penalties every level is 0: the lines are not read, and a
+  // side's unit part stays the same until its five or their ratings change, so it is kept between
+  // steps. Under the penalties the levels follow the minutes played: the unit is worked out afresh.
   const bool noUsage = p.gameFlags.GameInProgress && rules.UsagePenalties != 1;
   for (int s = 1; s <= 2; ++s) {
-    const std::size_t S = Ix(s);
-    const int o = 3 - s;
-    // The side's totals add up in locals, in the same order as the stored totals did.
-    double rating = 0, defense = 0, passing = 0, dforce = 0;
-    double inside = 0, outside = 0, fastbreak = 0, insideDefense = 0, offRebound = 0, defRebound = 0;
-    for (int j = 1; j <= 5; ++j) {
-      const int player = coach::OnCourt(p, s, j);
-      if (player == 0) continue;  // an empty court slot adds nothing; the other slots still count
-      const PlayerRecord& r = coach::Player(p, s, player);
-      const int primary = r.PrimaryPosition, secondary = r.SecondaryPosition, spot = r.SpotPosition;
-      double fit = 0;
-      if (primary == j) fit = 1.02;
-      if (secondary == j) fit = 0.9;
-      if (spot == j) fit = 0.7;
-      if (traditional && j <= 4) {
-        const int lo = j <= 2 ? 1 : 3, hi = lo + 1;
-        auto inGroup = [&](int position) { return position == lo || position == hi; };
-        if (inGroup(spot)) fit = 0.7;
-        if (inGroup(secondary)) fit = 0.9;
-        if (inGroup(primary)) fit = 1.01;
-      }
-      const int L = noUsage ? 0 : UsagePenaltyLevel(p, s, player);
-      f.UsagePenaltyLevel = L;
-      if (L > 0) fit *= 1 - 0.05 * std::pow(L, 1.5);
-      const double loss = 1 - fit;
-      rating = vb::CLng(rating + r.OffenseRating - 2 * loss);
-      defense += std::clamp(ZQLOAD::OverallDefenseValue(r, j), 0.0, 10.0) - 2 * loss;
-      dforce += vb::CLng(r.ForceTurnoverRating - 2 * loss);
-      int v = r.InsideDefense;
-      if (j <= 2) v = std::min(v, 3);
-      if (j == 3) v = std::min(v, 5);
-      insideDefense += vb::CLng(v - 2 * loss);
-      const int passingRating = r.PassingRating;
-      v = passingRating;
-      if (j == 2) v = std::min(v, primary == 1 ? 4 : 5);
-      if (j >= 3) {
-        v = std::min(v, 4);
-        if (primary == 1 && v == 4) v = 3;
-      }
-      if (primary == j && v < passingRating) v = passingRating;
-      passing += vb::CLng(v - loss);
-      static constexpr int kReboundCap[6] = {0, 4, 5, 7, 255, 255};
-      const int q = coach::OnCourt(p, o, j);
-      const bool shooterFacing = j >= 4 && p.game.ShotOption[Ix(o)][Ix(q)] > 1 && primary > 3;
-      const double energy = p.game.Energy[S][Ix(player)];
-      v = vb::CLng(std::min<int>(r.DefReboundRating, kReboundCap[j]) - loss);
-      if (shooterFacing) --v;
-      if (energy <= 70) --v;
-      if (energy <= 35) --v;
-      defRebound += v;
-      v = vb::CLng(std::min<int>(r.OffReboundRating, kReboundCap[j]) - loss);
-      if (shooterFacing) --v;
-      if (energy <= 50) --v;
-      offRebound += v;
-      outside += r.OutsideRating;
-      inside += r.InsideRating;
-      fastbreak += r.FastbreakRating;
+    if (!noUsage) {
+      FlowState::CourtUnit fresh;
+      WorkOutUnit(p, s, traditional, false, fresh);
+      StoreTotals(p, s, fresh);
+      continue;
     }
-    auto floorAtZero = [](double total) { return total < 0 ? 0 : total; };
-    ps.CourtRatingTotal[S] = rating;
-    ps.CourtDefenseTotal[S] = floorAtZero(defense);
-    ps.CourtDForceTotal[S] = floorAtZero(dforce);
-    ps.CourtPassingTotal[S] = floorAtZero(passing);
-    f.CourtInsideTotal[S] = inside;
-    f.CourtOutsideTotal[S] = outside;
-    f.CourtFastbreakTotal[S] = floorAtZero(fastbreak);
-    f.CourtInsideDefenseTotal[S] = floorAtZero(insideDefense);
-    f.CourtOffReboundTotal[S] = floorAtZero(offRebound);
-    f.CourtDefReboundTotal[S] = floorAtZero(defRebound);
+    FlowState::CourtUnit& unit = f.CourtUnits[Ix(s)];
+    if (UnitStillHolds(p, s, traditional, unit)) {
+      for (int j = 1; j <= 5; ++j) {
+        if (unit.players[Ix(j)] != 0) {
+          f.UsagePenaltyLevel = 0;
+          break;
+        }
+      }
+    } else {
+      WorkOutUnit(p, s, traditional, true, unit);
+      unit.valid = true;
+    }
+    StoreTotals(p, s, unit);
   }
 }
 

@@ -19,27 +19,28 @@ inline bool ReachesRounded(double c, double y) {
 }
 
 // Recomputes the energy of the player at side index S, place P from his stint counters; `onCourt`
-// tells whether he stands in one of the side's five court slots.
+// tells whether he stands in one of the side's five court slots. A bench player whose rest has
+// reached his rest target is fresh whatever his court time says: his counters restart at once.
 inline void UpdateEnergy(Program& p, std::size_t S, std::size_t P, bool onCourt) {
   std::int32_t& court = p.flow.StintCourtTime[S][P];
   std::int32_t& bench = p.flow.StintBenchTime[S][P];
-  const double c = court, t = p.teamSlots.MinutesTarget[S][P], b = bench, r = p.teamSlots.RestTarget[S][P];
+  const int t = p.teamSlots.MinutesTarget[S][P], r = p.teamSlots.RestTarget[S][P];
+  if (!onCourt && bench >= r) {
+    p.game.Energy[S][P] = 100;
+    court = 0;
+    bench = 0;
+    return;
+  }
+  // The counters and targets are whole numbers: the comparisons without a fraction need no doubles.
   double energy = 100;
-  if (c >= t + 30) {
-    energy = std::clamp(vb::CLng(80 - (c - t + 30) / 60), 0, 79);
-  } else if (ReachesRounded(c, 0.1 * t)) {
+  if (court >= t + 30) {
+    energy = std::clamp(vb::CLng(80 - (court - t + 30) / 60.0), 0, 79);
+  } else if (ReachesRounded(court, 0.1 * t)) {
+    const double c = court;
     energy = std::clamp(vb::CLng(100 - 20 * (c - 0.1 * t) / ((t + 30) - 0.1 * t)), 80, 99);
   }
-  if (!onCourt) {
-    if (b >= r) {
-      energy = 100;
-      court = 0;
-      bench = 0;
-    } else if (b >= r - 900) {
-      court -= 300;
-    }
-  }
-  p.game.Energy[S][P] = std::clamp(energy, 0.0, 100.0);
+  if (!onCourt && bench >= r - 900) court -= 300;
+  p.game.Energy[S][P] = energy;
   if (court < 0) court = 0;
   if (bench > 4800) bench = 4800;
 }

@@ -275,7 +275,11 @@ void CalculatePlayTime(Program& p) {
                                                    real.Turnovers, real.PersonalFouls));
       sum += estimate / (real.Minutes + 0.1) * (engine::Letter(r.PlayerType) == 'C' ? 40 : 48);
     }
-    double factor = std::pow(sum / pera, 2.5);
+    // The ratio stays the same while the offense's five and the sampled era do: its power is kept.
+    const double ratio = sum / pera;
+    FlowState::PaceFactor& kept = f.PaceFactors[Ix(off)];
+    if (!kept.valid || kept.ratio != ratio) kept = {true, ratio, std::pow(ratio, 2.5)};
+    double factor = kept.factor;
     if (engine::Letter(courtPlayer(Roll(p, 5)).PlayerType) == 'D') {
       factor = std::max(std::min(factor, 1.2), 0.8);
     } else {

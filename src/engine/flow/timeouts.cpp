@@ -102,8 +102,8 @@ void ComputerSettings(Program& p, int s) {
   }
   {
     const int r = Roll(p, 3);
-    if (g.GameClock < 0.7 * rules.MinutesPerPeriod * 600 && g.GameClock > 1800 && g.GameClock < 10000 &&
-        r == 1) {
+    if (r == 1 && g.GameClock > 1800 && g.GameClock < 10000 &&
+        g.GameClock < 0.7 * rules.MinutesPerPeriod * 600) {
       const int left = g.TimeoutsLeft[Ix(s)], per = rules.TimeoutsRegulation;
       if (g.Period == 1 && left >= per && M < -7 - Roll(p, 4)) afterPossession = 1;
       if (g.Period == 2 && left >= per - 1 && M < -9 - Roll(p, 4)) afterPossession = 1;

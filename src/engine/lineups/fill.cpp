@@ -12,11 +12,26 @@ bool FoulRuleApplies(const Program& p, int side) {
   return (c == 'H' && p.lineups.AutoSubFoulTrouble[Ix(side)] == 1) || c == 'C';
 }
 
-void RotationPlacement(Program& p, int side) {
+// The roster places of a side's players, in roster order. Nothing in a fill moves a player to another
+// team, so the places read at the start of a side's fill hold through it.
+struct Members {
+  std::array<int, 30> places{};
+  int count = 0;
+};
+
+Members MembersOf(Program& p, int side) {
+  Members m;
+  for (int pl = 1; pl <= 30; ++pl) {
+    if (OnSide(p, side, pl)) m.places[Ix(m.count++)] = pl;
+  }
+  return m;
+}
+
+void RotationPlacement(Program& p, int side, const Members& members) {
   GameState& g = p.game;
   LineupState& l = p.lineups;
-  for (int pl = 1; pl <= 30; ++pl) {
-    if (!OnSide(p, side, pl)) continue;
+  for (int k = 0; k < members.count; ++k) {
+    const int pl = members.places[Ix(k)];
     PlayerRecord& r = Rec(p, side, pl);
     if (FouledOut(p, side, pl)) continue;
     int& inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)];
@@ -59,33 +74,63 @@ void RotationPlacement(Program& p, int side) {
   }
 }
 
-// The candidate's score for slot j (before the closing draw of 7).
-double Score(Program& p, int side, int pl, int j) {
-  const GameState& g = p.game;
+// The values of the moment that every candidate's score reads; none of them changes while the empty
+// slots of a side are filled, so they are read once per fill.
+struct Moment {
+  int ppg = 0, mpp = 0, gc = 0, period = 0, full = 0, margin = 0;
+  int crunchTime = 0, blowout = 0, foulLimit = 0, used = 0, foulOut = 0;
+  bool autoTired = false, autoFoul = false, computerSide = false, computerPlays = false, fast = false;
+};
+
+Moment MomentOf(const Program& p, int side) {
   const LineupState& l = p.lineups;
+  Moment m;
+  m.ppg = PeriodsPerGame(p);
+  m.mpp = p.league.LeagueRules.MinutesPerPeriod;
+  m.gc = p.game.GameClock;
+  m.period = p.game.Period;
+  m.full = FullPeriod(p);
+  m.margin = Margin(p);
+  m.crunchTime = l.CrunchTime;
+  m.blowout = l.Blowout;
+  m.foulLimit = l.FoulTroubleLimit;
+  m.used = l.PlayersUsed[Ix(side)];
+  m.foulOut = FoulOutLimit(p);
+  m.autoTired = l.AutoSubTired[Ix(side)] == 1;
+  m.autoFoul = l.AutoSubFoulTrouble[Ix(side)] == 1;
+  m.computerSide = p.game.Controllers[Ix(side)] == 'C';
+  m.computerPlays = ComputerPlays(p);
+  m.fast = p.game.FastMode == 1;
+  return m;
+}
+
+// The candidate's score for slot j (before the closing draw of 7).
+double Score(Program& p, const Moment& m, int side, int pl, int j) {
   const PlayerRecord& r = Rec(p, side, pl);
-  const int ppg = PeriodsPerGame(p);
-  const int mpp = p.league.LeagueRules.MinutesPerPeriod;
-  const int gc = g.GameClock;
+  const int ppg = m.ppg;
+  const int mpp = m.mpp;
+  const int gc = m.gc;
+  const int period = m.period;
   const double e = EnergyOf(p, side, pl);
   const int depth = r.DepthRank[j];
   const int pm = r.UsageMinutes;
   const int prim = r.PrimaryPosition, sec = r.SecondaryPosition, spot = r.SpotPosition;
   const bool fits = prim == j || sec == j || spot == j;
   const bool crunch = r.PlayAtCrunchTime == 1;
-  const bool crunchKeep = crunch && l.CrunchTime == 1;
+  const bool crunchKeep = crunch && m.crunchTime == 1;
   const bool tiredByte = r.DontPlayWhenTired == 1;
   const double x = MaxStint(p, side, pl);
   const double s = CourtStint(p, side, pl);
   const double bench = BenchStint(p, side, pl);
-  const double played = g.PlayingTime[Ix(side)][Ix(pl)];
-  const bool computerSide = g.Controllers[Ix(side)] == 'C';
-  const bool computerPlays = ComputerPlays(p);
+  const double played = p.game.PlayingTime[Ix(side)][Ix(pl)];
+  const bool computerSide = m.computerSide;
+  const bool computerPlays = m.computerPlays;
+  const int fouls = Fouls(p, side, pl);
 
   const int d5 = Roll(p, 5);
   double v = pm * 10 + d5;
   double f = 1;
-  if (!(g.Period == 1 && gc == FullPeriod(p))) {
+  if (!(period == 1 && gc == m.full)) {
     if (depth == 6 && pm < 30) f = pm / 30.0;
     if (depth == 6 && pm < 5) f = 0;
     if (depth == 5 && pm < 25) f = pm / 25.0;
@@ -96,36 +141,35 @@ double Score(Program& p, int side, int pl, int j) {
     if (e < 83 && tiredByte) f *= 0.001;
   }
   double gf;
-  if (l.CrunchTime == 1) {
+  if (m.crunchTime == 1) {
     gf = 1000;
     if (r.DontPlayCrunchTime == 1) gf = 50;
     if (crunch) gf = 3000;
     if (tiredByte && e < 83) gf *= 0.001;
   } else {
     gf = 2000;
-    if (crunch && g.Period >= ppg && Margin(p) < gc / 500.0 + 5 && x < 7500) v *= 0.0001;
+    if (crunch && period >= ppg && m.margin < gc / 500.0 + 5 && x < 7500) v *= 0.0001;
   }
   v += depth * f * gf;
-  if (r.OnlyPlayInBlowouts == 1 && l.Blowout == 1 && fits) v += 10000;
-  if (!FouledOut(p, side, pl)) {
+  if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
+  if (!(m.foulOut != 0 && fouls >= m.foulOut)) {
     if (prim == j || depth == 6) v += 1000;
     if (sec == j) v += 900;
     if (spot == j) v += 800;
   }
-  if ((computerPlays || l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1) && g.Period == ppg && mpp == 12 &&
-      gc == 7200) {
+  if ((computerPlays || m.autoTired || m.fast) && period == ppg && mpp == 12 && gc == 7200) {
     const double r8 = Fraction(p);
     if ((depth == 6 || crunch) && x + s <= 8999 && 38 + 4 * r8 > pm && pm > 15) v *= 0.01;
   }
-  if (g.Period <= ppg && gc <= 7200 && l.CrunchTime != 1) {
+  if (period <= ppg && gc <= 7200 && m.crunchTime != 1) {
     const double r9 = Fraction(p);
     if ((depth == 6 || crunch) && pm > 15 && (e < 100 || 39 + 4 * r9 > pm)) {
       const double r9b = Fraction(p);
       if (crunch && mpp == 12 && e < 100 && 36 + 4 * r9b > pm && x < gc + 600) v *= 0.01;
     }
   }
-  if (bench < 600 && g.Period > 1 && (g.Period < ppg || gc > 1200)) v *= 0.01;
-  if ((computerPlays || g.FastMode == 1 || computerSide) && l.Blowout == 1) {
+  if (bench < 600 && period > 1 && (period < ppg || gc > 1200)) v *= 0.01;
+  if ((computerPlays || m.fast || computerSide) && m.blowout == 1) {
     switch (depth) {
       case 6:
         v = 1500;
@@ -159,15 +203,14 @@ double Score(Program& p, int side, int pl, int j) {
   }
   {
     const double r14 = Fraction(p);
-    if (l.AutoSubFoulTrouble[Ix(side)] == 1 && Fouls(p, side, pl) >= l.FoulTroubleLimit && 45 + 3 * r14 > pm)
-      v = 0;
+    if (m.autoFoul && fouls >= m.foulLimit && 45 + 3 * r14 > pm) v = 0;
   }
-  if ((computerSide || computerPlays) && played == 0 && g.Period >= 2 && g.Period < ppg && l.Blowout == 0) {
-    const int used = l.PlayersUsed[Ix(side)];
+  if ((computerSide || computerPlays) && played == 0 && period >= 2 && period < ppg && m.blowout == 0) {
+    const int used = m.used;
     const int d3 = Roll(p, 3);
-    if ((used > 11 && g.Period > 1) || used > 10 || (used > 9 && g.Period <= d3)) v *= 0.5;
+    if ((used > 11 && period > 1) || used > 10 || (used > 9 && period <= d3)) v *= 0.5;
   }
-  if (gc < FullPeriod(p) && l.CrunchTime == 0 && g.Period != ppg) {
+  if (gc < m.full && m.crunchTime == 0 && period != ppg) {
     const StatLine& real = r.Stats[kRealSet];
     const StatLine& replay = r.Stats[kReplaySet];
     const double e2 = (replay.Minutes + 20.0) / (replay.Games + 1);
@@ -183,12 +226,12 @@ double Score(Program& p, int side, int pl, int j) {
       }
     }
   }
-  if ((l.AutoSubTired[Ix(side)] == 1 || g.FastMode == 1 || computerPlays) && !crunchKeep) {
+  if ((m.autoTired || m.fast || computerPlays) && !crunchKeep) {
     if (s > 0) {
       const int a = Roll(p, 600), b = Roll(p, 600);
       if (s > x - a + b) v *= 0.1;
       const int c = Roll(p, 600);
-      if (g.Period < ppg && s + c > x) v *= 0.1;
+      if (period < ppg && s + c > x) v *= 0.1;
     } else {
       const int d7 = Roll(p, 7);
       if (e <= 82 + d7 && bench < MinRest(p, side, pl)) v *= 0.1;
@@ -197,11 +240,11 @@ double Score(Program& p, int side, int pl, int j) {
     }
   }
   const int pref = r.PreferredPositions[j];
-  if (pref != 1 && depth == 6 && l.CrunchTime != 1 && x * 1.01 > s) v += 1000;
+  if (pref != 1 && depth == 6 && m.crunchTime != 1 && x * 1.01 > s) v += 1000;
   if (pref == 0 && depth == 0) v *= 0.01;
-  if (r.NeverPlayInBlowouts == 1 && l.Blowout == 1) v *= 0.001;
-  if (r.OnlyPlayInBlowouts == 1 && l.Blowout == 1 && fits) v += 10000;
-  if (l.CrunchTime == 1) {
+  if (r.NeverPlayInBlowouts == 1 && m.blowout == 1) v *= 0.001;
+  if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
+  if (m.crunchTime == 1) {
     if (crunch && fits) v += 10000;
     if (r.PlayAtCrunchTime == 0) v += 0.1;
     if (r.DontPlayCrunchTime == 1) v *= 0.01;
@@ -209,7 +252,7 @@ double Score(Program& p, int side, int pl, int j) {
   if (!crunchKeep && e < 60) v = 0;
   const bool suits = fits || depth != 0 || pref == 1;
   if (suits) {
-    if (l.CrunchTime == 1) {
+    if (m.crunchTime == 1) {
       v += 10000;
     } else if (e >= 80) {
       v = v + 100000 + e;
@@ -279,12 +322,13 @@ struct Candidates {
   int count = 0;
 };
 
-Candidates EligiblePlayers(Program& p, int side) {
+Candidates EligiblePlayers(Program& p, int side, const Members& members) {
   const int limit = p.league.LeagueRules.RosterLimit;
   const bool full = limit >= 10 && p.lineups.PlayersUsed[Ix(side)] >= limit;
   Candidates c;
-  for (int pl = 1; pl <= 30; ++pl) {
-    if (!OnSide(p, side, pl) || FouledOut(p, side, pl)) continue;
+  for (int k = 0; k < members.count; ++k) {
+    const int pl = members.places[Ix(k)];
+    if (FouledOut(p, side, pl)) continue;
     if (p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
     if (p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0) continue;
     if (full && p.game.PlayingTime[Ix(side)][Ix(pl)] == 0) continue;
@@ -294,13 +338,13 @@ Candidates EligiblePlayers(Program& p, int side) {
 }
 
 // The best-scoring eligible player for empty slot j, 0 when nobody is eligible.
-int ChoosePlayer(Program& p, int side, int j, const Candidates& candidates) {
+int ChoosePlayer(Program& p, const Moment& m, int side, int j, const Candidates& candidates) {
   double best = 0;
   int chosen = 0;
   for (int k = 0; k < candidates.count; ++k) {
     const int pl = candidates.players[Ix(k)];
     if (StandsOnCourt(p, side, pl)) continue;
-    double v = Score(p, side, pl, j);
+    double v = Score(p, m, side, pl, j);
     v += Roll(p, 7);
     if (v > best) {
       best = v;
@@ -310,19 +354,22 @@ int ChoosePlayer(Program& p, int side, int j, const Candidates& candidates) {
   return chosen;
 }
 
-void FillSlots(Program& p, int side) {
+// `members` is the side's places when the fill has read them already, else null.
+void FillSlots(Program& p, int side, const Members* members) {
   LineupState& l = p.lineups;
   ++l.RefillCount;
   Candidates candidates;
+  Moment moment;
   bool read = false;  // the candidates are read at the first empty slot: most fills find none
   for (int k = 1; k <= 5; ++k) {
     const int j = l.PositionOrder[Ix(side)][Ix(k)];
     if (Slot(p, side, j) != 0) continue;
     if (!read) {
-      candidates = EligiblePlayers(p, side);
+      candidates = EligiblePlayers(p, side, members ? *members : MembersOf(p, side));
+      moment = MomentOf(p, side);
       read = true;
     }
-    const int chosen = ChoosePlayer(p, side, j, candidates);
+    const int chosen = ChoosePlayer(p, moment, side, j, candidates);
     if (chosen > 0) Slot(p, side, j) = chosen;
   }
 }
@@ -334,17 +381,20 @@ void FillSides(Program& p, int side, bool resume) {
   // A tired exchange may hit a side outside the pass: that side is refilled as well.
   const int last = side > l.NarrateSideTo ? side : l.NarrateSideTo;
   for (int s = side; s <= last; ++s) {
-    if (!(resume && s == side)) {
-      int used = 0;
-      for (int pl = 1; pl <= 30; ++pl) {
-        if (p.game.PlayingTime[Ix(s)][Ix(pl)] > 0 && OnSide(p, s, pl)) ++used;
-      }
-      l.PlayersUsed[Ix(s)] = used;
-      l.RotationPlaced = 0;
-      if (l.UseRotationGrid[Ix(s)] == 1) RotationPlacement(p, s);
-      l.RefillCount = 0;
+    if (resume && s == side) {
+      FillSlots(p, s, nullptr);
+      continue;
     }
-    FillSlots(p, s);
+    const Members members = MembersOf(p, s);
+    int used = 0;
+    for (int k = 0; k < members.count; ++k) {
+      if (p.game.PlayingTime[Ix(s)][Ix(members.places[Ix(k)])] > 0) ++used;
+    }
+    l.PlayersUsed[Ix(s)] = used;
+    l.RotationPlaced = 0;
+    if (l.UseRotationGrid[Ix(s)] == 1) RotationPlacement(p, s, members);
+    l.RefillCount = 0;
+    FillSlots(p, s, &members);
   }
 }
 

@@ -1,6 +1,8 @@
 // The commentary of a lineup call: who comes in for whom and where, who moves, first actions and
 // season debuts, foul counts, rests and the stat line of a player done for the night, as play-by-play
 // lines and one spoken sentence.
+#include <string_view>
+
 #include "base/vb.h"
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
@@ -47,10 +49,11 @@ struct SideNarration {
 
   int Prev(int j) const { return p.lineups.PrevOnCourt[Ix(side)][Ix(j)]; }
   int Now(int j) const { return p.game.OnCourt[Ix(side)][Ix(j)]; }
-  std::string SideName() const { return p.narration.SideName[Ix(side)]; }
+  const std::string& SideName() const { return p.narration.SideName[Ix(side)]; }
   void Suffixed(std::string text) {
     if (!named) {
-      text += " for " + SideName();
+      text += " for ";
+      text += SideName();
       named = true;
     }
     AppendLine(p, text, side);
@@ -106,15 +109,23 @@ struct SideNarration {
     if (newP > 0 && CourtStint(p, side, newP) == 0 && !was[Ix(side)][Ix(newP)] && oldP > 0 &&
         !is[Ix(side)][Ix(oldP)]) {
       const std::string newName = Name(p, side, newP), oldName = Name(p, side, oldP);
-      std::string position = " at " + p.settings.PositionNames[Ix(j)];
-      if ((newName + " subs for " + oldName).size() > 35) position.clear();
+      // The position is told when "<new> subs for <old>" fits in 35 characters.
+      constexpr std::string_view kSubsFor = " subs for ";
+      const bool position = newName.size() + kSubsFor.size() + oldName.size() <= 35;
       const int d = Roll(p, 10);
       const char* phrase = d <= 2   ? " subs for "
                            : d <= 4 ? " enters for "
                            : d <= 6 ? " in for "
                            : d == 7 ? " for "
                                     : " replaces ";
-      Suffixed(vb::Trim(newName + phrase + oldName + position));
+      std::string text = newName;
+      text += phrase;
+      text += oldName;
+      if (position) {
+        text += " at ";
+        text += p.settings.PositionNames[Ix(j)];
+      }
+      Suffixed(vb::Trim(text));
       narrated = true;
       if (g.PlayingTime[Ix(side)][Ix(newP)] == 0 && g.Period >= 2) {
         const int half = Roll(p, 2);

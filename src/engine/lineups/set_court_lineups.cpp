@@ -97,21 +97,19 @@ std::array<int, 6> PositionScores(Program& p, int side, int pl) {
   if (pl <= 0 || p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] != 0) return scores;
   const PlayerRecord& r = Rec(p, side, pl);
   const int positions[3] = {r.PrimaryPosition, r.SecondaryPosition, r.SpotPosition};
-  bool guard = false, wing = false, front = false, big = false;  // in groups 1-2, 3-4, 3-5, 4-5
-  for (int pos : positions) {
-    if (pos == 1 || pos == 2) guard = true;
-    if (pos == 3 || pos == 4) wing = true;
-    if (pos >= 3 && pos <= 5) front = true;
-    if (pos == 4 || pos == 5) big = true;
+  static constexpr int kWeight[3] = {30, 20, 10};  // primary, secondary, spot
+  std::array<int, 6> named{};
+  unsigned held = 0;  // bit n: one of his positions is n
+  for (int k = 0; k < 3; ++k) {
+    const int pos = positions[k];
+    if (pos < 1 || pos > 5) continue;
+    named[Ix(pos)] += kWeight[k];
+    held |= 1u << pos;
   }
-  const bool inGroup[6] = {false, guard, guard, wing, front, big};
+  // The position groups 1-2, 1-2, 3-4, 3-5 and 4-5 of positions 1..5.
+  static constexpr unsigned kGroup[6] = {0, 0b000110, 0b000110, 0b011000, 0b111000, 0b110000};
   for (int j = 1; j <= 5; ++j) {
-    int s = r.DepthRank[j] * 100;
-    if (positions[0] == j) s += 30;
-    if (positions[1] == j) s += 20;
-    if (positions[2] == j) s += 10;
-    if (inGroup[j]) s += 1;
-    scores[Ix(j)] = s;
+    scores[Ix(j)] = r.DepthRank[j] * 100 + named[Ix(j)] + ((held & kGroup[j]) != 0 ? 1 : 0);
   }
   return scores;
 }
@@ -123,37 +121,25 @@ bool BothAutoSubs(const Program& p, int side) {
 }
 
 void PositionExchanges(Program& p, int side) {
-  // A player's scores stay the same while the five are exchanged: each player's are worked out once
-  // per call.
-  std::array<std::array<int, 6>, 32> known;
-  std::array<bool, 32> read{};
-  auto PositionScore = [&](Program& q, int s, int pl, int j) {
-    if (pl < 0 || pl >= static_cast<int>(known.size())) return PositionScores(q, s, pl)[Ix(j)];
-    if (!read[Ix(pl)]) {
-      known[Ix(pl)] = PositionScores(q, s, pl);
-      read[Ix(pl)] = true;
-    }
-    return known[Ix(pl)][Ix(j)];
+  // A player's scores stay the same while the five are exchanged: each slot's are worked out once and
+  // move with the player when two slots exchange.
+  std::array<std::array<int, 6>, 6> at;
+  for (int j = 1; j <= 5; ++j) at[Ix(j)] = PositionScores(p, side, Slot(p, side, j));
+  auto exchange = [&](int a, int b) {
+    Exchange(p, side, a, b);
+    std::swap(at[Ix(a)], at[Ix(b)]);
   };
   for (int a = 1; a <= 5; ++a) {
     for (int b = 1; b <= 5; ++b) {
-      const int x = Slot(p, side, a), y = Slot(p, side, b);
-      if (PositionScore(p, side, x, a) < PositionScore(p, side, y, a) && PositionScore(p, side, x, b) >= 10 &&
-          PositionScore(p, side, y, a) >= 10) {
-        Exchange(p, side, a, b);
-      }
+      const auto &x = at[Ix(a)], &y = at[Ix(b)];
+      if (x[Ix(a)] < y[Ix(a)] && x[Ix(b)] >= 10 && y[Ix(a)] >= 10) exchange(a, b);
     }
   }
   for (int j = 1; j <= 5; ++j) {
-    int pl = Slot(p, side, j);
-    if (PositionScore(p, side, pl, j) > 9) continue;
+    if (at[Ix(j)][Ix(j)] > 9) continue;
     for (int c = 1; c <= 5; ++c) {
       if (c == j) continue;
-      const int y = Slot(p, side, c);
-      if (PositionScore(p, side, y, j) >= 10 && PositionScore(p, side, pl, c) >= 10) {
-        Exchange(p, side, j, c);
-        pl = Slot(p, side, j);
-      }
+      if (at[Ix(c)][Ix(j)] >= 10 && at[Ix(j)][Ix(c)] >= 10) exchange(j, c);
     }
   }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -128,6 +131,59 @@ TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
     ZQGAMETOOLS::CalculateCourtRatings(p);
     EXPECT_EQ(p.flow.CourtDefReboundTotal[1], def - defLoss) << energy;
     EXPECT_EQ(p.flow.CourtOffReboundTotal[1], off - offLoss) << energy;
+  }
+}
+
+// The unit part of the totals is kept between calls: after each change of a rating the totals read
+// the same as those worked out with nothing kept.
+TEST_F(CourtRatingsTest, KeptUnitTotalsMatchTheTotalsWorkedOutAfresh) {
+  p.league.LeagueRules.UsagePenalties = 0;
+  auto totals = [&] {
+    std::array<double, 20> t{};
+    for (std::size_t s = 1; s <= 2; ++s) {
+      const std::size_t k = (s - 1) * 10;
+      t[k] = ps.CourtRatingTotal[s];
+      t[k + 1] = ps.CourtDefenseTotal[s];
+      t[k + 2] = ps.CourtDForceTotal[s];
+      t[k + 3] = ps.CourtPassingTotal[s];
+      t[k + 4] = p.flow.CourtInsideTotal[s];
+      t[k + 5] = p.flow.CourtOutsideTotal[s];
+      t[k + 6] = p.flow.CourtFastbreakTotal[s];
+      t[k + 7] = p.flow.CourtInsideDefenseTotal[s];
+      t[k + 8] = p.flow.CourtOffReboundTotal[s];
+      t[k + 9] = p.flow.CourtDefReboundTotal[s];
+    }
+    return t;
+  };
+  const std::vector<std::function<void()>> changes = {
+      [&] { player(1, 2).PrimaryPosition = 5; },
+      [&] { player(1, 2).SecondaryPosition = 1; },
+      [&] { player(1, 3).SpotPosition = 4; },
+      [&] { player(1, 1).PassingRating = 1; },
+      [&] { player(1, 1).OffenseRating = 2; },
+      [&] { player(2, 4).InsideRating = 9; },
+      [&] { player(2, 4).OutsideRating = 0; },
+      [&] { player(2, 5).FastbreakRating = 9; },
+      [&] { player(2, 5).DefReboundRating = 1; },
+      [&] { player(1, 4).OffReboundRating = 9; },
+      [&] { player(1, 5).ForceTurnoverRating = 9; },
+      [&] { player(2, 1).ManDefense = 1; },
+      [&] { player(2, 2).InsideDefense = 9; },
+      [&] { std::swap(g.OnCourt[1][1], g.OnCourt[1][4]); },
+      [&] { g.OnCourt[2][3] = 0; },
+      [&] { g.OnCourt[2][3] = 9; },
+      [&] { p.league.LeagueRules.TraditionalPositions = 1 - p.league.LeagueRules.TraditionalPositions; },
+      [&] { g.Energy[2][g.OnCourt[2][5]] = 30; },
+      [&] { g.ShotOption[1][g.OnCourt[1][5]] = 3; },
+  };
+  ZQGAMETOOLS::CalculateCourtRatings(p);
+  for (std::size_t n = 0; n < changes.size(); ++n) {
+    changes[n]();
+    ZQGAMETOOLS::CalculateCourtRatings(p);
+    const auto kept = totals();
+    p.flow.CourtUnits = {};
+    ZQGAMETOOLS::CalculateCourtRatings(p);
+    EXPECT_EQ(kept, totals()) << "change " << n;
   }
 }
 

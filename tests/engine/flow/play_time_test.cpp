@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/flow/clock.h"
 #include "support/fixture_league.h"
 
@@ -22,6 +24,33 @@ class PlayTimeTest : public FixtureLeagueTest {
     p.gameFlags.GameType = "L";
   }
 };
+
+// The team-pace power is kept between steps: the times read the same as with nothing kept, also
+// after a court player's real statistics change the ratio.
+TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
+  auto times = [&](bool forget) {
+    p.rng.seed(7);
+    p.flow.PaceFactors = {};
+    StatLine real = p.teamSlots.Player(1, g.OnCourt[1][2]).Stats[kRealSet];
+    const StatLine before = real;
+    std::vector<int> out;
+    for (int i = 0; i < 60; ++i) {
+      if (i == 30) {
+        real.FieldGoalsAttempted = static_cast<std::int16_t>(real.FieldGoalsAttempted + 400);
+        p.teamSlots.Player(1, g.OnCourt[1][2]).Stats[kRealSet] = real;
+      }
+      if (forget) p.flow.PaceFactors = {};
+      g.GameClock = 7200;
+      g.ShotClock = 240;
+      g.PlayResult = "M";
+      ZQclock::CalculatePlayTime(p);
+      out.push_back(g.PlayTimeUsed);
+    }
+    p.teamSlots.Player(1, g.OnCourt[1][2]).Stats[kRealSet] = before;
+    return out;
+  };
+  EXPECT_EQ(times(false), times(true));
+}
 
 TEST_F(PlayTimeTest, AnOrdinaryStepUsesSomeSecondsWithinTheShotClock) {
   for (int i = 0; i < 200; ++i) {
