@@ -28,20 +28,7 @@ void ReportRows::save(const std::string& path) const { reports::WriteTextFile(pa
 
 void ReportRows::saveReport(const Program& p) const { reports::WriteReportFile(p, rows_); }
 
-std::string ReportRows::fileBytes() const {
-  std::string bytes;
-  for (const std::string& row : rows_) {
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t end = row.find('\n', start);
-      bytes += base::Utf8ToCp1252(std::string_view(row).substr(start, end - start));
-      bytes += "\r\n";
-      if (end == std::string::npos) break;
-      start = end + 1;
-    }
-  }
-  return bytes;
-}
+std::string ReportRows::fileBytes() const { return reports::TextFileBytes(rows_); }
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -17,8 +17,7 @@ void WriteReportFile(const Program& p, const std::vector<std::string>& lines) {
   WriteTextFile(ReportFilePath(p), lines, p.journal.OpenJournal);
 }
 
-void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
-                   base::RollbackJournal* journal) {
+std::string TextFileBytes(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
     std::size_t start = 0;
@@ -30,6 +29,12 @@ void WriteTextFile(const std::string& path, const std::vector<std::string>& line
       start = end + 1;
     }
   }
+  return bytes;
+}
+
+void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
+                   base::RollbackJournal* journal) {
+  const std::string bytes = TextFileBytes(lines);
   // The whole text as one record of its own length: the file is rebuilt beside the old one and renamed.
   base::RewriteRecordFile(
       path, bytes.empty() ? 1 : bytes.size(), false,

@@ -24,6 +24,9 @@ void WriteReportFile(const Program& p, const std::vector<std::string>& lines);
 
 // Replaces the text file at `path` with `lines` the same way (Windows-1252, CR LF, rebuilt beside the
 // old file and renamed; under `journal` when one is given).
+// The bytes of report text lines as a report file holds them: Windows-1252, each line (and each line
+// break inside one) ended by CR LF.
+std::string TextFileBytes(const std::vector<std::string>& lines);
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
                    base::RollbackJournal* journal = nullptr);
 

@@ -22,18 +22,24 @@ namespace {
 using fixture_league::FixtureLeagueTest;
 using fixture_league::kTeams;
 
-TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersAddUpToTheirTeam) {
-  // Every pairing once: six games, each team playing three.
-  const std::array<std::pair<int, int>, 6> games{{{1, 2}, {3, 4}, {2, 3}, {4, 1}, {1, 3}, {2, 4}}};
-  p.league.ScheduleCount = static_cast<int>(games.size());
-  for (std::size_t g = 0; g < games.size(); ++g) {
+// Schedules the games (visitor, home) in November, game g on the day dayOf(g) (g from 0), unplayed.
+template <std::size_t N, class DayOf>
+void Schedule(Program& p, const std::array<std::pair<int, int>, N>& games, DayOf dayOf) {
+  p.league.ScheduleCount = static_cast<int>(N);
+  for (std::size_t g = 0; g < N; ++g) {
     ScheduleGameRecord& e = p.league.Schedule[g + 1];
     e.Teams[1] = static_cast<std::int16_t>(games[g].first);
     e.Teams[2] = static_cast<std::int16_t>(games[g].second);
     e.Month = 11;
-    e.Day = static_cast<std::uint8_t>(g + 1);
+    e.Day = static_cast<std::uint8_t>(dayOf(g));
     e.Status = "U";
   }
+}
+
+TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersAddUpToTheirTeam) {
+  // Every pairing once: six games, each team playing three.
+  const std::array<std::pair<int, int>, 6> games{{{1, 2}, {3, 4}, {2, 3}, {4, 1}, {1, 3}, {2, 4}}};
+  Schedule(p, games, [](std::size_t g) { return g + 1; });
   p.rng.seed(99);
   for (int g = 1; g <= p.league.ScheduleCount; ++g) {
     const ScheduleGameRecord e = p.league.Schedule[g];
@@ -88,15 +94,7 @@ TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersA
 // that does not finish takes every box file of the day away again.
 TEST_F(FixtureLeagueTest, UnderADaysJournalTheFirstBookingNotesTheBoxFilesOfTheDaysGames) {
   const std::array<std::pair<int, int>, 3> games{{{1, 2}, {3, 4}, {1, 3}}};
-  p.league.ScheduleCount = static_cast<int>(games.size());
-  for (std::size_t g = 0; g < games.size(); ++g) {
-    ScheduleGameRecord& e = p.league.Schedule[g + 1];
-    e.Teams[1] = static_cast<std::int16_t>(games[g].first);
-    e.Teams[2] = static_cast<std::int16_t>(games[g].second);
-    e.Month = 11;
-    e.Day = g < 2 ? 5 : 6;  // games 1 and 2 on one day
-    e.Status = "U";
-  }
+  Schedule(p, games, [](std::size_t g) { return g < 2 ? 5 : 6; });  // games 1 and 2 on one day
   ZQLOAD::SaveSchedule(p);
   const std::string folder = p.folders.LeagueFolder;
   auto files = [&folder] {
