@@ -767,12 +767,7 @@ TEST_F(FixtureLeagueTest, ASeededComputerGameTellsPassesReboundsStealsAndTipIns)
   p.presentation = std::move(owned);
   p.rng.seed(20161);
   p.gameFlags.GameType = "E";
-  p.game.FastMode = 1;
-  ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 5; ++slot) p.game.OnCourt[side][slot] = slot;
-  }
-  ZQGAMETOOLS::StartGame(p);
+  fixture_league::PlayLoadedComputerGame(p);
   ASSERT_TRUE(p.game.GameOver);
   EXPECT_GT(CountContaining(shown.lines, "rebound"), 20);
   EXPECT_GT(CountContaining(shown.lines, " ball"), 5);  // possession calls after balls out of bounds

@@ -204,15 +204,9 @@ inline void LoadIntoSlot(Program& p, int team, int slot) {
   ZQLOADTEAM::LoadTeam(p);
 }
 
-// Plays game g of the schedule in memory as a computer league game in fast mode: both teams loaded, the
-// set-up, the starting five in court slots 1 to 5, and the game to its final buzzer, which books it.
-inline void PlayScheduledComputerGame(Program& p, int g) {
-  const ScheduleGameRecord e = p.league.Schedule[g];
-  LoadIntoSlot(p, e.Teams[1], 1);
-  LoadIntoSlot(p, e.Teams[2], 2);
-  p.gameFlags.GameType = "L";
-  p.flow.ScheduledGame = 1;
-  p.game.CurrentGame = g;
+// Plays the game of the teams in slots 1 and 2 as a computer game in fast mode: the set-up, the starting
+// five in court slots 1 to 5, and the game to its final buzzer.
+inline void PlayLoadedComputerGame(Program& p) {
   p.game.FastMode = 1;
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {
@@ -220,6 +214,18 @@ inline void PlayScheduledComputerGame(Program& p, int g) {
       p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
   }
   ZQGAMETOOLS::StartGame(p);
+}
+
+// Plays game g of the schedule in memory as a computer league game in fast mode: both teams loaded, then
+// the game to its final buzzer, which books it.
+inline void PlayScheduledComputerGame(Program& p, int g) {
+  const ScheduleGameRecord e = p.league.Schedule[g];
+  LoadIntoSlot(p, e.Teams[1], 1);
+  LoadIntoSlot(p, e.Teams[2], 2);
+  p.gameFlags.GameType = "L";
+  p.flow.ScheduledGame = 1;
+  p.game.CurrentGame = g;
+  PlayLoadedComputerGame(p);
 }
 
 // Rules of a modern pro game: four periods of twelve minutes, the three-point line, a 24-second shot

@@ -23,13 +23,7 @@ struct SideBox {
 
 std::array<SideBox, 3> PlayComputerGame(Program& p) {
   p.gameFlags.GameType = "E";
-  p.game.FastMode = 1;
-  ZQGAMETOOLS::SetupGame(p);
-  for (int side = 1; side <= 2; ++side) {
-    for (int slot = 1; slot <= 5; ++slot)
-      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
-  }
-  ZQGAMETOOLS::StartGame(p);
+  fixture_league::PlayLoadedComputerGame(p);
   std::array<SideBox, 3> box{};
   for (int side = 1; side <= 2; ++side) {
     SideBox& b = box[static_cast<std::size_t>(side)];
