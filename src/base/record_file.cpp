@@ -264,10 +264,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
       build(file);
       image = std::move(file.image_);
     }
-    journal->AcceptResolvedPath(target);
-    journal->BeforeReplace(target);
-    WriteChangedPages(target, oldBytes, image);
-    journal->AfterWrite();
+    RewriteFileInPlace(target, oldBytes, image, *journal);
     return;
   }
 
@@ -294,6 +291,15 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
     throw;
   }
   SyncFolder(fs::path(target).parent_path().string());
+}
+
+void RewriteFileInPlace(const std::string& path, const std::string& old, const std::string& image,
+                        RollbackJournal& journal) {
+  const std::string target = journal.Resolve(path);
+  journal.AcceptResolvedPath(target);
+  journal.BeforeReplace(target);
+  WriteChangedPages(target, old, image);
+  journal.AfterWrite();
 }
 
 void CopyFileSafely(const std::string& from, const std::string& to) {

@@ -84,6 +84,12 @@ class RecordFile {
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
                        const std::function<void(RecordFile&)>& build, RollbackJournal* journal = nullptr);
 
+// Under a rollback journal: writes `image` as the whole file `path`, whose bytes the caller holds as
+// `old`, in place as RewriteRecordFile does there (the whole old file kept in the journal, only the
+// pages that change written, the file cut to the image's length), without reading or building it again.
+void RewriteFileInPlace(const std::string& path, const std::string& old, const std::string& image,
+                        RollbackJournal& journal);
+
 // Copies the file `from` over `to` through RewriteRecordFile: `to` is either the old file or a whole copy.
 void CopyFileSafely(const std::string& from, const std::string& to);
 

@@ -7,7 +7,6 @@
 
 #include "base/record_file.h"
 #include "program/program.h"
-#include "storage/changed_pages.h"
 #include "storage/league_file_path.h"
 #include "storage/records/record_book_record.h"
 
@@ -165,8 +164,7 @@ void SaveRecordBook(Program& p, const std::string& loadedBytes) {
       std::memcpy(image.data() + at, &p.sideFiles.RecordBookAt(row, column), sizeof(RecordBookRow));
     }
   }
-  base::RecordFile file(LeagueFilePath(folder, kRecordBookFileName), 1, journal);
-  storage::WriteChangedPagesInPlace(file, loadedBytes, image, *journal);
+  base::RewriteFileInPlace(LeagueFilePath(folder, kRecordBookFileName), loadedBytes, image, *journal);
 }
 
 }  // namespace ZQLOAD

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "base/vb.h"
 #include "program/program.h"
-#include "storage/changed_pages.h"
 #include "storage/league_file_path.h"
 #include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
@@ -17,23 +18,22 @@
 namespace ZQLOAD {
 namespace {
 
-// Writes `bytes` as the whole file `to`. Under a journal a file as long as the new one (the schedule
-// after a game) is written in place, only where it changes, from one read of its old bytes.
+// Writes `bytes` as the whole file `to`. Under a journal it is written in place, only where it changes,
+// from one read of its old bytes.
 void WriteWholeFile(const std::string& to, const std::string& bytes, base::RollbackJournal* journal) {
   if (journal) {
-    base::RecordFile file(to, 1, journal);
-    const std::string old = file.readAll();
-    if (old.size() == bytes.size()) {
-      storage::WriteChangedPagesInPlace(file, old, bytes, *journal);
-      return;
-    }
+    const std::string path = journal->Resolve(to);
+    std::error_code ec;
+    const bool exists = std::filesystem::is_regular_file(path, ec);
+    base::RewriteFileInPlace(path, exists ? base::ReadWholeFile(path) : std::string(), bytes, *journal);
+    return;
   }
   base::RewriteRecordFile(
       to, kScheduleRecordLength, false,
       [&](base::RecordFile& f) {
         if (!bytes.empty()) f.write(1, bytes.data(), bytes.size());
       },
-      journal);
+      nullptr);
 }
 
 // Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
