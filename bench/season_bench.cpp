@@ -4,12 +4,14 @@
 // file, and a signature of the seeded run (a hash of every score), so that any change of behaviour shows.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/record_file.h"
 #include "bench_game.h"
@@ -91,7 +93,30 @@ struct SeasonResult {
   std::uint64_t signature = 1469598103934665603ull;  // FNV-1a over every score
   int booked = 0;
   int recordMismatches = 0;
+  std::uint64_t folderSignature = 1469598103934665603ull;  // FNV-1a over the league folder's names and bytes
 };
+
+// FNV-1a over the names and bytes of every file the season left in the league folder, in name order:
+// a change that writes any league file differently changes it.
+std::uint64_t FolderSignature(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::uint64_t hash = 1469598103934665603ull;
+  auto add = [&hash](const std::string& bytes) {
+    for (unsigned char c : bytes) {
+      hash ^= c;
+      hash *= 1099511628211ull;
+    }
+  };
+  for (const std::string& name : names) {
+    add(name);
+    add(base::ReadWholeFile(base::JoinPath(folder, name)));
+  }
+  return hash;
+}
 
 SeasonResult PlaySeason() {
   const std::string folder = bench::TempFolderPath("rdd-bench-season-league");
@@ -154,6 +179,7 @@ SeasonResult PlaySeason() {
     const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(t));
     if (team.Wins != wins[t] || team.Losses != losses[t]) ++result.recordMismatches;
   }
+  result.folderSignature = FolderSignature(folder);
   std::filesystem::remove_all(folder);
   return result;
 }
@@ -164,9 +190,10 @@ void BM_SeasonWithBooking(benchmark::State& state) {
   state.counters["games/s"] = result.seconds > 0 ? result.booked / result.seconds : 0;
   std::printf(
       "season: %d of %d games booked in %.2f s (%.1f games/s); teams whose record differs from SCORES: %d; "
-      "signature %016llx\n",
+      "signature %016llx; league folder %016llx\n",
       result.booked, kGames, result.seconds, result.seconds > 0 ? result.booked / result.seconds : 0.0,
-      result.recordMismatches, static_cast<unsigned long long>(result.signature));
+      result.recordMismatches, static_cast<unsigned long long>(result.signature),
+      static_cast<unsigned long long>(result.folderSignature));
 }
 BENCHMARK(BM_SeasonWithBooking)->Iterations(1)->Unit(benchmark::kSecond);
 
