@@ -246,8 +246,10 @@ void SetupGame(Program& p) {
   g.GameClock = rules.MinutesPerPeriod * 600;
   // 17. Game statistics and logs: the per-game plus-minus, never the record's running total.
   b.GamePlusMinus = {};
+  // Each entry is cleared as it is opened and only the opened ones are ever listed: of the last game's
+  // log only entry 0, which the clock writes into before the first entry is opened, is cleared here.
   p.gameLog.EventLogCount = 0;
-  std::fill(p.gameLog.EventLog.begin(), p.gameLog.EventLog.end(), EventLogEntry{});
+  p.gameLog.CurrentEvent() = EventLogEntry{};
   g.PeriodScores = {};
   f.StintCourtTime = {};
   g.Score = {};
