@@ -27,16 +27,28 @@ Members MembersOf(Program& p, int side) {
   return m;
 }
 
+// The places 1..31 standing in the side's five, as bits: whether a place stands on court is one test.
+unsigned CourtMask(Program& p, int side) {
+  unsigned mask = 0;
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = Slot(p, side, j);
+    if (pl >= 1 && pl <= 31) mask |= 1u << pl;
+  }
+  return mask;
+}
+bool InMask(unsigned mask, int pl) { return pl >= 1 && pl <= 31 && ((mask >> pl) & 1u) != 0; }
+
 void RotationPlacement(Program& p, int side, const Members& members) {
   GameState& g = p.game;
   LineupState& l = p.lineups;
+  unsigned court = CourtMask(p, side);
   for (int k = 0; k < members.count; ++k) {
     const int pl = members.places[Ix(k)];
     PlayerRecord& r = Rec(p, side, pl);
     if (FouledOut(p, side, pl)) continue;
     int& inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)];
     if (r.Availability == 99) inactive = 1;
-    if (inactive == 1 || p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || StandsOnCourt(p, side, pl)) {
+    if (inactive == 1 || p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || InMask(court, pl)) {
       continue;
     }
     const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
@@ -70,6 +82,7 @@ void RotationPlacement(Program& p, int side, const Members& members) {
       continue;
     }
     Slot(p, side, rot) = pl;
+    court = CourtMask(p, side);
     l.RotationPlaced = 1;
   }
 }
@@ -115,7 +128,10 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   const int depth = r.DepthRank[j];
   const int pm = r.UsageMinutes;
   const int prim = r.PrimaryPosition, sec = r.SecondaryPosition, spot = r.SpotPosition;
-  const bool fits = prim == j || sec == j || spot == j;
+  // Bit n: one of his positions is n (1..5); slot j is one of 1..5.
+  auto bit = [](int pos) { return static_cast<unsigned>(pos - 1) < 5u ? 2u << (pos - 1) : 0u; };
+  const unsigned held = bit(prim) | bit(sec) | bit(spot);
+  const bool fits = ((held >> j) & 1u) != 0;
   const bool crunch = r.PlayAtCrunchTime == 1;
   const bool crunchKeep = crunch && m.crunchTime == 1;
   const bool tiredByte = r.DontPlayWhenTired == 1;
@@ -268,11 +284,10 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   } else {
     v = 0;
   }
+  auto mark = [held](int pos) { return ((held >> pos) & 1u) != 0; };
   bool neighbour = false;
   if (!fits && depth == 0) {
-    for (int pos : {prim, sec, spot}) {
-      if (pos >= 1 && pos <= 5 && (pos == j - 1 || pos == j + 1)) neighbour = true;
-    }
+    neighbour = (held & ((1u << (j - 1)) | (1u << (j + 1)))) != 0;
     if (neighbour) {
       if (e >= 80) {
         v = e * 2;
@@ -295,17 +310,13 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   }
   if (e < 60) v = 0;
   if (!suits && !neighbour) v = 0;
-  std::array<bool, 6> mark{};
-  for (int pos : {prim, sec, spot}) {
-    if (pos >= 1 && pos <= 5) mark[Ix(pos)] = true;
-  }
   bool excluded = false;
-  if (j == 1 && !mark[1] && !mark[2]) excluded = true;
-  if (j == 2 && !mark[1] && !mark[2] && !mark[3]) excluded = true;
-  if (j == 3 && mark[5] && !mark[1] && !mark[2] && !mark[3] && !mark[4]) excluded = true;
-  if (j == 3 && prim == 1 && !mark[3] && !mark[4]) excluded = true;
-  if (j == 4 && !mark[3] && !mark[4] && !mark[5]) excluded = true;
-  if (j == 5 && !mark[4] && !mark[5]) excluded = true;
+  if (j == 1 && !mark(1) && !mark(2)) excluded = true;
+  if (j == 2 && !mark(1) && !mark(2) && !mark(3)) excluded = true;
+  if (j == 3 && mark(5) && !mark(1) && !mark(2) && !mark(3) && !mark(4)) excluded = true;
+  if (j == 3 && prim == 1 && !mark(3) && !mark(4)) excluded = true;
+  if (j == 4 && !mark(3) && !mark(4) && !mark(5)) excluded = true;
+  if (j == 5 && !mark(4) && !mark(5)) excluded = true;
   if (excluded) {
     v = 0;
   } else {
@@ -341,9 +352,10 @@ Candidates EligiblePlayers(Program& p, int side, const Members& members) {
 int ChoosePlayer(Program& p, const Moment& m, int side, int j, const Candidates& candidates) {
   double best = 0;
   int chosen = 0;
+  const unsigned court = CourtMask(p, side);  // no score moves a player
   for (int k = 0; k < candidates.count; ++k) {
     const int pl = candidates.players[Ix(k)];
-    if (StandsOnCourt(p, side, pl)) continue;
+    if (InMask(court, pl)) continue;
     double v = Score(p, m, side, pl, j);
     v += Roll(p, 7);
     if (v > best) {
