@@ -118,11 +118,12 @@ void ComputerSettings(Program& p, int s) {
     }
     if (tired >= 2) afterPossession = 1;
   }
-  if (f.CrunchTime == 1) {
-    for (int j = 1; j <= 5; ++j) {
+  // Either finding sets the flag: once it is set the rest is not looked at.
+  if (f.CrunchTime == 1 && afterPossession != 1) {
+    for (int j = 1; j <= 5 && afterPossession != 1; ++j) {
       if (coach::Player(p, s, coach::OnCourt(p, s, j)).DontPlayCrunchTime == 1) afterPossession = 1;
     }
-    for (int player = 1; player <= 30; ++player) {
+    for (int player = 1; player <= 30 && afterPossession != 1; ++player) {
       const PlayerRecord& r = coach::Player(p, s, player);
       if (r.TeamNumber == p.teamSlots.SlotTeam[Ix(s)] && r.PlayAtCrunchTime == 1 &&
           coach::CourtSlotOf(p, s, player) == 0) {
