@@ -50,11 +50,13 @@ void RotationPlacement(Program& p, int side, const Members& members) {
     if (FouledOut(p, side, pl)) continue;
     int& inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)];
     if (r.Availability == 99) inactive = 1;
+    // Most of the roster sits out the minute: the grid is read before the other tests, which change
+    // nothing.
+    const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
+    if (rot == 0) continue;
     if (inactive == 1 || p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || InMask(court, pl)) {
       continue;
     }
-    const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
-    if (rot == 0) continue;
     bool may = true;
     if (FoulRuleApplies(p, side) && Fouls(p, side, pl) >= l.FoulTroubleLimit) may = false;
     if (l.HalfTimePass || l.AutoSubTired[Ix(side)] == 1) {
