@@ -186,6 +186,7 @@ void MediaTimeout(Program& p) {
   FlowState& f = p.flow;
   const RulesRecord& rules = p.league.LeagueRules;
   f.MediaTimeoutThisPass = 0;
+  if (rules.MediaTimeouts != 1) return;  // the usual league: nothing below applies
   int c = 0;
   if (rules.PeriodsPerGame == 4 && g.Period >= 1 && g.Period <= 4) {
     const int clock = g.GameClock;
@@ -206,7 +207,7 @@ void MediaTimeout(Program& p) {
   if (g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "DEFENSE"sv)
     candidate = false;
   if (!(r == "TO"sv || r == "OF"sv || r == "OB"sv || r == "SHOTCLOCK"sv || r == "FTG"sv)) candidate = false;
-  if (!candidate || rules.MediaTimeouts != 1) return;
+  if (!candidate) return;
   const std::size_t period = Ix(std::clamp<int>(g.Period, 0, 12));
   if (f.PeriodTimeouts[period][Ix(c)] != 0) return;
   f.TimeoutTaken = 1;
@@ -258,11 +259,14 @@ void LateGameSettingsAndTimeouts(Program& p) {
     TakeSideTimeout(p, d);
     f.TimeoutAfterScore[Ix(d)] = 0;
   }
-  // A change of possession; "BLOCK" stands for the blocked-shot code of the possession step.
+  // A change of possession; "BLOCK" stands for the blocked-shot code of the possession step. Looked
+  // at only when the offense waits for one to call its timeout.
   static constexpr std::string_view kChanges[] = {"ST", "TO", "BLOCK", "M", "G", "M3", "G3", "DEFREB"};
-  const bool change = std::any_of(std::begin(kChanges), std::end(kChanges),
-                                  [&](std::string_view r) { return g.PlayResult == r; });
-  if (f.TimeoutAfterOppPossession[Ix(o)] == 1 && g.TimeoutsLeft[Ix(o)] > 0 && change) TakeSideTimeout(p, o);
+  auto change = [&] {
+    return std::any_of(std::begin(kChanges), std::end(kChanges),
+                       [&](std::string_view r) { return g.PlayResult == r; });
+  };
+  if (f.TimeoutAfterOppPossession[Ix(o)] == 1 && g.TimeoutsLeft[Ix(o)] > 0 && change()) TakeSideTimeout(p, o);
   MediaTimeout(p);
   if (g.Situation == "TIMEOUT-DEFENSE"sv) LogTimeout(p);
   if (g.DecidingSide < 1 || g.DecidingSide > 2) g.DecidingSide = g.DefenseSide;
