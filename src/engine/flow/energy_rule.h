@@ -25,11 +25,21 @@ inline void UpdateEnergy(Program& p, std::size_t S, std::size_t P, bool onCourt)
   std::int32_t& court = p.flow.StintCourtTime[S][P];
   std::int32_t& bench = p.flow.StintBenchTime[S][P];
   const int t = p.teamSlots.MinutesTarget[S][P], r = p.teamSlots.RestTarget[S][P];
-  if (!onCourt && bench >= r) {
-    p.game.Energy[S][P] = 100;
-    court = 0;
-    bench = 0;
-    return;
+  if (!onCourt) {
+    if (bench >= r) {
+      p.game.Energy[S][P] = 100;
+      court = 0;
+      bench = 0;
+      return;
+    }
+    // Most of the bench have no court time left: below a tenth of a target of a second or more their
+    // energy is 100 and the court counter stays at 0; only the rest is capped. The usual case of every
+    // step, answered without the rule's arithmetic.
+    if (court == 0 && t >= 10) {
+      p.game.Energy[S][P] = 100;
+      if (bench > 4800) bench = 4800;
+      return;
+    }
   }
   // The counters and targets are whole numbers: the comparisons without a fraction need no doubles.
   double energy = 100;

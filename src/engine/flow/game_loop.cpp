@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
@@ -91,16 +92,20 @@ PassEnd PreparePass(Program& p) {
   ps.BackcourtPhase = f.BackcourtPhase;
 
   // The offense's poorest free-throw shooter on court.
+  // The fractions made / attempted are compared as fractions, without dividing: two different
+  // fractions of 16-bit counts lie much further apart than the rounding of a quotient, so the order is
+  // the quotients' order.
   p.coach.WorstFreeThrowShooter = 0;
-  double best = 1;
+  std::int64_t bestMade = 1, bestAttempts = 1;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, g.OffenseSide, j);
     const StatLine& real = coach::Player(p, g.OffenseSide, player).Stats[kRealSet];  // packed: read in place
     const int attempts = real.FreeThrowsAttempted;
     if (attempts > 9) {
-      const double fraction = static_cast<double>(real.FreeThrowsMade) / attempts;
-      if (fraction < best) {
-        best = fraction;
+      const std::int64_t made = real.FreeThrowsMade;
+      if (made * bestAttempts < bestMade * attempts) {
+        bestMade = made;
+        bestAttempts = attempts;
         p.coach.WorstFreeThrowShooter = player;
       }
     }

@@ -99,20 +99,25 @@ void SetupGame(Program& p) {
   b.DroughtTime = {};
   // 2. Season mix: several season years in the league, or among the two sides' players.
   {
+    // Years from 1850 on are counted as they are first seen: at the second one the game is mixed, and
+    // nothing further can change that.
     std::array<bool, 2101> years{};
-    auto count = [&] { return std::count(years.begin() + 1850, years.end(), true); };
-    for (int team = 1; team <= 720; ++team) {
+    int counted = 0;
+    auto see = [&](int year) {
+      if (year < 0 || year > 2100 || years[Ix(year)]) return;
+      years[Ix(year)] = true;
+      if (year >= 1850) ++counted;
+    };
+    for (int team = 1; team <= 720 && counted < 2; ++team) {
       const TeamRecord& t = p.league.Teams.at(Ix(team));
-      if (t.InUse == 1 && t.SeasonYear >= 0 && t.SeasonYear <= 2100) years[Ix(t.SeasonYear)] = true;
+      if (t.InUse == 1) see(t.SeasonYear);
     }
-    if (count() >= 2) ps.MixedSeasonGame = 1;
-    for (int side = 1; side <= 2; ++side) {
+    for (int side = 1; side <= 2 && counted < 2; ++side) {
       for (int player = 1; player <= 30; ++player) {
-        const int year = coach::Player(p, side, player).BaseYear;
-        if (GamePlayer(p, side, player) && year >= 0 && year <= 2100) years[Ix(year)] = true;
+        if (GamePlayer(p, side, player)) see(coach::Player(p, side, player).BaseYear);
       }
     }
-    if (count() >= 2) ps.MixedSeasonGame = 1;
+    if (counted >= 2) ps.MixedSeasonGame = 1;
   }
   // 3, 4. Point spread and winning percentages.
   CalculatePointSpread(p);
@@ -246,8 +251,10 @@ void SetupGame(Program& p) {
   g.GameClock = rules.MinutesPerPeriod * 600;
   // 17. Game statistics and logs: the per-game plus-minus, never the record's running total.
   b.GamePlusMinus = {};
+  // Each entry is cleared as it is opened and only the opened ones are ever listed: of the last game's
+  // log only entry 0, which the clock writes into before the first entry is opened, is cleared here.
   p.gameLog.EventLogCount = 0;
-  std::fill(p.gameLog.EventLog.begin(), p.gameLog.EventLog.end(), EventLogEntry{});
+  p.gameLog.CurrentEvent() = EventLogEntry{};
   g.PeriodScores = {};
   f.StintCourtTime = {};
   g.Score = {};

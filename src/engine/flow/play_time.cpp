@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "base/vb.h"
@@ -31,7 +32,11 @@ double PossessionEstimate(double fga, double threes, double turnovers, double fo
   return (fga - threes) * 0.93 + threes * 0.99 + turnovers + fouls;
 }
 
-bool Hawaii(Program& p) { return engine::TextIs(p.league.Teams.at(13).City, "Hawaii"); }
+// Team 13's city is "Hawaii": a city without an H is answered by one search.
+bool Hawaii(Program& p) {
+  const auto& city = p.league.Teams.at(13).City;
+  return std::memchr(city.bytes, 'H', sizeof city.bytes) != nullptr && engine::TextIs(city, "Hawaii");
+}
 
 int Points(const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; }
 

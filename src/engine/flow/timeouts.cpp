@@ -118,11 +118,12 @@ void ComputerSettings(Program& p, int s) {
     }
     if (tired >= 2) afterPossession = 1;
   }
-  if (f.CrunchTime == 1) {
-    for (int j = 1; j <= 5; ++j) {
+  // Either finding sets the flag: once it is set the rest is not looked at.
+  if (f.CrunchTime == 1 && afterPossession != 1) {
+    for (int j = 1; j <= 5 && afterPossession != 1; ++j) {
       if (coach::Player(p, s, coach::OnCourt(p, s, j)).DontPlayCrunchTime == 1) afterPossession = 1;
     }
-    for (int player = 1; player <= 30; ++player) {
+    for (int player = 1; player <= 30 && afterPossession != 1; ++player) {
       const PlayerRecord& r = coach::Player(p, s, player);
       if (r.TeamNumber == p.teamSlots.SlotTeam[Ix(s)] && r.PlayAtCrunchTime == 1 &&
           coach::CourtSlotOf(p, s, player) == 0) {
@@ -185,6 +186,7 @@ void MediaTimeout(Program& p) {
   FlowState& f = p.flow;
   const RulesRecord& rules = p.league.LeagueRules;
   f.MediaTimeoutThisPass = 0;
+  if (rules.MediaTimeouts != 1) return;  // the usual league: nothing below applies
   int c = 0;
   if (rules.PeriodsPerGame == 4 && g.Period >= 1 && g.Period <= 4) {
     const int clock = g.GameClock;
@@ -205,7 +207,7 @@ void MediaTimeout(Program& p) {
   if (g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "DEFENSE"sv)
     candidate = false;
   if (!(r == "TO"sv || r == "OF"sv || r == "OB"sv || r == "SHOTCLOCK"sv || r == "FTG"sv)) candidate = false;
-  if (!candidate || rules.MediaTimeouts != 1) return;
+  if (!candidate) return;
   const std::size_t period = Ix(std::clamp<int>(g.Period, 0, 12));
   if (f.PeriodTimeouts[period][Ix(c)] != 0) return;
   f.TimeoutTaken = 1;
@@ -257,11 +259,14 @@ void LateGameSettingsAndTimeouts(Program& p) {
     TakeSideTimeout(p, d);
     f.TimeoutAfterScore[Ix(d)] = 0;
   }
-  // A change of possession; "BLOCK" stands for the blocked-shot code of the possession step.
+  // A change of possession; "BLOCK" stands for the blocked-shot code of the possession step. Looked
+  // at only when the offense waits for one to call its timeout.
   static constexpr std::string_view kChanges[] = {"ST", "TO", "BLOCK", "M", "G", "M3", "G3", "DEFREB"};
-  const bool change = std::any_of(std::begin(kChanges), std::end(kChanges),
-                                  [&](std::string_view r) { return g.PlayResult == r; });
-  if (f.TimeoutAfterOppPossession[Ix(o)] == 1 && g.TimeoutsLeft[Ix(o)] > 0 && change) TakeSideTimeout(p, o);
+  auto change = [&] {
+    return std::any_of(std::begin(kChanges), std::end(kChanges),
+                       [&](std::string_view r) { return g.PlayResult == r; });
+  };
+  if (f.TimeoutAfterOppPossession[Ix(o)] == 1 && g.TimeoutsLeft[Ix(o)] > 0 && change()) TakeSideTimeout(p, o);
   MediaTimeout(p);
   if (g.Situation == "TIMEOUT-DEFENSE"sv) LogTimeout(p);
   if (g.DecidingSide < 1 || g.DecidingSide > 2) g.DecidingSide = g.DefenseSide;

@@ -1,6 +1,7 @@
 // The fill of the empty court slots: the rotation grid's players for the minute, then the
 // best-scoring eligible player for each empty slot in the side's position order.
 #include <array>
+#include <cstdint>
 
 #include "engine/lineups/lineup_rules.h"
 
@@ -27,20 +28,35 @@ Members MembersOf(Program& p, int side) {
   return m;
 }
 
+// The places 1..31 standing in the side's five, as bits: whether a place stands on court is one test.
+unsigned CourtMask(Program& p, int side) {
+  unsigned mask = 0;
+  for (int j = 1; j <= 5; ++j) {
+    const int pl = Slot(p, side, j);
+    if (pl >= 1 && pl <= 31) mask |= 1u << pl;
+  }
+  return mask;
+}
+// For a place 1..30, as every member and candidate is.
+bool InMask(unsigned mask, int pl) { return ((mask >> pl) & 1u) != 0; }
+
 void RotationPlacement(Program& p, int side, const Members& members) {
   GameState& g = p.game;
   LineupState& l = p.lineups;
+  unsigned court = CourtMask(p, side);
   for (int k = 0; k < members.count; ++k) {
     const int pl = members.places[Ix(k)];
     PlayerRecord& r = Rec(p, side, pl);
     if (FouledOut(p, side, pl)) continue;
     int& inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)];
     if (r.Availability == 99) inactive = 1;
-    if (inactive == 1 || p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || StandsOnCourt(p, side, pl)) {
-      continue;
-    }
+    // Most of the roster sits out the minute: the grid is read before the other tests, which change
+    // nothing.
     const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
     if (rot == 0) continue;
+    if (inactive == 1 || p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || InMask(court, pl)) {
+      continue;
+    }
     bool may = true;
     if (FoulRuleApplies(p, side) && Fouls(p, side, pl) >= l.FoulTroubleLimit) may = false;
     if (l.HalfTimePass || l.AutoSubTired[Ix(side)] == 1) {
@@ -70,6 +86,7 @@ void RotationPlacement(Program& p, int side, const Members& members) {
       continue;
     }
     Slot(p, side, rot) = pl;
+    court = CourtMask(p, side);
     l.RotationPlaced = 1;
   }
 }
@@ -80,6 +97,16 @@ struct Moment {
   int ppg = 0, mpp = 0, gc = 0, period = 0, full = 0, margin = 0;
   int crunchTime = 0, blowout = 0, foulLimit = 0, used = 0, foulOut = 0;
   bool autoTired = false, autoFoul = false, computerSide = false, computerPlays = false, fast = false;
+  // The rules' tests of the moment alone, each the same for every candidate and slot.
+  bool openingTip = false;       // the first clock of the game
+  bool closeLastPeriod = false;  // the last period, the margin below the clock's allowance
+  bool lastPeriodStart = false;  // the first clock of a 12-minute last period, the computer deciding
+  bool regulationLate = false;   // the last two minutes of a regulation period, outside crunch time
+  bool benchRule = false;        // a short rest counts against a player
+  bool blowoutOrder = false;     // a blowout scores by depth alone
+  bool unusedRule = false;       // the middle periods of a game the computer coaches, no blowout
+  bool replayRule = false;       // not the first clock, crunch time or the last period
+  bool fatigueRule = false;      // the tiredness rules apply
 };
 
 Moment MomentOf(const Program& p, int side) {
@@ -101,8 +128,25 @@ Moment MomentOf(const Program& p, int side) {
   m.computerSide = p.game.Controllers[Ix(side)] == 'C';
   m.computerPlays = ComputerPlays(p);
   m.fast = p.game.FastMode == 1;
+  m.openingTip = m.period == 1 && m.gc == m.full;
+  m.closeLastPeriod = m.period >= m.ppg && m.margin < m.gc / 500.0 + 5;
+  m.lastPeriodStart =
+      (m.computerPlays || m.autoTired || m.fast) && m.period == m.ppg && m.mpp == 12 && m.gc == 7200;
+  m.regulationLate = m.period <= m.ppg && m.gc <= 7200 && m.crunchTime != 1;
+  m.benchRule = m.period > 1 && (m.period < m.ppg || m.gc > 1200);
+  m.blowoutOrder = (m.computerPlays || m.fast || m.computerSide) && m.blowout == 1;
+  m.unusedRule = (m.computerSide || m.computerPlays) && m.period >= 2 && m.period < m.ppg && m.blowout == 0;
+  m.replayRule = m.gc < m.full && m.crunchTime == 0 && m.period != m.ppg;
+  m.fatigueRule = m.autoTired || m.fast || m.computerPlays;
   return m;
 }
+
+// The bit of a position byte: bit n for a position n of 1..5, none for any other value.
+constexpr std::array<std::uint8_t, 256> kPositionBit = [] {
+  std::array<std::uint8_t, 256> bits{};
+  for (std::size_t pos = 1; pos <= 5; ++pos) bits[pos] = static_cast<std::uint8_t>(1u << pos);
+  return bits;
+}();
 
 // The candidate's score for slot j (before the closing draw of 7).
 double Score(Program& p, const Moment& m, int side, int pl, int j) {
@@ -115,7 +159,9 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   const int depth = r.DepthRank[j];
   const int pm = r.UsageMinutes;
   const int prim = r.PrimaryPosition, sec = r.SecondaryPosition, spot = r.SpotPosition;
-  const bool fits = prim == j || sec == j || spot == j;
+  // Bit n: one of his positions is n (1..5); slot j is one of 1..5.
+  const unsigned held = kPositionBit[prim] | kPositionBit[sec] | kPositionBit[spot];
+  const bool fits = ((held >> j) & 1u) != 0;
   const bool crunch = r.PlayAtCrunchTime == 1;
   const bool crunchKeep = crunch && m.crunchTime == 1;
   const bool tiredByte = r.DontPlayWhenTired == 1;
@@ -123,14 +169,12 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   const double s = CourtStint(p, side, pl);
   const double bench = BenchStint(p, side, pl);
   const double played = p.game.PlayingTime[Ix(side)][Ix(pl)];
-  const bool computerSide = m.computerSide;
-  const bool computerPlays = m.computerPlays;
   const int fouls = Fouls(p, side, pl);
 
   const int d5 = Roll(p, 5);
   double v = pm * 10 + d5;
   double f = 1;
-  if (!(period == 1 && gc == m.full)) {
+  if (!m.openingTip) {
     if (depth == 6 && pm < 30) f = pm / 30.0;
     if (depth == 6 && pm < 5) f = 0;
     if (depth == 5 && pm < 25) f = pm / 25.0;
@@ -148,7 +192,7 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
     if (tiredByte && e < 83) gf *= 0.001;
   } else {
     gf = 2000;
-    if (crunch && period >= ppg && m.margin < gc / 500.0 + 5 && x < 7500) v *= 0.0001;
+    if (crunch && m.closeLastPeriod && x < 7500) v *= 0.0001;
   }
   v += depth * f * gf;
   if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
@@ -157,19 +201,19 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
     if (sec == j) v += 900;
     if (spot == j) v += 800;
   }
-  if ((computerPlays || m.autoTired || m.fast) && period == ppg && mpp == 12 && gc == 7200) {
+  if (m.lastPeriodStart) {
     const double r8 = Fraction(p);
     if ((depth == 6 || crunch) && x + s <= 8999 && 38 + 4 * r8 > pm && pm > 15) v *= 0.01;
   }
-  if (period <= ppg && gc <= 7200 && m.crunchTime != 1) {
+  if (m.regulationLate) {
     const double r9 = Fraction(p);
     if ((depth == 6 || crunch) && pm > 15 && (e < 100 || 39 + 4 * r9 > pm)) {
       const double r9b = Fraction(p);
       if (crunch && mpp == 12 && e < 100 && 36 + 4 * r9b > pm && x < gc + 600) v *= 0.01;
     }
   }
-  if (bench < 600 && period > 1 && (period < ppg || gc > 1200)) v *= 0.01;
-  if ((computerPlays || m.fast || computerSide) && m.blowout == 1) {
+  if (bench < 600 && m.benchRule) v *= 0.01;
+  if (m.blowoutOrder) {
     switch (depth) {
       case 6:
         v = 1500;
@@ -205,12 +249,12 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
     const double r14 = Fraction(p);
     if (m.autoFoul && fouls >= m.foulLimit && 45 + 3 * r14 > pm) v = 0;
   }
-  if ((computerSide || computerPlays) && played == 0 && period >= 2 && period < ppg && m.blowout == 0) {
+  if (m.unusedRule && played == 0) {
     const int used = m.used;
     const int d3 = Roll(p, 3);
     if ((used > 11 && period > 1) || used > 10 || (used > 9 && period <= d3)) v *= 0.5;
   }
-  if (gc < m.full && m.crunchTime == 0 && period != ppg) {
+  if (m.replayRule) {
     const StatLine& real = r.Stats[kRealSet];
     const StatLine& replay = r.Stats[kReplaySet];
     const double e2 = (replay.Minutes + 20.0) / (replay.Games + 1);
@@ -226,7 +270,7 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
       }
     }
   }
-  if ((m.autoTired || m.fast || computerPlays) && !crunchKeep) {
+  if (m.fatigueRule && !crunchKeep) {
     if (s > 0) {
       const int a = Roll(p, 600), b = Roll(p, 600);
       if (s > x - a + b) v *= 0.1;
@@ -268,11 +312,10 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   } else {
     v = 0;
   }
+  auto mark = [held](int pos) { return ((held >> pos) & 1u) != 0; };
   bool neighbour = false;
   if (!fits && depth == 0) {
-    for (int pos : {prim, sec, spot}) {
-      if (pos >= 1 && pos <= 5 && (pos == j - 1 || pos == j + 1)) neighbour = true;
-    }
+    neighbour = (held & ((1u << (j - 1)) | (1u << (j + 1)))) != 0;
     if (neighbour) {
       if (e >= 80) {
         v = e * 2;
@@ -295,17 +338,13 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   }
   if (e < 60) v = 0;
   if (!suits && !neighbour) v = 0;
-  std::array<bool, 6> mark{};
-  for (int pos : {prim, sec, spot}) {
-    if (pos >= 1 && pos <= 5) mark[Ix(pos)] = true;
-  }
   bool excluded = false;
-  if (j == 1 && !mark[1] && !mark[2]) excluded = true;
-  if (j == 2 && !mark[1] && !mark[2] && !mark[3]) excluded = true;
-  if (j == 3 && mark[5] && !mark[1] && !mark[2] && !mark[3] && !mark[4]) excluded = true;
-  if (j == 3 && prim == 1 && !mark[3] && !mark[4]) excluded = true;
-  if (j == 4 && !mark[3] && !mark[4] && !mark[5]) excluded = true;
-  if (j == 5 && !mark[4] && !mark[5]) excluded = true;
+  if (j == 1 && !mark(1) && !mark(2)) excluded = true;
+  if (j == 2 && !mark(1) && !mark(2) && !mark(3)) excluded = true;
+  if (j == 3 && mark(5) && !mark(1) && !mark(2) && !mark(3) && !mark(4)) excluded = true;
+  if (j == 3 && prim == 1 && !mark(3) && !mark(4)) excluded = true;
+  if (j == 4 && !mark(3) && !mark(4) && !mark(5)) excluded = true;
+  if (j == 5 && !mark(4) && !mark(5)) excluded = true;
   if (excluded) {
     v = 0;
   } else {
@@ -341,9 +380,10 @@ Candidates EligiblePlayers(Program& p, int side, const Members& members) {
 int ChoosePlayer(Program& p, const Moment& m, int side, int j, const Candidates& candidates) {
   double best = 0;
   int chosen = 0;
+  const unsigned court = CourtMask(p, side);  // no score moves a player
   for (int k = 0; k < candidates.count; ++k) {
     const int pl = candidates.players[Ix(k)];
-    if (StandsOnCourt(p, side, pl)) continue;
+    if (InMask(court, pl)) continue;
     double v = Score(p, m, side, pl, j);
     v += Roll(p, 7);
     if (v > best) {

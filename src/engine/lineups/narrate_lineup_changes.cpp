@@ -243,14 +243,6 @@ void NarrateLineupChanges(Program& p) {
   LineupState& l = p.lineups;
   NarrationState& n = p.narration;
   ClearPlayContext(p);
-  Flags was{}, is{};
-  for (int side = 1; side <= 2; ++side) {
-    for (int j = 1; j <= 5; ++j) {
-      was[Ix(side)][Ix(l.PrevOnCourt[Ix(side)][Ix(j)])] = true;
-      is[Ix(side)][Ix(g.OnCourt[Ix(side)][Ix(j)])] = true;
-    }
-    was[Ix(side)][0] = is[Ix(side)][0] = false;
-  }
   if (g.ComputerPlaysUntil != "NONE" || !p.flow.GameUnderway) return;
   if (l.NarrationStampSet && l.NarrationStampPeriod == g.Period && l.NarrationStampClock == g.GameClock)
     return;
@@ -266,6 +258,16 @@ void NarrateLineupChanges(Program& p) {
     }
   }
   if (!something || g.GameClock == FullPeriod(p)) return;
+
+  // Who stood and who stands in each five, by place.
+  Flags was{}, is{};
+  for (int side = 1; side <= 2; ++side) {
+    for (int j = 1; j <= 5; ++j) {
+      was[Ix(side)][Ix(l.PrevOnCourt[Ix(side)][Ix(j)])] = true;
+      is[Ix(side)][Ix(g.OnCourt[Ix(side)][Ix(j)])] = true;
+    }
+    was[Ix(side)][0] = is[Ix(side)][0] = false;
+  }
 
   l.LineupChanged = true;
   for (auto& line : n.PbpLines) line.clear();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "base/vb.h"
 #include "engine/flow/clock.h"
+#include "engine/flow/energy_rule.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -73,6 +78,52 @@ TEST_F(EnergyTest, ATimeoutRestsTheActivePlayersOfBothSides) {
   EXPECT_EQ(f.StintBenchTime[1][7], 100);
   EXPECT_EQ(f.StintBenchTime[2][20], 100);
   EXPECT_EQ(p.teamSlots.SlotIndex, 3);
+}
+
+// The energy rule worked out in full for every player, as the clock did before its short cut for the
+// bench: the counters and energy it leaves.
+struct Counters {
+  std::int32_t court, bench;
+  double energy;
+};
+Counters FullRule(int court, int bench, int t, int r, bool onCourt) {
+  if (!onCourt && bench >= r) return {0, 0, 100};
+  double energy = 100;
+  if (court >= t + 30) {
+    energy = std::clamp(vb::CLng(80 - (court - t + 30) / 60.0), 0, 79);
+  } else if (court >= vb::CLng(0.1 * t)) {
+    energy = std::clamp(vb::CLng(100 - 20 * (court - 0.1 * t) / ((t + 30) - 0.1 * t)), 80, 99);
+  }
+  if (!onCourt && bench >= r - 900) court -= 300;
+  return {std::max(court, 0), std::min(bench, 4800), energy};
+}
+
+TEST_F(EnergyTest, TheRuleLeavesWhatTheFullRuleLeavesForEveryCounterAndTarget) {
+  const int courts[] = {-150, 0, 1, 4, 5, 6, 299, 300, 301, 2999, 3030, 3031, 100000};
+  const int benches[] = {0, 100, 1099, 1100, 1999, 2000, 4800, 4801, 9000};
+  const int targets[] = {-40, -10, 0, 5, 9, 10, 11, 15, 3000};
+  for (const int court : courts) {
+    for (const int bench : benches) {
+      for (const int t : targets) {
+        for (const int r : {0, 2000, 9999}) {
+          for (const bool onCourt : {false, true}) {
+            f.StintCourtTime[1][8] = court;
+            f.StintBenchTime[1][8] = bench;
+            p.teamSlots.MinutesTarget[1][8] = t;
+            p.teamSlots.RestTarget[1][8] = r;
+            ZQclock::detail::UpdateEnergy(p, 1, 8, onCourt);
+            const Counters want = FullRule(court, bench, t, r, onCourt);
+            const std::string where = std::to_string(court) + " " + std::to_string(bench) + " " +
+                                      std::to_string(t) + " " + std::to_string(r) + " " +
+                                      std::to_string(onCourt);
+            ASSERT_EQ(f.StintCourtTime[1][8], want.court) << where;
+            ASSERT_EQ(f.StintBenchTime[1][8], want.bench) << where;
+            ASSERT_EQ(p.game.Energy[1][8], want.energy) << where;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

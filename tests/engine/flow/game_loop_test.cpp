@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
@@ -461,6 +462,52 @@ TEST_F(GameLoopTest, AWatchedComputerGameWaitsForStartAndAPausedGameReturns) {
   p.screen.PauseCommand = {"Pause", false, false};
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_TRUE(g.GameOver);
+}
+
+// The offense's poorest free-throw shooter of ten attempts or more, as the quotients made / attempted
+// order them; the first of equal shooters in slot order.
+TEST_F(GameLoopTest, ThePoorestFreeThrowShooterOnCourtByTheQuotientsOrder) {
+  struct Shot {
+    int made, attempted;
+  };
+  using Five = std::array<Shot, 5>;
+  const Five cases[] = {
+      {{{5, 9}, {1, 9}, {0, 0}, {9, 9}, {3, 5}}},                           // too few attempts: nobody
+      {{{10, 10}, {20, 20}, {30, 30}, {40, 40}, {50, 50}}},                 // all made: nobody
+      {{{7, 10}, {14, 20}, {8, 10}, {9, 10}, {10, 10}}},                    // equal: the first
+      {{{6667, 10000}, {2, 3}, {20, 30}, {30000, 30001}, {29999, 30000}}},  // 2/3 below .6667
+      {{{29999, 30000}, {30000, 30001}, {32766, 32767}, {15, 20}, {-1, 20}}},
+      {{{40, 20}, {30, 20}, {25, 20}, {21, 20}, {20, 20}}},  // more made than attempted: none below 1
+  };
+  for (const Five& five : cases) {
+    Prepare();
+    g.Situation = "OFFENSE";
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    p.flow.GameUnderway = true;
+    int want = 0;
+    double best = 1;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const Shot& shot = five[static_cast<std::size_t>(slot - 1)];
+      PlayerRecord& r = p.teamSlots.Player(1, slot);
+      StatLine real = r.Stats[kRealSet];
+      real.FreeThrowsMade = static_cast<std::int16_t>(shot.made);
+      real.FreeThrowsAttempted = static_cast<std::int16_t>(shot.attempted);
+      r.Stats[kRealSet] = real;
+      if (shot.attempted > 9 && static_cast<double>(shot.made) / shot.attempted < best) {
+        best = static_cast<double>(shot.made) / shot.attempted;
+        want = slot;
+      }
+    }
+    int seen = -1;
+    p.flow.RunPlayStep = [&seen](Program& q) {
+      seen = q.coach.WorstFreeThrowShooter;
+      q.flow.AutoPlayExit = 1;
+    };
+    ZQSETPLAYBOX::RunGameLoop(p);
+    EXPECT_EQ(seen, want) << five[0].made << "/" << five[0].attempted;
+    p.flow.AutoPlayExit = 0;
+  }
 }
 
 }  // namespace

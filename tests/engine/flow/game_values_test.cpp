@@ -319,4 +319,40 @@ TEST_F(EraCalibrationTest, AnyFailedConditionKeepsTheValuesNeutral) {
   EXPECT_EQ(run(), 0);
 }
 
+// --- Season mix ---
+
+// A game is of mixed seasons when two years from 1850 on are found among the league's teams in use and
+// the two sides' players.
+TEST_F(GameValuesTest, MixedSeasonsFromTheTeamsInUseAndTheGamePlayers) {
+  struct Case {
+    int otherTeamYear;  // the season of team 700, 0 = the same as the others
+    bool otherInUse;
+    int playerYear;  // the base year of a game player, 0 = the same as the others
+    bool playerOnSide;
+    int mixed;
+  };
+  const Case cases[] = {{0, true, 0, true, 0},       {1999, true, 0, true, 1},   {1999, false, 0, true, 0},
+                        {1800, true, 0, true, 0},    {0, true, 1985, true, 1},   {0, true, 1985, false, 0},
+                        {1999, true, 1985, true, 1}, {1849, true, 1849, true, 0}};
+  for (const Case& c : cases) {
+    for (int team = 1; team <= 720; ++team) {
+      TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(team));
+      t.SeasonYear = 2000;
+      t.InUse = static_cast<std::int16_t>(team <= 4 ? 1 : 0);
+    }
+    TeamRecord& other = p.league.Teams.at(700);
+    other.InUse = static_cast<std::int16_t>(c.otherInUse ? 1 : 0);
+    if (c.otherTeamYear != 0) other.SeasonYear = static_cast<std::int16_t>(c.otherTeamYear);
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= 30; ++place) player(side, place).BaseYear = 2000;
+    }
+    const std::int16_t team = player(2, 3).TeamNumber;
+    if (c.playerYear != 0) player(2, 3).BaseYear = static_cast<std::int16_t>(c.playerYear);
+    if (!c.playerOnSide) player(2, 3).TeamNumber = 0;
+    ZQGAMETOOLS::SetupGame(p);
+    EXPECT_EQ(ps.MixedSeasonGame, c.mixed) << c.otherTeamYear << " " << c.playerYear << " " << c.playerOnSide;
+    player(2, 3).TeamNumber = team;
+  }
+}
+
 }  // namespace

@@ -139,4 +139,27 @@ TEST_F(PlayTimeTest, AFastBreakAndAnOffensiveReboundArePlayedQuickly) {
   }
 }
 
+// Team 13 in Hawaii lengthens the steps: the city is read without its blanks, and any other city,
+// with an H or without, reads as not Hawaii.
+TEST_F(PlayTimeTest, TeamThirteenInHawaiiLengthensTheSteps) {
+  auto times = [&](const char* city) {
+    p.league.Teams.at(13).City = city;
+    p.rng.seed(11);
+    std::vector<int> out;
+    for (int i = 0; i < 40; ++i) {
+      g.GameClock = 7200;
+      g.ShotClock = 240;
+      g.PlayResult = "M";
+      ZQclock::CalculatePlayTime(p);
+      out.push_back(g.PlayTimeUsed);
+    }
+    return out;
+  };
+  const auto hawaii = times("Hawaii");
+  EXPECT_EQ(times("   Hawaii"), hawaii);
+  EXPECT_NE(times("Ohio"), hawaii);
+  EXPECT_EQ(times("Houston"), times("Ohio"));
+  EXPECT_EQ(times("Hawaiian"), times(""));
+}
+
 }  // namespace

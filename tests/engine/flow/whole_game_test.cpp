@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,20 @@ TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {
               second[static_cast<std::size_t>(side)].fieldGoals);
   }
   EXPECT_EQ(firstEvents, again.gameLog.EventLogCount);
+}
+
+TEST_F(FixtureLeagueTest, TheEventLogListsOnlyEntriesOfThisGame) {
+  // What an earlier game left in the log, beyond its count as well, never shows in this game's entries.
+  for (EventLogEntry& e : p.gameLog.EventLog) std::memset(&e, 0x7F, sizeof e);
+  p.gameLog.EventLogCount = GameLog::kEventLogEntries;
+  p.rng.seed(3);
+  PlayComputerGame(p);
+  ASSERT_GT(p.gameLog.EventLogCount, 150);
+  for (int i = 1; i <= p.gameLog.EventLogCount; ++i) {
+    const auto* bytes =
+        reinterpret_cast<const unsigned char*>(&p.gameLog.EventLog[static_cast<std::size_t>(i)]);
+    for (std::size_t k = 0; k < sizeof(EventLogEntry); ++k) ASSERT_NE(bytes[k], 0x7F) << i << " " << k;
+  }
 }
 
 }  // namespace
