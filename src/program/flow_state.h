@@ -42,8 +42,6 @@ struct FlowState {
   int BackcourtFoul = 0;        // 1 when the step's non-shooting foul is an early backcourt foul
   int PassStep = 0;             // 1 when the step is a pass chosen on the game screen
 
-  int LeagueTeamCount = 0;  // the league teams in use
-
   // A possession step of the caller's own for the loop to run instead of the engine's (tests drive
   // the loop with it); empty = the engine's step.
   std::function<void(Program&)> RunPlayStep;

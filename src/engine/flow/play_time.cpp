@@ -205,8 +205,8 @@ void CalculatePlayTime(Program& p) {
     const PlayerRecord& r = courtPlayer(Roll(p, 5));
     if (engine::Letter(team.DraftFlag) == 'D' && r.BaseYear > 2009) {
       T = Near(T * 1.01);
-      if (p.flow.LeagueTeamCount <= 24) T = Near(T * 1.03);
-      if (p.flow.LeagueTeamCount <= 15 + Roll(p, 5)) T = Near(T * 1.03);
+      if (p.league.ActiveTeamCount <= 24) T = Near(T * 1.03);
+      if (p.league.ActiveTeamCount <= 15 + Roll(p, 5)) T = Near(T * 1.03);
     }
   }
   // 18.

@@ -162,4 +162,30 @@ TEST_F(PlayTimeTest, TeamThirteenInHawaiiLengthensTheSteps) {
   EXPECT_EQ(times("Hawaiian"), times(""));
 }
 
+// A drafted roster of recent seasons plays longer steps in a small league: the count of league teams in
+// use is the one the team load keeps.
+TEST_F(PlayTimeTest, ADraftedRecentRosterPlaysLongerInASmallLeague) {
+  teamOf(1).DraftFlag = "D";
+  for (int slot = 1; slot <= 5; ++slot) {
+    g.OnCourt[1][static_cast<std::size_t>(slot)] = slot;
+    player(1, slot).BaseYear = 2015;
+  }
+  auto total = [&](int teamsInUse) {
+    p.league.ActiveTeamCount = teamsInUse;
+    p.rng.seed(5);
+    long sum = 0;
+    for (int i = 0; i < 60; ++i) {
+      g.GameClock = 7200;
+      g.ShotClock = 240;
+      g.PlayResult = "M";
+      ZQclock::CalculatePlayTime(p);
+      sum += g.PlayTimeUsed;
+    }
+    return sum;
+  };
+  const long large = total(30), small = total(12);
+  EXPECT_GT(small, large);
+  EXPECT_EQ(total(30), large);
+}
+
 }  // namespace
