@@ -41,6 +41,8 @@ void CountAvailablePlayers(Program& p) {
     const auto& injured = At(s.InjuredInGame, side);
     std::memset(available.data(), 0, sizeof available);
     int count = 0;
+    // Most places are passed over after two tests: the loop is unrolled to save its own steps.
+#pragma GCC unroll 6
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = players[place];
       int& inactive = At(inactiveRow, place);
