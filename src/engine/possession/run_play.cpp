@@ -99,9 +99,10 @@ void AfterPlay(Program& p, bool freeThrow) {
     At(s.PossessionEndClock, playOffense) = g.GameClock;
   }
   // The score text is written again after the hand-over, which adds no event and no points: before
-  // it only the refreshed game screen of a watched game reads it.
-  if (g.FastMode == 0) {
-    if (codes::Is(g.ComputerPlaysUntil, "NONE")) p.presentation->RefreshGameScreen(p);
+  // it only a screen can read it (the watched game's, or the peer's through an update sent while the
+  // lineups change).
+  if (g.FastMode == 0 || p.shell.NetHostSide) {
+    if (codes::Is(g.ComputerPlaysUntil, "NONE") && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
     WriteScoreText(p);
   }
   // A one-play defensive call on screen ends with the play: the defence's settings come back.
