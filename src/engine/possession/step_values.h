@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/fixed_text.h"
 #include "base/vb.h"
 #include "engine/text_field.h"
@@ -18,10 +22,27 @@
 namespace possession {
 
 // A computed value stored into a signed 16-bit weight: to the nearest whole number, halves to the
-// even neighbour, held within -32768..32767.
-inline std::int16_t Nearest16(double x) { return vb::ToInt16(x); }
-// A computed value stored into a Long: to the nearest, halves to even.
-inline std::int32_t NearestLong(double x) { return vb::CLng(x); }
+// even neighbour, held within -32768..32767 (NaN gives -32768), as vb::ToInt16 gives it. The processor's
+// conversion rounds in the same mode as vb's rounding (to nearest, halves to even) and in one
+// instruction; a value outside the 32-bit range converts to the lowest number, so a large one is first
+// brought down to a value that is held at 32767.
+inline std::int16_t Nearest16(double x) {
+#if defined(__SSE2__)
+  const double bounded = x > 40000.0 ? 40000.0 : x;  // NaN stays NaN
+  const int n = _mm_cvtsd_si32(_mm_set_sd(bounded));
+  return static_cast<std::int16_t>(n < -32768 ? -32768 : (n > 32767 ? 32767 : n));
+#else
+  return vb::ToInt16(x);
+#endif
+}
+// A computed value stored into a Long: to the nearest, halves to even, as vb::CLng gives it.
+inline std::int32_t NearestLong(double x) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(x));
+#else
+  return vb::CLng(x);
+#endif
+}
 
 // Element i of a table indexed by side, place or court slot.
 template <class Table>
