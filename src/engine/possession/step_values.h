@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -24,13 +25,15 @@ namespace possession {
 // A computed value stored into a signed 16-bit weight: to the nearest whole number, halves to the
 // even neighbour, held within -32768..32767 (NaN gives -32768), as vb::ToInt16 gives it. The processor's
 // conversion rounds in the same mode as vb's rounding (to nearest, halves to even) and in one
-// instruction; a value outside the 32-bit range converts to the lowest number, so a large one is first
-// brought down to a value that is held at 32767.
+// instruction; NaN and a value outside the 32-bit range convert to the lowest 32-bit number.
 inline std::int16_t Nearest16(double x) {
 #if defined(__SSE2__)
-  const double bounded = x > 40000.0 ? 40000.0 : x;  // NaN stays NaN
-  const int n = _mm_cvtsd_si32(_mm_set_sd(bounded));
-  return static_cast<std::int16_t>(n < -32768 ? -32768 : (n > 32767 ? 32767 : n));
+  const int n = _mm_cvtsd_si32(_mm_set_sd(x));
+  if (static_cast<unsigned>(n) + 32768u > 65535u) [[unlikely]] {
+    const bool high = n > 0 || (n == std::numeric_limits<int>::min() && x > 0);
+    return high ? std::int16_t{32767} : std::int16_t{-32768};
+  }
+  return static_cast<std::int16_t>(n);
 #else
   return vb::ToInt16(x);
 #endif
