@@ -52,4 +52,20 @@ TEST(StepRounding, GivesThePlatformHelpersResults) {
   }
 }
 
+// The step's draw gives RandomNumber's number, drawn in the same order, for every n the step may pass
+// (a value beyond 16 bits wraps as RandomNumber's argument does).
+TEST(StepDraw, GivesRandomNumbersWholeNumber) {
+  Program a, b;
+  a.rng.seed(2016);
+  b.rng.seed(2016);
+  for (int round = 0; round < 2000; ++round) {
+    for (int n : {1, 2, 3, 5, 10, 100, 1000, 1200, 32767, 0, -1, -5, 40000, 70000}) {
+      ASSERT_EQ(possession::Rnd(a, n),
+                static_cast<int>(ZQLOAD::RandomNumber(b, static_cast<std::int16_t>(n))))
+          << n;
+    }
+  }
+  EXPECT_EQ(a.rng.draws(), b.rng.draws());
+}
+
 }  // namespace
