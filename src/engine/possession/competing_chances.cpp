@@ -42,9 +42,16 @@ void RescaleWeights(PossessionState& s) {
   int sum = s.FoulChance + s.TurnoverChance + s.ShotChance;
   if (sum < 1) sum = 1;
   const double scale = 1000.0 / sum;
-  s.FoulChance = Nearest16(std::floor(s.FoulChance * scale + 0.5));
-  s.TurnoverChance = Nearest16(std::floor(s.TurnoverChance * scale + 0.5));
-  s.ShotChance = Nearest16(std::floor(s.ShotChance * scale + 0.5));
+  // floor(w x scale + 0.5) as a whole number: with |w| <= 32768 and scale <= 1000 the value lies well
+  // inside the 32-bit range, where the truncated value less one below a negative fraction is the floor.
+  auto rounded = [scale](std::int16_t w) {
+    const double x = w * scale + 0.5;
+    const int cut = static_cast<int>(x);
+    return Nearest16(cut > x ? cut - 1 : cut);
+  };
+  s.FoulChance = rounded(s.FoulChance);
+  s.TurnoverChance = rounded(s.TurnoverChance);
+  s.ShotChance = rounded(s.ShotChance);
 }
 
 bool WeighCompetingChances(Program& p) {

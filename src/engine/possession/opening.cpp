@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
@@ -37,8 +39,10 @@ void CountAvailablePlayers(Program& p) {
     auto& inactiveRow = At(p.teamSlots.PlayerInactive, side);
     const auto& fouls = At(s.PersonalFouls, side);
     const auto& injured = At(s.InjuredInGame, side);
-    available.fill(0);
+    std::memset(available.data(), 0, sizeof available);
     int count = 0;
+    // Most places are passed over after two tests: the loop is unrolled to save its own steps.
+#pragma GCC unroll 6
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = players[place];
       int& inactive = At(inactiveRow, place);
@@ -157,8 +161,8 @@ void OpenStep(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   p.booking.PlaySituation = g.Situation;
-  p.narration.PlayStepEvent.fill(0);
-  p.narration.PbpLineEvent.fill(0);
+  std::memset(p.narration.PlayStepEvent.data(), 0, sizeof p.narration.PlayStepEvent);
+  std::memset(p.narration.PbpLineEvent.data(), 0, sizeof p.narration.PbpLineEvent);
   const int tickerRoll = Rnd(p, 4);
   if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && !codes::Is(p.gameFlags.GameType, "E") &&
       tickerRoll == 1) {
@@ -178,7 +182,7 @@ void OpenStep(Program& p) {
   p.booking.LastShotBlocked = false;
   p.booking.LastShotBlocker = 0;
   if (p.gameFlags.GameInProgress) {
-    for (auto& side : s.StoredUsageLevels) side.fill(0);
+    std::memset(s.StoredUsageLevels.data(), 0, sizeof s.StoredUsageLevels);
   }
   for (int side = 1; side <= 2; ++side) {
     At(s.CourtSalaryValue, side) = 0;
@@ -293,8 +297,11 @@ void OpenStep(Program& p) {
     const GamePlanRecord& plan = p.teamSlots.GamePlans[static_cast<std::size_t>(team)];
     const int opponent = possession::TeamNumberOf(p, 3 - side);
     // The lowest plan naming the opponent.
-    for (int entry = 10; entry >= 1; --entry) {
-      if (plan.PlanOpponents[entry] == opponent) At(s.OpponentPlan, side) = entry;
+    for (int entry = 1; entry <= 10; ++entry) {
+      if (plan.PlanOpponents.get(entry) == opponent) {
+        At(s.OpponentPlan, side) = entry;
+        break;
+      }
     }
   }
   p.teamSlots.SlotIndex = off;

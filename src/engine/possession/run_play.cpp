@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,8 +98,13 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (g.OffenseSide != playOffense && (playOffense == 1 || playOffense == 2)) {
     At(s.PossessionEndClock, playOffense) = g.GameClock;
   }
-  if (codes::Is(g.ComputerPlaysUntil, "NONE") && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
-  WriteScoreText(p);
+  // The score text is written again after the hand-over, which adds no event and no points: before
+  // it only a screen can read it (the watched game's, or the peer's through an update sent while the
+  // lineups change).
+  if (g.FastMode == 0 || p.shell.NetHostSide) {
+    if (codes::Is(g.ComputerPlaysUntil, "NONE") && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+    WriteScoreText(p);
+  }
   // A one-play defensive call on screen ends with the play: the defence's settings come back.
   if (g.FastMode == 0) {
     const FlowState& f = p.flow;
@@ -132,19 +138,19 @@ void AfterPlay(Program& p, bool freeThrow) {
   const int dq = rules.DisqualificationLevel;
   bool invalid = false;
   for (int side = 1; side <= 2; ++side) {
+    // The places 1..50 seen in the slots before, one bit each: a place seen again stands in two slots.
+    std::uint64_t seen = 0;
     for (int slot = 1; slot <= 5; ++slot) {
-      const int place = OnCourtPlace(p, side, slot);
-      if (dq != 0 && place != 0 && At(s.PersonalFouls, side, place) >= dq) At(g.OnCourt, side, slot) = 0;
-      const int now = OnCourtPlace(p, side, slot);
-      if (now == 0 && At(s.AvailablePlayers, side) >= 5) invalid = true;
-    }
-    // A player (places 1..50) in two court slots.
-    for (int slot = 1; slot <= 5; ++slot) {
-      const int place = OnCourtPlace(p, side, slot);
-      if (place <= 0 || place > 50) continue;
-      for (int other = slot + 1; other <= 5; ++other) {
-        if (OnCourtPlace(p, side, other) == place) invalid = true;
+      int place = OnCourtPlace(p, side, slot);
+      if (dq != 0 && place != 0 && At(s.PersonalFouls, side, place) >= dq) {
+        At(g.OnCourt, side, slot) = 0;
+        place = 0;
       }
+      if (place == 0 && At(s.AvailablePlayers, side) >= 5) invalid = true;
+      if (place <= 0 || place > 50) continue;
+      const std::uint64_t bit = std::uint64_t{1} << place;
+      if (seen & bit) invalid = true;
+      seen |= bit;
     }
   }
   if (invalid) {
@@ -203,17 +209,20 @@ bool IsFreeThrowCall(const std::string& call) {
   return codes::OneOf(call, "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2");
 }
 
-// ZQclock::ClockText's text, written into a buffer: minutes (when 1 or more) and ":", two digits of
-// seconds, and with tenths shown ".d" under two minutes; with them hidden ":ss" under one minute.
-std::string FormatEventClock(const Program& p) {
+namespace {
+
+// ZQclock::ClockText's text, written into `text`; returns its length: minutes (when 1 or more) and ":",
+// two digits of seconds, and with tenths shown ".d" under two minutes; with them hidden ":ss" under one
+// minute.
+std::size_t WriteEventClock(const Program& p, char (&text)[24]) {
   const int c = p.game.GameClock - p.game.PlayTimeUsed;
   const bool displayTenths = p.league.LeagueRules.DisplayTenths == 1;
-  const int m = static_cast<int>(vb::Int(c / 600.0));
+  int m = c / 600;  // the floor of c / 600
+  if (c % 600 < 0) --m;
   const int rest = c - 600 * m;  // 0..599
   int s = rest / 10;
   const int d = rest - 10 * s;
   if (!displayTenths && s == 0 && d > 0) s = 1;
-  char text[24];
   char* out = text;
   if (m >= 1) {
     out = std::to_chars(out, text + sizeof text, m).ptr;
@@ -227,7 +236,36 @@ std::string FormatEventClock(const Program& p) {
     *out++ = '.';
     *out++ = static_cast<char>('0' + d);
   }
-  return std::string(text, static_cast<std::size_t>(out - text));
+  return static_cast<std::size_t>(out - text);
+}
+
+// The call in lower case into the event word: only the letters A-Z change, before or after the field's
+// conversion alike. An ASCII call is lowered as it is copied; any other goes through the conversion.
+template <std::size_t N>
+void SetLowerCaseWord(FixedText<N>& field, std::string_view call) {
+  const std::size_t n = call.size() < N ? call.size() : N;
+  unsigned char high = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = call[i];
+    high |= static_cast<unsigned char>(c);
+    field.bytes[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  for (std::size_t i = n; i < call.size(); ++i) high |= static_cast<unsigned char>(call[i]);
+  if (high >= 0x80) {
+    engine::SetText(field, call);
+    for (char& c : field.bytes) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return;
+  }
+  std::memset(field.bytes + n, ' ', N - n);
+}
+
+}  // namespace
+
+std::string FormatEventClock(const Program& p) {
+  char text[24];
+  return std::string(text, WriteEventClock(p, text));
 }
 
 bool StartPlay(Program& p) {
@@ -236,13 +274,12 @@ bool StartPlay(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   EventLogEntry& entry = p.gameLog.AppendEvent();
-  engine::SetAscii(entry.ClockText, FormatEventClock(p));
-  entry.Quarter = static_cast<std::uint8_t>(g.Period);
-  // The call in lower case: only the letters A-Z change, before or after the field's conversion alike.
-  engine::SetText(entry.EventWord, g.OffenseCall);
-  for (char& c : entry.EventWord.bytes) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  {
+    char clock[24];
+    engine::SetAscii(entry.ClockText, std::string_view(clock, WriteEventClock(p, clock)));
   }
+  entry.Quarter = static_cast<std::uint8_t>(g.Period);
+  SetLowerCaseWord(entry.EventWord, g.OffenseCall);
   std::string abbreviation;  // three letters: held in the string itself, no allocation
   narrate::AssignRtrimmed(abbreviation, possession::TeamOf(p, off).Abbreviation);
   engine::SetText(entry.TeamAbbrev, abbreviation);

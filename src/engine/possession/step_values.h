@@ -4,7 +4,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/fixed_text.h"
 #include "base/vb.h"
@@ -18,10 +23,29 @@
 namespace possession {
 
 // A computed value stored into a signed 16-bit weight: to the nearest whole number, halves to the
-// even neighbour, held within -32768..32767.
-inline std::int16_t Nearest16(double x) { return vb::ToInt16(x); }
-// A computed value stored into a Long: to the nearest, halves to even.
-inline std::int32_t NearestLong(double x) { return vb::CLng(x); }
+// even neighbour, held within -32768..32767 (NaN gives -32768), as vb::ToInt16 gives it. The processor's
+// conversion rounds in the same mode as vb's rounding (to nearest, halves to even) and in one
+// instruction; NaN and a value outside the 32-bit range convert to the lowest 32-bit number.
+inline std::int16_t Nearest16(double x) {
+#if defined(__SSE2__)
+  const int n = _mm_cvtsd_si32(_mm_set_sd(x));
+  if (static_cast<unsigned>(n) + 32768u > 65535u) [[unlikely]] {
+    const bool high = n > 0 || (n == std::numeric_limits<int>::min() && x > 0);
+    return high ? std::int16_t{32767} : std::int16_t{-32768};
+  }
+  return static_cast<std::int16_t>(n);
+#else
+  return vb::ToInt16(x);
+#endif
+}
+// A computed value stored into a Long: to the nearest, halves to even, as vb::CLng gives it.
+inline std::int32_t NearestLong(double x) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(x));
+#else
+  return vb::CLng(x);
+#endif
+}
 
 // Element i of a table indexed by side, place or court slot.
 template <class Table>
@@ -87,9 +111,14 @@ inline int GameEraSeason(int gameEra) {
 // num / den, or 1 (no change) when the divisor is 0: era values may be 0 for seasons without them.
 inline double Ratio(double num, double den) { return den == 0 ? 1.0 : num / den; }
 
-// One draw of a whole number 1..n.
+// One draw of a whole number 1..n: RandomNumber's number from one fraction of the program's helper,
+// kept as a whole number (for n of 1..32767 its float result holds it exactly, so the step skips the
+// float and its conversion back).
 inline int Rnd(Program& p, int n) {
-  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
+  const auto m = static_cast<std::int16_t>(n);
+  if (m > 0) [[likely]]
+    return static_cast<int>(static_cast<double>(ZQLOAD::RandomFraction(p)) * m + 1.0);
+  return static_cast<int>(ZQLOAD::RandomNumber(p, m));
 }
 
 // The call of the current play.

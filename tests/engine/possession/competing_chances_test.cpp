@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/vb.h"
 #include "engine/possession/find_result.h"
 #include "step_fixture.h"
@@ -30,6 +32,30 @@ TEST(RescaleWeights, BringsTheWeightsToAboutAThousand) {
     EXPECT_EQ(s.FoulChance, c.expectedFoul);
     EXPECT_EQ(s.TurnoverChance, c.expectedTurnover);
     EXPECT_EQ(s.ShotChance, c.expectedShot);
+  }
+}
+
+// The rescale of any three 16-bit weights, negative ones too, gives floor(w x scale + 0.5) held in 16
+// bits, worked out in doubles.
+TEST(RescaleWeights, RoundsAsTheFloorOfTheScaledWeightAndAHalf) {
+  const std::int16_t values[] = {-32768, -32767, -20001, -999, -7,  -3,   -1,   0,    1,     2,     3,    5,
+                                 7,      13,     100,    333,  999, 1000, 1001, 4999, 20000, 32766, 32767};
+  for (std::int16_t f : values) {
+    for (std::int16_t t : values) {
+      for (std::int16_t sh : values) {
+        PossessionState s;
+        s.FoulChance = f;
+        s.TurnoverChance = t;
+        s.ShotChance = sh;
+        ZQPLAYBYPLAY::RescaleWeights(s);
+        int sum = f + t + sh;
+        if (sum < 1) sum = 1;
+        const double scale = 1000.0 / sum;
+        ASSERT_EQ(s.FoulChance, vb::ToInt16(std::floor(f * scale + 0.5))) << f << " " << t << " " << sh;
+        ASSERT_EQ(s.TurnoverChance, vb::ToInt16(std::floor(t * scale + 0.5))) << f << " " << t << " " << sh;
+        ASSERT_EQ(s.ShotChance, vb::ToInt16(std::floor(sh * scale + 0.5))) << f << " " << t << " " << sh;
+      }
+    }
   }
 }
 

@@ -200,3 +200,23 @@ TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
 }
 
 }  // namespace
+
+// The event word is the call in lower case, cut to its field; only the letters A-Z change, also in a
+// call that is not plain ASCII.
+TEST_F(RunPlayTest, ThePlayStartLogsTheCallInLowerCase) {
+  p.rng.seed(7);
+  p.possession.WhatIfMode = 1;  // no move of the ball before the play
+  struct Case {
+    const char* call;
+    const char* word;
+  };
+  const Case cases[] = {{"HOLD BALL", "hold ball "}, {"FASTBREAK", "fastbreak "},
+                        {"SHOOT2-1", "shoot2-1  "},  {"ABCDEFGHIJKL", "abcdefghij"},
+                        {"", "          "},          {"\xC3\x89LAN", "\xC9lan      "}};
+  for (const Case& c : cases) {
+    p.game.OffenseCall = c.call;
+    ZQPLAYBYPLAY::StartPlay(p);
+    const FixedText<10>& word = p.gameLog.CurrentEvent().EventWord;
+    EXPECT_EQ(std::string(word.bytes, 10), c.word) << c.call;
+  }
+}
