@@ -69,7 +69,7 @@ bool RunLine(Program& p) {
   const int home = Roll(p, 2);
   const std::string nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
   if (off == 2 && home == 1 && EndsWith(nickname, "s") && name != nickname) {
-    pbp::SetLine(p, nickname + (an ? " on an " : " on a ") + points + "-0 run");
+    pbp::SetLine(p, nickname, (an ? " on an " : " on a "), points, "-0 run");
   }
   return true;
 }
@@ -208,8 +208,8 @@ void LeadChangesLine(Program& p) {
   const int a = Roll(p, 15);
   const int b = Roll(p, 5);
   if (changes > 10 + a && b == 1) {
-    pbp::NewLine(p, std::to_string(changes) + " lead changes in the game");
-    if (Roll(p, 3) == 1) pbp::SetLine(p, std::to_string(changes) + " lead changes today");
+    pbp::NewLine(p, std::to_string(changes), " lead changes in the game");
+    if (Roll(p, 3) == 1) pbp::SetLine(p, std::to_string(changes), " lead changes today");
   }
 }
 
@@ -226,8 +226,8 @@ void DefenseLine(Program& p) {
   static const char* const kWords[4] = {"man defense", "2-1-2 zone", "2-3 zone", "3-2 zone"};
   const std::string words = type >= 0 && type <= 3 ? kWords[type] : "";
   const std::string& side = p.narration.SideName[static_cast<std::size_t>(g.DefenseSide)];
-  pbp::NewLine(p, side + " in a " + words);
-  if (Roll(p, 3) == 1) pbp::SetLine(p, words + " for " + side);
+  pbp::NewLine(p, side, " in a ", words);
+  if (Roll(p, 3) == 1) pbp::SetLine(p, words, " for ", side);
 }
 
 void DroughtLine(Program& p) {
