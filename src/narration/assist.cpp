@@ -37,8 +37,11 @@ void NarrateAssist(Program& p) {
   const std::string& name = n.AssisterName;
   pbp::NextLine(p);
   const int d = Roll(p, 10);
-  const std::string phrase = d <= 3 ? PhraseR(p, 26) : pbp::Phrase(p, 25);
-  pbp::SetLine(p, d <= 3 ? phrase + " " + name : name + " " + phrase);
+  if (d <= 3) {
+    pbp::SetLine(p, PhraseR(p, 26), " ", name);
+  } else {
+    pbp::SetLine(p, name, " ", pbp::Phrase(p, 25));
+  }
   pbp::SetEvent(p, 4);
   pbp::AppendGamePoints(p, passer.Stats[kGameSet].Assists + 1);
   n.GreatPassTold = 0;

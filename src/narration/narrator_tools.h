@@ -60,11 +60,7 @@ inline void AddPossessionCall(Program& p, std::initializer_list<std::string_view
   for (std::string_view text : texts) p.narration.PossessionCallText.append(text);
 }
 
-// The phrase with trailing blanks removed.
-inline std::string PhraseR(Program& p, int slot) {
-  std::string s = pbp::Phrase(p, slot);
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+// The phrase with trailing blanks removed, as a view into the phrase table.
+inline std::string_view PhraseR(Program& p, int slot) { return pbp::RTrimView(pbp::Phrase(p, slot)); }
 
 }  // namespace narrate

@@ -119,7 +119,7 @@ void CoverageFoul(Program& p) {
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
   if (g.GameClock > 1200) {
-    pbp::NewLine(p, Roll(p, 10) <= 2 ? PhraseR(p, 135) + " " + f : bhn + " is fouled by " + f);
+    pbp::NewLine(p, Roll(p, 10) <= 2 ? std::string(PhraseR(p, 135)) + " " + f : bhn + " is fouled by " + f);
     pbp::SetSound(p, 2);
     n.FoulOnShotNarrated = 1;
     return;
@@ -208,7 +208,7 @@ void NarrateNonShootingFoul(Program& p) {
     } else if (x == 5) {
       pbp::SetLine(p, "he's nailed by ", f, "!");
     } else {
-      pbp::SetLine(p, n.BallHandlerName, " ", vb::Trim(pbp::Phrase(p, 242)), " ", f);
+      pbp::SetLine(p, n.BallHandlerName, " ", pbp::TrimView(pbp::Phrase(p, 242)), " ", f);
     }
   }
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);

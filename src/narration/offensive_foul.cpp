@@ -38,7 +38,7 @@ void NarrateOffensiveFoul(Program& p) {
   pbp::NextLine(p);
   {
     const int d = Roll(p, 10);
-    const std::string phrase = PhraseR(p, d <= 3 ? 158 : 159);
+    const std::string phrase(PhraseR(p, d <= 3 ? 158 : 159));
     pbp::SetLine(p, d <= 3 ? phrase : phrase + " " + bhn);
   }
   if (n.DefenderContactNarrated == 1) {

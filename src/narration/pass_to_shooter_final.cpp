@@ -249,7 +249,7 @@ bool FinalPass(Program& p, PassCall& c) {
   const int inside = Roll(p, 4);
   if (codes::Is(call, "INSIDE") && inside == 1) {
     if (Roll(p, 7) == 1) c.tipped = 1;
-    const std::string passesInside = PhraseT(p, 36);
+    const std::string_view passesInside = PhraseT(p, 36);
     pbp::SetLine(p, passesInside.size() >= 3 ? passesInside.substr(0, passesInside.size() - 3) : "");
     pbp::NextLine(p);
     if (c.tipped == 1) {
