@@ -52,13 +52,26 @@ std::string PlainBringUp(Program& p, const std::string& x) {
   }
 }
 
+// The pass to the court player at PassReceiverSlot, told with his name as the court slot's name: a
+// slot's name is read from the record when a pass to it is told.
+void TellPassToReceiver(Program& p) {
+  NarrationState& n = p.narration;
+  const int slot = n.PassReceiverSlot;
+  const int off = p.game.OffenseSide;
+  if (slot >= 1 && slot <= 5) {
+    narrate::AssignTrimmed(n.CourtSlotNames[static_cast<std::size_t>(slot)],
+                           p.teamSlots.Player(off, OnCourt(p, off, slot)).LastName);
+  }
+  NarratePassToReceiver(p);
+}
+
 // The pass of the bring-up to the player at `slot`: the line already opened gets the ball there.
 void PassTo(Program& p, int slot) {
   NarrationState& n = p.narration;
   pbp::SetBallSlot(p, n.PbpLineCount, slot);
   n.PassReceiverSlot = slot;
   n.NarratedBallHolder = OnCourt(p, p.game.OffenseSide, slot);
-  NarratePassToReceiver(p);
+  TellPassToReceiver(p);
 }
 
 // A backcourt play ends with the pass to the player who takes it.
@@ -229,10 +242,6 @@ void NarrateBringBallUp(Program& p) {
   n.BallBroughtUp = 1;
   n.LastReceiverName.clear();
   if (g.GameClock < 30) return;
-  for (int slot = 1; slot <= 5; ++slot) {
-    narrate::AssignTrimmed(n.CourtSlotNames[static_cast<std::size_t>(slot)],
-                           p.teamSlots.Player(off, OnCourt(p, off, slot)).LastName);
-  }
 
   // The carrier: mostly the point guard, in old seasons more often the shooting guard.
   int carrier = 1;
@@ -364,7 +373,7 @@ void NarrateBringBallUp(Program& p) {
       n.NarratedBallHolder = OnCourt(p, off, carrier);
       if (Roll(p, 10) <= 7) {
         n.PassReceiverSlot = carrier;
-        NarratePassToReceiver(p);
+        TellPassToReceiver(p);
       } else {
         pbp::SetLine(p, "back to ", c);
       }

@@ -142,8 +142,9 @@ void NarrateShooterWithBall(Program& p) {
 void NarratePassToReceiver(Program& p) {
   NarrationState& n = p.narration;
   const int receiver = n.PassReceiverSlot;
-  const std::string name =
-      receiver >= 1 && receiver <= 5 ? n.CourtSlotNames[static_cast<std::size_t>(receiver)] : "";
+  static const std::string kNone;
+  const std::string& name =
+      receiver >= 1 && receiver <= 5 ? n.CourtSlotNames[static_cast<std::size_t>(receiver)] : kNone;
   const int r = Roll(p, 100);
   if (r <= 25) {
     pbp::SetLine(p, "to ", name);
