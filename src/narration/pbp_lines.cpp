@@ -86,23 +86,21 @@ void Append(Program& p, std::string_view text) {
 void SetJoined(Program& p, std::initializer_list<std::string_view> parts) {
   std::string* line = LineAt(p, p.narration.PbpLineCount);
   if (line == nullptr) return;
-  std::size_t total = 0;
-  for (std::string_view part : parts) total += part.size();
   // The parts are copied out before the line is written, so a part may be a view of the line itself.
   char buffer[256];
-  if (total > sizeof buffer) {
-    std::string text;
-    text.reserve(total);
-    for (std::string_view part : parts) text.append(part);
-    line->assign(text);
-    return;
-  }
-  char* out = buffer;
+  std::size_t total = 0;
   for (std::string_view part : parts) {
-    if (!part.empty()) std::memcpy(out, part.data(), part.size());
-    out += part.size();
+    if (part.size() > sizeof buffer - total) {
+      std::string text;
+      for (std::string_view each : parts) text.append(each);
+      line->assign(text);
+      return;
+    }
+    if (!part.empty()) std::memcpy(buffer + total, part.data(), part.size());
+    total += part.size();
   }
-  line->assign(buffer, total);
+  line->clear();
+  line->append(buffer, total);
 }
 
 void NewJoined(Program& p, std::initializer_list<std::string_view> parts) {
