@@ -110,9 +110,13 @@ struct LeadText {
     if (blankAfter) *end++ = ' ';
     return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
   }
+  // The characters of the text, as vb::CharCount counts them: every byte that does not continue a
+  // UTF-8 character.
   std::size_t CharCount() const {
     std::size_t count = 0;
-    for (std::string_view part : parts) count += vb::CharCount(part);
+    for (std::string_view part : parts) {
+      for (char c : part) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
     return count;
   }
 };
