@@ -30,15 +30,18 @@ void NarrateAssist(Program& p) {
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
   NamePasser(p, passer);
   if (p.settings.QXsetup.PbpStyle == 1) {
-    pbp::NewLine(p, "assisted by " + n.AssisterName);
+    pbp::NewLine(p, "assisted by ", n.AssisterName);
     return;
   }
   NamePasser(p, passer);
   const std::string& name = n.AssisterName;
   pbp::NextLine(p);
   const int d = Roll(p, 10);
-  const std::string phrase = d <= 3 ? PhraseR(p, 26) : pbp::Phrase(p, 25);
-  pbp::SetLine(p, d <= 3 ? phrase + " " + name : name + " " + phrase);
+  if (d <= 3) {
+    pbp::SetLine(p, PhraseR(p, 26), " ", name);
+  } else {
+    pbp::SetLine(p, name, " ", pbp::Phrase(p, 25));
+  }
   pbp::SetEvent(p, 4);
   pbp::AppendGamePoints(p, passer.Stats[kGameSet].Assists + 1);
   n.GreatPassTold = 0;
@@ -48,9 +51,9 @@ void NarrateAssist(Program& p) {
     if (!codes::Is(call, "OUTSIDE") && !codes::Is(call, "DRIVE") && !codes::Is(call, "INSIDE") &&
         !codes::Is(call, "FASTBREAK"))
       return;
-    pbp::SetLine(p, PhraseR(p, 24) + " " + name);
-    if (Roll(p, 2) == 1) pbp::SetLine(p, PhraseR(p, 160) + " " + name);
-    if (Roll(p, 10) == 1) pbp::SetLine(p, name + " made that play happen");
+    pbp::SetLine(p, PhraseR(p, 24), " ", name);
+    if (Roll(p, 2) == 1) pbp::SetLine(p, PhraseR(p, 160), " ", name);
+    if (Roll(p, 10) == 1) pbp::SetLine(p, name, " made that play happen");
     const int c = Roll(p, 20), e = Roll(p, 2);
     if (c == 1 && passer.PassingRating >= e + 9) {
       pbp::NewLine(p, "he's amazing!");

@@ -52,13 +52,26 @@ std::string PlainBringUp(Program& p, const std::string& x) {
   }
 }
 
+// The pass to the court player at PassReceiverSlot, told with his name as the court slot's name: a
+// slot's name is read from the record when a pass to it is told.
+void TellPassToReceiver(Program& p) {
+  NarrationState& n = p.narration;
+  const int slot = n.PassReceiverSlot;
+  const int off = p.game.OffenseSide;
+  if (slot >= 1 && slot <= 5) {
+    narrate::AssignTrimmed(n.CourtSlotNames[static_cast<std::size_t>(slot)],
+                           p.teamSlots.Player(off, OnCourt(p, off, slot)).LastName);
+  }
+  NarratePassToReceiver(p);
+}
+
 // The pass of the bring-up to the player at `slot`: the line already opened gets the ball there.
 void PassTo(Program& p, int slot) {
   NarrationState& n = p.narration;
   pbp::SetBallSlot(p, n.PbpLineCount, slot);
   n.PassReceiverSlot = slot;
   n.NarratedBallHolder = OnCourt(p, p.game.OffenseSide, slot);
-  NarratePassToReceiver(p);
+  TellPassToReceiver(p);
 }
 
 // A backcourt play ends with the pass to the player who takes it.
@@ -69,19 +82,18 @@ void BackcourtPass(Program& p) {
   if (Roll(p, 2) == 1) pbp::SetSound(p, 5);
   const std::string& b = n.BallHandlerName;
   if (Roll(p, 10) <= 4) {
-    pbp::SetLine(p, "passes to " + b);
+    pbp::SetLine(p, "passes to ", b);
   } else {
-    pbp::SetLine(p, vb::Trim(pbp::Phrase(p, 1)) + " " + b);
+    pbp::SetLine(p, pbp::TrimView(pbp::Phrase(p, 1)), " ", b);
   }
   if (Roll(p, 3) == 1) {
     const int slot = 183 + Roll(p, 3);
-    pbp::SetLine(p, narrate::PhraseR(p, slot) + " " + b);
+    pbp::SetLine(p, narrate::PhraseR(p, slot), " ", b);
   }
-  if (Roll(p, 3) == 1)
-    pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + " " + b);
+  if (Roll(p, 3) == 1) pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", b);
   if (Roll(p, 10) == 1) {
     const int slot = 200 + Roll(p, 4);
-    pbp::SetLine(p, narrate::PhraseR(p, slot) + " " + b);
+    pbp::SetLine(p, narrate::PhraseR(p, slot), " ", b);
   }
   n.NarratedBallHolder = g.BallHandler;
   pbp::SetBallSlot(p, n.PbpLineCount, p.possession.BallHandlerSlot);
@@ -100,8 +112,8 @@ void NarratePressDefense(Program& p) {
   static constexpr int kSlotByPressure[5] = {0, 132, 131, 134, 133};
   const int pressure = g.DefensePressure[static_cast<std::size_t>(def)];
   if (pressure < 1 || pressure > 4) return;
-  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)] + " " +
-                      pbp::Phrase(p, kSlotByPressure[pressure]));
+  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)], " ",
+               pbp::Phrase(p, kSlotByPressure[pressure]));
 
   const int often = Roll(p, 20);
   const int lost = Roll(p, 3);
@@ -158,11 +170,11 @@ void NarrateFastbreakStart(Program& p) {
     if (outletNamed && named == 1 && passer != g.BallHandler && passer != g.Assister) {
       const int w = Roll(p, 10);
       if (w <= 2) {
-        pbp::SetLine(p, outlet + " with the quick outlet pass");
+        pbp::SetLine(p, outlet, " with the quick outlet pass");
       } else if (w == 3) {
-        pbp::SetLine(p, outlet + " with the outlet pass");
+        pbp::SetLine(p, outlet, " with the outlet pass");
       } else if (w == 4) {
-        pbp::SetLine(p, outlet + " gets it out quickly");
+        pbp::SetLine(p, outlet, " gets it out quickly");
       } else {
         pbp::Append(p, " by " + outlet);
       }
@@ -170,13 +182,10 @@ void NarrateFastbreakStart(Program& p) {
   }
 
   // On the break.
-  pbp::NewLine(p, side + " " + pbp::Phrase(p, 81));
+  pbp::NewLine(p, side, " ", pbp::Phrase(p, 81));
   if (byNickname) {
     const int r = Roll(p, 10);
-    pbp::SetLine(p, "the " + side +
-                        (r <= 3   ? " on the fastbreak"
-                         : r == 4 ? " on the run"
-                                  : " on the break"));
+    pbp::SetLine(p, "the ", side, (r <= 3 ? " on the fastbreak" : r == 4 ? " on the run" : " on the break"));
   }
 
   // The numbers of the break.
@@ -221,7 +230,7 @@ void NarrateFastbreakStart(Program& p) {
                                     " is back to defend",
                                     " is back to defend"};
     const std::string name = narrate::Trimmed(TeamOf(p, g.DefenseSide).City);
-    pbp::NewLine(p, name + kBack[Roll(p, 10)]);
+    pbp::NewLine(p, name, kBack[Roll(p, 10)]);
   }
 }
 
@@ -233,10 +242,6 @@ void NarrateBringBallUp(Program& p) {
   n.BallBroughtUp = 1;
   n.LastReceiverName.clear();
   if (g.GameClock < 30) return;
-  for (int slot = 1; slot <= 5; ++slot) {
-    narrate::AssignTrimmed(n.CourtSlotNames[static_cast<std::size_t>(slot)],
-                           p.teamSlots.Player(off, OnCourt(p, off, slot)).LastName);
-  }
 
   // The carrier: mostly the point guard, in old seasons more often the shooting guard.
   int carrier = 1;
@@ -271,11 +276,11 @@ void NarrateBringBallUp(Program& p) {
   bool named = true;
   if (press.empty()) {
     pbp::SetLine(p, PlainBringUp(p, c));
-    if (Roll(p, 20) == 1) pbp::SetLine(p, c + " " + pbp::Phrase(p, 206) + " " + t);
+    if (Roll(p, 20) == 1) pbp::SetLine(p, c, " ", pbp::Phrase(p, 206), " ", t);
     const int screen = Roll(p, 5);
     if (screen == 1 && g.GameClock > 300 && g.PlayTimeUsed > 100 && n.PbpLineCount >= 2) {
-      const std::string setsScreen = vb::Trim(pbp::Phrase(p, 250));
-      pbp::NewLine(p, setsScreen + " " + SlotLastName(p, off, 3 + Roll(p, 2)));
+      const std::string_view setsScreen = pbp::TrimView(pbp::Phrase(p, 250));
+      pbp::NewLine(p, setsScreen, " ", SlotLastName(p, off, 3 + Roll(p, 2)));
     }
     n.PassReceiverSlot = carrier;
     pbp::SetBallSlot(p, n.PbpLineCount, carrier);
@@ -291,13 +296,13 @@ void NarrateBringBallUp(Program& p) {
   } else {
     const int r = Roll(p, 10);
     if (r == 1) {
-      pbp::SetLine(p, c + " trying to beat the " + press);
+      pbp::SetLine(p, c, " trying to beat the ", press);
     } else if (r == 2) {
-      pbp::SetLine(p, c + " working against the " + press);
+      pbp::SetLine(p, c, " working against the ", press);
     } else if (r == 3) {
-      pbp::SetLine(p, c + " against the " + press);
+      pbp::SetLine(p, c, " against the ", press);
     } else {
-      pbp::SetLine(p, t + " trying to beat the " + press);
+      pbp::SetLine(p, t, " trying to beat the ", press);
       named = false;
     }
     if (carrier >= 3) pbp::AppendRaw(p, "!");
@@ -341,7 +346,7 @@ void NarrateBringBallUp(Program& p) {
     }
     PassTo(p, k);
     const std::string& passLine = pbp::CurrentLine(p);
-    if (!named && !narrate::StartsWith(passLine, "he")) pbp::SetLine(p, c + " " + std::string(passLine));
+    if (!named && !narrate::StartsWith(passLine, "he")) pbp::SetLine(p, c, " ", std::string(passLine));
     int previous = k;
     for (int round = 1; round <= 10; ++round) {
       if (Roll(p, 7) != 1) continue;
@@ -368,14 +373,14 @@ void NarrateBringBallUp(Program& p) {
       n.NarratedBallHolder = OnCourt(p, off, carrier);
       if (Roll(p, 10) <= 7) {
         n.PassReceiverSlot = carrier;
-        NarratePassToReceiver(p);
+        TellPassToReceiver(p);
       } else {
-        pbp::SetLine(p, "back to " + c);
+        pbp::SetLine(p, "back to ", c);
       }
     }
     named = true;
   }
-  if (!named) pbp::NewLine(p, c + " with the ball");
+  if (!named) pbp::NewLine(p, c, " with the ball");
   n.NarratedBallHolder = OnCourt(p, off, carrier);
   pbp::SetBallSlot(p, n.PbpLineCount, carrier);
   if (s.BackcourtPhase == 1 && n.NarratedBallHolder != g.BallHandler && c != n.BallHandlerName)

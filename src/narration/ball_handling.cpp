@@ -36,7 +36,7 @@ void FastbreakWithBall(Program& p) {
   NarrationState& n = p.narration;
   const int off = g.OffenseSide;
   const int handlerSlot = p.possession.BallHandlerSlot;
-  pbp::NewLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 34));
+  pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 34));
   pbp::SetBallSlot(p, n.PbpLineCount, handlerSlot);
   n.OutletPasserSlot = handlerSlot;
   if (!g.ShotAssisted && !narrate::StartsWith(g.PlayResult, "G")) {
@@ -54,13 +54,13 @@ void FastbreakWithBall(Program& p) {
         if (Roll(p, 10) <= 2) {
           pbp::SetLine(p, vb::Trim(passer + " " + pbp::Phrase(p, 34)));
         } else {
-          pbp::SetLine(p, passer + " with the ball");
+          pbp::SetLine(p, passer, " with the ball");
         }
-        pbp::NewLine(p, (Roll(p, 10) <= 2 ? "ahead to " : "to ") + n.BallHandlerName);
+        pbp::NewLine(p, (Roll(p, 10) <= 2 ? "ahead to " : "to "), n.BallHandlerName);
       } else if (r <= 3) {
-        pbp::SetLine(p, passer + " ahead to " + n.BallHandlerName);
+        pbp::SetLine(p, passer, " ahead to ", n.BallHandlerName);
       } else {
-        pbp::SetLine(p, passer + " to " + n.BallHandlerName);
+        pbp::SetLine(p, passer, " to ", n.BallHandlerName);
       }
     }
   }
@@ -82,7 +82,7 @@ void NarrateShooterWithBall(Program& p) {
   }
   if (p.settings.QXsetup.PbpStyle != 0 || codes::Is(g.OffenseCall, "HOLD BALL")) return;
   if (codes::Is(g.OffenseCall, "FASTBREAK") && p.coach.StealerBreakaway == 1) {
-    pbp::NewLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 165));
+    pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 165));
     return;
   }
   ZqSetOpenStatus::SetShotLocationPhrases(p);
@@ -105,18 +105,17 @@ void NarrateShooterWithBall(Program& p) {
     if (vb::CharCount(location) > 38) {
       pbp::NewLine(p, location);
     } else {
-      pbp::SetLine(p, pbp::CurrentLine(p) + " " + location);
+      pbp::SetLine(p, pbp::CurrentLine(p), " ", location);
     }
   } else {
-    pbp::SetLine(p, n.BallHandlerName + " " + location);
+    pbp::SetLine(p, n.BallHandlerName, " ", location);
   }
 
   // A last-second heave from half court; with no shot, a teammate holds it there.
   if (s.LastSecondShot == 1) {
-    pbp::SetLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 145));
+    pbp::SetLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 145));
     const int j = Roll(p, 3);
-    if (codes::Is(g.PlayResult, "NOSHOT"))
-      pbp::SetLine(p, SlotLastName(p, off, j) + " " + pbp::Phrase(p, 145));
+    if (codes::Is(g.PlayResult, "NOSHOT")) pbp::SetLine(p, SlotLastName(p, off, j), " ", pbp::Phrase(p, 145));
   }
 
   // A clutch remark late in a close game.
@@ -143,38 +142,39 @@ void NarrateShooterWithBall(Program& p) {
 void NarratePassToReceiver(Program& p) {
   NarrationState& n = p.narration;
   const int receiver = n.PassReceiverSlot;
-  const std::string name =
-      receiver >= 1 && receiver <= 5 ? n.CourtSlotNames[static_cast<std::size_t>(receiver)] : "";
+  static const std::string kNone;
+  const std::string& name =
+      receiver >= 1 && receiver <= 5 ? n.CourtSlotNames[static_cast<std::size_t>(receiver)] : kNone;
   const int r = Roll(p, 100);
   if (r <= 25) {
-    pbp::SetLine(p, "to " + name);
+    pbp::SetLine(p, "to ", name);
   } else if (r <= 35) {
     const int slot = 200 + Roll(p, 4);
-    pbp::SetLine(p, vb::Trim(pbp::Phrase(p, slot)) + " " + name);
+    pbp::SetLine(p, pbp::TrimView(pbp::Phrase(p, slot)), " ", name);
   } else if (r <= 50) {
-    pbp::SetLine(p, "passes to " + name);
+    pbp::SetLine(p, "passes to ", name);
   } else if (r <= 60) {
     const int slot = 183 + Roll(p, 3);
-    pbp::SetLine(p, vb::Trim(pbp::Phrase(p, slot)) + " " + name);
+    pbp::SetLine(p, pbp::TrimView(pbp::Phrase(p, slot)), " ", name);
   } else if (r <= 70) {
-    pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + " " + name);
+    pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", name);
   } else if (r <= 80) {
-    pbp::SetLine(p, "he " + p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + " " + name);
+    pbp::SetLine(p, "he ", p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", name);
   } else if (r == 81) {
-    pbp::SetLine(p, "bounces it to " + name);
+    pbp::SetLine(p, "bounces it to ", name);
   } else if (r == 82) {
-    pbp::SetLine(p, "gets it to " + name);
+    pbp::SetLine(p, "gets it to ", name);
   } else if (r == 83) {
-    pbp::SetLine(p, "bounces to " + name);
+    pbp::SetLine(p, "bounces to ", name);
   } else if (r == 84) {
-    pbp::SetLine(p, "over to " + name);
+    pbp::SetLine(p, "over to ", name);
   } else {
-    pbp::SetLine(p, vb::Trim(pbp::Phrase(p, 1)) + " " + name);
+    pbp::SetLine(p, pbp::TrimView(pbp::Phrase(p, 1)), " ", name);
   }
   AddCourtSoundEvent(p);
   const int back = Roll(p, 4);
   if (back == 1 && n.PbpLineCount > 2 && pbp::BallSlot(p, n.PbpLineCount - 2) == receiver) {
-    pbp::SetLine(p, "back to " + name);
+    pbp::SetLine(p, "back to ", name);
   }
   if (Roll(p, 10) == 1) {
     SetReceiverLocationPhrase(p);
@@ -211,7 +211,7 @@ void SetReceiverLocationPhrase(Program& p) {
   if (p.league.LeagueRules.ThreePointShot == 1 && beyond == 1 &&
       pbp::BallSlot(p, n.PbpLineCount) <= reach + 1) {
     n.ReceiverLocationPhrase = pbp::Phrase(p, 18);
-    if (spot == 301 || spot == 309) n.ReceiverLocationPhrase = vb::Trim(pbp::Phrase(p, 19));
+    if (spot == 301 || spot == 309) n.ReceiverLocationPhrase = pbp::TrimView(pbp::Phrase(p, 19));
   }
 }
 
@@ -240,18 +240,18 @@ void NarrateDribble(Program& p) {
     const std::string defender = SlotLastName(p, g.DefenseSide, Roll(p, 2) + 3);
     const int w = Roll(p, 10);
     if (w == 1) {
-      pbp::NewLine(p, defender + " " + pbp::Phrase(p, 118));
+      pbp::NewLine(p, defender, " ", pbp::Phrase(p, 118));
     } else if (w == 2) {
-      pbp::NewLine(p, pbp::Phrase(p, 119) + " " + defender);
+      pbp::NewLine(p, pbp::Phrase(p, 119), " ", defender);
     } else if (w <= 4) {
-      pbp::NewLine(p, defender + " cuts him off");
+      pbp::NewLine(p, defender, " cuts him off");
     } else {
-      pbp::NewLine(p, "cut off by " + defender);
+      pbp::NewLine(p, "cut off by ", defender);
     }
     BallSlotFromLineBefore(p);
   } else if (Roll(p, 50) == 1) {
     // A travel or a double dribble the referees let go.
-    pbp::SetLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 82));
+    pbp::SetLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 82));
     pbp::SetSound(p, 6);
     if (Roll(p, 4) == 1) {
       pbp::SetLine(p, pbp::Phrase(p, 92));

@@ -33,7 +33,7 @@ void FromBehind(Program& p, const std::string& blocker, const char* ending) {
   const int chase = Roll(p, 2);
   if (codes::Is(p.game.OffenseCall, "FASTBREAK") && chase == 1) {
     Roll(p, 10);
-    pbp::SetLine(p, "chase down block by " + blocker);
+    pbp::SetLine(p, "chase down block by ", blocker);
   }
 }
 
@@ -52,7 +52,7 @@ void NarrateBlockedShot(Program& p) {
   }
   const std::string& name = n.ShotBlockerName;
   if (p.settings.QXsetup.PbpStyle != 0) {
-    pbp::NewLine(p, "blocked by " + name);
+    pbp::NewLine(p, "blocked by ", name);
     return;
   }
   const int def = g.DefenseSide;
@@ -62,7 +62,7 @@ void NarrateBlockedShot(Program& p) {
   const std::string& call = g.OffenseCall;
   const int r = Roll(p, 10);
   if (r <= 3) {
-    pbp::SetLine(p, name + " " + pbp::Phrase(p, 5));
+    pbp::SetLine(p, name, " ", pbp::Phrase(p, 5));
     n.BlockSwatted = 1;
     if (codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "FASTBREAK")) {
       const int first = Roll(p, 10);
@@ -73,27 +73,27 @@ void NarrateBlockedShot(Program& p) {
       }
     }
   } else if (r == 4) {
-    pbp::SetLine(p, "tipped by " + shown);
+    pbp::SetLine(p, "tipped by ", shown);
     if (Roll(p, 100) == 1) {
       pbp::SetLine(p, "ugly shot!");
       pbp::NextLine(p);
-      pbp::SetLine(p, "it was tipped by " + shown);
+      pbp::SetLine(p, "it was tipped by ", shown);
     }
   } else if (r <= 6) {
-    pbp::SetLine(p, "blocked by " + shown);
+    pbp::SetLine(p, "blocked by ", shown);
   } else {
-    pbp::SetLine(p, pbp::Phrase(p, 4) + " " + shown + "!");
+    pbp::SetLine(p, pbp::Phrase(p, 4), " ", shown, "!");
     n.BlockSwatted = 1;
     if (Roll(p, 10) == 1) {
-      pbp::SetLine(p, shown + " got a piece of it!");
+      pbp::SetLine(p, shown, " got a piece of it!");
       n.BlockSwatted = 0;
     }
     if (Roll(p, 10) == 1) {
-      pbp::SetLine(p, shown + " with the rejection!");
+      pbp::SetLine(p, shown, " with the rejection!");
       n.BlockSwatted = 1;
     }
     if (Roll(p, 10) == 1) {
-      pbp::SetLine(p, shown + " got a finger on it!");
+      pbp::SetLine(p, shown, " got a finger on it!");
       n.BlockSwatted = 0;
     }
     const int a = Roll(p, 2);
@@ -104,7 +104,7 @@ void NarrateBlockedShot(Program& p) {
   const int airMail = Roll(p, 10);
   const int margin = Roll(p, 5);
   if (airMail == 1 && codes::Is(call, "DRIVE") && blocker.InsideDefense > 5 + margin) {
-    pbp::SetLine(p, name + " " + pbp::Phrase(p, 125));
+    pbp::SetLine(p, name, " ", pbp::Phrase(p, 125));
     n.BlockSwatted = 1;
   }
   if (codes::Is(call, "THREE")) {

@@ -66,7 +66,7 @@ void NarrateBasketInterferenceCall(Program& p) {
                   : d <= 5 ? violator + " is called for basket interference"
                            : "basket interference on " + violator);
   pbp::NewLine(p, Roll(p, 10) == 1 ? "take the points off the board" : "no basket");
-  pbp::NewLine(p, n.SideName[static_cast<std::size_t>(g.DefenseSide)] + " ball");
+  pbp::NewLine(p, n.SideName[static_cast<std::size_t>(g.DefenseSide)], " ball");
   pbp::SetSide(p, g.DefenseSide);
   g.ShotClock = 10 * p.league.LeagueRules.ShotClockSeconds;
 }

@@ -69,22 +69,22 @@ void NarrateReactionToCall(Program& p) {
   }
   bool told = true;
   if (FoulOnTheDefense(r)) {
-    pbp::NewLine(p, name + " " + pbp::Phrase(p, 147));
-    if (Roll(p, 10) == 1) pbp::SetLine(p, name + " glares at the ref");
-    if (Roll(p, 10) == 1) pbp::SetLine(p, name + " throws his arm up in disgust");
-    if (Roll(p, 10) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 236));
+    pbp::NewLine(p, name, " ", pbp::Phrase(p, 147));
+    if (Roll(p, 10) == 1) pbp::SetLine(p, name, " glares at the ref");
+    if (Roll(p, 10) == 1) pbp::SetLine(p, name, " throws his arm up in disgust");
+    if (Roll(p, 10) == 1) pbp::SetLine(p, name, " ", pbp::Phrase(p, 236));
     if (Roll(p, 3) == 1) Barking(p);
   } else if (codes::Is(r, "TO")) {
     const int event = pbp::BallEvent(p, n.PbpLineCount);
     if (event == 91 || event == 92) {
       told = false;
-      pbp::NewLine(p, name + " " + pbp::Phrase(p, 147));
-      if (Roll(p, 5) == 1) pbp::NewLine(p, name + " " + pbp::Phrase(p, 236));
+      pbp::NewLine(p, name, " ", pbp::Phrase(p, 147));
+      if (Roll(p, 5) == 1) pbp::NewLine(p, name, " ", pbp::Phrase(p, 236));
       if (Roll(p, 5) == 1) Barking(p);
     }
   } else {
-    pbp::NewLine(p, name + " " + pbp::Phrase(p, 173));
-    if (Roll(p, 5) == 1) pbp::NewLine(p, name + " " + pbp::Phrase(p, 236));
+    pbp::NewLine(p, name, " ", pbp::Phrase(p, 173));
+    if (Roll(p, 5) == 1) pbp::NewLine(p, name, " ", pbp::Phrase(p, 236));
     if (Roll(p, 5) == 1) Barking(p);
   }
   const int d = Roll(p, 10);
@@ -98,10 +98,11 @@ void NarrateBeggingForCall(Program& p) {
   const std::string& name = p.narration.BallHandlerName;
   const int sports = narrate::Shooter(p).SportsmanshipRating;
   const int d = Roll(p, 10);
-  pbp::SetLine(p, name + (d == 1   ? " wants a call"
-                          : d == 2 ? " is looking for a call"
-                          : d == 3 ? " wants a whistle"
-                                   : " wants a foul called"));
+  pbp::SetLine(p, name,
+               (d == 1   ? " wants a call"
+                : d == 2 ? " is looking for a call"
+                : d == 3 ? " wants a whistle"
+                         : " wants a foul called"));
   {
     const int a = Roll(p, 5), b = Roll(p, 3);
     if (a == 1 && sports <= b) pbp::NewLine(p, "big surprise there");
@@ -109,10 +110,11 @@ void NarrateBeggingForCall(Program& p) {
   const int a = Roll(p, 3), b = Roll(p, 5);
   if (a == 1 && sports <= b) {
     const int f = Roll(p, 10);
-    pbp::SetLine(p, name + (f == 1   ? " is begging for a call"
-                            : f == 2 ? " is whining for a call"
-                            : f == 3 ? " is pleading for a call"
-                                     : " is screaming for a call!"));
+    pbp::SetLine(p, name,
+                 (f == 1   ? " is begging for a call"
+                  : f == 2 ? " is whining for a call"
+                  : f == 3 ? " is pleading for a call"
+                           : " is screaming for a call!"));
     const int z = Roll(p, 100);
     if (z == 1 && (g.PlayResult.empty() || g.PlayResult.back() != 'F'))
       pbp::NewLine(p, "the ref told him to zip it!");

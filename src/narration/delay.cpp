@@ -20,8 +20,8 @@ void NarrateDelay(Program& p) {
   } else if (r == 2) {
     const int slot = Roll(p, 5);
     const int off = g.OffenseSide;
-    pbp::NewLine(p, "a ref got tangled up with " +
-                        narrate::Trimmed(p.teamSlots.Player(off, g.OnCourt[off][slot]).ShortName));
+    pbp::NewLine(p, "a ref got tangled up with ",
+                 narrate::Trimmed(p.teamSlots.Player(off, g.OnCourt[off][slot]).ShortName));
   } else {
     pbp::NewLine(p, "the refs want a wet spot cleaned");
   }
@@ -55,7 +55,7 @@ void NarrateExchangingWords(Program& p) {
   if (s.WordsExchangedCount < 32767) ++s.WordsExchangedCount;
   const std::string home = narrate::Trimmed(p.teamSlots.Player(2, s.AltercationPlayer[2]).LastName);
   const std::string visitor = narrate::Trimmed(p.teamSlots.Player(1, s.AltercationPlayer[1]).LastName);
-  pbp::NewLine(p, home + " and " + visitor + " " + pbp::Phrase(p, 233));
+  pbp::NewLine(p, home, " and ", visitor, " ", pbp::Phrase(p, 233));
   pbp::PauseLine(p);
 }
 

@@ -73,11 +73,11 @@ void NarrateFlagrantFoul(Program& p) {
   }
   pbp::NextLine(p);
   if (level == 0) {
-    pbp::SetLine(p, vb::Trim(pbp::Phrase(p, 241)) + " " + f);
+    pbp::SetLine(p, pbp::TrimView(pbp::Phrase(p, 241)), " ", f);
   } else if (level == 1) {
-    pbp::SetLine(p, f + " " + pbp::Phrase(p, 239));
+    pbp::SetLine(p, f, " ", pbp::Phrase(p, 239));
   } else if (level == 2) {
-    pbp::SetLine(p, f + " " + pbp::Phrase(p, 240));
+    pbp::SetLine(p, f, " ", pbp::Phrase(p, 240));
   }
 }
 

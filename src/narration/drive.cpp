@@ -66,7 +66,7 @@ void NarrateDrive(Program& p) {
     if (s.BallHandlerSlot <= Roll(p, 2)) {
       const int k = 2 + Roll(p, 3);
       n.PickAndRollSlot = k;
-      pbp::NewLine(p, PhraseR(p, 168) + " " + ScreenerName(p, k));
+      pbp::NewLine(p, std::string(PhraseR(p, 168)) + " " + ScreenerName(p, k));
       n.PickAndRollTold = 1;
     }
   }
@@ -90,7 +90,7 @@ void NarrateDrive(Program& p) {
       const int k = 3 + Roll(p, 2);
       n.PickAndRollSlot = k;
       const std::string screener = vb::Trim(ScreenerName(p, k));
-      pbp::SetLine(p, screener + " " + vb::Trim(pbp::Phrase(p, 250)) + " " + n.BallHandlerName);
+      pbp::SetLine(p, screener, " ", pbp::TrimView(pbp::Phrase(p, 250)), " ", n.BallHandlerName);
     }
   }
   AddCourtSoundEvent(p);

@@ -30,13 +30,13 @@ void ShortForm(Program& p) {
   const std::string& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
   if (pbp::IsMadeShot(r)) {
-    pbp::NewLine(p, name + " scores on a drive");
-    if (codes::Is(r, "GF")) pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
+    pbp::NewLine(p, name, " scores on a drive");
+    if (codes::Is(r, "GF")) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
   } else {
-    pbp::NewLine(p, name + " misses on a drive");
+    pbp::NewLine(p, name, " misses on a drive");
     if (codes::Is(r, "M") && p.possession.ShotBlocked)
-      pbp::SetLine(p, n.ShotBlockerName + " blocks drive shot by " + name);
-    if (codes::Is(r, "MF")) pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
+      pbp::SetLine(p, n.ShotBlockerName, " blocks drive shot by ", name);
+    if (codes::Is(r, "MF")) pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
   }
 }
 
@@ -106,23 +106,23 @@ void ContactAndHelpLines(Program& p) {
     const int c = Roll(p, 10);
     switch (c) {
       case 1:
-        pbp::NewLine(p, "he barrelled into " + contact);
+        pbp::NewLine(p, "he barrelled into ", contact);
         break;
       case 2:
-        pbp::NewLine(p, "he ran over " + contact);
+        pbp::NewLine(p, "he ran over ", contact);
         break;
       case 3:
-        pbp::NewLine(p, contact + " blocked his path");
+        pbp::NewLine(p, contact, " blocked his path");
         break;
       case 4:
       case 6:
-        pbp::NewLine(p, "he ran into " + contact);
+        pbp::NewLine(p, "he ran into ", contact);
         break;
       case 5:
-        pbp::NewLine(p, "he collided with " + contact);
+        pbp::NewLine(p, "he collided with ", contact);
         break;
       default:
-        pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 200)) + " " + contact);
+        pbp::NewLine(p, pbp::TrimView(pbp::Phrase(p, 200)), " ", contact);
         break;
     }
     pbp::SetSound(p, 51);
@@ -133,15 +133,15 @@ void ContactAndHelpLines(Program& p) {
     if (flop) {
       const int f = Roll(p, 10);
       if (f <= 2) {
-        pbp::NewLine(p, "nice flop by " + contact);
+        pbp::NewLine(p, "nice flop by ", contact);
       } else if (f == 4) {
-        pbp::NewLine(p, contact + " with a little flop");
+        pbp::NewLine(p, contact, " with a little flop");
       } else if (f == 5) {
-        pbp::NewLine(p, contact + " hits the floor with a bit of acting");
+        pbp::NewLine(p, contact, " hits the floor with a bit of acting");
       } else if (f >= 6 && f <= 8) {
-        pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 232)) + " " + contact);
+        pbp::NewLine(p, pbp::TrimView(pbp::Phrase(p, 232)), " ", contact);
       } else {
-        pbp::NewLine(p, "looked like a flop by " + contact);
+        pbp::NewLine(p, "looked like a flop by ", contact);
       }
     }
     if (!Fouled(r)) {
@@ -173,13 +173,13 @@ void ContactAndHelpLines(Program& p) {
     const std::string h = pbp::PlainName(p.teamSlots.Player(def, helper));
     const int t = Roll(p, 10);
     if (t == 1) {
-      pbp::NewLine(p, h + " " + pbp::Phrase(p, 118));
+      pbp::NewLine(p, h, " ", pbp::Phrase(p, 118));
     } else if (t == 2) {
-      pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 119)) + " " + h);
+      pbp::NewLine(p, pbp::RTrimView(pbp::Phrase(p, 119)), " ", h);
     } else if (t <= 4) {
-      pbp::NewLine(p, h + " cuts him off");
+      pbp::NewLine(p, h, " cuts him off");
     } else {
-      pbp::NewLine(p, "cut off by " + h);
+      pbp::NewLine(p, "cut off by ", h);
     }
     const int tough = Roll(p, 2);
     const int bar = Roll(p, 2);
@@ -223,13 +223,13 @@ void ShotLine(Program& p) {
     n.PlainShotLine = 1;
     pbp::SetLine(p, pbp::Phrase(p, 47));
     if (Roll(p, 3) == 1 || n.InsideDefenseNarrated == 1 || n.DefenderFell == 1 || n.CollisionNarrated == 1) {
-      pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 138));
+      pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 138));
     }
     if (Roll(p, 50) == 1 && n.CollisionNarrated != 1) {
       pbp::SetLine(p, pbp::Phrase(p, 67));
       n.PlainShotLine = 0;
     }
-    if (Roll(p, 3) == 1 && n.DefenderFell != 1) pbp::SetLine(p, pbp::Phrase(p, 108) + "!");
+    if (Roll(p, 3) == 1 && n.DefenderFell != 1) pbp::SetLine(p, pbp::Phrase(p, 108), "!");
     const int layup = Roll(p, 3);
     if (layup == 1 || p.possession.ShotBlocked) NarrateLayup(p);
     const int runner = Roll(p, 20);
@@ -260,7 +260,7 @@ void ShotLine(Program& p) {
       const int named = Roll(p, 10);
       if (named == 1 || n.InsideDefenseNarrated == 1 || n.DefenderFell == 1 || n.CollisionNarrated == 1 ||
           n.PbpLineCount == 1) {
-        pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 138));
+        pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 138));
         n.PlainShotLine = 1;
       }
       if (n.DefenderFell == 1 || n.WideOpenPass == 1) {
@@ -271,30 +271,30 @@ void ShotLine(Program& p) {
     const int t = Roll(p, 10);
     switch (t) {
       case 1:
-        pbp::SetLine(p, bhn + " with the short jumper");
+        pbp::SetLine(p, bhn, " with the short jumper");
         break;
       case 2:
-        pbp::SetLine(p, bhn + " shoots");
+        pbp::SetLine(p, bhn, " shoots");
         break;
       case 3:
-        pbp::SetLine(p, bhn + " puts it up");
+        pbp::SetLine(p, bhn, " puts it up");
         break;
       case 4:
-        pbp::SetLine(p, bhn + " shoots a short jumper");
+        pbp::SetLine(p, bhn, " shoots a short jumper");
         break;
       case 5:
-        pbp::SetLine(p, bhn + " settles for a short jumper");
+        pbp::SetLine(p, bhn, " settles for a short jumper");
         break;
       case 6:
       case 7:
-        pbp::SetLine(p, bhn + " pulls up and shoots");
+        pbp::SetLine(p, bhn, " pulls up and shoots");
         n.PullUpShot = 1;
         break;
       default:
-        pbp::SetLine(p, bhn + " with the short jump shot");
+        pbp::SetLine(p, bhn, " with the short jump shot");
         break;
     }
-    if (Roll(p, 10) == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 224));
+    if (Roll(p, 10) == 1) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 224));
   }
   if (n.ShotFlightMarked != 1) {
     n.ShotFlightMarked = 1;
@@ -309,18 +309,18 @@ void ShotLine(Program& p) {
       if (codes::Is(r, "M") && p.possession.ShotBlocked) {
         const std::string& blocker = n.ShotBlockerName;
         n.BlockNarrated = 1;
-        pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 4)) + " " + blocker + "!");
+        pbp::NewLine(p, pbp::RTrimView(pbp::Phrase(p, 4)), " ", blocker, "!");
         n.BlockSwatted = 1;
         if (Roll(p, 10) == 1) {
-          pbp::SetLine(p, blocker + " got a piece of it!");
+          pbp::SetLine(p, blocker, " got a piece of it!");
           n.BlockSwatted = 0;
         }
         if (Roll(p, 10) == 1) {
-          pbp::SetLine(p, blocker + " with the rejection!");
+          pbp::SetLine(p, blocker, " with the rejection!");
           n.BlockSwatted = 1;
         }
         if (Roll(p, 10) == 1) {
-          pbp::SetLine(p, blocker + " got a finger on it!");
+          pbp::SetLine(p, blocker, " got a finger on it!");
           n.BlockSwatted = 0;
         }
         if (p.settings.QXsetup.GameStatsInPbp == 1) {
@@ -332,15 +332,15 @@ void ShotLine(Program& p) {
       }
       const int t = Roll(p, 10);
       if (t <= 3) {
-        pbp::NewLine(p, bhn + " " + pbp::Phrase(p, 164));
+        pbp::NewLine(p, bhn, " ", pbp::Phrase(p, 164));
       } else if (t == 4) {
-        pbp::NewLine(p, bhn + " goes down");
+        pbp::NewLine(p, bhn, " goes down");
       } else if (t == 5) {
-        pbp::NewLine(p, bhn + " goes down hard");
+        pbp::NewLine(p, bhn, " goes down hard");
       } else if (t == 6) {
-        pbp::NewLine(p, bhn + " hits the floor hard");
+        pbp::NewLine(p, bhn, " hits the floor hard");
       } else {
-        pbp::NewLine(p, (p.possession.ShotBlocked ? bhn : defenderName) + " " + pbp::Phrase(p, 164));
+        pbp::NewLine(p, (p.possession.ShotBlocked ? bhn : defenderName), " ", pbp::Phrase(p, 164));
       }
       n.PlayerKnockedDown = 1;
       const int c = Roll(p, 10);
@@ -351,8 +351,8 @@ void ShotLine(Program& p) {
     }
   } else {
     if (Roll(p, 3) == 1 && n.CollisionNarrated != 1) {
-      pbp::NewLine(p, bhn + " " + pbp::Phrase(p, 164));
-      if (Roll(p, 10) == 1) pbp::SetLine(p, defenderName + " " + pbp::Phrase(p, 164));
+      pbp::NewLine(p, bhn, " ", pbp::Phrase(p, 164));
+      if (Roll(p, 10) == 1) pbp::SetLine(p, defenderName, " ", pbp::Phrase(p, 164));
       n.PlayerKnockedDown = 1;
     }
   }
@@ -395,7 +395,7 @@ bool ResultLines(Program& p) {
       const int blown = Roll(p, 3);
       if (blown == 1 && codes::Is(r, "M") && n.DriveCutOff == 0 && n.PlainShotLine == 1) {
         pbp::BackOneLine(p);
-        pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 120));
+        pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 120));
       }
       if (n.RunnerShot == 1) pbp::SetLine(p, p.phrases.MissPhrases[static_cast<std::size_t>(Roll(p, 10))]);
     } else {
@@ -423,8 +423,8 @@ bool ResultLines(Program& p) {
     const int t = Roll(p, 100);
     if (t <= 2) {
       n.ShotBlockerName = pbp::PlainName(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][5]));
-      pbp::SetLine(p, "tipped by " + n.ShotBlockerName);
-      if (Roll(p, 3) == 1) pbp::SetLine(p, vb::RTrim(pbp::Phrase(p, 4)) + " " + n.ShotBlockerName);
+      pbp::SetLine(p, "tipped by ", n.ShotBlockerName);
+      if (Roll(p, 3) == 1) pbp::SetLine(p, pbp::RTrimView(pbp::Phrase(p, 4)), " ", n.ShotBlockerName);
       if (codes::Is(r, "GF")) {
         pbp::NewLine(p, "but it went in!");
         pbp::SetEvent(p, 2);
@@ -450,10 +450,11 @@ bool ResultLines(Program& p) {
       if (n.PullUpShot == 1 && pulled == 1 && codes::Is(r, "G")) {
         pbp::BackOneLine(p);
         const int u = Roll(p, 10);
-        pbp::SetLine(p, bhn + (u <= 2   ? " pulls up and nails it"
-                               : u <= 4 ? " pulls up and drains it"
-                                        : " pulls up and hits"));
-        if (Roll(p, 10) == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 225));
+        pbp::SetLine(p, bhn,
+                     (u <= 2   ? " pulls up and nails it"
+                      : u <= 4 ? " pulls up and drains it"
+                               : " pulls up and hits"));
+        if (Roll(p, 10) == 1) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 225));
       }
     }
   }
@@ -465,7 +466,7 @@ bool ResultLines(Program& p) {
   const int joke = Roll(p, 500);
   const int rating = Roll(p, 4);
   if (joke == 1 && codes::Is(r, "G") && defender.ManDefense < rating && n.DefenderFell == 0) {
-    pbp::NewLine(p, narrate::Rtrimmed(defender.LastName) + " could be defensive..");
+    pbp::NewLine(p, narrate::Rtrimmed(defender.LastName), " could be defensive..");
     pbp::NewLine(p, "player of the year..");
     pbp::NewLine(p, "if everyone else dies!");
   }

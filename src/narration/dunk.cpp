@@ -22,50 +22,50 @@ void NarrateDunk(Program& p) {
   const int plain = Roll(p, 5);
   if ((p.possession.ShotBlocked || (plain == 1 && !StartsWith(r, "G"))) && n.AlleyOop != 1 &&
       n.LobNarrated != 1) {
-    pbp::SetLine(p, name + (Roll(p, 10) == 1 ? " with the dunk" : " goes up for the dunk"));
+    pbp::SetLine(p, name, (Roll(p, 10) == 1 ? " with the dunk" : " goes up for the dunk"));
     return;
   }
   pbp::SetLine(p, pbp::Phrase(p, 48));
   for (const char* slam : {"slams it through", "slams it down", "slams it home"}) {
     if (Roll(p, 10) == 1) pbp::SetLine(p, slam);
   }
-  if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, name + " " + pbp::CurrentLine(p));
-  if (Roll(p, 4) == 1 || n.DefenderFell == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 27));
+  if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, name, " ", pbp::CurrentLine(p));
+  if (Roll(p, 4) == 1 || n.DefenderFell == 1) pbp::SetLine(p, name, " ", pbp::Phrase(p, 27));
   const std::string t = pbp::MaybeNickname(p, g.OffenseSide, g.BallHandler, name);
   if (Roll(p, 3) == 1 || t != name) {
     const int d = Roll(p, 20);
     switch (d) {
       case 1:
-        pbp::SetLine(p, t + " slams it down!");
+        pbp::SetLine(p, t, " slams it down!");
         break;
       case 2:
-        pbp::SetLine(p, t + " slams it through!");
+        pbp::SetLine(p, t, " slams it through!");
         break;
       case 3:
-        pbp::SetLine(p, t + " slams it home!");
+        pbp::SetLine(p, t, " slams it home!");
         break;
       case 4:
         pbp::SetLine(p, "he throws it down!");
         break;
       case 5:
       case 12:
-        pbp::SetLine(p, t + " with a two-handed slam!");
+        pbp::SetLine(p, t, " with a two-handed slam!");
         break;
       case 6:
-        pbp::SetLine(p, t + " with a rim rattler!");
+        pbp::SetLine(p, t, " with a rim rattler!");
         break;
       case 7:
-        pbp::SetLine(p, t + " with a ferocious dunk!");
+        pbp::SetLine(p, t, " with a ferocious dunk!");
         break;
       case 8:
-        pbp::SetLine(p, t + " with a glass-rattling slam!");
+        pbp::SetLine(p, t, " with a glass-rattling slam!");
         break;
       case 9:
       case 13:
-        pbp::SetLine(p, t + " with the slam dunk!");
+        pbp::SetLine(p, t, " with the slam dunk!");
         break;
       case 10:
-        pbp::SetLine(p, t + " jams it through! ");
+        pbp::SetLine(p, t, " jams it through! ");
         break;
       case 11:
         pbp::SetLine(p, "he jams it through!");
@@ -74,10 +74,10 @@ void NarrateDunk(Program& p) {
         pbp::SetLine(p, "he slams it through!");
         break;
       default:
-        pbp::SetLine(p, t + " " + pbp::Phrase(p, 27));
+        pbp::SetLine(p, t, " ", pbp::Phrase(p, 27));
         break;
     }
-    if (Roll(p, 3) == 1) pbp::SetLine(p, t + " dunks it!");
+    if (Roll(p, 3) == 1) pbp::SetLine(p, t, " dunks it!");
   }
   {
     const PlayerRecord& dunker = narrate::Shooter(p);
@@ -99,23 +99,23 @@ void NarrateDunk(Program& p) {
           break;
         case 2:
         case 9:
-          pbp::SetLine(p, t + " with a two-handed slam!");
+          pbp::SetLine(p, t, " with a two-handed slam!");
           break;
         case 3:
-          pbp::SetLine(p, t + " with a rim rattler!");
+          pbp::SetLine(p, t, " with a rim rattler!");
           break;
         case 4:
-          pbp::SetLine(p, t + " with a ferocious dunk!");
+          pbp::SetLine(p, t, " with a ferocious dunk!");
           break;
         case 5:
-          pbp::SetLine(p, t + " with a glass-rattling slam!");
+          pbp::SetLine(p, t, " with a glass-rattling slam!");
           break;
         case 6:
         case 10:
-          pbp::SetLine(p, t + " with the slam dunk!");
+          pbp::SetLine(p, t, " with the slam dunk!");
           break;
         case 7:
-          pbp::SetLine(p, t + " jams it through! ");
+          pbp::SetLine(p, t, " jams it through! ");
           break;
         case 8:
           pbp::SetLine(p, "he jams it through!");

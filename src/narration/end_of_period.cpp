@@ -70,17 +70,17 @@ void LeaderLines(Program& p, int side) {
   pbp::SetSide(p, side);
   if (Roll(p, 4) == 1) {
     if (shortNames) {
-      pbp::SetLine(p, sideName + " is led by " + names + with);
+      pbp::SetLine(p, sideName, " is led by ", names, with);
     } else {
-      pbp::SetLine(p, sideName + " is led by");
-      pbp::NewLine(p, names + with);
+      pbp::SetLine(p, sideName, " is led by");
+      pbp::NewLine(p, names, with);
       pbp::SetSide(p, side);
     }
   } else if (shortNames) {
-    pbp::SetLine(p, names + " " + verb + sideName + with);
+    pbp::SetLine(p, names, " ", verb, sideName, with);
   } else {
     pbp::SetLine(p, names);
-    pbp::NewLine(p, verb + sideName + with);
+    pbp::NewLine(p, verb, sideName, with);
     pbp::SetSide(p, side);
   }
 }
@@ -196,7 +196,7 @@ void NarrateEndOfPeriod(Program& p) {
         if (own > other || margin >= 7) {
           ZQDESCRIPTIONS::NarrateKillingClock(p);
         } else if (n.NoShotToldAtEnd != 1) {
-          pbp::SetLine(p, TeamName(p, off) + " won't get a shot off");
+          pbp::SetLine(p, TeamName(p, off), " won't get a shot off");
         }
         pbp::NextLineIfUsed(p);
         pbp::SetLine(p, "..");
@@ -219,9 +219,9 @@ void NarrateEndOfPeriod(Program& p) {
     pbp::NewLine(p, Roll(p, 10) <= 3 ? "what a ball game!" : "what a game!");
   if (winner) {
     if (off == 2) {
-      pbp::NewLine(p, n.BallHandlerName + " sends them home happy!");
+      pbp::NewLine(p, n.BallHandlerName, " sends them home happy!");
     } else if (Roll(p, 2) == 1) {
-      pbp::NewLine(p, n.BallHandlerName + " sends home a quiet crowd");
+      pbp::NewLine(p, n.BallHandlerName, " sends home a quiet crowd");
     }
   }
 
@@ -246,11 +246,11 @@ void NarrateEndOfPeriod(Program& p) {
     return;
   }
   if (tied) {
-    pbp::NewLine(p, "we're tied at" + vb::Str(g.Score[1]));
+    pbp::NewLine(p, "we're tied at", vb::Str(g.Score[1]));
   } else if (g.Period == 1 && margin >= 15) {
-    pbp::NewLine(p, n.SideName[L] + " leads by" + vb::Str(margin) + "!");
+    pbp::NewLine(p, n.SideName[L], " leads by", vb::Str(margin), "!");
   } else {
-    pbp::NewLine(p, n.SideName[L] + vb::Str(g.Score[L]) + " " + n.SideName[T] + vb::Str(g.Score[T]));
+    pbp::NewLine(p, n.SideName[L], vb::Str(g.Score[L]), " ", n.SideName[T], vb::Str(g.Score[T]));
   }
   pbp::SetSide(p, 0);
   LeaderLines(p, 1);

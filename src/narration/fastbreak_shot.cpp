@@ -40,14 +40,14 @@ void ShortStyle(Program& p) {
   pbp::NextLine(p);
   const std::string& r = g.PlayResult;
   if (codes::Is(r, "G") || codes::Is(r, "GF")) {
-    pbp::SetLine(p, name + " scores on a fastbreak");
-    if (codes::Is(r, "GF")) pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
+    pbp::SetLine(p, name, " scores on a fastbreak");
+    if (codes::Is(r, "GF")) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
   } else if (codes::Is(r, "M")) {
-    pbp::SetLine(p, name + " misses on a fastbreak");
-    if (p.possession.ShotBlocked) pbp::SetLine(p, n.ShotBlockerName + " blocks fastbreak shot by " + name);
+    pbp::SetLine(p, name, " misses on a fastbreak");
+    if (p.possession.ShotBlocked) pbp::SetLine(p, n.ShotBlockerName, " blocks fastbreak shot by ", name);
   } else if (codes::Is(r, "MF")) {
-    pbp::SetLine(p, name + " misses on a fastbreak");
-    pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
+    pbp::SetLine(p, name, " misses on a fastbreak");
+    pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
   }
 }
 
@@ -64,14 +64,14 @@ void TwoPointShotLine(Program& p) {
   auto driveToLayup = [&](int drivePhrase, const std::string& prefix) {
     n.PlainShotLine = 1;
     MarkDrive(p);
-    pbp::SetLine(p, prefix + pbp::Phrase(p, drivePhrase));
+    pbp::SetLine(p, prefix, pbp::Phrase(p, drivePhrase));
     pbp::NextLine(p);
     pbp::SetLine(p, pbp::Phrase(p, 47));
     LayupCheck(p);
   };
   const int r = Roll(p, 10);
   if (r == 1) {
-    pbp::SetLine(p, name + " " + pbp::Phrase(p, 9));
+    pbp::SetLine(p, name, " ", pbp::Phrase(p, 9));
     pbp::NewLine(p, pbp::Phrase(p, 142));
     MarkDrive(p);
     if (Roll(p, 10) == 1) pbp::SetLine(p, pbp::Phrase(p, 67));
@@ -117,8 +117,8 @@ void ResultLine(Program& p) {
     const int r = Roll(p, 100);
     if (r == 1) {
       n.ShotBlockerName = pbp::PlainName(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][5]));
-      pbp::SetLine(p, "tipped by " + n.ShotBlockerName);
-      if (Roll(p, 3) == 1) pbp::SetLine(p, vb::RTrim(pbp::Phrase(p, 4)) + " " + n.ShotBlockerName);
+      pbp::SetLine(p, "tipped by ", n.ShotBlockerName);
+      if (Roll(p, 3) == 1) pbp::SetLine(p, pbp::RTrimView(pbp::Phrase(p, 4)), " ", n.ShotBlockerName);
       if (!codes::Is(result, "G")) {
         pbp::NewLine(p, "but it went in!");
       } else if (Roll(p, 4) == 1) {
@@ -144,9 +144,10 @@ void ResultLine(Program& p) {
       if (n.PullUpShot == 1 && pulled == 1 && codes::Is(result, "G")) {
         pbp::BackOneLine(p);
         const int t = Roll(p, 10);
-        pbp::SetLine(p, n.BallHandlerName + (t <= 2   ? " pulls up and nails it"
-                                             : t <= 4 ? " pulls up and drains it"
-                                                      : " pulls up and hits"));
+        pbp::SetLine(p, n.BallHandlerName,
+                     (t <= 2   ? " pulls up and nails it"
+                      : t <= 4 ? " pulls up and drains it"
+                               : " pulls up and hits"));
       }
     }
     PointsMarks(p);
@@ -193,8 +194,8 @@ void Ending(Program& p) {
       if (line.Steals > 9) ++count;
       if (line.BlockedShots > 9) ++count;
       if (line.Points() > 9) ++count;
-      if (count == 2) pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 103)) + " " + n.AssisterName);
-      if (count == 3) pbp::NewLine(p, "a triple-double for " + n.AssisterName);
+      if (count == 2) pbp::NewLine(p, pbp::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
+      if (count == 3) pbp::NewLine(p, "a triple-double for ", n.AssisterName);
     }
   }
   if (codes::Is(r, "MF") || codes::Is(r, "GF")) n.ReactionToCall = 1;
@@ -276,11 +277,11 @@ void NarrateFastbreakShot(Program& p) {
         const int first = Roll(p, 3);
         if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
         const int t = Roll(p, 10);
-        pbp::SetLine(p, n.AssisterName +
-                            (t == 2               ? " lobs it to "
-                             : (t >= 3 && t <= 5) ? " with the alley oop to "
-                                                  : " with the lob to ") +
-                            n.BallHandlerName);
+        pbp::SetLine(p, n.AssisterName,
+                     (t == 2               ? " lobs it to "
+                      : (t >= 3 && t <= 5) ? " with the alley oop to "
+                                           : " with the lob to "),
+                     n.BallHandlerName);
       }
     }
     NarrateDunk(p);
@@ -299,14 +300,14 @@ void NarrateFastbreakShot(Program& p) {
     n.PlainShotLine = 1;
     const bool named = n.InsideDefenseNarrated == 1 || n.PbpLineCount == 0;
     const std::string prefix = named ? n.BallHandlerName + " " : "";
-    pbp::NewLine(p, prefix + pbp::Phrase(p, 47));
+    pbp::NewLine(p, prefix, pbp::Phrase(p, 47));
     LayupCheck(p);
     pbp::NextLine(p);
     if (codes::Is(r, "G")) {
       pbp::SetLine(p, "good");
       if (Roll(p, 10) <= 9) {
         pbp::BackOneLine(p);
-        pbp::SetLine(p, prefix + pbp::Phrase(p, 49));
+        pbp::SetLine(p, prefix, pbp::Phrase(p, 49));
       }
       PointsMarks(p);
     } else if (codes::Is(r, "M")) {
@@ -319,7 +320,7 @@ void NarrateFastbreakShot(Program& p) {
   if (s.FastbreakThree != 1) {
     TwoPointShotLine(p);
   } else {
-    pbp::NewLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 37));
+    pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 37));
     if (g.Assister == 0 && n.PbpLineCount > 2) pbp::SetLine(p, pbp::Phrase(p, 37));
     if (Roll(p, 2) == 1) {
       Roll(p, 10);

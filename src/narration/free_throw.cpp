@@ -24,7 +24,7 @@ double Percentage(const StatLine& line) {
 void FoldIntoLineBefore(Program& p, const std::string& text) {
   NarrationState& n = p.narration;
   pbp::BackOneLine(p);
-  pbp::SetLine(p, n.BallHandlerName + " " + text);
+  pbp::SetLine(p, n.BallHandlerName, " ", text);
   if (n.PbpLineCount + 1 >= 0 && n.PbpLineCount + 1 <= NarrationState::kLines)
     n.PbpLines[static_cast<std::size_t>(n.PbpLineCount + 1)].clear();
 }
@@ -33,19 +33,19 @@ void Approach(Program& p, const PlayerRecord& shooter) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   const std::string& name = n.BallHandlerName;
-  pbp::NewLine(p, name + " " + pbp::Phrase(p, 140));
+  pbp::NewLine(p, name, " ", pbp::Phrase(p, 140));
   if (Roll(p, 3) == 1) {
-    pbp::SetLine(p, name + " " + p.phrases.PhraseTable[140][1]);
+    pbp::SetLine(p, name, " ", p.phrases.PhraseTable[140][1]);
   }
   pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)));
   const StatLine& game = shooter.Stats[kGameSet];
   const int points = game.Points();
   if (game.FreeThrowsAttempted == 0 && points > 19)
-    pbp::NewLine(p, std::to_string(points) + " points and his first trip to the line");
+    pbp::NewLine(p, std::to_string(points), " points and his first trip to the line");
   if (Roll(p, 3) == 1 && vb::CharCount(pbp::CurrentLine(p)) < 35) {
     const std::string head = pbp::CurrentLine(p);
     const std::string& side = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
-    pbp::SetLine(p, head + " for " + side);
+    pbp::SetLine(p, head, " for ", side);
     const int a = Roll(p, 2), b = Roll(p, 2);
     const std::string nickname =
         p.league.Teams
@@ -53,7 +53,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
             .Nickname.trimmed();
     if ((a == 1 || (b == 1 && g.OffenseSide == 2)) && side != nickname &&
         codes::Is(vb::Right(nickname, 1), "s"))
-      pbp::SetLine(p, head + " for the " + nickname);
+      pbp::SetLine(p, head, " for the ", nickname);
   }
 }
 
@@ -80,7 +80,7 @@ void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, d
         p, narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, mate).LastName) + " " + pbp::Phrase(p, 140));
     pbp::NewLine(p, "he shouldn't be there");
     pbp::NewLine(p, "the refs get him off the line");
-    pbp::NewLine(p, "and now " + n.BallHandlerName + " steps to the line");
+    pbp::NewLine(p, "and now ", n.BallHandlerName, " steps to the line");
   }
 }
 
@@ -90,7 +90,7 @@ bool ShotLine(Program& p, const PlayerRecord& shooter) {
   BookingState& b = p.booking;
   const std::string& name = n.BallHandlerName;
   bool ordinal = false;
-  pbp::NewLine(p, name + " " + pbp::Phrase(p, 141));
+  pbp::NewLine(p, name, " ", pbp::Phrase(p, 141));
   static const char* kWords[3] = {"first", "second", "third"};
   const int taken = b.FreeThrowsTaken;
   if (taken == 0) {
@@ -118,7 +118,7 @@ bool ShotLine(Program& p, const PlayerRecord& shooter) {
   if (underhanded) {
     if (Roll(p, 3) == 1) {
       pbp::SetLine(p, Roll(p, 10) <= 3 ? name + "  underhandeds it" : name + " tosses it up underhanded");
-      if (Roll(p, 100) == 1) pbp::SetLine(p, name + "  shoots it granny style");
+      if (Roll(p, 100) == 1) pbp::SetLine(p, name, "  shoots it granny style");
     }
   }
   MarkShotInAir(p);
@@ -250,7 +250,7 @@ bool LaneViolation(Program& p) {
                                    : "a lane violation is called on " + called);
   pbp::SetSide(p, side);
   if (codes::Is(g.PlayResult, "FTM") && b.DefenseLaneViolation == 1) {
-    pbp::NewLine(p, n.BallHandlerName + " will get another chance");
+    pbp::NewLine(p, n.BallHandlerName, " will get another chance");
     --b.FreeThrowsTaken;
   }
   if (codes::Is(g.PlayResult, "FTG") && b.OffenseLaneViolation == 1)
@@ -285,9 +285,9 @@ void NarrateFreeThrow(Program& p) {
     MarkShotInAir(p);
     pbp::SetSound(p, 7);
     if (codes::Is(g.PlayResult, "FTM")) {
-      pbp::SetLine(p, n.BallHandlerName + " misses the free throw");
+      pbp::SetLine(p, n.BallHandlerName, " misses the free throw");
     } else if (codes::Is(g.PlayResult, "FTG")) {
-      pbp::SetLine(p, n.BallHandlerName + " makes the free throw");
+      pbp::SetLine(p, n.BallHandlerName, " makes the free throw");
       if (n.SwishShot == 1) pbp::SetSound(p, 9);
     }
     return;

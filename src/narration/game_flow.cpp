@@ -1,5 +1,7 @@
+#include <charconv>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
@@ -17,8 +19,8 @@ const TeamRecord& SideTeam(const Program& p, int side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
 bool IsFreeThrowSituation(const std::string& situation) {
@@ -69,7 +71,7 @@ bool RunLine(Program& p) {
   const int home = Roll(p, 2);
   const std::string nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
   if (off == 2 && home == 1 && EndsWith(nickname, "s") && name != nickname) {
-    pbp::SetLine(p, nickname + (an ? " on an " : " on a ") + points + "-0 run");
+    pbp::SetLine(p, nickname, (an ? " on an " : " on a "), points, "-0 run");
   }
   return true;
 }
@@ -91,54 +93,107 @@ enum class LeadWording {
   NicknameScore,  // the same by nicknames
 };
 
-std::string LeadLineText(const Program& p, LeadWording wording, bool byNickname, const std::string* phrase) {
+// The lead line's text as up to five parts, with the numbers and the nicknames it names held here.
+struct LeadText {
+  std::string_view parts[5];
+  char margin[16], first[16], second[16];
+  std::string nickname, otherNickname;
+
+  static std::string_view Number(char (&buffer)[16], int value) {
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+  }
+  // " <value>", and a blank after it when asked.
+  static std::string_view Blanked(char (&buffer)[16], int value, bool blankAfter) {
+    buffer[0] = ' ';
+    char* end = std::to_chars(buffer + 1, buffer + sizeof buffer - 1, value).ptr;
+    if (blankAfter) *end++ = ' ';
+    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+  }
+  // The characters of the text, as vb::CharCount counts them: every byte that does not continue a
+  // UTF-8 character.
+  std::size_t CharCount() const {
+    std::size_t count = 0;
+    for (std::string_view part : parts) {
+      for (char c : part) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+  }
+};
+
+void BuildLeadText(const Program& p, LeadWording wording, bool byNickname, const std::string* phrase,
+                   LeadText& t) {
   const GameState& g = p.game;
   const NarrationState& n = p.narration;
   const int off = g.OffenseSide;
   const int leader = g.Score[2] > g.Score[1] ? 2 : 1;
   const int other = leader == 1 ? 2 : 1;
-  const std::string m = std::to_string(std::abs(g.Score[1] - g.Score[2]));
-  std::string name = n.SideName[static_cast<std::size_t>(off)];
+  const std::string_view m = LeadText::Number(t.margin, std::abs(g.Score[1] - g.Score[2]));
+  std::string_view name = n.SideName[static_cast<std::size_t>(off)];
   bool plural = false;
   if (byNickname) {
-    const std::string nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
-    if (nickname != name && EndsWith(nickname, "s")) {
-      name = nickname;
+    t.nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
+    if (t.nickname != name && EndsWith(t.nickname, "s")) {
+      name = t.nickname;
       plural = true;
     }
   }
-  if (EndsWith(name, " L") || EndsWith(name, " C")) name.erase(name.size() - 2);
+  if (EndsWith(name, " L") || EndsWith(name, " C")) name.remove_suffix(2);
+  auto set = [&t](std::string_view a, std::string_view b = {}, std::string_view c = {},
+                  std::string_view d = {}, std::string_view e = {}) {
+    t.parts[0] = a;
+    t.parts[1] = b;
+    t.parts[2] = c;
+    t.parts[3] = d;
+    t.parts[4] = e;
+  };
   switch (wording) {
     case LeadWording::None:
-      return {};
+      set({});
+      return;
     case LeadWording::Phrase:
-      return *phrase;
+      set(*phrase);
+      return;
     case LeadWording::LeadWith:
-      return name + " with a " + m + " point lead";
+      set(name, " with a ", m, " point lead");
+      return;
     case LeadWording::LeadsBy:
-      return name + (plural ? " lead by " : " leads by ") + m;
+      set(name, plural ? " lead by " : " leads by ", m);
+      return;
     case LeadWording::AheadBy:
-      return name + " ahead by " + m;
+      set(name, " ahead by ", m);
+      return;
     case LeadWording::LeadFor:
-      return m + (plural ? " point lead for the " : " point lead for ") + name;
+      set(m, plural ? " point lead for the " : " point lead for ", name);
+      return;
     case LeadWording::By:
-      return name + " by " + m;
+      set(name, " by ", m);
+      return;
     case LeadWording::TrailBy:
-      return name + (plural ? " trail by " : " trails by ") + m;
+      set(name, plural ? " trail by " : " trails by ", m);
+      return;
     case LeadWording::BehindBy:
-      return name + " behind by " + m;
+      set(name, " behind by ", m);
+      return;
     case LeadWording::TrailingBy:
-      return name + " trailing by " + m;
+      set(name, " trailing by ", m);
+      return;
     case LeadWording::Down:
-      return name + " down " + m;
+      set(name, " down ", m);
+      return;
     case LeadWording::SideScore:
-      return n.SideName[static_cast<std::size_t>(leader)] + " " + std::to_string(g.Score[leader]) + " " +
-             n.SideName[static_cast<std::size_t>(other)] + " " + std::to_string(g.Score[other]);
+      // The separating blanks ride on the scores: "<leader> <points> <other> <points>".
+      set(n.SideName[static_cast<std::size_t>(leader)], LeadText::Blanked(t.first, g.Score[leader], true),
+          n.SideName[static_cast<std::size_t>(other)], LeadText::Blanked(t.second, g.Score[other], false));
+      return;
     case LeadWording::NicknameScore:
-      return narrate::Rtrimmed(SideTeam(p, leader).Nickname) + " " + std::to_string(g.Score[leader]) + " " +
-             narrate::Rtrimmed(SideTeam(p, other).Nickname) + " " + std::to_string(g.Score[other]);
+      t.nickname = narrate::Rtrimmed(SideTeam(p, leader).Nickname);
+      t.otherNickname = narrate::Rtrimmed(SideTeam(p, other).Nickname);
+      set(t.nickname, LeadText::Blanked(t.first, g.Score[leader], true), t.otherNickname,
+          LeadText::Blanked(t.second, g.Score[other], false));
+      return;
   }
-  return {};
+  set({});
 }
 
 // The score line. Its wording is drawn first and the line built only when it is told, so that the
@@ -199,8 +254,11 @@ void LeadLine(Program& p) {
   }
   if (g.TechnicalFreeThrow == 1) say = false;
   if (!say) return;
-  const std::string text = LeadLineText(p, wording, byNickname, phrase);
-  if (vb::CharCount(text) >= 10) pbp::NewLine(p, text);
+  LeadText text;
+  BuildLeadText(p, wording, byNickname, phrase, text);
+  if (text.CharCount() >= 10) {
+    pbp::NewJoined(p, {text.parts[0], text.parts[1], text.parts[2], text.parts[3], text.parts[4]});
+  }
 }
 
 void LeadChangesLine(Program& p) {
@@ -208,8 +266,8 @@ void LeadChangesLine(Program& p) {
   const int a = Roll(p, 15);
   const int b = Roll(p, 5);
   if (changes > 10 + a && b == 1) {
-    pbp::NewLine(p, std::to_string(changes) + " lead changes in the game");
-    if (Roll(p, 3) == 1) pbp::SetLine(p, std::to_string(changes) + " lead changes today");
+    pbp::NewLine(p, std::to_string(changes), " lead changes in the game");
+    if (Roll(p, 3) == 1) pbp::SetLine(p, std::to_string(changes), " lead changes today");
   }
 }
 
@@ -226,8 +284,8 @@ void DefenseLine(Program& p) {
   static const char* const kWords[4] = {"man defense", "2-1-2 zone", "2-3 zone", "3-2 zone"};
   const std::string words = type >= 0 && type <= 3 ? kWords[type] : "";
   const std::string& side = p.narration.SideName[static_cast<std::size_t>(g.DefenseSide)];
-  pbp::NewLine(p, side + " in a " + words);
-  if (Roll(p, 3) == 1) pbp::SetLine(p, words + " for " + side);
+  pbp::NewLine(p, side, " in a ", words);
+  if (Roll(p, 3) == 1) pbp::SetLine(p, words, " for ", side);
 }
 
 void DroughtLine(Program& p) {

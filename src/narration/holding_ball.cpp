@@ -18,7 +18,7 @@ std::string TeamName(const Program& p, int side) {
 
 void NarrateKillingClock(Program& p) {
   const GameState& g = p.game;
-  pbp::SetLine(p, p.narration.BallHandlerName + " " + pbp::Phrase(p, 176));
+  pbp::SetLine(p, p.narration.BallHandlerName, " ", pbp::Phrase(p, 176));
   const int a = Roll(p, 10);
   const int b = Roll(p, 2);
   const int position = p.teamSlots.Player(g.OffenseSide, g.BallHandler).PrimaryPosition;
@@ -26,9 +26,10 @@ void NarrateKillingClock(Program& p) {
   if (a == 1 && (b == 1 || position >= 4) && g.Period < p.league.LeagueRules.PeriodsPerGame) {
     const int c = Roll(p, 10);
     const std::string team = TeamName(p, g.OffenseSide);
-    pbp::SetLine(p, team + (c == 1   ? " is killing some clock"
-                            : c == 2 ? " is killing clock"
-                                     : " will just hold the ball"));
+    pbp::SetLine(p, team,
+                 (c == 1   ? " is killing some clock"
+                  : c == 2 ? " is killing clock"
+                           : " will just hold the ball"));
   }
 }
 
@@ -43,9 +44,9 @@ void NarrateCannotFoul(Program& p) {
   const std::string& side = n.SideName[static_cast<std::size_t>(g.DefenseSide)];
   const int x = Roll(p, 10);
   if (x <= 3) {
-    pbp::SetLine(p, side + " can't foul");
+    pbp::SetLine(p, side, " can't foul");
   } else {
-    pbp::SetLine(p, side + " " + pbp::Phrase(p, 197));
+    pbp::SetLine(p, side, " ", pbp::Phrase(p, 197));
   }
   pbp::Append(p, "!");
 }

@@ -89,14 +89,14 @@ void NarrateInbound(Program& p) {
     const int draw = Roll(p, 3);
     if (draw == 1 || codes::Is(result, "IN-5")) NarrateInboundTrouble(p);
   } else if ((spot == 3 || spot == 4) && codes::Is(result, "IN-EASY")) {
-    pbp::SetLine(p, inbounder + " inbounds to " + receiver);
+    pbp::SetLine(p, inbounder, " inbounds to ", receiver);
     if (Roll(p, 2) == 1) pbp::SetLine(p, plain);
     if (Roll(p, 100) == 1) NarrateInboundTrouble(p);
     const int first = Roll(p, 5);
     if (first == 1 && p.narration.PbpLineCount <= 1) {
       pbp::SetLine(p, plain);
       if (Roll(p, 50) == 1) NarrateInboundTrouble(p);
-      pbp::NewLine(p, "gets it in to " + receiver);
+      pbp::NewLine(p, "gets it in to ", receiver);
     }
   } else if ((spot == 3 || spot == 4) && trouble) {
     pbp::SetLine(p, plain);
@@ -113,7 +113,7 @@ void NarrateInbound(Program& p) {
     pbp::SetSound(p, 2);
   } else if (codes::Is(result, "IN-ST")) {
     FindAndNameStealer(p);
-    pbp::NewLine(p, p.narration.StealerName + " stole the inbounds pass!");
+    pbp::NewLine(p, p.narration.StealerName, " stole the inbounds pass!");
     StolenBallLine(p);
   }
   s.InboundSpot = 0;
@@ -125,7 +125,7 @@ void NarrateMoveUp(Program& p) {
   if (codes::Is(result, "MOVE-UP-ST")) {
     if (!PressureDefense(p)) pbp::NewLine(p, "he threw it away!");
     FindAndNameStealer(p);
-    pbp::NewLine(p, "stolen by " + p.narration.StealerName + "!");
+    pbp::NewLine(p, "stolen by ", p.narration.StealerName, "!");
     StolenBallLine(p);
   } else if (codes::Is(result, "MOVE-UP-OB")) {
     OutOfBoundsLine(p);

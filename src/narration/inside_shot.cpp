@@ -21,7 +21,7 @@ PlayerRecord& Shooter(Program& p) { return p.teamSlots.Player(p.game.OffenseSide
 int Height(const PlayerRecord& player) { return player.HeightFeet * 12 + player.HeightInches; }
 
 // The current line becomes the ball handler's name, one blank and the line's text.
-void NamePrefix(Program& p) { pbp::SetLine(p, p.narration.BallHandlerName + " " + pbp::CurrentLine(p)); }
+void NamePrefix(Program& p) { pbp::SetLine(p, p.narration.BallHandlerName, " ", pbp::CurrentLine(p)); }
 
 void PointsBracket(Program& p) { pbp::AppendGamePoints(p, Shooter(p).Stats[kGameSet].Points() + 2); }
 
@@ -132,8 +132,8 @@ bool DunkSection(Program& p) {
         const int mate = g.OnCourt[g.OffenseSide][Roll(p, 5)];
         if (mate != g.BallHandler) {
           Roll(p, 10);
-          pbp::NewLine(p, "and " + n.BallHandlerName + " gets a chest bump from " +
-                              narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, mate).LastName) + "!");
+          pbp::NewLine(p, "and ", n.BallHandlerName, " gets a chest bump from ",
+                       narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, mate).LastName), "!");
         }
       }
     }
@@ -161,11 +161,11 @@ void PostMoveLine(Program& p) {
   if (codes::Is(g.OffenseCall, "INSIDE") && n.EntryPassNarrated == 0 && n.AlleyOop != 1 && post == 1 &&
       height + 3 >= defenderHeight && n.CoverageNarrated == 0 && n.PumpFake == 0) {
     n.PostUpNarrated = 1;
-    pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 30)) + " " + bdn);
-    if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up " + bdn);
+    pbp::NewLine(p, pbp::RTrimView(pbp::Phrase(p, 30)), " ", bdn);
+    if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up ", bdn);
     if (Roll(p, 3) == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 106));
-      if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn + " pump fakes");
+      if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn, " pump fakes");
       n.PumpFake = 1;
     }
   }
@@ -176,7 +176,7 @@ void PostMoveLine(Program& p) {
   pbp::NextLine(p);
   shortJumper();
   if (Roll(p, 2) == 1) {
-    pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 136));
+    pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 136));
     if (g.Assister == 0 && n.PbpLineCount >= 3) shortJumper();
   }
   const int backIn = Roll(p, 10);
@@ -191,7 +191,7 @@ void PostMoveLine(Program& p) {
       }
       const int t = Roll(p, 10);
       if (n.InsideDefenseNarrated == 1) {
-        pbp::SetLine(p, bhn + (t <= 3 ? " with a turnaround jump shot" : " with a turnaround jumper"));
+        pbp::SetLine(p, bhn, (t <= 3 ? " with a turnaround jump shot" : " with a turnaround jumper"));
       } else {
         pbp::SetLine(p, t <= 3 ? "turnaround jump shot" : "turnaround jumper");
       }
@@ -250,14 +250,14 @@ void PostMoveLine(Program& p) {
     n.SwishShot = 0;
     const int t = Roll(p, 10);
     if (t <= 3) {
-      pbp::SetLine(p, bhn + " with a " + pbp::Phrase(p, 88));
+      pbp::SetLine(p, bhn, " with a ", pbp::Phrase(p, 88));
     } else if (t == 4) {
       const int u = Roll(p, 10);
       pbp::SetLine(p, u == 1   ? bhn + " powers to the basket"
                       : u <= 5 ? bhn + " " + pbp::Phrase(p, 223)
                                : bhn + " powers to the hoop");
     } else {
-      pbp::SetLine(p, pbp::Phrase(p, 88) + " by " + bhn);
+      pbp::SetLine(p, pbp::Phrase(p, 88), " by ", bhn);
     }
     const int u = Roll(p, 10);
     pbp::NewLine(p, u <= 2 ? "puts it up" : u == 3 ? "up with the shot" : "shoots");
@@ -274,7 +274,7 @@ void LayupLine(Program& p) {
   pbp::NewLine(p, pbp::Phrase(p, 47));
   if (n.InsideDefenseNarrated == 1 || n.PbpLineCount == 1) NamePrefix(p);
   if (Roll(p, 4) == 1) {
-    pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 138));
+    pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 138));
     if (g.Assister == 0 && n.PbpLineCount >= 3) {
       pbp::SetLine(p, pbp::Phrase(p, 47));
       if (n.InsideDefenseNarrated == 1) NamePrefix(p);
@@ -328,19 +328,19 @@ bool ResultLines(Program& p) {
       return n.GoaltendingCalled != 1;
     }
     n.ShotBlockerName = lastName(5);
-    pbp::SetLine(p, "tipped by " + n.ShotBlockerName);
+    pbp::SetLine(p, "tipped by ", n.ShotBlockerName);
     if (codes::Is(r, "G")) {
       const int u = Roll(p, 100);
       if (u == 1) {
         pbp::SetLine(p, "off the rim");
         int slot = 3 + Roll(p, 2);
         if (Roll(p, 4) == 1) slot = 2 + Roll(p, 3);
-        pbp::NewLine(p, "rebounded by " + lastName(slot));
+        pbp::NewLine(p, "rebounded by ", lastName(slot));
         pbp::SetSide(p, def);
         pbp::NewLine(p, "but he knocked it in!");
         PointsBracket(p);
         pbp::SetSide(p, g.OffenseSide);
-        pbp::NewLine(p, bhn + " will take it!");
+        pbp::NewLine(p, bhn, " will take it!");
       } else if (u <= 20) {
         pbp::NewLine(p, "but it went in!");
         PointsBracket(p);
@@ -423,7 +423,7 @@ void ClosingSteps(Program& p) {
     if (Roll(p, 3) == 1 && n.AlleyOop == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 127));
       if (Roll(p, 20) == 1 && g.OffenseSide == 2) {
-        pbp::SetLine(p, narrate::Trimmed(shooter.FirstName) + " " + narrate::Trimmed(shooter.LastName) + "!");
+        pbp::SetLine(p, narrate::Trimmed(shooter.FirstName), " ", narrate::Trimmed(shooter.LastName), "!");
       }
     }
     if (Roll(p, 10000) == 1 && Height(shooter) >= 80) {
@@ -461,8 +461,8 @@ void ClosingSteps(Program& p) {
       if (line.Steals >= 10) ++count;
       if (line.BlockedShots >= 10) ++count;
       if (line.Points() >= 10) ++count;
-      if (count == 2) pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 103)) + " " + n.AssisterName);
-      if (count == 3) pbp::NewLine(p, "a triple-double for " + n.AssisterName);
+      if (count == 2) pbp::NewLine(p, pbp::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
+      if (count == 3) pbp::NewLine(p, "a triple-double for ", n.AssisterName);
     }
   }
   const int a = Roll(p, 10), b = Roll(p, 4), c = Roll(p, 4);
@@ -503,7 +503,7 @@ void NarrateInsideShot(Program& p) {
   }
   if (n.PumpFake == 1) {
     pbp::NewLine(p, pbp::Phrase(p, 106));
-    if (n.PbpLineCount == 1) pbp::SetLine(p, n.BallHandlerName + " pump fakes");
+    if (n.PbpLineCount == 1) pbp::SetLine(p, n.BallHandlerName, " pump fakes");
     if (Roll(p, 50) == 1) {
       const int t = Roll(p, 10);
       pbp::NewLine(p, t == 1 ? "double pumps" : t == 2 ? "head fakes again" : "pumps again");

@@ -19,7 +19,7 @@ std::string LastName(Program& p, int side, int place) {
 
 // "passes to", or a replacement wording: the last of the successful draws stands.
 std::string PassWording(Program& p, const std::string& name) {
-  std::string line = vb::Trim(pbp::Phrase(p, 1)) + " " + name;
+  std::string line = std::string(pbp::TrimView(pbp::Phrase(p, 1))) + " " + name;
   if (Roll(p, 3) == 1) {
     const int slot = 183 + Roll(p, 3);
     line = pbp::Phrase(p, slot) + " " + name;
@@ -113,13 +113,13 @@ void NarrateKickOutPass(Program& p) {
   const int target = g.OnCourt[off][1] == g.Rebounder ? g.OnCourt[off][2] : g.OnCourt[off][1];
   const std::string name = LastName(p, off, target);
   if (Roll(p, 10) <= 3) {
-    pbp::NewLine(p, "and he passes it back out to " + name);
+    pbp::NewLine(p, "and he passes it back out to ", name);
   } else {
-    pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 194)) + " to " + name);
+    pbp::NewLine(p, pbp::TrimView(pbp::Phrase(p, 194)), " to ", name);
   }
   if (p.possession.ReboundState >= 2) {
     const int r = Roll(p, 10);
-    pbp::SetLine(p, (r <= 2 ? "he kicks it to " : r <= 4 ? "he flips it to " : "he passes to ") + name);
+    pbp::SetLine(p, (r <= 2 ? "he kicks it to " : r <= 4 ? "he flips it to " : "he passes to "), name);
   }
   pbp::PauseLine(p);
   p.booking.BackcourtStart = 0;
@@ -137,9 +137,9 @@ void NarrateTieUp(Program& p) {
   jumper[static_cast<std::size_t>(off)] = g.BallHandler;
   jumper[static_cast<std::size_t>(def)] = s.BallDefender;
   if (n.GameFlowLine == n.PbpLineCount) {
-    pbp::NewLine(p, n.BallHandlerName + " with the ball " +
-                        n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(
-                            std::clamp(g.BallHandler, 0, GameState::kPlaces - 1))]);
+    pbp::NewLine(p, n.BallHandlerName, " with the ball ",
+                 n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(
+                     std::clamp(g.BallHandler, 0, GameState::kPlaces - 1))]);
   }
   pbp::NextLine(p);
   const int course = Roll(p, 10);
@@ -157,7 +157,7 @@ void NarrateTieUp(Program& p) {
     const std::string both = names(1) + " and " + names(2);
     pbp::NewLine(p, Roll(p, 10) <= 3 ? both + " both have the ball" : both + " are tied up");
     if (Roll(p, 2) == 1) {
-      pbp::NewLine(p, names(Roll(p, 2)) + " is trying to call a time out");
+      pbp::NewLine(p, names(Roll(p, 2)), " is trying to call a time out");
       pbp::NewLine(p, "but he won't get one");
     }
   } else if (course <= 7) {

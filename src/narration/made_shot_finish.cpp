@@ -36,9 +36,9 @@ void GoaltendingOnMake(Program& p) {
   if (Roll(p, 5) == 1) slot = 2 + Roll(p, 3);
   n.ShotBlockerName =
       narrate::Trimmed(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][slot]).LastName);
-  pbp::NewLine(p, n.ShotBlockerName + " pinned it against the board");
-  if (Roll(p, 2) == 1) pbp::SetLine(p, n.ShotBlockerName + " trapped it against the board");
-  if (Roll(p, 2) == 1) pbp::SetLine(p, n.ShotBlockerName + " blocked it against the board");
+  pbp::NewLine(p, n.ShotBlockerName, " pinned it against the board");
+  if (Roll(p, 2) == 1) pbp::SetLine(p, n.ShotBlockerName, " trapped it against the board");
+  if (Roll(p, 2) == 1) pbp::SetLine(p, n.ShotBlockerName, " blocked it against the board");
   MarkShotInAir(p);
   pbp::NewLine(p, pbp::Phrase(p, 85));
   pbp::SetSound(p, 2);
@@ -143,7 +143,7 @@ void NarrateMadeShotFinish(Program& p) {
       const int s = Roll(p, 15);
       const int made = shooter.Stats[kGameSet].ThreesMade;
       if (codes::Is(call, "THREE") && s == 1 && g.OffenseSide == 2 && made > 2) {
-        pbp::NewLine(p, narrate::Trimmed(shooter.FirstName) + " " + narrate::Trimmed(shooter.LastName) + "!");
+        pbp::NewLine(p, narrate::Trimmed(shooter.FirstName), " ", narrate::Trimmed(shooter.LastName), "!");
       }
     }
     const int heave = p.possession.LastSecondShot;

@@ -37,7 +37,7 @@ void HomeCrowd(Program& p) {
   if (!p.possession.NeutralCourt && off == 2 && codes::Is(g.PlayResult, "G3") && made >= a + 1 &&
       made >= g.Period && g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 &&
       c == 1) {
-    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName) + " is on its feet!");
+    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName), " is on its feet!");
   }
 }
 
@@ -46,9 +46,9 @@ void FirstBasket(Program& p) {
   const int made = game.FieldGoalsMade, tried = game.FieldGoalsAttempted;
   if (made == 0 && tried >= 7) {
     const int c = Roll(p, 10);
-    pbp::NewLine(p, p.narration.BallHandlerName +
-                        (c <= 3 ? " finally gets one to go (" : " finally made a shot (") + "1/" +
-                        std::to_string(tried + 1) + ")");
+    pbp::NewLine(p, p.narration.BallHandlerName,
+                 (c <= 3 ? " finally gets one to go (" : " finally made a shot ("), "1/",
+                 std::to_string(tried + 1), ")");
   }
 }
 
@@ -57,8 +57,8 @@ void ShootersThrees(Program& p) {
   const int n = game.ThreesMade + 1;
   const int tried = game.ThreesAttempted;
   const int a = Roll(p, 5);
-  if (n >= a + 3) pbp::NewLine(p, std::to_string(n) + " threes for " + p.narration.BallHandlerName);
-  if (n == 1 && tried > 4) pbp::NewLine(p, p.narration.BallHandlerName + " finally hit one");
+  if (n >= a + 3) pbp::NewLine(p, std::to_string(n), " threes for ", p.narration.BallHandlerName);
+  if (n == 1 && tried > 4) pbp::NewLine(p, p.narration.BallHandlerName, " finally hit one");
 }
 
 void SidesThrees(Program& p) {
@@ -85,12 +85,12 @@ void SidesThrees(Program& p) {
   const int b = Roll(p, 3);
   if (due && b == 1) {
     const int c = Roll(p, 10);
-    pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(off)] + " is" + vb::Str(made) + " for" +
-                        vb::Str(tried) +
-                        (c <= 3   ? " on three attempts"
-                         : c <= 5 ? " on three's"
-                         : c <= 7 ? " from downtown"
-                                  : " from three"));
+    pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(off)], " is", vb::Str(made), " for",
+                 vb::Str(tried),
+                 (c <= 3   ? " on three attempts"
+                  : c <= 5 ? " on three's"
+                  : c <= 7 ? " from downtown"
+                           : " from three"));
   }
 }
 
@@ -114,7 +114,7 @@ void ShootersLastGame(Program& p) {
     const int d = Roll(p, 3);
     if (last > 29 && d == 1) {
       const int e = Roll(p, 10);
-      pbp::SetLine(p, (e <= 3 ? "he scorched " : "he torched ") + o + " for" + l + " last game");
+      pbp::SetLine(p, (e <= 3 ? "he scorched " : "he torched "), o, " for", l, " last game");
     }
   }
 }

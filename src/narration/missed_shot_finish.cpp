@@ -43,7 +43,7 @@ bool FouledMissWithFoul(Program& p) {
     const float fr = ZQLOAD::RandomFraction(p);
     const float x = static_cast<float>(freeThrows) / static_cast<float>(games + 1) * 48.0f;
     const int gd = Roll(p, 20);
-    if (x > 2 + 5 * fr || gd == 1) pbp::SetLine(p, n.BallHandlerName + " draws the contact from " + f);
+    if (x > 2 + 5 * fr || gd == 1) pbp::SetLine(p, n.BallHandlerName, " draws the contact from ", f);
   }
   pbp::AppendRaw(p, "..");
   pbp::SetEvent(p, 11);
@@ -117,7 +117,7 @@ void MissWordsStep(Program& p) {
       const int h = Roll(p, 10), j = Roll(p, 6);
       if (h == 1 && outside < j) pbp::NewLine(p, pbp::Phrase(p, 155));
       const int m = Roll(p, 29);
-      if (energy <= 50 + m) pbp::NewLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 154));
+      if (energy <= 50 + m) pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 154));
     }
     if (n.AirBall != 1) RimSound(p);
     MarkShotInAir(p);

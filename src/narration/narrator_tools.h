@@ -2,9 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/fixed_text.h"
 #include "narration/pbp_lines.h"
@@ -39,9 +44,29 @@ inline bool StartsWith(std::string_view text, std::string_view head) {
 
 // Whether two text fields read the same without their trailing blanks, as their rtrimmed() texts
 // compare, decided on the stored bytes: the conversion gives each byte its own characters, and a zero
-// byte reads as a blank.
+// byte reads as a blank. Fields of up to 32 bytes are compared 16 bytes at a time, each padded with
+// blanks and its zero bytes read as blanks: the padded fields are equal exactly when their texts are.
 template <std::size_t N, std::size_t M>
 bool SameRtrimmed(const FixedText<N>& a, const FixedText<M>& b) {
+#if defined(__SSE2__)
+  if constexpr (N <= 32 && M <= 32) {
+    alignas(16) char x[32], y[32];
+    std::memset(x, ' ', sizeof x);
+    std::memset(y, ' ', sizeof y);
+    std::memcpy(x, a.bytes, N);
+    std::memcpy(y, b.bytes, M);
+    const __m128i blank = _mm_set1_epi8(' '), zero = _mm_setzero_si128();
+    auto read = [&](const char* at) {
+      const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(at));
+      const __m128i isZero = _mm_cmpeq_epi8(v, zero);
+      return _mm_or_si128(_mm_andnot_si128(isZero, v), _mm_and_si128(isZero, blank));
+    };
+    int same = 0xffff;
+    for (std::size_t at = 0; at < 32; at += 16)
+      same &= _mm_movemask_epi8(_mm_cmpeq_epi8(read(x + at), read(y + at)));
+    return same == 0xffff;
+  }
+#endif
   auto at = [](const char* bytes, std::size_t i) { return bytes[i] == '\0' ? ' ' : bytes[i]; };
   std::size_t na = N, nb = M;
   while (na > 0 && at(a.bytes, na - 1) == ' ') --na;
@@ -60,11 +85,7 @@ inline void AddPossessionCall(Program& p, std::initializer_list<std::string_view
   for (std::string_view text : texts) p.narration.PossessionCallText.append(text);
 }
 
-// The phrase with trailing blanks removed.
-inline std::string PhraseR(Program& p, int slot) {
-  std::string s = pbp::Phrase(p, slot);
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
+// The phrase with trailing blanks removed, as a view into the phrase table.
+inline std::string_view PhraseR(Program& p, int slot) { return pbp::RTrimView(pbp::Phrase(p, slot)); }
 
 }  // namespace narrate

@@ -41,7 +41,7 @@ void NarrateNoShotAtHorn(Program& p) {
       const std::string team =
           p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(off)]))
               .City.trimmed();
-      pbp::SetLine(p, team + (t <= 3 ? " won't get a shot off" : " won't take a shot"));
+      pbp::SetLine(p, team, (t <= 3 ? " won't get a shot off" : " won't take a shot"));
       pbp::NextLineIfUsed(p);
       pbp::SetLine(p, "..");
     }
@@ -60,7 +60,7 @@ void NarrateNoShotAtHorn(Program& p) {
   if (!codes::Is(g.PlayResult, "NOSHOT") && !s.ShotBlocked && (a == 1 || (b == 1 && reviews))) {
     n.NoLastShotLine = 1;
     n.BuzzerNarrated = 1;
-    pbp::SetLine(p, n.BallHandlerName + " shoots");
+    pbp::SetLine(p, n.BallHandlerName, " shoots");
     pbp::NextLine(p);
     const int r = Roll(p, 10);
     pbp::SetLine(p, r == 1   ? pbp::Phrase(p, 100)

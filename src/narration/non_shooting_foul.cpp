@@ -30,12 +30,12 @@ void FoulOnPurpose(Program& p) {
   if (x <= 2) {
     pbp::SetLine(p, pbp::Phrase(p, 85));
     pbp::SetSound(p, 2);
-    pbp::NewLine(p, f + " grabbed " + bhn);
+    pbp::NewLine(p, f, " grabbed ", bhn);
     if (away) pbp::NewLine(p, pbp::Phrase(p, 167));
   } else if (x <= 4) {
     pbp::SetLine(p, pbp::Phrase(p, 85));
     pbp::SetSound(p, 2);
-    pbp::NewLine(p, f + " grabbed " + bhn + (away ? " away from the play" : ""));
+    pbp::NewLine(p, f, " grabbed ", bhn, (away ? " away from the play" : ""));
   } else if (x <= 7) {
     if (away) {
       pbp::SetLine(p, "there's a whistle away from the ball");
@@ -43,18 +43,18 @@ void FoulOnPurpose(Program& p) {
       pbp::SetSound(p, 2);
       pbp::NextLine(p);
     }
-    pbp::SetLine(p, f + " grabbed " + bhn);
-    if (Roll(p, 2) == 1) pbp::SetLine(p, f + " fouled " + bhn);
+    pbp::SetLine(p, f, " grabbed ", bhn);
+    if (Roll(p, 2) == 1) pbp::SetLine(p, f, " fouled ", bhn);
   } else {
     if (away) {
       pbp::SetLine(p, pbp::Phrase(p, 167));
       pbp::SetSound(p, 2);
       pbp::NextLine(p);
     }
-    pbp::SetLine(p, bhn + " is fouled by " + f);
+    pbp::SetLine(p, bhn, " is fouled by ", f);
   }
   if (Roll(p, 5) == 1 && away)
-    pbp::NewLine(p, "a little hack-a-" + bhn + " by " + n.SideName[static_cast<std::size_t>(g.DefenseSide)]);
+    pbp::NewLine(p, "a little hack-a-", bhn, " by ", n.SideName[static_cast<std::size_t>(g.DefenseSide)]);
 }
 
 void LeadIn(Program& p) {
@@ -69,8 +69,8 @@ void LeadIn(Program& p) {
   }
   const int d = Roll(p, codes::Is(g.OffenseCall, "DRIVE") ? 2 : 20);
   if (d == 1) {
-    pbp::NewLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 164));
-    if (Roll(p, 5) == 1) pbp::SetLine(p, p.possession.BallDefenderName + " " + pbp::Phrase(p, 164));
+    pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 164));
+    if (Roll(p, 5) == 1) pbp::SetLine(p, p.possession.BallDefenderName, " ", pbp::Phrase(p, 164));
     n.PlayerKnockedDown = 1;
   }
   const int w = Roll(p, 3);
@@ -87,7 +87,7 @@ void CommonWording(Program& p) {
   const std::string& bhn = n.BallHandlerName;
   const int x = Roll(p, 10);
   if (x <= 2) {
-    pbp::NewLine(p, PhraseR(p, 135) + " " + f);
+    pbp::NewLine(p, PhraseR(p, 135), " ", f);
   } else if (x <= 4) {
     const int y = Roll(p, 10);
     pbp::NewLine(p, y == 1   ? f + " is called for a reach"
@@ -95,7 +95,7 @@ void CommonWording(Program& p) {
                     : y == 3 ? f + " is called for a push"
                              : "reaching foul on " + f);
   } else {
-    pbp::NewLine(p, bhn + " is fouled by " + f);
+    pbp::NewLine(p, bhn, " is fouled by ", f);
   }
   n.FoulOnShotNarrated = 1;
   if (p.league.LeagueRules.BackcourtTwoShots == 1 && p.possession.BackcourtFoul == 1) {
@@ -105,7 +105,7 @@ void CommonWording(Program& p) {
     const std::string& before = pbp::Line(p, n.PbpLineCount - 1);
     const std::string head = vb::Left(pbp::CurrentLine(p), l);
     if (head == vb::Left(before, l) || head == vb::Right(before, l))
-      pbp::SetLine(p, "he's fouled in the backcourt by " + f);
+      pbp::SetLine(p, "he's fouled in the backcourt by ", f);
   }
   pbp::SetEvent(p, 11);
   n.FoulWhistleMarked = 1;
@@ -119,7 +119,7 @@ void CoverageFoul(Program& p) {
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
   if (g.GameClock > 1200) {
-    pbp::NewLine(p, Roll(p, 10) <= 2 ? PhraseR(p, 135) + " " + f : bhn + " is fouled by " + f);
+    pbp::NewLine(p, Roll(p, 10) <= 2 ? std::string(PhraseR(p, 135)) + " " + f : bhn + " is fouled by " + f);
     pbp::SetSound(p, 2);
     n.FoulOnShotNarrated = 1;
     return;
@@ -133,7 +133,7 @@ void CoverageFoul(Program& p) {
     pbp::NewLine(
         p, bhn + " " +
                n.ShotLocationPhrase[static_cast<std::size_t>(g.OffenseSide)][static_cast<std::size_t>(bh)]);
-    if (p.possession.BackcourtFoul != 0) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 34));
+    if (p.possession.BackcourtFoul != 0) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 34));
   }
   pbp::NextLine(p);
   if (n.PlayerKnockedDown == 1) {
@@ -141,20 +141,20 @@ void CoverageFoul(Program& p) {
   } else {
     const int x = Roll(p, 10);
     if (x <= 3) {
-      pbp::SetLine(p, PhraseR(p, 144) + " " + f);
+      pbp::SetLine(p, PhraseR(p, 144), " ", f);
     } else if (x == 4) {
-      pbp::SetLine(p, f + " grabs him for the foul");
+      pbp::SetLine(p, f, " grabs him for the foul");
     } else if (x == 5) {
-      pbp::SetLine(p, f + " grabs " + bhn + " jersey for the foul");
+      pbp::SetLine(p, f, " grabs ", bhn, " jersey for the foul");
     } else if (x == 6) {
-      pbp::SetLine(p, f + " grabs " + bhn + " for the foul");
+      pbp::SetLine(p, f, " grabs ", bhn, " for the foul");
     } else {
-      pbp::SetLine(p, f + " " + pbp::Phrase(p, 143));
-      if (Roll(p, 3) == 1) pbp::SetLine(p, f + " grabs him for the foul");
+      pbp::SetLine(p, f, " ", pbp::Phrase(p, 143));
+      if (Roll(p, 3) == 1) pbp::SetLine(p, f, " grabs him for the foul");
     }
   }
   if (p.possession.BackcourtFoul == 1 && n.PlayerKnockedDown == 0)
-    pbp::SetLine(p, f + " grabs " + bhn + " in the backcourt");
+    pbp::SetLine(p, f, " grabs ", bhn, " in the backcourt");
   pbp::SetSound(p, 2);
 }
 
@@ -167,7 +167,7 @@ void NarrateNonShootingFoul(Program& p) {
   const int def = g.DefenseSide;
   if (n.FoulOnShotNarrated == 1) return;
   if (p.settings.QXsetup.PbpStyle != 0) {
-    pbp::NewLine(p, n.FoulerName + " fouls " + n.BallHandlerName);
+    pbp::NewLine(p, n.FoulerName, " fouls ", n.BallHandlerName);
     if (p.league.LeagueRules.BackcourtTwoShots == 1 && s.BackcourtFoul == 1)
       pbp::NewLine(p, "backcourt foul");
     return;
@@ -198,17 +198,17 @@ void NarrateNonShootingFoul(Program& p) {
     const std::string& f = n.FoulerName;
     const int x = Roll(p, 10);
     if (x == 1) {
-      pbp::SetLine(p, "he's hammered by " + f + "!");
+      pbp::SetLine(p, "he's hammered by ", f, "!");
     } else if (x == 2 || x >= 9) {
-      pbp::SetLine(p, "he's fouled hard by " + f + "!");
+      pbp::SetLine(p, "he's fouled hard by ", f, "!");
     } else if (x == 3) {
-      pbp::SetLine(p, f + " hit him hard!");
+      pbp::SetLine(p, f, " hit him hard!");
     } else if (x == 4) {
-      pbp::SetLine(p, f + " hammered him!");
+      pbp::SetLine(p, f, " hammered him!");
     } else if (x == 5) {
-      pbp::SetLine(p, "he's nailed by " + f + "!");
+      pbp::SetLine(p, "he's nailed by ", f, "!");
     } else {
-      pbp::SetLine(p, n.BallHandlerName + " " + vb::Trim(pbp::Phrase(p, 242)) + " " + f);
+      pbp::SetLine(p, n.BallHandlerName, " ", pbp::TrimView(pbp::Phrase(p, 242)), " ", f);
     }
   }
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);

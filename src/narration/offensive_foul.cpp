@@ -28,7 +28,7 @@ void NarrateOffensiveFoul(Program& p) {
     }
     const int a = Roll(p, 3);
     if (a < 3 && n.DriveAndKick == 1) {
-      pbp::NewLine(p, p.possession.BallDefenderName + " " + pbp::Phrase(p, 164));
+      pbp::NewLine(p, p.possession.BallDefenderName, " ", pbp::Phrase(p, 164));
       n.PlayerKnockedDown = 1;
     }
     pbp::SetSound(p, 2);
@@ -38,7 +38,7 @@ void NarrateOffensiveFoul(Program& p) {
   pbp::NextLine(p);
   {
     const int d = Roll(p, 10);
-    const std::string phrase = PhraseR(p, d <= 3 ? 158 : 159);
+    const std::string phrase(PhraseR(p, d <= 3 ? 158 : 159));
     pbp::SetLine(p, d <= 3 ? phrase : phrase + " " + bhn);
   }
   if (n.DefenderContactNarrated == 1) {
@@ -47,7 +47,7 @@ void NarrateOffensiveFoul(Program& p) {
                     : e == 4 ? bhn + " gets the foul!"
                              : "offensive foul on " + bhn + "!");
   }
-  if (n.PbpLineCount == 1) pbp::SetLine(p, bhn + " is called for an offensive foul");
+  if (n.PbpLineCount == 1) pbp::SetLine(p, bhn, " is called for an offensive foul");
   if (codes::Is(g.PlayResult, "OF") && g.FoulAwayFromBall == 1) {
     p.booking.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
     g.BallHandler = 0;
@@ -58,9 +58,9 @@ void NarrateOffensiveFoul(Program& p) {
       if (g.OnCourt[g.OffenseSide][k] == 0) break;  // an empty court slot ends the search
     }
     n.BallHandlerName = narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, g.BallHandler).LastName);
-    pbp::SetLine(p, PhraseR(p, 174) + " " + n.BallHandlerName);
-    if (Roll(p, 50) == 1) pbp::SetLine(p, n.BallHandlerName + " threw a nice block");
-    if (Roll(p, 2) == 1) pbp::SetLine(p, n.BallHandlerName + " " + PhraseR(p, 175));
+    pbp::SetLine(p, PhraseR(p, 174), " ", n.BallHandlerName);
+    if (Roll(p, 50) == 1) pbp::SetLine(p, n.BallHandlerName, " threw a nice block");
+    if (Roll(p, 2) == 1) pbp::SetLine(p, n.BallHandlerName, " ", PhraseR(p, 175));
   }
   pbp::SetEvent(p, 11);
   pbp::SetBallEvent(p, 93);

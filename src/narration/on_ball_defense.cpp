@@ -137,48 +137,48 @@ void NarrateOnBallDefense(Program& p) {
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 2) {
-        pbp::SetLine(p, d + " " + pbp::Phrase(p, 180));
+        pbp::SetLine(p, d, " ", pbp::Phrase(p, 180));
       } else if (x <= 7) {
-        pbp::SetLine(p, "defended by " + d);
+        pbp::SetLine(p, "defended by ", d);
       } else if (x == 8) {
-        pbp::SetLine(p, d + " on him");
+        pbp::SetLine(p, d, " on him");
       } else {
-        pbp::SetLine(p, PhraseR(p, 77) + " " + d);
+        pbp::SetLine(p, PhraseR(p, 77), " ", d);
       }
     } else if (codes::Is(word, "LOOSE")) {
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 3) {
-        pbp::SetLine(p, PhraseR(p, 78) + " " + d);
+        pbp::SetLine(p, PhraseR(p, 78), " ", d);
       } else if (x == 4) {
-        pbp::SetLine(p, "defended by " + d);
+        pbp::SetLine(p, "defended by ", d);
         pbp::NewLine(p, "pretty loosely");
         if (Roll(p, 3) == 1) pbp::SetLine(p, "he's way off him");
       } else if (x <= 6) {
-        pbp::SetLine(p, "loosely defended by " + d);
+        pbp::SetLine(p, "loosely defended by ", d);
       } else if (x <= 8) {
-        pbp::SetLine(p, "loosely guarded by " + d);
+        pbp::SetLine(p, "loosely guarded by ", d);
       } else {
-        pbp::SetLine(p, d + " " + pbp::Phrase(p, 179));
+        pbp::SetLine(p, d, " ", pbp::Phrase(p, 179));
       }
     } else if (codes::Is(word, "TIGHT")) {
       pbp::NextLine(p);
       const int x = Roll(p, 10);
       if (x <= 3) {
-        pbp::SetLine(p, PhraseR(p, 79) + " " + d);
+        pbp::SetLine(p, PhraseR(p, 79), " ", d);
       } else if (x == 4) {
-        pbp::SetLine(p, "defended by " + d);
+        pbp::SetLine(p, "defended by ", d);
         pbp::NewLine(p, "pretty tight");
         const int a = Roll(p, 3);
         const int b = Roll(p, 100);
         if (a == 1) pbp::SetLine(p, "on him pretty tight");
         if (b == 1) pbp::SetLine(p, "up in his grill");
       } else if (x <= 6) {
-        pbp::SetLine(p, "tightly defended by " + d);
+        pbp::SetLine(p, "tightly defended by ", d);
       } else if (x <= 8) {
-        pbp::SetLine(p, "tightly guarded by " + d);
+        pbp::SetLine(p, "tightly guarded by ", d);
       } else {
-        pbp::SetLine(p, d + " " + pbp::Phrase(p, 178));
+        pbp::SetLine(p, d, " ", pbp::Phrase(p, 178));
       }
       if (Roll(p, 2) == 1 && s.BallCoverage == 6) {
         pbp::NewLine(p, pbp::Phrase(p, 177));
@@ -225,7 +225,7 @@ void NarrateOnBallDefense(Program& p) {
         int variant = 1;
         if (Roll(p, 4) == 1) variant = Roll(p, 5);
         const std::string weakWords = vb::Trim(p.phrases.PhraseTable[182][static_cast<std::size_t>(variant)]);
-        pbp::SetLine(p, weakWords + (inside ? " inside" : " outside"));
+        pbp::SetLine(p, weakWords, (inside ? " inside" : " outside"));
       }
     }
   }
@@ -233,9 +233,9 @@ void NarrateOnBallDefense(Program& p) {
     const int handlerHeight = s.PlayerHeights[off][handler];
     const int defenderHeight = s.PlayerHeights[def][s.BallDefender];
     if (handlerHeight >= defenderHeight + 4 + Roll(p, 3)) {
-      pbp::SetLine(p, n.BallHandlerName + " " + PhraseR(p, 22) + " " + d);
+      pbp::SetLine(p, n.BallHandlerName, " ", PhraseR(p, 22), " ", d);
       if (Roll(p, 2) == 1 && handlerHeight >= defenderHeight + 5)
-        pbp::SetLine(p, n.BallHandlerName + " towering over " + d);
+        pbp::SetLine(p, n.BallHandlerName, " towering over ", d);
     }
   }
   {

@@ -96,12 +96,12 @@ void NarrateOutOfBounds(Program& p) {
   if (d <= 2) {
     n.LastTouchSide = g.DefenseSide;
     n.LastTouchSlot = slot;
-    pbp::SetLine(p, defender + " " + pbp::Phrase(p, 109));
-    if (Roll(p, 10) == 1) pbp::SetLine(p, defender + " tipped it");
-    if (Roll(p, 10) == 1) pbp::SetLine(p, defender + " deflected it");
+    pbp::SetLine(p, defender, " ", pbp::Phrase(p, 109));
+    if (Roll(p, 10) == 1) pbp::SetLine(p, defender, " tipped it");
+    if (Roll(p, 10) == 1) pbp::SetLine(p, defender, " deflected it");
     pbp::NextLine(p);
     if (n.SavedOffenseSide == g.DefenseSide) {
-      pbp::SetLine(p, PhraseR(p, 111) + " " + n.BallHandlerName);
+      pbp::SetLine(p, PhraseR(p, 111), " ", n.BallHandlerName);
       if (Roll(p, 3) == 1) pbp::NewLine(p, pbp::Phrase(p, 112));
     } else {
       if (Roll(p, 3) == 1) {
@@ -123,15 +123,16 @@ void NarrateOutOfBounds(Program& p) {
       const int e = Roll(p, 10);
       if (e <= 2) {
         const int f = Roll(p, 10);
-        pbp::SetLine(p, (f == 1   ? "off the knee of "
-                         : f <= 3 ? "off the leg of "
-                                  : "off the foot of ") +
-                            name);
+        pbp::SetLine(p,
+                     (f == 1   ? "off the knee of "
+                      : f <= 3 ? "off the leg of "
+                               : "off the foot of "),
+                     name);
         pbp::NewLine(p, "out of bounds");
       } else if (e <= 7) {
         pbp::SetLine(p, "kicked ball");
       } else {
-        pbp::SetLine(p, "kicked out by " + name);
+        pbp::SetLine(p, "kicked out by ", name);
       }
     } else {
       reviewDraw();
@@ -149,13 +150,13 @@ void NarrateOutOfBounds(Program& p) {
     if (Roll(p, 10) <= 3) c = g.DefenseSide;
     const std::string name = PossessionName(p, c);
     Roll(p, 10);
-    pbp::NewLine(p, name + " ball");
+    pbp::NewLine(p, name, " ball");
     pbp::SetSide(p, c);
     NarrateReplayReview(p);
   }
   const std::string name = PossessionName(p, g.OffenseSide);
   Roll(p, 10);
-  pbp::NewLine(p, name + " ball");
+  pbp::NewLine(p, name, " ball");
   pbp::SetSide(p, g.OffenseSide);
   narrate::AddPossessionCall(p, {pbp::CurrentLine(p)});
   NewSpot(p);

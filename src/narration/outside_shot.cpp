@@ -18,7 +18,7 @@ int Roll(Program& p, int n) {
 
 PlayerRecord& Shooter(Program& p) { return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler); }
 
-void NamePrefix(Program& p) { pbp::SetLine(p, p.narration.BallHandlerName + " " + pbp::CurrentLine(p)); }
+void NamePrefix(Program& p) { pbp::SetLine(p, p.narration.BallHandlerName, " ", pbp::CurrentLine(p)); }
 
 void PrefixWhenDefended(Program& p) {
   if (p.narration.InsideDefenseNarrated == 1) NamePrefix(p);
@@ -41,7 +41,7 @@ void JumpShotLine(Program& p) {
   const double rate = real.FieldGoalsMade / (real.FieldGoalsAttempted + 1.0);
   if (codes::Is(r, "M") && c == 1 && (d == 1 || rate < 0.35 + 0.075)) {
     pbp::SetLine(p, pbp::Phrase(p, 211));
-    if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 211));
+    if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 211));
   }
 
   const int realIn = shooter.RealInsidePct;
@@ -51,7 +51,7 @@ void JumpShotLine(Program& p) {
     if (codes::Is(r, "M") || deep == 1) {
       pbp::SetLine(p, pbp::Phrase(p, 192));
       const int named = Roll(p, 2);
-      if (named == 1 || n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 193));
+      if (named == 1 || n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 193));
       pbp::AppendRaw(p, "..");
     }
   }
@@ -63,7 +63,7 @@ void JumpShotLine(Program& p) {
       pbp::SetLine(p, pbp::Phrase(p, 70));
       const int named = Roll(p, 2);
       if (named == 1 || n.InsideDefenseNarrated == 1 || n.PbpLineCount == 1) {
-        pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 136));
+        pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 136));
       }
     }
   }
@@ -88,7 +88,7 @@ void ShotLine(Program& p) {
     pbp::SetLine(p, pbp::Phrase(p, v == 1 ? 41 : v == 2 ? 69 : 209));
     PrefixWhenDefended(p);
   } else if (v <= 6) {
-    pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 137));
+    pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 137));
     if (g.Assister == 0 && n.PbpLineCount >= 3) {
       pbp::SetLine(p, pbp::Phrase(p, 41));
       PrefixWhenDefended(p);
@@ -145,9 +145,9 @@ void ShotLine(Program& p) {
     pbp::SetLine(p, pbp::Phrase(p, 74));
     const int named = Roll(p, 4);
     if (n.InsideDefenseNarrated == 1 || named == 1) {
-      pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 214));
+      pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 214));
       const int wide = Roll(p, 5);
-      if (codes::Is(g.PlayResult, "G") || wide == 1) pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 215));
+      if (codes::Is(g.PlayResult, "G") || wide == 1) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 215));
     }
   }
   if (!open) NarrateToughShot(p);
@@ -217,8 +217,8 @@ bool ResultAndClosing(Program& p) {
       if (passing.Steals >= 10) ++count;
       if (passing.BlockedShots >= 10) ++count;
       if (passing.Points() >= 10) ++count;
-      if (count == 2) pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 103)) + " " + n.AssisterName);
-      if (count == 3) pbp::NewLine(p, "a triple-double for " + n.AssisterName);
+      if (count == 2) pbp::NewLine(p, pbp::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
+      if (count == 3) pbp::NewLine(p, "a triple-double for ", n.AssisterName);
     }
   }
   if (codes::Is(r, "MF") || codes::Is(r, "M3F") || codes::Is(r, "GF") || codes::Is(r, "G3F"))

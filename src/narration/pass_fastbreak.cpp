@@ -70,9 +70,9 @@ void Fastbreak(Program& p, PassCall& c) {
     n.ExtraBallMovementTold = 1;
     n.FastbreakBallSlot = c.passerSlot;
     if (Roll(p, 10) <= 2) {
-      pbp::NewLine(p, c.passerFull + " " + vb::Trim(pbp::Phrase(p, 34)));
+      pbp::NewLine(p, c.passerFull, " ", pbp::TrimView(pbp::Phrase(p, 34)));
     } else {
-      pbp::NewLine(p, c.passerFull + " with the ball");
+      pbp::NewLine(p, c.passerFull, " with the ball");
     }
     NextBallSlot(p, c.passerSlot);
     pbp::NewLine(p, Roll(p, 10) <= 2 ? "ahead to " + bh : "to " + bh);
@@ -80,7 +80,7 @@ void Fastbreak(Program& p, PassCall& c) {
   } else {
     n.FastbreakBallSlot = c.passerSlot;
     NextBallSlot(p, c.passerSlot);
-    pbp::NewLine(p, c.passerFull + (x <= 3 ? " ahead to " : " to ") + bh);
+    pbp::NewLine(p, c.passerFull, (x <= 3 ? " ahead to " : " to "), bh);
     NextBallSlot(p, shooterSlot);
   }
 
@@ -92,7 +92,7 @@ void Fastbreak(Program& p, PassCall& c) {
     if (!(codes::Is(r, "G") || (StartsWith(r, "M") && miss == 1))) return;
     // One value under the shot narrators' name and the drive narration's.
     n.WideOpenPass = 1;
-    pbp::SetLine(p, n.AssisterName + " " + pbp::Phrase(p, 34));
+    pbp::SetLine(p, n.AssisterName, " ", pbp::Phrase(p, 34));
     NextBallSlot(p, c.passerSlot);
     const int y = Roll(p, 10);
     pbp::NewLine(p, y == 1   ? "to " + bh + " next to the hoop!"
@@ -108,9 +108,9 @@ void Fastbreak(Program& p, PassCall& c) {
   // The ball swung back.
   const int sa = Roll(p, 10), sb = Roll(p, 10), sc = Roll(p, 100);
   if (sa == 1 && (StartsWith(r, "G") || (StartsWith(r, "M") && sb == 1) || sc == 1)) {
-    pbp::NewLine(p, "back to " + n.AssisterName);
+    pbp::NewLine(p, "back to ", n.AssisterName);
     NextBallSlot(p, c.passerSlot);
-    pbp::NewLine(p, "back to " + bh);
+    pbp::NewLine(p, "back to ", bh);
     NextBallSlot(p, shooterSlot);
   }
 }

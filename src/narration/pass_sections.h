@@ -28,8 +28,8 @@ const std::string& Spot(const Program& p, int player);
 // The ball slot of the next line (the player who holds the ball from the next line on).
 void NextBallSlot(Program& p, int slot);
 int NextBallSlotValue(const Program& p);
-// The phrase trimmed at both ends.
-std::string PhraseT(Program& p, int slot);
+// The phrase trimmed at both ends, as a view into the phrase table.
+std::string_view PhraseT(Program& p, int slot);
 bool IsShotCall(const std::string& call);
 
 void Opening(Program& p, PassCall& c);              // half-court set-up and the passer's introduction

@@ -43,7 +43,7 @@ const std::string& Spot(const Program& p, int player) {
 void NextBallSlot(Program& p, int slot) { pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, slot); }
 int NextBallSlotValue(const Program& p) { return pbp::BallSlot(p, p.narration.PbpLineCount + 1); }
 
-std::string PhraseT(Program& p, int slot) { return vb::Trim(pbp::Phrase(p, slot)); }
+std::string_view PhraseT(Program& p, int slot) { return pbp::TrimView(pbp::Phrase(p, slot)); }
 
 bool IsShotCall(const std::string& call) {
   return codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") ||
@@ -75,11 +75,11 @@ void Opening(Program& p, PassCall& c) {
     pbp::NextLine(p);
     n.SetUpLine = 0;
     const std::string guardName = PointGuardName(p);
-    pbp::SetLine(p, guardName + " " + pbp::Phrase(p, 161));
+    pbp::SetLine(p, guardName, " ", pbp::Phrase(p, 161));
     const std::string club =
         narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[off])).City);
-    if (Roll(p, 3) == 1) pbp::SetLine(p, club + " " + pbp::Phrase(p, 128));
-    if (Roll(p, 4) == 1) pbp::SetLine(p, club + " " + pbp::Phrase(p, 249));
+    if (Roll(p, 3) == 1) pbp::SetLine(p, club, " ", pbp::Phrase(p, 128));
+    if (Roll(p, 4) == 1) pbp::SetLine(p, club, " ", pbp::Phrase(p, 249));
     NextBallSlot(p, 1);
     n.NarratedBallHolder = guard;
   }
@@ -91,24 +91,24 @@ void Opening(Program& p, PassCall& c) {
     if (pass <= 2 && g.ShotClock > 30) {
       const std::string guardName = PointGuardName(p);
       if (n.BallBroughtUp == 1 && n.BallBringerSlot != 1) {
-        pbp::NewLine(p, PhraseT(p, 1) + " " + guardName);
+        pbp::NewLine(p, PhraseT(p, 1), " ", guardName);
         if (Roll(p, 5) == 1) {
           const int slot = 200 + Roll(p, 5);
-          pbp::SetLine(p, PhraseT(p, slot) + " " + guardName);
+          pbp::SetLine(p, PhraseT(p, slot), " ", guardName);
         }
       }
       const int x = Roll(p, 100);
       if (x <= 10) {
-        pbp::NewLine(p, guardName + " to " + c.passerFull);
+        pbp::NewLine(p, guardName, " to ", c.passerFull);
       } else if (x <= 20) {
-        pbp::NewLine(p, guardName + " dishes to " + c.passerFull);
+        pbp::NewLine(p, guardName, " dishes to ", c.passerFull);
       } else if (x <= 30) {
-        pbp::NewLine(p, guardName + " gives to " + c.passerFull);
+        pbp::NewLine(p, guardName, " gives to ", c.passerFull);
       } else if (x <= 50) {
         const int slot = 200 + Roll(p, 5);
-        pbp::NewLine(p, guardName + " " + PhraseT(p, slot) + " " + c.passerFull);
+        pbp::NewLine(p, guardName, " ", PhraseT(p, slot), " ", c.passerFull);
       } else {
-        pbp::NewLine(p, guardName + " passes to " + c.passerFull);
+        pbp::NewLine(p, guardName, " passes to ", c.passerFull);
       }
       NextBallSlot(p, c.passerSlot);
       n.PasserShownWithBall = 1;
@@ -134,28 +134,27 @@ void Opening(Program& p, PassCall& c) {
       const std::string guardName = PointGuardName(p);
       const int x = Roll(p, 10);
       if (x <= 3) {
-        pbp::SetLine(p, guardName + " " + Spot(p, guard));
-        pbp::NewLine(p, PhraseT(p, 1) + " " + passerName);
+        pbp::SetLine(p, guardName, " ", Spot(p, guard));
+        pbp::NewLine(p, PhraseT(p, 1), " ", passerName);
         if (Roll(p, 3) == 1) {
           const int slot = 183 + Roll(p, 3);
-          pbp::SetLine(p, PhraseT(p, slot) + " " + passerName);
+          pbp::SetLine(p, PhraseT(p, slot), " ", passerName);
         }
       } else {
-        pbp::SetLine(p, guardName + " " + PhraseT(p, 1) + " " + passerName);
+        pbp::SetLine(p, guardName, " ", PhraseT(p, 1), " ", passerName);
         if (Roll(p, 3) == 1) {
           const int slot = 183 + Roll(p, 3);
-          pbp::SetLine(p, guardName + " " + PhraseT(p, slot) + " " + passerName);
+          pbp::SetLine(p, guardName, " ", PhraseT(p, slot), " ", passerName);
         }
       }
     }
-    pbp::NewLine(p, passerName + " " + Spot(p, c.passer));
+    pbp::NewLine(p, passerName, " ", Spot(p, c.passer));
   }
   if (n.PasserShownWithBall != 1 || n.GameFlowLine == n.PbpLineCount || n.SetUpLine == n.PbpLineCount ||
       n.PbpLineCount == 0) {
-    pbp::NewLine(p, passerName + " " + Spot(p, c.passer));
-    if (playNow) pbp::SetLine(p, "to " + passerName + " " + Spot(p, c.passer));
-    if (n.BallBroughtUp == 1 && n.BallBringer > 0)
-      pbp::SetLine(p, "to " + passerName + " " + Spot(p, c.passer));
+    pbp::NewLine(p, passerName, " ", Spot(p, c.passer));
+    if (playNow) pbp::SetLine(p, "to ", passerName, " ", Spot(p, c.passer));
+    if (n.BallBroughtUp == 1 && n.BallBringer > 0) pbp::SetLine(p, "to ", passerName, " ", Spot(p, c.passer));
     n.PasserShownWithBall = 1;
   }
   const int a = Roll(p, 3), b = Roll(p, 50), d = Roll(p, 9);
@@ -163,11 +162,11 @@ void Opening(Program& p, PassCall& c) {
   if (a == 1 && g.GameClock > 50 && (shotClockLength == 0 || g.ShotClock >= b + 50) && passing >= d + 3) {
     const int x = Roll(p, 10);
     if (x <= 2) {
-      pbp::NewLine(p, passerName + " " + pbp::Phrase(p, 149));
+      pbp::NewLine(p, passerName, " ", pbp::Phrase(p, 149));
     } else if (x == 3) {
-      pbp::NewLine(p, passerName + " in control");
+      pbp::NewLine(p, passerName, " in control");
     } else {
-      pbp::NewLine(p, passerName + " " + pbp::Phrase(p, 34));
+      pbp::NewLine(p, passerName, " ", pbp::Phrase(p, 34));
     }
     if (Roll(p, 2) == 1) {
       if (Roll(p, 10) == 1) {
@@ -197,40 +196,39 @@ void FixedPasser(Program& p, PassCall& c) {
   const std::string spot = " " + passerName + " " + Spot(p, c.passer);
 
   if (n.NarratedBallHolder == c.passer) {
-    if (n.PbpLineCount == 0) pbp::NewLine(p, passerName + " " + Spot(p, c.passer));
+    if (n.PbpLineCount == 0) pbp::NewLine(p, passerName, " ", Spot(p, c.passer));
   } else {
     pbp::NextLine(p);
     if (n.NarratedBallHolder == 0) {
-      pbp::SetLine(p, passerName + " " + Spot(p, c.passer));
+      pbp::SetLine(p, passerName, " ", Spot(p, c.passer));
     } else {
       const int x = Roll(p, 10);
       if (x == 1) {
-        pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + spot);
+        pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], spot);
       } else if (x <= 4) {
-        pbp::SetLine(p, "he " + p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + spot);
+        pbp::SetLine(p, "he ", p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], spot);
       } else if (x == 6 || x == 7) {
         const int slot = 183 + Roll(p, 3);
-        pbp::SetLine(p, pbp::Phrase(p, slot) + spot);
+        pbp::SetLine(p, pbp::Phrase(p, slot), spot);
       } else {
-        pbp::SetLine(p, pbp::Phrase(p, 1) + spot);
+        pbp::SetLine(p, pbp::Phrase(p, 1), spot);
       }
     }
     if (Roll(p, 10) == 1) {
       const int slot = 200 + Roll(p, 5);
-      pbp::SetLine(p, pbp::Phrase(p, slot) + spot);
+      pbp::SetLine(p, pbp::Phrase(p, slot), spot);
     }
-    if (vb::CharCount(pbp::CurrentLine(p)) > 40)
-      pbp::SetLine(p, "to " + passerName + " " + Spot(p, c.passer));
+    if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "to ", passerName, " ", Spot(p, c.passer));
     NextBallSlot(p, c.passerSlot);
 
     // A three-point shooter steps back.
     if (Roll(p, 5) == 1 && option == 3) {
-      pbp::SetLine(p, pbp::Phrase(p, 1) + " " + passerName + " outside");
+      pbp::SetLine(p, pbp::Phrase(p, 1), " ", passerName, " outside");
       if (Roll(p, 3) == 1) {
         const int slot = 201 + Roll(p, 3);
-        pbp::SetLine(p, pbp::Phrase(p, slot) + " " + passerName + " outside");
+        pbp::SetLine(p, pbp::Phrase(p, slot), " ", passerName, " outside");
       }
-      if (n.NarratedBallHolder == 0) pbp::SetLine(p, passerName + " outside");
+      if (n.NarratedBallHolder == 0) pbp::SetLine(p, passerName, " outside");
       const int x = Roll(p, 10);
       pbp::NewLine(p, x <= 2             ? "dribbles back"
                       : x <= 4           ? "he dribbles back"
@@ -294,7 +292,7 @@ void NarratePassToShooter(Program& p) {
   c.tipped = 0;
   AddCourtSoundEvent(p);
   if (p.settings.QXsetup.PbpStyle != 0) {
-    pbp::NewLine(p, n.AssisterName + " passes to " + n.BallHandlerName);
+    pbp::NewLine(p, n.AssisterName, " passes to ", n.BallHandlerName);
     n.AssistPassMade = 1;
     return;
   }
@@ -311,7 +309,7 @@ void NarratePassToShooter(Program& p) {
   } else if (n.ShooterHasBall == 1 && g.FoulAwayFromBall == 0) {
     // The shooter already holds the ball: only his spot is told.
     ZqSetOpenStatus::SetShotLocationPhrases(p);
-    pbp::NewLine(p, n.BallHandlerName + " " + pass::Spot(p, g.BallHandler));
+    pbp::NewLine(p, n.BallHandlerName, " ", pass::Spot(p, g.BallHandler));
     pass::NextBallSlot(p, p.possession.BallHandlerSlot);
     NarrateOnBallDefense(p);
     return;

@@ -62,15 +62,15 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
       shooterOption < 2 && b == 1 && (c.passer == g.OnCourt[off][1] || (c.passerSlot == 2 && a == 1));
   if (roller && (codes::Is(g.OffenseCall, "INSIDE") || codes::Is(g.OffenseCall, "DRIVE")) &&
       shooterSlot >= deep + 2) {
-    if (n.PasserShownWithBall == 0) pbp::NewLine(p, passerName + " " + Spot(p, c.passer));
+    if (n.PasserShownWithBall == 0) pbp::NewLine(p, passerName, " ", Spot(p, c.passer));
     n.PickAndRollTold = 1;
     n.PickAndRollSlot = shooterSlot;
-    pbp::NewLine(p, pbp::Phrase(p, 168) + " " + n.BallHandlerName);
+    pbp::NewLine(p, pbp::Phrase(p, 168), " ", n.BallHandlerName);
     const int screen = Roll(p, 3);
     if (n.PbpLineCount > 2 && screen == 1) {
-      pbp::SetLine(p, n.BallHandlerName + " " + PhraseT(p, 250) + " " + passerName);
-      pbp::NewLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 248));
-      if (Roll(p, 2) == 1) pbp::SetLine(p, "he " + pbp::Phrase(p, 248));
+      pbp::SetLine(p, n.BallHandlerName, " ", PhraseT(p, 250), " ", passerName);
+      pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 248));
+      if (Roll(p, 2) == 1) pbp::SetLine(p, "he ", pbp::Phrase(p, 248));
     }
   }
 
@@ -82,11 +82,11 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
   if (g.ShotClock > 50 && passing > bar + 20) n.DriveAndKick = 1;
   if (n.DriveAndKick != 1) return;
 
-  pbp::NewLine(p, passerName + " " + pbp::Phrase(p, 40));
+  pbp::NewLine(p, passerName, " ", pbp::Phrase(p, 40));
   pbp::SetDrive(p, n.PbpLineCount, 1);
   NextBallSlot(p, c.passerSlot);
   SetCutOffSlot(p, 0);
-  if (Roll(p, 10) == 1) pbp::SetLine(p, passerName + " " + pbp::Phrase(p, 21));
+  if (Roll(p, 10) == 1) pbp::SetLine(p, passerName, " ", pbp::Phrase(p, 21));
   if (Roll(p, 30) == 1) NarrateSpinMove(p);
   n.DriveCutOff = 0;
   int inside = 0;
@@ -118,13 +118,13 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
   const std::string name = FirstNameRule(p, def, cutter, LastName(p, def, cutter));
   const int x = Roll(p, 10);
   if (x == 1) {
-    pbp::NewLine(p, name + " " + pbp::Phrase(p, 118));
+    pbp::NewLine(p, name, " ", pbp::Phrase(p, 118));
   } else if (x == 2) {
-    pbp::NewLine(p, pbp::Phrase(p, 119) + " " + name);
+    pbp::NewLine(p, pbp::Phrase(p, 119), " ", name);
   } else if (x <= 4) {
-    pbp::NewLine(p, name + " cuts him off");
+    pbp::NewLine(p, name, " cuts him off");
   } else {
-    pbp::NewLine(p, "cut off by " + name);
+    pbp::NewLine(p, "cut off by ", name);
   }
   const int ta = Roll(p, 3), tb = Roll(p, 2);
   if (ta == 1 && p.teamSlots.Player(def, cutter).InsideDefense >= tb + 8 && n.DefenderFell == 0) {
@@ -186,29 +186,29 @@ bool FinalPass(Program& p, PassCall& c) {
   const std::string& spot = Spot(p, g.BallHandler);
   if (Roll(p, 10) >= 5) {
     // The pass phrase.
-    pbp::SetLine(p, PhraseT(p, 1) + " " + c.shooterFull);
+    pbp::SetLine(p, PhraseT(p, 1), " ", c.shooterFull);
     if (Roll(p, 3) == 1) {
       const int slot = 183 + Roll(p, 3);
-      pbp::SetLine(p, pbp::Phrase(p, slot) + " " + c.shooterFull);
+      pbp::SetLine(p, pbp::Phrase(p, slot), " ", c.shooterFull);
     }
-    if (Roll(p, 6) == 1) pbp::SetLine(p, PassPhrase(p) + " " + c.shooterFull);
+    if (Roll(p, 6) == 1) pbp::SetLine(p, PassPhrase(p), " ", c.shooterFull);
     if (Roll(p, 10) == 1) {
       const int slot = 200 + Roll(p, 4);
-      pbp::SetLine(p, pbp::Phrase(p, slot) + " " + c.shooterFull);
+      pbp::SetLine(p, pbp::Phrase(p, slot), " ", c.shooterFull);
     }
     if (n.DriveAndKick == 1 && (codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE"))) {
-      if (Roll(p, 2) == 1) pbp::SetLine(p, pbp::Phrase(p, 162) + " " + c.shooterFull);
+      if (Roll(p, 2) == 1) pbp::SetLine(p, pbp::Phrase(p, 162), " ", c.shooterFull);
     }
-    pbp::SetLine(p, vb::RTrim(pbp::CurrentLine(p)) + " " + spot);
-    if (n.PickAndRollTold == 1) pbp::SetLine(p, passerName + " " + pbp::CurrentLine(p));
+    pbp::SetLine(p, vb::RTrim(pbp::CurrentLine(p)), " ", spot);
+    if (n.PickAndRollTold == 1) pbp::SetLine(p, passerName, " ", pbp::CurrentLine(p));
     NextBallSlot(p, shooterSlot);
     return false;
   }
 
   // To the shooter.
-  pbp::SetLine(p, "to " + bh + " " + spot);
+  pbp::SetLine(p, "to ", bh, " ", spot);
   if (Roll(p, 4) == 1 && (option > 1 || codes::Is(vb::Left(spot, 9), "inside to")))
-    pbp::SetLine(p, spot + " to " + bh);
+    pbp::SetLine(p, spot, " to ", bh);
   const int fumble = Roll(p, 150);
   if (fumble == 1 && n.PickAndRollTold != 1) {
     pbp::SetLine(p, Roll(p, 10) <= 2 ? passerName + " lost it" : passerName + " lost the ball");
@@ -219,57 +219,57 @@ bool FinalPass(Program& p, PassCall& c) {
   if (Roll(p, 5) == 1 && (codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) && bigsAway) {
     const int screenerSlot = Roll(p, 2) + 3;
     const std::string screener = LastName(p, off, g.OnCourt[off][screenerSlot]);
-    pbp::SetLine(p, "to " + bh + " around a " + screener + " screen");
-    if (Roll(p, 2) == 1) pbp::SetLine(p, "to " + bh + " around a screen from " + screener);
-    if (Roll(p, 3) == 1) pbp::SetLine(p, bh + " " + PhraseT(p, 250) + " " + screener);
+    pbp::SetLine(p, "to ", bh, " around a ", screener, " screen");
+    if (Roll(p, 2) == 1) pbp::SetLine(p, "to ", bh, " around a screen from ", screener);
+    if (Roll(p, 3) == 1) pbp::SetLine(p, bh, " ", PhraseT(p, 250), " ", screener);
   }
   if (Roll(p, 4) == 1 && (codes::Is(call, "THREE") || codes::Is(call, "OUTSIDE"))) {
     const int slot = 183 + Roll(p, 3);
-    pbp::SetLine(p, pbp::Phrase(p, slot) + " " + bh + " " + spot);
-    if (Roll(p, 3) == 1) pbp::SetLine(p, PassPhrase(p) + " " + bh + " " + spot);
+    pbp::SetLine(p, pbp::Phrase(p, slot), " ", bh, " ", spot);
+    if (Roll(p, 3) == 1) pbp::SetLine(p, PassPhrase(p), " ", bh, " ", spot);
     if (Roll(p, 10) == 1) {
       const int s2 = 200 + Roll(p, 4);
-      pbp::SetLine(p, PhraseT(p, s2) + " " + bh + " " + spot);
+      pbp::SetLine(p, PhraseT(p, s2), " ", bh, " ", spot);
     }
-    if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "to " + bh + " " + spot);
+    if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "to ", bh, " ", spot);
     if (n.GameFlowLine > 0 && n.PbpLineCount - 1 == n.GameFlowLine) {
-      pbp::SetLine(p, passerName + " to " + bh + " " + spot);
+      pbp::SetLine(p, passerName, " to ", bh, " ", spot);
     }
   }
   // The passer named at the start of the line before: the pass is told with "he".
   const std::size_t len = passerName.size();
   if (vb::Left(pbp::Line(p, n.PbpLineCount - 1), len) == vb::Left(pbp::CurrentLine(p), len)) {
-    pbp::SetLine(p, "he " + pbp::Phrase(p, 36) + " " + bh);
+    pbp::SetLine(p, "he ", pbp::Phrase(p, 36), " ", bh);
     if (Roll(p, 3) == 1) {
       const int slot = 183 + Roll(p, 3);
-      pbp::SetLine(p, "he " + pbp::Phrase(p, slot) + " " + bh + " inside");
+      pbp::SetLine(p, "he ", pbp::Phrase(p, slot), " ", bh, " inside");
     }
-    if (Roll(p, 3) == 1) pbp::SetLine(p, "he " + PassPhrase(p) + " " + bh + " inside");
+    if (Roll(p, 3) == 1) pbp::SetLine(p, "he ", PassPhrase(p), " ", bh, " inside");
   }
   const int inside = Roll(p, 4);
   if (codes::Is(call, "INSIDE") && inside == 1) {
     if (Roll(p, 7) == 1) c.tipped = 1;
-    const std::string passesInside = PhraseT(p, 36);
+    const std::string_view passesInside = PhraseT(p, 36);
     pbp::SetLine(p, passesInside.size() >= 3 ? passesInside.substr(0, passesInside.size() - 3) : "");
     pbp::NextLine(p);
     if (c.tipped == 1) {
       const std::string tipper = LastName(p, def, g.OnCourt[def][Roll(p, 5)]);
-      pbp::SetLine(p, tipper + " " + pbp::Phrase(p, 109));
-      if (Roll(p, 10) == 1) pbp::SetLine(p, tipper + " tipped it");
-      if (Roll(p, 10) == 1) pbp::SetLine(p, tipper + " deflected it");
+      pbp::SetLine(p, tipper, " ", pbp::Phrase(p, 109));
+      if (Roll(p, 10) == 1) pbp::SetLine(p, tipper, " tipped it");
+      if (Roll(p, 10) == 1) pbp::SetLine(p, tipper, " deflected it");
       pbp::SetSide(p, def);
       pbp::NewLine(p, Roll(p, 10) <= 3 ? bh + " has it" : "but right to " + bh);
       pbp::SetSide(p, off);
     } else if (vb::CharCount(vb::Trim(pbp::Line(p, n.PbpLineCount - 1))) > 30) {
-      pbp::SetLine(p, "to " + bh);
+      pbp::SetLine(p, "to ", bh);
     } else {
       pbp::BackOneLine(p);
-      pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)) + " to " + bh);
+      pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)), " to ", bh);
     }
   }
   NextBallSlot(p, shooterSlot);
   if (Roll(p, 10) == 1 && option == 3 && codes::Is(call, "THREE")) {
-    pbp::SetLine(p, "to " + bh + " outside");
+    pbp::SetLine(p, "to ", bh, " outside");
     pbp::NewLine(p, Roll(p, 10) <= 3 ? "dribbles back" : "steps back");
   }
   return true;
@@ -315,7 +315,7 @@ void Lob(Program& p, PassCall& c) {
                              : passerName + " with the lob to " + bh);
     const int oop = Roll(p, 2);
     if (oop == 1 && n.PbpLineCount > 2 && EndsWith(vb::Trim(pbp::Line(p, n.PbpLineCount - 1)), passerName)) {
-      pbp::SetLine(p, pbp::Phrase(p, 121) + " " + c.shooterFull + "..");
+      pbp::SetLine(p, pbp::Phrase(p, 121), " ", c.shooterFull, "..");
     }
   }
   NextBallSlot(p, p.possession.BallHandlerSlot);
@@ -332,10 +332,10 @@ void Closing(Program& p, PassCall& c) {
   const bool heave = p.possession.LastSecondShot == 1;
 
   if (heave) {
-    pbp::SetLine(p, c.shooterFull + " " + pbp::Phrase(p, 145));
+    pbp::SetLine(p, c.shooterFull, " ", pbp::Phrase(p, 145));
     const int j = Roll(p, 3);
     if (codes::Is(r, "NOSHOT"))
-      pbp::SetLine(p, LastName(p, off, g.OnCourt[off][j]) + " " + pbp::Phrase(p, 145));
+      pbp::SetLine(p, LastName(p, off, g.OnCourt[off][j]), " ", pbp::Phrase(p, 145));
   }
 
   // A lone line starts with the passer's name.
@@ -374,9 +374,9 @@ void Closing(Program& p, PassCall& c) {
                       : x == 5 ? " with a no look pass to "
                       : x == 6 ? " with a sensational pass to "
                                : " with a great pass to ";
-      pbp::SetLine(p, passerName + w + bh);
+      pbp::SetLine(p, passerName, w, bh);
     } else {
-      pbp::SetLine(p, pbp::Phrase(p, 23) + " " + c.shooterFull);
+      pbp::SetLine(p, pbp::Phrase(p, 23), " ", c.shooterFull);
     }
   }
 

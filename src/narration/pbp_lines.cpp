@@ -1,6 +1,7 @@
 #include "narration/pbp_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/vb.h"
 #include "engine/possession/codes.h"
@@ -82,6 +83,31 @@ void Append(Program& p, std::string_view text) {
   }
 }
 
+void SetJoined(Program& p, std::initializer_list<std::string_view> parts) {
+  std::string* line = LineAt(p, p.narration.PbpLineCount);
+  if (line == nullptr) return;
+  // The parts are copied out before the line is written, so a part may be a view of the line itself.
+  char buffer[256];
+  std::size_t total = 0;
+  for (std::string_view part : parts) {
+    if (part.size() > sizeof buffer - total) {
+      std::string text;
+      for (std::string_view each : parts) text.append(each);
+      line->assign(text);
+      return;
+    }
+    if (!part.empty()) std::memcpy(buffer + total, part.data(), part.size());
+    total += part.size();
+  }
+  line->clear();
+  line->append(buffer, total);
+}
+
+void NewJoined(Program& p, std::initializer_list<std::string_view> parts) {
+  Raise(p);
+  SetJoined(p, parts);
+}
+
 void AppendRaw(Program& p, std::string_view text) {
   if (std::string* line = LineAt(p, p.narration.PbpLineCount)) line->append(text);
 }
@@ -140,6 +166,17 @@ const std::string& Phrase(Program& p, int slot) {
   slot = std::clamp(slot, 0, PhraseState::kSlots);
   variant = std::clamp(variant, 0, PhraseState::kVariants);
   return p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(variant)];
+}
+
+std::string_view TrimView(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string_view RTrimView(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
 std::string PlainName(const PlayerRecord& player) { return narrate::Rtrimmed(player.LastName); }

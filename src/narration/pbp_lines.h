@@ -6,6 +6,7 @@
 // line 0), and the presentation shows at most 50 lines.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,18 @@ void ClearBuffer(Program& p);
 void NewLine(Program& p, std::string_view text);
 // The current line's text is replaced by T.
 void SetLine(Program& p, std::string_view text);
+// As SetLine and NewLine with T the parts joined: the text is put together in a fixed buffer and
+// assigned once, without temporary strings. A part may be a line of the buffer itself.
+void SetJoined(Program& p, std::initializer_list<std::string_view> parts);
+void NewJoined(Program& p, std::initializer_list<std::string_view> parts);
+template <class... Rest>
+void SetLine(Program& p, std::string_view first, std::string_view second, const Rest&... rest) {
+  SetJoined(p, {first, second, std::string_view(rest)...});
+}
+template <class... Rest>
+void NewLine(Program& p, std::string_view first, std::string_view second, const Rest&... rest) {
+  NewJoined(p, {first, second, std::string_view(rest)...});
+}
 // The current line becomes its own text trimmed of blanks at both ends, followed by T.
 void Append(Program& p, std::string_view text);
 // The current line gets T added to its text as it stands (no trimming).
@@ -63,6 +76,9 @@ void MarkShotLine(Program& p, int shooterSlot);
 
 // A phrase of the table at a freshly drawn variant.
 const std::string& Phrase(Program& p, int slot);
+// A text without its blanks at both ends (Trim) or at the end (RTrim), as a view into the text.
+std::string_view TrimView(std::string_view text);
+std::string_view RTrimView(std::string_view text);
 
 // The plain narration name: the right-trimmed last name.
 std::string PlainName(const PlayerRecord& player);

@@ -47,16 +47,16 @@ void CrowdCall(Program& p) {
 // " (n)" after the current line, trimmed, with the game-statistics switch on and a rebounder named.
 void GameCount(Program& p, int count) {
   if (p.settings.QXsetup.GameStatsInPbp == 1 && p.game.Rebounder > 0) {
-    pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)) + " (" + std::to_string(count) + ")");
+    pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)), " (", std::to_string(count), ")");
   }
 }
 
 // "<side> ball" for the side that gets the ball, and the spoken possession call.
 void PossessionLines(Program& p) {
   const int rs = p.game.ReboundSide;
-  pbp::NewLine(p, SideName(p, rs) + " ball");
+  pbp::NewLine(p, SideName(p, rs), " ball");
   if (Roll(p, 2) == 1 && NicknameDiffers(p, rs))
-    pbp::SetLine(p, narrate::Rtrimmed(SideTeam(p, rs).Nickname) + " ball");
+    pbp::SetLine(p, narrate::Rtrimmed(SideTeam(p, rs).Nickname), " ball");
   if (rs == 1 || rs == 2) narrate::AddPossessionCall(p, {SideName(p, rs), " ball, "});
   pbp::SetSide(p, rs);
 }
@@ -128,7 +128,7 @@ bool OutOfBounds(Program& p) {
       const int m = Roll(p, 2), nn = Roll(p, 3);
       if (NicknameDiffers(p, s) && nn == 1 && (m == 1 || s == 2))
         called = narrate::Rtrimmed(SideTeam(p, s).Nickname);
-      pbp::NewLine(p, called + " ball");
+      pbp::NewLine(p, called, " ball");
       pbp::SetSide(p, s);
       NarrateReplayReview(p);
     }
@@ -163,7 +163,7 @@ void Tip(Program& p, const std::string& name) {
   const int v = Roll(p, 3);
   if (record.UseFirstName == 1 && v <= 2) tipName = narrate::Trimmed(record.FirstName);
   const int w = Roll(p, 10);
-  pbp::SetLine(p, (w <= 2 ? "tapped by " : w <= 4 ? "tapped back by " : "tipped by ") + tipName);
+  pbp::SetLine(p, (w <= 2 ? "tapped by " : w <= 4 ? "tapped back by " : "tipped by "), tipName);
   pbp::SetSide(p, t);
   pbp::NextLine(p);
   if (t == rs) {
@@ -215,7 +215,7 @@ Next RebounderLines(Program& p) {
       if (Roll(p, 50) == 1) pbp::NewLine(p, pbp::Phrase(p, 153));
     }
     if (Roll(p, 3) == 1) pbp::PauseLine(p);
-    pbp::NewLine(p, name + " " + pbp::Phrase(p, 87));
+    pbp::NewLine(p, name, " ", pbp::Phrase(p, 87));
     GameCount(p, games);
     pbp::SetEvent(p, 33);
     return Next::Stop;
@@ -244,7 +244,7 @@ Next RebounderLines(Program& p) {
 
   pbp::NextLine(p);
   if (state >= 2 && rs == off) {
-    pbp::SetLine(p, pbp::Phrase(p, 186 + state) + " " + name);
+    pbp::SetLine(p, pbp::Phrase(p, 186 + state), " ", name);
     pbp::SetEvent(p, 33);
     GameCount(p, games);
     return Next::Notes;
@@ -253,9 +253,9 @@ Next RebounderLines(Program& p) {
     if (Roll(p, 10) <= 3) {
       Scramble(p);
       pbp::NextLine(p);
-      pbp::SetLine(p, name + " " + pbp::Phrase(p, 55));
+      pbp::SetLine(p, name, " ", pbp::Phrase(p, 55));
     } else {
-      pbp::SetLine(p, name + " with the rebound");
+      pbp::SetLine(p, name, " with the rebound");
     }
     pbp::SetSide(p, rs);
     pbp::SetEvent(p, 33);
@@ -265,72 +265,73 @@ Next RebounderLines(Program& p) {
   const int m = Roll(p, 20);
   if (m == 1) {
     Scramble(p);
-    pbp::NewLine(p, name + " " + pbp::Phrase(p, 55));
+    pbp::NewLine(p, name, " ", pbp::Phrase(p, 55));
     pbp::SetSide(p, rs);
     pbp::SetEvent(p, 33);
     if (Roll(p, 5) == 1 && rs == off) {
       if (rebounder.OffReboundRating >= Roll(p, 3) + 7) pbp::NewLine(p, "he earned that one");
     }
   } else if (m == 2) {
-    pbp::SetLine(p, opponent + " and " + name + " " + pbp::Phrase(p, 71));
-    if (Roll(p, 2) == 1) pbp::SetLine(p, name + " and " + opponent + " " + pbp::Phrase(p, 71));
+    pbp::SetLine(p, opponent, " and ", name, " ", pbp::Phrase(p, 71));
+    if (Roll(p, 2) == 1) pbp::SetLine(p, name, " and ", opponent, " ", pbp::Phrase(p, 71));
     if (Roll(p, 3) == 1) {
       const int c = Roll(p, 10);
-      pbp::SetLine(p, opponent + " and " + name +
-                          (c <= 2   ? " fight for the board"
-                           : c == 3 ? " battle for it"
-                                    : " battle for the board"));
+      pbp::SetLine(p, opponent, " and ", name,
+                   (c <= 2   ? " fight for the board"
+                    : c == 3 ? " battle for it"
+                             : " battle for the board"));
     }
     if (vb::CharCount(pbp::CurrentLine(p)) > 45) {
       if (Roll(p, 4) == 1) {
-        pbp::SetLine(p, opponent + " and " + name + "..");
+        pbp::SetLine(p, opponent, " and ", name, "..");
         pbp::NewLine(p, pbp::Phrase(p, 71));
       } else {
         const int d = Roll(p, 10);
         pbp::SetLine(p, d <= 2   ? "battle on the boards"
                         : d == 3 ? "fight for the rebound"
                                  : "battle for the rebound");
-        pbp::NewLine(p, "between " + opponent + " and " + name);
+        pbp::NewLine(p, "between ", opponent, " and ", name);
       }
     }
     if (Roll(p, 50) == 1) pbp::NewLine(p, pbp::Phrase(p, 153));
     if (Roll(p, 3) == 1) pbp::PauseLine(p);
-    pbp::NewLine(p, name + " " + pbp::Phrase(p, 55));
+    pbp::NewLine(p, name, " ", pbp::Phrase(p, 55));
     if (Roll(p, 5) == 1) {
       const int e = Roll(p, 10);
-      pbp::SetLine(p, name + (e <= 2 ? " rips it out" : e == 3 ? " wins the battle" : " gets it"));
+      pbp::SetLine(p, name, (e <= 2 ? " rips it out" : e == 3 ? " wins the battle" : " gets it"));
     }
     pbp::SetSide(p, rs);
     pbp::SetEvent(p, 33);
   } else if (m <= 4) {
-    pbp::SetLine(p, PhraseR(p, 6) + " " + name);
+    pbp::SetLine(p, PhraseR(p, 6), " ", name);
     const int x = Roll(p, 3);
     if (p.possession.PlayerHeights[rs][g.Rebounder] > x + 80) {
-      pbp::SetLine(p, PhraseR(p, 148) + " " + name);
-      if (Roll(p, 2) == 1) pbp::SetLine(p, PhraseR(p, 208) + " " + name);
+      pbp::SetLine(p, PhraseR(p, 148), " ", name);
+      if (Roll(p, 2) == 1) pbp::SetLine(p, PhraseR(p, 208), " ", name);
     }
     pbp::SetSide(p, rs);
     pbp::SetEvent(p, 33);
   } else if (m <= 7) {
     if (Roll(p, 10) <= 3) {
-      pbp::SetLine(p, name + " " + pbp::Phrase(p, 7));
+      pbp::SetLine(p, name, " ", pbp::Phrase(p, 7));
     } else {
-      pbp::SetLine(p, name + " with the rebound");
+      pbp::SetLine(p, name, " with the rebound");
     }
-    if (Roll(p, 20) == 1) pbp::SetLine(p, name + " " + vb::Trim(pbp::Phrase(p, 207)));
+    if (Roll(p, 20) == 1) pbp::SetLine(p, name, " ", pbp::TrimView(pbp::Phrase(p, 207)));
     pbp::SetSide(p, rs);
     if (Roll(p, 30) == 1) {
       const int b = Roll(p, 10);
-      pbp::SetLine(p, name + (b <= 3   ? " tracks down the rebound"
-                              : b == 4 ? " hustles for the rebound"
-                                       : " tracks it down"));
+      pbp::SetLine(p, name,
+                   (b <= 3   ? " tracks down the rebound"
+                    : b == 4 ? " hustles for the rebound"
+                             : " tracks it down"));
     }
     pbp::SetEvent(p, 33);
   } else {
     if (Roll(p, 10) <= 2) {
-      pbp::SetLine(p, PhraseR(p, 6) + " " + name);
+      pbp::SetLine(p, PhraseR(p, 6), " ", name);
     } else {
-      pbp::SetLine(p, "rebounded by " + name);
+      pbp::SetLine(p, "rebounded by ", name);
     }
     if (Roll(p, 3) == 1) {
       const int x = Roll(p, 10), y = Roll(p, 3), z = Roll(p, 10);
@@ -366,10 +367,10 @@ void Notes(Program& p, Next from) {
     double average = real.Rebounds / (real.Games + 1.0);
     if (average < 5) average = 5;
     const int x = Roll(p, 3), y = Roll(p, 5);
-    if (y == 1 && games > x + average + g.Period) pbp::SetLine(p, "yet another rebound for " + name);
+    if (y == 1 && games > x + average + g.Period) pbp::SetLine(p, "yet another rebound for ", name);
     pbp::SetSide(p, rs);
     if (!loose) {
-      if (Roll(p, 3) == 1 && rs == g.OffenseSide) pbp::SetLine(p, name + " " + PhraseR(p, 152));
+      if (Roll(p, 3) == 1 && rs == g.OffenseSide) pbp::SetLine(p, name, " ", PhraseR(p, 152));
     }
     auto& told = n.LastGameNoteTold[static_cast<std::size_t>(rs)][static_cast<std::size_t>(g.Rebounder)];
     if (!loose && told == 0) {
@@ -379,11 +380,12 @@ void Notes(Program& p, Next from) {
       if (last > average2 + 5 && games >= y2) {
         told = 1;
         const int c = Roll(p, 10);
-        pbp::NewLine(p, std::string(c <= 2   ? "he grabbed"
-                                    : c <= 4 ? "he snared"
-                                             : "he had") +
-                            " " + std::to_string(last) + " last game against " +
-                            narrate::Trimmed(rebounder.LastGameOpponent));
+        pbp::NewLine(p,
+                     std::string(c <= 2   ? "he grabbed"
+                                 : c <= 4 ? "he snared"
+                                          : "he had"),
+                     " ", std::to_string(last), " last game against ",
+                     narrate::Trimmed(rebounder.LastGameOpponent));
       }
     }
   }
@@ -414,10 +416,10 @@ void DoubleDoubleNote(Program& p) {
   if (game.BlockedShots >= 10) ++c;
   if (game.Points() >= 10) ++c;
   if (c == 2) {
-    pbp::NewLine(p, PhraseR(p, 103) + " " + name);
+    pbp::NewLine(p, PhraseR(p, 103), " ", name);
     pbp::SetSide(p, rs);
   } else if (c == 3) {
-    pbp::NewLine(p, "a triple-double for " + name);
+    pbp::NewLine(p, "a triple-double for ", name);
     pbp::SetSide(p, rs);
   }
 }
@@ -427,13 +429,13 @@ void ShortStyle(Program& p) {
   NarrationState& n = p.narration;
   pbp::NextLine(p);
   if (LooseResult(g.PlayResult)) {
-    pbp::SetLine(p, "loose ball foul on " + n.FoulerName);
+    pbp::SetLine(p, "loose ball foul on ", n.FoulerName);
     pbp::SetSide(p, g.ReboundSide);
     CrowdCall(p);
     return;
   }
   if (g.Rebounder > 0) {
-    pbp::SetLine(p, "rebounded by " + p.coach.RebounderName);
+    pbp::SetLine(p, "rebounded by ", p.coach.RebounderName);
     pbp::SetEvent(p, 33);
   }
   if (p.coach.TeamRebound != 1) {

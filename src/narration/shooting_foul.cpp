@@ -34,40 +34,40 @@ void MissedShotFoul(Program& p) {
   NarrationState& n = p.narration;
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
-  pbp::NewLine(p, PhraseR(p, 52) + " " + f);
+  pbp::NewLine(p, PhraseR(p, 52), " ", f);
   if (Roll(p, 3) == 1) {
     NarrateFoulCalled(p);
-    pbp::SetLine(p, "but " + pbp::CurrentLine(p));
+    pbp::SetLine(p, "but ", pbp::CurrentLine(p));
   }
-  if (Roll(p, 20) == 1) pbp::SetLine(p, "but " + bhn + " draws the foul on " + f);
+  if (Roll(p, 20) == 1) pbp::SetLine(p, "but ", bhn, " draws the foul on ", f);
   if (Roll(p, 5) == 1) {
     const std::string pronoun = engine::Letter(SideTeam(p, 1).Sex) == 'W' ? "her" : "him";
     const int d = Roll(p, 10);
     if (d == 1) {
-      pbp::SetLine(p, "but " + f + " hit the  arm");
+      pbp::SetLine(p, "but ", f, " hit the  arm");
     } else if (d == 2) {
-      pbp::SetLine(p, "but " + f + " got " + pronoun + " on the arm");
+      pbp::SetLine(p, "but ", f, " got ", pronoun, " on the arm");
     } else if (d == 3) {
-      pbp::SetLine(p, "but " + f + " got " + pronoun + " on the hand");
+      pbp::SetLine(p, "but ", f, " got ", pronoun, " on the hand");
     } else if (d == 4) {
-      pbp::SetLine(p, "but " + f + " got " + pronoun + " with the body");
+      pbp::SetLine(p, "but ", f, " got ", pronoun, " with the body");
     } else {
-      pbp::SetLine(p, "but " + f + " " + pbp::Phrase(p, 199));
-      if (codes::Is(pronoun, "her")) pbp::SetLine(p, "but " + f + " got her with the body");
+      pbp::SetLine(p, "but ", f, " ", pbp::Phrase(p, 199));
+      if (codes::Is(pronoun, "her")) pbp::SetLine(p, "but ", f, " got her with the body");
     }
   }
   if (n.HardFoul == 1) {
     const int d = Roll(p, 10);
     if (d == 1) {
-      pbp::SetLine(p, bhn + " is hammered by " + f);
+      pbp::SetLine(p, bhn, " is hammered by ", f);
     } else if (d == 2 || d >= 9) {
-      pbp::SetLine(p, bhn + " is fouled hard by " + f);
+      pbp::SetLine(p, bhn, " is fouled hard by ", f);
     } else if (d == 3) {
-      pbp::SetLine(p, f + " hammered " + bhn);
+      pbp::SetLine(p, f, " hammered ", bhn);
     } else if (d == 4) {
-      pbp::SetLine(p, bhn + " is nailed by " + f);
+      pbp::SetLine(p, bhn, " is nailed by ", f);
     } else {
-      pbp::SetLine(p, bhn + " " + vb::Trim(pbp::Phrase(p, 242)) + " " + f);
+      pbp::SetLine(p, bhn, " ", pbp::TrimView(pbp::Phrase(p, 242)), " ", f);
     }
   }
   {
@@ -101,48 +101,48 @@ bool MadeShotFoul(Program& p) {
   if (Roll(p, 10) == 1) {
     const int d = Roll(p, 10);
     if (d <= 3) {
-      pbp::SetLine(p, "good and he's fouled by " + f + "!");
+      pbp::SetLine(p, "good and he's fouled by ", f, "!");
     } else if (d <= 7) {
-      pbp::SetLine(p, vb::Trim(pbp::Phrase(p, 226)) + " " + f + "!");
+      pbp::SetLine(p, pbp::TrimView(pbp::Phrase(p, 226)), " ", f, "!");
     } else {
-      pbp::SetLine(p, "count it and he's fouled by " + f + "!");
+      pbp::SetLine(p, "count it and he's fouled by ", f, "!");
     }
     pbp::AppendGamePoints(
         p, narrate::GamePoints(narrate::Shooter(p)) + (codes::Is(g.PlayResult, "G3F") ? 3 : 2));
     return false;
   }
-  pbp::NewLine(p, PhraseR(p, 51) + " " + f + "!");
+  pbp::NewLine(p, PhraseR(p, 51), " ", f, "!");
   if (Roll(p, 5) == 1) {
     const int d = Roll(p, 10);
     if (d == 1) {
-      pbp::SetLine(p, "and " + f + " hit his arm!");
+      pbp::SetLine(p, "and ", f, " hit his arm!");
     } else if (d == 2) {
-      pbp::SetLine(p, "and " + f + " got him on the arm!");
+      pbp::SetLine(p, "and ", f, " got him on the arm!");
     } else if (d == 3) {
-      pbp::SetLine(p, "and " + f + " got him on the hand!");
+      pbp::SetLine(p, "and ", f, " got him on the hand!");
     } else if (d <= 7) {
-      pbp::SetLine(p, "and " + f + " " + vb::Trim(pbp::Phrase(p, 199)) + "!");
+      pbp::SetLine(p, "and ", f, " ", pbp::TrimView(pbp::Phrase(p, 199)), "!");
     } else {
-      pbp::SetLine(p, "and " + f + " fouled him!");
+      pbp::SetLine(p, "and ", f, " fouled him!");
     }
   }
   if (n.HardFoul == 1) {
     const int d = Roll(p, 10);
     if (d == 1) {
-      pbp::SetLine(p, "and he's hammered by " + f + "!");
+      pbp::SetLine(p, "and he's hammered by ", f, "!");
     } else if (d == 2 || d >= 9) {
-      pbp::SetLine(p, "and he's fouled hard by " + f + "!");
+      pbp::SetLine(p, "and he's fouled hard by ", f, "!");
     } else if (d == 3) {
-      pbp::SetLine(p, "and " + f + " hit him hard on the shot!");
+      pbp::SetLine(p, "and ", f, " hit him hard on the shot!");
     } else if (d == 4) {
-      pbp::SetLine(p, "and " + f + " hammered him!");
+      pbp::SetLine(p, "and ", f, " hammered him!");
     } else if (d == 5) {
-      pbp::SetLine(p, "and " + f + " got him with the body!");
+      pbp::SetLine(p, "and ", f, " got him with the body!");
     } else {
-      pbp::SetLine(p, vb::Trim(pbp::Phrase(p, 227)) + " " + f + "!");
+      pbp::SetLine(p, pbp::TrimView(pbp::Phrase(p, 227)), " ", f, "!");
     }
   }
-  if (codes::Is(g.PlayResult, "G3F")) pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 221)));
+  if (codes::Is(g.PlayResult, "G3F")) pbp::NewLine(p, pbp::TrimView(pbp::Phrase(p, 221)));
   return true;
 }
 
@@ -223,7 +223,7 @@ void NarrateShootingFoul(Program& p) {
   if (codes::Is(r, "MF") || codes::Is(r, "GF")) {
     const int d = Roll(p, 7);
     if (codes::Is(g.OffenseCall, "INSIDE") && n.PumpFake == 1 && n.HardFoul == 0 && d == 1)
-      pbp::SetLine(p, n.FoulerName + " " + pbp::Phrase(p, 107));
+      pbp::SetLine(p, n.FoulerName, " ", pbp::Phrase(p, 107));
   }
   const int margin = std::abs(g.Score[1] - g.Score[2]);
   const bool neutral = p.possession.NeutralCourt;
@@ -235,7 +235,7 @@ void NarrateShootingFoul(Program& p) {
       pbp::NewLine(p, "the crowd didn't like that call");
       const int c = Roll(p, 2);
       if (!neutral && c == 1) {
-        pbp::SetLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName) + " didn't like the call");
+        pbp::SetLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName), " didn't like the call");
         n.PbpLineCrowdSound[static_cast<std::size_t>(std::clamp<int>(n.PbpLineCount, 0, 100))] = 66;
       }
     }
@@ -243,7 +243,7 @@ void NarrateShootingFoul(Program& p) {
   const int a = Roll(p, 5), b = Roll(p, 2);
   if (!neutral && g.OffenseSide == 2 && codes::Is(r, "G3F") &&
       g.Score[g.OffenseSide] > g.Score[g.DefenseSide] && margin < 10 + a && b == 1) {
-    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName) + " is on its feet!");
+    pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName), " is on its feet!");
   }
 }
 

@@ -39,13 +39,13 @@ void NarrateGoaltending(Program& p) {
   if (d == 1) {
     pbp::SetLine(p, "basket interference");
   } else if (d <= 3) {
-    pbp::SetLine(p, "basket interference on " + b);
+    pbp::SetLine(p, "basket interference on ", b);
   } else if (d == 4) {
-    pbp::SetLine(p, b + " is called for basket interference");
+    pbp::SetLine(p, b, " is called for basket interference");
   } else if (d <= 6) {
-    pbp::SetLine(p, "goaltending called on " + b);
+    pbp::SetLine(p, "goaltending called on ", b);
   } else if (d == 7) {
-    pbp::SetLine(p, b + " is called for goaltending");
+    pbp::SetLine(p, b, " is called for goaltending");
   } else {
     pbp::SetLine(p, pbp::Phrase(p, 114));
   }
@@ -69,25 +69,25 @@ void NarrateLayup(Program& p) {
   const std::string& name = n.BallHandlerName;
   const int d = Roll(p, 10);
   if (d <= 3) {
-    pbp::SetLine(p, name + (n.AlleyOop == 1 ? " lays it up" : " with the layup"));
+    pbp::SetLine(p, name, (n.AlleyOop == 1 ? " lays it up" : " with the layup"));
   } else if (d == 4) {
-    pbp::SetLine(p, name + " lays it up softly");
+    pbp::SetLine(p, name, " lays it up softly");
   } else if (d == 5) {
-    pbp::SetLine(p, name + " lays it up nicely");
+    pbp::SetLine(p, name, " lays it up nicely");
   } else {
-    pbp::SetLine(p, name + " lays it up");
+    pbp::SetLine(p, name, " lays it up");
   }
   const int a = Roll(p, 5), b = Roll(p, 5), c = Roll(p, 30);
   const PlayerRecord& shooter = narrate::Shooter(p);
   const int height = 12 * shooter.HeightFeet + shooter.HeightInches;
   if (a == 1 && (c == 1 || height < b + 70) && n.AlleyOop != 1) {
-    pbp::SetLine(p, name + (Roll(p, 10) <= 3 ? " scoops it" : " underhands it"));
+    pbp::SetLine(p, name, (Roll(p, 10) <= 3 ? " scoops it" : " underhands it"));
   }
 }
 
 void NarrateGoAheadShot(Program& p) {
   if (p.game.GameClock >= 15) {
-    pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 222)));
+    pbp::NewLine(p, pbp::TrimView(pbp::Phrase(p, 222)));
     pbp::PauseLine(p);
   } else {
     Roll(p, 10);

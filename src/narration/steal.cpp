@@ -26,7 +26,7 @@ void NarrateSteal(Program& p) {
   n.StealerName = coach::CompletedSurname(p, narrate::Rtrimmed(stealer.LastName));
 
   if (p.settings.QXsetup.PbpStyle != 0 || codes::Is(g.OffenseCall, "HOLD BALL")) {
-    pbp::NewLine(p, n.StealerName + " steals it from " + n.BallHandlerName);
+    pbp::NewLine(p, n.StealerName, " steals it from ", n.BallHandlerName);
     pbp::SetSide(p, def);
     return;
   }
@@ -77,21 +77,21 @@ void NarrateSteal(Program& p) {
 
   pbp::NextLine(p);
   if (intercepted == 1) {
-    if (Roll(p, 3) == 1) pbp::SetLine(p, PhraseR(p, 1) + " " + receiver);
+    if (Roll(p, 3) == 1) pbp::SetLine(p, PhraseR(p, 1), " ", receiver);
     if (Roll(p, 3) == 1) {
       const int slot = 183 + Roll(p, 3);
-      pbp::SetLine(p, PhraseR(p, slot) + " " + receiver);
+      pbp::SetLine(p, PhraseR(p, slot), " ", receiver);
     }
     if (Roll(p, 3) == 1) {
-      pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))] + " " + receiver);
+      pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", receiver);
     }
     if (Roll(p, 10) == 1) {
       const int slot = 200 + Roll(p, 5);
-      pbp::SetLine(p, PhraseR(p, slot) + " " + receiver);
+      pbp::SetLine(p, PhraseR(p, slot), " ", receiver);
     }
     pbp::NewLine(p, pbp::Phrase(p, 116));
-    pbp::NewLine(p, PhraseR(p, 2) + " " + s);
-    if (Roll(p, 2) == 1 && g.Stealer != handlerDefender) pbp::SetLine(p, "stolen by " + s);
+    pbp::NewLine(p, PhraseR(p, 2), " ", s);
+    if (Roll(p, 2) == 1 && g.Stealer != handlerDefender) pbp::SetLine(p, "stolen by ", s);
     pbp::SetSide(p, def);
     if (Roll(p, 3) == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 129));
@@ -100,20 +100,20 @@ void NarrateSteal(Program& p) {
   } else {
     const int t = Roll(p, 10);
     if (t == 1) {
-      pbp::SetLine(p, n.StealerName + " " + pbp::Phrase(p, 3));
+      pbp::SetLine(p, n.StealerName, " ", pbp::Phrase(p, 3));
       pbp::SetSide(p, def);
     } else if (t == 2) {
-      pbp::SetLine(p, n.StealerName + " " + pbp::Phrase(p, 57));
+      pbp::SetLine(p, n.StealerName, " ", pbp::Phrase(p, 57));
       pbp::SetSide(p, def);
     } else if (t == 3) {
       const std::string guard =
           narrate::Rtrimmed(p.teamSlots.Player(def, p.possession.BallDefender).LastName);
-      pbp::SetLine(p, guard + " " + pbp::Phrase(p, 109));
+      pbp::SetLine(p, guard, " ", pbp::Phrase(p, 109));
       pbp::NewLine(p, pbp::Phrase(p, 113));
     } else if (t == 4) {
-      pbp::SetLine(p, n.StealerName + " " + PhraseR(p, 117) + " " + n.BallHandlerName);
+      pbp::SetLine(p, n.StealerName, " ", PhraseR(p, 117), " ", n.BallHandlerName);
     } else if (t == 5) {
-      pbp::SetLine(p, PhraseR(p, 2) + " " + s);
+      pbp::SetLine(p, PhraseR(p, 2), " ", s);
     } else {
       static const char* const kWords[21] = {"",
                                              "great steal by ",
@@ -136,11 +136,11 @@ void NarrateSteal(Program& p) {
                                              "stolen by ",
                                              "stolen by ",
                                              "stolen by "};
-      pbp::SetLine(p, kWords[Roll(p, 20)] + s);
+      pbp::SetLine(p, kWords[Roll(p, 20)], s);
       if (Roll(p, 25) == 1) {
-        pbp::SetLine(p, n.StealerName + " " + pbp::Phrase(p, 109));
-        if (Roll(p, 10) == 1) pbp::SetLine(p, n.StealerName + " tipped it");
-        if (Roll(p, 10) == 1) pbp::SetLine(p, n.StealerName + " deflected it");
+        pbp::SetLine(p, n.StealerName, " ", pbp::Phrase(p, 109));
+        if (Roll(p, 10) == 1) pbp::SetLine(p, n.StealerName, " tipped it");
+        if (Roll(p, 10) == 1) pbp::SetLine(p, n.StealerName, " deflected it");
         pbp::NextLine(p);
         NarrateDiveForLooseBall(p);
       }

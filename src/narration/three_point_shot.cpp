@@ -22,13 +22,13 @@ void ShortStyle(Program& p) {
   n.DeepThreeCalled = 0;
   pbp::NextLine(p);
   if (codes::Is(r, "G3") || codes::Is(r, "G3F")) {
-    pbp::SetLine(p, name + " scores a three");
-    if (codes::Is(r, "G3F")) pbp::NewLine(p, "and he's fouled by " + n.FoulerName);
+    pbp::SetLine(p, name, " scores a three");
+    if (codes::Is(r, "G3F")) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
   } else if (codes::Is(r, "M3") || codes::Is(r, "M3F")) {
-    pbp::SetLine(p, name + " misses a three");
+    pbp::SetLine(p, name, " misses a three");
     if (codes::Is(r, "M3") && p.possession.ShotBlocked)
-      pbp::SetLine(p, n.ShotBlockerName + " blocks three by " + name);
-    if (codes::Is(r, "M3F")) pbp::NewLine(p, "but he's fouled by " + n.FoulerName);
+      pbp::SetLine(p, n.ShotBlockerName, " blocks three by ", name);
+    if (codes::Is(r, "M3F")) pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
   }
 }
 
@@ -50,7 +50,7 @@ void ShotLines(Program& p) {
   const double rate = SeasonThreeRate(shooter);
 
   pbp::SetBallSlot(p, n.PbpLineCount, s.BallHandlerSlot);
-  pbp::NewLine(p, name + " " + pbp::Phrase(p, 37));
+  pbp::NewLine(p, name, " ", pbp::Phrase(p, 37));
   if (g.Assister == 0 && n.PbpLineCount > 2) pbp::SetLine(p, pbp::Phrase(p, 37));
   if (pbp::BallSlot(p, n.PbpLineCount + 1) == s.BallHandlerSlot && n.BringUpLine == n.PbpLineCount)
     pbp::SetLine(p, pbp::Phrase(p, 37));
@@ -64,15 +64,16 @@ void ShotLines(Program& p) {
     if (deep) {
       n.DeepThreeCalled = 1;
       const int d = Roll(p, 10);
-      pbp::SetLine(p, name + (d <= 3   ? " with a very deep three"
-                              : d <= 6 ? " fires from well beyond the arc"
-                                       : " with a deep three"));
-      if (Roll(p, 20) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 210));
+      pbp::SetLine(p, name,
+                   (d <= 3   ? " with a very deep three"
+                    : d <= 6 ? " fires from well beyond the arc"
+                             : " with a deep three"));
+      if (Roll(p, 20) == 1) pbp::SetLine(p, name, " ", pbp::Phrase(p, 210));
       const int e = Roll(p, 50), f = Roll(p, 3);
       if (e == 1 && codes::Is(r, "M3") && (f == 1 || rate < 0.325)) {
         pbp::SetLine(p, n.InsideDefenseNarrated == 1 ? name + " " + pbp::Phrase(p, 211)
-                                                     : vb::Trim(pbp::Phrase(p, 211)));
-        pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)) + " from three");
+                                                     : std::string(pbp::TrimView(pbp::Phrase(p, 211))));
+        pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)), " from three");
       }
       MarkShotInAir(p);
     }
@@ -94,10 +95,10 @@ void ShotLines(Program& p) {
     const int d = Roll(p, 5);
     const StatLine& game = shooter.Stats[kGameSet];
     if (game.ThreesMade == 0 && game.ThreesAttempted >= d + 6)
-      pbp::SetLine(p, name + " tries yet another three");
+      pbp::SetLine(p, name, " tries yet another three");
   }
   if (Roll(p, 2) == 1 && codes::Is(g.OffenseCall, "FASTBREAK")) {
-    pbp::SetLine(p, name + " " + pbp::Phrase(p, 190));
+    pbp::SetLine(p, name, " ", pbp::Phrase(p, 190));
     if (g.Assister == 0 && n.PbpLineCount > 2) pbp::SetLine(p, pbp::Phrase(p, 191));
     n.FastbreakNarrated = 1;
   }
@@ -124,8 +125,8 @@ void ShotLines(Program& p) {
     n.OpenShotNarrated = 1;
     pbp::SetLine(p, pbp::Phrase(p, 75));
     if (Roll(p, 4) == 1 || n.InsideDefenseNarrated == 1) {
-      pbp::SetLine(p, name + " " + pbp::Phrase(p, 216));
-      if (Roll(p, 5) == 1 || codes::Is(r, "G3")) pbp::SetLine(p, name + " " + pbp::Phrase(p, 217));
+      pbp::SetLine(p, name, " ", pbp::Phrase(p, 216));
+      if (Roll(p, 5) == 1 || codes::Is(r, "G3")) pbp::SetLine(p, name, " ", pbp::Phrase(p, 217));
     }
   }
 }
@@ -153,7 +154,7 @@ void MadeThree(Program& p) {
   }
   if (hot) {
     if (Roll(p, 10) <= 7) pbp::BackOneLine(p);
-    pbp::SetLine(p, n.BallHandlerName + " " + vb::Trim(pbp::Phrase(p, 220)));
+    pbp::SetLine(p, n.BallHandlerName, " ", pbp::TrimView(pbp::Phrase(p, 220)));
     if (!codes::Is(vb::Right(pbp::CurrentLine(p), 1), "!")) pbp::AppendRaw(p, "!");
     pbp::SetEvent(p, 3);
     pbp::AppendGamePoints(p, narrate::GamePoints(shooter) + 3);

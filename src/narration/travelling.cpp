@@ -34,7 +34,7 @@ void NarrateTravelling(Program& p) {
     whistle = true;
   }
   pbp::NewLine(p, pbp::Phrase(p, 72));
-  if (Roll(p, 2) == 1) pbp::SetLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 82));
+  if (Roll(p, 2) == 1) pbp::SetLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 82));
   if (Roll(p, 3) == 1) pbp::SetLine(p, "he traveled");
   pbp::SetSound(p, 3);
 
@@ -57,8 +57,8 @@ void NarrateTravelling(Program& p) {
     }
     pbp::SetBallEvent(p, 91);
   } else {
-    pbp::SetLine(p, n.BallHandlerName + " with the jump shot");
-    pbp::NewLine(p, "but he's tied up by " + p.possession.BallDefenderName);
+    pbp::SetLine(p, n.BallHandlerName, " with the jump shot");
+    pbp::NewLine(p, "but he's tied up by ", p.possession.BallDefenderName);
     pbp::NewLine(p, "and he can't get the shot off");
     pbp::NewLine(p, "he's called for a travel");
     pbp::SetSound(p, 2);

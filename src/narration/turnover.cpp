@@ -39,18 +39,18 @@ const std::string& PassPhrase(Program& p) {
 // draw that picks the nickname.
 void PossessionLine(Program& p, int odds) {
   const int def = p.game.DefenseSide;
-  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)] + " ball");
+  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)], " ball");
   const int a = Roll(p, odds);
   const int b = Roll(p, 2);
   const TeamRecord& team = SideTeam(p, def);
   if (a == 1 && (def == 2 || b == 1) && narrate::Trimmed(team.City) != narrate::Trimmed(team.Nickname))
-    pbp::SetLine(p, narrate::Trimmed(team.Nickname) + " ball");
+    pbp::SetLine(p, narrate::Trimmed(team.Nickname), " ball");
   pbp::SetSide(p, def);
 }
 
 void PlainPossessionLine(Program& p) {
   const int def = p.game.DefenseSide;
-  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)] + " ball");
+  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)], " ball");
   pbp::SetSide(p, def);
 }
 
@@ -109,8 +109,8 @@ bool WildShot(Program& p) {
   const double fg = real.FieldGoalsMade / (real.FieldGoalsAttempted + 0.1);
   const bool jumper = codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE");
   if (!(jumper && a == 1 && (0.399 + 0.101 * u > fg || b == 1))) return false;
-  pbp::NewLine(p, n.BallHandlerName + " shoots");
-  if (codes::Is(g.OffenseCall, "THREE")) pbp::SetLine(p, n.BallHandlerName + " fires a three");
+  pbp::NewLine(p, n.BallHandlerName, " shoots");
+  if (codes::Is(g.OffenseCall, "THREE")) pbp::SetLine(p, n.BallHandlerName, " fires a three");
   const int d = Roll(p, 10);
   if (d == 1) {
     pbp::NewLine(p, "off the side of the backboard!");
@@ -133,11 +133,11 @@ void LostByHandler(Program& p, const std::string& receiver) {
   const std::string& bhn = n.BallHandlerName;
   const int k = Roll(p, 10);
   if (k <= 3) {
-    pbp::SetLine(p, bhn + " " + PhraseR(p, 1) + " " + receiver);
-    if (Roll(p, 3) == 1) pbp::SetLine(p, bhn + " " + PassPhrase(p) + " " + receiver);
+    pbp::SetLine(p, bhn, " ", PhraseR(p, 1), " ", receiver);
+    if (Roll(p, 3) == 1) pbp::SetLine(p, bhn, " ", PassPhrase(p), " ", receiver);
     if (Roll(p, 10) == 1) {
       const int s = 200 + Roll(p, 4);
-      pbp::SetLine(p, bhn + " " + PhraseR(p, s) + " " + receiver);
+      pbp::SetLine(p, bhn, " ", PhraseR(p, s), " ", receiver);
     }
     if (Roll(p, 2) == 1) pbp::NewLine(p, pbp::Phrase(p, 116));
     if (Roll(p, 2) == 1) pbp::NewLine(p, pbp::Phrase(p, 73));
@@ -150,7 +150,7 @@ void LostByHandler(Program& p, const std::string& receiver) {
     pbp::SetBallEvent(p, 90);
     ThreeSeconds(p);
   } else if (k <= 8) {
-    pbp::SetLine(p, bhn + " " + pbp::Phrase(p, 83));
+    pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 83));
     if (Roll(p, 10) == 1) pbp::SetLine(p, "he threw it too high");
     ThreeSeconds(p);
     pbp::SetBallEvent(p, 90);
@@ -170,8 +170,8 @@ void PostUpLoss(Program& p) {
   NarrationState& n = p.narration;
   const PossessionState& s = p.possession;
   n.PostUpNarrated = 1;
-  pbp::SetLine(p, PhraseR(p, 30) + " " + s.BallDefenderName);
-  if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up " + s.BallDefenderName);
+  pbp::SetLine(p, PhraseR(p, 30), " ", s.BallDefenderName);
+  if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up ", s.BallDefenderName);
   if (Roll(p, 3) == 1) {
     pbp::NewLine(p, pbp::Phrase(p, 106));
     n.PumpFake = 1;
@@ -204,15 +204,15 @@ void LostOnThePass(Program& p, const std::string& receiver) {
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int k = Roll(p, 10);
   if (k <= 3) {
-    pbp::SetLine(p, PhraseR(p, 1) + " " + receiver);
+    pbp::SetLine(p, PhraseR(p, 1), " ", receiver);
     if (Roll(p, 3) == 1) {
       const int slot = 183 + Roll(p, 3);
-      pbp::SetLine(p, PhraseR(p, slot) + " " + receiver);
+      pbp::SetLine(p, PhraseR(p, slot), " ", receiver);
     }
-    if (Roll(p, 5) == 1) pbp::SetLine(p, PassPhrase(p) + " " + receiver);
+    if (Roll(p, 5) == 1) pbp::SetLine(p, PassPhrase(p), " ", receiver);
     if (Roll(p, 10) == 1) {
       const int slot = 200 + Roll(p, 4);
-      pbp::SetLine(p, PhraseR(p, slot) + " " + receiver);
+      pbp::SetLine(p, PhraseR(p, slot), " ", receiver);
     }
     if (Roll(p, 2) == 1) pbp::NewLine(p, pbp::Phrase(p, 116));
     pbp::NewLine(p, pbp::Phrase(p, 73));
@@ -301,7 +301,7 @@ void NarrateTurnover(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
   MoveInboundSpot(p);
   if (p.settings.QXsetup.PbpStyle != 0) {
-    pbp::NewLine(p, n.BallHandlerName + " with a turnover");
+    pbp::NewLine(p, n.BallHandlerName, " with a turnover");
     return;
   }
 
@@ -323,7 +323,7 @@ void NarrateTurnover(Program& p) {
     if (e == 1 && codes::Is(g.OffenseCall, "INSIDE") && n.PickAndRollTold == 0 && n.PumpFake == 0 &&
         g.ShotClock > 30 && (d == 1 || (c == 1 && height > 72 + b) || height >= 77 + a)) {
       Roll(p, 10);
-      pbp::NewLine(p, n.BallHandlerName + " backs in");
+      pbp::NewLine(p, n.BallHandlerName, " backs in");
     }
     pbp::NextLine(p);  // line n, filled by the kind of turnover
     if (!g.ShotAssisted) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "narration/narrator_tools.h"
+
 namespace {
 
 FixedText<8> Field(const char (&bytes)[9]) {
@@ -58,6 +60,39 @@ TEST(FieldText, LongFieldsReadAsTheFieldsOwnTrimmedTexts) {
     std::memcpy(g.bytes, f.bytes, 20);
     EXPECT_EQ(narrate::Trimmed(g), g.trimmed());
     EXPECT_EQ(narrate::Rtrimmed(g), g.rtrimmed());
+  }
+}
+
+// Two fields read the same without trailing blanks exactly when their own rtrimmed() texts are equal:
+// zero bytes read as blanks, a difference past byte 16, fields of different lengths.
+TEST(FieldText, FieldsCompareAsTheirOwnRtrimmedTexts) {
+  auto field = [](std::string_view bytes) {
+    FixedText<20> f;
+    std::memset(f.bytes, ' ', 20);
+    std::memcpy(f.bytes, bytes.data(), bytes.size());
+    return f;
+  };
+  using namespace std::string_literals;
+  const std::string texts[] = {"Boston"s,
+                               "Boston\0\0"s,
+                               " Boston"s,
+                               "Bos ton"s,
+                               "Bos\0ton"s,
+                               "Celtics"s,
+                               ""s,
+                               std::string(20, '\0'),
+                               "Golden State Warr"s,
+                               "Golden State Warx"s,
+                               "M\xfcnchen"s,
+                               "M\xdcnchen"s};
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      const FixedText<20> x = field(a), y = field(b);
+      EXPECT_EQ(narrate::SameRtrimmed(x, y), x.rtrimmed() == y.rtrimmed()) << a << " / " << b;
+      FixedText<15> z;
+      std::memcpy(z.bytes, y.bytes, 15);
+      EXPECT_EQ(narrate::SameRtrimmed(x, z), x.rtrimmed() == z.rtrimmed()) << a << " / " << b;
+    }
   }
 }
 

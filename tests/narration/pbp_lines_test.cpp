@@ -172,4 +172,32 @@ TEST(PbpLines, GamePointsAreAppendedOnlyWithTheSetting) {
   EXPECT_EQ(pbp::Line(p, 1), "good (12)");
 }
 
+// A line joined from parts reads as the parts added together, also when a part is the line itself
+// or the text is longer than the builder's buffer; a line past the last is still not written.
+TEST(PbpLines, JoinedLinesReadAsThePartsAddedTogether) {
+  Program p;
+  pbp::ClearBuffer(p);
+  const std::string name = "Jefferson";
+  pbp::NewLine(p, "to ", name, " ", std::string("at the top"), "");
+  EXPECT_EQ(pbp::Line(p, 1), "to Jefferson at the top");
+  EXPECT_EQ(p.narration.PbpLineCount, 1);
+  pbp::SetLine(p, "Smith ", pbp::CurrentLine(p));
+  EXPECT_EQ(pbp::Line(p, 1), "Smith to Jefferson at the top");
+  pbp::NewLine(p, pbp::CurrentLine(p), "!");  // the part is read before the count moves
+  EXPECT_EQ(pbp::Line(p, 2), "Smith to Jefferson at the top!");
+  const std::string longText(300, 'x');
+  pbp::SetLine(p, longText, pbp::CurrentLine(p));
+  EXPECT_EQ(pbp::Line(p, 2), longText + "Smith to Jefferson at the top!");
+
+  p.narration.PbpLineCount = 50;
+  pbp::NewLine(p, "past ", "the end");
+  EXPECT_EQ(p.narration.PbpLineCount, 51);
+  EXPECT_EQ(pbp::Line(p, 51), "");
+
+  EXPECT_EQ(pbp::TrimView("  passes to  "), "passes to");
+  EXPECT_EQ(pbp::TrimView("   "), "");
+  EXPECT_EQ(pbp::RTrimView("  passes to  "), "  passes to");
+  EXPECT_EQ(pbp::RTrimView(""), "");
+}
+
 }  // namespace

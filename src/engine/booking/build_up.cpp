@@ -158,11 +158,11 @@ void DriveKickOut(Program& p) {
   if (r == 1) {
     pass = p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))];
   } else if (r <= 4) {
-    pass = vb::RTrim(pbp::Phrase(p, 183 + Roll(p, 3)));
+    pass = pbp::RTrimView(pbp::Phrase(p, 183 + Roll(p, 3)));
   } else if (r <= 6) {
-    pass = vb::RTrim(pbp::Phrase(p, 200 + Roll(p, 4)));
+    pass = pbp::RTrimView(pbp::Phrase(p, 200 + Roll(p, 4)));
   } else {
-    pass = vb::RTrim(pbp::Phrase(p, 1));
+    pass = pbp::RTrimView(pbp::Phrase(p, 1));
   }
   pbp::SetLine(p,
                pass + " " + n.BallHandlerName + " " +
@@ -296,7 +296,7 @@ void ForcedTimeoutLines(Program& p) {
   NarrationState& n = p.narration;
   const int r = Roll(p, 10);
   if (r <= 2) {
-    pbp::NewLine(p, n.SideName[static_cast<std::size_t>(g.DefenseSide)] + " " + pbp::Phrase(p, 86));
+    pbp::NewLine(p, n.SideName[static_cast<std::size_t>(g.DefenseSide)], " ", pbp::Phrase(p, 86));
   } else if (r == 3) {
     pbp::NewLine(p, "he's trapped");
   } else {
@@ -317,12 +317,12 @@ void ForcedTimeoutLines(Program& p) {
   }
   const int t = Roll(p, 10);
   if (t <= 3) {
-    pbp::NewLine(p, n.BallHandlerName + " calls time");
+    pbp::NewLine(p, n.BallHandlerName, " calls time");
   } else if (t <= 5) {
-    pbp::NewLine(p, n.BallHandlerName + " is trying to call a time out");
+    pbp::NewLine(p, n.BallHandlerName, " is trying to call a time out");
     pbp::NewLine(p, "and gets the time out");
   } else {
-    pbp::NewLine(p, n.BallHandlerName + " has to call a time out");
+    pbp::NewLine(p, n.BallHandlerName, " has to call a time out");
   }
 }
 

@@ -73,7 +73,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   const int draw = Roll(p, 10);
   if (draw <= 8) {
     g.PlayResult = inbound ? "IN-OB-OFF" : "MOVE-UP-OB-OFF";
-    pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)] + " maintains possesion");
+    pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)], " maintains possesion");
     g.ShotClock = FullShotClock(p);
     if (PeriodUsedUp(p)) return Flow::Ended;
     if (!inbound) g.OffenseCall.clear();
@@ -81,7 +81,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   }
   g.PlayResult = "OB";
   if (inbound) EventCode(p, "OB");
-  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.DefenseSide)] + " ball!");
+  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.DefenseSide)], " ball!");
   pbp::SetSide(p, g.DefenseSide);
   BookLostBall(p);
   g.ShotClock = FullShotClock(p);
@@ -112,7 +112,7 @@ Flow BookClockUseStep(Program& p) {
   const std::string& offenseName = p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
   if (codes::Is(result, "BURN")) {
     const int draw = Roll(p, 10);
-    pbp::NewLine(p, offenseName + (draw <= 2 ? " is milking the clock" : " is burning some clock"));
+    pbp::NewLine(p, offenseName, (draw <= 2 ? " is milking the clock" : " is burning some clock"));
     NewSetUp(p);
     return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
   }

@@ -135,8 +135,8 @@ void DeadBallFollowUps(Program& p) {
       }
       g.NextPeriodDefenseSide = g.DefenseSide;
       const int k = Roll(p, 10);
-      pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)] +
-                          (k <= 3 ? " will get possession" : " ball"));
+      pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)],
+                   (k <= 3 ? " will get possession" : " ball"));
       pbp::SetSide(p, g.OffenseSide);
       g.ShotClock = FullShotClock(p);
     }

@@ -46,7 +46,7 @@ void MissedTip(Program& p, const std::string& name) {
   tipper.PutbackAttempts[kReplaySet] += 1;
   tipper.PutbackAttempts[kGameSet] += 1;
   ++tipper.Stats[kGameSet].FieldGoalsAttempted;
-  pbp::SetLine(p, "tipped by " + name);
+  pbp::SetLine(p, "tipped by ", name);
   pbp::SetSide(p, off);
   const int m = Roll(p, 10);
   pbp::NewLine(p, m == 1 ? "missed it" : m == 2 ? "missed" : m == 3 ? "off the rim" : "no good");
@@ -68,13 +68,13 @@ void MissedTip(Program& p, const std::string& name) {
   const std::string rebounder = TrimmedLastName(p, g.ReboundSide, g.Rebounder);
   const int q = Roll(p, 10);
   if (q == 1) {
-    pbp::NewLine(p, rebounder + " " + pbp::Phrase(p, 7));
+    pbp::NewLine(p, rebounder, " ", pbp::Phrase(p, 7));
   } else if (q <= 3) {
-    pbp::NewLine(p, vb::RTrim(pbp::Phrase(p, 6)) + " " + rebounder);
+    pbp::NewLine(p, pbp::RTrimView(pbp::Phrase(p, 6)), " ", rebounder);
   } else if (q <= 5) {
-    pbp::NewLine(p, rebounder + " with the rebound");
+    pbp::NewLine(p, rebounder, " with the rebound");
   } else {
-    pbp::NewLine(p, "rebounded by " + rebounder);
+    pbp::NewLine(p, "rebounded by ", rebounder);
   }
   pbp::SetEvent(p, 33);
   pbp::SetSide(p, g.ReboundSide);
@@ -125,9 +125,9 @@ void MadeTip(Program& p, const std::string& name) {
     pbp::SetSide(p, off);
     pbp::NewLine(p, "good");
   } else if (t == 3) {
-    pbp::SetLine(p, name + " tapped it in");
+    pbp::SetLine(p, name, " tapped it in");
   } else {
-    pbp::SetLine(p, name + " " + vb::Trim(pbp::Phrase(p, 42)));
+    pbp::SetLine(p, name, " ", pbp::TrimView(pbp::Phrase(p, 42)));
   }
   pbp::AppendGamePoints(p, line.Points());
   pbp::SetEvent(p, 2);
@@ -199,9 +199,9 @@ void FumbledRebound(Program& p) {
       ++GameLine(p, g.DefenseSide, g.Stealer).Steals;
       ++b.PeriodSteals[g.DefenseSide][g.Stealer];
     }
-    pbp::NewLine(p, vb::Trim(pbp::Phrase(p, 2)) + " " + stealer);
-    if (Roll(p, 4) == 1) pbp::SetLine(p, stealer + " " + pbp::Phrase(p, 3));
-    if (Roll(p, 6) == 1) pbp::SetLine(p, stealer + " " + pbp::Phrase(p, 57));
+    pbp::NewLine(p, pbp::TrimView(pbp::Phrase(p, 2)), " ", stealer);
+    if (Roll(p, 4) == 1) pbp::SetLine(p, stealer, " ", pbp::Phrase(p, 3));
+    if (Roll(p, 6) == 1) pbp::SetLine(p, stealer, " ", pbp::Phrase(p, 57));
     pbp::SetSide(p, g.DefenseSide);
     pbp::SetEvent(p, 21);
     if (p.settings.QXsetup.GameStatsInPbp == 1 && g.Stealer >= 1 && g.Stealer <= 30) {
@@ -267,9 +267,10 @@ void ClosePlay(Program& p) {
           const std::string name =
               narrate::Trimmed(record.FirstName) + " " + narrate::Trimmed(record.LastName);
           const int r = Roll(p, 10);
-          pbp::NewLine(p, name + (r <= 3   ? " is ready to play"
-                                  : r <= 5 ? " is available"
-                                           : " is ready to return"));
+          pbp::NewLine(p, name,
+                       (r <= 3   ? " is ready to play"
+                        : r <= 5 ? " is available"
+                                 : " is ready to return"));
           pbp::SetSide(p, side);
         }
       }

@@ -88,7 +88,7 @@ void LeadIn(Program& p) {
   }
 
   if (!n.PendingEntryLine.empty()) {
-    pbp::NewLine(p, n.PendingEntryLine + "..");
+    pbp::NewLine(p, n.PendingEntryLine, "..");
     pbp::SetSide(p, def);
   }
   n.PendingEntryLine.clear();
@@ -135,8 +135,8 @@ void LeadIn(Program& p) {
           HalfCourtCall(g.OffenseCall)) {
         std::string name = n.SideName[static_cast<std::size_t>(off)];
         if (Roll(p, 5) == 1) name = pbp::PlainName(p.teamSlots.Player(off, g.OnCourt[off][1]));
-        pbp::NewLine(p, name + " " + pbp::Phrase(p, 128));
-        if (Roll(p, 3) == 1) pbp::SetLine(p, name + " " + pbp::Phrase(p, 128));
+        pbp::NewLine(p, name, " ", pbp::Phrase(p, 128));
+        if (Roll(p, 3) == 1) pbp::SetLine(p, name, " ", pbp::Phrase(p, 128));
         n.SetUpLine = p.narration.PbpLineCount;
         if (p.possession.LastShot[off] == 1 && g.ShotClock > 150) pbp::NewLine(p, pbp::Phrase(p, 166));
       }

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "base/vb.h"
 #include "engine/booking/milestones.h"
@@ -334,12 +333,15 @@ void TallyPlay(Program& p) {
   BookingState& b = p.booking;
   b.CalibrationMarginSum += std::abs(g.Score[1] - g.Score[2]);
   ++b.CalibrationPlays;
-  static constexpr std::string_view kCalls[7] = {"",        "OFFREB", "DRIVE",    "INSIDE",
-                                                 "OUTSIDE", "THREE",  "FASTBREAK"};
-  b.PlayType = 0;
-  for (int t = 1; t <= 6; ++t) {
-    if (std::string_view(g.OffenseCall) == kCalls[t]) b.PlayType = static_cast<std::int16_t>(t);
-  }
+  // The call's type: 1 OFFREB, 2 DRIVE, 3 INSIDE, 4 OUTSIDE, 5 THREE, 6 FASTBREAK, else 0.
+  const std::string& call = g.OffenseCall;
+  b.PlayType = codes::Is(call, "OFFREB")      ? 1
+               : codes::Is(call, "DRIVE")     ? 2
+               : codes::Is(call, "INSIDE")    ? 3
+               : codes::Is(call, "OUTSIDE")   ? 4
+               : codes::Is(call, "THREE")     ? 5
+               : codes::Is(call, "FASTBREAK") ? 6
+                                              : 0;
   const int type = b.PlayType;
   if (type == 0 || g.BallHandler <= 0) return;
   const int off = g.OffenseSide, def = g.DefenseSide;

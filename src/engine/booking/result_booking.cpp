@@ -171,12 +171,12 @@ Flow BookOffensiveFoul(Program& p) {
   if (codes::Is(g.PlayResult, "F1")) {
     b.FreeThrowsAwarded = 1;
     b.FreeThrowsTaken = 0;
-    pbp::NewLine(p, name + " " + pbp::Phrase(p, 59));
-    if (Roll(p, 2) == 1) pbp::SetLine(p, name + " will shoot one");
+    pbp::NewLine(p, name, " ", pbp::Phrase(p, 59));
+    if (Roll(p, 2) == 1) pbp::SetLine(p, name, " will shoot one");
   } else {
     b.FreeThrowsAwarded = 2;
     b.FreeThrowsTaken = 0;
-    pbp::NewLine(p, name + " " + pbp::Phrase(p, 61));
+    pbp::NewLine(p, name, " ", pbp::Phrase(p, 61));
   }
   pbp::SetSide(p, g.OffenseSide);
   return Flow::Continue;
@@ -197,7 +197,7 @@ void QuarterLine(Program& p, bool plainTwo) {
   const int c = Roll(p, 2);
   const std::string n = std::to_string(points);
   if (points >= 14 + a && (b == 1 || (c == 1 && points <= 17)) && vb::Left(pbp::CurrentLine(p), 2) != n) {
-    pbp::NewLine(p, n + " point quarter for " + p.narration.BallHandlerName + "!");
+    pbp::NewLine(p, n, " point quarter for ", p.narration.BallHandlerName, "!");
   }
 }
 
@@ -297,7 +297,7 @@ namespace {
 void TechnicalPossession(Program& p) {
   GameState& g = p.game;
   const int side = g.TechnicalShootingSide;
-  pbp::NewLine(p, (side >= 1 && side <= 2 ? p.narration.SideName[side] : "") + " will get the ball");
+  pbp::NewLine(p, (side >= 1 && side <= 2 ? p.narration.SideName[side] : ""), " will get the ball");
   g.Situation = "OFFENSE";
   g.OffenseCall.clear();
   if (side >= 1 && side <= 2) {
@@ -442,7 +442,7 @@ Flow BookMissedShot(Program& p) {
       g.DefenseSide = OtherSide(g.OffenseSide);
       g.NextPeriodDefenseSide = g.DefenseSide;
       const int r = Roll(p, 10);
-      pbp::NewLine(p, p.narration.SideName[g.OffenseSide] + (r <= 3 ? " will get possession" : " ball"));
+      pbp::NewLine(p, p.narration.SideName[g.OffenseSide], (r <= 3 ? " will get possession" : " ball"));
       pbp::SetSide(p, g.OffenseSide);
       g.ShotClock = FullShotClock(p);
     }
@@ -530,18 +530,18 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
   if (code == 3) {
     b.FreeThrowsAwarded = 2;
     b.FreeThrowsTaken = 0;
-    pbp::NewLine(p, fouled + " " + pbp::Phrase(p, 58));
-    if (Roll(p, 2) == 1) pbp::SetLine(p, fouled + " will shoot two");
+    pbp::NewLine(p, fouled, " ", pbp::Phrase(p, 58));
+    if (Roll(p, 2) == 1) pbp::SetLine(p, fouled, " will shoot two");
   } else if (code == 2) {
     // A one-and-one trip holds up to two shots.
     b.FreeThrowsAwarded = 2;
     b.FreeThrowsTaken = 0;
-    pbp::NewLine(p, fouled + " " + pbp::Phrase(p, 61));
+    pbp::NewLine(p, fouled, " ", pbp::Phrase(p, 61));
   } else if (code == 1) {
     b.FreeThrowsAwarded = 1;
     b.FreeThrowsTaken = 0;
-    pbp::NewLine(p, fouled + " " + pbp::Phrase(p, 59));
-    if (Roll(p, 2) == 1) pbp::SetLine(p, fouled + " will shoot one");
+    pbp::NewLine(p, fouled, " ", pbp::Phrase(p, 59));
+    if (Roll(p, 2) == 1) pbp::SetLine(p, fouled, " will shoot one");
     pbp::SetSide(p, g.OffenseSide);
   }
   ++p.possession.PersonalFouls[g.FoulerSide][0];

@@ -217,11 +217,11 @@ void FoulCountAndAward(Program& p) {
     }
     if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
       if (codes::Is(vb::Trim(pbp::CurrentLine(p)), ".."))
-        pbp::NewLine(p, n.FoulerName + " fouled " + n.BallHandlerName);
+        pbp::NewLine(p, n.FoulerName, " fouled ", n.BallHandlerName);
       const std::string& o = b.FoulCountOrdinal;
       const std::string& f = n.FoulerName;
       if (n.ShortFoulCountLine == 1) {
-        pbp::NewLine(p, o + " personal for " + f);
+        pbp::NewLine(p, o, " personal for ", f);
       } else {
         const int d = Roll(p, 10);
         pbp::NewLine(p, d == 1   ? "that's the " + o + " for " + f
@@ -240,12 +240,12 @@ void FoulCountAndAward(Program& p) {
       if (!team.empty()) {
         if (n.FoulOnShotNarrated == 0) {
           if (Roll(p, 2) == 1) {
-            pbp::SetLine(p, o + " personal, " + team + " team foul");
+            pbp::SetLine(p, o, " personal, ", team, " team foul");
           } else {
-            pbp::NewLine(p, team + " team foul");
+            pbp::NewLine(p, team, " team foul");
           }
         } else {
-          pbp::NewLine(p, team + " team foul");
+          pbp::NewLine(p, team, " team foul");
         }
       }
       if (rules.DisqualificationLevel != 0 && fouls + 1 == rules.DisqualificationLevel) {
@@ -263,14 +263,14 @@ void FoulCountAndAward(Program& p) {
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot two" : name + " " + pbp::Phrase(p, 58));
       if (rules.ThreeToMakeTwo == 1 && codes::Is(r, "MF") && defenseFouls >= rules.TeamFoulLimits[1]) {
-        pbp::SetLine(p, name + " " + pbp::Phrase(p, 62));
+        pbp::SetLine(p, name, " ", pbp::Phrase(p, 62));
       }
     } else if (codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "F1")) {
       b.FreeThrowsAwarded = 1;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot one" : name + " " + pbp::Phrase(p, 59));
       if (codes::Is(r, "GF") && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimits[1]) {
-        pbp::SetLine(p, name + " will get two to make one");
+        pbp::SetLine(p, name, " will get two to make one");
       }
     } else if (codes::Is(r, "M3F")) {
       b.FreeThrowsAwarded = 3;
@@ -279,11 +279,11 @@ void FoulCountAndAward(Program& p) {
     } else if (codes::Is(r, "F1-1")) {
       // A one-and-one trip holds up to two shots.
       b.FreeThrowsAwarded = 2;
-      pbp::NewLine(p, name + " " + pbp::Phrase(p, 61));
+      pbp::NewLine(p, name, " ", pbp::Phrase(p, 61));
     } else if (codes::Is(r, "F3-2")) {
       // Three shots to make two.
       b.FreeThrowsAwarded = 3;
-      pbp::NewLine(p, name + " " + pbp::Phrase(p, 62));
+      pbp::NewLine(p, name, " ", pbp::Phrase(p, 62));
     }
     if (!codes::Is(r, "F0")) {
       b.FreeThrowsTaken = 0;
@@ -293,9 +293,9 @@ void FoulCountAndAward(Program& p) {
   if (b.FlagrantLevel >= 1) {
     b.FreeThrowsAwarded = 2;
     b.FreeThrowsTaken = 0;
-    pbp::SetLine(p, n.BallHandlerName + " " + pbp::Phrase(p, 58));
+    pbp::SetLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 58));
     const std::string& sideName = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
-    pbp::NewLine(p, "and " + sideName + " will receive possesion");
+    pbp::NewLine(p, "and ", sideName, " will receive possesion");
     if (Roll(p, 4) == 1) {
       pbp::SetLine(
           p, "and the " + narrate::Trimmed(SideTeam(p, g.OffenseSide).Nickname) + " will receive possesion");
@@ -315,7 +315,7 @@ void StreakLines(Program& p, bool freeThrowRecord) {
     const int c = Roll(p, 5);
     const int tried = line.FreeThrowsAttempted, made = line.FreeThrowsMade;
     if (tried >= 5 + c || (b == 1 && tried >= 4 + a)) {
-      pbp::NewLine(p, "he's" + vb::Str(made) + " of" + vb::Str(tried) + " from the line today");
+      pbp::NewLine(p, "he's", vb::Str(made), " of", vb::Str(tried), " from the line today");
       const int perfect = Roll(p, 2);
       if (tried == made && perfect == 1) {
         const int d = Roll(p, 10);
@@ -331,7 +331,7 @@ void StreakLines(Program& p, bool freeThrowRecord) {
     if (streak < -4 && draw == 1 && g.GameClock > 300) {
       const std::string count = std::to_string(-streak);
       const int d = Roll(p, 10);
-      pbp::NewLine(p, n.BallHandlerName + " has missed " + count + (d == 2 ? " in a row" : " straight"));
+      pbp::NewLine(p, n.BallHandlerName, " has missed ", count, (d == 2 ? " in a row" : " straight"));
       if (-streak >= 10) pbp::Append(p, "!");
     }
   } else if (codes::Is(r, "G") || codes::Is(r, "G3")) {
