@@ -283,14 +283,18 @@ void FindFouler(Program& p) {
     g.Fouler = 0;
     DrawFouler(p);
     const int side = g.FoulerSide;
-    int available = 0;
-    for (int pl = 1; pl <= 30; ++pl) {
-      if (coach::Player(p, side, pl).TeamNumber != p.teamSlots.SlotTeam[Ix(side)]) continue;
-      if (GameFouls(p, side, pl) >= limit || p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
-      ++available;
-    }
     const int r = Roll(p, 10);
-    const bool nearOut = available <= 7 && GameFouls(p, side, g.Fouler) + 1 >= limit && r <= 9;
+    // The players left to him count only for a fouler one foul from the limit.
+    bool nearOut = false;
+    if (GameFouls(p, side, g.Fouler) + 1 >= limit && r <= 9) {
+      int available = 0;
+      for (int pl = 1; pl <= 30; ++pl) {
+        if (coach::Player(p, side, pl).TeamNumber != p.teamSlots.SlotTeam[Ix(side)]) continue;
+        if (GameFouls(p, side, pl) >= limit || p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
+        ++available;
+      }
+      nearOut = available <= 7;
+    }
     const bool inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(g.Fouler)] == 1;
     if (!nearOut && !inactive) break;
   }
