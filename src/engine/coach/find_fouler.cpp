@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
@@ -328,11 +329,13 @@ void FindFouler(Program& p) {
   std::string name = vb::RTrim(rec.LastName.str());
   const int d3 = Roll(p, 3);
   if (rec.UseFirstName == 1 && d3 <= 2) name = vb::Trim(rec.FirstName.str());
-  const std::string first = vb::Trim(rec.FirstName.str());
-  for (const std::string& single : p.coach.SingleNames) {
-    if (first == single) name = single;
+  if (!p.coach.SingleNames.empty()) {
+    const std::string first = vb::Trim(rec.FirstName.str());
+    for (const std::string& single : p.coach.SingleNames) {
+      if (first == single) name = single;
+    }
   }
-  p.narration.FoulerName = coach::CompletedSurname(p, name);
+  p.narration.FoulerName = coach::CompletedSurname(p, std::move(name));
   if (o.FoulerSlot == p.booking.HelpDefenderSlot) FindHelpDefender(p);
 }
 
