@@ -74,5 +74,7 @@ inline TeamRecord& TeamOf(Program& p, int side) {
 std::string CorrectedName(const Program& p, const PlayerRecord& player);
 // The cut-surname completion alone, for the one name that gets it last.
 std::string CompletedSurname(const Program& p, const std::string& name);
+// The same for a name the caller gives up: returned as it came unless it is a cut surname.
+std::string CompletedSurname(const Program& p, std::string&& name);
 
 }  // namespace coach

@@ -1,6 +1,7 @@
 // The stealer, the shot blocker and the passer credited with an assist.
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
@@ -27,7 +28,7 @@ std::string NarrationName(Program& p, const PlayerRecord& player) {
   std::string name = vb::RTrim(player.LastName.trimmed());
   const int r = Roll(p, 3);
   if (player.UseFirstName == 1 && r <= 2) name = player.FirstName.trimmed();
-  name = coach::CompletedSurname(p, name);
+  name = coach::CompletedSurname(p, std::move(name));
   for (const std::string& single : p.coach.SingleNames) {
     if (player.FirstName.trimmed() == single) name = single;
   }

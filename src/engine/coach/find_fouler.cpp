@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
@@ -283,14 +284,18 @@ void FindFouler(Program& p) {
     g.Fouler = 0;
     DrawFouler(p);
     const int side = g.FoulerSide;
-    int available = 0;
-    for (int pl = 1; pl <= 30; ++pl) {
-      if (coach::Player(p, side, pl).TeamNumber != p.teamSlots.SlotTeam[Ix(side)]) continue;
-      if (GameFouls(p, side, pl) >= limit || p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
-      ++available;
-    }
     const int r = Roll(p, 10);
-    const bool nearOut = available <= 7 && GameFouls(p, side, g.Fouler) + 1 >= limit && r <= 9;
+    // The players left to him count only for a fouler one foul from the limit.
+    bool nearOut = false;
+    if (GameFouls(p, side, g.Fouler) + 1 >= limit && r <= 9) {
+      int available = 0;
+      for (int pl = 1; pl <= 30; ++pl) {
+        if (coach::Player(p, side, pl).TeamNumber != p.teamSlots.SlotTeam[Ix(side)]) continue;
+        if (GameFouls(p, side, pl) >= limit || p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
+        ++available;
+      }
+      nearOut = available <= 7;
+    }
     const bool inactive = p.teamSlots.PlayerInactive[Ix(side)][Ix(g.Fouler)] == 1;
     if (!nearOut && !inactive) break;
   }
@@ -324,11 +329,13 @@ void FindFouler(Program& p) {
   std::string name = vb::RTrim(rec.LastName.str());
   const int d3 = Roll(p, 3);
   if (rec.UseFirstName == 1 && d3 <= 2) name = vb::Trim(rec.FirstName.str());
-  const std::string first = vb::Trim(rec.FirstName.str());
-  for (const std::string& single : p.coach.SingleNames) {
-    if (first == single) name = single;
+  if (!p.coach.SingleNames.empty()) {
+    const std::string first = vb::Trim(rec.FirstName.str());
+    for (const std::string& single : p.coach.SingleNames) {
+      if (first == single) name = single;
+    }
   }
-  p.narration.FoulerName = coach::CompletedSurname(p, name);
+  p.narration.FoulerName = coach::CompletedSurname(p, std::move(name));
   if (o.FoulerSlot == p.booking.HelpDefenderSlot) FindHelpDefender(p);
 }
 

@@ -1,6 +1,7 @@
 // The rebound after a missed shot or free throw, and the shot an offensive rebounder is set up for.
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
@@ -310,7 +311,7 @@ void FindRebounder(Program& p) {
       const auto& marks = S == g.OffenseSide ? c.FastbreakOffense : c.FastbreakDefense;
       if (marks[Ix(S)][Ix(g.Rebounder)] == 0) continue;
     }
-    c.RebounderName = coach::CompletedSurname(p, c.RebounderName);
+    c.RebounderName = coach::CompletedSurname(p, std::move(c.RebounderName));
     return;
   }
 }

@@ -1,6 +1,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/vb.h"
 #include "engine/coach/coach_draws.h"
@@ -32,6 +33,13 @@ std::string CompletedSurname(const Program& p, const std::string& name) {
     if (name == cut) return full;
   }
   return name;
+}
+
+std::string CompletedSurname(const Program& p, std::string&& name) {
+  for (const auto& [cut, full] : p.coach.CutSurnames) {
+    if (name == cut) return full;
+  }
+  return std::move(name);
 }
 
 std::string CorrectedName(const Program& p, const PlayerRecord& player) {

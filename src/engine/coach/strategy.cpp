@@ -41,13 +41,23 @@ struct Area {
   int rating;
 };
 
-void CoverOpponent(Program& p, int s, int o, int player, int plan, bool opponentPlan) {
+// What the coverage of every opposing player reads of the defending side: the same for all thirty.
+struct Defending {
+  int o;                     // the opposing side
+  const GamePlanRecord& gp;  // the defending side's game plan
+  int plan;                  // its plan in use
+  bool opponentPlan;         // a plan against this opponent
+  int looseTestDraw;         // the bound of the draw that orders the loose and off tests
+};
+
+void CoverOpponent(Program& p, const Defending& d, int player) {
   PossessionState& ps = p.possession;
+  const int o = d.o, plan = d.plan;
   const std::size_t O = Ix(o), P = Ix(player);
   ps.CoverageInside[O][P] = ps.CoverageOutside[O][P] = ps.CoverageThree[O][P] = 3;
   ps.DoubleTeamInside[O][P] = ps.DoubleTeamOutside[O][P] = ps.DoubleTeamThree[O][P] = 0;
-  const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
-  if (opponentPlan) {
+  const GamePlanRecord& gp = d.gp;
+  if (d.opponentPlan) {
     const int usage = gp.DefenseUsage(plan, player);
     auto applies = [&] { return Roll(p, 100) <= (usage + 1) * 25; };
     if (applies() && gp.DoubleInside(plan, player) == 1) ps.DoubleTeamInside[O][P] = 1;
@@ -86,9 +96,8 @@ void CoverOpponent(Program& p, int s, int o, int player, int plan, bool opponent
     coverTest(deny, 5, true);
     coverTest(tight, 4, true);
   }
-  const int n = engine::Letter(coach::TeamOf(p, s).TeamType) == 'C' ? 4 : 2;
   const int loose = gp.CoverageLoose[plan], off = gp.CoverageOff[plan];
-  const int r = Roll(p, n);
+  const int r = Roll(p, d.looseTestDraw);
   if (r == 1) {
     coverTest(loose, 2, false);
     coverTest(off, 1, false);
@@ -207,7 +216,9 @@ void SetComputerStrategy(Program& p) {
   c.CrashBoardsOffense[Ix(s)] = DrawCrashBoards(p, gp.OffenseCrashBoards[plan]);
   c.CrashBoardsDefense[Ix(s)] = DrawCrashBoards(p, gp.DefenseCrashBoards[plan]);
   c.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
-  for (int player = 1; player <= 30; ++player) CoverOpponent(p, s, o, player, plan, opponentPlan);
+  const Defending defending{o, gp, plan, opponentPlan,
+                            engine::Letter(coach::TeamOf(p, s).TeamType) == 'C' ? 4 : 2};
+  for (int player = 1; player <= 30; ++player) CoverOpponent(p, defending, player);
   g.DefenseHelp[Ix(s)] = DrawHelp(p, s, o, gp, plan);
   g.DefensePressure[Ix(s)] = DrawPressure(p, o, gp, plan, c.ScoreMargin);
 

@@ -1,0 +1,309 @@
+// The coach's per-step choices over many varied moments of the fixture league, folded into one
+// fingerprint: the draws made, their order and every result and text left behind. The procedures keep
+// caches and shortcuts of their own; this holds them to the results the plain computation gave.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "engine/coach/coach.h"
+#include "engine/coach/court_spots.h"
+#include "engine/coach/find_fouler.h"
+#include "engine/coach/find_tools.h"
+#include "engine/coach/open_status.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+using fixture_league::kPlayersPerTeam;
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// FNV-1a over the values folded in.
+struct Fingerprint {
+  std::uint64_t h = 1469598103934665603ull;
+  void add(long long v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= static_cast<std::uint64_t>(v >> (8 * i)) & 0xff;
+      h *= 1099511628211ull;
+    }
+  }
+  void add(std::string_view s) {
+    add(static_cast<long long>(s.size()));
+    for (char c : s) add(c);
+  }
+};
+
+// Varied moments, drawn from a generator of the test's own so that the game's stream stays untouched.
+class Varier {
+ public:
+  explicit Varier(std::uint32_t seed) : mt_(seed) {}
+  int operator()(int lo, int hi) {
+    return lo + static_cast<int>(mt_() % static_cast<std::uint32_t>(hi - lo + 1));
+  }
+  bool oneIn(int n) { return (*this)(1, n) == 1; }
+
+ private:
+  std::mt19937 mt_;
+};
+
+class CoachFingerprintTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.game;
+
+  GamePlanRecord& planOf(int side) { return p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)])); }
+
+  void VaryPlayer(Varier& v, PlayerRecord& r) {
+    static constexpr int kYears[] = {2016, 2013, 2005, 1995, 1984, 1975, 1960, 0};
+    if (v.oneIn(2)) r.BaseYear = static_cast<std::int16_t>(kYears[v(0, 7)]);
+    if (v.oneIn(6)) r.PlayerType.set(v.oneIn(2) ? "C" : "A");
+    for (int k = 1; k <= 5; ++k) {
+      if (v.oneIn(4)) r.ShotSelection[k] = static_cast<std::uint8_t>(v(0, 5));
+    }
+    for (std::uint8_t* rating : {&r.PassingRating, &r.OffenseRating, &r.InsideRating, &r.OutsideRating,
+                                 &r.FastbreakRating, &r.DriveRating, &r.ThreeRating, &r.DefReboundRating,
+                                 &r.ForceTurnoverRating, &r.ManDefense, &r.InsideDefense}) {
+      if (v.oneIn(3)) *rating = static_cast<std::uint8_t>(v(0, 10));
+    }
+    if (v.oneIn(3)) r.RealInsidePct = static_cast<std::uint8_t>(v(0, 100));
+    if (v.oneIn(4)) r.HeightInches = static_cast<std::uint8_t>(v(0, 11));
+    if (v.oneIn(5)) r.UseFirstName = 1;
+    // The statistic fields the coach reads, by their offsets in the packed line.
+    static constexpr std::size_t kFields[] = {offsetof(StatLine, Minutes),
+                                              offsetof(StatLine, FieldGoalsAttempted),
+                                              offsetof(StatLine, FieldGoalsMade),
+                                              offsetof(StatLine, ThreesAttempted),
+                                              offsetof(StatLine, FreeThrowsAttempted),
+                                              offsetof(StatLine, FreeThrowsMade),
+                                              offsetof(StatLine, Rebounds),
+                                              offsetof(StatLine, OffensiveRebounds),
+                                              offsetof(StatLine, Assists),
+                                              offsetof(StatLine, Steals),
+                                              offsetof(StatLine, BlockedShots),
+                                              offsetof(StatLine, Turnovers),
+                                              offsetof(StatLine, PersonalFouls)};
+    // The real line scaled, the replay season near it (the fixture's replay lines start empty), a
+    // game line of its own.
+    StatLine real = r.Stats[kRealSet];
+    StatLine lines[3] = {real, real, real};
+    for (int set = 0; set < 3; ++set) {
+      auto* bytes = reinterpret_cast<unsigned char*>(&lines[set]);
+      for (std::size_t at : kFields) {
+        std::int16_t x = 0;
+        std::memcpy(&x, bytes + at, sizeof x);
+        if (set == 0) x = static_cast<std::int16_t>(x * v(5, 25) / 15);
+        if (set == 1) x = static_cast<std::int16_t>(x * v(8, 22) / 15);
+        if (set == 2) x = static_cast<std::int16_t>(v(0, 12));
+        std::memcpy(bytes + at, &x, sizeof x);
+      }
+    }
+    if (v.oneIn(5)) lines[0].ThreesAttempted = 0;
+    if (v.oneIn(2)) r.Stats[kRealSet] = lines[0];
+    if (!v.oneIn(5)) r.Stats[kReplaySet] = lines[1];
+    r.Stats[kGameSet] = lines[2];
+  }
+
+  // A moment of a game: rules, clock, score, both fives with their lines and ratings, the game plans
+  // and the per-player settings the coach reads.
+  void VaryMoment(Varier& v) {
+    RulesRecord& rules = p.league.LeagueRules;
+    const int off = v(1, 2), def = 3 - off;
+    g.OffenseSide = static_cast<std::int16_t>(off);
+    g.DefenseSide = static_cast<std::int16_t>(def);
+    g.DecidingSide = static_cast<std::int16_t>(def);
+    rules.PeriodsPerGame = 4;
+    rules.ThreePointShot = v.oneIn(6) ? 0 : 1;
+    rules.GameEra = v.oneIn(5) ? static_cast<std::int16_t>(v(1, 7)) : 0;
+    rules.ZoneLegal = v.oneIn(2) ? 1 : 0;
+    rules.ShotClockSeconds = v.oneIn(6) ? 0 : 24;
+    rules.DisqualificationLevel = 6;
+    g.Period = static_cast<std::int16_t>(v(1, 5));
+    g.GameClock = v.oneIn(3) ? v(0, 400) : v(0, 7200);
+    g.ShotClock = v(0, 240);
+    g.Score = {0, static_cast<std::int16_t>(v(80, 100)), static_cast<std::int16_t>(v(80, 100))};
+    p.gameFlags.GameType = v.oneIn(4) ? "E" : "L";
+    g.Controllers = {' ', v.oneIn(4) ? 'H' : 'C', v.oneIn(4) ? 'H' : 'C'};
+    g.FastMode = v.oneIn(4) ? 0 : 1;
+    g.ComputerPlaysUntil = v.oneIn(5) ? "END" : "NONE";
+    g.Situation = v.oneIn(5) ? "FASTBREAK" : "OFFENSE";
+    static constexpr const char* kCalls[] = {"INSIDE", "OUTSIDE", "THREE", "DRIVE", "FASTBREAK"};
+    g.OffenseCall = kCalls[v(0, 4)];
+    static constexpr const char* kResults[] = {"G", "G3", "M", "FTM", "GF"};
+    g.PlayResult = kResults[v(0, 4)];
+    p.coach.LastPlayResult = kResults[v(0, 4)];
+    static constexpr const char* kTeamTypes[] = {"P", "P", "P", "C", "A", "O"};
+    for (int side = 1; side <= 2; ++side) {
+      teamOf(side).TeamType.set(kTeamTypes[v(0, 5)]);
+      teamOf(side).DraftFlag.set(v.oneIn(6) ? "D" : "S");
+      // A random five of the roster.
+      std::array<int, kPlayersPerTeam + 1> places{};
+      for (int i = 1; i <= kPlayersPerTeam; ++i) places[Ix(i)] = i;
+      for (int i = kPlayersPerTeam; i >= 2; --i) std::swap(places[Ix(i)], places[Ix(v(1, i))]);
+      for (int j = 1; j <= 5; ++j) g.OnCourt[Ix(side)][Ix(j)] = places[Ix(j)];
+      std::array<int, 6> order{0, 1, 2, 3, 4, 5};
+      for (int i = 5; i >= 2; --i) std::swap(order[Ix(i)], order[Ix(v(1, i))]);
+      for (int j = 1; j <= 5; ++j) p.coach.ActiveMatchups[Ix(side)][Ix(j)] = order[Ix(j)];
+      for (int pl = 1; pl <= kPlayersPerTeam; ++pl) {
+        VaryPlayer(v, player(side, pl));
+        const std::size_t S = Ix(side), P = Ix(pl);
+        g.ShotOption[S][P] = v(0, 3);
+        p.flow.OffenseUsage[S][P] = v.oneIn(3) ? v(1, 3) : 0;
+        g.Energy[S][P] = v(50, 100);
+        g.PlayingTime[S][P] = v(0, 20000);
+        p.possession.CoverageInside[S][P] = v(0, 6);
+        p.possession.CoverageOutside[S][P] = v(0, 6);
+        p.possession.CoverageThree[S][P] = v(0, 6);
+        p.coach.FastbreakOffense[S][P] = v.oneIn(3) ? 0 : 1;
+        p.coach.FastbreakDefense[S][P] = v.oneIn(3) ? 0 : 1;
+        p.teamSlots.InsideShare[S][P] = v(0, 100) / 100.0;
+        p.teamSlots.OutsideShare[S][P] = v(0, 100) / 100.0;
+        p.teamSlots.DriveShare[S][P] = v(0, 100) / 100.0;
+        p.possession.PlayerHeights[S][P] = v(70, 88);
+      }
+      p.offenseSet.InsideOffense[Ix(side)] = v(0, 6);
+      g.DefenseType[Ix(side)] = v.oneIn(2) ? 0 : v(1, 3);
+      p.possession.QuickShot[Ix(side)] = v.oneIn(4) ? 1 : 0;
+      p.possession.QuickFoul[Ix(side)] = v.oneIn(3) ? v(1, 3) : 0;
+      GamePlanRecord& gp = planOf(side);
+      gp.PlanOpponents[1] = v.oneIn(3) ? p.teamSlots.SlotTeam[Ix(3 - side)] : 0;
+      for (int plan : {0, 1}) {
+        for (auto* f :
+             {&gp.CoverageOff, &gp.CoverageLoose, &gp.CoverageTight, &gp.CoverageDeny, &gp.PressTrap,
+              &gp.InsideHelp, &gp.OutsideHelp, &gp.UseZones, &gp.DoubleTeams, &gp.InsidePlay, &gp.OutsidePlay,
+              &gp.ThreePlay, &gp.OffenseCrashBoards, &gp.DefenseCrashBoards}) {
+          (*f)[plan] = static_cast<std::uint8_t>(v(0, 4));
+        }
+        for (int pl = 1; pl <= 30; ++pl) {
+          gp.DefenseUsage(plan, pl) = static_cast<std::uint8_t>(v(0, 3));
+          gp.DoubleInside(plan, pl) = static_cast<std::uint8_t>(v(0, 1));
+          gp.CoverInside(plan, pl) = static_cast<std::uint8_t>(v(1, 6));
+          gp.CoverThree(plan, pl) = static_cast<std::uint8_t>(v(1, 6));
+        }
+      }
+    }
+    const int slot = v(1, 5);
+    g.BallHandler = v.oneIn(12) ? 0 : g.OnCourt[Ix(off)][Ix(slot)];
+    p.possession.BallHandlerSlot = slot;
+    p.possession.BallDefender = g.OnCourt[Ix(def)][Ix(slot)];
+    p.coach.WorstFreeThrowShooter = g.OnCourt[Ix(off)][Ix(v(1, 5))];
+    p.narration.AirBall = v.oneIn(8) ? 1 : 0;
+    p.possession.ShotBlocked = v.oneIn(8);
+    p.booking.HelpDefenderSlot = 0;
+    p.gameLog.EventLogCount = 0;
+  }
+
+  void FoldFive(Fingerprint& f, int side) {
+    for (int j = 1; j <= 5; ++j) {
+      const int pl = g.OnCourt[Ix(side)][Ix(j)];
+      f.add(g.ShotOption[Ix(side)][Ix(pl)]);
+      f.add(p.possession.NaturalShotOption[Ix(side)][Ix(pl)]);
+      f.add(g.CourtSpot[Ix(side)][Ix(pl)]);
+      f.add(p.possession.SlotOpenStatus[Ix(j)]);
+      f.add(player(side, pl).Stats[kGameSet].Minutes);
+      f.add(p.narration.ShotLocationPhrase[Ix(side)][Ix(pl)]);
+    }
+  }
+};
+
+TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerprint) {
+  Fingerprint f;
+  // Each moment varies the fixture's own players and plans.
+  const auto players = p.teamSlots.TeamPlayers;
+  const auto plans = p.teamSlots.GamePlans;
+  for (std::uint32_t round = 1; round <= 400; ++round) {
+    p.teamSlots.TeamPlayers = players;
+    p.teamSlots.GamePlans = plans;
+    Varier v(round);
+    VaryMoment(v);
+    p.rng.seed(round);
+    const int off = g.OffenseSide, def = g.DefenseSide;
+
+    ZQCOACH::SetComputerStrategy(p);
+    f.add(static_cast<long long>(p.rng.draws()));
+    f.add(g.DefenseHelp[Ix(def)]);
+    f.add(g.DefensePressure[Ix(def)]);
+    f.add(g.DefenseType[Ix(def)]);
+    f.add(p.possession.QuickFoul[Ix(def)]);
+    f.add(p.coach.CrashBoardsOffense[Ix(def)]);
+    f.add(p.coach.CrashBoardsDefense[Ix(def)]);
+    for (int pl = 1; pl <= 30; ++pl) {
+      const std::size_t O = Ix(off), P = Ix(pl);
+      f.add(p.possession.CoverageInside[O][P] * 100 + p.possession.CoverageOutside[O][P] * 10 +
+            p.possession.CoverageThree[O][P]);
+      f.add(p.possession.DoubleTeamInside[O][P] * 100 + p.possession.DoubleTeamOutside[O][P] * 10 +
+            p.possession.DoubleTeamThree[O][P]);
+    }
+
+    ZQCOACH::SetComputerMatchups(p, def);
+    f.add(static_cast<long long>(p.rng.draws()));
+    for (int j = 1; j <= 5; ++j) f.add(g.DefenseMatchups[Ix(def)][Ix(j)]);
+
+    // The offensive set again from other draws: the shot options are where most of the arithmetic is.
+    for (std::uint32_t again = 1; again <= 4; ++again) {
+      p.rng.seed(round * 10 + again);
+      ZqSetOpenStatus::AssignShotOptions(p);
+      f.add(static_cast<long long>(p.rng.draws()));
+      FoldFive(f, off);
+    }
+    f.add(ZqSetOpenStatus::CalculateOpenStatus(p));
+    f.add(static_cast<long long>(p.rng.draws()));
+    f.add(p.offenseSet.InsideShooterCount * 100 + p.offenseSet.OutsideShooterCount * 10 +
+          p.offenseSet.ThreeShooterCount);
+    f.add(p.offenseSet.CourtSpotPasses);
+    f.add(g.BallHandler);
+
+    ZQFINDTOOLS::FindShooter(p);
+    f.add(static_cast<long long>(p.rng.draws()));
+    f.add(g.BallHandler);
+    f.add(g.OffenseCall);
+    f.add(p.possession.BallHandlerSlot);
+    f.add(p.possession.BallDefender);
+
+    ZqSetOpenStatus::SetShotLocationPhrases(p);
+    f.add(static_cast<long long>(p.rng.draws()));
+    FoldFive(f, off);
+
+    ZQFINDTOOLS::FindPasser(p);
+    f.add(static_cast<long long>(p.rng.draws()));
+    f.add(g.Assister);
+    f.add(p.narration.AssisterName);
+    f.add(p.coach.AssisterSlot);
+
+    ZQFINDTOOLS::FindStealer(p);
+    ZQFINDTOOLS::FindShotBlocker(p);
+    f.add(static_cast<long long>(p.rng.draws()));
+    f.add(g.Stealer * 100 + g.ShotBlocker);
+    f.add(p.narration.StealerName);
+    f.add(p.narration.ShotBlockerName);
+
+    ZQFINDTOOLS::FindRebounder(p);
+    f.add(static_cast<long long>(p.rng.draws()));
+    f.add(g.ReboundSide * 1000 + g.Rebounder);
+    f.add(p.coach.TeamRebound);
+    f.add(p.coach.RebounderName);
+    f.add(p.possession.ReboundState);
+
+    p.teamSlots.SlotIndex = def;
+    ZQFINDTOOLS::FindFouler(p);
+    ZQFINDTOOLS::FindHelpDefender(p);
+    f.add(static_cast<long long>(p.rng.draws()));
+    f.add(g.Fouler * 100 + p.offenseSet.FoulerSlot);
+    f.add(p.booking.HelpDefenderSlot);
+
+    ZQCOACH::SetLateGameFouling(p, def);
+    g.OffenseCall = "OUTSIDE";
+    ZQCOACH::DecideDrive(p);
+    f.add(static_cast<long long>(p.rng.draws()));
+    f.add(p.possession.QuickFoul[Ix(def)]);
+    f.add(g.OffenseCall);
+  }
+  EXPECT_EQ(f.h, 10294697461966862312ull);
+}
+
+}  // namespace
