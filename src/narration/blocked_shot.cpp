@@ -2,6 +2,7 @@
 
 #include "engine/possession/codes.h"
 #include "engine/text_field.h"
+#include "narration/narrator_tools.h"
 #include "narration/pbp_lines.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
@@ -10,9 +11,7 @@
 namespace ZQDESCRIPTIONS {
 namespace {
 
-int Roll(Program& p, int n) {
-  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
-}
+using narrate::Roll;
 
 // An aside about the shooter, one text per band of his season year.
 const char* TattooAside(int year) {

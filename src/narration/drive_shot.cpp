@@ -3,6 +3,7 @@
 #include "base/vb.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
+#include "narration/narrator_tools.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -12,9 +13,7 @@
 namespace ZQDESCRIPTIONS {
 namespace {
 
-int Roll(Program& p, int n) {
-  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
-}
+using narrate::Roll;
 
 const PlayerRecord& Driver(const Program& p) {
   return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler);

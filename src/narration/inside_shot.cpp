@@ -4,6 +4,7 @@
 #include "engine/possession/codes.h"
 #include "engine/text_field.h"
 #include "narration/field_text.h"
+#include "narration/narrator_tools.h"
 #include "narration/pbp_lines.h"
 #include "narration/scoring_narrators.h"
 #include "narration/shot_narrators.h"
@@ -13,9 +14,7 @@
 namespace ZQDESCRIPTIONS {
 namespace {
 
-int Roll(Program& p, int n) {
-  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
-}
+using narrate::Roll;
 
 PlayerRecord& Shooter(Program& p) { return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler); }
 int Height(const PlayerRecord& player) { return player.HeightFeet * 12 + player.HeightInches; }

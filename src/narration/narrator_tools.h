@@ -19,9 +19,7 @@
 namespace narrate {
 
 // One draw of a whole number 1..n.
-inline int Roll(Program& p, int n) {
-  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
-}
+inline int Roll(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
 
 inline PlayerRecord& Shooter(Program& p) {
   return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/possession/codes.h"
+#include "narration/narrator_tools.h"
 #include "narration/pbp_lines.h"
 #include "narration/possession_flow_narrators.h"
 #include "narration/shot_narrators.h"
@@ -10,9 +11,7 @@
 namespace ZQDESCRIPTIONS {
 namespace {
 
-int Roll(Program& p, int n) {
-  return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
-}
+using narrate::Roll;
 
 }  // namespace
 

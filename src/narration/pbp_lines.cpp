@@ -182,7 +182,7 @@ std::string_view RTrimView(std::string_view text) {
 std::string PlainName(const PlayerRecord& player) { return narrate::Rtrimmed(player.LastName); }
 
 std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string name, int n) {
-  int draw = static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n)));
+  int draw = ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n));
   if (draw != 1) return name;  // the names are read only for the full name
   std::string first = narrate::Trimmed(player.FirstName);
   std::string last = narrate::Trimmed(player.LastName);
@@ -191,7 +191,7 @@ std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string na
 }
 
 std::string MaybeNickname(Program& p, int side, int place, std::string name) {
-  int draw = static_cast<int>(ZQLOAD::RandomNumber(p, 5));
+  int draw = ZQLOAD::RandomWhole(p, 5);
   if (side == 2 && draw == 1 && place >= 0 && place < TeamSlots::kPlacesPerSlot) {
     const std::string& nickname = p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(place)];
     if (vb::CharCount(nickname) > 3) name = nickname;

@@ -9,16 +9,20 @@
 namespace ZQLOAD {
 
 // A whole number from 1 to n, each equally likely: floor(f * n) + 1 for one fraction f of the program's
-// generator, returned as a float as callers expect. For n <= 0 the result lies between n + 1 and 1.
-// Inline: the engine draws about two hundred thousand times a game.
-inline float RandomNumber(Program& p, std::int16_t n) {
+// generator. For n <= 0 the result lies between n + 1 and 1. Inline: the engine draws over a hundred
+// thousand times a game.
+inline int RandomWhole(Program& p, std::int16_t n) {
   // In double precision the product of a float fraction below 1 and a 16-bit number is exact, so the
   // floor never reaches n + 1. For n >= 1 the value is at least 1, where truncation is the floor.
-  double x = static_cast<double>(p.rng.next()) * static_cast<double>(n) + 1.0;
+  const double x = static_cast<double>(p.rng.next()) * static_cast<double>(n) + 1.0;
   if (n > 0) [[likely]]
-    return static_cast<float>(static_cast<std::int32_t>(x));
-  return static_cast<float>(std::floor(x));
+    return static_cast<int>(x);
+  return static_cast<int>(std::floor(x));
 }
+
+// The same number as a float, as callers of the program's random helper expect (every value lies in
+// the 16-bit range, which a float holds exactly).
+inline float RandomNumber(Program& p, std::int16_t n) { return static_cast<float>(RandomWhole(p, n)); }
 
 // One uniform fraction 0 <= f < 1 of the program's generator, for the few places that use the fraction
 // itself rather than a whole number.
@@ -26,7 +30,19 @@ inline float RandomFraction(Program& p) { return p.rng.next(); }
 
 // The variant 1 to 20 of a narration phrase, drawn by the description-usage level of the settings
 // (QXsetup.DescriptionUsage): level 4 spreads evenly, lower levels favour variant 1 (the built-in
-// wording). The argument is not read.
-int PickPhraseVariant(Program& p, std::int16_t unused = 0);
+// wording). The argument is not read. Inline: every phrase the narration fetches draws one.
+inline int PickPhraseVariant(Program& p, std::int16_t /*unused*/ = 0) {
+  const int level = p.settings.QXsetup.DescriptionUsage;
+  if (level == 4) return RandomWhole(p, 20);
+  // Upper ends of bands 1 to 3 of a roll of 1..100; band 4 runs to 100. Level 0 and any value that is
+  // not a level use the first row. A roll always lies in 1..100, so one band always takes it.
+  static constexpr int kBands[4][3] = {{50, 90, 95}, {35, 75, 90}, {20, 60, 80}, {15, 35, 60}};
+  const int* bands = kBands[(level >= 1 && level <= 3) ? level : 0];
+  const int r = RandomWhole(p, 100);
+  if (r <= bands[0]) return 1;
+  if (r <= bands[1]) return 1 + RandomWhole(p, 4);
+  if (r <= bands[2]) return 5 + RandomWhole(p, 5);
+  return 10 + RandomWhole(p, 10);
+}
 
 }  // namespace ZQLOAD

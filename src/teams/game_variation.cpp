@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint8_t kDurabilitySet = 99;
 
-int R(Program& p, int n) { return static_cast<int>(ZQLOAD::RandomNumber(p, static_cast<std::int16_t>(n))); }
+int R(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
 
 // One modifier: 10, one step up and one down, twice more on a 1-in-5 and a 1-in-10 draw.
 std::uint8_t DrawModifier(Program& p) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "program/program.h"
+#include "storage/random_number.h"
 #include "storage/records/player_record.h"
 
 namespace booking {
@@ -14,17 +15,8 @@ namespace booking {
 // The outcome of a booking step: go on, or the step used up the period and the booking ends.
 enum class Flow { Continue, Ended };
 
-// A whole number from 1 to n (one draw): RandomNumber of n taken as a 16-bit number, worked in whole
-// numbers. The product of the fraction and a 16-bit bound is exact in double precision, truncation is
-// the floor for n >= 1 and every result lies in the 16-bit range, so the value is RandomNumber's.
-// Inline: the booking draws on most steps.
-inline int Roll(Program& p, int n) {
-  const int k = static_cast<std::int16_t>(n);
-  const double x = static_cast<double>(p.rng.next()) * static_cast<double>(k) + 1.0;
-  if (k > 0) [[likely]]
-    return static_cast<int>(x);
-  return static_cast<int>(std::floor(x));
-}
+// A whole number from 1 to n (one draw): RandomNumber of n taken as a 16-bit number.
+inline int Roll(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
 
 // The game statistic line (line 3 of the first array) of a player of a side.
 StatLine& GameLine(Program& p, int side, int player);

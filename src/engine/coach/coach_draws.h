@@ -13,16 +13,8 @@
 
 namespace coach {
 
-// RandomNumber(n) for a bound already in the 16-bit range, worked in whole numbers: the same fraction
-// times the same bound plus 1, exact in double precision, truncated for k >= 1 (the value is then at
-// least 1) and floored below. Every result lies within the 16-bit range, so RandomNumber's float holds
-// it exactly and the whole number is the same.
-inline int RollBounded(Program& p, int k) {
-  const double x = static_cast<double>(p.rng.next()) * static_cast<double>(k) + 1.0;
-  if (k > 0) [[likely]]
-    return static_cast<int>(x);
-  return static_cast<int>(std::floor(x));
-}
+// RandomNumber(n) as a whole number, for a bound already in the 16-bit range.
+inline int RollBounded(Program& p, int k) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(k)); }
 
 // RandomNumber(n) as a whole number; a bound above the 16-bit range is drawn at 32767.
 inline int Roll(Program& p, double n) {

@@ -111,15 +111,8 @@ inline int GameEraSeason(int gameEra) {
 // num / den, or 1 (no change) when the divisor is 0: era values may be 0 for seasons without them.
 inline double Ratio(double num, double den) { return den == 0 ? 1.0 : num / den; }
 
-// One draw of a whole number 1..n: RandomNumber's number from one fraction of the program's helper,
-// kept as a whole number (for n of 1..32767 its float result holds it exactly, so the step skips the
-// float and its conversion back).
-inline int Rnd(Program& p, int n) {
-  const auto m = static_cast<std::int16_t>(n);
-  if (m > 0) [[likely]]
-    return static_cast<int>(static_cast<double>(ZQLOAD::RandomFraction(p)) * m + 1.0);
-  return static_cast<int>(ZQLOAD::RandomNumber(p, m));
-}
+// One draw of a whole number 1..n: RandomNumber's number, kept as a whole number.
+inline int Rnd(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
 
 // The call of the current play.
 inline bool CallIs(const Program& p, std::string_view call) { return p.game.OffenseCall == call; }
