@@ -7,6 +7,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vb {
 
 // x rounded to the nearest whole number, halves to the even neighbour (std::nearbyint in the default
@@ -18,26 +22,47 @@ inline double RoundHalfEven(double x) {
   return std::nearbyint(x);
 }
 
-// Conversion to a whole number ("nearest"): halves go to the even neighbour (2.5 -> 2, 3.5 -> 4).
-inline std::int32_t CLng(double x) { return static_cast<std::int32_t>(RoundHalfEven(x)); }
-inline std::int32_t CInt(double x) { return static_cast<std::int32_t>(RoundHalfEven(x)); }
+// The processor's conversion of a double to a 32-bit whole number rounds in the current rounding mode,
+// to the nearest with halves to even as RoundHalfEven assumes, in one instruction; NaN and a value
+// outside the 32-bit range give the lowest 32-bit number.
+inline std::int32_t NearestInt32(double x) {
+#if defined(__SSE2__)
+  return _mm_cvtsd_si32(_mm_set_sd(x));
+#else
+  const double r = RoundHalfEven(x);
+  if (!(r >= -2147483648.0 && r <= 2147483647.0)) return INT32_MIN;
+  return static_cast<std::int32_t>(r);
+#endif
+}
+
+// Conversion to a whole number ("nearest"): halves go to the even neighbour (2.5 -> 2, 3.5 -> 4). A value
+// outside the 32-bit range (which the original platform refused as an overflow) and NaN give the lowest
+// 32-bit number.
+inline std::int32_t CLng(double x) { return NearestInt32(x); }
+inline std::int32_t CInt(double x) { return NearestInt32(x); }
 // Floor (Int) and truncation toward zero (Fix).
 double Int(double x);
 double Fix(double x);
 
-// Stores a computed value into a 16-bit field: rounded to nearest (halves to even), kept in range.
+// Stores a computed value into a 16-bit field: rounded to nearest (halves to even), kept in range (NaN
+// gives -32768).
 inline std::int16_t ToInt16(double x) {
-  const double r = RoundHalfEven(x);
-  if (!(r >= -32768.0)) return -32768;  // also catches NaN
-  if (r > 32767.0) return 32767;
-  return static_cast<std::int16_t>(r);
+  const std::int32_t n = NearestInt32(x);
+  if (static_cast<std::uint32_t>(n) + 32768u > 65535u) [[unlikely]] {
+    // Out of range, or out of the 32-bit range (or NaN) where the conversion gave INT32_MIN.
+    const bool high = n > 0 || (n == INT32_MIN && x > 0);
+    return high ? std::int16_t{32767} : std::int16_t{-32768};
+  }
+  return static_cast<std::int16_t>(n);
 }
-// Stores a computed value into a byte field: rounded to nearest, kept in 0..255.
+// Stores a computed value into a byte field: rounded to nearest, kept in 0..255 (NaN gives 0).
 inline std::uint8_t ToByte(double x) {
-  const double r = RoundHalfEven(x);
-  if (!(r >= 0.0)) return 0;
-  if (r > 255.0) return 255;
-  return static_cast<std::uint8_t>(r);
+  const std::int32_t n = NearestInt32(x);
+  if (static_cast<std::uint32_t>(n) > 255u) [[unlikely]] {
+    const bool high = n > 0 || (n == INT32_MIN && x > 0);
+    return high ? std::uint8_t{255} : std::uint8_t{0};
+  }
+  return static_cast<std::uint8_t>(n);
 }
 
 // Str: a number as text with a blank before a number that is not negative (" 88", "-3", " .5").

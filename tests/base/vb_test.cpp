@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <random>
 #include <vector>
 
 TEST(VbRules, NearestRoundsHalvesToEven) {
@@ -54,6 +56,62 @@ TEST(VbRules, StoringIntoFieldsKeepsTheRange) {
   EXPECT_EQ(vb::ToByte(-1), 0);
   EXPECT_EQ(vb::ToByte(300), 255);
   EXPECT_EQ(vb::ToByte(3.5), 4);
+}
+
+// The whole-number conversions give the library's nearest rounding held in each field's range, at halves,
+// at the edges of the ranges and for a spread of values; beyond the 32-bit range and for NaN the 16-bit
+// and byte values still go to the nearer end (NaN to the lowest).
+TEST(VbRules, WholeNumberConversionsGiveTheNearestHeldInRange) {
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                -0.5,
+                                1.5,
+                                2.5,
+                                -2.5,
+                                -0.6,
+                                254.5,
+                                255.5,
+                                256.0,
+                                32766.5,
+                                32767.5,
+                                -32768.5,
+                                -32769.5,
+                                40000.5,
+                                65536.5,
+                                1e9 + 0.5,
+                                2147483646.5,
+                                -2147483647.5,
+                                0.49999999999999994,
+                                std::nextafter(0.5, 1.0),
+                                std::nextafter(-0.5, -1.0),
+                                std::numeric_limits<double>::denorm_min()};
+  for (double x = -70000; x <= 70000; x += 0.25) values.push_back(x);
+  std::mt19937_64 gen(7);
+  std::uniform_real_distribution<double> wide(-1e6, 1e6), narrow(-2000, 2000);
+  for (int i = 0; i < 100000; ++i) {
+    values.push_back(wide(gen));
+    values.push_back(narrow(gen));
+  }
+  auto held = [](double r, double lo, double hi) { return r < lo ? lo : r > hi ? hi : r; };
+  for (double x : values) {
+    const double r = std::nearbyint(x);
+    ASSERT_EQ(vb::CLng(x), static_cast<std::int32_t>(r)) << x;
+    ASSERT_EQ(vb::CInt(x), static_cast<std::int32_t>(r)) << x;
+    ASSERT_EQ(vb::ToInt16(x), static_cast<std::int16_t>(held(r, -32768, 32767))) << x;
+    ASSERT_EQ(vb::ToByte(x), static_cast<std::uint8_t>(held(r, 0, 255))) << x;
+  }
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+  for (double x : {3e9, 2147483647.6, 1e300, inf}) {
+    EXPECT_EQ(vb::ToInt16(x), 32767) << x;
+    EXPECT_EQ(vb::ToByte(x), 255) << x;
+  }
+  for (double x : {-3e9, -1e300, -inf, nan}) {
+    EXPECT_EQ(vb::ToInt16(x), -32768) << x;
+    EXPECT_EQ(vb::ToByte(x), 0) << x;
+  }
+  EXPECT_EQ(vb::CLng(nan), INT32_MIN);
+  EXPECT_EQ(vb::CLng(3e9), INT32_MIN);
 }
 
 TEST(VbRules, StrPutsABlankBeforeNonNegativeNumbers) {

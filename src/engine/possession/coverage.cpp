@@ -10,7 +10,6 @@ namespace ZQFINDRESULT {
 namespace {
 
 using possession::At;
-using possession::NearestLong;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 
@@ -100,11 +99,11 @@ void CalculateDefenseFactors(Program& p) {
     if (option == 3) coverage = At(s.CoverageThree, off, o);
     const double factor = HelpFactor(coverage);
     if (option == 1) {
-      term[5] = NearestLong(term[5] + guard.ManDefense * factor);
-      term[6] = NearestLong(term[6] + guard.InsideDefense * factor);
+      term[5] = vb::CLng(term[5] + guard.ManDefense * factor);
+      term[6] = vb::CLng(term[6] + guard.InsideDefense * factor);
     } else if (option == 2 || option == 3) {
-      term[3] = NearestLong(term[3] + guard.ManDefense * factor);
-      term[4] = NearestLong(term[4] + guard.InsideDefense * factor);
+      term[3] = vb::CLng(term[3] + guard.ManDefense * factor);
+      term[4] = vb::CLng(term[4] + guard.InsideDefense * factor);
     }
   }
 
@@ -138,7 +137,7 @@ void CalculateDefenseFactors(Program& p) {
   if (codes::Is(g.OffenseCall, "FASTBREAK")) s.CoverageFactor = 0.95 * courtDefense;
   if (At(g.DefenseType, def) != 0) s.CoverageFactor = (2 * courtDefense + s.CoverageFactor) / 3;
 
-  s.CoverageFactorTotal = NearestLong(s.CoverageFactorTotal + s.CoverageFactor);
+  s.CoverageFactorTotal = vb::CLng(s.CoverageFactorTotal + s.CoverageFactor);
   ++s.CoverageFactorCount;
 
   s.CoverageTermWeight.fill(0);
@@ -166,7 +165,7 @@ void CalculateDefenseFactors(Program& p) {
 std::int32_t ApplyCoverageAdjustment(const Program& p, std::int32_t chance, double ratio) {
   const PossessionState& s = p.possession;
   for (std::size_t k = 1; k <= 6; ++k) {
-    chance = NearestLong(chance +
+    chance = vb::CLng(chance +
                          (s.CoverageTermNorm[k] - s.CoverageTermSum[k] * ratio) * s.CoverageTermWeight[k]);
   }
   return chance;

@@ -16,7 +16,6 @@ namespace ZQINJURY {
 namespace {
 
 using possession::At;
-using possession::NearestLong;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
@@ -552,15 +551,15 @@ void CheckPlayInjury(Program& p) {
   const double missedNow = t.Wins + t.Losses - replay.Games;
   double owed = missedReal - missedNow;
   if (owed < 0) owed = 0;
-  int games = NearestLong(2.2 * owed);
+  int games = vb::CLng(2.2 * owed);
   if (real.Games <= 20 + Rnd(p, 30) && possession::Code(t.TeamType) != 'C') {
-    games = NearestLong(games * (1 + 0.4 * ZQLOAD::RandomFraction(p)));
-    if (real.Games <= 10 + Rnd(p, 10)) games = NearestLong(1.5 * games);
+    games = vb::CLng(games * (1 + 0.4 * ZQLOAD::RandomFraction(p)));
+    if (real.Games <= 10 + Rnd(p, 10)) games = vb::CLng(1.5 * games);
     if ((0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
-      games = NearestLong(1.5 * games);
+      games = vb::CLng(1.5 * games);
       const int few = Rnd(p, 20);
       if (real.Games <= 10 + few && (0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
-        games = NearestLong(1.5 * games);
+        games = vb::CLng(1.5 * games);
       }
     }
   }
@@ -572,7 +571,7 @@ void CheckPlayInjury(Program& p) {
     const int cap = Rnd(p, 5) + 5;
     if (games > cap) games = Rnd(p, 5) + 5;
   }
-  if (college) games = NearestLong(0.3 * games);
+  if (college) games = vb::CLng(0.3 * games);
   if (universal == 0 && real.Games >= possession::EraRow(p, college, year).GamesPerTeam) {
     games = 0;
     if (Rnd(p, 10) != 1) return;
@@ -1011,7 +1010,7 @@ bool InjuryPreCheck(Program& p) {
         const double gap = missedReal - (played - g2);
         int score = 0;
         if (gap >= 1) {
-          const int n = possession::NearestLong(gap);
+          const int n = vb::CLng(gap);
           score = Rnd(p, n) + Rnd(p, n);
         }
         const int a = Rnd(p, 30);

@@ -16,7 +16,6 @@ namespace {
 
 using possession::At;
 using possession::Code;
-using possession::NearestLong;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
@@ -56,8 +55,8 @@ void ResolveShot(Program& p) {
   }
   const PlayerRecord& shooter = PlayerOf(p, off, g.BallHandler);
   if (shooter.BaseYear >= 2018) {
-    s.TwoPointChance = NearestLong(s.TwoPointChance * 0.97);
-    s.ThreePointChance = NearestLong(s.ThreePointChance * 0.97);
+    s.TwoPointChance = vb::CLng(s.TwoPointChance * 0.97);
+    s.ThreePointChance = vb::CLng(s.ThreePointChance * 0.97);
   }
 
   // Real against replay shooting in college and Olympic games.
@@ -102,15 +101,15 @@ void ResolveShot(Program& p) {
     const int teams = p.league.ActiveTeamCount;
     if (offTeam.SeasonYear >= 2005 && teams < 30) {
       const double v = std::min(0.6 * (30 - teams), 10.0);
-      s.TwoPointChance = NearestLong(s.TwoPointChance - v);
-      s.ThreePointChance = NearestLong(s.ThreePointChance - 0.6 * v);
+      s.TwoPointChance = vb::CLng(s.TwoPointChance - v);
+      s.ThreePointChance = vb::CLng(s.ThreePointChance - 0.6 * v);
     }
   }
   // The league's season level.
   if (codes::Is(p.gameFlags.GameType, "L")) {
-    if (s.TwoPointChance > 150) s.TwoPointChance = NearestLong(s.TwoPointChance + s.TwoPointCorrection);
+    if (s.TwoPointChance > 150) s.TwoPointChance = vb::CLng(s.TwoPointChance + s.TwoPointCorrection);
     if (s.ThreePointChance > 100)
-      s.ThreePointChance = NearestLong(s.ThreePointChance + s.ThreePointCorrection);
+      s.ThreePointChance = vb::CLng(s.ThreePointChance + s.ThreePointCorrection);
   }
 
   // Calibration totals.
@@ -288,7 +287,7 @@ void CheckBlockedShot(Program& p) {
   if (b1 > 0 && defender > 0 && real.BlockedShots > 5 && replay.BlockedShots > 1)
     rate *= std::clamp(b2 / b1, 0.5, 3.0);
   rate = std::clamp(rate / (s.BlockCorrection == 0 ? 1 : s.BlockCorrection), 2.0, 50.0) * 0.65;
-  if (Rnd(p, NearestLong(rate)) == 1) s.ShotBlocked = true;
+  if (Rnd(p, vb::CLng(rate)) == 1) s.ShotBlocked = true;
   if (Rnd(p, 100) <= 18 && d.BaseYear <= 1973) s.ShotBlocked = false;
   if (codes::Is(call, "FASTBREAK") && s.FastbreakDefenders == 0) s.ShotBlocked = false;
 }

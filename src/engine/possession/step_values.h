@@ -4,12 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "base/fixed_text.h"
 #include "base/vb.h"
@@ -21,31 +16,6 @@
 #include "storage/records/team_record.h"
 
 namespace possession {
-
-// A computed value stored into a signed 16-bit weight: to the nearest whole number, halves to the
-// even neighbour, held within -32768..32767 (NaN gives -32768), as vb::ToInt16 gives it. The processor's
-// conversion rounds in the same mode as vb's rounding (to nearest, halves to even) and in one
-// instruction; NaN and a value outside the 32-bit range convert to the lowest 32-bit number.
-inline std::int16_t Nearest16(double x) {
-#if defined(__SSE2__)
-  const int n = _mm_cvtsd_si32(_mm_set_sd(x));
-  if (static_cast<unsigned>(n) + 32768u > 65535u) [[unlikely]] {
-    const bool high = n > 0 || (n == std::numeric_limits<int>::min() && x > 0);
-    return high ? std::int16_t{32767} : std::int16_t{-32768};
-  }
-  return static_cast<std::int16_t>(n);
-#else
-  return vb::ToInt16(x);
-#endif
-}
-// A computed value stored into a Long: to the nearest, halves to even, as vb::CLng gives it.
-inline std::int32_t NearestLong(double x) {
-#if defined(__SSE2__)
-  return _mm_cvtsd_si32(_mm_set_sd(x));
-#else
-  return vb::CLng(x);
-#endif
-}
 
 // Element i of a table indexed by side, place or court slot.
 template <class Table>
