@@ -72,37 +72,44 @@ class Rng {
 
   void seed(std::uint32_t seed) {
     engine_.seed(seed);
+    drawnBefore_ += static_cast<std::int64_t>(taken_) - kBlock;  // the rest of the block is dropped
     taken_ = kBlock;
   }
 
+  // A draw takes the block's next fraction; the end of the block and scripted fractions (while any
+  // wait, the end is held at 0) take the slow path.
   float next() {
-    ++draws_;
-    // The scripted queue is looked at only when tests have put fractions in it.
-    if (scripted_count_ != 0) [[unlikely]]
-      return nextScripted();
-    if (taken_ == kBlock) [[unlikely]]
-      refill();
-    return fractions_[taken_++];
+    if (taken_ < end_) [[likely]]
+      return fractions_[taken_++];
+    return nextSlow();
   }
 
   // Queues fractions to be returned by the next draws.
   void script(std::initializer_list<float> fractions) {
     scripted_.insert(scripted_.end(), fractions);
-    scripted_count_ = scripted_.size();
+    if (!scripted_.empty()) end_ = 0;
   }
   void script(float fraction) {
     scripted_.push_back(fraction);
-    scripted_count_ = scripted_.size();
+    end_ = 0;
   }
   std::size_t scriptedLeft() const { return scripted_.size(); }
-  std::uint64_t draws() const { return draws_; }
+  std::uint64_t draws() const {
+    return static_cast<std::uint64_t>(drawnBefore_ + static_cast<std::int64_t>(taken_)) + scriptedTaken_;
+  }
 
  private:
-  float nextScripted() {
-    float f = scripted_.front();
-    scripted_.pop_front();
-    scripted_count_ = scripted_.size();
-    return f;
+  float nextSlow() {
+    if (!scripted_.empty()) {
+      const float f = scripted_.front();
+      scripted_.pop_front();
+      ++scriptedTaken_;
+      if (scripted_.empty()) end_ = kBlock;
+      return f;
+    }
+    drawnBefore_ += taken_;
+    refill();
+    return fractions_[taken_++];
   }
 
   // The fractions of the engine's next block of numbers, made all at once: a draw takes the next.
@@ -112,9 +119,12 @@ class Rng {
   MersenneTwister engine_;
   float fractions_[kBlock] = {};
   std::uint32_t taken_ = kBlock;  // fractions_ taken so far
+  std::uint32_t end_ = kBlock;    // kBlock, or 0 while scripted fractions wait
   std::deque<float> scripted_;
-  std::size_t scripted_count_ = 0;  // scripted_.size(), kept beside the engine for the draw's check
-  std::uint64_t draws_ = 0;
+  // Draws so far: drawnBefore_ + taken_ from the generator (drawnBefore_ counts the blocks before the
+  // current one, less the fractions a seed dropped) and scriptedTaken_ scripted ones.
+  std::int64_t drawnBefore_ = -static_cast<std::int64_t>(kBlock);
+  std::uint64_t scriptedTaken_ = 0;
 };
 
 // The seed for start-up: RUDUVADODU_SEED when set, else the clock.

@@ -232,4 +232,15 @@ TEST(Rng, FractionsAreTheStandardsNumbersCutTo24Bits) {
     ASSERT_EQ(rng.next(), fraction(standard())) << i;
   }
   EXPECT_EQ(rng.draws(), 2701u);
+  // Fractions scripted just as a block runs out (an empty script changes nothing) come first, then the
+  // next block.
+  base::Rng atEnd(5);
+  std::mt19937 next(5);
+  for (int i = 0; i < 624; ++i) ASSERT_EQ(atEnd.next(), fraction(next()));
+  atEnd.script({});
+  atEnd.script({0.125f, 0.375f});
+  EXPECT_EQ(atEnd.next(), 0.125f);
+  EXPECT_EQ(atEnd.next(), 0.375f);
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(atEnd.next(), fraction(next())) << i;
+  EXPECT_EQ(atEnd.draws(), 636u);
 }
