@@ -34,12 +34,16 @@ bool WriteAllAt(int fd, const char* data, std::size_t size, std::size_t offset) 
 }  // namespace
 
 RecordFile::RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal)
-    : path_(journal ? journal->Resolve(path) : ResolveCase(path)),
-      recordLength_(recordLength),
-      journal_(journal) {
+    : path_(path), recordLength_(recordLength), journal_(journal) {
   if (recordLength_ == 0) throw FileError("record length 0 for " + path_);
-  if (journal_) journal_->AcceptResolvedPath(path_);
+  // The name as given is opened first: a file that opens so is the one the search would find, and is
+  // not looked up again. Only a name that does not open is searched for without regard to case.
   file_ = std::fopen(path_.c_str(), "r+b");
+  if (!file_) {
+    path_ = journal ? journal->Resolve(path) : ResolveCase(path);
+    if (path_ != path) file_ = std::fopen(path_.c_str(), "r+b");
+  }
+  if (journal_) journal_->AcceptResolvedPath(path_);
   if (!file_) {
     std::error_code ec;
     if (fs::is_directory(path_, ec)) throw FileError("cannot open folder as file: " + path_);
@@ -125,10 +129,12 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
 
 std::uint64_t RecordFile::length() {
   if (inMemory_) return image_.size();
-  std::fflush(file_);
-  at_ = -1;
-  if (fseeko(file_, 0, SEEK_END) != 0) throw FileError("seek failed in " + path_);
-  return static_cast<std::uint64_t>(ftello(file_));
+  // Written bytes still in the stream's buffer go out first; the length is then the file's own, and
+  // the stream's position is left where it was.
+  if (lastWasWrite_) std::fflush(file_);
+  struct stat info {};
+  if (::fstat(fileno(file_), &info) != 0) throw FileError("cannot read " + path_);
+  return static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
 }
 
 std::string RecordFile::readAll() {

@@ -106,6 +106,26 @@ TEST(RecordFile, NamesAreMatchedWithoutRegardToCase) {
   EXPECT_EQ(base::ResolveCase(dir.file("seasons/New")), dir.file("Seasons/New"));
 }
 
+// A name that does not open as given opens the file that differs only in case (no second file), and
+// the length counts records still in the stream's buffer.
+TEST(RecordFile, OpensTheExistingFileWhateverTheCaseAndCountsBufferedWrites) {
+  testsupport::TempFolder dir;
+  { std::ofstream(dir.file("ZQTEAMS")) << "abcdefgh"; }
+  {
+    base::RecordFile f(dir.file("zqTeams"), 4);
+    EXPECT_EQ(f.path(), dir.file("ZQTEAMS"));
+    EXPECT_EQ(f.length(), 8u);
+    f.write(2, "WXYZ", 4);
+    f.write(3, "12", 2);
+    EXPECT_EQ(f.length(), 10u);
+    char back[4];
+    f.read(2, back, 4);
+    EXPECT_EQ(std::string(back, 4), "WXYZ");
+  }
+  EXPECT_EQ(ReadAll(dir.file("ZQTEAMS")), "abcdWXYZ12");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("zqTeams")));
+}
+
 TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {
   testsupport::TempFolder dir;
   std::string path = dir.file("SKED");
