@@ -222,6 +222,8 @@ namespace {
 // place: only the pages that differ are written, then the file is cut to the image's length.
 void WriteChangedPages(const std::string& path, const std::string& old, const std::string& image) {
   constexpr std::size_t kPage = 4096;
+  // A file that holds the image already is not touched (an empty image still creates a missing file).
+  if (!image.empty() && image == old) return;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) throw FileError("cannot open " + path);
   auto pwriteAll = [&](std::size_t from, std::size_t to) {
@@ -252,6 +254,20 @@ void WriteChangedPages(const std::string& path, const std::string& old, const st
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
                        const std::function<void(RecordFile&)>& build, RollbackJournal* journal) {
   const std::string target = journal ? journal->Resolve(path) : ResolveCase(path);
+  if (journal) {
+    if (const std::string* known = journal->KnownContents(target)) {
+      // The journal holds what the file holds (it wrote or read it whole): the file is there and is
+      // neither read nor looked at again.
+      std::string image;
+      {
+        RecordFile file(RecordFile::InMemory{}, target, recordLength, keepOldBytes ? *known : std::string());
+        build(file);
+        image = std::move(file.image_);
+      }
+      RewriteFileInPlace(target, *known, image, *journal);
+      return;
+    }
+  }
   const std::string temp = target + ".new~";
   std::error_code ec;
   const fs::file_status old = fs::status(target, ec);
@@ -304,7 +320,14 @@ void RewriteFileInPlace(const std::string& path, const std::string& old, const s
   const std::string target = journal.Resolve(path);
   journal.AcceptResolvedPath(target);
   journal.BeforeReplace(target);
-  WriteChangedPages(target, old, image);
+  try {
+    WriteChangedPages(target, old, image);
+  } catch (...) {
+    journal.ForgetContents(target);
+    throw;
+  }
+  // `old` may be the journal's own copy, which this replaces: it is not used after.
+  journal.KnowContents(target, image);
   journal.AfterWrite();
 }
 

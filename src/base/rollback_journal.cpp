@@ -285,6 +285,8 @@ std::string RollbackJournal::RelativeToFolder(const std::string& full) const {
 }
 
 std::string RollbackJournal::Resolve(const std::string& path) {
+  // A path met before in this procedure names the same file: its folder belongs to the procedure.
+  if (auto known = paths_.find(path); known != paths_.end()) return known->second.full;
   // Only a name directly in the folder as the journal was given it.
   std::size_t start = folder_.size();
   if (path.compare(0, folder_.size(), folder_) != 0) return ResolveCase(path);
@@ -432,7 +434,25 @@ void RollbackJournal::Seal() {
 void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length) {
   Protect(path, offset, length);
   Seal();
-  written_.insert(paths_.at(path).full);
+  const std::string& full = paths_.at(path).full;
+  written_.insert(full);
+  contents_.erase(full);
+}
+
+const std::string* RollbackJournal::KnownContents(const std::string& path) const {
+  const auto known = paths_.find(path);
+  const auto found = contents_.find(known != paths_.end() ? known->second.full : path);
+  return found != contents_.end() ? &found->second : nullptr;
+}
+
+void RollbackJournal::KnowContents(const std::string& path, std::string bytes) {
+  AcceptResolvedPath(path);
+  contents_[paths_.at(path).full] = std::move(bytes);
+}
+
+void RollbackJournal::ForgetContents(const std::string& path) {
+  const auto known = paths_.find(path);
+  contents_.erase(known != paths_.end() ? known->second.full : path);
 }
 
 void RollbackJournal::BeforeReplace(const std::string& path) {

@@ -61,6 +61,15 @@ class RollbackJournal {
   // folder, when the journal file is new).
   void Seal();
 
+  // The whole contents of a file of the folder, when the journal knows them: the file was last written
+  // whole (RewriteFileInPlace) or read whole by a caller that told it (KnowContents). The folder belongs
+  // to the procedure while the journal is open, so its files change only through the journal: what a
+  // file holds need not be read back. Null when not known; a write of part of the file forgets it.
+  const std::string* KnownContents(const std::string& path) const;
+  // Notes that the file at `path` (resolved, inside the folder) holds `bytes` now.
+  void KnowContents(const std::string& path, std::string bytes);
+  void ForgetContents(const std::string& path);
+
   // The hooks of the record-file layer around one data write (an in-place write, or the rename of a
   // rewritten file).
   void BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length);
@@ -116,9 +125,10 @@ class RollbackJournal {
   std::map<std::string, FileState> files_;  // by path relative to the folder
   std::map<std::string, KnownPath> paths_;  // by the path as callers give it
   bool listed_ = false;
-  std::map<std::string, std::string> listing_;  // the folder's file names by their lower-case form
-  std::set<std::string> written_;               // full paths of the files written
-  std::string pending_;                         // entries not yet in the journal file
+  std::map<std::string, std::string> listing_;   // the folder's file names by their lower-case form
+  std::set<std::string> written_;                // full paths of the files written
+  std::map<std::string, std::string> contents_;  // the whole contents of files, by full path
+  std::string pending_;                          // entries not yet in the journal file
   int fd_ = -1;
   std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far
   bool committed_ = false;
