@@ -157,6 +157,27 @@ std::string RecordFile::readAll() {
   return bytes;
 }
 
+void SlotRun::load(RecordFile& file, std::int64_t first, std::int64_t last, std::int64_t most) {
+  bytes_.clear();
+  if (first < 1 || last < first || last - first >= most) return;
+  first_ = first;
+  recordLength_ = file.recordLength();
+  bytes_.resize(static_cast<std::size_t>(last - first + 1) * recordLength_);
+  file.read(first, bytes_.data(), bytes_.size());
+}
+
+bool SlotRun::take(std::int64_t n, void* dest, std::size_t size) const {
+  if (bytes_.empty() || n < first_) return false;
+  const auto at = static_cast<std::size_t>(n - first_) * recordLength_;
+  if (at > bytes_.size() || size > bytes_.size() - at) return false;
+  std::memcpy(dest, bytes_.data() + at, size);
+  return true;
+}
+
+void ReadSlot(RecordFile& file, const SlotRun& run, std::int64_t n, void* dest, std::size_t size) {
+  if (!run.take(n, dest, size)) file.read(n, dest, size);
+}
+
 void RecordFile::flush() {
   if (inMemory_) return;
   if (std::fflush(file_) != 0) throw FileError("write failed in " + path_);

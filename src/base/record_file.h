@@ -71,6 +71,25 @@ class RecordFile {
   bool lastWasWrite_ = false;  // the last transfer was a write (a read after it must seek)
 };
 
+// Slots first..last of a record file read in one pass (zeros past the end of the file), from which the
+// records of a run of slots are taken without a read each: a team's players lie in a run of slots.
+class SlotRun {
+ public:
+  // Reads the slots when they are no more than `most`; otherwise the run holds nothing.
+  void load(RecordFile& file, std::int64_t first, std::int64_t last, std::int64_t most);
+  // Copies `size` bytes from the start of slot n into dest, as RecordFile::read gives them, when the
+  // run holds them all; false (dest untouched) otherwise.
+  bool take(std::int64_t n, void* dest, std::size_t size) const;
+
+ private:
+  std::int64_t first_ = 0;
+  std::size_t recordLength_ = 0;
+  std::string bytes_;
+};
+
+// Reads `size` bytes of slot n into dest from the run when it holds them, else from the file.
+void ReadSlot(RecordFile& file, const SlotRun& run, std::int64_t n, void* dest, std::size_t size);
+
 // Rewrites a whole file safely: builds the new file's bytes in memory (so that slots written in any
 // order cost no seek), writes them beside the old one ("<name>.new~") in one pass, makes it
 // durable, renames it over the old one and makes the rename durable, so that a crash never leaves half a

@@ -126,6 +126,31 @@ TEST(RecordFile, OpensTheExistingFileWhateverTheCaseAndCountsBufferedWrites) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("zqTeams")));
 }
 
+// Records taken from a run of slots read in one pass are the bytes a read of each slot gives, zeros
+// past the end of the file included; what the run does not hold is read from the file.
+TEST(RecordFile, SlotRunGivesTheBytesOfReadingEachSlot) {
+  testsupport::TempFolder dir;
+  { std::ofstream(dir.file("RUN")) << "0123456789abcdefghijKLM"; }  // slots of 5; the fifth is partial
+  base::RecordFile f(dir.file("RUN"), 5);
+  base::SlotRun run;
+  run.load(f, 2, 6, 5);
+  for (std::int64_t n = 1; n <= 7; ++n) {
+    for (std::size_t size : {std::size_t{3}, std::size_t{5}, std::size_t{7}}) {
+      char fromFile[7], fromRun[7];
+      std::memset(fromRun, '?', sizeof fromRun);
+      f.read(n, fromFile, size);
+      base::ReadSlot(f, run, n, fromRun, size);
+      EXPECT_EQ(std::string(fromRun, size), std::string(fromFile, size)) << n << " " << size;
+      // The run holds slots 2 to 6 whole; a record reaching past slot 6 is not in it.
+      EXPECT_EQ(run.take(n, fromRun, size), n >= 2 && (n < 6 || (n == 6 && size <= 5))) << n << " " << size;
+    }
+  }
+  base::SlotRun wide;
+  wide.load(f, 1, 6, 5);  // six slots where five at most are wanted: nothing is read
+  char byte = 0;
+  EXPECT_FALSE(wide.take(1, &byte, 1));
+}
+
 TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {
   testsupport::TempFolder dir;
   std::string path = dir.file("SKED");
