@@ -127,6 +127,63 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   lastWasWrite_ = true;
 }
 
+void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
+  if (records.empty()) return;
+  if (inMemory_) {
+    for (const SlotBytes& r : records) write(r.slot, r.data, r.size);
+    return;
+  }
+  std::int64_t first = records.front().slot;
+  std::uint64_t end = 0;
+  for (const SlotBytes& r : records) {
+    if (r.slot < 1) throw FileError("bad record number in " + path_);
+    first = std::min(first, r.slot);
+    end = std::max<std::uint64_t>(end, static_cast<std::uint64_t>(r.slot - 1) * recordLength_ + r.size);
+  }
+  const std::uint64_t start = static_cast<std::uint64_t>(first - 1) * recordLength_;
+  // The span's bytes as the file holds them (zeros past its end), and as the records leave them.
+  const std::uint64_t oldLength = length();
+  std::string old(static_cast<std::size_t>(end - start), '\0');
+  read(first, old.data(), old.size());
+  std::string image = old;
+  for (const SlotBytes& r : records) {
+    std::memcpy(image.data() + (static_cast<std::uint64_t>(r.slot - 1) * recordLength_ - start), r.data,
+                r.size);
+  }
+  // Blocks that differ, or lie past the file's end, are written; runs of them are joined across short
+  // stretches that do not, as one write costs more than a few bytes written again.
+  constexpr std::size_t kBlock = 64;
+  constexpr std::size_t kJoin = 4096;
+  const std::size_t size = image.size();
+  const std::size_t inFile =
+      oldLength > start ? static_cast<std::size_t>(std::min<std::uint64_t>(oldLength - start, size)) : 0;
+  auto differs = [&](std::size_t at) {
+    const std::size_t stop = std::min(at + kBlock, size);
+    return stop > inFile || std::memcmp(image.data() + at, old.data() + at, stop - at) != 0;
+  };
+  std::size_t runStart = 0, runEnd = 0;  // the run being gathered, empty when equal
+  auto writeRun = [&] {
+    if (runEnd == runStart) return;
+    const std::uint64_t offset = start + runStart;
+    if (journal_) journal_->BeforeWrite(path_, offset, runEnd - runStart);
+    if (!WriteAllAt(fileno(file_), image.data() + runStart, runEnd - runStart,
+                    static_cast<std::size_t>(offset)))
+      throw FileError("write failed in " + path_);
+    runStart = runEnd = 0;
+  };
+  lastWasWrite_ = false;
+  at_ = -1;
+  for (std::size_t at = 0; at < size; at += kBlock) {
+    if (!differs(at)) continue;
+    const std::size_t stop = std::min(at + kBlock, size);
+    if (runEnd != runStart && at - runEnd > kJoin) writeRun();
+    if (runEnd == runStart) runStart = at;
+    runEnd = stop;
+  }
+  writeRun();
+  if (journal_) journal_->AfterWrites(static_cast<int>(records.size()));
+}
+
 std::uint64_t RecordFile::length() {
   if (inMemory_) return image_.size();
   // Written bytes still in the stream's buffer go out first; the length is then the file's own, and

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace base {
 
@@ -44,6 +45,19 @@ class RecordFile {
   void writeRecord(std::int64_t n, const R& record) {
     write(n, &record, sizeof(R));
   }
+
+  // One record of a batch: `size` bytes for the start of slot `slot`.
+  struct SlotBytes {
+    std::int64_t slot;
+    const void* data;
+    std::size_t size;
+  };
+  // Writes the records in their order, leaving the file as their writes one after another would, with
+  // one read of the slots they span and one positioned write for each run of bytes that changes (none
+  // when nothing changes; the bytes of a slot behind its record keep what they held). Meant for records
+  // that lie close together. Under a journal each run is kept before it is written, and the batch
+  // counts as its records' writes for the test hook.
+  void writeBatch(const std::vector<SlotBytes>& records);
 
   std::uint64_t length();
   // The whole file's bytes, read in one pass (for readers of many slots).

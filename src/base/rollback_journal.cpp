@@ -461,11 +461,12 @@ void RollbackJournal::BeforeReplace(const std::string& path) {
   written_.insert(paths_.at(path).full);
 }
 
-void RollbackJournal::AfterWrite() {
-  ++writes_;
-  if (stopAfter_ > 0 && writes_ == stopAfter_) {
+void RollbackJournal::AfterWrites(int count) {
+  const int before = writes_;
+  writes_ += count;
+  if (stopAfter_ > before && stopAfter_ <= writes_) {
     stopped_ = true;
-    throw JournalStopped("stopped after data write " + std::to_string(writes_));
+    throw JournalStopped("stopped after data write " + std::to_string(stopAfter_));
   }
 }
 

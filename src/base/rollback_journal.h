@@ -74,7 +74,10 @@ class RollbackJournal {
   // rewritten file).
   void BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length);
   void BeforeReplace(const std::string& path);
-  void AfterWrite();
+  void AfterWrite() { AfterWrites(1); }
+  // After one or no data write that stands for `count` record writes (a batch): the test hook counts
+  // them all, and stops after the batch when its write lies among them.
+  void AfterWrites(int count);
 
   // Syncs every file written and the folders that hold them, removes the journal file and syncs the
   // folder. Errors are FileError (the

@@ -84,8 +84,12 @@ void CollectSaveWrites(Program& p, int slot, int team, std::vector<SlotWrite>& w
   }
 }
 
-// Makes the writes, file by file (each file opened once, its writes in their order), all or nothing
-// under the league journal.
+// The most slots one batch of a file's writes may span: a batch is read and written as a run of slots.
+constexpr int kBatchSlots = 64;
+
+// Makes the writes, file by file (each file opened once), all or nothing under the league journal. The
+// writes of a file go out in batches of records that lie close together, in their order: each batch is
+// read in one pass and only the bytes that change are written, as the writes one by one would leave them.
 void MakeSaveWrites(Program& p, std::vector<SlotWrite>& writes) {
   if (writes.empty()) return;
   std::stable_sort(writes.begin(), writes.end(),
@@ -101,24 +105,48 @@ void MakeSaveWrites(Program& p, std::vector<SlotWrite>& writes) {
       {ZQLOAD::LeagueFilePath(folder, kTeamFileName), kTeamRecordLength},
       {ZQLOAD::LeagueFilePath(folder, kDailyLineupFileName), kDailyLineupRecordLength}};
 
+  // The batches in their order: a write joins the batch before it when it is of the same file and the
+  // batch then spans no more than kBatchSlots slots.
+  struct Batch {
+    SaveFile file;
+    int first, last;    // slots
+    std::uint64_t end;  // byte offset past its last record
+    std::vector<base::RecordFile::SlotBytes> records;
+  };
+  std::vector<Batch> batches;
+  for (const SlotWrite& w : writes) {
+    const std::uint64_t end = static_cast<std::uint64_t>(w.slot - 1) * targets[w.file].slotLength + w.size;
+    if (!batches.empty()) {
+      Batch& b = batches.back();
+      const int first = std::min(b.first, w.slot), last = std::max(b.last, w.slot);
+      if (b.file == w.file && last - first < kBatchSlots) {
+        b.first = first;
+        b.last = last;
+        b.end = std::max(b.end, end);
+        b.records.push_back({w.slot, w.data, w.size});
+        continue;
+      }
+    }
+    batches.push_back({w.file, w.slot, w.slot, end, {{w.slot, w.data, w.size}}});
+  }
+
   storage::LeagueJournalScope scope(p);
   base::RollbackJournal& journal = scope.journal();
-  for (const SlotWrite& w : writes) {
-    const Target& target = targets[w.file];
-    journal.Protect(target.path, static_cast<std::uint64_t>(w.slot - 1) * target.slotLength, w.size);
+  for (const Batch& b : batches) {
+    const std::uint64_t start = static_cast<std::uint64_t>(b.first - 1) * targets[b.file].slotLength;
+    journal.Protect(targets[b.file].path, start, b.end - start);
   }
   journal.Seal();
 
-  // Each write is flushed before the next (the journal asks for it), so a full disk is not passed over.
   std::unique_ptr<base::RecordFile> open;
   SaveFile openFile = kSaveFiles;
-  for (const SlotWrite& w : writes) {
-    if (w.file != openFile) {
+  for (const Batch& b : batches) {
+    if (b.file != openFile) {
       open.reset();
-      open = std::make_unique<base::RecordFile>(targets[w.file].path, targets[w.file].slotLength, &journal);
-      openFile = w.file;
+      open = std::make_unique<base::RecordFile>(targets[b.file].path, targets[b.file].slotLength, &journal);
+      openFile = b.file;
     }
-    open->write(w.slot, w.data, w.size);
+    open->writeBatch(b.records);
   }
   open.reset();
   scope.Commit();

@@ -9,6 +9,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rng.h"
+#include "base/rollback_journal.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -149,6 +150,52 @@ TEST(RecordFile, SlotRunGivesTheBytesOfReadingEachSlot) {
   wide.load(f, 1, 6, 5);  // six slots where five at most are wanted: nothing is read
   char byte = 0;
   EXPECT_FALSE(wide.take(1, &byte, 1));
+}
+
+// A batch of records leaves the file as their writes one after another do: the same slot written twice
+// keeps the later record, the bytes of a slot behind its record keep what they held, records past the
+// end lengthen the file, and a batch that changes nothing leaves the file as it was.
+TEST(RecordFile, BatchOfRecordsLeavesTheBytesOfWritingThemOneByOne) {
+  testsupport::TempFolder dir;
+  const std::string start = "abcdefghijklmnopqrstuvwxyz0123";  // six slots of 5
+  using Batch = std::vector<std::pair<std::int64_t, std::string>>;
+  const Batch cases[] = {
+      {{2, "XY"}, {3, "Z"}, {2, "Q"}},               // the same slot again
+      {{6, "....."}, {8, "tail"}},                   // past the end, with a gap
+      {{1, "abc"}, {4, "pqr"}},                      // bytes the file holds already
+      {{5, "U"}, {1, "V"}, {6, "W"}, {3, "mnopq"}},  // out of order
+  };
+  for (const Batch& batch : cases) {
+    for (const char* name : {"ONE", "BATCH"}) std::ofstream(dir.file(name)) << start;
+    {
+      base::RecordFile one(dir.file("ONE"), 5);
+      for (const auto& [slot, text] : batch) one.write(slot, text.data(), text.size());
+      base::RecordFile together(dir.file("BATCH"), 5);
+      std::vector<base::RecordFile::SlotBytes> records;
+      for (const auto& [slot, text] : batch) records.push_back({slot, text.data(), text.size()});
+      together.writeBatch(records);
+    }
+    EXPECT_EQ(ReadAll(dir.file("BATCH")), ReadAll(dir.file("ONE"))) << batch.front().second;
+  }
+  // Under a journal the batch counts as its records' writes: the test hook stops after the batch that
+  // holds the chosen write, and the journal puts the old bytes back.
+  std::ofstream(dir.file("BATCH")) << start;
+  for (int stop = 1; stop <= 3; ++stop) {
+    base::RollbackJournal journal(dir.path(), "JOURNAL");
+    journal.StopAfterWrites(stop);
+    base::RecordFile file(dir.file("BATCH"), 5, &journal);
+    const std::vector<base::RecordFile::SlotBytes> first = {{1, "A", 1}, {2, "B", 1}}, second = {{3, "C", 1}};
+    EXPECT_THROW(
+        {
+          file.writeBatch(first);
+          file.writeBatch(second);
+        },
+        base::JournalStopped);
+    EXPECT_EQ(journal.DataWrites(), stop <= 2 ? 2 : 3);
+    EXPECT_EQ(ReadAll(dir.file("BATCH")).substr(0, 11), stop <= 2 ? "AbcdeBghijk" : "AbcdeBghijC");
+  }
+  EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), "JOURNAL"));
+  EXPECT_EQ(ReadAll(dir.file("BATCH")), start);
 }
 
 TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {
