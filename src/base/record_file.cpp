@@ -39,14 +39,17 @@ RecordFile::RecordFile(const std::string& path, std::size_t recordLength, Rollba
   // The name as given is opened first: a file that opens so is the one the search would find, and is
   // not looked up again. Only a name that does not open is searched for without regard to case.
   file_ = std::fopen(path_.c_str(), "r+b");
+  int error = file_ ? 0 : errno;
   if (!file_) {
     path_ = journal ? journal->Resolve(path) : ResolveCase(path);
-    if (path_ != path) file_ = std::fopen(path_.c_str(), "r+b");
+    if (path_ != path) {
+      file_ = std::fopen(path_.c_str(), "r+b");
+      error = file_ ? 0 : errno;
+    }
   }
   if (journal_) journal_->AcceptResolvedPath(path_);
   if (!file_) {
-    std::error_code ec;
-    if (fs::is_directory(path_, ec)) throw FileError("cannot open folder as file: " + path_);
+    if (error == EISDIR) throw FileError("cannot open folder as file: " + path_);
     if (journal_) {
       // The file is created: the journal knows first that it was missing.
       journal_->Protect(path_, 0, 0);
@@ -428,6 +431,10 @@ void CopyFileSafely(const std::string& from, const std::string& to) {
 }
 
 std::uint64_t FileLength(const std::string& path) {
+  // The name as given first: a file found so needs no search.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    return static_cast<std::uint64_t>(info.st_size);
   std::error_code ec;
   auto size = fs::file_size(ResolveCase(path), ec);
   return ec ? 0 : static_cast<std::uint64_t>(size);

@@ -198,6 +198,21 @@ TEST(RecordFile, BatchOfRecordsLeavesTheBytesOfWritingThemOneByOne) {
   EXPECT_EQ(ReadAll(dir.file("BATCH")), start);
 }
 
+// A folder, named as it is or in another case, is refused as a record file and nothing is created; a
+// length or an existence asked of a name in another case finds the file.
+TEST(RecordFile, FolderIsRefusedAndNamesInAnotherCaseAreFound) {
+  testsupport::TempFolder dir;
+  std::filesystem::create_directory(dir.file("Folder"));
+  for (const char* name : {"Folder", "FOLDER"})
+    EXPECT_THROW(base::RecordFile(dir.file(name), 5), base::FileError);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("FOLDER")));
+  { std::ofstream(dir.file("Data")) << "12345"; }
+  EXPECT_EQ(base::FileLength(dir.file("DATA")), 5u);
+  EXPECT_EQ(base::FileLength(dir.file("Folder")), 0u);
+  EXPECT_TRUE(base::PathExists(dir.file("data")));
+  EXPECT_FALSE(base::PathExists(dir.file("none")));
+}
+
 TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {
   testsupport::TempFolder dir;
   std::string path = dir.file("SKED");
