@@ -389,6 +389,11 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
   }
 }
 
+bool RollbackJournal::Noted(const std::string& path) const {
+  const auto known = paths_.find(path);
+  return known != paths_.end() && files_.count(known->second.relative) != 0;
+}
+
 void RollbackJournal::ProtectWholeFile(const std::string& path) {
   std::string full, relative;
   FileState& state = Note(path, full, relative);

@@ -47,6 +47,8 @@ class RollbackJournal {
   // the start and was not kept before). Can be called for every range before the first write, so that
   // one sync serves them all; writes through the record-file layer keep what was not declared.
   void Protect(const std::string& path, std::uint64_t offset, std::uint64_t length);
+  // Whether the state of the file at the start was noted already (by a Protect or a write).
+  bool Noted(const std::string& path) const;
   // Keeps a whole file as it is now (or its absence), for a rewrite of the whole file.
   void ProtectWholeFile(const std::string& path);
   // Tells the journal that `full` is a path already resolved (ResolveCase): it is not searched for
