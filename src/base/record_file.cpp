@@ -69,14 +69,18 @@ RecordFile::~RecordFile() {
   if (file_) std::fclose(file_);
 }
 
-void RecordFile::read(std::int64_t n, void* dest, std::size_t size) {
+void RecordFile::read(std::int64_t n, void* dest, std::size_t size) { readCounted(n, dest, size); }
+
+std::size_t RecordFile::readCounted(std::int64_t n, void* dest, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
   std::memset(dest, 0, size);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));
   if (inMemory_) {
     const auto at = static_cast<std::size_t>(offset);
-    if (at < image_.size()) std::memcpy(dest, image_.data() + at, std::min(size, image_.size() - at));
-    return;
+    if (at >= image_.size()) return 0;
+    const std::size_t got = std::min(size, image_.size() - at);
+    std::memcpy(dest, image_.data() + at, got);
+    return got;
   }
   // Read straight from the file at the slot's offset (one call, no seek): written bytes still in the
   // stream's buffer go out first.
@@ -93,6 +97,7 @@ void RecordFile::read(std::int64_t n, void* dest, std::size_t size) {
     if (n == 0) break;  // a short read leaves zeros
     got += static_cast<std::size_t>(n);
   }
+  return got;
 }
 
 void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
@@ -144,10 +149,10 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
     end = std::max<std::uint64_t>(end, static_cast<std::uint64_t>(r.slot - 1) * recordLength_ + r.size);
   }
   const std::uint64_t start = static_cast<std::uint64_t>(first - 1) * recordLength_;
-  // The span's bytes as the file holds them (zeros past its end), and as the records leave them.
-  const std::uint64_t oldLength = length();
+  // The span's bytes as the file holds them (zeros past its end: `inFile` bytes lie within it), and as
+  // the records leave them.
   std::string old(static_cast<std::size_t>(end - start), '\0');
-  read(first, old.data(), old.size());
+  const std::size_t inFile = readCounted(first, old.data(), old.size());
   std::string image = old;
   for (const SlotBytes& r : records) {
     std::memcpy(image.data() + (static_cast<std::uint64_t>(r.slot - 1) * recordLength_ - start), r.data,
@@ -158,8 +163,6 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
   constexpr std::size_t kBlock = 64;
   constexpr std::size_t kJoin = 4096;
   const std::size_t size = image.size();
-  const std::size_t inFile =
-      oldLength > start ? static_cast<std::size_t>(std::min<std::uint64_t>(oldLength - start, size)) : 0;
   auto differs = [&](std::size_t at) {
     const std::size_t stop = std::min(at + kBlock, size);
     return stop > inFile || std::memcmp(image.data() + at, old.data() + at, stop - at) != 0;

@@ -74,6 +74,8 @@ class RecordFile {
   // A file built in memory: its bytes are `image`, written out whole by its owner.
   struct InMemory {};
   RecordFile(InMemory, std::string path, std::size_t recordLength, std::string image);
+  // read(), giving the count of the bytes that lay within the file (the rest are zeros).
+  std::size_t readCounted(std::int64_t n, void* dest, std::size_t size);
 
   std::string path_;
   std::size_t recordLength_;
