@@ -348,7 +348,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
         build(file);
         image = std::move(file.image_);
       }
-      RewriteFileInPlace(target, *known, image, *journal);
+      RewriteFileInPlace(target, *known, std::move(image), *journal);
       return;
     }
   }
@@ -370,7 +370,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
       build(file);
       image = std::move(file.image_);
     }
-    RewriteFileInPlace(target, oldBytes, image, *journal);
+    RewriteFileInPlace(target, oldBytes, std::move(image), *journal);
     return;
   }
 
@@ -399,7 +399,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
   SyncFolder(fs::path(target).parent_path().string());
 }
 
-void RewriteFileInPlace(const std::string& path, const std::string& old, const std::string& image,
+void RewriteFileInPlace(const std::string& path, const std::string& old, std::string image,
                         RollbackJournal& journal) {
   const std::string target = journal.Resolve(path);
   journal.AcceptResolvedPath(target);
@@ -411,7 +411,7 @@ void RewriteFileInPlace(const std::string& path, const std::string& old, const s
     throw;
   }
   // `old` may be the journal's own copy, which this replaces: it is not used after.
-  journal.KnowContents(target, image);
+  journal.KnowContents(target, std::move(image));
   journal.AfterWrite();
 }
 

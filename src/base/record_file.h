@@ -122,7 +122,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
 // Under a rollback journal: writes `image` as the whole file `path`, whose bytes the caller holds as
 // `old`, in place as RewriteRecordFile does there (the whole old file kept in the journal, only the
 // pages that change written, the file cut to the image's length), without reading or building it again.
-void RewriteFileInPlace(const std::string& path, const std::string& old, const std::string& image,
+void RewriteFileInPlace(const std::string& path, const std::string& old, std::string image,
                         RollbackJournal& journal);
 
 // Copies the file `from` over `to` through RewriteRecordFile: `to` is either the old file or a whole copy.

@@ -455,6 +455,15 @@ void RollbackJournal::KnowContents(const std::string& path, std::string bytes) {
   contents_[paths_.at(path).full] = std::move(bytes);
 }
 
+bool RollbackJournal::TakeContents(const std::string& path, std::string& bytes) {
+  const auto known = paths_.find(path);
+  const auto found = contents_.find(known != paths_.end() ? known->second.full : path);
+  if (found == contents_.end()) return false;
+  bytes = std::move(found->second);
+  contents_.erase(found);
+  return true;
+}
+
 void RollbackJournal::ForgetContents(const std::string& path) {
   const auto known = paths_.find(path);
   contents_.erase(known != paths_.end() ? known->second.full : path);

@@ -70,6 +70,9 @@ class RollbackJournal {
   const std::string* KnownContents(const std::string& path) const;
   // Notes that the file at `path` (resolved, inside the folder) holds `bytes` now.
   void KnowContents(const std::string& path, std::string bytes);
+  // Moves the known contents of the file into `bytes` and forgets them (for a caller that rewrites the
+  // file from them, which makes them known again); false, `bytes` untouched, when they are not known.
+  bool TakeContents(const std::string& path, std::string& bytes);
   void ForgetContents(const std::string& path);
 
   // The hooks of the record-file layer around one data write (an in-place write, or the rename of a

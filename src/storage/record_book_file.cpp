@@ -91,9 +91,9 @@ std::string LoadRecordBook(Program& p) {
     // of it is not read again, and what is read is told to it.
     base::RollbackJournal* journal =
         side.RecordsFolder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr;
-    if (const std::string* known = journal ? journal->KnownContents(path) : nullptr) {
-      bytes = *known;
-    } else {
+    // A booking rewrites the book from the bytes it loads, which the journal then knows again: they are
+    // taken, not copied.
+    if (!journal || !journal->TakeContents(path, bytes)) {
       base::RecordFile file(path, kRecordBookRecordLength);
       // Read in one pass; a slot past the end reads as zeros.
       bytes = file.readAll();
@@ -175,7 +175,8 @@ void SaveRecordBook(Program& p, const std::string& loadedBytes) {
       std::memcpy(image.data() + at, &p.sideFiles.RecordBookAt(row, column), sizeof(RecordBookRow));
     }
   }
-  base::RewriteFileInPlace(LeagueFilePath(folder, kRecordBookFileName), loadedBytes, image, *journal);
+  base::RewriteFileInPlace(LeagueFilePath(folder, kRecordBookFileName), loadedBytes, std::move(image),
+                           *journal);
 }
 
 }  // namespace ZQLOAD

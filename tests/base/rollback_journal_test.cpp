@@ -150,6 +150,14 @@ TEST_F(JournalTest, RewriteFromKnownContentsGivesTheBytesOfARewriteFromTheFile) 
     rewrite(1, "C");
     EXPECT_EQ(ReadAll(path), "CBole12345zz");
     EXPECT_EQ(*journal.KnownContents(path), "CBole12345zz");
+    // Taken contents are forgotten: the next rewrite reads the file again.
+    std::string taken;
+    EXPECT_TRUE(journal.TakeContents(path, taken));
+    EXPECT_EQ(taken, "CBole12345zz");
+    EXPECT_EQ(journal.KnownContents(path), nullptr);
+    EXPECT_FALSE(journal.TakeContents(path, taken));
+    rewrite(4, "!");
+    EXPECT_EQ(ReadAll(path), std::string("CBole12345zz\0\0\0!", 16));
   }
   EXPECT_EQ(Files(), before);
 }
