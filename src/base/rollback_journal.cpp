@@ -261,13 +261,12 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
   auto found = files_.find(relative);
   if (found != files_.end()) return found->second;
   FileState state;
-  std::error_code ec;
-  const fs::file_status status = fs::status(full, ec);
-  if (fs::exists(status)) {
-    if (!fs::is_regular_file(status)) throw FileError("not a file: " + full);
+  // One look at the file gives whether it is there, what it is and its length.
+  struct stat info {};
+  if (::stat(full.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) throw FileError("not a file: " + full);
     state.existed = true;
-    state.oldLength = fs::file_size(full, ec);
-    if (ec) throw FileError("cannot read " + full);
+    state.oldLength = static_cast<std::uint64_t>(info.st_size);
   }
   AddEntry('F', relative, state.existed, state.oldLength, "");
   // A file about to be created joins the folder's listing.
@@ -398,10 +397,9 @@ void RollbackJournal::ProtectWholeFile(const std::string& path) {
   std::string full, relative;
   FileState& state = Note(path, full, relative);
   if (state.whole) return;
-  std::error_code ec;
-  const bool exists = fs::is_regular_file(full, ec);
-  if (exists) {
-    AddEntryFromFile('W', relative, true, 0, full, fs::file_size(full, ec));
+  struct stat info {};
+  if (::stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    AddEntryFromFile('W', relative, true, 0, full, static_cast<std::uint64_t>(info.st_size));
   } else {
     AddEntry('W', relative, false, 0, "");
   }
