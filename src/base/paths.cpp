@@ -156,6 +156,8 @@ bool EnsureFolder(const std::string& path) {
 }
 
 bool PathExists(const std::string& path) {
+  // The name as given first: what is found so needs no search.
+  if (Exists(path)) return true;
   std::error_code ec;
   return fs::exists(ResolveCase(path), ec);
 }

@@ -34,15 +34,22 @@ bool WriteAllAt(int fd, const char* data, std::size_t size, std::size_t offset) 
 }  // namespace
 
 RecordFile::RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal)
-    : path_(journal ? journal->Resolve(path) : ResolveCase(path)),
-      recordLength_(recordLength),
-      journal_(journal) {
+    : path_(path), recordLength_(recordLength), journal_(journal) {
   if (recordLength_ == 0) throw FileError("record length 0 for " + path_);
-  if (journal_) journal_->AcceptResolvedPath(path_);
+  // The name as given is opened first: a file that opens so is the one the search would find, and is
+  // not looked up again. Only a name that does not open is searched for without regard to case.
   file_ = std::fopen(path_.c_str(), "r+b");
+  int error = file_ ? 0 : errno;
   if (!file_) {
-    std::error_code ec;
-    if (fs::is_directory(path_, ec)) throw FileError("cannot open folder as file: " + path_);
+    path_ = journal ? journal->Resolve(path) : ResolveCase(path);
+    if (path_ != path) {
+      file_ = std::fopen(path_.c_str(), "r+b");
+      error = file_ ? 0 : errno;
+    }
+  }
+  if (journal_) journal_->AcceptResolvedPath(path_);
+  if (!file_) {
+    if (error == EISDIR) throw FileError("cannot open folder as file: " + path_);
     if (journal_) {
       // The file is created: the journal knows first that it was missing.
       journal_->Protect(path_, 0, 0);
@@ -62,14 +69,18 @@ RecordFile::~RecordFile() {
   if (file_) std::fclose(file_);
 }
 
-void RecordFile::read(std::int64_t n, void* dest, std::size_t size) {
+void RecordFile::read(std::int64_t n, void* dest, std::size_t size) { readCounted(n, dest, size); }
+
+std::size_t RecordFile::readCounted(std::int64_t n, void* dest, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
   std::memset(dest, 0, size);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));
   if (inMemory_) {
     const auto at = static_cast<std::size_t>(offset);
-    if (at < image_.size()) std::memcpy(dest, image_.data() + at, std::min(size, image_.size() - at));
-    return;
+    if (at >= image_.size()) return 0;
+    const std::size_t got = std::min(size, image_.size() - at);
+    std::memcpy(dest, image_.data() + at, got);
+    return got;
   }
   // Read straight from the file at the slot's offset (one call, no seek): written bytes still in the
   // stream's buffer go out first.
@@ -86,6 +97,7 @@ void RecordFile::read(std::int64_t n, void* dest, std::size_t size) {
     if (n == 0) break;  // a short read leaves zeros
     got += static_cast<std::size_t>(n);
   }
+  return got;
 }
 
 void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
@@ -123,12 +135,69 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   lastWasWrite_ = true;
 }
 
+void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
+  if (records.empty()) return;
+  if (inMemory_) {
+    for (const SlotBytes& r : records) write(r.slot, r.data, r.size);
+    return;
+  }
+  std::int64_t first = records.front().slot;
+  std::uint64_t end = 0;
+  for (const SlotBytes& r : records) {
+    if (r.slot < 1) throw FileError("bad record number in " + path_);
+    first = std::min(first, r.slot);
+    end = std::max<std::uint64_t>(end, static_cast<std::uint64_t>(r.slot - 1) * recordLength_ + r.size);
+  }
+  const std::uint64_t start = static_cast<std::uint64_t>(first - 1) * recordLength_;
+  // The span's bytes as the file holds them (zeros past its end: `inFile` bytes lie within it), and as
+  // the records leave them.
+  std::string old(static_cast<std::size_t>(end - start), '\0');
+  const std::size_t inFile = readCounted(first, old.data(), old.size());
+  std::string image = old;
+  for (const SlotBytes& r : records) {
+    std::memcpy(image.data() + (static_cast<std::uint64_t>(r.slot - 1) * recordLength_ - start), r.data,
+                r.size);
+  }
+  // Blocks that differ, or lie past the file's end, are written; runs of them are joined across short
+  // stretches that do not, as one write costs more than a few bytes written again.
+  constexpr std::size_t kBlock = 64;
+  constexpr std::size_t kJoin = 4096;
+  const std::size_t size = image.size();
+  auto differs = [&](std::size_t at) {
+    const std::size_t stop = std::min(at + kBlock, size);
+    return stop > inFile || std::memcmp(image.data() + at, old.data() + at, stop - at) != 0;
+  };
+  std::size_t runStart = 0, runEnd = 0;  // the run being gathered, empty when equal
+  auto writeRun = [&] {
+    if (runEnd == runStart) return;
+    const std::uint64_t offset = start + runStart;
+    if (journal_) journal_->BeforeWrite(path_, offset, runEnd - runStart);
+    if (!WriteAllAt(fileno(file_), image.data() + runStart, runEnd - runStart,
+                    static_cast<std::size_t>(offset)))
+      throw FileError("write failed in " + path_);
+    runStart = runEnd = 0;
+  };
+  lastWasWrite_ = false;
+  at_ = -1;
+  for (std::size_t at = 0; at < size; at += kBlock) {
+    if (!differs(at)) continue;
+    const std::size_t stop = std::min(at + kBlock, size);
+    if (runEnd != runStart && at - runEnd > kJoin) writeRun();
+    if (runEnd == runStart) runStart = at;
+    runEnd = stop;
+  }
+  writeRun();
+  if (journal_) journal_->AfterWrites(static_cast<int>(records.size()));
+}
+
 std::uint64_t RecordFile::length() {
   if (inMemory_) return image_.size();
-  std::fflush(file_);
-  at_ = -1;
-  if (fseeko(file_, 0, SEEK_END) != 0) throw FileError("seek failed in " + path_);
-  return static_cast<std::uint64_t>(ftello(file_));
+  // Written bytes still in the stream's buffer go out first; the length is then the file's own, and
+  // the stream's position is left where it was.
+  if (lastWasWrite_) std::fflush(file_);
+  struct stat info {};
+  if (::fstat(fileno(file_), &info) != 0) throw FileError("cannot read " + path_);
+  return static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
 }
 
 std::string RecordFile::readAll() {
@@ -149,6 +218,27 @@ std::string RecordFile::readAll() {
   }
   if (got != bytes.size()) throw FileError("cannot read " + path_);
   return bytes;
+}
+
+void SlotRun::load(RecordFile& file, std::int64_t first, std::int64_t last, std::int64_t most) {
+  bytes_.clear();
+  if (first < 1 || last < first || last - first >= most) return;
+  first_ = first;
+  recordLength_ = file.recordLength();
+  bytes_.resize(static_cast<std::size_t>(last - first + 1) * recordLength_);
+  file.read(first, bytes_.data(), bytes_.size());
+}
+
+bool SlotRun::take(std::int64_t n, void* dest, std::size_t size) const {
+  if (bytes_.empty() || n < first_) return false;
+  const auto at = static_cast<std::size_t>(n - first_) * recordLength_;
+  if (at > bytes_.size() || size > bytes_.size() - at) return false;
+  std::memcpy(dest, bytes_.data() + at, size);
+  return true;
+}
+
+void ReadSlot(RecordFile& file, const SlotRun& run, std::int64_t n, void* dest, std::size_t size) {
+  if (!run.take(n, dest, size)) file.read(n, dest, size);
 }
 
 void RecordFile::flush() {
@@ -216,6 +306,8 @@ namespace {
 // place: only the pages that differ are written, then the file is cut to the image's length.
 void WriteChangedPages(const std::string& path, const std::string& old, const std::string& image) {
   constexpr std::size_t kPage = 4096;
+  // A file that holds the image already is not touched (an empty image still creates a missing file).
+  if (!image.empty() && image == old) return;
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) throw FileError("cannot open " + path);
   auto pwriteAll = [&](std::size_t from, std::size_t to) {
@@ -246,6 +338,20 @@ void WriteChangedPages(const std::string& path, const std::string& old, const st
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
                        const std::function<void(RecordFile&)>& build, RollbackJournal* journal) {
   const std::string target = journal ? journal->Resolve(path) : ResolveCase(path);
+  if (journal) {
+    if (const std::string* known = journal->KnownContents(target)) {
+      // The journal holds what the file holds (it wrote or read it whole): the file is there and is
+      // neither read nor looked at again.
+      std::string image;
+      {
+        RecordFile file(RecordFile::InMemory{}, target, recordLength, keepOldBytes ? *known : std::string());
+        build(file);
+        image = std::move(file.image_);
+      }
+      RewriteFileInPlace(target, *known, std::move(image), *journal);
+      return;
+    }
+  }
   const std::string temp = target + ".new~";
   std::error_code ec;
   const fs::file_status old = fs::status(target, ec);
@@ -264,7 +370,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
       build(file);
       image = std::move(file.image_);
     }
-    RewriteFileInPlace(target, oldBytes, image, *journal);
+    RewriteFileInPlace(target, oldBytes, std::move(image), *journal);
     return;
   }
 
@@ -293,12 +399,19 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
   SyncFolder(fs::path(target).parent_path().string());
 }
 
-void RewriteFileInPlace(const std::string& path, const std::string& old, const std::string& image,
+void RewriteFileInPlace(const std::string& path, const std::string& old, std::string image,
                         RollbackJournal& journal) {
   const std::string target = journal.Resolve(path);
   journal.AcceptResolvedPath(target);
   journal.BeforeReplace(target);
-  WriteChangedPages(target, old, image);
+  try {
+    WriteChangedPages(target, old, image);
+  } catch (...) {
+    journal.ForgetContents(target);
+    throw;
+  }
+  // `old` may be the journal's own copy, which this replaces: it is not used after.
+  journal.KnowContents(target, std::move(image));
   journal.AfterWrite();
 }
 
@@ -321,6 +434,10 @@ void CopyFileSafely(const std::string& from, const std::string& to) {
 }
 
 std::uint64_t FileLength(const std::string& path) {
+  // The name as given first: a file found so needs no search.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+    return static_cast<std::uint64_t>(info.st_size);
   std::error_code ec;
   auto size = fs::file_size(ResolveCase(path), ec);
   return ec ? 0 : static_cast<std::uint64_t>(size);

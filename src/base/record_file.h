@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace base {
 
@@ -45,6 +46,19 @@ class RecordFile {
     write(n, &record, sizeof(R));
   }
 
+  // One record of a batch: `size` bytes for the start of slot `slot`.
+  struct SlotBytes {
+    std::int64_t slot;
+    const void* data;
+    std::size_t size;
+  };
+  // Writes the records in their order, leaving the file as their writes one after another would, with
+  // one read of the slots they span and one positioned write for each run of bytes that changes (none
+  // when nothing changes; the bytes of a slot behind its record keep what they held). Meant for records
+  // that lie close together. Under a journal each run is kept before it is written, and the batch
+  // counts as its records' writes for the test hook.
+  void writeBatch(const std::vector<SlotBytes>& records);
+
   std::uint64_t length();
   // The whole file's bytes, read in one pass (for readers of many slots).
   std::string readAll();
@@ -60,6 +74,8 @@ class RecordFile {
   // A file built in memory: its bytes are `image`, written out whole by its owner.
   struct InMemory {};
   RecordFile(InMemory, std::string path, std::size_t recordLength, std::string image);
+  // read(), giving the count of the bytes that lay within the file (the rest are zeros).
+  std::size_t readCounted(std::int64_t n, void* dest, std::size_t size);
 
   std::string path_;
   std::size_t recordLength_;
@@ -70,6 +86,25 @@ class RecordFile {
   long long at_ = -1;          // the stream's position when known, else -1
   bool lastWasWrite_ = false;  // the last transfer was a write (a read after it must seek)
 };
+
+// Slots first..last of a record file read in one pass (zeros past the end of the file), from which the
+// records of a run of slots are taken without a read each: a team's players lie in a run of slots.
+class SlotRun {
+ public:
+  // Reads the slots when they are no more than `most`; otherwise the run holds nothing.
+  void load(RecordFile& file, std::int64_t first, std::int64_t last, std::int64_t most);
+  // Copies `size` bytes from the start of slot n into dest, as RecordFile::read gives them, when the
+  // run holds them all; false (dest untouched) otherwise.
+  bool take(std::int64_t n, void* dest, std::size_t size) const;
+
+ private:
+  std::int64_t first_ = 0;
+  std::size_t recordLength_ = 0;
+  std::string bytes_;
+};
+
+// Reads `size` bytes of slot n into dest from the run when it holds them, else from the file.
+void ReadSlot(RecordFile& file, const SlotRun& run, std::int64_t n, void* dest, std::size_t size);
 
 // Rewrites a whole file safely: builds the new file's bytes in memory (so that slots written in any
 // order cost no seek), writes them beside the old one ("<name>.new~") in one pass, makes it
@@ -87,7 +122,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
 // Under a rollback journal: writes `image` as the whole file `path`, whose bytes the caller holds as
 // `old`, in place as RewriteRecordFile does there (the whole old file kept in the journal, only the
 // pages that change written, the file cut to the image's length), without reading or building it again.
-void RewriteFileInPlace(const std::string& path, const std::string& old, const std::string& image,
+void RewriteFileInPlace(const std::string& path, const std::string& old, std::string image,
                         RollbackJournal& journal);
 
 // Copies the file `from` over `to` through RewriteRecordFile: `to` is either the old file or a whole copy.

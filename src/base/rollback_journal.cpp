@@ -261,13 +261,12 @@ RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::
   auto found = files_.find(relative);
   if (found != files_.end()) return found->second;
   FileState state;
-  std::error_code ec;
-  const fs::file_status status = fs::status(full, ec);
-  if (fs::exists(status)) {
-    if (!fs::is_regular_file(status)) throw FileError("not a file: " + full);
+  // One look at the file gives whether it is there, what it is and its length.
+  struct stat info {};
+  if (::stat(full.c_str(), &info) == 0) {
+    if (!S_ISREG(info.st_mode)) throw FileError("not a file: " + full);
     state.existed = true;
-    state.oldLength = fs::file_size(full, ec);
-    if (ec) throw FileError("cannot read " + full);
+    state.oldLength = static_cast<std::uint64_t>(info.st_size);
   }
   AddEntry('F', relative, state.existed, state.oldLength, "");
   // A file about to be created joins the folder's listing.
@@ -285,6 +284,8 @@ std::string RollbackJournal::RelativeToFolder(const std::string& full) const {
 }
 
 std::string RollbackJournal::Resolve(const std::string& path) {
+  // A path met before in this procedure names the same file: its folder belongs to the procedure.
+  if (auto known = paths_.find(path); known != paths_.end()) return known->second.full;
   // Only a name directly in the folder as the journal was given it.
   std::size_t start = folder_.size();
   if (path.compare(0, folder_.size(), folder_) != 0) return ResolveCase(path);
@@ -387,14 +388,18 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
   }
 }
 
+bool RollbackJournal::Noted(const std::string& path) const {
+  const auto known = paths_.find(path);
+  return known != paths_.end() && files_.count(known->second.relative) != 0;
+}
+
 void RollbackJournal::ProtectWholeFile(const std::string& path) {
   std::string full, relative;
   FileState& state = Note(path, full, relative);
   if (state.whole) return;
-  std::error_code ec;
-  const bool exists = fs::is_regular_file(full, ec);
-  if (exists) {
-    AddEntryFromFile('W', relative, true, 0, full, fs::file_size(full, ec));
+  struct stat info {};
+  if (::stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    AddEntryFromFile('W', relative, true, 0, full, static_cast<std::uint64_t>(info.st_size));
   } else {
     AddEntry('W', relative, false, 0, "");
   }
@@ -432,7 +437,34 @@ void RollbackJournal::Seal() {
 void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length) {
   Protect(path, offset, length);
   Seal();
-  written_.insert(paths_.at(path).full);
+  const std::string& full = paths_.at(path).full;
+  written_.insert(full);
+  contents_.erase(full);
+}
+
+const std::string* RollbackJournal::KnownContents(const std::string& path) const {
+  const auto known = paths_.find(path);
+  const auto found = contents_.find(known != paths_.end() ? known->second.full : path);
+  return found != contents_.end() ? &found->second : nullptr;
+}
+
+void RollbackJournal::KnowContents(const std::string& path, std::string bytes) {
+  AcceptResolvedPath(path);
+  contents_[paths_.at(path).full] = std::move(bytes);
+}
+
+bool RollbackJournal::TakeContents(const std::string& path, std::string& bytes) {
+  const auto known = paths_.find(path);
+  const auto found = contents_.find(known != paths_.end() ? known->second.full : path);
+  if (found == contents_.end()) return false;
+  bytes = std::move(found->second);
+  contents_.erase(found);
+  return true;
+}
+
+void RollbackJournal::ForgetContents(const std::string& path) {
+  const auto known = paths_.find(path);
+  contents_.erase(known != paths_.end() ? known->second.full : path);
 }
 
 void RollbackJournal::BeforeReplace(const std::string& path) {
@@ -441,11 +473,12 @@ void RollbackJournal::BeforeReplace(const std::string& path) {
   written_.insert(paths_.at(path).full);
 }
 
-void RollbackJournal::AfterWrite() {
-  ++writes_;
-  if (stopAfter_ > 0 && writes_ == stopAfter_) {
+void RollbackJournal::AfterWrites(int count) {
+  const int before = writes_;
+  writes_ += count;
+  if (stopAfter_ > before && stopAfter_ <= writes_) {
     stopped_ = true;
-    throw JournalStopped("stopped after data write " + std::to_string(writes_));
+    throw JournalStopped("stopped after data write " + std::to_string(stopAfter_));
   }
 }
 

@@ -47,6 +47,8 @@ class RollbackJournal {
   // the start and was not kept before). Can be called for every range before the first write, so that
   // one sync serves them all; writes through the record-file layer keep what was not declared.
   void Protect(const std::string& path, std::uint64_t offset, std::uint64_t length);
+  // Whether the state of the file at the start was noted already (by a Protect or a write).
+  bool Noted(const std::string& path) const;
   // Keeps a whole file as it is now (or its absence), for a rewrite of the whole file.
   void ProtectWholeFile(const std::string& path);
   // Tells the journal that `full` is a path already resolved (ResolveCase): it is not searched for
@@ -61,11 +63,26 @@ class RollbackJournal {
   // folder, when the journal file is new).
   void Seal();
 
+  // The whole contents of a file of the folder, when the journal knows them: the file was last written
+  // whole (RewriteFileInPlace) or read whole by a caller that told it (KnowContents). The folder belongs
+  // to the procedure while the journal is open, so its files change only through the journal: what a
+  // file holds need not be read back. Null when not known; a write of part of the file forgets it.
+  const std::string* KnownContents(const std::string& path) const;
+  // Notes that the file at `path` (resolved, inside the folder) holds `bytes` now.
+  void KnowContents(const std::string& path, std::string bytes);
+  // Moves the known contents of the file into `bytes` and forgets them (for a caller that rewrites the
+  // file from them, which makes them known again); false, `bytes` untouched, when they are not known.
+  bool TakeContents(const std::string& path, std::string& bytes);
+  void ForgetContents(const std::string& path);
+
   // The hooks of the record-file layer around one data write (an in-place write, or the rename of a
   // rewritten file).
   void BeforeWrite(const std::string& path, std::uint64_t offset, std::uint64_t length);
   void BeforeReplace(const std::string& path);
-  void AfterWrite();
+  void AfterWrite() { AfterWrites(1); }
+  // After one or no data write that stands for `count` record writes (a batch): the test hook counts
+  // them all, and stops after the batch when its write lies among them.
+  void AfterWrites(int count);
 
   // Syncs every file written and the folders that hold them, removes the journal file and syncs the
   // folder. Errors are FileError (the
@@ -116,9 +133,10 @@ class RollbackJournal {
   std::map<std::string, FileState> files_;  // by path relative to the folder
   std::map<std::string, KnownPath> paths_;  // by the path as callers give it
   bool listed_ = false;
-  std::map<std::string, std::string> listing_;  // the folder's file names by their lower-case form
-  std::set<std::string> written_;               // full paths of the files written
-  std::string pending_;                         // entries not yet in the journal file
+  std::map<std::string, std::string> listing_;   // the folder's file names by their lower-case form
+  std::set<std::string> written_;                // full paths of the files written
+  std::map<std::string, std::string> contents_;  // the whole contents of files, by full path
+  std::string pending_;                          // entries not yet in the journal file
   int fd_ = -1;
   std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far
   bool committed_ = false;

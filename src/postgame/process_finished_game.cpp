@@ -48,8 +48,11 @@ struct MemorySnapshot {
         pointSpread(p.flow.PointSpread),
         game(p.game) {
     if (p.gameFlags.PlayoffMode) playoffs = p.sideFiles.Playoffs.at(1);
-    const int count = std::clamp(p.league.ScheduleCount, 0, kMaxGames);
-    for (int g = 1; g <= count; ++g) scheduleStatus.push_back(p.league.Schedule[g].Status);
+    // The statuses of the other games change only where the schedule's update unmarks games.
+    if (ScheduleUpdateUnmarksGames(p)) {
+      const int count = std::clamp(p.league.ScheduleCount, 0, kMaxGames);
+      for (int g = 1; g <= count; ++g) scheduleStatus.push_back(p.league.Schedule[g].Status);
+    }
     if (p.game.CurrentGame >= 1 && p.game.CurrentGame <= kMaxGames)
       currentEntry = p.league.Schedule[p.game.CurrentGame];
   }
@@ -79,7 +82,7 @@ struct MemorySnapshot {
   double pointSpread;
   GameState game;
   PlayoffRecord playoffs{};
-  std::vector<FixedText<1>> scheduleStatus;  // games 1..ScheduleCount
+  std::vector<FixedText<1>> scheduleStatus;  // games 1..ScheduleCount, when the booking may change them
   ScheduleGameRecord currentEntry{};
 };
 
@@ -124,9 +127,14 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
     journal.Protect(ZQLOAD::LeagueFilePath(folder, kLeadersFileName), 0, kAll);
     journal.Protect(ZQLOAD::LeagueFilePath(folder, kTop40FileName), 0, kAll);
     const int row = ScoresRowCount(p);
-    const int games = std::min(GamesLeftOnDate(p), 100);
-    for (int g = 1; g <= games; ++g)
-      journal.Protect(ZQLOAD::LeagueFilePath(folder, BoxFileNameFor(row + g)), 0, 0);
+    // A journal that noted this game's box file noted it with the other games of the date at an earlier
+    // booking of the day: the schedule is not searched again.
+    const std::string box = ZQLOAD::LeagueFilePath(folder, BoxFileNameFor(row + 1));
+    if (!journal.Noted(box)) {
+      const int games = std::min(GamesLeftOnDate(p), 100);
+      for (int g = 1; g <= games; ++g)
+        journal.Protect(ZQLOAD::LeagueFilePath(folder, BoxFileNameFor(row + g)), 0, 0);
+    }
   }
   journal.Seal();
 }

@@ -345,12 +345,18 @@ void EnterPlayerRecord(Program& p, int category, int book, int side, int place, 
 void CheckPlayerRecords(Program& p) {
   if (p.gameFlags.PlayoffMode) return;
   const std::array<Category, 301> categories = ParseCategories(p);
+  // The named categories, in their order: the checks below pass over the rest.
+  std::array<int, 300> named{};
+  std::size_t count = 0;
+  for (int c = 1; c <= 300; ++c) {
+    if (!p.sideFiles.RecordCategories[static_cast<std::size_t>(c)].empty()) named[count++] = c;
+  }
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 30; ++place) {
       if (p.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] == 0) continue;
       for (int book = kSeasonBook; book <= kGameBook; ++book) {
-        for (int c = 1; c <= 300; ++c) {
-          if (p.sideFiles.RecordCategories[static_cast<std::size_t>(c)].empty()) continue;
+        for (std::size_t i = 0; i < count; ++i) {
+          const int c = named[i];
           const int v = PlayerValue(p, side, place, categories[static_cast<std::size_t>(c)], book);
           if (v > p.sideFiles.RecordBookAt(c, book).Values[5]) EnterPlayerRecord(p, c, book, side, place, v);
         }

@@ -333,6 +333,11 @@ void RestoreRotationsAndSaveTeams(Program& p) {
   ZQLOADTEAM::SaveTeams(p, {{1, p.teamSlots.SlotTeam[1]}, {2, p.teamSlots.SlotTeam[2]}});
 }
 
+bool ScheduleUpdateUnmarksGames(const Program& p) {
+  return p.game.Controllers[1] == 'H' || p.game.Controllers[2] == 'H' ||
+         p.settings.QXsetup.WatchComputerGames == 1;
+}
+
 void UpdateScheduleEntry(Program& p) {
   if (p.flow.ScheduledGame != 1) return;
   const int game = p.game.CurrentGame;
@@ -358,8 +363,7 @@ void UpdateScheduleEntry(Program& p) {
   p.possession.BoxFileName = BoxFileNameFor(ScoresRowCount(p) + 1);
   e.BoxFile = p.possession.BoxFileName;
 
-  if (p.game.Controllers[1] == 'H' || p.game.Controllers[2] == 'H' ||
-      p.settings.QXsetup.WatchComputerGames == 1) {
+  if (ScheduleUpdateUnmarksGames(p)) {
     for (int i = 1; i <= p.league.ScheduleCount && i <= kMaxGames; ++i) {
       ScheduleGameRecord& other = p.league.Schedule[static_cast<std::size_t>(i)];
       if (other.Status.str() == "N") other.Status = "U";

@@ -36,6 +36,9 @@ void RestoreRotationsAndSaveTeams(Program& p);
 // records and box file name; after a game a user coached or watched clears the marks of the other games;
 // saves the schedule.
 void UpdateScheduleEntry(Program& p);
+// The schedule entry's update also turns every game marked "N" back to "U": a game with a human side, or
+// computer games that are watched.
+bool ScheduleUpdateUnmarksGames(const Program& p);
 // League games: appends the game's row to SCORES (and to p.league.Results) and sets SideRecordText (in
 // the game and the box) and BoxFileName ("BOX<n>.BOX" for row n). The caller saves the box record under
 // BoxFileName after it.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/record_book_record.h"
@@ -85,9 +86,19 @@ std::string LoadRecordBook(Program& p) {
   if (side.RecordsFolder.empty()) side.RecordsFolder = p.folders.LeagueFolder;
   std::string bytes;
   {
-    base::RecordFile file(LeagueFilePath(side.RecordsFolder, kRecordBookFileName), kRecordBookRecordLength);
-    // Read in one pass; a slot past the end reads as zeros.
-    bytes = file.readAll();
+    const std::string path = LeagueFilePath(side.RecordsFolder, kRecordBookFileName);
+    // The league's book under the league journal of a procedure that runs now: what the journal holds
+    // of it is not read again, and what is read is told to it.
+    base::RollbackJournal* journal =
+        side.RecordsFolder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr;
+    // A booking rewrites the book from the bytes it loads, which the journal then knows again: they are
+    // taken, not copied.
+    if (!journal || !journal->TakeContents(path, bytes)) {
+      base::RecordFile file(path, kRecordBookRecordLength);
+      // Read in one pass; a slot past the end reads as zeros.
+      bytes = file.readAll();
+      if (journal) journal->KnowContents(file.path(), bytes);
+    }
     for (int row = 1; row <= kRecordBookRows; ++row) {
       for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
         RecordBookRow& slot = side.RecordBookAt(row, column);
@@ -164,7 +175,8 @@ void SaveRecordBook(Program& p, const std::string& loadedBytes) {
       std::memcpy(image.data() + at, &p.sideFiles.RecordBookAt(row, column), sizeof(RecordBookRow));
     }
   }
-  base::RewriteFileInPlace(LeagueFilePath(folder, kRecordBookFileName), loadedBytes, image, *journal);
+  base::RewriteFileInPlace(LeagueFilePath(folder, kRecordBookFileName), loadedBytes, std::move(image),
+                           *journal);
 }
 
 }  // namespace ZQLOAD

@@ -19,13 +19,19 @@ namespace ZQLOAD {
 namespace {
 
 // Writes `bytes` as the whole file `to`. Under a journal it is written in place, only where it changes,
-// from one read of its old bytes.
-void WriteWholeFile(const std::string& to, const std::string& bytes, base::RollbackJournal* journal) {
+// from one read of its old bytes (none when the journal knows them).
+void WriteWholeFile(const std::string& to, std::string bytes, base::RollbackJournal* journal) {
   if (journal) {
     const std::string path = journal->Resolve(to);
+    // What the journal wrote or read of the file whole is not read back.
+    if (const std::string* known = journal->KnownContents(path)) {
+      base::RewriteFileInPlace(path, *known, std::move(bytes), *journal);
+      return;
+    }
     std::error_code ec;
     const bool exists = std::filesystem::is_regular_file(path, ec);
-    base::RewriteFileInPlace(path, exists ? base::ReadWholeFile(path) : std::string(), bytes, *journal);
+    base::RewriteFileInPlace(path, exists ? base::ReadWholeFile(path) : std::string(), std::move(bytes),
+                             *journal);
     return;
   }
   base::RewriteRecordFile(
@@ -133,7 +139,8 @@ int SaveSchedule(Program& p) {
     ++written;
   }
   WriteWholeFile(ScheduleFilePath(p), bytes, p.journal.OpenJournal);
-  WriteWholeFile(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName), bytes, p.journal.OpenJournal);
+  WriteWholeFile(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName), std::move(bytes),
+                 p.journal.OpenJournal);
   return written;
 }
 

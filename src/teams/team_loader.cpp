@@ -1,5 +1,6 @@
 #include "teams/team_loader.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/record_file.h"
@@ -15,11 +16,26 @@
 namespace ZQLOADTEAM {
 namespace {
 
+// The most slots a roster's run of player records may span to be read in one pass (a run wider than
+// this holds records of other teams that are not wanted).
+constexpr int kRosterRunSlots = 60;
+
 // Reads each filled roster place's player and runs the per-player stages on it.
 void LoadRosterPlayers(Program& p, LoadedSlot at) {
   base::RecordFile players(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName),
                            kPlayerRecordLength);
   TeamRecord& t = p.league.Teams.at(static_cast<std::size_t>(at.team));
+  // The roster's records, from the lowest player number to the highest, in one read when they lie close
+  // together; the file is not written while the team loads.
+  int lowest = kMaxPlayerRecord + 1, highest = 0;
+  for (int place = 1; place <= 30; ++place) {
+    const int entry = t.Roster[place];
+    if (entry < 1 || entry > kMaxPlayerRecord) continue;
+    lowest = std::min(lowest, entry);
+    highest = std::max(highest, entry);
+  }
+  base::SlotRun run;
+  run.load(players, lowest, highest, kRosterRunSlots);
   for (int place = 1; place <= 30; ++place) {
     const int entry = t.Roster[place];
     if (entry < 1) continue;
@@ -29,7 +45,8 @@ void LoadRosterPlayers(Program& p, LoadedSlot at) {
       t.Roster[place] = 0;
       continue;
     }
-    players.readRecord(entry, p.teamSlots.Player(at.slot, place));
+    PlayerRecord& player = p.teamSlots.Player(at.slot, place);
+    base::ReadSlot(players, run, entry, &player, sizeof player);
     RunFirstPlayerFixups(p, at, place);
     RunPlayerUpgrades(p, at, place);
     RollShootingForm(p, at, place);

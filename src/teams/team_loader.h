@@ -47,8 +47,9 @@ void SaveTeam(Program& p);
 // Saves the team of each (slot, team) pair as SaveTeam does, the pairs in their order, in one procedure
 // that opens each of the four files once.
 void SaveTeams(Program& p, const std::vector<std::pair<int, int>>& slotsAndTeams);
-// Keeps the whole of the four files a team save writes in `journal` and seals it once: for a procedure
-// that saves most teams (a day of games), so that its saves need no sync of their own.
+// Keeps in `journal` the slots of the four files a save of any team in use writes (its game plan and team
+// record, its roster's player and daily lineup records) and seals it once: for a procedure that saves
+// most teams (a day of games), so that its saves need no sync of their own.
 void ProtectTeamFiles(Program& p, base::RollbackJournal& journal);
 
 // --- values the loader calls ---

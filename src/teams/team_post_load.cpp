@@ -4,32 +4,52 @@
 
 #include "base/record_file.h"
 #include "program/program.h"
+#include "storage/league_file_path.h"
+#include "storage/records/daily_lineup_record.h"
+#include "storage/records/player_record.h"
 #include "teams/depth_chart_refresh.h"
 #include "teams/game_day_absences.h"
 #include "teams/game_variation.h"
 #include "teams/historical_facts_on_load.h"
 #include "teams/late_record_upkeep.h"
-#include "storage/league_file_path.h"
 #include "teams/player_availability.h"
 #include "teams/post_load_slot.h"
-#include "storage/records/daily_lineup_record.h"
-#include "storage/records/player_record.h"
 #include "teams/salary_and_usage_defaults.h"
 #include "teams/team_loader.h"
 
 namespace ZQLOADTEAM {
 
+namespace {
+
+// The most slots the run of a team's daily lineup records may span to be read in one pass.
+constexpr int kDailyRunSlots = 60;
+
+}  // namespace
+
 void LoadDailyLineups(Program& p, LoadedSlot at) {
   TeamSlots& ts = p.teamSlots;
   base::RecordFile daily(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kDailyLineupFileName),
                          kDailyLineupRecordLength);
+  const auto wanted = [&](const PlayerRecord& r) { return r.TeamNumber == at.team && r.PlayerId >= 1; };
+  // The records of the team's players, from the lowest number to the highest, in one read when they lie
+  // close together (a team's players are numbered in a run).
+  int lowest = 0, highest = 0;
+  for (int place = 1; place <= 30; ++place) {
+    const PlayerRecord& r = ts.Player(at.slot, place);
+    if (!wanted(r)) continue;
+    const int id = r.PlayerId;
+    if (lowest == 0 || id < lowest) lowest = id;
+    if (id > highest) highest = id;
+  }
+  base::SlotRun run;
+  run.load(daily, lowest, highest, kDailyRunSlots);
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& r = ts.Player(at.slot, place);
     // Places of other teams and players without a record number keep what the table held.
-    if (r.TeamNumber != at.team || r.PlayerId < 1) continue;
+    if (!wanted(r)) continue;
     DailyLineupRecord& lineup =
         ts.DailyLineups.at(static_cast<std::size_t>(at.slot * TeamSlots::kPlacesPerSlot + place));
-    daily.readRecord(r.PlayerId, lineup);
+    base::ReadSlot(daily, run, r.PlayerId, &lineup, sizeof lineup);
     if (lineup.DailyVersion != kDailyLineupVersion) {
       lineup.DailyVersion = kDailyLineupVersion;
       for (int k = 1; k <= 100; ++k) lineup.InactiveDates[k] = 0;

@@ -84,8 +84,14 @@ void CollectSaveWrites(Program& p, int slot, int team, std::vector<SlotWrite>& w
   }
 }
 
-// Makes the writes, file by file (each file opened once, its writes in their order), all or nothing
-// under the league journal.
+// A batch of a file's writes is read and written as the run of slots it spans: a write joins the batch
+// before it when the run then spans no more than kBatchSlots slots and the bytes between them are few.
+constexpr int kBatchSlots = 64;
+constexpr std::uint64_t kBatchGapBytes = 8192;
+
+// Makes the writes, file by file (each file opened once), all or nothing under the league journal. The
+// writes of a file go out in batches of records that lie close together, in their order: each batch is
+// read in one pass and only the bytes that change are written, as the writes one by one would leave them.
 void MakeSaveWrites(Program& p, std::vector<SlotWrite>& writes) {
   if (writes.empty()) return;
   std::stable_sort(writes.begin(), writes.end(),
@@ -101,24 +107,50 @@ void MakeSaveWrites(Program& p, std::vector<SlotWrite>& writes) {
       {ZQLOAD::LeagueFilePath(folder, kTeamFileName), kTeamRecordLength},
       {ZQLOAD::LeagueFilePath(folder, kDailyLineupFileName), kDailyLineupRecordLength}};
 
+  // The batches in their order: a write joins the batch before it when it is of the same file and lies
+  // close to it.
+  struct Batch {
+    SaveFile file;
+    int first, last;    // slots
+    std::uint64_t end;  // byte offset past its last record
+    std::vector<base::RecordFile::SlotBytes> records;
+  };
+  std::vector<Batch> batches;
+  for (const SlotWrite& w : writes) {
+    const std::uint64_t end = static_cast<std::uint64_t>(w.slot - 1) * targets[w.file].slotLength + w.size;
+    if (!batches.empty()) {
+      Batch& b = batches.back();
+      const int first = std::min(b.first, w.slot), last = std::max(b.last, w.slot);
+      const int gapSlots = std::max({0, b.first - w.slot - 1, w.slot - b.last - 1});
+      const std::uint64_t gap = static_cast<std::uint64_t>(gapSlots) * targets[w.file].slotLength;
+      if (b.file == w.file && last - first < kBatchSlots && gap <= kBatchGapBytes) {
+        b.first = first;
+        b.last = last;
+        b.end = std::max(b.end, end);
+        b.records.push_back({w.slot, w.data, w.size});
+        continue;
+      }
+    }
+    batches.push_back({w.file, w.slot, w.slot, end, {{w.slot, w.data, w.size}}});
+  }
+
   storage::LeagueJournalScope scope(p);
   base::RollbackJournal& journal = scope.journal();
-  for (const SlotWrite& w : writes) {
-    const Target& target = targets[w.file];
-    journal.Protect(target.path, static_cast<std::uint64_t>(w.slot - 1) * target.slotLength, w.size);
+  for (const Batch& b : batches) {
+    const std::uint64_t start = static_cast<std::uint64_t>(b.first - 1) * targets[b.file].slotLength;
+    journal.Protect(targets[b.file].path, start, b.end - start);
   }
   journal.Seal();
 
-  // Each write is flushed before the next (the journal asks for it), so a full disk is not passed over.
   std::unique_ptr<base::RecordFile> open;
   SaveFile openFile = kSaveFiles;
-  for (const SlotWrite& w : writes) {
-    if (w.file != openFile) {
+  for (const Batch& b : batches) {
+    if (b.file != openFile) {
       open.reset();
-      open = std::make_unique<base::RecordFile>(targets[w.file].path, targets[w.file].slotLength, &journal);
-      openFile = w.file;
+      open = std::make_unique<base::RecordFile>(targets[b.file].path, targets[b.file].slotLength, &journal);
+      openFile = b.file;
     }
-    open->write(w.slot, w.data, w.size);
+    open->writeBatch(b.records);
   }
   open.reset();
   scope.Commit();
@@ -141,9 +173,35 @@ void SaveTeams(Program& p, const std::vector<std::pair<int, int>>& slotsAndTeams
 void SaveTeam(Program& p) { SaveTeam(p, p.teamSlots.SlotIndex, p.teamSlots.CurrentTeam); }
 
 void ProtectTeamFiles(Program& p, base::RollbackJournal& journal) {
+  // The slots a save of a team in use can write: its game plan and team record, and the player and daily
+  // lineup records of its roster's players; each run of neighbouring slots is kept as one range.
+  std::vector<int> teams, players;
+  for (int t = 1; t <= kLeagueTeams && t < static_cast<int>(p.league.Teams.size()); ++t) {
+    const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
+    if (team.InUse != 1) continue;
+    teams.push_back(t);
+    for (int place = 1; place <= 30; ++place) {
+      const int id = team.Roster[place];
+      if (IsRecordNumber(id) && id <= kMaxPlayerRecord) players.push_back(id);
+    }
+  }
+  std::sort(players.begin(), players.end());
   const std::string& folder = p.folders.LeagueFolder;
-  for (const char* name : {kGamePlanFileName, kPlayerFileName, kTeamFileName, kDailyLineupFileName})
-    journal.Protect(ZQLOAD::LeagueFilePath(folder, name), 0, std::numeric_limits<std::uint64_t>::max());
+  auto protectRuns = [&](const char* name, const std::vector<int>& slots, std::uint64_t slotLength) {
+    const std::string path = ZQLOAD::LeagueFilePath(folder, name);
+    for (std::size_t i = 0; i < slots.size();) {
+      std::size_t j = i + 1;
+      while (j < slots.size() && slots[j] <= slots[j - 1] + 1) ++j;
+      const auto first = static_cast<std::uint64_t>(slots[i] - 1);
+      const auto last = static_cast<std::uint64_t>(slots[j - 1]);
+      journal.Protect(path, first * slotLength, (last - first) * slotLength);
+      i = j;
+    }
+  };
+  protectRuns(kGamePlanFileName, teams, kGamePlanRecordLength);
+  protectRuns(kPlayerFileName, players, kPlayerRecordLength);
+  protectRuns(kTeamFileName, teams, kTeamRecordLength);
+  protectRuns(kDailyLineupFileName, players, kDailyLineupRecordLength);
   journal.Seal();
 }
 

@@ -9,6 +9,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rng.h"
+#include "base/rollback_journal.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -104,6 +105,112 @@ TEST(RecordFile, NamesAreMatchedWithoutRegardToCase) {
   EXPECT_EQ(base::ResolveCase(dir.file("Seasons/My League/ZQRULES")), dir.file("Seasons/My League/ZQRULES"));
   // A name that matches nothing is kept for creation, below the matched folders.
   EXPECT_EQ(base::ResolveCase(dir.file("seasons/New")), dir.file("Seasons/New"));
+}
+
+// A name that does not open as given opens the file that differs only in case (no second file), and
+// the length counts records still in the stream's buffer.
+TEST(RecordFile, OpensTheExistingFileWhateverTheCaseAndCountsBufferedWrites) {
+  testsupport::TempFolder dir;
+  { std::ofstream(dir.file("ZQTEAMS")) << "abcdefgh"; }
+  {
+    base::RecordFile f(dir.file("zqTeams"), 4);
+    EXPECT_EQ(f.path(), dir.file("ZQTEAMS"));
+    EXPECT_EQ(f.length(), 8u);
+    f.write(2, "WXYZ", 4);
+    f.write(3, "12", 2);
+    EXPECT_EQ(f.length(), 10u);
+    char back[4];
+    f.read(2, back, 4);
+    EXPECT_EQ(std::string(back, 4), "WXYZ");
+  }
+  EXPECT_EQ(ReadAll(dir.file("ZQTEAMS")), "abcdWXYZ12");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("zqTeams")));
+}
+
+// Records taken from a run of slots read in one pass are the bytes a read of each slot gives, zeros
+// past the end of the file included; what the run does not hold is read from the file.
+TEST(RecordFile, SlotRunGivesTheBytesOfReadingEachSlot) {
+  testsupport::TempFolder dir;
+  { std::ofstream(dir.file("RUN")) << "0123456789abcdefghijKLM"; }  // slots of 5; the fifth is partial
+  base::RecordFile f(dir.file("RUN"), 5);
+  base::SlotRun run;
+  run.load(f, 2, 6, 5);
+  for (std::int64_t n = 1; n <= 7; ++n) {
+    for (std::size_t size : {std::size_t{3}, std::size_t{5}, std::size_t{7}}) {
+      char fromFile[7], fromRun[7];
+      std::memset(fromRun, '?', sizeof fromRun);
+      f.read(n, fromFile, size);
+      base::ReadSlot(f, run, n, fromRun, size);
+      EXPECT_EQ(std::string(fromRun, size), std::string(fromFile, size)) << n << " " << size;
+      // The run holds slots 2 to 6 whole; a record reaching past slot 6 is not in it.
+      EXPECT_EQ(run.take(n, fromRun, size), n >= 2 && (n < 6 || (n == 6 && size <= 5))) << n << " " << size;
+    }
+  }
+  base::SlotRun wide;
+  wide.load(f, 1, 6, 5);  // six slots where five at most are wanted: nothing is read
+  char byte = 0;
+  EXPECT_FALSE(wide.take(1, &byte, 1));
+}
+
+// A batch of records leaves the file as their writes one after another do: the same slot written twice
+// keeps the later record, the bytes of a slot behind its record keep what they held, records past the
+// end lengthen the file, and a batch that changes nothing leaves the file as it was.
+TEST(RecordFile, BatchOfRecordsLeavesTheBytesOfWritingThemOneByOne) {
+  testsupport::TempFolder dir;
+  const std::string start = "abcdefghijklmnopqrstuvwxyz0123";  // six slots of 5
+  using Batch = std::vector<std::pair<std::int64_t, std::string>>;
+  const Batch cases[] = {
+      {{2, "XY"}, {3, "Z"}, {2, "Q"}},               // the same slot again
+      {{6, "....."}, {8, "tail"}},                   // past the end, with a gap
+      {{1, "abc"}, {4, "pqr"}},                      // bytes the file holds already
+      {{5, "U"}, {1, "V"}, {6, "W"}, {3, "mnopq"}},  // out of order
+  };
+  for (const Batch& batch : cases) {
+    for (const char* name : {"ONE", "BATCH"}) std::ofstream(dir.file(name)) << start;
+    {
+      base::RecordFile one(dir.file("ONE"), 5);
+      for (const auto& [slot, text] : batch) one.write(slot, text.data(), text.size());
+      base::RecordFile together(dir.file("BATCH"), 5);
+      std::vector<base::RecordFile::SlotBytes> records;
+      for (const auto& [slot, text] : batch) records.push_back({slot, text.data(), text.size()});
+      together.writeBatch(records);
+    }
+    EXPECT_EQ(ReadAll(dir.file("BATCH")), ReadAll(dir.file("ONE"))) << batch.front().second;
+  }
+  // Under a journal the batch counts as its records' writes: the test hook stops after the batch that
+  // holds the chosen write, and the journal puts the old bytes back.
+  std::ofstream(dir.file("BATCH")) << start;
+  for (int stop = 1; stop <= 3; ++stop) {
+    base::RollbackJournal journal(dir.path(), "JOURNAL");
+    journal.StopAfterWrites(stop);
+    base::RecordFile file(dir.file("BATCH"), 5, &journal);
+    const std::vector<base::RecordFile::SlotBytes> first = {{1, "A", 1}, {2, "B", 1}}, second = {{3, "C", 1}};
+    EXPECT_THROW(
+        {
+          file.writeBatch(first);
+          file.writeBatch(second);
+        },
+        base::JournalStopped);
+    EXPECT_EQ(journal.DataWrites(), stop <= 2 ? 2 : 3);
+    EXPECT_EQ(ReadAll(dir.file("BATCH")).substr(0, 11), stop <= 2 ? "AbcdeBghijk" : "AbcdeBghijC");
+  }
+  EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), "JOURNAL"));
+  EXPECT_EQ(ReadAll(dir.file("BATCH")), start);
+}
+
+// A folder, named as it is or in another case, is refused as a record file and nothing is created; a
+// length or an existence asked of a name in another case finds the file.
+TEST(RecordFile, FolderIsRefusedAndNamesInAnotherCaseAreFound) {
+  testsupport::TempFolder dir;
+  std::filesystem::create_directory(dir.file("Folder"));
+  for (const char* name : {"Folder", "FOLDER"})
+    EXPECT_THROW(base::RecordFile(dir.file(name), 5), base::FileError);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("FOLDER")));
+  { std::ofstream(dir.file("Data")) << "12345"; }
+  EXPECT_EQ(base::FileLength(dir.file("DATA")), 5u);
+  EXPECT_EQ(base::FileLength(dir.file("Folder")), 0u);
+  EXPECT_TRUE(base::PathExists(dir.file("data")));
+  EXPECT_FALSE(base::PathExists(dir.file("none")));
 }
 
 TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {

@@ -124,6 +124,44 @@ TEST_F(JournalTest, WholeFileRewriteUnderTheJournalWritesInPlace) {
   EXPECT_EQ(ReadAll(path), bytes);
 }
 
+// A whole-file rewrite starts from the contents the journal knows (written or read whole through it)
+// and gives the bytes a rewrite from the file gives; a write of part of the file makes the journal read
+// it again, and the old bytes still come back without a commit.
+TEST_F(JournalTest, RewriteFromKnownContentsGivesTheBytesOfARewriteFromTheFile) {
+  const Snapshot before = Files();
+  const std::string path = dir.file("W");
+  {
+    base::RollbackJournal journal(dir.path(), kJournal);
+    auto rewrite = [&](std::int64_t slot, const std::string& text) {
+      base::RewriteRecordFile(
+          path, 5, true, [&](base::RecordFile& f) { f.write(slot, text.data(), text.size()); }, &journal);
+    };
+    EXPECT_EQ(journal.KnownContents(path), nullptr);
+    rewrite(2, "12345");
+    ASSERT_NE(journal.KnownContents(path), nullptr);
+    EXPECT_EQ(*journal.KnownContents(path), "whole12345");
+    {
+      base::RecordFile w(path, 5, &journal);
+      w.write(1, "AB", 2);
+    }
+    EXPECT_EQ(journal.KnownContents(path), nullptr);
+    rewrite(3, "zz");
+    EXPECT_EQ(ReadAll(path), "ABole12345zz");
+    rewrite(1, "C");
+    EXPECT_EQ(ReadAll(path), "CBole12345zz");
+    EXPECT_EQ(*journal.KnownContents(path), "CBole12345zz");
+    // Taken contents are forgotten: the next rewrite reads the file again.
+    std::string taken;
+    EXPECT_TRUE(journal.TakeContents(path, taken));
+    EXPECT_EQ(taken, "CBole12345zz");
+    EXPECT_EQ(journal.KnownContents(path), nullptr);
+    EXPECT_FALSE(journal.TakeContents(path, taken));
+    rewrite(4, "!");
+    EXPECT_EQ(ReadAll(path), std::string("CBole12345zz\0\0\0!", 16));
+  }
+  EXPECT_EQ(Files(), before);
+}
+
 // Names in the folder are matched without regard to case from one listing, which follows the files the
 // procedure creates and forgets those removed since.
 TEST_F(JournalTest, ResolvesNamesOfItsFolderWithoutRegardToCase) {

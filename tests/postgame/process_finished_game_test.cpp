@@ -187,6 +187,26 @@ TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndT
   EXPECT_EQ(ScoresRowCount(p), 1);
 }
 
+// Where the booking unmarks the schedule's marked games (computer games watched), a failed booking puts
+// their marks back with the rest of the program.
+TEST_F(ProcessFinishedGameTest, AFailedBookingThatUnmarksGamesPutsTheMarksBack) {
+  FinishGame(p);
+  p.settings.QXsetup.WatchComputerGames = 1;
+  p.league.ScheduleCount = 2;
+  p.league.Schedule[2] = p.league.Schedule[1];
+  p.league.Schedule[2].Status = "N";
+  std::filesystem::create_directory(File(kLeadersFileName));
+  ZQclock::EndOfGame(p);
+  EXPECT_FALSE(p.game.PostGameDone);
+  EXPECT_EQ(p.league.Schedule[1].Status.str(), "U");
+  EXPECT_EQ(p.league.Schedule[2].Status.str(), "N");
+  std::filesystem::remove(File(kLeadersFileName));
+  ZQclock::EndOfGame(p);
+  EXPECT_TRUE(p.game.PostGameDone);
+  EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");
+  EXPECT_EQ(p.league.Schedule[2].Status.str(), "U");
+}
+
 // Stopped after any of its file writes, as by a crash, the booking leaves its journal, and the next
 // opening of the league puts every file back as it was before the game.
 TEST(ProcessFinishedGameJournal, StoppedAfterAnyWriteTheLeagueReopensAsBeforeTheGame) {
