@@ -17,6 +17,15 @@ FixedText<8> Field(const char (&bytes)[9]) {
   return f;
 }
 
+// A field of N bytes holding `bytes` and blanks after them.
+template <std::size_t N>
+FixedText<N> PaddedField(std::string_view bytes) {
+  FixedText<N> f;
+  std::memset(f.bytes, ' ', N);
+  std::memcpy(f.bytes, bytes.data(), bytes.size());
+  return f;
+}
+
 TEST(FieldText, ReadsAsTheFieldsOwnTrimmedTexts) {
   // Blanks, zero bytes (a field never written) at the ends and inside, Windows-1252 letters, all blank.
   const FixedText<8> cases[] = {Field("Smith   "),
@@ -41,19 +50,13 @@ TEST(FieldText, ReadsAsTheFieldsOwnTrimmedTexts) {
 // Fields longer than 16 bytes are scanned in two parts: the text's ends, a zero byte and a
 // Windows-1252 letter on either side of byte 16 read as the field's own texts say.
 TEST(FieldText, LongFieldsReadAsTheFieldsOwnTrimmedTexts) {
-  auto field = [](std::string_view bytes) {
-    FixedText<32> f;
-    std::memset(f.bytes, ' ', 32);
-    std::memcpy(f.bytes, bytes.data(), bytes.size());
-    return f;
-  };
   using namespace std::string_literals;
   const std::string cases[] = {"Los Angeles Lakers"s,        "                 x"s,
                                "x"s + std::string(31, '\0'), "Golden State\0\0\0\0Warriors"s,
                                "                \xe9t\xe9"s, "abcdefghijklmnopqrstuvwxyz012345"s,
                                std::string(32, '\0'),        "               a\0b  "s};
   for (const std::string& bytes : cases) {
-    const FixedText<32> f = field(bytes);
+    const FixedText<32> f = PaddedField<32>(bytes);
     EXPECT_EQ(narrate::Trimmed(f), f.trimmed());
     EXPECT_EQ(narrate::Rtrimmed(f), f.rtrimmed());
     FixedText<20> g;
@@ -66,12 +69,6 @@ TEST(FieldText, LongFieldsReadAsTheFieldsOwnTrimmedTexts) {
 // Two fields read the same without trailing blanks exactly when their own rtrimmed() texts are equal:
 // zero bytes read as blanks, a difference past byte 16, fields of different lengths.
 TEST(FieldText, FieldsCompareAsTheirOwnRtrimmedTexts) {
-  auto field = [](std::string_view bytes) {
-    FixedText<20> f;
-    std::memset(f.bytes, ' ', 20);
-    std::memcpy(f.bytes, bytes.data(), bytes.size());
-    return f;
-  };
   using namespace std::string_literals;
   const std::string texts[] = {"Boston"s,
                                "Boston\0\0"s,
@@ -87,7 +84,7 @@ TEST(FieldText, FieldsCompareAsTheirOwnRtrimmedTexts) {
                                "M\xdcnchen"s};
   for (const std::string& a : texts) {
     for (const std::string& b : texts) {
-      const FixedText<20> x = field(a), y = field(b);
+      const FixedText<20> x = PaddedField<20>(a), y = PaddedField<20>(b);
       EXPECT_EQ(narrate::SameRtrimmed(x, y), x.rtrimmed() == y.rtrimmed()) << a << " / " << b;
       FixedText<15> z;
       std::memcpy(z.bytes, y.bytes, 15);
