@@ -442,9 +442,13 @@ void RollbackJournal::BeforeWrite(const std::string& path, std::uint64_t offset,
   contents_.erase(full);
 }
 
-const std::string* RollbackJournal::KnownContents(const std::string& path) const {
+const std::string& RollbackJournal::FullPathOf(const std::string& path) const {
   const auto known = paths_.find(path);
-  const auto found = contents_.find(known != paths_.end() ? known->second.full : path);
+  return known != paths_.end() ? known->second.full : path;
+}
+
+const std::string* RollbackJournal::KnownContents(const std::string& path) const {
+  const auto found = contents_.find(FullPathOf(path));
   return found != contents_.end() ? &found->second : nullptr;
 }
 
@@ -454,18 +458,14 @@ void RollbackJournal::KnowContents(const std::string& path, std::string bytes) {
 }
 
 bool RollbackJournal::TakeContents(const std::string& path, std::string& bytes) {
-  const auto known = paths_.find(path);
-  const auto found = contents_.find(known != paths_.end() ? known->second.full : path);
+  const auto found = contents_.find(FullPathOf(path));
   if (found == contents_.end()) return false;
   bytes = std::move(found->second);
   contents_.erase(found);
   return true;
 }
 
-void RollbackJournal::ForgetContents(const std::string& path) {
-  const auto known = paths_.find(path);
-  contents_.erase(known != paths_.end() ? known->second.full : path);
-}
+void RollbackJournal::ForgetContents(const std::string& path) { contents_.erase(FullPathOf(path)); }
 
 void RollbackJournal::BeforeReplace(const std::string& path) {
   ProtectWholeFile(path);

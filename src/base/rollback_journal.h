@@ -116,6 +116,9 @@ class RollbackJournal {
   // The state of a file at the start, noted (with an 'F' entry) the first time; gives its full path and
   // its path relative to the folder.
   FileState& Note(const std::string& path, std::string& full, std::string& relative);
+  // The full path a caller's path was resolved to, or the path itself when it was not met before (the
+  // key of contents_).
+  const std::string& FullPathOf(const std::string& path) const;
   // The path of a resolved file relative to the folder; FileError when it lies outside.
   std::string RelativeToFolder(const std::string& full) const;
   void AddEntry(char kind, const std::string& relative, bool existed, std::uint64_t offset,
