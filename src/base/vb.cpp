@@ -293,15 +293,18 @@ std::string LCase(std::string_view s) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return out;
 }
-std::string RTrim(std::string_view s) {
-  std::size_t e = s.find_last_not_of(' ');
-  return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+std::string_view RTrimView(std::string_view s) {
+  const std::size_t e = s.find_last_not_of(' ');
+  return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
 }
-std::string LTrim(std::string_view s) {
-  std::size_t b = s.find_first_not_of(' ');
-  return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
+std::string_view LTrimView(std::string_view s) {
+  const std::size_t b = s.find_first_not_of(' ');
+  return b == std::string_view::npos ? std::string_view() : s.substr(b);
 }
-std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+std::string_view TrimView(std::string_view s) { return LTrimView(RTrimView(s)); }
+std::string RTrim(std::string_view s) { return std::string(RTrimView(s)); }
+std::string LTrim(std::string_view s) { return std::string(LTrimView(s)); }
+std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 std::string Left(std::string_view s, std::size_t n) { return std::string(s.substr(0, ByteOffset(s, n))); }
 std::string Right(std::string_view s, std::size_t n) {
   std::size_t c = CharCount(s);

@@ -118,6 +118,10 @@ std::string LCase(std::string_view s);
 std::string Trim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string LTrim(std::string_view s);
+// The same as views into the text, for callers that only read the trimmed text.
+std::string_view TrimView(std::string_view s);
+std::string_view RTrimView(std::string_view s);
+std::string_view LTrimView(std::string_view s);
 // First / last n characters (fewer when the text is shorter).
 std::string Left(std::string_view s, std::size_t n);
 std::string Right(std::string_view s, std::size_t n);

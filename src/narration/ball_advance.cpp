@@ -84,7 +84,7 @@ void BackcourtPass(Program& p) {
   if (Roll(p, 10) <= 4) {
     pbp::SetLine(p, "passes to ", b);
   } else {
-    pbp::SetLine(p, pbp::TrimView(pbp::Phrase(p, 1)), " ", b);
+    pbp::SetLine(p, vb::TrimView(pbp::Phrase(p, 1)), " ", b);
   }
   if (Roll(p, 3) == 1) {
     const int slot = 183 + Roll(p, 3);
@@ -279,7 +279,7 @@ void NarrateBringBallUp(Program& p) {
     if (Roll(p, 20) == 1) pbp::SetLine(p, c, " ", pbp::Phrase(p, 206), " ", t);
     const int screen = Roll(p, 5);
     if (screen == 1 && g.GameClock > 300 && g.PlayTimeUsed > 100 && n.PbpLineCount >= 2) {
-      const std::string_view setsScreen = pbp::TrimView(pbp::Phrase(p, 250));
+      const std::string_view setsScreen = vb::TrimView(pbp::Phrase(p, 250));
       pbp::NewLine(p, setsScreen, " ", SlotLastName(p, off, 3 + Roll(p, 2)));
     }
     n.PassReceiverSlot = carrier;

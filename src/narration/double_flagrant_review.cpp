@@ -73,7 +73,7 @@ void NarrateFlagrantFoul(Program& p) {
   }
   pbp::NextLine(p);
   if (level == 0) {
-    pbp::SetLine(p, pbp::TrimView(pbp::Phrase(p, 241)), " ", f);
+    pbp::SetLine(p, vb::TrimView(pbp::Phrase(p, 241)), " ", f);
   } else if (level == 1) {
     pbp::SetLine(p, f, " ", pbp::Phrase(p, 239));
   } else if (level == 2) {

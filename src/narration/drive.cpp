@@ -90,7 +90,7 @@ void NarrateDrive(Program& p) {
       const int k = 3 + Roll(p, 2);
       n.PickAndRollSlot = k;
       const std::string screener = vb::Trim(ScreenerName(p, k));
-      pbp::SetLine(p, screener, " ", pbp::TrimView(pbp::Phrase(p, 250)), " ", n.BallHandlerName);
+      pbp::SetLine(p, screener, " ", vb::TrimView(pbp::Phrase(p, 250)), " ", n.BallHandlerName);
     }
   }
   AddCourtSoundEvent(p);

@@ -160,7 +160,7 @@ void PostMoveLine(Program& p) {
   if (codes::Is(g.OffenseCall, "INSIDE") && n.EntryPassNarrated == 0 && n.AlleyOop != 1 && post == 1 &&
       height + 3 >= defenderHeight && n.CoverageNarrated == 0 && n.PumpFake == 0) {
     n.PostUpNarrated = 1;
-    pbp::NewLine(p, pbp::RTrimView(pbp::Phrase(p, 30)), " ", bdn);
+    pbp::NewLine(p, vb::RTrimView(pbp::Phrase(p, 30)), " ", bdn);
     if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up ", bdn);
     if (Roll(p, 3) == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 106));
@@ -460,7 +460,7 @@ void ClosingSteps(Program& p) {
       if (line.Steals >= 10) ++count;
       if (line.BlockedShots >= 10) ++count;
       if (line.Points() >= 10) ++count;
-      if (count == 2) pbp::NewLine(p, pbp::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
+      if (count == 2) pbp::NewLine(p, vb::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
       if (count == 3) pbp::NewLine(p, "a triple-double for ", n.AssisterName);
     }
   }

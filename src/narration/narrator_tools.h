@@ -12,6 +12,7 @@
 #endif
 
 #include "base/fixed_text.h"
+#include "base/vb.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -84,6 +85,6 @@ inline void AddPossessionCall(Program& p, std::initializer_list<std::string_view
 }
 
 // The phrase with trailing blanks removed, as a view into the phrase table.
-inline std::string_view PhraseR(Program& p, int slot) { return pbp::RTrimView(pbp::Phrase(p, slot)); }
+inline std::string_view PhraseR(Program& p, int slot) { return vb::RTrimView(pbp::Phrase(p, slot)); }
 
 }  // namespace narrate

@@ -208,7 +208,7 @@ void NarrateNonShootingFoul(Program& p) {
     } else if (x == 5) {
       pbp::SetLine(p, "he's nailed by ", f, "!");
     } else {
-      pbp::SetLine(p, n.BallHandlerName, " ", pbp::TrimView(pbp::Phrase(p, 242)), " ", f);
+      pbp::SetLine(p, n.BallHandlerName, " ", vb::TrimView(pbp::Phrase(p, 242)), " ", f);
     }
   }
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);

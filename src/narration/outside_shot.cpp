@@ -216,7 +216,7 @@ bool ResultAndClosing(Program& p) {
       if (passing.Steals >= 10) ++count;
       if (passing.BlockedShots >= 10) ++count;
       if (passing.Points() >= 10) ++count;
-      if (count == 2) pbp::NewLine(p, pbp::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
+      if (count == 2) pbp::NewLine(p, vb::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
       if (count == 3) pbp::NewLine(p, "a triple-double for ", n.AssisterName);
     }
   }

@@ -70,7 +70,7 @@ void Fastbreak(Program& p, PassCall& c) {
     n.ExtraBallMovementTold = 1;
     n.FastbreakBallSlot = c.passerSlot;
     if (Roll(p, 10) <= 2) {
-      pbp::NewLine(p, c.passerFull, " ", pbp::TrimView(pbp::Phrase(p, 34)));
+      pbp::NewLine(p, c.passerFull, " ", vb::TrimView(pbp::Phrase(p, 34)));
     } else {
       pbp::NewLine(p, c.passerFull, " with the ball");
     }

@@ -43,7 +43,7 @@ const std::string& Spot(const Program& p, int player) {
 void NextBallSlot(Program& p, int slot) { pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, slot); }
 int NextBallSlotValue(const Program& p) { return pbp::BallSlot(p, p.narration.PbpLineCount + 1); }
 
-std::string_view PhraseT(Program& p, int slot) { return pbp::TrimView(pbp::Phrase(p, slot)); }
+std::string_view PhraseT(Program& p, int slot) { return vb::TrimView(pbp::Phrase(p, slot)); }
 
 bool IsShotCall(const std::string& call) {
   return codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") ||

@@ -168,17 +168,6 @@ const std::string& Phrase(Program& p, int slot) {
   return p.phrases.PhraseTable[static_cast<std::size_t>(slot)][static_cast<std::size_t>(variant)];
 }
 
-std::string_view TrimView(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string_view RTrimView(std::string_view text) {
-  const std::size_t last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
 std::string PlainName(const PlayerRecord& player) { return narrate::Rtrimmed(player.LastName); }
 
 std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string name, int n) {

@@ -76,9 +76,6 @@ void MarkShotLine(Program& p, int shooterSlot);
 
 // A phrase of the table at a freshly drawn variant.
 const std::string& Phrase(Program& p, int slot);
-// A text without its blanks at both ends (Trim) or at the end (RTrim), as a view into the text.
-std::string_view TrimView(std::string_view text);
-std::string_view RTrimView(std::string_view text);
 
 // The plain narration name: the right-trimmed last name.
 std::string PlainName(const PlayerRecord& player);

@@ -317,7 +317,7 @@ Next RebounderLines(Program& p) {
     } else {
       pbp::SetLine(p, name, " with the rebound");
     }
-    if (Roll(p, 20) == 1) pbp::SetLine(p, name, " ", pbp::TrimView(pbp::Phrase(p, 207)));
+    if (Roll(p, 20) == 1) pbp::SetLine(p, name, " ", vb::TrimView(pbp::Phrase(p, 207)));
     pbp::SetSide(p, rs);
     if (Roll(p, 30) == 1) {
       const int b = Roll(p, 10);

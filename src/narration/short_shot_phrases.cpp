@@ -87,7 +87,7 @@ void NarrateLayup(Program& p) {
 
 void NarrateGoAheadShot(Program& p) {
   if (p.game.GameClock >= 15) {
-    pbp::NewLine(p, pbp::TrimView(pbp::Phrase(p, 222)));
+    pbp::NewLine(p, vb::TrimView(pbp::Phrase(p, 222)));
     pbp::PauseLine(p);
   } else {
     Roll(p, 10);

@@ -72,7 +72,7 @@ void ShotLines(Program& p) {
       const int e = Roll(p, 50), f = Roll(p, 3);
       if (e == 1 && codes::Is(r, "M3") && (f == 1 || rate < 0.325)) {
         pbp::SetLine(p, n.InsideDefenseNarrated == 1 ? name + " " + pbp::Phrase(p, 211)
-                                                     : std::string(pbp::TrimView(pbp::Phrase(p, 211))));
+                                                     : std::string(vb::TrimView(pbp::Phrase(p, 211))));
         pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)), " from three");
       }
       MarkShotInAir(p);
@@ -154,7 +154,7 @@ void MadeThree(Program& p) {
   }
   if (hot) {
     if (Roll(p, 10) <= 7) pbp::BackOneLine(p);
-    pbp::SetLine(p, n.BallHandlerName, " ", pbp::TrimView(pbp::Phrase(p, 220)));
+    pbp::SetLine(p, n.BallHandlerName, " ", vb::TrimView(pbp::Phrase(p, 220)));
     if (!codes::Is(vb::Right(pbp::CurrentLine(p), 1), "!")) pbp::AppendRaw(p, "!");
     pbp::SetEvent(p, 3);
     pbp::AppendGamePoints(p, narrate::GamePoints(shooter) + 3);

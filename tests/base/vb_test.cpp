@@ -208,4 +208,8 @@ TEST(VbRules, TextHelpers) {
   EXPECT_EQ(vb::UCase("zqP"), "ZQP");
   EXPECT_EQ(vb::Right("ZQpbp.ZQp", 3), "ZQp");
   EXPECT_EQ(vb::Left("ab", 5), "ab");
+  EXPECT_EQ(vb::TrimView("  passes to  "), "passes to");
+  EXPECT_EQ(vb::TrimView("   "), "");
+  EXPECT_EQ(vb::RTrimView("  passes to  "), "  passes to");
+  EXPECT_EQ(vb::RTrimView(""), "");
 }

@@ -193,11 +193,6 @@ TEST(PbpLines, JoinedLinesReadAsThePartsAddedTogether) {
   pbp::NewLine(p, "past ", "the end");
   EXPECT_EQ(p.narration.PbpLineCount, 51);
   EXPECT_EQ(pbp::Line(p, 51), "");
-
-  EXPECT_EQ(pbp::TrimView("  passes to  "), "passes to");
-  EXPECT_EQ(pbp::TrimView("   "), "");
-  EXPECT_EQ(pbp::RTrimView("  passes to  "), "  passes to");
-  EXPECT_EQ(pbp::RTrimView(""), "");
 }
 
 }  // namespace
