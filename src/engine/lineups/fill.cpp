@@ -196,7 +196,7 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   }
   v += depth * f * gf;
   if (r.OnlyPlayInBlowouts == 1 && m.blowout == 1 && fits) v += 10000;
-  if (!(m.foulOut != 0 && fouls >= m.foulOut)) {
+  if (!FoulsReachLimit(fouls, m.foulOut)) {
     if (prim == j || depth == 6) v += 1000;
     if (sec == j) v += 900;
     if (spot == j) v += 800;

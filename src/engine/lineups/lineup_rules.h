@@ -57,8 +57,10 @@ inline bool ComputerPlays(const Program& p) { return std::string_view(p.game.Com
 inline int PeriodsPerGame(const Program& p) { return p.league.LeagueRules.PeriodsPerGame; }
 inline int FullPeriod(const Program& p) { return p.league.LeagueRules.MinutesPerPeriod * 600; }
 inline int FoulOutLimit(const Program& p) { return p.league.LeagueRules.DisqualificationLevel; }
+// A player with `fouls` is out of the game under the limit (0: nobody fouls out).
+inline bool FoulsReachLimit(int fouls, int limit) { return limit != 0 && fouls >= limit; }
 inline bool FouledOut(Program& p, int side, int player) {
-  return FoulOutLimit(p) != 0 && Fouls(p, side, player) >= FoulOutLimit(p);
+  return FoulsReachLimit(Fouls(p, side, player), FoulOutLimit(p));
 }
 // The ball handler stands among the side's five.
 inline bool HandlerOnCourt(Program& p, int side) {
