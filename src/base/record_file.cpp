@@ -333,37 +333,31 @@ void WriteChangedPages(const std::string& path, const std::string& old, const st
   if (!ok) throw FileError("write failed in " + path);
 }
 
+// For a rewrite under a journal: the file's old bytes as the journal knows them (it wrote or read the
+// file whole: the file is neither read nor looked at again), else as read now into `read` (empty for a
+// missing file).
+const std::string& JournaledOldBytes(const std::string& target, RollbackJournal& journal, std::string& read) {
+  if (const std::string* known = journal.KnownContents(target)) return *known;
+  std::error_code ec;
+  const fs::file_status old = fs::status(target, ec);
+  const bool hadOld = fs::is_regular_file(old);
+  if (fs::exists(old) && !hadOld) throw FileError("not a file: " + target);
+  if (hadOld && ::access(target.c_str(), W_OK) != 0) throw FileError("cannot write " + target);
+  if (hadOld) read = ReadWholeFile(target);
+  return read;
+}
+
 }  // namespace
 
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
                        const std::function<void(RecordFile&)>& build, RollbackJournal* journal) {
   const std::string target = journal ? journal->Resolve(path) : ResolveCase(path);
   if (journal) {
-    if (const std::string* known = journal->KnownContents(target)) {
-      // The journal holds what the file holds (it wrote or read it whole): the file is there and is
-      // neither read nor looked at again.
-      std::string image;
-      {
-        RecordFile file(RecordFile::InMemory{}, target, recordLength, keepOldBytes ? *known : std::string());
-        build(file);
-        image = std::move(file.image_);
-      }
-      RewriteFileInPlace(target, *known, std::move(image), *journal);
-      return;
-    }
-  }
-  const std::string temp = target + ".new~";
-  std::error_code ec;
-  const fs::file_status old = fs::status(target, ec);
-  const bool hadOld = fs::is_regular_file(old);
-  if (fs::exists(old) && !hadOld) throw FileError("not a file: " + target);
-  if (hadOld && ::access(target.c_str(), W_OK) != 0) throw FileError("cannot write " + target);
-
-  if (journal) {
     // Under a journal the whole old file is kept in it (synced) before the first change, so that a
     // crash or a failure puts it back whatever reached the disk: the file is written in place, and only
     // where it changes, and made durable by the journal's commit.
-    const std::string oldBytes = hadOld ? ReadWholeFile(target) : std::string();
+    std::string read;
+    const std::string& oldBytes = JournaledOldBytes(target, *journal, read);
     std::string image;
     {
       RecordFile file(RecordFile::InMemory{}, target, recordLength, keepOldBytes ? oldBytes : std::string());
@@ -373,6 +367,12 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
     RewriteFileInPlace(target, oldBytes, std::move(image), *journal);
     return;
   }
+  const std::string temp = target + ".new~";
+  std::error_code ec;
+  const fs::file_status old = fs::status(target, ec);
+  const bool hadOld = fs::is_regular_file(old);
+  if (fs::exists(old) && !hadOld) throw FileError("not a file: " + target);
+  if (hadOld && ::access(target.c_str(), W_OK) != 0) throw FileError("cannot write " + target);
 
   fs::remove(temp, ec);
   try {
@@ -397,6 +397,19 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
     throw;
   }
   SyncFolder(fs::path(target).parent_path().string());
+}
+
+void RewriteWholeFile(const std::string& path, std::string image, RollbackJournal* journal) {
+  if (journal) {
+    const std::string target = journal->Resolve(path);
+    std::string read;
+    const std::string& oldBytes = JournaledOldBytes(target, *journal, read);
+    RewriteFileInPlace(target, oldBytes, std::move(image), *journal);
+    return;
+  }
+  RewriteRecordFile(path, 1, false, [&](RecordFile& file) {
+    if (!image.empty()) file.write(1, image.data(), image.size());
+  });
 }
 
 void RewriteFileInPlace(const std::string& path, const std::string& old, std::string image,

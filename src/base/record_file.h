@@ -119,6 +119,10 @@ void ReadSlot(RecordFile& file, const SlotRun& run, std::int64_t n, void* dest, 
 void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool keepOldBytes,
                        const std::function<void(RecordFile&)>& build, RollbackJournal* journal = nullptr);
 
+// Writes `image` as the whole file `path`, as RewriteRecordFile would from a build that writes it: under
+// a journal in place where it changes (the old bytes the journal knows are not read again).
+void RewriteWholeFile(const std::string& path, std::string image, RollbackJournal* journal = nullptr);
+
 // Under a rollback journal: writes `image` as the whole file `path`, whose bytes the caller holds as
 // `old`, in place as RewriteRecordFile does there (the whole old file kept in the journal, only the
 // pages that change written, the file cut to the image's length), without reading or building it again.

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/rollback_journal.h"
 #include "base/vb.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -18,33 +16,9 @@
 namespace ZQLOAD {
 namespace {
 
-// Writes `bytes` as the whole file `to`. Under a journal it is written in place, only where it changes,
-// from one read of its old bytes (none when the journal knows them).
-void WriteWholeFile(const std::string& to, std::string bytes, base::RollbackJournal* journal) {
-  if (journal) {
-    const std::string path = journal->Resolve(to);
-    // What the journal wrote or read of the file whole is not read back.
-    if (const std::string* known = journal->KnownContents(path)) {
-      base::RewriteFileInPlace(path, *known, std::move(bytes), *journal);
-      return;
-    }
-    std::error_code ec;
-    const bool exists = std::filesystem::is_regular_file(path, ec);
-    base::RewriteFileInPlace(path, exists ? base::ReadWholeFile(path) : std::string(), std::move(bytes),
-                             *journal);
-    return;
-  }
-  base::RewriteRecordFile(
-      to, kScheduleRecordLength, false,
-      [&](base::RecordFile& f) {
-        if (!bytes.empty()) f.write(1, bytes.data(), bytes.size());
-      },
-      nullptr);
-}
-
 // Replaces `to` by a byte-for-byte copy of `from`, through a new file renamed over the old one.
 void CopyWholeFile(const std::string& from, const std::string& to) {
-  WriteWholeFile(to, base::ReadWholeFile(base::ResolveCase(from)), nullptr);
+  base::RewriteWholeFile(to, base::ReadWholeFile(base::ResolveCase(from)));
 }
 
 // A slot counts once `present` of its 200 bytes are in the file; at most the table's games.
@@ -138,9 +112,9 @@ int SaveSchedule(Program& p) {
     bytes.append(reinterpret_cast<const char*>(&game), sizeof game);
     ++written;
   }
-  WriteWholeFile(ScheduleFilePath(p), bytes, p.journal.OpenJournal);
-  WriteWholeFile(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName), std::move(bytes),
-                 p.journal.OpenJournal);
+  base::RewriteWholeFile(ScheduleFilePath(p), bytes, p.journal.OpenJournal);
+  base::RewriteWholeFile(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName), std::move(bytes),
+                         p.journal.OpenJournal);
   return written;
 }
 
