@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -224,6 +227,33 @@ void AppendRange(const std::string& path, std::uint64_t offset, std::uint64_t si
     out.resize(start);
     throw FileError("cannot read " + path);
   }
+}
+
+// Waits for the written data of all the open files at once. Syncs that run together are served
+// together by the file system and the disk (one flush of the disk's cache can answer many of them),
+// where syncs taken in turn each wait for their own. Returns the path of a file that could not be
+// synced, or nullptr.
+const std::string* SyncTogether(const std::vector<std::pair<int, const std::string*>>& open) {
+  constexpr std::size_t kSyncThreads = 8;
+  std::vector<char> failed(open.size(), 0);
+  std::atomic<std::size_t> next{0};
+  auto work = [&open, &failed, &next]() {
+    for (std::size_t i = next.fetch_add(1); i < open.size(); i = next.fetch_add(1)) {
+      if (::fdatasync(open[i].first) != 0) failed[i] = 1;
+    }
+  };
+  std::vector<std::thread> threads;
+  try {
+    for (std::size_t t = 1; t < std::min(kSyncThreads, open.size()); ++t) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones started and this one share the files.
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    if (failed[i]) return open[i].second;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -487,20 +517,20 @@ void RollbackJournal::Commit() {
   std::error_code ec;
   // The files' bytes, then the folders that hold them (a file created or replaced by a rename), are
   // durable before the journal goes.
-  // The write-back of a batch of files is started first, so that the disk works on all of them while
-  // each is waited for in turn. A data sync suffices: it makes the bytes and the length that reads them
-  // durable, and a changed file time need not be waited for.
+  // The write-back of a batch of files is started first, and then all of them are waited for together.
+  // A data sync suffices: it makes the bytes and the length that reads them durable, and a changed file
+  // time need not be waited for.
   constexpr std::size_t kFilesAtOnce = 64;
   std::set<std::string> folders;
   std::vector<std::pair<int, const std::string*>> open;
   auto syncOpened = [&open]() {
+    const std::string* failed = SyncTogether(open);
     for (auto& [fd, path] : open) {
-      const int rc = ::fdatasync(fd);
       ::close(fd);
       fd = -1;
-      if (rc != 0) throw FileError("cannot sync " + *path);
     }
     open.clear();
+    if (failed) throw FileError("cannot sync " + *failed);
   };
   try {
     for (const std::string& path : written_) {

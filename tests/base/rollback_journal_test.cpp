@@ -94,6 +94,23 @@ TEST_F(JournalTest, CommittedProcedureKeepsItsWritesAndRemovesTheJournal) {
   EXPECT_NE(after, before);
 }
 
+// The commit waits for the written files together: with more files than it syncs at once, every file
+// still ends with its write and the journal goes.
+TEST_F(JournalTest, CommitOfManyFilesKeepsEveryWrite) {
+  constexpr int kFiles = 20;
+  {
+    base::RollbackJournal journal(dir.path(), kJournal);
+    for (int i = 0; i < kFiles; ++i) {
+      base::RecordFile f(dir.file("F" + std::to_string(i)), 4, &journal);
+      f.write(1, std::to_string(100 + i).c_str(), 3);
+    }
+    journal.Commit();
+  }
+  const Snapshot after = Files();
+  EXPECT_EQ(after.count(kJournal), 0u);
+  for (int i = 0; i < kFiles; ++i) EXPECT_EQ(after.at("F" + std::to_string(i)), std::to_string(100 + i)) << i;
+}
+
 // Under a journal a whole-file rewrite keeps the file (the same inode) and gives the bytes a rewrite
 // gives, longer or shorter, changed in one page or in none.
 TEST_F(JournalTest, WholeFileRewriteUnderTheJournalWritesInPlace) {
