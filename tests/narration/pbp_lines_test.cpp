@@ -195,4 +195,19 @@ TEST(PbpLines, JoinedLinesReadAsThePartsAddedTogether) {
   EXPECT_EQ(pbp::Line(p, 51), "");
 }
 
+// Parts of every length up to past the short copies, between parts of other lengths, join byte for
+// byte as the texts added together.
+TEST(PbpLines, JoinedPartsOfEveryLengthKeepEveryByte) {
+  Program p;
+  pbp::ClearBuffer(p);
+  std::string alphabet;
+  for (int i = 0; i < 40; ++i) alphabet += static_cast<char>('A' + i % 26 + (i / 26) * 6);
+  for (std::size_t n = 0; n <= 40; ++n) {
+    const std::string part = alphabet.substr(0, n);
+    const std::string other = alphabet.substr(40 - n % 9);
+    pbp::SetLine(p, part, "|", other, part);
+    EXPECT_EQ(pbp::CurrentLine(p), part + "|" + other + part) << n;
+  }
+}
+
 }  // namespace
