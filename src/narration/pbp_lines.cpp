@@ -82,8 +82,8 @@ void ClearBuffer(Program& p) {
   const int top = std::min<int>(n.PbpLinesTop, kLines);
   for (int line = 0; line <= top; ++line) n.PbpLines[static_cast<std::size_t>(line)].clear();
   n.PbpLinesTop = 0;
-  n.PbpLineBallSlot.fill(0);
-  n.PbpLineEvent.fill(0);
+  ZeroTable(n.PbpLineBallSlot);
+  ZeroTable(n.PbpLineEvent);
   n.PbpLineCount = 0;
   n.ShotFlightMarked = 0;
 }

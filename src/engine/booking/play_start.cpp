@@ -175,7 +175,7 @@ void ResetPlayFlags(Program& p) {
   n.FastbreakBallSlot = 0;
   n.BallBroughtUp = 0;
   n.BallBringer = 0;
-  n.PbpLineCutOffSlot.fill(0);
+  pbp::ZeroTable(n.PbpLineCutOffSlot);
   // Kept from the last step for its presentation; cleared before the next step's narration.
   n.AlleyOop = 0;
   n.WideOpenPass = 0;
@@ -199,9 +199,9 @@ void PerPlayCopies(Program& p) {
   b.StatPeriod = static_cast<std::int16_t>(std::clamp<int>(b.StatPeriod, 1, 5));
   b.OutOfBoundsShotClockReset = 1;
   b.DunkShot = false;
-  n.PbpLineAnimCue.fill(0);
-  n.PbpLinePassMark.fill(0);
-  n.PbpLineDrive.fill(0);
+  pbp::ZeroTable(n.PbpLineAnimCue);
+  pbp::ZeroTable(n.PbpLinePassMark);
+  pbp::ZeroTable(n.PbpLineDrive);
   n.InsideDefenseNarrated = 0;
   n.BankShotUsed = 0;
   n.DefenseGetsBack = 0;
@@ -449,7 +449,7 @@ void StartPlay(Program& p) {
   b.FreeThrowMarkerSlot = 0;
   // Lines 1..30 are the offense's.
   auto& codes = p.narration.PbpLineCode;
-  codes.fill(0);
+  pbp::ZeroTable(codes);
   std::fill(codes.begin() + 1, codes.begin() + std::min<std::size_t>(31, codes.size()),
             static_cast<std::int16_t>(g.OffenseSide));
   p.narration.ReactionToCall = 0;
