@@ -364,25 +364,27 @@ void TallyPlay(Program& p) {
   ++b.SlotPlayCount[j][type];
   b.SlotDefManSum[j][type] += ballDefender.ManDefense;
   b.SlotDefInSum[j][type] += ballDefender.InsideDefense;
-  for (int k = 1; k <= 5; ++k) {
-    if (g.ShotOption[off][g.OnCourt[off][k]] == 1) ++b.SlotInsideOptions[j][type];
-  }
+  // One pass over the court slots: the inside options and the help defence, whose defender's record is
+  // read only when his ratings are added.
+  const int ballDefenderPlace = p.possession.BallDefender;
   for (int k = 1; k <= 5; ++k) {
     const int defSlot = g.DefenseMatchups[off][k];
     const int defender = defSlot >= 1 && defSlot <= 5 ? g.OnCourt[def][defSlot] : 0;
     const int option = g.ShotOption[off][g.OnCourt[off][k]];
-    const PlayerRecord& d = p.teamSlots.Player(def, defender);
-    if (defender != p.possession.BallDefender) {
+    if (option == 1) ++b.SlotInsideOptions[j][type];
+    if (defender != ballDefenderPlace) {
       if (option == 1) {
+        const PlayerRecord& d = p.teamSlots.Player(def, defender);
         b.HelpDefManInside[k][type] += d.ManDefense;
         b.HelpDefInInside[k][type] += d.InsideDefense;
       } else if (option == 2 || option == 3) {
+        const PlayerRecord& d = p.teamSlots.Player(def, defender);
         b.HelpDefManOutside[k][type] += d.ManDefense;
         b.HelpDefInOutside[k][type] += d.InsideDefense;
       }
     }
     if (type <= 5) {
-      if (defender == p.possession.BallDefender) {
+      if (defender == ballDefenderPlace) {
         ++b.OnBallMatchups[k][type];
       } else if (option == 1) {
         ++b.OffBallInsideMatchups[k][type];
