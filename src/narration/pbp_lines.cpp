@@ -1,6 +1,7 @@
 #include "narration/pbp_lines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "base/vb.h"
@@ -42,6 +43,32 @@ int Get(const A& array, int index) {
   return index >= 0 && index < static_cast<int>(array.size()) ? array[static_cast<std::size_t>(index)] : 0;
 }
 
+// Copies n bytes. The short parts a line is joined from (up to 16 bytes) are moved in two overlapping
+// words inline, without a library call; longer ones through memcpy.
+inline void CopyShort(char* to, const char* from, std::size_t n) {
+  if (n >= 8) {
+    if (n > 16) {
+      std::memcpy(to, from, n);
+      return;
+    }
+    std::uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
 void Raise(Program& p) {
   if (p.narration.PbpLineCount < 32767) ++p.narration.PbpLineCount;
 }
@@ -55,8 +82,8 @@ void ClearBuffer(Program& p) {
   const int top = std::min<int>(n.PbpLinesTop, kLines);
   for (int line = 0; line <= top; ++line) n.PbpLines[static_cast<std::size_t>(line)].clear();
   n.PbpLinesTop = 0;
-  n.PbpLineBallSlot.fill(0);
-  n.PbpLineEvent.fill(0);
+  ZeroTable(n.PbpLineBallSlot);
+  ZeroTable(n.PbpLineEvent);
   n.PbpLineCount = 0;
   n.ShotFlightMarked = 0;
 }
@@ -96,7 +123,7 @@ void SetJoined(Program& p, std::initializer_list<std::string_view> parts) {
       line->assign(text);
       return;
     }
-    if (!part.empty()) std::memcpy(buffer + total, part.data(), part.size());
+    CopyShort(buffer + total, part.data(), part.size());
     total += part.size();
   }
   line->clear();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -195,4 +197,44 @@ TEST(PbpLines, JoinedLinesReadAsThePartsAddedTogether) {
   EXPECT_EQ(pbp::Line(p, 51), "");
 }
 
+// Parts of every length up to past the short copies, between parts of other lengths, join byte for
+// byte as the texts added together.
+TEST(PbpLines, JoinedPartsOfEveryLengthKeepEveryByte) {
+  Program p;
+  pbp::ClearBuffer(p);
+  std::string alphabet;
+  for (int i = 0; i < 40; ++i) alphabet += static_cast<char>('A' + i % 26 + (i / 26) * 6);
+  for (std::size_t n = 0; n <= 40; ++n) {
+    const std::string part = alphabet.substr(0, n);
+    const std::string other = alphabet.substr(40 - n % 9);
+    pbp::SetLine(p, part, "|", other, part);
+    EXPECT_EQ(pbp::CurrentLine(p), part + "|" + other + part) << n;
+  }
+}
+
 }  // namespace
+
+namespace {
+
+// A table of N entries, all set, then zeroed: every entry reads 0, the last ones included.
+template <std::size_t N>
+void ExpectZeroedWhole() {
+  std::array<std::int16_t, N> table;
+  table.fill(-1);
+  pbp::ZeroTable(table);
+  for (std::size_t i = 0; i < N; ++i) EXPECT_EQ(table[i], 0) << N << " entries, entry " << i;
+}
+
+}  // namespace
+
+// The per-line tables of every size the narration keeps (and sizes around a 16-byte store) are
+// zeroed to their last entry.
+TEST(PbpLines, ZeroedTablesAreZeroToTheirLastEntry) {
+  ExpectZeroedWhole<3>();
+  ExpectZeroedWhole<8>();
+  ExpectZeroedWhole<9>();
+  ExpectZeroedWhole<51>();
+  ExpectZeroedWhole<52>();
+  ExpectZeroedWhole<100>();
+  ExpectZeroedWhole<101>();
+}

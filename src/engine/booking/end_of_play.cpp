@@ -257,6 +257,12 @@ void ClosePlay(Program& p) {
   // Nobody comes back on an offensive-rebound call; otherwise only a player still hurt is looked at.
   if (codes::Is(g.OffenseCall, "OFFREB")) return;
   for (int side = 1; side <= 2; ++side) {
+    // Most steps find every count at 0 (the counts ORed together, several at a time): the side's places
+    // are looked at one by one only when one is not.
+    const auto& injured = p.possession.InjuredInGame[side];
+    int counts = 0;
+    for (int player = 1; player <= 30; ++player) counts |= injured[player];
+    if (counts == 0) continue;
     for (int player = 1; player <= 30; ++player) {
       int& hurt = p.possession.InjuredInGame[side][player];
       if (hurt <= 0) continue;

@@ -175,7 +175,7 @@ void ResetPlayFlags(Program& p) {
   n.FastbreakBallSlot = 0;
   n.BallBroughtUp = 0;
   n.BallBringer = 0;
-  n.PbpLineCutOffSlot.fill(0);
+  pbp::ZeroTable(n.PbpLineCutOffSlot);
   // Kept from the last step for its presentation; cleared before the next step's narration.
   n.AlleyOop = 0;
   n.WideOpenPass = 0;
@@ -199,9 +199,9 @@ void PerPlayCopies(Program& p) {
   b.StatPeriod = static_cast<std::int16_t>(std::clamp<int>(b.StatPeriod, 1, 5));
   b.OutOfBoundsShotClockReset = 1;
   b.DunkShot = false;
-  n.PbpLineAnimCue.fill(0);
-  n.PbpLinePassMark.fill(0);
-  n.PbpLineDrive.fill(0);
+  pbp::ZeroTable(n.PbpLineAnimCue);
+  pbp::ZeroTable(n.PbpLinePassMark);
+  pbp::ZeroTable(n.PbpLineDrive);
   n.InsideDefenseNarrated = 0;
   n.BankShotUsed = 0;
   n.DefenseGetsBack = 0;
@@ -364,25 +364,27 @@ void TallyPlay(Program& p) {
   ++b.SlotPlayCount[j][type];
   b.SlotDefManSum[j][type] += ballDefender.ManDefense;
   b.SlotDefInSum[j][type] += ballDefender.InsideDefense;
-  for (int k = 1; k <= 5; ++k) {
-    if (g.ShotOption[off][g.OnCourt[off][k]] == 1) ++b.SlotInsideOptions[j][type];
-  }
+  // One pass over the court slots: the inside options and the help defence, whose defender's record is
+  // read only when his ratings are added.
+  const int ballDefenderPlace = p.possession.BallDefender;
   for (int k = 1; k <= 5; ++k) {
     const int defSlot = g.DefenseMatchups[off][k];
     const int defender = defSlot >= 1 && defSlot <= 5 ? g.OnCourt[def][defSlot] : 0;
     const int option = g.ShotOption[off][g.OnCourt[off][k]];
-    const PlayerRecord& d = p.teamSlots.Player(def, defender);
-    if (defender != p.possession.BallDefender) {
+    if (option == 1) ++b.SlotInsideOptions[j][type];
+    if (defender != ballDefenderPlace) {
       if (option == 1) {
+        const PlayerRecord& d = p.teamSlots.Player(def, defender);
         b.HelpDefManInside[k][type] += d.ManDefense;
         b.HelpDefInInside[k][type] += d.InsideDefense;
       } else if (option == 2 || option == 3) {
+        const PlayerRecord& d = p.teamSlots.Player(def, defender);
         b.HelpDefManOutside[k][type] += d.ManDefense;
         b.HelpDefInOutside[k][type] += d.InsideDefense;
       }
     }
     if (type <= 5) {
-      if (defender == p.possession.BallDefender) {
+      if (defender == ballDefenderPlace) {
         ++b.OnBallMatchups[k][type];
       } else if (option == 1) {
         ++b.OffBallInsideMatchups[k][type];
@@ -449,7 +451,7 @@ void StartPlay(Program& p) {
   b.FreeThrowMarkerSlot = 0;
   // Lines 1..30 are the offense's.
   auto& codes = p.narration.PbpLineCode;
-  codes.fill(0);
+  pbp::ZeroTable(codes);
   std::fill(codes.begin() + 1, codes.begin() + std::min<std::size_t>(31, codes.size()),
             static_cast<std::int16_t>(g.OffenseSide));
   p.narration.ReactionToCall = 0;

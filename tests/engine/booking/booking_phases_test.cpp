@@ -586,4 +586,28 @@ TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
   EXPECT_NE(booking_test::Lines(p).find("and Boston will receive possesion\n"), std::string::npos);
 }
 
+// After a break or a rebound step, a hurt player's count runs down by one; at 0 he is told ready to
+// play. Places up to the last one are looked at, and counts at or below 0 are left alone.
+TEST(ClosePlay, AHurtPlayerCountsDownAndIsToldReady) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.game.Situation = "FASTBREAK";
+  p.game.OffenseCall = "INSIDE";
+  PlayerRecord& last = p.teamSlots.Player(1, 30);
+  last.FirstName = "Sam";
+  last.LastName = "Ward";
+  last.TeamNumber = 11;
+  p.possession.InjuredInGame[1][30] = 1;
+  p.possession.InjuredInGame[2][7] = 2;
+  p.possession.InjuredInGame[2][12] = -1;
+  Script(p, {{1, 10}});
+  booking::ClosePlay(p);
+  EXPECT_EQ(Lines(p), "Sam Ward is ready to play\n");
+  EXPECT_EQ(p.narration.PbpLineCode[1], 1);
+  EXPECT_EQ(p.possession.InjuredInGame[1][30], 0);
+  EXPECT_EQ(p.possession.InjuredInGame[2][7], 1);
+  EXPECT_EQ(p.possession.InjuredInGame[2][12], -1);
+  EXPECT_EQ(p.booking.LastSituation, "FASTBREAK");
+}
+
 }  // namespace
