@@ -79,4 +79,14 @@ struct CoachState {
   BySidePlace<PowerMemo> AssistRatePowers{};  // a player's real assists a minute, to the 1.75
   BySidePlace<PowerMemo> ReplayPacePowers{};  // his replay three-point pace over his real one, to the 1.3
   BySidePlace<PowerMemo> GamePacePowers{};    // his game three-point pace over his real one, to the 1.3
+
+  // By defending side, the matchup weights without their random terms (defender k at matchup j at
+  // k * 6 + j) and the ratings of the ten on court they were worked out from, so that the same ten
+  // meeting again are not weighed afresh.
+  struct MatchupBase {
+    bool known = false;
+    std::array<std::uint8_t, 40> ratings{};
+    std::array<double, 36> weights{};
+  };
+  BySide<MatchupBase> MatchupBaseWeights{};
 };

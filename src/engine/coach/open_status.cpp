@@ -126,15 +126,16 @@ int FloorNonNegative(double x) { return x >= 0 ? static_cast<int>(x) : static_ca
 
 // The three-point weight, steps 2 to 13, and the possession count.
 // The part of a player's three-point weight that draws nothing: the same on every pass of one call.
+// Only `known` starts set: the rest is written whole by the first read of a call.
 struct ThreeBase {
   bool known = false;
-  int u = 0, t = 0;  // the possession count and the weight before the first draw
+  int u, t;  // the possession count and the weight before the first draw
   // What the later steps read of the player's lines, none of which a pass changes.
-  bool college = false;
-  double fastbreakFactor = 1;  // the scale when his passing meets the draw
-  bool paceCheck = false;      // his three-point rate is held to his season's
-  double t1 = 0, t2 = 0, t3 = 0;
-  int cap95 = 0, cap90 = 0;  // the caps by the possession count
+  bool college;
+  double fastbreakFactor;  // the scale when his passing meets the draw
+  bool paceCheck;          // his three-point rate is held to his season's
+  double t1, t2, t3;
+  int cap95, cap90;  // the caps by the possession count
 };
 
 // Run once a player and call: kept out of line, so that the weight of every pass below is worked out
@@ -174,6 +175,10 @@ struct ThreeBase {
         m.paceMoment && r.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4;
     base.cap95 = vb::CLng(0.95 * base.u);
     base.cap90 = vb::CLng(0.9 * base.u);
+  } else {
+    base.t1 = base.t2 = base.t3 = 0;
+    base.paceCheck = false;
+    base.cap95 = base.cap90 = 0;
   }
   base.known = true;
 }
@@ -435,7 +440,9 @@ void AssignShotOptions(Program& p, const Moment& m) {
   GameState& g = p.game;
   OffenseSetState& o = p.offenseSet;
   const int off = m.off;
-  std::array<ThreeBase, 6> bases{};  // by court slot: the five stay on court through the passes
+  // By court slot: the five stay on court through the passes. Left to their own initialisers: a base
+  // is written whole before it is read.
+  std::array<ThreeBase, 6> bases;
   while (true) {
     o.InsideShooterCount = o.OutsideShooterCount = o.ThreeShooterCount = 0;
     for (int j = 1; j <= 5; ++j) {

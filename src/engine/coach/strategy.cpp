@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -388,27 +389,20 @@ inline void SearchAssignments(const std::array<double, 36>& M, double& best, int
   (TryAssignment<N>(M, best, bestCode), ...);
 }
 
-}  // namespace
-
-void SetComputerMatchups(Program& p, int s) {
-  GameState& g = p.game;
-  const int o = Other(s);
-  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
-  if (g.DefenseType[Ix(g.DefenseSide)] != 0) return;
-  if (g.Controllers[Ix(s)] == 'H' && p.league.LeagueRules.ComputerMatchups != 1) return;
+// The matchup weights without their random terms, defender k at matchup j at k * 6 + j.
+void WeighMatchups(const Program& p, int s, int o, std::array<double, 36>& M) {
   // What each defender brings to every matchup, read once: the terms are the same values the
   // matchup weight adds.
   std::array<double, 6> man{}, inside{}, force{};
   for (int k = 1; k <= 5; ++k) {
-    const PlayerRecord& dp = coach::Player(p, s, coach::OnCourt(p, s, k));
+    const PlayerRecord& dp = p.teamSlots.Player(s, coach::OnCourt(p, s, k));
     man[Ix(k)] = dp.ManDefense;
     inside[Ix(k)] = dp.InsideDefense;
     force[Ix(k)] = dp.ForceTurnoverRating / 6.0;
   }
   static constexpr double kDistance[] = {0 / 10.0, 1 / 10.0, 2 / 10.0, 3 / 10.0, 4 / 10.0};
-  std::array<double, 36> M{};
   for (int j = 1; j <= 5; ++j) {
-    const PlayerRecord& op = coach::Player(p, o, coach::OnCourt(p, o, j));
+    const PlayerRecord& op = p.teamSlots.Player(o, coach::OnCourt(p, o, j));
     double Y = op.BaseYear;
     if (Y < 1930 || Y >= 2050) Y = 2013;
     const double R = op.RealInsidePct;
@@ -419,9 +413,47 @@ void SetComputerMatchups(Program& p, int s) {
     const double scale = std::sqrt(static_cast<double>(op.OffenseRating));
     for (int k = 1; k <= 5; ++k) {
       M[Ix(At(k, j))] =
-          scale * (f * (w * man[Ix(k)] + z * inside[Ix(k)]) + force[Ix(k)] - kDistance[std::abs(j - k)]) +
-          0.7 * Fraction(p);
+          scale * (f * (w * man[Ix(k)] + z * inside[Ix(k)]) + force[Ix(k)] - kDistance[std::abs(j - k)]);
     }
+  }
+}
+
+}  // namespace
+
+void SetComputerMatchups(Program& p, int s) {
+  GameState& g = p.game;
+  const int o = Other(s);
+  for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
+  if (g.DefenseType[Ix(g.DefenseSide)] != 0) return;
+  if (g.Controllers[Ix(s)] == 'H' && p.league.LeagueRules.ComputerMatchups != 1) return;
+  // What the weights read of the ten on court: each defender's man, inside and turnover ratings, each
+  // opponent's season year, inside share and offense rating. The same ten ratings give the same
+  // weights, kept from the last time; only the random terms are drawn afresh.
+  std::array<std::uint8_t, 40> ratings{};
+  for (int k = 1; k <= 5; ++k) {
+    const PlayerRecord& dp = coach::Player(p, s, coach::OnCourt(p, s, k));
+    std::uint8_t* at = &ratings[Ix(3 * (k - 1))];
+    at[0] = dp.ManDefense;
+    at[1] = dp.InsideDefense;
+    at[2] = dp.ForceTurnoverRating;
+  }
+  for (int j = 1; j <= 5; ++j) {
+    const PlayerRecord& op = coach::Player(p, o, coach::OnCourt(p, o, j));
+    std::uint8_t* at = &ratings[Ix(15 + 4 * (j - 1))];
+    const std::int16_t year = op.BaseYear;  // packed: copied out
+    std::memcpy(at, &year, sizeof year);
+    at[2] = op.RealInsidePct;
+    at[3] = op.OffenseRating;
+  }
+  CoachState::MatchupBase& base = p.coach.MatchupBaseWeights[Ix(s)];
+  if (!base.known || base.ratings != ratings) {
+    base.known = true;
+    base.ratings = ratings;
+    WeighMatchups(p, s, o, base.weights);
+  }
+  std::array<double, 36> M{};
+  for (int j = 1; j <= 5; ++j) {
+    for (int k = 1; k <= 5; ++k) M[Ix(At(k, j))] = base.weights[Ix(At(k, j))] + 0.7 * Fraction(p);
   }
   // Every assignment of the five defenders, in order of (a, b, c, d); the first with the highest total
   // above 0 wins. Each (a, b, c) leaves two defenders, tried smaller first at slot 4; the sums add in

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/coach/coach.h"
 #include "support/draws.h"
@@ -134,6 +135,65 @@ TEST_F(CoachTest, ZonesAndUserCoachesWithoutTheRuleGuardStraightUpWithoutDrawing
   p.league.LeagueRules.ComputerMatchups = 1;
   ZQCOACH::SetComputerMatchups(p, 2);
   EXPECT_EQ(draws(), 25u);
+}
+
+// The best of the 120 assignments by brute force, from the records and the 25 fractions to draw.
+std::array<int, 6> BruteMatchups(const Program& p, const std::array<float, 25>& u) {
+  double M[6][6];
+  int i = 0;
+  for (int j = 1; j <= 5; ++j) {
+    const PlayerRecord& op = p.teamSlots.Player(1, j);
+    double Y = op.BaseYear;
+    if (Y < 1930 || Y >= 2050) Y = 2013;
+    const double R = op.RealInsidePct;
+    const double w = 1.716306 - (0.001238602 * Y + (0.019325 - 0.000012571 * Y) * R);
+    const double f = R <= 20 ? 0.92 : R <= 30 ? 0.97 : R <= 40 ? 1 : R <= 60 ? 1.1 : R <= 80 ? 1.14 : 1.15;
+    for (int k = 1; k <= 5; ++k) {
+      const PlayerRecord& dp = p.teamSlots.Player(2, k);
+      M[k][j] = std::sqrt(static_cast<double>(op.OffenseRating)) *
+                    (f * (w * dp.ManDefense + (1 - w) * dp.InsideDefense) + dp.ForceTurnoverRating / 6.0 -
+                     std::abs(j - k) / 10.0) +
+                0.7 * u[static_cast<std::size_t>(i++)];
+    }
+  }
+  std::array<int, 5> perm{1, 2, 3, 4, 5};
+  std::array<int, 6> best{0, 1, 2, 3, 4, 5};
+  double bestTotal = 0;
+  do {
+    double total = 0;
+    for (int j = 1; j <= 5; ++j) total += M[perm[static_cast<std::size_t>(j - 1)]][j];
+    if (total > bestTotal) {
+      bestTotal = total;
+      std::copy(perm.begin(), perm.end(), best.begin() + 1);
+    }
+  } while (std::next_permutation(perm.begin(), perm.end()));
+  return best;
+}
+
+TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
+  std::array<float, 25> u{};
+  for (int i = 0; i < 25; ++i) u[static_cast<std::size_t>(i)] = static_cast<float>((i * 11 % 25) / 25.0);
+  auto matchups = [&] {
+    for (float f : u) p.rng.script(f);
+    ZQCOACH::SetComputerMatchups(p, 2);
+    return g.DefenseMatchups[2];
+  };
+  // Each case changes one rating the weights read, of one defender or one opponent on court.
+  const std::array<std::function<void()>, 6> changes{
+      [&] { player(2, 1).ManDefense = 0; },           [&] { player(2, 2).InsideDefense = 10; },
+      [&] { player(2, 1).ForceTurnoverRating = 255; }, [&] { player(1, 2).BaseYear = 1935; },
+      [&] { player(1, 4).RealInsidePct = 5; },        [&] { player(1, 1).OffenseRating = 0; }};
+  const auto players = p.teamSlots.TeamPlayers;
+  for (std::size_t c = 0; c < changes.size(); ++c) {
+    p.teamSlots.TeamPlayers = players;
+    const std::array<int, 6> before = BruteMatchups(p, u);
+    EXPECT_EQ(matchups(), before) << c;
+    EXPECT_EQ(matchups(), before) << c;  // the same ten again
+    changes[c]();
+    const std::array<int, 6> after = BruteMatchups(p, u);
+    EXPECT_NE(after, before) << c;  // the change moves the best assignment
+    EXPECT_EQ(matchups(), after) << c;
+  }
 }
 
 // --- Late-game fouling ---
