@@ -63,6 +63,27 @@ TEST(WriteScoreText, VisitorRightAlignedInThreeThenTheHomeScore) {
   }
 }
 
+// Every score of up to three digits on either side reads as the generic text.
+TEST(WriteScoreText, EveryThreeDigitScoreOnEitherSide) {
+  Program p;
+  p.gameLog.AppendEvent();
+  auto expect = [&p](int visitor, int home) {
+    p.game.Score[1] = static_cast<std::int16_t>(visitor);
+    p.game.Score[2] = static_cast<std::int16_t>(home);
+    ZQPLAYBYPLAY::WriteScoreText(p);
+    std::string v = std::to_string(visitor);
+    v.insert(0, 3 - v.size(), ' ');
+    FixedText<7> expected;
+    expected.set(v + "-" + std::to_string(home));
+    const FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
+    ASSERT_EQ(std::string(field.bytes, 7), std::string(expected.bytes, 7)) << visitor << " " << home;
+  };
+  for (int score = 0; score <= 999; ++score) {
+    expect(score, 999 - score);
+    expect(score, score);
+  }
+}
+
 TEST_F(StepTest, TheResumeSaveNameStaysInTheLeagueFolder) {
   EXPECT_EQ(ZQPLAYBYPLAY::ResumeSaveName(p), "Atl at Bos.ZAZ");
   p.league.Teams[1].Abbreviation = "../";
