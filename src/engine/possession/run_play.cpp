@@ -287,6 +287,25 @@ void SetLowerCaseWord(FixedText<N>& field, std::string_view call) {
   std::memset(field.bytes + n, ' ', N - n);
 }
 
+// A record's text field into an event field, as its rtrimmed text stored there reads (cut, or padded
+// with blanks). A field of ASCII bytes gives its own bytes, a zero byte read as a blank; any other
+// goes through the text and the event field's conversion.
+template <std::size_t M, std::size_t N>
+void CopyRtrimmed(FixedText<M>& to, const FixedText<N>& from) {
+  unsigned char high = 0;
+  for (const char c : from.bytes) high |= static_cast<unsigned char>(c);
+  if (high >= 0x80) {
+    std::string text;
+    narrate::AssignRtrimmed(text, from);
+    engine::SetText(to, text);
+    return;
+  }
+  for (std::size_t i = 0; i < M; ++i) {
+    const char c = i < N ? from.bytes[i] : ' ';
+    to.bytes[i] = c == '\0' ? ' ' : c;
+  }
+}
+
 }  // namespace
 
 std::string FormatEventClock(const Program& p) {
@@ -306,15 +325,13 @@ bool StartPlay(Program& p) {
   }
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
   SetLowerCaseWord(entry.EventWord, g.OffenseCall);
-  std::string abbreviation;  // three letters: held in the string itself, no allocation
-  narrate::AssignRtrimmed(abbreviation, possession::TeamOf(p, off).Abbreviation);
-  engine::SetText(entry.TeamAbbrev, abbreviation);
+  CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);
   // The name of the ball handler the step starts with; named again at the end only when he changed.
   const int namedHandler = g.BallHandler;
   if (g.BallHandler > 0) {
-    std::string& name = p.narration.BallHandlerName;
-    narrate::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
-    engine::SetText(entry.PlayerName, name);
+    const FixedText<15>& lastName = PlayerOf(p, off, g.BallHandler).LastName;
+    narrate::AssignRtrimmed(p.narration.BallHandlerName, lastName);
+    CopyRtrimmed(entry.PlayerName, lastName);
   }
 
   // Does the ball move to a teammate before the play?

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
+#include "engine/text_field.h"
+#include "narration/field_text.h"
 #include "step_fixture.h"
 #include "support/recording_presentation.h"
 
@@ -81,6 +86,41 @@ TEST(WriteScoreText, EveryThreeDigitScoreOnEitherSide) {
   for (int score = 0; score <= 999; ++score) {
     expect(score, 999 - score);
     expect(score, score);
+  }
+}
+
+// The event entry names the offense and the ball handler as their rtrimmed texts stored in its fields:
+// zero bytes read as blanks, a long name is cut, a name of other characters is converted.
+TEST_F(StepTest, TheEventNamesTheTeamAndTheBallHandlerAsTheirTexts) {
+  const std::string abbreviations[] = {"Atl",      std::string("A\0l", 3), std::string(3, '\0'), "   ", "Ab ",
+                                       "M\xfc\xdf"};
+  const std::string names[] = {
+      "Abbott",          "Abcdefghijklmno", std::string("Ab\0ott\0\0", 9), std::string(15, '\0'), "P\xe9rez",
+      "Smith-Jones    ", "\x80\x81\x8d"};
+  p.possession.WhatIfMode = 1;  // no pass before the play
+  for (const std::string& abbreviation : abbreviations) {
+    for (const std::string& name : names) {
+      SCOPED_TRACE(abbreviation + "/" + name);
+      FixedText<3>& team = p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[1])].Abbreviation;
+      FixedText<15>& last = player(1, 1).LastName;
+      std::memset(team.bytes, ' ', sizeof team.bytes);
+      std::memcpy(team.bytes, abbreviation.data(), abbreviation.size());
+      std::memset(last.bytes, ' ', sizeof last.bytes);
+      std::memcpy(last.bytes, name.data(), name.size());
+      p.game.BallHandler = 1;
+      ZQPLAYBYPLAY::StartPlay(p);
+      std::string text;
+      FixedText<3> expectedTeam;
+      narrate::AssignRtrimmed(text, team);
+      engine::SetText(expectedTeam, text);
+      FixedText<12> expectedName;
+      narrate::AssignRtrimmed(text, last);
+      engine::SetText(expectedName, text);
+      const EventLogEntry& entry = p.gameLog.CurrentEvent();
+      EXPECT_EQ(std::string(entry.TeamAbbrev.bytes, 3), std::string(expectedTeam.bytes, 3));
+      EXPECT_EQ(std::string(entry.PlayerName.bytes, 12), std::string(expectedName.bytes, 12));
+      EXPECT_EQ(p.narration.BallHandlerName, text);
+    }
   }
 }
 
