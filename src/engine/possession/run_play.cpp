@@ -1,5 +1,7 @@
 #include "engine/possession/run_play.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -285,6 +287,34 @@ void SetLowerCaseWord(FixedText<N>& field, std::string_view call) {
     return;
   }
   std::memset(field.bytes + n, ' ', N - n);
+}
+
+// The same for a call shorter than 16 characters, all 16 bytes at once: a string's storage holds its
+// capacity and the closing zero, so that with a capacity of 15 or more the 16 bytes are read whole.
+// Only the call's own characters are kept.
+template <std::size_t N>
+void SetLowerCaseWord(FixedText<N>& field, const std::string& call) {
+  static_assert(N <= 16);
+  if (call.size() >= 16 || call.capacity() < 15) {
+    SetLowerCaseWord(field, std::string_view(call));
+    return;
+  }
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(call.data()));
+  // The bytes before the call's end, and those before the field's end as well.
+  const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m128i inCall = _mm_cmplt_epi8(index, _mm_set1_epi8(static_cast<char>(call.size())));
+  if (_mm_movemask_epi8(_mm_and_si128(v, inCall)) != 0) {
+    SetLowerCaseWord(field, std::string_view(call));  // a character outside ASCII
+    return;
+  }
+  const __m128i upper =
+      _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+  const __m128i lowered = _mm_add_epi8(v, _mm_and_si128(upper, _mm_set1_epi8('a' - 'A')));
+  const __m128i word =
+      _mm_or_si128(_mm_and_si128(inCall, lowered), _mm_andnot_si128(inCall, _mm_set1_epi8(' ')));
+  alignas(16) char bytes[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(bytes), word);
+  std::memcpy(field.bytes, bytes, N);
 }
 
 // A record's text field into an event field, as its rtrimmed text stored there reads (cut, or padded

@@ -124,6 +124,40 @@ TEST_F(StepTest, TheEventNamesTheTeamAndTheBallHandlerAsTheirTexts) {
   }
 }
 
+// The event word is the call with the letters A-Z in lower case, cut or padded with blanks to the
+// field, whatever the call's length and storage; a call of other characters is converted first.
+TEST_F(StepTest, TheEventWordIsTheCallInLowerCase) {
+  std::string shrunk(40, 'X');
+  shrunk = "DRIVE";  // a short call in a long string's storage
+  const std::string calls[] = {"",
+                               "INSIDE",
+                               "HOLD BALL",
+                               "SHOOT2-1",
+                               "ABCDEFGHIJ",
+                               "ABCDEFGHIJK",
+                               "@AZ[`az{",
+                               "ABCDEFGHIJKLMNO",
+                               "ABCDEFGHIJKLMNOP",
+                               "ABCDEFGHIJKLMNOPQRST",
+                               "\xc3\x89"
+                               "CLAIR",
+                               "LONGER CALL \xc3\x89",
+                               shrunk};
+  p.possession.WhatIfMode = 1;  // no pass before the play
+  for (const std::string& call : calls) {
+    SCOPED_TRACE(call);
+    p.game.OffenseCall = call;
+    ZQPLAYBYPLAY::StartPlay(p);
+    FixedText<10> expected;
+    expected.set(call);
+    for (char& c : expected.bytes) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    const FixedText<10>& word = p.gameLog.CurrentEvent().EventWord;
+    EXPECT_EQ(std::string(word.bytes, 10), std::string(expected.bytes, 10));
+  }
+}
+
 TEST_F(StepTest, TheResumeSaveNameStaysInTheLeagueFolder) {
   EXPECT_EQ(ZQPLAYBYPLAY::ResumeSaveName(p), "Atl at Bos.ZAZ");
   p.league.Teams[1].Abbreviation = "../";
