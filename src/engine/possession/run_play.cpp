@@ -37,13 +37,38 @@ using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
 
+// A short ASCII text into a field, cut or padded with blanks, the letters A-Z lowered when `lower`, all
+// 16 bytes at once: a string's storage holds its capacity and the closing zero, so that with a
+// capacity of 15 or more its first 16 bytes are read whole; only the text's own characters are kept.
+// Returns false, and leaves the field, for a text of 16 characters or more, in a smaller storage or
+// with a character outside ASCII.
+template <bool lower, std::size_t N>
+bool StoreShortAscii(FixedText<N>& field, const std::string& text) {
+  static_assert(N <= 16);
+  if (text.size() >= 16 || text.capacity() < 15) return false;
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+  const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m128i inText = _mm_cmplt_epi8(index, _mm_set1_epi8(static_cast<char>(text.size())));
+  if (_mm_movemask_epi8(_mm_and_si128(v, inText)) != 0) return false;
+  if constexpr (lower) {
+    const __m128i upper =
+        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+    v = _mm_add_epi8(v, _mm_and_si128(upper, _mm_set1_epi8('a' - 'A')));
+  }
+  const __m128i padded = _mm_or_si128(_mm_and_si128(inText, v), _mm_andnot_si128(inText, _mm_set1_epi8(' ')));
+  alignas(16) char bytes[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(bytes), padded);
+  std::memcpy(field.bytes, bytes, N);
+  return true;
+}
+
 // Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.
 void AfterPlay(Program& p, bool freeThrow) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   if (!freeThrow) ZQclock::CalculatePlayTime(p);
-  engine::SetText(p.gameLog.CurrentEvent().ResultCode, g.PlayResult);
+  WriteResultCode(p);
 
   // The crowd reacts to a close game and to the last minutes.
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
@@ -220,6 +245,11 @@ void WriteScoreText(Program& p) {
   engine::SetAscii(field, std::string_view(text, static_cast<std::size_t>(out - text)));
 }
 
+void WriteResultCode(Program& p) {
+  FixedText<6>& field = p.gameLog.CurrentEvent().ResultCode;
+  if (!StoreShortAscii<false>(field, p.game.PlayResult)) engine::SetText(field, p.game.PlayResult);
+}
+
 std::string ResumeSaveName(const Program& p) {
   // An abbreviation comes from data: separators, drive colons and dots become "_", so that the name
   // never leaves the league folder.
@@ -289,32 +319,10 @@ void SetLowerCaseWord(FixedText<N>& field, std::string_view call) {
   std::memset(field.bytes + n, ' ', N - n);
 }
 
-// The same for a call shorter than 16 characters, all 16 bytes at once: a string's storage holds its
-// capacity and the closing zero, so that with a capacity of 15 or more the 16 bytes are read whole.
-// Only the call's own characters are kept.
+// The same for a call held in a string: a short ASCII call 16 bytes at a time.
 template <std::size_t N>
 void SetLowerCaseWord(FixedText<N>& field, const std::string& call) {
-  static_assert(N <= 16);
-  if (call.size() >= 16 || call.capacity() < 15) {
-    SetLowerCaseWord(field, std::string_view(call));
-    return;
-  }
-  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(call.data()));
-  // The bytes before the call's end, and those before the field's end as well.
-  const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  const __m128i inCall = _mm_cmplt_epi8(index, _mm_set1_epi8(static_cast<char>(call.size())));
-  if (_mm_movemask_epi8(_mm_and_si128(v, inCall)) != 0) {
-    SetLowerCaseWord(field, std::string_view(call));  // a character outside ASCII
-    return;
-  }
-  const __m128i upper =
-      _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
-  const __m128i lowered = _mm_add_epi8(v, _mm_and_si128(upper, _mm_set1_epi8('a' - 'A')));
-  const __m128i word =
-      _mm_or_si128(_mm_and_si128(inCall, lowered), _mm_andnot_si128(inCall, _mm_set1_epi8(' ')));
-  alignas(16) char bytes[16];
-  _mm_store_si128(reinterpret_cast<__m128i*>(bytes), word);
-  std::memcpy(field.bytes, bytes, N);
+  if (!StoreShortAscii<true>(field, call)) SetLowerCaseWord(field, std::string_view(call));
 }
 
 // A record's text field into an event field, as its rtrimmed text stored there reads (cut, or padded

@@ -89,6 +89,35 @@ TEST(WriteScoreText, EveryThreeDigitScoreOnEitherSide) {
   }
 }
 
+// The result code is the play result stored in its field, whatever the result's length and storage.
+TEST(WriteResultCode, StoresThePlayResultInItsField) {
+  Program p;
+  p.gameLog.AppendEvent();
+  std::string shrunk(40, 'X');
+  shrunk = "G3";  // a short result in a long string's storage
+  const std::string results[] = {"",
+                                 "G",
+                                 "M3",
+                                 "DEFREB",
+                                 "SHOTCLOCK",
+                                 "IN-OB-DEF",
+                                 "abcdef",
+                                 "ABCDEFGHIJKLMNO",
+                                 "ABCDEFGHIJKLMNOP",
+                                 "\xc3\x89"
+                                 "CHEC",
+                                 shrunk};
+  for (const std::string& result : results) {
+    SCOPED_TRACE(result);
+    p.game.PlayResult = result;
+    ZQPLAYBYPLAY::WriteResultCode(p);
+    FixedText<6> expected;
+    expected.set(result);
+    const FixedText<6>& code = p.gameLog.CurrentEvent().ResultCode;
+    EXPECT_EQ(std::string(code.bytes, 6), std::string(expected.bytes, 6));
+  }
+}
+
 // The event entry names the offense and the ball handler as their rtrimmed texts stored in its fields:
 // zero bytes read as blanks, a long name is cut, a name of other characters is converted.
 TEST_F(StepTest, TheEventNamesTheTeamAndTheBallHandlerAsTheirTexts) {
