@@ -358,8 +358,12 @@ bool StartPlay(Program& p) {
 
   EventLogEntry& entry = p.gameLog.AppendEvent();
   {
+    // Written over blanks, so that the field's six bytes are the text cut or padded with blanks.
     char clock[24];
-    engine::SetAscii(entry.ClockText, std::string_view(clock, WriteEventClock(p, clock)));
+    std::memset(clock, ' ', sizeof clock);
+    WriteEventClock(p, clock);
+    static_assert(sizeof entry.ClockText.bytes <= sizeof clock);
+    std::memcpy(entry.ClockText.bytes, clock, sizeof entry.ClockText.bytes);
   }
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
   SetLowerCaseWord(entry.EventWord, g.OffenseCall);

@@ -153,6 +153,24 @@ TEST_F(StepTest, TheEventNamesTheTeamAndTheBallHandlerAsTheirTexts) {
   }
 }
 
+// The event's clock field holds the clock text, cut or padded with blanks to six.
+TEST_F(StepTest, TheEventClockIsTheClockTextInItsField) {
+  p.possession.WhatIfMode = 1;  // no pass before the play
+  for (int tenths : {0, 1}) {
+    p.league.LeagueRules.DisplayTenths = static_cast<std::uint8_t>(tenths);
+    for (int clock = 0; clock <= 7300; clock += 7) {
+      for (int extra : {0, 60000 - clock, 600000 - clock}) {
+        p.game.GameClock = clock + extra;
+        ZQPLAYBYPLAY::StartPlay(p);
+        FixedText<6> expected;
+        expected.set(ZQPLAYBYPLAY::FormatEventClock(p));
+        const FixedText<6>& field = p.gameLog.CurrentEvent().ClockText;
+        ASSERT_EQ(std::string(field.bytes, 6), std::string(expected.bytes, 6)) << p.game.GameClock;
+      }
+    }
+  }
+}
+
 // The event word is the call with the letters A-Z in lower case, cut or padded with blanks to the
 // field, whatever the call's length and storage; a call of other characters is converted first.
 TEST_F(StepTest, TheEventWordIsTheCallInLowerCase) {
