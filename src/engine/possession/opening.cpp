@@ -1,12 +1,14 @@
 #include "engine/possession/opening.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
@@ -30,11 +32,15 @@ using possession::TeamOf;
 template <std::size_t N>
 void ClearBytes(void* at) {
   static_assert(N >= 16);
+#if defined(__SSE2__)
   auto* const bytes = static_cast<unsigned char*>(at);
   const __m128i zero = _mm_setzero_si128();
 #pragma GCC unroll 32
   for (std::size_t i = 0; i + 16 <= N; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), zero);
   if constexpr (N % 16 != 0) _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + N - 16), zero);
+#else
+  std::memset(at, 0, N);
+#endif
 }
 template <class Table>
 void Clear(Table& table) {

@@ -1,7 +1,5 @@
 #include "engine/possession/run_play.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -9,6 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/vb.h"
 #include "engine/booking/book_play_result.h"
@@ -41,10 +43,11 @@ using possession::Rnd;
 // 16 bytes at once: a string's storage holds its capacity and the closing zero, so that with a
 // capacity of 15 or more its first 16 bytes are read whole; only the text's own characters are kept.
 // Returns false, and leaves the field, for a text of 16 characters or more, in a smaller storage or
-// with a character outside ASCII.
+// with a character outside ASCII (and always without SSE2).
 template <bool lower, std::size_t N>
 bool StoreShortAscii(FixedText<N>& field, const std::string& text) {
   static_assert(N <= 16);
+#if defined(__SSE2__)
   if (text.size() >= 16 || text.capacity() < 15) return false;
   __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
   const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
@@ -60,6 +63,9 @@ bool StoreShortAscii(FixedText<N>& field, const std::string& text) {
   _mm_store_si128(reinterpret_cast<__m128i*>(bytes), padded);
   std::memcpy(field.bytes, bytes, N);
   return true;
+#else
+  return false;
+#endif
 }
 
 // Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.

@@ -84,14 +84,15 @@ inline int GameEraSeason(int gameEra) {
 inline double Ratio(double num, double den) { return den == 0 ? 1.0 : num / den; }
 
 // A rating byte to the power 1.7, the very value std::pow gives: a table of the 256 powers worked out
-// once by the library at run time (the base is hidden from the compiler, so that no power is folded at
-// compile time with another rounding).
+// once by the library at run time. The base passes through an empty assembler statement, which no
+// compiler can look through: without it the table is worked out at compile time, where some powers
+// round the other way (233 to the 1.7, for one), even with the base read from a volatile.
 inline double RatingPower17(std::uint8_t rating) {
   static const std::array<double, 256> kPowers = [] {
     std::array<double, 256> powers{};
     for (std::size_t r = 0; r < powers.size(); ++r) {
       double base = static_cast<double>(r);
-      asm volatile("" : "+x"(base));
+      asm volatile("" : "+m"(base));
       powers[r] = std::pow(base, 1.7);
     }
     return powers;
