@@ -73,12 +73,16 @@ void CalculateDefenseFactors(Program& p) {
   PossessionState& s = p.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
-  // The defender assigned to each offensive slot.
+  // The defender assigned to each offensive slot, and the records of both, looked up once.
   std::array<int, 6> offense{}, defender{};
+  std::array<const PlayerRecord*, 6> men{}, guards{};
   for (int j = 1; j <= 5; ++j) {
-    offense[static_cast<std::size_t>(j)] = OnCourtPlace(p, off, j);
+    const auto J = static_cast<std::size_t>(j);
+    offense[J] = OnCourtPlace(p, off, j);
     const int matchup = At(p.coach.ActiveMatchups, def, j);
-    defender[static_cast<std::size_t>(j)] = matchup >= 1 && matchup <= 5 ? OnCourtPlace(p, def, matchup) : 0;
+    defender[J] = matchup >= 1 && matchup <= 5 ? OnCourtPlace(p, def, matchup) : 0;
+    men[J] = &PlayerOf(p, off, offense[J]);
+    guards[J] = &PlayerOf(p, def, defender[J]);
   }
 
   // The six terms: the ball defender's own ratings, then the help of the others by their men's options.
@@ -86,7 +90,7 @@ void CalculateDefenseFactors(Program& p) {
   auto& term = s.CoverageTermSum;
   for (int j = 1; j <= 5; ++j) {
     const int o = offense[static_cast<std::size_t>(j)], d = defender[static_cast<std::size_t>(j)];
-    const PlayerRecord& guard = PlayerOf(p, def, d);
+    const PlayerRecord& guard = *guards[static_cast<std::size_t>(j)];
     if (d == s.BallDefender) {
       term[1] = guard.ManDefense;
       term[2] = guard.InsideDefense;
@@ -112,8 +116,7 @@ void CalculateDefenseFactors(Program& p) {
   std::array<double, 6> weight{};
   double sum = 0;
   for (int j = 1; j <= 5; ++j) {
-    weight[static_cast<std::size_t>(j)] =
-        InsideShareWeight(PlayerOf(p, off, offense[static_cast<std::size_t>(j)]).RealInsidePct);
+    weight[static_cast<std::size_t>(j)] = InsideShareWeight(men[static_cast<std::size_t>(j)]->RealInsidePct);
     sum += weight[static_cast<std::size_t>(j)];
   }
   if (sum == 0) {
@@ -124,8 +127,8 @@ void CalculateDefenseFactors(Program& p) {
   s.CoverageFactor = 0;
   s.CoverageAverage = 23.1;
   for (int j = 1; j <= 5; ++j) {
-    const PlayerRecord& man = PlayerOf(p, off, offense[static_cast<std::size_t>(j)]);
-    const PlayerRecord& guard = PlayerOf(p, def, defender[static_cast<std::size_t>(j)]);
+    const PlayerRecord& man = *men[static_cast<std::size_t>(j)];
+    const PlayerRecord& guard = *guards[static_cast<std::size_t>(j)];
     double year = man.BaseYear;
     if (year < 1940 || year > 2050) year = 2013;
     const double r = man.RealInsidePct;
@@ -165,8 +168,8 @@ void CalculateDefenseFactors(Program& p) {
 std::int32_t ApplyCoverageAdjustment(const Program& p, std::int32_t chance, double ratio) {
   const PossessionState& s = p.possession;
   for (std::size_t k = 1; k <= 6; ++k) {
-    chance = vb::CLng(chance +
-                         (s.CoverageTermNorm[k] - s.CoverageTermSum[k] * ratio) * s.CoverageTermWeight[k]);
+    chance =
+        vb::CLng(chance + (s.CoverageTermNorm[k] - s.CoverageTermSum[k] * ratio) * s.CoverageTermWeight[k]);
   }
   return chance;
 }

@@ -431,20 +431,21 @@ void CalculateTwoPointChance(Program& p) {
     if (pressure >= 1 && pressure <= 4) adjAdd(kPressure[pressure]);
   }
   if (codes::Is(call, "INSIDE")) {
-    adjAdd(0.4 * (std::pow(handler.InsideRating, 1.7) - std::pow(5.7, 1.7)));
+    adjAdd(0.4 * (possession::RatingPower17(handler.InsideRating) - std::pow(5.7, 1.7)));
     if (inside >= 80 && handler.OffenseRating >= 100 && handler.InsideRating >= 9) adjAdd(20);
     if (inside >= 90 && handler.OffenseRating >= 70 && handler.InsideRating >= 10) adjAdd(15);
   }
   if (codes::Is(call, "OUTSIDE")) {
     double f = 1 + handler.OutsideRating - handler.DriveRating;
     if (f < 0.2) f = 0.2;
-    adjAdd(0.4 * (std::pow(handler.OutsideRating, 1.7) - std::pow(5.5, 1.7)) * f);
+    adjAdd(0.4 * (possession::RatingPower17(handler.OutsideRating) - std::pow(5.5, 1.7)) * f);
     if (inside <= 20 && handler.OffenseRating >= 100 && handler.InsideRating >= 9 &&
         handler.DriveRating <= 5) {
       adjAdd(20);
     }
   }
-  if (codes::Is(call, "DRIVE")) adjAdd(0.4 * (std::pow(handler.DriveRating, 1.7) - std::pow(5, 1.7)));
+  if (codes::Is(call, "DRIVE"))
+    adjAdd(0.4 * (possession::RatingPower17(handler.DriveRating) - std::pow(5, 1.7)));
   int code = playType;
   if (codes::Is(call, "OFFREB")) code = 1;
   if (codes::Is(call, "DRIVE")) code = 2;
@@ -524,8 +525,7 @@ void CalculateThreePointChance(Program& p) {
   }
   Chance c;
   if (rules.GameEra == 0) {
-    c.v =
-        vb::CLng(1000 * shooter + (At(s.CourtEraThreePct, def) - At(s.CourtEraThreePct, off)) * 1000 / 2);
+    c.v = vb::CLng(1000 * shooter + (At(s.CourtEraThreePct, def) - At(s.CourtEraThreePct, off)) * 1000 / 2);
   } else {
     c.v = vb::CLng(Ratio(shooter, e) * 1000 * target);
   }
@@ -678,7 +678,7 @@ void CalculateThreePointChance(Program& p) {
   static constexpr int kHelp[5] = {0, 60, -40, 60, -40};
   const int help = At(g.DefenseHelp, def);
   if (help >= 0 && help <= 4) adjAdd(kHelp[help]);
-  adjAdd((std::pow(handler.ThreeRating, 1.7) - std::pow(5, 1.7)) * 0.4);
+  adjAdd((possession::RatingPower17(handler.ThreeRating) - std::pow(5, 1.7)) * 0.4);
   ++At(s.ShotTypeAttempts, 5);
   At(s.ShotTypeAdjustmentSum, 5) += adj;
   s.ThreePointAdjustment = adj;

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/vb.h"
 #include "engine/booking/book_play_result.h"
 #include "engine/coach/find_tools.h"
@@ -35,13 +39,42 @@ using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
 
+// A short ASCII text into a field, cut or padded with blanks, the letters A-Z lowered when `lower`, all
+// 16 bytes at once: a string's storage holds its capacity and the closing zero, so that with a
+// capacity of 15 or more its first 16 bytes are read whole; only the text's own characters are kept.
+// Returns false, and leaves the field, for a text of 16 characters or more, in a smaller storage or
+// with a character outside ASCII (and always without SSE2).
+template <bool lower, std::size_t N>
+bool StoreShortAscii(FixedText<N>& field, const std::string& text) {
+  static_assert(N <= 16);
+#if defined(__SSE2__)
+  if (text.size() >= 16 || text.capacity() < 15) return false;
+  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+  const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  const __m128i inText = _mm_cmplt_epi8(index, _mm_set1_epi8(static_cast<char>(text.size())));
+  if (_mm_movemask_epi8(_mm_and_si128(v, inText)) != 0) return false;
+  if constexpr (lower) {
+    const __m128i upper =
+        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+    v = _mm_add_epi8(v, _mm_and_si128(upper, _mm_set1_epi8('a' - 'A')));
+  }
+  const __m128i padded = _mm_or_si128(_mm_and_si128(inText, v), _mm_andnot_si128(inText, _mm_set1_epi8(' ')));
+  alignas(16) char bytes[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(bytes), padded);
+  std::memcpy(field.bytes, bytes, N);
+  return true;
+#else
+  return false;
+#endif
+}
+
 // Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.
 void AfterPlay(Program& p, bool freeThrow) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   if (!freeThrow) ZQclock::CalculatePlayTime(p);
-  engine::SetText(p.gameLog.CurrentEvent().ResultCode, g.PlayResult);
+  WriteResultCode(p);
 
   // The crowd reacts to a close game and to the last minutes.
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
@@ -162,21 +195,47 @@ void AfterPlay(Program& p, bool freeThrow) {
 
 }  // namespace
 
+namespace {
+
+// The scores 0..999 as the score text writes them: right-aligned in three for side 1, left-aligned and
+// blank-padded to three for side 2.
+struct ScoreTexts {
+  char right[1000][3];
+  char left[1000][3];
+};
+constexpr ScoreTexts MakeScoreTexts() {
+  ScoreTexts t{};
+  for (int n = 0; n < 1000; ++n) {
+    const char hundreds = static_cast<char>('0' + n / 100), tens = static_cast<char>('0' + n / 10 % 10),
+               ones = static_cast<char>('0' + n % 10);
+    char* r = t.right[n];
+    char* l = t.left[n];
+    r[0] = n >= 100 ? hundreds : ' ';
+    r[1] = n >= 10 ? tens : ' ';
+    r[2] = ones;
+    if (n >= 100) {
+      l[0] = hundreds, l[1] = tens, l[2] = ones;
+    } else if (n >= 10) {
+      l[0] = tens, l[1] = ones, l[2] = ' ';
+    } else {
+      l[0] = ones, l[1] = ' ', l[2] = ' ';
+    }
+  }
+  return t;
+}
+constexpr ScoreTexts kScoreTexts = MakeScoreTexts();
+
+}  // namespace
+
 // The score text of the event log: side 1's score right-aligned in three, "-", side 2's score. Scores
-// of up to three digits are written straight into the field.
+// of up to three digits are copied from a table of their texts.
 void WriteScoreText(Program& p) {
   FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
   const int visitor = At(p.game.Score, 1) % 1000, home = At(p.game.Score, 2);
   if (visitor >= 0 && home >= 0 && home <= 999) {
-    char text[7] = {' ', ' ', ' ', '-', ' ', ' ', ' '};
-    text[2] = static_cast<char>('0' + visitor % 10);
-    if (visitor >= 10) text[1] = static_cast<char>('0' + visitor / 10 % 10);
-    if (visitor >= 100) text[0] = static_cast<char>('0' + visitor / 100);
-    char* out = text + 4;
-    if (home >= 100) *out++ = static_cast<char>('0' + home / 100);
-    if (home >= 10) *out++ = static_cast<char>('0' + home / 10 % 10);
-    *out = static_cast<char>('0' + home % 10);
-    std::memcpy(field.bytes, text, sizeof text);
+    std::memcpy(field.bytes, kScoreTexts.right[visitor], 3);
+    field.bytes[3] = '-';
+    std::memcpy(field.bytes + 4, kScoreTexts.left[home], 3);
     return;
   }
   char text[32];
@@ -190,6 +249,11 @@ void WriteScoreText(Program& p) {
   *out++ = '-';
   out = std::to_chars(out, end, home).ptr;
   engine::SetAscii(field, std::string_view(text, static_cast<std::size_t>(out - text)));
+}
+
+void WriteResultCode(Program& p) {
+  FixedText<6>& field = p.gameLog.CurrentEvent().ResultCode;
+  if (!StoreShortAscii<false>(field, p.game.PlayResult)) engine::SetText(field, p.game.PlayResult);
 }
 
 std::string ResumeSaveName(const Program& p) {
@@ -261,6 +325,31 @@ void SetLowerCaseWord(FixedText<N>& field, std::string_view call) {
   std::memset(field.bytes + n, ' ', N - n);
 }
 
+// The same for a call held in a string: a short ASCII call 16 bytes at a time.
+template <std::size_t N>
+void SetLowerCaseWord(FixedText<N>& field, const std::string& call) {
+  if (!StoreShortAscii<true>(field, call)) SetLowerCaseWord(field, std::string_view(call));
+}
+
+// A record's text field into an event field, as its rtrimmed text stored there reads (cut, or padded
+// with blanks). A field of ASCII bytes gives its own bytes, a zero byte read as a blank; any other
+// goes through the text and the event field's conversion.
+template <std::size_t M, std::size_t N>
+void CopyRtrimmed(FixedText<M>& to, const FixedText<N>& from) {
+  unsigned char high = 0;
+  for (const char c : from.bytes) high |= static_cast<unsigned char>(c);
+  if (high >= 0x80) {
+    std::string text;
+    narrate::AssignRtrimmed(text, from);
+    engine::SetText(to, text);
+    return;
+  }
+  for (std::size_t i = 0; i < M; ++i) {
+    const char c = i < N ? from.bytes[i] : ' ';
+    to.bytes[i] = c == '\0' ? ' ' : c;
+  }
+}
+
 }  // namespace
 
 std::string FormatEventClock(const Program& p) {
@@ -275,20 +364,22 @@ bool StartPlay(Program& p) {
 
   EventLogEntry& entry = p.gameLog.AppendEvent();
   {
+    // Written over blanks, so that the field's six bytes are the text cut or padded with blanks.
     char clock[24];
-    engine::SetAscii(entry.ClockText, std::string_view(clock, WriteEventClock(p, clock)));
+    std::memset(clock, ' ', sizeof clock);
+    WriteEventClock(p, clock);
+    static_assert(sizeof entry.ClockText.bytes <= sizeof clock);
+    std::memcpy(entry.ClockText.bytes, clock, sizeof entry.ClockText.bytes);
   }
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
   SetLowerCaseWord(entry.EventWord, g.OffenseCall);
-  std::string abbreviation;  // three letters: held in the string itself, no allocation
-  narrate::AssignRtrimmed(abbreviation, possession::TeamOf(p, off).Abbreviation);
-  engine::SetText(entry.TeamAbbrev, abbreviation);
+  CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);
   // The name of the ball handler the step starts with; named again at the end only when he changed.
   const int namedHandler = g.BallHandler;
   if (g.BallHandler > 0) {
-    std::string& name = p.narration.BallHandlerName;
-    narrate::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
-    engine::SetText(entry.PlayerName, name);
+    const FixedText<15>& lastName = PlayerOf(p, off, g.BallHandler).LastName;
+    narrate::AssignRtrimmed(p.narration.BallHandlerName, lastName);
+    CopyRtrimmed(entry.PlayerName, lastName);
   }
 
   // Does the ball move to a teammate before the play?

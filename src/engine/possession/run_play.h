@@ -28,6 +28,9 @@ std::string ResumeSaveName(const Program& p);
 // in three, "-", side 2's score.
 void WriteScoreText(Program& p);
 
+// The result code of the current event-log entry: the play result, cut or padded with blanks to six.
+void WriteResultCode(Program& p);
+
 // Whether a call is one of the free-throw calls.
 bool IsFreeThrowCall(const std::string& call);
 

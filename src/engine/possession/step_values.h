@@ -2,6 +2,8 @@
 // era rows, the random draw and the conversions of the original platform. None allocates.
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -80,6 +82,23 @@ inline int GameEraSeason(int gameEra) {
 
 // num / den, or 1 (no change) when the divisor is 0: era values may be 0 for seasons without them.
 inline double Ratio(double num, double den) { return den == 0 ? 1.0 : num / den; }
+
+// A rating byte to the power 1.7, the very value std::pow gives: a table of the 256 powers worked out
+// once by the library at run time. The base passes through an empty assembler statement, which no
+// compiler can look through: without it the table is worked out at compile time, where some powers
+// round the other way (233 to the 1.7, for one), even with the base read from a volatile.
+inline double RatingPower17(std::uint8_t rating) {
+  static const std::array<double, 256> kPowers = [] {
+    std::array<double, 256> powers{};
+    for (std::size_t r = 0; r < powers.size(); ++r) {
+      double base = static_cast<double>(r);
+      asm volatile("" : "+m"(base));
+      powers[r] = std::pow(base, 1.7);
+    }
+    return powers;
+  }();
+  return kPowers[rating];
+}
 
 // One draw of a whole number 1..n: RandomNumber's number, kept as a whole number.
 inline int Rnd(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
+#include "engine/text_field.h"
+#include "narration/field_text.h"
 #include "step_fixture.h"
 #include "support/recording_presentation.h"
 
@@ -60,6 +65,143 @@ TEST(WriteScoreText, VisitorRightAlignedInThreeThenTheHomeScore) {
       const FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
       EXPECT_EQ(std::string(field.bytes, 7), std::string(expected.bytes, 7)) << visitor << " " << home;
     }
+  }
+}
+
+// Every score of up to three digits on either side reads as the generic text.
+TEST(WriteScoreText, EveryThreeDigitScoreOnEitherSide) {
+  Program p;
+  p.gameLog.AppendEvent();
+  auto expect = [&p](int visitor, int home) {
+    p.game.Score[1] = static_cast<std::int16_t>(visitor);
+    p.game.Score[2] = static_cast<std::int16_t>(home);
+    ZQPLAYBYPLAY::WriteScoreText(p);
+    std::string v = std::to_string(visitor);
+    v.insert(0, 3 - v.size(), ' ');
+    FixedText<7> expected;
+    expected.set(v + "-" + std::to_string(home));
+    const FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
+    ASSERT_EQ(std::string(field.bytes, 7), std::string(expected.bytes, 7)) << visitor << " " << home;
+  };
+  for (int score = 0; score <= 999; ++score) {
+    expect(score, 999 - score);
+    expect(score, score);
+  }
+}
+
+// The result code is the play result stored in its field, whatever the result's length and storage.
+TEST(WriteResultCode, StoresThePlayResultInItsField) {
+  Program p;
+  p.gameLog.AppendEvent();
+  std::string shrunk(40, 'X');
+  shrunk = "G3";  // a short result in a long string's storage
+  const std::string results[] = {"",
+                                 "G",
+                                 "M3",
+                                 "DEFREB",
+                                 "SHOTCLOCK",
+                                 "IN-OB-DEF",
+                                 "abcdef",
+                                 "ABCDEFGHIJKLMNO",
+                                 "ABCDEFGHIJKLMNOP",
+                                 "\xc3\x89"
+                                 "CHEC",
+                                 shrunk};
+  for (const std::string& result : results) {
+    SCOPED_TRACE(result);
+    p.game.PlayResult = result;
+    ZQPLAYBYPLAY::WriteResultCode(p);
+    FixedText<6> expected;
+    expected.set(result);
+    const FixedText<6>& code = p.gameLog.CurrentEvent().ResultCode;
+    EXPECT_EQ(std::string(code.bytes, 6), std::string(expected.bytes, 6));
+  }
+}
+
+// The event entry names the offense and the ball handler as their rtrimmed texts stored in its fields:
+// zero bytes read as blanks, a long name is cut, a name of other characters is converted.
+TEST_F(StepTest, TheEventNamesTheTeamAndTheBallHandlerAsTheirTexts) {
+  const std::string abbreviations[] = {"Atl",      std::string("A\0l", 3), std::string(3, '\0'), "   ", "Ab ",
+                                       "M\xfc\xdf"};
+  const std::string names[] = {
+      "Abbott",          "Abcdefghijklmno", std::string("Ab\0ott\0\0", 9), std::string(15, '\0'), "P\xe9rez",
+      "Smith-Jones    ", "\x80\x81\x8d"};
+  p.possession.WhatIfMode = 1;  // no pass before the play
+  for (const std::string& abbreviation : abbreviations) {
+    for (const std::string& name : names) {
+      SCOPED_TRACE(abbreviation + "/" + name);
+      FixedText<3>& team = p.league.Teams[static_cast<std::size_t>(p.teamSlots.SlotTeam[1])].Abbreviation;
+      FixedText<15>& last = player(1, 1).LastName;
+      std::memset(team.bytes, ' ', sizeof team.bytes);
+      std::memcpy(team.bytes, abbreviation.data(), abbreviation.size());
+      std::memset(last.bytes, ' ', sizeof last.bytes);
+      std::memcpy(last.bytes, name.data(), name.size());
+      p.game.BallHandler = 1;
+      ZQPLAYBYPLAY::StartPlay(p);
+      std::string text;
+      FixedText<3> expectedTeam;
+      narrate::AssignRtrimmed(text, team);
+      engine::SetText(expectedTeam, text);
+      FixedText<12> expectedName;
+      narrate::AssignRtrimmed(text, last);
+      engine::SetText(expectedName, text);
+      const EventLogEntry& entry = p.gameLog.CurrentEvent();
+      EXPECT_EQ(std::string(entry.TeamAbbrev.bytes, 3), std::string(expectedTeam.bytes, 3));
+      EXPECT_EQ(std::string(entry.PlayerName.bytes, 12), std::string(expectedName.bytes, 12));
+      EXPECT_EQ(p.narration.BallHandlerName, text);
+    }
+  }
+}
+
+// The event's clock field holds the clock text, cut or padded with blanks to six.
+TEST_F(StepTest, TheEventClockIsTheClockTextInItsField) {
+  p.possession.WhatIfMode = 1;  // no pass before the play
+  for (int tenths : {0, 1}) {
+    p.league.LeagueRules.DisplayTenths = static_cast<std::uint8_t>(tenths);
+    for (int clock = 0; clock <= 7300; clock += 7) {
+      for (int extra : {0, 60000 - clock, 600000 - clock}) {
+        p.game.GameClock = clock + extra;
+        ZQPLAYBYPLAY::StartPlay(p);
+        FixedText<6> expected;
+        expected.set(ZQPLAYBYPLAY::FormatEventClock(p));
+        const FixedText<6>& field = p.gameLog.CurrentEvent().ClockText;
+        ASSERT_EQ(std::string(field.bytes, 6), std::string(expected.bytes, 6)) << p.game.GameClock;
+      }
+    }
+  }
+}
+
+// The event word is the call with the letters A-Z in lower case, cut or padded with blanks to the
+// field, whatever the call's length and storage; a call of other characters is converted first.
+TEST_F(StepTest, TheEventWordIsTheCallInLowerCase) {
+  std::string shrunk(40, 'X');
+  shrunk = "DRIVE";  // a short call in a long string's storage
+  const std::string calls[] = {"",
+                               "INSIDE",
+                               "HOLD BALL",
+                               "SHOOT2-1",
+                               "ABCDEFGHIJ",
+                               "ABCDEFGHIJK",
+                               "@AZ[`az{",
+                               "ABCDEFGHIJKLMNO",
+                               "ABCDEFGHIJKLMNOP",
+                               "ABCDEFGHIJKLMNOPQRST",
+                               "\xc3\x89"
+                               "CLAIR",
+                               "LONGER CALL \xc3\x89",
+                               shrunk};
+  p.possession.WhatIfMode = 1;  // no pass before the play
+  for (const std::string& call : calls) {
+    SCOPED_TRACE(call);
+    p.game.OffenseCall = call;
+    ZQPLAYBYPLAY::StartPlay(p);
+    FixedText<10> expected;
+    expected.set(call);
+    for (char& c : expected.bytes) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    const FixedText<10>& word = p.gameLog.CurrentEvent().EventWord;
+    EXPECT_EQ(std::string(word.bytes, 10), std::string(expected.bytes, 10));
   }
 }
 

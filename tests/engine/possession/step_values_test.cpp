@@ -26,4 +26,12 @@ TEST(StepDraw, GivesRandomNumbersWholeNumber) {
   EXPECT_EQ(a.rng.draws(), b.rng.draws());
 }
 
+// The rating powers are those std::pow gives, to the last bit.
+TEST(RatingPower17, IsStdPowForEveryRatingByte) {
+  for (int rating = 0; rating <= 255; ++rating) {
+    volatile double base = rating;  // worked out at run time, as the step once did
+    ASSERT_EQ(possession::RatingPower17(static_cast<std::uint8_t>(rating)), std::pow(base, 1.7)) << rating;
+  }
+}
+
 }  // namespace
