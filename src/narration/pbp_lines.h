@@ -14,36 +14,14 @@
 #include <string_view>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "base/zero_fill.h"
 
 struct Program;
 struct PlayerRecord;
 
 namespace pbp {
 
-// A per-line table set to zero in 16-byte stores written out one by one (a loop of them would be turned
-// back into a fill): for tables of a few hundred bytes, cleared at every step, they cost less than the
-// string instruction a plain fill becomes.
-template <std::size_t N>
-inline void ZeroTable(std::array<std::int16_t, N>& table) {
-  constexpr std::size_t kBytes = sizeof(std::int16_t) * N;
-#if defined(__SSE2__)
-  if constexpr (kBytes >= 16) {
-    char* bytes = reinterpret_cast<char*>(table.data());
-    const __m128i zero = _mm_setzero_si128();
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-      (_mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + 16 * I), zero), ...);
-    }
-    (std::make_index_sequence<kBytes / 16>());
-    // The last bytes with one store that overlaps the ones before.
-    if constexpr (kBytes % 16 != 0) _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + kBytes - 16), zero);
-    return;
-  }
-#endif
-  table.fill(0);
-}
+using base::ZeroTable;
 
 // Clears the texts, ball slots and events; the count and the shot-flight mark become 0.
 void ClearBuffer(Program& p);

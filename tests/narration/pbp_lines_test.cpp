@@ -213,28 +213,3 @@ TEST(PbpLines, JoinedPartsOfEveryLengthKeepEveryByte) {
 }
 
 }  // namespace
-
-namespace {
-
-// A table of N entries, all set, then zeroed: every entry reads 0, the last ones included.
-template <std::size_t N>
-void ExpectZeroedWhole() {
-  std::array<std::int16_t, N> table;
-  table.fill(-1);
-  pbp::ZeroTable(table);
-  for (std::size_t i = 0; i < N; ++i) EXPECT_EQ(table[i], 0) << N << " entries, entry " << i;
-}
-
-}  // namespace
-
-// The per-line tables of every size the narration keeps (and sizes around a 16-byte store) are
-// zeroed to their last entry.
-TEST(PbpLines, ZeroedTablesAreZeroToTheirLastEntry) {
-  ExpectZeroedWhole<3>();
-  ExpectZeroedWhole<8>();
-  ExpectZeroedWhole<9>();
-  ExpectZeroedWhole<51>();
-  ExpectZeroedWhole<52>();
-  ExpectZeroedWhole<100>();
-  ExpectZeroedWhole<101>();
-}

@@ -6,10 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "base/zero_fill.h"
 #include "engine/possession/codes.h"
 #include "engine/possession/step_values.h"
 #include "engine/text_field.h"
@@ -27,26 +24,6 @@ using possession::PlayerOf;
 using possession::Rnd;
 using possession::TeamOf;
 
-// Zeroes the N bytes at `at`, 16 at a time (the last 16 overlapping the ones before when N is not a
-// multiple of 16): the tables cleared at every step are too small for a library call to pay.
-template <std::size_t N>
-void ClearBytes(void* at) {
-  static_assert(N >= 16);
-#if defined(__SSE2__)
-  auto* const bytes = static_cast<unsigned char*>(at);
-  const __m128i zero = _mm_setzero_si128();
-#pragma GCC unroll 32
-  for (std::size_t i = 0; i + 16 <= N; i += 16) _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), zero);
-  if constexpr (N % 16 != 0) _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + N - 16), zero);
-#else
-  std::memset(at, 0, N);
-#endif
-}
-template <class Table>
-void Clear(Table& table) {
-  ClearBytes<sizeof table>(table.data());
-}
-
 // Points of a team statistics line.
 int Points(const TeamStatLine& line) {
   return 2 * line.FieldGoalsMade + line.ThreesMade + line.FreeThrowsMade;
@@ -62,7 +39,7 @@ void CountAvailablePlayers(Program& p) {
     auto& inactiveRow = At(p.teamSlots.PlayerInactive, side);
     const auto& fouls = At(s.PersonalFouls, side);
     const auto& injured = At(s.InjuredInGame, side);
-    Clear(available);
+    base::ZeroTable(available);
     int count = 0;
     // Most places are passed over after two tests: the loop is unrolled to save its own steps.
 #pragma GCC unroll 6
@@ -184,8 +161,8 @@ void OpenStep(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   p.booking.PlaySituation = g.Situation;
-  Clear(p.narration.PlayStepEvent);
-  Clear(p.narration.PbpLineEvent);
+  base::ZeroTable(p.narration.PlayStepEvent);
+  base::ZeroTable(p.narration.PbpLineEvent);
   const int tickerRoll = Rnd(p, 4);
   if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && !codes::Is(p.gameFlags.GameType, "E") &&
       tickerRoll == 1) {
@@ -205,7 +182,7 @@ void OpenStep(Program& p) {
   p.booking.LastShotBlocked = false;
   p.booking.LastShotBlocker = 0;
   if (p.gameFlags.GameInProgress) {
-    Clear(s.StoredUsageLevels);
+    base::ZeroTable(s.StoredUsageLevels);
   }
   for (int side = 1; side <= 2; ++side) {
     At(s.CourtSalaryValue, side) = 0;
