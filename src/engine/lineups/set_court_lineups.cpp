@@ -302,9 +302,9 @@ void SetCourtLineups(Program& p) {
   const int ppg = PeriodsPerGame(p);
 
   l.EarlyInPeriod = g.GameClock < full && g.GameClock > full - 1800;
-  for (auto* marks : {&l.FouledOutNow, &l.SubbedTired, &l.SubbedForFoulTrouble}) {
-    for (auto& side : *marks) side.fill(0);
-  }
+  l.FouledOutNow = {};
+  l.SubbedTired = {};
+  l.SubbedForFoulTrouble = {};
   SavePreviousLineups(p);
 
   l.RotationPeriod = g.Period > 5 ? 5 : (g.Period < 1 ? 1 : g.Period);
