@@ -171,19 +171,39 @@ void EndPeriod(Program& p) {
 
 }  // namespace
 
+namespace {
+
+// The scores 0..999 as the score text writes them: right-aligned in three for the visitor, left-aligned
+// and blank-padded to three for the home side.
+struct ScoreDigits {
+  std::array<std::array<char, 4>, 1000> right{}, left{};
+};
+constexpr ScoreDigits kScoreDigits = [] {
+  ScoreDigits d;
+  for (int n = 0; n <= 999; ++n) {
+    auto& r = d.right[static_cast<std::size_t>(n)];
+    r[0] = n >= 100 ? static_cast<char>('0' + n / 100) : ' ';
+    r[1] = n >= 10 ? static_cast<char>('0' + n / 10 % 10) : ' ';
+    r[2] = static_cast<char>('0' + n % 10);
+    auto& l = d.left[static_cast<std::size_t>(n)];
+    std::size_t k = 0;
+    if (n >= 100) l[k++] = static_cast<char>('0' + n / 100);
+    if (n >= 10) l[k++] = static_cast<char>('0' + n / 10 % 10);
+    l[k++] = static_cast<char>('0' + n % 10);
+    while (k < 3) l[k++] = ' ';
+  }
+  return d;
+}();
+
+}  // namespace
+
 void SetScoreText(FixedText<7>& field, int visitor, int home) {
-  // The usual scores, 0 to 999 each, are written digit by digit.
+  // The usual scores, 0 to 999 each, are copied from the table.
   if (visitor >= 0 && visitor <= 999 && home >= 0 && home <= 999) {
     char* b = field.bytes;
-    b[0] = visitor >= 100 ? static_cast<char>('0' + visitor / 100) : ' ';
-    b[1] = visitor >= 10 ? static_cast<char>('0' + visitor / 10 % 10) : ' ';
-    b[2] = static_cast<char>('0' + visitor % 10);
+    std::memcpy(b, kScoreDigits.right[static_cast<std::size_t>(visitor)].data(), 3);
     b[3] = '-';
-    std::size_t k = 4;
-    if (home >= 100) b[k++] = static_cast<char>('0' + home / 100);
-    if (home >= 10) b[k++] = static_cast<char>('0' + home / 10 % 10);
-    b[k++] = static_cast<char>('0' + home % 10);
-    while (k < 7) b[k++] = ' ';
+    std::memcpy(b + 4, kScoreDigits.left[static_cast<std::size_t>(home)].data(), 3);
     return;
   }
   char digits[16];
