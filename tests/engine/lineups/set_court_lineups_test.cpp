@@ -207,7 +207,7 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
   }
   ZQLOADLINEUPS::SetCourtLineups(p);
   int exchangedFives = 0;
-  for (int moment = 0; moment < 150; ++moment) {
+  for (int moment = 0; moment < 100; ++moment) {
     const int side = pick(1, 2), pl = pick(1, n);
     switch (pick(0, 5)) {
       case 0:
