@@ -58,4 +58,15 @@ struct LineupState {
   std::int32_t TeamPayroll = 0;
   bool ResumingSavedGame = false;   // a saved game is being resumed: the rosters stay as saved
   bool ForceRosterToLimit = false;  // the league tool brings every roster to the limit
+
+  // The five each side's position exchanges last started from and the five they made of it, kept with
+  // what the exchanges read of each player (his three positions, his depth at positions 1..5 and
+  // whether he is inactive), so that the same five with the same bytes are rearranged without the
+  // scores being worked out again (see PositionExchanges).
+  struct ExchangeMemo {
+    bool valid = false;
+    std::array<int, GameState::kCourtSlots> from{}, to{};
+    std::array<std::array<std::uint8_t, 9>, GameState::kCourtSlots> bytes{};
+  };
+  BySide<ExchangeMemo> ExchangeMemos{};
 };

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -169,19 +171,39 @@ void EndPeriod(Program& p) {
 
 }  // namespace
 
+namespace {
+
+// The scores 0..999 as the score text writes them: right-aligned in three for the visitor, left-aligned
+// and blank-padded to three for the home side.
+struct ScoreDigits {
+  std::array<std::array<char, 4>, 1000> right{}, left{};
+};
+constexpr ScoreDigits kScoreDigits = [] {
+  ScoreDigits d;
+  for (int n = 0; n <= 999; ++n) {
+    auto& r = d.right[static_cast<std::size_t>(n)];
+    r[0] = n >= 100 ? static_cast<char>('0' + n / 100) : ' ';
+    r[1] = n >= 10 ? static_cast<char>('0' + n / 10 % 10) : ' ';
+    r[2] = static_cast<char>('0' + n % 10);
+    auto& l = d.left[static_cast<std::size_t>(n)];
+    std::size_t k = 0;
+    if (n >= 100) l[k++] = static_cast<char>('0' + n / 100);
+    if (n >= 10) l[k++] = static_cast<char>('0' + n / 10 % 10);
+    l[k++] = static_cast<char>('0' + n % 10);
+    while (k < 3) l[k++] = ' ';
+  }
+  return d;
+}();
+
+}  // namespace
+
 void SetScoreText(FixedText<7>& field, int visitor, int home) {
-  // The usual scores, 0 to 999 each, are written digit by digit.
+  // The usual scores, 0 to 999 each, are copied from the table.
   if (visitor >= 0 && visitor <= 999 && home >= 0 && home <= 999) {
     char* b = field.bytes;
-    b[0] = visitor >= 100 ? static_cast<char>('0' + visitor / 100) : ' ';
-    b[1] = visitor >= 10 ? static_cast<char>('0' + visitor / 10 % 10) : ' ';
-    b[2] = static_cast<char>('0' + visitor % 10);
+    std::memcpy(b, kScoreDigits.right[static_cast<std::size_t>(visitor)].data(), 3);
     b[3] = '-';
-    std::size_t k = 4;
-    if (home >= 100) b[k++] = static_cast<char>('0' + home / 100);
-    if (home >= 10) b[k++] = static_cast<char>('0' + home / 10 % 10);
-    b[k++] = static_cast<char>('0' + home % 10);
-    while (k < 7) b[k++] = ' ';
+    std::memcpy(b + 4, kScoreDigits.left[static_cast<std::size_t>(home)].data(), 3);
     return;
   }
   char digits[16];
@@ -231,7 +253,8 @@ void AdvanceClock(Program& p) {
 
   // The time on court of the active players in the five, slot by slot, then the bench time and the
   // energy of every active player: each player's counters are his own, so the order among players
-  // does not matter, and a player's own updates keep their order.
+  // does not matter, and a player's own updates keep their order. The active places and the five are
+  // bit sets, so that the energy rule runs for the active players alone, the bench and the court apart.
   const int used = g.PlayTimeUsed;
   for (int side = 1; side <= 2; ++side) {
     const std::size_t S = Ix(side);
@@ -240,13 +263,17 @@ void AdvanceClock(Program& p) {
     const PlayerRecord* roster = &p.teamSlots.Player(side, 30) - 30;
     const int team = p.teamSlots.SlotTeam[S];
     const auto& inactive = p.teamSlots.PlayerInactive[S];
-    auto active = [&](int player) { return roster[player].TeamNumber == team && inactive[Ix(player)] == 0; };
-    std::array<bool, 32> onCourt{};
+    std::uint32_t active = 0;  // bit n: place n is on the side and active
+#pragma GCC unroll 30
+    for (int player = 1; player <= 30; ++player) {
+      if (roster[player].TeamNumber == team && inactive[Ix(player)] == 0) active |= 1u << player;
+    }
+    std::uint32_t court = 0;
     for (int j = 1; j <= 5; ++j) {
       const int player = g.OnCourt[S][Ix(j)];
-      if (player < 1 || player > 30 || !active(player)) continue;
+      if (player < 1 || player > 30 || ((active >> player) & 1u) == 0) continue;
       const std::size_t P = Ix(player);
-      onCourt[P] = true;
+      court |= 1u << player;
       g.PlayingTime[S][P] += used;
       std::int32_t& stint = f.StintCourtTime[S][P];
       stint += used;
@@ -254,15 +281,15 @@ void AdvanceClock(Program& p) {
       if (pressure == 1 || pressure == 3) stint = vb::CLng(stint + 0.25 * used);
       if (pressure == 2 || pressure == 4) stint = vb::CLng(stint + 0.5 * used);
     }
-    for (int player = 1; player <= 30; ++player) {
-      if (!active(player)) continue;
-      const std::size_t P = Ix(player);
-      if (onCourt[P]) {
-        f.StintBenchTime[S][P] = 0;
-      } else {
-        f.StintBenchTime[S][P] += used;
-      }
-      detail::UpdateEnergy(p, S, P, onCourt[P]);
+    for (std::uint32_t bench = active & ~court; bench != 0; bench &= bench - 1) {
+      const std::size_t P = Ix(std::countr_zero(bench));
+      f.StintBenchTime[S][P] += used;
+      detail::UpdateEnergy(p, S, P, false);
+    }
+    for (std::uint32_t five = court; five != 0; five &= five - 1) {
+      const std::size_t P = Ix(std::countr_zero(five));
+      f.StintBenchTime[S][P] = 0;
+      detail::UpdateEnergy(p, S, P, true);
     }
   }
   if (g.GameClock <= 0) EndPeriod(p);

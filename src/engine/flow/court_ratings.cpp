@@ -167,7 +167,8 @@ void StoreTotals(Program& p, int s, const FlowState::CourtUnit& u) {
   FlowState& f = p.flow;
   const std::size_t S = Ix(s);
   const int o = 3 - s;
-  double offRebound = 0, defRebound = 0;
+  // Whole numbers: their sums in int are the sums the doubles held.
+  int offRebound = 0, defRebound = 0;
   for (int j = 1; j <= 5; ++j) {
     const int player = u.players[Ix(j)];
     if (player == 0) continue;
@@ -193,8 +194,8 @@ void StoreTotals(Program& p, int s, const FlowState::CourtUnit& u) {
   f.CourtOutsideTotal[S] = u.outside;
   f.CourtFastbreakTotal[S] = floorAtZero(u.fastbreak);
   f.CourtInsideDefenseTotal[S] = floorAtZero(u.insideDefense);
-  f.CourtOffReboundTotal[S] = floorAtZero(offRebound);
-  f.CourtDefReboundTotal[S] = floorAtZero(defRebound);
+  f.CourtOffReboundTotal[S] = floorAtZero(static_cast<double>(offRebound));
+  f.CourtDefReboundTotal[S] = floorAtZero(static_cast<double>(defRebound));
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ void CalculatePlayTime(Program& p) {
     if (T < 10) T = 10 + Roll(p, 15);
   }
   // 3, 4.
-  if (Hawaii(p)) T = Near(T * 1.05);
+  const bool hawaii = Hawaii(p);  // team 13's city stays the same through the step
+  if (hawaii) T = Near(T * 1.05);
   if (lateInHalf && g.GameClock < 250 && g.Score[Ix(off)] < g.Score[Ix(def)]) T = Near(T * 0.6);
   // 5. Shot-clock squeeze.
   {
@@ -314,7 +315,7 @@ void CalculatePlayTime(Program& p) {
                       p.gameFlags.GameType == "L"sv && engine::Letter(t1.DraftFlag) != 'D' &&
                       engine::Letter(t2.DraftFlag) != 'D' && t1.SeasonYear == t2.SeasonYear &&
                       t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 && t1.Wins + t1.Losses >= need1 &&
-                      t2.Wins + t2.Losses >= need2 && !Hawaii(p);
+                      t2.Wins + t2.Losses >= need2 && !hawaii;
     if (runs) {
       const PlayerRecord& r = courtPlayer(Roll(p, 5));
       const StatLine& real = r.Stats[kRealSet];

@@ -123,10 +123,12 @@ void ComputerSettings(Program& p, int s) {
     for (int j = 1; j <= 5 && afterPossession != 1; ++j) {
       if (coach::Player(p, s, coach::OnCourt(p, s, j)).DontPlayCrunchTime == 1) afterPossession = 1;
     }
+    // Every step of crunch time scans the roster: one checked lookup for all the side's places.
+    const PlayerRecord* roster = &coach::Player(p, s, 30) - 30;
+    const int team = p.teamSlots.SlotTeam[Ix(s)];
     for (int player = 1; player <= 30 && afterPossession != 1; ++player) {
-      const PlayerRecord& r = coach::Player(p, s, player);
-      if (r.TeamNumber == p.teamSlots.SlotTeam[Ix(s)] && r.PlayAtCrunchTime == 1 &&
-          coach::CourtSlotOf(p, s, player) == 0) {
+      const PlayerRecord& r = roster[player];
+      if (r.TeamNumber == team && r.PlayAtCrunchTime == 1 && coach::CourtSlotOf(p, s, player) == 0) {
         afterPossession = 1;
       }
     }

@@ -22,6 +22,8 @@ struct Members {
 
 Members MembersOf(Program& p, int side) {
   Members m;
+  // Unrolled: the roster scan runs for each side of every lineup call.
+#pragma GCC unroll 30
   for (int pl = 1; pl <= 30; ++pl) {
     if (OnSide(p, side, pl)) m.places[Ix(m.count++)] = pl;
   }

@@ -1,6 +1,9 @@
 // The lineup call: the moment's values, the passes of removal and fill, and the corrections of the
 // five after the fill.
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/lineups/lineup_rules.h"
@@ -90,18 +93,34 @@ void WidenToBothSides(Program& p) {
   }
 }
 
-// Position scores of a player at positions 1..5 for the exchanges (index 0 unused): depth, positions
-// and position group; all 0 for an empty slot or an inactive player.
-std::array<int, 6> PositionScores(Program& p, int side, int pl) {
+// What the exchanges read of the player in a slot: his three positions, his depth at positions 1..5
+// and whether he is inactive; all 0 for an empty slot, only the flag for an inactive player.
+using ExchangeBytes = std::array<std::uint8_t, 9>;
+
+ExchangeBytes ExchangeBytesOf(Program& p, int side, int pl) {
+  ExchangeBytes b{};
+  if (pl <= 0) return b;
+  if (p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] != 0) {
+    b[8] = 1;
+    return b;
+  }
+  static_assert(offsetof(PlayerRecord, SpotPosition) == offsetof(PlayerRecord, PrimaryPosition) + 2);
+  const auto* raw = reinterpret_cast<const unsigned char*>(&Rec(p, side, pl));
+  std::memcpy(b.data(), raw + offsetof(PlayerRecord, PrimaryPosition), 3);
+  std::memcpy(b.data() + 3, raw + offsetof(PlayerRecord, DepthRank), 5);
+  return b;
+}
+
+// Position scores of a player at positions 1..5 for the exchanges (index 0 unused) from his bytes:
+// depth, positions and position group; all 0 for an empty slot or an inactive player.
+std::array<int, 6> PositionScores(const ExchangeBytes& b) {
   std::array<int, 6> scores{};
-  if (pl <= 0 || p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] != 0) return scores;
-  const PlayerRecord& r = Rec(p, side, pl);
-  const int positions[3] = {r.PrimaryPosition, r.SecondaryPosition, r.SpotPosition};
+  if (b[8] != 0) return scores;
   static constexpr int kWeight[3] = {30, 20, 10};  // primary, secondary, spot
   std::array<int, 6> named{};
   unsigned held = 0;  // bit n: one of his positions is n
   for (int k = 0; k < 3; ++k) {
-    const int pos = positions[k];
+    const int pos = b[Ix(k)];
     if (pos < 1 || pos > 5) continue;
     named[Ix(pos)] += kWeight[k];
     held |= 1u << pos;
@@ -109,7 +128,7 @@ std::array<int, 6> PositionScores(Program& p, int side, int pl) {
   // The position groups 1-2, 1-2, 3-4, 3-5 and 4-5 of positions 1..5.
   static constexpr unsigned kGroup[6] = {0, 0b000110, 0b000110, 0b011000, 0b111000, 0b110000};
   for (int j = 1; j <= 5; ++j) {
-    scores[Ix(j)] = r.DepthRank[j] * 100 + named[Ix(j)] + ((held & kGroup[j]) != 0 ? 1 : 0);
+    scores[Ix(j)] = b[Ix(2 + j)] * 100 + named[Ix(j)] + ((held & kGroup[j]) != 0 ? 1 : 0);
   }
   return scores;
 }
@@ -121,10 +140,23 @@ bool BothAutoSubs(const Program& p, int side) {
 }
 
 void PositionExchanges(Program& p, int side) {
+  // The exchanges follow from the five and their bytes alone: the same five with the same bytes as the
+  // last time are rearranged as they were then.
+  LineupState::ExchangeMemo& memo = p.lineups.ExchangeMemos[Ix(side)];
+  std::array<int, GameState::kCourtSlots> from{};
+  std::array<ExchangeBytes, GameState::kCourtSlots> bytes{};
+  for (int j = 1; j <= 5; ++j) {
+    from[Ix(j)] = Slot(p, side, j);
+    bytes[Ix(j)] = ExchangeBytesOf(p, side, from[Ix(j)]);
+  }
+  if (memo.valid && memo.from == from && memo.bytes == bytes) {
+    for (int j = 1; j <= 5; ++j) Slot(p, side, j) = memo.to[Ix(j)];
+    return;
+  }
   // A player's scores stay the same while the five are exchanged: each slot's are worked out once and
   // move with the player when two slots exchange.
   std::array<std::array<int, 6>, 6> at;
-  for (int j = 1; j <= 5; ++j) at[Ix(j)] = PositionScores(p, side, Slot(p, side, j));
+  for (int j = 1; j <= 5; ++j) at[Ix(j)] = PositionScores(bytes[Ix(j)]);
   auto exchange = [&](int a, int b) {
     Exchange(p, side, a, b);
     std::swap(at[Ix(a)], at[Ix(b)]);
@@ -142,6 +174,10 @@ void PositionExchanges(Program& p, int side) {
       if (at[Ix(c)][Ix(j)] >= 10 && at[Ix(j)][Ix(c)] >= 10) exchange(j, c);
     }
   }
+  memo.valid = true;
+  memo.from = from;
+  memo.bytes = bytes;
+  for (int j = 1; j <= 5; ++j) memo.to[Ix(j)] = Slot(p, side, j);
 }
 
 bool HasPosition(Program& p, int side, int pl, int pos) { return pl > 0 && Fits(p, side, pl, pos); }
@@ -266,9 +302,9 @@ void SetCourtLineups(Program& p) {
   const int ppg = PeriodsPerGame(p);
 
   l.EarlyInPeriod = g.GameClock < full && g.GameClock > full - 1800;
-  for (auto* marks : {&l.FouledOutNow, &l.SubbedTired, &l.SubbedForFoulTrouble}) {
-    for (auto& side : *marks) side.fill(0);
-  }
+  l.FouledOutNow = {};
+  l.SubbedTired = {};
+  l.SubbedForFoulTrouble = {};
   SavePreviousLineups(p);
 
   l.RotationPeriod = g.Period > 5 ? 5 : (g.Period < 1 ? 1 : g.Period);

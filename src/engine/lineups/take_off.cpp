@@ -117,6 +117,8 @@ void Fatigue(Program& p, int side) {
   // with each player's record looked up once.
   std::array<int, 6> ready{};
   if (m <= 20 && l.Blowout == 0) {
+    // Unrolled: most places are another team's or tired, and the scan runs for each side of every call.
+#pragma GCC unroll 30
     for (int pl = 1; pl <= 30; ++pl) {
       const PlayerRecord& r = Rec(p, side, pl);
       if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(side)] || EnergyOf(p, side, pl) <= 99) continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "engine/lineups/lineup_rules.h"
@@ -192,6 +193,69 @@ TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointG
   EXPECT_EQ(court(1, 3), 5);
   EXPECT_EQ(court(1, 2), 2);
   EXPECT_EQ(court(1, 5), 8);
+}
+
+// The exchanges of the five reuse their last result for the same five with the same bytes: over many
+// seeded moments whose fives, positions, depths, inactive flags and energies change, each call gives
+// the lineups and draws of the same call with nothing kept.
+TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
+  std::mt19937 gen(2024);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+  const int n = fixture_league::kPlayersPerTeam;
+  for (int side = 1; side <= 2; ++side) {
+    for (int pl = 1; pl <= n; ++pl) player(side, pl).DontPlayWhenTired = 0;
+  }
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  int exchangedFives = 0;
+  for (int moment = 0; moment < 100; ++moment) {
+    const int side = pick(1, 2), pl = pick(1, n);
+    switch (pick(0, 5)) {
+      case 0:
+        court(side, pick(1, 5)) = pick(1, n);
+        break;
+      case 1:
+        player(side, pl).PrimaryPosition = static_cast<std::uint8_t>(pick(0, 5));
+        break;
+      case 2:
+        player(side, pl).SecondaryPosition = static_cast<std::uint8_t>(pick(0, 5));
+        break;
+      case 3:
+        player(side, pl).DepthRank[pick(1, 5)] = static_cast<std::uint8_t>(pick(0, 6));
+        break;
+      case 4:
+        p.teamSlots.PlayerInactive[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
+            pick(0, 4) == 0;
+        break;
+      default:
+        break;  // the same moment again
+    }
+    g.Energy[static_cast<std::size_t>(side)][static_cast<std::size_t>(pick(1, n))] = pick(70, 100);
+    const GameState game = g;
+    const LineupState kept = l;
+    const FlowState flow = p.flow;
+    const TeamSlots slots = p.teamSlots;
+    const NarrationState narration = p.narration;
+    const base::Rng rng = p.rng;
+    // Afresh: nothing kept from the calls before.
+    for (auto& memo : l.ExchangeMemos) memo = {};
+    ZQLOADLINEUPS::SetCourtLineups(p);
+    const auto fresh = g.OnCourt;
+    const auto freshDraws = p.rng.draws();
+    g = game;
+    l = kept;
+    p.flow = flow;
+    p.teamSlots = slots;
+    p.narration = narration;
+    p.rng = rng;
+    ZQLOADLINEUPS::SetCourtLineups(p);
+    ASSERT_EQ(g.OnCourt, fresh) << "moment " << moment;
+    ASSERT_EQ(p.rng.draws(), freshDraws) << "moment " << moment;
+    for (int s = 1; s <= 2; ++s) {
+      const auto& memo = l.ExchangeMemos[static_cast<std::size_t>(s)];
+      if (memo.valid && memo.from != memo.to) ++exchangedFives;
+    }
+  }
+  EXPECT_GT(exchangedFives, 0);  // the moments include fives that the exchanges rearrange
 }
 
 struct LimitCase {
