@@ -197,15 +197,17 @@ constexpr ScoreDigits kScoreDigits = [] {
 
 }  // namespace
 
+bool CopyScoreDigits(FixedText<7>& field, int visitor, int home) {
+  if (visitor < 0 || visitor > 999 || home < 0 || home > 999) return false;
+  char* b = field.bytes;
+  std::memcpy(b, kScoreDigits.right[static_cast<std::size_t>(visitor)].data(), 3);
+  b[3] = '-';
+  std::memcpy(b + 4, kScoreDigits.left[static_cast<std::size_t>(home)].data(), 3);
+  return true;
+}
+
 void SetScoreText(FixedText<7>& field, int visitor, int home) {
-  // The usual scores, 0 to 999 each, are copied from the table.
-  if (visitor >= 0 && visitor <= 999 && home >= 0 && home <= 999) {
-    char* b = field.bytes;
-    std::memcpy(b, kScoreDigits.right[static_cast<std::size_t>(visitor)].data(), 3);
-    b[3] = '-';
-    std::memcpy(b + 4, kScoreDigits.left[static_cast<std::size_t>(home)].data(), 3);
-    return;
-  }
+  if (CopyScoreDigits(field, visitor, home)) return;
   char digits[16];
   const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + 16, visitor).ptr - digits);
   char text[40];

@@ -28,6 +28,10 @@ std::vector<std::string> ScoringSummary(Program& p);
 
 // A clock reading in tenths as the scoring summary prints it: "1:05.3" / "1:05", "00.4" / ":01".
 std::string ClockText(int tenths, bool displayTenths);
+// The usual scores, 0 to 999 each, copied into a score text from a table: the visitor's right-aligned
+// in three, "-", the home score left-aligned and blank-padded to three. False (the field untouched)
+// for any other score.
+bool CopyScoreDigits(FixedText<7>& field, int visitor, int home);
 // The score of an event-log entry: the visitor's score right-aligned in three (its last three
 // characters when longer), "-", the home score.
 void SetScoreText(FixedText<7>& field, int visitor, int home);

@@ -195,49 +195,12 @@ void AfterPlay(Program& p, bool freeThrow) {
 
 }  // namespace
 
-namespace {
-
-// The scores 0..999 as the score text writes them: right-aligned in three for side 1, left-aligned and
-// blank-padded to three for side 2.
-struct ScoreTexts {
-  char right[1000][3];
-  char left[1000][3];
-};
-constexpr ScoreTexts MakeScoreTexts() {
-  ScoreTexts t{};
-  for (int n = 0; n < 1000; ++n) {
-    const char hundreds = static_cast<char>('0' + n / 100), tens = static_cast<char>('0' + n / 10 % 10),
-               ones = static_cast<char>('0' + n % 10);
-    char* r = t.right[n];
-    char* l = t.left[n];
-    r[0] = n >= 100 ? hundreds : ' ';
-    r[1] = n >= 10 ? tens : ' ';
-    r[2] = ones;
-    if (n >= 100) {
-      l[0] = hundreds, l[1] = tens, l[2] = ones;
-    } else if (n >= 10) {
-      l[0] = tens, l[1] = ones, l[2] = ' ';
-    } else {
-      l[0] = ones, l[1] = ' ', l[2] = ' ';
-    }
-  }
-  return t;
-}
-constexpr ScoreTexts kScoreTexts = MakeScoreTexts();
-
-}  // namespace
-
 // The score text of the event log: side 1's score right-aligned in three, "-", side 2's score. Scores
 // of up to three digits are copied from a table of their texts.
 void WriteScoreText(Program& p) {
   FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
   const int visitor = At(p.game.Score, 1) % 1000, home = At(p.game.Score, 2);
-  if (visitor >= 0 && home >= 0 && home <= 999) {
-    std::memcpy(field.bytes, kScoreTexts.right[visitor], 3);
-    field.bytes[3] = '-';
-    std::memcpy(field.bytes + 4, kScoreTexts.left[home], 3);
-    return;
-  }
+  if (ZQclock::CopyScoreDigits(field, visitor, home)) return;
   char text[32];
   char* const end = text + sizeof text;
   char digits[12];
