@@ -100,6 +100,35 @@ std::size_t RecordFile::readCounted(std::int64_t n, void* dest, std::size_t size
   return got;
 }
 
+void RecordFile::readSlots(std::span<const std::int64_t> slots, void* dest, std::size_t size,
+                           std::int64_t joinGap) {
+  if (slots.empty()) return;
+  for (const std::int64_t n : slots) {
+    if (n < 1) throw FileError("bad record number in " + path_);
+  }
+  // The wanted places in file order; each run of nearby slots is read once into `run`.
+  std::vector<std::size_t> order(slots.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return slots[a] < slots[b]; });
+  const std::int64_t gap = std::max<std::int64_t>(joinGap, 1);
+  std::string run;
+  auto* out = static_cast<char*>(dest);
+  for (std::size_t begin = 0; begin < order.size();) {
+    const std::int64_t first = slots[order[begin]];
+    std::size_t end = begin + 1;
+    while (end < order.size() && slots[order[end]] - slots[order[end - 1]] <= gap) ++end;
+    const std::int64_t last = slots[order[end - 1]];
+    run.resize(static_cast<std::size_t>(last - first) * recordLength_ + size);
+    readCounted(first, run.data(), run.size());
+    for (std::size_t k = begin; k < end; ++k) {
+      const std::size_t i = order[k];
+      std::memcpy(out + i * size, run.data() + static_cast<std::size_t>(slots[i] - first) * recordLength_,
+                  size);
+    }
+    begin = end;
+  }
+}
+
 void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ class RecordFile {
   void read(std::int64_t n, void* dest, std::size_t size);
   // Writes `size` bytes to the start of slot n.
   void write(std::int64_t n, const void* src, std::size_t size);
+
+  // Reads `size` bytes from the start of each slot slots[i] into dest + i * size, as read() of each in
+  // turn gives them, in few calls: the distinct slots are taken in file order, and slots no more than
+  // `joinGap` slots apart share one read (the slots between them are read and left unused), so that
+  // the bytes read stay near the bytes wanted.
+  void readSlots(std::span<const std::int64_t> slots, void* dest, std::size_t size, std::int64_t joinGap);
 
   template <class R>
   void readRecord(std::int64_t n, R& record) {

@@ -152,6 +152,32 @@ TEST(RecordFile, SlotRunGivesTheBytesOfReadingEachSlot) {
   EXPECT_FALSE(wide.take(1, &byte, 1));
 }
 
+// Slots read together give the bytes of reading each in turn, whatever their order, repeats, distance
+// (joined into one read or not), place past the end, or a write still in the stream's buffer.
+TEST(RecordFile, SlotsReadTogetherGiveTheBytesOfSingleReads) {
+  testsupport::TempFolder dir;
+  // Slots of 5, the last one partial.
+  { std::ofstream(dir.file("MANY")) << "0123456789abcdefghijKLMNOPQRSTuvwxyz!?"; }
+  base::RecordFile f(dir.file("MANY"), 5);
+  f.write(3, "w", 1);  // buffered, not yet in the file
+  const std::vector<std::int64_t> cases[] = {
+      {4},
+      {7, 2, 2, 9, 1},       // unsorted, a repeat, past the end
+      {8, 1, 3, 5},          // the partial slot and its neighbours
+      {12, 1, 6, 11, 2, 7},  // far apart and close together
+  };
+  for (const auto& slots : cases) {
+    for (std::size_t size : {std::size_t{2}, std::size_t{5}, std::size_t{8}}) {
+      for (std::int64_t gap : {0, 1, 2, 20}) {
+        std::string together(slots.size() * size, '?'), single(slots.size() * size, '?');
+        f.readSlots(slots, together.data(), size, gap);
+        for (std::size_t i = 0; i < slots.size(); ++i) f.read(slots[i], single.data() + i * size, size);
+        EXPECT_EQ(together, single) << slots.front() << " " << size << " " << gap;
+      }
+    }
+  }
+}
+
 // A batch of records leaves the file as their writes one after another do: the same slot written twice
 // keeps the later record, the bytes of a slot behind its record keep what they held, records past the
 // end lengthen the file, and a batch that changes nothing leaves the file as it was.

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -10,6 +13,11 @@
 namespace ZQGAMETOOLS {
 
 namespace {
+
+// Drawn player slots this close share one read (at most three unused records are read between two
+// wanted ones): a read of the page cache costs about as much as copying a few records, so joining
+// farther slots saves no time, and a large league is never read far beyond the records wanted.
+constexpr std::int64_t kCalibrationReadGap = 4;
 
 double Limit(double x, double lo, double hi) {
   if (x > hi) x = hi;
@@ -41,9 +49,14 @@ void CalibrateEra(Program& p) {
         static_cast<int>(std::floor(static_cast<double>(file.length()) / kPlayerRecordLength + 0.5));
     if (N < 50) return;
     const int K = std::min(N / 4, 50);
-    PlayerRecord r{};
-    for (int i = 0; i < K; ++i) {
-      file.readRecord(coach::Roll(p, N), r);
+    // The draws do not depend on the records: all are drawn first, in order, and the records are read
+    // together (nearby slots in one read), then summed in the order drawn.
+    std::array<std::int64_t, 50> slots{};
+    for (int i = 0; i < K; ++i) slots[static_cast<std::size_t>(i)] = coach::Roll(p, N);
+    std::vector<PlayerRecord> drawn(static_cast<std::size_t>(K));
+    file.readSlots(std::span<const std::int64_t>(slots.data(), static_cast<std::size_t>(K)), drawn.data(),
+                   sizeof(PlayerRecord), kCalibrationReadGap);
+    for (const PlayerRecord& r : drawn) {
       const int team = r.TeamNumber;
       if (team < 1 || team > kLeagueTeams || p.league.Teams.at(static_cast<std::size_t>(team)).InUse != 1)
         continue;
