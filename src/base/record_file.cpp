@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
@@ -331,35 +332,52 @@ void SyncFolder(const std::string& folder) {
 
 namespace {
 
-// Writes `image` as the whole contents of the existing or new file `path` whose bytes are `old`, in
-// place: only the pages that differ are written, then the file is cut to the image's length.
-void WriteChangedPages(const std::string& path, const std::string& old, const std::string& image) {
-  constexpr std::size_t kPage = 4096;
-  // A file that holds the image already is not touched (an empty image still creates a missing file).
-  if (!image.empty() && image == old) return;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileError("cannot open " + path);
-  auto pwriteAll = [&](std::size_t from, std::size_t to) {
-    return WriteAllAt(fd, image.data() + from, to - from, from);
-  };
-  bool ok = true;
-  std::size_t runStart = 0;
-  bool inRun = false;
-  for (std::size_t at = 0; ok && at < image.size(); at += kPage) {
+constexpr std::size_t kPage = kRewritePage;
+
+// Runs of whole pages of `image` (the last one possibly short), as byte ranges [first, second).
+using PageRuns = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// The runs of pages of `image` that differ from `old` or lie past its end, found in one pass.
+PageRuns ChangedPageRuns(const std::string& old, const std::string& image) {
+  PageRuns runs;
+  for (std::size_t at = 0; at < image.size(); at += kPage) {
     const std::size_t end = std::min(at + kPage, image.size());
     const bool same = end <= old.size() && std::memcmp(image.data() + at, old.data() + at, end - at) == 0;
-    if (!same && !inRun) {
-      runStart = at;
-      inRun = true;
-    } else if (same && inRun) {
-      ok = pwriteAll(runStart, at);
-      inRun = false;
+    if (same) continue;
+    if (!runs.empty() && runs.back().second == at) {
+      runs.back().second = end;
+    } else {
+      runs.emplace_back(at, end);
     }
   }
-  if (ok && inRun) ok = pwriteAll(runStart, image.size());
-  if (ok && old.size() != image.size()) ok = ::ftruncate(fd, static_cast<off_t>(image.size())) == 0;
+  return runs;
+}
+
+// Writes the runs of `image` into the existing or new file `path`, whose length is `oldLength`, and cuts
+// it to the image's length.
+void WritePageRuns(const std::string& path, const std::string& image, const PageRuns& runs,
+                   std::size_t oldLength) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw FileError("cannot open " + path);
+  bool ok = true;
+  for (const auto& [from, to] : runs) {
+    ok = WriteAllAt(fd, image.data() + from, to - from, from);
+    if (!ok) break;
+  }
+  if (ok && oldLength != image.size()) ok = ::ftruncate(fd, static_cast<off_t>(image.size())) == 0;
   if (::close(fd) != 0) ok = false;
   if (!ok) throw FileError("write failed in " + path);
+}
+
+// Writes `image` as the whole contents of the existing or new file `path` whose bytes are `old`, in
+// place: only the pages that differ are written, then the file is cut to the image's length. Gives the
+// runs written.
+PageRuns WriteChangedPages(const std::string& path, const std::string& old, const std::string& image) {
+  PageRuns runs = ChangedPageRuns(old, image);
+  // A file that holds the image already is not touched (an empty image still creates a missing file).
+  if (!image.empty() && runs.empty() && image.size() == old.size()) return runs;
+  WritePageRuns(path, image, runs, old.size());
+  return runs;
 }
 
 // For a rewrite under a journal: the file's old bytes as the journal knows them (it wrote or read the
@@ -453,6 +471,58 @@ void RewriteFileInPlace(const std::string& path, const std::string& old, std::st
     throw;
   }
   // `old` may be the journal's own copy, which this replaces: it is not used after.
+  journal.KnowContents(target, std::move(image));
+  journal.AfterWrite();
+}
+
+void RewriteWholeFileKeepingImage(const std::string& path, const std::string& image,
+                                  RollbackJournal* journal) {
+  if (!journal) {
+    RewriteWholeFile(path, image);
+    return;
+  }
+  const std::string target = journal->Resolve(path);
+  // The old bytes become the journal's copy of the new ones: only the pages that change are copied.
+  std::string old;
+  if (!journal->TakeContents(target, old)) JournaledOldBytes(target, *journal, old);
+  journal->AcceptResolvedPath(target);
+  journal->BeforeReplace(target);
+  PageRuns runs;
+  try {
+    runs = WriteChangedPages(target, old, image);
+  } catch (...) {
+    journal->ForgetContents(target);
+    throw;
+  }
+  old.resize(image.size());
+  for (const auto& [from, to] : runs) std::memcpy(old.data() + from, image.data() + from, to - from);
+  journal->KnowContents(target, std::move(old));
+  journal->AfterWrite();
+}
+
+void RewriteMarkedPagesInPlace(const std::string& path, std::string image, const std::vector<bool>& changed,
+                               RollbackJournal& journal) {
+  const std::string target = journal.Resolve(path);
+  journal.AcceptResolvedPath(target);
+  journal.BeforeReplace(target);
+  PageRuns runs;
+  for (std::size_t page = 0; page < changed.size(); ++page) {
+    if (!changed[page]) continue;
+    const std::size_t at = page * kPage;
+    if (at >= image.size()) break;
+    const std::size_t end = std::min(at + kPage, image.size());
+    if (!runs.empty() && runs.back().second == at) {
+      runs.back().second = end;
+    } else {
+      runs.emplace_back(at, end);
+    }
+  }
+  try {
+    WritePageRuns(target, image, runs, image.size());
+  } catch (...) {
+    journal.ForgetContents(target);
+    throw;
+  }
   journal.KnowContents(target, std::move(image));
   journal.AfterWrite();
 }

@@ -136,6 +136,22 @@ void RewriteWholeFile(const std::string& path, std::string image, RollbackJourna
 void RewriteFileInPlace(const std::string& path, const std::string& old, std::string image,
                         RollbackJournal& journal);
 
+// RewriteWholeFile for a caller that keeps `image` (to write it as another file too): under a journal,
+// the old bytes the journal knows are brought to the image where it changes and kept as its copy of the
+// file, so that the image is not copied whole.
+void RewriteWholeFileKeepingImage(const std::string& path, const std::string& image,
+                                  RollbackJournal* journal = nullptr);
+
+// The pages in which a file rewritten in place is compared and written.
+inline constexpr std::size_t kRewritePage = 4096;
+
+// Under a rollback journal: writes `image` as the whole file `path`, whose old bytes, of the same length,
+// differ from it only in the pages marked in `changed` (page k from byte kRewritePage * k), as
+// RewriteFileInPlace does (the whole old file kept in the journal, the image known to it after), writing
+// the marked pages without comparing the file's bytes again.
+void RewriteMarkedPagesInPlace(const std::string& path, std::string image, const std::vector<bool>& changed,
+                               RollbackJournal& journal);
+
 // Copies the file `from` over `to` through RewriteRecordFile: `to` is either the old file or a whole copy.
 void CopyFileSafely(const std::string& from, const std::string& to);
 

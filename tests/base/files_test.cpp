@@ -178,6 +178,48 @@ TEST(RecordFile, SlotsReadTogetherGiveTheBytesOfSingleReads) {
   }
 }
 
+// Under a journal, a whole-file rewrite that leaves the image to its caller, and one told which pages
+// change, give the file and the journal's known contents the image's bytes (from known contents or from
+// the file, growing, shrinking, unchanged, or creating the file), and are put back without a commit.
+TEST(RecordFile, InPlaceRewritesFromKnownPagesGiveTheImage) {
+  testsupport::TempFolder dir;
+  const std::string start(3 * base::kRewritePage + 100, 'x');
+  for (const char* name : {"KEEP", "MARKED"}) std::ofstream(dir.file(name)) << start;
+  std::vector<std::string> images;
+  std::string image = start;
+  image[5000] = 'y';
+  images.push_back(image);
+  images.push_back(image);  // unchanged
+  image[4095] = 'a';        // the last byte of page 0 and a byte of page 2
+  image[2 * base::kRewritePage + 7] = 'b';
+  images.push_back(image);
+  images.push_back(image + std::string(5000, 'z'));
+  {
+    base::RollbackJournal journal(dir.path(), "JRNL");
+    std::string known = start;
+    for (const std::string& next : images) {
+      base::RewriteWholeFileKeepingImage(dir.file("KEEP"), next, &journal);
+      EXPECT_EQ(ReadAll(dir.file("KEEP")), next);
+      ASSERT_NE(journal.KnownContents(dir.file("KEEP")), nullptr);
+      EXPECT_EQ(*journal.KnownContents(dir.file("KEEP")), next);
+      if (next.size() != known.size()) continue;  // marked pages keep the file's length
+      std::vector<bool> changed((next.size() + base::kRewritePage - 1) / base::kRewritePage);
+      for (std::size_t at = 0; at < next.size(); ++at) {
+        if (next[at] != known[at]) changed[at / base::kRewritePage] = true;
+      }
+      base::RewriteMarkedPagesInPlace(dir.file("MARKED"), next, changed, journal);
+      EXPECT_EQ(ReadAll(dir.file("MARKED")), next);
+      EXPECT_EQ(*journal.KnownContents(dir.file("MARKED")), next);
+      known = next;
+    }
+    base::RewriteWholeFileKeepingImage(dir.file("NEW"), "fresh", &journal);
+    EXPECT_EQ(ReadAll(dir.file("NEW")), "fresh");
+  }
+  EXPECT_EQ(ReadAll(dir.file("KEEP")), start);
+  EXPECT_EQ(ReadAll(dir.file("MARKED")), start);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("NEW")));
+}
+
 // A batch of records leaves the file as their writes one after another do: the same slot written twice
 // keeps the later record, the bytes of a slot behind its record keep what they held, records past the
 // end lengthen the file, and a batch that changes nothing leaves the file as it was.
