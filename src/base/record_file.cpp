@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -74,13 +75,12 @@ void RecordFile::read(std::int64_t n, void* dest, std::size_t size) { readCounte
 
 std::size_t RecordFile::readCounted(std::int64_t n, void* dest, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
-  std::memset(dest, 0, size);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));
   if (inMemory_) {
     const auto at = static_cast<std::size_t>(offset);
-    if (at >= image_.size()) return 0;
-    const std::size_t got = std::min(size, image_.size() - at);
-    std::memcpy(dest, image_.data() + at, got);
+    const std::size_t got = at >= image_.size() ? 0 : std::min(size, image_.size() - at);
+    if (got > 0) std::memcpy(dest, image_.data() + at, got);
+    std::memset(static_cast<char*>(dest) + got, 0, size - got);
     return got;
   }
   // Read straight from the file at the slot's offset (one call, no seek): written bytes still in the
@@ -98,6 +98,8 @@ std::size_t RecordFile::readCounted(std::int64_t n, void* dest, std::size_t size
     if (n == 0) break;  // a short read leaves zeros
     got += static_cast<std::size_t>(n);
   }
+  // Only the bytes past the end of the file are cleared: the rest were read.
+  std::memset(static_cast<char*>(dest) + got, 0, size - got);
   return got;
 }
 
@@ -112,21 +114,29 @@ void RecordFile::readSlots(std::span<const std::int64_t> slots, void* dest, std:
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return slots[a] < slots[b]; });
   const std::int64_t gap = std::max<std::int64_t>(joinGap, 1);
-  std::string run;
-  auto* out = static_cast<char*>(dest);
+  // The runs, as ranges of `order`, and the bytes of the longest, which one buffer holds.
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  std::size_t longest = 0;
   for (std::size_t begin = 0; begin < order.size();) {
-    const std::int64_t first = slots[order[begin]];
     std::size_t end = begin + 1;
     while (end < order.size() && slots[order[end]] - slots[order[end - 1]] <= gap) ++end;
+    runs.emplace_back(begin, end);
+    longest = std::max(
+        longest,
+        static_cast<std::size_t>(slots[order[end - 1]] - slots[order[begin]]) * recordLength_ + size);
+    begin = end;
+  }
+  const std::unique_ptr<char[]> run(new char[longest]);
+  auto* out = static_cast<char*>(dest);
+  for (const auto& [begin, end] : runs) {
+    const std::int64_t first = slots[order[begin]];
     const std::int64_t last = slots[order[end - 1]];
-    run.resize(static_cast<std::size_t>(last - first) * recordLength_ + size);
-    readCounted(first, run.data(), run.size());
+    readCounted(first, run.get(), static_cast<std::size_t>(last - first) * recordLength_ + size);
     for (std::size_t k = begin; k < end; ++k) {
       const std::size_t i = order[k];
-      std::memcpy(out + i * size, run.data() + static_cast<std::size_t>(slots[i] - first) * recordLength_,
+      std::memcpy(out + i * size, run.get() + static_cast<std::size_t>(slots[i] - first) * recordLength_,
                   size);
     }
-    begin = end;
   }
 }
 

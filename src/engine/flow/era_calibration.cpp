@@ -1,8 +1,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -53,10 +54,13 @@ void CalibrateEra(Program& p) {
     // together (nearby slots in one read), then summed in the order drawn.
     std::array<std::int64_t, 50> slots{};
     for (int i = 0; i < K; ++i) slots[static_cast<std::size_t>(i)] = coach::Roll(p, N);
-    std::vector<PlayerRecord> drawn(static_cast<std::size_t>(K));
-    file.readSlots(std::span<const std::int64_t>(slots.data(), static_cast<std::size_t>(K)), drawn.data(),
-                   sizeof(PlayerRecord), kCalibrationReadGap);
-    for (const PlayerRecord& r : drawn) {
+    const auto count = static_cast<std::size_t>(K);
+    const std::unique_ptr<char[]> drawn(new char[count * sizeof(PlayerRecord)]);
+    file.readSlots(std::span<const std::int64_t>(slots.data(), count), drawn.get(), sizeof(PlayerRecord),
+                   kCalibrationReadGap);
+    PlayerRecord r{};
+    for (std::size_t i = 0; i < count; ++i) {
+      std::memcpy(&r, drawn.get() + i * sizeof(PlayerRecord), sizeof(PlayerRecord));
       const int team = r.TeamNumber;
       if (team < 1 || team > kLeagueTeams || p.league.Teams.at(static_cast<std::size_t>(team)).InUse != 1)
         continue;
