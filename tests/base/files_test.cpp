@@ -267,7 +267,7 @@ TEST(RecordFile, BatchOfRecordsLeavesTheBytesOfWritingThemOneByOne) {
 }
 
 // A folder, named as it is or in another case, is refused as a record file and nothing is created; a
-// length or an existence asked of a name in another case finds the file.
+// length, an existence or the existing path asked of a name in another case finds the file.
 TEST(RecordFile, FolderIsRefusedAndNamesInAnotherCaseAreFound) {
   testsupport::TempFolder dir;
   std::filesystem::create_directory(dir.file("Folder"));
@@ -279,6 +279,11 @@ TEST(RecordFile, FolderIsRefusedAndNamesInAnotherCaseAreFound) {
   EXPECT_EQ(base::FileLength(dir.file("Folder")), 0u);
   EXPECT_TRUE(base::PathExists(dir.file("data")));
   EXPECT_FALSE(base::PathExists(dir.file("none")));
+  EXPECT_EQ(base::ExistingPath(dir.file("data")), dir.file("Data"));
+  EXPECT_EQ(base::ExistingPath(dir.file("Data")), dir.file("Data"));
+  EXPECT_EQ(base::ExistingPath(dir.file("folder")), dir.file("Folder"));
+  EXPECT_EQ(base::ExistingPath(dir.file("none")), "");
+  EXPECT_EQ(base::ExistingPath(dir.file("none/Data")), "");
 }
 
 TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {

@@ -41,8 +41,8 @@ void CalibrateEra(Program& p) {
       t1.SeasonYear == t2.SeasonYear && t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 && games1 >= need1 &&
       games2 >= need2 && p.league.Teams.at(13).City.trimmed() != "Hawaii";
   if (!conditions) return;
-  const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
-  if (!base::PathExists(path)) return;  // no player file: the values stay neutral
+  const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
+  if (path.empty()) return;  // no player file: the values stay neutral
   std::int32_t twoA = 0, twoM = 0, threeA = 0, threeM = 0, pf = 0, to = 0, st = 0, blk = 0;
   {
     base::RecordFile file(path, kPlayerRecordLength);
