@@ -191,9 +191,12 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
   const std::uint64_t start = static_cast<std::uint64_t>(first - 1) * recordLength_;
   // The span's bytes as the file holds them (zeros past its end: `inFile` bytes lie within it), and as
   // the records leave them.
-  std::string old(static_cast<std::size_t>(end - start), '\0');
-  const std::size_t inFile = readCounted(first, old.data(), old.size());
-  std::string image = old;
+  // (Neither buffer is cleared first: the read fills every byte of the span, zeros past the file's end.)
+  const auto spanSize = static_cast<std::size_t>(end - start);
+  const std::unique_ptr<char[]> oldBytes(new char[spanSize]);
+  const char* old = oldBytes.get();
+  const std::size_t inFile = readCounted(first, oldBytes.get(), spanSize);
+  std::string image(old, spanSize);
   for (const SlotBytes& r : records) {
     std::memcpy(image.data() + (static_cast<std::uint64_t>(r.slot - 1) * recordLength_ - start), r.data,
                 r.size);
@@ -205,7 +208,7 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
   const std::size_t size = image.size();
   auto differs = [&](std::size_t at) {
     const std::size_t stop = std::min(at + kBlock, size);
-    return stop > inFile || std::memcmp(image.data() + at, old.data() + at, stop - at) != 0;
+    return stop > inFile || std::memcmp(image.data() + at, old + at, stop - at) != 0;
   };
   std::size_t runStart = 0, runEnd = 0;  // the run being gathered, empty when equal
   auto writeRun = [&] {
@@ -261,19 +264,22 @@ std::string RecordFile::readAll() {
 }
 
 void SlotRun::load(RecordFile& file, std::int64_t first, std::int64_t last, std::int64_t most) {
-  bytes_.clear();
+  size_ = 0;
   if (first < 1 || last < first || last - first >= most) return;
   first_ = first;
   recordLength_ = file.recordLength();
-  bytes_.resize(static_cast<std::size_t>(last - first + 1) * recordLength_);
-  file.read(first, bytes_.data(), bytes_.size());
+  const auto size = static_cast<std::size_t>(last - first + 1) * recordLength_;
+  // Not cleared first: the read fills every byte (zeros past the end of the file).
+  bytes_.reset(new char[size]);
+  file.read(first, bytes_.get(), size);
+  size_ = size;
 }
 
 bool SlotRun::take(std::int64_t n, void* dest, std::size_t size) const {
-  if (bytes_.empty() || n < first_) return false;
+  if (size_ == 0 || n < first_) return false;
   const auto at = static_cast<std::size_t>(n - first_) * recordLength_;
-  if (at > bytes_.size() || size > bytes_.size() - at) return false;
-  std::memcpy(dest, bytes_.data() + at, size);
+  if (at > size_ || size > size_ - at) return false;
+  std::memcpy(dest, bytes_.get() + at, size);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -107,7 +108,8 @@ class SlotRun {
  private:
   std::int64_t first_ = 0;
   std::size_t recordLength_ = 0;
-  std::string bytes_;
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;  // bytes held, 0 when the run holds nothing
 };
 
 // Reads `size` bytes of slot n into dest from the run when it holds them, else from the file.
