@@ -107,6 +107,13 @@ std::string ResolveCase(const std::string& path) {
   return current;
 }
 
+std::string ExistingPath(const std::string& path) {
+  if (path.empty()) return std::string();
+  if (Exists(path)) return path;
+  std::string found = ResolveCase(path);
+  return found != path && Exists(found) ? found : std::string();
+}
+
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   if (folder.back() == '/') return folder + name;

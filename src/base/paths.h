@@ -10,6 +10,10 @@ namespace base {
 // serves to create a new file.
 std::string ResolveCase(const std::string& path);
 
+// ResolveCase(path) when it names an existing file or folder, else an empty string: one look-up when
+// the name exists as given.
+std::string ExistingPath(const std::string& path);
+
 // Joins a folder and a name with one '/'.
 std::string JoinPath(const std::string& folder, const std::string& name);
 

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
@@ -73,13 +75,12 @@ void RecordFile::read(std::int64_t n, void* dest, std::size_t size) { readCounte
 
 std::size_t RecordFile::readCounted(std::int64_t n, void* dest, std::size_t size) {
   if (n < 1) throw FileError("bad record number in " + path_);
-  std::memset(dest, 0, size);
   auto offset = static_cast<long long>((n - 1) * static_cast<std::int64_t>(recordLength_));
   if (inMemory_) {
     const auto at = static_cast<std::size_t>(offset);
-    if (at >= image_.size()) return 0;
-    const std::size_t got = std::min(size, image_.size() - at);
-    std::memcpy(dest, image_.data() + at, got);
+    const std::size_t got = at >= image_.size() ? 0 : std::min(size, image_.size() - at);
+    if (got > 0) std::memcpy(dest, image_.data() + at, got);
+    std::memset(static_cast<char*>(dest) + got, 0, size - got);
     return got;
   }
   // Read straight from the file at the slot's offset (one call, no seek): written bytes still in the
@@ -97,7 +98,46 @@ std::size_t RecordFile::readCounted(std::int64_t n, void* dest, std::size_t size
     if (n == 0) break;  // a short read leaves zeros
     got += static_cast<std::size_t>(n);
   }
+  // Only the bytes past the end of the file are cleared: the rest were read.
+  std::memset(static_cast<char*>(dest) + got, 0, size - got);
   return got;
+}
+
+void RecordFile::readSlots(std::span<const std::int64_t> slots, void* dest, std::size_t size,
+                           std::int64_t joinGap) {
+  if (slots.empty()) return;
+  for (const std::int64_t n : slots) {
+    if (n < 1) throw FileError("bad record number in " + path_);
+  }
+  // The wanted places in file order; each run of nearby slots is read once into `run`.
+  std::vector<std::size_t> order(slots.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return slots[a] < slots[b]; });
+  const std::int64_t gap = std::max<std::int64_t>(joinGap, 1);
+  // The runs, as ranges of `order`, and the bytes of the longest, which one buffer holds.
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  std::size_t longest = 0;
+  for (std::size_t begin = 0; begin < order.size();) {
+    std::size_t end = begin + 1;
+    while (end < order.size() && slots[order[end]] - slots[order[end - 1]] <= gap) ++end;
+    runs.emplace_back(begin, end);
+    longest = std::max(
+        longest,
+        static_cast<std::size_t>(slots[order[end - 1]] - slots[order[begin]]) * recordLength_ + size);
+    begin = end;
+  }
+  const std::unique_ptr<char[]> run(new char[longest]);
+  auto* out = static_cast<char*>(dest);
+  for (const auto& [begin, end] : runs) {
+    const std::int64_t first = slots[order[begin]];
+    const std::int64_t last = slots[order[end - 1]];
+    readCounted(first, run.get(), static_cast<std::size_t>(last - first) * recordLength_ + size);
+    for (std::size_t k = begin; k < end; ++k) {
+      const std::size_t i = order[k];
+      std::memcpy(out + i * size, run.get() + static_cast<std::size_t>(slots[i] - first) * recordLength_,
+                  size);
+    }
+  }
 }
 
 void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
@@ -151,9 +191,12 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
   const std::uint64_t start = static_cast<std::uint64_t>(first - 1) * recordLength_;
   // The span's bytes as the file holds them (zeros past its end: `inFile` bytes lie within it), and as
   // the records leave them.
-  std::string old(static_cast<std::size_t>(end - start), '\0');
-  const std::size_t inFile = readCounted(first, old.data(), old.size());
-  std::string image = old;
+  // (Neither buffer is cleared first: the read fills every byte of the span, zeros past the file's end.)
+  const auto spanSize = static_cast<std::size_t>(end - start);
+  const std::unique_ptr<char[]> oldBytes(new char[spanSize]);
+  const char* old = oldBytes.get();
+  const std::size_t inFile = readCounted(first, oldBytes.get(), spanSize);
+  std::string image(old, spanSize);
   for (const SlotBytes& r : records) {
     std::memcpy(image.data() + (static_cast<std::uint64_t>(r.slot - 1) * recordLength_ - start), r.data,
                 r.size);
@@ -165,7 +208,7 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
   const std::size_t size = image.size();
   auto differs = [&](std::size_t at) {
     const std::size_t stop = std::min(at + kBlock, size);
-    return stop > inFile || std::memcmp(image.data() + at, old.data() + at, stop - at) != 0;
+    return stop > inFile || std::memcmp(image.data() + at, old + at, stop - at) != 0;
   };
   std::size_t runStart = 0, runEnd = 0;  // the run being gathered, empty when equal
   auto writeRun = [&] {
@@ -221,19 +264,22 @@ std::string RecordFile::readAll() {
 }
 
 void SlotRun::load(RecordFile& file, std::int64_t first, std::int64_t last, std::int64_t most) {
-  bytes_.clear();
+  size_ = 0;
   if (first < 1 || last < first || last - first >= most) return;
   first_ = first;
   recordLength_ = file.recordLength();
-  bytes_.resize(static_cast<std::size_t>(last - first + 1) * recordLength_);
-  file.read(first, bytes_.data(), bytes_.size());
+  const auto size = static_cast<std::size_t>(last - first + 1) * recordLength_;
+  // Not cleared first: the read fills every byte (zeros past the end of the file).
+  bytes_.reset(new char[size]);
+  file.read(first, bytes_.get(), size);
+  size_ = size;
 }
 
 bool SlotRun::take(std::int64_t n, void* dest, std::size_t size) const {
-  if (bytes_.empty() || n < first_) return false;
+  if (size_ == 0 || n < first_) return false;
   const auto at = static_cast<std::size_t>(n - first_) * recordLength_;
-  if (at > bytes_.size() || size > bytes_.size() - at) return false;
-  std::memcpy(dest, bytes_.data() + at, size);
+  if (at > size_ || size > size_ - at) return false;
+  std::memcpy(dest, bytes_.get() + at, size);
   return true;
 }
 
@@ -302,35 +348,52 @@ void SyncFolder(const std::string& folder) {
 
 namespace {
 
-// Writes `image` as the whole contents of the existing or new file `path` whose bytes are `old`, in
-// place: only the pages that differ are written, then the file is cut to the image's length.
-void WriteChangedPages(const std::string& path, const std::string& old, const std::string& image) {
-  constexpr std::size_t kPage = 4096;
-  // A file that holds the image already is not touched (an empty image still creates a missing file).
-  if (!image.empty() && image == old) return;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileError("cannot open " + path);
-  auto pwriteAll = [&](std::size_t from, std::size_t to) {
-    return WriteAllAt(fd, image.data() + from, to - from, from);
-  };
-  bool ok = true;
-  std::size_t runStart = 0;
-  bool inRun = false;
-  for (std::size_t at = 0; ok && at < image.size(); at += kPage) {
+constexpr std::size_t kPage = kRewritePage;
+
+// Runs of whole pages of `image` (the last one possibly short), as byte ranges [first, second).
+using PageRuns = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// The runs of pages of `image` that differ from `old` or lie past its end, found in one pass.
+PageRuns ChangedPageRuns(const std::string& old, const std::string& image) {
+  PageRuns runs;
+  for (std::size_t at = 0; at < image.size(); at += kPage) {
     const std::size_t end = std::min(at + kPage, image.size());
     const bool same = end <= old.size() && std::memcmp(image.data() + at, old.data() + at, end - at) == 0;
-    if (!same && !inRun) {
-      runStart = at;
-      inRun = true;
-    } else if (same && inRun) {
-      ok = pwriteAll(runStart, at);
-      inRun = false;
+    if (same) continue;
+    if (!runs.empty() && runs.back().second == at) {
+      runs.back().second = end;
+    } else {
+      runs.emplace_back(at, end);
     }
   }
-  if (ok && inRun) ok = pwriteAll(runStart, image.size());
-  if (ok && old.size() != image.size()) ok = ::ftruncate(fd, static_cast<off_t>(image.size())) == 0;
+  return runs;
+}
+
+// Writes the runs of `image` into the existing or new file `path`, whose length is `oldLength`, and cuts
+// it to the image's length.
+void WritePageRuns(const std::string& path, const std::string& image, const PageRuns& runs,
+                   std::size_t oldLength) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) throw FileError("cannot open " + path);
+  bool ok = true;
+  for (const auto& [from, to] : runs) {
+    ok = WriteAllAt(fd, image.data() + from, to - from, from);
+    if (!ok) break;
+  }
+  if (ok && oldLength != image.size()) ok = ::ftruncate(fd, static_cast<off_t>(image.size())) == 0;
   if (::close(fd) != 0) ok = false;
   if (!ok) throw FileError("write failed in " + path);
+}
+
+// Writes `image` as the whole contents of the existing or new file `path` whose bytes are `old`, in
+// place: only the pages that differ are written, then the file is cut to the image's length. Gives the
+// runs written.
+PageRuns WriteChangedPages(const std::string& path, const std::string& old, const std::string& image) {
+  PageRuns runs = ChangedPageRuns(old, image);
+  // A file that holds the image already is not touched (an empty image still creates a missing file).
+  if (!image.empty() && runs.empty() && image.size() == old.size()) return runs;
+  WritePageRuns(path, image, runs, old.size());
+  return runs;
 }
 
 // For a rewrite under a journal: the file's old bytes as the journal knows them (it wrote or read the
@@ -424,6 +487,58 @@ void RewriteFileInPlace(const std::string& path, const std::string& old, std::st
     throw;
   }
   // `old` may be the journal's own copy, which this replaces: it is not used after.
+  journal.KnowContents(target, std::move(image));
+  journal.AfterWrite();
+}
+
+void RewriteWholeFileKeepingImage(const std::string& path, const std::string& image,
+                                  RollbackJournal* journal) {
+  if (!journal) {
+    RewriteWholeFile(path, image);
+    return;
+  }
+  const std::string target = journal->Resolve(path);
+  // The old bytes become the journal's copy of the new ones: only the pages that change are copied.
+  std::string old;
+  if (!journal->TakeContents(target, old)) JournaledOldBytes(target, *journal, old);
+  journal->AcceptResolvedPath(target);
+  journal->BeforeReplace(target);
+  PageRuns runs;
+  try {
+    runs = WriteChangedPages(target, old, image);
+  } catch (...) {
+    journal->ForgetContents(target);
+    throw;
+  }
+  old.resize(image.size());
+  for (const auto& [from, to] : runs) std::memcpy(old.data() + from, image.data() + from, to - from);
+  journal->KnowContents(target, std::move(old));
+  journal->AfterWrite();
+}
+
+void RewriteMarkedPagesInPlace(const std::string& path, std::string image, const std::vector<bool>& changed,
+                               RollbackJournal& journal) {
+  const std::string target = journal.Resolve(path);
+  journal.AcceptResolvedPath(target);
+  journal.BeforeReplace(target);
+  PageRuns runs;
+  for (std::size_t page = 0; page < changed.size(); ++page) {
+    if (!changed[page]) continue;
+    const std::size_t at = page * kPage;
+    if (at >= image.size()) break;
+    const std::size_t end = std::min(at + kPage, image.size());
+    if (!runs.empty() && runs.back().second == at) {
+      runs.back().second = end;
+    } else {
+      runs.emplace_back(at, end);
+    }
+  }
+  try {
+    WritePageRuns(target, image, runs, image.size());
+  } catch (...) {
+    journal.ForgetContents(target);
+    throw;
+  }
   journal.KnowContents(target, std::move(image));
   journal.AfterWrite();
 }

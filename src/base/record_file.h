@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +38,12 @@ class RecordFile {
   void read(std::int64_t n, void* dest, std::size_t size);
   // Writes `size` bytes to the start of slot n.
   void write(std::int64_t n, const void* src, std::size_t size);
+
+  // Reads `size` bytes from the start of each slot slots[i] into dest + i * size, as read() of each in
+  // turn gives them, in few calls: the distinct slots are taken in file order, and slots no more than
+  // `joinGap` slots apart share one read (the slots between them are read and left unused), so that
+  // the bytes read stay near the bytes wanted.
+  void readSlots(std::span<const std::int64_t> slots, void* dest, std::size_t size, std::int64_t joinGap);
 
   template <class R>
   void readRecord(std::int64_t n, R& record) {
@@ -100,7 +108,8 @@ class SlotRun {
  private:
   std::int64_t first_ = 0;
   std::size_t recordLength_ = 0;
-  std::string bytes_;
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;  // bytes held, 0 when the run holds nothing
 };
 
 // Reads `size` bytes of slot n into dest from the run when it holds them, else from the file.
@@ -128,6 +137,22 @@ void RewriteWholeFile(const std::string& path, std::string image, RollbackJourna
 // pages that change written, the file cut to the image's length), without reading or building it again.
 void RewriteFileInPlace(const std::string& path, const std::string& old, std::string image,
                         RollbackJournal& journal);
+
+// RewriteWholeFile for a caller that keeps `image` (to write it as another file too): under a journal,
+// the old bytes the journal knows are brought to the image where it changes and kept as its copy of the
+// file, so that the image is not copied whole.
+void RewriteWholeFileKeepingImage(const std::string& path, const std::string& image,
+                                  RollbackJournal* journal = nullptr);
+
+// The pages in which a file rewritten in place is compared and written.
+inline constexpr std::size_t kRewritePage = 4096;
+
+// Under a rollback journal: writes `image` as the whole file `path`, whose old bytes, of the same length,
+// differ from it only in the pages marked in `changed` (page k from byte kRewritePage * k), as
+// RewriteFileInPlace does (the whole old file kept in the journal, the image known to it after), writing
+// the marked pages without comparing the file's bytes again.
+void RewriteMarkedPagesInPlace(const std::string& path, std::string image, const std::vector<bool>& changed,
+                               RollbackJournal& journal);
 
 // Copies the file `from` over `to` through RewriteRecordFile: `to` is either the old file or a whole copy.
 void CopyFileSafely(const std::string& from, const std::string& to);

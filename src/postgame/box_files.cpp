@@ -1,5 +1,6 @@
 #include "postgame/box_files.h"
 
+#include <charconv>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -52,6 +53,18 @@ std::vector<std::string> TextLinesOf(const std::string& raw) {
   }
   if (!line.empty()) lines.push_back(base::Cp1252ToUtf8(line));
   return lines;
+}
+
+std::string CountField(int value, std::size_t w) {
+  char digits[16];
+  char* begin = digits + 1;
+  char* const end = std::to_chars(begin, digits + sizeof digits, value).ptr;
+  if (value >= 0) *--begin = ' ';  // Str's blank before a number that is not negative
+  const auto n = static_cast<std::size_t>(end - begin);
+  if (n >= w) return std::string(end - w, w);
+  std::string field(w - n, ' ');
+  field.append(begin, n);
+  return field;
 }
 
 std::string ComputerDateText() {

@@ -43,6 +43,10 @@ std::vector<std::string> ReadTextLines(const std::string& path);
 // The same for the bytes of such a file.
 std::vector<std::string> TextLinesOf(const std::string& bytes);
 
+// vb::RightField(vb::Str(value), w): the count in its Str form (" 7", "-7") right-aligned in w columns,
+// or its last w characters when longer; made in a small buffer, as the text is plain ASCII.
+std::string CountField(int value, std::size_t w);
+
 // The computer's date as "mm-dd-yyyy".
 std::string ComputerDateText();
 

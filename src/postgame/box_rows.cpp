@@ -13,7 +13,7 @@ namespace {
 bool HasThreePointLine(const Program& p) { return p.league.LeagueRules.ThreePointShot == 1; }
 
 // A count right-aligned in w columns, in its Str form (" 7").
-std::string R(int value, std::size_t w) { return vb::RightField(vb::Str(value), w); }
+std::string R(int value, std::size_t w) { return postgame::CountField(value, w); }
 std::string T(int value) { return vb::CStr(value); }
 
 std::string Percentage(int made, int attempted) {

@@ -1,6 +1,7 @@
 // The box save: the box record filled from the game state and the text box score, written to its file.
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -66,6 +67,30 @@ void StoreTextLines(BoxScoreRecord& box, const std::vector<std::string>& lines) 
   box.TextLineCount = static_cast<std::uint8_t>(count);
 }
 
+// The same from the report file's bytes (Windows-1252; lines end with CR, LF or CR LF), each line's
+// bytes stored as they are, cut or padded with blanks: a field holds the bytes that setting the line
+// read as text gives, since each byte converts to its own character and back.
+void StoreTextLineBytes(BoxScoreRecord& box, std::string_view raw) {
+  int count = 0;
+  auto store = [&](std::string_view line) {
+    if (count < kBoxTextLines) ++count;
+    FixedText<85>& field = box.TextLines[count];
+    const std::size_t n = std::min(line.size(), sizeof field.bytes);
+    std::memcpy(field.bytes, line.data(), n);
+    std::memset(field.bytes + n, ' ', sizeof field.bytes - n);
+  };
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c != '\r' && c != '\n') continue;
+    store(raw.substr(start, i - start));
+    if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < raw.size()) store(raw.substr(start));
+  box.TextLineCount = static_cast<std::uint8_t>(count);
+}
+
 // The same read from the report file; a missing one is created empty.
 void StoreTextLines(Program& p, BoxScoreRecord& box) {
   const std::string path = postgame::LeagueFile(p, reports::kReportFileName);
@@ -106,7 +131,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   if (reportBytes == nullptr) {
     StoreTextLines(p, box);
   } else if (reportBytes->size() >= 100) {
-    StoreTextLines(box, postgame::TextLinesOf(*reportBytes));
+    StoreTextLineBytes(box, *reportBytes);
   }
   // 3 to 5.
   box.FormatVersion = kBoxFormatVersion;

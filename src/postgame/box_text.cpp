@@ -1,10 +1,13 @@
 // The text box score of the game in sides 1 and 2, written to the report file "VLT.txt".
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "base/record_file.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
+#include "reports/report_file.h"
 
 namespace ZQBOXTOOLS {
 
@@ -335,8 +338,11 @@ std::string WriteBoxScoreText(Program& p) {
     rows.row(" Game MVP: " + r.FirstName.trimmed() + " " + r.LastName.trimmed());
   }
   rows.blank();
-  rows.saveReport(p);
-  return rows.fileBytes();
+  // The report file's bytes are made once: written as the report file (as saveReport writes them) and
+  // handed to the caller.
+  std::string bytes = rows.fileBytes();
+  base::RewriteWholeFileKeepingImage(reports::ReportFilePath(p), bytes, p.journal.OpenJournal);
+  return bytes;
 }
 
 }  // namespace ZQBOXTOOLS

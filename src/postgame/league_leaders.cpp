@@ -1,5 +1,6 @@
 // The league leader lists ZqLeaders: eight categories of ten, brought up to date for the players of
 // the two teams of each league game.
+#include <array>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -102,6 +103,16 @@ void UpdateLeagueLeaders(Program& p) {
     const int teamNumber = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(teamNumber));
     const int teamGames = team.Wins + team.Losses;
+    // Which of entries 0 to 9 of each category the side's team holds, worked out once for the side and
+    // again for a category after an entry changes it: the team rules out most entries before the name
+    // is compared.
+    std::array<std::array<bool, 10>, kLeaderCategories + 1> teamHolds{};
+    auto markTeam = [&](int c) {
+      for (int j = 0; j <= 9; ++j)
+        teamHolds[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)] =
+            lists.LeaderTeam(c, j).sameTrimmed(team.Abbreviation);
+    };
+    for (int c = 1; c <= kLeaderCategories; ++c) markTeam(c);
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = p.teamSlots.Player(side, place);
       if (player.TeamNumber != teamNumber) continue;
@@ -109,10 +120,9 @@ void UpdateLeagueLeaders(Program& p) {
       const StatLine season = player.Stats[kReplaySet];
       for (int c = 1; c <= kLeaderCategories; ++c) {
         int rank = kLeaderRanks;
-        // The team first: its three bytes rule out most entries before the name is compared.
+        const auto& held = teamHolds[static_cast<std::size_t>(c)];
         for (int j = 0; j <= 9; ++j) {
-          if (lists.LeaderTeam(c, j).sameTrimmed(team.Abbreviation) &&
-              lists.LeaderName(c, j).sameTrimmed(player.ShortName))
+          if (held[static_cast<std::size_t>(j)] && lists.LeaderName(c, j).sameTrimmed(player.ShortName))
             rank = j;
         }
         const int value = LeaderValueOf(player, c, season.Games, teamGames);
@@ -128,6 +138,7 @@ void UpdateLeagueLeaders(Program& p) {
         lists.LeaderName(c, rank) = name;
         lists.LeaderPlayerId(c, rank) = player.PlayerId;
         SortLeaderCategory(lists, c);
+        markTeam(c);
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "base/paths.h"
@@ -47,7 +48,8 @@ struct MemorySnapshot {
         pendingTicker(p.sideFiles.PendingTickerEntries),
         pointSpread(p.flow.PointSpread),
         game(p.game) {
-    if (p.gameFlags.PlayoffMode) playoffs = p.sideFiles.Playoffs.at(1);
+    // Only a playoff game changes the playoff record: its 25,000 bytes are kept for that one.
+    if (p.gameFlags.PlayoffMode) playoffs = std::make_unique<PlayoffRecord>(p.sideFiles.Playoffs.at(1));
     // The statuses of the other games change only where the schedule's update unmarks games.
     if (ScheduleUpdateUnmarksGames(p)) {
       const int count = std::clamp(p.league.ScheduleCount, 0, kMaxGames);
@@ -67,7 +69,7 @@ struct MemorySnapshot {
     p.sideFiles.PendingTickerEntries = pendingTicker;
     p.flow.PointSpread = pointSpread;
     p.game = game;
-    if (p.gameFlags.PlayoffMode) p.sideFiles.Playoffs.at(1) = playoffs;
+    if (playoffs) p.sideFiles.Playoffs.at(1) = *playoffs;
     for (std::size_t g = 1; g <= scheduleStatus.size(); ++g)
       p.league.Schedule[g].Status = scheduleStatus[g - 1];
     if (p.game.CurrentGame >= 1 && p.game.CurrentGame <= kMaxGames)
@@ -81,7 +83,7 @@ struct MemorySnapshot {
   std::vector<TickerRecord> pendingTicker;
   double pointSpread;
   GameState game;
-  PlayoffRecord playoffs{};
+  std::unique_ptr<PlayoffRecord> playoffs;   // playoff games only
   std::vector<FixedText<1>> scheduleStatus;  // games 1..ScheduleCount, when the booking may change them
   ScheduleGameRecord currentEntry{};
 };

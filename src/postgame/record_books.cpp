@@ -185,9 +185,16 @@ const std::unordered_map<std::string, Category>& KnownCategories() {
 std::array<Category, 301> ParseCategories(const Program& p) {
   const std::unordered_map<std::string, Category>& known = KnownCategories();
   std::array<Category, 301> categories{};
+  // Each name is put in upper case (ASCII letters, as vb::UCase does) in one buffer, not a new string.
+  std::string upper;
   for (std::size_t c = 1; c < categories.size(); ++c) {
-    if (p.sideFiles.RecordCategories[c].empty()) continue;
-    const auto found = known.find(vb::UCase(p.sideFiles.RecordCategories[c]));
+    const std::string& name = p.sideFiles.RecordCategories[c];
+    if (name.empty()) continue;
+    upper.assign(name);
+    for (char& ch : upper) {
+      if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    }
+    const auto found = known.find(upper);
     if (found != known.end()) categories[c] = found->second;
   }
   return categories;
@@ -304,8 +311,9 @@ void EnterRecord(Program& p, int category, int book, const std::string& name, co
   const std::int16_t v = vb::ToInt16(value);
   if (book == kSeasonBook) {
     int k = 5;
+    const std::string trimmedTeam = vb::RTrim(team);
     for (int j = 1; j <= 5; ++j) {
-      if (row.Names[j].rtrimmed() == name && row.Teams[j].rtrimmed() == vb::RTrim(team)) {
+      if (row.Names[j].rtrimmed() == name && row.Teams[j].rtrimmed() == trimmedTeam) {
         row.Values[j] = v;
         k = j;
       }

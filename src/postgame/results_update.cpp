@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "base/record_file.h"
 #include "base/vb.h"
@@ -294,13 +295,12 @@ void BookWinnerAndLoser(Program& p) {
 void UpdateRecordBooks(Program& p) {
   if (!LeagueGame(p)) return;
   auto book = [&p] {
-    const std::string fileBytes = ZQLOAD::LoadRecordBook(p);
+    std::string fileBytes = ZQLOAD::LoadRecordBook(p);
     CheckPlayerRecords(p);
     CheckTeamRecords(p);
     // A book the game left as it was read is not written again when the file already holds every row:
-    // writing it would change no byte.
-    if (ZQLOAD::RecordBookMatches(p, fileBytes)) return;
-    ZQLOAD::SaveRecordBook(p, fileBytes);
+    // writing it would change no byte. Otherwise only the rows the game changed are written.
+    ZQLOAD::SaveRecordBookChanges(p, std::move(fileBytes));
   };
   p.sideFiles.RecordsFolder = p.folders.LeagueFolder;
   book();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
@@ -177,6 +178,47 @@ void SaveRecordBook(Program& p, const std::string& loadedBytes) {
   }
   base::RewriteFileInPlace(LeagueFilePath(folder, kRecordBookFileName), loadedBytes, std::move(image),
                            *journal);
+}
+
+void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
+  const std::string& folder = BookFolder(p);
+  base::RollbackJournal* journal = folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr;
+  if (loadedBytes.size() < kRecordBookFileLength) {
+    SaveRecordBook(p);  // a file without every row is always written
+    return;
+  }
+  constexpr std::size_t kPage = base::kRewritePage;
+  std::vector<bool> changed((loadedBytes.size() + kPage - 1) / kPage, false);
+  bool anyChanged = false;
+  for (int row = 1; row <= kRecordBookRows; ++row) {
+    for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
+      const auto at =
+          static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
+      const auto* held = reinterpret_cast<const char*>(&p.sideFiles.RecordBookAt(row, column));
+      char* stored = loadedBytes.data() + at;
+      if (std::memcmp(stored, held, sizeof(RecordBookRow)) == 0) continue;
+      anyChanged = true;
+      // The pages of the row's bytes that change (a row may straddle two).
+      const std::size_t end = at + sizeof(RecordBookRow);
+      for (std::size_t from = at; from < end;) {
+        const std::size_t to = std::min(end, (from / kPage + 1) * kPage);
+        if (std::memcmp(loadedBytes.data() + from, held + (from - at), to - from) != 0)
+          changed[from / kPage] = true;
+        from = to;
+      }
+      std::memcpy(stored, held, sizeof(RecordBookRow));
+    }
+  }
+  const std::string path = LeagueFilePath(folder, kRecordBookFileName);
+  if (!anyChanged) {
+    if (journal) journal->KnowContents(journal->Resolve(path), std::move(loadedBytes));
+    return;
+  }
+  if (journal == nullptr) {
+    SaveRecordBook(p);
+    return;
+  }
+  base::RewriteMarkedPagesInPlace(path, std::move(loadedBytes), changed, *journal);
 }
 
 }  // namespace ZQLOAD

@@ -112,7 +112,7 @@ int SaveSchedule(Program& p) {
     bytes.append(reinterpret_cast<const char*>(&game), sizeof game);
     ++written;
   }
-  base::RewriteWholeFile(ScheduleFilePath(p), bytes, p.journal.OpenJournal);
+  base::RewriteWholeFileKeepingImage(ScheduleFilePath(p), bytes, p.journal.OpenJournal);
   base::RewriteWholeFile(LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName), std::move(bytes),
                          p.journal.OpenJournal);
   return written;

@@ -152,6 +152,74 @@ TEST(RecordFile, SlotRunGivesTheBytesOfReadingEachSlot) {
   EXPECT_FALSE(wide.take(1, &byte, 1));
 }
 
+// Slots read together give the bytes of reading each in turn, whatever their order, repeats, distance
+// (joined into one read or not), place past the end, or a write still in the stream's buffer.
+TEST(RecordFile, SlotsReadTogetherGiveTheBytesOfSingleReads) {
+  testsupport::TempFolder dir;
+  // Slots of 5, the last one partial.
+  { std::ofstream(dir.file("MANY")) << "0123456789abcdefghijKLMNOPQRSTuvwxyz!?"; }
+  base::RecordFile f(dir.file("MANY"), 5);
+  f.write(3, "w", 1);  // buffered, not yet in the file
+  const std::vector<std::int64_t> cases[] = {
+      {4},
+      {7, 2, 2, 9, 1},       // unsorted, a repeat, past the end
+      {8, 1, 3, 5},          // the partial slot and its neighbours
+      {12, 1, 6, 11, 2, 7},  // far apart and close together
+  };
+  for (const auto& slots : cases) {
+    for (std::size_t size : {std::size_t{2}, std::size_t{5}, std::size_t{8}}) {
+      for (std::int64_t gap : {0, 1, 2, 20}) {
+        std::string together(slots.size() * size, '?'), single(slots.size() * size, '?');
+        f.readSlots(slots, together.data(), size, gap);
+        for (std::size_t i = 0; i < slots.size(); ++i) f.read(slots[i], single.data() + i * size, size);
+        EXPECT_EQ(together, single) << slots.front() << " " << size << " " << gap;
+      }
+    }
+  }
+}
+
+// Under a journal, a whole-file rewrite that leaves the image to its caller, and one told which pages
+// change, give the file and the journal's known contents the image's bytes (from known contents or from
+// the file, growing, shrinking, unchanged, or creating the file), and are put back without a commit.
+TEST(RecordFile, InPlaceRewritesFromKnownPagesGiveTheImage) {
+  testsupport::TempFolder dir;
+  const std::string start(3 * base::kRewritePage + 100, 'x');
+  for (const char* name : {"KEEP", "MARKED"}) std::ofstream(dir.file(name)) << start;
+  std::vector<std::string> images;
+  std::string image = start;
+  image[5000] = 'y';
+  images.push_back(image);
+  images.push_back(image);  // unchanged
+  image[4095] = 'a';        // the last byte of page 0 and a byte of page 2
+  image[2 * base::kRewritePage + 7] = 'b';
+  images.push_back(image);
+  images.push_back(image + std::string(5000, 'z'));
+  {
+    base::RollbackJournal journal(dir.path(), "JRNL");
+    std::string known = start;
+    for (const std::string& next : images) {
+      base::RewriteWholeFileKeepingImage(dir.file("KEEP"), next, &journal);
+      EXPECT_EQ(ReadAll(dir.file("KEEP")), next);
+      ASSERT_NE(journal.KnownContents(dir.file("KEEP")), nullptr);
+      EXPECT_EQ(*journal.KnownContents(dir.file("KEEP")), next);
+      if (next.size() != known.size()) continue;  // marked pages keep the file's length
+      std::vector<bool> changed((next.size() + base::kRewritePage - 1) / base::kRewritePage);
+      for (std::size_t at = 0; at < next.size(); ++at) {
+        if (next[at] != known[at]) changed[at / base::kRewritePage] = true;
+      }
+      base::RewriteMarkedPagesInPlace(dir.file("MARKED"), next, changed, journal);
+      EXPECT_EQ(ReadAll(dir.file("MARKED")), next);
+      EXPECT_EQ(*journal.KnownContents(dir.file("MARKED")), next);
+      known = next;
+    }
+    base::RewriteWholeFileKeepingImage(dir.file("NEW"), "fresh", &journal);
+    EXPECT_EQ(ReadAll(dir.file("NEW")), "fresh");
+  }
+  EXPECT_EQ(ReadAll(dir.file("KEEP")), start);
+  EXPECT_EQ(ReadAll(dir.file("MARKED")), start);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("NEW")));
+}
+
 // A batch of records leaves the file as their writes one after another do: the same slot written twice
 // keeps the later record, the bytes of a slot behind its record keep what they held, records past the
 // end lengthen the file, and a batch that changes nothing leaves the file as it was.
@@ -199,7 +267,7 @@ TEST(RecordFile, BatchOfRecordsLeavesTheBytesOfWritingThemOneByOne) {
 }
 
 // A folder, named as it is or in another case, is refused as a record file and nothing is created; a
-// length or an existence asked of a name in another case finds the file.
+// length, an existence or the existing path asked of a name in another case finds the file.
 TEST(RecordFile, FolderIsRefusedAndNamesInAnotherCaseAreFound) {
   testsupport::TempFolder dir;
   std::filesystem::create_directory(dir.file("Folder"));
@@ -211,6 +279,11 @@ TEST(RecordFile, FolderIsRefusedAndNamesInAnotherCaseAreFound) {
   EXPECT_EQ(base::FileLength(dir.file("Folder")), 0u);
   EXPECT_TRUE(base::PathExists(dir.file("data")));
   EXPECT_FALSE(base::PathExists(dir.file("none")));
+  EXPECT_EQ(base::ExistingPath(dir.file("data")), dir.file("Data"));
+  EXPECT_EQ(base::ExistingPath(dir.file("Data")), dir.file("Data"));
+  EXPECT_EQ(base::ExistingPath(dir.file("folder")), dir.file("Folder"));
+  EXPECT_EQ(base::ExistingPath(dir.file("none")), "");
+  EXPECT_EQ(base::ExistingPath(dir.file("none/Data")), "");
 }
 
 TEST(RecordFile, WholeFileRewriteReplacesTheFileAndCanKeepOldBytes) {

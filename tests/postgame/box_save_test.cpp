@@ -95,6 +95,29 @@ TEST_F(BoxSaveTest, TheBoxTextsBytesAreTheReportFileAndMakeTheSameBox) {
   EXPECT_EQ(record_bytes::ReadFileBytes(file("BOX2.BOX")), record_bytes::ReadFileBytes(file("BOX1.BOX")));
 }
 
+// Report bytes with every kind of line end, bytes above 0x7F (those Windows-1252 leaves undefined
+// too), lines longer than the field and more lines than the box holds make the same box as the report
+// file read back.
+TEST_F(BoxSaveTest, AnyReportBytesMakeTheSameBoxAsTheReportFile) {
+  PlayGame(20162);
+  std::string many;
+  for (int i = 1; i <= 70; ++i) many += "line " + std::to_string(i) + (i % 3 == 0 ? "\n" : "\r\n");
+  const std::string cases[] = {
+      std::string(100, 'a') + "\r\nb\rc\n\nd\x80\x81\x8d\x9d\xa0\xe9\xff" + std::string(90, 'e') + "\r\r\n",
+      many + "last without an end",
+      "\r\n\n" + std::string(120, '\x93') + "\r",
+  };
+  for (const std::string& raw : cases) {
+    std::ofstream(file("VLT.txt"), std::ios::binary | std::ios::trunc) << raw;
+    p.possession.BoxFileName = "BOX1.BOX";
+    ZQBOXTOOLS::SaveBoxScore(p);
+    p.possession.BoxFileName = "BOX2.BOX";
+    ZQBOXTOOLS::SaveBoxScore(p, raw);
+    EXPECT_EQ(record_bytes::ReadFileBytes(file("BOX2.BOX")), record_bytes::ReadFileBytes(file("BOX1.BOX")))
+        << raw.substr(0, 20);
+  }
+}
+
 // The report file as the box save finds it.
 void WriteReport(const std::string& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

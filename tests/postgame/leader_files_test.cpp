@@ -154,6 +154,30 @@ TEST_F(LeaderListsTest, APlayerWhoDoesNotBeatTheTenthEntryLeavesIt) {
   EXPECT_EQ(later.LeaderName(1, 10).trimmed(), "Other 9");
 }
 
+// A listed player is found at his entry after a teammate's entry moved it, and updates it in place.
+TEST_F(LeaderListsTest, AListedPlayerIsFoundAfterATeammatesEntryMovedHim) {
+  LeadersRecord lists{};
+  lists.LeadersMarker = 22;
+  lists.LeaderValue(1, 1) = 3000;
+  lists.LeaderName(1, 1) = player(1, 2).ShortName.trimmed();
+  lists.LeaderTeam(1, 1) = "ATL";
+  for (int r = 2; r <= 10; ++r) {
+    lists.LeaderValue(1, r) = static_cast<std::int16_t>(2000 - 100 * r);
+    lists.LeaderName(1, r) = "Other " + std::to_string(r);
+    lists.LeaderTeam(1, r) = "CHI";
+  }
+  ZQGAMEDONEMODULE::WriteLeaders(p, lists);
+  SetSeason(1, 3, 75, 0);   // 5000: enters first and moves his teammate down
+  SetSeason(2, 3, 30, 15);  // 2500, below his listed 3000
+  ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
+  const LeadersRecord after = ZQGAMEDONEMODULE::ReadLeaders(p);
+  EXPECT_EQ(after.LeaderName(1, 1).trimmed(), player(1, 1).ShortName.trimmed());
+  EXPECT_EQ(after.LeaderName(1, 2).trimmed(), player(1, 2).ShortName.trimmed());
+  EXPECT_EQ(after.LeaderValue(1, 2), 2500);
+  EXPECT_EQ(after.LeaderName(1, 3).trimmed(), "Other 2");
+  EXPECT_EQ(after.LeaderName(1, 10).trimmed(), "Other 9");
+}
+
 TEST_F(LeaderListsTest, CollegePlayersQualifyForFieldGoalPercentageAtHalfTheMadeShots) {
   teamOf(1).Wins = 10;
   teamOf(1).Losses = 0;

@@ -8,6 +8,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "storage/league_journal.h"
 #include "storage/records/record_book_record.h"
 #include "storage/side_file_fixture.h"
@@ -102,6 +103,47 @@ TEST_F(RecordBookFileTest, SaveOverLoadedBytesMatchesTheWholeRewrite) {
   Write(league.file(kRecordBookFileName), before);
   ZQLOAD::SaveRecordBook(p);
   EXPECT_EQ(bytes(kRecordBookFileName), inPlace);
+}
+
+// Saving only the rows a game changed gives the bytes of the whole rewrite, whether no row, one row, a
+// row across two pages or rows far apart changed; nothing is written for no change (the journal knows
+// the bytes then), and without a commit the file is put back.
+TEST_F(RecordBookFileTest, SavingTheChangedRowsMatchesTheWholeRewrite) {
+  prefill(kRecordBookFileName, 801 * kSlot + 7);
+  const Bytes before = bytes(kRecordBookFileName);
+  using Change = void (*)(Program&);
+  const std::pair<const char*, Change> cases[] = {
+      {"none", [](Program&) {}},
+      {"one row", [](Program& q) { q.sideFiles.RecordBookAt(1, 2).Values[1] = 12; }},
+      {"across pages", [](Program& q) { q.sideFiles.RecordBookAt(7, 2).Dates[5].set("3/14/2021"); }},
+      {"far apart",
+       [](Program& q) {
+         q.sideFiles.RecordBookAt(250, 3).Names[4].set("Boston Celtics");
+         q.sideFiles.RecordBookAt(400, 3).Values[5] = 7;
+       }},
+  };
+  for (const auto& [name, change] : cases) {
+    Write(league.file(kRecordBookFileName), before);
+    std::string loaded = ZQLOAD::LoadRecordBook(p);
+    change(p);
+    ZQLOAD::SaveRecordBook(p);
+    const Bytes whole = bytes(kRecordBookFileName);
+    Write(league.file(kRecordBookFileName), before);
+    {
+      storage::LeagueJournalScope scope(p);
+      ZQLOAD::SaveRecordBookChanges(p, loaded);
+      if (std::string(name) == "none") {
+        EXPECT_NE(scope.journal().KnownContents(league.file(kRecordBookFileName)), nullptr);
+      }
+    }
+    EXPECT_EQ(bytes(kRecordBookFileName), before) << name;
+    {
+      storage::LeagueJournalScope scope(p);
+      ZQLOAD::SaveRecordBookChanges(p, std::move(loaded));
+      scope.Commit();
+    }
+    EXPECT_EQ(bytes(kRecordBookFileName), whole) << name;
+  }
 }
 
 // The all-time book lives in another folder; the league's file is neither read nor written then.

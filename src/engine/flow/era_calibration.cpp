@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <span>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -10,6 +14,11 @@
 namespace ZQGAMETOOLS {
 
 namespace {
+
+// Drawn player slots this close share one read (at most three unused records are read between two
+// wanted ones): a read of the page cache costs about as much as copying a few records, so joining
+// farther slots saves no time, and a large league is never read far beyond the records wanted.
+constexpr std::int64_t kCalibrationReadGap = 4;
 
 double Limit(double x, double lo, double hi) {
   if (x > hi) x = hi;
@@ -32,8 +41,8 @@ void CalibrateEra(Program& p) {
       t1.SeasonYear == t2.SeasonYear && t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 && games1 >= need1 &&
       games2 >= need2 && p.league.Teams.at(13).City.trimmed() != "Hawaii";
   if (!conditions) return;
-  const std::string path = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
-  if (!base::PathExists(path)) return;  // no player file: the values stay neutral
+  const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
+  if (path.empty()) return;  // no player file: the values stay neutral
   std::int32_t twoA = 0, twoM = 0, threeA = 0, threeM = 0, pf = 0, to = 0, st = 0, blk = 0;
   {
     base::RecordFile file(path, kPlayerRecordLength);
@@ -41,9 +50,17 @@ void CalibrateEra(Program& p) {
         static_cast<int>(std::floor(static_cast<double>(file.length()) / kPlayerRecordLength + 0.5));
     if (N < 50) return;
     const int K = std::min(N / 4, 50);
+    // The draws do not depend on the records: all are drawn first, in order, and the records are read
+    // together (nearby slots in one read), then summed in the order drawn.
+    std::array<std::int64_t, 50> slots{};
+    for (int i = 0; i < K; ++i) slots[static_cast<std::size_t>(i)] = coach::Roll(p, N);
+    const auto count = static_cast<std::size_t>(K);
+    const std::unique_ptr<char[]> drawn(new char[count * sizeof(PlayerRecord)]);
+    file.readSlots(std::span<const std::int64_t>(slots.data(), count), drawn.get(), sizeof(PlayerRecord),
+                   kCalibrationReadGap);
     PlayerRecord r{};
-    for (int i = 0; i < K; ++i) {
-      file.readRecord(coach::Roll(p, N), r);
+    for (std::size_t i = 0; i < count; ++i) {
+      std::memcpy(&r, drawn.get() + i * sizeof(PlayerRecord), sizeof(PlayerRecord));
       const int team = r.TeamNumber;
       if (team < 1 || team > kLeagueTeams || p.league.Teams.at(static_cast<std::size_t>(team)).InUse != 1)
         continue;
