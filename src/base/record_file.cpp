@@ -353,18 +353,22 @@ constexpr std::size_t kPage = kRewritePage;
 // Runs of whole pages of `image` (the last one possibly short), as byte ranges [first, second).
 using PageRuns = std::vector<std::pair<std::size_t, std::size_t>>;
 
+// Adds the page [at, end) to the runs, joined to the last run when it follows it.
+void AddPage(PageRuns& runs, std::size_t at, std::size_t end) {
+  if (!runs.empty() && runs.back().second == at) {
+    runs.back().second = end;
+  } else {
+    runs.emplace_back(at, end);
+  }
+}
+
 // The runs of pages of `image` that differ from `old` or lie past its end, found in one pass.
 PageRuns ChangedPageRuns(const std::string& old, const std::string& image) {
   PageRuns runs;
   for (std::size_t at = 0; at < image.size(); at += kPage) {
     const std::size_t end = std::min(at + kPage, image.size());
     const bool same = end <= old.size() && std::memcmp(image.data() + at, old.data() + at, end - at) == 0;
-    if (same) continue;
-    if (!runs.empty() && runs.back().second == at) {
-      runs.back().second = end;
-    } else {
-      runs.emplace_back(at, end);
-    }
+    if (!same) AddPage(runs, at, end);
   }
   return runs;
 }
@@ -408,6 +412,24 @@ const std::string& JournaledOldBytes(const std::string& target, RollbackJournal&
   if (hadOld && ::access(target.c_str(), W_OK) != 0) throw FileError("cannot write " + target);
   if (hadOld) read = ReadWholeFile(target);
   return read;
+}
+
+// The journal's steps around a rewrite of the whole file `target` in place: the file is declared
+// replaced, `write` writes it and gives the bytes it then holds, and those become the journal's copy
+// (forgotten when the write fails).
+template <class Write>
+void RewriteUnderJournal(const std::string& target, RollbackJournal& journal, Write write) {
+  journal.AcceptResolvedPath(target);
+  journal.BeforeReplace(target);
+  std::string now;
+  try {
+    now = write();
+  } catch (...) {
+    journal.ForgetContents(target);
+    throw;
+  }
+  journal.KnowContents(target, std::move(now));
+  journal.AfterWrite();
 }
 
 }  // namespace
@@ -478,17 +500,11 @@ void RewriteWholeFile(const std::string& path, std::string image, RollbackJourna
 void RewriteFileInPlace(const std::string& path, const std::string& old, std::string image,
                         RollbackJournal& journal) {
   const std::string target = journal.Resolve(path);
-  journal.AcceptResolvedPath(target);
-  journal.BeforeReplace(target);
-  try {
+  // `old` may be the journal's own copy, which the image replaces: it is not used after the write.
+  RewriteUnderJournal(target, journal, [&] {
     WriteChangedPages(target, old, image);
-  } catch (...) {
-    journal.ForgetContents(target);
-    throw;
-  }
-  // `old` may be the journal's own copy, which this replaces: it is not used after.
-  journal.KnowContents(target, std::move(image));
-  journal.AfterWrite();
+    return std::move(image);
+  });
 }
 
 void RewriteWholeFileKeepingImage(const std::string& path, const std::string& image,
@@ -501,46 +517,28 @@ void RewriteWholeFileKeepingImage(const std::string& path, const std::string& im
   // The old bytes become the journal's copy of the new ones: only the pages that change are copied.
   std::string old;
   if (!journal->TakeContents(target, old)) JournaledOldBytes(target, *journal, old);
-  journal->AcceptResolvedPath(target);
-  journal->BeforeReplace(target);
-  PageRuns runs;
-  try {
-    runs = WriteChangedPages(target, old, image);
-  } catch (...) {
-    journal->ForgetContents(target);
-    throw;
-  }
-  old.resize(image.size());
-  for (const auto& [from, to] : runs) std::memcpy(old.data() + from, image.data() + from, to - from);
-  journal->KnowContents(target, std::move(old));
-  journal->AfterWrite();
+  RewriteUnderJournal(target, *journal, [&] {
+    const PageRuns runs = WriteChangedPages(target, old, image);
+    old.resize(image.size());
+    for (const auto& [from, to] : runs) std::memcpy(old.data() + from, image.data() + from, to - from);
+    return std::move(old);
+  });
 }
 
 void RewriteMarkedPagesInPlace(const std::string& path, std::string image, const std::vector<bool>& changed,
                                RollbackJournal& journal) {
   const std::string target = journal.Resolve(path);
-  journal.AcceptResolvedPath(target);
-  journal.BeforeReplace(target);
   PageRuns runs;
   for (std::size_t page = 0; page < changed.size(); ++page) {
     if (!changed[page]) continue;
     const std::size_t at = page * kPage;
     if (at >= image.size()) break;
-    const std::size_t end = std::min(at + kPage, image.size());
-    if (!runs.empty() && runs.back().second == at) {
-      runs.back().second = end;
-    } else {
-      runs.emplace_back(at, end);
-    }
+    AddPage(runs, at, std::min(at + kPage, image.size()));
   }
-  try {
+  RewriteUnderJournal(target, journal, [&] {
     WritePageRuns(target, image, runs, image.size());
-  } catch (...) {
-    journal.ForgetContents(target);
-    throw;
-  }
-  journal.KnowContents(target, std::move(image));
-  journal.AfterWrite();
+    return std::move(image);
+  });
 }
 
 void CopyFileSafely(const std::string& from, const std::string& to) {
