@@ -147,39 +147,6 @@ void SaveRecordBook(Program& p) {
       folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr);
 }
 
-bool RecordBookMatches(const Program& p, const std::string& bytes) {
-  for (int row = 1; row <= kRecordBookRows; ++row) {
-    for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
-      const auto at =
-          static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
-      if (at + sizeof(RecordBookRow) > bytes.size() ||
-          std::memcmp(bytes.data() + at, &p.sideFiles.RecordBookAt(row, column), sizeof(RecordBookRow)) != 0)
-        return false;
-    }
-  }
-  return true;
-}
-
-void SaveRecordBook(Program& p, const std::string& loadedBytes) {
-  const std::string& folder = BookFolder(p);
-  base::RollbackJournal* journal = folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr;
-  if (journal == nullptr || loadedBytes.size() < kRecordBookFileLength) {
-    SaveRecordBook(p);
-    return;
-  }
-  // The rewrite over the old bytes, built from the bytes the load read instead of reading them again.
-  std::string image = loadedBytes;
-  for (int row = 1; row <= kRecordBookRows; ++row) {
-    for (int column = kRecordBookSeasonColumn; column <= kRecordBookGameColumn; ++column) {
-      const auto at =
-          static_cast<std::size_t>(RecordBookRecordNumber(row, column) - 1) * kRecordBookRecordLength;
-      std::memcpy(image.data() + at, &p.sideFiles.RecordBookAt(row, column), sizeof(RecordBookRow));
-    }
-  }
-  base::RewriteFileInPlace(LeagueFilePath(folder, kRecordBookFileName), loadedBytes, std::move(image),
-                           *journal);
-}
-
 void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
   const std::string& folder = BookFolder(p);
   base::RollbackJournal* journal = folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr;

@@ -30,17 +30,11 @@ inline constexpr std::uint64_t kRecordBookFileLength =
 void SaveRecordBook(Program& p);
 
 // SaveRecordBook over a file whose bytes are `loadedBytes`, as LoadRecordBook gave them (nothing having
-// written the file since): under the league journal, a file that holds every row is written in place
-// and only where it changes, without reading it again.
-void SaveRecordBook(Program& p, const std::string& loadedBytes);
-
-// What RecordBookMatches and then SaveRecordBook(p, loadedBytes) do together, taking the loaded bytes:
-// nothing is written when the file holds every row as the book in memory has it (under the league
-// journal the bytes are handed back to it as the file's contents); otherwise, under the journal, the
-// rows that changed are brought into the bytes and only the pages they change are written.
+// written the file since), taking those bytes: nothing is written when the file holds every row as the
+// book in memory has it (under the league journal the bytes are handed back to it as the file's
+// contents); otherwise, under the journal, the rows that changed are brought into the bytes and only
+// the pages they change are written, without reading the file again. Bytes short of the whole book are
+// not trusted: the whole book is written.
 void SaveRecordBookChanges(Program& p, std::string loadedBytes);
-
-// True when every row of the book in memory is the bytes of its slot in `bytes` (a file's contents).
-bool RecordBookMatches(const Program& p, const std::string& bytes);
 
 }  // namespace ZQLOAD

@@ -76,33 +76,39 @@ TEST_F(RecordBookFileTest, LeagueBookRoundTripThroughItsRecords) {
 }
 
 // Under the league journal a save over the bytes the load gave writes the file in place: the same bytes
-// as the whole rewrite, and put back when the journal is left without its commit.
+// as the whole rewrite, and put back when the journal is left without its commit. Loaded bytes short of
+// the whole book are not trusted: the whole book is written.
 TEST_F(RecordBookFileTest, SaveOverLoadedBytesMatchesTheWholeRewrite) {
   prefill(kRecordBookFileName, 801 * kSlot + 7);
   const Bytes before = bytes(kRecordBookFileName);
   const std::string loaded = ZQLOAD::LoadRecordBook(p);
   ASSERT_EQ(loaded.size(), before.size());
-  EXPECT_TRUE(ZQLOAD::RecordBookMatches(p, loaded));
-  EXPECT_FALSE(ZQLOAD::RecordBookMatches(p, loaded.substr(0, ZQLOAD::kRecordBookFileLength - 1)));
   p.sideFiles.RecordBookAt(1, 2).Values[1] = 12;
   p.sideFiles.RecordBookAt(250, 3).Names[4].set("Boston Celtics");
   p.sideFiles.RecordBookAt(400, 3).Values[5] = 7;
-  EXPECT_FALSE(ZQLOAD::RecordBookMatches(p, loaded));
   {
     storage::LeagueJournalScope scope(p);
-    ZQLOAD::SaveRecordBook(p, loaded);
+    ZQLOAD::SaveRecordBookChanges(p, loaded);
     EXPECT_NE(bytes(kRecordBookFileName), before);
   }
   EXPECT_EQ(bytes(kRecordBookFileName), before);
   {
     storage::LeagueJournalScope scope(p);
-    ZQLOAD::SaveRecordBook(p, loaded);
+    ZQLOAD::SaveRecordBookChanges(p, loaded);
     scope.Commit();
   }
   const Bytes inPlace = bytes(kRecordBookFileName);
   Write(league.file(kRecordBookFileName), before);
+  {
+    storage::LeagueJournalScope scope(p);
+    ZQLOAD::SaveRecordBookChanges(p, loaded.substr(0, ZQLOAD::kRecordBookFileLength - 1));
+    scope.Commit();
+  }
+  const Bytes fromShort = bytes(kRecordBookFileName);
+  Write(league.file(kRecordBookFileName), before);
   ZQLOAD::SaveRecordBook(p);
   EXPECT_EQ(bytes(kRecordBookFileName), inPlace);
+  EXPECT_EQ(fromShort, inPlace);
 }
 
 // Saving only the rows a game changed gives the bytes of the whole rewrite, whether no row, one row, a
