@@ -40,18 +40,8 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
 
 std::vector<std::string> TextLinesOf(const std::string& raw) {
   std::vector<std::string> lines;
-  std::string line;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    const char c = raw[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-      lines.push_back(base::Cp1252ToUtf8(line));
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(base::Cp1252ToUtf8(line));
+  ForEachTextLine(
+      raw, [&lines](std::string_view line) { lines.push_back(base::Cp1252ToUtf8(std::string(line))); });
   return lines;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/vb.h"
@@ -37,6 +38,21 @@ class ReportRows {
  private:
   std::vector<std::string> rows_;  // UTF-8; a row that a Tab wrapped holds '\n'
 };
+
+// Calls `line` with each line of a text file's bytes, without its ending (CR, LF or CR LF); a last line
+// without an ending counts when it is not empty.
+template <class Line>
+void ForEachTextLine(std::string_view raw, Line line) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    const char c = raw[i];
+    if (c != '\r' && c != '\n') continue;
+    line(raw.substr(start, i - start));
+    if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < raw.size()) line(raw.substr(start));
+}
 
 // The lines of a text file (Windows-1252, rows ending in CR LF or LF) as UTF-8.
 std::vector<std::string> ReadTextLines(const std::string& path);

@@ -56,38 +56,19 @@ FieldArray<std::int16_t, 2, 3>& ShotTypeCounter(PlayerRecord& r, int j) {
   }
 }
 
-// The stored text lines of the box: the first 64 lines of the report file and its last line as line 65.
+// The stored text lines of the box from the report file's bytes (Windows-1252): the first 64 lines and
+// the last line as line 65, each line's bytes stored as they are, cut or padded with blanks (the bytes
+// that setting the line read as text gives, since each byte converts to its own character and back).
 // A report file under 100 bytes stores no text.
-void StoreTextLines(BoxScoreRecord& box, const std::vector<std::string>& lines) {
-  int count = 0;
-  for (const std::string& line : lines) {
-    if (count < kBoxTextLines) ++count;
-    box.TextLines[count].set(line);
-  }
-  box.TextLineCount = static_cast<std::uint8_t>(count);
-}
-
-// The same from the report file's bytes (Windows-1252; lines end with CR, LF or CR LF), each line's
-// bytes stored as they are, cut or padded with blanks: a field holds the bytes that setting the line
-// read as text gives, since each byte converts to its own character and back.
 void StoreTextLineBytes(BoxScoreRecord& box, std::string_view raw) {
   int count = 0;
-  auto store = [&](std::string_view line) {
+  postgame::ForEachTextLine(raw, [&](std::string_view line) {
     if (count < kBoxTextLines) ++count;
     FixedText<85>& field = box.TextLines[count];
     const std::size_t n = std::min(line.size(), sizeof field.bytes);
     std::memcpy(field.bytes, line.data(), n);
     std::memset(field.bytes + n, ' ', sizeof field.bytes - n);
-  };
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    const char c = raw[i];
-    if (c != '\r' && c != '\n') continue;
-    store(raw.substr(start, i - start));
-    if (c == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < raw.size()) store(raw.substr(start));
+  });
   box.TextLineCount = static_cast<std::uint8_t>(count);
 }
 
@@ -98,7 +79,7 @@ void StoreTextLines(Program& p, BoxScoreRecord& box) {
     base::RecordFile create(path, 1);
   }
   if (base::FileLength(path) < 100) return;
-  StoreTextLines(box, postgame::ReadTextLines(path));
+  StoreTextLineBytes(box, base::ReadWholeFile(path));
 }
 
 // The game line as the box stores it: the copied fields of the player's line, the bytes the box does

@@ -7,6 +7,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/flow/game_tools.h"
+#include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "storage/builtin_phrases.h"
 #include "support/fixture_league.h"
@@ -115,6 +116,24 @@ TEST_F(BoxSaveTest, AnyReportBytesMakeTheSameBoxAsTheReportFile) {
     ZQBOXTOOLS::SaveBoxScore(p, raw);
     EXPECT_EQ(record_bytes::ReadFileBytes(file("BOX2.BOX")), record_bytes::ReadFileBytes(file("BOX1.BOX")))
         << raw.substr(0, 20);
+  }
+}
+
+// The box stores each line's bytes as they are: the bytes that setting the line, read as text, gives.
+TEST_F(BoxSaveTest, StoredLineBytesAreTheLinesReadAsText) {
+  PlayGame(20162);
+  const std::string raw = std::string(100, 'a') + "\r\nd\x80\x81\x8d\x9d\xa0\xe9\xff" + std::string(90, 'e') +
+                          "\r\n\x93quoted\x94";
+  p.possession.BoxFileName = "BOX1.BOX";
+  ZQBOXTOOLS::SaveBoxScore(p, raw);
+  const std::vector<std::string> lines = postgame::TextLinesOf(raw);
+  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(p.box.BoxScores.TextLineCount, 3);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    FixedText<85> expected;
+    expected.set(lines[i]);
+    const FixedText<85>& stored = p.box.BoxScores.TextLines[static_cast<int>(i) + 1];
+    EXPECT_EQ(std::string(stored.bytes, 85), std::string(expected.bytes, 85)) << i;
   }
 }
 
