@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/era_file.h"
 #include "storage/records/era_record.h"
@@ -64,7 +64,7 @@ std::vector<std::string> SplitCsv(const std::string& line) {
   std::vector<std::string> fields;
   std::string field;
   std::istringstream in(line);
-  while (std::getline(in, field, ',')) fields.push_back(vb::Trim(field));
+  while (std::getline(in, field, ',')) fields.push_back(numtext::Trim(field));
   if (!line.empty() && line.back() == ',') fields.emplace_back();
   return fields;
 }
@@ -90,14 +90,14 @@ std::map<int, Season> ReadProCsv(const std::string& path) {
   std::map<int, Season> seasons;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (vb::Trim(line).empty()) continue;
+    if (numtext::Trim(line).empty()) continue;
     std::vector<std::string> fields = SplitCsv(line);
     fields.resize(header.size());
-    const int year = static_cast<int>(vb::Val(fields[yearColumn]));
+    const int year = static_cast<int>(numtext::Val(fields[yearColumn]));
     if (!EraSeasons::Contains(year)) throw std::runtime_error("season year out of range: " + line);
     Season s;
-    s.games = static_cast<int>(vb::Val(fields[gamesColumn]));
-    for (std::size_t v = 0; v < kValues; ++v) s.values[v] = vb::Val(fields[valueColumns[v]]);
+    s.games = static_cast<int>(numtext::Val(fields[gamesColumn]));
+    for (std::size_t v = 0; v < kValues; ++v) s.values[v] = numtext::Val(fields[valueColumns[v]]);
     seasons[year] = s;
   }
   if (seasons.empty()) throw std::runtime_error(path + " holds no season");
@@ -193,10 +193,10 @@ Season CollegeSeason(int year) {
 
 EraYearRecord ToRecord(const Season& s) {
   EraYearRecord r{};
-  r.GamesPerTeam = vb::ToInt16(s.games);
+  r.GamesPerTeam = numtext::ToInt16(s.games);
   r.AveragesMarker = kEraAveragesInPlace;
   const Values& v = s.values;
-  const auto total = [&s](double perGame) { return vb::ToInt16(perGame * s.games); };
+  const auto total = [&s](double perGame) { return numtext::ToInt16(perGame * s.games); };
   r.FGA = static_cast<float>(v[FGA]), r.TotalFGA = total(v[FGA]);
   r.FGM = static_cast<float>(v[FGM]), r.TotalFGM = total(v[FGM]);
   r.ThreePA = static_cast<float>(v[TPA]), r.Total3PA = total(v[TPA]);

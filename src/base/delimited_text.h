@@ -1,4 +1,4 @@
-// Text files read the way the original read its lists: comma-separated fields, a field in double
+// The program's list files: comma-separated fields, a field in double
 // quotes may hold commas, a line end also ends a field. Bytes are Windows-1252; fields come out UTF-8.
 #pragma once
 

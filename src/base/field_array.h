@@ -9,8 +9,8 @@
 //   FieldArray2<uint8_t, 1, 5, 1, 20> Rotation;   // p.Rotation(period, segment) = 2;
 //   FieldArray3<uint8_t, 1, 5, 1, 20, 1, 5> RotationByPosition;  // plan.RotationByPosition(1, 2, 3)
 //
-// A multi-dimensional array is stored with its first index varying fastest, as the original platform
-// stored them: element (i, j) lies at (i - Lo1) + (j - Lo2) * (Hi1 - Lo1 + 1), element (i, j, k) at
+// A multi-dimensional array is stored with its first index varying fastest, as league files
+// store them: element (i, j) lies at (i - Lo1) + (j - Lo2) * (Hi1 - Lo1 + 1), element (i, j, k) at
 // (i - Lo1) + ((j - Lo2) + (k - Lo3) * (Hi2 - Lo2 + 1)) * (Hi1 - Lo1 + 1).
 #pragma once
 

@@ -21,7 +21,7 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // letter, and not "." or ".." (nor containing ".." as a component).
 bool IsBareFileName(const std::string& name);
 
-// Converts a path stored by the original platform (backslashes, a drive letter) to a path here. A
+// Converts a path in the stored form of league and settings files (backslashes, a drive letter) to a path here. A
 // stored path under "\veltro-data\basketball" is placed under dataRoot; any other absolute stored
 // path loses its drive letter and becomes relative to dataRoot. The result never climbs out of
 // dataRoot through "..". A path with no backslash and no drive is returned as it is.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 
 namespace ZQcomputerCoach {
@@ -14,7 +14,7 @@ namespace {
 std::uint8_t Level(double t) {
   if (t > 4) t = 4;
   if (t < 0) t = 0;
-  return static_cast<std::uint8_t>(vb::CInt(t));
+  return static_cast<std::uint8_t>(numtext::CInt(t));
 }
 
 // 2 moved by a tenth for each point that a scorer's rating lies above or below 5.
@@ -46,7 +46,7 @@ void GenerateGamePlan(Program& p, int slot, int team, bool keepPlanPlayerGrids) 
     const double w = player->PrimaryPosition == 1 || player->PrimaryPosition == 2 ? 0.2 : 0.1;
     s = s + (player->ForceTurnoverRating - 5) * w;
   }
-  double g = vb::Int(s + 0.5);
+  double g = numtext::Int(s + 0.5);
   if (g > 5) g = 5;
   if (g < 0) g = 0;
   double three = (g + 5) / 2;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 
 namespace ZQROSTER {
@@ -80,7 +80,7 @@ double SpecialValue(const PlayerRecord& player, int situation, int position) {
   double b = PositionWeight(player, position, 100, 500, 1000);
   const double m = static_cast<double>(real.Minutes) / real.Games;
   // Each scaling rounds to the nearest whole number (halves to even) before the next.
-  auto scale = [&b](double f) { b = vb::CLng(b * f); };
+  auto scale = [&b](double f) { b = numtext::CLng(b * f); };
   if (situation == 1) {
     // The blowout lineup favours players with few minutes.
     if (m > 40) scale(0.1);
@@ -112,7 +112,7 @@ void GenerateDepth(Program& p, int slot, int team) {
     for (int place = 1; place <= kRosterPlaces; ++place) {
       const PlayerRecord& player = slots.Player(slot, place);
       if (player.TeamNumber != team) continue;
-      const double whole = vb::Int(DepthScore(player, position, salaryOption));
+      const double whole = numtext::Int(DepthScore(player, position, salaryOption));
       if (whole >= 1) candidates.push_back({place, static_cast<int>(whole)});
     }
     std::stable_sort(candidates.begin(), candidates.end(),

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "program/ratings_state.h"
 #include "storage/defense_value.h"
@@ -114,7 +114,7 @@ SalaryValuation ValuePlayer(PlayerRecord& player, RatingSource source, bool stor
   double salary = fullSeason > 0 ? v * 1000 * (minutes / fullSeason) : 0;
   if (!(salary >= kMinimumSalary)) salary = kMinimumSalary;
   if (salary > std::numeric_limits<std::int32_t>::max()) salary = std::numeric_limits<std::int32_t>::max();
-  player.Salary = vb::CLng(salary);
+  player.Salary = numtext::CLng(salary);
   return result;
 }
 

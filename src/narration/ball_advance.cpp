@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
@@ -84,7 +84,7 @@ void BackcourtPass(Program& p) {
   if (Roll(p, 10) <= 4) {
     pbp::SetLine(p, "passes to ", b);
   } else {
-    pbp::SetLine(p, vb::TrimView(pbp::Phrase(p, 1)), " ", b);
+    pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, 1)), " ", b);
   }
   if (Roll(p, 3) == 1) {
     const int slot = 183 + Roll(p, 3);
@@ -146,7 +146,7 @@ void NarrateFastbreakStart(Program& p) {
   // The outlet pass.
   n.FastbreakTrailer = 0;
   const std::string& outlet = p.coach.OutletPasserName;
-  const bool outletNamed = vb::CharCount(outlet) >= 3;
+  const bool outletNamed = numtext::CharCount(outlet) >= 3;
   const int quick = Roll(p, 10);
   if ((quick == 1 || outletNamed) && p.possession.FastbreakAttackers >= 3) {
     for (int tries = 0; n.FastbreakTrailer == 0 && tries < kRedrawBound; ++tries) {
@@ -259,7 +259,7 @@ void NarrateBringBallUp(Program& p) {
   if (off == 2 && nick == 1 && s.BackcourtPhase == 0) {
     const std::string& nickname =
         p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(OnCourt(p, off, carrier))];
-    if (vb::CharCount(nickname) >= 3) c = nickname;
+    if (numtext::CharCount(nickname) >= 3) c = nickname;
   }
   const std::string& t = n.SideName[static_cast<std::size_t>(off)];
 
@@ -279,7 +279,7 @@ void NarrateBringBallUp(Program& p) {
     if (Roll(p, 20) == 1) pbp::SetLine(p, c, " ", pbp::Phrase(p, 206), " ", t);
     const int screen = Roll(p, 5);
     if (screen == 1 && g.GameClock > 300 && g.PlayTimeUsed > 100 && n.PbpLineCount >= 2) {
-      const std::string_view setsScreen = vb::TrimView(pbp::Phrase(p, 250));
+      const std::string_view setsScreen = numtext::TrimView(pbp::Phrase(p, 250));
       pbp::NewLine(p, setsScreen, " ", SlotLastName(p, off, 3 + Roll(p, 2)));
     }
     n.PassReceiverSlot = carrier;

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/court_spots.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
@@ -52,7 +52,7 @@ void FastbreakWithBall(Program& p) {
       const int r = Roll(p, 10);
       if (r == 1) {
         if (Roll(p, 10) <= 2) {
-          pbp::SetLine(p, vb::Trim(passer + " " + pbp::Phrase(p, 34)));
+          pbp::SetLine(p, numtext::Trim(passer + " " + pbp::Phrase(p, 34)));
         } else {
           pbp::SetLine(p, passer, " with the ball");
         }
@@ -101,8 +101,8 @@ void NarrateShooterWithBall(Program& p) {
   const std::string location =
       n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(g.BallHandler)];
   if (Roll(p, 10) == 1) {
-    pbp::SetLine(p, vb::Trim(n.BallHandlerName + " " + pbp::Phrase(p, 34)));
-    if (vb::CharCount(location) > 38) {
+    pbp::SetLine(p, numtext::Trim(n.BallHandlerName + " " + pbp::Phrase(p, 34)));
+    if (numtext::CharCount(location) > 38) {
       pbp::NewLine(p, location);
     } else {
       pbp::SetLine(p, pbp::CurrentLine(p), " ", location);
@@ -150,12 +150,12 @@ void NarratePassToReceiver(Program& p) {
     pbp::SetLine(p, "to ", name);
   } else if (r <= 35) {
     const int slot = 200 + Roll(p, 4);
-    pbp::SetLine(p, vb::TrimView(pbp::Phrase(p, slot)), " ", name);
+    pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, slot)), " ", name);
   } else if (r <= 50) {
     pbp::SetLine(p, "passes to ", name);
   } else if (r <= 60) {
     const int slot = 183 + Roll(p, 3);
-    pbp::SetLine(p, vb::TrimView(pbp::Phrase(p, slot)), " ", name);
+    pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, slot)), " ", name);
   } else if (r <= 70) {
     pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", name);
   } else if (r <= 80) {
@@ -169,7 +169,7 @@ void NarratePassToReceiver(Program& p) {
   } else if (r == 84) {
     pbp::SetLine(p, "over to ", name);
   } else {
-    pbp::SetLine(p, vb::TrimView(pbp::Phrase(p, 1)), " ", name);
+    pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, 1)), " ", name);
   }
   AddCourtSoundEvent(p);
   const int back = Roll(p, 4);
@@ -211,7 +211,7 @@ void SetReceiverLocationPhrase(Program& p) {
   if (p.league.LeagueRules.ThreePointShot == 1 && beyond == 1 &&
       pbp::BallSlot(p, n.PbpLineCount) <= reach + 1) {
     n.ReceiverLocationPhrase = pbp::Phrase(p, 18);
-    if (spot == 301 || spot == 309) n.ReceiverLocationPhrase = vb::TrimView(pbp::Phrase(p, 19));
+    if (spot == 301 || spot == 309) n.ReceiverLocationPhrase = numtext::TrimView(pbp::Phrase(p, 19));
   }
 }
 

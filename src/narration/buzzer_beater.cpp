@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -32,11 +32,11 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
     const int month = g.CurrentMonthOrder;
     const std::string name =
         month >= 1 && month <= 12 ? p.phrases.MonthNames[static_cast<std::size_t>(month)] : std::string();
-    n.HighlightDate = vb::Left(name, 3) + vb::Right("   " + std::to_string(g.CurrentDay), 3) + " ";
+    n.HighlightDate = numtext::Left(name, 3) + numtext::Right("   " + std::to_string(g.CurrentDay), 3) + " ";
     const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
     const PlayerRecord& player = p.teamSlots.Player(off, shooter);
     n.HighlightSubject =
-        vb::RightField(narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation), 3) +
+        numtext::RightField(narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation), 3) +
         " " + narrate::Trimmed(player.FirstName) + " " + narrate::Trimmed(player.LastName);
     n.HighlightText = " Buzzer Beater!";
     // The line is added to the league's highlights by the post-game module.

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
@@ -73,7 +73,7 @@ void NarrateFlagrantFoul(Program& p) {
   }
   pbp::NextLine(p);
   if (level == 0) {
-    pbp::SetLine(p, vb::TrimView(pbp::Phrase(p, 241)), " ", f);
+    pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, 241)), " ", f);
   } else if (level == 1) {
     pbp::SetLine(p, f, " ", pbp::Phrase(p, 239));
   } else if (level == 2) {

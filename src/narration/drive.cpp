@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
@@ -89,8 +89,8 @@ void NarrateDrive(Program& p) {
         s.BallHandlerSlot < gDraw && n.PickAndRollTold != 1 && f < 2) {
       const int k = 3 + Roll(p, 2);
       n.PickAndRollSlot = k;
-      const std::string screener = vb::Trim(ScreenerName(p, k));
-      pbp::SetLine(p, screener, " ", vb::TrimView(pbp::Phrase(p, 250)), " ", n.BallHandlerName);
+      const std::string screener = numtext::Trim(ScreenerName(p, k));
+      pbp::SetLine(p, screener, " ", numtext::TrimView(pbp::Phrase(p, 250)), " ", n.BallHandlerName);
     }
   }
   AddCourtSoundEvent(p);

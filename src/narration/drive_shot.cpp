@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -121,7 +121,7 @@ void ContactAndHelpLines(Program& p) {
         pbp::NewLine(p, "he collided with ", contact);
         break;
       default:
-        pbp::NewLine(p, vb::TrimView(pbp::Phrase(p, 200)), " ", contact);
+        pbp::NewLine(p, numtext::TrimView(pbp::Phrase(p, 200)), " ", contact);
         break;
     }
     pbp::SetSound(p, 51);
@@ -138,7 +138,7 @@ void ContactAndHelpLines(Program& p) {
       } else if (f == 5) {
         pbp::NewLine(p, contact, " hits the floor with a bit of acting");
       } else if (f >= 6 && f <= 8) {
-        pbp::NewLine(p, vb::TrimView(pbp::Phrase(p, 232)), " ", contact);
+        pbp::NewLine(p, numtext::TrimView(pbp::Phrase(p, 232)), " ", contact);
       } else {
         pbp::NewLine(p, "looked like a flop by ", contact);
       }
@@ -174,7 +174,7 @@ void ContactAndHelpLines(Program& p) {
     if (t == 1) {
       pbp::NewLine(p, h, " ", pbp::Phrase(p, 118));
     } else if (t == 2) {
-      pbp::NewLine(p, vb::RTrimView(pbp::Phrase(p, 119)), " ", h);
+      pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 119)), " ", h);
     } else if (t <= 4) {
       pbp::NewLine(p, h, " cuts him off");
     } else {
@@ -242,7 +242,7 @@ void ShotLine(Program& p) {
     }
     const std::string favorite = narrate::Trimmed(driver.FavoriteShot);
     const int favoriteDraw = Roll(p, 3);
-    if (driver.FavoriteShotType == 4 && vb::CharCount(favorite) > 3) {
+    if (driver.FavoriteShotType == 4 && numtext::CharCount(favorite) > 3) {
       if (favoriteDraw == 1 && n.DefenderFell != 1) {
         const int t = Roll(p, 10);
         pbp::SetLine(p, t <= 3   ? favorite
@@ -308,7 +308,7 @@ void ShotLine(Program& p) {
       if (codes::Is(r, "M") && p.possession.ShotBlocked) {
         const std::string& blocker = n.ShotBlockerName;
         n.BlockNarrated = 1;
-        pbp::NewLine(p, vb::RTrimView(pbp::Phrase(p, 4)), " ", blocker, "!");
+        pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 4)), " ", blocker, "!");
         n.BlockSwatted = 1;
         if (Roll(p, 10) == 1) {
           pbp::SetLine(p, blocker, " got a piece of it!");
@@ -423,7 +423,7 @@ bool ResultLines(Program& p) {
     if (t <= 2) {
       n.ShotBlockerName = pbp::PlainName(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][5]));
       pbp::SetLine(p, "tipped by ", n.ShotBlockerName);
-      if (Roll(p, 3) == 1) pbp::SetLine(p, vb::RTrimView(pbp::Phrase(p, 4)), " ", n.ShotBlockerName);
+      if (Roll(p, 3) == 1) pbp::SetLine(p, numtext::RTrimView(pbp::Phrase(p, 4)), " ", n.ShotBlockerName);
       if (codes::Is(r, "GF")) {
         pbp::NewLine(p, "but it went in!");
         pbp::SetEvent(p, 2);
@@ -496,7 +496,7 @@ void DunkSection(Program& p) {
   if (a == 1 && n.DefenderFell != 1 && codes::Is(r, "G") && driver.DunkRating >= 7 + b &&
       s.BallDefender > 0 &&
       (p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense <= c || d == 1) &&
-      vb::CharCount(bdn) > 5) {
+      numtext::CharCount(bdn) > 5) {
     pbp::NewLine(p, Roll(p, 10) <= 3 ? "in the face of " + bdn + "!" : "he posterized " + bdn + "!");
     const int e = Roll(p, 10), f = Roll(p, 3);
     if (g.OffenseSide == 2 && g.Score[g.OffenseSide] > g.Score[g.DefenseSide] + 3 + e && f == 1) {

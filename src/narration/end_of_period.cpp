@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
@@ -64,8 +64,8 @@ void LeaderLines(Program& p, int side) {
   if (leaders.size() == 1) verb += "s";
   verb += " ";
   const std::string& sideName = p.narration.SideName[S];
-  const std::string with = " with" + vb::Str(best) + points;
-  const bool shortNames = vb::CharCount(names) <= 20;
+  const std::string with = " with" + numtext::Str(best) + points;
+  const bool shortNames = numtext::CharCount(names) <= 20;
   pbp::NewLine(p, "");
   pbp::SetSide(p, side);
   if (Roll(p, 4) == 1) {
@@ -240,17 +240,17 @@ void NarrateEndOfPeriod(Program& p) {
   if (lastPeriod) {
     if (!tied) {
       pbp::NewLine(p,
-                   TeamName(p, lead) + vb::Str(g.Score[L]) + " " + TeamName(p, trail) + vb::Str(g.Score[T]));
+                   TeamName(p, lead) + numtext::Str(g.Score[L]) + " " + TeamName(p, trail) + numtext::Str(g.Score[T]));
       pbp::SetSide(p, 0);
     }
     return;
   }
   if (tied) {
-    pbp::NewLine(p, "we're tied at", vb::Str(g.Score[1]));
+    pbp::NewLine(p, "we're tied at", numtext::Str(g.Score[1]));
   } else if (g.Period == 1 && margin >= 15) {
-    pbp::NewLine(p, n.SideName[L], " leads by", vb::Str(margin), "!");
+    pbp::NewLine(p, n.SideName[L], " leads by", numtext::Str(margin), "!");
   } else {
-    pbp::NewLine(p, n.SideName[L], vb::Str(g.Score[L]), " ", n.SideName[T], vb::Str(g.Score[T]));
+    pbp::NewLine(p, n.SideName[L], numtext::Str(g.Score[L]), " ", n.SideName[T], numtext::Str(g.Score[T]));
   }
   pbp::SetSide(p, 0);
   LeaderLines(p, 1);

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -117,7 +117,7 @@ void ResultLine(Program& p) {
     if (r == 1) {
       n.ShotBlockerName = pbp::PlainName(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][5]));
       pbp::SetLine(p, "tipped by ", n.ShotBlockerName);
-      if (Roll(p, 3) == 1) pbp::SetLine(p, vb::RTrimView(pbp::Phrase(p, 4)), " ", n.ShotBlockerName);
+      if (Roll(p, 3) == 1) pbp::SetLine(p, numtext::RTrimView(pbp::Phrase(p, 4)), " ", n.ShotBlockerName);
       if (!codes::Is(result, "G")) {
         pbp::NewLine(p, "but it went in!");
       } else if (Roll(p, 4) == 1) {
@@ -193,7 +193,7 @@ void Ending(Program& p) {
       if (line.Steals > 9) ++count;
       if (line.BlockedShots > 9) ++count;
       if (line.Points() > 9) ++count;
-      if (count == 2) pbp::NewLine(p, vb::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
+      if (count == 2) pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
       if (count == 3) pbp::NewLine(p, "a triple-double for ", n.AssisterName);
     }
   }

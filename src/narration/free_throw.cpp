@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -37,12 +37,12 @@ void Approach(Program& p, const PlayerRecord& shooter) {
   if (Roll(p, 3) == 1) {
     pbp::SetLine(p, name, " ", p.phrases.PhraseTable[140][1]);
   }
-  pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)));
+  pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)));
   const StatLine& game = shooter.Stats[kGameSet];
   const int points = game.Points();
   if (game.FreeThrowsAttempted == 0 && points > 19)
     pbp::NewLine(p, std::to_string(points), " points and his first trip to the line");
-  if (Roll(p, 3) == 1 && vb::CharCount(pbp::CurrentLine(p)) < 35) {
+  if (Roll(p, 3) == 1 && numtext::CharCount(pbp::CurrentLine(p)) < 35) {
     const std::string head = pbp::CurrentLine(p);
     const std::string& side = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
     pbp::SetLine(p, head, " for ", side);
@@ -52,7 +52,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
             .at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(g.OffenseSide)]))
             .Nickname.trimmed();
     if ((a == 1 || (b == 1 && g.OffenseSide == 2)) && side != nickname &&
-        codes::Is(vb::Right(nickname, 1), "s"))
+        codes::Is(numtext::Right(nickname, 1), "s"))
       pbp::SetLine(p, head, " for the ", nickname);
   }
 }
@@ -229,7 +229,7 @@ bool LaneViolation(Program& p) {
   b.DefenseLaneViolation = 0;
   b.OffenseLaneViolation = 0;
   const int d = Roll(p, 200);
-  if (codes::Is(vb::Left(g.OffenseCall, 6), "SHOOT2") && !p.possession.ForceFreeThrowMiss &&
+  if (codes::Is(numtext::Left(g.OffenseCall, 6), "SHOOT2") && !p.possession.ForceFreeThrowMiss &&
       g.TechnicalFreeThrow != 1 && d == 1 && b.FlagrantLevel == 0) {
     b.DefenseLaneViolation = 1;
     if (Roll(p, 2) == 1) {
@@ -304,8 +304,8 @@ void NarrateFreeThrow(Program& p) {
   {
     const int a = Roll(p, 3), c = Roll(p, 20);
     if (a == 1 && b.FreeThrowsTaken == 0 && shooter.Stats[kReplaySet].FreeThrowsAttempted > 10 + c) {
-      std::string text = vb::Trim(vb::Format(season, "#.000"));
-      while (vb::CharCount(text) < 4) text += "0";
+      std::string text = numtext::Trim(numtext::Format(season, "#.000"));
+      while (numtext::CharCount(text) < 4) text += "0";
       const int x = Roll(p, 10);
       pbp::NewLine(p, x == 1   ? "shooting " + text + " from the line"
                       : x == 2 ? text + " from the line"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -110,7 +110,7 @@ struct LeadText {
     if (blankAfter) *end++ = ' ';
     return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
   }
-  // The characters of the text, as vb::CharCount counts them: every byte that does not continue a
+  // The characters of the text, as numtext::CharCount counts them: every byte that does not continue a
   // UTF-8 character.
   std::size_t CharCount() const {
     std::size_t count = 0;

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "engine/text_field.h"
 #include "narration/field_text.h"
@@ -114,7 +114,7 @@ bool DunkSection(Program& p) {
   const int a = Roll(p, 5), b = Roll(p, 6), c = Roll(p, 5), d = Roll(p, 10);
   const int defenderInside = p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense;
   if (a == 1 && codes::Is(r, "G") && shooter.DunkRating >= 4 + b && (defenderInside <= 5 + c || d == 1) &&
-      vb::CharCount(bdn) > 5 && (codes::Is(g.OffenseCall, "DRIVE") || codes::Is(g.OffenseCall, "INSIDE"))) {
+      numtext::CharCount(bdn) > 5 && (codes::Is(g.OffenseCall, "DRIVE") || codes::Is(g.OffenseCall, "INSIDE"))) {
     const int face = Roll(p, 3);
     if (s.BallDefender > 0 && face == 1) {
       pbp::NewLine(p, Roll(p, 10) <= 3 ? "in the face of " + bdn + "!" : "he posterized " + bdn + "!");
@@ -160,8 +160,8 @@ void PostMoveLine(Program& p) {
   if (codes::Is(g.OffenseCall, "INSIDE") && n.EntryPassNarrated == 0 && n.AlleyOop != 1 && post == 1 &&
       height + 3 >= defenderHeight && n.CoverageNarrated == 0 && n.PumpFake == 0) {
     n.PostUpNarrated = 1;
-    pbp::NewLine(p, vb::RTrimView(pbp::Phrase(p, 30)), " ", bdn);
-    if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up ", bdn);
+    pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 30)), " ", bdn);
+    if (numtext::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up ", bdn);
     if (Roll(p, 3) == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 106));
       if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn, " pump fakes");
@@ -220,7 +220,7 @@ void PostMoveLine(Program& p) {
     // The favourite shot's text is read only when it may be told.
     const std::string favorite =
         shooter.FavoriteShotType == 1 && draw == 1 ? narrate::Trimmed(shooter.FavoriteShot) : "";
-    if (vb::CharCount(favorite) > 3) {
+    if (numtext::CharCount(favorite) > 3) {
       const int t = Roll(p, 10);
       pbp::SetLine(p, t <= 3   ? favorite
                       : t == 4 ? bhn + " with a " + favorite
@@ -460,7 +460,7 @@ void ClosingSteps(Program& p) {
       if (line.Steals >= 10) ++count;
       if (line.BlockedShots >= 10) ++count;
       if (line.Points() >= 10) ++count;
-      if (count == 2) pbp::NewLine(p, vb::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
+      if (count == 2) pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
       if (count == 3) pbp::NewLine(p, "a triple-double for ", n.AssisterName);
     }
   }

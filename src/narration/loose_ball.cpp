@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
@@ -19,7 +19,7 @@ std::string LastName(Program& p, int side, int place) {
 
 // "passes to", or a replacement wording: the last of the successful draws stands.
 std::string PassWording(Program& p, const std::string& name) {
-  std::string line = std::string(vb::TrimView(pbp::Phrase(p, 1))) + " " + name;
+  std::string line = std::string(numtext::TrimView(pbp::Phrase(p, 1))) + " " + name;
   if (Roll(p, 3) == 1) {
     const int slot = 183 + Roll(p, 3);
     line = pbp::Phrase(p, slot) + " " + name;
@@ -115,7 +115,7 @@ void NarrateKickOutPass(Program& p) {
   if (Roll(p, 10) <= 3) {
     pbp::NewLine(p, "and he passes it back out to ", name);
   } else {
-    pbp::NewLine(p, vb::TrimView(pbp::Phrase(p, 194)), " to ", name);
+    pbp::NewLine(p, numtext::TrimView(pbp::Phrase(p, 194)), " to ", name);
   }
   if (p.possession.ReboundState >= 2) {
     const int r = Roll(p, 10);

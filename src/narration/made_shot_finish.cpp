@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -134,7 +134,7 @@ void NarrateMadeShotFinish(Program& p) {
         if (Roll(p, 50) == 1 && codes::Is(call, "THREE") && g.OffenseSide == 2) pbp::SetLine(p, "BANG!");
       }
       MarkShotInAir(p);
-      if (!codes::Is(vb::Right(pbp::CurrentLine(p), 1), "!") && n.FoulOnShotNarrated == 1)
+      if (!codes::Is(numtext::Right(pbp::CurrentLine(p), 1), "!") && n.FoulOnShotNarrated == 1)
         pbp::Append(p, "!");
     }
     AppendPoints(p, points);

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -85,8 +85,8 @@ void SidesThrees(Program& p) {
   const int b = Roll(p, 3);
   if (due && b == 1) {
     const int c = Roll(p, 10);
-    pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(off)], " is", vb::Str(made), " for",
-                 vb::Str(tried),
+    pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(off)], " is", numtext::Str(made), " for",
+                 numtext::Str(tried),
                  (c <= 3   ? " on three attempts"
                   : c <= 5 ? " on three's"
                   : c <= 7 ? " from downtown"
@@ -104,7 +104,7 @@ void ShootersLastGame(Program& p) {
       last >= ppg + 5 && last >= 1.3 * ppg) {
     NoteTold(p, g.OffenseSide, g.BallHandler) = 1;
     const std::string o = narrate::Trimmed(shooter.LastGameOpponent);
-    const std::string l = vb::Str(last);
+    const std::string l = numtext::Str(last);
     const int c = Roll(p, 10);
     pbp::NewLine(p, c <= 2   ? "he scored" + l + " against " + o + " last game"
                     : c == 3 ? "he scored" + l + " last game versus " + o
@@ -155,7 +155,7 @@ void PassersLastGame(Program& p) {
   if (now >= b && last > apg + 2 + c) {
     NoteTold(p, g.OffenseSide, g.Assister) = 1;
     const std::string o = narrate::Trimmed(passer.LastGameOpponent);
-    const std::string l = vb::Str(last);
+    const std::string l = numtext::Str(last);
     const int d = Roll(p, 10);
     pbp::NewLine(p, d <= 3   ? n.AssisterName + " dished out" + l + " last game against " + o
                     : d <= 5 ? n.AssisterName + " recorded" + l + " assists last game against " + o

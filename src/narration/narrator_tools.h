@@ -12,7 +12,7 @@
 #endif
 
 #include "base/fixed_text.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -85,6 +85,6 @@ inline void AddPossessionCall(Program& p, std::initializer_list<std::string_view
 }
 
 // The phrase with trailing blanks removed, as a view into the phrase table.
-inline std::string_view PhraseR(Program& p, int slot) { return vb::RTrimView(pbp::Phrase(p, slot)); }
+inline std::string_view PhraseR(Program& p, int slot) { return numtext::RTrimView(pbp::Phrase(p, slot)); }
 
 }  // namespace narrate

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
@@ -103,8 +103,8 @@ void CommonWording(Program& p) {
                  Roll(p, 10) <= 2 ? "backcourt foul on " + f : bhn + " is fouled in the backcourt by " + f);
     const std::size_t l = bhn.size();
     const std::string& before = pbp::Line(p, n.PbpLineCount - 1);
-    const std::string head = vb::Left(pbp::CurrentLine(p), l);
-    if (head == vb::Left(before, l) || head == vb::Right(before, l))
+    const std::string head = numtext::Left(pbp::CurrentLine(p), l);
+    if (head == numtext::Left(before, l) || head == numtext::Right(before, l))
       pbp::SetLine(p, "he's fouled in the backcourt by ", f);
   }
   pbp::SetEvent(p, 11);
@@ -208,7 +208,7 @@ void NarrateNonShootingFoul(Program& p) {
     } else if (x == 5) {
       pbp::SetLine(p, "he's nailed by ", f, "!");
     } else {
-      pbp::SetLine(p, n.BallHandlerName, " ", vb::TrimView(pbp::Phrase(p, 242)), " ", f);
+      pbp::SetLine(p, n.BallHandlerName, " ", numtext::TrimView(pbp::Phrase(p, 242)), " ", f);
     }
   }
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);

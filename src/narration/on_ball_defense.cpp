@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -56,7 +56,7 @@ void NarrateOnBallDefense(Program& p) {
   if (s.BallDefender == 0) return;
   const PlayerRecord& defender = p.teamSlots.Player(def, s.BallDefender);
   narrate::AssignTrimmed(s.BallDefenderName, defender.LastName);
-  if (vb::CharCount(s.BallDefenderName) <= 3) return;
+  if (numtext::CharCount(s.BallDefenderName) <= 3) return;
   const std::string& d = s.BallDefenderName;
 
   // The coverage level and the double team on the ball handler for this kind of shot.
@@ -110,7 +110,7 @@ void NarrateOnBallDefense(Program& p) {
     pbp::NewLine(p, pbp::Phrase(p, 80));
     if (Roll(p, 3) == 1) pbp::SetLine(p, "double teamed");
     if (codes::Is(call, "INSIDE")) {
-      const std::string before = vb::Trim(pbp::Line(p, n.PbpLineCount - 1));
+      const std::string before = numtext::Trim(pbp::Line(p, n.PbpLineCount - 1));
       const std::string& name = n.BallHandlerName;
       const bool named =
           StartsWith(before, name) || (before.size() >= name.size() &&
@@ -224,7 +224,7 @@ void NarrateOnBallDefense(Program& p) {
       if ((inside && defender.ManDefense >= 5) || (!inside && defender.InsideDefense >= 5)) {
         int variant = 1;
         if (Roll(p, 4) == 1) variant = Roll(p, 5);
-        const std::string weakWords = vb::Trim(p.phrases.PhraseTable[182][static_cast<std::size_t>(variant)]);
+        const std::string weakWords = numtext::Trim(p.phrases.PhraseTable[182][static_cast<std::size_t>(variant)]);
         pbp::SetLine(p, weakWords, (inside ? " inside" : " outside"));
       }
     }

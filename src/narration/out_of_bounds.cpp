@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -70,7 +70,7 @@ void JumpShotLine(Program& p) {
   // The favourite shot's text is read only when it may be told.
   const std::string favorite =
       shooter.FavoriteShotType == 2 && favoriteDraw == 1 ? narrate::Trimmed(shooter.FavoriteShot) : "";
-  if (vb::CharCount(favorite) > 3) {
+  if (numtext::CharCount(favorite) > 3) {
     const int t = Roll(p, 10);
     pbp::SetLine(p, t <= 3 ? favorite : t == 5 ? bhn + " with the " + favorite : bhn + " with a " + favorite);
   }
@@ -216,7 +216,7 @@ bool ResultAndClosing(Program& p) {
       if (passing.Steals >= 10) ++count;
       if (passing.BlockedShots >= 10) ++count;
       if (passing.Points() >= 10) ++count;
-      if (count == 2) pbp::NewLine(p, vb::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
+      if (count == 2) pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 103)), " ", n.AssisterName);
       if (count == 3) pbp::NewLine(p, "a triple-double for ", n.AssisterName);
     }
   }

@@ -2,7 +2,7 @@
 // ahead, a shooter left alone at the basket, the ball swung back.
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/pass_sections.h"
@@ -70,7 +70,7 @@ void Fastbreak(Program& p, PassCall& c) {
     n.ExtraBallMovementTold = 1;
     n.FastbreakBallSlot = c.passerSlot;
     if (Roll(p, 10) <= 2) {
-      pbp::NewLine(p, c.passerFull, " ", vb::TrimView(pbp::Phrase(p, 34)));
+      pbp::NewLine(p, c.passerFull, " ", numtext::TrimView(pbp::Phrase(p, 34)));
     } else {
       pbp::NewLine(p, c.passerFull, " with the ball");
     }

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "engine/possession/codes.h"
@@ -43,7 +43,7 @@ const std::string& Spot(const Program& p, int player) {
 void NextBallSlot(Program& p, int slot) { pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, slot); }
 int NextBallSlotValue(const Program& p) { return pbp::BallSlot(p, p.narration.PbpLineCount + 1); }
 
-std::string_view PhraseT(Program& p, int slot) { return vb::TrimView(pbp::Phrase(p, slot)); }
+std::string_view PhraseT(Program& p, int slot) { return numtext::TrimView(pbp::Phrase(p, slot)); }
 
 bool IsShotCall(const std::string& call) {
   return codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") ||
@@ -218,7 +218,7 @@ void FixedPasser(Program& p, PassCall& c) {
       const int slot = 200 + Roll(p, 5);
       pbp::SetLine(p, pbp::Phrase(p, slot), spot);
     }
-    if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "to ", passerName, " ", Spot(p, c.passer));
+    if (numtext::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "to ", passerName, " ", Spot(p, c.passer));
     NextBallSlot(p, c.passerSlot);
 
     // A three-point shooter steps back.
@@ -279,7 +279,7 @@ void NarratePassToShooter(Program& p) {
   // The first name is read only when the draw asks for the full name.
   if (Roll(p, 15) == 1) {
     const std::string first = narrate::Trimmed(passer.FirstName);
-    if (vb::CharCount(first) + vb::CharCount(last) < 16) c.passerFull = first + " " + last;
+    if (numtext::CharCount(first) + numtext::CharCount(last) < 16) c.passerFull = first + " " + last;
   }
 
   if (codes::Is(g.OffenseCall, "FASTBREAK")) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "engine/possession/codes.h"
@@ -154,7 +154,7 @@ bool FinalPass(Program& p, PassCall& c) {
   // The names are read only when the draw asks for the full name.
   if (Roll(p, 15) == 1) {
     const std::string first = narrate::Trimmed(shooter.FirstName), last = narrate::Trimmed(shooter.LastName);
-    if (vb::CharCount(first) + vb::CharCount(last) < 16) c.shooterFull = first + " " + last;
+    if (numtext::CharCount(first) + numtext::CharCount(last) < 16) c.shooterFull = first + " " + last;
   }
   if (shooterSlot == NextBallSlotValue(p)) return false;  // the shooter already has the ball
 
@@ -199,7 +199,7 @@ bool FinalPass(Program& p, PassCall& c) {
     if (n.DriveAndKick == 1 && (codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE"))) {
       if (Roll(p, 2) == 1) pbp::SetLine(p, pbp::Phrase(p, 162), " ", c.shooterFull);
     }
-    pbp::SetLine(p, vb::RTrim(pbp::CurrentLine(p)), " ", spot);
+    pbp::SetLine(p, numtext::RTrim(pbp::CurrentLine(p)), " ", spot);
     if (n.PickAndRollTold == 1) pbp::SetLine(p, passerName, " ", pbp::CurrentLine(p));
     NextBallSlot(p, shooterSlot);
     return false;
@@ -207,7 +207,7 @@ bool FinalPass(Program& p, PassCall& c) {
 
   // To the shooter.
   pbp::SetLine(p, "to ", bh, " ", spot);
-  if (Roll(p, 4) == 1 && (option > 1 || codes::Is(vb::Left(spot, 9), "inside to")))
+  if (Roll(p, 4) == 1 && (option > 1 || codes::Is(numtext::Left(spot, 9), "inside to")))
     pbp::SetLine(p, spot, " to ", bh);
   const int fumble = Roll(p, 150);
   if (fumble == 1 && n.PickAndRollTold != 1) {
@@ -231,14 +231,14 @@ bool FinalPass(Program& p, PassCall& c) {
       const int s2 = 200 + Roll(p, 4);
       pbp::SetLine(p, PhraseT(p, s2), " ", bh, " ", spot);
     }
-    if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "to ", bh, " ", spot);
+    if (numtext::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "to ", bh, " ", spot);
     if (n.GameFlowLine > 0 && n.PbpLineCount - 1 == n.GameFlowLine) {
       pbp::SetLine(p, passerName, " to ", bh, " ", spot);
     }
   }
   // The passer named at the start of the line before: the pass is told with "he".
   const std::size_t len = passerName.size();
-  if (vb::Left(pbp::Line(p, n.PbpLineCount - 1), len) == vb::Left(pbp::CurrentLine(p), len)) {
+  if (numtext::Left(pbp::Line(p, n.PbpLineCount - 1), len) == numtext::Left(pbp::CurrentLine(p), len)) {
     pbp::SetLine(p, "he ", pbp::Phrase(p, 36), " ", bh);
     if (Roll(p, 3) == 1) {
       const int slot = 183 + Roll(p, 3);
@@ -260,11 +260,11 @@ bool FinalPass(Program& p, PassCall& c) {
       pbp::SetSide(p, def);
       pbp::NewLine(p, Roll(p, 10) <= 3 ? bh + " has it" : "but right to " + bh);
       pbp::SetSide(p, off);
-    } else if (vb::CharCount(vb::Trim(pbp::Line(p, n.PbpLineCount - 1))) > 30) {
+    } else if (numtext::CharCount(numtext::Trim(pbp::Line(p, n.PbpLineCount - 1))) > 30) {
       pbp::SetLine(p, "to ", bh);
     } else {
       pbp::BackOneLine(p);
-      pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)), " to ", bh);
+      pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)), " to ", bh);
     }
   }
   NextBallSlot(p, shooterSlot);
@@ -314,7 +314,7 @@ void Lob(Program& p, PassCall& c) {
                     : x <= 5 ? passerName + " with the alley oop to " + bh + ".."
                              : passerName + " with the lob to " + bh);
     const int oop = Roll(p, 2);
-    if (oop == 1 && n.PbpLineCount > 2 && EndsWith(vb::Trim(pbp::Line(p, n.PbpLineCount - 1)), passerName)) {
+    if (oop == 1 && n.PbpLineCount > 2 && EndsWith(numtext::Trim(pbp::Line(p, n.PbpLineCount - 1)), passerName)) {
       pbp::SetLine(p, pbp::Phrase(p, 121), " ", c.shooterFull, "..");
     }
   }
@@ -340,8 +340,8 @@ void Closing(Program& p, PassCall& c) {
 
   // A lone line starts with the passer's name.
   if (n.PbpLineCount < 2 && !StartsWith(pbp::CurrentLine(p), passerName) && IsShotCall(call)) {
-    const std::string line = vb::Trim(pbp::CurrentLine(p));
-    pbp::SetLine(p, !codes::Is(vb::Left(line, 3), "he ") ? passerName + " " + line
+    const std::string line = numtext::Trim(pbp::CurrentLine(p));
+    pbp::SetLine(p, !codes::Is(numtext::Left(line, 3), "he ") ? passerName + " " + line
                                                          : passerName + " " + line.substr(3));
   }
 
@@ -359,7 +359,7 @@ void Closing(Program& p, PassCall& c) {
   }
   if (heave) n.GreatPassTold = 0;
   if (n.GreatPassTold == 1) {
-    const std::string previous = vb::Trim(pbp::Line(p, n.PbpLineCount - 1));
+    const std::string previous = numtext::Trim(pbp::Line(p, n.PbpLineCount - 1));
     const int early = Roll(p, 3);
     bool full = n.PbpLineCount <= early || EndsWith(previous, "break");
     if (n.PbpLineCount > 1 &&

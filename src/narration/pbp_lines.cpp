@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "program/program.h"
@@ -142,7 +142,7 @@ void AppendRaw(Program& p, std::string_view text) {
 void NextLine(Program& p) { Raise(p); }
 
 void NextLineIfUsed(Program& p) {
-  if (!vb::Trim(CurrentLine(p)).empty()) Raise(p);
+  if (!numtext::Trim(CurrentLine(p)).empty()) Raise(p);
 }
 
 void BackOneLine(Program& p) {
@@ -202,7 +202,7 @@ std::string MaybeFullName(Program& p, const PlayerRecord& player, std::string na
   if (draw != 1) return name;  // the names are read only for the full name
   std::string first = narrate::Trimmed(player.FirstName);
   std::string last = narrate::Trimmed(player.LastName);
-  if (vb::CharCount(first) + vb::CharCount(last) < 16) name = first + " " + last;
+  if (numtext::CharCount(first) + numtext::CharCount(last) < 16) name = first + " " + last;
   return name;
 }
 
@@ -210,7 +210,7 @@ std::string MaybeNickname(Program& p, int side, int place, std::string name) {
   int draw = ZQLOAD::RandomWhole(p, 5);
   if (side == 2 && draw == 1 && place >= 0 && place < TeamSlots::kPlacesPerSlot) {
     const std::string& nickname = p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(place)];
-    if (vb::CharCount(nickname) > 3) name = nickname;
+    if (numtext::CharCount(nickname) > 3) name = nickname;
   }
   return name;
 }

@@ -2,7 +2,7 @@
 // the statistic notes on him, the loose-ball foul, the possession call and the crowd.
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
@@ -47,7 +47,7 @@ void CrowdCall(Program& p) {
 // " (n)" after the current line, trimmed, with the game-statistics switch on and a rebounder named.
 void GameCount(Program& p, int count) {
   if (p.settings.QXsetup.GameStatsInPbp == 1 && p.game.Rebounder > 0) {
-    pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)), " (", std::to_string(count), ")");
+    pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)), " (", std::to_string(count), ")");
   }
 }
 
@@ -281,7 +281,7 @@ Next RebounderLines(Program& p) {
                     : c == 3 ? " battle for it"
                              : " battle for the board"));
     }
-    if (vb::CharCount(pbp::CurrentLine(p)) > 45) {
+    if (numtext::CharCount(pbp::CurrentLine(p)) > 45) {
       if (Roll(p, 4) == 1) {
         pbp::SetLine(p, opponent, " and ", name, "..");
         pbp::NewLine(p, pbp::Phrase(p, 71));
@@ -317,7 +317,7 @@ Next RebounderLines(Program& p) {
     } else {
       pbp::SetLine(p, name, " with the rebound");
     }
-    if (Roll(p, 20) == 1) pbp::SetLine(p, name, " ", vb::TrimView(pbp::Phrase(p, 207)));
+    if (Roll(p, 20) == 1) pbp::SetLine(p, name, " ", numtext::TrimView(pbp::Phrase(p, 207)));
     pbp::SetSide(p, rs);
     if (Roll(p, 30) == 1) {
       const int b = Roll(p, 10);

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "engine/text_field.h"
 #include "narration/field_text.h"
@@ -67,7 +67,7 @@ void MissedShotFoul(Program& p) {
     } else if (d == 4) {
       pbp::SetLine(p, bhn, " is nailed by ", f);
     } else {
-      pbp::SetLine(p, bhn, " ", vb::TrimView(pbp::Phrase(p, 242)), " ", f);
+      pbp::SetLine(p, bhn, " ", numtext::TrimView(pbp::Phrase(p, 242)), " ", f);
     }
   }
   {
@@ -103,7 +103,7 @@ bool MadeShotFoul(Program& p) {
     if (d <= 3) {
       pbp::SetLine(p, "good and he's fouled by ", f, "!");
     } else if (d <= 7) {
-      pbp::SetLine(p, vb::TrimView(pbp::Phrase(p, 226)), " ", f, "!");
+      pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, 226)), " ", f, "!");
     } else {
       pbp::SetLine(p, "count it and he's fouled by ", f, "!");
     }
@@ -121,7 +121,7 @@ bool MadeShotFoul(Program& p) {
     } else if (d == 3) {
       pbp::SetLine(p, "and ", f, " got him on the hand!");
     } else if (d <= 7) {
-      pbp::SetLine(p, "and ", f, " ", vb::TrimView(pbp::Phrase(p, 199)), "!");
+      pbp::SetLine(p, "and ", f, " ", numtext::TrimView(pbp::Phrase(p, 199)), "!");
     } else {
       pbp::SetLine(p, "and ", f, " fouled him!");
     }
@@ -139,10 +139,10 @@ bool MadeShotFoul(Program& p) {
     } else if (d == 5) {
       pbp::SetLine(p, "and ", f, " got him with the body!");
     } else {
-      pbp::SetLine(p, vb::TrimView(pbp::Phrase(p, 227)), " ", f, "!");
+      pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, 227)), " ", f, "!");
     }
   }
-  if (codes::Is(g.PlayResult, "G3F")) pbp::NewLine(p, vb::TrimView(pbp::Phrase(p, 221)));
+  if (codes::Is(g.PlayResult, "G3F")) pbp::NewLine(p, numtext::TrimView(pbp::Phrase(p, 221)));
   return true;
 }
 
@@ -195,7 +195,7 @@ void NarrateFoulCalled(Program& p) {
     // The names are read only when the draw asks for the full name.
     if (Roll(p, 10) == 1) {
       const std::string first = narrate::Trimmed(fouler.FirstName), last = narrate::Trimmed(fouler.LastName);
-      if (vb::CharCount(first) + vb::CharCount(last) <= 15) name = first + " " + last;
+      if (numtext::CharCount(first) + numtext::CharCount(last) <= 15) name = first + " " + last;
     }
   }
   const int d = Roll(p, 10);

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "narration/narrator_tools.h"
 #include "narration/scoring_narrators.h"
 
@@ -87,7 +87,7 @@ void NarrateLayup(Program& p) {
 
 void NarrateGoAheadShot(Program& p) {
   if (p.game.GameClock >= 15) {
-    pbp::NewLine(p, vb::TrimView(pbp::Phrase(p, 222)));
+    pbp::NewLine(p, numtext::TrimView(pbp::Phrase(p, 222)));
     pbp::PauseLine(p);
   } else {
     Roll(p, 10);

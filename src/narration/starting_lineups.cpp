@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
@@ -33,7 +33,7 @@ std::string PositionLine(const PlayerRecord& player, int slot) {
   const int first = player.DebutYear;
   if (base >= first && first > 1929) text += ", in his " + Ordinal(base - first + 1) + " year";
   const std::string college = player.College.str();
-  const char initial = college.empty() ? ' ' : vb::UCase(college.substr(0, 1))[0];
+  const char initial = college.empty() ? ' ' : numtext::UCase(college.substr(0, 1))[0];
   if (initial >= 'A' && initial <= 'Z') text += ", from " + narrate::Trimmed(player.College) + "..";
   return text;
 }
@@ -53,13 +53,13 @@ std::string NameLine(Program& p, int side, int place) {
     text += ", ";
   }
   const std::string number = narrate::Trimmed(player.UniformNumber);
-  if ((!number.empty() && vb::Val(number) > 0) || codes::Is(number, "0") || codes::Is(number, "00")) {
-    text = vb::RTrim(text) + " #" + number + ", ";
+  if ((!number.empty() && numtext::Val(number) > 0) || codes::Is(number, "0") || codes::Is(number, "00")) {
+    text = numtext::RTrim(text) + " #" + number + ", ";
   }
   const std::string name = narrate::Trimmed(player.FirstName) + " " + narrate::Trimmed(player.LastName);
   const std::string& nickname =
       p.teamSlots.PlayerNicknames[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
-  if (side == 2 && vb::CharCount(nickname) >= 3) {
+  if (side == 2 && numtext::CharCount(nickname) >= 3) {
     text += "'" + nickname + "', " + name;
   } else {
     text += name;
@@ -110,7 +110,7 @@ void OpeningLineups(Program& p) {
       }
     }
     const std::string coach = narrate::Trimmed(team.Coach);
-    if (vb::CharCount(coach) > 3) NewSideLine(p, sideName + " is coached by " + coach, side);
+    if (numtext::CharCount(coach) > 3) NewSideLine(p, sideName + " is coached by " + coach, side);
   }
   pbp::PauseLine(p);
 }

@@ -2,7 +2,7 @@
 // handler, with the stealer named in one of several ways.
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/possession/codes.h"
 #include "narration/ball_movement_narrators.h"
@@ -41,12 +41,12 @@ void NarrateSteal(Program& p) {
   // The names are read only when the draw asks for the full name.
   if (Roll(p, 10) == 1) {
     const std::string first = narrate::Trimmed(stealer.FirstName), last = narrate::Trimmed(stealer.LastName);
-    if (vb::CharCount(first) + vb::CharCount(last) <= 15) s = first + " " + last;
+    if (numtext::CharCount(first) + numtext::CharCount(last) <= 15) s = first + " " + last;
   }
   const int nick = Roll(p, 5);
   if (def == 2 && nick == 1 && g.Stealer >= 0 && g.Stealer < TeamSlots::kPlacesPerSlot) {
     const std::string& nickname = p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(g.Stealer)];
-    if (vb::CharCount(nickname) > 3) s = nickname;
+    if (numtext::CharCount(nickname) > 3) s = nickname;
   }
 
   // The defender matched up with the ball handler.
@@ -152,7 +152,7 @@ void NarrateSteal(Program& p) {
   pbp::SetEvent(p, 21);
   if (p.settings.QXsetup.GameStatsInPbp == 1) {
     pbp::SetLine(
-        p, vb::Trim(pbp::CurrentLine(p)) + " (" + std::to_string(stealer.Stats[kGameSet].Steals + 1) + ")");
+        p, numtext::Trim(pbp::CurrentLine(p)) + " (" + std::to_string(stealer.Stats[kGameSet].Steals + 1) + ")");
   }
   const int many = Roll(p, 5);
   if (p.booking.SideTurnovers[off] > many + 5 * g.Period) TurnoverNarrationHook(p);

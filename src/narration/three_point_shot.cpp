@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -72,8 +72,8 @@ void ShotLines(Program& p) {
       const int e = Roll(p, 50), f = Roll(p, 3);
       if (e == 1 && codes::Is(r, "M3") && (f == 1 || rate < 0.325)) {
         pbp::SetLine(p, n.InsideDefenseNarrated == 1 ? name + " " + pbp::Phrase(p, 211)
-                                                     : std::string(vb::TrimView(pbp::Phrase(p, 211))));
-        pbp::SetLine(p, vb::Trim(pbp::CurrentLine(p)), " from three");
+                                                     : std::string(numtext::TrimView(pbp::Phrase(p, 211))));
+        pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)), " from three");
       }
       MarkShotInAir(p);
     }
@@ -83,7 +83,7 @@ void ShotLines(Program& p) {
     const int draw = Roll(p, 4);
     // The favourite shot's text is read only when it may be told.
     const std::string favourite = kind == 3 && draw == 1 ? narrate::Trimmed(shooter.FavoriteShot) : "";
-    if (vb::CharCount(favourite) > 3) {
+    if (numtext::CharCount(favourite) > 3) {
       const int d = Roll(p, 10);
       pbp::SetLine(p, d <= 3   ? favourite
                       : d == 4 ? name + " with a " + favourite
@@ -154,8 +154,8 @@ void MadeThree(Program& p) {
   }
   if (hot) {
     if (Roll(p, 10) <= 7) pbp::BackOneLine(p);
-    pbp::SetLine(p, n.BallHandlerName, " ", vb::TrimView(pbp::Phrase(p, 220)));
-    if (!codes::Is(vb::Right(pbp::CurrentLine(p), 1), "!")) pbp::AppendRaw(p, "!");
+    pbp::SetLine(p, n.BallHandlerName, " ", numtext::TrimView(pbp::Phrase(p, 220)));
+    if (!codes::Is(numtext::Right(pbp::CurrentLine(p), 1), "!")) pbp::AppendRaw(p, "!");
     pbp::SetEvent(p, 3);
     pbp::AppendGamePoints(p, narrate::GamePoints(shooter) + 3);
   } else {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/codes.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
@@ -171,7 +171,7 @@ void PostUpLoss(Program& p) {
   const PossessionState& s = p.possession;
   n.PostUpNarrated = 1;
   pbp::SetLine(p, PhraseR(p, 30), " ", s.BallDefenderName);
-  if (vb::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up ", s.BallDefenderName);
+  if (numtext::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up ", s.BallDefenderName);
   if (Roll(p, 3) == 1) {
     pbp::NewLine(p, pbp::Phrase(p, 106));
     n.PumpFake = 1;

@@ -1,5 +1,4 @@
-// Scales every child's geometry and font with its window, as the original resize control did:
-// positions and sizes are taken when the object is attached (the design size) and multiplied by the
+// Scales every child's geometry and font with its window: positions and sizes are taken when the object is attached (the design size) and multiplied by the
 // window's size over that design size on every resize.
 #pragma once
 

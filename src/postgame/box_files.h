@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 
 struct Program;
 
@@ -25,7 +25,7 @@ std::string LeagueFilePathOf(const Program& p, const std::string& name);
 // A report file built row by row: each row ends in CR LF; a row that a Tab wrapped holds several.
 class ReportRows {
  public:
-  void row(const vb::PrintLine& line) { row(line.str()); }
+  void row(const numtext::PrintLine& line) { row(line.str()); }
   void row(const std::string& text);
   void blank() { row(std::string()); }
   // Writes the rows to the file, replacing what it held, as Windows-1252 text.
@@ -59,7 +59,7 @@ std::vector<std::string> ReadTextLines(const std::string& path);
 // The same for the bytes of such a file.
 std::vector<std::string> TextLinesOf(const std::string& bytes);
 
-// vb::RightField(vb::Str(value), w): the count in its Str form (" 7", "-7") right-aligned in w columns,
+// numtext::RightField(numtext::Str(value), w): the count in its Str form (" 7", "-7") right-aligned in w columns,
 // or its last w characters when longer; made in a small buffer, as the text is plain ASCII.
 std::string CountField(int value, std::size_t w);
 

@@ -32,9 +32,9 @@ void WritePlayLogText(Program& p) {
     return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)])).City.trimmed();
   };
   const int order = std::clamp<int>(g.CurrentMonthOrder, 0, 12);
-  rows.row(" " + teamName(1) + vb::Str(static_cast<int>(g.Score[1])) + " " + teamName(2) +
-           vb::Str(static_cast<int>(g.Score[2])) + "     " + p.phrases.MonthNames[Ix(order)] +
-           vb::Str(static_cast<int>(g.CurrentDay)));
+  rows.row(" " + teamName(1) + numtext::Str(static_cast<int>(g.Score[1])) + " " + teamName(2) +
+           numtext::Str(static_cast<int>(g.Score[2])) + "     " + p.phrases.MonthNames[Ix(order)] +
+           numtext::Str(static_cast<int>(g.CurrentDay)));
   std::vector<EventLogEntry>& log = p.gameLog.EventLog;
   const int count = std::clamp(p.gameLog.EventLogCount, 0, static_cast<int>(log.size()) - 1);
   for (int i = 1; i <= count; ++i) {
@@ -42,8 +42,8 @@ void WritePlayLogText(Program& p) {
     if (i > 1 && entry.Quarter != log[Ix(i - 1)].Quarter) rows.row(std::string(79, '-'));
     ExpandResult(entry.ResultCode);
     std::string play = entry.EventWord.str();
-    play = vb::UCase(play.substr(0, 1)) + play.substr(1);
-    rows.row(vb::Str(static_cast<int>(entry.Quarter)) + "  " + entry.ClockText.str() + " " +
+    play = numtext::UCase(play.substr(0, 1)) + play.substr(1);
+    rows.row(numtext::Str(static_cast<int>(entry.Quarter)) + "  " + entry.ClockText.str() + " " +
              entry.ScoreText.str() + " " + entry.TeamAbbrev.str() + " " + entry.PlayerName.str() + " " +
              play + " " + entry.ResultCode.str() + " " + entry.Detail.str());
   }

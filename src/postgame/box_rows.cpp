@@ -14,14 +14,14 @@ bool HasThreePointLine(const Program& p) { return p.league.LeagueRules.ThreePoin
 
 // A count right-aligned in w columns, in its Str form (" 7").
 std::string R(int value, std::size_t w) { return postgame::CountField(value, w); }
-std::string T(int value) { return vb::CStr(value); }
+std::string T(int value) { return numtext::CStr(value); }
 
 std::string Percentage(int made, int attempted) {
   const double ratio = attempted < 1 ? 0.0 : static_cast<double>(made) / attempted;
-  return vb::Format(ratio, "#.000");
+  return numtext::Format(ratio, "#.000");
 }
 
-std::string SignedText(int value) { return value > 0 ? "+" + vb::CStr(value) : vb::CStr(value); }
+std::string SignedText(int value) { return value > 0 ? "+" + numtext::CStr(value) : numtext::CStr(value); }
 
 double GameScore(const StatLine& l, double fgaWeight) {
   const int points = 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade;
@@ -33,7 +33,7 @@ double GameScore(const StatLine& l, double fgaWeight) {
 
 }  // namespace
 
-void WriteBoxColumnHeader(const Program& p, vb::PrintLine& line) {
+void WriteBoxColumnHeader(const Program& p, numtext::PrintLine& line) {
   line.tab(17);
   line << (HasThreePointLine(p) ? "Min     FG    3PT     FT    Reb  Ast To St Bk PF Pts"
                                 : "Min     FG     FT    Reb  Ast To St Bk PF Pts");
@@ -41,13 +41,13 @@ void WriteBoxColumnHeader(const Program& p, vb::PrintLine& line) {
   if (p.settings.QXsetup.BoxGameScore == 1) line << "    GS";
 }
 
-void WriteBoxPlayerLine(const Program& p, int side, int place, vb::PrintLine& line) {
+void WriteBoxPlayerLine(const Program& p, int side, int place, numtext::PrintLine& line) {
   const StatLine l = p.teamSlots.Player(side, place).Stats[kGameSet];
   const bool three = HasThreePointLine(p);
-  const int seconds = static_cast<int>(vb::Int(p.game.PlayingTime[Ix(side)][Ix(place)] / 10.0 + 0.49));
+  const int seconds = static_cast<int>(numtext::Int(p.game.PlayingTime[Ix(side)][Ix(place)] / 10.0 + 0.49));
   const int minutes = seconds / 60;
   const int rest = seconds - 60 * minutes;
-  line << vb::RightField(T(minutes), 3) << ":" << (rest <= 9 ? "0" + T(rest) : T(rest));
+  line << numtext::RightField(T(minutes), 3) << ":" << (rest <= 9 ? "0" + T(rest) : T(rest));
   line << R(l.FieldGoalsMade, 4) << "-" << T(l.FieldGoalsAttempted);
   line.tab(28);
   if (three) {
@@ -61,12 +61,12 @@ void WriteBoxPlayerLine(const Program& p, int side, int place, vb::PrintLine& li
   line << R(l.Assists, 3) << R(l.Turnovers, 3) << R(l.Steals, 3) << R(l.BlockedShots, 3)
        << R(l.PersonalFouls, 3) << " " << R(l.Points(), 3);
   if (p.settings.QXsetup.BoxPlusMinus == 1) {
-    line << "  " << vb::RightField(SignedText(p.booking.GamePlusMinus[Ix(side)][Ix(place)]), 5);
+    line << "  " << numtext::RightField(SignedText(p.booking.GamePlusMinus[Ix(side)][Ix(place)]), 5);
   }
-  if (p.settings.QXsetup.BoxGameScore == 1) line << vb::RightField(vb::Format(GameScore(l, 0.7), "#0.0"), 6);
+  if (p.settings.QXsetup.BoxGameScore == 1) line << numtext::RightField(numtext::Format(GameScore(l, 0.7), "#0.0"), 6);
 }
 
-void WriteBoxTotalsLine(const Program& p, int side, vb::PrintLine& line) {
+void WriteBoxTotalsLine(const Program& p, int side, numtext::PrintLine& line) {
   const StatLine& t = p.box.TeamGameTotals[Ix(side)];
   const bool three = HasThreePointLine(p);
   line << "  TOTAL";
@@ -88,9 +88,9 @@ void WriteBoxTotalsLine(const Program& p, int side, vb::PrintLine& line) {
        << R(t.PersonalFouls, 3) << " " << R(t.Points(), 3);
   if (p.settings.QXsetup.BoxPlusMinus == 1) {
     const int other = side == 1 ? 2 : 1;
-    line << vb::RightField(SignedText(p.game.Score[Ix(side)] - p.game.Score[Ix(other)]), 7);
+    line << numtext::RightField(SignedText(p.game.Score[Ix(side)] - p.game.Score[Ix(other)]), 7);
   }
-  if (p.settings.QXsetup.BoxGameScore == 1) line << vb::RightField(vb::Format(GameScore(t, 0.4), "#0.0"), 6);
+  if (p.settings.QXsetup.BoxGameScore == 1) line << numtext::RightField(numtext::Format(GameScore(t, 0.4), "#0.0"), 6);
   line << "\n";
   line.tab(23);
   line << Percentage(t.FieldGoalsMade, t.FieldGoalsAttempted);

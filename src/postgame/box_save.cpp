@@ -15,8 +15,8 @@ using postgame::Ix;
 
 namespace {
 
-std::uint8_t Byte(double v) { return vb::ToByte(v); }
-std::int16_t Int(double v) { return vb::ToInt16(v); }
+std::uint8_t Byte(double v) { return numtext::ToByte(v); }
+std::int16_t Int(double v) { return numtext::ToInt16(v); }
 
 // The sixteen shot-type counters of a player record in the box's order (attempts, then makes).
 FieldArray<std::int16_t, 2, 3>& ShotTypeCounter(PlayerRecord& r, int j) {
@@ -250,7 +250,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
       PlayerRecord& r = slots.Player(side, player);
       box.PlayerIds(player, side) = r.PlayerId;
       StatLine line = r.Stats[kGameSet];
-      line.Minutes = Int(vb::Int(g.PlayingTime[Ix(side)][Ix(player)] / 600.0 + 0.5));
+      line.Minutes = Int(numtext::Int(g.PlayingTime[Ix(side)][Ix(player)] / 600.0 + 0.5));
       if (line.Minutes > 0) line.Games = 1;
       r.Stats[kGameSet] = line;
       box.GameLines(player, side) = BoxGameLine(line);

@@ -75,13 +75,13 @@ std::string RecordText(Program& p, int side) {
       ++losses;
     }
   }
-  shown = vb::CStr(wins) + "-" + vb::CStr(losses);
+  shown = numtext::CStr(wins) + "-" + numtext::CStr(losses);
   return shown;
 }
 
 // A note string trimmed of blanks, and of its last comma when it is longer than 3 characters.
 void TidyNote(std::string& note) {
-  note = vb::Trim(note);
+  note = numtext::Trim(note);
   if (note.size() > 3 && note.back() == ',') note.pop_back();
 }
 
@@ -127,9 +127,9 @@ std::string WriteBoxScoreText(Program& p) {
   if (g.CurrentMonthOrder > 12) g.CurrentMonthOrder = 9;
   {
     const int order = std::clamp<int>(g.CurrentMonthOrder, 0, 12);
-    vb::PrintLine line;
-    line << " " << p.phrases.MonthNames[Ix(order)] << vb::Str(static_cast<int>(g.CurrentDay)) << ", "
-         << vb::CStr(static_cast<int>(g.CurrentYear));
+    numtext::PrintLine line;
+    line << " " << p.phrases.MonthNames[Ix(order)] << numtext::Str(static_cast<int>(g.CurrentDay)) << ", "
+         << numtext::CStr(static_cast<int>(g.CurrentYear));
     if (p.gameFlags.PlayoffMode) line << " <Playoff Game> ";
     line.tab(35);
     bool neutral = p.possession.NeutralCourt;
@@ -146,25 +146,25 @@ std::string WriteBoxScoreText(Program& p) {
   // 3. Period header and the line score.
   const int periods = std::clamp<int>(g.Period, 0, 10);
   {
-    vb::PrintLine line;
+    numtext::PrintLine line;
     line.tab(30);
     for (int period = 1; period <= periods; ++period) {
-      line << vb::RightField(vb::Str(period), 4);
+      line << numtext::RightField(numtext::Str(period), 4);
       line.tab(30 + 4 * period);
     }
-    line << vb::RightField("T", 4);
+    line << numtext::RightField("T", 4);
     rows.row(line);
   }
   for (int side = 1; side <= 2; ++side) {
-    vb::PrintLine line;
-    line << " " << vb::Left(TeamOf(p, side).City.trimmed(), 15);
+    numtext::PrintLine line;
+    line << " " << numtext::Left(TeamOf(p, side).City.trimmed(), 15);
     line.tab(17);
     line << RecordText(p, side);
     line.tab(30);
     for (int period = 1; period <= periods; ++period) {
-      line << vb::RightField(vb::Str(static_cast<int>(g.PeriodScores[Ix(side)][Ix(period)])), 4);
+      line << numtext::RightField(numtext::Str(static_cast<int>(g.PeriodScores[Ix(side)][Ix(period)])), 4);
     }
-    line << vb::RightField(vb::Str(static_cast<int>(g.Score[Ix(side)])), 4);
+    line << numtext::RightField(numtext::Str(static_cast<int>(g.Score[Ix(side)])), 4);
     rows.row(line);
   }
 
@@ -180,25 +180,25 @@ std::string WriteBoxScoreText(Program& p) {
       if (!IsStarter(p, side, player)) bench += p.teamSlots.Player(side, player).Stats[kGameSet].Points();
     }
     const ShotTypes& t = types[Ix(side)];
-    p.box.BenchPoints[Ix(side)] = vb::ToInt16(bench);
-    p.box.PaintPoints[Ix(side)] = vb::ToInt16(2 * (t.insideM + t.driveM + t.offReb2M));
-    p.box.SecondChancePoints[Ix(side)] = vb::ToInt16(2 * t.offReb2M + 3 * t.offReb3M);
+    p.box.BenchPoints[Ix(side)] = numtext::ToInt16(bench);
+    p.box.PaintPoints[Ix(side)] = numtext::ToInt16(2 * (t.insideM + t.driveM + t.offReb2M));
+    p.box.SecondChancePoints[Ix(side)] = numtext::ToInt16(2 * t.offReb2M + 3 * t.offReb3M);
   }
 
   // 5. Each side's block: the header row, the starters, the bench by time on court, the totals.
   for (int side = 1; side <= 2; ++side) {
     rows.blank();
     {
-      vb::PrintLine line;
-      line << " " << vb::Left(TeamOf(p, side).City.str(), 13);
+      numtext::PrintLine line;
+      line << " " << numtext::Left(TeamOf(p, side).City.str(), 13);
       WriteBoxColumnHeader(p, line);
       rows.row(line);
     }
     for (int slot = 1; slot <= 5; ++slot) {
       const int player = p.flow.StartingLineup[Ix(side)][Ix(slot)];
       if (player < 1 || player > 30) continue;
-      vb::PrintLine line;
-      line << " " << vb::Left(p.teamSlots.Player(side, player).ShortName.str(), 13);
+      numtext::PrintLine line;
+      line << " " << numtext::Left(p.teamSlots.Player(side, player).ShortName.str(), 13);
       line.tab(15);
       WriteBoxPlayerLine(p, side, player, line);
       rows.row(line);
@@ -206,19 +206,19 @@ std::string WriteBoxScoreText(Program& p) {
     std::vector<std::pair<int, int>> bench;  // (key, roster place)
     for (int player = 1; player <= 30; ++player) {
       if (IsStarter(p, side, player)) continue;
-      const int key = static_cast<int>(vb::Int(p.game.PlayingTime[Ix(side)][Ix(player)] / 60.0 + 0.5));
+      const int key = static_cast<int>(numtext::Int(p.game.PlayingTime[Ix(side)][Ix(player)] / 60.0 + 0.5));
       if (key >= 1 && key <= 999) bench.emplace_back(key, player);
     }
     std::stable_sort(bench.begin(), bench.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [key, player] : bench) {
-      vb::PrintLine line;
-      line << "  " << vb::Left(p.teamSlots.Player(side, player).ShortName.str(), 12);
+      numtext::PrintLine line;
+      line << "  " << numtext::Left(p.teamSlots.Player(side, player).ShortName.str(), 12);
       line.tab(15);
       WriteBoxPlayerLine(p, side, player, line);
       rows.row(line);
     }
-    vb::PrintLine totals;
+    numtext::PrintLine totals;
     WriteBoxTotalsLine(p, side, totals);
     rows.row(totals);
   }
@@ -228,21 +228,21 @@ std::string WriteBoxScoreText(Program& p) {
   const std::string abbrev1 = TeamOf(p, 1).Abbreviation.trimmed();
   const std::string abbrev2 = TeamOf(p, 2).Abbreviation.trimmed();
   {
-    vb::PrintLine line;
+    numtext::PrintLine line;
     line << " Shooting";
     line.tab(17);
-    line << vb::RightField(abbrev1, 3);
+    line << numtext::RightField(abbrev1, 3);
     line.tab(24);
-    line << vb::RightField(abbrev2, 3);
+    line << numtext::RightField(abbrev2, 3);
     rows.row(line);
   }
   auto shotRow = [&](const char* label, int ShotTypes::*made, int ShotTypes::*attempts) {
-    vb::PrintLine line;
+    numtext::PrintLine line;
     line << label;
     line.tab(15);
-    line << vb::RightField(vb::Str(types[1].*made), 3) << "-" << vb::CStr(types[1].*attempts);
+    line << numtext::RightField(numtext::Str(types[1].*made), 3) << "-" << numtext::CStr(types[1].*attempts);
     line.tab(22);
-    line << vb::RightField(vb::Str(types[2].*made), 3) << "-" << vb::CStr(types[2].*attempts);
+    line << numtext::RightField(numtext::Str(types[2].*made), 3) << "-" << numtext::CStr(types[2].*attempts);
     rows.row(line);
   };
   shotRow(" Inside", &ShotTypes::insideM, &ShotTypes::insideA);
@@ -261,12 +261,12 @@ std::string WriteBoxScoreText(Program& p) {
 
   // 8. Team figures.
   auto figureRow = [&](const char* label, int visitor, int home) {
-    vb::PrintLine line;
+    numtext::PrintLine line;
     line << label;
     line.tab(16);
-    line << vb::RightField(vb::Str(visitor), 3);
+    line << numtext::RightField(numtext::Str(visitor), 3);
     line.tab(23);
-    line << vb::RightField(vb::Str(home), 3);
+    line << numtext::RightField(numtext::Str(home), 3);
     rows.row(line);
   };
   const BookingState& b = p.booking;
@@ -279,8 +279,8 @@ std::string WriteBoxScoreText(Program& p) {
   figureRow(" Team Turnovers", b.TeamTurnovers[1], b.TeamTurnovers[2]);
   rows.blank();
   rows.blank();
-  rows.row(" Lead Changes:" + vb::Str(static_cast<int>(b.LeadChanges)) +
-           " Ties:" + vb::Str(static_cast<int>(b.TimesTied)));
+  rows.row(" Lead Changes:" + numtext::Str(static_cast<int>(b.LeadChanges)) +
+           " Ties:" + numtext::Str(static_cast<int>(b.TimesTied)));
 
   // 11. Notes.
   std::string& technicals = p.possession.TechnicalNotes;
@@ -311,7 +311,7 @@ std::string WriteBoxScoreText(Program& p) {
         if (!list.empty()) list += ", ";
         list += r.ShortName.trimmed();
       }
-      rows.row(" DNP   " + vb::RightField(side == 1 ? abbrev1 : abbrev2, 3) + ": " + list);
+      rows.row(" DNP   " + numtext::RightField(side == 1 ? abbrev1 : abbrev2, 3) + ": " + list);
     }
   }
 
@@ -331,8 +331,8 @@ std::string WriteBoxScoreText(Program& p) {
     PlayerRecord& r = p.teamSlots.Player(winner, mvp);
     if (g.GameOver && !p.box.GameMvpCounted) {
       p.box.GameMvpCounted = true;
-      r.Stats[kReplaySet].GameMvps = vb::ToByte(r.Stats[kReplaySet].GameMvps + 1);
-      r.Stats[kGameSet].GameMvps = vb::ToByte(r.Stats[kGameSet].GameMvps + 1);
+      r.Stats[kReplaySet].GameMvps = numtext::ToByte(r.Stats[kReplaySet].GameMvps + 1);
+      r.Stats[kGameSet].GameMvps = numtext::ToByte(r.Stats[kGameSet].GameMvps + 1);
     }
     rows.blank();
     rows.row(" Game MVP: " + r.FirstName.trimmed() + " " + r.LastName.trimmed());

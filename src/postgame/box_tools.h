@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "reports/report_file.h"
 
 struct Program;
@@ -48,9 +48,9 @@ void TallyTeamGameTotals(Program& p);
 
 // The statistics rows of the box text, continuing the row in `line`: the column header (from Tab(17)),
 // the row of one player (from column 15) and the totals with the percentages row of a side.
-void WriteBoxColumnHeader(const Program& p, vb::PrintLine& line);
-void WriteBoxPlayerLine(const Program& p, int side, int place, vb::PrintLine& line);
-void WriteBoxTotalsLine(const Program& p, int side, vb::PrintLine& line);
+void WriteBoxColumnHeader(const Program& p, numtext::PrintLine& line);
+void WriteBoxPlayerLine(const Program& p, int side, int place, numtext::PrintLine& line);
+void WriteBoxTotalsLine(const Program& p, int side, numtext::PrintLine& line);
 
 // Lists the game's event log into "VLT.txt": a heading row, then one row per event with a dashed rule
 // where the period changes. Expands the stored result codes it writes.

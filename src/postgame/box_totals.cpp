@@ -12,27 +12,27 @@ namespace {
 // Adds the fourteen counted items of a game line (field-goal attempts through disqualifications) to a
 // club line. The technical fouls are added by the caller.
 void AddCounts(TeamStatLine& to, const StatLine& from) {
-  to.FieldGoalsAttempted = vb::ToInt16(to.FieldGoalsAttempted + from.FieldGoalsAttempted);
-  to.FieldGoalsMade = vb::ToInt16(to.FieldGoalsMade + from.FieldGoalsMade);
-  to.ThreesAttempted = vb::ToInt16(to.ThreesAttempted + from.ThreesAttempted);
-  to.ThreesMade = vb::ToInt16(to.ThreesMade + from.ThreesMade);
-  to.FreeThrowsAttempted = vb::ToInt16(to.FreeThrowsAttempted + from.FreeThrowsAttempted);
-  to.FreeThrowsMade = vb::ToInt16(to.FreeThrowsMade + from.FreeThrowsMade);
-  to.Rebounds = vb::ToInt16(to.Rebounds + from.Rebounds);
-  to.OffensiveRebounds = vb::ToInt16(to.OffensiveRebounds + from.OffensiveRebounds);
-  to.Assists = vb::ToInt16(to.Assists + from.Assists);
-  to.Steals = vb::ToInt16(to.Steals + from.Steals);
-  to.BlockedShots = vb::ToInt16(to.BlockedShots + from.BlockedShots);
-  to.Turnovers = vb::ToInt16(to.Turnovers + from.Turnovers);
-  to.PersonalFouls = vb::ToInt16(to.PersonalFouls + from.PersonalFouls);
-  to.Disqualifications = vb::ToInt16(to.Disqualifications + from.Disqualifications);
+  to.FieldGoalsAttempted = numtext::ToInt16(to.FieldGoalsAttempted + from.FieldGoalsAttempted);
+  to.FieldGoalsMade = numtext::ToInt16(to.FieldGoalsMade + from.FieldGoalsMade);
+  to.ThreesAttempted = numtext::ToInt16(to.ThreesAttempted + from.ThreesAttempted);
+  to.ThreesMade = numtext::ToInt16(to.ThreesMade + from.ThreesMade);
+  to.FreeThrowsAttempted = numtext::ToInt16(to.FreeThrowsAttempted + from.FreeThrowsAttempted);
+  to.FreeThrowsMade = numtext::ToInt16(to.FreeThrowsMade + from.FreeThrowsMade);
+  to.Rebounds = numtext::ToInt16(to.Rebounds + from.Rebounds);
+  to.OffensiveRebounds = numtext::ToInt16(to.OffensiveRebounds + from.OffensiveRebounds);
+  to.Assists = numtext::ToInt16(to.Assists + from.Assists);
+  to.Steals = numtext::ToInt16(to.Steals + from.Steals);
+  to.BlockedShots = numtext::ToInt16(to.BlockedShots + from.BlockedShots);
+  to.Turnovers = numtext::ToInt16(to.Turnovers + from.Turnovers);
+  to.PersonalFouls = numtext::ToInt16(to.PersonalFouls + from.PersonalFouls);
+  to.Disqualifications = numtext::ToInt16(to.Disqualifications + from.Disqualifications);
 }
 
 // A season line's technical fouls: held at most at 240 before the game's are added.
 void AddTechnicals(TeamStatLine& to, const StatLine& from, bool capFirst) {
   int held = to.Technicals;
   if (capFirst && held > 240) held = 240;
-  to.Technicals = vb::ToByte(held + from.Technicals);
+  to.Technicals = numtext::ToByte(held + from.Technicals);
 }
 
 }  // namespace
@@ -68,23 +68,23 @@ void TallyTeamGameTotals(Program& p) {
       tenths += p.game.PlayingTime[Ix(side)][Ix(player)];
       if (foulOut != 0 && line.PersonalFouls == foulOut) ++sums[13];
     }
-    t.FieldGoalsAttempted = vb::ToInt16(sums[0]);
-    t.FieldGoalsMade = vb::ToInt16(sums[1]);
-    t.ThreesAttempted = vb::ToInt16(sums[2]);
-    t.ThreesMade = vb::ToInt16(sums[3]);
-    t.FreeThrowsAttempted = vb::ToInt16(sums[4]);
-    t.FreeThrowsMade = vb::ToInt16(sums[5]);
-    t.Rebounds = vb::ToInt16(sums[6]);
-    t.OffensiveRebounds = vb::ToInt16(sums[7]);
-    t.Assists = vb::ToInt16(sums[8]);
-    t.Steals = vb::ToInt16(sums[9]);
-    t.BlockedShots = vb::ToInt16(sums[10]);
-    t.Turnovers = vb::ToInt16(sums[11]);
-    t.PersonalFouls = vb::ToInt16(sums[12]);
-    t.Disqualifications = vb::ToInt16(sums[13]);
-    t.Technicals = vb::ToByte(technicals);
+    t.FieldGoalsAttempted = numtext::ToInt16(sums[0]);
+    t.FieldGoalsMade = numtext::ToInt16(sums[1]);
+    t.ThreesAttempted = numtext::ToInt16(sums[2]);
+    t.ThreesMade = numtext::ToInt16(sums[3]);
+    t.FreeThrowsAttempted = numtext::ToInt16(sums[4]);
+    t.FreeThrowsMade = numtext::ToInt16(sums[5]);
+    t.Rebounds = numtext::ToInt16(sums[6]);
+    t.OffensiveRebounds = numtext::ToInt16(sums[7]);
+    t.Assists = numtext::ToInt16(sums[8]);
+    t.Steals = numtext::ToInt16(sums[9]);
+    t.BlockedShots = numtext::ToInt16(sums[10]);
+    t.Turnovers = numtext::ToInt16(sums[11]);
+    t.PersonalFouls = numtext::ToInt16(sums[12]);
+    t.Disqualifications = numtext::ToInt16(sums[13]);
+    t.Technicals = numtext::ToByte(technicals);
     // The side's minutes are its players' minutes together: 240 for a game of 48 minutes.
-    t.Minutes = vb::ToInt16(vb::Int(static_cast<double>(tenths) / 600 + 0.5));
+    t.Minutes = numtext::ToInt16(numtext::Int(static_cast<double>(tenths) / 600 + 0.5));
   }
   // An exhibition counts in no club's season: its totals would otherwise be saved with the clubs after
   // the next league game.

@@ -6,7 +6,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 
@@ -14,14 +14,14 @@ namespace ZQGAMEDONEMODULE {
 
 namespace {
 
-std::string TwoDigits(int n) { return vb::Format(n, "00"); }
+std::string TwoDigits(int n) { return numtext::Format(n, "00"); }
 
 }  // namespace
 
 std::string CleanFilmTeamName(const std::string& name) {
   static constexpr std::string_view kDropped = "/\\*-@#!&%$";
   std::string out;
-  for (char c : vb::Trim(name)) {
+  for (char c : numtext::Trim(name)) {
     if (kDropped.find(c) == std::string_view::npos) out.push_back(c);
   }
   return out;
@@ -34,8 +34,8 @@ std::string BuildFilmFileName(const Program& p) {
   auto name = [&](int side) {
     return CleanFilmTeamName(p.league.Teams.at(p.teamSlots.SlotTeam[side]).City.str());
   };
-  return TwoDigits(month) + TwoDigits(day) + " " + vb::Left(monthName, 3) + vb::Str(day) + " " + name(1) +
-         vb::Str(p.game.Score[1]) + " " + name(2) + vb::Str(p.game.Score[2]) + ".flm";
+  return TwoDigits(month) + TwoDigits(day) + " " + numtext::Left(monthName, 3) + numtext::Str(day) + " " + name(1) +
+         numtext::Str(p.game.Score[1]) + " " + name(2) + numtext::Str(p.game.Score[2]) + ".flm";
 }
 
 bool FilmToBeSaved(const Program& p) {

@@ -1,6 +1,6 @@
 #include "postgame/highlights.h"
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 
 namespace ZQGAMEDONEMODULE {
@@ -11,7 +11,7 @@ namespace {
 double Ratio(int made, int attempted) { return made / (attempted + 0.01); }
 
 std::string ShootingFact(int made, int attempted, const char* kind) {
-  return vb::Str(made) + "/" + vb::CStr(attempted) + kind;
+  return numtext::Str(made) + "/" + numtext::CStr(attempted) + kind;
 }
 
 }  // namespace
@@ -21,12 +21,12 @@ std::string StatLineFact(const StatLine& game) {
   if (points < 30 && game.Rebounds < 15 && game.Assists < 10 && game.BlockedShots < 5 && game.Steals < 5)
     return "";
   std::string text;
-  if (points >= 10) text += vb::Str(points) + " Pts,";
-  if (game.Rebounds >= 5 && text.size() < 30) text += vb::Str(game.Rebounds) + " Reb,";
-  if (game.Assists >= 5 && text.size() < 30) text += vb::Str(game.Assists) + " Ast,";
-  if (game.BlockedShots >= 5 && text.size() < 15) text += vb::Str(game.BlockedShots) + " Bk,";
-  if (game.Steals >= 5 && text.size() < 15) text += vb::Str(game.Steals) + " St,";
-  text = vb::Trim(text);
+  if (points >= 10) text += numtext::Str(points) + " Pts,";
+  if (game.Rebounds >= 5 && text.size() < 30) text += numtext::Str(game.Rebounds) + " Reb,";
+  if (game.Assists >= 5 && text.size() < 30) text += numtext::Str(game.Assists) + " Ast,";
+  if (game.BlockedShots >= 5 && text.size() < 15) text += numtext::Str(game.BlockedShots) + " Bk,";
+  if (game.Steals >= 5 && text.size() < 15) text += numtext::Str(game.Steals) + " St,";
+  text = numtext::Trim(text);
   if (!text.empty() && text.back() == ',') text.pop_back();
   if (!text.empty() && text.front() == ',') text.erase(0, 1);
   return " " + text;
@@ -37,7 +37,7 @@ std::vector<std::string> PlayerFacts(const StatLine& game, bool injured, bool ej
   if (injured) facts.push_back(" Injured");
   if (ejected) facts.push_back(" Ejected");
   if (std::string line = StatLineFact(game); !line.empty()) facts.push_back(line);
-  if (game.Turnovers >= 10) facts.push_back(vb::Str(game.Turnovers) + " Turnovers");
+  if (game.Turnovers >= 10) facts.push_back(numtext::Str(game.Turnovers) + " Turnovers");
   const int fgm = game.FieldGoalsMade, fga = game.FieldGoalsAttempted;
   if (Ratio(fgm, fga) >= 0.9 && fgm >= 10) facts.push_back(ShootingFact(fgm, fga, " FG"));
   const int tpm = game.ThreesMade, tpa = game.ThreesAttempted;
@@ -53,10 +53,10 @@ std::vector<HighlightLine> RunHighlightPass(Program& p) {
   PostgameState& pg = p.postgame;
   const int month = p.game.CurrentMonthOrder;
   const std::string monthName = month >= 1 && month <= 12 ? p.phrases.MonthNames[month] : "";
-  pg.HighlightDate = vb::Left(monthName, 3) + vb::Right("   " + vb::Str(p.game.CurrentDay), 3) + " ";
+  pg.HighlightDate = numtext::Left(monthName, 3) + numtext::Right("   " + numtext::Str(p.game.CurrentDay), 3) + " ";
   for (int side = 1; side <= 2; ++side) {
     const int team = p.teamSlots.SlotTeam[side];
-    const std::string abbrev = vb::Right("   " + p.league.Teams.at(team).Abbreviation.trimmed(), 3);
+    const std::string abbrev = numtext::Right("   " + p.league.Teams.at(team).Abbreviation.trimmed(), 3);
     for (int place = 1; place <= 30; ++place) {
       PlayerRecord& player = p.teamSlots.Player(side, place);
       if (player.SuspensionGames >= 1) --player.SuspensionGames;

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -37,7 +37,7 @@ int LeaderValueOf(const PlayerRecord& player, int c, int games, int teamGames) {
     if (games < 0.7 * t) return -99;
     const int totals[] = {s.Points(), s.Rebounds, s.Assists, s.Steals, s.BlockedShots};
     const int divisor = games == 0 ? 1 : games;
-    return vb::ToInt16(100.0 * totals[c - 1] / divisor);
+    return numtext::ToInt16(100.0 * totals[c - 1] / divisor);
   }
   const bool college = player.PlayerType.str() == "C";
   int made = 0, attempts = 0;
@@ -56,7 +56,7 @@ int LeaderValueOf(const PlayerRecord& player, int c, int games, int teamGames) {
     qualifies = attempts >= teamGames && (college ? made >= 0.5 * t : made >= teamGames);
   }
   if (!qualifies || attempts == 0) return 0;
-  return vb::ToInt16(1000.0 * made / attempts);
+  return numtext::ToInt16(1000.0 * made / attempts);
 }
 
 }  // namespace

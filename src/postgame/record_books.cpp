@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 
@@ -185,7 +185,7 @@ const std::unordered_map<std::string, Category>& KnownCategories() {
 std::array<Category, 301> ParseCategories(const Program& p) {
   const std::unordered_map<std::string, Category>& known = KnownCategories();
   std::array<Category, 301> categories{};
-  // Each name is put in upper case (ASCII letters, as vb::UCase does) in one buffer, not a new string.
+  // Each name is put in upper case (ASCII letters, as numtext::UCase does) in one buffer, not a new string.
   std::string upper;
   for (std::size_t c = 1; c < categories.size(); ++c) {
     const std::string& name = p.sideFiles.RecordCategories[c];
@@ -278,7 +278,7 @@ int TeamValue(const Program& p, int side, const StatLine& game, const Category& 
     case Category::Overall:
       if (c.index == kMinutesFigure) {
         // The game's length: the players' minutes shared by five.
-        return season ? 0 : vb::CInt(game.Minutes / 5.0);
+        return season ? 0 : numtext::CInt(game.Minutes / 5.0);
       }
       return season ? Figure(team.SeasonTotals[1], c.index) : Figure(game, c.index);
     default:
@@ -288,7 +288,7 @@ int TeamValue(const Program& p, int side, const StatLine& game, const Category& 
 
 std::string GameDateText(const Program& p, bool twoDigitYear) {
   std::string year = std::to_string(p.game.CurrentYear);
-  if (twoDigitYear) year = vb::Right(year, 2);
+  if (twoDigitYear) year = numtext::Right(year, 2);
   return std::to_string(GameCalendarMonth(p)) + "/" + std::to_string(p.game.CurrentDay) + "/" + year;
 }
 
@@ -308,10 +308,10 @@ void SwapEntries(RecordBookRow& row, int a, int b) {
 void EnterRecord(Program& p, int category, int book, const std::string& name, const std::string& team,
                  const std::string& opponent, const std::string& gameDate, int value) {
   RecordBookRow& row = p.sideFiles.RecordBookAt(category, book);
-  const std::int16_t v = vb::ToInt16(value);
+  const std::int16_t v = numtext::ToInt16(value);
   if (book == kSeasonBook) {
     int k = 5;
-    const std::string trimmedTeam = vb::RTrim(team);
+    const std::string trimmedTeam = numtext::RTrim(team);
     for (int j = 1; j <= 5; ++j) {
       if (row.Names[j].rtrimmed() == name && row.Teams[j].rtrimmed() == trimmedTeam) {
         row.Values[j] = v;
@@ -376,7 +376,7 @@ void CheckPlayerRecords(Program& p) {
 void EnterTeamRecord(Program& p, int category, int book, int side, int value) {
   const TeamRecord& team = TeamOfSide(p, side);
   // The identity text: season year, a blank and the name, cut to the 20 characters of the field.
-  const std::string identity = vb::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20);
+  const std::string identity = numtext::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20);
   const std::string abbreviation = book == kSeasonBook ? team.Abbreviation.str() : std::string();
   EnterRecord(p, category, book, identity, abbreviation, TeamOfSide(p, 3 - side).Abbreviation.str(),
               GameDateText(p, true), value);

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -47,7 +47,7 @@ void Raise(std::uint8_t& counter) {
 }
 void RaiseWins(WonLostPair& pair) { Raise(pair.Wins); }
 void RaiseLosses(WonLostPair& pair) { Raise(pair.Losses); }
-std::int16_t Plus(std::int16_t v, int d) { return vb::ToInt16(static_cast<double>(v) + d); }
+std::int16_t Plus(std::int16_t v, int d) { return numtext::ToInt16(static_cast<double>(v) + d); }
 
 // The computer's date as month-day-year, "03-14-2021".
 std::string TodayText() {
@@ -185,11 +185,11 @@ void PlaceChampion(PlayoffRecord& r, int b, int w) {
 }  // namespace
 
 std::string ScheduleRecordText(int wins, int losses) {
-  return vb::Right("    " + vb::Str(wins), 3) + "-" + vb::Left(std::to_string(losses) + "   ", 3);
+  return numtext::Right("    " + numtext::Str(wins), 3) + "-" + numtext::Left(std::to_string(losses) + "   ", 3);
 }
 
 std::string ResultRecordText(int wins, int losses) {
-  return vb::LTrim(vb::Str(wins)) + "-" + vb::LTrim(vb::Str(losses));
+  return numtext::LTrim(numtext::Str(wins)) + "-" + numtext::LTrim(numtext::Str(losses));
 }
 
 std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX"; }
@@ -197,7 +197,7 @@ std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX
 int ScoresRowCount(Program& p) {
   const std::uint64_t length =
       base::FileLength(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName));
-  return static_cast<int>(vb::Int(static_cast<double>(length) / kScheduleRecordLength + 0.5));
+  return static_cast<int>(numtext::Int(static_cast<double>(length) / kScheduleRecordLength + 0.5));
 }
 
 void CaptureRotationAtStart(Program& p) {
@@ -421,7 +421,7 @@ void UpdatePlayoffRecord(Program& p) {
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
   const int winSide = ScoreOf(p, 1) < ScoreOf(p, 2) ? 2 : 1;
   const int w = p.teamSlots.SlotTeam[static_cast<std::size_t>(winSide)];
-  for (int side = 1; side <= 2; ++side) r.LastScores(b, s, side) = vb::ToByte(ScoreOf(p, side));
+  for (int side = 1; side <= 2; ++side) r.LastScores(b, s, side) = numtext::ToByte(ScoreOf(p, side));
 
   const int round = p.game.PlayoffRound;
   const int needed = round >= 0 && round <= 5 ? r.SeriesLength[round] : -1;
@@ -434,8 +434,8 @@ void UpdatePlayoffRecord(Program& p) {
     if (r.HomeWins(b, s) == needed) champion = r.HomeTeams(b, s);
   }
   const int game = r.HomeWins(b, s) + r.AwayWins(b, s);
-  const std::string text = vb::Trim(TeamOfSide(p, 1).Abbreviation.str()) + vb::Str(ScoreOf(p, 1)) + " " +
-                           vb::Trim(TeamOfSide(p, 2).Abbreviation.str()) + vb::Str(ScoreOf(p, 2));
+  const std::string text = numtext::Trim(TeamOfSide(p, 1).Abbreviation.str()) + numtext::Str(ScoreOf(p, 1)) + " " +
+                           numtext::Trim(TeamOfSide(p, 2).Abbreviation.str()) + numtext::Str(ScoreOf(p, 2));
   // A series has seven games at most: later games keep their score and wins but no result line.
   if (game > 0 && game <= 7) {
     r.GameResults(b, s, game) = text;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 
 namespace ZQGAMEDONEMODULE {
@@ -166,7 +166,7 @@ void BookPlayer(Program& p, int side, int place, bool fouledOut, int minutes) {
 
 }  // namespace
 
-int GameMinutes(int tenths) { return static_cast<int>(vb::Int(tenths / 600.0 + 0.5)); }
+int GameMinutes(int tenths) { return static_cast<int>(numtext::Int(tenths / 600.0 + 0.5)); }
 
 void ResetPlayoffSeriesLines(Program& p) {
   if (!ValidPlayoffSeries(p)) return;

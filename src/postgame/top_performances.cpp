@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -68,7 +68,7 @@ float RankValue(const Top40Record& r, int c, int rank) {
 }  // namespace
 
 std::string Top40GameText(const Program& p, int side) {
-  const std::string month = vb::Right(" " + std::to_string(GameCalendarMonth(p)), 2);
+  const std::string month = numtext::Right(" " + std::to_string(GameCalendarMonth(p)), 2);
   return TeamOfSide(p, side).Abbreviation.str() + " vs " + TeamOfSide(p, 3 - side).Abbreviation.str() + " " +
          month + "/" + std::to_string(p.game.CurrentDay);
 }

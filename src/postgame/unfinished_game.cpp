@@ -41,14 +41,14 @@ std::string Abbreviation(const Program& p, int side) {
 
 std::string ClockTag(const Program& p) {
   const GameState& g = p.game;
-  const int m = static_cast<int>(vb::Int(g.GameClock / 600.0));
-  const std::string minutes = m < 1 ? "" : vb::CStr(m);
-  int s = static_cast<int>(vb::Int((g.GameClock - 600.0 * m) / 10));
+  const int m = static_cast<int>(numtext::Int(g.GameClock / 600.0));
+  const std::string minutes = m < 1 ? "" : numtext::CStr(m);
+  int s = static_cast<int>(numtext::Int((g.GameClock - 600.0 * m) / 10));
   const int t = g.GameClock - 600 * m - 10 * s;
   if (s == 0 && t > 0 && p.league.LeagueRules.DisplayTenths == 0) s = 1;
-  const std::string seconds = s == 0 ? "00" : s <= 9 ? "0" + vb::CStr(s) : vb::CStr(s);
+  const std::string seconds = s == 0 ? "00" : s <= 9 ? "0" + numtext::CStr(s) : numtext::CStr(s);
   const std::string period = p.league.LeagueRules.PeriodsPerGame == 2 ? "H" : "Q";
-  return " " + period + vb::CStr(static_cast<int>(g.Period)) + " " + minutes + seconds;
+  return " " + period + numtext::CStr(static_cast<int>(g.Period)) + " " + minutes + seconds;
 }
 
 std::string SaveBaseName(const Program& p, const std::string& tag) {
@@ -58,13 +58,13 @@ std::string SaveBaseName(const Program& p, const std::string& tag) {
     date = "Ex ";
   } else {
     const int order = std::clamp<int>(g.CurrentMonthOrder, 0, 12);
-    date = postgame::ComputerDateText() + " " + vb::Left(p.phrases.MonthNames[Ix(order)], 3) + "-" +
-           vb::CStr(static_cast<int>(g.CurrentDay));
+    date = postgame::ComputerDateText() + " " + numtext::Left(p.phrases.MonthNames[Ix(order)], 3) + "-" +
+           numtext::CStr(static_cast<int>(g.CurrentDay));
   }
   std::string teams = Abbreviation(p, 1) + " at " + Abbreviation(p, 2);
-  if (!tag.empty() && vb::Trim(tag) != "Previous Play") {
-    teams = Abbreviation(p, 1) + vb::Str(static_cast<int>(g.Score[1])) + " " + Abbreviation(p, 2) +
-            vb::Str(static_cast<int>(g.Score[2]));
+  if (!tag.empty() && numtext::Trim(tag) != "Previous Play") {
+    teams = Abbreviation(p, 1) + numtext::Str(static_cast<int>(g.Score[1])) + " " + Abbreviation(p, 2) +
+            numtext::Str(static_cast<int>(g.Score[2]));
   }
   return date + " " + teams + SafePart(tag);
 }
@@ -83,10 +83,10 @@ void SaveUnfinishedGame(Program& p) {
     postgame::ReportRows rows;
     const std::vector<EventLogEntry>& log = p.gameLog.EventLog;
     const int count = std::clamp(p.gameLog.EventLogCount, 0, static_cast<int>(log.size()) - 1);
-    rows.row(vb::CStr(count));
+    rows.row(numtext::CStr(count));
     for (int i = 1; i <= count; ++i) {
       const EventLogEntry& e = log[Ix(i)];
-      rows.row(vb::CStr(static_cast<int>(e.Quarter)) + "," + Quoted(e.ClockText.str()) + "," +
+      rows.row(numtext::CStr(static_cast<int>(e.Quarter)) + "," + Quoted(e.ClockText.str()) + "," +
                Quoted(e.ScoreText.str()) + "," + Quoted(e.TeamAbbrev.str()) + "," +
                Quoted(e.PlayerName.str()) + "," + Quoted(e.EventWord.str()) + "," +
                Quoted(e.ResultCode.str()) + "," + Quoted(e.Detail.str()));
@@ -101,8 +101,8 @@ void SaveUnfinishedGame(Program& p) {
       for (int player = 1; player <= 30; ++player) {
         for (int pos = 1; pos <= 5; ++pos) {
           rows.row(
-              vb::CStr(static_cast<std::int64_t>(p.flow.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)])) +
-              "," + vb::CStr(static_cast<int>(p.booking.PointsByCourtSlot[Ix(pos)][Ix(side)][Ix(player)])));
+              numtext::CStr(static_cast<std::int64_t>(p.flow.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)])) +
+              "," + numtext::CStr(static_cast<int>(p.booking.PointsByCourtSlot[Ix(pos)][Ix(side)][Ix(player)])));
         }
       }
     }

@@ -10,7 +10,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/record_book_file.h"
 #include "storage/records/rules_record.h"
@@ -136,7 +136,7 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     return false;
   }
   FixedText<30>& name = p.league.LeagueRules.LeagueName;
-  name.set(vb::LTrim(name.str()));
+  name.set(numtext::LTrim(name.str()));
   p.shell.NewsRefresh = true;
   p.shell.DashboardPaintBlocked = 0;
   p.gameFlags.GameInProgress = false;
@@ -170,7 +170,7 @@ SeasonFolderList ListSeasonFolders(const Program& p) {
 }
 
 bool SwitchToSeason(Program& p, const std::string& name) {
-  const std::string picked = vb::Trim(name);
+  const std::string picked = numtext::Trim(name);
   if (!base::IsBareFileName(picked)) {
     ReportNotOpened(p, picked, "the name is not a folder of the seasons folder");
     return false;

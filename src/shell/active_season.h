@@ -21,7 +21,7 @@ struct SeasonFolderList {
 };
 
 // Lists the folders of p.folders.SeasonsFolder (plain files are left out), sorted by name without
-// regard to case as the original platform listed them. A missing or unreadable seasons folder gives
+// regard to case. A missing or unreadable seasons folder gives
 // the names found so far.
 SeasonFolderList ListSeasonFolders(const Program& p);
 

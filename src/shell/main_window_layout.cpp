@@ -4,14 +4,14 @@
 #include <cctype>
 #include <filesystem>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "storage/random_number.h"
 
 namespace fs = std::filesystem;
 
 namespace ZQMAINMENU {
 
-int TwipsToPixels(double twips) { return vb::CLng(twips / kTwipsPerPixel); }
+int TwipsToPixels(double twips) { return numtext::CLng(twips / kTwipsPerPixel); }
 
 PixelBox ToPixels(const Box& box) {
   const int left = TwipsToPixels(box.left);
@@ -94,13 +94,13 @@ SplashLayout LayOutSplash(double screenWidth, double windowWidth, double windowH
   s.loadingLabel = {SettleTwips(W / 2 - labelWidth / 2), SettleTwips(logo.top + logo.height * 1.15),
                     labelWidth, labelHeight};
 
-  const double g = vb::CLng(H * 0.03);
+  const double g = numtext::CLng(H * 0.03);
   const double w = (W - 9 * g) / 8;
   const double h = w * 1.5;
   for (int j = 0; j < kSplashSlots; ++j) {
     const bool top = j < 8;
-    const double x = vb::CLng((w + g) * (top ? j : j - 8) + g);
-    const double y = top ? vb::CLng(g) : vb::CLng(H - h - 2 * g);
+    const double x = numtext::CLng((w + g) * (top ? j : j - 8) + g);
+    const double y = top ? numtext::CLng(g) : numtext::CLng(H - h - 2 * g);
     s.photoSlots[j] = {SettleTwips(x), SettleTwips(y), SettleTwips(w), SettleTwips(h)};
   }
   return s;

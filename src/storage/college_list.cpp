@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/delimited_text.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/college_codes.h"
 #include "storage/list_file.h"
@@ -64,7 +64,7 @@ void LoadCollegeList(Program& p) {
 
 void AssignPlayerCollege(const CollegeState& list, std::span<const CollegeNameAlias> aliases,
                          PlayerRecord& player) {
-  std::string key = vb::UCase(player.FirstName.trimmed() + " " + player.LastName.trimmed());
+  std::string key = numtext::UCase(player.FirstName.trimmed() + " " + player.LastName.trimmed());
   for (const CollegeNameAlias& alias : aliases) {
     if (key == alias.from) key = std::string(alias.to);
   }
@@ -77,12 +77,12 @@ void AssignPlayerCollege(const CollegeState& list, std::span<const CollegeNameAl
   const int entries = UsableEntries(list);
   for (int j = 1; j <= entries; ++j) {
     auto e = static_cast<std::size_t>(j);
-    if (vb::UCase(list.CollegeListPlayers[e]) != key) continue;
-    debut = vb::Val(vb::Left(typeA ? list.CollegeListDebutsA[e] : list.CollegeListDebuts[e], 4));
+    if (numtext::UCase(list.CollegeListPlayers[e]) != key) continue;
+    debut = numtext::Val(numtext::Left(typeA ? list.CollegeListDebutsA[e] : list.CollegeListDebuts[e], 4));
     // He must have been at least 16 in his debut season; otherwise a later entry of the name may fit.
     if (debut >= 1940 && debut <= 2100 && debut <= base && debut + age - 16 >= base) {
       college = list.CollegeListCodes[e];
-      player.DebutYear = vb::ToInt16(debut);
+      player.DebutYear = numtext::ToInt16(debut);
       break;
     }
   }
@@ -95,7 +95,7 @@ void AssignPlayerCollege(const CollegeState& list, std::span<const CollegeNameAl
   // A young player without a fitting entry is taken to be in his first season.
   if (debut == 0.0 && base > 1940 && base < 2050 && age >= 17 && age <= 24)
     player.DebutYear = player.BaseYear;
-  if (vb::CharCount(vb::Trim(college)) >= 3) player.College.set(college);
+  if (numtext::CharCount(numtext::Trim(college)) >= 3) player.College.set(college);
 }
 
 void AssignPlayerCollege(Program& p, int slot, int place) {

@@ -7,7 +7,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/builtin_phrases.h"
@@ -45,7 +45,7 @@ std::string ReplaceEnding(const std::string& text, std::size_t cut, std::string_
 // A phrase file name is a bare name in the program folder whose last three characters are "ZQP" in
 // any case.
 bool IsValidPhraseFileName(const std::string& name) {
-  return base::IsBareFileName(name) && vb::UCase(vb::Right(name, 3)) == "ZQP";
+  return base::IsBareFileName(name) && numtext::UCase(numtext::Right(name, 3)) == "ZQP";
 }
 
 void WriteAllRecords(base::RecordFile& file, const std::vector<PhraseRecord>& records) {
@@ -72,9 +72,9 @@ void RepairOldWordings(PhraseState& ph) {
 
   // A file whose variant 2 of slot 201 does not end in "to" holds an older layout of slots 201..250:
   // they all take the built-in phrase.
-  if (!EndsWith(vb::Trim(table[201][2]), "to")) {
+  if (!EndsWith(numtext::Trim(table[201][2]), "to")) {
     for (int s = 201; s <= 250; ++s) {
-      for (int v = 2; v <= kVariants; ++v) table[s][v] = vb::Trim(table[s][1]);
+      for (int v = 2; v <= kVariants; ++v) table[s][v] = numtext::Trim(table[s][1]);
     }
   }
   for (int v = 1; v <= kVariants; ++v) {
@@ -82,7 +82,7 @@ void RepairOldWordings(PhraseState& ph) {
   }
   table[208][4] = "rebound straight to";
   for (int v = 1; v <= kVariants; ++v) {
-    if (vb::Trim(table[221][v]) == "four point play opportunity!") table[221][v] = table[221][1];
+    if (numtext::Trim(table[221][v]) == "four point play opportunity!") table[221][v] = table[221][1];
   }
   for (int v = 1; v <= kVariants; ++v) {
     std::string& e = table[93][v];
@@ -135,10 +135,10 @@ void RepairOldWordings(PhraseState& ph) {
     }
   }
   for (int v = 10; v <= kVariants; ++v) {
-    if (vb::Trim(table[40][v]) == "a blur to the rim") table[40][v] = "drives to the hoop";
+    if (numtext::Trim(table[40][v]) == "a blur to the rim") table[40][v] = "drives to the hoop";
   }
   for (int v = 1; v <= kVariants; ++v) {
-    if (StartsWith(vb::Trim(table[106][v]), "he")) table[106][v] = "fakes";
+    if (StartsWith(numtext::Trim(table[106][v]), "he")) table[106][v] = "fakes";
   }
   if (StartsWith(table[74][2], "all alone")) {
     for (int v = 1; v <= 10; ++v) table[74][v] = "open jump shot";
@@ -147,7 +147,7 @@ void RepairOldWordings(PhraseState& ph) {
   }
   for (int s = 183; s <= 200; ++s) {
     for (int v = 1; v <= kVariants; ++v) {
-      std::size_t length = vb::CharCount(vb::Trim(table[s][v]));
+      std::size_t length = numtext::CharCount(numtext::Trim(table[s][v]));
       if (length < 5) table[s][v] = ph.DefaultPhrases[s];
       if (s == 190 && length < 11) table[s][v] = ph.DefaultPhrases[s];
     }
@@ -164,8 +164,8 @@ void RepairOldWordings(PhraseState& ph) {
   for (int v = 1; v <= kVariants; ++v) {
     std::string& e = table[221][v];
     if (EndsWith(e, "!")) continue;
-    if (vb::CharCount(e) >= sizeof(PhraseRecord::Phrase)) {
-      e = vb::Left(e, sizeof(PhraseRecord::Phrase) - 1);
+    if (numtext::CharCount(e) >= sizeof(PhraseRecord::Phrase)) {
+      e = numtext::Left(e, sizeof(PhraseRecord::Phrase) - 1);
     }
     e += "!";
   }

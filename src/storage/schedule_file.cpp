@@ -7,7 +7,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/schedule_record.h"
@@ -58,7 +58,7 @@ void ReadSchedule(Program& p) {
     base::RecordFile file(path, kScheduleRecordLength);
     length = file.length();
   }
-  if (vb::UCase(name) == "SKED.SKD" && length < 50) {
+  if (numtext::UCase(name) == "SKED.SKD" && length < 50) {
     const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
     if (base::FileLength(copy) > 50) CopyWholeFile(copy, path);
   }
@@ -106,7 +106,7 @@ int SaveSchedule(Program& p) {
   for (int g = 1; g <= count; ++g) {
     ScheduleGameRecord& game = L.Schedule[g];
     if (!Qualifies(p, game)) continue;
-    game.SeasonYear = vb::ToInt16(L.SeasonYear);
+    game.SeasonYear = numtext::ToInt16(L.SeasonYear);
     if (game.Status.bytes[0] == 'D') continue;
     bytes.resize(static_cast<std::size_t>(written) * kScheduleRecordLength, '\0');
     bytes.append(reinterpret_cast<const char*>(&game), sizeof game);

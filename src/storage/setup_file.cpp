@@ -11,7 +11,7 @@
 #include "base/cp1252.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/damaged_file.h"
 #include "storage/fiction_name_lists.h"
@@ -105,7 +105,7 @@ bool WriteSettings(Program& p, bool tellUser) {
 
 // The text kept as the last league folder: the folder as it is, unless the 200 Windows-1252 characters
 // of the field cannot hold it (a long path, or characters Windows-1252 lacks); a folder inside the data
-// root is then kept in the original platform's form "\veltro-data\basketball\...", which the load
+// root is then kept in the stored form "\veltro-data\basketball\...", which the load
 // places under the data root again.
 std::string StoredLeagueFolder(const Program& p, const std::string& folder) {
   const std::string raw = base::Utf8ToCp1252(folder);
@@ -357,7 +357,8 @@ void ApplyDefaults(Program& p) {
   if (s.WatchComputerGames > 1) s.WatchComputerGames = 0;
   if (s.PbpStyle > 1) s.PbpStyle = 0;
 
-  // The league folder: the stored last league folder, converted when the original platform wrote it;
+  // The league folder: the stored last league folder, converted when it is in the stored form
+  // (backslashes, a drive letter);
   // the Seasons folder when it is blank, never the program folder.
   const std::string stored = s.LastLeagueFolder.rtrimmed();
   std::string folder = stored.empty() ? "" : base::ConvertStoredPath(stored, p.folders.DataRoot);
@@ -419,7 +420,7 @@ void PutRun(Column column, int first, int last, int from) {
 void LeaderLayouts(SetupRecord& s) {
   for (int layout = 7; layout <= 50; ++layout) {
     FixedText<20>& name = s.LeaderLayoutNames[layout];
-    if (vb::CharCount(name.trimmed()) < 3) name.set("Custom");
+    if (numtext::CharCount(name.trimmed()) < 3) name.set("Custom");
     for (int c = 2; c <= 45; ++c) {
       auto code = s.LeaderLayoutColumns(layout, c);
       if (code < 0 || code > 300) code = 0;

@@ -17,7 +17,7 @@ void LoadSetup(Program& p);
 
 // Copies p.folders.LeagueFolder into QXsetup.LastLeagueFolder and writes QXsetup as record 1 of the
 // settings file (the rest of the 30000-byte slot keeps what it held). A league folder inside the data root
-// that the 200 Windows-1252 characters of the field cannot hold is kept in the original platform's form
+// that the 200 Windows-1252 characters of the field cannot hold is kept in the stored form
 // ("\veltro-data\basketball\Seasons\..."), which the load places under the data root again. A failure is
 // reported to the user.
 void SaveSetup(Program& p);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/player_record.h"
@@ -81,11 +81,11 @@ TickerTopScorer WriteTickerEntry(Program& p) {
   const GameState& g = p.game;
   TickerRecord entry{};
   // Values that do not fit a field are kept at the field's nearest limit.
-  entry.Number = vb::ToByte(p.sideFiles.TickerCounter);
-  entry.MonthOrder = vb::ToByte(g.CurrentMonthOrder);
-  entry.Day = vb::ToByte(g.CurrentDay);
-  entry.Period = vb::ToByte(g.Period);
-  entry.Clock = vb::ToInt16(g.GameClock);
+  entry.Number = numtext::ToByte(p.sideFiles.TickerCounter);
+  entry.MonthOrder = numtext::ToByte(g.CurrentMonthOrder);
+  entry.Day = numtext::ToByte(g.CurrentDay);
+  entry.Period = numtext::ToByte(g.Period);
+  entry.Clock = numtext::ToInt16(g.GameClock);
   entry.Final = g.GameOver ? 1 : 0;
   for (int s = 1; s <= 2; ++s) {
     entry.Teams[s] = p.teamSlots.SlotTeam[static_cast<std::size_t>(s)];
@@ -100,7 +100,7 @@ TickerTopScorer WriteTickerEntry(Program& p) {
   pending.push_back(entry);
   if (p.game.FastMode != 1) WritePendingTickerEntries(p);
 
-  p.sideFiles.TickerCounter = vb::ToInt16(p.sideFiles.TickerCounter + 1.0);
+  p.sideFiles.TickerCounter = numtext::ToInt16(p.sideFiles.TickerCounter + 1.0);
   return scorer;
 }
 

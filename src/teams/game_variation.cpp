@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
@@ -70,10 +70,10 @@ void SetCollegeDurability(Program& p, LoadedSlot at) {
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = p.teamSlots.Player(at.slot, place);
     if (r.PlayerType.str() != "C" || r.TeamNumber != at.team) continue;
-    double durability = vb::Int(r.Stats[kRealSet].Games / 28.0 * 10 + 0.5);
+    double durability = numtext::Int(r.Stats[kRealSet].Games / 28.0 * 10 + 0.5);
     if (durability > 10) durability = 10;
     // A damaged negative count of games gives 0.
-    r.DurabilityRating = vb::ToByte(durability);
+    r.DurabilityRating = numtext::ToByte(durability);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/college_list.h"
 #include "teams/historical_facts.h"
@@ -53,7 +53,7 @@ void SetHistoricalFactsAndColleges(Program& p, LoadedSlot at) {
       r.FavoriteShot.clear();
       ZqHistoricalFavoriteShots::SetHistoricalFavoriteShot(p, slot, place);
     }
-    if (r.PlayerType.str() != "C" && r.TeamNumber == at.team && vb::CharCount(r.LastName.trimmed()) > 1) {
+    if (r.PlayerType.str() != "C" && r.TeamNumber == at.team && numtext::CharCount(r.LastName.trimmed()) > 1) {
       const int band = CollegeBand(r.BaseYear);
       if (r.VersionMarker17 != band || !ValidDebut(r)) {
         r.VersionMarker17 = static_cast<std::uint8_t>(band);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/era_lookup.h"
 #include "storage/records/player_record.h"
@@ -26,15 +26,15 @@ constexpr std::uint8_t PlayerRecord::*kScaledRatings[] = {
     &PlayerRecord::PassingRating,    &PlayerRecord::ThreeRating,
 };
 
-std::int16_t ThirdOfRebounds(int rebounds) { return vb::ToInt16(rebounds * 0.333); }
+std::int16_t ThirdOfRebounds(int rebounds) { return numtext::ToInt16(rebounds * 0.333); }
 
 // A missing real total of a pro team estimated from the era season: per game times games per team.
 void FillRealTeamLine(RealTeamLine& line, const ZQLOAD::EraFigures& era) {
   const double games = era.GamesPerTeam;
   if (line.OffensiveRebounds == 0) line.OffensiveRebounds = ThirdOfRebounds(line.Rebounds);
-  if (line.Turnovers == 0) line.Turnovers = vb::ToInt16(era.TO * games);
-  if (line.BlockedShots == 0) line.BlockedShots = vb::ToInt16(era.Blk * games);
-  if (line.Steals == 0) line.Steals = vb::ToInt16(era.Stl * games);
+  if (line.Turnovers == 0) line.Turnovers = numtext::ToInt16(era.TO * games);
+  if (line.BlockedShots == 0) line.BlockedShots = numtext::ToInt16(era.Blk * games);
+  if (line.Steals == 0) line.Steals = numtext::ToInt16(era.Stl * games);
 }
 
 // The trimmed abbreviation of team number `team`; blank for a number outside the team table.
@@ -59,7 +59,7 @@ void CorrectRatingScale(Program& p, LoadedSlot at) {
     PlayerRecord& r = p.teamSlots.Player(at.slot, place);
     if (r.DefReboundRating <= 25 && r.InsideRating <= 10 && r.OutsideRating <= 10) continue;
     for (const auto rating : kScaledRatings) {
-      r.*rating = static_cast<std::uint8_t>(vb::Int(r.*rating / 10.0 + 0.5));
+      r.*rating = static_cast<std::uint8_t>(numtext::Int(r.*rating / 10.0 + 0.5));
     }
   }
 }

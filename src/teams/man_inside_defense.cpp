@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"
 #include "teams/team_loader.h"
@@ -36,7 +36,7 @@ DefenseValues AtPosition(int position, double a, double b) {
     default: {
       // Forwards and centres: the man value grows with the gap between the two ratings.
       const bool forward = position == 4;
-      double t = vb::CInt((a - b) / 2 + (forward ? 2.0 : 1.5));
+      double t = numtext::CInt((a - b) / 2 + (forward ? 2.0 : 1.5));
       if (t < 0) t = 0;
       v.man = std::pow(t, 1.2) + 0.01 + a / 8;
       const double x = a + (b - a) * (forward ? 0.55 : 0.45);
@@ -85,8 +85,8 @@ void DeriveManInsideDefense(PlayerRecord& player) {
 
   if (weight > 0) {
     // Rounded half up. Base ratings outside 0..10 (a damaged record) are held to the byte's range.
-    player.ManDefense = vb::ToByte(std::floor(sumMan / weight + 0.5));
-    player.InsideDefense = vb::ToByte(std::floor(sumIn / weight + 0.5));
+    player.ManDefense = numtext::ToByte(std::floor(sumMan / weight + 0.5));
+    player.InsideDefense = numtext::ToByte(std::floor(sumIn / weight + 0.5));
   } else {
     player.ManDefense = 0;
     player.InsideDefense = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 
@@ -18,7 +18,7 @@ constexpr double kMostAssistedShare = 0.75;
 std::uint8_t DunkRatingFromHeight(int feet, int inches) {
   const int h = feet * 12 + inches;
   double q = std::clamp(350.0 * (h - 75), 0.0, 100.0);
-  q = vb::Int(q * 0.7 / 10 + 0.5);
+  q = numtext::Int(q * 0.7 / 10 + 0.5);
   struct Cap {
     int height;
     double most;
@@ -54,14 +54,14 @@ void SetTeamShares(PlayerRecord& r, TeamRecord& team) {
       own.FieldGoalsMade = static_cast<std::int16_t>(std::min((4 * assists + 2) / 3, 32767));
     }
     r.TeamAssistShare =
-        static_cast<std::uint8_t>(vb::Int(static_cast<double>(assists) / own.FieldGoalsMade * 100 + 0.5));
+        static_cast<std::uint8_t>(numtext::Int(static_cast<double>(assists) / own.FieldGoalsMade * 100 + 0.5));
   }
 
   if (own.BlockedShots > 1000) own.BlockedShots = 0;
   const int missed = opponents.FieldGoalsAttempted - opponents.FieldGoalsMade;
   if (missed > 0 && own.BlockedShots >= 0) {
     // More blocks than 2.55 times the misses do not fit the byte: the share is held at 255.
-    const double share = vb::Int(static_cast<double>(own.BlockedShots) / missed * 100 + 0.5);
+    const double share = numtext::Int(static_cast<double>(own.BlockedShots) / missed * 100 + 0.5);
     r.TeamBlockShare = static_cast<std::uint8_t>(std::min(share, 255.0));
   }
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/paths.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
@@ -48,7 +48,7 @@ void SetRaw(FixedText<N>& f, const std::string& raw) {
 void LastNameFromShortName(PlayerRecord& r) {
   const std::string last = Raw(r.LastName);
   const std::string shortField = Raw(r.ShortName);
-  const std::string shortTrimmed = vb::Trim(shortField);
+  const std::string shortTrimmed = numtext::Trim(shortField);
   if (last.compare(0, 3, shortField, 0, 3) == 0 || shortTrimmed.size() < 3) return;
   std::string text;
   for (std::size_t k = 0; k < shortTrimmed.size(); ++k) {
@@ -88,14 +88,14 @@ void ReturnDateDrift(Program& p, PlayerRecord& r) {
         r.InjuryReturnDay = static_cast<std::uint8_t>(extra);
       }
     } else {
-      r.InjuryReturnDay = vb::ToByte(r.InjuryReturnDay + extra);
+      r.InjuryReturnDay = numtext::ToByte(r.InjuryReturnDay + extra);
     }
   }
 }
 
 void CollegeName(PlayerRecord& r) {
   const std::string college = r.College.trimmed();
-  const std::string upper = vb::UCase(college);
+  const std::string upper = numtext::UCase(college);
   if (upper == "NULL" || upper == "NONE") {
     r.College.clear();
   } else if (college == "murraystate") {
@@ -181,7 +181,7 @@ void RunFirstPlayerFixups(Program& p, LoadedSlot at, int place,
   PlayerRecord& r = TargetAt(p, at, place).player;
 
   if (storage::UpgradeMarker(r.VersionMarker2, 99)) {
-    const std::string first = vb::UCase(r.FirstName.trimmed());
+    const std::string first = numtext::UCase(r.FirstName.trimmed());
     if (std::find(firstNameCallers.begin(), firstNameCallers.end(), first) != firstNameCallers.end()) {
       r.UseFirstName = 1;
     }

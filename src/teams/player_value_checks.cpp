@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/paths.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/league_limits.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -25,7 +25,7 @@ bool IsAnyOf(const std::string& letter, std::initializer_list<std::string_view> 
 // Picture types by the last three letters of the name.
 bool IsPictureName(const std::string& trimmed) {
   static constexpr std::array<std::string_view, 5> kTypes = {"WMF", "BMP", "JPG", "GIF", "JPE"};
-  const std::string last3 = vb::UCase(vb::Right(trimmed, 3));
+  const std::string last3 = numtext::UCase(numtext::Right(trimmed, 3));
   return std::find(kTypes.begin(), kTypes.end(), last3) != kTypes.end();
 }
 

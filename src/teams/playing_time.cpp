@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "league/default_salary.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -32,7 +32,7 @@ class Target {
  public:
   explicit Target(std::int16_t& entry) : entry_(entry) {}
   Target& operator=(double value) {
-    entry_ = vb::ToInt16(value);
+    entry_ = numtext::ToInt16(value);
     return *this;
   }
   operator double() const { return entry_; }

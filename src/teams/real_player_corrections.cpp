@@ -1,6 +1,6 @@
 #include "teams/real_player_corrections.h"
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -73,8 +73,8 @@ std::int32_t FieldValue(const PlayerRecord& r, CorrectionField field) {
 // Stores a value into a field, kept within the field's range.
 void SetField(PlayerRecord& r, CorrectionField field, std::int32_t value) {
   StatLine& real = r.Stats[kRealSet];
-  const std::int16_t i16 = vb::ToInt16(value);
-  const std::uint8_t u8 = vb::ToByte(value);
+  const std::int16_t i16 = numtext::ToInt16(value);
+  const std::uint8_t u8 = numtext::ToByte(value);
   switch (field) {
     case CorrectionField::RealFieldGoalsAttempted:
       real.FieldGoalsAttempted = i16;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "league/default_salary.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"
@@ -54,7 +54,7 @@ void SetUsagePreferences(Program& p, LoadedSlot at) {
     if (r.VersionMarker18 != kPreferencesSet) {
       r.VersionMarker18 = kPreferencesSet;
       // A damaged line can give more minutes than the byte holds: kept within 0..255.
-      r.UsageMinutes = vb::ToByte(vb::Int(m));
+      r.UsageMinutes = numtext::ToByte(numtext::Int(m));
       SetPreferredPositions(r);
     }
     if (r.UsageMarker != kUsageSet) {

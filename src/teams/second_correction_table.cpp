@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/cp1252.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "storage/records/player_record.h"
 
 namespace ZQLOADTEAM {
@@ -134,7 +134,7 @@ bool KeyMatches(const PlayerRecord& r, const SecondCorrectionRow& row) {
     case SecondCorrectionKey::SplitName:
       return last == row.LastName && first == row.FirstName;
     case SecondCorrectionKey::NameFragments:
-      return vb::Right(first, 3) == row.FirstName && StoredLastNameHead(r) == row.LastName;
+      return numtext::Right(first, 3) == row.FirstName && StoredLastNameHead(r) == row.LastName;
   }
   return false;
 }
@@ -146,9 +146,9 @@ void Assign(PlayerRecord& r, const SecondCorrectionAssignment& a) {
     return;
   }
   const NumberField n = NumberAt(r, a.Field);
-  if (n.byte != nullptr) *n.byte = vb::ToByte(a.Value);
+  if (n.byte != nullptr) *n.byte = numtext::ToByte(a.Value);
   if (n.integer != nullptr) {
-    const std::int16_t stored = vb::ToInt16(a.Value);
+    const std::int16_t stored = numtext::ToInt16(a.Value);
     std::memcpy(n.integer, &stored, sizeof stored);
   }
 }

@@ -7,7 +7,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/computer_game_plan.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -179,7 +179,7 @@ void Settings(GamePlanRecord& g) {
 
 bool IsPictureType(const std::string& trimmedName) {
   static constexpr std::array<std::string_view, 5> kTypes = {"WMF", "BMP", "JPG", "GIF", "JPE"};
-  const std::string last3 = vb::UCase(vb::Right(trimmedName, 3));
+  const std::string last3 = numtext::UCase(numtext::Right(trimmedName, 3));
   return std::find(kTypes.begin(), kTypes.end(), last3) != kTypes.end();
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "narration/pbp_lines.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
@@ -534,7 +534,7 @@ TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
     const int count = pbp::ShownLineCount(p);
     ASSERT_GE(count, 1);
     for (int line = 1; line <= count; ++line) {
-      EXPECT_FALSE(vb::Trim(pbp::Line(p, line)).empty())
+      EXPECT_FALSE(numtext::Trim(pbp::Line(p, line)).empty())
           << "seed " << seed << " " << p.game.OffenseCall << " " << p.game.PlayResult << " line " << line
           << "\n"
           << Lines(p);

@@ -287,7 +287,7 @@ TEST_F(BoxTextTest, AMonthOrderPastAugustIsShownAndKeptAsMay) {
 TEST(BoxRows, CountFieldIsTheStrFormRightAligned) {
   for (int value : {0, 7, -7, 42, 999, 1000, -1000, 32767, -32768, 2147483647, -2147483647 - 1}) {
     for (std::size_t w : {0, 1, 3, 4, 6, 12}) {
-      EXPECT_EQ(postgame::CountField(value, w), vb::RightField(vb::Str(value), w)) << value << " " << w;
+      EXPECT_EQ(postgame::CountField(value, w), numtext::RightField(numtext::Str(value), w)) << value << " " << w;
     }
   }
 }

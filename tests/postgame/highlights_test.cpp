@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "postgame_game.h"
 
 namespace {
@@ -84,8 +84,8 @@ TEST_F(HighlightPassTest, PlayersWhoPlayedGiveLinesAndEveryGamesOutCounterGoesDo
   const auto lines = RunHighlightPass(p);
   EXPECT_EQ(p.postgame.HighlightDate, "Jan  7 ");
   ASSERT_EQ(lines.size(), 2u);
-  const std::string abbrev1 = vb::Right("   " + teamOf(1).Abbreviation.trimmed(), 3);
-  const std::string abbrev2 = vb::Right("   " + teamOf(2).Abbreviation.trimmed(), 3);
+  const std::string abbrev1 = numtext::Right("   " + teamOf(1).Abbreviation.trimmed(), 3);
+  const std::string abbrev2 = numtext::Right("   " + teamOf(2).Abbreviation.trimmed(), 3);
   EXPECT_EQ(lines[0].subject, abbrev1 + " " + player(1, 2).LastName.trimmed());
   EXPECT_EQ(lines[0].fact, " 30 Pts");
   EXPECT_EQ(lines[1].subject, abbrev2 + " " + player(2, 7).LastName.trimmed());

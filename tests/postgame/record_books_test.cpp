@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "postgame/game_records.h"
 #include "storage/record_book_file.h"
 #include "support/fixture_league.h"
@@ -42,7 +42,7 @@ class RecordBookTest : public FixtureLeagueTest {
   }
   int Row(const std::string& name) const {
     for (int c = 1; c <= 300; ++c) {
-      if (vb::UCase(p.sideFiles.RecordCategories[static_cast<std::size_t>(c)]) == name) return c;
+      if (numtext::UCase(p.sideFiles.RecordCategories[static_cast<std::size_t>(c)]) == name) return c;
     }
     return 0;
   }

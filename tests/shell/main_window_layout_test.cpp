@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "support/temp_folder.h"
 
@@ -109,7 +109,7 @@ TEST(SplashLayout, PanelLogoFrameAndTwoRowsOfSlots) {
     EXPECT_DOUBLE_EQ(s.photoSlots[j + 8].top, s.photoSlots[8].top);
   }
   const double w = (11520 - 9 * g) / 8;
-  EXPECT_DOUBLE_EQ(s.photoSlots[8].top, ZQMAINMENU::SettleTwips(vb::CLng(8070 - 1.5 * w - 2 * g)));
+  EXPECT_DOUBLE_EQ(s.photoSlots[8].top, ZQMAINMENU::SettleTwips(numtext::CLng(8070 - 1.5 * w - 2 * g)));
 }
 
 TEST(SplashPhotos, NamesHoldingAPictureExtensionAnywhereInAnyCase) {

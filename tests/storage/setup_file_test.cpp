@@ -338,8 +338,8 @@ TEST_F(SetupFileTest, ReportLayouts) {
   EXPECT_EQ(fileRecord().LeaderLayoutNames[1].rtrimmed(), "Basic");
 }
 
-// The stored last league folder becomes LeagueFolder: blank gives the Seasons folder, a folder written
-// by the original platform is placed under the data root.
+// The stored last league folder becomes LeagueFolder: blank gives the Seasons folder, a folder in the
+// stored form (backslashes, a drive letter) is placed under the data root.
 TEST_F(SetupFileTest, LeagueFolderFromTheStoredFolder) {
   const std::string root = p.folders.DataRoot;
   struct Case {

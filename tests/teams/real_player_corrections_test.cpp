@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -95,7 +95,7 @@ TEST_F(RealPlayerCorrectionsTest, TradeWindowsOfTheTablesSeason) {
     EXPECT_EQ(r.AvailableStartDay, c.wantStart[1]) << c.what;
     EXPECT_EQ(r.AvailableEndMonth, c.wantEnd[0]) << c.what;
     EXPECT_EQ(r.AvailableEndDay, c.wantEnd[1]) << c.what;
-    EXPECT_EQ(r.LastName.rtrimmed(), vb::RTrim(c.last)) << "the stored name is kept: " << c.what;
+    EXPECT_EQ(r.LastName.rtrimmed(), numtext::RTrim(c.last)) << "the stored name is kept: " << c.what;
   }
 }
 

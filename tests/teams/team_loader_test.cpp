@@ -217,7 +217,7 @@ TEST(LoadedSlotTest, OnlySlotsZeroToFourAndTeamsOneTo721PassTheCheck) {
   }
 }
 
-// The shot shares of a team loaded into slot 3 are worked on slot 1, as the original kept them; the
+// The shot shares of a team loaded into slot 3 are worked on slot 1; the
 // caller still finds SlotIndex at 3 and CurrentTeam at the team.
 TEST_F(TeamLoaderTest, ALoadIntoSlotThreeLeavesSlotIndexAndCurrentTeamAsSet) {
   load(5, 3);

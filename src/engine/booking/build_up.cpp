@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
@@ -158,11 +158,11 @@ void DriveKickOut(Program& p) {
   if (r == 1) {
     pass = p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))];
   } else if (r <= 4) {
-    pass = vb::RTrimView(pbp::Phrase(p, 183 + Roll(p, 3)));
+    pass = numtext::RTrimView(pbp::Phrase(p, 183 + Roll(p, 3)));
   } else if (r <= 6) {
-    pass = vb::RTrimView(pbp::Phrase(p, 200 + Roll(p, 4)));
+    pass = numtext::RTrimView(pbp::Phrase(p, 200 + Roll(p, 4)));
   } else {
-    pass = vb::RTrimView(pbp::Phrase(p, 1));
+    pass = numtext::RTrimView(pbp::Phrase(p, 1));
   }
   pbp::SetLine(p,
                pass + " " + n.BallHandlerName + " " +

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/possession/codes.h"
@@ -145,7 +145,7 @@ void DeadBallFollowUps(Program& p) {
     g.TimeoutCalled = 1;
     g.AfterTimeout = 1;
     g.TimeoutsLeft[off] = static_cast<std::int16_t>(std::max(0, g.TimeoutsLeft[off] - 1));
-    const int bucket = std::clamp(static_cast<int>(vb::Int(g.GameClock / 60.0)), 0, 20);
+    const int bucket = std::clamp(static_cast<int>(numtext::Int(g.GameClock / 60.0)), 0, 20);
     ++g.TimeoutClockBuckets[off][static_cast<std::size_t>(bucket)];
   }
 

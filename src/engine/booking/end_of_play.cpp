@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
@@ -70,7 +70,7 @@ void MissedTip(Program& p, const std::string& name) {
   if (q == 1) {
     pbp::NewLine(p, rebounder, " ", pbp::Phrase(p, 7));
   } else if (q <= 3) {
-    pbp::NewLine(p, vb::RTrimView(pbp::Phrase(p, 6)), " ", rebounder);
+    pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 6)), " ", rebounder);
   } else if (q <= 5) {
     pbp::NewLine(p, rebounder, " with the rebound");
   } else {
@@ -127,7 +127,7 @@ void MadeTip(Program& p, const std::string& name) {
   } else if (t == 3) {
     pbp::SetLine(p, name, " tapped it in");
   } else {
-    pbp::SetLine(p, name, " ", vb::TrimView(pbp::Phrase(p, 42)));
+    pbp::SetLine(p, name, " ", numtext::TrimView(pbp::Phrase(p, 42)));
   }
   pbp::AppendGamePoints(p, line.Points());
   pbp::SetEvent(p, 2);
@@ -199,7 +199,7 @@ void FumbledRebound(Program& p) {
       ++GameLine(p, g.DefenseSide, g.Stealer).Steals;
       ++b.PeriodSteals[g.DefenseSide][g.Stealer];
     }
-    pbp::NewLine(p, vb::TrimView(pbp::Phrase(p, 2)), " ", stealer);
+    pbp::NewLine(p, numtext::TrimView(pbp::Phrase(p, 2)), " ", stealer);
     if (Roll(p, 4) == 1) pbp::SetLine(p, stealer, " ", pbp::Phrase(p, 3));
     if (Roll(p, 6) == 1) pbp::SetLine(p, stealer, " ", pbp::Phrase(p, 57));
     pbp::SetSide(p, g.DefenseSide);

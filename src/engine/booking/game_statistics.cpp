@@ -1,6 +1,6 @@
 #include "engine/booking/game_statistics.h"
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/booking/milestones.h"
 #include "engine/lineups/lineups.h"
 #include "program/program.h"
@@ -14,7 +14,7 @@ StatLine& GameLine(Program& p, int side, int player) {
 int GamePoints(Program& p, int side, int player) { return GameLine(p, side, player).Points(); }
 
 std::string ScoreText(int visitor, int home) {
-  return vb::Right("   " + vb::Str(visitor), 3) + "-" + vb::LTrim(vb::Str(home));
+  return numtext::Right("   " + numtext::Str(visitor), 3) + "-" + numtext::LTrim(numtext::Str(home));
 }
 
 void BookPoints(Program& p, int points) {

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/possession/codes.h"
@@ -31,8 +31,8 @@ int AssistChance(Program& p) {
   const EraYearRecord& row = era.at(year);
   const float assists = row.Ast;
   const float made = row.FGM;
-  int chance = made > 0 ? vb::CInt(assists / made * 100.0) : 0;
-  chance = vb::CInt(chance - (handler.PassingRating - chance / 14.5));
+  int chance = made > 0 ? numtext::CInt(assists / made * 100.0) : 0;
+  chance = numtext::CInt(chance - (handler.PassingRating - chance / 14.5));
   chance += codes::Is(g.OffenseCall, "FASTBREAK") ? 22 : -3;
 
   // A correction toward a random court player's real assist rate.

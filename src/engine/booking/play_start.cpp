@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
 #include "engine/coach/find_fouler.h"
@@ -279,7 +279,7 @@ void SetSideNames(Program& p) {
   names[2] = narrate::Trimmed(team(2));
   for (const char* ending : {" C", " L"}) {
     for (int side = 1; side <= 2; ++side) {
-      if (names[side].size() >= 2 && vb::Right(names[side], 2) == ending)
+      if (names[side].size() >= 2 && numtext::Right(names[side], 2) == ending)
         names[side].resize(names[side].size() - 2);
     }
   }

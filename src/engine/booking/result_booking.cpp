@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/booking/milestones.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
@@ -44,7 +44,7 @@ std::string FoulCountLine(int draw, const std::string& ord, int count, const std
     case 5:
       return "his " + ord;
     case 6:
-      return "number" + vb::Str(count) + " for " + name;
+      return "number" + numtext::Str(count) + " for " + name;
     case 7:
       return ord + " for " + name;
     default:
@@ -196,7 +196,7 @@ void QuarterLine(Program& p, bool plainTwo) {
   const int b = Roll(p, plainTwo ? 4 : 3);
   const int c = Roll(p, 2);
   const std::string n = std::to_string(points);
-  if (points >= 14 + a && (b == 1 || (c == 1 && points <= 17)) && vb::Left(pbp::CurrentLine(p), 2) != n) {
+  if (points >= 14 + a && (b == 1 || (c == 1 && points <= 17)) && numtext::Left(pbp::CurrentLine(p), 2) != n) {
     pbp::NewLine(p, n, " point quarter for ", p.narration.BallHandlerName, "!");
   }
 }

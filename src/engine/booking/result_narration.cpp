@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/possession/codes.h"
@@ -187,7 +187,7 @@ void GradeFlagrantFoul(Program& p) {
   if (flagrants > 1 || b.FlagrantLevel == 2) {
     ++game.Ejections;
     pbp::NewLine(p, "he'll be ejected!");
-    n.EjectionNotes += vb::Trim(narrate::Rtrimmed(fouler.LastName)) + ", ";
+    n.EjectionNotes += numtext::Trim(narrate::Rtrimmed(fouler.LastName)) + ", ";
     for (int slot = 1; slot <= 5; ++slot) {
       if (g.OnCourt[def][slot] == g.Fouler) g.OnCourt[def][slot] = 0;
     }
@@ -212,11 +212,11 @@ void FoulCountAndAward(Program& p) {
     const int fouls = GameLine(p, g.FoulerSide, g.Fouler).PersonalFouls;
     b.FoulCountOrdinal = Ordinal(p, fouls + 1);
     if (pbp::Sound(p, n.PbpLineCount) == 2 || p.possession.QuickFoul[g.DefenseSide] == 1 ||
-        codes::Is(vb::Left(pbp::CurrentLine(p), 2), "..") || n.FoulOnShotNarrated == 1) {
+        codes::Is(numtext::Left(pbp::CurrentLine(p), 2), "..") || n.FoulOnShotNarrated == 1) {
       n.ShortFoulCountLine = 1;
     }
     if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
-      if (codes::Is(vb::Trim(pbp::CurrentLine(p)), ".."))
+      if (codes::Is(numtext::Trim(pbp::CurrentLine(p)), ".."))
         pbp::NewLine(p, n.FoulerName, " fouled ", n.BallHandlerName);
       const std::string& o = b.FoulCountOrdinal;
       const std::string& f = n.FoulerName;
@@ -229,7 +229,7 @@ void FoulCountAndAward(Program& p) {
                         : d == 3 ? o + " personal"
                         : d == 4 ? "his " + o + " personal"
                         : d == 5 ? "his " + o
-                        : d == 6 ? "number" + vb::Str(fouls + 1) + " for " + f
+                        : d == 6 ? "number" + numtext::Str(fouls + 1) + " for " + f
                         : d == 7 ? o + " for " + f
                                  : f + " with his " + o + " personal");
       }
@@ -315,12 +315,12 @@ void StreakLines(Program& p, bool freeThrowRecord) {
     const int c = Roll(p, 5);
     const int tried = line.FreeThrowsAttempted, made = line.FreeThrowsMade;
     if (tried >= 5 + c || (b == 1 && tried >= 4 + a)) {
-      pbp::NewLine(p, "he's", vb::Str(made), " of", vb::Str(tried), " from the line today");
+      pbp::NewLine(p, "he's", numtext::Str(made), " of", numtext::Str(tried), " from the line today");
       const int perfect = Roll(p, 2);
       if (tried == made && perfect == 1) {
         const int d = Roll(p, 10);
-        pbp::SetLine(p, d <= 4 ? "he's made all" + vb::Str(made) + " of his attempts today"
-                               : "he's a perfect" + vb::Str(made) + " for" + vb::Str(tried) + " today");
+        pbp::SetLine(p, d <= 4 ? "he's made all" + numtext::Str(made) + " of his attempts today"
+                               : "he's a perfect" + numtext::Str(made) + " for" + numtext::Str(tried) + " today");
       }
     }
   }

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "narration/pbp_lines.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/text_field.h"
@@ -25,7 +25,7 @@ double Rate(int x, int minutes) { return static_cast<double>(x) / (minutes + 1);
 // The name a finder gives the narration: the corrected surname, or the first name two times in three
 // for a player the narration calls by it. Draws once.
 std::string NarrationName(Program& p, const PlayerRecord& player) {
-  std::string name = vb::RTrim(player.LastName.trimmed());
+  std::string name = numtext::RTrim(player.LastName.trimmed());
   const int r = Roll(p, 3);
   if (player.UseFirstName == 1 && r <= 2) name = player.FirstName.trimmed();
   name = coach::CompletedSurname(p, std::move(name));
@@ -167,7 +167,7 @@ int DrawDefender(Program& p, WeightFn weightOf) {
     weight[j] = p.coach.FastbreakDefense[Ix(s)][Ix(player)] + weightOf(s, o, j, player, bd);
     total += weight[j];
   }
-  const int r = Roll(p, vb::CLng(total));
+  const int r = Roll(p, numtext::CLng(total));
   double sum = 0;
   for (int j = 1; j <= 4; ++j) {
     sum += weight[j];
@@ -276,7 +276,7 @@ void FindPasser(Program& p) {
       weight[j] = w;
     }
     const double total = weight[1] + weight[2] + weight[3] + weight[4] + weight[5];
-    const int r = Roll(p, vb::Fix(total));
+    const int r = Roll(p, numtext::Fix(total));
     int chosen = 5;
     double sum = 0;
     for (int j = 1; j <= 4; ++j) {

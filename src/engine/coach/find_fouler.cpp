@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 
 using namespace std::string_view_literals;
@@ -221,7 +221,7 @@ void DrawFouler(Program& p) {
     sum += weight[Ix(j)];
   }
   if (sum > 32000) sum = 32000;
-  const int r = Roll(p, vb::CInt(sum));
+  const int r = Roll(p, numtext::CInt(sum));
   int slot = 5;
   double partial = 0;
   for (int j = 1; j <= 4; ++j) {
@@ -326,11 +326,11 @@ void FindFouler(Program& p) {
     }
   }
   const PlayerRecord& rec = coach::Player(p, side, g.Fouler);
-  std::string name = vb::RTrim(rec.LastName.str());
+  std::string name = numtext::RTrim(rec.LastName.str());
   const int d3 = Roll(p, 3);
-  if (rec.UseFirstName == 1 && d3 <= 2) name = vb::Trim(rec.FirstName.str());
+  if (rec.UseFirstName == 1 && d3 <= 2) name = numtext::Trim(rec.FirstName.str());
   if (!p.coach.SingleNames.empty()) {
-    const std::string first = vb::Trim(rec.FirstName.str());
+    const std::string first = numtext::Trim(rec.FirstName.str());
     for (const std::string& single : p.coach.SingleNames) {
       if (first == single) name = single;
     }

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/text_field.h"
@@ -36,8 +36,8 @@ void SideValues(Program& p, double& Off, double& Def) {
   const int o = g.OffenseSide, d = g.DefenseSide;
   const TeamRecord& ot = coach::TeamOf(p, o);
   const TeamRecord& dt = coach::TeamOf(p, d);
-  Off = vb::Int(p.flow.CourtOffReboundTotal[Ix(o)] + Fraction(p));
-  Def = vb::Int(p.flow.CourtDefReboundTotal[Ix(d)] + Fraction(p));
+  Off = numtext::Int(p.flow.CourtOffReboundTotal[Ix(o)] + Fraction(p));
+  Def = numtext::Int(p.flow.CourtDefReboundTotal[Ix(d)] + Fraction(p));
   const char oType = engine::Letter(ot.TeamType), dType = engine::Letter(dt.TeamType);
   if (oType != dType) {
     Off *= TypeFactor(oType, true);
@@ -133,7 +133,7 @@ int TeamReboundChance(Program& p) {
   if (p.possession.ShotBlocked) T = 200;
   if (airBall == 1) T = 800;
   if (g.Situation == "FREETHROW-SHOOT"sv) T = airBall == 1 ? 1000 : 20;
-  T = vb::CLng(T * 0.87);
+  T = numtext::CLng(T * 0.87);
   const int d = g.DefenseSide;
   const int c = coach::OnCourt(p, d, 5);
   if (engine::Letter(coach::TeamOf(p, d).DraftFlag) != 'D' && c != 0 &&
@@ -146,20 +146,20 @@ int TeamReboundChance(Program& p) {
     if (a > 0 && b > 0) {
       const double x = b / a;
       if (x >= 1.03 + 0.05 * Fraction(p)) {
-        T = vb::CLng(T * 1.4);
+        T = numtext::CLng(T * 1.4);
       } else if (x >= 1 + 0.02 * Fraction(p)) {
-        T = vb::CLng(T * 1.2);
+        T = numtext::CLng(T * 1.2);
       } else if (x <= 0.97 - 0.05 * Fraction(p)) {
-        T = vb::CLng(T * 0.6);
+        T = numtext::CLng(T * 0.6);
       } else if (x <= 1 - 0.02 * Fraction(p)) {
-        T = vb::CLng(T * 0.8);
+        T = numtext::CLng(T * 0.8);
       }
     }
   }
-  if (call == "DRIVE"sv) T = vb::CLng(T * 0.1);
-  if (call == "INSIDE"sv) T = vb::CLng(T * 0.4);
-  if (call == "OUTSIDE"sv || call == "THREE"sv) T = vb::CLng(T * 1.3);
-  if (FirstCenterFrom1966(p)) T = vb::CLng(T * 0.35);
+  if (call == "DRIVE"sv) T = numtext::CLng(T * 0.1);
+  if (call == "INSIDE"sv) T = numtext::CLng(T * 0.4);
+  if (call == "OUTSIDE"sv || call == "THREE"sv) T = numtext::CLng(T * 1.3);
+  if (FirstCenterFrom1966(p)) T = numtext::CLng(T * 0.35);
   return static_cast<int>(T);
 }
 
@@ -264,7 +264,7 @@ void FindRebounder(Program& p) {
     double Off = 0, Def = 0;
     SideValues(p, Off, Def);
     g.ReboundSide = g.DefenseSide;
-    if (Roll(p, vb::CLng(Off + Def)) <= Off) g.ReboundSide = g.OffenseSide;
+    if (Roll(p, numtext::CLng(Off + Def)) <= Off) g.ReboundSide = g.OffenseSide;
     if (p.narration.AirBall == 1 && g.ShotClock < 20) g.ReboundSide = g.DefenseSide;
 
     c.TeamRebound = 0;
@@ -283,7 +283,7 @@ void FindRebounder(Program& p) {
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, S, j);
       const double w = player != 0 ? RebounderWeight(p, S, j, player) : 0;
-      c.SlotWeightSums[Ix(j)] = vb::CLng(c.SlotWeightSums[Ix(j - 1)] + w);
+      c.SlotWeightSums[Ix(j)] = numtext::CLng(c.SlotWeightSums[Ix(j - 1)] + w);
     }
     const int r = Roll(p, c.SlotWeightSums[5]);
     int slot = HighestOccupied(p, S);

@@ -1,7 +1,7 @@
 // The ball handler who takes the coming play and the call that follows from his shot option.
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
@@ -38,7 +38,7 @@ int CapWeight(const Program& p, int j, int w) {
   return before + w > kSumCap ? kSumCap - before : w;
 }
 
-int Times(double w, double f) { return vb::CLng(w * f); }
+int Times(double w, double f) { return numtext::CLng(w * f); }
 
 // A calendar month 1..12 from the season month order (1 = September).
 int CalendarMonth(int order) { return (order + 7) % 12 + 1; }
@@ -68,7 +68,7 @@ void FastbreakDraw(Program& p) {
       if (!draftTeam && replay.Minutes > 60 && p.gameFlags.GameType != "E"sv) {
         const double a = static_cast<double>(real.FieldGoalsAttempted) / (real.Minutes + 1);
         const double b = static_cast<double>(replay.FieldGoalsAttempted) / (replay.Minutes + 1);
-        if (a > 0) w = vb::CLng(w / std::clamp(b / a, 0.7, 1.3));
+        if (a > 0) w = numtext::CLng(w / std::clamp(b / a, 0.7, 1.3));
       }
     }
     w = CapWeight(p, j, w);
@@ -117,12 +117,12 @@ void FastbreakDraw(Program& p) {
     }
   }
   if (p.possession.QuickShot[Ix(s)] == 1 && g.GameClock < 1200) {
-    if (option == 1) w = vb::CLng(w / 2.0);
+    if (option == 1) w = numtext::CLng(w / 2.0);
     if (option == 2) w = Times(w, 1.5);
     if (option == 3) w = Times(w, 2.5);
   }
   if (!p.coach.HistoricalDateSurname.empty() &&
-      vb::RTrim(r.LastName.trimmed()) == p.coach.HistoricalDateSurname && r.BaseYear == 1961 &&
+      numtext::RTrim(r.LastName.trimmed()) == p.coach.HistoricalDateSurname && r.BaseYear == 1961 &&
       CalendarMonth(g.CurrentMonthOrder) == 3 && g.CurrentDay == 2) {
     w *= 2;
   }

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 
 namespace coach {

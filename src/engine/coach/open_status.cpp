@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_tools.h"
@@ -24,7 +24,7 @@ using coach::Roll;
 namespace {
 
 // A whole-number weight times a fraction, rounded at once.
-int Mul(double w, double f) { return vb::CLng(w * f); }
+int Mul(double w, double f) { return numtext::CLng(w * f); }
 
 int YearOf(const PlayerRecord& r) {
   int year = r.BaseYear == 0 ? 2002 : r.BaseYear;
@@ -173,8 +173,8 @@ struct ThreeBase {
     base.t3 = l3.ThreesAttempted / (l3.FieldGoalsMade + 1.0);
     base.paceCheck =
         m.paceMoment && r.ShotSelection[4] == 3 && l1.ThreesAttempted > 4 && l2.ThreesAttempted > 4;
-    base.cap95 = vb::CLng(0.95 * base.u);
-    base.cap90 = vb::CLng(0.9 * base.u);
+    base.cap95 = numtext::CLng(0.95 * base.u);
+    base.cap90 = numtext::CLng(0.9 * base.u);
   } else {
     base.t1 = base.t2 = base.t3 = 0;
     base.paceCheck = false;
@@ -205,7 +205,7 @@ struct ThreeBase {
   if (line && r.BaseYear <= (college ? 1985 : 1978) && m.teamType != 'A') {
     auto fromRating = [&](const EraYearRecord& row) {
       const double a = row.FGA > 0 ? row.ThreePA / row.FGA : 0;
-      return vb::CLng(a * std::pow(r.OutsideRating / 5.5, 1.8) * l1.FieldGoalsAttempted);
+      return numtext::CLng(a * std::pow(r.OutsideRating / 5.5, 1.8) * l1.FieldGoalsAttempted);
     };
     if (college) {
       t = fromRating(p.era.EraCollege.at(1986));
@@ -225,12 +225,12 @@ struct ThreeBase {
         const StatLine& l3 = r.Stats[kGameSet];  // packed: read in place
         if (!m.exhibition && t1 > 0 && l2.Minutes >= 101) {
           const double pace = coach::MemoPow(p.coach.ReplayPacePowers[Ix(off)][Ix(pl)], base.t2 / t1, 1.3);
-          t = vb::CLng(t / std::clamp(pace, 0.7, 1.3));
+          t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
         const int d5 = Roll(p, 5);
         if (t1 > 0 && l3.Minutes > d5 + 5) {
           const double pace = coach::MemoPow(p.coach.GamePacePowers[Ix(off)][Ix(pl)], base.t3 / t1, 1.3);
-          t = vb::CLng(t / std::clamp(pace, 0.7, 1.3));
+          t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
       }
       t = std::min(t, base.cap95);
@@ -349,8 +349,8 @@ bool InsideCountAsked(int setting, int count) {
   const bool sameYears = years.defender == years.handler;
   if (sameYears && option != 3 && rules.GameEra == 0 && !draftTeam && lines) {
     const double u1 = rate(l1), u2 = rate(l2), u3 = rate(l3);
-    if (u1 > 0 && !m.exhibition) w = vb::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
-    if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) w = vb::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
+    if (u1 > 0 && !m.exhibition) w = numtext::CLng(w / std::clamp(u2 / u1, 0.5, 3.0));
+    if (u1 > 0 && g.PlayingTime[Ix(off)][Ix(pl)] > 1800) w = numtext::CLng(w / std::clamp(u3 / u1, 0.5, 3.0));
   }
   w = std::min(w, 5.0 * offense);
   if (r.BaseYear > 2012) {
@@ -370,11 +370,11 @@ bool InsideCountAsked(int setting, int count) {
   if (option == 2 && r.RealInsidePct > d20 + 80) w = Mul(w, 0.5);
   const int e20 = Roll(p, 20), e3 = Roll(p, 3);
   if (option == 2 && r.RealInsidePct <= e20 + 10 && r.OutsideRating >= e3 + 7) w = Mul(w, 1.5);
-  w = vb::CLng(w + r.PassingRating / 15.0 * 10);
+  w = numtext::CLng(w + r.PassingRating / 15.0 * 10);
   const int d4200 = Roll(p, 4200);
-  if (margin < 10 && g.Period >= ppg && g.GameClock < d4200) w = vb::CLng(w * offense / 50.0);
+  if (margin < 10 && g.Period >= ppg && g.GameClock < d4200) w = numtext::CLng(w * offense / 50.0);
   const double e = g.Energy[Ix(off)][Ix(pl)];
-  if (e <= 99) w = vb::CLng(w * (e + 1) / 101);
+  if (e <= 99) w = numtext::CLng(w * (e + 1) / 101);
   if (!(g.GameClock < 301 && g.Period >= ppg && margin < 11) && option != 3 && rules.GameEra == 0 &&
       !draftTeam && lines && sameYears) {
     const double x = ((l2.FieldGoalsAttempted - l2.ThreesAttempted) / static_cast<double>(l2.Minutes)) /

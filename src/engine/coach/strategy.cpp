@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/text_field.h"
@@ -265,7 +265,7 @@ void SetLateGameFouling(Program& p, int s) {
   const int shotClock = rules.ShotClockSeconds;
   if (lastPeriod && M >= -12 && M <= -1 && g.GameClock <= 1800) {
     const int N =
-        static_cast<int>(vb::Int(std::abs(M) / static_cast<double>(rules.ThreePointShot + 2) + 0.5));
+        static_cast<int>(numtext::Int(std::abs(M) / static_cast<double>(rules.ThreePointShot + 2) + 0.5));
     double E = 0;
     if (qf == 0) {
       if (shotClock == 0) E = 30 + 5 * std::abs(g.Score[1] - g.Score[2]);
@@ -300,7 +300,7 @@ void DecideDrive(Program& p) {
   double C = 39 + 10 * (h.ShotSelection[4] - 3);
   double D = (h.DriveRating + 0.5) / (h.OutsideRating + 0.5) * 10 - 10;
   D = std::clamp(D, -25.0, 25.0);
-  C = vb::CLng(C + D);
+  C = numtext::CLng(C + D);
   const double driveShare = p.teamSlots.DriveShare[Ix(g.OffenseSide)][Ix(g.BallHandler)];
   const double outsideShare = p.teamSlots.OutsideShare[Ix(g.OffenseSide)][Ix(g.BallHandler)];
   const int outsideAttempts = h.OutsideAttempts[kReplaySet];
@@ -309,17 +309,17 @@ void DecideDrive(Program& p) {
       outsideShare > 0 && outsideAttempts >= 10) {
     const double R = (driveAttempts / (outsideAttempts + 0.1)) / (driveShare / (outsideShare + 0.001));
     if (R >= 1 + 0.15 * Fraction(p)) {
-      C = vb::CLng(C * 0.8 - 2);
+      C = numtext::CLng(C * 0.8 - 2);
     } else if (R <= 1 - 0.15 * Fraction(p)) {
-      C = vb::CLng(C * 1.2 + 2);
+      C = numtext::CLng(C * 1.2 + 2);
     }
   }
   int slot = 5;
   if (Roll(p, 3) == 1) slot = 4;
   if (Roll(p, 20) == 1) slot = 3;
   const int d = coach::Player(p, g.DefenseSide, coach::OnCourt(p, g.DefenseSide, slot)).InsideDefense;
-  if (d < Roll(p, 7)) C = vb::CLng(C * 1.5);
-  if (d > 5 + Roll(p, 5)) C = vb::CLng(C * 0.9);
+  if (d < Roll(p, 7)) C = numtext::CLng(C * 1.5);
+  if (d > 5 + Roll(p, 5)) C = numtext::CLng(C * 0.9);
   if (Roll(p, 100) <= C) g.OffenseCall = "DRIVE";
 }
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/energy_rule.h"
 #include "engine/lineups/lineups.h"
@@ -280,8 +280,8 @@ void AdvanceClock(Program& p) {
       std::int32_t& stint = f.StintCourtTime[S][P];
       stint += used;
       f.PeriodPlayingTime[Ix(j)][S][P] += used;
-      if (pressure == 1 || pressure == 3) stint = vb::CLng(stint + 0.25 * used);
-      if (pressure == 2 || pressure == 4) stint = vb::CLng(stint + 0.5 * used);
+      if (pressure == 1 || pressure == 3) stint = numtext::CLng(stint + 0.25 * used);
+      if (pressure == 2 || pressure == 4) stint = numtext::CLng(stint + 0.5 * used);
     }
     for (std::uint32_t bench = active & ~court; bench != 0; bench &= bench - 1) {
       const std::size_t P = Ix(std::countr_zero(bench));

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/game_tools.h"
 #include "storage/defense_value.h"
@@ -126,13 +126,13 @@ void WorkOutUnit(Program& p, int s, bool traditional, bool noUsage, FlowState::C
     f.UsagePenaltyLevel = L;
     if (L > 0) fit *= 1 - 0.05 * std::pow(L, 1.5);
     const double loss = 1 - fit;
-    rating = vb::CLng(rating + r.OffenseRating - 2 * loss);
+    rating = numtext::CLng(rating + r.OffenseRating - 2 * loss);
     defense += std::clamp(ZQLOAD::OverallDefenseValue(r, j), 0.0, 10.0) - 2 * loss;
-    dforce += vb::CLng(r.ForceTurnoverRating - 2 * loss);
+    dforce += numtext::CLng(r.ForceTurnoverRating - 2 * loss);
     int v = r.InsideDefense;
     if (j <= 2) v = std::min(v, 3);
     if (j == 3) v = std::min(v, 5);
-    insideDefense += vb::CLng(v - 2 * loss);
+    insideDefense += numtext::CLng(v - 2 * loss);
     const int passingRating = r.PassingRating;
     v = passingRating;
     if (j == 2) v = std::min(v, primary == 1 ? 4 : 5);
@@ -141,11 +141,11 @@ void WorkOutUnit(Program& p, int s, bool traditional, bool noUsage, FlowState::C
       if (primary == 1 && v == 4) v = 3;
     }
     if (primary == j && v < passingRating) v = passingRating;
-    passing += vb::CLng(v - loss);
+    passing += numtext::CLng(v - loss);
     static constexpr int kReboundCap[6] = {0, 4, 5, 7, 255, 255};
     u.facingSlot[Ix(j)] = j >= 4 && primary > 3;
-    u.defRebound[Ix(j)] = vb::CLng(std::min<int>(r.DefReboundRating, kReboundCap[j]) - loss);
-    u.offRebound[Ix(j)] = vb::CLng(std::min<int>(r.OffReboundRating, kReboundCap[j]) - loss);
+    u.defRebound[Ix(j)] = numtext::CLng(std::min<int>(r.DefReboundRating, kReboundCap[j]) - loss);
+    u.offRebound[Ix(j)] = numtext::CLng(std::min<int>(r.OffReboundRating, kReboundCap[j]) - loss);
     outside += r.OutsideRating;
     inside += r.InsideRating;
     fastbreak += r.FastbreakRating;
@@ -240,7 +240,7 @@ void CalculatePointSpread(Program& p) {
     f.PointSpread = 0;
     return;
   }
-  f.PointSpread = vb::Int(spread + 0.5);
+  f.PointSpread = numtext::Int(spread + 0.5);
   f.SpreadFavorite = 0;
   if (f.PointSpread >= 0.5) f.SpreadFavorite = 1;
   if (f.PointSpread <= -0.5) f.SpreadFavorite = 2;

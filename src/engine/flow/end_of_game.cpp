@@ -1,7 +1,7 @@
 // The end of the game: the hand-over to the post-game processing, once, and what the user is shown.
 #include <algorithm>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
 #include "postgame/box_tools.h"
@@ -47,9 +47,9 @@ std::vector<std::string> ScoringSummary(Program& p) {
   const std::string visitor = coach::TeamOf(p, 1).Abbreviation.trimmed();
   const std::string home = coach::TeamOf(p, 2).Abbreviation.trimmed();
   std::vector<std::string> lines;
-  vb::PrintLine header;
+  numtext::PrintLine header;
   header << " Q   Time ";
-  header.tab(11) << vb::RightField(visitor, 3) << "-" << vb::Left(home, 3) << " Scoring";
+  header.tab(11) << numtext::RightField(visitor, 3) << "-" << numtext::Left(home, 3) << " Scoring";
   lines.push_back(header.str());
   for (int i = 1; i <= p.gameLog.ScoringPlayCount; ++i) {
     const ScoringPlayEntry play = p.gameLog.ScoringPlays[Ix(i)];
@@ -58,11 +58,11 @@ std::vector<std::string> ScoringSummary(Program& p) {
     const std::string abbrev = side == 1 ? visitor : side == 2 ? home : "";
     std::string name;
     if ((side == 1 || side == 2) && scorer <= 31) name = p.teamSlots.Player(side, scorer).ShortName.trimmed();
-    vb::PrintLine line;
-    line << vb::RightField(std::to_string(play.Quarter), 2) << vb::RightField(ClockText(clock, tenths), 7);
-    line.tab(10) << " " << vb::RightField(std::to_string(play.VisitorScore), 3) << "-"
-                 << vb::LeftField(std::to_string(play.HomeScore), 3) << " " << vb::RightField(abbrev, 3)
-                 << " " << vb::LeftField(name + " " + std::to_string(play.ScorerPoints), 18) << " "
+    numtext::PrintLine line;
+    line << numtext::RightField(std::to_string(play.Quarter), 2) << numtext::RightField(ClockText(clock, tenths), 7);
+    line.tab(10) << " " << numtext::RightField(std::to_string(play.VisitorScore), 3) << "-"
+                 << numtext::LeftField(std::to_string(play.HomeScore), 3) << " " << numtext::RightField(abbrev, 3)
+                 << " " << numtext::LeftField(name + " " + std::to_string(play.ScorerPoints), 18) << " "
                  << ScoreKindText(play.ShotCode.trimmed().empty() ? ' ' : play.ShotCode.trimmed()[0]);
     lines.push_back(line.str());
   }

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/energy_rule.h"
@@ -14,8 +14,8 @@ void UpdatePlayerEnergy(Program& p, int side, int player) {
 }
 
 std::string ClockText(int c, bool displayTenths) {
-  const int m = static_cast<int>(vb::Int(c / 600.0));
-  int s = static_cast<int>(vb::Int((c - 600.0 * m) / 10));
+  const int m = static_cast<int>(numtext::Int(c / 600.0));
+  int s = static_cast<int>(numtext::Int((c - 600.0 * m) / 10));
   const int d = c - 600 * m - 10 * s;
   if (!displayTenths && s == 0 && d > 0) s = 1;
   const std::string minutes = m < 1 ? "" : std::to_string(m) + ":";

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 
 namespace ZQclock::detail {
@@ -15,7 +15,7 @@ namespace ZQclock::detail {
 inline bool ReachesRounded(double c, double y) {
   if (c >= y + 1) return true;
   if (c <= y - 1) return false;
-  return c >= vb::CLng(y);
+  return c >= numtext::CLng(y);
 }
 
 // Recomputes the energy of the player at side index S, place P from his stint counters; `onCourt`
@@ -44,10 +44,10 @@ inline void UpdateEnergy(Program& p, std::size_t S, std::size_t P, bool onCourt)
   // The counters and targets are whole numbers: the comparisons without a fraction need no doubles.
   double energy = 100;
   if (court >= t + 30) {
-    energy = std::clamp(vb::CLng(80 - (court - t + 30) / 60.0), 0, 79);
+    energy = std::clamp(numtext::CLng(80 - (court - t + 30) / 60.0), 0, 79);
   } else if (ReachesRounded(court, 0.1 * t)) {
     const double c = court;
-    energy = std::clamp(vb::CLng(100 - 20 * (c - 0.1 * t) / ((t + 30) - 0.1 * t)), 80, 99);
+    energy = std::clamp(numtext::CLng(100 - 20 * (c - 0.1 * t) / ((t + 30) - 0.1 * t)), 80, 99);
   }
   if (!onCourt && bench >= r - 900) court -= 300;
   p.game.Energy[S][P] = energy;

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
@@ -41,7 +41,7 @@ void BuildSideNames(Program& p) {
   std::array<std::string, 3> names;
   for (int side = 1; side <= 2; ++side) {
     std::string name = coach::TeamOf(p, side).City.trimmed();
-    if (name.size() >= 2 && (vb::Right(name, 2) == " C"sv || vb::Right(name, 2) == " L"sv)) {
+    if (name.size() >= 2 && (numtext::Right(name, 2) == " C"sv || numtext::Right(name, 2) == " L"sv)) {
       name = name.substr(0, name.size() - 2);
     }
     names[Ix(side)] = name;
@@ -364,7 +364,7 @@ PassEnd ComputerDecision(Program& p) {
   }
   const std::string& s = g.Situation;
   const bool phaseFirst = p.possession.InboundPhase == 1 || p.flow.BackcourtPhase == 1;
-  if (phaseFirst && vb::Right(s, 7) == "OFFENSE"sv) return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  if (phaseFirst && numtext::Right(s, 7) == "OFFENSE"sv) return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   if (s == "DEFENSE-CALL"sv) {
     int n = fast ? (zooming ? 1 : 5) : 1;
     const bool late = (LastPeriod(p) && g.GameClock < 3000) || g.GameClock < 600;

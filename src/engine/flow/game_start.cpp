@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/coach/general_manager.h"
 #include "engine/flow/clock.h"
@@ -30,7 +30,7 @@ void SideNames(Program& p) {
   std::array<std::string, 3> names;
   for (int side = 1; side <= 2; ++side) {
     std::string name = coach::TeamOf(p, side).City.trimmed();
-    if (name.size() >= 2 && (vb::Right(name, 2) == " C" || vb::Right(name, 2) == " L")) {
+    if (name.size() >= 2 && (numtext::Right(name, 2) == " C" || numtext::Right(name, 2) == " L")) {
       name = name.substr(0, name.size() - 2);
     }
     names[Ix(side)] = name;
@@ -463,11 +463,11 @@ void RunJumpBall(Program& p) {
     }
   }
   {
-    const std::string phrase = vb::Trim(pbp::Phrase(p, 94));
+    const std::string phrase = numtext::Trim(pbp::Phrase(p, 94));
     const int r = Roll(p, 2);
     if (!first || r == 1) {
       std::string line = name[Ix(win)] + " " + phrase;
-      if (first || Roll(p, 2) == 1) line = vb::Trim(line) + " for " + p.narration.SideName[Ix(win)];
+      if (first || Roll(p, 2) == 1) line = numtext::Trim(line) + " for " + p.narration.SideName[Ix(win)];
       pbp::NewLine(p, line);
     } else {
       pbp::NewLine(p, p.narration.SideName[Ix(win)] + " " + phrase);

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "base/paths.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 
 namespace ZQSETPLAYBOX {
@@ -120,7 +120,7 @@ void FastbreakBox(Program& p) {
     if (p.league.LeagueRules.HideRealStats == 0) list += "-" + Rating(r.FastbreakRating);
     list += ", ";
   }
-  if (list.size() >= 2) list = vb::Trim(list.substr(0, list.size() - 2));
+  if (list.size() >= 2) list = numtext::Trim(list.substr(0, list.size() - 2));
   m.PlayLabel.Caption = std::to_string(p.possession.FastbreakAttackers) + "-" +
                         std::to_string(p.possession.FastbreakDefenders) + " " + " Fastbreak (" + list + ")?";
   m.PopupPlayResultLabel.Caption = "  FASTBREAK  ";
@@ -141,7 +141,7 @@ void DefensiveCallPanel(Program& p) {
       fraction = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
     worstName = coach::Player(p, o, worst).LastName.trimmed();
   }
-  m.QuickFoulList = {"None", "Any Shooter", "Poor Shooter", worstName + " " + vb::Format(fraction, "#.000")};
+  m.QuickFoulList = {"None", "Any Shooter", "Poor Shooter", worstName + " " + numtext::Format(fraction, "#.000")};
   m.DefenseCommand.Enabled = false;
   m.PlayLabel.Visible = false;
   m.TimeoutDefenseCheck = p.flow.TimeoutAfterOppPossession[Ix(d)] == 1;
@@ -149,7 +149,7 @@ void DefensiveCallPanel(Program& p) {
   m.StealFoulCheck = ps.StealFoul[Ix(d)] == 1;
   m.DefenseFrameVisible = true;
   const PlayerRecord& h = coach::Player(p, o, g.BallHandler);
-  const std::string shortName = vb::RTrim(h.ShortName.trimmed());
+  const std::string shortName = numtext::RTrim(h.ShortName.trimmed());
   std::string ball = shortName + " has the ball ";
   const TeamRecord& deciding = Team(p, g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : d);
   m.DefCallLabel.ForeColor = deciding.HomeForeColor;
@@ -272,7 +272,7 @@ void FillPlayBox(Program& p) {
       p.narration.SideName[Ix(g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : 1)];
   if (g.BallHandler > 0) {
     p.narration.BallHandlerName = coach::CompletedSurname(
-        p, vb::RTrim(coach::Player(p, g.OffenseSide, g.BallHandler).ShortName.trimmed()));
+        p, numtext::RTrim(coach::Player(p, g.OffenseSide, g.BallHandler).ShortName.trimmed()));
   }
   m.DefenseCommand.Enabled = true;
   m.ContinueCommand.Caption = "Continue";
@@ -290,7 +290,7 @@ void FillPlayBox(Program& p) {
   } else if (In(s, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",
                     "DEADBALL-DEFENSE", "DEADBALL-OFFENSE"})) {
     m.ContinueCommand.Enabled = true;
-    if (vb::Right(s, 7) == "OFFENSE" && p.possession.InboundPhase == 1) {
+    if (numtext::Right(s, 7) == "OFFENSE" && p.possession.InboundPhase == 1) {
       m.PlayLabel.Caption = team + " Press 'Continue' To Inbound.";
     } else {
       m.PlayLabel.Caption = " " + team + " Press 'Continue' When Ready.";
@@ -321,7 +321,7 @@ void FillPlayBox(Program& p) {
   ZQGAMETOOLS::ColorPlayButtons(p);
   if (p.shell.NetHostSide) p.presentation->SendPlayBox(p);
   p.presentation->FocusPlayList(p);
-  if (vb::UCase(vb::Right(vb::Trim(m.PlayLabel.Caption), 14)) == "SELECT A PLAY.") m.BallVisible = false;
+  if (numtext::UCase(numtext::Right(numtext::Trim(m.PlayLabel.Caption), 14)) == "SELECT A PLAY.") m.BallVisible = false;
 }
 
 bool UsablePicture(const std::string& path) {
@@ -351,10 +351,10 @@ void LoadCoachImage(Program& p) {
 void LoadArenaImage(Program& p) {
   GameScreenModel& m = p.screen;
   const std::string name = coach::TeamOf(p, 2).ArenaPicture.trimmed();
-  const std::string upper = vb::UCase(name);
-  const std::string four = vb::Right(upper, 4);
+  const std::string upper = numtext::UCase(name);
+  const std::string four = numtext::Right(upper, 4);
   bool usable = four == ".JPG" || four == ".JPE" || four == ".GIF" || four == ".BMP" || four == ".WMF" ||
-                vb::Right(upper, 5) == ".JPEG";
+                numtext::Right(upper, 5) == ".JPEG";
   const std::string path = base::JoinPath(p.folders.ArenasFolder, name);
   if (usable) usable = UsablePicture(path);
   if (name.size() < 6) usable = false;

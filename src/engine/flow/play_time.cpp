@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
 #include "engine/text_field.h"
@@ -21,7 +21,7 @@ using coach::Roll;
 namespace {
 
 // T rounded to the nearest whole number after each factor.
-int Near(double x) { return vb::CLng(x); }
+int Near(double x) { return numtext::CLng(x); }
 
 const EraYearRecord& EraRow(Program& p, const PlayerRecord& r, int year) {
   year = std::clamp(year, EraSeasons::kFirstYear, EraSeasons::kLastYear);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
@@ -169,7 +169,7 @@ void TakeSideTimeout(Program& p, int d) {
   pbp::SetSide(p, d);
   pbp::SetSound(p, 2);
   f.TimeoutSide = d;
-  f.TimeoutTeamAbbrev = vb::RTrim(team.Abbreviation.trimmed());
+  f.TimeoutTeamAbbrev = numtext::RTrim(team.Abbreviation.trimmed());
   bool show = true;
   if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
@@ -220,7 +220,7 @@ void MediaTimeout(Program& p) {
   pbp::SetSound(p, 22);
   f.PlayTrailText += " media timeout, ";
   pbp::NewLine(p, "Charged to " + p.narration.SideName[Ix(c)]);
-  f.TimeoutTeamAbbrev = vb::RTrim(coach::TeamOf(p, c).Abbreviation.trimmed());
+  f.TimeoutTeamAbbrev = numtext::RTrim(coach::TeamOf(p, c).Abbreviation.trimmed());
   bool show = true;
   if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 0)
     show = false;

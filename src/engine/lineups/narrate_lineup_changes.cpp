@@ -3,7 +3,7 @@
 // lines and one spoken sentence.
 #include <string_view>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/lineups/lineup_rules.h"
 #include "engine/lineups/lineups.h"
 
@@ -125,7 +125,7 @@ struct SideNarration {
         text += " at ";
         text += p.settings.PositionNames[Ix(j)];
       }
-      Suffixed(vb::Trim(text));
+      Suffixed(numtext::Trim(text));
       narrated = true;
       if (g.PlayingTime[Ix(side)][Ix(newP)] == 0 && g.Period >= 2) {
         const int half = Roll(p, 2);
@@ -209,7 +209,7 @@ struct SideNarration {
     if (ast != 0 && ast != 1) text += " " + std::to_string(ast) + " assists,";
     if (stl != 0 && stl != 1 && text.size() < 45) text += " " + std::to_string(stl) + " steals,";
     if (blk != 0 && blk != 1 && text.size() < 45) text += " " + std::to_string(blk) + " blocks,";
-    text = vb::Trim(text);
+    text = numtext::Trim(text);
     if (!text.empty() && text.back() == ',') text.pop_back();
     AppendLine(p, text, side);
   }
@@ -225,7 +225,7 @@ void SpokenSentence(Program& p, int side) {
   for (int j = 1; j <= 5; ++j) {
     const int pl = p.game.OnCourt[Ix(side)][Ix(j)];
     if (pl == p.lineups.PrevOnCourt[Ix(side)][Ix(j)]) continue;
-    out += vb::Trim(Rec(p, side, pl).LastName.str()) + " ";
+    out += numtext::Trim(Rec(p, side, pl).LastName.str()) + " ";
     ++told;
     if (changed == 1 || told == changed) continue;
     out += told == changed - 1 ? ", and " : " , ";

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/depth_chart.h"
 #include "program/program.h"
 
@@ -56,7 +56,7 @@ void DisplayRotation(Program& p) {
     for (int r = 1; r <= kRows; ++r) {
       const int v = rec.Rotation(period, r);
       if (v >= 1 && v <= 5)
-        t[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] = prefix + vb::RTrim(rec.ShortName.str());
+        t[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] = prefix + numtext::RTrim(rec.ShortName.str());
     }
   }
 }
@@ -201,15 +201,15 @@ void ActivateRosterGrids(Program& p) {
 }
 
 std::vector<int> RotationColumnWidths(int gridWidth) {
-  std::vector<int> widths(6, vb::CInt((gridWidth - 280) / 5.0));
+  std::vector<int> widths(6, numtext::CInt((gridWidth - 280) / 5.0));
   widths[0] = 280;
   return widths;
 }
 
 std::vector<int> LineupGridColumnWidths(int gridWidth, int columns) {
-  const int first = vb::CInt(gridWidth * 0.15);
+  const int first = numtext::CInt(gridWidth * 0.15);
   std::vector<int> widths(static_cast<std::size_t>(columns),
-                          vb::CInt((gridWidth - first) / double(columns - 1)));
+                          numtext::CInt((gridWidth - first) / double(columns - 1)));
   widths[0] = first;
   return widths;
 }

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "base/record_file.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "reports/report_router.h"
@@ -20,7 +20,7 @@ const TeamRecord& TeamOf(const Program& p) {
 }
 
 // The short name as the reports print it: its first 12 characters, blank-padded.
-std::string Name12(const PlayerRecord& rec) { return vb::LeftField(rec.ShortName.str(), 12); }
+std::string Name12(const PlayerRecord& rec) { return numtext::LeftField(rec.ShortName.str(), 12); }
 
 bool BelongsToTeam(const Program& p, int place) {
   return p.teamSlots.Player(p.teamSlots.SlotIndex, place).TeamNumber == p.teamSlots.CurrentTeam;
@@ -40,8 +40,8 @@ void ShowReport(Program& p, const char* type, const std::vector<std::string>& li
 std::string ShareField(int entry, long total, std::size_t width, const char* pattern) {
   if (total < 1) total = 1;
   const std::string text =
-      vb::Format(static_cast<double>(entry) / static_cast<double>(total) * 100.0, pattern);
-  return text.size() > width ? text : vb::RightField(text, width);
+      numtext::Format(static_cast<double>(entry) / static_cast<double>(total) * 100.0, pattern);
+  return text.size() > width ? text : numtext::RightField(text, width);
 }
 
 template <class Counts>
@@ -57,11 +57,11 @@ std::vector<std::string> GamePlanReportLines(const Program& p) {
   const TeamSlots& ts = p.teamSlots;
   const auto& abbrev = p.settings.PositionAbbrev;
   std::vector<std::string> lines;
-  lines.push_back(vb::Trim(TeamOf(p).City.str()) + " Game Plan");
+  lines.push_back(numtext::Trim(TeamOf(p).City.str()) + " Game Plan");
   lines.emplace_back();
   lines.push_back("Depth Chart");
   for (int q = 1; q <= 5; ++q) {
-    vb::PrintLine line;
+    numtext::PrintLine line;
     line.text(abbrev[static_cast<std::size_t>(q)]).tab(4);
     for (int d = 6; d >= 1; --d) {
       for (int place = 1; place <= 30; ++place) {
@@ -77,11 +77,11 @@ std::vector<std::string> GamePlanReportLines(const Program& p) {
                                                  "Overtime"};
   for (int k = 1; k <= 5; ++k) {
     lines.push_back(std::string("   ") + kPeriodNames[k - 1]);
-    vb::PrintLine heading;
+    numtext::PrintLine heading;
     for (int q = 1; q <= 5; ++q) heading.tab(13 * (q - 1) + 4).text(abbrev[static_cast<std::size_t>(q)]);
     lines.push_back(heading.str());
     for (int r = 1; r <= 20; ++r) {
-      vb::PrintLine row;
+      numtext::PrintLine row;
       row.text(std::to_string(r)).tab(3);
       for (int q = 1; q <= 5; ++q) {
         for (int place = 1; place <= 30; ++place) {
@@ -141,7 +141,7 @@ void ScoutingReport(const Program& p, std::vector<std::string>& lines) {
     for (int r = 10; r >= 0; --r) {
       long total = 0;
       for (int level = 1; level <= 6; ++level) total += team.CoverageCounts(kind, r, level);
-      std::string line = vb::RightField(std::to_string(r), 6);
+      std::string line = numtext::RightField(std::to_string(r), 6);
       for (int level = 1; level <= 6; ++level)
         line += ShareField(team.CoverageCounts(kind, r, level), total, 7, "##0.0");
       lines.push_back(line);
@@ -151,7 +151,7 @@ void ScoutingReport(const Program& p, std::vector<std::string>& lines) {
 
 void ScoutingReportMenu_Click(Program& p) {
   std::vector<std::string> lines;
-  lines.push_back(vb::RTrim(TeamOf(p).City.str()) + " Scouting Report");
+  lines.push_back(numtext::RTrim(TeamOf(p).City.str()) + " Scouting Report");
   lines.emplace_back();
   ScoutingReport(p, lines);
   ShowReport(p, "SCOUT", lines);
@@ -175,8 +175,8 @@ bool EMAILGAMEPLAN_Click(Program& p) {
   const AddressBookRecord& book = p.sideFiles.AddressBook[1];
   bool usable = false;
   for (int m = 1; m <= 50; ++m) {
-    if (book.MemberInUse[m] == 1 && vb::CharCount(vb::Trim(book.MemberEmail[m].str())) > 6 &&
-        vb::CharCount(vb::Trim(book.MemberName[m].str())) > 2)
+    if (book.MemberInUse[m] == 1 && numtext::CharCount(numtext::Trim(book.MemberEmail[m].str())) > 6 &&
+        numtext::CharCount(numtext::Trim(book.MemberName[m].str())) > 2)
       usable = true;
   }
   if (!usable) p.prompts->Message("Your address book is empty!", "Your address book is empty!");

@@ -46,7 +46,7 @@ void RescaleWeights(PossessionState& s) {
   auto rounded = [scale](std::int16_t w) {
     const double x = w * scale + 0.5;
     const int cut = static_cast<int>(x);
-    return vb::ToInt16(cut > x ? cut - 1 : cut);
+    return numtext::ToInt16(cut > x ? cut - 1 : cut);
   };
   s.FoulChance = rounded(s.FoulChance);
   s.TurnoverChance = rounded(s.TurnoverChance);
@@ -112,15 +112,15 @@ bool WeighCompetingChances(Program& p) {
     const int handler = At(s.PlayerHeights, off, g.BallHandler);
     const int defender = At(s.PlayerHeights, def, s.BallDefender);
     if (CallIs(p, "INSIDE") && handler >= defender + 3)
-      s.HeightMismatch = vb::ToInt16(std::abs(handler - defender));
+      s.HeightMismatch = numtext::ToInt16(std::abs(handler - defender));
     if (CallIs(p, "DRIVE") && defender >= handler + 3)
-      s.HeightMismatch = vb::ToInt16(std::abs(handler - defender));
+      s.HeightMismatch = numtext::ToInt16(std::abs(handler - defender));
   }
   if (s.HeightMismatch >= 1) {
     const int m = s.HeightMismatch;
-    s.ShotChance = vb::ToInt16((1 + 0.04 * m) * s.ShotChance);
-    s.FoulChance = vb::ToInt16((1 + 0.03 * m) * s.FoulChance);
-    s.TurnoverChance = vb::ToInt16((1 - 0.05 * m) * s.TurnoverChance);
+    s.ShotChance = numtext::ToInt16((1 + 0.04 * m) * s.ShotChance);
+    s.FoulChance = numtext::ToInt16((1 + 0.03 * m) * s.FoulChance);
+    s.TurnoverChance = numtext::ToInt16((1 - 0.05 * m) * s.TurnoverChance);
   }
 
   if (g.GameClock < 70 && s.WhatIfMode == 0) s.FoulChance = 0;
@@ -204,7 +204,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
   const int periods = rules.PeriodsPerGame;
   const int quickFoul = At(s.QuickFoul, def), stealFoul = At(s.StealFoul, def);
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
-  auto foul = [&](double f) { s.FoulChance = vb::ToInt16(f * s.FoulChance); };
+  auto foul = [&](double f) { s.FoulChance = numtext::ToInt16(f * s.FoulChance); };
 
   // Fouls when the defense does not want to foul: fewer late, fewer in a lopsided game.
   if (quickFoul == 0) {
@@ -223,13 +223,13 @@ DrawOutcome DrawCompetingResult(Program& p) {
     const int late = Rnd(p, 10);
     if (g.Period >= periods && g.GameClock > 5 + late) s.FoulChance = 1000;
   }
-  s.TurnoverChance = vb::ToInt16(s.EraTurnoverFactor * s.TurnoverChance);
+  s.TurnoverChance = numtext::ToInt16(s.EraTurnoverFactor * s.TurnoverChance);
   if (CallIs(p, "BURN")) {
     s.ShotChance = 0;
-    s.TurnoverChance = vb::ToInt16(0.1 * s.TurnoverChance);
+    s.TurnoverChance = numtext::ToInt16(0.1 * s.TurnoverChance);
   }
   // From here the turnover chance is the upper bound of the turnover band.
-  s.TurnoverChance = vb::ToInt16(static_cast<double>(s.TurnoverChance) + s.FoulChance);
+  s.TurnoverChance = numtext::ToInt16(static_cast<double>(s.TurnoverChance) + s.FoulChance);
 
   // The fouling decision.
   bool fouling = false;

@@ -103,11 +103,11 @@ void CalculateDefenseFactors(Program& p) {
     if (option == 3) coverage = At(s.CoverageThree, off, o);
     const double factor = HelpFactor(coverage);
     if (option == 1) {
-      term[5] = vb::CLng(term[5] + guard.ManDefense * factor);
-      term[6] = vb::CLng(term[6] + guard.InsideDefense * factor);
+      term[5] = numtext::CLng(term[5] + guard.ManDefense * factor);
+      term[6] = numtext::CLng(term[6] + guard.InsideDefense * factor);
     } else if (option == 2 || option == 3) {
-      term[3] = vb::CLng(term[3] + guard.ManDefense * factor);
-      term[4] = vb::CLng(term[4] + guard.InsideDefense * factor);
+      term[3] = numtext::CLng(term[3] + guard.ManDefense * factor);
+      term[4] = numtext::CLng(term[4] + guard.InsideDefense * factor);
     }
   }
 
@@ -140,7 +140,7 @@ void CalculateDefenseFactors(Program& p) {
   if (codes::Is(g.OffenseCall, "FASTBREAK")) s.CoverageFactor = 0.95 * courtDefense;
   if (At(g.DefenseType, def) != 0) s.CoverageFactor = (2 * courtDefense + s.CoverageFactor) / 3;
 
-  s.CoverageFactorTotal = vb::CLng(s.CoverageFactorTotal + s.CoverageFactor);
+  s.CoverageFactorTotal = numtext::CLng(s.CoverageFactorTotal + s.CoverageFactor);
   ++s.CoverageFactorCount;
 
   s.CoverageTermWeight.fill(0);
@@ -169,7 +169,7 @@ std::int32_t ApplyCoverageAdjustment(const Program& p, std::int32_t chance, doub
   const PossessionState& s = p.possession;
   for (std::size_t k = 1; k <= 6; ++k) {
     chance =
-        vb::CLng(chance + (s.CoverageTermNorm[k] - s.CoverageTermSum[k] * ratio) * s.CoverageTermWeight[k]);
+        numtext::CLng(chance + (s.CoverageTermNorm[k] - s.CoverageTermSum[k] * ratio) * s.CoverageTermWeight[k]);
   }
   return chance;
 }

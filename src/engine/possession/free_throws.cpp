@@ -23,7 +23,7 @@ void ShootFreeThrow(Program& p) {
   const bool college = possession::IsCollege(shooter);
 
   std::int32_t base = real.FreeThrowsAttempted > 0
-                          ? vb::CLng(static_cast<double>(real.FreeThrowsMade) /
+                          ? numtext::CLng(static_cast<double>(real.FreeThrowsMade) /
                                                     real.FreeThrowsAttempted * 1000)
                           : 300;
   g.PlayResult = "FTM";
@@ -42,10 +42,10 @@ void ShootFreeThrow(Program& p) {
   const TeamRecord& defTeam = possession::TeamOf(p, def);
   if (possession::Code(offTeam.Sex) == 'W') target *= 1.03;
   // An era without free throws leaves the shooter at his own percentage of the target.
-  std::int32_t chance = vb::CLng(possession::Ratio(shooterPct, eraPct) * 1000 * target);
+  std::int32_t chance = numtext::CLng(possession::Ratio(shooterPct, eraPct) * 1000 * target);
   if (rules.AlternateReality == 1) chance += (shooter.FormModifier1 - 10) * 5;
-  if (possession::Code(offTeam.Sex) == 'W') chance = vb::CLng(chance * 0.9);
-  if (possession::Code(defTeam.Sex) == 'W') chance = vb::CLng(chance / 0.9);
+  if (possession::Code(offTeam.Sex) == 'W') chance = numtext::CLng(chance * 0.9);
+  if (possession::Code(defTeam.Sex) == 'W') chance = numtext::CLng(chance / 0.9);
   s.FreeThrowChance = chance;
 
   if (possession::Rnd(p, 1000) <= chance) g.PlayResult = "FTG";

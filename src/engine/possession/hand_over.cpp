@@ -63,14 +63,14 @@ void Steal(Program& p) {
   FullShotClock(p);
   g.Situation = "OFFENSE";
   int odds = 50 + 5 * (At(g.Pace, g.OffenseSide) - 2);
-  odds = vb::CLng(odds * (PlanFastbreak(p) + 1) / 3.0);
+  odds = numtext::CLng(odds * (PlanFastbreak(p) + 1) / 3.0);
   if (At(s.AvailablePlayers, g.OffenseSide) <= 3) odds = 0;
   if (s.TimeoutFocusTime >= 1) {
     const TimeoutFocusKind focus = At(s.TimeoutFocus, g.OffenseSide);
     if (focus == TimeoutFocusKind::Fastbreak) {
-      odds = vb::CLng(odds * 1.1);
+      odds = numtext::CLng(odds * 1.1);
     } else if (focus != TimeoutFocusKind::None) {
-      odds = vb::CLng(odds * 0.9);
+      odds = numtext::CLng(odds * 0.9);
     }
   }
   if (g.GameClock - g.PlayTimeUsed < 10) odds = 0;
@@ -114,8 +114,8 @@ void Rebound(Program& p) {
       if (crashDefense == 1) odds -= 10;
       if (crashDefense == 2) odds += 10;
       const int plan = PlanFastbreak(p);
-      odds = vb::CLng(odds * (plan + 1) / 3.0);
-      if (plan == 4) odds = vb::CLng(odds * 1.5);
+      odds = numtext::CLng(odds * (plan + 1) / 3.0);
+      if (plan == 4) odds = numtext::CLng(odds * 1.5);
       if (At(s.AvailablePlayers, g.OffenseSide) <= 3) odds = 0;
       if (g.GameClock - g.PlayTimeUsed < 10) odds = 0;
       if (LateGameNoBreak(p)) odds = 0;

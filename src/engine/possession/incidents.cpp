@@ -20,7 +20,7 @@ using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
 
-std::string Trimmed(const std::string& s) { return vb::Trim(s); }
+std::string Trimmed(const std::string& s) { return numtext::Trim(s); }
 
 // The full shot clock, but not more than the game clock.
 void ResetShotClock(Program& p) {
@@ -189,7 +189,7 @@ void FightNotes(Program& p, const std::string& name, int suspension, const char*
   const bool on = p.league.LeagueRules.Suspensions == 1;
   const int roll = Rnd(p, 4);
   if (on && (suspension > 0 || roll == 1)) notes += "(Suspension?) ";
-  notes = vb::Trim(notes) + ending;
+  notes = numtext::Trim(notes) + ending;
 }
 
 }  // namespace
@@ -238,7 +238,7 @@ void CheckFight(Program& p) {
     const int side = Rnd(p, 2);
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
-    const std::string punch = vb::Trim(pbp::Phrase(p, 235));
+    const std::string punch = numtext::Trim(pbp::Phrase(p, 235));
     if (Rnd(p, 10) <= 6) {
       pbp::NewLine(p, name + " looks hot!");
       if (Rnd(p, 4) == 1) pbp::NewLine(p, name + " " + punch);
@@ -247,7 +247,7 @@ void CheckFight(Program& p) {
     }
     if (Rnd(p, 3) == 1) pbp::NewLine(p, "he's throwing multiple punches!");
     if (Rnd(p, 3) == 1) pbp::NewLine(p, "he's out of control");
-    pbp::NewLine(p, name + " " + vb::Trim(pbp::Phrase(p, 172)));
+    pbp::NewLine(p, name + " " + numtext::Trim(pbp::Phrase(p, 172)));
     pbp::SetEvent(p, 81);
     EjectFighter(p, side, place, suspension, true);
     FightNotes(p, name, suspension, " ,");
@@ -289,13 +289,13 @@ void CheckFight(Program& p) {
   PickAltercationPlayers(p);
   ZQDESCRIPTIONS::NarrateExchangingWords(p);
   s.WordsExchangedCount = 0;
-  std::string fightLine = vb::Trim(pbp::Phrase(p, 169));
+  std::string fightLine = numtext::Trim(pbp::Phrase(p, 169));
   if (fightLine.empty() || fightLine.back() != '!') fightLine += "!";
   pbp::NewLine(p, fightLine);
   for (int side = 1; side <= 2; ++side) {
     const int place = At(s.AltercationPlayer, side);
     const PlayerRecord& r = PlayerOf(p, side, place);
-    const std::string punch = vb::Trim(pbp::Phrase(p, 235));
+    const std::string punch = numtext::Trim(pbp::Phrase(p, 235));
     const int roll = Rnd(p, 10);
     if (roll <= 3) {
       pbp::NewLine(p, shortName(side, place) + " looks hot!");
@@ -315,7 +315,7 @@ void CheckFight(Program& p) {
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
     pbp::NewLine(p,
-                 Rnd(p, 10) <= 4 ? name + " " + vb::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
+                 Rnd(p, 10) <= 4 ? name + " " + numtext::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
     pbp::SetEvent(p, 72);
     EjectFighter(p, side, place, suspension, false);
     const int slot = At(s.AltercationSlot, side);
@@ -334,7 +334,7 @@ void CheckFight(Program& p) {
     }
     if (!AltercationPick(p, r.SportsmanshipRating) || Rnd(p, 10) != 1) continue;
     const std::string name = shortName(side, place);
-    pbp::NewLine(p, "and " + name + " " + vb::Trim(pbp::Phrase(p, 172)));
+    pbp::NewLine(p, "and " + name + " " + numtext::Trim(pbp::Phrase(p, 172)));
     pbp::SetEvent(p, 72);
     EjectFighter(p, side, place, suspension, true);
     FightNotes(p, name, suspension, ", ");
@@ -446,7 +446,7 @@ void CheckTechnicalFoul(Program& p) {
       r.SuspensionGames = static_cast<std::uint8_t>(games);
       ++r.SuspensionsIncurred;
     }
-    notes = vb::Trim(notes) + ", ";
+    notes = numtext::Trim(notes) + ", ";
   }
 
   // The other side shoots the technical free throws and the side with the ball keeps it.
@@ -551,15 +551,15 @@ void CheckPlayInjury(Program& p) {
   const double missedNow = t.Wins + t.Losses - replay.Games;
   double owed = missedReal - missedNow;
   if (owed < 0) owed = 0;
-  int games = vb::CLng(2.2 * owed);
+  int games = numtext::CLng(2.2 * owed);
   if (real.Games <= 20 + Rnd(p, 30) && possession::Code(t.TeamType) != 'C') {
-    games = vb::CLng(games * (1 + 0.4 * ZQLOAD::RandomFraction(p)));
-    if (real.Games <= 10 + Rnd(p, 10)) games = vb::CLng(1.5 * games);
+    games = numtext::CLng(games * (1 + 0.4 * ZQLOAD::RandomFraction(p)));
+    if (real.Games <= 10 + Rnd(p, 10)) games = numtext::CLng(1.5 * games);
     if ((0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
-      games = vb::CLng(1.5 * games);
+      games = numtext::CLng(1.5 * games);
       const int few = Rnd(p, 20);
       if (real.Games <= 10 + few && (0.8 + 0.2 * ZQLOAD::RandomFraction(p)) * real.Games <= replay.Games) {
-        games = vb::CLng(1.5 * games);
+        games = numtext::CLng(1.5 * games);
       }
     }
   }
@@ -571,7 +571,7 @@ void CheckPlayInjury(Program& p) {
     const int cap = Rnd(p, 5) + 5;
     if (games > cap) games = Rnd(p, 5) + 5;
   }
-  if (college) games = vb::CLng(0.3 * games);
+  if (college) games = numtext::CLng(0.3 * games);
   if (universal == 0 && real.Games >= possession::EraRow(p, college, year).GamesPerTeam) {
     games = 0;
     if (Rnd(p, 10) != 1) return;
@@ -600,7 +600,7 @@ void CheckPlayInjury(Program& p) {
   if (games == 0) {
     notes += name + "-game ";
   } else {
-    notes += name + "-" + At(p.phrases.MonthNames, month) + vb::Str(day) + " ";
+    notes += name + "-" + At(p.phrases.MonthNames, month) + numtext::Str(day) + " ";
     r.InjuryQuestionable = 0;
     const int uncertain = Rnd(p, 5);
     const int longRoll = Rnd(p, 15), coin = Rnd(p, 3);
@@ -1010,7 +1010,7 @@ bool InjuryPreCheck(Program& p) {
         const double gap = missedReal - (played - g2);
         int score = 0;
         if (gap >= 1) {
-          const int n = vb::CLng(gap);
+          const int n = numtext::CLng(gap);
           score = Rnd(p, n) + Rnd(p, n);
         }
         const int a = Rnd(p, 30);

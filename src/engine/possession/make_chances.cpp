@@ -24,9 +24,9 @@ using possession::TeamOf;
 // A chance under correction: a Long per 1000, rounded after every step.
 struct Chance {
   std::int32_t v = 0;
-  void mul(double f) { v = vb::CLng(v * f); }
-  void div(double f) { v = vb::CLng(v / f); }
-  void add(double d) { v = vb::CLng(v + d); }
+  void mul(double f) { v = numtext::CLng(v * f); }
+  void div(double f) { v = numtext::CLng(v / f); }
+  void add(double d) { v = numtext::CLng(v + d); }
 };
 
 // The season-usage level 0..3 of a player: how far his games and minutes this season run past his
@@ -195,7 +195,7 @@ void CalculateTwoPointChance(Program& p) {
   if (Code(offTeam.Sex) == 'W') target *= 0.95;
   if (shooterPct > 1) shooterPct = 0.3;
   Chance c;
-  c.v = vb::CLng(Ratio(shooterPct, eraPct) * 1000 * target) - 7;
+  c.v = numtext::CLng(Ratio(shooterPct, eraPct) * 1000 * target) - 7;
 
   // Game situation.
   const int dq = rules.DisqualificationLevel;
@@ -291,11 +291,11 @@ void CalculateTwoPointChance(Program& p) {
 
   // The rating model and the coverage.
   const auto& slots = p.teamSlots;
-  const int vp = vb::CLng((handler.InsideRating - 5.1) * 15 + 49);
-  const int vi = vb::CLng((handler.InsideRating - 5.7) * 15 + 59);
-  const int vo = vb::CLng((handler.OutsideRating - 5.5) * 15 - 98);
+  const int vp = numtext::CLng((handler.InsideRating - 5.1) * 15 + 49);
+  const int vi = numtext::CLng((handler.InsideRating - 5.7) * 15 + 59);
+  const int vo = numtext::CLng((handler.OutsideRating - 5.5) * 15 - 98);
   const int vd = (handler.DriveRating - 5) * 15 - 48;
-  const int vf = vb::CLng((handler.FastbreakRating - 6.5) * 15 + 140);
+  const int vf = numtext::CLng((handler.FastbreakRating - 6.5) * 15 + 140);
   c.add(-(vp * At(slots.PutbackShare, off, g.BallHandler) + vi * At(slots.InsideShare, off, g.BallHandler) +
           vo * At(slots.OutsideShare, off, g.BallHandler) + vd * At(slots.DriveShare, off, g.BallHandler) +
           vf * At(slots.FastbreakShare, off, g.BallHandler)));
@@ -360,7 +360,7 @@ void CalculateTwoPointChance(Program& p) {
   // The tactical adjustment.
   p.teamSlots.SlotIndex = off;
   std::int16_t adj = 0;
-  auto adjAdd = [&adj](double d) { adj = vb::ToInt16(adj + d); };
+  auto adjAdd = [&adj](double d) { adj = numtext::ToInt16(adj + d); };
   if (s.ShooterLeftOpen == 1) adjAdd(200);
   const int d6 = Rnd(p, 3000);
   if (g.Period >= periods && g.GameClock < 600 + d6 && std::abs(At(g.Score, 1) - At(g.Score, 2)) < 10 &&
@@ -394,7 +394,7 @@ void CalculateTwoPointChance(Program& p) {
   const bool doubles = s.DoubleTeamsOff != 1;
   if (codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE")) {
     const int rating = codes::Is(call, "INSIDE") ? handler.InsideRating : handler.OutsideRating;
-    int x = vb::CLng((10 - rating) / 10.0 * (110 - handler.OffenseRating));
+    int x = numtext::CLng((10 - rating) / 10.0 * (110 - handler.OffenseRating));
     if (x < 0) x = 0;
     if (codes::Is(call, "INSIDE") && At(s.DoubleTeamInside, off, g.BallHandler) == 1 && doubles)
       adjAdd(-90 - x);
@@ -525,12 +525,12 @@ void CalculateThreePointChance(Program& p) {
   }
   Chance c;
   if (rules.GameEra == 0) {
-    c.v = vb::CLng(1000 * shooter + (At(s.CourtEraThreePct, def) - At(s.CourtEraThreePct, off)) * 1000 / 2);
+    c.v = numtext::CLng(1000 * shooter + (At(s.CourtEraThreePct, def) - At(s.CourtEraThreePct, off)) * 1000 / 2);
   } else {
-    c.v = vb::CLng(Ratio(shooter, e) * 1000 * target);
+    c.v = numtext::CLng(Ratio(shooter, e) * 1000 * target);
   }
   c.v += 10;
-  if (c.v > 1000 * shooter + 200) c.v = vb::CLng(1000 * shooter + 200);
+  if (c.v > 1000 * shooter + 200) c.v = numtext::CLng(1000 * shooter + 200);
 
   if (Code(offTeam.DraftFlag) == 'D') {
     c.add(5.5 * (At(s.CourtPassingTotal, off) - 18));
@@ -573,8 +573,8 @@ void CalculateThreePointChance(Program& p) {
     s.BallDefenderUsageLevel = UsageLevel(p, def, s.BallDefender, false);
     if (s.BallDefenderUsageLevel > 0) c.mul(1 + 0.05 * std::pow(s.BallDefenderUsageLevel, 1.3));
   }
-  c.v = vb::CLng(c.v - c.v * At(s.OffPositionPenalty, off) / 2.0);
-  c.v = vb::CLng(c.v + c.v * At(s.OffPositionPenalty, def) / 2.0);
+  c.v = numtext::CLng(c.v - c.v * At(s.OffPositionPenalty, off) / 2.0);
+  c.v = numtext::CLng(c.v + c.v * At(s.OffPositionPenalty, def) / 2.0);
   if (DefenderSwitched(p)) c.v += 2;
   if (handler.BaseYear > (college ? 1985 : 1978)) {
     if (real.ThreesAttempted == 0) {
@@ -657,12 +657,12 @@ void CalculateThreePointChance(Program& p) {
 
   // The final adjustment.
   std::int16_t adj = 0;
-  auto adjAdd = [&adj](double d) { adj = vb::ToInt16(adj + d); };
+  auto adjAdd = [&adj](double d) { adj = numtext::ToInt16(adj + d); };
   if (At(s.NoFouls, def) == 1) adjAdd(50);
   static constexpr int kCoverage[7] = {0, 60, 30, 0, -30, -60, 0};
   if (s.BallCoverage >= 1 && s.BallCoverage <= 6) adjAdd(kCoverage[s.BallCoverage]);
   const bool doubles = s.DoubleTeamsOff != 1;
-  int x = vb::CLng((10 - handler.ThreeRating) / 10.0 * (110 - handler.OffenseRating));
+  int x = numtext::CLng((10 - handler.ThreeRating) / 10.0 * (110 - handler.OffenseRating));
   if (x < 0) x = 0;
   if (At(s.DoubleTeamOutside, off, g.BallHandler) == 1 && doubles) adjAdd(-50 - x);
   for (int slot = 1; slot <= 5; ++slot) {

@@ -176,7 +176,7 @@ bool CheckBeforeDraw(Program& p) {
     if (At(s.CourtDefenseTotal, def) >= 24 + a) odds *= 0.7;
     const int b = Rnd(p, 10);
     if (At(s.CourtRatingTotal, off) <= 24 - b) odds *= 0.7;
-    if (Rnd(p, vb::CLng(odds)) == 1) {
+    if (Rnd(p, numtext::CLng(odds)) == 1) {
       result = "JUMPBALL";
       return true;
     }
@@ -323,16 +323,16 @@ void Turnover(Program& p) {
   if (year > 2050) year = 2013;
   const bool college = possession::IsCollege(d);
   const EraYearRecord& row = possession::EraRow(p, college, year);
-  int odds = vb::CLng(100 * possession::Ratio(row.Stl, row.TO));
+  int odds = numtext::CLng(100 * possession::Ratio(row.Stl, row.TO));
   const double a = row.Stl / 5.0;
   const StatLine real = d.Stats[kRealSet];
   if (real.Minutes >= 50 && real.Steals >= 10 && a > 0) {
-    odds = vb::CLng(static_cast<double>(real.Steals) / real.Minutes * (college ? 40 : 48) * odds / a);
+    odds = numtext::CLng(static_cast<double>(real.Steals) / real.Minutes * (college ? 40 : 48) * odds / a);
   }
-  odds = vb::CLng(odds * 1.25);
-  if (At(s.StealFoul, def) == 1) odds = vb::CLng(odds * 1.5);
-  odds = vb::CLng(odds * s.EraStealFactor);
-  odds = vb::CLng(odds * (CallIs(p, "FASTBREAK") ? 0.2 : 1.15));
+  odds = numtext::CLng(odds * 1.25);
+  if (At(s.StealFoul, def) == 1) odds = numtext::CLng(odds * 1.5);
+  odds = numtext::CLng(odds * s.EraStealFactor);
+  odds = numtext::CLng(odds * (CallIs(p, "FASTBREAK") ? 0.2 : 1.15));
   if (Rnd(p, 100) <= odds) result = "ST";
   if (At(s.QuickFoul, def) > 0) result = "ST";
   if (CallIs(p, "FASTBREAK") && s.FastbreakDefenders == 0) result = "TO";

@@ -174,7 +174,7 @@ void OpenStep(Program& p) {
     const int games = team.Wins + team.Losses;
     At(s.SeasonPointMargin, side) =
         games > 0
-            ? vb::CLng(static_cast<double>(Points(team.SeasonTotals[1]) - Points(team.SeasonTotals[2])) /
+            ? numtext::CLng(static_cast<double>(Points(team.SeasonTotals[1]) - Points(team.SeasonTotals[2])) /
                        games)
             : 0;
   }
@@ -200,9 +200,9 @@ void OpenStep(Program& p) {
   if (codes::Is(g.OffenseCall, "FASTBREAK") && At(s.FastbreakSpot, off, g.BallHandler) >= 300 &&
       rules.ThreePointShot == 1 && s.WhatIfMode == 0) {
     const StatLine real = PlayerOf(p, off, g.BallHandler).Stats[kRealSet];
-    std::int32_t rate = vb::CLng(real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0) * 1000);
-    if (s.FastbreakAttackers >= s.FastbreakDefenders + 2) rate = vb::CLng(rate * 0.3);
-    if (s.FastbreakAttackers <= s.FastbreakDefenders) rate = vb::CLng(rate * 1.2);
+    std::int32_t rate = numtext::CLng(real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0) * 1000);
+    if (s.FastbreakAttackers >= s.FastbreakDefenders + 2) rate = numtext::CLng(rate * 0.3);
+    if (s.FastbreakAttackers <= s.FastbreakDefenders) rate = numtext::CLng(rate * 1.2);
     if (Rnd(p, 1000) <= rate) {
       s.FastbreakThree = 1;
       s.ShotKind = ShotKinds::Three;
@@ -231,8 +231,8 @@ void OpenStep(Program& p) {
     if (defender.StrengthOfSchedule < 1 || defender.StrengthOfSchedule > 10) {
       defender.StrengthOfSchedule = TeamOf(p, def).ScheduleStrength;
     }
-    At(s.PlayerLevelFactor, off) = vb::CLng((1.5 * handler.StrengthOfSchedule + 7) / 3);
-    At(s.PlayerLevelFactor, def) = vb::CLng((1.5 * defender.StrengthOfSchedule + 7) / 3);
+    At(s.PlayerLevelFactor, off) = numtext::CLng((1.5 * handler.StrengthOfSchedule + 7) / 3);
+    At(s.PlayerLevelFactor, def) = numtext::CLng((1.5 * defender.StrengthOfSchedule + 7) / 3);
   }
   if (s.InboundSpot == 1 || s.InboundSpot == 2) {
     s.InbounderSlot = PlayerOf(p, off, OnCourtPlace(p, off, 4)).OffenseRating <

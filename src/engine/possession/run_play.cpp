@@ -12,7 +12,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/booking/book_play_result.h"
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
@@ -101,7 +101,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (p.gameLog.ScoringPlayCount > 0) {
     ScoringPlayEntry& entry = p.gameLog.CurrentScoringPlay();
     if (entry.VisitorScore == 0 && entry.HomeScore == 0 && entry.ClockTenths == 0) {
-      entry.ClockTenths = vb::ToInt16(g.GameClock - g.PlayTimeUsed);
+      entry.ClockTenths = numtext::ToInt16(g.GameClock - g.PlayTimeUsed);
       entry.VisitorScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 1), 0, 255));
       entry.HomeScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 2), 0, 255));
       if (p.booking.DunkShot) entry.ShotCode.bytes[0] = codes::Is(g.OffenseCall, "OFFREB") ? 'k' : 'K';

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
@@ -55,8 +55,8 @@ void ResolveShot(Program& p) {
   }
   const PlayerRecord& shooter = PlayerOf(p, off, g.BallHandler);
   if (shooter.BaseYear >= 2018) {
-    s.TwoPointChance = vb::CLng(s.TwoPointChance * 0.97);
-    s.ThreePointChance = vb::CLng(s.ThreePointChance * 0.97);
+    s.TwoPointChance = numtext::CLng(s.TwoPointChance * 0.97);
+    s.ThreePointChance = numtext::CLng(s.ThreePointChance * 0.97);
   }
 
   // Real against replay shooting in college and Olympic games.
@@ -101,15 +101,15 @@ void ResolveShot(Program& p) {
     const int teams = p.league.ActiveTeamCount;
     if (offTeam.SeasonYear >= 2005 && teams < 30) {
       const double v = std::min(0.6 * (30 - teams), 10.0);
-      s.TwoPointChance = vb::CLng(s.TwoPointChance - v);
-      s.ThreePointChance = vb::CLng(s.ThreePointChance - 0.6 * v);
+      s.TwoPointChance = numtext::CLng(s.TwoPointChance - v);
+      s.ThreePointChance = numtext::CLng(s.ThreePointChance - 0.6 * v);
     }
   }
   // The league's season level.
   if (codes::Is(p.gameFlags.GameType, "L")) {
-    if (s.TwoPointChance > 150) s.TwoPointChance = vb::CLng(s.TwoPointChance + s.TwoPointCorrection);
+    if (s.TwoPointChance > 150) s.TwoPointChance = numtext::CLng(s.TwoPointChance + s.TwoPointCorrection);
     if (s.ThreePointChance > 100)
-      s.ThreePointChance = vb::CLng(s.ThreePointChance + s.ThreePointCorrection);
+      s.ThreePointChance = numtext::CLng(s.ThreePointChance + s.ThreePointCorrection);
   }
 
   // Calibration totals.
@@ -200,7 +200,7 @@ void ApplyResultOverrides(Program& p) {
 
   // The result test field of the game screen.
   if (g.FastMode != 1) {
-    const std::string forced = vb::UCase(vb::Trim(s.FakeResultsText));
+    const std::string forced = numtext::UCase(numtext::Trim(s.FakeResultsText));
     if (!forced.empty()) {
       result = forced;
       if (codes::Is(result, "ST")) ZQFINDTOOLS::FindStealer(p);
@@ -287,7 +287,7 @@ void CheckBlockedShot(Program& p) {
   if (b1 > 0 && defender > 0 && real.BlockedShots > 5 && replay.BlockedShots > 1)
     rate *= std::clamp(b2 / b1, 0.5, 3.0);
   rate = std::clamp(rate / (s.BlockCorrection == 0 ? 1 : s.BlockCorrection), 2.0, 50.0) * 0.65;
-  if (Rnd(p, vb::CLng(rate)) == 1) s.ShotBlocked = true;
+  if (Rnd(p, numtext::CLng(rate)) == 1) s.ShotBlocked = true;
   if (Rnd(p, 100) <= 18 && d.BaseYear <= 1973) s.ShotBlocked = false;
   if (codes::Is(call, "FASTBREAK") && s.FastbreakDefenders == 0) s.ShotBlocked = false;
 }

@@ -1,5 +1,5 @@
 // Small helpers the possession step's procedures share: the players and teams of the two sides, the
-// era rows, the random draw and the conversions of the original platform. None allocates.
+// era rows, the random draw and the program's number conversions. None allocates.
 #pragma once
 
 #include <array>
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/text_field.h"
 #include "program/program.h"
 #include "storage/random_number.h"

@@ -23,15 +23,15 @@ using possession::TeamOf;
 // A weight under correction: each factor takes effect at once, rounded to a 16-bit whole number.
 struct Weight {
   std::int16_t v = 0;
-  void mul(double f) { v = vb::ToInt16(v * f); }
-  void div(double f) { v = vb::ToInt16(v / f); }
-  void set(double x) { v = vb::ToInt16(x); }
+  void mul(double f) { v = numtext::ToInt16(v * f); }
+  void div(double f) { v = numtext::ToInt16(v / f); }
+  void set(double x) { v = numtext::ToInt16(x); }
 };
 
 // A tactics adjustment: a whole number changed by rounded steps.
 struct Adjustment {
   std::int16_t v = 0;
-  void add(double d) { v = vb::ToInt16(v + d); }
+  void add(double d) { v = numtext::ToInt16(v + d); }
 };
 
 bool BothDraftLeague(const Program& p) {
@@ -68,7 +68,7 @@ double GameEraLevel(const Program& p, bool college, double courtSide1, double co
 // The ball handling volume of a real season line, in thousands.
 double BallHandlingVolume(const StatLine& line) {
   const double fga = line.FieldGoalsAttempted, tpa = line.ThreesAttempted;
-  return vb::CLng(0.93 * (fga - tpa) + 0.99 * tpa + line.Turnovers +
+  return numtext::CLng(0.93 * (fga - tpa) + 0.99 * tpa + line.Turnovers +
                                  line.FreeThrowsAttempted) /
          1000.0;
 }
@@ -292,9 +292,9 @@ void CalculateTurnoverChance(Program& p) {
   const double defenderEnergy = At(g.Energy, def, s.BallDefender);
   if (handlerEnergy <= 79) t.mul(1 + (80 - handlerEnergy) * 0.007);
   if (defenderEnergy <= 79) t.mul(1 - (80 - defenderEnergy) * 0.007);
-  t.v = vb::ToInt16(t.v + t.v * At(s.OffPositionPenalty, off) * 2.0);
-  t.v = vb::ToInt16(t.v - t.v * At(s.OffPositionPenalty, def) * 2.0);
-  const std::int16_t floor = vb::ToInt16(0.2 * t.v + 3);
+  t.v = numtext::ToInt16(t.v + t.v * At(s.OffPositionPenalty, off) * 2.0);
+  t.v = numtext::ToInt16(t.v - t.v * At(s.OffPositionPenalty, def) * 2.0);
+  const std::int16_t floor = numtext::ToInt16(0.2 * t.v + 3);
 
   // Tactics adjustment, scaled by the ball handler's ball handling volume.
   Adjustment adj;
@@ -377,8 +377,8 @@ void CalculateTurnoverChance(Program& p) {
                          (defTeam.SeasonYear == 2009 && possession::TextIs(defTeam.City, "Los Angeles L")))) {
     t.mul(1.05);
   }
-  adj.v = vb::ToInt16(adj.v * volume);
-  t.v = vb::ToInt16(t.v + adj.v);
+  adj.v = numtext::ToInt16(adj.v * volume);
+  t.v = numtext::ToInt16(t.v + adj.v);
   if (t.v < floor) t.v = floor;
   if (0.01 * s.ShotChance > t.v) t.set(0.01 * s.ShotChance);
   s.TurnoverChance = t.v;
@@ -533,9 +533,9 @@ void CalculateFoulChance(Program& p) {
   const double defenderEnergy = At(g.Energy, def, s.BallDefender);
   if (handlerEnergy <= 79) f.mul(1 - (80 - handlerEnergy) * 0.005);
   if (defenderEnergy <= 79) f.mul(1 + (80 - defenderEnergy) * 0.005);
-  f.v = vb::ToInt16(f.v - f.v * At(s.OffPositionPenalty, off) * 2.0);
-  f.v = vb::ToInt16(f.v + f.v * At(s.OffPositionPenalty, def) * 2.0);
-  const std::int16_t floor = vb::ToInt16(0.2 * f.v + 1);
+  f.v = numtext::ToInt16(f.v - f.v * At(s.OffPositionPenalty, off) * 2.0);
+  f.v = numtext::ToInt16(f.v + f.v * At(s.OffPositionPenalty, def) * 2.0);
+  const std::int16_t floor = numtext::ToInt16(0.2 * f.v + 1);
 
   // Tactics adjustment.
   Adjustment adj;
@@ -583,8 +583,8 @@ void CalculateFoulChance(Program& p) {
   adj.add(-(1 - w3) * outShare * (handler.OutsideRating - 5.5) * 0.5);
   adj.add(-(1 - w3) * driveShare * (handler.DriveRating - 5) * 0.5);
   adj.add(-(handler.ThreeRating - 5.5) * w3 * 0.5);
-  adj.v = vb::ToInt16(adj.v * volume);
-  f.v = vb::ToInt16(f.v + adj.v);
+  adj.v = numtext::ToInt16(adj.v * volume);
+  f.v = numtext::ToInt16(f.v + adj.v);
   if (f.v < floor) f.v = floor;
   if (0.01 * s.ShotChance > f.v) f.set(0.01 * s.ShotChance);
   // Thin benches in a league where players foul out, and the last seconds.

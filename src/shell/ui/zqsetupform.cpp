@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/program.h"
 #include "shell/active_season.h"
 #include "shell/menu_commands.h"
@@ -158,7 +158,7 @@ void ZQSETUPFORM::SaveCommandClick() {
     return;
   }
   // A league that cannot be opened was reported; the window stays open for another choice.
-  if (!::ZQSETUPFORM::OpenLeagueFolder(p_, vb::Trim(chosen))) return;
+  if (!::ZQSETUPFORM::OpenLeagueFolder(p_, numtext::Trim(chosen))) return;
   accept();  // hidden: the owner keeps the window for the next use
 }
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "storage/records/era_record.h"
 
 namespace ZQERAFORM {
@@ -100,9 +100,9 @@ std::string EraFrameCaption(int side, int seasonYear) {
 }
 
 std::string EraPercentText(const std::string& made, const std::string& attempts) {
-  const double a = vb::Val(attempts);
-  const double pct = a > 0 ? vb::Val(made) / a : 0;
-  return vb::Format(pct, "#.000");
+  const double a = numtext::Val(attempts);
+  const double pct = a > 0 ? numtext::Val(made) / a : 0;
+  return numtext::Format(pct, "#.000");
 }
 
 EraSideTexts EraSideDisplay(const EraYearRecord& record) {
@@ -110,7 +110,7 @@ EraSideTexts EraSideDisplay(const EraYearRecord& record) {
   if (record.GamesPerTeam >= 1) t.Games = std::to_string(record.GamesPerTeam);
   for (int i = 0; i < kEraValueBoxes; ++i) {
     const auto box = static_cast<EraBox>(i);
-    t.Values[Index(box)] = vb::Format(Field(record, box), box == EraBox::FGA ? "##0.0" : "#0.0");
+    t.Values[Index(box)] = numtext::Format(Field(record, box), box == EraBox::FGA ? "##0.0" : "#0.0");
   }
   const auto& v = t.Values;
   t.Percentages[0] = EraPercentText(v[Index(EraBox::FGM)], v[Index(EraBox::FGA)]);
@@ -120,21 +120,21 @@ EraSideTexts EraSideDisplay(const EraYearRecord& record) {
 }
 
 EraEditResult ApplyEraGamesEdit(EraYearRecord& record, const std::string& text) {
-  const double games = vb::Val(text);
+  const double games = numtext::Val(text);
   // The field is 16 bits: a count it cannot hold is refused like a negative one.
   if (!(games >= 0) || games >= 32767.5) return {};
-  record.GamesPerTeam = static_cast<std::int16_t>(vb::CInt(games));
+  record.GamesPerTeam = static_cast<std::int16_t>(numtext::CInt(games));
   return {true, false};
 }
 
 EraEditResult ApplyEraValueEdit(EraYearRecord& record, EraBox box, const std::string& text) {
-  const double value = vb::Val(text);
+  const double value = numtext::Val(text);
   // A number a single cannot hold is refused as well.
   if (!(value <= std::numeric_limits<float>::max())) return {};
   if (box == EraBox::Reb) {
     if (!(value > 0)) return {};
     record.Reb = static_cast<float>(value);
-    record.OffReb = static_cast<float>(vb::Int(0.33 * value + 0.5));
+    record.OffReb = static_cast<float>(numtext::Int(0.33 * value + 0.5));
     return {true, true};
   }
   if (!(value >= 0)) return {};

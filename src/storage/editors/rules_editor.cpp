@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/paths.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "program/folders.h"
 #include "program/league_limits.h"
 
@@ -246,7 +246,7 @@ std::uint8_t& CheckField(RulesRecord& r, RulesCheck check) {
   return r.MediaTimeouts;
 }
 
-std::string Lower(std::string_view s) { return vb::LCase(s); }
+std::string Lower(std::string_view s) { return numtext::LCase(s); }
 
 }  // namespace
 
@@ -489,7 +489,7 @@ int ShownIndex(const RulesRecord& rules, RulesList list, int row) {
       index = value - 1;
       break;
     case Encoding::Periods:
-      index = vb::CInt(value / 2.0 - 1.0);
+      index = numtext::CInt(value / 2.0 - 1.0);
       break;
     case Encoding::RosterLimit:
       index = value == 0 ? 0 : value - 7;
@@ -779,7 +779,7 @@ std::vector<std::string> LogoFiles(const std::string& folder) {
 
 bool IsPreviewableLogo(const std::string& fileName, std::uintmax_t length) {
   if (fileName.size() < 4 || length < 20) return false;
-  const std::string tail = vb::UCase(fileName.substr(fileName.size() - 4));
+  const std::string tail = numtext::UCase(fileName.substr(fileName.size() - 4));
   return tail == ".JPG" || tail == ".BMP" || tail == ".GIF" || tail == ".WMF";
 }
 

@@ -117,8 +117,7 @@ int ShownIndex(const RulesRecord& rules, RulesList list, int row = 0);
 // last entry) leaves the field unchanged.
 void StoreIndex(RulesRecord& rules, RulesList list, int index, int row = 0);
 
-// How a check box shows its field. A field of 2 shows the box grayed (as the original check boxes
-// did), so that a stored 2 (the default of temporary game injuries) survives a Save; a value the box
+// How a check box shows its field. A field of 2 shows the box grayed, so that a stored 2 (the default of temporary game injuries) survives a Save; a value the box
 // cannot show shows it unchecked and Save keeps the stored value while the user leaves the box alone.
 enum class CheckState { Unchecked, Checked, Grayed };
 struct ShownCheck {

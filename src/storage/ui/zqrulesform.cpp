@@ -18,7 +18,7 @@
 #include <string>
 
 #include "base/paths.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
@@ -636,7 +636,7 @@ void ZQRULESFORM::PreviewLogo(int row) {
   QPixmap picture;
   if (picture.load(Q(path))) {
     Image1->setPixmap(picture);
-  } else if (vb::UCase(name.substr(name.size() - 4)) == ".WMF") {
+  } else if (numtext::UCase(name.substr(name.size() - 4)) == ".WMF") {
     Image1->clear();  // metafiles are not read here: the picture stays empty
   }
 }

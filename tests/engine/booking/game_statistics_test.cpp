@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/booking/booking_fixture.h"
 #include "engine/booking/milestones.h"
 #include "engine/booking/player_rates.h"
@@ -116,7 +116,7 @@ TEST(Milestones, PointsMilestoneCrossesTheNextMarkOnly) {
   line.FieldGoalsMade = 54;  // 108
   line.FieldGoalsAttempted = 80;
   ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
-  EXPECT_EQ(vb::Left(p.booking.MilestoneLine, 10), "111 Points");
+  EXPECT_EQ(numtext::Left(p.booking.MilestoneLine, 10), "111 Points");
   line.FieldGoalsMade = 56;  // 112 to 115
   p.booking.MilestoneLine.clear();
   ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);

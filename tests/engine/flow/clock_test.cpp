@@ -7,7 +7,7 @@
 
 #include "base/fixed_text.h"
 #include "base/scripted_prompts.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/flow/game_tools.h"
 #include "reports/report_file.h"
 #include "support/fixture_league.h"
@@ -276,7 +276,7 @@ TEST(ScoreTextTest, VisitorRightAlignedInThreeThenTheHomeScore) {
       FixedText<7> field;
       ZQclock::SetScoreText(field, visitor, home);
       FixedText<7> expected;
-      expected.set(vb::RightField(std::to_string(visitor), 3) + "-" + std::to_string(home));
+      expected.set(numtext::RightField(std::to_string(visitor), 3) + "-" + std::to_string(home));
       EXPECT_EQ(std::string(field.bytes, 7), std::string(expected.bytes, 7)) << visitor << " " << home;
     }
   }

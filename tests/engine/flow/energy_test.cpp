@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/energy_rule.h"
 #include "support/fixture_league.h"
@@ -90,9 +90,9 @@ Counters FullRule(int court, int bench, int t, int r, bool onCourt) {
   if (!onCourt && bench >= r) return {0, 0, 100};
   double energy = 100;
   if (court >= t + 30) {
-    energy = std::clamp(vb::CLng(80 - (court - t + 30) / 60.0), 0, 79);
-  } else if (court >= vb::CLng(0.1 * t)) {
-    energy = std::clamp(vb::CLng(100 - 20 * (court - 0.1 * t) / ((t + 30) - 0.1 * t)), 80, 99);
+    energy = std::clamp(numtext::CLng(80 - (court - t + 30) / 60.0), 0, 79);
+  } else if (court >= numtext::CLng(0.1 * t)) {
+    energy = std::clamp(numtext::CLng(100 - 20 * (court - 0.1 * t) / ((t + 30) - 0.1 * t)), 80, 99);
   }
   if (!onCourt && bench >= r - 900) court -= 300;
   return {std::max(court, 0), std::min(bench, 4800), energy};

@@ -80,7 +80,7 @@ TEST_F(CourtRatingsTest, APointGuardPassingNineCountsNineFourThreeThreeThreeBySl
   // Fit: 1.02 at slot 1 (no loss), 0.9 at slot 2 (-0.1), 0 elsewhere (-1).
   const auto totals = PassingBySlot(r);
   EXPECT_EQ(totals[1], 9);
-  EXPECT_EQ(totals[2], 4);  // vb rounding of 3.9
+  EXPECT_EQ(totals[2], 4);  // 3.9 rounds to 4
   EXPECT_EQ(totals[3], 2);  // capped 3, then 3 - 1
   r.SecondaryPosition = 0;
   r.SpotPosition = 0;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/fixed_text.h"
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/lineups/lineups.h"
 #include "support/draws.h"
 #include "support/fixture_league.h"
@@ -190,7 +190,7 @@ TEST(LineupNarrationNames, TrimmedShortNameEqualsTheTrimmedWholeField) {
     ASSERT_EQ(bytes.size(), 15u);
     FixedText<15> field;
     std::memcpy(field.bytes, bytes.data(), 15);
-    EXPECT_EQ(field.trimmed(), vb::Trim(field.str())) << bytes;
+    EXPECT_EQ(field.trimmed(), numtext::Trim(field.str())) << bytes;
   }
 }
 

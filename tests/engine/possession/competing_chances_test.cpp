@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/find_result.h"
 #include "step_fixture.h"
 
@@ -51,9 +51,9 @@ TEST(RescaleWeights, RoundsAsTheFloorOfTheScaledWeightAndAHalf) {
         int sum = f + t + sh;
         if (sum < 1) sum = 1;
         const double scale = 1000.0 / sum;
-        ASSERT_EQ(s.FoulChance, vb::ToInt16(std::floor(f * scale + 0.5))) << f << " " << t << " " << sh;
-        ASSERT_EQ(s.TurnoverChance, vb::ToInt16(std::floor(t * scale + 0.5))) << f << " " << t << " " << sh;
-        ASSERT_EQ(s.ShotChance, vb::ToInt16(std::floor(sh * scale + 0.5))) << f << " " << t << " " << sh;
+        ASSERT_EQ(s.FoulChance, numtext::ToInt16(std::floor(f * scale + 0.5))) << f << " " << t << " " << sh;
+        ASSERT_EQ(s.TurnoverChance, numtext::ToInt16(std::floor(t * scale + 0.5))) << f << " " << t << " " << sh;
+        ASSERT_EQ(s.ShotChance, numtext::ToInt16(std::floor(sh * scale + 0.5))) << f << " " << t << " " << sh;
       }
     }
   }
@@ -77,9 +77,9 @@ TEST_F(WeighTest, AFiveInchInsideMismatchScalesTheWeightsBeforeTheRescale) {
   ZQFINDRESULT::CalculateTurnoverChance(p);
   ZQFINDRESULT::CalculateFoulChance(p);
   PossessionState expected = p.possession;
-  expected.ShotChance = vb::ToInt16(1.2 * expected.ShotChance);
-  expected.FoulChance = vb::ToInt16(1.15 * expected.FoulChance);
-  expected.TurnoverChance = vb::ToInt16(0.75 * expected.TurnoverChance);
+  expected.ShotChance = numtext::ToInt16(1.2 * expected.ShotChance);
+  expected.FoulChance = numtext::ToInt16(1.15 * expected.FoulChance);
+  expected.TurnoverChance = numtext::ToInt16(0.75 * expected.TurnoverChance);
   ZQPLAYBYPLAY::RescaleWeights(expected);
   p.rng = base::Rng(1);
   scriptSame(0.5f, kDraws);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/find_result.h"
 #include "step_fixture.h"
 
@@ -51,7 +51,7 @@ TEST_F(TwoPointTest, WithoutCoverageTheRunEndsBeforeTheCoverageSteps) {
 
   p.league.LeagueRules.GameEra = 3;
   const EraYearRecord& sixties = p.era.EraPro(1965);
-  EXPECT_EQ(chance(), vb::CLng(sixties.FGM / static_cast<double>(sixties.FGA) * 1000) - 7);
+  EXPECT_EQ(chance(), numtext::CLng(sixties.FGM / static_cast<double>(sixties.FGA) * 1000) - 7);
 }
 
 TEST_F(TwoPointTest, AFewAttemptsHoldTheChanceWithin200And500) {
@@ -91,7 +91,7 @@ TEST_F(TwoPointTest, QuickShotsAtFiveTenthsTakeTheFactorFiveTimes) {
   p.possession.QuickShot[1] = 1;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   int expected = plain;
-  for (int i = 0; i < 5; ++i) expected = vb::CLng(expected * 0.9);
+  for (int i = 0; i < 5; ++i) expected = numtext::CLng(expected * 0.9);
   EXPECT_EQ(chanceBeforeAdjustment(), expected);
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "step_fixture.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST_F(ShotTest, ARollUpToTheChanceMakesTheShotWithAnOccasionalAndOne) {
 TEST_F(ShotTest, ModernSeasonsAndFamousDefenses) {
   const int plain = twoPointChance();
   handler().BaseYear = 2018;
-  EXPECT_EQ(twoPointChance(), vb::CLng(plain * 0.97));
+  EXPECT_EQ(twoPointChance(), numtext::CLng(plain * 0.97));
   handler().BaseYear = 2016;
   p.league.Teams[2].City = "New York";
   p.league.Teams[2].SeasonYear = 1972;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "base/vb.h"
+#include "base/numtext.h"
 #include "engine/possession/find_result.h"
 #include "step_fixture.h"
 
@@ -186,7 +186,7 @@ class FoulWeightTest : public StepTest {
 // adjusts by -30, scaled by the volume 0.1.
 TEST_F(FoulWeightTest, APlainPlayFollowsTheChain) {
   const auto before = draws();
-  EXPECT_EQ(foulChance(), vb::CInt(96 * defendersFactor()) - 3);
+  EXPECT_EQ(foulChance(), numtext::CInt(96 * defendersFactor()) - 3);
   EXPECT_EQ(draws() - before, 5u);
   EXPECT_EQ(p.possession.FoulCallCount, 1);
 }
@@ -195,7 +195,7 @@ TEST_F(FoulWeightTest, TeamFoulsInThePenaltyCutTheWeightTestByTest) {
   p.possession.PersonalFouls[2][0] = 9;
   script({{3, 5}, {3, 5}, {1, 3}, {1, 3}, {1, 3}});
   // 90 x 0.7 = 63, x 0.4 = 25, x 1.02 = 25.5 -> 26.
-  EXPECT_EQ(foulChance(), vb::CInt(26 * defendersFactor()) - 3);
+  EXPECT_EQ(foulChance(), numtext::CInt(26 * defendersFactor()) - 3);
 }
 
 TEST_F(FoulWeightTest, FoulCoverageLateInOvertimeBecomes995) {
@@ -214,7 +214,7 @@ TEST_F(FoulWeightTest, FoulCoverageLateInOvertimeBecomes995) {
 TEST_F(FoulWeightTest, ThinBenchesAndTheLastSecondsInAGameOnly) {
   const int plain = foulChance();
   p.possession.AvailablePlayers[2] = 7;
-  EXPECT_EQ(foulChance(), vb::CInt(plain * 0.3));
+  EXPECT_EQ(foulChance(), numtext::CInt(plain * 0.3));
   p.possession.AvailablePlayers[2] = 6;
   EXPECT_EQ(foulChance(), 0);
   p.league.LeagueRules.DisqualificationLevel = 0;

@@ -1,5 +1,5 @@
-// Rules of the original platform that stored data and reports depend on: rounding, number to text and
-// back, number patterns and fixed-column text layout. Everything else calls these, never its own.
+// The program's rules for numbers and text that stored data and reports depend on: rounding, number to
+// text and back, number patterns and fixed-column text layout. Everything else calls these, never its own.
 #pragma once
 
 #include <cmath>
@@ -11,7 +11,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace vb {
+namespace numtext {
 
 // x rounded to the nearest whole number, halves to the even neighbour (std::nearbyint in the default
 // rounding mode), inline for the engine's many roundings: below 2^51 in size, adding and taking away
@@ -36,8 +36,7 @@ inline std::int32_t NearestInt32(double x) {
 }
 
 // Conversion to a whole number ("nearest"): halves go to the even neighbour (2.5 -> 2, 3.5 -> 4). A value
-// outside the 32-bit range (which the original platform refused as an overflow) and NaN give the lowest
-// 32-bit number.
+// outside the 32-bit range (an overflow) and NaN give the lowest 32-bit number.
 inline std::int32_t CLng(double x) { return NearestInt32(x); }
 inline std::int32_t CInt(double x) { return NearestInt32(x); }
 // Floor (Int) and truncation toward zero (Fix).
@@ -126,4 +125,4 @@ std::string_view LTrimView(std::string_view s);
 std::string Left(std::string_view s, std::size_t n);
 std::string Right(std::string_view s, std::size_t n);
 
-}  // namespace vb
+}  // namespace numtext

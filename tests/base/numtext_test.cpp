@@ -1,4 +1,4 @@
-#include "base/vb.h"
+#include "base/numtext.h"
 
 #include <gtest/gtest.h>
 
@@ -8,23 +8,23 @@
 #include <random>
 #include <vector>
 
-TEST(VbRules, NearestRoundsHalvesToEven) {
+TEST(NumberTextRules, NearestRoundsHalvesToEven) {
   struct Case {
     double in;
     int out;
   };
   for (Case c : {Case{2.5, 2}, {3.5, 4}, {-2.5, -2}, {0.5, 0}, {1.5, 2}, {2.4999, 2}, {2.5001, 3}}) {
-    EXPECT_EQ(vb::CInt(c.in), c.out) << c.in;
-    EXPECT_EQ(vb::CLng(c.in), c.out) << c.in;
+    EXPECT_EQ(numtext::CInt(c.in), c.out) << c.in;
+    EXPECT_EQ(numtext::CLng(c.in), c.out) << c.in;
   }
-  EXPECT_EQ(vb::Int(-2.5), -3);
-  EXPECT_EQ(vb::Fix(-2.5), -2);
-  EXPECT_EQ(vb::Int(2.9), 2);
+  EXPECT_EQ(numtext::Int(-2.5), -3);
+  EXPECT_EQ(numtext::Fix(-2.5), -2);
+  EXPECT_EQ(numtext::Int(2.9), 2);
 }
 
 // The inline rounding gives what the library's nearest rounding gives, at halves, near the limits of the
 // shortcut and for a spread of values.
-TEST(VbRules, RoundingMatchesTheLibrarysNearest) {
+TEST(NumberTextRules, RoundingMatchesTheLibrarysNearest) {
   std::vector<double> values = {0.5,
                                 1.5,
                                 -0.5,
@@ -46,22 +46,22 @@ TEST(VbRules, RoundingMatchesTheLibrarysNearest) {
     bits ^= bits << 17;
     values.push_back(static_cast<double>(static_cast<std::int64_t>(bits % 2000000001) - 1000000000) / 64.0);
   }
-  for (double x : values) EXPECT_EQ(vb::RoundHalfEven(x), std::nearbyint(x)) << x;
+  for (double x : values) EXPECT_EQ(numtext::RoundHalfEven(x), std::nearbyint(x)) << x;
 }
 
-TEST(VbRules, StoringIntoFieldsKeepsTheRange) {
-  EXPECT_EQ(vb::ToInt16(40000), 32767);
-  EXPECT_EQ(vb::ToInt16(-40000), -32768);
-  EXPECT_EQ(vb::ToInt16(2.5), 2);
-  EXPECT_EQ(vb::ToByte(-1), 0);
-  EXPECT_EQ(vb::ToByte(300), 255);
-  EXPECT_EQ(vb::ToByte(3.5), 4);
+TEST(NumberTextRules, StoringIntoFieldsKeepsTheRange) {
+  EXPECT_EQ(numtext::ToInt16(40000), 32767);
+  EXPECT_EQ(numtext::ToInt16(-40000), -32768);
+  EXPECT_EQ(numtext::ToInt16(2.5), 2);
+  EXPECT_EQ(numtext::ToByte(-1), 0);
+  EXPECT_EQ(numtext::ToByte(300), 255);
+  EXPECT_EQ(numtext::ToByte(3.5), 4);
 }
 
 // The whole-number conversions give the library's nearest rounding held in each field's range, at halves,
 // at the edges of the ranges and for a spread of values; beyond the 32-bit range and for NaN the 16-bit
 // and byte values still go to the nearer end (NaN to the lowest).
-TEST(VbRules, WholeNumberConversionsGiveTheNearestHeldInRange) {
+TEST(NumberTextRules, WholeNumberConversionsGiveTheNearestHeldInRange) {
   std::vector<double> values = {0.0,
                                 -0.0,
                                 0.5,
@@ -96,36 +96,36 @@ TEST(VbRules, WholeNumberConversionsGiveTheNearestHeldInRange) {
   auto held = [](double r, double lo, double hi) { return r < lo ? lo : r > hi ? hi : r; };
   for (double x : values) {
     const double r = std::nearbyint(x);
-    ASSERT_EQ(vb::CLng(x), static_cast<std::int32_t>(r)) << x;
-    ASSERT_EQ(vb::CInt(x), static_cast<std::int32_t>(r)) << x;
-    ASSERT_EQ(vb::ToInt16(x), static_cast<std::int16_t>(held(r, -32768, 32767))) << x;
-    ASSERT_EQ(vb::ToByte(x), static_cast<std::uint8_t>(held(r, 0, 255))) << x;
+    ASSERT_EQ(numtext::CLng(x), static_cast<std::int32_t>(r)) << x;
+    ASSERT_EQ(numtext::CInt(x), static_cast<std::int32_t>(r)) << x;
+    ASSERT_EQ(numtext::ToInt16(x), static_cast<std::int16_t>(held(r, -32768, 32767))) << x;
+    ASSERT_EQ(numtext::ToByte(x), static_cast<std::uint8_t>(held(r, 0, 255))) << x;
   }
   const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
   for (double x : {3e9, 2147483647.6, 1e300, inf}) {
-    EXPECT_EQ(vb::ToInt16(x), 32767) << x;
-    EXPECT_EQ(vb::ToByte(x), 255) << x;
+    EXPECT_EQ(numtext::ToInt16(x), 32767) << x;
+    EXPECT_EQ(numtext::ToByte(x), 255) << x;
   }
   for (double x : {-3e9, -1e300, -inf, nan}) {
-    EXPECT_EQ(vb::ToInt16(x), -32768) << x;
-    EXPECT_EQ(vb::ToByte(x), 0) << x;
+    EXPECT_EQ(numtext::ToInt16(x), -32768) << x;
+    EXPECT_EQ(numtext::ToByte(x), 0) << x;
   }
-  EXPECT_EQ(vb::CLng(nan), INT32_MIN);
-  EXPECT_EQ(vb::CLng(3e9), INT32_MIN);
+  EXPECT_EQ(numtext::CLng(nan), INT32_MIN);
+  EXPECT_EQ(numtext::CLng(3e9), INT32_MIN);
 }
 
-TEST(VbRules, StrPutsABlankBeforeNonNegativeNumbers) {
-  EXPECT_EQ(vb::Str(88), " 88");
-  EXPECT_EQ(vb::Str(-3), "-3");
-  EXPECT_EQ(vb::Str(0), " 0");
-  EXPECT_EQ(vb::Str(0.5), " .5");
-  EXPECT_EQ(vb::Str(-0.25), "-.25");
-  EXPECT_EQ(vb::Str(1.5), " 1.5");
-  EXPECT_EQ(vb::Str(0.1f), " .1");
-  EXPECT_EQ(vb::CStr(12.0), "12");
+TEST(NumberTextRules, StrPutsABlankBeforeNonNegativeNumbers) {
+  EXPECT_EQ(numtext::Str(88), " 88");
+  EXPECT_EQ(numtext::Str(-3), "-3");
+  EXPECT_EQ(numtext::Str(0), " 0");
+  EXPECT_EQ(numtext::Str(0.5), " .5");
+  EXPECT_EQ(numtext::Str(-0.25), "-.25");
+  EXPECT_EQ(numtext::Str(1.5), " 1.5");
+  EXPECT_EQ(numtext::Str(0.1f), " .1");
+  EXPECT_EQ(numtext::CStr(12.0), "12");
 }
 
-TEST(VbRules, ValReadsTheLeadingNumber) {
+TEST(NumberTextRules, ValReadsTheLeadingNumber) {
   struct Case {
     const char* in;
     double out;
@@ -141,11 +141,11 @@ TEST(VbRules, ValReadsTheLeadingNumber) {
                  {"3.", 3},
                  {"+7", 7},
                  {"1E", 1}}) {
-    EXPECT_DOUBLE_EQ(vb::Val(c.in), c.out) << c.in;
+    EXPECT_DOUBLE_EQ(numtext::Val(c.in), c.out) << c.in;
   }
 }
 
-TEST(VbRules, FormatPatterns) {
+TEST(NumberTextRules, FormatPatterns) {
   struct Case {
     double x;
     const char* pattern;
@@ -175,41 +175,41 @@ TEST(VbRules, FormatPatterns) {
                  {-1, "0;(0)", "(1)"},
                  {0, "0;-0;zero", "zero"},
                  {99.96, "##0.0", "100.0"}}) {
-    EXPECT_EQ(vb::Format(c.x, c.pattern), c.out) << c.x << " " << c.pattern;
+    EXPECT_EQ(numtext::Format(c.x, c.pattern), c.out) << c.x << " " << c.pattern;
   }
 }
 
-TEST(VbRules, FieldsKeepTheLastCharactersWhenTooLong) {
-  EXPECT_EQ(vb::RightField("12", 5), "   12");
-  EXPECT_EQ(vb::RightField("123456", 4), "3456");
-  EXPECT_EQ(vb::LeftField("ab", 4), "ab  ");
-  EXPECT_EQ(vb::LeftField("abcdef", 4), "abcd");
-  EXPECT_EQ(vb::RightField("é1", 3), " é1");  // counted in characters, not bytes
+TEST(NumberTextRules, FieldsKeepTheLastCharactersWhenTooLong) {
+  EXPECT_EQ(numtext::RightField("12", 5), "   12");
+  EXPECT_EQ(numtext::RightField("123456", 4), "3456");
+  EXPECT_EQ(numtext::LeftField("ab", 4), "ab  ");
+  EXPECT_EQ(numtext::LeftField("abcdef", 4), "abcd");
+  EXPECT_EQ(numtext::RightField("é1", 3), " é1");  // counted in characters, not bytes
 }
 
-TEST(VbRules, TabMovesToAColumnOrWrapsToTheNextLine) {
-  vb::PrintLine line;
+TEST(NumberTextRules, TabMovesToAColumnOrWrapsToTheNextLine) {
+  numtext::PrintLine line;
   line.text("Name").tab(10).text("Pts").tab(15).text("Reb");
   EXPECT_EQ(line.str(), "Name     Pts  Reb");
-  vb::PrintLine wrap;
+  numtext::PrintLine wrap;
   wrap.text("A long player name").tab(10).text("22");
   EXPECT_EQ(wrap.str(), "A long player name\n         22");
-  vb::PrintLine same;
+  numtext::PrintLine same;
   same.text("abc").tab(4).text("d").tab(0).text("e");
   EXPECT_EQ(same.str(), "abcd\ne");
   // A line break in the text starts the columns again.
-  vb::PrintLine broken;
+  numtext::PrintLine broken;
   broken.text("Team\nab").tab(4).text("x").text("yz\n").tab(3).text("w");
   EXPECT_EQ(broken.str(), "Team\nab xyz\n  w");
 }
 
-TEST(VbRules, TextHelpers) {
-  EXPECT_EQ(vb::Trim("  a b  "), "a b");
-  EXPECT_EQ(vb::UCase("zqP"), "ZQP");
-  EXPECT_EQ(vb::Right("ZQpbp.ZQp", 3), "ZQp");
-  EXPECT_EQ(vb::Left("ab", 5), "ab");
-  EXPECT_EQ(vb::TrimView("  passes to  "), "passes to");
-  EXPECT_EQ(vb::TrimView("   "), "");
-  EXPECT_EQ(vb::RTrimView("  passes to  "), "  passes to");
-  EXPECT_EQ(vb::RTrimView(""), "");
+TEST(NumberTextRules, TextHelpers) {
+  EXPECT_EQ(numtext::Trim("  a b  "), "a b");
+  EXPECT_EQ(numtext::UCase("zqP"), "ZQP");
+  EXPECT_EQ(numtext::Right("ZQpbp.ZQp", 3), "ZQp");
+  EXPECT_EQ(numtext::Left("ab", 5), "ab");
+  EXPECT_EQ(numtext::TrimView("  passes to  "), "passes to");
+  EXPECT_EQ(numtext::TrimView("   "), "");
+  EXPECT_EQ(numtext::RTrimView("  passes to  "), "  passes to");
+  EXPECT_EQ(numtext::RTrimView(""), "");
 }

@@ -1,4 +1,4 @@
-#include "base/vb.h"
+#include "base/numtext.h"
 
 #include <cctype>
 #include <cfenv>
@@ -8,14 +8,14 @@
 #include <limits>
 #include <vector>
 
-namespace vb {
+namespace numtext {
 
 double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
 
 namespace {
 
-// Number text with the given significant digits in the original's style: no leading zero before the
+// Number text with the given significant digits in this program's style: no leading zero before the
 // point, exponent as "E+20".
 std::string NumberText(double x, int digits) {
   if (x == 0) return "0";
@@ -41,7 +41,7 @@ std::string NumberText(double x, int digits) {
 }
 
 // Decimal digits of |x| rounded half away from zero to `decimals` places, as integer and fraction
-// digit strings. The value is first taken to 15 significant digits, as the original did, so that
+// digit strings. The value is first taken to 15 significant digits, so that
 // 2.675 counts as 2.675 and not as the binary value below it.
 void RoundedDigits(double ax, int decimals, std::string& intDigits, std::string& fracDigits) {
   char buf[64];
@@ -311,4 +311,4 @@ std::string Right(std::string_view s, std::size_t n) {
   return c <= n ? std::string(s) : std::string(s.substr(ByteOffset(s, c - n)));
 }
 
-}  // namespace vb
+}  // namespace numtext
