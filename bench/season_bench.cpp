@@ -2,6 +2,9 @@
 // loaded from the league files, played in fast mode and booked by the post-game processing at its final
 // buzzer. Prints the time, games per second, whether the team file's won-lost records match the results
 // file, and a signature of the seeded run (a hash of every score), so that any change of behaviour shows.
+// Then, from the box files and the team file: the games whose box books five starters a side, the teams
+// whose season team turnovers differ from those their box scores charge to nobody, and a team's
+// averages a game.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include "postgame/results_update.h"
 #include "program/program.h"
 #include "storage/league_journal.h"
+#include "storage/records/box_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
@@ -93,6 +97,9 @@ struct SeasonResult {
   std::uint64_t signature = 1469598103934665603ull;  // FNV-1a over every score
   int booked = 0;
   int recordMismatches = 0;
+  int fiveStarterGames = 0;        // box files that book five starters on each side
+  int teamTurnoverMismatches = 0;  // teams whose season team turnovers differ from their box scores'
+  std::string averages;            // a team's averages a game
   std::uint64_t folderSignature = 1469598103934665603ull;  // FNV-1a over the league folder's names and bytes
 };
 
@@ -179,6 +186,52 @@ SeasonResult PlaySeason() {
     const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(t));
     if (team.Wins != wins[t] || team.Losses != losses[t]) ++result.recordMismatches;
   }
+  // The box file of every result: its starters, and the turnovers it charges to nobody, by club.
+  int boxTeamTurnovers[kTeams + 1] = {};
+  for (int r = 1; r <= p.league.ResultCount; ++r) {
+    const ScheduleGameRecord& row = p.league.Results[r];
+    const std::string bytes = base::ReadWholeFile(base::JoinPath(folder, row.BoxFile.trimmed()));
+    const BoxScoreRecord box = DecodeBoxRecord(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    bool five = true;
+    for (int side = 1; side <= 2; ++side) {
+      int starters = 0;
+      for (int player = 1; player <= 30; ++player) starters += box.GameLines(player, side).GamesStarted == 1;
+      five = five && starters == 5;
+      const int team = row.Teams[side];
+      if (team >= 1 && team <= kTeams) boxTeamTurnovers[team] += box.TeamTurnoverCounts[side];
+    }
+    if (five) ++result.fiveStarterGames;
+  }
+  double games = 0, points = 0, fga = 0, threes = 0, fta = 0, rebounds = 0, assists = 0, steals = 0,
+         blocks = 0, turnovers = 0, fouls = 0, teamTurnovers = 0, boxTeamTurnoverSum = 0;
+  for (int t = 1; t <= kTeams; ++t) {
+    const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(t));
+    if (team.TeamTurnovers[1] != boxTeamTurnovers[t]) ++result.teamTurnoverMismatches;
+    const TeamStatLine& own = team.SeasonTotals[1];
+    games += team.Wins + team.Losses;
+    points += own.Points();
+    fga += own.FieldGoalsAttempted;
+    threes += own.ThreesAttempted;
+    fta += own.FreeThrowsAttempted;
+    rebounds += own.Rebounds;
+    assists += own.Assists;
+    steals += own.Steals;
+    blocks += own.BlockedShots;
+    turnovers += own.Turnovers;
+    fouls += own.PersonalFouls;
+    teamTurnovers += team.TeamTurnovers[1];
+    boxTeamTurnoverSum += boxTeamTurnovers[t];
+  }
+  if (games > 0) {
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "pts %.2f fga %.2f 3pa %.2f fta %.2f reb %.2f ast %.2f stl %.2f blk %.2f to %.2f pf %.2f "
+                  "team-to %.3f (box scores %.3f)",
+                  points / games, fga / games, threes / games, fta / games, rebounds / games, assists / games,
+                  steals / games, blocks / games, turnovers / games, fouls / games, teamTurnovers / games,
+                  boxTeamTurnoverSum / games);
+    result.averages = line;
+  }
   result.folderSignature = FolderSignature(folder);
   std::filesystem::remove_all(folder);
   return result;
@@ -194,6 +247,11 @@ void BM_SeasonWithBooking(benchmark::State& state) {
       result.booked, kGames, result.seconds, result.seconds > 0 ? result.booked / result.seconds : 0.0,
       result.recordMismatches, static_cast<unsigned long long>(result.signature),
       static_cast<unsigned long long>(result.folderSignature));
+  std::printf(
+      "season: games whose box books five starters a side: %d of %d; teams whose season team turnovers "
+      "differ "
+      "from their box scores: %d\nseason: a team's averages a game: %s\n",
+      result.fiveStarterGames, result.booked, result.teamTurnoverMismatches, result.averages.c_str());
 }
 BENCHMARK(BM_SeasonWithBooking)->Iterations(1)->Unit(benchmark::kSecond);
 
