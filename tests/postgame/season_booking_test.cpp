@@ -66,7 +66,7 @@ TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersA
     EXPECT_EQ(team.Wins, wins[static_cast<std::size_t>(t)]) << t;
     EXPECT_EQ(team.Losses, losses[static_cast<std::size_t>(t)]) << t;
     EXPECT_EQ(team.Wins + team.Losses, 3) << t;
-    int fgm = 0, fga = 0, ftm = 0, reb = 0, ast = 0, games = 0;
+    int fgm = 0, fga = 0, ftm = 0, reb = 0, ast = 0, games = 0, started = 0;
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
       PlayerRecord player{};
       players.readRecord(fixture_league::PlayerId(t, place), player);
@@ -77,6 +77,7 @@ TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersA
       reb += s.Rebounds;
       ast += s.Assists;
       games = std::max<int>(games, s.Games);
+      started += s.GamesStarted;
     }
     const TeamStatLine own = team.SeasonTotals[1];
     EXPECT_EQ(own.FieldGoalsMade, fgm) << t;
@@ -85,6 +86,7 @@ TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersA
     EXPECT_EQ(own.Rebounds, reb) << t;
     EXPECT_EQ(own.Assists, ast) << t;
     EXPECT_EQ(games, 3) << t;
+    EXPECT_EQ(started, 3 * 5) << t;  // five starters in each of its games
   }
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
 }
