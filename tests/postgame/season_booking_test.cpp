@@ -11,6 +11,8 @@
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
 #include "storage/league_journal.h"
+#include "storage/records/daily_lineup_record.h"
+#include "storage/records/game_plan_record.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
 #include "support/fixture_league.h"
@@ -66,7 +68,7 @@ TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersA
     EXPECT_EQ(team.Wins, wins[static_cast<std::size_t>(t)]) << t;
     EXPECT_EQ(team.Losses, losses[static_cast<std::size_t>(t)]) << t;
     EXPECT_EQ(team.Wins + team.Losses, 3) << t;
-    int fgm = 0, fga = 0, ftm = 0, reb = 0, ast = 0, games = 0;
+    int fgm = 0, fga = 0, ftm = 0, reb = 0, ast = 0, games = 0, started = 0;
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
       PlayerRecord player{};
       players.readRecord(fixture_league::PlayerId(t, place), player);
@@ -77,6 +79,7 @@ TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersA
       reb += s.Rebounds;
       ast += s.Assists;
       games = std::max<int>(games, s.Games);
+      started += s.GamesStarted;
     }
     const TeamStatLine own = team.SeasonTotals[1];
     EXPECT_EQ(own.FieldGoalsMade, fgm) << t;
@@ -85,8 +88,54 @@ TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersA
     EXPECT_EQ(own.Rebounds, reb) << t;
     EXPECT_EQ(own.Assists, ast) << t;
     EXPECT_EQ(games, 3) << t;
+    EXPECT_EQ(started, 3 * 5) << t;  // five starters in each of its games
   }
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+}
+
+// Every game of a run of league games is prepared for its day by the team loader, the first after the
+// league opened and the later ones alike: each team holds out its sixth man on the run's days through
+// its daily lineups, so he sits out every game, and each game he misses is counted in his record.
+TEST_F(FixtureLeagueTest, EveryGameOfARunHasItsTeamsPreparedForTheGameDay) {
+  const std::array<std::pair<int, int>, 3> games{{{1, 2}, {3, 4}, {1, 3}}};
+  Schedule(p, games, [](std::size_t g) { return g < 2 ? 5 : 6; });  // games 1 and 2 on one day
+  constexpr int kSixthMan = 6;
+  {
+    base::RecordFile plans(base::JoinPath(p.folders.LeagueFolder, kGamePlanFileName), kGamePlanRecordLength);
+    base::RecordFile daily(base::JoinPath(p.folders.LeagueFolder, kDailyLineupFileName),
+                           kDailyLineupRecordLength);
+    for (int team = 1; team <= kTeams; ++team) {
+      GamePlanRecord plan{};
+      plans.readRecord(team, plan);
+      plan.PlanMarker6 = 99;  // a plan of this version: its daily-lineup switch holds
+      plan.UseDailyLineups = 1;
+      plans.writeRecord(team, plan);
+      DailyLineupRecord lineup{};
+      lineup.DailyVersion = kDailyLineupVersion;
+      lineup.InactiveDates[1] = static_cast<std::int16_t>(DailyDateCode(3, 5));
+      lineup.InactiveDates[2] = static_cast<std::int16_t>(DailyDateCode(3, 6));
+      daily.writeRecord(fixture_league::PlayerId(team, kSixthMan), lineup);
+    }
+  }
+  base::RecordFile players(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength);
+  std::array<int, kTeams + 1> missed{};
+  p.rng.seed(5);
+  for (int g = 1; g <= p.league.ScheduleCount; ++g) {
+    const ScheduleGameRecord e = p.league.Schedule[g];
+    p.game.CurrentMonthOrder = 3;
+    p.game.CurrentDay = e.Day;
+    fixture_league::PlayScheduledComputerGame(p, g);
+    ASSERT_TRUE(p.game.PostGameDone) << g;
+    for (int side = 1; side <= 2; ++side) {
+      const int team = e.Teams[static_cast<std::size_t>(side)];
+      ++missed[static_cast<std::size_t>(team)];
+      EXPECT_EQ(p.teamSlots.PlayerInactive[static_cast<std::size_t>(side)][kSixthMan], 1) << g << " " << side;
+      EXPECT_EQ(p.game.PlayingTime[static_cast<std::size_t>(side)][kSixthMan], 0) << g << " " << side;
+      PlayerRecord saved{};
+      players.readRecord(fixture_league::PlayerId(team, kSixthMan), saved);
+      EXPECT_EQ(saved.GamesMissed, missed[static_cast<std::size_t>(team)]) << g << " " << side;
+    }
+  }
 }
 
 // A journal that covers a day of games: the day's first booking notes the box files of the games still

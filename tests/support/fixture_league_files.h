@@ -217,12 +217,15 @@ inline void PlayLoadedComputerGame(Program& p) {
 }
 
 // Plays game g of the schedule in memory as a computer league game in fast mode: both teams loaded, then
-// the game to its final buzzer, which books it.
+// the game to its final buzzer, which books it. The league game is in progress before its teams load, so
+// that the loader prepares them for the game day (availability, daily lineups, absences), in the first
+// game of a run as in every later one.
 inline void PlayScheduledComputerGame(Program& p, int g) {
   const ScheduleGameRecord e = p.league.Schedule[g];
+  p.gameFlags.GameInProgress = true;
+  p.gameFlags.GameType = "L";
   LoadIntoSlot(p, e.Teams[1], 1);
   LoadIntoSlot(p, e.Teams[2], 2);
-  p.gameFlags.GameType = "L";
   p.flow.ScheduledGame = 1;
   p.game.CurrentGame = g;
   PlayLoadedComputerGame(p);

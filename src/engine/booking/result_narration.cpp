@@ -165,11 +165,12 @@ void GradeFlagrantFoul(Program& p) {
       std::abs(g.Score[1] - g.Score[2]) < 5 + margin) {
     b.FlagrantLevel = 0;
   }
+  // Any hard foul may be reviewed, one on a shot as well, which is never graded and so is ruled a
+  // common foul.
   if (rules.ReplayReviews == 1) {
     const int a = Roll(p, 5), c = Roll(p, 10), d = Roll(p, 10);
     const bool review = a == 1 || (b.FlagrantLevel == 1 && c <= 7) || (b.FlagrantLevel == 2 && d <= 9);
-    if (review && (codes::Is(r, "MF") || codes::Is(r, "F0") || codes::Is(r, "F1") || codes::Is(r, "F2")))
-      ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
+    if (review) ZQDESCRIPTIONS::NarrateFlagrantFoul(p);
   }
   if (b.FlagrantLevel <= 0) return;
   n.ShortFoulCountLine = 0;
@@ -319,8 +320,9 @@ void StreakLines(Program& p, bool freeThrowRecord) {
       const int perfect = Roll(p, 2);
       if (tried == made && perfect == 1) {
         const int d = Roll(p, 10);
-        pbp::SetLine(p, d <= 4 ? "he's made all" + numtext::Str(made) + " of his attempts today"
-                               : "he's a perfect" + numtext::Str(made) + " for" + numtext::Str(tried) + " today");
+        pbp::SetLine(
+            p, d <= 4 ? "he's made all" + numtext::Str(made) + " of his attempts today"
+                      : "he's a perfect" + numtext::Str(made) + " for" + numtext::Str(tried) + " today");
       }
     }
   }

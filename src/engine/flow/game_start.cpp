@@ -224,6 +224,8 @@ void SetupGame(Program& p) {
   ps.NeutralCourt = false;
   b.LastOffenseCall.clear();
   if (rules.NeutralCourts == 1) ps.NeutralCourt = true;
+  // Not underway until its opening tip, which books the starters of every game.
+  f.GameUnderway = false;
   g.OnCourt = {};
   // 13. Shot clock.
   g.ShotClock = rules.ShotClockSeconds * 10;

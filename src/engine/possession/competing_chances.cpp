@@ -6,6 +6,7 @@
 
 #include "engine/possession/codes.h"
 #include "engine/possession/find_result.h"
+#include "engine/possession/run_play.h"
 #include "engine/possession/step_values.h"
 
 namespace ZQPLAYBYPLAY {
@@ -129,6 +130,9 @@ bool WeighCompetingChances(Program& p) {
   if (s.ShotChance < 0) s.ShotChance = 0;
 
   RescaleWeights(s);
+  // The play's entry names the call and the ball handler as the weighing leaves them: the ball may have
+  // moved to a teammate, or the last seconds forced a three.
+  WritePlayEvent(p);
 
   return s.WhatIfMode != 1;
 }

@@ -433,6 +433,23 @@ bool StartPlay(Program& p) {
   return IsFreeThrowCall(g.OffenseCall);
 }
 
+void WritePlayEvent(Program& p) {
+  const GameState& g = p.game;
+  const int off = g.OffenseSide;
+  EventLogEntry& entry = p.gameLog.CurrentEvent();
+  SetLowerCaseWord(entry.EventWord, g.OffenseCall);
+  CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);
+  std::string& name = p.narration.BallHandlerName;
+  narrate::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
+  for (const auto& [cut, full] : p.coach.CutSurnames) {
+    if (name == cut) {
+      name = full;
+      break;
+    }
+  }
+  engine::SetText(entry.PlayerName, name);
+}
+
 void RunPlay(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;

@@ -20,6 +20,11 @@ std::string FormatEventClock(const Program& p);
 // off-position value. Returns true for a free-throw call.
 bool StartPlay(Program& p);
 
+// The play's fields of the current event-log entry from the call and the ball handler as they stand:
+// the call in lower case, the offense's abbreviation, and BallHandlerName (his last name, a cut surname
+// completed), which it sets.
+void WritePlayEvent(Program& p);
+
 // The resume-save name of the game in progress: side 1's abbreviation, " at ", side 2's and ".ZAZ",
 // each abbreviation made safe as part of one file name in the league folder.
 std::string ResumeSaveName(const Program& p);

@@ -298,6 +298,46 @@ TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
   EXPECT_EQ(p.narration.EjectionNotes, "Reed, ");
 }
 
+// A hard foul on a made shot or a missed three is never graded, yet its drop draws and its review draw
+// are made, and the review announces a common foul.
+TEST(Flagrant, AHardFoulOnAShotIsNotGradedButMayBeReviewed) {
+  for (const char* result : {"GF", "G3F", "M3F"}) {
+    SCOPED_TRACE(result);
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.league.LeagueRules.FlagrantFouls = 1;
+    p.league.LeagueRules.ReplayReviews = 1;
+    p.narration.HardFoul = 1;
+    p.narration.FoulerName = "Reed";
+    p.game.Fouler = 5;
+    p.game.PlayResult = result;
+    // The drops: none. The review: R(5) = 1, drawn at the top of its band so that a wider draw would
+    // miss it, then its two R(10).
+    Script(p, {{6, 10}, {5, 5}, {10, 10}});
+    p.rng.script(0.199f);
+    Script(p, {{10, 10}, {10, 10}});
+    // The review narration: the comment that it should be a flagrant (R(100) = 1 at the top of its band,
+    // then R(6), R(2) and its wording R(10)), the review phrase's variant, the R(3) of a second pause
+    // line, the three draws of a third (none), the three of a fourth, the ruling phrase's variant.
+    p.rng.script(0.0099f);
+    Script(p, {{6, 6}, {2, 2}, {1, 10}});
+    p.rng.script(0.0f);
+    Script(p, {{1, 3}, {2, 3}, {4, 4}, {2, 2}, {1, 6}, {1, 8}, {2, 2}});
+    p.rng.script(0.0f);
+    const auto before = p.rng.draws();
+    booking::GradeFlagrantFoul(p);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+    EXPECT_EQ(p.rng.draws() - before, 19u);
+    EXPECT_EQ(p.booking.FlagrantLevel, 0);
+    EXPECT_EQ(p.narration.FlagrantAnnounced, 1);
+    EXPECT_EQ(
+        Lines(p),
+        "should be a flagrant on Reed\nthey'll review that hard foul\n..\n..\n..\nruled a common foul on "
+        "Reed\n");
+    EXPECT_EQ(p.narration.FlagrantNotes, "");
+  }
+}
+
 TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   auto pp = GameProgram();
   Program& p = *pp;

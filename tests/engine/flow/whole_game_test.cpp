@@ -109,6 +109,24 @@ TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(firstEvents, again.gameLog.EventLogCount);
 }
 
+// Games started of a side's game lines: one for each of the five on court at the opening tip.
+int GamesStarted(Program& p, int side) {
+  int started = 0;
+  for (int place = 1; place <= kPlayersPerTeam; ++place)
+    started += p.teamSlots.Player(side, place).Stats[kGameSet].GamesStarted;
+  return started;
+}
+
+TEST_F(FixtureLeagueTest, EveryGameOfAProgramBooksFiveStartersASide) {
+  p.rng.seed(11);
+  for (int game = 1; game <= 2; ++game) {
+    PlayComputerGame(p);
+    ASSERT_TRUE(p.game.PostGameDone) << game;
+    EXPECT_EQ(GamesStarted(p, 1), 5) << game;
+    EXPECT_EQ(GamesStarted(p, 2), 5) << game;
+  }
+}
+
 TEST_F(FixtureLeagueTest, TheEventLogListsOnlyEntriesOfThisGame) {
   // What an earlier game left in the log, beyond its count as well, never shows in this game's entries.
   for (EventLogEntry& e : p.gameLog.EventLog) std::memset(&e, 0x7F, sizeof e);

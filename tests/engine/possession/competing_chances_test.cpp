@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "base/numtext.h"
 #include "engine/possession/find_result.h"
+#include "engine/possession/run_play.h"
 #include "step_fixture.h"
 
 namespace {
@@ -52,7 +55,8 @@ TEST(RescaleWeights, RoundsAsTheFloorOfTheScaledWeightAndAHalf) {
         if (sum < 1) sum = 1;
         const double scale = 1000.0 / sum;
         ASSERT_EQ(s.FoulChance, numtext::ToInt16(std::floor(f * scale + 0.5))) << f << " " << t << " " << sh;
-        ASSERT_EQ(s.TurnoverChance, numtext::ToInt16(std::floor(t * scale + 0.5))) << f << " " << t << " " << sh;
+        ASSERT_EQ(s.TurnoverChance, numtext::ToInt16(std::floor(t * scale + 0.5)))
+            << f << " " << t << " " << sh;
         ASSERT_EQ(s.ShotChance, numtext::ToInt16(std::floor(sh * scale + 0.5))) << f << " " << t << " " << sh;
       }
     }
@@ -115,6 +119,43 @@ TEST_F(WeighTest, TheLastSecondsForceAThree) {
   ZQPLAYBYPLAY::WeighCompetingChances(p);
   EXPECT_EQ(p.game.OffenseCall, "OUTSIDE");
   EXPECT_EQ(p.possession.ShotKind, ShotKinds::Two);
+}
+
+// The play's event entry names the call and the ball handler the weighing ends with.
+TEST_F(WeighTest, TheEventEntryTakesAForcedLastSecondThree) {
+  p.game.GameClock = 15;
+  p.coach.CutSurnames = {{"Abbott", "Abbottsford"}};
+  script({{100, 100}, {10, 10}, {10, 10}});  // the ball stays with him
+  ZQPLAYBYPLAY::StartPlay(p);
+  const EventLogEntry& entry = p.gameLog.CurrentEvent();
+  ASSERT_EQ(entry.EventWord.trimmed(), "outside");
+  scriptSame(0.5f, kDraws - 2);
+  script({{1, 2}, {1, 20}});
+  ZQPLAYBYPLAY::WeighCompetingChances(p);
+  ASSERT_EQ(p.game.OffenseCall, "THREE");
+  EXPECT_EQ(entry.EventWord.trimmed(), "three");
+  EXPECT_EQ(entry.TeamAbbrev.trimmed(), "Atl");
+  // His surname cut by the last-name field is completed.
+  EXPECT_EQ(p.narration.BallHandlerName, "Abbottsford");
+  EXPECT_EQ(entry.PlayerName.trimmed(), "Abbottsford");
+}
+
+TEST_F(WeighTest, TheEventEntryTakesTheTeammateTheBallMovedTo) {
+  p.game.OffenseCall = "DRIVE";
+  p.possession.ForceBallMove = 1;
+  p.rng.seed(3);
+  ZQPLAYBYPLAY::StartPlay(p);
+  ASSERT_EQ(p.possession.PassBeforeShot, 1);
+  const int shooter = p.game.BallHandler;
+  ASSERT_NE(shooter, 1);
+  ASSERT_NE(p.game.OffenseCall, "DRIVE");
+  ZQPLAYBYPLAY::WeighCompetingChances(p);
+  const EventLogEntry& entry = p.gameLog.CurrentEvent();
+  std::string call = p.game.OffenseCall;
+  for (char& c : call) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_EQ(entry.EventWord.trimmed(), call);
+  EXPECT_EQ(entry.PlayerName.trimmed(), player(1, shooter).LastName.trimmed());
+  EXPECT_EQ(p.narration.BallHandlerName, player(1, shooter).LastName.trimmed());
 }
 
 TEST_F(WeighTest, WhatIfModeStopsAfterTheRescaleAndStillDraws) {
