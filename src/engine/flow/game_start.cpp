@@ -1,6 +1,7 @@
 // Game preparation, the start of the game and the jump ball.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
@@ -14,6 +15,7 @@
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
 #include "storage/random_number.h"
+#include "storage/records/schedule_record.h"
 
 namespace ZQGAMETOOLS {
 
@@ -224,6 +226,11 @@ void SetupGame(Program& p) {
   ps.NeutralCourt = false;
   b.LastOffenseCall.clear();
   if (rules.NeutralCourts == 1) ps.NeutralCourt = true;
+  // A scheduled game on a neutral court is played as one.
+  const std::vector<ScheduleGameRecord>& schedule = p.league.Schedule;
+  if (g.CurrentGame > 0 && static_cast<std::size_t>(g.CurrentGame) < schedule.size() &&
+      schedule[static_cast<std::size_t>(g.CurrentGame)].Neutral == 1)
+    ps.NeutralCourt = true;
   // Not underway until its opening tip, which books the starters of every game.
   f.GameUnderway = false;
   g.OnCourt = {};

@@ -111,6 +111,30 @@ TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThi
   EXPECT_EQ(p.flow.DefenseHelpCopy[2], 0);
 }
 
+// The preparation decides the neutral court afresh: the rules make every game neutral, the schedule one
+// game; the caller's own setting does not outlast it, and without a scheduled game the schedule is not
+// read.
+TEST_F(GameLoopTest, TheRulesOrTheScheduledGameMakeTheCourtNeutral) {
+  p.gameFlags.GameType = "L";
+  p.league.Schedule[7].Neutral = 1;
+  p.league.Schedule[8].Neutral = 0;
+  struct Case {
+    int rulesNeutral, game;
+    bool callerNeutral, neutral;
+  } cases[] = {{0, 0, true, false},
+               {0, 8, true, false},
+               {0, 7, false, true},
+               {1, 0, false, true},
+               {1, 8, false, true}};
+  for (const Case& c : cases) {
+    p.league.LeagueRules.NeutralCourts = static_cast<std::uint8_t>(c.rulesNeutral);
+    g.CurrentGame = c.game;
+    p.possession.NeutralCourt = c.callerNeutral;
+    ZQGAMETOOLS::SetupGame(p);
+    EXPECT_EQ(p.possession.NeutralCourt, c.neutral) << c.rulesNeutral << " " << c.game;
+  }
+}
+
 TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAComputerSideOnly) {
   p.gameFlags.GameType = "E";
   p.league.LeagueRules.RosterLimit = 10;
