@@ -96,6 +96,84 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
+// Matchups that name no defender for the ball handler leave every defender at half his steal rate:
+// weights 0, 0.5, 0, 0, 0 make a bound of 0, RandomNumber(0) is 1, no running sum reaches it, and court
+// slot 5 is credited.
+TEST_F(FindToolsTest, AStealTotalBelowOneCreditsCourtSlotFive) {
+  p.gameFlags.GameType = "E";
+  for (int k = 1; k <= 5; ++k) {
+    SetReal(2, k, [](StatLine& l) {
+      l.Steals = 0;
+      l.Minutes = 999;
+    });
+  }
+  SetReal(2, 2, [](StatLine& l) { l.Steals = 1; });
+  p.possession.BallHandlerSlot = 1;
+  p.coach.ActiveMatchups[2][1] = 0;
+  p.rng.script({0.99f, Roll(3, 3)});
+  ZQFINDTOOLS::FindStealer(p);
+  EXPECT_EQ(p.coach.BallDefenderSlot, 0);
+  EXPECT_EQ(p.coach.StealerSlot, 5);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+// Every defender without real blocks weighs 1, the ball's defender 10, slots 4 and 5 x 1.1 and x 1.6
+// with their +1. With the ball at spot 305 in the half-court offense, the defender whose man stands at
+// 204, 205 or 206 weighs three times as much. An exhibition never reads the replay season; in a league
+// game a replay rate far above the real one halves each weight first.
+TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason) {
+  g.BallHandler = 1;
+  p.possession.BallHandlerSlot = 1;
+  const int spots[] = {0, 305, 0, 101, 102, 103};
+  for (int k = 1; k <= 5; ++k) {
+    g.CourtSpot[1][static_cast<std::size_t>(k)] = spots[k];
+    SetReal(2, k, [](StatLine& l) {
+      l.BlockedShots = 0;
+      l.Minutes = 1000;
+    });
+    StatLine replay{};
+    replay.BlockedShots = 100;
+    replay.Minutes = 500;
+    player(2, k).Stats[kReplaySet] = replay;
+  }
+  struct Case {
+    const char* gameType;
+    const char* situation;
+    int guardedSpot;  // of the man that court slot 2 guards
+    int total, roll, slot;
+  };
+  const Case cases[] = {
+      // 10, 3, 1, 2.1, 2.6: slot 2 takes the rolls 11 to 13.
+      {"E", "OFFENSE", 205, 19, 13, 2},
+      {"E", "OFFENSE", 205, 19, 14, 3},
+      {"E", "OFFENSE", 204, 19, 13, 2},
+      {"E", "OFFENSE", 206, 19, 13, 2},
+      // 10, 1, 1, 2.1, 2.6: slot 2 takes the roll 11 alone.
+      {"E", "OFFENSE", 207, 17, 11, 2},
+      {"E", "OFFENSE", 207, 17, 12, 3},
+      {"E", "DEFENSE", 205, 17, 12, 3},
+      // Halved first: 5, 1.5, 0.5, 1.55, 1.8.
+      {"L", "OFFENSE", 205, 10, 6, 2},
+      {"L", "OFFENSE", 205, 10, 7, 3},
+  };
+  for (const Case& c : cases) {
+    p.gameFlags.GameType = c.gameType;
+    g.Situation = c.situation;
+    g.CourtSpot[1][2] = c.guardedSpot;
+    const bool league = c.gameType[0] == 'L';
+    for (int j = 1; j <= 5; ++j) {
+      p.rng.script(0.0f);              // the real rate's roll
+      if (league) p.rng.script(0.0f);  // the replay ratio's roll: halved
+      p.rng.script(Roll(3, 3));        // no +1 for slots 1 to 3
+    }
+    p.rng.script({Roll(c.roll, c.total), Roll(3, 3)});
+    ZQFINDTOOLS::FindShotBlocker(p);
+    EXPECT_EQ(p.coach.ShotBlockerSlot, c.slot)
+        << c.gameType << " " << c.situation << " " << c.guardedSpot << " " << c.roll;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
+}
+
 // --- Ball handler ---
 
 TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayToTheStealer) {
