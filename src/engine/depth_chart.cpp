@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/numtext.h"
+#include "engine/lineups/roster_grids.h"
 #include "program/program.h"
 
 namespace ZQROSTER {
@@ -96,11 +97,19 @@ double SpecialValue(const PlayerRecord& player, int situation, int position) {
 
 }  // namespace
 
+void ClearDepthChart(Program& p, int slot) {
+  for (int place = 1; place <= kRosterPlaces; ++place) p.teamSlots.Player(slot, place).DepthRank.fill(0);
+}
+
+int ClearDepthChart(Program& p) {
+  ClearDepthChart(p, p.teamSlots.SlotIndex);
+  DisplaySubGrid(p);
+  return kRosterPlaces + 1;
+}
+
 void GenerateDepth(Program& p, int slot, int team) {
   TeamSlots& slots = p.teamSlots;
-  for (int place = 1; place <= kRosterPlaces; ++place) {
-    slots.Player(slot, place).DepthRank.fill(0);
-  }
+  ClearDepthChart(p, slot);
   const int salaryOption = p.league.LeagueRules.SalaryValue;
   for (int position = 1; position <= kPositions; ++position) {
     // Candidates by the whole part of their score, largest first; equal whole parts keep roster order.

@@ -1,5 +1,5 @@
 // What the roster screen keeps between its commands: the rotation period shown, the player last
-// picked in the roster list, the minute cycle, and the texts of its three grids.
+// picked in the roster list and the highlighted one, the minute cycle, and the texts of its three grids.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,9 @@ struct RosterScreenState {
 
   std::int16_t ShownPeriod = 0;     // rotation period 1..5 in the rotation grid; below 1 counts as 1
   std::int16_t SelectedPlayer = 0;  // roster place last picked in the roster list, 0 = none
+  // Roster place of the highlighted player (LoopI), whom the situational lineups grid enters, 0 = none.
+  // "Clear Depth" leaves it at 31, past the last place, so that no player stays highlighted.
+  std::int16_t HighlightedPlayer = 0;
   // List index of the "Minute Cycle" list: entry "N" is index N - 1, -1 = nothing chosen.
   std::int16_t CycleIndex = 5;
   GridTexts RotationTexts = GridTexts(21, std::vector<std::string>(6));  // ROTgrid

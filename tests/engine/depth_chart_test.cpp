@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/lineups/roster_grids.h"
 #include "program/program.h"
 
 namespace {
@@ -190,6 +191,45 @@ TEST(ClearRotationGrid, ClearsPlayersAndThePlanCopyOnly) {
   EXPECT_EQ(planBytes[55], 9);
   EXPECT_EQ(planBytes[556], 9);
   EXPECT_EQ(otherPlan.RotationByPosition(1, 1, 1), 4);
+}
+
+TEST(ClearDepthChart, ClearsTheFiveRanksOfEveryPlaceOfTheSlotAndNothingElse) {
+  Program p;
+  for (int place = 1; place <= 30; ++place) std::memset(&At(p, place), 7, sizeof(PlayerRecord));
+  At(p, 1).TeamNumber = kTeam;
+  At(p, 2).TeamNumber = 0;  // an empty place
+  PlayerRecord& other = p.teamSlots.Player(kSlot + 1, 1);
+  other.DepthRank[3] = 6;
+
+  ZQROSTER::ClearDepthChart(p, kSlot);
+
+  for (int place = 1; place <= 30; ++place) {
+    const auto bytes = RecordBytes(At(p, place));
+    for (int offset = 1155; offset <= 1159; ++offset) ASSERT_EQ(bytes[offset], 0) << place << " " << offset;
+    EXPECT_EQ(bytes[1154], 7);
+    EXPECT_EQ(bytes[1160], 7);
+  }
+  EXPECT_EQ(other.DepthRank[3], 6);
+}
+
+// The roster screen's form clears slot SlotIndex, repaints the depth grid and leaves the highlighted
+// player past the last roster place.
+TEST(ClearDepthChart, TheRosterScreensFormRepaintsAndLeavesNoPlaceHighlighted) {
+  Program p;
+  p.teamSlots.SlotIndex = kSlot;
+  p.teamSlots.SlotTeam[kSlot] = kTeam;
+  Put(p, 1, {1, 2, 3, 60, 1800}).ShortName = "Abel";
+  At(p, 1).DepthRank.fill(6);
+  ZQROSTER::DisplaySubGrid(p);
+  ASSERT_EQ(p.roster.DepthTexts[3][1].substr(0, 4), "Abel");
+
+  EXPECT_EQ(ZQROSTER::ClearDepthChart(p), 31);
+
+  for (int position = 1; position <= 5; ++position) EXPECT_EQ(At(p, 1).DepthRank[position], 0);
+  EXPECT_EQ(p.roster.DepthTexts[0][1], "Starters");
+  for (int row = 1; row <= 5; ++row) {
+    for (int column = 1; column <= 6; ++column) EXPECT_EQ(p.roster.DepthTexts[row][column], "");
+  }
 }
 
 // The forms without a slot and a team work on SlotIndex and CurrentTeam, as the roster window sets them.

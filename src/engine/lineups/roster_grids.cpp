@@ -2,6 +2,7 @@
 #include "engine/lineups/roster_grids.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "base/numtext.h"
@@ -56,7 +57,8 @@ void DisplayRotation(Program& p) {
     for (int r = 1; r <= kRows; ++r) {
       const int v = rec.Rotation(period, r);
       if (v >= 1 && v <= 5)
-        t[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] = prefix + numtext::RTrim(rec.ShortName.str());
+        t[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)] =
+            prefix + numtext::RTrim(rec.ShortName.str());
     }
   }
 }
@@ -188,6 +190,10 @@ void SubGrid_DblClick(Program& p, int row, int column) {
       PlayerAt(p, selected).DepthRank[k] = static_cast<std::uint8_t>(d);
   }
   DisplaySubGrid(p);
+}
+
+void Command1_Click(Program& p) {
+  p.roster.HighlightedPlayer = static_cast<std::int16_t>(ClearDepthChart(p));
 }
 
 void ActivateRosterGrids(Program& p) {

@@ -26,6 +26,9 @@ void ClearRotationGridAndRepaint(Program& p);
 // A click on the depth chart grid's cell empties it; a double click then enters the selected player.
 void SubGrid_Click(Program& p, int row, int column);
 void SubGrid_DblClick(Program& p, int row, int column);
+// "Clear Depth": clears the depth chart of the shown slot and repaints the lineup grids; afterwards no
+// player is highlighted (SelectedPlayer stays).
+void Command1_Click(Program& p);
 
 // The grids' part of the roster screen's activation: the minute cycle at "6", during a game the tab
 // of the game's period ("OT" after the fifth), then both paints.

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -68,11 +69,17 @@ RosterGridsPanel::RosterGridsPanel(Program& p, QWidget* parent) : QWidget(parent
   SSTab2 = new QTabWidget(this);
   SSTab2->setObjectName("SSTab2");
   const QString tip = "Single-click to clear cell. Double-click to enter player.";
-  SubGrid = MakeGrid(SSTab2, 6, 7, "SubGrid");
+  auto* depthPage = new QWidget(SSTab2);
+  auto* depthLayout = new QVBoxLayout(depthPage);
+  SubGrid = MakeGrid(depthPage, 6, 7, "SubGrid");
   SubGrid->setToolTip(tip);
+  depthLayout->addWidget(SubGrid);
+  Command1 = new QPushButton("Clear Depth", depthPage);
+  Command1->setObjectName("Command1");
+  depthLayout->addWidget(Command1, 0, Qt::AlignRight);
   SpecialGrid = MakeGrid(SSTab2, 6, 8, "SpecialGrid");
   SpecialGrid->setToolTip(tip);
-  SSTab2->addTab(SubGrid, "Depth Chart");
+  SSTab2->addTab(depthPage, "Depth Chart");
   SSTab2->addTab(SpecialGrid, "&Situational Lineups");
   layout->addWidget(SSTab2);
 
@@ -96,6 +103,10 @@ RosterGridsPanel::RosterGridsPanel(Program& p, QWidget* parent) : QWidget(parent
   });
   connect(SubGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
     ZQROSTER::SubGrid_DblClick(p_, row, col);
+    Refresh();
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    ZQROSTER::Command1_Click(p_);
     Refresh();
   });
 }

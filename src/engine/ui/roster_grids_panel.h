@@ -1,11 +1,12 @@
 // The roster screen's grid controls: the rotation grid with its period tabs, minute cycle and grid
-// options, and the depth chart and situational lineups grids. Each control's event runs the grid logic
-// and the grids then show its texts.
+// options, and the depth chart grid with its "Clear Depth" button and the situational lineups grid. Each
+// control's event runs the grid logic and the grids then show its texts.
 #pragma once
 
 #include <QWidget>
 
 class QComboBox;
+class QPushButton;
 class QTabBar;
 class QTabWidget;
 struct Program;
@@ -32,6 +33,7 @@ class RosterGridsPanel : public QWidget {
   QComboBox* OptionList = nullptr;
   QTabWidget* SSTab2 = nullptr;
   platform::FlexGrid* SubGrid = nullptr;
+  QPushButton* Command1 = nullptr;  // "Clear Depth", beside the depth chart grid
   platform::FlexGrid* SpecialGrid = nullptr;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "support/draws.h"
 #include "support/fixture_league.h"
 
@@ -29,6 +31,12 @@ class FindToolsTest : public FixtureLeagueTest {
     StatLine line = player(side, place).Stats[kRealSet];
     edit(line);
     player(side, place).Stats[kRealSet] = line;
+  }
+  // The draws of a rebound at equal scores in an early period, up to the team-rebound roll: Off's and
+  // Def's fractions (0: the court totals stand), no score roll for Off, Def's two score rolls, the side
+  // roll and the team-rebound roll.
+  void ScriptReboundOpening(float sideFraction, int teamRoll) {
+    p.rng.script({0.0f, 0.0f, Roll(2, 5), Roll(1, 8), Roll(1, 8), sideFraction, Roll(teamRoll, 1000)});
   }
 };
 
@@ -94,6 +102,84 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
   ZQFINDTOOLS::FindShotBlocker(p);
   EXPECT_EQ(p.coach.ShotBlockerSlot, 5);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+// Matchups that name no defender for the ball handler leave every defender at half his steal rate:
+// weights 0, 0.5, 0, 0, 0 make a bound of 0, RandomNumber(0) is 1, no running sum reaches it, and court
+// slot 5 is credited.
+TEST_F(FindToolsTest, AStealTotalBelowOneCreditsCourtSlotFive) {
+  p.gameFlags.GameType = "E";
+  for (int k = 1; k <= 5; ++k) {
+    SetReal(2, k, [](StatLine& l) {
+      l.Steals = 0;
+      l.Minutes = 999;
+    });
+  }
+  SetReal(2, 2, [](StatLine& l) { l.Steals = 1; });
+  p.possession.BallHandlerSlot = 1;
+  p.coach.ActiveMatchups[2][1] = 0;
+  p.rng.script({0.99f, Roll(3, 3)});
+  ZQFINDTOOLS::FindStealer(p);
+  EXPECT_EQ(p.coach.BallDefenderSlot, 0);
+  EXPECT_EQ(p.coach.StealerSlot, 5);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+// Every defender without real blocks weighs 1, the ball's defender 10, slots 4 and 5 x 1.1 and x 1.6
+// with their +1. With the ball at spot 305 in the half-court offense, the defender whose man stands at
+// 204, 205 or 206 weighs three times as much. An exhibition never reads the replay season; in a league
+// game a replay rate far above the real one halves each weight first.
+TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason) {
+  g.BallHandler = 1;
+  p.possession.BallHandlerSlot = 1;
+  const int spots[] = {0, 305, 0, 101, 102, 103};
+  for (int k = 1; k <= 5; ++k) {
+    g.CourtSpot[1][static_cast<std::size_t>(k)] = spots[k];
+    SetReal(2, k, [](StatLine& l) {
+      l.BlockedShots = 0;
+      l.Minutes = 1000;
+    });
+    StatLine replay{};
+    replay.BlockedShots = 100;
+    replay.Minutes = 500;
+    player(2, k).Stats[kReplaySet] = replay;
+  }
+  struct Case {
+    const char* gameType;
+    const char* situation;
+    int guardedSpot;  // of the man that court slot 2 guards
+    int total, roll, slot;
+  };
+  const Case cases[] = {
+      // 10, 3, 1, 2.1, 2.6: slot 2 takes the rolls 11 to 13.
+      {"E", "OFFENSE", 205, 19, 13, 2},
+      {"E", "OFFENSE", 205, 19, 14, 3},
+      {"E", "OFFENSE", 204, 19, 13, 2},
+      {"E", "OFFENSE", 206, 19, 13, 2},
+      // 10, 1, 1, 2.1, 2.6: slot 2 takes the roll 11 alone.
+      {"E", "OFFENSE", 207, 17, 11, 2},
+      {"E", "OFFENSE", 207, 17, 12, 3},
+      {"E", "DEFENSE", 205, 17, 12, 3},
+      // Halved first: 5, 1.5, 0.5, 1.55, 1.8.
+      {"L", "OFFENSE", 205, 10, 6, 2},
+      {"L", "OFFENSE", 205, 10, 7, 3},
+  };
+  for (const Case& c : cases) {
+    p.gameFlags.GameType = c.gameType;
+    g.Situation = c.situation;
+    g.CourtSpot[1][2] = c.guardedSpot;
+    const bool league = c.gameType[0] == 'L';
+    for (int j = 1; j <= 5; ++j) {
+      p.rng.script(0.0f);              // the real rate's roll
+      if (league) p.rng.script(0.0f);  // the replay ratio's roll: halved
+      p.rng.script(Roll(3, 3));        // no +1 for slots 1 to 3
+    }
+    p.rng.script({Roll(c.roll, c.total), Roll(3, 3)});
+    ZQFINDTOOLS::FindShotBlocker(p);
+    EXPECT_EQ(p.coach.ShotBlockerSlot, c.slot)
+        << c.gameType << " " << c.situation << " " << c.guardedSpot << " " << c.roll;
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  }
 }
 
 // --- Ball handler ---
@@ -263,6 +349,145 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
   }
   EXPECT_GT(teamAfterBlock, 0);
   EXPECT_EQ(airBallToOffense, 0);
+}
+
+// Equal court totals, equal scores and no other factor: Off is its total x 1.03 for the home side (0.97
+// for the visitors) and x 1.03 for every call, with x 1.39 on a drive and x 0.52 on a free throw; Def is
+// its total x 0.97 for the visitors (1.03 at home). The side roll goes to the offense up to Off.
+TEST_F(FindToolsTest, TheReboundingSideIsDrawnFromTheHomeAndCallFactors) {
+  p.flow.CourtOffReboundTotal = {0, 100, 100};
+  p.flow.CourtDefReboundTotal = {0, 100, 100};
+  struct Case {
+    int offense;
+    const char* call;
+    int total, lastToOffense;
+  };
+  const Case cases[] = {
+      {2, "PASS", 203, 106},   // 106.09 against 97
+      {2, "DRIVE", 244, 147},  // 147.47 against 97
+      {2, "SHOOT1", 152, 55},  // 55.17 against 97
+      {1, "PASS", 203, 99},    // 99.91 against 103
+      {1, "DRIVE", 242, 138},  // 138.87 against 103
+  };
+  for (const Case& c : cases) {
+    g.OffenseSide = c.offense;
+    g.DefenseSide = 3 - c.offense;
+    g.OffenseCall = c.call;
+    for (int r : {c.lastToOffense, c.lastToOffense + 1}) {
+      p.gameLog.AppendEvent();
+      ScriptReboundOpening(Roll(r, c.total), 1000);
+      ZQFINDTOOLS::FindRebounder(p);
+      EXPECT_EQ(p.coach.TeamRebound, 0);
+      EXPECT_EQ(g.ReboundSide, r == c.lastToOffense ? c.offense : 3 - c.offense) << c.call << " " << r;
+    }
+  }
+  // An air ball with under two seconds on the shot clock goes to the defense whatever the roll.
+  p.narration.AirBall = 1;
+  g.ShotClock = 19;
+  p.gameLog.AppendEvent();
+  ScriptReboundOpening(0.0f, 1000);
+  ZQFINDTOOLS::FindRebounder(p);
+  EXPECT_EQ(g.ReboundSide, g.DefenseSide);
+}
+
+// The chance per thousand that no player is credited: 65, by the call 10 on a drive, 40 inside or on a
+// fast break, 70 outside, 90 on a three; 200 after a block, 800 after an air ball; on a free throw 20,
+// or 1000 after an air ball. Then x 0.87, and x 0.1 on a drive, x 0.4 inside, x 1.3 outside or on a
+// three, each rounded. The team-rebound roll credits the team up to that chance.
+TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
+  p.flow.CourtOffReboundTotal = {0, 100, 100};
+  p.flow.CourtDefReboundTotal = {0, 100, 100};
+  g.BallHandler = 2;
+  struct Case {
+    const char* call;
+    const char* situation;
+    bool blocked;
+    int airBall, chance, side, code;
+  };
+  const Case cases[] = {
+      {"PASS", "OFFENSE", false, 0, 57, 2, 102},             // 56.55
+      {"DRIVE", "OFFENSE", false, 0, 1, 2, 102},             // 8.7 -> 9, x 0.1 = 0.9
+      {"INSIDE", "OFFENSE", false, 0, 14, 2, 102},           // 34.8 -> 35, x 0.4
+      {"FASTBREAK", "OFFENSE", false, 0, 35, 2, 102},        // 34.8
+      {"OUTSIDE", "OFFENSE", false, 0, 79, 2, 102},          // 60.9 -> 61, x 1.3 = 79.3
+      {"THREE", "OFFENSE", false, 0, 101, 2, 102},           // 78.3 -> 78, x 1.3 = 101.4
+      {"PASS", "OFFENSE", true, 0, 174, 1, 102},             // after a block the offense keeps it
+      {"PASS", "OFFENSE", false, 1, 696, 2, 101},            // air ball
+      {"SHOOT1", "FREETHROW-SHOOT", false, 0, 17, 2, 102},   // 17.4
+      {"SHOOT1", "FREETHROW-SHOOT", false, 1, 870, 2, 101},  // air ball on a free throw
+  };
+  for (const Case& c : cases) {
+    g.OffenseCall = c.call;
+    g.Situation = c.situation;
+    p.possession.ShotBlocked = c.blocked;
+    p.narration.AirBall = c.airBall;
+    for (int roll : {c.chance, c.chance + 1}) {
+      p.gameLog.AppendEvent();
+      ScriptReboundOpening(0.0f, roll);
+      ZQFINDTOOLS::FindRebounder(p);
+      const bool team = roll == c.chance;
+      EXPECT_EQ(p.coach.TeamRebound, team ? 1 : 0) << c.call << " " << c.situation << " " << roll;
+      if (team) {
+        EXPECT_EQ(g.ReboundSide, c.side) << c.call;
+        EXPECT_EQ(g.Rebounder, 0);
+        EXPECT_EQ(p.coach.ReboundAnimationCode, c.code);
+      }
+    }
+  }
+}
+
+// A rebounder weighs his rebounds per minute x 1000 (offensive ones for the offense, the others for the
+// defense), x 1.05 in court slot 4 and x 1.2 in slot 5. In the half court: x 1.1, 0.9 or 0.5 by his own
+// shot option on offense, x 1.3, 0.9 or 0.5 by that of the man he guards on defense. After a missed free
+// throw the shooter and court slot 1 take x 0.001 and slots 4 and 5 x 1.5. The running sums are rounded
+// to whole numbers and the rebounder roll takes the first slot whose sum reaches it.
+TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) {
+  p.flow.CourtOffReboundTotal = {0, 100, 100};
+  p.flow.CourtDefReboundTotal = {0, 100, 100};
+  g.OffenseCall = "PASS";
+  g.BallHandler = 3;
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= 5; ++k) {
+      SetReal(side, k, [](StatLine& l) {
+        l.Rebounds = 200;
+        l.OffensiveRebounds = 100;
+        l.Minutes = 999;
+      });
+      player(side, k).Stats[kReplaySet] = StatLine{};
+      player(side, k).BaseYear = 2005;  // the era's own season: no era factor
+      player(side, k).DefReboundRating = 5;
+      g.ShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] = side == 1 && k <= 3 ? k : 0;
+    }
+  }
+  struct Case {
+    const char* situation;
+    const char* lastPlay;
+    bool offense;
+    std::array<int, 5> sums;
+    int roll, slot;
+  };
+  const Case cases[] = {
+      {"INBOUND", "M", false, {100, 200, 300, 405, 525}, 405, 4},
+      {"OFFENSE", "M", false, {130, 220, 270, 375, 495}, 131, 2},         // guarding options 1, 2, 3
+      {"OFFENSE", "M", true, {110, 200, 250, 355, 475}, 110, 1},          // options 1, 2, 3
+      {"FREETHROW-SHOOT", "FTM", false, {0, 100, 200, 358, 538}, 1, 2},   // 0.1, 100, 100, 157.5, 180
+      {"FREETHROW-SHOOT", "FTM", true, {0, 100, 100, 258, 438}, 101, 4},  // and the shooter in slot 3
+  };
+  for (const Case& c : cases) {
+    g.Situation = c.situation;
+    p.coach.LastPlayResult = c.lastPlay;
+    p.gameLog.AppendEvent();
+    ScriptReboundOpening(c.offense ? 0.0f : 0.9999f, 1000);
+    for (int j = 1; j <= 5; ++j) p.rng.script(Roll(1, 2));
+    p.rng.script(Roll(c.roll, c.sums[4]));
+    ZQFINDTOOLS::FindRebounder(p);
+    ASSERT_EQ(g.ReboundSide, c.offense ? g.OffenseSide : g.DefenseSide);
+    for (int j = 1; j <= 5; ++j) {
+      EXPECT_EQ(p.coach.SlotWeightSums[static_cast<std::size_t>(j)], c.sums[static_cast<std::size_t>(j - 1)])
+          << c.situation << " " << c.offense << " " << j;
+    }
+    EXPECT_EQ(p.coach.RebounderSlot, c.slot) << c.situation << " " << c.offense;
+  }
 }
 
 TEST_F(FindToolsTest, AnOffensiveReboundStateIsAlwaysOneToThreeAndNeverThreeWithoutTheLine) {

@@ -151,6 +151,27 @@ TEST_F(RosterGridsTest, TheLineupGridsShowRanksAndSituationsAndTheDepthCellsEdit
   EXPECT_EQ(player(1, 2).DepthRank[1], 0);
 }
 
+// "Clear Depth" empties the chart and the grid; the lineups grid has no highlighted player afterwards,
+// while the depth grid still enters the player picked in the roster list.
+TEST_F(RosterGridsTest, ClearDepthEmptiesTheChartAndLeavesNoPlayerHighlighted) {
+  player(1, 1).DepthRank.fill(6);
+  player(1, 2).DepthRank[4] = 2;
+  ZQROSTER::DisplaySubGrid(p);
+  p.roster.SelectedPlayer = 2;
+  p.roster.HighlightedPlayer = 2;
+
+  ZQROSTER::Command1_Click(p);
+
+  EXPECT_EQ(player(1, 1).DepthRank[1], 0);
+  EXPECT_EQ(player(1, 2).DepthRank[4], 0);
+  EXPECT_EQ(p.roster.DepthTexts[1][1], "");
+  EXPECT_EQ(p.roster.DepthTexts[4][5], "");
+  EXPECT_EQ(p.roster.HighlightedPlayer, 31);
+  EXPECT_EQ(p.roster.SelectedPlayer, 2);
+  ZQROSTER::SubGrid_DblClick(p, 4, 1);
+  EXPECT_EQ(player(1, 2).DepthRank[4], 6);
+}
+
 TEST_F(RosterGridsTest, DuringAGameTheRotationOpensOnTheGamesPeriodAndOvertimeOnTheLastTab) {
   p.gameFlags.GameInProgress = true;
   p.game.Period = 6;  // second overtime

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include "platform/flex_grid.h"
 #include "support/fixture_league.h"
@@ -45,6 +47,26 @@ TEST_F(RosterGridsPanelTest, TheControlsRunTheGridLogicAndShowItsTexts) {
   emit panel.OptionList->activated(6);  // "Clear Position" of the current column
   EXPECT_EQ(player(1, 4).Rotation(3, 5), 0);
   EXPECT_EQ(panel.ROTgrid->TextMatrix(6, 2), "");
+}
+
+TEST_F(RosterGridsPanelTest, ClearDepthOnTheDepthChartTabEmptiesTheGridAndTheChart) {
+  ui::RosterGridsPanel panel(p);
+  player(1, 4).DepthRank[2] = 6;
+  panel.Activate();
+  ASSERT_EQ(panel.SubGrid->TextMatrix(2, 1).substr(0, 4), "Dunn");
+  ASSERT_EQ(panel.SSTab2->tabText(0), "Depth Chart");
+  auto* button = panel.SSTab2->widget(0)->findChild<QPushButton*>("Command1");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Clear Depth");
+
+  button->click();
+
+  EXPECT_EQ(panel.SubGrid->TextMatrix(2, 1), "");
+  EXPECT_EQ(panel.SubGrid->TextMatrix(0, 1), "Starters");
+  for (int place = 1; place <= 30; ++place) {
+    for (int position = 1; position <= 5; ++position) ASSERT_EQ(player(1, place).DepthRank[position], 0);
+  }
+  EXPECT_EQ(p.roster.HighlightedPlayer, 31);
 }
 
 }  // namespace
