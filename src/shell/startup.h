@@ -29,6 +29,8 @@ void LoadSettings(Program& p, std::uint32_t seed);
 // The later loading steps, in this order: the era table, the settings again, the league (rules), all
 // teams, the phrase tables and the colleges list; then NewsRefresh is set and the league-wide player
 // table. A step that fails with a file error is reported to the user and the next step still runs.
+// On a first start the phrase loader writes "TrnqPbp": the phrase file is then restored from it at
+// once and the phrase tables read again, so that the first start leaves a whole phrase file.
 void LoadLeague(Program& p);
 
 // InitializeProgram, LoadSettings and LoadLeague in order: the whole start-up without the window.
@@ -36,8 +38,8 @@ void StartUp(Program& p, const StartupOptions& options);
 
 // When the phrase file "ZQpbp.ZQp" of the program folder is shorter than 1,000 bytes and "TrnqPbp" is
 // longer than 50,000 bytes, the latter is copied over the former (whatever phrase file the settings
-// name). A copy that fails leaves the phrase file as it was.
-void RestoreDefaultPhraseFile(const Program& p);
+// name); returns whether it was. A copy that fails leaves the phrase file as it was.
+bool RestoreDefaultPhraseFile(const Program& p);
 
 // The league-wide player table: every record of the league's player file "ZQPLAYER" whose team number
 // is 1..720 or 999 is copied, in file order, into p.shell.AllPlayers from entry 1 on (entry 0 unused),

@@ -56,17 +56,19 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   EXPECT_EQ(p->folders.DataRoot, base::JoinPath(home.path(), "veltro-data/basketball"));
   EXPECT_GE(base::FileLength(ProgramFile(kSetupFileName)), kSetupRecordLength);
   EXPECT_EQ(base::FileLength(ProgramFile("TRNQpbp")), 240000u);
-  EXPECT_TRUE(fs::exists(ProgramFile("ZQpbp.ZQp")));
+  // The phrase file is whole from the first start: restored from the reference file just written.
+  EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
   EXPECT_TRUE(fs::exists(ProgramFile("VLT-Ruduvadodu-Colleges.txt")));  // shipped
   EXPECT_TRUE(p->shell.NewsRefresh);
   EXPECT_EQ(p->shell.AllPlayersCount, 0);
   EXPECT_TRUE(p->folders.MakerFolder.empty());
   EXPECT_TRUE(prompts->Messages().empty());
 
-  // The next start finds the short phrase file and restores it from the complete reference file.
+  // The next start keeps it.
   auto again = std::make_unique<Program>();
   ZQMAINMENU::StartUp(*again, Options());
   EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
+  EXPECT_EQ(again->phrases.PhraseTable, p->phrases.PhraseTable);
 }
 
 // A folder in place of the colleges list or a name list does not stop the start-up: the list loads
@@ -100,7 +102,7 @@ TEST_F(StartupTest, PhraseFileIsRestoredOnlyWhenShortAndTheReferenceIsLong) {
     fs::remove(ProgramFile("TrnqPbp"));
     if (c.phrase) WriteBytes(ProgramFile("ZQpbp.ZQp"), c.phrase);
     if (c.reference) WriteBytes(ProgramFile("TrnqPbp"), c.reference);
-    ZQMAINMENU::RestoreDefaultPhraseFile(*p);
+    EXPECT_EQ(ZQMAINMENU::RestoreDefaultPhraseFile(*p), c.copied) << c.phrase << " " << c.reference;
     EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), c.copied ? c.reference : c.phrase)
         << c.phrase << " " << c.reference;
   }
