@@ -53,6 +53,13 @@ bool RestoreDefaultPhraseFile(const Program& p) {
 void InitializeProgram(Program& p, const StartupOptions& options) {
   // The folders come first here: the phrase files lie in the program folder.
   SetUpFolders(p, options.home, options.shippedDataFolder);
+  if (const std::optional<UnwritableFolder> folder = FindUnwritableFolder(p.folders)) {
+    const std::string text = "Ruduvadodu cannot write in the folder \"" + folder->folder + "\" (" +
+                             folder->reason + "). Set RUDUVADODU_HOME to a folder you can write in, " +
+                             "then start the program again.";
+    p.prompts->Message(text, "Ruduvadodu");
+    throw StartUpStopped(text);
+  }
   p.folders.MakerFolder = options.makerFolder;
   InstallShippedData(p);
   RestoreDefaultPhraseFile(p);

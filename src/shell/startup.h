@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 struct Program;
@@ -18,8 +19,16 @@ struct StartupOptions {
   std::string makerFolder;        // the maker's folder (MakerFolderSetting()); empty on users' machines
 };
 
+// The start-up cannot go on; the user has been told why.
+struct StartUpStopped : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // When the window object is created: sets up and creates the folders (a folder that cannot be made is
-// passed over), installs the missing shipped data files and restores a short phrase file.
+// passed over), installs the missing shipped data files and restores a short phrase file. When the
+// program cannot write in its program folder, data root or Seasons folder, one message names the
+// folder and the system's reason, and StartUpStopped ends the start-up: the program keeps nothing
+// without them.
 void InitializeProgram(Program& p, const StartupOptions& options);
 
 // The first loading steps: seeds the random generator and reads the settings, which also open the

@@ -1,12 +1,14 @@
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "base/paths.h"
@@ -88,6 +90,36 @@ TEST_F(StartupTest, AFolderInPlaceOfAListIsReportedAndTheStartUpGoesOn) {
               1)
         << name;
   }
+}
+
+// A home the program cannot write in: one message names the folder and the system's reason, and the
+// start-up goes no further.
+TEST_F(StartupTest, AHomeThatCannotBeWrittenStopsTheStartUpWithOneMessage) {
+  WriteBytes(home.file("plain-file"), 1);
+  const std::string readOnly = home.file("read-only");
+  fs::create_directories(readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  struct Case {
+    std::string home;
+    std::errc reason;
+  };
+  for (const Case& c : {Case{base::JoinPath(home.file("plain-file"), "home"), std::errc::not_a_directory},
+                        Case{readOnly, std::errc::permission_denied}}) {
+    if (c.reason == std::errc::permission_denied && ::geteuid() == 0) continue;  // root writes anywhere
+    auto q = std::make_unique<Program>();
+    auto scripted = std::make_unique<base::ScriptedPrompts>();
+    const base::ScriptedPrompts& shown = *scripted;
+    q->prompts = std::move(scripted);
+    ZQMAINMENU::StartupOptions options = Options();
+    options.home = c.home;
+    EXPECT_THROW(ZQMAINMENU::StartUp(*q, options), ZQMAINMENU::StartUpStopped) << c.home;
+    const std::vector<std::string> messages = shown.Messages();
+    ASSERT_EQ(messages.size(), 1u) << c.home;
+    const std::string& message = messages[0];
+    EXPECT_NE(message.find("\"" + base::JoinPath(c.home, "program") + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find(std::make_error_code(c.reason).message()), std::string::npos) << message;
+  }
+  fs::permissions(readOnly, fs::perms::owner_all);
 }
 
 TEST_F(StartupTest, PhraseFileIsRestoredOnlyWhenShortAndTheReferenceIsLong) {

@@ -96,11 +96,12 @@ ZQMAINMENU::ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, 
 ZQMAINMENU::~ZQMAINMENU() { p_.shell.RepaintDashboard = nullptr; }
 
 void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
+  // First: it may end the start-up before the window is built.
+  if (startup) ::ZQMAINMENU::InitializeProgram(p_, *startup);
   setObjectName("ZQMAINMENU");
   p_.shell.RepaintDashboard = [this] { PaintNews(); };
   setWindowTitle("Ruduvadodu");
   endProgram_ = [] { QCoreApplication::exit(0); };
-  if (startup) ::ZQMAINMENU::InitializeProgram(p_, *startup);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &ZQMAINMENU::FocusWindowChanged);
   BuildControls();
   // Hidden until the dashboard shows them.
