@@ -784,8 +784,9 @@ bool IsPreviewableLogo(const std::string& fileName, std::uintmax_t length) {
 }
 
 bool LeagueOpen(const Folders& folders) {
-  return !folders.LeagueFolder.empty() &&
-         base::PathExists(base::JoinPath(folders.LeagueFolder, kTeamFileName));
+  if (folders.LeagueFolder.empty()) return false;
+  return base::PathExists(base::JoinPath(folders.LeagueFolder, kTeamFileName)) ||
+         base::PathExists(base::JoinPath(folders.LeagueFolder, kRulesFileName));
 }
 
 std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules) {
