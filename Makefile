@@ -1,4 +1,5 @@
-# make run   - install what is missing (as root), configure, build and start the program
+# make run   - install what is missing (as root), configure, build and start the program (the program
+#              only: no tests)
 # make test  - the same set-up, then every test, built in build-test/ with AddressSanitizer,
 #              UndefinedBehaviorSanitizer and assertions on
 # make bench - build and run the benchmarks
@@ -36,16 +37,19 @@ deps:
 	  fi; \
 	fi
 
+# The program's folder builds no tests; one configured with them before is configured again without.
 configure: deps
-	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS); fi
+	@if [ ! -f $(BUILD_DIR)/build.ninja ] || grep -q '^RDD_BUILD_TESTS:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt; then \
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DRDD_BUILD_TESTS=OFF $(CMAKE_FLAGS); fi
 
 build: configure
 	cmake --build $(BUILD_DIR)
 
-# Debug: assertions stay on (no NDEBUG).
+# Debug: assertions stay on (no NDEBUG). A test folder configured without the tests is configured again.
 test-configure: deps
-	@if [ ! -f $(TEST_DIR)/build.ninja ]; then \
-	  cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRDD_SANITIZE=ON $(CMAKE_FLAGS); fi
+	@if [ ! -f $(TEST_DIR)/build.ninja ] || ! grep -q '^RDD_BUILD_TESTS:BOOL=ON$$' $(TEST_DIR)/CMakeCache.txt; then \
+	  cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRDD_SANITIZE=ON -DRDD_BUILD_TESTS=ON \
+	    $(CMAKE_FLAGS); fi
 
 run: build
 	./$(BUILD_DIR)/src/ruduvadodu

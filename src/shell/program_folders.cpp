@@ -1,7 +1,11 @@
 #include "shell/program_folders.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -47,6 +51,24 @@ void SetUpFolders(Program& p, const std::string& home, const std::string& shippe
         &f.SoundsFolder, &f.UniformsFolder, &f.ArenasFolder}) {
     base::EnsureFolder(*folder);  // errors ignored: a folder that cannot be made shows later
   }
+}
+
+std::optional<UnwritableFolder> FindUnwritableFolder(const Folders& f) {
+  for (const std::string* folder : {&f.ProgramFolder, &f.DataRoot, &f.SeasonsFolder}) {
+    const std::string resolved = base::ResolveCase(*folder);
+    std::error_code ec;
+    if (!fs::is_directory(resolved, ec)) {
+      fs::create_directories(resolved, ec);  // once more, for the system's reason
+      if (!fs::is_directory(resolved)) {
+        return UnwritableFolder{
+            *folder, ec ? ec.message() : std::make_error_code(std::errc::not_a_directory).message()};
+      }
+    }
+    if (::access(resolved.c_str(), W_OK | X_OK) != 0) {
+      return UnwritableFolder{*folder, std::generic_category().message(errno)};
+    }
+  }
+  return std::nullopt;
 }
 
 void InstallShippedData(const Program& p) {

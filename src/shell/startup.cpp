@@ -37,22 +37,29 @@ bool InLeagueTable(std::int16_t teamNumber) {
 
 }  // namespace
 
-void RestoreDefaultPhraseFile(const Program& p) {
+bool RestoreDefaultPhraseFile(const Program& p) {
   std::string phraseFile = base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kDefaultPhraseFileName));
   std::string reference =
       base::ResolveCase(base::JoinPath(p.folders.ProgramFolder, kReferencePhraseFileName));
-  if (base::FileLength(phraseFile) < 1000 && base::FileLength(reference) > 50000) {
-    try {
-      base::CopyFileSafely(reference, phraseFile);
-    } catch (const base::FileError&) {
-      // The phrase file stays as it was.
-    }
+  if (base::FileLength(phraseFile) >= 1000 || base::FileLength(reference) <= 50000) return false;
+  try {
+    base::CopyFileSafely(reference, phraseFile);
+    return true;
+  } catch (const base::FileError&) {
+    return false;  // the phrase file stays as it was
   }
 }
 
 void InitializeProgram(Program& p, const StartupOptions& options) {
   // The folders come first here: the phrase files lie in the program folder.
   SetUpFolders(p, options.home, options.shippedDataFolder);
+  if (const std::optional<UnwritableFolder> folder = FindUnwritableFolder(p.folders)) {
+    const std::string text = "Ruduvadodu cannot write in the folder \"" + folder->folder + "\" (" +
+                             folder->reason + "). Set RUDUVADODU_HOME to a folder you can write in, " +
+                             "then start the program again.";
+    p.prompts->Message(text, "Ruduvadodu");
+    throw StartUpStopped(text);
+  }
   p.folders.MakerFolder = options.makerFolder;
   InstallShippedData(p);
   RestoreDefaultPhraseFile(p);
@@ -69,6 +76,8 @@ void LoadLeague(Program& p) {
   RunStep(p, "The league", ZQLOAD::LoadRules);
   RunStep(p, "The teams", ZQLOAD::LoadAllTeams);
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
+  // A first start had no "TrnqPbp" to restore from until the phrase loader wrote it.
+  if (RestoreDefaultPhraseFile(p)) RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // The narrator's word translations are loaded with the speech subsystem, which is not built yet.
   ZQLOAD::LoadCollegeList(p);  // reports an unreadable list itself
   p.shell.NewsRefresh = true;

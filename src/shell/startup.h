@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 struct Program;
@@ -18,8 +19,16 @@ struct StartupOptions {
   std::string makerFolder;        // the maker's folder (MakerFolderSetting()); empty on users' machines
 };
 
+// The start-up cannot go on; the user has been told why.
+struct StartUpStopped : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 // When the window object is created: sets up and creates the folders (a folder that cannot be made is
-// passed over), installs the missing shipped data files and restores a short phrase file.
+// passed over), installs the missing shipped data files and restores a short phrase file. When the
+// program cannot write in its program folder, data root or Seasons folder, one message names the
+// folder and the system's reason, and StartUpStopped ends the start-up: the program keeps nothing
+// without them.
 void InitializeProgram(Program& p, const StartupOptions& options);
 
 // The first loading steps: seeds the random generator and reads the settings, which also open the
@@ -29,6 +38,8 @@ void LoadSettings(Program& p, std::uint32_t seed);
 // The later loading steps, in this order: the era table, the settings again, the league (rules), all
 // teams, the phrase tables and the colleges list; then NewsRefresh is set and the league-wide player
 // table. A step that fails with a file error is reported to the user and the next step still runs.
+// On a first start the phrase loader writes "TrnqPbp": the phrase file is then restored from it at
+// once and the phrase tables read again, so that the first start leaves a whole phrase file.
 void LoadLeague(Program& p);
 
 // InitializeProgram, LoadSettings and LoadLeague in order: the whole start-up without the window.
@@ -36,8 +47,8 @@ void StartUp(Program& p, const StartupOptions& options);
 
 // When the phrase file "ZQpbp.ZQp" of the program folder is shorter than 1,000 bytes and "TrnqPbp" is
 // longer than 50,000 bytes, the latter is copied over the former (whatever phrase file the settings
-// name). A copy that fails leaves the phrase file as it was.
-void RestoreDefaultPhraseFile(const Program& p);
+// name); returns whether it was. A copy that fails leaves the phrase file as it was.
+bool RestoreDefaultPhraseFile(const Program& p);
 
 // The league-wide player table: every record of the league's player file "ZQPLAYER" whose team number
 // is 1..720 or 999 is copied, in file order, into p.shell.AllPlayers from entry 1 on (entry 0 unused),

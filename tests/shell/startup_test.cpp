@@ -1,12 +1,14 @@
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "base/paths.h"
@@ -56,17 +58,19 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   EXPECT_EQ(p->folders.DataRoot, base::JoinPath(home.path(), "veltro-data/basketball"));
   EXPECT_GE(base::FileLength(ProgramFile(kSetupFileName)), kSetupRecordLength);
   EXPECT_EQ(base::FileLength(ProgramFile("TRNQpbp")), 240000u);
-  EXPECT_TRUE(fs::exists(ProgramFile("ZQpbp.ZQp")));
+  // The phrase file is whole from the first start: restored from the reference file just written.
+  EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
   EXPECT_TRUE(fs::exists(ProgramFile("VLT-Ruduvadodu-Colleges.txt")));  // shipped
   EXPECT_TRUE(p->shell.NewsRefresh);
   EXPECT_EQ(p->shell.AllPlayersCount, 0);
   EXPECT_TRUE(p->folders.MakerFolder.empty());
   EXPECT_TRUE(prompts->Messages().empty());
 
-  // The next start finds the short phrase file and restores it from the complete reference file.
+  // The next start keeps it.
   auto again = std::make_unique<Program>();
   ZQMAINMENU::StartUp(*again, Options());
   EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
+  EXPECT_EQ(again->phrases.PhraseTable, p->phrases.PhraseTable);
 }
 
 // A folder in place of the colleges list or a name list does not stop the start-up: the list loads
@@ -88,6 +92,36 @@ TEST_F(StartupTest, AFolderInPlaceOfAListIsReportedAndTheStartUpGoesOn) {
   }
 }
 
+// A home the program cannot write in: one message names the folder and the system's reason, and the
+// start-up goes no further.
+TEST_F(StartupTest, AHomeThatCannotBeWrittenStopsTheStartUpWithOneMessage) {
+  WriteBytes(home.file("plain-file"), 1);
+  const std::string readOnly = home.file("read-only");
+  fs::create_directories(readOnly);
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  struct Case {
+    std::string home;
+    std::errc reason;
+  };
+  for (const Case& c : {Case{base::JoinPath(home.file("plain-file"), "home"), std::errc::not_a_directory},
+                        Case{readOnly, std::errc::permission_denied}}) {
+    if (c.reason == std::errc::permission_denied && ::geteuid() == 0) continue;  // root writes anywhere
+    auto q = std::make_unique<Program>();
+    auto scripted = std::make_unique<base::ScriptedPrompts>();
+    const base::ScriptedPrompts& shown = *scripted;
+    q->prompts = std::move(scripted);
+    ZQMAINMENU::StartupOptions options = Options();
+    options.home = c.home;
+    EXPECT_THROW(ZQMAINMENU::StartUp(*q, options), ZQMAINMENU::StartUpStopped) << c.home;
+    const std::vector<std::string> messages = shown.Messages();
+    ASSERT_EQ(messages.size(), 1u) << c.home;
+    const std::string& message = messages[0];
+    EXPECT_NE(message.find("\"" + base::JoinPath(c.home, "program") + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find(std::make_error_code(c.reason).message()), std::string::npos) << message;
+  }
+  fs::permissions(readOnly, fs::perms::owner_all);
+}
+
 TEST_F(StartupTest, PhraseFileIsRestoredOnlyWhenShortAndTheReferenceIsLong) {
   ZQMAINMENU::SetUpFolders(*p, home.path(), "");
   struct Case {
@@ -100,7 +134,7 @@ TEST_F(StartupTest, PhraseFileIsRestoredOnlyWhenShortAndTheReferenceIsLong) {
     fs::remove(ProgramFile("TrnqPbp"));
     if (c.phrase) WriteBytes(ProgramFile("ZQpbp.ZQp"), c.phrase);
     if (c.reference) WriteBytes(ProgramFile("TrnqPbp"), c.reference);
-    ZQMAINMENU::RestoreDefaultPhraseFile(*p);
+    EXPECT_EQ(ZQMAINMENU::RestoreDefaultPhraseFile(*p), c.copied) << c.phrase << " " << c.reference;
     EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), c.copied ? c.reference : c.phrase)
         << c.phrase << " " << c.reference;
   }

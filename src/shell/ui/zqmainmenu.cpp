@@ -1,5 +1,6 @@
 #include "shell/ui/zqmainmenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -8,6 +9,10 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+#include <utility>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -91,11 +96,13 @@ ZQMAINMENU::ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, 
 ZQMAINMENU::~ZQMAINMENU() { p_.shell.RepaintDashboard = nullptr; }
 
 void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
+  // First: it may end the start-up before the window is built.
+  if (startup) ::ZQMAINMENU::InitializeProgram(p_, *startup);
   setObjectName("ZQMAINMENU");
   p_.shell.RepaintDashboard = [this] { PaintNews(); };
   setWindowTitle("Ruduvadodu");
   endProgram_ = [] { QCoreApplication::exit(0); };
-  if (startup) ::ZQMAINMENU::InitializeProgram(p_, *startup);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &ZQMAINMENU::FocusWindowChanged);
   BuildControls();
   // Hidden until the dashboard shows them.
   for (QLabel* image :
@@ -364,6 +371,7 @@ void ZQMAINMENU::Form_MouseMove() {
 void ZQMAINMENU::Form_Activate() {
   if (activating_) return;  // the dashboard paint and the first-run questions yield to the event loop
   activating_ = true;
+  activated_ = true;
   ::ZQMAINMENU::BeginActivation(p_);
 
   ShowInternetLabel();
@@ -379,6 +387,16 @@ void ZQMAINMENU::Form_Activate() {
   PaintNews();
   ::ZQMAINMENU::RunFirstRunSteps(p_, FirstRunServices);
   activating_ = false;
+}
+
+void ZQMAINMENU::FirstActivation() {
+  if (activated_) return;
+  firstActivationStands_ = true;
+  Form_Activate();
+}
+
+void ZQMAINMENU::FocusWindowChanged(QWindow* focus) {
+  if (focus && focus != windowHandle()) firstActivationStands_ = false;
 }
 
 void ZQMAINMENU::ShowInternetLabel() {
@@ -457,7 +475,17 @@ void ZQMAINMENU::ExitRoutine() {
 
 void ZQMAINMENU::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+  if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (std::exchange(firstActivationStands_, false)) return;  // the start-up ran it already
+  Form_Activate();
+}
+
+void ZQMAINMENU::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  // After the window has come up: the activation's questions and windows then show over it.
+  QTimer::singleShot(0, this, &ZQMAINMENU::FirstActivation);
 }
 
 void ZQMAINMENU::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QWindow;
 struct Program;
 
 namespace ui {
@@ -29,7 +30,9 @@ class ZQMAINMENU : public QMainWindow {
   ~ZQMAINMENU() override;
 
   // Every time the window becomes the active window: the status texts, the logo, the dashboard and the
-  // first-run steps. Public so that it can be run where the platform does not activate windows.
+  // first-run steps. The first time runs as the window is first shown, whether or not the platform ever
+  // activates it (see FirstActivation). Public so that it can be run where the platform does not
+  // activate windows.
   void Form_Activate();
 
   // The dashboard: SetNews recomputes its aggregates (while NewsRefresh is set and no game is in
@@ -94,6 +97,7 @@ class ZQMAINMENU : public QMainWindow {
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -112,10 +116,22 @@ class ZQMAINMENU : public QMainWindow {
 
   void ShowInternetLabel();
 
+  // The start-up ends with the first activation, queued when the window is first shown: the start-up
+  // completes even where nothing activates the window (an X server without a window manager). When
+  // the platform activated the window first, that activation was the first one and nothing runs.
+  void FirstActivation();
+  void FocusWindowChanged(QWindow* focus);
+
   Program& p_;
   QWidget* form_ = nullptr;  // the window's client area, on which the controls lie
   std::vector<bool> inverted_;
   bool activating_ = false;
+  bool shown_ = false;      // the window has been shown (the first activation is queued)
+  bool activated_ = false;  // the activation steps have run at least once
+  // Set while the start-up's first activation stands for the platform's: the platform's first
+  // activation then repeats nothing. Another window taking the focus ends it, so that returning from
+  // that window runs the activation steps as every return does.
+  bool firstActivationStands_ = false;
   std::function<void()> endProgram_;
 };
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "base/paths.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "program/folders.h"
 #include "program/league_limits.h"
 
@@ -781,6 +781,12 @@ bool IsPreviewableLogo(const std::string& fileName, std::uintmax_t length) {
   if (fileName.size() < 4 || length < 20) return false;
   const std::string tail = numtext::UCase(fileName.substr(fileName.size() - 4));
   return tail == ".JPG" || tail == ".BMP" || tail == ".GIF" || tail == ".WMF";
+}
+
+bool LeagueOpen(const Folders& folders) {
+  if (folders.LeagueFolder.empty()) return false;
+  return base::PathExists(base::JoinPath(folders.LeagueFolder, kTeamFileName)) ||
+         base::PathExists(base::JoinPath(folders.LeagueFolder, kRulesFileName));
 }
 
 std::string PhotoFolderOnSave(const Folders& folders, const RulesRecord& rules) {

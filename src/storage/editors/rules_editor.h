@@ -117,8 +117,9 @@ int ShownIndex(const RulesRecord& rules, RulesList list, int row = 0);
 // last entry) leaves the field unchanged.
 void StoreIndex(RulesRecord& rules, RulesList list, int index, int row = 0);
 
-// How a check box shows its field. A field of 2 shows the box grayed, so that a stored 2 (the default of temporary game injuries) survives a Save; a value the box
-// cannot show shows it unchecked and Save keeps the stored value while the user leaves the box alone.
+// How a check box shows its field. A field of 2 shows the box grayed, so that a stored 2 (the default of
+// temporary game injuries) survives a Save; a value the box cannot show shows it unchecked and Save keeps the
+// stored value while the user leaves the box alone.
 enum class CheckState { Unchecked, Checked, Grayed };
 struct ShownCheck {
   CheckState state;
@@ -193,6 +194,13 @@ std::vector<std::string> LogoFiles(const std::string& folder);
 // A file of the list is previewed when its name ends in .JPG, .BMP, .GIF or .WMF (any case) and it is
 // at least 20 bytes long.
 bool IsPreviewableLogo(const std::string& fileName, std::uintmax_t length);
+
+// True when the league folder holds a league's files: its team file, or its rules file (as the data
+// root does once the rules have fallen back to it). With none open there are no rules to save: the
+// commands that write them tell the user kNoLeagueText and write nothing.
+bool LeagueOpen(const Folders& folders);
+inline constexpr const char* kNoLeagueText =
+    "No league is open, so there are no rules to save. Choose a season with the Season command first.";
 
 // The player photo folder that Save sets: PlayerPhotos in the data root, or, with the private photo
 // folder option on, the sub-folder named after the league folder (made when missing, errors ignored).

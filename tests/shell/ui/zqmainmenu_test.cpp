@@ -219,6 +219,78 @@ TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
   EXPECT_TRUE(Find<QLabel>("WinsockLabel")->isHidden());
 }
 
+// Eats the window's activation changes: on an X server without a window manager nothing activates
+// the window.
+class NoActivation : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ActivationChange; }
+};
+
+TEST_F(ZqMainMenuTest, StartUpEndsWhenTheWindowShowsThoughNothingActivatesIt) {
+  int installs = 0;
+  window->FirstRunServices.ShowInstallForm = [&] { ++installs; };
+  NoActivation noActivation;
+  window->installEventFilter(&noActivation);
+  window->show();
+  QApplication::processEvents();
+
+  EXPECT_TRUE(window->SplashPicture->isHidden());
+  EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
+  EXPECT_FALSE(Find<QLabel>("CurrentLabel")->isHidden());
+  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_EQ(installs, 1);
+  EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13100)), 53);
+  window->removeEventFilter(&noActivation);
+}
+
+TEST_F(ZqMainMenuTest, ThePlatformsFirstActivationRepeatsNothingOfTheStartUps) {
+  int installs = 0;
+  // Set after the activation has cleared it: a second run of the steps would clear it again.
+  window->FirstRunServices.ShowInstallForm = [&] {
+    ++installs;
+    p->shell.GameResumed = true;
+  };
+  window->show();
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->isActiveWindow());
+  EXPECT_EQ(installs, 1);
+  EXPECT_EQ(prompts->yields, 2);  // the splash panel hidden once
+  EXPECT_TRUE(p->shell.GameResumed);
+
+  // Every later return to the window runs the activation steps.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->isActiveWindow());
+  EXPECT_FALSE(p->shell.GameResumed);
+  EXPECT_EQ(installs, 1);
+}
+
+// Another window that takes the focus after the start-up's activation and before the platform first
+// activates the main window: returning from it is an activation like any other.
+TEST_F(ZqMainMenuTest, AWindowFocusedBeforeThePlatformsFirstActivationMakesItRun) {
+  window->FirstRunServices.ShowInstallForm = [&] { p->shell.GameResumed = true; };
+  NoActivation noActivation;
+  window->installEventFilter(&noActivation);
+  window->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(p->shell.GameResumed);
+  window->removeEventFilter(&noActivation);
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  window->activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(window->isActiveWindow());
+  EXPECT_FALSE(p->shell.GameResumed);
+}
+
 TEST_F(ZqMainMenuTest, SplashShowsSixteenPhotosOnlyWithMoreThanTwentyFiles) {
   AddPhotos(20);
   window->LoadSplashScreen();

@@ -265,6 +265,23 @@ TEST_F(RulesFormTest, AssignLogoWritesTheRecordHeldInMemory) {
   EXPECT_TRUE(StoredRules().LeagueLogo.isBlank());
 }
 
+// A first start: the league folder is the Seasons folder, which holds no league. The commands that
+// write the rules say so and write nothing there.
+TEST_F(RulesFormTest, WithNoLeagueOpenNothingIsSaved) {
+  p = std::make_unique<Program>();
+  ZQMAINMENU::SetUpFolders(*p, home.file("fresh"), "");
+  WriteLogo("Logo.bmp");
+  Open();
+  Get<QListWidget>("File1")->setCurrentRow(0);
+  Click("USELOGOCommand");
+  Click("Command4");
+  List("TimeoutList")->setCurrentIndex(2);
+  Click("SAVE");
+  EXPECT_EQ(Prompts().Messages(), std::vector<std::string>(3, ZQRULESFORM::kNoLeagueText));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(std::filesystem::is_empty(p->folders.SeasonsFolder));
+}
+
 TEST_F(RulesFormTest, LogoNamesOutsideTheLogoFolderAreNotShown) {
   WriteLogo("Logo.bmp");
   std::filesystem::copy_file(base::JoinPath(p->folders.LogoFolder, "Logo.bmp"),
