@@ -1,10 +1,42 @@
 #include "base/rng.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 namespace base {
+
+namespace {
+
+// The call that draws with `bound` (never kAny here), as a test reads it.
+std::string DrawText(std::int32_t bound) {
+  if (bound == ScriptedDraw::kFraction) return "RandomFraction()";
+  return "RandomNumber(" + std::to_string(bound) + ")";
+}
+
+}  // namespace
+
+float Rng::nextSlow(std::int32_t bound) {
+  if (!scripted_.empty()) {
+    const ScriptedDraw d = scripted_.front();
+    if (d.bound != ScriptedDraw::kAny && bound != ScriptedDraw::kAny && d.bound != bound) {
+      ScriptedDrawMismatch mismatch("scripted draw " + std::to_string(scriptedTaken_ + 1) + " (fraction " +
+                                    std::to_string(d.fraction) + ") expects " + DrawText(d.bound) +
+                                    ", but the program draws " + DrawText(bound));
+      // A test reports an exception that is no std::exception without its message: it is written here.
+      std::fprintf(stderr, "%s\n", mismatch.what());
+      throw mismatch;
+    }
+    scripted_.pop_front();
+    ++scriptedTaken_;
+    if (scripted_.empty()) end_ = kBlock;
+    return d.fraction;
+  }
+  drawnBefore_ += taken_;
+  refill();
+  return fractions_[taken_++];
+}
 
 // 24 random bits give every float of the form k / 2^24, all below 1. Built also for processors with
 // AVX2, which work the block eight words at a time; the processor's kind picks the build at start-up.

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace base {
 
@@ -64,8 +67,35 @@ class MersenneTwister {
   std::uint32_t next_ = kWords;
 };
 
+// A fraction that a test queues for a draw, with what the draw that takes it must ask for: a whole
+// number from 1 to `bound`, a fraction (kFraction), or anything (kAny, a plain fraction).
+struct ScriptedDraw {
+  static constexpr std::int32_t kAny = INT32_MIN;
+  static constexpr std::int32_t kFraction = INT32_MAX;
+
+  ScriptedDraw(float f) : fraction(f) {}  // a plain fraction stands for itself
+  ScriptedDraw(float f, std::int32_t expected) : fraction(f), bound(expected) {}
+
+  float fraction;
+  std::int32_t bound = kAny;
+};
+
+// A draw took a scripted fraction with another bound than the one the script expects. Deliberately no
+// std::exception: no handler of the program's own errors takes it for one of them, so it ends the test
+// that scripted the draws.
+class ScriptedDrawMismatch {
+ public:
+  explicit ScriptedDrawMismatch(std::string message) : message_(std::move(message)) {}
+  const char* what() const noexcept { return message_.c_str(); }
+
+ private:
+  std::string message_;
+};
+
 // Uniform single-precision fractions in [0, 1). Tests may script the fractions to draw: scripted
-// values are handed out first, in order, before the generator is used again.
+// values are handed out first, in order, before the generator is used again. A scripted value that
+// carries a bound must be taken by a draw of that bound, else the draw writes both bounds to the error
+// output and throws ScriptedDrawMismatch.
 class Rng {
  public:
   explicit Rng(std::uint32_t seed = 1) : engine_(seed) {}
@@ -77,20 +107,21 @@ class Rng {
   }
 
   // A draw takes the block's next fraction; the end of the block and scripted fractions (while any
-  // wait, the end is held at 0) take the slow path.
-  float next() {
+  // wait, the end is held at 0) take the slow path, where alone `bound` is read: the n of a whole
+  // number from 1 to n, ScriptedDraw::kFraction for a fraction, or ScriptedDraw::kAny.
+  float next(std::int32_t bound = ScriptedDraw::kAny) {
     if (taken_ < end_) [[likely]]
       return fractions_[taken_++];
-    return nextSlow();
+    return nextSlow(bound);
   }
 
   // Queues fractions to be returned by the next draws.
-  void script(std::initializer_list<float> fractions) {
-    scripted_.insert(scripted_.end(), fractions);
+  void script(std::initializer_list<ScriptedDraw> draws) {
+    scripted_.insert(scripted_.end(), draws);
     if (!scripted_.empty()) end_ = 0;
   }
-  void script(float fraction) {
-    scripted_.push_back(fraction);
+  void script(ScriptedDraw draw) {
+    scripted_.push_back(draw);
     end_ = 0;
   }
   std::size_t scriptedLeft() const { return scripted_.size(); }
@@ -99,18 +130,7 @@ class Rng {
   }
 
  private:
-  float nextSlow() {
-    if (!scripted_.empty()) {
-      const float f = scripted_.front();
-      scripted_.pop_front();
-      ++scriptedTaken_;
-      if (scripted_.empty()) end_ = kBlock;
-      return f;
-    }
-    drawnBefore_ += taken_;
-    refill();
-    return fractions_[taken_++];
-  }
+  float nextSlow(std::int32_t bound);
 
   // The fractions of the engine's next block of numbers, made all at once: a draw takes the next.
   void refill();
@@ -120,7 +140,7 @@ class Rng {
   float fractions_[kBlock] = {};
   std::uint32_t taken_ = kBlock;  // fractions_ taken so far
   std::uint32_t end_ = kBlock;    // kBlock, or 0 while scripted fractions wait
-  std::deque<float> scripted_;
+  std::deque<ScriptedDraw> scripted_;
   // Draws so far: drawnBefore_ + taken_ from the generator (drawnBefore_ counts the blocks before the
   // current one, less the fractions a seed dropped) and scriptedTaken_ scripted ones.
   std::int64_t drawnBefore_ = -static_cast<std::int64_t>(kBlock);

@@ -14,7 +14,7 @@ namespace ZQLOAD {
 inline int RandomWhole(Program& p, std::int16_t n) {
   // In double precision the product of a float fraction below 1 and a 16-bit number is exact, so the
   // floor never reaches n + 1. For n >= 1 the value is at least 1, where truncation is the floor.
-  const double x = static_cast<double>(p.rng.next()) * static_cast<double>(n) + 1.0;
+  const double x = static_cast<double>(p.rng.next(n)) * static_cast<double>(n) + 1.0;
   if (n > 0) [[likely]]
     return static_cast<int>(x);
   return static_cast<int>(std::floor(x));
@@ -26,7 +26,7 @@ inline float RandomNumber(Program& p, std::int16_t n) { return static_cast<float
 
 // One uniform fraction 0 <= f < 1 of the program's generator, for the few places that use the fraction
 // itself rather than a whole number.
-inline float RandomFraction(Program& p) { return p.rng.next(); }
+inline float RandomFraction(Program& p) { return p.rng.next(base::ScriptedDraw::kFraction); }
 
 // The variant 1 to 20 of a narration phrase, drawn by the description-usage level of the settings
 // (QXsetup.DescriptionUsage): level 4 spreads evenly, lower levels favour variant 1 (the built-in

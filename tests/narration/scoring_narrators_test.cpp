@@ -702,7 +702,7 @@ TEST(FreeThrow, ShortStyleOneLinePerShot) {
   p.settings.QXsetup.PbpStyle = 1;
   p.game.PlayResult = "FTG";
   p.booking.FreeThrowsAwarded = 2;
-  Script(p, {{1, 1}, {600, 600}, {4, 4}, {1, 2}});  // swish by the last draw
+  Script(p, {{1, 0}, {600, 600}, {4, 4}, {1, 2}});  // no season attempts: RandomNumber(0); swish by the last
   ZQDESCRIPTIONS::NarrateFreeThrow(p);
   EXPECT_EQ(Lines(p), "Clark makes the free throw\n");
   EXPECT_EQ(pbp::Sound(p, 1), 9);

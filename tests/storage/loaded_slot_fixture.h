@@ -13,12 +13,10 @@
 #include "program/program.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "support/draws.h"
 #include "teams/post_load_slot.h"
 
 namespace loaded_slot_test {
-
-// The fraction that makes RandomNumber(n) give k.
-inline float Pick(int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); }
 
 class LoadedSlotTest : public ::testing::Test {
  protected:
@@ -56,9 +54,7 @@ class LoadedSlotTest : public ::testing::Test {
   }
 
   // Queues RandomNumber results as (k, n) pairs and plain fractions.
-  void scriptR(std::initializer_list<std::pair<int, int>> draws) {
-    for (auto [k, n] : draws) p.rng.script(Pick(k, n));
-  }
+  void scriptR(std::initializer_list<std::pair<int, int>> draws) { testing_draws::Script(p, draws); }
   void scriptF(float f) { p.rng.script(f); }
 
   void startGame(const char* type) {

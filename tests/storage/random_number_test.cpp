@@ -4,13 +4,26 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "program/program.h"
+#include "support/draws.h"
+
+using testing_draws::Fraction;
+using testing_draws::Roll;
 
 namespace {
 
-// The fraction that makes RandomNumber(100) return r.
-float Roll100(int r) { return (static_cast<float>(r) - 0.5f) / 100.0f; }
+// The message of the mismatch that `draw` throws, or "" when it throws none.
+template <class F>
+std::string MismatchOf(F draw) {
+  try {
+    draw();
+  } catch (const base::ScriptedDrawMismatch& e) {
+    return e.what();
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -44,7 +57,7 @@ TEST(PickPhraseVariant, BandEdgesByLevel) {
     for (float second : {0.0f, 0.9999f}) {
       Program p;
       p.settings.QXsetup.DescriptionUsage = static_cast<std::uint8_t>(c.level);
-      p.rng.script({Roll100(c.roll), second});
+      p.rng.script({Roll(c.roll, 100), second});
       int v = ZQLOAD::PickPhraseVariant(p, 7);
       EXPECT_EQ(v, second == 0.0f ? c.low : c.high) << "level " << c.level << " roll " << c.roll;
       // Band 1 draws once, the other bands twice.
@@ -61,4 +74,40 @@ TEST(PickPhraseVariant, LevelFourDrawsOnceAndSpreadsEvenly) {
   EXPECT_EQ(ZQLOAD::PickPhraseVariant(p), 20);
   EXPECT_EQ(ZQLOAD::PickPhraseVariant(p), 11);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+// A scripted draw with a bound is taken only by a draw of that bound; plain fractions go to any draw;
+// the script's order and the count of draws are kept.
+TEST(ScriptedDraws, BoundsAreCheckedInOrder) {
+  Program p;
+  p.rng.script({Roll(3, 10), 0.25f, Fraction(0.75f), 0.5f, Roll(6, 6)});
+  EXPECT_EQ(ZQLOAD::RandomNumber(p, 10), 3);
+  EXPECT_EQ(ZQLOAD::RandomNumber(p, 4), 2);  // plain: any bound
+  EXPECT_EQ(ZQLOAD::RandomFraction(p), 0.75f);
+  EXPECT_EQ(ZQLOAD::RandomFraction(p), 0.5f);  // plain: a fraction as well
+  EXPECT_EQ(ZQLOAD::RandomWhole(p, 6), 6);
+  EXPECT_EQ(p.rng.draws(), 5u);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
+TEST(ScriptedDraws, AnotherBoundFailsNamingBoth) {
+  Program p;
+  p.rng.script({Roll(1, 2), Roll(3, 10), Fraction(0.5f), Roll(2, 5)});
+  EXPECT_EQ(ZQLOAD::RandomNumber(p, 2), 1);
+  EXPECT_EQ(MismatchOf([&] { ZQLOAD::RandomNumber(p, 5); }),
+            "scripted draw 2 (fraction 0.250000) expects RandomNumber(10), but the program draws "
+            "RandomNumber(5)");
+  // The draw that failed took nothing: the entry waits, and the right draw takes it.
+  EXPECT_EQ(p.rng.draws(), 1u);
+  EXPECT_EQ(p.rng.scriptedLeft(), 3u);
+  EXPECT_EQ(ZQLOAD::RandomNumber(p, 10), 3);
+  EXPECT_EQ(MismatchOf([&] { ZQLOAD::RandomWhole(p, 100); }),
+            "scripted draw 3 (fraction 0.500000) expects RandomFraction(), but the program draws "
+            "RandomNumber(100)");
+  EXPECT_EQ(ZQLOAD::RandomFraction(p), 0.5f);
+  EXPECT_EQ(MismatchOf([&] { ZQLOAD::RandomFraction(p); }),
+            "scripted draw 4 (fraction 0.300000) expects RandomNumber(5), but the program draws "
+            "RandomFraction()");
+  EXPECT_EQ(p.rng.draws(), 3u);
+  EXPECT_EQ(p.rng.scriptedLeft(), 1u);
 }

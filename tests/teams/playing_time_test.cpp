@@ -6,14 +6,14 @@
 #include <string>
 
 #include "program/program.h"
+#include "support/draws.h"
 #include "teams/team_loader.h"
 
 namespace {
 
 constexpr int kTeam = 7;
 
-// Fractions that make RandomNumber(600) and RandomNumber(400) return `up` and `down`.
-float Draw(int result, int n) { return (static_cast<float>(result) - 0.5f) / static_cast<float>(n); }
+using testing_draws::Roll;
 
 struct Targets {
   int play, rest, lineupPlay, lineupRest;
@@ -46,7 +46,7 @@ class PlayingTime : public ::testing::Test {
 
   // Runs with every player valued `value` and the lineup draws cancelling out.
   void Run(double value = 3.0, int players = 1) {
-    for (int i = 0; i < players; ++i) p.rng.script({Draw(1, 600), Draw(1, 400)});
+    for (int i = 0; i < players; ++i) p.rng.script({Roll(1, 600), Roll(1, 400)});
     ZQLOADTEAM::CalculatePlayingTimeTargets(p, {slot_, kTeam},
                                             [value](Program&, PlayerRecord&) { return value; });
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -72,7 +72,7 @@ TEST_F(PlayingTime, WorkedProPlayerInSlotTwo) {
 
 TEST_F(PlayingTime, LineupDrawsAddSixHundredDrawFirstAndTakeFourHundredDraw) {
   Player();
-  p.rng.script({Draw(600, 600), Draw(1, 400)});
+  p.rng.script({Roll(600, 600), Roll(1, 400)});
   ZQLOADTEAM::CalculatePlayingTimeTargets(p, {slot_, kTeam}, [](Program&, PlayerRecord&) { return 3.0; });
   EXPECT_EQ(Of().lineupPlay, 6186);  // 5679 + 600 - 1 - 91.74
 }

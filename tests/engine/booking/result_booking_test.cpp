@@ -354,7 +354,8 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   q.game.PlayResult = "OF";
   q.game.FoulAwayFromBall = 1;
   q.possession.EjectedInGame[1][3] = 1;  // no foul-count line for an ejected fouler
-  Script(q, {{4, 5}, {1, 10}, {1, 1200}, {1, 2}});
+  // The shooter, the phrase's variant, "will shoot one".
+  Script(q, {{4, 5}, {1, 10}, {1, 1200}, {1, 100}, {1, 2}});
   booking::BookResult(q);
   EXPECT_EQ(q.game.PlayResult, "F1");
   EXPECT_EQ(q.possession.PersonalFouls[1][0], 1);
@@ -420,7 +421,8 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   Script(p, {{1, 3},  // the offensive rebounder fouls
              {2, 5},
              {1, 1200},  // the fouled player of the new offense
-             {6, 10},    // "his 2nd"
+             {6, 10},    // "his 1st"
+             {1, 100},   // the phrase's variant
              {1, 2}});   // "will shoot two"
   booking::BookMissedShot(p);
   EXPECT_EQ(p.game.PlayResult, "F2");

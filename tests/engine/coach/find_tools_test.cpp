@@ -96,9 +96,10 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
       l.Minutes = 1000;
     });
   }
-  // Weights: slot 1 (ball defender) 1 x 10 = 10, slots 2..5: 1, 1 (+1 on roll 1), 1 + 1, 1.1 + 1, 1.6 + 1.
+  // Weights: slot 1 (ball defender) 1 x 10 = 10, slots 2..5: 1 + 1 (slot 2 over a roll of 1), 1 (slot 3
+  // not over a roll of 3), 1.1 + 1, 1.6 + 1.
   for (int k = 1; k <= 5; ++k) p.rng.script({0.9f, Roll(k == 2 ? 1 : 3, 3)});
-  p.rng.script(Roll(17, 17));  // 10 + 2 + 2 + 2.1 + 2.6 = 18.7, rounded 19; 17 lands in slot 5 (sum 16.1)
+  p.rng.script(Roll(17, 18));  // 10 + 2 + 1 + 2.1 + 2.6 = 17.7, rounded 18; 17 lands in slot 5 (sum 15.1)
   ZQFINDTOOLS::FindShotBlocker(p);
   EXPECT_EQ(p.coach.ShotBlockerSlot, 5);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -186,14 +187,14 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
 
 TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayToTheStealer) {
   g.Situation = "FASTBREAK";
-  p.rng.script(Roll(1, 1));
+  p.rng.script(Roll(1, 0));  // every weight 0
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 5);
   EXPECT_EQ(p.possession.BallHandlerSlot, 5);
   EXPECT_EQ(g.OffenseCall, "FASTBREAK");
 
   g.OnCourt[1][5] = 0;
-  p.rng.script(Roll(1, 1));
+  p.rng.script(Roll(1, 0));
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 4);
 

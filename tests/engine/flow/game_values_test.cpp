@@ -299,7 +299,8 @@ TEST_F(EraCalibrationTest, AnyFailedConditionKeepsTheValuesNeutral) {
   WritePlayers(200, Line(2));
   const auto run = [&] {
     Neutral();
-    for (int i = 0; i < 60; ++i) p.rng.script(Roll(1, 200));
+    p.rng.script({Roll(1, 5), Roll(1, 5)});
+    for (int i = 0; i < 50; ++i) p.rng.script(Roll(1, 200));
     ZQGAMETOOLS::CalibrateEra(p);
     while (p.rng.scriptedLeft() > 0) p.rng.next();
     return ps.TwoPointCorrection;

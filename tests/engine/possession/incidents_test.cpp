@@ -181,11 +181,12 @@ TEST_F(StepTest, AShakenUpPlayerStaysAndTheSameUnitIsPlayedAgain) {
 TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
   p.league.LeagueRules.TemporaryInjuries = 1;
   script({{2, 30}, {1, 50}, {1, 2}, {1, 2}, {2, 2}, {3, 5}, {1, 2}});
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 2; ++i) {
     p.rng.script(0.9f);
     script({{2, 2}});
   }
-  script({{10, 10}, {1, 25}, {2, 3}});
+  p.rng.script(0.9f);
+  script({{10, 10}, {10, 10}, {1, 25}, {2, 3}});
   for (int i = 0; i < 5; ++i) {
     p.rng.script(0.99f);
     script({{2, 3}});

@@ -72,8 +72,9 @@ TEST_F(NonShotTest, NonShootingFoulsTakeThePenaltyOfTheTeamFouls) {
 
 TEST_F(NonShotTest, AFoulingDefenseCommitsNonShootingFoulsAndStealsEveryTurnover) {
   p.possession.QuickFoul[2] = 1;
-  script({{1, 1000}, {50, 100}, {999, 1000}, {2, 10}, {1, 2}});
+  script({{1, 1000}, {50, 100}, {999, 1000}, {2, 15}, {1, 4}, {2, 18}});  // ..., no foul away from the ball
   p.rng.script(0.5f);
+  script({{2, 10}, {1, 2}});
   ZQPLAYBYPLAY::DrawnFoul(p);
   EXPECT_EQ(p.game.PlayResult, "F0");
   ZQPLAYBYPLAY::Turnover(p);

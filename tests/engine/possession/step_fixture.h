@@ -5,12 +5,10 @@
 
 #include <cstdint>
 
+#include "support/draws.h"
 #include "support/fixture_league.h"
 
 namespace possession_test {
-
-// The fraction that makes RandomNumber(n) give k.
-inline float Pick(int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); }
 
 class StepTest : public fixture_league::FixtureLeagueTest {
  protected:
@@ -56,9 +54,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
   }
 
   // Queues RandomNumber results as (k, n) pairs.
-  void script(std::initializer_list<std::pair<int, int>> draws) {
-    for (auto [k, n] : draws) p.rng.script(Pick(k, n));
-  }
+  void script(std::initializer_list<std::pair<int, int>> draws) { testing_draws::Script(p, draws); }
   // Queues `count` draws of the fraction `f`.
   void scriptSame(float f, int count) {
     for (int i = 0; i < count; ++i) p.rng.script(f);
