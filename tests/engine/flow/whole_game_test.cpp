@@ -109,6 +109,24 @@ TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(firstEvents, again.gameLog.EventLogCount);
 }
 
+// Every turnover of a side is counted once: charged to one player, or to the side as a team
+// turnover. Each game counts its own, from zero at the opening tip.
+TEST_F(FixtureLeagueTest, ASidesTurnoversAreItsPlayersAndItsTeamTurnoversGameAfterGame) {
+  p.rng.seed(11);
+  for (int game = 1; game <= 2; ++game) {
+    PlayComputerGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      int players = 0;
+      for (int place = 1; place <= kPlayersPerTeam; ++place) {
+        players += p.teamSlots.Player(side, place).Stats[kGameSet].Turnovers;
+      }
+      const std::size_t s = static_cast<std::size_t>(side);
+      EXPECT_GT(players, 5) << game << " " << side;
+      EXPECT_EQ(p.booking.SideTurnovers[s], players + p.booking.TeamTurnovers[s]) << game << " " << side;
+    }
+  }
+}
+
 TEST_F(FixtureLeagueTest, TheEventLogListsOnlyEntriesOfThisGame) {
   // What an earlier game left in the log, beyond its count as well, never shows in this game's entries.
   for (EventLogEntry& e : p.gameLog.EventLog) std::memset(&e, 0x7F, sizeof e);
