@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,18 @@ TEST_F(FixtureLeagueTest, ASidesTurnoversAreItsPlayersAndItsTeamTurnoversGameAft
       EXPECT_GT(players, 5) << game << " " << side;
       EXPECT_EQ(p.booking.SideTurnovers[s], players + p.booking.TeamTurnovers[s]) << game << " " << side;
     }
+  }
+}
+
+// Only a watched or coached game is saved for resuming: a computer game in fast mode writes none of the
+// resume files.
+TEST_F(FixtureLeagueTest, AComputerGameInFastModeLeavesNoResumeFiles) {
+  p.rng.seed(5);
+  PlayComputerGame(p);
+  ASSERT_TRUE(p.game.GameOver);
+  for (const auto& entry : std::filesystem::directory_iterator(p.folders.LeagueFolder)) {
+    const std::string ext = entry.path().extension().string();
+    EXPECT_TRUE(ext != ".Ha2" && ext != ".Ha3" && ext != ".ZAZ") << entry.path();
   }
 }
 
