@@ -61,7 +61,6 @@ struct BookingState {
   std::int16_t FastbreakLeaderSlot = 0;
   std::int16_t FreeThrowMarkerSlot = 0;
   std::int16_t HelpDefenderSlot = 0;
-  std::string SaveLabel;
   bool DunkShot = false;  // the shot of the step is told as a dunk
   bool LastShotBlocked = false;
   std::int16_t LastShotBlocker = 0;

@@ -158,7 +158,7 @@ struct PossessionState {
   // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
   // play), and whether it cannot be saved at all (an exhibition between leagues).
   std::string BoxFileName;
-  std::string SaveGameKind;
+  std::string SaveGameKind;  // also named SaveLabel (by the play start) and SaveGameTag (by the save)
   bool UnsavableGame = false;
   int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
   int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt

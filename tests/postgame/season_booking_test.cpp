@@ -138,6 +138,48 @@ TEST_F(FixtureLeagueTest, EveryGameOfARunHasItsTeamsPreparedForTheGameDay) {
   }
 }
 
+// The clubs' team turnovers of a season are the turnovers their box scores charge to no player: a
+// turnover charged to a player never counts there as well.
+TEST_F(FixtureLeagueTest, AfterASeasonEachClubsTeamTurnoversAreThoseItsBoxScoresChargeToNoPlayer) {
+  const std::array<std::pair<int, int>, 6> games{{{1, 2}, {3, 4}, {2, 3}, {4, 1}, {1, 3}, {2, 4}}};
+  Schedule(p, games, [](std::size_t g) { return g + 1; });
+  p.rng.seed(6);
+  for (int g = 1; g <= p.league.ScheduleCount; ++g) {
+    p.game.CurrentMonthOrder = 3;
+    p.game.CurrentDay = p.league.Schedule[g].Day;
+    fixture_league::PlayScheduledComputerGame(p, g);
+    ASSERT_TRUE(p.game.PostGameDone) << g;
+  }
+
+  // Each box record holds the team turnovers of both sides (a marker byte, then one byte a side).
+  constexpr std::size_t kTurnoverMarkerAt = 6777, kTeamTurnoversAt = 6778;
+  ZQLOAD::LoadScores(p);
+  ASSERT_EQ(p.league.ResultCount, 6);
+  std::array<int, kTeams + 1> own{}, opponents{};
+  int total = 0;
+  for (int r = 1; r <= p.league.ResultCount; ++r) {
+    const record_bytes::Bytes box = record_bytes::ReadFileBytes(
+        base::JoinPath(p.folders.LeagueFolder, "BOX" + std::to_string(r) + ".BOX"));
+    ASSERT_GT(box.size(), kTeamTurnoversAt + 1) << r;
+    ASSERT_EQ(box[kTurnoverMarkerAt], 99) << r;
+    const ScheduleGameRecord& row = p.league.Results[r];
+    for (int side = 1; side <= 2; ++side) {
+      const int count = box[kTeamTurnoversAt + static_cast<std::size_t>(side - 1)];
+      own[static_cast<std::size_t>(row.Teams[side])] += count;
+      opponents[static_cast<std::size_t>(row.Teams[3 - side])] += count;
+      total += count;
+    }
+  }
+  EXPECT_GT(total, 0);
+  base::RecordFile teams(base::JoinPath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength);
+  for (int t = 1; t <= kTeams; ++t) {
+    TeamRecord team{};
+    teams.readRecord(t, team);
+    EXPECT_EQ(team.TeamTurnovers[1], own[static_cast<std::size_t>(t)]) << t;
+    EXPECT_EQ(team.TeamTurnovers[2], opponents[static_cast<std::size_t>(t)]) << t;
+  }
+}
+
 // A journal that covers a day of games: the day's first booking notes the box files of the games still
 // to be played that day, so that the later bookings write without syncing the journal again; a day
 // that does not finish takes every box file of the day away again.

@@ -12,18 +12,12 @@
 namespace booking {
 namespace {
 
-// The ball handler loses the ball: team and player turnovers.
+// The ball handler loses the ball: the turnover is his, and his side's. It is no team turnover (those
+// are charged to no player), and the clubs' season lines take it from his game line after the game.
 void BookLostBall(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
-  const int off = g.OffenseSide, def = g.DefenseSide;
-  auto team = [&](int side) -> TeamRecord& {
-    return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
-  };
-  TeamRecord& offense = team(off);
-  offense.TeamTurnovers[1] += 1;
-  TeamRecord& defense = team(def);
-  defense.TeamTurnovers[2] += 1;
+  const int off = g.OffenseSide;
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++b.SideTurnovers[off];
   if (g.BallHandler >= 1 && g.BallHandler <= 30) ++b.PeriodTurnovers[off][g.BallHandler];

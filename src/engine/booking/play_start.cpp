@@ -12,6 +12,7 @@
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "postgame/unfinished_game.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -412,10 +413,15 @@ void StartPlay(Program& p) {
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
   b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
   b.PlayOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
-  // The resume save of a watched game is made by the box code's save, outside the booking.
+  // The resume save of a watched or coached game, before the play: the state before it, and at the
+  // first play of each period after the first a snapshot of its own. Never in fast mode.
   if (g.FastMode != 1) {
-    b.SaveLabel = " Previous Play";
-    if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600 && g.Period > 1) b.SaveLabel = "TIME";
+    p.possession.SaveGameKind = " Previous Play";
+    ZqSaveGame::SaveUnfinishedGame(p);
+    if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600 && g.Period > 1) {
+      p.possession.SaveGameKind = "TIME";
+      ZqSaveGame::SaveUnfinishedGame(p);
+    }
   }
   if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);

@@ -196,7 +196,8 @@ void QuarterLine(Program& p, bool plainTwo) {
   const int b = Roll(p, plainTwo ? 4 : 3);
   const int c = Roll(p, 2);
   const std::string n = std::to_string(points);
-  if (points >= 14 + a && (b == 1 || (c == 1 && points <= 17)) && numtext::Left(pbp::CurrentLine(p), 2) != n) {
+  if (points >= 14 + a && (b == 1 || (c == 1 && points <= 17)) &&
+      numtext::Left(pbp::CurrentLine(p), 2) != n) {
     pbp::NewLine(p, n, " point quarter for ", p.narration.BallHandlerName, "!");
   }
 }
@@ -455,9 +456,6 @@ Flow BookMissedShot(Program& p) {
     // The shot clock starts again after a rebound where the league resets it.
     if (rules.ReboundReset != 0) g.ShotClock = rules.ReboundReset * 10;
   } else if (codes::Is(outcome, "LOOSE-OFF")) {
-    const int lost = b.PlayOffenseSide;
-    ++b.SideTurnovers[lost];
-    ++b.TeamTurnovers[lost];
     if (g.ReboundSide == g.DefenseSide && g.Rebounder >= 1) BookRebound(p);
     p.possession.InboundSpot = 4;
     p.teamSlots.SlotIndex = g.OffenseSide;
@@ -466,6 +464,16 @@ Flow BookMissedShot(Program& p) {
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.OffenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
     if (g.Fouler > 0) p.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
+    // The foul gives the ball away: the fouler's turnover, as an offensive foul is; a team turnover
+    // only when no player is charged.
+    const int lost = g.FoulerSide;
+    ++b.SideTurnovers[lost];
+    if (g.Fouler >= 1 && g.Fouler <= 30) {
+      ++GameLine(p, lost, g.Fouler).Turnovers;
+      ++b.PeriodTurnovers[lost][g.Fouler];
+    } else {
+      ++b.TeamTurnovers[lost];
+    }
     g.OffenseSide = g.DefenseSide;
     g.DefenseSide = OtherSide(g.OffenseSide);
   } else if (codes::Is(outcome, "LOOSE-DEF")) {

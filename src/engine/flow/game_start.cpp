@@ -92,6 +92,7 @@ void SetupGame(Program& p) {
   // 1. Opening, incident and flow state.
   f.JumpBallPlayer = {};
   f.TipAnimationLine = 0;
+  b.SideTurnovers = {};  // each game counts its own turnovers, which the turnover commentary reads
   b.TeamTurnovers = {};
   f.LastLineupClock = 0;
   f.AutoPlayExit = 0;

@@ -30,6 +30,7 @@
 #include "engine/text_field.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
+#include "postgame/unfinished_game.h"
 
 namespace ZQPLAYBYPLAY {
 namespace {
@@ -157,9 +158,11 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (codes::OneOf(g.OffenseCall, "SHOOT1", "SHOOT2-1", "SHOOT1-1")) ZQGAMETOOLS::CheckSubstitutions(p);
   WriteScoreText(p);
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
+  // The resume save after the play, unless the game cannot be saved.
   if (!s.UnsavableGame && g.FastMode == 0) {
     s.BoxFileName = ResumeSaveName(p);
     s.SaveGameKind.clear();
+    ZqSaveGame::SaveUnfinishedGame(p);
   }
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
   s.DriveNowFlag = 0;

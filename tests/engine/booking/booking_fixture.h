@@ -12,11 +12,20 @@
 #include "support/builtin_phrase_table.h"
 #include "support/draws.h"
 #include "support/pbp_text.h"
+#include "support/temp_folder.h"
 
 namespace booking_test {
 
+// The league folder of these games, where the resume save of a watched game writes: one temporary
+// folder for the whole test program.
+inline const std::string& GameLeagueFolder() {
+  static const testsupport::TempFolder folder;
+  return folder.path();
+}
+
 inline std::unique_ptr<Program> GameProgram() {
   auto p = std::make_unique<Program>();
+  p->folders.LeagueFolder = GameLeagueFolder();
   ZQLOAD::FillOrdinalWords(p->phrases);
   ZQLOAD::FillMissPhrases(p->phrases);
   ZQLOAD::FillPassPhrases(p->phrases);

@@ -155,6 +155,31 @@ TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
   EXPECT_EQ(steals, 2);
 }
 
+// A ball lost on the advance or the throw-in is the ball handler's turnover, counted once: in his game
+// line and his side's turnovers, never as a team turnover of the game or of either club.
+TEST(ClockUseSteps, ABallLostOnTheAdvanceOrTheThrowInIsTheBallHandlersTurnoverOnly) {
+  for (const char* result : {"MOVE-UP-ST", "MOVE-UP-OB", "IN-5", "IN-ST"}) {
+    SCOPED_TRACE(result);
+    auto pp = GameProgram();
+    Program& p = *pp;
+    p.game.PlayResult = result;
+    if (std::string(result) == "MOVE-UP-OB") {
+      p.game.GameClock = 25;  // only the ball out of bounds is told, then the defense gets it
+      p.game.PlayTimeUsed = 10;
+      Script(p, {{1, 10}, {9, 10}});
+    }
+    booking::BookClockUseStep(p);
+    EXPECT_EQ(+booking_test::Line(p, 1, 3).Turnovers, 1);
+    EXPECT_EQ(p.booking.PeriodTurnovers[1][3], 1);
+    EXPECT_EQ(p.booking.SideTurnovers[1], 1);
+    EXPECT_EQ(p.booking.TeamTurnovers[1] + p.booking.TeamTurnovers[2], 0);
+    for (int club : {11, 12}) {
+      EXPECT_EQ(p.league.Teams[club].TeamTurnovers[1], 0) << club;
+      EXPECT_EQ(p.league.Teams[club].TeamTurnovers[2], 0) << club;
+    }
+  }
+}
+
 TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   auto pp = GameProgram();
   Program& p = *pp;

@@ -431,7 +431,10 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   EXPECT_EQ(p.game.Fouler, 5);
   EXPECT_EQ(+Line(p, 1, 5).Rebounds, 0);
   EXPECT_EQ(+Line(p, 1, 5).PersonalFouls, 1);
-  EXPECT_EQ(p.booking.TeamTurnovers[1], 1);
+  // The ball lost on the foul is the fouler's turnover, not a team turnover.
+  EXPECT_EQ(+Line(p, 1, 5).Turnovers, 1);
+  EXPECT_EQ(p.booking.PeriodTurnovers[1][5], 1);
+  EXPECT_EQ(p.booking.TeamTurnovers[1], 0);
   EXPECT_EQ(p.booking.SideTurnovers[1], 1);
   EXPECT_EQ(p.game.OffenseSide, 2);
   EXPECT_EQ(p.game.BallHandler, 2);

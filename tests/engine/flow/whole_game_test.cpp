@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,36 @@ TEST_F(FixtureLeagueTest, EveryGameOfAProgramBooksFiveStartersASide) {
     ASSERT_TRUE(p.game.PostGameDone) << game;
     EXPECT_EQ(GamesStarted(p, 1), 5) << game;
     EXPECT_EQ(GamesStarted(p, 2), 5) << game;
+  }
+}
+
+// Every turnover of a side is counted once: charged to one player, or to the side as a team
+// turnover. Each game counts its own, from zero at the opening tip.
+TEST_F(FixtureLeagueTest, ASidesTurnoversAreItsPlayersAndItsTeamTurnoversGameAfterGame) {
+  p.rng.seed(11);
+  for (int game = 1; game <= 2; ++game) {
+    PlayComputerGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      int players = 0;
+      for (int place = 1; place <= kPlayersPerTeam; ++place) {
+        players += p.teamSlots.Player(side, place).Stats[kGameSet].Turnovers;
+      }
+      const std::size_t s = static_cast<std::size_t>(side);
+      EXPECT_GT(players, 5) << game << " " << side;
+      EXPECT_EQ(p.booking.SideTurnovers[s], players + p.booking.TeamTurnovers[s]) << game << " " << side;
+    }
+  }
+}
+
+// Only a watched or coached game is saved for resuming: a computer game in fast mode writes none of the
+// resume files.
+TEST_F(FixtureLeagueTest, AComputerGameInFastModeLeavesNoResumeFiles) {
+  p.rng.seed(5);
+  PlayComputerGame(p);
+  ASSERT_TRUE(p.game.GameOver);
+  for (const auto& entry : std::filesystem::directory_iterator(p.folders.LeagueFolder)) {
+    const std::string ext = entry.path().extension().string();
+    EXPECT_TRUE(ext != ".Ha2" && ext != ".Ha3" && ext != ".ZAZ") << entry.path();
   }
 }
 

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
 #include "engine/text_field.h"
 #include "narration/field_text.h"
+#include "postgame/box_files.h"
 #include "step_fixture.h"
+#include "storage/builtin_phrases.h"
 #include "support/recording_presentation.h"
 
 namespace {
@@ -299,6 +303,31 @@ TEST_F(RunPlayTest, AStepPresentsItsLinesOutsideFastMode) {
   for (int i = 0; i < 10; ++i) step();
   EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "show"), shown.calls.end());
   EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "hide replay"), shown.calls.end());
+}
+
+// A watched or coached game is saved for resuming with every step: before the play (" Previous Play"),
+// at the first play of a period after the first also under the score and the clock, and after the play.
+TEST_F(RunPlayTest, AWatchedGamesStepLeavesTheResumeFilesUnderTheirLabels) {
+  ZQLOAD::FillMonthNames(p.phrases);
+  p.game.CurrentMonthOrder = 5;  // January
+  p.game.CurrentDay = 12;
+  p.game.Period = 2;  // and the clock at the period's full length
+  p.game.FastMode = 0;
+  p.rng.seed(5);
+  step();
+  std::set<std::string> saved;
+  for (const auto& entry : std::filesystem::directory_iterator(p.folders.LeagueFolder)) {
+    const std::string ext = entry.path().extension().string();
+    if (ext == ".Ha2" || ext == ".Ha3" || ext == ".ZAZ") saved.insert(entry.path().filename().string());
+  }
+  std::set<std::string> expected;
+  for (const char* name : {"Atl at Bos Previous Play", "Atl 0 Bos 0 Q2 1200", "Atl at Bos"}) {
+    for (const char* ext : {".Ha2", ".Ha3", ".ZAZ"}) {
+      expected.insert(postgame::ComputerDateText() + " Jan-12 " + name + ext);
+    }
+  }
+  EXPECT_EQ(saved, expected);
+  EXPECT_EQ(p.possession.SaveGameKind, "");
 }
 
 TEST_F(RunPlayTest, APlayOnScreenPutsTheDefencesCoverageBackFromItsCopies) {
