@@ -35,7 +35,7 @@ class FindToolsTest : public FixtureLeagueTest {
   // The draws of a rebound at equal scores in an early period, up to the team-rebound roll: Off's and
   // Def's fractions (0: the court totals stand), no score roll for Off, Def's two score rolls, the side
   // roll and the team-rebound roll.
-  void ScriptReboundOpening(float sideFraction, int teamRoll) {
+  void ScriptReboundOpening(base::ScriptedDraw sideFraction, int teamRoll) {
     p.rng.script({0.0f, 0.0f, Roll(2, 5), Roll(1, 8), Roll(1, 8), sideFraction, Roll(teamRoll, 1000)});
   }
 };
