@@ -13,11 +13,13 @@ namespace booking {
 namespace {
 
 // The ball handler loses the ball: the turnover is his, and his side's. It is no team turnover (those
-// are charged to no player), and the clubs' season lines take it from his game line after the game.
+// are charged to no player), and the clubs' season lines take it from his game line after the game. The
+// possession it ends counts in both clubs' records, as every possession that ends in a turnover does.
 void BookLostBall(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
   const int off = g.OffenseSide;
+  CountPossession(p);
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++b.SideTurnovers[off];
   if (g.BallHandler >= 1 && g.BallHandler <= 30) ++b.PeriodTurnovers[off][g.BallHandler];

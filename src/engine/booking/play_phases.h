@@ -44,6 +44,9 @@ void ForcedTimeoutLines(Program& p);
 
 // Result narration: possession count, violations, staged waved-off shot, narration by result.
 void NarrateResult(Program& p);
+// Counts one possession in the clubs' records, the season's and this game's: the offense's own, the
+// defense's against it.
+void CountPossession(Program& p);
 // Flagrant fouls and ejections.
 void GradeFlagrantFoul(Program& p);
 // Foul-count lines, the free-throw award, the flagrant award, the free-throw record and the streaks.

@@ -31,6 +31,15 @@ std::string Ordinal(const Program& p, int n) {
 
 }  // namespace
 
+void CountPossession(Program& p) {
+  TeamRecord& offense = SideTeam(p, p.game.OffenseSide);
+  TeamRecord& defense = SideTeam(p, p.game.DefenseSide);
+  offense.Possessions[kReplaySet] += 1;
+  offense.Possessions[kGameSet] += 1;
+  defense.OpponentPossessions[kReplaySet] += 1;
+  defense.OpponentPossessions[kGameSet] += 1;
+}
+
 void NarrateResult(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
@@ -43,10 +52,7 @@ void NarrateResult(Program& p) {
       ++p.booking.SideTurnovers[off];
       ++p.booking.TeamTurnovers[off];
     }
-    SideTeam(p, off).Possessions[kReplaySet] += 1;
-    SideTeam(p, off).Possessions[kGameSet] += 1;
-    SideTeam(p, def).OpponentPossessions[kReplaySet] += 1;
-    SideTeam(p, def).OpponentPossessions[kGameSet] += 1;
+    CountPossession(p);
   }
   if (codes::Is(r, "OB")) ZQDESCRIPTIONS::NarrateOutOfBounds(p);
   if (codes::Is(r, "SHOTCLOCK")) ZQDESCRIPTIONS::NarrateShotClockViolation(p);

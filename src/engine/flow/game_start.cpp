@@ -196,9 +196,13 @@ void SetupGame(Program& p) {
     p.lineups.AutoSubFoulTrouble[Ix(side)] = setup.SubWhenInFoulTrouble;
     p.lineups.UseRotationGrid[Ix(side)] = setup.UseRotationGrid;
   }
-  // 11. Full energy, this game's shot-chart counts and period points, and the copies of the defence's
-  // settings as they stand before the defaults below replace them.
+  // 11. This game's possession counts of both clubs, full energy, this game's shot-chart counts and
+  // period points, and the copies of the defence's settings as they stand before the defaults below
+  // replace them.
   for (int side = 1; side <= 2; ++side) {
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+    club.Possessions[kGameSet] = 0;
+    club.OpponentPossessions[kGameSet] = 0;
     for (int player = 1; player <= 30; ++player) {
       const std::size_t S = Ix(side), P = Ix(player);
       g.Energy[S][P] = 100;

@@ -156,7 +156,8 @@ TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
 }
 
 // A ball lost on the advance or the throw-in is the ball handler's turnover, counted once: in his game
-// line and his side's turnovers, never as a team turnover of the game or of either club.
+// line and his side's turnovers, never as a team turnover of the game or of either club. The possession
+// it ends counts in both clubs' records, the season's and the game's.
 TEST(ClockUseSteps, ABallLostOnTheAdvanceOrTheThrowInIsTheBallHandlersTurnoverOnly) {
   for (const char* result : {"MOVE-UP-ST", "MOVE-UP-OB", "IN-5", "IN-ST"}) {
     SCOPED_TRACE(result);
@@ -177,6 +178,10 @@ TEST(ClockUseSteps, ABallLostOnTheAdvanceOrTheThrowInIsTheBallHandlersTurnoverOn
       EXPECT_EQ(p.league.Teams[club].TeamTurnovers[1], 0) << club;
       EXPECT_EQ(p.league.Teams[club].TeamTurnovers[2], 0) << club;
     }
+    const TeamRecord &offense = p.league.Teams[11], &defense = p.league.Teams[12];
+    EXPECT_EQ(offense.Possessions[2] + offense.Possessions[3], 2);
+    EXPECT_EQ(defense.OpponentPossessions[2] + defense.OpponentPossessions[3], 2);
+    EXPECT_EQ(offense.OpponentPossessions[2] + defense.Possessions[2], 0);
   }
 }
 

@@ -135,6 +135,27 @@ TEST_F(GameLoopTest, TheRulesOrTheScheduledGameMakeTheCourtNeutral) {
   }
 }
 
+// Each game counts its possessions from zero in both clubs' records; the season's counts stay.
+TEST_F(GameLoopTest, ThePreparationClearsThisGamesPossessionCountsOfBothClubs) {
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& club =
+        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+    club.Possessions[2] = 300;
+    club.Possessions[3] = 90;
+    club.OpponentPossessions[2] = 310;
+    club.OpponentPossessions[3] = 91;
+  }
+  Prepare();
+  for (int side = 1; side <= 2; ++side) {
+    const TeamRecord& club =
+        p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
+    EXPECT_EQ(club.Possessions[2], 300);
+    EXPECT_EQ(club.Possessions[3], 0);
+    EXPECT_EQ(club.OpponentPossessions[2], 310);
+    EXPECT_EQ(club.OpponentPossessions[3], 0);
+  }
+}
+
 TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAComputerSideOnly) {
   p.gameFlags.GameType = "E";
   p.league.LeagueRules.RosterLimit = 10;
