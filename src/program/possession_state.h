@@ -121,7 +121,7 @@ struct PossessionState {
   int BallHandlerSlot = 0;
   BySide<int> OffPositionPenalty{};
   int AfterStoppage = 0;
-  std::string LastPlayResult;  // the result of the previous step
+  std::string LastPlayResult;  // the result of the previous step; the computer coach reads it too
   // Free throws outside the ordinary foul logic (technical, flagrant, fight): 1 while pending, the
   // player who shoots them, the side that has the ball afterwards.
   int TechnicalFreeThrowShooter = 0;

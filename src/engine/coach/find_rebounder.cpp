@@ -198,7 +198,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
     if (rebSeason > 0) w *= reb2005 / static_cast<double>(rebSeason);
   }
   const bool shooter = offense && player == g.BallHandler;
-  if (p.coach.LastPlayResult == "FTM"sv) {
+  if (p.possession.LastPlayResult == "FTM"sv) {
     if (shooter) w *= 0.001;
     if (j == 1) w *= 0.001;
     if (j == 4 || j == 5) w *= 1.5;

@@ -341,6 +341,31 @@ TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
   EXPECT_EQ(p.game.GameClock, 7200);
 }
 
+// The rebound finder of the computer coach reads the result the step opening kept from the step
+// before: after a missed first free throw, the players in court slot 1 (here the shooter, and the
+// defence's guard) hardly ever rebound the missed second one; after a lone miss they take their share.
+TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
+  p.rng.seed(11);
+  p.possession.ForceFreeThrowMiss = true;
+  auto trip = [&](const char* call) {
+    p.game.OffenseSide = 1;
+    p.game.DefenseSide = 2;
+    p.game.BallHandler = p.game.OnCourt[1][1];
+    p.game.Situation = "FREETHROW-WAIT";
+    p.game.OffenseCall = call;
+    for (int i = 0; i < 2 && ZQPLAYBYPLAY::IsFreeThrowCall(p.game.OffenseCall); ++i) step();
+    return p.coach.RebounderSlot == 1 && p.game.Rebounder > 0;
+  };
+  int afterMiss = 0, alone = 0;
+  for (int i = 0; i < 80; ++i) {
+    if (trip("SHOOT2")) ++afterMiss;
+    EXPECT_EQ(p.possession.LastPlayResult, "FTM");
+    if (trip("SHOOT1")) ++alone;
+  }
+  EXPECT_EQ(afterMiss, 0);
+  EXPECT_GT(alone, 3);
+}
+
 }  // namespace
 
 // The event word is the call in lower case, cut to its field; only the letters A-Z change, also in a
