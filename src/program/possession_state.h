@@ -83,8 +83,6 @@ struct PossessionState {
   // its sum over the five on court.
   BySidePlace<double> PlayerSalaryValue{};
   BySide<double> CourtSalaryValue{};
-  // The coaches' rebounding settings per side: 0 "Normal", 1 "Strong", 2 "Light".
-  BySide<int> CrashBoardsOffense{}, CrashBoardsDefense{};
   // What the booking leaves for the hand-over of possession.
   int TeamRebound = 0;              // 1 = the rebound went to a side without a player
   int ReboundSettled = 0;           // 1 = the booking already gave the ball to the play's defense

@@ -107,8 +107,8 @@ void Rebound(Program& p) {
       const std::string& last = p.booking.LastOffenseCall;
       if (codes::Is(last, "INSIDE") || codes::Is(last, "DRIVE")) odds -= 3;
       if (codes::Is(last, "OUTSIDE") || codes::Is(last, "THREE")) odds += 3;
-      const int crashOffense = At(s.CrashBoardsOffense, g.DefenseSide);
-      const int crashDefense = At(s.CrashBoardsDefense, g.OffenseSide);
+      const int crashOffense = At(p.coach.CrashBoardsOffense, g.DefenseSide);
+      const int crashDefense = At(p.coach.CrashBoardsDefense, g.OffenseSide);
       if (crashOffense == 1) odds += 10;
       if (crashOffense == 2) odds -= 10;
       if (crashDefense == 1) odds -= 10;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/coach/coach.h"
 #include "step_fixture.h"
 
 namespace {
@@ -239,6 +243,42 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   p.game.ReboundSide = 1;
   handOver("REB");
   expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
+}
+
+// How hard the side that missed crashed the offensive boards, as its computer coach chose it, moves the
+// rebounders' fast-break odds of 40 by 10: a roll of 50 breaks only against a side that crashed hard,
+// a roll of 31 fails only against one that held back.
+TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
+  GamePlanRecord& plan = p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[1]));
+  plan = GamePlanRecord{};
+  plan.OffenseCrashBoards[0] = 6;  // "Strong" on a first roll above 6, "Light" on a second below
+  p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[2])).FastbreakPlay[0] = 2;
+  struct Case {
+    std::vector<std::pair<int, int>> crashDraws;  // offensive boards, then defensive: none
+    int roll;
+    const char* situation;
+  };
+  const Case cases[] = {{{{1, 2}, {1, 2}, {7, 10}, {5, 10}, {2, 2}}, 50, "FASTBREAK"},  // strong
+                        {{{2, 2}, {2, 2}}, 50, "OFFENSE"},                              // normal
+                        {{{2, 2}, {2, 2}}, 40, "FASTBREAK"},
+                        {{{2, 2}, {2, 2}}, 31, "FASTBREAK"},
+                        {{{1, 2}, {2, 2}, {5, 10}, {5, 10}, {2, 2}}, 31, "OFFENSE"}};  // light
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    p.game.OffenseSide = 1;
+    p.game.DefenseSide = 2;
+    p.game.DecidingSide = 1;
+    p.game.Situation = "OFFENSE";
+    for (auto [k, n] : c.crashDraws) p.rng.script(possession_test::Pick(k, n));
+    ZQCOACH::SetComputerStrategy(p);
+    ASSERT_EQ(p.rng.scriptedLeft(), 0u);
+    p.game.Pace[2] = 2;
+    p.game.ReboundSide = 2;
+    p.game.Rebounder = 3;
+    script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {c.roll, 100}});
+    handOver("REB");
+    EXPECT_EQ(p.game.Situation, c.situation);
+  }
 }
 
 TEST_F(HandOverTest, ALooseBallInThePenaltyTakesItsCode) {
