@@ -21,7 +21,7 @@ struct BookingState {
   // Points a player scored while holding court slot 0..5.
   std::array<BySidePlace<std::int16_t>, 6> PointsByCourtSlot{};  // [slot][side][player]
   BySidePlace<std::int16_t> GamePlusMinus{};
-  BySidePlace<std::int16_t> EjectedInGame{}, InjuredInGame{};
+  BySidePlace<std::int16_t> InjuredInGame{};
   // Game copies of the on-court counters of the player records.
   BySidePlace<std::int16_t> GameOnCourtAssisted{}, GameOnCourtFGA{}, GameOnCourtOpponentFGA{},
       GameOnCourtMisses{}, GameOnCourtOpponentMisses{};

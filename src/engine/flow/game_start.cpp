@@ -260,7 +260,6 @@ void SetupGame(Program& p) {
   g.Score = {};
   for (auto& side : ps.PersonalFouls) side.fill(0);
   g.PlayingTime = {};
-  b.EjectedInGame = {};
   ps.EjectedInGame = {};
   c.CrashBoardsDefense = {};
   c.CrashBoardsOffense = {};
