@@ -83,7 +83,6 @@ struct GameState {
   int InboundSpotBefore = 0;  // the inbound spot with which the current step began
   int MoveUpPhase = 0;
   int TechnicalFreeThrow = 0;  // 1 while technical, flagrant or fight free throws are shot
-  int TechnicalShootingSide = 0;
   int FastbreakNoAssist = 0;
   int FoulAwayFromBall = 0;       // the step's non-shooting foul is away from the ball
   int NextPeriodDefenseSide = 2;  // the side that began the period on defense; the alternating arrow

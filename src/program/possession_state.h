@@ -121,7 +121,8 @@ struct PossessionState {
   int AfterStoppage = 0;
   std::string LastPlayResult;  // the result of the previous step; the computer coach reads it too
   // Free throws outside the ordinary foul logic (technical, flagrant, fight): 1 while pending, the
-  // player who shoots them, the side that has the ball afterwards.
+  // player who shoots them, the side that has the ball afterwards (the booking's
+  // TechnicalShootingSide, which gives it the ball after the last one).
   int TechnicalFreeThrowShooter = 0;
   int TechnicalPossessionSide = 0;
   int AfterDefensiveRebound = 0;

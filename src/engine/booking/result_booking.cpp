@@ -293,10 +293,11 @@ Flow BookMadeFieldGoal(Program& p) {
 
 namespace {
 
-// After the last technical free throw the shooting side keeps the ball.
+// After the last technical free throw the ball goes to the side the incident named: the side that had
+// it after a technical, the shooting side after a fight.
 void TechnicalPossession(Program& p) {
   GameState& g = p.game;
-  const int side = g.TechnicalShootingSide;
+  const int side = p.possession.TechnicalPossessionSide;
   pbp::NewLine(p, (side >= 1 && side <= 2 ? p.narration.SideName[side] : ""), " will get the ball");
   g.Situation = "OFFENSE";
   g.OffenseCall.clear();
