@@ -75,7 +75,6 @@ struct BookingState {
   std::int16_t FreeThrowsAwarded = 0;
   std::int16_t FreeThrowsTaken = 0;
   std::string FoulCountOrdinal;
-  std::int16_t DefenseLaneViolation = 0, OffenseLaneViolation = 0;
   std::int16_t TipReboundTaken = 0;
   std::int16_t GameDecidedSaid = 0;
   // 1 = a turnover or steal gave the ball to the side that was defending when the play began (the

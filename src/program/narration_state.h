@@ -92,6 +92,12 @@ struct NarrationState {
   int AssistPassMade = 0;    // 1 when the pass to the scorer was narrated
   int ShotWavedOff = 0;
   int ShortFoulCountLine = 0;
+  // The lane violation the free-throw narration called on this attempt: on the defence (a miss is
+  // shot again) or on the shooting side (a make is wiped away). (The booking calls them
+  // DefenseLaneViolation and OffenseLaneViolation, the hand-over LaneViolationMiss and
+  // LaneViolationMake.)
+  int LaneViolationDefense = 0;
+  int LaneViolationOffense = 0;
   std::string FlagrantNotes;  // the game's flagrant foulers, each followed by ", "
   std::string EjectionNotes;  // the game's ejected players, each followed by ", "
   // Where each player of a side shoots from ("inside", "beyond the arc", ...), by side and player.

@@ -87,8 +87,6 @@ struct PossessionState {
   int TeamRebound = 0;              // 1 = the rebound went to a side without a player
   int ReboundSettled = 0;           // 1 = the booking already gave the ball to the play's defense
   int BookingPossessionChange = 0;  // 1 = the booking already handed the ball over after a loose ball
-  int LaneViolationMiss = 0;        // 1 = a lane violation on a missed free throw: it is shot again
-  int LaneViolationMake = 0;        // 1 = a lane violation on a made free throw, which counts
   int FreeThrowSub = 0;             // the substitute chosen for the free-throw shooter, 0 = none
 
   // --- The game screen's controls that the step reads (set by the windows) ---

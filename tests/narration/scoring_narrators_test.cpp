@@ -773,7 +773,7 @@ TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
   EXPECT_EQ(Lines(p),
             "Clark can't hit the second\nthere's a whistle\n..\n"
             "a lane violation is called on Quinn\nClark will get another chance\n");
-  EXPECT_EQ(p.booking.DefenseLaneViolation, 1);
+  EXPECT_EQ(p.narration.LaneViolationDefense, 1);
   EXPECT_EQ(p.booking.FreeThrowsTaken, 1);
   EXPECT_EQ(pbp::Side(p, 4), 2);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -801,7 +801,7 @@ TEST(FreeThrow, IntentionalMissAndTheUnderhandedShooter) {
              {10, 10}});  // never a lane violation on an intentional miss
   ZQDESCRIPTIONS::NarrateFreeThrow(p);
   EXPECT_EQ(Lines(p), "Clark  underhandeds it\nhard off the front of the rim\n");
-  EXPECT_EQ(p.booking.DefenseLaneViolation + p.booking.OffenseLaneViolation, 0);
+  EXPECT_EQ(p.narration.LaneViolationDefense + p.narration.LaneViolationOffense, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 

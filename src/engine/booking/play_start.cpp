@@ -209,8 +209,8 @@ void PerPlayCopies(Program& p) {
   n.BlockSwatted = 0;
   n.SetUpLine = 0;
   n.BringUpLine = 0;
-  b.OffenseLaneViolation = 0;
-  b.DefenseLaneViolation = 0;
+  n.LaneViolationOffense = 0;
+  n.LaneViolationDefense = 0;
   n.CollisionNarrated = 0;
   n.DunkCounted = 0;
   n.GoaltendingNarrated = 0;

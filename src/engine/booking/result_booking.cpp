@@ -312,7 +312,7 @@ void TechnicalPossession(Program& p) {
 Flow BookMadeFreeThrow(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
-  if (b.OffenseLaneViolation == 1) return Flow::Continue;
+  if (p.narration.LaneViolationOffense == 1) return Flow::Continue;
   StatLine& line = GameLine(p, g.OffenseSide, g.BallHandler);
   ++line.FreeThrowsAttempted;
   ++line.FreeThrowsMade;
@@ -338,7 +338,7 @@ Flow BookMadeFreeThrow(Program& p) {
 
 Flow BookMissedFreeThrow(Program& p) {
   GameState& g = p.game;
-  if (p.booking.DefenseLaneViolation == 1) return Flow::Continue;
+  if (p.narration.LaneViolationDefense == 1) return Flow::Continue;
   ++GameLine(p, g.OffenseSide, g.BallHandler).FreeThrowsAttempted;
   if (!codes::Is(g.OffenseCall, "SHOOT1") && !codes::Is(g.OffenseCall, "SHOOT1-1")) return Flow::Continue;
   if (PeriodUsedUp(p)) return Flow::Ended;

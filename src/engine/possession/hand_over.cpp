@@ -149,7 +149,7 @@ void Rebound(Program& p) {
 
 void MissedFreeThrow(Program& p) {
   GameState& g = p.game;
-  if (p.possession.LaneViolationMiss == 1) {
+  if (p.narration.LaneViolationDefense == 1) {
     p.gameLog.CurrentEvent().ResultCode = "LANE";
     g.Situation = "FREETHROW-WAIT";
     return;
@@ -167,7 +167,7 @@ void MissedFreeThrow(Program& p) {
 void MadeFreeThrow(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
-  if (s.LaneViolationMake == 1) p.gameLog.CurrentEvent().ResultCode = "LANE";
+  if (p.narration.LaneViolationOffense == 1) p.gameLog.CurrentEvent().ResultCode = "LANE";
   const std::string call = g.OffenseCall;
   auto next = [&g](const char* nextCall, const char* situation) {
     g.OffenseCall = nextCall;

@@ -190,12 +190,12 @@ TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
   Program& p = *pp;
   p.game.PlayResult = "FTG";
   p.game.OffenseCall = "SHOOT1";
-  p.booking.OffenseLaneViolation = 1;
+  p.narration.LaneViolationOffense = 1;
   booking::BookMadeFreeThrow(p);
   EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 0);
   EXPECT_EQ(p.game.Score[1], 0);
-  p.booking.OffenseLaneViolation = 0;
-  p.booking.DefenseLaneViolation = 1;  // the defense's violation does not void a make
+  p.narration.LaneViolationOffense = 0;
+  p.narration.LaneViolationDefense = 1;  // the defense's violation does not void a make
   booking::BookMadeFreeThrow(p);
   EXPECT_EQ(p.game.Score[1], 1);
   p.game.PlayResult = "FTM";

@@ -147,7 +147,7 @@ TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
   }
   // A lane violation on a miss has the same free throw taken again.
   p.gameLog.AppendEvent();
-  p.possession.LaneViolationMiss = 1;
+  p.narration.LaneViolationDefense = 1;  // as the free-throw narration calls it
   p.game.OffenseSide = 1;
   p.game.DefenseSide = 2;
   handOver("FTM", "SHOOT2");

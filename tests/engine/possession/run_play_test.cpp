@@ -366,6 +366,33 @@ TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
   EXPECT_GT(alone, 3);
 }
 
+// The free-throw narration's lane violation reaches the hand-over through the booking: a miss with the
+// defence in the lane is not booked, the event says "LANE" and the same free throw is taken again.
+TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
+  p.rng.seed(3);
+  StatLine real{};
+  real.FreeThrowsAttempted = 100;  // a poor shooter: most of his free throws miss
+  real.FreeThrowsMade = 20;
+  int violations = 0;
+  for (int i = 0; i < 1500 && violations == 0; ++i) {
+    p.game.OffenseSide = 1;
+    p.game.DefenseSide = 2;
+    p.game.BallHandler = p.game.OnCourt[1][1];
+    player(1, p.game.BallHandler).Stats[kRealSet] = real;
+    p.game.Situation = "FREETHROW-WAIT";
+    p.game.OffenseCall = "SHOOT2";
+    const int attempts = player(1, p.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
+    step();
+    if (p.gameLog.CurrentEvent().ResultCode.trimmed() != "LANE" || p.game.PlayResult != "FTM") continue;
+    ++violations;
+    EXPECT_EQ(p.game.Situation, "FREETHROW-WAIT");
+    EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
+    EXPECT_EQ(p.game.OffenseSide, 1);
+    EXPECT_EQ(+player(1, p.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
+  }
+  EXPECT_EQ(violations, 1);
+}
+
 }  // namespace
 
 // The event word is the call in lower case, cut to its field; only the letters A-Z change, also in a
