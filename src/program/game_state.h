@@ -101,10 +101,6 @@ struct GameState {
   int PeriodClockOut = 0;  // the step used up the period's clock
   int FinalHorn = 0;       // a held ball ran out the last regulation period or an overtime
 
-  // --- narration: technical fouls charged to each side's coach in this game (kept by the technical-foul
-  // check; the reaction to a call reads it).
-  BySide<std::int16_t> CoachTechnicals{};
-
   // --- box score and post-game results: the schedule game and playoff series being played, the
   // calendar date of the game, and what the result steps work out for the box record and the playoff
   // entry.

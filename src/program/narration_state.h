@@ -118,7 +118,9 @@ struct NarrationState {
   std::string HighlightSubject;
   std::string HighlightText;
 
-  // --- Commentary on calls: who may draw a technical foul after a reaction to the call.
+  // --- Commentary on calls: who may draw a technical foul after a reaction to the call. The
+  // possession step's technical-foul check reads them; its own scan may name a player too, and it
+  // clears TechnicalPlayer once a technical is called. (The check calls TechnicalOnCoach CoachTechnical.)
   int TechnicalSide = 0;     // side 1..2, 0 = none
   int TechnicalPlayer = 0;   // player 1..30 of TechnicalSide, 0 = none
   int TechnicalOnCoach = 0;  // 1 = a technical after this reaction goes to the side's coach

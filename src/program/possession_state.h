@@ -130,9 +130,9 @@ struct PossessionState {
   int InjurySide = 0, InjuredPlayer = 0;
   int InjuryGames = 0, InjuryCode = 0;
   bool InjuryOnPlay = false;
-  // Technical fouls: the side and player named to draw one (by the reaction narration or the scan),
-  // whether it goes to his coach, the coaches' technicals, the game's notes, and who was ejected last.
-  int TechnicalSide = 0, TechnicalPlayer = 0, CoachTechnical = 0;
+  // Technical fouls: the technicals called on each side's coach in this game (the reaction to a call
+  // reads them), the game's notes, and who was ejected last. Who is named to draw one is the
+  // narration's TechnicalSide and TechnicalPlayer.
   BySide<int> CoachTechnicals{};
   std::string TechnicalNotes;
   int EjectedPlayer = 0, EjectedSide = 0;

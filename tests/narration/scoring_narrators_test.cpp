@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/numtext.h"
+#include "engine/possession/incidents.h"
 #include "narration/pbp_lines.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
@@ -598,6 +599,30 @@ TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
   ZQDESCRIPTIONS::NarrateReactionToCall(q);
   EXPECT_EQ(q.narration.TechnicalSide, 0);
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
+}
+
+// A reaction may send the technical to the coach only while he has drawn at most one in this game: the
+// two the technical-foul check charged him with are seen by the next reaction.
+TEST(CallCommentary, ACoachWithTwoTechnicalsDrawsNoMore) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.league.Teams[12].Coach = "Jackson";
+  p.game.Period = 4;
+  p.game.PlayResult = "MF";
+  p.game.Fouler = 5;
+  const int tries[] = {1, 1, 0};  // the coach draws the first two and is then done
+  for (int expected : tries) {
+    // No damping, the coach's draw, and no reaction of the player.
+    Script(p, {{5, 10}, {4, 4}, {1, 3}, {2, 5}, {1, 10}, {1, 10}});
+    ZQDESCRIPTIONS::NarrateReactionToCall(p);
+    ASSERT_EQ(p.rng.scriptedLeft(), 0u);
+    EXPECT_EQ(p.narration.TechnicalOnCoach, expected);
+    ZQINJURY::CheckTechnicalFoul(p);
+    p.game.OffenseSide = 1;
+    p.game.DefenseSide = 2;
+  }
+  EXPECT_EQ(p.possession.CoachTechnicals[2], 2);
+  EXPECT_EQ(+GameLine(p, 2, 5).Technicals, 1);
 }
 
 TEST(CallCommentary, BeggingForACall) {

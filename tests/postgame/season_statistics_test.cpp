@@ -27,8 +27,8 @@ TEST(GameMinutes, AHalfMinuteRoundsUp) {
 // an " Ejected" line in the highlights.
 TEST_F(SeasonStatisticsTest, AnEjectionInTheGameReachesTheSeasonLineAndTheHighlights) {
   p.league.LeagueRules.TechEjections = 1;
-  p.possession.TechnicalSide = 2;
-  p.possession.TechnicalPlayer = 3;
+  p.narration.TechnicalSide = 2;
+  p.narration.TechnicalPlayer = 3;
   ZQINJURY::CheckTechnicalFoul(p);
   ASSERT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
   PlayerRecord& pl = player(2, 3);

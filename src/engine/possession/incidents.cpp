@@ -347,12 +347,12 @@ void CheckTechnicalFoul(Program& p) {
   PossessionState& s = p.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   pbp::ClearBuffer(p);
-  const int side = s.TechnicalSide, place = s.TechnicalPlayer;
+  const int side = p.narration.TechnicalSide, place = p.narration.TechnicalPlayer;
   PlayerRecord& r = PlayerOf(p, side, place);
   const TeamRecord& team = possession::TeamOf(p, side);
   const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(team.Coach.bytes[0])));
   const bool coach =
-      At(s.CoachTechnicals, side) <= 1 && s.CoachTechnical == 1 && first >= 'A' && first <= 'Z';
+      At(s.CoachTechnicals, side) <= 1 && p.narration.TechnicalOnCoach == 1 && first >= 'A' && first <= 'Z';
   std::string subject;
   if (coach) {
     subject = narrate::Trimmed(team.Coach);
@@ -1177,13 +1177,13 @@ bool TechnicalFoul(Program& p) {
           if (a == 1 && sp <= b && sp <= c) named = true;
         }
         if (named) {
-          s.TechnicalSide = side;
-          s.TechnicalPlayer = place;
+          p.narration.TechnicalSide = side;
+          p.narration.TechnicalPlayer = place;
         }
       }
     }
   }
-  const int side = s.TechnicalSide, place = s.TechnicalPlayer;
+  const int side = p.narration.TechnicalSide, place = p.narration.TechnicalPlayer;
   if (side < 1 || side > 2 || place == 0 || At(s.AvailablePlayers, side) <= 9) return false;
   bool onCourt = false;
   for (int slot = 1; slot <= 5; ++slot) {
@@ -1226,7 +1226,7 @@ bool TechnicalFoul(Program& p) {
   ZQINJURY::CheckTechnicalFoul(p);
   s.PlayEventTitle = "Technical!";
   EndOnStoppage(p);
-  s.TechnicalPlayer = 0;
+  p.narration.TechnicalPlayer = 0;
   return true;
 }
 

@@ -231,8 +231,8 @@ TEST(FreeThrow, AfterATechnicalOnTheOffenseTheOffenseHasTheBallBack) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.league.LeagueRules.TechnicalFreeThrows = 1;
-  p.possession.TechnicalSide = 1;
-  p.possession.TechnicalPlayer = 3;
+  p.narration.TechnicalSide = 1;
+  p.narration.TechnicalPlayer = 3;
   ZQINJURY::CheckTechnicalFoul(p);
   ASSERT_EQ(p.game.OffenseSide, 2);
   ASSERT_EQ(p.game.OffenseCall, "SHOOT1");

@@ -274,8 +274,8 @@ TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
 class TechnicalTest : public StepTest {
  protected:
   TechnicalTest() {
-    p.possession.TechnicalSide = 2;
-    p.possession.TechnicalPlayer = 3;
+    p.narration.TechnicalSide = 2;
+    p.narration.TechnicalPlayer = 3;
     p.league.LeagueRules.TechnicalFreeThrows = 1;
     p.rng.seed(5);
     StatLine line = player(1, 5).Stats[kRealSet];
@@ -311,8 +311,8 @@ TEST_F(TechnicalTest, TheTechnicalLimitEjectsAndACoachGoesAfterTwo) {
   const int disqualified = player(2, 3).Stats[kReplaySet].Disqualifications;
   EXPECT_EQ(disqualified, 1);
 
-  p.possession.CoachTechnical = 1;
-  p.possession.TechnicalPlayer = 4;
+  p.narration.TechnicalOnCoach = 1;
+  p.narration.TechnicalPlayer = 4;
   ZQINJURY::CheckTechnicalFoul(p);
   ZQINJURY::CheckTechnicalFoul(p);
   EXPECT_EQ(p.possession.CoachTechnicals[2], 2);
