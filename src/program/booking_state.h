@@ -21,14 +21,12 @@ struct BookingState {
   // Points a player scored while holding court slot 0..5.
   std::array<BySidePlace<std::int16_t>, 6> PointsByCourtSlot{};  // [slot][side][player]
   BySidePlace<std::int16_t> GamePlusMinus{};
-  BySidePlace<std::int16_t> InjuredInGame{};
   // Game copies of the on-court counters of the player records.
   BySidePlace<std::int16_t> GameOnCourtAssisted{}, GameOnCourtFGA{}, GameOnCourtOpponentFGA{},
       GameOnCourtMisses{}, GameOnCourtOpponentMisses{};
   BySidePlace<std::int16_t> ShootingStreak{};  // made (> 0) or missed (< 0) in a row
 
   // Per side.
-  BySide<std::uint8_t> PersonalFouls{};        // team fouls for the penalty
   BySide<std::int16_t> SideTurnovers{};        // every turnover of the side
   BySide<std::int16_t> TeamTurnovers{};        // turnovers charged to no player
   std::array<std::int16_t, 2> TeamRebounds{};  // element side - 1: rebounds charged to no player

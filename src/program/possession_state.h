@@ -167,7 +167,6 @@ struct PossessionState {
   std::array<double, 5> CalibrationShareSums{};
   std::array<std::int32_t, GameState::kCourtSlots> CalibrationFastbreakCount{};
   std::array<double, GameState::kCourtSlots> CalibrationFastbreakShare{};
-  int OutletPasser = 0;
 
   // The three competing weights and what the weighing sets.
   std::int16_t ShotChance = 0;

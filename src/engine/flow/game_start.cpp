@@ -167,7 +167,6 @@ void SetupGame(Program& p) {
   b.BackcourtStart = 0;
   c.WorstFreeThrowShooter = 0;
   ps.InjuredInGame = {};
-  b.InjuredInGame = {};
   f.PbpDisplayLine = 0;
   b.RunSide = b.RunPoints = 0;
   b.TeamRebounds = {};

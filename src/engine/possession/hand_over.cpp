@@ -58,7 +58,8 @@ bool LateGameNoBreak(Program& p) {
 void Steal(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
-  s.OutletPasser = 0;
+  p.coach.OutletPasserName.clear();
+  p.coach.OutletPasser = 0;
   ChangeSides(g);
   FullShotClock(p);
   g.Situation = "OFFENSE";

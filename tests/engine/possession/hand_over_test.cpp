@@ -199,6 +199,15 @@ TEST_F(StealTest, TheOddsOfABreakAfterASteal) {
   EXPECT_EQ(p.game.Situation, "OFFENSE");
 }
 
+// The outlet passer the last rebound left is no longer there once the ball is stolen.
+TEST_F(StealTest, AStealForgetsTheLastOutletPasser) {
+  p.coach.OutletPasser = 4;
+  p.coach.OutletPasserName = "Davis";
+  steal(50);
+  EXPECT_EQ(p.coach.OutletPasser, 0);
+  EXPECT_EQ(p.coach.OutletPasserName, "");
+}
+
 TEST_F(StealTest, AFastStealerRunsABreakaway) {
   player(2, 1).FastbreakRating = 3;  // above 1 + 1
   steal(1, 1);
