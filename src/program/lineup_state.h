@@ -53,7 +53,8 @@ struct LineupState {
   int RotationPlaced = 0;                      // the last side's rotation placement put a player on
   int RefillCount = 0;                         // fills of the current side, tired exchanges included
 
-  // The computer general manager's counts per team slot 0..4 and the payroll of the slot counted last.
+  // The computer general manager's counts per team slot 0..4 and the payroll of the slot counted last
+  // (the in-game injury check reads a side's active players at its team slot).
   std::array<int, 5> RosterPlayerCount{}, ActivePlayerCount{};
   std::int32_t TeamPayroll = 0;
   bool ResumingSavedGame = false;   // a saved game is being resumed: the rosters stay as saved

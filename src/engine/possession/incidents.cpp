@@ -476,10 +476,11 @@ void CheckPlayInjury(Program& p) {
   s.InjurySide = Rnd(p, 2);
   int gate = g.OffenseSide;
   if (s.InjuryCandidateSide != 0) gate = s.InjurySide = s.InjuryCandidateSide;
-  if (At(s.ActivePlayerCount, gate) <= Rnd(p, 3) + 7) return;
+  // The general manager counts the active players of each team slot; a side is its team slot.
+  if (At(p.lineups.ActivePlayerCount, gate) <= Rnd(p, 3) + 7) return;
   const int team = possession::TeamNumberOf(p, gate);
   if (s.InjuryCandidatePlayer <= 0) {
-    if (At(s.ActivePlayerCount, gate) <= Rnd(p, 4) + 8) return;
+    if (At(p.lineups.ActivePlayerCount, gate) <= Rnd(p, 4) + 8) return;
     int injured = 0, available = 0;
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = PlayerOf(p, gate, place);

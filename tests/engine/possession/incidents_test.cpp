@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/coach/general_manager.h"
 #include "narration/pbp_lines.h"
 #include "step_fixture.h"
 #include "support/recording_presentation.h"
@@ -9,6 +10,14 @@
 namespace {
 
 using possession_test::StepTest;
+
+// What the game set-up does: the general manager counts each side's roster and its active players.
+void CountRosters(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.SlotIndex = side;
+    ZqGeneralManager::CountRosterAndPayroll(p);
+  }
+}
 
 class IllegalDefenseTest : public StepTest {
  protected:
@@ -113,7 +122,7 @@ TEST_F(StepTest, NoIncidentOnAnInboundOrInWhatIfMode) {
 }
 
 TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
-  p.possession.ActivePlayerCount = {0, 13, 13};
+  CountRosters(p);
   p.possession.InjuryCandidateSide = 1;
   p.possession.InjuryCandidatePlayer = 2;
   p.game.PlayingTime[1][2] = 3000;
@@ -134,7 +143,7 @@ TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
 }
 
 TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
-  p.possession.ActivePlayerCount = {0, 13, 13};
+  CountRosters(p);
   p.possession.InjuryCandidateSide = 1;
   p.possession.InjuryCandidatePlayer = 2;
   p.game.PlayingTime[1][2] = 3000;
