@@ -39,7 +39,6 @@ struct FlowState {
   // Flags of the play step that the time computation reads.
   int TimeoutInProgress = 0;    // 1 once a timeout was taken, until the next step's time is worked out
   int AdvanceAfterTimeout = 0;  // 1 when a side's timeout preceded this step
-  int BackcourtFoul = 0;        // 1 when the step's non-shooting foul is an early backcourt foul
   int PassStep = 0;             // 1 when the step is a pass chosen on the game screen
 
   // A possession step of the caller's own for the loop to run instead of the engine's (tests drive

@@ -157,7 +157,7 @@ struct PossessionState {
   std::string SaveGameKind;
   bool UnsavableGame = false;
   int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
-  int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt
+  int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt (the clock reads it)
   int InbounderSlot = 0;
   int InboundReceiverSlot = 0;
   // Calibration totals of the shots: count, the sums of the shooters' put-back, drive, fastbreak,
