@@ -46,7 +46,9 @@ struct FlowState {
   std::function<void(Program&)> RunPlayStep;
 
   // The main loop's per-pass values.
-  int BackcourtPhase = 0;      // the coming possession first plays its backcourt phase
+  // The coming possession first plays its backcourt phase; the possession step, the booking (which
+  // calls it MoveUpPhase) and the narration read it.
+  int BackcourtPhase = 0;
   int CrunchTime = 0;          // a close game late in the last period
   int DefenseSwitched = 0;     // two defenders swapped their men this pass
   int LastFreeThrowBreak = 0;  // the defense had its call before the trip's last free throw

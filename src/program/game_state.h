@@ -80,8 +80,7 @@ struct GameState {
   int Stealer = 0;      // the defender credited with a steal
   int Rebounder = 0;    // 0 = nobody
   int ReboundSide = 0;  // 1 or 2; 99 when no rebound follows
-  int InboundSpotBefore = 0;  // the inbound spot with which the current step began
-  int MoveUpPhase = 0;
+  int InboundSpotBefore = 0;   // the inbound spot with which the current step began
   int TechnicalFreeThrow = 0;  // 1 while technical, flagrant or fight free throws are shot
   int FastbreakNoAssist = 0;
   int FoulAwayFromBall = 0;       // the step's non-shooting foul is away from the ball

@@ -170,8 +170,8 @@ struct NarrationState {
   int ShooterHasBall = 0;   // the user's play call found the shooter holding the ball (game screen)
 
   // --- Possession flow: ball advance, inbounds, ball handling, loose balls, tie-ups and period ends.
-  // (The possession step's LastSecondShot is this narration's HeaveShot, its BackcourtPhase the
-  // BackcourtPlay, the game's FinalHorn the PeriodEndNarrated and its TimeoutClockBuckets the
+  // (The possession step's LastSecondShot is this narration's HeaveShot, the game flow's BackcourtPhase
+  // the BackcourtPlay, the game's FinalHorn the PeriodEndNarrated and its TimeoutClockBuckets the
   // TimeoutsAtClockMark; the possession step's PersonalFouls(side, 0) are the PeriodTeamFouls.)
   int FastbreakTrailer = 0;                     // the player trailing the outlet pass, 0 = none
   std::array<std::string, 6> CourtSlotNames{};  // the offense's five on court by court slot 1..5

@@ -47,7 +47,6 @@ struct PossessionState {
   int DoubleTeamCount = 0;
   int DoubleTeamsOff = 0;
   int InboundPhase = 0;
-  int BackcourtPhase = 0;
   int InboundSpot = 0;
   int FastbreakAttackers = 0;
   int FastbreakDefenders = 0;

@@ -160,7 +160,7 @@ TEST(BringBallUp, PassesEndBackWithTheCarrierThenToTheBackcourtBallHandler) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.game.PlayResult = "TO";
-  p.possession.BackcourtPhase = 1;
+  p.flow.BackcourtPhase = 1;
   p.narration.PassReceiverSlot = 1;
   const auto drawn = p.rng.draws();
   Script(p, {{2, 5},    {2, 4},  {1, 10}, {2, 20}, {2, 100}, {2, 20},  // the point guard carries

@@ -106,7 +106,7 @@ void AltercationCheck(Program& p) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int first = Roll(p, 10);
-  if (first != 1 || p.possession.InboundSpot >= 1 || g.MoveUpPhase == 1 ||
+  if (first != 1 || p.possession.InboundSpot >= 1 || p.flow.BackcourtPhase == 1 ||
       (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE"))) {
     return;
   }

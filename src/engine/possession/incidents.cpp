@@ -689,7 +689,7 @@ bool LineupLinesShown(const Program& p) {
 bool InjuryGateOpen(const Program& p) {
   const GameState& g = p.game;
   const PossessionState& s = p.possession;
-  if (LineupLinesShown(p) || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
+  if (LineupLinesShown(p) || s.InboundSpot > 0 || p.flow.BackcourtPhase == 1) return false;
   if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
   if (codes::Is(s.LastPlayResult, "FTG") || s.WhatIfMode == 1 || codes::Is(g.OffenseCall, "BURN"))
     return false;
@@ -1284,7 +1284,7 @@ bool CheckIncidents(Program& p) {
   const GameState& g = p.game;
   const PossessionState& s = p.possession;
   if (PlayInjury(p)) return true;
-  if (s.WhatIfMode == 1 || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
+  if (s.WhatIfMode == 1 || s.InboundSpot > 0 || p.flow.BackcourtPhase == 1) return false;
   if (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE")) return false;
   if (IllegalDefense(p)) return true;
   if (Fight(p)) return true;

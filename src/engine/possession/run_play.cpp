@@ -346,7 +346,8 @@ bool StartPlay(Program& p) {
   }
 
   // Does the ball move to a teammate before the play?
-  if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && s.BackcourtPhase != 1 && !codes::Is(g.OffenseCall, "BURN")) {
+  if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && p.flow.BackcourtPhase != 1 &&
+      !codes::Is(g.OffenseCall, "BURN")) {
     s.PassBeforeShot = 0;
     if (codes::Is(g.Situation, "OFFENSE") || codes::Is(g.Situation, "DEFENSE-CALL")) {
       const std::string& call = g.OffenseCall;
