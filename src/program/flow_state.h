@@ -49,7 +49,7 @@ struct FlowState {
   // The coming possession first plays its backcourt phase; the possession step, the booking (which
   // calls it MoveUpPhase) and the narration read it.
   int BackcourtPhase = 0;
-  int CrunchTime = 0;          // a close game late in the last period
+  int CrunchTime = 0;  // a close game late in the last period; the lineup call works it out again
   int DefenseSwitched = 0;     // two defenders swapped their men this pass
   int LastFreeThrowBreak = 0;  // the defense had its call before the trip's last free throw
   int HumanCallPending = 0;    // the deciding side's next call stays with the user
