@@ -172,6 +172,10 @@ void BookFinishedGame(Program& p) {
   // The entries of a game played in fast mode are written with its booking.
   if (!exhibition) ZQLOAD::WritePendingTickerEntries(p);
   if (!exhibition) {
+    // A highlight told during play comes first, under the date and subject its narration gave it.
+    const PostgameState& pg = p.postgame;
+    if (!pg.PlayHighlightText.empty())
+      AddHighlightLine(p, pg.HighlightDate, pg.HighlightSubject, pg.PlayHighlightText);
     const std::vector<HighlightLine> lines = RunHighlightPass(p);
     AddHighlightLines(p, p.postgame.HighlightDate, lines);
   }
@@ -211,6 +215,7 @@ bool ProcessFinishedGame(Program& p) {
     NoteMissingLeagueFiles(p, scope.journal());
     BookFinishedGame(p);
     scope.Commit();
+    p.postgame.PlayHighlightText.clear();
     return true;
   } catch (const base::JournalStopped&) {
     throw;

@@ -113,10 +113,6 @@ struct NarrationState {
   int GreatPassTold = 0;      // a great-pass line was told
   // A player's last-game note was told in this game (side 0..2, player 0..30).
   std::array<std::array<std::int16_t, 32>, 3> LastGameNoteTold{};
-  // The parts of a highlight line a buzzer beater leaves for the league's highlights.
-  std::string HighlightDate;
-  std::string HighlightSubject;
-  std::string HighlightText;
 
   // --- Commentary on calls: who may draw a technical foul after a reaction to the call. The
   // possession step's technical-foul check reads them; its own scan may name a player too, and it

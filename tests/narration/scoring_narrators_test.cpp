@@ -301,10 +301,10 @@ TEST(BuzzerBeater, HighlightOnlyWhenTheBasketPutsTheOffenseAhead) {
     EXPECT_EQ(Lines(p), "at the buzzer\n");
     EXPECT_EQ(p.narration.BuzzerNarrated, 1);
     EXPECT_EQ(pbp::Sound(p, 1), 22);
-    EXPECT_EQ(p.narration.HighlightText, c.highlight ? " Buzzer Beater!" : "") << c.offense;
+    EXPECT_EQ(p.postgame.PlayHighlightText, c.highlight ? " Buzzer Beater!" : "") << c.offense;
     if (c.highlight) {
-      EXPECT_EQ(p.narration.HighlightDate, "Jan  5 ");
-      EXPECT_EQ(p.narration.HighlightSubject, "BOS Pat Davis");
+      EXPECT_EQ(p.postgame.HighlightDate, "Jan  5 ");
+      EXPECT_EQ(p.postgame.HighlightSubject, "BOS Pat Davis");
     }
   }
   auto pp = ShotProgram();
@@ -409,8 +409,8 @@ TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
   EXPECT_EQ(pbp::BallSlot(p, 1), 3);
   EXPECT_EQ(pbp::BallSlot(p, 3), 6);
   EXPECT_EQ(pbp::Event(p, 5), 3);
-  EXPECT_EQ(p.narration.HighlightSubject, "BOS Pat Clark");
-  EXPECT_EQ(p.narration.HighlightText, " Buzzer Beater!");
+  EXPECT_EQ(p.postgame.HighlightSubject, "BOS Pat Clark");
+  EXPECT_EQ(p.postgame.PlayHighlightText, " Buzzer Beater!");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 

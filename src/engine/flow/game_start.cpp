@@ -162,6 +162,7 @@ void SetupGame(Program& p) {
   ps.TechnicalNotes.clear();
   p.narration.EjectionNotes.clear();
   p.narration.FlagrantNotes.clear();
+  p.postgame.PlayHighlightText.clear();
   g.NextPeriodDefenseSide = 0;
   ps.InboundSpot = 0;
   b.BackcourtStart = 0;
