@@ -52,7 +52,7 @@ struct PlayoffSeriesState {
 
 PlayoffSeriesState CurrentSeries(const Program& p) {
   PlayoffSeriesState s;
-  const int bracket = p.sideFiles.PlayoffGame, series = p.gameFlags.PlayoffSeries;
+  const int bracket = p.sideFiles.PlayoffGame, series = p.game.PlayoffSeries;
   const int round = p.sideFiles.PlayoffRounds;
   if (bracket < 1 || bracket > 5 || series < 0 || series > 15 || round < 0 || round > 5) return s;
   const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
