@@ -197,7 +197,6 @@ void BookFinishedGame(Program& p) {
   if (p.flow.ScheduledGame == 1) UpdateScheduleEntry(p);
   if (league) {
     WriteResultsRow(p, SideResultTotals(p));
-    for (int side = 1; side <= 2; ++side) p.box.SideRecordText[side] = p.game.SideRecordText[side];
     // The box's text lines come from the report file just written, which no step since writes.
     ZQBOXTOOLS::SaveBoxScore(p, reportBytes);
   }
