@@ -156,7 +156,7 @@ ResultTotals SideResultTotals(const Program& p) {
     t[GameStat::FreeThrowsAttempted] = s.SideFTA[side];
     t[GameStat::Rebounds] = s.SideRebounds[side] + p.booking.TeamRebounds[side - 1];
     t[GameStat::Assists] = s.SideAssists[side];
-    t[GameStat::Turnovers] = s.SideTurnovers[side] + p.booking.TeamTurnovers[side];
+    t[GameStat::Turnovers] = p.booking.SideTurnovers[side] + p.booking.TeamTurnovers[side];
     t[GameStat::Steals] = s.SideSteals[side];
     t[GameStat::BlockedShots] = s.SideBlocks[side];
     t[GameStat::PersonalFouls] = s.SideFouls[side];

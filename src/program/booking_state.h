@@ -27,7 +27,9 @@ struct BookingState {
   BySidePlace<std::int16_t> ShootingStreak{};  // made (> 0) or missed (< 0) in a row
 
   // Per side.
-  BySide<std::int16_t> SideTurnovers{};        // every turnover of the side
+  // Every turnover of the side in this game; the post-game totals of a league game replace it with the
+  // sum of the players' game lines, without the team turnovers.
+  BySide<std::int16_t> SideTurnovers{};
   BySide<std::int16_t> TeamTurnovers{};        // turnovers charged to no player
   std::array<std::int16_t, 2> TeamRebounds{};  // element side - 1: rebounds charged to no player
   BySide<std::int32_t> DroughtTime{};          // tenths since the side last scored

@@ -25,9 +25,9 @@ struct PostgameState {
   std::string PlayHighlightText;
 
   // The sides' game totals summed from the players who played; the box record and the results row copy
-  // them.
+  // them. (The turnovers among them are the booking's SideTurnovers, which the sum replaces.)
   BySide<std::int16_t> SideFGA{}, SideFGM{}, Side3PA{}, Side3PM{}, SideFTA{}, SideFTM{}, SideRebounds{},
-      SideAssists{}, SideTurnovers{}, SideSteals{}, SideBlocks{}, SideFouls{};
+      SideAssists{}, SideSteals{}, SideBlocks{}, SideFouls{};
 
   // The game film: plays 1..FilmPlayCount as the presentation captured them (at most kFilmPlays; once
   // full, further plays overwrite the last).
