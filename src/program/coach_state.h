@@ -50,7 +50,9 @@ struct CoachState {
   int AssisterSlot = 0;
   int RebounderSlot = 0;
   std::string RebounderName;
-  int TeamRebound = 0;  // 1: a team rebound, no player credited; the booking calls it ReboundOutOfBounds
+  // 1: a team rebound, no player credited (the booking calls it ReboundOutOfBounds); the hand-over then
+  // has the ball inbounded.
+  int TeamRebound = 0;
   int OutletPasser = 0;
   std::string OutletPasserName;
   int ReboundAnimationCode = 0;  // 1 player, 101 team after an air ball, 102 team, 103 ball stuck

@@ -81,8 +81,7 @@ struct PossessionState {
   // its sum over the five on court.
   BySidePlace<double> PlayerSalaryValue{};
   BySide<double> CourtSalaryValue{};
-  // What the booking leaves for the hand-over of possession.
-  int TeamRebound = 0;              // 1 = the rebound went to a side without a player
+  // What the booking leaves for the hand-over of possession (besides the rebound finder's TeamRebound).
   int ReboundSettled = 0;           // 1 = the booking already gave the ball to the play's defense
   int BookingPossessionChange = 0;  // 1 = the booking already handed the ball over after a loose ball
   int FreeThrowSub = 0;             // the substitute chosen for the free-throw shooter, 0 = none

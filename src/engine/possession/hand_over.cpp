@@ -96,7 +96,7 @@ void Rebound(Program& p) {
   PossessionState& s = p.possession;
   if (g.ReboundSide == g.OffenseSide) g.PlayResult = "OFFREB";
   if (g.ReboundSide == g.DefenseSide) g.PlayResult = "DEFREB";
-  if (s.TeamRebound == 0 && s.ReboundSettled != 1) {
+  if (p.coach.TeamRebound == 0 && s.ReboundSettled != 1) {
     if (g.ReboundSide == g.DefenseSide) {
       g.OffenseCall.clear();
       ChangeSides(g);
@@ -135,7 +135,7 @@ void Rebound(Program& p) {
         g.ShotClock = 140;
     }
   }
-  if (s.TeamRebound == 1) {
+  if (p.coach.TeamRebound == 1) {
     g.Situation = "DEADBALL-DEFENSE";
     p.possession.InboundSpot = 4;
     g.OffenseCall.clear();

@@ -248,7 +248,7 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   expectNext(2, "OFFENSE", "", 240, 0);
   EXPECT_EQ(p.possession.AfterDefensiveRebound, 1);
 
-  p.possession.TeamRebound = 1;
+  p.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
   p.game.ReboundSide = 1;
   handOver("REB");
   expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
@@ -345,7 +345,7 @@ TEST_F(SubstitutionMomentTest, TheCheckRunsAtDeadBallsAndFoulCallsButNotAfterABa
   EXPECT_EQ(draws() - before, 1u);
   // A rebound that goes out of bounds gives the ball to a side without a rebounder: a dead ball.
   p.game.ReboundSide = 2;
-  p.possession.TeamRebound = 1;
+  p.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
   EXPECT_EQ(drawsOf("REB"), 1u);
   EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
 }

@@ -393,6 +393,27 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
   EXPECT_EQ(violations, 1);
 }
 
+// A rebound the finder gives to a side without a player is inbounded from a dead ball by that side;
+// an offensive rebound that a player took leaves him the ball.
+TEST_F(RunPlayTest, ATeamReboundIsInboundedFromADeadBall) {
+  p.rng.seed(21);
+  int teamRebounds = 0;
+  for (int i = 0; i < 400 && teamRebounds < 3; ++i) {
+    p.game.GameClock = 7200;
+    step();
+    const std::string& r = p.game.PlayResult;
+    if ((r == "OFFREB" || r == "DEFREB") && p.coach.TeamRebound == 1) {
+      ++teamRebounds;
+      EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
+      EXPECT_EQ(p.game.OffenseSide, p.game.ReboundSide);
+    }
+    if (p.game.Situation == "OFFREB") {
+      EXPECT_GT(p.game.BallHandler, 0);
+    }
+  }
+  EXPECT_GT(teamRebounds, 0);
+}
+
 }  // namespace
 
 // The event word is the call in lower case, cut to its field; only the letters A-Z change, also in a
