@@ -50,7 +50,9 @@ struct FlowState {
   // calls it MoveUpPhase) and the narration read it.
   int BackcourtPhase = 0;
   int CrunchTime = 0;  // a close game late in the last period; the lineup call works it out again
-  int DefenseSwitched = 0;     // two defenders swapped their men this pass
+  // Two defenders swapped their men this pass; the possession step then counts no double team (it
+  // calls the flag DoubleTeamsOff).
+  int DefenseSwitched = 0;
   int LastFreeThrowBreak = 0;  // the defense had its call before the trip's last free throw
   int HumanCallPending = 0;    // the deciding side's next call stays with the user
   int LineupUpdateSide = 0;    // the side whose lineup the lineup chooser changes next, 0 = both

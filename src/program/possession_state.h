@@ -45,7 +45,6 @@ struct PossessionState {
   BySidePlace<int> PlayerHeights{};  // inches
   // Set before each play by the main loop and the coach.
   int DoubleTeamCount = 0;
-  int DoubleTeamsOff = 0;
   int InboundPhase = 0;
   int InboundSpot = 0;
   int FastbreakAttackers = 0;

@@ -356,7 +356,7 @@ bool StartPlay(Program& p) {
       if (codes::Is(call, "INSIDE")) s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
       if (codes::Is(call, "THREE")) s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
       int a = s.BallCoverage == 0 ? -15 : s.BallCoverage == 1 ? -10 : s.BallCoverage == 3 ? 20 : 0;
-      if (s.DoubleTeamsOff != 1) {
+      if (p.flow.DefenseSwitched != 1) {
         const bool doubled = ((codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE")) &&
                               At(s.DoubleTeamOutside, off, g.BallHandler) == 1) ||
                              (codes::Is(call, "INSIDE") && At(s.DoubleTeamInside, off, g.BallHandler) == 1) ||
