@@ -23,7 +23,7 @@ struct LineupState {
   int NarrateSideFrom = 1;  // the sides the call recomputes
   int NarrateSideTo = 2;
   BySideSlot<int> PrevOnCourt{};  // the lineups when the call began
-  int Blowout = 0;                // 1 while the margin makes the game a blowout
+  int Blowout = 0;  // 1 while the margin makes the game a blowout (the possession step's GameDecided)
   int LineupPass = 0;             // pass counter of the current call
   int LineupPassLimit = 6;        // passes in which the computer lineup reset may run
   BySide<int> PlayersUsed{};      // players of the side who have played in this game

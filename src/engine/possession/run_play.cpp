@@ -85,7 +85,7 @@ void AfterPlay(Program& p, bool freeThrow) {
         (d == 1 && g.GameClock < 600) || g.GameClock < 300;
     if (react && (codes::Is(g.Situation, "DEFENSE") || codes::Is(g.Situation, "OFFENSE"))) {
       s.CrowdSound = g.OffenseSide == 1 ? 50 : 55;
-      if (p.possession.GameDecided == 1) s.CrowdSound = 0;
+      if (p.lineups.Blowout == 1) s.CrowdSound = 0;
     }
   }
   ZQGAMETOOLS::BookPlayResult(p);
