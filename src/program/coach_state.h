@@ -47,7 +47,7 @@ struct CoachState {
   int StealerSlot = 0;
   int ShotBlockerSlot = 0;
   int BallDefenderSlot = 0;
-  int AssisterSlot = 0;
+  int AssisterSlot = 0;  // court slot of the passer credited (the booking's PasserSlot), 0 = none yet
   int RebounderSlot = 0;
   std::string RebounderName;
   // 1: a team rebound, no player credited (the booking calls it ReboundOutOfBounds); the hand-over then

@@ -89,7 +89,6 @@ struct GameState {
   BySidePlace<int> CourtSpot{};   // spot code of each player: 1xx inside, 2xx outside, 3xx three range
   int GuardBringsBallUp = 0;      // the ball went to the guard bringing it up early; no build-up follows
   int SetPlayPass = 0;            // the set play's shot comes off a pass
-  int PasserSlot = 0;             // court slot of the player who passed, 0 = none
   // Flags the game screen's play calling leaves for the next step (1 = on).
   int PlayNowUsed = 0, PassCommandUsed = 0, TimeoutAdvance = 0, PlayGridCall = 0, PlayNowPass = 0,
       PassFirstCall = 0;

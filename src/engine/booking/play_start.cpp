@@ -419,7 +419,7 @@ void StartPlay(Program& p) {
   }
   if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);
-    if (g.PasserSlot > 0) b.FastbreakLeaderSlot = static_cast<std::int16_t>(g.PasserSlot);
+    if (p.coach.AssisterSlot > 0) b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.coach.AssisterSlot);
   }
   b.HelpDefenderSlot = 0;
   if (codes::Is(g.Situation, "OFFENSE") && g.FastMode == 0) ZQFINDTOOLS::FindHelpDefender(p);
