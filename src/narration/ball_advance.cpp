@@ -130,7 +130,7 @@ void NarratePressDefense(Program& p) {
 void NarrateFastbreakStart(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
-  if (p.settings.QXsetup.PbpStyle != 0 || p.coach.StealerBreakaway == 1) return;
+  if (p.settings.QXsetup.PbpStyle != 0 || p.possession.Breakaway == 1) return;
   const int off = g.OffenseSide;
   const TeamRecord& team = TeamOf(p, off);
   const std::string nickname = narrate::Trimmed(team.Nickname);

@@ -32,10 +32,10 @@ struct CoachState {
   std::array<int, GameState::kCourtSlots> SlotWeightSums{};  // running sums of the last slot draw
   int LayupFinish = 0;  // 1 = the shot narration told the shot as a layup or a drive
 
-  // Fast break: the players taking part, by side and player.
+  // Fast break: the players taking part, by side and player. (Whether the stealer runs the break
+  // himself, StealerBreakaway, is the possession step's Breakaway.)
   BySidePlace<int> FastbreakOffense{};
   BySidePlace<int> FastbreakDefense{};
-  int StealerBreakaway = 0;  // 1 = the stealer runs the break himself
 
   // Passes already decided before the assist is credited.
   int DefenseCallOnBall = 0;

@@ -50,7 +50,7 @@ struct PossessionState {
   int FastbreakDefenders = 0;
   BySidePlace<int> FastbreakSpot{};
   int ReboundState = 0;
-  int Breakaway = 0;
+  int Breakaway = 0;  // 1 = after a steal the stealer runs the break himself (StealerBreakaway)
   BySide<TimeoutFocusKind> TimeoutFocus{};
   int TimeoutFocusTime = 0;  // tenths for which the timeout focus still acts
   BySidePlace<int> NaturalShotOption{};

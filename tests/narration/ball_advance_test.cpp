@@ -91,7 +91,7 @@ TEST(FastbreakStart, TheHomeSidesTwoOnTwoWithTheDefenseBack) {
   // The stealer's own break and the short style get nothing at all.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.coach.StealerBreakaway = 1;
+  q.possession.Breakaway = 1;
   ZQDESCRIPTIONS::NarrateFastbreakStart(q);
   EXPECT_EQ(q.narration.PbpLineCount, 0);
   EXPECT_EQ(q.rng.draws(), 0u);

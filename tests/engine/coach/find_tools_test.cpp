@@ -111,7 +111,7 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 4);
 
-  p.coach.StealerBreakaway = 1;
+  p.possession.Breakaway = 1;
   g.Stealer = 9;
   p.possession.BallHandlerSlot = 2;
   ZQFINDTOOLS::FindShooter(p);

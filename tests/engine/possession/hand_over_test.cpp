@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/coach/coach.h"
+#include "engine/coach/find_tools.h"
 #include "step_fixture.h"
 
 namespace {
@@ -212,6 +213,9 @@ TEST_F(StealTest, AFastStealerRunsABreakaway) {
   player(2, 1).FastbreakRating = 3;  // above 1 + 1
   steal(1, 1);
   EXPECT_EQ(p.possession.Breakaway, 1);
+  ZQFINDTOOLS::FindShooter(p);  // the stealer takes the break himself
+  EXPECT_EQ(p.game.BallHandler, 1);
+  EXPECT_EQ(p.game.OffenseCall, "FASTBREAK");
   p.game.OffenseSide = 1;
   p.game.DefenseSide = 2;
   player(2, 1).FastbreakRating = 2;
