@@ -37,11 +37,10 @@ struct CoachState {
   BySidePlace<int> FastbreakOffense{};
   BySidePlace<int> FastbreakDefense{};
 
-  // Passes already decided before the assist is credited.
+  // Passes already decided before the assist is credited: the user's defensive call on the ball (the
+  // step's move of the ball before the play is PassBeforeShot and PassingPlayer of the possession).
   int DefenseCallOnBall = 0;
   int DefenseCallHandler = 0;
-  int HandlerPassedFlag = 0;
-  int PassingHandler = 0;
 
   // Credits of the finders.
   int StealerSlot = 0;

@@ -143,8 +143,10 @@ struct PossessionState {
   int LightsOut = 0;                  // 1 = the arena lights are out (a delay)
   int CrowdSound = 0;         // crowd sound of the play's first line: 50 defense chant, 55 charge call
   BySide<int> LargestLead{};  // each side's largest lead of the game
-  int PassBeforeShot = 0;     // 1 = the ball moved to a teammate before the play
-  int PassingPlayer = 0;      // who gave it up
+  // The ball moved to a teammate before the play, and who gave it up; the assist finder credits him.
+  // Cleared as each step starts. (The assist finder calls them HandlerPassedFlag and PassingHandler.)
+  int PassBeforeShot = 0;
+  int PassingPlayer = 0;
   int ForceBallMove = 0;      // 1 = the play called demands a move of the ball
   int DriveNowFlag = 0;
   // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a

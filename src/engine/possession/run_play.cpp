@@ -456,6 +456,8 @@ void RunPlay(Program& p) {
   g.FoulerSide = 0;
   g.Assister = 0;
   g.Rebounder = 0;
+  s.PassBeforeShot = 0;
+  s.PassingPlayer = 0;
   s.LastPlayResult = g.PlayResult;
   g.PlayResult.clear();
   if (p.shell.NetClientSide || g.GameOver || g.PostGameDone) return;

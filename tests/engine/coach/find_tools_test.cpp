@@ -181,13 +181,13 @@ TEST_F(FindToolsTest, APassAlreadyMadeIsCreditedAndTheHandlerNeverAssistsHimself
   g.BallHandler = 3;
   p.coach.DefenseCallOnBall = 1;
   p.coach.DefenseCallHandler = 1;
-  p.coach.HandlerPassedFlag = 1;
-  p.coach.PassingHandler = 2;
+  p.possession.PassBeforeShot = 1;
+  p.possession.PassingPlayer = 2;
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 2);
   // Forced onto the ball handler: nine in ten redraw, else slot 1 (slot 2 when slot 1 holds the ball).
   p.coach.DefenseCallOnBall = 0;
-  p.coach.PassingHandler = 1;
+  p.possession.PassingPlayer = 1;
   g.BallHandler = 1;
   for (int i = 0; i < 20; ++i) {
     ZQFINDTOOLS::FindPasser(p);
@@ -294,8 +294,8 @@ TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
   g.OffenseCall = "FASTBREAK";
   g.Situation = "FASTBREAK";
   g.BallHandler = 1;
-  p.coach.HandlerPassedFlag = 1;
-  p.coach.PassingHandler = 2;
+  p.possession.PassBeforeShot = 1;
+  p.possession.PassingPlayer = 2;
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 2);
   p.flow.CourtOffReboundTotal = {0, 50, 50};

@@ -414,6 +414,21 @@ TEST_F(RunPlayTest, ATeamReboundIsInboundedFromADeadBall) {
   EXPECT_GT(teamRebounds, 0);
 }
 
+// When the ball moves to a teammate before the play, the assist of a shot off the pass goes to the
+// player who gave it up.
+TEST_F(RunPlayTest, ThePlayerWhoMovedTheBallGetsTheAssist) {
+  p.rng.seed(17);
+  int credited = 0;
+  for (int i = 0; i < 300; ++i) {
+    p.game.GameClock = 7200;
+    step();
+    if (p.possession.PassBeforeShot != 1 || p.game.Assister == 0) continue;
+    ++credited;
+    EXPECT_EQ(p.game.Assister, p.possession.PassingPlayer);
+  }
+  EXPECT_GT(credited, 2);
+}
+
 }  // namespace
 
 // The event word is the call in lower case, cut to its field; only the letters A-Z change, also in a
