@@ -30,7 +30,6 @@ struct CoachState {
   int WorstFreeThrowShooter = 0;     // the offense's poorest free-throw shooter on court, 0 none
   BySideSlot<int> ActiveMatchups{};  // defending court slot guarding each offensive slot this play
   std::array<int, GameState::kCourtSlots> SlotWeightSums{};  // running sums of the last slot draw
-  int LayupFinish = 0;  // 1 = the shot narration told the shot as a layup or a drive
 
   // Fast break: the players taking part, by side and player. (Whether the stealer runs the break
   // himself, StealerBreakaway, is the possession step's Breakaway.)

@@ -59,7 +59,9 @@ struct NarrationState {
   int CollisionNarrated = 0;
   int DunkCounted = 0;
   int GoaltendingNarrated = 0;
-  int PlainShotLine = 0;  // the shot was told as a layup or close finish (LayupNarrated)
+  // The shot was told as a layup or close finish (LayupNarrated; the rebound finder, which reads it
+  // after the shot's narration, calls it LayupFinish).
+  int PlainShotLine = 0;
   int WavedOffShotGood = 0;
   int ReboundLineIndex = 0;
   int EntryPassNarrated = 0;
