@@ -130,7 +130,7 @@ void NarratePressDefense(Program& p) {
 void NarrateFastbreakStart(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
-  if (p.settings.QXsetup.PbpStyle != 0 || p.coach.StealerBreakaway == 1) return;
+  if (p.settings.QXsetup.PbpStyle != 0 || p.possession.Breakaway == 1) return;
   const int off = g.OffenseSide;
   const TeamRecord& team = TeamOf(p, off);
   const std::string nickname = narrate::Trimmed(team.Nickname);
@@ -256,7 +256,7 @@ void NarrateBringBallUp(Program& p) {
 
   std::string c = SlotLastName(p, off, carrier);
   const int nick = Roll(p, 20);
-  if (off == 2 && nick == 1 && s.BackcourtPhase == 0) {
+  if (off == 2 && nick == 1 && p.flow.BackcourtPhase == 0) {
     const std::string& nickname =
         p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(OnCourt(p, off, carrier))];
     if (numtext::CharCount(nickname) >= 3) c = nickname;
@@ -383,7 +383,7 @@ void NarrateBringBallUp(Program& p) {
   if (!named) pbp::NewLine(p, c, " with the ball");
   n.NarratedBallHolder = OnCourt(p, off, carrier);
   pbp::SetBallSlot(p, n.PbpLineCount, carrier);
-  if (s.BackcourtPhase == 1 && n.NarratedBallHolder != g.BallHandler && c != n.BallHandlerName)
+  if (p.flow.BackcourtPhase == 1 && n.NarratedBallHolder != g.BallHandler && c != n.BallHandlerName)
     BackcourtPass(p);
   n.BringUpEndLine = n.PbpLineCount;
 }

@@ -81,7 +81,7 @@ void NarrateShooterWithBall(Program& p) {
     if (OnCourt(p, off, slot) == g.BallHandler) pbp::SetBallSlot(p, n.PbpLineCount + 1, slot);
   }
   if (p.settings.QXsetup.PbpStyle != 0 || codes::Is(g.OffenseCall, "HOLD BALL")) return;
-  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.coach.StealerBreakaway == 1) {
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.possession.Breakaway == 1) {
     pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 165));
     return;
   }

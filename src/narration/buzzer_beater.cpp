@@ -32,14 +32,16 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
     const int month = g.CurrentMonthOrder;
     const std::string name =
         month >= 1 && month <= 12 ? p.phrases.MonthNames[static_cast<std::size_t>(month)] : std::string();
-    n.HighlightDate = numtext::Left(name, 3) + numtext::Right("   " + std::to_string(g.CurrentDay), 3) + " ";
+    PostgameState& pg = p.postgame;
+    pg.HighlightDate = numtext::Left(name, 3) + numtext::Right("   " + std::to_string(g.CurrentDay), 3) + " ";
     const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
     const PlayerRecord& player = p.teamSlots.Player(off, shooter);
-    n.HighlightSubject =
-        numtext::RightField(narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation), 3) +
+    pg.HighlightSubject =
+        numtext::RightField(narrate::Trimmed(p.league.Teams.at(static_cast<std::size_t>(team)).Abbreviation),
+                            3) +
         " " + narrate::Trimmed(player.FirstName) + " " + narrate::Trimmed(player.LastName);
-    n.HighlightText = " Buzzer Beater!";
-    // The line is added to the league's highlights by the post-game module.
+    // The game's booking adds the line to the league's highlights.
+    pg.PlayHighlightText = " Buzzer Beater!";
   }
 }
 

@@ -60,7 +60,8 @@ void NarrateReactionToCall(Program& p) {
   n.TechnicalOnCoach = 0;
   {
     const int d = Roll(p, 3);
-    if (d == 1 && g.CoachTechnicals[static_cast<std::size_t>(n.TechnicalSide)] <= 1) n.TechnicalOnCoach = 1;
+    if (d == 1 && p.possession.CoachTechnicals[static_cast<std::size_t>(n.TechnicalSide)] <= 1)
+      n.TechnicalOnCoach = 1;
   }
   {
     const int d = Roll(p, 5), e = Roll(p, 10), f = Roll(p, 10);

@@ -226,22 +226,22 @@ bool LaneViolation(Program& p) {
   GameState& g = p.game;
   NarrationState& n = p.narration;
   BookingState& b = p.booking;
-  b.DefenseLaneViolation = 0;
-  b.OffenseLaneViolation = 0;
+  n.LaneViolationDefense = 0;
+  n.LaneViolationOffense = 0;
   const int d = Roll(p, 200);
   if (codes::Is(numtext::Left(g.OffenseCall, 6), "SHOOT2") && !p.possession.ForceFreeThrowMiss &&
       g.TechnicalFreeThrow != 1 && d == 1 && b.FlagrantLevel == 0) {
-    b.DefenseLaneViolation = 1;
+    n.LaneViolationDefense = 1;
     if (Roll(p, 2) == 1) {
-      b.OffenseLaneViolation = 1;
-      b.DefenseLaneViolation = 0;
+      n.LaneViolationOffense = 1;
+      n.LaneViolationDefense = 0;
     }
     pbp::NewLine(p, pbp::Phrase(p, 85));
     pbp::SetSound(p, 2);
     pbp::PauseLine(p);
   }
-  if (b.DefenseLaneViolation != 1 && b.OffenseLaneViolation != 1) return false;
-  const bool offense = b.OffenseLaneViolation == 1;
+  if (n.LaneViolationDefense != 1 && n.LaneViolationOffense != 1) return false;
+  const bool offense = n.LaneViolationOffense == 1;
   const int side = offense ? g.OffenseSide : g.DefenseSide;
   int slot = 3 + Roll(p, 2);
   if (g.OnCourt[g.OffenseSide][slot] == g.BallHandler && offense) slot = 3;
@@ -249,11 +249,11 @@ bool LaneViolation(Program& p) {
   pbp::NewLine(p, Roll(p, 10) <= 3 ? called + " is called for a lane violation"
                                    : "a lane violation is called on " + called);
   pbp::SetSide(p, side);
-  if (codes::Is(g.PlayResult, "FTM") && b.DefenseLaneViolation == 1) {
+  if (codes::Is(g.PlayResult, "FTM") && n.LaneViolationDefense == 1) {
     pbp::NewLine(p, n.BallHandlerName, " will get another chance");
     --b.FreeThrowsTaken;
   }
-  if (codes::Is(g.PlayResult, "FTG") && b.OffenseLaneViolation == 1)
+  if (codes::Is(g.PlayResult, "FTG") && n.LaneViolationOffense == 1)
     pbp::NewLine(p, "that one will be wiped away");
   return true;
 }

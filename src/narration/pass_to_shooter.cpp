@@ -262,7 +262,7 @@ void NarratePassToShooter(Program& p) {
   NarrationState& n = p.narration;
   const int off = g.OffenseSide;
   if (codes::Is(g.OffenseCall, "HOLD BALL")) return;
-  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.coach.StealerBreakaway == 1) return;
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.possession.Breakaway == 1) return;
   if (p.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
 
   pass::PassCall c;

@@ -157,7 +157,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     box.AutoSubFoulFlags[side] = Byte(p.lineups.AutoSubFoulTrouble[s]);
     box.AutoSubTiredFlags[side] = Byte(p.lineups.AutoSubTired[s]);
     box.RotationFlags[side] = Byte(p.lineups.UseRotationGrid[s]);
-    box.RecordText[side] = p.box.SideRecordText[s];
+    box.RecordText[side] = g.SideRecordText[s];
     // The side totals are the sums of the side's players' game lines.
     const StatLine& t = totals[s];
     const int sums[12] = {t.FieldGoalsAttempted, t.FieldGoalsMade, t.ThreesAttempted, t.ThreesMade,

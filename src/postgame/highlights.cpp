@@ -63,7 +63,7 @@ std::vector<HighlightLine> RunHighlightPass(Program& p) {
       if (player.TeamNumber != team || p.game.PlayingTime[side][place] <= 0) continue;
       const StatLine game = player.Stats[kGameSet];
       const auto facts =
-          PlayerFacts(game, player.InjuryReturnDay != 0, p.booking.EjectedInGame[side][place] > 0);
+          PlayerFacts(game, player.InjuryReturnDay != 0, p.possession.EjectedInGame[side][place] > 0);
       if (facts.empty()) continue;
       pg.HighlightSubject = abbrev + " " + player.LastName.trimmed();
       for (const std::string& fact : facts) lines.push_back({pg.HighlightSubject, fact});

@@ -156,7 +156,7 @@ ResultTotals SideResultTotals(const Program& p) {
     t[GameStat::FreeThrowsAttempted] = s.SideFTA[side];
     t[GameStat::Rebounds] = s.SideRebounds[side] + p.booking.TeamRebounds[side - 1];
     t[GameStat::Assists] = s.SideAssists[side];
-    t[GameStat::Turnovers] = s.SideTurnovers[side] + p.booking.TeamTurnovers[side];
+    t[GameStat::Turnovers] = p.booking.SideTurnovers[side] + p.booking.TeamTurnovers[side];
     t[GameStat::Steals] = s.SideSteals[side];
     t[GameStat::BlockedShots] = s.SideBlocks[side];
     t[GameStat::PersonalFouls] = s.SideFouls[side];
@@ -172,6 +172,10 @@ void BookFinishedGame(Program& p) {
   // The entries of a game played in fast mode are written with its booking.
   if (!exhibition) ZQLOAD::WritePendingTickerEntries(p);
   if (!exhibition) {
+    // A highlight told during play comes first, under the date and subject its narration gave it.
+    const PostgameState& pg = p.postgame;
+    if (!pg.PlayHighlightText.empty())
+      AddHighlightLine(p, pg.HighlightDate, pg.HighlightSubject, pg.PlayHighlightText);
     const std::vector<HighlightLine> lines = RunHighlightPass(p);
     AddHighlightLines(p, p.postgame.HighlightDate, lines);
   }
@@ -193,7 +197,6 @@ void BookFinishedGame(Program& p) {
   if (p.flow.ScheduledGame == 1) UpdateScheduleEntry(p);
   if (league) {
     WriteResultsRow(p, SideResultTotals(p));
-    for (int side = 1; side <= 2; ++side) p.box.SideRecordText[side] = p.game.SideRecordText[side];
     // The box's text lines come from the report file just written, which no step since writes.
     ZQBOXTOOLS::SaveBoxScore(p, reportBytes);
   }
@@ -211,6 +214,7 @@ bool ProcessFinishedGame(Program& p) {
     NoteMissingLeagueFiles(p, scope.journal());
     BookFinishedGame(p);
     scope.Commit();
+    p.postgame.PlayHighlightText.clear();
     return true;
   } catch (const base::JournalStopped&) {
     throw;

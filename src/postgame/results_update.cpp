@@ -386,8 +386,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
     const TeamRecord& t = TeamOfSide(p, side);
     const std::string record = ResultRecordText(t.Wins, t.Losses);
     r.Records[side] = record;
-    p.game.SideRecordText[static_cast<std::size_t>(side)] = record;
-    p.box.SideRecordText[static_cast<std::size_t>(side)] = record;  // the box record copies it
+    p.game.SideRecordText[static_cast<std::size_t>(side)] = record;  // the box record copies it
     r.Teams[side] = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
     r.Scores[side] = p.game.Score[static_cast<std::size_t>(side)];
     for (int k = 1; k <= 12; ++k) {

@@ -39,8 +39,8 @@ void UpdateScheduleEntry(Program& p);
 // The schedule entry's update also turns every game marked "N" back to "U": a game with a human side, or
 // computer games that are watched.
 bool ScheduleUpdateUnmarksGames(const Program& p);
-// League games: appends the game's row to SCORES (and to p.league.Results) and sets SideRecordText (in
-// the game and the box) and BoxFileName ("BOX<n>.BOX" for row n). The caller saves the box record under
+// League games: appends the game's row to SCORES (and to p.league.Results) and sets the game's
+// SideRecordText and BoxFileName ("BOX<n>.BOX" for row n). The caller saves the box record under
 // BoxFileName after it.
 void WriteResultsRow(Program& p, const ResultTotals& totals);
 // League games: the leader lists, then the top-40 lists.

@@ -79,7 +79,7 @@ void BookPlayer(Program& p, int side, int place, bool fouledOut, int minutes) {
       Sum<std::int16_t>(pl.OpponentFieldGoalsMade[kReplaySet], pl.OpponentFieldGoalsMade[kGameSet]);
   pl.FlagrantPoints[kReplaySet] = Sum(pl.FlagrantPoints[kReplaySet], pl.FlagrantPoints[kGameSet]);
   season.Ejections = Sum(season.Ejections, game.Ejections);
-  if (p.booking.EjectedInGame[side][place] == 1) season.Ejections = Sum(season.Ejections, 1);
+  if (p.possession.EjectedInGame[side][place] == 1) season.Ejections = Sum(season.Ejections, 1);
   if (fouledOut) season.Disqualifications = Sum(season.Disqualifications, 1);
   for (int period = 1; period <= 5; ++period)
     pl.PeriodPoints(period, kReplaySet) =

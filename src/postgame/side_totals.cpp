@@ -33,11 +33,11 @@ constexpr std::array<int, kStats> kLowPair{1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 11, 1
 // within a byte.
 std::array<std::uint8_t, kStats> GameValues(const Program& p, int side) {
   const PostgameState& s = p.postgame;
-  const std::array<int, kStats> v{p.game.Score[side], s.SideFGA[side],       s.SideFGM[side],
-                                  s.Side3PA[side],    s.Side3PM[side],       s.SideFTA[side],
-                                  s.SideFTM[side],    s.SideRebounds[side],  s.SideAssists[side],
-                                  s.SideBlocks[side], s.SideTurnovers[side], s.SideSteals[side],
-                                  s.SideFouls[side]};
+  const auto& turnovers = p.booking.SideTurnovers;
+  const std::array<int, kStats> v{
+      p.game.Score[side], s.SideFGA[side],    s.SideFGM[side],      s.Side3PA[side],     s.Side3PM[side],
+      s.SideFTA[side],    s.SideFTM[side],    s.SideRebounds[side], s.SideAssists[side], s.SideBlocks[side],
+      turnovers[side],    s.SideSteals[side], s.SideFouls[side]};
   std::array<std::uint8_t, kStats> out{};
   for (int k = 0; k < kStats; ++k) out[k] = static_cast<std::uint8_t>(std::clamp(v[k], 0, 255));
   return out;
@@ -88,9 +88,11 @@ void BookTeamTurnovers(Program& p) {
 
 void TallySideTotals(Program& p) {
   PostgameState& s = p.postgame;
+  auto& turnovers = p.booking.SideTurnovers;
   for (auto* total : {&s.SideFGA, &s.SideFGM, &s.Side3PA, &s.Side3PM, &s.SideFTA, &s.SideFTM, &s.SideRebounds,
-                      &s.SideAssists, &s.SideTurnovers, &s.SideSteals, &s.SideBlocks, &s.SideFouls})
+                      &s.SideAssists, &s.SideSteals, &s.SideBlocks, &s.SideFouls})
     total->fill(0);
+  turnovers.fill(0);
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 30; ++place) {
       if (!Counts(p, side, place)) continue;
@@ -103,7 +105,7 @@ void TallySideTotals(Program& p) {
       s.SideFTM[side] = Add16(s.SideFTM[side], g.FreeThrowsMade);
       s.SideRebounds[side] = Add16(s.SideRebounds[side], g.Rebounds);
       s.SideAssists[side] = Add16(s.SideAssists[side], g.Assists);
-      s.SideTurnovers[side] = Add16(s.SideTurnovers[side], g.Turnovers);
+      turnovers[side] = Add16(turnovers[side], g.Turnovers);
       s.SideSteals[side] = Add16(s.SideSteals[side], g.Steals);
       s.SideBlocks[side] = Add16(s.SideBlocks[side], g.BlockedShots);
       s.SideFouls[side] = Add16(s.SideFouls[side], g.PersonalFouls);

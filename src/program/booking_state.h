@@ -21,15 +21,15 @@ struct BookingState {
   // Points a player scored while holding court slot 0..5.
   std::array<BySidePlace<std::int16_t>, 6> PointsByCourtSlot{};  // [slot][side][player]
   BySidePlace<std::int16_t> GamePlusMinus{};
-  BySidePlace<std::int16_t> EjectedInGame{}, InjuredInGame{};
   // Game copies of the on-court counters of the player records.
   BySidePlace<std::int16_t> GameOnCourtAssisted{}, GameOnCourtFGA{}, GameOnCourtOpponentFGA{},
       GameOnCourtMisses{}, GameOnCourtOpponentMisses{};
   BySidePlace<std::int16_t> ShootingStreak{};  // made (> 0) or missed (< 0) in a row
 
   // Per side.
-  BySide<std::uint8_t> PersonalFouls{};        // team fouls for the penalty
-  BySide<std::int16_t> SideTurnovers{};        // every turnover of the side
+  // Every turnover of the side in this game; the post-game totals of a league game replace it with the
+  // sum of the players' game lines, without the team turnovers.
+  BySide<std::int16_t> SideTurnovers{};
   BySide<std::int16_t> TeamTurnovers{};        // turnovers charged to no player
   std::array<std::int16_t, 2> TeamRebounds{};  // element side - 1: rebounds charged to no player
   BySide<std::int32_t> DroughtTime{};          // tenths since the side last scored
@@ -74,7 +74,6 @@ struct BookingState {
   std::int16_t FreeThrowsAwarded = 0;
   std::int16_t FreeThrowsTaken = 0;
   std::string FoulCountOrdinal;
-  std::int16_t DefenseLaneViolation = 0, OffenseLaneViolation = 0;
   std::int16_t TipReboundTaken = 0;
   std::int16_t GameDecidedSaid = 0;
   // 1 = a turnover or steal gave the ball to the side that was defending when the play began (the

@@ -43,7 +43,6 @@ struct BoxState {
   // The finished game these flags were kept for: its teams, date, score, periods and counts of events
   // and scoring plays. A finished game that differs starts the box state afresh.
   std::array<int, 10> BookedGame{};
-
-  // Each side's won-lost record after the game, as text, for the box record.
-  BySide<std::string> SideRecordText{};
+  // (Each side's won-lost record after the game, which the box record copies, is
+  // GameState::SideRecordText.)
 };

@@ -30,28 +30,27 @@ struct CoachState {
   int WorstFreeThrowShooter = 0;     // the offense's poorest free-throw shooter on court, 0 none
   BySideSlot<int> ActiveMatchups{};  // defending court slot guarding each offensive slot this play
   std::array<int, GameState::kCourtSlots> SlotWeightSums{};  // running sums of the last slot draw
-  std::string LastPlayResult;                                // the previous step's result code
-  int LayupFinish = 0;  // 1 = the shot narration told the shot as a layup or a drive
 
-  // Fast break: the players taking part, by side and player.
+  // Fast break: the players taking part, by side and player. (Whether the stealer runs the break
+  // himself, StealerBreakaway, is the possession step's Breakaway.)
   BySidePlace<int> FastbreakOffense{};
   BySidePlace<int> FastbreakDefense{};
-  int StealerBreakaway = 0;  // 1 = the stealer runs the break himself
 
-  // Passes already decided before the assist is credited.
+  // Passes already decided before the assist is credited: the user's defensive call on the ball (the
+  // step's move of the ball before the play is PassBeforeShot and PassingPlayer of the possession).
   int DefenseCallOnBall = 0;
   int DefenseCallHandler = 0;
-  int HandlerPassedFlag = 0;
-  int PassingHandler = 0;
 
   // Credits of the finders.
   int StealerSlot = 0;
   int ShotBlockerSlot = 0;
   int BallDefenderSlot = 0;
-  int AssisterSlot = 0;
+  int AssisterSlot = 0;  // court slot of the passer credited (the booking's PasserSlot), 0 = none yet
   int RebounderSlot = 0;
   std::string RebounderName;
-  int TeamRebound = 0;  // 1: a team rebound, no player credited; the booking calls it ReboundOutOfBounds
+  // 1: a team rebound, no player credited (the booking calls it ReboundOutOfBounds); the hand-over then
+  // has the ball inbounded.
+  int TeamRebound = 0;
   int OutletPasser = 0;
   std::string OutletPasserName;
   int ReboundAnimationCode = 0;  // 1 player, 101 team after an air ball, 102 team, 103 ball stuck

@@ -39,7 +39,6 @@ struct FlowState {
   // Flags of the play step that the time computation reads.
   int TimeoutInProgress = 0;    // 1 once a timeout was taken, until the next step's time is worked out
   int AdvanceAfterTimeout = 0;  // 1 when a side's timeout preceded this step
-  int BackcourtFoul = 0;        // 1 when the step's non-shooting foul is an early backcourt foul
   int PassStep = 0;             // 1 when the step is a pass chosen on the game screen
 
   // A possession step of the caller's own for the loop to run instead of the engine's (tests drive
@@ -47,9 +46,13 @@ struct FlowState {
   std::function<void(Program&)> RunPlayStep;
 
   // The main loop's per-pass values.
-  int BackcourtPhase = 0;      // the coming possession first plays its backcourt phase
-  int CrunchTime = 0;          // a close game late in the last period
-  int DefenseSwitched = 0;     // two defenders swapped their men this pass
+  // The coming possession first plays its backcourt phase; the possession step, the booking (which
+  // calls it MoveUpPhase) and the narration read it.
+  int BackcourtPhase = 0;
+  int CrunchTime = 0;  // a close game late in the last period; the lineup call works it out again
+  // Two defenders swapped their men this pass; the possession step then counts no double team (it
+  // calls the flag DoubleTeamsOff).
+  int DefenseSwitched = 0;
   int LastFreeThrowBreak = 0;  // the defense had its call before the trip's last free throw
   int HumanCallPending = 0;    // the deciding side's next call stays with the user
   int LineupUpdateSide = 0;    // the side whose lineup the lineup chooser changes next, 0 = both

@@ -8,8 +8,5 @@ struct GameFlags {
   bool PlayoffMode = false;     // while playoff games are played
   std::string GameType;         // "L" league game, "E" exhibition
   bool GameInProgress = false;  // while a game is being prepared or played
-
-  // Game flow: the playoff series being played (1..15 within the bracket PlayoffGame of the side
-  // files; 0..15 index the playoff record's series tables).
-  int PlayoffSeries = 0;
+  // (The playoff series being played is GameState::PlayoffSeries.)
 };

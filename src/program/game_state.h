@@ -80,10 +80,8 @@ struct GameState {
   int Stealer = 0;      // the defender credited with a steal
   int Rebounder = 0;    // 0 = nobody
   int ReboundSide = 0;  // 1 or 2; 99 when no rebound follows
-  int InboundSpotBefore = 0;  // the inbound spot with which the current step began
-  int MoveUpPhase = 0;
+  int InboundSpotBefore = 0;   // the inbound spot with which the current step began
   int TechnicalFreeThrow = 0;  // 1 while technical, flagrant or fight free throws are shot
-  int TechnicalShootingSide = 0;
   int FastbreakNoAssist = 0;
   int FoulAwayFromBall = 0;       // the step's non-shooting foul is away from the ball
   int NextPeriodDefenseSide = 2;  // the side that began the period on defense; the alternating arrow
@@ -91,7 +89,6 @@ struct GameState {
   BySidePlace<int> CourtSpot{};   // spot code of each player: 1xx inside, 2xx outside, 3xx three range
   int GuardBringsBallUp = 0;      // the ball went to the guard bringing it up early; no build-up follows
   int SetPlayPass = 0;            // the set play's shot comes off a pass
-  int PasserSlot = 0;             // court slot of the player who passed, 0 = none
   // Flags the game screen's play calling leaves for the next step (1 = on).
   int PlayNowUsed = 0, PassCommandUsed = 0, TimeoutAdvance = 0, PlayGridCall = 0, PlayNowPass = 0,
       PassFirstCall = 0;
@@ -101,10 +98,6 @@ struct GameState {
   int AfterTimeout = 0;    // from a timeout until the clock has timed the next play
   int PeriodClockOut = 0;  // the step used up the period's clock
   int FinalHorn = 0;       // a held ball ran out the last regulation period or an overtime
-
-  // --- narration: technical fouls charged to each side's coach in this game (kept by the technical-foul
-  // check; the reaction to a call reads it).
-  BySide<std::int16_t> CoachTechnicals{};
 
   // --- box score and post-game results: the schedule game and playoff series being played, the
   // calendar date of the game, and what the result steps work out for the box record and the playoff

@@ -1,7 +1,7 @@
 // The lineup chooser of the game in progress: the caller's request, the sides' substitution options,
-// the lineups before the call, the markers of who was taken off and why, the moment's blowout and
-// crunch-time flags, and the per-call values the removal and fill rules share. Sized once, so that a
-// lineup call allocates nothing.
+// the lineups before the call, the markers of who was taken off and why, the moment's blowout flag
+// (the crunch-time flag it works out again is the game flow's), and the per-call values the removal
+// and fill rules share. Sized once, so that a lineup call allocates nothing.
 //
 // Sides are 1 (visitor) and 2 (home); players are roster places 1..30 of a side; court slots 1..5.
 #pragma once
@@ -23,8 +23,7 @@ struct LineupState {
   int NarrateSideFrom = 1;  // the sides the call recomputes
   int NarrateSideTo = 2;
   BySideSlot<int> PrevOnCourt{};  // the lineups when the call began
-  int Blowout = 0;                // 1 while the margin makes the game a blowout
-  int CrunchTime = 0;             // 1 while the end of the game is close
+  int Blowout = 0;  // 1 while the margin makes the game a blowout (the possession step's GameDecided)
   int LineupPass = 0;             // pass counter of the current call
   int LineupPassLimit = 6;        // passes in which the computer lineup reset may run
   BySide<int> PlayersUsed{};      // players of the side who have played in this game
@@ -53,7 +52,8 @@ struct LineupState {
   int RotationPlaced = 0;                      // the last side's rotation placement put a player on
   int RefillCount = 0;                         // fills of the current side, tired exchanges included
 
-  // The computer general manager's counts per team slot 0..4 and the payroll of the slot counted last.
+  // The computer general manager's counts per team slot 0..4 and the payroll of the slot counted last
+  // (the in-game injury check reads a side's active players at its team slot).
   std::array<int, 5> RosterPlayerCount{}, ActivePlayerCount{};
   std::int32_t TeamPayroll = 0;
   bool ResumingSavedGame = false;   // a saved game is being resumed: the rosters stay as saved

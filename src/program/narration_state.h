@@ -59,7 +59,9 @@ struct NarrationState {
   int CollisionNarrated = 0;
   int DunkCounted = 0;
   int GoaltendingNarrated = 0;
-  int PlainShotLine = 0;  // the shot was told as a layup or close finish (LayupNarrated)
+  // The shot was told as a layup or close finish (LayupNarrated; the rebound finder, which reads it
+  // after the shot's narration, calls it LayupFinish).
+  int PlainShotLine = 0;
   int WavedOffShotGood = 0;
   int ReboundLineIndex = 0;
   int EntryPassNarrated = 0;
@@ -92,6 +94,12 @@ struct NarrationState {
   int AssistPassMade = 0;    // 1 when the pass to the scorer was narrated
   int ShotWavedOff = 0;
   int ShortFoulCountLine = 0;
+  // The lane violation the free-throw narration called on this attempt: on the defence (a miss is
+  // shot again) or on the shooting side (a make is wiped away). (The booking calls them
+  // DefenseLaneViolation and OffenseLaneViolation, the hand-over LaneViolationMiss and
+  // LaneViolationMake.)
+  int LaneViolationDefense = 0;
+  int LaneViolationOffense = 0;
   std::string FlagrantNotes;  // the game's flagrant foulers, each followed by ", "
   std::string EjectionNotes;  // the game's ejected players, each followed by ", "
   // Where each player of a side shoots from ("inside", "beyond the arc", ...), by side and player.
@@ -107,12 +115,10 @@ struct NarrationState {
   int GreatPassTold = 0;      // a great-pass line was told
   // A player's last-game note was told in this game (side 0..2, player 0..30).
   std::array<std::array<std::int16_t, 32>, 3> LastGameNoteTold{};
-  // The parts of a highlight line a buzzer beater leaves for the league's highlights.
-  std::string HighlightDate;
-  std::string HighlightSubject;
-  std::string HighlightText;
 
-  // --- Commentary on calls: who may draw a technical foul after a reaction to the call.
+  // --- Commentary on calls: who may draw a technical foul after a reaction to the call. The
+  // possession step's technical-foul check reads them; its own scan may name a player too, and it
+  // clears TechnicalPlayer once a technical is called. (The check calls TechnicalOnCoach CoachTechnical.)
   int TechnicalSide = 0;     // side 1..2, 0 = none
   int TechnicalPlayer = 0;   // player 1..30 of TechnicalSide, 0 = none
   int TechnicalOnCoach = 0;  // 1 = a technical after this reaction goes to the side's coach
@@ -162,8 +168,8 @@ struct NarrationState {
   int ShooterHasBall = 0;   // the user's play call found the shooter holding the ball (game screen)
 
   // --- Possession flow: ball advance, inbounds, ball handling, loose balls, tie-ups and period ends.
-  // (The possession step's LastSecondShot is this narration's HeaveShot, its BackcourtPhase the
-  // BackcourtPlay, the game's FinalHorn the PeriodEndNarrated and its TimeoutClockBuckets the
+  // (The possession step's LastSecondShot is this narration's HeaveShot, the game flow's BackcourtPhase
+  // the BackcourtPlay, the game's FinalHorn the PeriodEndNarrated and its TimeoutClockBuckets the
   // TimeoutsAtClockMark; the possession step's PersonalFouls(side, 0) are the PeriodTeamFouls.)
   int FastbreakTrailer = 0;                     // the player trailing the outlet pass, 0 = none
   std::array<std::string, 6> CourtSlotNames{};  // the offense's five on court by court slot 1..5

@@ -33,9 +33,7 @@ struct PossessionState {
   // Set when a game is prepared.
   BySide<double> ExpectedPassingTotal{};  // 5 x the roster's minutes-weighted pass rating
   BySide<double> SideWinFraction{};       // wins / (wins + losses); 0 without games
-  BySide<int> ActivePlayerCount{};  // active players of each side's roster (counted by the general manager)
-  double SeasonGamesFactor = 1;     // a pro season's games are scaled by it (shortened seasons)
-  int GameDecided = 0;              // 1 when the margin and the clock decide the game (set by the lineups)
+  double SeasonGamesFactor = 1;           // a pro season's games are scaled by it (shortened seasons)
   int MixedSeasonGame = 0;          // 1 when the game mixes players of several season years
   double EraTurnoverFactor = 1;
   double EraFoulFactor = 1;
@@ -46,15 +44,13 @@ struct PossessionState {
   BySidePlace<int> PlayerHeights{};  // inches
   // Set before each play by the main loop and the coach.
   int DoubleTeamCount = 0;
-  int DoubleTeamsOff = 0;
   int InboundPhase = 0;
-  int BackcourtPhase = 0;
   int InboundSpot = 0;
   int FastbreakAttackers = 0;
   int FastbreakDefenders = 0;
   BySidePlace<int> FastbreakSpot{};
   int ReboundState = 0;
-  int Breakaway = 0;
+  int Breakaway = 0;  // 1 = after a steal the stealer runs the break himself (StealerBreakaway)
   BySide<TimeoutFocusKind> TimeoutFocus{};
   int TimeoutFocusTime = 0;  // tenths for which the timeout focus still acts
   BySidePlace<int> NaturalShotOption{};
@@ -83,14 +79,9 @@ struct PossessionState {
   // its sum over the five on court.
   BySidePlace<double> PlayerSalaryValue{};
   BySide<double> CourtSalaryValue{};
-  // The coaches' rebounding settings per side: 0 "Normal", 1 "Strong", 2 "Light".
-  BySide<int> CrashBoardsOffense{}, CrashBoardsDefense{};
-  // What the booking leaves for the hand-over of possession.
-  int TeamRebound = 0;              // 1 = the rebound went to a side without a player
+  // What the booking leaves for the hand-over of possession (besides the rebound finder's TeamRebound).
   int ReboundSettled = 0;           // 1 = the booking already gave the ball to the play's defense
   int BookingPossessionChange = 0;  // 1 = the booking already handed the ball over after a loose ball
-  int LaneViolationMiss = 0;        // 1 = a lane violation on a missed free throw: it is shot again
-  int LaneViolationMake = 0;        // 1 = a lane violation on a made free throw, which counts
   int FreeThrowSub = 0;             // the substitute chosen for the free-throw shooter, 0 = none
 
   // --- The game screen's controls that the step reads (set by the windows) ---
@@ -121,9 +112,10 @@ struct PossessionState {
   int BallHandlerSlot = 0;
   BySide<int> OffPositionPenalty{};
   int AfterStoppage = 0;
-  std::string LastPlayResult;  // the result of the previous step
+  std::string LastPlayResult;  // the result of the previous step; the computer coach reads it too
   // Free throws outside the ordinary foul logic (technical, flagrant, fight): 1 while pending, the
-  // player who shoots them, the side that has the ball afterwards.
+  // player who shoots them, the side that has the ball afterwards (the booking's
+  // TechnicalShootingSide, which gives it the ball after the last one).
   int TechnicalFreeThrowShooter = 0;
   int TechnicalPossessionSide = 0;
   int AfterDefensiveRebound = 0;
@@ -133,9 +125,9 @@ struct PossessionState {
   int InjurySide = 0, InjuredPlayer = 0;
   int InjuryGames = 0, InjuryCode = 0;
   bool InjuryOnPlay = false;
-  // Technical fouls: the side and player named to draw one (by the reaction narration or the scan),
-  // whether it goes to his coach, the coaches' technicals, the game's notes, and who was ejected last.
-  int TechnicalSide = 0, TechnicalPlayer = 0, CoachTechnical = 0;
+  // Technical fouls: the technicals called on each side's coach in this game (the reaction to a call
+  // reads them), the game's notes, and who was ejected last. Who is named to draw one is the
+  // narration's TechnicalSide and TechnicalPlayer.
   BySide<int> CoachTechnicals{};
   std::string TechnicalNotes;
   int EjectedPlayer = 0, EjectedSide = 0;
@@ -151,8 +143,10 @@ struct PossessionState {
   int LightsOut = 0;                  // 1 = the arena lights are out (a delay)
   int CrowdSound = 0;         // crowd sound of the play's first line: 50 defense chant, 55 charge call
   BySide<int> LargestLead{};  // each side's largest lead of the game
-  int PassBeforeShot = 0;     // 1 = the ball moved to a teammate before the play
-  int PassingPlayer = 0;      // who gave it up
+  // The ball moved to a teammate before the play, and who gave it up; the assist finder credits him.
+  // Cleared as each step starts. (The assist finder calls them HandlerPassedFlag and PassingHandler.)
+  int PassBeforeShot = 0;
+  int PassingPlayer = 0;
   int ForceBallMove = 0;      // 1 = the play called demands a move of the ball
   int DriveNowFlag = 0;
   // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
@@ -161,7 +155,7 @@ struct PossessionState {
   std::string SaveGameKind;  // also named SaveLabel (by the play start) and SaveGameTag (by the save)
   bool UnsavableGame = false;
   int BadPassTurnover = 0;  // 1 = the game screen's pass command was ruled a turnover
-  int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt
+  int BackcourtFoul = 0;    // 1 = the step's non-shooting foul was in the backcourt (the clock reads it)
   int InbounderSlot = 0;
   int InboundReceiverSlot = 0;
   // Calibration totals of the shots: count, the sums of the shooters' put-back, drive, fastbreak,
@@ -170,7 +164,6 @@ struct PossessionState {
   std::array<double, 5> CalibrationShareSums{};
   std::array<std::int32_t, GameState::kCourtSlots> CalibrationFastbreakCount{};
   std::array<double, GameState::kCourtSlots> CalibrationFastbreakShare{};
-  int OutletPasser = 0;
 
   // The three competing weights and what the weighing sets.
   std::int16_t ShotChance = 0;

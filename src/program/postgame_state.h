@@ -16,14 +16,18 @@ struct PostgameState {
   using BySide = std::array<T, 3>;
 
   // The highlight line being written: the date part (month and day, 7 characters) and the club and
-  // player part.
+  // player part. The narration of a buzzer beater writes them for its own line.
   std::string HighlightDate;
   std::string HighlightSubject;
+  // The event text of a highlight told during play (a buzzer beater), whose line, under the date and
+  // subject above, the game's booking adds before its own; empty when none waits. The play itself
+  // touches no file.
+  std::string PlayHighlightText;
 
   // The sides' game totals summed from the players who played; the box record and the results row copy
-  // them.
+  // them. (The turnovers among them are the booking's SideTurnovers, which the sum replaces.)
   BySide<std::int16_t> SideFGA{}, SideFGM{}, Side3PA{}, Side3PM{}, SideFTA{}, SideFTM{}, SideRebounds{},
-      SideAssists{}, SideTurnovers{}, SideSteals{}, SideBlocks{}, SideFouls{};
+      SideAssists{}, SideSteals{}, SideBlocks{}, SideFouls{};
 
   // The game film: plays 1..FilmPlayCount as the presentation captured them (at most kFilmPlays; once
   // full, further plays overwrite the last).

@@ -91,7 +91,7 @@ TEST(FastbreakStart, TheHomeSidesTwoOnTwoWithTheDefenseBack) {
   // The stealer's own break and the short style get nothing at all.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.coach.StealerBreakaway = 1;
+  q.possession.Breakaway = 1;
   ZQDESCRIPTIONS::NarrateFastbreakStart(q);
   EXPECT_EQ(q.narration.PbpLineCount, 0);
   EXPECT_EQ(q.rng.draws(), 0u);
@@ -160,7 +160,7 @@ TEST(BringBallUp, PassesEndBackWithTheCarrierThenToTheBackcourtBallHandler) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.game.PlayResult = "TO";
-  p.possession.BackcourtPhase = 1;
+  p.flow.BackcourtPhase = 1;
   p.narration.PassReceiverSlot = 1;
   const auto drawn = p.rng.draws();
   Script(p, {{2, 5},    {2, 4},  {1, 10}, {2, 20}, {2, 100}, {2, 20},  // the point guard carries

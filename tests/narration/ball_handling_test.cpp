@@ -46,7 +46,7 @@ TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.game.OffenseCall = "FASTBREAK";
-  p.coach.StealerBreakaway = 1;
+  p.possession.Breakaway = 1;
   Script(p, {kPhrase});
   ZQDESCRIPTIONS::NarrateShooterWithBall(p);
   EXPECT_EQ(Lines(p), "Clark will take it all the way\n");

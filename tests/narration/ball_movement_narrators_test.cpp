@@ -83,7 +83,7 @@ TEST(PassToShooter, GuardsWriteNothingAndDrawNothing) {
     auto pp = PlayProgram();
     Program& p = *pp;
     p.game.OffenseCall = c.call;
-    p.coach.StealerBreakaway = c.breakaway;
+    p.possession.Breakaway = c.breakaway;
     p.possession.QuickFoul[2] = c.quickFoul;
     p.game.FoulAwayFromBall = c.awayFromBall;
     ZQDESCRIPTIONS::NarratePassToShooter(p);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/numtext.h"
+#include "engine/possession/incidents.h"
 #include "narration/pbp_lines.h"
 #include "narration/shot_narrators.h"
 #include "program/program.h"
@@ -300,10 +301,10 @@ TEST(BuzzerBeater, HighlightOnlyWhenTheBasketPutsTheOffenseAhead) {
     EXPECT_EQ(Lines(p), "at the buzzer\n");
     EXPECT_EQ(p.narration.BuzzerNarrated, 1);
     EXPECT_EQ(pbp::Sound(p, 1), 22);
-    EXPECT_EQ(p.narration.HighlightText, c.highlight ? " Buzzer Beater!" : "") << c.offense;
+    EXPECT_EQ(p.postgame.PlayHighlightText, c.highlight ? " Buzzer Beater!" : "") << c.offense;
     if (c.highlight) {
-      EXPECT_EQ(p.narration.HighlightDate, "Jan  5 ");
-      EXPECT_EQ(p.narration.HighlightSubject, "BOS Pat Davis");
+      EXPECT_EQ(p.postgame.HighlightDate, "Jan  5 ");
+      EXPECT_EQ(p.postgame.HighlightSubject, "BOS Pat Davis");
     }
   }
   auto pp = ShotProgram();
@@ -408,8 +409,8 @@ TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
   EXPECT_EQ(pbp::BallSlot(p, 1), 3);
   EXPECT_EQ(pbp::BallSlot(p, 3), 6);
   EXPECT_EQ(pbp::Event(p, 5), 3);
-  EXPECT_EQ(p.narration.HighlightSubject, "BOS Pat Clark");
-  EXPECT_EQ(p.narration.HighlightText, " Buzzer Beater!");
+  EXPECT_EQ(p.postgame.HighlightSubject, "BOS Pat Clark");
+  EXPECT_EQ(p.postgame.PlayHighlightText, " Buzzer Beater!");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -600,6 +601,30 @@ TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
 
+// A reaction may send the technical to the coach only while he has drawn at most one in this game: the
+// two the technical-foul check charged him with are seen by the next reaction.
+TEST(CallCommentary, ACoachWithTwoTechnicalsDrawsNoMore) {
+  auto pp = ShotProgram();
+  Program& p = *pp;
+  p.league.Teams[12].Coach = "Jackson";
+  p.game.Period = 4;
+  p.game.PlayResult = "MF";
+  p.game.Fouler = 5;
+  const int tries[] = {1, 1, 0};  // the coach draws the first two and is then done
+  for (int expected : tries) {
+    // No damping, the coach's draw, and no reaction of the player.
+    Script(p, {{5, 10}, {4, 4}, {1, 3}, {2, 5}, {1, 10}, {1, 10}});
+    ZQDESCRIPTIONS::NarrateReactionToCall(p);
+    ASSERT_EQ(p.rng.scriptedLeft(), 0u);
+    EXPECT_EQ(p.narration.TechnicalOnCoach, expected);
+    ZQINJURY::CheckTechnicalFoul(p);
+    p.game.OffenseSide = 1;
+    p.game.DefenseSide = 2;
+  }
+  EXPECT_EQ(p.possession.CoachTechnicals[2], 2);
+  EXPECT_EQ(+GameLine(p, 2, 5).Technicals, 1);
+}
+
 TEST(CallCommentary, BeggingForACall) {
   auto pp = ShotProgram();
   Program& p = *pp;
@@ -773,7 +798,7 @@ TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
   EXPECT_EQ(Lines(p),
             "Clark can't hit the second\nthere's a whistle\n..\n"
             "a lane violation is called on Quinn\nClark will get another chance\n");
-  EXPECT_EQ(p.booking.DefenseLaneViolation, 1);
+  EXPECT_EQ(p.narration.LaneViolationDefense, 1);
   EXPECT_EQ(p.booking.FreeThrowsTaken, 1);
   EXPECT_EQ(pbp::Side(p, 4), 2);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -801,7 +826,7 @@ TEST(FreeThrow, IntentionalMissAndTheUnderhandedShooter) {
              {10, 10}});  // never a lane violation on an intentional miss
   ZQDESCRIPTIONS::NarrateFreeThrow(p);
   EXPECT_EQ(Lines(p), "Clark  underhandeds it\nhard off the front of the rim\n");
-  EXPECT_EQ(p.booking.DefenseLaneViolation + p.booking.OffenseLaneViolation, 0);
+  EXPECT_EQ(p.narration.LaneViolationDefense + p.narration.LaneViolationOffense, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 

@@ -85,6 +85,7 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   EXPECT_EQ(p.league.Results[1].BoxFile.trimmed(), "BOX1.BOX");
   EXPECT_EQ(p.league.Results[1].Scores[2], p.game.Score[2]);
   EXPECT_EQ(p.game.SideRecordText[static_cast<std::size_t>(p.game.WinSide)], "1-0");
+  EXPECT_EQ(p.box.BoxScores.RecordText[p.game.WinSide].trimmed(), "1-0");
 
   // The record book's single-game points now hold the game's best scorer.
   ZQLOAD::LoadRecordBook(p);

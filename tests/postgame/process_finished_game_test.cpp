@@ -6,9 +6,11 @@
 #include <map>
 #include <string>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/rollback_journal.h"
 #include "engine/flow/clock.h"
+#include "narration/scoring_narrators.h"
 #include "postgame/game_records.h"
 #include "postgame/results_update.h"
 #include "postgame_game.h"
@@ -141,6 +143,32 @@ TEST_F(ProcessFinishedGameTest, WithTheTickerOptionOffOnlyTheHighlightsAreWritte
   ASSERT_TRUE(ProcessFinishedGame(p));
   EXPECT_FALSE(std::filesystem::exists(File(kTickerFileName)));
   EXPECT_TRUE(std::filesystem::exists(File(kHighlightsFileName)));
+}
+
+// The winning basket of a tied game at the final buzzer is a highlight: the narration tells it during
+// play, and the game's booking writes its line first.
+TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
+  FinishGame(p);
+  const auto finalScore = p.game.Score;
+  p.league.LeagueRules.PeriodsPerGame = 4;
+  p.game.Score = {0, 80, 80};
+  p.game.OffenseSide = 1;
+  p.game.DefenseSide = 2;
+  p.game.PlayResult = "G";
+  p.game.OffenseCall = "INSIDE";
+  ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 1);
+  p.game.Score = finalScore;
+  ASSERT_TRUE(ProcessFinishedGame(p));
+  const record_bytes::Bytes bytes = record_bytes::ReadFileBytes(File(kHighlightsFileName));
+  const std::string text(bytes.begin(), bytes.end());
+  const std::string abbrev = numtext::Right("   " + teamOf(1).Abbreviation.trimmed(), 3);
+  const std::string line = "\"Jan  7 " + abbrev + " " + player(1, 1).FirstName.trimmed() + " " +
+                           player(1, 1).LastName.trimmed() + " Buzzer Beater!\"\r\n";
+  const std::size_t at = text.find(line);
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_LT(at, text.find(" Pts"));
+  EXPECT_EQ(text.find("Buzzer Beater!", at + line.size()), std::string::npos);
+  EXPECT_TRUE(p.postgame.PlayHighlightText.empty());
 }
 
 TEST_F(ProcessFinishedGameTest, TheExpectedResultHelpWritesNoTickerEntry) {

@@ -176,7 +176,6 @@ TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
   EXPECT_EQ(p.league.ResultCount, 1);
   EXPECT_EQ(p.game.SideRecordText[1], "45-3");
   EXPECT_EQ(p.game.SideRecordText[2], "0-12");
-  EXPECT_EQ(p.box.SideRecordText[2], "0-12");
   ZQGAMEDONEMODULE::WriteResultsRow(p, totals);
   EXPECT_EQ(p.possession.BoxFileName, "BOX2.BOX");
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/possession/incidents.h"
+#include "postgame/highlights.h"
 #include "postgame_game.h"
 
 namespace {
@@ -17,6 +21,27 @@ TEST(GameMinutes, AHalfMinuteRoundsUp) {
   EXPECT_EQ(GameMinutes(899), 1);
   EXPECT_EQ(GameMinutes(900), 2);
   EXPECT_EQ(GameMinutes(28800), 48);
+}
+
+// A player ejected during the game by the technical-foul limit has the ejection on his season line and
+// an " Ejected" line in the highlights.
+TEST_F(SeasonStatisticsTest, AnEjectionInTheGameReachesTheSeasonLineAndTheHighlights) {
+  p.league.LeagueRules.TechEjections = 1;
+  p.narration.TechnicalSide = 2;
+  p.narration.TechnicalPlayer = 3;
+  ZQINJURY::CheckTechnicalFoul(p);
+  ASSERT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
+  PlayerRecord& pl = player(2, 3);
+  p.game.PlayingTime[2][3] = 6000;
+  const int gameEjections = pl.Stats[kGameSet].Ejections;
+  const int seasonEjections = pl.Stats[kReplaySet].Ejections;
+  BookSeasonStatistics(p);
+  EXPECT_EQ(+pl.Stats[kReplaySet].Ejections, seasonEjections + gameEjections + 1);
+  const auto lines = RunHighlightPass(p);
+  const bool ejected = std::any_of(lines.begin(), lines.end(), [&](const HighlightLine& line) {
+    return line.fact == " Ejected" && line.subject.ends_with(pl.LastName.trimmed());
+  });
+  EXPECT_TRUE(ejected);
 }
 
 TEST_F(SeasonStatisticsTest, AGameIsAddedToTheSeasonTheRoadLinesAndTheHighs) {
@@ -40,7 +65,7 @@ TEST_F(SeasonStatisticsTest, AGameIsAddedToTheSeasonTheRoadLinesAndTheHighs) {
   game.Ejections = 1;
   game.Technicals = 2;
   Played(1, 2, 600 * 30 + 299, game);  // 30 minutes
-  p.booking.EjectedInGame[1][2] = 1;
+  p.possession.EjectedInGame[1][2] = 1;
   p.flow.PeriodPlayingTime[1][1][2] = 300;
   p.flow.PeriodPlayingTime[2][1][2] = 300;
   p.booking.PointsByCourtSlot[2][1][2] = 7;

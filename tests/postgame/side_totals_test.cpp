@@ -37,7 +37,7 @@ TEST_F(SideTotalsTest, OnlyPlayersOfTheSidesTeamWhoPlayedAreSummed) {
   EXPECT_EQ(s.SideFTA[1], 12);
   EXPECT_EQ(s.SideRebounds[1], 14);
   EXPECT_EQ(s.SideAssists[1], 6);
-  EXPECT_EQ(s.SideTurnovers[1], 4);
+  EXPECT_EQ(p.booking.SideTurnovers[1], 4);
   EXPECT_EQ(s.SideSteals[1], 2);
   EXPECT_EQ(s.SideBlocks[1], 4);
   EXPECT_EQ(s.SideFouls[1], 8);

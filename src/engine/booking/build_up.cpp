@@ -53,7 +53,7 @@ void BuildUp(Program& p) {
     if (p.possession.BackcourtFoul == 0) ZQDESCRIPTIONS::NarratePassToShooter(p);
   }
   // An unassisted shooter is told with the ball unless the play ends in the backcourt.
-  if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.possession.BackcourtPhase == 0) {
+  if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.flow.BackcourtPhase == 0) {
     ZQDESCRIPTIONS::NarrateShooterWithBall(p);
   }
 

@@ -107,7 +107,7 @@ void AltercationCheck(Program& p) {
   GameState& g = p.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int first = Roll(p, 10);
-  if (first != 1 || p.possession.InboundSpot >= 1 || g.MoveUpPhase == 1 ||
+  if (first != 1 || p.possession.InboundSpot >= 1 || p.flow.BackcourtPhase == 1 ||
       (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE"))) {
     return;
   }
@@ -210,8 +210,8 @@ void PerPlayCopies(Program& p) {
   n.BlockSwatted = 0;
   n.SetUpLine = 0;
   n.BringUpLine = 0;
-  b.OffenseLaneViolation = 0;
-  b.DefenseLaneViolation = 0;
+  n.LaneViolationOffense = 0;
+  n.LaneViolationDefense = 0;
   n.CollisionNarrated = 0;
   n.DunkCounted = 0;
   n.GoaltendingNarrated = 0;
@@ -425,7 +425,7 @@ void StartPlay(Program& p) {
   }
   if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);
-    if (g.PasserSlot > 0) b.FastbreakLeaderSlot = static_cast<std::int16_t>(g.PasserSlot);
+    if (p.coach.AssisterSlot > 0) b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.coach.AssisterSlot);
   }
   b.HelpDefenderSlot = 0;
   if (codes::Is(g.Situation, "OFFENSE") && g.FastMode == 0) ZQFINDTOOLS::FindHelpDefender(p);

@@ -294,10 +294,11 @@ Flow BookMadeFieldGoal(Program& p) {
 
 namespace {
 
-// After the last technical free throw the shooting side keeps the ball.
+// After the last technical free throw the ball goes to the side the incident named: the side that had
+// it after a technical, the shooting side after a fight.
 void TechnicalPossession(Program& p) {
   GameState& g = p.game;
-  const int side = g.TechnicalShootingSide;
+  const int side = p.possession.TechnicalPossessionSide;
   pbp::NewLine(p, (side >= 1 && side <= 2 ? p.narration.SideName[side] : ""), " will get the ball");
   g.Situation = "OFFENSE";
   g.OffenseCall.clear();
@@ -312,7 +313,7 @@ void TechnicalPossession(Program& p) {
 Flow BookMadeFreeThrow(Program& p) {
   GameState& g = p.game;
   BookingState& b = p.booking;
-  if (b.OffenseLaneViolation == 1) return Flow::Continue;
+  if (p.narration.LaneViolationOffense == 1) return Flow::Continue;
   StatLine& line = GameLine(p, g.OffenseSide, g.BallHandler);
   ++line.FreeThrowsAttempted;
   ++line.FreeThrowsMade;
@@ -338,7 +339,7 @@ Flow BookMadeFreeThrow(Program& p) {
 
 Flow BookMissedFreeThrow(Program& p) {
   GameState& g = p.game;
-  if (p.booking.DefenseLaneViolation == 1) return Flow::Continue;
+  if (p.narration.LaneViolationDefense == 1) return Flow::Continue;
   ++GameLine(p, g.OffenseSide, g.BallHandler).FreeThrowsAttempted;
   if (!codes::Is(g.OffenseCall, "SHOOT1") && !codes::Is(g.OffenseCall, "SHOOT1-1")) return Flow::Continue;
   if (PeriodUsedUp(p)) return Flow::Ended;

@@ -288,7 +288,7 @@ void FindPasser(Program& p) {
     }
     g.Assister = coach::OnCourt(p, s, chosen);
     if (p.coach.DefenseCallOnBall == 1) g.Assister = p.coach.DefenseCallHandler;
-    if (p.coach.HandlerPassedFlag == 1) g.Assister = p.coach.PassingHandler;
+    if (p.possession.PassBeforeShot == 1) g.Assister = p.possession.PassingPlayer;
     if (g.Assister == g.BallHandler) {
       if (Roll(p, 10) <= 9 && attempt < kRetryBound) continue;
       g.Assister = coach::OnCourt(p, s, 1);

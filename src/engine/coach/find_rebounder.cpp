@@ -198,7 +198,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
     if (rebSeason > 0) w *= reb2005 / static_cast<double>(rebSeason);
   }
   const bool shooter = offense && player == g.BallHandler;
-  if (p.coach.LastPlayResult == "FTM"sv) {
+  if (p.possession.LastPlayResult == "FTM"sv) {
     if (shooter) w *= 0.001;
     if (j == 1) w *= 0.001;
     if (j == 4 || j == 5) w *= 1.5;
@@ -367,7 +367,7 @@ void SetOffensiveReboundState(Program& p) {
               f = Roll(p, 3);
     if ((a >= realIn || b == 1) && ((c == 1 && v <= d) || (v > 0 && e == 1 && v <= f))) state = v;
   }
-  if (g.OffenseCall == "DRIVE"sv || g.OffenseCall == "FASTBREAK"sv || p.coach.LayupFinish == 1) {
+  if (g.OffenseCall == "DRIVE"sv || g.OffenseCall == "FASTBREAK"sv || p.narration.PlainShotLine == 1) {
     if (Roll(p, 10) <= 5) state = 1;
     const int a = Roll(p, 2), b = Roll(p, 2);
     if (a == 1 && state >= b + 1) state = 1;

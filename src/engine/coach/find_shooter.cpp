@@ -174,7 +174,7 @@ void FindShooter(Program& p) {
   GameState& g = p.game;
   const int s = g.OffenseSide, d = g.DefenseSide;
   for (int attempt = 0;; ++attempt) {
-    if (g.Situation == "FASTBREAK"sv && p.coach.StealerBreakaway == 1) {
+    if (g.Situation == "FASTBREAK"sv && p.possession.Breakaway == 1) {
       g.BallHandler = g.Stealer;
       g.OffenseCall = "FASTBREAK";
       return;

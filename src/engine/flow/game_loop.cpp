@@ -89,7 +89,6 @@ PassEnd PreparePass(Program& p) {
   }
   if (g.Situation == "FASTBREAK"sv || g.Situation == "OFFREB"sv || p.booking.OffensiveRebound == 1)
     f.BackcourtPhase = 0;
-  ps.BackcourtPhase = f.BackcourtPhase;
 
   // The offense's poorest free-throw shooter on court.
   // The fractions made / attempted are compared as fractions, without dividing: two different

@@ -54,7 +54,7 @@ struct PlayoffSeriesState {
 
 PlayoffSeriesState CurrentSeries(const Program& p) {
   PlayoffSeriesState s;
-  const int bracket = p.sideFiles.PlayoffGame, series = p.gameFlags.PlayoffSeries;
+  const int bracket = p.sideFiles.PlayoffGame, series = p.game.PlayoffSeries;
   const int round = p.sideFiles.PlayoffRounds;
   if (bracket < 1 || bracket > 5 || series < 0 || series > 15 || round < 0 || round > 5) return s;
   const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
@@ -165,12 +165,12 @@ void SetupGame(Program& p) {
   ps.TechnicalNotes.clear();
   p.narration.EjectionNotes.clear();
   p.narration.FlagrantNotes.clear();
+  p.postgame.PlayHighlightText.clear();
   g.NextPeriodDefenseSide = 0;
   ps.InboundSpot = 0;
   b.BackcourtStart = 0;
   c.WorstFreeThrowShooter = 0;
   ps.InjuredInGame = {};
-  b.InjuredInGame = {};
   f.PbpDisplayLine = 0;
   b.RunSide = b.RunPoints = 0;
   b.TeamRebounds = {};
@@ -274,7 +274,6 @@ void SetupGame(Program& p) {
   g.Score = {};
   for (auto& side : ps.PersonalFouls) side.fill(0);
   g.PlayingTime = {};
-  b.EjectedInGame = {};
   ps.EjectedInGame = {};
   c.CrashBoardsDefense = {};
   c.CrashBoardsOffense = {};

@@ -122,7 +122,7 @@ void CalculatePlayTime(Program& p) {
     T = 30 + Roll(p, 7);
   }
   // 7.
-  if (f.BackcourtFoul == 1) T = std::clamp(Near(T * 0.3), 10, 50);
+  if (p.possession.BackcourtFoul == 1) T = std::clamp(Near(T * 0.3), 10, 50);
   // 8. High-scoring college five of one season.
   {
     const int slot = Roll(p, 5);
@@ -137,7 +137,7 @@ void CalculatePlayTime(Program& p) {
         sum = Near(sum + static_cast<double>(Points(real)) / (real.Minutes + 1) * 40);
       }
       if (sum > 90 + Roll(p, 30)) T = Near(T * (0.2 + 0.3 * Fraction(p)));
-      if (f.BackcourtFoul != 1 && T < 15) T = 10 + Roll(p, 10);
+      if (p.possession.BackcourtFoul != 1 && T < 15) T = 10 + Roll(p, 10);
     }
   }
   // 9. Pass.

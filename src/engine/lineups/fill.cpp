@@ -120,7 +120,7 @@ Moment MomentOf(const Program& p, int side) {
   m.period = p.game.Period;
   m.full = FullPeriod(p);
   m.margin = Margin(p);
-  m.crunchTime = l.CrunchTime;
+  m.crunchTime = p.flow.CrunchTime;
   m.blowout = l.Blowout;
   m.foulLimit = l.FoulTroubleLimit;
   m.used = l.PlayersUsed[Ix(side)];

@@ -48,12 +48,12 @@ void SetBlowoutAndCrunchTime(Program& p) {
   }
   if (g.Period + 1 == ppg && m >= 40) l.Blowout = 1;
 
-  l.CrunchTime = 0;
+  p.flow.CrunchTime = 0;
   if (g.Period >= ppg && t < 3600) {
-    if (m <= 10 && t < 1200) l.CrunchTime = 1;
-    if (m <= 12 && t < 3000) l.CrunchTime = 1;
-    if (m > 6 && t < 100) l.CrunchTime = 0;
-    if (m > 9 && t < 300) l.CrunchTime = 0;
+    if (m <= 10 && t < 1200) p.flow.CrunchTime = 1;
+    if (m <= 12 && t < 3000) p.flow.CrunchTime = 1;
+    if (m > 6 && t < 100) p.flow.CrunchTime = 0;
+    if (m > 9 && t < 300) p.flow.CrunchTime = 0;
   }
 }
 

@@ -150,9 +150,9 @@ void Fatigue(Program& p, int side) {
     if (!(m < 15 || g.Period < ppg || gc > 599)) continue;
     if (side == g.OffenseSide && ft && HandlerOnCourt(p, side)) continue;
     if (!tiredByte) continue;
-    if (crunch && e >= 30 && l.CrunchTime == 1 && (Fits(p, side, pl, j) || depth == 6)) continue;
+    if (crunch && e >= 30 && p.flow.CrunchTime == 1 && (Fits(p, side, pl, j) || depth == 6)) continue;
 
-    if (l.CrunchTime == 1 && depth != 6 && !crunch) Off(p, side, j);
+    if (p.flow.CrunchTime == 1 && depth != 6 && !crunch) Off(p, side, j);
     if (ready[Ix(j)] == 1) Off(p, side, j);
     if (e < 82 && g.Period <= ppg - 1) Off(p, side, j);
     if (e <= 79) Off(p, side, j);
@@ -165,12 +165,12 @@ void Fatigue(Program& p, int side) {
         if (g.Period <= ppg && lead > 9 && gc < 120) Off(p, side, j);
       }
     }
-    if (r.DontPlayCrunchTime == 1 && l.CrunchTime == 1) Off(p, side, j);
+    if (r.DontPlayCrunchTime == 1 && p.flow.CrunchTime == 1) Off(p, side, j);
     if (g.Period == ppg && gc == FullPeriod(p)) {
       const double r2 = Fraction(p);
       if (depth == 6 && pm > 15 && 39 + 4 * r2 > pm) Off(p, side, j);
     }
-    if (g.Period == ppg && gc <= 7200 && l.CrunchTime != 1) {
+    if (g.Period == ppg && gc <= 7200 && p.flow.CrunchTime != 1) {
       const double r3 = Fraction(p);
       if ((depth == 6 || crunch) && pm > 15 && 39 + 4 * r3 > pm) {
         if (x < gc + 600 || e < 100) Off(p, side, j);

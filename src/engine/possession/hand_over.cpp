@@ -58,7 +58,8 @@ bool LateGameNoBreak(Program& p) {
 void Steal(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
-  s.OutletPasser = 0;
+  p.coach.OutletPasserName.clear();
+  p.coach.OutletPasser = 0;
   ChangeSides(g);
   FullShotClock(p);
   g.Situation = "OFFENSE";
@@ -95,7 +96,7 @@ void Rebound(Program& p) {
   PossessionState& s = p.possession;
   if (g.ReboundSide == g.OffenseSide) g.PlayResult = "OFFREB";
   if (g.ReboundSide == g.DefenseSide) g.PlayResult = "DEFREB";
-  if (s.TeamRebound == 0 && s.ReboundSettled != 1) {
+  if (p.coach.TeamRebound == 0 && s.ReboundSettled != 1) {
     if (g.ReboundSide == g.DefenseSide) {
       g.OffenseCall.clear();
       ChangeSides(g);
@@ -107,8 +108,8 @@ void Rebound(Program& p) {
       const std::string& last = p.booking.LastOffenseCall;
       if (codes::Is(last, "INSIDE") || codes::Is(last, "DRIVE")) odds -= 3;
       if (codes::Is(last, "OUTSIDE") || codes::Is(last, "THREE")) odds += 3;
-      const int crashOffense = At(s.CrashBoardsOffense, g.DefenseSide);
-      const int crashDefense = At(s.CrashBoardsDefense, g.OffenseSide);
+      const int crashOffense = At(p.coach.CrashBoardsOffense, g.DefenseSide);
+      const int crashDefense = At(p.coach.CrashBoardsDefense, g.OffenseSide);
       if (crashOffense == 1) odds += 10;
       if (crashOffense == 2) odds -= 10;
       if (crashDefense == 1) odds -= 10;
@@ -134,7 +135,7 @@ void Rebound(Program& p) {
         g.ShotClock = 140;
     }
   }
-  if (s.TeamRebound == 1) {
+  if (p.coach.TeamRebound == 1) {
     g.Situation = "DEADBALL-DEFENSE";
     p.possession.InboundSpot = 4;
     g.OffenseCall.clear();
@@ -149,7 +150,7 @@ void Rebound(Program& p) {
 
 void MissedFreeThrow(Program& p) {
   GameState& g = p.game;
-  if (p.possession.LaneViolationMiss == 1) {
+  if (p.narration.LaneViolationDefense == 1) {
     p.gameLog.CurrentEvent().ResultCode = "LANE";
     g.Situation = "FREETHROW-WAIT";
     return;
@@ -167,7 +168,7 @@ void MissedFreeThrow(Program& p) {
 void MadeFreeThrow(Program& p) {
   GameState& g = p.game;
   PossessionState& s = p.possession;
-  if (s.LaneViolationMake == 1) p.gameLog.CurrentEvent().ResultCode = "LANE";
+  if (p.narration.LaneViolationOffense == 1) p.gameLog.CurrentEvent().ResultCode = "LANE";
   const std::string call = g.OffenseCall;
   auto next = [&g](const char* nextCall, const char* situation) {
     g.OffenseCall = nextCall;

@@ -347,12 +347,12 @@ void CheckTechnicalFoul(Program& p) {
   PossessionState& s = p.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   pbp::ClearBuffer(p);
-  const int side = s.TechnicalSide, place = s.TechnicalPlayer;
+  const int side = p.narration.TechnicalSide, place = p.narration.TechnicalPlayer;
   PlayerRecord& r = PlayerOf(p, side, place);
   const TeamRecord& team = possession::TeamOf(p, side);
   const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(team.Coach.bytes[0])));
   const bool coach =
-      At(s.CoachTechnicals, side) <= 1 && s.CoachTechnical == 1 && first >= 'A' && first <= 'Z';
+      At(s.CoachTechnicals, side) <= 1 && p.narration.TechnicalOnCoach == 1 && first >= 'A' && first <= 'Z';
   std::string subject;
   if (coach) {
     subject = narrate::Trimmed(team.Coach);
@@ -476,10 +476,11 @@ void CheckPlayInjury(Program& p) {
   s.InjurySide = Rnd(p, 2);
   int gate = g.OffenseSide;
   if (s.InjuryCandidateSide != 0) gate = s.InjurySide = s.InjuryCandidateSide;
-  if (At(s.ActivePlayerCount, gate) <= Rnd(p, 3) + 7) return;
+  // The general manager counts the active players of each team slot; a side is its team slot.
+  if (At(p.lineups.ActivePlayerCount, gate) <= Rnd(p, 3) + 7) return;
   const int team = possession::TeamNumberOf(p, gate);
   if (s.InjuryCandidatePlayer <= 0) {
-    if (At(s.ActivePlayerCount, gate) <= Rnd(p, 4) + 8) return;
+    if (At(p.lineups.ActivePlayerCount, gate) <= Rnd(p, 4) + 8) return;
     int injured = 0, available = 0;
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = PlayerOf(p, gate, place);
@@ -688,7 +689,7 @@ bool LineupLinesShown(const Program& p) {
 bool InjuryGateOpen(const Program& p) {
   const GameState& g = p.game;
   const PossessionState& s = p.possession;
-  if (LineupLinesShown(p) || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
+  if (LineupLinesShown(p) || s.InboundSpot > 0 || p.flow.BackcourtPhase == 1) return false;
   if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
   if (codes::Is(s.LastPlayResult, "FTG") || s.WhatIfMode == 1 || codes::Is(g.OffenseCall, "BURN"))
     return false;
@@ -1177,13 +1178,13 @@ bool TechnicalFoul(Program& p) {
           if (a == 1 && sp <= b && sp <= c) named = true;
         }
         if (named) {
-          s.TechnicalSide = side;
-          s.TechnicalPlayer = place;
+          p.narration.TechnicalSide = side;
+          p.narration.TechnicalPlayer = place;
         }
       }
     }
   }
-  const int side = s.TechnicalSide, place = s.TechnicalPlayer;
+  const int side = p.narration.TechnicalSide, place = p.narration.TechnicalPlayer;
   if (side < 1 || side > 2 || place == 0 || At(s.AvailablePlayers, side) <= 9) return false;
   bool onCourt = false;
   for (int slot = 1; slot <= 5; ++slot) {
@@ -1226,7 +1227,7 @@ bool TechnicalFoul(Program& p) {
   ZQINJURY::CheckTechnicalFoul(p);
   s.PlayEventTitle = "Technical!";
   EndOnStoppage(p);
-  s.TechnicalPlayer = 0;
+  p.narration.TechnicalPlayer = 0;
   return true;
 }
 
@@ -1283,7 +1284,7 @@ bool CheckIncidents(Program& p) {
   const GameState& g = p.game;
   const PossessionState& s = p.possession;
   if (PlayInjury(p)) return true;
-  if (s.WhatIfMode == 1 || s.InboundSpot > 0 || s.BackcourtPhase == 1) return false;
+  if (s.WhatIfMode == 1 || s.InboundSpot > 0 || p.flow.BackcourtPhase == 1) return false;
   if (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE")) return false;
   if (IllegalDefense(p)) return true;
   if (Fight(p)) return true;

@@ -21,7 +21,7 @@ void PickAltercationPlayers(Program& p);
 // players.
 void CheckFight(Program& p);
 
-// Calls the technical foul named in TechnicalSide and TechnicalPlayer (on his coach when CoachTechnical
+// Calls the technical foul named in TechnicalSide and TechnicalPlayer (on his coach when TechnicalOnCoach
 // says so): its narration, the counts, ejections and suspensions, and the technical free throws for the
 // other side.
 void CheckTechnicalFoul(Program& p);

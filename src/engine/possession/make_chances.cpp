@@ -391,7 +391,7 @@ void CalculateTwoPointChance(Program& p) {
   if (codes::Is(call, "INSIDE")) coverageTerm(50, 20, -40, -70);
   if (codes::Is(call, "OUTSIDE")) coverageTerm(60, 30, -30, -60);
   if (At(s.ShooterSafe, def, s.BallDefender) == 1) adjAdd(100);
-  const bool doubles = s.DoubleTeamsOff != 1;
+  const bool doubles = p.flow.DefenseSwitched != 1;
   if (codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE")) {
     const int rating = codes::Is(call, "INSIDE") ? handler.InsideRating : handler.OutsideRating;
     int x = numtext::CLng((10 - rating) / 10.0 * (110 - handler.OffenseRating));
@@ -661,7 +661,7 @@ void CalculateThreePointChance(Program& p) {
   if (At(s.NoFouls, def) == 1) adjAdd(50);
   static constexpr int kCoverage[7] = {0, 60, 30, 0, -30, -60, 0};
   if (s.BallCoverage >= 1 && s.BallCoverage <= 6) adjAdd(kCoverage[s.BallCoverage]);
-  const bool doubles = s.DoubleTeamsOff != 1;
+  const bool doubles = p.flow.DefenseSwitched != 1;
   int x = numtext::CLng((10 - handler.ThreeRating) / 10.0 * (110 - handler.OffenseRating));
   if (x < 0) x = 0;
   if (At(s.DoubleTeamOutside, off, g.BallHandler) == 1 && doubles) adjAdd(-50 - x);

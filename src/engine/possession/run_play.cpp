@@ -86,7 +86,7 @@ void AfterPlay(Program& p, bool freeThrow) {
         (d == 1 && g.GameClock < 600) || g.GameClock < 300;
     if (react && (codes::Is(g.Situation, "DEFENSE") || codes::Is(g.Situation, "OFFENSE"))) {
       s.CrowdSound = g.OffenseSide == 1 ? 50 : 55;
-      if (p.possession.GameDecided == 1) s.CrowdSound = 0;
+      if (p.lineups.Blowout == 1) s.CrowdSound = 0;
     }
   }
   ZQGAMETOOLS::BookPlayResult(p);
@@ -349,7 +349,8 @@ bool StartPlay(Program& p) {
   }
 
   // Does the ball move to a teammate before the play?
-  if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && s.BackcourtPhase != 1 && !codes::Is(g.OffenseCall, "BURN")) {
+  if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && p.flow.BackcourtPhase != 1 &&
+      !codes::Is(g.OffenseCall, "BURN")) {
     s.PassBeforeShot = 0;
     if (codes::Is(g.Situation, "OFFENSE") || codes::Is(g.Situation, "DEFENSE-CALL")) {
       const std::string& call = g.OffenseCall;
@@ -358,7 +359,7 @@ bool StartPlay(Program& p) {
       if (codes::Is(call, "INSIDE")) s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
       if (codes::Is(call, "THREE")) s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
       int a = s.BallCoverage == 0 ? -15 : s.BallCoverage == 1 ? -10 : s.BallCoverage == 3 ? 20 : 0;
-      if (s.DoubleTeamsOff != 1) {
+      if (p.flow.DefenseSwitched != 1) {
         const bool doubled = ((codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE")) &&
                               At(s.DoubleTeamOutside, off, g.BallHandler) == 1) ||
                              (codes::Is(call, "INSIDE") && At(s.DoubleTeamInside, off, g.BallHandler) == 1) ||
@@ -475,6 +476,8 @@ void RunPlay(Program& p) {
   g.FoulerSide = 0;
   g.Assister = 0;
   g.Rebounder = 0;
+  s.PassBeforeShot = 0;
+  s.PassingPlayer = 0;
   s.LastPlayResult = g.PlayResult;
   g.PlayResult.clear();
   if (p.shell.NetClientSide || g.GameOver || g.PostGameDone) return;

@@ -229,7 +229,7 @@ void ApplyResultOverrides(Program& p) {
   }
 
   // The move up the court against pressure.
-  if (s.BackcourtPhase == 1) {
+  if (p.flow.BackcourtPhase == 1) {
     g.FoulAwayFromBall = 0;
     result = "MOVE-UP";
     bool trouble = false;

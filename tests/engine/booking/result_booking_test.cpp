@@ -4,6 +4,7 @@
 
 #include "engine/booking/booking_fixture.h"
 #include "engine/coach/find_tools.h"
+#include "engine/possession/incidents.h"
 #include "narration/pbp_lines.h"
 
 namespace {
@@ -189,12 +190,12 @@ TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
   Program& p = *pp;
   p.game.PlayResult = "FTG";
   p.game.OffenseCall = "SHOOT1";
-  p.booking.OffenseLaneViolation = 1;
+  p.narration.LaneViolationOffense = 1;
   booking::BookMadeFreeThrow(p);
   EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 0);
   EXPECT_EQ(p.game.Score[1], 0);
-  p.booking.OffenseLaneViolation = 0;
-  p.booking.DefenseLaneViolation = 1;  // the defense's violation does not void a make
+  p.narration.LaneViolationOffense = 0;
+  p.narration.LaneViolationDefense = 1;  // the defense's violation does not void a make
   booking::BookMadeFreeThrow(p);
   EXPECT_EQ(p.game.Score[1], 1);
   p.game.PlayResult = "FTM";
@@ -202,23 +203,46 @@ TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
   EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 1);
 }
 
+// A fight ejects Boston's picked player; Chicago shoots the technical and keeps the ball.
 TEST(FreeThrow, LastTechnicalFreeThrowKeepsTheBallForTheShootingSide) {
   for (const char* result : {"FTG", "FTM"}) {
     auto pp = GameProgram();
     Program& p = *pp;
+    p.possession.AltercationPlayer = {0, 2, 3};
+    p.possession.AltercationSlot = {0, 2, 3};
+    Script(p, {{2, 6}, {2, 30}, {1, 10}, {1, 2}});  // no suspension; a fight; Boston's player
+    ZQINJURY::CheckFight(p);
+    ASSERT_EQ(p.game.OffenseSide, 2);
     p.game.PlayResult = result;
     p.game.OffenseCall = "SHOOT1";
-    p.game.TechnicalFreeThrow = 1;
-    p.game.TechnicalShootingSide = 2;
-    p.game.OffenseSide = 1;
     p.possession.InboundSpot = 3;
     booking::BookResult(p);
-    EXPECT_EQ(Lines(p), "Chicago will get the ball\n");
+    EXPECT_EQ(pbp::Line(p, p.narration.PbpLineCount), "Chicago will get the ball");
     EXPECT_EQ(p.game.OffenseSide, 2);
     EXPECT_EQ(p.game.DefenseSide, 1);
     EXPECT_EQ(p.game.Situation, "OFFENSE");
     EXPECT_EQ(p.possession.InboundSpot, std::string(result) == "FTG" ? 2 : 3);
   }
+}
+
+// A technical on the side with the ball: the other side shoots it, and the side with the ball has it
+// back afterwards.
+TEST(FreeThrow, AfterATechnicalOnTheOffenseTheOffenseHasTheBallBack) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.league.LeagueRules.TechnicalFreeThrows = 1;
+  p.narration.TechnicalSide = 1;
+  p.narration.TechnicalPlayer = 3;
+  ZQINJURY::CheckTechnicalFoul(p);
+  ASSERT_EQ(p.game.OffenseSide, 2);
+  ASSERT_EQ(p.game.OffenseCall, "SHOOT1");
+  p.game.PlayResult = "FTG";
+  booking::BookResult(p);
+  EXPECT_EQ(p.game.Score[2], 1);
+  EXPECT_EQ(pbp::Line(p, p.narration.PbpLineCount), "Boston will get the ball");
+  EXPECT_EQ(p.game.OffenseSide, 1);
+  EXPECT_EQ(p.game.DefenseSide, 2);
+  EXPECT_EQ(p.game.Situation, "OFFENSE");
 }
 
 TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {

@@ -136,7 +136,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     g.OffenseCall = kCalls[v(0, 4)];
     static constexpr const char* kResults[] = {"G", "G3", "M", "FTM", "GF"};
     g.PlayResult = kResults[v(0, 4)];
-    p.coach.LastPlayResult = kResults[v(0, 4)];
+    p.possession.LastPlayResult = kResults[v(0, 4)];
     static constexpr const char* kTeamTypes[] = {"P", "P", "P", "C", "A", "O"};
     for (int side = 1; side <= 2; ++side) {
       teamOf(side).TeamType.set(kTeamTypes[v(0, 5)]);

@@ -198,7 +198,7 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 4);
 
-  p.coach.StealerBreakaway = 1;
+  p.possession.Breakaway = 1;
   g.Stealer = 9;
   p.possession.BallHandlerSlot = 2;
   ZQFINDTOOLS::FindShooter(p);
@@ -268,13 +268,13 @@ TEST_F(FindToolsTest, APassAlreadyMadeIsCreditedAndTheHandlerNeverAssistsHimself
   g.BallHandler = 3;
   p.coach.DefenseCallOnBall = 1;
   p.coach.DefenseCallHandler = 1;
-  p.coach.HandlerPassedFlag = 1;
-  p.coach.PassingHandler = 2;
+  p.possession.PassBeforeShot = 1;
+  p.possession.PassingPlayer = 2;
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 2);
   // Forced onto the ball handler: nine in ten redraw, else slot 1 (slot 2 when slot 1 holds the ball).
   p.coach.DefenseCallOnBall = 0;
-  p.coach.PassingHandler = 1;
+  p.possession.PassingPlayer = 1;
   g.BallHandler = 1;
   for (int i = 0; i < 20; ++i) {
     ZQFINDTOOLS::FindPasser(p);
@@ -520,8 +520,8 @@ TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
   g.OffenseCall = "FASTBREAK";
   g.Situation = "FASTBREAK";
   g.BallHandler = 1;
-  p.coach.HandlerPassedFlag = 1;
-  p.coach.PassingHandler = 2;
+  p.possession.PassBeforeShot = 1;
+  p.possession.PassingPlayer = 2;
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 2);
   p.flow.CourtOffReboundTotal = {0, 50, 50};

@@ -174,7 +174,7 @@ TEST_F(JumpBallTest, APlayoffOpeningNamesTheGameOfTheSeriesAndWhoLeadsIt) {
   teamOf(1).Losses = 7;
   p.gameFlags.GameType = "L";
   p.gameFlags.PlayoffMode = true;
-  p.gameFlags.PlayoffSeries = 9;
+  p.game.PlayoffSeries = 9;
   p.sideFiles.PlayoffGame = 2;
   p.sideFiles.PlayoffRounds = 2;
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);

@@ -51,7 +51,7 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
   g.OffenseCall = "SHOOT2";
   court(1, 2) = 9;
   l.Blowout = 1;
-  l.CrunchTime = 1;
+  p.flow.CrunchTime = 1;
   p.flow.LastLineupClock = 4321;
   l.SubbedTired[1][4] = 1;
   l.FouledOutNow[2][3] = 1;
@@ -61,7 +61,7 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
   EXPECT_EQ(g.OnCourt, before);
   EXPECT_EQ(l.PrevOnCourt, before);
   EXPECT_EQ(l.Blowout, 1);
-  EXPECT_EQ(l.CrunchTime, 1);
+  EXPECT_EQ(p.flow.CrunchTime, 1);
   EXPECT_EQ(p.flow.LastLineupClock, 4321);
   EXPECT_EQ(l.SubbedTired[1][4], 0);
   EXPECT_EQ(l.FouledOutNow[2][3], 0);
@@ -291,7 +291,7 @@ TEST_F(SetCourtLineupsTest, BlowoutAndCrunchTimeByMarginAndClock) {
     g.Score = {0, static_cast<std::int16_t>(50 + c.margin), 50};
     lineups::SetBlowoutAndCrunchTime(p);
     EXPECT_EQ(l.Blowout, c.blowout) << c.period << " " << c.clock << " " << c.margin;
-    EXPECT_EQ(l.CrunchTime, c.crunch) << c.period << " " << c.clock << " " << c.margin;
+    EXPECT_EQ(p.flow.CrunchTime, c.crunch) << c.period << " " << c.clock << " " << c.margin;
   }
 }
 

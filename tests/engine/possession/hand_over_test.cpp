@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/coach/coach.h"
+#include "engine/coach/find_tools.h"
 #include "step_fixture.h"
 
 namespace {
@@ -143,7 +148,7 @@ TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
   }
   // A lane violation on a miss has the same free throw taken again.
   p.gameLog.AppendEvent();
-  p.possession.LaneViolationMiss = 1;
+  p.narration.LaneViolationDefense = 1;  // as the free-throw narration calls it
   p.game.OffenseSide = 1;
   p.game.DefenseSide = 2;
   handOver("FTM", "SHOOT2");
@@ -195,10 +200,22 @@ TEST_F(StealTest, TheOddsOfABreakAfterASteal) {
   EXPECT_EQ(p.game.Situation, "OFFENSE");
 }
 
+// The outlet passer the last rebound left is no longer there once the ball is stolen.
+TEST_F(StealTest, AStealForgetsTheLastOutletPasser) {
+  p.coach.OutletPasser = 4;
+  p.coach.OutletPasserName = "Davis";
+  steal(50);
+  EXPECT_EQ(p.coach.OutletPasser, 0);
+  EXPECT_EQ(p.coach.OutletPasserName, "");
+}
+
 TEST_F(StealTest, AFastStealerRunsABreakaway) {
   player(2, 1).FastbreakRating = 3;  // above 1 + 1
   steal(1, 1);
   EXPECT_EQ(p.possession.Breakaway, 1);
+  ZQFINDTOOLS::FindShooter(p);  // the stealer takes the break himself
+  EXPECT_EQ(p.game.BallHandler, 1);
+  EXPECT_EQ(p.game.OffenseCall, "FASTBREAK");
   p.game.OffenseSide = 1;
   p.game.DefenseSide = 2;
   player(2, 1).FastbreakRating = 2;
@@ -235,10 +252,46 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   expectNext(2, "OFFENSE", "", 240, 0);
   EXPECT_EQ(p.possession.AfterDefensiveRebound, 1);
 
-  p.possession.TeamRebound = 1;
+  p.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
   p.game.ReboundSide = 1;
   handOver("REB");
   expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
+}
+
+// How hard the side that missed crashed the offensive boards, as its computer coach chose it, moves the
+// rebounders' fast-break odds of 40 by 10: a roll of 50 breaks only against a side that crashed hard,
+// a roll of 31 fails only against one that held back.
+TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
+  GamePlanRecord& plan = p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[1]));
+  plan = GamePlanRecord{};
+  plan.OffenseCrashBoards[0] = 6;  // "Strong" on a first roll above 6, "Light" on a second below
+  p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[2])).FastbreakPlay[0] = 2;
+  struct Case {
+    std::vector<std::pair<int, int>> crashDraws;  // offensive boards, then defensive: none
+    int roll;
+    const char* situation;
+  };
+  const Case cases[] = {{{{1, 2}, {1, 2}, {7, 10}, {5, 10}, {2, 2}}, 50, "FASTBREAK"},  // strong
+                        {{{2, 2}, {2, 2}}, 50, "OFFENSE"},                              // normal
+                        {{{2, 2}, {2, 2}}, 40, "FASTBREAK"},
+                        {{{2, 2}, {2, 2}}, 31, "FASTBREAK"},
+                        {{{1, 2}, {2, 2}, {5, 10}, {5, 10}, {2, 2}}, 31, "OFFENSE"}};  // light
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.roll);
+    p.game.OffenseSide = 1;
+    p.game.DefenseSide = 2;
+    p.game.DecidingSide = 1;
+    p.game.Situation = "OFFENSE";
+    for (auto [k, n] : c.crashDraws) p.rng.script(possession_test::Pick(k, n));
+    ZQCOACH::SetComputerStrategy(p);
+    ASSERT_EQ(p.rng.scriptedLeft(), 0u);
+    p.game.Pace[2] = 2;
+    p.game.ReboundSide = 2;
+    p.game.Rebounder = 3;
+    script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {c.roll, 100}});
+    handOver("REB");
+    EXPECT_EQ(p.game.Situation, c.situation);
+  }
 }
 
 TEST_F(HandOverTest, ALooseBallInThePenaltyTakesItsCode) {
@@ -296,7 +349,7 @@ TEST_F(SubstitutionMomentTest, TheCheckRunsAtDeadBallsAndFoulCallsButNotAfterABa
   EXPECT_EQ(draws() - before, 1u);
   // A rebound that goes out of bounds gives the ball to a side without a rebounder: a dead ball.
   p.game.ReboundSide = 2;
-  p.possession.TeamRebound = 1;
+  p.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
   EXPECT_EQ(drawsOf("REB"), 1u);
   EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/coach/general_manager.h"
 #include "narration/pbp_lines.h"
 #include "step_fixture.h"
 #include "support/recording_presentation.h"
@@ -9,6 +10,14 @@
 namespace {
 
 using possession_test::StepTest;
+
+// What the game set-up does: the general manager counts each side's roster and its active players.
+void CountRosters(Program& p) {
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.SlotIndex = side;
+    ZqGeneralManager::CountRosterAndPayroll(p);
+  }
+}
 
 class IllegalDefenseTest : public StepTest {
  protected:
@@ -113,7 +122,7 @@ TEST_F(StepTest, NoIncidentOnAnInboundOrInWhatIfMode) {
 }
 
 TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
-  p.possession.ActivePlayerCount = {0, 13, 13};
+  CountRosters(p);
   p.possession.InjuryCandidateSide = 1;
   p.possession.InjuryCandidatePlayer = 2;
   p.game.PlayingTime[1][2] = 3000;
@@ -134,7 +143,7 @@ TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
 }
 
 TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
-  p.possession.ActivePlayerCount = {0, 13, 13};
+  CountRosters(p);
   p.possession.InjuryCandidateSide = 1;
   p.possession.InjuryCandidatePlayer = 2;
   p.game.PlayingTime[1][2] = 3000;
@@ -275,8 +284,8 @@ TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
 class TechnicalTest : public StepTest {
  protected:
   TechnicalTest() {
-    p.possession.TechnicalSide = 2;
-    p.possession.TechnicalPlayer = 3;
+    p.narration.TechnicalSide = 2;
+    p.narration.TechnicalPlayer = 3;
     p.league.LeagueRules.TechnicalFreeThrows = 1;
     p.rng.seed(5);
     StatLine line = player(1, 5).Stats[kRealSet];
@@ -312,8 +321,8 @@ TEST_F(TechnicalTest, TheTechnicalLimitEjectsAndACoachGoesAfterTwo) {
   const int disqualified = player(2, 3).Stats[kReplaySet].Disqualifications;
   EXPECT_EQ(disqualified, 1);
 
-  p.possession.CoachTechnical = 1;
-  p.possession.TechnicalPlayer = 4;
+  p.narration.TechnicalOnCoach = 1;
+  p.narration.TechnicalPlayer = 4;
   ZQINJURY::CheckTechnicalFoul(p);
   ZQINJURY::CheckTechnicalFoul(p);
   EXPECT_EQ(p.possession.CoachTechnicals[2], 2);

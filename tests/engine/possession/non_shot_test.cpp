@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/flow/clock.h"
 #include "step_fixture.h"
 
 namespace {
@@ -30,6 +31,26 @@ class NonShotTest : public StepTest {
     return p.game.PlayResult;
   }
 };
+
+// A foul the step calls in the backcourt takes the clock a few seconds at most: the time of the step
+// is cut to three tenths of its length, within one and five seconds.
+TEST_F(NonShotTest, ABackcourtFoulTakesLittleTime) {
+  p.rng.seed(4);
+  for (int i = 0; i < 20; ++i) {
+    p.game.GameClock = 7200;
+    p.game.ShotClock = 240;
+    p.game.OffenseCall = "OUTSIDE";
+    p.possession.PersonalFouls[2][0] = 0;
+    script({{1000, 1000}, {50, 100}, {2, 15}, {1, 4}, {2, 18}});
+    p.rng.script(0.5f);
+    script({{1, 10}, {2, 2}});  // a backcourt foul
+    ZQPLAYBYPLAY::DrawnFoul(p);
+    ASSERT_EQ(p.possession.BackcourtFoul, 1);
+    ZQclock::CalculatePlayTime(p);
+    EXPECT_GE(p.game.PlayTimeUsed, 10);
+    EXPECT_LE(p.game.PlayTimeUsed, 50);
+  }
+}
 
 TEST_F(NonShotTest, ABadPassEndsTheWeighingWithoutADraw) {
   p.possession.BadPassTurnover = 1;

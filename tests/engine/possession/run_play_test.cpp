@@ -370,6 +370,94 @@ TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
   EXPECT_EQ(p.game.GameClock, 7200);
 }
 
+// The rebound finder of the computer coach reads the result the step opening kept from the step
+// before: after a missed first free throw, the players in court slot 1 (here the shooter, and the
+// defence's guard) hardly ever rebound the missed second one; after a lone miss they take their share.
+TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
+  p.rng.seed(11);
+  p.possession.ForceFreeThrowMiss = true;
+  auto trip = [&](const char* call) {
+    p.game.OffenseSide = 1;
+    p.game.DefenseSide = 2;
+    p.game.BallHandler = p.game.OnCourt[1][1];
+    p.game.Situation = "FREETHROW-WAIT";
+    p.game.OffenseCall = call;
+    for (int i = 0; i < 2 && ZQPLAYBYPLAY::IsFreeThrowCall(p.game.OffenseCall); ++i) step();
+    return p.coach.RebounderSlot == 1 && p.game.Rebounder > 0;
+  };
+  int afterMiss = 0, alone = 0;
+  for (int i = 0; i < 80; ++i) {
+    if (trip("SHOOT2")) ++afterMiss;
+    EXPECT_EQ(p.possession.LastPlayResult, "FTM");
+    if (trip("SHOOT1")) ++alone;
+  }
+  EXPECT_EQ(afterMiss, 0);
+  EXPECT_GT(alone, 3);
+}
+
+// The free-throw narration's lane violation reaches the hand-over through the booking: a miss with the
+// defence in the lane is not booked, the event says "LANE" and the same free throw is taken again.
+TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
+  p.rng.seed(3);
+  StatLine real{};
+  real.FreeThrowsAttempted = 100;  // a poor shooter: most of his free throws miss
+  real.FreeThrowsMade = 20;
+  int violations = 0;
+  for (int i = 0; i < 1500 && violations == 0; ++i) {
+    p.game.OffenseSide = 1;
+    p.game.DefenseSide = 2;
+    p.game.BallHandler = p.game.OnCourt[1][1];
+    player(1, p.game.BallHandler).Stats[kRealSet] = real;
+    p.game.Situation = "FREETHROW-WAIT";
+    p.game.OffenseCall = "SHOOT2";
+    const int attempts = player(1, p.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
+    step();
+    if (p.gameLog.CurrentEvent().ResultCode.trimmed() != "LANE" || p.game.PlayResult != "FTM") continue;
+    ++violations;
+    EXPECT_EQ(p.game.Situation, "FREETHROW-WAIT");
+    EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
+    EXPECT_EQ(p.game.OffenseSide, 1);
+    EXPECT_EQ(+player(1, p.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
+  }
+  EXPECT_EQ(violations, 1);
+}
+
+// A rebound the finder gives to a side without a player is inbounded from a dead ball by that side;
+// an offensive rebound that a player took leaves him the ball.
+TEST_F(RunPlayTest, ATeamReboundIsInboundedFromADeadBall) {
+  p.rng.seed(21);
+  int teamRebounds = 0;
+  for (int i = 0; i < 400 && teamRebounds < 3; ++i) {
+    p.game.GameClock = 7200;
+    step();
+    const std::string& r = p.game.PlayResult;
+    if ((r == "OFFREB" || r == "DEFREB") && p.coach.TeamRebound == 1) {
+      ++teamRebounds;
+      EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
+      EXPECT_EQ(p.game.OffenseSide, p.game.ReboundSide);
+    }
+    if (p.game.Situation == "OFFREB") {
+      EXPECT_GT(p.game.BallHandler, 0);
+    }
+  }
+  EXPECT_GT(teamRebounds, 0);
+}
+
+// When the ball moves to a teammate before the play, the assist of a shot off the pass goes to the
+// player who gave it up.
+TEST_F(RunPlayTest, ThePlayerWhoMovedTheBallGetsTheAssist) {
+  p.rng.seed(17);
+  int credited = 0;
+  for (int i = 0; i < 300; ++i) {
+    p.game.GameClock = 7200;
+    step();
+    if (p.possession.PassBeforeShot != 1 || p.game.Assister == 0) continue;
+    ++credited;
+    EXPECT_EQ(p.game.Assister, p.possession.PassingPlayer);
+  }
+  EXPECT_GT(credited, 2);
+}
+
 }  // namespace
 
 // The event word is the call in lower case, cut to its field; only the letters A-Z change, also in a

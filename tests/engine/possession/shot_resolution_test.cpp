@@ -128,7 +128,7 @@ TEST_F(OverrideTest, InboundsAndTheMoveUpTheCourt) {
   // Pass roll, defender slot, force roll, a, b, the five-second roll, the steal roll.
   EXPECT_EQ(overrides("G", {{1, 10}, {1, 5}, {10, 10}, {1, 10}, {1, 10}, {1, 5}, {2, 5}}), "IN-5");
   p.possession.InboundPhase = 0;
-  p.possession.BackcourtPhase = 1;
+  p.flow.BackcourtPhase = 1;
   p.game.DefensePressure[2] = 0;
   EXPECT_EQ(overrides("G", {{2, 300}}), "MOVE-UP");
   EXPECT_EQ(overrides("G", {{1, 300}, {1, 3}}), "MOVE-UP-ST");
