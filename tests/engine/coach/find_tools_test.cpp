@@ -476,7 +476,7 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
   };
   for (const Case& c : cases) {
     g.Situation = c.situation;
-    p.coach.LastPlayResult = c.lastPlay;
+    p.possession.LastPlayResult = c.lastPlay;
     p.gameLog.AppendEvent();
     ScriptReboundOpening(c.offense ? 0.0f : 0.9999f, 1000);
     for (int j = 1; j <= 5; ++j) p.rng.script(Roll(1, 2));

@@ -282,7 +282,7 @@ TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
     p.game.DefenseSide = 2;
     p.game.DecidingSide = 1;
     p.game.Situation = "OFFENSE";
-    for (auto [k, n] : c.crashDraws) p.rng.script(possession_test::Pick(k, n));
+    for (auto [k, n] : c.crashDraws) p.rng.script(testing_draws::Roll(k, n));
     ZQCOACH::SetComputerStrategy(p);
     ASSERT_EQ(p.rng.scriptedLeft(), 0u);
     p.game.Pace[2] = 2;
