@@ -158,8 +158,9 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (codes::OneOf(g.OffenseCall, "SHOOT1", "SHOOT2-1", "SHOOT1-1")) ZQGAMETOOLS::CheckSubstitutions(p);
   WriteScoreText(p);
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
-  // The resume save after the play, unless the game cannot be saved.
-  if (!s.UnsavableGame && g.FastMode == 0) {
+  // The resume save after the play, unless the game cannot be saved. A finished game is no game to
+  // resume: the final buzzer ends fast mode (the game is shown as finished), but saves nothing.
+  if (!s.UnsavableGame && g.FastMode == 0 && !g.GameOver) {
     s.BoxFileName = ResumeSaveName(p);
     s.SaveGameKind.clear();
     ZqSaveGame::SaveUnfinishedGame(p);
