@@ -5,6 +5,7 @@
 #include "base/numtext.h"
 #include "engine/booking/milestones.h"
 #include "engine/booking/play_phases.h"
+#include "engine/coach/coach_draws.h"
 #include "engine/coach/find_fouler.h"
 #include "engine/possession/codes.h"
 #include "engine/possession/incidents.h"
@@ -18,25 +19,6 @@
 
 namespace booking {
 namespace {
-
-// Surnames longer than the 15-character last-name field: the cut form and the full surname. Product
-// data naming real players; the table ships empty.
-struct SurnameCompletion {
-  const char* cut;
-  const char* full;
-};
-constexpr SurnameCompletion kSurnameCompletions[2] = {{"", ""}, {"", ""}};
-// A player known by one name, which his record keeps in the first-name field; none shipped.
-constexpr const char* kSingleName = "";
-
-// The completion of entry I; an empty entry is settled when the program is built and costs nothing.
-template <int I>
-void Complete(std::string& name) {
-  constexpr SurnameCompletion completion = kSurnameCompletions[I];
-  if constexpr (completion.cut[0] != '\0') {
-    if (name == completion.cut) name = completion.full;
-  }
-}
 
 bool IsShotResult(const std::string& r, bool three) {
   return three ? (codes::Is(r, "G3") || codes::Is(r, "M3") || codes::Is(r, "G3F") || codes::Is(r, "M3F"))
@@ -307,12 +289,12 @@ void CheckBallHandler(Program& p) {
     g.BallHandler = g.OnCourt[off][p.possession.BallHandlerSlot];
     const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
     n.BallHandlerName = pbp::PlainName(player);
-    Complete<0>(n.BallHandlerName);
+    coach::CompleteSurname(p, n.BallHandlerName);
     const int draw = Roll(p, 3);
     if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
   }
-  Complete<1>(n.BallHandlerName);
-  Complete<1>(n.AssisterName);
+  coach::CompleteSurname(p, n.BallHandlerName);
+  coach::CompleteSurname(p, n.AssisterName);
 }
 
 void NameBallHandler(Program& p) {
@@ -320,13 +302,15 @@ void NameBallHandler(Program& p) {
   NarrationState& n = p.narration;
   const PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
   narrate::AssignRtrimmed(n.BallHandlerName, player.LastName);  // pbp::PlainName, in the name's storage
-  if (*kSingleName != '\0' && narrate::Trimmed(player.FirstName) == kSingleName)
-    n.BallHandlerName = kSingleName;
-  Complete<0>(n.BallHandlerName);
+  if (!p.coach.SingleNames.empty()) {
+    const std::string first = narrate::Trimmed(player.FirstName);
+    if (coach::IsSingleName(p, first)) n.BallHandlerName = first;
+  }
+  coach::CompleteSurname(p, n.BallHandlerName);
   const int draw = Roll(p, 3);
   if (player.UseFirstName == 1 && draw <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
-  Complete<1>(n.BallHandlerName);
-  Complete<1>(n.AssisterName);
+  coach::CompleteSurname(p, n.BallHandlerName);
+  coach::CompleteSurname(p, n.AssisterName);
 }
 
 void TallyPlay(Program& p) {

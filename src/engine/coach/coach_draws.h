@@ -68,5 +68,21 @@ std::string CorrectedName(const Program& p, const PlayerRecord& player);
 std::string CompletedSurname(const Program& p, const std::string& name);
 // The same for a name the caller gives up: returned as it came unless it is a cut surname.
 std::string CompletedSurname(const Program& p, std::string&& name);
+// The completion in the name's own storage: a cut surname becomes the full one, any other name stays.
+inline void CompleteSurname(const Program& p, std::string& name) {
+  for (const auto& [cut, full] : p.coach.CutSurnames) {
+    if (name == cut) {
+      name = full;
+      return;
+    }
+  }
+}
+// True when `firstName` is the one name a single-name player is known by.
+inline bool IsSingleName(const Program& p, const std::string& firstName) {
+  for (const std::string& single : p.coach.SingleNames) {
+    if (firstName == single) return true;
+  }
+  return false;
+}
 
 }  // namespace coach

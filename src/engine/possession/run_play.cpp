@@ -14,6 +14,7 @@
 
 #include "base/numtext.h"
 #include "engine/booking/book_play_result.h"
+#include "engine/coach/coach_draws.h"
 #include "engine/coach/find_tools.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
@@ -446,12 +447,7 @@ void WritePlayEvent(Program& p) {
   CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);
   std::string& name = p.narration.BallHandlerName;
   narrate::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
-  for (const auto& [cut, full] : p.coach.CutSurnames) {
-    if (name == cut) {
-      name = full;
-      break;
-    }
-  }
+  coach::CompleteSurname(p, name);
   engine::SetText(entry.PlayerName, name);
 }
 

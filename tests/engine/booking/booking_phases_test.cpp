@@ -185,6 +185,29 @@ TEST(ClockUseSteps, ABallLostOnTheAdvanceOrTheThrowInIsTheBallHandlersTurnoverOn
   }
 }
 
+// The narration name of the ball handler takes the program's name corrections: a single-name player's
+// one name, a cut surname completed; the passer's cut surname is completed too.
+TEST(LeadIn, TheBallHandlersNameTakesTheNameCorrections) {
+  auto pp = GameProgram();
+  Program& p = *pp;
+  p.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  p.coach.SingleNames = {"Nene"};
+  p.game.OffenseSide = 1;
+  p.game.BallHandler = 3;
+  p.teamSlots.Player(1, 3).LastName = "Abdul-Jabba";
+  p.narration.AssisterName = "Abdul-Jabba";
+  Script(p, {{3, 3}});
+  booking::NameBallHandler(p);
+  EXPECT_EQ(p.narration.BallHandlerName, "Abdul-Jabbar");
+  EXPECT_EQ(p.narration.AssisterName, "Abdul-Jabbar");
+  p.teamSlots.Player(1, 3).FirstName = "Nene";
+  p.teamSlots.Player(1, 3).LastName = "Hilario";
+  Script(p, {{3, 3}});
+  booking::NameBallHandler(p);
+  EXPECT_EQ(p.narration.BallHandlerName, "Nene");
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+}
+
 TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   auto pp = GameProgram();
   Program& p = *pp;
