@@ -74,6 +74,8 @@ struct BookingState {
   std::int16_t FreeThrowsAwarded = 0;
   std::int16_t FreeThrowsTaken = 0;
   std::string FoulCountOrdinal;
+  // 1 = the defensive rebound of a missed tip was booked in this step: the possession step does not
+  // continue the rebound itself (the hand-over's ReboundSettled).
   std::int16_t TipReboundTaken = 0;
   std::int16_t GameDecidedSaid = 0;
   // 1 = a turnover or steal gave the ball to the side that was defending when the play began (the

@@ -34,7 +34,7 @@ struct PossessionState {
   BySide<double> ExpectedPassingTotal{};  // 5 x the roster's minutes-weighted pass rating
   BySide<double> SideWinFraction{};       // wins / (wins + losses); 0 without games
   double SeasonGamesFactor = 1;           // a pro season's games are scaled by it (shortened seasons)
-  int MixedSeasonGame = 0;          // 1 when the game mixes players of several season years
+  int MixedSeasonGame = 0;                // 1 when the game mixes players of several season years
   double EraTurnoverFactor = 1;
   double EraFoulFactor = 1;
   double EraStealFactor = 1;
@@ -80,7 +80,6 @@ struct PossessionState {
   BySidePlace<double> PlayerSalaryValue{};
   BySide<double> CourtSalaryValue{};
   // What the booking leaves for the hand-over of possession (besides the rebound finder's TeamRebound).
-  int ReboundSettled = 0;           // 1 = the booking already gave the ball to the play's defense
   int BookingPossessionChange = 0;  // 1 = the booking already handed the ball over after a loose ball
   int FreeThrowSub = 0;             // the substitute chosen for the free-throw shooter, 0 = none
 
@@ -147,7 +146,7 @@ struct PossessionState {
   // Cleared as each step starts. (The assist finder calls them HandlerPassedFlag and PassingHandler.)
   int PassBeforeShot = 0;
   int PassingPlayer = 0;
-  int ForceBallMove = 0;      // 1 = the play called demands a move of the ball
+  int ForceBallMove = 0;  // 1 = the play called demands a move of the ball
   int DriveNowFlag = 0;
   // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
   // play), and whether it cannot be saved at all (an exhibition between leagues).

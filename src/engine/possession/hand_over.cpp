@@ -96,7 +96,9 @@ void Rebound(Program& p) {
   PossessionState& s = p.possession;
   if (g.ReboundSide == g.OffenseSide) g.PlayResult = "OFFREB";
   if (g.ReboundSide == g.DefenseSide) g.PlayResult = "DEFREB";
-  if (p.coach.TeamRebound == 0 && s.ReboundSettled != 1) {
+  // The booking may have settled the rebound itself (a missed tip's defensive rebound): the new offense
+  // then simply goes on.
+  if (p.coach.TeamRebound == 0 && p.booking.TipReboundTaken != 1) {
     if (g.ReboundSide == g.DefenseSide) {
       g.OffenseCall.clear();
       ChangeSides(g);

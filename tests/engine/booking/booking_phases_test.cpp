@@ -5,6 +5,7 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/coach/find_tools.h"
+#include "engine/possession/hand_over.h"
 #include "narration/pbp_lines.h"
 
 namespace {
@@ -599,6 +600,14 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   EXPECT_EQ(p.booking.TipReboundTaken, 1);
   std::int16_t tries = p.teamSlots.Player(1, 5).Stats[kGameSet].FieldGoalsAttempted;
   EXPECT_EQ(tries, 1);
+  // The hand-over leaves the rebound as the booking settled it: the defense that got it simply attacks,
+  // with no fast-break draw and no putback of its own.
+  const auto draws = p.rng.draws();
+  ZQPLAYBYPLAY::HandOverPossession(p);
+  EXPECT_EQ(p.rng.draws(), draws);
+  EXPECT_EQ(p.game.OffenseSide, 2);
+  EXPECT_EQ(p.game.Situation, "OFFENSE");
+  EXPECT_NE(p.game.OffenseCall, "OFFREB");
 }
 
 TEST(EndOfPlay, FumbledReboundBecomesASteal) {

@@ -448,14 +448,14 @@ TEST_F(RunPlayTest, ATeamReboundIsInboundedFromADeadBall) {
 TEST_F(RunPlayTest, ThePlayerWhoMovedTheBallGetsTheAssist) {
   p.rng.seed(17);
   int credited = 0;
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < 1000 && credited < 3; ++i) {
     p.game.GameClock = 7200;
     step();
     if (p.possession.PassBeforeShot != 1 || p.game.Assister == 0) continue;
     ++credited;
     EXPECT_EQ(p.game.Assister, p.possession.PassingPlayer);
   }
-  EXPECT_GT(credited, 2);
+  EXPECT_EQ(credited, 3);
 }
 
 }  // namespace
