@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/free_space.h"
 #include "base/paths.h"
 #include "base/rollback_journal.h"
 
@@ -24,6 +25,7 @@ namespace {
 // Writes `size` bytes at `offset` of the open file, however many calls it takes; false on a failure.
 bool WriteAllAt(int fd, const char* data, std::size_t size, std::size_t offset) {
   std::size_t done = 0;
+  if (!TakeFreeSpace(fd, offset, size)) return false;
   while (done < size) {
     const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(offset + done));
     if (n < 0 && errno == EINTR) continue;
@@ -167,7 +169,8 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
     at_ = -1;
     if (fseeko(file_, offset, SEEK_SET) != 0) throw FileError("seek failed in " + path_);
   }
-  if (std::fwrite(src, 1, size, file_) != size) {
+  if (!TakeFreeSpace(fileno(file_), static_cast<std::uint64_t>(offset), size) ||
+      std::fwrite(src, 1, size, file_) != size) {
     at_ = -1;
     throw FileError("write failed in " + path_);
   }

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/free_space.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 
@@ -170,6 +171,7 @@ int OpenForWriting(const std::string& path) {
 }
 
 void WriteAll(int fd, const char* data, std::size_t size, std::uint64_t offset, const std::string& path) {
+  if (!TakeFreeSpace(fd, offset, size)) throw FileError("no space left for " + path);
   while (size > 0) {
     const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
     if (n <= 0) throw FileError("write failed in " + path);

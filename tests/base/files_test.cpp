@@ -10,6 +10,7 @@
 #include "base/record_file.h"
 #include "base/rng.h"
 #include "base/rollback_journal.h"
+#include "support/free_space.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -329,6 +330,29 @@ TEST(RecordFile, FailingRewriteLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_THROW(base::RewriteRecordFile(dir.file("FOLDER"), 5, false, [](base::RecordFile&) {}),
                base::FileError);
   EXPECT_FALSE(std::filesystem::exists(dir.file("FOLDER.new~")));
+}
+
+TEST(RecordFile, FullDiskRefusesGrowthButNotWritesInPlace) {
+  testsupport::TempFolder dir;
+  const std::string path = dir.file("ZQTEAMS");
+  { std::ofstream(path, std::ios::binary) << "0123456789"; }
+  {
+    testsupport::LimitedFreeSpace full(4);
+    base::RecordFile file(path, 5);
+    file.write(1, "abcde", 5);  // in place: takes no space
+    file.flush();
+    base::RecordFile grown(path, 5);
+    EXPECT_THROW(
+        {
+          grown.write(3, "vwxyz", 5);  // five bytes past the end, four free
+          grown.flush();
+        },
+        base::FileError);
+    EXPECT_THROW(base::RewriteRecordFile(path, 5, false, [](base::RecordFile& f) { f.write(3, "vwxyz", 5); }),
+                 base::FileError);
+  }
+  EXPECT_EQ(ReadAll(path), "abcde56789");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file";
 }
 
 TEST(RecordFile, RewriteAndCopyKeepTheOldFilesPermissions) {

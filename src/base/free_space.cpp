@@ -1,0 +1,35 @@
+#include "base/free_space.h"
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace base {
+namespace {
+
+std::atomic<std::int64_t> freeSpace{-1};
+
+}  // namespace
+
+void SetFreeSpaceForTests(std::int64_t bytes) { freeSpace.store(bytes < 0 ? -1 : bytes); }
+
+bool TakeFreeSpace(int fd, std::uint64_t offset, std::size_t size) {
+  std::int64_t left = freeSpace.load();
+  if (left < 0 || size == 0) return true;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return false;
+  const auto length = static_cast<std::uint64_t>(info.st_size);
+  const std::uint64_t end = offset + size;
+  if (end <= length) return true;
+  const auto added = static_cast<std::int64_t>(end - length);
+  do {
+    if (added > left) {
+      errno = ENOSPC;
+      return false;
+    }
+  } while (!freeSpace.compare_exchange_weak(left, left - added));
+  return true;
+}
+
+}  // namespace base
