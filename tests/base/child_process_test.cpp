@@ -1,0 +1,104 @@
+// The test helpers that run code in a child process: what the child reports reaches the parent, and a
+// child that must not write cannot.
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(RunInChildTest, TheChildsFailuresSkipsAndEndReachTheParent) {
+  struct Case {
+    const char* what;
+    std::function<void()> body;
+    bool succeeded;
+    int exitCode;
+    const char* failure;  // part of the one failure reported, or nullptr for none
+    const char* skipped;
+  };
+  const Case cases[] = {
+      {"passes", [] { EXPECT_EQ(1 + 1, 2); }, true, 0, nullptr, ""},
+      {"fails", [] { EXPECT_EQ(1 + 1, 3) << "sums"; }, false, 1, "sums", ""},
+      {"asserts",
+       [] {
+         ASSERT_TRUE(false) << "stopped";
+         std::_Exit(7);
+       },
+       false, 1, "stopped", ""},
+      {"throws", [] { throw std::runtime_error("thrown here"); }, false, 1, "thrown here", ""},
+      {"skips", [] { GTEST_SKIP() << "not here"; }, true, 0, nullptr, "not here"},
+      {"exits", [] { std::_Exit(3); }, false, 3, nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    const testsupport::ChildResult r = testsupport::RunInChild(c.body);
+    EXPECT_TRUE(r.exited) << c.what;
+    EXPECT_EQ(r.Succeeded(), c.succeeded) << c.what;
+    EXPECT_EQ(r.exitCode, c.exitCode) << c.what;
+    if (c.failure) {
+      ASSERT_EQ(r.failures.size(), 1u) << c.what;
+      EXPECT_NE(r.failures[0].find(c.failure), std::string::npos) << r.failures[0];
+    } else {
+      EXPECT_TRUE(r.failures.empty()) << c.what;
+    }
+    EXPECT_NE(r.skipped.find(c.skipped), std::string::npos) << c.what << ": " << r.skipped;
+    EXPECT_EQ(r.skipped.empty(), *c.skipped == '\0') << c.what;
+  }
+  // A child ended by a signal.
+  const testsupport::ChildResult killed = testsupport::RunInChild([] { ::raise(SIGKILL); });
+  EXPECT_TRUE(killed.Killed());
+  EXPECT_FALSE(killed.Succeeded());
+}
+
+TEST(RunAsUserWhoCannotWriteTest, TheChildReadsTheFolderButWritesOnlyWhereItMay) {
+  testsupport::TempFolder root;
+  const std::string folder = root.file("league");
+  const std::string writable = root.file("program");
+  fs::create_directories(folder + "/sub");
+  fs::create_directories(writable);
+  std::ofstream(folder + "/ZQTEAMS") << "teams";
+  std::ofstream(folder + "/sub/BOX1.BOX") << "box";
+
+  const testsupport::ChildResult r = testsupport::RunAsUserWhoCannotWrite(
+      folder,
+      [&] {
+        for (const char* name : {"/ZQTEAMS", "/sub/BOX1.BOX", "/NEW", "/sub/NEW"}) {
+          const int fd = ::open((folder + name).c_str(), O_WRONLY | O_CREAT, 0644);
+          EXPECT_LT(fd, 0) << name;
+          EXPECT_EQ(errno, EACCES) << name;
+          if (fd >= 0) ::close(fd);
+        }
+        std::string text;
+        std::ifstream(folder + "/ZQTEAMS") >> text;
+        EXPECT_EQ(text, "teams");
+        std::ofstream settings(writable + "/settings");
+        settings << "kept";
+        settings.close();
+        EXPECT_TRUE(settings.good());
+      },
+      {writable});
+  if (!r.skipped.empty()) GTEST_SKIP() << r.skipped;
+  EXPECT_TRUE(testsupport::ReportChildFailures(r));
+  EXPECT_FALSE(fs::exists(folder + "/NEW"));
+  EXPECT_TRUE(fs::exists(writable + "/settings"));
+  // The parent writes there again.
+  std::ofstream again(folder + "/ZQTEAMS");
+  again << "more";
+  again.close();
+  EXPECT_TRUE(again.good());
+}
+
+}  // namespace
