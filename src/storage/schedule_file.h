@@ -13,9 +13,15 @@ namespace ZQLOAD {
 std::string ScheduleFilePath(const Program& p);
 
 // Reads the schedule into p.league.Schedule 1..ScheduleCount (at most 20000 games) and sets SeasonYear
-// and the August and September flags. An empty "Sked.skd" is first restored from SKED when that copy
-// holds more than 50 bytes. Moves old-layout team bytes into the team numbers (in memory). A missing
-// file is created empty. Errors reach the caller (base::FileError).
+// and the August and September flags. Moves old-layout team bytes into the team numbers (in memory). A
+// missing file is created empty. Errors reach the caller (base::FileError).
+//
+// The schedule is checked first: every record whole and every game between two teams of the league (in
+// use and named: p.league.Teams must be loaded). A schedule that fails is kept aside as
+// "<name>.damaged"; when its copy SKED passes the checks the user is asked whether to restore the
+// schedule from it, and otherwise the schedule is refused (base::FileError naming the file, nothing
+// read, SKED untouched). An empty "Sked.skd" is restored from SKED when that copy holds more than 50
+// bytes and passes the checks; a copy that fails them is kept aside and the user told.
 void ReadSchedule(Program& p);
 // ReadSchedule, then p.teamSlots.SlotIndex is left at 3 when the schedule holds a game, as the
 // schedule load's callers find it.
