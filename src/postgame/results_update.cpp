@@ -195,9 +195,11 @@ std::string ResultRecordText(int wins, int losses) {
 std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX"; }
 
 int ScoresRowCount(Program& p) {
-  const std::uint64_t length =
-      base::FileLength(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName));
-  return static_cast<int>(numtext::Int(static_cast<double>(length) / kScheduleRecordLength + 0.5));
+  // The game being booked may already be marked played on the schedule.
+  const int booking = p.flow.ScheduledGame == 1 ? p.game.CurrentGame : 0;
+  if (const std::string problem = ZQLOAD::ResultsFileProblem(p, booking); !problem.empty())
+    throw base::FileError("the results file \"" + ZQLOAD::ResultsFilePath(p) + "\" is damaged: " + problem);
+  return ZQLOAD::ResultsRowCount(base::FileLength(ZQLOAD::ResultsFilePath(p)));
 }
 
 void CaptureRotationAtStart(Program& p) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,38 @@ void LoadSchedule(Program& p) {
   ReadSchedule(p);
   // Callers find the team slot left at 3 after a schedule with games was read.
   if (p.league.ScheduleCount >= 1) p.teamSlots.SlotIndex = 3;
+  if (const std::string problem = ResultsFileProblem(p); !problem.empty()) {
+    p.prompts->Message(
+        "The results file \"" + ResultsFilePath(p) + "\" is damaged: " + problem +
+            ". No game can be booked until the results file is whole again: put back a copy of "
+            "the league folder made before it was damaged.",
+        "Damaged file");
+  }
+}
+
+std::string ResultsFilePath(const Program& p) {
+  return base::ResolveCase(LeagueFilePath(p.folders.LeagueFolder, kResultsFileName));
+}
+
+int ResultsRowCount(std::uint64_t length) {
+  return static_cast<int>(std::min<std::uint64_t>(
+      (length + kScheduleRecordLength / 2) / kScheduleRecordLength, std::numeric_limits<int>::max()));
+}
+
+std::string ResultsFileProblem(const Program& p, int booking) {
+  const std::uint64_t length = base::FileLength(ResultsFilePath(p));
+  const std::uint64_t tail = length % kScheduleRecordLength;
+  if (tail != 0 && tail != sizeof(ScheduleGameRecord))
+    return "it ends inside result " + std::to_string(length / kScheduleRecordLength + 1);
+  const LeagueState& L = p.league;
+  int played = 0;
+  for (int g = 1; g <= Bounded(L.ScheduleCount); ++g) {
+    if (g != booking && L.Schedule[g].Status.bytes[0] == 'P') ++played;
+  }
+  const int rows = ResultsRowCount(length);
+  if (rows >= played) return "";
+  return "it holds " + std::to_string(rows) + (rows == 1 ? " result" : " results") + ", fewer than the " +
+         std::to_string(played) + " games played on the schedule";
 }
 
 int SaveSchedule(Program& p) {

@@ -433,4 +433,59 @@ TEST_F(ScheduleFileTest, SaveScoresKeepsTheFileBehindItsRecords) {
   EXPECT_EQ(L.Results[2].GameStats(2, 12), 21);
 }
 
+// SCORES cut short would give the next result the row, and its box file the name, of a played game: it
+// must end on a whole row and hold a row for each game the schedule marks played (unscheduled games add
+// rows of their own).
+TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
+  struct Case {
+    const char* what;
+    long length;  // -1: no SCORES
+    int played;
+    int booking;
+    const char* problem;  // "" when SCORES can take the next row
+  };
+  const Case cases[] = {
+      {"a new league", -1, 0, 0, ""},
+      {"one row for each played game", 398, 2, 0, ""},
+      {"rows ending behind their slots", 400, 2, 0, ""},
+      {"rows of unscheduled games too", 598, 2, 0, ""},
+      {"missing", -1, 2, 0, "it holds 0 results, fewer than the 2 games played on the schedule"},
+      {"cut at a row's end", 398, 3, 0, "it holds 2 results, fewer than the 3 games played on the schedule"},
+      {"the game being booked not counted", 398, 3, 3, ""},
+      {"cut inside a row", 300, 1, 0, "it ends inside result 2"},
+      {"extended by part of a row", 457, 0, 0, "it ends inside result 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file("SCORES"));
+    if (c.length >= 0) WriteBytes(file("SCORES"), Bytes(static_cast<std::size_t>(c.length), 0x21));
+    p.league.ScheduleCount = 4;
+    for (int g = 1; g <= 4; ++g) p.league.Schedule[g] = Game(1, 2, g <= c.played ? "P" : "U");
+    EXPECT_EQ(ZQLOAD::ResultsFileProblem(p, c.booking), c.problem);
+  }
+}
+
+// Loading the schedule tells the user of a damaged SCORES and writes nothing; a sound one is silent.
+TEST_F(ScheduleFileTest, LoadingTellsOfADamagedResultsFile) {
+  for (int g = 1; g <= 3; ++g) PutGame("Sked.skd", g, Game(1, 2, "P"));
+  PutGame("Sked.skd", 4, Game(2, 1, "U"));
+  const Bytes rows(3 * kScheduleRecordLength, 0x21);
+  WriteBytes(file("SCORES"), rows);
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_TRUE(messages().empty());
+
+  const Bytes cut(2 * kScheduleRecordLength, 0x21);
+  WriteBytes(file("SCORES"), cut);
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.league.ScheduleCount, 4);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(
+      messages()[0].find("The results file \"" + file("SCORES") +
+                         "\" is damaged: it holds 2 results, fewer than the 3 games played on the schedule."),
+      std::string::npos)
+      << messages()[0];
+  EXPECT_EQ(ReadBytes(file("SCORES")), cut);
+  EXPECT_FALSE(fs::exists(file("SCORES.damaged")));
+}
+
 }  // namespace
