@@ -85,6 +85,22 @@ std::string BoxProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
 
 }  // namespace
 
+bool BoxFileTakesGame(const Program& p, const std::string& name) {
+  const std::string path = postgame::LeagueFile(p, name);
+  if (base::FileLength(path) == 0) return true;
+  const std::vector<std::uint8_t> bytes = ReadBoxBytes(path);
+  const BoxScoreRecord box = DecodeBoxRecord(bytes);
+  if (!BoxProblem(p, bytes, box).empty()) return false;
+  const GameState& g = p.game;
+  const int gameNumber = p.flow.ScheduledGame == 1 ? g.CurrentGame : 0;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = box.OldTeamNumbers[side] != 0 ? box.OldTeamNumbers[side] : box.TeamNumbers[side];
+    if (team != p.teamSlots.SlotTeam[Ix(side)]) return false;
+  }
+  return box.GameDay == g.CurrentDay && box.GameMonthOrder == g.CurrentMonthOrder &&
+         box.GameYear == g.CurrentYear && box.GameNumber == gameNumber;
+}
+
 bool LoadBoxScore(Program& p) {
   GameState& g = p.game;
   FlowState& f = p.flow;

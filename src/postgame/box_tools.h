@@ -44,6 +44,12 @@ void SaveBoxScore(Program& p, const std::string& reportBytes);
 // that index tables are kept within them.
 bool LoadBoxScore(Program& p);
 
+// Whether the box of the game held in sides 1 and 2 may be written as the box file `name` of the league
+// folder: the file is missing or empty, or it holds this same game (its teams, date and schedule game).
+// A file that holds another game, or that fails the box checks, is never written over by a new game's
+// box. A name that is not one bare file name is refused (base::FileError).
+bool BoxFileTakesGame(const Program& p, const std::string& name);
+
 // Sums each side's players' game lines into p.box.TeamGameTotals (the minutes from their time on court:
 // 240 for a game of 48 minutes); once the game is over it books them into both clubs' season lines
 // (and the home club's home-games line) and sets SeasonTotalsAdded.

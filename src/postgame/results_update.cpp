@@ -9,6 +9,7 @@
 
 #include "base/record_file.h"
 #include "base/numtext.h"
+#include "postgame/box_tools.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -396,8 +397,15 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
       r.GameStats(side, k) = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
   }
-  p.possession.BoxFileName = BoxFileNameFor(row);
-  r.BoxFile = p.possession.BoxFileName;
+  // The row's box file is written next: never over the box score of another game.
+  const std::string box = BoxFileNameFor(row);
+  if (!ZQBOXTOOLS::BoxFileTakesGame(p, box)) {
+    throw base::FileError("the box file \"" + ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, box) +
+                          "\" is there already and does not hold this game: a new box score is never written "
+                          "over it");
+  }
+  p.possession.BoxFileName = box;
+  r.BoxFile = box;
   {
     base::RecordFile scores(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName),
                             kScheduleRecordLength, p.journal.OpenJournal);

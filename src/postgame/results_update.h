@@ -41,8 +41,8 @@ void UpdateScheduleEntry(Program& p);
 bool ScheduleUpdateUnmarksGames(const Program& p);
 // League games: appends the game's row to SCORES (and to p.league.Results) and sets the game's
 // SideRecordText and BoxFileName ("BOX<n>.BOX" for row n). The caller saves the box record under
-// BoxFileName after it. A damaged SCORES (ScoresRowCount) refuses the row before anything is written
-// (base::FileError).
+// BoxFileName after it. A damaged SCORES (ScoresRowCount) or a box file of that name that holds another
+// game refuses the row before anything is written (base::FileError).
 void WriteResultsRow(Program& p, const ResultTotals& totals);
 // League games: the leader lists, then the top-40 lists.
 void UpdateLeaderLists(Program& p);

@@ -188,6 +188,17 @@ TEST_F(BookedGamesTest, AResultsFileCutShortRefusesTheBooking) {
                          "\" is damaged: it holds 1 result, fewer than the 2 games played on the schedule");
 }
 
+// A results row whose box file already holds another game is refused, whatever the counts say.
+TEST_F(BookedGamesTest, ABoxFileOfAnotherGameIsNeverWrittenOver) {
+  PlayTwoOfThree();
+  record_bytes::Bytes scores = record_bytes::ReadFileBytes(File(kResultsFileName));
+  scores.resize(kScheduleRecordLength);
+  record_bytes::WriteFileBytes(File(kResultsFileName), scores);
+  p.league.Schedule[2].Status = "U";
+  ExpectThirdGameRefused("the box file \"" + File("BOX2.BOX") +
+                         "\" is there already and does not hold this game");
+}
+
 }  // namespace
 
 // A game in fast mode touches no file during its steps: its ticker entries wait in memory and its

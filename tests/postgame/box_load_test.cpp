@@ -290,4 +290,45 @@ TEST_F(BoxLoadTest, ADamagedBoxFileIsReportedAndShowsNothing) {
   EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
 }
 
+// A new box score is written only where no other game's lies: a missing or empty file, or one that
+// holds this game (its teams, date and schedule game).
+TEST_F(BoxLoadTest, ABoxFileTakesOnlyItsOwnGame) {
+  PlayAndSave();
+  record_bytes::WriteFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX2.BOX"), Bytes());
+  Bytes cut = record_bytes::ReadFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX1.BOX"));
+  cut.resize(cut.size() / 2);
+  record_bytes::WriteFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX3.BOX"), cut);
+  struct Case {
+    const char* what;
+    const char* name;
+    std::function<void(Program&)> change;
+    bool takes;
+  };
+  const Case cases[] = {
+      {"this game", "BOX1.BOX", [](Program&) {}, true},
+      {"a missing file", "BOX5.BOX", [](Program&) {}, true},
+      {"an empty file", "BOX2.BOX", [](Program&) {}, true},
+      {"a damaged file", "BOX3.BOX", [](Program&) {}, false},
+      {"another visitor", "BOX1.BOX", [](Program& q) { q.teamSlots.SlotTeam[1] = 3; }, false},
+      {"another home side", "BOX1.BOX", [](Program& q) { q.teamSlots.SlotTeam[2] = 4; }, false},
+      {"another day", "BOX1.BOX", [](Program& q) { q.game.CurrentDay = 4; }, false},
+      {"another month", "BOX1.BOX", [](Program& q) { q.game.CurrentMonthOrder = 5; }, false},
+      {"another season", "BOX1.BOX", [](Program& q) { q.game.CurrentYear = 2017; }, false},
+      {"another schedule game", "BOX1.BOX", [](Program& q) { q.game.CurrentGame = 18; }, false},
+      {"an unscheduled game", "BOX1.BOX", [](Program& q) { q.flow.ScheduledGame = 0; }, false},
+  };
+  const auto slots = p.teamSlots.SlotTeam;
+  const GameState game = p.game;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change(p);
+    EXPECT_EQ(ZQBOXTOOLS::BoxFileTakesGame(p, c.name), c.takes);
+    p.teamSlots.SlotTeam = slots;
+    p.game = game;
+    p.flow.ScheduledGame = 1;
+  }
+  EXPECT_FALSE(base::PathExists(base::JoinPath(p.folders.LeagueFolder, "BOX5.BOX")));
+  EXPECT_THROW(ZQBOXTOOLS::BoxFileTakesGame(p, "../BOX1.BOX"), base::FileError);
+}
+
 }  // namespace
