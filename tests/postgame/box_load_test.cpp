@@ -290,6 +290,29 @@ TEST_F(BoxLoadTest, ADamagedBoxFileIsReportedAndShowsNothing) {
   EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
 }
 
+// A flipped byte anywhere in a box file either still loads or is reported as damaged; neither reads
+// outside a table (the sanitizers watch every load).
+TEST_F(BoxLoadTest, AFlippedByteAnywhereLoadsOrIsReported) {
+  PlayAndSave();
+  const Bytes sound = record_bytes::ReadFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX1.BOX"));
+  const std::string flipped = base::JoinPath(p.folders.LeagueFolder, "BOX8.BOX");
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  int reported = 0;
+  for (std::size_t at = 0; at < sound.size(); at += at < 30 ? 1 : 61) {  // the scores, then a spread
+    Bytes bytes = sound;
+    bytes[at] ^= 0xA5;
+    record_bytes::WriteFileBytes(flipped, bytes);
+    p.possession.BoxFileName = "BOX8.BOX";
+    prompts.shown.clear();
+    if (!ZQBOXTOOLS::LoadBoxScore(p)) {
+      ++reported;
+      ASSERT_EQ(prompts.Messages().size(), 1u) << at;
+      EXPECT_NE(prompts.Messages()[0].find("BOX8.BOX is damaged"), std::string::npos) << at;
+    }
+  }
+  EXPECT_GT(reported, 0);
+}
+
 // A new box score is written only where no other game's lies: a missing or empty file, or one that
 // holds this game (its teams, date and schedule game).
 TEST_F(BoxLoadTest, ABoxFileTakesOnlyItsOwnGame) {

@@ -225,6 +225,29 @@ TEST_F(ScheduleFileTest, DamagedScheduleIsRefusedAndItsCopyOfferedBack) {
   }
 }
 
+// A flipped byte anywhere in a schedule file either still reads or is refused; a refused schedule is
+// never read into memory.
+TEST_F(ScheduleFileTest, AFlippedByteAnywhereReadsOrIsRefused) {
+  const Bytes sound = ScheduleOf(3, 3 * kScheduleRecordLength);
+  prompts().defaultYes = false;
+  int refused = 0;
+  for (std::size_t at = 0; at < sound.size(); ++at) {
+    Bytes bytes = sound;
+    bytes[at] ^= 0x5A;
+    WriteBytes(file("Sked.skd"), bytes);
+    p.league.ScheduleCount = 9;
+    try {
+      ZQLOAD::ReadSchedule(p);
+      EXPECT_EQ(p.league.ScheduleCount, 3) << at;
+    } catch (const base::FileError&) {
+      ++refused;
+      EXPECT_EQ(p.league.ScheduleCount, 9) << at;
+    }
+  }
+  // The team numbers' bytes, and the old-layout team bytes, name teams outside the league.
+  EXPECT_EQ(refused, 3 * 6);
+}
+
 // Without a copy that passes the checks nothing is offered: the schedule is refused and both files stay.
 TEST_F(ScheduleFileTest, DamagedScheduleWithoutASoundCopyIsRefused) {
   const Bytes damaged = ScheduleOf(3, 2 * kScheduleRecordLength + 60);
