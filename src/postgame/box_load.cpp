@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/paths.h"
+#include "base/record_file.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
@@ -21,20 +22,84 @@ int Slot(int v) { return v >= 0 && v <= 5 ? v : 0; }
 int Team(int v) { return v >= 0 && v < kTeamNumbers ? v : 0; }
 int Side(int v) { return v == 1 || v == 2 ? v : 0; }
 
-BoxScoreRecord ReadBoxFile(const std::string& path) {
+// The first record's bytes of a box file (at most one slot).
+std::vector<std::uint8_t> ReadBoxBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes;
   bytes.reserve(kBoxRecordLength);
   std::istreambuf_iterator<char> it(in), end;
   for (; it != end && bytes.size() < kBoxRecordLength; ++it) bytes.push_back(static_cast<std::uint8_t>(*it));
-  BoxScoreRecord box = DecodeBoxRecord(bytes);
-  // Counts that readers use as table bounds are kept within their tables.
-  box.TextLineCount = std::min<std::uint8_t>(box.TextLineCount, kBoxTextLines);
-  box.ScoringPlayTotal = std::clamp<std::int16_t>(box.ScoringPlayTotal, 0, kBoxScoringPlays);
-  return box;
+  return bytes;
+}
+
+// A 16-bit count stored at `at`.
+int CountAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
+}
+
+const char* SideName(int side) { return side == 1 ? "the visitors'" : "the home side's"; }
+
+// Why a box file's bytes, decoded as `box`, fail the checks the record's layout allows ("" when they
+// pass), as every box save writes the record: whole (the record's bytes with both controller codes
+// within their 6 characters), two team numbers of the league's team table, the counts of text lines and
+// scoring plays within their tables, and each side's points by period coming to no more than its final
+// score. The points by period add up to the final score in a game played from the tip within the ten
+// periods the table holds; a game past them, or one started from a chosen score, holds fewer, so only
+// "no more" is sound.
+std::string BoxProblem(const Program& p, const std::vector<std::uint8_t>& bytes, const BoxScoreRecord& box) {
+  if (bytes.empty()) return "it is empty";
+  const std::size_t front = sizeof(BoxScoreFront);
+  if (bytes.size() < front + 2) return "it is cut short";
+  const int first = CountAt(bytes, front);
+  if (first < 0 || first > kBoxControllerChars) return "its controller codes are damaged";
+  const std::size_t secondAt = front + 2 + static_cast<std::size_t>(first);
+  if (bytes.size() < secondAt + 2) return "it is cut short";
+  const int second = CountAt(bytes, secondAt);
+  if (second < 0 || first + second > kBoxControllerChars) return "its controller codes are damaged";
+  const std::size_t whole = secondAt + 2 + static_cast<std::size_t>(second) + sizeof(BoxScoreBack);
+  if (bytes.size() < whole) {
+    return "it is cut short (" + std::to_string(bytes.size()) + " of its " + std::to_string(whole) +
+           " bytes)";
+  }
+  for (int side = 1; side <= 2; ++side) {
+    const int team = box.OldTeamNumbers[side] != 0 ? box.OldTeamNumbers[side] : box.TeamNumbers[side];
+    if (team < 1 || team >= static_cast<int>(p.league.Teams.size()))
+      return std::string(SideName(side)) + " team number " + std::to_string(team) +
+             " is not a team of the league";
+  }
+  if (box.TextLineCount > kBoxTextLines) return "its count of text lines is damaged";
+  if (box.ScoringMarker == kBoxMarker &&
+      (box.ScoringPlayTotal < 0 || box.ScoringPlayTotal > kBoxScoringPlays))
+    return "its count of scoring plays is damaged";
+  for (int side = 1; side <= 2; ++side) {
+    int sum = 0;
+    for (int period = 1; period <= 10; ++period) sum += box.PeriodScoreTable(period, side);
+    // A final score above 255 is stored as 255: its periods may then hold more.
+    if (box.FinalScore[side] < 255 && sum > box.FinalScore[side]) {
+      return std::string(SideName(side)) + " points by period (" + std::to_string(sum) +
+             ") come to more than its final score (" + std::to_string(box.FinalScore[side]) + ")";
+    }
+  }
+  return "";
 }
 
 }  // namespace
+
+bool BoxFileTakesGame(const Program& p, const std::string& name) {
+  const std::string path = postgame::LeagueFile(p, name);
+  if (base::FileLength(path) == 0) return true;
+  const std::vector<std::uint8_t> bytes = ReadBoxBytes(path);
+  const BoxScoreRecord box = DecodeBoxRecord(bytes);
+  if (!BoxProblem(p, bytes, box).empty()) return false;
+  const GameState& g = p.game;
+  const int gameNumber = p.flow.ScheduledGame == 1 ? g.CurrentGame : 0;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = box.OldTeamNumbers[side] != 0 ? box.OldTeamNumbers[side] : box.TeamNumbers[side];
+    if (team != p.teamSlots.SlotTeam[Ix(side)]) return false;
+  }
+  return box.GameDay == g.CurrentDay && box.GameMonthOrder == g.CurrentMonthOrder &&
+         box.GameYear == g.CurrentYear && box.GameNumber == gameNumber;
+}
 
 bool LoadBoxScore(Program& p) {
   GameState& g = p.game;
@@ -43,13 +108,23 @@ bool LoadBoxScore(Program& p) {
   PossessionState& ps = p.possession;
   TeamSlots& slots = p.teamSlots;
 
-  // 1. The record. A missing file is reported and shows nothing.
+  // 1. The record. A missing file, or one that fails the checks, is reported and shows nothing.
   const std::string path = postgame::LeagueFile(p, ps.BoxFileName);
   if (!base::PathExists(path)) {
     p.prompts->Message("The box score file " + ps.BoxFileName + " was not found.", "Box Score");
     return false;
   }
-  p.box.BoxScores = ReadBoxFile(path);
+  const std::vector<std::uint8_t> bytes = ReadBoxBytes(path);
+  BoxScoreRecord read = DecodeBoxRecord(bytes);
+  if (const std::string problem = BoxProblem(p, bytes, read); !problem.empty()) {
+    p.prompts->Message(
+        "The box score file " + ps.BoxFileName + " is damaged: " + problem + ". It cannot be shown.",
+        "Box Score");
+    return false;
+  }
+  // Counts that readers use as table bounds are kept within their tables.
+  read.ScoringPlayTotal = std::clamp<std::int16_t>(read.ScoringPlayTotal, 0, kBoxScoringPlays);
+  p.box.BoxScores = std::move(read);
   const BoxScoreRecord& box = p.box.BoxScores;
 
   // 2. The scoring plays: for a game viewed after it was played, and for a resumed game.

@@ -9,6 +9,7 @@
 
 #include "base/record_file.h"
 #include "base/numtext.h"
+#include "postgame/box_tools.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -195,9 +196,11 @@ std::string ResultRecordText(int wins, int losses) {
 std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX"; }
 
 int ScoresRowCount(Program& p) {
-  const std::uint64_t length =
-      base::FileLength(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName));
-  return static_cast<int>(numtext::Int(static_cast<double>(length) / kScheduleRecordLength + 0.5));
+  // The game being booked may already be marked played on the schedule.
+  const int booking = p.flow.ScheduledGame == 1 ? p.game.CurrentGame : 0;
+  if (const std::string problem = ZQLOAD::ResultsFileProblem(p, booking); !problem.empty())
+    throw base::FileError("the results file \"" + ZQLOAD::ResultsFilePath(p) + "\" is damaged: " + problem);
+  return ZQLOAD::ResultsRowCount(base::FileLength(ZQLOAD::ResultsFilePath(p)));
 }
 
 void CaptureRotationAtStart(Program& p) {
@@ -394,8 +397,15 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
       r.GameStats(side, k) = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
   }
-  p.possession.BoxFileName = BoxFileNameFor(row);
-  r.BoxFile = p.possession.BoxFileName;
+  // The row's box file is written next: never over the box score of another game.
+  const std::string box = BoxFileNameFor(row);
+  if (!ZQBOXTOOLS::BoxFileTakesGame(p, box)) {
+    throw base::FileError("the box file \"" + ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, box) +
+                          "\" is there already and does not hold this game: a new box score is never written "
+                          "over it");
+  }
+  p.possession.BoxFileName = box;
+  r.BoxFile = box;
   {
     base::RecordFile scores(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName),
                             kScheduleRecordLength, p.journal.OpenJournal);

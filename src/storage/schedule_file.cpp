@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/numtext.h"
 #include "program/program.h"
+#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
 #include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
@@ -30,15 +32,101 @@ int RecordCount(std::uint64_t length, std::uint64_t present) {
 // A count kept in memory, bounded by the table.
 int Bounded(int count) { return std::clamp(count, 0, kMaxGames); }
 
-// A game is kept by the schedule save when both its teams are league teams in use with a name.
+// Team t is a team of the league: a number of the team table whose team is in use and named.
+bool InLeague(const Program& p, int t) {
+  if (t <= 0 || t >= static_cast<int>(p.league.Teams.size())) return false;
+  const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
+  return team.InUse == 1 && !team.City.isBlank();
+}
+
+// A game is kept by the schedule save when both its teams are teams of the league.
 bool Qualifies(const Program& p, const ScheduleGameRecord& game) {
-  for (int side = 1; side <= 2; ++side) {
-    const int t = game.Teams[side];
-    if (t <= 0 || t >= static_cast<int>(p.league.Teams.size())) return false;
-    const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
-    if (team.InUse != 1 || team.City.isBlank()) return false;
+  return InLeague(p, game.Teams[1]) && InLeague(p, game.Teams[2]);
+}
+
+// The games of a schedule file, with their old-layout team bytes moved into the team numbers, and why
+// the file fails its checks ("" when it passes).
+struct ScheduleGames {
+  std::vector<ScheduleGameRecord> games;  // game g at index g - 1
+  std::string problem;
+};
+
+// Reads and checks the schedule file at `path`: every record whole (198 bytes in a 200-byte slot; the
+// file ends behind a record or behind its slot) and every game between two teams of the league, as the
+// schedule save writes them. At most the table's games are read.
+ScheduleGames ExamineSchedule(const Program& p, const std::string& path) {
+  ScheduleGames out;
+  base::RecordFile file(path, kScheduleRecordLength);
+  const std::uint64_t length = file.length();
+  const std::uint64_t tail = length % kScheduleRecordLength;
+  if (tail != 0 && tail != sizeof(ScheduleGameRecord)) {
+    out.problem = "it ends inside game " + std::to_string(length / kScheduleRecordLength + 1);
+    return out;
   }
-  return true;
+  const int count = RecordCount(length, 50);
+  out.games.resize(static_cast<std::size_t>(count));
+  for (int g = 1; g <= count; ++g) {
+    ScheduleGameRecord& game = out.games[static_cast<std::size_t>(g - 1)];
+    file.readRecord(g, game);
+    for (int side = 1; side <= 2; ++side) {
+      if (game.OldTeams[side] != 0) {
+        game.Teams[side] = game.OldTeams[side];
+        game.OldTeams[side] = 0;
+      }
+    }
+    for (int side = 1; side <= 2; ++side) {
+      if (!InLeague(p, game.Teams[side])) {
+        out.problem = "game " + std::to_string(g) + " names team " + std::to_string(game.Teams[side]) +
+                      ", which is not a team of the league";
+        return out;
+      }
+    }
+  }
+  return out;
+}
+
+// Two paths that name the same file of the folder (names matched without regard to case).
+bool SameFile(const std::string& a, const std::string& b) {
+  return numtext::UCase(base::ResolveCase(a)) == numtext::UCase(base::ResolveCase(b));
+}
+
+// Keeps the damaged file aside and gives the copy's path; "" when the folder cannot take the copy (the
+// file is then refused all the same).
+std::string TryKeepingAside(const std::string& path) {
+  try {
+    return storage::KeepDamagedFileAside(path);
+  } catch (const base::FileError&) {
+    return "";
+  }
+}
+
+// " The damaged file was kept as "<copy>"." after a message, or nothing when no copy was made.
+std::string KeptText(const std::string& kept, const std::string& what) {
+  return kept.empty() ? "" : " The damaged " + what + " was kept as \"" + kept + "\".";
+}
+
+// The schedule file at `path` failed its checks: it is kept aside, and when its copy SKED passes them the
+// user is asked whether to restore the schedule from it. Gives the copy's games when the schedule was
+// restored; otherwise the schedule is refused (base::FileError naming the file), and neither file changes.
+std::vector<ScheduleGameRecord> RestoreOrRefuse(Program& p, const std::string& path,
+                                                const std::string& problem) {
+  const std::string damaged = base::ResolveCase(path);
+  const std::string kept = TryKeepingAside(damaged);
+  const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
+  if (!SameFile(path, copy) && base::FileLength(copy) > 0) {
+    ScheduleGames saved = ExamineSchedule(p, copy);
+    if (saved.problem.empty() &&
+        p.prompts->AskYesNo("The schedule file \"" + damaged + "\" is damaged: " + problem + "." +
+                                KeptText(kept, "file") + " Restore the schedule from its copy \"" +
+                                base::ResolveCase(copy) + "\" (" + std::to_string(saved.games.size()) +
+                                " games)?",
+                            "Damaged file")) {
+      CopyWholeFile(copy, path);
+      return std::move(saved.games);
+    }
+  }
+  throw base::FileError("its schedule file \"" + damaged + "\" is damaged: " + problem +
+                        (kept.empty() ? "" : "; the damaged file was kept as \"" + kept + "\""));
 }
 
 }  // namespace
@@ -52,34 +140,34 @@ void ReadSchedule(Program& p) {
   const std::string name = ScheduleFileNameOf(L.LeagueRules);
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, name);
 
-  // An empty default schedule file is restored from its copy.
+  // An empty default schedule file is restored from its copy, when the copy passes the checks.
   std::uint64_t length;
   {
     base::RecordFile file(path, kScheduleRecordLength);
     length = file.length();
   }
-  if (numtext::UCase(name) == "SKED.SKD" && length < 50) {
-    const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
-    if (base::FileLength(copy) > 50) CopyWholeFile(copy, path);
+  const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
+  if (numtext::UCase(name) == "SKED.SKD" && length < 50 && base::FileLength(copy) > 50) {
+    const ScheduleGames saved = ExamineSchedule(p, copy);
+    if (saved.problem.empty()) {
+      CopyWholeFile(copy, path);
+    } else {
+      const std::string kept = TryKeepingAside(copy);
+      p.prompts->Message("The schedule's copy \"" + base::ResolveCase(copy) + "\" is damaged: " +
+                             saved.problem + ". It was not used, and the schedule file \"" +
+                             base::ResolveCase(path) + "\" stays as it is." + KeptText(kept, "copy"),
+                         "Damaged file");
+    }
   }
 
-  base::RecordFile file(path, kScheduleRecordLength);
-  const int count = RecordCount(file.length(), 50);
-  for (int g = 1; g <= count; ++g) file.readRecord(g, L.Schedule[g]);
+  ScheduleGames read = ExamineSchedule(p, path);
+  if (!read.problem.empty()) read.games = RestoreOrRefuse(p, path, read.problem);
+  const int count = static_cast<int>(read.games.size());
+  for (int g = 1; g <= count; ++g) L.Schedule[g] = read.games[static_cast<std::size_t>(g - 1)];
   L.ScheduleCount = count;
 
   const int firstYear = count >= 1 ? L.Schedule[1].SeasonYear : 0;
   L.SeasonYear = (firstYear >= 1900 && firstYear <= 2100) ? firstYear : 2000;
-
-  for (int g = 1; g <= count; ++g) {
-    ScheduleGameRecord& game = L.Schedule[g];
-    for (int side = 1; side <= 2; ++side) {
-      if (game.OldTeams[side] != 0) {
-        game.Teams[side] = game.OldTeams[side];
-        game.OldTeams[side] = 0;
-      }
-    }
-  }
 
   L.ScheduleHasAugust = 0;
   L.ScheduleHasSeptember = 0;
@@ -93,6 +181,38 @@ void LoadSchedule(Program& p) {
   ReadSchedule(p);
   // Callers find the team slot left at 3 after a schedule with games was read.
   if (p.league.ScheduleCount >= 1) p.teamSlots.SlotIndex = 3;
+  if (const std::string problem = ResultsFileProblem(p); !problem.empty()) {
+    p.prompts->Message(
+        "The results file \"" + ResultsFilePath(p) + "\" is damaged: " + problem +
+            ". No game can be booked until the results file is whole again: put back a copy of "
+            "the league folder made before it was damaged.",
+        "Damaged file");
+  }
+}
+
+std::string ResultsFilePath(const Program& p) {
+  return base::ResolveCase(LeagueFilePath(p.folders.LeagueFolder, kResultsFileName));
+}
+
+int ResultsRowCount(std::uint64_t length) {
+  return static_cast<int>(std::min<std::uint64_t>(
+      (length + kScheduleRecordLength / 2) / kScheduleRecordLength, std::numeric_limits<int>::max()));
+}
+
+std::string ResultsFileProblem(const Program& p, int booking) {
+  const std::uint64_t length = base::FileLength(ResultsFilePath(p));
+  const std::uint64_t tail = length % kScheduleRecordLength;
+  if (tail != 0 && tail != sizeof(ScheduleGameRecord))
+    return "it ends inside result " + std::to_string(length / kScheduleRecordLength + 1);
+  const LeagueState& L = p.league;
+  int played = 0;
+  for (int g = 1; g <= Bounded(L.ScheduleCount); ++g) {
+    if (g != booking && L.Schedule[g].Status.bytes[0] == 'P') ++played;
+  }
+  const int rows = ResultsRowCount(length);
+  if (rows >= played) return "";
+  return "it holds " + std::to_string(rows) + (rows == 1 ? " result" : " results") + ", fewer than the " +
+         std::to_string(played) + " games played on the schedule";
 }
 
 int SaveSchedule(Program& p) {

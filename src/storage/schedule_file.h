@@ -2,6 +2,7 @@
 // SCORES, all in the league folder.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct Program;
@@ -13,12 +14,19 @@ namespace ZQLOAD {
 std::string ScheduleFilePath(const Program& p);
 
 // Reads the schedule into p.league.Schedule 1..ScheduleCount (at most 20000 games) and sets SeasonYear
-// and the August and September flags. An empty "Sked.skd" is first restored from SKED when that copy
-// holds more than 50 bytes. Moves old-layout team bytes into the team numbers (in memory). A missing
-// file is created empty. Errors reach the caller (base::FileError).
+// and the August and September flags. Moves old-layout team bytes into the team numbers (in memory). A
+// missing file is created empty. Errors reach the caller (base::FileError).
+//
+// The schedule is checked first: every record whole and every game between two teams of the league (in
+// use and named: p.league.Teams must be loaded). A schedule that fails is kept aside as
+// "<name>.damaged"; when its copy SKED passes the checks the user is asked whether to restore the
+// schedule from it, and otherwise the schedule is refused (base::FileError naming the file, nothing
+// read, SKED untouched). An empty "Sked.skd" is restored from SKED when that copy holds more than 50
+// bytes and passes the checks; a copy that fails them is kept aside and the user told.
 void ReadSchedule(Program& p);
 // ReadSchedule, then p.teamSlots.SlotIndex is left at 3 when the schedule holds a game, as the
-// schedule load's callers find it.
+// schedule load's callers find it. Then SCORES is checked against the schedule (ResultsFileProblem),
+// and the user is told when it is damaged; nothing is written.
 void LoadSchedule(Program& p);
 
 // Rewrites the schedule file with the games 1..ScheduleCount whose two teams are in use and named and
@@ -26,6 +34,17 @@ void LoadSchedule(Program& p);
 // as a copy of the new file. ScheduleCount is not changed. Returns the number of games written. Errors
 // reach the caller (base::FileError).
 int SaveSchedule(Program& p);
+
+// The path of SCORES in the league folder, its name matched without regard to case.
+std::string ResultsFilePath(const Program& p);
+// The rows of a SCORES of `length` bytes: 200-byte slots, a tail of 100 bytes or more counted as a row.
+int ResultsRowCount(std::uint64_t length);
+// Why SCORES cannot take the next results row ("" when it can): it ends inside a row (each row is 198
+// bytes in a 200-byte slot, the file ending behind a row or behind its slot), or it holds fewer rows than
+// the schedule in memory has games played (status "P"; schedule game `booking`, the one being booked,
+// not counted), as when the file was cut short: the next row would then take the number, and its box
+// file the name, of a played game's. Reads only the file's length.
+std::string ResultsFileProblem(const Program& p, int booking = 0);
 
 // Reads SCORES into p.league.Results 1..ResultCount (at most 20000 rows). A missing file is created
 // empty. Errors reach the caller.

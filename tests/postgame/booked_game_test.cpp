@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
 #include "engine/possession/run_play.h"
 #include "postgame/game_records.h"
@@ -37,9 +40,9 @@ class BookedGameTest : public FixtureLeagueTest {
     p.game.CurrentYear = 2017;
     p.gameFlags.GameType = "L";
   }
-  // Plays a computer game to the final buzzer, which books it. `duringGame` runs after the set-up, as
-  // a change made while the game is played.
-  void PlayGame(unsigned seed, const std::function<void()>& duringGame = {}) {
+  // Plays a computer game to the final buzzer, which books it (unless `booked` says the booking is
+  // refused). `duringGame` runs after the set-up, as a change made while the game is played.
+  void PlayGame(unsigned seed, const std::function<void()>& duringGame = {}, bool booked = true) {
     p.rng.seed(seed);
     p.game.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
@@ -51,7 +54,7 @@ class BookedGameTest : public FixtureLeagueTest {
     }
     ZQGAMETOOLS::StartGame(p);
     ASSERT_TRUE(p.game.GameOver);
-    ASSERT_TRUE(p.game.PostGameDone);
+    ASSERT_EQ(p.game.PostGameDone, booked);
   }
   std::string File(const char* name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   TeamRecord SavedTeam(int team) {
@@ -128,6 +131,72 @@ TEST_F(BookedGameTest, AnExhibitionWritesNoResultsRowAndSavesNoTeam) {
   EXPECT_EQ(SavedTeam(1).Wins + SavedTeam(1).Losses, 0);
   EXPECT_EQ(base::FileLength(File(kResultsFileName)), 0u);
   EXPECT_FALSE(std::filesystem::exists(File(kLeadersFileName)));
+}
+
+// The league folder's files and their bytes.
+std::map<std::string, record_bytes::Bytes> FolderBytes(const std::string& folder) {
+  std::map<std::string, record_bytes::Bytes> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = record_bytes::ReadFileBytes(entry.path().string());
+  return files;
+}
+
+class BookedGamesTest : public BookedGameTest {
+ protected:
+  // Three games of teams 1 and 2 on the schedule, on days 14 to 16; the first two played.
+  void PlayTwoOfThree() {
+    p.league.ScheduleCount = 3;
+    for (int g = 2; g <= 3; ++g) {
+      p.league.Schedule[g] = p.league.Schedule[1];
+      p.league.Schedule[g].Day = static_cast<std::uint8_t>(13 + g);
+    }
+    PlayGame(31);
+    p.game.CurrentGame = 2;
+    p.game.CurrentDay = 15;
+    PlayGame(32);
+    ASSERT_EQ(ZQLOAD::ResultsRowCount(base::FileLength(File(kResultsFileName))), 2);
+    secondBox = record_bytes::ReadFileBytes(File("BOX2.BOX"));
+    ASSERT_FALSE(secondBox.empty());
+  }
+  // Plays the third game, whose booking is refused with a message holding `why`: every file of the league
+  // folder is left as it was.
+  void ExpectThirdGameRefused(const std::string& why) {
+    const auto before = FolderBytes(p.folders.LeagueFolder);
+    auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+    prompts.shown.clear();
+    p.game.CurrentGame = 3;
+    p.game.CurrentDay = 16;
+    PlayGame(33, {}, false);
+    EXPECT_EQ(FolderBytes(p.folders.LeagueFolder), before);
+    EXPECT_EQ(record_bytes::ReadFileBytes(File("BOX2.BOX")), secondBox);
+    EXPECT_EQ(p.league.Schedule[3].Status.str(), "U");
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_NE(prompts.Messages()[0].find("The game could not be booked: " + why), std::string::npos)
+        << prompts.Messages()[0];
+  }
+  record_bytes::Bytes secondBox;
+};
+
+// SCORES cut short would give the next game the row and the box file of a played game: its booking is
+// refused, and the played game's box score stays.
+TEST_F(BookedGamesTest, AResultsFileCutShortRefusesTheBooking) {
+  PlayTwoOfThree();
+  record_bytes::Bytes scores = record_bytes::ReadFileBytes(File(kResultsFileName));
+  scores.resize(kScheduleRecordLength);
+  record_bytes::WriteFileBytes(File(kResultsFileName), scores);
+  ExpectThirdGameRefused("the results file \"" + File(kResultsFileName) +
+                         "\" is damaged: it holds 1 result, fewer than the 2 games played on the schedule");
+}
+
+// A results row whose box file already holds another game is refused, whatever the counts say.
+TEST_F(BookedGamesTest, ABoxFileOfAnotherGameIsNeverWrittenOver) {
+  PlayTwoOfThree();
+  record_bytes::Bytes scores = record_bytes::ReadFileBytes(File(kResultsFileName));
+  scores.resize(kScheduleRecordLength);
+  record_bytes::WriteFileBytes(File(kResultsFileName), scores);
+  p.league.Schedule[2].Status = "U";
+  ExpectThirdGameRefused("the box file \"" + File("BOX2.BOX") +
+                         "\" is there already and does not hold this game");
 }
 
 }  // namespace

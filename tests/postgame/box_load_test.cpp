@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/box_tools.h"
 #include "storage/builtin_phrases.h"
 #include "support/fixture_league.h"
+#include "support/record_bytes.h"
 
 namespace {
 
 using fixture_league::FixtureLeagueTest;
+using Bytes = std::vector<std::uint8_t>;
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
@@ -97,6 +103,8 @@ TEST_F(BoxLoadTest, AMissingFileIsReportedAndShowsNothing) {
 
 TEST_F(BoxLoadTest, FiguresOnlyChangeTheRecordAndTheScoringPlays) {
   BoxScoreRecord box{};
+  box.TeamNumbers[1] = 1;
+  box.TeamNumbers[2] = 2;
   box.FinalScore[1] = 99;
   box.ScoringMarker = 99;
   box.ScoringPlayTotal = 2;
@@ -177,10 +185,9 @@ TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   box.StartingLineup(2, 2) = 31;
   box.BallHandler = 90;
   box.OffenseSide = 7;
-  box.TeamNumbers[1] = 4000;
-  box.ScoringMarker = 99;
-  box.ScoringPlayTotal = 30000;
-  box.TextLineCount = 200;
+  box.TeamNumbers[1] = 4;
+  box.TeamNumbers[2] = 3;
+  box.ScoringPlayTotal = 30000;  // no scoring marker: not read as a count
   box.Period = 40;
   box.NextDefenseSide = 9;
   box.InboundSpot = 77;
@@ -191,12 +198,160 @@ TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   EXPECT_EQ(p.flow.StartingLineup[2][2], 0);
   EXPECT_EQ(p.game.BallHandler, 0);
   EXPECT_EQ(p.game.OffenseSide, 1);
-  EXPECT_EQ(p.teamSlots.SlotTeam[1], 0);
-  EXPECT_EQ(p.gameLog.ScoringPlayCount, 250);
-  EXPECT_EQ(p.box.BoxScores.TextLineCount, 65);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
+  EXPECT_EQ(p.gameLog.ScoringPlayCount, 0);
+  EXPECT_EQ(p.box.BoxScores.ScoringPlayTotal, 250);
   EXPECT_EQ(p.game.Period, 10);
   EXPECT_EQ(p.game.NextPeriodDefenseSide, 0);
   EXPECT_EQ(p.possession.InboundSpot, 0);
+}
+
+// A box file that fails the checks its record allows is reported as damaged in every mode and shows
+// nothing: an empty or cut file, garbage, team numbers outside the league, points by period beyond the
+// final score, counts beyond their tables.
+TEST_F(BoxLoadTest, ADamagedBoxFileIsReportedAndShowsNothing) {
+  PlayAndSave();
+  const std::string saved = base::JoinPath(p.folders.LeagueFolder, "BOX1.BOX");
+  const Bytes sound = record_bytes::ReadFileBytes(saved);
+  ASSERT_EQ(sound.size(), 19996u);
+  // A damage made on the decoded record, written back whole.
+  using Damage = std::function<void(Bytes&)>;
+  auto field = [](std::function<void(BoxScoreRecord&)> change) -> Damage {
+    return [change](Bytes& b) {
+      BoxScoreRecord box = DecodeBoxRecord(b);
+      change(box);
+      b = EncodeBoxRecord(box);
+    };
+  };
+  std::uint32_t seed = 86067;
+  Bytes garbage(sound.size());
+  for (std::uint8_t& byte : garbage)
+    byte = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 24);
+  struct Case {
+    const char* what;
+    Damage damage;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"empty", [](Bytes& b) { b.clear(); }, "it is empty"},
+      {"cut in its front", [](Bytes& b) { b.resize(10000); }, "it is cut short"},
+      {"cut by a byte", [](Bytes& b) { b.pop_back(); }, "it is cut short (19995 of its 19996 bytes)"},
+      {"zeros", [](Bytes& b) { b.assign(b.size(), 0); },
+       "the visitors' team number 0 is not a team of the league"},
+      {"garbage", [&](Bytes& b) { b = garbage; }, ""},
+      {"a team number past the table", field([](BoxScoreRecord& r) { r.TeamNumbers[2] = 1000; }),
+       "the home side's team number 1000 is not a team of the league"},
+      {"a negative team number", field([](BoxScoreRecord& r) { r.TeamNumbers[1] = -3; }),
+       "the visitors' team number -3"},
+      {"points by period beyond the final score", field([](BoxScoreRecord& r) {
+         r.PeriodScoreTable(2, 2) = static_cast<std::uint8_t>(r.PeriodScoreTable(2, 2) + 1);
+       }),
+       "the home side's points by period"},
+      {"a final score below its periods", field([](BoxScoreRecord& r) { r.FinalScore[1] = 3; }),
+       "the visitors' points by period"},
+      {"controller codes too long", [](Bytes& b) { b[sizeof(BoxScoreFront)] = 7; },
+       "its controller codes are damaged"},
+      {"a negative controller code count", [](Bytes& b) { b[sizeof(BoxScoreFront) + 1] = 0x80; },
+       "its controller codes are damaged"},
+      {"text lines past the table", field([](BoxScoreRecord& r) { r.TextLineCount = 66; }),
+       "its count of text lines is damaged"},
+      {"scoring plays past the table", field([](BoxScoreRecord& r) { r.ScoringPlayTotal = 251; }),
+       "its count of scoring plays is damaged"},
+  };
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes damaged = sound;
+    c.damage(damaged);
+    record_bytes::WriteFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX9.BOX"), damaged);
+    p.possession.BoxFileName = "BOX9.BOX";
+    for (const bool statsOnly : {false, true}) {
+      BoxScoreRecord held{};
+      held.FinalScore[1] = 77;
+      p.box.BoxScores = held;
+      p.box.BoxStatsOnly = statsOnly;
+      p.game.Score[1] = 5;
+      p.gameLog.ScoringPlayCount = 3;
+      prompts.shown.clear();
+      EXPECT_FALSE(ZQBOXTOOLS::LoadBoxScore(p));
+      EXPECT_EQ(p.box.BoxScores.FinalScore[1], 77);
+      EXPECT_EQ(p.game.Score[1], 5);
+      EXPECT_EQ(p.gameLog.ScoringPlayCount, 3);
+      ASSERT_EQ(prompts.Messages().size(), 1u);
+      EXPECT_NE(
+          prompts.Messages()[0].find("The box score file BOX9.BOX is damaged: " + std::string(c.problem)),
+          std::string::npos)
+          << prompts.Messages()[0];
+    }
+  }
+  p.box.BoxStatsOnly = false;
+  // The sound file still shows.
+  p.possession.BoxFileName = "BOX1.BOX";
+  EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+}
+
+// A flipped byte anywhere in a box file either still loads or is reported as damaged; neither reads
+// outside a table (the sanitizers watch every load).
+TEST_F(BoxLoadTest, AFlippedByteAnywhereLoadsOrIsReported) {
+  PlayAndSave();
+  const Bytes sound = record_bytes::ReadFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX1.BOX"));
+  const std::string flipped = base::JoinPath(p.folders.LeagueFolder, "BOX8.BOX");
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  int reported = 0;
+  for (std::size_t at = 0; at < sound.size(); at += at < 30 ? 1 : 61) {  // the scores, then a spread
+    Bytes bytes = sound;
+    bytes[at] ^= 0xA5;
+    record_bytes::WriteFileBytes(flipped, bytes);
+    p.possession.BoxFileName = "BOX8.BOX";
+    prompts.shown.clear();
+    if (!ZQBOXTOOLS::LoadBoxScore(p)) {
+      ++reported;
+      ASSERT_EQ(prompts.Messages().size(), 1u) << at;
+      EXPECT_NE(prompts.Messages()[0].find("BOX8.BOX is damaged"), std::string::npos) << at;
+    }
+  }
+  EXPECT_GT(reported, 0);
+}
+
+// A new box score is written only where no other game's lies: a missing or empty file, or one that
+// holds this game (its teams, date and schedule game).
+TEST_F(BoxLoadTest, ABoxFileTakesOnlyItsOwnGame) {
+  PlayAndSave();
+  record_bytes::WriteFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX2.BOX"), Bytes());
+  Bytes cut = record_bytes::ReadFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX1.BOX"));
+  cut.resize(cut.size() / 2);
+  record_bytes::WriteFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX3.BOX"), cut);
+  struct Case {
+    const char* what;
+    const char* name;
+    std::function<void(Program&)> change;
+    bool takes;
+  };
+  const Case cases[] = {
+      {"this game", "BOX1.BOX", [](Program&) {}, true},
+      {"a missing file", "BOX5.BOX", [](Program&) {}, true},
+      {"an empty file", "BOX2.BOX", [](Program&) {}, true},
+      {"a damaged file", "BOX3.BOX", [](Program&) {}, false},
+      {"another visitor", "BOX1.BOX", [](Program& q) { q.teamSlots.SlotTeam[1] = 3; }, false},
+      {"another home side", "BOX1.BOX", [](Program& q) { q.teamSlots.SlotTeam[2] = 4; }, false},
+      {"another day", "BOX1.BOX", [](Program& q) { q.game.CurrentDay = 4; }, false},
+      {"another month", "BOX1.BOX", [](Program& q) { q.game.CurrentMonthOrder = 5; }, false},
+      {"another season", "BOX1.BOX", [](Program& q) { q.game.CurrentYear = 2017; }, false},
+      {"another schedule game", "BOX1.BOX", [](Program& q) { q.game.CurrentGame = 18; }, false},
+      {"an unscheduled game", "BOX1.BOX", [](Program& q) { q.flow.ScheduledGame = 0; }, false},
+  };
+  const auto slots = p.teamSlots.SlotTeam;
+  const GameState game = p.game;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change(p);
+    EXPECT_EQ(ZQBOXTOOLS::BoxFileTakesGame(p, c.name), c.takes);
+    p.teamSlots.SlotTeam = slots;
+    p.game = game;
+    p.flow.ScheduledGame = 1;
+  }
+  EXPECT_FALSE(base::PathExists(base::JoinPath(p.folders.LeagueFolder, "BOX5.BOX")));
+  EXPECT_THROW(ZQBOXTOOLS::BoxFileTakesGame(p, "../BOX1.BOX"), base::FileError);
 }
 
 }  // namespace

@@ -146,11 +146,18 @@ TEST_F(FixtureLeagueTest, AnExhibitionChangesNoClubRecord) {
 }
 
 TEST_F(FixtureLeagueTest, ScoresRowsAreCountedToTheNearestWholeRecord) {
-  const std::string scores = LeagueFile(p, kResultsFileName);
   const std::pair<std::size_t, int> cases[] = {{0, 0}, {200, 1}, {299, 1}, {300, 2}, {400, 2}};
-  for (const auto& [length, rows] : cases) {
+  for (const auto& [length, rows] : cases) EXPECT_EQ(ZQLOAD::ResultsRowCount(length), rows) << length;
+  // The booking counts a SCORES that ends on a whole row, and refuses one that ends inside a row.
+  const std::string scores = LeagueFile(p, kResultsFileName);
+  const std::pair<std::size_t, int> whole[] = {{0, 0}, {198, 1}, {200, 1}, {398, 2}, {400, 2}};
+  for (const auto& [length, rows] : whole) {
     record_bytes::WriteFileBytes(scores, record_bytes::Bytes(length, 0));
     EXPECT_EQ(ZQGAMEDONEMODULE::ScoresRowCount(p), rows) << length;
+  }
+  for (const std::size_t length : {1, 299, 300, 399}) {
+    record_bytes::WriteFileBytes(scores, record_bytes::Bytes(length, 0));
+    EXPECT_THROW(ZQGAMEDONEMODULE::ScoresRowCount(p), base::FileError) << length;
   }
 }
 

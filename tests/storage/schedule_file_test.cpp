@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "storage/league_fixture.h"
 #include "storage/league_journal.h"
 #include "storage/records/schedule_record.h"
@@ -41,24 +47,45 @@ class ScheduleFileTest : public league_test::LeagueTest {
   ScheduleGameRecord StoredGame(const std::string& name, int n) {
     return readRecord<ScheduleGameRecord>(name, kScheduleRecordLength, n);
   }
+  // The bytes of a schedule file of `games` games between teams 1 and 2 (game g in month 1 + g % 12),
+  // `length` bytes long: zeros behind each record's 198 bytes, the last record cut where the length ends.
+  static Bytes ScheduleOf(int games, std::size_t length) {
+    Bytes bytes(length, 0);
+    for (int g = 1; g <= games; ++g) {
+      const ScheduleGameRecord game = Game(1 + g % 2, 2 - g % 2, "U", 1 + g % 12);
+      const std::size_t at = static_cast<std::size_t>(g - 1) * kScheduleRecordLength;
+      if (at >= length) break;
+      std::memcpy(bytes.data() + at, &game, std::min(sizeof game, length - at));
+    }
+    return bytes;
+  }
+  std::vector<std::string> messages() const {
+    return static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+  }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
 };
 
 TEST_F(ScheduleFileTest, CountsFromFileLength) {
   struct Case {
     std::size_t length;
-    int games, results;
+    int results;
   };
-  const Case cases[] = {{0, 0, 0},   {49, 0, 0},  {50, 1, 0},  {99, 1, 0},  {100, 1, 1},
-                        {398, 2, 2}, {449, 2, 2}, {450, 3, 2}, {499, 3, 2}, {500, 3, 3}};
+  const Case cases[] = {{0, 0},   {49, 0},  {50, 0},  {99, 0},  {100, 1},
+                        {398, 2}, {449, 2}, {450, 2}, {499, 2}, {500, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
-    WriteBytes(file("Sked.skd"), Bytes(c.length, 1));
-    WriteBytes(file("SKED"), Bytes());  // no copy to restore from
     WriteBytes(file("SCORES"), Bytes(c.length, 1));
-    ZQLOAD::LoadSchedule(p);
     ZQLOAD::LoadScores(p);
-    EXPECT_EQ(p.league.ScheduleCount, c.games);
     EXPECT_EQ(p.league.ResultCount, c.results);
+  }
+  // A schedule counts its whole records: 198 bytes each, the last one with or without the 2 bytes behind it.
+  const std::pair<int, int> schedules[] = {{0, 0}, {198, 1}, {200, 1}, {398, 2}, {400, 2}};
+  for (const auto& [length, games] : schedules) {
+    SCOPED_TRACE(length);
+    WriteBytes(file("Sked.skd"), ScheduleOf(games, length));
+    WriteBytes(file("SKED"), Bytes());  // no copy to restore from
+    ZQLOAD::LoadSchedule(p);
+    EXPECT_EQ(p.league.ScheduleCount, games);
   }
 }
 
@@ -73,7 +100,7 @@ TEST_F(ScheduleFileTest, MissingFilesAreCreatedEmpty) {
 
 TEST_F(ScheduleFileTest, DamagedLongFilesFillTheTablesOnly) {
   const std::size_t length = (kMaxGames + 3) * kScheduleRecordLength;
-  WriteBytes(file("Sked.skd"), Bytes(length, 0));
+  WriteBytes(file("Sked.skd"), ScheduleOf(kMaxGames + 3, length));
   WriteBytes(file("SCORES"), Bytes(length, 0));
   ZQLOAD::LoadSchedule(p);
   ZQLOAD::LoadScores(p);
@@ -83,15 +110,16 @@ TEST_F(ScheduleFileTest, DamagedLongFilesFillTheTablesOnly) {
   // Counts set beyond the tables in memory are bounded by the saves too.
   p.league.ScheduleCount = 50000;
   p.league.ResultCount = 50000;
-  EXPECT_EQ(ZQLOAD::SaveSchedule(p), 0);
+  EXPECT_EQ(ZQLOAD::SaveSchedule(p), kMaxGames);
   EXPECT_NO_THROW(ZQLOAD::SaveScores(p));
 }
 
 TEST_F(ScheduleFileTest, EmptyDefaultScheduleIsRestoredFromItsCopy) {
-  // SKED of 51 bytes replaces an empty "Sked.skd" before the load.
-  WriteBytes(file("SKED"), Bytes(51, 7));
+  // A SKED of one whole game replaces an empty "Sked.skd" before the load.
+  const Bytes one = ScheduleOf(1, sizeof(ScheduleGameRecord));
+  WriteBytes(file("SKED"), one);
   ZQLOAD::LoadSchedule(p);
-  EXPECT_EQ(ReadBytes(file("Sked.skd")), Bytes(51, 7));
+  EXPECT_EQ(ReadBytes(file("Sked.skd")), one);
   EXPECT_EQ(p.league.ScheduleCount, 1);
 
   // With a SKED of exactly 50 bytes nothing is copied.
@@ -100,15 +128,157 @@ TEST_F(ScheduleFileTest, EmptyDefaultScheduleIsRestoredFromItsCopy) {
   ZQLOAD::LoadSchedule(p);
   EXPECT_EQ(base::FileLength(file("Sked.skd")), 0u);
   EXPECT_EQ(p.league.ScheduleCount, 0);
+  EXPECT_TRUE(messages().empty());
+
+  // A damaged SKED is not copied: it is kept aside and the user told, and the schedule stays empty.
+  WriteBytes(file("SKED"), Bytes(51, 7));
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(base::FileLength(file("Sked.skd")), 0u);
+  EXPECT_EQ(p.league.ScheduleCount, 0);
+  EXPECT_EQ(ReadBytes(file("SKED.damaged")), Bytes(51, 7));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("\"" + file("SKED") + "\" is damaged"), std::string::npos) << messages()[0];
 
   // A schedule file of another name is never restored.
   p.league.LeagueRules.ScheduleFile.set("Other.skd");
-  WriteBytes(file("SKED"), Bytes(400, 7));
+  WriteBytes(file("SKED"), ScheduleOf(2, 400));
   ZQLOAD::LoadSchedule(p);
   EXPECT_EQ(base::FileLength(file("Other.skd")), 0u);
 }
 
+// A schedule file whose records are not whole or name a team that is not in the league is refused: it is
+// kept aside, its copy SKED is offered back, and neither file is written unless the user restores.
+TEST_F(ScheduleFileTest, DamagedScheduleIsRefusedAndItsCopyOfferedBack) {
+  LeagueState& L = p.league;
+  for (int g = 1; g <= 45; ++g) L.Schedule[g] = Game(1 + g % 4, 1 + (g + 1) % 4, g <= 20 ? "P" : "U");
+  L.ScheduleCount = 45;
+  L.SeasonYear = 2010;
+  ZQLOAD::SaveSchedule(p);
+  const Bytes sound = ReadBytes(file("Sked.skd"));
+  ASSERT_EQ(ReadBytes(file("SKED")), sound);
+  // The sound schedule reads without a word and writes nothing.
+  ZQLOAD::ReadSchedule(p);
+  EXPECT_EQ(L.ScheduleCount, 45);
+  EXPECT_TRUE(prompts().shown.empty());
+  EXPECT_FALSE(fs::exists(file("Sked.skd.damaged")));
+
+  // Game g's team of side s is the 16-bit number at 114 + 2 (s - 1) in its slot.
+  auto setTeam = [](int g, int side, std::int16_t team) {
+    return [=](Bytes& b) {
+      std::memcpy(&b[(g - 1) * kScheduleRecordLength + 114 + 2 * (side - 1)], &team, sizeof team);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Bytes&)> damage;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"cut inside a record", [](Bytes& b) { b.resize(44 * kScheduleRecordLength + 120); },
+       "it ends inside game 45"},
+      {"extended by part of a record", [](Bytes& b) { b.insert(b.end(), 57, 0x33); },
+       "it ends inside game 46"},
+      {"a team not in use", setTeam(12, 2, 5), "game 12 names team 5,"},
+      {"team 999", setTeam(12, 2, 999), "game 12 names team 999,"},
+      {"team 0", setTeam(3, 1, 0), "game 3 names team 0,"},
+      {"a negative team", setTeam(30, 1, -2), "game 30 names team -2,"},
+      {"a flipped byte", [](Bytes& b) { b[7 * kScheduleRecordLength + 115] ^= 0x01; },
+       "game 8 names team 257,"},
+      {"an old-layout team byte", [](Bytes& b) { b[4 * kScheduleRecordLength] = 9; }, "game 5 names team 9,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes damaged = sound;
+    c.damage(damaged);
+    WriteBytes(file("Sked.skd"), damaged);
+    L.ScheduleCount = 7;
+
+    // Refused: the file kept aside, the copy offered, nothing read or written when the user declines.
+    prompts().shown.clear();
+    prompts().yesNo = {false};
+    try {
+      ZQLOAD::ReadSchedule(p);
+      ADD_FAILURE() << "a damaged schedule was read";
+    } catch (const base::FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + file("Sked.skd") + "\" is damaged: " + c.problem),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(L.ScheduleCount, 7);
+    EXPECT_EQ(ReadBytes(file("Sked.skd")), damaged);
+    EXPECT_EQ(ReadBytes(file("Sked.skd.damaged")), damaged);
+    EXPECT_EQ(ReadBytes(file("SKED")), sound);
+    ASSERT_EQ(prompts().shown.size(), 1u);
+    EXPECT_EQ(prompts().shown[0].kind, "yesno");
+    EXPECT_NE(prompts().shown[0].text.find("Restore the schedule from its copy \"" + file("SKED") +
+                                           "\" (45 games)?"),
+              std::string::npos)
+        << prompts().shown[0].text;
+
+    // Restored from the copy when the user says yes.
+    prompts().yesNo = {true};
+    ZQLOAD::ReadSchedule(p);
+    EXPECT_EQ(L.ScheduleCount, 45);
+    EXPECT_EQ(L.Schedule[45].Teams[1], 1 + 45 % 4);
+    EXPECT_EQ(ReadBytes(file("Sked.skd")), sound);
+    EXPECT_EQ(ReadBytes(file("SKED")), sound);
+  }
+}
+
+// A flipped byte anywhere in a schedule file either still reads or is refused; a refused schedule is
+// never read into memory.
+TEST_F(ScheduleFileTest, AFlippedByteAnywhereReadsOrIsRefused) {
+  const Bytes sound = ScheduleOf(3, 3 * kScheduleRecordLength);
+  prompts().defaultYes = false;
+  int refused = 0;
+  for (std::size_t at = 0; at < sound.size(); ++at) {
+    Bytes bytes = sound;
+    bytes[at] ^= 0x5A;
+    WriteBytes(file("Sked.skd"), bytes);
+    p.league.ScheduleCount = 9;
+    try {
+      ZQLOAD::ReadSchedule(p);
+      EXPECT_EQ(p.league.ScheduleCount, 3) << at;
+    } catch (const base::FileError&) {
+      ++refused;
+      EXPECT_EQ(p.league.ScheduleCount, 9) << at;
+    }
+  }
+  // The team numbers' bytes, and the old-layout team bytes, name teams outside the league.
+  EXPECT_EQ(refused, 3 * 6);
+}
+
+// Without a copy that passes the checks nothing is offered: the schedule is refused and both files stay.
+TEST_F(ScheduleFileTest, DamagedScheduleWithoutASoundCopyIsRefused) {
+  const Bytes damaged = ScheduleOf(3, 2 * kScheduleRecordLength + 60);
+  const std::pair<const char*, Bytes> copies[] = {
+      {"no copy", Bytes()},
+      {"a damaged copy", ScheduleOf(3, 2 * kScheduleRecordLength + 61)},
+      {"a copy naming a team out of the league", Bytes(400, 0x07)},
+  };
+  for (const auto& [what, copy] : copies) {
+    SCOPED_TRACE(what);
+    WriteBytes(file("Sked.skd"), damaged);
+    WriteBytes(file("SKED"), copy);
+    prompts().shown.clear();
+    EXPECT_THROW(ZQLOAD::LoadSchedule(p), base::FileError);
+    EXPECT_TRUE(prompts().shown.empty());
+    EXPECT_EQ(ReadBytes(file("Sked.skd")), damaged);
+    EXPECT_EQ(ReadBytes(file("SKED")), copy);
+  }
+  // A schedule file named SKED in the rules is its own copy: it is not offered back to itself.
+  p.league.LeagueRules.ScheduleFile.set("sked");
+  WriteBytes(file("SKED"), damaged);
+  prompts().shown.clear();
+  EXPECT_THROW(ZQLOAD::ReadSchedule(p), base::FileError);
+  EXPECT_TRUE(prompts().shown.empty());
+}
+
 TEST_F(ScheduleFileTest, LoadDerivesYearFlagsAndNewTeamNumbers) {
+  for (int t : {7, 12}) {
+    p.league.Teams[t].InUse = 1;
+    p.league.Teams[t].City.set("City " + std::to_string(t));
+  }
   ScheduleGameRecord old = Game(0, 0, "U", 10, 1987);
   old.OldTeams[1] = 7;
   old.OldTeams[2] = 12;
@@ -284,6 +454,61 @@ TEST_F(ScheduleFileTest, SaveScoresKeepsTheFileBehindItsRecords) {
   ZQLOAD::LoadScores(p);
   EXPECT_EQ(L.ResultCount, 3);
   EXPECT_EQ(L.Results[2].GameStats(2, 12), 21);
+}
+
+// SCORES cut short would give the next result the row, and its box file the name, of a played game: it
+// must end on a whole row and hold a row for each game the schedule marks played (unscheduled games add
+// rows of their own).
+TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
+  struct Case {
+    const char* what;
+    long length;  // -1: no SCORES
+    int played;
+    int booking;
+    const char* problem;  // "" when SCORES can take the next row
+  };
+  const Case cases[] = {
+      {"a new league", -1, 0, 0, ""},
+      {"one row for each played game", 398, 2, 0, ""},
+      {"rows ending behind their slots", 400, 2, 0, ""},
+      {"rows of unscheduled games too", 598, 2, 0, ""},
+      {"missing", -1, 2, 0, "it holds 0 results, fewer than the 2 games played on the schedule"},
+      {"cut at a row's end", 398, 3, 0, "it holds 2 results, fewer than the 3 games played on the schedule"},
+      {"the game being booked not counted", 398, 3, 3, ""},
+      {"cut inside a row", 300, 1, 0, "it ends inside result 2"},
+      {"extended by part of a row", 457, 0, 0, "it ends inside result 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file("SCORES"));
+    if (c.length >= 0) WriteBytes(file("SCORES"), Bytes(static_cast<std::size_t>(c.length), 0x21));
+    p.league.ScheduleCount = 4;
+    for (int g = 1; g <= 4; ++g) p.league.Schedule[g] = Game(1, 2, g <= c.played ? "P" : "U");
+    EXPECT_EQ(ZQLOAD::ResultsFileProblem(p, c.booking), c.problem);
+  }
+}
+
+// Loading the schedule tells the user of a damaged SCORES and writes nothing; a sound one is silent.
+TEST_F(ScheduleFileTest, LoadingTellsOfADamagedResultsFile) {
+  for (int g = 1; g <= 3; ++g) PutGame("Sked.skd", g, Game(1, 2, "P"));
+  PutGame("Sked.skd", 4, Game(2, 1, "U"));
+  const Bytes rows(3 * kScheduleRecordLength, 0x21);
+  WriteBytes(file("SCORES"), rows);
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_TRUE(messages().empty());
+
+  const Bytes cut(2 * kScheduleRecordLength, 0x21);
+  WriteBytes(file("SCORES"), cut);
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.league.ScheduleCount, 4);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(
+      messages()[0].find("The results file \"" + file("SCORES") +
+                         "\" is damaged: it holds 2 results, fewer than the 3 games played on the schedule."),
+      std::string::npos)
+      << messages()[0];
+  EXPECT_EQ(ReadBytes(file("SCORES")), cut);
+  EXPECT_FALSE(fs::exists(file("SCORES.damaged")));
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+// Opening a league whose schedule file is damaged: the schedule is refused, its copy offered back, and
+// neither file is rewritten from it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "shell/active_season.h"
+#include "shell/season_league_fixture.h"
+#include "storage/records/schedule_record.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+class DamagedScheduleTest : public season_test::SeasonLeagueTest {
+ protected:
+  // A league of two teams in use with a schedule of 60 games, its copy SKED the same bytes; gives the
+  // schedule's bytes.
+  record_bytes::Bytes MakeScheduledLeague() {
+    folder = MakeLeague("Alpha", "Alpha");
+    for (int t = 1; t <= 2; ++t) {
+      TeamRecord team{};
+      team.InUse = 1;
+      team.SeasonYear = 2019;
+      team.TeamType.set("P");
+      team.City.set(t == 1 ? "Bayside" : "Hilltop");
+      base::RecordFile(File(kTeamFileName), kTeamRecordLength).writeRecord(t, team);
+    }
+    record_bytes::Bytes bytes(60 * kScheduleRecordLength - 2, 0);
+    for (int g = 1; g <= 60; ++g) {
+      ScheduleGameRecord game{};
+      game.Teams[1] = static_cast<std::int16_t>(1 + g % 2);
+      game.Teams[2] = static_cast<std::int16_t>(2 - g % 2);
+      game.Status.set(g <= 10 ? "P" : "U");
+      game.Month = 11;
+      game.Day = static_cast<std::uint8_t>(1 + g % 28);
+      game.SeasonYear = 2019;
+      std::memcpy(bytes.data() + (g - 1) * kScheduleRecordLength, &game, sizeof game);
+    }
+    record_bytes::WriteFileBytes(File("Sked.skd"), bytes);
+    record_bytes::WriteFileBytes(File("SKED"), bytes);
+    // The ten played games have their results.
+    record_bytes::WriteFileBytes(File("SCORES"), record_bytes::Bytes(10 * kScheduleRecordLength, 0));
+    return bytes;
+  }
+  std::string File(const std::string& name) const { return base::JoinPath(folder, name); }
+  std::string folder;
+};
+
+// A schedule cut inside game 46 read as it stood would lose its last 15 games, from the copy too, at the
+// next booking.
+TEST_F(DamagedScheduleTest, ALeagueWithACutScheduleOpensOnlyFromItsCopy) {
+  const record_bytes::Bytes sound = MakeScheduledLeague();
+  record_bytes::Bytes cut = sound;
+  cut.resize(45 * kScheduleRecordLength + 100);
+  record_bytes::WriteFileBytes(File("Sked.skd"), cut);
+
+  // Declined: the league is not opened, and both files stay as they were.
+  scripted->yesNo = {false};
+  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_NE(p->folders.LeagueFolder, folder);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd.damaged")), cut);
+  ASSERT_EQ(scripted->Messages().size(), 1u);
+  EXPECT_NE(scripted->Messages()[0].find("its schedule file \"" + File("Sked.skd") +
+                                         "\" is damaged: it ends inside game 46"),
+            std::string::npos)
+      << scripted->Messages()[0];
+
+  // Restored from the copy: the league opens with its 60 games.
+  scripted->shown.clear();
+  scripted->yesNo = {true};
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_EQ(p->league.ScheduleCount, 60);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
+  EXPECT_TRUE(scripted->Messages().empty());
+}
+
+}  // namespace
