@@ -82,16 +82,25 @@ void FillRecordCategories(std::array<std::string, 301>& names) {
 
 }  // namespace
 
+namespace {
+
+// The league journal of a procedure that runs now when it covers `folder`, else null.
+base::RollbackJournal* JournalOver(const Program& p, const std::string& folder) {
+  base::RollbackJournal* journal = p.journal.OpenJournal;
+  return journal && journal->Covers(folder) ? journal : nullptr;
+}
+
+}  // namespace
+
 std::string LoadRecordBook(Program& p) {
   SideFilesState& side = p.sideFiles;
   if (side.RecordsFolder.empty()) side.RecordsFolder = p.folders.LeagueFolder;
   std::string bytes;
   {
     const std::string path = LeagueFilePath(side.RecordsFolder, kRecordBookFileName);
-    // The league's book under the league journal of a procedure that runs now: what the journal holds
-    // of it is not read again, and what is read is told to it.
-    base::RollbackJournal* journal =
-        side.RecordsFolder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr;
+    // A book under the league journal of a procedure that runs now (the league's, or the all-time book
+    // in the data root): what the journal holds of it is not read again, and what is read is told to it.
+    base::RollbackJournal* journal = JournalOver(p, side.RecordsFolder);
     // A booking rewrites the book from the bytes it loads, which the journal then knows again: they are
     // taken, not copied.
     if (!journal || !journal->TakeContents(path, bytes)) {
@@ -142,14 +151,13 @@ void SaveRecordBook(Program& p) {
           }
         }
       },
-      // The league's own book is written under the league journal of a procedure that runs now; the
-      // all-time book lies outside the league folder.
-      folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr);
+      // Under the league journal of a procedure that runs now, which covers the all-time book too.
+      JournalOver(p, folder));
 }
 
 void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
   const std::string& folder = BookFolder(p);
-  base::RollbackJournal* journal = folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr;
+  base::RollbackJournal* journal = JournalOver(p, folder);
   if (loadedBytes.size() < kRecordBookFileLength) {
     SaveRecordBook(p);  // a file without every row is always written
     return;
