@@ -21,6 +21,7 @@
 #include "reports/report_file.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
+#include "storage/record_book_file.h"
 #include "storage/records/playoff_record.h"
 #include "storage/records/record_book_record.h"
 #include "storage/records/schedule_record.h"
@@ -114,6 +115,12 @@ int GamesLeftOnDate(const Program& p) {
 // noted at its first game. Each file is noted once per journal.
 void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
   const std::string& folder = p.folders.LeagueFolder;
+  const bool allTime = p.league.LeagueRules.AllTimeRecords == 1 && !p.folders.DataRoot.empty();
+  // A record book longer than a book can be is repaired before the journal keeps it whole.
+  if (p.gameFlags.GameType == "L") {
+    ZQLOAD::RepairOversizedRecordBook(p, folder);
+    if (allTime) ZQLOAD::RepairOversizedRecordBook(p, p.folders.DataRoot);
+  }
   const std::string schedule = ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules);
   const std::string names[] = {kRecordBookFileName, kResultsFileName,      kLeadersFileName,
                                kTop40FileName,      kTickerFileName,       kHighlightsFileName,
@@ -129,8 +136,7 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, kRecordBookFileName));
     // The all-time book in the data root is under the same journal: kept before the first write, so that
     // a data root held by another league's unfinished journal refuses the booking before it writes.
-    if (p.league.LeagueRules.AllTimeRecords == 1 && !p.folders.DataRoot.empty())
-      journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(p.folders.DataRoot, kRecordBookFileName));
+    if (allTime) journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(p.folders.DataRoot, kRecordBookFileName));
     journal.Protect(ZQLOAD::LeagueFilePath(folder, kLeadersFileName), 0, kAll);
     journal.Protect(ZQLOAD::LeagueFilePath(folder, kTop40FileName), 0, kAll);
     const int row = ScoresRowCount(p);

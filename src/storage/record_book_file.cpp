@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "program/program.h"
+#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
 #include "storage/records/record_book_record.h"
 
@@ -103,10 +107,11 @@ std::string LoadRecordBook(Program& p) {
     base::RollbackJournal* journal = JournalOver(p, side.RecordsFolder);
     // A booking rewrites the book from the bytes it loads, which the journal then knows again: they are
     // taken, not copied.
+    if (!journal) RepairOversizedRecordBook(p, side.RecordsFolder);
     if (!journal || !journal->TakeContents(path, bytes)) {
       base::RecordFile file(path, kRecordBookRecordLength);
       // Read in one pass; a slot past the end reads as zeros.
-      bytes = file.readAll();
+      bytes = file.readAll(kRecordBookLargestLength);
       if (journal) journal->KnowContents(file.path(), bytes);
     }
     for (int row = 1; row <= kRecordBookRows; ++row) {
@@ -125,6 +130,35 @@ std::string LoadRecordBook(Program& p) {
   }
   FillRecordCategories(side.RecordCategories);
   return bytes;
+}
+
+bool RepairOversizedRecordBook(Program& p, const std::string& folder) {
+  namespace fs = std::filesystem;
+  const std::string path = base::ResolveCase(LeagueFilePath(folder, kRecordBookFileName));
+  if (base::FileLength(path) <= kRecordBookLargestLength) return false;
+  std::string valid(kRecordBookLargestLength, '\0');
+  {
+    base::RecordFile file(path, kRecordBookRecordLength);
+    file.read(1, valid.data(), valid.size());
+  }
+  // The damaged file is kept under the other name as it is, so that keeping it takes no room.
+  const std::string damaged = path + storage::kDamagedFileSuffix;
+  std::error_code ec;
+  fs::remove(damaged, ec);
+  fs::create_hard_link(path, damaged, ec);
+  if (ec) {
+    ec.clear();
+    fs::rename(path, damaged, ec);
+    if (ec) throw base::FileError("cannot keep " + path + " as " + damaged);
+  }
+  base::RewriteWholeFile(path, std::move(valid));
+  p.prompts->Message(
+      "The file \"" + path +
+          "\" was damaged (it was longer than a record book can be) and has been repaired: the "
+          "records of its valid part are kept. The damaged file was kept as \"" +
+          damaged + "\".",
+      "Damaged file");
+  return true;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 #include "postgame/process_finished_game.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -406,6 +408,22 @@ TEST(ProcessFinishedGameJournal, AFullDiskNeverLeavesAMessageThatDisagreesWithTh
   }
   EXPECT_GT(failedAfterWrites, 0);
   EXPECT_GT(notPutBack, 0);
+}
+
+// An all-time book longer than a book can be is repaired before the booking keeps it in its journal, and
+// the game is booked into its valid part.
+TEST(ProcessFinishedGameJournal, AnOversizedAllTimeBookIsRepairedAndTheGameBooked) {
+  testsupport::TempFolder root;
+  Program p;
+  FinishGameOfLeague(p, root.path(), "League");
+  const std::string book = base::JoinPath(p.folders.DataRoot, kRecordBookFileName);
+  ASSERT_EQ(::truncate(book.c_str(), static_cast<off_t>(std::uint64_t{6} << 30)), 0);
+  EXPECT_TRUE(ProcessFinishedGame(p));
+  EXPECT_LE(base::FileLength(book), ZQLOAD::kRecordBookLargestLength);
+  EXPECT_EQ(base::FileLength(book + ".damaged"), std::uint64_t{6} << 30);
+  const auto messages = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages[0].find(book + ".damaged"), std::string::npos) << messages[0];
 }
 
 }  // namespace
