@@ -425,8 +425,10 @@ JournalRecovery RecoverJournal(const std::vector<std::string>& folders, const st
   const std::string path = ResolveCase(JoinPath(folders.front(), name));
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT) return result;
-    throw FileError("cannot look at " + path);
+    if (errno != ENOENT) throw FileError("cannot look at " + path);
+    // A claim that a crash left behind the journal's removal goes too.
+    ReleaseClaims(folders, name);
+    return result;
   }
   result.found = true;
   if (!S_ISREG(info.st_mode)) throw FileError("not a file: " + path);
@@ -525,7 +527,11 @@ RollbackJournal::~RollbackJournal() {
 bool RollbackJournal::RollBack() {
   if (rolledBack_) return rollBackError_.empty();
   rolledBack_ = true;
-  if (fd_ < 0) return true;  // nothing was written
+  if (fd_ < 0) {
+    // Nothing was written; a claim made for the first entries goes.
+    if (!claimed_.empty()) ReleaseClaims(folders_, name_);
+    return true;
+  }
   ::close(fd_);
   fd_ = -1;
   bool filesBack = false;
@@ -877,9 +883,9 @@ void RollbackJournal::Commit() {
       SyncFolder(folders_.front());
     } catch (const FileError&) {
     }
-    // A claim left behind by a crash here names a folder without a journal, which holds nothing.
-    if (!claimed_.empty()) ReleaseClaims(folders_, name_);
   }
+  // A claim left behind by a crash here names a folder without a journal, which holds nothing.
+  if (!claimed_.empty()) ReleaseClaims(folders_, name_);
   committed_ = true;
 }
 

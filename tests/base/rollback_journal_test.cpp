@@ -551,6 +551,20 @@ TEST(JournalFolders, AnUnfinishedJournalHoldsTheOtherFolderUntilItIsRecovered) {
   }
   EXPECT_EQ(ReadAll(shared.file("BOOK")), "2he book");
   EXPECT_FALSE(fs::exists(shared.file(std::string(kJournal) + ".HOLDER")));
+  // A claim that a crash left behind its journal's removal holds nothing: the other journal writes,
+  // and the first folder's next recovery takes the claim away.
+  WriteAll(shared.file(std::string(kJournal) + ".HOLDER"),
+           fs::absolute(first.path()).lexically_normal().string());
+  {
+    base::RollbackJournal other(secondFolders, kJournal);
+    base::RecordFile(shared.file("BOOK"), 1, &other).write(1, "3", 1);
+    other.Commit();
+  }
+  EXPECT_EQ(ReadAll(shared.file("BOOK")), "3he book");
+  WriteAll(shared.file(std::string(kJournal) + ".HOLDER"),
+           fs::absolute(first.path()).lexically_normal().string());
+  EXPECT_FALSE(base::RollbackJournal::Recover(firstFolders, kJournal).found);
+  EXPECT_FALSE(fs::exists(shared.file(std::string(kJournal) + ".HOLDER")));
 }
 
 }  // namespace

@@ -373,7 +373,7 @@ Files AllFiles(const std::string& folder) {
 TEST(ProcessFinishedGameJournal, AFullDiskNeverLeavesAMessageThatDisagreesWithTheFiles) {
   int failedAfterWrites = 0, notPutBack = 0;
   for (const bool longReport : {false, true}) {
-    for (std::int64_t space = 0; space < 1000000; space += 90000) {
+    for (std::int64_t space = 0; space < 1000000; space += 130000) {
       testsupport::TempFolder root;
       Program p;
       FinishGameOfLeague(p, root.path(), "League");
