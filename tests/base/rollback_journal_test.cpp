@@ -632,3 +632,42 @@ TEST_F(JournalTest, ReadOnlyFolderAfterTheJournalIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The journal's entries name their folder by its index among the folders the journal covers: 0 its
+// own, 1 the next.
+TEST(JournalFolders, EntriesNameTheirFolderByIndex) {
+  testsupport::TempFolder own, other;
+  WriteAll(other.file("BOOK"), "12345");
+  WriteAll(own.file("L"), "ab");
+  base::RollbackJournal journal(std::vector<std::string>{own.path(), other.path()}, kJournal);
+  journal.Protect(other.file("BOOK"), 1, 2);
+  journal.Protect(own.file("L"), 0, 0);
+  journal.Seal();
+  const std::string bytes = ReadAll(own.file(kJournal));
+  std::string expected = "RDDJRNL3";
+  auto entry = [&expected](char kind, char folder, const std::string& name, bool existed,
+                           std::uint64_t offset, const std::string& data) {
+    expected += kind;
+    expected += folder;
+    Put(expected, name.size(), 4);
+    expected += name;
+    expected += existed ? '\1' : '\0';
+    Put(expected, offset, 8);
+    Put(expected, data.size(), 8);
+    expected += data;
+  };
+  entry('F', 1, "BOOK", true, 5, "");
+  entry('B', 1, "BOOK", true, 1, "23");
+  entry('F', 0, "L", true, 2, "");
+  const std::size_t size = expected.size() - 8;
+  const std::uint64_t hash = base::JournalBatchHash(expected.data() + 8, size);
+  expected += 'M';
+  Put(expected, size, 8);
+  Put(expected, hash, 8);
+  EXPECT_EQ(bytes, expected);
+  journal.Commit();
+}
+
+}  // namespace
