@@ -671,3 +671,20 @@ TEST(JournalFolders, EntriesNameTheirFolderByIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file larger than any league file, or a symbolic link, is not kept: the procedure fails before it
+// writes, rather than copy gigabytes into the journal or follow the link.
+TEST_F(JournalTest, FilesTooLargeOrNotRegularAreNotKept) {
+  WriteAll(dir.file("HUGE"), "h");
+  ASSERT_EQ(::truncate(dir.file("HUGE").c_str(), static_cast<off_t>(base::kLargestJournaledFile + 1)), 0);
+  fs::create_symlink(dir.file("A"), dir.file("LINK"));
+  base::RollbackJournal journal(dir.path(), kJournal);
+  EXPECT_THROW(journal.ProtectWholeFile(dir.file("HUGE")), base::FileError);
+  EXPECT_THROW(journal.Protect(dir.file("LINK"), 0, 1), base::FileError);
+  journal.Seal();
+  EXPECT_FALSE(fs::exists(dir.file(kJournal)));
+}
+
+}  // namespace
