@@ -246,7 +246,7 @@ std::uint64_t RecordFile::length() {
   return static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
 }
 
-std::string RecordFile::readAll() {
+std::string RecordFile::readAll(std::uint64_t largest) {
   if (inMemory_) return image_;
   if (lastWasWrite_) flush();
   lastWasWrite_ = false;
@@ -254,6 +254,8 @@ std::string RecordFile::readAll() {
   const int fd = fileno(file_);
   struct stat info {};
   if (::fstat(fd, &info) != 0) throw FileError("cannot read " + path_);
+  if (static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0)) > largest)
+    throw FileError("too large to be valid: " + path_);
   std::string bytes(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
@@ -295,16 +297,31 @@ void RecordFile::flush() {
   if (std::fflush(file_) != 0) throw FileError("write failed in " + path_);
 }
 
-std::string ReadWholeFile(const std::string& path) {
+std::string ReadWholeFile(const std::string& path, std::uint64_t largest) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw FileError("cannot open " + path);
-  // Read straight into a string of the file's size; a file that grows meanwhile is read to its end.
+  // Read straight into a string of the file's size; a file that grows meanwhile is read to its end,
+  // within the bound.
   struct stat info {};
-  std::string bytes(::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0,
-                    '\0');
+  const std::uint64_t size =
+      ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
+  if (size > largest) {
+    ::close(fd);
+    throw FileError("too large to be valid: " + path);
+  }
+  std::string bytes(static_cast<std::size_t>(size), '\0');
   std::size_t got = 0;
   for (;;) {
-    if (got == bytes.size()) bytes.resize(bytes.size() + 4096);
+    if (got == bytes.size()) {
+      if (bytes.size() >= largest) {
+        char extra = 0;
+        const ssize_t more = ::read(fd, &extra, 1);
+        if (more == 0) break;
+        ::close(fd);
+        throw FileError(more < 0 ? "cannot read " + path : "too large to be valid: " + path);
+      }
+      bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size() + 4096, largest)));
+    }
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n == 0) break;
     if (n < 0) {

@@ -15,6 +15,10 @@ namespace base {
 
 class RollbackJournal;
 
+// No file that the program reads whole is valid beyond this size: the largest league file is far
+// smaller. A longer file is damaged, and is not read.
+inline constexpr std::uint64_t kLargestWholeFile = std::uint64_t{256} << 20;
+
 class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -68,8 +72,9 @@ class RecordFile {
   void writeBatch(const std::vector<SlotBytes>& records);
 
   std::uint64_t length();
-  // The whole file's bytes, read in one pass (for readers of many slots).
-  std::string readAll();
+  // The whole file's bytes, read in one pass (for readers of many slots); FileError, with nothing read,
+  // when the file is longer than `largest`.
+  std::string readAll(std::uint64_t largest = kLargestWholeFile);
   // Whole slots in the file (a partial last slot is not counted).
   std::int64_t slotCount() { return static_cast<std::int64_t>(length() / recordLength_); }
   std::size_t recordLength() const { return recordLength_; }
@@ -163,8 +168,9 @@ void SyncFile(const std::string& path);
 // sync folders is passed over; another failure is a FileError.
 void SyncFolder(const std::string& folder);
 
-// The bytes of the file at `path` (the name as given); FileError when it cannot be read.
-std::string ReadWholeFile(const std::string& path);
+// The bytes of the file at `path` (the name as given); FileError when it cannot be read, or when it is
+// longer than `largest` (the largest valid file of its kind), which is not read.
+std::string ReadWholeFile(const std::string& path, std::uint64_t largest = kLargestWholeFile);
 
 // Length of a file in bytes, 0 when it is missing (name matched without regard to case).
 std::uint64_t FileLength(const std::string& path);

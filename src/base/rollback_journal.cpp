@@ -26,14 +26,19 @@ namespace fs = std::filesystem;
 namespace base {
 namespace {
 
-// Batches of "RDDJRNL2" journals carry BatchHash; a journal of the first form ("RDDJRNL1", FNV-1a byte
-// by byte), left by an earlier version of the program, is still recovered.
-constexpr char kHeader[] = "RDDJRNL2";
+// Batches of "RDDJRNL3" and "RDDJRNL2" journals carry BatchHash; a journal of the first form
+// ("RDDJRNL1", FNV-1a byte by byte), left by an earlier version of the program, is still recovered.
+// Entries of the first two forms name no folder: they lie in the journal's own.
+constexpr char kHeader[] = "RDDJRNL3";
+constexpr char kSecondHeader[] = "RDDJRNL2";
 constexpr char kFirstHeader[] = "RDDJRNL1";
 constexpr std::size_t kHeaderSize = sizeof kHeader - 1;
-static_assert(sizeof kFirstHeader == sizeof kHeader);
+static_assert(sizeof kFirstHeader == sizeof kHeader && sizeof kSecondHeader == sizeof kHeader);
 constexpr char kMark = 'M';
-constexpr std::uint32_t kLongestPath = 4096;
+constexpr std::size_t kMarkSize = 17;  // 'M', the batch's byte count, its hash
+constexpr std::uint32_t kLongestName = 255;
+constexpr char kHolderSuffix[] = ".HOLDER";
+constexpr char kSetAsideSuffix[] = ".damaged";
 
 std::uint64_t Fnv1a(const char* data, std::size_t size) {
   std::uint64_t hash = 14695981039346656037ull;
@@ -108,72 +113,144 @@ class Reader {
 
 struct Entry {
   char kind = 0;
-  std::string path;  // relative to the journal's folder
+  std::size_t folder = 0;  // index into the folders the journal covers
+  std::string name;        // a bare file name in that folder
   bool existed = false;
   std::uint64_t offset = 0;
   std::string data;
 };
 
-// A stored path may name only a file inside the journal's folder.
-bool IsSafeRelativePath(const std::string& path) {
-  if (path.empty() || path.front() == '/' || path.find('\0') != std::string::npos) return false;
-  for (const auto& part : fs::path(path)) {
-    if (part == ".." || part == ".") return false;
-  }
-  return true;
+using FileKey = std::pair<std::size_t, std::string>;
+
+// A name that may stand for a file directly in its folder.
+bool IsBareName(const std::string& name) {
+  return !name.empty() && name.size() <= kLongestName && name != "." && name != ".." &&
+         name.find('/') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
-// The entries of the complete batches of a journal, in order; a torn or damaged tail is left out.
-std::vector<Entry> ReadCompleteBatches(const std::string& bytes) {
-  std::vector<Entry> done;
-  if (bytes.size() < kHeaderSize) return done;
+// A file's state at the start, as its 'F' entry gives it.
+struct FileStart {
+  bool existed = false;
+  std::uint64_t length = 0;
+};
+
+// Whether an entry makes sense after the entries before it (whose files' starts are `starts`): every
+// file is first noted by one 'F' entry, old bytes lie within the file's length at the start, and no
+// file is larger than a journaled file may be. An 'F' entry joins `starts`.
+bool MakesSense(const Entry& e, std::map<FileKey, FileStart>& starts) {
+  const FileKey key{e.folder, e.name};
+  const auto start = starts.find(key);
+  switch (e.kind) {
+    case 'F':
+      if (start != starts.end() || !e.data.empty() || e.offset > kLargestJournaledFile) return false;
+      if (!e.existed && e.offset != 0) return false;
+      starts.emplace(key, FileStart{e.existed, e.offset});
+      return true;
+    case 'B':
+      return start != starts.end() && start->second.existed && e.existed &&
+             e.data.size() <= start->second.length && e.offset <= start->second.length - e.data.size();
+    case 'W':
+      if (start == starts.end() || e.offset != 0) return false;
+      return e.existed ? e.data.size() <= kLargestJournaledFile : e.data.empty();
+    default:
+      return false;
+  }
+}
+
+// The journal's bytes read in order.
+struct ReadJournal {
+  std::vector<Entry> entries;  // of the complete batches before any damage or torn tail
+  bool damaged = false;
+  std::size_t damagedAt = 0;
+};
+
+// Whether the bytes from `start` (where a batch failed to read) hold damage rather than the torn tail
+// of a crash. A crash leaves at most its last batch unfinished: cut short, or with pages that did not
+// reach the disk, its mark last in the file. So the tail is damaged when the batch at `start` ends with
+// its mark and more bytes follow, or when a complete batch (a mark whose count and hash match the bytes
+// before it) lies anywhere in it: the batch at `start` itself, whose entries then made no sense, or one
+// behind the failed one.
+template <class Hash>
+bool TailIsDamaged(const std::string& bytes, std::size_t start, Hash hashOf) {
+  for (std::size_t at = start; at + kMarkSize <= bytes.size(); ++at) {
+    if (bytes[at] != kMark) continue;
+    std::uint64_t size = 0, hash = 0;
+    for (int i = 0; i < 8; ++i) {
+      size |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + 1 + i])) << (8 * i);
+      hash |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + 9 + i])) << (8 * i);
+    }
+    if (size == 0 || size > at - start) continue;
+    if (size == at - start && at + kMarkSize < bytes.size()) return true;
+    if (hashOf(bytes.data() + at - size, static_cast<std::size_t>(size)) == hash) return true;
+  }
+  return false;
+}
+
+// The entries of the complete batches of a journal over `folders` folders, in order. A torn tail is
+// left out; damage ends the reading with `damaged` set.
+ReadJournal ReadBatches(const std::string& bytes, std::size_t folders) {
+  ReadJournal out;
+  if (bytes.size() < kHeaderSize) return out;  // cut before its header: nothing was written yet
   const bool first = bytes.compare(0, kHeaderSize, kFirstHeader, kHeaderSize) == 0;
-  if (!first && bytes.compare(0, kHeaderSize, kHeader, kHeaderSize) != 0) return done;
+  const bool second = bytes.compare(0, kHeaderSize, kSecondHeader, kHeaderSize) == 0;
+  if (!first && !second && bytes.compare(0, kHeaderSize, kHeader, kHeaderSize) != 0) {
+    // A header the crash left unwritten reads as zeros; anything else is not a journal of ours.
+    out.damaged = bytes.find_first_not_of('\0') != std::string::npos;
+    return out;
+  }
+  const bool namesFolders = !first && !second;
   const auto hashOf = [first](const char* data, std::size_t size) {
     return first ? Fnv1a(data, size) : BatchHash(data, size);
   };
   Reader in(bytes);
   std::string skip;
   in.text(skip, kHeaderSize);
-  std::vector<Entry> batch;
-  std::size_t batchStart = in.pos();
+  std::map<FileKey, FileStart> starts;
   for (;;) {
-    std::uint64_t kind = 0;
-    if (!in.number(kind, 1)) return done;
-    if (kind == static_cast<unsigned char>(kMark)) {
-      std::uint64_t size = 0, hash = 0;
-      const std::size_t batchEnd = in.pos() - 1;
-      if (!in.number(size, 8) || !in.number(hash, 8)) return done;
-      if (size != batchEnd - batchStart || hash != hashOf(bytes.data() + batchStart, batchEnd - batchStart))
-        return done;
-      done.insert(done.end(), batch.begin(), batch.end());
-      batch.clear();
-      batchStart = in.pos();
-      continue;
+    const std::size_t batchStart = in.pos();
+    if (batchStart == bytes.size()) return out;
+    // The batch is read whole before any of it counts.
+    std::vector<Entry> batch;
+    std::map<FileKey, FileStart> batchStarts = starts;
+    bool complete = false;
+    for (;;) {
+      std::uint64_t kind = 0;
+      if (!in.number(kind, 1)) break;
+      if (kind == static_cast<unsigned char>(kMark)) {
+        std::uint64_t size = 0, hash = 0;
+        const std::size_t batchEnd = in.pos() - 1;
+        complete = in.number(size, 8) && in.number(hash, 8) && size == batchEnd - batchStart &&
+                   hash == hashOf(bytes.data() + batchStart, batchEnd - batchStart);
+        break;
+      }
+      Entry e;
+      e.kind = static_cast<char>(kind);
+      std::uint64_t folder = 0, nameSize = 0, existed = 0, dataSize = 0;
+      if (namesFolders && !in.number(folder, 1)) break;
+      if (!in.number(nameSize, 4) || nameSize > kLongestName || !in.text(e.name, nameSize)) break;
+      if (!in.number(existed, 1) || !in.number(e.offset, 8) || !in.number(dataSize, 8)) break;
+      if (dataSize > kLargestJournaledFile || !in.text(e.data, dataSize)) break;
+      if (folder >= folders || existed > 1 || !IsBareName(e.name)) break;
+      e.folder = static_cast<std::size_t>(folder);
+      e.existed = existed == 1;
+      if (!MakesSense(e, batchStarts)) break;
+      batch.push_back(std::move(e));
     }
-    Entry e;
-    e.kind = static_cast<char>(kind);
-    if (e.kind != 'F' && e.kind != 'B' && e.kind != 'W') return done;
-    std::uint64_t pathSize = 0, existed = 0, dataSize = 0;
-    if (!in.number(pathSize, 4) || pathSize > kLongestPath || !in.text(e.path, pathSize)) return done;
-    if (!in.number(existed, 1) || !in.number(e.offset, 8) || !in.number(dataSize, 8)) return done;
-    if (!in.text(e.data, dataSize)) return done;
-    if (!IsSafeRelativePath(e.path) || existed > 1) return done;
-    e.existed = existed == 1;
-    batch.push_back(std::move(e));
+    if (!complete) {
+      out.damaged = TailIsDamaged(bytes, batchStart, hashOf);
+      if (out.damaged) out.damagedAt = batchStart;
+      return out;
+    }
+    starts = std::move(batchStarts);
+    for (Entry& e : batch) out.entries.push_back(std::move(e));
   }
-}
-
-int OpenForWriting(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileError("cannot open " + path);
-  return fd;
 }
 
 void WriteAll(int fd, const char* data, std::size_t size, std::uint64_t offset, const std::string& path) {
   if (!TakeFreeSpace(fd, offset, size)) throw FileError("no space left for " + path);
   while (size > 0) {
     const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) throw FileError("write failed in " + path);
     data += n;
     size -= static_cast<std::size_t>(n);
@@ -181,32 +258,200 @@ void WriteAll(int fd, const char* data, std::size_t size, std::uint64_t offset, 
   }
 }
 
-void Undo(const Entry& e, const std::string& full) {
-  std::error_code ec;
-  if (e.kind == 'W' || (e.kind == 'F' && !e.existed)) {
-    if (!e.existed) {
-      fs::remove(full, ec);
-      if (ec) throw FileError("cannot remove " + full);
-      return;
+// What the undo does to one file: its state at the start and the entries that put its bytes back.
+struct FileUndo {
+  std::string path;
+  FileStart start;
+  std::vector<const Entry*> entries;  // 'B' and 'W', in the journal's order
+  int fd = -1;                        // open for writing, once its length is cut back
+  bool skipped = false;               // cannot be put back: left as it is
+};
+
+// Puts the old bytes of the entries back, in place and on regular files directly inside the folders
+// only. First every file created by the procedure is removed and every file that grew is cut back to
+// its old length, which frees room; then the old bytes are written over each file, last entry first
+// and never past its old length, and the file is given its old length. A file that is missing now
+// though it was there at the start, or is not a regular file (a symbolic link, a folder), is left as it
+// is and named in the result. Errors writing are FileError.
+std::vector<std::string> UndoEntries(const std::vector<Entry>& entries,
+                                     const std::vector<std::string>& folders) {
+  std::vector<FileUndo> files;
+  std::map<FileKey, std::size_t> index;
+  for (const Entry& e : entries) {
+    const FileKey key{e.folder, e.name};
+    if (e.kind == 'F') {
+      index.emplace(key, files.size());
+      files.push_back({JoinPath(folders[e.folder], e.name), FileStart{e.existed, e.offset}, {}});
+    } else {
+      files[index.at(key)].entries.push_back(&e);
     }
-    RewriteRecordFile(full, std::max<std::size_t>(e.data.size(), 1), false, [&](RecordFile& file) {
-      if (!e.data.empty()) file.write(1, e.data.data(), e.data.size());
-    });
-    return;
   }
-  const int fd = OpenForWriting(full);
-  try {
-    if (e.kind == 'B') {
-      WriteAll(fd, e.data.data(), e.data.size(), e.offset, full);
-    } else if (::ftruncate(fd, static_cast<off_t>(e.offset)) != 0) {
-      throw FileError("cannot cut " + full);
+  std::vector<std::string> problems;
+  std::set<std::string> changedFolders;
+  struct CloseAll {
+    std::vector<FileUndo>& files;
+    ~CloseAll() {
+      for (FileUndo& f : files) {
+        if (f.fd >= 0) ::close(f.fd);
+      }
     }
-    if (::fsync(fd) != 0) throw FileError("cannot sync " + full);
-  } catch (...) {
-    ::close(fd);
-    throw;
+  } closeAll{files};
+  auto skip = [&problems](FileUndo& f, const std::string& why) {
+    f.skipped = true;
+    problems.push_back(f.path + ": " + why);
+  };
+  // A file that cannot be written does not keep the others from being put back; the first error is
+  // raised at the end.
+  std::string firstError;
+  auto failed = [&firstError](FileUndo& f, const std::string& error) {
+    if (f.fd >= 0) ::close(f.fd);
+    f.fd = -1;
+    if (firstError.empty()) firstError = error;
+  };
+  for (FileUndo& f : files) {
+    if (!f.start.existed) {
+      struct stat info {};
+      if (::lstat(f.path.c_str(), &info) != 0) {
+        if (errno == ENOENT) continue;
+        throw FileError("cannot look at " + f.path);
+      }
+      if (!S_ISREG(info.st_mode)) {
+        skip(f, "not a regular file");
+        continue;
+      }
+      if (::unlink(f.path.c_str()) != 0 && errno != ENOENT) {
+        failed(f, "cannot remove " + f.path);
+        continue;
+      }
+      changedFolders.insert(fs::path(f.path).parent_path().string());
+      continue;
+    }
+    // Never through a symbolic link, never creating the file, never waiting on a special file.
+    f.fd = ::open(f.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (f.fd < 0) {
+      if (errno == ENOENT) {
+        skip(f, "missing");
+      } else if (errno == ELOOP) {
+        skip(f, "a symbolic link");
+      } else if (errno == EISDIR || errno == ENXIO || errno == EOPNOTSUPP) {
+        skip(f, "not a regular file");
+      } else {
+        failed(f, "cannot open " + f.path);
+      }
+      continue;
+    }
+    struct stat info {};
+    if (::fstat(f.fd, &info) != 0) {
+      failed(f, "cannot look at " + f.path);
+      continue;
+    }
+    if (!S_ISREG(info.st_mode)) {
+      ::close(f.fd);
+      f.fd = -1;
+      skip(f, "not a regular file");
+      continue;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > f.start.length &&
+        ::ftruncate(f.fd, static_cast<off_t>(f.start.length)) != 0)
+      failed(f, "cannot cut " + f.path);
+  }
+  for (FileUndo& f : files) {
+    if (f.fd < 0) continue;
+    try {
+      for (auto e = f.entries.rbegin(); e != f.entries.rend(); ++e) {
+        const Entry& entry = **e;
+        if (entry.kind == 'W' && !entry.existed) continue;  // the file's start says what it was
+        if (entry.offset >= f.start.length) continue;
+        const std::uint64_t size = std::min<std::uint64_t>(entry.data.size(), f.start.length - entry.offset);
+        WriteAll(f.fd, entry.data.data(), static_cast<std::size_t>(size), entry.offset, f.path);
+      }
+      struct stat info {};
+      if (::fstat(f.fd, &info) != 0) throw FileError("cannot look at " + f.path);
+      if (static_cast<std::uint64_t>(info.st_size) != f.start.length &&
+          ::ftruncate(f.fd, static_cast<off_t>(f.start.length)) != 0)
+        throw FileError("cannot cut " + f.path);
+      if (::fsync(f.fd) != 0) throw FileError("cannot sync " + f.path);
+    } catch (const FileError& e) {
+      failed(f, e.what());
+    }
+  }
+  for (const std::string& folder : changedFolders) SyncFolder(folder);
+  if (!firstError.empty()) throw FileError(firstError);
+  return problems;
+}
+
+// The folder as an absolute, normal path without a trailing separator: the form in which folders are
+// compared and named in claims.
+std::string NormalFolder(const std::string& folder) {
+  std::string normal = fs::absolute(fs::path(folder)).lexically_normal().generic_string();
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  return normal;
+}
+
+std::string HolderPath(const std::string& folder, const std::string& name) {
+  return JoinPath(folder, name + kHolderSuffix);
+}
+
+// The folder a claim names; empty when there is no claim (or it is not a small regular file).
+std::string ReadHolder(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return "";
+  struct stat info {};
+  std::string held;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 && info.st_size <= 4096) {
+    held.resize(static_cast<std::size_t>(info.st_size));
+    if (::pread(fd, held.data(), held.size(), 0) != static_cast<ssize_t>(held.size())) held.clear();
   }
   ::close(fd);
+  return held;
+}
+
+// Removes the claims of the journal of folders[0] on the other folders.
+void ReleaseClaims(const std::vector<std::string>& folders, const std::string& name) {
+  const std::string own = NormalFolder(folders.front());
+  for (std::size_t k = 1; k < folders.size(); ++k) {
+    if (folders[k].empty() || NormalFolder(folders[k]) == own) continue;
+    const std::string holder = HolderPath(folders[k], name);
+    if (ReadHolder(holder) == own) ::unlink(holder.c_str());
+  }
+}
+
+// Recover's work; `filesBack` is set once every file is as it was before the procedure.
+JournalRecovery RecoverJournal(const std::vector<std::string>& folders, const std::string& name,
+                               bool& filesBack) {
+  filesBack = false;
+  JournalRecovery result;
+  if (folders.empty() || folders.front().empty()) throw FileError("no folder for the journal " + name);
+  const std::string path = ResolveCase(JoinPath(folders.front(), name));
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) throw FileError("cannot look at " + path);
+    // A claim that a crash left behind the journal's removal goes too.
+    ReleaseClaims(folders, name);
+    return result;
+  }
+  result.found = true;
+  if (!S_ISREG(info.st_mode)) throw FileError("not a file: " + path);
+  if (static_cast<std::uint64_t>(info.st_size) > kLargestJournal) {
+    result.damaged = true;
+    return result;
+  }
+  const ReadJournal read = ReadBatches(ReadWholeFile(path, kLargestJournal), folders.size());
+  if (read.damaged) {
+    result.damaged = true;
+    result.damagedAt = read.damagedAt;
+    return result;
+  }
+  result.notRestored = UndoEntries(read.entries, folders);
+  if (!result.notRestored.empty()) return result;
+  filesBack = true;
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) throw FileError("cannot remove " + path);
+  SyncFolder(folders.front());
+  ReleaseClaims(folders, name);
+  result.restored = true;
+  return result;
 }
 
 // Appends `size` bytes of the file at `offset` to `out`; FileError (with `out` as it was) when they cannot
@@ -260,68 +505,131 @@ const std::string* SyncTogether(const std::vector<std::pair<int, const std::stri
 
 }  // namespace
 
-RollbackJournal::RollbackJournal(std::string folder, std::string name)
-    : folder_(std::move(folder)), name_(std::move(name)) {
-  if (folder_.empty()) throw FileError("no folder for the journal " + name_);
-  journalPath_ = ResolveCase(JoinPath(folder_, name_));
-  Recover(folder_, name_);
+RollbackJournal::RollbackJournal(std::vector<std::string> folders, std::string name)
+    : folders_(std::move(folders)), name_(std::move(name)) {
+  if (folders_.empty() || folders_.front().empty()) throw FileError("no folder for the journal " + name_);
+  for (const std::string& folder : folders_)
+    normalFolders_.push_back(folder.empty() ? "" : NormalFolder(folder));
+  journalPath_ = ResolveCase(JoinPath(folders_.front(), name_));
+  const JournalRecovery left = Recover(folders_, name_);
+  if (left.found && !left.restored)
+    throw FileError("the journal " + journalPath_ + " of an unfinished procedure cannot be put back");
 }
 
 RollbackJournal::~RollbackJournal() {
-  if (fd_ >= 0) ::close(fd_);
-  if (committed_ || stopped_ || fd_ < 0) return;
-  try {
-    Recover(folder_, name_);
-  } catch (...) {
-    // The journal stays: the next opening of the folder tries again.
+  if (committed_ || stopped_ || rolledBack_) {
+    if (fd_ >= 0) ::close(fd_);
+    return;
   }
+  RollBack();
 }
 
-RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::string& full,
-                                                  std::string& relative) {
-  // A path is resolved and placed in the folder once per procedure: a booking writes the same files
+bool RollbackJournal::RollBack() {
+  if (rolledBack_) return rollBackError_.empty();
+  rolledBack_ = true;
+  if (fd_ < 0) {
+    // Nothing was written; a claim made for the first entries goes.
+    if (!claimed_.empty()) ReleaseClaims(folders_, name_);
+    return true;
+  }
+  ::close(fd_);
+  fd_ = -1;
+  bool filesBack = false;
+  try {
+    const JournalRecovery result = RecoverJournal(folders_, name_, filesBack);
+    if (!filesBack) {
+      rollBackError_ = result.damaged ? "the journal " + journalPath_ + " cannot be read back" : "";
+      for (const std::string& file : result.notRestored)
+        rollBackError_ += (rollBackError_.empty() ? "" : "; ") + file;
+    }
+  } catch (const std::exception& e) {
+    if (!filesBack) rollBackError_ = e.what();
+  }
+  if (!filesBack && rollBackError_.empty()) rollBackError_ = "the old bytes could not be put back";
+  return filesBack;
+}
+
+bool RollbackJournal::Covers(const std::string& folder) const {
+  if (folder.empty()) return false;
+  const std::string normal = NormalFolder(folder);
+  return std::find(normalFolders_.begin(), normalFolders_.end(), normal) != normalFolders_.end();
+}
+
+RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::string& full, Place& place) {
+  // A path is resolved and placed in the folders once per procedure: a booking writes the same files
   // record by record.
   auto known = paths_.find(path);
   if (known == paths_.end()) {
     KnownPath entry;
     entry.full = Resolve(path);
-    entry.relative = RelativeToFolder(entry.full);
+    entry.place = PlaceOf(entry.full);
     known = paths_.emplace(path, std::move(entry)).first;
   }
   full = known->second.full;
-  relative = known->second.relative;
-  auto found = files_.find(relative);
+  place = known->second.place;
+  auto found = files_.find(place);
   if (found != files_.end()) return found->second;
   FileState state;
-  // One look at the file gives whether it is there, what it is and its length.
+  // One look at the file gives whether it is there, what it is and its length. A symbolic link is not
+  // followed: the journal keeps and puts back only regular files.
   struct stat info {};
-  if (::stat(full.c_str(), &info) == 0) {
+  if (::lstat(full.c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) throw FileError("not a file: " + full);
     state.existed = true;
     state.oldLength = static_cast<std::uint64_t>(info.st_size);
+    if (state.oldLength > kLargestJournaledFile) throw FileError("too large to be kept: " + full);
   }
-  AddEntry('F', relative, state.existed, state.oldLength, "");
+  if (place.first != 0 && claimed_.count(place.first) == 0) Claim(place.first);
+  AddEntry('F', place, state.existed, state.oldLength, "");
   // A file about to be created joins the folder's listing.
-  if (!state.existed && listed_ && relative.find('/') == std::string::npos)
-    listing_.emplace(LowerCase(relative), relative);
-  return files_.emplace(relative, state).first->second;
+  if (!state.existed && listed_ && place.first == 0) listing_.emplace(LowerCase(place.second), place.second);
+  return files_.emplace(place, state).first->second;
 }
 
-std::string RollbackJournal::RelativeToFolder(const std::string& full) const {
-  const fs::path base = fs::absolute(fs::path(folder_)).lexically_normal();
-  const std::string relative =
-      fs::absolute(fs::path(full)).lexically_normal().lexically_relative(base).generic_string();
-  if (!IsSafeRelativePath(relative)) throw FileError("not inside the journal's folder: " + full);
-  return relative;
+RollbackJournal::Place RollbackJournal::PlaceOf(const std::string& full) const {
+  const fs::path file = fs::absolute(fs::path(full)).lexically_normal();
+  std::string parent = file.parent_path().generic_string();
+  while (parent.size() > 1 && parent.back() == '/') parent.pop_back();
+  const std::string name = file.filename().string();
+  if (IsBareName(name)) {
+    for (std::size_t k = 0; k < normalFolders_.size(); ++k) {
+      if (normalFolders_[k] == parent) return {k, name};
+    }
+  }
+  throw FileError("not directly inside the journal's folders: " + full);
+}
+
+void RollbackJournal::Claim(std::size_t index) {
+  const std::string& own = normalFolders_.front();
+  const std::string holder = HolderPath(folders_[index], name_);
+  const std::string held = ReadHolder(holder);
+  if (!held.empty() && held != own && !ExistingPath(JoinPath(held, name_)).empty())
+    throw FileError(folders_[index] + " is in use by the unfinished procedure of " + held +
+                    ": open that first, so that its files are put back");
+  // The claim is durable before anything of the folder is kept, and so before it is written.
+  const int fd = ::open(holder.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) throw FileError("cannot create " + holder);
+  try {
+    WriteAll(fd, own.data(), own.size(), 0, holder);
+    if (::fdatasync(fd) != 0) throw FileError("cannot sync " + holder);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(holder.c_str());
+    throw;
+  }
+  ::close(fd);
+  SyncFolder(folders_[index]);
+  claimed_.insert(index);
 }
 
 std::string RollbackJournal::Resolve(const std::string& path) {
   // A path met before in this procedure names the same file: its folder belongs to the procedure.
   if (auto known = paths_.find(path); known != paths_.end()) return known->second.full;
-  // Only a name directly in the folder as the journal was given it.
-  std::size_t start = folder_.size();
-  if (path.compare(0, folder_.size(), folder_) != 0) return ResolveCase(path);
-  if (folder_.back() != '/') {
+  // Only a name directly in the journal's own folder as the journal was given it.
+  const std::string& folder = folders_.front();
+  std::size_t start = folder.size();
+  if (path.compare(0, folder.size(), folder) != 0) return ResolveCase(path);
+  if (folder.back() != '/') {
     if (path.size() <= start || path[start] != '/') return ResolveCase(path);
     ++start;
   }
@@ -332,7 +640,7 @@ std::string RollbackJournal::Resolve(const std::string& path) {
   if (::stat(path.c_str(), &info) == 0) return path;
   if (!listed_) {
     listing_.clear();
-    if (DIR* dir = ::opendir(folder_.c_str())) {
+    if (DIR* dir = ::opendir(folder.c_str())) {
       while (const dirent* entry = ::readdir(dir)) listing_.emplace(LowerCase(entry->d_name), entry->d_name);
       ::closedir(dir);
     }
@@ -353,30 +661,31 @@ void RollbackJournal::AcceptResolvedPath(const std::string& full) {
   if (paths_.count(full) != 0) return;
   KnownPath entry;
   entry.full = full;
-  entry.relative = RelativeToFolder(full);
+  entry.place = PlaceOf(full);
   paths_.emplace(full, std::move(entry));
 }
 
-void RollbackJournal::AddEntry(char kind, const std::string& relative, bool existed, std::uint64_t offset,
+void RollbackJournal::AddEntry(char kind, const Place& place, bool existed, std::uint64_t offset,
                                const std::string& data) {
-  AddEntryHead(kind, relative, existed, offset, data.size());
+  AddEntryHead(kind, place, existed, offset, data.size());
   pending_ += data;
 }
 
-void RollbackJournal::AddEntryHead(char kind, const std::string& relative, bool existed, std::uint64_t offset,
+void RollbackJournal::AddEntryHead(char kind, const Place& place, bool existed, std::uint64_t offset,
                                    std::uint64_t dataSize) {
   pending_.push_back(kind);
-  PutNumber(pending_, relative.size(), 4);
-  pending_ += relative;
+  pending_.push_back(static_cast<char>(place.first));
+  PutNumber(pending_, place.second.size(), 4);
+  pending_ += place.second;
   pending_.push_back(existed ? '\1' : '\0');
   PutNumber(pending_, offset, 8);
   PutNumber(pending_, dataSize, 8);
 }
 
-void RollbackJournal::AddEntryFromFile(char kind, const std::string& relative, bool existed,
-                                       std::uint64_t offset, const std::string& full, std::uint64_t size) {
+void RollbackJournal::AddEntryFromFile(char kind, const Place& place, bool existed, std::uint64_t offset,
+                                       const std::string& full, std::uint64_t size) {
   const std::size_t start = pending_.size();
-  AddEntryHead(kind, relative, existed, offset, size);
+  AddEntryHead(kind, place, existed, offset, size);
   try {
     AppendRange(full, offset, size, pending_);
   } catch (...) {
@@ -386,8 +695,9 @@ void RollbackJournal::AddEntryFromFile(char kind, const std::string& relative, b
 }
 
 void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std::uint64_t length) {
-  std::string full, relative;
-  FileState& state = Note(path, full, relative);
+  std::string full;
+  Place place;
+  FileState& state = Note(path, full, place);
   if (state.whole) return;
   // Only the part within the file's length at the start: what lies beyond is undone by the length.
   constexpr std::uint64_t kLast = std::numeric_limits<std::uint64_t>::max();
@@ -404,7 +714,7 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
       }
     }
     const std::uint64_t stop = next == state.kept.end() ? end : std::min(end, next->first);
-    AddEntryFromFile('B', relative, true, at, full, stop - at);
+    AddEntryFromFile('B', place, true, at, full, stop - at);
     state.kept[at] = stop;
     at = stop;
   }
@@ -422,18 +732,21 @@ void RollbackJournal::Protect(const std::string& path, std::uint64_t offset, std
 
 bool RollbackJournal::Noted(const std::string& path) const {
   const auto known = paths_.find(path);
-  return known != paths_.end() && files_.count(known->second.relative) != 0;
+  return known != paths_.end() && files_.count(known->second.place) != 0;
 }
 
 void RollbackJournal::ProtectWholeFile(const std::string& path) {
-  std::string full, relative;
-  FileState& state = Note(path, full, relative);
+  std::string full;
+  Place place;
+  FileState& state = Note(path, full, place);
   if (state.whole) return;
   struct stat info {};
-  if (::stat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-    AddEntryFromFile('W', relative, true, 0, full, static_cast<std::uint64_t>(info.st_size));
+  if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    if (static_cast<std::uint64_t>(info.st_size) > kLargestJournaledFile)
+      throw FileError("too large to be kept: " + full);
+    AddEntryFromFile('W', place, true, 0, full, static_cast<std::uint64_t>(info.st_size));
   } else {
-    AddEntry('W', relative, false, 0, "");
+    AddEntry('W', place, false, 0, "");
   }
   state.whole = true;
 }
@@ -457,7 +770,7 @@ void RollbackJournal::Seal() {
     }
     WriteAll(fd_, pending_.data(), pending_.size(), journalLength_, journalPath_);
     if (::fdatasync(fd_) != 0) throw FileError("cannot sync " + journalPath_);
-    if (isNew) SyncFolder(folder_);
+    if (isNew) SyncFolder(folders_.front());
     journalLength_ += pending_.size();
   } catch (...) {
     pending_.resize(entries);
@@ -567,25 +880,41 @@ void RollbackJournal::Commit() {
     // The files are durable already: a folder that cannot be synced leaves at worst a journal whose
     // undo gives the state before the procedure, which is whole too.
     try {
-      SyncFolder(folder_);
+      SyncFolder(folders_.front());
     } catch (const FileError&) {
     }
   }
+  // A claim left behind by a crash here names a folder without a journal, which holds nothing.
+  if (!claimed_.empty()) ReleaseClaims(folders_, name_);
   committed_ = true;
 }
 
-bool RollbackJournal::Recover(const std::string& folder, const std::string& name) {
-  const std::string path = ResolveCase(JoinPath(folder, name));
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return false;
-  if (!fs::is_regular_file(path, ec)) throw FileError("not a file: " + path);
-  const std::string bytes = ReadWholeFile(path);
-  const std::vector<Entry> entries = ReadCompleteBatches(bytes);
-  for (auto e = entries.rbegin(); e != entries.rend(); ++e) Undo(*e, ResolveCase(JoinPath(folder, e->path)));
-  fs::remove(path, ec);
-  if (ec) throw FileError("cannot remove " + path);
-  SyncFolder(folder);
-  return true;
+JournalRecovery RollbackJournal::Recover(const std::vector<std::string>& folders, const std::string& name) {
+  bool filesBack = false;
+  return RecoverJournal(folders, name, filesBack);
 }
+
+bool RollbackJournal::Recover(const std::string& folder, const std::string& name) {
+  const JournalRecovery result = Recover(std::vector<std::string>{folder}, name);
+  if (result.damaged) throw FileError("the journal " + JoinPath(folder, name) + " is damaged");
+  if (!result.notRestored.empty())
+    throw FileError("the journal " + JoinPath(folder, name) + " cannot put back " +
+                    result.notRestored.front());
+  return result.found;
+}
+
+std::string RollbackJournal::SetAside(const std::vector<std::string>& folders, const std::string& name) {
+  if (folders.empty() || folders.front().empty()) throw FileError("no folder for the journal " + name);
+  const std::string path = ResolveCase(JoinPath(folders.front(), name));
+  const std::string kept = path + kSetAsideSuffix;
+  std::error_code ec;
+  fs::rename(path, kept, ec);
+  if (ec) throw FileError("cannot keep " + path + " as " + kept);
+  SyncFolder(folders.front());
+  ReleaseClaims(folders, name);
+  return kept;
+}
+
+std::uint64_t JournalBatchHash(const char* data, std::size_t size) { return BatchHash(data, size); }
 
 }  // namespace base

@@ -6,14 +6,27 @@
 // (a crash, a failed write), the journal puts the old bytes back: at once when the procedure fails with
 // an exception, or when the folder is next opened (Recover) after a crash. A journal whose last part
 // was cut off by a crash before its completion mark lost only entries whose files were not yet written:
-// that part is passed over.
+// that part is passed over. A journal damaged anywhere else is not trusted: nothing is put back from it
+// and it stays.
 //
-// Journal file: the header "RDDJRNL2", then batches, each a run of entries followed by a completion mark
-// ('M', the batch's byte count and a hash of its bytes, both 64-bit; journals headed "RDDJRNL1" hash
-// with FNV-1a and are still read). An entry is a kind byte
-// ('F' a file's state at the start, 'B' old bytes at an offset, 'W' a whole file), the path relative to
-// the journal's folder (32-bit length and bytes), a byte that tells whether the file existed, a 64-bit
-// offset (the old length for 'F') and the old bytes (64-bit count and bytes). Numbers are little-endian.
+// A journal covers the files directly inside a few folders: its own (where the journal file lies) and
+// others given with it (the data root, for files that a league's procedure writes there). Before it
+// keeps anything of another folder it claims that folder with a file "<name>.HOLDER" there, naming its
+// own folder, so that the journal of a second folder does not write that folder's files while the
+// first one's journal may still put back old bytes there; the claim goes with the journal.
+//
+// The old bytes go back in place: written over the file and the file cut to its old length, so that an
+// undo needs no more room than the files hold (a file that grew only shrinks). Only regular files
+// directly inside the covered folders are written or removed, never through a symbolic link, and never
+// past the largest size a journaled file may have.
+//
+// Journal file: the header "RDDJRNL3", then batches, each a run of entries followed by a completion mark
+// ('M', the batch's byte count and a hash of its bytes, both 64-bit). An entry is a kind byte
+// ('F' a file's state at the start, 'B' old bytes at an offset, 'W' a whole file), the index of its
+// folder (a byte: 0 the journal's own), the file's name (32-bit length and bytes), a byte that tells
+// whether the file existed, a 64-bit offset (the old length for 'F') and the old bytes (64-bit count and
+// bytes). Numbers are little-endian. Journals headed "RDDJRNL2" (the same without the folder byte) and
+// "RDDJRNL1" (that, hashed with FNV-1a) cover their own folder and are still read.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +34,32 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace base {
+
+// No file that the journal keeps or puts back is valid beyond this size (the largest league file is
+// far smaller), nor a journal file beyond kLargestJournal.
+inline constexpr std::uint64_t kLargestJournaledFile = std::uint64_t{256} << 20;
+inline constexpr std::uint64_t kLargestJournal = 4 * kLargestJournaledFile;
+
+// The hash of a batch's bytes in its completion mark (journals headed "RDDJRNL2" and after).
+std::uint64_t JournalBatchHash(const char* data, std::size_t size);
+
+// What a recovery found and did.
+struct JournalRecovery {
+  bool found = false;     // a journal was there
+  bool restored = false;  // its old bytes are back and it is removed
+  // The journal cannot be read whole: a part that is damaged and is not the torn tail a crash leaves
+  // (a complete batch that fails its mark with more behind it, or entries that make no sense). Nothing
+  // was put back and the journal stays.
+  bool damaged = false;
+  std::uint64_t damagedAt = 0;  // the journal's byte where the part that cannot be read begins
+  // Files whose old bytes could not be put back, each with the reason ("<path>: missing"); the other
+  // files are back, and the journal stays.
+  std::vector<std::string> notRestored;
+};
 
 // Thrown by the test hook (StopAfterWrites) after the chosen data write: the procedure ends there as if
 // the program had crashed, and its journal stays for the next opening.
@@ -33,12 +70,16 @@ class JournalStopped : public std::runtime_error {
 
 class RollbackJournal {
  public:
-  // Begins a procedure on files inside `folder` (or its sub-folders); the journal file is folder/name,
-  // created at the first write. A journal left there by an earlier procedure is recovered first. Only
-  // one journal may be open on a folder at a time.
-  RollbackJournal(std::string folder, std::string name);
+  // Begins a procedure on files directly inside `folders` (the first the journal's own); the journal
+  // file is folders[0]/name, created at the first write. A journal left there by an earlier procedure
+  // is recovered first (FileError when it cannot be recovered whole). Only one journal may be open on a
+  // folder at a time.
+  RollbackJournal(std::vector<std::string> folders, std::string name);
+  RollbackJournal(std::string folder, std::string name)
+      : RollbackJournal(std::vector<std::string>{std::move(folder)}, std::move(name)) {}
   // Without a commit: after a stop by the test hook the journal stays on disk; after any other failure
-  // the old bytes are put back now, and where that fails too the journal stays for the next opening.
+  // the old bytes are put back now (RollBack), and where that fails the journal stays for the next
+  // opening.
   ~RollbackJournal();
   RollbackJournal(const RollbackJournal&) = delete;
   RollbackJournal& operator=(const RollbackJournal&) = delete;
@@ -89,16 +130,34 @@ class RollbackJournal {
   // destructor then puts the old bytes back).
   void Commit();
 
+  // Puts the old bytes back now, for a procedure that failed: true when every file is as it was before
+  // the procedure (the journal removed, or left to be recovered again where it cannot be removed);
+  // false, with the reason in RollBackError(), when some are not, and the journal stays for the next
+  // opening. Done once; the destructor does it when nobody did.
+  bool RollBack();
+  const std::string& RollBackError() const { return rollBackError_; }
+
+  // Whether the journal covers the files directly inside `folder`.
+  bool Covers(const std::string& folder) const;
+
   // Test hook: the procedure stops with JournalStopped right after its n-th data write (1 = the first);
   // 0 = never.
   void StopAfterWrites(int n) { stopAfter_ = n; }
   int DataWrites() const { return writes_; }
-  const std::string& Folder() const { return folder_; }
+  const std::string& Folder() const { return folders_.front(); }
 
-  // When folder/name holds a journal: puts the old bytes of its complete batches back, last entry first,
-  // syncs the files, removes the journal and syncs the folder; returns true. A journal without a
-  // complete batch is only removed. Errors are FileError, with the journal left in place.
+  // When folders[0]/name holds a journal: puts the old bytes of its complete batches back (the files of
+  // each folder it names by index into `folders`), syncs the files, removes the journal, syncs the folder
+  // and gives up its claims. A journal without a complete batch is only removed. A damaged journal, or
+  // one with files that cannot be put back, stays (see JournalRecovery). Errors writing the files are
+  // FileError, with the journal left in place.
+  static JournalRecovery Recover(const std::vector<std::string>& folders, const std::string& name);
+  // Recover for a journal of one folder: true when there was a journal; a damaged journal or a file
+  // that cannot be put back is a FileError, with the journal left in place.
   static bool Recover(const std::string& folder, const std::string& name);
+  // Keeps a journal that cannot be recovered as a file beside it, "<name>.damaged" (replacing an earlier
+  // one), so that the folder is used as it is; gives up its claims. Gives the kept file's path.
+  static std::string SetAside(const std::vector<std::string>& folders, const std::string& name);
 
  private:
   struct FileState {
@@ -108,32 +167,39 @@ class RollbackJournal {
     std::map<std::uint64_t, std::uint64_t> kept;  // old byte ranges kept: start -> end
   };
 
+  // A file of the journal: the index of its folder and its name there.
+  using Place = std::pair<std::size_t, std::string>;
+
   struct KnownPath {
-    std::string full;      // resolved
-    std::string relative;  // to the folder
+    std::string full;  // resolved
+    Place place;
   };
 
   // The state of a file at the start, noted (with an 'F' entry) the first time; gives its full path and
-  // its path relative to the folder.
-  FileState& Note(const std::string& path, std::string& full, std::string& relative);
+  // its place.
+  FileState& Note(const std::string& path, std::string& full, Place& place);
   // The full path a caller's path was resolved to, or the path itself when it was not met before (the
   // key of contents_).
   const std::string& FullPathOf(const std::string& path) const;
-  // The path of a resolved file relative to the folder; FileError when it lies outside.
-  std::string RelativeToFolder(const std::string& full) const;
-  void AddEntry(char kind, const std::string& relative, bool existed, std::uint64_t offset,
-                const std::string& data);
-  void AddEntryHead(char kind, const std::string& relative, bool existed, std::uint64_t offset,
+  // The folder and name of a resolved file; FileError when it does not lie directly in a folder the
+  // journal covers.
+  Place PlaceOf(const std::string& full) const;
+  // Claims folder `index` (not the journal's own) before anything of it is kept; FileError when the
+  // unfinished journal of another folder holds it.
+  void Claim(std::size_t index);
+  void AddEntry(char kind, const Place& place, bool existed, std::uint64_t offset, const std::string& data);
+  void AddEntryHead(char kind, const Place& place, bool existed, std::uint64_t offset,
                     std::uint64_t dataSize);
   // An entry whose old bytes, `size` bytes of the file from `offset`, are read straight into the
   // pending entries.
-  void AddEntryFromFile(char kind, const std::string& relative, bool existed, std::uint64_t offset,
+  void AddEntryFromFile(char kind, const Place& place, bool existed, std::uint64_t offset,
                         const std::string& full, std::uint64_t size);
 
-  std::string folder_;
+  std::vector<std::string> folders_;
+  std::vector<std::string> normalFolders_;  // absolute and normal, to place files
   std::string name_;
   std::string journalPath_;
-  std::map<std::string, FileState> files_;  // by path relative to the folder
+  std::map<Place, FileState> files_;
   std::map<std::string, KnownPath> paths_;  // by the path as callers give it
   bool listed_ = false;
   std::map<std::string, std::string> listing_;   // the folder's file names by their lower-case form
@@ -142,8 +208,11 @@ class RollbackJournal {
   std::string pending_;                          // entries not yet in the journal file
   int fd_ = -1;
   std::uint64_t journalLength_ = 0;  // bytes of the journal file written so far
+  std::set<std::size_t> claimed_;    // the other folders claimed
   bool committed_ = false;
   bool stopped_ = false;
+  bool rolledBack_ = false;
+  std::string rollBackError_;
   int writes_ = 0;
   int stopAfter_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/paths.h"
@@ -20,6 +21,7 @@
 #include "reports/report_file.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
+#include "storage/record_book_file.h"
 #include "storage/records/playoff_record.h"
 #include "storage/records/record_book_record.h"
 #include "storage/records/schedule_record.h"
@@ -113,6 +115,12 @@ int GamesLeftOnDate(const Program& p) {
 // noted at its first game. Each file is noted once per journal.
 void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
   const std::string& folder = p.folders.LeagueFolder;
+  const bool allTime = p.league.LeagueRules.AllTimeRecords == 1 && !p.folders.DataRoot.empty();
+  // A record book longer than a book can be is repaired before the journal keeps it whole.
+  if (p.gameFlags.GameType == "L") {
+    ZQLOAD::RepairOversizedRecordBook(p, folder);
+    if (allTime) ZQLOAD::RepairOversizedRecordBook(p, p.folders.DataRoot);
+  }
   const std::string schedule = ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules);
   const std::string names[] = {kRecordBookFileName, kResultsFileName,      kLeadersFileName,
                                kTop40FileName,      kTickerFileName,       kHighlightsFileName,
@@ -126,6 +134,9 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
   if (p.gameFlags.GameType == "L") {
     constexpr std::uint64_t kAll = std::numeric_limits<std::uint64_t>::max();
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, kRecordBookFileName));
+    // The all-time book in the data root is under the same journal: kept before the first write, so that
+    // a data root held by another league's unfinished journal refuses the booking before it writes.
+    if (allTime) journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(p.folders.DataRoot, kRecordBookFileName));
     journal.Protect(ZQLOAD::LeagueFilePath(folder, kLeadersFileName), 0, kAll);
     journal.Protect(ZQLOAD::LeagueFilePath(folder, kTop40FileName), 0, kAll);
     const int row = ScoresRowCount(p);
@@ -209,11 +220,12 @@ bool ProcessFinishedGame(Program& p) {
   // Inside a procedure that already holds the league journal (a day of computer games), that procedure
   // puts the files back: a failure goes to it.
   const bool joined = p.journal.OpenJournal != nullptr;
+  std::optional<storage::LeagueJournalScope> scope;
   try {
-    storage::LeagueJournalScope scope(p);
-    NoteMissingLeagueFiles(p, scope.journal());
+    scope.emplace(p);
+    NoteMissingLeagueFiles(p, scope->journal());
     BookFinishedGame(p);
-    scope.Commit();
+    scope->Commit();
     p.postgame.PlayHighlightText.clear();
     return true;
   } catch (const base::JournalStopped&) {
@@ -221,8 +233,12 @@ bool ProcessFinishedGame(Program& p) {
   } catch (const std::exception& e) {
     before.Restore(p);
     if (joined) throw;
-    p.prompts->Message("The game could not be booked: " + std::string(e.what()) +
-                           ". The league files are as they were before the game.",
+    // The message says where the files stand once the undo has been tried: a journal that could not
+    // begin wrote nothing.
+    const std::string files =
+        scope ? scope->RollBackAndTell("the game") : "The league files are as they were before the game.";
+    scope.reset();
+    p.prompts->Message("The game could not be booked: " + std::string(e.what()) + ". " + files,
                        "Post-Game Processing");
     return false;
   }

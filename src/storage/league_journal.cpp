@@ -1,10 +1,60 @@
 #include "storage/league_journal.h"
 
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "program/program.h"
 
 namespace storage {
+namespace {
+
+// Today's date as year-month-day, "2026-12-17".
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
+// Copies the league folder as it is beside it, "<folder>.damaged-<date>" (with "-2", "-3", ... behind
+// it when that name is taken). Gives the copy's path; base::FileError when it cannot be made.
+std::string KeepFolderAsFound(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::string normal = fs::absolute(fs::path(folder)).lexically_normal().string();
+  while (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  std::string copy = normal + ".damaged-" + Today();
+  std::error_code ec;
+  for (int n = 2; fs::exists(copy, ec) || ec; ++n) {
+    if (n > 99) throw base::FileError("cannot keep a copy of " + normal);
+    copy = normal + ".damaged-" + Today() + "-" + std::to_string(n);
+  }
+  const std::string partial = copy + ".partial~";
+  fs::remove_all(partial, ec);
+  fs::copy(normal, partial, fs::copy_options::recursive | fs::copy_options::skip_symlinks, ec);
+  if (!ec) fs::rename(partial, copy, ec);
+  if (ec) {
+    fs::remove_all(partial, ec);
+    throw base::FileError("cannot keep a copy of " + normal + " as " + copy);
+  }
+  return copy;
+}
+
+}  // namespace
+
+std::vector<std::string> LeagueJournalFolders(const std::string& leagueFolder, const std::string& dataRoot) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> folders = {leagueFolder};
+  if (!dataRoot.empty() && fs::absolute(fs::path(dataRoot)).lexically_normal() !=
+                               fs::absolute(fs::path(leagueFolder)).lexically_normal())
+    folders.push_back(dataRoot);
+  return folders;
+}
 
 LeagueJournalScope::LeagueJournalScope(Program& p) : p_(p) {
   JournalState& state = p_.journal;
@@ -14,7 +64,8 @@ LeagueJournalScope::LeagueJournalScope(Program& p) : p_(p) {
     journal_ = state.OpenJournal;
     return;
   }
-  own_ = std::make_unique<base::RollbackJournal>(p_.folders.LeagueFolder, kLeagueJournalFileName);
+  own_ = std::make_unique<base::RollbackJournal>(
+      LeagueJournalFolders(p_.folders.LeagueFolder, p_.folders.DataRoot), kLeagueJournalFileName);
   own_->StopAfterWrites(state.StopAfterWrites);
   journal_ = own_.get();
   state.OpenJournal = journal_;
@@ -29,9 +80,49 @@ void LeagueJournalScope::Commit() {
   if (own_) own_->Commit();
 }
 
-bool RecoverLeagueJournal(const std::string& folder) {
+std::string LeagueJournalScope::RollBackAndTell(const std::string& before) {
+  if (!own_ || own_->RollBack()) return "The league files are as they were before " + before + ".";
+  return "The league files could not all be put back as they were before " + before + " (" +
+         own_->RollBackError() + "); the league will be restored when it is next opened.";
+}
+
+bool RecoverLeagueJournal(Program& p, const std::string& folder) {
   if (folder.empty()) return false;
-  return base::RollbackJournal::Recover(folder, kLeagueJournalFileName);
+  const std::vector<std::string> folders = LeagueJournalFolders(folder, p.folders.DataRoot);
+  const base::JournalRecovery result = base::RollbackJournal::Recover(folders, kLeagueJournalFileName);
+  if (!result.found || result.restored) return result.found;
+  const std::string journal = base::ResolveCase(base::JoinPath(folder, kLeagueJournalFileName));
+  std::string text = "The league in \"" + folder + "\" was left by a procedure that did not finish. ";
+  if (result.damaged) {
+    // Nothing is changed before the user has been told, and the folder as found is kept first.
+    const std::string copy = KeepFolderAsFound(folder);
+    text += "Its journal \"" + journal +
+            "\" is damaged, so the league files cannot be put back as they were before that procedure, "
+            "and they may not agree with one another. A copy of the league folder as it was found is kept "
+            "in \"" +
+            copy + "\".";
+  } else {
+    text += "These files could not be put back as they were before it:";
+    for (const std::string& file : result.notRestored) text += "\n" + file;
+    text += "\nThe other league files are as they were before it.";
+  }
+  text += "\n\nOpen the league as it is? Its journal will be kept as \"" + journal +
+          ".damaged\". If not, the league is not opened and stays as it is.";
+  if (p.prompts->AskYesNo(text, "Open League")) {
+    base::RollbackJournal::SetAside(folders, kLeagueJournalFileName);
+    return true;
+  }
+  throw base::FileError("the league in " + folder +
+                        " was not opened: a procedure that did not finish left it");
+}
+
+bool RecoverLeagueJournal(const std::string& folder, const std::string& dataRoot) {
+  if (folder.empty()) return false;
+  const base::JournalRecovery result =
+      base::RollbackJournal::Recover(LeagueJournalFolders(folder, dataRoot), kLeagueJournalFileName);
+  if (result.found && !result.restored)
+    throw base::FileError("the journal in " + folder + " cannot be put back whole");
+  return result.found;
 }
 
 }  // namespace storage

@@ -1,9 +1,11 @@
 // The league folder's rollback journal, for procedures that write single records in place across
-// several league files (a team save, a game's booking): such a procedure is all or nothing.
+// several league files (a team save, a game's booking): such a procedure is all or nothing. The journal
+// covers the league folder and the data root, where a booking writes the all-time record book.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Program;
 
@@ -15,12 +17,12 @@ namespace storage {
 
 inline constexpr const char* kLeagueJournalFileName = "ZQJOURNAL";
 
-// Runs the procedure of its lifetime under the journal of p.folders.LeagueFolder. The outermost scope
-// opens the journal (putting back first what an unfinished earlier procedure left); a scope opened
-// inside it joins its journal. Commit() of the outermost scope makes the writes durable and removes the
-// journal; a scope left without it (an exception) puts the old bytes back. Writes go through RecordFile
-// or RewriteRecordFile with journal(); protecting every slot before the first write and sealing once
-// lets one sync serve them all.
+// Runs the procedure of its lifetime under the journal of p.folders.LeagueFolder, which covers the data
+// root too. The outermost scope opens the journal (putting back first what an unfinished earlier
+// procedure left); a scope opened inside it joins its journal. Commit() of the outermost scope makes the
+// writes durable and removes the journal; a scope left without it (an exception) puts the old bytes
+// back. Writes go through RecordFile or RewriteRecordFile with journal(); protecting every slot before
+// the first write and sealing once lets one sync serve them all.
 class LeagueJournalScope {
  public:
   explicit LeagueJournalScope(Program& p);
@@ -31,6 +33,13 @@ class LeagueJournalScope {
   base::RollbackJournal& journal() { return *journal_; }
   // The outermost scope commits; an inner one leaves that to the outermost.
   void Commit();
+  // Whether the scope joined the journal of an outer one.
+  bool Joined() const { return !own_; }
+  // After a failure, in the outermost scope: puts the old bytes back now and gives the sentence that
+  // tells the user where the league files stand, `before` naming what failed ("the game"): as they were
+  // before it, or, where they could not all be put back, that the league will be restored when it is
+  // next opened.
+  std::string RollBackAndTell(const std::string& before);
 
  private:
   Program& p_;
@@ -38,8 +47,21 @@ class LeagueJournalScope {
   base::RollbackJournal* journal_ = nullptr;
 };
 
-// When `folder` holds the journal of a procedure that did not finish, puts the old bytes back and
-// removes the journal; true when there was one. Errors are base::FileError, the journal left in place.
-bool RecoverLeagueJournal(const std::string& folder);
+// The folders the journal of the league in `leagueFolder` covers: that folder, and the data root when
+// it is another folder.
+std::vector<std::string> LeagueJournalFolders(const std::string& leagueFolder, const std::string& dataRoot);
+
+// At the opening of the league in `folder`: when it holds the journal of a procedure that did not
+// finish, puts the old bytes back (in that folder and the data root) and removes the journal; true when
+// there was one. A damaged journal (a copy of the league folder as found is kept first, beside it as
+// "<folder>.damaged-<date>"), or files that cannot be put back, are told to the user, who is asked
+// whether to open the league as it is: yes keeps the journal aside as a file and returns true; no
+// leaves everything as found and raises base::FileError, so that the league is not opened. Errors
+// writing the files are base::FileError, the journal left in place.
+bool RecoverLeagueJournal(Program& p, const std::string& folder);
+
+// RecoverLeagueJournal without the user: a damaged journal or a file that cannot be put back is a
+// base::FileError, with the journal left in place.
+bool RecoverLeagueJournal(const std::string& folder, const std::string& dataRoot = "");
 
 }  // namespace storage

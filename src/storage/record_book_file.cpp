@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "program/program.h"
+#include "storage/damaged_file.h"
 #include "storage/league_file_path.h"
 #include "storage/records/record_book_record.h"
 
@@ -82,22 +86,32 @@ void FillRecordCategories(std::array<std::string, 301>& names) {
 
 }  // namespace
 
+namespace {
+
+// The league journal of a procedure that runs now when it covers `folder`, else null.
+base::RollbackJournal* JournalOver(const Program& p, const std::string& folder) {
+  base::RollbackJournal* journal = p.journal.OpenJournal;
+  return journal && journal->Covers(folder) ? journal : nullptr;
+}
+
+}  // namespace
+
 std::string LoadRecordBook(Program& p) {
   SideFilesState& side = p.sideFiles;
   if (side.RecordsFolder.empty()) side.RecordsFolder = p.folders.LeagueFolder;
   std::string bytes;
   {
     const std::string path = LeagueFilePath(side.RecordsFolder, kRecordBookFileName);
-    // The league's book under the league journal of a procedure that runs now: what the journal holds
-    // of it is not read again, and what is read is told to it.
-    base::RollbackJournal* journal =
-        side.RecordsFolder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr;
+    // A book under the league journal of a procedure that runs now (the league's, or the all-time book
+    // in the data root): what the journal holds of it is not read again, and what is read is told to it.
+    base::RollbackJournal* journal = JournalOver(p, side.RecordsFolder);
     // A booking rewrites the book from the bytes it loads, which the journal then knows again: they are
     // taken, not copied.
+    if (!journal) RepairOversizedRecordBook(p, side.RecordsFolder);
     if (!journal || !journal->TakeContents(path, bytes)) {
       base::RecordFile file(path, kRecordBookRecordLength);
       // Read in one pass; a slot past the end reads as zeros.
-      bytes = file.readAll();
+      bytes = file.readAll(kRecordBookLargestLength);
       if (journal) journal->KnowContents(file.path(), bytes);
     }
     for (int row = 1; row <= kRecordBookRows; ++row) {
@@ -116,6 +130,35 @@ std::string LoadRecordBook(Program& p) {
   }
   FillRecordCategories(side.RecordCategories);
   return bytes;
+}
+
+bool RepairOversizedRecordBook(Program& p, const std::string& folder) {
+  namespace fs = std::filesystem;
+  const std::string path = base::ResolveCase(LeagueFilePath(folder, kRecordBookFileName));
+  if (base::FileLength(path) <= kRecordBookLargestLength) return false;
+  std::string valid(kRecordBookLargestLength, '\0');
+  {
+    base::RecordFile file(path, kRecordBookRecordLength);
+    file.read(1, valid.data(), valid.size());
+  }
+  // The damaged file is kept under the other name as it is, so that keeping it takes no room.
+  const std::string damaged = path + storage::kDamagedFileSuffix;
+  std::error_code ec;
+  fs::remove(damaged, ec);
+  fs::create_hard_link(path, damaged, ec);
+  if (ec) {
+    ec.clear();
+    fs::rename(path, damaged, ec);
+    if (ec) throw base::FileError("cannot keep " + path + " as " + damaged);
+  }
+  base::RewriteWholeFile(path, std::move(valid));
+  p.prompts->Message(
+      "The file \"" + path +
+          "\" was damaged (it was longer than a record book can be) and has been repaired: the "
+          "records of its valid part are kept. The damaged file was kept as \"" +
+          damaged + "\".",
+      "Damaged file");
+  return true;
 }
 
 namespace {
@@ -142,14 +185,13 @@ void SaveRecordBook(Program& p) {
           }
         }
       },
-      // The league's own book is written under the league journal of a procedure that runs now; the
-      // all-time book lies outside the league folder.
-      folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr);
+      // Under the league journal of a procedure that runs now, which covers the all-time book too.
+      JournalOver(p, folder));
 }
 
 void SaveRecordBookChanges(Program& p, std::string loadedBytes) {
   const std::string& folder = BookFolder(p);
-  base::RollbackJournal* journal = folder == p.folders.LeagueFolder ? p.journal.OpenJournal : nullptr;
+  base::RollbackJournal* journal = JournalOver(p, folder);
   if (loadedBytes.size() < kRecordBookFileLength) {
     SaveRecordBook(p);  // a file without every row is always written
     return;

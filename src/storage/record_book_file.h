@@ -13,8 +13,10 @@ namespace ZQLOAD {
 
 // Reads RecordBook rows 1 to 400, columns 2 and 3, from ZQRECORDS in p.sideFiles.RecordsFolder (set to
 // the league folder first when it is empty), and fills RecordCategories. A missing file is created
-// empty, so the book reads as empty places. An unreadable folder raises base::FileError. Gives the
-// file's bytes as read.
+// empty, so the book reads as empty places; a file longer than a book can be is repaired first
+// (RepairOversizedRecordBook) outside a procedure's journal, and refused (base::FileError) inside one,
+// which keeps the book before it writes. An unreadable folder raises base::FileError. Gives the file's
+// bytes as read.
 std::string LoadRecordBook(Program& p);
 
 // The length of a file that holds every row of the book (slots 2 to 801, the last without its last 100
@@ -23,6 +25,17 @@ inline constexpr std::uint64_t kRecordBookFileLength =
     static_cast<std::uint64_t>(RecordBookRecordNumber(kRecordBookRows, kRecordBookGameColumn) - 1) *
         kRecordBookRecordLength +
     sizeof(RecordBookRow);
+
+// The largest valid book: every slot of its rows whole (slots 1 to 801), and behind them at most a
+// slot's length of bytes that the book never reads and keeps as they are. A longer file is damaged.
+inline constexpr std::uint64_t kRecordBookLargestLength =
+    static_cast<std::uint64_t>(RecordBookRecordNumber(kRecordBookRows, kRecordBookGameColumn) + 1) *
+    kRecordBookRecordLength;
+
+// When ZQRECORDS in `folder` is longer than a book can be: keeps the file aside as "ZQRECORDS.damaged"
+// (the file itself, not a copy of its bytes), writes its first kRecordBookLargestLength bytes as the
+// book, and tells the user; true when it did. Errors raise base::FileError.
+bool RepairOversizedRecordBook(Program& p, const std::string& folder);
 
 // Writes RecordBook rows 1 to 400, columns 2 and 3, to ZQRECORDS in RecordsFolder (the league folder
 // when RecordsFolder is empty; RecordsFolder itself is not changed). The last 100 bytes of each slot and

@@ -297,8 +297,9 @@ void LoadRules(Program& p) {
   if (p.league.TeamImportInProgress == 1) return;
 
   // A procedure that a crash cut off halfway is undone before anything is read, so that the league
-  // opens whole. When that fails the error reaches the caller and the league is not opened.
-  storage::RecoverLeagueJournal(p.folders.LeagueFolder);
+  // opens whole. A journal that cannot be put back whole is told to the user, who may open the league as
+  // it is; otherwise, or when the undo fails, the error reaches the caller and the league is not opened.
+  storage::RecoverLeagueJournal(p, p.folders.LeagueFolder);
 
   TeamRecord team1{};
   if (!ReadFirstTeam(p.folders.LeagueFolder, team1)) {
@@ -316,7 +317,7 @@ void LoadRules(Program& p) {
     // The league's rules cannot be read or saved: open the data root's rules instead. An error there
     // reaches the caller with the previous league left open.
     leagueFolder = p.folders.DataRoot;
-    storage::RecoverLeagueJournal(leagueFolder);
+    storage::RecoverLeagueJournal(p, leagueFolder);
     opened = OpenFolder(p, leagueFolder, team1);
   }
 

@@ -135,25 +135,34 @@ void MakeSaveWrites(Program& p, std::vector<SlotWrite>& writes) {
   }
 
   storage::LeagueJournalScope scope(p);
-  base::RollbackJournal& journal = scope.journal();
-  for (const Batch& b : batches) {
-    const std::uint64_t start = static_cast<std::uint64_t>(b.first - 1) * targets[b.file].slotLength;
-    journal.Protect(targets[b.file].path, start, b.end - start);
-  }
-  journal.Seal();
-
-  std::unique_ptr<base::RecordFile> open;
-  SaveFile openFile = kSaveFiles;
-  for (const Batch& b : batches) {
-    if (b.file != openFile) {
-      open.reset();
-      open = std::make_unique<base::RecordFile>(targets[b.file].path, targets[b.file].slotLength, &journal);
-      openFile = b.file;
+  try {
+    base::RollbackJournal& journal = scope.journal();
+    for (const Batch& b : batches) {
+      const std::uint64_t start = static_cast<std::uint64_t>(b.first - 1) * targets[b.file].slotLength;
+      journal.Protect(targets[b.file].path, start, b.end - start);
     }
-    open->writeBatch(b.records);
+    journal.Seal();
+
+    std::unique_ptr<base::RecordFile> open;
+    SaveFile openFile = kSaveFiles;
+    for (const Batch& b : batches) {
+      if (b.file != openFile) {
+        open.reset();
+        open = std::make_unique<base::RecordFile>(targets[b.file].path, targets[b.file].slotLength, &journal);
+        openFile = b.file;
+      }
+      open->writeBatch(b.records);
+    }
+    open.reset();
+    scope.Commit();
+  } catch (const base::JournalStopped&) {
+    throw;
+  } catch (const std::exception& e) {
+    // Inside another procedure (a game's booking) that procedure puts the files back and tells the user.
+    if (scope.Joined()) throw;
+    throw base::FileError("The team could not be saved: " + std::string(e.what()) + ". " +
+                          scope.RollBackAndTell("the save"));
   }
-  open.reset();
-  scope.Commit();
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 #include "base/rollback_journal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/record_file.h"
+#include "support/free_space.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -286,28 +292,14 @@ TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
   for (std::size_t cut = firstBatch.size(); cut < journalBytes.size(); cut += 5)
     EXPECT_EQ(recoverFrom(journalBytes.substr(0, cut)), firstOnly) << cut;
   EXPECT_EQ(recoverFrom(journalBytes), before);
-  // A changed byte inside the second batch fails its mark the same way.
+  // A changed byte inside the last batch fails its mark the same way: pages of the last write may not
+  // have reached the disk.
   std::string damaged = journalBytes;
   damaged[firstBatch.size() + 8] ^= 0x20;
   EXPECT_EQ(recoverFrom(damaged), firstOnly);
-
-  // A journal of the first form, whose marks hash with FNV-1a byte by byte, is put back alike.
-  auto firstForm = [&](std::string bytes) {
-    bytes.replace(0, 8, "RDDJRNL1");
-    for (const std::size_t end : {firstBatch.size(), journalBytes.size()}) {
-      const std::size_t start = end == firstBatch.size() ? 8 : firstBatch.size();
-      std::uint64_t hash = 14695981039346656037ull;
-      for (std::size_t i = start; i < end - 17; ++i) {
-        hash ^= static_cast<unsigned char>(bytes[i]);
-        hash *= 1099511628211ull;
-      }
-      for (std::size_t i = 0; i < 8; ++i) bytes[end - 8 + i] = static_cast<char>((hash >> (8 * i)) & 0xFF);
-    }
-    return bytes;
-  };
-  EXPECT_EQ(recoverFrom(firstForm(journalBytes)), before);
-  EXPECT_EQ(recoverFrom(journalBytes.substr(0, 8) + firstForm(journalBytes).substr(8)), written)
-      << "marks of the first form in a journal of the second fail";
+  // So do zeros behind the last complete batch (a length the crash made longer than what was written).
+  EXPECT_EQ(recoverFrom(firstBatch + std::string(40, '\0')), firstOnly);
+  EXPECT_EQ(recoverFrom(std::string(8, '\0')), written);
 }
 
 TEST_F(JournalTest, FilesOutsideTheFolderAreRefused) {
@@ -318,6 +310,381 @@ TEST_F(JournalTest, FilesOutsideTheFolderAreRefused) {
   EXPECT_THROW(journal.Protect(dir.file("../X"), 0, 1), base::FileError);
   EXPECT_THROW(base::RecordFile(other.file("X"), 1, &journal).write(1, "y", 1), base::FileError);
   EXPECT_EQ(ReadAll(other.file("X")), "x");
+}
+
+}  // namespace
+
+namespace {
+
+// Journals made by hand, in each form the program reads.
+struct Rec {
+  char kind;
+  int folder;
+  std::string name;
+  bool existed;
+  std::uint64_t offset;
+  std::string data;
+};
+
+void Put(std::string& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A batch of `form` (1, 2 or 3) with its completion mark.
+std::string Batch(int form, const std::vector<Rec>& entries) {
+  std::string out;
+  for (const Rec& r : entries) {
+    out.push_back(r.kind);
+    if (form == 3) out.push_back(static_cast<char>(r.folder));
+    Put(out, r.name.size(), 4);
+    out += r.name;
+    out.push_back(r.existed ? '\1' : '\0');
+    Put(out, r.offset, 8);
+    Put(out, r.data.size(), 8);
+    out += r.data;
+  }
+  std::uint64_t hash = 14695981039346656037ull;
+  if (form == 1) {
+    for (const char c : out) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  } else {
+    hash = base::JournalBatchHash(out.data(), out.size());
+  }
+  const std::size_t size = out.size();
+  out.push_back('M');
+  Put(out, size, 8);
+  Put(out, hash, 8);
+  return out;
+}
+
+std::string Header(int form) { return "RDDJRNL" + std::to_string(form); }
+
+// A journal of A ("aaaaaaaaaa" at the start, written in place since) and of N (created since).
+std::string AJournal(int form) {
+  return Header(form) + Batch(form, {{'F', 0, "A", true, 10, ""}, {'B', 0, "A", true, 0, "aaaaa"}}) +
+         Batch(form, {{'F', 0, "N", false, 0, ""}, {'B', 0, "A", true, 5, "aaaaa"}});
+}
+
+class CraftedJournal : public JournalTest {
+ protected:
+  // The files as a procedure left them: A written over, N created.
+  void Written() {
+    fs::remove(dir.file(kJournal));
+    WriteAll(dir.file("A"), "XXXXXXXXXXXX");
+    WriteAll(dir.file("N"), "new");
+  }
+  base::JournalRecovery Recover(const std::string& journal) {
+    WriteAll(dir.file(kJournal), journal);
+    return base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal);
+  }
+};
+
+TEST_F(CraftedJournal, EachFormOfTheJournalIsPutBack) {
+  const Snapshot before = Files();
+  for (int form = 1; form <= 3; ++form) {
+    Written();
+    const base::JournalRecovery result = Recover(AJournal(form));
+    EXPECT_TRUE(result.found && result.restored) << form;
+    EXPECT_EQ(Files(), before) << form;
+  }
+}
+
+// A journal that cannot be read whole, though no crash leaves it so, is kept and nothing is put back
+// from it; the torn tail of a crash is still passed over.
+TEST_F(CraftedJournal, DamagedJournalIsKeptAndNothingPutBack) {
+  const std::string good = AJournal(3);
+  const std::size_t second =
+      Header(3).size() + Batch(3, {{'F', 0, "A", true, 10, ""}, {'B', 0, "A", true, 0, "aaaaa"}}).size();
+  auto flipped = [&](std::size_t at) {
+    std::string bytes = good;
+    bytes[at] ^= 0x01;
+    return bytes;
+  };
+  auto batch = [](const std::vector<Rec>& entries) { return Header(3) + Batch(3, entries); };
+  const std::string a = "A";
+  const struct {
+    const char* what;
+    std::string journal;
+  } cases[] = {
+      {"a changed byte in a batch with another behind it", flipped(30)},
+      {"a changed count in a mark with a batch behind it", flipped(second - 16)},
+      {"a header of no journal", "RDDJRNL9" + good.substr(8)},
+      {"a batch too short for its mark, and a batch behind it",
+       Header(3) + Batch(3, {{'F', 0, a, true, 10, ""}}).substr(0, 20) +
+           Batch(3, {{'F', 0, a, true, 10, ""}})},
+      {"old bytes past the file's length at the start",
+       batch({{'F', 0, a, true, 10, ""}, {'B', 0, a, true, 8, "xxx"}})},
+      {"old bytes of a file never noted", batch({{'B', 0, a, true, 0, "x"}})},
+      {"a file noted twice", batch({{'F', 0, a, true, 10, ""}, {'F', 0, a, true, 12, ""}})},
+      {"a name with a folder", batch({{'F', 0, "sub/A", true, 10, ""}})},
+      {"a name that climbs", batch({{'F', 0, "..", true, 10, ""}})},
+      {"a folder it does not cover", batch({{'F', 1, a, true, 10, ""}})},
+      {"a length beyond any league file", batch({{'F', 0, a, true, base::kLargestJournaledFile + 1, ""}})},
+      {"an unknown kind", batch({{'F', 0, a, true, 10, ""}, {'Z', 0, a, true, 0, "x"}})},
+      {"a missing file with bytes", batch({{'F', 0, "N", false, 0, ""}, {'W', 0, "N", false, 0, "x"}})},
+  };
+  for (const auto& c : cases) {
+    Written();
+    const Snapshot written = Files();
+    const base::JournalRecovery result = Recover(c.journal);
+    EXPECT_TRUE(result.found && result.damaged && !result.restored) << c.what;
+    Snapshot after = Files();
+    EXPECT_EQ(after.at(kJournal), c.journal) << c.what;
+    after.erase(kJournal);
+    EXPECT_EQ(after, written) << c.what;
+    EXPECT_THROW(base::RollbackJournal::Recover(dir.path(), kJournal), base::FileError) << c.what;
+    EXPECT_THROW(base::RollbackJournal(dir.path(), kJournal), base::FileError) << c.what;
+  }
+  // Kept aside, the journal lets the folder be used as it is.
+  const std::string kept = base::RollbackJournal::SetAside({dir.path()}, kJournal);
+  EXPECT_EQ(kept, dir.file(std::string(kJournal) + ".damaged"));
+  EXPECT_FALSE(fs::exists(dir.file(kJournal)));
+  EXPECT_FALSE(base::RollbackJournal::Recover(dir.path(), kJournal));
+}
+
+// Old bytes go back only into regular files directly in the folder, never through a symbolic link
+// and never into a file that went missing; such a file is named, the others are put back, and the
+// journal stays.
+TEST_F(CraftedJournal, FilesThatAreNoLongerRegularFilesAreLeftAndNamed) {
+  testsupport::TempFolder outside;
+  WriteAll(outside.file("T"), "target");
+  const std::string journal = Header(3) + Batch(3, {{'F', 0, "A", true, 10, ""},
+                                                    {'B', 0, "A", true, 0, "aaaaaaaaaa"},
+                                                    {'F', 0, "B", true, 7, ""},
+                                                    {'W', 0, "B", true, 0, "bbbbbbb"},
+                                                    {'F', 0, "N", false, 0, ""}});
+  const struct {
+    const char* what;
+    const char* file;
+    std::function<void()> make;
+    const char* reason;
+  } cases[] = {
+      {"a symbolic link in place of a file", "B",
+       [&] { fs::create_symlink(outside.file("T"), dir.file("B")); }, "a symbolic link"},
+      {"a missing file", "B", [] {}, "missing"},
+      {"a folder in place of a file", "B", [&] { fs::create_directory(dir.file("B")); },
+       "not a regular file"},
+      {"a symbolic link where a created file was", "N",
+       [&] { fs::create_symlink(outside.file("T"), dir.file("N")); }, "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir.file("B"));
+    fs::remove_all(dir.file("N"));
+    WriteAll(dir.file("A"), "XXXXXXXXXXXX");
+    if (std::string(c.file) == "N") WriteAll(dir.file("B"), "changed");
+    c.make();
+    const base::JournalRecovery result = Recover(journal);
+    EXPECT_FALSE(result.restored) << c.what;
+    ASSERT_EQ(result.notRestored.size(), 1u) << c.what;
+    EXPECT_EQ(result.notRestored[0], dir.file(c.file) + ": " + c.reason) << c.what;
+    EXPECT_EQ(ReadAll(dir.file("A")), "aaaaaaaaaa") << c.what;
+    if (std::string(c.file) == "N") {
+      EXPECT_EQ(ReadAll(dir.file("B")), "bbbbbbb") << c.what;
+    }
+    EXPECT_EQ(ReadAll(outside.file("T")), "target") << c.what;
+    EXPECT_TRUE(fs::exists(dir.file(kJournal))) << c.what;
+  }
+}
+
+// Undoing needs no free space: the old bytes go back over the files in place and a file that grew is
+// cut back, so a procedure that fails on a full disk leaves the files as before it.
+TEST_F(JournalTest, FailureOnAFullDiskPutsTheOldBytesBackInPlace) {
+  const Snapshot before = Files();
+  for (const std::int64_t space : {0, 1, 7, 37}) {
+    EXPECT_THROW(
+        {
+          base::RollbackJournal journal(dir.path(), kJournal);
+          base::RewriteRecordFile(
+              dir.file("W"), 4, false,
+              [](base::RecordFile& f) { f.write(1, "the whole file rewritten", 24); }, &journal);
+          base::RecordFile b(dir.file("B"), 5, &journal);
+          b.write(1, "B", 1);
+          testsupport::LimitedFreeSpace full(space);
+          b.write(9, "ccccc", 5);  // past the end: 38 bytes more, no room
+          ADD_FAILURE() << "written on a full disk";
+        },
+        base::FileError)
+        << space;
+    EXPECT_EQ(Files(), before) << space;
+  }
+}
+
+// A journal that covers another folder claims it before it keeps anything of it: while that journal
+// is unfinished the journal of another folder may not write there, and recovering it, given the same
+// folders, puts the other folder's files back and gives up the claim.
+TEST(JournalFolders, AnUnfinishedJournalHoldsTheOtherFolderUntilItIsRecovered) {
+  testsupport::TempFolder first, second, shared;
+  WriteAll(shared.file("BOOK"), "the book");
+  WriteAll(first.file("L"), "league");
+  const std::vector<std::string> firstFolders = {first.path(), shared.path()};
+  const std::vector<std::string> secondFolders = {second.path(), shared.path()};
+  EXPECT_THROW(
+      {
+        base::RollbackJournal journal(firstFolders, kJournal);
+        EXPECT_TRUE(journal.Covers(shared.path() + "/"));
+        EXPECT_FALSE(journal.Covers(second.path()));
+        journal.StopAfterWrites(2);
+        base::RecordFile(first.file("L"), 1, &journal).write(1, "L", 1);
+        base::RecordFile(shared.file("BOOK"), 1, &journal).write(1, "B", 1);
+      },
+      base::JournalStopped);
+  EXPECT_EQ(ReadAll(shared.file("BOOK")), "Bhe book");
+  EXPECT_TRUE(fs::exists(shared.file(std::string(kJournal) + ".HOLDER")));
+  {
+    base::RollbackJournal other(secondFolders, kJournal);
+    try {
+      base::RecordFile(shared.file("BOOK"), 1, &other).write(1, "2", 1);
+      ADD_FAILURE() << "written while held";
+    } catch (const base::FileError& e) {
+      EXPECT_NE(std::string(e.what()).find(first.path()), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(ReadAll(shared.file("BOOK")), "Bhe book");
+  const base::JournalRecovery result = base::RollbackJournal::Recover(firstFolders, kJournal);
+  EXPECT_TRUE(result.restored);
+  EXPECT_EQ(ReadAll(shared.file("BOOK")), "the book");
+  EXPECT_EQ(ReadAll(first.file("L")), "league");
+  EXPECT_FALSE(fs::exists(shared.file(std::string(kJournal) + ".HOLDER")));
+  {
+    base::RollbackJournal other(secondFolders, kJournal);
+    base::RecordFile(shared.file("BOOK"), 1, &other).write(1, "2", 1);
+    other.Commit();
+  }
+  EXPECT_EQ(ReadAll(shared.file("BOOK")), "2he book");
+  EXPECT_FALSE(fs::exists(shared.file(std::string(kJournal) + ".HOLDER")));
+  // A claim that a crash left behind its journal's removal holds nothing: the other journal writes,
+  // and the first folder's next recovery takes the claim away.
+  WriteAll(shared.file(std::string(kJournal) + ".HOLDER"),
+           fs::absolute(first.path()).lexically_normal().string());
+  {
+    base::RollbackJournal other(secondFolders, kJournal);
+    base::RecordFile(shared.file("BOOK"), 1, &other).write(1, "3", 1);
+    other.Commit();
+  }
+  EXPECT_EQ(ReadAll(shared.file("BOOK")), "3he book");
+  WriteAll(shared.file(std::string(kJournal) + ".HOLDER"),
+           fs::absolute(first.path()).lexically_normal().string());
+  EXPECT_FALSE(base::RollbackJournal::Recover(firstFolders, kJournal).found);
+  EXPECT_FALSE(fs::exists(shared.file(std::string(kJournal) + ".HOLDER")));
+}
+
+}  // namespace
+
+namespace {
+
+// Runs `body` in a child process as a user to whom chmod applies (root drops to uid 65534, after the
+// folder is given to it), and gives its exit code; -1 when neither way is available.
+int RunAsOrdinaryUser(const std::string& folder, const std::function<int()>& body) {
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (::lchown(entry.path().c_str(), 65534, 65534) != 0) return -1;
+    }
+    if (::chown(folder.c_str(), 65534, 65534) != 0) return -1;
+  }
+  const pid_t child = ::fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    int code = 101;
+    try {
+      code = body();
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+}
+
+// A folder made read-only after the journal is written: the old bytes still go back in place. Where a
+// file the procedure created cannot be removed, the rollback says so, and the next recovery, once the
+// folder may be written again, finishes it.
+TEST_F(JournalTest, ReadOnlyFolderAfterTheJournalIsWritten) {
+  const Snapshot before = Files();
+  for (const bool creates : {false, true}) {
+    const int code = RunAsOrdinaryUser(dir.path(), [&] {
+      base::RollbackJournal journal(dir.path(), kJournal);
+      base::RecordFile(dir.file("A"), 5, &journal).write(2, "XY", 2);
+      base::RewriteRecordFile(
+          dir.file("W"), 4, false, [](base::RecordFile& f) { f.write(1, "re", 2); }, &journal);
+      if (creates) base::RecordFile(dir.file("N"), 5, &journal).write(1, "new", 3);
+      if (::chmod(dir.path().c_str(), 0555) != 0) return 20;
+      if (::access(dir.file("X").c_str(), F_OK) == 0 ||
+          ::open(dir.file("X").c_str(), O_CREAT | O_WRONLY, 0666) >= 0)
+        return 21;  // the folder can still be written
+      const bool back = journal.RollBack();
+      if (back == creates) return 22;
+      if (creates && journal.RollBackError().find(dir.file("N")) == std::string::npos) return 23;
+      return 0;
+    });
+    if (code == -1) GTEST_SKIP() << "no way to run as a user whom a read-only folder stops";
+    ASSERT_EQ(code, 0) << creates;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    Snapshot after = Files();
+    EXPECT_EQ(after.count(kJournal), 1u) << "the journal could not be removed";
+    after.erase(kJournal);
+    after.erase("N");
+    EXPECT_EQ(after, before) << creates;
+    EXPECT_TRUE(base::RollbackJournal::Recover(dir.path(), kJournal));
+    EXPECT_EQ(Files(), before) << creates;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The journal's entries name their folder by its index among the folders the journal covers: 0 its
+// own, 1 the next.
+TEST(JournalFolders, EntriesNameTheirFolderByIndex) {
+  testsupport::TempFolder own, other;
+  WriteAll(other.file("BOOK"), "12345");
+  WriteAll(own.file("L"), "ab");
+  base::RollbackJournal journal(std::vector<std::string>{own.path(), other.path()}, kJournal);
+  journal.Protect(other.file("BOOK"), 1, 2);
+  journal.Protect(own.file("L"), 0, 0);
+  journal.Seal();
+  const std::string bytes = ReadAll(own.file(kJournal));
+  std::string expected = "RDDJRNL3";
+  auto entry = [&expected](char kind, char folder, const std::string& name, bool existed,
+                           std::uint64_t offset, const std::string& data) {
+    expected += kind;
+    expected += folder;
+    Put(expected, name.size(), 4);
+    expected += name;
+    expected += existed ? '\1' : '\0';
+    Put(expected, offset, 8);
+    Put(expected, data.size(), 8);
+    expected += data;
+  };
+  entry('F', 1, "BOOK", true, 5, "");
+  entry('B', 1, "BOOK", true, 1, "23");
+  entry('F', 0, "L", true, 2, "");
+  const std::size_t size = expected.size() - 8;
+  const std::uint64_t hash = base::JournalBatchHash(expected.data() + 8, size);
+  expected += 'M';
+  Put(expected, size, 8);
+  Put(expected, hash, 8);
+  EXPECT_EQ(bytes, expected);
+  journal.Commit();
+}
+
+}  // namespace
+
+namespace {
+
+// A file larger than any league file, or a symbolic link, is not kept: the procedure fails before it
+// writes, rather than copy gigabytes into the journal or follow the link.
+TEST_F(JournalTest, FilesTooLargeOrNotRegularAreNotKept) {
+  WriteAll(dir.file("HUGE"), "h");
+  ASSERT_EQ(::truncate(dir.file("HUGE").c_str(), static_cast<off_t>(base::kLargestJournaledFile + 1)), 0);
+  fs::create_symlink(dir.file("A"), dir.file("LINK"));
+  base::RollbackJournal journal(dir.path(), kJournal);
+  EXPECT_THROW(journal.ProtectWholeFile(dir.file("HUGE")), base::FileError);
+  EXPECT_THROW(journal.Protect(dir.file("LINK"), 0, 1), base::FileError);
+  journal.Seal();
+  EXPECT_FALSE(fs::exists(dir.file(kJournal)));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "postgame/process_finished_game.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -15,9 +17,11 @@
 #include "postgame/results_update.h"
 #include "postgame_game.h"
 #include "storage/league_journal.h"
+#include "storage/record_book_file.h"
 #include "storage/records/record_book_record.h"
 #include "storage/records/ticker_record.h"
 #include "storage/rules_file.h"
+#include "support/free_space.h"
 #include "support/record_bytes.h"
 
 namespace {
@@ -235,22 +239,39 @@ TEST_F(ProcessFinishedGameTest, AFailedBookingThatUnmarksGamesPutsTheMarksBack) 
   EXPECT_EQ(p.league.Schedule[2].Status.str(), "U");
 }
 
+// A league of the fixture in root/<name>, with the all-time book kept in root/Data (which holds a book
+// already), and its game finished.
+void FinishGameOfLeague(Program& p, const std::string& root, const std::string& name) {
+  const std::string league = base::JoinPath(root, name);
+  std::filesystem::create_directories(league);
+  fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, league);
+  p.folders.DataRoot = base::JoinPath(root, "Data");
+  std::filesystem::create_directories(p.folders.DataRoot);
+  const std::string book = base::JoinPath(p.folders.DataRoot, kRecordBookFileName);
+  if (!std::filesystem::exists(book)) {
+    record_bytes::Bytes zeros(ZQLOAD::kRecordBookFileLength, 0);
+    record_bytes::WriteFileBytes(book, zeros);
+  }
+  ZQLOAD::FillMonthNames(p.phrases);
+  p.gameFlags.GameType = "L";
+  p.game.CurrentMonthOrder = 5;
+  p.game.CurrentDay = 7;
+  p.league.LeagueRules.AllTimeRecords = 1;
+  FinishGame(p);
+}
+
 // Stopped after any of its file writes, as by a crash, the booking leaves its journal, and the next
-// opening of the league puts every file back as it was before the game.
+// opening of the league puts every file back as it was before the game, the all-time book in the data
+// root included.
 TEST(ProcessFinishedGameJournal, StoppedAfterAnyWriteTheLeagueReopensAsBeforeTheGame) {
   int writes = 0;
   for (int n = 1;; ++n) {
     testsupport::TempFolder root;
     const std::string league = base::JoinPath(root.path(), "League");
-    std::filesystem::create_directories(league);
     Program p;
-    fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, league);
-    ZQLOAD::FillMonthNames(p.phrases);
-    p.gameFlags.GameType = "L";
-    p.game.CurrentMonthOrder = 5;
-    p.game.CurrentDay = 7;
-    FinishGame(p);
+    FinishGameOfLeague(p, root.path(), "League");
     const Files before = LeagueFiles(league);
+    const Files allTimeBefore = LeagueFiles(p.folders.DataRoot);
     p.journal.StopAfterWrites = n;
     bool stopped = false;
     try {
@@ -265,10 +286,13 @@ TEST(ProcessFinishedGameJournal, StoppedAfterAnyWriteTheLeagueReopensAsBeforeThe
     }
     EXPECT_TRUE(LeagueFiles(league).count(storage::kLeagueJournalFileName)) << n;
     // Opening the league first puts back what the journal holds.
-    EXPECT_TRUE(storage::RecoverLeagueJournal(league)) << n;
+    EXPECT_TRUE(storage::RecoverLeagueJournal(p, league)) << n;
     const Files reopenedFiles = LeagueFiles(league);
     EXPECT_TRUE(reopenedFiles == before)
         << "stopped after write " << n << ": " << Differences(reopenedFiles, before);
+    const Files allTime = LeagueFiles(p.folders.DataRoot);
+    EXPECT_TRUE(allTime == allTimeBefore)
+        << "stopped after write " << n << ": " << Differences(allTime, allTimeBefore);
     ASSERT_LT(n, 200) << "the booking never ends";
   }
   EXPECT_GT(writes, 10) << "each league file of the booking is written under the journal";
@@ -291,6 +315,115 @@ TEST_F(ProcessFinishedGameTest, UnderADaysJournalAFailureGoesToItsHolderAndTheDa
   EXPECT_TRUE(LeagueFiles(p.folders.LeagueFolder) == before)
       << Differences(LeagueFiles(p.folders.LeagueFolder), before);
   EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::string LastMessage(Program& p) {
+  const auto messages = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+  return messages.empty() ? "" : messages.back();
+}
+
+// A second league that books into the same all-time book while the first one's unfinished journal holds
+// it is refused before it writes, so that the first one's recovery cannot wipe its marks; once the first
+// league is opened (and put back), the second books its game.
+TEST(ProcessFinishedGameJournal, ASecondLeagueWaitsForTheFirstOnesUnfinishedJournalOnTheAllTimeBook) {
+  testsupport::TempFolder root;
+  Program a, b;
+  FinishGameOfLeague(a, root.path(), "A");
+  FinishGameOfLeague(b, root.path(), "B");
+  const std::string book = base::JoinPath(a.folders.DataRoot, kRecordBookFileName);
+  const record_bytes::Bytes bookBefore = record_bytes::ReadFileBytes(book);
+  a.journal.StopAfterWrites = 40;
+  EXPECT_THROW(ProcessFinishedGame(a), base::JournalStopped);
+  const record_bytes::Bytes bookOfA = record_bytes::ReadFileBytes(book);
+  ASSERT_NE(bookOfA, bookBefore) << "the first league's booking reached the all-time book";
+
+  const Files leagueB = LeagueFiles(b.folders.LeagueFolder);
+  EXPECT_FALSE(ProcessFinishedGame(b));
+  const std::string message = LastMessage(b);
+  EXPECT_NE(message.find(a.folders.LeagueFolder), std::string::npos) << message;
+  EXPECT_NE(message.find("The league files are as they were before the game."), std::string::npos) << message;
+  EXPECT_TRUE(LeagueFiles(b.folders.LeagueFolder) == leagueB)
+      << Differences(LeagueFiles(b.folders.LeagueFolder), leagueB);
+  EXPECT_EQ(record_bytes::ReadFileBytes(book), bookOfA);
+
+  EXPECT_TRUE(storage::RecoverLeagueJournal(a, a.folders.LeagueFolder));
+  EXPECT_EQ(record_bytes::ReadFileBytes(book), bookBefore);
+  EXPECT_TRUE(ProcessFinishedGame(b));
+  EXPECT_NE(record_bytes::ReadFileBytes(book), bookBefore);
+}
+
+// Every file of a folder, the report file included.
+Files AllFiles(const std::string& folder) {
+  Files out;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.is_regular_file())
+      out[entry.path().filename().string()] = record_bytes::ReadFileBytes(entry.path().string());
+  }
+  return out;
+}
+
+// A booking that fails on a full disk, wherever it fails, says where the files stand, and the files
+// agree: as before the game, or, where the undo could not put them all back (the report file shrank
+// and cannot grow back), left with the journal that restores them at the next opening. Undoing needs
+// no room of its own.
+TEST(ProcessFinishedGameJournal, AFullDiskNeverLeavesAMessageThatDisagreesWithTheFiles) {
+  int failedAfterWrites = 0, notPutBack = 0;
+  for (const bool longReport : {false, true}) {
+    for (std::int64_t space = 0; space < 1000000; space += 130000) {
+      testsupport::TempFolder root;
+      Program p;
+      FinishGameOfLeague(p, root.path(), "League");
+      const std::string league = p.folders.LeagueFolder;
+      if (longReport)
+        record_bytes::WriteFileBytes(base::JoinPath(league, "VLT.txt"), record_bytes::Bytes(300000, 'x'));
+      const Files before = AllFiles(league), allTimeBefore = AllFiles(p.folders.DataRoot);
+      bool booked = false;
+      {
+        testsupport::LimitedFreeSpace full(space);
+        booked = ProcessFinishedGame(p);
+      }
+      if (booked) continue;
+      const std::string message = LastMessage(p);
+      const bool restored =
+          message.find("The league files are as they were before the game.") != std::string::npos;
+      const bool later =
+          message.find("the league will be restored when it is next opened") != std::string::npos;
+      ASSERT_TRUE(restored != later) << message;
+      if (restored) {
+        EXPECT_TRUE(AllFiles(league) == before) << space << ": " << Differences(AllFiles(league), before);
+        EXPECT_TRUE(AllFiles(p.folders.DataRoot) == allTimeBefore) << space;
+        if (message.find("write failed") != std::string::npos) ++failedAfterWrites;
+      } else {
+        ++notPutBack;
+        EXPECT_TRUE(AllFiles(league).count(storage::kLeagueJournalFileName)) << space;
+        EXPECT_TRUE(storage::RecoverLeagueJournal(p, league));
+        EXPECT_TRUE(AllFiles(league) == before) << space << ": " << Differences(AllFiles(league), before);
+        EXPECT_TRUE(AllFiles(p.folders.DataRoot) == allTimeBefore) << space;
+      }
+    }
+  }
+  EXPECT_GT(failedAfterWrites, 0);
+  EXPECT_GT(notPutBack, 0);
+}
+
+// An all-time book longer than a book can be is repaired before the booking keeps it in its journal, and
+// the game is booked into its valid part.
+TEST(ProcessFinishedGameJournal, AnOversizedAllTimeBookIsRepairedAndTheGameBooked) {
+  testsupport::TempFolder root;
+  Program p;
+  FinishGameOfLeague(p, root.path(), "League");
+  const std::string book = base::JoinPath(p.folders.DataRoot, kRecordBookFileName);
+  ASSERT_EQ(::truncate(book.c_str(), static_cast<off_t>(std::uint64_t{6} << 30)), 0);
+  EXPECT_TRUE(ProcessFinishedGame(p));
+  EXPECT_LE(base::FileLength(book), ZQLOAD::kRecordBookLargestLength);
+  EXPECT_EQ(base::FileLength(book + ".damaged"), std::uint64_t{6} << 30);
+  const auto messages = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_NE(messages[0].find(book + ".damaged"), std::string::npos) << messages[0];
 }
 
 }  // namespace

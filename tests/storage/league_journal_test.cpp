@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "base/scripted_prompts.h"
 #include "program/program.h"
+#include "storage/rules_file.h"
 #include "support/record_bytes.h"
 
 namespace {
@@ -86,6 +90,100 @@ TEST_F(LeagueJournal, StoppedProcedureIsUndoneByTheNextOpening) {
   EXPECT_FALSE(hasJournal());
   EXPECT_EQ(bytes("A"), a);
   EXPECT_EQ(bytes("B"), b);
+}
+
+// The league as a crash left it: A written (its own batch) and B written (a second batch), the journal
+// on disk.
+class UnfinishedLeague : public LeagueJournal {
+ protected:
+  void SetUp() override {
+    LeagueJournal::SetUp();
+    a = bytes("A");
+    b = bytes("B");
+    p.journal.StopAfterWrites = 2;
+    try {
+      storage::LeagueJournalScope scope(p);
+      write(scope, "A", 1);
+      write(scope, "B", 2);
+    } catch (const base::JournalStopped&) {
+    }
+    p.journal.StopAfterWrites = 0;
+    ASSERT_TRUE(hasJournal());
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(copy(), ec);
+    LeagueJournal::TearDown();
+  }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
+  // Where the folder as found is kept, beside it.
+  std::string copy() const {
+    std::string folder = path("");
+    folder.pop_back();
+    char date[16];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    return folder + ".damaged-" + date;
+  }
+  void damageTheFirstBatch() {
+    Bytes journal = bytes(storage::kLeagueJournalFileName);
+    journal.at(12) ^= 0x01;
+    put(storage::kLeagueJournalFileName, journal);
+  }
+
+  Bytes a, b;
+};
+
+// A journal damaged other than by a crash is kept and nothing is put back until the user, told of it
+// with a copy of the folder as found kept, chooses: no leaves the league unopened, yes opens it as it is
+// with the journal kept aside.
+TEST_F(UnfinishedLeague, ADamagedJournalIsToldAndTheUserChoosesWhetherToOpenTheLeagueAsItIs) {
+  damageTheFirstBatch();
+  const Bytes journal = bytes(storage::kLeagueJournalFileName);
+  const Bytes writtenA = bytes("A"), writtenB = bytes("B");
+  prompts().yesNo = {false};
+  EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  const std::string question = prompts().shown[0].text;
+  EXPECT_EQ(prompts().shown[0].kind, "yesno");
+  EXPECT_NE(question.find(path(storage::kLeagueJournalFileName)), std::string::npos) << question;
+  EXPECT_NE(question.find(copy()), std::string::npos) << question;
+  EXPECT_EQ(bytes(storage::kLeagueJournalFileName), journal);
+  EXPECT_EQ(bytes("A"), writtenA);
+  EXPECT_EQ(bytes("B"), writtenB);
+  EXPECT_EQ(ReadFileBytes(copy() + "/" + storage::kLeagueJournalFileName), journal);
+  EXPECT_EQ(ReadFileBytes(copy() + "/B"), writtenB);
+
+  prompts().yesNo = {true};
+  EXPECT_TRUE(storage::RecoverLeagueJournal(p, path("")));
+  EXPECT_FALSE(hasJournal());
+  EXPECT_EQ(bytes(std::string(storage::kLeagueJournalFileName) + ".damaged"), journal);
+  EXPECT_EQ(bytes("A"), writtenA);
+  EXPECT_EQ(bytes("B"), writtenB);
+  EXPECT_FALSE(storage::RecoverLeagueJournal(p, path("")));
+}
+
+// A file that cannot be put back (gone since) is named to the user; the others are put back, and the
+// user may open the league as it is.
+TEST_F(UnfinishedLeague, AFileThatCannotBePutBackIsNamedAndTheLeagueMayOpenAsItIs) {
+  std::filesystem::remove(path("B"));
+  for (const bool open : {false, true}) {
+    prompts().shown.clear();
+    prompts().yesNo = {open};
+    if (open) {
+      EXPECT_TRUE(storage::RecoverLeagueJournal(p, path("")));
+    } else {
+      EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
+    }
+    ASSERT_EQ(prompts().shown.size(), 1u) << open;
+    const std::string question = prompts().shown[0].text;
+    EXPECT_NE(question.find(path("B") + ": missing"), std::string::npos) << question;
+    EXPECT_EQ(bytes("A"), a) << open;
+    EXPECT_EQ(hasJournal(), !open);
+  }
+  EXPECT_FALSE(std::filesystem::exists(copy())) << "only a damaged journal is copied";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "storage/record_book_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
+#include "base/scripted_prompts.h"
 #include "storage/league_journal.h"
 #include "storage/records/record_book_record.h"
 #include "storage/side_file_fixture.h"
@@ -254,6 +258,38 @@ TEST(RecordBookTable, RowsAndColumnsOutsideTheBookAreRefused) {
   EXPECT_THROW(p.sideFiles.RecordBookAt(401, 2), std::out_of_range);
   EXPECT_THROW(p.sideFiles.RecordBookAt(1, 1), std::out_of_range);
   EXPECT_THROW(p.sideFiles.RecordBookAt(-1, 3), std::out_of_range);
+}
+
+// A book longer than a book can be (a 6 GB file once took most of a minute and all the memory to open)
+// is not read whole: it is kept aside as it is, its valid part becomes the book, and the user is told.
+TEST_F(RecordBookFileTest, ABookLongerThanABookCanBeIsKeptAsideAndItsValidPartUsed) {
+  prefill(kRecordBookFileName, 801 * kSlot);
+  const std::string path = league.file(kRecordBookFileName);
+  {
+    base::RecordFile file(path, kSlot);
+    RecordBookRow row{};
+    row.Values[1] = 61;
+    file.writeRecord(6, row);  // row 3, column 2
+  }
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out << std::string(kSlot, '\x42');  // bytes behind the book's slots, which it keeps
+  }
+  const Bytes valid = bytes(kRecordBookFileName);
+  ASSERT_EQ(valid.size(), ZQLOAD::kRecordBookLargestLength);
+  const std::uint64_t sixGigabytes = std::uint64_t{6} << 30;
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(sixGigabytes)), 0);  // sparse: takes no room
+
+  ZQLOAD::LoadRecordBook(p);
+  EXPECT_EQ(p.sideFiles.RecordBookAt(3, 2).Values[1], 61);
+  EXPECT_EQ(bytes(kRecordBookFileName), valid);
+  EXPECT_EQ(base::FileLength(path + ".damaged"), sixGigabytes);
+  const auto messages = static_cast<base::ScriptedPrompts&>(*p.prompts).Messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(path + ".damaged"), std::string::npos) << messages[0];
+  // A book of the largest valid length is whole, and is read as it is.
+  ZQLOAD::LoadRecordBook(p);
+  EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().size(), 1u);
 }
 
 }  // namespace

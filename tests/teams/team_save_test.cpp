@@ -11,6 +11,7 @@
 #include "program/program.h"
 #include "storage/league_journal.h"
 #include "storage/rules_file.h"
+#include "support/free_space.h"
 #include "support/record_bytes.h"
 #include "teams/team_loader.h"
 
@@ -221,6 +222,43 @@ TEST_F(TeamSave, StoppedAfterAnyWriteTheLeagueReopensAsBeforeTheSave) {
   EXPECT_EQ(I16(after.at("ZQPLAYER"), 103 * kPlayerSlot + 1091), 104);
   EXPECT_EQ(after.at("ZqDaily").size(), 103 * kDailySlot + sizeof(DailyLineupRecord));
   EXPECT_EQ(I16(after.at("ZqDaily"), 103 * kDailySlot + 1 + 2), 204);
+}
+
+// A save that fails on a full disk, wherever it fails, puts the old bytes back without needing room
+// and says so; the files agree with what it says.
+TEST_F(TeamSave, ASaveThatFailsOnAFullDiskSaysTheFilesAreAsBefore) {
+  const char* kFiles[] = {"ZQgameplan", "ZQPLAYER", "ZQTEAMS", "ZqDaily"};
+  prefill("ZQgameplan", 8 * kPlanSlot);
+  prefill("ZQPLAYER", 110 * kPlayerSlot);
+  prefill("ZQTEAMS", 10 * kTeamSlot);
+  prefill("ZqDaily", 102 * kDailySlot);  // the daily record of player 104 lies past the end: it grows
+  auto files = [&] {
+    std::map<std::string, Bytes> out;
+    for (const char* name : kFiles) out[name] = bytes(name);
+    return out;
+  };
+  p.teamSlots.GamePlans[kTeam].PlanVersion = 20;
+  p.league.Teams[kTeam].City.set("Gotham");
+  for (int place = 1; place <= 4; ++place) Place(place, 100 + place, 100 + place);
+  const auto before = files();
+  int afterWrites = 0;
+  // The journal of this save takes about 21,000 bytes; the daily lineups grow by less than a slot.
+  for (std::int64_t space = 0; space <= 30000; space += space < 18000 ? 6000 : 150) {
+    testsupport::LimitedFreeSpace full(space);
+    try {
+      ZQLOADTEAM::SaveTeam(p);
+      break;  // room enough from here on
+    } catch (const base::FileError& e) {
+      const std::string message = e.what();
+      EXPECT_EQ(message.rfind("The team could not be saved: ", 0), 0u) << message;
+      EXPECT_NE(message.find("The league files are as they were before the save."), std::string::npos)
+          << message;
+      if (message.find("write failed") != std::string::npos) ++afterWrites;
+    }
+    EXPECT_EQ(files(), before) << space;
+    EXPECT_FALSE(std::filesystem::exists(path(storage::kLeagueJournalFileName))) << space;
+  }
+  EXPECT_GT(afterWrites, 0) << "some saves failed after their first writes";
 }
 
 TEST_F(TeamSave, NoTeamOrNoSuchSlotWritesNothing) {
