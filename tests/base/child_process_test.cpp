@@ -14,6 +14,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/record_file.h"
 #include "support/temp_folder.h"
@@ -145,6 +146,15 @@ TEST(KillAtTest, TheChildEndsBeforeTheChosenWriteOrAtTheFileChangeAfterIt) {
       }
     }
   }
+  // Counting only, in this process, with the file of each write.
+  testsupport::TempFolder folder;
+  std::vector<std::string> files;
+  testsupport::KillAt({}, &files);
+  base::RewriteWholeFile(folder.file("A"), "a");
+  base::RewriteWholeFile(folder.file("B"), "b");
+  testsupport::StopCountingWrites();
+  EXPECT_EQ(testsupport::WritesCounted(), 2);
+  EXPECT_EQ(files, (std::vector<std::string>{folder.file("A.new~"), folder.file("B.new~")}));
 }
 
 }  // namespace

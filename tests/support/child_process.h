@@ -286,15 +286,19 @@ inline bool KillAtNextFileChange() {
   return ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &program) == 0;
 }
 
-inline void OnWrite(int, std::uint64_t, std::size_t) {
+inline std::vector<std::string>* writtenFiles = nullptr;
+
+inline void OnWrite(int fd, std::uint64_t, std::size_t) {
   const std::int64_t n = ++writesSeen;
-  if (n != killAtWrite.load()) return;
-  if (!killAfterWrite.load()) KillNow();
-  // Where the system cannot trap the calls, the next write ends the process instead.
-  if (!KillAtNextFileChange()) {
-    killAfterWrite = false;
-    killAtWrite = n + 1;
+  if (writtenFiles) {
+    char path[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(link.c_str(), path, sizeof path);
+    writtenFiles->push_back(length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string());
   }
+  if (n != killAtWrite.load()) return;
+  // Where the system cannot trap the calls, the process ends right before the write instead.
+  if (!killAfterWrite.load() || !KillAtNextFileChange()) KillNow();
 }
 
 }  // namespace child_detail
@@ -304,13 +308,15 @@ struct KillPoint {
   std::int64_t write = 0;  // 1 = the first write from now on; 0 = none (the writes are only counted)
   // False: SIGKILL right before that write. True: the write goes through, and SIGKILL comes at the first
   // removal, rename or cut of a file that follows it (in the commit of a journal: between its syncs and
-  // the journal's removal; where the system cannot trap those calls, at the next write).
+  // the journal's removal; where the system cannot trap those calls, right before the write).
   bool afterWrite = false;
 };
 
 // Counts the writes of the file layers from now on and ends the process at `point`. For a child only
-// (the parent may count with a point of write 0).
-inline void KillAt(KillPoint point) {
+// (the parent may count with a point of write 0). With `files`, the path of each write's file is added
+// to it, write by write.
+inline void KillAt(KillPoint point, std::vector<std::string>* files = nullptr) {
+  child_detail::writtenFiles = files;
   child_detail::writesSeen = 0;
   child_detail::killAfterWrite = point.afterWrite;
   child_detail::killAtWrite = point.write;
@@ -323,6 +329,7 @@ inline std::int64_t WritesCounted() { return child_detail::writesSeen.load(); }
 // Stops counting writes.
 inline void StopCountingWrites() {
   base::SetWriteHookForTests(nullptr);
+  child_detail::writtenFiles = nullptr;
   child_detail::killAtWrite = 0;
 }
 
