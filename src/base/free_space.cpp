@@ -15,6 +15,8 @@ std::atomic<WriteHook> writeHook{nullptr};
 
 void SetFreeSpaceForTests(std::int64_t bytes) { freeSpace.store(bytes < 0 ? -1 : bytes); }
 
+std::int64_t FreeSpaceLeftForTests() { return freeSpace.load(); }
+
 void SetWriteHookForTests(WriteHook hook) { writeHook.store(hook); }
 
 bool TakeFreeSpace(int fd, std::uint64_t offset, std::size_t size) {

@@ -11,6 +11,8 @@ namespace base {
 
 // Gives the disk `bytes` of free space from now on; a negative count removes the limit.
 void SetFreeSpaceForTests(std::int64_t bytes);
+// The free space left under the limit; negative when there is none.
+std::int64_t FreeSpaceLeftForTests();
 
 // Before a write of `size` bytes at `offset` of the open file `fd`: takes the bytes the write adds to the
 // file from the free space. False, with errno ENOSPC, when they do not fit (the write must not be made).
