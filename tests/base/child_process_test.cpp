@@ -120,6 +120,8 @@ TEST(KillAtTest, TheChildEndsBeforeTheChosenWriteOrAtTheFileChangeAfterIt) {
   };
   for (const Case& c : cases) {
     const std::string context = std::to_string(c.at.write) + (c.at.afterWrite ? " after" : " before");
+    // Where the system cannot trap those calls, such a child ends before the write (as the case before).
+    if (c.at.afterWrite && !testsupport::CanKillAtFileChanges()) continue;
     testsupport::TempFolder folder;
     const std::string a = folder.file("A"), b = folder.file("B");
     base::RewriteWholeFile(a, "a1");

@@ -303,6 +303,14 @@ inline void OnWrite(int fd, std::uint64_t, std::size_t) {
 
 }  // namespace child_detail
 
+// Whether this system lets a child end at the first removal, rename or cut of a file (KillPoint's
+// afterWrite); asked once, in a child.
+inline bool CanKillAtFileChanges() {
+  static const bool can =
+      RunInChild([] { ::_exit(child_detail::KillAtNextFileChange() ? 0 : 2); }).exitCode == 0;
+  return can;
+}
+
 // Where a child ends: counted in writes of the file layers from the call of KillAt.
 struct KillPoint {
   std::int64_t write = 0;  // 1 = the first write from now on; 0 = none (the writes are only counted)
