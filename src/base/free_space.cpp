@@ -9,12 +9,20 @@ namespace base {
 namespace {
 
 std::atomic<std::int64_t> freeSpace{-1};
+std::atomic<WriteHook> writeHook{nullptr};
 
 }  // namespace
 
 void SetFreeSpaceForTests(std::int64_t bytes) { freeSpace.store(bytes < 0 ? -1 : bytes); }
 
+std::int64_t FreeSpaceLeftForTests() { return freeSpace.load(); }
+
+void SetWriteHookForTests(WriteHook hook) { writeHook.store(hook); }
+
 bool TakeFreeSpace(int fd, std::uint64_t offset, std::size_t size) {
+  if (size > 0) {
+    if (const WriteHook hook = writeHook.load()) hook(fd, offset, size);
+  }
   std::int64_t left = freeSpace.load();
   if (left < 0 || size == 0) return true;
   struct stat info {};

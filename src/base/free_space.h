@@ -11,9 +11,17 @@ namespace base {
 
 // Gives the disk `bytes` of free space from now on; a negative count removes the limit.
 void SetFreeSpaceForTests(std::int64_t bytes);
+// The free space left under the limit; negative when there is none.
+std::int64_t FreeSpaceLeftForTests();
 
 // Before a write of `size` bytes at `offset` of the open file `fd`: takes the bytes the write adds to the
 // file from the free space. False, with errno ENOSPC, when they do not fit (the write must not be made).
 bool TakeFreeSpace(int fd, std::uint64_t offset, std::size_t size);
+
+// Called before every write of the file layers that writes bytes, with TakeFreeSpace's arguments, before
+// any free space is taken: crash tests count the writes and end the process at a chosen one. Null (the
+// program's state) calls nothing.
+using WriteHook = void (*)(int fd, std::uint64_t offset, std::size_t size);
+void SetWriteHookForTests(WriteHook hook);
 
 }  // namespace base

@@ -14,7 +14,9 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "base/record_file.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -99,6 +101,62 @@ TEST(RunAsUserWhoCannotWriteTest, TheChildReadsTheFolderButWritesOnlyWhereItMay)
   again << "more";
   again.close();
   EXPECT_TRUE(again.good());
+}
+
+// A child killed at a write of the file layers: right before it, or at the first rename, removal or cut
+// of a file after it. Two files are rewritten whole, each through a temporary copy renamed over it.
+TEST(KillAtTest, TheChildEndsBeforeTheChosenWriteOrAtTheFileChangeAfterIt) {
+  struct Case {
+    testsupport::KillPoint at;
+    const char* a;      // A afterwards
+    const char* b;      // B afterwards
+    const char* aTemp;  // A's temporary copy afterwards, nullptr when there is none
+    const char* bTemp;
+  };
+  const Case cases[] = {
+      {{1, false}, "a1", "b1", "", nullptr},  // the copy is made, not yet written
+      {{1, true}, "a1", "b1", "a2", nullptr}, {{2, false}, "a2", "b1", nullptr, ""},
+      {{2, true}, "a2", "b1", nullptr, "b2"}, {{0, false}, "a2", "b2", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string context = std::to_string(c.at.write) + (c.at.afterWrite ? " after" : " before");
+    // Where the system cannot trap those calls, such a child ends before the write (as the case before).
+    if (c.at.afterWrite && !testsupport::CanKillAtFileChanges()) continue;
+    testsupport::TempFolder folder;
+    const std::string a = folder.file("A"), b = folder.file("B");
+    base::RewriteWholeFile(a, "a1");
+    base::RewriteWholeFile(b, "b1");
+    const testsupport::ChildResult r = testsupport::RunInChild([&] {
+      testsupport::KillAt(c.at);
+      base::RewriteWholeFile(a, "a2");
+      base::RewriteWholeFile(b, "b2");
+      EXPECT_EQ(testsupport::WritesCounted(), 2);
+    });
+    if (c.at.write == 0) {
+      EXPECT_TRUE(testsupport::ReportChildFailures(r, context));
+    } else {
+      EXPECT_TRUE(r.Killed()) << context;
+      EXPECT_TRUE(r.failures.empty()) << context;
+    }
+    EXPECT_EQ(base::ReadWholeFile(a), c.a) << context;
+    EXPECT_EQ(base::ReadWholeFile(b), c.b) << context;
+    for (const auto& [path, text] : {std::pair{a, c.aTemp}, std::pair{b, c.bTemp}}) {
+      const std::string temp = path + ".new~";
+      EXPECT_EQ(fs::exists(temp), text != nullptr) << context << " " << temp;
+      if (text && fs::exists(temp)) {
+        EXPECT_EQ(base::ReadWholeFile(temp), text) << context;
+      }
+    }
+  }
+  // Counting only, in this process, with the file of each write.
+  testsupport::TempFolder folder;
+  std::vector<std::string> files;
+  testsupport::KillAt({}, &files);
+  base::RewriteWholeFile(folder.file("A"), "a");
+  base::RewriteWholeFile(folder.file("B"), "b");
+  testsupport::StopCountingWrites();
+  EXPECT_EQ(testsupport::WritesCounted(), 2);
+  EXPECT_EQ(files, (std::vector<std::string>{folder.file("A.new~"), folder.file("B.new~")}));
 }
 
 }  // namespace

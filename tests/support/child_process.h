@@ -1,15 +1,21 @@
-// Code of a test run in a forked child process, for example as a user who cannot write into a folder.
-// The child's GoogleTest failures and skips come back to the parent through a pipe.
+// Code of a test run in a forked child process: as a user who cannot write into a folder, or killed with
+// SIGKILL at a chosen write of the file layers, as a crash would end the program. The child's GoogleTest
+// failures and skips come back to the parent through a pipe.
 #pragma once
 
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +25,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "base/free_space.h"
 
 namespace testsupport {
 
@@ -229,6 +237,108 @@ inline ChildResult RunAsUserWhoCannotWrite(const std::string& folder, const std:
     fs::permissions(it->first, it->second, fs::perm_options::replace, ec);
   }
   return result;
+}
+
+// Crash points, for code that runs in a child (RunInChild): the writes of the file layers are counted
+// through the free-space write hook.
+namespace child_detail {
+
+inline std::atomic<std::int64_t> writesSeen{0};
+inline std::atomic<std::int64_t> killAtWrite{0};
+inline std::atomic<bool> killAfterWrite{false};
+
+inline void KillNow() { ::kill(::getpid(), SIGKILL); }
+
+inline void OnTrappedCall(int) { KillNow(); }
+
+// Makes the first removal, rename or cut of a file from now on, in any thread, end the process with
+// SIGKILL before the call changes anything (a seccomp filter traps the call, its signal handler kills).
+// False when the system does not allow the filter.
+inline bool KillAtNextFileChange() {
+  struct sigaction action {};
+  action.sa_handler = OnTrappedCall;
+  if (::sigaction(SIGSYS, &action, nullptr) != 0) return false;
+  std::vector<sock_filter> filter;
+  filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+  const std::vector<long> calls = {
+#ifdef __NR_unlink
+      __NR_unlink,
+#endif
+#ifdef __NR_rename
+      __NR_rename,
+#endif
+#ifdef __NR_truncate
+      __NR_truncate,
+#endif
+#ifdef __NR_renameat
+      __NR_renameat,
+#endif
+      __NR_unlinkat, __NR_renameat2, __NR_ftruncate};
+  // Each listed call jumps to the trap at the end; anything else reaches the allow before it.
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const auto toTrap = static_cast<std::uint8_t>(calls.size() - i);
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(calls[i]), toTrap, 0));
+  }
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+  sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
+  return ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &program) == 0;
+}
+
+inline std::vector<std::string>* writtenFiles = nullptr;
+
+inline void OnWrite(int fd, std::uint64_t, std::size_t) {
+  const std::int64_t n = ++writesSeen;
+  if (writtenFiles) {
+    char path[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(link.c_str(), path, sizeof path);
+    writtenFiles->push_back(length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string());
+  }
+  if (n != killAtWrite.load()) return;
+  // Where the system cannot trap the calls, the process ends right before the write instead.
+  if (!killAfterWrite.load() || !KillAtNextFileChange()) KillNow();
+}
+
+}  // namespace child_detail
+
+// Whether this system lets a child end at the first removal, rename or cut of a file (KillPoint's
+// afterWrite); asked once, in a child.
+inline bool CanKillAtFileChanges() {
+  static const bool can =
+      RunInChild([] { ::_exit(child_detail::KillAtNextFileChange() ? 0 : 2); }).exitCode == 0;
+  return can;
+}
+
+// Where a child ends: counted in writes of the file layers from the call of KillAt.
+struct KillPoint {
+  std::int64_t write = 0;  // 1 = the first write from now on; 0 = none (the writes are only counted)
+  // False: SIGKILL right before that write. True: the write goes through, and SIGKILL comes at the first
+  // removal, rename or cut of a file that follows it (in the commit of a journal: between its syncs and
+  // the journal's removal; where the system cannot trap those calls, right before the write).
+  bool afterWrite = false;
+};
+
+// Counts the writes of the file layers from now on and ends the process at `point`. For a child only
+// (the parent may count with a point of write 0). With `files`, the path of each write's file is added
+// to it, write by write.
+inline void KillAt(KillPoint point, std::vector<std::string>* files = nullptr) {
+  child_detail::writtenFiles = files;
+  child_detail::writesSeen = 0;
+  child_detail::killAfterWrite = point.afterWrite;
+  child_detail::killAtWrite = point.write;
+  base::SetWriteHookForTests(child_detail::OnWrite);
+}
+
+// The writes counted since KillAt.
+inline std::int64_t WritesCounted() { return child_detail::writesSeen.load(); }
+
+// Stops counting writes.
+inline void StopCountingWrites() {
+  base::SetWriteHookForTests(nullptr);
+  child_detail::writtenFiles = nullptr;
+  child_detail::killAtWrite = 0;
 }
 
 }  // namespace testsupport
