@@ -38,11 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether the all-time record book in the data root is kept by the league's journal. While it is not,
-// a game undone after a crash keeps its marks there and the replayed game enters them again, so the
-// book is left out of the comparisons. Turned on once the journal covers it.
-constexpr bool kAllTimeBookJournaled = false;
-
 constexpr std::uint32_t kSeed = 22;
 
 // A unit of the season that ends with a commit: one game booked under its own journal, or a day of
@@ -163,7 +158,7 @@ class LeagueCrashTest : public ::testing::Test {
         image[entry.path().filename().string()] = base::ReadWholeFile(entry.path());
     }
     const std::string book = base::JoinPath(dataRoot, kRecordBookFileName);
-    if (kAllTimeBookJournaled && fs::exists(book))
+    if (fs::exists(book))
       image["<data root>/" + std::string(kRecordBookFileName)] = base::ReadWholeFile(book);
     return image;
   }
@@ -231,11 +226,15 @@ TEST_F(LeagueCrashTest, AfterAKillAnywhereTheLeagueOpensAsCommittedAndPlaysOnToT
   ASSERT_TRUE(Open());
   states.push_back(Image());
   EXPECT_TRUE(states[0] == start) << "opening changes the league:" << Differences(states[0], start);
+  // The season writes the all-time book, which the comparisons then cover.
+  EXPECT_TRUE(states.back().count("<data root>/" + std::string(kRecordBookFileName)));
   // Back to the start.
   std::vector<fs::path> played;
   for (const auto& entry : fs::directory_iterator(league)) played.push_back(entry.path());
   for (const fs::path& file : played) fs::remove(file);
-  for (const auto& [name, bytes] : start) base::RewriteWholeFile(base::JoinPath(league, name), bytes);
+  for (const auto& [name, bytes] : start) {
+    if (!name.starts_with("<data root>/")) base::RewriteWholeFile(base::JoinPath(league, name), bytes);
+  }
   fs::remove(bookPath);
   if (hadBook) base::RewriteWholeFile(bookPath, startBook);
 
@@ -271,15 +270,18 @@ TEST_F(LeagueCrashTest, AfterAKillAnywhereTheLeagueOpensAsCommittedAndPlaysOnToT
       ++kills;
       if (k == points.size() - 1) {
         // The reopening is killed while it puts the old bytes back, once or twice in a row. The
-        // recovery's writes are counted on a copy of the folder.
+        // recovery's writes are counted on a copy of the league folder and the data root's book.
         const int times = static_cast<int>(between(1, 2));
         for (int t = 0; t < times; ++t) {
           const std::string journal = base::JoinPath(league, storage::kLeagueJournalFileName);
           if (!fs::exists(journal)) break;
           testsupport::TempFolder copy;
+          testsupport::TempFolder rootCopy;
           fs::copy(league, copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+          const std::string book = base::JoinPath(dataRoot, kRecordBookFileName);
+          if (fs::exists(book)) fs::copy_file(book, rootCopy.file(kRecordBookFileName));
           testsupport::KillAt({});
-          storage::RecoverLeagueJournal(copy.path());
+          storage::RecoverLeagueJournal(copy.path(), rootCopy.path());
           const std::int64_t recoveryWrites = testsupport::WritesCounted();
           testsupport::StopCountingWrites();
           if (recoveryWrites == 0) break;
