@@ -235,17 +235,27 @@ bool FailsChecks(const RulesRecord& r) {
           !base::IsBareFileName(r.ScheduleFile.trimmed()));
 }
 
-// Opens the rules of `folder` with team 1's season and type, gives them their defaults and saves them.
-// A damaged rules file is kept aside before it is saved.
+// Opens the rules of `folder` with team 1's season and type and gives them their defaults; saves them
+// when that changed them. A damaged rules file is kept aside before it is saved. A folder that may not be
+// written keeps its file as it is, the rules opened in memory.
 OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord& team1) {
   OpenedLeague out;
   const std::string path = LeagueFilePath(folder, kRulesFileName);
+  RulesRecord stored{};
   {
     base::RecordFile f(path, kRulesRecordLength);
-    f.readRecord(1, out.rules);
+    f.readRecord(1, stored);
   }
-  const bool damaged = FailsChecks(out.rules);
+  out.rules = stored;
   ApplyRuleDefaults(out.rules, team1.SeasonYear, team1.TeamType.str());
+  if (std::memcmp(&out.rules, &stored, sizeof stored) != 0) {
+    try {
+      if (FailsChecks(stored)) storage::KeepDamagedCopy(p, path);
+      WriteRules(folder, out.rules);
+    } catch (const base::WriteRefused&) {
+      // A league that may not be written opens for viewing with its rules as every opening gives them.
+    }
+  }
   out.scheduleFileName = ScheduleFileNameOf(out.rules);
   out.positions = p.settings.PositionAbbrev;
   if (out.rules.TraditionalPositions == 1) {
@@ -253,8 +263,6 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
   } else {
     out.positions = {out.positions[0], "PG", "SG", "SF", "PF", "C"};
   }
-  if (damaged) storage::KeepDamagedCopy(p, path);
-  WriteRules(folder, out.rules);
   out.photoFolder = PhotoFolderFor(p, folder, out.rules);
   return out;
 }

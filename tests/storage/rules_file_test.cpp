@@ -1,14 +1,17 @@
 #include "storage/rules_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "storage/league_fixture.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
+#include "support/free_space.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ class RulesFileTest : public league_test::LeagueTest {
     r.MinutesPerPeriod = 12;
     return r;
   }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
 };
 
 TEST_F(RulesFileTest, EmptyRulesFileGetsEveryDefaultAndIsSaved) {
@@ -376,6 +380,25 @@ TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
     EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
     EXPECT_EQ(StoredRules().ScheduleFile.trimmed(), c.expected);
   }
+}
+
+// Rules already up to date are not written again: the opening needs no free space.
+TEST_F(RulesFileTest, UpToDateRulesAreNotWrittenAgain) {
+  SetTeam1(2015, "P");
+  ZQLOAD::LoadRules(p);
+  const Bytes opened = ReadBytes(file(kRulesFileName));
+  struct stat was {};
+  ASSERT_EQ(::stat(file(kRulesFileName).c_str(), &was), 0);
+  {
+    testsupport::LimitedFreeSpace full(0);
+    ZQLOAD::LoadRules(p);
+  }
+  struct stat now {};
+  ASSERT_EQ(::stat(file(kRulesFileName).c_str(), &now), 0);
+  EXPECT_EQ(now.st_ino, was.st_ino);
+  EXPECT_EQ(ReadBytes(file(kRulesFileName)), opened);
+  EXPECT_EQ(p.folders.LeagueFolder, root.path() + "/veltro-data/basketball/Seasons/Test League");
+  EXPECT_TRUE(prompts().Messages().empty());
 }
 
 }  // namespace
