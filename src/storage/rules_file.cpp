@@ -120,8 +120,8 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
   }
   if (storage::UpgradeMarker(r.DurabilityMarker, 99)) r.UniversalDurability = 0;
   if (storage::UpgradeMarker(r.ScheduleFileMarker, 99)) r.ScheduleFile.set(kDefaultScheduleFileName);
-  // A stored name that is not a bare name in the league folder is damage: store the default instead.
-  if (!base::IsBareFileName(r.ScheduleFile.trimmed())) r.ScheduleFile.set(kDefaultScheduleFileName);
+  // A blank name means the default schedule (a name that is not a bare file name is refused before).
+  if (r.ScheduleFile.trimmed().empty()) r.ScheduleFile.set(kDefaultScheduleFileName);
   if (storage::UpgradeMarker(r.ExporterNameMarker, 99)) r.ExporterName.set("MyName");
   if (storage::UpgradeMarker(r.SpareRulesCheckMarker, 99)) r.SpareRulesCheck = 1;
   if (storage::UpgradeMarker(r.IllegalDefenseMarker, 111)) {
@@ -232,9 +232,7 @@ std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, co
 // damage.)
 bool FailsChecks(const RulesRecord& r) {
   return r.TraditionalPositions > 1 || r.UseTransactionDates > 1 || r.InjuryMode > 2 ||
-         r.TechnicalCountsAsFoul > 2 || r.TechnicalFreeThrows > 2 ||
-         (r.ScheduleFileMarker == 99 && !r.ScheduleFile.trimmed().empty() &&
-          !base::IsBareFileName(r.ScheduleFile.trimmed()));
+         r.TechnicalCountsAsFoul > 2 || r.TechnicalFreeThrows > 2;
 }
 
 // After the defaults: a value outside the range its control of the rules window offers. A field left 0
@@ -244,6 +242,16 @@ bool OutsideTheWindowsRanges(const RulesRecord& r) {
     if (v.value != 0) return true;
   }
   return false;
+}
+
+// A stored schedule file name that is not a bare file name of the league folder: the schedule it meant
+// cannot be known, so the league is not opened on another one.
+void RefuseDamagedScheduleName(const RulesRecord& r, const std::string& path) {
+  const std::string name = r.ScheduleFile.trimmed();
+  if (r.ScheduleFileMarker != 99 || name.empty() || base::IsBareFileName(name)) return;
+  throw RulesRefused("its rules file \"" + base::ResolveCase(path) + "\" names the schedule file \"" + name +
+                     "\", which is not a file of the league folder (the file may be damaged; put back a "
+                     "copy of it, or correct the name)");
 }
 
 void TellRulesOutOfRange(Program& p, const std::string& path, bool keptAside) {
@@ -272,6 +280,7 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
     base::RecordFile f(path, kRulesRecordLength);
     f.readRecord(1, stored);
   }
+  RefuseDamagedScheduleName(stored, path);
   const int year = team1.SeasonYear;
   const std::string type = team1.TeamType.str();
   out.rules = stored;
@@ -362,6 +371,8 @@ void LoadRules(Program& p) {
   std::string leagueFolder = p.folders.LeagueFolder;
   try {
     opened = OpenFolder(p, leagueFolder, team1);
+  } catch (const RulesRefused&) {
+    throw;
   } catch (const std::exception&) {
     // The league's rules cannot be read or saved: open the data root's rules instead. An error there
     // reaches the caller with the previous league left open.

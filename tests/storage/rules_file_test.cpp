@@ -375,24 +375,41 @@ TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
   SetTeam1(2015, "P");
   struct Case {
     const char* stored;
-    const char* expected;
+    const char* expected;  // null: the rules are refused
   };
-  const Case cases[] = {{"  Season2.skd ", "Season2.skd"},
-                        {"../other/Sked.skd", "Sked.skd"},
-                        {"C:\\Leagues\\x.skd", "Sked.skd"},
-                        {"/etc/passwd", "Sked.skd"},
-                        {"..", "Sked.skd"},
-                        {"", "Sked.skd"}};
+  const Case cases[] = {{"  Season2.skd ", "Season2.skd"}, {"", "Sked.skd"},
+                        {"../other/Sked.skd", nullptr},    {"C:\\Leagues\\x.skd", nullptr},
+                        {"/etc/passwd", nullptr},          {"..", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     RulesRecord r = PlayedRules();
     r.ScheduleFileMarker = 99;
     r.ScheduleFile.set(c.stored);
     SetRules(r);
-    ZQLOAD::LoadRules(p);
-    EXPECT_EQ(p.league.ScheduleFileName, c.expected);
-    EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
-    EXPECT_EQ(StoredRules().ScheduleFile.trimmed(), c.expected);
+    if (c.expected) {
+      ZQLOAD::LoadRules(p);
+      EXPECT_EQ(p.league.ScheduleFileName, c.expected);
+      EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
+      EXPECT_EQ(StoredRules().ScheduleFile.trimmed(), c.expected);
+      continue;
+    }
+    // A damaged name is refused, naming the rules file: the league is not opened on another schedule,
+    // nor on the data root's rules, and its files stay as they were.
+    const std::string league = p.folders.LeagueFolder;
+    p.league.LeagueRules.LeagueName.set("Previous");
+    const Bytes before = ReadBytes(file(kRulesFileName));
+    try {
+      ZQLOAD::LoadRules(p);
+      ADD_FAILURE() << "not refused";
+    } catch (const ZQLOAD::RulesRefused& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find(file(kRulesFileName)), std::string::npos) << text;
+      EXPECT_NE(text.find(c.stored), std::string::npos) << text;
+    }
+    EXPECT_EQ(p.folders.LeagueFolder, league);
+    EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Previous");
+    EXPECT_EQ(ReadBytes(file(kRulesFileName)), before);
+    EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
   }
 }
 
