@@ -11,9 +11,9 @@
 #include "base/record_file.h"
 #include "base/rng.h"
 #include "base/rollback_journal.h"
+#include "support/child_process.h"
 #include "support/free_space.h"
 #include "support/temp_folder.h"
-#include "support/unprivileged_child.h"
 
 namespace {
 
@@ -142,41 +142,37 @@ TEST(RecordFile, AFolderThatMayNotBeWrittenIsReadAndEveryWriteIsRefusedByName) {
   std::filesystem::create_directory(league);
   const std::string teams = league + "/ZQTEAMS";
   { std::ofstream(teams, std::ios::binary) << "0123456789"; }
-  const testsupport::ChildCheck run = testsupport::RunAsUserWhoCannotWrite(dir.path(), {}, [&] {
-    testsupport::Failures f;
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(dir.path(), [&] {
     auto refused = [&](const std::function<void()>& write, const std::string& named, const char* what) {
       try {
         write();
-        f.expect(false, std::string(what) + ": no error");
+        ADD_FAILURE() << what << ": no error";
       } catch (const base::WriteRefused& e) {
         const std::string text = e.what();
-        f.expect(text.find(named) != std::string::npos && text.find(".new~") == std::string::npos &&
-                     text.find("permission denied") != std::string::npos,
-                 std::string(what) + ": " + text);
+        EXPECT_NE(text.find(named + ": permission denied"), std::string::npos) << what << ": " << text;
+        EXPECT_EQ(text.find(".new~"), std::string::npos) << what << ": " << text;
       } catch (const std::exception& e) {
-        f.expect(false, std::string(what) + ": not a refusal: " + e.what());
+        ADD_FAILURE() << what << ": not a refusal: " << e.what();
       }
     };
     base::RecordFile file(league + "/zqteams", 5);
     char slot[5];
     file.read(2, slot, sizeof slot);
-    f.expect(std::string(slot, 5) == "56789", "the file is read");
-    f.expect(file.length() == 10u && file.readAll() == "0123456789", "its length and bytes");
+    EXPECT_EQ(std::string(slot, 5), "56789");
+    EXPECT_EQ(file.length(), 10u);
+    EXPECT_EQ(file.readAll(), "0123456789");
     refused([&] { file.write(1, "abcde", 5); }, teams, "a write");
     refused([&] { file.writeBatch({{1, "ab", 2}, {2, "cd", 2}}); }, teams, "a batch");
     base::RecordFile missing(league + "/Sked.skd", 5);
-    f.expect(missing.length() == 0u, "a missing file reads as empty");
+    EXPECT_EQ(missing.length(), 0u);  // a missing file reads as empty
     refused([&] { missing.write(1, "x", 1); }, league + "/Sked.skd", "a new file");
     refused([&] { base::RewriteRecordFile(teams, 5, true, [](base::RecordFile& r) { r.write(1, "a", 1); }); },
             teams, "a whole-file rewrite");
     refused([&] { base::CopyFileSafely(teams, league + "/ZQTEAMS.damaged"); }, league + "/ZQTEAMS.damaged",
             "a copy");
-    base::RecordFile again(teams, 5);
-    f.expect(again.readAll() == "0123456789", "the file is unchanged");
-    return f.text();
   });
-  if (!run.ran) GTEST_SKIP() << run.skipped;
-  EXPECT_EQ(run.failures, "");
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
   EXPECT_EQ(ReadAll(teams), "0123456789");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(league), {}), 1) << "nothing made beside it";
 }

@@ -16,9 +16,9 @@
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
 #include "storage/team_file.h"
+#include "support/child_process.h"
 #include "support/fixture_league_files.h"
 #include "support/free_space.h"
-#include "support/unprivileged_child.h"
 
 namespace {
 
@@ -255,35 +255,37 @@ TEST_F(PlayedLeagueTest, ALeagueThatMayNotBeWrittenOpensForViewing) {
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, played));
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
   const FolderState before = StateOf(played);
-  const testsupport::ChildCheck run =
-      testsupport::RunAsUserWhoCannotWrite(home.path(), {p->folders.ProgramFolder}, [&] {
-        testsupport::Failures f;
-        auto refused = [&](const std::function<void()>& change, const char* file) {
-          try {
-            change();
-            f.expect(false, std::string("a change of ") + file + " went through");
-          } catch (const base::WriteRefused& e) {
-            f.expect(std::string(e.what()).find(base::JoinPath(played, file) + ": permission denied") !=
-                         std::string::npos,
-                     e.what());
-          } catch (const std::exception& e) {
-            f.expect(false, std::string("not a refusal: ") + e.what());
-          }
-        };
-        f.expect(ZQMAINMENU::SwitchToSeason(*p, "Played"), "the league opens");
-        for (const std::string& message : scripted->Messages()) f.expect(false, "told: " + message);
-        f.expect(p->folders.LeagueFolder == played, "it is the open league");
-        f.expect(p->league.LeagueRules.LeagueName.trimmed() == "Played League", "its rules are read");
-        f.expect(p->league.ActiveTeamCount == 4 && p->league.Teams[1].Wins == 3, "its teams are read");
-        fixture_league::LoadIntoSlot(*p, 1, 1);
-        f.expect(p->teamSlots.Player(1, 13).LastName.trimmed() == "Mercer", "a team loads with its players");
-        p->league.LeagueRules.MinutesPerPeriod = 10;
-        refused([&] { ZQLOAD::SaveRules(*p); }, kRulesFileName);
-        refused([&] { ZQLOAD::SaveAllTeams(*p); }, kTeamFileName);
-        return f.text();
-      });
-  if (!run.ran) GTEST_SKIP() << run.skipped;
-  EXPECT_EQ(run.failures, "");
+  // The program folder stays the user's own: the settings keep the league opened.
+  for (const auto& entry : fs::recursive_directory_iterator(p->folders.ProgramFolder))
+    fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0666));
+  fs::permissions(p->folders.ProgramFolder, fs::perms::all);
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(p->folders.SeasonsFolder, [&] {
+    auto refused = [&](const std::function<void()>& change, const char* file) {
+      try {
+        change();
+        ADD_FAILURE() << "a change of " << file << " went through";
+      } catch (const base::WriteRefused& e) {
+        EXPECT_NE(std::string(e.what()).find(base::JoinPath(played, file) + ": permission denied"),
+                  std::string::npos)
+            << e.what();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "not a refusal: " << e.what();
+      }
+    };
+    ASSERT_TRUE(ZQMAINMENU::SwitchToSeason(*p, "Played"));
+    EXPECT_EQ(scripted->Messages(), std::vector<std::string>{});
+    EXPECT_EQ(p->folders.LeagueFolder, played);
+    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Played League");
+    EXPECT_EQ(p->league.ActiveTeamCount, 4);
+    EXPECT_EQ(p->league.Teams[1].Wins, 3);
+    fixture_league::LoadIntoSlot(*p, 1, 1);  // a team loads with its players
+    EXPECT_EQ(p->teamSlots.Player(1, 13).LastName.trimmed(), "Mercer");
+    p->league.LeagueRules.MinutesPerPeriod = 10;
+    refused([&] { ZQLOAD::SaveRules(*p); }, kRulesFileName);
+    refused([&] { ZQLOAD::SaveAllTeams(*p); }, kTeamFileName);
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
   EXPECT_EQ(StateOf(played), before);
 }
 

@@ -13,8 +13,8 @@
 #include "storage/league_fixture.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
+#include "support/child_process.h"
 #include "support/free_space.h"
-#include "support/unprivileged_child.h"
 
 namespace {
 
@@ -536,30 +536,23 @@ TEST_F(RulesFileTest, ALeagueThatMayNotBeWrittenOpensWithItsRulesInMemory) {
     f.writeRecord(1, damaged);
   }
   const std::string league = p.folders.LeagueFolder;
-  const testsupport::ChildCheck run = testsupport::RunAsUserWhoCannotWrite(root.path(), {}, [&] {
-    testsupport::Failures f;
-    try {
-      ZQLOAD::LoadRules(p);
-      f.expect(p.folders.LeagueFolder == league, "the league itself is open");
-      f.expect(p.league.LeagueRules.LeagueName.trimmed() == "Old League", "its rules are read");
-      f.expect(p.league.LeagueRules.TimeoutsMarker == 99 && p.league.LeagueRules.TimeoutsRegulation == 7,
-               "and upgraded in memory");
-      f.expect(prompts().Messages().empty(), "an upgrade refused is not told");
-      p.folders.LeagueFolder = damagedLeague;
-      ZQLOAD::LoadRules(p);
-      f.expect(p.folders.LeagueFolder == damagedLeague && Same(p.league.LeagueRules, defaults),
-               "damaged rules open as the season's defaults");
-      f.expect(prompts().Messages().size() == 1 &&
-                   prompts().Messages()[0].find("cannot be written, so the file was left as it is") !=
-                       std::string::npos,
-               "the damage is told");
-    } catch (const std::exception& e) {
-      f.expect(false, std::string("the opening failed: ") + e.what());
-    }
-    return f.text();
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(root.path(), [&] {
+    ZQLOAD::LoadRules(p);
+    EXPECT_EQ(p.folders.LeagueFolder, league);  // the league itself is open, not the data root
+    EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Old League");
+    EXPECT_EQ(p.league.LeagueRules.TimeoutsMarker, 99);  // upgraded in memory
+    EXPECT_EQ(p.league.LeagueRules.TimeoutsRegulation, 7);
+    EXPECT_TRUE(prompts().Messages().empty());  // an upgrade refused is not told
+    p.folders.LeagueFolder = damagedLeague;
+    ZQLOAD::LoadRules(p);
+    EXPECT_EQ(p.folders.LeagueFolder, damagedLeague);
+    EXPECT_TRUE(Same(p.league.LeagueRules, defaults));
+    ASSERT_EQ(prompts().Messages().size(), 1u);
+    const std::string text = prompts().Messages()[0];
+    EXPECT_NE(text.find("cannot be written, so the file was left as it is"), std::string::npos) << text;
   });
-  if (!run.ran) GTEST_SKIP() << run.skipped;
-  EXPECT_EQ(run.failures, "");
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
   EXPECT_TRUE(Same(StoredRules(), old));
   EXPECT_FALSE(fs::exists(base::JoinPath(damagedLeague, "ZQRULES.damaged")));
 }

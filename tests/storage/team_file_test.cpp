@@ -10,8 +10,8 @@
 #include "base/scripted_prompts.h"
 #include "storage/league_fixture.h"
 #include "storage/records/team_record.h"
+#include "support/child_process.h"
 #include "support/free_space.h"
-#include "support/unprivileged_child.h"
 
 namespace {
 
@@ -197,30 +197,23 @@ TEST_F(TeamFileTest, ALeagueThatMayNotBeWrittenLoadsWithItsUpgradesInMemory) {
   const std::string cutLeague = p.folders.LeagueFolder + " Cut";
   std::filesystem::create_directories(cutLeague);
   WriteBytes(base::JoinPath(cutLeague, kTeamFileName), cut);
-  const testsupport::ChildCheck run = testsupport::RunAsUserWhoCannotWrite(root.path(), {}, [&] {
-    testsupport::Failures f;
-    try {
-      ZQLOAD::LoadAllTeams(p);
-      f.expect(p.league.Teams[1].SplitRecordsMarker == 99 && p.league.Teams[1].SplitRecords[1].Wins == 0,
-               "the upgrade is made in memory");
-      f.expect(p.league.ActiveTeamCount == 1, "the tables are computed");
-      auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
-      f.expect(prompts.Messages().empty(), "an upgrade refused is not told");
-      p.folders.LeagueFolder = cutLeague;
-      ZQLOAD::LoadAllTeams(p);
-      f.expect(p.league.Teams[1].InUse == 1, "the cut file's first team loads");
-      f.expect(
-          prompts.Messages().size() == 1 &&
-              prompts.Messages()[0].find(base::JoinPath(cutLeague, kTeamFileName)) != std::string::npos &&
-              prompts.Messages()[0].find("cannot be written") != std::string::npos,
-          "the damage is told");
-    } catch (const std::exception& e) {
-      f.expect(false, std::string("the load failed: ") + e.what());
-    }
-    return f.text();
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(root.path(), [&] {
+    ZQLOAD::LoadAllTeams(p);
+    EXPECT_EQ(p.league.Teams[1].SplitRecordsMarker, 99);  // the upgrade is made in memory
+    EXPECT_EQ(p.league.Teams[1].SplitRecords[1].Wins, 0);
+    EXPECT_EQ(p.league.ActiveTeamCount, 1);
+    auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+    EXPECT_TRUE(prompts.Messages().empty());  // an upgrade refused is not told
+    p.folders.LeagueFolder = cutLeague;
+    ZQLOAD::LoadAllTeams(p);
+    EXPECT_EQ(p.league.Teams[1].InUse, 1);
+    ASSERT_EQ(prompts.Messages().size(), 1u);  // the damage is told
+    const std::string text = prompts.Messages()[0];
+    EXPECT_NE(text.find(base::JoinPath(cutLeague, kTeamFileName)), std::string::npos) << text;
+    EXPECT_NE(text.find("cannot be written"), std::string::npos) << text;
   });
-  if (!run.ran) GTEST_SKIP() << run.skipped;
-  EXPECT_EQ(run.failures, "");
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
   EXPECT_EQ(ReadBytes(file(kTeamFileName)), whole);
   EXPECT_EQ(ReadBytes(base::JoinPath(cutLeague, kTeamFileName)), cut);
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(cutLeague, "ZQTEAMS.damaged")));
