@@ -170,6 +170,12 @@ TEST(RecordFile, AFolderThatMayNotBeWrittenIsReadAndEveryWriteIsRefusedByName) {
             teams, "a whole-file rewrite");
     refused([&] { base::CopyFileSafely(teams, league + "/ZQTEAMS.damaged"); }, league + "/ZQTEAMS.damaged",
             "a copy");
+    // Under a journal: a new file's journal cannot be made, and an existing file cannot be written.
+    base::RollbackJournal journal(league, "ZQJOURNAL");
+    base::RecordFile created(league + "/Sked.skd", 5, &journal);
+    refused([&] { created.write(1, "x", 1); }, league + "/ZQJOURNAL", "a new file under a journal");
+    base::RecordFile journaled(teams, 5, &journal);
+    refused([&] { journaled.write(1, "x", 1); }, teams, "a write under a journal");
   });
   if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
   testsupport::ReportChildFailures(run);
