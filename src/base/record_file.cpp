@@ -37,31 +37,98 @@ bool WriteAllAt(int fd, const char* data, std::size_t size, std::size_t offset) 
 
 }  // namespace
 
+void ThrowWriteError(const std::string& what, const std::string& path, int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      throw WriteRefused(what + " " + path + ": permission denied");
+    case EROFS:
+      throw WriteRefused(what + " " + path + ": the file system is read-only");
+    default:
+      throw FileError(what + " " + path);
+  }
+}
+
 RecordFile::RecordFile(const std::string& path, std::size_t recordLength, RollbackJournal* journal)
     : path_(path), recordLength_(recordLength), journal_(journal) {
   if (recordLength_ == 0) throw FileError("record length 0 for " + path_);
   // The name as given is opened first: a file that opens so is the one the search would find, and is
   // not looked up again. Only a name that does not open is searched for without regard to case.
-  file_ = std::fopen(path_.c_str(), "r+b");
-  int error = file_ ? 0 : errno;
-  if (!file_) {
+  int error = openExisting();
+  if (error != 0 && error != EISDIR) {
     path_ = journal ? journal->Resolve(path) : ResolveCase(path);
-    if (path_ != path) {
-      file_ = std::fopen(path_.c_str(), "r+b");
-      error = file_ ? 0 : errno;
-    }
+    if (path_ != path) error = openExisting();
   }
   if (journal_) journal_->AcceptResolvedPath(path_);
+  if (error == 0) return;
+  if (error == EISDIR) throw FileError("cannot open folder as file: " + path_);
+  // A missing file in an existing folder reads as empty until its first write creates it.
+  const fs::path folder = fs::path(path_).parent_path();
+  std::error_code ec;
+  if (error != ENOENT || !fs::is_directory(folder.empty() ? fs::path(".") : folder, ec))
+    throw FileError("cannot open " + path_);
+}
+
+int RecordFile::openExisting() {
+  file_ = std::fopen(path_.c_str(), "r+b");
+  if (file_) {
+    writable_ = true;
+    return 0;
+  }
+  const int error = errno;
+  if (error != EACCES && error != EPERM && error != EROFS) return error;
+  // Writing is refused: the file is read until something is to be written.
+  file_ = std::fopen(path_.c_str(), "rb");
+  if (!file_) return errno;
+  struct stat info {};
+  if (::fstat(fileno(file_), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::fclose(file_);
+    file_ = nullptr;
+    return EISDIR;
+  }
+  writable_ = false;
+  return 0;
+}
+
+bool RecordFile::present() { return file_ || openExisting() == 0; }
+
+void RecordFile::openForWriting() {
+  if (writable_) return;
   if (!file_) {
-    if (error == EISDIR) throw FileError("cannot open folder as file: " + path_);
+    // Another writer may have made the file since, maybe in another case: that file is the one written.
+    if (openExisting() != 0) {
+      const std::string found = journal_ ? journal_->Resolve(path_) : ResolveCase(path_);
+      if (found != path_) {
+        path_ = found;
+        if (journal_) journal_->AcceptResolvedPath(path_);
+        openExisting();
+      }
+    }
+    if (writable_) return;
+  }
+  if (file_) {
+    // Opened for reading: opened again for writing, which the file system may still refuse.
+    std::FILE* again = std::fopen(path_.c_str(), "r+b");
+    if (!again) ThrowWriteError("cannot write", path_, errno);
+    std::fclose(file_);
+    file_ = again;
+  } else {
     if (journal_) {
       // The file is created: the journal knows first that it was missing.
       journal_->Protect(path_, 0, 0);
       journal_->Seal();
     }
-    file_ = std::fopen(path_.c_str(), "w+b");
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) ThrowWriteError("cannot create", path_, errno);
+    file_ = ::fdopen(fd, "r+b");
+    if (!file_) {
+      ::close(fd);
+      throw FileError("cannot open " + path_);
+    }
   }
-  if (!file_) throw FileError("cannot open " + path_);
+  writable_ = true;
+  at_ = -1;
+  lastWasWrite_ = false;
 }
 
 RecordFile::RecordFile(InMemory, std::string path, std::size_t recordLength, std::string image)
@@ -84,6 +151,10 @@ std::size_t RecordFile::readCounted(std::int64_t n, void* dest, std::size_t size
     if (got > 0) std::memcpy(dest, image_.data() + at, got);
     std::memset(static_cast<char*>(dest) + got, 0, size - got);
     return got;
+  }
+  if (!present()) {
+    std::memset(dest, 0, size);
+    return 0;
   }
   // Read straight from the file at the slot's offset (one call, no seek): written bytes still in the
   // stream's buffer go out first.
@@ -151,6 +222,7 @@ void RecordFile::write(std::int64_t n, const void* src, std::size_t size) {
     std::memcpy(image_.data() + at, src, size);
     return;
   }
+  openForWriting();
   if (journal_) {
     // Under a journal every write goes out at once: one positioned write, past the stream's buffer
     // (which then holds nothing: reads go past it too).
@@ -184,6 +256,7 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
     for (const SlotBytes& r : records) write(r.slot, r.data, r.size);
     return;
   }
+  openForWriting();
   std::int64_t first = records.front().slot;
   std::uint64_t end = 0;
   for (const SlotBytes& r : records) {
@@ -238,6 +311,7 @@ void RecordFile::writeBatch(const std::vector<SlotBytes>& records) {
 
 std::uint64_t RecordFile::length() {
   if (inMemory_) return image_.size();
+  if (!present()) return 0;
   // Written bytes still in the stream's buffer go out first; the length is then the file's own, and
   // the stream's position is left where it was.
   if (lastWasWrite_) std::fflush(file_);
@@ -248,6 +322,7 @@ std::uint64_t RecordFile::length() {
 
 std::string RecordFile::readAll(std::uint64_t largest) {
   if (inMemory_) return image_;
+  if (!present()) return {};
   if (lastWasWrite_) flush();
   lastWasWrite_ = false;
   at_ = -1;
@@ -293,7 +368,7 @@ void ReadSlot(RecordFile& file, const SlotRun& run, std::int64_t n, void* dest, 
 }
 
 void RecordFile::flush() {
-  if (inMemory_) return;
+  if (inMemory_ || !file_) return;
   if (std::fflush(file_) != 0) throw FileError("write failed in " + path_);
 }
 
@@ -338,10 +413,15 @@ std::string ReadWholeFile(const std::string& path, std::uint64_t largest) {
 
 namespace {
 
-// Creates `path` (exactly so named) with `bytes` as its contents.
-void WriteNewFile(const std::string& path, const std::string& bytes) {
+// Creates `path` (exactly so named) with `bytes` as its contents, as the new contents of `target`: a
+// folder that may not be written is told as a refusal to write the target.
+void WriteNewFile(const std::string& path, const std::string& bytes, const std::string& target) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileError("cannot create " + path);
+  if (fd < 0) {
+    const int error = errno;
+    if (error == EACCES || error == EPERM || error == EROFS) ThrowWriteError("cannot write", target, error);
+    throw FileError("cannot create " + path);
+  }
   const bool written = WriteAllAt(fd, bytes.data(), bytes.size(), 0);
   if (::close(fd) != 0 || !written) throw FileError("write failed in " + path);
 }
@@ -398,7 +478,7 @@ PageRuns ChangedPageRuns(const std::string& old, const std::string& image) {
 void WritePageRuns(const std::string& path, const std::string& image, const PageRuns& runs,
                    std::size_t oldLength) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) throw FileError("cannot open " + path);
+  if (fd < 0) ThrowWriteError("cannot write", path, errno);
   bool ok = true;
   for (const auto& [from, to] : runs) {
     ok = WriteAllAt(fd, image.data() + from, to - from, from);
@@ -429,7 +509,7 @@ const std::string& JournaledOldBytes(const std::string& target, RollbackJournal&
   const fs::file_status old = fs::status(target, ec);
   const bool hadOld = fs::is_regular_file(old);
   if (fs::exists(old) && !hadOld) throw FileError("not a file: " + target);
-  if (hadOld && ::access(target.c_str(), W_OK) != 0) throw FileError("cannot write " + target);
+  if (hadOld && ::access(target.c_str(), W_OK) != 0) ThrowWriteError("cannot write", target, errno);
   if (hadOld) read = ReadWholeFile(target);
   return read;
 }
@@ -477,7 +557,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
   const fs::file_status old = fs::status(target, ec);
   const bool hadOld = fs::is_regular_file(old);
   if (fs::exists(old) && !hadOld) throw FileError("not a file: " + target);
-  if (hadOld && ::access(target.c_str(), W_OK) != 0) throw FileError("cannot write " + target);
+  if (hadOld && ::access(target.c_str(), W_OK) != 0) ThrowWriteError("cannot write", target, errno);
 
   fs::remove(temp, ec);
   try {
@@ -488,7 +568,7 @@ void RewriteRecordFile(const std::string& path, std::size_t recordLength, bool k
       build(file);
       image = std::move(file.image_);
     }
-    WriteNewFile(temp, image);
+    WriteNewFile(temp, image, target);
     if (hadOld) {
       fs::permissions(temp, old.permissions() & fs::perms::mask, fs::perm_options::replace, ec);
       if (ec) throw FileError("cannot set the permissions of " + temp);

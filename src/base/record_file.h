@@ -24,10 +24,23 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A file of slots of `recordLength` bytes, numbered from 1. Opening creates the file empty when it is
-// missing; the name is matched without regard to case. Reading a slot, or the part of it, past the end
-// gives zeros. Writing a record writes only its bytes: the rest of the slot keeps what it held (and a
-// gap before the slot reads as zeros). The file is closed when the object goes.
+// A write that the file system refuses: the file or its folder may not be written (a read-only league
+// folder, a file system mounted read-only). The text names the file and says why.
+class WriteRefused : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// Throws the error of a failed `what` ("cannot write") of the file at `path`, from the errno value:
+// WriteRefused when the file system refuses writing, else FileError.
+[[noreturn]] void ThrowWriteError(const std::string& what, const std::string& path, int error);
+
+// A file of slots of `recordLength` bytes, numbered from 1; the name is matched without regard to case.
+// Opening writes nothing: a missing file reads as empty, and a file that may not be written is opened
+// for reading; the file is opened for writing, and created when missing, at the first write, which
+// fails with WriteRefused (naming the file) when writing is refused. Reading a slot, or the part of it,
+// past the end gives zeros. Writing a record writes only its bytes: the rest of the slot keeps what it
+// held (and a gap before the slot reads as zeros). The file is closed when the object goes.
 //
 // With a rollback journal, which must outlive the object, every write first keeps the old bytes in the
 // journal and is flushed at once, so that a failure can put them back.
@@ -89,10 +102,19 @@ class RecordFile {
   RecordFile(InMemory, std::string path, std::size_t recordLength, std::string image);
   // read(), giving the count of the bytes that lay within the file (the rest are zeros).
   std::size_t readCounted(std::int64_t n, void* dest, std::size_t size);
+  // Opens the file at path_ if it exists: for reading and writing, or for reading only when writing is
+  // refused. Gives 0 when it is open, else the errno value.
+  int openExisting();
+  // True when the file is open; a missing file is looked for again (another writer may have made it).
+  bool present();
+  // Before the first write: the file open for writing, created when missing (under a journal, which
+  // knows first that it was missing).
+  void openForWriting();
 
   std::string path_;
   std::size_t recordLength_;
-  std::FILE* file_ = nullptr;
+  std::FILE* file_ = nullptr;  // null while the file is missing
+  bool writable_ = false;      // file_ is open for writing
   bool inMemory_ = false;
   std::string image_;  // the bytes of a file built in memory
   RollbackJournal* journal_ = nullptr;

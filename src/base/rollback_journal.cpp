@@ -764,7 +764,7 @@ void RollbackJournal::Seal() {
     const bool isNew = fd_ < 0;
     if (isNew) {
       fd_ = ::open(journalPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-      if (fd_ < 0) throw FileError("cannot create " + journalPath_);
+      if (fd_ < 0) ThrowWriteError("cannot create", journalPath_, errno);
       WriteAll(fd_, kHeader, kHeaderSize, 0, journalPath_);
       journalLength_ = kHeaderSize;
     }

@@ -11,6 +11,7 @@
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/damaged_file.h"
+#include "storage/editors/rules_editor.h"
 #include "storage/league_file_path.h"
 #include "storage/league_journal.h"
 #include "storage/records/rules_record.h"
@@ -119,8 +120,8 @@ void ApplyRuleDefaults(RulesRecord& r, int year, const std::string& type) {
   }
   if (storage::UpgradeMarker(r.DurabilityMarker, 99)) r.UniversalDurability = 0;
   if (storage::UpgradeMarker(r.ScheduleFileMarker, 99)) r.ScheduleFile.set(kDefaultScheduleFileName);
-  // A stored name that is not a bare name in the league folder is damage: store the default instead.
-  if (!base::IsBareFileName(r.ScheduleFile.trimmed())) r.ScheduleFile.set(kDefaultScheduleFileName);
+  // A blank name means the default schedule (a name that is not a bare file name is refused before).
+  if (r.ScheduleFile.trimmed().empty()) r.ScheduleFile.set(kDefaultScheduleFileName);
   if (storage::UpgradeMarker(r.ExporterNameMarker, 99)) r.ExporterName.set("MyName");
   if (storage::UpgradeMarker(r.SpareRulesCheckMarker, 99)) r.SpareRulesCheck = 1;
   if (storage::UpgradeMarker(r.IllegalDefenseMarker, 111)) {
@@ -226,26 +227,86 @@ std::string PhotoFolderFor(const Program& p, const std::string& leagueFolder, co
   return photos;
 }
 
-// Values that no version of the program stores: a rules record holding one is damaged. (Zeros are what
-// an old or new file holds before its defaults, and are no damage.)
+// Values that no version of the program stores, which the opening repairs one by one: a rules record
+// holding one is damaged. (Zeros are what an old or new file holds before its defaults, and are no
+// damage.)
 bool FailsChecks(const RulesRecord& r) {
   return r.TraditionalPositions > 1 || r.UseTransactionDates > 1 || r.InjuryMode > 2 ||
-         r.TechnicalCountsAsFoul > 2 || r.TechnicalFreeThrows > 2 ||
-         (r.ScheduleFileMarker == 99 && !r.ScheduleFile.trimmed().empty() &&
-          !base::IsBareFileName(r.ScheduleFile.trimmed()));
+         r.TechnicalCountsAsFoul > 2 || r.TechnicalFreeThrows > 2;
 }
 
-// Opens the rules of `folder` with team 1's season and type, gives them their defaults and saves them.
-// A damaged rules file is kept aside before it is saved.
+// After the defaults: a value outside the range its control of the rules window offers. A field left 0
+// is what a file holds before anything set it (overtime minutes of a new league), not damage.
+bool OutsideTheWindowsRanges(const RulesRecord& r) {
+  for (const ZQRULESFORM::ValueOutOfRange& v : ZQRULESFORM::ValuesOutOfRange(r)) {
+    if (v.value != 0) return true;
+  }
+  return false;
+}
+
+// A stored schedule file name that is not a bare file name of the league folder: the schedule it meant
+// cannot be known, so the league is not opened on another one.
+void RefuseDamagedScheduleName(const RulesRecord& r, const std::string& path) {
+  const std::string name = r.ScheduleFile.trimmed();
+  if (r.ScheduleFileMarker != 99 || name.empty() || base::IsBareFileName(name)) return;
+  throw RulesRefused("its rules file \"" + base::ResolveCase(path) + "\" names the schedule file \"" + name +
+                     "\", which is not a file of the league folder (the file may be damaged; put back a "
+                     "copy of it, or correct the name)");
+}
+
+void TellRulesOutOfRange(Program& p, const std::string& path, bool keptAside) {
+  const std::string file = base::ResolveCase(path);
+  std::string text =
+      "The rules file \"" + file +
+      "\" holds values outside the ranges the rules window allows, so it is damaged. The league "
+      "uses the default rules of its season instead; check them in the rules window.";
+  if (keptAside) {
+    text += " The damaged file was kept as \"" + file + storage::kDamagedFileSuffix + "\".";
+  } else {
+    text += " The league folder cannot be written, so the file was left as it is.";
+  }
+  p.prompts->Message(text, "Damaged file");
+}
+
+// Opens the rules of `folder` with team 1's season and type and gives them their defaults; saves them
+// when that changed them. Rules holding values outside the window's ranges are kept aside as damaged and
+// replaced by the defaults of the season (keeping their schedule file). A folder that may not be written
+// keeps its file as it is, the rules opened in memory.
 OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord& team1) {
   OpenedLeague out;
   const std::string path = LeagueFilePath(folder, kRulesFileName);
+  RulesRecord stored{};
   {
     base::RecordFile f(path, kRulesRecordLength);
-    f.readRecord(1, out.rules);
+    f.readRecord(1, stored);
   }
-  const bool damaged = FailsChecks(out.rules);
-  ApplyRuleDefaults(out.rules, team1.SeasonYear, team1.TeamType.str());
+  RefuseDamagedScheduleName(stored, path);
+  const int year = team1.SeasonYear;
+  const std::string type = team1.TeamType.str();
+  out.rules = stored;
+  ApplyRuleDefaults(out.rules, year, type);
+  const bool outOfRange = OutsideTheWindowsRanges(out.rules);
+  if (outOfRange) {
+    const RulesRecord damaged = out.rules;
+    out.rules = RulesRecord{};
+    ApplyRuleDefaults(out.rules, year, type);
+    out.rules.ScheduleFile = damaged.ScheduleFile;
+  }
+  bool keptAside = false;
+  if (std::memcmp(&out.rules, &stored, sizeof stored) != 0) {
+    try {
+      if (outOfRange) {
+        base::CopyFileSafely(path, base::ResolveCase(path) + storage::kDamagedFileSuffix);
+        keptAside = true;
+      } else if (FailsChecks(stored)) {
+        storage::KeepDamagedCopy(p, path);
+      }
+      WriteRules(folder, out.rules);
+    } catch (const base::WriteRefused&) {
+      // A league that may not be written opens for viewing with its rules as every opening gives them.
+    }
+  }
+  if (outOfRange) TellRulesOutOfRange(p, path, keptAside);
   out.scheduleFileName = ScheduleFileNameOf(out.rules);
   out.positions = p.settings.PositionAbbrev;
   if (out.rules.TraditionalPositions == 1) {
@@ -253,8 +314,6 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
   } else {
     out.positions = {out.positions[0], "PG", "SG", "SF", "PF", "C"};
   }
-  if (damaged) storage::KeepDamagedCopy(p, path);
-  WriteRules(folder, out.rules);
   out.photoFolder = PhotoFolderFor(p, folder, out.rules);
   return out;
 }
@@ -313,6 +372,8 @@ void LoadRules(Program& p) {
   std::string leagueFolder = p.folders.LeagueFolder;
   try {
     opened = OpenFolder(p, leagueFolder, team1);
+  } catch (const RulesRefused&) {
+    throw;
   } catch (const std::exception&) {
     // The league's rules cannot be read or saved: open the data root's rules instead. An error there
     // reaches the caller with the previous league left open.

@@ -3,20 +3,35 @@
 
 #include <string>
 
+#include "base/record_file.h"
+
 struct Program;
 struct RulesRecord;
 
 namespace ZQLOAD {
 
+// The rules of a league that cannot be opened as they stand (a schedule file name that is not a file of
+// the league folder): the text says why, naming the rules file.
+class RulesRefused : public base::FileError {
+ public:
+  using base::FileError::FileError;
+};
+
 // Opens the league in p.folders.LeagueFolder: first puts back what the league journal holds of a procedure
 // that did not finish (a failure there reaches the caller as base::FileError and changes nothing in memory),
 // then reads team 1 and the rules record, gives every newer group of rule fields its defaults, saves the
-// rules and sets ScheduleFileName, the position labels and PhotoFolder. A rules file holding values no
-// version stores is kept as "ZQRULES.damaged" before the save, and the user is told. Does nothing while a
-// team import runs. When the league folder or its team file cannot be read, nothing changes (the folder is
-// created only when it lies inside the data root). When the rules cannot be read or saved, the data root's
-// rules are opened instead and the data root becomes the league folder; an error there reaches the caller
-// (base::FileError) and leaves everything as it was.
+// rules when that changed them (rules already up to date are not written) and sets ScheduleFileName, the
+// position labels and PhotoFolder. A rules file holding values no version stores is kept as
+// "ZQRULES.damaged" before the save, and the user is told. One holding values outside the ranges of the
+// rules window (ZQRULESFORM::ValuesOutOfRange; a value left 0 excepted) is kept aside likewise and
+// replaced by the defaults of team 1's season, keeping its schedule file name, and the user is told. A
+// folder that may not be written keeps its rules file as it is and opens with the rules in memory. A
+// schedule file name that is not a bare file name is refused (RulesRefused) with nothing changed; a blank
+// one means "Sked.skd". Does nothing while a team import runs. When the league folder or its team file
+// cannot be read, nothing changes (the folder is created only when it lies inside the data root). When
+// the rules cannot be read or saved otherwise, the data root's rules are opened instead and the data root
+// becomes the league folder; an error there reaches the caller (base::FileError) and leaves everything as
+// it was.
 void LoadRules(Program& p);
 
 // Puts the team-foul steps in order and writes LeagueRules as record 1 of the rules file in the league

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "base/cp1252.h"
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/damaged_file.h"
 #include "storage/fiction_name_lists.h"
@@ -85,11 +85,17 @@ bool ReadSettings(Program& p) {
   }
 }
 
-// Writes QXsetup as record 1; the bytes of the slot behind the record keep what they held.
+// Writes QXsetup as record 1; the bytes of the slot behind the record keep what they held. A file that
+// holds the record already is not written.
 bool WriteSettings(Program& p, bool tellUser) {
   const std::string path = SetupFilePath(p);
   try {
     const SetupRecord& s = p.settings.QXsetup;
+    if (base::FileLength(path) >= sizeof s) {
+      SetupRecord stored;
+      ReadSetupRecord(path, stored);
+      if (std::memcmp(&stored, &s, sizeof s) == 0) return true;
+    }
     base::RewriteRecordFile(path, kSetupRecordLength, true,
                             [&](base::RecordFile& file) { file.writeRecord(1, s); });
     return true;

@@ -15,6 +15,13 @@
 namespace ZQLOAD {
 namespace {
 
+bool HoldsSplitRecords(const TeamRecord& t) {
+  for (int pair = 1; pair <= 9; ++pair) {
+    if (t.SplitRecords[pair].Wins != 0 || t.SplitRecords[pair].Losses != 0) return true;
+  }
+  return false;
+}
+
 // The upgrades and defaults of a team read from the file. Returns true when the record must be written
 // back (the conference and split-record upgrades); the other changes stay in memory until a save.
 bool UpgradeTeam(TeamRecord& t) {
@@ -52,7 +59,9 @@ bool UpgradeTeam(TeamRecord& t) {
     t.ConferenceLosses = t.DivisionLosses;
     rewrite = true;
   }
-  if (t.SplitRecordsMarker != 99 || noGames) {
+  // A team without games holds no split records: they are cleared (and the record written) only when
+  // the file holds some, so that an upgraded or never-played team is not written again at every load.
+  if (t.SplitRecordsMarker != 99 || (noGames && HoldsSplitRecords(t))) {
     t.SplitRecordsMarker = 99;
     t.SplitRecords.fill(WonLostPair{});
     rewrite = true;
@@ -87,11 +96,23 @@ void LoadAllTeams(Program& p) {
       if (UpgradeTeam(teams[t]) || t == cutRecord) changed.push_back(t);
     }
   }
-  if (cutRecord != 0) storage::KeepDamagedCopy(p, path);
-  if (!changed.empty()) {
-    base::RewriteRecordFile(path, kTeamRecordLength, true, [&](base::RecordFile& file) {
-      for (int t : changed) file.writeRecord(t, teams[t]);
-    });
+  try {
+    if (cutRecord != 0) storage::KeepDamagedCopy(p, path);
+    if (!changed.empty()) {
+      base::RewriteRecordFile(path, kTeamRecordLength, true, [&](base::RecordFile& file) {
+        for (int t : changed) file.writeRecord(t, teams[t]);
+      });
+    }
+  } catch (const base::WriteRefused&) {
+    // A league that may not be written opens for viewing: the upgrades, which every load makes again,
+    // stay in memory.
+    if (cutRecord != 0) {
+      p.prompts->Message("The file \"" + base::ResolveCase(path) +
+                             "\" is damaged: its last team is cut short. The league folder cannot be "
+                             "written, so the file was left as it is; the team reads with zeros in place "
+                             "of the missing part.",
+                         "Damaged file");
+    }
   }
   for (int t = 1; t <= kLeagueTeams; ++t) p.league.Teams[t] = teams[t];
   ComputeTeamTables(p);

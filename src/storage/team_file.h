@@ -7,12 +7,14 @@ struct Program;
 namespace ZQLOAD {
 
 // Reads teams 1..720 of the league folder's team file into p.league.Teams, upgrades old records and
-// fills defaults, rewrites the records that the conference and split-record upgrades change, and
-// recomputes ActiveTeamCount and the division and conference tables. Teams 0 and 721..999 stay as they
-// are. A file that ends inside one of records 1..720 is damaged: it is kept as "ZQTEAMS.damaged", the
-// user is told, and that record is written whole. A file of fewer whole records is upgraded silently.
-// Without a team file the teams 1..720 load empty and nothing is written. Errors reach the caller (base::FileError) with the tables
-// unchanged.
+// fills defaults, rewrites the records that need the conference or split-record upgrade (a team without
+// games whose record holds split records included), and recomputes ActiveTeamCount and the division and
+// conference tables. A file whose records are up to date is not written. Teams 0 and 721..999 stay as
+// they are. A file that ends inside one of records 1..720 is damaged: it is kept as "ZQTEAMS.damaged",
+// the user is told, and that record is written whole. A file of fewer whole records is upgraded
+// silently. A folder that may not be written keeps its file as it is, the upgrades held in memory (a
+// damaged file is reported). Without a team file the teams 1..720 load empty and nothing is written.
+// Other errors reach the caller (base::FileError) with the tables unchanged.
 void LoadAllTeams(Program& p);
 
 // Writes p.league.Teams 1..720 as records 1..720 of the team file (records past 720 keep what they

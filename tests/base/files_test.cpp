@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "base/fixed_text.h"
@@ -10,6 +11,7 @@
 #include "base/record_file.h"
 #include "base/rng.h"
 #include "base/rollback_journal.h"
+#include "support/child_process.h"
 #include "support/free_space.h"
 #include "support/temp_folder.h"
 
@@ -72,7 +74,7 @@ TEST(RecordFile, SlotsZerosPastTheEndAndTheRestOfASlotKept) {
   testsupport::TempFolder dir;
   std::string path = dir.file("DATA");
   {
-    base::RecordFile f(path, 10);  // created empty
+    base::RecordFile f(path, 10);  // missing: reads as empty
     EXPECT_EQ(f.length(), 0u);
     char buf[10];
     std::memset(buf, 7, sizeof buf);
@@ -93,6 +95,92 @@ TEST(RecordFile, SlotsZerosPastTheEndAndTheRestOfASlotKept) {
     EXPECT_EQ(std::string(part, 10), "xyCDEFGHIJ");
     EXPECT_EQ(std::string(part + 10, 5), std::string(5, '\0'));
   }
+}
+
+// Opening writes nothing: a missing file reads as empty and is made by the first write, and a reader
+// sees a file that another writer made after it opened.
+TEST(RecordFile, AMissingFileReadsAsEmptyUntilTheFirstWriteMakesIt) {
+  testsupport::TempFolder dir;
+  const std::string path = dir.file("Sked.skd");
+  base::RecordFile reader(path, 4);
+  base::RecordFile writer(path, 4);
+  char slot[4] = {1, 2, 3, 4};
+  reader.read(2, slot, sizeof slot);
+  EXPECT_EQ(std::string(slot, 4), std::string(4, '\0'));
+  EXPECT_EQ(reader.length(), 0u);
+  EXPECT_EQ(reader.slotCount(), 0);
+  EXPECT_EQ(reader.readAll(), "");
+  reader.flush();
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing made by opening or reading";
+
+  writer.write(2, "game", 4);
+  writer.flush();
+  EXPECT_EQ(ReadAll(path), std::string(4, '\0') + "game");
+  reader.read(2, slot, sizeof slot);
+  EXPECT_EQ(std::string(slot, 4), "game");
+  EXPECT_EQ(reader.length(), 8u);
+  // A first write through a name in another case goes into the file another writer made since, whose
+  // bytes it keeps: no second file.
+  base::RecordFile lower(dir.file("box.txt"), 4);
+  base::RecordFile upper(dir.file("BOX.TXT"), 4);
+  upper.write(1, "head", 4);
+  upper.flush();
+  lower.write(2, "tail", 4);
+  lower.flush();
+  EXPECT_EQ(ReadAll(dir.file("BOX.TXT")), "headtail");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+
+  // A file in a folder that does not exist cannot be opened at all.
+  EXPECT_THROW(base::RecordFile(dir.file("none/ZQTEAMS"), 4), base::FileError);
+}
+
+// As a user who may not write the folder: files open for reading; each kind of write fails with a
+// refusal that names the file the caller wrote (not a temporary one), and the files stay as they were.
+TEST(RecordFile, AFolderThatMayNotBeWrittenIsReadAndEveryWriteIsRefusedByName) {
+  testsupport::TempFolder dir;
+  const std::string league = dir.file("League");
+  std::filesystem::create_directory(league);
+  const std::string teams = league + "/ZQTEAMS";
+  { std::ofstream(teams, std::ios::binary) << "0123456789"; }
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(dir.path(), [&] {
+    auto refused = [&](const std::function<void()>& write, const std::string& named, const char* what) {
+      try {
+        write();
+        ADD_FAILURE() << what << ": no error";
+      } catch (const base::WriteRefused& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find(named + ": permission denied"), std::string::npos) << what << ": " << text;
+        EXPECT_EQ(text.find(".new~"), std::string::npos) << what << ": " << text;
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << what << ": not a refusal: " << e.what();
+      }
+    };
+    base::RecordFile file(league + "/zqteams", 5);
+    char slot[5];
+    file.read(2, slot, sizeof slot);
+    EXPECT_EQ(std::string(slot, 5), "56789");
+    EXPECT_EQ(file.length(), 10u);
+    EXPECT_EQ(file.readAll(), "0123456789");
+    refused([&] { file.write(1, "abcde", 5); }, teams, "a write");
+    refused([&] { file.writeBatch({{1, "ab", 2}, {2, "cd", 2}}); }, teams, "a batch");
+    base::RecordFile missing(league + "/Sked.skd", 5);
+    EXPECT_EQ(missing.length(), 0u);  // a missing file reads as empty
+    refused([&] { missing.write(1, "x", 1); }, league + "/Sked.skd", "a new file");
+    refused([&] { base::RewriteRecordFile(teams, 5, true, [](base::RecordFile& r) { r.write(1, "a", 1); }); },
+            teams, "a whole-file rewrite");
+    refused([&] { base::CopyFileSafely(teams, league + "/ZQTEAMS.damaged"); }, league + "/ZQTEAMS.damaged",
+            "a copy");
+    // Under a journal: a new file's journal cannot be made, and an existing file cannot be written.
+    base::RollbackJournal journal(league, "ZQJOURNAL");
+    base::RecordFile created(league + "/Sked.skd", 5, &journal);
+    refused([&] { created.write(1, "x", 1); }, league + "/ZQJOURNAL", "a new file under a journal");
+    base::RecordFile journaled(teams, 5, &journal);
+    refused([&] { journaled.write(1, "x", 1); }, teams, "a write under a journal");
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
+  EXPECT_EQ(ReadAll(teams), "0123456789");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(league), {}), 1) << "nothing made beside it";
 }
 
 TEST(RecordFile, NamesAreMatchedWithoutRegardToCase) {

@@ -161,10 +161,11 @@ TEST_F(BoxSaveTest, TheStoredTextKeepsSixtyFiveLinesOfEightyFiveCharactersAndThe
   ZQBOXTOOLS::SaveBoxScore(p);
   EXPECT_EQ(p.box.BoxScores.TextLineCount, 0);
   EXPECT_TRUE(p.box.BoxScores.TextLines[1].isBlank());
-  // A missing report file is created empty.
+  // A missing report file reads as empty and is not made.
   std::filesystem::remove(file("VLT.txt"));
   ZQBOXTOOLS::SaveBoxScore(p);
-  EXPECT_TRUE(std::filesystem::exists(file("VLT.txt")));
+  EXPECT_EQ(p.box.BoxScores.TextLineCount, 0);
+  EXPECT_FALSE(std::filesystem::exists(file("VLT.txt")));
 }
 
 TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGamesOwnSchedulingData) {

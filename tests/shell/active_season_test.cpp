@@ -1,21 +1,77 @@
 #include "shell/active_season.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "base/paths.h"
 #include "shell/season_league_fixture.h"
+#include "storage/rules_file.h"
 #include "storage/setup_file.h"
+#include "storage/team_file.h"
+#include "support/child_process.h"
+#include "support/fixture_league_files.h"
+#include "support/free_space.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using ActiveSeasonTest = season_test::SeasonLeagueTest;
+
+// Every file below a folder with its bytes, modification time and inode: a file written, or replaced by
+// a new one, shows.
+using FolderState = std::map<std::string, std::tuple<std::string, long long, unsigned long long>>;
+FolderState StateOf(const std::string& folder) {
+  FolderState out;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    struct stat info {};
+    ::stat(entry.path().c_str(), &info);
+    std::string bytes;
+    if (entry.is_regular_file()) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    out[entry.path().string()] = {bytes, info.st_mtim.tv_sec * 1000000000LL + info.st_mtim.tv_nsec,
+                                  static_cast<unsigned long long>(info.st_ino)};
+  }
+  return out;
+}
+
+// A league as play leaves it: the fixture league's four teams with their players and game plans, the
+// first two with games and split records (the other two never upgraded yet), and pro rules naming the
+// league.
+class PlayedLeagueTest : public ActiveSeasonTest {
+ protected:
+  std::string MakePlayedLeague(const std::string& name) const {
+    const std::string folder = LeaguePath(name);
+    base::EnsureFolder(folder);
+    fixture_league::WriteLeague(folder);
+    base::RecordFile teams(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
+    for (int team = 1; team <= 2; ++team) {
+      TeamRecord t{};
+      teams.readRecord(team, t);
+      t.Wins = static_cast<std::int16_t>(team + 2);
+      t.Losses = static_cast<std::int16_t>(5 - team);
+      t.SplitRecords[2].Wins = static_cast<std::uint8_t>(team);
+      t.ConferenceMarker = t.SplitRecordsMarker = 99;  // as their first game's booking left them
+      teams.writeRecord(team, t);
+    }
+    RulesRecord rules{};
+    rules.LeagueName.set("Played League");
+    rules.PeriodsPerGame = 4, rules.MinutesPerPeriod = 12, rules.OvertimeMinutes = 5;
+    rules.ShotClockSeconds = 24, rules.DisqualificationLevel = 6, rules.ThreePointShot = 1;
+    base::RecordFile(base::JoinPath(folder, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+    return folder;
+  }
+};
 
 TEST_F(ActiveSeasonTest, ListsFoldersOnlySortedAndShowsTheOpenLeague) {
   MakeLeague("beta", "Beta");
@@ -112,17 +168,24 @@ TEST_F(ActiveSeasonTest, ALeagueThatCannotBeOpenedLeavesTheOpenOne) {
   const std::string noRules = LeaguePath("NoRules");
   MakeLeague("NoRules", "x");
   fs::remove(base::JoinPath(noRules, kRulesFileName));
+  const std::string badSchedule = MakeLeague("BadSchedule", "x");
+  RulesRecord rules{};
+  rules.ScheduleFileMarker = 99;
+  rules.ScheduleFile.set("..\\Other\\Sked.skd");
+  base::RecordFile(base::JoinPath(badSchedule, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
   ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, alpha));
   p->shell.NewsRefresh = false;
 
   struct Case {
     const char* name;
-    const char* why;
+    std::string why;
   };
   const Case cases[] = {
       {"Missing", "the folder does not exist"},
       {"Empty", "it holds no team file ZQTEAMS"},
       {"NoRules", "it holds no rules file ZQRULES"},
+      {"BadSchedule", "its rules file \"" + base::JoinPath(badSchedule, kRulesFileName) +
+                          "\" names the schedule file \"..\\Other\\Sked.skd\""},
       {"../Seasons/Alpha", "the name is not a folder of the seasons folder"},
       {"", "the name is not a folder of the seasons folder"},
   };
@@ -157,6 +220,73 @@ TEST_F(ActiveSeasonTest, AFailingLoadPutsTheOpenLeagueBackInMemoryAndInTheSettin
   EXPECT_EQ(p->folders.LeagueFolder, alpha);
   EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Alpha");
   EXPECT_EQ(StoredLastLeague(), alpha);
+}
+
+// The first opening brings the league's records up to date, once; after that an opening, from another
+// league or of the open one, writes nothing into the league's folder and needs no free space.
+TEST_F(PlayedLeagueTest, OpeningALeagueWritesNothingAfterItsFirstUpgrade) {
+  const std::string played = MakePlayedLeague("Played");
+  const std::string other = MakeLeague("Other", "Other");
+  const FolderState made = StateOf(played);
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, played));
+  const FolderState upgraded = StateOf(played);
+  EXPECT_NE(upgraded, made);  // the team and rules records of the first opening
+
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
+  ASSERT_TRUE(ZQMAINMENU::SwitchToSeason(*p, "Played"));
+  EXPECT_EQ(StateOf(played), upgraded);
+  {
+    testsupport::LimitedFreeSpace full(0);
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, played));
+  }
+  EXPECT_EQ(StateOf(played), upgraded);
+  EXPECT_TRUE(scripted->Messages().empty());
+  EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Played League");
+  EXPECT_EQ(p->league.ActiveTeamCount, 4);
+  EXPECT_EQ(p->league.Teams[2].Wins, 4);
+  EXPECT_EQ(p->league.Teams[2].SplitRecords[2].Wins, 2);
+}
+
+// A league the user may not write opens for viewing, writing nothing; a change to it is then refused with
+// an error that names the file and says why.
+TEST_F(PlayedLeagueTest, ALeagueThatMayNotBeWrittenOpensForViewing) {
+  const std::string played = MakePlayedLeague("Played");
+  const std::string other = MakeLeague("Other", "Other");
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, played));
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
+  const FolderState before = StateOf(played);
+  // The program folder stays the user's own: the settings keep the league opened.
+  for (const auto& entry : fs::recursive_directory_iterator(p->folders.ProgramFolder))
+    fs::permissions(entry.path(), entry.is_directory() ? fs::perms::all : fs::perms(0666));
+  fs::permissions(p->folders.ProgramFolder, fs::perms::all);
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(p->folders.SeasonsFolder, [&] {
+    auto refused = [&](const std::function<void()>& change, const char* file) {
+      try {
+        change();
+        ADD_FAILURE() << "a change of " << file << " went through";
+      } catch (const base::WriteRefused& e) {
+        EXPECT_NE(std::string(e.what()).find(base::JoinPath(played, file) + ": permission denied"),
+                  std::string::npos)
+            << e.what();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "not a refusal: " << e.what();
+      }
+    };
+    ASSERT_TRUE(ZQMAINMENU::SwitchToSeason(*p, "Played"));
+    EXPECT_EQ(scripted->Messages(), std::vector<std::string>{});
+    EXPECT_EQ(p->folders.LeagueFolder, played);
+    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Played League");
+    EXPECT_EQ(p->league.ActiveTeamCount, 4);
+    EXPECT_EQ(p->league.Teams[1].Wins, 3);
+    fixture_league::LoadIntoSlot(*p, 1, 1);  // a team loads with its players
+    EXPECT_EQ(p->teamSlots.Player(1, 13).LastName.trimmed(), "Mercer");
+    p->league.LeagueRules.MinutesPerPeriod = 10;
+    refused([&] { ZQLOAD::SaveRules(*p); }, kRulesFileName);
+    refused([&] { ZQLOAD::SaveAllTeams(*p); }, kTeamFileName);
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
+  EXPECT_EQ(StateOf(played), before);
 }
 
 }  // namespace

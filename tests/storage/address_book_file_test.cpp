@@ -49,11 +49,11 @@ TEST_F(AddressBookFileTest, SaveAndLoadGiveBackBothElementsByteForByte) {
   EXPECT_EQ(again.sideFiles.AddressBook[1].MemberName[1].rtrimmed(), "Ana Müller");
 }
 
-// A missing file is created and the book reads as cleared, whatever the table held.
+// A missing file reads as a cleared book, whatever the table held, and is not created by the load.
 TEST_F(AddressBookFileTest, MissingFileLoadsAClearedBook) {
   FillBook(p.sideFiles.AddressBook);
   ZQLOAD::LoadAddressBook(p);
-  EXPECT_TRUE(base::PathExists(league.file(kAddressBookFileName)));
+  EXPECT_FALSE(base::PathExists(league.file(kAddressBookFileName)));
   const AddressBookArray cleared{};
   EXPECT_EQ(std::memcmp(&p.sideFiles.AddressBook, &cleared, sizeof(AddressBookArray)), 0);
 }

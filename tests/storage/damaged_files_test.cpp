@@ -83,11 +83,7 @@ TEST_F(DamagedFiles, RulesFileWithValuesNoVersionStoresIsKept) {
                         {"position labels", [](RulesRecord& r) { r.TraditionalPositions = 2; }},
                         {"transaction dates", [](RulesRecord& r) { r.UseTransactionDates = 9; }},
                         {"technical fouls", [](RulesRecord& r) { r.TechnicalCountsAsFoul = 3; }},
-                        {"technical free throws", [](RulesRecord& r) { r.TechnicalFreeThrows = 200; }},
-                        {"schedule path", [](RulesRecord& r) {
-                           r.ScheduleFileMarker = 99;
-                           r.ScheduleFile.set("../Sked.skd");
-                         }}};
+                        {"technical free throws", [](RulesRecord& r) { r.TechnicalFreeThrows = 200; }}};
   WriteTeams(1, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -90,12 +90,12 @@ TEST_F(DraftFilesTest, SaveWritesRecordsInPlaceAndLoadReadsThemBack) {
   }
 }
 
-// Missing files are created empty and every table reads as zeros: no team, no player.
+// Missing files read as zeros, no team and no player, and are not created by the load.
 TEST_F(DraftFilesTest, MissingFilesLoadAsZeros) {
   FillTables(p);
   ZQLOAD::LoadDraftFiles(p);
-  EXPECT_TRUE(base::PathExists(league.file(kDraftLogFileName)));
-  EXPECT_TRUE(base::PathExists(league.file(kDraftRegisterFileName)));
+  EXPECT_FALSE(base::PathExists(league.file(kDraftLogFileName)));
+  EXPECT_FALSE(base::PathExists(league.file(kDraftRegisterFileName)));
   EXPECT_EQ(p.sideFiles.DraftSettings.at(1).DraftMode, 0);
   EXPECT_EQ(p.sideFiles.DraftSettings.at(1).GeneralManagers(720, 4), 0);
   EXPECT_EQ(p.sideFiles.DraftPicksLog.at(1).Teams[8000], 0);

@@ -249,10 +249,9 @@ TEST_F(EraFileTest, Pro2020With82GamesLoadsWith72) {
   }
 }
 
-TEST_F(EraFileTest, MissingFileIsCreatedEmptyAndLoadsQuietly) {
+TEST_F(EraFileTest, MissingFileLoadsQuietlyAndIsNotCreated) {
   ZQLOAD::LoadEraTable(*p);
-  EXPECT_TRUE(std::filesystem::exists(path()));
-  EXPECT_EQ(std::filesystem::file_size(path()), 0u);
+  EXPECT_FALSE(std::filesystem::exists(path()));
   EXPECT_TRUE(prompts().shown.empty());
   EXPECT_EQ(p->era.EraPro(2000).AveragesMarker, 99);
   EXPECT_EQ(+p->era.EraPro(2000).FGA, 0);

@@ -84,11 +84,10 @@ TEST_F(PhraseFileTest, FileNameRule) {
   }
 }
 
-TEST_F(PhraseFileTest, MissingFilesAreCreated) {
+TEST_F(PhraseFileTest, AMissingReferenceFileIsWrittenAndAMissingPhraseFileReadsAsEmpty) {
   UseFile("mine.zqp");
   ZQLOAD::LoadPhraseTables(p);
-  EXPECT_TRUE(fs::exists(File("mine.zqp")));
-  EXPECT_EQ(fs::file_size(File("mine.zqp")), 0u);
+  EXPECT_FALSE(fs::exists(File("mine.zqp")));
   EXPECT_EQ(fs::file_size(File("TRNQpbp")), 240000u);
   EXPECT_EQ(ReadRecord(File("TRNQpbp"), 1), Padded("passes to"));
   EXPECT_EQ(ReadRecord(File("TRNQpbp"), RecordNumber(253, 20)), Padded("for the win"));

@@ -137,6 +137,58 @@ TEST(RulesEditorLists, ValuesWithoutAnEntryShowNoneAndAreKept) {
   EXPECT_EQ(r.GameEra, 8);
 }
 
+// The window's ranges, as the rules loader checks them: every value a control can store is within; a
+// value past a list's last entry, between its entries (3 periods, a roster limit of 5), or that a box
+// or an option cannot store back is outside, named by its control.
+TEST(RulesEditorRanges, ValuesTheControlsCannotStoreBackAreOutOfRange) {
+  RulesRecord within{};
+  within.PeriodsPerGame = 4, within.MinutesPerPeriod = 12, within.OvertimeMinutes = 5;
+  within.TechnicalFreeThrows = 1, within.TechnicalCountsAsFoul = 1;
+  EXPECT_TRUE(ValuesOutOfRange(within).empty());
+  for (const ListRow& lr : AllLists()) {
+    const int count = static_cast<int>(ListEntries(lr.list, lr.row).size());
+    RulesRecord r = within;
+    StoreIndex(r, lr.list, count - 1, lr.row);
+    EXPECT_TRUE(ValuesOutOfRange(r).empty()) << ControlName(lr.list, lr.row);
+  }
+  struct Case {
+    void (*set)(RulesRecord&);
+    const char* control;
+    int value;
+  };
+  const Case cases[] = {
+      {[](RulesRecord& r) { r.MinutesPerPeriod = 250; }, "MinuteList", 250},
+      {[](RulesRecord& r) { r.MinutesPerPeriod = 21; }, "MinuteList", 21},
+      {[](RulesRecord& r) { r.PeriodsPerGame = 3; }, "PeriodList", 3},
+      {[](RulesRecord& r) { r.OvertimeMinutes = 0; }, "OverTimeList", 0},
+      {[](RulesRecord& r) { r.ShotClockSeconds = 46; }, "ShotClockList", 46},
+      {[](RulesRecord& r) { r.RosterLimit = 5; }, "RosterLimitList", 5},
+      {[](RulesRecord& r) { r.TeamFoulLimits[2] = 16; }, "FoulLimit_2", 16},
+      {[](RulesRecord& r) { r.FoulPenalty[3] = 4; }, "Penalty_3", 4},
+      {[](RulesRecord& r) { r.UsageGamesLevels[1] = 101; }, "SeasonUsageGamesList_1", 101},
+      {[](RulesRecord& r) { r.PausePlayerReaches[0] = 51; }, "PlayerReachesList_0", 51},
+      {[](RulesRecord& r) { r.GameEra = 8; }, "GameEraList", 8},
+      {[](RulesRecord& r) { r.ThreePointShot = 3; }, "ThreePointCheck", 3},
+      {[](RulesRecord& r) { r.MediaTimeouts = 2; }, "AutomaticTimeoutsCheck", 2},
+      {[](RulesRecord& r) { r.TechnicalCountsAsFoul = 4; }, "TechnicalPFCheck", 4},
+      {[](RulesRecord& r) { r.InjuryMode = 3; }, "InjuryOption", 3},
+      {[](RulesRecord& r) { r.StandingsMode = 2; }, "StandingsOption", 2},
+  };
+  for (const Case& c : cases) {
+    RulesRecord r = within;
+    c.set(r);
+    const std::vector<ValueOutOfRange> out = ValuesOutOfRange(r);
+    ASSERT_EQ(out.size(), 1u) << c.control;
+    EXPECT_EQ(out[0].control, c.control);
+    EXPECT_EQ(out[0].value, c.value) << c.control;
+  }
+  // Grayed boxes (a stored 2) are within.
+  RulesRecord grayed = within;
+  grayed.TemporaryInjuries = 2;
+  grayed.TechnicalCountsAsFoul = 3;
+  EXPECT_TRUE(ValuesOutOfRange(grayed).empty());
+}
+
 TEST(RulesEditorChecks, HowBoxesShowTheirFields) {
   RulesRecord r{};
   r.TechnicalCountsAsFoul = 2;

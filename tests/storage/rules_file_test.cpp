@@ -1,14 +1,20 @@
 #include "storage/rules_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "storage/league_fixture.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
+#include "support/child_process.h"
+#include "support/free_space.h"
 
 namespace {
 
@@ -35,6 +41,18 @@ class RulesFileTest : public league_test::LeagueTest {
     r.MinutesPerPeriod = 12;
     return r;
   }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
+  // The rules an opening gives team 1's season from an empty rules file: the season's defaults.
+  RulesRecord SeasonDefaults() {
+    Program q;
+    q.folders = p.folders;
+    q.folders.LeagueFolder = p.folders.LeagueFolder + " Defaults";
+    fs::create_directories(q.folders.LeagueFolder);
+    fs::copy_file(file(kTeamFileName), base::JoinPath(q.folders.LeagueFolder, kTeamFileName));
+    ZQLOAD::LoadRules(q);
+    return q.league.LeagueRules;
+  }
+  static bool Same(const RulesRecord& a, const RulesRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 };
 
 TEST_F(RulesFileTest, EmptyRulesFileGetsEveryDefaultAndIsSaved) {
@@ -357,25 +375,186 @@ TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
   SetTeam1(2015, "P");
   struct Case {
     const char* stored;
-    const char* expected;
+    const char* expected;  // null: the rules are refused
   };
-  const Case cases[] = {{"  Season2.skd ", "Season2.skd"},
-                        {"../other/Sked.skd", "Sked.skd"},
-                        {"C:\\Leagues\\x.skd", "Sked.skd"},
-                        {"/etc/passwd", "Sked.skd"},
-                        {"..", "Sked.skd"},
-                        {"", "Sked.skd"}};
+  const Case cases[] = {{"  Season2.skd ", "Season2.skd"}, {"", "Sked.skd"},
+                        {"../other/Sked.skd", nullptr},    {"C:\\Leagues\\x.skd", nullptr},
+                        {"/etc/passwd", nullptr},          {"..", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     RulesRecord r = PlayedRules();
     r.ScheduleFileMarker = 99;
     r.ScheduleFile.set(c.stored);
     SetRules(r);
-    ZQLOAD::LoadRules(p);
-    EXPECT_EQ(p.league.ScheduleFileName, c.expected);
-    EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
-    EXPECT_EQ(StoredRules().ScheduleFile.trimmed(), c.expected);
+    if (c.expected) {
+      ZQLOAD::LoadRules(p);
+      EXPECT_EQ(p.league.ScheduleFileName, c.expected);
+      EXPECT_EQ(ZQLOAD::ScheduleFileNameOf(p.league.LeagueRules), c.expected);
+      EXPECT_EQ(StoredRules().ScheduleFile.trimmed(), c.expected);
+      continue;
+    }
+    // A damaged name is refused, naming the rules file: the league is not opened on another schedule,
+    // nor on the data root's rules, and its files stay as they were.
+    const std::string league = p.folders.LeagueFolder;
+    p.league.LeagueRules.LeagueName.set("Previous");
+    const Bytes before = ReadBytes(file(kRulesFileName));
+    try {
+      ZQLOAD::LoadRules(p);
+      ADD_FAILURE() << "not refused";
+    } catch (const ZQLOAD::RulesRefused& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find(file(kRulesFileName)), std::string::npos) << text;
+      EXPECT_NE(text.find(c.stored), std::string::npos) << text;
+    }
+    EXPECT_EQ(p.folders.LeagueFolder, league);
+    EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Previous");
+    EXPECT_EQ(ReadBytes(file(kRulesFileName)), before);
+    EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
   }
+}
+
+// A value outside the range the rules window offers for it makes the file damaged: it is kept aside,
+// the user is told, and the league plays by its season's defaults (keeping its schedule file), not by
+// 250-minute periods. Values at the ends of the ranges, and a value left 0, are kept.
+TEST_F(RulesFileTest, ValuesOutsideTheWindowsRangesGiveTheSeasonsDefaults) {
+  SetTeam1(2016, "P");
+  const RulesRecord defaults = SeasonDefaults();
+  ZQLOAD::LoadRules(p);
+  const RulesRecord upToDate = StoredRules();
+  struct Case {
+    void (*set)(RulesRecord&);
+    bool damaged;
+  };
+  const Case cases[] = {
+      {[](RulesRecord& r) { r.MinutesPerPeriod = 250; }, true},
+      {[](RulesRecord& r) { r.MinutesPerPeriod = 21; }, true},
+      {[](RulesRecord& r) { r.PeriodsPerGame = 3; }, true},
+      {[](RulesRecord& r) { r.OvertimeMinutes = 21; }, true},
+      {[](RulesRecord& r) { r.ShotClockSeconds = 46; }, true},
+      {[](RulesRecord& r) { r.ReboundReset = 200; }, true},
+      {[](RulesRecord& r) { r.TimeoutsRegulation = 16; }, true},
+      {[](RulesRecord& r) { r.RosterLimit = 5; }, true},
+      {[](RulesRecord& r) { r.DisqualificationLevel = 11; }, true},
+      {[](RulesRecord& r) { r.TeamFoulLimits[3] = 16; }, true},
+      {[](RulesRecord& r) { r.FoulPenalty[1] = 4; }, true},
+      {[](RulesRecord& r) { r.GameEra = 8; }, true},
+      {[](RulesRecord& r) { r.ThreePointShot = 3; }, true},
+      {[](RulesRecord& r) { r.StandingsMode = 2; }, true},
+      {[](RulesRecord& r) { r.MinutesPerPeriod = 20; }, false},
+      {[](RulesRecord& r) { r.PeriodsPerGame = 2; }, false},
+      {[](RulesRecord& r) { r.OvertimeMinutes = 0; }, false},
+      {[](RulesRecord& r) { r.ShotClockSeconds = 45; }, false},
+      {[](RulesRecord& r) { r.RosterLimit = 20; }, false},
+      {[](RulesRecord& r) { r.TemporaryInjuries = 2; }, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(n++);
+    fs::remove(file("ZQRULES.damaged"));
+    prompts().shown.clear();
+    RulesRecord r = upToDate;
+    r.ScheduleFile.set("Season2.skd");
+    c.set(r);
+    SetRules(r);
+    const Bytes written = ReadBytes(file(kRulesFileName));
+    ZQLOAD::LoadRules(p);
+    const RulesRecord& out = p.league.LeagueRules;
+    EXPECT_EQ(p.league.ScheduleFileName, "Season2.skd");
+    if (!c.damaged) {
+      EXPECT_TRUE(Same(out, r));
+      EXPECT_TRUE(prompts().Messages().empty());
+      EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
+      continue;
+    }
+    RulesRecord expected = defaults;
+    expected.ScheduleFile.set("Season2.skd");
+    EXPECT_TRUE(Same(out, expected));
+    EXPECT_EQ(out.MinutesPerPeriod, 12);
+    EXPECT_TRUE(Same(StoredRules(), expected));
+    EXPECT_EQ(ReadBytes(file("ZQRULES.damaged")), written);
+    ASSERT_EQ(prompts().Messages().size(), 1u);
+    const std::string text = prompts().Messages()[0];
+    EXPECT_NE(text.find("\"" + file(kRulesFileName) + "\" holds values outside the ranges"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("default rules of its season"), std::string::npos) << text;
+    EXPECT_NE(text.find(file("ZQRULES.damaged")), std::string::npos) << text;
+  }
+}
+
+// Rules of garbage (any bytes but a schedule name in use) open as the season's defaults.
+TEST_F(RulesFileTest, GarbageRulesOpenAsTheSeasonsDefaults) {
+  SetTeam1(1990, "P");
+  const RulesRecord defaults = SeasonDefaults();
+  std::mt19937 bytes(22);
+  for (int pattern = 0; pattern < 4; ++pattern) {
+    SCOPED_TRACE(pattern);
+    Bytes garbage(sizeof(RulesRecord));
+    for (std::uint8_t& b : garbage) b = pattern == 0 ? 0x52 : static_cast<std::uint8_t>(bytes());
+    garbage[offsetof(RulesRecord, ScheduleFileMarker)] = 0;
+    WriteBytes(file(kRulesFileName), garbage);
+    ZQLOAD::LoadRules(p);
+    EXPECT_TRUE(Same(p.league.LeagueRules, defaults));
+    EXPECT_EQ(ReadBytes(file("ZQRULES.damaged")), garbage);
+  }
+}
+
+// Rules already up to date are not written again: the opening needs no free space.
+TEST_F(RulesFileTest, UpToDateRulesAreNotWrittenAgain) {
+  SetTeam1(2015, "P");
+  ZQLOAD::LoadRules(p);
+  const Bytes opened = ReadBytes(file(kRulesFileName));
+  struct stat was {};
+  ASSERT_EQ(::stat(file(kRulesFileName).c_str(), &was), 0);
+  {
+    testsupport::LimitedFreeSpace full(0);
+    ZQLOAD::LoadRules(p);
+  }
+  struct stat now {};
+  ASSERT_EQ(::stat(file(kRulesFileName).c_str(), &now), 0);
+  EXPECT_EQ(now.st_ino, was.st_ino);
+  EXPECT_EQ(ReadBytes(file(kRulesFileName)), opened);
+  EXPECT_EQ(p.folders.LeagueFolder, root.path() + "/veltro-data/basketball/Seasons/Test League");
+  EXPECT_TRUE(prompts().Messages().empty());
+}
+
+// A league that may not be written opens with its rules in memory as an opening gives them: upgraded,
+// or its season's defaults for damaged rules (with a message that the file was left as it is).
+TEST_F(RulesFileTest, ALeagueThatMayNotBeWrittenOpensWithItsRulesInMemory) {
+  SetTeam1(2015, "P");
+  const RulesRecord defaults = SeasonDefaults();
+  RulesRecord old = PlayedRules();
+  old.LeagueName.set("Old League");
+  SetRules(old);
+  const std::string damagedLeague = p.folders.LeagueFolder + " Damaged";
+  fs::create_directories(damagedLeague);
+  fs::copy_file(file(kTeamFileName), base::JoinPath(damagedLeague, kTeamFileName));
+  RulesRecord damaged = defaults;
+  damaged.MinutesPerPeriod = 250;
+  {
+    base::RecordFile f(base::JoinPath(damagedLeague, kRulesFileName), kRulesRecordLength);
+    f.writeRecord(1, damaged);
+  }
+  const std::string league = p.folders.LeagueFolder;
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(root.path(), [&] {
+    ZQLOAD::LoadRules(p);
+    EXPECT_EQ(p.folders.LeagueFolder, league);  // the league itself is open, not the data root
+    EXPECT_EQ(p.league.LeagueRules.LeagueName.trimmed(), "Old League");
+    EXPECT_EQ(p.league.LeagueRules.TimeoutsMarker, 99);  // upgraded in memory
+    EXPECT_EQ(p.league.LeagueRules.TimeoutsRegulation, 7);
+    EXPECT_TRUE(prompts().Messages().empty());  // an upgrade refused is not told
+    p.folders.LeagueFolder = damagedLeague;
+    ZQLOAD::LoadRules(p);
+    EXPECT_EQ(p.folders.LeagueFolder, damagedLeague);
+    EXPECT_TRUE(Same(p.league.LeagueRules, defaults));
+    ASSERT_EQ(prompts().Messages().size(), 1u);
+    const std::string text = prompts().Messages()[0];
+    EXPECT_NE(text.find("cannot be written, so the file was left as it is"), std::string::npos) << text;
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
+  EXPECT_TRUE(Same(StoredRules(), old));
+  EXPECT_FALSE(fs::exists(base::JoinPath(damagedLeague, "ZQRULES.damaged")));
 }
 
 }  // namespace

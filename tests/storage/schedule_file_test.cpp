@@ -89,13 +89,13 @@ TEST_F(ScheduleFileTest, CountsFromFileLength) {
   }
 }
 
-TEST_F(ScheduleFileTest, MissingFilesAreCreatedEmpty) {
+TEST_F(ScheduleFileTest, MissingFilesReadAsEmptyAndAreNotCreated) {
   ZQLOAD::LoadSchedule(p);
   ZQLOAD::LoadScores(p);
   EXPECT_EQ(p.league.ScheduleCount, 0);
   EXPECT_EQ(p.league.ResultCount, 0);
-  EXPECT_TRUE(fs::exists(file("Sked.skd")));
-  EXPECT_TRUE(fs::exists(file("SCORES")));
+  EXPECT_FALSE(fs::exists(file("Sked.skd")));
+  EXPECT_FALSE(fs::exists(file("SCORES")));
 }
 
 TEST_F(ScheduleFileTest, DamagedLongFilesFillTheTablesOnly) {

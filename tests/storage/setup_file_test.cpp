@@ -13,6 +13,7 @@
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "program/program.h"
+#include "support/free_space.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -386,6 +387,25 @@ TEST_F(SetupFileTest, SaveCopiesLeagueFolderAndKeepsTheRestOfTheSlot) {
   ZQLOAD::LoadSetup(p);
   b = fileBytes();
   for (std::size_t i = sizeof(SetupRecord); i < 30000; ++i) ASSERT_EQ(b[i], 'Z') << i;
+}
+
+// Settings the file holds already are not written again (a load, or a save of the same league), so that
+// they need no free space; a change is written.
+TEST_F(SetupFileTest, SettingsTheFileHoldsAreNotWrittenAgain) {
+  ZQLOAD::LoadSetup(p);
+  const Bytes stored = fileBytes();
+  {
+    testsupport::LimitedFreeSpace full(0);
+    ZQLOAD::LoadSetup(p);
+    ZQLOAD::SaveSetup(p);
+    EXPECT_TRUE(prompts().Messages().empty());
+    p.settings.QXsetup.VolumeHorn = 42;
+    ZQLOAD::SaveSetup(p);  // the new file takes space: refused
+    EXPECT_EQ(prompts().Messages().size(), 1u);
+  }
+  EXPECT_EQ(fileBytes(), stored);
+  ZQLOAD::SaveSetup(p);
+  EXPECT_EQ(fileBytes()[13290], 42);
 }
 
 // A league folder the 200 Windows-1252 characters cannot hold survives a save and a load when it lies

@@ -1,13 +1,17 @@
 #include "storage/team_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <initializer_list>
 #include <string>
 
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "storage/league_fixture.h"
 #include "storage/records/team_record.h"
+#include "support/child_process.h"
+#include "support/free_space.h"
 
 namespace {
 
@@ -110,7 +114,7 @@ TEST_F(TeamFileTest, ConferenceAndSplitUpgradesRewriteTheRecord) {
   }
 }
 
-TEST_F(TeamFileTest, TeamWithoutGamesIsClearedAndRewrittenAtEveryLoad) {
+TEST_F(TeamFileTest, TeamWithoutGamesIsClearedAtEveryLoad) {
   TeamRecord t = Team("Denver", 0, 0);
   t.Streak = 3;
   t.HomeWins = 1, t.HomeLosses = 2, t.NeutralWins = 3, t.NeutralLosses = 4;
@@ -131,6 +135,88 @@ TEST_F(TeamFileTest, TeamWithoutGamesIsClearedAndRewrittenAtEveryLoad) {
     again.SplitRecords[9].Losses = 8;
     Put(7, again);
   }
+}
+
+// An upgrade is written once, when a record needs it: a league whose records are up to date loads
+// without writing (nor needing free space), whether its teams have played or not.
+TEST_F(TeamFileTest, OnlyRecordsThatNeedAnUpgradeAreWritten) {
+  struct Case {
+    const char* name;
+    int wins, losses;
+    std::uint8_t conferenceMarker, splitMarker;
+    int splitWins;  // of pair 1 in the file
+    bool written;
+    int splitWinsAfter;
+  };
+  const Case cases[] = {
+      {"played, up to date", 10, 5, 99, 99, 4, false, 4},
+      {"never played, up to date", 0, 0, 99, 99, 0, false, 0},
+      {"never played, split records left", 0, 0, 99, 99, 3, true, 0},
+      {"before the split records", 10, 5, 99, 0, 3, true, 0},
+      {"before the conference record", 10, 5, 0, 99, 4, true, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Every team slot up to date (an empty slot too, as its first load leaves it), team 7 as the case.
+    std::filesystem::remove(file(kTeamFileName));
+    ZQLOAD::LoadAllTeams(p);  // no file: nothing loaded, nothing made
+    Put(kLeagueTeams, TeamRecord{});
+    ZQLOAD::LoadAllTeams(p);
+    TeamRecord t = Team("Denver", c.wins, c.losses);
+    t.ConferenceMarker = c.conferenceMarker;
+    t.SplitRecordsMarker = c.splitMarker;
+    t.SplitRecords[1].Wins = static_cast<std::uint8_t>(c.splitWins);
+    Put(7, t);
+    const Bytes before = ReadBytes(file(kTeamFileName));
+    struct stat was {};
+    ASSERT_EQ(::stat(file(kTeamFileName).c_str(), &was), 0);
+    {
+      testsupport::LimitedFreeSpace full(c.written ? -1 : 0);
+      ZQLOAD::LoadAllTeams(p);
+    }
+    struct stat now {};
+    ASSERT_EQ(::stat(file(kTeamFileName).c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino != was.st_ino || ReadBytes(file(kTeamFileName)) != before, c.written);
+    EXPECT_EQ(p.league.Teams[7].SplitRecords[1].Wins, c.splitWinsAfter);
+    EXPECT_EQ(Stored(7).SplitRecords[1].Wins, c.splitWinsAfter);
+    EXPECT_EQ(Stored(7).SplitRecordsMarker, 99);
+    EXPECT_EQ(Stored(7).ConferenceMarker, 99);
+  }
+}
+
+// A league that may not be written loads with its upgrades in memory and its file as it was; a damaged
+// file is reported all the same.
+TEST_F(TeamFileTest, ALeagueThatMayNotBeWrittenLoadsWithItsUpgradesInMemory) {
+  TeamRecord t = Team("Denver", 30, 20);
+  t.SplitRecordsMarker = 0;
+  t.SplitRecords[1].Wins = 3;
+  Put(1, t);
+  const Bytes whole = ReadBytes(file(kTeamFileName));
+  Bytes cut = whole;
+  cut.resize(kTeamRecordLength + 700);  // team 2 cut short
+  const std::string cutLeague = p.folders.LeagueFolder + " Cut";
+  std::filesystem::create_directories(cutLeague);
+  WriteBytes(base::JoinPath(cutLeague, kTeamFileName), cut);
+  const testsupport::ChildResult run = testsupport::RunAsUserWhoCannotWrite(root.path(), [&] {
+    ZQLOAD::LoadAllTeams(p);
+    EXPECT_EQ(p.league.Teams[1].SplitRecordsMarker, 99);  // the upgrade is made in memory
+    EXPECT_EQ(p.league.Teams[1].SplitRecords[1].Wins, 0);
+    EXPECT_EQ(p.league.ActiveTeamCount, 1);
+    auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+    EXPECT_TRUE(prompts.Messages().empty());  // an upgrade refused is not told
+    p.folders.LeagueFolder = cutLeague;
+    ZQLOAD::LoadAllTeams(p);
+    EXPECT_EQ(p.league.Teams[1].InUse, 1);
+    ASSERT_EQ(prompts.Messages().size(), 1u);  // the damage is told
+    const std::string text = prompts.Messages()[0];
+    EXPECT_NE(text.find(base::JoinPath(cutLeague, kTeamFileName)), std::string::npos) << text;
+    EXPECT_NE(text.find("cannot be written"), std::string::npos) << text;
+  });
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  testsupport::ReportChildFailures(run);
+  EXPECT_EQ(ReadBytes(file(kTeamFileName)), whole);
+  EXPECT_EQ(ReadBytes(base::JoinPath(cutLeague, kTeamFileName)), cut);
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(cutLeague, "ZQTEAMS.damaged")));
 }
 
 TEST_F(TeamFileTest, LoadLeavesTeamsOutsideTheLeagueAlone) {

@@ -96,7 +96,7 @@ TEST_F(TeamPostLoadTest, DailyLineupsFromAMissingFile) {
   addPlayer(1).PlayerId = 40;
   daily(1).InactiveDates[5] = 202;
   LoadDailyLineups(p, loaded());
-  EXPECT_TRUE(std::filesystem::exists(league.file(kDailyLineupFileName)));
+  EXPECT_FALSE(std::filesystem::exists(league.file(kDailyLineupFileName)));  // the load writes nothing
   EXPECT_EQ(daily(1).DailyVersion, 99);
   EXPECT_EQ(daily(1).InactiveDates[5], 0);
 }

@@ -559,6 +559,27 @@ void StoreCheck(RulesRecord& rules, RulesCheck check, CheckState state) {
   CheckField(rules, check) = static_cast<std::uint8_t>(value);
 }
 
+std::vector<ValueOutOfRange> ValuesOutOfRange(const RulesRecord& rules) {
+  std::vector<ValueOutOfRange> out;
+  RulesRecord copy = rules;
+  // A value lies within its control's range when showing it and storing the shown choice gives it back.
+  for (const ListRow& l : AllLists()) {
+    const int value = ListField(copy, l.list, l.row);
+    StoreIndex(copy, l.list, ShownIndex(rules, l.list, l.row), l.row);
+    const bool kept = ShownIndex(rules, l.list, l.row) >= 0 && ListField(copy, l.list, l.row) == value;
+    if (!kept) out.push_back({ControlName(l.list, l.row), value});
+  }
+  for (RulesCheck c : AllChecks()) {
+    const int value = CheckField(copy, c);
+    const ShownCheck shown = ShowCheck(rules, c);
+    StoreCheck(copy, c, shown.state);
+    if (!shown.showable || CheckField(copy, c) != value) out.push_back({ControlName(c), value});
+  }
+  if (ShownInjuryOption(rules) < 0) out.push_back({"InjuryOption", rules.InjuryMode});
+  if (ShownStandingsOption(rules) < 0) out.push_back({"StandingsOption", rules.StandingsMode});
+  return out;
+}
+
 bool WritesAtOnce(RulesList list) {
   using L = RulesList;
   switch (list) {

@@ -129,6 +129,17 @@ ShownCheck ShowCheck(const RulesRecord& rules, RulesCheck check);
 // Writes a box's state into its field.
 void StoreCheck(RulesRecord& rules, RulesCheck check, CheckState state);
 
+// A control whose field holds a value the control cannot show and store back as it stands: a list value
+// without its entry (minutes per period 21), a check box value that is none of its states, an option
+// value without its button. These are the ranges the rules loader checks a rules file against.
+struct ValueOutOfRange {
+  std::string control;  // the control's name, as ControlName gives it ("InjuryOption", "StandingsOption")
+  int value;            // the field's value
+};
+// Every list row, check box and option of the window whose field lies outside its control's range, in
+// the window's order; empty when all lie within.
+std::vector<ValueOutOfRange> ValuesOutOfRange(const RulesRecord& rules);
+
 // True for the controls whose choice is written into the rules at once; the others wait for Save.
 bool WritesAtOnce(RulesList list);
 bool WritesAtOnce(RulesCheck check);

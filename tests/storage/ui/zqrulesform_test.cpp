@@ -45,9 +45,9 @@ class RulesFormTest : public ::testing::Test {
     r.TimeoutsRegulation = 7;
     r.RosterLimit = 12;
     r.TechnicalCountsAsFoul = 2;
-    r.MediaTimeouts = 7;
+    r.MediaTimeouts = 0;
     r.TemporaryInjuries = 2;
-    r.ReplayReviews = 7;  // a value no check box can show
+    r.ReplayReviews = 2;  // grayed (a value no box can show is damage the opening replaces)
     r.OffensiveFoulTeamFoul = 0;
     r.OffensiveFoulOneShot = 1;
     r.OffensiveFoulOnePlusOne = 1;
@@ -196,7 +196,7 @@ TEST_F(RulesFormTest, SaveWritesTheChangesAndReloads) {
   EXPECT_EQ(stored.PauseTeams[1], 0);
   EXPECT_EQ(stored.PauseTeams[3], 255);
   EXPECT_EQ(stored.TemporaryInjuries, 2);  // the grayed box was left alone
-  EXPECT_EQ(stored.ReplayReviews, 7);      // shown unchecked, kept while left alone
+  EXPECT_EQ(stored.ReplayReviews, 2);      // grayed too, kept while left alone
   EXPECT_EQ(stored.MediaTimeouts, 0);      // shown unchecked, saved as shown
   EXPECT_EQ(stored.PrivatePhotoFolder, 1);
   // Save re-read the rules: the photo folder is the league's own.
