@@ -72,12 +72,10 @@ void StoreTextLineBytes(BoxScoreRecord& box, std::string_view raw) {
   box.TextLineCount = static_cast<std::uint8_t>(count);
 }
 
-// The same read from the report file; a missing one is created empty.
+// The same read from the report file. A missing or short one gives no lines; the booking creates no
+// file outside its journal for it.
 void StoreTextLines(Program& p, BoxScoreRecord& box) {
   const std::string path = postgame::LeagueFile(p, reports::kReportFileName);
-  if (!base::PathExists(path)) {
-    base::RecordFile create(path, 1);
-  }
   if (base::FileLength(path) < 100) return;
   StoreTextLineBytes(box, base::ReadWholeFile(path));
 }
