@@ -3,12 +3,12 @@
 #include "postgame/results_update.h"
 
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <utility>
 
-#include "base/record_file.h"
 #include "base/numtext.h"
+#include "base/record_file.h"
+#include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
@@ -49,16 +49,6 @@ void Raise(std::uint8_t& counter) {
 void RaiseWins(WonLostPair& pair) { Raise(pair.Wins); }
 void RaiseLosses(WonLostPair& pair) { Raise(pair.Losses); }
 std::int16_t Plus(std::int16_t v, int d) { return numtext::ToInt16(static_cast<double>(v) + d); }
-
-// The computer's date as month-day-year, "03-14-2021".
-std::string TodayText() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%m-%d-%Y", &local);
-  return text;
-}
 
 // A game leader text: the first player of both sides (visitor first) with the highest value above 0,
 // as his short name, a blank and the value; blank when nobody has one.
@@ -186,7 +176,8 @@ void PlaceChampion(PlayoffRecord& r, int b, int w) {
 }  // namespace
 
 std::string ScheduleRecordText(int wins, int losses) {
-  return numtext::Right("    " + numtext::Str(wins), 3) + "-" + numtext::Left(std::to_string(losses) + "   ", 3);
+  return numtext::Right("    " + numtext::Str(wins), 3) + "-" +
+         numtext::Left(std::to_string(losses) + "   ", 3);
 }
 
 std::string ResultRecordText(int wins, int losses) {
@@ -382,7 +373,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
   ScheduleGameRecord r = EmptyRow();
   r.Month = static_cast<std::uint8_t>(GameCalendarMonth(p));
   r.Day = static_cast<std::uint8_t>(p.game.CurrentDay);
-  r.PlayedOn = TodayText();
+  r.PlayedOn = postgame::ComputerDateText();
   r.Overtime = WentToOvertime(p) ? 1 : 0;
   r.Playoff = p.gameFlags.PlayoffMode ? "Y" : "N";
   for (int side = 1; side <= 2; ++side) {
@@ -443,8 +434,9 @@ void UpdatePlayoffRecord(Program& p) {
     if (r.HomeWins(b, s) == needed) champion = r.HomeTeams(b, s);
   }
   const int game = r.HomeWins(b, s) + r.AwayWins(b, s);
-  const std::string text = numtext::Trim(TeamOfSide(p, 1).Abbreviation.str()) + numtext::Str(ScoreOf(p, 1)) + " " +
-                           numtext::Trim(TeamOfSide(p, 2).Abbreviation.str()) + numtext::Str(ScoreOf(p, 2));
+  const std::string text = numtext::Trim(TeamOfSide(p, 1).Abbreviation.str()) + numtext::Str(ScoreOf(p, 1)) +
+                           " " + numtext::Trim(TeamOfSide(p, 2).Abbreviation.str()) +
+                           numtext::Str(ScoreOf(p, 2));
   // A series has seven games at most: later games keep their score and wins but no result line.
   if (game > 0 && game <= 7) {
     r.GameResults(b, s, game) = text;
