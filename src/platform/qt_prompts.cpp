@@ -12,11 +12,10 @@
 #include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
-#include <fstream>
-#include <sstream>
 
 #include "base/cp1252.h"
 #include "base/paths.h"
+#include "base/record_file.h"
 
 namespace platform {
 namespace {
@@ -29,9 +28,14 @@ void QtPrompts::Message(const std::string& text, const std::string& title) {
 }
 
 void QtPrompts::ShowTextFile(const std::string& path, const std::string& title) {
-  std::ifstream in(base::ResolveCase(path), std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  // Read within the largest size a file of the program can have: a longer one is damaged.
+  std::string bytes;
+  try {
+    bytes = base::ReadWholeFile(base::ResolveCase(path));
+  } catch (const base::FileError& e) {
+    Message("The file \"" + path + "\" cannot be shown: " + e.what() + ".", title);
+    return;
+  }
   QDialog dialog(parent_);
   dialog.setWindowTitle(TitleOr(title));
   auto* layout = new QVBoxLayout(&dialog);
@@ -40,7 +44,7 @@ void QtPrompts::ShowTextFile(const std::string& path, const std::string& title) 
   text->setLineWrapMode(QPlainTextEdit::NoWrap);
   // Reports are laid out in fixed columns.
   text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  text->setPlainText(Q(base::Cp1252ToUtf8(bytes.str())));
+  text->setPlainText(Q(base::Cp1252ToUtf8(bytes)));
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "base/cp1252.h"
 #include "base/paths.h"
@@ -32,10 +30,12 @@ void ReportRows::saveReport(const Program& p) const { reports::WriteReportFile(p
 std::string ReportRows::fileBytes() const { return reports::TextFileBytes(rows_); }
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return TextLinesOf(all.str());
+  // A missing file, or one longer than any file of the program can be, gives no lines.
+  try {
+    return TextLinesOf(base::ReadWholeFile(path));
+  } catch (const base::FileError&) {
+    return {};
+  }
 }
 
 std::vector<std::string> TextLinesOf(const std::string& raw) {

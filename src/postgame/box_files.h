@@ -54,13 +54,14 @@ void ForEachTextLine(std::string_view raw, Line line) {
   if (start < raw.size()) line(raw.substr(start));
 }
 
-// The lines of a text file (Windows-1252, rows ending in CR LF or LF) as UTF-8.
+// The lines of a text file (Windows-1252, rows ending in CR LF or LF) as UTF-8; none when the file is
+// missing or longer than a file of the program can be.
 std::vector<std::string> ReadTextLines(const std::string& path);
 // The same for the bytes of such a file.
 std::vector<std::string> TextLinesOf(const std::string& bytes);
 
-// numtext::RightField(numtext::Str(value), w): the count in its Str form (" 7", "-7") right-aligned in w columns,
-// or its last w characters when longer; made in a small buffer, as the text is plain ASCII.
+// numtext::RightField(numtext::Str(value), w): the count in its Str form (" 7", "-7") right-aligned in w
+// columns, or its last w characters when longer; made in a small buffer, as the text is plain ASCII.
 std::string CountField(int value, std::size_t w);
 
 // The computer's date as "mm-dd-yyyy".
