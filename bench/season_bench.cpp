@@ -4,8 +4,9 @@
 // file, and a signature of the seeded run (a hash of every score), so that any change of behaviour shows.
 // Then, from the box files and the team file: the games whose box books five starters a side, the teams
 // whose season team turnovers differ from those their box scores charge to nobody, and a team's
-// averages a game.
+// averages a game. Last, the peak resident size of the process.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -252,6 +253,9 @@ void BM_SeasonWithBooking(benchmark::State& state) {
       "differ "
       "from their box scores: %d\nseason: a team's averages a game: %s\n",
       result.fiveStarterGames, result.booked, result.teamTurnoverMismatches, result.averages.c_str());
+  rusage usage{};
+  if (::getrusage(RUSAGE_SELF, &usage) == 0)
+    std::printf("season: peak resident size %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
 }
 BENCHMARK(BM_SeasonWithBooking)->Iterations(1)->Unit(benchmark::kSecond);
 
