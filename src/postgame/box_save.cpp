@@ -150,8 +150,9 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     const std::size_t s = Ix(side);
     box.TeamReboundCounts[side] = Byte(b.TeamRebounds[s - 1]);
     box.HalftimeScores[side] = Byte(f.HalftimeScore[s]);
-    const char code = g.Controllers[s];
-    box.ControllerCodes[s] = code == ' ' || code == '\0' ? std::string() : std::string(1, code);
+    box.ControllerCodes[s] = g.Controllers[s] == Controller::None
+                                 ? std::string()
+                                 : std::string(1, ControllerCode(g.Controllers[s]));
     box.AutoSubFoulFlags[side] = Byte(p.lineups.AutoSubFoulTrouble[s]);
     box.AutoSubTiredFlags[side] = Byte(p.lineups.AutoSubTired[s]);
     box.RotationFlags[side] = Byte(p.lineups.UseRotationGrid[s]);

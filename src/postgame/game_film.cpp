@@ -4,9 +4,9 @@
 #include <array>
 #include <cstring>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 
@@ -34,13 +34,14 @@ std::string BuildFilmFileName(const Program& p) {
   auto name = [&](int side) {
     return CleanFilmTeamName(p.league.Teams.at(p.teamSlots.SlotTeam[side]).City.str());
   };
-  return TwoDigits(month) + TwoDigits(day) + " " + numtext::Left(monthName, 3) + numtext::Str(day) + " " + name(1) +
-         numtext::Str(p.game.Score[1]) + " " + name(2) + numtext::Str(p.game.Score[2]) + ".flm";
+  return TwoDigits(month) + TwoDigits(day) + " " + numtext::Left(monthName, 3) + numtext::Str(day) + " " +
+         name(1) + numtext::Str(p.game.Score[1]) + " " + name(2) + numtext::Str(p.game.Score[2]) + ".flm";
 }
 
 bool FilmToBeSaved(const Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
-  if (p.game.Controllers[1] == 'C' && p.game.Controllers[2] == 'C') return rules.FilmsComputerGames == 1;
+  if (p.game.Controllers[1] == Controller::Computer && p.game.Controllers[2] == Controller::Computer)
+    return rules.FilmsComputerGames == 1;
   return rules.FilmsHumanGames == 1;
 }
 

@@ -328,7 +328,7 @@ void RestoreRotationsAndSaveTeams(Program& p) {
 }
 
 bool ScheduleUpdateUnmarksGames(const Program& p) {
-  return p.game.Controllers[1] == 'H' || p.game.Controllers[2] == 'H' ||
+  return p.game.Controllers[1] == Controller::Human || p.game.Controllers[2] == Controller::Human ||
          p.settings.QXsetup.WatchComputerGames == 1;
 }
 
@@ -339,7 +339,7 @@ void UpdateScheduleEntry(Program& p) {
   ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(game)];
   e.Status = "P";
   for (int side = 1; side <= 2; ++side)
-    e.Coaches[side] = std::string(1, p.game.Controllers[static_cast<std::size_t>(side)]);
+    e.Coaches[side] = std::string(1, ControllerCode(p.game.Controllers[static_cast<std::size_t>(side)]));
   if (WentToOvertime(p)) e.Overtime = 1;
   for (int side = 1; side <= 2; ++side) e.Scores[side] = p.game.Score[static_cast<std::size_t>(side)];
 

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "program/controller.h"
+
 struct GameState {
   static constexpr int kSides = 3;       // sides 1..2
   static constexpr int kPlaces = 32;     // roster places 0..31 of a side
@@ -35,8 +37,8 @@ struct GameState {
   std::string PlayResult;   // the result code of the current play step ("G", "M3", "TO", ...)
   int OffenseSide = 1;      // the side with the ball
   int DefenseSide = 2;
-  int DecidingSide = 1;                     // the side whose call is pending
-  BySide<char> Controllers{' ', 'C', 'C'};  // 'C' computer, 'H' the user, per side
+  int DecidingSide = 1;  // the side whose call is pending
+  BySide<Controller> Controllers{Controller::None, Controller::Computer, Controller::Computer};  // per side
 
   // Tenths of a second left in the period and on the shot clock. Set by the game clock.
   std::int32_t GameClock = 0;
@@ -77,9 +79,9 @@ struct GameState {
   int Assister = 0;  // the passer credited with the assist, 0 = none
   int Fouler = 0;    // the player charged with the step's foul
   int FoulerSide = 0;
-  int Stealer = 0;      // the defender credited with a steal
-  int Rebounder = 0;    // 0 = nobody
-  int ReboundSide = 0;  // 1 or 2; 99 when no rebound follows
+  int Stealer = 0;             // the defender credited with a steal
+  int Rebounder = 0;           // 0 = nobody
+  int ReboundSide = 0;         // 1 or 2; 99 when no rebound follows
   int InboundSpotBefore = 0;   // the inbound spot with which the current step began
   int TechnicalFreeThrow = 0;  // 1 while technical, flagrant or fight free throws are shot
   int FastbreakNoAssist = 0;

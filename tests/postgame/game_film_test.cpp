@@ -32,7 +32,7 @@ TEST_F(GameFilmTest, TheRulesDecideByTheControllers) {
   EXPECT_FALSE(FilmToBeSaved(p));
   p.league.LeagueRules.FilmsComputerGames = 1;
   EXPECT_TRUE(FilmToBeSaved(p));
-  p.game.Controllers = {' ', 'H', 'C'};
+  p.game.Controllers = {Controller::None, Controller::Human, Controller::Computer};
   p.league.LeagueRules.FilmsHumanGames = 0;
   EXPECT_FALSE(FilmToBeSaved(p));
 }

@@ -144,7 +144,7 @@ class LeagueCrashTest : public ::testing::Test {
       p.game.CurrentMonthOrder = 3;  // November
       p.game.CurrentDay = static_cast<std::int16_t>(step.day);
       p.game.CurrentYear = fixture_league::kSeason;
-      p.game.Controllers = {' ', 'C', 'C'};
+      p.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
       fixture_league::PlayScheduledComputerGame(p, g);
       ASSERT_TRUE(p.game.PostGameDone) << "game " << g;
     }

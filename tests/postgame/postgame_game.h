@@ -29,7 +29,7 @@ class FinishedGameTest : public fixture_league::FixtureLeagueTest {
     p.gameFlags.GameType = "L";
     p.game.CurrentMonthOrder = 5;  // January
     p.game.CurrentDay = 7;
-    p.game.Controllers = {' ', 'C', 'C'};
+    p.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 30; ++place) {
         StatLine game{};

@@ -476,8 +476,8 @@ bool CalculateOpenStatus(Program& p) {
   if (!redraw) ZQFINDTOOLS::FindShooter(p);
   p.possession.SlotOpenStatus.fill(0);
   const int lead = g.Score[Ix(off)] - g.Score[Ix(g.DefenseSide)];
-  if (g.Controllers[Ix(off)] == 'C' && rules.ThreePointShot == 1 && g.Period == rules.PeriodsPerGame &&
-      g.GameClock < 300 && (lead == -3 || lead == -6)) {
+  if (g.Controllers[Ix(off)] == Controller::Computer && rules.ThreePointShot == 1 &&
+      g.Period == rules.PeriodsPerGame && g.GameClock < 300 && (lead == -3 || lead == -6)) {
     for (int j = 1; j <= 5; ++j) p.flow.OffenseUsage[Ix(off)][Ix(coach::OnCourt(p, off, j))] = 3;
   }
   const Moment m = ReadMoment(p);

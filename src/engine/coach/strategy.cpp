@@ -200,7 +200,7 @@ void SetComputerStrategy(Program& p) {
   p.teamSlots.SlotIndex = s;
   if (s == 0) return;
   const int o = Other(s);
-  if (g.Controllers[Ix(s)] == 'H' && p.settings.QXsetup.ComputerCoachBothDefenses == 1) {
+  if (g.Controllers[Ix(s)] == Controller::Human && p.settings.QXsetup.ComputerCoachBothDefenses == 1) {
     SetLateGameFouling(p, s);
   }
   const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
@@ -425,7 +425,7 @@ void SetComputerMatchups(Program& p, int s) {
   const int o = Other(s);
   for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
   if (g.DefenseType[Ix(g.DefenseSide)] != 0) return;
-  if (g.Controllers[Ix(s)] == 'H' && p.league.LeagueRules.ComputerMatchups != 1) return;
+  if (g.Controllers[Ix(s)] == Controller::Human && p.league.LeagueRules.ComputerMatchups != 1) return;
   // What the weights read of the ten on court: each defender's man, inside and turnover ratings, each
   // opponent's season year, inside share and offense rating. The same ten ratings give the same
   // weights, kept from the last time; only the random terms are drawn afresh.

@@ -59,10 +59,12 @@ std::vector<std::string> ScoringSummary(Program& p) {
     std::string name;
     if ((side == 1 || side == 2) && scorer <= 31) name = p.teamSlots.Player(side, scorer).ShortName.trimmed();
     numtext::PrintLine line;
-    line << numtext::RightField(std::to_string(play.Quarter), 2) << numtext::RightField(ClockText(clock, tenths), 7);
+    line << numtext::RightField(std::to_string(play.Quarter), 2)
+         << numtext::RightField(ClockText(clock, tenths), 7);
     line.tab(10) << " " << numtext::RightField(std::to_string(play.VisitorScore), 3) << "-"
-                 << numtext::LeftField(std::to_string(play.HomeScore), 3) << " " << numtext::RightField(abbrev, 3)
-                 << " " << numtext::LeftField(name + " " + std::to_string(play.ScorerPoints), 18) << " "
+                 << numtext::LeftField(std::to_string(play.HomeScore), 3) << " "
+                 << numtext::RightField(abbrev, 3) << " "
+                 << numtext::LeftField(name + " " + std::to_string(play.ScorerPoints), 18) << " "
                  << ScoreKindText(play.ShotCode.trimmed().empty() ? ' ' : play.ShotCode.trimmed()[0]);
     lines.push_back(line.str());
   }
@@ -96,7 +98,8 @@ void EndOfGame(Program& p) {
   // and may run again.
   if (ZQGAMEDONEMODULE::ProcessFinishedGame(p)) g.PostGameDone = true;
   bool show = true;
-  if (f.ScheduledGame == 1 && g.FastMode == 1 && g.Controllers[1] == 'C' && g.Controllers[2] == 'C')
+  if (f.ScheduledGame == 1 && g.FastMode == 1 && g.Controllers[1] == Controller::Computer &&
+      g.Controllers[2] == Controller::Computer)
     show = false;
   if (p.gameFlags.GameType == "E" && g.FastMode == 1) show = true;
   if (f.WatchedGame == 1) show = true;

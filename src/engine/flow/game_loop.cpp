@@ -133,8 +133,8 @@ PassEnd PreparePass(Program& p) {
   // game returns, and the screen's Continue enters the loop again.
   ScreenButton& pause = m.PauseCommand;
   if (g.FastMode != 1) pause.Visible = false;
-  if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 1 &&
-      f.GameUnderway && pause.Caption != "Start"sv) {
+  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
+      p.settings.QXsetup.WatchComputerGames == 1 && f.GameUnderway && pause.Caption != "Start"sv) {
     if (pause.Caption != "Continue"sv) pause = {"Pause", true, true, GameScreenModel::kRed};
     for (int i = 0; i < 10 && pause.Caption == "Pause"sv; ++i) {
       p.prompts->SleepMs(150);
@@ -182,7 +182,7 @@ PassEnd PreparePass(Program& p) {
     m.BenchMenuEnabled = false;
     m.IntentionalMissFtCheckVisible = false;
   }
-  if (g.Controllers[Ix(g.OffenseSide)] == 'H' && LastPeriod(p) && g.GameClock <= 600) {
+  if (g.Controllers[Ix(g.OffenseSide)] == Controller::Human && LastPeriod(p) && g.GameClock <= 600) {
     m.IntentionalMissFtCheckVisible = g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "FREETHROW-WAIT"sv;
   }
   if (g.FastMode == 0) m.DeadBallBenchPictureVisible = false;
@@ -226,7 +226,8 @@ void FixDecidingSide(Program& p) {
     SetUpFastbreak(p);
   } else if (s == "DEFENSE-CALL"sv) {
     g.DecidingSide = g.DefenseSide;
-    if (g.Controllers[Ix(g.DefenseSide)] == 'H' && p.settings.QXsetup.ComputerCoachBothDefenses == 0) {
+    if (g.Controllers[Ix(g.DefenseSide)] == Controller::Human &&
+        p.settings.QXsetup.ComputerCoachBothDefenses == 0) {
       p.flow.HumanCallPending = 1;
     }
   } else if (In(s, {"DEFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "DEADBALL-DEFENSE", "FREETHROW-WAIT"})) {
@@ -252,17 +253,17 @@ bool ComputerCalls(Program& p) {
   GameState& g = p.game;
   const SetupRecord& setup = p.settings.QXsetup;
   const int side = g.DecidingSide;
-  const char controller = side >= 1 && side <= 2 ? g.Controllers[Ix(side)] : 'C';
+  const Controller controller = side >= 1 && side <= 2 ? g.Controllers[Ix(side)] : Controller::Computer;
   const std::string& s = g.Situation;
   bool computer = false;
-  if (controller == 'H' && In(s, {"OFFENSE", "FASTBREAK", "OFFREB"})) {
+  if (controller == Controller::Human && In(s, {"OFFENSE", "FASTBREAK", "OFFREB"})) {
     const int period = std::min<int>(g.Period, 5);
     const int band = g.GameClock >= 3600 ? 1 : g.GameClock >= 1200 ? 2 : 3;
     const int share = setup.PlayCallPercent(period, band);
     if (Roll(p, 10) > share) computer = true;
   }
   if (p.flow.HumanCallPending == 1) computer = false;
-  if (controller == 'C') computer = true;
+  if (controller == Controller::Computer) computer = true;
   if (In(s, {"OFFENSE", "DEFENSE-CALL", "FASTBREAK", "OFFREB"})) {
     // Not while the bench panel is open for the user.
     const bool bench = p.screen.BenchScreenOpened || p.screen.DeadBallBenchPictureVisible;
@@ -271,7 +272,8 @@ bool ComputerCalls(Program& p) {
   } else if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide) {
     ZQCOACH::SetComputerStrategy(p);
   }
-  if (controller == 'H' && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600) computer = false;
+  if (controller == Controller::Human && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600)
+    computer = false;
   if (g.ComputerPlaysUntil != "NONE"sv || g.FastMode == 1) computer = true;
   return computer;
 }
@@ -281,7 +283,7 @@ void DeadBallMatchups(Program& p) {
   const std::string& s = g.Situation;
   for (int side = 1; side <= 2; ++side) {
     const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
-    if (g.Controllers[Ix(side)] != 'C' && plan.ComputerMatchups != 1) continue;
+    if (g.Controllers[Ix(side)] != Controller::Computer && plan.ComputerMatchups != 1) continue;
     const bool offenseCall =
         In(s, {"FREETHROW-SHOOT", "TIMEOUT-OFFENSE", "DEADBALL-OFFENSE", "QUARTER-OFFENSE"}) &&
         side == g.OffenseSide;
@@ -304,7 +306,7 @@ void DeadBallMatchups(Program& p) {
 void Redraw(Program& p, int n, bool anyController) {
   const int r = Roll(p, n);
   const int side = p.game.DecidingSide;
-  const bool computer = side >= 1 && side <= 2 && p.game.Controllers[Ix(side)] == 'C';
+  const bool computer = side >= 1 && side <= 2 && p.game.Controllers[Ix(side)] == Controller::Computer;
   if (r == 1 && (anyController || computer)) ZQCOACH::SetComputerStrategy(p);
 }
 
@@ -333,9 +335,11 @@ PassEnd ComputerOffense(Program& p) {
       answer = true;
   }
   const PossessionState& ps = p.possession;
-  if (g.Controllers[Ix(g.OffenseSide)] == 'H' && ps.HumanPlayCall == 0 && ps.UsePlayNow == 0) answer = false;
+  if (g.Controllers[Ix(g.OffenseSide)] == Controller::Human && ps.HumanPlayCall == 0 && ps.UsePlayNow == 0)
+    answer = false;
   if (LastPeriod(p) && g.GameClock <= 1200) answer = true;
-  if (!(g.Controllers[Ix(g.DefenseSide)] != 'C' && g.FastMode != 1 && g.ComputerPlaysUntil == "NONE"sv))
+  if (!(g.Controllers[Ix(g.DefenseSide)] != Controller::Computer && g.FastMode != 1 &&
+        g.ComputerPlaysUntil == "NONE"sv))
     answer = false;
   if (answer) {
     g.Situation = "DEFENSE-CALL";
@@ -357,17 +361,18 @@ PassEnd ComputerDecision(Program& p) {
     label.Caption = "<Computer Call>";
     label.ForeColor = team.HomeForeColor;
     label.BackColor = team.HomeBackColor;
-    if (g.Controllers[Ix(g.DefenseSide)] == 'H' || p.settings.QXsetup.WatchComputerGames == 1) {
+    if (g.Controllers[Ix(g.DefenseSide)] == Controller::Human || p.settings.QXsetup.WatchComputerGames == 1) {
       p.presentation->RefreshGameScreen(p);
     }
   }
   const std::string& s = g.Situation;
   const bool phaseFirst = p.possession.InboundPhase == 1 || p.flow.BackcourtPhase == 1;
-  if (phaseFirst && numtext::Right(s, 7) == "OFFENSE"sv) return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  if (phaseFirst && numtext::Right(s, 7) == "OFFENSE"sv)
+    return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   if (s == "DEFENSE-CALL"sv) {
     int n = fast ? (zooming ? 1 : 5) : 1;
     const bool late = (LastPeriod(p) && g.GameClock < 3000) || g.GameClock < 600;
-    if (g.Controllers[Ix(g.DefenseSide)] == 'C' && late) n = 1;
+    if (g.Controllers[Ix(g.DefenseSide)] == Controller::Computer && late) n = 1;
     Redraw(p, n, true);
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   }

@@ -184,13 +184,13 @@ void SetupGame(Program& p) {
     ZqGeneralManager::CountRosterAndPayroll(p);
   }
   for (int side = 1; side <= 2; ++side) {
-    if (g.Controllers[Ix(side)] != 'C' || rules.RosterLimit == 0) continue;
+    if (g.Controllers[Ix(side)] != Controller::Computer || rules.RosterLimit == 0) continue;
     p.teamSlots.SlotIndex = side;
     ZqGeneralManager::ChooseInactivePlayers(p);
   }
   // 10. A user-coached side substitutes by the user's preferences.
   for (int side = 1; side <= 2; ++side) {
-    if (g.Controllers[Ix(side)] != 'H') continue;
+    if (g.Controllers[Ix(side)] != Controller::Human) continue;
     const SetupRecord& setup = p.settings.QXsetup;
     p.lineups.AutoSubTired[Ix(side)] = setup.SubWhenTired;
     p.lineups.AutoSubFoulTrouble[Ix(side)] = setup.SubWhenInFoulTrouble;
@@ -346,7 +346,8 @@ void StartGame(Program& p) {
   if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   g.Situation = "JUMPBALL-1";
   if (g.FastMode == 0) m.PauseCommand.Visible = false;
-  if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 1) {
+  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
+      p.settings.QXsetup.WatchComputerGames == 1) {
     // A watched computer game waits for the Start button: the screen's click enters the loop.
     g.OffenseSide = 1;
     g.DefenseSide = 2;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "base/paths.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "engine/coach/coach_draws.h"
 
 namespace ZQSETPLAYBOX {
@@ -141,7 +141,8 @@ void DefensiveCallPanel(Program& p) {
       fraction = static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted;
     worstName = coach::Player(p, o, worst).LastName.trimmed();
   }
-  m.QuickFoulList = {"None", "Any Shooter", "Poor Shooter", worstName + " " + numtext::Format(fraction, "#.000")};
+  m.QuickFoulList = {"None", "Any Shooter", "Poor Shooter",
+                     worstName + " " + numtext::Format(fraction, "#.000")};
   m.DefenseCommand.Enabled = false;
   m.PlayLabel.Visible = false;
   m.TimeoutDefenseCheck = p.flow.TimeoutAfterOppPossession[Ix(d)] == 1;
@@ -229,7 +230,7 @@ void OfferDeadBallBench(Program& p) {
       (g.GameClock == 0 || g.GameClock >= rules.MinutesPerPeriod * 600)) {
     prompt = 1;
   }
-  const bool human = side >= 1 && side <= 2 && g.Controllers[Ix(side)] == 'H';
+  const bool human = side >= 1 && side <= 2 && g.Controllers[Ix(side)] == Controller::Human;
   if (setup.BenchScreenTiredPlayers == 1 && human) {
     for (int j = 1; j <= 5; ++j) {
       const int player = coach::OnCourt(p, side, j);
@@ -321,7 +322,8 @@ void FillPlayBox(Program& p) {
   ZQGAMETOOLS::ColorPlayButtons(p);
   if (p.shell.NetHostSide) p.presentation->SendPlayBox(p);
   p.presentation->FocusPlayList(p);
-  if (numtext::UCase(numtext::Right(numtext::Trim(m.PlayLabel.Caption), 14)) == "SELECT A PLAY.") m.BallVisible = false;
+  if (numtext::UCase(numtext::Right(numtext::Trim(m.PlayLabel.Caption), 14)) == "SELECT A PLAY.")
+    m.BallVisible = false;
 }
 
 bool UsablePicture(const std::string& path) {

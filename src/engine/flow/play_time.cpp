@@ -197,7 +197,7 @@ void CalculatePlayTime(Program& p) {
     }
   }
   // 16. User-coached offense.
-  if (g.Controllers[Ix(off)] == 'H' && T > 100) {
+  if (g.Controllers[Ix(off)] == Controller::Human && T > 100) {
     const double r1 = Fraction(p), r2 = Fraction(p);
     T = Near((r1 + T - r2) * 0.96);
   }

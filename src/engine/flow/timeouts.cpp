@@ -171,7 +171,8 @@ void TakeSideTimeout(Program& p, int d) {
   f.TimeoutSide = d;
   f.TimeoutTeamAbbrev = numtext::RTrim(team.Abbreviation.trimmed());
   bool show = true;
-  if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 0)
+  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
+      p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
   if (g.ComputerPlaysUntil != "NONE"sv) show = false;
   if (show) {
@@ -222,7 +223,8 @@ void MediaTimeout(Program& p) {
   pbp::NewLine(p, "Charged to " + p.narration.SideName[Ix(c)]);
   f.TimeoutTeamAbbrev = numtext::RTrim(coach::TeamOf(p, c).Abbreviation.trimmed());
   bool show = true;
-  if (g.Controllers[1] == 'C' && g.Controllers[2] == 'C' && p.settings.QXsetup.WatchComputerGames == 0)
+  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
+      p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
   if (g.ComputerPlaysUntil != "NONE"sv) show = false;
   if (show) {
@@ -253,7 +255,7 @@ void LateGameSettingsAndTimeouts(Program& p) {
   FlowState& f = p.flow;
   f.MediaTimeoutThisPass = 0;
   for (int s = 1; s <= 2; ++s) {
-    if (g.Controllers[Ix(s)] == 'C') ComputerSettings(p, s);
+    if (g.Controllers[Ix(s)] == Controller::Computer) ComputerSettings(p, s);
   }
   const int d = g.DefenseSide, o = g.OffenseSide;
   if (f.TimeoutAfterScore[Ix(d)] == 1 && g.TimeoutsLeft[Ix(d)] > 0 &&

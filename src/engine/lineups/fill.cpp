@@ -9,8 +9,8 @@ namespace lineups {
 namespace {
 
 bool FoulRuleApplies(const Program& p, int side) {
-  const char c = p.game.Controllers[Ix(side)];
-  return (c == 'H' && p.lineups.AutoSubFoulTrouble[Ix(side)] == 1) || c == 'C';
+  const Controller c = p.game.Controllers[Ix(side)];
+  return (c == Controller::Human && p.lineups.AutoSubFoulTrouble[Ix(side)] == 1) || c == Controller::Computer;
 }
 
 // The roster places of a side's players, in roster order. Nothing in a fill moves a player to another
@@ -68,7 +68,7 @@ void RotationPlacement(Program& p, int side, const Members& members) {
       const StatLine& replay = r.Stats[kReplaySet];
       const double expected =
           r.UsageMinutes != 0 ? r.UsageMinutes * 1.1 : (real.Minutes + 20.0) / (real.Games + 1) * 1.2;
-      if (g.Controllers[Ix(side)] == 'C') {
+      if (g.Controllers[Ix(side)] == Controller::Computer) {
         const int d5 = Roll(p, 5);
         if (expected < 10 && d5 < 5 && real.Games < replay.Games) may = false;
         if (!p.flow.GameUnderway && expected < 15) may = false;
@@ -127,7 +127,7 @@ Moment MomentOf(const Program& p, int side) {
   m.foulOut = FoulOutLimit(p);
   m.autoTired = l.AutoSubTired[Ix(side)] == 1;
   m.autoFoul = l.AutoSubFoulTrouble[Ix(side)] == 1;
-  m.computerSide = p.game.Controllers[Ix(side)] == 'C';
+  m.computerSide = p.game.Controllers[Ix(side)] == Controller::Computer;
   m.computerPlays = ComputerPlays(p);
   m.fast = p.game.FastMode == 1;
   m.openingTip = m.period == 1 && m.gc == m.full;

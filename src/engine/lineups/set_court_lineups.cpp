@@ -193,7 +193,7 @@ Next Corrections(Program& p, int& refillSide) {
                        engine::Letter(coach::TeamOf(p, 2).TeamType) == 'C';
   if (l.LineupPass <= l.LineupPassLimit && !college) {
     for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
-      if (g.Controllers[Ix(side)] == 'H' || l.RotationPlaced == 1 || l.Blowout == 1 ||
+      if (g.Controllers[Ix(side)] == Controller::Human || l.RotationPlaced == 1 || l.Blowout == 1 ||
           g.TechnicalFreeThrow == 1 || ft) {
         continue;
       }
@@ -272,7 +272,8 @@ bool AfterFill(Program& p) {
   for (int exchanges = 0; PassSidesFilled(p); ++exchanges) {
     p.flow.LineupUpdateSide = 0;
     if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
-    l.LineupPassLimit = (g.Controllers[1] == 'H' || g.Controllers[2] == 'H') ? 3 : 6;
+    l.LineupPassLimit =
+        (g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human) ? 3 : 6;
     int refillSide = 0;
     const Next next = Corrections(p, refillSide);
     if (next == Next::NewPass) return true;
@@ -323,7 +324,7 @@ void SetCourtLineups(Program& p) {
   }
 
   for (int side = 1; side <= 2; ++side) {
-    if (g.Controllers[Ix(side)] == 'C') {
+    if (g.Controllers[Ix(side)] == Controller::Computer) {
       l.UseRotationGrid[Ix(side)] = 1;
       l.AutoSubFoulTrouble[Ix(side)] = 1;
       l.AutoSubTired[Ix(side)] = 1;

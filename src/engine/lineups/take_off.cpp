@@ -31,7 +31,7 @@ void RotationGrid(Program& p, int side) {
 
 void OutOfPosition(Program& p, int side) {
   const LineupState& l = p.lineups;
-  if (p.game.Controllers[Ix(side)] != 'C' && l.AutoSubFoulTrouble[Ix(side)] != 1 &&
+  if (p.game.Controllers[Ix(side)] != Controller::Computer && l.AutoSubFoulTrouble[Ix(side)] != 1 &&
       l.AutoSubTired[Ix(side)] != 1) {
     return;
   }
@@ -210,7 +210,7 @@ void FoulTrouble(Program& p, int side) {
   const GameState& g = p.game;
   LineupState& l = p.lineups;
   const bool on = l.AutoSubFoulTrouble[Ix(side)] == 1 || ComputerPlays(p) || g.FastMode == 1 ||
-                  (g.Controllers[1] == 'C' && g.Controllers[2] == 'C');
+                  (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer);
   if (!on) return;
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p, side, j);

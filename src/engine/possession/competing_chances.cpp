@@ -221,7 +221,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
   }
   // Fouls on command.
   if (quickFoul >= 1 &&
-      (At(g.Controllers, def) == 'C' || p.settings.QXsetup.ComputerCoachBothDefenses == 1) &&
+      (At(g.Controllers, def) == Controller::Computer || p.settings.QXsetup.ComputerCoachBothDefenses == 1) &&
       s.FoulChance < 1000) {
     s.FoulChance = 999;
     const int late = Rnd(p, 10);

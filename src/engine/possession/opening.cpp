@@ -175,7 +175,7 @@ void OpenStep(Program& p) {
     At(s.SeasonPointMargin, side) =
         games > 0
             ? numtext::CLng(static_cast<double>(Points(team.SeasonTotals[1]) - Points(team.SeasonTotals[2])) /
-                       games)
+                            games)
             : 0;
   }
   p.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
@@ -265,7 +265,7 @@ void OpenStep(Program& p) {
     At(s.StealFoul, def) = 0;
   }
   // A computer defense stops fouling when the game is out of reach late in the last period.
-  if (At(g.Controllers, def) == 'C' && g.Period >= rules.PeriodsPerGame &&
+  if (At(g.Controllers, def) == Controller::Computer && g.Period >= rules.PeriodsPerGame &&
       (At(s.QuickFoul, def) >= 1 || At(s.StealFoul, def) == 1)) {
     const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
     p.coach.ScoreMargin = margin;

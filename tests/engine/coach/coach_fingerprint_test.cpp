@@ -128,7 +128,8 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     g.ShotClock = v(0, 240);
     g.Score = {0, static_cast<std::int16_t>(v(80, 100)), static_cast<std::int16_t>(v(80, 100))};
     p.gameFlags.GameType = v.oneIn(4) ? "E" : "L";
-    g.Controllers = {' ', v.oneIn(4) ? 'H' : 'C', v.oneIn(4) ? 'H' : 'C'};
+    g.Controllers = {Controller::None, v.oneIn(4) ? Controller::Human : Controller::Computer,
+                     v.oneIn(4) ? Controller::Human : Controller::Computer};
     g.FastMode = v.oneIn(4) ? 0 : 1;
     g.ComputerPlaysUntil = v.oneIn(5) ? "END" : "NONE";
     g.Situation = v.oneIn(5) ? "FASTBREAK" : "OFFENSE";

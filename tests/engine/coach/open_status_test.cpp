@@ -16,7 +16,7 @@ class OpenStatusTest : public FixtureLeagueTest {
   void SetUp() override {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
-    g.Controllers = {' ', 'C', 'C'};
+    g.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
     g.Period = 2;
     g.GameClock = 5000;
     g.BallHandler = 2;
@@ -79,7 +79,7 @@ TEST_F(OpenStatusTest, AComputerOffenseTrailingByThreeOrSixLatePushesThrees) {
   g.FastMode = 1;
   for (const Case& c : cases) {
     for (auto& usageOfSide : p.flow.OffenseUsage) usageOfSide.fill(0);
-    g.Controllers[1] = c.coach;
+    g.Controllers[1] = ControllerFromCode(c.coach);
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;
     g.Score = {0, static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};

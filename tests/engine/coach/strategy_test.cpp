@@ -129,7 +129,7 @@ TEST_F(CoachTest, ZonesAndUserCoachesWithoutTheRuleGuardStraightUpWithoutDrawing
   ZQCOACH::SetComputerMatchups(p, 2);
   EXPECT_EQ(g.DefenseMatchups[2], (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
   g.DefenseType[2] = 0;
-  g.Controllers[2] = 'H';
+  g.Controllers[2] = Controller::Human;
   ZQCOACH::SetComputerMatchups(p, 2);
   EXPECT_EQ(draws(), 0u);
   p.league.LeagueRules.ComputerMatchups = 1;
@@ -179,10 +179,12 @@ TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
     return g.DefenseMatchups[2];
   };
   // Each case changes one rating the weights read, of one defender or one opponent on court.
-  const std::array<std::function<void()>, 6> changes{
-      [&] { player(2, 1).ManDefense = 0; },           [&] { player(2, 2).InsideDefense = 10; },
-      [&] { player(2, 1).ForceTurnoverRating = 255; }, [&] { player(1, 2).BaseYear = 1935; },
-      [&] { player(1, 4).RealInsidePct = 5; },        [&] { player(1, 1).OffenseRating = 0; }};
+  const std::array<std::function<void()>, 6> changes{[&] { player(2, 1).ManDefense = 0; },
+                                                     [&] { player(2, 2).InsideDefense = 10; },
+                                                     [&] { player(2, 1).ForceTurnoverRating = 255; },
+                                                     [&] { player(1, 2).BaseYear = 1935; },
+                                                     [&] { player(1, 4).RealInsidePct = 5; },
+                                                     [&] { player(1, 1).OffenseRating = 0; }};
   const auto players = p.teamSlots.TeamPlayers;
   for (std::size_t c = 0; c < changes.size(); ++c) {
     p.teamSlots.TeamPlayers = players;

@@ -26,7 +26,7 @@ class PlayBoxTest : public FixtureLeagueTest {
       for (int slot = 1; slot <= 5; ++slot)
         g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
     }
-    g.Controllers = {' ', 'H', 'H'};
+    g.Controllers = {Controller::None, Controller::Human, Controller::Human};
     g.FastMode = 0;
     g.OffenseSide = 1;
     g.DefenseSide = 2;
@@ -183,7 +183,7 @@ TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_TRUE(m.BenchScreenOpened);
   EXPECT_FALSE(m.BenchCommand.Visible);
-  g.Controllers[2] = 'C';
+  g.Controllers[2] = Controller::Computer;
   m.BenchScreenOpened = false;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
   EXPECT_FALSE(m.BenchScreenOpened);

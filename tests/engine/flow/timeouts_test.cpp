@@ -24,7 +24,8 @@ class TimeoutsTest : public FixtureLeagueTest {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     g.Situation = "OFFENSE";
-    g.Controllers = {' ', 'C', 'H'};  // only side 1 gets the computer's settings
+    g.Controllers = {Controller::None, Controller::Computer,
+                     Controller::Human};  // only side 1 gets the computer's settings
   }
 };
 
@@ -73,7 +74,7 @@ TEST_F(TimeoutsTest, DownThreeLateEverybodyShootsThrees) {
 
 TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   p.league.LeagueRules.MediaTimeouts = 1;
-  g.Controllers = {' ', 'H', 'H'};
+  g.Controllers = {Controller::None, Controller::Human, Controller::Human};
   g.Period = 4;
   g.GameClock = 1500;
   g.ShotClock = 240;
@@ -96,7 +97,7 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
 }
 
 TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
-  g.Controllers = {' ', 'H', 'H'};
+  g.Controllers = {Controller::None, Controller::Human, Controller::Human};
   f.TimeoutAfterScore[2] = 1;
   g.TimeoutsLeft = {0, 3, 3};
   g.PlayResult = "G";
