@@ -154,7 +154,7 @@ SeasonResult PlaySeason() {
     p.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);
     p.game.CurrentDay = static_cast<std::int16_t>(day);
     p.game.CurrentYear = static_cast<std::int16_t>(month >= 9 ? 2016 : 2017);
-    p.game.Controllers = {' ', 'C', 'C'};
+    p.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
     fixture_league::PlayScheduledComputerGame(p, g);
     if (p.game.PostGameDone) ++result.booked;
     if (g % kGamesPerRound == 0) {
