@@ -296,7 +296,7 @@ OpenedLeague OpenFolder(Program& p, const std::string& folder, const TeamRecord&
   if (std::memcmp(&out.rules, &stored, sizeof stored) != 0) {
     try {
       if (outOfRange) {
-        base::CopyFileSafely(path, base::ResolveCase(path) + storage::kDamagedFileSuffix);
+        storage::KeepDamagedFileAside(path);
         keptAside = true;
       } else if (FailsChecks(stored)) {
         storage::KeepDamagedCopy(p, path);
