@@ -61,6 +61,15 @@ class ZqMainMenuTest : public ::testing::Test {
     QApplication::processEvents();
     qt_sendShortcutOverrideEvent(window.get(), 0, key, mods);
   }
+  // Another window takes the focus and the user returns to the main window.
+  void ReturnFromAnotherWindow() {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    window->activateWindow();
+    QApplication::processEvents();
+  }
   void AddPhotos(int count) const {
     QImage image(6, 9, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -259,12 +268,7 @@ TEST_F(ZqMainMenuTest, ThePlatformsFirstActivationRepeatsNothingOfTheStartUps) {
   EXPECT_TRUE(p->shell.GameResumed);
 
   // Every later return to the window runs the activation steps.
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  QApplication::processEvents();
-  window->activateWindow();
-  QApplication::processEvents();
+  ReturnFromAnotherWindow();
   ASSERT_TRUE(window->isActiveWindow());
   EXPECT_FALSE(p->shell.GameResumed);
   EXPECT_EQ(installs, 1);
@@ -281,12 +285,7 @@ TEST_F(ZqMainMenuTest, AWindowFocusedBeforeThePlatformsFirstActivationMakesItRun
   ASSERT_TRUE(p->shell.GameResumed);
   window->removeEventFilter(&noActivation);
 
-  QWidget other;
-  other.show();
-  other.activateWindow();
-  QApplication::processEvents();
-  window->activateWindow();
-  QApplication::processEvents();
+  ReturnFromAnotherWindow();
   ASSERT_TRUE(window->isActiveWindow());
   EXPECT_FALSE(p->shell.GameResumed);
 }
