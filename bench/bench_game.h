@@ -35,28 +35,28 @@ struct GameStart {
   explicit GameStart(const Program& p)
       : teamSlots(p.teamSlots),
         league(p.league),
-        game(p.game),
-        gameFlags(p.gameFlags),
-        booking(p.booking),
-        narration(p.narration),
-        gameLog(p.gameLog),
-        possession(p.possession),
-        flow(p.flow),
-        screen(p.screen),
-        coach(p.coach) {}
+        game(p.session.game),
+        gameFlags(p.session.flags),
+        booking(p.session.booking),
+        narration(p.session.narration),
+        gameLog(p.session.log),
+        possession(p.session.possession),
+        flow(p.session.flow),
+        screen(p.session.screen),
+        coach(p.session.coach) {}
 
   void restore(Program& p) const {
     p.teamSlots = teamSlots;
     p.league = league;
-    p.game = game;
-    p.gameFlags = gameFlags;
-    p.booking = booking;
-    p.narration = narration;
-    p.gameLog = gameLog;
-    p.possession = possession;
-    p.flow = flow;
-    p.screen = screen;
-    p.coach = coach;
+    p.session.game = game;
+    p.session.flags = gameFlags;
+    p.session.booking = booking;
+    p.session.narration = narration;
+    p.session.log = gameLog;
+    p.session.possession = possession;
+    p.session.flow = flow;
+    p.session.screen = screen;
+    p.session.coach = coach;
   }
 };
 
@@ -70,8 +70,8 @@ struct Fixture {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
-    p.gameFlags.GameType = "E";
-    p.game.FastMode = 1;
+    p.session.flags.GameType = "E";
+    p.session.game.FastMode = 1;
     start = new GameStart(p);
   }
   ~Fixture() {
@@ -84,7 +84,7 @@ inline void PlayGame(Program& p) {
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot)
-      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
   }
   ZQGAMETOOLS::StartGame(p);
 }

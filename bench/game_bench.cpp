@@ -26,7 +26,7 @@ void BM_WholeComputerGame(benchmark::State& state) {
     f.p.rng.seed(seed++);
     state.ResumeTiming();
     bench::PlayGame(f.p);
-    benchmark::DoNotOptimize(f.p.game.Score);
+    benchmark::DoNotOptimize(f.p.session.game.Score);
   }
   state.counters["games/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -45,7 +45,7 @@ void PrintSeasonAverages() {
     f.p.rng.seed(static_cast<std::uint32_t>(game));
     bench::PlayGame(f.p);
     for (int side = 1; side <= 2; ++side) {
-      const int score = f.p.game.Score[static_cast<std::size_t>(side)];
+      const int score = f.p.session.game.Score[static_cast<std::size_t>(side)];
       for (int shift = 0; shift < 16; shift += 8) {
         signature ^= static_cast<std::uint64_t>((score >> shift) & 0xff);
         signature *= 1099511628211ull;

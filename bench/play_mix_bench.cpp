@@ -46,26 +46,26 @@ int main(int argc, char** argv) {
     std::printf("%d games: %.3f ms a game\n", games, seconds * 1000 / games);
     return 0;
   }
-  f.p.flow.RunPlayStep = [&](Program& q) {
-    const std::string situation = q.game.Situation, call = q.game.OffenseCall;
-    const int offense = q.game.OffenseSide;
-    const int shotClock = q.game.ShotClock;
+  f.p.session.flow.RunPlayStep = [&](Program& q) {
+    const std::string situation = q.session.game.Situation, call = q.session.game.OffenseCall;
+    const int offense = q.session.game.OffenseSide;
+    const int shotClock = q.session.game.ShotClock;
     const bool full = shotClock >= q.league.LeagueRules.ShotClockSeconds * 10 - 15;
     ZQPLAYBYPLAY::RunPlay(q);
-    const int used = q.game.PlayTimeUsed;
+    const int used = q.session.game.PlayTimeUsed;
     ++steps;
     tenths += used;
-    for (auto* t : {&byResult[q.game.PlayResult], &bySituation[situation + (full ? " full" : " part")],
-                    &byCall[call]}) {
+    for (auto* t : {&byResult[q.session.game.PlayResult],
+                    &bySituation[situation + (full ? " full" : " part")], &byCall[call]}) {
       ++t->steps;
       t->tenths += used;
     }
-    if (q.game.OffenseSide != offense) ++changes;
+    if (q.session.game.OffenseSide != offense) ++changes;
   };
   for (int game = 1; game <= games; ++game) {
-    auto hook = f.p.flow.RunPlayStep;
+    auto hook = f.p.session.flow.RunPlayStep;
     f.start->restore(f.p);
-    f.p.flow.RunPlayStep = hook;
+    f.p.session.flow.RunPlayStep = hook;
     f.p.rng.seed(static_cast<std::uint32_t>(game));
     bench::PlayGame(f.p);
   }

@@ -151,18 +151,18 @@ SeasonResult PlaySeason() {
     }
     const ScheduleGameRecord e = p.league.Schedule[g];
     const int day = e.Day, month = e.Month;
-    p.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);
-    p.game.CurrentDay = static_cast<std::int16_t>(day);
-    p.game.CurrentYear = static_cast<std::int16_t>(month >= 9 ? 2016 : 2017);
-    p.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
+    p.session.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);
+    p.session.game.CurrentDay = static_cast<std::int16_t>(day);
+    p.session.game.CurrentYear = static_cast<std::int16_t>(month >= 9 ? 2016 : 2017);
+    p.session.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
     fixture_league::PlayScheduledComputerGame(p, g);
-    if (p.game.PostGameDone) ++result.booked;
+    if (p.session.game.PostGameDone) ++result.booked;
     if (g % kGamesPerRound == 0) {
       dayJournal->Commit();
       dayJournal.reset();
     }
     for (int side = 1; side <= 2; ++side) {
-      const int score = p.game.Score[static_cast<std::size_t>(side)];
+      const int score = p.session.game.Score[static_cast<std::size_t>(side)];
       for (int shift = 0; shift < 16; shift += 8) {
         result.signature ^= static_cast<std::uint64_t>((score >> shift) & 0xff);
         result.signature *= 1099511628211ull;

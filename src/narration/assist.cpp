@@ -13,7 +13,7 @@ using narrate::Roll;
 namespace {
 
 void NamePasser(Program& p, const PlayerRecord& passer) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   n.AssisterName = narrate::Rtrimmed(passer.LastName);
   const int d = Roll(p, 3);
   if (passer.UseFirstName == 1 && d <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
@@ -22,11 +22,11 @@ void NamePasser(Program& p, const PlayerRecord& passer) {
 }  // namespace
 
 void NarrateAssist(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   if (g.Assister == 0 || g.Assister == g.BallHandler || codes::Is(g.OffenseCall, "OFFREB")) return;
   if (g.Assister < 1 || g.Assister > 30) return;
-  if (p.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
+  if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
   NamePasser(p, passer);
   if (p.settings.QXsetup.PbpStyle == 1) {

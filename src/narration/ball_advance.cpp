@@ -22,7 +22,7 @@ const TeamRecord& TeamOf(const Program& p, int side) {
 
 int OnCourt(const Program& p, int side, int slot) {
   return slot >= 1 && slot <= 5
-             ? p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
+             ? p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
              : 0;
 }
 
@@ -55,9 +55,9 @@ std::string PlainBringUp(Program& p, const std::string& x) {
 // The pass to the court player at PassReceiverSlot, told with his name as the court slot's name: a
 // slot's name is read from the record when a pass to it is told.
 void TellPassToReceiver(Program& p) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   const int slot = n.PassReceiverSlot;
-  const int off = p.game.OffenseSide;
+  const int off = p.session.game.OffenseSide;
   if (slot >= 1 && slot <= 5) {
     narrate::AssignTrimmed(n.CourtSlotNames[static_cast<std::size_t>(slot)],
                            p.teamSlots.Player(off, OnCourt(p, off, slot)).LastName);
@@ -67,17 +67,17 @@ void TellPassToReceiver(Program& p) {
 
 // The pass of the bring-up to the player at `slot`: the line already opened gets the ball there.
 void PassTo(Program& p, int slot) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   pbp::SetBallSlot(p, n.PbpLineCount, slot);
   n.PassReceiverSlot = slot;
-  n.NarratedBallHolder = OnCourt(p, p.game.OffenseSide, slot);
+  n.NarratedBallHolder = OnCourt(p, p.session.game.OffenseSide, slot);
   TellPassToReceiver(p);
 }
 
 // A backcourt play ends with the pass to the player who takes it.
 void BackcourtPass(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   pbp::NextLine(p);
   if (Roll(p, 2) == 1) pbp::SetSound(p, 5);
   const std::string& b = n.BallHandlerName;
@@ -96,7 +96,7 @@ void BackcourtPass(Program& p) {
     pbp::SetLine(p, narrate::PhraseR(p, slot), " ", b);
   }
   n.NarratedBallHolder = g.BallHandler;
-  pbp::SetBallSlot(p, n.PbpLineCount, p.possession.BallHandlerSlot);
+  pbp::SetBallSlot(p, n.PbpLineCount, p.session.possession.BallHandlerSlot);
 }
 
 }  // namespace
@@ -107,30 +107,30 @@ void NarrateShotClockWindingDown(Program& p) {
 
 void NarratePressDefense(Program& p) {
   if (p.settings.QXsetup.PbpStyle != 0) return;
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const int off = g.OffenseSide, def = g.DefenseSide;
   static constexpr int kSlotByPressure[5] = {0, 132, 131, 134, 133};
   const int pressure = g.DefensePressure[static_cast<std::size_t>(def)];
   if (pressure < 1 || pressure > 4) return;
-  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)], " ",
+  pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(def)], " ",
                pbp::Phrase(p, kSlotByPressure[pressure]));
 
   const int often = Roll(p, 20);
   const int lost = Roll(p, 3);
   const bool lostBall = codes::Is(g.PlayResult, "ST") || codes::Is(g.PlayResult, "TO");
   if (!(often == 1 || (lostBall && (g.BallHandler == OnCourt(p, off, 1) || lost == 1)))) return;
-  std::string subject = p.narration.SideName[static_cast<std::size_t>(off)];
+  std::string subject = p.session.narration.SideName[static_cast<std::size_t>(off)];
   const bool guard = Roll(p, 3) == 1;
   if (guard) subject = narrate::Rtrimmed(p.teamSlots.Player(off, OnCourt(p, off, 1)).LastName);
   const int r = Roll(p, 10);
   pbp::NewLine(p, r <= 3 ? subject + " is having trouble" : "it's giving " + subject + " problems");
-  if (guard) pbp::SetBallSlot(p, p.narration.PbpLineCount, 1);
+  if (guard) pbp::SetBallSlot(p, p.session.narration.PbpLineCount, 1);
 }
 
 void NarrateFastbreakStart(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  if (p.settings.QXsetup.PbpStyle != 0 || p.possession.Breakaway == 1) return;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  if (p.settings.QXsetup.PbpStyle != 0 || p.session.possession.Breakaway == 1) return;
   const int off = g.OffenseSide;
   const TeamRecord& team = TeamOf(p, off);
   const std::string nickname = narrate::Trimmed(team.Nickname);
@@ -145,10 +145,10 @@ void NarrateFastbreakStart(Program& p) {
 
   // The outlet pass.
   n.FastbreakTrailer = 0;
-  const std::string& outlet = p.coach.OutletPasserName;
+  const std::string& outlet = p.session.coach.OutletPasserName;
   const bool outletNamed = numtext::CharCount(outlet) >= 3;
   const int quick = Roll(p, 10);
-  if ((quick == 1 || outletNamed) && p.possession.FastbreakAttackers >= 3) {
+  if ((quick == 1 || outletNamed) && p.session.possession.FastbreakAttackers >= 3) {
     for (int tries = 0; n.FastbreakTrailer == 0 && tries < kRedrawBound; ++tries) {
       const int d = Roll(p, 5);
       const int player = OnCourt(p, off, d);
@@ -166,7 +166,7 @@ void NarrateFastbreakStart(Program& p) {
                     : r <= 4 ? std::string("outlet pass")
                              : pbp::Phrase(p, 198));
     const int named = Roll(p, 2);
-    const int passer = p.coach.OutletPasser;
+    const int passer = p.session.coach.OutletPasser;
     if (outletNamed && named == 1 && passer != g.BallHandler && passer != g.Assister) {
       const int w = Roll(p, 10);
       if (w <= 2) {
@@ -189,7 +189,8 @@ void NarrateFastbreakStart(Program& p) {
   }
 
   // The numbers of the break.
-  const int attackers = p.possession.FastbreakAttackers, defenders = p.possession.FastbreakDefenders;
+  const int attackers = p.session.possession.FastbreakAttackers,
+            defenders = p.session.possession.FastbreakDefenders;
   const std::string A = std::to_string(attackers), D = std::to_string(defenders);
   const int half = Roll(p, 2);
   if ((half == 1 && attackers > defenders) || attackers > defenders + 1) {
@@ -235,9 +236,9 @@ void NarrateFastbreakStart(Program& p) {
 }
 
 void NarrateBringBallUp(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
   n.BallBroughtUp = 1;
   n.LastReceiverName.clear();
@@ -256,7 +257,7 @@ void NarrateBringBallUp(Program& p) {
 
   std::string c = SlotLastName(p, off, carrier);
   const int nick = Roll(p, 20);
-  if (off == 2 && nick == 1 && p.flow.BackcourtPhase == 0) {
+  if (off == 2 && nick == 1 && p.session.flow.BackcourtPhase == 0) {
     const std::string& nickname =
         p.teamSlots.PlayerNicknames[2][static_cast<std::size_t>(OnCourt(p, off, carrier))];
     if (numtext::CharCount(nickname) >= 3) c = nickname;
@@ -383,7 +384,7 @@ void NarrateBringBallUp(Program& p) {
   if (!named) pbp::NewLine(p, c, " with the ball");
   n.NarratedBallHolder = OnCourt(p, off, carrier);
   pbp::SetBallSlot(p, n.PbpLineCount, carrier);
-  if (p.flow.BackcourtPhase == 1 && n.NarratedBallHolder != g.BallHandler && c != n.BallHandlerName)
+  if (p.session.flow.BackcourtPhase == 1 && n.NarratedBallHolder != g.BallHandler && c != n.BallHandlerName)
     BackcourtPass(p);
   n.BringUpEndLine = n.PbpLineCount;
 }

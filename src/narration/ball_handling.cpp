@@ -16,7 +16,7 @@ using narrate::Roll;
 
 int OnCourt(const Program& p, int side, int slot) {
   return slot >= 1 && slot <= 5
-             ? p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
+             ? p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)]
              : 0;
 }
 
@@ -26,16 +26,16 @@ std::string SlotLastName(Program& p, int side, int slot) {
 
 // The line's ball slot copied from the line before it.
 void BallSlotFromLineBefore(Program& p) {
-  const int line = p.narration.PbpLineCount;
+  const int line = p.session.narration.PbpLineCount;
   pbp::SetBallSlot(p, line, pbp::BallSlot(p, line - 1));
 }
 
 // The outlet pass of an unassisted fast-break shot, or the handler alone with the ball.
 void FastbreakWithBall(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
-  const int handlerSlot = p.possession.BallHandlerSlot;
+  const int handlerSlot = p.session.possession.BallHandlerSlot;
   pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 34));
   pbp::SetBallSlot(p, n.PbpLineCount, handlerSlot);
   n.OutletPasserSlot = handlerSlot;
@@ -70,9 +70,9 @@ void FastbreakWithBall(Program& p) {
 }  // namespace
 
 void NarrateShooterWithBall(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
   if (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1) return;
   if (n.BallBroughtUp == 1) pbp::PauseLine(p);
@@ -81,7 +81,7 @@ void NarrateShooterWithBall(Program& p) {
     if (OnCourt(p, off, slot) == g.BallHandler) pbp::SetBallSlot(p, n.PbpLineCount + 1, slot);
   }
   if (p.settings.QXsetup.PbpStyle != 0 || codes::Is(g.OffenseCall, "HOLD BALL")) return;
-  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.possession.Breakaway == 1) {
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.session.possession.Breakaway == 1) {
     pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 165));
     return;
   }
@@ -140,7 +140,7 @@ void NarrateShooterWithBall(Program& p) {
 }
 
 void NarratePassToReceiver(Program& p) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   const int receiver = n.PassReceiverSlot;
   static const std::string kNone;
   const std::string& name =
@@ -191,8 +191,8 @@ void NarratePassToReceiver(Program& p) {
 }
 
 void SetReceiverLocationPhrase(Program& p) {
-  NarrationState& n = p.narration;
-  const GameState& g = p.game;
+  NarrationState& n = p.session.narration;
+  const GameState& g = p.session.game;
   const int off = g.OffenseSide;
   const int spot = g.CourtSpot[static_cast<std::size_t>(off)]
                               [static_cast<std::size_t>(OnCourt(p, off, n.PassReceiverSlot))];
@@ -216,8 +216,8 @@ void SetReceiverLocationPhrase(Program& p) {
 }
 
 void NarrateDribble(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int r = Roll(p, 10);
   pbp::SetLine(p, r <= 2   ? "dribbles outside"
                   : r <= 4 ? "he dribbles back"

@@ -24,13 +24,13 @@ const char* TattooAside(int year) {
 
 // A block from behind, or a chase-down block on a fast break.
 void FromBehind(Program& p, const std::string& blocker, const char* ending) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   n.BlockSwatted = 0;
   const int s = Roll(p, 10);
   pbp::SetLine(
       p, s <= 3 ? blocker + " blocks it from behind" + ending : "blocked from behind by " + blocker + ending);
   const int chase = Roll(p, 2);
-  if (codes::Is(p.game.OffenseCall, "FASTBREAK") && chase == 1) {
+  if (codes::Is(p.session.game.OffenseCall, "FASTBREAK") && chase == 1) {
     Roll(p, 10);
     pbp::SetLine(p, "chase down block by ", blocker);
   }
@@ -39,9 +39,9 @@ void FromBehind(Program& p, const std::string& blocker, const char* ending) {
 }  // namespace
 
 void NarrateBlockedShot(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  PossessionState& s = p.session.possession;
   if (n.BlockNarrated == 1) return;
   n.BlockNarrated = 1;
   if (n.AlleyOop == 1 || n.LobNarrated == 1) {

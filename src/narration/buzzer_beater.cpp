@@ -12,8 +12,8 @@ using narrate::Roll;
 using narrate::StartsWith;
 
 void NarrateBuzzerBeater(Program& p, int shooter) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   if (codes::Is(g.OffenseCall, "OFFREB")) return;
   n.BuzzerNarrated = 1;
   const int d = Roll(p, 10);
@@ -21,7 +21,8 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
                   : d == 2 ? std::string("at the horn")
                            : std::string("at the buzzer"));
   pbp::SetSound(p, 22);
-  if (!p.possession.ShotBlocked && (codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE")))
+  if (!p.session.possession.ShotBlocked &&
+      (codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE")))
     pbp::PauseLine(p);
 
   const std::string& r = g.PlayResult;
@@ -32,7 +33,7 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
     const int month = g.CurrentMonthOrder;
     const std::string name =
         month >= 1 && month <= 12 ? p.phrases.MonthNames[static_cast<std::size_t>(month)] : std::string();
-    PostgameState& pg = p.postgame;
+    PostgameState& pg = p.session.postgame;
     pg.HighlightDate = numtext::Left(name, 3) + numtext::Right("   " + std::to_string(g.CurrentDay), 3) + " ";
     const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
     const PlayerRecord& player = p.teamSlots.Player(off, shooter);
@@ -46,8 +47,8 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
 }
 
 void NarrateBasketInterferenceCall(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   Roll(p, 10);
   pbp::SetLine(p, "off the rim");

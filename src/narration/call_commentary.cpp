@@ -25,8 +25,8 @@ void Barking(Program& p) {
 }  // namespace
 
 void NarrateQuestionableCall(Program& p) {
-  NarrationState& n = p.narration;
-  if (n.PumpFake == 1 || p.possession.BallCoverage == 6 || p.settings.QXsetup.PbpStyle != 0) return;
+  NarrationState& n = p.session.narration;
+  if (n.PumpFake == 1 || p.session.possession.BallCoverage == 6 || p.settings.QXsetup.PbpStyle != 0) return;
   const int d = Roll(p, 10);
   pbp::NewLine(p, d == 1   ? std::string("questionable call")
                   : d == 2 ? std::string("very weak call")
@@ -37,8 +37,8 @@ void NarrateQuestionableCall(Program& p) {
 }
 
 void NarrateReactionToCall(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   {
     const int d = Roll(p, 10), e = Roll(p, 4);
@@ -52,7 +52,7 @@ void NarrateReactionToCall(Program& p) {
     n.TechnicalSide = g.OffenseSide;
     n.TechnicalPlayer = g.BallHandler;
   }
-  if (p.possession.BallCoverage == 6) return;
+  if (p.session.possession.BallCoverage == 6) return;
   if (n.TechnicalSide < 1 || n.TechnicalSide > 2 || n.TechnicalPlayer < 0 || n.TechnicalPlayer > 31) return;
   const PlayerRecord& player = p.teamSlots.Player(n.TechnicalSide, n.TechnicalPlayer);
   const std::string name = narrate::Trimmed(player.LastName);
@@ -60,7 +60,7 @@ void NarrateReactionToCall(Program& p) {
   n.TechnicalOnCoach = 0;
   {
     const int d = Roll(p, 3);
-    if (d == 1 && p.possession.CoachTechnicals[static_cast<std::size_t>(n.TechnicalSide)] <= 1)
+    if (d == 1 && p.session.possession.CoachTechnicals[static_cast<std::size_t>(n.TechnicalSide)] <= 1)
       n.TechnicalOnCoach = 1;
   }
   {
@@ -95,8 +95,8 @@ void NarrateReactionToCall(Program& p) {
 }
 
 void NarrateBeggingForCall(Program& p) {
-  GameState& g = p.game;
-  const std::string& name = p.narration.BallHandlerName;
+  GameState& g = p.session.game;
+  const std::string& name = p.session.narration.BallHandlerName;
   const int sports = narrate::Shooter(p).SportsmanshipRating;
   const int d = Roll(p, 10);
   pbp::SetLine(p, name,

@@ -10,7 +10,7 @@ namespace ZQDESCRIPTIONS {
 using narrate::Roll;
 
 void NarrateDelay(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   // The whistle goes on the booking's last line; with no line yet it falls on line 0, never shown.
   pbp::SetLine(p, pbp::Phrase(p, 85));
   pbp::SetSound(p, 2);
@@ -42,16 +42,17 @@ void NarrateDelay(Program& p) {
         continue;
       }
       std::int32_t& court =
-          p.flow.StintCourtTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+          p.session.flow.StintCourtTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
       court = std::max<std::int32_t>(court - rest, 0);
       if (court == 0)
-        p.flow.StintBenchTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] += rest;
+        p.session.flow.StintBenchTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] +=
+            rest;
     }
   }
 }
 
 void NarrateExchangingWords(Program& p) {
-  PossessionState& s = p.possession;
+  PossessionState& s = p.session.possession;
   if (s.WordsExchangedCount < 32767) ++s.WordsExchangedCount;
   const std::string home = narrate::Trimmed(p.teamSlots.Player(2, s.AltercationPlayer[2]).LastName);
   const std::string visitor = narrate::Trimmed(p.teamSlots.Player(1, s.AltercationPlayer[1]).LastName);

@@ -11,7 +11,7 @@ namespace ZQDESCRIPTIONS {
 using narrate::Roll;
 
 void NarrateDoubleFoul(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   pbp::SetLine(p, pbp::Phrase(p, 85));
   pbp::SetSound(p, 2);
   pbp::NewLine(p, pbp::Phrase(p, 167));
@@ -21,23 +21,23 @@ void NarrateDoubleFoul(Program& p) {
                            : "a double foul has been called");
   for (int side = 1; side <= 2; ++side) {
     pbp::NextLine(p);
-    const int player = p.possession.DoubleFoulPlayers[static_cast<std::size_t>(side)];
+    const int player = p.session.possession.DoubleFoulPlayers[static_cast<std::size_t>(side)];
     if (player < 0 || player > 31) continue;
     PlayerRecord& record = p.teamSlots.Player(side, player);
     const std::string name = narrate::Trimmed(record.LastName);
-    ++p.possession.PersonalFouls[static_cast<std::size_t>(side)][0];
+    ++p.session.possession.PersonalFouls[static_cast<std::size_t>(side)][0];
     StatLine& game = record.Stats[kGameSet];
     ++game.PersonalFouls;
     const int fouls = game.PersonalFouls;
-    p.booking.FoulCountOrdinal = fouls >= 0 && fouls < static_cast<int>(p.phrases.OrdinalWords.size())
-                                     ? p.phrases.OrdinalWords[static_cast<std::size_t>(fouls)]
-                                     : std::to_string(fouls);
+    p.session.booking.FoulCountOrdinal = fouls >= 0 && fouls < static_cast<int>(p.phrases.OrdinalWords.size())
+                                             ? p.phrases.OrdinalWords[static_cast<std::size_t>(fouls)]
+                                             : std::to_string(fouls);
     const std::string team =
         p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
             .City.trimmed();
     const int w = Roll(p, 10);
     std::string line =
-        name + (w <= 2 ? " gets his " : " with his ") + p.booking.FoulCountOrdinal + " for " + team;
+        name + (w <= 2 ? " gets his " : " with his ") + p.session.booking.FoulCountOrdinal + " for " + team;
     if (side == 2) line = "and " + line;
     pbp::SetLine(p, line);
     pbp::SetEvent(p, 11);
@@ -47,8 +47,8 @@ void NarrateDoubleFoul(Program& p) {
 }
 
 void NarrateFlagrantFoul(Program& p) {
-  NarrationState& n = p.narration;
-  const int level = p.booking.FlagrantLevel;
+  NarrationState& n = p.session.narration;
+  const int level = p.session.booking.FlagrantLevel;
   const std::string& f = n.FoulerName;
   n.FlagrantAnnounced = 1;
   {
@@ -82,7 +82,7 @@ void NarrateFlagrantFoul(Program& p) {
 }
 
 void NarrateReplayReview(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   pbp::NewLine(p, pbp::Phrase(p, 245));
   pbp::SetSide(p, 0);
   auto pauses = [&](int count) {

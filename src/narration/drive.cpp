@@ -26,7 +26,7 @@ bool BaselineSpot(int spot) {
 
 // The drive line: a bare verb phrase or one led by the ball handler's name.
 std::string DriveLine(Program& p, bool bare) {
-  const std::string& name = p.narration.BallHandlerName;
+  const std::string& name = p.session.narration.BallHandlerName;
   const int d = Roll(p, 10);
   if (d <= 2) return bare ? std::string("drives") : name + " drives";
   if (d <= 4) return bare ? std::string("drives to the basket") : name + " drives to the basket";
@@ -38,7 +38,7 @@ std::string DriveLine(Program& p, bool bare) {
 }
 
 std::string BaselineDriveLine(Program& p, bool bare) {
-  const std::string& name = p.narration.BallHandlerName;
+  const std::string& name = p.session.narration.BallHandlerName;
   const int e = Roll(p, 10);
   if (e <= 3) return bare ? std::string("drives") : name + " drives";
   if (e <= 6) return bare ? std::string("drives to the basket") : name + " drives to the basket";
@@ -48,16 +48,16 @@ std::string BaselineDriveLine(Program& p, bool bare) {
 }
 
 std::string ScreenerName(const Program& p, int slot) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   return narrate::Rtrimmed(p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName);
 }
 
 }  // namespace
 
 void NarrateDrive(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const PossessionState& s = p.session.possession;
   if (p.settings.QXsetup.PbpStyle != 0 || n.WideOpenPass == 1) return;
   const std::string& result = g.PlayResult;
 

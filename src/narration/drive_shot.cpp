@@ -16,7 +16,7 @@ namespace {
 using narrate::Roll;
 
 const PlayerRecord& Driver(const Program& p) {
-  return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler);
+  return p.teamSlots.Player(p.session.game.OffenseSide, p.session.game.BallHandler);
 }
 
 bool Fouled(const std::string& r) { return codes::Is(r, "GF") || codes::Is(r, "MF"); }
@@ -24,8 +24,8 @@ bool Fouled(const std::string& r) { return codes::Is(r, "GF") || codes::Is(r, "M
 int DriverPoints(const Program& p) { return Driver(p).Stats[kGameSet].Points(); }
 
 void ShortForm(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
   if (pbp::IsMadeShot(r)) {
@@ -33,7 +33,7 @@ void ShortForm(Program& p) {
     if (codes::Is(r, "GF")) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
   } else {
     pbp::NewLine(p, name, " misses on a drive");
-    if (codes::Is(r, "M") && p.possession.ShotBlocked)
+    if (codes::Is(r, "M") && p.session.possession.ShotBlocked)
       pbp::SetLine(p, n.ShotBlockerName, " blocks drive shot by ", name);
     if (codes::Is(r, "MF")) pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
   }
@@ -56,7 +56,7 @@ bool DecideDunk(Program& p) {
     const int h = Roll(p, 40), i = Roll(p, 30), j = Roll(p, 7), k = Roll(p, 7), m = Roll(p, 10);
     if (driver.RealInsidePct < h && year >= 1970 + i && dunk > 3 + j && dunk > 3 + k && m <= 3) yes = true;
   }
-  const std::string& r = p.game.PlayResult;
+  const std::string& r = p.session.game.PlayResult;
   if (codes::Is(r, "M")) {
     if (Roll(p, 100) <= 95) yes = false;
   } else if (codes::Is(r, "MF")) {
@@ -67,7 +67,7 @@ bool DecideDunk(Program& p) {
 
 // The defense's court slot of its strongest inside helper, weighed against the inside shooters.
 int PickHelpDefender(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int off = g.OffenseSide, def = g.DefenseSide;
   auto inside = [&](int offensePlayer) { return g.ShotOption[off][offensePlayer] == 1 ? 10 : 0; };
   int best = 5;
@@ -85,19 +85,19 @@ int PickHelpDefender(Program& p) {
 }
 
 void ContactAndHelpLines(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& r = g.PlayResult;
-  std::string contact = p.possession.BallDefenderName;
+  std::string contact = p.session.possession.BallDefenderName;
   if (Fouled(r)) {
     if (Roll(p, 10) <= 7) n.CollisionNarrated = 1;
     contact = n.FoulerName;
   } else if (Roll(p, 20) == 1) {
     n.CollisionNarrated = 1;
   }
-  if (p.possession.ShotBlocked || n.OpenShotNarrated == 1 || p.possession.ForceThreeCall == 1 ||
-      n.DefenderFell == 1) {
+  if (p.session.possession.ShotBlocked || n.OpenShotNarrated == 1 ||
+      p.session.possession.ForceThreeCall == 1 || n.DefenderFell == 1) {
     n.CollisionNarrated = 0;
   }
   g.FoulAwayFromBall = 0;
@@ -208,12 +208,12 @@ void ContactAndHelpLines(Program& p) {
                                : team + " is weak inside");
     }
   }
-  p.narration.ContactName = contact;
+  p.session.narration.ContactName = contact;
 }
 
 void ShotLine(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;
   const PlayerRecord& driver = Driver(p);
@@ -230,7 +230,7 @@ void ShotLine(Program& p) {
     }
     if (Roll(p, 3) == 1 && n.DefenderFell != 1) pbp::SetLine(p, pbp::Phrase(p, 108), "!");
     const int layup = Roll(p, 3);
-    if (layup == 1 || p.possession.ShotBlocked) NarrateLayup(p);
+    if (layup == 1 || p.session.possession.ShotBlocked) NarrateLayup(p);
     const int runner = Roll(p, 20);
     const int height = Roll(p, 9);
     if (runner == 1 && n.CollisionNarrated != 1 && n.DefenderFell != 1 &&
@@ -302,10 +302,10 @@ void ShotLine(Program& p) {
   if (Roll(p, 3) == 1) pbp::SetSound(p, 3);
   if (Roll(p, 2) == 1) pbp::SetSound(p, 6);
 
-  const std::string& defenderName = p.possession.BallDefenderName;
+  const std::string& defenderName = p.session.possession.BallDefenderName;
   if (codes::Is(r, "G") || codes::Is(r, "M")) {
     if (Roll(p, 20) == 1) {
-      if (codes::Is(r, "M") && p.possession.ShotBlocked) {
+      if (codes::Is(r, "M") && p.session.possession.ShotBlocked) {
         const std::string& blocker = n.ShotBlockerName;
         n.BlockNarrated = 1;
         pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 4)), " ", blocker, "!");
@@ -339,7 +339,7 @@ void ShotLine(Program& p) {
       } else if (t == 6) {
         pbp::NewLine(p, bhn, " hits the floor hard");
       } else {
-        pbp::NewLine(p, (p.possession.ShotBlocked ? bhn : defenderName), " ", pbp::Phrase(p, 164));
+        pbp::NewLine(p, (p.session.possession.ShotBlocked ? bhn : defenderName), " ", pbp::Phrase(p, 164));
       }
       n.PlayerKnockedDown = 1;
       const int c = Roll(p, 10);
@@ -360,23 +360,23 @@ void ShotLine(Program& p) {
 // False when the shot stuck on the rim or was called for basket interference: those narrations end
 // the drive.
 bool ResultLines(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;
-  const std::string& bdn = p.possession.BallDefenderName;
-  const PlayerRecord& defender = p.teamSlots.Player(g.DefenseSide, p.possession.BallDefender);
+  const std::string& bdn = p.session.possession.BallDefenderName;
+  const PlayerRecord& defender = p.teamSlots.Player(g.DefenseSide, p.session.possession.BallDefender);
   pbp::NextLine(p);
   if (!pbp::IsMadeShot(r)) {
-    if (p.booking.ShotStuck == 1) {
+    if (p.session.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return false;
     }
-    if (p.booking.BasketInterference == 1) {
+    if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
       return false;
     }
-    if (!p.possession.ShotBlocked) {
+    if (!p.session.possession.ShotBlocked) {
       const int t = Roll(p, 10);
       if (t <= 3) {
         pbp::SetLine(p, pbp::Phrase(p, 44));
@@ -400,7 +400,7 @@ bool ResultLines(Program& p) {
     } else {
       NarrateBlockedShot(p);
     }
-    if (codes::Is(r, "M") && !p.possession.ShotBlocked) {
+    if (codes::Is(r, "M") && !p.session.possession.ShotBlocked) {
       const int first = Roll(p, 5);
       const int second = Roll(p, 4);
       if (first == 1 && defender.ManDefense >= 6 + second) {
@@ -473,8 +473,8 @@ bool ResultLines(Program& p) {
 }
 
 void DunkSection(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   PlayerRecord& driver = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
   if (r[0] == 'G' && n.DunkCounted == 0) {
@@ -491,7 +491,7 @@ void DunkSection(Program& p) {
     pbp::SetEvent(p, 2);
   }
   const int a = Roll(p, 10), b = Roll(p, 3), c = Roll(p, 9), d = Roll(p, 20);
-  const PossessionState& s = p.possession;
+  const PossessionState& s = p.session.possession;
   const std::string& bdn = s.BallDefenderName;
   if (a == 1 && n.DefenderFell != 1 && codes::Is(r, "G") && driver.DunkRating >= 7 + b &&
       s.BallDefender > 0 &&
@@ -510,14 +510,14 @@ void DunkSection(Program& p) {
 }  // namespace
 
 void NarrateDriveShot(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   if (p.settings.QXsetup.PbpStyle != 0) {
     ShortForm(p);
     return;
   }
   const bool dunk = DecideDunk(p);
-  p.booking.DunkShot = dunk;
+  p.session.booking.DunkShot = dunk;
   if (!dunk) {
     ContactAndHelpLines(p);
     ShotLine(p);
@@ -526,7 +526,7 @@ void NarrateDriveShot(Program& p) {
     DunkSection(p);
   }
   {
-    const std::string& result = p.game.PlayResult;
+    const std::string& result = p.session.game.PlayResult;
     if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
         codes::Is(result, "G3F"))
       NarrateShootingFoul(p);

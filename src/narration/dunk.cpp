@@ -14,13 +14,13 @@ using narrate::Roll;
 using narrate::StartsWith;
 
 void NarrateDunk(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
   pbp::NextLine(p);
   const int plain = Roll(p, 5);
-  if ((p.possession.ShotBlocked || (plain == 1 && !StartsWith(r, "G"))) && n.AlleyOop != 1 &&
+  if ((p.session.possession.ShotBlocked || (plain == 1 && !StartsWith(r, "G"))) && n.AlleyOop != 1 &&
       n.LobNarrated != 1) {
     pbp::SetLine(p, name, (Roll(p, 10) == 1 ? " with the dunk" : " goes up for the dunk"));
     return;
@@ -136,7 +136,7 @@ void NarrateDunk(Program& p) {
 }
 
 void NarrateMissedDunk(Program& p) {
-  if (p.possession.ShotBlocked) {
+  if (p.session.possession.ShotBlocked) {
     pbp::NextLine(p);
     NarrateBlockedShot(p);
     return;

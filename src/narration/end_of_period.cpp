@@ -31,7 +31,7 @@ bool FreeThrowsToCome(const GameState& g) {
 
 // The special strategies have to be chosen again for the next period.
 void ClearStrategies(Program& p) {
-  PossessionState& s = p.possession;
+  PossessionState& s = p.session.possession;
   for (int side = 1; side <= 2; ++side) {
     s.StealFoul[static_cast<std::size_t>(side)] = 0;
     s.QuickShot[static_cast<std::size_t>(side)] = 0;
@@ -63,7 +63,7 @@ void LeaderLines(Program& p, int side) {
   std::string verb = Roll(p, 3) == 1 ? "top" : "lead";
   if (leaders.size() == 1) verb += "s";
   verb += " ";
-  const std::string& sideName = p.narration.SideName[S];
+  const std::string& sideName = p.session.narration.SideName[S];
   const std::string with = " with" + numtext::Str(best) + points;
   const bool shortNames = numtext::CharCount(names) <= 20;
   pbp::NewLine(p, "");
@@ -88,14 +88,14 @@ void LeaderLines(Program& p, int side) {
 }  // namespace
 
 void NarrateEndOfPeriod(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int periods = rules.PeriodsPerGame;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
-  p.booking.AfterTurnover = 0;
+  p.session.booking.AfterTurnover = 0;
   n.DisplayOffenseSide = 0;
   n.PeriodEnded = 1;
   g.TimeoutClockBuckets = {};
@@ -106,7 +106,7 @@ void NarrateEndOfPeriod(Program& p) {
   ClearStrategies(p);
   if (g.FastMode == 0) {
     // The game screen's strategy boxes show the cleared choices (the defense window has no model).
-    GameScreenModel& m = p.screen;
+    GameScreenModel& m = p.session.screen;
     m.StealFoulCheck = false;
     m.TimeoutDefenseCheck = false;
     m.QuickFoulIndex = 0;
@@ -164,7 +164,7 @@ void NarrateEndOfPeriod(Program& p) {
         text = periods == 2 ? "end of the first half" : "end of the 1st quarter";
         // A half of a two-half game: every player starts the second half rested (the clock works out
         // the energy from the stints right after).
-        if (periods == 2) p.flow.StintCourtTime = {};
+        if (periods == 2) p.session.flow.StintCourtTime = {};
       } else if (g.Period == 2) {
         text = periods == 4 ? "the end of the first half" : "end of the 2nd quarter";
       } else if (g.Period == 3) {
@@ -239,8 +239,8 @@ void NarrateEndOfPeriod(Program& p) {
   const std::size_t L = static_cast<std::size_t>(lead), T = static_cast<std::size_t>(trail);
   if (lastPeriod) {
     if (!tied) {
-      pbp::NewLine(p,
-                   TeamName(p, lead) + numtext::Str(g.Score[L]) + " " + TeamName(p, trail) + numtext::Str(g.Score[T]));
+      pbp::NewLine(p, TeamName(p, lead) + numtext::Str(g.Score[L]) + " " + TeamName(p, trail) +
+                          numtext::Str(g.Score[T]));
       pbp::SetSide(p, 0);
     }
     return;

@@ -22,19 +22,20 @@ const StatLine& GameLineOf(Program& p, int side, int player) {
 // The layup rewrite of the current line: one draw; a layup line when it is 1 or the shot is blocked.
 void LayupCheck(Program& p) {
   const int draw = Roll(p, 3);
-  if (draw == 1 || p.possession.ShotBlocked) NarrateLayup(p);
+  if (draw == 1 || p.session.possession.ShotBlocked) NarrateLayup(p);
 }
 
-void MarkDrive(Program& p) { pbp::SetDrive(p, p.narration.PbpLineCount, 1); }
+void MarkDrive(Program& p) { pbp::SetDrive(p, p.session.narration.PbpLineCount, 1); }
 
 void PointsMarks(Program& p) {
-  pbp::AppendGamePoints(p, GameLineOf(p, p.game.OffenseSide, p.game.BallHandler).Points() + 2);
+  pbp::AppendGamePoints(p,
+                        GameLineOf(p, p.session.game.OffenseSide, p.session.game.BallHandler).Points() + 2);
   pbp::SetEvent(p, 2);
 }
 
 void ShortStyle(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& name = n.BallHandlerName;
   pbp::NextLine(p);
   const std::string& r = g.PlayResult;
@@ -43,7 +44,8 @@ void ShortStyle(Program& p) {
     if (codes::Is(r, "GF")) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
   } else if (codes::Is(r, "M")) {
     pbp::SetLine(p, name, " misses on a fastbreak");
-    if (p.possession.ShotBlocked) pbp::SetLine(p, n.ShotBlockerName, " blocks fastbreak shot by ", name);
+    if (p.session.possession.ShotBlocked)
+      pbp::SetLine(p, n.ShotBlockerName, " blocks fastbreak shot by ", name);
   } else if (codes::Is(r, "MF")) {
     pbp::SetLine(p, name, " misses on a fastbreak");
     pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
@@ -51,8 +53,8 @@ void ShortStyle(Program& p) {
 }
 
 void TwoPointShotLine(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
   const std::string name = pbp::MaybeFullName(p, shooter, n.BallHandlerName, 15);
   pbp::NextLine(p);
@@ -108,8 +110,8 @@ void TwoPointShotLine(Program& p) {
 }
 
 void ResultLine(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   pbp::NextLine(p);
   const std::string& result = g.PlayResult;
   if (codes::Is(result, "G") || codes::Is(result, "GF")) {
@@ -151,7 +153,7 @@ void ResultLine(Program& p) {
     }
     PointsMarks(p);
   } else {
-    if (p.possession.ShotBlocked) {
+    if (p.session.possession.ShotBlocked) {
       NarrateBlockedShot(p);
     } else {
       const int r = Roll(p, 10);
@@ -171,11 +173,11 @@ void ResultLine(Program& p) {
 }
 
 void Ending(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   {
-    const std::string& result = p.game.PlayResult;
+    const std::string& result = p.session.game.PlayResult;
     if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
         codes::Is(result, "G3F"))
       NarrateShootingFoul(p);
@@ -205,9 +207,9 @@ void Ending(Program& p) {
 }  // namespace
 
 void NarrateFastbreakShot(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  PossessionState& s = p.session.possession;
   if (p.settings.QXsetup.PbpStyle != 0) {
     ShortStyle(p);
     return;
@@ -255,7 +257,7 @@ void NarrateFastbreakShot(Program& p) {
     if (Roll(p, 2) == 1) dunk = false;
   }
 
-  p.booking.DunkShot = dunk;
+  p.session.booking.DunkShot = dunk;
   if (dunk) {
     if (r[0] == 'G' && n.DunkCounted == 0) {
       n.DunkCounted = 1;

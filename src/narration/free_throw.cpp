@@ -22,7 +22,7 @@ double Percentage(const StatLine& line) {
 
 // The current line joins the line before as "<name> <text>"; the count steps back.
 void FoldIntoLineBefore(Program& p, const std::string& text) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   pbp::BackOneLine(p);
   pbp::SetLine(p, n.BallHandlerName, " ", text);
   if (n.PbpLineCount + 1 >= 0 && n.PbpLineCount + 1 <= NarrationState::kLines)
@@ -30,8 +30,8 @@ void FoldIntoLineBefore(Program& p, const std::string& text) {
 }
 
 void Approach(Program& p, const PlayerRecord& shooter) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& name = n.BallHandlerName;
   pbp::NewLine(p, name, " ", pbp::Phrase(p, 140));
   if (Roll(p, 3) == 1) {
@@ -58,8 +58,8 @@ void Approach(Program& p, const PlayerRecord& shooter) {
 }
 
 void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, double real) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const float r = ZQLOAD::RandomFraction(p);
   const int tried = shooter.Stats[kRealSet].FreeThrowsAttempted;
   const int d = Roll(p, 500);
@@ -74,7 +74,7 @@ void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, d
     const float r2 = ZQLOAD::RandomFraction(p);
     if (season + 0.1 + 0.1 * r2 < mates && mates >= 0.701) joke = true;
   }
-  if (p.booking.FreeThrowsTaken > 0) joke = false;
+  if (p.session.booking.FreeThrowsTaken > 0) joke = false;
   if (joke) {
     pbp::NewLine(
         p, narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, mate).LastName) + " " + pbp::Phrase(p, 140));
@@ -86,8 +86,8 @@ void TeammateAtTheLine(Program& p, const PlayerRecord& shooter, double season, d
 
 // The shot line with its ordinal; true when an ordinal wording was told.
 bool ShotLine(Program& p, const PlayerRecord& shooter) {
-  NarrationState& n = p.narration;
-  BookingState& b = p.booking;
+  NarrationState& n = p.session.narration;
+  BookingState& b = p.session.booking;
   const std::string& name = n.BallHandlerName;
   bool ordinal = false;
   pbp::NewLine(p, name, " ", pbp::Phrase(p, 141));
@@ -129,7 +129,7 @@ bool ShotLine(Program& p, const PlayerRecord& shooter) {
 // The result line after a make by the shot's number in the trip ("first one", "second") folded into the
 // shooting line, when the trip's count matches and the draw allows it.
 void FoldMade(Program& p, int shot, bool ordinal) {
-  const BookingState& b = p.booking;
+  const BookingState& b = p.session.booking;
   const int d = Roll(p, 3);
   if (b.FreeThrowsTaken != shot || b.FreeThrowsAwarded <= 1 || ordinal || d != 1) return;
   const std::string w = shot == 1 ? "first" : "second";
@@ -142,7 +142,7 @@ void FoldMade(Program& p, int shot, bool ordinal) {
 }
 
 void MadeResult(Program& p, const PlayerRecord& shooter, bool ordinal) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   if (n.SwishShot == 1) {
     pbp::SetLine(p, pbp::Phrase(p, 50));
     if (Roll(p, 10) <= 8) pbp::SetLine(p, "good");
@@ -173,7 +173,7 @@ void MadeResult(Program& p, const PlayerRecord& shooter, bool ordinal) {
 
 // True when the miss was folded into the shooting line by the shot's number in the trip.
 bool FoldMissed(Program& p, int shot, bool ordinal) {
-  const BookingState& b = p.booking;
+  const BookingState& b = p.session.booking;
   const int d = Roll(p, 3);
   if (b.FreeThrowsTaken != shot || b.FreeThrowsAwarded <= 1 || ordinal || d != 1) return false;
   const std::string w = shot == 1 ? "first" : "second";
@@ -186,9 +186,9 @@ bool FoldMissed(Program& p, int shot, bool ordinal) {
 }
 
 void MissedResult(Program& p, bool ordinal, double effective) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   n.AirBall = 0;
-  if (!p.possession.ForceFreeThrowMiss) {
+  if (!p.session.possession.ForceFreeThrowMiss) {
     pbp::SetSound(p, 7);
     if (!FoldMissed(p, 1, ordinal) && !FoldMissed(p, 2, ordinal)) {
       const int x = Roll(p, 100);
@@ -218,18 +218,18 @@ void MissedResult(Program& p, bool ordinal, double effective) {
       }
     }
   }
-  if (p.possession.ForceFreeThrowMiss) pbp::NewLine(p, "that was intentional");
+  if (p.session.possession.ForceFreeThrowMiss) pbp::NewLine(p, "that was intentional");
 }
 
 // True when a lane violation was called (no streak note follows).
 bool LaneViolation(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  BookingState& b = p.session.booking;
   n.LaneViolationDefense = 0;
   n.LaneViolationOffense = 0;
   const int d = Roll(p, 200);
-  if (codes::Is(numtext::Left(g.OffenseCall, 6), "SHOOT2") && !p.possession.ForceFreeThrowMiss &&
+  if (codes::Is(numtext::Left(g.OffenseCall, 6), "SHOOT2") && !p.session.possession.ForceFreeThrowMiss &&
       g.TechnicalFreeThrow != 1 && d == 1 && b.FlagrantLevel == 0) {
     n.LaneViolationDefense = 1;
     if (Roll(p, 2) == 1) {
@@ -261,11 +261,11 @@ bool LaneViolation(Program& p) {
 }  // namespace
 
 void NarrateFreeThrow(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  BookingState& b = p.session.booking;
   const PlayerRecord& shooter = narrate::Shooter(p);
-  const bool intentional = p.possession.ForceFreeThrowMiss;
+  const bool intentional = p.session.possession.ForceFreeThrowMiss;
   const double season = Percentage(shooter.Stats[kReplaySet]);
   if (codes::Is(g.PlayResult, "FTG")) {
     n.SwishShot = 0;

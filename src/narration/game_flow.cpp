@@ -31,20 +31,21 @@ bool IsFreeThrowSituation(const std::string& situation) {
 // live-ball turnover, once the play has begun to be told, on a break, after an offensive rebound, early
 // in the game or during free throws.
 bool CommentaryAllowed(const Program& p) {
-  const GameState& g = p.game;
-  const NarrationState& n = p.narration;
+  const GameState& g = p.session.game;
+  const NarrationState& n = p.session.narration;
   const bool late = g.Period >= p.league.LeagueRules.PeriodsPerGame;
   const int margin = std::abs(g.Score[1] - g.Score[2]);
   if (late && g.GameClock < 600 && margin >= 5) return false;
   if (late && g.GameClock < 1800 && margin >= 10) return false;
-  if (p.possession.QuickFoul[g.DefenseSide] > 0 || p.possession.QuickShot[g.OffenseSide] > 0) return false;
+  if (p.session.possession.QuickFoul[g.DefenseSide] > 0 || p.session.possession.QuickShot[g.OffenseSide] > 0)
+    return false;
   // The turnover told after a rebound (LastPlayTurnover) and the pass played to the shooter (PassOnPlay).
-  if (p.booking.AfterTurnover == 1 || n.PbpLineCount >= 2 || p.settings.QXsetup.PbpStyle != 0 ||
+  if (p.session.booking.AfterTurnover == 1 || n.PbpLineCount >= 2 || p.settings.QXsetup.PbpStyle != 0 ||
       g.PassCommandUsed == 1) {
     return false;
   }
   if (codes::Is(g.OffenseCall, "FASTBREAK") || codes::Is(g.OffenseCall, "OFFREB") ||
-      codes::Is(g.Situation, "OFFREB") || codes::Is(p.booking.LastSituation, "OFFREB")) {
+      codes::Is(g.Situation, "OFFREB") || codes::Is(p.session.booking.LastSituation, "OFFREB")) {
     return false;
   }
   if (g.Score[1] + g.Score[2] < 10 || codes::Is(g.PlayResult, "FORCED-TIMEOUT")) return false;
@@ -53,8 +54,8 @@ bool CommentaryAllowed(const Program& p) {
 
 // The run line; true when it was told (it ends the commentary).
 bool RunLine(Program& p) {
-  const GameState& g = p.game;
-  const BookingState& b = p.booking;
+  const GameState& g = p.session.game;
+  const BookingState& b = p.session.booking;
   const int off = g.OffenseSide;
   const int least = 6 + Roll(p, 2);
   if (b.RunSide != off || b.RunPoints < least) return false;
@@ -64,7 +65,7 @@ bool RunLine(Program& p) {
   pbp::NextLine(p);
   const std::string points = std::to_string(b.RunPoints);
   const bool an = b.RunPoints == 8 || b.RunPoints == 11 || b.RunPoints == 18;
-  const std::string& name = p.narration.SideName[static_cast<std::size_t>(off)];
+  const std::string& name = p.session.narration.SideName[static_cast<std::size_t>(off)];
   const int x = Roll(p, 10);
   pbp::SetLine(p, x <= 3 ? name + " has scored " + points + " straight"
                          : name + (an ? " on an " : " on a ") + points + "-0 run");
@@ -123,8 +124,8 @@ struct LeadText {
 
 void BuildLeadText(const Program& p, LeadWording wording, bool byNickname, const std::string* phrase,
                    LeadText& t) {
-  const GameState& g = p.game;
-  const NarrationState& n = p.narration;
+  const GameState& g = p.session.game;
+  const NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const int leader = g.Score[2] > g.Score[1] ? 2 : 1;
   const int other = leader == 1 ? 2 : 1;
@@ -199,10 +200,10 @@ void BuildLeadText(const Program& p, LeadWording wording, bool byNickname, const
 // The score line. Its wording is drawn first and the line built only when it is told, so that the
 // draws run as they always did while a line left untold costs no text.
 void LeadLine(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int margin = std::abs(g.Score[1] - g.Score[2]);
-  p.coach.ScoreMargin = margin;
+  p.session.coach.ScoreMargin = margin;
 
   // The nickname for the side name now and then (when it differs and ends in "s"; settled with the text).
   const bool byNickname = Roll(p, 2) == 1;
@@ -262,7 +263,7 @@ void LeadLine(Program& p) {
 }
 
 void LeadChangesLine(Program& p) {
-  const int changes = p.booking.LeadChanges;
+  const int changes = p.session.booking.LeadChanges;
   const int a = Roll(p, 15);
   const int b = Roll(p, 5);
   if (changes > 10 + a && b == 1) {
@@ -272,7 +273,7 @@ void LeadChangesLine(Program& p) {
 }
 
 void DefenseLine(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   if (IsFreeThrowSituation(g.Situation)) return;
   const int type = g.DefenseType[g.DefenseSide];
   const int man = Roll(p, 20);
@@ -283,16 +284,16 @@ void DefenseLine(Program& p) {
   if (!tell) return;
   static const char* const kWords[4] = {"man defense", "2-1-2 zone", "2-3 zone", "3-2 zone"};
   const std::string words = type >= 0 && type <= 3 ? kWords[type] : "";
-  const std::string& side = p.narration.SideName[static_cast<std::size_t>(g.DefenseSide)];
+  const std::string& side = p.session.narration.SideName[static_cast<std::size_t>(g.DefenseSide)];
   pbp::NewLine(p, side, " in a ", words);
   if (Roll(p, 3) == 1) pbp::SetLine(p, words, " for ", side);
 }
 
 void DroughtLine(Program& p) {
-  const GameState& g = p.game;
-  NarrationState& n = p.narration;
+  const GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   n.NarratedBallHolder = 0;
-  const int scoreless = p.booking.DroughtTime[static_cast<std::size_t>(g.OffenseSide)];
+  const int scoreless = p.session.booking.DroughtTime[static_cast<std::size_t>(g.OffenseSide)];
   const int a1 = Roll(p, 1200);
   const int b1 = Roll(p, 3);
   const int a2 = Roll(p, 1200);
@@ -324,7 +325,7 @@ void NarrateGameFlow(Program& p) {
   LeadChangesLine(p);
   DefenseLine(p);
   DroughtLine(p);
-  p.narration.GameFlowLine = p.narration.PbpLineCount;
+  p.session.narration.GameFlowLine = p.session.narration.PbpLineCount;
 }
 
 }  // namespace ZQDESCRIPTIONS

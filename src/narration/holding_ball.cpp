@@ -17,8 +17,8 @@ std::string TeamName(const Program& p, int side) {
 }  // namespace
 
 void NarrateKillingClock(Program& p) {
-  const GameState& g = p.game;
-  pbp::SetLine(p, p.narration.BallHandlerName, " ", pbp::Phrase(p, 176));
+  const GameState& g = p.session.game;
+  pbp::SetLine(p, p.session.narration.BallHandlerName, " ", pbp::Phrase(p, 176));
   const int a = Roll(p, 10);
   const int b = Roll(p, 2);
   const int position = p.teamSlots.Player(g.OffenseSide, g.BallHandler).PrimaryPosition;
@@ -34,8 +34,8 @@ void NarrateKillingClock(Program& p) {
 }
 
 void NarrateCannotFoul(Program& p) {
-  const GameState& g = p.game;
-  NarrationState& n = p.narration;
+  const GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   if (g.Period >= p.league.LeagueRules.PeriodsPerGame) {
     // Told once in the last period and overtime of a game.
     if (n.CannotFoulSaid == 1) return;

@@ -13,26 +13,26 @@ namespace {
 using narrate::Roll;
 
 bool PressureDefense(const Program& p) {
-  const int pressure = p.game.DefensePressure[static_cast<std::size_t>(p.game.DefenseSide)];
+  const int pressure = p.session.game.DefensePressure[static_cast<std::size_t>(p.session.game.DefenseSide)];
   return pressure == 2 || pressure == 4;
 }
 
 std::string SlotName(Program& p, int slot) {
-  const int off = p.game.OffenseSide;
+  const int off = p.session.game.OffenseSide;
   if (slot < 1 || slot > 5) return "";
-  return narrate::Trimmed(p.teamSlots.Player(off, p.game.OnCourt[off][slot]).LastName);
+  return narrate::Trimmed(p.teamSlots.Player(off, p.session.game.OnCourt[off][slot]).LastName);
 }
 
 // The stealer found, his name as the lines print it.
 void FindAndNameStealer(Program& p) {
   ZQFINDTOOLS::FindStealer(p);
-  p.narration.StealerName =
-      narrate::Rtrimmed(p.teamSlots.Player(p.game.DefenseSide, p.game.Stealer).LastName);
+  p.session.narration.StealerName =
+      narrate::Rtrimmed(p.teamSlots.Player(p.session.game.DefenseSide, p.session.game.Stealer).LastName);
 }
 
 // The steal line the caller just wrote: the defense's colours, the steal icon and the stealer's count.
 void StolenBallLine(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   pbp::SetSide(p, g.DefenseSide);
   pbp::SetEvent(p, 21);
   if (p.settings.QXsetup.GameStatsInPbp == 1) {
@@ -59,7 +59,7 @@ void OutOfBoundsLine(Program& p) {
 }  // namespace
 
 void NarrateInboundTrouble(Program& p) {
-  if (p.possession.InboundSpot >= 3 && !PressureDefense(p)) return;
+  if (p.session.possession.InboundSpot >= 3 && !PressureDefense(p)) return;
   const int r = Roll(p, 10);
   pbp::NewLine(p, r <= 2   ? "struggling to get it in"
                   : r == 3 ? "looking for an open man"
@@ -69,13 +69,13 @@ void NarrateInboundTrouble(Program& p) {
 }
 
 void NarrateInbound(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const std::string& result = g.PlayResult;
   const std::string inbounder = SlotName(p, s.InbounderSlot);
   const std::string receiver = SlotName(p, s.InboundReceiverSlot);
   const std::string plain =
-      inbounder + " inbounds it for " + p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
+      inbounder + " inbounds it for " + p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
   const bool trouble = codes::Is(result, "IN-5") || codes::Is(result, "IN-ST") || codes::Is(result, "IN-OB");
 
   if (s.InbounderSlot >= 1 && s.InbounderSlot <= 5) g.BallHandler = g.OnCourt[g.OffenseSide][s.InbounderSlot];
@@ -93,7 +93,7 @@ void NarrateInbound(Program& p) {
     if (Roll(p, 2) == 1) pbp::SetLine(p, plain);
     if (Roll(p, 100) == 1) NarrateInboundTrouble(p);
     const int first = Roll(p, 5);
-    if (first == 1 && p.narration.PbpLineCount <= 1) {
+    if (first == 1 && p.session.narration.PbpLineCount <= 1) {
       pbp::SetLine(p, plain);
       if (Roll(p, 50) == 1) NarrateInboundTrouble(p);
       pbp::NewLine(p, "gets it in to ", receiver);
@@ -113,19 +113,19 @@ void NarrateInbound(Program& p) {
     pbp::SetSound(p, 2);
   } else if (codes::Is(result, "IN-ST")) {
     FindAndNameStealer(p);
-    pbp::NewLine(p, p.narration.StealerName, " stole the inbounds pass!");
+    pbp::NewLine(p, p.session.narration.StealerName, " stole the inbounds pass!");
     StolenBallLine(p);
   }
   s.InboundSpot = 0;
 }
 
 void NarrateMoveUp(Program& p) {
-  const std::string& result = p.game.PlayResult;
+  const std::string& result = p.session.game.PlayResult;
   NarrateBringBallUp(p);
   if (codes::Is(result, "MOVE-UP-ST")) {
     if (!PressureDefense(p)) pbp::NewLine(p, "he threw it away!");
     FindAndNameStealer(p);
-    pbp::NewLine(p, "stolen by ", p.narration.StealerName, "!");
+    pbp::NewLine(p, "stolen by ", p.session.narration.StealerName, "!");
     StolenBallLine(p);
   } else if (codes::Is(result, "MOVE-UP-OB")) {
     OutOfBoundsLine(p);

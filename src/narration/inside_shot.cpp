@@ -16,22 +16,26 @@ namespace {
 
 using narrate::Roll;
 
-PlayerRecord& Shooter(Program& p) { return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler); }
+PlayerRecord& Shooter(Program& p) {
+  return p.teamSlots.Player(p.session.game.OffenseSide, p.session.game.BallHandler);
+}
 int Height(const PlayerRecord& player) { return player.HeightFeet * 12 + player.HeightInches; }
 
 // The current line becomes the ball handler's name, one blank and the line's text.
-void NamePrefix(Program& p) { pbp::SetLine(p, p.narration.BallHandlerName, " ", pbp::CurrentLine(p)); }
+void NamePrefix(Program& p) {
+  pbp::SetLine(p, p.session.narration.BallHandlerName, " ", pbp::CurrentLine(p));
+}
 
 void PointsBracket(Program& p) { pbp::AppendGamePoints(p, Shooter(p).Stats[kGameSet].Points() + 2); }
 
 const TeamRecord& OffenseTeam(const Program& p) {
   return p.league.Teams.at(
-      static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(p.game.OffenseSide)]));
+      static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(p.session.game.OffenseSide)]));
 }
 
 bool DecideDunk(Program& p) {
   const PlayerRecord& shooter = Shooter(p);
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   const int dunk = shooter.DunkRating;
   const int year = shooter.BaseYear;
   bool yes = false;
@@ -48,7 +52,7 @@ bool DecideDunk(Program& p) {
     if (shooter.RealInsidePct < h && year >= 1970 + i && dunk > 3 + j && dunk > 3 + k && m <= 3) yes = true;
   }
   if (n.AlleyOop == 1) yes = true;
-  const std::string& r = p.game.PlayResult;
+  const std::string& r = p.session.game.PlayResult;
   if (codes::Is(r, "M")) {
     if (Roll(p, 100) <= 90) yes = false;
   } else if (codes::Is(r, "MF")) {
@@ -64,8 +68,8 @@ bool DecideDunk(Program& p) {
 
 // False when the narration ends inside the section (a stuck ball, basket interference).
 bool DunkSection(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   PlayerRecord& shooter = Shooter(p);
   if (r[0] == 'G' && n.DunkCounted == 0) {
@@ -94,11 +98,11 @@ bool DunkSection(Program& p) {
   NarrateDunk(p);
   pbp::SetSound(p, 8);
   if (pbp::IsMissedShot(r)) {
-    if (p.booking.ShotStuck == 1) {
+    if (p.session.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return false;
     }
-    if (p.booking.BasketInterference == 1) {
+    if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
       return false;
     }
@@ -109,12 +113,13 @@ bool DunkSection(Program& p) {
     pbp::SetEvent(p, 2);
     PointsBracket(p);
   }
-  const PossessionState& s = p.possession;
+  const PossessionState& s = p.session.possession;
   const std::string& bdn = s.BallDefenderName;
   const int a = Roll(p, 5), b = Roll(p, 6), c = Roll(p, 5), d = Roll(p, 10);
   const int defenderInside = p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense;
   if (a == 1 && codes::Is(r, "G") && shooter.DunkRating >= 4 + b && (defenderInside <= 5 + c || d == 1) &&
-      numtext::CharCount(bdn) > 5 && (codes::Is(g.OffenseCall, "DRIVE") || codes::Is(g.OffenseCall, "INSIDE"))) {
+      numtext::CharCount(bdn) > 5 &&
+      (codes::Is(g.OffenseCall, "DRIVE") || codes::Is(g.OffenseCall, "INSIDE"))) {
     const int face = Roll(p, 3);
     if (s.BallDefender > 0 && face == 1) {
       pbp::NewLine(p, Roll(p, 10) <= 3 ? "in the face of " + bdn + "!" : "he posterized " + bdn + "!");
@@ -141,9 +146,9 @@ bool DunkSection(Program& p) {
 }
 
 void PostMoveLine(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const PossessionState& s = p.session.possession;
   const PlayerRecord& shooter = Shooter(p);
   const std::string& bhn = n.BallHandlerName;
   const std::string& bdn = s.BallDefenderName;
@@ -179,7 +184,7 @@ void PostMoveLine(Program& p) {
     if (g.Assister == 0 && n.PbpLineCount >= 3) shortJumper();
   }
   const int backIn = Roll(p, 10);
-  if (!p.booking.DunkShot && n.PumpFake != 1 && g.GameClock > 300) {
+  if (!p.session.booking.DunkShot && n.PumpFake != 1 && g.GameClock > 300) {
     if (backIn == 1) {
       const int c = Roll(p, 5), d = Roll(p, 4);
       if (height > 77 + c && d == 1) {
@@ -264,8 +269,8 @@ void PostMoveLine(Program& p) {
 }
 
 void LayupLine(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = Shooter(p);
   const std::string& bhn = n.BallHandlerName;
   n.PlainShotLine = 1;
@@ -280,7 +285,7 @@ void LayupLine(Program& p) {
     }
   }
   const int layup = Roll(p, 3);
-  if (p.possession.ShotBlocked || layup == 1) NarrateLayup(p);
+  if (p.session.possession.ShotBlocked || layup == 1) NarrateLayup(p);
   const std::string& r = g.PlayResult;
   bool strong = false;
   if (pbp::IsMadeShot(r)) {
@@ -296,8 +301,8 @@ void LayupLine(Program& p) {
 }
 
 void CommonEnd(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   if (g.PlayResult.empty() || g.PlayResult[0] != 'G') n.SwishShot = 0;
   if (n.ShotFlightMarked != 1) {
     n.ShotFlightMarked = 1;
@@ -310,9 +315,9 @@ void CommonEnd(Program& p) {
 
 // False when the narration ends in this section.
 bool ResultLines(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const PossessionState& s = p.session.possession;
   const std::string& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;
   const std::string& bdn = s.BallDefenderName;
@@ -355,11 +360,11 @@ bool ResultLines(Program& p) {
       pbp::SetEvent(p, 2);
     }
   } else if (pbp::IsMissedShot(r)) {
-    if (p.booking.ShotStuck == 1) {
+    if (p.session.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return false;
     }
-    if (p.booking.BasketInterference == 1) {
+    if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
       return false;
     }
@@ -414,11 +419,11 @@ bool ResultLines(Program& p) {
 }
 
 void ClosingSteps(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   PlayerRecord& shooter = Shooter(p);
-  if (p.booking.DunkShot && r[0] == 'G') {
+  if (p.session.booking.DunkShot && r[0] == 'G') {
     if (Roll(p, 3) == 1 && n.AlleyOop == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 127));
       if (Roll(p, 20) == 1 && g.OffenseSide == 2) {
@@ -434,7 +439,7 @@ void ClosingSteps(Program& p) {
         for (int player = 1; player <= 30; ++player) {
           if (p.teamSlots.Player(side, player).TeamNumber ==
               p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {
-            p.flow.StintBenchTime[side][player] += 6000;
+            p.session.flow.StintBenchTime[side][player] += 6000;
             g.Energy[side][player] = 100;
           }
         }
@@ -442,7 +447,7 @@ void ClosingSteps(Program& p) {
     }
   }
   {
-    const std::string& result = p.game.PlayResult;
+    const std::string& result = p.session.game.PlayResult;
     if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
         codes::Is(result, "G3F"))
       NarrateShootingFoul(p);
@@ -465,8 +470,8 @@ void ClosingSteps(Program& p) {
     }
   }
   const int a = Roll(p, 10), b = Roll(p, 4), c = Roll(p, 4);
-  if (a == 1 && p.booking.DunkShot && r[0] == 'G' && g.OffenseSide == 2 && shooter.DunkRating >= 3 + b &&
-      shooter.Age >= 32 + c) {
+  if (a == 1 && p.session.booking.DunkShot && r[0] == 'G' && g.OffenseSide == 2 &&
+      shooter.DunkRating >= 3 + b && shooter.Age >= 32 + c) {
     pbp::NewLine(p, "the old man can still throw it down!");
   }
   if (codes::Is(r, "MF") || codes::Is(r, "M3F") || codes::Is(r, "GF") || codes::Is(r, "G3F"))
@@ -478,9 +483,9 @@ void ClosingSteps(Program& p) {
 }  // namespace
 
 void NarrateInsideShot(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  pbp::SetBallSlot(p, n.PbpLineCount - 1, p.possession.BallHandlerSlot);
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  pbp::SetBallSlot(p, n.PbpLineCount - 1, p.session.possession.BallHandlerSlot);
   if (p.settings.QXsetup.PbpStyle > 0) {
     pbp::ShortShotLines(p, "inside");
     return;
@@ -520,9 +525,9 @@ void NarrateInsideShot(Program& p) {
       if (Roll(p, 10) == 1) pbp::NewLine(p, "shuffles again, no call!");
     }
   }
-  p.booking.DunkShot = DecideDunk(p);
+  p.session.booking.DunkShot = DecideDunk(p);
   bool goOn = true;
-  if (p.booking.DunkShot) {
+  if (p.session.booking.DunkShot) {
     goOn = DunkSection(p);
   } else {
     if (Roll(p, 10) <= 8) {

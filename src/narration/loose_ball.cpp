@@ -34,15 +34,15 @@ std::string PassWording(Program& p, const std::string& name) {
 
 // The defense's jumper moves one court slot aside now and then, or anywhere once in ten.
 void MaybeMoveDefensiveJumper(Program& p, int def) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   if (Roll(p, 4) != 1) return;
-  const int slot = p.possession.BallHandlerSlot;
+  const int slot = p.session.possession.BallHandlerSlot;
   int k = slot + Roll(p, 2);
   k -= Roll(p, 2);
   if (Roll(p, 10) == 1) k = Roll(p, 5);
   if (k < 1 || k > 5) k = slot;
   if (k < 1 || k > 5) return;  // no ball-handler slot to fall back on: the jumper stays
-  p.flow.JumpBallPlayer[static_cast<std::size_t>(def)] = g.OnCourt[def][k];
+  p.session.flow.JumpBallPlayer[static_cast<std::size_t>(def)] = g.OnCourt[def][k];
 }
 
 std::string TiedUpBy(Program& p, const std::string& defenderName) {
@@ -62,7 +62,7 @@ void NarrateLooseBall(Program& p) {
 }
 
 void NarrateBallRecovered(Program& p) {
-  const std::string& name = p.narration.BallHandlerName;
+  const std::string& name = p.session.narration.BallHandlerName;
   const int r = Roll(p, 10);
   pbp::SetLine(p, r <= 3 || (r >= 6 && r <= 7) ? "but " + name + " got it back"
                   : r <= 5                     ? "but " + name + " recovered it"
@@ -83,7 +83,7 @@ void NarrateFloorScramble(Program& p) {
 }
 
 void NarrateDiveForLooseBall(Program& p) {
-  const bool steal = codes::Is(p.game.PlayResult, "ST");
+  const bool steal = codes::Is(p.session.game.PlayResult, "ST");
   pbp::SetLine(p, Roll(p, 10) == 1 ? "dives for it" : "dives");
   const int plain = Roll(p, 10);
   const int onSteal = Roll(p, 40);
@@ -92,14 +92,14 @@ void NarrateDiveForLooseBall(Program& p) {
   if (steal) {
     pbp::NewLine(p, intoSeats ? "and saves it!" : "and steals it!");
     // A home save plays no sound: code 1 keeps the court sound off the line.
-    if (intoSeats && p.game.DefenseSide == 2) pbp::SetSound(p, 1);
+    if (intoSeats && p.session.game.DefenseSide == 2) pbp::SetSound(p, 1);
   }
   AddCourtSoundEvent(p);
 }
 
 void NarrateKickOutPass(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   n.ReboundKickedOut = 0;
   if (g.GameClock < Roll(p, 30) + 30) return;
   const int side = g.ReboundSide >= 1 && g.ReboundSide <= 2 ? g.ReboundSide : g.OffenseSide;
@@ -117,20 +117,20 @@ void NarrateKickOutPass(Program& p) {
   } else {
     pbp::NewLine(p, numtext::TrimView(pbp::Phrase(p, 194)), " to ", name);
   }
-  if (p.possession.ReboundState >= 2) {
+  if (p.session.possession.ReboundState >= 2) {
     const int r = Roll(p, 10);
     pbp::SetLine(p, (r <= 2 ? "he kicks it to " : r <= 4 ? "he flips it to " : "he passes to "), name);
   }
   pbp::PauseLine(p);
-  p.booking.BackcourtStart = 0;
-  p.booking.OffensiveRebound = 1;
+  p.session.booking.BackcourtStart = 0;
+  p.session.booking.OffensiveRebound = 1;
 }
 
 void NarrateTieUp(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  PossessionState& s = p.possession;
-  auto& jumper = p.flow.JumpBallPlayer;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  PossessionState& s = p.session.possession;
+  auto& jumper = p.session.flow.JumpBallPlayer;
   const int off = g.OffenseSide, def = g.DefenseSide;
   auto names = [&](int side) { return LastName(p, side, jumper[static_cast<std::size_t>(side)]); };
 

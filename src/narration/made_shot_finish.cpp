@@ -15,7 +15,7 @@ using narrate::StartsWith;
 namespace {
 
 std::string FouledByLine(Program& p) {
-  const std::string& f = p.narration.FoulerName;
+  const std::string& f = p.session.narration.FoulerName;
   const int c = Roll(p, 10);
   if (c <= 2) return f + " fouled him on the shot";
   if (c <= 4) return "fouled by " + f + " on the shot";
@@ -27,8 +27,8 @@ void AppendPoints(Program& p, int points) { pbp::AppendGamePoints(p, points); }
 
 // The goaltending case: the make counts through a defender pinning it; the caller stops.
 void GoaltendingOnMake(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   n.GoaltendingCalled = 1;
   Roll(p, 10);
   pbp::SetLine(p, "off the rim");
@@ -49,8 +49,8 @@ void GoaltendingOnMake(Program& p) {
 }  // namespace
 
 void NarrateMadeShotFinish(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   const std::string& call = g.OffenseCall;
   const bool three = StartsWith(r, "G3");
@@ -113,7 +113,7 @@ void NarrateMadeShotFinish(Program& p) {
       if (k == 1) {
         pbp::SetLine(p, pbp::Phrase(p, 156));
         const int x = Roll(p, 2), y = Roll(p, 5);
-        if (n.BankShotAllowed == 1 && x == 1 && !p.possession.ShotBlocked &&
+        if (n.BankShotAllowed == 1 && x == 1 && !p.session.possession.ShotBlocked &&
             (codes::Is(call, "INSIDE") || (y == 1 && codes::Is(call, "OUTSIDE")))) {
           pbp::SetLine(p, pbp::Phrase(p, 43));
           n.BankShotUsed = 1;
@@ -146,7 +146,7 @@ void NarrateMadeShotFinish(Program& p) {
         pbp::NewLine(p, narrate::Trimmed(shooter.FirstName), " ", narrate::Trimmed(shooter.LastName), "!");
       }
     }
-    const int heave = p.possession.LastSecondShot;
+    const int heave = p.session.possession.LastSecondShot;
     if (heave == 1) n.ToughShotNarrated = 1;
     const int h = Roll(p, 50);
     if (heave == 1 || (h == 1 && n.ToughShotNarrated == 1)) {

@@ -19,7 +19,8 @@ TeamRecord& SideTeam(Program& p, int side) {
 }
 
 std::int16_t& NoteTold(Program& p, int side, int player) {
-  return p.narration.LastGameNoteTold[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
+  return p.session.narration
+      .LastGameNoteTold[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
 }
 
 // Season points per game of the real season.
@@ -30,11 +31,11 @@ double SeasonPointsPerGame(const PlayerRecord& player) {
 }
 
 void HomeCrowd(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int a = Roll(p, 3), b = Roll(p, 5), c = Roll(p, 2);
   const int made = narrate::Shooter(p).Stats[kGameSet].ThreesMade;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (!p.possession.NeutralCourt && off == 2 && codes::Is(g.PlayResult, "G3") && made >= a + 1 &&
+  if (!p.session.possession.NeutralCourt && off == 2 && codes::Is(g.PlayResult, "G3") && made >= a + 1 &&
       made >= g.Period && g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 &&
       c == 1) {
     pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName), " is on its feet!");
@@ -46,7 +47,7 @@ void FirstBasket(Program& p) {
   const int made = game.FieldGoalsMade, tried = game.FieldGoalsAttempted;
   if (made == 0 && tried >= 7) {
     const int c = Roll(p, 10);
-    pbp::NewLine(p, p.narration.BallHandlerName,
+    pbp::NewLine(p, p.session.narration.BallHandlerName,
                  (c <= 3 ? " finally gets one to go (" : " finally made a shot ("), "1/",
                  std::to_string(tried + 1), ")");
   }
@@ -57,12 +58,12 @@ void ShootersThrees(Program& p) {
   const int n = game.ThreesMade + 1;
   const int tried = game.ThreesAttempted;
   const int a = Roll(p, 5);
-  if (n >= a + 3) pbp::NewLine(p, std::to_string(n), " threes for ", p.narration.BallHandlerName);
-  if (n == 1 && tried > 4) pbp::NewLine(p, p.narration.BallHandlerName, " finally hit one");
+  if (n >= a + 3) pbp::NewLine(p, std::to_string(n), " threes for ", p.session.narration.BallHandlerName);
+  if (n == 1 && tried > 4) pbp::NewLine(p, p.session.narration.BallHandlerName, " finally hit one");
 }
 
 void SidesThrees(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int off = g.OffenseSide;
   const int team = p.teamSlots.SlotTeam[static_cast<std::size_t>(off)];
   int made = 1, tried = 1;
@@ -81,12 +82,12 @@ void SidesThrees(Program& p) {
   if (ratio > 0.4 && made >= a + 5) due = true;
   if (made <= 3 || tried <= 5) due = false;
   if (ratio < 0.2 && tried > 15) due = true;
-  if (p.narration.BuzzerNarrated == 1) due = false;
+  if (p.session.narration.BuzzerNarrated == 1) due = false;
   const int b = Roll(p, 3);
   if (due && b == 1) {
     const int c = Roll(p, 10);
-    pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(off)], " is", numtext::Str(made), " for",
-                 numtext::Str(tried),
+    pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(off)], " is", numtext::Str(made),
+                 " for", numtext::Str(tried),
                  (c <= 3   ? " on three attempts"
                   : c <= 5 ? " on three's"
                   : c <= 7 ? " from downtown"
@@ -95,7 +96,7 @@ void SidesThrees(Program& p) {
 }
 
 void ShootersLastGame(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const double ppg = SeasonPointsPerGame(shooter);
   const int last = shooter.LastGamePoints;
@@ -120,11 +121,13 @@ void ShootersLastGame(Program& p) {
 }
 
 void PointsThisPeriod(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const int periods = p.league.LeagueRules.PeriodsPerGame;
-  const int slot = p.booking.StatPeriod >= 1 && p.booking.StatPeriod <= 5 ? p.booking.StatPeriod : 5;
+  const int slot = p.session.booking.StatPeriod >= 1 && p.session.booking.StatPeriod <= 5
+                       ? p.session.booking.StatPeriod
+                       : 5;
   const int points = shooter.PeriodPoints(slot, kGameSet);
   if (g.Period <= periods && points >= 10 && points > 0.5 * SeasonPointsPerGame(shooter)) {
     const std::string t = std::to_string(points + (StartsWith(g.PlayResult, "G3") ? 3 : 2));
@@ -137,8 +140,8 @@ void PointsThisPeriod(Program& p) {
 }
 
 void PassersLastGame(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   if (!g.ShotAssisted || g.Assister < 1 || g.Assister > 30) return;
   if (NoteTold(p, g.OffenseSide, g.Assister) != 0) return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
@@ -164,13 +167,13 @@ void PassersLastGame(Program& p) {
 }
 
 void RunEnded(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int def = g.DefenseSide;
-  const int run = p.booking.RunPoints;
+  const int run = p.session.booking.RunPoints;
   const int a = Roll(p, 2), b = Roll(p, 4);
-  if (p.booking.RunSide == def && (run > 9 || a == 1) && run >= b + 6 &&
+  if (p.session.booking.RunSide == def && (run > 9 || a == 1) && run >= b + 6 &&
       (g.GameClock > 1200 || g.Period < p.league.LeagueRules.PeriodsPerGame)) {
-    const std::string& side = p.narration.SideName[static_cast<std::size_t>(def)];
+    const std::string& side = p.session.narration.SideName[static_cast<std::size_t>(def)];
     const std::string pts = std::to_string(run);
     const int c = Roll(p, 10);
     pbp::NewLine(p, c <= 3   ? "ends a " + pts + "-0 streak for " + side
@@ -178,7 +181,7 @@ void RunEnded(Program& p) {
                              : "ends a " + pts + "-0 run by " + side);
     const int d = Roll(p, 2), e = Roll(p, 3);
     if (d == 1 && def == 2 && run >= e + 9) {
-      const std::string& home = p.narration.SideName[2];
+      const std::string& home = p.session.narration.SideName[2];
       const int f = Roll(p, 10);
       pbp::NewLine(
           p, f <= 2 ? "quiets the " + home + " crowd a bit" : "finally silencing the " + home + " crowd");
@@ -187,7 +190,7 @@ void RunEnded(Program& p) {
 }
 
 void SeasonHigh(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const int high = shooter.PointsHigh[2];
   const int games = shooter.Stats[kReplaySet].Games;
@@ -198,21 +201,21 @@ void SeasonHigh(Program& p) {
     if (after > high && before < high) {
       const std::string t = std::to_string(after);
       const int c = Roll(p, 10);
-      pbp::NewLine(p, c <= 3 ? t + " points a season high for " + p.narration.BallHandlerName
-                             : "season high " + t + " for " + p.narration.BallHandlerName);
+      pbp::NewLine(p, c <= 3 ? t + " points a season high for " + p.session.narration.BallHandlerName
+                             : "season high " + t + " for " + p.session.narration.BallHandlerName);
     }
   }
 }
 
 void DroughtEnded(Program& p) {
-  GameState& g = p.game;
-  const int x = p.booking.DroughtTimeBefore[static_cast<std::size_t>(g.OffenseSide)];
+  GameState& g = p.session.game;
+  const int x = p.session.booking.DroughtTimeBefore[static_cast<std::size_t>(g.OffenseSide)];
   bool due = false;
   const int a = Roll(p, 900), b = Roll(p, 2);
   if (b == 1 && x >= a + 1500) due = true;
   const int c = Roll(p, 1800);
   if (x >= c + 2400) due = true;
-  if (due && p.narration.DroughtLineTold != 1) {
+  if (due && p.session.narration.DroughtLineTold != 1) {
     const int s = static_cast<int>(x / 10.0 + 0.49);
     const int m = s / 60;
     const int rest = s - 60 * m;
@@ -227,8 +230,8 @@ void DroughtEnded(Program& p) {
 }  // namespace
 
 void NarrateMadeShotNotes(Program& p) {
-  const std::string& r = p.game.PlayResult;
-  const bool three = codes::Is(p.game.OffenseCall, "THREE");
+  const std::string& r = p.session.game.PlayResult;
+  const bool three = codes::Is(p.session.game.OffenseCall, "THREE");
   HomeCrowd(p);
   FirstBasket(p);
   if (three) ShootersThrees(p);

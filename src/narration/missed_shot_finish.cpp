@@ -20,11 +20,11 @@ const std::string& MissWords(Program& p, int entry) {
 
 // The fouled miss told with its foul; false when the foul is left to the foul narration.
 bool FouledMissWithFoul(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& call = g.OffenseCall;
   const int a = Roll(p, 4), b = Roll(p, 3);
-  if (!(a == 1 && !p.possession.ShotBlocked &&
+  if (!(a == 1 && !p.session.possession.ShotBlocked &&
         (codes::Is(call, "THREE") || (b == 1 && codes::Is(call, "OUTSIDE")))))
     return false;
   n.FoulOnShotNarrated = 1;
@@ -59,8 +59,8 @@ bool FouledMissWithFoul(Program& p) {
 }
 
 void MissWordsStep(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& call = g.OffenseCall;
   const std::string& r = g.PlayResult;
   const bool jumper = codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE");
@@ -162,8 +162,8 @@ void MissWordsStep(Program& p) {
 }
 
 void ShooterAndDefenseLines(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   const std::string& call = g.OffenseCall;
   const PlayerRecord& shooter = narrate::Shooter(p);
@@ -191,13 +191,13 @@ void ShooterAndDefenseLines(Program& p) {
     }
   }
   {
-    const PlayerRecord& defender = p.teamSlots.Player(g.DefenseSide, p.possession.BallDefender);
+    const PlayerRecord& defender = p.teamSlots.Player(g.DefenseSide, p.session.possession.BallDefender);
     int rating = defender.ManDefense;
     if (codes::Is(call, "INSIDE")) rating = defender.InsideDefense;
     if (codes::Is(call, "DRIVE")) rating = 0;
     const int a = Roll(p, 5), b = Roll(p, 4);
     if (a == 1 && rating >= b + 6 && !codes::Is(r, "MF")) {
-      const std::string& d = p.possession.BallDefenderName;
+      const std::string& d = p.session.possession.BallDefenderName;
       const int c = Roll(p, 7);
       pbp::NewLine(p, c == 1   ? d + " with the good defense"
                       : c == 2 ? "strong defense by " + d
@@ -214,10 +214,10 @@ void ShooterAndDefenseLines(Program& p) {
 }  // namespace
 
 void NarrateMissedShotFinish(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const std::string& r = g.PlayResult;
   if ((codes::Is(r, "MF") || codes::Is(r, "M3F")) && FouledMissWithFoul(p)) return;
-  if (p.possession.ShotBlocked) {
+  if (p.session.possession.ShotBlocked) {
     NarrateBlockedShot(p);
   } else {
     const int a = Roll(p, 2), b = Roll(p, 20);

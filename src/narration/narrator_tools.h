@@ -23,7 +23,7 @@ namespace narrate {
 inline int Roll(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
 
 inline PlayerRecord& Shooter(Program& p) {
-  return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler);
+  return p.teamSlots.Player(p.session.game.OffenseSide, p.session.game.BallHandler);
 }
 
 // The shooter's points in the current game before this play.
@@ -31,9 +31,9 @@ inline int GamePoints(const PlayerRecord& player) { return player.Stats[kGameSet
 
 // The first time in the step, the line after the current one shows the ball in the air.
 inline void MarkShotInAir(Program& p) {
-  if (p.narration.ShotFlightMarked != 1) {
-    p.narration.ShotFlightMarked = 1;
-    pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, 6);
+  if (p.session.narration.ShotFlightMarked != 1) {
+    p.session.narration.ShotFlightMarked = 1;
+    pbp::SetBallSlot(p, p.session.narration.PbpLineCount + 1, 6);
   }
 }
 
@@ -80,8 +80,8 @@ bool SameRtrimmed(const FixedText<N>& a, const FixedText<M>& b) {
 // Adds the texts to the spoken possession call, which the presentation reads and clears. In fast mode
 // nothing speaks it, and it is left as it is.
 inline void AddPossessionCall(Program& p, std::initializer_list<std::string_view> texts) {
-  if (p.game.FastMode == 1) return;
-  for (std::string_view text : texts) p.narration.PossessionCallText.append(text);
+  if (p.session.game.FastMode == 1) return;
+  for (std::string_view text : texts) p.session.narration.PossessionCallText.append(text);
 }
 
 // The phrase with trailing blanks removed, as a view into the phrase table.

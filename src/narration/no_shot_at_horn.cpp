@@ -16,9 +16,9 @@ using narrate::Roll;
 }  // namespace
 
 void NarrateNoShotAtHorn(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const PossessionState& s = p.session.possession;
   if (g.FinalHorn == 1) return;
   const bool lastPeriod = g.Period >= p.league.LeagueRules.PeriodsPerGame;
   if (lastPeriod && n.NoShotToldAtEnd == 1 && n.NoShotCalledByClock != 1) return;
@@ -48,7 +48,7 @@ void NarrateNoShotAtHorn(Program& p) {
     NarrateKillingClock(p);
     pbp::NextLineIfUsed(p);
   }
-  if (p.possession.QuickFoul[def] > 0 || p.possession.StealFoul[def] > 1) {
+  if (p.session.possession.QuickFoul[def] > 0 || p.session.possession.StealFoul[def] > 1) {
     pbp::NextLineIfUsed(p);
     NarrateCannotFoul(p);
   }

@@ -19,8 +19,8 @@ void Whistle(Program& p) {
 }
 
 void FoulOnPurpose(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
   const bool away = g.FoulAwayFromBall == 1;
@@ -58,9 +58,9 @@ void FoulOnPurpose(Program& p) {
 }
 
 void LeadIn(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const int coverage = p.possession.BallCoverage;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const int coverage = p.session.possession.BallCoverage;
   if (g.FoulAwayFromBall == 1) {
     if (coverage != 6) pbp::NewLine(p, pbp::Phrase(p, 85));
     pbp::SetSound(p, 2);
@@ -70,7 +70,7 @@ void LeadIn(Program& p) {
   const int d = Roll(p, codes::Is(g.OffenseCall, "DRIVE") ? 2 : 20);
   if (d == 1) {
     pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 164));
-    if (Roll(p, 5) == 1) pbp::SetLine(p, p.possession.BallDefenderName, " ", pbp::Phrase(p, 164));
+    if (Roll(p, 5) == 1) pbp::SetLine(p, p.session.possession.BallDefenderName, " ", pbp::Phrase(p, 164));
     n.PlayerKnockedDown = 1;
   }
   const int w = Roll(p, 3);
@@ -81,8 +81,8 @@ void LeadIn(Program& p) {
 }
 
 void CommonWording(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
   const int x = Roll(p, 10);
@@ -98,7 +98,7 @@ void CommonWording(Program& p) {
     pbp::NewLine(p, bhn, " is fouled by ", f);
   }
   n.FoulOnShotNarrated = 1;
-  if (p.league.LeagueRules.BackcourtTwoShots == 1 && p.possession.BackcourtFoul == 1) {
+  if (p.league.LeagueRules.BackcourtTwoShots == 1 && p.session.possession.BackcourtFoul == 1) {
     pbp::SetLine(p,
                  Roll(p, 10) <= 2 ? "backcourt foul on " + f : bhn + " is fouled in the backcourt by " + f);
     const std::size_t l = bhn.size();
@@ -114,8 +114,8 @@ void CommonWording(Program& p) {
 }
 
 void CoverageFoul(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
   if (g.GameClock > 1200) {
@@ -133,7 +133,7 @@ void CoverageFoul(Program& p) {
     pbp::NewLine(
         p, bhn + " " +
                n.ShotLocationPhrase[static_cast<std::size_t>(g.OffenseSide)][static_cast<std::size_t>(bh)]);
-    if (p.possession.BackcourtFoul != 0) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 34));
+    if (p.session.possession.BackcourtFoul != 0) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 34));
   }
   pbp::NextLine(p);
   if (n.PlayerKnockedDown == 1) {
@@ -153,7 +153,7 @@ void CoverageFoul(Program& p) {
       if (Roll(p, 3) == 1) pbp::SetLine(p, f, " grabs him for the foul");
     }
   }
-  if (p.possession.BackcourtFoul == 1 && n.PlayerKnockedDown == 0)
+  if (p.session.possession.BackcourtFoul == 1 && n.PlayerKnockedDown == 0)
     pbp::SetLine(p, f, " grabs ", bhn, " in the backcourt");
   pbp::SetSound(p, 2);
 }
@@ -161,9 +161,9 @@ void CoverageFoul(Program& p) {
 }  // namespace
 
 void NarrateNonShootingFoul(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const PossessionState& s = p.session.possession;
   const int def = g.DefenseSide;
   if (n.FoulOnShotNarrated == 1) return;
   if (p.settings.QXsetup.PbpStyle != 0) {

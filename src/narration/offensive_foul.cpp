@@ -12,8 +12,8 @@ using narrate::PhraseR;
 using narrate::Roll;
 
 void NarrateOffensiveFoul(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& call = g.OffenseCall;
   if (g.FoulAwayFromBall == 1) {
     pbp::NewLine(p, pbp::Phrase(p, 85));
@@ -28,7 +28,7 @@ void NarrateOffensiveFoul(Program& p) {
     }
     const int a = Roll(p, 3);
     if (a < 3 && n.DriveAndKick == 1) {
-      pbp::NewLine(p, p.possession.BallDefenderName, " ", pbp::Phrase(p, 164));
+      pbp::NewLine(p, p.session.possession.BallDefenderName, " ", pbp::Phrase(p, 164));
       n.PlayerKnockedDown = 1;
     }
     pbp::SetSound(p, 2);
@@ -49,11 +49,11 @@ void NarrateOffensiveFoul(Program& p) {
   }
   if (n.PbpLineCount == 1) pbp::SetLine(p, bhn, " is called for an offensive foul");
   if (codes::Is(g.PlayResult, "OF") && g.FoulAwayFromBall == 1) {
-    p.booking.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
+    p.session.booking.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
     g.BallHandler = 0;
     while (g.BallHandler == 0) {
       const int k = 2 + Roll(p, 3);
-      if (g.OnCourt[g.OffenseSide][k] != p.booking.PlayBallHandler)
+      if (g.OnCourt[g.OffenseSide][k] != p.session.booking.PlayBallHandler)
         g.BallHandler = g.OnCourt[g.OffenseSide][k];
       if (g.OnCourt[g.OffenseSide][k] == 0) break;  // an empty court slot ends the search
     }

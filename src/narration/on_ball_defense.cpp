@@ -17,24 +17,25 @@ namespace {
 // Nothing is told on an alley-oop, in the short style, on a break, a putback or a drive, with the
 // clocks nearly out or after the horn was told, and when the defense is set to foul the poor shooter.
 bool DefenseTold(const Program& p) {
-  const GameState& g = p.game;
-  const NarrationState& n = p.narration;
+  const GameState& g = p.session.game;
+  const NarrationState& n = p.session.narration;
   if (n.AlleyOop == 1 || p.settings.QXsetup.PbpStyle != 0) return false;
   if (codes::Is(g.OffenseCall, "FASTBREAK") || codes::Is(g.OffenseCall, "OFFREB") ||
       codes::Is(g.OffenseCall, "DRIVE"))
     return false;
   if (g.GameClock < 120 || g.ShotClock < 50 || n.BuzzerNarrated == 1 || g.GameClock - g.PlayTimeUsed < 1)
     return false;
-  return !(p.possession.QuickFoul[g.DefenseSide] == 3 && g.BallHandler == p.coach.WorstFreeThrowShooter);
+  return !(p.session.possession.QuickFoul[g.DefenseSide] == 3 &&
+           g.BallHandler == p.session.coach.WorstFreeThrowShooter);
 }
 
 // The defender the working matchups put on the ball handler, 0 when none.
 int FindBallDefender(const Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   int defender = 0;
   for (int j = 1; j <= 5; ++j) {
     if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) {
-      const int slot = p.coach.ActiveMatchups[g.DefenseSide][j];
+      const int slot = p.session.coach.ActiveMatchups[g.DefenseSide][j];
       defender = slot >= 0 && slot <= 5 ? g.OnCourt[g.DefenseSide][slot] : 0;
     }
   }
@@ -44,9 +45,9 @@ int FindBallDefender(const Program& p) {
 }  // namespace
 
 void NarrateOnBallDefense(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  PossessionState& s = p.session.possession;
   if (!DefenseTold(p)) return;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& call = g.OffenseCall;
@@ -73,7 +74,7 @@ void NarrateOnBallDefense(Program& p) {
     coverage = s.CoverageThree[off][handler];
     doubled = s.DoubleTeamThree[off][handler] == 1;
   }
-  if (p.flow.DefenseSwitched == 1) doubled = false;
+  if (p.session.flow.DefenseSwitched == 1) doubled = false;
   if (coverage == 0) coverage = 3;
 
   // The coverage word.
@@ -100,7 +101,7 @@ void NarrateOnBallDefense(Program& p) {
   if (codes::Is(word, "TIGHT") && (codes::Is(result, "G") || codes::Is(result, "G3"))) {
     if (Roll(p, 2) == 1) word.clear();
   }
-  if (p.flow.DefenseSwitched > 0) doubled = false;
+  if (p.session.flow.DefenseSwitched > 0) doubled = false;
   if (n.DoubleTeamTold == 1) doubled = false;
   n.CoverageWord = word;
 
@@ -224,7 +225,8 @@ void NarrateOnBallDefense(Program& p) {
       if ((inside && defender.ManDefense >= 5) || (!inside && defender.InsideDefense >= 5)) {
         int variant = 1;
         if (Roll(p, 4) == 1) variant = Roll(p, 5);
-        const std::string weakWords = numtext::Trim(p.phrases.PhraseTable[182][static_cast<std::size_t>(variant)]);
+        const std::string weakWords =
+            numtext::Trim(p.phrases.PhraseTable[182][static_cast<std::size_t>(variant)]);
         pbp::SetLine(p, weakWords, (inside ? " inside" : " outside"));
       }
     }

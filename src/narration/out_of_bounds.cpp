@@ -14,14 +14,14 @@ using narrate::Roll;
 namespace {
 
 std::string CourtName(Program& p, int side, int slot) {
-  return narrate::Trimmed(p.teamSlots.Player(side, p.game.OnCourt[side][slot]).LastName);
+  return narrate::Trimmed(p.teamSlots.Player(side, p.session.game.OnCourt[side][slot]).LastName);
 }
 
 // A side's name for a possession line: the team's nickname now and then (more often for the home side).
 std::string PossessionName(Program& p, int side) {
   const TeamRecord& team =
       p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
-  std::string text = p.narration.SideName[static_cast<std::size_t>(side)];
+  std::string text = p.session.narration.SideName[static_cast<std::size_t>(side)];
   const int a = Roll(p, 2), b = Roll(p, 3);
   if (narrate::Trimmed(team.City) != narrate::Trimmed(team.Nickname) && b == 1 && (a == 1 || side == 2))
     text = narrate::Rtrimmed(team.Nickname);
@@ -29,8 +29,8 @@ std::string PossessionName(Program& p, int side) {
 }
 
 void NewSpot(Program& p) {
-  PossessionState& s = p.possession;
-  const bool same = p.game.OffenseSide == p.booking.PlayOffenseSide;
+  PossessionState& s = p.session.possession;
+  const bool same = p.session.game.OffenseSide == p.session.booking.PlayOffenseSide;
   switch (s.InboundSpot) {
     case 0:
       s.InboundSpot = same ? Roll(p, 2) : 2 + Roll(p, 2);
@@ -53,14 +53,14 @@ void NewSpot(Program& p) {
 }  // namespace
 
 void NarrateOutOfBounds(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  BookingState& b = p.session.booking;
   const RulesRecord& rules = p.league.LeagueRules;
 
   int slot = 0;
   for (int j = 1; j <= 5; ++j) {
-    if (g.OnCourt[g.DefenseSide][j] == p.possession.BallDefender) slot = j;
+    if (g.OnCourt[g.DefenseSide][j] == p.session.possession.BallDefender) slot = j;
   }
   {
     const int a = Roll(p, 4);
@@ -171,7 +171,7 @@ void NarrateShotClockViolation(Program& p) {
   pbp::SetEvent(p, 23);
   pbp::SetSound(p, 22);
   pbp::SetBallEvent(p, 94);
-  if (p.game.PlayNowUsed == 1) {
+  if (p.session.game.PlayNowUsed == 1) {
     Roll(p, 10);
     pbp::NewLine(p, "they tried to call a play");
     pbp::NewLine(p, "and couldn't get it set");

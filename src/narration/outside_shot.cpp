@@ -15,18 +15,22 @@ namespace {
 
 using narrate::Roll;
 
-PlayerRecord& Shooter(Program& p) { return p.teamSlots.Player(p.game.OffenseSide, p.game.BallHandler); }
+PlayerRecord& Shooter(Program& p) {
+  return p.teamSlots.Player(p.session.game.OffenseSide, p.session.game.BallHandler);
+}
 
-void NamePrefix(Program& p) { pbp::SetLine(p, p.narration.BallHandlerName, " ", pbp::CurrentLine(p)); }
+void NamePrefix(Program& p) {
+  pbp::SetLine(p, p.session.narration.BallHandlerName, " ", pbp::CurrentLine(p));
+}
 
 void PrefixWhenDefended(Program& p) {
-  if (p.narration.InsideDefenseNarrated == 1) NamePrefix(p);
+  if (p.session.narration.InsideDefenseNarrated == 1) NamePrefix(p);
 }
 
 // The jump shot with its variations: wild, deep, short, the favourite shot.
 void JumpShotLine(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = Shooter(p);
   const std::string& bhn = n.BallHandlerName;
   const std::string& r = g.PlayResult;
@@ -77,9 +81,9 @@ void JumpShotLine(Program& p) {
 }
 
 void ShotLine(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const PossessionState& s = p.session.possession;
   const std::string& bhn = n.BallHandlerName;
   pbp::NewLine(p, "");
   const int v = Roll(p, 10);
@@ -131,7 +135,7 @@ void ShotLine(Program& p) {
   if (g.GameClock - g.PlayTimeUsed < 1) NarrateBuzzerBeater(p, g.BallHandler);
 
   bool open = false;
-  if (p.possession.TwoPointChance > 500 + Roll(p, 200)) open = true;
+  if (p.session.possession.TwoPointChance > 500 + Roll(p, 200)) open = true;
   if (codes::Is(n.CoverageWord, "TIGHT")) open = false;
   if (codes::Is(n.CoverageWord, "LOOSE")) open = true;
   if (s.DoubleTeamOutside[g.OffenseSide][g.BallHandler] == 1) open = false;
@@ -150,15 +154,15 @@ void ShotLine(Program& p) {
     }
   }
   if (!open) NarrateToughShot(p);
-  if (p.booking.GoAheadShot == 1) NarrateGoAheadShot(p);
-  if (p.booking.TyingShot == 1) NarrateTyingShot(p);
+  if (p.session.booking.GoAheadShot == 1) NarrateGoAheadShot(p);
+  if (p.session.booking.TyingShot == 1) NarrateTyingShot(p);
   pbp::NextLine(p);
 }
 
 // False when the narration ends in this section.
 bool ResultAndClosing(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   const PlayerRecord& shooter = Shooter(p);
   const StatLine& line = shooter.Stats[kGameSet];
@@ -176,11 +180,11 @@ bool ResultAndClosing(Program& p) {
       pbp::NewLine(p, pbp::Phrase(p, 105));
     }
   } else if (pbp::IsMissedShot(r)) {
-    if (p.booking.ShotStuck == 1) {
+    if (p.session.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return false;
     }
-    if (p.booking.BasketInterference == 1) {
+    if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
       return false;
     }
@@ -194,7 +198,7 @@ bool ResultAndClosing(Program& p) {
     }
   }
   {
-    const std::string& result = p.game.PlayResult;
+    const std::string& result = p.session.game.PlayResult;
     if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
         codes::Is(result, "G3F"))
       NarrateShootingFoul(p);
@@ -230,16 +234,17 @@ bool ResultAndClosing(Program& p) {
 }  // namespace
 
 void NarrateOutsideShot(Program& p) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   if (p.settings.QXsetup.PbpStyle > 0) {
     pbp::ShortShotLines(p, "outside");
     return;
   }
   {
     const int a = Roll(p, 5000), b = Roll(p, 100);
-    if (a == 1 || (b == 1 && codes::Is(p.game.PlayResult, "TO") && p.game.ShotClock > 20)) NarrateSpinMove(p);
+    if (a == 1 || (b == 1 && codes::Is(p.session.game.PlayResult, "TO") && p.session.game.ShotClock > 20))
+      NarrateSpinMove(p);
   }
-  pbp::SetBallSlot(p, n.PbpLineCount - 1, p.possession.BallHandlerSlot);
+  pbp::SetBallSlot(p, n.PbpLineCount - 1, p.session.possession.BallHandlerSlot);
   ShotLine(p);
   ResultAndClosing(p);
 }

@@ -28,12 +28,12 @@ std::string LongPass(int x, const std::string& receiver, const std::string& name
 }  // namespace
 
 void Fastbreak(Program& p, PassCall& c) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const std::string& bh = n.BallHandlerName;
   const std::string& r = g.PlayResult;
-  const int shooterSlot = p.possession.BallHandlerSlot;
+  const int shooterSlot = p.session.possession.BallHandlerSlot;
 
   // An extra pass down court, when no outlet pass was told (FastbreakTrailer is the outlet's receiver).
   const int extra = Roll(p, 5);

@@ -28,7 +28,7 @@ std::string FirstNameRule(Program& p, int side, int player, std::string name) {
 
 int CourtSlotOf(const Program& p, int side, int player) {
   for (int j = 1; j <= 5; ++j) {
-    if (p.game.OnCourt[side][j] == player) return j;
+    if (p.session.game.OnCourt[side][j] == player) return j;
   }
   return 0;
 }
@@ -36,12 +36,12 @@ int CourtSlotOf(const Program& p, int side, int player) {
 const std::string& Spot(const Program& p, int player) {
   static const std::string kNone;
   if (player < 0 || player > 31) return kNone;
-  return p.narration
-      .ShotLocationPhrase[static_cast<std::size_t>(p.game.OffenseSide)][static_cast<std::size_t>(player)];
+  return p.session.narration.ShotLocationPhrase[static_cast<std::size_t>(p.session.game.OffenseSide)]
+                                               [static_cast<std::size_t>(player)];
 }
 
-void NextBallSlot(Program& p, int slot) { pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, slot); }
-int NextBallSlotValue(const Program& p) { return pbp::BallSlot(p, p.narration.PbpLineCount + 1); }
+void NextBallSlot(Program& p, int slot) { pbp::SetBallSlot(p, p.session.narration.PbpLineCount + 1, slot); }
+int NextBallSlotValue(const Program& p) { return pbp::BallSlot(p, p.session.narration.PbpLineCount + 1); }
 
 std::string_view PhraseT(Program& p, int slot) { return numtext::TrimView(pbp::Phrase(p, slot)); }
 
@@ -54,16 +54,16 @@ namespace {
 
 // The point guard's name for a line: his last name, then the first-name rule.
 std::string PointGuardName(Program& p) {
-  const int off = p.game.OffenseSide;
-  const int guard = p.game.OnCourt[off][1];
+  const int off = p.session.game.OffenseSide;
+  const int guard = p.session.game.OnCourt[off][1];
   return FirstNameRule(p, off, guard, LastName(p, off, guard));
 }
 
 }  // namespace
 
 void Opening(Program& p, PassCall& c) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const int guard = g.OnCourt[off][1];
   const std::string& passerName = n.AssisterName;
@@ -180,8 +180,8 @@ void Opening(Program& p, PassCall& c) {
 }
 
 void FixedPasser(Program& p, PassCall& c) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& passerName = n.AssisterName;
 
@@ -218,7 +218,8 @@ void FixedPasser(Program& p, PassCall& c) {
       const int slot = 200 + Roll(p, 5);
       pbp::SetLine(p, pbp::Phrase(p, slot), spot);
     }
-    if (numtext::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "to ", passerName, " ", Spot(p, c.passer));
+    if (numtext::CharCount(pbp::CurrentLine(p)) > 40)
+      pbp::SetLine(p, "to ", passerName, " ", Spot(p, c.passer));
     NextBallSlot(p, c.passerSlot);
 
     // A three-point shooter steps back.
@@ -240,17 +241,17 @@ void FixedPasser(Program& p, PassCall& c) {
 
   n.NarratedBallHolder = c.passer;
   n.PasserShownWithBall = 1;
-  const int savedDefender = p.possession.BallDefender;
+  const int savedDefender = p.session.possession.BallDefender;
   const int j = CourtSlotOf(p, off, c.passer);
   if (j > 0) {
-    const int defSlot = p.coach.ActiveMatchups[def][j];
-    if (defSlot >= 1 && defSlot <= 5) p.possession.BallDefender = g.OnCourt[def][defSlot];
+    const int defSlot = p.session.coach.ActiveMatchups[def][j];
+    if (defSlot >= 1 && defSlot <= 5) p.session.possession.BallDefender = g.OnCourt[def][defSlot];
     NextBallSlot(p, j);
   }
   NarrateOnBallDefense(p);  // how the passer is guarded
   g.BallHandler = savedBallHandler;
   g.OffenseCall = savedCall;
-  p.possession.BallDefender = savedDefender;
+  p.session.possession.BallDefender = savedDefender;
 }
 
 }  // namespace pass
@@ -258,17 +259,17 @@ void FixedPasser(Program& p, PassCall& c) {
 using narrate::Roll;
 
 void NarratePassToShooter(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   if (codes::Is(g.OffenseCall, "HOLD BALL")) return;
-  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.possession.Breakaway == 1) return;
-  if (p.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
+  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.session.possession.Breakaway == 1) return;
+  if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
 
   pass::PassCall c;
   c.passer = g.Assister;
   c.passerSlot = pass::CourtSlotOf(p, off, c.passer);
-  if (c.passerSlot == 0) c.passerSlot = p.coach.AssisterSlot;
+  if (c.passerSlot == 0) c.passerSlot = p.session.coach.AssisterSlot;
 
   // The passer's names: his last name (a cut long surname completed), the first-name rule, and now and
   // then his full name.
@@ -304,13 +305,13 @@ void NarratePassToShooter(Program& p) {
   AddCourtSoundEvent(p);
 
   // The passer fixed by the call: a play-now pass, or the ball handler kept as the passer.
-  if (g.PlayNowPass == 1 || p.possession.PassBeforeShot == 1) {
+  if (g.PlayNowPass == 1 || p.session.possession.PassBeforeShot == 1) {
     pass::FixedPasser(p, c);
   } else if (n.ShooterHasBall == 1 && g.FoulAwayFromBall == 0) {
     // The shooter already holds the ball: only his spot is told.
     ZqSetOpenStatus::SetShotLocationPhrases(p);
     pbp::NewLine(p, n.BallHandlerName, " ", pass::Spot(p, g.BallHandler));
-    pass::NextBallSlot(p, p.possession.BallHandlerSlot);
+    pass::NextBallSlot(p, p.session.possession.BallHandlerSlot);
     NarrateOnBallDefense(p);
     return;
   } else {

@@ -29,30 +29,30 @@ const std::string& PassPhrase(Program& p) {
 }
 
 int InsideDefenseAt(const Program& p, int slot) {
-  const int def = p.game.DefenseSide;
-  return p.teamSlots.Player(def, p.game.OnCourt[def][slot]).InsideDefense;
+  const int def = p.session.game.DefenseSide;
+  return p.teamSlots.Player(def, p.session.game.OnCourt[def][slot]).InsideDefense;
 }
 
 int OptionAt(const Program& p, int slot) {
-  const int off = p.game.OffenseSide;
-  return p.game.ShotOption[off][p.game.OnCourt[off][slot]];
+  const int off = p.session.game.OffenseSide;
+  return p.session.game.ShotOption[off][p.session.game.OnCourt[off][slot]];
 }
 
 void SetCutOffSlot(Program& p, int slot) {
-  const int line = p.narration.PbpLineCount;
-  if (line >= 0 && line < static_cast<int>(p.narration.PbpLineCutOffSlot.size())) {
-    p.narration.PbpLineCutOffSlot[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(slot);
+  const int line = p.session.narration.PbpLineCount;
+  if (line >= 0 && line < static_cast<int>(p.session.narration.PbpLineCutOffSlot.size())) {
+    p.session.narration.PbpLineCutOffSlot[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(slot);
   }
 }
 
 }  // namespace
 
 void PickAndRollAndDrive(Program& p, PassCall& c) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& passerName = n.AssisterName;
-  const int shooterSlot = p.possession.BallHandlerSlot;
+  const int shooterSlot = p.session.possession.BallHandlerSlot;
   const int shooterOption = g.ShotOption[off][g.BallHandler];
 
   // Pick and roll with an inside shooter.
@@ -75,7 +75,7 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
   }
 
   // Drive and kick: the test frame's switch, or a good passer with time on the shot clock.
-  if (g.FastMode == 0 && p.possession.TestToolsFrameVisible && p.possession.DriveNowFlag == 1)
+  if (g.FastMode == 0 && p.session.possession.TestToolsFrameVisible && p.session.possession.DriveNowFlag == 1)
     n.DriveAndKick = 1;
   const int passing = p.teamSlots.Player(off, c.passer).PassingRating;
   const int bar = Roll(p, 60);
@@ -139,13 +139,13 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
 }
 
 bool FinalPass(Program& p, PassCall& c) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& passerName = n.AssisterName;
   const std::string& bh = n.BallHandlerName;
   const std::string& call = g.OffenseCall;
-  const int shooterSlot = p.possession.BallHandlerSlot;
+  const int shooterSlot = p.session.possession.BallHandlerSlot;
   const int option = g.ShotOption[off][g.BallHandler];
 
   ZqSetOpenStatus::SetShotLocationPhrases(p);
@@ -169,11 +169,11 @@ bool FinalPass(Program& p, PassCall& c) {
 
   // A double team on the passer.
   int doubled = 0;
-  if (codes::Is(call, "INSIDE")) doubled = p.possession.DoubleTeamInside[off][c.passer];
+  if (codes::Is(call, "INSIDE")) doubled = p.session.possession.DoubleTeamInside[off][c.passer];
   if (codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE"))
-    doubled = p.possession.DoubleTeamOutside[off][c.passer];
-  if (codes::Is(call, "THREE")) doubled = p.possession.DoubleTeamThree[off][c.passer];
-  if (p.flow.DefenseSwitched == 1) doubled = 0;
+    doubled = p.session.possession.DoubleTeamOutside[off][c.passer];
+  if (codes::Is(call, "THREE")) doubled = p.session.possession.DoubleTeamThree[off][c.passer];
+  if (p.session.flow.DefenseSwitched == 1) doubled = 0;
   if (doubled == 1 && n.PbpLineCount > 0 && !codes::Is(pbp::CurrentLine(p), "..") && n.DoubleTeamTold == 0) {
     n.DoubleTeamTold = 1;
     pbp::NewLine(p, pbp::Phrase(p, 80));
@@ -276,8 +276,8 @@ bool FinalPass(Program& p, PassCall& c) {
 }
 
 void Lob(Program& p, PassCall& c) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
   const int dunk = shooter.DunkRating;
@@ -287,7 +287,7 @@ void Lob(Program& p, PassCall& c) {
   const int a = Roll(p, 3), b = Roll(p, 6), e = Roll(p, 9);
   if (dunk >= e + 1 && n.DriveAndKick != 1 && (dunk >= b + 4 || a == 1)) {
     const int r10 = Roll(p, 10), r4 = Roll(p, 4), r5 = Roll(p, 5), r20 = Roll(p, 20), r6 = Roll(p, 6);
-    const int height = p.possession.PlayerHeights[off][g.BallHandler];
+    const int height = p.session.possession.PlayerHeights[off][g.BallHandler];
     bool canLob = dunk >= r10 || height >= r4 + 79 || dunk >= r5 + 5 ||
                   (shooter.BaseYear >= r20 + 1970 && dunk >= r6 + 4);
     if (c.tipped == 1) canLob = false;
@@ -314,22 +314,23 @@ void Lob(Program& p, PassCall& c) {
                     : x <= 5 ? passerName + " with the alley oop to " + bh + ".."
                              : passerName + " with the lob to " + bh);
     const int oop = Roll(p, 2);
-    if (oop == 1 && n.PbpLineCount > 2 && EndsWith(numtext::Trim(pbp::Line(p, n.PbpLineCount - 1)), passerName)) {
+    if (oop == 1 && n.PbpLineCount > 2 &&
+        EndsWith(numtext::Trim(pbp::Line(p, n.PbpLineCount - 1)), passerName)) {
       pbp::SetLine(p, pbp::Phrase(p, 121), " ", c.shooterFull, "..");
     }
   }
-  NextBallSlot(p, p.possession.BallHandlerSlot);
+  NextBallSlot(p, p.session.possession.BallHandlerSlot);
 }
 
 void Closing(Program& p, PassCall& c) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const std::string& passerName = n.AssisterName;
   const std::string& bh = n.BallHandlerName;
   const std::string& call = g.OffenseCall;
   const std::string& r = g.PlayResult;
-  const bool heave = p.possession.LastSecondShot == 1;
+  const bool heave = p.session.possession.LastSecondShot == 1;
 
   if (heave) {
     pbp::SetLine(p, c.shooterFull, " ", pbp::Phrase(p, 145));
@@ -342,7 +343,7 @@ void Closing(Program& p, PassCall& c) {
   if (n.PbpLineCount < 2 && !StartsWith(pbp::CurrentLine(p), passerName) && IsShotCall(call)) {
     const std::string line = numtext::Trim(pbp::CurrentLine(p));
     pbp::SetLine(p, !codes::Is(numtext::Left(line, 3), "he ") ? passerName + " " + line
-                                                         : passerName + " " + line.substr(3));
+                                                              : passerName + " " + line.substr(3));
   }
 
   // A great pass.

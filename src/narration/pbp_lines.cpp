@@ -20,7 +20,7 @@ bool InBuffer(int line) { return line >= 0 && line <= kLines; }
 // The line to write; the highest line written is kept so that clearing the buffer clears only up to it.
 std::string* LineAt(Program& p, int line) {
   if (!InBuffer(line)) return nullptr;
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   if (line > n.PbpLinesTop) n.PbpLinesTop = static_cast<std::int16_t>(line);
   return &n.PbpLines[static_cast<std::size_t>(line)];
 }
@@ -70,13 +70,13 @@ inline void CopyShort(char* to, const char* from, std::size_t n) {
 }
 
 void Raise(Program& p) {
-  if (p.narration.PbpLineCount < 32767) ++p.narration.PbpLineCount;
+  if (p.session.narration.PbpLineCount < 32767) ++p.session.narration.PbpLineCount;
 }
 
 }  // namespace
 
 void ClearBuffer(Program& p) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   // Lines above the highest written one and the current one are empty already.
   KeepTop(n);
   const int top = std::min<int>(n.PbpLinesTop, kLines);
@@ -94,11 +94,11 @@ void NewLine(Program& p, std::string_view text) {
 }
 
 void SetLine(Program& p, std::string_view text) {
-  if (std::string* line = LineAt(p, p.narration.PbpLineCount)) line->assign(text);
+  if (std::string* line = LineAt(p, p.session.narration.PbpLineCount)) line->assign(text);
 }
 
 void Append(Program& p, std::string_view text) {
-  if (std::string* line = LineAt(p, p.narration.PbpLineCount)) {
+  if (std::string* line = LineAt(p, p.session.narration.PbpLineCount)) {
     std::size_t first = line->find_first_not_of(' ');
     if (first == std::string::npos) {
       line->clear();
@@ -111,7 +111,7 @@ void Append(Program& p, std::string_view text) {
 }
 
 void SetJoined(Program& p, std::initializer_list<std::string_view> parts) {
-  std::string* line = LineAt(p, p.narration.PbpLineCount);
+  std::string* line = LineAt(p, p.session.narration.PbpLineCount);
   if (line == nullptr) return;
   // The parts are copied out before the line is written, so a part may be a view of the line itself.
   char buffer[256];
@@ -136,7 +136,7 @@ void NewJoined(Program& p, std::initializer_list<std::string_view> parts) {
 }
 
 void AppendRaw(Program& p, std::string_view text) {
-  if (std::string* line = LineAt(p, p.narration.PbpLineCount)) line->append(text);
+  if (std::string* line = LineAt(p, p.session.narration.PbpLineCount)) line->append(text);
 }
 
 void NextLine(Program& p) { Raise(p); }
@@ -146,45 +146,52 @@ void NextLineIfUsed(Program& p) {
 }
 
 void BackOneLine(Program& p) {
-  KeepTop(p.narration);
-  if (p.narration.PbpLineCount > -32768) --p.narration.PbpLineCount;
+  KeepTop(p.session.narration);
+  if (p.session.narration.PbpLineCount > -32768) --p.session.narration.PbpLineCount;
 }
 
 void RestartCount(Program& p) {
-  KeepTop(p.narration);
-  p.narration.PbpLineCount = 0;
+  KeepTop(p.session.narration);
+  p.session.narration.PbpLineCount = 0;
 }
 
 void PauseLine(Program& p) { NewLine(p, ".."); }
 
 const std::string& Line(const Program& p, int line) {
   static const std::string kEmpty;
-  return InBuffer(line) ? p.narration.PbpLines[static_cast<std::size_t>(line)] : kEmpty;
+  return InBuffer(line) ? p.session.narration.PbpLines[static_cast<std::size_t>(line)] : kEmpty;
 }
 
-const std::string& CurrentLine(const Program& p) { return Line(p, p.narration.PbpLineCount); }
+const std::string& CurrentLine(const Program& p) { return Line(p, p.session.narration.PbpLineCount); }
 
-int ShownLineCount(const Program& p) { return std::clamp<int>(p.narration.PbpLineCount, 0, kLines); }
+int ShownLineCount(const Program& p) { return std::clamp<int>(p.session.narration.PbpLineCount, 0, kLines); }
 
-void SetEvent(Program& p, int event) { Put(p.narration.PbpLineEvent, p.narration.PbpLineCount, event); }
-void SetSound(Program& p, int sound) { Put(p.narration.PlayStepEvent, p.narration.PbpLineCount, sound); }
+void SetEvent(Program& p, int event) {
+  Put(p.session.narration.PbpLineEvent, p.session.narration.PbpLineCount, event);
+}
+void SetSound(Program& p, int sound) {
+  Put(p.session.narration.PlayStepEvent, p.session.narration.PbpLineCount, sound);
+}
 void SetSide(Program& p, int side) {
-  if (InBuffer(p.narration.PbpLineCount)) Put(p.narration.PbpLineCode, p.narration.PbpLineCount, side);
+  if (InBuffer(p.session.narration.PbpLineCount))
+    Put(p.session.narration.PbpLineCode, p.session.narration.PbpLineCount, side);
 }
-void SetBallSlot(Program& p, int line, int slot) { Put(p.narration.PbpLineBallSlot, line + 1, slot); }
-int BallSlot(const Program& p, int line) { return Get(p.narration.PbpLineBallSlot, line + 1); }
-int Event(const Program& p, int line) { return Get(p.narration.PbpLineEvent, line); }
-int Sound(const Program& p, int line) { return Get(p.narration.PlayStepEvent, line); }
-int Side(const Program& p, int line) { return Get(p.narration.PbpLineCode, line); }
-void SetDrive(Program& p, int line, int drive) { Put(p.narration.PbpLineDrive, line, drive); }
-void SetBallEvent(Program& p, int event) { Put(p.narration.PbpLineAnimCue, p.narration.PbpLineCount, event); }
-int BallEvent(const Program& p, int line) { return Get(p.narration.PbpLineAnimCue, line); }
+void SetBallSlot(Program& p, int line, int slot) { Put(p.session.narration.PbpLineBallSlot, line + 1, slot); }
+int BallSlot(const Program& p, int line) { return Get(p.session.narration.PbpLineBallSlot, line + 1); }
+int Event(const Program& p, int line) { return Get(p.session.narration.PbpLineEvent, line); }
+int Sound(const Program& p, int line) { return Get(p.session.narration.PlayStepEvent, line); }
+int Side(const Program& p, int line) { return Get(p.session.narration.PbpLineCode, line); }
+void SetDrive(Program& p, int line, int drive) { Put(p.session.narration.PbpLineDrive, line, drive); }
+void SetBallEvent(Program& p, int event) {
+  Put(p.session.narration.PbpLineAnimCue, p.session.narration.PbpLineCount, event);
+}
+int BallEvent(const Program& p, int line) { return Get(p.session.narration.PbpLineAnimCue, line); }
 
 void MarkShotLine(Program& p, int shooterSlot) {
-  SetBallSlot(p, p.narration.PbpLineCount, shooterSlot);
-  if (p.narration.ShotFlightMarked != 1) {
-    p.narration.ShotFlightMarked = 1;
-    SetBallSlot(p, p.narration.PbpLineCount + 1, 6);
+  SetBallSlot(p, p.session.narration.PbpLineCount, shooterSlot);
+  if (p.session.narration.ShotFlightMarked != 1) {
+    p.session.narration.ShotFlightMarked = 1;
+    SetBallSlot(p, p.session.narration.PbpLineCount + 1, 6);
   }
 }
 
@@ -223,8 +230,8 @@ bool IsMadeShot(const std::string& result) { return codes::Is(result, "G") || co
 bool IsMissedShot(const std::string& result) { return codes::Is(result, "M") || codes::Is(result, "MF"); }
 
 void ShortShotLines(Program& p, const std::string& zone) {
-  const NarrationState& n = p.narration;
-  const std::string& r = p.game.PlayResult;
+  const NarrationState& n = p.session.narration;
+  const std::string& r = p.session.game.PlayResult;
   const std::string& bhn = n.BallHandlerName;
   NextLine(p);
   if (IsMadeShot(r)) {
@@ -232,7 +239,7 @@ void ShortShotLines(Program& p, const std::string& zone) {
     if (codes::Is(r, "GF")) NewLine(p, "and he's fouled by " + n.FoulerName);
   } else if (IsMissedShot(r)) {
     SetLine(p, bhn + " misses from " + zone);
-    if (codes::Is(r, "M") && p.possession.ShotBlocked)
+    if (codes::Is(r, "M") && p.session.possession.ShotBlocked)
       SetLine(p, n.ShotBlockerName + " blocks " + zone + " shot by " + bhn);
     if (codes::Is(r, "MF")) NewLine(p, "but he's fouled by " + n.FoulerName);
   }

@@ -26,7 +26,7 @@ const TeamRecord& SideTeam(const Program& p, int side) {
 
 const std::string& SideName(const Program& p, int side) {
   static const std::string kNone;
-  return side >= 0 && side <= 2 ? p.narration.SideName[static_cast<std::size_t>(side)] : kNone;
+  return side >= 0 && side <= 2 ? p.session.narration.SideName[static_cast<std::size_t>(side)] : kNone;
 }
 
 bool NicknameDiffers(const Program& p, int side) {
@@ -38,22 +38,22 @@ bool NicknameDiffers(const Program& p, int side) {
 // The crowd's reaction to an offensive rebound, with the sound on and the game shown.
 void CrowdCall(Program& p) {
   const SetupRecord& setup = p.settings.QXsetup;
-  if (setup.SoundEffects == 1 && p.game.ReboundSide == p.game.OffenseSide && setup.VolumeCrowd >= 1 &&
-      p.game.FastMode == 0) {
+  if (setup.SoundEffects == 1 && p.session.game.ReboundSide == p.session.game.OffenseSide &&
+      setup.VolumeCrowd >= 1 && p.session.game.FastMode == 0) {
     p.presentation->SetCrowdForRebound(p);
   }
 }
 
 // " (n)" after the current line, trimmed, with the game-statistics switch on and a rebounder named.
 void GameCount(Program& p, int count) {
-  if (p.settings.QXsetup.GameStatsInPbp == 1 && p.game.Rebounder > 0) {
+  if (p.settings.QXsetup.GameStatsInPbp == 1 && p.session.game.Rebounder > 0) {
     pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)), " (", std::to_string(count), ")");
   }
 }
 
 // "<side> ball" for the side that gets the ball, and the spoken possession call.
 void PossessionLines(Program& p) {
-  const int rs = p.game.ReboundSide;
+  const int rs = p.session.game.ReboundSide;
   pbp::NewLine(p, SideName(p, rs), " ball");
   if (Roll(p, 2) == 1 && NicknameDiffers(p, rs))
     pbp::SetLine(p, narrate::Rtrimmed(SideTeam(p, rs).Nickname), " ball");
@@ -63,10 +63,10 @@ void PossessionLines(Program& p) {
 
 // The ball out of bounds in the Long style. Returns false when nobody got the ball (the narration ends).
 bool OutOfBounds(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  const bool blocked = p.possession.ShotBlocked;
+  const bool blocked = p.session.possession.ShotBlocked;
   bool wild = false;
   pbp::NextLine(p);
   if (n.AirBall == 1) {
@@ -145,13 +145,13 @@ bool OutOfBounds(Program& p) {
 enum class Next { Stop, Notes, Count };
 
 int GameRebounds(const Program& p) {
-  const int rs = p.game.ReboundSide;
-  return p.teamSlots.Player(rs, p.game.Rebounder).Stats[kGameSet].Rebounds;
+  const int rs = p.session.game.ReboundSide;
+  return p.teamSlots.Player(rs, p.session.game.Rebounder).Stats[kGameSet].Rebounds;
 }
 
 // A teammate or an opponent tips the ball before the rebound.
 void Tip(Program& p, const std::string& name) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int rs = g.ReboundSide;
   int t = Roll(p, 2);
   if (Roll(p, 10) <= 8) t = rs;
@@ -190,13 +190,13 @@ void Scramble(Program& p) {
 }
 
 Next RebounderLines(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int rs = g.ReboundSide;
-  const int state = p.possession.ReboundState;
+  const int state = p.session.possession.ReboundState;
   const PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
-  std::string& name = p.coach.RebounderName;
+  std::string& name = p.session.coach.RebounderName;
   name = coach::CompletedSurname(p, narrate::Rtrimmed(rebounder.LastName));
   const int games = GameRebounds(p);
 
@@ -225,15 +225,15 @@ Next RebounderLines(Program& p) {
   int guarded = 0;
   if (rs == def) {
     for (int j = 1; j <= 5; ++j) {
-      const int slot = p.coach.ActiveMatchups[def][j];
+      const int slot = p.session.coach.ActiveMatchups[def][j];
       if (slot >= 1 && slot <= 5 && g.OnCourt[def][slot] == g.Rebounder)
         guarded = g.ShotOption[off][g.OnCourt[off][j]];
     }
   }
 
   // Batted or tipped back.
-  if (!p.possession.ShotBlocked &&
-      (p.booking.DunkShot || n.PlainShotLine == 1 || codes::Is(g.OffenseCall, "DRIVE"))) {
+  if (!p.session.possession.ShotBlocked &&
+      (p.session.booking.DunkShot || n.PlainShotLine == 1 || codes::Is(g.OffenseCall, "DRIVE"))) {
     const int a = Roll(p, 5), b = Roll(p, 2);
     if ((rs == off && state >= 2) || (rs == def && a == 1 && guarded >= b + 1)) {
       n.ReboundTippedBack = 1;
@@ -305,7 +305,7 @@ Next RebounderLines(Program& p) {
   } else if (m <= 4) {
     pbp::SetLine(p, PhraseR(p, 6), " ", name);
     const int x = Roll(p, 3);
-    if (p.possession.PlayerHeights[rs][g.Rebounder] > x + 80) {
+    if (p.session.possession.PlayerHeights[rs][g.Rebounder] > x + 80) {
       pbp::SetLine(p, PhraseR(p, 148), " ", name);
       if (Roll(p, 2) == 1) pbp::SetLine(p, PhraseR(p, 208), " ", name);
     }
@@ -355,10 +355,10 @@ Next RebounderLines(Program& p) {
 
 // The notes against the rebounder's figures, then the count and the crowd.
 void Notes(Program& p, Next from) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int rs = g.ReboundSide;
-  const std::string& name = p.coach.RebounderName;
+  const std::string& name = p.session.coach.RebounderName;
   PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   const StatLine real = rebounder.Stats[kRealSet];
   const int games = GameRebounds(p);
@@ -390,7 +390,7 @@ void Notes(Program& p, Next from) {
     }
   }
   if (g.Rebounder > 0) {
-    const BookingState& b = p.booking;
+    const BookingState& b = p.session.booking;
     int count = games;
     if ((codes::Is(g.PlayResult, "LOOSE-OFF") && rs == b.PlayOffenseSide) ||
         (codes::Is(g.PlayResult, "LOOSE-DEF") && rs == b.PlayDefenseSide)) {
@@ -404,9 +404,9 @@ void Notes(Program& p, Next from) {
 
 // The double-double or triple-double of a defensive rebounder whose tenth rebound this is.
 void DoubleDoubleNote(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int rs = g.ReboundSide;
-  const std::string& name = p.coach.RebounderName;
+  const std::string& name = p.session.coach.RebounderName;
   if (name.empty() || g.Rebounder <= 0 || rs == g.OffenseSide || rs < 1 || rs > 2) return;
   const StatLine game = p.teamSlots.Player(rs, g.Rebounder).Stats[kGameSet];
   if (game.Rebounds != 10) return;
@@ -425,8 +425,8 @@ void DoubleDoubleNote(Program& p) {
 }
 
 void ShortStyle(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   pbp::NextLine(p);
   if (LooseResult(g.PlayResult)) {
     pbp::SetLine(p, "loose ball foul on ", n.FoulerName);
@@ -435,10 +435,10 @@ void ShortStyle(Program& p) {
     return;
   }
   if (g.Rebounder > 0) {
-    pbp::SetLine(p, "rebounded by ", p.coach.RebounderName);
+    pbp::SetLine(p, "rebounded by ", p.session.coach.RebounderName);
     pbp::SetEvent(p, 33);
   }
-  if (p.coach.TeamRebound != 1) {
+  if (p.session.coach.TeamRebound != 1) {
     CrowdCall(p);
     return;
   }
@@ -466,13 +466,13 @@ void ShortStyle(Program& p) {
 }  // namespace
 
 void NarrateRebound(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  if (p.booking.ShotStuck == 1 || p.booking.BasketInterference == 1) return;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  if (p.session.booking.ShotStuck == 1 || p.session.booking.BasketInterference == 1) return;
   // Only a side that gets the ball has a rebound to tell (99 marks a ball that stayed on the rim).
   if (g.ReboundSide < 1 || g.ReboundSide > 2) return;
   n.ReboundLineIndex = n.PbpLineCount + 1;
-  std::string& name = p.coach.RebounderName;
+  std::string& name = p.session.coach.RebounderName;
   if (g.Rebounder > 0 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
     name = coach::CompletedSurname(
         p, narrate::Rtrimmed(p.teamSlots.Player(g.ReboundSide, g.Rebounder).LastName));
@@ -483,7 +483,7 @@ void NarrateRebound(Program& p) {
     return;
   }
 
-  if (p.coach.TeamRebound == 1 && !OutOfBounds(p)) return;
+  if (p.session.coach.TeamRebound == 1 && !OutOfBounds(p)) return;
   if (g.Rebounder != 0) {
     const Next next = RebounderLines(p);
     if (next == Next::Stop) {

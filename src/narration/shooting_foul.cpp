@@ -16,7 +16,9 @@ using narrate::Roll;
 
 namespace {
 
-const PlayerRecord& Fouler(Program& p) { return p.teamSlots.Player(p.game.DefenseSide, p.game.Fouler); }
+const PlayerRecord& Fouler(Program& p) {
+  return p.teamSlots.Player(p.session.game.DefenseSide, p.session.game.Fouler);
+}
 
 TeamRecord& SideTeam(Program& p, int side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
@@ -30,8 +32,8 @@ float FoulRate(const PlayerRecord& fouler) {
 }
 
 void MissedShotFoul(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& f = n.FoulerName;
   const std::string& bhn = n.BallHandlerName;
   pbp::NewLine(p, PhraseR(p, 52), " ", f);
@@ -95,8 +97,8 @@ void MissedShotFoul(Program& p) {
 
 // False when the short and-one form ends the narration.
 bool MadeShotFoul(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& f = n.FoulerName;
   if (Roll(p, 10) == 1) {
     const int d = Roll(p, 10);
@@ -149,16 +151,16 @@ bool MadeShotFoul(Program& p) {
 }  // namespace
 
 void DecideHardFoul(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
   n.HardFoul = 0;
   if (Roll(p, 100) <= 30) {
     s.BallDefender = 0;
     for (int j = 1; j <= 5; ++j) {
       if (g.OnCourt[off][j] == g.BallHandler) {
-        const int slot = p.coach.ActiveMatchups[def][j];
+        const int slot = p.session.coach.ActiveMatchups[def][j];
         if (slot >= 0 && slot <= 5) s.BallDefender = g.OnCourt[def][slot];
       }
     }
@@ -188,7 +190,7 @@ void DecideHardFoul(Program& p) {
 }
 
 void NarrateFoulCalled(Program& p) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   std::string name = n.FoulerName;
   {
     const PlayerRecord& fouler = Fouler(p);
@@ -207,8 +209,8 @@ void NarrateFoulCalled(Program& p) {
 }
 
 void NarrateShootingFoul(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   if (n.FoulOnShotNarrated == 1) return;
   DecideHardFoul(p);
@@ -226,7 +228,7 @@ void NarrateShootingFoul(Program& p) {
       pbp::SetLine(p, n.FoulerName, " ", pbp::Phrase(p, 107));
   }
   const int margin = std::abs(g.Score[1] - g.Score[2]);
-  const bool neutral = p.possession.NeutralCourt;
+  const bool neutral = p.session.possession.NeutralCourt;
   if (codes::Is(r, "MF") || codes::Is(r, "GF") || codes::Is(r, "G3F")) {
     const int q = Roll(p, 100);
     if (n.PumpFake != 1 && n.HardFoul == 0 && q == 1) NarrateQuestionableCall(p);

@@ -10,17 +10,17 @@ using narrate::Roll;
 using narrate::StartsWith;
 
 void NarrateToughShot(Program& p) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   if (p.settings.QXsetup.PbpStyle != 0 || n.BuzzerNarrated == 1) return;
   n.ToughShotNarrated = 0;
-  if (Roll(p, 400) > p.possession.TwoPointChance) n.ToughShotNarrated = 1;
-  if (p.possession.BallCoverage > Roll(p, 3) + 2) n.ToughShotNarrated = 0;
+  if (Roll(p, 400) > p.session.possession.TwoPointChance) n.ToughShotNarrated = 1;
+  if (p.session.possession.BallCoverage > Roll(p, 3) + 2) n.ToughShotNarrated = 0;
   if (n.OpenJumperLine == 1) n.ToughShotNarrated = 0;
   if (n.ToughShotNarrated == 1) pbp::NewLine(p, pbp::Phrase(p, 126));
 }
 
 void NarrateSpinMove(Program& p) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   if (n.SpinMoveNarrated == 1) return;
   const std::string& name = n.BallHandlerName;
   pbp::NextLine(p);
@@ -34,7 +34,7 @@ void NarrateSpinMove(Program& p) {
 }
 
 void NarrateGoaltending(Program& p) {
-  const std::string& b = p.narration.ShotBlockerName;
+  const std::string& b = p.session.narration.ShotBlockerName;
   const int d = Roll(p, 10);
   if (d == 1) {
     pbp::SetLine(p, "basket interference");
@@ -49,7 +49,7 @@ void NarrateGoaltending(Program& p) {
   } else {
     pbp::SetLine(p, pbp::Phrase(p, 114));
   }
-  pbp::SetEvent(p, StartsWith(p.game.PlayResult, "G3") ? 3 : 2);
+  pbp::SetEvent(p, StartsWith(p.session.game.PlayResult, "G3") ? 3 : 2);
 }
 
 void NarrateBallStuckOnRim(Program& p) {
@@ -65,7 +65,7 @@ void NarrateBallStuckOnRim(Program& p) {
 }
 
 void NarrateLayup(Program& p) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   const std::string& name = n.BallHandlerName;
   const int d = Roll(p, 10);
   if (d <= 3) {
@@ -86,7 +86,7 @@ void NarrateLayup(Program& p) {
 }
 
 void NarrateGoAheadShot(Program& p) {
-  if (p.game.GameClock >= 15) {
+  if (p.session.game.GameClock >= 15) {
     pbp::NewLine(p, numtext::TrimView(pbp::Phrase(p, 222)));
     pbp::PauseLine(p);
   } else {

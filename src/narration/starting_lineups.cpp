@@ -77,7 +77,7 @@ const TeamRecord& SideTeam(const Program& p, int side) {
 }
 
 std::string LastName(const Program& p, int side, int slot) {
-  const int place = p.game.OnCourt[side][slot];
+  const int place = p.session.game.OnCourt[side][slot];
   return place > 0 ? narrate::Trimmed(p.teamSlots.Player(side, place).LastName) : std::string();
 }
 
@@ -90,7 +90,7 @@ void OpeningLineups(Program& p) {
     const std::string name = narrate::Trimmed(team.City);
     const std::string nickname = narrate::Trimmed(team.Nickname);
     const bool article = nickname != name;
-    const std::string& sideName = p.narration.SideName[static_cast<std::size_t>(side)];
+    const std::string& sideName = p.session.narration.SideName[static_cast<std::size_t>(side)];
     const std::string words = name + " " + nickname;
     if (side == 1) {
       NewSideLine(p, "first for " + (article ? "the visiting " + words : sideName), side);
@@ -99,7 +99,7 @@ void OpeningLineups(Program& p) {
     }
     std::string names;
     for (int slot = 1; slot <= 5; ++slot) {
-      const int place = p.game.OnCourt[side][slot];
+      const int place = p.session.game.OnCourt[side][slot];
       if (style == 2) {
         NewSideLine(p, PositionLine(p.teamSlots.Player(side, place), slot), side);
         NewSideLine(p, NameLine(p, side, place), side);
@@ -116,7 +116,7 @@ void OpeningLineups(Program& p) {
 }
 
 void PeriodLineups(Program& p) {
-  const int period = p.game.Period;
+  const int period = p.session.game.Period;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   std::string opening;
   if (period > periods) {
@@ -133,7 +133,7 @@ void PeriodLineups(Program& p) {
   // A regulation period of a longer game past the fourth has no opening line.
   if (!opening.empty()) NewSideLine(p, opening, 0);
   for (int side = 1; side <= 2; ++side) {
-    const std::string& sideName = p.narration.SideName[static_cast<std::size_t>(side)];
+    const std::string& sideName = p.session.narration.SideName[static_cast<std::size_t>(side)];
     NewSideLine(p, (side == 1 ? "for " : "and for ") + sideName + "..", side);
     NewSideLine(p, LastName(p, side, 1) + ", " + LastName(p, side, 2) + ", " + LastName(p, side, 3), side);
     NewSideLine(p, LastName(p, side, 4) + " and " + LastName(p, side, 5), side);
@@ -143,8 +143,8 @@ void PeriodLineups(Program& p) {
 }  // namespace
 
 void NarrateStartingLineups(Program& p) {
-  p.narration.PbpLineEvent.fill(0);
-  if (p.game.Period == 1) {
+  p.session.narration.PbpLineEvent.fill(0);
+  if (p.session.game.Period == 1) {
     OpeningLineups(p);
   } else {
     PeriodLineups(p);

@@ -19,8 +19,8 @@ using narrate::Roll;
 }  // namespace
 
 void NarrateSteal(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const PlayerRecord& stealer = p.teamSlots.Player(def, g.Stealer);
   n.StealerName = coach::CompletedSurname(p, narrate::Rtrimmed(stealer.LastName));
@@ -50,12 +50,12 @@ void NarrateSteal(Program& p) {
   }
 
   // The defender matched up with the ball handler.
-  const int handlerSlot = p.possession.BallHandlerSlot;
+  const int handlerSlot = p.session.possession.BallHandlerSlot;
   const int defenderSlot =
-      handlerSlot >= 1 && handlerSlot <= 5 ? p.coach.ActiveMatchups[def][handlerSlot] : 0;
-  p.coach.BallDefenderSlot = defenderSlot;
+      handlerSlot >= 1 && handlerSlot <= 5 ? p.session.coach.ActiveMatchups[def][handlerSlot] : 0;
+  p.session.coach.BallDefenderSlot = defenderSlot;
   const int handlerDefender = defenderSlot >= 1 && defenderSlot <= 5 ? g.OnCourt[def][defenderSlot] : 0;
-  const int stealerSlot = p.coach.StealerSlot;
+  const int stealerSlot = p.session.coach.StealerSlot;
 
   int intercepted = Roll(p, 3) == 1 ? 1 : 0;
   if (stealerSlot != defenderSlot) intercepted = 1;
@@ -66,7 +66,7 @@ void NarrateSteal(Program& p) {
     if ((c >= 201 && c <= 309) || c == 101 || c == 104) {
       int j = 0;
       for (int k = 1; k <= 5; ++k) {
-        if (p.coach.ActiveMatchups[def][k] == stealerSlot) j = k;
+        if (p.session.coach.ActiveMatchups[def][k] == stealerSlot) j = k;
       }
       if (j > 0) {
         const int spot = g.CourtSpot[off][g.OnCourt[off][j]];
@@ -107,7 +107,7 @@ void NarrateSteal(Program& p) {
       pbp::SetSide(p, def);
     } else if (t == 3) {
       const std::string guard =
-          narrate::Rtrimmed(p.teamSlots.Player(def, p.possession.BallDefender).LastName);
+          narrate::Rtrimmed(p.teamSlots.Player(def, p.session.possession.BallDefender).LastName);
       pbp::SetLine(p, guard, " ", pbp::Phrase(p, 109));
       pbp::NewLine(p, pbp::Phrase(p, 113));
     } else if (t == 4) {
@@ -151,11 +151,11 @@ void NarrateSteal(Program& p) {
   pbp::SetSide(p, def);
   pbp::SetEvent(p, 21);
   if (p.settings.QXsetup.GameStatsInPbp == 1) {
-    pbp::SetLine(
-        p, numtext::Trim(pbp::CurrentLine(p)) + " (" + std::to_string(stealer.Stats[kGameSet].Steals + 1) + ")");
+    pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)) + " (" +
+                        std::to_string(stealer.Stats[kGameSet].Steals + 1) + ")");
   }
   const int many = Roll(p, 5);
-  if (p.booking.SideTurnovers[off] > many + 5 * g.Period) TurnoverNarrationHook(p);
+  if (p.session.booking.SideTurnovers[off] > many + 5 * g.Period) TurnoverNarrationHook(p);
 }
 
 }  // namespace ZQDESCRIPTIONS

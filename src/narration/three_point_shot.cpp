@@ -15,8 +15,8 @@ using narrate::StartsWith;
 namespace {
 
 void ShortStyle(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
   n.DeepThreeCalled = 0;
@@ -26,7 +26,7 @@ void ShortStyle(Program& p) {
     if (codes::Is(r, "G3F")) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
   } else if (codes::Is(r, "M3") || codes::Is(r, "M3F")) {
     pbp::SetLine(p, name, " misses a three");
-    if (codes::Is(r, "M3") && p.possession.ShotBlocked)
+    if (codes::Is(r, "M3") && p.session.possession.ShotBlocked)
       pbp::SetLine(p, n.ShotBlockerName, " blocks three by ", name);
     if (codes::Is(r, "M3F")) pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
   }
@@ -40,9 +40,9 @@ double SeasonThreeRate(const PlayerRecord& shooter) {
 
 // The lines that describe the shot, up to the buzzer.
 void ShotLines(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  const PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  const PossessionState& s = p.session.possession;
   const std::string& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
   const PlayerRecord& shooter = narrate::Shooter(p);
@@ -120,7 +120,7 @@ void ShotLines(Program& p) {
   }
   MarkShotInAir(p);
   const bool open = codes::Is(n.CoverageWord, "LOOSE") && !codes::Is(r, "G3F") && !codes::Is(r, "M3F") &&
-                    p.possession.DoubleTeamThree[g.OffenseSide][g.BallHandler] != 1 && heave != 1;
+                    p.session.possession.DoubleTeamThree[g.OffenseSide][g.BallHandler] != 1 && heave != 1;
   if (open) {
     n.OpenShotNarrated = 1;
     pbp::SetLine(p, pbp::Phrase(p, 75));
@@ -132,8 +132,8 @@ void ShotLines(Program& p) {
 }
 
 void MadeThree(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   PlayerRecord& shooter = narrate::Shooter(p);
   const StatLine& game = shooter.Stats[kGameSet];
   n.SwishShot = 0;
@@ -171,8 +171,8 @@ void MadeThree(Program& p) {
 }
 
 void ClosingSteps(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& r = g.PlayResult;
   const PlayerRecord& shooter = narrate::Shooter(p);
   if (g.OffenseSide == 2) {
@@ -208,8 +208,8 @@ void ClosingSteps(Program& p) {
 }  // namespace
 
 void NarrateThreePointShot(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   if (p.settings.QXsetup.PbpStyle == 1) {
     ShortStyle(p);
     return;
@@ -223,7 +223,7 @@ void NarrateThreePointShot(Program& p) {
     (void)b;
     (void)c;  // the poor shooter's prayer belongs to a two-point miss, which is not told here
     const int d = Roll(p, 10);
-    if (d == 1 && p.possession.LastSecondShot == 1 && g.GameClock <= 30) {
+    if (d == 1 && p.session.possession.LastSecondShot == 1 && g.GameClock <= 30) {
       const int e = Roll(p, 10);
       if (e <= 2) {
         pbp::NewLine(p, "if that goes in..");
@@ -234,16 +234,16 @@ void NarrateThreePointShot(Program& p) {
     }
   }
   NarrateToughShot(p);
-  if (p.booking.GoAheadShot == 1) NarrateGoAheadShot(p);
-  if (p.booking.TyingShot == 1) NarrateTyingShot(p);
+  if (p.session.booking.GoAheadShot == 1) NarrateGoAheadShot(p);
+  if (p.session.booking.TyingShot == 1) NarrateTyingShot(p);
   pbp::NextLine(p);
   const std::string& r = g.PlayResult;
   if (codes::Is(r, "M3") || codes::Is(r, "M3F")) {
-    if (p.booking.ShotStuck == 1) {
+    if (p.session.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return;
     }
-    if (p.booking.BasketInterference == 1) {
+    if (p.session.booking.BasketInterference == 1) {
       NarrateBasketInterferenceCall(p);
       return;
     }

@@ -9,8 +9,8 @@ namespace ZQDESCRIPTIONS {
 using narrate::Roll;
 
 void NarrateTravelling(Program& p) {
-  const GameState& g = p.game;
-  NarrationState& n = p.narration;
+  const GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string& call = g.OffenseCall;
   const bool shot = codes::Is(call, "THREE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE");
   if (Roll(p, 2) == 1 && shot) NarrateDrive(p);
@@ -42,7 +42,7 @@ void NarrateTravelling(Program& p) {
   const int a = Roll(p, 2);
   const int b = Roll(p, 10);
   const int c = Roll(p, 3);
-  const int manDefense = p.teamSlots.Player(g.DefenseSide, p.possession.BallDefender).ManDefense;
+  const int manDefense = p.teamSlots.Player(g.DefenseSide, p.session.possession.BallDefender).ManDefense;
   const bool tiedUp = (codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) && !whistle && a == 1 &&
                       (c == 1 || manDefense >= b);
   if (!tiedUp) {
@@ -58,7 +58,7 @@ void NarrateTravelling(Program& p) {
     pbp::SetBallEvent(p, 91);
   } else {
     pbp::SetLine(p, n.BallHandlerName, " with the jump shot");
-    pbp::NewLine(p, "but he's tied up by ", p.possession.BallDefenderName);
+    pbp::NewLine(p, "but he's tied up by ", p.session.possession.BallDefenderName);
     pbp::NewLine(p, "and he can't get the shot off");
     pbp::NewLine(p, "he's called for a travel");
     pbp::SetSound(p, 2);

@@ -21,7 +21,7 @@ const TeamRecord& SideTeam(const Program& p, int side) {
 
 // The next possession is inbounded at the other end.
 void MoveInboundSpot(Program& p) {
-  int& spot = p.possession.InboundSpot;
+  int& spot = p.session.possession.InboundSpot;
   if (spot == 0) {
     spot = 2 + Roll(p, 2);
   } else if (spot >= 1 && spot <= 4) {
@@ -38,8 +38,8 @@ const std::string& PassPhrase(Program& p) {
 // "<side> ball" for the side that gets the ball, now and then by the team's nickname; `odds` is the
 // draw that picks the nickname.
 void PossessionLine(Program& p, int odds) {
-  const int def = p.game.DefenseSide;
-  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)], " ball");
+  const int def = p.session.game.DefenseSide;
+  pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(def)], " ball");
   const int a = Roll(p, odds);
   const int b = Roll(p, 2);
   const TeamRecord& team = SideTeam(p, def);
@@ -49,8 +49,8 @@ void PossessionLine(Program& p, int odds) {
 }
 
 void PlainPossessionLine(Program& p) {
-  const int def = p.game.DefenseSide;
-  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(def)], " ball");
+  const int def = p.session.game.DefenseSide;
+  pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(def)], " ball");
   pbp::SetSide(p, def);
 }
 
@@ -62,21 +62,21 @@ void HotDogPass(Program& p) {
 
 // A three-second call on a post player holding the ball, on the current line.
 void ThreeSeconds(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const int a = Roll(p, 2);
   if (a == 1 && codes::Is(g.OffenseCall, "INSIDE") &&
       (p.league.LeagueRules.ShotClockSeconds == 0 || g.ShotClock > 50)) {
     pbp::SetLine(p, "three second violation");
-    p.possession.InboundSpot = 3;
+    p.session.possession.InboundSpot = 3;
     pbp::SetBallEvent(p, 95);
   }
 }
 
 // A backcourt violation on a long jumper or three; told as the whole turnover.
 bool Backcourt(Program& p) {
-  const GameState& g = p.game;
-  const int slot = p.possession.BallHandlerSlot;
-  const int row = slot >= 0 && slot <= 5 ? p.offenseSet.SlotRow[static_cast<std::size_t>(slot)] : 0;
+  const GameState& g = p.session.game;
+  const int slot = p.session.possession.BallHandlerSlot;
+  const int row = slot >= 0 && slot <= 5 ? p.session.offenseSet.SlotRow[static_cast<std::size_t>(slot)] : 0;
   bool backcourt = false;
   const int r = Roll(p, 20);
   if (r == 1 && !codes::Is(g.OffenseCall, "HOLD BALL")) {
@@ -100,8 +100,8 @@ bool Backcourt(Program& p) {
 
 // A wild jumper that flies out of bounds; true when it was told.
 bool WildShot(Program& p) {
-  const GameState& g = p.game;
-  const NarrationState& n = p.narration;
+  const GameState& g = p.session.game;
+  const NarrationState& n = p.session.narration;
   const double u = ZQLOAD::RandomFraction(p);
   const int a = Roll(p, 100);
   const int b = Roll(p, 50);
@@ -129,7 +129,7 @@ bool WildShot(Program& p) {
 
 // The ball handler loses it on his own (line n is the current line).
 void LostByHandler(Program& p, const std::string& receiver) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   const std::string& bhn = n.BallHandlerName;
   const int k = Roll(p, 10);
   if (k <= 3) {
@@ -167,8 +167,8 @@ void LostByHandler(Program& p, const std::string& receiver) {
 
 // A post-up that ends in a lost ball or a violation (line n is the current line).
 void PostUpLoss(Program& p) {
-  NarrationState& n = p.narration;
-  const PossessionState& s = p.possession;
+  NarrationState& n = p.session.narration;
+  const PossessionState& s = p.session.possession;
   n.PostUpNarrated = 1;
   pbp::SetLine(p, PhraseR(p, 30), " ", s.BallDefenderName);
   if (numtext::CharCount(pbp::CurrentLine(p)) > 40) pbp::SetLine(p, "he's posting up ", s.BallDefenderName);
@@ -197,9 +197,9 @@ void PostUpLoss(Program& p) {
 
 // The pass or the handle goes wrong on an assisted play; the lines leave out the ball handler's name.
 void LostOnThePass(Program& p, const std::string& receiver) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int k = Roll(p, 10);
@@ -296,8 +296,8 @@ void LostOnThePass(Program& p, const std::string& receiver) {
 }  // namespace
 
 void NarrateTurnover(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   MoveInboundSpot(p);
   if (p.settings.QXsetup.PbpStyle != 0) {
@@ -342,7 +342,7 @@ void NarrateTurnover(Program& p) {
       if (Roll(p, 3) == 1) pbp::SetLine(p, "that's a pressure turnover");
     }
   }
-  if (p.booking.SideTurnovers[static_cast<std::size_t>(off)] > 5 * g.Period + Roll(p, 5))
+  if (p.session.booking.SideTurnovers[static_cast<std::size_t>(off)] > 5 * g.Period + Roll(p, 5))
     TurnoverNarrationHook(p);
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
 }

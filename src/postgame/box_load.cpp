@@ -91,8 +91,8 @@ bool BoxFileTakesGame(const Program& p, const std::string& name) {
   const std::vector<std::uint8_t> bytes = ReadBoxBytes(path);
   const BoxScoreRecord box = DecodeBoxRecord(bytes);
   if (!BoxProblem(p, bytes, box).empty()) return false;
-  const GameState& g = p.game;
-  const int gameNumber = p.flow.ScheduledGame == 1 ? g.CurrentGame : 0;
+  const GameState& g = p.session.game;
+  const int gameNumber = p.session.flow.ScheduledGame == 1 ? g.CurrentGame : 0;
   for (int side = 1; side <= 2; ++side) {
     const int team = box.OldTeamNumbers[side] != 0 ? box.OldTeamNumbers[side] : box.TeamNumbers[side];
     if (team != p.teamSlots.SlotTeam[Ix(side)]) return false;
@@ -102,10 +102,10 @@ bool BoxFileTakesGame(const Program& p, const std::string& name) {
 }
 
 bool LoadBoxScore(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
-  BookingState& b = p.booking;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  BookingState& b = p.session.booking;
+  PossessionState& ps = p.session.possession;
   TeamSlots& slots = p.teamSlots;
 
   // 1. The record. A missing file, or one that fails the checks, is reported and shows nothing.
@@ -124,28 +124,29 @@ bool LoadBoxScore(Program& p) {
   }
   // Counts that readers use as table bounds are kept within their tables.
   read.ScoringPlayTotal = std::clamp<std::int16_t>(read.ScoringPlayTotal, 0, kBoxScoringPlays);
-  p.box.BoxScores = std::move(read);
-  const BoxScoreRecord& box = p.box.BoxScores;
+  p.session.box.BoxScores = std::move(read);
+  const BoxScoreRecord& box = p.session.box.BoxScores;
 
   // 2. The scoring plays: for a game viewed after it was played, and for a resumed game.
-  if (box.ScoringMarker == kBoxMarker && (!p.gameFlags.GameInProgress || p.box.ResumedGame)) {
-    p.gameLog.ScoringPlayCount = box.ScoringPlayTotal;
-    for (int j = 1; j <= box.ScoringPlayTotal; ++j) p.gameLog.ScoringPlays[Ix(j)] = box.ScoringPlayList[j];
+  if (box.ScoringMarker == kBoxMarker && (!p.session.flags.GameInProgress || p.session.box.ResumedGame)) {
+    p.session.log.ScoringPlayCount = box.ScoringPlayTotal;
+    for (int j = 1; j <= box.ScoringPlayTotal; ++j)
+      p.session.log.ScoringPlays[Ix(j)] = box.ScoringPlayList[j];
   } else {
-    p.gameLog.ScoringPlayCount = 0;
+    p.session.log.ScoringPlayCount = 0;
   }
   // 3.
-  if (p.box.KeepGameState || p.box.BoxStatsOnly) return true;
+  if (p.session.box.KeepGameState || p.session.box.BoxStatsOnly) return true;
 
   // 4 to 9.
   ps.NeutralCourt = box.StateMarker == kBoxMarker && box.NeutralFlag == 1;
   ps.InboundSpot = box.InboundSpot <= 4 ? box.InboundSpot : 0;
   b.BackcourtStart = box.BackcourtStart;
   p.sideFiles.TickerCounter = box.TickerNumber;
-  p.gameNotes.InjuryNotes = box.InjuryText.rtrimmed();
+  p.session.notes.InjuryNotes = box.InjuryText.rtrimmed();
   ps.TechnicalNotes = box.TechnicalText.rtrimmed();
-  p.narration.EjectionNotes = box.EjectionText.rtrimmed();
-  p.narration.FlagrantNotes = box.FlagrantText.rtrimmed();
+  p.session.narration.EjectionNotes = box.EjectionText.rtrimmed();
+  p.session.narration.FlagrantNotes = box.FlagrantText.rtrimmed();
   g.NextPeriodDefenseSide = Side(box.NextDefenseSide);
   g.CurrentMonth = box.GameMonth;
   g.CurrentMonthOrder = box.GameMonthOrder;
@@ -159,9 +160,9 @@ bool LoadBoxScore(Program& p) {
     const std::size_t s = Ix(side);
     f.JumpBallPlayer[s] = Place(box.JumpBallPlayers[side]);
     ps.PersonalFouls[s][0] = box.TeamFoulCounts[side];
-    p.lineups.AutoSubFoulTrouble[s] = box.AutoSubFoulFlags[side];
-    p.lineups.AutoSubTired[s] = box.AutoSubTiredFlags[side];
-    p.lineups.UseRotationGrid[s] = box.RotationFlags[side];
+    p.session.lineups.AutoSubFoulTrouble[s] = box.AutoSubFoulFlags[side];
+    p.session.lineups.AutoSubTired[s] = box.AutoSubTiredFlags[side];
+    p.session.lineups.UseRotationGrid[s] = box.RotationFlags[side];
   }
   // 10, 11.
   f.TipWinnerSide = Side(box.TipWinner);
@@ -169,7 +170,7 @@ bool LoadBoxScore(Program& p) {
   g.GameClock = box.GameClock;
   g.ShotClock = box.ShotClock;
   g.Situation = box.Situation.rtrimmed();
-  p.gameFlags.GameType = box.GameType.trimmed();
+  p.session.flags.GameType = box.GameType.trimmed();
   g.OffenseSide = box.OffenseSide == 2 ? 2 : 1;
   g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
   g.DecidingSide = box.DecidingSide == 2 ? 2 : 1;
@@ -181,7 +182,7 @@ bool LoadBoxScore(Program& p) {
     const std::size_t s = Ix(side);
     g.TimeoutsLeft[s] = box.TimeoutsLeft[side];
     b.FastbreakPoints[s] = box.FastbreakPointsBySide[side];
-    p.box.BenchPoints[s] = box.BenchPointsBySide[side];
+    p.session.box.BenchPoints[s] = box.BenchPointsBySide[side];
     ps.LargestLead[s] = box.BiggestLeads[side];
     b.TeamTurnovers[s] = box.TurnoverMarker == kBoxMarker ? box.TeamTurnoverCounts[side] : 0;
     // 12.
@@ -190,7 +191,7 @@ bool LoadBoxScore(Program& p) {
   }
   // 13.
   for (int slot = 1; slot <= 5; ++slot) {
-    p.coach.ActiveMatchups[Ix(g.DefenseSide)][Ix(slot)] = Slot(box.ActiveMatchupSlots[slot]);
+    p.session.coach.ActiveMatchups[Ix(g.DefenseSide)][Ix(slot)] = Slot(box.ActiveMatchupSlots[slot]);
   }
   // 14, 15. The schedule entry and the playoff series (the bracket is not restored).
   g.CurrentGame = 0;
@@ -198,10 +199,10 @@ bool LoadBoxScore(Program& p) {
     f.ScheduledGame = 1;
     g.CurrentGame = box.GameNumber;
   }
-  p.gameFlags.PlayoffMode = box.PlayoffFlag.trimmed() == "Y";
-  g.PlayoffSeries = p.gameFlags.PlayoffMode ? box.SeriesIndex : 0;
-  g.PlayoffRound = p.gameFlags.PlayoffMode ? box.PlayoffRoundNumber : 0;
-  g.SeriesGameNumber = p.gameFlags.PlayoffMode ? box.SeriesGame : 0;
+  p.session.flags.PlayoffMode = box.PlayoffFlag.trimmed() == "Y";
+  g.PlayoffSeries = p.session.flags.PlayoffMode ? box.SeriesIndex : 0;
+  g.PlayoffRound = p.session.flags.PlayoffMode ? box.PlayoffRoundNumber : 0;
+  g.SeriesGameNumber = p.session.flags.PlayoffMode ? box.SeriesGame : 0;
   // 16. Each side.
   for (int side = 1; side <= 2; ++side) {
     const std::size_t s = Ix(side);
@@ -240,7 +241,7 @@ bool LoadBoxScore(Program& p) {
     }
   }
   // 17.
-  if (p.box.ResumedGame) return true;
+  if (p.session.box.ResumedGame) return true;
 
   // 18. The players' game figures. Viewing a box changes no season line in memory: the replay lines
   // and the season counters are left as they are.

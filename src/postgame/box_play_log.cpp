@@ -26,7 +26,7 @@ void ExpandResult(FixedText<6>& result) {
 }  // namespace
 
 void WritePlayLogText(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   postgame::ReportRows rows;
   auto teamName = [&](int side) {
     return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)])).City.trimmed();
@@ -35,8 +35,8 @@ void WritePlayLogText(Program& p) {
   rows.row(" " + teamName(1) + numtext::Str(static_cast<int>(g.Score[1])) + " " + teamName(2) +
            numtext::Str(static_cast<int>(g.Score[2])) + "     " + p.phrases.MonthNames[Ix(order)] +
            numtext::Str(static_cast<int>(g.CurrentDay)));
-  std::vector<EventLogEntry>& log = p.gameLog.EventLog;
-  const int count = std::clamp(p.gameLog.EventLogCount, 0, static_cast<int>(log.size()) - 1);
+  std::vector<EventLogEntry>& log = p.session.log.EventLog;
+  const int count = std::clamp(p.session.log.EventLogCount, 0, static_cast<int>(log.size()) - 1);
   for (int i = 1; i <= count; ++i) {
     EventLogEntry& entry = log[Ix(i)];
     if (i > 1 && entry.Quarter != log[Ix(i - 1)].Quarter) rows.row(std::string(79, '-'));

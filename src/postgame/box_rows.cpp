@@ -44,7 +44,8 @@ void WriteBoxColumnHeader(const Program& p, numtext::PrintLine& line) {
 void WriteBoxPlayerLine(const Program& p, int side, int place, numtext::PrintLine& line) {
   const StatLine l = p.teamSlots.Player(side, place).Stats[kGameSet];
   const bool three = HasThreePointLine(p);
-  const int seconds = static_cast<int>(numtext::Int(p.game.PlayingTime[Ix(side)][Ix(place)] / 10.0 + 0.49));
+  const int seconds =
+      static_cast<int>(numtext::Int(p.session.game.PlayingTime[Ix(side)][Ix(place)] / 10.0 + 0.49));
   const int minutes = seconds / 60;
   const int rest = seconds - 60 * minutes;
   line << numtext::RightField(T(minutes), 3) << ":" << (rest <= 9 ? "0" + T(rest) : T(rest));
@@ -61,13 +62,14 @@ void WriteBoxPlayerLine(const Program& p, int side, int place, numtext::PrintLin
   line << R(l.Assists, 3) << R(l.Turnovers, 3) << R(l.Steals, 3) << R(l.BlockedShots, 3)
        << R(l.PersonalFouls, 3) << " " << R(l.Points(), 3);
   if (p.settings.QXsetup.BoxPlusMinus == 1) {
-    line << "  " << numtext::RightField(SignedText(p.booking.GamePlusMinus[Ix(side)][Ix(place)]), 5);
+    line << "  " << numtext::RightField(SignedText(p.session.booking.GamePlusMinus[Ix(side)][Ix(place)]), 5);
   }
-  if (p.settings.QXsetup.BoxGameScore == 1) line << numtext::RightField(numtext::Format(GameScore(l, 0.7), "#0.0"), 6);
+  if (p.settings.QXsetup.BoxGameScore == 1)
+    line << numtext::RightField(numtext::Format(GameScore(l, 0.7), "#0.0"), 6);
 }
 
 void WriteBoxTotalsLine(const Program& p, int side, numtext::PrintLine& line) {
-  const StatLine& t = p.box.TeamGameTotals[Ix(side)];
+  const StatLine& t = p.session.box.TeamGameTotals[Ix(side)];
   const bool three = HasThreePointLine(p);
   line << "  TOTAL";
   line.tab(21);
@@ -88,9 +90,11 @@ void WriteBoxTotalsLine(const Program& p, int side, numtext::PrintLine& line) {
        << R(t.PersonalFouls, 3) << " " << R(t.Points(), 3);
   if (p.settings.QXsetup.BoxPlusMinus == 1) {
     const int other = side == 1 ? 2 : 1;
-    line << numtext::RightField(SignedText(p.game.Score[Ix(side)] - p.game.Score[Ix(other)]), 7);
+    line << numtext::RightField(SignedText(p.session.game.Score[Ix(side)] - p.session.game.Score[Ix(other)]),
+                                7);
   }
-  if (p.settings.QXsetup.BoxGameScore == 1) line << numtext::RightField(numtext::Format(GameScore(t, 0.4), "#0.0"), 6);
+  if (p.settings.QXsetup.BoxGameScore == 1)
+    line << numtext::RightField(numtext::Format(GameScore(t, 0.4), "#0.0"), 6);
   line << "\n";
   line.tab(23);
   line << Percentage(t.FieldGoalsMade, t.FieldGoalsAttempted);

@@ -91,12 +91,12 @@ StatLine BoxGameLine(const StatLine& line) {
 
 // SaveBoxScore, with the text lines from the report file's bytes when the caller holds them.
 void FillAndWriteBox(Program& p, const std::string* reportBytes) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
-  BookingState& b = p.booking;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  BookingState& b = p.session.booking;
+  PossessionState& ps = p.session.possession;
   TeamSlots& slots = p.teamSlots;
-  BoxScoreRecord& box = p.box.BoxScores;
+  BoxScoreRecord& box = p.session.box.BoxScores;
   // Checked now, resolved by the record file when it is written.
   const std::string boxPath = postgame::LeagueFilePathOf(p, ps.BoxFileName);
 
@@ -120,7 +120,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.BackcourtStart = Byte(b.BackcourtStart);
   box.TickerNumber = Byte(p.sideFiles.TickerCounter);
   box.ScoringMarker = kBoxMarker;
-  const int scoringPlays = std::clamp(p.gameLog.ScoringPlayCount, 0, kBoxScoringPlays);
+  const int scoringPlays = std::clamp(p.session.log.ScoringPlayCount, 0, kBoxScoringPlays);
   box.ScoringPlayTotal = static_cast<std::int16_t>(scoringPlays);
   for (int side = 1; side <= 2; ++side) {
     box.TeamAbbreviations[side] = p.league.Teams.at(Ix(slots.SlotTeam[Ix(side)])).Abbreviation;
@@ -131,7 +131,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     for (int player = 1; player <= 30; ++player)
       box.PlayerNames(player, side) = slots.Player(side, player).ShortName;
   }
-  for (int j = 1; j <= scoringPlays; ++j) box.ScoringPlayList[j] = p.gameLog.ScoringPlays[Ix(j)];
+  for (int j = 1; j <= scoringPlays; ++j) box.ScoringPlayList[j] = p.session.log.ScoringPlays[Ix(j)];
   // 8. Time and points by court position.
   box.PositionDataMarker = kBoxMarker;
   for (int side = 1; side <= 2; ++side) {
@@ -145,7 +145,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     }
   }
   // 9 to 11.
-  const StatLine* totals = p.box.TeamGameTotals.data();
+  const StatLine* totals = p.session.box.TeamGameTotals.data();
   for (int side = 1; side <= 2; ++side) {
     const std::size_t s = Ix(side);
     box.TeamReboundCounts[side] = Byte(b.TeamRebounds[s - 1]);
@@ -153,9 +153,9 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     box.ControllerCodes[s] = g.Controllers[s] == Controller::None
                                  ? std::string()
                                  : std::string(1, ControllerCode(g.Controllers[s]));
-    box.AutoSubFoulFlags[side] = Byte(p.lineups.AutoSubFoulTrouble[s]);
-    box.AutoSubTiredFlags[side] = Byte(p.lineups.AutoSubTired[s]);
-    box.RotationFlags[side] = Byte(p.lineups.UseRotationGrid[s]);
+    box.AutoSubFoulFlags[side] = Byte(p.session.lineups.AutoSubFoulTrouble[s]);
+    box.AutoSubTiredFlags[side] = Byte(p.session.lineups.AutoSubTired[s]);
+    box.RotationFlags[side] = Byte(p.session.lineups.UseRotationGrid[s]);
     box.RecordText[side] = g.SideRecordText[s];
     // The side totals are the sums of the side's players' game lines.
     const StatLine& t = totals[s];
@@ -165,17 +165,17 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     for (int k = 0; k <= 11; ++k) box.SideTotals[k][side] = Byte(sums[k]);
   }
   box.TipWinner = Byte(f.TipWinnerSide);
-  box.InjuryText = p.gameNotes.InjuryNotes;
+  box.InjuryText = p.session.notes.InjuryNotes;
   box.TechnicalText = ps.TechnicalNotes;
-  box.EjectionText = p.narration.EjectionNotes;
-  box.FlagrantText = p.narration.FlagrantNotes;
+  box.EjectionText = p.session.narration.EjectionNotes;
+  box.FlagrantText = p.session.narration.FlagrantNotes;
   box.NextDefenseSide = Byte(g.NextPeriodDefenseSide);
   for (int side = 1; side <= 2; ++side) {
     const std::size_t s = Ix(side);
     box.JumpBallPlayers[side] = Byte(f.JumpBallPlayer[s]);
     box.TeamFoulCounts[side] = Byte(ps.PersonalFouls[s][0]);
     box.FastbreakPointsBySide[side] = Byte(b.FastbreakPoints[s]);
-    box.BenchPointsBySide[side] = Byte(p.box.BenchPoints[s]);
+    box.BenchPointsBySide[side] = Byte(p.session.box.BenchPoints[s]);
     box.BiggestLeads[side] = Byte(ps.LargestLead[s]);
     box.TeamTurnoverCounts[side] = Byte(b.TeamTurnovers[s]);
   }
@@ -202,7 +202,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.GamesOutMarker = kBoxMarker;
   const int defense = g.DefenseSide == 1 || g.DefenseSide == 2 ? g.DefenseSide : 0;
   for (int slot = 1; slot <= 5; ++slot)
-    box.ActiveMatchupSlots[slot] = Byte(p.coach.ActiveMatchups[Ix(defense)][Ix(slot)]);
+    box.ActiveMatchupSlots[slot] = Byte(p.session.coach.ActiveMatchups[Ix(defense)][Ix(slot)]);
   // 14.
   for (int side = 1; side <= 2; ++side) {
     const std::size_t s = Ix(side);
@@ -283,11 +283,11 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     }
     box.PaceSettings[side] = Byte(g.Pace[s]);
     box.DefenseKinds[side] = Byte(g.DefenseType[s]);
-    box.InsideSettings[side] = Byte(p.offenseSet.InsideOffense[s]);
+    box.InsideSettings[side] = Byte(p.session.offenseSet.InsideOffense[s]);
     box.HelpSettings[side] = Byte(g.DefenseHelp[s]);
     box.PressureSettings[side] = Byte(g.DefensePressure[s]);
-    box.CrashOffSettings[side] = Byte(p.coach.CrashBoardsOffense[s]);
-    box.CrashDefSettings[side] = Byte(p.coach.CrashBoardsDefense[s]);
+    box.CrashOffSettings[side] = Byte(p.session.coach.CrashBoardsOffense[s]);
+    box.CrashDefSettings[side] = Byte(p.session.coach.CrashBoardsDefense[s]);
     box.LastShotSettings[side] = Byte(ps.LastShot[s]);
     box.QuickShotSettings[side] = Byte(ps.QuickShot[s]);
     box.StealFoulSettings[side] = Byte(ps.StealFoul[s]);
@@ -305,12 +305,12 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.SaveDate = postgame::ComputerDateText();
   box.Reserved2 = 0;
   box.Situation = g.Situation;
-  box.GameType = p.gameFlags.GameType;
+  box.GameType = p.session.flags.GameType;
   const bool scheduled = f.ScheduledGame == 1;
   box.GameNumber = scheduled ? Int(g.CurrentGame) : 0;
   box.ScheduledFlag = scheduled ? "Y" : "N";
-  box.PlayoffFlag = p.gameFlags.PlayoffMode ? "Y" : "N";
-  if (p.gameFlags.PlayoffMode) {
+  box.PlayoffFlag = p.session.flags.PlayoffMode ? "Y" : "N";
+  if (p.session.flags.PlayoffMode) {
     box.SeriesIndex = Byte(g.PlayoffSeries);
     box.PlayoffRoundNumber = Byte(g.PlayoffRound);
     box.SeriesGame = Byte(g.SeriesGameNumber);
@@ -330,7 +330,7 @@ void SaveBoxScore(Program& p) { FillAndWriteBox(p, nullptr); }
 void SaveBoxScore(Program& p, const std::string& reportBytes) { FillAndWriteBox(p, &reportBytes); }
 
 void ClearForNewGame(Program& p) {
-  BoxState& box = p.box;
+  BoxState& box = p.session.box;
   box.TeamGameTotals = {};
   box.SeasonTotalsAdded = false;
   box.BoxTextSaved = 0;

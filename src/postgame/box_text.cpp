@@ -53,7 +53,7 @@ ShotTypes SideShotTypes(const Program& p, int side) {
 
 bool IsStarter(const Program& p, int side, int player) {
   for (int slot = 1; slot <= 5; ++slot) {
-    if (p.flow.StartingLineup[Ix(side)][Ix(slot)] == player) return true;
+    if (p.session.flow.StartingLineup[Ix(side)][Ix(slot)] == player) return true;
   }
   return false;
 }
@@ -62,14 +62,14 @@ bool IsStarter(const Program& p, int side, int player) {
 // write after the final buzzer fixes it: the stored record plus this game unless the stored record holds
 // it already (the box text was saved).
 std::string RecordText(Program& p, int side) {
-  if (p.gameFlags.GameType != "L" || !p.game.GameOver) return "";
-  std::string& shown = p.box.RecordShown[Ix(side)];
+  if (p.session.flags.GameType != "L" || !p.session.game.GameOver) return "";
+  std::string& shown = p.session.box.RecordShown[Ix(side)];
   if (!shown.empty()) return shown;
   const TeamRecord& team = TeamOf(p, side);
   int wins = team.Wins, losses = team.Losses;
-  if (p.box.SeasonTotalsAdded && p.box.BoxTextSaved != 1) {
+  if (p.session.box.SeasonTotalsAdded && p.session.box.BoxTextSaved != 1) {
     const int other = side == 1 ? 2 : 1;
-    if (p.game.Score[Ix(side)] > p.game.Score[Ix(other)]) {
+    if (p.session.game.Score[Ix(side)] > p.session.game.Score[Ix(other)]) {
       ++wins;
     } else {
       ++losses;
@@ -94,7 +94,7 @@ double MvpScore(const StatLine& l) {
 
 // What tells one finished game from another in the same run.
 std::array<int, 10> FinishedGameKey(const Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   return {p.teamSlots.SlotTeam[1],
           p.teamSlots.SlotTeam[2],
           g.CurrentYear,
@@ -103,22 +103,22 @@ std::array<int, 10> FinishedGameKey(const Program& p) {
           g.Score[1],
           g.Score[2],
           g.Period,
-          p.gameLog.EventLogCount,
-          p.gameLog.ScoringPlayCount};
+          p.session.log.EventLogCount,
+          p.session.log.ScoringPlayCount};
 }
 
 }  // namespace
 
 std::string WriteBoxScoreText(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   // The box state is kept for one finished game: another one starts afresh, so that it is booked and
   // its MVP and records counted even where the game set-up did not clear the state.
   if (g.GameOver) {
     const std::array<int, 10> key = FinishedGameKey(p);
-    if (p.box.SeasonTotalsAdded && key != p.box.BookedGame) ClearForNewGame(p);
-    p.box.BookedGame = key;
+    if (p.session.box.SeasonTotalsAdded && key != p.session.box.BookedGame) ClearForNewGame(p);
+    p.session.box.BookedGame = key;
   }
-  if (!p.box.SeasonTotalsAdded) TallyTeamGameTotals(p);
+  if (!p.session.box.SeasonTotalsAdded) TallyTeamGameTotals(p);
   p.shell.ReportType = "BOXSCORE";
   const bool three = p.league.LeagueRules.ThreePointShot == 1;
   postgame::ReportRows rows;
@@ -130,9 +130,9 @@ std::string WriteBoxScoreText(Program& p) {
     numtext::PrintLine line;
     line << " " << p.phrases.MonthNames[Ix(order)] << numtext::Str(static_cast<int>(g.CurrentDay)) << ", "
          << numtext::CStr(static_cast<int>(g.CurrentYear));
-    if (p.gameFlags.PlayoffMode) line << " <Playoff Game> ";
+    if (p.session.flags.PlayoffMode) line << " <Playoff Game> ";
     line.tab(35);
-    bool neutral = p.possession.NeutralCourt;
+    bool neutral = p.session.possession.NeutralCourt;
     if (g.CurrentGame > 0 && g.CurrentGame <= p.league.ScheduleCount &&
         p.league.Schedule.at(Ix(g.CurrentGame)).Neutral == 1) {
       neutral = true;
@@ -180,9 +180,9 @@ std::string WriteBoxScoreText(Program& p) {
       if (!IsStarter(p, side, player)) bench += p.teamSlots.Player(side, player).Stats[kGameSet].Points();
     }
     const ShotTypes& t = types[Ix(side)];
-    p.box.BenchPoints[Ix(side)] = numtext::ToInt16(bench);
-    p.box.PaintPoints[Ix(side)] = numtext::ToInt16(2 * (t.insideM + t.driveM + t.offReb2M));
-    p.box.SecondChancePoints[Ix(side)] = numtext::ToInt16(2 * t.offReb2M + 3 * t.offReb3M);
+    p.session.box.BenchPoints[Ix(side)] = numtext::ToInt16(bench);
+    p.session.box.PaintPoints[Ix(side)] = numtext::ToInt16(2 * (t.insideM + t.driveM + t.offReb2M));
+    p.session.box.SecondChancePoints[Ix(side)] = numtext::ToInt16(2 * t.offReb2M + 3 * t.offReb3M);
   }
 
   // 5. Each side's block: the header row, the starters, the bench by time on court, the totals.
@@ -195,7 +195,7 @@ std::string WriteBoxScoreText(Program& p) {
       rows.row(line);
     }
     for (int slot = 1; slot <= 5; ++slot) {
-      const int player = p.flow.StartingLineup[Ix(side)][Ix(slot)];
+      const int player = p.session.flow.StartingLineup[Ix(side)][Ix(slot)];
       if (player < 1 || player > 30) continue;
       numtext::PrintLine line;
       line << " " << numtext::Left(p.teamSlots.Player(side, player).ShortName.str(), 13);
@@ -206,7 +206,8 @@ std::string WriteBoxScoreText(Program& p) {
     std::vector<std::pair<int, int>> bench;  // (key, roster place)
     for (int player = 1; player <= 30; ++player) {
       if (IsStarter(p, side, player)) continue;
-      const int key = static_cast<int>(numtext::Int(p.game.PlayingTime[Ix(side)][Ix(player)] / 60.0 + 0.5));
+      const int key =
+          static_cast<int>(numtext::Int(p.session.game.PlayingTime[Ix(side)][Ix(player)] / 60.0 + 0.5));
       if (key >= 1 && key <= 999) bench.emplace_back(key, player);
     }
     std::stable_sort(bench.begin(), bench.end(),
@@ -269,12 +270,12 @@ std::string WriteBoxScoreText(Program& p) {
     line << numtext::RightField(numtext::Str(home), 3);
     rows.row(line);
   };
-  const BookingState& b = p.booking;
+  const BookingState& b = p.session.booking;
   figureRow(" Fastbreak Pts", b.FastbreakPoints[1], b.FastbreakPoints[2]);
-  figureRow(" Bench", p.box.BenchPoints[1], p.box.BenchPoints[2]);
-  figureRow(" Second Chance", p.box.SecondChancePoints[1], p.box.SecondChancePoints[2]);
-  figureRow(" Paint", p.box.PaintPoints[1], p.box.PaintPoints[2]);
-  figureRow(" Biggest Lead", p.possession.LargestLead[1], p.possession.LargestLead[2]);
+  figureRow(" Bench", p.session.box.BenchPoints[1], p.session.box.BenchPoints[2]);
+  figureRow(" Second Chance", p.session.box.SecondChancePoints[1], p.session.box.SecondChancePoints[2]);
+  figureRow(" Paint", p.session.box.PaintPoints[1], p.session.box.PaintPoints[2]);
+  figureRow(" Biggest Lead", p.session.possession.LargestLead[1], p.session.possession.LargestLead[2]);
   figureRow(" Team Rebounds", b.TeamRebounds[0], b.TeamRebounds[1]);
   figureRow(" Team Turnovers", b.TeamTurnovers[1], b.TeamTurnovers[2]);
   rows.blank();
@@ -283,15 +284,16 @@ std::string WriteBoxScoreText(Program& p) {
            " Ties:" + numtext::Str(static_cast<int>(b.TimesTied)));
 
   // 11. Notes.
-  std::string& technicals = p.possession.TechnicalNotes;
-  std::string& ejections = p.narration.EjectionNotes;
-  std::string& flagrants = p.narration.FlagrantNotes;
-  std::string& injuries = p.gameNotes.InjuryNotes;
+  std::string& technicals = p.session.possession.TechnicalNotes;
+  std::string& ejections = p.session.narration.EjectionNotes;
+  std::string& flagrants = p.session.narration.FlagrantNotes;
+  std::string& injuries = p.session.notes.InjuryNotes;
   for (std::string* note : {&technicals, &ejections, &flagrants, &injuries}) TidyNote(*note);
   if (technicals.size() > 3) rows.row(" Technicals: " + technicals);
   if (ejections.size() > 3) rows.row(" Ejections: " + ejections);
   if (flagrants.size() > 3) rows.row(" Flagrant Fouls: " + flagrants);
-  if (injuries.size() > 3 && (!p.gameFlags.GameInProgress || g.GameOver)) rows.row(" Injuries: " + injuries);
+  if (injuries.size() > 3 && (!p.session.flags.GameInProgress || g.GameOver))
+    rows.row(" Injuries: " + injuries);
   if (technicals.size() < 3 && ejections.size() < 3 && flagrants.size() < 3 && injuries.size() < 3) {
     rows.blank();
     rows.blank();
@@ -326,11 +328,11 @@ std::string WriteBoxScoreText(Program& p) {
       mvp = player;
     }
   }
-  p.box.GameMvp = mvp;
+  p.session.box.GameMvp = mvp;
   if (mvp > 0) {
     PlayerRecord& r = p.teamSlots.Player(winner, mvp);
-    if (g.GameOver && !p.box.GameMvpCounted) {
-      p.box.GameMvpCounted = true;
+    if (g.GameOver && !p.session.box.GameMvpCounted) {
+      p.session.box.GameMvpCounted = true;
       r.Stats[kReplaySet].GameMvps = numtext::ToByte(r.Stats[kReplaySet].GameMvps + 1);
       r.Stats[kGameSet].GameMvps = numtext::ToByte(r.Stats[kGameSet].GameMvps + 1);
     }

@@ -3,7 +3,7 @@
 // totals, the text box score in the report file "VLT.txt" with its statistic rows, and the play log
 // listing.
 //
-// Box files are named by the caller in p.possession.BoxFileName: one bare file name in the league
+// Box files are named by the caller in p.session.possession.BoxFileName: one bare file name in the league
 // folder ("BOX12.BOX", "TempBox", "Temp.box", a resume snapshot ending ".ZAZ").
 #pragma once
 
@@ -23,8 +23,8 @@ namespace ZQBOXTOOLS {
 // bytes written.
 std::string WriteBoxScoreText(Program& p);
 
-// Fills the box record p.box.BoxScores from the game state and the first 65 lines of "VLT.txt" (the
-// record is cleared first) and writes it as record 1 of the box file p.possession.BoxFileName in the
+// Fills the box record p.session.box.BoxScores from the game state and the first 65 lines of "VLT.txt" (the
+// record is cleared first) and writes it as record 1 of the box file p.session.possession.BoxFileName in the
 // league folder. Changes the game state as the box needs: the calendar month, position times above
 // 32000 tenths, and each player's game minutes, games count and limited shot-type counters. A file name
 // that is not one bare name is refused (base::FileError).
@@ -33,11 +33,11 @@ void SaveBoxScore(Program& p);
 // has just written them, instead of read back from the file.
 void SaveBoxScore(Program& p, const std::string& reportBytes);
 
-// Reads the box file p.possession.BoxFileName into p.box.BoxScores and restores the game it describes:
-// figures only with p.box.BoxStatsOnly or p.box.KeepGameState (the record and, for a game no longer in
-// progress, its scoring plays); the game state with its scoring plays for a resumed game
-// (p.box.ResumedGame); else the game state and the players' game figures of a played game being viewed,
-// which leaves every season line in memory as it was. A missing file, or one that fails the checks a
+// Reads the box file p.session.possession.BoxFileName into p.session.box.BoxScores and restores the game it
+// describes: figures only with p.session.box.BoxStatsOnly or p.session.box.KeepGameState (the record and, for
+// a game no longer in progress, its scoring plays); the game state with its scoring plays for a resumed game
+// (p.session.box.ResumedGame); else the game state and the players' game figures of a played game being
+// viewed, which leaves every season line in memory as it was. A missing file, or one that fails the checks a
 // box record allows (whole, its two team numbers within the league's team table, the counts of text lines
 // and scoring plays within their tables, each side's points by period no more than its final score), is
 // reported to the user as missing or damaged, changes nothing and returns false. Values from the file
@@ -50,8 +50,8 @@ bool LoadBoxScore(Program& p);
 // box. A name that is not one bare file name is refused (base::FileError).
 bool BoxFileTakesGame(const Program& p, const std::string& name);
 
-// Sums each side's players' game lines into p.box.TeamGameTotals (the minutes from their time on court:
-// 240 for a game of 48 minutes); once the game is over it books them into both clubs' season lines
+// Sums each side's players' game lines into p.session.box.TeamGameTotals (the minutes from their time on
+// court: 240 for a game of 48 minutes); once the game is over it books them into both clubs' season lines
 // (and the home club's home-games line) and sets SeasonTotalsAdded.
 void TallyTeamGameTotals(Program& p);
 

@@ -38,11 +38,11 @@ void AddTechnicals(TeamStatLine& to, const StatLine& from, bool capFirst) {
 }  // namespace
 
 void TallyTeamGameTotals(Program& p) {
-  const bool over = p.game.GameOver;
-  if (over) p.box.SeasonTotalsAdded = true;
+  const bool over = p.session.game.GameOver;
+  if (over) p.session.box.SeasonTotalsAdded = true;
   const int foulOut = p.league.LeagueRules.DisqualificationLevel;
   for (int side = 1; side <= 2; ++side) {
-    StatLine& t = p.box.TeamGameTotals[Ix(side)];
+    StatLine& t = p.session.box.TeamGameTotals[Ix(side)];
     int sums[14] = {};
     int technicals = 0;
     std::int64_t tenths = 0;
@@ -65,7 +65,7 @@ void TallyTeamGameTotals(Program& p) {
                              line.PersonalFouls};
       for (int k = 0; k < 13; ++k) sums[k] += items[k];
       technicals += line.Technicals;
-      tenths += p.game.PlayingTime[Ix(side)][Ix(player)];
+      tenths += p.session.game.PlayingTime[Ix(side)][Ix(player)];
       if (foulOut != 0 && line.PersonalFouls == foulOut) ++sums[13];
     }
     t.FieldGoalsAttempted = numtext::ToInt16(sums[0]);
@@ -88,11 +88,11 @@ void TallyTeamGameTotals(Program& p) {
   }
   // An exhibition counts in no club's season: its totals would otherwise be saved with the clubs after
   // the next league game.
-  if (!over || p.gameFlags.GameType == "E") return;
+  if (!over || p.session.flags.GameType == "E") return;
   for (int side = 1; side <= 2; ++side) {
     const int other = side == 1 ? 2 : 1;
-    const StatLine& own = p.box.TeamGameTotals[Ix(side)];
-    const StatLine& opp = p.box.TeamGameTotals[Ix(other)];
+    const StatLine& own = p.session.box.TeamGameTotals[Ix(side)];
+    const StatLine& opp = p.session.box.TeamGameTotals[Ix(other)];
     TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
     TeamStatLine season = club.SeasonTotals[1];
     AddCounts(season, own);

@@ -28,25 +28,27 @@ std::string CleanFilmTeamName(const std::string& name) {
 }
 
 std::string BuildFilmFileName(const Program& p) {
-  const int month = p.game.CurrentMonthOrder;
-  const int day = p.game.CurrentDay;
+  const int month = p.session.game.CurrentMonthOrder;
+  const int day = p.session.game.CurrentDay;
   const std::string monthName = month >= 1 && month <= 12 ? p.phrases.MonthNames[month] : "";
   auto name = [&](int side) {
     return CleanFilmTeamName(p.league.Teams.at(p.teamSlots.SlotTeam[side]).City.str());
   };
   return TwoDigits(month) + TwoDigits(day) + " " + numtext::Left(monthName, 3) + numtext::Str(day) + " " +
-         name(1) + numtext::Str(p.game.Score[1]) + " " + name(2) + numtext::Str(p.game.Score[2]) + ".flm";
+         name(1) + numtext::Str(p.session.game.Score[1]) + " " + name(2) +
+         numtext::Str(p.session.game.Score[2]) + ".flm";
 }
 
 bool FilmToBeSaved(const Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
-  if (p.game.Controllers[1] == Controller::Computer && p.game.Controllers[2] == Controller::Computer)
+  if (p.session.game.Controllers[1] == Controller::Computer &&
+      p.session.game.Controllers[2] == Controller::Computer)
     return rules.FilmsComputerGames == 1;
   return rules.FilmsHumanGames == 1;
 }
 
 void SaveGameFilm(Program& p) {
-  PostgameState& pg = p.postgame;
+  PostgameState& pg = p.session.postgame;
   pg.FilmFileName = BuildFilmFileName(p);
   const int count = std::clamp(pg.FilmPlayCount, 0, PostgameState::kFilmTable);
   if (!FilmToBeSaved(p) || count == 0) return;

@@ -18,7 +18,7 @@ std::string BuildFilmFileName(const Program& p);
 // Films From Human Games".
 bool FilmToBeSaved(const Program& p);
 
-// Sets p.postgame.FilmFileName and, when the film is to be saved and holds a play, rewrites the film
+// Sets p.session.postgame.FilmFileName and, when the film is to be saved and holds a play, rewrites the film
 // file whole with plays 1..FilmPlayCount (version 2017 in each), under the league journal when one is
 // open. A film without plays writes no file.
 void SaveGameFilm(Program& p);

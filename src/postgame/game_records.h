@@ -3,7 +3,7 @@
 // last-game line and the highlights file ZqHighlights.txt.
 //
 // The two sides of the finished game are in team slots 1 (visitor) and 2 (home) with their game lines
-// filled; the game date is p.game.CurrentMonthOrder, CurrentDay and CurrentYear.
+// filled; the game date is p.session.game.CurrentMonthOrder, CurrentDay and CurrentYear.
 #pragma once
 
 #include <string>
@@ -29,8 +29,8 @@ void CheckPlayerRecords(Program& p);
 // 3 single game).
 void EnterPlayerRecord(Program& p, int category, int book, int side, int place, int value);
 // The same for the two teams (rows 201 to 400). The game figures are the sides' game totals in
-// p.box.TeamGameTotals (minutes: the players' minutes, 240 for a 48-minute game), tallied with the box
-// text before. Nothing in a playoff game.
+// p.session.box.TeamGameTotals (minutes: the players' minutes, 240 for a 48-minute game), tallied with the
+// box text before. Nothing in a playoff game.
 void CheckTeamRecords(Program& p);
 void EnterTeamRecord(Program& p, int category, int book, int side, int value);
 

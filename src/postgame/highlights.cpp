@@ -49,21 +49,22 @@ std::vector<std::string> PlayerFacts(const StatLine& game, bool injured, bool ej
 
 std::vector<HighlightLine> RunHighlightPass(Program& p) {
   std::vector<HighlightLine> lines;
-  if (p.gameFlags.GameType == "E") return lines;
-  PostgameState& pg = p.postgame;
-  const int month = p.game.CurrentMonthOrder;
+  if (p.session.flags.GameType == "E") return lines;
+  PostgameState& pg = p.session.postgame;
+  const int month = p.session.game.CurrentMonthOrder;
   const std::string monthName = month >= 1 && month <= 12 ? p.phrases.MonthNames[month] : "";
-  pg.HighlightDate = numtext::Left(monthName, 3) + numtext::Right("   " + numtext::Str(p.game.CurrentDay), 3) + " ";
+  pg.HighlightDate =
+      numtext::Left(monthName, 3) + numtext::Right("   " + numtext::Str(p.session.game.CurrentDay), 3) + " ";
   for (int side = 1; side <= 2; ++side) {
     const int team = p.teamSlots.SlotTeam[side];
     const std::string abbrev = numtext::Right("   " + p.league.Teams.at(team).Abbreviation.trimmed(), 3);
     for (int place = 1; place <= 30; ++place) {
       PlayerRecord& player = p.teamSlots.Player(side, place);
       if (player.SuspensionGames >= 1) --player.SuspensionGames;
-      if (player.TeamNumber != team || p.game.PlayingTime[side][place] <= 0) continue;
+      if (player.TeamNumber != team || p.session.game.PlayingTime[side][place] <= 0) continue;
       const StatLine game = player.Stats[kGameSet];
       const auto facts =
-          PlayerFacts(game, player.InjuryReturnDay != 0, p.possession.EjectedInGame[side][place] > 0);
+          PlayerFacts(game, player.InjuryReturnDay != 0, p.session.possession.EjectedInGame[side][place] > 0);
       if (facts.empty()) continue;
       pg.HighlightSubject = abbrev + " " + player.LastName.trimmed();
       for (const std::string& fact : facts) lines.push_back({pg.HighlightSubject, fact});

@@ -20,13 +20,13 @@ std::string StatLineFact(const StatLine& game);
 std::vector<std::string> PlayerFacts(const StatLine& game, bool injured, bool ejected);
 
 // One highlight line of the game: the club and player part and the fact; the date part is
-// p.postgame.HighlightDate.
+// p.session.postgame.HighlightDate.
 struct HighlightLine {
   std::string subject;
   std::string fact;
 };
 
-// Does nothing for an exhibition. Otherwise sets p.postgame.HighlightDate, lowers every games-out
+// Does nothing for an exhibition. Otherwise sets p.session.postgame.HighlightDate, lowers every games-out
 // counter of sides 1 and 2 (places 1..30) that is above 0, and returns the game's highlight lines
 // in order: side 1 then 2, place 1 to 30, each player's facts in
 // order. Only a player of the side's team who played gives lines; HighlightSubject is left at the last

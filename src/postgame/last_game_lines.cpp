@@ -11,7 +11,7 @@
 
 namespace ZQGAMEDONEMODULE {
 
-int GameCalendarMonth(const Program& p) { return (p.game.CurrentMonthOrder + 7) % 12 + 1; }
+int GameCalendarMonth(const Program& p) { return (p.session.game.CurrentMonthOrder + 7) % 12 + 1; }
 
 void StoreLastGameLines(Program& p) {
   for (int side = 1; side <= 2; ++side) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "base/record_file.h"
 #include "base/numtext.h"
+#include "base/record_file.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -82,7 +82,7 @@ void SortLeaderCategory(LeadersRecord& lists, int category) {
 }
 
 void UpdateLeagueLeaders(Program& p) {
-  if (p.gameFlags.PlayoffMode) return;
+  if (p.session.flags.PlayoffMode) return;
   // Read and written through one opening of the file.
   base::RecordFile file(LeadersPath(p), kLeadersRecordLength, p.journal.OpenJournal);
   LeadersRecord lists{};

@@ -29,7 +29,7 @@ double PowerWeight(int g) {
 }
 
 void UpdatePowerValues(Program& p) {
-  const double m = static_cast<double>(p.game.Score[1]) - p.game.Score[2];
+  const double m = static_cast<double>(p.session.game.Score[1]) - p.session.game.Score[2];
   const double size = std::fabs(m);
   double damped = m;
   if (size > 29)
@@ -45,12 +45,12 @@ void UpdatePowerValues(Program& p) {
   double a = damped + 1.0;
   for (int side = 1; side <= 2; ++side) {
     if (side == 2) {
-      p.flow.PointSpread = -p.flow.PointSpread;
+      p.session.flow.PointSpread = -p.session.flow.PointSpread;
       a = -a;
     }
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[side];
     TeamRecord& club = p.league.Teams.at(p.teamSlots.CurrentTeam);
-    const double c = PowerChange(a, p.flow.PointSpread);
+    const double c = PowerChange(a, p.session.flow.PointSpread);
     club.PowerValue = club.PowerValue + c * PowerWeight(club.Wins + club.Losses);
   }
 }

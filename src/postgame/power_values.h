@@ -12,7 +12,7 @@ double PowerChange(double a, double s);
 // The weight of a club's change by its games g played before this one: 1.0, 0.9, 0.8 or 0.7.
 double PowerWeight(int g);
 
-// Moves both clubs' power values by the result against p.flow.PointSpread. Leaves PointSpread negated
+// Moves both clubs' power values by the result against p.session.flow.PointSpread. Leaves PointSpread negated
 // (side 2's view) and p.teamSlots.CurrentTeam at side 2's club.
 void UpdatePowerValues(Program& p);
 

@@ -35,7 +35,7 @@ namespace ZQGAMEDONEMODULE {
 namespace {
 
 bool PlayoffEntryDue(const Program& p) {
-  return p.gameFlags.PlayoffMode && p.game.PlayoffSeries > 0 && p.sideFiles.PlayoffGame <= 5;
+  return p.session.flags.PlayoffMode && p.session.game.PlayoffSeries > 0 && p.sideFiles.PlayoffGame <= 5;
 }
 
 // What the steps change in memory, kept so that a failed booking leaves the program as before the game.
@@ -48,17 +48,17 @@ struct MemorySnapshot {
         resultCount(p.league.ResultCount),
         tickerCounter(p.sideFiles.TickerCounter),
         pendingTicker(p.sideFiles.PendingTickerEntries),
-        pointSpread(p.flow.PointSpread),
-        game(p.game) {
+        pointSpread(p.session.flow.PointSpread),
+        game(p.session.game) {
     // Only a playoff game changes the playoff record: its 25,000 bytes are kept for that one.
-    if (p.gameFlags.PlayoffMode) playoffs = std::make_unique<PlayoffRecord>(p.sideFiles.Playoffs.at(1));
+    if (p.session.flags.PlayoffMode) playoffs = std::make_unique<PlayoffRecord>(p.sideFiles.Playoffs.at(1));
     // The statuses of the other games change only where the schedule's update unmarks games.
     if (ScheduleUpdateUnmarksGames(p)) {
       const int count = std::clamp(p.league.ScheduleCount, 0, kMaxGames);
       for (int g = 1; g <= count; ++g) scheduleStatus.push_back(p.league.Schedule[g].Status);
     }
-    if (p.game.CurrentGame >= 1 && p.game.CurrentGame <= kMaxGames)
-      currentEntry = p.league.Schedule[p.game.CurrentGame];
+    if (p.session.game.CurrentGame >= 1 && p.session.game.CurrentGame <= kMaxGames)
+      currentEntry = p.league.Schedule[p.session.game.CurrentGame];
   }
 
   void Restore(Program& p) const {
@@ -69,13 +69,13 @@ struct MemorySnapshot {
     p.league.ResultCount = resultCount;
     p.sideFiles.TickerCounter = tickerCounter;
     p.sideFiles.PendingTickerEntries = pendingTicker;
-    p.flow.PointSpread = pointSpread;
-    p.game = game;
+    p.session.flow.PointSpread = pointSpread;
+    p.session.game = game;
     if (playoffs) p.sideFiles.Playoffs.at(1) = *playoffs;
     for (std::size_t g = 1; g <= scheduleStatus.size(); ++g)
       p.league.Schedule[g].Status = scheduleStatus[g - 1];
-    if (p.game.CurrentGame >= 1 && p.game.CurrentGame <= kMaxGames)
-      p.league.Schedule[p.game.CurrentGame] = currentEntry;
+    if (p.session.game.CurrentGame >= 1 && p.session.game.CurrentGame <= kMaxGames)
+      p.league.Schedule[p.session.game.CurrentGame] = currentEntry;
   }
 
   std::vector<PlayerRecord> slotPlayers;  // team slots 1 and 2
@@ -94,8 +94,8 @@ struct MemorySnapshot {
 // included: 1 for a game off the schedule.
 int GamesLeftOnDate(const Program& p) {
   const int last = std::min(p.league.ScheduleCount, kMaxGames);
-  const int game = p.game.CurrentGame;
-  if (p.flow.ScheduledGame != 1 || game < 1 || game > last) return 1;
+  const int game = p.session.game.CurrentGame;
+  if (p.session.flow.ScheduledGame != 1 || game < 1 || game > last) return 1;
   const ScheduleGameRecord& current = p.league.Schedule[static_cast<std::size_t>(game)];
   int count = 1;
   for (int g = 1; g <= last; ++g) {
@@ -117,7 +117,7 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
   const std::string& folder = p.folders.LeagueFolder;
   const bool allTime = p.league.LeagueRules.AllTimeRecords == 1 && !p.folders.DataRoot.empty();
   // A record book longer than a book can be is repaired before the journal keeps it whole.
-  if (p.gameFlags.GameType == "L") {
+  if (p.session.flags.GameType == "L") {
     ZQLOAD::RepairOversizedRecordBook(p, folder);
     if (allTime) ZQLOAD::RepairOversizedRecordBook(p, p.folders.DataRoot);
   }
@@ -127,11 +127,11 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
                                kPlayoffFileName,    kScheduleCopyFileName, schedule};
   for (const std::string& name : names) journal.Protect(ZQLOAD::LeagueFilePath(folder, name), 0, 0);
   journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, reports::kReportFileName));
-  if (p.flow.ScheduledGame == 1) {
+  if (p.session.flow.ScheduledGame == 1) {
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, schedule));
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, kScheduleCopyFileName));
   }
-  if (p.gameFlags.GameType == "L") {
+  if (p.session.flags.GameType == "L") {
     constexpr std::uint64_t kAll = std::numeric_limits<std::uint64_t>::max();
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, kRecordBookFileName));
     // The all-time book in the data root is under the same journal: kept before the first write, so that
@@ -155,7 +155,7 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
 }  // namespace
 
 ResultTotals SideResultTotals(const Program& p) {
-  const PostgameState& s = p.postgame;
+  const PostgameState& s = p.session.postgame;
   ResultTotals totals{};
   for (int side = 1; side <= 2; ++side) {
     auto& t = totals[side];
@@ -165,9 +165,9 @@ ResultTotals SideResultTotals(const Program& p) {
     t[GameStat::ThreesAttempted] = s.Side3PA[side];
     t[GameStat::FreeThrowsMade] = s.SideFTM[side];
     t[GameStat::FreeThrowsAttempted] = s.SideFTA[side];
-    t[GameStat::Rebounds] = s.SideRebounds[side] + p.booking.TeamRebounds[side - 1];
+    t[GameStat::Rebounds] = s.SideRebounds[side] + p.session.booking.TeamRebounds[side - 1];
     t[GameStat::Assists] = s.SideAssists[side];
-    t[GameStat::Turnovers] = p.booking.SideTurnovers[side] + p.booking.TeamTurnovers[side];
+    t[GameStat::Turnovers] = p.session.booking.SideTurnovers[side] + p.session.booking.TeamTurnovers[side];
     t[GameStat::Steals] = s.SideSteals[side];
     t[GameStat::BlockedShots] = s.SideBlocks[side];
     t[GameStat::PersonalFouls] = s.SideFouls[side];
@@ -176,19 +176,19 @@ ResultTotals SideResultTotals(const Program& p) {
 }
 
 void BookFinishedGame(Program& p) {
-  const bool exhibition = p.gameFlags.GameType == "E";
-  const bool league = p.gameFlags.GameType == "L";
-  if (!exhibition && p.league.LeagueRules.ScoreTicker == 1 && p.possession.WhatIfMode == 0)
+  const bool exhibition = p.session.flags.GameType == "E";
+  const bool league = p.session.flags.GameType == "L";
+  if (!exhibition && p.league.LeagueRules.ScoreTicker == 1 && p.session.possession.WhatIfMode == 0)
     ZQLOAD::AppendTickerEntry(p);
   // The entries of a game played in fast mode are written with its booking.
   if (!exhibition) ZQLOAD::WritePendingTickerEntries(p);
   if (!exhibition) {
     // A highlight told during play comes first, under the date and subject its narration gave it.
-    const PostgameState& pg = p.postgame;
+    const PostgameState& pg = p.session.postgame;
     if (!pg.PlayHighlightText.empty())
       AddHighlightLine(p, pg.HighlightDate, pg.HighlightSubject, pg.PlayHighlightText);
     const std::vector<HighlightLine> lines = RunHighlightPass(p);
-    AddHighlightLines(p, p.postgame.HighlightDate, lines);
+    AddHighlightLines(p, p.session.postgame.HighlightDate, lines);
   }
   const std::string reportBytes = ZQBOXTOOLS::WriteBoxScoreText(p);
   if (league) {
@@ -205,7 +205,7 @@ void BookFinishedGame(Program& p) {
     UpdateRecordBooks(p);
     RestoreRotationsAndSaveTeams(p);
   }
-  if (p.flow.ScheduledGame == 1) UpdateScheduleEntry(p);
+  if (p.session.flow.ScheduledGame == 1) UpdateScheduleEntry(p);
   if (league) {
     WriteResultsRow(p, SideResultTotals(p));
     // The box's text lines come from the report file just written, which no step since writes.
@@ -226,7 +226,7 @@ bool ProcessFinishedGame(Program& p) {
     NoteMissingLeagueFiles(p, scope->journal());
     BookFinishedGame(p);
     scope->Commit();
-    p.postgame.PlayHighlightText.clear();
+    p.session.postgame.PlayHighlightText.clear();
     return true;
   } catch (const base::JournalStopped&) {
     throw;

@@ -243,9 +243,10 @@ int PlayerValue(const Program& p, int side, int place, const Category& c, int bo
     case Category::Shot:
       return ShotCounter(player, c.index, set);
     case Category::Quarter:
-      return book == kGameBook ? p.flow.BestQuarterStats[static_cast<std::size_t>(c.index)][s][at] : 0;
+      return book == kGameBook ? p.session.flow.BestQuarterStats[static_cast<std::size_t>(c.index)][s][at]
+                               : 0;
     case Category::Half:
-      return book == kGameBook ? p.flow.BestHalfStats[static_cast<std::size_t>(c.index)][s][at] : 0;
+      return book == kGameBook ? p.session.flow.BestHalfStats[static_cast<std::size_t>(c.index)][s][at] : 0;
     default:
       return 0;
   }
@@ -261,12 +262,14 @@ int TeamValue(const Program& p, int side, const StatLine& game, const Category& 
   switch (c.kind) {
     case Category::Margin:
       if (season) return 0;
-      return p.game.Score[s] > p.game.Score[o] ? p.game.Score[s] - p.game.Score[o] : 0;
+      return p.session.game.Score[s] > p.session.game.Score[o]
+                 ? p.session.game.Score[s] - p.session.game.Score[o]
+                 : 0;
     case Category::OwnPeriod:
     case Category::OppPeriod: {
       const int at = c.kind == Category::OwnPeriod ? side : other;
       if (season) return team.PeriodPoints(c.index, at);
-      return p.game.PeriodScores[static_cast<std::size_t>(at)][static_cast<std::size_t>(c.index)];
+      return p.session.game.PeriodScores[static_cast<std::size_t>(at)][static_cast<std::size_t>(c.index)];
     }
     case Category::Road:
       if (side != 1) return 0;
@@ -287,9 +290,9 @@ int TeamValue(const Program& p, int side, const StatLine& game, const Category& 
 }
 
 std::string GameDateText(const Program& p, bool twoDigitYear) {
-  std::string year = std::to_string(p.game.CurrentYear);
+  std::string year = std::to_string(p.session.game.CurrentYear);
   if (twoDigitYear) year = numtext::Right(year, 2);
-  return std::to_string(GameCalendarMonth(p)) + "/" + std::to_string(p.game.CurrentDay) + "/" + year;
+  return std::to_string(GameCalendarMonth(p)) + "/" + std::to_string(p.session.game.CurrentDay) + "/" + year;
 }
 
 void SwapEntries(RecordBookRow& row, int a, int b) {
@@ -321,7 +324,7 @@ void EnterRecord(Program& p, int category, int book, const std::string& name, co
     if (k == 5) {
       row.Values[5] = v;
       row.Names[5] = name;
-      row.Dates[5] = std::to_string(p.game.CurrentYear);
+      row.Dates[5] = std::to_string(p.session.game.CurrentYear);
       row.Teams[5] = team;
       row.Opponents[5] = opponent;
     }
@@ -351,7 +354,7 @@ void EnterPlayerRecord(Program& p, int category, int book, int side, int place, 
 }
 
 void CheckPlayerRecords(Program& p) {
-  if (p.gameFlags.PlayoffMode) return;
+  if (p.session.flags.PlayoffMode) return;
   const std::array<Category, 301> categories = ParseCategories(p);
   // The named categories, in their order: the checks below pass over the rest.
   std::array<int, 300> named{};
@@ -361,7 +364,8 @@ void CheckPlayerRecords(Program& p) {
   }
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 30; ++place) {
-      if (p.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] == 0) continue;
+      if (p.session.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] == 0)
+        continue;
       for (int book = kSeasonBook; book <= kGameBook; ++book) {
         for (std::size_t i = 0; i < count; ++i) {
           const int c = named[i];
@@ -376,18 +380,19 @@ void CheckPlayerRecords(Program& p) {
 void EnterTeamRecord(Program& p, int category, int book, int side, int value) {
   const TeamRecord& team = TeamOfSide(p, side);
   // The identity text: season year, a blank and the name, cut to the 20 characters of the field.
-  const std::string identity = numtext::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20);
+  const std::string identity =
+      numtext::Left(std::to_string(team.SeasonYear) + " " + team.City.rtrimmed(), 20);
   const std::string abbreviation = book == kSeasonBook ? team.Abbreviation.str() : std::string();
   EnterRecord(p, category, book, identity, abbreviation, TeamOfSide(p, 3 - side).Abbreviation.str(),
               GameDateText(p, true), value);
 }
 
 void CheckTeamRecords(Program& p) {
-  if (p.gameFlags.PlayoffMode) return;
+  if (p.session.flags.PlayoffMode) return;
   const std::array<Category, 301> categories = ParseCategories(p);
   for (int side = 1; side <= 2; ++side) {
     // The side's line of this game as the box tallied it (minutes: the players' minutes together).
-    const StatLine game = p.box.TeamGameTotals[static_cast<std::size_t>(side)];
+    const StatLine game = p.session.box.TeamGameTotals[static_cast<std::size_t>(side)];
     for (int book = kSeasonBook; book <= kGameBook; ++book) {
       for (int c = 201; c <= 400; ++c) {
         if (p.sideFiles.RecordCategories[static_cast<std::size_t>(c - 200)].empty()) continue;

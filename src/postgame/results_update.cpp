@@ -32,15 +32,15 @@ constexpr int kTrailingAtHalfSplit = 7;
 constexpr int k100Split = 8;
 constexpr int kOpp100Split = 9;
 
-bool LeagueGame(const Program& p) { return p.gameFlags.GameType == "L"; }
+bool LeagueGame(const Program& p) { return p.session.flags.GameType == "L"; }
 
 TeamRecord& TeamOfSide(Program& p, int side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
 
-int ScoreOf(const Program& p, int side) { return p.game.Score[static_cast<std::size_t>(side)]; }
+int ScoreOf(const Program& p, int side) { return p.session.game.Score[static_cast<std::size_t>(side)]; }
 
-bool WentToOvertime(const Program& p) { return p.game.Period > p.league.LeagueRules.PeriodsPerGame; }
+bool WentToOvertime(const Program& p) { return p.session.game.Period > p.league.LeagueRules.PeriodsPerGame; }
 
 // Counters are bytes, the won-lost counts and streak 16-bit: a count stays at its field's top.
 void Raise(std::uint8_t& counter) {
@@ -188,7 +188,7 @@ std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX
 
 int ScoresRowCount(Program& p) {
   // The game being booked may already be marked played on the schedule.
-  const int booking = p.flow.ScheduledGame == 1 ? p.game.CurrentGame : 0;
+  const int booking = p.session.flow.ScheduledGame == 1 ? p.session.game.CurrentGame : 0;
   if (const std::string problem = ZQLOAD::ResultsFileProblem(p, booking); !problem.empty())
     throw base::FileError("the results file \"" + ZQLOAD::ResultsFilePath(p) + "\" is damaged: " + problem);
   return ZQLOAD::ResultsRowCount(base::FileLength(ZQLOAD::ResultsFilePath(p)));
@@ -199,7 +199,7 @@ void CaptureRotationAtStart(Program& p) {
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = p.teamSlots.Player(side, place);
       auto& rotation =
-          p.game.RotationAtStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+          p.session.game.RotationAtStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
       for (int period = 1; period <= 5; ++period) {
         for (int slot = 1; slot <= 20; ++slot)
           rotation[static_cast<std::size_t>(period)][static_cast<std::size_t>(slot)] =
@@ -207,12 +207,12 @@ void CaptureRotationAtStart(Program& p) {
       }
     }
   }
-  p.game.RotationAtStartTaken = true;
+  p.session.game.RotationAtStartTaken = true;
 }
 
 void BookWinnerAndLoser(Program& p) {
   if (!LeagueGame(p)) return;
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   g.WinSide = ScoreOf(p, 1) < ScoreOf(p, 2) ? 2 : 1;
   g.LoseSide = 3 - g.WinSide;
   TeamRecord& w = TeamOfSide(p, g.WinSide);
@@ -223,8 +223,8 @@ void BookWinnerAndLoser(Program& p) {
     RaiseWins(w.SplitRecords[kOvertimeSplit]);
     RaiseLosses(l.SplitRecords[kOvertimeSplit]);
   }
-  const int winHalf = p.flow.HalftimeScore[static_cast<std::size_t>(g.WinSide)];
-  const int loseHalf = p.flow.HalftimeScore[static_cast<std::size_t>(g.LoseSide)];
+  const int winHalf = p.session.flow.HalftimeScore[static_cast<std::size_t>(g.WinSide)];
+  const int loseHalf = p.session.flow.HalftimeScore[static_cast<std::size_t>(g.LoseSide)];
   if (winHalf > loseHalf) {
     RaiseWins(w.SplitRecords[kLeadingAtHalfSplit]);
     RaiseLosses(l.SplitRecords[kTrailingAtHalfSplit]);
@@ -261,13 +261,13 @@ void BookWinnerAndLoser(Program& p) {
     for (int k = 10; k >= 2; --k) t.LastTen[k] = t.LastTen[k - 1];
     t.LastTen[1] = side == g.WinSide ? "W" : "L";
   }
-  if (p.possession.NeutralCourt) {
+  if (p.session.possession.NeutralCourt) {
     Raise(w.NeutralWins);
     Raise(l.NeutralLosses);
   }
   w.Streak = w.Streak < 0 ? std::int16_t{1} : Plus(w.Streak, 1);
   l.Streak = l.Streak > 0 ? std::int16_t{-1} : Plus(l.Streak, -1);
-  if (!p.possession.NeutralCourt) {
+  if (!p.session.possession.NeutralCourt) {
     if (g.WinSide == 1) {
       Raise(l.HomeLosses);
     } else {
@@ -309,13 +309,13 @@ void RestoreRotationsAndSaveTeams(Program& p) {
   if (!LeagueGame(p)) return;
   // Without the rotations taken at this game's set-up there is nothing to put back: the players keep
   // theirs. The copy serves one game only.
-  if (p.game.RotationAtStartTaken) {
-    p.game.RotationAtStartTaken = false;
+  if (p.session.game.RotationAtStartTaken) {
+    p.session.game.RotationAtStartTaken = false;
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 30; ++place) {
         PlayerRecord& player = p.teamSlots.Player(side, place);
         const auto& rotation =
-            p.game.RotationAtStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+            p.session.game.RotationAtStart[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
         for (int period = 1; period <= 5; ++period) {
           for (int slot = 1; slot <= 20; ++slot)
             player.Rotation(period, slot) =
@@ -328,20 +328,21 @@ void RestoreRotationsAndSaveTeams(Program& p) {
 }
 
 bool ScheduleUpdateUnmarksGames(const Program& p) {
-  return p.game.Controllers[1] == Controller::Human || p.game.Controllers[2] == Controller::Human ||
-         p.settings.QXsetup.WatchComputerGames == 1;
+  return p.session.game.Controllers[1] == Controller::Human ||
+         p.session.game.Controllers[2] == Controller::Human || p.settings.QXsetup.WatchComputerGames == 1;
 }
 
 void UpdateScheduleEntry(Program& p) {
-  if (p.flow.ScheduledGame != 1) return;
-  const int game = p.game.CurrentGame;
+  if (p.session.flow.ScheduledGame != 1) return;
+  const int game = p.session.game.CurrentGame;
   if (game < 1 || game > p.league.ScheduleCount || game > kMaxGames) return;
   ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(game)];
   e.Status = "P";
   for (int side = 1; side <= 2; ++side)
-    e.Coaches[side] = std::string(1, ControllerCode(p.game.Controllers[static_cast<std::size_t>(side)]));
+    e.Coaches[side] =
+        std::string(1, ControllerCode(p.session.game.Controllers[static_cast<std::size_t>(side)]));
   if (WentToOvertime(p)) e.Overtime = 1;
-  for (int side = 1; side <= 2; ++side) e.Scores[side] = p.game.Score[static_cast<std::size_t>(side)];
+  for (int side = 1; side <= 2; ++side) e.Scores[side] = p.session.game.Score[static_cast<std::size_t>(side)];
 
   e.PointsLeader = GameLeader(p, [](const StatLine& l) { return l.Points(); });
   e.ReboundsLeader = GameLeader(p, [](const StatLine& l) { return static_cast<int>(l.Rebounds); });
@@ -353,16 +354,16 @@ void UpdateScheduleEntry(Program& p) {
     const TeamRecord& t = TeamOfSide(p, side);
     e.Records[side] = ScheduleRecordText(t.Wins, t.Losses);
   }
-  e.Playoff = p.gameFlags.PlayoffMode ? "Y" : "N";
-  p.possession.BoxFileName = BoxFileNameFor(ScoresRowCount(p) + 1);
-  e.BoxFile = p.possession.BoxFileName;
+  e.Playoff = p.session.flags.PlayoffMode ? "Y" : "N";
+  p.session.possession.BoxFileName = BoxFileNameFor(ScoresRowCount(p) + 1);
+  e.BoxFile = p.session.possession.BoxFileName;
 
   if (ScheduleUpdateUnmarksGames(p)) {
     for (int i = 1; i <= p.league.ScheduleCount && i <= kMaxGames; ++i) {
       ScheduleGameRecord& other = p.league.Schedule[static_cast<std::size_t>(i)];
       if (other.Status.str() == "N") other.Status = "U";
     }
-    p.game.GamesMarked = false;
+    p.session.game.GamesMarked = false;
   }
   ZQLOAD::SaveSchedule(p);
 }
@@ -372,17 +373,17 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
   const int row = ScoresRowCount(p) + 1;
   ScheduleGameRecord r = EmptyRow();
   r.Month = static_cast<std::uint8_t>(GameCalendarMonth(p));
-  r.Day = static_cast<std::uint8_t>(p.game.CurrentDay);
+  r.Day = static_cast<std::uint8_t>(p.session.game.CurrentDay);
   r.PlayedOn = postgame::ComputerDateText();
   r.Overtime = WentToOvertime(p) ? 1 : 0;
-  r.Playoff = p.gameFlags.PlayoffMode ? "Y" : "N";
+  r.Playoff = p.session.flags.PlayoffMode ? "Y" : "N";
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& t = TeamOfSide(p, side);
     const std::string record = ResultRecordText(t.Wins, t.Losses);
     r.Records[side] = record;
-    p.game.SideRecordText[static_cast<std::size_t>(side)] = record;  // the box record copies it
+    p.session.game.SideRecordText[static_cast<std::size_t>(side)] = record;  // the box record copies it
     r.Teams[side] = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
-    r.Scores[side] = p.game.Score[static_cast<std::size_t>(side)];
+    r.Scores[side] = p.session.game.Score[static_cast<std::size_t>(side)];
     for (int k = 1; k <= 12; ++k) {
       const int v = totals[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)];
       r.GameStats(side, k) = static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
@@ -395,7 +396,7 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
                           "\" is there already and does not hold this game: a new box score is never written "
                           "over it");
   }
-  p.possession.BoxFileName = box;
+  p.session.possession.BoxFileName = box;
   r.BoxFile = box;
   {
     base::RecordFile scores(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kResultsFileName),
@@ -414,8 +415,8 @@ void UpdateLeaderLists(Program& p) {
 
 void UpdatePlayoffRecord(Program& p) {
   const int b = p.sideFiles.PlayoffGame;
-  const int s = p.game.PlayoffSeries;
-  if (!p.gameFlags.PlayoffMode || s <= 0 || b > 5) return;
+  const int s = p.session.game.PlayoffSeries;
+  if (!p.session.flags.PlayoffMode || s <= 0 || b > 5) return;
   // Bracket and series come from the playoff window; out of the record's range nothing is entered.
   if (b < 1 || s > 15) return;
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
@@ -423,7 +424,7 @@ void UpdatePlayoffRecord(Program& p) {
   const int w = p.teamSlots.SlotTeam[static_cast<std::size_t>(winSide)];
   for (int side = 1; side <= 2; ++side) r.LastScores(b, s, side) = numtext::ToByte(ScoreOf(p, side));
 
-  const int round = p.game.PlayoffRound;
+  const int round = p.session.game.PlayoffRound;
   const int needed = round >= 0 && round <= 5 ? r.SeriesLength[round] : -1;
   int champion = 0;
   if (w == r.AwayTeams(b, s)) {
@@ -440,7 +441,7 @@ void UpdatePlayoffRecord(Program& p) {
   // A series has seven games at most: later games keep their score and wins but no result line.
   if (game > 0 && game <= 7) {
     r.GameResults(b, s, game) = text;
-    r.BoxFiles(b, s, game) = p.possession.BoxFileName;
+    r.BoxFiles(b, s, game) = p.session.possession.BoxFileName;
   }
   if (champion > 0) {
     const NextSeries next = NextSeriesOf(s);

@@ -3,7 +3,7 @@
 // playoff record's entry for a playoff game. Each step is one call, in the order the booking makes them.
 //
 // The two sides of the finished game are in team slots 1 (visitor) and 2 (home); SlotTeam holds their
-// team numbers and p.game.Score their points.
+// team numbers and p.session.game.Score their points.
 #pragma once
 
 #include <array>
@@ -19,7 +19,7 @@ namespace ZQGAMEDONEMODULE {
 // shots, personal fouls.
 using ResultTotals = std::array<std::array<int, 13>, 3>;
 
-// Copies every game player's rotation bytes into p.game.RotationAtStart (the game set-up does this).
+// Copies every game player's rotation bytes into p.session.game.RotationAtStart (the game set-up does this).
 void CaptureRotationAtStart(Program& p);
 
 // League games: WinSide and LoseSide (a level score counts as a visitors' win), and the clubs' won-lost

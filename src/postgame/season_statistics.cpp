@@ -20,8 +20,8 @@ T Sum(T field, int add) {
 }
 
 bool ValidPlayoffSeries(const Program& p) {
-  const int bracket = p.sideFiles.PlayoffGame, series = p.game.PlayoffSeries;
-  return p.gameFlags.PlayoffMode && series > 0 && series <= 15 && bracket >= 1 && bracket <= 5;
+  const int bracket = p.sideFiles.PlayoffGame, series = p.session.game.PlayoffSeries;
+  return p.session.flags.PlayoffMode && series > 0 && series <= 15 && bracket >= 1 && bracket <= 5;
 }
 
 // The counting items that the season line takes from the game line.
@@ -43,7 +43,7 @@ void AddCountingItems(StatLine& to, const StatLine& game) {
 
 void BookPlayer(Program& p, int side, int place, bool fouledOut, int minutes) {
   PlayerRecord& pl = p.teamSlots.Player(side, place);
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const int month = g.CurrentMonthOrder, day = g.CurrentDay;
   // An injury date on or before the game date is over.
   if (pl.InjuryReturnMonth < month) {
@@ -62,12 +62,12 @@ void BookPlayer(Program& p, int side, int place, bool fouledOut, int minutes) {
   if (game.GamesStarted == 1) season.GamesStarted = Sum(season.GamesStarted, 1);
   season.Games = Sum(season.Games, 1);
   for (int j = 1; j <= 5; ++j) {
-    const std::int32_t time = p.flow.PeriodPlayingTime[j][side][place];
+    const std::int32_t time = p.session.flow.PeriodPlayingTime[j][side][place];
     if (time <= 0) continue;
     pl.PositionGames[j] = Sum(pl.PositionGames[j], 1);
     pl.PositionMinutes[j] = Sum<std::int16_t>(pl.PositionMinutes[j], GameMinutes(time));
     pl.PositionPoints[j] =
-        Sum<std::int16_t>(pl.PositionPoints[j], p.booking.PointsByCourtSlot[j][side][place]);
+        Sum<std::int16_t>(pl.PositionPoints[j], p.session.booking.PointsByCourtSlot[j][side][place]);
   }
   season.Minutes = Sum(season.Minutes, minutes);
   game.Minutes = static_cast<std::int16_t>(std::min(minutes, 32767));
@@ -79,7 +79,7 @@ void BookPlayer(Program& p, int side, int place, bool fouledOut, int minutes) {
       Sum<std::int16_t>(pl.OpponentFieldGoalsMade[kReplaySet], pl.OpponentFieldGoalsMade[kGameSet]);
   pl.FlagrantPoints[kReplaySet] = Sum(pl.FlagrantPoints[kReplaySet], pl.FlagrantPoints[kGameSet]);
   season.Ejections = Sum(season.Ejections, game.Ejections);
-  if (p.possession.EjectedInGame[side][place] == 1) season.Ejections = Sum(season.Ejections, 1);
+  if (p.session.possession.EjectedInGame[side][place] == 1) season.Ejections = Sum(season.Ejections, 1);
   if (fouledOut) season.Disqualifications = Sum(season.Disqualifications, 1);
   for (int period = 1; period <= 5; ++period)
     pl.PeriodPoints(period, kReplaySet) =
@@ -140,7 +140,7 @@ void BookPlayer(Program& p, int side, int place, bool fouledOut, int minutes) {
   split[kGameSet] = last;
   split[kReplaySet] = splitSeason;
 
-  if (p.gameFlags.PlayoffMode) {
+  if (p.session.flags.PlayoffMode) {
     PlayoffTotals series = pl.PlayoffTotals;
     series.Games = Sum(series.Games, 1);
     series.Minutes = Sum(series.Minutes, minutes);
@@ -171,7 +171,7 @@ int GameMinutes(int tenths) { return static_cast<int>(numtext::Int(tenths / 600.
 void ResetPlayoffSeriesLines(Program& p) {
   if (!ValidPlayoffSeries(p)) return;
   const PlayoffRecord& record = p.sideFiles.Playoffs.at(1);
-  const int bracket = p.sideFiles.PlayoffGame, series = p.game.PlayoffSeries;
+  const int bracket = p.sideFiles.PlayoffGame, series = p.session.game.PlayoffSeries;
   if (record.AwayWins(bracket, series) + record.HomeWins(bracket, series) != 0) return;
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 30; ++place) {
@@ -190,17 +190,17 @@ void BookSeasonStatistics(Program& p) {
     const int team = p.teamSlots.SlotTeam[side];
     p.teamSlots.CurrentTeam = team;
     TeamRecord& club = p.league.Teams.at(team);
-    club.TeamRebounds[2] = Sum<std::int16_t>(club.TeamRebounds[2], p.booking.TeamRebounds[side - 1]);
-    club.OpponentTeamRebounds = Sum(club.OpponentTeamRebounds, p.booking.TeamRebounds[other - 1]);
+    club.TeamRebounds[2] = Sum<std::int16_t>(club.TeamRebounds[2], p.session.booking.TeamRebounds[side - 1]);
+    club.OpponentTeamRebounds = Sum(club.OpponentTeamRebounds, p.session.booking.TeamRebounds[other - 1]);
     for (int period = 1; period <= 10; ++period) {
       club.PeriodPoints(period, side) =
-          Sum<std::int16_t>(club.PeriodPoints(period, side), p.game.PeriodScores[side][period]);
+          Sum<std::int16_t>(club.PeriodPoints(period, side), p.session.game.PeriodScores[side][period]);
       club.PeriodPoints(period, other) =
-          Sum<std::int16_t>(club.PeriodPoints(period, other), p.game.PeriodScores[other][period]);
+          Sum<std::int16_t>(club.PeriodPoints(period, other), p.session.game.PeriodScores[other][period]);
     }
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& pl = p.teamSlots.Player(side, place);
-      const std::int32_t time = p.game.PlayingTime[side][place];
+      const std::int32_t time = p.session.game.PlayingTime[side][place];
       if (pl.TeamNumber != team || time == 0) continue;
       const StatLine game = pl.Stats[kGameSet];
       const bool fouledOut = limit > 0 && game.PersonalFouls == limit;

@@ -13,7 +13,7 @@ int Other(int side) { return side == 1 ? 2 : 1; }
 
 bool Counts(const Program& p, int side, int place) {
   return p.teamSlots.Player(side, place).TeamNumber == p.teamSlots.SlotTeam[side] &&
-         p.game.PlayingTime[side][place] >= 1;
+         p.session.game.PlayingTime[side][place] >= 1;
 }
 
 TeamRecord& Club(Program& p, int side) { return p.league.Teams.at(p.teamSlots.SlotTeam[side]); }
@@ -32,12 +32,21 @@ constexpr std::array<int, kStats> kLowPair{1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 11, 1
 // made, free throws attempted and made, rebounds, assists, blocks, turnovers, steals, fouls; kept
 // within a byte.
 std::array<std::uint8_t, kStats> GameValues(const Program& p, int side) {
-  const PostgameState& s = p.postgame;
-  const auto& turnovers = p.booking.SideTurnovers;
-  const std::array<int, kStats> v{
-      p.game.Score[side], s.SideFGA[side],    s.SideFGM[side],      s.Side3PA[side],     s.Side3PM[side],
-      s.SideFTA[side],    s.SideFTM[side],    s.SideRebounds[side], s.SideAssists[side], s.SideBlocks[side],
-      turnovers[side],    s.SideSteals[side], s.SideFouls[side]};
+  const PostgameState& s = p.session.postgame;
+  const auto& turnovers = p.session.booking.SideTurnovers;
+  const std::array<int, kStats> v{p.session.game.Score[side],
+                                  s.SideFGA[side],
+                                  s.SideFGM[side],
+                                  s.Side3PA[side],
+                                  s.Side3PM[side],
+                                  s.SideFTA[side],
+                                  s.SideFTM[side],
+                                  s.SideRebounds[side],
+                                  s.SideAssists[side],
+                                  s.SideBlocks[side],
+                                  turnovers[side],
+                                  s.SideSteals[side],
+                                  s.SideFouls[side]};
   std::array<std::uint8_t, kStats> out{};
   for (int k = 0; k < kStats; ++k) out[k] = static_cast<std::uint8_t>(std::clamp(v[k], 0, 255));
   return out;
@@ -81,14 +90,14 @@ void LowerLows(TeamRecord& club, int element, const std::array<std::uint8_t, kSt
 void BookTeamTurnovers(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     TeamRecord& club = Club(p, side);
-    club.TeamTurnovers[1] = Add16(club.TeamTurnovers[1], p.booking.TeamTurnovers[side]);
-    club.TeamTurnovers[2] = Add16(club.TeamTurnovers[2], p.booking.TeamTurnovers[Other(side)]);
+    club.TeamTurnovers[1] = Add16(club.TeamTurnovers[1], p.session.booking.TeamTurnovers[side]);
+    club.TeamTurnovers[2] = Add16(club.TeamTurnovers[2], p.session.booking.TeamTurnovers[Other(side)]);
   }
 }
 
 void TallySideTotals(Program& p) {
-  PostgameState& s = p.postgame;
-  auto& turnovers = p.booking.SideTurnovers;
+  PostgameState& s = p.session.postgame;
+  auto& turnovers = p.session.booking.SideTurnovers;
   for (auto* total : {&s.SideFGA, &s.SideFGM, &s.Side3PA, &s.Side3PM, &s.SideFTA, &s.SideFTM, &s.SideRebounds,
                       &s.SideAssists, &s.SideSteals, &s.SideBlocks, &s.SideFouls})
     total->fill(0);

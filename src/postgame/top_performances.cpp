@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "base/record_file.h"
 #include "base/numtext.h"
+#include "base/record_file.h"
 #include "postgame/game_records.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
@@ -70,7 +70,7 @@ float RankValue(const Top40Record& r, int c, int rank) {
 std::string Top40GameText(const Program& p, int side) {
   const std::string month = numtext::Right(" " + std::to_string(GameCalendarMonth(p)), 2);
   return TeamOfSide(p, side).Abbreviation.str() + " vs " + TeamOfSide(p, 3 - side).Abbreviation.str() + " " +
-         month + "/" + std::to_string(p.game.CurrentDay);
+         month + "/" + std::to_string(p.session.game.CurrentDay);
 }
 
 Top40Record ReadTop40(Program& p) {
@@ -115,7 +115,7 @@ void InsertTopPerformance(Program& p, Top40Record& r, int side, int place, int c
   r.Players(category, rank) = name;
   r.Values(category, rank) = value;
   r.GameTexts(category, rank) = gameText;
-  r.BoxFiles(category, rank) = p.possession.BoxFileName;
+  r.BoxFiles(category, rank) = p.session.possession.BoxFileName;
 }
 
 void UpdateTopPerformances(Program& p) {

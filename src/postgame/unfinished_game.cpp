@@ -40,7 +40,7 @@ std::string Abbreviation(const Program& p, int side) {
 }  // namespace
 
 std::string ClockTag(const Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const int m = static_cast<int>(numtext::Int(g.GameClock / 600.0));
   const std::string minutes = m < 1 ? "" : numtext::CStr(m);
   int s = static_cast<int>(numtext::Int((g.GameClock - 600.0 * m) / 10));
@@ -52,9 +52,9 @@ std::string ClockTag(const Program& p) {
 }
 
 std::string SaveBaseName(const Program& p, const std::string& tag) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   std::string date;
-  if (p.gameFlags.GameType == "E") {
+  if (p.session.flags.GameType == "E") {
     date = "Ex ";
   } else {
     const int order = std::clamp<int>(g.CurrentMonthOrder, 0, 12);
@@ -70,8 +70,8 @@ std::string SaveBaseName(const Program& p, const std::string& tag) {
 }
 
 void SaveUnfinishedGame(Program& p) {
-  GameState& g = p.game;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
   if (g.ComputerPlaysUntil != "NONE" || g.FastMode == 1) return;
   std::string tag = ps.SaveGameKind;
   if (tag == "TIME") tag = ClockTag(p);
@@ -81,8 +81,8 @@ void SaveUnfinishedGame(Program& p) {
   // The event log and the play-by-play lines.
   {
     postgame::ReportRows rows;
-    const std::vector<EventLogEntry>& log = p.gameLog.EventLog;
-    const int count = std::clamp(p.gameLog.EventLogCount, 0, static_cast<int>(log.size()) - 1);
+    const std::vector<EventLogEntry>& log = p.session.log.EventLog;
+    const int count = std::clamp(p.session.log.EventLogCount, 0, static_cast<int>(log.size()) - 1);
     rows.row(numtext::CStr(count));
     for (int i = 1; i <= count; ++i) {
       const EventLogEntry& e = log[Ix(i)];
@@ -100,9 +100,11 @@ void SaveUnfinishedGame(Program& p) {
     for (int side = 1; side <= 2; ++side) {
       for (int player = 1; player <= 30; ++player) {
         for (int pos = 1; pos <= 5; ++pos) {
-          rows.row(
-              numtext::CStr(static_cast<std::int64_t>(p.flow.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)])) +
-              "," + numtext::CStr(static_cast<int>(p.booking.PointsByCourtSlot[Ix(pos)][Ix(side)][Ix(player)])));
+          rows.row(numtext::CStr(static_cast<std::int64_t>(
+                       p.session.flow.PeriodPlayingTime[Ix(pos)][Ix(side)][Ix(player)])) +
+                   "," +
+                   numtext::CStr(
+                       static_cast<int>(p.session.booking.PointsByCourtSlot[Ix(pos)][Ix(side)][Ix(player)])));
         }
       }
     }

@@ -12,9 +12,9 @@ struct Program;
 namespace ZqSaveGame {
 
 // Saves the game in progress unless the computer plays on alone (ComputerPlaysUntil not "NONE") or the
-// game runs in fast mode. The caller sets the tag in p.possession.SaveGameKind first: "" after a play,
-// " Previous Play" before one, "TIME" at the start of a period (named with the scores and the clock);
-// the save empties it and leaves p.possession.BoxFileName naming the ".ZAZ" file.
+// game runs in fast mode. The caller sets the tag in p.session.possession.SaveGameKind first: "" after a
+// play, " Previous Play" before one, "TIME" at the start of a period (named with the scores and the clock);
+// the save empties it and leaves p.session.possession.BoxFileName naming the ".ZAZ" file.
 void SaveUnfinishedGame(Program& p);
 
 // The base name of the save (without extension) for the current tag; "TIME" becomes the clock tag.

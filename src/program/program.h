@@ -7,32 +7,19 @@
 #include "base/rng.h"
 #include "base/scripted_prompts.h"
 #include "base/user_prompts.h"
-#include "program/booking_state.h"
-#include "program/box_state.h"
-#include "program/coach_state.h"
 #include "program/college_state.h"
 #include "program/defense_state.h"
 #include "program/era_state.h"
 #include "program/fiction_state.h"
-#include "program/flow_state.h"
 #include "program/folders.h"
-#include "program/game_flags.h"
-#include "program/game_log.h"
-#include "program/game_notes.h"
-#include "program/game_screen_model.h"
-#include "program/game_state.h"
+#include "program/game_session.h"
 #include "program/journal_state.h"
 #include "program/league_state.h"
-#include "program/lineup_state.h"
-#include "program/narration_state.h"
-#include "program/offense_set_state.h"
 #include "program/phrase_state.h"
-#include "program/possession_state.h"
-#include "program/postgame_state.h"
 #include "program/power_rankings_state.h"
-#include "program/roster_screen_state.h"
 #include "program/presentation.h"
 #include "program/ratings_state.h"
+#include "program/roster_screen_state.h"
 #include "program/settings_state.h"
 #include "program/shell_state.h"
 #include "program/side_files_state.h"
@@ -48,26 +35,13 @@ struct Program {
   CollegeState colleges;             // the colleges list
   DefenseState defense;              // the overall defence value's record source
   TeamSlots teamSlots;               // the loaded teams: players, game plans, daily lineups
-  GameState game;                    // the game in progress
+  GameSession session;               // the game in progress and everything it holds until booked
   ShellState shell;                  // the main window shell and the league-wide player table
-  GameFlags gameFlags;               // the kind of game: playoff, exhibition, in progress
-  GameNotes gameNotes;               // the game's notes texts for the box score
   EraState era;                      // the era tables: league averages by season year
   PowerRankingsState powerRankings;  // opponent totals behind the power rankings report
   RatingsState ratings;              // the default ratings generator's settings
-  BookingState booking;              // the game counters and the booking's per-play values
-  NarrationState narration;          // the play-by-play lines of the step and the narrators' flags
-  GameLog gameLog;                   // the event log and the scoring plays
-  PossessionState possession;        // the possession step's per-step values and counters
-  FlowState flow;                    // the game flow: loop, clock, timeouts, energy, court totals
-  GameScreenModel screen;            // what the game screen shows and offers for the pending call
-  CoachState coach;                  // the computer coach: plan, matchups, the finders' credits
-  OffenseSetState offenseSet;        // the offensive set: shooter counts, court spots, fouler search
-  LineupState lineups;               // the lineup chooser: request, options, markers, narration stamp
   RosterScreenState roster;          // the roster screen: shown period, picked player, grid texts
   JournalState journal;              // the league journal of the procedure writing now
-  PostgameState postgame;            // post-game processing: highlights, side totals, game film
-  BoxState box;                      // the box score: record, load modes, game totals, MVP
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

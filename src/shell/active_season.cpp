@@ -8,9 +8,9 @@
 #include <system_error>
 #include <utility>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
-#include "base/numtext.h"
 #include "program/program.h"
 #include "storage/record_book_file.h"
 #include "storage/records/rules_record.h"
@@ -139,7 +139,7 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
   name.set(numtext::LTrim(name.str()));
   p.shell.NewsRefresh = true;
   p.shell.DashboardPaintBlocked = 0;
-  p.gameFlags.GameInProgress = false;
+  p.session.flags.GameInProgress = false;
   return true;
 }
 

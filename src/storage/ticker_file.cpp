@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "base/record_file.h"
 #include "base/numtext.h"
+#include "base/record_file.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/player_record.h"
@@ -49,7 +49,7 @@ std::string GameLine(const Program& p, int& side, int& place) {
     }
   }
 
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   std::string text;
   if (bestPoints > 0) {
     const PlayerRecord& player = p.teamSlots.Player(side, place);
@@ -78,7 +78,7 @@ std::string GameLine(const Program& p, int& side, int& place) {
 }  // namespace
 
 TickerTopScorer WriteTickerEntry(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   TickerRecord entry{};
   // Values that do not fit a field are kept at the field's nearest limit.
   entry.Number = numtext::ToByte(p.sideFiles.TickerCounter);
@@ -98,7 +98,7 @@ TickerTopScorer WriteTickerEntry(Program& p) {
   std::vector<TickerRecord>& pending = p.sideFiles.PendingTickerEntries;
   if (pending.capacity() == 0) pending.reserve(kTickerEntriesKeptAhead);
   pending.push_back(entry);
-  if (p.game.FastMode != 1) WritePendingTickerEntries(p);
+  if (p.session.game.FastMode != 1) WritePendingTickerEntries(p);
 
   p.sideFiles.TickerCounter = numtext::ToInt16(p.sideFiles.TickerCounter + 1.0);
   return scorer;

@@ -17,7 +17,7 @@ struct TickerTopScorer {
 // scores, the final flag and a 30-character line about the game (its top scorer, or early in a quiet
 // game a team's winning or losing streak), then raises p.sideFiles.TickerCounter by 1. The entry goes
 // to record Int(file length / 50 + 0.5) + 1 of the 50-byte slots. Returns the top scorer. Errors raise
-// base::FileError. In fast mode (p.game.FastMode 1) the entry is kept in
+// base::FileError. In fast mode (p.session.game.FastMode 1) the entry is kept in
 // p.sideFiles.PendingTickerEntries for WritePendingTickerEntries; otherwise the kept entries and this one
 // are written now.
 TickerTopScorer WriteTickerEntry(Program& p);

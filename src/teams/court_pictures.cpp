@@ -260,7 +260,9 @@ void AssignFullCourtImage(Program& p, int number) {
   team->FullCourtPicture.set(name);
 }
 
-void AssignHalfCourtImage(Program& p, int team) { AssignHalfCourtImage(p, team, p.game.FastMode == 1); }
+void AssignHalfCourtImage(Program& p, int team) {
+  AssignHalfCourtImage(p, team, p.session.game.FastMode == 1);
+}
 
 void AssignHalfCourtImage(Program& p) { AssignHalfCourtImage(p, p.teamSlots.CurrentTeam); }
 

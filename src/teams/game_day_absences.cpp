@@ -28,7 +28,7 @@ int SeasonGames(const Program& p, const PlayerRecord& r) {
 }  // namespace
 
 void DrawGameDayAbsences(Program& p, LoadedSlot at) {
-  if (p.league.LeagueRules.InjuryMode != kPregameInjuries || !p.gameFlags.GameInProgress) return;
+  if (p.league.LeagueRules.InjuryMode != kPregameInjuries || !p.session.flags.GameInProgress) return;
   TeamSlots& ts = p.teamSlots;
   const int slot = at.slot;
   const auto s = static_cast<std::size_t>(slot);
@@ -76,13 +76,13 @@ void DrawGameDayAbsences(Program& p, LoadedSlot at) {
     order[static_cast<std::size_t>(j)] = place;
   }
 
-  std::string& notes = p.gameNotes.InjuryNotes;
+  std::string& notes = p.session.notes.InjuryNotes;
   if (slot == 1) notes.clear();
 
   const int pass = 1;
   for (int j = 1; j <= 30; ++j) {
     const int place = order[static_cast<std::size_t>(j)];
-    if (!belongs(place) || p.gameFlags.GameType == "E") continue;
+    if (!belongs(place) || p.session.flags.GameType == "E") continue;
     const PlayerRecord& r = ts.Player(slot, place);
     int range = SeasonGames(p, r) + pass - 1;
     if (range < 30) range = 30;

@@ -50,7 +50,7 @@ std::uint8_t& DurabilityMarker(TeamRecord& t) { return t.Reserved1294; }
 }  // namespace
 
 void DrawGameVariation(Program& p, LoadedSlot at) {
-  if (!p.gameFlags.GameInProgress || p.league.LeagueRules.PlayoffModule == 1) return;
+  if (!p.session.flags.GameInProgress || p.league.LeagueRules.PlayoffModule == 1) return;
   for (int place = 1; place <= 30; ++place) {
     PlayerRecord& r = p.teamSlots.Player(at.slot, place);
     const int replayGames = r.Stats[kReplaySet].Games;

@@ -43,13 +43,13 @@ void CheckPlayerAvailability(Program& p, LoadedSlot at) {
   const int slot = at.slot;
   TeamSlots& ts = p.teamSlots;
   const RulesRecord& rules = p.league.LeagueRules;
-  const GameFlags& flags = p.gameFlags;
+  const GameFlags& flags = p.session.flags;
   const bool inProgress = flags.GameInProgress;
   const bool leagueGame = inProgress && flags.GameType == "L";
   const bool useDailyLineups = ts.GamePlans[static_cast<std::size_t>(at.team)].UseDailyLineups == 1 &&
                                inProgress && flags.GameType != "E";
-  const int month = p.game.CurrentMonthOrder;
-  const int day = p.game.CurrentDay;
+  const int month = p.session.game.CurrentMonthOrder;
+  const int day = p.session.game.CurrentDay;
   const int today = DailyDateCode(month, day);
   const auto s = static_cast<std::size_t>(slot);
 

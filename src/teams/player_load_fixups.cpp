@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "base/paths.h"
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"
@@ -60,12 +60,12 @@ void LastNameFromShortName(PlayerRecord& r) {
 
 // During a league game a day-to-day player may come back early or stay out a little longer.
 void ReturnDateDrift(Program& p, PlayerRecord& r) {
-  if (!p.gameFlags.GameInProgress || p.gameFlags.GameType != "L" || r.InjuryReturnMonth == 0 ||
+  if (!p.session.flags.GameInProgress || p.session.flags.GameType != "L" || r.InjuryReturnMonth == 0 ||
       r.InjuryQuestionable != 1) {
     return;
   }
-  const int month = p.game.CurrentMonthOrder;
-  const int day = p.game.CurrentDay;
+  const int month = p.session.game.CurrentMonthOrder;
+  const int day = p.session.game.CurrentDay;
   const int a = static_cast<int>(ZQLOAD::RandomNumber(p, 2));
   if (a == 1 && r.InjuryReturnMonth == month) {
     const int b = static_cast<int>(ZQLOAD::RandomNumber(p, 7));

@@ -102,7 +102,7 @@ void CalculatePlayingTimeTargets(Program& p, LoadedSlot at, const PlayerValueSou
   const std::string teamType = p.league.Teams.at(static_cast<std::size_t>(team)).TeamType.str();
   const bool proRest = teamType == "P" || teamType == "A";
   const bool collegeOrOlympic = teamType == "C" || teamType == "O";
-  const GameFlags& flags = p.gameFlags;
+  const GameFlags& flags = p.session.flags;
   const bool playoffs = flags.PlayoffMode;
   const bool exhibition = flags.GameType == "E";
   const bool inProgress = flags.GameInProgress;
@@ -115,7 +115,7 @@ void CalculatePlayingTimeTargets(Program& p, LoadedSlot at, const PlayerValueSou
   if (!inProgress || playoffs) {
     haveReference = NextUnplayedGame(p, team, reference);
   } else {
-    reference = {p.game.CurrentMonthOrder, p.game.CurrentDay};
+    reference = {p.session.game.CurrentMonthOrder, p.session.game.CurrentDay};
   }
 
   for (int i = 1; i <= 30; ++i) {

@@ -16,15 +16,15 @@ TEST(PressDefense, ThePressAndTheTroubleItCauses) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.game.DefensePressure[2] = 3;
+  p.session.game.DefensePressure[2] = 3;
   ZQDESCRIPTIONS::NarratePressDefense(p);
   ZQDESCRIPTIONS::NarrateShotClockWindingDown(p);
-  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.rng.draws(), 0u);
 
   p.settings.QXsetup.PbpStyle = 0;
-  p.game.PlayResult = "TO";
-  p.game.BallHandler = 1;  // the point guard lost it: the trouble line is due
+  p.session.game.PlayResult = "TO";
+  p.session.game.BallHandler = 1;  // the point guard lost it: the trouble line is due
   Script(p, {kPhrase, {2, 20}, {2, 3}, {1, 3}, {5, 10}, kPhrase});
   ZQDESCRIPTIONS::NarratePressDefense(p);
   ZQDESCRIPTIONS::NarrateShotClockWindingDown(p);
@@ -35,8 +35,8 @@ TEST(PressDefense, ThePressAndTheTroubleItCauses) {
   // A made basket against a half-court press: no trouble line unless the 1-in-20 draw.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.PlayResult = "G";
-  q.game.DefensePressure[2] = 2;
+  q.session.game.PlayResult = "G";
+  q.session.game.DefensePressure[2] = 2;
   Script(q, {kPhrase, {2, 20}, {1, 3}});
   ZQDESCRIPTIONS::NarratePressDefense(q);
   EXPECT_EQ(Lines(q), "Chicago in a halfcourt press\n");
@@ -46,10 +46,10 @@ TEST(PressDefense, ThePressAndTheTroubleItCauses) {
 TEST(FastbreakStart, AVisitorsThreeOnOneByItsNicknameWithANamedOutlet) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.possession.FastbreakAttackers = 3;
-  p.possession.FastbreakDefenders = 1;
-  p.coach.OutletPasser = 5;
-  p.coach.OutletPasserName = "Evans";
+  p.session.possession.FastbreakAttackers = 3;
+  p.session.possession.FastbreakDefenders = 1;
+  p.session.coach.OutletPasser = 5;
+  p.session.coach.OutletPasserName = "Evans";
   const auto drawn = p.rng.draws();
   Script(p, {{1, 3},
              {1, 3},   // the side word is the nickname
@@ -71,18 +71,18 @@ TEST(FastbreakStart, AVisitorsThreeOnOneByItsNicknameWithANamedOutlet) {
              {5, 10}});  // a new line: "gold rush"
   ZQDESCRIPTIONS::NarrateFastbreakStart(p);
   EXPECT_EQ(Lines(p), "quick outlet pass by Evans\nthe Celtics on the run\n3 on 1 gold rush\n");
-  EXPECT_EQ(p.narration.FastbreakTrailer, 1);
+  EXPECT_EQ(p.session.narration.FastbreakTrailer, 1);
   ExpectAllDrawsUsed(p, drawn, 18);
 }
 
 TEST(FastbreakStart, TheHomeSidesTwoOnTwoWithTheDefenseBack) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseSide = 2;
-  p.game.DefenseSide = 1;
-  p.possession.FastbreakAttackers = 2;
-  p.possession.FastbreakDefenders = 2;
-  p.narration.DefenseGetsBack = 1;
+  p.session.game.OffenseSide = 2;
+  p.session.game.DefenseSide = 1;
+  p.session.possession.FastbreakAttackers = 2;
+  p.session.possession.FastbreakDefenders = 2;
+  p.session.narration.DefenseGetsBack = 1;
   Script(p, {{1, 3}, {1, 3}, {2, 10}, kPhrase, {1, 2}, {3, 10}});
   ZQDESCRIPTIONS::NarrateFastbreakStart(p);
   EXPECT_EQ(Lines(p), "Chicago on the break\nBoston hustles back\n");
@@ -91,26 +91,26 @@ TEST(FastbreakStart, TheHomeSidesTwoOnTwoWithTheDefenseBack) {
   // The stealer's own break and the short style get nothing at all.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.possession.Breakaway = 1;
+  q.session.possession.Breakaway = 1;
   ZQDESCRIPTIONS::NarrateFastbreakStart(q);
-  EXPECT_EQ(q.narration.PbpLineCount, 0);
+  EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   EXPECT_EQ(q.rng.draws(), 0u);
 }
 
 TEST(BringBallUp, LessThanThreeSecondsWritesNothing) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.GameClock = 29;
+  p.session.game.GameClock = 29;
   ZQDESCRIPTIONS::NarrateBringBallUp(p);
-  EXPECT_EQ(p.narration.BallBroughtUp, 1);
-  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.session.narration.BallBroughtUp, 1);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.rng.draws(), 0u);
 }
 
 TEST(BringBallUp, ThePointGuardHandsItToTheShootingGuard) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.PlayResult = "G";
+  p.session.game.PlayResult = "G";
   const auto drawn = p.rng.draws();
   Script(p, {{1, 5},   {2, 4},  {1, 10}, {2, 20}, {2, 100},          // the shooting guard carries
              {2, 20},                                                // no nickname
@@ -120,7 +120,7 @@ TEST(BringBallUp, ThePointGuardHandsItToTheShootingGuard) {
              {2, 2},   {5, 10}, {5, 10}});                           // no passes
   ZQDESCRIPTIONS::NarrateBringBallUp(p);
   EXPECT_EQ(Lines(p), "Adams takes it into the frontcourt\nto Baker\n");
-  const NarrationState& n = p.narration;
+  const NarrationState& n = p.session.narration;
   EXPECT_EQ(n.BallBringerSlot, 2);
   EXPECT_EQ(n.BallBringer, 2);
   EXPECT_EQ(n.BringUpBallSlot, 2);
@@ -135,21 +135,21 @@ TEST(BringBallUp, ThePointGuardHandsItToTheShootingGuard) {
 TEST(BringBallUp, ACenterAgainstThePressAndThePressDroppedLateInADecidedGame) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.PlayResult = "MOVE-UP";
-  p.game.DefensePressure[2] = 4;
+  p.session.game.PlayResult = "MOVE-UP";
+  p.session.game.DefensePressure[2] = 4;
   Script(p, {{2, 5}, {2, 4}, {1, 10}, {2, 20}, {1, 100}, {5, 5}, {2, 20}, {1, 10}, {2, 30}, {2, 3}});
   ZQDESCRIPTIONS::NarrateBringBallUp(p);
   EXPECT_EQ(Lines(p), "Evans trying to beat the press!\n");
-  EXPECT_EQ(p.narration.BallBringer, 5);
+  EXPECT_EQ(p.session.narration.BallBringer, 5);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.PlayResult = "MOVE-UP";
-  q.game.DefensePressure[2] = 4;
-  q.game.Period = 4;
-  q.game.Score = {0, 90, 79};
-  q.game.GameClock = 800;
+  q.session.game.PlayResult = "MOVE-UP";
+  q.session.game.DefensePressure[2] = 4;
+  q.session.game.Period = 4;
+  q.session.game.Score = {0, 90, 79};
+  q.session.game.GameClock = 800;
   Script(q, {{2, 5}, {2, 4}, {1, 10}, {2, 20}, {2, 100}, {2, 20}, {2, 10}, {2, 20}, {2, 5}, {2, 2}});
   ZQDESCRIPTIONS::NarrateBringBallUp(q);
   EXPECT_EQ(Lines(q), "Adams brings the ball up\n");
@@ -159,9 +159,9 @@ TEST(BringBallUp, ACenterAgainstThePressAndThePressDroppedLateInADecidedGame) {
 TEST(BringBallUp, PassesEndBackWithTheCarrierThenToTheBackcourtBallHandler) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.PlayResult = "TO";
-  p.flow.BackcourtPhase = 1;
-  p.narration.PassReceiverSlot = 1;
+  p.session.game.PlayResult = "TO";
+  p.session.flow.BackcourtPhase = 1;
+  p.session.narration.PassReceiverSlot = 1;
   const auto drawn = p.rng.draws();
   Script(p, {{2, 5},    {2, 4},  {1, 10}, {2, 20}, {2, 100}, {2, 20},  // the point guard carries
              {1, 10},   {2, 20}, {2, 5},  {2, 2},                      // "brings it up"
@@ -177,8 +177,8 @@ TEST(BringBallUp, PassesEndBackWithTheCarrierThenToTheBackcourtBallHandler) {
   EXPECT_EQ(pbp::BallSlot(p, 3), 1);
   EXPECT_EQ(pbp::BallSlot(p, 4), 3);
   EXPECT_EQ(pbp::Sound(p, 4), 5);
-  EXPECT_EQ(p.narration.NarratedBallHolder, 3);
-  EXPECT_EQ(p.narration.BringUpEndLine, 4);
+  EXPECT_EQ(p.session.narration.NarratedBallHolder, 3);
+  EXPECT_EQ(p.session.narration.BringUpEndLine, 4);
   ExpectAllDrawsUsed(p, drawn, 40);
 }
 

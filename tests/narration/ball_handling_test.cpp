@@ -16,8 +16,8 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.narration.BallBroughtUp = 1;
-  p.game.OffenseCall = "OUTSIDE";
+  p.session.narration.BallBroughtUp = 1;
+  p.session.game.OffenseCall = "OUTSIDE";
   ZQDESCRIPTIONS::NarrateShooterWithBall(p);
   EXPECT_EQ(Lines(p), "..\n");
   EXPECT_EQ(pbp::BallSlot(p, 2), 3);  // the next line shows the ball with the handler
@@ -25,41 +25,41 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.Situation = "OFFREB";
-  q.game.OffenseCall = "INSIDE";
+  q.session.game.Situation = "OFFREB";
+  q.session.game.OffenseCall = "INSIDE";
   ZQDESCRIPTIONS::NarrateShooterWithBall(q);
-  EXPECT_EQ(q.narration.PbpLineCount, 0);
-  EXPECT_EQ(q.game.OffenseCall, "OFFREB");
+  EXPECT_EQ(q.session.narration.PbpLineCount, 0);
+  EXPECT_EQ(q.session.game.OffenseCall, "OFFREB");
   EXPECT_EQ(q.rng.draws(), 0u);
 
   // Fouling one named player away from the ball: nothing at all.
   auto rr = FlowProgram();
   Program& r = *rr;
-  r.possession.QuickFoul[2] = 3;
-  r.game.FoulAwayFromBall = 1;
-  r.narration.BallBroughtUp = 1;
+  r.session.possession.QuickFoul[2] = 3;
+  r.session.game.FoulAwayFromBall = 1;
+  r.session.narration.BallBroughtUp = 1;
   ZQDESCRIPTIONS::NarrateShooterWithBall(r);
-  EXPECT_EQ(r.narration.PbpLineCount, 0);
+  EXPECT_EQ(r.session.narration.PbpLineCount, 0);
 }
 
 TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "FASTBREAK";
-  p.possession.Breakaway = 1;
+  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.possession.Breakaway = 1;
   Script(p, {kPhrase});
   ZQDESCRIPTIONS::NarrateShooterWithBall(p);
   EXPECT_EQ(Lines(p), "Clark will take it all the way\n");
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.OffenseCall = "FASTBREAK";
-  q.game.PlayResult = "M";
+  q.session.game.OffenseCall = "FASTBREAK";
+  q.session.game.PlayResult = "M";
   const auto drawn = q.rng.draws();
   Script(q, {kPhrase, {2, 3}, {2, 5}, {2, 3}, {1, 10}, {5, 10}, {1, 10}});
   ZQDESCRIPTIONS::NarrateShooterWithBall(q);
   EXPECT_EQ(Lines(q), "Adams with the ball\nahead to Clark\n");
-  EXPECT_EQ(q.narration.OutletPasserSlot, 1);
+  EXPECT_EQ(q.session.narration.OutletPasserSlot, 1);
   EXPECT_EQ(pbp::BallSlot(q, 1), 1);
   EXPECT_EQ(pbp::BallSlot(q, 2), 3);
   ExpectAllDrawsUsed(q, drawn, 7);
@@ -67,12 +67,12 @@ TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
   // A made break names no outlet passer.
   auto rr = FlowProgram();
   Program& r = *rr;
-  r.game.OffenseCall = "FASTBREAK";
-  r.game.PlayResult = "G";
+  r.session.game.OffenseCall = "FASTBREAK";
+  r.session.game.PlayResult = "G";
   Script(r, {kPhrase});
   ZQDESCRIPTIONS::NarrateShooterWithBall(r);
   EXPECT_EQ(Lines(r), "Clark with the ball\n");
-  EXPECT_EQ(r.narration.OutletPasserSlot, 3);
+  EXPECT_EQ(r.session.narration.OutletPasserSlot, 3);
   EXPECT_EQ(r.rng.scriptedLeft(), 0u);
 }
 
@@ -84,13 +84,13 @@ TEST(ShooterWithBall, TheClutchRemarkLateInACloseGame) {
   for (const Case& c : cases) {
     auto pp = FlowProgram();
     Program& p = *pp;
-    p.game.OffenseCall = "INSIDE";
-    p.game.PlayResult = "G";
-    p.game.Period = 4;
-    p.game.GameClock = 250;
-    p.game.Score = {0, static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
+    p.session.game.OffenseCall = "INSIDE";
+    p.session.game.PlayResult = "G";
+    p.session.game.Period = 4;
+    p.session.game.GameClock = 250;
+    p.session.game.Score = {0, static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
     p.teamSlots.Player(1, 3).ClutchRating = 10;
-    p.narration.ShotLocationPhrase[1][3] = "in the paint";
+    p.session.narration.ShotLocationPhrase[1][3] = "in the paint";
     Script(p, {{2, 10}, {1, 3000}, {2, 2}});
     if (c.clutch) Script(p, {kPhrase});
     ZQDESCRIPTIONS::NarrateShooterWithBall(p);
@@ -102,10 +102,10 @@ TEST(ShooterWithBall, TheClutchRemarkLateInACloseGame) {
 TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "THREE";
-  p.game.PlayResult = "NOSHOT";
-  p.possession.LastSecondShot = 1;
-  p.narration.ShotLocationPhrase[1][3] = "beyond the arc";
+  p.session.game.OffenseCall = "THREE";
+  p.session.game.PlayResult = "NOSHOT";
+  p.session.possession.LastSecondShot = 1;
+  p.session.narration.ShotLocationPhrase[1][3] = "beyond the arc";
   Script(p, {{2, 10}, kPhrase, {2, 3}, kPhrase, {5, 3000}});
   ZQDESCRIPTIONS::NarrateShooterWithBall(p);
   EXPECT_EQ(Lines(p), "Baker at halfcourt\n");
@@ -113,9 +113,9 @@ TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.OffenseCall = "OUTSIDE";
+  q.session.game.OffenseCall = "OUTSIDE";
   const std::string longPlace = "way out on the far wing by the home bench";  // 41 characters
-  q.narration.ShotLocationPhrase[1][3] = longPlace;
+  q.session.narration.ShotLocationPhrase[1][3] = longPlace;
   Script(q, {{1, 10}, kPhrase, {5, 3000}});
   ZQDESCRIPTIONS::NarrateShooterWithBall(q);
   EXPECT_EQ(Lines(q), "Clark with the ball\n" + longPlace + "\n");
@@ -125,7 +125,7 @@ TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
 TEST(PassToReceiver, BackToTheFormerHolderAtHisSpotThenACutOffDrive) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   n.CourtSlotNames = {"", "Adams", "Baker", "Clark", "Davis", "Evans"};
   pbp::NewLine(p, "Adams brings it up");
   pbp::SetBallSlot(p, 1, 2);
@@ -134,7 +134,7 @@ TEST(PassToReceiver, BackToTheFormerHolderAtHisSpotThenACutOffDrive) {
   pbp::NewLine(p, "");
   pbp::SetBallSlot(p, 3, 2);
   n.PassReceiverSlot = 2;
-  p.game.CourtSpot[1][2] = 203;
+  p.session.game.CourtSpot[1][2] = 203;
   p.teamSlots.Player(1, 2).DriveRating = 6;
   const auto drawn = p.rng.draws();
   Script(p, {{84, 100},
@@ -169,7 +169,7 @@ TEST(PassToReceiver, BackToTheFormerHolderAtHisSpotThenACutOffDrive) {
 TEST(PassToReceiver, ABigManNeverDribblesAndATravelGoesUncalled) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   n.CourtSlotNames = {"", "Adams", "Baker", "Clark", "Davis", "Evans"};
   n.PassReceiverSlot = 4;
   pbp::NewLine(p, "");

@@ -43,29 +43,29 @@ std::unique_ptr<Program> PlayProgram() {
     for (int n = 1; n <= 5; ++n) {
       p.teamSlots.Player(side, n).FirstName = "Pat";
       p.teamSlots.Player(side, n).LastName = kNames[side][n];
-      p.game.OnCourt[side][n] = n;
-      p.coach.ActiveMatchups[2][n] = n;
+      p.session.game.OnCourt[side][n] = n;
+      p.session.coach.ActiveMatchups[2][n] = n;
     }
   }
-  p.narration.ShotLocationPhrase[1][1] = "up top";
-  p.narration.ShotLocationPhrase[1][2] = "on the wing";
-  p.narration.ShotLocationPhrase[1][3] = "in the lane";
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
-  p.game.BallHandler = 3;
-  p.game.Assister = 2;
-  p.coach.AssisterSlot = 2;
-  p.game.Period = 1;
-  p.game.GameClock = 3000;
-  p.game.ShotClock = 40;  // the on-ball defense tells nothing with under 5 seconds
-  p.game.OffenseCall = "INSIDE";
-  p.game.PlayResult = "G";
-  p.game.Score = {0, 10, 8};
-  p.possession.BallHandlerSlot = 3;
-  p.possession.BallDefender = 3;
-  p.narration.BallHandlerName = "Clark";
-  p.narration.FoulerName = "Reed";
-  p.narration.SideName = {"", "Boston", "Chicago"};
+  p.session.narration.ShotLocationPhrase[1][1] = "up top";
+  p.session.narration.ShotLocationPhrase[1][2] = "on the wing";
+  p.session.narration.ShotLocationPhrase[1][3] = "in the lane";
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
+  p.session.game.BallHandler = 3;
+  p.session.game.Assister = 2;
+  p.session.coach.AssisterSlot = 2;
+  p.session.game.Period = 1;
+  p.session.game.GameClock = 3000;
+  p.session.game.ShotClock = 40;  // the on-ball defense tells nothing with under 5 seconds
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.PlayResult = "G";
+  p.session.game.Score = {0, 10, 8};
+  p.session.possession.BallHandlerSlot = 3;
+  p.session.possession.BallDefender = 3;
+  p.session.narration.BallHandlerName = "Clark";
+  p.session.narration.FoulerName = "Reed";
+  p.session.narration.SideName = {"", "Boston", "Chicago"};
   p.teamSlots.Player(1, 2).PassingRating = 5;
   return pp;
 }
@@ -82,12 +82,12 @@ TEST(PassToShooter, GuardsWriteNothingAndDrawNothing) {
   for (const Case& c : {Case{"HOLD BALL", 0, 0, 0}, Case{"FASTBREAK", 1, 0, 0}, Case{"INSIDE", 0, 3, 1}}) {
     auto pp = PlayProgram();
     Program& p = *pp;
-    p.game.OffenseCall = c.call;
-    p.possession.Breakaway = c.breakaway;
-    p.possession.QuickFoul[2] = c.quickFoul;
-    p.game.FoulAwayFromBall = c.awayFromBall;
+    p.session.game.OffenseCall = c.call;
+    p.session.possession.Breakaway = c.breakaway;
+    p.session.possession.QuickFoul[2] = c.quickFoul;
+    p.session.game.FoulAwayFromBall = c.awayFromBall;
     ZQDESCRIPTIONS::NarratePassToShooter(p);
-    EXPECT_EQ(p.narration.PbpLineCount, 0) << c.call;
+    EXPECT_EQ(p.session.narration.PbpLineCount, 0) << c.call;
     EXPECT_EQ(p.rng.draws(), 0u) << c.call;
   }
 }
@@ -99,7 +99,7 @@ TEST(PassToShooter, ShortStyleIsOneLineWithNoBallSlot) {
   Script(p, {{2, 15}, {2, 2}});  // the name; the court sound
   ZQDESCRIPTIONS::NarratePassToShooter(p);
   EXPECT_EQ(Lines(p), "Baker passes to Clark\n");
-  EXPECT_EQ(p.narration.AssistPassMade, 1);
+  EXPECT_EQ(p.session.narration.AssistPassMade, 1);
   EXPECT_EQ(pbp::BallSlot(p, 1), 0);
   EXPECT_EQ(pbp::BallSlot(p, 2), 0);
   ExpectAllDrawn(p);
@@ -127,22 +127,22 @@ TEST(PassToShooter, HalfCourtPassWithPickAndRollEndsInOnePassInsideLine) {
   EXPECT_EQ(pbp::Sound(p, 1), 5);
   EXPECT_EQ(pbp::BallSlot(p, 2), 2);  // Baker has it from line 2
   EXPECT_EQ(pbp::BallSlot(p, 4), 3);  // Clark from the line after the pass
-  EXPECT_EQ(p.narration.PickAndRollTold, 1);
-  EXPECT_EQ(p.narration.PickAndRollSlot, 3);
-  EXPECT_EQ(p.narration.PasserShownWithBall, 1);
-  EXPECT_EQ(p.narration.AlleyOop, 0);
-  EXPECT_EQ(p.narration.AssistPassMade, 1);
+  EXPECT_EQ(p.session.narration.PickAndRollTold, 1);
+  EXPECT_EQ(p.session.narration.PickAndRollSlot, 3);
+  EXPECT_EQ(p.session.narration.PasserShownWithBall, 1);
+  EXPECT_EQ(p.session.narration.AlleyOop, 0);
+  EXPECT_EQ(p.session.narration.AssistPassMade, 1);
   ExpectAllDrawn(p);
 }
 
 TEST(PassToShooter, FixedPasserStepsBackIsDoubleTeamedAndGetsAShortGreatPassLine) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.possession.PassBeforeShot = 1;  // Baker kept the ball and passes
-  p.game.ShotOption[1][2] = 3;
-  p.possession.DoubleTeamInside[1][2] = 1;
+  p.session.possession.PassBeforeShot = 1;  // Baker kept the ball and passes
+  p.session.game.ShotOption[1][2] = 3;
+  p.session.possession.DoubleTeamInside[1][2] = 1;
   p.teamSlots.Player(1, 2).PassingRating = 8;
-  p.narration.NarratedBallHolder = 1;
+  p.session.narration.NarratedBallHolder = 1;
   pbp::NewLine(p, "Adams brings it up");
   const std::initializer_list<std::pair<int, int>> spots = {kPhrase, {2, 15}, {2, 25}, {2, 3}, {2, 2}};
   Script(p, {{2, 15}, {2, 2}, {2, 2}});  // the name; two court sounds
@@ -184,19 +184,19 @@ TEST(PassToShooter, FixedPasserStepsBackIsDoubleTeamedAndGetsAShortGreatPassLine
   EXPECT_EQ(pbp::BallSlot(p, 4), 2);
   EXPECT_EQ(pbp::BallSlot(p, 6), 3);
   // The section changed the ball handler, the call and the defender only for a moment.
-  EXPECT_EQ(p.game.BallHandler, 3);
-  EXPECT_EQ(p.game.OffenseCall, "INSIDE");
-  EXPECT_EQ(p.possession.BallDefender, 3);
-  EXPECT_EQ(p.narration.NarratedBallHolder, 2);
-  EXPECT_EQ(p.narration.DoubleTeamTold, 1);
-  EXPECT_EQ(p.narration.GreatPassTold, 1);
+  EXPECT_EQ(p.session.game.BallHandler, 3);
+  EXPECT_EQ(p.session.game.OffenseCall, "INSIDE");
+  EXPECT_EQ(p.session.possession.BallDefender, 3);
+  EXPECT_EQ(p.session.narration.NarratedBallHolder, 2);
+  EXPECT_EQ(p.session.narration.DoubleTeamTold, 1);
+  EXPECT_EQ(p.session.narration.GreatPassTold, 1);
   ExpectAllDrawn(p);
 }
 
 TEST(PassToShooter, FastBreakLongPassThenTheBallSwungBack) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = "FASTBREAK";
   Script(p, {{2, 15},
              {1, 5},
              {2, 3},
@@ -217,9 +217,9 @@ TEST(PassToShooter, FastBreakLongPassThenTheBallSwungBack) {
   EXPECT_EQ(pbp::BallSlot(p, 2), 1);
   EXPECT_EQ(pbp::BallSlot(p, 3), 2);
   EXPECT_EQ(pbp::BallSlot(p, 6), 3);
-  EXPECT_EQ(p.narration.FastbreakBallSlot, 2);
-  EXPECT_EQ(p.narration.ExtraBallMovementTold, 1);
-  EXPECT_EQ(p.narration.WideOpenPass, 0);
+  EXPECT_EQ(p.session.narration.FastbreakBallSlot, 2);
+  EXPECT_EQ(p.session.narration.ExtraBallMovementTold, 1);
+  EXPECT_EQ(p.session.narration.WideOpenPass, 0);
   ExpectAllDrawn(p);
 }
 
@@ -227,17 +227,17 @@ TEST(PassToShooter, FastBreakShooterAloneAtTheBasketOnAMadeTwoOnly) {
   for (const char* result : {"G", "M"}) {
     auto pp = PlayProgram();
     Program& p = *pp;
-    p.game.OffenseCall = "FASTBREAK";
-    p.game.PlayResult = result;
+    p.session.game.OffenseCall = "FASTBREAK";
+    p.session.game.PlayResult = result;
     Script(p, {{2, 15}, {2, 5}, {2, 10}, {1, 5}, {1, 3}, {1, 3}, {1, 3}, {50, 100}});
     if (std::string(result) == "G") Script(p, {kPhrase, {2, 10}});
     ZQDESCRIPTIONS::NarratePassToShooter(p);
     if (std::string(result) == "G") {
       EXPECT_EQ(Lines(p), "Baker with the ball\nto Clark all alone!\n");
-      EXPECT_EQ(p.narration.WideOpenPass, 1);
+      EXPECT_EQ(p.session.narration.WideOpenPass, 1);
     } else {
       EXPECT_EQ(Lines(p), "Baker ahead to Clark\n");
-      EXPECT_EQ(p.narration.WideOpenPass, 0);
+      EXPECT_EQ(p.session.narration.WideOpenPass, 0);
     }
     ExpectAllDrawn(p);
   }
@@ -246,8 +246,8 @@ TEST(PassToShooter, FastBreakShooterAloneAtTheBasketOnAMadeTwoOnly) {
 // The point guard (Adams) passes: no point-guard pass and no introduction, the pass goes straight to
 // the shooter; these are the draws up to the lob.
 void ScriptGuardPassToShooter(Program& p, std::pair<int, int> inside) {
-  p.game.Assister = 1;
-  p.coach.AssisterSlot = 1;
+  p.session.game.Assister = 1;
+  p.session.coach.AssisterSlot = 1;
   Script(p, {{2, 15},
              {2, 2},
              {2, 2},  // names; court sounds
@@ -295,8 +295,8 @@ TEST(PassToShooter, LobOrAlleyOopToADunker) {
     Script(p, {{2, 3}, {1, 5}, {2, 2}, {1, 5}, {2, 15}, {1, 3000}});
     ZQDESCRIPTIONS::NarratePassToShooter(p);
     EXPECT_EQ(Lines(p), c.lines) << c.teamType;
-    EXPECT_EQ(p.narration.AlleyOop, c.collegeDraw == 2 ? 1 : 0);
-    EXPECT_EQ(p.narration.LobNarrated, c.collegeDraw == 2 ? 1 : 0);
+    EXPECT_EQ(p.session.narration.AlleyOop, c.collegeDraw == 2 ? 1 : 0);
+    EXPECT_EQ(p.session.narration.LobNarrated, c.collegeDraw == 2 ? 1 : 0);
     ExpectAllDrawn(p);
   }
 }
@@ -304,7 +304,7 @@ TEST(PassToShooter, LobOrAlleyOopToADunker) {
 TEST(PassToShooter, AHeaveNamesTheShooterAndTellsNoGreatPass) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.possession.LastSecondShot = 1;
+  p.session.possession.LastSecondShot = 1;
   p.teamSlots.Player(1, 1).PassingRating = 10;
   pbp::NewLine(p, "Boston sets up");
   ScriptGuardPassToShooter(p, {2, 4});
@@ -323,7 +323,7 @@ TEST(PassToShooter, AHeaveNamesTheShooterAndTellsNoGreatPass) {
              {1, 3000}});
   ZQDESCRIPTIONS::NarratePassToShooter(p);
   EXPECT_EQ(Lines(p), "Boston sets up\nClark at halfcourt\n");
-  EXPECT_EQ(p.narration.GreatPassTold, 0);
+  EXPECT_EQ(p.session.narration.GreatPassTold, 0);
   ExpectAllDrawn(p);
 }
 
@@ -342,18 +342,18 @@ TEST(PassToShooter, TippedInsidePassGivesEachLineItsSide) {
   EXPECT_EQ(Lines(p), "passes inside\nQuinn knocked it away\nbut right to Clark\n");
   EXPECT_EQ(pbp::Side(p, 2), 2);
   EXPECT_EQ(pbp::Side(p, 3), 1);
-  EXPECT_EQ(p.narration.AlleyOop, 0);
+  EXPECT_EQ(p.session.narration.AlleyOop, 0);
   ExpectAllDrawn(p);
 }
 
 TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.game.Assister = 1;
-  p.coach.AssisterSlot = 1;
-  p.game.OffenseCall = "OUTSIDE";
-  p.narration.DriveAndKick = 1;  // the play call has the passer drive
-  p.game.ShotOption[1][5] = 1;   // Evans plays inside
+  p.session.game.Assister = 1;
+  p.session.coach.AssisterSlot = 1;
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.narration.DriveAndKick = 1;  // the play call has the passer drive
+  p.session.game.ShotOption[1][5] = 1;   // Evans plays inside
   p.teamSlots.Player(2, 5).InsideDefense = 9;
   const std::initializer_list<std::pair<int, int>> insideSpot = {{2, 3}, {2, 4}, {2, 3}, {2, 3}};
   Script(p, {{2, 15},
@@ -397,9 +397,9 @@ TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
   EXPECT_EQ(Lines(p),
             "Adams drives to the basket\ncut off by Reed\nReed is tough to drive on\n"
             "kicks it out to Clark in the lane\n");
-  EXPECT_EQ(p.narration.PbpLineDrive[1], 1);
-  EXPECT_EQ(p.narration.PbpLineCutOffSlot[1], 5);
-  EXPECT_EQ(p.narration.DriveCutOff, 1);
+  EXPECT_EQ(p.session.narration.PbpLineDrive[1], 1);
+  EXPECT_EQ(p.session.narration.PbpLineCutOffSlot[1], 5);
+  EXPECT_EQ(p.session.narration.DriveCutOff, 1);
   EXPECT_EQ(pbp::BallSlot(p, 2), 1);
   ExpectAllDrawn(p);
 }
@@ -407,34 +407,34 @@ TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
 TEST(PassToShooter, AFullBufferTakesNoLinePastTheLast) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "FASTBREAK";
-  p.narration.PbpLineCount = NarrationState::kLines;
+  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.narration.PbpLineCount = NarrationState::kLines;
   ZQDESCRIPTIONS::NarratePassToShooter(p);
-  EXPECT_GT(p.narration.PbpLineCount, NarrationState::kLines);
+  EXPECT_GT(p.session.narration.PbpLineCount, NarrationState::kLines);
   EXPECT_EQ(pbp::ShownLineCount(p), NarrationState::kLines);
 }
 
 TEST(PassToShooter, AShooterHoldingTheBallGetsOnlyHisSpot) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.narration.ShooterHasBall = 1;
+  p.session.narration.ShooterHasBall = 1;
   Script(p, {{2, 15}, {2, 2}, {2, 2}});
   ZQDESCRIPTIONS::NarratePassToShooter(p);
   EXPECT_EQ(Lines(p), "Clark in the lane\n");
   EXPECT_EQ(pbp::BallSlot(p, 2), 3);
-  EXPECT_EQ(p.narration.AssistPassMade, 0);
+  EXPECT_EQ(p.session.narration.AssistPassMade, 0);
   ExpectAllDrawn(p);
 }
 
 TEST(PassToShooter, FastBreakAfterAnOutletPassHasNoExtraPassDownCourt) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "FASTBREAK";
-  p.narration.FastbreakTrailer = 1;  // the outlet pass went to Adams
+  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.narration.FastbreakTrailer = 1;  // the outlet pass went to Adams
   Script(p, {{2, 15}, {1, 5}, {9, 10}, {2, 5}, {2, 3}, {2, 3}, {2, 3}, {2, 10}, {5, 10}, {50, 100}});
   ZQDESCRIPTIONS::NarratePassToShooter(p);
   EXPECT_EQ(Lines(p), "Baker to Clark\n");
-  EXPECT_EQ(p.narration.FastbreakBallSlot, 2);
+  EXPECT_EQ(p.session.narration.FastbreakBallSlot, 2);
   ExpectAllDrawn(p);
 }
 
@@ -443,25 +443,25 @@ TEST(PassToShooter, FastBreakAfterAnOutletPassHasNoExtraPassDownCourt) {
 TEST(Rebound, BallStuckOnTheRimTellsNothing) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.booking.ShotStuck = 1;
-  p.game.ReboundSide = 1;
+  p.session.booking.ShotStuck = 1;
+  p.session.game.ReboundSide = 1;
   ZQDESCRIPTIONS::NarrateRebound(p);
-  EXPECT_EQ(p.narration.PbpLineCount, 0);
-  EXPECT_EQ(p.narration.ReboundLineIndex, 0);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.session.narration.ReboundLineIndex, 0);
 }
 
 TEST(Rebound, ShortStyleIsOneMarkedUncodedLine) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.game.PlayResult = "REB";
-  p.game.ReboundSide = 2;
-  p.game.Rebounder = 5;
+  p.session.game.PlayResult = "REB";
+  p.session.game.ReboundSide = 2;
+  p.session.game.Rebounder = 5;
   ZQDESCRIPTIONS::NarrateRebound(p);
   EXPECT_EQ(Lines(p), "rebounded by Reed\n");
   EXPECT_EQ(pbp::Event(p, 1), 33);
   EXPECT_EQ(pbp::Side(p, 1), 0);
-  EXPECT_EQ(p.narration.ReboundLineIndex, 1);
+  EXPECT_EQ(p.session.narration.ReboundLineIndex, 1);
   EXPECT_EQ(p.rng.draws(), 0u);
 }
 
@@ -472,10 +472,10 @@ TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.settings.QXsetup.SoundEffects = 1;
   p.settings.QXsetup.VolumeCrowd = 50;
-  p.game.PlayResult = "REB";
-  p.game.ReboundSide = 1;
-  p.game.Rebounder = 3;
-  p.possession.ReboundState = 1;
+  p.session.game.PlayResult = "REB";
+  p.session.game.ReboundSide = 1;
+  p.session.game.Rebounder = 3;
+  p.session.possession.ReboundState = 1;
   p.teamSlots.Player(1, 3).Stats[kGameSet].Rebounds = 2;  // this one booked
   Script(p, {{1, 3}, {2, 2}, {2, 4}, {2, 20}, {2, 3}, kPhrase});
   ZQDESCRIPTIONS::NarrateRebound(p);
@@ -491,23 +491,23 @@ TEST(Rebound, AirBallOutOfBoundsGoesToTheDefense) {
   for (const int fast : {0, 1}) {
     auto pp = PlayProgram();
     Program& p = *pp;
-    p.game.FastMode = static_cast<std::int16_t>(fast);
-    p.game.PlayResult = "REB";
-    p.game.ReboundSide = 1;
-    p.coach.TeamRebound = 1;
-    p.narration.AirBall = 1;
+    p.session.game.FastMode = static_cast<std::int16_t>(fast);
+    p.session.game.PlayResult = "REB";
+    p.session.game.ReboundSide = 1;
+    p.session.coach.TeamRebound = 1;
+    p.session.narration.AirBall = 1;
     p.league.LeagueRules.ReplayReviews = 1;
-    p.game.Period = 4;
-    p.game.GameClock = 100;
+    p.session.game.Period = 4;
+    p.session.game.GameClock = 100;
     Script(p, {kPhrase, {2, 3}, {2, 2}});
     ZQDESCRIPTIONS::NarrateRebound(p);
     EXPECT_EQ(Lines(p), "out of bounds\nChicago ball\n") << fast;
-    EXPECT_EQ(p.game.ReboundSide, 2) << fast;
-    EXPECT_EQ(p.narration.PossessionCallText, fast ? "" : "Chicago ball, ");
+    EXPECT_EQ(p.session.game.ReboundSide, 2) << fast;
+    EXPECT_EQ(p.session.narration.PossessionCallText, fast ? "" : "Chicago ball, ");
     if (!fast) {
       EXPECT_EQ(pbp::Sound(p, 1), 2);
       EXPECT_EQ(pbp::Side(p, 2), 2);
-      EXPECT_EQ(p.narration.ReplayReviewDue, 0);
+      EXPECT_EQ(p.session.narration.ReplayReviewDue, 0);
     }
     ExpectAllDrawn(p);
   }
@@ -516,10 +516,10 @@ TEST(Rebound, AirBallOutOfBoundsGoesToTheDefense) {
 TEST(Rebound, WildMissOnAThreeRewritesTheLineBefore) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "THREE";
-  p.game.PlayResult = "REB";
-  p.game.ReboundSide = 2;
-  p.coach.TeamRebound = 1;
+  p.session.game.OffenseCall = "THREE";
+  p.session.game.PlayResult = "REB";
+  p.session.game.ReboundSide = 2;
+  p.session.coach.TeamRebound = 1;
   pbp::NewLine(p, "Clark fires a three");
   Script(p, {kPhrase,
              {1, 10},
@@ -532,7 +532,7 @@ TEST(Rebound, WildMissOnAThreeRewritesTheLineBefore) {
              {1, 2}});  // not into the stands; the nickname's ball
   ZQDESCRIPTIONS::NarrateRebound(p);
   EXPECT_EQ(Lines(p), "off the rim\noff the top of the board\nout of bounds\nBulls ball\n");
-  EXPECT_EQ(p.narration.ReboundLineIndex, 2);
+  EXPECT_EQ(p.session.narration.ReboundLineIndex, 2);
   EXPECT_EQ(pbp::Side(p, 4), 2);
   ExpectAllDrawn(p);
 }
@@ -541,10 +541,10 @@ TEST(Rebound, TallDefensiveReboundCountAndDoubleDouble) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.game.PlayResult = "REB";
-  p.game.ReboundSide = 2;
-  p.game.Rebounder = 5;
-  p.possession.PlayerHeights[2][5] = 84;
+  p.session.game.PlayResult = "REB";
+  p.session.game.ReboundSide = 2;
+  p.session.game.Rebounder = 5;
+  p.session.possession.PlayerHeights[2][5] = 84;
   StatLine& game = p.teamSlots.Player(2, 5).Stats[kGameSet];
   game.Rebounds = 10;  // this one booked
   game.Assists = 10;
@@ -573,10 +573,10 @@ TEST(Rebound, OffensiveReboundBeyondTheArcCarriesOneCount) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.game.PlayResult = "REB";
-  p.game.ReboundSide = 1;
-  p.game.Rebounder = 4;
-  p.possession.ReboundState = 3;
+  p.session.game.PlayResult = "REB";
+  p.session.game.ReboundSide = 1;
+  p.session.game.Rebounder = 4;
+  p.session.possession.ReboundState = 3;
   p.teamSlots.Player(1, 4).Stats[kGameSet].Rebounds = 3;
   Script(p, {{1, 3}, {2, 2}, {2, 4}, kPhrase, {1, 3}, {2, 5}, {2, 3}, {1, 5}});
   ZQDESCRIPTIONS::NarrateRebound(p);
@@ -588,12 +588,12 @@ TEST(Rebound, OffensiveReboundBeyondTheArcCarriesOneCount) {
 TEST(Rebound, LateOutOfBoundsIsReviewedWithTheCallOnTheFloor) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.game.PlayResult = "REB";
-  p.game.ReboundSide = 1;
-  p.coach.TeamRebound = 1;
+  p.session.game.PlayResult = "REB";
+  p.session.game.ReboundSide = 1;
+  p.session.coach.TeamRebound = 1;
   p.league.LeagueRules.ReplayReviews = 1;
-  p.game.Period = 4;
-  p.game.GameClock = 1000;
+  p.session.game.Period = 4;
+  p.session.game.GameClock = 1000;
   Script(p, {kPhrase,
              {5, 10},
              {2, 3},  // not a wild miss
@@ -611,18 +611,18 @@ TEST(Rebound, LateOutOfBoundsIsReviewedWithTheCallOnTheFloor) {
   EXPECT_EQ(Lines(p), "it bounces out of bounds\nBulls ball\nthe play is under review\n..\nBoston ball\n");
   EXPECT_EQ(pbp::Side(p, 2), 2);
   EXPECT_EQ(pbp::Side(p, 5), 1);
-  EXPECT_EQ(p.narration.ReplayReviewDue, 1);
-  EXPECT_EQ(p.game.ReboundSide, 1);
+  EXPECT_EQ(p.session.narration.ReplayReviewDue, 1);
+  EXPECT_EQ(p.session.game.ReboundSide, 1);
   ExpectAllDrawn(p);
 }
 
 TEST(Rebound, LooseBallFoulAddsItsLinesAndAReaction) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.game.PlayResult = "LOOSE-DEF";
-  p.game.ReboundSide = 1;
-  p.game.Rebounder = 5;
-  p.possession.ReboundState = 1;
+  p.session.game.PlayResult = "LOOSE-DEF";
+  p.session.game.ReboundSide = 1;
+  p.session.game.Rebounder = 5;
+  p.session.possession.ReboundState = 1;
   Script(p, {{1, 3},
              {2, 2},
              {2, 4},  // the opponent
@@ -639,7 +639,7 @@ TEST(Rebound, LooseBallFoulAddsItsLinesAndAReaction) {
   EXPECT_EQ(Lines(p), "Evans with the rebound\nloose ball foul\nReed over the top\n");
   EXPECT_EQ(pbp::Event(p, 3), 11);
   EXPECT_EQ(pbp::Side(p, 2), 1);
-  EXPECT_EQ(p.narration.ReactionToCall, 1);
+  EXPECT_EQ(p.session.narration.ReactionToCall, 1);
   ExpectAllDrawn(p);
 }
 
@@ -647,17 +647,17 @@ TEST(Rebound, AnOffensiveReboundLastToldLetsTheTipInFollow) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.game.PlayResult = "REB";
-  p.game.ReboundSide = 1;
-  p.game.Rebounder = 4;
-  p.possession.ReboundState = 1;
-  p.booking.PlayOffenseSide = 1;
-  p.game.OffenseCall = "INSIDE";
+  p.session.game.PlayResult = "REB";
+  p.session.game.ReboundSide = 1;
+  p.session.game.Rebounder = 4;
+  p.session.possession.ReboundState = 1;
+  p.session.booking.PlayOffenseSide = 1;
+  p.session.game.OffenseCall = "INSIDE";
   ZQDESCRIPTIONS::NarrateRebound(p);
-  ASSERT_EQ(p.narration.ReboundLineIndex, p.narration.PbpLineCount);
+  ASSERT_EQ(p.session.narration.ReboundLineIndex, p.session.narration.PbpLineCount);
   Script(p, {{1, 6}});  // the tip is tried; the rest of its draws are the generator's
   booking::TipIn(p);
-  EXPECT_GT(p.narration.PbpLineCount, 1);
+  EXPECT_GT(p.session.narration.PbpLineCount, 1);
 }
 
 // --- The steal.
@@ -666,7 +666,7 @@ TEST(Steal, ShortStyleIsOneCodedLine) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.game.Stealer = 2;
+  p.session.game.Stealer = 2;
   ZQDESCRIPTIONS::NarrateSteal(p);
   EXPECT_EQ(Lines(p), "Owens steals it from Clark\n");
   EXPECT_EQ(pbp::Side(p, 1), 2);
@@ -678,8 +678,8 @@ TEST(Steal, AStealerAwayFromTheBallPicksOffThePass) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.game.Stealer = 2;
-  p.coach.StealerSlot = 2;
+  p.session.game.Stealer = 2;
+  p.session.coach.StealerSlot = 2;
   p.teamSlots.Player(2, 2).Stats[kGameSet].Steals = 2;
   Script(p, {{1, 4},
              {2, 10},
@@ -699,7 +699,7 @@ TEST(Steal, AStealerAwayFromTheBallPicksOffThePass) {
              {3, 5}});
   ZQDESCRIPTIONS::NarrateSteal(p);
   EXPECT_EQ(Lines(p), "passes to Adams\nbad pass\nstolen by Owens\ntelegraphed that pass (3)\n");
-  EXPECT_EQ(p.coach.BallDefenderSlot, 3);
+  EXPECT_EQ(p.session.coach.BallDefenderSlot, 3);
   EXPECT_EQ(pbp::BallEvent(p, 4), 102);
   EXPECT_EQ(pbp::Event(p, 4), 21);
   EXPECT_EQ(pbp::Side(p, 3), 2);
@@ -709,8 +709,8 @@ TEST(Steal, AStealerAwayFromTheBallPicksOffThePass) {
 TEST(Steal, AHomeStealerIsCalledByHisNickname) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.game.Stealer = 3;
-  p.coach.StealerSlot = 3;
+  p.session.game.Stealer = 3;
+  p.session.coach.StealerSlot = 3;
   p.teamSlots.PlayerNicknames[2][3] = "The Glove";
   Script(p, {{1, 4}, {2, 10}, {1, 5}, {2, 3}, {2, 2}, {5, 10}, kPhrase, {1, 5}});
   ZQDESCRIPTIONS::NarrateSteal(p);
@@ -721,9 +721,9 @@ TEST(Steal, AHomeStealerIsCalledByHisNickname) {
 TEST(Steal, TakenFromTheBallHandlerNamesHisGuard) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.game.Stealer = 3;
-  p.coach.StealerSlot = 3;
-  p.possession.BallDefender = 4;
+  p.session.game.Stealer = 3;
+  p.session.coach.StealerSlot = 3;
+  p.session.possession.BallDefender = 4;
   Script(p, {{1, 4}, {2, 10}, {2, 5}, {2, 3}, {1, 2}, {3, 10}, kPhrase, kPhrase, {1, 5}});
   ZQDESCRIPTIONS::NarrateSteal(p);
   EXPECT_EQ(Lines(p), "Quinn knocked it away\nsteals it!\n");
@@ -766,9 +766,9 @@ TEST_F(FixtureLeagueTest, ASeededComputerGameTellsPassesReboundsStealsAndTipIns)
   LineCollector& shown = *owned;
   p.presentation = std::move(owned);
   p.rng.seed(20161);
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   fixture_league::PlayLoadedComputerGame(p);
-  ASSERT_TRUE(p.game.GameOver);
+  ASSERT_TRUE(p.session.game.GameOver);
   EXPECT_GT(CountContaining(shown.lines, "rebound"), 20);
   EXPECT_GT(CountContaining(shown.lines, " ball"), 5);  // possession calls after balls out of bounds
   EXPECT_GT(CountContaining(shown.lines, "stolen by") + CountContaining(shown.lines, "steal"), 3);

@@ -16,7 +16,7 @@ TEST(Delay, LinesAfterTheWhistleAndTheRestItGivesBothSides) {
   auto pp = FlowProgram();
   Program& p = *pp;
   pbp::NewLine(p, "Boston ball");
-  FlowState& f = p.flow;
+  FlowState& f = p.session.flow;
   f.StintCourtTime[1][1] = 100;  // on court, a shorter stint than the delay
   f.StintBenchTime[1][1] = 50;
   f.StintCourtTime[1][2] = 1000;  // a longer stint only loses the delay
@@ -51,20 +51,20 @@ TEST(Delay, ACourtsideDisturbanceWithNoLineBeforeIt) {
   // The whistle falls on line 0, which is never shown.
   EXPECT_EQ(Lines(p), "we have a courtside disturbance\n..\nnow we're ready to continue\n");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.flow.StintBenchTime[2][5], 201);
+  EXPECT_EQ(p.session.flow.StintBenchTime[2][5], 201);
 }
 
 TEST(Delay, LinesPastTheLastOfTheBufferAreDropped) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.narration.PbpLineCount = 48;
+  p.session.narration.PbpLineCount = 48;
   pbp::SetLine(p, "Boston ball");
   Script(p, {kPhrase, {3, 10}, {2, 100}, {1, 3}, {9, 10}, {1, 400}});
   ZQDESCRIPTIONS::NarrateDelay(p);
   EXPECT_EQ(pbp::Line(p, 48), "there's a whistle");
   EXPECT_EQ(pbp::Line(p, 49), "the refs want a wet spot cleaned");
   EXPECT_EQ(pbp::Line(p, 50), "..");
-  EXPECT_EQ(p.narration.PbpLineCount, 52);  // two lines told past the last: not written
+  EXPECT_EQ(p.session.narration.PbpLineCount, 52);  // two lines told past the last: not written
   EXPECT_EQ(pbp::ShownLineCount(p), 50);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
@@ -72,12 +72,12 @@ TEST(Delay, LinesPastTheLastOfTheBufferAreDropped) {
 TEST(ExchangingWords, NamesTheHomePlayerFirstAndCountsTheExchange) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.possession.AltercationPlayer = {0, 4, 2};
-  p.possession.WordsExchangedCount = 2;
+  p.session.possession.AltercationPlayer = {0, 4, 2};
+  p.session.possession.WordsExchangedCount = 2;
   Script(p, {kPhrase});
   ZQDESCRIPTIONS::NarrateExchangingWords(p);
   EXPECT_EQ(Lines(p), "Owens and Davis exchanging words\n..\n");
-  EXPECT_EQ(p.possession.WordsExchangedCount, 3);
+  EXPECT_EQ(p.session.possession.WordsExchangedCount, 3);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 

@@ -21,47 +21,47 @@ void SetMade(Program& p, int side, int player, int fieldGoals) {
 TEST(EndOfPeriod, PendingFreeThrowsWriteNothingButClearTheStrategies) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "SHOOT2";
-  p.possession.QuickFoul[2] = 3;
-  p.possession.StealFoul[1] = 1;
-  p.possession.QuickShot[1] = 1;
-  p.possession.LastShot[1] = 1;
-  p.game.Pace = {0, 5, 0};
-  p.game.TimeoutClockBuckets[1][3] = 1;
-  p.screen.StealFoulCheck = true;
-  p.screen.TimeoutDefenseCheck = true;
-  p.screen.QuickFoulIndex = 3;
+  p.session.game.OffenseCall = "SHOOT2";
+  p.session.possession.QuickFoul[2] = 3;
+  p.session.possession.StealFoul[1] = 1;
+  p.session.possession.QuickShot[1] = 1;
+  p.session.possession.LastShot[1] = 1;
+  p.session.game.Pace = {0, 5, 0};
+  p.session.game.TimeoutClockBuckets[1][3] = 1;
+  p.session.screen.StealFoulCheck = true;
+  p.session.screen.TimeoutDefenseCheck = true;
+  p.session.screen.QuickFoulIndex = 3;
   ZQclock::NarrateEndOfPeriod(p);
-  EXPECT_FALSE(p.screen.StealFoulCheck);
-  EXPECT_FALSE(p.screen.TimeoutDefenseCheck);
-  EXPECT_EQ(p.screen.QuickFoulIndex, 0);
-  EXPECT_EQ(p.narration.PbpLineCount, 0);
+  EXPECT_FALSE(p.session.screen.StealFoulCheck);
+  EXPECT_FALSE(p.session.screen.TimeoutDefenseCheck);
+  EXPECT_EQ(p.session.screen.QuickFoulIndex, 0);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.rng.draws(), 0u);
-  EXPECT_EQ(p.narration.PeriodEnded, 1);
-  EXPECT_EQ(p.possession.QuickFoul[2], 0);
-  EXPECT_EQ(p.possession.StealFoul[1], 0);
-  EXPECT_EQ(p.possession.QuickShot[1], 0);
-  EXPECT_EQ(p.possession.LastShot[1], 0);
-  EXPECT_EQ(p.game.Pace[1], 2);
-  EXPECT_EQ(p.game.Pace[2], 2);
-  EXPECT_EQ(p.game.TimeoutClockBuckets[1][3], 0);
-  EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
+  EXPECT_EQ(p.session.narration.PeriodEnded, 1);
+  EXPECT_EQ(p.session.possession.QuickFoul[2], 0);
+  EXPECT_EQ(p.session.possession.StealFoul[1], 0);
+  EXPECT_EQ(p.session.possession.QuickShot[1], 0);
+  EXPECT_EQ(p.session.possession.LastShot[1], 0);
+  EXPECT_EQ(p.session.game.Pace[1], 2);
+  EXPECT_EQ(p.session.game.Pace[2], 2);
+  EXPECT_EQ(p.session.game.TimeoutClockBuckets[1][3], 0);
+  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
 }
 
 TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "INSIDE";
-  p.game.PlayResult = "M";
-  p.game.Score = {0, 30, 12};
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.PlayResult = "M";
+  p.session.game.Score = {0, 30, 12};
   SetMade(p, 1, 1, 5);
   SetMade(p, 1, 2, 5);
   SetMade(p, 1, 3, 4);
   SetMade(p, 2, 1, 1);
   SetMade(p, 2, 2, 1);
   SetMade(p, 2, 3, 1);
-  p.possession.InjuredInGame[1][4] = 5;
-  p.possession.InjuredInGame[2][2] = 3;
+  p.session.possession.InjuredInGame[1][4] = 5;
+  p.session.possession.InjuredInGame[2][2] = 3;
   pbp::NewLine(p, "Clark misses");
   const auto drawn = p.rng.draws();
   Script(p, {{2, 8}, {2, 3}, {2, 4}, {1, 3}, {2, 4}});
@@ -80,55 +80,55 @@ TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
   EXPECT_EQ(pbp::Side(p, 5), 1);
   EXPECT_EQ(pbp::Side(p, 6), 2);
   EXPECT_EQ(pbp::Side(p, 7), 2);
-  EXPECT_EQ(p.game.OffenseCall, "ENDPERIOD");
-  EXPECT_EQ(p.narration.EndingPlayCall, "INSIDE");
-  EXPECT_EQ(p.possession.InjuredInGame[1][4], 3);
-  EXPECT_EQ(p.possession.InjuredInGame[2][2], 0);
+  EXPECT_EQ(p.session.game.OffenseCall, "ENDPERIOD");
+  EXPECT_EQ(p.session.narration.EndingPlayCall, "INSIDE");
+  EXPECT_EQ(p.session.possession.InjuredInGame[1][4], 3);
+  EXPECT_EQ(p.session.possession.InjuredInGame[2][2], 0);
 }
 
 TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPeriod) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.Period = 2;
-  p.game.PlayResult = "M";
-  p.game.Score = {0, 40, 40};
-  p.possession.InjuredInGame[1][4] = 9;
+  p.session.game.Period = 2;
+  p.session.game.PlayResult = "M";
+  p.session.game.Score = {0, 40, 40};
+  p.session.possession.InjuredInGame[1][4] = 9;
   Script(p, {{2, 8}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});
   ZQclock::NarrateEndOfPeriod(p);
   // Nobody has scored: every player of the side is a leader with no points.
   EXPECT_EQ(pbp::Line(p, 1), "the end of the first half");
   EXPECT_EQ(pbp::Line(p, 3), "we're tied at 40");
-  EXPECT_EQ(p.possession.InjuredInGame[1][4], 0);
+  EXPECT_EQ(p.session.possession.InjuredInGame[1][4], 0);
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.Period = 3;
-  q.game.PlayResult = "M";
-  q.game.Score = {0, 60, 62};
-  q.game.TimeoutsLeft = {0, 4, 2};
+  q.session.game.Period = 3;
+  q.session.game.PlayResult = "M";
+  q.session.game.Score = {0, 60, 62};
+  q.session.game.TimeoutsLeft = {0, 4, 2};
   q.league.LeagueRules.TimeoutsLastPeriod = 3;
   Script(q, {{2, 8}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});
   ZQclock::NarrateEndOfPeriod(q);
   EXPECT_EQ(pbp::Line(q, 1), "end of the 3rd quarter");
   EXPECT_EQ(pbp::Line(q, 3), "Chicago 62 Boston 60");
-  EXPECT_EQ(q.game.TimeoutsLeft[1], 3);
-  EXPECT_EQ(q.game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(q.session.game.TimeoutsLeft[1], 3);
+  EXPECT_EQ(q.session.game.TimeoutsLeft[2], 2);
 }
 
 TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseSide = 2;
-  p.game.DefenseSide = 1;
-  p.game.Period = 4;
-  p.game.PlayResult = "G3";
-  p.game.OffenseCall = "THREE";
-  p.game.Score = {0, 101, 102};  // a 2-point deficit turned into a 1-point lead
-  p.narration.BallHandlerName = "Reed";
-  p.narration.BuzzerNarrated = 1;
+  p.session.game.OffenseSide = 2;
+  p.session.game.DefenseSide = 1;
+  p.session.game.Period = 4;
+  p.session.game.PlayResult = "G3";
+  p.session.game.OffenseCall = "THREE";
+  p.session.game.Score = {0, 101, 102};  // a 2-point deficit turned into a 1-point lead
+  p.session.narration.BallHandlerName = "Reed";
+  p.session.narration.BuzzerNarrated = 1;
   p.league.LeagueRules.ReplayReviews = 1;
   p.league.LeagueRules.TimeoutsOvertime = 2;
-  p.game.TimeoutsLeft = {0, 3, 1};
+  p.session.game.TimeoutsLeft = {0, 3, 1};
   pbp::NewLine(p, "Reed hits the three");
   const auto drawn = p.rng.draws();
   Script(p, {{2, 8}, {6, 10}, kPhrase, {4, 10}});
@@ -142,18 +142,18 @@ TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {
             "..\n"
             "Chicago 102 Boston 101\n");
   ExpectAllDrawsUsed(p, drawn, 4);
-  for (int line = 1; line <= p.narration.PbpLineCount; ++line) EXPECT_NE(pbp::Sound(p, line), 22);
-  EXPECT_EQ(p.game.TimeoutsLeft[1], 2);
-  EXPECT_EQ(p.game.TimeoutsLeft[2], 2);
+  for (int line = 1; line <= p.session.narration.PbpLineCount; ++line) EXPECT_NE(pbp::Sound(p, line), 22);
+  EXPECT_EQ(p.session.game.TimeoutsLeft[1], 2);
+  EXPECT_EQ(p.session.game.TimeoutsLeft[2], 2);
 }
 
 TEST(EndOfPeriod, ReviewedBuzzerBasketAndALeadOnlyExtended) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.Period = 4;
-  p.game.PlayResult = "G";
-  p.game.Score = {0, 90, 80};
-  p.narration.BuzzerNarrated = 1;
+  p.session.game.Period = 4;
+  p.session.game.PlayResult = "G";
+  p.session.game.Score = {0, 90, 80};
+  p.session.narration.BuzzerNarrated = 1;
   p.league.LeagueRules.ReplayReviews = 1;
   pbp::NewLine(p, "Clark scores");
   Script(p, {{1, 8}, kPhrase});
@@ -167,28 +167,28 @@ TEST(EndOfPeriod, ReviewedBuzzerBasketAndALeadOnlyExtended) {
 TEST(EndOfPeriod, ATiedGameGoesToOvertime) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.Period = 4;
-  p.game.PlayResult = "M";
-  p.game.Score = {0, 88, 88};
+  p.session.game.Period = 4;
+  p.session.game.PlayResult = "M";
+  p.session.game.Score = {0, 88, 88};
   p.league.LeagueRules.TimeoutsOvertime = 5;
-  p.game.TimeoutsLeft = {0, 3, 0};
+  p.session.game.TimeoutsLeft = {0, 3, 0};
   pbp::NewLine(p, "Clark misses");
   pbp::SetSound(p, 22);  // the buzzer already sounded on the shot
   Script(p, {{2, 8}, kPhrase});
   ZQclock::NarrateEndOfPeriod(p);
   EXPECT_EQ(Lines(p), "Clark misses\nOvertime!\n..\n");
   EXPECT_EQ(pbp::Sound(p, 2), 0);
-  EXPECT_EQ(p.game.TimeoutsLeft[1], 5);
-  EXPECT_EQ(p.game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(p.session.game.TimeoutsLeft[1], 5);
+  EXPECT_EQ(p.session.game.TimeoutsLeft[2], 2);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
   // The booking already wrote "Game Over": no second end line.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.Period = 4;
-  q.game.PlayResult = "HOLD BALL";
-  q.game.Score = {0, 70, 60};
-  q.game.FinalHorn = 1;
+  q.session.game.Period = 4;
+  q.session.game.PlayResult = "HOLD BALL";
+  q.session.game.Score = {0, 70, 60};
+  q.session.game.FinalHorn = 1;
   pbp::NewLine(q, "Game Over");
   Script(q, {{2, 8}});
   ZQclock::NarrateEndOfPeriod(q);
@@ -199,9 +199,9 @@ TEST(EndOfPeriod, ATiedGameGoesToOvertime) {
 TEST(EndOfPeriod, TheTrailingSideCannotGetAShotOffAfterAnInbound) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.Period = 4;
-  p.game.PlayResult = "IN-EASY";
-  p.game.Score = {0, 80, 84};
+  p.session.game.Period = 4;
+  p.session.game.PlayResult = "IN-EASY";
+  p.session.game.Score = {0, 80, 84};
   pbp::NewLine(p, "Adams inbounds it for Boston");
   Script(p, {{2, 8}, kPhrase});
   ZQclock::NarrateEndOfPeriod(p);

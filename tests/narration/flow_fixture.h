@@ -45,18 +45,18 @@ inline std::unique_ptr<Program> FlowProgram() {
       player.LastName = kNames[side][n];
       player.ShortName = kNames[side][n];
       player.TeamNumber = static_cast<std::int16_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]);
-      p.game.OnCourt[side][n] = n;
+      p.session.game.OnCourt[side][n] = n;
     }
   }
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
-  p.game.BallHandler = 3;
-  p.possession.BallHandlerSlot = 3;
-  p.narration.BallHandlerName = "Clark";
-  p.narration.SideName = {"", "Boston", "Chicago"};
-  p.game.Period = 1;
-  p.game.GameClock = 4000;
-  p.game.ShotClock = 240;
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
+  p.session.game.BallHandler = 3;
+  p.session.possession.BallHandlerSlot = 3;
+  p.session.narration.BallHandlerName = "Clark";
+  p.session.narration.SideName = {"", "Boston", "Chicago"};
+  p.session.game.Period = 1;
+  p.session.game.GameClock = 4000;
+  p.session.game.ShotClock = 240;
   return pp;
 }
 

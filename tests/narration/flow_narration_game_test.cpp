@@ -36,7 +36,8 @@ class CapturingPresentation final : public GamePresentation {
   std::vector<Shown> plays;
   void RefreshGameScreen(Program&) override {}
   void ShowPlayByPlay(Program& p) override {
-    plays.push_back({testsupport::PbpText(p), p.narration.PeriodEnded == 1, p.narration.BallBroughtUp == 1});
+    plays.push_back({testsupport::PbpText(p), p.session.narration.PeriodEnded == 1,
+                     p.session.narration.BallBroughtUp == 1});
   }
   void PlaceCourtMarkers(Program&) override {}
   void PlayCrowdSound(Program&, int) override {}
@@ -47,8 +48,8 @@ class CapturingPresentation final : public GamePresentation {
 
 TEST_F(FixtureLeagueTest, ASeededGameTellsThePeriodEndsAndTheBallBroughtUp) {
   p.rng.seed(20161);
-  p.gameFlags.GameType = "E";
-  p.game.FastMode = 1;
+  p.session.flags.GameType = "E";
+  p.session.game.FastMode = 1;
   auto owned = std::make_unique<CapturingPresentation>();
   CapturingPresentation& shown = *owned;
   p.presentation = std::move(owned);
@@ -59,11 +60,11 @@ TEST_F(FixtureLeagueTest, ASeededGameTellsThePeriodEndsAndTheBallBroughtUp) {
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot) {
-      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
     }
   }
   ZQGAMETOOLS::StartGame(p);
-  ASSERT_TRUE(p.game.GameOver);
+  ASSERT_TRUE(p.session.game.GameOver);
   std::vector<std::string> periodEnds;
   int broughtUp = 0;
   for (const auto& play : shown.plays) {
@@ -71,7 +72,7 @@ TEST_F(FixtureLeagueTest, ASeededGameTellsThePeriodEndsAndTheBallBroughtUp) {
     if (play.broughtUp) ++broughtUp;
   }
   // A period that ends on free throws is not told; every other end is told once, with its own line.
-  const int overtimes = p.game.Period - 4;
+  const int overtimes = p.session.game.Period - 4;
   EXPECT_LE(Count(periodEnds, "end of the 1st quarter\n"), 1);
   EXPECT_LE(Count(periodEnds, "the end of the first half\n"), 1);
   EXPECT_LE(Count(periodEnds, "end of the 3rd quarter\n"), 1);

@@ -16,10 +16,10 @@ using testing_draws::Script;
 std::unique_ptr<Program> InboundProgram(const char* result, int spot) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.PlayResult = result;
-  p.possession.InboundSpot = spot;
-  p.possession.InbounderSlot = 1;
-  p.possession.InboundReceiverSlot = 2;
+  p.session.game.PlayResult = result;
+  p.session.possession.InboundSpot = spot;
+  p.session.possession.InbounderSlot = 1;
+  p.session.possession.InboundReceiverSlot = 2;
   return pp;
 }
 
@@ -30,8 +30,8 @@ TEST(Inbound, AnEasyThrowInFromTheBackcourtIsOneLineAndConsumesTheSpot) {
   Script(p, {{2, 50}});
   ZQDESCRIPTIONS::NarrateInbound(p);
   EXPECT_EQ(Lines(p), "Adams inbounds it for Boston\n");
-  EXPECT_EQ(p.game.BallHandler, 1);
-  EXPECT_EQ(p.possession.InboundSpot, 0);
+  EXPECT_EQ(p.session.game.BallHandler, 1);
+  EXPECT_EQ(p.session.possession.InboundSpot, 0);
   ExpectAllDrawsUsed(p, drawn, 1);
 }
 
@@ -60,14 +60,14 @@ TEST(Inbound, FiveSecondsHasTroubleOnlyInTheBackcourtOrAgainstPressure) {
   for (const Case& c : cases) {
     auto pp = InboundProgram("IN-5", c.spot);
     Program& p = *pp;
-    p.game.DefensePressure[2] = c.pressure;
+    p.session.game.DefensePressure[2] = c.pressure;
     Script(p, {{2, c.spot <= 2 ? 3 : 5}});
     if (c.trouble) Script(p, {{4, 10}});
     ZQDESCRIPTIONS::NarrateInbound(p);
     EXPECT_EQ(Lines(p), std::string("Adams inbounds it for Boston\n") + (c.trouble ? "needs help\n" : "") +
                             "5 second violation!\n")
         << c.spot << " " << c.pressure;
-    const int last = p.narration.PbpLineCount;
+    const int last = p.session.narration.PbpLineCount;
     EXPECT_EQ(pbp::BallEvent(p, last), 95);
     EXPECT_EQ(pbp::Event(p, last), 23);
     EXPECT_EQ(pbp::Sound(p, last), 2);
@@ -87,13 +87,13 @@ TEST(Inbound, AStolenThrowInCountsTheStealBeingTold) {
   Script(p, {{2, 3}});
   p.rng.script(0.999f);  // the stealer search
   ZQDESCRIPTIONS::NarrateInbound(p);
-  ASSERT_GE(p.game.Stealer, 1);
-  const std::string stealer = p.teamSlots.Player(2, p.game.Stealer).LastName.trimmed();
-  EXPECT_EQ(p.narration.StealerName, stealer);
+  ASSERT_GE(p.session.game.Stealer, 1);
+  const std::string stealer = p.teamSlots.Player(2, p.session.game.Stealer).LastName.trimmed();
+  EXPECT_EQ(p.session.narration.StealerName, stealer);
   EXPECT_EQ(Lines(p), "Adams inbounds it for Boston\n" + stealer + " stole the inbounds pass! (3)\n");
   EXPECT_EQ(pbp::Side(p, 2), 2);
   EXPECT_EQ(pbp::Event(p, 2), 21);
-  EXPECT_EQ(p.possession.InboundSpot, 0);
+  EXPECT_EQ(p.session.possession.InboundSpot, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -109,9 +109,9 @@ TEST(Inbound, OutOfBoundsLineAndAnUnknownSpot) {
   auto qq = InboundProgram("IN-EASY", 0);
   Program& q = *qq;
   ZQDESCRIPTIONS::NarrateInbound(q);
-  EXPECT_EQ(q.narration.PbpLineCount, 1);
+  EXPECT_EQ(q.session.narration.PbpLineCount, 1);
   EXPECT_EQ(pbp::Line(q, 1), "");
-  EXPECT_EQ(q.possession.InboundSpot, 0);
+  EXPECT_EQ(q.session.possession.InboundSpot, 0);
 }
 
 TEST(MoveUp, AStealOnTheAdvanceFollowsTheBringUp) {
@@ -119,9 +119,9 @@ TEST(MoveUp, AStealOnTheAdvanceFollowsTheBringUp) {
   for (int pressure : {1, 2}) {
     auto pp = FlowProgram();
     Program& p = *pp;
-    p.game.PlayResult = "MOVE-UP-ST";
-    p.game.DefensePressure[2] = pressure;
-    p.game.ShotClock = 40;  // no passes
+    p.session.game.PlayResult = "MOVE-UP-ST";
+    p.session.game.DefensePressure[2] = pressure;
+    p.session.game.ShotClock = 40;  // no passes
     Script(p, {{2, 5},
                {2, 4},
                {1, 10},
@@ -137,10 +137,10 @@ TEST(MoveUp, AStealOnTheAdvanceFollowsTheBringUp) {
     p.rng.script(0.999f);  // the stealer search
     ZQDESCRIPTIONS::NarrateMoveUp(p);
     const std::string word = pressure == 1 ? "trap" : "press";
-    const std::string stealer = p.teamSlots.Player(2, p.game.Stealer).LastName.trimmed();
+    const std::string stealer = p.teamSlots.Player(2, p.session.game.Stealer).LastName.trimmed();
     EXPECT_EQ(Lines(p), "Boston trying to beat the " + word + "\nAdams with the ball\n" +
                             (pressure == 1 ? "he threw it away!\n" : "") + "stolen by " + stealer + "!\n");
-    EXPECT_EQ(pbp::Event(p, p.narration.PbpLineCount), 21);
+    EXPECT_EQ(pbp::Event(p, p.session.narration.PbpLineCount), 21);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
 }

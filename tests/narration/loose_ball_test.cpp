@@ -47,7 +47,7 @@ TEST(LooseBall, OneLineNarratorsWriteTheOpenedLine) {
   Script(p, {{6, 10}, kPhrase});
   ZQDESCRIPTIONS::NarrateFloorScramble(p);
   EXPECT_EQ(pbp::CurrentLine(p), "there's a scramble on the floor");
-  EXPECT_EQ(p.narration.PbpLineCount, 1);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
   const std::string before = Lines(p);
@@ -61,7 +61,7 @@ TEST(LooseBall, DiveOnAStealAndOnABallOutOfBounds) {
   // A home defender's steal into the seats: the save line stays silent.
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.PlayResult = "ST";
+  p.session.game.PlayResult = "ST";
   pbp::NewLine(p, "");
   Script(p, {{2, 10}, {5, 10}, {1, 40}, {1, 2}});
   ZQDESCRIPTIONS::NarrateDiveForLooseBall(p);
@@ -72,7 +72,7 @@ TEST(LooseBall, DiveOnAStealAndOnABallOutOfBounds) {
   // Not a steal: one line, whatever the 1-in-40 draw; the line may get a court sound.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.PlayResult = "OB";
+  q.session.game.PlayResult = "OB";
   pbp::NewLine(q, "");
   Script(q, {{1, 10}, {2, 10}, {1, 40}, {1, 2}, {4, 4}});
   ZQDESCRIPTIONS::NarrateDiveForLooseBall(q);
@@ -83,7 +83,7 @@ TEST(LooseBall, DiveOnAStealAndOnABallOutOfBounds) {
   // A steal that stays on the floor.
   auto rr = FlowProgram();
   Program& r = *rr;
-  r.game.PlayResult = "ST";
+  r.session.game.PlayResult = "ST";
   pbp::NewLine(r, "");
   Script(r, {{3, 10}, {1, 10}, {2, 40}, {2, 2}});
   ZQDESCRIPTIONS::NarrateDiveForLooseBall(r);
@@ -93,8 +93,8 @@ TEST(LooseBall, DiveOnAStealAndOnABallOutOfBounds) {
 TEST(LooseBall, ABallKnockedOutThatTheOffenseKeepsMayBeDoveFor) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.possession.BallDefender = 5;
-  p.game.PlayResult = "OB";
+  p.session.possession.BallDefender = 5;
+  p.session.game.PlayResult = "OB";
   Script(p, {{2, 4},
              {1, 5},  // Reed guards the ball; the offense's name
              {1, 2},
@@ -112,57 +112,57 @@ TEST(LooseBall, ABallKnockedOutThatTheOffenseKeepsMayBeDoveFor) {
              kPhrase});  // "can't come up with it", "out of bounds"
   ZQDESCRIPTIONS::NarrateOutOfBounds(p);
   EXPECT_EQ(Lines(p).substr(0, 63), "Reed knocked it away\ndives\ncan't come up with it\nout of bounds\n");
-  EXPECT_EQ(p.game.OffenseSide, 1);
+  EXPECT_EQ(p.session.game.OffenseSide, 1);
 }
 
 TEST(KickOutPass, TheReboundersPassBackOutContinuesThePossession) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.Rebounder = 1;  // the point guard: the ball goes to the shooting guard
-  p.game.ReboundSide = 1;
-  p.possession.ReboundState = 2;
+  p.session.game.Rebounder = 1;  // the point guard: the ball goes to the shooting guard
+  p.session.game.ReboundSide = 1;
+  p.session.possession.ReboundState = 2;
   PlayerRecord& rebounder = p.teamSlots.Player(1, 1);
   rebounder.RealInsidePct = 50;
   rebounder.InsideRating = 5;  // put-back chance 300 + 250 + 250 = 800
-  p.booking.BackcourtStart = 1;
+  p.session.booking.BackcourtStart = 1;
   const auto drawn = p.rng.draws();
   Script(p, {{10, 30}, {801, 1000}, {5, 10}, kPhrase, {3, 10}});
   ZQDESCRIPTIONS::NarrateKickOutPass(p);
   EXPECT_EQ(Lines(p), "he flips it to Baker\n..\n");
-  EXPECT_EQ(p.narration.ReboundKickedOut, 1);
-  EXPECT_EQ(p.narration.PossessionContinues, 1);
-  EXPECT_EQ(p.booking.BackcourtStart, 0);
-  EXPECT_EQ(p.booking.OffensiveRebound, 1);
+  EXPECT_EQ(p.session.narration.ReboundKickedOut, 1);
+  EXPECT_EQ(p.session.narration.PossessionContinues, 1);
+  EXPECT_EQ(p.session.booking.BackcourtStart, 0);
+  EXPECT_EQ(p.session.booking.OffensiveRebound, 1);
   ExpectAllDrawsUsed(p, drawn, 5);
 
   // He goes back up himself on a roll within his chance; with 3 seconds left he always does.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.Rebounder = 4;
-  q.game.ReboundSide = 1;
+  q.session.game.Rebounder = 4;
+  q.session.game.ReboundSide = 1;
   q.teamSlots.Player(1, 4).InsideRating = 10;
   q.teamSlots.Player(1, 4).RealInsidePct = 100;  // 1300, held to 990
   Script(q, {{1, 30}, {990, 1000}});
   ZQDESCRIPTIONS::NarrateKickOutPass(q);
-  EXPECT_EQ(q.narration.PbpLineCount, 0);
+  EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   Script(q, {{1, 30}, {991, 1000}, {1, 10}});
   ZQDESCRIPTIONS::NarrateKickOutPass(q);
   EXPECT_EQ(Lines(q), "and he passes it back out to Adams\n..\n");
-  q.game.GameClock = 30;
-  q.narration.PbpLineCount = 0;
+  q.session.game.GameClock = 30;
+  q.session.narration.PbpLineCount = 0;
   Script(q, {{1, 30}});
   ZQDESCRIPTIONS::NarrateKickOutPass(q);
-  EXPECT_EQ(q.narration.ReboundKickedOut, 0);
-  EXPECT_EQ(q.narration.PbpLineCount, 0);
+  EXPECT_EQ(q.session.narration.ReboundKickedOut, 0);
+  EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
 
 TEST(TieUp, APassIntoTheTieUpMakesTheReceiverTheBallHandlerAndJumper) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.possession.BallDefender = 3;
-  p.narration.GameFlowLine = 0;  // nothing since the commentary: the handler with the ball first
-  p.narration.ShotLocationPhrase[1][3] = "on the wing";
+  p.session.possession.BallDefender = 3;
+  p.session.narration.GameFlowLine = 0;  // nothing since the commentary: the handler with the ball first
+  p.session.narration.ShotLocationPhrase[1][3] = "on the wing";
   const auto drawn = p.rng.draws();
   Script(p, {{6, 10},  // the pass course
              {3, 4},   // J = 3 is the handler's slot: 5
@@ -179,11 +179,11 @@ TEST(TieUp, APassIntoTheTieUpMakesTheReceiverTheBallHandlerAndJumper) {
             "passes to Evans\n"
             "he's tied up by Reed\n"
             "Evans and Reed will jump\n");
-  EXPECT_EQ(p.game.BallHandler, 5);
-  EXPECT_EQ(p.possession.BallHandlerSlot, 5);
-  EXPECT_EQ(p.narration.BallHandlerName, "Evans");
-  EXPECT_EQ(p.flow.JumpBallPlayer[1], 5);
-  EXPECT_EQ(p.flow.JumpBallPlayer[2], 5);
+  EXPECT_EQ(p.session.game.BallHandler, 5);
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 5);
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Evans");
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 5);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 5);
   EXPECT_EQ(pbp::Sound(p, 3), 2);
   ExpectAllDrawsUsed(p, drawn, 9);
 }
@@ -192,11 +192,11 @@ TEST(TieUp, ALooseBallAndAlternatingPossessionKeepNoJumpers) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.league.LeagueRules.JumpBallRule = 1;
-  p.possession.BallDefender = 3;
+  p.session.possession.BallDefender = 3;
   pbp::NewLine(p, "Boston running the offense");
-  p.narration.GameFlowLine = 0;  // a line since: no "with the ball" line
-  Script(p, {{1, 10},                 // the ball squirts loose
-             {2, 10},                 // "he lost the ball"
+  p.session.narration.GameFlowLine = 0;  // a line since: no "with the ball" line
+  Script(p, {{1, 10},                    // the ball squirts loose
+             {2, 10},                    // "he lost the ball"
              {1, 3},
              {9, 10},  // a scramble line
              {2, 5},
@@ -213,23 +213,23 @@ TEST(TieUp, ALooseBallAndAlternatingPossessionKeepNoJumpers) {
             "Owens is trying to call a time out\n"
             "but he won't get one\n");
   EXPECT_EQ(pbp::Sound(p, 6), 2);
-  EXPECT_EQ(p.flow.JumpBallPlayer[1], 0);
-  EXPECT_EQ(p.flow.JumpBallPlayer[2], 0);
-  EXPECT_EQ(p.game.BallHandler, 3);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 0);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 0);
+  EXPECT_EQ(p.session.game.BallHandler, 3);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST(TieUp, TheDefenderTiesHimUpOnTheLineAlreadyOpened) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.possession.BallDefender = 3;
+  p.session.possession.BallDefender = 3;
   pbp::NewLine(p, "Clark drives");
   Script(p, {{9, 10}, {1, 4}, {2, 2}, {1, 2}, {2, 10}, {3, 10}, {4, 10}});
   ZQDESCRIPTIONS::NarrateTieUp(p);
   // K = 3 + 2 - 1 = 4: the jumper moves to the power forward.
   EXPECT_EQ(Lines(p), "Clark drives\nQuinn tied him up\nthey'll jump\n");
-  EXPECT_EQ(p.flow.JumpBallPlayer[1], 3);
-  EXPECT_EQ(p.flow.JumpBallPlayer[2], 4);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 3);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 4);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 

@@ -30,10 +30,10 @@ TEST(PbpLines, LineOperationsMoveTheCountAsNarratorsExpect) {
   EXPECT_EQ(pbp::Line(p, 2), "good");
 
   pbp::NextLineIfUsed(p);
-  EXPECT_EQ(p.narration.PbpLineCount, 3);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 3);
   pbp::SetLine(p, "   ");
   pbp::NextLineIfUsed(p);  // blanks only: the line counts as empty
-  EXPECT_EQ(p.narration.PbpLineCount, 3);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 3);
 
   pbp::PauseLine(p);
   pbp::PauseLine(p);
@@ -74,7 +74,7 @@ TEST(PbpLines, ClearingEmptiesEveryLineWrittenSinceTheLastClearing) {
        }},
       {"written from outside, then restarted",
        [](Program& p) {
-         NarrationState& n = p.narration;
+         NarrationState& n = p.session.narration;
          n.PbpLineCount = 7;
          n.PbpLines[7] = "from outside";
          pbp::RestartCount(p);
@@ -93,8 +93,8 @@ TEST(PbpLines, ClearingEmptiesEveryLineWrittenSinceTheLastClearing) {
   for (const Case& c : cases) {
     c.write(p);
     pbp::ClearBuffer(p);
-    EXPECT_EQ(p.narration.PbpLineCount, 0) << c.what;
-    for (const std::string& line : p.narration.PbpLines) EXPECT_EQ(line, "") << c.what;
+    EXPECT_EQ(p.session.narration.PbpLineCount, 0) << c.what;
+    for (const std::string& line : p.session.narration.PbpLines) EXPECT_EQ(line, "") << c.what;
   }
 }
 
@@ -118,7 +118,7 @@ TEST(PbpLines, ALinePastTheFiftiethIsDroppedNotWritten) {
   pbp::ClearBuffer(p);
   pbp::BackOneLine(p);
   pbp::SetLine(p, "x");
-  pbp::SetBallSlot(p, p.narration.PbpLineCount, 3);
+  pbp::SetBallSlot(p, p.session.narration.PbpLineCount, 3);
   EXPECT_EQ(pbp::BallSlot(p, -1), 3);
   EXPECT_EQ(pbp::Line(p, -1), "");
 }
@@ -182,7 +182,7 @@ TEST(PbpLines, JoinedLinesReadAsThePartsAddedTogether) {
   const std::string name = "Jefferson";
   pbp::NewLine(p, "to ", name, " ", std::string("at the top"), "");
   EXPECT_EQ(pbp::Line(p, 1), "to Jefferson at the top");
-  EXPECT_EQ(p.narration.PbpLineCount, 1);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 1);
   pbp::SetLine(p, "Smith ", pbp::CurrentLine(p));
   EXPECT_EQ(pbp::Line(p, 1), "Smith to Jefferson at the top");
   pbp::NewLine(p, pbp::CurrentLine(p), "!");  // the part is read before the count moves
@@ -191,9 +191,9 @@ TEST(PbpLines, JoinedLinesReadAsThePartsAddedTogether) {
   pbp::SetLine(p, longText, pbp::CurrentLine(p));
   EXPECT_EQ(pbp::Line(p, 2), longText + "Smith to Jefferson at the top!");
 
-  p.narration.PbpLineCount = 50;
+  p.session.narration.PbpLineCount = 50;
   pbp::NewLine(p, "past ", "the end");
-  EXPECT_EQ(p.narration.PbpLineCount, 51);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 51);
   EXPECT_EQ(pbp::Line(p, 51), "");
 }
 

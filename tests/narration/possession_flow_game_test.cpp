@@ -38,7 +38,11 @@ class CapturingPresentation final : public GamePresentation {
   void ShowPlayByPlay(Program& p) override {
     if (stepShown) return;
     stepShown = true;
-    ShownPlay play{p.game.PlayResult, p.booking.LastOffenseCall, {}, {}, p.narration.GameFlowLine};
+    ShownPlay play{p.session.game.PlayResult,
+                   p.session.booking.LastOffenseCall,
+                   {},
+                   {},
+                   p.session.narration.GameFlowLine};
     for (int line = 1; line <= pbp::ShownLineCount(p); ++line) {
       play.lines.push_back(pbp::Line(p, line));
       play.markers.push_back(pbp::Event(p, line));
@@ -62,21 +66,22 @@ TEST_F(FixtureLeagueTest, EveryTurnoverOfASeededGameIsToldAndTaggedAndTheComment
   auto owned = std::make_unique<CapturingPresentation>();
   CapturingPresentation& shown = *owned;
   p.presentation = std::move(owned);
-  p.gameFlags.GameType = "E";
-  p.game.FastMode = 1;
+  p.session.flags.GameType = "E";
+  p.session.game.FastMode = 1;
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot)
-      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
   }
   int turnoverSteps = 0;
-  p.flow.RunPlayStep = [&turnoverSteps, &shown](Program& q) {
+  p.session.flow.RunPlayStep = [&turnoverSteps, &shown](Program& q) {
     shown.stepShown = false;
     ZQPLAYBYPLAY::RunPlay(q);
-    if (q.game.PlayResult == "TO" && HalfCourtCall(q.booking.LastOffenseCall)) ++turnoverSteps;
+    if (q.session.game.PlayResult == "TO" && HalfCourtCall(q.session.booking.LastOffenseCall))
+      ++turnoverSteps;
   };
   ZQGAMETOOLS::StartGame(p);
-  ASSERT_TRUE(p.game.GameOver);
+  ASSERT_TRUE(p.session.game.GameOver);
 
   int shownTurnovers = 0, commentary = 0;
   for (const ShownPlay& play : shown.plays) {

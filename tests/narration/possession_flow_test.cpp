@@ -46,21 +46,21 @@ std::unique_ptr<Program> FlowProgram() {
     for (int n = 1; n <= 5; ++n) {
       p.teamSlots.Player(side, n).FirstName = "Pat";
       p.teamSlots.Player(side, n).LastName = kNames[side][n];
-      p.game.OnCourt[side][n] = n;
-      p.coach.ActiveMatchups[side][n] = n;
+      p.session.game.OnCourt[side][n] = n;
+      p.session.coach.ActiveMatchups[side][n] = n;
     }
   }
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
-  p.game.BallHandler = 3;
-  p.game.Period = 1;
-  p.game.GameClock = 3000;
-  p.game.ShotClock = 200;
-  p.possession.BallHandlerSlot = 3;
-  p.possession.BallDefender = 3;
-  p.possession.BallDefenderName = "Price";
-  p.narration.BallHandlerName = "Clark";
-  p.narration.SideName = {"", "Boston", "Chicago"};
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
+  p.session.game.BallHandler = 3;
+  p.session.game.Period = 1;
+  p.session.game.GameClock = 3000;
+  p.session.game.ShotClock = 200;
+  p.session.possession.BallHandlerSlot = 3;
+  p.session.possession.BallDefender = 3;
+  p.session.possession.BallDefenderName = "Price";
+  p.session.narration.BallHandlerName = "Clark";
+  p.session.narration.SideName = {"", "Boston", "Chicago"};
   return pp;
 }
 
@@ -70,7 +70,7 @@ TEST(KillingClock, ClubLineBeforeTheLastPeriodAndTheHandlerLineInIt) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.teamSlots.Player(1, 3).PrimaryPosition = 5;  // a center: the club line needs only a = 1
-  p.narration.PbpLineCount = 1;
+  p.session.narration.PbpLineCount = 1;
   Script(p, {kP, {1, 10}, {2, 2}, {2, 10}});
   ZQDESCRIPTIONS::NarrateKillingClock(p);
   EXPECT_EQ(Lines(p), "Boston is killing clock\n");
@@ -78,12 +78,12 @@ TEST(KillingClock, ClubLineBeforeTheLastPeriodAndTheHandlerLineInIt) {
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.Period = 4;
-  q.narration.PbpLineCount = 1;
+  q.session.game.Period = 4;
+  q.session.narration.PbpLineCount = 1;
   Script(q, {kP, {1, 10}, {1, 2}});
   ZQDESCRIPTIONS::NarrateKillingClock(q);
   EXPECT_EQ(Lines(q), "Clark is dribbling out the clock\n");
-  EXPECT_EQ(q.narration.PbpLineCount, 1);
+  EXPECT_EQ(q.session.narration.PbpLineCount, 1);
   ExpectDrawsUsed(q, 3);
 }
 
@@ -91,19 +91,19 @@ TEST(CannotFoul, ToldOnceInTheLastPeriodAndTrimmedBeforeTheMark) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.phrases.PhraseTable[197][1] = "is unable to foul  ";
-  p.narration.PbpLineCount = 1;
+  p.session.narration.PbpLineCount = 1;
   Script(p, {{5, 10}, kP});
   ZQDESCRIPTIONS::NarrateCannotFoul(p);  // an early period: any number of times
   EXPECT_EQ(Lines(p), "Chicago is unable to foul!\n");
-  EXPECT_EQ(p.narration.CannotFoulSaid, 0);
+  EXPECT_EQ(p.session.narration.CannotFoulSaid, 0);
 
-  p.game.Period = 4;
-  p.narration.PbpLineCount = 2;
+  p.session.game.Period = 4;
+  p.session.narration.PbpLineCount = 2;
   Script(p, {{3, 10}});
   ZQDESCRIPTIONS::NarrateCannotFoul(p);
-  EXPECT_EQ(p.narration.CannotFoulSaid, 1);
-  p.narration.PbpLineCount = 3;
-  p.narration.PbpLines[3] = "kept";
+  EXPECT_EQ(p.session.narration.CannotFoulSaid, 1);
+  p.session.narration.PbpLineCount = 3;
+  p.session.narration.PbpLines[3] = "kept";
   ZQDESCRIPTIONS::NarrateCannotFoul(p);  // already told in the last period: nothing, no draw
   EXPECT_EQ(Lines(p), "Chicago is unable to foul!\nChicago can't foul!\nkept\n");
   ExpectDrawsUsed(p, 3);
@@ -114,23 +114,23 @@ TEST(CannotFoul, ToldOnceInTheLastPeriodAndTrimmedBeforeTheMark) {
 TEST(GameFlow, RunLinesTakeAnBeforeEightElevenAndEighteenAndEndTheCommentary) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.Score = {0, 20, 12};
-  p.booking.RunSide = 1;
-  p.booking.RunPoints = 8;
+  p.session.game.Score = {0, 20, 12};
+  p.session.booking.RunSide = 1;
+  p.session.booking.RunPoints = 8;
   Script(p, {{1, 2}, {1, 3}, {2, 2}, {5, 10}, {1, 2}});
   ZQDESCRIPTIONS::NarrateGameFlow(p);
   EXPECT_EQ(Lines(p), "Boston on an 8-0 run\n");
-  EXPECT_EQ(p.narration.GameFlowLine, 0);
+  EXPECT_EQ(p.session.narration.GameFlowLine, 0);
   ExpectDrawsUsed(p, 5);
 
   // The home side with a plural nickname, on a run of 12.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.OffenseSide = 2;
-  q.game.DefenseSide = 1;
-  q.game.Score = {0, 20, 32};
-  q.booking.RunSide = 2;
-  q.booking.RunPoints = 12;
+  q.session.game.OffenseSide = 2;
+  q.session.game.DefenseSide = 1;
+  q.session.game.Score = {0, 20, 32};
+  q.session.booking.RunSide = 2;
+  q.session.booking.RunPoints = 12;
   Script(q, {{2, 2}, {2, 3}, {1, 2}, {1, 10}, {1, 2}});
   ZQDESCRIPTIONS::NarrateGameFlow(q);
   EXPECT_EQ(Lines(q), "Bulls on a 12-0 run\n");
@@ -140,12 +140,12 @@ TEST(GameFlow, RunLinesTakeAnBeforeEightElevenAndEighteenAndEndTheCommentary) {
 TEST(GameFlow, LeadLineThenTheOtherCommentsDrawTheirChances) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.Period = 3;
-  p.game.Score = {0, 50, 44};
-  p.booking.RunSide = 2;
-  p.booking.RunPoints = 7;
-  p.booking.LeadChanges = 14;
-  p.booking.DroughtTime[1] = 300;
+  p.session.game.Period = 3;
+  p.session.game.Score = {0, 50, 44};
+  p.session.booking.RunSide = 2;
+  p.session.booking.RunPoints = 7;
+  p.session.booking.LeadChanges = 14;
+  p.session.booking.DroughtTime[1] = 300;
   Script(p, {{2, 2},                                           // the run's least points
              {2, 2},    {6, 10}, {2, 3},    {2, 2},            // "6 point lead for Boston"
              {1, 2},    {5, 5},  {1, 3},    {5, 5}, {5, 5},    // said: margin not above 20
@@ -154,21 +154,21 @@ TEST(GameFlow, LeadLineThenTheOtherCommentsDrawTheirChances) {
              {1, 1200}, {1, 3},  {1, 1200}, {1, 3}, {1, 2}});  // a drought of 30 seconds is no news
   ZQDESCRIPTIONS::NarrateGameFlow(p);
   EXPECT_EQ(Lines(p), "6 point lead for Boston\n14 lead changes today\n");
-  EXPECT_EQ(p.coach.ScoreMargin, 6);
-  EXPECT_EQ(p.narration.GameFlowLine, 2);
-  EXPECT_EQ(p.narration.DroughtLineTold, 0);
+  EXPECT_EQ(p.session.coach.ScoreMargin, 6);
+  EXPECT_EQ(p.session.narration.GameFlowLine, 2);
+  EXPECT_EQ(p.session.narration.DroughtLineTold, 0);
   ExpectDrawsUsed(p, 20);
 }
 
 TEST(GameFlow, TiedGameNeedsAScoreLineAndTheDefenseAndDroughtAreTold) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.Period = 2;
-  p.game.Score = {0, 40, 40};
-  p.game.DefenseType[2] = 2;
-  p.booking.DroughtTime[1] = 1234;
-  p.narration.PbpLineCount = 1;  // one line already written
-  p.narration.NarratedBallHolder = 4;
+  p.session.game.Period = 2;
+  p.session.game.Score = {0, 40, 40};
+  p.session.game.DefenseType[2] = 2;
+  p.session.booking.DroughtTime[1] = 1234;
+  p.session.narration.PbpLineCount = 1;  // one line already written
+  p.session.narration.NarratedBallHolder = 4;
   Script(p, {{2, 2},                                        // no run
              {1, 2},    kP,     {2, 3},    {2, 2},          // "tie game" (8 characters) is not said
              {2, 2},    {5, 5}, {1, 3},    {5, 5}, {5, 5},  //
@@ -177,18 +177,18 @@ TEST(GameFlow, TiedGameNeedsAScoreLineAndTheDefenseAndDroughtAreTold) {
              {1, 1200}, {1, 3}, {1, 1200}, {2, 3}, {2, 2}, {7, 10}});
   ZQDESCRIPTIONS::NarrateGameFlow(p);
   EXPECT_EQ(Lines(p), "\n2-3 zone for Chicago\n2:03 scoring drought for Boston\n");
-  EXPECT_EQ(p.narration.DroughtLineTold, 1);
-  EXPECT_EQ(p.narration.NarratedBallHolder, 0);
-  EXPECT_EQ(p.narration.GameFlowLine, 3);
+  EXPECT_EQ(p.session.narration.DroughtLineTold, 1);
+  EXPECT_EQ(p.session.narration.NarratedBallHolder, 0);
+  EXPECT_EQ(p.session.narration.GameFlowLine, 3);
   ExpectDrawsUsed(p, 21);
 
   // The same tie told by the score line; 1236 tenths read 2:04.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.Period = 2;
-  q.game.Score = {0, 40, 40};
+  q.session.game.Period = 2;
+  q.session.game.Score = {0, 40, 40};
   q.league.LeagueRules.ZoneLegal = 0;  // man defense is never news then
-  q.booking.DroughtTime[1] = 1236;
+  q.session.booking.DroughtTime[1] = 1236;
   Script(q, {{2, 2},   {2, 2}, kP,      {1, 3}, {2, 2},    {2, 2}, {5, 5},    {1, 3}, {5, 5}, {5, 5},
              {15, 15}, {1, 5}, {1, 20}, {1, 5}, {1, 1200}, {1, 3}, {1, 1200}, {2, 3}, {2, 2}, {1, 10}});
   ZQDESCRIPTIONS::NarrateGameFlow(q);
@@ -204,50 +204,50 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
   const Case cases[] = {
       {"last minute, margin 5",
        [](Program& p) {
-         p.game.Period = 4;
-         p.game.GameClock = 599;
-         p.game.Score = {0, 60, 55};
+         p.session.game.Period = 4;
+         p.session.game.GameClock = 599;
+         p.session.game.Score = {0, 60, 55};
        }},
       {"last three minutes, margin 10",
        [](Program& p) {
-         p.game.Period = 5;
-         p.game.GameClock = 1799;
-         p.game.Score = {0, 50, 60};
+         p.session.game.Period = 5;
+         p.session.game.GameClock = 1799;
+         p.session.game.Score = {0, 50, 60};
        }},
-      {"defense fouling", [](Program& p) { p.possession.QuickFoul[2] = 1; }},
-      {"offense hurrying", [](Program& p) { p.possession.QuickShot[1] = 1; }},
-      {"after a turnover", [](Program& p) { p.booking.AfterTurnover = 1; }},
-      {"two lines told", [](Program& p) { p.narration.PbpLineCount = 2; }},
+      {"defense fouling", [](Program& p) { p.session.possession.QuickFoul[2] = 1; }},
+      {"offense hurrying", [](Program& p) { p.session.possession.QuickShot[1] = 1; }},
+      {"after a turnover", [](Program& p) { p.session.booking.AfterTurnover = 1; }},
+      {"two lines told", [](Program& p) { p.session.narration.PbpLineCount = 2; }},
       {"short style", [](Program& p) { p.settings.QXsetup.PbpStyle = 1; }},
-      {"pass played", [](Program& p) { p.game.PassCommandUsed = 1; }},
-      {"fast break", [](Program& p) { p.game.OffenseCall = "FASTBREAK"; }},
-      {"after an offensive rebound", [](Program& p) { p.booking.LastSituation = "OFFREB"; }},
+      {"pass played", [](Program& p) { p.session.game.PassCommandUsed = 1; }},
+      {"fast break", [](Program& p) { p.session.game.OffenseCall = "FASTBREAK"; }},
+      {"after an offensive rebound", [](Program& p) { p.session.booking.LastSituation = "OFFREB"; }},
       {"early",
        [](Program& p) {
-         p.game.Score = {0, 5, 4};
+         p.session.game.Score = {0, 5, 4};
        }},
-      {"forced timeout", [](Program& p) { p.game.PlayResult = "FORCED-TIMEOUT"; }},
-      {"free throws", [](Program& p) { p.game.Situation = "FREETHROW-WAIT"; }},
+      {"forced timeout", [](Program& p) { p.session.game.PlayResult = "FORCED-TIMEOUT"; }},
+      {"free throws", [](Program& p) { p.session.game.Situation = "FREETHROW-WAIT"; }},
   };
   for (const Case& c : cases) {
     auto pp = FlowProgram();
     Program& p = *pp;
-    p.game.Score = {0, 30, 30};
-    p.booking.RunSide = 1;
-    p.booking.RunPoints = 12;
+    p.session.game.Score = {0, 30, 30};
+    p.session.booking.RunSide = 1;
+    p.session.booking.RunPoints = 12;
     c.set(p);
-    const int count = p.narration.PbpLineCount;
+    const int count = p.session.narration.PbpLineCount;
     ZQDESCRIPTIONS::NarrateGameFlow(p);
-    EXPECT_EQ(p.narration.PbpLineCount, count) << c.what;
+    EXPECT_EQ(p.session.narration.PbpLineCount, count) << c.what;
     EXPECT_EQ(p.rng.draws(), 0u) << c.what;
   }
 
   // In the last minute a margin of 4 may still be told.
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.Period = 4;
-  p.game.GameClock = 599;
-  p.game.Score = {0, 60, 56};
+  p.session.game.Period = 4;
+  p.session.game.GameClock = 599;
+  p.session.game.Score = {0, 60, 56};
   ZQDESCRIPTIONS::NarrateGameFlow(p);
   EXPECT_GT(p.rng.draws(), 0u);
 }
@@ -257,12 +257,12 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
 TEST(OnBallDefense, TightCoverageWithAToughDefenderAndTheCoverageWord) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "OUTSIDE";
-  p.game.PlayResult = "M";
-  p.possession.CoverageOutside[1][3] = 5;
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.PlayResult = "M";
+  p.session.possession.CoverageOutside[1][3] = 5;
   p.teamSlots.Player(2, 3).ManDefense = 8;
-  p.possession.BallDefender = 0;
-  p.possession.BallDefenderName.clear();
+  p.session.possession.BallDefender = 0;
+  p.session.possession.BallDefenderName.clear();
   Script(p, {{2, 10},
              {3, 3},
              {1, 3},
@@ -284,21 +284,21 @@ TEST(OnBallDefense, TightCoverageWithAToughDefenderAndTheCoverageWord) {
              {2, 25}});  // no trap
   ZQDESCRIPTIONS::NarrateOnBallDefense(p);
   EXPECT_EQ(Lines(p), "tightly guarded by Price\na tough defender\n");
-  EXPECT_EQ(p.possession.BallDefender, 3);
-  EXPECT_EQ(p.possession.BallDefenderName, "Price");
-  EXPECT_EQ(p.narration.CoverageWord, "TIGHT");
+  EXPECT_EQ(p.session.possession.BallDefender, 3);
+  EXPECT_EQ(p.session.possession.BallDefenderName, "Price");
+  EXPECT_EQ(p.session.narration.CoverageWord, "TIGHT");
   EXPECT_EQ(pbp::Sound(p, 1), 3);
-  EXPECT_EQ(p.narration.InsideDefenseNarrated, 1);
-  EXPECT_EQ(p.narration.CoverageNarrated, 1);
+  EXPECT_EQ(p.session.narration.InsideDefenseNarrated, 1);
+  EXPECT_EQ(p.session.narration.CoverageNarrated, 1);
   ExpectDrawsUsed(p, 19);
 }
 
 TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "INSIDE";
-  p.game.PlayResult = "M";
-  p.possession.DoubleTeamInside[1][3] = 1;
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.PlayResult = "M";
+  p.session.possession.DoubleTeamInside[1][3] = 1;
   p.teamSlots.Player(1, 3).PassingRating = 9;
   p.teamSlots.Player(2, 3).InsideDefense = 9;
   pbp::NewLine(p, "Clark posts up");
@@ -313,34 +313,34 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   p.rng.script(testing_draws::Roll(3, 10));                                         // "he's trapped"
   ZQDESCRIPTIONS::NarrateOnBallDefense(p);
   EXPECT_EQ(Lines(p), "Clark posts up\nChicago is collapsing on him\nsomeone must be open\nhe's trapped\n");
-  EXPECT_EQ(p.narration.DoubleTeamTold, 1);
-  EXPECT_EQ(p.narration.CoverageWord, "N");
-  EXPECT_EQ(p.narration.CoverageNarrated, 0);
+  EXPECT_EQ(p.session.narration.DoubleTeamTold, 1);
+  EXPECT_EQ(p.session.narration.CoverageWord, "N");
+  EXPECT_EQ(p.session.narration.CoverageNarrated, 0);
   ExpectDrawsUsed(p, 25);
 
   // A second call on the same play tells no second double team.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.OffenseCall = "INSIDE";
-  q.game.PlayResult = "M";
-  q.possession.DoubleTeamInside[1][3] = 1;
-  q.narration.DoubleTeamTold = 1;
-  q.possession.CoverageInside[1][3] = 4;
+  q.session.game.OffenseCall = "INSIDE";
+  q.session.game.PlayResult = "M";
+  q.session.possession.DoubleTeamInside[1][3] = 1;
+  q.session.narration.DoubleTeamTold = 1;
+  q.session.possession.CoverageInside[1][3] = 4;
   q.teamSlots.Player(2, 3).InsideDefense = 2;
   Script(q, {{1, 10}, {3, 3}, {3, 3}, {3, 3}, {2, 2}, {2, 2}, {3, 3}, {8, 10}});
   ZQDESCRIPTIONS::NarrateOnBallDefense(q);
-  EXPECT_EQ(q.narration.CoverageWord, "N");
-  EXPECT_EQ(q.narration.PbpLineCount, 0);
+  EXPECT_EQ(q.session.narration.CoverageWord, "N");
+  EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   ExpectDrawsUsed(q, 8);
 }
 
 TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "INSIDE";
-  p.game.PlayResult = "G";
-  p.possession.PlayerHeights[1][3] = 84;
-  p.possession.PlayerHeights[2][3] = 78;
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.PlayResult = "G";
+  p.session.possession.PlayerHeights[1][3] = 84;
+  p.session.possession.PlayerHeights[2][3] = 78;
   p.teamSlots.Player(2, 3).InsideDefense = 5;
   p.teamSlots.Player(2, 3).ManDefense = 5;
   Script(p, {{1, 10}, {1, 3}, {1, 3}, {1, 3}, {2, 2}, {2, 2}, {3, 3}, {8, 10},  // "GUARD"
@@ -351,18 +351,18 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
              {2, 50}});
   ZQDESCRIPTIONS::NarrateOnBallDefense(p);
   EXPECT_EQ(Lines(p), "Clark towering over Price\n");
-  EXPECT_EQ(p.narration.CoverageWord, "GUARD");
+  EXPECT_EQ(p.session.narration.CoverageWord, "GUARD");
   ExpectDrawsUsed(p, 20);
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.OffenseCall = "OUTSIDE";
+  q.session.game.OffenseCall = "OUTSIDE";
   q.teamSlots.Player(2, 4).LastName = "Ng";
-  q.coach.ActiveMatchups[2][3] = 4;  // a switch puts Ng on the ball handler
+  q.session.coach.ActiveMatchups[2][3] = 4;  // a switch puts Ng on the ball handler
   ZQDESCRIPTIONS::NarrateOnBallDefense(q);
-  EXPECT_EQ(q.possession.BallDefender, 4);
-  EXPECT_EQ(q.possession.BallDefenderName, "Ng");
-  EXPECT_EQ(q.narration.PbpLineCount, 0);
+  EXPECT_EQ(q.session.possession.BallDefender, 4);
+  EXPECT_EQ(q.session.possession.BallDefenderName, "Ng");
+  EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   EXPECT_EQ(q.rng.draws(), 0u);
 }
 
@@ -371,11 +371,11 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
 TEST(Drive, PickAndRollDriveAndTheDefenderFalls) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "DRIVE";
-  p.game.PlayResult = "G";
-  p.game.BallHandler = 1;
-  p.possession.BallHandlerSlot = 1;
-  p.narration.BallHandlerName = "Adams";
+  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.PlayResult = "G";
+  p.session.game.BallHandler = 1;
+  p.session.possession.BallHandlerSlot = 1;
+  p.session.narration.BallHandlerName = "Adams";
   Script(p, {{1, 3},
              {1, 2},
              {1, 3},
@@ -394,20 +394,20 @@ TEST(Drive, PickAndRollDriveAndTheDefenderFalls) {
              {3, 10}});  // the defender trips
   ZQDESCRIPTIONS::NarrateDrive(p);
   EXPECT_EQ(Lines(p), "pick and roll with Clark\nAdams drives to the basket\nPrice tripped and fell\n");
-  EXPECT_EQ(p.narration.PickAndRollTold, 1);
-  EXPECT_EQ(p.narration.PickAndRollSlot, 3);
+  EXPECT_EQ(p.session.narration.PickAndRollTold, 1);
+  EXPECT_EQ(p.session.narration.PickAndRollSlot, 3);
   EXPECT_EQ(pbp::BallSlot(p, 1), 1);
-  EXPECT_EQ(p.narration.DefenderFell, 1);
-  EXPECT_EQ(p.narration.DefenderContactNarrated, 0);
+  EXPECT_EQ(p.session.narration.DefenderFell, 1);
+  EXPECT_EQ(p.session.narration.DefenderContactNarrated, 0);
   ExpectDrawsUsed(p, 16);
 }
 
 TEST(Drive, ChargeWithAFlopAndTheShotAfterTheWhistleFromTheBaseline) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "DRIVE";
-  p.game.PlayResult = "OF";
-  p.game.CourtSpot[1][3] = 101;                    // the baseline
+  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.PlayResult = "OF";
+  p.session.game.CourtSpot[1][3] = 101;            // the baseline
   Script(p, {{2, 3},  {2, 50},                     // no pick and roll, no spin
              {1, 3},  {6, 10}, kP,      {5, 10},   // bare drive line, again along the baseline
              {2, 10}, {1, 3},  {1, 3},  {2, 2},    // no second screen, no court sound
@@ -419,20 +419,20 @@ TEST(Drive, ChargeWithAFlopAndTheShotAfterTheWhistleFromTheBaseline) {
             "drives to the basket\nhe ran over Price\nPrice with a little flop\nlays it up\nand in\n");
   EXPECT_EQ(pbp::Sound(p, 2), 51);
   EXPECT_EQ(pbp::Event(p, 5), 2);
-  EXPECT_EQ(p.narration.DefenderContactNarrated, 1);
-  EXPECT_EQ(p.narration.DefenderFell, 0);
+  EXPECT_EQ(p.session.narration.DefenderContactNarrated, 1);
+  EXPECT_EQ(p.session.narration.DefenderFell, 0);
   ExpectDrawsUsed(p, 21);
 }
 
 TEST(Drive, SecondScreenReplacesTheDriveLineAndShortStyleTellsNothing) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "DRIVE";
-  p.game.PlayResult = "M";
-  p.game.ShotAssisted = true;
-  p.game.BallHandler = 1;
-  p.possession.BallHandlerSlot = 1;
-  p.narration.BallHandlerName = "Adams";
+  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.PlayResult = "M";
+  p.session.game.ShotAssisted = true;
+  p.session.game.BallHandler = 1;
+  p.session.possession.BallHandlerSlot = 1;
+  p.session.narration.BallHandlerName = "Adams";
   pbp::NewLine(p, "one");
   pbp::NewLine(p, "two");
   Script(p, {{1, 3},
@@ -453,21 +453,21 @@ TEST(Drive, SecondScreenReplacesTheDriveLineAndShortStyleTellsNothing) {
   ZQDESCRIPTIONS::NarrateDrive(p);
   EXPECT_EQ(Lines(p), "one\ntwo\nEvans sets a screen for Adams\n");
   EXPECT_EQ(pbp::Sound(p, 3), 5);
-  EXPECT_EQ(p.narration.PickAndRollSlot, 5);
-  EXPECT_EQ(p.narration.PickAndRollTold, 0);
+  EXPECT_EQ(p.session.narration.PickAndRollSlot, 5);
+  EXPECT_EQ(p.session.narration.PickAndRollTold, 0);
   ExpectDrawsUsed(p, 15);
 
   for (int style : {1, 0}) {
     auto qq = FlowProgram();
     Program& q = *qq;
     q.settings.QXsetup.PbpStyle = style;
-    q.narration.WideOpenPass = style == 0 ? 1 : 0;
-    q.narration.DefenderContactNarrated = 1;
-    q.narration.DefenderFell = 1;
+    q.session.narration.WideOpenPass = style == 0 ? 1 : 0;
+    q.session.narration.DefenderContactNarrated = 1;
+    q.session.narration.DefenderFell = 1;
     ZQDESCRIPTIONS::NarrateDrive(q);
-    EXPECT_EQ(q.narration.PbpLineCount, 0);
-    EXPECT_EQ(q.narration.DefenderContactNarrated, 1);
-    EXPECT_EQ(q.narration.DefenderFell, 1);
+    EXPECT_EQ(q.session.narration.PbpLineCount, 0);
+    EXPECT_EQ(q.session.narration.DefenderContactNarrated, 1);
+    EXPECT_EQ(q.session.narration.DefenderFell, 1);
     EXPECT_EQ(q.rng.draws(), 0u);
   }
 }
@@ -477,20 +477,20 @@ TEST(Drive, SecondScreenReplacesTheDriveLineAndShortStyleTellsNothing) {
 TEST(Travelling, ShuffleOnAPostUpWritesTwoLinesAndNoCall) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = "INSIDE";
   Script(p, {{2, 2}, {1, 5}, {1, 2}, {3, 10}});
   ZQDESCRIPTIONS::NarrateTravelling(p);
   EXPECT_EQ(Lines(p), "up and down\ntraveling violation\n");
   EXPECT_EQ(pbp::Sound(p, 1), 3);
   EXPECT_EQ(pbp::BallEvent(p, 2), 0);
-  EXPECT_EQ(p.narration.ReactionToCall, 0);
+  EXPECT_EQ(p.session.narration.ReactionToCall, 0);
   ExpectDrawsUsed(p, 4);
 }
 
 TEST(Travelling, JumpShooterTiedUpWalksAndAWhistleNeverTiesUp) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = "OUTSIDE";
   p.teamSlots.Player(2, 3).ManDefense = 10;
   pbp::NewLine(p, "Clark with the ball");
   Script(p, {{2, 2}, {2, 3}, kP, {2, 2}, {2, 3}, {1, 2}, {10, 10}, {3, 3}});
@@ -502,12 +502,12 @@ TEST(Travelling, JumpShooterTiedUpWalksAndAWhistleNeverTiesUp) {
   EXPECT_EQ(pbp::Sound(p, 2), 3);
   EXPECT_EQ(pbp::Sound(p, 5), 2);
   EXPECT_EQ(pbp::BallEvent(p, 5), 91);
-  EXPECT_EQ(p.narration.ReactionToCall, 1);
+  EXPECT_EQ(p.session.narration.ReactionToCall, 1);
   ExpectDrawsUsed(p, 8);
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.OffenseCall = "THREE";
+  q.session.game.OffenseCall = "THREE";
   q.teamSlots.Player(2, 3).ManDefense = 10;
   Script(q, {{2, 2}, {1, 3}, kP, kP, {2, 2}, {2, 3}, {1, 2}, {10, 10}, {1, 3}, {1, 10}, {5, 10}});
   ZQDESCRIPTIONS::NarrateTravelling(q);
@@ -525,7 +525,7 @@ TEST(Turnover, ShortStyleMovesTheSpotAndWritesOneLine) {
   Script(p, {{2, 2}});
   ZQDESCRIPTIONS::NarrateTurnover(p);
   EXPECT_EQ(Lines(p), "Clark with a turnover\n");
-  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(pbp::Event(p, 1), 0);
   ExpectDrawsUsed(p, 1);
 }
@@ -538,10 +538,10 @@ TEST(Turnover, InboundSpotMovesToTheOtherEnd) {
     auto pp = FlowProgram();
     Program& p = *pp;
     p.settings.QXsetup.PbpStyle = 1;
-    p.possession.InboundSpot = kBefore[i];
+    p.session.possession.InboundSpot = kBefore[i];
     if (kDraw[i] > 0) Script(p, {{kDraw[i], 4}});
     ZQDESCRIPTIONS::NarrateTurnover(p);
-    EXPECT_EQ(p.possession.InboundSpot, kAfter[i]) << kBefore[i];
+    EXPECT_EQ(p.session.possession.InboundSpot, kAfter[i]) << kBefore[i];
     EXPECT_EQ(p.rng.draws(), kDraw[i] > 0 ? 1u : 0u);
   }
 }
@@ -549,23 +549,23 @@ TEST(Turnover, InboundSpotMovesToTheOtherEnd) {
 TEST(Turnover, BackcourtViolationIsTheWholeNarration) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "THREE";
-  p.game.FastMode = 1;
-  p.possession.InboundSpot = 2;
+  p.session.game.OffenseCall = "THREE";
+  p.session.game.FastMode = 1;
+  p.session.possession.InboundSpot = 2;
   Script(p, {{1, 4}, {1, 4}, {1, 20}, {1, 2}, {5, 10}});
   ZQDESCRIPTIONS::NarrateTurnover(p);
   EXPECT_EQ(Lines(p), "backcourt violation\n");
   EXPECT_EQ(pbp::Event(p, 1), 23);
-  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.session.possession.InboundSpot, 4);
   ExpectDrawsUsed(p, 5);
 
   // Without a three-point line only an "OUTSIDE" call from deep can be over and back.
   auto qq = FlowProgram();
   Program& q = *qq;
   q.league.LeagueRules.ThreePointShot = 0;
-  q.game.OffenseCall = "OUTSIDE";
-  q.offenseSet.SlotRow[3] = 4;
-  q.possession.InboundSpot = 3;
+  q.session.game.OffenseCall = "OUTSIDE";
+  q.session.offenseSet.SlotRow[3] = 4;
+  q.session.possession.InboundSpot = 3;
   Script(q, {{2, 4}, {1, 4}, {1, 20}, {1, 2}, {2, 3}, {1, 10}});
   ZQDESCRIPTIONS::NarrateTurnover(q);
   EXPECT_EQ(Lines(q), "over and back\n");
@@ -575,9 +575,9 @@ TEST(Turnover, BackcourtViolationIsTheWholeNarration) {
 TEST(Turnover, BadPassByTheHandlerWithThePossessionCallAndPressure) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "INSIDE";
-  p.game.DefensePressure[2] = 2;
-  p.possession.InboundSpot = 1;
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.DefensePressure[2] = 2;
+  p.session.possession.InboundSpot = 1;
   Script(p, {{2, 4},
              {3, 4},     // spot 4; the receiver is in slot 5
              {2, 20}});  // no backcourt
@@ -595,16 +595,16 @@ TEST(Turnover, BadPassByTheHandlerWithThePossessionCallAndPressure) {
   EXPECT_EQ(pbp::BallEvent(p, 3), 90);
   EXPECT_EQ(pbp::Event(p, 4), 23);
   EXPECT_EQ(pbp::Side(p, 4), 2);
-  EXPECT_EQ(p.narration.PossessionCallText, "Bulls ball, ");
-  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.session.narration.PossessionCallText, "Bulls ball, ");
+  EXPECT_EQ(p.session.possession.InboundSpot, 4);
   ExpectDrawsUsed(p, 27);
 }
 
 TEST(Turnover, WildThreeFliesOutAndGetsNoPressureLine) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "THREE";
-  p.game.DefensePressure[2] = 4;
+  p.session.game.OffenseCall = "THREE";
+  p.session.game.DefensePressure[2] = 4;
   StatLine& real = p.teamSlots.Player(1, 3).Stats[kRealSet];
   real.FieldGoalsAttempted = 100;
   real.FieldGoalsMade = 45;  // a better shooter than 0.399 + 0.101 u: only b = 1 sends it out
@@ -621,9 +621,9 @@ TEST(Turnover, WildThreeFliesOutAndGetsNoPressureLine) {
 TEST(Turnover, AssistedTravelGivesBackTheLineAndDrawsTheReaction) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "OUTSIDE";
-  p.game.PlayResult = "TO";
-  p.game.ShotAssisted = true;
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.PlayResult = "TO";
+  p.session.game.ShotAssisted = true;
   pbp::NewLine(p, "Adams passes to Clark");
   Script(p, {{1, 2}, {1, 4}, {2, 20}});
   p.rng.script(0.9f);
@@ -637,18 +637,18 @@ TEST(Turnover, AssistedTravelGivesBackTheLineAndDrawsTheReaction) {
   EXPECT_EQ(pbp::Sound(p, 1), 2);
   EXPECT_EQ(pbp::BallEvent(p, 2), 91);
   EXPECT_EQ(pbp::Event(p, 2), 23);
-  EXPECT_EQ(p.narration.ReactionToCall, 1);
-  EXPECT_EQ(p.possession.InboundSpot, 3);
+  EXPECT_EQ(p.session.narration.ReactionToCall, 1);
+  EXPECT_EQ(p.session.possession.InboundSpot, 3);
   ExpectDrawsUsed(p, 26);
 }
 
 TEST(Turnover, PostUpLossAndTheReviewedLoss) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "INSIDE";
-  p.game.Situation = "OFFENSE";
-  p.game.ShotAssisted = true;
-  p.game.ShotClock = 100;
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.Situation = "OFFENSE";
+  p.session.game.ShotAssisted = true;
+  p.session.game.ShotClock = 100;
   Script(p, {{1, 2}, {1, 4}, {2, 20}});
   p.rng.script(0.9f);
   Script(p, {{2, 100},
@@ -675,16 +675,16 @@ TEST(Turnover, PostUpLossAndTheReviewedLoss) {
   EXPECT_EQ(pbp::BallEvent(p, 3), 92);
   EXPECT_EQ(pbp::Side(p, 4), 2);
   EXPECT_EQ(pbp::Event(p, 4), 23);
-  EXPECT_EQ(p.narration.PostUpNarrated, 1);
-  EXPECT_EQ(p.narration.PumpFake, 1);
+  EXPECT_EQ(p.session.narration.PostUpNarrated, 1);
+  EXPECT_EQ(p.session.narration.PumpFake, 1);
   ExpectDrawsUsed(p, 22);
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.game.OffenseCall = "OUTSIDE";
-  q.game.ShotAssisted = true;
-  q.game.Period = 4;
-  q.game.GameClock = 1200;
+  q.session.game.OffenseCall = "OUTSIDE";
+  q.session.game.ShotAssisted = true;
+  q.session.game.Period = 4;
+  q.session.game.GameClock = 1200;
   q.league.LeagueRules.ReplayReviews = 1;
   Script(q, {{1, 2}, {1, 4}, {2, 20}});
   q.rng.script(0.9f);
@@ -707,7 +707,7 @@ TEST(Turnover, PostUpLossAndTheReviewedLoss) {
              {5, 5}});
   ZQDESCRIPTIONS::NarrateTurnover(q);
   EXPECT_EQ(Lines(q), "lost it out of bounds\nChicago ball\nthe play is under review\n..\nChicago ball\n");
-  EXPECT_EQ(q.narration.ReplayReviewDue, 1);
+  EXPECT_EQ(q.session.narration.ReplayReviewDue, 1);
   EXPECT_EQ(pbp::Event(q, 5), 23);
   ExpectDrawsUsed(q, 21);
 }
@@ -715,8 +715,8 @@ TEST(Turnover, PostUpLossAndTheReviewedLoss) {
 TEST(Turnover, BallHandlingViolationTagsLineNAndHotDogLinesAreRare) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "OUTSIDE";
-  p.game.ShotAssisted = true;
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.ShotAssisted = true;
   Script(p, {{1, 2}, {1, 4}, {2, 20}});
   p.rng.script(0.9f);
   Script(p, {{2, 100},
@@ -738,17 +738,17 @@ TEST(Turnover, BallHandlingViolationTagsLineNAndHotDogLinesAreRare) {
   EXPECT_EQ(pbp::Sound(p, 1), 6);
   EXPECT_EQ(pbp::BallEvent(p, 1), 92);
   EXPECT_EQ(pbp::Event(p, 1), 23);
-  EXPECT_EQ(p.narration.ReactionToCall, 1);
+  EXPECT_EQ(p.session.narration.ReactionToCall, 1);
   ExpectDrawsUsed(p, 18);
 }
 
 TEST(Turnover, ADoubleDribbleCallDrawsTheHandlersReaction) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "OUTSIDE";
-  p.game.PlayResult = "TO";
-  p.game.ShotAssisted = true;
-  p.game.Period = 4;  // no early-game damping
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.PlayResult = "TO";
+  p.session.game.ShotAssisted = true;
+  p.session.game.Period = 4;  // no early-game damping
   Script(p, {{1, 2}, {1, 4}, {2, 20}});
   p.rng.script(0.9f);
   Script(p, {{2, 100},
@@ -776,16 +776,16 @@ TEST(Turnover, ADoubleDribbleCallDrawsTheHandlersReaction) {
              {1, 10}});  // no sarcasm: the reaction is not "told"
   ZQDESCRIPTIONS::NarrateTurnover(p);
   EXPECT_EQ(Lines(p), "he double dribbled\nClark didn't like that call\n");
-  EXPECT_EQ(p.narration.TechnicalSide, 1);
-  EXPECT_EQ(p.narration.TechnicalPlayer, 3);
+  EXPECT_EQ(p.session.narration.TechnicalSide, 1);
+  EXPECT_EQ(p.session.narration.TechnicalPlayer, 3);
   ExpectDrawsUsed(p, 26);
 }
 
 TEST(Drive, AChargeAfterADriveToldByTheOffensiveFoulNarration) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "INSIDE";
-  p.game.PlayResult = "OF";
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.PlayResult = "OF";
   Script(p, {{1, 2},                                                              // the drive is told
              {2, 3}, {2, 50}, {2, 3}, {1, 10}, {2, 10}, {3, 3}, {3, 3},  {2, 2},  // "Clark drives"
              {1, 4}, {5, 10}, {2, 6}, {2, 2},  {2, 50}, {9, 9}, {2, 20}, {1, 4},
@@ -794,8 +794,8 @@ TEST(Drive, AChargeAfterADriveToldByTheOffensiveFoulNarration) {
   EXPECT_EQ(
       Lines(p),
       "Clark drives\nhe ran into Price\nPrice is knocked to the floor\nClark is called for the foul!\n");
-  EXPECT_EQ(p.narration.DriveAndKick, 1);
-  EXPECT_EQ(p.narration.DefenderContactNarrated, 1);
+  EXPECT_EQ(p.session.narration.DriveAndKick, 1);
+  EXPECT_EQ(p.session.narration.DefenderContactNarrated, 1);
   EXPECT_EQ(pbp::BallEvent(p, 4), 93);
   ExpectDrawsUsed(p, 23);
 }

@@ -43,21 +43,21 @@ std::unique_ptr<Program> ShotProgram() {
       p.teamSlots.Player(side, n).FirstName = "Pat";
       p.teamSlots.Player(side, n).LastName = kNames[side][n];
       p.teamSlots.Player(side, n).TeamNumber = static_cast<std::int16_t>(10 + side);
-      p.game.OnCourt[side][n] = n;
-      p.game.Energy[side][n] = 100;
+      p.session.game.OnCourt[side][n] = n;
+      p.session.game.Energy[side][n] = 100;
     }
   }
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
-  p.game.BallHandler = 3;
-  p.game.Period = 1;
-  p.game.GameClock = 3000;
-  p.possession.BallHandlerSlot = 3;
-  p.possession.BallDefender = 1;
-  p.possession.BallDefenderName = "Nash";
-  p.narration.BallHandlerName = "Clark";
-  p.narration.FoulerName = "Reed";
-  p.narration.SideName = {"", "Boston", "Chicago"};
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
+  p.session.game.BallHandler = 3;
+  p.session.game.Period = 1;
+  p.session.game.GameClock = 3000;
+  p.session.possession.BallHandlerSlot = 3;
+  p.session.possession.BallDefender = 1;
+  p.session.possession.BallDefenderName = "Nash";
+  p.session.narration.BallHandlerName = "Clark";
+  p.session.narration.FoulerName = "Reed";
+  p.session.narration.SideName = {"", "Boston", "Chicago"};
   p.phrases.MonthNames[5] = "January";
   return pp;
 }
@@ -70,16 +70,16 @@ TEST(MadeShotFinish, FouledThreeToldWithTheFoulAndASwish) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.game.OffenseCall = "THREE";
-  p.game.PlayResult = "G3F";
-  p.narration.SwishShot = 1;
+  p.session.game.OffenseCall = "THREE";
+  p.session.game.PlayResult = "G3F";
+  p.session.narration.SwishShot = 1;
   StatLine& game = GameLine(p, 1, 3);
   game.FieldGoalsMade = 3;
   game.FieldGoalsAttempted = 5;
   game.ThreesMade = 1;
   game.ThreesAttempted = 2;
   game.FreeThrowsMade = 3;  // 10 points before the shot
-  p.narration.PbpLineCount = 1;
+  p.session.narration.PbpLineCount = 1;
   Script(p, {{2, 2}, {2, 20}, {2, 3}, {1, 3}, {7, 10}, {3, 10}, {1, 3}, {1, 5}, {1, 2}, {1, 5}});
   p.rng.script(0.99f);  // the side's three-point fraction
   Script(p, {{1, 5}, {1, 3}});
@@ -89,18 +89,18 @@ TEST(MadeShotFinish, FouledThreeToldWithTheFoulAndASwish) {
   EXPECT_EQ(pbp::Event(p, 2), 3);
   EXPECT_EQ(pbp::Sound(p, 2), 9);
   EXPECT_EQ(pbp::BallSlot(p, 3), 6);
-  EXPECT_EQ(p.narration.FoulOnShotNarrated, 1);
-  EXPECT_EQ(p.narration.ShotFoulerNamed, 1);
-  EXPECT_EQ(p.narration.FoulWhistleMarked, 1);
+  EXPECT_EQ(p.session.narration.FoulOnShotNarrated, 1);
+  EXPECT_EQ(p.session.narration.ShotFoulerNamed, 1);
+  EXPECT_EQ(p.session.narration.FoulWhistleMarked, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST(MadeShotFinish, GoaltendingOnTheMakeStopsBeforeTheNotes) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "INSIDE";
-  p.game.PlayResult = "G";
-  p.narration.PbpLineCount = 1;
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.PlayResult = "G";
+  p.session.narration.PbpLineCount = 1;
   Script(p, {{2, 2}, {2, 20}, {2, 3}, {1, 2000}, {1, 1}, {4, 10}, {2, 2}, {2, 5}, {1, 2}, {2, 2}});
   p.rng.script(kPhrase);
   Script(p, {{5, 10}});
@@ -108,7 +108,7 @@ TEST(MadeShotFinish, GoaltendingOnTheMakeStopsBeforeTheNotes) {
   EXPECT_EQ(
       Lines(p),
       "off the rim\nReed trapped it against the board\nthere's a whistle\ngoaltending called on Reed\n");
-  EXPECT_EQ(p.narration.GoaltendingCalled, 1);
+  EXPECT_EQ(p.session.narration.GoaltendingCalled, 1);
   EXPECT_EQ(pbp::Sound(p, 3), 2);
   EXPECT_EQ(pbp::Event(p, 4), 2);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -117,15 +117,15 @@ TEST(MadeShotFinish, GoaltendingOnTheMakeStopsBeforeTheNotes) {
 TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "INSIDE";
-  p.game.PlayResult = "G";
-  p.narration.PlainShotLine = 1;
-  p.narration.SwishShot = 1;
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.PlayResult = "G";
+  p.session.narration.PlainShotLine = 1;
+  p.session.narration.SwishShot = 1;
   GameLine(p, 1, 3).FieldGoalsAttempted = 7;  // 0 for 7 before this one
-  p.booking.RunSide = 2;
-  p.booking.RunPoints = 10;
-  p.booking.DroughtTimeBefore[1] = 2000;  // 3:20
-  p.narration.PbpLineCount = 1;
+  p.session.booking.RunSide = 2;
+  p.session.booking.RunPoints = 10;
+  p.session.booking.DroughtTimeBefore[1] = 2000;  // 3:20
+  p.session.narration.PbpLineCount = 1;
   Script(p, {{2, 2},   {2, 20}, {2, 3},       {2, 2000}, {1, 1}, {95, 100}, {3, 10},  // "and in"
              {2, 15},  {2, 50},                                                       // no shout, no heave
              {1, 3},   {1, 5},  {1, 2},                           // crowd: not a home three
@@ -137,7 +137,7 @@ TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
   EXPECT_EQ(Lines(p),
             "and in\nClark finally gets one to go (1/8)\nends a 10-0 run by Chicago\n"
             "snaps a 3:20 scoreless run for Boston\n");
-  EXPECT_EQ(p.narration.SwishShot, 0);
+  EXPECT_EQ(p.session.narration.SwishShot, 0);
   EXPECT_EQ(pbp::Event(p, 1), 2);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
@@ -145,16 +145,16 @@ TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
 TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "OUTSIDE";
-  p.game.PlayResult = "G";
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.PlayResult = "G";
   PlayerRecord& shooter = p.teamSlots.Player(1, 3);
   shooter.LastGamePoints = 31;
   shooter.LastGameOpponent = "Detroit";
   shooter.PeriodPoints(1, kGameSet) = 10;
   GameLine(p, 1, 3).FieldGoalsMade = 5;
-  p.booking.StatPeriod = 1;
+  p.session.booking.StatPeriod = 1;
   for (int pass = 0; pass < 2; ++pass) {
-    p.narration.PbpLineCount = 0;
+    p.session.narration.PbpLineCount = 0;
     Script(p, {{2, 3}, {2, 5}, {2, 2}});                   // crowd
     if (pass == 0) Script(p, {{3, 10}, {1, 3}, {4, 10}});  // last game, torched
     Script(p, {{4, 10},                                    // period points
@@ -169,35 +169,35 @@ TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
     EXPECT_EQ(Lines(p), pass == 0 ? "he torched Detroit for 31 last game\n12 points this quarter for Clark!\n"
                                   : "12 points this quarter for Clark!\n");
   }
-  EXPECT_EQ(p.narration.LastGameNoteTold[1][3], 1);
-  EXPECT_EQ(p.narration.PeriodPointsNarrated, 1);
+  EXPECT_EQ(p.session.narration.LastGameNoteTold[1][3], 1);
+  EXPECT_EQ(p.session.narration.PeriodPointsNarrated, 1);
 }
 
 TEST(MissedShotFinish, FouledThreeToldWithTheFoul) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "THREE";
-  p.game.PlayResult = "M3F";
-  p.narration.PbpLineCount = 1;
+  p.session.game.OffenseCall = "THREE";
+  p.session.game.PlayResult = "M3F";
+  p.session.narration.PbpLineCount = 1;
   Script(p, {{1, 4}, {3, 3}, {1, 10}, {2, 2}, {8, 10}});
   ZQDESCRIPTIONS::NarrateMissedShotFinish(p);
   EXPECT_EQ(Lines(p), "Reed fouled him on the shot..\nthe shot doesn't fall\n");
   EXPECT_EQ(pbp::Event(p, 1), 11);
   EXPECT_EQ(pbp::Sound(p, 2), 7);
   EXPECT_EQ(pbp::BallSlot(p, 3), 6);
-  EXPECT_EQ(p.narration.FoulOnShotNarrated, 1);
+  EXPECT_EQ(p.session.narration.FoulOnShotNarrated, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST(MissedShotFinish, AirBallWithoutRimSoundAndGoodDefense) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "OUTSIDE";
-  p.game.PlayResult = "M";
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.PlayResult = "M";
   p.teamSlots.Player(1, 3).OutsideRating = 3;
   p.teamSlots.Player(1, 3).SportsmanshipRating = 9;
   p.teamSlots.Player(2, 1).ManDefense = 9;
-  p.narration.PbpLineCount = 1;
+  p.session.narration.PbpLineCount = 1;
   Script(p, {{2, 2},
              {1, 20},  // spacer
              {5, 10},
@@ -215,7 +215,7 @@ TEST(MissedShotFinish, AirBallWithoutRimSoundAndGoodDefense) {
   Script(p, {{29, 29}, {2, 5}, {3, 3}, {2, 5}, {3, 3}, {1, 5}, {2, 4}, {6, 7}, {1, 5}, {1, 20}});
   ZQDESCRIPTIONS::NarrateMissedShotFinish(p);
   EXPECT_EQ(Lines(p), "..\nair ball\nthat was an ugly looking shot\ntough D by Nash\n");
-  EXPECT_EQ(p.narration.AirBall, 1);
+  EXPECT_EQ(p.session.narration.AirBall, 1);
   EXPECT_EQ(pbp::Sound(p, 2), 0);
   EXPECT_EQ(pbp::BallSlot(p, 4), 6);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -229,7 +229,7 @@ TEST(ShortShotPhrases, GoAheadTyingSpinAndStuckBall) {
   for (const Case& c : {Case{15, "for the lead\n..\n"}, Case{14, "for the win\n"}}) {
     auto pp = ShotProgram();
     Program& p = *pp;
-    p.game.GameClock = c.clock;
+    p.session.game.GameClock = c.clock;
     if (c.clock >= 15) {
       p.rng.script(kPhrase);
     } else {
@@ -256,24 +256,24 @@ TEST(ShortShotPhrases, GoAheadTyingSpinAndStuckBall) {
 TEST(ShortShotPhrases, ToughShotAndLayup) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.possession.TwoPointChance = 350;
-  p.possession.BallCoverage = 3;
+  p.session.possession.TwoPointChance = 350;
+  p.session.possession.BallCoverage = 3;
   Script(p, {{351, 400}, {1, 3}});
   p.rng.script(kPhrase);
   ZQDESCRIPTIONS::NarrateToughShot(p);
   EXPECT_EQ(Lines(p), "tough shot\n");
   p.settings.QXsetup.PbpStyle = 1;
   ZQDESCRIPTIONS::NarrateToughShot(p);  // short style: nothing, flag kept
-  EXPECT_EQ(p.narration.ToughShotNarrated, 1);
-  EXPECT_EQ(p.narration.PbpLineCount, 1);
+  EXPECT_EQ(p.session.narration.ToughShotNarrated, 1);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 1);
 
   p.teamSlots.Player(1, 3).HeightFeet = 5;
   p.teamSlots.Player(1, 3).HeightInches = 9;
-  p.narration.AlleyOop = 1;
+  p.session.narration.AlleyOop = 1;
   Script(p, {{2, 10}, {1, 5}, {5, 5}, {1, 30}});
   ZQDESCRIPTIONS::NarrateLayup(p);  // no scoop after an alley-oop
   EXPECT_EQ(pbp::CurrentLine(p), "Clark lays it up");
-  p.narration.AlleyOop = 0;
+  p.session.narration.AlleyOop = 0;
   Script(p, {{2, 10}, {1, 5}, {5, 5}, {2, 30}, {4, 10}});
   ZQDESCRIPTIONS::NarrateLayup(p);
   EXPECT_EQ(pbp::CurrentLine(p), "Clark underhands it");
@@ -290,39 +290,39 @@ TEST(BuzzerBeater, HighlightOnlyWhenTheBasketPutsTheOffenseAhead) {
                         Case{5, 78, 80, "G3F", true}, Case{3, 80, 80, "G", false}}) {
     auto pp = ShotProgram();
     Program& p = *pp;
-    p.game.Period = static_cast<std::int16_t>(c.period);
-    p.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
-    p.game.PlayResult = c.result;
-    p.game.OffenseCall = "INSIDE";
-    p.game.CurrentMonthOrder = 5;
-    p.game.CurrentDay = 5;
+    p.session.game.Period = static_cast<std::int16_t>(c.period);
+    p.session.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
+    p.session.game.PlayResult = c.result;
+    p.session.game.OffenseCall = "INSIDE";
+    p.session.game.CurrentMonthOrder = 5;
+    p.session.game.CurrentDay = 5;
     Script(p, {{4, 10}});
     ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 4);
     EXPECT_EQ(Lines(p), "at the buzzer\n");
-    EXPECT_EQ(p.narration.BuzzerNarrated, 1);
+    EXPECT_EQ(p.session.narration.BuzzerNarrated, 1);
     EXPECT_EQ(pbp::Sound(p, 1), 22);
-    EXPECT_EQ(p.postgame.PlayHighlightText, c.highlight ? " Buzzer Beater!" : "") << c.offense;
+    EXPECT_EQ(p.session.postgame.PlayHighlightText, c.highlight ? " Buzzer Beater!" : "") << c.offense;
     if (c.highlight) {
-      EXPECT_EQ(p.postgame.HighlightDate, "Jan  5 ");
-      EXPECT_EQ(p.postgame.HighlightSubject, "BOS Pat Davis");
+      EXPECT_EQ(p.session.postgame.HighlightDate, "Jan  5 ");
+      EXPECT_EQ(p.session.postgame.HighlightSubject, "BOS Pat Davis");
     }
   }
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "OFFREB";
+  p.session.game.OffenseCall = "OFFREB";
   ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 3);
-  EXPECT_EQ(p.narration.PbpLineCount, 0);
-  EXPECT_EQ(p.narration.BuzzerNarrated, 0);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.session.narration.BuzzerNarrated, 0);
 }
 
 TEST(BasketInterference, WavedOffWithTheDefensesBall) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.game.PlayResult = "MF";
+  p.session.game.PlayResult = "MF";
   GameLine(p, 1, 3).FieldGoalsMade = 5;
-  p.game.ShotClock = 30;
-  p.narration.PbpLineCount = 1;
+  p.session.game.ShotClock = 30;
+  p.session.narration.PbpLineCount = 1;
   Script(p, {{7, 10}, {5, 10}});
   p.rng.script(kPhrase);
   Script(p, {{1, 2}, {1, 5}, {1, 3}, {4, 10}, {2, 10}});
@@ -333,7 +333,7 @@ TEST(BasketInterference, WavedOffWithTheDefensesBall) {
   EXPECT_EQ(pbp::Event(p, 2), 2);
   EXPECT_EQ(pbp::Sound(p, 3), 2);
   EXPECT_EQ(pbp::Side(p, 6), 2);
-  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(p.session.game.ShotClock, 240);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -349,13 +349,13 @@ TEST(ThreePointShot, ShortStyle) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.settings.QXsetup.PbpStyle = 1;
-    p.game.PlayResult = c.result;
-    p.possession.ShotBlocked = c.blocked;
-    p.narration.ShotBlockerName = "Owens";
-    p.narration.DeepThreeCalled = 1;
+    p.session.game.PlayResult = c.result;
+    p.session.possession.ShotBlocked = c.blocked;
+    p.session.narration.ShotBlockerName = "Owens";
+    p.session.narration.DeepThreeCalled = 1;
     ZQDESCRIPTIONS::NarrateThreePointShot(p);
     EXPECT_EQ(Lines(p), c.lines);
-    EXPECT_EQ(p.narration.DeepThreeCalled, 0);
+    EXPECT_EQ(p.session.narration.DeepThreeCalled, 0);
     EXPECT_EQ(pbp::Event(p, 1), 0);
   }
 }
@@ -364,19 +364,19 @@ TEST(ThreePointShot, ShortStyle) {
 TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "THREE";
-  p.game.PlayResult = "G3";
-  p.game.Period = 4;
-  p.game.Score = {0, 80, 82};
-  p.game.GameClock = 8;
-  p.game.PlayTimeUsed = 8;
-  p.game.Assister = 2;
-  p.game.ShotAssisted = true;
-  p.game.CurrentMonthOrder = 5;
-  p.game.CurrentDay = 5;
+  p.session.game.OffenseCall = "THREE";
+  p.session.game.PlayResult = "G3";
+  p.session.game.Period = 4;
+  p.session.game.Score = {0, 80, 82};
+  p.session.game.GameClock = 8;
+  p.session.game.PlayTimeUsed = 8;
+  p.session.game.Assister = 2;
+  p.session.game.ShotAssisted = true;
+  p.session.game.CurrentMonthOrder = 5;
+  p.session.game.CurrentDay = 5;
   p.teamSlots.Player(1, 3).ThreeRating = 5;
   GameLine(p, 1, 3).FieldGoalsMade = 1;
-  p.narration.PbpLineCount = 1;
+  p.session.narration.PbpLineCount = 1;
   p.rng.script(kPhrase);
   Script(p, {{2, 20}, {2, 4},   {1, 5}, {2, 2},    {1, 3}, {1, 200},   {2, 20}, {2, 7},  // shot lines
              {4, 10},                                                                    // buzzer
@@ -409,21 +409,21 @@ TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
   EXPECT_EQ(pbp::BallSlot(p, 1), 3);
   EXPECT_EQ(pbp::BallSlot(p, 3), 6);
   EXPECT_EQ(pbp::Event(p, 5), 3);
-  EXPECT_EQ(p.postgame.HighlightSubject, "BOS Pat Clark");
-  EXPECT_EQ(p.postgame.PlayHighlightText, " Buzzer Beater!");
+  EXPECT_EQ(p.session.postgame.HighlightSubject, "BOS Pat Clark");
+  EXPECT_EQ(p.session.postgame.PlayHighlightText, " Buzzer Beater!");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST(Dunk, BlockedDunkIsPlainAndMissedDunkLines) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "M";
-  p.possession.ShotBlocked = true;
+  p.session.game.PlayResult = "M";
+  p.session.possession.ShotBlocked = true;
   Script(p, {{3, 5}, {2, 10}});
   ZQDESCRIPTIONS::NarrateDunk(p);
   EXPECT_EQ(Lines(p), "Clark goes up for the dunk\n");
-  EXPECT_EQ(p.narration.DunkLine, 0);
-  p.possession.ShotBlocked = false;
+  EXPECT_EQ(p.session.narration.DunkLine, 0);
+  p.session.possession.ShotBlocked = false;
   Script(p, {{3, 20}, {1, 100}});
   ZQDESCRIPTIONS::NarrateMissedDunk(p);
   EXPECT_EQ(Lines(p), "Clark goes up for the dunk\nhe blew the dunk!\nhigh off the rim\n");
@@ -433,12 +433,12 @@ TEST(Dunk, BlockedDunkIsPlainAndMissedDunkLines) {
 TEST(Dunk, HomeNicknameSlamAndAlleyOopFinish) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.OffenseSide = 2;
-  p.game.DefenseSide = 1;
-  p.narration.BallHandlerName = "Price";
+  p.session.game.OffenseSide = 2;
+  p.session.game.DefenseSide = 1;
+  p.session.narration.BallHandlerName = "Price";
   p.teamSlots.PlayerNicknames[2][3] = "The Rocket";
-  p.game.PlayResult = "G";
-  p.narration.LobNarrated = 1;
+  p.session.game.PlayResult = "G";
+  p.session.narration.LobNarrated = 1;
   Script(p, {{2, 5}});
   p.rng.script(kPhrase);
   Script(p, {{2, 10},
@@ -454,7 +454,7 @@ TEST(Dunk, HomeNicknameSlamAndAlleyOopFinish) {
              {3, 15}});  // alley-oop finish
   ZQDESCRIPTIONS::NarrateDunk(p);
   EXPECT_EQ(Lines(p), "The Rocket with a rim rattler!\n");
-  EXPECT_EQ(p.narration.DunkLine, 1);
+  EXPECT_EQ(p.session.narration.DunkLine, 1);
   EXPECT_EQ(pbp::BallSlot(p, 2), 6);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
@@ -463,8 +463,8 @@ TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.game.OffenseCall = "OUTSIDE";
-  p.game.Assister = 2;
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.Assister = 2;
   GameLine(p, 1, 2).Assists = 4;
   p.teamSlots.Player(1, 2).PassingRating = 5;
   Script(p, {{3, 3}, {3, 3}, {2, 10}});
@@ -478,14 +478,14 @@ TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   for (int assister : {0, 3}) {
     auto qq = ShotProgram();
     Program& q = *qq;
-    q.game.Assister = assister;
+    q.session.game.Assister = assister;
     ZQDESCRIPTIONS::NarrateAssist(q);
-    EXPECT_EQ(q.narration.PbpLineCount, 0);
+    EXPECT_EQ(q.session.narration.PbpLineCount, 0);
   }
   auto qq = ShotProgram();
   Program& q = *qq;
   q.settings.QXsetup.PbpStyle = 1;
-  q.game.Assister = 2;
+  q.session.game.Assister = 2;
   q.teamSlots.Player(1, 2).UseFirstName = 1;
   Script(q, {{2, 3}});
   ZQDESCRIPTIONS::NarrateAssist(q);
@@ -515,29 +515,32 @@ TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
       player.HeightInches = 8;
       player.BaseYear = 2016;
     }
-    p.game.OffenseCall = kCalls[seed % 4];
-    p.game.PlayResult = kResults[(seed / 4) % 4];
+    p.session.game.OffenseCall = kCalls[seed % 4];
+    p.session.game.PlayResult = kResults[(seed / 4) % 4];
     if (seed % 10 == 0) {
-      p.game.OffenseCall = "THREE";
-      p.game.PlayResult = seed % 20 == 0 ? "G3" : seed % 30 == 0 ? "G3F" : seed % 40 == 10 ? "M3F" : "M3";
+      p.session.game.OffenseCall = "THREE";
+      p.session.game.PlayResult = seed % 20 == 0    ? "G3"
+                                  : seed % 30 == 0  ? "G3F"
+                                  : seed % 40 == 10 ? "M3F"
+                                                    : "M3";
     }
-    p.game.GameClock = 3000;
-    p.possession.TwoPointChance = 450;
-    if (p.game.OffenseCall == "THREE") {
+    p.session.game.GameClock = 3000;
+    p.session.possession.TwoPointChance = 450;
+    if (p.session.game.OffenseCall == "THREE") {
       ZQDESCRIPTIONS::NarrateThreePointShot(p);
     } else {
-      if (p.game.OffenseCall == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
-      if (p.game.OffenseCall == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
-      if (p.game.OffenseCall == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
-      if (p.game.OffenseCall == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+      if (p.session.game.OffenseCall == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (p.session.game.OffenseCall == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (p.session.game.OffenseCall == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
+      if (p.session.game.OffenseCall == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
     }
     ++shots;
     const int count = pbp::ShownLineCount(p);
     ASSERT_GE(count, 1);
     for (int line = 1; line <= count; ++line) {
       EXPECT_FALSE(numtext::Trim(pbp::Line(p, line)).empty())
-          << "seed " << seed << " " << p.game.OffenseCall << " " << p.game.PlayResult << " line " << line
-          << "\n"
+          << "seed " << seed << " " << p.session.game.OffenseCall << " " << p.session.game.PlayResult
+          << " line " << line << "\n"
           << Lines(p);
     }
   }
@@ -554,25 +557,25 @@ TEST(CallCommentary, QuestionableCallAndItsSilences) {
   Script(p, {{2, 10}, {1, 20}});
   ZQDESCRIPTIONS::NarrateQuestionableCall(p);
   EXPECT_EQ(Lines(p), "very weak call\nlet them play ref!\n");
-  EXPECT_EQ(p.narration.ReactionToCall, 1);
+  EXPECT_EQ(p.session.narration.ReactionToCall, 1);
   for (int c = 0; c < 3; ++c) {
     auto qq = ShotProgram();
     Program& q = *qq;
-    if (c == 0) q.narration.PumpFake = 1;
-    if (c == 1) q.possession.BallCoverage = 6;
+    if (c == 0) q.session.narration.PumpFake = 1;
+    if (c == 1) q.session.possession.BallCoverage = 6;
     if (c == 2) q.settings.QXsetup.PbpStyle = 1;
     ZQDESCRIPTIONS::NarrateQuestionableCall(q);
-    EXPECT_EQ(q.narration.PbpLineCount, 0);
-    EXPECT_EQ(q.narration.ReactionToCall, 0);
+    EXPECT_EQ(q.session.narration.PbpLineCount, 0);
+    EXPECT_EQ(q.session.narration.ReactionToCall, 0);
   }
 }
 
 TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.Period = 4;
-  p.game.PlayResult = "MF";
-  p.game.Fouler = 5;
+  p.session.game.Period = 4;
+  p.session.game.PlayResult = "MF";
+  p.session.game.Fouler = 5;
   p.teamSlots.Player(2, 5).SportsmanshipRating = 0;
   Script(p, {{5, 10},
              {4, 4},  // no damping in the fourth period
@@ -586,18 +589,18 @@ TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
   Script(p, {{1, 10}, {2, 10}});
   ZQDESCRIPTIONS::NarrateReactionToCall(p);
   EXPECT_EQ(Lines(p), "Reed throws his arm up in disgust\nbig surprise there!\n");
-  EXPECT_EQ(p.narration.TechnicalSide, 2);
-  EXPECT_EQ(p.narration.TechnicalPlayer, 5);
-  EXPECT_EQ(p.narration.TechnicalOnCoach, 0);
+  EXPECT_EQ(p.session.narration.TechnicalSide, 2);
+  EXPECT_EQ(p.session.narration.TechnicalPlayer, 5);
+  EXPECT_EQ(p.session.narration.TechnicalOnCoach, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
   // Early in the game most reactions are damped; a held ball never gets one.
   auto qq = ShotProgram();
   Program& q = *qq;
-  q.game.PlayResult = "M";
+  q.session.game.PlayResult = "M";
   Script(q, {{9, 10}, {2, 4}});
   ZQDESCRIPTIONS::NarrateReactionToCall(q);
-  EXPECT_EQ(q.narration.TechnicalSide, 0);
+  EXPECT_EQ(q.session.narration.TechnicalSide, 0);
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
 
@@ -607,30 +610,30 @@ TEST(CallCommentary, ACoachWithTwoTechnicalsDrawsNoMore) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.league.Teams[12].Coach = "Jackson";
-  p.game.Period = 4;
-  p.game.PlayResult = "MF";
-  p.game.Fouler = 5;
+  p.session.game.Period = 4;
+  p.session.game.PlayResult = "MF";
+  p.session.game.Fouler = 5;
   const int tries[] = {1, 1, 0};  // the coach draws the first two and is then done
   for (int expected : tries) {
     // No damping, the coach's draw, and no reaction of the player.
     Script(p, {{5, 10}, {4, 4}, {1, 3}, {2, 5}, {1, 10}, {1, 10}});
     ZQDESCRIPTIONS::NarrateReactionToCall(p);
     ASSERT_EQ(p.rng.scriptedLeft(), 0u);
-    EXPECT_EQ(p.narration.TechnicalOnCoach, expected);
+    EXPECT_EQ(p.session.narration.TechnicalOnCoach, expected);
     ZQINJURY::CheckTechnicalFoul(p);
-    p.game.OffenseSide = 1;
-    p.game.DefenseSide = 2;
+    p.session.game.OffenseSide = 1;
+    p.session.game.DefenseSide = 2;
   }
-  EXPECT_EQ(p.possession.CoachTechnicals[2], 2);
+  EXPECT_EQ(p.session.possession.CoachTechnicals[2], 2);
   EXPECT_EQ(+GameLine(p, 2, 5).Technicals, 1);
 }
 
 TEST(CallCommentary, BeggingForACall) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "M";
+  p.session.game.PlayResult = "M";
   p.teamSlots.Player(1, 3).SportsmanshipRating = 1;
-  p.narration.PbpLineCount = 1;
+  p.session.narration.PbpLineCount = 1;
   Script(p, {{3, 10}, {1, 5}, {3, 3}, {1, 3}, {2, 5}, {2, 10}, {1, 100}});
   ZQDESCRIPTIONS::NarrateBeggingForCall(p);
   // The plea rewrites the current line, which the surprise line has moved on.
@@ -645,22 +648,22 @@ namespace {
 TEST(ShootingFoul, ToldOnceAndTheShortAndOneForm) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "GF";
-  p.narration.FoulOnShotNarrated = 1;
-  p.narration.HardFoul = 1;
+  p.session.game.PlayResult = "GF";
+  p.session.narration.FoulOnShotNarrated = 1;
+  p.session.narration.HardFoul = 1;
   ZQDESCRIPTIONS::NarrateShootingFoul(p);  // a finish already told the foul
-  EXPECT_EQ(p.narration.PbpLineCount, 0);
-  EXPECT_EQ(p.narration.HardFoul, 1);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.session.narration.HardFoul, 1);
 
   auto qq = ShotProgram();
   Program& q = *qq;
   q.settings.QXsetup.GameStatsInPbp = 1;
-  q.game.PlayResult = "G3F";
+  q.session.game.PlayResult = "G3F";
   StatLine& game = GameLine(q, 1, 3);
   game.FieldGoalsMade = 7;
   game.ThreesMade = 1;
   game.FreeThrowsMade = 4;
-  q.narration.PbpLineCount = 1;
+  q.session.narration.PbpLineCount = 1;
   Script(q, {{31, 100},
              {10, 10},  // no hard-foul tests
              {1, 10},
@@ -668,17 +671,17 @@ TEST(ShootingFoul, ToldOnceAndTheShortAndOneForm) {
   ZQDESCRIPTIONS::NarrateShootingFoul(q);
   EXPECT_EQ(Lines(q), "count it and he's fouled by Reed! (22)\n");
   EXPECT_EQ(pbp::Event(q, 1), 0);
-  EXPECT_EQ(q.narration.FoulWhistleMarked, 0);
+  EXPECT_EQ(q.session.narration.FoulWhistleMarked, 0);
   EXPECT_EQ(q.rng.scriptedLeft(), 0u);
 }
 
 TEST(ShootingFoul, HardFoulOnAMissWithTheWhistleAndTheHomeCrowd) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "MF";
-  p.game.OffenseCall = "OUTSIDE";
-  p.game.Fouler = 5;
-  p.coach.ActiveMatchups[2][3] = 5;  // Reed guards the shooter's court slot
+  p.session.game.PlayResult = "MF";
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.Fouler = 5;
+  p.session.coach.ActiveMatchups[2][3] = 5;  // Reed guards the shooter's court slot
   p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
   Script(p, {{1, 100}, {1, 50}, {8, 8}, {8, 8}, {2, 3}});
   p.rng.script(0.0f);
@@ -690,12 +693,12 @@ TEST(ShootingFoul, HardFoulOnAMissWithTheWhistleAndTheHomeCrowd) {
   Script(p, {{1, 100}, {1, 10}, {1, 10}, {1, 5}, {1, 2}});
   ZQDESCRIPTIONS::NarrateShootingFoul(p);
   EXPECT_EQ(Lines(p), "Reed hammered Clark\n");
-  EXPECT_EQ(p.narration.HardFoul, 1);
-  EXPECT_EQ(p.possession.BallDefender, 5);
-  EXPECT_EQ(p.possession.BallDefenderName, "Reed");
+  EXPECT_EQ(p.session.narration.HardFoul, 1);
+  EXPECT_EQ(p.session.possession.BallDefender, 5);
+  EXPECT_EQ(p.session.possession.BallDefenderName, "Reed");
   EXPECT_EQ(pbp::Event(p, 1), 11);
   EXPECT_EQ(pbp::Sound(p, 1), 2);
-  EXPECT_EQ(p.narration.FoulWhistleMarked, 1);
+  EXPECT_EQ(p.session.narration.FoulWhistleMarked, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -703,16 +706,16 @@ TEST(ShootingFoul, AvoidingFoulsKeepsAHardFoulOnlyOnATen) {
   for (int last : {9, 10}) {
     auto pp = ShotProgram();
     Program& p = *pp;
-    p.game.Fouler = 5;
-    p.coach.ActiveMatchups[2][3] = 5;
-    p.possession.NoFouls[2] = 1;
+    p.session.game.Fouler = 5;
+    p.session.coach.ActiveMatchups[2][3] = 5;
+    p.session.possession.NoFouls[2] = 1;
     p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
     Script(p, {{1, 100}, {1, 50}, {8, 8}, {8, 8}, {2, 3}});
     p.rng.script(0.0f);
     p.rng.script(0.0f);
     Script(p, {{2, 50}, {last, 10}});
     ZQDESCRIPTIONS::DecideHardFoul(p);
-    EXPECT_EQ(p.narration.HardFoul, last == 10 ? 1 : 0);
+    EXPECT_EQ(p.session.narration.HardFoul, last == 10 ? 1 : 0);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
 }
@@ -725,14 +728,14 @@ TEST(FreeThrow, ShortStyleOneLinePerShot) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.game.PlayResult = "FTG";
-  p.booking.FreeThrowsAwarded = 2;
+  p.session.game.PlayResult = "FTG";
+  p.session.booking.FreeThrowsAwarded = 2;
   Script(p, {{1, 0}, {600, 600}, {4, 4}, {1, 2}});  // no season attempts: RandomNumber(0); swish by the last
   ZQDESCRIPTIONS::NarrateFreeThrow(p);
   EXPECT_EQ(Lines(p), "Clark makes the free throw\n");
   EXPECT_EQ(pbp::Sound(p, 1), 9);
   EXPECT_EQ(pbp::BallSlot(p, 2), 6);
-  EXPECT_EQ(p.booking.FreeThrowsTaken, 0);
+  EXPECT_EQ(p.session.booking.FreeThrowsTaken, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -740,9 +743,9 @@ TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.game.PlayResult = "FTG";
-  p.game.OffenseCall = "SHOOT2";
-  p.booking.FreeThrowsAwarded = 2;
+  p.session.game.PlayResult = "FTG";
+  p.session.game.OffenseCall = "SHOOT2";
+  p.session.booking.FreeThrowsAwarded = 2;
   PlayerRecord& shooter = p.teamSlots.Player(1, 3);
   shooter.Stats[kReplaySet].FreeThrowsAttempted = 40;
   shooter.Stats[kReplaySet].FreeThrowsMade = 30;
@@ -771,17 +774,17 @@ TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
   EXPECT_EQ(pbp::Sound(p, 2), 7);
   EXPECT_EQ(pbp::BallSlot(p, 3), 6);
   EXPECT_EQ(pbp::BallSlot(p, 2), 3);
-  EXPECT_EQ(p.booking.FreeThrowsTaken, 1);
+  EXPECT_EQ(p.session.booking.FreeThrowsTaken, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "FTM";
-  p.game.OffenseCall = "SHOOT2";
-  p.booking.FreeThrowsAwarded = 2;
-  p.booking.FreeThrowsTaken = 1;
+  p.session.game.PlayResult = "FTM";
+  p.session.game.OffenseCall = "SHOOT2";
+  p.session.booking.FreeThrowsAwarded = 2;
+  p.session.booking.FreeThrowsTaken = 1;
   Script(p, {{2, 2}});
   p.rng.script(0.99f);
   Script(p, {{1, 500}, {2, 3}, {1, 20}});
@@ -798,8 +801,8 @@ TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
   EXPECT_EQ(Lines(p),
             "Clark can't hit the second\nthere's a whistle\n..\n"
             "a lane violation is called on Quinn\nClark will get another chance\n");
-  EXPECT_EQ(p.narration.LaneViolationDefense, 1);
-  EXPECT_EQ(p.booking.FreeThrowsTaken, 1);
+  EXPECT_EQ(p.session.narration.LaneViolationDefense, 1);
+  EXPECT_EQ(p.session.booking.FreeThrowsTaken, 1);
   EXPECT_EQ(pbp::Side(p, 4), 2);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
@@ -807,11 +810,11 @@ TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
 TEST(FreeThrow, IntentionalMissAndTheUnderhandedShooter) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "FTM";
-  p.game.OffenseCall = "SHOOT1";
-  p.booking.FreeThrowsAwarded = 1;
-  p.possession.ForceFreeThrowMiss = true;
-  p.narration.UnderhandedShooters = {"Pat Clark"};
+  p.session.game.PlayResult = "FTM";
+  p.session.game.OffenseCall = "SHOOT1";
+  p.session.booking.FreeThrowsAwarded = 1;
+  p.session.possession.ForceFreeThrowMiss = true;
+  p.session.narration.UnderhandedShooters = {"Pat Clark"};
   Script(p, {{2, 2}});
   p.rng.script(0.99f);
   Script(p, {{1, 500}, {2, 3}, {1, 20}});
@@ -826,7 +829,7 @@ TEST(FreeThrow, IntentionalMissAndTheUnderhandedShooter) {
              {10, 10}});  // never a lane violation on an intentional miss
   ZQDESCRIPTIONS::NarrateFreeThrow(p);
   EXPECT_EQ(Lines(p), "Clark  underhandeds it\nhard off the front of the rim\n");
-  EXPECT_EQ(p.narration.LaneViolationDefense + p.narration.LaneViolationOffense, 0);
+  EXPECT_EQ(p.session.narration.LaneViolationDefense + p.session.narration.LaneViolationOffense, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -838,10 +841,10 @@ TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.league.Teams[12].Nickname = "Bulls";
-  p.booking.PlayOffenseSide = 1;
-  p.possession.InboundSpot = 0;
-  p.game.ShotClock = 50;
-  p.narration.PbpLineCount = 1;
+  p.session.booking.PlayOffenseSide = 1;
+  p.session.possession.InboundSpot = 0;
+  p.session.game.ShotClock = 50;
+  p.session.narration.PbpLineCount = 1;
   Script(p, {{2, 4},
              {3, 5},  // the defender guarding the ball: Nash (slot 1); an offensive player
              {2, 2},
@@ -860,20 +863,20 @@ TEST(OutOfBounds, TheBallGoesToTheOtherSideWithTheTurnover) {
              {2, 2}});  // spot 3 or 4
   ZQDESCRIPTIONS::NarrateOutOfBounds(p);
   EXPECT_EQ(Lines(p), "\nNash knocked it away\noff the hands of Clark\nout of bounds\nBulls ball\n");
-  EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.game.DefenseSide, 1);
-  EXPECT_EQ(p.booking.OutOfBoundsShotClockReset, 1);
-  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.DefenseSide, 1);
+  EXPECT_EQ(p.session.booking.OutOfBoundsShotClockReset, 1);
+  EXPECT_EQ(p.session.game.ShotClock, 240);
   const int turnovers = GameLine(p, 1, 3).Turnovers;
   EXPECT_EQ(turnovers, 1);
-  EXPECT_EQ(p.booking.SideTurnovers[1], 1);
+  EXPECT_EQ(p.session.booking.SideTurnovers[1], 1);
   EXPECT_EQ(pbp::Event(p, 4), 23);
   EXPECT_EQ(pbp::BallEvent(p, 4), 90);
   EXPECT_EQ(pbp::Sound(p, 4), 2);
   EXPECT_EQ(pbp::Side(p, 5), 2);
-  EXPECT_EQ(p.narration.PossessionCallText, "Bulls ball");
-  EXPECT_EQ(p.narration.LastTouchSide, 1);  // the side on defense after the change
-  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.session.narration.PossessionCallText, "Bulls ball");
+  EXPECT_EQ(p.session.narration.LastTouchSide, 1);  // the side on defense after the change
+  EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -884,9 +887,9 @@ TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
   for (const Case& c : {Case{1, 2, 1}, Case{1, 1, 2}, Case{3, 2, 3}, Case{4, 1, 3}}) {
     auto pp = ShotProgram();
     Program& p = *pp;
-    p.booking.PlayOffenseSide = 1;
-    p.possession.InboundSpot = c.before;
-    p.game.ShotClock = 50;
+    p.session.booking.PlayOffenseSide = 1;
+    p.session.possession.InboundSpot = c.before;
+    p.session.game.ShotClock = 50;
     Script(p, {{1, 4},
                {1, 5},
                {1, 5},
@@ -897,13 +900,13 @@ TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
     Script(p, {{2, 3}, {2, 3}, {2, 2}, {1, 3}, {2, 2}, {2, 3}, {1, 10}, {c.spot4, 4}});
     ZQDESCRIPTIONS::NarrateOutOfBounds(p);
     EXPECT_EQ(Lines(p), "it's knocked out of bounds\n..\nBoston ball\n");
-    EXPECT_EQ(p.game.OffenseSide, 1);
-    EXPECT_EQ(p.booking.OutOfBoundsShotClockReset, 0);
-    EXPECT_EQ(p.game.ShotClock, 50);
+    EXPECT_EQ(p.session.game.OffenseSide, 1);
+    EXPECT_EQ(p.session.booking.OutOfBoundsShotClockReset, 0);
+    EXPECT_EQ(p.session.game.ShotClock, 50);
     const int turnovers = GameLine(p, 1, 3).Turnovers;
     EXPECT_EQ(turnovers, 0);
     EXPECT_EQ(pbp::Event(p, 1), 0);
-    EXPECT_EQ(p.possession.InboundSpot, c.after) << c.before;
+    EXPECT_EQ(p.session.possession.InboundSpot, c.after) << c.before;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
 }
@@ -911,7 +914,7 @@ TEST(OutOfBounds, KeptByTheOffenseWithoutATurnover) {
 TEST(ShotClockViolation, TheLeaguesLengthAndThePlayCall) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayNowUsed = 1;
+  p.session.game.PlayNowUsed = 1;
   Script(p, {{4, 10}, {1, 10}});
   ZQDESCRIPTIONS::NarrateShotClockViolation(p);
   EXPECT_EQ(Lines(p), "24 second violation\nthey tried to call a play\nand couldn't get it set\n");
@@ -929,23 +932,23 @@ TEST(NonShootingFoul, ShortStyleAndHeldBall) {
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
   p.league.LeagueRules.BackcourtTwoShots = 1;
-  p.possession.BackcourtFoul = 1;
+  p.session.possession.BackcourtFoul = 1;
   ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
   EXPECT_EQ(Lines(p), "Reed fouls Clark\nbackcourt foul\n");
-  EXPECT_EQ(p.narration.FoulOnShotNarrated, 0);
+  EXPECT_EQ(p.session.narration.FoulOnShotNarrated, 0);
 
   auto qq = ShotProgram();
   Program& q = *qq;
-  q.game.OffenseCall = "HOLD BALL";
+  q.session.game.OffenseCall = "HOLD BALL";
   ZQDESCRIPTIONS::NarrateNonShootingFoul(q);
-  EXPECT_EQ(q.narration.PbpLineCount, 0);
+  EXPECT_EQ(q.session.narration.PbpLineCount, 0);
 }
 
 TEST(NonShootingFoul, FoulOnPurposeAwayFromTheBallHasNoMarker) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.possession.QuickFoul[2] = 3;
-  p.game.FoulAwayFromBall = 1;
+  p.session.possession.QuickFoul[2] = 3;
+  p.session.game.FoulAwayFromBall = 1;
   Script(p, {{9, 10}});
   p.rng.script(kPhrase);
   Script(p, {{1, 5}});
@@ -953,7 +956,7 @@ TEST(NonShootingFoul, FoulOnPurposeAwayFromTheBallHasNoMarker) {
   EXPECT_EQ(Lines(p), "away from the ball\nClark is fouled by Reed\na little hack-a-Clark by Chicago\n");
   EXPECT_EQ(pbp::Sound(p, 1), 2);
   EXPECT_EQ(pbp::Event(p, 2), 0);
-  EXPECT_EQ(p.narration.FoulOnShotNarrated, 1);
+  EXPECT_EQ(p.session.narration.FoulOnShotNarrated, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -961,10 +964,10 @@ TEST(NonShootingFoul, BackcourtFoulRightAfterTheNameIsReworded) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.league.LeagueRules.BackcourtTwoShots = 1;
-  p.possession.BackcourtFoul = 1;
-  p.game.Fouler = 5;
-  p.narration.PbpLineCount = 1;
-  p.narration.PbpLines[1] = "Adams passes to Clark";
+  p.session.possession.BackcourtFoul = 1;
+  p.session.game.Fouler = 5;
+  p.session.narration.PbpLineCount = 1;
+  p.session.narration.PbpLines[1] = "Adams passes to Clark";
   Script(p, {{2, 20},
              {2, 3},  // no knock-down, no whistle
              {5, 10},
@@ -975,7 +978,7 @@ TEST(NonShootingFoul, BackcourtFoulRightAfterTheNameIsReworded) {
   EXPECT_EQ(Lines(p), "Adams passes to Clark\nhe's fouled in the backcourt by Reed\n");
   EXPECT_EQ(pbp::Event(p, 2), 11);
   EXPECT_EQ(pbp::Sound(p, 2), 2);
-  EXPECT_EQ(p.narration.FoulWhistleMarked, 1);
+  EXPECT_EQ(p.session.narration.FoulWhistleMarked, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -988,9 +991,9 @@ TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
   Program& p = *pp;
   for (int i = 0; i < 5; ++i) p.phrases.OrdinalWords[static_cast<std::size_t>(i)] = std::to_string(i) + "th";
   p.phrases.OrdinalWords[3] = "3rd";
-  p.possession.DoubleFoulPlayers = {0, 2, 4};
+  p.session.possession.DoubleFoulPlayers = {0, 2, 4};
   GameLine(p, 1, 2).PersonalFouls = 2;
-  p.narration.PbpLineCount = 1;
+  p.session.narration.PbpLineCount = 1;
   p.rng.script(kPhrase);
   p.rng.script(kPhrase);
   Script(p, {{5, 10}, {1, 10}, {3, 10}});
@@ -1001,8 +1004,8 @@ TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
   const int baker = GameLine(p, 1, 2).PersonalFouls, quinn = GameLine(p, 2, 4).PersonalFouls;
   EXPECT_EQ(baker, 3);
   EXPECT_EQ(quinn, 1);
-  EXPECT_EQ(p.possession.PersonalFouls[1][0], 1);
-  EXPECT_EQ(p.possession.PersonalFouls[2][0], 1);
+  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 1);
+  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 1);
   EXPECT_EQ(pbp::Event(p, 5), 11);
   EXPECT_EQ(pbp::Side(p, 5), 2);
   EXPECT_EQ(pbp::Sound(p, 1), 2);
@@ -1012,7 +1015,7 @@ TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
 TEST(FlagrantFoul, AFlagrantTwoReviewWithAllItsPauses) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.booking.FlagrantLevel = 2;
+  p.session.booking.FlagrantLevel = 2;
   Script(p, {{2, 100}, {2, 6}, {1, 2}, {5, 10}});
   p.rng.script(kPhrase);
   Script(p, {{1, 3}, {1, 3}, {4, 4}, {2, 2}, {1, 6}, {8, 8}, {2, 2}});
@@ -1021,7 +1024,7 @@ TEST(FlagrantFoul, AFlagrantTwoReviewWithAllItsPauses) {
   EXPECT_EQ(Lines(p),
             "that one has to be a flagrant foul\nthey'll review that hard foul\n..\n..\n..\n..\n"
             "Reed is called for a flagrant 2!\n");
-  EXPECT_EQ(p.narration.FlagrantAnnounced, 1);
+  EXPECT_EQ(p.session.narration.FlagrantAnnounced, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -1029,7 +1032,7 @@ TEST(ReplayReview, ALongLookOnlyInACloseGame) {
   for (int margin : {7, 8}) {
     auto pp = ShotProgram();
     Program& p = *pp;
-    p.game.Score = {0, static_cast<std::int16_t>(80 + margin), 80};
+    p.session.game.Score = {0, static_cast<std::int16_t>(80 + margin), 80};
     p.rng.script(kPhrase);
     Script(p, {{1, 3}, {1, 5}, {7, 7}});
     if (margin == 7) Script(p, {{3, 10}, {2, 3}});
@@ -1047,8 +1050,8 @@ namespace {
 TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "OF";
-  p.game.FoulAwayFromBall = 1;
+  p.session.game.PlayResult = "OF";
+  p.session.game.FoulAwayFromBall = 1;
   p.rng.script(kPhrase);
   p.rng.script(kPhrase);
   Script(p, {{2, 10}});
@@ -1060,9 +1063,9 @@ TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
   p.rng.script(kPhrase);
   ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
   EXPECT_EQ(Lines(p), "there's a whistle\naway from the ball\nEvans is called for an illegal screen\n");
-  EXPECT_EQ(p.game.BallHandler, 5);
-  EXPECT_EQ(p.booking.PlayBallHandler, 3);
-  EXPECT_EQ(p.narration.BallHandlerName, "Evans");
+  EXPECT_EQ(p.session.game.BallHandler, 5);
+  EXPECT_EQ(p.session.booking.PlayBallHandler, 3);
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Evans");
   EXPECT_EQ(pbp::Event(p, 3), 11);
   EXPECT_EQ(pbp::BallEvent(p, 3), 93);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -1071,13 +1074,13 @@ TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
 TEST(OffensiveFoul, TheOnlyLineNamesTheBallHandler) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "OF";
-  p.game.OffenseCall = "DRIVE";
+  p.session.game.PlayResult = "OF";
+  p.session.game.OffenseCall = "DRIVE";
   Script(p, {{1, 2}, {1, 3}, {2, 3}, {1, 10}});
   p.rng.script(kPhrase);
   ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
   EXPECT_EQ(Lines(p), "Clark is called for an offensive foul\n");
-  EXPECT_EQ(p.narration.DriveAndKick, 0);
+  EXPECT_EQ(p.session.narration.DriveAndKick, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 

@@ -35,16 +35,16 @@ std::unique_ptr<Program> ShotProgram() {
     for (int n = 1; n <= 5; ++n) {
       p.teamSlots.Player(side, n).FirstName = "Pat";
       p.teamSlots.Player(side, n).LastName = kNames[side][n];
-      p.game.OnCourt[side][n] = n;
+      p.session.game.OnCourt[side][n] = n;
     }
   }
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
-  p.game.BallHandler = 3;
-  p.possession.BallHandlerSlot = 3;
-  p.narration.BallHandlerName = "Clark";
-  p.narration.SideName = {"", "Boston", "Chicago"};
-  p.game.Period = 1;
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
+  p.session.game.BallHandler = 3;
+  p.session.possession.BallHandlerSlot = 3;
+  p.session.narration.BallHandlerName = "Clark";
+  p.session.narration.SideName = {"", "Boston", "Chicago"};
+  p.session.game.Period = 1;
   return pp;
 }
 
@@ -52,59 +52,59 @@ TEST(BlockedShot, ShortStyleAlleyOopAndOncePerStep) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.possession.ShotBlocked = true;
-  p.game.ShotBlocker = 5;
-  p.narration.ShotBlockerName = "Reed";
+  p.session.possession.ShotBlocked = true;
+  p.session.game.ShotBlocker = 5;
+  p.session.narration.ShotBlockerName = "Reed";
   ZQDESCRIPTIONS::NarrateBlockedShot(p);
   ZQDESCRIPTIONS::NarrateBlockedShot(p);  // told once per step
   EXPECT_EQ(Lines(p), "blocked by Reed\n");
-  EXPECT_EQ(p.narration.BlockSwatted, 0);
-  EXPECT_EQ(p.narration.PbpLineEvent[1], 0);
+  EXPECT_EQ(p.session.narration.BlockSwatted, 0);
+  EXPECT_EQ(p.session.narration.PbpLineEvent[1], 0);
 
   auto qq = ShotProgram();
   Program& q = *qq;
-  q.possession.ShotBlocked = true;
-  q.game.ShotBlocker = 5;
-  q.narration.AlleyOop = 1;
+  q.session.possession.ShotBlocked = true;
+  q.session.game.ShotBlocker = 5;
+  q.session.narration.AlleyOop = 1;
   ZQDESCRIPTIONS::NarrateBlockedShot(q);
-  EXPECT_FALSE(q.possession.ShotBlocked);
-  EXPECT_EQ(q.game.ShotBlocker, 0);
-  EXPECT_EQ(q.narration.PbpLineCount, 0);
+  EXPECT_FALSE(q.session.possession.ShotBlocked);
+  EXPECT_EQ(q.session.game.ShotBlocker, 0);
+  EXPECT_EQ(q.session.narration.PbpLineCount, 0);
 }
 
 TEST(BlockedShot, RejectionWithTheBlockersGameBlocks) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.possession.ShotBlocked = true;
-  p.game.ShotBlocker = 5;
-  p.game.OffenseCall = "INSIDE";
-  p.narration.ShotBlockerName = "Reed";
+  p.session.possession.ShotBlocked = true;
+  p.session.game.ShotBlocker = 5;
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.narration.ShotBlockerName = "Reed";
   p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots = 3;
-  p.narration.PbpLineCount = 1;
+  p.session.narration.PbpLineCount = 1;
   p.rng.script({Roll(2, 10), Roll(2, 5), Roll(8, 10), 0.0f, Roll(2, 10), Roll(1, 10), Roll(2, 10), Roll(2, 2),
                 Roll(1, 4), Roll(1, 3), Roll(2, 10), Roll(1, 5), Roll(2, 3), Roll(1, 3), Roll(1, 100),
                 Roll(2, 1000)});
   ZQDESCRIPTIONS::NarrateBlockedShot(p);
   EXPECT_EQ(Lines(p), "Reed with the rejection! (3)\n");
-  EXPECT_EQ(p.narration.BlockSwatted, 1);
-  EXPECT_EQ(p.narration.PbpLineEvent[1], 22);
+  EXPECT_EQ(p.session.narration.BlockSwatted, 1);
+  EXPECT_EQ(p.session.narration.PbpLineEvent[1], 22);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST(BlockedShot, ChaseDownBlockOnAFastBreak) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.possession.ShotBlocked = true;
-  p.game.ShotBlocker = 2;
-  p.game.OffenseCall = "FASTBREAK";
-  p.narration.ShotBlockerName = "Owens";
-  p.narration.PbpLineCount = 1;
+  p.session.possession.ShotBlocked = true;
+  p.session.game.ShotBlocker = 2;
+  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.narration.ShotBlockerName = "Owens";
+  p.session.narration.PbpLineCount = 1;
   p.rng.script({Roll(2, 10), Roll(2, 5), Roll(1, 10), 0.0f, Roll(5, 10), Roll(1, 2), Roll(5, 10), Roll(2, 2),
                 Roll(5, 10), Roll(2, 5), Roll(2, 3), Roll(1, 3), Roll(1, 100), Roll(2, 1000)});
   ZQDESCRIPTIONS::NarrateBlockedShot(p);
   EXPECT_EQ(Lines(p), "blocked from behind by Owens!\n");
-  EXPECT_EQ(p.narration.BlockSwatted, 0);
+  EXPECT_EQ(p.session.narration.BlockSwatted, 0);
 }
 
 TEST(FastbreakShot, ShortStyleLines) {
@@ -120,10 +120,10 @@ TEST(FastbreakShot, ShortStyleLines) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.settings.QXsetup.PbpStyle = 1;
-    p.game.PlayResult = c.result;
-    p.possession.ShotBlocked = c.blocked;
-    p.narration.FoulerName = "Reed";
-    p.narration.ShotBlockerName = "Quinn";
+    p.session.game.PlayResult = c.result;
+    p.session.possession.ShotBlocked = c.blocked;
+    p.session.narration.FoulerName = "Reed";
+    p.session.narration.ShotBlockerName = "Quinn";
     ZQDESCRIPTIONS::NarrateFastbreakShot(p);
     EXPECT_EQ(Lines(p), c.lines) << c.result;
   }
@@ -132,8 +132,8 @@ TEST(FastbreakShot, ShortStyleLines) {
 TEST(FastbreakShot, AMissedBreakawayEndsWithTheBlownLayup) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "M";
-  p.game.OffenseCall = "FASTBREAK";
+  p.session.game.PlayResult = "M";
+  p.session.game.OffenseCall = "FASTBREAK";
   p.teamSlots.Player(1, 3).FastbreakRating = 8;
   pbp::NewLine(p, "Clark leads the break");
   p.rng.script({Roll(5, 10), Roll(5, 20), Roll(1, 1000), Roll(1, 4),  // breakaway
@@ -142,9 +142,9 @@ TEST(FastbreakShot, AMissedBreakawayEndsWithTheBlownLayup) {
                 0.0f, Roll(2, 3)});                     // phrase variant, layup check
   p.rng.script(0.0f);
   ZQDESCRIPTIONS::NarrateFastbreakShot(p);
-  EXPECT_EQ(p.narration.FastbreakBreakaway, 1);
+  EXPECT_EQ(p.session.narration.FastbreakBreakaway, 1);
   EXPECT_EQ(Lines(p), "Clark leads the break\nlays it up\nno good\nblows the layup!\n");
-  EXPECT_EQ(p.narration.PlainShotLine, 1);
+  EXPECT_EQ(p.session.narration.PlainShotLine, 1);
   EXPECT_EQ(pbp::BallSlot(p, 1), 3);
   EXPECT_EQ(pbp::BallSlot(p, 2), 6);
 }
@@ -162,27 +162,27 @@ TEST(NoShotAtHorn, LinesByPeriodAndMargin) {
   for (const Case& c : cases) {
     auto pp = ShotProgram();
     Program& p = *pp;
-    p.game.PlayResult = "NOSHOT";
-    p.game.Period = static_cast<std::int16_t>(c.period);
-    p.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
+    p.session.game.PlayResult = "NOSHOT";
+    p.session.game.Period = static_cast<std::int16_t>(c.period);
+    p.session.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
     pbp::NextLine(p);
     Script(p, {{c.r, 10}});
     if (c.offense + 6 < c.defense) Script(p, {{c.t, 10}});
     Script(p, {{1, 10}, {1, 10}});  // a horn shot is never told for "NOSHOT"
     ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
     EXPECT_EQ(Lines(p), c.lines) << c.period << " " << c.offense;
-    EXPECT_EQ(p.narration.NoShotToldAtEnd, c.period >= 4 ? 1 : 0);
+    EXPECT_EQ(p.session.narration.NoShotToldAtEnd, c.period >= 4 ? 1 : 0);
   }
 }
 
 TEST(NoShotAtHorn, AWavedOffHornThreeAfterAReview) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "MOVE-UP";
-  p.game.OffenseCall = "THREE";
-  p.game.Period = 4;
-  p.game.Score = {0, 77, 80};
-  p.narration.NoShotCalledByClock = 1;
+  p.session.game.PlayResult = "MOVE-UP";
+  p.session.game.OffenseCall = "THREE";
+  p.session.game.Period = 4;
+  p.session.game.Score = {0, 77, 80};
+  p.session.narration.NoShotCalledByClock = 1;
   p.league.LeagueRules.ReplayReviews = 1;
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.teamSlots.Player(1, 3).Stats[kGameSet].FieldGoalsMade = 5;
@@ -193,28 +193,28 @@ TEST(NoShotAtHorn, AWavedOffHornThreeAfterAReview) {
   EXPECT_EQ(Lines(p),
             "..\nClark shoots\nat the buzzer\n..\ngood (13)\n..\nthis one will be reviewed\n..\n..\n"
             "and it will be waved off\n");
-  EXPECT_EQ(p.narration.PbpLineEvent[5], 3);
-  EXPECT_EQ(p.narration.PlayStepEvent[3], 22);
-  EXPECT_EQ(p.narration.WavedOffShotGood, 1);
-  EXPECT_EQ(p.narration.NoLastShotLine, 1);
-  EXPECT_EQ(p.narration.BuzzerNarrated, 1);  // later horn lines stay silent
+  EXPECT_EQ(p.session.narration.PbpLineEvent[5], 3);
+  EXPECT_EQ(p.session.narration.PlayStepEvent[3], 22);
+  EXPECT_EQ(p.session.narration.WavedOffShotGood, 1);
+  EXPECT_EQ(p.session.narration.NoLastShotLine, 1);
+  EXPECT_EQ(p.session.narration.BuzzerNarrated, 1);  // later horn lines stay silent
 }
 
 TEST(NoShotAtHorn, ALeadingOffenseKillsTheClockAndAFoulingDefenseCannotFoul) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "NOSHOT";
-  p.game.Period = 4;
-  p.game.Score = {0, 80, 78};
-  p.possession.QuickFoul[2] = 1;
+  p.session.game.PlayResult = "NOSHOT";
+  p.session.game.Period = 4;
+  p.session.game.Score = {0, 80, 78};
+  p.session.possession.QuickFoul[2] = 1;
   pbp::NextLine(p);
   p.rng.script(0.0f);                      // the clock-killing phrase
   Script(p, {{2, 10}, {2, 2}});            // the ball handler's line
   Script(p, {{1, 10}, {1, 10}, {1, 10}});  // "can't foul"; never a horn shot for "NOSHOT"
   ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
   EXPECT_EQ(Lines(p), "..\nClark is dribbling out the clock\nChicago can't foul!\n");
-  EXPECT_EQ(p.narration.CannotFoulSaid, 1);
-  EXPECT_EQ(p.narration.BuzzerNarrated, 0);
+  EXPECT_EQ(p.session.narration.CannotFoulSaid, 1);
+  EXPECT_EQ(p.session.narration.BuzzerNarrated, 0);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(p.rng.draws(), 6u);
 }
@@ -235,10 +235,10 @@ TEST(DriveShot, ShortForm) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.settings.QXsetup.PbpStyle = 1;
-    p.game.PlayResult = c.result;
-    p.possession.ShotBlocked = c.blocked;
-    p.narration.FoulerName = "Reed";
-    p.narration.ShotBlockerName = "Quinn";
+    p.session.game.PlayResult = c.result;
+    p.session.possession.ShotBlocked = c.blocked;
+    p.session.narration.FoulerName = "Reed";
+    p.session.narration.ShotBlockerName = "Quinn";
     ZQDESCRIPTIONS::NarrateDriveShot(p);
     EXPECT_EQ(Lines(p), c.lines) << c.result;
   }
@@ -251,28 +251,28 @@ TEST(DriveShot, RulesThatHoldOverManyDrives) {
     Program& p = *pp;
     p.rng.seed(static_cast<std::uint32_t>(seed));
     static const char* kResults[] = {"G", "GF", "M", "MF"};
-    p.game.PlayResult = kResults[seed % 4];
-    p.game.OffenseCall = "DRIVE";
-    p.possession.ShotBlocked = seed % 5 == 0 && p.game.PlayResult[0] == 'M';
-    p.game.ShotBlocker = 4;
-    p.narration.ShotBlockerName = "Quinn";
-    p.narration.FoulerName = "Reed";
-    p.possession.BallDefender = 3;
-    p.possession.BallDefenderName = "Price";
+    p.session.game.PlayResult = kResults[seed % 4];
+    p.session.game.OffenseCall = "DRIVE";
+    p.session.possession.ShotBlocked = seed % 5 == 0 && p.session.game.PlayResult[0] == 'M';
+    p.session.game.ShotBlocker = 4;
+    p.session.narration.ShotBlockerName = "Quinn";
+    p.session.narration.FoulerName = "Reed";
+    p.session.possession.BallDefender = 3;
+    p.session.possession.BallDefenderName = "Price";
     p.teamSlots.Player(1, 3).DunkRating = 1;  // never dunks
     p.teamSlots.Player(1, 3).HeightFeet = 6;
     p.teamSlots.Player(1, 3).HeightInches = 9;  // 81 inches: never the runner
     ZQDESCRIPTIONS::NarrateDriveShot(p);
     const std::string text = Lines(p);
-    EXPECT_FALSE(p.booking.DunkShot) << seed;
+    EXPECT_FALSE(p.session.booking.DunkShot) << seed;
     EXPECT_EQ(text.find("shoots the runner"), std::string::npos) << seed << text;
     // Nobody on offense shoots inside: never cut off.
-    EXPECT_EQ(p.narration.DriveCutOff, 0) << seed;
-    if (p.possession.ShotBlocked) {
-      EXPECT_EQ(p.narration.CollisionNarrated, 0) << seed;
+    EXPECT_EQ(p.session.narration.DriveCutOff, 0) << seed;
+    if (p.session.possession.ShotBlocked) {
+      EXPECT_EQ(p.session.narration.CollisionNarrated, 0) << seed;
     }
-    if (p.narration.CollisionNarrated == 1) {
-      const bool fouled = p.game.PlayResult == "GF" || p.game.PlayResult == "MF";
+    if (p.session.narration.CollisionNarrated == 1) {
+      const bool fouled = p.session.game.PlayResult == "GF" || p.session.game.PlayResult == "MF";
       EXPECT_NE(text.find(fouled ? "Reed" : "Price"), std::string::npos) << seed << text;
       EXPECT_EQ(text.find("no call") != std::string::npos || text.find("no foul") != std::string::npos ||
                     text.find("no call?") != std::string::npos,
@@ -287,14 +287,14 @@ TEST(DriveShot, AMadeDriveOnThePlaysFirstLineNamesTheDriver) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.rng.seed(static_cast<std::uint32_t>(seed));
-    p.game.PlayResult = "G";
-    p.game.OffenseCall = "DRIVE";
-    p.possession.BallDefenderName = "Price";
+    p.session.game.PlayResult = "G";
+    p.session.game.OffenseCall = "DRIVE";
+    p.session.possession.BallDefenderName = "Price";
     p.teamSlots.Player(1, 3).DunkRating = 1;
     ZQDESCRIPTIONS::NarrateDriveShot(p);
-    if (p.narration.PbpLineCount >= 1 && p.narration.CollisionNarrated == 0 &&
-        p.narration.InsideDefenseNarrated == 0) {
-      const std::string& first = p.narration.PbpLines[1];
+    if (p.session.narration.PbpLineCount >= 1 && p.session.narration.CollisionNarrated == 0 &&
+        p.session.narration.InsideDefenseNarrated == 0) {
+      const std::string& first = p.session.narration.PbpLines[1];
       EXPECT_TRUE(first.rfind("Clark", 0) == 0 || first.find("easy layup") != std::string::npos)
           << seed << first;
     }
@@ -317,10 +317,10 @@ TEST(InsideShot, ShortStyle) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.settings.QXsetup.PbpStyle = 1;
-    p.game.PlayResult = c.result;
-    p.possession.ShotBlocked = c.blocked;
-    p.narration.FoulerName = "Reed";
-    p.narration.ShotBlockerName = "Quinn";
+    p.session.game.PlayResult = c.result;
+    p.session.possession.ShotBlocked = c.blocked;
+    p.session.narration.FoulerName = "Reed";
+    p.session.narration.ShotBlockerName = "Quinn";
     ZQDESCRIPTIONS::NarrateInsideShot(p);
     EXPECT_EQ(Lines(p), c.lines) << c.result;
   }
@@ -332,11 +332,11 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
     Program& p = *pp;
     p.rng.seed(static_cast<std::uint32_t>(seed));
     static const char* kResults[] = {"G", "GF", "M", "MF"};
-    p.game.PlayResult = kResults[seed % 4];
-    p.game.OffenseCall = "INSIDE";
-    p.narration.AlleyOop = seed % 3 == 0 ? 1 : 0;
-    p.possession.BallDefender = 3;
-    p.possession.BallDefenderName = "Price";
+    p.session.game.PlayResult = kResults[seed % 4];
+    p.session.game.OffenseCall = "INSIDE";
+    p.session.narration.AlleyOop = seed % 3 == 0 ? 1 : 0;
+    p.session.possession.BallDefender = 3;
+    p.session.possession.BallDefenderName = "Price";
     PlayerRecord& shooter = p.teamSlots.Player(1, 3);
     shooter.DunkRating = 10;
     shooter.HeightFeet = 6;
@@ -345,13 +345,13 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
     p.league.Teams[11].SeasonYear = 1970;  // a college team of those seasons never dunks
     ZQDESCRIPTIONS::NarrateInsideShot(p);
     const std::string text = Lines(p);
-    EXPECT_FALSE(p.booking.DunkShot) << seed;
+    EXPECT_FALSE(p.session.booking.DunkShot) << seed;
     EXPECT_EQ(text.find("backs in"), std::string::npos) << seed;
     EXPECT_EQ(text.find("hook"), std::string::npos) << seed;
-    if (p.narration.AlleyOop == 1) {
-      EXPECT_EQ(p.narration.PumpFake, 0) << seed;
+    if (p.session.narration.AlleyOop == 1) {
+      EXPECT_EQ(p.session.narration.PumpFake, 0) << seed;
     }
-    if (text.find("pump fakes") != std::string::npos && p.narration.PbpLines[1] == "pump fakes") {
+    if (text.find("pump fakes") != std::string::npos && p.session.narration.PbpLines[1] == "pump fakes") {
       ADD_FAILURE() << "the first line names the shooter: " << seed;
     }
     std::int16_t dunks = shooter.Stats[kGameSet].Dunks;
@@ -362,12 +362,12 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
 TEST(InsideShot, PumpFakeOnTheFirstLineNamesTheShooter) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "GF";
-  p.game.OffenseCall = "INSIDE";
+  p.session.game.PlayResult = "GF";
+  p.session.game.OffenseCall = "INSIDE";
   p.rng.script({Roll(1, 3), Roll(2, 250), Roll(2, 20), 0.0f, Roll(2, 50), Roll(2, 10), Roll(2, 50)});
   ZQDESCRIPTIONS::NarrateInsideShot(p);
-  EXPECT_EQ(p.narration.PbpLines[1], "Clark pump fakes");
-  EXPECT_EQ(p.narration.PumpFake, 1);
+  EXPECT_EQ(p.session.narration.PbpLines[1], "Clark pump fakes");
+  EXPECT_EQ(p.session.narration.PumpFake, 1);
 }
 
 }  // namespace
@@ -378,9 +378,9 @@ TEST(OutsideShot, ShortStyle) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.game.PlayResult = "M";
-  p.possession.ShotBlocked = true;
-  p.narration.ShotBlockerName = "Quinn";
+  p.session.game.PlayResult = "M";
+  p.session.possession.ShotBlocked = true;
+  p.session.narration.ShotBlockerName = "Quinn";
   ZQDESCRIPTIONS::NarrateOutsideShot(p);
   EXPECT_EQ(Lines(p), "Quinn blocks outside shot by Clark\n");
 }
@@ -388,11 +388,11 @@ TEST(OutsideShot, ShortStyle) {
 TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.game.PlayResult = "G";
-  p.game.OffenseCall = "OUTSIDE";
-  p.narration.CoverageWord = "LOOSE";
+  p.session.game.PlayResult = "G";
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.narration.CoverageWord = "LOOSE";
   p.teamSlots.Player(1, 3).BaseYear = 2016;
-  p.game.GameClock = 3000;                    // not at the buzzer
+  p.session.game.GameClock = 3000;            // not at the buzzer
   p.rng.script({Roll(2, 5000), Roll(2, 100),  // no spin
                 Roll(2, 10), 0.0f,            // shot line value 2: slot 69
                 Roll(2, 5), Roll(2, 2),       // no set shot
@@ -400,28 +400,28 @@ TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
                 Roll(200, 200),               // the chance draw; the loose coverage decides
                 0.0f, Roll(1, 4), 0.0f, Roll(2, 5), 0.0f});
   ZQDESCRIPTIONS::NarrateOutsideShot(p);
-  EXPECT_EQ(p.narration.PbpLines[1], "Clark shoots the wide open jumper");
-  EXPECT_EQ(p.narration.OpenJumperLine, 1);
-  EXPECT_EQ(p.narration.OpenShotNarrated, 1);
+  EXPECT_EQ(p.session.narration.PbpLines[1], "Clark shoots the wide open jumper");
+  EXPECT_EQ(p.session.narration.OpenJumperLine, 1);
+  EXPECT_EQ(p.session.narration.OpenShotNarrated, 1);
   EXPECT_EQ(pbp::BallSlot(p, 1), 6);
   // The result line is opened and told by the made-shot finish.
-  EXPECT_GE(p.narration.PbpLineCount, 2);
-  EXPECT_FALSE(p.narration.PbpLines[2].empty());
+  EXPECT_GE(p.session.narration.PbpLineCount, 2);
+  EXPECT_FALSE(p.session.narration.PbpLines[2].empty());
 }
 
 TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {
   for (int side : {1, 2}) {
     auto pp = ShotProgram();
     Program& p = *pp;
-    p.game.OffenseSide = side;
-    p.game.DefenseSide = 3 - side;
-    p.game.PlayResult = "M";
-    p.game.OffenseCall = "OUTSIDE";
-    p.narration.AirBall = 1;
-    p.narration.PlayStep = 4;
-    p.possession.ShotBlocked = true;  // no open shot, no setting up
+    p.session.game.OffenseSide = side;
+    p.session.game.DefenseSide = 3 - side;
+    p.session.game.PlayResult = "M";
+    p.session.game.OffenseCall = "OUTSIDE";
+    p.session.narration.AirBall = 1;
+    p.session.narration.PlayStep = 4;
+    p.session.possession.ShotBlocked = true;  // no open shot, no setting up
     ZQDESCRIPTIONS::NarrateOutsideShot(p);
-    EXPECT_EQ(p.narration.PbpLineCrowdSound[4], side == 1 ? 40 : 0);
+    EXPECT_EQ(p.session.narration.PbpLineCrowdSound[4], side == 1 ? 40 : 0);
   }
 }
 

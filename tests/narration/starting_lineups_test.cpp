@@ -19,13 +19,13 @@ std::unique_ptr<Program> Lineups() {
   p.league.Teams[12].City = "Tech";
   p.league.Teams[12].Nickname = "Tech";
   p.league.Teams[12].Coach = "Bob";
-  p.narration.SideName = {"", "Boston", "Tech"};
+  p.session.narration.SideName = {"", "Boston", "Tech"};
   static const char* kLast[3][6] = {{},
                                     {"", "Cousy", "Sharman", "Heinsohn", "Loscutoff", "Russell"},
                                     {"", "Ames", "Bond", "Cole", "Dunn", "Eads"}};
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot) {
-      p.game.OnCourt[side][slot] = slot + 5;
+      p.session.game.OnCourt[side][slot] = slot + 5;
       PlayerRecord& player = p.teamSlots.Player(side, slot + 5);
       player.FirstName = "Al";
       player.LastName = kLast[side][slot];
@@ -33,7 +33,7 @@ std::unique_ptr<Program> Lineups() {
       player.UniformNumber = "  ";
     }
   }
-  p.game.Period = 1;
+  p.session.game.Period = 1;
   p.league.LeagueRules.PeriodsPerGame = 4;
   return pp;
 }
@@ -47,8 +47,8 @@ TEST(StartingLineups, ShortStyleNamesTheFiveAndTheCoach) {
             "here are the starting lineups..\n..\nfirst for the visiting Boston Celtics\n"
             "Cousy, Sharman, Heinsohn, Loscutoff, and Russell\nBoston is coached by Red Auerbach\n"
             "..\nand now for Tech\nAmes, Bond, Cole, Dunn, and Eads\n..\n");
-  EXPECT_EQ(p.narration.PbpLineCode[3], 1);
-  EXPECT_EQ(p.narration.PbpLineCode[7], 2);
+  EXPECT_EQ(p.session.narration.PbpLineCode[3], 1);
+  EXPECT_EQ(p.session.narration.PbpLineCode[7], 2);
 }
 
 TEST(StartingLineups, LongStyleExperienceCollegeHeightNumberAndNickname) {
@@ -96,21 +96,21 @@ TEST(StartingLineups, LongStyleExperienceCollegeHeightNumberAndNickname) {
 TEST(StartingLineups, LaterPeriods) {
   auto pp = Lineups();
   Program& p = *pp;
-  p.game.Period = 5;
+  p.session.game.Period = 5;
   ZQGAMETOOLS::NarrateStartingLineups(p);
   EXPECT_EQ(Lines(p),
             "on the court to start this overtime, \nfor Boston..\nCousy, Sharman, Heinsohn\n"
             "Loscutoff and Russell\nand for Tech..\nAmes, Bond, Cole\nDunn and Eads\n");
-  EXPECT_EQ(p.narration.PbpLineCode[1], 0);
-  EXPECT_EQ(p.narration.PbpLineCode[2], 1);
+  EXPECT_EQ(p.session.narration.PbpLineCode[1], 0);
+  EXPECT_EQ(p.session.narration.PbpLineCode[2], 1);
   for (auto [periods, period, first] : {std::tuple{2, 2, "on the court to start the second half.."},
                                         std::tuple{4, 2, "on the court to start the second quarter.."},
                                         std::tuple{4, 4, "on the court to start the fourth quarter.."}}) {
-    p.narration.PbpLineCount = 0;
+    p.session.narration.PbpLineCount = 0;
     p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(periods);
-    p.game.Period = static_cast<std::int16_t>(period);
+    p.session.game.Period = static_cast<std::int16_t>(period);
     ZQGAMETOOLS::NarrateStartingLineups(p);
-    EXPECT_EQ(p.narration.PbpLines[1], first);
+    EXPECT_EQ(p.session.narration.PbpLines[1], first);
   }
 }
 

@@ -33,28 +33,28 @@ class BookedGameTest : public FixtureLeagueTest {
     e.Month = 7;
     e.Day = 14;
     e.Status = "U";
-    p.flow.ScheduledGame = 1;
-    p.game.CurrentGame = 1;
-    p.game.CurrentMonthOrder = 7;
-    p.game.CurrentDay = 14;
-    p.game.CurrentYear = 2017;
-    p.gameFlags.GameType = "L";
+    p.session.flow.ScheduledGame = 1;
+    p.session.game.CurrentGame = 1;
+    p.session.game.CurrentMonthOrder = 7;
+    p.session.game.CurrentDay = 14;
+    p.session.game.CurrentYear = 2017;
+    p.session.flags.GameType = "L";
   }
   // Plays a computer game to the final buzzer, which books it (unless `booked` says the booking is
   // refused). `duringGame` runs after the set-up, as a change made while the game is played.
   void PlayGame(unsigned seed, const std::function<void()>& duringGame = {}, bool booked = true) {
     p.rng.seed(seed);
-    p.game.FastMode = 1;
+    p.session.game.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
     ZQGAMEDONEMODULE::CaptureRotationAtStart(p);
     if (duringGame) duringGame();
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 5; ++slot)
-        p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+        p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
     }
     ZQGAMETOOLS::StartGame(p);
-    ASSERT_TRUE(p.game.GameOver);
-    ASSERT_EQ(p.game.PostGameDone, booked);
+    ASSERT_TRUE(p.session.game.GameOver);
+    ASSERT_EQ(p.session.game.PostGameDone, booked);
   }
   std::string File(const char* name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   TeamRecord SavedTeam(int team) {
@@ -68,12 +68,12 @@ class BookedGameTest : public FixtureLeagueTest {
 TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   int rotationBefore = -1;
   PlayGame(20161, [&] {
-    rotationBefore = p.game.RotationAtStart[1][1][1][1];
+    rotationBefore = p.session.game.RotationAtStart[1][1][1][1];
     player(1, 1).Rotation(1, 1) = static_cast<std::uint8_t>(rotationBefore == 4 ? 3 : 4);  // not saved
   });
 
-  const int winner = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.game.WinSide)];
-  const int loser = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.game.LoseSide)];
+  const int winner = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.session.game.WinSide)];
+  const int loser = p.teamSlots.SlotTeam[static_cast<std::size_t>(p.session.game.LoseSide)];
   EXPECT_EQ(SavedTeam(winner).Wins, 1);
   EXPECT_EQ(SavedTeam(loser).Losses, 1);
   EXPECT_EQ(player(1, 1).Rotation(1, 1), rotationBefore);
@@ -81,14 +81,14 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   ZQLOAD::ReadSchedule(p);
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");
   EXPECT_EQ(p.league.Schedule[1].BoxFile.trimmed(), "BOX1.BOX");
-  EXPECT_EQ(p.league.Schedule[1].Scores[1], p.game.Score[1]);
+  EXPECT_EQ(p.league.Schedule[1].Scores[1], p.session.game.Score[1]);
 
   ZQLOAD::LoadScores(p);
   ASSERT_EQ(p.league.ResultCount, 1);
   EXPECT_EQ(p.league.Results[1].BoxFile.trimmed(), "BOX1.BOX");
-  EXPECT_EQ(p.league.Results[1].Scores[2], p.game.Score[2]);
-  EXPECT_EQ(p.game.SideRecordText[static_cast<std::size_t>(p.game.WinSide)], "1-0");
-  EXPECT_EQ(p.box.BoxScores.RecordText[p.game.WinSide].trimmed(), "1-0");
+  EXPECT_EQ(p.league.Results[1].Scores[2], p.session.game.Score[2]);
+  EXPECT_EQ(p.session.game.SideRecordText[static_cast<std::size_t>(p.session.game.WinSide)], "1-0");
+  EXPECT_EQ(p.session.box.BoxScores.RecordText[p.session.game.WinSide].trimmed(), "1-0");
 
   // The record book's single-game points now hold the game's best scorer.
   ZQLOAD::LoadRecordBook(p);
@@ -99,10 +99,11 @@ TEST_F(BookedGameTest, APlayedLeagueGameIsBookedIntoEachLeagueFile) {
   ASSERT_GT(pointsRow, 0);
   EXPECT_GT(p.sideFiles.RecordBookAt(pointsRow, kRecordBookGameColumn).Values[1], 10);
   EXPECT_EQ(p.sideFiles.RecordBookAt(200 + pointsRow, kRecordBookGameColumn).Values[1],
-            std::max(p.game.Score[1], p.game.Score[2]));
+            std::max(p.session.game.Score[1], p.session.game.Score[2]));
   // The team "Minutes" record is the game's length: the box's side minutes shared by five.
   EXPECT_EQ(p.sideFiles.RecordBookAt(200 + 1, kRecordBookGameColumn).Names[1].isBlank(), false);
-  EXPECT_EQ(p.sideFiles.RecordBookAt(200 + 1, kRecordBookGameColumn).Values[1], 48 + 5 * (p.game.Period - 4));
+  EXPECT_EQ(p.sideFiles.RecordBookAt(200 + 1, kRecordBookGameColumn).Values[1],
+            48 + 5 * (p.session.game.Period - 4));
 
   EXPECT_EQ(ZQGAMEDONEMODULE::ReadLeaders(p).LeadersMarker, 22);
   const Top40Record top = ZQGAMEDONEMODULE::ReadTop40(p);
@@ -116,7 +117,7 @@ TEST_F(BookedGameTest, APlayoffGameLeavesTheRecordBookAndLeadersAsTheyWere) {
   const auto leaders = record_bytes::ReadFileBytes(File(kLeadersFileName));
   const auto top40 = record_bytes::ReadFileBytes(File(kTop40FileName));
   p.league.Schedule[1].Status = "U";
-  p.gameFlags.PlayoffMode = true;
+  p.session.flags.PlayoffMode = true;
   PlayGame(8);
   EXPECT_EQ(record_bytes::ReadFileBytes(File(kRecordBookFileName)), book);
   EXPECT_EQ(record_bytes::ReadFileBytes(File(kLeadersFileName)), leaders);
@@ -125,8 +126,8 @@ TEST_F(BookedGameTest, APlayoffGameLeavesTheRecordBookAndLeadersAsTheyWere) {
 }
 
 TEST_F(BookedGameTest, AnExhibitionWritesNoResultsRowAndSavesNoTeam) {
-  p.gameFlags.GameType = "E";
-  p.flow.ScheduledGame = 0;
+  p.session.flags.GameType = "E";
+  p.session.flow.ScheduledGame = 0;
   PlayGame(11);
   EXPECT_EQ(SavedTeam(1).Wins + SavedTeam(1).Losses, 0);
   EXPECT_EQ(base::FileLength(File(kResultsFileName)), 0u);
@@ -151,8 +152,8 @@ class BookedGamesTest : public BookedGameTest {
       p.league.Schedule[g].Day = static_cast<std::uint8_t>(13 + g);
     }
     PlayGame(31);
-    p.game.CurrentGame = 2;
-    p.game.CurrentDay = 15;
+    p.session.game.CurrentGame = 2;
+    p.session.game.CurrentDay = 15;
     PlayGame(32);
     ASSERT_EQ(ZQLOAD::ResultsRowCount(base::FileLength(File(kResultsFileName))), 2);
     secondBox = record_bytes::ReadFileBytes(File("BOX2.BOX"));
@@ -164,8 +165,8 @@ class BookedGamesTest : public BookedGameTest {
     const auto before = FolderBytes(p.folders.LeagueFolder);
     auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
     prompts.shown.clear();
-    p.game.CurrentGame = 3;
-    p.game.CurrentDay = 16;
+    p.session.game.CurrentGame = 3;
+    p.session.game.CurrentDay = 16;
     PlayGame(33, {}, false);
     EXPECT_EQ(FolderBytes(p.folders.LeagueFolder), before);
     EXPECT_EQ(record_bytes::ReadFileBytes(File("BOX2.BOX")), secondBox);
@@ -207,10 +208,10 @@ TEST_F(BookedGameTest, AFastGamesTickerEntriesAreWrittenByItsBooking) {
   p.league.LeagueRules.ScoreTicker = 1;
   std::size_t keptMost = 0;
   bool writtenDuringPlay = false;
-  p.flow.RunPlayStep = [&](Program& q) {
+  p.session.flow.RunPlayStep = [&](Program& q) {
     ZQPLAYBYPLAY::RunPlay(q);
     keptMost = std::max(keptMost, q.sideFiles.PendingTickerEntries.size());
-    if (!q.game.GameOver)
+    if (!q.session.game.GameOver)
       writtenDuringPlay = writtenDuringPlay || base::FileLength(File(kTickerFileName)) > 0;
   };
   PlayGame(20162);

@@ -26,21 +26,21 @@ class BoxLoadTest : public FixtureLeagueTest {
   // Plays a league game of the fixture league to its end and saves its box as "BOX1.BOX".
   void PlayAndSave() {
     p.rng.seed(515);
-    p.gameFlags.GameType = "L";
-    p.game.FastMode = 1;
-    p.game.CurrentMonthOrder = 4;  // December
-    p.game.CurrentDay = 3;
-    p.game.CurrentYear = 2016;
-    p.flow.ScheduledGame = 1;
-    p.game.CurrentGame = 17;
+    p.session.flags.GameType = "L";
+    p.session.game.FastMode = 1;
+    p.session.game.CurrentMonthOrder = 4;  // December
+    p.session.game.CurrentDay = 3;
+    p.session.game.CurrentYear = 2016;
+    p.session.flow.ScheduledGame = 1;
+    p.session.game.CurrentGame = 17;
     ZQGAMETOOLS::SetupGame(p);
     ZQBOXTOOLS::ClearForNewGame(p);
     for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) p.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[Ix(side)][Ix(slot)] = slot;
     }
     ZQGAMETOOLS::StartGame(p);
     ZQBOXTOOLS::WriteBoxScoreText(p);
-    p.possession.BoxFileName = "BOX1.BOX";
+    p.session.possession.BoxFileName = "BOX1.BOX";
     ZQBOXTOOLS::SaveBoxScore(p);
   }
   // A record written as a box file by hand.
@@ -53,31 +53,31 @@ class BoxLoadTest : public FixtureLeagueTest {
 
 TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
   PlayAndSave();
-  const auto score = p.game.Score;
-  const auto periods = p.game.PeriodScores;
-  const auto time = p.game.PlayingTime;
-  const int scoringPlays = p.gameLog.ScoringPlayCount;
+  const auto score = p.session.game.Score;
+  const auto periods = p.session.game.PeriodScores;
+  const auto time = p.session.game.PlayingTime;
+  const int scoringPlays = p.session.log.ScoringPlayCount;
   const StatLine seasonBefore = player(1, 1).Stats[kReplaySet];
   const std::int16_t tallyBefore = player(1, 1).SignedTallies(kReplaySet, 3);
   // The game is over and another state is in memory.
-  p.game.Score = {};
-  p.game.PeriodScores = {};
-  p.game.PlayingTime = {};
-  p.game.Situation = "OFFENSE";
-  p.game.CurrentGame = 0;
-  p.gameLog.ScoringPlayCount = 0;
-  p.gameFlags.GameInProgress = false;
+  p.session.game.Score = {};
+  p.session.game.PeriodScores = {};
+  p.session.game.PlayingTime = {};
+  p.session.game.Situation = "OFFENSE";
+  p.session.game.CurrentGame = 0;
+  p.session.log.ScoringPlayCount = 0;
+  p.session.flags.GameInProgress = false;
   p.teamSlots.SlotTeam[1] = 3;
 
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.game.Score, score);
-  EXPECT_EQ(p.game.PeriodScores, periods);
-  EXPECT_EQ(p.game.PlayingTime, time);
+  EXPECT_EQ(p.session.game.Score, score);
+  EXPECT_EQ(p.session.game.PeriodScores, periods);
+  EXPECT_EQ(p.session.game.PlayingTime, time);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
-  EXPECT_EQ(p.game.CurrentGame, 17);
-  EXPECT_EQ(p.game.CurrentYear, 2016) << "a December game keeps its year";
-  EXPECT_EQ(p.gameLog.ScoringPlayCount, scoringPlays);
-  EXPECT_EQ(p.game.Situation, p.box.BoxScores.Situation.rtrimmed());
+  EXPECT_EQ(p.session.game.CurrentGame, 17);
+  EXPECT_EQ(p.session.game.CurrentYear, 2016) << "a December game keeps its year";
+  EXPECT_EQ(p.session.log.ScoringPlayCount, scoringPlays);
+  EXPECT_EQ(p.session.game.Situation, p.session.box.BoxScores.Situation.rtrimmed());
   const StatLine seasonAfter = player(1, 1).Stats[kReplaySet];
   EXPECT_EQ(std::memcmp(&seasonBefore, &seasonAfter, sizeof(StatLine)), 0);
   EXPECT_EQ(player(1, 1).SignedTallies(kReplaySet, 3), tallyBefore);
@@ -86,18 +86,18 @@ TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
 TEST_F(BoxLoadTest, AMissingFileIsReportedAndShowsNothing) {
   BoxScoreRecord held{};
   held.FinalScore[1] = 77;
-  p.box.BoxScores = held;
-  p.game.Score[1] = 5;
-  p.possession.BoxFileName = "BOX999.BOX";
+  p.session.box.BoxScores = held;
+  p.session.game.Score[1] = 5;
+  p.session.possession.BoxFileName = "BOX999.BOX";
   EXPECT_FALSE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.box.BoxScores.FinalScore[1], 77);
-  EXPECT_EQ(p.game.Score[1], 5);
+  EXPECT_EQ(p.session.box.BoxScores.FinalScore[1], 77);
+  EXPECT_EQ(p.session.game.Score[1], 5);
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   ASSERT_EQ(prompts.Messages().size(), 1u);
   EXPECT_NE(prompts.Messages()[0].find("BOX999.BOX"), std::string::npos);
   EXPECT_FALSE(base::PathExists(base::JoinPath(p.folders.LeagueFolder, "BOX999.BOX")));
   // A name that is not one file of the league folder is refused.
-  p.possession.BoxFileName = "../BOX1.BOX";
+  p.session.possession.BoxFileName = "../BOX1.BOX";
   EXPECT_THROW(ZQBOXTOOLS::LoadBoxScore(p), base::FileError);
 }
 
@@ -110,14 +110,14 @@ TEST_F(BoxLoadTest, FiguresOnlyChangeTheRecordAndTheScoringPlays) {
   box.ScoringPlayTotal = 2;
   box.ScoringPlayList[2].Scorer = 4;
   WriteBox("TempBox", box);
-  p.possession.BoxFileName = "TempBox";
-  p.box.BoxStatsOnly = true;
-  p.game.Score[1] = 5;
+  p.session.possession.BoxFileName = "TempBox";
+  p.session.box.BoxStatsOnly = true;
+  p.session.game.Score[1] = 5;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.box.BoxScores.FinalScore[1], 99);
-  EXPECT_EQ(p.game.Score[1], 5);
-  EXPECT_EQ(p.gameLog.ScoringPlayCount, 2);
-  EXPECT_EQ(p.gameLog.ScoringPlays[2].Scorer, 4);
+  EXPECT_EQ(p.session.box.BoxScores.FinalScore[1], 99);
+  EXPECT_EQ(p.session.game.Score[1], 5);
+  EXPECT_EQ(p.session.log.ScoringPlayCount, 2);
+  EXPECT_EQ(p.session.log.ScoringPlays[2].Scorer, 4);
 }
 
 TEST_F(BoxLoadTest, AResumedGameKeepsItsScoringPlays) {
@@ -128,19 +128,19 @@ TEST_F(BoxLoadTest, AResumedGameKeepsItsScoringPlays) {
   box.TeamNumbers[2] = 4;
   box.GameClock = 4321;
   WriteBox("Ex ABC at XYZ.ZAZ", box);
-  p.possession.BoxFileName = "Ex ABC at XYZ.ZAZ";
-  p.gameFlags.GameInProgress = true;
-  p.box.ResumedGame = true;
+  p.session.possession.BoxFileName = "Ex ABC at XYZ.ZAZ";
+  p.session.flags.GameInProgress = true;
+  p.session.box.ResumedGame = true;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.gameLog.ScoringPlayCount, 3);
+  EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 4);
-  EXPECT_EQ(p.game.GameClock, 4321);
+  EXPECT_EQ(p.session.game.GameClock, 4321);
   // A game in progress that is not being resumed shows no scoring plays of a box.
-  p.box.ResumedGame = false;
-  p.box.KeepGameState = true;
+  p.session.box.ResumedGame = false;
+  p.session.box.KeepGameState = true;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.gameLog.ScoringPlayCount, 0);
+  EXPECT_EQ(p.session.log.ScoringPlayCount, 0);
 }
 
 TEST_F(BoxLoadTest, ARecordOfTheFirstLayoutRestoresDefaultsForItsMissingGroups) {
@@ -159,24 +159,24 @@ TEST_F(BoxLoadTest, ARecordOfTheFirstLayoutRestoresDefaultsForItsMissingGroups) 
   box.PlayoffFlag = "N";
   box.SeriesIndex = 3;
   WriteBox("BOX2.BOX", box);
-  p.possession.BoxFileName = "BOX2.BOX";
+  p.session.possession.BoxFileName = "BOX2.BOX";
   p.league.Teams[1].SeasonYear = 2016;
-  p.possession.NeutralCourt = true;
-  p.booking.TeamTurnovers[1] = 2;
-  p.flow.PeriodPlayingTime[1][1][1] = 900;
-  p.game.PlayoffSeries = 5;
-  p.flow.ScheduledGame = 1;
+  p.session.possession.NeutralCourt = true;
+  p.session.booking.TeamTurnovers[1] = 2;
+  p.session.flow.PeriodPlayingTime[1][1][1] = 900;
+  p.session.game.PlayoffSeries = 5;
+  p.session.flow.ScheduledGame = 1;
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 12);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 40);
-  EXPECT_FALSE(p.possession.NeutralCourt);
-  EXPECT_EQ(p.booking.TeamTurnovers[1], 0);
-  EXPECT_EQ(p.flow.PeriodPlayingTime[1][1][1], 0);
-  EXPECT_EQ(p.gameLog.ScoringPlayCount, 0);
-  EXPECT_EQ(p.game.CurrentYear, 2017) << "January of a season that began in 2016";
-  EXPECT_EQ(p.game.CurrentGame, 0);
-  EXPECT_EQ(p.flow.ScheduledGame, 1) << "an unscheduled box leaves the flag as it was";
-  EXPECT_EQ(p.game.PlayoffSeries, 0);
+  EXPECT_FALSE(p.session.possession.NeutralCourt);
+  EXPECT_EQ(p.session.booking.TeamTurnovers[1], 0);
+  EXPECT_EQ(p.session.flow.PeriodPlayingTime[1][1][1], 0);
+  EXPECT_EQ(p.session.log.ScoringPlayCount, 0);
+  EXPECT_EQ(p.session.game.CurrentYear, 2017) << "January of a season that began in 2016";
+  EXPECT_EQ(p.session.game.CurrentGame, 0);
+  EXPECT_EQ(p.session.flow.ScheduledGame, 1) << "an unscheduled box leaves the flag as it was";
+  EXPECT_EQ(p.session.game.PlayoffSeries, 0);
 }
 
 TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
@@ -192,18 +192,18 @@ TEST_F(BoxLoadTest, PlacesSidesAndCountsFromTheFileAreKeptWithinTheirTables) {
   box.NextDefenseSide = 9;
   box.InboundSpot = 77;
   WriteBox("BOX3.BOX", box);
-  p.possession.BoxFileName = "BOX3.BOX";
+  p.session.possession.BoxFileName = "BOX3.BOX";
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
-  EXPECT_EQ(p.game.OnCourt[1][1], 0);
-  EXPECT_EQ(p.flow.StartingLineup[2][2], 0);
-  EXPECT_EQ(p.game.BallHandler, 0);
-  EXPECT_EQ(p.game.OffenseSide, 1);
+  EXPECT_EQ(p.session.game.OnCourt[1][1], 0);
+  EXPECT_EQ(p.session.flow.StartingLineup[2][2], 0);
+  EXPECT_EQ(p.session.game.BallHandler, 0);
+  EXPECT_EQ(p.session.game.OffenseSide, 1);
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
-  EXPECT_EQ(p.gameLog.ScoringPlayCount, 0);
-  EXPECT_EQ(p.box.BoxScores.ScoringPlayTotal, 250);
-  EXPECT_EQ(p.game.Period, 10);
-  EXPECT_EQ(p.game.NextPeriodDefenseSide, 0);
-  EXPECT_EQ(p.possession.InboundSpot, 0);
+  EXPECT_EQ(p.session.log.ScoringPlayCount, 0);
+  EXPECT_EQ(p.session.box.BoxScores.ScoringPlayTotal, 250);
+  EXPECT_EQ(p.session.game.Period, 10);
+  EXPECT_EQ(p.session.game.NextPeriodDefenseSide, 0);
+  EXPECT_EQ(p.session.possession.InboundSpot, 0);
 }
 
 // A box file that fails the checks its record allows is reported as damaged in every mode and shows
@@ -264,19 +264,19 @@ TEST_F(BoxLoadTest, ADamagedBoxFileIsReportedAndShowsNothing) {
     Bytes damaged = sound;
     c.damage(damaged);
     record_bytes::WriteFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX9.BOX"), damaged);
-    p.possession.BoxFileName = "BOX9.BOX";
+    p.session.possession.BoxFileName = "BOX9.BOX";
     for (const bool statsOnly : {false, true}) {
       BoxScoreRecord held{};
       held.FinalScore[1] = 77;
-      p.box.BoxScores = held;
-      p.box.BoxStatsOnly = statsOnly;
-      p.game.Score[1] = 5;
-      p.gameLog.ScoringPlayCount = 3;
+      p.session.box.BoxScores = held;
+      p.session.box.BoxStatsOnly = statsOnly;
+      p.session.game.Score[1] = 5;
+      p.session.log.ScoringPlayCount = 3;
       prompts.shown.clear();
       EXPECT_FALSE(ZQBOXTOOLS::LoadBoxScore(p));
-      EXPECT_EQ(p.box.BoxScores.FinalScore[1], 77);
-      EXPECT_EQ(p.game.Score[1], 5);
-      EXPECT_EQ(p.gameLog.ScoringPlayCount, 3);
+      EXPECT_EQ(p.session.box.BoxScores.FinalScore[1], 77);
+      EXPECT_EQ(p.session.game.Score[1], 5);
+      EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
       ASSERT_EQ(prompts.Messages().size(), 1u);
       EXPECT_NE(
           prompts.Messages()[0].find("The box score file BOX9.BOX is damaged: " + std::string(c.problem)),
@@ -284,9 +284,9 @@ TEST_F(BoxLoadTest, ADamagedBoxFileIsReportedAndShowsNothing) {
           << prompts.Messages()[0];
     }
   }
-  p.box.BoxStatsOnly = false;
+  p.session.box.BoxStatsOnly = false;
   // The sound file still shows.
-  p.possession.BoxFileName = "BOX1.BOX";
+  p.session.possession.BoxFileName = "BOX1.BOX";
   EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
 }
 
@@ -302,7 +302,7 @@ TEST_F(BoxLoadTest, AFlippedByteAnywhereLoadsOrIsReported) {
     Bytes bytes = sound;
     bytes[at] ^= 0xA5;
     record_bytes::WriteFileBytes(flipped, bytes);
-    p.possession.BoxFileName = "BOX8.BOX";
+    p.session.possession.BoxFileName = "BOX8.BOX";
     prompts.shown.clear();
     if (!ZQBOXTOOLS::LoadBoxScore(p)) {
       ++reported;
@@ -334,21 +334,21 @@ TEST_F(BoxLoadTest, ABoxFileTakesOnlyItsOwnGame) {
       {"a damaged file", "BOX3.BOX", [](Program&) {}, false},
       {"another visitor", "BOX1.BOX", [](Program& q) { q.teamSlots.SlotTeam[1] = 3; }, false},
       {"another home side", "BOX1.BOX", [](Program& q) { q.teamSlots.SlotTeam[2] = 4; }, false},
-      {"another day", "BOX1.BOX", [](Program& q) { q.game.CurrentDay = 4; }, false},
-      {"another month", "BOX1.BOX", [](Program& q) { q.game.CurrentMonthOrder = 5; }, false},
-      {"another season", "BOX1.BOX", [](Program& q) { q.game.CurrentYear = 2017; }, false},
-      {"another schedule game", "BOX1.BOX", [](Program& q) { q.game.CurrentGame = 18; }, false},
-      {"an unscheduled game", "BOX1.BOX", [](Program& q) { q.flow.ScheduledGame = 0; }, false},
+      {"another day", "BOX1.BOX", [](Program& q) { q.session.game.CurrentDay = 4; }, false},
+      {"another month", "BOX1.BOX", [](Program& q) { q.session.game.CurrentMonthOrder = 5; }, false},
+      {"another season", "BOX1.BOX", [](Program& q) { q.session.game.CurrentYear = 2017; }, false},
+      {"another schedule game", "BOX1.BOX", [](Program& q) { q.session.game.CurrentGame = 18; }, false},
+      {"an unscheduled game", "BOX1.BOX", [](Program& q) { q.session.flow.ScheduledGame = 0; }, false},
   };
   const auto slots = p.teamSlots.SlotTeam;
-  const GameState game = p.game;
+  const GameState game = p.session.game;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.change(p);
     EXPECT_EQ(ZQBOXTOOLS::BoxFileTakesGame(p, c.name), c.takes);
     p.teamSlots.SlotTeam = slots;
-    p.game = game;
-    p.flow.ScheduledGame = 1;
+    p.session.game = game;
+    p.session.flow.ScheduledGame = 1;
   }
   EXPECT_FALSE(base::PathExists(base::JoinPath(p.folders.LeagueFolder, "BOX5.BOX")));
   EXPECT_THROW(ZQBOXTOOLS::BoxFileTakesGame(p, "../BOX1.BOX"), base::FileError);

@@ -17,14 +17,14 @@ class PlayLogTest : public FixtureLeagueTest {
  protected:
   PlayLogTest() {
     ZQLOAD::FillMonthNames(p.phrases);
-    p.game.CurrentMonthOrder = 3;  // November
-    p.game.CurrentDay = 9;
-    p.game.Score[1] = 98;
-    p.game.Score[2] = 101;
+    p.session.game.CurrentMonthOrder = 3;  // November
+    p.session.game.CurrentDay = 9;
+    p.session.game.Score[1] = 98;
+    p.session.game.Score[2] = 101;
   }
   void Add(int period, const char* clock, const char* team, const char* player, const char* play,
            const char* result, const char* score, const char* detail) {
-    EventLogEntry& e = p.gameLog.AppendEvent();
+    EventLogEntry& e = p.session.log.AppendEvent();
     e.Quarter = static_cast<std::uint8_t>(period);
     e.ClockText = clock;
     e.TeamAbbrev = team;
@@ -57,7 +57,7 @@ TEST_F(PlayLogTest, EachEventIsOneRowWithARuleWhereThePeriodChanges) {
   EXPECT_EQ(Rows(), expected);
   EXPECT_EQ(expected[1].size(), 79u);
   // The expanded words stay in the log, so a second listing gives the same rows.
-  EXPECT_EQ(p.gameLog.EventLog[3].ResultCode.rtrimmed(), "Double");
+  EXPECT_EQ(p.session.log.EventLog[3].ResultCode.rtrimmed(), "Double");
   ZQBOXTOOLS::WritePlayLogText(p);
   EXPECT_EQ(Rows(), expected);
 }
@@ -65,7 +65,7 @@ TEST_F(PlayLogTest, EachEventIsOneRowWithARuleWhereThePeriodChanges) {
 TEST_F(PlayLogTest, AnEmptyLogGivesTheHeadingOnlyAndACountFromOutsideTheTableStopsAtItsEnd) {
   ZQBOXTOOLS::WritePlayLogText(p);
   EXPECT_EQ(Rows(), std::vector<std::string>{" Atlanta 98 Boston 101     November 9"});
-  p.gameLog.EventLogCount = 5000;
+  p.session.log.EventLogCount = 5000;
   ZQBOXTOOLS::WritePlayLogText(p);
   EXPECT_EQ(Rows().size(), 2001u);
 }

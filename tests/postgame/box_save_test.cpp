@@ -25,19 +25,19 @@ class BoxSaveTest : public FixtureLeagueTest {
  protected:
   void PlayGame(unsigned seed) {
     p.rng.seed(seed);
-    p.gameFlags.GameType = "L";
-    p.game.FastMode = 1;
-    p.game.CurrentMonthOrder = 5;  // January
-    p.game.CurrentDay = 12;
-    p.game.CurrentYear = 2017;
+    p.session.flags.GameType = "L";
+    p.session.game.FastMode = 1;
+    p.session.game.CurrentMonthOrder = 5;  // January
+    p.session.game.CurrentDay = 12;
+    p.session.game.CurrentYear = 2017;
     ZQGAMETOOLS::SetupGame(p);
     ZQBOXTOOLS::ClearForNewGame(p);
     for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) p.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[Ix(side)][Ix(slot)] = slot;
     }
     ZQLOAD::FillMonthNames(p.phrases);
     ZQGAMETOOLS::StartGame(p);
-    ASSERT_TRUE(p.game.GameOver);
+    ASSERT_TRUE(p.session.game.GameOver);
   }
   std::string file(const std::string& name) { return base::JoinPath(p.folders.LeagueFolder, name); }
 };
@@ -45,22 +45,22 @@ class BoxSaveTest : public FixtureLeagueTest {
 TEST_F(BoxSaveTest, AFinishedGameIsSavedAsA19996ByteRecordThatHoldsItsTextAndFigures) {
   PlayGame(20161);
   ZQBOXTOOLS::WriteBoxScoreText(p);
-  p.possession.BoxFileName = "BOX1.BOX";
+  p.session.possession.BoxFileName = "BOX1.BOX";
   ZQBOXTOOLS::SaveBoxScore(p);
   const Bytes b = record_bytes::ReadFileBytes(file("BOX1.BOX"));
   ASSERT_EQ(b.size(), 19996u);
   EXPECT_EQ(I16(b, 6780), 2018);
-  EXPECT_EQ(b[2], p.game.Score[1]);
-  EXPECT_EQ(b[3], p.game.Score[2]);
-  const BoxScoreRecord& box = p.box.BoxScores;
+  EXPECT_EQ(b[2], p.session.game.Score[1]);
+  EXPECT_EQ(b[3], p.session.game.Score[2]);
+  const BoxScoreRecord& box = p.session.box.BoxScores;
   const int gameMonth = box.GameMonth;
   EXPECT_EQ(b[15541], 'C');
   EXPECT_EQ(b[15544], 'C');
   EXPECT_EQ(gameMonth, 1);
-  EXPECT_EQ(p.game.CurrentMonth, 1);
+  EXPECT_EQ(p.session.game.CurrentMonth, 1);
   EXPECT_GT(box.TextLineCount, 30);
   EXPECT_EQ(box.TextLines[4].str().substr(0, 8), " Atlanta");
-  EXPECT_EQ(static_cast<int>(box.ScoringPlayTotal), p.gameLog.ScoringPlayCount);
+  EXPECT_EQ(static_cast<int>(box.ScoringPlayTotal), p.session.log.ScoringPlayCount);
   EXPECT_EQ(box.ScoringMarker, 99);
   EXPECT_EQ(box.LineExtraMarker, 99);
   // Each player's minutes are his time on court rounded half up; a player who played counts a game.
@@ -68,7 +68,7 @@ TEST_F(BoxSaveTest, AFinishedGameIsSavedAsA19996ByteRecordThatHoldsItsTextAndFig
     int minutes = 0;
     for (int player = 1; player <= 30; ++player) {
       const StatLine line = box.GameLines(player, side);
-      const std::int32_t tenths = p.game.PlayingTime[Ix(side)][Ix(player)];
+      const std::int32_t tenths = p.session.game.PlayingTime[Ix(side)][Ix(player)];
       const int lineMinutes = line.Minutes, games = line.Games;
       EXPECT_EQ(lineMinutes, (tenths + 300) / 600);
       EXPECT_EQ(games, lineMinutes > 0 ? 1 : 0);
@@ -76,8 +76,8 @@ TEST_F(BoxSaveTest, AFinishedGameIsSavedAsA19996ByteRecordThatHoldsItsTextAndFig
       const int id = p.teamSlots.Player(side, player).PlayerId, stored = box.PlayerIds(player, side);
       EXPECT_EQ(stored, id);
     }
-    EXPECT_NEAR(minutes, 240 + 25 * (p.game.Period - 4), 3);
-    const int made = p.box.TeamGameTotals[Ix(side)].FieldGoalsMade;
+    EXPECT_NEAR(minutes, 240 + 25 * (p.session.game.Period - 4), 3);
+    const int made = p.session.box.TeamGameTotals[Ix(side)].FieldGoalsMade;
     EXPECT_EQ(box.SideTotals[1][side], made);
   }
 }
@@ -88,11 +88,11 @@ TEST_F(BoxSaveTest, TheBoxTextsBytesAreTheReportFileAndMakeTheSameBox) {
   PlayGame(20162);
   const std::string report = ZQBOXTOOLS::WriteBoxScoreText(p);
   EXPECT_EQ(report, base::ReadWholeFile(file("VLT.txt")));
-  p.possession.BoxFileName = "BOX1.BOX";
+  p.session.possession.BoxFileName = "BOX1.BOX";
   ZQBOXTOOLS::SaveBoxScore(p);
-  p.possession.BoxFileName = "BOX2.BOX";
+  p.session.possession.BoxFileName = "BOX2.BOX";
   ZQBOXTOOLS::SaveBoxScore(p, report);
-  EXPECT_GT(p.box.BoxScores.TextLineCount, 30);
+  EXPECT_GT(p.session.box.BoxScores.TextLineCount, 30);
   EXPECT_EQ(record_bytes::ReadFileBytes(file("BOX2.BOX")), record_bytes::ReadFileBytes(file("BOX1.BOX")));
 }
 
@@ -110,9 +110,9 @@ TEST_F(BoxSaveTest, AnyReportBytesMakeTheSameBoxAsTheReportFile) {
   };
   for (const std::string& raw : cases) {
     std::ofstream(file("VLT.txt"), std::ios::binary | std::ios::trunc) << raw;
-    p.possession.BoxFileName = "BOX1.BOX";
+    p.session.possession.BoxFileName = "BOX1.BOX";
     ZQBOXTOOLS::SaveBoxScore(p);
-    p.possession.BoxFileName = "BOX2.BOX";
+    p.session.possession.BoxFileName = "BOX2.BOX";
     ZQBOXTOOLS::SaveBoxScore(p, raw);
     EXPECT_EQ(record_bytes::ReadFileBytes(file("BOX2.BOX")), record_bytes::ReadFileBytes(file("BOX1.BOX")))
         << raw.substr(0, 20);
@@ -124,15 +124,15 @@ TEST_F(BoxSaveTest, StoredLineBytesAreTheLinesReadAsText) {
   PlayGame(20162);
   const std::string raw = std::string(100, 'a') + "\r\nd\x80\x81\x8d\x9d\xa0\xe9\xff" + std::string(90, 'e') +
                           "\r\n\x93quoted\x94";
-  p.possession.BoxFileName = "BOX1.BOX";
+  p.session.possession.BoxFileName = "BOX1.BOX";
   ZQBOXTOOLS::SaveBoxScore(p, raw);
   const std::vector<std::string> lines = postgame::TextLinesOf(raw);
   ASSERT_EQ(lines.size(), 3u);
-  ASSERT_EQ(p.box.BoxScores.TextLineCount, 3);
+  ASSERT_EQ(p.session.box.BoxScores.TextLineCount, 3);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     FixedText<85> expected;
     expected.set(lines[i]);
-    const FixedText<85>& stored = p.box.BoxScores.TextLines[static_cast<int>(i) + 1];
+    const FixedText<85>& stored = p.session.box.BoxScores.TextLines[static_cast<int>(i) + 1];
     EXPECT_EQ(std::string(stored.bytes, 85), std::string(expected.bytes, 85)) << i;
   }
 }
@@ -144,13 +144,13 @@ void WriteReport(const std::string& path, const std::string& text) {
 }
 
 TEST_F(BoxSaveTest, TheStoredTextKeepsSixtyFiveLinesOfEightyFiveCharactersAndTheLastLineLast) {
-  p.possession.BoxFileName = "TempBox";
+  p.session.possession.BoxFileName = "TempBox";
   std::string text;
   for (int i = 1; i <= 70; ++i)
     text += "row " + std::to_string(i) + (i == 2 ? std::string(100, 'x') : "") + "\r\n";
   WriteReport(file("VLT.txt"), text);
   ZQBOXTOOLS::SaveBoxScore(p);
-  const BoxScoreRecord& box = p.box.BoxScores;
+  const BoxScoreRecord& box = p.session.box.BoxScores;
   EXPECT_EQ(box.TextLineCount, 65);
   EXPECT_EQ(box.TextLines[1].rtrimmed(), "row 1");
   EXPECT_EQ(box.TextLines[2].str(), "row 2" + std::string(80, 'x'));
@@ -159,31 +159,31 @@ TEST_F(BoxSaveTest, TheStoredTextKeepsSixtyFiveLinesOfEightyFiveCharactersAndThe
   // A report under 100 bytes stores no text: the record was cleared, so nothing of the last box stays.
   WriteReport(file("VLT.txt"), "short\r\n");
   ZQBOXTOOLS::SaveBoxScore(p);
-  EXPECT_EQ(p.box.BoxScores.TextLineCount, 0);
-  EXPECT_TRUE(p.box.BoxScores.TextLines[1].isBlank());
+  EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 0);
+  EXPECT_TRUE(p.session.box.BoxScores.TextLines[1].isBlank());
   // A missing report file reads as empty and is not made.
   std::filesystem::remove(file("VLT.txt"));
   ZQBOXTOOLS::SaveBoxScore(p);
-  EXPECT_EQ(p.box.BoxScores.TextLineCount, 0);
+  EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 0);
   EXPECT_FALSE(std::filesystem::exists(file("VLT.txt")));
 }
 
 TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGamesOwnSchedulingData) {
-  p.possession.BoxFileName = "TempBox";
-  p.flow.PeriodPlayingTime[3][1][2] = 45000;
+  p.session.possession.BoxFileName = "TempBox";
+  p.session.flow.PeriodPlayingTime[3][1][2] = 45000;
   player(1, 2).InsideAttempts[kGameSet] = 120;
   player(1, 2).FastbreakThreeAttempts[kGameSet] = 120;  // not limited
-  p.game.CurrentGame = 33;
-  p.flow.ScheduledGame = 0;
-  p.gameFlags.PlayoffMode = false;
-  p.game.PlayoffSeries = 4;
-  p.game.Period = 5;
-  p.offenseSet.InsideOffense[2] = 4;
+  p.session.game.CurrentGame = 33;
+  p.session.flow.ScheduledGame = 0;
+  p.session.flags.PlayoffMode = false;
+  p.session.game.PlayoffSeries = 4;
+  p.session.game.Period = 5;
+  p.session.offenseSet.InsideOffense[2] = 4;
   ZQBOXTOOLS::SaveBoxScore(p);
-  const BoxScoreRecord& box = p.box.BoxScores;
+  const BoxScoreRecord& box = p.session.box.BoxScores;
   const int stored = box.PositionTime(2, 1, 3), gameNumber = box.GameNumber;
   EXPECT_EQ(stored, 32000);
-  EXPECT_EQ(p.flow.PeriodPlayingTime[3][1][2], 32000);
+  EXPECT_EQ(p.session.flow.PeriodPlayingTime[3][1][2], 32000);
   EXPECT_EQ(box.ShotTypeCounts[0](2, 1), 120);
   EXPECT_EQ(player(1, 2).InsideAttempts[kGameSet], 100);
   EXPECT_EQ(player(1, 2).FastbreakThreeAttempts[kGameSet], 120);
@@ -192,14 +192,14 @@ TEST_F(BoxSaveTest, TheSaveLimitsPositionTimesAndShotCountersAndStoresOnlyTheGam
   EXPECT_EQ(box.SeriesIndex, 0);
   EXPECT_EQ(box.OvertimeFlag, 1) << "period 5 of a four-period league";
   EXPECT_EQ(box.InsideSettings[2], 4);
-  p.flow.ScheduledGame = 1;
-  p.game.Period = 4;
+  p.session.flow.ScheduledGame = 1;
+  p.session.game.Period = 4;
   ZQBOXTOOLS::SaveBoxScore(p);
-  const int scheduledNumber = p.box.BoxScores.GameNumber;
+  const int scheduledNumber = p.session.box.BoxScores.GameNumber;
   EXPECT_EQ(scheduledNumber, 33);
-  EXPECT_EQ(p.box.BoxScores.OvertimeFlag, 0);
+  EXPECT_EQ(p.session.box.BoxScores.OvertimeFlag, 0);
   // A box file name from data never leaves the league folder.
-  p.possession.BoxFileName = "../BOX1.BOX";
+  p.session.possession.BoxFileName = "../BOX1.BOX";
   EXPECT_THROW(ZQBOXTOOLS::SaveBoxScore(p), base::FileError);
 }
 
@@ -210,12 +210,12 @@ TEST_F(BoxSaveTest, EachGameAfterTheSetUpIsBookedIntoTheClubsOnce) {
   const int before = made(1);
   PlayGame(31);
   ZQBOXTOOLS::WriteBoxScoreText(p);
-  const int first = p.box.TeamGameTotals[1].FieldGoalsMade;
+  const int first = p.session.box.TeamGameTotals[1].FieldGoalsMade;
   EXPECT_EQ(made(1) - before, first);
   PlayGame(32);  // the set-up clears the box state of the last game
   ZQBOXTOOLS::WriteBoxScoreText(p);
   ZQBOXTOOLS::WriteBoxScoreText(p);
-  const int second = p.box.TeamGameTotals[1].FieldGoalsMade;
+  const int second = p.session.box.TeamGameTotals[1].FieldGoalsMade;
   EXPECT_EQ(made(1) - before, first + second);
 }
 
@@ -225,10 +225,10 @@ TEST_F(BoxSaveTest, AFinishedGameOtherThanTheLastIsBookedEvenWithoutTheSetUpClea
   int sum = 0;
   for (unsigned seed : {41u, 42u}) {
     p.rng.seed(seed);
-    p.game.FastMode = 1;
+    p.session.game.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
     for (int side = 1; side <= 2; ++side) {
-      for (int slot = 1; slot <= 5; ++slot) p.game.OnCourt[Ix(side)][Ix(slot)] = slot;
+      for (int slot = 1; slot <= 5; ++slot) p.session.game.OnCourt[Ix(side)][Ix(slot)] = slot;
     }
     ZQGAMETOOLS::StartGame(p);
     ZQBOXTOOLS::WriteBoxScoreText(p);

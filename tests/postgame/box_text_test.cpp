@@ -31,12 +31,12 @@ class BoxTextTest : public FixtureLeagueTest {
     ZQLOAD::FillMonthNames(p.phrases);
     p.settings.QXsetup.BoxPlusMinus = 1;
     p.settings.QXsetup.BoxGameScore = 1;
-    p.gameFlags.GameType = "L";
-    p.game.GameOver = true;
-    p.game.CurrentMonthOrder = 7;
-    p.game.CurrentDay = 14;
-    p.game.CurrentYear = 2021;
-    p.game.Period = 4;
+    p.session.flags.GameType = "L";
+    p.session.game.GameOver = true;
+    p.session.game.CurrentMonthOrder = 7;
+    p.session.game.CurrentDay = 14;
+    p.session.game.CurrentYear = 2021;
+    p.session.game.Period = 4;
     teamOf(1).Abbreviation = "ATL";
     teamOf(2).Abbreviation = "BOS";
     teamOf(2).ArenaName = "Boston Garden";
@@ -47,8 +47,8 @@ class BoxTextTest : public FixtureLeagueTest {
     const int periods[3][5] = {{}, {0, 8, 6, 7, 8}, {0, 7, 9, 8, 8}};
     for (int side = 1; side <= 2; ++side) {
       for (int period = 1; period <= 4; ++period)
-        p.game.PeriodScores[Ix(side)][Ix(period)] = periods[side][period];
-      for (int slot = 1; slot <= 5; ++slot) p.flow.StartingLineup[Ix(side)][Ix(slot)] = slot;
+        p.session.game.PeriodScores[Ix(side)][Ix(period)] = periods[side][period];
+      for (int slot = 1; slot <= 5; ++slot) p.session.flow.StartingLineup[Ix(side)][Ix(slot)] = slot;
       for (int place = 1; place <= 30; ++place) {
         PlayerRecord& r = player(side, place);
         r.Stats[kGameSet] = StatLine{};
@@ -62,8 +62,8 @@ class BoxTextTest : public FixtureLeagueTest {
         if (place >= 8) p.teamSlots.PlayerInactive[Ix(side)][Ix(place)] = 1;
       }
     }
-    p.game.Score[1] = 29;
-    p.game.Score[2] = 32;
+    p.session.game.Score[1] = 29;
+    p.session.game.Score[2] = 32;
     Set(1, {1, 18000, 5, 10, 1, 3, 2, 2, 1, 4, 6, 2, 1, 0, 3, 5});
     Set(1, {2, 17405, 4, 8, 0, 0, 0, 1, 2, 6, 1, 1, 0, 2, 2, 0});
     Set(1, {3, 14455, 0, 3, 0, 2, 0, 0, 0, 1, 0, 0, 0, 0, 1, -3});
@@ -75,7 +75,8 @@ class BoxTextTest : public FixtureLeagueTest {
     Set(2, {3, 28800, 1, 4, 0, 0, 1, 2, 2, 7, 0, 2, 1, 0, 4, 4});
     Set(2, {4, 28800, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});
     Set(2, {5, 28800, 2, 3, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 4});
-    p.game.PlayingTime[2][7] = 20;  // two seconds on court: no row, and not among those who did not play
+    p.session.game.PlayingTime[2][7] =
+        20;  // two seconds on court: no row, and not among those who did not play
     // Shot types: Barker's putbacks, Fenwick's fastbreak three, Ellery's drives of Boston.
     player(1, 2).InsideAttempts[kGameSet] = 6;
     player(1, 2).InsideMade[kGameSet] = 3;
@@ -85,15 +86,15 @@ class BoxTextTest : public FixtureLeagueTest {
     player(1, 6).FastbreakThreeMade[kGameSet] = 1;
     player(2, 5).DriveAttempts[kGameSet] = 3;
     player(2, 5).DriveMade[kGameSet] = 2;
-    p.booking.FastbreakPoints[1] = 3;
-    p.possession.LargestLead = {0, 4, 6};
-    p.booking.TeamRebounds = {2, 1};
-    p.booking.TeamTurnovers[1] = 1;
-    p.booking.LeadChanges = 3;
-    p.booking.TimesTied = 2;
-    p.possession.TechnicalNotes = "Carver, ";
-    p.narration.FlagrantNotes = "Fenwick, ";
-    p.gameNotes.InjuryNotes = "Ellery, ";
+    p.session.booking.FastbreakPoints[1] = 3;
+    p.session.possession.LargestLead = {0, 4, 6};
+    p.session.booking.TeamRebounds = {2, 1};
+    p.session.booking.TeamTurnovers[1] = 1;
+    p.session.booking.LeadChanges = 3;
+    p.session.booking.TimesTied = 2;
+    p.session.possession.TechnicalNotes = "Carver, ";
+    p.session.narration.FlagrantNotes = "Fenwick, ";
+    p.session.notes.InjuryNotes = "Ellery, ";
   }
 
   // A player's game line and time; his two-point shots inside and his threes from called threes.
@@ -114,8 +115,8 @@ class BoxTextTest : public FixtureLeagueTest {
     s.BlockedShots = static_cast<std::int16_t>(l.blk);
     s.PersonalFouls = static_cast<std::int16_t>(l.pf);
     r.Stats[kGameSet] = s;
-    p.game.PlayingTime[Ix(side)][Ix(l.place)] = l.tenths;
-    p.booking.GamePlusMinus[Ix(side)][Ix(l.place)] = static_cast<std::int16_t>(l.plusMinus);
+    p.session.game.PlayingTime[Ix(side)][Ix(l.place)] = l.tenths;
+    p.session.booking.GamePlusMinus[Ix(side)][Ix(l.place)] = static_cast<std::int16_t>(l.plusMinus);
     ShotTypes(side, l.place, l.fga - l.tpa, l.fgm - l.tpm);
     r.PlayThreeAttempts[kGameSet] = static_cast<std::int16_t>(l.tpa);
     r.PlayThreeMade[kGameSet] = static_cast<std::int16_t>(l.tpm);
@@ -198,7 +199,7 @@ TEST_F(BoxTextTest, TheBoxTextOfAFinishedGameIsLaidOutColumnByColumn) {
   EXPECT_EQ(rows[0].substr(74), postgame::ComputerDateText());
   for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i], expected[i]) << "row " << i + 1;
   EXPECT_EQ(p.shell.ReportType, "BOXSCORE");
-  EXPECT_EQ(p.box.GameMvp, 1);
+  EXPECT_EQ(p.session.box.GameMvp, 1);
   // The report file's rows end in CR LF.
   std::ifstream in(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"), std::ios::binary);
   std::stringstream raw;
@@ -210,7 +211,7 @@ TEST_F(BoxTextTest, WrittenAgainAfterTheBookingTheTextCountsTheGameOnceInEveryTo
   const TeamStatLine before = teamOf(2).SeasonTotals[1];
   const int mvpsBefore = player(2, 1).Stats[kReplaySet].GameMvps;
   ZQBOXTOOLS::WriteBoxScoreText(p);
-  EXPECT_TRUE(p.box.SeasonTotalsAdded);
+  EXPECT_TRUE(p.session.box.SeasonTotalsAdded);
   // The results booking raises the stored records; the game-finished window writes the text again.
   teamOf(1).Losses = 6;
   teamOf(2).Wins = 8;
@@ -222,7 +223,7 @@ TEST_F(BoxTextTest, WrittenAgainAfterTheBookingTheTextCountsTheGameOnceInEveryTo
   const TeamStatLine after = teamOf(2).SeasonTotals[1];
   EXPECT_EQ(after.FieldGoalsMade - before.FieldGoalsMade, 12);
   EXPECT_EQ(after.Rebounds - before.Rebounds, 15);
-  const int gameMinutes = p.box.TeamGameTotals[2].Minutes;
+  const int gameMinutes = p.session.box.TeamGameTotals[2].Minutes;
   EXPECT_EQ(gameMinutes, 240) << "five players of 48 minutes";
   EXPECT_EQ(player(2, 1).Stats[kReplaySet].GameMvps - mvpsBefore, 1);
   EXPECT_EQ(player(2, 1).Stats[kGameSet].GameMvps, 1);
@@ -252,10 +253,10 @@ TEST_F(BoxTextTest, ColumnsFollowTheSettingsAndTheThreePointLine) {
 }
 
 TEST_F(BoxTextTest, DuringTheGameTheTextShowsNoRecordsNoAbsentPlayersAndRaisesNoCounts) {
-  p.game.GameOver = false;
-  p.gameFlags.GameInProgress = true;
-  p.possession.TechnicalNotes.clear();
-  p.narration.FlagrantNotes = "Abc";  // three characters: not printed, yet no blank rows instead
+  p.session.game.GameOver = false;
+  p.session.flags.GameInProgress = true;
+  p.session.possession.TechnicalNotes.clear();
+  p.session.narration.FlagrantNotes = "Abc";  // three characters: not printed, yet no blank rows instead
   const TeamStatLine before = teamOf(2).SeasonTotals[1];
   ZQBOXTOOLS::WriteBoxScoreText(p);
   const std::vector<std::string> rows = ReportRows();
@@ -263,22 +264,22 @@ TEST_F(BoxTextTest, DuringTheGameTheTextShowsNoRecordsNoAbsentPlayersAndRaisesNo
   const TeamStatLine after = teamOf(2).SeasonTotals[1];
   const int madeBefore = before.FieldGoalsMade, madeAfter = after.FieldGoalsMade;
   EXPECT_EQ(madeAfter, madeBefore);
-  const int sideMade = p.box.TeamGameTotals[2].FieldGoalsMade;
-  const int fouledOut = p.box.TeamGameTotals[1].Disqualifications;
+  const int sideMade = p.session.box.TeamGameTotals[2].FieldGoalsMade;
+  const int fouledOut = p.session.box.TeamGameTotals[1].Disqualifications;
   EXPECT_EQ(sideMade, 12);
   EXPECT_EQ(fouledOut, 1) << "Fenwick's six fouls reach the limit";
   EXPECT_EQ(player(2, 1).Stats[kGameSet].GameMvps, 0);
   EXPECT_EQ(rows.at(rows.size() - 4), " Lead Changes: 3 Ties: 2");
   EXPECT_EQ(rows.at(rows.size() - 3), "");
   EXPECT_EQ(rows.at(rows.size() - 2), " Game MVP: Aaron Abbott");
-  EXPECT_EQ(p.gameNotes.InjuryNotes, "Ellery");
+  EXPECT_EQ(p.session.notes.InjuryNotes, "Ellery");
 }
 
 TEST_F(BoxTextTest, AMonthOrderPastAugustIsShownAndKeptAsMay) {
-  p.game.CurrentMonthOrder = 13;
+  p.session.game.CurrentMonthOrder = 13;
   ZQBOXTOOLS::WriteBoxScoreText(p);
   EXPECT_EQ(ReportRows().at(0).substr(0, 14), " May 14, 2021 ");
-  EXPECT_EQ(p.game.CurrentMonthOrder, 9);
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 9);
 }
 
 }  // namespace
@@ -287,7 +288,8 @@ TEST_F(BoxTextTest, AMonthOrderPastAugustIsShownAndKeptAsMay) {
 TEST(BoxRows, CountFieldIsTheStrFormRightAligned) {
   for (int value : {0, 7, -7, 42, 999, 1000, -1000, 32767, -32768, 2147483647, -2147483647 - 1}) {
     for (std::size_t w : {0, 1, 3, 4, 6, 12}) {
-      EXPECT_EQ(postgame::CountField(value, w), numtext::RightField(numtext::Str(value), w)) << value << " " << w;
+      EXPECT_EQ(postgame::CountField(value, w), numtext::RightField(numtext::Str(value), w))
+          << value << " " << w;
     }
   }
 }

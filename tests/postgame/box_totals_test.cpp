@@ -32,23 +32,23 @@ TEST_F(TeamGameTotalsTest, APlayerFoulsOutAtTheLimitExactlyAndAnEmptyPlaceAddsNo
   Fouls(2, 1, 6);
   player(2, 1).TeamNumber = 0;
   ZQBOXTOOLS::TallyTeamGameTotals(p);
-  EXPECT_EQ(Dq(p.box.TeamGameTotals[1]), 1);
-  const int visitorFouls = p.box.TeamGameTotals[1].PersonalFouls;
-  const int homeFouls = p.box.TeamGameTotals[2].PersonalFouls;
+  EXPECT_EQ(Dq(p.session.box.TeamGameTotals[1]), 1);
+  const int visitorFouls = p.session.box.TeamGameTotals[1].PersonalFouls;
+  const int homeFouls = p.session.box.TeamGameTotals[2].PersonalFouls;
   EXPECT_EQ(visitorFouls, 18);
   EXPECT_EQ(homeFouls, 0);
   p.league.LeagueRules.DisqualificationLevel = 0;
   ZQBOXTOOLS::TallyTeamGameTotals(p);
-  EXPECT_EQ(Dq(p.box.TeamGameTotals[1]), 0);
+  EXPECT_EQ(Dq(p.session.box.TeamGameTotals[1]), 0);
 }
 
 TEST_F(TeamGameTotalsTest, AFinishedExhibitionIsTotalledButBookedIntoNoClub) {
   Fouls(1, 1, 2, 3);
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   const int visitorFgm = Fgm(teamOf(1).SeasonTotals[1]), homeFgm = Fgm(teamOf(2).SeasonTotals[1]);
-  p.game.GameOver = true;
+  p.session.game.GameOver = true;
   ZQBOXTOOLS::TallyTeamGameTotals(p);
-  EXPECT_EQ(+p.box.TeamGameTotals[1].FieldGoalsMade, 2);
+  EXPECT_EQ(+p.session.box.TeamGameTotals[1].FieldGoalsMade, 2);
   EXPECT_EQ(Fgm(teamOf(1).SeasonTotals[1]), visitorFgm);
   EXPECT_EQ(Fgm(teamOf(2).SeasonTotals[1]), homeFgm);
 }
@@ -68,12 +68,12 @@ TEST_F(TeamGameTotalsTest, AFinishedGameIsBookedIntoBothClubsAndTheHomeClubsHome
   const int homeHomeFgm = Fgm(home.HomeTotals[1]);
 
   ZQBOXTOOLS::TallyTeamGameTotals(p);  // during the game: the clubs are untouched
-  EXPECT_FALSE(p.box.SeasonTotalsAdded);
+  EXPECT_FALSE(p.session.box.SeasonTotalsAdded);
   EXPECT_EQ(Fgm(visitor.SeasonTotals[1]), visitorFgm);
 
-  p.game.GameOver = true;
+  p.session.game.GameOver = true;
   ZQBOXTOOLS::TallyTeamGameTotals(p);
-  EXPECT_TRUE(p.box.SeasonTotalsAdded);
+  EXPECT_TRUE(p.session.box.SeasonTotalsAdded);
   EXPECT_EQ(Fgm(visitor.SeasonTotals[1]) - visitorFgm, 2);
   EXPECT_EQ(Fgm(visitor.SeasonTotals[2]) - visitorOppFgm, 4);
   EXPECT_EQ(Fgm(home.SeasonTotals[1]) - homeFgm, 4);

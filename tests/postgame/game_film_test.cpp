@@ -32,7 +32,7 @@ TEST_F(GameFilmTest, TheRulesDecideByTheControllers) {
   EXPECT_FALSE(FilmToBeSaved(p));
   p.league.LeagueRules.FilmsComputerGames = 1;
   EXPECT_TRUE(FilmToBeSaved(p));
-  p.game.Controllers = {Controller::None, Controller::Human, Controller::Computer};
+  p.session.game.Controllers = {Controller::None, Controller::Human, Controller::Computer};
   p.league.LeagueRules.FilmsHumanGames = 0;
   EXPECT_FALSE(FilmToBeSaved(p));
 }
@@ -41,9 +41,9 @@ TEST_F(GameFilmTest, TheFilmIsRewrittenWholeWithVersion2017InEveryRecord) {
   p.league.LeagueRules.FilmsComputerGames = 1;
   Scores(88, 80);
   auto capture = [&](int plays) {
-    p.postgame.FilmPlayCount = plays;
+    p.session.postgame.FilmPlayCount = plays;
     for (int i = 1; i <= plays; ++i) {
-      FilmPlayRecord& play = p.postgame.FilmPlays[i];
+      FilmPlayRecord& play = p.session.postgame.FilmPlays[i];
       play = FilmPlayRecord{};
       play.TeamNames[1] = "North Bay";
       play.PlayPeriod = 2;
@@ -56,7 +56,7 @@ TEST_F(GameFilmTest, TheFilmIsRewrittenWholeWithVersion2017InEveryRecord) {
   };
   capture(3);
   SaveGameFilm(p);
-  const std::string path = base::JoinPath(p.folders.LeagueFolder, p.postgame.FilmFileName);
+  const std::string path = base::JoinPath(p.folders.LeagueFolder, p.session.postgame.FilmFileName);
   auto bytes = record_bytes::ReadFileBytes(path);
   ASSERT_EQ(bytes.size(), 3 * kFilmRecordLength);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -78,15 +78,17 @@ TEST_F(GameFilmTest, TheFilmIsRewrittenWholeWithVersion2017InEveryRecord) {
 
 TEST_F(GameFilmTest, NoFileWhenTheFilmIsNotSavedOrHoldsNoPlay) {
   Scores(88, 80);
-  p.postgame.FilmPlayCount = 2;
+  p.session.postgame.FilmPlayCount = 2;
   p.league.LeagueRules.FilmsComputerGames = 0;
   SaveGameFilm(p);
-  EXPECT_EQ(p.postgame.FilmFileName, BuildFilmFileName(p)) << "the name is set, saved or not";
-  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.postgame.FilmFileName)));
+  EXPECT_EQ(p.session.postgame.FilmFileName, BuildFilmFileName(p)) << "the name is set, saved or not";
+  EXPECT_FALSE(
+      std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.session.postgame.FilmFileName)));
   p.league.LeagueRules.FilmsComputerGames = 1;
-  p.postgame.FilmPlayCount = 0;
+  p.session.postgame.FilmPlayCount = 0;
   SaveGameFilm(p);
-  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.postgame.FilmFileName)));
+  EXPECT_FALSE(
+      std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.session.postgame.FilmFileName)));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(HighlightPassTest, PlayersWhoPlayedGiveLinesAndEveryGamesOutCounterGoesDo
   player(2, 7).InjuryReturnDay = 20;
   Played(2, 7, 600, StatLine{});
   const auto lines = RunHighlightPass(p);
-  EXPECT_EQ(p.postgame.HighlightDate, "Jan  7 ");
+  EXPECT_EQ(p.session.postgame.HighlightDate, "Jan  7 ");
   ASSERT_EQ(lines.size(), 2u);
   const std::string abbrev1 = numtext::Right("   " + teamOf(1).Abbreviation.trimmed(), 3);
   const std::string abbrev2 = numtext::Right("   " + teamOf(2).Abbreviation.trimmed(), 3);
@@ -96,7 +96,7 @@ TEST_F(HighlightPassTest, PlayersWhoPlayedGiveLinesAndEveryGamesOutCounterGoesDo
 }
 
 TEST_F(HighlightPassTest, AnExhibitionGivesNoLineAndKeepsTheCounters) {
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   StatLine scorer{};
   scorer.FieldGoalsMade = 15;
   Played(1, 2, 20000, scorer);

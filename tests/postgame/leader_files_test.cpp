@@ -91,7 +91,7 @@ class LeaderListsTest : public FixtureLeagueTest {
  protected:
   void SetUp() override {
     ClearLines(p);
-    p.gameFlags.GameType = "L";
+    p.session.flags.GameType = "L";
     for (int side = 1; side <= 2; ++side) {
       teamOf(side).Wins = 2;
       teamOf(side).Losses = 1;  // 3 team games
@@ -211,7 +211,7 @@ TEST_F(LeaderListsTest, UnchangedListsAreNotWrittenAgainUnlessTheFileIsShort) {
 }
 
 TEST_F(LeaderListsTest, APlayoffGameLeavesTheLeadersFileAlone) {
-  p.gameFlags.PlayoffMode = true;
+  p.session.flags.PlayoffMode = true;
   ZQGAMEDONEMODULE::UpdateLeagueLeaders(p);
   EXPECT_FALSE(std::filesystem::exists(LeagueFile(p, kLeadersFileName)));
 }
@@ -220,9 +220,9 @@ TEST_F(FixtureLeagueTest, TopPerformancesEnterTheGameScoreAndTheGameText) {
   ClearLines(p);
   teamOf(1).Abbreviation = "ATL";
   teamOf(2).Abbreviation = "BOS";
-  p.game.CurrentMonthOrder = 7;  // March
-  p.game.CurrentDay = 5;
-  p.possession.BoxFileName = "BOX3.BOX";
+  p.session.game.CurrentMonthOrder = 7;  // March
+  p.session.game.CurrentDay = 5;
+  p.session.possession.BoxFileName = "BOX3.BOX";
   StatLine& l = player(1, 1).Stats[kGameSet];
   l.FieldGoalsMade = 10;
   l.FieldGoalsAttempted = 20;

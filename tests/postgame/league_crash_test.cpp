@@ -141,12 +141,12 @@ class LeagueCrashTest : public ::testing::Test {
       ZQLOADTEAM::ProtectTeamFiles(p, day->journal());
     }
     for (int g : step.games) {
-      p.game.CurrentMonthOrder = 3;  // November
-      p.game.CurrentDay = static_cast<std::int16_t>(step.day);
-      p.game.CurrentYear = fixture_league::kSeason;
-      p.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
+      p.session.game.CurrentMonthOrder = 3;  // November
+      p.session.game.CurrentDay = static_cast<std::int16_t>(step.day);
+      p.session.game.CurrentYear = fixture_league::kSeason;
+      p.session.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
       fixture_league::PlayScheduledComputerGame(p, g);
-      ASSERT_TRUE(p.game.PostGameDone) << "game " << g;
+      ASSERT_TRUE(p.session.game.PostGameDone) << "game " << g;
     }
     if (day) day->Commit();
   }

@@ -26,10 +26,10 @@ class FinishedGameTest : public fixture_league::FixtureLeagueTest {
  protected:
   FinishedGameTest() {
     ZQLOAD::FillMonthNames(p.phrases);
-    p.gameFlags.GameType = "L";
-    p.game.CurrentMonthOrder = 5;  // January
-    p.game.CurrentDay = 7;
-    p.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
+    p.session.flags.GameType = "L";
+    p.session.game.CurrentMonthOrder = 5;  // January
+    p.session.game.CurrentDay = 7;
+    p.session.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 30; ++place) {
         StatLine game{};
@@ -41,12 +41,12 @@ class FinishedGameTest : public fixture_league::FixtureLeagueTest {
   // Gives the player a game line and playing time (tenths).
   void Played(int side, int place, std::int32_t tenths, const StatLine& line) {
     player(side, place).Stats[kGameSet] = line;
-    p.game.PlayingTime[side][place] = tenths;
+    p.session.game.PlayingTime[side][place] = tenths;
   }
 
   void Scores(int visitor, int home) {
-    p.game.Score[1] = static_cast<std::int16_t>(visitor);
-    p.game.Score[2] = static_cast<std::int16_t>(home);
+    p.session.game.Score[1] = static_cast<std::int16_t>(visitor);
+    p.session.game.Score[2] = static_cast<std::int16_t>(home);
   }
 };
 

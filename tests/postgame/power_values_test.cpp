@@ -33,13 +33,13 @@ using PowerValueTest = postgame_test::FinishedGameTest;
 TEST_F(PowerValueTest, AVisitorLosingByTenAgainstThreeLosesHalfAPointAndTheHomeSideGainsIt) {
   teamOf(1).PowerValue = 5.0;
   teamOf(2).PowerValue = 7.0;
-  p.flow.PointSpread = -3;
+  p.session.flow.PointSpread = -3;
   Scores(90, 100);
   ZQGAMEDONEMODULE::UpdatePowerValues(p);
   const double visitor = teamOf(1).PowerValue, home = teamOf(2).PowerValue;
   EXPECT_NEAR(visitor, 4.5, 1e-12);
   EXPECT_NEAR(home, 7.5, 1e-12);
-  EXPECT_EQ(p.flow.PointSpread, 3) << "left from the home side's view";
+  EXPECT_EQ(p.session.flow.PointSpread, 3) << "left from the home side's view";
   EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
 }
 
@@ -48,7 +48,7 @@ TEST_F(PowerValueTest, ABigWinIsDampedAndAClubWithThirtyGamesMovesLess) {
   teamOf(2).PowerValue = 0;
   teamOf(1).Wins = 20;
   teamOf(1).Losses = 10;
-  p.flow.PointSpread = 0;
+  p.session.flow.PointSpread = 0;
   Scores(130, 100);  // damped 15, A = 16
   ZQGAMEDONEMODULE::UpdatePowerValues(p);
   const double visitor = teamOf(1).PowerValue, home = teamOf(2).PowerValue;

@@ -69,9 +69,9 @@ void FinishGame(Program& p) {
   e.Month = 5;
   e.Day = 7;
   e.Status = "U";
-  p.flow.ScheduledGame = 1;
-  p.game.CurrentGame = 1;
-  p.game.CurrentYear = 2017;
+  p.session.flow.ScheduledGame = 1;
+  p.session.game.CurrentGame = 1;
+  p.session.game.CurrentYear = 2017;
   CaptureRotationAtStart(p);
   int points[3] = {0, 0, 0};
   for (int side = 1; side <= 2; ++side) {
@@ -82,7 +82,7 @@ void FinishGame(Program& p) {
       line.Assists = static_cast<std::int16_t>(place % 4);
       line.PersonalFouls = 2;
       p.teamSlots.Player(side, place).Stats[kGameSet] = line;
-      p.game.PlayingTime[side][place] = place <= 5 ? 20000 : 8800;
+      p.session.game.PlayingTime[side][place] = place <= 5 ? 20000 : 8800;
       points[side] += line.Points();
     }
     if (side == 1) {
@@ -90,15 +90,15 @@ void FinishGame(Program& p) {
       points[1] += star.Points() - StatLine(p.teamSlots.Player(1, 1).Stats[kGameSet]).Points();
       p.teamSlots.Player(1, 1).Stats[kGameSet] = star;
     }
-    p.game.Score[side] = static_cast<std::int16_t>(points[side]);
-    p.game.PeriodScores[side][1] = static_cast<std::int16_t>(points[side]);
+    p.session.game.Score[side] = static_cast<std::int16_t>(points[side]);
+    p.session.game.PeriodScores[side][1] = static_cast<std::int16_t>(points[side]);
   }
-  p.game.Period = 4;
-  p.game.GameOver = true;
-  p.postgame.FilmPlayCount = 2;
+  p.session.game.Period = 4;
+  p.session.game.GameOver = true;
+  p.session.postgame.FilmPlayCount = 2;
   for (int i = 1; i <= 2; ++i) {
-    p.postgame.FilmPlays[i].LineCount = 1;
-    p.postgame.FilmPlays[i].Lines[1] = "A play";
+    p.session.postgame.FilmPlays[i].LineCount = 1;
+    p.session.postgame.FilmPlays[i].Lines[1] = "A play";
   }
 }
 
@@ -118,7 +118,7 @@ TEST_F(ProcessFinishedGameTest, ALeagueGameIsBookedIntoEveryLeagueFileOnce) {
     EXPECT_NE(before.count(name) ? before.at(name) : record_bytes::Bytes{}, after.at(name)) << name;
   }
   EXPECT_EQ(ScoresRowCount(p), 1);
-  EXPECT_TRUE(after.count(p.postgame.FilmFileName)) << "the film";
+  EXPECT_TRUE(after.count(p.session.postgame.FilmFileName)) << "the film";
   EXPECT_FALSE(after.count(storage::kLeagueJournalFileName));
   EXPECT_TRUE(std::filesystem::exists(File("VLT.txt")));
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");
@@ -129,8 +129,8 @@ TEST_F(ProcessFinishedGameTest, ALeagueGameIsBookedIntoEveryLeagueFileOnce) {
 
 TEST_F(ProcessFinishedGameTest, AnExhibitionWritesOnlyTheReportFile) {
   FinishGame(p);
-  p.gameFlags.GameType = "E";
-  p.flow.ScheduledGame = 0;
+  p.session.flags.GameType = "E";
+  p.session.flow.ScheduledGame = 0;
   const Files before = LeagueFiles(p.folders.LeagueFolder);
   const TeamRecord visitor = teamOf(1);  // the clubs' won-lost records stay
   std::filesystem::remove(File("VLT.txt"));
@@ -138,7 +138,7 @@ TEST_F(ProcessFinishedGameTest, AnExhibitionWritesOnlyTheReportFile) {
   EXPECT_EQ(LeagueFiles(p.folders.LeagueFolder), before);
   EXPECT_TRUE(std::filesystem::exists(File("VLT.txt")));
   EXPECT_EQ(visitor.Wins + visitor.Losses, teamOf(1).Wins + teamOf(1).Losses);
-  EXPECT_TRUE(p.postgame.FilmFileName.empty());
+  EXPECT_TRUE(p.session.postgame.FilmFileName.empty());
 }
 
 TEST_F(ProcessFinishedGameTest, WithTheTickerOptionOffOnlyTheHighlightsAreWritten) {
@@ -153,15 +153,15 @@ TEST_F(ProcessFinishedGameTest, WithTheTickerOptionOffOnlyTheHighlightsAreWritte
 // play, and the game's booking writes its line first.
 TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   FinishGame(p);
-  const auto finalScore = p.game.Score;
+  const auto finalScore = p.session.game.Score;
   p.league.LeagueRules.PeriodsPerGame = 4;
-  p.game.Score = {0, 80, 80};
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
-  p.game.PlayResult = "G";
-  p.game.OffenseCall = "INSIDE";
+  p.session.game.Score = {0, 80, 80};
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
+  p.session.game.PlayResult = "G";
+  p.session.game.OffenseCall = "INSIDE";
   ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 1);
-  p.game.Score = finalScore;
+  p.session.game.Score = finalScore;
   ASSERT_TRUE(ProcessFinishedGame(p));
   const record_bytes::Bytes bytes = record_bytes::ReadFileBytes(File(kHighlightsFileName));
   const std::string text(bytes.begin(), bytes.end());
@@ -172,12 +172,12 @@ TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   ASSERT_NE(at, std::string::npos) << text;
   EXPECT_LT(at, text.find(" Pts"));
   EXPECT_EQ(text.find("Buzzer Beater!", at + line.size()), std::string::npos);
-  EXPECT_TRUE(p.postgame.PlayHighlightText.empty());
+  EXPECT_TRUE(p.session.postgame.PlayHighlightText.empty());
 }
 
 TEST_F(ProcessFinishedGameTest, TheExpectedResultHelpWritesNoTickerEntry) {
   FinishGame(p);
-  p.possession.WhatIfMode = 1;
+  p.session.possession.WhatIfMode = 1;
   ASSERT_TRUE(ProcessFinishedGame(p));
   EXPECT_FALSE(std::filesystem::exists(File(kTickerFileName)));
 }
@@ -185,7 +185,7 @@ TEST_F(ProcessFinishedGameTest, TheExpectedResultHelpWritesNoTickerEntry) {
 TEST_F(ProcessFinishedGameTest, TheClockBooksAGameOnceAndASecondCallBooksNothing) {
   FinishGame(p);
   ZQclock::EndOfGame(p);
-  EXPECT_TRUE(p.game.PostGameDone);
+  EXPECT_TRUE(p.session.game.PostGameDone);
   const Files once = LeagueFiles(p.folders.LeagueFolder);
   ZQclock::EndOfGame(p);
   EXPECT_EQ(LeagueFiles(p.folders.LeagueFolder), once);
@@ -200,7 +200,7 @@ TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndT
   const TeamRecord visitor = teamOf(1);
   const PlayerRecord scorer = player(1, 1);
   ZQclock::EndOfGame(p);
-  EXPECT_FALSE(p.game.PostGameDone);
+  EXPECT_FALSE(p.session.game.PostGameDone);
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   ASSERT_FALSE(prompts.shown.empty());
   EXPECT_NE(prompts.shown.back().text.find("could not be booked"), std::string::npos);
@@ -212,7 +212,7 @@ TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndT
 
   std::filesystem::remove(File(kLeadersFileName));
   ZQclock::EndOfGame(p);
-  EXPECT_TRUE(p.game.PostGameDone);
+  EXPECT_TRUE(p.session.game.PostGameDone);
   EXPECT_EQ(teamOf(1).Wins + teamOf(1).Losses, 1);
   const StatLine season = player(1, 1).Stats[kReplaySet];
   EXPECT_EQ(season.Games, 1);
@@ -229,12 +229,12 @@ TEST_F(ProcessFinishedGameTest, AFailedBookingThatUnmarksGamesPutsTheMarksBack) 
   p.league.Schedule[2].Status = "N";
   std::filesystem::create_directory(File(kLeadersFileName));
   ZQclock::EndOfGame(p);
-  EXPECT_FALSE(p.game.PostGameDone);
+  EXPECT_FALSE(p.session.game.PostGameDone);
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "U");
   EXPECT_EQ(p.league.Schedule[2].Status.str(), "N");
   std::filesystem::remove(File(kLeadersFileName));
   ZQclock::EndOfGame(p);
-  EXPECT_TRUE(p.game.PostGameDone);
+  EXPECT_TRUE(p.session.game.PostGameDone);
   EXPECT_EQ(p.league.Schedule[1].Status.str(), "P");
   EXPECT_EQ(p.league.Schedule[2].Status.str(), "U");
 }
@@ -253,9 +253,9 @@ void FinishGameOfLeague(Program& p, const std::string& root, const std::string& 
     record_bytes::WriteFileBytes(book, zeros);
   }
   ZQLOAD::FillMonthNames(p.phrases);
-  p.gameFlags.GameType = "L";
-  p.game.CurrentMonthOrder = 5;
-  p.game.CurrentDay = 7;
+  p.session.flags.GameType = "L";
+  p.session.game.CurrentMonthOrder = 5;
+  p.session.game.CurrentDay = 7;
   p.league.LeagueRules.AllTimeRecords = 1;
   FinishGame(p);
 }

@@ -26,7 +26,7 @@ class RecordBookTest : public FixtureLeagueTest {
           pl.HomeStats[set] = StatLine{};
           pl.RoadStats[set] = StatLine{};
         }
-        p.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 0;
+        p.session.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 0;
       }
     }
     teamOf(1).Abbreviation = "ATL";
@@ -35,10 +35,10 @@ class RecordBookTest : public FixtureLeagueTest {
     teamOf(2).City = "Boston";
     teamOf(1).SeasonYear = 2021;
     teamOf(2).SeasonYear = 2021;
-    p.game.CurrentMonthOrder = 7;  // March
-    p.game.CurrentDay = 14;
-    p.game.CurrentYear = 2021;
-    p.gameFlags.GameType = "L";
+    p.session.game.CurrentMonthOrder = 7;  // March
+    p.session.game.CurrentDay = 14;
+    p.session.game.CurrentYear = 2021;
+    p.session.flags.GameType = "L";
   }
   int Row(const std::string& name) const {
     for (int c = 1; c <= 300; ++c) {
@@ -56,7 +56,7 @@ class RecordBookTest : public FixtureLeagueTest {
     }
   }
   void Plays(int side, int place, int points) {
-    p.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 6000;
+    p.session.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 6000;
     player(side, place).Stats[kGame].FreeThrowsMade = static_cast<std::int16_t>(points);
     player(side, place).Stats[kSeason].FreeThrowsMade = static_cast<std::int16_t>(points);
   }
@@ -108,7 +108,7 @@ TEST_F(RecordBookTest, ANewSeasonEntryTakesTheYearAndQuarterRecordsStayOutOfTheS
   const int points = Row("POINTS");
   const int quarter = Row("POINTS IN A QUARTER");
   Plays(2, 3, 30);
-  p.flow.BestQuarterStats[0][2][3] = 14;
+  p.session.flow.BestQuarterStats[0][2][3] = 14;
   ZQGAMEDONEMODULE::CheckPlayerRecords(p);
   EXPECT_EQ(Book(points, kSeason).Dates[1].trimmed(), "2021");
   EXPECT_EQ(Book(points, kSeason).Teams[1].trimmed(), "BOS");
@@ -117,7 +117,7 @@ TEST_F(RecordBookTest, ANewSeasonEntryTakesTheYearAndQuarterRecordsStayOutOfTheS
 }
 
 TEST_F(RecordBookTest, APlayoffGameEntersNoRecord) {
-  p.gameFlags.PlayoffMode = true;
+  p.session.flags.PlayoffMode = true;
   Plays(1, 1, 50);
   ZQGAMEDONEMODULE::CheckPlayerRecords(p);
   ZQGAMEDONEMODULE::CheckTeamRecords(p);
@@ -127,10 +127,11 @@ TEST_F(RecordBookTest, APlayoffGameEntersNoRecord) {
 
 TEST_F(RecordBookTest, TeamGameRecordsUseTheGamesLengthAndTheSumOfThePlayersMinutes) {
   // A 53-minute overtime game: 265 player minutes on each side.
-  for (int side = 1; side <= 2; ++side) p.box.TeamGameTotals[static_cast<std::size_t>(side)].Minutes = 265;
-  p.game.Score[1] = 110;
-  p.game.Score[2] = 90;
-  p.game.PeriodScores[1][1] = 30;
+  for (int side = 1; side <= 2; ++side)
+    p.session.box.TeamGameTotals[static_cast<std::size_t>(side)].Minutes = 265;
+  p.session.game.Score[1] = 110;
+  p.session.game.Score[2] = 90;
+  p.session.game.PeriodScores[1][1] = 30;
   ZQGAMEDONEMODULE::CheckTeamRecords(p);
   const int minutes = 200 + Row("MINUTES");
   EXPECT_EQ(Book(minutes, kGame).Values[1], 53);
@@ -156,7 +157,7 @@ TEST_F(RecordBookTest, TeamGameRecordsUseTheGamesLengthAndTheSumOfThePlayersMinu
 TEST_F(RecordBookTest, ALongTeamNameIsCutAndItsSeasonEntryIsStillRaised) {
   teamOf(1).City = "Kingdom of Rivertown";  // 20 characters
   const int points = 200 + Row("POINTS");
-  p.box.TeamGameTotals[1].FreeThrowsMade = 1;  // a team with points
+  p.session.box.TeamGameTotals[1].FreeThrowsMade = 1;  // a team with points
   teamOf(1).SeasonTotals[1].FreeThrowsMade = 90;
   ZQGAMEDONEMODULE::CheckTeamRecords(p);
   EXPECT_EQ(Book(points, kSeason).Names[1].str(), "2021 Kingdom of Rive");

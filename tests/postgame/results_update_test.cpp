@@ -59,7 +59,7 @@ const CounterCase kCounterCases[] = {
 // clang-format on
 
 TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
-  p.gameFlags.GameType = "L";
+  p.session.flags.GameType = "L";
   p.league.LeagueRules.PeriodsPerGame = 4;
   for (const CounterCase& c : kCounterCases) {
     SCOPED_TRACE(c.what);
@@ -70,12 +70,12 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
       t.DivisionWins = t.DivisionLosses = t.ConferenceWins = t.ConferenceLosses = 0;
       t.Streak = 0;
     }
-    p.game.Score[1] = static_cast<std::int16_t>(c.visitor);
-    p.game.Score[2] = static_cast<std::int16_t>(c.home);
-    p.flow.HalftimeScore[1] = static_cast<std::int16_t>(c.halfVisitor);
-    p.flow.HalftimeScore[2] = static_cast<std::int16_t>(c.halfHome);
-    p.game.Period = static_cast<std::int16_t>(c.period);
-    p.possession.NeutralCourt = c.neutral;
+    p.session.game.Score[1] = static_cast<std::int16_t>(c.visitor);
+    p.session.game.Score[2] = static_cast<std::int16_t>(c.home);
+    p.session.flow.HalftimeScore[1] = static_cast<std::int16_t>(c.halfVisitor);
+    p.session.flow.HalftimeScore[2] = static_cast<std::int16_t>(c.halfHome);
+    p.session.game.Period = static_cast<std::int16_t>(c.period);
+    p.session.possession.NeutralCourt = c.neutral;
     const int winSide = c.visitor < c.home ? 2 : 1;
     TeamRecord& w = teamOf(winSide);
     TeamRecord& l = teamOf(3 - winSide);
@@ -85,8 +85,8 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
     l.Losses = static_cast<std::int16_t>(c.loserLosses);
 
     ZQGAMEDONEMODULE::BookWinnerAndLoser(p);
-    EXPECT_EQ(p.game.WinSide, winSide);
-    EXPECT_EQ(p.game.LoseSide, 3 - winSide);
+    EXPECT_EQ(p.session.game.WinSide, winSide);
+    EXPECT_EQ(p.session.game.LoseSide, 3 - winSide);
     for (int k = 1; k <= 9; ++k) {
       EXPECT_EQ(w.SplitRecords[k].Wins, c.winnerSplits[static_cast<std::size_t>(k)]) << "winner pair " << k;
       EXPECT_EQ(w.SplitRecords[k].Losses, 0) << "winner pair " << k;
@@ -110,7 +110,7 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
 }
 
 TEST_F(FixtureLeagueTest, StreaksTurnAndTheLastTenShiftsDown) {
-  p.gameFlags.GameType = "L";
+  p.session.flags.GameType = "L";
   TeamRecord& visitor = teamOf(1);
   TeamRecord& home = teamOf(2);
   visitor.Streak = -4;
@@ -121,8 +121,8 @@ TEST_F(FixtureLeagueTest, StreaksTurnAndTheLastTenShiftsDown) {
   }
   p.league.TeamDivision[1] = 1;
   p.league.TeamDivision[2] = 2;
-  p.game.Score[1] = 100;
-  p.game.Score[2] = 90;
+  p.session.game.Score[1] = 100;
+  p.session.game.Score[2] = 90;
   ZQGAMEDONEMODULE::BookWinnerAndLoser(p);
   EXPECT_EQ(visitor.Streak, 1);
   EXPECT_EQ(home.Streak, -1);
@@ -137,9 +137,9 @@ TEST_F(FixtureLeagueTest, StreaksTurnAndTheLastTenShiftsDown) {
 }
 
 TEST_F(FixtureLeagueTest, AnExhibitionChangesNoClubRecord) {
-  p.gameFlags.GameType = "E";
-  p.game.Score[1] = 100;
-  p.game.Score[2] = 90;
+  p.session.flags.GameType = "E";
+  p.session.game.Score[1] = 100;
+  p.session.game.Score[2] = 90;
   const int wins = teamOf(1).Wins;
   ZQGAMEDONEMODULE::BookWinnerAndLoser(p);
   EXPECT_EQ(teamOf(1).Wins, wins);
@@ -162,12 +162,12 @@ TEST_F(FixtureLeagueTest, ScoresRowsAreCountedToTheNearestWholeRecord) {
 }
 
 TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
-  p.gameFlags.GameType = "L";
-  p.game.CurrentMonthOrder = 7;
-  p.game.CurrentDay = 14;
-  p.game.Score[1] = 101;
-  p.game.Score[2] = 99;
-  p.game.Period = 5;
+  p.session.flags.GameType = "L";
+  p.session.game.CurrentMonthOrder = 7;
+  p.session.game.CurrentDay = 14;
+  p.session.game.Score[1] = 101;
+  p.session.game.Score[2] = 99;
+  p.session.game.Period = 5;
   p.league.LeagueRules.PeriodsPerGame = 4;
   teamOf(1).Wins = 45;
   teamOf(1).Losses = 3;
@@ -179,12 +179,12 @@ TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
       totals[static_cast<std::size_t>(side)][static_cast<std::size_t>(k)] = side * 20 + k;
   }
   ZQGAMEDONEMODULE::WriteResultsRow(p, totals);
-  EXPECT_EQ(p.possession.BoxFileName, "BOX1.BOX");
+  EXPECT_EQ(p.session.possession.BoxFileName, "BOX1.BOX");
   EXPECT_EQ(p.league.ResultCount, 1);
-  EXPECT_EQ(p.game.SideRecordText[1], "45-3");
-  EXPECT_EQ(p.game.SideRecordText[2], "0-12");
+  EXPECT_EQ(p.session.game.SideRecordText[1], "45-3");
+  EXPECT_EQ(p.session.game.SideRecordText[2], "0-12");
   ZQGAMEDONEMODULE::WriteResultsRow(p, totals);
-  EXPECT_EQ(p.possession.BoxFileName, "BOX2.BOX");
+  EXPECT_EQ(p.session.possession.BoxFileName, "BOX2.BOX");
 
   const auto b = record_bytes::ReadFileBytes(LeagueFile(p, kResultsFileName));
   ASSERT_EQ(b.size(), 2 * 200 - 2);
@@ -222,10 +222,10 @@ class ScheduleEntryTest : public FixtureLeagueTest {
       e.Day = static_cast<std::uint8_t>(i);
       e.Status = "N";
     }
-    p.flow.ScheduledGame = 1;
-    p.game.CurrentGame = 2;
-    p.game.Score[1] = 95;
-    p.game.Score[2] = 102;
+    p.session.flow.ScheduledGame = 1;
+    p.session.game.CurrentGame = 2;
+    p.session.game.Score[1] = 95;
+    p.session.game.Score[2] = 102;
     teamOf(1).Wins = 5;
     teamOf(1).Losses = 12;
     for (int side = 1; side <= 2; ++side) {
@@ -240,7 +240,7 @@ TEST_F(ScheduleEntryTest, TheEntryIsMarkedPlayedWithItsLeadersRecordsAndBoxFileN
   player(2, 4).Stats[kGameSet].FreeThrowsMade = 20;  // equal: the first found stays
   player(2, 1).Stats[kGameSet].Rebounds = 11;
   player(1, 7).Stats[kGameSet].Steals = 3;
-  p.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
+  p.session.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
   ZQGAMEDONEMODULE::UpdateScheduleEntry(p);
   const ScheduleGameRecord& e = Entry(2);
   EXPECT_EQ(e.Status.str(), "P");
@@ -253,7 +253,7 @@ TEST_F(ScheduleEntryTest, TheEntryIsMarkedPlayedWithItsLeadersRecordsAndBoxFileN
   EXPECT_EQ(e.Records[1].str(), "  5-12 ");
   EXPECT_EQ(e.Playoff.str(), "N");
   EXPECT_EQ(e.BoxFile.trimmed(), "BOX1.BOX");
-  EXPECT_EQ(p.possession.BoxFileName, "BOX1.BOX");
+  EXPECT_EQ(p.session.possession.BoxFileName, "BOX1.BOX");
   EXPECT_EQ(e.Overtime, 0);
   // Two computer teams in instant mode leave the marks.
   EXPECT_EQ(Entry(1).Status.str(), "N");
@@ -265,19 +265,19 @@ TEST_F(ScheduleEntryTest, TheEntryIsMarkedPlayedWithItsLeadersRecordsAndBoxFileN
 TEST_F(ScheduleEntryTest, AGameAUserCoachedOrWatchedClearsTheMarks) {
   for (int run = 0; run < 2; ++run) {
     SetUp();
-    p.game.Controllers = {Controller::None, run == 0 ? Controller::Human : Controller::Computer,
-                          Controller::Computer};
+    p.session.game.Controllers = {Controller::None, run == 0 ? Controller::Human : Controller::Computer,
+                                  Controller::Computer};
     p.settings.QXsetup.WatchComputerGames = run == 1 ? 1 : 0;
-    p.game.GamesMarked = true;
+    p.session.game.GamesMarked = true;
     ZQGAMEDONEMODULE::UpdateScheduleEntry(p);
     EXPECT_EQ(Entry(1).Status.str(), "U") << run;
     EXPECT_EQ(Entry(3).Status.str(), "U") << run;
-    EXPECT_FALSE(p.game.GamesMarked);
+    EXPECT_FALSE(p.session.game.GamesMarked);
   }
 }
 
 TEST_F(ScheduleEntryTest, AnUnscheduledGameChangesNoEntry) {
-  p.flow.ScheduledGame = 0;
+  p.session.flow.ScheduledGame = 0;
   ZQGAMEDONEMODULE::UpdateScheduleEntry(p);
   EXPECT_EQ(Entry(2).Status.str(), "N");
 }
@@ -286,10 +286,10 @@ TEST_F(ScheduleEntryTest, AnUnscheduledGameChangesNoEntry) {
 class PlayoffEntryTest : public FixtureLeagueTest {
  protected:
   void SetUp() override {
-    p.gameFlags.PlayoffMode = true;
+    p.session.flags.PlayoffMode = true;
     p.sideFiles.PlayoffGame = 1;
-    p.game.PlayoffSeries = 1;
-    p.game.PlayoffRound = 1;
+    p.session.game.PlayoffSeries = 1;
+    p.session.game.PlayoffRound = 1;
     r().SeriesLength[1] = 4;
     r().HomeTeams(1, 1) = 2;
     r().AwayTeams(1, 1) = 1;
@@ -297,12 +297,12 @@ class PlayoffEntryTest : public FixtureLeagueTest {
     r().Seeds(1, 2) = 1;
     teamOf(1).Abbreviation = "ABC";
     teamOf(2).Abbreviation = "XYZ";
-    p.possession.BoxFileName = "BOX9.BOX";
+    p.session.possession.BoxFileName = "BOX9.BOX";
   }
   PlayoffRecord& r() { return p.sideFiles.Playoffs[1]; }
   void Play(int visitor, int home) {
-    p.game.Score[1] = static_cast<std::int16_t>(visitor);
-    p.game.Score[2] = static_cast<std::int16_t>(home);
+    p.session.game.Score[1] = static_cast<std::int16_t>(visitor);
+    p.session.game.Score[2] = static_cast<std::int16_t>(home);
     ZQGAMEDONEMODULE::UpdatePlayoffRecord(p);
   }
 };
@@ -325,13 +325,13 @@ TEST_F(PlayoffEntryTest, DecidedSeriesMoveTheirWinnersOn) {
   Play(100, 90);  // team 1 wins series 1: first team of series 9
   EXPECT_EQ(r().HomeTeams(1, 9), 1);
   // Series 2's winner becomes its second team.
-  p.game.PlayoffSeries = 2;
+  p.session.game.PlayoffSeries = 2;
   r().HomeTeams(1, 2) = 2;
   r().AwayTeams(1, 2) = 1;
   Play(80, 90);
   EXPECT_EQ(r().AwayTeams(1, 9), 2);
   // With series 9 full, a winner of series 1 goes into series 10.
-  p.game.PlayoffSeries = 1;
+  p.session.game.PlayoffSeries = 1;
   r().HomeWins(1, 1) = 0;
   r().AwayWins(1, 1) = 0;
   Play(100, 90);
@@ -345,8 +345,8 @@ TEST_F(PlayoffEntryTest, ABracketChampionGoesIntoTheFinalBracket) {
   for (int b = 2; b <= 4; ++b) r().Seeds(b, 1) = static_cast<std::int16_t>(b);
   r().SeriesLength[4] = 1;
   p.sideFiles.PlayoffGame = 2;
-  p.game.PlayoffSeries = 15;
-  p.game.PlayoffRound = 4;
+  p.session.game.PlayoffSeries = 15;
+  p.session.game.PlayoffRound = 4;
   r().HomeTeams(2, 15) = 1;
   r().AwayTeams(2, 15) = 2;
   Play(100, 90);
@@ -376,8 +376,8 @@ TEST_F(PlayoffEntryTest, ABracketChampionGoesIntoTheFinalBracket) {
 TEST_F(PlayoffEntryTest, TwoBracketsMeetInTheFinalSeries) {
   r().Seeds(3, 1) = 3;  // brackets 1 and 3 in use
   r().SeriesLength[4] = 1;
-  p.game.PlayoffSeries = 15;
-  p.game.PlayoffRound = 4;
+  p.session.game.PlayoffSeries = 15;
+  p.session.game.PlayoffRound = 4;
   p.sideFiles.PlayoffGame = 3;
   r().HomeTeams(3, 15) = 2;
   r().AwayTeams(3, 15) = 1;
@@ -404,12 +404,12 @@ TEST_F(PlayoffEntryTest, AWinnerOutsideTheSeriesRecordsOnlyTheScore) {
 namespace {
 
 TEST_F(FixtureLeagueTest, TheAllTimeBookInTheDataRootIsKeptOnlyWhenTheRulesAskForIt) {
-  p.gameFlags.GameType = "L";
+  p.session.flags.GameType = "L";
   p.folders.DataRoot = base::JoinPath(root.path(), "data root");
   std::filesystem::create_directories(p.folders.DataRoot);
   const std::string allTime = base::JoinPath(p.folders.DataRoot, kRecordBookFileName);
-  p.game.Score[1] = 100;
-  p.game.Score[2] = 80;
+  p.session.game.Score[1] = 100;
+  p.session.game.Score[2] = 80;
   p.league.LeagueRules.AllTimeRecords = 0;
   ZQGAMEDONEMODULE::UpdateRecordBooks(p);
   EXPECT_TRUE(std::filesystem::exists(LeagueFile(p, kRecordBookFileName)));

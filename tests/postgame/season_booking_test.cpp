@@ -45,10 +45,10 @@ TEST_F(FixtureLeagueTest, AfterASeasonTheTeamFileMatchesTheResultsAndThePlayersA
   p.rng.seed(99);
   for (int g = 1; g <= p.league.ScheduleCount; ++g) {
     const ScheduleGameRecord e = p.league.Schedule[g];
-    p.game.CurrentMonthOrder = 3;
-    p.game.CurrentDay = e.Day;
+    p.session.game.CurrentMonthOrder = 3;
+    p.session.game.CurrentDay = e.Day;
     fixture_league::PlayScheduledComputerGame(p, g);
-    ASSERT_TRUE(p.game.PostGameDone) << g;
+    ASSERT_TRUE(p.session.game.PostGameDone) << g;
   }
 
   ZQLOAD::LoadScores(p);
@@ -122,15 +122,15 @@ TEST_F(FixtureLeagueTest, EveryGameOfARunHasItsTeamsPreparedForTheGameDay) {
   p.rng.seed(5);
   for (int g = 1; g <= p.league.ScheduleCount; ++g) {
     const ScheduleGameRecord e = p.league.Schedule[g];
-    p.game.CurrentMonthOrder = 3;
-    p.game.CurrentDay = e.Day;
+    p.session.game.CurrentMonthOrder = 3;
+    p.session.game.CurrentDay = e.Day;
     fixture_league::PlayScheduledComputerGame(p, g);
-    ASSERT_TRUE(p.game.PostGameDone) << g;
+    ASSERT_TRUE(p.session.game.PostGameDone) << g;
     for (int side = 1; side <= 2; ++side) {
       const int team = e.Teams[static_cast<std::size_t>(side)];
       ++missed[static_cast<std::size_t>(team)];
       EXPECT_EQ(p.teamSlots.PlayerInactive[static_cast<std::size_t>(side)][kSixthMan], 1) << g << " " << side;
-      EXPECT_EQ(p.game.PlayingTime[static_cast<std::size_t>(side)][kSixthMan], 0) << g << " " << side;
+      EXPECT_EQ(p.session.game.PlayingTime[static_cast<std::size_t>(side)][kSixthMan], 0) << g << " " << side;
       PlayerRecord saved{};
       players.readRecord(fixture_league::PlayerId(team, kSixthMan), saved);
       EXPECT_EQ(saved.GamesMissed, missed[static_cast<std::size_t>(team)]) << g << " " << side;
@@ -145,10 +145,10 @@ TEST_F(FixtureLeagueTest, AfterASeasonEachClubsTeamTurnoversAreThoseItsBoxScores
   Schedule(p, games, [](std::size_t g) { return g + 1; });
   p.rng.seed(6);
   for (int g = 1; g <= p.league.ScheduleCount; ++g) {
-    p.game.CurrentMonthOrder = 3;
-    p.game.CurrentDay = p.league.Schedule[g].Day;
+    p.session.game.CurrentMonthOrder = 3;
+    p.session.game.CurrentDay = p.league.Schedule[g].Day;
     fixture_league::PlayScheduledComputerGame(p, g);
-    ASSERT_TRUE(p.game.PostGameDone) << g;
+    ASSERT_TRUE(p.session.game.PostGameDone) << g;
   }
 
   // Each box record holds the team turnovers of both sides (a marker byte, then one byte a side).
@@ -197,16 +197,16 @@ TEST_F(FixtureLeagueTest, UnderADaysJournalTheFirstBookingNotesTheBoxFilesOfTheD
   const auto before = files();
   const std::string journalPath = base::JoinPath(folder, storage::kLeagueJournalFileName);
   p.rng.seed(7);
-  p.game.CurrentMonthOrder = 3;
-  p.game.CurrentDay = 5;
+  p.session.game.CurrentMonthOrder = 3;
+  p.session.game.CurrentDay = 5;
   {
     storage::LeagueJournalScope day(p);
     ZQLOADTEAM::ProtectTeamFiles(p, day.journal());
     fixture_league::PlayScheduledComputerGame(p, 1);
-    ASSERT_TRUE(p.game.PostGameDone);
+    ASSERT_TRUE(p.session.game.PostGameDone);
     const auto journalAfterFirst = std::filesystem::file_size(journalPath);
     fixture_league::PlayScheduledComputerGame(p, 2);
-    ASSERT_TRUE(p.game.PostGameDone);
+    ASSERT_TRUE(p.session.game.PostGameDone);
     EXPECT_EQ(std::filesystem::file_size(journalPath), journalAfterFirst);
     EXPECT_TRUE(std::filesystem::exists(base::JoinPath(folder, "BOX2.BOX")));
   }

@@ -27,12 +27,12 @@ TEST(GameMinutes, AHalfMinuteRoundsUp) {
 // an " Ejected" line in the highlights.
 TEST_F(SeasonStatisticsTest, AnEjectionInTheGameReachesTheSeasonLineAndTheHighlights) {
   p.league.LeagueRules.TechEjections = 1;
-  p.narration.TechnicalSide = 2;
-  p.narration.TechnicalPlayer = 3;
+  p.session.narration.TechnicalSide = 2;
+  p.session.narration.TechnicalPlayer = 3;
   ZQINJURY::CheckTechnicalFoul(p);
   ASSERT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
   PlayerRecord& pl = player(2, 3);
-  p.game.PlayingTime[2][3] = 6000;
+  p.session.game.PlayingTime[2][3] = 6000;
   const int gameEjections = pl.Stats[kGameSet].Ejections;
   const int seasonEjections = pl.Stats[kReplaySet].Ejections;
   BookSeasonStatistics(p);
@@ -65,10 +65,10 @@ TEST_F(SeasonStatisticsTest, AGameIsAddedToTheSeasonTheRoadLinesAndTheHighs) {
   game.Ejections = 1;
   game.Technicals = 2;
   Played(1, 2, 600 * 30 + 299, game);  // 30 minutes
-  p.possession.EjectedInGame[1][2] = 1;
-  p.flow.PeriodPlayingTime[1][1][2] = 300;
-  p.flow.PeriodPlayingTime[2][1][2] = 300;
-  p.booking.PointsByCourtSlot[2][1][2] = 7;
+  p.session.possession.EjectedInGame[1][2] = 1;
+  p.session.flow.PeriodPlayingTime[1][1][2] = 300;
+  p.session.flow.PeriodPlayingTime[2][1][2] = 300;
+  p.session.booking.PointsByCourtSlot[2][1][2] = 7;
   pl.PeriodPoints(5, kGameSet) = 4;
   pl.InjuryReturnMonth = 5;
   pl.InjuryReturnDay = 7;  // the game's day: over
@@ -159,11 +159,11 @@ TEST_F(SeasonStatisticsTest, DoubleDigitsCountTwoThreeOrFourCategoriesButNotFive
 }
 
 TEST_F(SeasonStatisticsTest, ClubsGetTeamReboundsAndPointsByPeriodOfBothSides) {
-  p.booking.TeamRebounds[0] = 4;
-  p.booking.TeamRebounds[1] = 6;
-  p.game.PeriodScores[1][1] = 25;
-  p.game.PeriodScores[2][1] = 20;
-  p.game.PeriodScores[1][10] = 3;
+  p.session.booking.TeamRebounds[0] = 4;
+  p.session.booking.TeamRebounds[1] = 6;
+  p.session.game.PeriodScores[1][1] = 25;
+  p.session.game.PeriodScores[2][1] = 20;
+  p.session.game.PeriodScores[1][10] = 3;
   BookSeasonStatistics(p);
   EXPECT_EQ(teamOf(1).TeamRebounds[2], 4);
   const std::int16_t opponentTeamRebounds = teamOf(1).OpponentTeamRebounds;
@@ -176,9 +176,9 @@ TEST_F(SeasonStatisticsTest, ClubsGetTeamReboundsAndPointsByPeriodOfBothSides) {
 }
 
 TEST_F(SeasonStatisticsTest, TheFirstPlayoffGameOfASeriesClearsTheSeriesLinesBeforeAddingTheGame) {
-  p.gameFlags.PlayoffMode = true;
+  p.session.flags.PlayoffMode = true;
   p.sideFiles.PlayoffGame = 1;
-  p.game.PlayoffSeries = 3;
+  p.session.game.PlayoffSeries = 3;
   for (int place = 1; place <= 30; ++place) {
     player(2, place).PlayoffTotals.Games = 4;
     player(2, place).PlayoffTotals.Reserved18 = "kept";

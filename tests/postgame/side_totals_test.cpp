@@ -25,9 +25,9 @@ TEST_F(SideTotalsTest, OnlyPlayersOfTheSidesTeamWhoPlayedAreSummed) {
   Played(1, 4, 9000, line);
   player(1, 4).TeamNumber = 4;  // another club's player
   Played(2, 1, 12000, Line(1, 2, 0, 1, 0, 0));
-  p.postgame.SideFGA[0] = 99;  // every index is cleared
+  p.session.postgame.SideFGA[0] = 99;  // every index is cleared
   TallySideTotals(p);
-  const PostgameState& s = p.postgame;
+  const PostgameState& s = p.session.postgame;
   EXPECT_EQ(s.SideFGA[0], 0);
   EXPECT_EQ(s.SideFGM[1], 16);
   EXPECT_EQ(s.SideFGA[1], 30);
@@ -37,7 +37,7 @@ TEST_F(SideTotalsTest, OnlyPlayersOfTheSidesTeamWhoPlayedAreSummed) {
   EXPECT_EQ(s.SideFTA[1], 12);
   EXPECT_EQ(s.SideRebounds[1], 14);
   EXPECT_EQ(s.SideAssists[1], 6);
-  EXPECT_EQ(p.booking.SideTurnovers[1], 4);
+  EXPECT_EQ(p.session.booking.SideTurnovers[1], 4);
   EXPECT_EQ(s.SideSteals[1], 2);
   EXPECT_EQ(s.SideBlocks[1], 4);
   EXPECT_EQ(s.SideFouls[1], 8);
@@ -47,8 +47,8 @@ TEST_F(SideTotalsTest, OnlyPlayersOfTheSidesTeamWhoPlayedAreSummed) {
 
 TEST_F(SideTotalsTest, TeamTurnoversGoToBothClubsOwnAndOpponents) {
   teamOf(1).TeamTurnovers[1] = 10;
-  p.booking.TeamTurnovers[1] = 2;
-  p.booking.TeamTurnovers[2] = 3;
+  p.session.booking.TeamTurnovers[1] = 2;
+  p.session.booking.TeamTurnovers[2] = 3;
   BookTeamTurnovers(p);
   EXPECT_EQ(teamOf(1).TeamTurnovers[1], 12);
   EXPECT_EQ(teamOf(1).TeamTurnovers[2], 3);

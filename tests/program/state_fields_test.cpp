@@ -266,7 +266,17 @@ TEST(StateFields, NoFieldNameIsDeclaredInTwoStateStructs) {
   }
   const std::optional<std::string> program = StructBody(headers, "Program");
   ASSERT_TRUE(program) << "struct Program in " << folder;
-  const std::vector<std::string> types = StateStructTypes(*program);
+  // The game session's parts stand beside Program's other parts.
+  std::vector<std::string> types;
+  for (const std::string& type : StateStructTypes(*program)) {
+    if (type != "GameSession") {
+      types.push_back(type);
+      continue;
+    }
+    const std::optional<std::string> session = StructBody(headers, type);
+    ASSERT_TRUE(session) << "struct GameSession in " << folder;
+    for (const std::string& part : StateStructTypes(*session)) types.push_back(part);
+  }
   ASSERT_GT(types.size(), 20u);
   std::vector<std::pair<std::string, std::string>> structs;
   std::string missing;

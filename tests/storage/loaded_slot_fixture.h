@@ -58,8 +58,8 @@ class LoadedSlotTest : public ::testing::Test {
   void scriptF(float f) { p.rng.script(f); }
 
   void startGame(const char* type) {
-    p.gameFlags.GameInProgress = true;
-    p.gameFlags.GameType = type;
+    p.session.flags.GameInProgress = true;
+    p.session.flags.GameType = type;
   }
 
   Program p;

@@ -31,8 +31,8 @@ class TickerFileTest : public SideFileTest {
             .ShortName.set("P" + std::to_string(side) + "-" + std::to_string(place));
       }
     }
-    p.game.Period = 1;
-    p.game.GameClock = 4000;
+    p.session.game.Period = 1;
+    p.session.game.GameClock = 4000;
   }
 
   // Gives a player his game line: points from field goals made (each worth 2) and free throws made.
@@ -59,12 +59,12 @@ class TickerFileTest : public SideFileTest {
 // The worked example of a scorer line, and every field of the entry at its offset.
 TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
   p.sideFiles.TickerCounter = 7;
-  p.game.CurrentMonthOrder = 4;
-  p.game.CurrentDay = 15;
-  p.game.Period = 2;
-  p.game.GameClock = 1234;
-  p.game.GameOver = false;
-  p.game.Score = {0, 50, 48};
+  p.session.game.CurrentMonthOrder = 4;
+  p.session.game.CurrentDay = 15;
+  p.session.game.Period = 2;
+  p.session.game.GameClock = 1234;
+  p.session.game.GameOver = false;
+  p.session.game.Score = {0, 50, 48};
   p.teamSlots.Player(1, 4).ShortName.set("  NAME");
   StatLine& line = Line(1, 4, 0, 10, 3);
   line.FieldGoalsMade = 4;
@@ -92,10 +92,10 @@ TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
 }
 
 TEST_F(TickerFileTest, FinalEntryAfterTheBuzzer) {
-  p.game.GameOver = true;
-  p.game.Period = 4;
-  p.game.GameClock = 0;
-  p.game.Score = {0, 99, 101};
+  p.session.game.GameOver = true;
+  p.session.game.Period = 4;
+  p.session.game.GameClock = 0;
+  p.session.game.Score = {0, 99, 101};
   ZQLOAD::AppendTickerEntry(p);
   const Bytes file = bytes(kTickerFileName);
   EXPECT_EQ(file[6], 1);
@@ -119,7 +119,7 @@ TEST_F(TickerFileTest, ReboundsAndAssistsWhenNotable) {
       {4, 21, 20, "P1-1(ABC) 20 Pts, 21 Reb, 20 Ast"},
   };
   for (const Case& c : cases) {
-    p.game.Period = static_cast<std::int16_t>(c.period);
+    p.session.game.Period = static_cast<std::int16_t>(c.period);
     Line(1, 1, 20, c.rebounds, c.assists);
     EXPECT_EQ(AppendAndReadText(), Padded(c.text)) << c.period << " " << c.rebounds << " " << c.assists;
   }
@@ -180,8 +180,8 @@ TEST_F(TickerFileTest, StreakLinesEarlyInAQuietGame) {
   };
   for (const Case& c : cases) {
     Line(1, 1, c.points);
-    p.game.Period = static_cast<std::int16_t>(c.period);
-    p.game.GameClock = c.clock;
+    p.session.game.Period = static_cast<std::int16_t>(c.period);
+    p.session.game.GameClock = c.clock;
     p.league.Teams[10].Streak = static_cast<std::int16_t>(c.streak1);
     p.league.Teams[20].Streak = static_cast<std::int16_t>(c.streak2);
     EXPECT_EQ(AppendAndReadText(), Padded(c.text))
@@ -190,7 +190,7 @@ TEST_F(TickerFileTest, StreakLinesEarlyInAQuietGame) {
 }
 
 TEST_F(TickerFileTest, LongLineIsCutToThirtyCharacters) {
-  p.game.Period = 2;
+  p.session.game.Period = 2;
   p.teamSlots.Player(2, 30).ShortName.set("ABCDEFGHIJKLMN");
   Line(2, 30, 42, 15, 11);
   p.league.Teams[20].Abbreviation.set("ABC");
@@ -227,7 +227,7 @@ TEST_F(TickerFileTest, FastModeEntriesAreWrittenLaterAsTheyWouldHaveBeen) {
 
   prefill(kTickerFileName, 74);
   p.sideFiles.TickerCounter = 0;
-  p.game.FastMode = 1;
+  p.session.game.FastMode = 1;
   EXPECT_EQ(ZQLOAD::AppendTickerEntry(p), 7);
   EXPECT_EQ(p.teamSlots.SlotIndex, 2);
   ZQLOAD::AppendTickerEntry(p);
@@ -241,8 +241,8 @@ TEST_F(TickerFileTest, FastModeEntriesAreWrittenLaterAsTheyWouldHaveBeen) {
 // Values that do not fit their fields are kept at the fields' limits.
 TEST_F(TickerFileTest, ValuesBeyondTheirFieldsAreKeptInRange) {
   p.sideFiles.TickerCounter = 300;
-  p.game.GameClock = 40000;
-  p.game.CurrentMonthOrder = -1;
+  p.session.game.GameClock = 40000;
+  p.session.game.CurrentMonthOrder = -1;
   ZQLOAD::AppendTickerEntry(p);
   const Bytes file = bytes(kTickerFileName);
   EXPECT_EQ(file[0], 255);

@@ -207,11 +207,11 @@ inline void LoadIntoSlot(Program& p, int team, int slot) {
 // Plays the game of the teams in slots 1 and 2 as a computer game in fast mode: the set-up, the starting
 // five in court slots 1 to 5, and the game to its final buzzer.
 inline void PlayLoadedComputerGame(Program& p) {
-  p.game.FastMode = 1;
+  p.session.game.FastMode = 1;
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot)
-      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
   }
   ZQGAMETOOLS::StartGame(p);
 }
@@ -222,12 +222,12 @@ inline void PlayLoadedComputerGame(Program& p) {
 // game of a run as in every later one.
 inline void PlayScheduledComputerGame(Program& p, int g) {
   const ScheduleGameRecord e = p.league.Schedule[g];
-  p.gameFlags.GameInProgress = true;
-  p.gameFlags.GameType = "L";
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = "L";
   LoadIntoSlot(p, e.Teams[1], 1);
   LoadIntoSlot(p, e.Teams[2], 2);
-  p.flow.ScheduledGame = 1;
-  p.game.CurrentGame = g;
+  p.session.flow.ScheduledGame = 1;
+  p.session.game.CurrentGame = g;
   PlayLoadedComputerGame(p);
 }
 
@@ -268,12 +268,12 @@ inline void OpenFixtureLeague(Program& p, const std::string& programFolder, cons
   LoadIntoSlot(p, home, 2);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot) {
-      p.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
-      p.game.DefenseMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
-      p.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+      p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+      p.session.game.DefenseMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
+      p.session.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
     }
     for (int place = 1; place <= kPlayersPerTeam; ++place) {
-      p.game.Energy[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 100;
+      p.session.game.Energy[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] = 100;
     }
   }
 }

@@ -10,8 +10,8 @@ namespace testsupport {
 
 inline std::string PbpText(const Program& p) {
   std::string out;
-  for (int i = 1; i <= std::min<int>(p.narration.PbpLineCount, 50); ++i) {
-    out += p.narration.PbpLines[static_cast<std::size_t>(i)] + "\n";
+  for (int i = 1; i <= std::min<int>(p.session.narration.PbpLineCount, 50); ++i) {
+    out += p.session.narration.PbpLines[static_cast<std::size_t>(i)] + "\n";
   }
   return out;
 }

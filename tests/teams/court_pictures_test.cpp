@@ -10,9 +10,9 @@
 #include "base/paths.h"
 #include "program/program.h"
 #include "storage/records/team_record.h"
+#include "support/temp_folder.h"
 #include "teams/team_load_fixups.h"
 #include "teams/team_loader.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ TEST_F(CourtPicturesTest, TeamNumberOutsideTheTableChangesNothing) {
 
 // The forms without a team work on CurrentTeam, as the game display and the court menu set it.
 TEST_F(CourtPicturesTest, FormsWithoutATeamUseCurrentTeam) {
-  p.game.FastMode = 1;
+  p.session.game.FastMode = 1;
   p.teamSlots.CurrentTeam = kTeam;
   AssignHalfCourtImage(p);
   AssignFullCourtImage(p);

@@ -42,7 +42,7 @@ class GameDayAbsencesTest : public LoadedSlotTest {
 // their places come up; the others' draws never beat their 82 games. The pass stops after place 5.
 TEST_F(GameDayAbsencesTest, SitsOutTheTargetInTheDrawnOrder) {
   for (int place = 1; place <= 13; ++place) (place == 2 || place == 5) ? noSeason(place) : fullSeason(place);
-  p.gameNotes.InjuryNotes = "Left over, ";
+  p.session.notes.InjuryNotes = "Left over, ";
   scriptR({{1, 2}, {2, 5}});
   for (int place = 1; place <= 13; ++place) scriptF(place == 2 || place == 5 ? 0.0f : 0.99f);
   scriptR({{10, 10}, {10, 10}, {10, 10}});
@@ -59,7 +59,7 @@ TEST_F(GameDayAbsencesTest, SitsOutTheTargetInTheDrawnOrder) {
   EXPECT_EQ(inactive(2), 1);
   EXPECT_EQ(inactive(5), 1);
   EXPECT_EQ(sittingOut(), 2);
-  EXPECT_EQ(p.gameNotes.InjuryNotes, "None2, None5, ");
+  EXPECT_EQ(p.session.notes.InjuryNotes, "None2, None5, ");
 }
 
 // A short real season in step 3 raises the target; a player of another team is never counted or
@@ -69,7 +69,7 @@ TEST_F(GameDayAbsencesTest, ShortSeasonsRaiseTheTargetAndSlotTwoAppends) {
   for (int place = 1; place <= 12; ++place) fullSeason(place);
   noSeason(13);
   addPlayer(14).TeamNumber = 9;
-  p.gameNotes.InjuryNotes = "Visitor, ";
+  p.session.notes.InjuryNotes = "Visitor, ";
   // n = 13, h = 13 - 12 = 1; then 1 + 1 for place 13's short season.
   scriptR({{2, 2}, {2, 5}});
   for (int place = 1; place <= 13; ++place) scriptF(place == 13 ? 0.5f : 0.0f);
@@ -88,7 +88,7 @@ TEST_F(GameDayAbsencesTest, ShortSeasonsRaiseTheTargetAndSlotTwoAppends) {
   EXPECT_EQ(inactive(13), 1);
   EXPECT_EQ(inactive(14), 0);
   EXPECT_EQ(sittingOut(), 1);
-  EXPECT_EQ(p.gameNotes.InjuryNotes, "Visitor, None13, ");
+  EXPECT_EQ(p.session.notes.InjuryNotes, "Visitor, None13, ");
 }
 
 // Nine players without real games push the target to 7; the floors, each with its draw, decide how many
@@ -153,7 +153,7 @@ TEST_F(GameDayAbsencesTest, DrawRangeAndShortStints) {
 TEST_F(GameDayAbsencesTest, ExhibitionDrawsButNobodySitsOut) {
   startGame("E");
   for (int place = 1; place <= 13; ++place) noSeason(place);
-  p.gameNotes.InjuryNotes = "Earlier, ";
+  p.session.notes.InjuryNotes = "Earlier, ";
   scriptR({{1, 2}, {2, 5}});
   for (int place = 1; place <= 13; ++place) scriptF(0.0f);
   scriptR({{10, 10}, {10, 10}, {10, 10}});
@@ -164,7 +164,7 @@ TEST_F(GameDayAbsencesTest, ExhibitionDrawsButNobodySitsOut) {
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(p.rng.draws(), 2u + 13u + 3u + 30u);
   EXPECT_EQ(sittingOut(), 0);
-  EXPECT_EQ(p.gameNotes.InjuryNotes, "");
+  EXPECT_EQ(p.session.notes.InjuryNotes, "");
 }
 
 TEST_F(GameDayAbsencesTest, OnlyWithPregameInjuriesDuringAGame) {
@@ -172,7 +172,7 @@ TEST_F(GameDayAbsencesTest, OnlyWithPregameInjuriesDuringAGame) {
   p.league.LeagueRules.InjuryMode = 1;
   DrawGameDayAbsences(p, loaded());
   p.league.LeagueRules.InjuryMode = 2;
-  p.gameFlags.GameInProgress = false;
+  p.session.flags.GameInProgress = false;
   DrawGameDayAbsences(p, loaded());
   EXPECT_EQ(p.rng.draws(), 0u);
   EXPECT_EQ(sittingOut(), 0);

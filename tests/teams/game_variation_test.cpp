@@ -80,7 +80,7 @@ TEST_F(GameVariationTest, NoDrawsOutsideAGameOrInAPlayoffModule) {
   settledRoster();
   SetValues(at(1), {30, 30, 30, 30, 30});
   at(2).Stats[2].Games = 0;
-  p.gameFlags.GameInProgress = false;
+  p.session.flags.GameInProgress = false;
   DrawGameVariation(p, loaded());
   startGame("L");
   p.league.LeagueRules.PlayoffModule = 1;

@@ -16,8 +16,8 @@ class PlayerAvailabilityTest : public LoadedSlotTest {
     today(3, 15);
   }
   void today(int month, int day) {
-    p.game.CurrentMonthOrder = static_cast<std::int16_t>(month);
-    p.game.CurrentDay = static_cast<std::int16_t>(day);
+    p.session.game.CurrentMonthOrder = static_cast<std::int16_t>(month);
+    p.session.game.CurrentDay = static_cast<std::int16_t>(day);
   }
 };
 
@@ -184,7 +184,7 @@ TEST_F(PlayerAvailabilityTest, OutsideALeagueGameOnlyTheInactiveMarkCounts) {
   EXPECT_EQ(dateInactive(4), 0);
 
   // No game at all: a passed return date stays; a month above 12 is cleared at any load.
-  p.gameFlags.GameInProgress = false;
+  p.session.flags.GameInProgress = false;
   injured.InjuryReturnMonth = 3;
   injured.InjuryReturnDay = 1;
   PlayerRecord& damaged = addPlayer(5);

@@ -140,17 +140,17 @@ TEST_F(PlayerFixupsTest, ReturnDateDriftDuringALeagueGame) {
       {"durable players are not held", 3, 10, 10, 8, {0.9f, 0.0f, 0.0f}, 3, 10},
       {"held at the season's last day", 12, 28, 28, 7, {0.9f, 0.0f, 0.0f, 0.0f}, 12, 31},
   };
-  p.gameFlags.GameInProgress = true;
-  p.gameFlags.GameType = "L";
-  p.game.CurrentMonthOrder = 3;
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = "L";
+  p.session.game.CurrentMonthOrder = 3;
   for (const Case& c : cases) {
     PlayerRecord& r = player();
     r.InjuryReturnMonth = static_cast<std::uint8_t>(c.returnMonth);
     r.InjuryReturnDay = static_cast<std::uint8_t>(c.returnDay);
     r.InjuryQuestionable = 1;
     r.DurabilityRating = static_cast<std::uint8_t>(c.durability);
-    p.game.CurrentMonthOrder = static_cast<std::int16_t>(c.returnMonth);
-    p.game.CurrentDay = static_cast<std::int16_t>(c.today);
+    p.session.game.CurrentMonthOrder = static_cast<std::int16_t>(c.returnMonth);
+    p.session.game.CurrentDay = static_cast<std::int16_t>(c.today);
     script(c.draws);
     RunFirstPlayerFixups(p, kAt, kPlace);
     EXPECT_EQ(r.InjuryReturnMonth, c.wantMonth) << c.what;
@@ -164,12 +164,12 @@ TEST_F(PlayerFixupsTest, NoDriftOutsideALeagueGameOrWithoutADayToDayInjury) {
   r.InjuryReturnMonth = 3;
   r.InjuryReturnDay = 10;
   r.InjuryQuestionable = 1;
-  p.game.CurrentMonthOrder = 3;
-  p.game.CurrentDay = 10;
-  p.gameFlags.GameInProgress = true;
-  p.gameFlags.GameType = "E";
+  p.session.game.CurrentMonthOrder = 3;
+  p.session.game.CurrentDay = 10;
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = "E";
   RunFirstPlayerFixups(p, kAt, kPlace);
-  p.gameFlags.GameType = "L";
+  p.session.flags.GameType = "L";
   r.InjuryQuestionable = 0;
   RunFirstPlayerFixups(p, kAt, kPlace);
   EXPECT_EQ(p.rng.draws(), 0u);

@@ -93,9 +93,9 @@ TEST_F(PlayingTime, GameSideChangesTheEnergyStint) {
 TEST_F(PlayingTime, LineupSideFactorOnlyWhileAGameIsInProgress) {
   Use(1, "P");
   Player();
-  p.gameFlags.GameInProgress = true;
-  p.game.CurrentMonthOrder = 5;
-  p.game.CurrentDay = 10;
+  p.session.flags.GameInProgress = true;
+  p.session.game.CurrentMonthOrder = 5;
+  p.session.game.CurrentDay = 10;
   Run();
   EXPECT_EQ(Of(), (Targets{6226, 1659, 5417, 1659}));
 }
@@ -217,8 +217,8 @@ TEST_F(PlayingTime, GameSituationsAndValue) {
   for (const auto& c : cases) {
     Use(3, "P");
     Player();
-    p.gameFlags.PlayoffMode = c.playoffMode;
-    p.gameFlags.GameType = c.gameType;
+    p.session.flags.PlayoffMode = c.playoffMode;
+    p.session.flags.GameType = c.gameType;
     p.league.LeagueRules.PlayoffModule = static_cast<std::uint8_t>(c.seasonMode);
     Run(c.value);
     EXPECT_EQ(Of(), c.expected) << c.name;
@@ -276,9 +276,9 @@ TEST_F(PlayingTime, DayAfterAGameShortensStintsAndLengthensRests) {
       AddGame(p, 8, 30, 3, kTeam, "U");
       AddGame(p, c.nextMonth, c.nextDay, 3, kTeam, "U");
     }
-    p.gameFlags.GameInProgress = c.inProgress;
-    p.game.CurrentMonthOrder = 5;
-    p.game.CurrentDay = 10;
+    p.session.flags.GameInProgress = c.inProgress;
+    p.session.game.CurrentMonthOrder = 5;
+    p.session.game.CurrentDay = 10;
     Use(3, "P");
     PlayerRecord& pl = Player();
     pl.LastGameMonth = static_cast<std::uint8_t>(c.lastOrder);
@@ -289,10 +289,10 @@ TEST_F(PlayingTime, DayAfterAGameShortensStintsAndLengthensRests) {
 }
 
 TEST_F(PlayingTime, PlayoffGamesLookAtTheNextUnplayedGame) {
-  p.gameFlags.GameInProgress = true;
-  p.gameFlags.PlayoffMode = true;
-  p.game.CurrentMonthOrder = 5;
-  p.game.CurrentDay = 10;
+  p.session.flags.GameInProgress = true;
+  p.session.flags.PlayoffMode = true;
+  p.session.game.CurrentMonthOrder = 5;
+  p.session.game.CurrentDay = 10;
   AddGame(p, 4, 2, kTeam, 3, "U");  // order 8, day 2
   Use(3, "P");
   PlayerRecord& pl = Player();

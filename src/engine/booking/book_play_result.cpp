@@ -12,7 +12,7 @@ namespace ZQGAMETOOLS {
 // it, with the clock's end-of-period lines and without the closing phase.
 void BookPlayResult(Program& p) {
   using booking::Flow;
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   booking::StartPlay(p);
   if (g.GameOver || g.PostGameDone) return;
 
@@ -26,7 +26,7 @@ void BookPlayResult(Program& p) {
   }
 
   booking::LeadIn(p);
-  p.booking.AfterTurnover = 0;
+  p.session.booking.AfterTurnover = 0;
   booking::BuildUp(p);
   if (!codes::Is(g.PlayResult, "FORCED-TIMEOUT")) {
     booking::NarrateResult(p);

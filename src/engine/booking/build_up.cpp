@@ -28,14 +28,14 @@ bool IsFoulResult(const std::string& r) {
 }
 
 void ClearAssistAwayFoul(Program& p) {
-  if (!p.game.ShotAssisted) p.game.FoulAwayFromBall = 0;
+  if (!p.session.game.ShotAssisted) p.session.game.FoulAwayFromBall = 0;
 }
 
 }  // namespace
 
 void BuildUp(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
@@ -50,10 +50,10 @@ void BuildUp(Program& p) {
   ClearAssistAwayFoul(p);
   if (g.GuardBringsBallUp == 0 && g.ShotAssisted) {
     ZQFINDTOOLS::FindPasser(p);
-    if (p.possession.BackcourtFoul == 0) ZQDESCRIPTIONS::NarratePassToShooter(p);
+    if (p.session.possession.BackcourtFoul == 0) ZQDESCRIPTIONS::NarratePassToShooter(p);
   }
   // An unassisted shooter is told with the ball unless the play ends in the backcourt.
-  if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.flow.BackcourtPhase == 0) {
+  if (g.GuardBringsBallUp == 0 && !g.ShotAssisted && p.session.flow.BackcourtPhase == 0) {
     ZQDESCRIPTIONS::NarrateShooterWithBall(p);
   }
 
@@ -63,7 +63,7 @@ void BuildUp(Program& p) {
   }
 
   const int full = FullShotClock(p);
-  if (p.possession.LastShot[off] == 1 && g.GameClock > 100 && n.NoLastShotLine != 1 &&
+  if (p.session.possession.LastShot[off] == 1 && g.GameClock > 100 && n.NoLastShotLine != 1 &&
       g.GameClock < 0.3 * full && codes::Is(g.Situation, "OFFENSE")) {
     if (g.Score[def] >= g.Score[off] || g.Period < rules.PeriodsPerGame) {
       pbp::NewLine(p, pbp::Phrase(p, 150));
@@ -106,9 +106,9 @@ void BuildUp(Program& p) {
 }
 
 void DriveKickOut(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   s.ShotBlocked = false;
   g.ShotBlocker = 0;
@@ -197,7 +197,7 @@ void DriveKickOut(Program& p) {
   }
 
   if (g.PlayResult[0] == 'G') {
-    ScoringPlayEntry& play = p.gameLog.AppendScoringPlay();
+    ScoringPlayEntry& play = p.session.log.AppendScoringPlay();
     play.ClockTenths = 0;
     play.Quarter = static_cast<std::uint8_t>(g.Period);
     play.ScoringSide = static_cast<std::uint8_t>(off);
@@ -214,13 +214,13 @@ void DriveKickOut(Program& p) {
 }
 
 void CountShotType(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int off = g.OffenseSide;
   const std::string& r = g.PlayResult;
   const std::string& call = g.OffenseCall;
   if (codes::Is(call, "FASTBREAK")) {
-    if (codes::Is(r, "G3") || codes::Is(r, "G3F")) p.booking.FastbreakPoints[off] += 3;
-    if (codes::Is(r, "G") || codes::Is(r, "GF")) p.booking.FastbreakPoints[off] += 2;
+    if (codes::Is(r, "G3") || codes::Is(r, "G3F")) p.session.booking.FastbreakPoints[off] += 3;
+    if (codes::Is(r, "G") || codes::Is(r, "GF")) p.session.booking.FastbreakPoints[off] += 2;
   }
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
   PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
@@ -251,8 +251,8 @@ void CountShotType(Program& p) {
 }
 
 void HeldBallLines(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   if (!codes::Is(g.OffenseCall, "HOLD BALL")) return;
   pbp::NextLine(p);
@@ -272,7 +272,8 @@ void HeldBallLines(Program& p) {
     }
   }
   if (!codes::Is(g.PlayResult, "NOSHOT") && !codes::Is(g.PlayResult, "HOLD BALL")) return;
-  if (p.possession.QuickFoul[g.DefenseSide] > 0 || p.possession.StealFoul[g.DefenseSide] > 1) {
+  if (p.session.possession.QuickFoul[g.DefenseSide] > 0 ||
+      p.session.possession.StealFoul[g.DefenseSide] > 1) {
     pbp::NextLine(p);
     ZQDESCRIPTIONS::NarrateCannotFoul(p);
   }
@@ -292,8 +293,8 @@ void HeldBallLines(Program& p) {
 }
 
 void ForcedTimeoutLines(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int r = Roll(p, 10);
   if (r <= 2) {
     pbp::NewLine(p, n.SideName[static_cast<std::size_t>(g.DefenseSide)], " ", pbp::Phrase(p, 86));

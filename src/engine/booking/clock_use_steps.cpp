@@ -16,8 +16,8 @@ namespace {
 // are charged to no player), and the clubs' season lines take it from his game line after the game. The
 // possession it ends counts in both clubs' records, as every possession that ends in a turnover does.
 void BookLostBall(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   const int off = g.OffenseSide;
   CountPossession(p);
   ++GameLine(p, off, g.BallHandler).Turnovers;
@@ -26,33 +26,35 @@ void BookLostBall(Program& p) {
 }
 
 void BookStolenBall(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   BookLostBall(p);
   // The stealer is found by the move-up and inbound narrators.
   if (g.Stealer >= 1 && g.Stealer <= 30) {
     ++GameLine(p, g.DefenseSide, g.Stealer).Steals;
-    ++p.booking.PeriodSteals[g.DefenseSide][g.Stealer];
+    ++p.session.booking.PeriodSteals[g.DefenseSide][g.Stealer];
   }
 }
 
-void EventCode(Program& p, const char* code) { engine::SetText(p.gameLog.CurrentEvent().ResultCode, code); }
+void EventCode(Program& p, const char* code) {
+  engine::SetText(p.session.log.CurrentEvent().ResultCode, code);
+}
 
 void NewSetUp(Program& p) {
-  GameState& g = p.game;
-  p.booking.NoShotYet = 1;
+  GameState& g = p.session.game;
+  p.session.booking.NoShotYet = 1;
   g.Situation = "OFFENSE";
-  p.possession.InboundSpot = 0;
-  p.booking.BackcourtStart = 0;
+  p.session.possession.InboundSpot = 0;
+  p.session.booking.BackcourtStart = 0;
   g.BallHandler = 0;
-  p.possession.BallHandlerSlot = 0;
+  p.session.possession.BallHandlerSlot = 0;
 }
 
 void MirrorInboundSpot(Program& p) {
   static constexpr int kMirror[5] = {0, 4, 3, 2, 1};
   static constexpr int kBackcourt[5] = {0, 1, 1, 0, 0};
-  int& spot = p.possession.InboundSpot;
+  int& spot = p.session.possession.InboundSpot;
   if (spot >= 1 && spot <= 4) {
-    p.booking.BackcourtStart = static_cast<std::int16_t>(kBackcourt[spot]);
+    p.session.booking.BackcourtStart = static_cast<std::int16_t>(kBackcourt[spot]);
     spot = kMirror[spot];
   }
 }
@@ -65,11 +67,12 @@ void SwapSides(GameState& g) {
 
 // "Boston maintains possesion" or the ball lost out of bounds to the defense.
 Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int draw = Roll(p, 10);
   if (draw <= 8) {
     g.PlayResult = inbound ? "IN-OB-OFF" : "MOVE-UP-OB-OFF";
-    pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)], " maintains possesion");
+    pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)],
+                 " maintains possesion");
     g.ShotClock = FullShotClock(p);
     if (PeriodUsedUp(p)) return Flow::Ended;
     if (!inbound) g.OffenseCall.clear();
@@ -77,7 +80,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   }
   g.PlayResult = "OB";
   if (inbound) EventCode(p, "OB");
-  pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.DefenseSide)], " ball!");
+  pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(g.DefenseSide)], " ball!");
   pbp::SetSide(p, g.DefenseSide);
   BookLostBall(p);
   g.ShotClock = FullShotClock(p);
@@ -87,7 +90,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   if (inbound) {
     MirrorInboundSpot(p);
   } else {
-    p.possession.InboundSpot = 2;
+    p.session.possession.InboundSpot = 2;
   }
   SwapSides(g);
   g.ShotClock = FullShotClock(p);
@@ -103,9 +106,9 @@ bool IsClockUseStep(const std::string& r) {
 }
 
 Flow BookClockUseStep(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const std::string result = g.PlayResult;
-  const std::string& offenseName = p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
+  const std::string& offenseName = p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
   if (codes::Is(result, "BURN")) {
     const int draw = Roll(p, 10);
     pbp::NewLine(p, offenseName, (draw <= 2 ? " is milking the clock" : " is burning some clock"));
@@ -114,13 +117,13 @@ Flow BookClockUseStep(Program& p) {
   }
   if (result.rfind("MOVE-UP", 0) == 0) {
     ZQDESCRIPTIONS::NarrateMoveUp(p);  // for a steal it also finds the stealer
-    p.booking.BackcourtStart = 0;
+    p.session.booking.BackcourtStart = 0;
     if (codes::Is(result, "MOVE-UP")) {
       NewSetUp(p);
       return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
     }
     if (codes::Is(result, "MOVE-UP-ST")) {
-      p.possession.InboundSpot = 0;
+      p.session.possession.InboundSpot = 0;
       g.PlayResult = "ST";
       EventCode(p, "ST");
       BookStolenBall(p);
@@ -136,20 +139,20 @@ Flow BookClockUseStep(Program& p) {
 
   // The throw-in.
   const int quiet = Roll(p, 10);
-  if (!(codes::Is(result, "IN-EASY") && quiet <= 9 && p.possession.InboundSpot > 2)) {
+  if (!(codes::Is(result, "IN-EASY") && quiet <= 9 && p.session.possession.InboundSpot > 2)) {
     const int flowChance = Roll(p, 3);
     if (flowChance == 1 || g.GameClock < 1200) ZQDESCRIPTIONS::NarrateGameFlow(p);
     // The inbound narration consumes the spot; an easy throw-in in the frontcourt is followed by the
     // ball brought up. The booking's rules below (the mirrored spot, the backcourt start after a
     // steal) go by the spot the throw-in was taken from.
-    const int spot = p.possession.InboundSpot;
+    const int spot = p.session.possession.InboundSpot;
     ZQDESCRIPTIONS::NarrateInbound(p);
     if (codes::Is(result, "IN-EASY") && spot > 2) ZQDESCRIPTIONS::NarrateBringBallUp(p);
-    p.possession.InboundSpot = spot;
+    p.session.possession.InboundSpot = spot;
   }
   if (codes::Is(result, "IN-EASY")) {
     NewSetUp(p);
-    p.possession.InboundPhase = 0;
+    p.session.possession.InboundPhase = 0;
     return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
   }
   if (codes::Is(result, "IN-OB")) {
@@ -175,9 +178,9 @@ Flow BookClockUseStep(Program& p) {
   g.ShotClock = FullShotClock(p);
   if (PeriodUsedUp(p)) return Flow::Ended;
   g.OffenseCall.clear();
-  p.booking.BackcourtStart =
-      static_cast<std::int16_t>(p.possession.InboundSpot < 3 || p.possession.InboundSpot > 4 ? 1 : 0);
-  p.possession.InboundSpot = 0;
+  p.session.booking.BackcourtStart = static_cast<std::int16_t>(
+      p.session.possession.InboundSpot < 3 || p.session.possession.InboundSpot > 4 ? 1 : 0);
+  p.session.possession.InboundSpot = 0;
   return Flow::Continue;
 }
 

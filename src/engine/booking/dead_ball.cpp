@@ -13,8 +13,8 @@
 namespace booking {
 
 void AssistCountLine(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   if (!g.ShotAssisted || g.Assister <= 0 || (!codes::Is(g.PlayResult, "G") && !codes::Is(g.PlayResult, "G3")))
     return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
@@ -42,8 +42,8 @@ void AssistCountLine(Program& p) {
 }
 
 void BookShotDefence(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
   if (codes::Is(g.OffenseCall, "FASTBREAK") || g.DefenseType[def] != 0 || s.BallDefender <= 0) return;
   const std::string& call = g.OffenseCall;
@@ -63,9 +63,9 @@ void BookShotDefence(Program& p) {
 }
 
 void BookBlock(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
+  PossessionState& s = p.session.possession;
   b.LastShotBlocked = s.ShotBlocked;
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
   if (!s.ShotBlocked || g.ShotBlocker <= 0) return;
@@ -82,9 +82,9 @@ void BookBlock(Program& p) {
 }
 
 void DeadBallFollowUps(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const std::string& r = g.PlayResult;
   if (codes::Is(r, "DELAY")) {
@@ -99,7 +99,7 @@ void DeadBallFollowUps(Program& p) {
   } else if (codes::Is(r, "OB")) {
   } else if (codes::Is(r, "M") || codes::Is(r, "MF")) {
     b.BackcourtStart = 1;
-    s.InboundSpot = p.coach.TeamRebound == 1 ? 4 : 0;
+    s.InboundSpot = p.session.coach.TeamRebound == 1 ? 4 : 0;
   } else if (codes::Is(r, "ST")) {
     b.BackcourtStart = 1;
     s.InboundSpot = 0;
@@ -135,7 +135,7 @@ void DeadBallFollowUps(Program& p) {
       }
       g.NextPeriodDefenseSide = g.DefenseSide;
       const int k = Roll(p, 10);
-      pbp::NewLine(p, p.narration.SideName[static_cast<std::size_t>(g.OffenseSide)],
+      pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)],
                    (k <= 3 ? " will get possession" : " ball"));
       pbp::SetSide(p, g.OffenseSide);
       g.ShotClock = FullShotClock(p);

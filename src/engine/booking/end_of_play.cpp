@@ -17,8 +17,8 @@ namespace {
 // The newest scoring play, still open, gets the clock and the scores after the play; the step's
 // event-log entry gets the score text.
 void CompleteScoringPlay(Program& p) {
-  GameState& g = p.game;
-  GameLog& log = p.gameLog;
+  GameState& g = p.session.game;
+  GameLog& log = p.session.log;
   if (log.ScoringPlayCount > 0) {
     ScoringPlayEntry& play = log.CurrentScoringPlay();
     const std::int16_t clock = play.ClockTenths;
@@ -36,8 +36,8 @@ std::string TrimmedLastName(Program& p, int side, int player) {
 }
 
 void MissedTip(Program& p, const std::string& name) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   const int off = g.OffenseSide;
   g.PlayResult = "M";
   g.BallHandler = g.Rebounder;
@@ -84,14 +84,14 @@ void MissedTip(Program& p, const std::string& name) {
     pbp::Append(p, " (" + std::to_string(rebounds) + ")");
   }
   g.OffenseSide = g.ReboundSide;
-  p.coach.TeamRebound = 0;
-  p.possession.ReboundState = 0;
+  p.session.coach.TeamRebound = 0;
+  p.session.possession.ReboundState = 0;
   g.Situation = "OFFENSE";
   b.TipReboundTaken = 1;
 }
 
 void MadeTip(Program& p, const std::string& name) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int off = g.OffenseSide;
   g.PlayResult = "G";
   g.BallHandler = g.Rebounder;
@@ -109,7 +109,7 @@ void MadeTip(Program& p, const std::string& name) {
   FindScorerSlot(p);
   BookScorerPoints(p, 2);
 
-  ScoringPlayEntry& play = p.gameLog.AppendScoringPlay();
+  ScoringPlayEntry& play = p.session.log.AppendScoringPlay();
   play.ClockTenths = 0;
   play.Quarter = static_cast<std::uint8_t>(g.Period);
   play.ScoringSide = static_cast<std::uint8_t>(off);
@@ -137,16 +137,16 @@ void MadeTip(Program& p, const std::string& name) {
 }  // namespace
 
 void TipIn(Program& p) {
-  GameState& g = p.game;
-  const BookingState& b = p.booking;
-  const PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  const BookingState& b = p.session.booking;
+  const PossessionState& s = p.session.possession;
   const bool ownThree =
       g.BallHandler == g.Rebounder &&
       (codes::Is(g.OffenseCall, "THREE") || (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1));
   if (ownThree || !codes::Is(g.PlayResult, "REB") || g.GameClock <= 10 || s.ShotBlocked ||
       g.ReboundSide != b.PlayOffenseSide || g.Rebounder <= 0 ||
-      p.narration.ReboundLineIndex != p.narration.PbpLineCount || p.coach.TeamRebound != 0 ||
-      s.ReboundState != 1) {
+      p.session.narration.ReboundLineIndex != p.session.narration.PbpLineCount ||
+      p.session.coach.TeamRebound != 0 || s.ReboundState != 1) {
     return;
   }
   if (Roll(p, 6) != 1) return;
@@ -160,11 +160,12 @@ void TipIn(Program& p) {
 }
 
 void FumbledRebound(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   const int draw = Roll(p, 50);
-  if (!(draw == 1 && codes::Is(g.PlayResult, "REB") && p.coach.TeamRebound == 0 && g.ReboundSide > 0 &&
-        g.ReboundSide <= 2 && g.GameClock > 10 && p.narration.ReboundKickedOut != 1)) {
+  if (!(draw == 1 && codes::Is(g.PlayResult, "REB") && p.session.coach.TeamRebound == 0 &&
+        g.ReboundSide > 0 && g.ReboundSide <= 2 && g.GameClock > 10 &&
+        p.session.narration.ReboundKickedOut != 1)) {
     return;
   }
   g.OffenseCall.clear();
@@ -176,7 +177,7 @@ void FumbledRebound(Program& p) {
   if (g.Rebounder > 0) ++b.PeriodTurnovers[side][g.Rebounder];
 
   // The entry's clock text is written by the clock formatter of the possession step.
-  EventLogEntry& entry = p.gameLog.AppendEvent();
+  EventLogEntry& entry = p.session.log.AppendEvent();
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
   engine::SetAscii(entry.EventWord, "Rebound");
   engine::SetText(
@@ -184,8 +185,9 @@ void FumbledRebound(Program& p) {
       narrate::Rtrimmed(
           p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
               .Abbreviation));
-  if (g.BallHandler > 0) p.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
-  engine::SetText(entry.PlayerName, p.narration.BallHandlerName);
+  if (g.BallHandler > 0)
+    p.session.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
+  engine::SetText(entry.PlayerName, p.session.narration.BallHandlerName);
   engine::SetText(entry.ResultCode, g.PlayResult);
   engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
 
@@ -194,7 +196,7 @@ void FumbledRebound(Program& p) {
   if (g.OffenseSide == b.PlayDefenseSide) b.AfterTurnover = 1;
   if (codes::Is(g.PlayResult, "ST")) {
     ZQFINDTOOLS::FindStealer(p);
-    const std::string& stealer = p.narration.StealerName;
+    const std::string& stealer = p.session.narration.StealerName;
     if (g.Stealer >= 1 && g.Stealer <= 30) {
       ++GameLine(p, g.DefenseSide, g.Stealer).Steals;
       ++b.PeriodSteals[g.DefenseSide][g.Stealer];
@@ -210,9 +212,9 @@ void FumbledRebound(Program& p) {
   } else {
     const int n = Roll(p, 10);
     pbp::NewLine(p, n <= 2 ? "he threw it away" : n == 3 ? "he lost it out of bounds" : "he traveled");
-    const int line = p.narration.PbpLineCount;
-    if (line >= 0 && line < static_cast<int>(p.narration.PbpLineAnimCue.size())) {
-      p.narration.PbpLineAnimCue[static_cast<std::size_t>(line)] =
+    const int line = p.session.narration.PbpLineCount;
+    if (line >= 0 && line < static_cast<int>(p.session.narration.PbpLineAnimCue.size())) {
+      p.session.narration.PbpLineAnimCue[static_cast<std::size_t>(line)] =
           static_cast<std::int16_t>(n <= 2 ? 90 : 91);
     }
     pbp::SetEvent(p, 23);
@@ -221,8 +223,8 @@ void FumbledRebound(Program& p) {
 }
 
 void GameDecidedSaying(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   const int draw = Roll(p, 10);
   if (b.GameDecidedSaid != 0 || draw != 1 || g.GameClock >= 600) return;
   const int lead = g.Score[2] - g.Score[g.DefenseSide];
@@ -251,20 +253,20 @@ void GameDecidedSaying(Program& p) {
 }
 
 void ClosePlay(Program& p) {
-  GameState& g = p.game;
-  p.booking.LastSituation = g.Situation;
+  GameState& g = p.session.game;
+  p.session.booking.LastSituation = g.Situation;
   if (!codes::Is(g.Situation, "OFFREB") && !codes::Is(g.Situation, "FASTBREAK")) return;
   // Nobody comes back on an offensive-rebound call; otherwise only a player still hurt is looked at.
   if (codes::Is(g.OffenseCall, "OFFREB")) return;
   for (int side = 1; side <= 2; ++side) {
     // Most steps find every count at 0 (the counts ORed together, several at a time): the side's places
     // are looked at one by one only when one is not.
-    const auto& injured = p.possession.InjuredInGame[side];
+    const auto& injured = p.session.possession.InjuredInGame[side];
     int counts = 0;
     for (int player = 1; player <= 30; ++player) counts |= injured[player];
     if (counts == 0) continue;
     for (int player = 1; player <= 30; ++player) {
-      int& hurt = p.possession.InjuredInGame[side][player];
+      int& hurt = p.session.possession.InjuredInGame[side][player];
       if (hurt <= 0) continue;
       const PlayerRecord& record = p.teamSlots.Player(side, player);
       if (record.TeamNumber == p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]) {

@@ -18,8 +18,8 @@ std::string ScoreText(int visitor, int home) {
 }
 
 void BookPoints(Program& p, int points) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   const int off = g.OffenseSide;
   const int def = g.DefenseSide;
   // The side that led last before this basket; a tie keeps it.
@@ -50,23 +50,23 @@ void BookPoints(Program& p, int points) {
   }
 }
 
-bool PeriodUsedUp(const Program& p) { return p.game.GameClock - p.game.PlayTimeUsed < 1; }
+bool PeriodUsedUp(const Program& p) { return p.session.game.GameClock - p.session.game.PlayTimeUsed < 1; }
 
 void FindScorerSlot(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   for (int j = 1; j <= 5; ++j) {
-    if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) p.possession.BallHandlerSlot = j;
+    if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) p.session.possession.BallHandlerSlot = j;
   }
 }
 
 void BookScorerPoints(Program& p, int points) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   const int off = g.OffenseSide;
   const int scorer = g.BallHandler;
-  if (p.possession.BallHandlerSlot >= 0 && p.possession.BallHandlerSlot <= 5) {
+  if (p.session.possession.BallHandlerSlot >= 0 && p.session.possession.BallHandlerSlot <= 5) {
     auto& slotPoints =
-        b.PointsByCourtSlot[static_cast<std::size_t>(p.possession.BallHandlerSlot)][off][scorer];
+        b.PointsByCourtSlot[static_cast<std::size_t>(p.session.possession.BallHandlerSlot)][off][scorer];
     slotPoints = static_cast<std::int16_t>(slotPoints + points);
   }
   b.DroughtTime[off] = 0;
@@ -75,7 +75,7 @@ void BookScorerPoints(Program& p, int points) {
 }
 
 void ClearGameBooking(Program& p) {
-  BookingState& b = p.booking;
+  BookingState& b = p.session.booking;
   const std::string lastSituation = b.LastSituation;
   const BookingState fresh{};
   // The calibration tallies live for the whole run of the program.
@@ -100,9 +100,9 @@ void ClearGameBooking(Program& p) {
   b.FastbreakShots = kept.FastbreakShots;
   b.FastbreakThrees = kept.FastbreakThrees;
 
-  p.gameLog.EventLogCount = 0;
-  p.gameLog.ScoringPlayCount = 0;
-  NarrationState& n = p.narration;
+  p.session.log.EventLogCount = 0;
+  p.session.log.ScoringPlayCount = 0;
+  NarrationState& n = p.session.narration;
   n.NoShotToldAtEnd = 0;
   n.NoShotCalledByClock = 0;
   n.LateHoldBall = 0;
@@ -110,7 +110,7 @@ void ClearGameBooking(Program& p) {
   n.FlagrantNotes.clear();
   n.EjectionNotes.clear();
   for (auto& side : n.LastGameNoteTold) side.fill(0);
-  p.game.FinalHorn = 0;
+  p.session.game.FinalHorn = 0;
   // The first lineup change of the new game is narrated.
   ZQLOADLINEUPS::ClearNarrationStamp(p);
   for (int side = 1; side <= 2; ++side) {
@@ -124,16 +124,16 @@ void ClearGameBooking(Program& p) {
 
 void ChargePersonalFoul(Program& p, int side, int player) {
   ++GameLine(p, side, player).PersonalFouls;
-  if (player >= 1 && player < GameState::kPlaces) ++p.possession.PersonalFouls[side][player];
+  if (player >= 1 && player < GameState::kPlaces) ++p.session.possession.PersonalFouls[side][player];
 }
 
 void BookRebound(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   if (g.Rebounder < 1 || g.Rebounder > 30 || g.ReboundSide < 1 || g.ReboundSide > 2) return;
   StatLine& line = GameLine(p, g.ReboundSide, g.Rebounder);
   ++line.Rebounds;
   if (g.ReboundSide == g.OffenseSide) ++line.OffensiveRebounds;
-  ++p.booking.PeriodRebounds[g.ReboundSide][g.Rebounder];
+  ++p.session.booking.PeriodRebounds[g.ReboundSide][g.Rebounder];
   ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
 }
 

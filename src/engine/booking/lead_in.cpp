@@ -22,7 +22,7 @@ bool HalfCourtCall(const std::string& call) {
 }  // namespace
 
 int AssistChance(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const PlayerRecord& handler = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
   int year = handler.BaseYear;
   if (year < 1946) year = 1946;
@@ -38,7 +38,7 @@ int AssistChance(Program& p) {
   // A correction toward a random court player's real assist rate.
   const int slot = Roll(p, 5);
   const int player = g.OnCourt[g.OffenseSide][slot];
-  if (!codes::Is(p.gameFlags.GameType, "E") && player > 0) {
+  if (!codes::Is(p.session.flags.GameType, "E") && player > 0) {
     const PlayerRecord& record = p.teamSlots.Player(g.OffenseSide, player);
     const StatLine& real = record.Stats[kRealSet];
     const StatLine& replay = record.Stats[kReplaySet];
@@ -64,9 +64,9 @@ int AssistChance(Program& p) {
 }
 
 void LeadIn(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
+  NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   TallyFastbreak(p);
@@ -137,8 +137,9 @@ void LeadIn(Program& p) {
         if (Roll(p, 5) == 1) name = pbp::PlainName(p.teamSlots.Player(off, g.OnCourt[off][1]));
         pbp::NewLine(p, name, " ", pbp::Phrase(p, 128));
         if (Roll(p, 3) == 1) pbp::SetLine(p, name, " ", pbp::Phrase(p, 128));
-        n.SetUpLine = p.narration.PbpLineCount;
-        if (p.possession.LastShot[off] == 1 && g.ShotClock > 150) pbp::NewLine(p, pbp::Phrase(p, 166));
+        n.SetUpLine = p.session.narration.PbpLineCount;
+        if (p.session.possession.LastShot[off] == 1 && g.ShotClock > 150)
+          pbp::NewLine(p, pbp::Phrase(p, 166));
       }
     }
   }

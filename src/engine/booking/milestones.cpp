@@ -12,17 +12,17 @@ namespace {
 std::string N(int v) { return std::to_string(v); }
 
 void SetMilestone(Program& p, int player, int side, std::string line) {
-  p.booking.MilestonePlayer = static_cast<std::int16_t>(player);
-  p.booking.MilestoneSide = static_cast<std::int16_t>(side);
-  p.booking.MilestoneLine = std::move(line);
+  p.session.booking.MilestonePlayer = static_cast<std::int16_t>(player);
+  p.session.booking.MilestoneSide = static_cast<std::int16_t>(side);
+  p.session.booking.MilestoneLine = std::move(line);
 }
 
 // The rebounds or assists milestone: count, then at exactly 10 the other figure and the points.
 void CountMilestone(Program& p, int player, int side, bool rebounds) {
-  if (p.booking.MilestonePlayer != 0 || player < 1 || side < 1 || side > 2) return;
+  if (p.session.booking.MilestonePlayer != 0 || player < 1 || side < 1 || side > 2) return;
   const StatLine& line = booking::GameLine(p, side, player);
   const int count = rebounds ? line.Rebounds : line.Assists;
-  p.booking.MilestoneCount = static_cast<std::int16_t>(count);
+  p.session.booking.MilestoneCount = static_cast<std::int16_t>(count);
   if (count < 10 || count > 50 || count % 5 != 0) return;
   std::string text = N(count) + (rebounds ? " Rebounds" : " Assists");
   if (count == 10) {
@@ -36,8 +36,8 @@ void CountMilestone(Program& p, int player, int side, bool rebounds) {
 }  // namespace
 
 void BuildPointsMilestoneLine(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   const StatLine& line = booking::GameLine(p, g.OffenseSide, g.BallHandler);
   const bool three = g.PlayResult.rfind("G3", 0) == 0;
   b.MilestonePrevious = static_cast<std::int16_t>(line.Points());
@@ -60,14 +60,18 @@ void BuildPointsMilestoneLine(Program& p) {
   }
 }
 
-void BuildReboundsMilestoneLine(Program& p) { CountMilestone(p, p.game.Rebounder, p.game.ReboundSide, true); }
+void BuildReboundsMilestoneLine(Program& p) {
+  CountMilestone(p, p.session.game.Rebounder, p.session.game.ReboundSide, true);
+}
 
-void BuildAssistsMilestoneLine(Program& p) { CountMilestone(p, p.game.Assister, p.game.OffenseSide, false); }
+void BuildAssistsMilestoneLine(Program& p) {
+  CountMilestone(p, p.session.game.Assister, p.session.game.OffenseSide, false);
+}
 
 void UpdateShootingStreak(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
-  auto& streak = p.booking.ShootingStreak[g.OffenseSide][g.BallHandler];
+  auto& streak = p.session.booking.ShootingStreak[g.OffenseSide][g.BallHandler];
   const std::string& r = g.PlayResult;
   std::int16_t run = player.FieldGoalStreak;
   if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3") || codes::Is(r, "G3F")) {

@@ -29,7 +29,7 @@ void RollShootingForm(Program& p) {
   if (Roll(p, 30) != 1) return;
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot) {
-      const int player = p.game.OnCourt[side][slot];
+      const int player = p.session.game.OnCourt[side][slot];
       double& form =
           p.teamSlots.ShootingForm[static_cast<std::size_t>(side)][static_cast<std::size_t>(player)];
       form = 0;
@@ -48,8 +48,8 @@ void RollShootingForm(Program& p) {
 }
 
 void LateGameShotFlags(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   if (g.Period < p.league.LeagueRules.PeriodsPerGame || g.GameClock >= 150) return;
   const int margin = g.Score[g.OffenseSide] - g.Score[g.DefenseSide];
   if (IsShotResult(g.PlayResult, false)) {
@@ -63,11 +63,12 @@ void LateGameShotFlags(Program& p) {
 
 // A rare missed shot stuck on the rim or ended by offensive basket interference.
 void RareMisses(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   auto candidate = [&](int threeDraw) {
     const std::string& c = g.OffenseCall;
-    return !p.possession.ShotBlocked && (codes::Is(g.PlayResult, "M") || codes::Is(g.PlayResult, "M3")) &&
+    return !p.session.possession.ShotBlocked &&
+           (codes::Is(g.PlayResult, "M") || codes::Is(g.PlayResult, "M3")) &&
            (codes::Is(c, "DRIVE") || codes::Is(c, "INSIDE") || codes::Is(c, "OUTSIDE") ||
             (codes::Is(c, "THREE") && threeDraw == 1));
   };
@@ -86,10 +87,10 @@ void RareMisses(Program& p) {
 // An exchange of words between two opponents now and then; its players and its line come from the
 // possession step's picker and the commentary narrator.
 void AltercationCheck(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int first = Roll(p, 10);
-  if (first != 1 || p.possession.InboundSpot >= 1 || p.flow.BackcourtPhase == 1 ||
+  if (first != 1 || p.session.possession.InboundSpot >= 1 || p.session.flow.BackcourtPhase == 1 ||
       (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE"))) {
     return;
   }
@@ -97,9 +98,10 @@ void AltercationCheck(Program& p) {
   const int early = Roll(p, 3);
   if (early == 1 && g.Period == 1) return;
   const int periodClock = rules.MinutesPerPeriod * 600;
-  if (!(g.GameClock < periodClock - 1200 && p.possession.QuickFoul[1] < 1 && p.possession.QuickFoul[2] < 1 &&
-        p.possession.StealFoul[1] != 1 && p.possession.StealFoul[2] != 1 &&
-        p.possession.AvailablePlayers[1] > 9 && p.possession.AvailablePlayers[2] > 9 && g.GameClock > 599)) {
+  if (!(g.GameClock < periodClock - 1200 && p.session.possession.QuickFoul[1] < 1 &&
+        p.session.possession.QuickFoul[2] < 1 && p.session.possession.StealFoul[1] != 1 &&
+        p.session.possession.StealFoul[2] != 1 && p.session.possession.AvailablePlayers[1] > 9 &&
+        p.session.possession.AvailablePlayers[2] > 9 && g.GameClock > 599)) {
     return;
   }
   int lowest[3] = {0, 10, 10};
@@ -123,7 +125,7 @@ void AltercationCheck(Program& p) {
 }
 
 void ResetPlayFlags(Program& p) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   n.ShotFlightMarked = 0;
   n.OpenShotNarrated = 0;
   n.PeriodPointsNarrated = 0;
@@ -163,18 +165,18 @@ void ResetPlayFlags(Program& p) {
   n.AlleyOop = 0;
   n.WideOpenPass = 0;
   n.ExtraBallMovementTold = 0;
-  p.booking.MilestonePlayer = 0;
-  p.booking.MilestoneSide = 0;
-  p.booking.MilestoneLine.clear();
+  p.session.booking.MilestonePlayer = 0;
+  p.session.booking.MilestoneSide = 0;
+  p.session.booking.MilestoneLine.clear();
 }
 
 void PerPlayCopies(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
+  NarrationState& n = p.session.narration;
   b.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
   b.PlaySituation = g.Situation;
-  b.PlayBallHandlerSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);
+  b.PlayBallHandlerSlot = static_cast<std::int16_t>(p.session.possession.BallHandlerSlot);
   b.LastOffenseCall = g.OffenseCall;
   b.NarrationOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
   b.NarrationDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
@@ -216,8 +218,8 @@ void PerPlayCopies(Program& p) {
 }
 
 void BankShot(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   n.BankShotAllowed = 1;
   const int spot = g.CourtSpot[g.OffenseSide][std::clamp(g.BallHandler, 0, GameState::kPlaces - 1)];
   switch (spot) {
@@ -248,8 +250,8 @@ void BankShot(Program& p) {
 }  // namespace
 
 void SetSideNames(Program& p) {
-  auto& names = p.narration.SideName;
-  auto& shown = p.narration.SideNameSource;
+  auto& names = p.session.narration.SideName;
+  auto& shown = p.session.narration.SideNameSource;
   const auto& team = [&](int side) -> const FixedText<20>& {
     return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
         .City;
@@ -273,10 +275,10 @@ void SetSideNames(Program& p) {
 }
 
 void CheckBallHandler(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
-  bool redraw = p.possession.BallHandlerSlot == 0 || g.BallHandler == 0;
+  bool redraw = p.session.possession.BallHandlerSlot == 0 || g.BallHandler == 0;
   if (!redraw) {
     const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
     redraw =
@@ -285,8 +287,8 @@ void CheckBallHandler(Program& p) {
             1;
   }
   if (redraw) {
-    p.possession.BallHandlerSlot = Roll(p, 5);
-    g.BallHandler = g.OnCourt[off][p.possession.BallHandlerSlot];
+    p.session.possession.BallHandlerSlot = Roll(p, 5);
+    g.BallHandler = g.OnCourt[off][p.session.possession.BallHandlerSlot];
     const PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
     n.BallHandlerName = pbp::PlainName(player);
     coach::CompleteSurname(p, n.BallHandlerName);
@@ -298,11 +300,11 @@ void CheckBallHandler(Program& p) {
 }
 
 void NameBallHandler(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
   narrate::AssignRtrimmed(n.BallHandlerName, player.LastName);  // pbp::PlainName, in the name's storage
-  if (!p.coach.SingleNames.empty()) {
+  if (!p.session.coach.SingleNames.empty()) {
     const std::string first = narrate::Trimmed(player.FirstName);
     if (coach::IsSingleName(p, first)) n.BallHandlerName = first;
   }
@@ -314,8 +316,8 @@ void NameBallHandler(Program& p) {
 }
 
 void TallyPlay(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   b.CalibrationMarginSum += std::abs(g.Score[1] - g.Score[2]);
   ++b.CalibrationPlays;
   // The call's type: 1 OFFREB, 2 DRIVE, 3 INSIDE, 4 OUTSIDE, 5 THREE, 6 FASTBREAK, else 0.
@@ -345,13 +347,14 @@ void TallyPlay(Program& p) {
     if (g.OnCourt[off][slot] == g.BallHandler) j = slot;
   }
   if (j == 0) return;
-  const PlayerRecord& ballDefender = p.teamSlots.Player(def, std::clamp(p.possession.BallDefender, 0, 31));
+  const PlayerRecord& ballDefender =
+      p.teamSlots.Player(def, std::clamp(p.session.possession.BallDefender, 0, 31));
   ++b.SlotPlayCount[j][type];
   b.SlotDefManSum[j][type] += ballDefender.ManDefense;
   b.SlotDefInSum[j][type] += ballDefender.InsideDefense;
   // One pass over the court slots: the inside options and the help defence, whose defender's record is
   // read only when his ratings are added.
-  const int ballDefenderPlace = p.possession.BallDefender;
+  const int ballDefenderPlace = p.session.possession.BallDefender;
   for (int k = 1; k <= 5; ++k) {
     const int defSlot = g.DefenseMatchups[off][k];
     const int defender = defSlot >= 1 && defSlot <= 5 ? g.OnCourt[def][defSlot] : 0;
@@ -381,44 +384,45 @@ void TallyPlay(Program& p) {
 }
 
 void TallyFastbreak(Program& p) {
-  const std::string& r = p.game.PlayResult;
-  if (!codes::Is(p.game.OffenseCall, "FASTBREAK")) return;
+  const std::string& r = p.session.game.PlayResult;
+  if (!codes::Is(p.session.game.OffenseCall, "FASTBREAK")) return;
   if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "M") || codes::Is(r, "MF") ||
       codes::Is(r, "G3F") || codes::Is(r, "M3") || codes::Is(r, "G3") || codes::Is(r, "M3F")) {
-    ++p.booking.FastbreakShots;
+    ++p.session.booking.FastbreakShots;
   }
-  if (codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M3")) ++p.booking.FastbreakThrees;
+  if (codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M3")) ++p.session.booking.FastbreakThrees;
 }
 
 void StartPlay(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
-  b.LastShotBlocked = p.possession.ShotBlocked;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
+  b.LastShotBlocked = p.session.possession.ShotBlocked;
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
   b.PlayDefenseSide = static_cast<std::int16_t>(g.DefenseSide);
   b.PlayOffenseSide = static_cast<std::int16_t>(g.OffenseSide);
   // The resume save of a watched or coached game, before the play: the state before it, and at the
   // first play of each period after the first a snapshot of its own. Never in fast mode.
   if (g.FastMode != 1) {
-    p.possession.SaveGameKind = " Previous Play";
+    p.session.possession.SaveGameKind = " Previous Play";
     ZqSaveGame::SaveUnfinishedGame(p);
     if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600 && g.Period > 1) {
-      p.possession.SaveGameKind = "TIME";
+      p.session.possession.SaveGameKind = "TIME";
       ZqSaveGame::SaveUnfinishedGame(p);
     }
   }
   if (codes::Is(g.OffenseCall, "FASTBREAK")) {
-    b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.possession.BallHandlerSlot);
-    if (p.coach.AssisterSlot > 0) b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.coach.AssisterSlot);
+    b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.session.possession.BallHandlerSlot);
+    if (p.session.coach.AssisterSlot > 0)
+      b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.session.coach.AssisterSlot);
   }
   b.HelpDefenderSlot = 0;
   if (codes::Is(g.Situation, "OFFENSE") && g.FastMode == 0) ZQFINDTOOLS::FindHelpDefender(p);
   RollShootingForm(p);
-  if (codes::Is(g.Situation, "OFFREB") && p.possession.ReboundState > 0) g.ShotAssisted = false;
+  if (codes::Is(g.Situation, "OFFREB") && p.session.possession.ReboundState > 0) g.ShotAssisted = false;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   b.FirstHalfFlag = static_cast<std::int16_t>((periods == 4 && g.Period == 2) || g.Period == 1 ? 1 : 0);
   b.DroughtTimeBefore = b.DroughtTime;
-  p.narration.DroughtLineTold = 0;
+  p.session.narration.DroughtLineTold = 0;
   b.TyingShot = 0;
   b.GoAheadShot = 0;
   LateGameShotFlags(p);
@@ -432,7 +436,7 @@ void StartPlay(Program& p) {
   pbp::ClearBuffer(p);
   g.PlayGridCall = 0;
   b.BackcourtStart = 0;
-  g.InboundSpotBefore = p.possession.InboundSpot;
+  g.InboundSpotBefore = p.session.possession.InboundSpot;
   AltercationCheck(p);
   TallyPlay(p);
   CheckBallHandler(p);
@@ -440,11 +444,11 @@ void StartPlay(Program& p) {
   BankShot(p);
   b.FreeThrowMarkerSlot = 0;
   // Lines 1..30 are the offense's.
-  auto& codes = p.narration.PbpLineCode;
+  auto& codes = p.session.narration.PbpLineCode;
   pbp::ZeroTable(codes);
   std::fill(codes.begin() + 1, codes.begin() + std::min<std::size_t>(31, codes.size()),
             static_cast<std::int16_t>(g.OffenseSide));
-  p.narration.ReactionToCall = 0;
+  p.session.narration.ReactionToCall = 0;
 }
 
 }  // namespace booking

@@ -57,7 +57,7 @@ std::string FoulCountLine(int draw, const std::string& ord, int count, const std
 int DrawWeightedPlayer(Program& p, int side, int& slot, const std::function<int()>& slotDraw) {
   for (int tries = 0; tries < kMaxRedraws; ++tries) {
     int s = slotDraw();
-    int player = (s >= 1 && s <= 5) ? p.game.OnCourt[side][s] : 0;
+    int player = (s >= 1 && s <= 5) ? p.session.game.OnCourt[side][s] : 0;
     int weight = player > 0 ? p.teamSlots.Player(side, player).Stats[kRealSet].Rebounds + 1 : 0;
     int draw = Roll(p, 1200);
     if (draw <= weight && player > 0) {
@@ -66,9 +66,9 @@ int DrawWeightedPlayer(Program& p, int side, int& slot, const std::function<int(
     }
   }
   for (int s = 1; s <= 5; ++s) {
-    if (p.game.OnCourt[side][s] > 0) {
+    if (p.session.game.OnCourt[side][s] > 0) {
       slot = s;
-      return p.game.OnCourt[side][s];
+      return p.session.game.OnCourt[side][s];
     }
   }
   return 0;
@@ -79,18 +79,18 @@ int DrawWeightedPlayer(Program& p, int side, int& slot, const std::function<int(
 int FullShotClock(const Program& p) { return p.league.LeagueRules.ShotClockSeconds * 10; }
 
 void CountMilestone(Program& p, int player, int side, int value, int drawBound, const char* words) {
-  if (p.booking.MilestonePlayer != 0) return;
+  if (p.session.booking.MilestonePlayer != 0) return;
   int draw = Roll(p, drawBound);
   if (value == 5 || (draw == 1 && value > 5)) {
-    p.booking.MilestonePlayer = static_cast<std::int16_t>(player);
-    p.booking.MilestoneSide = static_cast<std::int16_t>(side);
-    p.booking.MilestoneLine = std::to_string(value) + words;
+    p.session.booking.MilestonePlayer = static_cast<std::int16_t>(player);
+    p.session.booking.MilestoneSide = static_cast<std::int16_t>(side);
+    p.session.booking.MilestoneLine = std::to_string(value) + words;
   }
 }
 
 Flow BookSteal(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   const int off = g.OffenseSide, def = g.DefenseSide;
   ZQFINDTOOLS::FindStealer(p);
   ZQDESCRIPTIONS::NarrateSteal(p);
@@ -109,35 +109,35 @@ Flow BookSteal(Program& p) {
 }
 
 Flow BookTurnover(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   ZQDESCRIPTIONS::NarrateTurnover(p);
   const int off = g.OffenseSide;
   ++GameLine(p, off, g.BallHandler).Turnovers;
-  ++p.booking.SideTurnovers[off];
-  ++p.booking.PeriodTurnovers[off][g.BallHandler];
+  ++p.session.booking.SideTurnovers[off];
+  ++p.session.booking.PeriodTurnovers[off][g.BallHandler];
   if (PeriodUsedUp(p)) return Flow::Ended;
   g.OffenseCall.clear();
   return Flow::Continue;
 }
 
 Flow BookOffensiveFoul(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
+  NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
-  p.possession.InboundSpot = 4;
+  p.session.possession.InboundSpot = 4;
   g.Fouler = g.BallHandler;
   g.FoulerSide = g.OffenseSide;
   StatLine& line = GameLine(p, g.FoulerSide, g.Fouler);
   const std::string ord = Ordinal(p, line.PersonalFouls + 1);
-  if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+  if (p.session.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
     n.FoulerName = n.BallHandlerName;
     static constexpr int kForms[11] = {0, 1, 8, 3, 4, 8, 5, 6, 7, 8, 8};
     int draw = Roll(p, 10);
     pbp::NewLine(p, FoulCountLine(draw, ord, line.PersonalFouls + 1, n.FoulerName, kForms));
   }
   const int side = g.OffenseSide;
-  if (rules.OffensiveFoulTeamFoul == 1) ++p.possession.PersonalFouls[side][0];
+  if (rules.OffensiveFoulTeamFoul == 1) ++p.session.possession.PersonalFouls[side][0];
   ++line.Turnovers;
   ++b.SideTurnovers[side];
   ++b.PeriodTurnovers[side][g.BallHandler];
@@ -147,7 +147,7 @@ Flow BookOffensiveFoul(Program& p) {
   g.OffenseCall.clear();
   if (rules.OffensiveFoulTeamFoul != 1) return Flow::Continue;
 
-  const int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
+  const int teamFouls = p.session.possession.PersonalFouls[g.FoulerSide][0];
   if (teamFouls < rules.TeamFoulLimits[1] && rules.OffensiveFoulOneShot == 1) {
     g.PlayResult = "F1";
   } else if (teamFouls >= rules.TeamFoulLimits[1] && rules.OffensiveFoulOnePlusOne == 1) {
@@ -156,7 +156,7 @@ Flow BookOffensiveFoul(Program& p) {
     return Flow::Continue;
   }
   int slot = 0;
-  const int offenderSlot = p.possession.BallHandlerSlot;
+  const int offenderSlot = p.session.possession.BallHandlerSlot;
   int shooter = DrawWeightedPlayer(p, g.OffenseSide, slot, [&] {
     int s = Roll(p, 5);
     int d = Roll(p, 10);
@@ -166,7 +166,7 @@ Flow BookOffensiveFoul(Program& p) {
     return s;
   });
   g.BallHandler = shooter;
-  p.possession.BallHandlerSlot = slot;
+  p.session.possession.BallHandlerSlot = slot;
   const std::string name = shooter > 0 ? pbp::PlainName(p.teamSlots.Player(g.OffenseSide, shooter)) : "";
   if (codes::Is(g.PlayResult, "F1")) {
     b.FreeThrowsAwarded = 1;
@@ -189,22 +189,22 @@ namespace {
 
 // The quarter line of a big scoring period ("G", "G3F", "GF").
 void QuarterLine(Program& p, bool plainTwo) {
-  if (p.league.LeagueRules.PeriodsPerGame != 4 || p.narration.PeriodPointsNarrated != 0) return;
-  const GameState& g = p.game;
-  const int points = p.booking.PeriodPoints[g.OffenseSide][g.BallHandler];
+  if (p.league.LeagueRules.PeriodsPerGame != 4 || p.session.narration.PeriodPointsNarrated != 0) return;
+  const GameState& g = p.session.game;
+  const int points = p.session.booking.PeriodPoints[g.OffenseSide][g.BallHandler];
   const int a = Roll(p, plainTwo ? 3 : 2);
   const int b = Roll(p, plainTwo ? 4 : 3);
   const int c = Roll(p, 2);
   const std::string n = std::to_string(points);
   if (points >= 14 + a && (b == 1 || (c == 1 && points <= 17)) &&
       numtext::Left(pbp::CurrentLine(p), 2) != n) {
-    pbp::NewLine(p, n, " point quarter for ", p.narration.BallHandlerName, "!");
+    pbp::NewLine(p, n, " point quarter for ", p.session.narration.BallHandlerName, "!");
   }
 }
 
 void BookAssist(Program& p, bool skipScorer) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   if (!g.ShotAssisted || g.Assister < 1) return;
   const int off = g.OffenseSide;
   ++GameLine(p, off, g.Assister).Assists;
@@ -219,17 +219,17 @@ void BookAssist(Program& p, bool skipScorer) {
 }
 
 void BookAndOneFoul(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   if (g.FoulerSide < 1 || g.FoulerSide > 2) return;
   ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
-  ++p.possession.PersonalFouls[g.FoulerSide][0];
+  ++p.session.possession.PersonalFouls[g.FoulerSide][0];
 }
 
 }  // namespace
 
 Flow BookMadeFieldGoal(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const std::string result = g.PlayResult;
   const bool three = codes::Is(result, "G3") || codes::Is(result, "G3F");
   int points = three ? 3 : 2;
@@ -277,12 +277,12 @@ Flow BookMadeFieldGoal(Program& p) {
     BookAssist(p, false);
     if (n.GoaltendingCalled == 1) {
       g.Situation = "DEADBALL-DEFENSE";
-      p.possession.InboundSpot = 4;
+      p.session.possession.InboundSpot = 4;
       g.ShotClock = FullShotClock(p);
     }
   } else {
     BookAssist(p, false);
-    EventLogEntry& entry = p.gameLog.CurrentEvent();
+    EventLogEntry& entry = p.session.log.CurrentEvent();
     engine::SetText(entry.ResultCode, g.PlayResult);
     engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
     if (reduced) engine::SetAscii(entry.EventWord, "Three/2");
@@ -297,9 +297,9 @@ namespace {
 // After the last technical free throw the ball goes to the side the incident named: the side that had
 // it after a technical, the shooting side after a fight.
 void TechnicalPossession(Program& p) {
-  GameState& g = p.game;
-  const int side = p.possession.TechnicalPossessionSide;
-  pbp::NewLine(p, (side >= 1 && side <= 2 ? p.narration.SideName[side] : ""), " will get the ball");
+  GameState& g = p.session.game;
+  const int side = p.session.possession.TechnicalPossessionSide;
+  pbp::NewLine(p, (side >= 1 && side <= 2 ? p.session.narration.SideName[side] : ""), " will get the ball");
   g.Situation = "OFFENSE";
   g.OffenseCall.clear();
   if (side >= 1 && side <= 2) {
@@ -311,9 +311,9 @@ void TechnicalPossession(Program& p) {
 }  // namespace
 
 Flow BookMadeFreeThrow(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
-  if (p.narration.LaneViolationOffense == 1) return Flow::Continue;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
+  if (p.session.narration.LaneViolationOffense == 1) return Flow::Continue;
   StatLine& line = GameLine(p, g.OffenseSide, g.BallHandler);
   ++line.FreeThrowsAttempted;
   ++line.FreeThrowsMade;
@@ -332,14 +332,14 @@ Flow BookMadeFreeThrow(Program& p) {
   if (PeriodUsedUp(p)) return Flow::Ended;
   if (codes::Is(g.OffenseCall, "SHOOT1") && g.TechnicalFreeThrow == 1) {
     TechnicalPossession(p);
-    p.possession.InboundSpot = 2;
+    p.session.possession.InboundSpot = 2;
   }
   return Flow::Continue;
 }
 
 Flow BookMissedFreeThrow(Program& p) {
-  GameState& g = p.game;
-  if (p.narration.LaneViolationDefense == 1) return Flow::Continue;
+  GameState& g = p.session.game;
+  if (p.session.narration.LaneViolationDefense == 1) return Flow::Continue;
   ++GameLine(p, g.OffenseSide, g.BallHandler).FreeThrowsAttempted;
   if (!codes::Is(g.OffenseCall, "SHOOT1") && !codes::Is(g.OffenseCall, "SHOOT1-1")) return Flow::Continue;
   if (PeriodUsedUp(p)) return Flow::Ended;
@@ -350,28 +350,29 @@ Flow BookMissedFreeThrow(Program& p) {
   g.PlayResult = "REB";
   ZQFINDTOOLS::FindRebounder(p);
   if (g.Rebounder > 0 && g.ReboundSide > 0 && g.ReboundSide <= 2) BookRebound(p);
-  if (p.coach.TeamRebound == 1) {
+  if (p.session.coach.TeamRebound == 1) {
     const int defense = g.DefenseSide;
-    ++p.booking.TeamRebounds[static_cast<std::size_t>(defense - 1)];
-    p.possession.InboundSpot = 4;
+    ++p.session.booking.TeamRebounds[static_cast<std::size_t>(defense - 1)];
+    p.session.possession.InboundSpot = 4;
   }
   ZQDESCRIPTIONS::NarrateRebound(p);
   // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
-  if (p.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) ZQDESCRIPTIONS::NarrateKickOutPass(p);
+  if (p.session.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide)
+    ZQDESCRIPTIONS::NarrateKickOutPass(p);
   return Flow::Continue;
 }
 
 Flow BookNonShootingFoul(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   BookAndOneFoul(p);
   if (!codes::Is(g.PlayResult, "F0")) g.ShotClock = FullShotClock(p);
   return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
 }
 
 Flow BookFouledMiss(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   if (g.FoulerSide >= 1 && g.FoulerSide <= 2) ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
-  ++p.possession.PersonalFouls[g.DefenseSide][0];
+  ++p.session.possession.PersonalFouls[g.DefenseSide][0];
   g.OffenseCall.clear();
   return Flow::Continue;
 }
@@ -381,8 +382,8 @@ Flow BookFouledMiss(Program& p) {
 namespace booking {
 
 Flow BookMissedShot(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   const RulesRecord& rules = p.league.LeagueRules;
   const bool three = codes::Is(g.PlayResult, "M3");
   StatLine& shooter = GameLine(p, g.OffenseSide, g.BallHandler);
@@ -413,13 +414,14 @@ Flow BookMissedShot(Program& p) {
 
   // A loose ball, about 7 misses in 100 outside the last two minutes of a period.
   int chance = 7;
-  if (g.GameClock < 1200 || p.possession.QuickFoul[1] == 1 || p.possession.QuickFoul[2] == 1 ||
-      p.possession.StealFoul[1] == 1 || p.possession.StealFoul[2] == 1) {
+  if (g.GameClock < 1200 || p.session.possession.QuickFoul[1] == 1 ||
+      p.session.possession.QuickFoul[2] == 1 || p.session.possession.StealFoul[1] == 1 ||
+      p.session.possession.StealFoul[2] == 1) {
     chance = 0;
   }
-  if (p.coach.TeamRebound == 1) {
+  if (p.session.coach.TeamRebound == 1) {
     chance = 0;
-    p.possession.InboundSpot = 4;
+    p.session.possession.InboundSpot = 4;
   }
   if (Roll(p, 100) <= chance && g.Rebounder > 0) {
     g.PlayResult = "LOOSE-OFF";
@@ -429,7 +431,7 @@ Flow BookMissedShot(Program& p) {
   const std::string outcome = g.PlayResult;
   if (codes::Is(outcome, "OFFENSE-BASKET-INTERFERENCE")) {
     g.Situation = "DEADBALL-DEFENSE";
-    p.possession.InboundSpot = 4;
+    p.session.possession.InboundSpot = 4;
     g.ShotClock = FullShotClock(p);
     g.OffenseSide = g.DefenseSide;
     g.DefenseSide = OtherSide(g.OffenseSide);
@@ -439,32 +441,34 @@ Flow BookMissedShot(Program& p) {
       pbp::NewLine(p, "we'll have a jump ball");
     } else if (rules.JumpBallRule == 1) {
       g.Situation = "DEADBALL-DEFENSE";
-      p.possession.InboundSpot = three ? 2 : 3;
+      p.session.possession.InboundSpot = three ? 2 : 3;
       g.OffenseSide = g.NextPeriodDefenseSide;
       g.DefenseSide = OtherSide(g.OffenseSide);
       g.NextPeriodDefenseSide = g.DefenseSide;
       const int r = Roll(p, 10);
-      pbp::NewLine(p, p.narration.SideName[g.OffenseSide], (r <= 3 ? " will get possession" : " ball"));
+      pbp::NewLine(p, p.session.narration.SideName[g.OffenseSide],
+                   (r <= 3 ? " will get possession" : " ball"));
       pbp::SetSide(p, g.OffenseSide);
       g.ShotClock = FullShotClock(p);
     }
   } else if (codes::Is(outcome, "REB")) {
     if (g.Rebounder >= 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) BookRebound(p);
-    if (p.coach.TeamRebound == 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
+    if (p.session.coach.TeamRebound == 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
       ++b.TeamRebounds[static_cast<std::size_t>(g.ReboundSide - 1)];
-      p.possession.InboundSpot = 4;
+      p.session.possession.InboundSpot = 4;
     }
     // The shot clock starts again after a rebound where the league resets it.
     if (rules.ReboundReset != 0) g.ShotClock = rules.ReboundReset * 10;
   } else if (codes::Is(outcome, "LOOSE-OFF")) {
     if (g.ReboundSide == g.DefenseSide && g.Rebounder >= 1) BookRebound(p);
-    p.possession.InboundSpot = 4;
+    p.session.possession.InboundSpot = 4;
     p.teamSlots.SlotIndex = g.OffenseSide;
     g.FoulerSide = g.OffenseSide;
     ZQFINDTOOLS::FindFouler(p);
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.OffenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
-    if (g.Fouler > 0) p.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
+    if (g.Fouler > 0)
+      p.session.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
     // The foul gives the ball away: the fouler's turnover, as an offensive foul is; a team turnover
     // only when no player is charged.
     const int lost = g.FoulerSide;
@@ -479,13 +483,14 @@ Flow BookMissedShot(Program& p) {
     g.DefenseSide = OtherSide(g.OffenseSide);
   } else if (codes::Is(outcome, "LOOSE-DEF")) {
     if (g.ReboundSide == g.OffenseSide && g.Rebounder >= 1) BookRebound(p);
-    p.possession.InboundSpot = 2;
+    p.session.possession.InboundSpot = 2;
     p.teamSlots.SlotIndex = g.DefenseSide;
     g.FoulerSide = g.DefenseSide;
     ZQFINDTOOLS::FindFouler(p);
     const int r = Roll(p, 3);
     if (g.ReboundSide == g.DefenseSide && r < 3 && g.Rebounder > 0) g.Fouler = g.Rebounder;
-    if (g.Fouler > 0) p.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
+    if (g.Fouler > 0)
+      p.session.narration.FoulerName = pbp::PlainName(p.teamSlots.Player(g.FoulerSide, g.Fouler));
   }
 
   // The player who ends up with the ball, weighted by rebounding.
@@ -495,7 +500,7 @@ Flow BookMissedShot(Program& p) {
   if (handler > 0) g.BallHandler = handler;
   ZQDESCRIPTIONS::NarrateRebound(p);
   // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
-  if (outcome.rfind("LOOSE", 0) != 0 && p.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
+  if (outcome.rfind("LOOSE", 0) != 0 && p.session.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
     ZQDESCRIPTIONS::NarrateKickOutPass(p);
   }
   if (codes::Is(outcome, "LOOSE-OFF") || codes::Is(outcome, "LOOSE-DEF")) BookLooseBallFoul(p, three);
@@ -504,21 +509,21 @@ Flow BookMissedShot(Program& p) {
 }
 
 void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
   const RulesRecord& rules = p.league.LeagueRules;
   if (g.FoulerSide < 1 || g.FoulerSide > 2) return;
   StatLine& line = GameLine(p, g.FoulerSide, g.Fouler);
   const int count = line.PersonalFouls + 1;
-  if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+  if (p.session.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
     b.FoulCountOrdinal = Ordinal(p, count);
     static constexpr int kForms[11] = {0, 1, 2, 3, 4, 8, 5, 6, 7, 8, 8};
     const int draw = Roll(p, 10);
-    pbp::NewLine(p, FoulCountLine(draw, b.FoulCountOrdinal, count, p.narration.FoulerName, kForms));
+    pbp::NewLine(p, FoulCountLine(draw, b.FoulCountOrdinal, count, p.session.narration.FoulerName, kForms));
   }
   ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
 
-  int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
+  int teamFouls = p.session.possession.PersonalFouls[g.FoulerSide][0];
   if (g.Period > rules.PeriodsPerGame && rules.PeriodsPerGame >= 3) teamFouls += 2;
   int code = -1;
   if (teamFouls >= rules.TeamFoulLimits[3]) {
@@ -553,11 +558,11 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
     if (Roll(p, 2) == 1) pbp::SetLine(p, fouled, " will shoot one");
     pbp::SetSide(p, g.OffenseSide);
   }
-  ++p.possession.PersonalFouls[g.FoulerSide][0];
+  ++p.session.possession.PersonalFouls[g.FoulerSide][0];
 }
 
 Flow BookResult(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const std::string& r = g.PlayResult;
   if (codes::Is(r, "HOLD BALL")) {
     g.Situation = "OFFENSE";

@@ -32,8 +32,8 @@ std::string Ordinal(const Program& p, int n) {
 }  // namespace
 
 void CountPossession(Program& p) {
-  TeamRecord& offense = SideTeam(p, p.game.OffenseSide);
-  TeamRecord& defense = SideTeam(p, p.game.DefenseSide);
+  TeamRecord& offense = SideTeam(p, p.session.game.OffenseSide);
+  TeamRecord& defense = SideTeam(p, p.session.game.DefenseSide);
   offense.Possessions[kReplaySet] += 1;
   offense.Possessions[kGameSet] += 1;
   defense.OpponentPossessions[kReplaySet] += 1;
@@ -41,16 +41,16 @@ void CountPossession(Program& p) {
 }
 
 void NarrateResult(Program& p) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& r = g.PlayResult;
 
   if (codes::OneOf(r, "OF", "NOSHOT", "OB", "G", "GF", "M", "MF", "G3F", "M3", "G3", "M3F", "TO", "HOLD BALL",
                    "SHOTCLOCK", "ST", "F2")) {
     if (codes::Is(r, "SHOTCLOCK")) {
-      ++p.booking.SideTurnovers[off];
-      ++p.booking.TeamTurnovers[off];
+      ++p.session.booking.SideTurnovers[off];
+      ++p.session.booking.TeamTurnovers[off];
     }
     CountPossession(p);
   }
@@ -65,7 +65,7 @@ void NarrateResult(Program& p) {
   const std::string& call = g.OffenseCall;
   if (codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) {
     const int staged = Roll(p, 7);
-    if (staged == 1 && p.possession.QuickFoul[def] == 0 && NonShootingFoul(r)) {
+    if (staged == 1 && p.session.possession.QuickFoul[def] == 0 && NonShootingFoul(r)) {
       // The shot is told as if taken (a three by the three-point narration); its last line then says
       // it goes in or misses.
       if (codes::Is(call, "INSIDE")) ZQDESCRIPTIONS::NarrateInsideShot(p);
@@ -117,7 +117,7 @@ void NarrateResult(Program& p) {
   if ((codes::Is(r, "G") || codes::Is(r, "GF")) && g.ShotAssisted && n.AssistPassMade == 1)
     ZQDESCRIPTIONS::NarrateAssist(p);
   if (codes::Is(r, "OF")) {
-    p.possession.InboundSpot = 4;
+    p.session.possession.InboundSpot = 4;
     ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
   }
 
@@ -139,9 +139,9 @@ void NarrateResult(Program& p) {
 }
 
 void GradeFlagrantFoul(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
+  NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
   n.ShortFoulCountLine = 0;
   b.FlagrantLevel = 0;
@@ -199,14 +199,14 @@ void GradeFlagrantFoul(Program& p) {
       if (g.OnCourt[def][slot] == g.Fouler) g.OnCourt[def][slot] = 0;
     }
     p.teamSlots.PlayerInactive[static_cast<std::size_t>(def)][static_cast<std::size_t>(g.Fouler)] = 1;
-    p.possession.EjectedInGame[def][g.Fouler] = 1;
+    p.session.possession.EjectedInGame[def][g.Fouler] = 1;
   }
 }
 
 void FoulCountAndAward(Program& p) {
-  GameState& g = p.game;
-  BookingState& b = p.booking;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  BookingState& b = p.session.booking;
+  NarrationState& n = p.session.narration;
   const RulesRecord& rules = p.league.LeagueRules;
   if (p.settings.QXsetup.PbpStyle != 0) {
     StreakLines(p, false);
@@ -218,11 +218,11 @@ void FoulCountAndAward(Program& p) {
   if (foul && g.FoulerSide >= 1 && g.FoulerSide <= 2) {
     const int fouls = GameLine(p, g.FoulerSide, g.Fouler).PersonalFouls;
     b.FoulCountOrdinal = Ordinal(p, fouls + 1);
-    if (pbp::Sound(p, n.PbpLineCount) == 2 || p.possession.QuickFoul[g.DefenseSide] == 1 ||
+    if (pbp::Sound(p, n.PbpLineCount) == 2 || p.session.possession.QuickFoul[g.DefenseSide] == 1 ||
         codes::Is(numtext::Left(pbp::CurrentLine(p), 2), "..") || n.FoulOnShotNarrated == 1) {
       n.ShortFoulCountLine = 1;
     }
-    if (p.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
+    if (p.session.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
       if (codes::Is(numtext::Trim(pbp::CurrentLine(p)), ".."))
         pbp::NewLine(p, n.FoulerName, " fouled ", n.BallHandlerName);
       const std::string& o = b.FoulCountOrdinal;
@@ -240,7 +240,7 @@ void FoulCountAndAward(Program& p) {
                         : d == 7 ? o + " for " + f
                                  : f + " with his " + o + " personal");
       }
-      const int teamFouls = p.possession.PersonalFouls[g.FoulerSide][0];
+      const int teamFouls = p.session.possession.PersonalFouls[g.FoulerSide][0];
       std::string team = Ordinal(p, teamFouls + 1);
       if (n.FoulWhistleMarked != 1) pbp::SetEvent(p, 11);
       if (rules.TeamFoulLimits[1] < teamFouls + 1) team.clear();
@@ -264,7 +264,7 @@ void FoulCountAndAward(Program& p) {
   }
   if (foul) {
     const std::string& name = n.BallHandlerName;
-    const int defenseFouls = p.possession.PersonalFouls[g.DefenseSide][0];
+    const int defenseFouls = p.session.possession.PersonalFouls[g.DefenseSide][0];
     if (codes::Is(r, "MF") || codes::Is(r, "F2")) {
       b.FreeThrowsAwarded = 2;
       const int d = Roll(p, 10);
@@ -313,8 +313,8 @@ void FoulCountAndAward(Program& p) {
 }
 
 void StreakLines(Program& p, bool freeThrowRecord) {
-  GameState& g = p.game;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  NarrationState& n = p.session.narration;
   const StatLine& line = GameLine(p, g.OffenseSide, g.BallHandler);
   if (freeThrowRecord) {
     const int a = Roll(p, 3);
@@ -332,7 +332,7 @@ void StreakLines(Program& p, bool freeThrowRecord) {
       }
     }
   }
-  const int streak = p.booking.ShootingStreak[g.OffenseSide][g.BallHandler];
+  const int streak = p.session.booking.ShootingStreak[g.OffenseSide][g.BallHandler];
   const std::string& r = g.PlayResult;
   if (codes::Is(r, "M") || codes::Is(r, "M3")) {
     const int draw = Roll(p, 3);

@@ -47,7 +47,9 @@ inline int Other(int side) { return side == 1 ? 2 : 1; }
 inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 inline PlayerRecord& Player(Program& p, int side, int place) { return p.teamSlots.Player(side, place); }
-inline int OnCourt(const Program& p, int side, int slot) { return p.game.OnCourt[Ix(side)][Ix(slot)]; }
+inline int OnCourt(const Program& p, int side, int slot) {
+  return p.session.game.OnCourt[Ix(side)][Ix(slot)];
+}
 // The court slot 1..5 of a player of a side, 0 when he is not on court.
 inline int CourtSlotOf(const Program& p, int side, int player) {
   if (player <= 0) return 0;
@@ -70,7 +72,7 @@ std::string CompletedSurname(const Program& p, const std::string& name);
 std::string CompletedSurname(const Program& p, std::string&& name);
 // The completion in the name's own storage: a cut surname becomes the full one, any other name stays.
 inline void CompleteSurname(const Program& p, std::string& name) {
-  for (const auto& [cut, full] : p.coach.CutSurnames) {
+  for (const auto& [cut, full] : p.session.coach.CutSurnames) {
     if (name == cut) {
       name = full;
       return;
@@ -79,7 +81,7 @@ inline void CompleteSurname(const Program& p, std::string& name) {
 }
 // True when `firstName` is the one name a single-name player is known by.
 inline bool IsSingleName(const Program& p, const std::string& firstName) {
-  for (const std::string& single : p.coach.SingleNames) {
+  for (const std::string& single : p.session.coach.SingleNames) {
     if (firstName == single) return true;
   }
   return false;

@@ -24,7 +24,7 @@ int R(Program& p, int n) { return Roll(p, n); }
 
 // The first spot of a try by placement kind k and court slot j.
 int FirstSpot(Program& p, int k, int j, int pass) {
-  const OffenseSetState& o = p.offenseSet;
+  const OffenseSetState& o = p.session.offenseSet;
   int s = 0;
   if (k == 1) {
     switch (j) {
@@ -121,7 +121,7 @@ int FirstSpot(Program& p, int k, int j, int pass) {
 
 // Up to three moves off a taken spot.
 int CollisionMoves(Program& p, int s) {
-  const auto& taken = p.offenseSet.CourtSpotTaken;
+  const auto& taken = p.session.offenseSet.CourtSpotTaken;
   for (int move = 0; move < 3 && s > 0 && taken[Ix(s)] == 1; ++move) {
     if (s == 101 || s == 201 || s == 301) {
       ++s;
@@ -147,7 +147,7 @@ int FreeSpot(const OffenseSetState& o, int k) {
 }
 
 void FallbackOptions(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int side = g.OffenseSide;
   for (int j = 1; j <= 5; ++j) {
     const int pl = coach::OnCourt(p, side, j);
@@ -180,7 +180,7 @@ bool Both(const OffenseSetState& o, int a, int b) {
 
 // The spacing and balance tests; true when the layout stands.
 bool LayoutStands(Program& p, int pass) {
-  const OffenseSetState& o = p.offenseSet;
+  const OffenseSetState& o = p.session.offenseSet;
   if (pass < 100) {
     if (Both(o, 204, 205)) return false;
     const int r = R(p, 10);
@@ -223,8 +223,8 @@ bool LayoutStands(Program& p, int pass) {
 }  // namespace
 
 void AssignCourtSpots(Program& p) {
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
   const int side = g.OffenseSide;
   p.teamSlots.SlotIndex = side;
   bool lateFallbackDone = false;
@@ -274,13 +274,13 @@ void AssignCourtSpots(Program& p) {
       }
     }
     if (restart) continue;
-    if (p.game.ComputerPlaysUntil != "NONE"sv || g.FastMode != 0) return;
+    if (p.session.game.ComputerPlaysUntil != "NONE"sv || g.FastMode != 0) return;
     if (pass >= kLastPass || LayoutStands(p, pass)) return;
   }
 }
 
 void SetShotLocationPhrases(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int side = g.OffenseSide;
   // A table phrase without its trailing blanks (and leading ones when asked), as a view into the
   // phrase table: assigning it reuses the location text's storage.
@@ -297,7 +297,7 @@ void SetShotLocationPhrases(Program& p) {
     const int pl = coach::OnCourt(p, side, j);
     const int option = g.ShotOption[Ix(side)][Ix(pl)];
     const int s = g.CourtSpot[Ix(side)][Ix(pl)];
-    std::string& out = p.narration.ShotLocationPhrase[Ix(side)][Ix(pl)];
+    std::string& out = p.session.narration.ShotLocationPhrase[Ix(side)][Ix(pl)];
     // Every draw is made in turn; only the text the last one leaves is trimmed and assigned.
     std::string_view text;
     bool fromTable = false, trimBoth = false;

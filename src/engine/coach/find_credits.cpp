@@ -29,7 +29,7 @@ std::string NarrationName(Program& p, const PlayerRecord& player) {
   const int r = Roll(p, 3);
   if (player.UseFirstName == 1 && r <= 2) name = player.FirstName.trimmed();
   name = coach::CompletedSurname(p, std::move(name));
-  for (const std::string& single : p.coach.SingleNames) {
+  for (const std::string& single : p.session.coach.SingleNames) {
     if (player.FirstName.trimmed() == single) name = single;
   }
   return name;
@@ -45,15 +45,15 @@ struct Spots {
 
 Spots SpotsOf(const Program& p, int s, int o, int j, bool isBallDefender) {
   Spots sp;
-  if (isBallDefender || p.game.Situation != "OFFENSE"sv) return sp;
+  if (isBallDefender || p.session.game.Situation != "OFFENSE"sv) return sp;
   int guarded = 0;
   for (int g = 1; g <= 5; ++g) {
-    if (p.coach.ActiveMatchups[Ix(s)][Ix(g)] == j) guarded = g;
+    if (p.session.coach.ActiveMatchups[Ix(s)][Ix(g)] == j) guarded = g;
   }
   if (guarded == 0) return sp;  // a defender named by no matchup guards nobody: no spot rule
   sp.apply = true;
-  sp.B = p.game.CourtSpot[Ix(o)][Ix(p.game.BallHandler)];
-  sp.G = p.game.CourtSpot[Ix(o)][Ix(coach::OnCourt(p, o, guarded))];
+  sp.B = p.session.game.CourtSpot[Ix(o)][Ix(p.session.game.BallHandler)];
+  sp.G = p.session.game.CourtSpot[Ix(o)][Ix(coach::OnCourt(p, o, guarded))];
   if ((sp.B >= 201 && sp.B <= 309) || sp.B == 101 || sp.B == 104) {
     if (sp.G == sp.B + 1) ++sp.nextToBall;
     if (sp.B == sp.G + 1) ++sp.nextToBall;
@@ -65,7 +65,7 @@ bool In(int x, int lo, int hi) { return x >= lo && x <= hi; }
 
 // The replay ratio of a statistic, or a negative value when it does not apply.
 double ReplayRatio(const Program& p, const StatLine& real, const StatLine& replay, int realX, int replayX) {
-  if (p.gameFlags.GameType == "E"sv || replay.Minutes <= 100) return -1;
+  if (p.session.flags.GameType == "E"sv || replay.Minutes <= 100) return -1;
   return Rate(replayX, replay.Minutes) / ((realX + 1.0) / (real.Minutes + 1.0));
 }
 
@@ -155,16 +155,17 @@ double StealerWeight(Program& p, int s, int o, int j, int player, int ballDefend
 // One weighted draw over the defense's court slots; returns the slot.
 template <class WeightFn>
 int DrawDefender(Program& p, WeightFn weightOf) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int s = g.DefenseSide, o = g.OffenseSide;
   p.teamSlots.SlotIndex = s;
-  p.coach.BallDefenderSlot = p.coach.ActiveMatchups[Ix(s)][Ix(p.possession.BallHandlerSlot)];
-  const int bd = coach::OnCourt(p, s, p.coach.BallDefenderSlot);
+  p.session.coach.BallDefenderSlot =
+      p.session.coach.ActiveMatchups[Ix(s)][Ix(p.session.possession.BallHandlerSlot)];
+  const int bd = coach::OnCourt(p, s, p.session.coach.BallDefenderSlot);
   double weight[6] = {};
   double total = 0;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
-    weight[j] = p.coach.FastbreakDefense[Ix(s)][Ix(player)] + weightOf(s, o, j, player, bd);
+    weight[j] = p.session.coach.FastbreakDefense[Ix(s)][Ix(player)] + weightOf(s, o, j, player, bd);
     total += weight[j];
   }
   const int r = Roll(p, numtext::CLng(total));
@@ -181,28 +182,28 @@ int DrawDefender(Program& p, WeightFn weightOf) {
 void FindShotBlocker(Program& p) {
   const int slot = DrawDefender(
       p, [&](int s, int o, int j, int player, int bd) { return BlockerWeight(p, s, o, j, player, bd); });
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   g.ShotBlocker = coach::OnCourt(p, g.DefenseSide, slot);
-  p.coach.ShotBlockerSlot = slot;
-  p.narration.ShotBlockerName = NarrationName(p, coach::Player(p, g.DefenseSide, g.ShotBlocker));
+  p.session.coach.ShotBlockerSlot = slot;
+  p.session.narration.ShotBlockerName = NarrationName(p, coach::Player(p, g.DefenseSide, g.ShotBlocker));
 }
 
 void FindStealer(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   for (int attempt = 0;; ++attempt) {
     g.Stealer = 0;
     const int slot = DrawDefender(
         p, [&](int s, int o, int j, int player, int bd) { return StealerWeight(p, s, o, j, player, bd); });
     g.Stealer = coach::OnCourt(p, g.DefenseSide, slot);
-    p.coach.StealerSlot = slot;
-    p.narration.StealerName = NarrationName(p, coach::Player(p, g.DefenseSide, g.Stealer));
-    const bool breakBack = p.coach.FastbreakDefense[Ix(g.DefenseSide)][Ix(g.Stealer)] != 0;
+    p.session.coach.StealerSlot = slot;
+    p.session.narration.StealerName = NarrationName(p, coach::Player(p, g.DefenseSide, g.Stealer));
+    const bool breakBack = p.session.coach.FastbreakDefense[Ix(g.DefenseSide)][Ix(g.Stealer)] != 0;
     if (g.OffenseCall != "FASTBREAK"sv || breakBack || attempt >= kRetryBound) break;
   }
 }
 
 void FindPasser(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int s = g.OffenseSide;
   const TeamRecord& team = coach::TeamOf(p, s);
   const bool draftTeam = engine::Letter(team.DraftFlag) == 'D';
@@ -214,8 +215,8 @@ void FindPasser(Program& p) {
       const PlayerRecord& r = coach::Player(p, s, player);
       const StatLine& real = r.Stats[kRealSet];
       const StatLine& replay = r.Stats[kReplaySet];
-      double w = coach::MemoPow(p.coach.AssistRatePowers[Ix(s)][Ix(player)], Rate(real.Assists, real.Minutes),
-                                1.75) *
+      double w = coach::MemoPow(p.session.coach.AssistRatePowers[Ix(s)][Ix(player)],
+                                Rate(real.Assists, real.Minutes), 1.75) *
                  1000;
       const int offRoll = Roll(p, 40) + 40;
       if (j == 1 && r.OffenseRating >= offRoll) w *= 2.5;
@@ -266,7 +267,7 @@ void FindPasser(Program& p) {
       }
       if (g.Situation == "FASTBREAK"sv) {
         if (player == g.Stealer) w *= 3;
-        if (p.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) {
+        if (p.session.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) {
           w = 0;
         } else {
           w += 1000;
@@ -287,14 +288,14 @@ void FindPasser(Program& p) {
       }
     }
     g.Assister = coach::OnCourt(p, s, chosen);
-    if (p.coach.DefenseCallOnBall == 1) g.Assister = p.coach.DefenseCallHandler;
-    if (p.possession.PassBeforeShot == 1) g.Assister = p.possession.PassingPlayer;
+    if (p.session.coach.DefenseCallOnBall == 1) g.Assister = p.session.coach.DefenseCallHandler;
+    if (p.session.possession.PassBeforeShot == 1) g.Assister = p.session.possession.PassingPlayer;
     if (g.Assister == g.BallHandler) {
       if (Roll(p, 10) <= 9 && attempt < kRetryBound) continue;
       g.Assister = coach::OnCourt(p, s, 1);
       if (g.Assister == g.BallHandler) g.Assister = coach::OnCourt(p, s, 2);
     }
-    if (g.OffenseCall == "FASTBREAK"sv && p.coach.FastbreakOffense[Ix(s)][Ix(g.Assister)] == 0 &&
+    if (g.OffenseCall == "FASTBREAK"sv && p.session.coach.FastbreakOffense[Ix(s)][Ix(g.Assister)] == 0 &&
         attempt < kRetryBound) {
       continue;
     }
@@ -304,13 +305,13 @@ void FindPasser(Program& p) {
   std::string name = coach::CorrectedName(p, a);
   const int r = Roll(p, 3);
   if (a.UseFirstName == 1 && r <= 2) name = a.FirstName.trimmed();
-  p.narration.AssisterName = name;
+  p.session.narration.AssisterName = name;
   const std::string& result = g.PlayResult;
   if (result == "G"sv || result == "GF"sv || result == "G3"sv || result == "G3F"sv) {
-    p.gameLog.CurrentEvent().Detail.set("A:" + name);
+    p.session.log.CurrentEvent().Detail.set("A:" + name);
   }
   const int slot = coach::CourtSlotOf(p, s, g.Assister);
-  if (slot > 0) p.coach.AssisterSlot = slot;
+  if (slot > 0) p.session.coach.AssisterSlot = slot;
 }
 
 }  // namespace ZQFINDTOOLS

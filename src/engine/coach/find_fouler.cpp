@@ -111,23 +111,23 @@ int GameFouls(Program& p, int side, int player) {
   return coach::Player(p, side, player).Stats[kGameSet].PersonalFouls;
 }
 
-int SpotOf(const Program& p, int side, int player) { return p.game.CourtSpot[Ix(side)][Ix(player)]; }
+int SpotOf(const Program& p, int side, int player) { return p.session.game.CourtSpot[Ix(side)][Ix(player)]; }
 
 // The weight of the candidate in court slot j of the fouling side.
 double FoulWeight(Program& p, int side, int j) {
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
   const int cand = coach::OnCourt(p, side, j);
   if (cand <= 0) return 0;
   const PlayerRecord& rec = coach::Player(p, side, cand);
   const StatLine& real = rec.Stats[kRealSet];
   const StatLine& season = rec.Stats[kReplaySet];
   const int fouls = GameFouls(p, side, cand);
-  const bool ballDefender = cand == p.possession.BallDefender;
+  const bool ballDefender = cand == p.session.possession.BallDefender;
   const std::string& call = g.OffenseCall;
   const int ppg = p.league.LeagueRules.PeriodsPerGame;
   const int limit = p.league.LeagueRules.DisqualificationLevel;
-  const int fastBack = p.coach.FastbreakDefense[Ix(side)][Ix(cand)];
+  const int fastBack = p.session.coach.FastbreakDefense[Ix(side)][Ix(cand)];
 
   double w = 1000.0 * real.PersonalFouls / (real.Minutes + 1);
   if (call == "DRIVE"sv) {
@@ -141,7 +141,7 @@ double FoulWeight(Program& p, int side, int j) {
   } else if (call == "FASTBREAK"sv) {
     if (fastBack == 0) w = 0;
   }
-  if (p.possession.ShooterSafe[Ix(side)][Ix(cand)] == 1) w *= 0.25;
+  if (p.session.possession.ShooterSafe[Ix(side)][Ix(cand)] == 1) w *= 0.25;
   const int a = SpotOf(p, g.OffenseSide, g.BallHandler);
   const int b = SpotOf(p, g.OffenseSide, coach::OnCourt(p, g.OffenseSide, j));
   o.CheckSpotA = a;
@@ -173,7 +173,7 @@ double FoulWeight(Program& p, int side, int j) {
   }
   if (fouls >= g.Period) w *= 0.5;
   const int d200 = Roll(p, 200);
-  if (season.Minutes > 50 + d200 && p.gameFlags.GameType != "E"sv) {
+  if (season.Minutes > 50 + d200 && p.session.flags.GameType != "E"sv) {
     const double q = (static_cast<double>(season.PersonalFouls) / (season.Minutes + 1)) /
                      ((real.PersonalFouls + 1.0) / (real.Minutes + 1));
     if (q >= 1.06 + 0.03 * Fraction(p)) {
@@ -211,8 +211,8 @@ double FoulWeight(Program& p, int side, int j) {
 
 // The draw over the five weights; the fouler and his slot.
 void DrawFouler(Program& p) {
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
   const int side = g.FoulerSide;
   std::array<double, 6> weight{};
   double sum = 0;
@@ -242,13 +242,13 @@ void DrawFouler(Program& p) {
 }  // namespace
 
 void CheckSpotsAdjacent(Program& p) {
-  OffenseSetState& o = p.offenseSet;
+  OffenseSetState& o = p.session.offenseSet;
   const int a = o.CheckSpotA, b = o.CheckSpotB;
   o.SpotsAdjacent = 0;
   if (a == 0 || b == 0) return;
   if (a == b || a == b + 1 || a == b - 1) o.SpotsAdjacent = 1;
   if (InNeighbourList(a, b)) o.SpotsAdjacent = 1;
-  if (p.game.OffenseCall != "DRIVE"sv) return;
+  if (p.session.game.OffenseCall != "DRIVE"sv) return;
   if (b == 101 || b == 102) {
     const int r = Roll(p, 2);
     if (a >= 201 && a <= 203 + r) {
@@ -273,8 +273,8 @@ void CheckSpotsAdjacent(Program& p) {
 }
 
 void FindFouler(Program& p) {
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
   const int limit = p.league.LeagueRules.DisqualificationLevel;
   // Redraws end on a draw of 10 or an active fouler; a side whose five are all inactive keeps the
   // last draw after 1000 tries.
@@ -300,7 +300,7 @@ void FindFouler(Program& p) {
     if (!nearOut && !inactive) break;
   }
   const int side = g.FoulerSide;
-  if (p.possession.QuickFoul[Ix(g.DefenseSide)] == 3 && g.GameClock < 1800 &&
+  if (p.session.possession.QuickFoul[Ix(g.DefenseSide)] == 3 && g.GameClock < 1800 &&
       g.Period >= p.league.LeagueRules.PeriodsPerGame && g.OffenseCall != "FASTBREAK"sv) {
     int best = 0;
     for (int j = 1; j <= 5; ++j) {
@@ -315,10 +315,10 @@ void FindFouler(Program& p) {
     }
   }
   if (g.OffenseCall == "FASTBREAK"sv && side == g.DefenseSide &&
-      p.coach.FastbreakDefense[Ix(side)][Ix(g.Fouler)] == 0) {
+      p.session.coach.FastbreakDefense[Ix(side)][Ix(g.Fouler)] == 0) {
     for (int j = 1; j <= 5; ++j) {
       const int pl = coach::OnCourt(p, side, j);
-      if (pl > 0 && p.coach.FastbreakDefense[Ix(side)][Ix(pl)] == 1) {
+      if (pl > 0 && p.session.coach.FastbreakDefense[Ix(side)][Ix(pl)] == 1) {
         g.Fouler = pl;
         o.FoulerSlot = j;
         break;
@@ -329,33 +329,33 @@ void FindFouler(Program& p) {
   std::string name = numtext::RTrim(rec.LastName.str());
   const int d3 = Roll(p, 3);
   if (rec.UseFirstName == 1 && d3 <= 2) name = numtext::Trim(rec.FirstName.str());
-  if (!p.coach.SingleNames.empty()) {
+  if (!p.session.coach.SingleNames.empty()) {
     const std::string first = numtext::Trim(rec.FirstName.str());
-    for (const std::string& single : p.coach.SingleNames) {
+    for (const std::string& single : p.session.coach.SingleNames) {
       if (first == single) name = single;
     }
   }
-  p.narration.FoulerName = coach::CompletedSurname(p, std::move(name));
-  if (o.FoulerSlot == p.booking.HelpDefenderSlot) FindHelpDefender(p);
+  p.session.narration.FoulerName = coach::CompletedSurname(p, std::move(name));
+  if (o.FoulerSlot == p.session.booking.HelpDefenderSlot) FindHelpDefender(p);
 }
 
 void FindHelpDefender(Program& p) {
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
-  std::int16_t& help = p.booking.HelpDefenderSlot;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
+  std::int16_t& help = p.session.booking.HelpDefenderSlot;
   const int def = g.DefenseSide;
   if (help == 0) {
-    int& matchup = p.coach.BallDefenderSlot;
-    matchup = p.coach.ActiveMatchups[Ix(def)][Ix(p.possession.BallHandlerSlot)];
+    int& matchup = p.session.coach.BallDefenderSlot;
+    matchup = p.session.coach.ActiveMatchups[Ix(def)][Ix(p.session.possession.BallHandlerSlot)];
     const int ballsDefender = coach::OnCourt(p, def, matchup);
     // Each pass ends the search one time in ten; after 1000 passes nobody helps.
     for (int pass = 0; help == 0 && pass < 1000; ++pass) {
       const int s = Roll(p, 5);
-      matchup = p.coach.ActiveMatchups[Ix(def)][Ix(s)];
+      matchup = p.session.coach.ActiveMatchups[Ix(def)][Ix(s)];
       const int d = coach::OnCourt(p, def, matchup);
       const int r1 = Roll(p, 10);
       if (r1 == 1 && d == ballsDefender) help = static_cast<std::int16_t>(matchup);
-      if (d == p.possession.BallDefender) help = static_cast<std::int16_t>(matchup);
+      if (d == p.session.possession.BallDefender) help = static_cast<std::int16_t>(matchup);
       o.CheckSpotA = SpotOf(p, g.OffenseSide, g.BallHandler);
       o.CheckSpotB = SpotOf(p, g.OffenseSide, coach::OnCourt(p, g.OffenseSide, matchup));
       CheckSpotsAdjacent(p);
@@ -365,7 +365,7 @@ void FindHelpDefender(Program& p) {
     }
   }
   if (help > 5) help = 0;
-  if (help == p.coach.ShotBlockerSlot || help == o.FoulerSlot) help = 0;
+  if (help == p.session.coach.ShotBlockerSlot || help == o.FoulerSlot) help = 0;
 }
 
 }  // namespace ZQFINDTOOLS

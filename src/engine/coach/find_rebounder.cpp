@@ -31,13 +31,13 @@ bool FirstCenterFrom1966(Program& p) { return coach::Player(p, 1, coach::OnCourt
 
 // The two sides' rebounding values, Off and Def, with every game factor.
 void SideValues(Program& p, double& Off, double& Def) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int o = g.OffenseSide, d = g.DefenseSide;
   const TeamRecord& ot = coach::TeamOf(p, o);
   const TeamRecord& dt = coach::TeamOf(p, d);
-  Off = numtext::Int(p.flow.CourtOffReboundTotal[Ix(o)] + Fraction(p));
-  Def = numtext::Int(p.flow.CourtDefReboundTotal[Ix(d)] + Fraction(p));
+  Off = numtext::Int(p.session.flow.CourtOffReboundTotal[Ix(o)] + Fraction(p));
+  Def = numtext::Int(p.session.flow.CourtDefReboundTotal[Ix(d)] + Fraction(p));
   const char oType = engine::Letter(ot.TeamType), dType = engine::Letter(dt.TeamType);
   if (oType != dType) {
     Off *= TypeFactor(oType, true);
@@ -58,10 +58,12 @@ void SideValues(Program& p, double& Off, double& Def) {
   }
   if (oType == 'P' && dType == 'P' && ot.SeasonYear == dt.SeasonYear && ot.SeasonYear >= 0 &&
       ot.SeasonYear <= 2050) {
-    const double s = p.coach.ConferenceStrength[Ix(ot.SeasonYear)];
+    const double s = p.session.coach.ConferenceStrength[Ix(ot.SeasonYear)];
     const auto groupOf = [&](int side) {
       const int team = p.teamSlots.SlotTeam[Ix(side)];
-      return team >= 0 && Ix(team) < p.coach.ConferenceGroup.size() ? p.coach.ConferenceGroup[Ix(team)] : 0;
+      return team >= 0 && Ix(team) < p.session.coach.ConferenceGroup.size()
+                 ? p.session.coach.ConferenceGroup[Ix(team)]
+                 : 0;
     };
     if (groupOf(o) == 1) Def += (s - 0.5) * 1.2;
     if (groupOf(o) == 2) Def += (0.5 - s) * 1.2;
@@ -71,7 +73,8 @@ void SideValues(Program& p, double& Off, double& Def) {
   Off *= o == 1 ? 0.97 : 1.03;
   Def *= d == 1 ? 0.97 : 1.03;
   if (FirstCenterFrom1966(p)) Off *= 1.15;
-  const int oMargin = p.possession.SeasonPointMargin[Ix(o)], dMargin = p.possession.SeasonPointMargin[Ix(d)];
+  const int oMargin = p.session.possession.SeasonPointMargin[Ix(o)],
+            dMargin = p.session.possession.SeasonPointMargin[Ix(d)];
   const bool oGames = ot.Wins + ot.Losses >= 5, dGames = dt.Wins + dt.Losses >= 5;
   if (oGames) Off *= 1 + 0.002 * oMargin;
   if (dGames) Off *= 1 - 0.002 * dMargin;
@@ -96,8 +99,8 @@ void SideValues(Program& p, double& Off, double& Def) {
       Def *= 1.06;
     }
   }
-  if (p.possession.TimeoutFocusTime >= 1) {
-    const auto focus = [&](int side) { return p.possession.TimeoutFocus[Ix(side)]; };
+  if (p.session.possession.TimeoutFocusTime >= 1) {
+    const auto focus = [&](int side) { return p.session.possession.TimeoutFocus[Ix(side)]; };
     if (focus(o) != TimeoutFocusKind::None) Off *= focus(o) == TimeoutFocusKind::Rebound ? 1.05 : 0.95;
     if (focus(d) != TimeoutFocusKind::None) Def *= focus(d) == TimeoutFocusKind::Rebound ? 1.05 : 0.95;
   }
@@ -114,7 +117,7 @@ void SideValues(Program& p, double& Off, double& Def) {
       handler.StrengthOfSchedule = ot.ScheduleStrength;
     }
     const int q1 = handler.StrengthOfSchedule;
-    const int q2 = coach::Player(p, d, p.possession.BallDefender).StrengthOfSchedule;
+    const int q2 = coach::Player(p, d, p.session.possession.BallDefender).StrengthOfSchedule;
     if (q2 >= q1 + Roll(p, 7)) Def *= 1.3;
     if (q1 >= q2 + Roll(p, 7)) Off *= 1.3;
   }
@@ -122,15 +125,15 @@ void SideValues(Program& p, double& Off, double& Def) {
 
 // The chance per thousand that no player is credited.
 int TeamReboundChance(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const std::string& call = g.OffenseCall;
-  const int airBall = p.narration.AirBall;
+  const int airBall = p.session.narration.AirBall;
   double T = 65;
   if (call == "DRIVE"sv) T = 10;
   if (call == "INSIDE"sv || call == "FASTBREAK"sv) T = 40;
   if (call == "OUTSIDE"sv) T = 70;
   if (call == "THREE"sv) T = 90;
-  if (p.possession.ShotBlocked) T = 200;
+  if (p.session.possession.ShotBlocked) T = 200;
   if (airBall == 1) T = 800;
   if (g.Situation == "FREETHROW-SHOOT"sv) T = airBall == 1 ? 1000 : 20;
   T = numtext::CLng(T * 0.87);
@@ -164,7 +167,7 @@ int TeamReboundChance(Program& p) {
 }
 
 double RebounderWeight(Program& p, int S, int j, int player) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const bool offense = S == g.OffenseSide;
   const PlayerRecord& r = coach::Player(p, S, player);
   const StatLine& real = r.Stats[kRealSet];
@@ -181,7 +184,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
     } else {
       const int o = g.OffenseSide;
       for (int k = 1; k <= 5; ++k) {
-        if (p.coach.ActiveMatchups[Ix(S)][Ix(k)] != j) continue;
+        if (p.session.coach.ActiveMatchups[Ix(S)][Ix(k)] != j) continue;
         const int option = g.ShotOption[Ix(o)][Ix(coach::OnCourt(p, o, k))];
         if (option >= 1 && option <= 3) w *= kGuarded[option];
       }
@@ -190,7 +193,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   if (j == 4) w *= 1.05;
   if (j == 5) w *= 1.2;
   if (g.OffenseCall == "FASTBREAK"sv) {
-    const auto& marks = offense ? p.coach.FastbreakOffense : p.coach.FastbreakDefense;
+    const auto& marks = offense ? p.session.coach.FastbreakOffense : p.session.coach.FastbreakDefense;
     if (marks[Ix(S)][Ix(player)] == 0) w = 0;
   }
   if (r.BaseYear >= 1950 && r.BaseYear <= 2050) {
@@ -198,12 +201,12 @@ double RebounderWeight(Program& p, int S, int j, int player) {
     if (rebSeason > 0) w *= reb2005 / static_cast<double>(rebSeason);
   }
   const bool shooter = offense && player == g.BallHandler;
-  if (p.possession.LastPlayResult == "FTM"sv) {
+  if (p.session.possession.LastPlayResult == "FTM"sv) {
     if (shooter) w *= 0.001;
     if (j == 1) w *= 0.001;
     if (j == 4 || j == 5) w *= 1.5;
   }
-  if (p.narration.AirBall == 1 && shooter) w *= 0.001;
+  if (p.session.narration.AirBall == 1 && shooter) w *= 0.001;
   const int dreb = r.DefReboundRating;
   if ((j == 1 || j == 2) && dreb > 5) w *= 5.0 / dreb;
   {
@@ -225,9 +228,11 @@ double RebounderWeight(Program& p, int S, int j, int player) {
       w *= 1.3;
     }
   }
-  if (p.narration.AirBall == 1 && shooter) w = 0;
+  if (p.session.narration.AirBall == 1 && shooter) w = 0;
   if (w < 0) w = 0;
-  if (p.possession.ShotBlocked && !offense && player == g.ShotBlocker && p.narration.BlockSwatted == 1) w = 0;
+  if (p.session.possession.ShotBlocked && !offense && player == g.ShotBlocker &&
+      p.session.narration.BlockSwatted == 1)
+    w = 0;
   return w;
 }
 
@@ -241,15 +246,15 @@ int HighestOccupied(const Program& p, int side) {
 }  // namespace
 
 void FindRebounder(Program& p) {
-  GameState& g = p.game;
-  CoachState& c = p.coach;
-  if (p.booking.BasketInterference == 1) {
+  GameState& g = p.session.game;
+  CoachState& c = p.session.coach;
+  if (p.session.booking.BasketInterference == 1) {
     g.Rebounder = 0;
     g.ReboundSide = 99;
     g.PlayResult = "OFFENSE-BASKET-INTERFERENCE";
     return;
   }
-  if (p.booking.ShotStuck == 1) {
+  if (p.session.booking.ShotStuck == 1) {
     g.Rebounder = 0;
     g.ReboundSide = 99;
     g.PlayResult = "SHOTSTUCK";
@@ -258,22 +263,22 @@ void FindRebounder(Program& p) {
   }
   for (int attempt = 0;; ++attempt) {
     c.ReboundAnimationCode = 1;
-    p.possession.ReboundState = 1;
+    p.session.possession.ReboundState = 1;
     c.OutletPasserName.clear();
     c.OutletPasser = 0;
     double Off = 0, Def = 0;
     SideValues(p, Off, Def);
     g.ReboundSide = g.DefenseSide;
     if (Roll(p, numtext::CLng(Off + Def)) <= Off) g.ReboundSide = g.OffenseSide;
-    if (p.narration.AirBall == 1 && g.ShotClock < 20) g.ReboundSide = g.DefenseSide;
+    if (p.session.narration.AirBall == 1 && g.ShotClock < 20) g.ReboundSide = g.DefenseSide;
 
     c.TeamRebound = 0;
     const int T = TeamReboundChance(p);
     if (Roll(p, 1000) <= T) {
       c.TeamRebound = 1;
-      g.ReboundSide = p.possession.ShotBlocked ? g.OffenseSide : g.DefenseSide;
+      g.ReboundSide = p.session.possession.ShotBlocked ? g.OffenseSide : g.DefenseSide;
       g.Rebounder = 0;
-      c.ReboundAnimationCode = p.narration.AirBall == 1 ? 101 : 102;
+      c.ReboundAnimationCode = p.session.narration.AirBall == 1 ? 101 : 102;
       return;
     }
 
@@ -302,7 +307,7 @@ void FindRebounder(Program& p) {
         c.OutletPasserName = c.RebounderName;
         c.OutletPasser = g.Rebounder;
       }
-      p.gameLog.CurrentEvent().Detail.set("R:" + c.RebounderName);
+      p.session.log.CurrentEvent().Detail.set("R:" + c.RebounderName);
       const int roll = Roll(p, 3);
       if (reb.UseFirstName == 1 && roll <= 2) c.RebounderName = reb.FirstName.trimmed();
     }
@@ -317,11 +322,11 @@ void FindRebounder(Program& p) {
 }
 
 void SetOffensiveReboundState(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int o = g.OffenseSide;
   const PlayerRecord& r = coach::Player(p, o, g.Rebounder);
   const int realIn = r.RealInsidePct;
-  p.booking.OffensiveRebound = 1;
+  p.session.booking.OffensiveRebound = 1;
   int state = 1;
   if (Roll(p, 10) == 1) state = 2;
   if (Roll(p, 100) == 1) state = 3;
@@ -367,15 +372,16 @@ void SetOffensiveReboundState(Program& p) {
               f = Roll(p, 3);
     if ((a >= realIn || b == 1) && ((c == 1 && v <= d) || (v > 0 && e == 1 && v <= f))) state = v;
   }
-  if (g.OffenseCall == "DRIVE"sv || g.OffenseCall == "FASTBREAK"sv || p.narration.PlainShotLine == 1) {
+  if (g.OffenseCall == "DRIVE"sv || g.OffenseCall == "FASTBREAK"sv ||
+      p.session.narration.PlainShotLine == 1) {
     if (Roll(p, 10) <= 5) state = 1;
     const int a = Roll(p, 2), b = Roll(p, 2);
     if (a == 1 && state >= b + 1) state = 1;
   }
   if (state == 0) state = 1;
   if (state == 3 && !threeLine) state = 2;
-  p.possession.ReboundState = state;
-  ++p.coach.ReboundStateTally[Ix(state)];
+  p.session.possession.ReboundState = state;
+  ++p.session.coach.ReboundStateTally[Ix(state)];
 }
 
 }  // namespace ZQFINDTOOLS

@@ -22,7 +22,7 @@ constexpr int kSumCap = 32000;
 
 // The slot drawn by the running sums, falling back from an empty slot 5 to the highest occupied.
 int DrawSlot(Program& p, int side) {
-  const auto& sums = p.coach.SlotWeightSums;
+  const auto& sums = p.session.coach.SlotWeightSums;
   const int r = Roll(p, sums[5]);
   for (int j = 1; j <= 4; ++j) {
     if (r <= sums[Ix(j)]) return j;
@@ -34,7 +34,7 @@ int DrawSlot(Program& p, int side) {
 }
 
 int CapWeight(const Program& p, int j, int w) {
-  const int before = p.coach.SlotWeightSums[Ix(j - 1)];
+  const int before = p.session.coach.SlotWeightSums[Ix(j - 1)];
   return before + w > kSumCap ? kSumCap - before : w;
 }
 
@@ -50,44 +50,44 @@ bool ValidHandler(const Program& p, int side, int player) {
 }
 
 void FastbreakDraw(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int s = g.OffenseSide;
   const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   g.BallHandler = 0;
   g.OffenseCall = "FASTBREAK";
-  p.coach.SlotWeightSums.fill(0);
+  p.session.coach.SlotWeightSums.fill(0);
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
     int w = 0;
     if (player != 0) {
       const PlayerRecord& r = coach::Player(p, s, player);
       w = (r.FastbreakRating + 5) * 100;
-      if (p.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) w = 0;
+      if (p.session.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) w = 0;
       const StatLine& real = r.Stats[kRealSet];
       const StatLine& replay = r.Stats[kReplaySet];
-      if (!draftTeam && replay.Minutes > 60 && p.gameFlags.GameType != "E"sv) {
+      if (!draftTeam && replay.Minutes > 60 && p.session.flags.GameType != "E"sv) {
         const double a = static_cast<double>(real.FieldGoalsAttempted) / (real.Minutes + 1);
         const double b = static_cast<double>(replay.FieldGoalsAttempted) / (replay.Minutes + 1);
         if (a > 0) w = numtext::CLng(w / std::clamp(b / a, 0.7, 1.3));
       }
     }
     w = CapWeight(p, j, w);
-    p.coach.SlotWeightSums[Ix(j)] = p.coach.SlotWeightSums[Ix(j - 1)] + w;
+    p.session.coach.SlotWeightSums[Ix(j)] = p.session.coach.SlotWeightSums[Ix(j - 1)] + w;
   }
   const int slot = DrawSlot(p, s);
   g.BallHandler = coach::OnCourt(p, s, slot);
-  p.possession.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
+  p.session.possession.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
 }
 
 // Written out in the attempt's loop over the five.
 [[gnu::always_inline]] inline int HalfCourtWeight(Program& p, int s, int j, int player, bool draftTeam) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const PlayerRecord& r = coach::Player(p, s, player);
   int t = r.OffenseRating;
   const int fallback = Roll(p, 2);
   if (t <= 0 && fallback == 1) t = 5;
   int w = t * 10 + 1;
-  w += p.possession.SlotOpenStatus[Ix(j)] * 1000;
+  w += p.session.possession.SlotOpenStatus[Ix(j)] * 1000;
   if (j == 1) w = Times(w, 1.1);
   if (r.PassingRating >= Roll(p, 2) + 8) w = Times(w, 1.1);
   if (j == 2) w = Times(w, 0.96);
@@ -116,13 +116,13 @@ void FastbreakDraw(Program& p) {
       w = Times(w, 1.2);
     }
   }
-  if (p.possession.QuickShot[Ix(s)] == 1 && g.GameClock < 1200) {
+  if (p.session.possession.QuickShot[Ix(s)] == 1 && g.GameClock < 1200) {
     if (option == 1) w = numtext::CLng(w / 2.0);
     if (option == 2) w = Times(w, 1.5);
     if (option == 3) w = Times(w, 2.5);
   }
-  if (!p.coach.HistoricalDateSurname.empty() &&
-      numtext::RTrim(r.LastName.trimmed()) == p.coach.HistoricalDateSurname && r.BaseYear == 1961 &&
+  if (!p.session.coach.HistoricalDateSurname.empty() &&
+      numtext::RTrim(r.LastName.trimmed()) == p.session.coach.HistoricalDateSurname && r.BaseYear == 1961 &&
       CalendarMonth(g.CurrentMonthOrder) == 3 && g.CurrentDay == 2) {
     w *= 2;
   }
@@ -131,16 +131,16 @@ void FastbreakDraw(Program& p) {
 
 // One attempt of steps 3 and 4 of the half-court choice; true when it chose a valid ball handler.
 bool HalfCourtAttempt(Program& p, int& chosenSlot) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int s = g.OffenseSide;
   g.BallHandler = 0;
-  p.coach.SlotWeightSums.fill(0);
+  p.session.coach.SlotWeightSums.fill(0);
   const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
     int w = player != 0 ? HalfCourtWeight(p, s, j, player, draftTeam) : 0;
     w = CapWeight(p, j, w);
-    p.coach.SlotWeightSums[Ix(j)] = p.coach.SlotWeightSums[Ix(j - 1)] + w + 1;
+    p.session.coach.SlotWeightSums[Ix(j)] = p.session.coach.SlotWeightSums[Ix(j - 1)] + w + 1;
   }
   chosenSlot = DrawSlot(p, s);
   g.BallHandler = coach::OnCourt(p, s, chosenSlot);
@@ -171,10 +171,10 @@ void CallFromOption(GameState& g, int option) {
 }  // namespace
 
 void FindShooter(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int s = g.OffenseSide, d = g.DefenseSide;
   for (int attempt = 0;; ++attempt) {
-    if (g.Situation == "FASTBREAK"sv && p.possession.Breakaway == 1) {
+    if (g.Situation == "FASTBREAK"sv && p.session.possession.Breakaway == 1) {
       g.BallHandler = g.Stealer;
       g.OffenseCall = "FASTBREAK";
       return;
@@ -196,25 +196,25 @@ void FindShooter(Program& p) {
       if (Roll(p, 100) <= h.RealInsidePct) option = 1;
     }
     CallFromOption(g, option);
-    p.possession.SlotOpenStatus[Ix(c)] = 3;
+    p.session.possession.SlotOpenStatus[Ix(c)] = 3;
     if (g.OffenseCall == "OUTSIDE"sv) ZQCOACH::DecideDrive(p);
     {
       const int r = Roll(p, 3);
-      if (g.GameClock < 1200 && (g.Period == 2 || g.Period >= 4) && p.possession.QuickShot[Ix(s)] == 1 &&
-          g.OffenseCall == "DRIVE"sv && r < 3) {
+      if (g.GameClock < 1200 && (g.Period == 2 || g.Period >= 4) &&
+          p.session.possession.QuickShot[Ix(s)] == 1 && g.OffenseCall == "DRIVE"sv && r < 3) {
         CallFromOption(g, option);
       }
     }
-    p.possession.BallDefender = coach::OnCourt(p, d, p.coach.ActiveMatchups[Ix(d)][Ix(c)]);
+    p.session.possession.BallDefender = coach::OnCourt(p, d, p.session.coach.ActiveMatchups[Ix(d)][Ix(c)]);
     {
       const int a = Roll(p, 2), b = Roll(p, 5);
-      const int ownHeight = p.possession.PlayerHeights[Ix(s)][Ix(g.BallHandler)];
-      const int defHeight = p.possession.PlayerHeights[Ix(d)][Ix(p.possession.BallDefender)];
+      const int ownHeight = p.session.possession.PlayerHeights[Ix(s)][Ix(g.BallHandler)];
+      const int defHeight = p.session.possession.PlayerHeights[Ix(d)][Ix(p.session.possession.BallDefender)];
       if (a == 1 && g.OffenseCall == "OUTSIDE"sv && ownHeight + 5 + b < defHeight) ZQCOACH::DecideDrive(p);
     }
     {
       const int r = Roll(p, 10);
-      if (p.possession.QuickFoul[Ix(d)] == 2 && r <= 8) {
+      if (p.session.possession.QuickFoul[Ix(d)] == 2 && r <= 8) {
         double lowest = 99999;
         for (int j = 1; j <= 5; ++j) {
           const int player = coach::OnCourt(p, s, j);
@@ -231,7 +231,7 @@ void FindShooter(Program& p) {
     if (coach::CourtSlotOf(p, s, g.BallHandler) == 0 && attempt < kAttemptBound) continue;
     if (coach::CourtSlotOf(p, s, g.BallHandler) == 0)
       g.BallHandler = coach::OnCourt(p, s, FallbackSlot(p, s));
-    p.possession.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
+    p.session.possession.BallHandlerSlot = coach::CourtSlotOf(p, s, g.BallHandler);
     return;
   }
 }

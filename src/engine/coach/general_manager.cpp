@@ -23,7 +23,7 @@ bool Injured(Program& p, int slot, int pl) { return p.teamSlots.Player(slot, pl)
 
 void CountRosterAndPayroll(Program& p) {
   TeamSlots& ts = p.teamSlots;
-  LineupState& l = p.lineups;
+  LineupState& l = p.session.lineups;
   if (ts.SlotIndex == 0) ts.SlotIndex = 1;
   const int slot = ts.SlotIndex;
   l.RosterPlayerCount[Ix(slot)] = 0;
@@ -40,7 +40,7 @@ void CountRosterAndPayroll(Program& p) {
 
 void ChooseInactivePlayers(Program& p) {
   TeamSlots& ts = p.teamSlots;
-  LineupState& l = p.lineups;
+  LineupState& l = p.session.lineups;
   if (l.ResumingSavedGame) return;
   const int slot = ts.SlotIndex;
   ts.CurrentTeam = ts.SlotTeam[Ix(slot)];

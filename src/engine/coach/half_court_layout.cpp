@@ -130,8 +130,8 @@ bool Rejected(Program& p, const Grid& grid, int slot, int option, const Proposal
 }  // namespace
 
 void SetHalfCourtLayout(Program& p) {
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
   const int off = g.OffenseSide;
   o.SlotRow.fill(0);
   o.SlotColumn.fill(0);

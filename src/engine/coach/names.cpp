@@ -29,14 +29,14 @@ std::optional<std::string_view> AsciiTrimmed(const FixedText<N>& field, char (&b
 }  // namespace
 
 std::string CompletedSurname(const Program& p, const std::string& name) {
-  for (const auto& [cut, full] : p.coach.CutSurnames) {
+  for (const auto& [cut, full] : p.session.coach.CutSurnames) {
     if (name == cut) return full;
   }
   return name;
 }
 
 std::string CompletedSurname(const Program& p, std::string&& name) {
-  for (const auto& [cut, full] : p.coach.CutSurnames) {
+  for (const auto& [cut, full] : p.session.coach.CutSurnames) {
     if (name == cut) return full;
   }
   return std::move(name);
@@ -46,25 +46,25 @@ std::string CorrectedName(const Program& p, const PlayerRecord& player) {
   char lastBytes[sizeof player.LastName.bytes], firstBytes[sizeof player.FirstName.bytes];
   const auto last = AsciiTrimmed(player.LastName, lastBytes);
   // The first name counts only against the single names: without any, the surname alone decides.
-  if (last && p.coach.SingleNames.empty()) {
-    for (const auto& [cut, full] : p.coach.CutSurnames) {
+  if (last && p.session.coach.SingleNames.empty()) {
+    for (const auto& [cut, full] : p.session.coach.CutSurnames) {
       if (*last == cut) return full;
     }
     return std::string(*last);
   }
   const auto first = AsciiTrimmed(player.FirstName, firstBytes);
   if (last && first) {
-    for (const std::string& single : p.coach.SingleNames) {
+    for (const std::string& single : p.session.coach.SingleNames) {
       if (*first == single) return single;
     }
-    for (const auto& [cut, full] : p.coach.CutSurnames) {
+    for (const auto& [cut, full] : p.session.coach.CutSurnames) {
       if (*last == cut) return full;
     }
     return std::string(*last);
   }
   std::string name = CompletedSurname(p, player.LastName.trimmed());
   const std::string firstName = player.FirstName.trimmed();
-  for (const std::string& single : p.coach.SingleNames) {
+  for (const std::string& single : p.session.coach.SingleNames) {
     if (firstName == single) return single;
   }
   return name;

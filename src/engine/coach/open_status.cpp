@@ -44,7 +44,7 @@ int PlanNumber(const Program& p, int side) {
   return 0;
 }
 
-int Margin(const Program& p) { return std::abs(p.game.Score[1] - p.game.Score[2]); }
+int Margin(const Program& p) { return std::abs(p.session.game.Score[1] - p.session.game.Score[2]); }
 
 struct Years {
   int handler = 0, defender = 0;  // raw season years (0 = none)
@@ -78,18 +78,18 @@ struct Moment {
 };
 
 Moment ReadMoment(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   Moment m;
   m.off = g.OffenseSide;
   m.handler = &coach::Player(p, g.OffenseSide, g.BallHandler);
-  m.slotDefender =
-      &coach::Player(p, g.DefenseSide, coach::OnCourt(p, g.DefenseSide, p.possession.BallHandlerSlot));
+  m.slotDefender = &coach::Player(p, g.DefenseSide,
+                                  coach::OnCourt(p, g.DefenseSide, p.session.possession.BallHandlerSlot));
   m.years.handler = m.handler->BaseYear;
-  m.years.defender = coach::Player(p, g.DefenseSide, p.possession.BallDefender).BaseYear;
+  m.years.defender = coach::Player(p, g.DefenseSide, p.session.possession.BallDefender).BaseYear;
   m.gp = &p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(m.off)]));
   m.plan = PlanNumber(p, m.off);
   m.teamType = engine::Letter(coach::TeamOf(p, m.off).TeamType);
-  m.exhibition = p.gameFlags.GameType == "E"sv;
+  m.exhibition = p.session.flags.GameType == "E"sv;
   m.insidePlay2 = 2 * m.gp->InsidePlay[m.plan];
   m.outsidePlay2 = 2 * m.gp->OutsidePlay[m.plan];
   const RulesRecord& rules = p.league.LeagueRules;
@@ -163,7 +163,7 @@ struct ThreeBase {
   base.fastbreakFactor = 1 + 0.03 * (r.FastbreakRating - 1);
   // The game minutes are written into the game line once: the playing time does not change between
   // passes.
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   StatLine& l3 = r.Stats[kGameSet];  // packed: its fields are read and written in place
   l3.Minutes = static_cast<std::int16_t>(FloorNonNegative(g.PlayingTime[Ix(m.off)][Ix(pl)] / 600.0 + 0.5));
   if (line) {
@@ -224,12 +224,14 @@ struct ThreeBase {
       if (base.paceCheck) {
         const StatLine& l3 = r.Stats[kGameSet];  // packed: read in place
         if (!m.exhibition && t1 > 0 && l2.Minutes >= 101) {
-          const double pace = coach::MemoPow(p.coach.ReplayPacePowers[Ix(off)][Ix(pl)], base.t2 / t1, 1.3);
+          const double pace =
+              coach::MemoPow(p.session.coach.ReplayPacePowers[Ix(off)][Ix(pl)], base.t2 / t1, 1.3);
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
         const int d5 = Roll(p, 5);
         if (t1 > 0 && l3.Minutes > d5 + 5) {
-          const double pace = coach::MemoPow(p.coach.GamePacePowers[Ix(off)][Ix(pl)], base.t3 / t1, 1.3);
+          const double pace =
+              coach::MemoPow(p.session.coach.GamePacePowers[Ix(off)][Ix(pl)], base.t3 / t1, 1.3);
           t = numtext::CLng(t / std::clamp(pace, 0.7, 1.3));
         }
       }
@@ -245,7 +247,7 @@ struct ThreeBase {
 
 // One pass's shot option of one player, written out in the pass loop over the five.
 [[gnu::always_inline]] inline int ChooseOption(Program& p, const Moment& m, ThreeBase& base, int j, int pl) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
   const bool line = rules.ThreePointShot == 1;
@@ -282,7 +284,7 @@ struct ThreeBase {
     if (g.GameClock < Roll(p, 900) + 300) focus = 75;
   }
   if (Roll(p, 100) <= focus) {
-    switch (p.flow.OffenseUsage[Ix(off)][Ix(pl)]) {
+    switch (p.session.flow.OffenseUsage[Ix(off)][Ix(pl)]) {
       case 1:
         option = 1;
         break;
@@ -326,7 +328,7 @@ bool InsideCountAsked(int setting, int count) {
 
 // The open weight of slot j, written out in the loop over the five.
 [[gnu::always_inline]] inline double OpenWeight(Program& p, const Moment& m, int j, int pl) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = m.off;
   const PlayerRecord& r = coach::Player(p, off, pl);
@@ -358,9 +360,9 @@ bool InsideCountAsked(int setting, int count) {
     w = Mul(w, kSlot[j]);
   }
   int cover = 0;
-  if (option == 1) cover = p.possession.CoverageInside[Ix(off)][Ix(pl)];
-  if (option == 2) cover = p.possession.CoverageOutside[Ix(off)][Ix(pl)];
-  if (option == 3) cover = p.possession.CoverageThree[Ix(off)][Ix(pl)];
+  if (option == 1) cover = p.session.possession.CoverageInside[Ix(off)][Ix(pl)];
+  if (option == 2) cover = p.session.possession.CoverageOutside[Ix(off)][Ix(pl)];
+  if (option == 3) cover = p.session.possession.CoverageThree[Ix(off)][Ix(pl)];
   static constexpr double kCover[] = {1, 1.5, 1.2, 1, 0.8, 0.5, 1};
   if (cover >= 1 && cover <= 6) w = Mul(w, kCover[cover]);
   const int d100 = Roll(p, 100);
@@ -412,7 +414,7 @@ bool InsideCountAsked(int setting, int count) {
 }
 
 int SlotStatus(Program& p, int pl, double w) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int off = g.OffenseSide;
   const PlayerRecord& r = coach::Player(p, off, pl);
   const int ppg = p.league.LeagueRules.PeriodsPerGame;
@@ -437,8 +439,8 @@ int SlotStatus(Program& p, int pl, double w) {
 namespace {
 
 void AssignShotOptions(Program& p, const Moment& m) {
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
   const int off = m.off;
   // By court slot: the five stay on court through the passes. Left to their own initialisers: a base
   // is written whole before it is read.
@@ -469,16 +471,16 @@ void AssignShotOptions(Program& p, const Moment& m) {
 void AssignShotOptions(Program& p) { AssignShotOptions(p, ReadMoment(p)); }
 
 bool CalculateOpenStatus(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide;
   bool redraw = coach::CourtSlotOf(p, off, g.BallHandler) > 0;
   if (!redraw) ZQFINDTOOLS::FindShooter(p);
-  p.possession.SlotOpenStatus.fill(0);
+  p.session.possession.SlotOpenStatus.fill(0);
   const int lead = g.Score[Ix(off)] - g.Score[Ix(g.DefenseSide)];
   if (g.Controllers[Ix(off)] == Controller::Computer && rules.ThreePointShot == 1 &&
       g.Period == rules.PeriodsPerGame && g.GameClock < 300 && (lead == -3 || lead == -6)) {
-    for (int j = 1; j <= 5; ++j) p.flow.OffenseUsage[Ix(off)][Ix(coach::OnCourt(p, off, j))] = 3;
+    for (int j = 1; j <= 5; ++j) p.session.flow.OffenseUsage[Ix(off)][Ix(coach::OnCourt(p, off, j))] = 3;
   }
   const Moment m = ReadMoment(p);
   AssignShotOptions(p, m);
@@ -486,8 +488,8 @@ bool CalculateOpenStatus(Program& p) {
     const int pl = coach::OnCourt(p, off, j);
     if (pl <= 0) continue;
     const double w = OpenWeight(p, m, j, pl);
-    p.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, pl, w);
-    p.possession.NaturalShotOption[Ix(off)][Ix(pl)] = g.ShotOption[Ix(off)][Ix(pl)];
+    p.session.possession.SlotOpenStatus[Ix(j)] = SlotStatus(p, pl, w);
+    p.session.possession.NaturalShotOption[Ix(off)][Ix(pl)] = g.ShotOption[Ix(off)][Ix(pl)];
   }
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;

@@ -52,7 +52,7 @@ struct Defending {
 };
 
 void CoverOpponent(Program& p, const Defending& d, int player) {
-  PossessionState& ps = p.possession;
+  PossessionState& ps = p.session.possession;
   const int o = d.o, plan = d.plan;
   const std::size_t O = Ix(o), P = Ix(player);
   ps.CoverageInside[O][P] = ps.CoverageOutside[O][P] = ps.CoverageThree[O][P] = 3;
@@ -109,7 +109,7 @@ void CoverOpponent(Program& p, const Defending& d, int player) {
 }
 
 int DrawHelp(Program& p, int s, int o, const GamePlanRecord& gp, int plan) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const int insideHelp = gp.InsideHelp[plan], outsideHelp = gp.OutsideHelp[plan];
   int h = 0;
   const int q = coach::OnCourt(p, o, Roll(p, 5));
@@ -166,7 +166,7 @@ int DrawHelp(Program& p, int s, int o, const GamePlanRecord& gp, int plan) {
 }
 
 int DrawPressure(Program& p, int o, const GamePlanRecord& gp, int plan, int margin) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   const int early = Roll(p, 10);
   if (g.Period < periods && early <= 9) return 0;
@@ -181,7 +181,7 @@ int DrawPressure(Program& p, int o, const GamePlanRecord& gp, int plan, int marg
   P = P * press / 2;
   if (press == 4) P *= 1.5;
   if (press == 0) P = 0;
-  const std::string& last = p.possession.LastPlayResult;
+  const std::string& last = p.session.possession.LastPlayResult;
   const bool madeLast = last == "FTG"sv || (!last.empty() && last[0] == 'G');
   if (g.GameClock > 200 + Roll(p, 300) && !madeLast) {
     if (press <= Roll(p, 3)) P = 0;
@@ -195,7 +195,7 @@ int DrawPressure(Program& p, int o, const GamePlanRecord& gp, int plan, int marg
 }  // namespace
 
 void SetComputerStrategy(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int s = g.DecidingSide;
   p.teamSlots.SlotIndex = s;
   if (s == 0) return;
@@ -204,7 +204,7 @@ void SetComputerStrategy(Program& p) {
     SetLateGameFouling(p, s);
   }
   const GamePlanRecord& gp = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(s)]));
-  CoachState& c = p.coach;
+  CoachState& c = p.session.coach;
   c.GamePlanIndex = 0;
   bool opponentPlan = false;
   for (int j = 10; j >= 1; --j) {
@@ -240,16 +240,16 @@ void SetComputerStrategy(Program& p) {
 }
 
 void SetLateGameFouling(Program& p, int s) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   const int o = Other(s);
-  int& qf = p.possession.QuickFoul[Ix(s)];
+  int& qf = p.session.possession.QuickFoul[Ix(s)];
   qf = 0;
-  p.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
-  const int M = p.coach.ScoreMargin;
+  p.session.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
+  const int M = p.session.coach.ScoreMargin;
   const bool lastPeriod = g.Period >= rules.PeriodsPerGame;
 
-  const int W = p.coach.WorstFreeThrowShooter;
+  const int W = p.session.coach.WorstFreeThrowShooter;
   const StatLine& real = coach::Player(p, g.OffenseSide, W).Stats[kRealSet];
   const int fta = real.FreeThrowsAttempted, ftm = real.FreeThrowsMade;
   const int ftaBound = 5 + Roll(p, 100);
@@ -295,7 +295,7 @@ void SetLateGameFouling(Program& p, int s) {
 }
 
 void DecideDrive(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
   double C = 39 + 10 * (h.ShotSelection[4] - 3);
   double D = (h.DriveRating + 0.5) / (h.OutsideRating + 0.5) * 10 - 10;
@@ -421,7 +421,7 @@ void WeighMatchups(const Program& p, int s, int o, std::array<double, 36>& M) {
 }  // namespace
 
 void SetComputerMatchups(Program& p, int s) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const int o = Other(s);
   for (int j = 1; j <= 5; ++j) g.DefenseMatchups[Ix(s)][Ix(j)] = j;
   if (g.DefenseType[Ix(g.DefenseSide)] != 0) return;
@@ -445,7 +445,7 @@ void SetComputerMatchups(Program& p, int s) {
     at[2] = op.RealInsidePct;
     at[3] = op.OffenseRating;
   }
-  CoachState::MatchupBase& base = p.coach.MatchupBaseWeights[Ix(s)];
+  CoachState::MatchupBase& base = p.session.coach.MatchupBaseWeights[Ix(s)];
   if (!base.known || base.ratings != ratings) {
     base.known = true;
     base.ratings = ratings;

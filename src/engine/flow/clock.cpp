@@ -52,13 +52,13 @@ bool GamePlayer(const Program& p, int side, int player) {
 
 // The six per-period counts the booking keeps.
 std::array<BookingState::BySidePlace<std::int16_t>*, 6> QuarterStats(Program& p) {
-  BookingState& b = p.booking;
+  BookingState& b = p.session.booking;
   return {&b.PeriodPoints, &b.PeriodRebounds, &b.PeriodAssists,
           &b.PeriodSteals, &b.PeriodBlocks,   &b.PeriodTurnovers};
 }
 
 void FoldPeriodHighs(Program& p, int endedPeriod) {
-  FlowState& f = p.flow;
+  FlowState& f = p.session.flow;
   auto quarter = QuarterStats(p);
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {
@@ -87,12 +87,12 @@ void FoldPeriodHighs(Program& p, int endedPeriod) {
 }
 
 void EndPeriod(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
   const RulesRecord& rules = p.league.LeagueRules;
   const int periods = rules.PeriodsPerGame;
   auto clearTeamFouls = [&] {
-    for (int side = 0; side <= 2; ++side) p.possession.PersonalFouls[Ix(side)][0] = 0;
+    for (int side = 0; side <= 2; ++side) p.session.possession.PersonalFouls[Ix(side)][0] = 0;
   };
   if (periods == 2) {
     if (g.Period == 1) clearTeamFouls();
@@ -226,13 +226,13 @@ void SetScoreText(FixedText<7>& field, int visitor, int home) {
 }
 
 void AdvanceClock(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
   const RulesRecord& rules = p.league.LeagueRules;
   const int limit = rules.TeamFoulLimits[1];
   if (rules.PenaltyUnderTwoMinutes == 1 && g.GameClock <= 1200) {
     for (int side = 1; side <= 2; ++side) {
-      int& fouls = p.possession.PersonalFouls[Ix(side)][0];
+      int& fouls = p.session.possession.PersonalFouls[Ix(side)][0];
       if (fouls < limit - 2) fouls = limit - 2;
     }
   }
@@ -242,10 +242,10 @@ void AdvanceClock(Program& p) {
       if (left > rules.TimeoutsLastPeriod) left = rules.TimeoutsLastPeriod;
     }
   }
-  SetScoreText(p.gameLog.CurrentEvent().ScoreText, g.Score[1], g.Score[2]);
+  SetScoreText(p.session.log.CurrentEvent().ScoreText, g.Score[1], g.Score[2]);
   g.GameClock -= g.PlayTimeUsed;
   g.ShotClock = std::max(g.ShotClock - g.PlayTimeUsed, 10);
-  if (g.OffenseCall == "OFFREB"sv && p.narration.AirBall == 0 && !p.possession.ShotBlocked) {
+  if (g.OffenseCall == "OFFREB"sv && p.session.narration.AirBall == 0 && !p.session.possession.ShotBlocked) {
     g.ShotClock = rules.ShotClockSeconds * 10;
   }
   const bool wasComputerPlaying = g.ComputerPlaysUntil != "NONE"sv;

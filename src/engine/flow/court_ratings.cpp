@@ -21,11 +21,11 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
   const RulesRecord& rules = p.league.LeagueRules;
   // In a game without the season-usage penalties the level is 0 whatever the player's lines say: the
   // usual case, answered before the lines are read.
-  if (p.gameFlags.GameInProgress && rules.UsagePenalties != 1) return 0;
+  if (p.session.flags.GameInProgress && rules.UsagePenalties != 1) return 0;
   const PlayerRecord& r = coach::Player(p, side, player);
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
-  const bool exhibition = p.gameFlags.GameType == "E"sv;
+  const bool exhibition = p.session.flags.GameType == "E"sv;
   int L = 0;
   if (!(rules.UsageGamesExemption != 0 && real.Games >= rules.UsageGamesExemption) && !exhibition &&
       real.Games > 0) {
@@ -36,7 +36,8 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
   }
   if (!(rules.UsageMinutesExemption != 0 && real.Minutes >= 100 * rules.UsageMinutesExemption) &&
       !exhibition && real.Minutes > 0) {
-    const double ratio = (replay.Minutes + p.game.PlayingTime[Ix(side)][Ix(player)] / 600.0) / real.Minutes;
+    const double ratio =
+        (replay.Minutes + p.session.game.PlayingTime[Ix(side)][Ix(player)] / 600.0) / real.Minutes;
     for (int k = 1; k <= 3; ++k) {
       if (L < k && (100.0 + rules.UsageMinutesLevels[k]) / 100 < ratio) L = k;
     }
@@ -45,8 +46,8 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
     const double m = replay.Games != 0 ? static_cast<double>(replay.Minutes) / replay.Games : 0;
     if (m < rules.MinutesPerGameExemption) L = 0;
   }
-  if (!p.gameFlags.GameInProgress) {
-    L = p.possession.StoredUsageLevels[Ix(side)][Ix(player)];
+  if (!p.session.flags.GameInProgress) {
+    L = p.session.possession.StoredUsageLevels[Ix(side)][Ix(player)];
   } else if (rules.UsagePenalties != 1) {
     L = 0;  // in a game the level counts only under the league's season-usage penalties
   }
@@ -98,7 +99,7 @@ bool UnitStillHolds(const Program& p, int s, bool traditional, const FlowState::
 // The totals of side s that follow from its five alone, and each slot's rebound values before the
 // energy and the facing shooter. Sets UsagePenaltyLevel to each court player's level in turn.
 void WorkOutUnit(Program& p, int s, bool traditional, bool noUsage, FlowState::CourtUnit& u) {
-  FlowState& f = p.flow;
+  FlowState& f = p.session.flow;
   u = {};
   u.traditional = traditional;
   // The side's totals add up in locals, in the same order as the stored totals did.
@@ -163,8 +164,8 @@ void WorkOutUnit(Program& p, int s, bool traditional, bool noUsage, FlowState::C
 // Stores side s's court totals from its unit part, with the rebound totals of this moment: a
 // slot's rebound values drop with the player's energy and against a facing outside shooter.
 void StoreTotals(Program& p, int s, const FlowState::CourtUnit& u) {
-  PossessionState& ps = p.possession;
-  FlowState& f = p.flow;
+  PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
   const std::size_t S = Ix(s);
   const int o = 3 - s;
   // Whole numbers: their sums in int are the sums the doubles held.
@@ -173,8 +174,8 @@ void StoreTotals(Program& p, int s, const FlowState::CourtUnit& u) {
     const int player = u.players[Ix(j)];
     if (player == 0) continue;
     const int q = coach::OnCourt(p, o, j);
-    const bool shooterFacing = u.facingSlot[Ix(j)] && p.game.ShotOption[Ix(o)][Ix(q)] > 1;
-    const double energy = p.game.Energy[S][Ix(player)];
+    const bool shooterFacing = u.facingSlot[Ix(j)] && p.session.game.ShotOption[Ix(o)][Ix(q)] > 1;
+    const double energy = p.session.game.Energy[S][Ix(player)];
     int v = u.defRebound[Ix(j)];
     if (shooterFacing) --v;
     if (energy <= 70) --v;
@@ -201,13 +202,13 @@ void StoreTotals(Program& p, int s, const FlowState::CourtUnit& u) {
 }  // namespace
 
 void CalculateCourtRatings(Program& p) {
-  FlowState& f = p.flow;
+  FlowState& f = p.session.flow;
   const RulesRecord& rules = p.league.LeagueRules;
   const bool traditional = rules.TraditionalPositions == 1;
   // In a game without the season-usage penalties every level is 0: the lines are not read, and a
   // side's unit part stays the same until its five or their ratings change, so it is kept between
   // steps. Under the penalties the levels follow the minutes played: the unit is worked out afresh.
-  const bool noUsage = p.gameFlags.GameInProgress && rules.UsagePenalties != 1;
+  const bool noUsage = p.session.flags.GameInProgress && rules.UsagePenalties != 1;
   for (int s = 1; s <= 2; ++s) {
     if (!noUsage) {
       FlowState::CourtUnit fresh;
@@ -232,10 +233,10 @@ void CalculateCourtRatings(Program& p) {
 }
 
 void CalculatePointSpread(Program& p) {
-  FlowState& f = p.flow;
+  FlowState& f = p.session.flow;
   const double home = coach::TeamOf(p, 2).PowerValue, visitor = coach::TeamOf(p, 1).PowerValue;
   double spread = visitor - home;
-  if (!p.possession.NeutralCourt) spread -= 3.5;
+  if (!p.session.possession.NeutralCourt) spread -= 3.5;
   if (!std::isfinite(spread)) {
     f.PointSpread = 0;
     return;

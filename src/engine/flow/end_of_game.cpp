@@ -51,8 +51,8 @@ std::vector<std::string> ScoringSummary(Program& p) {
   header << " Q   Time ";
   header.tab(11) << numtext::RightField(visitor, 3) << "-" << numtext::Left(home, 3) << " Scoring";
   lines.push_back(header.str());
-  for (int i = 1; i <= p.gameLog.ScoringPlayCount; ++i) {
-    const ScoringPlayEntry play = p.gameLog.ScoringPlays[Ix(i)];
+  for (int i = 1; i <= p.session.log.ScoringPlayCount; ++i) {
+    const ScoringPlayEntry play = p.session.log.ScoringPlays[Ix(i)];
     const int side = play.ScoringSide, scorer = play.Scorer;
     const std::int16_t clock = play.ClockTenths;
     const std::string abbrev = side == 1 ? visitor : side == 2 ? home : "";
@@ -74,15 +74,15 @@ std::vector<std::string> ScoringSummary(Program& p) {
 // The box score of the finished game as a report: the box is written and saved as "TempBox", and the
 // report file holds its stored lines, followed by the scoring summary when the user asks for it.
 void ShowBoxScoreReport(Program& p) {
-  p.possession.BoxFileName = "TempBox";
+  p.session.possession.BoxFileName = "TempBox";
   ZQBOXTOOLS::WriteBoxScoreText(p);
   ZQBOXTOOLS::SaveBoxScore(p);
-  p.box.BoxTextSaved = 1;
-  const BoxScoreRecord& box = p.box.BoxScores;
+  p.session.box.BoxTextSaved = 1;
+  const BoxScoreRecord& box = p.session.box.BoxScores;
   std::vector<std::string> lines;
   const int count = std::min<int>(box.TextLineCount, kBoxTextLines);
   for (int i = 1; i <= count; ++i) lines.push_back(box.TextLines[i].rtrimmed());
-  if (p.settings.QXsetup.BoxScoringPlays == 1 && p.gameLog.ScoringPlayCount > 0) {
+  if (p.settings.QXsetup.BoxScoringPlays == 1 && p.session.log.ScoringPlayCount > 0) {
     for (std::string& line : ScoringSummary(p)) lines.push_back(std::move(line));
   }
   reports::WriteReportFile(p, lines);
@@ -91,8 +91,8 @@ void ShowBoxScoreReport(Program& p) {
 }
 
 void EndOfGame(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
   if (!g.GameOver || g.PostGameDone) return;
   // The game is booked into the league once; a booking that failed left the league as before the game
   // and may run again.
@@ -101,7 +101,7 @@ void EndOfGame(Program& p) {
   if (f.ScheduledGame == 1 && g.FastMode == 1 && g.Controllers[1] == Controller::Computer &&
       g.Controllers[2] == Controller::Computer)
     show = false;
-  if (p.gameFlags.GameType == "E" && g.FastMode == 1) show = true;
+  if (p.session.flags.GameType == "E" && g.FastMode == 1) show = true;
   if (f.WatchedGame == 1) show = true;
   f.EndShown = show;
   if (!show) return;

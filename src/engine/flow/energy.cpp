@@ -43,9 +43,9 @@ void ApplyTimeoutRest(Program& p) {
     for (int player = 1; player <= 30; ++player) {
       if (!active(side, player)) continue;
       if (coach::CourtSlotOf(p, side, player) != 0) {
-        p.flow.StintCourtTime[Ix(side)][Ix(player)] -= 150;
+        p.session.flow.StintCourtTime[Ix(side)][Ix(player)] -= 150;
       } else {
-        p.flow.StintBenchTime[Ix(side)][Ix(player)] += 150;
+        p.session.flow.StintBenchTime[Ix(side)][Ix(player)] += 150;
       }
     }
   }

@@ -22,12 +22,12 @@ inline bool ReachesRounded(double c, double y) {
 // tells whether he stands in one of the side's five court slots. A bench player whose rest has
 // reached his rest target is fresh whatever his court time says: his counters restart at once.
 inline void UpdateEnergy(Program& p, std::size_t S, std::size_t P, bool onCourt) {
-  std::int32_t& court = p.flow.StintCourtTime[S][P];
-  std::int32_t& bench = p.flow.StintBenchTime[S][P];
+  std::int32_t& court = p.session.flow.StintCourtTime[S][P];
+  std::int32_t& bench = p.session.flow.StintBenchTime[S][P];
   const int t = p.teamSlots.MinutesTarget[S][P], r = p.teamSlots.RestTarget[S][P];
   if (!onCourt) {
     if (bench >= r) {
-      p.game.Energy[S][P] = 100;
+      p.session.game.Energy[S][P] = 100;
       court = 0;
       bench = 0;
       return;
@@ -36,7 +36,7 @@ inline void UpdateEnergy(Program& p, std::size_t S, std::size_t P, bool onCourt)
     // energy is 100 and the court counter stays at 0; only the rest is capped. The usual case of every
     // step, answered without the rule's arithmetic.
     if (court == 0 && t >= 10) {
-      p.game.Energy[S][P] = 100;
+      p.session.game.Energy[S][P] = 100;
       if (bench > 4800) bench = 4800;
       return;
     }
@@ -50,7 +50,7 @@ inline void UpdateEnergy(Program& p, std::size_t S, std::size_t P, bool onCourt)
     energy = std::clamp(numtext::CLng(100 - 20 * (c - 0.1 * t) / ((t + 30) - 0.1 * t)), 80, 99);
   }
   if (!onCourt && bench >= r - 900) court -= 300;
-  p.game.Energy[S][P] = energy;
+  p.session.game.Energy[S][P] = energy;
   if (court < 0) court = 0;
   if (bench > 4800) bench = 4800;
 }

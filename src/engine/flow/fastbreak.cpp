@@ -63,8 +63,8 @@ int SpotFor(Program& p, const std::string& kind, int lane, int side) {
 }  // namespace
 
 void SetUpFastbreak(Program& p) {
-  GameState& g = p.game;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
   g.DecidingSide = g.OffenseSide;
   enum Quality { Good, Bad, Normal } q;
   int r = Roll(p, 10);
@@ -76,7 +76,7 @@ void SetUpFastbreak(Program& p) {
   r = Roll(p, 6);
   if (r == 1) q = Good;
   if (r == 2) q = Bad;
-  const int crash = p.coach.CrashBoardsOffense[Ix(g.DefenseSide)];
+  const int crash = p.session.coach.CrashBoardsOffense[Ix(g.DefenseSide)];
   if (crash == 1 && Roll(p, 3) == 1) q = Good;
   if (crash == 2 && Roll(p, 3) == 1) q = Bad;
   int& attackers = ps.FastbreakAttackers;
@@ -105,12 +105,12 @@ void SetUpFastbreak(Program& p) {
 }
 
 void ChooseFastbreakPlayers(Program& p) {
-  GameState& g = p.game;
-  PossessionState& ps = p.possession;
-  CoachState& c = p.coach;
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  CoachState& c = p.session.coach;
   const int o = g.OffenseSide, d = g.DefenseSide;
   ps.FastbreakSpot[Ix(o)].fill(0);
-  p.flow.FastbreakLane.fill(0);
+  p.session.flow.FastbreakLane.fill(0);
   c.FastbreakOffense[Ix(o)].fill(0);
   int count = 0;
   if (g.PlayResult == "ST"sv) {
@@ -135,7 +135,7 @@ void ChooseFastbreakPlayers(Program& p) {
   int k = 0;
   for (int j = 1; j <= 5; ++j) {
     if (c.FastbreakOffense[Ix(o)][Ix(coach::OnCourt(p, o, j))] == 1 && coach::OnCourt(p, o, j) != 0) {
-      p.flow.FastbreakLane[Ix(j)] = kLanes[std::min(k++, 4)];
+      p.session.flow.FastbreakLane[Ix(j)] = kLanes[std::min(k++, 4)];
     }
   }
   for (int attempt = 0;; ++attempt) {
@@ -158,7 +158,7 @@ void ChooseFastbreakPlayers(Program& p) {
         const int a = Roll(p, 7);
         if (handler && !three && r.InsideRating >= a + 3) kind = "IN";
       }
-      const int spot = SpotFor(p, kind, p.flow.FastbreakLane[Ix(j)], o);
+      const int spot = SpotFor(p, kind, p.session.flow.FastbreakLane[Ix(j)], o);
       if (taken[Ix(spot)] && attempt < kSpotRetryBound) {
         again = true;
         break;
@@ -200,12 +200,12 @@ namespace ZQGAMETOOLS {
 using coach::Ix;
 
 bool CheckSubstitutions(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   bool flag = false;
   if (g.Period >= rules.PeriodsPerGame && g.GameClock < 3600) flag = true;
   if (g.Fouler > 0 && g.FoulerSide > 0 && g.FoulerSide <= 2 &&
-      p.possession.PersonalFouls[Ix(g.FoulerSide)][Ix(g.Fouler)] > g.Period) {
+      p.session.possession.PersonalFouls[Ix(g.FoulerSide)][Ix(g.Fouler)] > g.Period) {
     flag = true;
   }
   int nearTarget = 0;
@@ -217,7 +217,7 @@ bool CheckSubstitutions(Program& p) {
       if (g.Energy[Ix(side)][Ix(player)] <= 99) flag = true;
       if (played > target) flag = true;
       if (rules.DisqualificationLevel > 0 &&
-          p.possession.PersonalFouls[Ix(side)][Ix(player)] >= rules.DisqualificationLevel) {
+          p.session.possession.PersonalFouls[Ix(side)][Ix(player)] >= rules.DisqualificationLevel) {
         flag = true;
       }
       if (player == 0) flag = true;
@@ -225,8 +225,8 @@ bool CheckSubstitutions(Program& p) {
     }
   }
   if (nearTarget > coach::Roll(p, 3)) flag = true;
-  if (p.flow.CrunchTime == 1) flag = true;
-  p.flow.LineupUpdateSide = 0;
+  if (p.session.flow.CrunchTime == 1) flag = true;
+  p.session.flow.LineupUpdateSide = 0;
   if (flag) ZQLOADLINEUPS::SetCourtLineups(p);
   return flag;
 }

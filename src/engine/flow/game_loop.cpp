@@ -33,7 +33,7 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_w
 bool In(std::string_view s, std::initializer_list<std::string_view> list) {
   return std::any_of(list.begin(), list.end(), [&](std::string_view x) { return s == x; });
 }
-bool LastPeriod(const Program& p) { return p.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
+bool LastPeriod(const Program& p) { return p.session.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
 
 enum class PassEnd { NextPass, Return };
 
@@ -49,14 +49,14 @@ void BuildSideNames(Program& p) {
   if (names[1] == names[2]) {
     for (int side = 1; side <= 2; ++side) names[Ix(side)] = coach::TeamOf(p, side).City.trimmed();
   }
-  p.narration.SideName[1] = names[1];
-  p.narration.SideName[2] = names[2];
+  p.session.narration.SideName[1] = names[1];
+  p.session.narration.SideName[2] = names[2];
 }
 
 // Runs one possession step (a step of the caller's own when one is installed).
 bool RunPlay(Program& p) {
-  if (p.flow.RunPlayStep) {
-    p.flow.RunPlayStep(p);
+  if (p.session.flow.RunPlayStep) {
+    p.session.flow.RunPlayStep(p);
   } else {
     ZQPLAYBYPLAY::RunPlay(p);
   }
@@ -65,9 +65,9 @@ bool RunPlay(Program& p) {
 
 // Steps B.1 to B.17 of a pass: the per-pass state.
 PassEnd PreparePass(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  PossessionState& ps = p.session.possession;
   if (f.AutoPlayExit == 1) return PassEnd::Return;
   if (g.OffenseSide == g.DefenseSide) g.DefenseSide = 3 - g.OffenseSide;
   f.TipAnimationLine = 0;
@@ -78,23 +78,23 @@ PassEnd PreparePass(Program& p) {
   if (StartsWith(g.Situation, "QUARTER")) ps.InboundSpot = 4;
   if (ps.InboundSpot > 0) {
     DecideInboundPhase(p);
-    p.booking.BackcourtStart = 0;
+    p.session.booking.BackcourtStart = 0;
   }
-  if (p.booking.BackcourtStart == 1) {
+  if (p.session.booking.BackcourtStart == 1) {
     const int m = g.GameClock / 600;
     const int option = p.settings.QXsetup.BackcourtDisplay[LastPeriod(p) ? 1 : 0];
     if (m < option && option != 0) f.BackcourtPhase = 1;
     const int pressure = g.DefensePressure[Ix(g.DefenseSide)];
     if (pressure == 2 || pressure == 4) f.BackcourtPhase = 1;
   }
-  if (g.Situation == "FASTBREAK"sv || g.Situation == "OFFREB"sv || p.booking.OffensiveRebound == 1)
+  if (g.Situation == "FASTBREAK"sv || g.Situation == "OFFREB"sv || p.session.booking.OffensiveRebound == 1)
     f.BackcourtPhase = 0;
 
   // The offense's poorest free-throw shooter on court.
   // The fractions made / attempted are compared as fractions, without dividing: two different
   // fractions of 16-bit counts lie much further apart than the rounding of a quotient, so the order is
   // the quotients' order.
-  p.coach.WorstFreeThrowShooter = 0;
+  p.session.coach.WorstFreeThrowShooter = 0;
   std::int64_t bestMade = 1, bestAttempts = 1;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, g.OffenseSide, j);
@@ -105,23 +105,23 @@ PassEnd PreparePass(Program& p) {
       if (made * bestAttempts < bestMade * attempts) {
         bestMade = made;
         bestAttempts = attempts;
-        p.coach.WorstFreeThrowShooter = player;
+        p.session.coach.WorstFreeThrowShooter = player;
       }
     }
   }
   // Crunch time.
   f.CrunchTime = 0;
   if (LastPeriod(p) && g.GameClock < 3600) {
-    const int m = std::abs(p.coach.ScoreMargin);
+    const int m = std::abs(p.session.coach.ScoreMargin);
     if (m <= 10 && g.GameClock < 1200) f.CrunchTime = 1;
     if (m <= 12 && g.GameClock < 3000) f.CrunchTime = 1;
     if (m >= 7 && g.GameClock < 100) f.CrunchTime = 0;
     if (m >= 10 && g.GameClock < 300) f.CrunchTime = 0;
   }
-  if (g.Situation == "OFFREB"sv && p.narration.ReboundKickedOut == 1) g.Situation = "OFFENSE";
+  if (g.Situation == "OFFREB"sv && p.session.narration.ReboundKickedOut == 1) g.Situation = "OFFENSE";
 
   // The game screen of the pass: pictures and bench hidden, the Burn button where the clock allows.
-  GameScreenModel& m = p.screen;
+  GameScreenModel& m = p.session.screen;
   if (g.FastMode == 0) {
     m.CoachImage.Visible = false;
     m.DeadballTeamImageVisible = false;
@@ -155,13 +155,13 @@ PassEnd PreparePass(Program& p) {
         p.teamSlots.PlayerInactive[Ix(g.OffenseSide)][Ix(g.BallHandler)] != 0) {
       ps.BallHandlerSlot = Roll(p, 5);
       g.BallHandler = coach::OnCourt(p, g.OffenseSide, ps.BallHandlerSlot);
-      p.narration.BallHandlerName =
+      p.session.narration.BallHandlerName =
           coach::CompletedSurname(p, coach::Player(p, g.OffenseSide, g.BallHandler).LastName.trimmed());
     }
   }
   // Matchups of the play, with random switches against a man defense.
   const int d = g.DefenseSide;
-  for (int j = 1; j <= 5; ++j) p.coach.ActiveMatchups[Ix(d)][Ix(j)] = g.DefenseMatchups[Ix(d)][Ix(j)];
+  for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[Ix(d)][Ix(j)] = g.DefenseMatchups[Ix(d)][Ix(j)];
   f.DefenseSwitched = 0;
   {
     const int r = Roll(p, 3);
@@ -171,7 +171,7 @@ PassEnd PreparePass(Program& p) {
         int a = Roll(p, 4);
         const int b = Roll(p, 5);
         if (a == b) a = 5;
-        std::swap(p.coach.ActiveMatchups[Ix(d)][Ix(a)], p.coach.ActiveMatchups[Ix(d)][Ix(b)]);
+        std::swap(p.session.coach.ActiveMatchups[Ix(d)][Ix(a)], p.session.coach.ActiveMatchups[Ix(d)][Ix(b)]);
       };
       swap();
       if (Roll(p, 10) == 1) swap();
@@ -201,7 +201,7 @@ PassEnd PreparePass(Program& p) {
   }
   if (g.ComputerPlaysUntil == "NONE"sv && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   m.PlayPictureEnabled = !(g.ComputerPlaysUntil != "NONE"sv && g.FastMode == 0);
-  p.coach.DefenseCallOnBall = 0;
+  p.session.coach.DefenseCallOnBall = 0;
   if (g.PostGameDone || g.GameOver) return PassEnd::Return;
   // The play buttons' captions; a free throw shows its shooter on the court.
   if (g.FastMode == 0) {
@@ -217,7 +217,7 @@ PassEnd PreparePass(Program& p) {
 
 // Step B.19: the side whose call is pending.
 void FixDecidingSide(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const std::string& s = g.Situation;
   if (In(s, {"OFFENSE", "OFFREB", "TIMEOUT-OFFENSE", "QUARTER-OFFENSE", "DEADBALL-OFFENSE"})) {
     g.DecidingSide = g.OffenseSide;
@@ -228,7 +228,7 @@ void FixDecidingSide(Program& p) {
     g.DecidingSide = g.DefenseSide;
     if (g.Controllers[Ix(g.DefenseSide)] == Controller::Human &&
         p.settings.QXsetup.ComputerCoachBothDefenses == 0) {
-      p.flow.HumanCallPending = 1;
+      p.session.flow.HumanCallPending = 1;
     }
   } else if (In(s, {"DEFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "DEADBALL-DEFENSE", "FREETHROW-WAIT"})) {
     g.DecidingSide = g.DefenseSide;
@@ -240,8 +240,8 @@ void FixDecidingSide(Program& p) {
     g.DecidingSide = g.OffenseSide;
     const std::string& call = g.OffenseCall;
     if ((call == "SHOOT1"sv || call == "SHOOT2-1"sv || call == "SHOOT1-1"sv) &&
-        p.flow.LastFreeThrowBreak == 0) {
-      p.flow.LastFreeThrowBreak = 1;
+        p.session.flow.LastFreeThrowBreak == 0) {
+      p.session.flow.LastFreeThrowBreak = 1;
       g.DecidingSide = g.DefenseSide;
       g.Situation = "FREETHROW-WAIT";
     }
@@ -250,7 +250,7 @@ void FixDecidingSide(Program& p) {
 
 // Step 3 of the computer decisions: whether the computer makes this call.
 bool ComputerCalls(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const SetupRecord& setup = p.settings.QXsetup;
   const int side = g.DecidingSide;
   const Controller controller = side >= 1 && side <= 2 ? g.Controllers[Ix(side)] : Controller::Computer;
@@ -262,11 +262,11 @@ bool ComputerCalls(Program& p) {
     const int share = setup.PlayCallPercent(period, band);
     if (Roll(p, 10) > share) computer = true;
   }
-  if (p.flow.HumanCallPending == 1) computer = false;
+  if (p.session.flow.HumanCallPending == 1) computer = false;
   if (controller == Controller::Computer) computer = true;
   if (In(s, {"OFFENSE", "DEFENSE-CALL", "FASTBREAK", "OFFREB"})) {
     // Not while the bench panel is open for the user.
-    const bool bench = p.screen.BenchScreenOpened || p.screen.DeadBallBenchPictureVisible;
+    const bool bench = p.session.screen.BenchScreenOpened || p.session.screen.DeadBallBenchPictureVisible;
     if (setup.ComputerCoachBothOffenses == 1 && side == g.OffenseSide && !bench) computer = true;
     if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide && !bench) computer = true;
   } else if (setup.ComputerCoachBothDefenses == 1 && side == g.DefenseSide) {
@@ -279,7 +279,7 @@ bool ComputerCalls(Program& p) {
 }
 
 void DeadBallMatchups(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const std::string& s = g.Situation;
   for (int side = 1; side <= 2; ++side) {
     const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
@@ -305,18 +305,20 @@ void DeadBallMatchups(Program& p) {
 // deciding side is computer-coached (or always, for the defense's answer).
 void Redraw(Program& p, int n, bool anyController) {
   const int r = Roll(p, n);
-  const int side = p.game.DecidingSide;
-  const bool computer = side >= 1 && side <= 2 && p.game.Controllers[Ix(side)] == Controller::Computer;
+  const int side = p.session.game.DecidingSide;
+  const bool computer =
+      side >= 1 && side <= 2 && p.session.game.Controllers[Ix(side)] == Controller::Computer;
   if (r == 1 && (anyController || computer)) ZQCOACH::SetComputerStrategy(p);
 }
 
 // The court markers of the computer's call: on screen, or while the computer plays ahead.
 void PlaceComputerCallMarkers(Program& p) {
-  if (p.game.ComputerPlaysUntil != "NONE"sv || p.game.FastMode == 0) p.presentation->PlaceCourtMarkers(p);
+  if (p.session.game.ComputerPlaysUntil != "NONE"sv || p.session.game.FastMode == 0)
+    p.presentation->PlaceCourtMarkers(p);
 }
 
 PassEnd ComputerOffense(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const RulesRecord& rules = p.league.LeagueRules;
   ZqSetOpenStatus::CalculateOpenStatus(p);
   ZQFINDTOOLS::FindShooter(p);
@@ -334,7 +336,7 @@ PassEnd ComputerOffense(Program& p) {
     if (std::abs(g.Score[1] - g.Score[2]) < 10 && LastPeriod(p) && a < 3 && g.GameClock < 600 + b)
       answer = true;
   }
-  const PossessionState& ps = p.possession;
+  const PossessionState& ps = p.session.possession;
   if (g.Controllers[Ix(g.OffenseSide)] == Controller::Human && ps.HumanPlayCall == 0 && ps.UsePlayNow == 0)
     answer = false;
   if (LastPeriod(p) && g.GameClock <= 1200) answer = true;
@@ -349,13 +351,13 @@ PassEnd ComputerOffense(Program& p) {
 }
 
 PassEnd ComputerDecision(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   const bool fast = g.FastMode == 1;
   const bool zooming = g.ComputerPlaysUntil != "NONE"sv;
   if (g.BallHandler != 0 && coach::CourtSlotOf(p, g.OffenseSide, g.BallHandler) == 0)
     ZQFINDTOOLS::FindShooter(p);
   if (!fast && !zooming && g.DecidingSide >= 1 && g.DecidingSide <= 2) {
-    ScreenLabel& label = p.screen.PlayLabel;
+    ScreenLabel& label = p.session.screen.PlayLabel;
     const TeamRecord& team = coach::TeamOf(p, g.DecidingSide);
     label.Visible = true;
     label.Caption = "<Computer Call>";
@@ -366,7 +368,7 @@ PassEnd ComputerDecision(Program& p) {
     }
   }
   const std::string& s = g.Situation;
-  const bool phaseFirst = p.possession.InboundPhase == 1 || p.flow.BackcourtPhase == 1;
+  const bool phaseFirst = p.session.possession.InboundPhase == 1 || p.session.flow.BackcourtPhase == 1;
   if (phaseFirst && numtext::Right(s, 7) == "OFFENSE"sv)
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   if (s == "DEFENSE-CALL"sv) {
@@ -423,7 +425,7 @@ PassEnd ComputerDecision(Program& p) {
     } else {
       g.PlayResult.clear();
       g.Situation = "OFFENSE";
-      p.possession.ReboundState = 0;
+      p.session.possession.ReboundState = 0;
       ZqSetOpenStatus::CalculateOpenStatus(p);
       ZQFINDTOOLS::FindShooter(p);
       const int option = g.ShotOption[Ix(g.OffenseSide)][Ix(g.BallHandler)];
@@ -431,8 +433,8 @@ PassEnd ComputerDecision(Program& p) {
       if (option == 2) g.OffenseCall = "OUTSIDE";
       if (option == 3) g.OffenseCall = "THREE";
       if (g.FastMode != 1) p.presentation->PlaceCourtMarkers(p);
-      p.booking.LastOffenseCall = "OFFREB";
-      p.booking.LastSituation = "OFFREB";
+      p.session.booking.LastOffenseCall = "OFFREB";
+      p.session.booking.LastSituation = "OFFREB";
     }
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   }
@@ -447,8 +449,8 @@ PassEnd ComputerDecision(Program& p) {
 }  // namespace
 
 void DecideInboundPhase(Program& p) {
-  GameState& g = p.game;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
   ps.InboundPhase = 0;
   if (ps.InboundSpot <= 0) return;
   if (ps.InboundSpot == 1 || ps.InboundSpot == 2) {
@@ -464,8 +466,8 @@ void DecideInboundPhase(Program& p) {
 }
 
 void RunGameLoop(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
   if (f.AutoPlayExit == 1) return;
   BuildSideNames(p);
   std::string& photos = p.folders.PhotoFolder;
@@ -479,7 +481,7 @@ void RunGameLoop(Program& p) {
         g.Situation == "OFFENSE"sv || StartsWith(g.Situation, "TIMEOUT") ||
         StartsWith(g.Situation, "DEADBALL") || StartsWith(g.Situation, "QUARTER") ||
         g.Situation == "JUMPBALL-1"sv || g.Situation == "JUMPBALL-2"sv) {
-      p.flow.PbpDisplayLine = 0;
+      p.session.flow.PbpDisplayLine = 0;
     }
     const bool screen = g.FastMode == 0;
     if (screen && g.ComputerPlaysUntil == "NONE"sv) ResetPlayButtons(p);
@@ -487,9 +489,9 @@ void RunGameLoop(Program& p) {
     const bool computer = ComputerCalls(p);
     if (screen) {
       const bool ahead = g.ComputerPlaysUntil != "NONE"sv;
-      p.screen.ZOOMLabel.Visible = ahead;
-      p.screen.BusyPointer = ahead;
-      p.screen.PlayLabel.Visible = true;
+      p.session.screen.ZOOMLabel.Visible = ahead;
+      p.session.screen.BusyPointer = ahead;
+      p.session.screen.PlayLabel.Visible = true;
     }
     if (screen &&
         In(g.Situation, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",

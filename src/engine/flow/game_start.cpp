@@ -40,8 +40,8 @@ void SideNames(Program& p) {
   if (names[1] == names[2]) {
     for (int side = 1; side <= 2; ++side) names[Ix(side)] = coach::TeamOf(p, side).City.trimmed();
   }
-  p.narration.SideName[1] = names[1];
-  p.narration.SideName[2] = names[2];
+  p.session.narration.SideName[1] = names[1];
+  p.session.narration.SideName[2] = names[2];
 }
 
 // The series being played, from the playoff record: its two teams and their wins, and the length of
@@ -54,7 +54,7 @@ struct PlayoffSeriesState {
 
 PlayoffSeriesState CurrentSeries(const Program& p) {
   PlayoffSeriesState s;
-  const int bracket = p.sideFiles.PlayoffGame, series = p.game.PlayoffSeries;
+  const int bracket = p.sideFiles.PlayoffGame, series = p.session.game.PlayoffSeries;
   const int round = p.sideFiles.PlayoffRounds;
   if (bracket < 1 || bracket > 5 || series < 0 || series > 15 || round < 0 || round > 5) return s;
   const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
@@ -83,11 +83,11 @@ std::string SeriesLine(const Program& p, const PlayoffSeriesState& s) {
 }  // namespace
 
 void SetupGame(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
-  PossessionState& ps = p.possession;
-  BookingState& b = p.booking;
-  CoachState& c = p.coach;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  PossessionState& ps = p.session.possession;
+  BookingState& b = p.session.booking;
+  CoachState& c = p.session.coach;
   const RulesRecord& rules = p.league.LeagueRules;
   // 1. Opening, incident and flow state.
   f.JumpBallPlayer = {};
@@ -154,8 +154,8 @@ void SetupGame(Program& p) {
   CalibrateEra(p);
   // 7. Play and incident state.
   b.ShootingStreak = {};
-  p.gameLog.ScoringPlayCount = 0;
-  std::fill(p.gameLog.ScoringPlays.begin(), p.gameLog.ScoringPlays.end(), ScoringPlayEntry{});
+  p.session.log.ScoringPlayCount = 0;
+  std::fill(p.session.log.ScoringPlays.begin(), p.session.log.ScoringPlays.end(), ScoringPlayEntry{});
   b.FreeThrowsAwarded = 0;
   b.FreeThrowsTaken = 0;
   f.BurnCalled = 0;
@@ -163,9 +163,9 @@ void SetupGame(Program& p) {
   ps.WordsExchangedCount = 0;
   ps.CoachTechnicals = {};
   ps.TechnicalNotes.clear();
-  p.narration.EjectionNotes.clear();
-  p.narration.FlagrantNotes.clear();
-  p.postgame.PlayHighlightText.clear();
+  p.session.narration.EjectionNotes.clear();
+  p.session.narration.FlagrantNotes.clear();
+  p.session.postgame.PlayHighlightText.clear();
   g.NextPeriodDefenseSide = 0;
   ps.InboundSpot = 0;
   b.BackcourtStart = 0;
@@ -192,9 +192,9 @@ void SetupGame(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     if (g.Controllers[Ix(side)] != Controller::Human) continue;
     const SetupRecord& setup = p.settings.QXsetup;
-    p.lineups.AutoSubTired[Ix(side)] = setup.SubWhenTired;
-    p.lineups.AutoSubFoulTrouble[Ix(side)] = setup.SubWhenInFoulTrouble;
-    p.lineups.UseRotationGrid[Ix(side)] = setup.UseRotationGrid;
+    p.session.lineups.AutoSubTired[Ix(side)] = setup.SubWhenTired;
+    p.session.lineups.AutoSubFoulTrouble[Ix(side)] = setup.SubWhenInFoulTrouble;
+    p.session.lineups.UseRotationGrid[Ix(side)] = setup.UseRotationGrid;
   }
   // 11. This game's possession counts of both clubs, full energy, this game's shot-chart counts and
   // period points, and the copies of the defence's settings as they stand before the defaults below
@@ -267,8 +267,8 @@ void SetupGame(Program& p) {
   b.GamePlusMinus = {};
   // Each entry is cleared as it is opened and only the opened ones are ever listed: of the last game's
   // log only entry 0, which the clock writes into before the first entry is opened, is cleared here.
-  p.gameLog.EventLogCount = 0;
-  p.gameLog.CurrentEvent() = EventLogEntry{};
+  p.session.log.EventLogCount = 0;
+  p.session.log.CurrentEvent() = EventLogEntry{};
   g.PeriodScores = {};
   f.StintCourtTime = {};
   g.Score = {};
@@ -277,7 +277,7 @@ void SetupGame(Program& p) {
   ps.EjectedInGame = {};
   c.CrashBoardsDefense = {};
   c.CrashBoardsOffense = {};
-  p.narration.PbpLineCode = {};
+  p.session.narration.PbpLineCode = {};
   f.PeriodTimeouts = {};
   b.FastbreakPoints = {};
   for (auto* table : {&b.PeriodPoints, &b.PeriodRebounds, &b.PeriodAssists, &b.PeriodSteals, &b.PeriodBlocks,
@@ -326,22 +326,22 @@ void SetupGame(Program& p) {
 }
 
 void StartGame(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   if (g.GameOver) return;
-  p.gameFlags.GameInProgress = true;
+  p.session.flags.GameInProgress = true;
   // The game's technical and ejection notes start empty; the injury notes keep the game-day absences
   // that loading the teams wrote.
-  p.possession.TechnicalNotes.clear();
-  p.narration.EjectionNotes.clear();
+  p.session.possession.TechnicalNotes.clear();
+  p.session.narration.EjectionNotes.clear();
   g.PostGameDone = false;
-  GameScreenModel& m = p.screen;
+  GameScreenModel& m = p.session.screen;
   if (g.FastMode == 0) m.PlayLabel.Caption = "Click 'Continue' To Begin Game.";
   g.OffenseSide = Roll(p, 2);
   g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
   g.DecidingSide = 1;
-  if (p.flow.NetHostTeam > 0) g.DecidingSide = p.flow.NetOpponentSide;
+  if (p.session.flow.NetHostTeam > 0) g.DecidingSide = p.session.flow.NetOpponentSide;
   if (g.FastMode == 0) m.DefenseCommand.Enabled = true;
-  p.flow.LineupUpdateSide = 0;
+  p.session.flow.LineupUpdateSide = 0;
   ZQLOADLINEUPS::SetCourtLineups(p);
   if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
   g.Situation = "JUMPBALL-1";
@@ -355,7 +355,7 @@ void StartGame(Program& p) {
     g.GameOver = false;
     g.FastMode = 0;
     g.ComputerPlaysUntil = "NONE";
-    p.flow.GameUnderway = false;
+    p.session.flow.GameUnderway = false;
     p.presentation->RefreshGameScreen(p);
     g.DecidingSide = 1;
     p.presentation->RefreshGameScreen(p);
@@ -367,11 +367,11 @@ void StartGame(Program& p) {
 }
 
 void RunJumpBall(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
   const RulesRecord& rules = p.league.LeagueRules;
-  p.booking.PlaySituation = g.Situation;
-  p.narration.PbpLineBallSlot.fill(0);
+  p.session.booking.PlaySituation = g.Situation;
+  p.session.narration.PbpLineBallSlot.fill(0);
   SideNames(p);
   if (g.GameClock == rules.MinutesPerPeriod * 600) g.FirstPlayOfPeriod = 1;
   const bool first = g.FirstPlayOfPeriod == 1;
@@ -404,11 +404,11 @@ void RunJumpBall(Program& p) {
   f.TipWinnerSide = win;
   g.NextPeriodDefenseSide = lose;
   const TeamRecord& home = coach::TeamOf(p, 2);
-  if (!p.possession.NeutralCourt && first && g.Period == 1 && home.ArenaName.trimmed().size() > 7) {
+  if (!p.session.possession.NeutralCourt && first && g.Period == 1 && home.ArenaName.trimmed().size() > 7) {
     pbp::NewLine(p, "Welcome to " + home.ArenaName.trimmed());
     pbp::SetSide(p, 0);
     const PlayoffSeriesState series = CurrentSeries(p);
-    if (!p.gameFlags.PlayoffMode || !series.known) {
+    if (!p.session.flags.PlayoffMode || !series.known) {
       pbp::NewLine(p, "for today's game between..");
     } else if (series.length == 1) {
       pbp::NewLine(p, "for today's tournament game between..");
@@ -419,15 +419,15 @@ void RunJumpBall(Program& p) {
     const bool fullNarrator = p.settings.QXsetup.NarratorFullPbp == 1 && g.FastMode != 0;
     for (int side = 1; side <= 2; ++side) {
       const TeamRecord& t = coach::TeamOf(p, side);
-      std::string part = p.narration.SideName[Ix(side)];
-      const bool record =
-          t.Wins + t.Losses >= 1 && !fullNarrator && !p.gameFlags.PlayoffMode && p.gameFlags.GameType != "E";
+      std::string part = p.session.narration.SideName[Ix(side)];
+      const bool record = t.Wins + t.Losses >= 1 && !fullNarrator && !p.session.flags.PlayoffMode &&
+                          p.session.flags.GameType != "E";
       if (record) part += " (" + std::to_string(t.Wins) + " - " + std::to_string(t.Losses) + ")";
       teams += side == 1 ? part + " and " : part;
     }
     pbp::NewLine(p, teams);
     pbp::SetSide(p, 0);
-    if (p.gameFlags.PlayoffMode && series.known && series.length != 1 &&
+    if (p.session.flags.PlayoffMode && series.known && series.length != 1 &&
         series.wins[1] + series.wins[2] > 0) {
       pbp::NewLine(p, SeriesLine(p, series));
     }
@@ -450,7 +450,7 @@ void RunJumpBall(Program& p) {
         if (streak <= -10) line += "!";
       }
       if (!line.empty()) {
-        pbp::NewLine(p, p.narration.SideName[Ix(side)] + line);
+        pbp::NewLine(p, p.session.narration.SideName[Ix(side)] + line);
         pbp::SetSide(p, 0);
       }
     }
@@ -469,7 +469,7 @@ void RunJumpBall(Program& p) {
   }
   pbp::NewLine(p, pbp::Phrase(p, 95));
   pbp::SetSide(p, 0);
-  f.TipAnimationLine = p.narration.PbpLineCount;
+  f.TipAnimationLine = p.session.narration.PbpLineCount;
   if (Roll(p, 200) == 1) {
     for (const char* text : {"bad toss", "he'll try that again", ".."}) {
       pbp::NewLine(p, text);
@@ -481,10 +481,11 @@ void RunJumpBall(Program& p) {
     const int r = Roll(p, 2);
     if (!first || r == 1) {
       std::string line = name[Ix(win)] + " " + phrase;
-      if (first || Roll(p, 2) == 1) line = numtext::Trim(line) + " for " + p.narration.SideName[Ix(win)];
+      if (first || Roll(p, 2) == 1)
+        line = numtext::Trim(line) + " for " + p.session.narration.SideName[Ix(win)];
       pbp::NewLine(p, line);
     } else {
-      pbp::NewLine(p, p.narration.SideName[Ix(win)] + " " + phrase);
+      pbp::NewLine(p, p.session.narration.SideName[Ix(win)] + " " + phrase);
     }
     pbp::SetSide(p, win);
   }

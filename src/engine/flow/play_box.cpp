@@ -24,9 +24,9 @@ const TeamRecord& Team(Program& p, int side) { return coach::TeamOf(p, side); }
 std::string Rating(int value) { return std::to_string(value); }
 
 void OffenseBox(Program& p, const std::string& team) {
-  GameState& g = p.game;
-  GameScreenModel& m = p.screen;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  GameScreenModel& m = p.session.screen;
+  PossessionState& ps = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   g.DecidingSide = g.OffenseSide;
   m.PlayLabel.Visible = false;
@@ -39,8 +39,8 @@ void OffenseBox(Program& p, const std::string& team) {
   bool shot = false;
   if (g.ShotClock + 15 < rules.ShotClockSeconds * 10) shot = true;
   if (rules.ShotClockSeconds == 0) shot = true;
-  if (p.flow.TimeoutInProgress == 1) shot = false;
-  if (p.flow.BurnCalled == 1) {
+  if (p.session.flow.TimeoutInProgress == 1) shot = false;
+  if (p.session.flow.BurnCalled == 1) {
     shot = false;
     g.BallHandler = 0;
     ps.BallHandlerSlot = 0;
@@ -75,17 +75,17 @@ void OffenseBox(Program& p, const std::string& team) {
     m.ContinueCommand.Enabled = true;
   };
   if (ps.InboundPhase == 1) phase(" Press 'Continue' To Inbound.");
-  if (p.flow.BackcourtPhase == 1) phase(" Press 'Continue' To Frontcourt.");
+  if (p.session.flow.BackcourtPhase == 1) phase(" Press 'Continue' To Frontcourt.");
 }
 
 void ReboundBox(Program& p) {
-  GameState& g = p.game;
-  GameScreenModel& m = p.screen;
+  GameState& g = p.session.game;
+  GameScreenModel& m = p.session.screen;
   const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
-  const std::string& name = p.narration.BallHandlerName;
+  const std::string& name = p.session.narration.BallHandlerName;
   m.ShootCommand.Enabled = m.PASSCommand.Enabled = m.ComputerCommand.Enabled = true;
   m.ContinueCommand.Enabled = false;
-  const int state = p.possession.ReboundState;
+  const int state = p.session.possession.ReboundState;
   if (state == 2) {
     m.DriveCommand.Enabled = true;
     m.DriveCommand.Caption = "Drive (" + Rating(h.DriveRating) + ")";
@@ -108,31 +108,32 @@ void ReboundBox(Program& p) {
 }
 
 void FastbreakBox(Program& p) {
-  GameState& g = p.game;
-  GameScreenModel& m = p.screen;
+  GameState& g = p.session.game;
+  GameScreenModel& m = p.session.screen;
   m.FastbreakCommand.Enabled = m.PASSCommand.Enabled = m.ComputerCommand.Enabled = true;
   std::string list;
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, g.OffenseSide, j);
-    if (p.coach.FastbreakOffense[Ix(g.OffenseSide)][Ix(player)] != 1) continue;
+    if (p.session.coach.FastbreakOffense[Ix(g.OffenseSide)][Ix(player)] != 1) continue;
     const PlayerRecord& r = coach::Player(p, g.OffenseSide, player);
     list += r.ShortName.trimmed();
     if (p.league.LeagueRules.HideRealStats == 0) list += "-" + Rating(r.FastbreakRating);
     list += ", ";
   }
   if (list.size() >= 2) list = numtext::Trim(list.substr(0, list.size() - 2));
-  m.PlayLabel.Caption = std::to_string(p.possession.FastbreakAttackers) + "-" +
-                        std::to_string(p.possession.FastbreakDefenders) + " " + " Fastbreak (" + list + ")?";
+  m.PlayLabel.Caption = std::to_string(p.session.possession.FastbreakAttackers) + "-" +
+                        std::to_string(p.session.possession.FastbreakDefenders) + " " + " Fastbreak (" +
+                        list + ")?";
   m.PopupPlayResultLabel.Caption = "  FASTBREAK  ";
   m.PopupPlayResultLabel.Visible = true;
 }
 
 void DefensiveCallPanel(Program& p) {
-  GameState& g = p.game;
-  GameScreenModel& m = p.screen;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  GameScreenModel& m = p.session.screen;
+  PossessionState& ps = p.session.possession;
   const int o = g.OffenseSide, d = g.DefenseSide;
-  const int worst = p.coach.WorstFreeThrowShooter;
+  const int worst = p.session.coach.WorstFreeThrowShooter;
   double fraction = 1;
   std::string worstName;
   if (worst > 0) {
@@ -145,7 +146,7 @@ void DefensiveCallPanel(Program& p) {
                      worstName + " " + numtext::Format(fraction, "#.000")};
   m.DefenseCommand.Enabled = false;
   m.PlayLabel.Visible = false;
-  m.TimeoutDefenseCheck = p.flow.TimeoutAfterOppPossession[Ix(d)] == 1;
+  m.TimeoutDefenseCheck = p.session.flow.TimeoutAfterOppPossession[Ix(d)] == 1;
   m.QuickFoulIndex = ps.QuickFoul[Ix(d)];
   m.StealFoulCheck = ps.StealFoul[Ix(d)] == 1;
   m.DefenseFrameVisible = true;
@@ -155,7 +156,7 @@ void DefensiveCallPanel(Program& p) {
   const TeamRecord& deciding = Team(p, g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : d);
   m.DefCallLabel.ForeColor = deciding.HomeForeColor;
   m.DefCallLabel.BackColor = deciding.HomeBackColor;
-  m.DefCallLabel.Caption = p.narration.SideName[Ix(d)] + " select defense and click Ok";
+  m.DefCallLabel.Caption = p.session.narration.SideName[Ix(d)] + " select defense and click Ok";
   std::string rating;
   const int option = g.ShotOption[Ix(o)][Ix(g.BallHandler)];
   int c = 0, dbl = 0;
@@ -188,7 +189,7 @@ void DefensiveCallPanel(Program& p) {
   ball += ".";
   m.DefenseShapeBackColor = GameScreenModel::kGreen;
   // In an internet game a defence of the other computer's user is confirmed over there.
-  const int local = p.flow.NetHostTeam;
+  const int local = p.session.flow.NetHostTeam;
   if (local > 0 && local != g.DecidingSide) m.DefenseShapeBackColor = GameScreenModel::kRed;
   m.ShooterLabel.Caption = " " + ball + " ";
   m.RatingLabel.Caption = p.league.LeagueRules.HideRealStats == 1 ? "" : rating;
@@ -198,15 +199,16 @@ void DefensiveCallPanel(Program& p) {
 }  // namespace
 
 void ResetPlayButtons(Program& p) {
-  GameScreenModel& m = p.screen;
+  GameScreenModel& m = p.session.screen;
   for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.DriveCommand, &m.FastbreakCommand,
                           &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
     b->BackColor = m.PlayButtonBackColor;
     b->Enabled = false;
   }
   if (m.TimeoutCommand.Enabled) m.TimeoutCommand.Caption = "Timeout";
-  if (p.game.DecidingSide < 1 || p.game.DecidingSide > 2) p.game.DecidingSide = p.game.DefenseSide;
-  m.TimeoutCommand.Enabled = p.flow.TimeoutInProgress != 1;
+  if (p.session.game.DecidingSide < 1 || p.session.game.DecidingSide > 2)
+    p.session.game.DecidingSide = p.session.game.DefenseSide;
+  m.TimeoutCommand.Enabled = p.session.flow.TimeoutInProgress != 1;
   m.DefenseCommand.Enabled = false;
   m.OffenseFrameVisible = m.DefenseFrameVisible = false;
   m.PlayerChoiceListEnabled = false;
@@ -214,8 +216,8 @@ void ResetPlayButtons(Program& p) {
 }
 
 void OfferDeadBallBench(Program& p) {
-  GameState& g = p.game;
-  GameScreenModel& m = p.screen;
+  GameState& g = p.session.game;
+  GameScreenModel& m = p.session.screen;
   const SetupRecord& setup = p.settings.QXsetup;
   const RulesRecord& rules = p.league.LeagueRules;
   const int side = g.DecidingSide;
@@ -240,7 +242,7 @@ void OfferDeadBallBench(Program& p) {
   if (!human) return;
   auto offer = [&] {
     m.BenchCommand.Visible = false;
-    m.BenchCommand.Caption = p.narration.SideName[Ix(side)] + " Bench";
+    m.BenchCommand.Caption = p.session.narration.SideName[Ix(side)] + " Bench";
     p.teamSlots.SlotIndex = side;
     if (prompt == 0) {
       m.BenchCommand.Visible = true;
@@ -257,7 +259,7 @@ void OfferDeadBallBench(Program& p) {
   const std::string& s = g.Situation;
   if (In(s, {"FREETHROW-SHOOT", "FREETHROW-WAIT", "DEFENSE"})) {
     if (In(g.OffenseCall, {"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) {
-      m.BenchCommand.Caption = p.narration.SideName[Ix(side)] + " Bench";
+      m.BenchCommand.Caption = p.session.narration.SideName[Ix(side)] + " Bench";
       m.BenchCommand.Visible = true;
     }
   } else if (In(s, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE", "DEADBALL-OFFENSE",
@@ -267,12 +269,12 @@ void OfferDeadBallBench(Program& p) {
 }
 
 void FillPlayBox(Program& p) {
-  GameState& g = p.game;
-  GameScreenModel& m = p.screen;
+  GameState& g = p.session.game;
+  GameScreenModel& m = p.session.screen;
   const std::string team =
-      p.narration.SideName[Ix(g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : 1)];
+      p.session.narration.SideName[Ix(g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : 1)];
   if (g.BallHandler > 0) {
-    p.narration.BallHandlerName = coach::CompletedSurname(
+    p.session.narration.BallHandlerName = coach::CompletedSurname(
         p, numtext::RTrim(coach::Player(p, g.OffenseSide, g.BallHandler).ShortName.trimmed()));
   }
   m.DefenseCommand.Enabled = true;
@@ -291,7 +293,7 @@ void FillPlayBox(Program& p) {
   } else if (In(s, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",
                     "DEADBALL-DEFENSE", "DEADBALL-OFFENSE"})) {
     m.ContinueCommand.Enabled = true;
-    if (numtext::Right(s, 7) == "OFFENSE" && p.possession.InboundPhase == 1) {
+    if (numtext::Right(s, 7) == "OFFENSE" && p.session.possession.InboundPhase == 1) {
       m.PlayLabel.Caption = team + " Press 'Continue' To Inbound.";
     } else {
       m.PlayLabel.Caption = " " + team + " Press 'Continue' When Ready.";
@@ -305,13 +307,13 @@ void FillPlayBox(Program& p) {
     m.PlayLabel.Caption = team + " Continue.";
   } else if (s == "FREETHROW-WAIT") {
     m.ContinueCommand.Enabled = true;
-    p.narration.BallHandlerName =
+    p.session.narration.BallHandlerName =
         coach::CompletedSurname(p, coach::Player(p, g.OffenseSide, g.BallHandler).LastName.trimmed());
     m.PlayLabel.Caption =
-        " " + team + " Press Continue When Ready (" + p.narration.BallHandlerName + " at the line).";
+        " " + team + " Press Continue When Ready (" + p.session.narration.BallHandlerName + " at the line).";
   } else if (s == "FREETHROW-SHOOT") {
     m.FreeThrowCommand.Enabled = true;
-    m.PlayLabel.Caption = p.narration.BallHandlerName + " - Shoot Free Throw";
+    m.PlayLabel.Caption = p.session.narration.BallHandlerName + " - Shoot Free Throw";
   }
   const int deciding = g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : 1;
   m.PlayLabel.ForeColor = Team(p, deciding).HomeForeColor;
@@ -336,9 +338,10 @@ bool UsablePicture(const std::string& path) {
 }
 
 void LoadCoachImage(Program& p) {
-  GameScreenModel& m = p.screen;
+  GameScreenModel& m = p.session.screen;
   m.CoachImage.Visible = false;
-  const int side = p.game.DecidingSide >= 1 && p.game.DecidingSide <= 2 ? p.game.DecidingSide : 1;
+  const int side =
+      p.session.game.DecidingSide >= 1 && p.session.game.DecidingSide <= 2 ? p.session.game.DecidingSide : 1;
   const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
   const std::string name = plan.CoachPicture.trimmed();
   const std::string path = name.empty() ? "" : p.folders.PhotoFolder + name;
@@ -351,7 +354,7 @@ void LoadCoachImage(Program& p) {
 }
 
 void LoadArenaImage(Program& p) {
-  GameScreenModel& m = p.screen;
+  GameScreenModel& m = p.session.screen;
   const std::string name = coach::TeamOf(p, 2).ArenaPicture.trimmed();
   const std::string upper = numtext::UCase(name);
   const std::string four = numtext::Right(upper, 4);
@@ -373,14 +376,14 @@ void LoadArenaImage(Program& p) {
 namespace ZQGAMETOOLS {
 
 void ColorPlayButtons(Program& p) {
-  if (p.game.ComputerPlaysUntil != "NONE") return;
-  GameScreenModel& m = p.screen;
+  if (p.session.game.ComputerPlaysUntil != "NONE") return;
+  GameScreenModel& m = p.session.screen;
   for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.FastbreakCommand, &m.DriveCommand,
                           &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
     b->BackColor = b->Enabled ? GameScreenModel::kGreen : m.PlayButtonBackColor;
   }
-  const int local = p.flow.NetHostTeam;
-  if (local > 0 && local != p.game.DecidingSide) {
+  const int local = p.session.flow.NetHostTeam;
+  if (local > 0 && local != p.session.game.DecidingSide) {
     for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.DriveCommand, &m.FastbreakCommand,
                             &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
       b->BackColor = m.PlayButtonBackColor;

@@ -48,9 +48,9 @@ bool IsFoulResult(const std::string& r) {
 }  // namespace
 
 void CalculatePlayTime(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  PossessionState& ps = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const TeamRecord& team = coach::TeamOf(p, off);
@@ -122,7 +122,7 @@ void CalculatePlayTime(Program& p) {
     T = 30 + Roll(p, 7);
   }
   // 7.
-  if (p.possession.BackcourtFoul == 1) T = std::clamp(Near(T * 0.3), 10, 50);
+  if (p.session.possession.BackcourtFoul == 1) T = std::clamp(Near(T * 0.3), 10, 50);
   // 8. High-scoring college five of one season.
   {
     const int slot = Roll(p, 5);
@@ -137,7 +137,7 @@ void CalculatePlayTime(Program& p) {
         sum = Near(sum + static_cast<double>(Points(real)) / (real.Minutes + 1) * 40);
       }
       if (sum > 90 + Roll(p, 30)) T = Near(T * (0.2 + 0.3 * Fraction(p)));
-      if (p.possession.BackcourtFoul != 1 && T < 15) T = 10 + Roll(p, 10);
+      if (p.session.possession.BackcourtFoul != 1 && T < 15) T = 10 + Roll(p, 10);
     }
   }
   // 9. Pass.
@@ -312,7 +312,7 @@ void CalculatePlayTime(Program& p) {
     const int need1 = 2 + Roll(p, 2);
     const int need2 = 2 + Roll(p, 2);
     const bool runs = rules.GameEra == 0 && ps.MixedSeasonGame != 1 && T > longStep &&
-                      p.gameFlags.GameType == "L"sv && engine::Letter(t1.DraftFlag) != 'D' &&
+                      p.session.flags.GameType == "L"sv && engine::Letter(t1.DraftFlag) != 'D' &&
                       engine::Letter(t2.DraftFlag) != 'D' && t1.SeasonYear == t2.SeasonYear &&
                       t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 && t1.Wins + t1.Losses >= need1 &&
                       t2.Wins + t2.Losses >= need2 && !hawaii;
@@ -404,8 +404,8 @@ void CalculatePlayTime(Program& p) {
   if (!shotClockOn) g.ShotClock = 450;
   if (g.GameClock < g.ShotClock) g.ShotClock = g.GameClock;
   ps.TimeoutFocusTime = std::max(0, ps.TimeoutFocusTime - g.PlayTimeUsed);
-  p.booking.DroughtTime[1] += g.PlayTimeUsed;
-  p.booking.DroughtTime[2] += g.PlayTimeUsed;
+  p.session.booking.DroughtTime[1] += g.PlayTimeUsed;
+  p.session.booking.DroughtTime[2] += g.PlayTimeUsed;
 }
 
 }  // namespace ZQclock

@@ -21,20 +21,20 @@ using coach::Roll;
 
 namespace {
 
-bool LastPeriod(const Program& p) { return p.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
+bool LastPeriod(const Program& p) { return p.session.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
 
 int Bucket(int clock) { return std::clamp(clock / 60, 0, 20); }
 
 void ComputerSettings(Program& p, int s) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  PossessionState& ps = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int o = 3 - s;
   const bool live = !(g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv ||
                       g.Situation == "DEFENSE"sv);
-  p.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
-  const int M = p.coach.ScoreMargin;
+  p.session.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
+  const int M = p.session.coach.ScoreMargin;
   ps.QuickShot[Ix(s)] = ps.LastShot[Ix(s)] = ps.QuickFoul[Ix(s)] = ps.StealFoul[Ix(s)] = 0;
   int& afterScore = f.TimeoutAfterScore[Ix(s)];
   int& afterPossession = f.TimeoutAfterOppPossession[Ix(s)];
@@ -153,8 +153,8 @@ void ComputerSettings(Program& p, int s) {
 
 // The lines and presentation of a timeout called by side `d`.
 void TakeSideTimeout(Program& p, int d) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
   f.TimeoutTaken = 1;
   ZQGAMETOOLS::ApplyTimeoutRest(p);
   --g.TimeoutsLeft[Ix(d)];
@@ -162,7 +162,7 @@ void TakeSideTimeout(Program& p, int d) {
   ++f.PeriodTimeouts[Ix(std::clamp<int>(g.Period, 0, 12))][Ix(d)];
   pbp::ClearBuffer(p);
   const TeamRecord& team = coach::TeamOf(p, d);
-  std::string line = "Timeout " + p.narration.SideName[Ix(d)];
+  std::string line = "Timeout " + p.session.narration.SideName[Ix(d)];
   const std::string coachName = team.Coach.trimmed();
   if (Roll(p, 3) == 1 && coachName.size() > 2) line = coachName + " calls time";
   pbp::NewLine(p, line);
@@ -185,8 +185,8 @@ void TakeSideTimeout(Program& p, int d) {
 }
 
 void MediaTimeout(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
   const RulesRecord& rules = p.league.LeagueRules;
   f.MediaTimeoutThisPass = 0;
   if (rules.MediaTimeouts != 1) return;  // the usual league: nothing below applies
@@ -220,7 +220,7 @@ void MediaTimeout(Program& p) {
   pbp::NewLine(p, "Media Timeout");
   pbp::SetSound(p, 22);
   f.PlayTrailText += " media timeout, ";
-  pbp::NewLine(p, "Charged to " + p.narration.SideName[Ix(c)]);
+  pbp::NewLine(p, "Charged to " + p.session.narration.SideName[Ix(c)]);
   f.TimeoutTeamAbbrev = numtext::RTrim(coach::TeamOf(p, c).Abbreviation.trimmed());
   bool show = true;
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
@@ -238,21 +238,21 @@ void MediaTimeout(Program& p) {
 }
 
 void LogTimeout(Program& p) {
-  GameState& g = p.game;
-  EventLogEntry& e = p.gameLog.AppendEvent();
+  GameState& g = p.session.game;
+  EventLogEntry& e = p.session.log.AppendEvent();
   e.Quarter = static_cast<std::uint8_t>(std::clamp<int>(g.Period, 0, 255));
   e.ClockText.set(ZQclock::ClockText(g.GameClock, p.league.LeagueRules.DisplayTenths != 0));
   e.EventWord.set("Timeout");
-  e.TeamAbbrev.set(p.flow.TimeoutTeamAbbrev);
-  e.PlayerName.set(p.flow.MediaTimeoutThisPass == 1 ? "Official's" : "");
+  e.TeamAbbrev.set(p.session.flow.TimeoutTeamAbbrev);
+  e.PlayerName.set(p.session.flow.MediaTimeoutThisPass == 1 ? "Official's" : "");
   ZQclock::SetScoreText(e.ScoreText, g.Score[1], g.Score[2]);
 }
 
 }  // namespace
 
 void LateGameSettingsAndTimeouts(Program& p) {
-  GameState& g = p.game;
-  FlowState& f = p.flow;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
   f.MediaTimeoutThisPass = 0;
   for (int s = 1; s <= 2; ++s) {
     if (g.Controllers[Ix(s)] == Controller::Computer) ComputerSettings(p, s);

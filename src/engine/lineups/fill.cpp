@@ -9,8 +9,9 @@ namespace lineups {
 namespace {
 
 bool FoulRuleApplies(const Program& p, int side) {
-  const Controller c = p.game.Controllers[Ix(side)];
-  return (c == Controller::Human && p.lineups.AutoSubFoulTrouble[Ix(side)] == 1) || c == Controller::Computer;
+  const Controller c = p.session.game.Controllers[Ix(side)];
+  return (c == Controller::Human && p.session.lineups.AutoSubFoulTrouble[Ix(side)] == 1) ||
+         c == Controller::Computer;
 }
 
 // The roster places of a side's players, in roster order. Nothing in a fill moves a player to another
@@ -43,8 +44,8 @@ unsigned CourtMask(Program& p, int side) {
 bool InMask(unsigned mask, int pl) { return ((mask >> pl) & 1u) != 0; }
 
 void RotationPlacement(Program& p, int side, const Members& members) {
-  GameState& g = p.game;
-  LineupState& l = p.lineups;
+  GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
   unsigned court = CourtMask(p, side);
   for (int k = 0; k < members.count; ++k) {
     const int pl = members.places[Ix(k)];
@@ -56,7 +57,7 @@ void RotationPlacement(Program& p, int side, const Members& members) {
     // nothing.
     const int rot = r.Rotation(l.RotationPeriod, l.RotationMinute);
     if (rot == 0) continue;
-    if (inactive == 1 || p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || InMask(court, pl)) {
+    if (inactive == 1 || p.session.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0 || InMask(court, pl)) {
       continue;
     }
     bool may = true;
@@ -71,7 +72,7 @@ void RotationPlacement(Program& p, int side, const Members& members) {
       if (g.Controllers[Ix(side)] == Controller::Computer) {
         const int d5 = Roll(p, 5);
         if (expected < 10 && d5 < 5 && real.Games < replay.Games) may = false;
-        if (!p.flow.GameUnderway && expected < 15) may = false;
+        if (!p.session.flow.GameUnderway && expected < 15) may = false;
       }
       for (int j = 1; j <= 5; ++j) {
         if (MaxStint(p, side, pl) < 9000 && r.DepthRank[j] > 5 && l.Blowout == 1) may = false;
@@ -84,7 +85,7 @@ void RotationPlacement(Program& p, int side, const Members& members) {
     }
     const int there = Slot(p, side, rot);
     if (FreeThrowSituation(p) && side == g.OffenseSide &&
-        (there == g.BallHandler || there == p.flow.JumpBallPlayer[Ix(side)])) {
+        (there == g.BallHandler || there == p.session.flow.JumpBallPlayer[Ix(side)])) {
       continue;
     }
     Slot(p, side, rot) = pl;
@@ -112,24 +113,24 @@ struct Moment {
 };
 
 Moment MomentOf(const Program& p, int side) {
-  const LineupState& l = p.lineups;
+  const LineupState& l = p.session.lineups;
   Moment m;
   m.ppg = PeriodsPerGame(p);
   m.mpp = p.league.LeagueRules.MinutesPerPeriod;
-  m.gc = p.game.GameClock;
-  m.period = p.game.Period;
+  m.gc = p.session.game.GameClock;
+  m.period = p.session.game.Period;
   m.full = FullPeriod(p);
   m.margin = Margin(p);
-  m.crunchTime = p.flow.CrunchTime;
+  m.crunchTime = p.session.flow.CrunchTime;
   m.blowout = l.Blowout;
   m.foulLimit = l.FoulTroubleLimit;
   m.used = l.PlayersUsed[Ix(side)];
   m.foulOut = FoulOutLimit(p);
   m.autoTired = l.AutoSubTired[Ix(side)] == 1;
   m.autoFoul = l.AutoSubFoulTrouble[Ix(side)] == 1;
-  m.computerSide = p.game.Controllers[Ix(side)] == Controller::Computer;
+  m.computerSide = p.session.game.Controllers[Ix(side)] == Controller::Computer;
   m.computerPlays = ComputerPlays(p);
-  m.fast = p.game.FastMode == 1;
+  m.fast = p.session.game.FastMode == 1;
   m.openingTip = m.period == 1 && m.gc == m.full;
   m.closeLastPeriod = m.period >= m.ppg && m.margin < m.gc / 500.0 + 5;
   m.lastPeriodStart =
@@ -170,7 +171,7 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   const double x = MaxStint(p, side, pl);
   const double s = CourtStint(p, side, pl);
   const double bench = BenchStint(p, side, pl);
-  const double played = p.game.PlayingTime[Ix(side)][Ix(pl)];
+  const double played = p.session.game.PlayingTime[Ix(side)][Ix(pl)];
   const int fouls = Fouls(p, side, pl);
 
   const int d5 = Roll(p, 5);
@@ -365,14 +366,14 @@ struct Candidates {
 
 Candidates EligiblePlayers(Program& p, int side, const Members& members) {
   const int limit = p.league.LeagueRules.RosterLimit;
-  const bool full = limit >= 10 && p.lineups.PlayersUsed[Ix(side)] >= limit;
+  const bool full = limit >= 10 && p.session.lineups.PlayersUsed[Ix(side)] >= limit;
   Candidates c;
   for (int k = 0; k < members.count; ++k) {
     const int pl = members.places[Ix(k)];
     if (FouledOut(p, side, pl)) continue;
     if (p.teamSlots.PlayerInactive[Ix(side)][Ix(pl)] == 1) continue;
-    if (p.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0) continue;
-    if (full && p.game.PlayingTime[Ix(side)][Ix(pl)] == 0) continue;
+    if (p.session.possession.InjuredInGame[Ix(side)][Ix(pl)] != 0) continue;
+    if (full && p.session.game.PlayingTime[Ix(side)][Ix(pl)] == 0) continue;
     c.players[Ix(c.count++)] = pl;
   }
   return c;
@@ -398,7 +399,7 @@ int ChoosePlayer(Program& p, const Moment& m, int side, int j, const Candidates&
 
 // `members` is the side's places when the fill has read them already, else null.
 void FillSlots(Program& p, int side, const Members* members) {
-  LineupState& l = p.lineups;
+  LineupState& l = p.session.lineups;
   ++l.RefillCount;
   Candidates candidates;
   Moment moment;
@@ -419,7 +420,7 @@ void FillSlots(Program& p, int side, const Members* members) {
 }  // namespace
 
 void FillSides(Program& p, int side, bool resume) {
-  LineupState& l = p.lineups;
+  LineupState& l = p.session.lineups;
   // A tired exchange may hit a side outside the pass: that side is refilled as well.
   const int last = side > l.NarrateSideTo ? side : l.NarrateSideTo;
   for (int s = side; s <= last; ++s) {
@@ -430,7 +431,7 @@ void FillSides(Program& p, int side, bool resume) {
     const Members members = MembersOf(p, s);
     int used = 0;
     for (int k = 0; k < members.count; ++k) {
-      if (p.game.PlayingTime[Ix(s)][Ix(members.places[Ix(k)])] > 0) ++used;
+      if (p.session.game.PlayingTime[Ix(s)][Ix(members.places[Ix(k)])] > 0) ++used;
     }
     l.PlayersUsed[Ix(s)] = used;
     l.RotationPlaced = 0;

@@ -15,8 +15,10 @@ using coach::Ix;
 using coach::Roll;
 
 inline PlayerRecord& Rec(Program& p, int side, int player) { return p.teamSlots.Player(side, player); }
-inline int& Slot(Program& p, int side, int slot) { return p.game.OnCourt[Ix(side)][Ix(slot)]; }
-inline double EnergyOf(const Program& p, int side, int player) { return p.game.Energy[Ix(side)][Ix(player)]; }
+inline int& Slot(Program& p, int side, int slot) { return p.session.game.OnCourt[Ix(side)][Ix(slot)]; }
+inline double EnergyOf(const Program& p, int side, int player) {
+  return p.session.game.Energy[Ix(side)][Ix(player)];
+}
 // Read from the packed line in place, without copying the line.
 inline int Fouls(Program& p, int side, int player) {
   return Rec(p, side, player).Stats[kGameSet].PersonalFouls;
@@ -42,18 +44,20 @@ inline int MinRest(const Program& p, int side, int player) {
   return p.teamSlots.LineupRestTarget[Ix(side)][Ix(player)];
 }
 inline std::int32_t CourtStint(const Program& p, int side, int player) {
-  return p.flow.StintCourtTime[Ix(side)][Ix(player)];
+  return p.session.flow.StintCourtTime[Ix(side)][Ix(player)];
 }
 inline std::int32_t BenchStint(const Program& p, int side, int player) {
-  return p.flow.StintBenchTime[Ix(side)][Ix(player)];
+  return p.session.flow.StintBenchTime[Ix(side)][Ix(player)];
 }
 // The situation texts are compared as string views, which test the length before the bytes: these
 // helpers run for every player of every lineup pass.
 inline bool FreeThrowSituation(const Program& p) {
-  const std::string_view s = p.game.Situation;
+  const std::string_view s = p.session.game.Situation;
   return s == "FREETHROW-WAIT" || s == "FREETHROW-SHOOT";
 }
-inline bool ComputerPlays(const Program& p) { return std::string_view(p.game.ComputerPlaysUntil) != "NONE"; }
+inline bool ComputerPlays(const Program& p) {
+  return std::string_view(p.session.game.ComputerPlaysUntil) != "NONE";
+}
 inline int PeriodsPerGame(const Program& p) { return p.league.LeagueRules.PeriodsPerGame; }
 inline int FullPeriod(const Program& p) { return p.league.LeagueRules.MinutesPerPeriod * 600; }
 inline int FoulOutLimit(const Program& p) { return p.league.LeagueRules.DisqualificationLevel; }
@@ -64,10 +68,10 @@ inline bool FouledOut(Program& p, int side, int player) {
 }
 // The ball handler stands among the side's five.
 inline bool HandlerOnCourt(Program& p, int side) {
-  return p.game.BallHandler > 0 && StandsOnCourt(p, side, p.game.BallHandler);
+  return p.session.game.BallHandler > 0 && StandsOnCourt(p, side, p.session.game.BallHandler);
 }
 inline int Margin(const Program& p) {
-  const int m = p.game.Score[1] - p.game.Score[2];
+  const int m = p.session.game.Score[1] - p.session.game.Score[2];
   return m < 0 ? -m : m;
 }
 

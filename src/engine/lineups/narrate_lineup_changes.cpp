@@ -19,7 +19,7 @@ using Flags = std::array<std::array<bool, GameState::kPlaces>, GameState::kSides
 std::string Name(Program& p, int side, int pl) { return Rec(p, side, pl).ShortName.trimmed(); }
 
 void AppendLine(Program& p, const std::string& text, int side) {
-  NarrationState& n = p.narration;
+  NarrationState& n = p.session.narration;
   if (n.PbpLineCount >= NarrationState::kLines) return;
   ++n.PbpLineCount;
   n.PbpLines[Ix(n.PbpLineCount)] = text;
@@ -28,16 +28,16 @@ void AppendLine(Program& p, const std::string& text, int side) {
 }
 
 void ClearPlayContext(Program& p) {
-  NarrationState& n = p.narration;
-  p.booking.PlaySituation.clear();
-  p.booking.MilestoneLine.clear();
+  NarrationState& n = p.session.narration;
+  p.session.booking.PlaySituation.clear();
+  p.session.booking.MilestoneLine.clear();
   n.PlayStepEvent.fill(0);
   n.PbpLineBallSlot.fill(0);
   n.PbpLineDrive.fill(0);
   n.PbpLineAnimCue.fill(0);
   n.PbpLinePassMark.fill(0);
-  p.booking.MilestonePlayer = 0;
-  p.booking.MilestoneSide = 0;
+  p.session.booking.MilestonePlayer = 0;
+  p.session.booking.MilestoneSide = 0;
 }
 
 struct SideNarration {
@@ -47,9 +47,9 @@ struct SideNarration {
   const Flags& is;
   bool named = false;
 
-  int Prev(int j) const { return p.lineups.PrevOnCourt[Ix(side)][Ix(j)]; }
-  int Now(int j) const { return p.game.OnCourt[Ix(side)][Ix(j)]; }
-  const std::string& SideName() const { return p.narration.SideName[Ix(side)]; }
+  int Prev(int j) const { return p.session.lineups.PrevOnCourt[Ix(side)][Ix(j)]; }
+  int Now(int j) const { return p.session.game.OnCourt[Ix(side)][Ix(j)]; }
+  const std::string& SideName() const { return p.session.narration.SideName[Ix(side)]; }
   void Suffixed(std::string text) {
     if (!named) {
       text += " for ";
@@ -72,7 +72,8 @@ struct SideNarration {
     const int margin = Margin(p);
     if (newcomers >= 4) return true;
     if (newcomers == 3 && margin >= 25) return true;
-    return newcomers == 3 && margin >= 15 && p.game.Period >= PeriodsPerGame(p) && p.game.GameClock < 1800;
+    return newcomers == 3 && margin >= 15 && p.session.game.Period >= PeriodsPerGame(p) &&
+           p.session.game.GameClock < 1800;
   }
 
   void WholeUnitLines(int newcomers) {
@@ -98,13 +99,13 @@ struct SideNarration {
   }
 
   void SlotLines(int j) {
-    GameState& g = p.game;
-    const LineupState& l = p.lineups;
+    GameState& g = p.session.game;
+    const LineupState& l = p.session.lineups;
     const int ppg = PeriodsPerGame(p);
     const int margin = Margin(p);
     const int newP = Now(j), oldP = Prev(j);
     bool narrated = false;
-    if (p.settings.QXsetup.VolumeHorn >= 1) p.narration.PlayStepEvent[1] = 23;
+    if (p.settings.QXsetup.VolumeHorn >= 1) p.session.narration.PlayStepEvent[1] = 23;
 
     if (newP > 0 && CourtStint(p, side, newP) == 0 && !was[Ix(side)][Ix(newP)] && oldP > 0 &&
         !is[Ix(side)][Ix(oldP)]) {
@@ -216,34 +217,34 @@ struct SideNarration {
 };
 
 void SpokenSentence(Program& p, int side) {
-  std::string& out = p.lineups.SubstitutionCallText;
+  std::string& out = p.session.lineups.SubstitutionCallText;
   int changed = 0;
   for (int j = 1; j <= 5; ++j) {
-    if (p.game.OnCourt[Ix(side)][Ix(j)] != p.lineups.PrevOnCourt[Ix(side)][Ix(j)]) ++changed;
+    if (p.session.game.OnCourt[Ix(side)][Ix(j)] != p.session.lineups.PrevOnCourt[Ix(side)][Ix(j)]) ++changed;
   }
   int told = 0;
   for (int j = 1; j <= 5; ++j) {
-    const int pl = p.game.OnCourt[Ix(side)][Ix(j)];
-    if (pl == p.lineups.PrevOnCourt[Ix(side)][Ix(j)]) continue;
+    const int pl = p.session.game.OnCourt[Ix(side)][Ix(j)];
+    if (pl == p.session.lineups.PrevOnCourt[Ix(side)][Ix(j)]) continue;
     out += numtext::Trim(Rec(p, side, pl).LastName.str()) + " ";
     ++told;
     if (changed == 1 || told == changed) continue;
     out += told == changed - 1 ? ", and " : " , ";
   }
-  if (changed == 1) out += " checks in for " + p.narration.SideName[Ix(side)] + ", ";
-  if (changed > 1) out += " check in for " + p.narration.SideName[Ix(side)] + ", ";
+  if (changed == 1) out += " checks in for " + p.session.narration.SideName[Ix(side)] + ", ";
+  if (changed > 1) out += " check in for " + p.session.narration.SideName[Ix(side)] + ", ";
 }
 
 }  // namespace
 
-void ClearNarrationStamp(Program& p) { p.lineups.NarrationStampSet = false; }
+void ClearNarrationStamp(Program& p) { p.session.lineups.NarrationStampSet = false; }
 
 void NarrateLineupChanges(Program& p) {
-  GameState& g = p.game;
-  LineupState& l = p.lineups;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
+  NarrationState& n = p.session.narration;
   ClearPlayContext(p);
-  if (g.ComputerPlaysUntil != "NONE" || !p.flow.GameUnderway) return;
+  if (g.ComputerPlaysUntil != "NONE" || !p.session.flow.GameUnderway) return;
   if (l.NarrationStampSet && l.NarrationStampPeriod == g.Period && l.NarrationStampClock == g.GameClock)
     return;
   l.NarrationStampSet = true;

@@ -118,7 +118,8 @@ void ROTgrid_MouseDown(Program& p, int row, int column) {
     }
   }
   DisplayRotation(p);
-  if (p.gameFlags.GameInProgress) p.prompts->Message("Rotation changes made during a game are not saved.");
+  if (p.session.flags.GameInProgress)
+    p.prompts->Message("Rotation changes made during a game are not saved.");
 }
 
 void OptionList_Click(Program& p, int listIndex, int currentColumn) {
@@ -201,7 +202,7 @@ void ActivateRosterGrids(Program& p) {
   Clear(p.roster.RotationTexts);
   Clear(p.roster.DepthTexts);
   Clear(p.roster.SpecialTexts);
-  if (p.gameFlags.GameInProgress) QUARTERtab_Click(p, std::min<int>(p.game.Period, 5) - 1);
+  if (p.session.flags.GameInProgress) QUARTERtab_Click(p, std::min<int>(p.session.game.Period, 5) - 1);
   DisplayRotation(p);
   DisplaySubGrid(p);
 }

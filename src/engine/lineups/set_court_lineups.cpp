@@ -16,8 +16,8 @@ namespace lineups {
 
 int FoulTroubleLimit(const Program& p) {
   const int ppg = PeriodsPerGame(p);
-  const int period = p.game.Period;
-  const int gc = p.game.GameClock;
+  const int period = p.session.game.Period;
+  const int gc = p.session.game.GameClock;
   if (ppg == 2) {
     if (period == 1) return 2;
     if (period == 2 && gc > 6000) return 3;
@@ -32,8 +32,8 @@ int FoulTroubleLimit(const Program& p) {
 }
 
 void SetBlowoutAndCrunchTime(Program& p) {
-  const GameState& g = p.game;
-  LineupState& l = p.lineups;
+  const GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
   const int ppg = PeriodsPerGame(p);
   const int m = Margin(p);
   const int t = g.GameClock;
@@ -48,12 +48,12 @@ void SetBlowoutAndCrunchTime(Program& p) {
   }
   if (g.Period + 1 == ppg && m >= 40) l.Blowout = 1;
 
-  p.flow.CrunchTime = 0;
+  p.session.flow.CrunchTime = 0;
   if (g.Period >= ppg && t < 3600) {
-    if (m <= 10 && t < 1200) p.flow.CrunchTime = 1;
-    if (m <= 12 && t < 3000) p.flow.CrunchTime = 1;
-    if (m > 6 && t < 100) p.flow.CrunchTime = 0;
-    if (m > 9 && t < 300) p.flow.CrunchTime = 0;
+    if (m <= 10 && t < 1200) p.session.flow.CrunchTime = 1;
+    if (m <= 12 && t < 3000) p.session.flow.CrunchTime = 1;
+    if (m > 6 && t < 100) p.session.flow.CrunchTime = 0;
+    if (m > 9 && t < 300) p.session.flow.CrunchTime = 0;
   }
 }
 
@@ -74,7 +74,7 @@ bool SideFilled(Program& p, int side) {
 
 // The other side of a one-side request shows a player twice or a fouled-out player: both sides.
 void WidenToBothSides(Program& p) {
-  LineupState& l = p.lineups;
+  LineupState& l = p.session.lineups;
   if (l.NarrateSideFrom != l.NarrateSideTo) return;
   const int other = coach::Other(l.NarrateSideFrom);
   bool both = false;
@@ -89,7 +89,7 @@ void WidenToBothSides(Program& p) {
   if (both) {
     l.NarrateSideFrom = 1;
     l.NarrateSideTo = 2;
-    p.flow.LineupUpdateSide = 0;
+    p.session.flow.LineupUpdateSide = 0;
   }
 }
 
@@ -136,13 +136,13 @@ std::array<int, 6> PositionScores(const ExchangeBytes& b) {
 void Exchange(Program& p, int side, int a, int b) { std::swap(Slot(p, side, a), Slot(p, side, b)); }
 
 bool BothAutoSubs(const Program& p, int side) {
-  return p.lineups.AutoSubTired[Ix(side)] == 1 && p.lineups.AutoSubFoulTrouble[Ix(side)] == 1;
+  return p.session.lineups.AutoSubTired[Ix(side)] == 1 && p.session.lineups.AutoSubFoulTrouble[Ix(side)] == 1;
 }
 
 void PositionExchanges(Program& p, int side) {
   // The exchanges follow from the five and their bytes alone: the same five with the same bytes as the
   // last time are rearranged as they were then.
-  LineupState::ExchangeMemo& memo = p.lineups.ExchangeMemos[Ix(side)];
+  LineupState::ExchangeMemo& memo = p.session.lineups.ExchangeMemos[Ix(side)];
   std::array<int, GameState::kCourtSlots> from{};
   std::array<ExchangeBytes, GameState::kCourtSlots> bytes{};
   for (int j = 1; j <= 5; ++j) {
@@ -186,8 +186,8 @@ enum class Next { Done, NewPass, Refill };
 
 // The corrections after a fill; a tired exchange leaves the side to refill in `refillSide`.
 Next Corrections(Program& p, int& refillSide) {
-  GameState& g = p.game;
-  LineupState& l = p.lineups;
+  GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
   const bool ft = FreeThrowSituation(p);
   const bool college = engine::Letter(coach::TeamOf(p, 1).TeamType) == 'C' ||
                        engine::Letter(coach::TeamOf(p, 2).TeamType) == 'C';
@@ -218,7 +218,7 @@ Next Corrections(Program& p, int& refillSide) {
     }
     for (int j = 1; j <= 5; ++j) {
       const int pl = Slot(p, side, j);
-      if (pl <= 0 || pl == p.flow.JumpBallPlayer[Ix(side)]) continue;
+      if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
       if (ft && side == g.OffenseSide && pl == g.BallHandler) continue;
       if (EnergyOf(p, side, pl) >= 80) continue;
       for (int c = 1; c <= 5; ++c) {
@@ -257,7 +257,7 @@ Next Corrections(Program& p, int& refillSide) {
 }
 
 bool PassSidesFilled(Program& p) {
-  for (int side = p.lineups.NarrateSideFrom; side <= p.lineups.NarrateSideTo; ++side) {
+  for (int side = p.session.lineups.NarrateSideFrom; side <= p.session.lineups.NarrateSideTo; ++side) {
     if (!SideFilled(p, side)) return false;
   }
   return true;
@@ -267,10 +267,10 @@ bool PassSidesFilled(Program& p) {
 // must begin at once. A pass runs at most 50 tired exchanges, so that exchanges that keep trading
 // tired players end.
 bool AfterFill(Program& p) {
-  GameState& g = p.game;
-  LineupState& l = p.lineups;
+  GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
   for (int exchanges = 0; PassSidesFilled(p); ++exchanges) {
-    p.flow.LineupUpdateSide = 0;
+    p.session.flow.LineupUpdateSide = 0;
     if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
     l.LineupPassLimit =
         (g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human) ? 3 : 6;
@@ -286,7 +286,7 @@ bool AfterFill(Program& p) {
 }  // namespace
 
 void SavePreviousLineups(Program& p) {
-  LineupState& l = p.lineups;
+  LineupState& l = p.session.lineups;
   l.NarrateSideFrom = 1;
   l.NarrateSideTo = 2;
   for (int side = 1; side <= 2; ++side) {
@@ -296,8 +296,8 @@ void SavePreviousLineups(Program& p) {
 }
 
 void SetCourtLineups(Program& p) {
-  GameState& g = p.game;
-  LineupState& l = p.lineups;
+  GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
   const RulesRecord& rules = p.league.LeagueRules;
   const int full = FullPeriod(p);
   const int ppg = PeriodsPerGame(p);
@@ -348,16 +348,16 @@ void SetCourtLineups(Program& p) {
   while (true) {
     ++l.LineupPass;
     l.HalfTimePass = false;
-    if (!p.flow.GameUnderway) {
+    if (!p.session.flow.GameUnderway) {
       for (int side = 1; side <= 2; ++side) {
         for (int j = 1; j <= 5; ++j) Slot(p, side, j) = 0;
       }
     }
     SetBlowoutAndCrunchTime(p);
-    if (!p.flow.GameUnderway) p.flow.LineupUpdateSide = 0;
+    if (!p.session.flow.GameUnderway) p.session.flow.LineupUpdateSide = 0;
     l.LineupChanged = false;
-    if (p.flow.LineupUpdateSide == 1 || p.flow.LineupUpdateSide == 2) {
-      l.NarrateSideFrom = l.NarrateSideTo = p.flow.LineupUpdateSide;
+    if (p.session.flow.LineupUpdateSide == 1 || p.session.flow.LineupUpdateSide == 2) {
+      l.NarrateSideFrom = l.NarrateSideTo = p.session.flow.LineupUpdateSide;
     } else {
       l.NarrateSideFrom = 1;
       l.NarrateSideTo = 2;
@@ -370,7 +370,7 @@ void SetCourtLineups(Program& p) {
     l.SubRequested[1] = l.SubRequested[2] = 0;
     if (l.LineupPass > 100) return;
     if (SideFilled(p, 1) && SideFilled(p, 2)) {
-      p.flow.LastLineupClock = g.GameClock;
+      p.session.flow.LastLineupClock = g.GameClock;
       return;
     }
   }

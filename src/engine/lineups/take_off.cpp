@@ -12,30 +12,30 @@ void FoulOuts(Program& p, int side) {
     const int pl = Slot(p, side, j);
     if (pl > 0 && FouledOut(p, side, pl)) {
       Off(p, side, j);
-      p.lineups.FouledOutNow[Ix(side)][Ix(pl)] = 1;
+      p.session.lineups.FouledOutNow[Ix(side)][Ix(pl)] = 1;
     }
   }
 }
 
 void RotationGrid(Program& p, int side) {
-  if (p.lineups.UseRotationGrid[Ix(side)] != 1) return;
-  const LineupState& l = p.lineups;
+  if (p.session.lineups.UseRotationGrid[Ix(side)] != 1) return;
+  const LineupState& l = p.session.lineups;
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p, side, j);
     if (pl <= 0) continue;
-    if (FreeThrowSituation(p) && pl == p.game.BallHandler) continue;
+    if (FreeThrowSituation(p) && pl == p.session.game.BallHandler) continue;
     const int rot = Rec(p, side, pl).Rotation(l.RotationPeriod, l.RotationMinute);
     if (rot != 0 && rot != j) Off(p, side, j);
   }
 }
 
 void OutOfPosition(Program& p, int side) {
-  const LineupState& l = p.lineups;
-  if (p.game.Controllers[Ix(side)] != Controller::Computer && l.AutoSubFoulTrouble[Ix(side)] != 1 &&
+  const LineupState& l = p.session.lineups;
+  if (p.session.game.Controllers[Ix(side)] != Controller::Computer && l.AutoSubFoulTrouble[Ix(side)] != 1 &&
       l.AutoSubTired[Ix(side)] != 1) {
     return;
   }
-  if (side == p.game.OffenseSide && FreeThrowSituation(p) && HandlerOnCourt(p, side)) return;
+  if (side == p.session.game.OffenseSide && FreeThrowSituation(p) && HandlerOnCourt(p, side)) return;
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p, side, j);
     if (pl <= 0) continue;
@@ -48,8 +48,8 @@ void OutOfPosition(Program& p, int side) {
 // At the first clock of the second half both courts of the pass are emptied and the stint clocks
 // move by 7200 tenths, once per call; a stint left below 0 becomes 0.
 void HalfTimeReset(Program& p) {
-  GameState& g = p.game;
-  LineupState& l = p.lineups;
+  GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
   const int ppg = PeriodsPerGame(p);
   if (g.GameClock != FullPeriod(p) || FreeThrowSituation(p)) return;
   if (!((ppg == 4 && g.Period == 3) || (ppg == 2 && g.Period == 2))) return;
@@ -61,10 +61,10 @@ void HalfTimeReset(Program& p) {
     for (int j = 1; j <= 5; ++j) Off(p, side, j);
     for (int pl = 1; pl <= 30; ++pl) {
       if (!OnSide(p, side, pl)) continue;
-      std::int32_t& court = p.flow.StintCourtTime[Ix(side)][Ix(pl)];
+      std::int32_t& court = p.session.flow.StintCourtTime[Ix(side)][Ix(pl)];
       court -= 7200;
       if (court < 0) court = 0;
-      p.flow.StintBenchTime[Ix(side)][Ix(pl)] += 7200;
+      p.session.flow.StintBenchTime[Ix(side)][Ix(pl)] += 7200;
     }
   }
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
@@ -72,8 +72,8 @@ void HalfTimeReset(Program& p) {
 
 // One row of the defense or offense table; true when it takes the player off.
 bool SideTable(Program& p, int side, int pl, int j, bool defense) {
-  const GameState& g = p.game;
-  const LineupState& l = p.lineups;
+  const GameState& g = p.session.game;
+  const LineupState& l = p.session.lineups;
   const PlayerRecord& r = Rec(p, side, pl);
   const int ppg = PeriodsPerGame(p);
   const bool lastPeriod = g.Period >= ppg;
@@ -103,8 +103,8 @@ bool SideTable(Program& p, int side, int pl, int j, bool defense) {
 
 // Fatigue and playing time of one side.
 void Fatigue(Program& p, int side) {
-  GameState& g = p.game;
-  LineupState& l = p.lineups;
+  GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
   const int ppg = PeriodsPerGame(p);
   const int m = Margin(p);
   const int opp = coach::Other(side);
@@ -134,7 +134,7 @@ void Fatigue(Program& p, int side) {
   const int lead = g.Score[Ix(side)] - g.Score[Ix(opp)];
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p, side, j);
-    if (pl <= 0 || pl == p.flow.JumpBallPlayer[Ix(side)]) continue;
+    if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
     const PlayerRecord& r = Rec(p, side, pl);
     const double e = EnergyOf(p, side, pl);
     const int depth = r.DepthRank[j];
@@ -150,9 +150,9 @@ void Fatigue(Program& p, int side) {
     if (!(m < 15 || g.Period < ppg || gc > 599)) continue;
     if (side == g.OffenseSide && ft && HandlerOnCourt(p, side)) continue;
     if (!tiredByte) continue;
-    if (crunch && e >= 30 && p.flow.CrunchTime == 1 && (Fits(p, side, pl, j) || depth == 6)) continue;
+    if (crunch && e >= 30 && p.session.flow.CrunchTime == 1 && (Fits(p, side, pl, j) || depth == 6)) continue;
 
-    if (p.flow.CrunchTime == 1 && depth != 6 && !crunch) Off(p, side, j);
+    if (p.session.flow.CrunchTime == 1 && depth != 6 && !crunch) Off(p, side, j);
     if (ready[Ix(j)] == 1) Off(p, side, j);
     if (e < 82 && g.Period <= ppg - 1) Off(p, side, j);
     if (e <= 79) Off(p, side, j);
@@ -165,12 +165,12 @@ void Fatigue(Program& p, int side) {
         if (g.Period <= ppg && lead > 9 && gc < 120) Off(p, side, j);
       }
     }
-    if (r.DontPlayCrunchTime == 1 && p.flow.CrunchTime == 1) Off(p, side, j);
+    if (r.DontPlayCrunchTime == 1 && p.session.flow.CrunchTime == 1) Off(p, side, j);
     if (g.Period == ppg && gc == FullPeriod(p)) {
       const double r2 = Fraction(p);
       if (depth == 6 && pm > 15 && 39 + 4 * r2 > pm) Off(p, side, j);
     }
-    if (g.Period == ppg && gc <= 7200 && p.flow.CrunchTime != 1) {
+    if (g.Period == ppg && gc <= 7200 && p.session.flow.CrunchTime != 1) {
       const double r3 = Fraction(p);
       if ((depth == 6 || crunch) && pm > 15 && 39 + 4 * r3 > pm) {
         if (x < gc + 600 || e < 100) Off(p, side, j);
@@ -185,7 +185,7 @@ void Fatigue(Program& p, int side) {
         if (SideTable(p, side, pl, j, true)) Off(p, side, j);
       } else if (!ft) {
         if (SideTable(p, side, pl, j, false)) Off(p, side, j);
-      } else if (e < 83 && pl != p.flow.JumpBallPlayer[Ix(side)] && pl != g.BallHandler) {
+      } else if (e < 83 && pl != p.session.flow.JumpBallPlayer[Ix(side)] && pl != g.BallHandler) {
         Off(p, side, j);
       }
     }
@@ -196,25 +196,26 @@ void Fatigue(Program& p, int side) {
 }
 
 void BlowoutPreference(Program& p, int side) {
-  const LineupState& l = p.lineups;
+  const LineupState& l = p.session.lineups;
   if (l.AutoSubTired[Ix(side)] != 1 || l.Blowout != 1) return;
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p, side, j);
     if (pl <= 0 || Rec(p, side, pl).NeverPlayInBlowouts != 1) continue;
-    if (FreeThrowSituation(p) && side == p.game.OffenseSide && pl == p.game.BallHandler) continue;
+    if (FreeThrowSituation(p) && side == p.session.game.OffenseSide && pl == p.session.game.BallHandler)
+      continue;
     Off(p, side, j);
   }
 }
 
 void FoulTrouble(Program& p, int side) {
-  const GameState& g = p.game;
-  LineupState& l = p.lineups;
+  const GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
   const bool on = l.AutoSubFoulTrouble[Ix(side)] == 1 || ComputerPlays(p) || g.FastMode == 1 ||
                   (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer);
   if (!on) return;
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p, side, j);
-    if (pl <= 0 || pl == p.flow.JumpBallPlayer[Ix(side)]) continue;
+    if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
     const double r = Fraction(p);
     const StatLine& real = Rec(p, side, pl).Stats[kRealSet];
     const double mpg = real.Minutes / (real.Games + 0.1);
@@ -230,15 +231,15 @@ void FoulTrouble(Program& p, int side) {
 }  // namespace
 
 void TakePlayersOff(Program& p) {
-  const GameState& g = p.game;
-  LineupState& l = p.lineups;
+  const GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
   const int from = l.NarrateSideFrom, to = l.NarrateSideTo;
   for (int side = from; side <= to; ++side) FoulOuts(p, side);
   for (int side = from; side <= to; ++side) RotationGrid(p, side);
   for (int side = from; side <= to; ++side) OutOfPosition(p, side);
   HalfTimeReset(p);
 
-  const int last = p.flow.LastLineupClock;
+  const int last = p.session.flow.LastLineupClock;
   const bool hold = g.GameClock < last && last - g.GameClock < 90;
   const int m = Margin(p);
   const bool lateSkip =

@@ -55,8 +55,8 @@ void RescaleWeights(PossessionState& s) {
 }
 
 bool WeighCompetingChances(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const bool threeLine = rules.ThreePointShot == 1;
@@ -138,8 +138,8 @@ bool WeighCompetingChances(Program& p) {
 }
 
 void CountStrategyUsage(Program& p) {
-  const GameState& g = p.game;
-  PossessionState& s = p.possession;
+  const GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
   static constexpr std::string_view kCalls[6] = {"", "INSIDE", "OUTSIDE", "THREE", "FASTBREAK", "DRIVE"};
   int call = 0;
@@ -201,8 +201,8 @@ void CountStrategyUsage(Program& p) {
 }
 
 DrawOutcome DrawCompetingResult(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int periods = rules.PeriodsPerGame;

@@ -69,8 +69,8 @@ constexpr double kInsideShift[3][6] = {{-1, 1, 2, -1, 1, -2}, {0, 0, 1, -1, 1, -
 }  // namespace
 
 void CalculateDefenseFactors(Program& p) {
-  const GameState& g = p.game;
-  PossessionState& s = p.possession;
+  const GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   // The defender assigned to each offensive slot, and the records of both, looked up once.
@@ -79,7 +79,7 @@ void CalculateDefenseFactors(Program& p) {
   for (int j = 1; j <= 5; ++j) {
     const auto J = static_cast<std::size_t>(j);
     offense[J] = OnCourtPlace(p, off, j);
-    const int matchup = At(p.coach.ActiveMatchups, def, j);
+    const int matchup = At(p.session.coach.ActiveMatchups, def, j);
     defender[J] = matchup >= 1 && matchup <= 5 ? OnCourtPlace(p, def, matchup) : 0;
     men[J] = &PlayerOf(p, off, offense[J]);
     guards[J] = &PlayerOf(p, def, defender[J]);
@@ -166,10 +166,10 @@ void CalculateDefenseFactors(Program& p) {
 }
 
 std::int32_t ApplyCoverageAdjustment(const Program& p, std::int32_t chance, double ratio) {
-  const PossessionState& s = p.possession;
+  const PossessionState& s = p.session.possession;
   for (std::size_t k = 1; k <= 6; ++k) {
-    chance =
-        numtext::CLng(chance + (s.CoverageTermNorm[k] - s.CoverageTermSum[k] * ratio) * s.CoverageTermWeight[k]);
+    chance = numtext::CLng(chance +
+                           (s.CoverageTermNorm[k] - s.CoverageTermSum[k] * ratio) * s.CoverageTermWeight[k]);
   }
   return chance;
 }

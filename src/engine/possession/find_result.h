@@ -3,8 +3,8 @@
 // which leaves out the corrections by standings, score, real-against-replay shooting and random
 // players, while every draw is still made.
 //
-// Every procedure reads the game in progress (p.game) and the step's values (p.possession) and writes
-// its result there: the ball handler is p.game.BallHandler of p.game.OffenseSide.
+// Every procedure reads the game in progress (p.session.game) and the step's values (p.session.possession)
+// and writes its result there: the ball handler is p.session.game.BallHandler of p.session.game.OffenseSide.
 #pragma once
 
 #include <cstdint>

@@ -14,18 +14,18 @@ double EraFreeThrowPct(const EraYearRecord& row) { return row.FTA == 0 ? 0 : row
 }  // namespace
 
 void ShootFreeThrow(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   PlayerRecord& shooter = possession::PlayerOf(p, off, g.BallHandler);
   const StatLine real = shooter.Stats[kRealSet];
   const bool college = possession::IsCollege(shooter);
 
-  std::int32_t base = real.FreeThrowsAttempted > 0
-                          ? numtext::CLng(static_cast<double>(real.FreeThrowsMade) /
-                                                    real.FreeThrowsAttempted * 1000)
-                          : 300;
+  std::int32_t base =
+      real.FreeThrowsAttempted > 0
+          ? numtext::CLng(static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted * 1000)
+          : 300;
   g.PlayResult = "FTM";
   if (real.FreeThrowsAttempted < 30) base = std::clamp<std::int32_t>(base, 300, 800);
   if (real.FreeThrowsAttempted < 10) base = std::clamp<std::int32_t>(base, 500, 700);

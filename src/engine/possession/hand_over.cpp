@@ -22,26 +22,26 @@ void ChangeSides(GameState& g) {
   g.DefenseSide = old;
 }
 
-void FullShotClock(Program& p) { p.game.ShotClock = p.league.LeagueRules.ShotClockSeconds * 10; }
+void FullShotClock(Program& p) { p.session.game.ShotClock = p.league.LeagueRules.ShotClockSeconds * 10; }
 
 // The team-foul count of the defense, raised by 2 in overtime when `overtime` says so.
 int TeamFoulCount(const Program& p, bool overtime) {
-  int n = At(p.possession.PersonalFouls, p.game.DefenseSide, 0);
-  if (overtime && p.game.Period > p.league.LeagueRules.PeriodsPerGame) n += 2;
+  int n = At(p.session.possession.PersonalFouls, p.session.game.DefenseSide, 0);
+  if (overtime && p.session.game.Period > p.league.LeagueRules.PeriodsPerGame) n += 2;
   return n;
 }
 
 // The offense's game-plan fastbreak setting against this opponent.
 int PlanFastbreak(const Program& p) {
-  const int team = possession::TeamNumberOf(p, p.game.OffenseSide);
-  const int plan = At(p.possession.OpponentPlan, p.game.OffenseSide);
+  const int team = possession::TeamNumberOf(p, p.session.game.OffenseSide);
+  const int plan = At(p.session.possession.OpponentPlan, p.session.game.OffenseSide);
   if (team < 0 || team >= kGamePlanTeams || plan < 0 || plan >= kPlanCount) return 0;
   return p.teamSlots.GamePlans[static_cast<std::size_t>(team)].FastbreakPlay[plan];
 }
 
 // The late-game rules that take a fast break away: the draws are made in this order every time.
 bool LateGameNoBreak(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const bool late = g.Period >= p.league.LeagueRules.PeriodsPerGame;
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
   const int a = Rnd(p, 1200);
@@ -56,10 +56,10 @@ bool LateGameNoBreak(Program& p) {
 }
 
 void Steal(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
-  p.coach.OutletPasserName.clear();
-  p.coach.OutletPasser = 0;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  p.session.coach.OutletPasserName.clear();
+  p.session.coach.OutletPasser = 0;
   ChangeSides(g);
   FullShotClock(p);
   g.Situation = "OFFENSE";
@@ -88,17 +88,17 @@ void Steal(Program& p) {
     s.Breakaway = 1;
   }
   s.InboundPhase = 0;
-  p.possession.InboundSpot = 0;
+  p.session.possession.InboundSpot = 0;
 }
 
 void Rebound(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   if (g.ReboundSide == g.OffenseSide) g.PlayResult = "OFFREB";
   if (g.ReboundSide == g.DefenseSide) g.PlayResult = "DEFREB";
   // The booking may have settled the rebound itself (a missed tip's defensive rebound): the new offense
   // then simply goes on.
-  if (p.coach.TeamRebound == 0 && p.booking.TipReboundTaken != 1) {
+  if (p.session.coach.TeamRebound == 0 && p.session.booking.TipReboundTaken != 1) {
     if (g.ReboundSide == g.DefenseSide) {
       g.OffenseCall.clear();
       ChangeSides(g);
@@ -107,11 +107,11 @@ void Rebound(Program& p) {
       s.AfterDefensiveRebound = 1;
       int odds = 40 + 5 * (At(g.Pace, g.OffenseSide) - 2);
       if (Rnd(p, 3) == 1) odds += s.ShotBlocked ? 10 : -1;
-      const std::string& last = p.booking.LastOffenseCall;
+      const std::string& last = p.session.booking.LastOffenseCall;
       if (codes::Is(last, "INSIDE") || codes::Is(last, "DRIVE")) odds -= 3;
       if (codes::Is(last, "OUTSIDE") || codes::Is(last, "THREE")) odds += 3;
-      const int crashOffense = At(p.coach.CrashBoardsOffense, g.DefenseSide);
-      const int crashDefense = At(p.coach.CrashBoardsDefense, g.OffenseSide);
+      const int crashOffense = At(p.session.coach.CrashBoardsOffense, g.DefenseSide);
+      const int crashDefense = At(p.session.coach.CrashBoardsDefense, g.OffenseSide);
       if (crashOffense == 1) odds += 10;
       if (crashOffense == 2) odds -= 10;
       if (crashDefense == 1) odds -= 10;
@@ -129,7 +129,7 @@ void Rebound(Program& p) {
       g.BallHandler = g.Rebounder;
       g.Situation = "OFFREB";
       g.OffenseCall = "OFFREB";
-      if (!s.ShotBlocked && p.narration.AirBall == 0) FullShotClock(p);
+      if (!s.ShotBlocked && p.session.narration.AirBall == 0) FullShotClock(p);
       // Newer pro rules reset the shot clock to 14 seconds after an offensive rebound; the season is
       // that of the side with the ball.
       const TeamRecord& team = possession::TeamOf(p, g.OffenseSide);
@@ -137,9 +137,9 @@ void Rebound(Program& p) {
         g.ShotClock = 140;
     }
   }
-  if (p.coach.TeamRebound == 1) {
+  if (p.session.coach.TeamRebound == 1) {
     g.Situation = "DEADBALL-DEFENSE";
-    p.possession.InboundSpot = 4;
+    p.session.possession.InboundSpot = 4;
     g.OffenseCall.clear();
     if (g.ReboundSide == g.DefenseSide) FullShotClock(p);
     if (g.ReboundSide == 1 || g.ReboundSide == 2) {
@@ -151,9 +151,9 @@ void Rebound(Program& p) {
 }
 
 void MissedFreeThrow(Program& p) {
-  GameState& g = p.game;
-  if (p.narration.LaneViolationDefense == 1) {
-    p.gameLog.CurrentEvent().ResultCode = "LANE";
+  GameState& g = p.session.game;
+  if (p.session.narration.LaneViolationDefense == 1) {
+    p.session.log.CurrentEvent().ResultCode = "LANE";
     g.Situation = "FREETHROW-WAIT";
     return;
   }
@@ -168,9 +168,9 @@ void MissedFreeThrow(Program& p) {
 }
 
 void MadeFreeThrow(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
-  if (p.narration.LaneViolationOffense == 1) p.gameLog.CurrentEvent().ResultCode = "LANE";
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  if (p.session.narration.LaneViolationOffense == 1) p.session.log.CurrentEvent().ResultCode = "LANE";
   const std::string call = g.OffenseCall;
   auto next = [&g](const char* nextCall, const char* situation) {
     g.OffenseCall = nextCall;
@@ -188,14 +188,14 @@ void MadeFreeThrow(Program& p) {
     ChangeSides(g);
     next("", "DEFENSE");
   } else if (codes::Is(call, "SHOOT1")) {
-    p.possession.InboundSpot = 4;
+    p.session.possession.InboundSpot = 4;
     if (s.FreeThrowSub > 0) {
       for (int slot = 1; slot <= 5; ++slot) {
         if (possession::OnCourtPlace(p, g.OffenseSide, slot) == g.BallHandler) {
           At(g.OnCourt, g.OffenseSide, slot) = s.FreeThrowSub;
         }
       }
-      p.narration.PendingEntryLine =
+      p.session.narration.PendingEntryLine =
           narrate::Trimmed(possession::PlayerOf(p, g.OffenseSide, s.FreeThrowSub).LastName) +
           " has entered the game";
     }
@@ -205,7 +205,7 @@ void MadeFreeThrow(Program& p) {
     } else {
       ChangeSides(g);
       next("", "DEFENSE");
-      p.possession.InboundSpot = 4;
+      p.session.possession.InboundSpot = 4;
     }
   }
 }
@@ -235,24 +235,24 @@ const char* PenaltyCode(const Program& p, int n) {
 }  // namespace
 
 void HandOverPossession(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   std::string& result = g.PlayResult;
 
   if ((codes::Is(result, "G") || codes::Is(result, "GF") || codes::Is(result, "G3") ||
        codes::Is(result, "G3F")) &&
-      p.narration.GoaltendingCalled == 1) {
+      p.session.narration.GoaltendingCalled == 1) {
     result = "DEAD-GOALTENDING";
   }
-  if (p.booking.FlagrantLevel >= 1) result = "FLAGRANT";
+  if (p.session.booking.FlagrantLevel >= 1) result = "FLAGRANT";
 
   auto deadBall = [&](bool change, bool full, const char* call, int spot) {
     if (change) ChangeSides(g);
     if (full) FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";
     g.OffenseCall = call;
-    if (spot >= 0) p.possession.InboundSpot = spot;
+    if (spot >= 0) p.session.possession.InboundSpot = spot;
   };
   auto freeThrows = [&](const char* call) {
     FullShotClock(p);
@@ -278,7 +278,7 @@ void HandOverPossession(Program& p) {
   } else if (codes::Is(result, "DEAD-GOALTENDING")) {
     deadBall(true, true, "OFFENSE", 4);
   } else if (codes::Is(result, "OB")) {
-    deadBall(false, p.booking.OutOfBoundsShotClockReset == 1, "", -1);
+    deadBall(false, p.session.booking.OutOfBoundsShotClockReset == 1, "", -1);
   } else if (codes::Is(result, "NOSHOT")) {
     deadBall(true, true, "", -1);
   } else if (codes::Is(result, "SHOTCLOCK")) {

@@ -25,14 +25,14 @@ std::string Trimmed(const std::string& s) { return numtext::Trim(s); }
 // The full shot clock, but not more than the game clock.
 void ResetShotClock(Program& p) {
   const int full = p.league.LeagueRules.ShotClockSeconds * 10;
-  p.game.ShotClock = full < p.game.GameClock ? full : p.game.GameClock;
+  p.session.game.ShotClock = full < p.session.game.GameClock ? full : p.session.game.GameClock;
 }
 
 }  // namespace
 
 void CheckIllegalDefense(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   ++At(s.IllegalDefenseCount, def);
@@ -41,12 +41,13 @@ void CheckIllegalDefense(Program& p) {
   // The possession up to the whistle: the ball brought up, or a pass.
   bool bringUp = false;
   const bool fullShotClock = g.ShotClock == rules.ShotClockSeconds * 10;
-  const bool afterRebound = codes::Is(p.booking.LastSituation, "OFFREB") && s.BackcourtFoul != 1;
+  const bool afterRebound = codes::Is(p.session.booking.LastSituation, "OFFREB") && s.BackcourtFoul != 1;
   if (p.settings.QXsetup.PbpStyle == 0 && fullShotClock && !afterRebound &&
       possession::IsHalfCourtShotCall(p)) {
     const int roll = Rnd(p, 2);
     if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
-    if (codes::Is(p.booking.LastSituation, "OFFREB") || codes::Is(p.booking.LastOffenseCall, "OFFREB"))
+    if (codes::Is(p.session.booking.LastSituation, "OFFREB") ||
+        codes::Is(p.session.booking.LastOffenseCall, "OFFREB"))
       bringUp = false;
   }
   if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
@@ -55,8 +56,8 @@ void CheckIllegalDefense(Program& p) {
     std::string passerName = narrate::Trimmed(passer.LastName);
     if (passer.UseFirstName == 1 && Rnd(p, 3) <= 2) passerName = narrate::Trimmed(passer.FirstName);
     const PlayerRecord& receiver = PlayerOf(p, off, OnCourtPlace(p, off, Rnd(p, 4) + 1));
-    p.narration.BallHandlerName = narrate::Trimmed(receiver.LastName);
-    const std::string& to = p.narration.BallHandlerName;
+    p.session.narration.BallHandlerName = narrate::Trimmed(receiver.LastName);
+    const std::string& to = p.session.narration.BallHandlerName;
     pbp::NewLine(p, passerName + " " + Trimmed(pbp::Phrase(p, 34)));
     if (Rnd(p, 2) == 1) {
       const int r = Rnd(p, 100);
@@ -77,7 +78,7 @@ void CheckIllegalDefense(Program& p) {
   // The whistle.
   pbp::NewLine(p, pbp::Phrase(p, 85));
   pbp::SetSound(p, 2);
-  pbp::SetBallSlot(p, p.narration.PbpLineCount + 1, 1);
+  pbp::SetBallSlot(p, p.session.narration.PbpLineCount + 1, 1);
   pbp::PauseLine(p);
   const std::string team = narrate::Trimmed(possession::TeamOf(p, def).City);
 
@@ -116,8 +117,8 @@ void CheckIllegalDefense(Program& p) {
   const std::string shooter = narrate::Rtrimmed(PlayerOf(p, off, g.BallHandler).ShortName);
   pbp::NewLine(p, shooter + " will shoot the technical");
   if (two) pbp::NewLine(p, shooter + " will shoot two");
-  p.booking.FreeThrowsAwarded = 0;
-  p.booking.FreeThrowsTaken = 0;
+  p.session.booking.FreeThrowsAwarded = 0;
+  p.session.booking.FreeThrowsTaken = 0;
 }
 
 namespace {
@@ -147,10 +148,10 @@ void Eject(Program& p, int side, int place) {
   ++replay.Disqualifications;
   r.Stats[kReplaySet] = replay;
   At(p.teamSlots.PlayerInactive, side, place) = 1;
-  At(p.possession.EjectedInGame, side, place) = 1;
-  p.possession.EjectedPlayer = place;
-  p.possession.EjectedSide = side;
-  p.possession.FightOnPlay = true;
+  At(p.session.possession.EjectedInGame, side, place) = 1;
+  p.session.possession.EjectedPlayer = place;
+  p.session.possession.EjectedSide = side;
+  p.session.possession.FightOnPlay = true;
 }
 
 }  // namespace
@@ -168,7 +169,7 @@ bool AltercationPick(Program& p, int sportsmanship) {
 
 // The ejection of a fighter: his technical, suspension and disqualification, off the game.
 void EjectFighter(Program& p, int side, int place, int suspension, bool everySlot) {
-  PossessionState& s = p.possession;
+  PossessionState& s = p.session.possession;
   PlayerRecord& r = PlayerOf(p, side, place);
   StatLine game = r.Stats[kGameSet];
   game.Technicals = static_cast<std::uint8_t>(game.Technicals + 1);
@@ -178,13 +179,13 @@ void EjectFighter(Program& p, int side, int place, int suspension, bool everySlo
   ++s.FightCount;
   if (everySlot) {
     for (int slot = 1; slot <= 5; ++slot) {
-      if (OnCourtPlace(p, side, slot) == place) At(p.game.OnCourt, side, slot) = 0;
+      if (OnCourtPlace(p, side, slot) == place) At(p.session.game.OnCourt, side, slot) = 0;
     }
   }
 }
 
 void FightNotes(Program& p, const std::string& name, int suspension, const char* ending) {
-  std::string& notes = p.narration.EjectionNotes;
+  std::string& notes = p.session.narration.EjectionNotes;
   notes += name + " ";
   const bool on = p.league.LeagueRules.Suspensions == 1;
   const int roll = Rnd(p, 4);
@@ -195,7 +196,7 @@ void FightNotes(Program& p, const std::string& name, int suspension, const char*
 }  // namespace
 
 void PickAltercationPlayers(Program& p) {
-  PossessionState& s = p.possession;
+  PossessionState& s = p.session.possession;
   for (int side = 1; side <= 2; ++side) {
     // A pick always comes through the one-in-1000 rule; the bound only keeps a broken court from
     // looping for ever.
@@ -212,8 +213,8 @@ void PickAltercationPlayers(Program& p) {
 }
 
 void CheckFight(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   for (int line = -1; line <= NarrationState::kLines; ++line) pbp::SetBallSlot(p, line, 0);
   for (int side = 1; side <= 2; ++side) {
@@ -314,8 +315,8 @@ void CheckFight(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     const int place = At(s.AltercationPlayer, side);
     const std::string name = shortName(side, place);
-    pbp::NewLine(p,
-                 Rnd(p, 10) <= 4 ? name + " " + numtext::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
+    pbp::NewLine(
+        p, Rnd(p, 10) <= 4 ? name + " " + numtext::Trim(pbp::Phrase(p, 172)) : name + " has been ejected");
     pbp::SetEvent(p, 72);
     EjectFighter(p, side, place, suspension, false);
     const int slot = At(s.AltercationSlot, side);
@@ -343,16 +344,16 @@ void CheckFight(Program& p) {
 }
 
 void CheckTechnicalFoul(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   pbp::ClearBuffer(p);
-  const int side = p.narration.TechnicalSide, place = p.narration.TechnicalPlayer;
+  const int side = p.session.narration.TechnicalSide, place = p.session.narration.TechnicalPlayer;
   PlayerRecord& r = PlayerOf(p, side, place);
   const TeamRecord& team = possession::TeamOf(p, side);
   const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(team.Coach.bytes[0])));
-  const bool coach =
-      At(s.CoachTechnicals, side) <= 1 && p.narration.TechnicalOnCoach == 1 && first >= 'A' && first <= 'Z';
+  const bool coach = At(s.CoachTechnicals, side) <= 1 && p.session.narration.TechnicalOnCoach == 1 &&
+                     first >= 'A' && first <= 'Z';
   std::string subject;
   if (coach) {
     subject = narrate::Trimmed(team.Coach);
@@ -436,7 +437,7 @@ void CheckTechnicalFoul(Program& p) {
       if (OnCourtPlace(p, side, slot) == place) At(g.OnCourt, side, slot) = 0;
     }
     Eject(p, side, place);
-    std::string& notes = p.narration.EjectionNotes;
+    std::string& notes = p.session.narration.EjectionNotes;
     notes += narrate::Rtrimmed(r.ShortName) + " ";
     if (Rnd(p, 3) == 1 && rules.Suspensions == 1) {
       pbp::NewLine(p, "and he's going after the ref!");
@@ -464,23 +465,23 @@ void CheckTechnicalFoul(Program& p) {
   const std::string shooter = narrate::Rtrimmed(PlayerOf(p, shooting, g.BallHandler).ShortName);
   pbp::NewLine(p, shooter + " will shoot the technical");
   if (two) pbp::NewLine(p, shooter + " will shoot two");
-  p.booking.FreeThrowsAwarded = 0;
-  p.booking.FreeThrowsTaken = 0;
+  p.session.booking.FreeThrowsAwarded = 0;
+  p.session.booking.FreeThrowsTaken = 0;
   s.TechnicalNotes += " " + subject + ", ";
 }
 
 void CheckPlayInjury(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   s.InjurySide = Rnd(p, 2);
   int gate = g.OffenseSide;
   if (s.InjuryCandidateSide != 0) gate = s.InjurySide = s.InjuryCandidateSide;
   // The general manager counts the active players of each team slot; a side is its team slot.
-  if (At(p.lineups.ActivePlayerCount, gate) <= Rnd(p, 3) + 7) return;
+  if (At(p.session.lineups.ActivePlayerCount, gate) <= Rnd(p, 3) + 7) return;
   const int team = possession::TeamNumberOf(p, gate);
   if (s.InjuryCandidatePlayer <= 0) {
-    if (At(p.lineups.ActivePlayerCount, gate) <= Rnd(p, 4) + 8) return;
+    if (At(p.session.lineups.ActivePlayerCount, gate) <= Rnd(p, 4) + 8) return;
     int injured = 0, available = 0;
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& r = PlayerOf(p, gate, place);
@@ -567,7 +568,7 @@ void CheckPlayInjury(Program& p) {
   if (replay.Games > 20 + 50 * ZQLOAD::RandomFraction(p) && missedNow == 0 && owed >= 1) games += 3;
   if (games < 3) games = 3;
   if ((universal == 0 && r.DurabilityRating == 10 && games > 3) || (universal == 10 && games > 3)) games = 3;
-  if (p.gameFlags.PlayoffMode && games >= Rnd(p, 3)) games = Rnd(p, 3);
+  if (p.session.flags.PlayoffMode && games >= Rnd(p, 3)) games = Rnd(p, 3);
   if (g.CurrentMonthOrder >= 8) {
     const int cap = Rnd(p, 5) + 5;
     if (games > cap) games = Rnd(p, 5) + 5;
@@ -596,7 +597,7 @@ void CheckPlayInjury(Program& p) {
   r.InjuryReturnMonth = static_cast<std::uint8_t>(month);
   r.InjuryReturnDay = static_cast<std::uint8_t>(day);
 
-  std::string& notes = p.gameNotes.InjuryNotes;
+  std::string& notes = p.session.notes.InjuryNotes;
   const std::string name = narrate::Rtrimmed(r.LastName);
   if (games == 0) {
     notes += name + "-game ";
@@ -661,14 +662,14 @@ using possession::PlayerOf;
 using possession::Rnd;
 
 bool NoPendingQuickFoul(const Program& p) {
-  const PossessionState& s = p.possession;
+  const PossessionState& s = p.session.possession;
   return At(s.QuickFoul, 1) < 1 && At(s.QuickFoul, 2) < 1 && At(s.StealFoul, 1) != 1 &&
          At(s.StealFoul, 2) != 1;
 }
 
 // Both lineups are chosen again at a stoppage.
 void ChooseLineupsAfterStoppage(Program& p) {
-  p.flow.LineupUpdateSide = 0;
+  p.session.flow.LineupUpdateSide = 0;
   ZQLOADLINEUPS::SetCourtLineups(p);
 }
 
@@ -676,20 +677,20 @@ void ChooseLineupsAfterStoppage(Program& p) {
 void EndOnStoppage(Program& p) {
   p.presentation->ShowPlayByPlay(p);
   ChooseLineupsAfterStoppage(p);
-  p.possession.AfterStoppage = 1;
+  p.session.possession.AfterStoppage = 1;
 }
 
 // The lines of a lineup change are still in the buffer: players have just changed.
 bool LineupLinesShown(const Program& p) {
   auto lineup = [](const std::string& line) { return line.rfind("Lineup", 0) == 0; };
-  return lineup(pbp::Line(p, 1)) || lineup(pbp::Line(p, p.narration.PbpLineCount));
+  return lineup(pbp::Line(p, 1)) || lineup(pbp::Line(p, p.session.narration.PbpLineCount));
 }
 
 // Whether the incidents of the step's opening phase (a player hurt on the play) may come at all.
 bool InjuryGateOpen(const Program& p) {
-  const GameState& g = p.game;
-  const PossessionState& s = p.possession;
-  if (LineupLinesShown(p) || s.InboundSpot > 0 || p.flow.BackcourtPhase == 1) return false;
+  const GameState& g = p.session.game;
+  const PossessionState& s = p.session.possession;
+  if (LineupLinesShown(p) || s.InboundSpot > 0 || p.session.flow.BackcourtPhase == 1) return false;
   if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
   if (codes::Is(s.LastPlayResult, "FTG") || s.WhatIfMode == 1 || codes::Is(g.OffenseCall, "BURN"))
     return false;
@@ -698,13 +699,13 @@ bool InjuryGateOpen(const Program& p) {
 
 // Neither the first nor the last two minutes of a regulation period.
 bool InTwoMinuteWindow(const Program& p) {
-  const int clock = p.game.GameClock;
+  const int clock = p.session.game.GameClock;
   return clock < (p.league.LeagueRules.MinutesPerPeriod - 2) * 600 && clock >= 1200;
 }
 
 // The narration of a player hurt on the play, from the length and the kind of his injury.
 void NarrateInjury(Program& p) {
-  PossessionState& s = p.possession;
+  PossessionState& s = p.session.possession;
   const int side = s.InjurySide;
   const int games = s.InjuryGames;
   PlayerRecord& r = possession::PlayerOf(p, side, s.InjuredPlayer);
@@ -808,8 +809,8 @@ bool Spared(Program& p, float mpg, bool all) {
 
 // A player shaken up on the play: he stays (the same unit is played again), or he leaves for a while.
 bool ShakenUp(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   if (rules.TemporaryInjuries == 0 || (rules.ShotClockSeconds > 0 && g.ShotClock < 80)) return false;
   auto startNarration = [&](int side, int place) {
@@ -900,15 +901,15 @@ bool ShakenUp(Program& p) {
 // The pre-check of the in-game injury: the player most at risk of the offense's five, by the games he
 // has played this season against his real one. Returns false when the injury check is skipped.
 bool InjuryPreCheck(Program& p) {
-  const GameState& g = p.game;
-  PossessionState& s = p.possession;
+  const GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int month = g.CurrentMonthOrder;
-  if (p.gameFlags.PlayoffMode && month >= 4 && month <= 6) return false;
+  if (p.session.flags.PlayoffMode && month >= 4 && month <= 6) return false;
   s.InjuryCandidateSide = 0;
   s.InjuryCandidatePlayer = 0;
   if (rules.ShotClockSeconds > 0 && g.ShotClock < 80) return false;
-  const std::size_t notes = p.gameNotes.InjuryNotes.size();
+  const std::size_t notes = p.session.notes.InjuryNotes.size();
   for (std::size_t limit : {7u, 17u, 27u}) {
     const int roll = Rnd(p, 10);
     if (notes > limit && roll <= 9) return false;
@@ -1042,7 +1043,7 @@ bool InjuryPreCheck(Program& p) {
 }
 
 bool PlayInjury(Program& p) {
-  PossessionState& s = p.possession;
+  PossessionState& s = p.session.possession;
   s.InjuryOnPlay = false;
   if (!InjuryGateOpen(p)) return false;
   if (ShakenUp(p)) return true;
@@ -1066,32 +1067,32 @@ bool PlayInjury(Program& p) {
   ZQINJURY::CheckPlayInjury(p);
   if (!s.InjuryOnPlay) return false;
   NarrateInjury(p);
-  p.game.PlayResult.clear();
+  p.session.game.PlayResult.clear();
   p.presentation->ShowPlayByPlay(p);
-  p.game.Situation = "TIMEOUT-DEFENSE";
+  p.session.game.Situation = "TIMEOUT-DEFENSE";
   ChooseLineupsAfterStoppage(p);
   s.AfterStoppage = 1;
   return true;
 }
 
 bool IllegalDefense(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   if (p.league.LeagueRules.IllegalDefense == 0) return false;
   const int shotRoll = Rnd(p, 50), clockRoll = Rnd(p, 100);
   if (!(g.ShotClock >= shotRoll + 70 && g.GameClock >= clockRoll + 100)) return false;
   if (g.TechnicalFreeThrow == 1 || !NoPendingQuickFoul(p)) return false;
   if (Rnd(p, 150) != 1) return false;
-  p.booking.PlaySituation = g.Situation;
+  p.session.booking.PlaySituation = g.Situation;
   ZQINJURY::CheckIllegalDefense(p);
-  p.possession.PlayEventTitle = "Illegal Defense";
-  p.game.PlayResult = "ILLEGAL DEFENSE";
+  p.session.possession.PlayEventTitle = "Illegal Defense";
+  p.session.game.PlayResult = "ILLEGAL DEFENSE";
   EndOnStoppage(p);
   return true;
 }
 
 bool Fight(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   if (Rnd(p, 100) != 1) return false;
   if (!(s.WordsExchangedCount > Rnd(p, 5))) return false;
@@ -1105,7 +1106,7 @@ bool Fight(Program& p) {
   }
   {
     const int roll = Rnd(p, 10);
-    if (p.gameFlags.PlayoffMode && roll <= 9) return false;
+    if (p.session.flags.PlayoffMode && roll <= 9) return false;
   }
   if (g.TechnicalFreeThrow == 1) return false;
   {
@@ -1151,9 +1152,9 @@ bool Fight(Program& p) {
 }
 
 bool TechnicalFoul(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
-  const bool playoffs = p.gameFlags.PlayoffMode;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  const bool playoffs = p.session.flags.PlayoffMode;
   const int playoffRoll = Rnd(p, 6);
   if (playoffs && playoffRoll != 1) return false;
   bool call = InTwoMinuteWindow(p);
@@ -1178,13 +1179,13 @@ bool TechnicalFoul(Program& p) {
           if (a == 1 && sp <= b && sp <= c) named = true;
         }
         if (named) {
-          p.narration.TechnicalSide = side;
-          p.narration.TechnicalPlayer = place;
+          p.session.narration.TechnicalSide = side;
+          p.session.narration.TechnicalPlayer = place;
         }
       }
     }
   }
-  const int side = p.narration.TechnicalSide, place = p.narration.TechnicalPlayer;
+  const int side = p.session.narration.TechnicalSide, place = p.session.narration.TechnicalPlayer;
   if (side < 1 || side > 2 || place == 0 || At(s.AvailablePlayers, side) <= 9) return false;
   bool onCourt = false;
   for (int slot = 1; slot <= 5; ++slot) {
@@ -1227,13 +1228,13 @@ bool TechnicalFoul(Program& p) {
   ZQINJURY::CheckTechnicalFoul(p);
   s.PlayEventTitle = "Technical!";
   EndOnStoppage(p);
-  p.narration.TechnicalPlayer = 0;
+  p.session.narration.TechnicalPlayer = 0;
   return true;
 }
 
 bool Delay(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   s.ScoreboardOut = 0;
   s.LightsOut = 0;
   if (Rnd(p, 3500) != 1) return false;
@@ -1268,7 +1269,7 @@ bool Delay(Program& p) {
   p.presentation->ShowPlayByPlay(p);
   for (int side = 1; side <= 2; ++side) {
     for (int place = 1; place <= 30; ++place) {
-      At(p.flow.StintCourtTime, side, place) = 0;
+      At(p.session.flow.StintCourtTime, side, place) = 0;
       At(g.Energy, side, place) = 100;
     }
   }
@@ -1281,10 +1282,10 @@ bool Delay(Program& p) {
 }  // namespace
 
 bool CheckIncidents(Program& p) {
-  const GameState& g = p.game;
-  const PossessionState& s = p.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& s = p.session.possession;
   if (PlayInjury(p)) return true;
-  if (s.WhatIfMode == 1 || s.InboundSpot > 0 || p.flow.BackcourtPhase == 1) return false;
+  if (s.WhatIfMode == 1 || s.InboundSpot > 0 || p.session.flow.BackcourtPhase == 1) return false;
   if (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE")) return false;
   if (IllegalDefense(p)) return true;
   if (Fight(p)) return true;

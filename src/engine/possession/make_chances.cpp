@@ -48,34 +48,35 @@ int UsageLevel(const Program& p, int side, int place, bool storedFirst) {
   }
   if (real.Minutes < 100 * rules.UsageMinutesExemption || rules.UsageMinutesExemption == 0) {
     if (real.Minutes > 0) {
-      const double ratio = (replay.Minutes + At(p.game.PlayingTime, side, place) / 600.0) / real.Minutes;
+      const double ratio =
+          (replay.Minutes + At(p.session.game.PlayingTime, side, place) / 600.0) / real.Minutes;
       for (int j = 1; j <= 3; ++j) {
         if (ratio > (rules.UsageMinutesLevels[j] + 100) / 100.0 && level < j) level = j;
       }
     }
   }
-  const bool inGame = p.gameFlags.GameInProgress;
-  if (storedFirst && !inGame) level = At(p.possession.StoredUsageLevels, side, place);
+  const bool inGame = p.session.flags.GameInProgress;
+  if (storedFirst && !inGame) level = At(p.session.possession.StoredUsageLevels, side, place);
   if (rules.MinutesPerGameExemption != 0) {
     const double perGame = replay.Games == 0 ? 0 : static_cast<double>(replay.Minutes) / replay.Games;
     if (perGame < rules.MinutesPerGameExemption) level = 0;
   }
-  if (!storedFirst && !inGame) level = At(p.possession.StoredUsageLevels, side, place);
+  if (!storedFirst && !inGame) level = At(p.session.possession.StoredUsageLevels, side, place);
   return level;
 }
 
 // Whether the season-usage penalties apply: in a game in progress only in a non-exhibition game with
 // the rule on; outside a game always.
 bool UsagePenaltiesApply(const Program& p) {
-  const bool on = p.league.LeagueRules.UsagePenalties == 1 && !codes::Is(p.gameFlags.GameType, "E");
-  return on || !p.gameFlags.GameInProgress;
+  const bool on = p.league.LeagueRules.UsagePenalties == 1 && !codes::Is(p.session.flags.GameType, "E");
+  return on || !p.session.flags.GameInProgress;
 }
 
 // The court slot of the ball handler among the offense's five; 0 when he is not on court.
 int HandlerSlot(const Program& p) {
   int slot = 0;
   for (int j = 1; j <= 5; ++j) {
-    if (OnCourtPlace(p, p.game.OffenseSide, j) == p.game.BallHandler) slot = j;
+    if (OnCourtPlace(p, p.session.game.OffenseSide, j) == p.session.game.BallHandler) slot = j;
   }
   return slot;
 }
@@ -84,7 +85,7 @@ int HandlerSlot(const Program& p) {
 int OpenStatusTerm(const Program& p) {
   const int slot = HandlerSlot(p);
   if (slot < 1) return 0;
-  switch (At(p.possession.SlotOpenStatus, slot)) {
+  switch (At(p.session.possession.SlotOpenStatus, slot)) {
     case 1:
       return -30;
     case 2:
@@ -107,11 +108,12 @@ void Hurry(Chance& c, int clock, double f) {
 // Whether the defender is out of position: not the man of the ball handler's slot and playing none of
 // its position.
 bool DefenderSwitched(const Program& p) {
-  const int slot = p.possession.BallHandlerSlot;
-  const int defender = p.possession.BallDefender;
-  if (slot >= 0 && slot < GameState::kCourtSlots && OnCourtPlace(p, p.game.DefenseSide, slot) == defender)
+  const int slot = p.session.possession.BallHandlerSlot;
+  const int defender = p.session.possession.BallDefender;
+  if (slot >= 0 && slot < GameState::kCourtSlots &&
+      OnCourtPlace(p, p.session.game.DefenseSide, slot) == defender)
     return false;
-  const PlayerRecord& d = PlayerOf(p, p.game.DefenseSide, defender);
+  const PlayerRecord& d = PlayerOf(p, p.session.game.DefenseSide, defender);
   return d.PrimaryPosition != slot && d.SecondaryPosition != slot && d.SpotPosition != slot;
 }
 
@@ -120,8 +122,8 @@ bool DefenderSwitched(const Program& p) {
 void GroupStrength(const Program& p, Chance& c, double weight) {
   const int year = std::clamp<int>(TeamOf(p, 1).SeasonYear, 0, 2050);
   const double share = At(p.settings.ConferenceBalance, year);
-  const int offGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, p.game.OffenseSide));
-  const int defGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, p.game.DefenseSide));
+  const int offGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, p.session.game.OffenseSide));
+  const int defGroup = At(p.league.TeamConference, possession::TeamNumberOf(p, p.session.game.DefenseSide));
   if (offGroup == 1) c.add((share - 0.5) * weight);
   if (offGroup == 2) c.add((0.5 - share) * weight);
   if (defGroup == 1) c.add(-(share - 0.5) * weight);
@@ -162,8 +164,8 @@ double FallbackThreePct(const Program& p, int baseYear, bool college) {
 }  // namespace
 
 void CalculateTwoPointChance(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int periods = rules.PeriodsPerGame;
@@ -286,7 +288,7 @@ void CalculateTwoPointChance(Program& p) {
     }
     c.v += 8 * (At(s.PlayerLevelFactor, off) - At(s.PlayerLevelFactor, def));
   }
-  if (p.gameFlags.PlayoffMode || offTeam.Wins + offTeam.Losses > 82) c.v -= 14;
+  if (p.session.flags.PlayoffMode || offTeam.Wins + offTeam.Losses > 82) c.v -= 14;
   if (real.FieldGoalsAttempted < 20) c.v = std::clamp<std::int32_t>(c.v, 200, 500);
 
   // The rating model and the coverage.
@@ -391,7 +393,7 @@ void CalculateTwoPointChance(Program& p) {
   if (codes::Is(call, "INSIDE")) coverageTerm(50, 20, -40, -70);
   if (codes::Is(call, "OUTSIDE")) coverageTerm(60, 30, -30, -60);
   if (At(s.ShooterSafe, def, s.BallDefender) == 1) adjAdd(100);
-  const bool doubles = p.flow.DefenseSwitched != 1;
+  const bool doubles = p.session.flow.DefenseSwitched != 1;
   if (codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE")) {
     const int rating = codes::Is(call, "INSIDE") ? handler.InsideRating : handler.OutsideRating;
     int x = numtext::CLng((10 - rating) / 10.0 * (110 - handler.OffenseRating));
@@ -463,8 +465,8 @@ void CalculateTwoPointChance(Program& p) {
 }
 
 void CalculateThreePointChance(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int periods = rules.PeriodsPerGame;
@@ -525,7 +527,8 @@ void CalculateThreePointChance(Program& p) {
   }
   Chance c;
   if (rules.GameEra == 0) {
-    c.v = numtext::CLng(1000 * shooter + (At(s.CourtEraThreePct, def) - At(s.CourtEraThreePct, off)) * 1000 / 2);
+    c.v = numtext::CLng(1000 * shooter +
+                        (At(s.CourtEraThreePct, def) - At(s.CourtEraThreePct, off)) * 1000 / 2);
   } else {
     c.v = numtext::CLng(Ratio(shooter, e) * 1000 * target);
   }
@@ -595,7 +598,7 @@ void CalculateThreePointChance(Program& p) {
   } else {
     c.mul(0.97);
   }
-  if (p.gameFlags.PlayoffMode || offTeam.Wins + offTeam.Losses > 82) c.v -= 14;
+  if (p.session.flags.PlayoffMode || offTeam.Wins + offTeam.Losses > 82) c.v -= 14;
   if (s.LastSecondShot == 1) {
     c.mul(0.3);
   } else {
@@ -661,7 +664,7 @@ void CalculateThreePointChance(Program& p) {
   if (At(s.NoFouls, def) == 1) adjAdd(50);
   static constexpr int kCoverage[7] = {0, 60, 30, 0, -30, -60, 0};
   if (s.BallCoverage >= 1 && s.BallCoverage <= 6) adjAdd(kCoverage[s.BallCoverage]);
-  const bool doubles = p.flow.DefenseSwitched != 1;
+  const bool doubles = p.session.flow.DefenseSwitched != 1;
   int x = numtext::CLng((10 - handler.ThreeRating) / 10.0 * (110 - handler.OffenseRating));
   if (x < 0) x = 0;
   if (At(s.DoubleTeamOutside, off, g.BallHandler) == 1 && doubles) adjAdd(-50 - x);

@@ -20,9 +20,9 @@ using possession::Rnd;
 // court.
 int HandlerCourtSlot(const Program& p) {
   for (int j = 1; j <= 5; ++j) {
-    if (OnCourtPlace(p, p.game.OffenseSide, j) == p.game.BallHandler) return j;
+    if (OnCourtPlace(p, p.session.game.OffenseSide, j) == p.session.game.BallHandler) return j;
   }
-  const int slot = p.possession.BallHandlerSlot;
+  const int slot = p.session.possession.BallHandlerSlot;
   return slot >= 1 && slot <= 5 ? slot : 1;
 }
 
@@ -50,8 +50,8 @@ bool AwayCall(const Program& p) { return possession::IsHalfCourtShotCall(p) || C
 }  // namespace
 
 bool CheckBeforeDraw(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int shotClockLength = rules.ShotClockSeconds;
@@ -185,8 +185,8 @@ bool CheckBeforeDraw(Program& p) {
 }
 
 void PickDoubleFoulPlayers(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
   int slot = 0;
   // Until an offensive player other than the ball handler is found; a court without one (never in a
@@ -213,8 +213,8 @@ void PickDoubleFoulPlayers(Program& p) {
 }
 
 void DrawnFoul(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   std::string& result = g.PlayResult;
@@ -310,8 +310,8 @@ void DrawnFoul(Program& p) {
 }
 
 void Turnover(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
   std::string& result = g.PlayResult;
   result = "TO";

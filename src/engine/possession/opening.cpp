@@ -30,7 +30,7 @@ int Points(const TeamStatLine& line) {
 }
 
 void CountAvailablePlayers(Program& p) {
-  PossessionState& s = p.possession;
+  PossessionState& s = p.session.possession;
   const int dq = p.league.LeagueRules.DisqualificationLevel;
   for (int side = 1; side <= 2; ++side) {
     const int team = possession::TeamNumberOf(p, side);
@@ -97,7 +97,7 @@ void WorkOutCourtEra(Program& p, int side, PossessionState::CourtEraAverages& ou
 // The court era averages of both sides. They depend only on the era rows of the court players, so a
 // side's averages are worked out again only when one of those rows differs from the last time.
 void CourtEraAverages(Program& p) {
-  PossessionState& s = p.possession;
+  PossessionState& s = p.session.possession;
   for (int side = 1; side <= 2; ++side) {
     PossessionState::CourtEraAverages& known = At(s.CourtEraKnown, side);
     std::array<int, 6> rows{};
@@ -140,7 +140,8 @@ int OpeningUsageLevel(Program& p, int side, int place, bool defender) {
   if ((real.Minutes < 100 * rules.UsageMinutesExemption || rules.UsageMinutesExemption == 0) &&
       (!defender || real.Minutes > 0)) {
     if (real.Minutes >= 1) {
-      const double ratio = (At(p.game.PlayingTime, side, place) / 600.0 + replay.Minutes) / real.Minutes;
+      const double ratio =
+          (At(p.session.game.PlayingTime, side, place) / 600.0 + replay.Minutes) / real.Minutes;
       for (int j = 1; j <= 3; ++j) {
         if (ratio > (rules.UsageMinutesLevels[j] + 100) / 100.0 && level < j) level = j;
       }
@@ -150,21 +151,21 @@ int OpeningUsageLevel(Program& p, int side, int place, bool defender) {
       static_cast<double>(replay.Minutes) / replay.Games < rules.MinutesPerGameExemption) {
     level = 0;
   }
-  if (!p.gameFlags.GameInProgress) level = At(p.possession.StoredUsageLevels, side, place);
+  if (!p.session.flags.GameInProgress) level = At(p.session.possession.StoredUsageLevels, side, place);
   return level;
 }
 
 void OpenStep(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
-  p.booking.PlaySituation = g.Situation;
-  base::ZeroTable(p.narration.PlayStepEvent);
-  base::ZeroTable(p.narration.PbpLineEvent);
+  p.session.booking.PlaySituation = g.Situation;
+  base::ZeroTable(p.session.narration.PlayStepEvent);
+  base::ZeroTable(p.session.narration.PbpLineEvent);
   const int tickerRoll = Rnd(p, 4);
-  if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && !codes::Is(p.gameFlags.GameType, "E") &&
+  if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && !codes::Is(p.session.flags.GameType, "E") &&
       tickerRoll == 1) {
     ZQLOAD::AppendTickerEntry(p);
   }
@@ -178,10 +179,10 @@ void OpenStep(Program& p) {
                             games)
             : 0;
   }
-  p.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
-  p.booking.LastShotBlocked = false;
-  p.booking.LastShotBlocker = 0;
-  if (p.gameFlags.GameInProgress) {
+  p.session.booking.PlayOffenseSide = static_cast<std::int16_t>(off);
+  p.session.booking.LastShotBlocked = false;
+  p.session.booking.LastShotBlocker = 0;
+  if (p.session.flags.GameInProgress) {
     base::ZeroTable(s.StoredUsageLevels);
   }
   for (int side = 1; side <= 2; ++side) {
@@ -214,7 +215,7 @@ void OpenStep(Program& p) {
   s.BallDefenderName.clear();
   for (int slot = 1; slot <= 5; ++slot) {
     if (OnCourtPlace(p, off, slot) == g.BallHandler) {
-      const int matchup = At(p.coach.ActiveMatchups, def, slot);
+      const int matchup = At(p.session.coach.ActiveMatchups, def, slot);
       if (matchup >= 1 && matchup <= 5) s.BallDefender = OnCourtPlace(p, def, matchup);
     }
   }
@@ -248,8 +249,8 @@ void OpenStep(Program& p) {
   s.BallHandlerUsageLevel = 0;
   s.BallDefenderUsageLevel = 0;
   const bool usageCheck =
-      rules.UsagePenalties == 1 && !codes::Is(p.gameFlags.GameType, "E") && g.BallHandler > 0;
-  if (usageCheck || !p.gameFlags.GameInProgress) {
+      rules.UsagePenalties == 1 && !codes::Is(p.session.flags.GameType, "E") && g.BallHandler > 0;
+  if (usageCheck || !p.session.flags.GameInProgress) {
     s.BallHandlerUsageLevel = OpeningUsageLevel(p, off, g.BallHandler, false);
     if (s.BallDefender > 0) s.BallDefenderUsageLevel = OpeningUsageLevel(p, def, s.BallDefender, true);
   }
@@ -268,7 +269,7 @@ void OpenStep(Program& p) {
   if (At(g.Controllers, def) == Controller::Computer && g.Period >= rules.PeriodsPerGame &&
       (At(s.QuickFoul, def) >= 1 || At(s.StealFoul, def) == 1)) {
     const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
-    p.coach.ScoreMargin = margin;
+    p.session.coach.ScoreMargin = margin;
     if ((margin > 9 && g.GameClock < 600) || (margin > 8 && g.GameClock < 450) ||
         (margin > 7 && g.GameClock < 350) || (margin > 6 && g.GameClock < 200)) {
       At(s.QuickFoul, def) = 0;

@@ -72,8 +72,8 @@ bool StoreShortAscii(FixedText<N>& field, const std::string& text) {
 
 // Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.
 void AfterPlay(Program& p, bool freeThrow) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   if (!freeThrow) ZQclock::CalculatePlayTime(p);
   WriteResultCode(p);
@@ -87,32 +87,33 @@ void AfterPlay(Program& p, bool freeThrow) {
         (d == 1 && g.GameClock < 600) || g.GameClock < 300;
     if (react && (codes::Is(g.Situation, "DEFENSE") || codes::Is(g.Situation, "OFFENSE"))) {
       s.CrowdSound = g.OffenseSide == 1 ? 50 : 55;
-      if (p.lineups.Blowout == 1) s.CrowdSound = 0;
+      if (p.session.lineups.Blowout == 1) s.CrowdSound = 0;
     }
   }
   ZQGAMETOOLS::BookPlayResult(p);
   if (s.CrowdSound == 50 || s.CrowdSound == 55) {
     const int roll = Rnd(p, 5);
-    if (p.narration.PbpLineCount < 6 || std::abs(At(g.Score, 1) - At(g.Score, 2)) > roll + 10)
+    if (p.session.narration.PbpLineCount < 6 || std::abs(At(g.Score, 1) - At(g.Score, 2)) > roll + 10)
       s.CrowdSound = 0;
   }
   if (codes::OneOf(g.PlayResult, "IN-EASY", "MOVE-UP", "MOVE-UP-OB-OFF", "IN-OB-OFF") &&
-      p.gameLog.EventLogCount > 0) {
-    --p.gameLog.EventLogCount;
+      p.session.log.EventLogCount > 0) {
+    --p.session.log.EventLogCount;
   }
-  if (p.gameLog.ScoringPlayCount > 0) {
-    ScoringPlayEntry& entry = p.gameLog.CurrentScoringPlay();
+  if (p.session.log.ScoringPlayCount > 0) {
+    ScoringPlayEntry& entry = p.session.log.CurrentScoringPlay();
     if (entry.VisitorScore == 0 && entry.HomeScore == 0 && entry.ClockTenths == 0) {
       entry.ClockTenths = numtext::ToInt16(g.GameClock - g.PlayTimeUsed);
       entry.VisitorScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 1), 0, 255));
       entry.HomeScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 2), 0, 255));
-      if (p.booking.DunkShot) entry.ShotCode.bytes[0] = codes::Is(g.OffenseCall, "OFFREB") ? 'k' : 'K';
+      if (p.session.booking.DunkShot)
+        entry.ShotCode.bytes[0] = codes::Is(g.OffenseCall, "OFFREB") ? 'k' : 'K';
     }
   }
   const int leader = At(g.Score, 1) < At(g.Score, 2) ? 2 : 1;
   const int lead = std::min(std::abs(At(g.Score, 1) - At(g.Score, 2)), 255);
   if (lead > At(s.LargestLead, leader)) At(s.LargestLead, leader) = lead;
-  if (p.narration.PbpLineCount >= 1) {
+  if (p.session.narration.PbpLineCount >= 1) {
     p.presentation->ShowPlayByPlay(p);
     if (s.CrowdSound != 0) p.presentation->PlayCrowdSound(p, s.CrowdSound);
   }
@@ -129,7 +130,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (codes::Is(g.PlayResult, "IN-OB-DEF") || codes::Is(g.PlayResult, "IN-5")) {
     g.ShotClock = std::min<std::int32_t>(rules.ShotClockSeconds * 10, g.GameClock);
   }
-  const int playOffense = p.booking.PlayOffenseSide;
+  const int playOffense = p.session.booking.PlayOffenseSide;
   if (g.OffenseSide != playOffense && (playOffense == 1 || playOffense == 2)) {
     At(s.PossessionEndClock, playOffense) = g.GameClock;
   }
@@ -142,7 +143,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   }
   // A one-play defensive call on screen ends with the play: the defence's settings come back.
   if (g.FastMode == 0) {
-    const FlowState& f = p.flow;
+    const FlowState& f = p.session.flow;
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 30; ++place) {
         At(s.CoverageInside, side, place) = At(f.CoverageInsideCopy, side, place);
@@ -192,7 +193,7 @@ void AfterPlay(Program& p, bool freeThrow) {
     }
   }
   if (invalid) {
-    p.flow.LineupUpdateSide = 0;
+    p.session.flow.LineupUpdateSide = 0;
     ZQLOADLINEUPS::SetCourtLineups(p);
   }
   s.AfterStoppage = 0;
@@ -203,8 +204,8 @@ void AfterPlay(Program& p, bool freeThrow) {
 // The score text of the event log: side 1's score right-aligned in three, "-", side 2's score. Scores
 // of up to three digits are copied from a table of their texts.
 void WriteScoreText(Program& p) {
-  FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
-  const int visitor = At(p.game.Score, 1) % 1000, home = At(p.game.Score, 2);
+  FixedText<7>& field = p.session.log.CurrentEvent().ScoreText;
+  const int visitor = At(p.session.game.Score, 1) % 1000, home = At(p.session.game.Score, 2);
   if (ZQclock::CopyScoreDigits(field, visitor, home)) return;
   char text[32];
   char* const end = text + sizeof text;
@@ -220,8 +221,9 @@ void WriteScoreText(Program& p) {
 }
 
 void WriteResultCode(Program& p) {
-  FixedText<6>& field = p.gameLog.CurrentEvent().ResultCode;
-  if (!StoreShortAscii<false>(field, p.game.PlayResult)) engine::SetText(field, p.game.PlayResult);
+  FixedText<6>& field = p.session.log.CurrentEvent().ResultCode;
+  if (!StoreShortAscii<false>(field, p.session.game.PlayResult))
+    engine::SetText(field, p.session.game.PlayResult);
 }
 
 std::string ResumeSaveName(const Program& p) {
@@ -247,7 +249,7 @@ namespace {
 // two digits of seconds, and with tenths shown ".d" under two minutes; with them hidden ":ss" under one
 // minute.
 std::size_t WriteEventClock(const Program& p, char (&text)[24]) {
-  const int c = p.game.GameClock - p.game.PlayTimeUsed;
+  const int c = p.session.game.GameClock - p.session.game.PlayTimeUsed;
   const bool displayTenths = p.league.LeagueRules.DisplayTenths == 1;
   int m = c / 600;  // the floor of c / 600
   if (c % 600 < 0) --m;
@@ -326,11 +328,11 @@ std::string FormatEventClock(const Program& p) {
 }
 
 bool StartPlay(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
-  EventLogEntry& entry = p.gameLog.AppendEvent();
+  EventLogEntry& entry = p.session.log.AppendEvent();
   {
     // Written over blanks, so that the field's six bytes are the text cut or padded with blanks.
     char clock[24];
@@ -346,12 +348,12 @@ bool StartPlay(Program& p) {
   const int namedHandler = g.BallHandler;
   if (g.BallHandler > 0) {
     const FixedText<15>& lastName = PlayerOf(p, off, g.BallHandler).LastName;
-    narrate::AssignRtrimmed(p.narration.BallHandlerName, lastName);
+    narrate::AssignRtrimmed(p.session.narration.BallHandlerName, lastName);
     CopyRtrimmed(entry.PlayerName, lastName);
   }
 
   // Does the ball move to a teammate before the play?
-  if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && p.flow.BackcourtPhase != 1 &&
+  if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && p.session.flow.BackcourtPhase != 1 &&
       !codes::Is(g.OffenseCall, "BURN")) {
     s.PassBeforeShot = 0;
     if (codes::Is(g.Situation, "OFFENSE") || codes::Is(g.Situation, "DEFENSE-CALL")) {
@@ -361,7 +363,7 @@ bool StartPlay(Program& p) {
       if (codes::Is(call, "INSIDE")) s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
       if (codes::Is(call, "THREE")) s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
       int a = s.BallCoverage == 0 ? -15 : s.BallCoverage == 1 ? -10 : s.BallCoverage == 3 ? 20 : 0;
-      if (p.flow.DefenseSwitched != 1) {
+      if (p.session.flow.DefenseSwitched != 1) {
         const bool doubled = ((codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE")) &&
                               At(s.DoubleTeamOutside, off, g.BallHandler) == 1) ||
                              (codes::Is(call, "INSIDE") && At(s.DoubleTeamInside, off, g.BallHandler) == 1) ||
@@ -434,26 +436,26 @@ bool StartPlay(Program& p) {
   if ((slot == 1 && !plays(1, 2, 3)) || (slot == 5 && !plays(3, 4, 5))) At(s.OffPositionPenalty, off) = 1;
   At(s.OffPositionPenalty, def) = 0;
   if (namedHandler <= 0 || g.BallHandler != namedHandler)
-    narrate::AssignRtrimmed(p.narration.BallHandlerName, h.LastName);
+    narrate::AssignRtrimmed(p.session.narration.BallHandlerName, h.LastName);
   p.teamSlots.SlotIndex = off;
   return IsFreeThrowCall(g.OffenseCall);
 }
 
 void WritePlayEvent(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const int off = g.OffenseSide;
-  EventLogEntry& entry = p.gameLog.CurrentEvent();
+  EventLogEntry& entry = p.session.log.CurrentEvent();
   SetLowerCaseWord(entry.EventWord, g.OffenseCall);
   CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);
-  std::string& name = p.narration.BallHandlerName;
+  std::string& name = p.session.narration.BallHandlerName;
   narrate::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
   coach::CompleteSurname(p, name);
   engine::SetText(entry.PlayerName, name);
 }
 
 void RunPlay(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
 
   // Opening.
   OpenStep(p);

@@ -42,8 +42,8 @@ void PullTowardReal(Program& p, std::int32_t& chance, double realPct, double rep
 }  // namespace
 
 void ResolveShot(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const bool three = s.ShotKind == ShotKinds::Three;
 
@@ -106,7 +106,7 @@ void ResolveShot(Program& p) {
     }
   }
   // The league's season level.
-  if (codes::Is(p.gameFlags.GameType, "L")) {
+  if (codes::Is(p.session.flags.GameType, "L")) {
     if (s.TwoPointChance > 150) s.TwoPointChance = numtext::CLng(s.TwoPointChance + s.TwoPointCorrection);
     if (s.ThreePointChance > 100)
       s.ThreePointChance = numtext::CLng(s.ThreePointChance + s.ThreePointCorrection);
@@ -158,8 +158,8 @@ void ResolveShot(Program& p) {
 }
 
 void ApplyResultOverrides(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   std::string& result = g.PlayResult;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
@@ -229,7 +229,7 @@ void ApplyResultOverrides(Program& p) {
   }
 
   // The move up the court against pressure.
-  if (p.flow.BackcourtPhase == 1) {
+  if (p.session.flow.BackcourtPhase == 1) {
     g.FoulAwayFromBall = 0;
     result = "MOVE-UP";
     bool trouble = false;
@@ -257,8 +257,8 @@ void ApplyResultOverrides(Program& p) {
 }
 
 void CheckBlockedShot(Program& p) {
-  GameState& g = p.game;
-  PossessionState& s = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const int def = g.DefenseSide;
   s.ShotBlocked = false;
   if (!codes::Is(g.PlayResult, "M") && !codes::Is(g.PlayResult, "M3")) {
@@ -293,12 +293,13 @@ void CheckBlockedShot(Program& p) {
 }
 
 void ApplyBurnOverride(Program& p) {
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   std::string& result = g.PlayResult;
   const int roll = Rnd(p, 100);
-  if (!codes::Is(g.OffenseCall, "BURN") || !(At(p.possession.QuickFoul, g.DefenseSide) == 0 || roll <= 9))
+  if (!codes::Is(g.OffenseCall, "BURN") ||
+      !(At(p.session.possession.QuickFoul, g.DefenseSide) == 0 || roll <= 9))
     return;
-  p.possession.ShotBlocked = false;
+  p.session.possession.ShotBlocked = false;
   if (StartsWith(result, "M") || StartsWith(result, "G")) {
     result = "BURN";
   } else if (!codes::Is(result, "F0") && !codes::Is(result, "F1") && !codes::Is(result, "F2")) {
@@ -307,8 +308,8 @@ void ApplyBurnOverride(Program& p) {
 }
 
 char ScoringPlayCode(const Program& p) {
-  const GameState& g = p.game;
-  const PossessionState& s = p.possession;
+  const GameState& g = p.session.game;
+  const PossessionState& s = p.session.possession;
   char code = g.OffenseCall.empty() ? ' ' : g.OffenseCall[0];
   if (codes::Is(g.OffenseCall, "OFFREB")) code = 'R';
   if (codes::Is(g.OffenseCall, "FASTBREAK")) code = 'B';
@@ -323,10 +324,10 @@ char ScoringPlayCode(const Program& p) {
 }
 
 void OpenScoringPlay(Program& p) {
-  const GameState& g = p.game;
+  const GameState& g = p.session.game;
   const std::string& result = g.PlayResult;
   if (!codes::Is(result, "FTG") && !StartsWith(result, "G")) return;
-  ScoringPlayEntry& entry = p.gameLog.AppendScoringPlay();
+  ScoringPlayEntry& entry = p.session.log.AppendScoringPlay();
   entry.Scorer = static_cast<std::uint8_t>(g.BallHandler);
   entry.ScoringSide = static_cast<std::uint8_t>(g.OffenseSide);
   entry.Quarter = static_cast<std::uint8_t>(g.Period);

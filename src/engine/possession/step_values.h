@@ -35,7 +35,9 @@ inline const PlayerRecord& PlayerOf(const Program& p, int side, int place) {
   return p.teamSlots.Player(side, place);
 }
 // The player on court in `slot` (1..5) of `side`; place 0 (an empty record) when the slot is empty.
-inline int OnCourtPlace(const Program& p, int side, int slot) { return At(p.game.OnCourt, side, slot); }
+inline int OnCourtPlace(const Program& p, int side, int slot) {
+  return At(p.session.game.OnCourt, side, slot);
+}
 
 // The team record of game side `side`.
 inline const TeamRecord& TeamOf(const Program& p, int side) {
@@ -104,7 +106,7 @@ inline double RatingPower17(std::uint8_t rating) {
 inline int Rnd(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
 
 // The call of the current play.
-inline bool CallIs(const Program& p, std::string_view call) { return p.game.OffenseCall == call; }
+inline bool CallIs(const Program& p, std::string_view call) { return p.session.game.OffenseCall == call; }
 // Calls that the tactics adjustments of the weights read.
 inline bool IsHalfCourtShotCall(const Program& p) {
   return CallIs(p, "INSIDE") || CallIs(p, "OUTSIDE") || CallIs(p, "THREE") || CallIs(p, "DRIVE");

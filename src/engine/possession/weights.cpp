@@ -40,7 +40,7 @@ bool BothDraftLeague(const Program& p) {
 
 // The ball handler's share of shots taken on a fast break by numbers: attackers less defenders.
 int FastbreakNumbers(const Program& p) {
-  return p.possession.FastbreakAttackers - p.possession.FastbreakDefenders;
+  return p.session.possession.FastbreakAttackers - p.session.possession.FastbreakDefenders;
 }
 
 // A usage penalty factor: 1 + k x level^1.5.
@@ -68,16 +68,14 @@ double GameEraLevel(const Program& p, bool college, double courtSide1, double co
 // The ball handling volume of a real season line, in thousands.
 double BallHandlingVolume(const StatLine& line) {
   const double fga = line.FieldGoalsAttempted, tpa = line.ThreesAttempted;
-  return numtext::CLng(0.93 * (fga - tpa) + 0.99 * tpa + line.Turnovers +
-                                 line.FreeThrowsAttempted) /
-         1000.0;
+  return numtext::CLng(0.93 * (fga - tpa) + 0.99 * tpa + line.Turnovers + line.FreeThrowsAttempted) / 1000.0;
 }
 
 }  // namespace
 
 void CalculateShotChance(Program& p) {
-  const GameState& g = p.game;
-  PossessionState& s = p.possession;
+  const GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
   p.teamSlots.SlotIndex = off;
   const PlayerRecord& handler = PlayerOf(p, off, g.BallHandler);
@@ -127,8 +125,8 @@ void CalculateShotChance(Program& p) {
 }
 
 void CalculateTurnoverChance(Program& p) {
-  const GameState& g = p.game;
-  PossessionState& s = p.possession;
+  const GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   p.teamSlots.SlotIndex = off;
@@ -385,8 +383,8 @@ void CalculateTurnoverChance(Program& p) {
 }
 
 void CalculateFoulChance(Program& p) {
-  const GameState& g = p.game;
-  PossessionState& s = p.possession;
+  const GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
   p.teamSlots.SlotIndex = off;

@@ -406,7 +406,7 @@ void ZQMAINMENU::ShowInternetLabel() {
 }
 
 void ZQMAINMENU::SetNews() {
-  if (p_.gameFlags.GameInProgress || !p_.shell.NewsRefresh) return;
+  if (p_.session.flags.GameInProgress || !p_.shell.NewsRefresh) return;
   // The league folder list and the dashboard's season aggregates are recomputed here by the dashboard,
   // which is not built yet.
 }
@@ -419,7 +419,7 @@ void ZQMAINMENU::PaintNews() {
   SplashPicture->move(::ZQMAINMENU::ToPixels(placed).left, ::ZQMAINMENU::ToPixels(placed).top);
   LoadingLeagueLabel->hide();
   unsetCursor();
-  if (p_.shell.DashboardPaintBlocked == 1 || p_.gameFlags.GameInProgress) return;
+  if (p_.shell.DashboardPaintBlocked == 1 || p_.session.flags.GameInProgress) return;
   // The dashboard's standings and views, the league folder list and the menu states are painted here by
   // the dashboard, which is not built yet.
   p_.shell.NewsRefresh = false;

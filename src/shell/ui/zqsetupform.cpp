@@ -90,7 +90,7 @@ void ZQSETUPFORM::showEvent(QShowEvent* event) {
 void ZQSETUPFORM::Activate() {
   p_.shell.NewsRefresh = true;
   p_.shell.DashboardPaintBlocked = 0;
-  p_.gameFlags.GameInProgress = false;
+  p_.session.flags.GameInProgress = false;
   TakeOwnerIcon(*this);
   PLAYERDIRLABEL->setText(Q(" " + p_.folders.LeagueFolder));
   Label2->setText(Q(" " + p_.folders.LeagueFolder));

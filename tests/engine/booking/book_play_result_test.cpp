@@ -18,30 +18,30 @@ using testing_draws::Script;
 TEST(BookPlayResult, ABurnThatUsesThePeriodEndsWithoutTheClosingPhase) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "BURN";
-  p.game.OffenseCall = "BURN";
-  p.game.Situation = "OFFREB";
-  p.booking.LastSituation = "DEFENSE";
-  p.game.PlayTimeUsed = p.game.GameClock;
-  p.possession.InjuredInGame[1][7] = 9;
+  p.session.game.PlayResult = "BURN";
+  p.session.game.OffenseCall = "BURN";
+  p.session.game.Situation = "OFFREB";
+  p.session.booking.LastSituation = "DEFENSE";
+  p.session.game.PlayTimeUsed = p.session.game.GameClock;
+  p.session.possession.InjuredInGame[1][7] = 9;
   ZQGAMETOOLS::BookPlayResult(p);
   EXPECT_NE(Lines(p).find("Boston is "), std::string::npos);
-  EXPECT_EQ(p.booking.LastSituation, "DEFENSE");
-  EXPECT_EQ(p.possession.InjuredInGame[1][7], 7);  // counted down by the period end, not returned
-  EXPECT_EQ(p.game.Situation, "OFFENSE");          // the new set-up is in place
-  EXPECT_EQ(p.booking.NoShotYet, 1);
-  EXPECT_EQ(p.game.BallHandler, 0);
+  EXPECT_EQ(p.session.booking.LastSituation, "DEFENSE");
+  EXPECT_EQ(p.session.possession.InjuredInGame[1][7], 7);  // counted down by the period end, not returned
+  EXPECT_EQ(p.session.game.Situation, "OFFENSE");          // the new set-up is in place
+  EXPECT_EQ(p.session.booking.NoShotYet, 1);
+  EXPECT_EQ(p.session.game.BallHandler, 0);
 }
 
 TEST(BookPlayResult, AFinishedGameBooksNothing) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.GameOver = true;
-  p.game.PlayResult = "G";
-  p.game.OffenseCall = "INSIDE";
+  p.session.game.GameOver = true;
+  p.session.game.PlayResult = "G";
+  p.session.game.OffenseCall = "INSIDE";
   ZQGAMETOOLS::BookPlayResult(p);
-  EXPECT_EQ(p.narration.PbpLineCount, 0);
-  EXPECT_EQ(p.game.Score[1], 0);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.session.game.Score[1], 0);
   std::int16_t made = p.teamSlots.Player(1, 3).Stats[kGameSet].FieldGoalsMade;
   EXPECT_EQ(made, 0);
 }
@@ -49,33 +49,33 @@ TEST(BookPlayResult, AFinishedGameBooksNothing) {
 TEST(BookPlayResult, AHeldBallReachesTheClosingPhaseEvenWithTheClockOut) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "HOLD BALL";
-  p.game.OffenseCall = "HOLD BALL";
-  p.game.Situation = "OFFENSE";
-  p.game.Period = 4;
-  p.game.Score = {0, 80, 80};
-  p.game.PlayTimeUsed = p.game.GameClock = 240;
+  p.session.game.PlayResult = "HOLD BALL";
+  p.session.game.OffenseCall = "HOLD BALL";
+  p.session.game.Situation = "OFFENSE";
+  p.session.game.Period = 4;
+  p.session.game.Score = {0, 80, 80};
+  p.session.game.PlayTimeUsed = p.session.game.GameClock = 240;
   ZQGAMETOOLS::BookPlayResult(p);
-  EXPECT_EQ(p.booking.LastSituation, "OFFENSE");
+  EXPECT_EQ(p.session.booking.LastSituation, "OFFENSE");
   EXPECT_NE(Lines(p).find("..\nOvertime\n"), std::string::npos);
-  EXPECT_EQ(p.game.FinalHorn, 1);
-  EXPECT_EQ(p.narration.LateHoldBall, 1);
+  EXPECT_EQ(p.session.game.FinalHorn, 1);
+  EXPECT_EQ(p.session.narration.LateHoldBall, 1);
 }
 
 TEST(BookPlayResult, APlayerBackFromAKnockReturnsOnAnOffensiveReboundSituation) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "DELAY";
-  p.game.OffenseCall = "";
-  p.game.Situation = "OFFREB";
-  p.possession.InjuredInGame[2][8] = 1;
-  p.possession.InjuredInGame[1][9] = 1;
+  p.session.game.PlayResult = "DELAY";
+  p.session.game.OffenseCall = "";
+  p.session.game.Situation = "OFFREB";
+  p.session.possession.InjuredInGame[2][8] = 1;
+  p.session.possession.InjuredInGame[1][9] = 1;
   ZQGAMETOOLS::BookPlayResult(p);
   // DELAY turns the situation into a dead ball, so nobody returns yet.
-  EXPECT_EQ(p.possession.InjuredInGame[2][8], 1);
-  p.game.PlayResult = "NOSHOT";
-  p.game.Situation = "FASTBREAK";
-  p.game.OffenseCall = "";  // a new call (the step before was told as an offensive rebound: "OFFREB")
+  EXPECT_EQ(p.session.possession.InjuredInGame[2][8], 1);
+  p.session.game.PlayResult = "NOSHOT";
+  p.session.game.Situation = "FASTBREAK";
+  p.session.game.OffenseCall = "";  // a new call (the step before was told as an offensive rebound: "OFFREB")
   ZQGAMETOOLS::BookPlayResult(p);
   const std::string text = Lines(p);
   const auto visitor = text.find("Pat Irwin is ");
@@ -117,7 +117,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.settings.QXsetup.PbpStartingLineups = 2;
   booking::ClearGameBooking(p);
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   g.TimeoutsLeft = {0, 7, 7};
   for (int step = 0; step < 3000; ++step) {
     g.PlayResult = kResults[static_cast<std::size_t>(p.rng.next() * std::size(kResults))];
@@ -131,13 +131,13 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
     }
     g.Rebounder = 1 + static_cast<int>(p.rng.next() * 5);
     g.ReboundSide = 1 + static_cast<int>(p.rng.next() * 2);
-    p.coach.TeamRebound = p.rng.next() < 0.1f ? 1 : 0;
-    p.possession.ReboundState = 1;
+    p.session.coach.TeamRebound = p.rng.next() < 0.1f ? 1 : 0;
+    p.session.possession.ReboundState = 1;
     g.Fouler = g.OnCourt[g.DefenseSide][1 + static_cast<int>(p.rng.next() * 5)];
     g.FoulerSide = g.DefenseSide;
     g.Assister = g.OnCourt[g.OffenseSide][1];
     g.Stealer = g.OnCourt[g.DefenseSide][2];
-    p.narration.HardFoul = p.rng.next() < 0.3f ? 1 : 0;
+    p.session.narration.HardFoul = p.rng.next() < 0.3f ? 1 : 0;
     g.GameClock = 10 + static_cast<int>(p.rng.next() * 7200);
     g.PlayTimeUsed = static_cast<int>(p.rng.next() * 300);
     g.Period = static_cast<std::int16_t>(1 + static_cast<int>(p.rng.next() * 6));
@@ -153,7 +153,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
     }
   }
   EXPECT_GT(g.Score[1] + g.Score[2], 0);
-  EXPECT_GT(p.gameLog.ScoringPlayCount, 0);
+  EXPECT_GT(p.session.log.ScoringPlayCount, 0);
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ inline std::unique_ptr<Program> GameProgram() {
       player.TeamNumber = static_cast<std::int16_t>(10 + side);
     }
     for (int slot = 1; slot <= 5; ++slot) {
-      p->game.OnCourt[side][slot] = slot;
-      p->coach.ActiveMatchups[side][slot] = slot;  // the defender of each court slot, as a play begins
+      p->session.game.OnCourt[side][slot] = slot;
+      p->session.coach.ActiveMatchups[side][slot] =
+          slot;  // the defender of each court slot, as a play begins
     }
   }
   p->league.Teams[11].City = "Boston";
@@ -64,8 +65,8 @@ inline std::unique_ptr<Program> GameProgram() {
   p->league.Teams[12].City = "Chicago";
   p->league.Teams[12].Nickname = "Bulls";
   p->league.Teams[12].Abbreviation = "CHI";
-  p->narration.SideName = {"", "Boston", "Chicago"};
-  GameState& g = p->game;
+  p->session.narration.SideName = {"", "Boston", "Chicago"};
+  GameState& g = p->session.game;
   g.OffenseSide = 1;
   g.DefenseSide = 2;
   g.Period = 1;
@@ -73,12 +74,12 @@ inline std::unique_ptr<Program> GameProgram() {
   g.ShotClock = 240;
   g.PlayTimeUsed = 100;
   g.BallHandler = 3;
-  p->possession.BallHandlerSlot = 3;
-  p->narration.BallHandlerName = "Clark";
-  p->booking.StatPeriod = 1;
-  p->booking.PlayOffenseSide = 1;
-  p->booking.PlayDefenseSide = 2;
-  p->gameLog.AppendEvent();
+  p->session.possession.BallHandlerSlot = 3;
+  p->session.narration.BallHandlerName = "Clark";
+  p->session.booking.StatPeriod = 1;
+  p->session.booking.PlayOffenseSide = 1;
+  p->session.booking.PlayDefenseSide = 2;
+  p->session.log.AppendEvent();
   return p;
 }
 

@@ -27,40 +27,40 @@ TEST(PlayStart, LateGameShotFlagsAndFirstHalf) {
   for (const Case& c : cases) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.game.Period = static_cast<std::int16_t>(c.period);
-    p.game.GameClock = c.clock;
-    p.game.Score = {0, static_cast<std::int16_t>(50 + c.margin), 50};
-    p.game.PlayResult = c.result;
+    p.session.game.Period = static_cast<std::int16_t>(c.period);
+    p.session.game.GameClock = c.clock;
+    p.session.game.Score = {0, static_cast<std::int16_t>(50 + c.margin), 50};
+    p.session.game.PlayResult = c.result;
     booking::StartPlay(p);
-    EXPECT_EQ(p.booking.TyingShot, c.tying) << c.result << c.margin;
-    EXPECT_EQ(p.booking.GoAheadShot, c.goAhead) << c.result << c.margin;
+    EXPECT_EQ(p.session.booking.TyingShot, c.tying) << c.result << c.margin;
+    EXPECT_EQ(p.session.booking.GoAheadShot, c.goAhead) << c.result << c.margin;
   }
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.Period = 2;
+  p.session.game.Period = 2;
   booking::StartPlay(p);
-  EXPECT_EQ(p.booking.FirstHalfFlag, 1);
+  EXPECT_EQ(p.session.booking.FirstHalfFlag, 1);
   p.league.LeagueRules.PeriodsPerGame = 2;
   booking::StartPlay(p);
-  EXPECT_EQ(p.booking.FirstHalfFlag, 0);
+  EXPECT_EQ(p.session.booking.FirstHalfFlag, 0);
 }
 
 TEST(PlayStart, HeldBallTurnoverIsASteal_AndTheBufferIsClearedWithSideCodes) {
   auto pp = GameProgram();
   Program& p = *pp;
   pbp::NewLine(p, "old line");
-  p.game.OffenseCall = "HOLD BALL";
-  p.game.PlayResult = "TO";
-  p.game.OffenseSide = 2;
-  p.game.DefenseSide = 1;
-  p.game.BallHandler = 4;
-  p.possession.BallHandlerSlot = 4;
+  p.session.game.OffenseCall = "HOLD BALL";
+  p.session.game.PlayResult = "TO";
+  p.session.game.OffenseSide = 2;
+  p.session.game.DefenseSide = 1;
+  p.session.game.BallHandler = 4;
+  p.session.possession.BallHandlerSlot = 4;
   booking::StartPlay(p);
-  EXPECT_EQ(p.game.PlayResult, "ST");
-  EXPECT_EQ(p.narration.PbpLineCount, 0);
-  EXPECT_EQ(p.narration.PbpLines[1], "");
-  EXPECT_EQ(p.narration.PbpLineCode[30], 2);
-  EXPECT_EQ(p.narration.PbpLineCode[31], 0);
+  EXPECT_EQ(p.session.game.PlayResult, "ST");
+  EXPECT_EQ(p.session.narration.PbpLineCount, 0);
+  EXPECT_EQ(p.session.narration.PbpLines[1], "");
+  EXPECT_EQ(p.session.narration.PbpLineCode[30], 2);
+  EXPECT_EQ(p.session.narration.PbpLineCode[31], 0);
 }
 
 TEST(PlayStart, ABallHandlerOfAnotherTeamIsReplacedOnCourt) {
@@ -70,9 +70,9 @@ TEST(PlayStart, ABallHandlerOfAnotherTeamIsReplacedOnCourt) {
   Script(p, {{30, 30}, {20, 20}, {20, 20}, {10, 10}});  // no form roll, no rare misses, no words
   Script(p, {{2, 5}, {3, 3}});                          // the new ball handler and his name draw
   booking::StartPlay(p);
-  EXPECT_EQ(p.possession.BallHandlerSlot, 2);
-  EXPECT_EQ(p.game.BallHandler, 2);
-  EXPECT_EQ(p.narration.BallHandlerName, "Baker");
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 2);
+  EXPECT_EQ(p.session.game.BallHandler, 2);
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Baker");
 }
 
 TEST(PlayStart, SideNamesLoseTheirEndingsUnlessBothWouldBeTheSame) {
@@ -81,36 +81,36 @@ TEST(PlayStart, SideNamesLoseTheirEndingsUnlessBothWouldBeTheSame) {
   p.league.Teams[11].City = "Boston C";
   p.league.Teams[12].City = "Chicago";
   booking::SetSideNames(p);
-  EXPECT_EQ(p.narration.SideName[1], "Boston");
+  EXPECT_EQ(p.session.narration.SideName[1], "Boston");
   p.league.Teams[12].City = "Boston L";
   booking::SetSideNames(p);
-  EXPECT_EQ(p.narration.SideName[1], "Boston C");
-  EXPECT_EQ(p.narration.SideName[2], "Boston L");
+  EXPECT_EQ(p.session.narration.SideName[1], "Boston C");
+  EXPECT_EQ(p.session.narration.SideName[2], "Boston L");
   p.league.Teams[11].City = "Kansas C L";
   booking::SetSideNames(p);
-  EXPECT_EQ(p.narration.SideName[1], "Kansas C");
+  EXPECT_EQ(p.session.narration.SideName[1], "Kansas C");
 }
 
 TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "MOVE-UP-OB";
-  p.game.GameClock = 25;  // too late for the bring-up lines: only the ball out of bounds is told
-  p.game.PlayTimeUsed = 10;
+  p.session.game.PlayResult = "MOVE-UP-OB";
+  p.session.game.GameClock = 25;  // too late for the bring-up lines: only the ball out of bounds is told
+  p.session.game.PlayTimeUsed = 10;
   Script(p, {{1, 10}, {3, 10}});
   EXPECT_EQ(booking::BookClockUseStep(p), booking::Flow::Continue);
-  EXPECT_EQ(p.game.PlayResult, "MOVE-UP-OB-OFF");
-  EXPECT_EQ(p.gameLog.CurrentEvent().ResultCode.rtrimmed(), "OB");
+  EXPECT_EQ(p.session.game.PlayResult, "MOVE-UP-OB-OFF");
+  EXPECT_EQ(p.session.log.CurrentEvent().ResultCode.rtrimmed(), "OB");
   EXPECT_EQ(Lines(p), "knocked out of bounds\nBoston maintains possesion\n");
-  EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
 
-  p.game.PlayResult = "MOVE-UP-OB";
-  p.game.OffenseCall = "INSIDE";
+  p.session.game.PlayResult = "MOVE-UP-OB";
+  p.session.game.OffenseCall = "INSIDE";
   Script(p, {{1, 10}, {9, 10}});
   booking::BookClockUseStep(p);
-  EXPECT_EQ(p.game.PlayResult, "OB");
-  EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.possession.InboundSpot, 2);
+  EXPECT_EQ(p.session.game.PlayResult, "OB");
+  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.possession.InboundSpot, 2);
   std::int16_t turnovers = p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers;
   EXPECT_EQ(turnovers, 1);
 }
@@ -119,11 +119,11 @@ TEST(ClockUseSteps, ANarratedThrowInMayOpenWithTheGameFlowCommentary) {
   for (int clock : {5000, 1100}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.game.PlayResult = "IN-5";
-    p.game.GameClock = clock;
-    p.game.Score = {0, 20, 12};
-    p.booking.RunSide = 1;
-    p.booking.RunPoints = 8;
+    p.session.game.PlayResult = "IN-5";
+    p.session.game.GameClock = clock;
+    p.session.game.Score = {0, 20, 12};
+    p.session.booking.RunSide = 1;
+    p.session.booking.RunPoints = 8;
     // Not a quiet throw-in; the commentary's chance (always taken under two minutes); the run line.
     Script(p, {{5, 10}, {clock < 1200 ? 2 : 1, 3}, {1, 2}, {1, 3}, {2, 2}, {5, 10}, {1, 2}});
     booking::BookClockUseStep(p);
@@ -135,21 +135,21 @@ TEST(ClockUseSteps, ANarratedThrowInMayOpenWithTheGameFlowCommentary) {
 TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "IN-5";
-  p.possession.InboundSpot = 1;
+  p.session.game.PlayResult = "IN-5";
+  p.session.possession.InboundSpot = 1;
   booking::BookClockUseStep(p);
-  EXPECT_EQ(p.game.PlayResult, "TO");
-  EXPECT_EQ(p.possession.InboundSpot, 4);
-  EXPECT_EQ(p.booking.BackcourtStart, 1);
-  EXPECT_EQ(p.game.OffenseSide, 1);  // the possession step gives the ball away after a "TO"
+  EXPECT_EQ(p.session.game.PlayResult, "TO");
+  EXPECT_EQ(p.session.possession.InboundSpot, 4);
+  EXPECT_EQ(p.session.booking.BackcourtStart, 1);
+  EXPECT_EQ(p.session.game.OffenseSide, 1);  // the possession step gives the ball away after a "TO"
 
   // The inbound narration finds the stealer; the booking credits him.
   for (auto [spot, backcourt] : {std::pair{3, 0}, std::pair{2, 1}}) {
-    p.game.PlayResult = "IN-ST";
-    p.possession.InboundSpot = spot;
+    p.session.game.PlayResult = "IN-ST";
+    p.session.possession.InboundSpot = spot;
     booking::BookClockUseStep(p);
-    EXPECT_EQ(p.booking.BackcourtStart, backcourt);
-    EXPECT_EQ(p.possession.InboundSpot, 0);
+    EXPECT_EQ(p.session.booking.BackcourtStart, backcourt);
+    EXPECT_EQ(p.session.possession.InboundSpot, 0);
   }
   int steals = 0;
   for (int n = 1; n <= 5; ++n) steals += p.teamSlots.Player(2, n).Stats[kGameSet].Steals;
@@ -164,17 +164,17 @@ TEST(ClockUseSteps, ABallLostOnTheAdvanceOrTheThrowInIsTheBallHandlersTurnoverOn
     SCOPED_TRACE(result);
     auto pp = GameProgram();
     Program& p = *pp;
-    p.game.PlayResult = result;
+    p.session.game.PlayResult = result;
     if (std::string(result) == "MOVE-UP-OB") {
-      p.game.GameClock = 25;  // only the ball out of bounds is told, then the defense gets it
-      p.game.PlayTimeUsed = 10;
+      p.session.game.GameClock = 25;  // only the ball out of bounds is told, then the defense gets it
+      p.session.game.PlayTimeUsed = 10;
       Script(p, {{1, 10}, {9, 10}});
     }
     booking::BookClockUseStep(p);
     EXPECT_EQ(+booking_test::Line(p, 1, 3).Turnovers, 1);
-    EXPECT_EQ(p.booking.PeriodTurnovers[1][3], 1);
-    EXPECT_EQ(p.booking.SideTurnovers[1], 1);
-    EXPECT_EQ(p.booking.TeamTurnovers[1] + p.booking.TeamTurnovers[2], 0);
+    EXPECT_EQ(p.session.booking.PeriodTurnovers[1][3], 1);
+    EXPECT_EQ(p.session.booking.SideTurnovers[1], 1);
+    EXPECT_EQ(p.session.booking.TeamTurnovers[1] + p.session.booking.TeamTurnovers[2], 0);
     for (int club : {11, 12}) {
       EXPECT_EQ(p.league.Teams[club].TeamTurnovers[1], 0) << club;
       EXPECT_EQ(p.league.Teams[club].TeamTurnovers[2], 0) << club;
@@ -191,21 +191,21 @@ TEST(ClockUseSteps, ABallLostOnTheAdvanceOrTheThrowInIsTheBallHandlersTurnoverOn
 TEST(LeadIn, TheBallHandlersNameTakesTheNameCorrections) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
-  p.coach.SingleNames = {"Nene"};
-  p.game.OffenseSide = 1;
-  p.game.BallHandler = 3;
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}};
+  p.session.coach.SingleNames = {"Nene"};
+  p.session.game.OffenseSide = 1;
+  p.session.game.BallHandler = 3;
   p.teamSlots.Player(1, 3).LastName = "Abdul-Jabba";
-  p.narration.AssisterName = "Abdul-Jabba";
+  p.session.narration.AssisterName = "Abdul-Jabba";
   Script(p, {{3, 3}});
   booking::NameBallHandler(p);
-  EXPECT_EQ(p.narration.BallHandlerName, "Abdul-Jabbar");
-  EXPECT_EQ(p.narration.AssisterName, "Abdul-Jabbar");
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Abdul-Jabbar");
+  EXPECT_EQ(p.session.narration.AssisterName, "Abdul-Jabbar");
   p.teamSlots.Player(1, 3).FirstName = "Nene";
   p.teamSlots.Player(1, 3).LastName = "Hilario";
   Script(p, {{3, 3}});
   booking::NameBallHandler(p);
-  EXPECT_EQ(p.narration.BallHandlerName, "Nene");
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Nene");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -218,10 +218,10 @@ TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   EraYearRecord& row = p.era.EraPro.at(2016);
   row.Ast = 24;
   row.FGM = 40;  // 60% of made baskets assisted
-  p.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = "INSIDE";
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 57);
-  p.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = "FASTBREAK";
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 82);
   // A teammate passing more than in real life lowers the chance by 10.
@@ -231,10 +231,10 @@ TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   real.Minutes = 400;
   replay.Assists = 12;
   replay.Minutes = 400;
-  p.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = "INSIDE";
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 47);
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 57);
 }
@@ -243,28 +243,28 @@ TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
   auto pp = GameProgram();
   Program& p = *pp;
   const PlayerRecord& player = p.teamSlots.Player(1, 3);
-  p.game.OffenseCall = "DRIVE";
-  p.game.PlayResult = "GF";
+  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.PlayResult = "GF";
   booking::CountShotType(p);
   std::int16_t driveMade = player.DriveMade[kGameSet], driveSeason = player.DriveAttempts[kReplaySet];
   EXPECT_EQ(driveMade, 1);
   EXPECT_EQ(driveSeason, 1);
-  EXPECT_EQ(p.booking.FastbreakPoints[1], 0);
-  p.game.OffenseCall = "OFFREB";
-  p.game.Situation = "OFFENSE";
-  p.game.PlayResult = "G3";
+  EXPECT_EQ(p.session.booking.FastbreakPoints[1], 0);
+  p.session.game.OffenseCall = "OFFREB";
+  p.session.game.Situation = "OFFENSE";
+  p.session.game.PlayResult = "G3";
   booking::CountShotType(p);
   std::int16_t halfCourt = player.PlayThreeMade[kGameSet], putback = player.PutbackThreeAttempts[kGameSet];
   EXPECT_EQ(halfCourt, 1);
   EXPECT_EQ(putback, 0);
-  p.game.OffenseCall = "FASTBREAK";
-  p.game.PlayResult = "MF";  // a fouled miss is no attempt
+  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.PlayResult = "MF";  // a fouled miss is no attempt
   booking::CountShotType(p);
   std::int16_t fastbreak = player.FastbreakAttempts[kGameSet];
   EXPECT_EQ(fastbreak, 0);
-  p.game.PlayResult = "G";
+  p.session.game.PlayResult = "G";
   booking::CountShotType(p);
-  EXPECT_EQ(p.booking.FastbreakPoints[1], 2);
+  EXPECT_EQ(p.session.booking.FastbreakPoints[1], 2);
 }
 
 TEST(BuildUp, HeldBallEndOfPeriodTexts) {
@@ -282,11 +282,11 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
     auto pp = GameProgram();
     Program& p = *pp;
     p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
-    p.game.Period = static_cast<std::int16_t>(c.period);
-    p.game.Score = {0, 0, static_cast<std::int16_t>(c.home)};
-    p.game.OffenseCall = "HOLD BALL";
-    p.game.PlayResult = "NOSHOT";
-    p.game.PlayTimeUsed = p.game.GameClock;
+    p.session.game.Period = static_cast<std::int16_t>(c.period);
+    p.session.game.Score = {0, 0, static_cast<std::int16_t>(c.home)};
+    p.session.game.OffenseCall = "HOLD BALL";
+    p.session.game.PlayResult = "NOSHOT";
+    p.session.game.PlayTimeUsed = p.session.game.GameClock;
     Script(p, {{1, 100}, {2, 10}, {2, 2}});  // the clock-killing line
     booking::HeldBallLines(p);
     EXPECT_EQ(Lines(p), std::string("Clark is dribbling out the clock\n..\n") + c.text + "\n")
@@ -295,21 +295,21 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   // A foul to stop the clock.
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.OffenseCall = "HOLD BALL";
-  p.game.PlayResult = "F1";
-  p.narration.FoulerName = "Reed";
-  p.game.FoulAwayFromBall = 1;
+  p.session.game.OffenseCall = "HOLD BALL";
+  p.session.game.PlayResult = "F1";
+  p.session.narration.FoulerName = "Reed";
+  p.session.game.FoulAwayFromBall = 1;
   Script(p, {{1, 100}, {2, 10}, {2, 2}, {5, 10}, {4, 10}});
   booking::HeldBallLines(p);
   EXPECT_EQ(Lines(p), "Clark is dribbling out the clock\n..\nClark is fouled by Reed\n");
-  EXPECT_EQ(p.narration.LateHoldBall, 0);
+  EXPECT_EQ(p.session.narration.LateHoldBall, 0);
   // A defense gambling for steals (1) is not fouling; one set to foul (2) cannot.
   for (int stealFoul : {1, 2}) {
     auto qq = GameProgram();
     Program& q = *qq;
-    q.game.OffenseCall = "HOLD BALL";
-    q.game.PlayResult = "HOLD BALL";
-    q.possession.StealFoul[2] = stealFoul;
+    q.session.game.OffenseCall = "HOLD BALL";
+    q.session.game.PlayResult = "HOLD BALL";
+    q.session.possession.StealFoul[2] = stealFoul;
     Script(q, {{1, 100}, {2, 10}, {2, 2}});
     if (stealFoul == 2) Script(q, {{1, 10}});
     booking::HeldBallLines(q);
@@ -323,10 +323,10 @@ TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.league.LeagueRules.FlagrantFouls = 1;
-  p.narration.HardFoul = 1;
-  p.narration.FoulerName = "Reed";
-  p.game.Fouler = 5;
-  p.game.PlayResult = "F2";
+  p.session.narration.HardFoul = 1;
+  p.session.narration.FoulerName = "Reed";
+  p.session.game.Fouler = 5;
+  p.session.game.PlayResult = "F2";
   auto grade = [&] {
     // A flagrant 1 from the 1-in-300 draw, no upgrade, no drop.
     p.rng.script(
@@ -334,22 +334,22 @@ TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
     booking::GradeFlagrantFoul(p);
   };
   grade();
-  EXPECT_EQ(p.booking.FlagrantLevel, 1);
+  EXPECT_EQ(p.session.booking.FlagrantLevel, 1);
   EXPECT_EQ(Lines(p), "Reed is called for a flagrant 1!\n");
-  EXPECT_EQ(p.possession.EjectedInGame[2][5], 0);
-  EXPECT_EQ(p.game.OnCourt[2][5], 5);
-  EXPECT_EQ(p.narration.FlagrantNotes, "Reed, ");
+  EXPECT_EQ(p.session.possession.EjectedInGame[2][5], 0);
+  EXPECT_EQ(p.session.game.OnCourt[2][5], 5);
+  EXPECT_EQ(p.session.narration.FlagrantNotes, "Reed, ");
   // The announcement of a review is cleared at each step, so the next flagrant gets its line too.
-  p.narration.FlagrantAnnounced = 0;
+  p.session.narration.FlagrantAnnounced = 0;
   grade();
   EXPECT_EQ(Lines(p),
             "Reed is called for a flagrant 1!\nReed is called for a flagrant 1!\nhe'll be ejected!\n");
-  EXPECT_EQ(p.possession.EjectedInGame[2][5], 1);
-  EXPECT_EQ(p.game.OnCourt[2][5], 0);
+  EXPECT_EQ(p.session.possession.EjectedInGame[2][5], 1);
+  EXPECT_EQ(p.session.game.OnCourt[2][5], 0);
   EXPECT_EQ(p.teamSlots.PlayerInactive[2][5], 1);
   std::uint8_t ejections = p.teamSlots.Player(2, 5).Stats[kGameSet].Ejections;
   EXPECT_EQ(ejections, 1);
-  EXPECT_EQ(p.narration.EjectionNotes, "Reed, ");
+  EXPECT_EQ(p.session.narration.EjectionNotes, "Reed, ");
 }
 
 // A hard foul on a made shot or a missed three is never graded, yet its drop draws and its review draw
@@ -361,10 +361,10 @@ TEST(Flagrant, AHardFoulOnAShotIsNotGradedButMayBeReviewed) {
     Program& p = *pp;
     p.league.LeagueRules.FlagrantFouls = 1;
     p.league.LeagueRules.ReplayReviews = 1;
-    p.narration.HardFoul = 1;
-    p.narration.FoulerName = "Reed";
-    p.game.Fouler = 5;
-    p.game.PlayResult = result;
+    p.session.narration.HardFoul = 1;
+    p.session.narration.FoulerName = "Reed";
+    p.session.game.Fouler = 5;
+    p.session.game.PlayResult = result;
     // The drops: none. The review: R(5) = 1, drawn at the top of its band so that a wider draw would
     // miss it, then its two R(10).
     Script(p, {{6, 10}, {5, 5}, {10, 10}});
@@ -382,44 +382,44 @@ TEST(Flagrant, AHardFoulOnAShotIsNotGradedButMayBeReviewed) {
     booking::GradeFlagrantFoul(p);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
     EXPECT_EQ(p.rng.draws() - before, 19u);
-    EXPECT_EQ(p.booking.FlagrantLevel, 0);
-    EXPECT_EQ(p.narration.FlagrantAnnounced, 1);
+    EXPECT_EQ(p.session.booking.FlagrantLevel, 0);
+    EXPECT_EQ(p.session.narration.FlagrantAnnounced, 1);
     EXPECT_EQ(
         Lines(p),
         "should be a flagrant on Reed\nthey'll review that hard foul\n..\n..\n..\nruled a common foul on "
         "Reed\n");
-    EXPECT_EQ(p.narration.FlagrantNotes, "");
+    EXPECT_EQ(p.session.narration.FlagrantNotes, "");
   }
 }
 
 TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "F1-1";
-  p.game.Fouler = 4;
-  p.game.FoulerSide = 2;
-  p.narration.FoulerName = "Quinn";
+  p.session.game.PlayResult = "F1-1";
+  p.session.game.Fouler = 4;
+  p.session.game.FoulerSide = 2;
+  p.session.narration.FoulerName = "Quinn";
   p.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 2;
-  p.possession.PersonalFouls[2][0] = 4;
+  p.session.possession.PersonalFouls[2][0] = 4;
   Script(p, {{6, 10}, {2, 2}});
   p.rng.script(0.0f);  // the phrase variant
   Script(p, {{3, 3}, {2, 2}, {5, 5}});
   booking::FoulCountAndAward(p);
   EXPECT_EQ(Lines(p), "number 3 for Quinn\n5th team foul\nClark will shoot one and one\n");
-  EXPECT_EQ(p.narration.PbpLineEvent[1], 11);
-  EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
-  EXPECT_EQ(p.booking.FreeThrowsTaken, 0);
+  EXPECT_EQ(p.session.narration.PbpLineEvent[1], 11);
+  EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
+  EXPECT_EQ(p.session.booking.FreeThrowsTaken, 0);
 
   // Past the team-foul limit no team-foul line; the sixth foul fouls out.
   auto qq = GameProgram();
   Program& q = *qq;
-  q.game.PlayResult = "MF";
-  q.game.Fouler = 4;
-  q.game.FoulerSide = 2;
-  q.narration.FoulerName = "Quinn";
+  q.session.game.PlayResult = "MF";
+  q.session.game.Fouler = 4;
+  q.session.game.FoulerSide = 2;
+  q.session.narration.FoulerName = "Quinn";
   q.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 5;
-  q.possession.PersonalFouls[2][0] = 5;
-  q.possession.QuickFoul[2] = 1;  // the short line
+  q.session.possession.PersonalFouls[2][0] = 5;
+  q.session.possession.QuickFoul[2] = 1;  // the short line
   q.rng.script(0.0f);
   Script(q, {{1, 10}});
   q.league.LeagueRules.ThreeToMakeTwo = 1;
@@ -427,7 +427,7 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   Script(q, {{3, 3}, {2, 2}, {5, 5}});
   booking::FoulCountAndAward(q);
   EXPECT_EQ(Lines(q), "6th personal for Quinn\nhe's fouled out\nClark will get three to make two\n");
-  EXPECT_EQ(q.booking.FreeThrowsAwarded, 2);
+  EXPECT_EQ(q.session.booking.FreeThrowsAwarded, 2);
 }
 
 TEST(StreakLines, FreeThrowRecordAndShootingRuns) {
@@ -436,159 +436,159 @@ TEST(StreakLines, FreeThrowRecordAndShootingRuns) {
   StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
   line.FreeThrowsAttempted = 6;
   line.FreeThrowsMade = 6;
-  p.game.PlayResult = "F2";
+  p.session.game.PlayResult = "F2";
   Script(p, {{2, 3}, {1, 2}, {5, 5}, {1, 2}, {7, 10}});
   booking::StreakLines(p, true);
   EXPECT_EQ(Lines(p), "he's a perfect 6 for 6 today\n");
 
-  p.game.PlayResult = "M";
-  p.booking.ShootingStreak[1][3] = -10;
+  p.session.game.PlayResult = "M";
+  p.session.booking.ShootingStreak[1][3] = -10;
   Script(p, {{1, 3}, {2, 10}});
   booking::StreakLines(p, false);
   EXPECT_EQ(pbp::CurrentLine(p), "Clark has missed 10 in a row!");
-  p.game.PlayResult = "G";
-  p.booking.ShootingStreak[1][3] = 5;
-  p.game.GameClock = 300;  // 30.0 seconds: no line
-  const int before = p.narration.PbpLineCount;
+  p.session.game.PlayResult = "G";
+  p.session.booking.ShootingStreak[1][3] = 5;
+  p.session.game.GameClock = 300;  // 30.0 seconds: no line
+  const int before = p.session.narration.PbpLineCount;
   booking::StreakLines(p, false);
-  EXPECT_EQ(p.narration.PbpLineCount, before);
+  EXPECT_EQ(p.session.narration.PbpLineCount, before);
 }
 
 TEST(AssistLine, TheTenthAssistIsAlwaysTold) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.game.PlayResult = "G";
-  p.game.ShotAssisted = true;
-  p.game.Assister = 1;
+  p.session.game.PlayResult = "G";
+  p.session.game.ShotAssisted = true;
+  p.session.game.Assister = 1;
   p.teamSlots.Player(1, 1).Stats[kGameSet].Assists = 9;
   Script(p, {{3, 3}, {5, 5}, {3, 3}, {5, 5}, {3, 3}, {4, 4}, {1, 10}});
   booking::AssistCountLine(p);
   EXPECT_EQ(Lines(p), "Adams with assist number 10 (10)\n");
-  EXPECT_EQ(p.narration.PbpLineEvent[1], 4);
-  p.game.PlayResult = "GF";  // an and-one never gets the line
-  const int before = p.narration.PbpLineCount;
+  EXPECT_EQ(p.session.narration.PbpLineEvent[1], 4);
+  p.session.game.PlayResult = "GF";  // an and-one never gets the line
+  const int before = p.session.narration.PbpLineCount;
   booking::AssistCountLine(p);
-  EXPECT_EQ(p.narration.PbpLineCount, before);
+  EXPECT_EQ(p.session.narration.PbpLineCount, before);
 }
 
 TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.possession.BallDefender = 3;
-  p.game.OffenseCall = "DRIVE";
-  p.possession.DoubleTeamInside[1][3] = 1;  // drives have no double-team test
-  p.game.PlayResult = "M";
+  p.session.possession.BallDefender = 3;
+  p.session.game.OffenseCall = "DRIVE";
+  p.session.possession.DoubleTeamInside[1][3] = 1;  // drives have no double-team test
+  p.session.game.PlayResult = "M";
   booking::BookShotDefence(p);
   std::int16_t defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
   EXPECT_EQ(defended, 1);
-  p.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = "INSIDE";
   booking::BookShotDefence(p);
   defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
   EXPECT_EQ(defended, 1);
 
   // A block stands only on a miss.
-  p.possession.ShotBlocked = true;
-  p.game.ShotBlocker = 5;
-  p.game.PlayResult = "G";
+  p.session.possession.ShotBlocked = true;
+  p.session.game.ShotBlocker = 5;
+  p.session.game.PlayResult = "G";
   booking::BookBlock(p);
-  EXPECT_FALSE(p.possession.ShotBlocked);
-  EXPECT_TRUE(p.booking.LastShotBlocked);
-  p.possession.ShotBlocked = true;
-  p.game.ShotBlocker = 5;
-  p.game.PlayResult = "M";
+  EXPECT_FALSE(p.session.possession.ShotBlocked);
+  EXPECT_TRUE(p.session.booking.LastShotBlocked);
+  p.session.possession.ShotBlocked = true;
+  p.session.game.ShotBlocker = 5;
+  p.session.game.PlayResult = "M";
   p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots = 4;
   booking::BookBlock(p);
-  EXPECT_EQ(p.booking.MilestoneLine, "5 Blocked Shots");
+  EXPECT_EQ(p.session.booking.MilestoneLine, "5 Blocked Shots");
 
   booking::DeadBallFollowUps(p);
-  EXPECT_EQ(p.booking.GameOnCourtFGA[1][1], 1);
-  EXPECT_EQ(p.booking.GameOnCourtMisses[1][5], 1);
-  EXPECT_EQ(p.booking.GameOnCourtOpponentMisses[2][2], 1);
-  EXPECT_EQ(p.booking.BackcourtStart, 1);
-  p.game.PlayResult = "GF";  // a made and-one is no on-court attempt
+  EXPECT_EQ(p.session.booking.GameOnCourtFGA[1][1], 1);
+  EXPECT_EQ(p.session.booking.GameOnCourtMisses[1][5], 1);
+  EXPECT_EQ(p.session.booking.GameOnCourtOpponentMisses[2][2], 1);
+  EXPECT_EQ(p.session.booking.BackcourtStart, 1);
+  p.session.game.PlayResult = "GF";  // a made and-one is no on-court attempt
   booking::DeadBallFollowUps(p);
-  EXPECT_EQ(p.booking.GameOnCourtFGA[1][1], 1);
+  EXPECT_EQ(p.session.booking.GameOnCourtFGA[1][1], 1);
 
   // Game start clears this game's defended shots.
   booking::ClearGameBooking(p);
   defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
   EXPECT_EQ(defended, 0);
-  EXPECT_EQ(p.booking.GameOnCourtFGA[1][1], 0);
+  EXPECT_EQ(p.session.booking.GameOnCourtFGA[1][1], 0);
 }
 
 TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.league.LeagueRules.JumpBallRule = 1;
-  p.game.PlayResult = "JUMPBALL";
-  p.game.NextPeriodDefenseSide = 2;
-  p.possession.BallDefender = 3;
-  p.narration.ShotLocationPhrase[1][3] = "inside";
+  p.session.game.PlayResult = "JUMPBALL";
+  p.session.game.NextPeriodDefenseSide = 2;
+  p.session.possession.BallDefender = 3;
+  p.session.narration.ShotLocationPhrase[1][3] = "inside";
   // The tie-up (the defender ties him up), then the alternating arrow.
   Script(p, {{9, 10}, {2, 4}, {5, 10}, {2, 10}});
   booking::DeadBallFollowUps(p);
-  EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.game.NextPeriodDefenseSide, 1);
-  EXPECT_EQ(p.booking.TeamTurnovers[1], 1);
+  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.NextPeriodDefenseSide, 1);
+  EXPECT_EQ(p.session.booking.TeamTurnovers[1], 1);
   EXPECT_EQ(Lines(p), "Clark with the ball inside\nhe's tied up by Price\nChicago will get possession\n");
-  EXPECT_EQ(p.narration.PbpLineCode[3], 2);
-  EXPECT_EQ(p.flow.JumpBallPlayer[1], 0);
-  EXPECT_EQ(p.flow.JumpBallPlayer[2], 0);
+  EXPECT_EQ(p.session.narration.PbpLineCode[3], 2);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 0);
+  EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 0);
 
   for (auto [clock, bucket] : {std::pair{450, 7}, std::pair{1800, 20}}) {
-    p.game.PlayResult = "FORCED-TIMEOUT";
-    p.game.OffenseSide = 1;
-    p.game.TimeoutsLeft[1] = 3;
-    p.game.GameClock = clock;
+    p.session.game.PlayResult = "FORCED-TIMEOUT";
+    p.session.game.OffenseSide = 1;
+    p.session.game.TimeoutsLeft[1] = 3;
+    p.session.game.GameClock = clock;
     booking::DeadBallFollowUps(p);
-    EXPECT_EQ(p.game.TimeoutClockBuckets[1][static_cast<std::size_t>(bucket)], 1);
-    EXPECT_EQ(p.game.TimeoutsLeft[1], 2);
-    EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
+    EXPECT_EQ(p.session.game.TimeoutClockBuckets[1][static_cast<std::size_t>(bucket)], 1);
+    EXPECT_EQ(p.session.game.TimeoutsLeft[1], 2);
+    EXPECT_EQ(p.session.game.Situation, "TIMEOUT-DEFENSE");
   }
 }
 
 TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.Score = {0, 10, 11};
-  p.booking.LeadingSide = 2;
-  p.game.PlayResult = "REB";
-  p.game.Rebounder = 5;
-  p.game.ReboundSide = 1;
-  p.possession.ReboundState = 1;
+  p.session.game.Score = {0, 10, 11};
+  p.session.booking.LeadingSide = 2;
+  p.session.game.PlayResult = "REB";
+  p.session.game.Rebounder = 5;
+  p.session.game.ReboundSide = 1;
+  p.session.possession.ReboundState = 1;
   pbp::NewLine(p, "Evans with the rebound");
-  p.narration.ReboundLineIndex = 1;
-  p.gameLog.AppendScoringPlay();  // an earlier, completed scoring play
-  p.gameLog.CurrentScoringPlay().VisitorScore = 10;
+  p.session.narration.ReboundLineIndex = 1;
+  p.session.log.AppendScoringPlay();  // an earlier, completed scoring play
+  p.session.log.CurrentScoringPlay().VisitorScore = 10;
   Script(p, {{1, 6}, {7, 10}, {3, 10}});
   booking::TipIn(p);
-  EXPECT_EQ(p.game.PlayResult, "G");
-  EXPECT_EQ(p.game.Score[1], 12);
-  EXPECT_EQ(p.booking.LeadChanges, 1);
-  EXPECT_EQ(p.booking.GamePlusMinus[1][5], 2);
-  EXPECT_EQ(p.booking.GamePlusMinus[2][1], -2);
+  EXPECT_EQ(p.session.game.PlayResult, "G");
+  EXPECT_EQ(p.session.game.Score[1], 12);
+  EXPECT_EQ(p.session.booking.LeadChanges, 1);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[1][5], 2);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[2][1], -2);
   EXPECT_EQ(Lines(p), "Evans tapped it in\n");
-  EXPECT_EQ(p.narration.PbpLineEvent[1], 2);
-  const ScoringPlayEntry& play = p.gameLog.CurrentScoringPlay();
-  EXPECT_EQ(p.gameLog.ScoringPlayCount, 2);
+  EXPECT_EQ(p.session.narration.PbpLineEvent[1], 2);
+  const ScoringPlayEntry& play = p.session.log.CurrentScoringPlay();
+  EXPECT_EQ(p.session.log.ScoringPlayCount, 2);
   EXPECT_EQ(play.VisitorScore, 12);
   EXPECT_EQ(play.HomeScore, 11);
   std::int16_t clock = play.ClockTenths;
   EXPECT_EQ(clock, 4900);
   EXPECT_EQ(play.ShotCode.str(), "R");
-  EXPECT_EQ(p.gameLog.CurrentEvent().ScoreText.rtrimmed(), " 12-11");
+  EXPECT_EQ(p.session.log.CurrentEvent().ScoreText.rtrimmed(), " 12-11");
 }
 
 TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "REB";
-  p.game.Rebounder = 5;
-  p.game.ReboundSide = 1;
-  p.possession.ReboundState = 1;
+  p.session.game.PlayResult = "REB";
+  p.session.game.Rebounder = 5;
+  p.session.game.ReboundSide = 1;
+  p.session.possession.ReboundState = 1;
   pbp::NewLine(p, "Evans with the rebound");
-  p.narration.ReboundLineIndex = 1;
+  p.session.narration.ReboundLineIndex = 1;
   Script(p, {{1, 6}, {2, 10}, {3, 10}, {2, 20}, {10, 10}, {5, 10}});
   booking::TipIn(p);
   EXPECT_EQ(Lines(p), "tipped by Evans\noff the rim\nQuinn with the rebound\n");
@@ -596,8 +596,8 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   std::int16_t offensive = p.teamSlots.Player(2, 4).Stats[kGameSet].OffensiveRebounds;
   EXPECT_EQ(rebounds, 1);
   EXPECT_EQ(offensive, 0);
-  EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.booking.TipReboundTaken, 1);
+  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.booking.TipReboundTaken, 1);
   std::int16_t tries = p.teamSlots.Player(1, 5).Stats[kGameSet].FieldGoalsAttempted;
   EXPECT_EQ(tries, 1);
   // The hand-over leaves the rebound as the booking settled it: the defense that got it simply attacks,
@@ -605,38 +605,38 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   const auto draws = p.rng.draws();
   ZQPLAYBYPLAY::HandOverPossession(p);
   EXPECT_EQ(p.rng.draws(), draws);
-  EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.game.Situation, "OFFENSE");
-  EXPECT_NE(p.game.OffenseCall, "OFFREB");
+  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.Situation, "OFFENSE");
+  EXPECT_NE(p.session.game.OffenseCall, "OFFREB");
 }
 
 TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "REB";
-  p.game.Rebounder = 4;
-  p.game.ReboundSide = 2;
+  p.session.game.PlayResult = "REB";
+  p.session.game.Rebounder = 4;
+  p.session.game.ReboundSide = 2;
   // Player 1 guards the ball handler's slot and is the only defender the stealer search can pick.
-  p.coach.ActiveMatchups[1][3] = 1;
+  p.session.coach.ActiveMatchups[1][3] = 1;
   p.rng.script({Roll(1, 50), Roll(40, 100)});
   // The stealer search finds Chicago on offense.
   const auto arrange = [](Program& q) {
-    q.coach.ActiveMatchups[1][3] = 1;
-    q.game.OffenseSide = 2;
-    q.game.DefenseSide = 1;
+    q.session.coach.ActiveMatchups[1][3] = 1;
+    q.session.game.OffenseSide = 2;
+    q.session.game.DefenseSide = 1;
   };
   booking_test::ScriptFinder(p, arrange, ZQFINDTOOLS::FindStealer, 0.5f);
   p.rng.script({0.0f, Roll(2, 4), Roll(2, 6)});
   booking::FumbledRebound(p);
-  EXPECT_EQ(p.game.PlayResult, "ST");
-  EXPECT_EQ(p.game.Stealer, 1);
+  EXPECT_EQ(p.session.game.PlayResult, "ST");
+  EXPECT_EQ(p.session.game.Stealer, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(Lines(p), "stolen by Adams\n");
-  EXPECT_EQ(p.narration.PbpLineEvent[1], 21);
-  EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.game.DefenseSide, 1);
-  EXPECT_EQ(p.booking.AfterTurnover, 1);
-  const EventLogEntry& entry = p.gameLog.CurrentEvent();
+  EXPECT_EQ(p.session.narration.PbpLineEvent[1], 21);
+  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.DefenseSide, 1);
+  EXPECT_EQ(p.session.booking.AfterTurnover, 1);
+  const EventLogEntry& entry = p.session.log.CurrentEvent();
   EXPECT_EQ(entry.EventWord.rtrimmed(), "Rebound");
   EXPECT_EQ(entry.ResultCode.rtrimmed(), "ST");
   EXPECT_EQ(entry.TeamAbbrev.rtrimmed(), "CHI");
@@ -645,10 +645,10 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
 TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.Period = 4;
-  p.game.GameClock = 400;
-  p.game.Score = {0, 78, 90};
-  p.game.DefenseSide = 1;
+  p.session.game.Period = 4;
+  p.session.game.GameClock = 400;
+  p.session.game.Score = {0, 78, 90};
+  p.session.game.DefenseSide = 1;
   Script(p, {{1, 10}, {3, 3}, {1, 10}});
   booking::GameDecidedSaying(p);
   EXPECT_EQ(Lines(p),
@@ -656,17 +656,17 @@ TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
             "the butter's getting hard\nand the jello's jiggling\n");
   Script(p, {{1, 10}});
   booking::GameDecidedSaying(p);
-  EXPECT_EQ(p.narration.PbpLineCount, 6);
+  EXPECT_EQ(p.session.narration.PbpLineCount, 6);
   // With the home side on defense the lead does not count.
   auto qq = GameProgram();
   Program& q = *qq;
-  q.game.Period = 4;
-  q.game.GameClock = 400;
-  q.game.Score = {0, 78, 90};
-  q.game.DefenseSide = 2;
+  q.session.game.Period = 4;
+  q.session.game.GameClock = 400;
+  q.session.game.Score = {0, 78, 90};
+  q.session.game.DefenseSide = 2;
   Script(q, {{1, 10}});
   booking::GameDecidedSaying(q);
-  EXPECT_EQ(q.booking.GameDecidedSaid, 0);
+  EXPECT_EQ(q.session.booking.GameDecidedSaid, 0);
 }
 
 }  // namespace
@@ -676,15 +676,15 @@ namespace {
 TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
   auto pp = booking_test::GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "F0";
-  p.game.Fouler = 5;
-  p.game.FoulerSide = 2;
-  p.narration.FoulerName = "Reed";
-  p.booking.FlagrantLevel = 1;
+  p.session.game.PlayResult = "F0";
+  p.session.game.Fouler = 5;
+  p.session.game.FoulerSide = 2;
+  p.session.narration.FoulerName = "Reed";
+  p.session.booking.FlagrantLevel = 1;
   p.rng.script({testing_draws::Roll(1, 10)});
   booking::FoulCountAndAward(p);
-  EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
-  EXPECT_EQ(p.possession.EjectedInGame[2][5], 0);
+  EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
+  EXPECT_EQ(p.session.possession.EjectedInGame[2][5], 0);
   EXPECT_NE(booking_test::Lines(p).find("and Boston will receive possesion\n"), std::string::npos);
 }
 
@@ -693,23 +693,23 @@ TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
 TEST(ClosePlay, AHurtPlayerCountsDownAndIsToldReady) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.Situation = "FASTBREAK";
-  p.game.OffenseCall = "INSIDE";
+  p.session.game.Situation = "FASTBREAK";
+  p.session.game.OffenseCall = "INSIDE";
   PlayerRecord& last = p.teamSlots.Player(1, 30);
   last.FirstName = "Sam";
   last.LastName = "Ward";
   last.TeamNumber = 11;
-  p.possession.InjuredInGame[1][30] = 1;
-  p.possession.InjuredInGame[2][7] = 2;
-  p.possession.InjuredInGame[2][12] = -1;
+  p.session.possession.InjuredInGame[1][30] = 1;
+  p.session.possession.InjuredInGame[2][7] = 2;
+  p.session.possession.InjuredInGame[2][12] = -1;
   Script(p, {{1, 10}});
   booking::ClosePlay(p);
   EXPECT_EQ(Lines(p), "Sam Ward is ready to play\n");
-  EXPECT_EQ(p.narration.PbpLineCode[1], 1);
-  EXPECT_EQ(p.possession.InjuredInGame[1][30], 0);
-  EXPECT_EQ(p.possession.InjuredInGame[2][7], 1);
-  EXPECT_EQ(p.possession.InjuredInGame[2][12], -1);
-  EXPECT_EQ(p.booking.LastSituation, "FASTBREAK");
+  EXPECT_EQ(p.session.narration.PbpLineCode[1], 1);
+  EXPECT_EQ(p.session.possession.InjuredInGame[1][30], 0);
+  EXPECT_EQ(p.session.possession.InjuredInGame[2][7], 1);
+  EXPECT_EQ(p.session.possession.InjuredInGame[2][12], -1);
+  EXPECT_EQ(p.session.booking.LastSituation, "FASTBREAK");
 }
 
 }  // namespace

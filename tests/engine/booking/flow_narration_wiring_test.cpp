@@ -17,19 +17,19 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 TEST(FlowNarrationWiring, AStepThatUsesUpThePeriodEndsWithTheClocksLines) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "BURN";
-  p.game.OffenseCall = "BURN";
-  p.game.Situation = "OFFENSE";
-  p.game.Score = {0, 20, 18};
-  p.game.PlayTimeUsed = p.game.GameClock;
-  p.possession.QuickFoul[2] = 1;
+  p.session.game.PlayResult = "BURN";
+  p.session.game.OffenseCall = "BURN";
+  p.session.game.Situation = "OFFENSE";
+  p.session.game.Score = {0, 20, 18};
+  p.session.game.PlayTimeUsed = p.session.game.GameClock;
+  p.session.possession.QuickFoul[2] = 1;
   ZQGAMETOOLS::BookPlayResult(p);
   const std::string text = Lines(p);
   EXPECT_TRUE(Has(text, "Boston is ")) << text;
   EXPECT_TRUE(Has(text, "end of the 1st quarter\n..\nBoston 20 Chicago 18\n")) << text;
-  EXPECT_EQ(p.narration.PeriodEnded, 1);
-  EXPECT_EQ(p.game.OffenseCall, "ENDPERIOD");
-  EXPECT_EQ(p.possession.QuickFoul[2], 0);
+  EXPECT_EQ(p.session.narration.PeriodEnded, 1);
+  EXPECT_EQ(p.session.game.OffenseCall, "ENDPERIOD");
+  EXPECT_EQ(p.session.possession.QuickFoul[2], 0);
 }
 
 TEST(FlowNarrationWiring, ATieUpRecordsTheJumpersOrClearsThemForAlternatingPossession) {
@@ -39,23 +39,23 @@ TEST(FlowNarrationWiring, ATieUpRecordsTheJumpersOrClearsThemForAlternatingPosse
       Program& p = *pp;
       p.rng.seed(static_cast<std::uint32_t>(seed));
       p.league.LeagueRules.JumpBallRule = static_cast<std::uint8_t>(rule);
-      p.game.PlayResult = "JUMPBALL";
-      p.game.OffenseCall = "INSIDE";
-      p.game.Situation = "OFFENSE";
-      p.possession.BallDefender = 3;
+      p.session.game.PlayResult = "JUMPBALL";
+      p.session.game.OffenseCall = "INSIDE";
+      p.session.game.Situation = "OFFENSE";
+      p.session.possession.BallDefender = 3;
       ZQGAMETOOLS::BookPlayResult(p);
       const std::string text = Lines(p);
       EXPECT_TRUE(Has(text, "tied") || Has(text, "both have the ball")) << text;
       if (rule == 0) {
-        EXPECT_EQ(p.game.Situation, "JUMPBALL-1");
-        EXPECT_GE(p.flow.JumpBallPlayer[1], 1);
-        EXPECT_LE(p.flow.JumpBallPlayer[1], 5);
-        EXPECT_GE(p.flow.JumpBallPlayer[2], 1);
-        EXPECT_LE(p.flow.JumpBallPlayer[2], 5);
+        EXPECT_EQ(p.session.game.Situation, "JUMPBALL-1");
+        EXPECT_GE(p.session.flow.JumpBallPlayer[1], 1);
+        EXPECT_LE(p.session.flow.JumpBallPlayer[1], 5);
+        EXPECT_GE(p.session.flow.JumpBallPlayer[2], 1);
+        EXPECT_LE(p.session.flow.JumpBallPlayer[2], 5);
       } else {
-        EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
-        EXPECT_EQ(p.flow.JumpBallPlayer[1], 0);
-        EXPECT_EQ(p.flow.JumpBallPlayer[2], 0);
+        EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+        EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 0);
+        EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 0);
         EXPECT_FALSE(Has(text, "jump")) << text;
       }
     }
@@ -65,32 +65,33 @@ TEST(FlowNarrationWiring, ATieUpRecordsTheJumpersOrClearsThemForAlternatingPosse
 TEST(FlowNarrationWiring, ADelayRestsThePlayersAndLeavesADeadBall) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "DELAY";
-  p.game.OffenseCall = "";
-  p.game.Situation = "OFFENSE";
-  p.flow.StintCourtTime[1][1] = 5000;
-  p.flow.StintBenchTime[2][9] = 100;
+  p.session.game.PlayResult = "DELAY";
+  p.session.game.OffenseCall = "";
+  p.session.game.Situation = "OFFENSE";
+  p.session.flow.StintCourtTime[1][1] = 5000;
+  p.session.flow.StintBenchTime[2][9] = 100;
   ZQGAMETOOLS::BookPlayResult(p);
   const std::string text = Lines(p);
   EXPECT_TRUE(Has(text, "ready")) << text;
-  const int rest = 5000 - p.flow.StintCourtTime[1][1];
+  const int rest = 5000 - p.session.flow.StintCourtTime[1][1];
   EXPECT_GE(rest, 201);
   EXPECT_LE(rest, 600);
-  EXPECT_EQ(p.flow.StintBenchTime[2][9], 100 + rest);
-  EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.session.flow.StintBenchTime[2][9], 100 + rest);
+  EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
 }
 
 TEST(FlowNarrationWiring, TheStepAfterAKickOutTellsNoBringUp) {
   for (int kickedOut : {0, 1}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.game.OffenseCall = "INSIDE";
-    p.game.Situation = "OFFENSE";
-    p.game.DefenseHelp[2] = 1;  // a helping defense: the bring-up is told unless the kick-out stops it
-    p.narration.PossessionContinues = kickedOut;
+    p.session.game.OffenseCall = "INSIDE";
+    p.session.game.Situation = "OFFENSE";
+    p.session.game.DefenseHelp[2] =
+        1;  // a helping defense: the bring-up is told unless the kick-out stops it
+    p.session.narration.PossessionContinues = kickedOut;
     booking::LeadIn(p);
-    EXPECT_EQ(p.narration.BallBroughtUp, 1 - kickedOut);
-    EXPECT_EQ(p.narration.PossessionContinues, 0);
+    EXPECT_EQ(p.session.narration.BallBroughtUp, 1 - kickedOut);
+    EXPECT_EQ(p.session.narration.PossessionContinues, 0);
   }
 }
 
@@ -98,35 +99,35 @@ TEST(FlowNarrationWiring, ThrowInsKeepTheBookingsSpotRulesAfterTheNarrationConsu
   // A five-second violation from spot 1: the other side takes it out at spot 4 in its backcourt.
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "IN-5";
-  p.game.Situation = "OFFENSE";
-  p.possession.InboundSpot = 1;
-  p.possession.InbounderSlot = 2;
-  p.possession.InboundReceiverSlot = 1;
+  p.session.game.PlayResult = "IN-5";
+  p.session.game.Situation = "OFFENSE";
+  p.session.possession.InboundSpot = 1;
+  p.session.possession.InbounderSlot = 2;
+  p.session.possession.InboundReceiverSlot = 1;
   ZQGAMETOOLS::BookPlayResult(p);
   const std::string text = Lines(p);
   EXPECT_TRUE(Has(text, "Baker inbounds it for Boston\n")) << text;
   EXPECT_TRUE(Has(text, "5 second violation!\n")) << text;
-  EXPECT_EQ(p.possession.InboundSpot, 4);
-  EXPECT_EQ(p.booking.BackcourtStart, 1);
-  EXPECT_EQ(p.game.PlayResult, "TO");
+  EXPECT_EQ(p.session.possession.InboundSpot, 4);
+  EXPECT_EQ(p.session.booking.BackcourtStart, 1);
+  EXPECT_EQ(p.session.game.PlayResult, "TO");
 
   // A stolen throw-in from spot 3: the stealer is credited and the break starts in the frontcourt.
   auto qq = GameProgram();
   Program& q = *qq;
-  q.game.PlayResult = "IN-ST";
-  q.game.Situation = "OFFENSE";
-  q.possession.InboundSpot = 3;
-  q.possession.InbounderSlot = 2;
-  q.possession.InboundReceiverSlot = 1;
+  q.session.game.PlayResult = "IN-ST";
+  q.session.game.Situation = "OFFENSE";
+  q.session.possession.InboundSpot = 3;
+  q.session.possession.InbounderSlot = 2;
+  q.session.possession.InboundReceiverSlot = 1;
   ZQGAMETOOLS::BookPlayResult(q);
-  ASSERT_GE(q.game.Stealer, 1);
-  const std::string stealer = q.teamSlots.Player(2, q.game.Stealer).LastName.trimmed();
+  ASSERT_GE(q.session.game.Stealer, 1);
+  const std::string stealer = q.teamSlots.Player(2, q.session.game.Stealer).LastName.trimmed();
   EXPECT_TRUE(Has(Lines(q), stealer + " stole the inbounds pass!")) << Lines(q);
-  std::int16_t steals = q.teamSlots.Player(2, q.game.Stealer).Stats[kGameSet].Steals;
+  std::int16_t steals = q.teamSlots.Player(2, q.session.game.Stealer).Stats[kGameSet].Steals;
   EXPECT_EQ(steals, 1);
-  EXPECT_EQ(q.booking.BackcourtStart, 0);
-  EXPECT_EQ(q.possession.InboundSpot, 0);
+  EXPECT_EQ(q.session.booking.BackcourtStart, 0);
+  EXPECT_EQ(q.session.possession.InboundSpot, 0);
 }
 
 }  // namespace

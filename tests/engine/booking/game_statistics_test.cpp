@@ -14,15 +14,15 @@ using booking_test::GameProgram;
 using booking_test::Line;
 
 void Score(Program& p, int side, int points) {
-  p.game.OffenseSide = side;
-  p.game.DefenseSide = booking::OtherSide(side);
+  p.session.game.OffenseSide = side;
+  p.session.game.DefenseSide = booking::OtherSide(side);
   booking::BookPoints(p, points);
 }
 
 TEST(BookPoints, LeadChangesTiesAndRuns) {
   auto pp = GameProgram();
   Program& p = *pp;
-  BookingState& b = p.booking;
+  BookingState& b = p.session.booking;
   // The first basket of the game is never a lead change.
   Score(p, 1, 2);
   EXPECT_EQ(b.LeadingSide, 0);
@@ -39,38 +39,38 @@ TEST(BookPoints, LeadChangesTiesAndRuns) {
   Score(p, 1, 3);  // 5-4: visitors take it back from behind
   EXPECT_EQ(b.LeadChanges, 2);
   EXPECT_EQ(b.TimesTied, 1);
-  EXPECT_EQ(p.game.Score[1], 5);
-  EXPECT_EQ(p.game.Score[2], 4);
-  EXPECT_EQ(p.game.PeriodScores[1][1], 5);
+  EXPECT_EQ(p.session.game.Score[1], 5);
+  EXPECT_EQ(p.session.game.Score[2], 4);
+  EXPECT_EQ(p.session.game.PeriodScores[1][1], 5);
 }
 
 TEST(BookPoints, LeadIsNotChangedWhileTheDefenseHasNoPointsOrStillLeads) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.Score = {0, 0, 8};
-  p.booking.LeadingSide = 2;
+  p.session.game.Score = {0, 0, 8};
+  p.session.booking.LeadingSide = 2;
   Score(p, 1, 2);  // 2-8
-  EXPECT_EQ(p.booking.LeadChanges, 0);
-  p.game.Score = {0, 10, 8};
+  EXPECT_EQ(p.session.booking.LeadChanges, 0);
+  p.session.game.Score = {0, 10, 8};
   Score(p, 2, 3);  // 10-11 from 10-8
-  EXPECT_EQ(p.booking.LeadChanges, 1);
-  EXPECT_EQ(p.booking.TimesTied, 0);
+  EXPECT_EQ(p.session.booking.LeadChanges, 1);
+  EXPECT_EQ(p.session.booking.TimesTied, 0);
 }
 
 TEST(BookPoints, PlusMinusOfTheTenOnCourtAndTheOvertimePeriod) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.OnCourt[2][4] = 0;  // an empty slot changes nobody
-  p.game.Period = 5;
+  p.session.game.OnCourt[2][4] = 0;  // an empty slot changes nobody
+  p.session.game.Period = 5;
   Score(p, 1, 3);
   for (int j = 1; j <= 5; ++j) {
-    EXPECT_EQ(p.booking.GamePlusMinus[1][j], 3);
+    EXPECT_EQ(p.session.booking.GamePlusMinus[1][j], 3);
     std::int16_t career = p.teamSlots.Player(1, j).CourtPoints;
     EXPECT_EQ(career, 3);
   }
-  EXPECT_EQ(p.booking.GamePlusMinus[2][1], -3);
-  EXPECT_EQ(p.booking.GamePlusMinus[2][4], 0);
-  EXPECT_EQ(p.game.PeriodScores[1][5], 3);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[2][1], -3);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[2][4], 0);
+  EXPECT_EQ(p.session.game.PeriodScores[1][5], 3);
 }
 
 TEST(GameStatistics, ScoreText) {
@@ -86,16 +86,16 @@ TEST(Milestones, PointsMilestoneCrossesTheNextMarkOnly) {
   line.FieldGoalsMade = 14;  // 28 points
   line.FieldGoalsAttempted = 20;
   line.Rebounds = 11;
-  p.game.PlayResult = "G";
+  p.session.game.PlayResult = "G";
   ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
-  EXPECT_EQ(p.booking.MilestoneLine, "30 Points, 11 Rebounds\rFG: 15-21");
-  EXPECT_EQ(p.booking.MilestonePlayer, 3);
+  EXPECT_EQ(p.session.booking.MilestoneLine, "30 Points, 11 Rebounds\rFG: 15-21");
+  EXPECT_EQ(p.session.booking.MilestonePlayer, 3);
 
-  p.booking.MilestonePlayer = 0;
-  p.booking.MilestoneLine.clear();
+  p.session.booking.MilestonePlayer = 0;
+  p.session.booking.MilestoneLine.clear();
   line.FieldGoalsMade = 15;  // 30 to 32: nothing
   ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
-  EXPECT_EQ(p.booking.MilestoneLine, "");
+  EXPECT_EQ(p.session.booking.MilestoneLine, "");
 
   // A three from 19 to 22 early in the game crosses 20; the row counts it as a three.
   line = StatLine{};
@@ -105,22 +105,22 @@ TEST(Milestones, PointsMilestoneCrossesTheNextMarkOnly) {
   line.ThreesAttempted = 1;
   line.FreeThrowsMade = 2;
   line.FreeThrowsAttempted = 3;
-  p.booking.FirstHalfFlag = 1;
-  p.game.PlayResult = "G3";
+  p.session.booking.FirstHalfFlag = 1;
+  p.session.game.PlayResult = "G3";
   ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
-  EXPECT_EQ(p.booking.MilestoneLine, "22 Points\rFG: 9-13  3PT: 2-2  FT: 2-3");
+  EXPECT_EQ(p.session.booking.MilestoneLine, "22 Points\rFG: 9-13  3PT: 2-2  FT: 2-3");
 
   // Nothing above 110.
-  p.booking.MilestoneLine.clear();
+  p.session.booking.MilestoneLine.clear();
   line = StatLine{};
   line.FieldGoalsMade = 54;  // 108
   line.FieldGoalsAttempted = 80;
   ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
-  EXPECT_EQ(numtext::Left(p.booking.MilestoneLine, 10), "111 Points");
+  EXPECT_EQ(numtext::Left(p.session.booking.MilestoneLine, 10), "111 Points");
   line.FieldGoalsMade = 56;  // 112 to 115
-  p.booking.MilestoneLine.clear();
+  p.session.booking.MilestoneLine.clear();
   ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
-  EXPECT_EQ(p.booking.MilestoneLine, "");
+  EXPECT_EQ(p.session.booking.MilestoneLine, "");
 }
 
 TEST(Milestones, ReboundsAndAssists) {
@@ -130,43 +130,43 @@ TEST(Milestones, ReboundsAndAssists) {
   line.Rebounds = 10;
   line.Assists = 10;
   line.FieldGoalsMade = 6;
-  p.game.Rebounder = 5;
-  p.game.ReboundSide = 2;
+  p.session.game.Rebounder = 5;
+  p.session.game.ReboundSide = 2;
   ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
-  EXPECT_EQ(p.booking.MilestoneLine, "12 Points, 10 Rebounds, 10 Assists");
+  EXPECT_EQ(p.session.booking.MilestoneLine, "12 Points, 10 Rebounds, 10 Assists");
   // Only while no milestone is set.
   line.Rebounds = 15;
   ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
-  EXPECT_EQ(p.booking.MilestoneLine, "12 Points, 10 Rebounds, 10 Assists");
-  p.booking.MilestonePlayer = 0;
+  EXPECT_EQ(p.session.booking.MilestoneLine, "12 Points, 10 Rebounds, 10 Assists");
+  p.session.booking.MilestonePlayer = 0;
   ZQPLAYBYPLAY::BuildReboundsMilestoneLine(p);
-  EXPECT_EQ(p.booking.MilestoneLine, "15 Rebounds");
+  EXPECT_EQ(p.session.booking.MilestoneLine, "15 Rebounds");
 
-  p.booking.MilestonePlayer = 0;
-  p.game.OffenseSide = 2;
-  p.game.Assister = 5;
+  p.session.booking.MilestonePlayer = 0;
+  p.session.game.OffenseSide = 2;
+  p.session.game.Assister = 5;
   ZQPLAYBYPLAY::BuildAssistsMilestoneLine(p);
-  EXPECT_EQ(p.booking.MilestoneLine, "12 Points, 10 Assists, 15 Rebounds");
+  EXPECT_EQ(p.session.booking.MilestoneLine, "12 Points, 10 Assists, 15 Rebounds");
   line.Assists = 11;
-  p.booking.MilestonePlayer = 0;
-  p.booking.MilestoneLine.clear();
+  p.session.booking.MilestonePlayer = 0;
+  p.session.booking.MilestoneLine.clear();
   ZQPLAYBYPLAY::BuildAssistsMilestoneLine(p);
-  EXPECT_EQ(p.booking.MilestoneLine, "");
+  EXPECT_EQ(p.session.booking.MilestoneLine, "");
 }
 
 TEST(Milestones, ShootingStreakRunsAndLongestRun) {
   auto pp = GameProgram();
   Program& p = *pp;
   auto shoot = [&](const char* result) {
-    p.game.PlayResult = result;
+    p.session.game.PlayResult = result;
     ZQPLAYBYPLAY::UpdateShootingStreak(p);
   };
   shoot("M");
   shoot("M3");
   shoot("M");
-  EXPECT_EQ(p.booking.ShootingStreak[1][3], -3);
+  EXPECT_EQ(p.session.booking.ShootingStreak[1][3], -3);
   shoot("G");
-  EXPECT_EQ(p.booking.ShootingStreak[1][3], 1);
+  EXPECT_EQ(p.session.booking.ShootingStreak[1][3], 1);
   shoot("GF");
   shoot("G3F");
   shoot("MF");  // a fouled miss leaves the run

@@ -21,9 +21,9 @@ using testing_draws::Script;
 // search gives him the ball unless it draws a team rebound (low draws do).
 auto ReboundTo(int side, int player) {
   return [side, player](Program& q) {
-    const bool offense = side == q.game.OffenseSide;
-    (offense ? q.flow.CourtOffReboundTotal : q.flow.CourtDefReboundTotal)[static_cast<std::size_t>(side)] =
-        100;
+    const bool offense = side == q.session.game.OffenseSide;
+    (offense ? q.session.flow.CourtOffReboundTotal
+             : q.session.flow.CourtDefReboundTotal)[static_cast<std::size_t>(side)] = 100;
     StatLine& real = q.teamSlots.Player(side, player).Stats[kRealSet];
     real.Rebounds = 100;
     real.OffensiveRebounds = offense ? 100 : 0;
@@ -33,7 +33,7 @@ auto ReboundTo(int side, int player) {
 
 // Player 2 of the home side guards the ball handler's slot: the only defender the stealer search can
 // pick.
-void StealerOwens(Program& q) { q.coach.ActiveMatchups[2][3] = 2; }
+void StealerOwens(Program& q) { q.session.coach.ActiveMatchups[2][3] = 2; }
 
 // The fouler search over five defenders without statistics: three draws each, the draw over the
 // weights, the redraw test and the name.
@@ -44,24 +44,24 @@ void ScriptFoulerSearch(Program& p) {
 TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "G3";
-  p.gameLog.CurrentEvent().EventWord = "three";
-  p.game.Score = {0, 96, 101};
+  p.session.game.PlayResult = "G3";
+  p.session.log.CurrentEvent().EventWord = "three";
+  p.session.game.Score = {0, 96, 101};
   Script(p, {{1, 200}, {2, 10}, {9, 10}});
   EXPECT_EQ(booking::BookMadeFieldGoal(p), Flow::Continue);
-  EXPECT_EQ(p.game.PlayResult, "G");
+  EXPECT_EQ(p.session.game.PlayResult, "G");
   EXPECT_EQ(Lines(p), "but his toe was on the line\ntake a point away\n");
-  EXPECT_EQ(p.narration.PbpLineEvent[2], 2);
-  EXPECT_EQ(p.game.Score[1], 98);
+  EXPECT_EQ(p.session.narration.PbpLineEvent[2], 2);
+  EXPECT_EQ(p.session.game.Score[1], 98);
   const StatLine& line = Line(p, 1, 3);
   EXPECT_EQ(+line.FieldGoalsAttempted, 1);
   EXPECT_EQ(+line.FieldGoalsMade, 1);
   EXPECT_EQ(+line.ThreesMade, 0);
-  const EventLogEntry& entry = p.gameLog.CurrentEvent();
+  const EventLogEntry& entry = p.session.log.CurrentEvent();
   EXPECT_EQ(entry.ResultCode.rtrimmed(), "G");
   EXPECT_EQ(entry.ScoreText.rtrimmed(), " 98-101");
   EXPECT_EQ(entry.EventWord.rtrimmed(), "Three/2");
-  EXPECT_EQ(p.booking.PointsByCourtSlot[3][1][3], 2);
+  EXPECT_EQ(p.session.booking.PointsByCourtSlot[3][1][3], 2);
   std::int16_t periodPoints = p.teamSlots.Player(1, 3).PeriodPoints(1, kGameSet);
   EXPECT_EQ(periodPoints, 2);
 }
@@ -69,38 +69,38 @@ TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
 TEST(MadeFieldGoal, ADeepThreeStaysAThreeThoughTheDrawIsMade) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "G3";
-  p.narration.DeepThreeCalled = 1;
+  p.session.game.PlayResult = "G3";
+  p.session.narration.DeepThreeCalled = 1;
   Script(p, {{1, 200}});
   booking::BookMadeFieldGoal(p);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.game.PlayResult, "G3");
-  EXPECT_EQ(p.game.Score[1], 3);
+  EXPECT_EQ(p.session.game.PlayResult, "G3");
+  EXPECT_EQ(p.session.game.Score[1], 3);
   EXPECT_EQ(+Line(p, 1, 3).ThreesMade, 1);
-  EXPECT_EQ(p.booking.PointsByCourtSlot[3][1][3], 3);
-  EXPECT_EQ(p.gameLog.CurrentEvent().ScoreText.rtrimmed(), "  3-0");
+  EXPECT_EQ(p.session.booking.PointsByCourtSlot[3][1][3], 3);
+  EXPECT_EQ(p.session.log.CurrentEvent().ScoreText.rtrimmed(), "  3-0");
 }
 
 TEST(MadeFieldGoal, AnAndOneCountsTheAssistOnCourtWithoutTheScorer) {
   for (const char* result : {"G", "GF"}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.game.PlayResult = result;
-    p.game.ShotAssisted = true;
-    p.game.Assister = 1;
-    p.game.Fouler = 4;
-    p.game.FoulerSide = 2;
+    p.session.game.PlayResult = result;
+    p.session.game.ShotAssisted = true;
+    p.session.game.Assister = 1;
+    p.session.game.Fouler = 4;
+    p.session.game.FoulerSide = 2;
     booking::BookMadeFieldGoal(p);
     EXPECT_EQ(+Line(p, 1, 1).Assists, 1);
-    EXPECT_EQ(p.booking.PeriodAssists[1][1], 1);
+    EXPECT_EQ(p.session.booking.PeriodAssists[1][1], 1);
     const bool andOne = std::string(result) == "GF";
-    EXPECT_EQ(p.booking.GameOnCourtAssisted[1][3], andOne ? 0 : 1) << result;
-    EXPECT_EQ(p.booking.GameOnCourtAssisted[1][1], 1);
+    EXPECT_EQ(p.session.booking.GameOnCourtAssisted[1][3], andOne ? 0 : 1) << result;
+    EXPECT_EQ(p.session.booking.GameOnCourtAssisted[1][1], 1);
     std::int16_t share = p.teamSlots.Player(1, 3).AssistShareBase;
     EXPECT_EQ(share, andOne ? 0 : 1);
     EXPECT_EQ(+Line(p, 2, 4).PersonalFouls, andOne ? 1 : 0);
-    EXPECT_EQ(p.possession.PersonalFouls[2][0], andOne ? 1 : 0);
-    EXPECT_EQ(p.game.OffenseCall, "");
+    EXPECT_EQ(p.session.possession.PersonalFouls[2][0], andOne ? 1 : 0);
+    EXPECT_EQ(p.session.game.OffenseCall, "");
   }
 }
 
@@ -108,10 +108,10 @@ TEST(MadeFieldGoal, ABasketThatUsesThePeriodEndsTheBookingExceptAnAndOne) {
   for (const char* result : {"G", "G3", "GF", "G3F"}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.game.PlayResult = result;
-    p.game.PlayTimeUsed = p.game.GameClock;
-    p.game.FoulerSide = 2;
-    p.game.Fouler = 1;
+    p.session.game.PlayResult = result;
+    p.session.game.PlayTimeUsed = p.session.game.GameClock;
+    p.session.game.FoulerSide = 2;
+    p.session.game.Fouler = 1;
     p.rng.script({0.5f, 0.5f, 0.5f, 0.5f});
     const bool andOne = result[std::string(result).size() - 1] == 'F';
     EXPECT_EQ(booking::BookMadeFieldGoal(p), andOne ? Flow::Continue : Flow::Ended) << result;
@@ -132,8 +132,8 @@ TEST(MadeFieldGoal, QuarterLineForABigScoringPeriod) {
   for (const Case& c : cases) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.game.PlayResult = "G";
-    p.booking.PeriodPoints[1][3] = static_cast<std::int16_t>(c.before);
+    p.session.game.PlayResult = "G";
+    p.session.booking.PeriodPoints[1][3] = static_cast<std::int16_t>(c.before);
     Script(p, {{c.a, 3}, {c.b, 4}, {c.c, 2}});
     booking::BookMadeFieldGoal(p);
     EXPECT_EQ(Lines(p), c.shown) << c.before;
@@ -142,8 +142,8 @@ TEST(MadeFieldGoal, QuarterLineForABigScoringPeriod) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.league.LeagueRules.PeriodsPerGame = 2;
-  p.game.PlayResult = "G";
-  p.booking.PeriodPoints[1][3] = 30;
+  p.session.game.PlayResult = "G";
+  p.session.booking.PeriodPoints[1][3] = 30;
   booking::BookMadeFieldGoal(p);
   EXPECT_EQ(p.rng.draws(), 0u);
 }
@@ -151,13 +151,13 @@ TEST(MadeFieldGoal, QuarterLineForABigScoringPeriod) {
 TEST(MadeFieldGoal, GoaltendingOnATwoGivesTheDefenseTheBall) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "G";
-  p.narration.GoaltendingCalled = 1;
-  p.narration.PeriodPointsNarrated = 1;
+  p.session.game.PlayResult = "G";
+  p.session.narration.GoaltendingCalled = 1;
+  p.session.narration.PeriodPointsNarrated = 1;
   booking::BookMadeFieldGoal(p);
-  EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
-  EXPECT_EQ(p.possession.InboundSpot, 4);
-  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.session.possession.InboundSpot, 4);
+  EXPECT_EQ(p.session.game.ShotClock, 240);
 }
 
 TEST(FreeThrow, EightForEightMilestoneOnlyBeforeTheLastShot) {
@@ -172,15 +172,15 @@ TEST(FreeThrow, EightForEightMilestoneOnlyBeforeTheLastShot) {
   for (const Case& c : cases) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.game.PlayResult = "FTG";
-    p.game.OffenseCall = c.call;
+    p.session.game.PlayResult = "FTG";
+    p.session.game.OffenseCall = c.call;
     StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
     line.FreeThrowsMade = static_cast<std::int16_t>(c.made);
     line.FreeThrowsAttempted = static_cast<std::int16_t>(c.tried);
     if (std::string(c.call) != "SHOOT1") Script(p, {{c.r, 3}});
     booking::BookMadeFreeThrow(p);
-    EXPECT_EQ(p.booking.MilestoneLine, c.milestone) << c.call << c.made;
-    EXPECT_EQ(p.game.Score[1], 1);
+    EXPECT_EQ(p.session.booking.MilestoneLine, c.milestone) << c.call << c.made;
+    EXPECT_EQ(p.session.game.Score[1], 1);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
 }
@@ -188,17 +188,17 @@ TEST(FreeThrow, EightForEightMilestoneOnlyBeforeTheLastShot) {
 TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "FTG";
-  p.game.OffenseCall = "SHOOT1";
-  p.narration.LaneViolationOffense = 1;
+  p.session.game.PlayResult = "FTG";
+  p.session.game.OffenseCall = "SHOOT1";
+  p.session.narration.LaneViolationOffense = 1;
   booking::BookMadeFreeThrow(p);
   EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 0);
-  EXPECT_EQ(p.game.Score[1], 0);
-  p.narration.LaneViolationOffense = 0;
-  p.narration.LaneViolationDefense = 1;  // the defense's violation does not void a make
+  EXPECT_EQ(p.session.game.Score[1], 0);
+  p.session.narration.LaneViolationOffense = 0;
+  p.session.narration.LaneViolationDefense = 1;  // the defense's violation does not void a make
   booking::BookMadeFreeThrow(p);
-  EXPECT_EQ(p.game.Score[1], 1);
-  p.game.PlayResult = "FTM";
+  EXPECT_EQ(p.session.game.Score[1], 1);
+  p.session.game.PlayResult = "FTM";
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 1);
 }
@@ -208,20 +208,20 @@ TEST(FreeThrow, LastTechnicalFreeThrowKeepsTheBallForTheShootingSide) {
   for (const char* result : {"FTG", "FTM"}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.possession.AltercationPlayer = {0, 2, 3};
-    p.possession.AltercationSlot = {0, 2, 3};
+    p.session.possession.AltercationPlayer = {0, 2, 3};
+    p.session.possession.AltercationSlot = {0, 2, 3};
     Script(p, {{2, 6}, {2, 30}, {1, 10}, {1, 2}});  // no suspension; a fight; Boston's player
     ZQINJURY::CheckFight(p);
-    ASSERT_EQ(p.game.OffenseSide, 2);
-    p.game.PlayResult = result;
-    p.game.OffenseCall = "SHOOT1";
-    p.possession.InboundSpot = 3;
+    ASSERT_EQ(p.session.game.OffenseSide, 2);
+    p.session.game.PlayResult = result;
+    p.session.game.OffenseCall = "SHOOT1";
+    p.session.possession.InboundSpot = 3;
     booking::BookResult(p);
-    EXPECT_EQ(pbp::Line(p, p.narration.PbpLineCount), "Chicago will get the ball");
-    EXPECT_EQ(p.game.OffenseSide, 2);
-    EXPECT_EQ(p.game.DefenseSide, 1);
-    EXPECT_EQ(p.game.Situation, "OFFENSE");
-    EXPECT_EQ(p.possession.InboundSpot, std::string(result) == "FTG" ? 2 : 3);
+    EXPECT_EQ(pbp::Line(p, p.session.narration.PbpLineCount), "Chicago will get the ball");
+    EXPECT_EQ(p.session.game.OffenseSide, 2);
+    EXPECT_EQ(p.session.game.DefenseSide, 1);
+    EXPECT_EQ(p.session.game.Situation, "OFFENSE");
+    EXPECT_EQ(p.session.possession.InboundSpot, std::string(result) == "FTG" ? 2 : 3);
   }
 }
 
@@ -231,196 +231,196 @@ TEST(FreeThrow, AfterATechnicalOnTheOffenseTheOffenseHasTheBallBack) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.league.LeagueRules.TechnicalFreeThrows = 1;
-  p.narration.TechnicalSide = 1;
-  p.narration.TechnicalPlayer = 3;
+  p.session.narration.TechnicalSide = 1;
+  p.session.narration.TechnicalPlayer = 3;
   ZQINJURY::CheckTechnicalFoul(p);
-  ASSERT_EQ(p.game.OffenseSide, 2);
-  ASSERT_EQ(p.game.OffenseCall, "SHOOT1");
-  p.game.PlayResult = "FTG";
+  ASSERT_EQ(p.session.game.OffenseSide, 2);
+  ASSERT_EQ(p.session.game.OffenseCall, "SHOOT1");
+  p.session.game.PlayResult = "FTG";
   booking::BookResult(p);
-  EXPECT_EQ(p.game.Score[2], 1);
-  EXPECT_EQ(pbp::Line(p, p.narration.PbpLineCount), "Boston will get the ball");
-  EXPECT_EQ(p.game.OffenseSide, 1);
-  EXPECT_EQ(p.game.DefenseSide, 2);
-  EXPECT_EQ(p.game.Situation, "OFFENSE");
+  EXPECT_EQ(p.session.game.Score[2], 1);
+  EXPECT_EQ(pbp::Line(p, p.session.narration.PbpLineCount), "Boston will get the ball");
+  EXPECT_EQ(p.session.game.OffenseSide, 1);
+  EXPECT_EQ(p.session.game.DefenseSide, 2);
+  EXPECT_EQ(p.session.game.Situation, "OFFENSE");
 }
 
 TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "FTM";
-  p.game.OffenseCall = "SHOOT2";  // another attempt follows
+  p.session.game.PlayResult = "FTM";
+  p.session.game.OffenseCall = "SHOOT2";  // another attempt follows
   booking::BookMissedFreeThrow(p);
-  EXPECT_EQ(p.game.PlayResult, "FTM");
-  p.game.OffenseCall = "SHOOT1-1";
+  EXPECT_EQ(p.session.game.PlayResult, "FTM");
+  p.session.game.OffenseCall = "SHOOT1-1";
   // The rebound search gives the ball to the defense (it alone has a side value) and to player 4.
   const auto arrange = ReboundTo(2, 4);
   arrange(p);
   ScriptFinder(p, arrange, ZQFINDTOOLS::FindRebounder, 0.5f);
   booking::BookMissedFreeThrow(p);
-  EXPECT_EQ(p.game.PlayResult, "REB");
-  EXPECT_EQ(p.game.ReboundSide, 2);
-  EXPECT_EQ(p.game.Rebounder, 4);
+  EXPECT_EQ(p.session.game.PlayResult, "REB");
+  EXPECT_EQ(p.session.game.ReboundSide, 2);
+  EXPECT_EQ(p.session.game.Rebounder, 4);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
   EXPECT_EQ(+Line(p, 2, 4).OffensiveRebounds, 0);
-  EXPECT_EQ(p.booking.PeriodRebounds[2][4], 1);
+  EXPECT_EQ(p.session.booking.PeriodRebounds[2][4], 1);
   // Out of bounds: a team rebound for the defense (low draws give the search's team rebound) and an
   // inbound from spot 4.
-  p.game.PlayResult = "FTM";
-  p.coach.TeamRebound = 1;
+  p.session.game.PlayResult = "FTM";
+  p.session.coach.TeamRebound = 1;
   ScriptFinder(p, arrange, ZQFINDTOOLS::FindRebounder, 0.001f);
   booking::BookMissedFreeThrow(p);
-  EXPECT_EQ(p.game.Rebounder, 0);
+  EXPECT_EQ(p.session.game.Rebounder, 0);
   EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
-  EXPECT_EQ(p.booking.TeamRebounds[1], 1);
-  EXPECT_EQ(p.possession.InboundSpot, 4);
+  EXPECT_EQ(p.session.booking.TeamRebounds[1], 1);
+  EXPECT_EQ(p.session.possession.InboundSpot, 4);
   // With the clock run out the period ends without a rebound.
-  p.game.PlayResult = "FTM";
-  p.game.PlayTimeUsed = p.game.GameClock;
+  p.session.game.PlayResult = "FTM";
+  p.session.game.PlayTimeUsed = p.session.game.GameClock;
   EXPECT_EQ(booking::BookMissedFreeThrow(p), Flow::Ended);
-  EXPECT_EQ(p.game.PlayResult, "FTM");
+  EXPECT_EQ(p.session.game.PlayResult, "FTM");
 }
 
 TEST(Fouls, NonShootingFoulsAndFouledMisses) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.Fouler = 2;
-  p.game.FoulerSide = 2;
-  p.game.ShotClock = 50;
-  p.game.PlayResult = "F0";
+  p.session.game.Fouler = 2;
+  p.session.game.FoulerSide = 2;
+  p.session.game.ShotClock = 50;
+  p.session.game.PlayResult = "F0";
   EXPECT_EQ(booking::BookResult(p), Flow::Continue);
-  EXPECT_EQ(p.game.ShotClock, 50);
-  p.game.PlayResult = "F2";
+  EXPECT_EQ(p.session.game.ShotClock, 50);
+  p.session.game.PlayResult = "F2";
   booking::BookResult(p);
-  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(p.session.game.ShotClock, 240);
   EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 2);
-  EXPECT_EQ(p.possession.PersonalFouls[2][0], 2);
-  p.game.PlayResult = "M3F";
-  p.game.OffenseCall = "THREE";
+  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 2);
+  p.session.game.PlayResult = "M3F";
+  p.session.game.OffenseCall = "THREE";
   booking::BookResult(p);
   EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 3);
-  EXPECT_EQ(p.possession.PersonalFouls[2][0], 3);
+  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 3);
   EXPECT_EQ(+Line(p, 1, 3).FieldGoalsAttempted, 0);
-  EXPECT_EQ(p.game.OffenseCall, "");
+  EXPECT_EQ(p.session.game.OffenseCall, "");
   // A foul whose play used up the period is booked, then the period ends.
-  p.game.PlayResult = "F1";
-  p.game.PlayTimeUsed = p.game.GameClock;
+  p.session.game.PlayResult = "F1";
+  p.session.game.PlayTimeUsed = p.session.game.GameClock;
   EXPECT_EQ(booking::BookResult(p), Flow::Ended);
-  EXPECT_EQ(p.possession.PersonalFouls[2][0], 4);
-  p.game.PlayResult = "SHOTCLOCK";
+  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 4);
+  p.session.game.PlayResult = "SHOTCLOCK";
   EXPECT_EQ(booking::BookResult(p), Flow::Ended);
 }
 
 TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "ST";
+  p.session.game.PlayResult = "ST";
   // Player 2 guards the ball handler and is the only defender the stealer search can pick.
   StealerOwens(p);
   p.settings.QXsetup.PbpStyle = 1;  // the short steal line draws nothing
   p.teamSlots.Player(2, 2).Stats[kGameSet].Steals = 4;
   p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers = 4;
-  p.game.ShotClock = 90;
+  p.session.game.ShotClock = 90;
   ScriptFinder(p, StealerOwens, ZQFINDTOOLS::FindStealer, 0.5f);
   const std::size_t finderDraws = p.rng.scriptedLeft();
   Script(p, {{3, 3}});  // no draw of 4 follows once the steal milestone is set
   EXPECT_EQ(booking::BookResult(p), Flow::Continue);
-  EXPECT_EQ(p.game.Stealer, 2);
-  EXPECT_EQ(p.booking.MilestoneLine, "5 Steals");
+  EXPECT_EQ(p.session.game.Stealer, 2);
+  EXPECT_EQ(p.session.booking.MilestoneLine, "5 Steals");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(p.rng.draws(), finderDraws + 1);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 5);
-  EXPECT_EQ(p.booking.SideTurnovers[1], 1);
-  EXPECT_EQ(p.booking.PeriodSteals[2][2], 1);
-  EXPECT_EQ(p.game.ShotClock, 240);
-  EXPECT_EQ(p.game.OffenseSide, 1);
+  EXPECT_EQ(p.session.booking.SideTurnovers[1], 1);
+  EXPECT_EQ(p.session.booking.PeriodSteals[2][2], 1);
+  EXPECT_EQ(p.session.game.ShotClock, 240);
+  EXPECT_EQ(p.session.game.OffenseSide, 1);
 
   // The turnover is told first (here in the short style) and moves the inbound spot.
-  p.game.PlayResult = "TO";
-  p.game.OffenseCall = "INSIDE";
-  p.game.ShotClock = 90;
+  p.session.game.PlayResult = "TO";
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.ShotClock = 90;
   p.settings.QXsetup.PbpStyle = 1;
-  p.possession.InboundSpot = 4;
+  p.session.possession.InboundSpot = 4;
   EXPECT_EQ(Lines(p), "Owens steals it from Clark\n");
   pbp::ClearBuffer(p);  // a new play step starts with an empty buffer
   Script(p, {{2, 4}});
   booking::BookResult(p);
   EXPECT_EQ(pbp::CurrentLine(p), "Clark with a turnover");
-  EXPECT_EQ(p.possession.InboundSpot, 1);
+  EXPECT_EQ(p.session.possession.InboundSpot, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 6);
-  EXPECT_EQ(p.booking.PeriodTurnovers[1][3], 2);
-  EXPECT_EQ(p.game.ShotClock, 90);
-  EXPECT_EQ(p.game.OffenseCall, "");
+  EXPECT_EQ(p.session.booking.PeriodTurnovers[1][3], 2);
+  EXPECT_EQ(p.session.game.ShotClock, 90);
+  EXPECT_EQ(p.session.game.OffenseCall, "");
 }
 
 TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "OF";
+  p.session.game.PlayResult = "OF";
   p.teamSlots.Player(1, 3).Stats[kGameSet].PersonalFouls = 2;
   Script(p, {{7, 10}});
   booking::BookResult(p);
   EXPECT_EQ(Lines(p), "number 3 for Clark\n");
   EXPECT_EQ(+Line(p, 1, 3).PersonalFouls, 3);
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 1);
-  EXPECT_EQ(p.possession.PersonalFouls[1][0], 0);  // not a team foul under these rules
-  EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.possession.InboundSpot, 4);
-  EXPECT_EQ(p.game.PlayResult, "OF");
+  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 0);  // not a team foul under these rules
+  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.possession.InboundSpot, 4);
+  EXPECT_EQ(p.session.game.PlayResult, "OF");
 
   // Counted as a team foul with the one-shot option: the fouled side shoots one.
   auto qq = GameProgram();
   Program& q = *qq;
   q.league.LeagueRules.OffensiveFoulTeamFoul = 1;
   q.league.LeagueRules.OffensiveFoulOneShot = 1;
-  q.game.PlayResult = "OF";
-  q.game.FoulAwayFromBall = 1;
-  q.possession.EjectedInGame[1][3] = 1;  // no foul-count line for an ejected fouler
+  q.session.game.PlayResult = "OF";
+  q.session.game.FoulAwayFromBall = 1;
+  q.session.possession.EjectedInGame[1][3] = 1;  // no foul-count line for an ejected fouler
   // The shooter, the phrase's variant, "will shoot one".
   Script(q, {{4, 5}, {1, 10}, {1, 1200}, {1, 100}, {1, 2}});
   booking::BookResult(q);
-  EXPECT_EQ(q.game.PlayResult, "F1");
-  EXPECT_EQ(q.possession.PersonalFouls[1][0], 1);
-  EXPECT_EQ(q.game.BallHandler, 4);
-  EXPECT_EQ(q.possession.BallHandlerSlot, 4);
-  EXPECT_EQ(q.booking.FreeThrowsAwarded, 1);
+  EXPECT_EQ(q.session.game.PlayResult, "F1");
+  EXPECT_EQ(q.session.possession.PersonalFouls[1][0], 1);
+  EXPECT_EQ(q.session.game.BallHandler, 4);
+  EXPECT_EQ(q.session.possession.BallHandlerSlot, 4);
+  EXPECT_EQ(q.session.booking.FreeThrowsAwarded, 1);
   EXPECT_EQ(Lines(q), "Quinn will shoot one\n");
-  EXPECT_EQ(q.narration.PbpLineCode[1], 2);
+  EXPECT_EQ(q.session.narration.PbpLineCode[1], 2);
 }
 
 TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "M3";
+  p.session.game.PlayResult = "M3";
   StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
   line.ThreesMade = 1;
   line.ThreesAttempted = 7;
   line.FieldGoalsAttempted = 7;
   line.FieldGoalsMade = 1;
-  p.coach.TeamRebound = 1;
+  p.session.coach.TeamRebound = 1;
   ScriptFinder(
       p, [](Program&) {}, ZQFINDTOOLS::FindRebounder, 0.001f);  // a team rebound
   p.rng.script(0.3f);                                           // U: 0.13 > 1/8
   Script(p, {{1, 3}, {2, 2}, {50, 100}, {1, 5}, {1, 1200}});    // R, K, loose ball, recovery
   EXPECT_EQ(booking::BookMissedShot(p), Flow::Continue);
-  EXPECT_EQ(p.booking.MilestoneLine, "1-8 From Three");
+  EXPECT_EQ(p.session.booking.MilestoneLine, "1-8 From Three");
   EXPECT_EQ(+line.ThreesAttempted, 8);
-  EXPECT_EQ(p.game.PlayResult, "REB");
-  EXPECT_EQ(p.game.Rebounder, 0);
-  EXPECT_EQ(p.game.ReboundSide, 2);
-  EXPECT_EQ(p.booking.TeamRebounds[1], 1);
-  EXPECT_EQ(p.possession.InboundSpot, 4);
-  EXPECT_EQ(p.game.OffenseCall, "");
+  EXPECT_EQ(p.session.game.PlayResult, "REB");
+  EXPECT_EQ(p.session.game.Rebounder, 0);
+  EXPECT_EQ(p.session.game.ReboundSide, 2);
+  EXPECT_EQ(p.session.booking.TeamRebounds[1], 1);
+  EXPECT_EQ(p.session.possession.InboundSpot, 4);
+  EXPECT_EQ(p.session.game.OffenseCall, "");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST(MissedShot, TheClockRunningOutEndsThePeriodWithoutARebound) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "M3";
-  p.game.PlayTimeUsed = p.game.GameClock;
+  p.session.game.PlayResult = "M3";
+  p.session.game.PlayTimeUsed = p.session.game.GameClock;
   EXPECT_EQ(booking::BookMissedShot(p), Flow::Ended);
   EXPECT_EQ(+Line(p, 1, 3).ThreesAttempted, 1);
   EXPECT_EQ(+Line(p, 1, 3).FieldGoalsAttempted, 1);
@@ -430,11 +430,11 @@ TEST(MissedShot, TheClockRunningOutEndsThePeriodWithoutARebound) {
 TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "M";
+  p.session.game.PlayResult = "M";
   // The rebound search gives the offense (it alone has a side value) the ball, to player 5.
   ReboundTo(1, 5)(p);
-  p.possession.PersonalFouls[1][0] = 5;  // at the limit: two shots
-  p.settings.QXsetup.PbpStyle = 1;       // the short rebound line draws nothing
+  p.session.possession.PersonalFouls[1][0] = 5;  // at the limit: two shots
+  p.settings.QXsetup.PbpStyle = 1;               // the short rebound line draws nothing
   ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);  // U: no cold line
   Script(p, {{2, 3},
@@ -449,21 +449,21 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
              {1, 100},   // the phrase's variant
              {1, 2}});   // "will shoot two"
   booking::BookMissedShot(p);
-  EXPECT_EQ(p.game.PlayResult, "F2");
-  EXPECT_EQ(p.game.Rebounder, 5);
-  EXPECT_EQ(p.game.ReboundSide, 1);
-  EXPECT_EQ(p.game.Fouler, 5);
+  EXPECT_EQ(p.session.game.PlayResult, "F2");
+  EXPECT_EQ(p.session.game.Rebounder, 5);
+  EXPECT_EQ(p.session.game.ReboundSide, 1);
+  EXPECT_EQ(p.session.game.Fouler, 5);
   EXPECT_EQ(+Line(p, 1, 5).Rebounds, 0);
   EXPECT_EQ(+Line(p, 1, 5).PersonalFouls, 1);
   // The ball lost on the foul is the fouler's turnover, not a team turnover.
   EXPECT_EQ(+Line(p, 1, 5).Turnovers, 1);
-  EXPECT_EQ(p.booking.PeriodTurnovers[1][5], 1);
-  EXPECT_EQ(p.booking.TeamTurnovers[1], 0);
-  EXPECT_EQ(p.booking.SideTurnovers[1], 1);
-  EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.game.BallHandler, 2);
-  EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
-  EXPECT_EQ(p.possession.PersonalFouls[1][0], 6);
+  EXPECT_EQ(p.session.booking.PeriodTurnovers[1][5], 1);
+  EXPECT_EQ(p.session.booking.TeamTurnovers[1], 0);
+  EXPECT_EQ(p.session.booking.SideTurnovers[1], 1);
+  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.BallHandler, 2);
+  EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
+  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 6);
   EXPECT_EQ(Lines(p), "loose ball foul on Evans\nhis 1st\nOwens will shoot two\n");
 }
 
@@ -471,10 +471,10 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.league.LeagueRules.FoulPenalty[1] = 2;
-  p.game.PlayResult = "M";
+  p.session.game.PlayResult = "M";
   ReboundTo(1, 5)(p);
-  p.game.Fouler = 1;
-  p.possession.PersonalFouls[2][0] = 7;
+  p.session.game.Fouler = 1;
+  p.session.possession.PersonalFouls[2][0] = 7;
   p.settings.QXsetup.PbpStyle = 1;  // the short rebound line draws nothing
   ScriptFinder(p, ReboundTo(1, 5), ZQFINDTOOLS::FindRebounder, 0.5f);
   p.rng.script(0.99f);
@@ -482,24 +482,24 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   ScriptFoulerSearch(p);
   Script(p, {{3, 3}, {2, 5}, {1, 1200}, {3, 10}});
   booking::BookMissedShot(p);
-  EXPECT_EQ(p.game.PlayResult, "F1-1");
-  EXPECT_EQ(p.game.Rebounder, 5);
+  EXPECT_EQ(p.session.game.PlayResult, "F1-1");
+  EXPECT_EQ(p.session.game.Rebounder, 5);
   EXPECT_EQ(+Line(p, 1, 5).OffensiveRebounds, 1);  // the offense keeps its rebound
-  EXPECT_EQ(p.game.OffenseSide, 1);
-  EXPECT_EQ(p.booking.FreeThrowsAwarded, 2);
-  EXPECT_EQ(p.booking.FreeThrowsTaken, 0);
+  EXPECT_EQ(p.session.game.OffenseSide, 1);
+  EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
+  EXPECT_EQ(p.session.booking.FreeThrowsTaken, 0);
   EXPECT_EQ(Lines(p), "loose ball foul on Reed\n1st personal\nBaker will shoot one and one\n");
 }
 
 TEST(MissedShot, RecoveryDrawEndsWithAPlayerEvenWhenNoDrawAccepts) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.game.PlayResult = "M";
-  p.game.GameClock = 1000;  // no loose ball
+  p.session.game.PlayResult = "M";
+  p.session.game.GameClock = 1000;  // no loose ball
   for (int i = 0; i < 25000; ++i) p.rng.script(0.999f);
   booking::BookMissedShot(p);
-  EXPECT_GE(p.game.BallHandler, 1);
-  EXPECT_LE(p.game.BallHandler, 5);
+  EXPECT_GE(p.session.game.BallHandler, 1);
+  EXPECT_LE(p.session.game.BallHandler, 5);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class Varier {
 
 class CoachFingerprintTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
+  GameState& g = p.session.game;
 
   GamePlanRecord& planOf(int side) { return p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)])); }
 
@@ -127,7 +127,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     g.GameClock = v.oneIn(3) ? v(0, 400) : v(0, 7200);
     g.ShotClock = v(0, 240);
     g.Score = {0, static_cast<std::int16_t>(v(80, 100)), static_cast<std::int16_t>(v(80, 100))};
-    p.gameFlags.GameType = v.oneIn(4) ? "E" : "L";
+    p.session.flags.GameType = v.oneIn(4) ? "E" : "L";
     g.Controllers = {Controller::None, v.oneIn(4) ? Controller::Human : Controller::Computer,
                      v.oneIn(4) ? Controller::Human : Controller::Computer};
     g.FastMode = v.oneIn(4) ? 0 : 1;
@@ -137,7 +137,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     g.OffenseCall = kCalls[v(0, 4)];
     static constexpr const char* kResults[] = {"G", "G3", "M", "FTM", "GF"};
     g.PlayResult = kResults[v(0, 4)];
-    p.possession.LastPlayResult = kResults[v(0, 4)];
+    p.session.possession.LastPlayResult = kResults[v(0, 4)];
     static constexpr const char* kTeamTypes[] = {"P", "P", "P", "C", "A", "O"};
     for (int side = 1; side <= 2; ++side) {
       teamOf(side).TeamType.set(kTeamTypes[v(0, 5)]);
@@ -149,28 +149,28 @@ class CoachFingerprintTest : public FixtureLeagueTest {
       for (int j = 1; j <= 5; ++j) g.OnCourt[Ix(side)][Ix(j)] = places[Ix(j)];
       std::array<int, 6> order{0, 1, 2, 3, 4, 5};
       for (int i = 5; i >= 2; --i) std::swap(order[Ix(i)], order[Ix(v(1, i))]);
-      for (int j = 1; j <= 5; ++j) p.coach.ActiveMatchups[Ix(side)][Ix(j)] = order[Ix(j)];
+      for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[Ix(side)][Ix(j)] = order[Ix(j)];
       for (int pl = 1; pl <= kPlayersPerTeam; ++pl) {
         VaryPlayer(v, player(side, pl));
         const std::size_t S = Ix(side), P = Ix(pl);
         g.ShotOption[S][P] = v(0, 3);
-        p.flow.OffenseUsage[S][P] = v.oneIn(3) ? v(1, 3) : 0;
+        p.session.flow.OffenseUsage[S][P] = v.oneIn(3) ? v(1, 3) : 0;
         g.Energy[S][P] = v(50, 100);
         g.PlayingTime[S][P] = v(0, 20000);
-        p.possession.CoverageInside[S][P] = v(0, 6);
-        p.possession.CoverageOutside[S][P] = v(0, 6);
-        p.possession.CoverageThree[S][P] = v(0, 6);
-        p.coach.FastbreakOffense[S][P] = v.oneIn(3) ? 0 : 1;
-        p.coach.FastbreakDefense[S][P] = v.oneIn(3) ? 0 : 1;
+        p.session.possession.CoverageInside[S][P] = v(0, 6);
+        p.session.possession.CoverageOutside[S][P] = v(0, 6);
+        p.session.possession.CoverageThree[S][P] = v(0, 6);
+        p.session.coach.FastbreakOffense[S][P] = v.oneIn(3) ? 0 : 1;
+        p.session.coach.FastbreakDefense[S][P] = v.oneIn(3) ? 0 : 1;
         p.teamSlots.InsideShare[S][P] = v(0, 100) / 100.0;
         p.teamSlots.OutsideShare[S][P] = v(0, 100) / 100.0;
         p.teamSlots.DriveShare[S][P] = v(0, 100) / 100.0;
-        p.possession.PlayerHeights[S][P] = v(70, 88);
+        p.session.possession.PlayerHeights[S][P] = v(70, 88);
       }
-      p.offenseSet.InsideOffense[Ix(side)] = v(0, 6);
+      p.session.offenseSet.InsideOffense[Ix(side)] = v(0, 6);
       g.DefenseType[Ix(side)] = v.oneIn(2) ? 0 : v(1, 3);
-      p.possession.QuickShot[Ix(side)] = v.oneIn(4) ? 1 : 0;
-      p.possession.QuickFoul[Ix(side)] = v.oneIn(3) ? v(1, 3) : 0;
+      p.session.possession.QuickShot[Ix(side)] = v.oneIn(4) ? 1 : 0;
+      p.session.possession.QuickFoul[Ix(side)] = v.oneIn(3) ? v(1, 3) : 0;
       GamePlanRecord& gp = planOf(side);
       gp.PlanOpponents[1] = v.oneIn(3) ? p.teamSlots.SlotTeam[Ix(3 - side)] : 0;
       for (int plan : {0, 1}) {
@@ -190,24 +190,24 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     }
     const int slot = v(1, 5);
     g.BallHandler = v.oneIn(12) ? 0 : g.OnCourt[Ix(off)][Ix(slot)];
-    p.possession.BallHandlerSlot = slot;
-    p.possession.BallDefender = g.OnCourt[Ix(def)][Ix(slot)];
-    p.coach.WorstFreeThrowShooter = g.OnCourt[Ix(off)][Ix(v(1, 5))];
-    p.narration.AirBall = v.oneIn(8) ? 1 : 0;
-    p.possession.ShotBlocked = v.oneIn(8);
-    p.booking.HelpDefenderSlot = 0;
-    p.gameLog.EventLogCount = 0;
+    p.session.possession.BallHandlerSlot = slot;
+    p.session.possession.BallDefender = g.OnCourt[Ix(def)][Ix(slot)];
+    p.session.coach.WorstFreeThrowShooter = g.OnCourt[Ix(off)][Ix(v(1, 5))];
+    p.session.narration.AirBall = v.oneIn(8) ? 1 : 0;
+    p.session.possession.ShotBlocked = v.oneIn(8);
+    p.session.booking.HelpDefenderSlot = 0;
+    p.session.log.EventLogCount = 0;
   }
 
   void FoldFive(Fingerprint& f, int side) {
     for (int j = 1; j <= 5; ++j) {
       const int pl = g.OnCourt[Ix(side)][Ix(j)];
       f.add(g.ShotOption[Ix(side)][Ix(pl)]);
-      f.add(p.possession.NaturalShotOption[Ix(side)][Ix(pl)]);
+      f.add(p.session.possession.NaturalShotOption[Ix(side)][Ix(pl)]);
       f.add(g.CourtSpot[Ix(side)][Ix(pl)]);
-      f.add(p.possession.SlotOpenStatus[Ix(j)]);
+      f.add(p.session.possession.SlotOpenStatus[Ix(j)]);
       f.add(player(side, pl).Stats[kGameSet].Minutes);
-      f.add(p.narration.ShotLocationPhrase[Ix(side)][Ix(pl)]);
+      f.add(p.session.narration.ShotLocationPhrase[Ix(side)][Ix(pl)]);
     }
   }
 };
@@ -230,15 +230,15 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     f.add(g.DefenseHelp[Ix(def)]);
     f.add(g.DefensePressure[Ix(def)]);
     f.add(g.DefenseType[Ix(def)]);
-    f.add(p.possession.QuickFoul[Ix(def)]);
-    f.add(p.coach.CrashBoardsOffense[Ix(def)]);
-    f.add(p.coach.CrashBoardsDefense[Ix(def)]);
+    f.add(p.session.possession.QuickFoul[Ix(def)]);
+    f.add(p.session.coach.CrashBoardsOffense[Ix(def)]);
+    f.add(p.session.coach.CrashBoardsDefense[Ix(def)]);
     for (int pl = 1; pl <= 30; ++pl) {
       const std::size_t O = Ix(off), P = Ix(pl);
-      f.add(p.possession.CoverageInside[O][P] * 100 + p.possession.CoverageOutside[O][P] * 10 +
-            p.possession.CoverageThree[O][P]);
-      f.add(p.possession.DoubleTeamInside[O][P] * 100 + p.possession.DoubleTeamOutside[O][P] * 10 +
-            p.possession.DoubleTeamThree[O][P]);
+      f.add(p.session.possession.CoverageInside[O][P] * 100 +
+            p.session.possession.CoverageOutside[O][P] * 10 + p.session.possession.CoverageThree[O][P]);
+      f.add(p.session.possession.DoubleTeamInside[O][P] * 100 +
+            p.session.possession.DoubleTeamOutside[O][P] * 10 + p.session.possession.DoubleTeamThree[O][P]);
     }
 
     ZQCOACH::SetComputerMatchups(p, def);
@@ -254,17 +254,17 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     }
     f.add(ZqSetOpenStatus::CalculateOpenStatus(p));
     f.add(static_cast<long long>(p.rng.draws()));
-    f.add(p.offenseSet.InsideShooterCount * 100 + p.offenseSet.OutsideShooterCount * 10 +
-          p.offenseSet.ThreeShooterCount);
-    f.add(p.offenseSet.CourtSpotPasses);
+    f.add(p.session.offenseSet.InsideShooterCount * 100 + p.session.offenseSet.OutsideShooterCount * 10 +
+          p.session.offenseSet.ThreeShooterCount);
+    f.add(p.session.offenseSet.CourtSpotPasses);
     f.add(g.BallHandler);
 
     ZQFINDTOOLS::FindShooter(p);
     f.add(static_cast<long long>(p.rng.draws()));
     f.add(g.BallHandler);
     f.add(g.OffenseCall);
-    f.add(p.possession.BallHandlerSlot);
-    f.add(p.possession.BallDefender);
+    f.add(p.session.possession.BallHandlerSlot);
+    f.add(p.session.possession.BallDefender);
 
     ZqSetOpenStatus::SetShotLocationPhrases(p);
     f.add(static_cast<long long>(p.rng.draws()));
@@ -273,35 +273,35 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     ZQFINDTOOLS::FindPasser(p);
     f.add(static_cast<long long>(p.rng.draws()));
     f.add(g.Assister);
-    f.add(p.narration.AssisterName);
-    f.add(p.coach.AssisterSlot);
+    f.add(p.session.narration.AssisterName);
+    f.add(p.session.coach.AssisterSlot);
 
     ZQFINDTOOLS::FindStealer(p);
     ZQFINDTOOLS::FindShotBlocker(p);
     f.add(static_cast<long long>(p.rng.draws()));
     f.add(g.Stealer * 100 + g.ShotBlocker);
-    f.add(p.narration.StealerName);
-    f.add(p.narration.ShotBlockerName);
+    f.add(p.session.narration.StealerName);
+    f.add(p.session.narration.ShotBlockerName);
 
     ZQFINDTOOLS::FindRebounder(p);
     f.add(static_cast<long long>(p.rng.draws()));
     f.add(g.ReboundSide * 1000 + g.Rebounder);
-    f.add(p.coach.TeamRebound);
-    f.add(p.coach.RebounderName);
-    f.add(p.possession.ReboundState);
+    f.add(p.session.coach.TeamRebound);
+    f.add(p.session.coach.RebounderName);
+    f.add(p.session.possession.ReboundState);
 
     p.teamSlots.SlotIndex = def;
     ZQFINDTOOLS::FindFouler(p);
     ZQFINDTOOLS::FindHelpDefender(p);
     f.add(static_cast<long long>(p.rng.draws()));
-    f.add(g.Fouler * 100 + p.offenseSet.FoulerSlot);
-    f.add(p.booking.HelpDefenderSlot);
+    f.add(g.Fouler * 100 + p.session.offenseSet.FoulerSlot);
+    f.add(p.session.booking.HelpDefenderSlot);
 
     ZQCOACH::SetLateGameFouling(p, def);
     g.OffenseCall = "OUTSIDE";
     ZQCOACH::DecideDrive(p);
     f.add(static_cast<long long>(p.rng.draws()));
-    f.add(p.possession.QuickFoul[Ix(def)]);
+    f.add(p.session.possession.QuickFoul[Ix(def)]);
     f.add(g.OffenseCall);
   }
   EXPECT_EQ(f.h, 10294697461966862312ull);

@@ -13,8 +13,8 @@ using testing_draws::Script;
 
 class CourtSpotsTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
   void SetUp() override {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
@@ -113,17 +113,17 @@ TEST_F(CourtSpotsTest, ACornerThreeIsToldDeepInTheCornerWhenTheLastDrawIsOne) {
   // variant 1, no "way outside", no "downtown", no reset, corner
   Script(p, {{1, 100}, {2, 15}, {2, 25}, {2, 3}, {1, 2}, {1, 100}});
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  EXPECT_EQ(p.narration.ShotLocationPhrase[1][1], "deep in the corner");
+  EXPECT_EQ(p.session.narration.ShotLocationPhrase[1][1], "deep in the corner");
   g.CourtSpot[1][1] = 305;
   Script(p, {{1, 100}, {2, 15}, {2, 25}, {2, 3}, {1, 2}});
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  EXPECT_EQ(p.narration.ShotLocationPhrase[1][1], "beyond the arc");
+  EXPECT_EQ(p.session.narration.ShotLocationPhrase[1][1], "beyond the arc");
   // An inside shooter in the low post, then under the hoop.
   options({1, 0, 0, 0, 0});
   g.CourtSpot[1][1] = 102;
   Script(p, {{2, 3}, {2, 4}, {1, 3}, {1, 100}, {1, 5}, {1, 100}, {2, 3}});
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  EXPECT_EQ(p.narration.ShotLocationPhrase[1][1], "under the hoop");
+  EXPECT_EQ(p.session.narration.ShotLocationPhrase[1][1], "under the hoop");
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ using fixture_league::FixtureLeagueTest;
 
 class FindFoulerTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
   void SetUp() override {
     p.rng.seed(777);
     g.OffenseSide = 1;
@@ -21,10 +21,10 @@ class FindFoulerTest : public FixtureLeagueTest {
     g.GameClock = 5000;
     g.Situation = "OFFENSE";
     g.BallHandler = 1;
-    p.possession.BallHandlerSlot = 1;
+    p.session.possession.BallHandlerSlot = 1;
     p.teamSlots.SlotIndex = 2;
-    p.gameFlags.GameType = "L";
-    for (int j = 1; j <= 5; ++j) p.coach.ActiveMatchups[2][static_cast<std::size_t>(j)] = j;
+    p.session.flags.GameType = "L";
+    for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[2][static_cast<std::size_t>(j)] = j;
   }
   void spots(std::initializer_list<int> codes) {
     int place = 1;
@@ -64,20 +64,20 @@ TEST_F(FindFoulerTest, SpotsAdjacentIsLookedUpByTheBallHandlersSpot) {
 
 TEST_F(FindFoulerTest, WithEveryWeightZeroTheDefenderInSlotFiveIsCharged) {
   g.OffenseCall = "THREE";
-  p.possession.BallDefender = 0;
+  p.session.possession.BallDefender = 0;
   spots({305, 101, 102, 103, 104});
   g.CourtSpot[1][1] = 305;
   ZQFINDTOOLS::FindFouler(p);
   EXPECT_EQ(g.FoulerSide, 2);
   EXPECT_EQ(o.FoulerSlot, 5);
   EXPECT_EQ(g.Fouler, 5);
-  EXPECT_EQ(p.narration.FoulerName, "Ellery");
+  EXPECT_EQ(p.session.narration.FoulerName, "Ellery");
 }
 
 TEST_F(FindFoulerTest, OnAThreeOnlyTheBallsDefenderAndTheDefendersOfNeighbouringMenCanBeCharged) {
   g.OffenseCall = "THREE";
   g.Situation = "DEADBALL";
-  p.possession.BallDefender = 1;
+  p.session.possession.BallDefender = 1;
   spots({305, 101, 102, 306, 104});
   for (int n = 0; n < 40; ++n) {
     ZQFINDTOOLS::FindFouler(p);
@@ -89,7 +89,7 @@ TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
   g.OffenseCall = "INSIDE";
   g.Period = 4;
   g.GameClock = 1000;
-  p.possession.QuickFoul[2] = 3;
+  p.session.possession.QuickFoul[2] = 3;
   const int counts[] = {0, 3, 2, 2, 4, 5};
   for (int j = 1; j <= 5; ++j) fouls(2, j, counts[j]);
   player(2, 2).OffenseRating = 90;
@@ -101,7 +101,7 @@ TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
 
 TEST_F(FindFoulerTest, OnAFastbreakOnlyADefenderWhoIsBackIsCharged) {
   g.OffenseCall = "FASTBREAK";
-  p.coach.FastbreakDefense[2][4] = 1;
+  p.session.coach.FastbreakDefense[2][4] = 1;
   for (int n = 0; n < 20; ++n) {
     ZQFINDTOOLS::FindFouler(p);
     EXPECT_EQ(g.Fouler, 4);
@@ -109,20 +109,20 @@ TEST_F(FindFoulerTest, OnAFastbreakOnlyADefenderWhoIsBackIsCharged) {
 }
 
 TEST_F(FindFoulerTest, TheHelpDefenderIsNeverTheShotBlockerOrTheFouler) {
-  p.booking.HelpDefenderSlot = 3;
-  p.coach.ShotBlockerSlot = 3;
+  p.session.booking.HelpDefenderSlot = 3;
+  p.session.coach.ShotBlockerSlot = 3;
   ZQFINDTOOLS::FindHelpDefender(p);
-  EXPECT_EQ(p.booking.HelpDefenderSlot, 0);
-  p.booking.HelpDefenderSlot = 99;
-  p.coach.ShotBlockerSlot = 0;
+  EXPECT_EQ(p.session.booking.HelpDefenderSlot, 0);
+  p.session.booking.HelpDefenderSlot = 99;
+  p.session.coach.ShotBlockerSlot = 0;
   ZQFINDTOOLS::FindHelpDefender(p);
-  EXPECT_EQ(p.booking.HelpDefenderSlot, 0);
+  EXPECT_EQ(p.session.booking.HelpDefenderSlot, 0);
   // The ball's defender helps when the first slot drawn is his.
-  p.possession.BallDefender = 1;
+  p.session.possession.BallDefender = 1;
   spots({305, 101, 102, 103, 104});
   testing_draws::Script(p, {{1, 5}, {5, 10}, {5, 10}});
   ZQFINDTOOLS::FindHelpDefender(p);
-  EXPECT_EQ(p.booking.HelpDefenderSlot, 1);
+  EXPECT_EQ(p.session.booking.HelpDefenderSlot, 1);
 }
 
 TEST_F(FindFoulerTest, AFirstNamePlayerIsCalledByItTwoTimesInThreeAndNoFoulOutLimitStillEnds) {
@@ -133,7 +133,7 @@ TEST_F(FindFoulerTest, AFirstNamePlayerIsCalledByItTwoTimesInThreeAndNoFoulOutLi
   for (int n = 0; n < 300; ++n) {
     ZQFINDTOOLS::FindFouler(p);
     ASSERT_GE(g.Fouler, 1);
-    if (p.narration.FoulerName == player(2, g.Fouler).FirstName.trimmed()) ++first;
+    if (p.session.narration.FoulerName == player(2, g.Fouler).FirstName.trimmed()) ++first;
   }
   EXPECT_GT(first, 165);
   EXPECT_LT(first, 235);

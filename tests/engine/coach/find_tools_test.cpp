@@ -14,17 +14,17 @@ using testing_draws::Roll;
 
 class FindToolsTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   void SetUp() override {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     g.Period = 1;
     g.GameClock = 7200;
     g.ShotClock = 240;
-    p.gameFlags.GameType = "L";
+    p.session.flags.GameType = "L";
     for (int side = 1; side <= 2; ++side) {
       for (int j = 1; j <= 5; ++j)
-        p.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(j)] = j;
+        p.session.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(j)] = j;
     }
   }
   void SetReal(int side, int place, void (*edit)(StatLine&)) {
@@ -43,52 +43,52 @@ class FindToolsTest : public FixtureLeagueTest {
 // --- Stealer and shot blocker ---
 
 TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredited) {
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
   g.BallHandler = 2;
-  p.possession.BallHandlerSlot = 2;
-  p.coach.ActiveMatchups[2][2] = 3;
-  p.coach.ActiveMatchups[2][3] = 2;
+  p.session.possession.BallHandlerSlot = 2;
+  p.session.coach.ActiveMatchups[2][2] = 3;
+  p.session.coach.ActiveMatchups[2][3] = 2;
   p.rng.script({Roll(1, 1), Roll(3, 3)});
   ZQFINDTOOLS::FindStealer(p);
-  EXPECT_EQ(p.coach.BallDefenderSlot, 3);
+  EXPECT_EQ(p.session.coach.BallDefenderSlot, 3);
   EXPECT_EQ(g.Stealer, 3);
-  EXPECT_EQ(p.coach.StealerSlot, 3);
+  EXPECT_EQ(p.session.coach.StealerSlot, 3);
   EXPECT_EQ(p.teamSlots.SlotIndex, 2);
-  EXPECT_EQ(p.narration.StealerName, "Carver");
+  EXPECT_EQ(p.session.narration.StealerName, "Carver");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
   // The ball's defender at slot 3 with 3 steals in 7999 minutes: 2 x 0.375 + 1 = 1.75, rounded 2.
   SetReal(2, 3, [](StatLine& l) {
     l.Steals = 3;
     l.Minutes = 7999;
   });
-  p.possession.BallHandlerSlot = 3;
+  p.session.possession.BallHandlerSlot = 3;
   p.rng.script({Roll(2, 2), Roll(3, 3)});
   ZQFINDTOOLS::FindStealer(p);
-  EXPECT_EQ(p.coach.StealerSlot, 5);
+  EXPECT_EQ(p.session.coach.StealerSlot, 5);
   EXPECT_EQ(g.Stealer, 5);
 }
 
 TEST_F(FindToolsTest, AFastBreakStealIsRedrawnUntilADefenderWhoIsBackIsCredited) {
   g.OffenseCall = "FASTBREAK";
-  p.possession.BallHandlerSlot = 1;
-  p.coach.FastbreakDefense[2][4] = 1;
+  p.session.possession.BallHandlerSlot = 1;
+  p.session.coach.FastbreakDefense[2][4] = 1;
   ZQFINDTOOLS::FindStealer(p);
   EXPECT_EQ(g.Stealer, 4);
   // No defender back at all: the redraws end and the last draw stands.
-  p.coach.FastbreakDefense[2][4] = 0;
+  p.session.coach.FastbreakDefense[2][4] = 0;
   ZQFINDTOOLS::FindStealer(p);
-  EXPECT_GE(p.coach.StealerSlot, 1);
-  EXPECT_LE(p.coach.StealerSlot, 5);
+  EXPECT_GE(p.session.coach.StealerSlot, 1);
+  EXPECT_LE(p.session.coach.StealerSlot, 5);
 }
 
 TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
-  p.possession.BallHandlerSlot = 1;
+  p.session.possession.BallHandlerSlot = 1;
   g.Situation = "DEFENSE";
   for (int k = 1; k <= 5; ++k) {
     SetReal(2, k, [](StatLine& l) {
@@ -101,7 +101,7 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
   for (int k = 1; k <= 5; ++k) p.rng.script({0.9f, Roll(k == 2 ? 1 : 3, 3)});
   p.rng.script(Roll(17, 18));  // 10 + 2 + 1 + 2.1 + 2.6 = 17.7, rounded 18; 17 lands in slot 5 (sum 15.1)
   ZQFINDTOOLS::FindShotBlocker(p);
-  EXPECT_EQ(p.coach.ShotBlockerSlot, 5);
+  EXPECT_EQ(p.session.coach.ShotBlockerSlot, 5);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -109,7 +109,7 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
 // weights 0, 0.5, 0, 0, 0 make a bound of 0, RandomNumber(0) is 1, no running sum reaches it, and court
 // slot 5 is credited.
 TEST_F(FindToolsTest, AStealTotalBelowOneCreditsCourtSlotFive) {
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   for (int k = 1; k <= 5; ++k) {
     SetReal(2, k, [](StatLine& l) {
       l.Steals = 0;
@@ -117,12 +117,12 @@ TEST_F(FindToolsTest, AStealTotalBelowOneCreditsCourtSlotFive) {
     });
   }
   SetReal(2, 2, [](StatLine& l) { l.Steals = 1; });
-  p.possession.BallHandlerSlot = 1;
-  p.coach.ActiveMatchups[2][1] = 0;
+  p.session.possession.BallHandlerSlot = 1;
+  p.session.coach.ActiveMatchups[2][1] = 0;
   p.rng.script({0.99f, Roll(3, 3)});
   ZQFINDTOOLS::FindStealer(p);
-  EXPECT_EQ(p.coach.BallDefenderSlot, 0);
-  EXPECT_EQ(p.coach.StealerSlot, 5);
+  EXPECT_EQ(p.session.coach.BallDefenderSlot, 0);
+  EXPECT_EQ(p.session.coach.StealerSlot, 5);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -132,7 +132,7 @@ TEST_F(FindToolsTest, AStealTotalBelowOneCreditsCourtSlotFive) {
 // game a replay rate far above the real one halves each weight first.
 TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason) {
   g.BallHandler = 1;
-  p.possession.BallHandlerSlot = 1;
+  p.session.possession.BallHandlerSlot = 1;
   const int spots[] = {0, 305, 0, 101, 102, 103};
   for (int k = 1; k <= 5; ++k) {
     g.CourtSpot[1][static_cast<std::size_t>(k)] = spots[k];
@@ -166,7 +166,7 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
       {"L", "OFFENSE", 205, 10, 7, 3},
   };
   for (const Case& c : cases) {
-    p.gameFlags.GameType = c.gameType;
+    p.session.flags.GameType = c.gameType;
     g.Situation = c.situation;
     g.CourtSpot[1][2] = c.guardedSpot;
     const bool league = c.gameType[0] == 'L';
@@ -177,7 +177,7 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
     }
     p.rng.script({Roll(c.roll, c.total), Roll(3, 3)});
     ZQFINDTOOLS::FindShotBlocker(p);
-    EXPECT_EQ(p.coach.ShotBlockerSlot, c.slot)
+    EXPECT_EQ(p.session.coach.ShotBlockerSlot, c.slot)
         << c.gameType << " " << c.situation << " " << c.guardedSpot << " " << c.roll;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
@@ -190,7 +190,7 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
   p.rng.script(Roll(1, 0));  // every weight 0
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 5);
-  EXPECT_EQ(p.possession.BallHandlerSlot, 5);
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 5);
   EXPECT_EQ(g.OffenseCall, "FASTBREAK");
 
   g.OnCourt[1][5] = 0;
@@ -198,17 +198,17 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 4);
 
-  p.possession.Breakaway = 1;
+  p.session.possession.Breakaway = 1;
   g.Stealer = 9;
-  p.possession.BallHandlerSlot = 2;
+  p.session.possession.BallHandlerSlot = 2;
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 9);
-  EXPECT_EQ(p.possession.BallHandlerSlot, 2);
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 2);
 }
 
 TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShooter) {
   g.Situation = "OFFENSE";
-  p.possession.QuickFoul[2] = 2;
+  p.session.possession.QuickFoul[2] = 2;
   SetReal(1, 4, [](StatLine& l) {
     l.FreeThrowsAttempted = 0;
     l.FreeThrowsMade = 0;
@@ -218,7 +218,7 @@ TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShoote
     if (g.BallHandler == 4) break;
   }
   EXPECT_EQ(g.BallHandler, 4);
-  EXPECT_EQ(p.possession.BallHandlerSlot, 4);
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 4);
 }
 
 TEST_F(FindToolsTest, TheChosenPlayerGetsAShotOptionACallAndOpenSlotMark) {
@@ -226,13 +226,15 @@ TEST_F(FindToolsTest, TheChosenPlayerGetsAShotOptionACallAndOpenSlotMark) {
   for (int round = 0; round < 40; ++round) {
     for (int k = 1; k <= 13; ++k) g.ShotOption[1][static_cast<std::size_t>(k)] = 0;
     ZQFINDTOOLS::FindShooter(p);
-    ASSERT_GE(p.possession.BallHandlerSlot, 1);
-    EXPECT_EQ(g.OnCourt[1][static_cast<std::size_t>(p.possession.BallHandlerSlot)], g.BallHandler);
+    ASSERT_GE(p.session.possession.BallHandlerSlot, 1);
+    EXPECT_EQ(g.OnCourt[1][static_cast<std::size_t>(p.session.possession.BallHandlerSlot)], g.BallHandler);
     const int option = g.ShotOption[1][static_cast<std::size_t>(g.BallHandler)];
     EXPECT_TRUE(option == 1 || option == 2);
     EXPECT_TRUE(g.OffenseCall == "INSIDE" || g.OffenseCall == "OUTSIDE" || g.OffenseCall == "DRIVE");
-    EXPECT_EQ(p.possession.SlotOpenStatus[static_cast<std::size_t>(p.possession.BallHandlerSlot)], 3);
-    EXPECT_EQ(p.possession.BallDefender, p.possession.BallHandlerSlot);
+    EXPECT_EQ(
+        p.session.possession.SlotOpenStatus[static_cast<std::size_t>(p.session.possession.BallHandlerSlot)],
+        3);
+    EXPECT_EQ(p.session.possession.BallDefender, p.session.possession.BallHandlerSlot);
   }
 }
 
@@ -242,8 +244,8 @@ TEST_F(FindToolsTest, AnOffenseWithoutPositionsStillEndsWithAPlayerOnCourt) {
     player(1, k).PrimaryPosition = player(1, k).SecondaryPosition = player(1, k).SpotPosition = 0;
   }
   ZQFINDTOOLS::FindShooter(p);
-  EXPECT_GE(p.possession.BallHandlerSlot, 1);
-  EXPECT_LE(p.possession.BallHandlerSlot, 5);
+  EXPECT_GE(p.session.possession.BallHandlerSlot, 1);
+  EXPECT_LE(p.session.possession.BallHandlerSlot, 5);
 }
 
 // --- Assist ---
@@ -252,29 +254,29 @@ TEST_F(FindToolsTest, WithoutRealAssistsSlotFiveIsCreditedAndOnlyMadeShotsGetThe
   for (int k = 1; k <= 5; ++k) SetReal(1, k, [](StatLine& l) { l.Assists = 0; });
   g.BallHandler = 2;
   g.PlayResult = "G3";
-  p.gameLog.AppendEvent();
+  p.session.log.AppendEvent();
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 5);
-  EXPECT_EQ(p.coach.AssisterSlot, 5);
-  EXPECT_EQ(p.gameLog.CurrentEvent().Detail.trimmed(), "A:" + p.narration.AssisterName);
+  EXPECT_EQ(p.session.coach.AssisterSlot, 5);
+  EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed(), "A:" + p.session.narration.AssisterName);
 
   g.PlayResult = "M";
-  p.gameLog.AppendEvent();
+  p.session.log.AppendEvent();
   ZQFINDTOOLS::FindPasser(p);
-  EXPECT_EQ(p.gameLog.CurrentEvent().Detail.trimmed(), "");
+  EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed(), "");
 }
 
 TEST_F(FindToolsTest, APassAlreadyMadeIsCreditedAndTheHandlerNeverAssistsHimself) {
   g.BallHandler = 3;
-  p.coach.DefenseCallOnBall = 1;
-  p.coach.DefenseCallHandler = 1;
-  p.possession.PassBeforeShot = 1;
-  p.possession.PassingPlayer = 2;
+  p.session.coach.DefenseCallOnBall = 1;
+  p.session.coach.DefenseCallHandler = 1;
+  p.session.possession.PassBeforeShot = 1;
+  p.session.possession.PassingPlayer = 2;
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 2);
   // Forced onto the ball handler: nine in ten redraw, else slot 1 (slot 2 when slot 1 holds the ball).
-  p.coach.DefenseCallOnBall = 0;
-  p.possession.PassingPlayer = 1;
+  p.session.coach.DefenseCallOnBall = 0;
+  p.session.possession.PassingPlayer = 1;
   g.BallHandler = 1;
   for (int i = 0; i < 20; ++i) {
     ZQFINDTOOLS::FindPasser(p);
@@ -302,47 +304,47 @@ TEST_F(FindToolsTest, TheAssistWeightFollowsARealAssistRateChangedBetweenCalls) 
 // --- Rebound ---
 
 TEST_F(FindToolsTest, InterferenceAndAStuckBallGiveNoRebound) {
-  p.booking.BasketInterference = 1;
+  p.session.booking.BasketInterference = 1;
   ZQFINDTOOLS::FindRebounder(p);
   EXPECT_EQ(g.ReboundSide, 99);
   EXPECT_EQ(g.PlayResult, "OFFENSE-BASKET-INTERFERENCE");
-  p.booking.BasketInterference = 0;
-  p.booking.ShotStuck = 1;
+  p.session.booking.BasketInterference = 0;
+  p.session.booking.ShotStuck = 1;
   ZQFINDTOOLS::FindRebounder(p);
   EXPECT_EQ(g.ReboundSide, 99);
   EXPECT_EQ(g.PlayResult, "SHOTSTUCK");
-  EXPECT_EQ(p.coach.ReboundAnimationCode, 103);
+  EXPECT_EQ(p.session.coach.ReboundAnimationCode, 103);
 }
 
 TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
-  p.flow.CourtOffReboundTotal = {0, 100, 100};
-  p.flow.CourtDefReboundTotal = {0, 100, 100};
+  p.session.flow.CourtOffReboundTotal = {0, 100, 100};
+  p.session.flow.CourtDefReboundTotal = {0, 100, 100};
   g.OffenseCall = "OUTSIDE";
   g.Situation = "OFFENSE";
   g.BallHandler = 2;
   int teamAfterBlock = 0, airBallToOffense = 0;
   for (int i = 0; i < 200; ++i) {
-    p.gameLog.AppendEvent();
-    p.possession.ShotBlocked = true;
-    p.narration.AirBall = 0;
+    p.session.log.AppendEvent();
+    p.session.possession.ShotBlocked = true;
+    p.session.narration.AirBall = 0;
     ZQFINDTOOLS::FindRebounder(p);
     ASSERT_TRUE(g.ReboundSide == 1 || g.ReboundSide == 2);
-    if (p.coach.TeamRebound == 1) {
+    if (p.session.coach.TeamRebound == 1) {
       ++teamAfterBlock;
       EXPECT_EQ(g.ReboundSide, 1);
       EXPECT_EQ(g.Rebounder, 0);
-      EXPECT_EQ(p.coach.ReboundAnimationCode, 102);
+      EXPECT_EQ(p.session.coach.ReboundAnimationCode, 102);
     } else {
-      EXPECT_EQ(
-          g.OnCourt[static_cast<std::size_t>(g.ReboundSide)][static_cast<std::size_t>(p.coach.RebounderSlot)],
-          g.Rebounder);
-      EXPECT_EQ(p.gameLog.CurrentEvent().Detail.trimmed().substr(0, 2), "R:");
+      EXPECT_EQ(g.OnCourt[static_cast<std::size_t>(g.ReboundSide)]
+                         [static_cast<std::size_t>(p.session.coach.RebounderSlot)],
+                g.Rebounder);
+      EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed().substr(0, 2), "R:");
       if (g.ReboundSide == 2) {
-        EXPECT_EQ(p.coach.OutletPasser, g.Rebounder);
+        EXPECT_EQ(p.session.coach.OutletPasser, g.Rebounder);
       }
     }
-    p.possession.ShotBlocked = false;
-    p.narration.AirBall = 1;
+    p.session.possession.ShotBlocked = false;
+    p.session.narration.AirBall = 1;
     g.ShotClock = 19;
     ZQFINDTOOLS::FindRebounder(p);
     if (g.ReboundSide == 1) ++airBallToOffense;
@@ -356,8 +358,8 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
 // for the visitors) and x 1.03 for every call, with x 1.39 on a drive and x 0.52 on a free throw; Def is
 // its total x 0.97 for the visitors (1.03 at home). The side roll goes to the offense up to Off.
 TEST_F(FindToolsTest, TheReboundingSideIsDrawnFromTheHomeAndCallFactors) {
-  p.flow.CourtOffReboundTotal = {0, 100, 100};
-  p.flow.CourtDefReboundTotal = {0, 100, 100};
+  p.session.flow.CourtOffReboundTotal = {0, 100, 100};
+  p.session.flow.CourtDefReboundTotal = {0, 100, 100};
   struct Case {
     int offense;
     const char* call;
@@ -375,17 +377,17 @@ TEST_F(FindToolsTest, TheReboundingSideIsDrawnFromTheHomeAndCallFactors) {
     g.DefenseSide = 3 - c.offense;
     g.OffenseCall = c.call;
     for (int r : {c.lastToOffense, c.lastToOffense + 1}) {
-      p.gameLog.AppendEvent();
+      p.session.log.AppendEvent();
       ScriptReboundOpening(Roll(r, c.total), 1000);
       ZQFINDTOOLS::FindRebounder(p);
-      EXPECT_EQ(p.coach.TeamRebound, 0);
+      EXPECT_EQ(p.session.coach.TeamRebound, 0);
       EXPECT_EQ(g.ReboundSide, r == c.lastToOffense ? c.offense : 3 - c.offense) << c.call << " " << r;
     }
   }
   // An air ball with under two seconds on the shot clock goes to the defense whatever the roll.
-  p.narration.AirBall = 1;
+  p.session.narration.AirBall = 1;
   g.ShotClock = 19;
-  p.gameLog.AppendEvent();
+  p.session.log.AppendEvent();
   ScriptReboundOpening(0.0f, 1000);
   ZQFINDTOOLS::FindRebounder(p);
   EXPECT_EQ(g.ReboundSide, g.DefenseSide);
@@ -396,8 +398,8 @@ TEST_F(FindToolsTest, TheReboundingSideIsDrawnFromTheHomeAndCallFactors) {
 // or 1000 after an air ball. Then x 0.87, and x 0.1 on a drive, x 0.4 inside, x 1.3 outside or on a
 // three, each rounded. The team-rebound roll credits the team up to that chance.
 TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
-  p.flow.CourtOffReboundTotal = {0, 100, 100};
-  p.flow.CourtDefReboundTotal = {0, 100, 100};
+  p.session.flow.CourtOffReboundTotal = {0, 100, 100};
+  p.session.flow.CourtDefReboundTotal = {0, 100, 100};
   g.BallHandler = 2;
   struct Case {
     const char* call;
@@ -420,18 +422,18 @@ TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
   for (const Case& c : cases) {
     g.OffenseCall = c.call;
     g.Situation = c.situation;
-    p.possession.ShotBlocked = c.blocked;
-    p.narration.AirBall = c.airBall;
+    p.session.possession.ShotBlocked = c.blocked;
+    p.session.narration.AirBall = c.airBall;
     for (int roll : {c.chance, c.chance + 1}) {
-      p.gameLog.AppendEvent();
+      p.session.log.AppendEvent();
       ScriptReboundOpening(0.0f, roll);
       ZQFINDTOOLS::FindRebounder(p);
       const bool team = roll == c.chance;
-      EXPECT_EQ(p.coach.TeamRebound, team ? 1 : 0) << c.call << " " << c.situation << " " << roll;
+      EXPECT_EQ(p.session.coach.TeamRebound, team ? 1 : 0) << c.call << " " << c.situation << " " << roll;
       if (team) {
         EXPECT_EQ(g.ReboundSide, c.side) << c.call;
         EXPECT_EQ(g.Rebounder, 0);
-        EXPECT_EQ(p.coach.ReboundAnimationCode, c.code);
+        EXPECT_EQ(p.session.coach.ReboundAnimationCode, c.code);
       }
     }
   }
@@ -443,8 +445,8 @@ TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
 // throw the shooter and court slot 1 take x 0.001 and slots 4 and 5 x 1.5. The running sums are rounded
 // to whole numbers and the rebounder roll takes the first slot whose sum reaches it.
 TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) {
-  p.flow.CourtOffReboundTotal = {0, 100, 100};
-  p.flow.CourtDefReboundTotal = {0, 100, 100};
+  p.session.flow.CourtOffReboundTotal = {0, 100, 100};
+  p.session.flow.CourtDefReboundTotal = {0, 100, 100};
   g.OffenseCall = "PASS";
   g.BallHandler = 3;
   for (int side = 1; side <= 2; ++side) {
@@ -476,18 +478,19 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
   };
   for (const Case& c : cases) {
     g.Situation = c.situation;
-    p.possession.LastPlayResult = c.lastPlay;
-    p.gameLog.AppendEvent();
+    p.session.possession.LastPlayResult = c.lastPlay;
+    p.session.log.AppendEvent();
     ScriptReboundOpening(c.offense ? 0.0f : 0.9999f, 1000);
     for (int j = 1; j <= 5; ++j) p.rng.script(Roll(1, 2));
     p.rng.script(Roll(c.roll, c.sums[4]));
     ZQFINDTOOLS::FindRebounder(p);
     ASSERT_EQ(g.ReboundSide, c.offense ? g.OffenseSide : g.DefenseSide);
     for (int j = 1; j <= 5; ++j) {
-      EXPECT_EQ(p.coach.SlotWeightSums[static_cast<std::size_t>(j)], c.sums[static_cast<std::size_t>(j - 1)])
+      EXPECT_EQ(p.session.coach.SlotWeightSums[static_cast<std::size_t>(j)],
+                c.sums[static_cast<std::size_t>(j - 1)])
           << c.situation << " " << c.offense << " " << j;
     }
-    EXPECT_EQ(p.coach.RebounderSlot, c.slot) << c.situation << " " << c.offense;
+    EXPECT_EQ(p.session.coach.RebounderSlot, c.slot) << c.situation << " " << c.offense;
   }
 }
 
@@ -502,10 +505,10 @@ TEST_F(FindToolsTest, AnOffensiveReboundStateIsAlwaysOneToThreeAndNeverThreeWith
     for (int i = 0; i < 400; ++i) {
       g.Situation = i % 2 ? "OFFENSE" : "DEFENSE";
       ZQFINDTOOLS::SetOffensiveReboundState(p);
-      EXPECT_GE(p.possession.ReboundState, 1);
-      EXPECT_LE(p.possession.ReboundState, 3);
-      sawThree = sawThree || p.possession.ReboundState == 3;
-      EXPECT_EQ(p.booking.OffensiveRebound, 1);
+      EXPECT_GE(p.session.possession.ReboundState, 1);
+      EXPECT_LE(p.session.possession.ReboundState, 3);
+      sawThree = sawThree || p.session.possession.ReboundState == 3;
+      EXPECT_EQ(p.session.booking.OffensiveRebound, 1);
     }
     EXPECT_EQ(sawThree, line == 1);
   }
@@ -520,13 +523,13 @@ TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
   g.OffenseCall = "FASTBREAK";
   g.Situation = "FASTBREAK";
   g.BallHandler = 1;
-  p.possession.PassBeforeShot = 1;
-  p.possession.PassingPlayer = 2;
+  p.session.possession.PassBeforeShot = 1;
+  p.session.possession.PassingPlayer = 2;
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 2);
-  p.flow.CourtOffReboundTotal = {0, 50, 50};
-  p.flow.CourtDefReboundTotal = {0, 50, 50};
-  p.gameLog.AppendEvent();
+  p.session.flow.CourtOffReboundTotal = {0, 50, 50};
+  p.session.flow.CourtDefReboundTotal = {0, 50, 50};
+  p.session.log.AppendEvent();
   ZQFINDTOOLS::FindRebounder(p);
   EXPECT_TRUE(g.ReboundSide == 1 || g.ReboundSide == 2);
 }
@@ -536,20 +539,20 @@ TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
 namespace {
 
 TEST_F(FindToolsTest, TheBlockerTheNarrationSwattedGetsNoDefensiveRebound) {
-  p.flow.CourtOffReboundTotal = {0, 10, 10};
-  p.flow.CourtDefReboundTotal = {0, 200, 200};
+  p.session.flow.CourtOffReboundTotal = {0, 10, 10};
+  p.session.flow.CourtDefReboundTotal = {0, 200, 200};
   g.OffenseCall = "INSIDE";
   g.Situation = "OFFENSE";
-  p.possession.ShotBlocked = true;
+  p.session.possession.ShotBlocked = true;
   g.ShotBlocker = 5;
   int blockerRebounds = 0;
   for (int swatted = 1; swatted >= 0; --swatted) {
-    p.narration.BlockSwatted = swatted;
+    p.session.narration.BlockSwatted = swatted;
     blockerRebounds = 0;
     for (int i = 0; i < 300; ++i) {
-      p.gameLog.AppendEvent();
+      p.session.log.AppendEvent();
       ZQFINDTOOLS::FindRebounder(p);
-      if (g.ReboundSide == 2 && p.coach.TeamRebound == 0 && g.Rebounder == 5) ++blockerRebounds;
+      if (g.ReboundSide == 2 && p.session.coach.TeamRebound == 0 && g.Rebounder == 5) ++blockerRebounds;
     }
     if (swatted == 1) {
       EXPECT_EQ(blockerRebounds, 0);

@@ -11,7 +11,7 @@ using fixture_league::FixtureLeagueTest;
 class GeneralManagerTest : public FixtureLeagueTest {
  protected:
   TeamSlots& ts = p.teamSlots;
-  LineupState& l = p.lineups;
+  LineupState& l = p.session.lineups;
   void SetUp() override {
     p.rng.seed(99);
     ts.SlotIndex = 1;

@@ -10,8 +10,8 @@ using fixture_league::FixtureLeagueTest;
 
 class HalfCourtLayoutTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
   void options(std::initializer_list<int> opts) {
     int j = 1;
     for (int k : opts) g.ShotOption[1][static_cast<std::size_t>(j++)] = k;

@@ -11,8 +11,8 @@ namespace {
 // cut-surname table. Fields are filled byte by byte, with zero bytes, inner blanks and non-ASCII text.
 TEST(CorrectedNameTest, TrimmedSurnameCompletedOrTheSingleName) {
   Program p;
-  p.coach.SingleNames = {"Nene", "Zé"};
-  p.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}, {"Ó Néill", "Ó Néilliú"}};
+  p.session.coach.SingleNames = {"Nene", "Zé"};
+  p.session.coach.CutSurnames = {{"Abdul-Jabba", "Abdul-Jabbar"}, {"Ó Néill", "Ó Néilliú"}};
   auto fill = [](FixedText<15>& field, const char* bytes, std::size_t n) {
     std::memset(field.bytes, ' ', 15);
     std::memcpy(field.bytes, bytes, n);
@@ -44,7 +44,7 @@ TEST(CorrectedNameTest, TrimmedSurnameCompletedOrTheSingleName) {
     EXPECT_EQ(coach::CorrectedName(p, r), c.expected) << c.last;
     // The same as the surname's completion of the trimmed field, unless the first name is a single name.
     std::string expected = coach::CompletedSurname(p, r.LastName.trimmed());
-    for (const std::string& single : p.coach.SingleNames) {
+    for (const std::string& single : p.session.coach.SingleNames) {
       if (r.FirstName.trimmed() == single) expected = single;
     }
     EXPECT_EQ(coach::CorrectedName(p, r), expected) << c.last;

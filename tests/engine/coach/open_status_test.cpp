@@ -11,8 +11,8 @@ using fixture_league::FixtureLeagueTest;
 
 class OpenStatusTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
-  OffenseSetState& o = p.offenseSet;
+  GameState& g = p.session.game;
+  OffenseSetState& o = p.session.offenseSet;
   void SetUp() override {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
@@ -20,12 +20,12 @@ class OpenStatusTest : public FixtureLeagueTest {
     g.Period = 2;
     g.GameClock = 5000;
     g.BallHandler = 2;
-    p.possession.BallHandlerSlot = 2;
-    p.possession.BallDefender = 2;
+    p.session.possession.BallHandlerSlot = 2;
+    p.session.possession.BallDefender = 2;
     g.ComputerPlaysUntil = "NONE";
-    p.gameFlags.GameType = "L";
+    p.session.flags.GameType = "L";
   }
-  int usage(int place) const { return p.flow.OffenseUsage[1][static_cast<std::size_t>(place)]; }
+  int usage(int place) const { return p.session.flow.OffenseUsage[1][static_cast<std::size_t>(place)]; }
 };
 
 TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
@@ -40,11 +40,11 @@ TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
     EXPECT_EQ(taken, 5);
     for (int j = 1; j <= 5; ++j) {
       const auto pl = static_cast<std::size_t>(j);
-      EXPECT_GE(p.possession.SlotOpenStatus[pl], 0);
-      EXPECT_LE(p.possession.SlotOpenStatus[pl], 3);
+      EXPECT_GE(p.session.possession.SlotOpenStatus[pl], 0);
+      EXPECT_LE(p.session.possession.SlotOpenStatus[pl], 3);
       EXPECT_GE(g.ShotOption[1][pl], 1);
       EXPECT_LE(g.ShotOption[1][pl], 3);
-      EXPECT_EQ(p.possession.NaturalShotOption[1][pl], g.ShotOption[1][pl]);
+      EXPECT_EQ(p.session.possession.NaturalShotOption[1][pl], g.ShotOption[1][pl]);
     }
   }
   EXPECT_EQ(shown.calls.size(), 30u);
@@ -58,7 +58,7 @@ TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
 
 TEST_F(OpenStatusTest, WithoutTheLineNobodyShootsThreesWhateverTheFocus) {
   p.league.LeagueRules.ThreePointShot = 0;
-  for (int j = 1; j <= 5; ++j) p.flow.OffenseUsage[1][static_cast<std::size_t>(j)] = 3;
+  for (int j = 1; j <= 5; ++j) p.session.flow.OffenseUsage[1][static_cast<std::size_t>(j)] = 3;
   for (std::uint32_t seed = 1; seed <= 30; ++seed) {
     p.rng.seed(seed);
     g.FastMode = 1;
@@ -78,7 +78,7 @@ TEST_F(OpenStatusTest, AComputerOffenseTrailingByThreeOrSixLatePushesThrees) {
                         {'H', 4, 299, 97, 100, 0}};
   g.FastMode = 1;
   for (const Case& c : cases) {
-    for (auto& usageOfSide : p.flow.OffenseUsage) usageOfSide.fill(0);
+    for (auto& usageOfSide : p.session.flow.OffenseUsage) usageOfSide.fill(0);
     g.Controllers[1] = ControllerFromCode(c.coach);
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;

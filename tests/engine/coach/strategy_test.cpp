@@ -17,7 +17,7 @@ using testing_draws::Script;
 
 class CoachTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   void SetUp() override {
     // The team loader gives each team the computer's plan: start from an empty one.
     planOf(1) = GamePlanRecord{};
@@ -209,7 +209,7 @@ struct FoulCase {
 TEST_F(CoachTest, LateGameFoulingByScoreAndClock) {
   p.league.LeagueRules.ThreePointShot = 1;
   p.league.LeagueRules.ShotClockSeconds = 24;
-  p.coach.WorstFreeThrowShooter = 0;
+  p.session.coach.WorstFreeThrowShooter = 0;
   const std::vector<FoulCase> cases{
       // Level in the last period: never.
       {90, 90, 4, 100, {{50, 100}, {1, 5}, {1, 10}, {1, 2}, {7, 7}, {100, 100}}, 0},
@@ -231,9 +231,10 @@ TEST_F(CoachTest, LateGameFoulingByScoreAndClock) {
     g.GameClock = c.clock;
     for (auto [k, n] : c.rolls) p.rng.script(Roll(k, n));
     ZQCOACH::SetLateGameFouling(p, 1);
-    EXPECT_EQ(p.possession.QuickFoul[1], c.expected) << c.own << "-" << c.opponent << " at " << c.clock;
+    EXPECT_EQ(p.session.possession.QuickFoul[1], c.expected)
+        << c.own << "-" << c.opponent << " at " << c.clock;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.own << "-" << c.opponent << " at " << c.clock;
-    EXPECT_EQ(p.coach.ScoreMargin, c.own - c.opponent);
+    EXPECT_EQ(p.session.coach.ScoreMargin, c.own - c.opponent);
     while (p.rng.scriptedLeft() > 0) p.rng.next();
   }
 }
@@ -245,7 +246,7 @@ TEST_F(CoachTest, LateGameFoulingSeeksOutAPoorShooterAndWithoutShotClockUsesTheM
   line.FreeThrowsAttempted = 200;
   line.FreeThrowsMade = 100;  // 0.5 is below any bound from 0.551
   player(1, 5).Stats[kRealSet] = line;
-  p.coach.WorstFreeThrowShooter = 5;
+  p.session.coach.WorstFreeThrowShooter = 5;
   g.Score[1] = 88;
   g.Score[2] = 90;
   g.Period = 4;
@@ -255,23 +256,23 @@ TEST_F(CoachTest, LateGameFoulingSeeksOutAPoorShooterAndWithoutShotClockUsesTheM
   p.rng.script({Roll(1, 100), Roll(1, 5), 0.0f, Roll(1, 100), Roll(1, 180), Roll(10, 10), Roll(2, 2),
                 Roll(1, 7), Roll(1, 100)});
   ZQCOACH::SetLateGameFouling(p, 1);
-  EXPECT_EQ(p.possession.QuickFoul[1], 3);
+  EXPECT_EQ(p.session.possession.QuickFoul[1], 3);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 
   // No shot clock, 96 to 100: E = 30 + 20 = 50; down 4 is N = Int(4/3 + .5) = 1, base 30.
   p.league.LeagueRules.ShotClockSeconds = 0;
-  p.coach.WorstFreeThrowShooter = 0;
+  p.session.coach.WorstFreeThrowShooter = 0;
   g.Score[1] = 96;
   g.Score[2] = 100;
   g.GameClock = 900;  // T = 90 + 10 = 100 against 50 + 30 + 20 = 100: not below
   p.rng.script({Roll(1, 100), Roll(1, 5), Roll(10, 10), Roll(20, 20), Roll(2, 2), Roll(1, 7), Roll(1, 100)});
   ZQCOACH::SetLateGameFouling(p, 1);
-  EXPECT_EQ(p.possession.QuickFoul[1], 0);
+  EXPECT_EQ(p.session.possession.QuickFoul[1], 0);
   g.GameClock = 890;  // T = 99: below 100
   p.rng.script(
       {Roll(1, 100), Roll(1, 5), Roll(10, 10), Roll(20, 20), Roll(2, 2), Roll(7, 7), Roll(100, 100)});
   ZQCOACH::SetLateGameFouling(p, 1);
-  EXPECT_EQ(p.possession.QuickFoul[1], 1);
+  EXPECT_EQ(p.session.possession.QuickFoul[1], 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -290,18 +291,18 @@ TEST_F(CoachTest, StrategyForNoDecidingSideChangesNothing) {
 TEST_F(CoachTest, AnEmptyPlanLeavesNormalCoverageManDefenseAndNoPressure) {
   g.DecidingSide = 2;
   g.Period = 4;
-  p.possession.CoverageInside[1][3] = 6;
-  p.possession.DoubleTeamThree[1][7] = 1;
+  p.session.possession.CoverageInside[1][3] = 6;
+  p.session.possession.DoubleTeamThree[1][7] = 1;
   ZQCOACH::SetComputerStrategy(p);
   for (int q = 1; q <= 30; ++q) {
-    EXPECT_EQ(p.possession.CoverageInside[1][static_cast<std::size_t>(q)], 3);
-    EXPECT_EQ(p.possession.CoverageOutside[1][static_cast<std::size_t>(q)], 3);
-    EXPECT_EQ(p.possession.CoverageThree[1][static_cast<std::size_t>(q)], 3);
-    EXPECT_EQ(p.possession.DoubleTeamThree[1][static_cast<std::size_t>(q)], 0);
+    EXPECT_EQ(p.session.possession.CoverageInside[1][static_cast<std::size_t>(q)], 3);
+    EXPECT_EQ(p.session.possession.CoverageOutside[1][static_cast<std::size_t>(q)], 3);
+    EXPECT_EQ(p.session.possession.CoverageThree[1][static_cast<std::size_t>(q)], 3);
+    EXPECT_EQ(p.session.possession.DoubleTeamThree[1][static_cast<std::size_t>(q)], 0);
   }
   EXPECT_EQ(g.DefensePressure[2], 0);
   EXPECT_EQ(g.DefenseType[2], 0);
-  EXPECT_NE(p.coach.CrashBoardsOffense[2], 2);
+  EXPECT_NE(p.session.coach.CrashBoardsOffense[2], 2);
   EXPECT_EQ(p.teamSlots.SlotIndex, 2);
 }
 
@@ -317,14 +318,14 @@ TEST_F(CoachTest, TheLowestPlanNamingTheOpponentIsUsedAndFullUsageAppliesEveryEn
   gp.CoverInside(7, 4) = 2;
   g.DecidingSide = 2;
   ZQCOACH::SetComputerStrategy(p);
-  EXPECT_EQ(p.coach.GamePlanIndex, 3);
-  EXPECT_EQ(p.possession.CoverageInside[1][4], 5);
-  EXPECT_EQ(p.possession.CoverageOutside[1][4], 1);
-  EXPECT_EQ(p.possession.CoverageThree[1][4], 6);
-  EXPECT_EQ(p.possession.DoubleTeamOutside[1][4], 1);
-  EXPECT_EQ(p.possession.DoubleTeamInside[1][4], 0);
+  EXPECT_EQ(p.session.coach.GamePlanIndex, 3);
+  EXPECT_EQ(p.session.possession.CoverageInside[1][4], 5);
+  EXPECT_EQ(p.session.possession.CoverageOutside[1][4], 1);
+  EXPECT_EQ(p.session.possession.CoverageThree[1][4], 6);
+  EXPECT_EQ(p.session.possession.DoubleTeamOutside[1][4], 1);
+  EXPECT_EQ(p.session.possession.DoubleTeamInside[1][4], 0);
   // Usage 0 of the others: plan entries of zeros may apply, never the rating tendencies.
-  EXPECT_EQ(p.possession.DoubleTeamInside[1][2], 0);
+  EXPECT_EQ(p.session.possession.DoubleTeamInside[1][2], 0);
 }
 
 TEST_F(CoachTest, CrashBoardsAndHelpFollowTheWrittenDrawOrder) {
@@ -349,8 +350,8 @@ TEST_F(CoachTest, CrashBoardsAndHelpFollowTheWrittenDrawOrder) {
   p.rng.script({Roll(2, 2)});  // no plan help test
   p.rng.script({Roll(10, 10), Roll(6000, 6000), Roll(10, 10), Roll(10, 10), Roll(10, 10)});  // no cancel
   ZQCOACH::SetComputerStrategy(p);
-  EXPECT_EQ(p.coach.CrashBoardsOffense[2], 1);
-  EXPECT_EQ(p.coach.CrashBoardsDefense[2], 0);
+  EXPECT_EQ(p.session.coach.CrashBoardsOffense[2], 1);
+  EXPECT_EQ(p.session.coach.CrashBoardsDefense[2], 0);
   EXPECT_EQ(g.DefenseHelp[2], 3);
 }
 

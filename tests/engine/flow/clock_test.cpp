@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "base/fixed_text.h"
-#include "base/scripted_prompts.h"
 #include "base/numtext.h"
+#include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
 #include "reports/report_file.h"
 #include "support/fixture_league.h"
@@ -19,8 +19,8 @@ using fixture_league::FixtureLeagueTest;
 
 class ClockTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
-  FlowState& f = p.flow;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
   void SetUp() override {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
@@ -28,7 +28,7 @@ class ClockTest : public FixtureLeagueTest {
     g.GameClock = 7200;
     g.ShotClock = 240;
     g.Situation = "OFFENSE";
-    p.gameLog.AppendEvent();
+    p.session.log.AppendEvent();
   }
   void RunOff(int tenths) {
     g.PlayTimeUsed = tenths;
@@ -42,7 +42,7 @@ TEST_F(ClockTest, TheClocksRunDownAndTheTimeIsBookedOnCourtAndOnTheBench) {
   RunOff(150);
   EXPECT_EQ(g.GameClock, 7050);
   EXPECT_EQ(g.ShotClock, 90);
-  EXPECT_EQ(p.gameLog.CurrentEvent().ScoreText.trimmed(), "12-9");
+  EXPECT_EQ(p.session.log.CurrentEvent().ScoreText.trimmed(), "12-9");
   EXPECT_EQ(g.PlayingTime[1][3], 150);
   EXPECT_EQ(f.StintCourtTime[1][3], 150);
   EXPECT_EQ(f.StintCourtTime[2][3], 225);  // pressure: half again
@@ -57,17 +57,17 @@ TEST_F(ClockTest, TwoMinuteRuleAndLateTimeoutLimitActOnTheClockBeforeThePlay) {
   p.league.LeagueRules.TeamFoulLimits[1] = 5;
   p.league.LeagueRules.TimeoutsLastPeriod = 2;
   g.Period = 4;
-  p.possession.PersonalFouls[1][0] = 1;
-  p.possession.PersonalFouls[2][0] = 4;
+  p.session.possession.PersonalFouls[1][0] = 1;
+  p.session.possession.PersonalFouls[2][0] = 4;
   g.TimeoutsLeft = {0, 5, 1};
   g.GameClock = 1201;
   RunOff(10);
-  EXPECT_EQ(p.possession.PersonalFouls[1][0], 1);
+  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 1);
   EXPECT_EQ(g.TimeoutsLeft[1], 2);
   g.GameClock = 1190;
   RunOff(10);
-  EXPECT_EQ(p.possession.PersonalFouls[1][0], 3);
-  EXPECT_EQ(p.possession.PersonalFouls[2][0], 4);
+  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 3);
+  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 4);
   EXPECT_EQ(g.TimeoutsLeft[2], 1);
 }
 
@@ -76,7 +76,7 @@ TEST_F(ClockTest, AnOffensiveReboundResetsTheShotClockUnlessTheShotMissedTheRim)
   g.ShotClock = 100;
   RunOff(20);
   EXPECT_EQ(g.ShotClock, 240);
-  p.narration.AirBall = 1;
+  p.session.narration.AirBall = 1;
   g.ShotClock = 100;
   RunOff(20);
   EXPECT_EQ(g.ShotClock, 80);
@@ -85,8 +85,8 @@ TEST_F(ClockTest, AnOffensiveReboundResetsTheShotClockUnlessTheShotMissedTheRim)
 TEST_F(ClockTest, ThePeriodEndsIntoTheNextWithTheBallByTheTipAndTeamFoulsCleared) {
   p.league.LeagueRules.PeriodJump = 0;
   f.TipWinnerSide = 2;
-  p.possession.PersonalFouls[1][0] = 4;
-  p.booking.PeriodPoints[1][2] = 9;
+  p.session.possession.PersonalFouls[1][0] = 4;
+  p.session.booking.PeriodPoints[1][2] = 9;
   g.GameClock = 30;
   RunOff(30);
   EXPECT_EQ(g.Period, 2);
@@ -95,9 +95,9 @@ TEST_F(ClockTest, ThePeriodEndsIntoTheNextWithTheBallByTheTipAndTeamFoulsCleared
   EXPECT_EQ(g.Situation, "QUARTER-DEFENSE");
   EXPECT_EQ(g.OffenseSide, 1);  // periods 2 and 3 to the side that lost the tip
   EXPECT_EQ(g.DefenseSide, 2);
-  EXPECT_EQ(p.possession.PersonalFouls[1][0], 0);
+  EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 0);
   EXPECT_EQ(f.BestQuarterStats[0][1][2], 9);
-  EXPECT_EQ(p.booking.PeriodPoints[1][2], 0);
+  EXPECT_EQ(p.session.booking.PeriodPoints[1][2], 0);
   EXPECT_EQ(g.ShotClock, 240);
 }
 
@@ -105,12 +105,12 @@ TEST_F(ClockTest, ShortPeriodsKeepTeamFoulsAfterTheFirstAndAJumpRuleStartsWithAT
   p.league.LeagueRules.MinutesPerPeriod = 8;
   p.league.LeagueRules.PeriodJump = 1;
   g.Period = 2;
-  p.possession.PersonalFouls[2][0] = 3;
+  p.session.possession.PersonalFouls[2][0] = 3;
   g.Score = {0, 40, 38};
   f.JumpBallPlayer = {0, 4, 5};
   g.GameClock = 5;
   RunOff(5);
-  EXPECT_EQ(p.possession.PersonalFouls[2][0], 3);
+  EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 3);
   EXPECT_EQ(f.HalftimeScore[1], 40);
   EXPECT_EQ(f.HalftimeScore[2], 38);
   EXPECT_EQ(g.Situation, "JUMPBALL-1");
@@ -144,7 +144,7 @@ TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
   g.Score = {0, 100, 98};
   g.GameClock = 20;
   g.FastMode = 1;
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   RunOff(20);
   EXPECT_TRUE(g.GameOver);
   EXPECT_TRUE(g.PostGameDone);
@@ -156,7 +156,7 @@ TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
 }
 
 TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedWindow) {
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot)
@@ -172,7 +172,7 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
     g.Situation = "OFFENSE";
     RunOff(20);
   };
-  ScoringPlayEntry& e = p.gameLog.AppendScoringPlay();
+  ScoringPlayEntry& e = p.session.log.AppendScoringPlay();
   e.Quarter = 4;
   e.ScoringSide = 1;
   e.Scorer = 1;
@@ -187,8 +187,8 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
   p.shell.NetHostSide = true;
   finish();
   EXPECT_TRUE(f.EndShown);
-  EXPECT_EQ(p.possession.BoxFileName, "TempBox");
-  EXPECT_EQ(p.box.BoxTextSaved, 1);
+  EXPECT_EQ(p.session.possession.BoxFileName, "TempBox");
+  EXPECT_EQ(p.session.box.BoxTextSaved, 1);
   ASSERT_FALSE(prompts.shown.empty());
   EXPECT_EQ(prompts.shown.back().kind, "textfile");
   std::ifstream in(reports::ReportFilePath(p));
@@ -197,10 +197,10 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
-  const int boxLines = p.box.BoxScores.TextLineCount;
+  const int boxLines = p.session.box.BoxScores.TextLineCount;
   ASSERT_GT(boxLines, 5);
   ASSERT_EQ(static_cast<int>(lines.size()), boxLines + 2);  // the box, the summary's header and its play
-  EXPECT_EQ(lines[1], p.box.BoxScores.TextLines[2].rtrimmed());
+  EXPECT_EQ(lines[1], p.session.box.BoxScores.TextLines[2].rtrimmed());
   EXPECT_EQ(lines[static_cast<std::size_t>(boxLines)].rfind(" Q   Time ", 0), 0u);
   EXPECT_EQ(shown.calls.front(), "send game done");
   EXPECT_EQ(shown.calls.back(), "hide game screen");
@@ -219,7 +219,7 @@ TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
   g.GameClock = 20;
   g.FastMode = 1;
   f.ScheduledGame = 1;
-  p.gameFlags.GameType = "L";
+  p.session.flags.GameType = "L";
   RunOff(20);
   EXPECT_TRUE(g.PostGameDone);
   EXPECT_FALSE(f.EndShown);
@@ -242,7 +242,7 @@ TEST_F(ClockTest, ComputerPlayHandsBackAtItsPoint) {
 
 TEST_F(ClockTest, ScoringSummaryInFixedColumns) {
   auto add = [&](int quarter, int clock, int side, int scorer, int v, int h, char code, int points) {
-    ScoringPlayEntry& e = p.gameLog.AppendScoringPlay();
+    ScoringPlayEntry& e = p.session.log.AppendScoringPlay();
     e.Quarter = static_cast<std::uint8_t>(quarter);
     e.ClockTenths = static_cast<std::int16_t>(clock);
     e.ScoringSide = static_cast<std::uint8_t>(side);

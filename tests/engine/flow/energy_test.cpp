@@ -27,7 +27,7 @@ TEST(ClockText, ReadsMinutesSecondsAndTenthsAsTheDisplayShowsThem) {
 
 class EnergyTest : public FixtureLeagueTest {
  protected:
-  FlowState& f = p.flow;
+  FlowState& f = p.session.flow;
   void SetUp() override {
     p.teamSlots.MinutesTarget[1][3] = 3000;
     p.teamSlots.RestTarget[1][3] = 2000;
@@ -38,7 +38,7 @@ class EnergyTest : public FixtureLeagueTest {
     f.StintCourtTime[1][static_cast<std::size_t>(player)] = court;
     f.StintBenchTime[1][static_cast<std::size_t>(player)] = bench;
     ZQclock::UpdatePlayerEnergy(p, 1, player);
-    return p.game.Energy[1][static_cast<std::size_t>(player)];
+    return p.session.game.Energy[1][static_cast<std::size_t>(player)];
   }
 };
 
@@ -118,7 +118,7 @@ TEST_F(EnergyTest, TheRuleLeavesWhatTheFullRuleLeavesForEveryCounterAndTarget) {
                                       std::to_string(onCourt);
             ASSERT_EQ(f.StintCourtTime[1][8], want.court) << where;
             ASSERT_EQ(f.StintBenchTime[1][8], want.bench) << where;
-            ASSERT_EQ(p.game.Energy[1][8], want.energy) << where;
+            ASSERT_EQ(p.session.game.Energy[1][8], want.energy) << where;
           }
         }
       }

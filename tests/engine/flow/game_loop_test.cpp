@@ -22,7 +22,7 @@ struct PlainStep {
   int scoreChanceOf100 = 50;
   bool scoreOnlyInOvertime = false;
   void operator()(Program& p) {
-    GameState& g = p.game;
+    GameState& g = p.session.game;
     ++steps;
     const bool overtime = g.Period > p.league.LeagueRules.PeriodsPerGame;
     const bool scores =
@@ -38,9 +38,9 @@ struct PlainStep {
 
 class GameLoopTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   void Prepare() {
-    p.gameFlags.GameType = "E";
+    p.session.flags.GameType = "E";
     g.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
     for (int side = 1; side <= 2; ++side) {
@@ -53,15 +53,15 @@ class GameLoopTest : public FixtureLeagueTest {
 TEST_F(GameLoopTest, AComputerGameRunsFromTheTipToTheFinalBuzzerInOneCall) {
   Prepare();
   PlainStep step;
-  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  p.session.flow.RunPlayStep = [&step](Program& q) { step(q); };
   ZQGAMETOOLS::StartGame(p);
   EXPECT_TRUE(g.GameOver);
   EXPECT_TRUE(g.PostGameDone);
   EXPECT_GE(g.Period, 4);
   EXPECT_NE(g.Score[1], g.Score[2]);
   EXPECT_GT(step.steps, 100);
-  EXPECT_TRUE(p.flow.GameUnderway);
-  EXPECT_EQ(p.flow.StartingLineup[1][5], 5);
+  EXPECT_TRUE(p.session.flow.GameUnderway);
+  EXPECT_EQ(p.session.flow.StartingLineup[1][5], 5);
 }
 
 TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
@@ -70,7 +70,7 @@ TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
   PlainStep step;
   step.scoreOnlyInOvertime = true;
   step.scoreChanceOf100 = 100;
-  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  p.session.flow.RunPlayStep = [&step](Program& q) { step(q); };
   ZQGAMETOOLS::StartGame(p);
   EXPECT_TRUE(g.GameOver);
   EXPECT_GE(g.Period, 5);  // at least one overtime, all played inside the one call
@@ -78,44 +78,44 @@ TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
 }
 
 TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThisGamesShotCharts) {
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   p.teamSlots.Player(1, 3).InsideAttempts[kGameSet] = 7;
   p.teamSlots.Player(1, 3).InsideAttempts[2] = 9;
   p.teamSlots.Player(2, 4).PutbackThreeMade[kGameSet] = 2;
-  p.possession.CoverageInside[1][3] = 5;
-  p.possession.DoubleTeamThree[2][4] = 1;
+  p.session.possession.CoverageInside[1][3] = 5;
+  p.session.possession.DoubleTeamThree[2][4] = 1;
   g.DefenseHelp[2] = 3;
   g.Controllers = {Controller::None, Controller::Computer, Controller::Human};
   p.settings.QXsetup.SubWhenTired = 1;
   p.settings.QXsetup.SubWhenInFoulTrouble = 0;
   p.settings.QXsetup.UseRotationGrid = 1;
-  p.lineups.AutoSubTired[1] = 7;  // a computer side keeps what it held
+  p.session.lineups.AutoSubTired[1] = 7;  // a computer side keeps what it held
   ZQGAMETOOLS::SetupGame(p);
-  EXPECT_EQ(p.flow.CoverageInsideCopy[1][3], 5);
-  EXPECT_EQ(p.flow.DoubleTeamThreeCopy[2][4], 1);
-  EXPECT_EQ(p.flow.DefenseHelpCopy[2], 3);
-  EXPECT_EQ(p.possession.CoverageInside[1][3], 3);
-  EXPECT_EQ(p.possession.DoubleTeamThree[2][4], 0);
+  EXPECT_EQ(p.session.flow.CoverageInsideCopy[1][3], 5);
+  EXPECT_EQ(p.session.flow.DoubleTeamThreeCopy[2][4], 1);
+  EXPECT_EQ(p.session.flow.DefenseHelpCopy[2], 3);
+  EXPECT_EQ(p.session.possession.CoverageInside[1][3], 3);
+  EXPECT_EQ(p.session.possession.DoubleTeamThree[2][4], 0);
   EXPECT_EQ(g.DefenseHelp[2], 0);
   EXPECT_EQ(p.teamSlots.Player(1, 3).InsideAttempts.get(kGameSet), 0);
   EXPECT_EQ(p.teamSlots.Player(1, 3).InsideAttempts.get(2), 9);
   EXPECT_EQ(p.teamSlots.Player(2, 4).PutbackThreeMade.get(kGameSet), 0);
-  EXPECT_EQ(p.lineups.AutoSubTired[2], 1);
-  EXPECT_EQ(p.lineups.AutoSubFoulTrouble[2], 0);
-  EXPECT_EQ(p.lineups.UseRotationGrid[2], 1);
-  EXPECT_EQ(p.lineups.AutoSubTired[1], 7);
+  EXPECT_EQ(p.session.lineups.AutoSubTired[2], 1);
+  EXPECT_EQ(p.session.lineups.AutoSubFoulTrouble[2], 0);
+  EXPECT_EQ(p.session.lineups.UseRotationGrid[2], 1);
+  EXPECT_EQ(p.session.lineups.AutoSubTired[1], 7);
   // A second preparation copies the defaults of the first.
   ZQGAMETOOLS::SetupGame(p);
-  EXPECT_EQ(p.flow.CoverageInsideCopy[1][3], 3);
-  EXPECT_EQ(p.flow.DoubleTeamThreeCopy[2][4], 0);
-  EXPECT_EQ(p.flow.DefenseHelpCopy[2], 0);
+  EXPECT_EQ(p.session.flow.CoverageInsideCopy[1][3], 3);
+  EXPECT_EQ(p.session.flow.DoubleTeamThreeCopy[2][4], 0);
+  EXPECT_EQ(p.session.flow.DefenseHelpCopy[2], 0);
 }
 
 // The preparation decides the neutral court afresh: the rules make every game neutral, the schedule one
 // game; the caller's own setting does not outlast it, and without a scheduled game the schedule is not
 // read.
 TEST_F(GameLoopTest, TheRulesOrTheScheduledGameMakeTheCourtNeutral) {
-  p.gameFlags.GameType = "L";
+  p.session.flags.GameType = "L";
   p.league.Schedule[7].Neutral = 1;
   p.league.Schedule[8].Neutral = 0;
   struct Case {
@@ -129,9 +129,9 @@ TEST_F(GameLoopTest, TheRulesOrTheScheduledGameMakeTheCourtNeutral) {
   for (const Case& c : cases) {
     p.league.LeagueRules.NeutralCourts = static_cast<std::uint8_t>(c.rulesNeutral);
     g.CurrentGame = c.game;
-    p.possession.NeutralCourt = c.callerNeutral;
+    p.session.possession.NeutralCourt = c.callerNeutral;
     ZQGAMETOOLS::SetupGame(p);
-    EXPECT_EQ(p.possession.NeutralCourt, c.neutral) << c.rulesNeutral << " " << c.game;
+    EXPECT_EQ(p.session.possession.NeutralCourt, c.neutral) << c.rulesNeutral << " " << c.game;
   }
 }
 
@@ -157,7 +157,7 @@ TEST_F(GameLoopTest, ThePreparationClearsThisGamesPossessionCountsOfBothClubs) {
 }
 
 TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAComputerSideOnly) {
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   p.league.LeagueRules.RosterLimit = 10;
   g.Controllers = {Controller::None, Controller::Computer, Controller::Human};
   for (int side = 1; side <= 2; ++side) {
@@ -172,8 +172,8 @@ TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAC
     }
     return n;
   };
-  EXPECT_EQ(p.lineups.RosterPlayerCount[1], fixture_league::kPlayersPerTeam);
-  EXPECT_EQ(p.lineups.RosterPlayerCount[2], fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(p.session.lineups.RosterPlayerCount[1], fixture_league::kPlayersPerTeam);
+  EXPECT_EQ(p.session.lineups.RosterPlayerCount[2], fixture_league::kPlayersPerTeam);
   EXPECT_EQ(active(1), 10);
   EXPECT_EQ(active(2), fixture_league::kPlayersPerTeam);
 }
@@ -184,7 +184,7 @@ TEST_F(GameLoopTest, AGameThatIsOverDoesNotStartAgain) {
   g.Situation = "OFFENSE";
   ZQGAMETOOLS::StartGame(p);
   EXPECT_EQ(g.Situation, "OFFENSE");
-  EXPECT_FALSE(p.gameFlags.GameInProgress);
+  EXPECT_FALSE(p.session.flags.GameInProgress);
 }
 
 TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
@@ -192,12 +192,12 @@ TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
   g.FastMode = 0;
   g.Controllers[1] = Controller::Human;
   PlainStep step;
-  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
-  p.gameNotes.InjuryNotes = "Abbott, ";  // a game-day absence written when the teams were loaded
-  p.possession.TechnicalNotes = "Baker, ";
+  p.session.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  p.session.notes.InjuryNotes = "Abbott, ";  // a game-day absence written when the teams were loaded
+  p.session.possession.TechnicalNotes = "Baker, ";
   ZQGAMETOOLS::StartGame(p);
-  EXPECT_EQ(p.gameNotes.InjuryNotes, "Abbott, ");
-  EXPECT_EQ(p.possession.TechnicalNotes, "");
+  EXPECT_EQ(p.session.notes.InjuryNotes, "Abbott, ");
+  EXPECT_EQ(p.session.possession.TechnicalNotes, "");
   EXPECT_EQ(g.Situation, "JUMPBALL-1");
   EXPECT_EQ(g.DecidingSide, 1);
   EXPECT_EQ(step.steps, 0);
@@ -214,30 +214,30 @@ TEST_F(GameLoopTest, AUsersLateFreeThrowShowsItsShooterTheMissBoxAndTheBurnButto
   g.GameClock = 500;
   g.ShotClock = 240;
   g.BallHandler = 2;
-  p.possession.BallHandlerSlot = 2;
+  p.session.possession.BallHandlerSlot = 2;
   g.OffenseCall = "SHOOT2";
   g.Situation = "FREETHROW-SHOOT";
-  p.screen.ShootCommand.Caption = "Shoot (7)";
+  p.session.screen.ShootCommand.Caption = "Shoot (7)";
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(g.Situation, "FREETHROW-SHOOT");
   EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "markers"), shown.calls.end());
-  EXPECT_TRUE(p.screen.IntentionalMissFtCheckVisible);
-  EXPECT_TRUE(p.screen.BurnCommand.Enabled);
-  EXPECT_EQ(p.screen.ShootCommand.Caption, "Shoot");
-  EXPECT_TRUE(p.screen.PlayPictureEnabled);
+  EXPECT_TRUE(p.session.screen.IntentionalMissFtCheckVisible);
+  EXPECT_TRUE(p.session.screen.BurnCommand.Enabled);
+  EXPECT_EQ(p.session.screen.ShootCommand.Caption, "Shoot");
+  EXPECT_TRUE(p.session.screen.PlayPictureEnabled);
   // With a minute and a half left the box is not offered, nor the Burn button with the shot clock out.
   g.GameClock = 900;
   g.ShotClock = 10;
   ZQSETPLAYBOX::RunGameLoop(p);
-  EXPECT_FALSE(p.screen.IntentionalMissFtCheckVisible);
-  EXPECT_FALSE(p.screen.BurnCommand.Enabled);
+  EXPECT_FALSE(p.session.screen.IntentionalMissFtCheckVisible);
+  EXPECT_FALSE(p.session.screen.BurnCommand.Enabled);
 }
 
 TEST_F(GameLoopTest, TheComputersCallsPlaceTheMarkersWhileItPlaysAheadEvenInFastMode) {
   Prepare();
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   PlainStep step;
-  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  p.session.flow.RunPlayStep = [&step](Program& q) { step(q); };
   auto markers = [&] { return std::count(shown.calls.begin(), shown.calls.end(), "markers"); };
   ZQGAMETOOLS::StartGame(p);
   EXPECT_TRUE(g.GameOver);
@@ -252,7 +252,7 @@ TEST_F(GameLoopTest, TheComputersCallsPlaceTheMarkersWhileItPlaysAheadEvenInFast
 
 TEST_F(GameLoopTest, AutoPlayExitEndsTheLoopAtOnce) {
   Prepare();
-  p.flow.AutoPlayExit = 1;
+  p.session.flow.AutoPlayExit = 1;
   g.Situation = "JUMPBALL-1";
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(g.Situation, "JUMPBALL-1");
@@ -260,35 +260,35 @@ TEST_F(GameLoopTest, AutoPlayExitEndsTheLoopAtOnce) {
 
 TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
   player(1, 2).CourtPoints = 37;
-  p.booking.GamePlusMinus[1][2] = 5;
+  p.session.booking.GamePlusMinus[1][2] = 5;
   // What the last game left.
-  p.possession.LargestLead[1] = 20;
-  p.possession.IllegalDefenseCount[2] = 1;
-  p.possession.CoachTechnicals[1] = 2;
-  p.possession.TechnicalNotes = "Abbott, ";
-  p.narration.EjectionNotes = "Abbott, ";
-  p.flow.BurnCalled = 1;
+  p.session.possession.LargestLead[1] = 20;
+  p.session.possession.IllegalDefenseCount[2] = 1;
+  p.session.possession.CoachTechnicals[1] = 2;
+  p.session.possession.TechnicalNotes = "Abbott, ";
+  p.session.narration.EjectionNotes = "Abbott, ";
+  p.session.flow.BurnCalled = 1;
   Prepare();
-  EXPECT_EQ(p.possession.LargestLead[1], 0);
-  EXPECT_EQ(p.possession.IllegalDefenseCount[2], 0);
-  EXPECT_EQ(p.possession.CoachTechnicals[1], 0);
-  EXPECT_EQ(p.possession.TechnicalNotes, "");
-  EXPECT_EQ(p.narration.EjectionNotes, "");
-  EXPECT_EQ(p.flow.BurnCalled, 0);
-  EXPECT_EQ(p.booking.GamePlusMinus[1][2], 0);
+  EXPECT_EQ(p.session.possession.LargestLead[1], 0);
+  EXPECT_EQ(p.session.possession.IllegalDefenseCount[2], 0);
+  EXPECT_EQ(p.session.possession.CoachTechnicals[1], 0);
+  EXPECT_EQ(p.session.possession.TechnicalNotes, "");
+  EXPECT_EQ(p.session.narration.EjectionNotes, "");
+  EXPECT_EQ(p.session.flow.BurnCalled, 0);
+  EXPECT_EQ(p.session.booking.GamePlusMinus[1][2], 0);
   const int total = player(1, 2).CourtPoints;
   EXPECT_EQ(total, 37);
   EXPECT_EQ(g.Period, 1);
   EXPECT_EQ(g.GameClock, 7200);
   EXPECT_EQ(g.ShotClock, 240);
   EXPECT_FALSE(g.GameOver);
-  EXPECT_EQ(p.flow.StintBenchTime[2][7], 200);
-  EXPECT_EQ(p.possession.CoverageInside[2][7], 3);
+  EXPECT_EQ(p.session.flow.StintBenchTime[2][7], 200);
+  EXPECT_EQ(p.session.possession.CoverageInside[2][7], 3);
 }
 
 TEST_F(GameLoopTest, InboundPhaseBySpotClockAndPressure) {
   Prepare();
-  PossessionState& ps = p.possession;
+  PossessionState& ps = p.session.possession;
   p.settings.QXsetup.BackcourtDisplay[0] = 1;  // "Under 1 Minute"
   struct Case {
     int spot, clock, pressure, expected;
@@ -318,13 +318,13 @@ TEST_F(GameLoopTest, AFastBreakAfterAStealRunsTheStealerWithDistinctSpotsAndDefe
     g.PlayResult = "ST";
     g.Stealer = 3;
     ZQSETPLAYBOX::SetUpFastbreak(p);
-    const PossessionState& ps = p.possession;
-    EXPECT_EQ(p.coach.FastbreakOffense[1][3], 1);
+    const PossessionState& ps = p.session.possession;
+    EXPECT_EQ(p.session.coach.FastbreakOffense[1][3], 1);
     int runners = 0, back = 0;
     std::array<int, 310> used{};
     for (int k = 1; k <= 5; ++k) {
-      runners += p.coach.FastbreakOffense[1][static_cast<std::size_t>(k)];
-      back += p.coach.FastbreakDefense[2][static_cast<std::size_t>(k)];
+      runners += p.session.coach.FastbreakOffense[1][static_cast<std::size_t>(k)];
+      back += p.session.coach.FastbreakDefense[2][static_cast<std::size_t>(k)];
       const int spot = ps.FastbreakSpot[1][static_cast<std::size_t>(k)];
       if (spot > 0) {
         EXPECT_EQ(used[static_cast<std::size_t>(spot)]++, 0);
@@ -360,10 +360,10 @@ TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledAndLatePlayers) {
   g.Period = 2;
   g.Fouler = 2;
   g.FoulerSide = 1;
-  p.possession.PersonalFouls[1][2] = 2;
+  p.session.possession.PersonalFouls[1][2] = 2;
   p.rng.script(0.99f);
   EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
-  p.possession.PersonalFouls[1][2] = 3;
+  p.session.possession.PersonalFouls[1][2] = 3;
   p.rng.script(0.99f);
   EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
 }
@@ -381,9 +381,9 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   g.DefenseSide = 2;
   g.BallHandler = 1;
   int steps = 0;
-  p.flow.RunPlayStep = [&steps](Program& q) {
+  p.session.flow.RunPlayStep = [&steps](Program& q) {
     ++steps;
-    q.game.GameOver = true;  // one step is enough to see who called it
+    q.session.game.GameOver = true;  // one step is enough to see who called it
   };
   for (int period = 1; period <= 5; ++period) {
     for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
@@ -392,7 +392,7 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 0);
   EXPECT_EQ(g.DecidingSide, 1);
-  EXPECT_TRUE(p.screen.PASSCommand.Enabled);
+  EXPECT_TRUE(p.session.screen.PASSCommand.Enabled);
   for (int period = 1; period <= 5; ++period) {
     for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 0;
   }
@@ -416,9 +416,9 @@ TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensFor
   g.DefenseSide = 2;
   g.BallHandler = 1;
   int steps = 0;
-  p.flow.RunPlayStep = [&steps](Program& q) {
+  p.session.flow.RunPlayStep = [&steps](Program& q) {
     ++steps;
-    q.game.GameOver = true;
+    q.session.game.GameOver = true;
   };
   for (int period = 1; period <= 5; ++period) {
     for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
@@ -429,7 +429,7 @@ TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensFor
   g.OnCourt[1][4] = 0;
   g.Situation = "OFFENSE";
   ZQSETPLAYBOX::RunGameLoop(p);
-  EXPECT_TRUE(p.screen.BenchScreenOpened);
+  EXPECT_TRUE(p.session.screen.BenchScreenOpened);
   EXPECT_EQ(steps, 0);
   g.OnCourt[1][4] = 4;
   g.Situation = "OFFENSE";
@@ -447,30 +447,30 @@ TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsO
   g.BallHandler = 1;
   g.ComputerPlaysUntil = "End 4th Period";
   int steps = 0;
-  p.flow.RunPlayStep = [&steps](Program& q) {
+  p.session.flow.RunPlayStep = [&steps](Program& q) {
     ++steps;
-    q.game.GameOver = true;
+    q.session.game.GameOver = true;
   };
   g.Situation = "DEFENSE";
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
-  EXPECT_TRUE(p.screen.ZOOMLabel.Visible);
-  EXPECT_EQ(p.screen.ZOOMLabel.Caption, "Zooming, please wait..");
-  EXPECT_TRUE(p.screen.BusyPointer);
-  EXPECT_FALSE(p.screen.PlayPictureEnabled);
+  EXPECT_TRUE(p.session.screen.ZOOMLabel.Visible);
+  EXPECT_EQ(p.session.screen.ZOOMLabel.Caption, "Zooming, please wait..");
+  EXPECT_TRUE(p.session.screen.BusyPointer);
+  EXPECT_FALSE(p.session.screen.PlayPictureEnabled);
   g.GameOver = false;
   g.ComputerPlaysUntil = "NONE";
   g.Situation = "DEFENSE";
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
-  EXPECT_FALSE(p.screen.ZOOMLabel.Visible);
-  EXPECT_FALSE(p.screen.BusyPointer);
-  EXPECT_TRUE(p.screen.PlayPictureEnabled);
+  EXPECT_FALSE(p.session.screen.ZOOMLabel.Visible);
+  EXPECT_FALSE(p.session.screen.BusyPointer);
+  EXPECT_TRUE(p.session.screen.PlayPictureEnabled);
 }
 
 TEST_F(GameLoopTest, ThePhotoFolderEndsWithASeparator) {
   Prepare();
-  p.flow.AutoPlayExit = 0;
+  p.session.flow.AutoPlayExit = 0;
   g.GameOver = true;
   p.folders.PhotoFolder = "/data/photos";
   ZQSETPLAYBOX::RunGameLoop(p);
@@ -487,24 +487,24 @@ TEST_F(GameLoopTest, AWatchedComputerGameWaitsForStartAndAPausedGameReturns) {
   Prepare();
   p.settings.QXsetup.WatchComputerGames = 1;
   PlainStep step;
-  p.flow.RunPlayStep = [&step](Program& q) { step(q); };
+  p.session.flow.RunPlayStep = [&step](Program& q) { step(q); };
   ZQGAMETOOLS::StartGame(p);
-  EXPECT_EQ(p.screen.PauseCommand.Caption, "Start");
-  EXPECT_TRUE(p.screen.PauseCommand.Visible);
+  EXPECT_EQ(p.session.screen.PauseCommand.Caption, "Start");
+  EXPECT_TRUE(p.session.screen.PauseCommand.Visible);
   EXPECT_EQ(g.FastMode, 0);
   EXPECT_EQ(g.Situation, "JUMPBALL-1");
   EXPECT_EQ(step.steps, 0);
   // The Start click hides the button and enters the loop; a Pause pressed during the game stops it.
-  p.screen.PauseCommand = {"", false, false};
+  p.session.screen.PauseCommand = {"", false, false};
   step.scoreChanceOf100 = 50;
-  p.flow.RunPlayStep = [&](Program& q) {
+  p.session.flow.RunPlayStep = [&](Program& q) {
     step(q);
-    if (step.steps == 20) p.screen.PauseCommand.Caption = "Continue";
+    if (step.steps == 20) p.session.screen.PauseCommand.Caption = "Continue";
   };
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(step.steps, 20);
   EXPECT_FALSE(g.GameOver);
-  p.screen.PauseCommand = {"Pause", false, false};
+  p.session.screen.PauseCommand = {"Pause", false, false};
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_TRUE(g.GameOver);
 }
@@ -529,7 +529,7 @@ TEST_F(GameLoopTest, ThePoorestFreeThrowShooterOnCourtByTheQuotientsOrder) {
     g.Situation = "OFFENSE";
     g.OffenseSide = 1;
     g.DefenseSide = 2;
-    p.flow.GameUnderway = true;
+    p.session.flow.GameUnderway = true;
     int want = 0;
     double best = 1;
     for (int slot = 1; slot <= 5; ++slot) {
@@ -545,13 +545,13 @@ TEST_F(GameLoopTest, ThePoorestFreeThrowShooterOnCourtByTheQuotientsOrder) {
       }
     }
     int seen = -1;
-    p.flow.RunPlayStep = [&seen](Program& q) {
-      seen = q.coach.WorstFreeThrowShooter;
-      q.flow.AutoPlayExit = 1;
+    p.session.flow.RunPlayStep = [&seen](Program& q) {
+      seen = q.session.coach.WorstFreeThrowShooter;
+      q.session.flow.AutoPlayExit = 1;
     };
     ZQSETPLAYBOX::RunGameLoop(p);
     EXPECT_EQ(seen, want) << five[0].made << "/" << five[0].attempted;
-    p.flow.AutoPlayExit = 0;
+    p.session.flow.AutoPlayExit = 0;
   }
 }
 

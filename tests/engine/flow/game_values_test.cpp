@@ -18,8 +18,8 @@ using testing_draws::Roll;
 
 class GameValuesTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
-  PossessionState& ps = p.possession;
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
 };
 
 // --- Point spread ---
@@ -39,8 +39,8 @@ TEST_F(GameValuesTest, PointSpreadFromPowerValuesAndHomeCourt) {
     teamOf(2).PowerValue = c.home;
     ps.NeutralCourt = c.neutral;
     ZQGAMETOOLS::CalculatePointSpread(p);
-    EXPECT_EQ(p.flow.PointSpread, c.spread) << c.visitor << " " << c.neutral;
-    EXPECT_EQ(p.flow.SpreadFavorite, c.favorite) << c.visitor << " " << c.neutral;
+    EXPECT_EQ(p.session.flow.PointSpread, c.spread) << c.visitor << " " << c.neutral;
+    EXPECT_EQ(p.session.flow.SpreadFavorite, c.favorite) << c.visitor << " " << c.neutral;
   }
 }
 
@@ -49,8 +49,8 @@ TEST_F(GameValuesTest, PointSpreadFromPowerValuesAndHomeCourt) {
 class CourtRatingsTest : public GameValuesTest {
  protected:
   void SetUp() override {
-    p.gameFlags.GameInProgress = true;
-    p.gameFlags.GameType = "L";
+    p.session.flags.GameInProgress = true;
+    p.session.flags.GameType = "L";
     for (int side = 1; side <= 2; ++side) {
       for (int k = 1; k <= 13; ++k) {
         StatLine replay{};  // a fresh season: no usage level
@@ -106,31 +106,31 @@ TEST_F(CourtRatingsTest, PassingCapsBeforeTheFitAsTheRatingsWindowShowsThem) {
   }
   ZQGAMETOOLS::CalculateCourtRatings(p);
   EXPECT_EQ(ps.CourtPassingTotal[1], 45);  // own slot: never capped
-  EXPECT_EQ(p.flow.CourtInsideDefenseTotal[1], 3 + 3 + 5 + 8 + 8);
+  EXPECT_EQ(p.session.flow.CourtInsideDefenseTotal[1], 3 + 3 + 5 + 8 + 8);
 }
 
 TEST_F(CourtRatingsTest, AnEmptyCourtSlotIsSkippedAndBothSidesAreRated) {
   ZQGAMETOOLS::CalculateCourtRatings(p);
   const double full = ps.CourtRatingTotal[1];
-  const double fast = p.flow.CourtFastbreakTotal[1];
+  const double fast = p.session.flow.CourtFastbreakTotal[1];
   g.OnCourt[1][3] = 0;
   ZQGAMETOOLS::CalculateCourtRatings(p);
   EXPECT_GT(ps.CourtRatingTotal[2], 0);
   EXPECT_GT(ps.CourtRatingTotal[1], 0);
-  EXPECT_EQ(p.flow.CourtFastbreakTotal[1], fast - player(1, 3).FastbreakRating);
+  EXPECT_EQ(p.session.flow.CourtFastbreakTotal[1], fast - player(1, 3).FastbreakRating);
   EXPECT_LT(ps.CourtRatingTotal[1], full);
 }
 
 TEST_F(CourtRatingsTest, EnergyLowersTheReboundTotals) {
   for (int k = 1; k <= 5; ++k) player(1, k).DefReboundRating = player(1, k).OffReboundRating = 4;
   ZQGAMETOOLS::CalculateCourtRatings(p);
-  const double def = p.flow.CourtDefReboundTotal[1], off = p.flow.CourtOffReboundTotal[1];
+  const double def = p.session.flow.CourtDefReboundTotal[1], off = p.session.flow.CourtOffReboundTotal[1];
   const std::array<std::tuple<double, int, int>, 4> cases{{{71, 0, 0}, {70, 1, 0}, {50, 1, 1}, {35, 2, 1}}};
   for (auto [energy, defLoss, offLoss] : cases) {
     g.Energy[1][2] = energy;
     ZQGAMETOOLS::CalculateCourtRatings(p);
-    EXPECT_EQ(p.flow.CourtDefReboundTotal[1], def - defLoss) << energy;
-    EXPECT_EQ(p.flow.CourtOffReboundTotal[1], off - offLoss) << energy;
+    EXPECT_EQ(p.session.flow.CourtDefReboundTotal[1], def - defLoss) << energy;
+    EXPECT_EQ(p.session.flow.CourtOffReboundTotal[1], off - offLoss) << energy;
   }
 }
 
@@ -146,12 +146,12 @@ TEST_F(CourtRatingsTest, KeptUnitTotalsMatchTheTotalsWorkedOutAfresh) {
       t[k + 1] = ps.CourtDefenseTotal[s];
       t[k + 2] = ps.CourtDForceTotal[s];
       t[k + 3] = ps.CourtPassingTotal[s];
-      t[k + 4] = p.flow.CourtInsideTotal[s];
-      t[k + 5] = p.flow.CourtOutsideTotal[s];
-      t[k + 6] = p.flow.CourtFastbreakTotal[s];
-      t[k + 7] = p.flow.CourtInsideDefenseTotal[s];
-      t[k + 8] = p.flow.CourtOffReboundTotal[s];
-      t[k + 9] = p.flow.CourtDefReboundTotal[s];
+      t[k + 4] = p.session.flow.CourtInsideTotal[s];
+      t[k + 5] = p.session.flow.CourtOutsideTotal[s];
+      t[k + 6] = p.session.flow.CourtFastbreakTotal[s];
+      t[k + 7] = p.session.flow.CourtInsideDefenseTotal[s];
+      t[k + 8] = p.session.flow.CourtOffReboundTotal[s];
+      t[k + 9] = p.session.flow.CourtDefReboundTotal[s];
     }
     return t;
   };
@@ -181,7 +181,7 @@ TEST_F(CourtRatingsTest, KeptUnitTotalsMatchTheTotalsWorkedOutAfresh) {
     changes[n]();
     ZQGAMETOOLS::CalculateCourtRatings(p);
     const auto kept = totals();
-    p.flow.CourtUnits = {};
+    p.session.flow.CourtUnits = {};
     ZQGAMETOOLS::CalculateCourtRatings(p);
     EXPECT_EQ(kept, totals()) << "change " << n;
   }
@@ -211,11 +211,11 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
   EXPECT_EQ(withGames(0, 64), 0);   // no real games: no games level
   p.league.LeagueRules.UsagePenalties = 0;
   EXPECT_EQ(withGames(50, 64), 0);  // in a game only under the league's switch
-  p.gameFlags.GameInProgress = false;
+  p.session.flags.GameInProgress = false;
   ps.StoredUsageLevels[1][1] = 2;
   EXPECT_EQ(withGames(50, 54), 2);  // outside a game the analysis level holds
-  p.gameFlags.GameType = "E";
-  p.gameFlags.GameInProgress = true;
+  p.session.flags.GameType = "E";
+  p.session.flags.GameInProgress = true;
   p.league.LeagueRules.UsagePenalties = 1;
   EXPECT_EQ(withGames(50, 64), 0);
 }
@@ -225,7 +225,7 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
 class EraCalibrationTest : public GameValuesTest {
  protected:
   void SetUp() override {
-    p.gameFlags.GameType = "L";
+    p.session.flags.GameType = "L";
     for (int side = 1; side <= 2; ++side) {
       teamOf(side).Wins = 10;
       teamOf(side).Losses = 10;
@@ -306,9 +306,9 @@ TEST_F(EraCalibrationTest, AnyFailedConditionKeepsTheValuesNeutral) {
     return ps.TwoPointCorrection;
   };
   EXPECT_NE(run(), 0);
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   EXPECT_EQ(run(), 0);
-  p.gameFlags.GameType = "L";
+  p.session.flags.GameType = "L";
   teamOf(2).DraftFlag = "D";
   EXPECT_EQ(run(), 0);
   teamOf(2).DraftFlag = "S";

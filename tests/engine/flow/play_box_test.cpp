@@ -17,10 +17,10 @@ using fixture_league::FixtureLeagueTest;
 
 class PlayBoxTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
-  GameScreenModel& m = p.screen;
+  GameState& g = p.session.game;
+  GameScreenModel& m = p.session.screen;
   void SetUp() override {
-    p.gameFlags.GameType = "E";
+    p.session.flags.GameType = "E";
     ZQGAMETOOLS::SetupGame(p);
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 5; ++slot)
@@ -31,7 +31,7 @@ class PlayBoxTest : public FixtureLeagueTest {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     g.BallHandler = 2;
-    p.narration.SideName = {"", "Team1", "Team2"};
+    p.session.narration.SideName = {"", "Team1", "Team2"};
     player(1, 2).ShortName = "Player1";
     player(1, 2).LastName = "Player1";
     player(1, 2).FirstName = "First";
@@ -61,10 +61,10 @@ TEST_F(PlayBoxTest, DeadBallAndFreeThrowPrompts) {
   Fill("JUMPBALL-1", 1);
   EXPECT_EQ(m.PlayLabel.Caption, " Team1 Press 'Continue' When Ready.");
   EXPECT_EQ(m.PlayerLabel.Caption, "  Team1 Press 'Continue' When Ready.");
-  p.possession.InboundPhase = 1;
+  p.session.possession.InboundPhase = 1;
   Fill("DEADBALL-OFFENSE", 1);
   EXPECT_EQ(m.PlayLabel.Caption, "Team1 Press 'Continue' To Inbound.");
-  p.possession.InboundPhase = 0;
+  p.session.possession.InboundPhase = 0;
   Fill("DEADBALL-OFFENSE", 1);
   EXPECT_EQ(m.PlayLabel.Caption, " Team1 Press 'Continue' When Ready.");
   Fill("DEFENSE", 2);
@@ -75,7 +75,7 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   g.ShotOption[1][2] = 1;
   player(1, 2).InsideRating = 7;
   player(1, 2).PassingRating = 5;
-  p.possession.CoverageInside[1][2] = 6;
+  p.session.possession.CoverageInside[1][2] = 6;
   Fill("DEFENSE-CALL", 2);
   EXPECT_EQ(m.ShooterLabel.Caption, " Player1 has the ball inside. ");
   EXPECT_EQ(m.RatingLabel.Caption, "Inside-7 Pass-5");
@@ -86,7 +86,7 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   g.ShotOption[1][2] = 3;
   player(1, 2).ThreeRating = 4;
   player(1, 2).PassingRating = 12;
-  p.possession.DoubleTeamThree[1][2] = 1;
+  p.session.possession.DoubleTeamThree[1][2] = 1;
   Fill("DEFENSE-CALL", 2);
   EXPECT_EQ(m.ShooterLabel.Caption, " Player1 beyond the arc. ");
   EXPECT_EQ(m.RatingLabel.Caption, "Three-4 Pass-10+");
@@ -97,7 +97,7 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   line.FreeThrowsMade = 123;
   player(1, 4).Stats[kRealSet] = line;
   player(1, 4).LastName = "Player4";
-  p.coach.WorstFreeThrowShooter = 4;
+  p.session.coach.WorstFreeThrowShooter = 4;
   Fill("DEFENSE-CALL", 2);
   EXPECT_EQ(m.RatingLabel.Caption, "");
   EXPECT_EQ(m.QuickFoulList.back(), "Player4 .615");
@@ -111,13 +111,13 @@ TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClient
   // On the host of an internet game whose other user has the defence: the box goes to the client and
   // the Ok button is red here.
   p.shell.NetHostSide = true;
-  p.flow.NetHostTeam = 1;
+  p.session.flow.NetHostTeam = 1;
   shown.calls.clear();
   g.ShotOption[1][2] = 1;
   Fill("DEFENSE-CALL", 2);
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "offense markers", "send play box", "focus"}));
   EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kRed);
-  p.flow.NetHostTeam = 2;
+  p.session.flow.NetHostTeam = 2;
   Fill("DEFENSE-CALL", 2);
   EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kGreen);
 }
@@ -137,8 +137,8 @@ TEST_F(PlayBoxTest, OffenseBoxOffersAShotOnceTheShotClockRuns) {
   EXPECT_FALSE(m.DriveCommand.Enabled);  // an inside shooter does not drive
   EXPECT_EQ(m.PlayLabel.Caption, " First Player1 With The Ball Inside. ");
   EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
-  p.possession.InboundPhase = 1;
-  p.flow.BackcourtPhase = 1;
+  p.session.possession.InboundPhase = 1;
+  p.session.flow.BackcourtPhase = 1;
   Fill("OFFENSE", 1);
   EXPECT_EQ(m.PlayLabel.Caption, "Team1 Press 'Continue' To Frontcourt.");
   EXPECT_FALSE(m.OffenseFrameVisible);
@@ -150,15 +150,15 @@ TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
   player(1, 2).OutsideRating = 6;
   player(1, 2).DriveRating = 8;
   player(1, 2).PassingRating = 12;
-  p.possession.ReboundState = 2;
+  p.session.possession.ReboundState = 2;
   Fill("OFFREB", 1);
   EXPECT_EQ(m.PlayLabel.Caption, "Player1 Shoot Outside( 6), Drive(8), Or Pass (12)?");
   EXPECT_EQ(m.PASSCommand.Caption, "Pass (10+)");
   EXPECT_EQ(m.DriveCommand.Caption, "Drive (8)");
   EXPECT_TRUE(m.DriveCommand.Enabled);
-  p.possession.FastbreakAttackers = 3;
-  p.possession.FastbreakDefenders = 2;
-  p.coach.FastbreakOffense[1][1] = p.coach.FastbreakOffense[1][2] = 1;
+  p.session.possession.FastbreakAttackers = 3;
+  p.session.possession.FastbreakDefenders = 2;
+  p.session.coach.FastbreakOffense[1][1] = p.session.coach.FastbreakOffense[1][2] = 1;
   player(1, 1).ShortName = "Player0";
   player(1, 1).FastbreakRating = 7;
   player(1, 2).FastbreakRating = 6;
@@ -198,7 +198,7 @@ TEST_F(PlayBoxTest, ButtonColoursKeepWhileTheComputerPlaysAndFollowTheDecidingCo
   g.ComputerPlaysUntil = "NONE";
   ZQGAMETOOLS::ColorPlayButtons(p);
   EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
-  p.flow.NetHostTeam = 1;
+  p.session.flow.NetHostTeam = 1;
   g.DecidingSide = 2;
   ZQGAMETOOLS::ColorPlayButtons(p);
   EXPECT_EQ(m.ShootCommand.BackColor, m.PlayButtonBackColor);

@@ -11,7 +11,7 @@ using fixture_league::FixtureLeagueTest;
 
 class PlayTimeTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
+  GameState& g = p.session.game;
   void SetUp() override {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
@@ -21,7 +21,7 @@ class PlayTimeTest : public FixtureLeagueTest {
     g.ShotClock = 240;
     g.Pace = {0, 2, 2};
     g.OffenseCall = "OUTSIDE";
-    p.gameFlags.GameType = "L";
+    p.session.flags.GameType = "L";
   }
 };
 
@@ -30,7 +30,7 @@ class PlayTimeTest : public FixtureLeagueTest {
 TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
   auto times = [&](bool forget) {
     p.rng.seed(7);
-    p.flow.PaceFactors = {};
+    p.session.flow.PaceFactors = {};
     StatLine real = p.teamSlots.Player(1, g.OnCourt[1][2]).Stats[kRealSet];
     const StatLine before = real;
     std::vector<int> out;
@@ -39,7 +39,7 @@ TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
         real.FieldGoalsAttempted = static_cast<std::int16_t>(real.FieldGoalsAttempted + 400);
         p.teamSlots.Player(1, g.OnCourt[1][2]).Stats[kRealSet] = real;
       }
-      if (forget) p.flow.PaceFactors = {};
+      if (forget) p.session.flow.PaceFactors = {};
       g.GameClock = 7200;
       g.ShotClock = 240;
       g.PlayResult = "M";
@@ -109,20 +109,20 @@ TEST_F(PlayTimeTest, WithoutAShotClockTheShotClockReads450AfterEveryStep) {
 }
 
 TEST_F(PlayTimeTest, AQuickFoulingDefenseDecidesTheTimeAndBookkeepingFollows) {
-  p.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[2] = 1;
   g.Period = 4;
   g.GameClock = 300;
-  p.possession.TimeoutFocusTime = 3;
-  p.flow.TimeoutInProgress = 1;
-  p.booking.DroughtTime = {0, 100, 200, 0};
+  p.session.possession.TimeoutFocusTime = 3;
+  p.session.flow.TimeoutInProgress = 1;
+  p.session.booking.DroughtTime = {0, 100, 200, 0};
   g.PlayResult = "M";
   ZQclock::CalculatePlayTime(p);
   EXPECT_GE(g.PlayTimeUsed, 4);
   EXPECT_LE(g.PlayTimeUsed, 8);  // 3 + RandomNumber(5)
-  EXPECT_EQ(p.flow.TimeoutInProgress, 0);
-  EXPECT_EQ(p.possession.TimeoutFocusTime, 0);
-  EXPECT_EQ(p.booking.DroughtTime[1], 100 + g.PlayTimeUsed);
-  EXPECT_EQ(p.booking.DroughtTime[2], 200 + g.PlayTimeUsed);
+  EXPECT_EQ(p.session.flow.TimeoutInProgress, 0);
+  EXPECT_EQ(p.session.possession.TimeoutFocusTime, 0);
+  EXPECT_EQ(p.session.booking.DroughtTime[1], 100 + g.PlayTimeUsed);
+  EXPECT_EQ(p.session.booking.DroughtTime[2], 200 + g.PlayTimeUsed);
 }
 
 TEST_F(PlayTimeTest, AFastBreakAndAnOffensiveReboundArePlayedQuickly) {

@@ -11,10 +11,10 @@ using fixture_league::FixtureLeagueTest;
 
 class TimeoutsTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
-  FlowState& f = p.flow;
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
   void SetUp() override {
-    p.gameFlags.GameType = "E";
+    p.session.flags.GameType = "E";
     g.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
     for (int side = 1; side <= 2; ++side) {
@@ -83,9 +83,9 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
   EXPECT_EQ(g.Situation, "TIMEOUT-DEFENSE");
   EXPECT_EQ(g.TimeoutsLeft[1], 2);
-  EXPECT_EQ(p.narration.PbpLines[1], "Media Timeout");
-  EXPECT_EQ(p.narration.PbpLines[2], "Charged to " + p.narration.SideName[1]);
-  const EventLogEntry& e = p.gameLog.CurrentEvent();
+  EXPECT_EQ(p.session.narration.PbpLines[1], "Media Timeout");
+  EXPECT_EQ(p.session.narration.PbpLines[2], "Charged to " + p.session.narration.SideName[1]);
+  const EventLogEntry& e = p.session.log.CurrentEvent();
   EXPECT_EQ(e.EventWord.trimmed(), "Timeout");
   EXPECT_EQ(e.PlayerName.trimmed(), "Official's");
   EXPECT_EQ(e.ClockText.trimmed(), "2:30");
@@ -109,7 +109,7 @@ TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
   EXPECT_EQ(f.TimeoutAfterScore[2], 0);
   EXPECT_EQ(f.AdvanceAfterTimeout, 1);
   EXPECT_EQ(f.StintCourtTime[2][1], 850);
-  EXPECT_EQ(p.gameLog.CurrentEvent().ClockText.trimmed(), "5:00");
+  EXPECT_EQ(p.session.log.CurrentEvent().ClockText.trimmed(), "5:00");
 }
 
 // --- Jump ball ---
@@ -125,11 +125,11 @@ TEST_F(JumpBallTest, EqualHeightsLeaveTheCoinFlipAndTheWinnerGetsTheBall) {
     g.Situation = "JUMPBALL";
     ZQGAMETOOLS::RunJumpBall(p);
     EXPECT_EQ(g.Situation, "OFFENSE");
-    EXPECT_EQ(p.flow.TipWinnerSide, g.OffenseSide);
+    EXPECT_EQ(p.session.flow.TipWinnerSide, g.OffenseSide);
     EXPECT_EQ(g.NextPeriodDefenseSide, g.DefenseSide);
-    EXPECT_NE(
-        g.OnCourt[static_cast<std::size_t>(g.OffenseSide)][static_cast<std::size_t>(p.flow.TipReceiverSlot)],
-        5);
+    EXPECT_NE(g.OnCourt[static_cast<std::size_t>(g.OffenseSide)]
+                       [static_cast<std::size_t>(p.session.flow.TipReceiverSlot)],
+              5);
     side2 += g.OffenseSide == 2;
   }
   EXPECT_GT(side2, 60);
@@ -154,28 +154,28 @@ TEST_F(JumpBallTest, TheOpeningWelcomesToTheArenaWithRecordsAndStreaks) {
   teamOf(1).Wins = 12;
   teamOf(1).Losses = 7;
   teamOf(1).Streak = 10;
-  p.gameFlags.GameType = "L";
+  p.session.flags.GameType = "L";
   g.GameClock = 7200;
   ZQGAMETOOLS::RunJumpBall(p);
-  EXPECT_EQ(p.narration.PbpLines[1], "Welcome to Boston Garden");
-  EXPECT_EQ(p.narration.PbpLines[2], "for today's game between..");
-  const std::string& teams = p.narration.PbpLines[3];
+  EXPECT_EQ(p.session.narration.PbpLines[1], "Welcome to Boston Garden");
+  EXPECT_EQ(p.session.narration.PbpLines[2], "for today's game between..");
+  const std::string& teams = p.session.narration.PbpLines[3];
   EXPECT_NE(teams.find(" (12 - 7) and "), std::string::npos);
-  EXPECT_EQ(teams.back(), p.narration.SideName[2].back());  // no record for a team without games
-  EXPECT_EQ(p.narration.PbpLines[4].back(), '!');
-  p.possession.NeutralCourt = true;
+  EXPECT_EQ(teams.back(), p.session.narration.SideName[2].back());  // no record for a team without games
+  EXPECT_EQ(p.session.narration.PbpLines[4].back(), '!');
+  p.session.possession.NeutralCourt = true;
   g.GameClock = 7200;
   ZQGAMETOOLS::RunJumpBall(p);
-  EXPECT_NE(p.narration.PbpLines[1], "Welcome to Boston Garden");
+  EXPECT_NE(p.session.narration.PbpLines[1], "Welcome to Boston Garden");
 }
 
 TEST_F(JumpBallTest, APlayoffOpeningNamesTheGameOfTheSeriesAndWhoLeadsIt) {
   teamOf(2).ArenaName = "Boston Garden";
   teamOf(1).Wins = 12;
   teamOf(1).Losses = 7;
-  p.gameFlags.GameType = "L";
-  p.gameFlags.PlayoffMode = true;
-  p.game.PlayoffSeries = 9;
+  p.session.flags.GameType = "L";
+  p.session.flags.PlayoffMode = true;
+  p.session.game.PlayoffSeries = 9;
   p.sideFiles.PlayoffGame = 2;
   p.sideFiles.PlayoffRounds = 2;
   PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
@@ -202,7 +202,7 @@ TEST_F(JumpBallTest, APlayoffOpeningNamesTheGameOfTheSeriesAndWhoLeadsIt) {
     r.AwayWins(2, 9) = static_cast<std::uint8_t>(c.awayWins);
     g.GameClock = 7200;
     ZQGAMETOOLS::RunJumpBall(p);
-    const auto& lines = p.narration.PbpLines;
+    const auto& lines = p.session.narration.PbpLines;
     EXPECT_EQ(lines[2], c.occasion) << c.length << c.homeWins << c.awayWins;
     EXPECT_EQ(lines[3].find('('), std::string::npos) << "no records in the playoffs";
     if (c.series != nullptr) {
@@ -217,16 +217,16 @@ TEST_F(JumpBallTest, TheFullNarratorLeavesTheRecordsOutOfAFastGame) {
   teamOf(2).ArenaName = "Boston Garden";
   teamOf(1).Wins = 12;
   teamOf(1).Losses = 7;
-  p.gameFlags.GameType = "L";
+  p.session.flags.GameType = "L";
   p.settings.QXsetup.NarratorFullPbp = 1;
   g.FastMode = 1;
   g.GameClock = 7200;
   ZQGAMETOOLS::RunJumpBall(p);
-  EXPECT_EQ(p.narration.PbpLines[3].find(" (12 - 7)"), std::string::npos);
+  EXPECT_EQ(p.session.narration.PbpLines[3].find(" (12 - 7)"), std::string::npos);
   g.FastMode = 0;
   g.GameClock = 7200;
   ZQGAMETOOLS::RunJumpBall(p);
-  EXPECT_NE(p.narration.PbpLines[3].find(" (12 - 7)"), std::string::npos);
+  EXPECT_NE(p.session.narration.PbpLines[3].find(" (12 - 7)"), std::string::npos);
 }
 
 }  // namespace

@@ -24,19 +24,19 @@ struct SideBox {
 };
 
 std::array<SideBox, 3> PlayComputerGame(Program& p) {
-  p.gameFlags.GameType = "E";
+  p.session.flags.GameType = "E";
   fixture_league::PlayLoadedComputerGame(p);
   std::array<SideBox, 3> box{};
   for (int side = 1; side <= 2; ++side) {
     SideBox& b = box[static_cast<std::size_t>(side)];
-    b.score = p.game.Score[static_cast<std::size_t>(side)];
+    b.score = p.session.game.Score[static_cast<std::size_t>(side)];
     for (int place = 1; place <= kPlayersPerTeam; ++place) {
       const StatLine line = p.teamSlots.Player(side, place).Stats[kGameSet];
       b.playerPoints += line.Points();
       b.fieldGoals += line.FieldGoalsMade;
       b.threes += line.ThreesMade;
       b.freeThrows += line.FreeThrowsMade;
-      b.tenths += p.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+      b.tenths += p.session.game.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
     }
   }
   return box;
@@ -46,12 +46,12 @@ TEST_F(FixtureLeagueTest, AComputerGameOfRealPossessionStepsRunsToTheFinalBuzzer
   p.rng.seed(20161);
   const auto drawsBefore = p.rng.draws();
   const auto box = PlayComputerGame(p);
-  EXPECT_TRUE(p.game.GameOver);
-  EXPECT_TRUE(p.game.PostGameDone);
-  EXPECT_GE(p.game.Period, 4);
+  EXPECT_TRUE(p.session.game.GameOver);
+  EXPECT_TRUE(p.session.game.PostGameDone);
+  EXPECT_GE(p.session.game.Period, 4);
   EXPECT_NE(box[1].score, box[2].score) << "a game ends with a winner";
   EXPECT_GT(p.rng.draws() - drawsBefore, 1000u);
-  EXPECT_GT(p.gameLog.EventLogCount, 150);
+  EXPECT_GT(p.session.log.EventLogCount, 150);
   for (int side = 1; side <= 2; ++side) {
     const SideBox& b = box[static_cast<std::size_t>(side)];
     EXPECT_GT(b.score, 50) << side;
@@ -59,7 +59,7 @@ TEST_F(FixtureLeagueTest, AComputerGameOfRealPossessionStepsRunsToTheFinalBuzzer
     EXPECT_EQ(b.score, 2 * b.fieldGoals + b.threes + b.freeThrows) << side;
     // Five on court for the whole game: 240 minutes in regulation and 25 more each overtime, within a
     // second.
-    const int gameMinutes = 48 + 5 * (p.game.Period - 4);
+    const int gameMinutes = 48 + 5 * (p.session.game.Period - 4);
     EXPECT_NEAR(b.tenths, 5 * gameMinutes * 600, 10) << side;
   }
 }
@@ -68,22 +68,22 @@ TEST_F(FixtureLeagueTest, LineupsChangeAtDeadBallsAndNewPeriodsNeverAfterABasket
   p.rng.seed(4242);
   int steps = 0, changes = 0;
   std::vector<std::string> live;
-  p.flow.RunPlayStep = [&](Program& q) {
-    const auto before = q.game.OnCourt;
-    const int period = q.game.Period;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    const auto before = q.session.game.OnCourt;
+    const int period = q.session.game.Period;
     ZQPLAYBYPLAY::RunPlay(q);
     ++steps;
-    if (q.game.OnCourt == before) return;
+    if (q.session.game.OnCourt == before) return;
     ++changes;
     // A basket, a steal or a rebound in play keeps the fives unless the step started a new period.
-    const std::string& result = q.game.PlayResult;
+    const std::string& result = q.session.game.PlayResult;
     const bool inPlay =
         result == "G" || result == "G3" || result == "ST" ||
-        ((result == "DEFREB" || result == "OFFREB") && q.game.Situation != "DEADBALL-DEFENSE");
-    if (inPlay && q.game.Period == period) live.push_back(result);
+        ((result == "DEFREB" || result == "OFFREB") && q.session.game.Situation != "DEADBALL-DEFENSE");
+    if (inPlay && q.session.game.Period == period) live.push_back(result);
   };
   PlayComputerGame(p);
-  EXPECT_TRUE(p.game.GameOver);
+  EXPECT_TRUE(p.session.game.GameOver);
   EXPECT_GT(steps, 150);
   EXPECT_GT(changes, 10) << "players come and go during a game";
   EXPECT_LT(changes, steps / 2) << "lineups are not looked at after every play";
@@ -93,7 +93,7 @@ TEST_F(FixtureLeagueTest, LineupsChangeAtDeadBallsAndNewPeriodsNeverAfterABasket
 TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {
   p.rng.seed(7);
   const auto first = PlayComputerGame(p);
-  const int firstEvents = p.gameLog.EventLogCount;
+  const int firstEvents = p.session.log.EventLogCount;
 
   Program again;
   testsupport::TempFolder otherRoot;
@@ -107,7 +107,7 @@ TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {
     EXPECT_EQ(first[static_cast<std::size_t>(side)].fieldGoals,
               second[static_cast<std::size_t>(side)].fieldGoals);
   }
-  EXPECT_EQ(firstEvents, again.gameLog.EventLogCount);
+  EXPECT_EQ(firstEvents, again.session.log.EventLogCount);
 }
 
 // Games started of a side's game lines: one for each of the five on court at the opening tip.
@@ -122,7 +122,7 @@ TEST_F(FixtureLeagueTest, EveryGameOfAProgramBooksFiveStartersASide) {
   p.rng.seed(11);
   for (int game = 1; game <= 2; ++game) {
     PlayComputerGame(p);
-    ASSERT_TRUE(p.game.PostGameDone) << game;
+    ASSERT_TRUE(p.session.game.PostGameDone) << game;
     EXPECT_EQ(GamesStarted(p, 1), 5) << game;
     EXPECT_EQ(GamesStarted(p, 2), 5) << game;
   }
@@ -141,7 +141,8 @@ TEST_F(FixtureLeagueTest, ASidesTurnoversAreItsPlayersAndItsTeamTurnoversGameAft
       }
       const std::size_t s = static_cast<std::size_t>(side);
       EXPECT_GT(players, 5) << game << " " << side;
-      EXPECT_EQ(p.booking.SideTurnovers[s], players + p.booking.TeamTurnovers[s]) << game << " " << side;
+      EXPECT_EQ(p.session.booking.SideTurnovers[s], players + p.session.booking.TeamTurnovers[s])
+          << game << " " << side;
     }
   }
 }
@@ -151,7 +152,7 @@ TEST_F(FixtureLeagueTest, ASidesTurnoversAreItsPlayersAndItsTeamTurnoversGameAft
 TEST_F(FixtureLeagueTest, AComputerGameInFastModeLeavesNoResumeFiles) {
   p.rng.seed(5);
   PlayComputerGame(p);
-  ASSERT_TRUE(p.game.GameOver);
+  ASSERT_TRUE(p.session.game.GameOver);
   for (const auto& entry : std::filesystem::directory_iterator(p.folders.LeagueFolder)) {
     const std::string ext = entry.path().extension().string();
     EXPECT_TRUE(ext != ".Ha2" && ext != ".Ha3" && ext != ".ZAZ") << entry.path();
@@ -160,14 +161,14 @@ TEST_F(FixtureLeagueTest, AComputerGameInFastModeLeavesNoResumeFiles) {
 
 TEST_F(FixtureLeagueTest, TheEventLogListsOnlyEntriesOfThisGame) {
   // What an earlier game left in the log, beyond its count as well, never shows in this game's entries.
-  for (EventLogEntry& e : p.gameLog.EventLog) std::memset(&e, 0x7F, sizeof e);
-  p.gameLog.EventLogCount = GameLog::kEventLogEntries;
+  for (EventLogEntry& e : p.session.log.EventLog) std::memset(&e, 0x7F, sizeof e);
+  p.session.log.EventLogCount = GameLog::kEventLogEntries;
   p.rng.seed(3);
   PlayComputerGame(p);
-  ASSERT_GT(p.gameLog.EventLogCount, 150);
-  for (int i = 1; i <= p.gameLog.EventLogCount; ++i) {
+  ASSERT_GT(p.session.log.EventLogCount, 150);
+  for (int i = 1; i <= p.session.log.EventLogCount; ++i) {
     const auto* bytes =
-        reinterpret_cast<const unsigned char*>(&p.gameLog.EventLog[static_cast<std::size_t>(i)]);
+        reinterpret_cast<const unsigned char*>(&p.session.log.EventLog[static_cast<std::size_t>(i)]);
     for (std::size_t k = 0; k < sizeof(EventLogEntry); ++k) ASSERT_NE(bytes[k], 0x7F) << i << " " << k;
   }
 }

@@ -17,13 +17,13 @@ using testing_draws::Script;
 
 class NarrateLineupChangesTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
-  LineupState& l = p.lineups;
-  NarrationState& n = p.narration;
+  GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
+  NarrationState& n = p.session.narration;
   testsupport::RecordingPresentation* shown = nullptr;
   void SetUp() override {
     shown = &testsupport::Record(p);
-    p.flow.GameUnderway = true;
+    p.session.flow.GameUnderway = true;
     g.ComputerPlaysUntil = "NONE";
     g.Period = 2;
     g.GameClock = 5000;
@@ -34,9 +34,9 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
     ZQLOADLINEUPS::SavePreviousLineups(p);
     for (int side = 1; side <= 2; ++side) {
       for (int pl = 1; pl <= 13; ++pl) {
-        p.flow.StintCourtTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
+        p.session.flow.StintCourtTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
             pl <= 5 ? 3000 : 0;
-        p.flow.StintBenchTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
+        p.session.flow.StintBenchTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] =
             pl <= 5 ? 0 : 2000;
         g.PlayingTime[static_cast<std::size_t>(side)][static_cast<std::size_t>(pl)] = 1000;
       }

@@ -55,7 +55,7 @@ TEST_F(RosterGridsTest, ARotationClickFillsTheMinuteCycleAndBenchesWhoeverHeldTh
 
   p.roster.CycleIndex = 0;  // "1": exactly the clicked row
   p.roster.SelectedPlayer = 2;
-  p.gameFlags.GameInProgress = true;
+  p.session.flags.GameInProgress = true;
   ZQROSTER::ROTgrid_MouseDown(p, 10, 4);
   EXPECT_EQ(player(1, 2).Rotation(2, 10), 4);
   EXPECT_EQ(player(1, 2).Rotation(2, 11), 0);
@@ -173,12 +173,12 @@ TEST_F(RosterGridsTest, ClearDepthEmptiesTheChartAndLeavesNoPlayerHighlighted) {
 }
 
 TEST_F(RosterGridsTest, DuringAGameTheRotationOpensOnTheGamesPeriodAndOvertimeOnTheLastTab) {
-  p.gameFlags.GameInProgress = true;
-  p.game.Period = 6;  // second overtime
+  p.session.flags.GameInProgress = true;
+  p.session.game.Period = 6;  // second overtime
   ZQROSTER::ActivateRosterGrids(p);
   EXPECT_EQ(p.roster.ShownPeriod, 5);
   EXPECT_EQ(p.roster.CycleIndex, 5);
-  p.game.Period = 3;
+  p.session.game.Period = 3;
   ZQROSTER::ActivateRosterGrids(p);
   EXPECT_EQ(p.roster.ShownPeriod, 3);
 }

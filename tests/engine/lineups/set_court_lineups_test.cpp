@@ -14,14 +14,14 @@ using fixture_league::FixtureLeagueTest;
 
 class SetCourtLineupsTest : public FixtureLeagueTest {
  protected:
-  GameState& g = p.game;
-  LineupState& l = p.lineups;
+  GameState& g = p.session.game;
+  LineupState& l = p.session.lineups;
   void SetUp() override {
     p.rng.seed(12345);
     g.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
     g.Period = 1;
     g.GameClock = 7200;
-    p.flow.GameUnderway = true;
+    p.session.flow.GameUnderway = true;
     g.Situation = "OFFENSE";
     g.OffenseCall = "INSIDE";
     g.FastMode = 1;
@@ -51,8 +51,8 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
   g.OffenseCall = "SHOOT2";
   court(1, 2) = 9;
   l.Blowout = 1;
-  p.flow.CrunchTime = 1;
-  p.flow.LastLineupClock = 4321;
+  p.session.flow.CrunchTime = 1;
+  p.session.flow.LastLineupClock = 4321;
   l.SubbedTired[1][4] = 1;
   l.FouledOutNow[2][3] = 1;
   l.NarrateSideFrom = l.NarrateSideTo = 2;
@@ -61,8 +61,8 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
   EXPECT_EQ(g.OnCourt, before);
   EXPECT_EQ(l.PrevOnCourt, before);
   EXPECT_EQ(l.Blowout, 1);
-  EXPECT_EQ(p.flow.CrunchTime, 1);
-  EXPECT_EQ(p.flow.LastLineupClock, 4321);
+  EXPECT_EQ(p.session.flow.CrunchTime, 1);
+  EXPECT_EQ(p.session.flow.LastLineupClock, 4321);
   EXPECT_EQ(l.SubbedTired[1][4], 0);
   EXPECT_EQ(l.FouledOutNow[2][3], 0);
   EXPECT_EQ(l.NarrateSideFrom, 1);
@@ -70,17 +70,17 @@ TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLine
 }
 
 TEST_F(SetCourtLineupsTest, BeforeTheTipBothStartingFivesComeFromTheFill) {
-  p.flow.GameUnderway = false;
+  p.session.flow.GameUnderway = false;
   court(1, 1) = 12;
   court(2, 5) = 13;
-  p.flow.LineupUpdateSide = 1;
+  p.session.flow.LineupUpdateSide = 1;
   auto& shown = testsupport::Record(p);
   g.FastMode = 0;
   ZQLOADLINEUPS::SetCourtLineups(p);
   expectFullAndDistinct(1);
   expectFullAndDistinct(2);
-  EXPECT_EQ(p.flow.LineupUpdateSide, 0);
-  EXPECT_EQ(p.flow.LastLineupClock, 7200);
+  EXPECT_EQ(p.session.flow.LineupUpdateSide, 0);
+  EXPECT_EQ(p.session.flow.LastLineupClock, 7200);
   EXPECT_FALSE(shown.calls.empty());
   EXPECT_EQ(shown.calls.front(), "refresh");
   // The starters of the depth chart stand at their positions.
@@ -100,7 +100,7 @@ TEST_F(SetCourtLineupsTest, AFouledOutPlayerLeavesAndIsMarked) {
 
 TEST_F(SetCourtLineupsTest, AOneSideRequestWhoseOtherSideShowsAPlayerTwiceRecomputesBoth) {
   court(2, 4) = 2;
-  p.flow.LineupUpdateSide = 1;
+  p.session.flow.LineupUpdateSide = 1;
   ZQLOADLINEUPS::SetCourtLineups(p);
   EXPECT_EQ(l.NarrateSideFrom, 1);
   EXPECT_EQ(l.NarrateSideTo, 2);
@@ -111,10 +111,10 @@ TEST_F(SetCourtLineupsTest, ASideWithFourEligiblePlayersRunsItsPassesAndLeavesOn
   for (int place = 5; place <= fixture_league::kPlayersPerTeam; ++place)
     p.teamSlots.PlayerInactive[1][place] = 1;
   court(1, 5) = 0;
-  p.flow.LastLineupClock = 5555;
+  p.session.flow.LastLineupClock = 5555;
   ZQLOADLINEUPS::SetCourtLineups(p);
   EXPECT_EQ(l.LineupPass, 101);
-  EXPECT_EQ(p.flow.LastLineupClock, 5555);
+  EXPECT_EQ(p.session.flow.LastLineupClock, 5555);
   int empty = 0;
   for (int j = 1; j <= 5; ++j) empty += court(1, j) == 0 ? 1 : 0;
   EXPECT_EQ(empty, 1);
@@ -125,17 +125,17 @@ TEST_F(SetCourtLineupsTest, TheHalfTimeResetEmptiesBothCourtsAndMovesTheStintClo
   g.Period = 3;
   g.GameClock = 7200;
   g.BallHandler = 4;
-  p.flow.StintCourtTime[1][1] = 9000;
-  p.flow.StintCourtTime[1][2] = 3000;
-  p.flow.StintBenchTime[2][9] = 100;
+  p.session.flow.StintCourtTime[1][1] = 9000;
+  p.session.flow.StintCourtTime[1][2] = 3000;
+  p.session.flow.StintBenchTime[2][9] = 100;
   // Every player out of position sends the offense into further passes.
   for (int side = 1; side <= 2; ++side) {
     for (int j = 1; j <= 5; ++j) court(side, j) = 6 - j;
   }
   ZQLOADLINEUPS::SetCourtLineups(p);
-  EXPECT_EQ(p.flow.StintCourtTime[1][1], 1800);
-  EXPECT_EQ(p.flow.StintCourtTime[1][2], 0);
-  EXPECT_EQ(p.flow.StintBenchTime[2][9], 7300);
+  EXPECT_EQ(p.session.flow.StintCourtTime[1][1], 1800);
+  EXPECT_EQ(p.session.flow.StintCourtTime[1][2], 0);
+  EXPECT_EQ(p.session.flow.StintBenchTime[2][9], 7300);
   EXPECT_EQ(g.BallHandler, 0);
   expectFullAndDistinct(1);
   expectFullAndDistinct(2);
@@ -145,9 +145,9 @@ TEST_F(SetCourtLineupsTest, NoResetInAFreeThrowSituationAtTheHalf) {
   g.Period = 3;
   g.Situation = "FREETHROW-WAIT";
   g.BallHandler = 4;
-  p.flow.StintCourtTime[1][1] = 9000;
+  p.session.flow.StintCourtTime[1][1] = 9000;
   ZQLOADLINEUPS::SetCourtLineups(p);
-  EXPECT_EQ(p.flow.StintCourtTime[1][1], 9000);
+  EXPECT_EQ(p.session.flow.StintCourtTime[1][1], 9000);
   EXPECT_EQ(g.BallHandler, 4);
 }
 
@@ -232,9 +232,9 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
     g.Energy[static_cast<std::size_t>(side)][static_cast<std::size_t>(pick(1, n))] = pick(70, 100);
     const GameState game = g;
     const LineupState kept = l;
-    const FlowState flow = p.flow;
+    const FlowState flow = p.session.flow;
     const TeamSlots slots = p.teamSlots;
-    const NarrationState narration = p.narration;
+    const NarrationState narration = p.session.narration;
     const base::Rng rng = p.rng;
     // Afresh: nothing kept from the calls before.
     for (auto& memo : l.ExchangeMemos) memo = {};
@@ -243,9 +243,9 @@ TEST_F(SetCourtLineupsTest, KeptExchangesMatchTheExchangesWorkedOutAfresh) {
     const auto freshDraws = p.rng.draws();
     g = game;
     l = kept;
-    p.flow = flow;
+    p.session.flow = flow;
     p.teamSlots = slots;
-    p.narration = narration;
+    p.session.narration = narration;
     p.rng = rng;
     ZQLOADLINEUPS::SetCourtLineups(p);
     ASSERT_EQ(g.OnCourt, fresh) << "moment " << moment;
@@ -291,7 +291,7 @@ TEST_F(SetCourtLineupsTest, BlowoutAndCrunchTimeByMarginAndClock) {
     g.Score = {0, static_cast<std::int16_t>(50 + c.margin), 50};
     lineups::SetBlowoutAndCrunchTime(p);
     EXPECT_EQ(l.Blowout, c.blowout) << c.period << " " << c.clock << " " << c.margin;
-    EXPECT_EQ(p.flow.CrunchTime, c.crunch) << c.period << " " << c.clock << " " << c.margin;
+    EXPECT_EQ(p.session.flow.CrunchTime, c.crunch) << c.period << " " << c.clock << " " << c.margin;
   }
 }
 

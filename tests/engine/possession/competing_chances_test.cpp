@@ -71,16 +71,16 @@ class WeighTest : public StepTest {
 };
 
 TEST_F(WeighTest, AFiveInchInsideMismatchScalesTheWeightsBeforeTheRescale) {
-  p.game.OffenseCall = "INSIDE";
-  p.possession.PlayerHeights[1][1] = 80;
-  p.possession.PlayerHeights[2][1] = 75;
+  p.session.game.OffenseCall = "INSIDE";
+  p.session.possession.PlayerHeights[1][1] = 80;
+  p.session.possession.PlayerHeights[2][1] = 75;
   // The three weights as they come from their procedures.
   scriptSame(0.5f, kDraws);
   ZQFINDRESULT::CalculateShotChance(p);
-  p.possession.BallCoverage = 3;
+  p.session.possession.BallCoverage = 3;
   ZQFINDRESULT::CalculateTurnoverChance(p);
   ZQFINDRESULT::CalculateFoulChance(p);
-  PossessionState expected = p.possession;
+  PossessionState expected = p.session.possession;
   expected.ShotChance = numtext::ToInt16(1.2 * expected.ShotChance);
   expected.FoulChance = numtext::ToInt16(1.15 * expected.FoulChance);
   expected.TurnoverChance = numtext::ToInt16(0.75 * expected.TurnoverChance);
@@ -88,92 +88,92 @@ TEST_F(WeighTest, AFiveInchInsideMismatchScalesTheWeightsBeforeTheRescale) {
   p.rng = base::Rng(1);
   scriptSame(0.5f, kDraws);
   EXPECT_TRUE(ZQPLAYBYPLAY::WeighCompetingChances(p));
-  EXPECT_EQ(p.possession.HeightMismatch, 5);
-  EXPECT_EQ(p.possession.ShotChance, expected.ShotChance);
-  EXPECT_EQ(p.possession.FoulChance, expected.FoulChance);
-  EXPECT_EQ(p.possession.TurnoverChance, expected.TurnoverChance);
+  EXPECT_EQ(p.session.possession.HeightMismatch, 5);
+  EXPECT_EQ(p.session.possession.ShotChance, expected.ShotChance);
+  EXPECT_EQ(p.session.possession.FoulChance, expected.FoulChance);
+  EXPECT_EQ(p.session.possession.TurnoverChance, expected.TurnoverChance);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   // Against a zone there is no mismatch.
-  p.game.DefenseType[2] = 1;
+  p.session.game.DefenseType[2] = 1;
   ZQPLAYBYPLAY::WeighCompetingChances(p);
-  EXPECT_EQ(p.possession.HeightMismatch, 0);
+  EXPECT_EQ(p.session.possession.HeightMismatch, 0);
 }
 
 TEST_F(WeighTest, TheLastSecondsForceAThree) {
-  p.game.GameClock = 15;
+  p.session.game.GameClock = 15;
   scriptSame(0.5f, kDraws - 2);
   script({{1, 2}, {1, 20}});
   EXPECT_TRUE(ZQPLAYBYPLAY::WeighCompetingChances(p));
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.possession.LastSecondShot, 1);
-  EXPECT_EQ(p.game.OffenseCall, "THREE");
-  EXPECT_EQ(p.possession.ShotKind, ShotKinds::Three);
-  EXPECT_EQ(p.possession.ShotChance, 1000);
-  EXPECT_EQ(p.possession.TurnoverChance, 0);
-  EXPECT_EQ(p.possession.FoulChance, 0);
+  EXPECT_EQ(p.session.possession.LastSecondShot, 1);
+  EXPECT_EQ(p.session.game.OffenseCall, "THREE");
+  EXPECT_EQ(p.session.possession.ShotKind, ShotKinds::Three);
+  EXPECT_EQ(p.session.possession.ShotChance, 1000);
+  EXPECT_EQ(p.session.possession.TurnoverChance, 0);
+  EXPECT_EQ(p.session.possession.FoulChance, 0);
   // Without a three-point line the forced shot is an outside two.
   p.league.LeagueRules.ThreePointShot = 0;
-  p.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = "OUTSIDE";
   scriptSame(0.5f, kDraws - 2);
   script({{1, 2}, {1, 20}});
   ZQPLAYBYPLAY::WeighCompetingChances(p);
-  EXPECT_EQ(p.game.OffenseCall, "OUTSIDE");
-  EXPECT_EQ(p.possession.ShotKind, ShotKinds::Two);
+  EXPECT_EQ(p.session.game.OffenseCall, "OUTSIDE");
+  EXPECT_EQ(p.session.possession.ShotKind, ShotKinds::Two);
 }
 
 // The play's event entry names the call and the ball handler the weighing ends with.
 TEST_F(WeighTest, TheEventEntryTakesAForcedLastSecondThree) {
-  p.game.GameClock = 15;
-  p.coach.CutSurnames = {{"Abbott", "Abbottsford"}};
+  p.session.game.GameClock = 15;
+  p.session.coach.CutSurnames = {{"Abbott", "Abbottsford"}};
   script({{100, 100}, {10, 10}, {10, 10}});  // the ball stays with him
   ZQPLAYBYPLAY::StartPlay(p);
-  const EventLogEntry& entry = p.gameLog.CurrentEvent();
+  const EventLogEntry& entry = p.session.log.CurrentEvent();
   ASSERT_EQ(entry.EventWord.trimmed(), "outside");
   scriptSame(0.5f, kDraws - 2);
   script({{1, 2}, {1, 20}});
   ZQPLAYBYPLAY::WeighCompetingChances(p);
-  ASSERT_EQ(p.game.OffenseCall, "THREE");
+  ASSERT_EQ(p.session.game.OffenseCall, "THREE");
   EXPECT_EQ(entry.EventWord.trimmed(), "three");
   EXPECT_EQ(entry.TeamAbbrev.trimmed(), "Atl");
   // His surname cut by the last-name field is completed.
-  EXPECT_EQ(p.narration.BallHandlerName, "Abbottsford");
+  EXPECT_EQ(p.session.narration.BallHandlerName, "Abbottsford");
   EXPECT_EQ(entry.PlayerName.trimmed(), "Abbottsford");
 }
 
 TEST_F(WeighTest, TheEventEntryTakesTheTeammateTheBallMovedTo) {
-  p.game.OffenseCall = "DRIVE";
-  p.possession.ForceBallMove = 1;
+  p.session.game.OffenseCall = "DRIVE";
+  p.session.possession.ForceBallMove = 1;
   p.rng.seed(3);
   ZQPLAYBYPLAY::StartPlay(p);
-  ASSERT_EQ(p.possession.PassBeforeShot, 1);
-  const int shooter = p.game.BallHandler;
+  ASSERT_EQ(p.session.possession.PassBeforeShot, 1);
+  const int shooter = p.session.game.BallHandler;
   ASSERT_NE(shooter, 1);
-  ASSERT_NE(p.game.OffenseCall, "DRIVE");
+  ASSERT_NE(p.session.game.OffenseCall, "DRIVE");
   ZQPLAYBYPLAY::WeighCompetingChances(p);
-  const EventLogEntry& entry = p.gameLog.CurrentEvent();
-  std::string call = p.game.OffenseCall;
+  const EventLogEntry& entry = p.session.log.CurrentEvent();
+  std::string call = p.session.game.OffenseCall;
   for (char& c : call) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_EQ(entry.EventWord.trimmed(), call);
   EXPECT_EQ(entry.PlayerName.trimmed(), player(1, shooter).LastName.trimmed());
-  EXPECT_EQ(p.narration.BallHandlerName, player(1, shooter).LastName.trimmed());
+  EXPECT_EQ(p.session.narration.BallHandlerName, player(1, shooter).LastName.trimmed());
 }
 
 TEST_F(WeighTest, WhatIfModeStopsAfterTheRescaleAndStillDraws) {
-  p.possession.WhatIfMode = 1;
-  p.game.GameClock = 50;  // would take the foul weight away in a game
+  p.session.possession.WhatIfMode = 1;
+  p.session.game.GameClock = 50;  // would take the foul weight away in a game
   const auto before = draws();
   EXPECT_FALSE(ZQPLAYBYPLAY::WeighCompetingChances(p));
   // Shot 2, steal gamble 1, turnover 1, foul 3, last-second shot 2.
   EXPECT_EQ(draws() - before, 9u);
-  EXPECT_GT(p.possession.FoulChance, 0);
+  EXPECT_GT(p.session.possession.FoulChance, 0);
 }
 
 class DrawTest : public StepTest {
  protected:
   DrawTest() {
-    p.possession.FoulChance = 300;
-    p.possession.TurnoverChance = 200;
-    p.possession.ShotChance = 500;
+    p.session.possession.FoulChance = 300;
+    p.session.possession.TurnoverChance = 200;
+    p.session.possession.ShotChance = 500;
   }
   // The draws of a plain draw: two for the lopsided-game rule, the steal-foul roll, the last-tenths
   // roll, the double-foul margin roll, then the roll itself.
@@ -204,49 +204,49 @@ TEST_F(DrawTest, RollsFallIntoTheBandsInOrder) {
                         {"DEADBALL-OFFENSE", 5, DrawOutcome::Foul, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
-    p.possession.FoulChance = 300;
-    p.possession.TurnoverChance = 200;
-    p.game.Situation = c.situation;
-    p.game.PlayResult = "X";
+    p.session.possession.FoulChance = 300;
+    p.session.possession.TurnoverChance = 200;
+    p.session.game.Situation = c.situation;
+    p.session.game.PlayResult = "X";
     EXPECT_EQ(draw(c.roll), c.outcome);
-    EXPECT_EQ(p.game.PlayResult, c.result);
-    EXPECT_EQ(p.possession.TurnoverChance, 500);
+    EXPECT_EQ(p.session.game.PlayResult, c.result);
+    EXPECT_EQ(p.session.possession.TurnoverChance, 500);
   }
-  EXPECT_EQ(p.possession.ShooterSeasonYear, 2016);
+  EXPECT_EQ(p.session.possession.ShooterSeasonYear, 2016);
 }
 
 TEST_F(DrawTest, AComputerDefenseFoulingLateInTheLastPeriodTakesEveryRoll) {
-  p.possession.QuickFoul[2] = 1;
-  p.game.Period = 4;
-  p.game.GameClock = 1000;
+  p.session.possession.QuickFoul[2] = 1;
+  p.session.game.Period = 4;
+  p.session.game.GameClock = 1000;
   // Fouls on command, the steal-foul roll, the late roll, no gamble, the last-tenths roll, the margin
   // roll, then the roll.
   script({{10, 10}, {9, 10}, {5, 5}, {2, 50}, {2, 25}, {3, 3}, {10, 10}, {1000, 1000}});
   EXPECT_EQ(ZQPLAYBYPLAY::DrawCompetingResult(p), DrawOutcome::Foul);
-  EXPECT_EQ(p.possession.FoulChance, 1000);
+  EXPECT_EQ(p.session.possession.FoulChance, 1000);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST_F(DrawTest, AFoulCanTurnIntoAGambleForTheBall) {
-  p.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[2] = 1;
   script({{10, 10}, {9, 10}, {5, 5}, {1, 50}, {2, 25}, {3, 3}, {10, 10}, {999, 1000}});
   EXPECT_EQ(ZQPLAYBYPLAY::DrawCompetingResult(p), DrawOutcome::Turnover);
-  EXPECT_EQ(p.possession.FoulChance, 0);
-  EXPECT_EQ(p.possession.TurnoverChance, 1000);
+  EXPECT_EQ(p.session.possession.FoulChance, 0);
+  EXPECT_EQ(p.session.possession.TurnoverChance, 1000);
 }
 
 TEST_F(DrawTest, BurningTheClockLeavesTheShotOnlyWhatTheOtherBandsLeave) {
-  p.game.OffenseCall = "BURN";
-  p.possession.FoulChance = 0;
+  p.session.game.OffenseCall = "BURN";
+  p.session.possession.FoulChance = 0;
   EXPECT_EQ(draw(21), DrawOutcome::Shot);
-  EXPECT_EQ(p.possession.ShotChance, 0);
-  EXPECT_EQ(p.possession.TurnoverChance, 20);
+  EXPECT_EQ(p.session.possession.ShotChance, 0);
+  EXPECT_EQ(p.session.possession.TurnoverChance, 20);
 }
 
 TEST_F(DrawTest, OneDefenderLeftCannotFoul) {
-  p.possession.AvailablePlayers[2] = 1;
+  p.session.possession.AvailablePlayers[2] = 1;
   EXPECT_EQ(draw(3), DrawOutcome::Turnover);
-  EXPECT_EQ(p.possession.FoulChance, 0);
+  EXPECT_EQ(p.session.possession.FoulChance, 0);
 }
 
 class UsageCountTest : public StepTest {};
@@ -264,28 +264,28 @@ TEST_F(UsageCountTest, CountersAreHeldAt32000AndHelpStartsOver) {
   EXPECT_EQ(pressure, 32001);
   EXPECT_EQ(help, 1);
   EXPECT_EQ(type, 1);
-  EXPECT_EQ(p.possession.PlayCallCounts[1][2], 1);
+  EXPECT_EQ(p.session.possession.PlayCallCounts[1][2], 1);
 }
 
 TEST_F(UsageCountTest, HoldBallCountsNoCallAndFastbreakNoCoverage) {
-  p.game.ShotOption[1] = {0, 1, 2, 3, 2, 2};
-  p.possession.CoverageInside[1][1] = 0;
-  p.game.OffenseCall = "HOLD BALL";
+  p.session.game.ShotOption[1] = {0, 1, 2, 3, 2, 2};
+  p.session.possession.CoverageInside[1][1] = 0;
+  p.session.game.OffenseCall = "HOLD BALL";
   ZQPLAYBYPLAY::CountStrategyUsage(p);
-  EXPECT_EQ(p.possession.PlayCallCounts[1], (std::array<std::int16_t, 6>{}));
-  EXPECT_EQ(p.possession.PressureCounts[2][0], 1);
+  EXPECT_EQ(p.session.possession.PlayCallCounts[1], (std::array<std::int16_t, 6>{}));
+  EXPECT_EQ(p.session.possession.PressureCounts[2][0], 1);
   // Player 1's empty inside coverage is counted as "Normal" and stays so.
-  EXPECT_EQ(p.possession.CoverageInside[1][1], 3);
+  EXPECT_EQ(p.session.possession.CoverageInside[1][1], 3);
   const int rating = player(1, 1).InsideRating;
-  EXPECT_EQ(p.possession.CoverageCounts[2][1][static_cast<std::size_t>(rating)][3], 1);
+  EXPECT_EQ(p.session.possession.CoverageCounts[2][1][static_cast<std::size_t>(rating)][3], 1);
   const int season = p.league.Teams[2].CoverageCounts(1, rating, 3);
   EXPECT_EQ(season, 1);
 
-  p.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = "FASTBREAK";
   ZQPLAYBYPLAY::CountStrategyUsage(p);
-  EXPECT_EQ(p.possession.PlayCallCounts[1][4], 1);
-  EXPECT_EQ(p.possession.PressureCounts[2][0], 2);
-  EXPECT_EQ(p.possession.CoverageCounts[2][1][static_cast<std::size_t>(rating)][3], 1);
+  EXPECT_EQ(p.session.possession.PlayCallCounts[1][4], 1);
+  EXPECT_EQ(p.session.possession.PressureCounts[2][0], 2);
+  EXPECT_EQ(p.session.possession.CoverageCounts[2][1][static_cast<std::size_t>(rating)][3], 1);
 }
 
 }  // namespace

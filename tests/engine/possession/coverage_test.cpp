@@ -21,18 +21,18 @@ class CoverageTest : public StepTest {
       player(1, d).RealInsidePct = 0;
       player(1, d).BaseYear = 1939;  // no year of the man-share formula: 2013 is used
     }
-    GameState& g = p.game;
+    GameState& g = p.session.game;
     g.OffenseCall = "INSIDE";
     g.ShotOption[1] = {0, 1, 2, 3, 1, 0};
-    p.possession.CoverageOutside[1][2] = 1;
-    p.possession.CoverageThree[1][3] = 4;
-    p.possession.CoverageInside[1][4] = 5;
+    p.session.possession.CoverageOutside[1][2] = 1;
+    p.session.possession.CoverageThree[1][3] = 4;
+    p.session.possession.CoverageInside[1][4] = 5;
   }
 };
 
 TEST_F(CoverageTest, TermsWeightsAndNormsOfAnInsideCallFromSlotOne) {
   ZQFINDRESULT::CalculateDefenseFactors(p);
-  const PossessionState& s = p.possession;
+  const PossessionState& s = p.session.possession;
   // Own defender 1 and 9; help from outside: 2 x 1.2 -> 2, + 3 x 0.8 -> 4 and 8 x 1.2 -> 10, + 7 x 0.8
   // -> 16; from inside: 4 x 0.6 -> 2 and 6 x 0.6 -> 4.
   EXPECT_EQ(s.CoverageTermSum, (std::array<std::int32_t, 7>{0, 1, 9, 4, 16, 2, 4}));
@@ -52,46 +52,46 @@ TEST_F(CoverageTest, TheAdjustmentMovesAChanceTermByTermRoundedEachTime) {
   ZQFINDRESULT::CalculateDefenseFactors(p);
   // 500 + 4.3 -> 504, - 69.3 -> 435, + 11.2 -> 446, - 7.2 -> 439, + 2.9 -> 442, + 9 -> 451.
   EXPECT_EQ(ZQFINDRESULT::ApplyCoverageAdjustment(p, 500, 1.0), 451);
-  p.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = "FASTBREAK";
   ZQFINDRESULT::CalculateDefenseFactors(p);
   EXPECT_EQ(ZQFINDRESULT::ApplyCoverageAdjustment(p, 500, 1.0), 500);
 }
 
 TEST_F(CoverageTest, FastbreakAndZoneUseTheWholeFive) {
-  p.possession.CourtDefenseTotal[2] = 30;
-  p.game.OffenseCall = "FASTBREAK";
+  p.session.possession.CourtDefenseTotal[2] = 30;
+  p.session.game.OffenseCall = "FASTBREAK";
   ZQFINDRESULT::CalculateDefenseFactors(p);
-  EXPECT_DOUBLE_EQ(p.possession.CoverageFactor, 28.5);
-  p.game.DefenseType[2] = 2;
+  EXPECT_DOUBLE_EQ(p.session.possession.CoverageFactor, 28.5);
+  p.session.game.DefenseType[2] = 2;
   ZQFINDRESULT::CalculateDefenseFactors(p);
-  EXPECT_DOUBLE_EQ(p.possession.CoverageFactor, (60 + 28.5) / 3);
+  EXPECT_DOUBLE_EQ(p.session.possession.CoverageFactor, (60 + 28.5) / 3);
 }
 
 TEST_F(CoverageTest, WithoutABallDefenderEveryDefenderHelps) {
-  p.possession.BallDefender = 0;
-  p.game.ShotOption[1][1] = 2;
+  p.session.possession.BallDefender = 0;
+  p.session.game.ShotOption[1][1] = 2;
   ZQFINDRESULT::CalculateDefenseFactors(p);
-  EXPECT_EQ(p.possession.CoverageTermSum[1], 0);
-  EXPECT_EQ(p.possession.CoverageTermSum[2], 0);
+  EXPECT_EQ(p.session.possession.CoverageTermSum[1], 0);
+  EXPECT_EQ(p.session.possession.CoverageTermSum[2], 0);
   // Defender 1 (1 and 9 at "Normal") now helps from outside.
-  EXPECT_EQ(p.possession.CoverageTermSum[3], 5);
-  EXPECT_EQ(p.possession.CoverageTermSum[4], 25);
+  EXPECT_EQ(p.session.possession.CoverageTermSum[3], 5);
+  EXPECT_EQ(p.session.possession.CoverageTermSum[4], 25);
 }
 
 TEST_F(CoverageTest, OffTheInsideGridEveryManCountsAlike) {
   for (int d = 1; d <= 5; ++d) player(1, d).RealInsidePct = 25;
   ZQFINDRESULT::CalculateDefenseFactors(p);
   const double m = 0.001238602 * 2013 + (0.019325 - 0.000012571 * 2013) * 25 - 1.716306;
-  EXPECT_NEAR(p.possession.CoverageFactor, 15 * m + 35 * (1 - m), 1e-9);
-  EXPECT_TRUE(std::isfinite(p.possession.CoverageFactor));
+  EXPECT_NEAR(p.session.possession.CoverageFactor, 15 * m + 35 * (1 - m), 1e-9);
+  EXPECT_TRUE(std::isfinite(p.session.possession.CoverageFactor));
 }
 
 TEST_F(CoverageTest, NormsStayWhenTheBallHandlerHasNoSlot) {
   ZQFINDRESULT::CalculateDefenseFactors(p);
-  p.possession.BallHandlerSlot = 0;
-  p.game.OffenseCall = "OUTSIDE";
+  p.session.possession.BallHandlerSlot = 0;
+  p.session.game.OffenseCall = "OUTSIDE";
   ZQFINDRESULT::CalculateDefenseFactors(p);
-  EXPECT_DOUBLE_EQ(p.possession.CoverageTermNorm[1], 5.3);
+  EXPECT_DOUBLE_EQ(p.session.possession.CoverageTermNorm[1], 5.3);
 }
 
 }  // namespace

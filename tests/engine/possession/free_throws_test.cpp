@@ -13,8 +13,9 @@ class FreeThrowTest : public StepTest {
   FreeThrowTest() {
     const EraYearRecord& era = p.era.EraPro(2016);
     // The ten on court shoot their era's percentage: a shooter keeps his own.
-    p.possession.CourtEraFtPct[1] = p.possession.CourtEraFtPct[2] = era.FTM / static_cast<double>(era.FTA);
-    p.game.OffenseCall = "SHOOT2";
+    p.session.possession.CourtEraFtPct[1] = p.session.possession.CourtEraFtPct[2] =
+        era.FTM / static_cast<double>(era.FTA);
+    p.session.game.OffenseCall = "SHOOT2";
   }
   void shooterLine(int attempts, int makes) {
     StatLine line{};
@@ -26,7 +27,7 @@ class FreeThrowTest : public StepTest {
     script({{roll, 1000}});
     ZQPLAYBYPLAY::ShootFreeThrow(p);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-    return p.game.PlayResult;
+    return p.session.game.PlayResult;
   }
 };
 
@@ -40,7 +41,7 @@ TEST_F(FreeThrowTest, FewRealAttemptsHoldTheBaseChance) {
     SCOPED_TRACE(c.attempts);
     shooterLine(c.attempts, c.makes);
     EXPECT_EQ(shoot(c.chance), "FTG");
-    EXPECT_EQ(p.possession.FreeThrowChance, c.chance);
+    EXPECT_EQ(p.session.possession.FreeThrowChance, c.chance);
     if (c.chance < 1000) {
       EXPECT_EQ(shoot(c.chance + 1), "FTM");
     }
@@ -52,7 +53,7 @@ TEST_F(FreeThrowTest, TheAverageHistoricalEraPutsTheEraShooterAt751) {
   shooterLine(era.TotalFTA, era.TotalFTM);
   p.league.LeagueRules.GameEra = 1;
   shoot(1);
-  EXPECT_NEAR(p.possession.FreeThrowChance, 751, 1);
+  EXPECT_NEAR(p.session.possession.FreeThrowChance, 751, 1);
 }
 
 TEST_F(FreeThrowTest, WomenAlternateRealityAndAChosenMiss) {
@@ -61,17 +62,17 @@ TEST_F(FreeThrowTest, WomenAlternateRealityAndAChosenMiss) {
   p.league.Teams[2].Sex = "W";
   shoot(1);
   // 800 x 1.03 = 824; x 0.9 = 741.6 -> 742; / 0.9 = 824.4 -> 824.
-  EXPECT_EQ(p.possession.FreeThrowChance, 824);
+  EXPECT_EQ(p.session.possession.FreeThrowChance, 824);
   p.league.Teams[1].Sex = "M";
   p.league.Teams[2].Sex = "M";
   p.league.LeagueRules.AlternateReality = 1;
   handler().FormModifier1 = 14;
   shoot(1);
-  EXPECT_EQ(p.possession.FreeThrowChance, 820);
+  EXPECT_EQ(p.session.possession.FreeThrowChance, 820);
   handler().FormModifier1 = 6;
   shoot(1);
-  EXPECT_EQ(p.possession.FreeThrowChance, 780);
-  p.possession.ForceFreeThrowMiss = true;
+  EXPECT_EQ(p.session.possession.FreeThrowChance, 780);
+  p.session.possession.ForceFreeThrowMiss = true;
   EXPECT_EQ(shoot(1), "FTM");
 }
 

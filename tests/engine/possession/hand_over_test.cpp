@@ -16,7 +16,7 @@ using possession_test::StepTest;
 class HandOverTest : public StepTest {
  protected:
   HandOverTest() {
-    p.game.ShotClock = 50;
+    p.session.game.ShotClock = 50;
     RulesRecord& r = p.league.LeagueRules;
     r.TeamFoulLimits[1] = 5;
     r.TeamFoulLimits[2] = 7;
@@ -26,56 +26,56 @@ class HandOverTest : public StepTest {
     r.FoulPenalty[3] = 3;
   }
   void handOver(const char* result, const char* call = "OUTSIDE") {
-    p.game.PlayResult = result;
-    p.game.OffenseCall = call;
+    p.session.game.PlayResult = result;
+    p.session.game.OffenseCall = call;
     ZQPLAYBYPLAY::HandOverPossession(p);
   }
   void expectNext(int offense, const char* situation, const char* call, int shotClock, int spot) {
-    EXPECT_EQ(p.game.OffenseSide, offense);
-    EXPECT_EQ(p.game.DefenseSide, 3 - offense);
-    EXPECT_EQ(p.game.Situation, situation);
-    EXPECT_EQ(p.game.OffenseCall, call);
-    EXPECT_EQ(p.game.ShotClock, shotClock);
-    EXPECT_EQ(p.possession.InboundSpot, spot);
+    EXPECT_EQ(p.session.game.OffenseSide, offense);
+    EXPECT_EQ(p.session.game.DefenseSide, 3 - offense);
+    EXPECT_EQ(p.session.game.Situation, situation);
+    EXPECT_EQ(p.session.game.OffenseCall, call);
+    EXPECT_EQ(p.session.game.ShotClock, shotClock);
+    EXPECT_EQ(p.session.possession.InboundSpot, spot);
   }
 };
 
 TEST_F(HandOverTest, BasketsTurnoversAndDeadBalls) {
   handOver("G");
   expectNext(2, "OFFENSE", "OUTSIDE", 240, 0);
-  p.game.GameClock = 1000;
-  p.game.Period = 4;
+  p.session.game.GameClock = 1000;
+  p.session.game.Period = 4;
   handOver("G3");
   expectNext(1, "DEFENSE", "OUTSIDE", 240, 0);
   handOver("TO");
   expectNext(2, "DEADBALL-DEFENSE", "OUTSIDE", 240, 0);
   handOver("OF");
   expectNext(2, "DEADBALL-DEFENSE", "", 240, 4);
-  p.game.ShotClock = 100;
-  p.booking.OutOfBoundsShotClockReset = 0;
+  p.session.game.ShotClock = 100;
+  p.session.booking.OutOfBoundsShotClockReset = 0;
   handOver("OB");
   expectNext(2, "DEADBALL-DEFENSE", "", 100, 4);
   handOver("SHOTCLOCK");
   expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
-  p.narration.GoaltendingCalled = 1;
+  p.session.narration.GoaltendingCalled = 1;
   handOver("M");  // a miss is not converted
-  EXPECT_EQ(p.game.PlayResult, "M");
+  EXPECT_EQ(p.session.game.PlayResult, "M");
   handOver("G");
-  EXPECT_EQ(p.game.PlayResult, "DEAD-GOALTENDING");
+  EXPECT_EQ(p.session.game.PlayResult, "DEAD-GOALTENDING");
   expectNext(2, "DEADBALL-DEFENSE", "OFFENSE", 240, 4);
 }
 
 TEST_F(HandOverTest, AFlagrantFoulGivesTwoTechnicalFreeThrowsAndKeepsTheBall) {
-  p.booking.FlagrantLevel = 1;
-  p.narration.GoaltendingCalled = 1;
+  p.session.booking.FlagrantLevel = 1;
+  p.session.narration.GoaltendingCalled = 1;
   handOver("G");
-  EXPECT_EQ(p.game.PlayResult, "FLAGRANT");
+  EXPECT_EQ(p.session.game.PlayResult, "FLAGRANT");
   expectNext(1, "FREETHROW-WAIT", "SHOOT2", 50, 0);
-  EXPECT_EQ(p.game.TechnicalFreeThrow, 1);
-  EXPECT_EQ(p.possession.TechnicalFreeThrowShooter, 1);
-  EXPECT_EQ(p.possession.TechnicalPossessionSide, 1);
+  EXPECT_EQ(p.session.game.TechnicalFreeThrow, 1);
+  EXPECT_EQ(p.session.possession.TechnicalFreeThrowShooter, 1);
+  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 1);
   // After the last one is made the same side goes on.
-  p.booking.FlagrantLevel = 0;
+  p.session.booking.FlagrantLevel = 0;
   handOver("FTG", "SHOOT2");
   expectNext(1, "FREETHROW-SHOOT", "SHOOT1", 240, 0);
   handOver("FTG", "SHOOT1");
@@ -85,37 +85,37 @@ TEST_F(HandOverTest, AFlagrantFoulGivesTwoTechnicalFreeThrowsAndKeepsTheBall) {
 TEST_F(HandOverTest, ANonShootingFoulFloorsTheShotClock) {
   handOver("F0");  // teams of 2016: 14 seconds
   expectNext(1, "DEADBALL-DEFENSE", "", 140, 2);
-  p.game.ShotClock = 180;
+  p.session.game.ShotClock = 180;
   handOver("F0");
-  EXPECT_EQ(p.game.ShotClock, 180);
+  EXPECT_EQ(p.session.game.ShotClock, 180);
   p.league.Teams[1].SeasonYear = p.league.Teams[2].SeasonYear = 1995;
-  p.game.ShotClock = 50;
+  p.session.game.ShotClock = 50;
   handOver("F0");
-  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(p.session.game.ShotClock, 240);
   p.league.LeagueRules.PeriodsPerGame = 2;
-  p.game.ShotClock = 150;
+  p.session.game.ShotClock = 150;
   handOver("F0");
-  EXPECT_EQ(p.game.ShotClock, 200);
+  EXPECT_EQ(p.session.game.ShotClock, 200);
 }
 
 TEST_F(HandOverTest, FreeThrowCountsByTheLeaguesSwitches) {
   p.league.LeagueRules.ThreeToMakeTwo = 1;
-  p.possession.PersonalFouls[2][0] = 5;
+  p.session.possession.PersonalFouls[2][0] = 5;
   handOver("MF");
-  EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
-  p.possession.PersonalFouls[2][0] = 6;
+  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
+  p.session.possession.PersonalFouls[2][0] = 6;
   handOver("MF");
-  EXPECT_EQ(p.game.OffenseCall, "SHOOT3-2");
-  p.possession.PersonalFouls[2][0] = 4;
-  p.game.Period = 5;
+  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT3-2");
+  p.session.possession.PersonalFouls[2][0] = 4;
+  p.session.game.Period = 5;
   handOver("MF");
-  EXPECT_EQ(p.game.OffenseCall, "SHOOT3-2");
+  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT3-2");
   p.league.LeagueRules.TwoToMakeOne = 1;
   handOver("GF");
-  EXPECT_EQ(p.game.OffenseCall, "SHOOT1");
-  p.possession.PersonalFouls[2][0] = 5;
+  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT1");
+  p.session.possession.PersonalFouls[2][0] = 5;
   handOver("GF");
-  EXPECT_EQ(p.game.OffenseCall, "SHOOT2-1");
+  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2-1");
   expectNext(1, "FREETHROW-WAIT", "SHOOT2-1", 240, 0);
 }
 
@@ -138,39 +138,39 @@ TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
                         {"FTG", "SHOOT1", 2, "DEFENSE", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.result) + " " + c.call);
-    p.game.OffenseSide = 1;
-    p.game.DefenseSide = 2;
-    p.game.Situation = "OFFENSE";
+    p.session.game.OffenseSide = 1;
+    p.session.game.DefenseSide = 2;
+    p.session.game.Situation = "OFFENSE";
     handOver(c.result, c.call);
-    EXPECT_EQ(p.game.OffenseSide, c.offense);
-    EXPECT_EQ(p.game.Situation, c.situation);
-    EXPECT_EQ(p.game.OffenseCall, c.next);
+    EXPECT_EQ(p.session.game.OffenseSide, c.offense);
+    EXPECT_EQ(p.session.game.Situation, c.situation);
+    EXPECT_EQ(p.session.game.OffenseCall, c.next);
   }
   // A lane violation on a miss has the same free throw taken again.
-  p.gameLog.AppendEvent();
-  p.narration.LaneViolationDefense = 1;  // as the free-throw narration calls it
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
+  p.session.log.AppendEvent();
+  p.session.narration.LaneViolationDefense = 1;  // as the free-throw narration calls it
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
   handOver("FTM", "SHOOT2");
-  EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
-  EXPECT_EQ(p.gameLog.CurrentEvent().ResultCode.trimmed(), "LANE");
+  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
+  EXPECT_EQ(p.session.log.CurrentEvent().ResultCode.trimmed(), "LANE");
 }
 
 TEST_F(HandOverTest, ASubstituteComesInAfterTheLastFreeThrow) {
-  p.possession.FreeThrowSub = 9;
+  p.session.possession.FreeThrowSub = 9;
   handOver("FTG", "SHOOT1");
-  EXPECT_EQ(p.game.OnCourt[1][1], 9);
-  EXPECT_EQ(p.narration.PendingEntryLine, "Ingram has entered the game");
-  EXPECT_EQ(p.possession.FreeThrowSub, 0);
+  EXPECT_EQ(p.session.game.OnCourt[1][1], 9);
+  EXPECT_EQ(p.session.narration.PendingEntryLine, "Ingram has entered the game");
+  EXPECT_EQ(p.session.possession.FreeThrowSub, 0);
   expectNext(2, "DEFENSE", "", 240, 4);
 }
 
 class StealTest : public HandOverTest {
  protected:
   StealTest() {
-    p.game.Pace[2] = 2;
+    p.session.game.Pace[2] = 2;
     p.teamSlots.GamePlans[2].FastbreakPlay[0] = 2;
-    p.game.Stealer = 1;
+    p.session.game.Stealer = 1;
   }
   // The late-game draws, the break roll, then the breakaway draws.
   void steal(int roll, int e = 2) {
@@ -183,77 +183,77 @@ class StealTest : public HandOverTest {
 TEST_F(StealTest, TheOddsOfABreakAfterASteal) {
   steal(50);
   expectNext(2, "FASTBREAK", "OUTSIDE", 240, 0);
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
   steal(51);
-  EXPECT_EQ(p.game.Situation, "OFFENSE");
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
-  p.possession.LastPlayResult = "IN-ST";
-  p.game.InboundSpotBefore = 3;
+  EXPECT_EQ(p.session.game.Situation, "OFFENSE");
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
+  p.session.possession.LastPlayResult = "IN-ST";
+  p.session.game.InboundSpotBefore = 3;
   steal(100);
-  EXPECT_EQ(p.game.Situation, "FASTBREAK");
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
-  p.possession.BookingPossessionChange = 1;
+  EXPECT_EQ(p.session.game.Situation, "FASTBREAK");
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
+  p.session.possession.BookingPossessionChange = 1;
   steal(1);
-  EXPECT_EQ(p.game.Situation, "OFFENSE");
+  EXPECT_EQ(p.session.game.Situation, "OFFENSE");
 }
 
 // The outlet passer the last rebound left is no longer there once the ball is stolen.
 TEST_F(StealTest, AStealForgetsTheLastOutletPasser) {
-  p.coach.OutletPasser = 4;
-  p.coach.OutletPasserName = "Davis";
+  p.session.coach.OutletPasser = 4;
+  p.session.coach.OutletPasserName = "Davis";
   steal(50);
-  EXPECT_EQ(p.coach.OutletPasser, 0);
-  EXPECT_EQ(p.coach.OutletPasserName, "");
+  EXPECT_EQ(p.session.coach.OutletPasser, 0);
+  EXPECT_EQ(p.session.coach.OutletPasserName, "");
 }
 
 TEST_F(StealTest, AFastStealerRunsABreakaway) {
   player(2, 1).FastbreakRating = 3;  // above 1 + 1
   steal(1, 1);
-  EXPECT_EQ(p.possession.Breakaway, 1);
+  EXPECT_EQ(p.session.possession.Breakaway, 1);
   ZQFINDTOOLS::FindShooter(p);  // the stealer takes the break himself
-  EXPECT_EQ(p.game.BallHandler, 1);
-  EXPECT_EQ(p.game.OffenseCall, "FASTBREAK");
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
+  EXPECT_EQ(p.session.game.BallHandler, 1);
+  EXPECT_EQ(p.session.game.OffenseCall, "FASTBREAK");
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
   player(2, 1).FastbreakRating = 2;
   steal(1, 1);
-  EXPECT_EQ(p.possession.Breakaway, 0);
+  EXPECT_EQ(p.session.possession.Breakaway, 0);
 }
 
 TEST_F(HandOverTest, ReboundsOfEachSide) {
-  p.game.ReboundSide = 1;
-  p.game.Rebounder = 4;
+  p.session.game.ReboundSide = 1;
+  p.session.game.Rebounder = 4;
   handOver("REB");
-  EXPECT_EQ(p.game.PlayResult, "OFFREB");
-  EXPECT_EQ(p.game.BallHandler, 4);
+  EXPECT_EQ(p.session.game.PlayResult, "OFFREB");
+  EXPECT_EQ(p.session.game.BallHandler, 4);
   expectNext(1, "OFFREB", "OFFREB", 240, 0);
   // From the pro season 2018 on: 14 seconds, by the season of the side with the ball.
   p.league.Teams[1].SeasonYear = 2018;
   handOver("REB");
-  EXPECT_EQ(p.game.ShotClock, 140);
+  EXPECT_EQ(p.session.game.ShotClock, 140);
   p.league.Teams[1].SeasonYear = 2016;
   p.league.Teams[2].SeasonYear = 2018;
   handOver("REB");
-  EXPECT_EQ(p.game.ShotClock, 240);
-  p.possession.ShotBlocked = true;
-  p.game.ShotClock = 50;
+  EXPECT_EQ(p.session.game.ShotClock, 240);
+  p.session.possession.ShotBlocked = true;
+  p.session.game.ShotClock = 50;
   handOver("REB");
-  EXPECT_EQ(p.game.ShotClock, 50);
+  EXPECT_EQ(p.session.game.ShotClock, 50);
 
-  p.possession.ShotBlocked = false;
-  p.game.ReboundSide = 2;
-  p.game.Situation = "FREETHROW-SHOOT";
+  p.session.possession.ShotBlocked = false;
+  p.session.game.ReboundSide = 2;
+  p.session.game.Situation = "FREETHROW-SHOOT";
   script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {1, 100}});
   handOver("REB", "SHOOT1");
-  EXPECT_EQ(p.game.PlayResult, "DEFREB");
+  EXPECT_EQ(p.session.game.PlayResult, "DEFREB");
   expectNext(2, "OFFENSE", "", 240, 0);
-  EXPECT_EQ(p.possession.AfterDefensiveRebound, 1);
+  EXPECT_EQ(p.session.possession.AfterDefensiveRebound, 1);
 
-  p.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
-  p.game.ReboundSide = 1;
+  p.session.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
+  p.session.game.ReboundSide = 1;
   handOver("REB");
   expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
 }
@@ -278,33 +278,33 @@ TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
                         {{{1, 2}, {2, 2}, {5, 10}, {5, 10}, {2, 2}}, 31, "OFFENSE"}};  // light
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
-    p.game.OffenseSide = 1;
-    p.game.DefenseSide = 2;
-    p.game.DecidingSide = 1;
-    p.game.Situation = "OFFENSE";
+    p.session.game.OffenseSide = 1;
+    p.session.game.DefenseSide = 2;
+    p.session.game.DecidingSide = 1;
+    p.session.game.Situation = "OFFENSE";
     for (auto [k, n] : c.crashDraws) p.rng.script(testing_draws::Roll(k, n));
     ZQCOACH::SetComputerStrategy(p);
     ASSERT_EQ(p.rng.scriptedLeft(), 0u);
-    p.game.Pace[2] = 2;
-    p.game.ReboundSide = 2;
-    p.game.Rebounder = 3;
+    p.session.game.Pace[2] = 2;
+    p.session.game.ReboundSide = 2;
+    p.session.game.Rebounder = 3;
     script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {c.roll, 100}});
     handOver("REB");
-    EXPECT_EQ(p.game.Situation, c.situation);
+    EXPECT_EQ(p.session.game.Situation, c.situation);
   }
 }
 
 TEST_F(HandOverTest, ALooseBallInThePenaltyTakesItsCode) {
-  p.possession.PersonalFouls[2][0] = 7;
+  p.session.possession.PersonalFouls[2][0] = 7;
   handOver("LOOSE-DEF");
-  EXPECT_EQ(p.game.PlayResult, "F1-1");
+  EXPECT_EQ(p.session.game.PlayResult, "F1-1");
   expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
-  p.possession.PersonalFouls[2][0] = 2;
+  p.session.possession.PersonalFouls[2][0] = 2;
   handOver("LOOSE-OFF");
-  EXPECT_EQ(p.game.PlayResult, "LOOSE-OFF");
+  EXPECT_EQ(p.session.game.PlayResult, "LOOSE-OFF");
   p.league.LeagueRules.OneShotPrePenalty = 1;
   handOver("LOOSE-OFF");
-  EXPECT_EQ(p.game.PlayResult, "F1");
+  EXPECT_EQ(p.session.game.PlayResult, "F1");
 }
 
 }  // namespace
@@ -314,22 +314,22 @@ TEST_F(HandOverTest, ALooseBallInThePenaltyTakesItsCode) {
 class SubstitutionMomentTest : public HandOverTest {
  protected:
   SubstitutionMomentTest() {
-    p.game.Period = 1;
-    p.game.GameClock = 7200;
+    p.session.game.Period = 1;
+    p.session.game.GameClock = 7200;
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
         const auto S = static_cast<std::size_t>(side), P = static_cast<std::size_t>(place);
-        p.game.Energy[S][P] = 100;
-        p.game.PlayingTime[S][P] = 0;
+        p.session.game.Energy[S][P] = 100;
+        p.session.game.PlayingTime[S][P] = 0;
         p.teamSlots.MinutesTarget[S][P] = 20000;
       }
     }
   }
   // The draws of one hand-over of `result`, the sides put back first.
   std::uint64_t drawsOf(const char* result) {
-    p.game.OffenseSide = 1;
-    p.game.DefenseSide = 2;
-    p.narration.GoaltendingCalled = 0;
+    p.session.game.OffenseSide = 1;
+    p.session.game.DefenseSide = 2;
+    p.session.narration.GoaltendingCalled = 0;
     const std::uint64_t before = draws();
     handOver(result);
     return draws() - before;
@@ -342,24 +342,24 @@ TEST_F(SubstitutionMomentTest, TheCheckRunsAtDeadBallsAndFoulCallsButNotAfterABa
     EXPECT_EQ(drawsOf(result), 1u) << result;
   }
   for (const char* result : {"G", "G3", "FTG", "FTM", "FLAGRANT"}) EXPECT_EQ(drawsOf(result), 0u) << result;
-  p.narration.GoaltendingCalled = 1;
+  p.session.narration.GoaltendingCalled = 1;
   const std::uint64_t before = draws();
   handOver("G");
-  EXPECT_EQ(p.game.PlayResult, "DEAD-GOALTENDING");
+  EXPECT_EQ(p.session.game.PlayResult, "DEAD-GOALTENDING");
   EXPECT_EQ(draws() - before, 1u);
   // A rebound that goes out of bounds gives the ball to a side without a rebounder: a dead ball.
-  p.game.ReboundSide = 2;
-  p.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
+  p.session.game.ReboundSide = 2;
+  p.session.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
   EXPECT_EQ(drawsOf("REB"), 1u);
-  EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
 }
 
 TEST_F(SubstitutionMomentTest, AnEmptyCourtSlotIsFilledAtATurnoverButNotAfterABasket) {
-  p.game.OnCourt[1][5] = 0;
+  p.session.game.OnCourt[1][5] = 0;
   handOver("G");
-  EXPECT_EQ(p.game.OnCourt[1][5], 0);
-  p.game.OffenseSide = 1;
-  p.game.DefenseSide = 2;
+  EXPECT_EQ(p.session.game.OnCourt[1][5], 0);
+  p.session.game.OffenseSide = 1;
+  p.session.game.DefenseSide = 2;
   handOver("TO");
-  EXPECT_NE(p.game.OnCourt[1][5], 0);
+  EXPECT_NE(p.session.game.OnCourt[1][5], 0);
 }

@@ -35,11 +35,11 @@ class IllegalDefenseTest : public StepTest {
 };
 
 TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATechnical) {
-  p.game.GameClock = 150;  // below a full shot clock: the shot clock is capped
+  p.session.game.GameClock = 150;  // below a full shot clock: the shot clock is capped
   ZQINJURY::CheckIllegalDefense(p);
-  EXPECT_EQ(p.possession.IllegalDefenseCount[2], 1);
-  EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
-  EXPECT_EQ(p.game.ShotClock, 150);
+  EXPECT_EQ(p.session.possession.IllegalDefenseCount[2], 1);
+  EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.session.game.ShotClock, 150);
   const std::string last = lines().back();
   EXPECT_TRUE(last == "illegal defense warning issued to Boston" ||
               last == "Boston received an illegal defense warning")
@@ -50,14 +50,14 @@ TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATec
   line.FreeThrowsAttempted = 100;
   line.FreeThrowsMade = 99;
   player(1, 4).Stats[kRealSet] = line;
-  p.game.GameClock = 7200;
+  p.session.game.GameClock = 7200;
   ZQINJURY::CheckIllegalDefense(p);
-  EXPECT_EQ(p.game.Situation, "FREETHROW-WAIT");
-  EXPECT_EQ(p.game.OffenseCall, "SHOOT1");
-  EXPECT_EQ(p.game.BallHandler, 4);
-  EXPECT_EQ(p.game.TechnicalFreeThrow, 1);
-  EXPECT_EQ(p.possession.TechnicalPossessionSide, 1);
-  EXPECT_EQ(p.game.ShotClock, 240);
+  EXPECT_EQ(p.session.game.Situation, "FREETHROW-WAIT");
+  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT1");
+  EXPECT_EQ(p.session.game.BallHandler, 4);
+  EXPECT_EQ(p.session.game.TechnicalFreeThrow, 1);
+  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 1);
+  EXPECT_EQ(p.session.game.ShotClock, 240);
   EXPECT_EQ(lines().back(), "Dalton will shoot the technical");
 }
 
@@ -66,89 +66,89 @@ TEST_F(IllegalDefenseTest, WithoutTheWarningRuleTheFirstBringsTwoShots) {
   p.league.LeagueRules.TechnicalFreeThrows = 2;
   p.league.LeagueRules.ShotClockSeconds = 0;
   ZQINJURY::CheckIllegalDefense(p);
-  EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
-  EXPECT_EQ(p.game.ShotClock, 0);
+  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
+  EXPECT_EQ(p.session.game.ShotClock, 0);
   EXPECT_EQ(lines().back(),
-            p.teamSlots.Player(1, p.game.BallHandler).ShortName.rtrimmed() + " will shoot two");
+            p.teamSlots.Player(1, p.session.game.BallHandler).ShortName.rtrimmed() + " will shoot two");
 }
 
 TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   p.league.LeagueRules.IllegalDefense = 2;
-  p.possession.LastPlayResult = "FTG";  // after a made free throw nobody is hurt on the play
+  p.session.possession.LastPlayResult = "FTG";  // after a made free throw nobody is hurt on the play
   script({{1, 50}, {1, 100}, {1, 150}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
-  EXPECT_EQ(p.game.PlayResult, "ILLEGAL DEFENSE");
-  EXPECT_EQ(p.possession.PlayEventTitle, "Illegal Defense");
-  EXPECT_EQ(p.possession.AfterStoppage, 1);
+  EXPECT_EQ(p.session.game.PlayResult, "ILLEGAL DEFENSE");
+  EXPECT_EQ(p.session.possession.PlayEventTitle, "Illegal Defense");
+  EXPECT_EQ(p.session.possession.AfterStoppage, 1);
   // The lines are shown, then the lineups are chosen again (the chooser redraws the screen).
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"show", "refresh"}));
   // Not while a quick foul is pending.
-  p.game.Situation = "OFFENSE";
-  p.game.TechnicalFreeThrow = 0;
-  p.possession.QuickFoul[2] = 1;
+  p.session.game.Situation = "OFFENSE";
+  p.session.game.TechnicalFreeThrow = 0;
+  p.session.possession.QuickFoul[2] = 1;
   script({{1, 50}, {1, 100}, {2, 100}, {2, 6}, {2, 4}, {1, 3500}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));  // the delay still may come
-  EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, "TIMEOUT-DEFENSE");
 }
 
 TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
-  p.game.Energy[1][3] = 60;
-  p.flow.StintCourtTime[2][2] = 900;
+  p.session.game.Energy[1][3] = 60;
+  p.session.flow.StintCourtTime[2][2] = 900;
   p.league.LeagueRules.IllegalDefense = 0;
-  p.possession.LastPlayResult = "FTG";
+  p.session.possession.LastPlayResult = "FTG";
   script({{2, 100}, {2, 6}, {2, 4}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   std::vector<std::string> shown;
   for (int i = 1; i <= pbp::ShownLineCount(p); ++i) shown.push_back(pbp::Line(p, i));
   EXPECT_EQ(shown, (std::vector<std::string>{"we have a delay", "..", "the power is out", "..", "..", "..",
                                              "..", "..", "we're ready to go!"}));
-  EXPECT_EQ(p.possession.LightsOut, 1);
-  EXPECT_EQ(p.possession.ScoreboardOut, 1);
-  EXPECT_EQ(p.game.Energy[1][3], 100);
-  EXPECT_EQ(p.flow.StintCourtTime[2][2], 0);
-  EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(p.session.possession.LightsOut, 1);
+  EXPECT_EQ(p.session.possession.ScoreboardOut, 1);
+  EXPECT_EQ(p.session.game.Energy[1][3], 100);
+  EXPECT_EQ(p.session.flow.StintCourtTime[2][2], 0);
+  EXPECT_EQ(p.session.game.Situation, "TIMEOUT-DEFENSE");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST_F(StepTest, NoIncidentOnAnInboundOrInWhatIfMode) {
-  p.possession.InboundSpot = 2;
+  p.session.possession.InboundSpot = 2;
   const auto before = draws();
   EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
-  p.possession.InboundSpot = 0;
-  p.possession.WhatIfMode = 1;
+  p.session.possession.InboundSpot = 0;
+  p.session.possession.WhatIfMode = 1;
   EXPECT_FALSE(ZQPLAYBYPLAY::CheckIncidents(p));
   EXPECT_EQ(draws(), before);
 }
 
 TEST_F(StepTest, APlayerHurtOnThePlayOwesTheGamesHeMissedInReality) {
   CountRosters(p);
-  p.possession.InjuryCandidateSide = 1;
-  p.possession.InjuryCandidatePlayer = 2;
-  p.game.PlayingTime[1][2] = 3000;
-  p.game.CurrentMonthOrder = 3;
-  p.game.CurrentDay = 10;
+  p.session.possession.InjuryCandidateSide = 1;
+  p.session.possession.InjuryCandidatePlayer = 2;
+  p.session.game.PlayingTime[1][2] = 3000;
+  p.session.game.CurrentMonthOrder = 3;
+  p.session.game.CurrentDay = 10;
   p.rng.seed(11);
   ZQINJURY::CheckPlayInjury(p);
-  ASSERT_TRUE(p.possession.InjuryOnPlay);
+  ASSERT_TRUE(p.session.possession.InjuryOnPlay);
   // 82 games in 2016 against 78 played: 4 owed, x 2.2 = 9 games, from November 10 to 19.
-  EXPECT_EQ(p.possession.InjuryGames, 9);
+  EXPECT_EQ(p.session.possession.InjuryGames, 9);
   const int month = player(1, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
   EXPECT_EQ(month, 3);
   EXPECT_EQ(day, 19);
-  EXPECT_EQ(p.game.OnCourt[1][2], 0);
+  EXPECT_EQ(p.session.game.OnCourt[1][2], 0);
   EXPECT_EQ(p.teamSlots.PlayerInactive[1][2], 1);
-  EXPECT_EQ(p.gameNotes.InjuryNotes.rfind("Barker-", 0), 0u);
-  EXPECT_GE(p.possession.InjuryCode, 1);
+  EXPECT_EQ(p.session.notes.InjuryNotes.rfind("Barker-", 0), 0u);
+  EXPECT_GE(p.session.possession.InjuryCode, 1);
 }
 
 TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
   CountRosters(p);
-  p.possession.InjuryCandidateSide = 1;
-  p.possession.InjuryCandidatePlayer = 2;
-  p.game.PlayingTime[1][2] = 3000;
-  p.game.CurrentMonthOrder = 7;
-  p.game.CurrentDay = 28;
+  p.session.possession.InjuryCandidateSide = 1;
+  p.session.possession.InjuryCandidatePlayer = 2;
+  p.session.game.PlayingTime[1][2] = 3000;
+  p.session.game.CurrentMonthOrder = 7;
+  p.session.game.CurrentDay = 28;
   StatLine real = player(1, 2).Stats[kRealSet];
   real.Games = 10;  // 72 games owed: half a season
   player(1, 2).Stats[kRealSet] = real;
@@ -156,13 +156,13 @@ TEST_F(StepTest, AnInjuryLateInTheSeasonIsHeldAtItsLastDay) {
     p.rng.seed(static_cast<std::uint32_t>(seed));
     player(1, 2).InjuryCheckCount = 0;
     p.teamSlots.PlayerInactive[1][2] = 0;
-    p.game.OnCourt[1][2] = 2;
-    p.possession.InjuryOnPlay = false;
+    p.session.game.OnCourt[1][2] = 2;
+    p.session.possession.InjuryOnPlay = false;
     ZQINJURY::CheckPlayInjury(p);
-    if (!p.possession.InjuryOnPlay) continue;
+    if (!p.session.possession.InjuryOnPlay) continue;
     const int month = player(1, 2).InjuryReturnMonth, day = player(1, 2).InjuryReturnDay;
     EXPECT_LE(month, 12);
-    if (p.possession.InjuryGames >= 180) {
+    if (p.session.possession.InjuryGames >= 180) {
       EXPECT_EQ(month, 12);
       EXPECT_EQ(day, 31);
     }
@@ -180,9 +180,9 @@ TEST_F(StepTest, AShakenUpPlayerStaysAndTheSameUnitIsPlayedAgain) {
   p.rng.script(0.5f);
   script({{1, 10}, {1, 10}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
-  EXPECT_EQ(p.game.PlayResult, "SHAKEN-UP");
-  EXPECT_EQ(p.game.Situation, "OFFENSE");
-  EXPECT_EQ(p.game.OnCourt[1][1], 1);
+  EXPECT_EQ(p.session.game.PlayResult, "SHAKEN-UP");
+  EXPECT_EQ(p.session.game.Situation, "OFFENSE");
+  EXPECT_EQ(p.session.game.OnCourt[1][1], 1);
   EXPECT_EQ(pbp::Line(p, 1).rfind("Aaron Abbott", 0), 0u);
   EXPECT_EQ(pbp::Side(p, 1), 1);
 }
@@ -201,13 +201,14 @@ TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
     script({{2, 3}});
   }
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
-  EXPECT_EQ(p.possession.InjuredInGame[2][3], 3);
+  EXPECT_EQ(p.session.possession.InjuredInGame[2][3], 3);
   // He left the court and the lineup chooser filled his slot.
-  for (int slot = 1; slot <= 5; ++slot) EXPECT_NE(p.game.OnCourt[2][static_cast<std::size_t>(slot)], 3);
-  EXPECT_NE(p.game.OnCourt[2][3], 0);
-  EXPECT_EQ(p.game.Situation, "TIMEOUT-DEFENSE");
-  EXPECT_EQ(p.possession.AfterStoppage, 1);
-  EXPECT_EQ(p.game.PlayResult, "");
+  for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_NE(p.session.game.OnCourt[2][static_cast<std::size_t>(slot)], 3);
+  EXPECT_NE(p.session.game.OnCourt[2][3], 0);
+  EXPECT_EQ(p.session.game.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(p.session.possession.AfterStoppage, 1);
+  EXPECT_EQ(p.session.game.PlayResult, "");
 }
 
 TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBallHandler) {
@@ -217,28 +218,28 @@ TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBa
   StatLine replay{};
   replay.Games = 30;
   player(1, 2).Stats[kReplaySet] = replay;
-  p.game.PlayingTime[1][2] = 6000;
+  p.session.game.PlayingTime[1][2] = 6000;
   p.rng.seed(3);
   ZQPLAYBYPLAY::CheckIncidents(p);
-  EXPECT_EQ(p.possession.InjuryCandidateSide, 1);
-  EXPECT_EQ(p.possession.InjuryCandidatePlayer, 2);
-  p.game.BallHandler = 2;
-  p.game.Situation = "OFFENSE";
+  EXPECT_EQ(p.session.possession.InjuryCandidateSide, 1);
+  EXPECT_EQ(p.session.possession.InjuryCandidatePlayer, 2);
+  p.session.game.BallHandler = 2;
+  p.session.game.Situation = "OFFENSE";
   ZQPLAYBYPLAY::CheckIncidents(p);
-  EXPECT_EQ(p.possession.InjuryCandidatePlayer, 0);
+  EXPECT_EQ(p.session.possession.InjuryCandidatePlayer, 0);
   // Under eight seconds on the shot clock there is no pre-check.
-  p.game.BallHandler = 1;
-  p.game.ShotClock = 79;
-  p.possession.InjuryCandidatePlayer = 9;
+  p.session.game.BallHandler = 1;
+  p.session.game.ShotClock = 79;
+  p.session.possession.InjuryCandidatePlayer = 9;
   ZQPLAYBYPLAY::CheckIncidents(p);
-  EXPECT_EQ(p.possession.InjuryCandidatePlayer, 0);
+  EXPECT_EQ(p.session.possession.InjuryCandidatePlayer, 0);
 }
 
 class FightTest : public StepTest {
  protected:
   FightTest() {
-    p.possession.AltercationPlayer = {0, 2, 3};
-    p.possession.AltercationSlot = {0, 2, 3};
+    p.session.possession.AltercationPlayer = {0, 2, 3};
+    p.session.possession.AltercationSlot = {0, 2, 3};
     p.league.LeagueRules.Suspensions = 1;
     p.rng.seed(9);
   }
@@ -248,44 +249,44 @@ TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
   // No suspension, a fight rather than a brawl, side 1's picked player.
   script({{2, 6}, {2, 30}, {1, 10}, {1, 2}});
   ZQINJURY::CheckFight(p);
-  EXPECT_EQ(p.possession.EjectedInGame[1][2], 1);
+  EXPECT_EQ(p.session.possession.EjectedInGame[1][2], 1);
   EXPECT_EQ(p.teamSlots.PlayerInactive[1][2], 1);
-  EXPECT_EQ(p.game.OnCourt[1][2], 0);
+  EXPECT_EQ(p.session.game.OnCourt[1][2], 0);
   const int technicals = player(1, 2).Stats[kGameSet].Technicals;
   EXPECT_EQ(technicals, 1);
-  EXPECT_TRUE(p.possession.FightOnPlay);
-  EXPECT_EQ(p.game.Situation, "FREETHROW-WAIT");
-  EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.possession.TechnicalPossessionSide, 2);
-  EXPECT_GT(p.game.BallHandler, 0);
-  const std::string& notes = p.narration.EjectionNotes;
+  EXPECT_TRUE(p.session.possession.FightOnPlay);
+  EXPECT_EQ(p.session.game.Situation, "FREETHROW-WAIT");
+  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 2);
+  EXPECT_GT(p.session.game.BallHandler, 0);
+  const std::string& notes = p.session.narration.EjectionNotes;
   EXPECT_EQ(notes.substr(notes.size() - 2), " ,");
 }
 
 TEST_F(FightTest, ABrawlEjectsBothPickedPlayersAndTooFewPlayersStopIt) {
   script({{2, 6}, {2, 30}, {5, 10}});
   ZQINJURY::CheckFight(p);
-  EXPECT_EQ(p.possession.WordsExchangedCount, 0);
-  const int one = p.possession.AltercationPlayer[1], two = p.possession.AltercationPlayer[2];
-  EXPECT_EQ(p.possession.EjectedInGame[1][static_cast<std::size_t>(one)], 1);
-  EXPECT_EQ(p.possession.EjectedInGame[2][static_cast<std::size_t>(two)], 1);
-  EXPECT_GE(p.possession.FightCount, 2);
+  EXPECT_EQ(p.session.possession.WordsExchangedCount, 0);
+  const int one = p.session.possession.AltercationPlayer[1], two = p.session.possession.AltercationPlayer[2];
+  EXPECT_EQ(p.session.possession.EjectedInGame[1][static_cast<std::size_t>(one)], 1);
+  EXPECT_EQ(p.session.possession.EjectedInGame[2][static_cast<std::size_t>(two)], 1);
+  EXPECT_GE(p.session.possession.FightCount, 2);
 
   Program& q = p;
   for (int place = 3; place <= 13; ++place)
     q.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = 1;
-  const int count = q.possession.FightCount;
+  const int count = q.session.possession.FightCount;
   const auto before = draws();
   ZQINJURY::CheckFight(q);
-  EXPECT_EQ(q.possession.FightCount, count);
+  EXPECT_EQ(q.session.possession.FightCount, count);
   EXPECT_EQ(draws(), before);
 }
 
 class TechnicalTest : public StepTest {
  protected:
   TechnicalTest() {
-    p.narration.TechnicalSide = 2;
-    p.narration.TechnicalPlayer = 3;
+    p.session.narration.TechnicalSide = 2;
+    p.session.narration.TechnicalPlayer = 3;
     p.league.LeagueRules.TechnicalFreeThrows = 1;
     p.rng.seed(5);
     StatLine line = player(1, 5).Stats[kRealSet];
@@ -293,41 +294,41 @@ class TechnicalTest : public StepTest {
     line.FreeThrowsMade = 10;
     player(1, 5).Stats[kRealSet] = line;
   }
-  std::string lastLine() const { return pbp::Line(p, p.narration.PbpLineCount); }
+  std::string lastLine() const { return pbp::Line(p, p.session.narration.PbpLineCount); }
 };
 
 TEST_F(TechnicalTest, TheOtherSideShootsAndTheSideWithTheBallKeepsIt) {
   ZQINJURY::CheckTechnicalFoul(p);
   const int technicals = player(2, 3).Stats[kGameSet].Technicals;
   EXPECT_EQ(technicals, 1);
-  EXPECT_EQ(p.game.Situation, "FREETHROW-WAIT");
-  EXPECT_EQ(p.game.OffenseCall, "SHOOT1");
-  EXPECT_EQ(p.game.OffenseSide, 1);
-  EXPECT_EQ(p.game.DefenseSide, 2);
-  EXPECT_EQ(p.game.BallHandler, 5);
-  EXPECT_EQ(p.possession.TechnicalPossessionSide, 1);
+  EXPECT_EQ(p.session.game.Situation, "FREETHROW-WAIT");
+  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT1");
+  EXPECT_EQ(p.session.game.OffenseSide, 1);
+  EXPECT_EQ(p.session.game.DefenseSide, 2);
+  EXPECT_EQ(p.session.game.BallHandler, 5);
+  EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 1);
   EXPECT_EQ(lastLine(), "Ellery will shoot the technical");
-  EXPECT_EQ(p.possession.TechnicalNotes, " Carver, ");
+  EXPECT_EQ(p.session.possession.TechnicalNotes, " Carver, ");
 }
 
 TEST_F(TechnicalTest, TheTechnicalLimitEjectsAndACoachGoesAfterTwo) {
   p.league.LeagueRules.TechEjections = 2;
   ZQINJURY::CheckTechnicalFoul(p);
-  EXPECT_EQ(p.possession.EjectedInGame[2][3], 0);
+  EXPECT_EQ(p.session.possession.EjectedInGame[2][3], 0);
   ZQINJURY::CheckTechnicalFoul(p);
-  EXPECT_EQ(p.possession.EjectedInGame[2][3], 1);
+  EXPECT_EQ(p.session.possession.EjectedInGame[2][3], 1);
   EXPECT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
-  EXPECT_EQ(p.game.OnCourt[2][3], 0);
+  EXPECT_EQ(p.session.game.OnCourt[2][3], 0);
   const int disqualified = player(2, 3).Stats[kReplaySet].Disqualifications;
   EXPECT_EQ(disqualified, 1);
 
-  p.narration.TechnicalOnCoach = 1;
-  p.narration.TechnicalPlayer = 4;
+  p.session.narration.TechnicalOnCoach = 1;
+  p.session.narration.TechnicalPlayer = 4;
   ZQINJURY::CheckTechnicalFoul(p);
   ZQINJURY::CheckTechnicalFoul(p);
-  EXPECT_EQ(p.possession.CoachTechnicals[2], 2);
+  EXPECT_EQ(p.session.possession.CoachTechnicals[2], 2);
   bool gone = false;
-  for (int i = 1; i <= p.narration.PbpLineCount; ++i) {
+  for (int i = 1; i <= p.session.narration.PbpLineCount; ++i) {
     const std::string& l = pbp::Line(p, i);
     if (l == "and he is done for the day!" || l == "and he's gone!") gone = true;
   }
@@ -348,7 +349,7 @@ TEST_F(TechnicalTest, TheSixteenthSeasonTechnicalSuspends) {
   const int games = player(2, 3).SuspensionGames;
   EXPECT_EQ(games, 2);
   EXPECT_EQ(p.teamSlots.PlayerInactive[2][3], 1);
-  EXPECT_EQ(p.game.OnCourt[2][3], 3);  // left for the lineups to fill
+  EXPECT_EQ(p.session.game.OnCourt[2][3], 3);  // left for the lineups to fill
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ using possession_test::StepTest;
 class TwoPointTest : public StepTest {
  protected:
   TwoPointTest() {
-    p.gameFlags.GameInProgress = true;
-    p.gameFlags.GameType = "L";
+    p.session.flags.GameInProgress = true;
+    p.session.flags.GameType = "L";
     StatLine line{};
     line.Games = 82;
     line.Minutes = 2800;
@@ -32,22 +32,22 @@ class TwoPointTest : public StepTest {
   }
   int chance() {
     ZQFINDRESULT::CalculateTwoPointChance(p);
-    return p.possession.TwoPointChance;
+    return p.session.possession.TwoPointChance;
   }
   // The chance before the tactical adjustment of its last stage.
-  int chanceBeforeAdjustment() { return chance() - p.possession.TwoPointAdjustment; }
+  int chanceBeforeAdjustment() { return chance() - p.session.possession.TwoPointAdjustment; }
 };
 
 TEST_F(TwoPointTest, WithoutCoverageTheRunEndsBeforeTheCoverageSteps) {
   shootAtTheEra();
   p.league.LeagueRules.GameEra = 1;
-  p.possession.TwoPointAdjustment = 77;
+  p.session.possession.TwoPointAdjustment = 77;
   script({{2, 5}, {1, 50}, {1, 10}});
   // The shooter at the era's level under the average historical era: 455 - 7.
   EXPECT_EQ(chance(), 448);
-  EXPECT_EQ(p.possession.TwoPointAdjustment, 77);
+  EXPECT_EQ(p.session.possession.TwoPointAdjustment, 77);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.possession.ShotTypeAttempts, (std::array<std::int32_t, 10>{}));
+  EXPECT_EQ(p.session.possession.ShotTypeAttempts, (std::array<std::int32_t, 10>{}));
 
   p.league.LeagueRules.GameEra = 3;
   const EraYearRecord& sixties = p.era.EraPro(1965);
@@ -66,16 +66,16 @@ TEST_F(TwoPointTest, AFewAttemptsHoldTheChanceWithin200And500) {
 }
 
 TEST_F(TwoPointTest, DrawsAreMadeEvenWhenTheirBlocksDoNotApply) {
-  p.possession.CoverageFactor = 20;
-  p.possession.CoverageAverage = 23.1;
-  p.possession.WhatIfMode = 1;
-  p.game.Period = 4;
+  p.session.possession.CoverageFactor = 20;
+  p.session.possession.CoverageAverage = 23.1;
+  p.session.possession.WhatIfMode = 1;
+  p.session.game.Period = 4;
   auto before = draws();
   chance();
   EXPECT_EQ(draws() - before, 4u);  // the season roll, both real-against-replay rolls, the clutch roll
-  p.possession.WhatIfMode = 0;
-  p.game.Score[1] = 50;
-  p.game.Score[2] = 40;
+  p.session.possession.WhatIfMode = 0;
+  p.session.game.Score[1] = 50;
+  p.session.game.Score[2] = 40;
   // In the last period the score rolls follow: 10 > 15 + d2 fails, 10 < -15 - d3 fails, 10 >= 3 + d4.
   script({{5, 5}, {1, 10}, {1, 10}, {1, 6}, {50, 50}, {10, 10}, {3000, 3000}});
   chance();
@@ -83,12 +83,12 @@ TEST_F(TwoPointTest, DrawsAreMadeEvenWhenTheirBlocksDoNotApply) {
 }
 
 TEST_F(TwoPointTest, QuickShotsAtFiveTenthsTakeTheFactorFiveTimes) {
-  p.possession.CoverageFactor = 20;
-  p.possession.CoverageAverage = 23.1;
-  p.game.GameClock = 5;
+  p.session.possession.CoverageFactor = 20;
+  p.session.possession.CoverageAverage = 23.1;
+  p.session.game.GameClock = 5;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   const int plain = chanceBeforeAdjustment();
-  p.possession.QuickShot[1] = 1;
+  p.session.possession.QuickShot[1] = 1;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   int expected = plain;
   for (int i = 0; i < 5; ++i) expected = numtext::CLng(expected * 0.9);
@@ -96,48 +96,48 @@ TEST_F(TwoPointTest, QuickShotsAtFiveTenthsTakeTheFactorFiveTimes) {
 }
 
 TEST_F(TwoPointTest, RealShootingAboveTheReplayIsWorthAtMost75) {
-  p.possession.CoverageFactor = 20;
-  p.possession.CoverageAverage = 23.1;
+  p.session.possession.CoverageFactor = 20;
+  p.session.possession.CoverageAverage = 23.1;
   StatLine replay{};
   replay.FieldGoalsAttempted = 300;
   replay.FieldGoalsMade = 100;  // 0.33 against 0.49 in reality
   handler().Stats[kReplaySet] = replay;
-  p.possession.MixedSeasonGame = 1;
+  p.session.possession.MixedSeasonGame = 1;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   const int mixed = chanceBeforeAdjustment();
-  p.possession.MixedSeasonGame = 0;
+  p.session.possession.MixedSeasonGame = 0;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   EXPECT_EQ(chanceBeforeAdjustment() - mixed, 75);
 }
 
 TEST_F(TwoPointTest, HomeCourtAndTheFinalFloor) {
-  p.possession.CoverageFactor = 20;
-  p.possession.CoverageAverage = 23.1;
+  p.session.possession.CoverageFactor = 20;
+  p.session.possession.CoverageAverage = 23.1;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   const int neutral = chanceBeforeAdjustment();
-  p.possession.NeutralCourt = false;
+  p.session.possession.NeutralCourt = false;
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   EXPECT_EQ(chanceBeforeAdjustment(), neutral - 9);
   // A tactical adjustment far below the chance leaves 0.
-  p.game.OffenseCall = "OUTSIDE";
-  p.possession.DoubleTeamOutside[1][1] = 1;
+  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.possession.DoubleTeamOutside[1][1] = 1;
   handler().OutsideRating = 0;
   handler().OffenseRating = 0;
-  p.possession.BallCoverage = 5;
-  p.game.DefenseHelp[2] = 4;
-  p.possession.CourtRatingTotal[1] = 0;
-  p.possession.CoverageFactor = 100;
+  p.session.possession.BallCoverage = 5;
+  p.session.game.DefenseHelp[2] = 4;
+  p.session.possession.CourtRatingTotal[1] = 0;
+  p.session.possession.CoverageFactor = 100;
   EXPECT_EQ(chance(), 0);
 }
 
 class ThreePointTest : public StepTest {
  protected:
   ThreePointTest() {
-    p.gameFlags.GameInProgress = true;
-    p.gameFlags.GameType = "L";
-    p.game.OffenseCall = "THREE";
-    p.possession.ShotKind = ShotKinds::Three;
-    p.possession.SlotOpenStatus[1] = 3;
+    p.session.flags.GameInProgress = true;
+    p.session.flags.GameType = "L";
+    p.session.game.OffenseCall = "THREE";
+    p.session.possession.ShotKind = ShotKinds::Three;
+    p.session.possession.SlotOpenStatus[1] = 3;
     handler().ThreeRating = 5;
     StatLine line{};
     line.Games = 82;
@@ -147,7 +147,7 @@ class ThreePointTest : public StepTest {
     line.ThreesAttempted = 400;
     line.ThreesMade = 140;
     setReal(line);
-    p.possession.CourtEraThreePct[1] = p.possession.CourtEraThreePct[2] = 0.36;
+    p.session.possession.CourtEraThreePct[1] = p.session.possession.CourtEraThreePct[2] = 0.36;
   }
   void shootAtTheEra() {
     const EraYearRecord& era = p.era.EraPro(2016);
@@ -155,7 +155,7 @@ class ThreePointTest : public StepTest {
   }
   int chance() {
     ZQFINDRESULT::CalculateThreePointChance(p);
-    return p.possession.ThreePointChance;
+    return p.session.possession.ThreePointChance;
   }
 };
 
@@ -166,7 +166,7 @@ TEST_F(ThreePointTest, TheEraShooterUnderTheAverageHistoricalEra) {
   const auto before = draws();
   EXPECT_EQ(chance(), 370);
   EXPECT_EQ(draws() - before, 3u);
-  EXPECT_EQ(p.possession.ShotTypeAttempts[5], 1);
+  EXPECT_EQ(p.session.possession.ShotTypeAttempts[5], 1);
 }
 
 TEST_F(ThreePointTest, AModernShooterWithFewAttemptsIsHalvedAndCapped) {
@@ -183,37 +183,37 @@ TEST_F(ThreePointTest, AModernShooterWithFewAttemptsIsHalvedAndCapped) {
 }
 
 TEST_F(ThreePointTest, TheBlendedEraAddsHalfTheEraGapAndCapsAt200AboveTheShooter) {
-  p.possession.CourtEraThreePct[2] = 0.40;  // the defense's era shot better
+  p.session.possession.CourtEraThreePct[2] = 0.40;  // the defense's era shot better
   // 1000 x 140 / 400.1 = 349.9 + 20 = 370 -> 370, + 10 = 380; x 0.97 = 368.6 -> 369; + 5 + 10 + 5.
   EXPECT_EQ(chance(), 389);
-  p.possession.CourtEraThreePct[2] = 0.36 + 0.5;  // + 250 is held to + 200
+  p.session.possession.CourtEraThreePct[2] = 0.36 + 0.5;  // + 250 is held to + 200
   // min(349.9 + 250 + 10, 349.9 + 200) = 549.9 -> 550; x 0.97 = 533.5 -> 534 (even); + 20.
   EXPECT_EQ(chance(), 554);
 }
 
 TEST_F(ThreePointTest, AHeaveIsCutToThreeTenthsWithoutTheFive) {
-  p.possession.LastSecondShot = 1;
+  p.session.possession.LastSecondShot = 1;
   // 349.9 + 10 = 360 -> 360; x 0.97 = 349.2 -> 349; x 0.3 = 104.7 -> 105; + 10 + 5.
   EXPECT_EQ(chance(), 120);
 }
 
 TEST_F(ThreePointTest, ASeasonWithoutThreesTakesTheEraPercentageFromTheBaseYear) {
-  p.possession.ShooterSeasonYear = 1960;
+  p.session.possession.ShooterSeasonYear = 1960;
   handler().BaseYear = 1960;
-  p.possession.CourtEraThreePct[1] = p.possession.CourtEraThreePct[2] = 0;
+  p.session.possession.CourtEraThreePct[1] = p.session.possession.CourtEraThreePct[2] = 0;
   chance();
-  EXPECT_DOUBLE_EQ(p.possession.CourtEraThreePct[1], 0.271);
-  EXPECT_DOUBLE_EQ(p.possession.CourtEraThreePct[2], 0.271);
+  EXPECT_DOUBLE_EQ(p.session.possession.CourtEraThreePct[1], 0.271);
+  EXPECT_DOUBLE_EQ(p.session.possession.CourtEraThreePct[2], 0.271);
 }
 
 TEST_F(ThreePointTest, TheMakersSwitchLeavesOutTheCoverageParts) {
-  p.possession.CoverageFactor = 20;
-  p.possession.CoverageAverage = 23.1;  // the overall part adds 17.05 -> 17
+  p.session.possession.CoverageFactor = 20;
+  p.session.possession.CoverageAverage = 23.1;  // the overall part adds 17.05 -> 17
   const int both = chance();
-  p.possession.TestToolsFrameVisible = true;
-  p.possession.DefenseRatingsCheck = 0;
+  p.session.possession.TestToolsFrameVisible = true;
+  p.session.possession.DefenseRatingsCheck = 0;
   EXPECT_EQ(chance(), both - 17);
-  p.possession.DefenseRatingsCheck = 1;
+  p.session.possession.DefenseRatingsCheck = 1;
   EXPECT_EQ(chance(), both);
 }
 

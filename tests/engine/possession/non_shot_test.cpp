@@ -28,7 +28,7 @@ class NonShotTest : public StepTest {
     script({{2, 10}, {1, 2}});
     ZQPLAYBYPLAY::DrawnFoul(p);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-    return p.game.PlayResult;
+    return p.session.game.PlayResult;
   }
 };
 
@@ -37,40 +37,40 @@ class NonShotTest : public StepTest {
 TEST_F(NonShotTest, ABackcourtFoulTakesLittleTime) {
   p.rng.seed(4);
   for (int i = 0; i < 20; ++i) {
-    p.game.GameClock = 7200;
-    p.game.ShotClock = 240;
-    p.game.OffenseCall = "OUTSIDE";
-    p.possession.PersonalFouls[2][0] = 0;
+    p.session.game.GameClock = 7200;
+    p.session.game.ShotClock = 240;
+    p.session.game.OffenseCall = "OUTSIDE";
+    p.session.possession.PersonalFouls[2][0] = 0;
     script({{1000, 1000}, {50, 100}, {2, 15}, {1, 4}, {2, 18}});
     p.rng.script(0.5f);
     script({{1, 10}, {2, 2}});  // a backcourt foul
     ZQPLAYBYPLAY::DrawnFoul(p);
-    ASSERT_EQ(p.possession.BackcourtFoul, 1);
+    ASSERT_EQ(p.session.possession.BackcourtFoul, 1);
     ZQclock::CalculatePlayTime(p);
-    EXPECT_GE(p.game.PlayTimeUsed, 10);
-    EXPECT_LE(p.game.PlayTimeUsed, 50);
+    EXPECT_GE(p.session.game.PlayTimeUsed, 10);
+    EXPECT_LE(p.session.game.PlayTimeUsed, 50);
   }
 }
 
 TEST_F(NonShotTest, ABadPassEndsTheWeighingWithoutADraw) {
-  p.possession.BadPassTurnover = 1;
+  p.session.possession.BadPassTurnover = 1;
   const auto before = draws();
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckBeforeDraw(p));
-  EXPECT_EQ(p.game.PlayResult, "TO");
+  EXPECT_EQ(p.session.game.PlayResult, "TO");
   EXPECT_EQ(draws(), before);
 }
 
 TEST_F(NonShotTest, AnExpiredShotClockUsesItsTimeAndTheLastTenthsGiveNoShot) {
-  p.game.ShotClock = 0;
+  p.session.game.ShotClock = 0;
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckBeforeDraw(p));
-  EXPECT_EQ(p.game.PlayResult, "SHOTCLOCK");
-  EXPECT_EQ(p.game.PlayTimeUsed, 0);
+  EXPECT_EQ(p.session.game.PlayResult, "SHOTCLOCK");
+  EXPECT_EQ(p.session.game.PlayTimeUsed, 0);
   // Without a shot clock no violation is possible, but the period can run out.
   p.league.LeagueRules.ShotClockSeconds = 0;
-  p.game.PlayResult.clear();
-  p.game.GameClock = 4;
+  p.session.game.PlayResult.clear();
+  p.session.game.GameClock = 4;
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckBeforeDraw(p));
-  EXPECT_EQ(p.game.PlayResult, "NOSHOT");
+  EXPECT_EQ(p.session.game.PlayResult, "NOSHOT");
 }
 
 TEST_F(NonShotTest, NonShootingFoulsTakeThePenaltyOfTheTeamFouls) {
@@ -81,40 +81,40 @@ TEST_F(NonShotTest, NonShootingFoulsTakeThePenaltyOfTheTeamFouls) {
   const Case cases[] = {{3, 2, "F0"}, {4, 2, "F1-1"}, {8, 2, "F1-1"}, {9, 2, "F2"}, {2, 5, "F1-1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.teamFouls);
-    p.possession.PersonalFouls[2][0] = c.teamFouls;
-    p.game.Period = static_cast<std::int16_t>(c.period);
+    p.session.possession.PersonalFouls[2][0] = c.teamFouls;
+    p.session.game.Period = static_cast<std::int16_t>(c.period);
     EXPECT_EQ(nonShootingFoul(), c.result);
-    EXPECT_EQ(p.game.FoulerSide, 2);
+    EXPECT_EQ(p.session.game.FoulerSide, 2);
   }
-  p.possession.PersonalFouls[2][0] = 0;
+  p.session.possession.PersonalFouls[2][0] = 0;
   p.league.LeagueRules.OneShotPrePenalty = 1;
   EXPECT_EQ(nonShootingFoul(), "F1");
 }
 
 TEST_F(NonShotTest, AFoulingDefenseCommitsNonShootingFoulsAndStealsEveryTurnover) {
-  p.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[2] = 1;
   script({{1, 1000}, {50, 100}, {999, 1000}, {2, 15}, {1, 4}, {2, 18}});  // ..., no foul away from the ball
   p.rng.script(0.5f);
   script({{2, 10}, {1, 2}});
   ZQPLAYBYPLAY::DrawnFoul(p);
-  EXPECT_EQ(p.game.PlayResult, "F0");
+  EXPECT_EQ(p.session.game.PlayResult, "F0");
   ZQPLAYBYPLAY::Turnover(p);
-  EXPECT_EQ(p.game.PlayResult == "ST" || p.game.PlayResult == "OF", true);
-  p.possession.QuickFoul[2] = 0;
-  p.game.OffenseCall = "FASTBREAK";
-  p.possession.FastbreakDefenders = 0;
-  p.possession.AvailablePlayers[1] = 3;  // no offensive foul either
+  EXPECT_EQ(p.session.game.PlayResult == "ST" || p.session.game.PlayResult == "OF", true);
+  p.session.possession.QuickFoul[2] = 0;
+  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.possession.FastbreakDefenders = 0;
+  p.session.possession.AvailablePlayers[1] = 3;  // no offensive foul either
   script({{1, 5}, {1, 100}, {1, 3}, {1, 100}});
   ZQPLAYBYPLAY::Turnover(p);
-  EXPECT_EQ(p.game.PlayResult, "TO");
+  EXPECT_EQ(p.session.game.PlayResult, "TO");
 }
 
 TEST_F(NonShotTest, ADoubleFoulNeverTakesTheBallHandler) {
   for (int i = 0; i < 20; ++i) {
     ZQPLAYBYPLAY::PickDoubleFoulPlayers(p);
-    EXPECT_NE(p.possession.DoubleFoulPlayers[1], p.game.BallHandler);
-    EXPECT_GT(p.possession.DoubleFoulPlayers[1], 0);
-    EXPECT_GT(p.possession.DoubleFoulPlayers[2], 0);
+    EXPECT_NE(p.session.possession.DoubleFoulPlayers[1], p.session.game.BallHandler);
+    EXPECT_GT(p.session.possession.DoubleFoulPlayers[1], 0);
+    EXPECT_GT(p.session.possession.DoubleFoulPlayers[2], 0);
   }
 }
 

@@ -14,8 +14,8 @@ using possession_test::StepTest;
 class OpeningTest : public StepTest {
  protected:
   OpeningTest() {
-    p.gameFlags.GameInProgress = true;
-    p.gameFlags.GameType = "L";
+    p.session.flags.GameInProgress = true;
+    p.session.flags.GameType = "L";
   }
   void open() { ZQPLAYBYPLAY::OpenStep(p); }
 };
@@ -23,7 +23,7 @@ class OpeningTest : public StepTest {
 TEST_F(OpeningTest, SeasonMarginsByGamesPlayed) {
   TeamRecord& t = p.league.Teams[1];
   open();
-  EXPECT_EQ(p.possession.SeasonPointMargin[1], 0);
+  EXPECT_EQ(p.session.possession.SeasonPointMargin[1], 0);
   t.Wins = 3;
   t.Losses = 1;
   TeamStatLine own = t.SeasonTotals[1], opp = t.SeasonTotals[2];
@@ -32,7 +32,7 @@ TEST_F(OpeningTest, SeasonMarginsByGamesPlayed) {
   t.SeasonTotals[1] = own;
   t.SeasonTotals[2] = opp;
   open();
-  EXPECT_EQ(p.possession.SeasonPointMargin[1], 2);
+  EXPECT_EQ(p.session.possession.SeasonPointMargin[1], 2);
 }
 
 TEST_F(OpeningTest, TheCallFitsThePlayersAndTheClock) {
@@ -51,17 +51,17 @@ TEST_F(OpeningTest, TheCallFitsThePlayersAndTheClock) {
                         {"THREE", 0, 13, 7200, 0, "THREE", ShotKinds::Three}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
-    p.game.OffenseCall = c.call;
-    p.possession.ReboundState = c.rebound;
-    p.game.GameClock = c.clock;
-    p.possession.WhatIfMode = c.whatIf;
+    p.session.game.OffenseCall = c.call;
+    p.session.possession.ReboundState = c.rebound;
+    p.session.game.GameClock = c.clock;
+    p.session.possession.WhatIfMode = c.whatIf;
     for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
       p.teamSlots.PlayerInactive[1][static_cast<std::size_t>(place)] = place > c.available ? 1 : 0;
     }
     open();
-    EXPECT_EQ(p.possession.AvailablePlayers[1], c.available);
-    EXPECT_EQ(p.game.OffenseCall, c.expectedCall);
-    EXPECT_EQ(p.possession.ShotKind, c.kind);
+    EXPECT_EQ(p.session.possession.AvailablePlayers[1], c.available);
+    EXPECT_EQ(p.session.game.OffenseCall, c.expectedCall);
+    EXPECT_EQ(p.session.possession.ShotKind, c.kind);
   }
 }
 
@@ -71,37 +71,37 @@ TEST_F(OpeningTest, AComputerDefenseStopsFoulingWhenTheGameIsGone) {
     int quickFoul;
   };
   const Case cases[] = {{10, 590, 0}, {9, 500, 1}, {9, 440, 0}, {7, 190, 0}, {6, 190, 1}};
-  p.game.Period = 4;
+  p.session.game.Period = 4;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.clock);
-    p.possession.QuickFoul[2] = 1;
-    p.game.Score[1] = static_cast<std::int16_t>(c.margin);
-    p.game.GameClock = c.clock;
+    p.session.possession.QuickFoul[2] = 1;
+    p.session.game.Score[1] = static_cast<std::int16_t>(c.margin);
+    p.session.game.GameClock = c.clock;
     open();
-    EXPECT_EQ(p.possession.QuickFoul[2], c.quickFoul);
+    EXPECT_EQ(p.session.possession.QuickFoul[2], c.quickFoul);
   }
 }
 
 TEST_F(OpeningTest, AvailabilityTheBallDefenderAndTheEraOfTheFive) {
   p.league.LeagueRules.DisqualificationLevel = 5;
-  p.possession.PersonalFouls[2][7] = 5;
-  p.possession.InjuredInGame[2][8] = 3;
+  p.session.possession.PersonalFouls[2][7] = 5;
+  p.session.possession.InjuredInGame[2][8] = 3;
   player(2, 9).Availability = 99;
   open();
-  EXPECT_EQ(p.possession.AvailablePlayers[2], 10);
-  EXPECT_EQ(p.possession.PlayerAvailable[2][7], 0);
+  EXPECT_EQ(p.session.possession.AvailablePlayers[2], 10);
+  EXPECT_EQ(p.session.possession.PlayerAvailable[2][7], 0);
   EXPECT_EQ(p.teamSlots.PlayerInactive[2][9], 1);
-  EXPECT_EQ(p.possession.BallDefender, 1);
-  EXPECT_EQ(p.possession.BallDefenderName, "Abbott");
+  EXPECT_EQ(p.session.possession.BallDefender, 1);
+  EXPECT_EQ(p.session.possession.BallDefenderName, "Abbott");
   const EraYearRecord& era = p.era.EraPro(2016);
-  EXPECT_FLOAT_EQ(static_cast<float>(p.possession.CourtEraFga[1]), era.FGA);
-  EXPECT_FLOAT_EQ(static_cast<float>(p.possession.CourtEraTurnovers[2]), era.TO);
-  EXPECT_EQ(p.possession.ShooterSeasonYear, 2016);
+  EXPECT_FLOAT_EQ(static_cast<float>(p.session.possession.CourtEraFga[1]), era.FGA);
+  EXPECT_FLOAT_EQ(static_cast<float>(p.session.possession.CourtEraTurnovers[2]), era.TO);
+  EXPECT_EQ(p.session.possession.ShooterSeasonYear, 2016);
   // With 600 tenths or less left the possession end clocks stay.
-  p.possession.PossessionEndClock[1] = 450;
-  p.game.GameClock = 600;
+  p.session.possession.PossessionEndClock[1] = 450;
+  p.session.game.GameClock = 600;
   open();
-  EXPECT_EQ(p.possession.PossessionEndClock[1], 450);
+  EXPECT_EQ(p.session.possession.PossessionEndClock[1], 450);
 }
 
 // The court era averages kept from the last step are those worked out afresh, whatever changed on
@@ -113,11 +113,11 @@ TEST_F(OpeningTest, KeptCourtEraAveragesEqualThoseWorkedOutAfresh) {
   };
   const Change changes[] = {
       {"nothing", [] {}},
-      {"an older pro", [this] { player(1, p.game.OnCourt[1][2]).BaseYear = 1990; }},
-      {"a college player", [this] { player(2, p.game.OnCourt[2][4]).PlayerType = "C"; }},
-      {"a substitution", [this] { p.game.OnCourt[2][3] = 9; }},
+      {"an older pro", [this] { player(1, p.session.game.OnCourt[1][2]).BaseYear = 1990; }},
+      {"a college player", [this] { player(2, p.session.game.OnCourt[2][4]).PlayerType = "C"; }},
+      {"a substitution", [this] { p.session.game.OnCourt[2][3] = 9; }},
       {"a year before the tables", [this] { player(2, 9).BaseYear = 1930; }},
-      {"an empty slot", [this] { p.game.OnCourt[1][5] = 0; }},
+      {"an empty slot", [this] { p.session.game.OnCourt[1][5] = 0; }},
       {"nothing again", [] {}},
   };
   auto averages = [](const PossessionState& s, int side) {
@@ -129,15 +129,15 @@ TEST_F(OpeningTest, KeptCourtEraAveragesEqualThoseWorkedOutAfresh) {
   for (const Change& change : changes) {
     change.apply();
     open();
-    const auto kept1 = averages(p.possession, 1), kept2 = averages(p.possession, 2);
-    for (auto& known : p.possession.CourtEraKnown) known.Known = false;
+    const auto kept1 = averages(p.session.possession, 1), kept2 = averages(p.session.possession, 2);
+    for (auto& known : p.session.possession.CourtEraKnown) known.Known = false;
     open();
-    EXPECT_EQ(kept1, averages(p.possession, 1)) << change.what;
-    EXPECT_EQ(kept2, averages(p.possession, 2)) << change.what;
+    EXPECT_EQ(kept1, averages(p.session.possession, 1)) << change.what;
+    EXPECT_EQ(kept2, averages(p.session.possession, 2)) << change.what;
   }
   // The changes reached the averages.
   const double fga2016 = p.era.EraPro(2016).FGA;
-  EXPECT_NE(p.possession.CourtEraFga[1], fga2016);
+  EXPECT_NE(p.session.possession.CourtEraFga[1], fga2016);
 }
 
 TEST_F(OpeningTest, UsageLevelsAreStrictlyAboveTheThresholds) {
@@ -155,7 +155,7 @@ TEST_F(OpeningTest, UsageLevelsAreStrictlyAboveTheThresholds) {
   handler().Stats[kReplaySet] = replay;
   EXPECT_EQ(ZQPLAYBYPLAY::OpeningUsageLevel(p, 1, 1, false), 1);
   open();
-  EXPECT_EQ(p.possession.BallHandlerUsageLevel, 1);
+  EXPECT_EQ(p.session.possession.BallHandlerUsageLevel, 1);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ TEST(FormatEventClock, ShowsTheClockAfterThePlayWithOrWithoutTenths) {
                         {0, "00.0", ":00"}};
   Program p;
   for (const Case& c : cases) {
-    p.game.GameClock = c.tenths + 30;
-    p.game.PlayTimeUsed = 30;
+    p.session.game.GameClock = c.tenths + 30;
+    p.session.game.PlayTimeUsed = 30;
     p.league.LeagueRules.DisplayTenths = 1;
     EXPECT_EQ(ZQPLAYBYPLAY::FormatEventClock(p), c.shown);
     p.league.LeagueRules.DisplayTenths = 0;
@@ -46,8 +46,8 @@ TEST(FormatEventClock, ReadsAsTheClockText) {
   for (int tenths = 0; tenths <= 1; ++tenths) {
     p.league.LeagueRules.DisplayTenths = static_cast<std::uint8_t>(tenths);
     for (int clock = -1250; clock <= 12000; ++clock) {
-      p.game.GameClock = clock + 7;
-      p.game.PlayTimeUsed = 7;
+      p.session.game.GameClock = clock + 7;
+      p.session.game.PlayTimeUsed = 7;
       ASSERT_EQ(ZQPLAYBYPLAY::FormatEventClock(p), ZQclock::ClockText(clock, tenths == 1)) << clock;
     }
   }
@@ -56,17 +56,17 @@ TEST(FormatEventClock, ReadsAsTheClockText) {
 // Scores of up to three digits are written straight into the field; they read as the generic text.
 TEST(WriteScoreText, VisitorRightAlignedInThreeThenTheHomeScore) {
   Program p;
-  p.gameLog.AppendEvent();
+  p.session.log.AppendEvent();
   for (int visitor : {0, 7, 10, 99, 100, 123, 999, 1000, 1234, -1, -42, -100}) {
     for (int home : {0, 5, 88, 101, 999, 1000, 32000, -3}) {
-      p.game.Score[1] = static_cast<std::int16_t>(visitor);
-      p.game.Score[2] = static_cast<std::int16_t>(home);
+      p.session.game.Score[1] = static_cast<std::int16_t>(visitor);
+      p.session.game.Score[2] = static_cast<std::int16_t>(home);
       ZQPLAYBYPLAY::WriteScoreText(p);
       std::string v = std::to_string(visitor % 1000);
       if (v.size() < 3) v.insert(0, 3 - v.size(), ' ');
       FixedText<7> expected;
       expected.set(v + "-" + std::to_string(home));
-      const FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
+      const FixedText<7>& field = p.session.log.CurrentEvent().ScoreText;
       EXPECT_EQ(std::string(field.bytes, 7), std::string(expected.bytes, 7)) << visitor << " " << home;
     }
   }
@@ -75,16 +75,16 @@ TEST(WriteScoreText, VisitorRightAlignedInThreeThenTheHomeScore) {
 // Every score of up to three digits on either side reads as the generic text.
 TEST(WriteScoreText, EveryThreeDigitScoreOnEitherSide) {
   Program p;
-  p.gameLog.AppendEvent();
+  p.session.log.AppendEvent();
   auto expect = [&p](int visitor, int home) {
-    p.game.Score[1] = static_cast<std::int16_t>(visitor);
-    p.game.Score[2] = static_cast<std::int16_t>(home);
+    p.session.game.Score[1] = static_cast<std::int16_t>(visitor);
+    p.session.game.Score[2] = static_cast<std::int16_t>(home);
     ZQPLAYBYPLAY::WriteScoreText(p);
     std::string v = std::to_string(visitor);
     v.insert(0, 3 - v.size(), ' ');
     FixedText<7> expected;
     expected.set(v + "-" + std::to_string(home));
-    const FixedText<7>& field = p.gameLog.CurrentEvent().ScoreText;
+    const FixedText<7>& field = p.session.log.CurrentEvent().ScoreText;
     ASSERT_EQ(std::string(field.bytes, 7), std::string(expected.bytes, 7)) << visitor << " " << home;
   };
   for (int score = 0; score <= 999; ++score) {
@@ -96,7 +96,7 @@ TEST(WriteScoreText, EveryThreeDigitScoreOnEitherSide) {
 // The result code is the play result stored in its field, whatever the result's length and storage.
 TEST(WriteResultCode, StoresThePlayResultInItsField) {
   Program p;
-  p.gameLog.AppendEvent();
+  p.session.log.AppendEvent();
   std::string shrunk(40, 'X');
   shrunk = "G3";  // a short result in a long string's storage
   const std::string results[] = {"",
@@ -113,11 +113,11 @@ TEST(WriteResultCode, StoresThePlayResultInItsField) {
                                  shrunk};
   for (const std::string& result : results) {
     SCOPED_TRACE(result);
-    p.game.PlayResult = result;
+    p.session.game.PlayResult = result;
     ZQPLAYBYPLAY::WriteResultCode(p);
     FixedText<6> expected;
     expected.set(result);
-    const FixedText<6>& code = p.gameLog.CurrentEvent().ResultCode;
+    const FixedText<6>& code = p.session.log.CurrentEvent().ResultCode;
     EXPECT_EQ(std::string(code.bytes, 6), std::string(expected.bytes, 6));
   }
 }
@@ -130,7 +130,7 @@ TEST_F(StepTest, TheEventNamesTheTeamAndTheBallHandlerAsTheirTexts) {
   const std::string names[] = {
       "Abbott",          "Abcdefghijklmno", std::string("Ab\0ott\0\0", 9), std::string(15, '\0'), "P\xe9rez",
       "Smith-Jones    ", "\x80\x81\x8d"};
-  p.possession.WhatIfMode = 1;  // no pass before the play
+  p.session.possession.WhatIfMode = 1;  // no pass before the play
   for (const std::string& abbreviation : abbreviations) {
     for (const std::string& name : names) {
       SCOPED_TRACE(abbreviation + "/" + name);
@@ -140,7 +140,7 @@ TEST_F(StepTest, TheEventNamesTheTeamAndTheBallHandlerAsTheirTexts) {
       std::memcpy(team.bytes, abbreviation.data(), abbreviation.size());
       std::memset(last.bytes, ' ', sizeof last.bytes);
       std::memcpy(last.bytes, name.data(), name.size());
-      p.game.BallHandler = 1;
+      p.session.game.BallHandler = 1;
       ZQPLAYBYPLAY::StartPlay(p);
       std::string text;
       FixedText<3> expectedTeam;
@@ -149,27 +149,27 @@ TEST_F(StepTest, TheEventNamesTheTeamAndTheBallHandlerAsTheirTexts) {
       FixedText<12> expectedName;
       narrate::AssignRtrimmed(text, last);
       engine::SetText(expectedName, text);
-      const EventLogEntry& entry = p.gameLog.CurrentEvent();
+      const EventLogEntry& entry = p.session.log.CurrentEvent();
       EXPECT_EQ(std::string(entry.TeamAbbrev.bytes, 3), std::string(expectedTeam.bytes, 3));
       EXPECT_EQ(std::string(entry.PlayerName.bytes, 12), std::string(expectedName.bytes, 12));
-      EXPECT_EQ(p.narration.BallHandlerName, text);
+      EXPECT_EQ(p.session.narration.BallHandlerName, text);
     }
   }
 }
 
 // The event's clock field holds the clock text, cut or padded with blanks to six.
 TEST_F(StepTest, TheEventClockIsTheClockTextInItsField) {
-  p.possession.WhatIfMode = 1;  // no pass before the play
+  p.session.possession.WhatIfMode = 1;  // no pass before the play
   for (int tenths : {0, 1}) {
     p.league.LeagueRules.DisplayTenths = static_cast<std::uint8_t>(tenths);
     for (int clock = 0; clock <= 7300; clock += 7) {
       for (int extra : {0, 60000 - clock, 600000 - clock}) {
-        p.game.GameClock = clock + extra;
+        p.session.game.GameClock = clock + extra;
         ZQPLAYBYPLAY::StartPlay(p);
         FixedText<6> expected;
         expected.set(ZQPLAYBYPLAY::FormatEventClock(p));
-        const FixedText<6>& field = p.gameLog.CurrentEvent().ClockText;
-        ASSERT_EQ(std::string(field.bytes, 6), std::string(expected.bytes, 6)) << p.game.GameClock;
+        const FixedText<6>& field = p.session.log.CurrentEvent().ClockText;
+        ASSERT_EQ(std::string(field.bytes, 6), std::string(expected.bytes, 6)) << p.session.game.GameClock;
       }
     }
   }
@@ -194,17 +194,17 @@ TEST_F(StepTest, TheEventWordIsTheCallInLowerCase) {
                                "CLAIR",
                                "LONGER CALL \xc3\x89",
                                shrunk};
-  p.possession.WhatIfMode = 1;  // no pass before the play
+  p.session.possession.WhatIfMode = 1;  // no pass before the play
   for (const std::string& call : calls) {
     SCOPED_TRACE(call);
-    p.game.OffenseCall = call;
+    p.session.game.OffenseCall = call;
     ZQPLAYBYPLAY::StartPlay(p);
     FixedText<10> expected;
     expected.set(call);
     for (char& c : expected.bytes) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    const FixedText<10>& word = p.gameLog.CurrentEvent().EventWord;
+    const FixedText<10>& word = p.session.log.CurrentEvent().EventWord;
     EXPECT_EQ(std::string(word.bytes, 10), std::string(expected.bytes, 10));
   }
 }
@@ -219,19 +219,20 @@ TEST_F(StepTest, TheResumeSaveNameStaysInTheLeagueFolder) {
 class RunPlayTest : public StepTest {
  protected:
   RunPlayTest() {
-    p.gameFlags.GameInProgress = true;
-    p.gameFlags.GameType = "L";
-    p.game.Period = 1;
-    p.game.GameClock = 7200;
-    p.game.ShotClock = 240;
-    p.game.FastMode = 1;
-    p.game.GameOver = false;
-    p.possession.NeutralCourt = false;
+    p.session.flags.GameInProgress = true;
+    p.session.flags.GameType = "L";
+    p.session.game.Period = 1;
+    p.session.game.GameClock = 7200;
+    p.session.game.ShotClock = 240;
+    p.session.game.FastMode = 1;
+    p.session.game.GameOver = false;
+    p.session.possession.NeutralCourt = false;
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place) {
-        p.game.ShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] =
+        p.session.game.ShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] =
             place <= 3 ? 2 : 1;
-        p.possession.NaturalShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] =
+        p.session.possession
+            .NaturalShotOption[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)] =
             place <= 3 ? 2 : 1;
       }
     }
@@ -239,7 +240,7 @@ class RunPlayTest : public StepTest {
   // What the game loop does before a step: the computer picks who takes the play, unless free throws
   // or a put-back are pending.
   void step() {
-    if (!ZQPLAYBYPLAY::IsFreeThrowCall(p.game.OffenseCall) && p.game.Situation != "OFFREB") {
+    if (!ZQPLAYBYPLAY::IsFreeThrowCall(p.session.game.OffenseCall) && p.session.game.Situation != "OFFREB") {
       ZQFINDTOOLS::FindShooter(p);
     }
     ZQPLAYBYPLAY::RunPlay(p);
@@ -248,58 +249,58 @@ class RunPlayTest : public StepTest {
 
 TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
   p.rng.seed(2016);
-  int lastClock = p.game.GameClock;
+  int lastClock = p.session.game.GameClock;
   int lastScore = 0;
   int shots = 0, freeThrows = 0, changes = 0, steps = 0;
-  for (; steps < 200 && p.game.Period == 1; ++steps) {
-    const int offense = p.game.OffenseSide;
-    const bool freeThrow = ZQPLAYBYPLAY::IsFreeThrowCall(p.game.OffenseCall);
+  for (; steps < 200 && p.session.game.Period == 1; ++steps) {
+    const int offense = p.session.game.OffenseSide;
+    const bool freeThrow = ZQPLAYBYPLAY::IsFreeThrowCall(p.session.game.OffenseCall);
     step();
-    SCOPED_TRACE(p.game.PlayResult);
-    if (p.game.Period != 1) break;  // the clock ran out: the next period starts with a full clock
-    EXPECT_TRUE(p.game.OffenseSide == 1 || p.game.OffenseSide == 2);
-    EXPECT_EQ(p.game.DefenseSide, 3 - p.game.OffenseSide);
-    EXPECT_FALSE(p.game.Situation.empty());
-    EXPECT_LE(p.game.GameClock, lastClock);
+    SCOPED_TRACE(p.session.game.PlayResult);
+    if (p.session.game.Period != 1) break;  // the clock ran out: the next period starts with a full clock
+    EXPECT_TRUE(p.session.game.OffenseSide == 1 || p.session.game.OffenseSide == 2);
+    EXPECT_EQ(p.session.game.DefenseSide, 3 - p.session.game.OffenseSide);
+    EXPECT_FALSE(p.session.game.Situation.empty());
+    EXPECT_LE(p.session.game.GameClock, lastClock);
     if (freeThrow) {
-      EXPECT_EQ(p.game.GameClock, lastClock);  // a free throw uses no time
+      EXPECT_EQ(p.session.game.GameClock, lastClock);  // a free throw uses no time
       ++freeThrows;
     }
-    const int score = p.game.Score[1] + p.game.Score[2];
+    const int score = p.session.game.Score[1] + p.session.game.Score[2];
     EXPECT_GE(score, lastScore);
     EXPECT_LE(score - lastScore, 4);
-    const std::string& r = p.game.PlayResult;
+    const std::string& r = p.session.game.PlayResult;
     if (r == "G" || r == "G3" || r == "M" || r == "M3" || r == "OFFREB" || r == "DEFREB") ++shots;
-    if (p.game.OffenseSide != offense) ++changes;
-    lastClock = p.game.GameClock;
+    if (p.session.game.OffenseSide != offense) ++changes;
+    lastClock = p.session.game.GameClock;
     lastScore = score;
-    EXPECT_EQ(p.narration.PbpLineCount, 0);
+    EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   }
   // A quarter of about the possessions and points of a real one.
-  EXPECT_EQ(p.game.Period, 2);
+  EXPECT_EQ(p.session.game.Period, 2);
   EXPECT_GT(steps, 30);
   EXPECT_GT(shots, 10);
   EXPECT_GT(changes, 15);
   EXPECT_GT(lastScore, 20);
   EXPECT_LT(lastScore, 90);
-  EXPECT_GT(p.gameLog.EventLogCount, 20);
+  EXPECT_GT(p.session.log.EventLogCount, 20);
 }
 
 TEST_F(RunPlayTest, AFinishedGameOrTheGuestPlaysNothing) {
-  p.game.GameOver = true;
-  const auto log = p.gameLog.EventLogCount;
+  p.session.game.GameOver = true;
+  const auto log = p.session.log.EventLogCount;
   ZQPLAYBYPLAY::RunPlay(p);
-  EXPECT_EQ(p.gameLog.EventLogCount, log);
-  EXPECT_EQ(p.game.GameClock, 7200);
-  p.game.GameOver = false;
+  EXPECT_EQ(p.session.log.EventLogCount, log);
+  EXPECT_EQ(p.session.game.GameClock, 7200);
+  p.session.game.GameOver = false;
   p.shell.NetClientSide = true;
   ZQPLAYBYPLAY::RunPlay(p);
-  EXPECT_EQ(p.gameLog.EventLogCount, log);
+  EXPECT_EQ(p.session.log.EventLogCount, log);
 }
 
 TEST_F(RunPlayTest, AStepPresentsItsLinesOutsideFastMode) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
-  p.game.FastMode = 0;
+  p.session.game.FastMode = 0;
   for (int i = 0; i < 10; ++i) step();
   EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "show"), shown.calls.end());
   EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "hide replay"), shown.calls.end());
@@ -309,10 +310,10 @@ TEST_F(RunPlayTest, AStepPresentsItsLinesOutsideFastMode) {
 // at the first play of a period after the first also under the score and the clock, and after the play.
 TEST_F(RunPlayTest, AWatchedGamesStepLeavesTheResumeFilesUnderTheirLabels) {
   ZQLOAD::FillMonthNames(p.phrases);
-  p.game.CurrentMonthOrder = 5;  // January
-  p.game.CurrentDay = 12;
-  p.game.Period = 2;  // and the clock at the period's full length
-  p.game.FastMode = 0;
+  p.session.game.CurrentMonthOrder = 5;  // January
+  p.session.game.CurrentDay = 12;
+  p.session.game.Period = 2;  // and the clock at the period's full length
+  p.session.game.FastMode = 0;
   p.rng.seed(5);
   step();
   std::set<std::string> saved;
@@ -327,47 +328,47 @@ TEST_F(RunPlayTest, AWatchedGamesStepLeavesTheResumeFilesUnderTheirLabels) {
     }
   }
   EXPECT_EQ(saved, expected);
-  EXPECT_EQ(p.possession.SaveGameKind, "");
+  EXPECT_EQ(p.session.possession.SaveGameKind, "");
 }
 
 TEST_F(RunPlayTest, APlayOnScreenPutsTheDefencesCoverageBackFromItsCopies) {
   // The defence's standing settings, and a one-play call that doubles and denies player 2.
-  p.flow.CoverageOutsideCopy[1][2] = 3;
-  p.flow.DoubleTeamOutsideCopy[1][2] = 0;
-  p.flow.CoverageThreeCopy[2][5] = 4;
+  p.session.flow.CoverageOutsideCopy[1][2] = 3;
+  p.session.flow.DoubleTeamOutsideCopy[1][2] = 0;
+  p.session.flow.CoverageThreeCopy[2][5] = 4;
   auto oneCall = [&] {
-    p.possession.CoverageOutside[1][2] = 5;
-    p.possession.DoubleTeamOutside[1][2] = 1;
-    p.possession.CoverageThree[2][5] = 1;
+    p.session.possession.CoverageOutside[1][2] = 5;
+    p.session.possession.DoubleTeamOutside[1][2] = 1;
+    p.session.possession.CoverageThree[2][5] = 1;
   };
   oneCall();
-  p.game.FastMode = 0;
+  p.session.game.FastMode = 0;
   step();
-  EXPECT_EQ(p.possession.CoverageOutside[1][2], 3);
-  EXPECT_EQ(p.possession.DoubleTeamOutside[1][2], 0);
-  EXPECT_EQ(p.possession.CoverageThree[2][5], 4);
+  EXPECT_EQ(p.session.possession.CoverageOutside[1][2], 3);
+  EXPECT_EQ(p.session.possession.DoubleTeamOutside[1][2], 0);
+  EXPECT_EQ(p.session.possession.CoverageThree[2][5], 4);
   // In fast mode the settings stay as they were set.
   oneCall();
-  p.game.FastMode = 1;
+  p.session.game.FastMode = 1;
   step();
-  EXPECT_EQ(p.possession.CoverageOutside[1][2], 5);
-  EXPECT_EQ(p.possession.DoubleTeamOutside[1][2], 1);
+  EXPECT_EQ(p.session.possession.CoverageOutside[1][2], 5);
+  EXPECT_EQ(p.session.possession.DoubleTeamOutside[1][2], 1);
 }
 
 TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
   p.rng.seed(99);
   p.league.LeagueRules.PeriodsPerGame = 4;
   p.league.LeagueRules.PeriodJump = 0;
-  p.flow.TipWinnerSide = 1;  // side 2 starts the second period
-  for (int i = 0; i < 50 && p.game.Period == 1; ++i) {
-    p.game.GameClock = std::min(p.game.GameClock, 5);
+  p.session.flow.TipWinnerSide = 1;  // side 2 starts the second period
+  for (int i = 0; i < 50 && p.session.game.Period == 1; ++i) {
+    p.session.game.GameClock = std::min(p.session.game.GameClock, 5);
     step();
   }
-  ASSERT_EQ(p.game.Period, 2);
-  EXPECT_EQ(p.game.Situation, "QUARTER-DEFENSE");
-  EXPECT_EQ(p.game.OffenseSide, 2);
-  EXPECT_EQ(p.game.DefenseSide, 1);
-  EXPECT_EQ(p.game.GameClock, 7200);
+  ASSERT_EQ(p.session.game.Period, 2);
+  EXPECT_EQ(p.session.game.Situation, "QUARTER-DEFENSE");
+  EXPECT_EQ(p.session.game.OffenseSide, 2);
+  EXPECT_EQ(p.session.game.DefenseSide, 1);
+  EXPECT_EQ(p.session.game.GameClock, 7200);
 }
 
 // The rebound finder of the computer coach reads the result the step opening kept from the step
@@ -375,20 +376,20 @@ TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
 // defence's guard) hardly ever rebound the missed second one; after a lone miss they take their share.
 TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
   p.rng.seed(11);
-  p.possession.ForceFreeThrowMiss = true;
+  p.session.possession.ForceFreeThrowMiss = true;
   auto trip = [&](const char* call) {
-    p.game.OffenseSide = 1;
-    p.game.DefenseSide = 2;
-    p.game.BallHandler = p.game.OnCourt[1][1];
-    p.game.Situation = "FREETHROW-WAIT";
-    p.game.OffenseCall = call;
-    for (int i = 0; i < 2 && ZQPLAYBYPLAY::IsFreeThrowCall(p.game.OffenseCall); ++i) step();
-    return p.coach.RebounderSlot == 1 && p.game.Rebounder > 0;
+    p.session.game.OffenseSide = 1;
+    p.session.game.DefenseSide = 2;
+    p.session.game.BallHandler = p.session.game.OnCourt[1][1];
+    p.session.game.Situation = "FREETHROW-WAIT";
+    p.session.game.OffenseCall = call;
+    for (int i = 0; i < 2 && ZQPLAYBYPLAY::IsFreeThrowCall(p.session.game.OffenseCall); ++i) step();
+    return p.session.coach.RebounderSlot == 1 && p.session.game.Rebounder > 0;
   };
   int afterMiss = 0, alone = 0;
   for (int i = 0; i < 80; ++i) {
     if (trip("SHOOT2")) ++afterMiss;
-    EXPECT_EQ(p.possession.LastPlayResult, "FTM");
+    EXPECT_EQ(p.session.possession.LastPlayResult, "FTM");
     if (trip("SHOOT1")) ++alone;
   }
   EXPECT_EQ(afterMiss, 0);
@@ -404,20 +405,21 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
   real.FreeThrowsMade = 20;
   int violations = 0;
   for (int i = 0; i < 1500 && violations == 0; ++i) {
-    p.game.OffenseSide = 1;
-    p.game.DefenseSide = 2;
-    p.game.BallHandler = p.game.OnCourt[1][1];
-    player(1, p.game.BallHandler).Stats[kRealSet] = real;
-    p.game.Situation = "FREETHROW-WAIT";
-    p.game.OffenseCall = "SHOOT2";
-    const int attempts = player(1, p.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
+    p.session.game.OffenseSide = 1;
+    p.session.game.DefenseSide = 2;
+    p.session.game.BallHandler = p.session.game.OnCourt[1][1];
+    player(1, p.session.game.BallHandler).Stats[kRealSet] = real;
+    p.session.game.Situation = "FREETHROW-WAIT";
+    p.session.game.OffenseCall = "SHOOT2";
+    const int attempts = player(1, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
     step();
-    if (p.gameLog.CurrentEvent().ResultCode.trimmed() != "LANE" || p.game.PlayResult != "FTM") continue;
+    if (p.session.log.CurrentEvent().ResultCode.trimmed() != "LANE" || p.session.game.PlayResult != "FTM")
+      continue;
     ++violations;
-    EXPECT_EQ(p.game.Situation, "FREETHROW-WAIT");
-    EXPECT_EQ(p.game.OffenseCall, "SHOOT2");
-    EXPECT_EQ(p.game.OffenseSide, 1);
-    EXPECT_EQ(+player(1, p.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
+    EXPECT_EQ(p.session.game.Situation, "FREETHROW-WAIT");
+    EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
+    EXPECT_EQ(p.session.game.OffenseSide, 1);
+    EXPECT_EQ(+player(1, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
   }
   EXPECT_EQ(violations, 1);
 }
@@ -428,16 +430,16 @@ TEST_F(RunPlayTest, ATeamReboundIsInboundedFromADeadBall) {
   p.rng.seed(21);
   int teamRebounds = 0;
   for (int i = 0; i < 400 && teamRebounds < 3; ++i) {
-    p.game.GameClock = 7200;
+    p.session.game.GameClock = 7200;
     step();
-    const std::string& r = p.game.PlayResult;
-    if ((r == "OFFREB" || r == "DEFREB") && p.coach.TeamRebound == 1) {
+    const std::string& r = p.session.game.PlayResult;
+    if ((r == "OFFREB" || r == "DEFREB") && p.session.coach.TeamRebound == 1) {
       ++teamRebounds;
-      EXPECT_EQ(p.game.Situation, "DEADBALL-DEFENSE");
-      EXPECT_EQ(p.game.OffenseSide, p.game.ReboundSide);
+      EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+      EXPECT_EQ(p.session.game.OffenseSide, p.session.game.ReboundSide);
     }
-    if (p.game.Situation == "OFFREB") {
-      EXPECT_GT(p.game.BallHandler, 0);
+    if (p.session.game.Situation == "OFFREB") {
+      EXPECT_GT(p.session.game.BallHandler, 0);
     }
   }
   EXPECT_GT(teamRebounds, 0);
@@ -449,11 +451,11 @@ TEST_F(RunPlayTest, ThePlayerWhoMovedTheBallGetsTheAssist) {
   p.rng.seed(17);
   int credited = 0;
   for (int i = 0; i < 1000 && credited < 3; ++i) {
-    p.game.GameClock = 7200;
+    p.session.game.GameClock = 7200;
     step();
-    if (p.possession.PassBeforeShot != 1 || p.game.Assister == 0) continue;
+    if (p.session.possession.PassBeforeShot != 1 || p.session.game.Assister == 0) continue;
     ++credited;
-    EXPECT_EQ(p.game.Assister, p.possession.PassingPlayer);
+    EXPECT_EQ(p.session.game.Assister, p.session.possession.PassingPlayer);
   }
   EXPECT_EQ(credited, 3);
 }
@@ -464,7 +466,7 @@ TEST_F(RunPlayTest, ThePlayerWhoMovedTheBallGetsTheAssist) {
 // call that is not plain ASCII.
 TEST_F(RunPlayTest, ThePlayStartLogsTheCallInLowerCase) {
   p.rng.seed(7);
-  p.possession.WhatIfMode = 1;  // no move of the ball before the play
+  p.session.possession.WhatIfMode = 1;  // no move of the ball before the play
   struct Case {
     const char* call;
     const char* word;
@@ -473,9 +475,9 @@ TEST_F(RunPlayTest, ThePlayStartLogsTheCallInLowerCase) {
                         {"SHOOT2-1", "shoot2-1  "},  {"ABCDEFGHIJKL", "abcdefghij"},
                         {"", "          "},          {"\xC3\x89LAN", "\xC9lan      "}};
   for (const Case& c : cases) {
-    p.game.OffenseCall = c.call;
+    p.session.game.OffenseCall = c.call;
     ZQPLAYBYPLAY::StartPlay(p);
-    const FixedText<10>& word = p.gameLog.CurrentEvent().EventWord;
+    const FixedText<10>& word = p.session.log.CurrentEvent().EventWord;
     EXPECT_EQ(std::string(word.bytes, 10), c.word) << c.call;
   }
 }

@@ -12,8 +12,8 @@ using possession_test::StepTest;
 class ShotTest : public StepTest {
  protected:
   ShotTest() {
-    p.gameFlags.GameInProgress = true;
-    p.gameFlags.GameType = "L";
+    p.session.flags.GameInProgress = true;
+    p.session.flags.GameType = "L";
   }
   // The chance procedures' own draws (season roll, real-against-replay rolls, clutch roll), then the
   // given rolls of the shot.
@@ -26,8 +26,8 @@ class ShotTest : public StepTest {
   // The chance, with a roll that misses.
   int twoPointChance() {
     resolveTwo({{1000, 1000}});
-    EXPECT_EQ(p.game.PlayResult, "M");
-    return p.possession.TwoPointChance;
+    EXPECT_EQ(p.session.game.PlayResult, "M");
+    return p.session.possession.TwoPointChance;
   }
 };
 
@@ -36,14 +36,14 @@ TEST_F(ShotTest, ARollUpToTheChanceMakesTheShotWithAnOccasionalAndOne) {
   ASSERT_GT(chance, 0);
   ASSERT_LT(chance, 1000);
   resolveTwo({{chance + 1, 1000}});
-  EXPECT_EQ(p.game.PlayResult, "M");
+  EXPECT_EQ(p.session.game.PlayResult, "M");
   resolveTwo({{chance, 1000}, {1, 3}, {8, 100}});
-  EXPECT_EQ(p.game.PlayResult, "G");
+  EXPECT_EQ(p.session.game.PlayResult, "G");
   resolveTwo({{chance, 1000}, {1, 3}, {7, 100}});
-  EXPECT_EQ(p.game.PlayResult, "GF");
-  p.possession.AvailablePlayers[2] = 3;
+  EXPECT_EQ(p.session.game.PlayResult, "GF");
+  p.session.possession.AvailablePlayers[2] = 3;
   resolveTwo({{chance, 1000}, {1, 3}, {1, 100}});
-  EXPECT_EQ(p.game.PlayResult, "G");
+  EXPECT_EQ(p.session.game.PlayResult, "G");
 }
 
 TEST_F(ShotTest, ModernSeasonsAndFamousDefenses) {
@@ -59,14 +59,14 @@ TEST_F(ShotTest, ModernSeasonsAndFamousDefenses) {
 }
 
 TEST_F(ShotTest, AThreeMadeWithTheAndOneRollOfThree) {
-  p.possession.ShotKind = ShotKinds::Three;
-  p.game.OffenseCall = "THREE";
+  p.session.possession.ShotKind = ShotKinds::Three;
+  p.session.game.OffenseCall = "THREE";
   script({{2, 5}, {1, 25}, {1, 10}, {1, 1000}, {3, 100}});
   ZQPLAYBYPLAY::ResolveShot(p);
-  EXPECT_EQ(p.game.PlayResult, "G3F");
+  EXPECT_EQ(p.session.game.PlayResult, "G3F");
   script({{2, 5}, {1, 25}, {1, 10}, {1, 1000}, {4, 100}});
   ZQPLAYBYPLAY::ResolveShot(p);
-  EXPECT_EQ(p.game.PlayResult, "G3");
+  EXPECT_EQ(p.session.game.PlayResult, "G3");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -76,7 +76,7 @@ class OverrideTest : public StepTest {
   // considered, then any further draws.
   std::string overrides(const char* result, std::initializer_list<std::pair<int, int>> rolls,
                         int swingCoin = 2, std::initializer_list<std::pair<int, int>> holdRolls = {}) {
-    p.game.PlayResult = result;
+    p.session.game.PlayResult = result;
     script({{50, 100}});
     script(holdRolls);
     script({{swingCoin, 2}, {4, 4}, {1200, 1200}});
@@ -84,12 +84,12 @@ class OverrideTest : public StepTest {
     script(rolls);
     ZQPLAYBYPLAY::ApplyResultOverrides(p);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-    return p.game.PlayResult;
+    return p.session.game.PlayResult;
   }
 };
 
 TEST_F(OverrideTest, HoldingTheBallTakesShotsAndMostTurnovers) {
-  p.game.OffenseCall = "HOLD BALL";
+  p.session.game.OffenseCall = "HOLD BALL";
   EXPECT_EQ(overrides("G", {}), "HOLD BALL");
   EXPECT_EQ(overrides("M3", {}), "HOLD BALL");
   EXPECT_EQ(overrides("TO", {}, 2, {{19, 20}}), "HOLD BALL");
@@ -98,75 +98,75 @@ TEST_F(OverrideTest, HoldingTheBallTakesShotsAndMostTurnovers) {
 }
 
 TEST_F(OverrideTest, LateInACloseGameTheRicherFiveSwingsTheResult) {
-  p.game.Period = 4;
-  p.game.GameClock = 300;
-  p.possession.CourtSalaryValue[1] = 5;
-  p.possession.CourtSalaryValue[2] = 2;
+  p.session.game.Period = 4;
+  p.session.game.GameClock = 300;
+  p.session.possession.CourtSalaryValue[1] = 5;
+  p.session.possession.CourtSalaryValue[2] = 2;
   EXPECT_EQ(overrides("M", {}, 1), "G");
   EXPECT_EQ(overrides("GF", {}, 1), "GF");
-  p.game.Score[1] = 3;  // ahead by 3: no swing
+  p.session.game.Score[1] = 3;  // ahead by 3: no swing
   EXPECT_EQ(overrides("M", {}, 1), "M");
-  p.game.Score[1] = 0;
-  p.possession.CourtSalaryValue[1] = 2;
-  p.possession.CourtSalaryValue[2] = 5;
+  p.session.game.Score[1] = 0;
+  p.session.possession.CourtSalaryValue[1] = 2;
+  p.session.possession.CourtSalaryValue[2] = 5;
   EXPECT_EQ(overrides("G3", {}, 1), "TO");
 }
 
 TEST_F(OverrideTest, TheTestFieldForcesAResultOutsideFastMode) {
-  p.possession.FakeResultsText = " gf ";
+  p.session.possession.FakeResultsText = " gf ";
   EXPECT_EQ(overrides("M", {}), "GF");
-  p.game.FastMode = 1;
+  p.session.game.FastMode = 1;
   EXPECT_EQ(overrides("M", {}), "M");
 }
 
 TEST_F(OverrideTest, InboundsAndTheMoveUpTheCourt) {
-  p.possession.InboundPhase = 1;
-  p.possession.InboundSpot = 3;
+  p.session.possession.InboundPhase = 1;
+  p.session.possession.InboundSpot = 3;
   EXPECT_EQ(overrides("G", {}), "IN-EASY");
-  p.game.DefensePressure[2] = 2;  // contested
-  p.possession.InbounderSlot = 3;
+  p.session.game.DefensePressure[2] = 2;  // contested
+  p.session.possession.InbounderSlot = 3;
   // Pass roll, defender slot, force roll, a, b, the five-second roll, the steal roll.
   EXPECT_EQ(overrides("G", {{1, 10}, {1, 5}, {10, 10}, {1, 10}, {1, 10}, {1, 5}, {2, 5}}), "IN-5");
-  p.possession.InboundPhase = 0;
-  p.flow.BackcourtPhase = 1;
-  p.game.DefensePressure[2] = 0;
+  p.session.possession.InboundPhase = 0;
+  p.session.flow.BackcourtPhase = 1;
+  p.session.game.DefensePressure[2] = 0;
   EXPECT_EQ(overrides("G", {{2, 300}}), "MOVE-UP");
   EXPECT_EQ(overrides("G", {{1, 300}, {1, 3}}), "MOVE-UP-ST");
 }
 
 TEST_F(OverrideTest, BurningTheClock) {
-  p.game.OffenseCall = "BURN";
+  p.session.game.OffenseCall = "BURN";
   auto burn = [&](const char* result, std::initializer_list<std::pair<int, int>> rolls) {
-    p.game.PlayResult = result;
+    p.session.game.PlayResult = result;
     script(rolls);
     ZQPLAYBYPLAY::ApplyBurnOverride(p);
-    return p.game.PlayResult;
+    return p.session.game.PlayResult;
   };
   EXPECT_EQ(burn("M", {{50, 100}}), "BURN");
   EXPECT_EQ(burn("F1", {{50, 100}}), "F1");
   EXPECT_EQ(burn("TO", {{50, 100}, {9, 10}}), "BURN");
   EXPECT_EQ(burn("TO", {{50, 100}, {10, 10}}), "TO");
-  p.possession.QuickFoul[2] = 1;
+  p.session.possession.QuickFoul[2] = 1;
   EXPECT_EQ(burn("M", {{10, 100}}), "M");
   EXPECT_EQ(burn("M", {{9, 100}}), "BURN");
 }
 
 TEST_F(StepTest, AMissOnAnUncontestedBreakIsNeverBlocked) {
-  p.game.PlayResult = "M";
-  p.game.OffenseCall = "OUTSIDE";
+  p.session.game.PlayResult = "M";
+  p.session.game.OffenseCall = "OUTSIDE";
   // The era of the defense's center: (85.4 - 39.0) / 5.7 missed shots a block, x 3 outside, x 0.65.
   script({{1, 5}, {1, 16}, {50, 100}});
   ZQPLAYBYPLAY::CheckBlockedShot(p);
-  EXPECT_TRUE(p.possession.ShotBlocked);
+  EXPECT_TRUE(p.session.possession.ShotBlocked);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  p.game.OffenseCall = "FASTBREAK";
-  p.possession.FastbreakDefenders = 0;
+  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.possession.FastbreakDefenders = 0;
   script({{1, 5}, {1, 5}, {50, 100}});
   ZQPLAYBYPLAY::CheckBlockedShot(p);
-  EXPECT_FALSE(p.possession.ShotBlocked);
-  p.game.PlayResult = "G";
+  EXPECT_FALSE(p.session.possession.ShotBlocked);
+  p.session.game.PlayResult = "G";
   ZQPLAYBYPLAY::CheckBlockedShot(p);
-  EXPECT_FALSE(p.possession.ShotBlocked);
+  EXPECT_FALSE(p.session.possession.ShotBlocked);
 }
 
 TEST_F(StepTest, ScoringPlaysCarryTheShotCodeAndThePoints) {
@@ -181,10 +181,10 @@ TEST_F(StepTest, ScoringPlaysCarryTheShotCodeAndThePoints) {
                         {"FASTBREAK", "G3", 1, 0, '+'}, {"SHOOT2", "FTG", 0, 0, 'F'},
                         {"THREE", "G3F", 0, 0, '3'},    {"OFFREB", "G3", 0, 3, '-'}};
   for (const Case& c : cases) {
-    p.game.OffenseCall = c.call;
-    p.game.PlayResult = c.result;
-    p.possession.FastbreakThree = c.fastbreakThree;
-    p.possession.ReboundState = c.reboundState;
+    p.session.game.OffenseCall = c.call;
+    p.session.game.PlayResult = c.result;
+    p.session.possession.FastbreakThree = c.fastbreakThree;
+    p.session.possession.ReboundState = c.reboundState;
     EXPECT_EQ(ZQPLAYBYPLAY::ScoringPlayCode(p), c.code) << c.call << " " << c.result;
   }
   StatLine game{};
@@ -192,19 +192,19 @@ TEST_F(StepTest, ScoringPlaysCarryTheShotCodeAndThePoints) {
   game.ThreesMade = 1;
   game.FreeThrowsMade = 2;
   handler().Stats[kGameSet] = game;
-  p.game.Period = 3;
-  p.game.OffenseCall = "THREE";
-  p.game.PlayResult = "G3";
+  p.session.game.Period = 3;
+  p.session.game.OffenseCall = "THREE";
+  p.session.game.PlayResult = "G3";
   ZQPLAYBYPLAY::OpenScoringPlay(p);
-  ASSERT_EQ(p.gameLog.ScoringPlayCount, 1);
-  const ScoringPlayEntry& e = p.gameLog.ScoringPlays[1];
+  ASSERT_EQ(p.session.log.ScoringPlayCount, 1);
+  const ScoringPlayEntry& e = p.session.log.ScoringPlays[1];
   EXPECT_EQ(e.ScorerPoints, 8 + 2 + 1 + 3);
   EXPECT_EQ(e.Scorer, 1);
   EXPECT_EQ(e.Quarter, 3);
   EXPECT_EQ(e.ShotCode.bytes[0], '3');
-  p.game.PlayResult = "M3";
+  p.session.game.PlayResult = "M3";
   ZQPLAYBYPLAY::OpenScoringPlay(p);
-  EXPECT_EQ(p.gameLog.ScoringPlayCount, 1);
+  EXPECT_EQ(p.session.log.ScoringPlayCount, 1);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace possession_test {
 class StepTest : public fixture_league::FixtureLeagueTest {
  protected:
   StepTest() {
-    GameState& g = p.game;
+    GameState& g = p.session.game;
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     g.BallHandler = 1;
@@ -23,7 +23,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
     g.GameClock = 7200;
     g.ShotClock = 240;
     g.Pace[1] = g.Pace[2] = 2;
-    PossessionState& s = p.possession;
+    PossessionState& s = p.session.possession;
     s.BallDefender = 1;
     s.BallHandlerSlot = 1;
     s.ShooterSeasonYear = 2016;

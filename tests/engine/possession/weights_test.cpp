@@ -13,7 +13,7 @@ class ShotWeightTest : public StepTest {
   int shotChance(int fieldGoals) {
     setPlainLine(0, 0, fieldGoals);
     ZQFINDRESULT::CalculateShotChance(p);
-    return p.possession.ShotChance;
+    return p.session.possession.ShotChance;
   }
 };
 
@@ -30,7 +30,7 @@ TEST_F(ShotWeightTest, CourtStrengthMovesOnlyAWeightAbove300) {
                         {400, "D", 1000, 1035}, {400, "S", 1000, 1020}, {200, "D", 298, 299}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rating);
-    p.possession.CourtRatingTotal[1] = c.rating;
+    p.session.possession.CourtRatingTotal[1] = c.rating;
     p.league.Teams[1].DraftFlag = c.draftFlag;
     const auto before = draws();
     EXPECT_EQ(shotChance(c.fieldGoals), c.expected);
@@ -41,35 +41,35 @@ TEST_F(ShotWeightTest, CourtStrengthMovesOnlyAWeightAbove300) {
 TEST_F(ShotWeightTest, APlayerWithoutAttemptsGetsTheFloorOfTen) { EXPECT_EQ(shotChance(0), 10); }
 
 TEST_F(ShotWeightTest, TheLeaderShootsLessWhenTheMarginBeatsTheDraws) {
-  p.game.Period = 4;
-  p.game.Score[1] = 100;
-  p.game.Score[2] = 80;
+  p.session.game.Period = 4;
+  p.session.game.Score[1] = 100;
+  p.session.game.Score[2] = 80;
   script({{10, 10}, {1, 3}});  // 20 < 25 and 20 < 8 x 4
   EXPECT_EQ(shotChance(1000), 1005);
   script({{5, 10}, {1, 3}});  // 20 >= 20
   EXPECT_EQ(shotChance(1000), 955);
-  p.possession.WhatIfMode = 1;
+  p.session.possession.WhatIfMode = 1;
   script({{5, 10}, {1, 3}});
   EXPECT_EQ(shotChance(1000), 1005);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
 TEST_F(ShotWeightTest, TimeoutFocusOfEachSide) {
-  p.possession.TimeoutFocusTime = 600;
-  p.possession.TimeoutFocus[2] = TimeoutFocusKind::Rebound;
+  p.session.possession.TimeoutFocusTime = 600;
+  p.session.possession.TimeoutFocus[2] = TimeoutFocusKind::Rebound;
   EXPECT_EQ(shotChance(1000), 1055);
-  p.possession.TimeoutFocus[2] = TimeoutFocusKind::Pressure;
+  p.session.possession.TimeoutFocus[2] = TimeoutFocusKind::Pressure;
   EXPECT_EQ(shotChance(1000), 1005);
-  p.possession.TimeoutFocus[1] = TimeoutFocusKind::Offense;
-  p.possession.TimeoutFocus[2] = TimeoutFocusKind::Defense;
+  p.session.possession.TimeoutFocus[1] = TimeoutFocusKind::Offense;
+  p.session.possession.TimeoutFocus[2] = TimeoutFocusKind::Defense;
   EXPECT_EQ(shotChance(1000), 1002);
-  p.possession.TimeoutFocusTime = 0;
+  p.session.possession.TimeoutFocusTime = 0;
   EXPECT_EQ(shotChance(1000), 1005);
 }
 
 TEST_F(ShotWeightTest, AWeightBeyondSixteenBitsIsHeldAtTheTop) {
-  p.possession.CourtEraFga[1] *= 2;
-  p.possession.CourtEraFga[2] *= 2;
+  p.session.possession.CourtEraFga[1] *= 2;
+  p.session.possession.CourtEraFga[2] *= 2;
   EXPECT_EQ(shotChance(32000), 32767);
 }
 
@@ -87,7 +87,7 @@ class TurnoverWeightTest : public StepTest {
   }
   int turnoverChance() {
     ZQFINDRESULT::CalculateTurnoverChance(p);
-    return p.possession.TurnoverChance;
+    return p.session.possession.TurnoverChance;
   }
 };
 
@@ -96,8 +96,8 @@ class TurnoverWeightTest : public StepTest {
 TEST_F(TurnoverWeightTest, APlainPlayFollowsTheChain) {
   EXPECT_EQ(turnoverChance(), 84);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.possession.TurnoverCallCount, 1);
-  EXPECT_EQ(p.possession.TurnoverDForceSum, 25);
+  EXPECT_EQ(p.session.possession.TurnoverCallCount, 1);
+  EXPECT_EQ(p.session.possession.TurnoverDForceSum, 25);
 }
 
 TEST_F(TurnoverWeightTest, CorrectionsOfThePlay) {
@@ -107,11 +107,11 @@ TEST_F(TurnoverWeightTest, CorrectionsOfThePlay) {
     int expected;
   };
   const Case cases[] = {
-      {"six defenders left", [](Program& p) { p.possession.AvailablePlayers[2] = 6; }, 75},
-      {"two defenders left", [](Program& p) { p.possession.AvailablePlayers[2] = 2; }, 13},
-      {"deny coverage", [](Program& p) { p.possession.BallCoverage = 5; }, 90},
-      {"the visitor's court", [](Program& p) { p.possession.NeutralCourt = false; }, 87},
-      {"a hundredth of the shot weight", [](Program& p) { p.possession.ShotChance = 10000; }, 100},
+      {"six defenders left", [](Program& p) { p.session.possession.AvailablePlayers[2] = 6; }, 75},
+      {"two defenders left", [](Program& p) { p.session.possession.AvailablePlayers[2] = 2; }, 13},
+      {"deny coverage", [](Program& p) { p.session.possession.BallCoverage = 5; }, 90},
+      {"the visitor's court", [](Program& p) { p.session.possession.NeutralCourt = false; }, 87},
+      {"a hundredth of the shot weight", [](Program& p) { p.session.possession.ShotChance = 10000; }, 100},
       {"a tactics adjustment below the floor",
        [](Program& p) {
          StatLine line = p.teamSlots.Player(1, 1).Stats[kRealSet];
@@ -123,12 +123,12 @@ TEST_F(TurnoverWeightTest, CorrectionsOfThePlay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Program& q = p;
-    const PossessionState saved = q.possession;
+    const PossessionState saved = q.session.possession;
     const StatLine line = real();
     c.set(q);
     script({{2, 5}, {1, 5}, {2, 5}});
     EXPECT_EQ(turnoverChance(), c.expected);
-    q.possession = saved;
+    q.session.possession = saved;
     setReal(line);
   }
 }
@@ -136,15 +136,15 @@ TEST_F(TurnoverWeightTest, CorrectionsOfThePlay) {
 TEST_F(TurnoverWeightTest, ACollegePlayerOfARecentSeasonTakesBothFactorsRoundedInTurn) {
   handler().PlayerType = "C";
   const double eraTurnovers = p.era.EraCollege(2016).TO;
-  p.possession.CourtEraTurnovers[1] = p.possession.CourtEraTurnovers[2] = eraTurnovers;
+  p.session.possession.CourtEraTurnovers[1] = p.session.possession.CourtEraTurnovers[2] = eraTurnovers;
   // 93, x 1.1 = 102, x 1.25 = 127.5 -> 128, x 25 / 26 = 123; floor 28; 123 - 5.
   EXPECT_EQ(turnoverChance(), 118);
 }
 
 TEST_F(TurnoverWeightTest, WhatIfModeSkipsTheGameCorrectionsButDrawsTheirRoll) {
-  p.possession.WhatIfMode = 1;
-  p.game.Period = 4;  // would bring the occasional factors in a game
-  p.game.Score[1] = 10;
+  p.session.possession.WhatIfMode = 1;
+  p.session.game.Period = 4;  // would bring the occasional factors in a game
+  p.session.game.Score[1] = 10;
   const auto before = draws();
   ZQFINDRESULT::CalculateTurnoverChance(p);
   EXPECT_EQ(draws() - before, 1u);
@@ -152,7 +152,7 @@ TEST_F(TurnoverWeightTest, WhatIfModeSkipsTheGameCorrectionsButDrawsTheirRoll) {
 
 TEST_F(TurnoverWeightTest, AChainBeyondSixteenBitsIsHeldAndEndsAtItsFloor) {
   setPlainLine(32000, 0, 0);
-  p.possession.CourtDForceTotal[2] = 2600;
+  p.session.possession.CourtDForceTotal[2] = 2600;
   // 29760 x 100 is held at 32767, then x (5 + 4.2) / (520 + 4.2) = 575; floor 118; the adjustment
   // -50 x 32 takes it below the floor.
   EXPECT_EQ(turnoverChance(), 118);
@@ -166,7 +166,7 @@ class FoulWeightTest : public StepTest {
   }
   int foulChance() {
     ZQFINDRESULT::CalculateFoulChance(p);
-    return p.possession.FoulChance;
+    return p.session.possession.FoulChance;
   }
   // The defenders' foul rates against their era's: the factor of the five on court.
   double defendersFactor() const {
@@ -188,23 +188,23 @@ TEST_F(FoulWeightTest, APlainPlayFollowsTheChain) {
   const auto before = draws();
   EXPECT_EQ(foulChance(), numtext::CInt(96 * defendersFactor()) - 3);
   EXPECT_EQ(draws() - before, 5u);
-  EXPECT_EQ(p.possession.FoulCallCount, 1);
+  EXPECT_EQ(p.session.possession.FoulCallCount, 1);
 }
 
 TEST_F(FoulWeightTest, TeamFoulsInThePenaltyCutTheWeightTestByTest) {
-  p.possession.PersonalFouls[2][0] = 9;
+  p.session.possession.PersonalFouls[2][0] = 9;
   script({{3, 5}, {3, 5}, {1, 3}, {1, 3}, {1, 3}});
   // 90 x 0.7 = 63, x 0.4 = 25, x 1.02 = 25.5 -> 26.
   EXPECT_EQ(foulChance(), numtext::CInt(26 * defendersFactor()) - 3);
 }
 
 TEST_F(FoulWeightTest, FoulCoverageLateInOvertimeBecomes995) {
-  p.possession.BallCoverage = 6;
-  p.game.Period = 5;
-  p.game.GameClock = 40;
+  p.session.possession.BallCoverage = 6;
+  p.session.game.Period = 5;
+  p.session.game.GameClock = 40;
   script({{3, 5}, {3, 5}, {2, 3}, {2, 3}, {2, 3}, {1, 300}});
   const int late = foulChance();
-  p.game.GameClock = 400;
+  p.session.game.GameClock = 400;
   script({{3, 5}, {3, 5}, {2, 3}, {2, 3}, {2, 3}, {300, 300}});
   const int earlier = foulChance();
   // The adjustments 995 - 30 and 900 - 30, scaled by 0.1: 96.5 -> 96 and 87.
@@ -213,21 +213,21 @@ TEST_F(FoulWeightTest, FoulCoverageLateInOvertimeBecomes995) {
 
 TEST_F(FoulWeightTest, ThinBenchesAndTheLastSecondsInAGameOnly) {
   const int plain = foulChance();
-  p.possession.AvailablePlayers[2] = 7;
+  p.session.possession.AvailablePlayers[2] = 7;
   EXPECT_EQ(foulChance(), numtext::CInt(plain * 0.3));
-  p.possession.AvailablePlayers[2] = 6;
+  p.session.possession.AvailablePlayers[2] = 6;
   EXPECT_EQ(foulChance(), 0);
   p.league.LeagueRules.DisqualificationLevel = 0;
   EXPECT_GT(foulChance(), 0);
   p.league.LeagueRules.DisqualificationLevel = 6;
-  p.possession.WhatIfMode = 1;
+  p.session.possession.WhatIfMode = 1;
   const auto before = draws();
   EXPECT_GT(foulChance(), 0);
   EXPECT_EQ(draws() - before, 3u);  // the two random players are not drawn
-  p.game.GameClock = 29;
+  p.session.game.GameClock = 29;
   EXPECT_GT(foulChance(), 0);
-  p.possession.WhatIfMode = 0;
-  p.possession.AvailablePlayers[2] = 13;
+  p.session.possession.WhatIfMode = 0;
+  p.session.possession.AvailablePlayers[2] = 13;
   EXPECT_EQ(foulChance(), 0);
 }
 
