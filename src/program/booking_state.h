@@ -82,16 +82,5 @@ struct BookingState {
   // period-end narration's TurnoverPossession).
   std::int16_t AfterTurnover = 0;
 
-  // Calibration tallies of the whole run of the program.
-  std::int32_t CalibrationMarginSum = 0;
-  std::int32_t CalibrationPlays = 0;
-  std::int16_t PlayType = 0;
-  std::array<std::int32_t, 7> PlayTypeCount{}, PlayTypeRatingSum{};
-  template <class T>
-  using BySlotType = std::array<std::array<T, 7>, 6>;  // [court slot 0..5][play type 0..6]
-  BySlotType<std::int32_t> SlotPlayCount{}, SlotDefManSum{}, SlotDefInSum{}, SlotInsideOptions{},
-      HelpDefManInside{}, HelpDefInInside{}, HelpDefManOutside{}, HelpDefInOutside{}, OnBallMatchups{},
-      OffBallInsideMatchups{}, OffBallOutsideMatchups{};
-  std::int32_t FastbreakShots = 0;
-  std::int32_t FastbreakThrees = 0;
+  std::int16_t PlayType = 0;  // the play's type for the calibration tallies (CalibrationState)
 };

@@ -195,15 +195,6 @@ struct PossessionState {
   BySide<std::array<std::int16_t, 5>> PressureCounts{}, HelpCounts{}, DefenseTypeCounts{};
   BySide<std::array<std::array<std::array<std::int16_t, 7>, 11>, 4>> CoverageCounts{};
 
-  // --- Calibration counters: they grow while the program runs; only the maker's report reads them ---
-  std::int32_t CoverageFactorTotal = 0;
-  std::int32_t CoverageFactorCount = 0;
-  std::array<std::int32_t, 10> ShotTypeAttempts{};
-  std::array<std::int32_t, 10> ShotTypeAdjustmentSum{};
-  std::int32_t TurnoverCallCount = 0;
-  double TurnoverDForceSum = 0;
-  std::int32_t FoulCallCount = 0;
-
   // The court era averages of each side as last worked out, with the era rows of its five court slots
   // they came from (year * 2 + 1 for a college row, year * 2 for a pro row, -1 for an empty slot): the
   // step works them out again only when a row changes. The era tables are loaded once at start-up.

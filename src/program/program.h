@@ -7,6 +7,7 @@
 #include "base/rng.h"
 #include "base/scripted_prompts.h"
 #include "base/user_prompts.h"
+#include "program/calibration_state.h"
 #include "program/college_state.h"
 #include "program/defense_state.h"
 #include "program/era_state.h"
@@ -42,6 +43,7 @@ struct Program {
   RatingsState ratings;              // the default ratings generator's settings
   RosterScreenState roster;          // the roster screen: shown period, picked player, grid texts
   JournalState journal;              // the league journal of the procedure writing now
+  CalibrationState calibration;      // the calibration tallies of every game the program plays
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -77,28 +77,8 @@ void BookScorerPoints(Program& p, int points) {
 void ClearGameBooking(Program& p) {
   BookingState& b = p.session.booking;
   const std::string lastSituation = b.LastSituation;
-  const BookingState fresh{};
-  // The calibration tallies live for the whole run of the program.
-  BookingState kept = b;
-  b = fresh;
+  b = BookingState{};
   b.LastSituation = lastSituation;
-  b.CalibrationMarginSum = kept.CalibrationMarginSum;
-  b.CalibrationPlays = kept.CalibrationPlays;
-  b.PlayTypeCount = kept.PlayTypeCount;
-  b.PlayTypeRatingSum = kept.PlayTypeRatingSum;
-  b.SlotPlayCount = kept.SlotPlayCount;
-  b.SlotDefManSum = kept.SlotDefManSum;
-  b.SlotDefInSum = kept.SlotDefInSum;
-  b.SlotInsideOptions = kept.SlotInsideOptions;
-  b.HelpDefManInside = kept.HelpDefManInside;
-  b.HelpDefInInside = kept.HelpDefInInside;
-  b.HelpDefManOutside = kept.HelpDefManOutside;
-  b.HelpDefInOutside = kept.HelpDefInOutside;
-  b.OnBallMatchups = kept.OnBallMatchups;
-  b.OffBallInsideMatchups = kept.OffBallInsideMatchups;
-  b.OffBallOutsideMatchups = kept.OffBallOutsideMatchups;
-  b.FastbreakShots = kept.FastbreakShots;
-  b.FastbreakThrees = kept.FastbreakThrees;
 
   p.session.log.EventLogCount = 0;
   p.session.log.ScoringPlayCount = 0;

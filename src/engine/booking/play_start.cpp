@@ -318,8 +318,9 @@ void NameBallHandler(Program& p) {
 void TallyPlay(Program& p) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
-  b.CalibrationMarginSum += std::abs(g.Score[1] - g.Score[2]);
-  ++b.CalibrationPlays;
+  CalibrationState& cal = p.calibration;
+  cal.CalibrationMarginSum += std::abs(g.Score[1] - g.Score[2]);
+  ++cal.CalibrationPlays;
   // The call's type: 1 OFFREB, 2 DRIVE, 3 INSIDE, 4 OUTSIDE, 5 THREE, 6 FASTBREAK, else 0.
   const std::string& call = g.OffenseCall;
   b.PlayType = codes::Is(call, "OFFREB")      ? 1
@@ -340,8 +341,8 @@ void TallyPlay(Program& p) {
                           handler.OutsideRating,
                           handler.ThreeRating,
                           handler.FastbreakRating};
-  ++b.PlayTypeCount[static_cast<std::size_t>(type)];
-  b.PlayTypeRatingSum[static_cast<std::size_t>(type)] += ratings[type];
+  ++cal.PlayTypeCount[static_cast<std::size_t>(type)];
+  cal.PlayTypeRatingSum[static_cast<std::size_t>(type)] += ratings[type];
   int j = 0;
   for (int slot = 1; slot <= 5; ++slot) {
     if (g.OnCourt[off][slot] == g.BallHandler) j = slot;
@@ -349,9 +350,9 @@ void TallyPlay(Program& p) {
   if (j == 0) return;
   const PlayerRecord& ballDefender =
       p.teamSlots.Player(def, std::clamp(p.session.possession.BallDefender, 0, 31));
-  ++b.SlotPlayCount[j][type];
-  b.SlotDefManSum[j][type] += ballDefender.ManDefense;
-  b.SlotDefInSum[j][type] += ballDefender.InsideDefense;
+  ++cal.SlotPlayCount[j][type];
+  cal.SlotDefManSum[j][type] += ballDefender.ManDefense;
+  cal.SlotDefInSum[j][type] += ballDefender.InsideDefense;
   // One pass over the court slots: the inside options and the help defence, whose defender's record is
   // read only when his ratings are added.
   const int ballDefenderPlace = p.session.possession.BallDefender;
@@ -359,25 +360,25 @@ void TallyPlay(Program& p) {
     const int defSlot = g.DefenseMatchups[off][k];
     const int defender = defSlot >= 1 && defSlot <= 5 ? g.OnCourt[def][defSlot] : 0;
     const int option = g.ShotOption[off][g.OnCourt[off][k]];
-    if (option == 1) ++b.SlotInsideOptions[j][type];
+    if (option == 1) ++cal.SlotInsideOptions[j][type];
     if (defender != ballDefenderPlace) {
       if (option == 1) {
         const PlayerRecord& d = p.teamSlots.Player(def, defender);
-        b.HelpDefManInside[k][type] += d.ManDefense;
-        b.HelpDefInInside[k][type] += d.InsideDefense;
+        cal.HelpDefManInside[k][type] += d.ManDefense;
+        cal.HelpDefInInside[k][type] += d.InsideDefense;
       } else if (option == 2 || option == 3) {
         const PlayerRecord& d = p.teamSlots.Player(def, defender);
-        b.HelpDefManOutside[k][type] += d.ManDefense;
-        b.HelpDefInOutside[k][type] += d.InsideDefense;
+        cal.HelpDefManOutside[k][type] += d.ManDefense;
+        cal.HelpDefInOutside[k][type] += d.InsideDefense;
       }
     }
     if (type <= 5) {
       if (defender == ballDefenderPlace) {
-        ++b.OnBallMatchups[k][type];
+        ++cal.OnBallMatchups[k][type];
       } else if (option == 1) {
-        ++b.OffBallInsideMatchups[k][type];
+        ++cal.OffBallInsideMatchups[k][type];
       } else {
-        ++b.OffBallOutsideMatchups[k][type];
+        ++cal.OffBallOutsideMatchups[k][type];
       }
     }
   }
@@ -388,9 +389,9 @@ void TallyFastbreak(Program& p) {
   if (!codes::Is(p.session.game.OffenseCall, "FASTBREAK")) return;
   if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "M") || codes::Is(r, "MF") ||
       codes::Is(r, "G3F") || codes::Is(r, "M3") || codes::Is(r, "G3") || codes::Is(r, "M3F")) {
-    ++p.session.booking.FastbreakShots;
+    ++p.calibration.FastbreakShots;
   }
-  if (codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M3")) ++p.session.booking.FastbreakThrees;
+  if (codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M3")) ++p.calibration.FastbreakThrees;
 }
 
 void StartPlay(Program& p) {

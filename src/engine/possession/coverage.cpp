@@ -140,8 +140,9 @@ void CalculateDefenseFactors(Program& p) {
   if (codes::Is(g.OffenseCall, "FASTBREAK")) s.CoverageFactor = 0.95 * courtDefense;
   if (At(g.DefenseType, def) != 0) s.CoverageFactor = (2 * courtDefense + s.CoverageFactor) / 3;
 
-  s.CoverageFactorTotal = numtext::CLng(s.CoverageFactorTotal + s.CoverageFactor);
-  ++s.CoverageFactorCount;
+  CalibrationState& cal = p.calibration;
+  cal.CoverageFactorTotal = numtext::CLng(cal.CoverageFactorTotal + s.CoverageFactor);
+  ++cal.CoverageFactorCount;
 
   s.CoverageTermWeight.fill(0);
   int row = -1;

@@ -455,8 +455,8 @@ void CalculateTwoPointChance(Program& p) {
   if (codes::Is(call, "OUTSIDE")) code = 4;
   if (codes::Is(call, "THREE")) code = 5;
   if (codes::Is(call, "FASTBREAK")) code = 6;
-  ++At(s.ShotTypeAttempts, code);
-  At(s.ShotTypeAdjustmentSum, code) += adj;
+  ++At(p.calibration.ShotTypeAttempts, code);
+  At(p.calibration.ShotTypeAdjustmentSum, code) += adj;
   if (possession::TextIs(p.league.Teams.at(13).City, "Hawaii")) c.v -= 18;
   s.TwoPointAdjustment = adj;
   c.v += adj;
@@ -682,8 +682,8 @@ void CalculateThreePointChance(Program& p) {
   const int help = At(g.DefenseHelp, def);
   if (help >= 0 && help <= 4) adjAdd(kHelp[help]);
   adjAdd((possession::RatingPower17(handler.ThreeRating) - std::pow(5, 1.7)) * 0.4);
-  ++At(s.ShotTypeAttempts, 5);
-  At(s.ShotTypeAdjustmentSum, 5) += adj;
+  ++At(p.calibration.ShotTypeAttempts, 5);
+  At(p.calibration.ShotTypeAdjustmentSum, 5) += adj;
   s.ThreePointAdjustment = adj;
   c.v += adj;
   if (c.v < 0) c.v = 0;

@@ -199,8 +199,8 @@ void CalculateTurnoverChance(Program& p) {
   if (t.v < 1) t.v = 1;
   if (s.BallHandlerUsageLevel > 0) t.mul(UsageFactor(0.08, s.BallHandlerUsageLevel));
   if (s.BallDefenderUsageLevel > 0) t.mul(UsageFactor(-0.06, s.BallDefenderUsageLevel));
-  ++s.TurnoverCallCount;
-  s.TurnoverDForceSum += dforce;
+  ++p.calibration.TurnoverCallCount;
+  p.calibration.TurnoverDForceSum += dforce;
 
   // Teams and league.
   const char offType = Code(offTeam.TeamType), defType = Code(defTeam.TeamType);
@@ -550,7 +550,7 @@ void CalculateFoulChance(Program& p) {
     static constexpr int kPressure[5] = {0, 60, 40, 80, 100};
     const int pressure = At(g.DefensePressure, def);
     if (pressure >= 1 && pressure <= 4) adj.add(kPressure[pressure]);
-    ++s.FoulCallCount;
+    ++p.calibration.FoulCallCount;
     if (At(s.ShooterSafe, def, s.BallDefender) == 1) adj.add(-100);
     if (dq != 0 && defenderGameFouls + 1 >= dq) adj.add(-50);
   }

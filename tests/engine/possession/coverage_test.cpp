@@ -44,8 +44,8 @@ TEST_F(CoverageTest, TermsWeightsAndNormsOfAnInsideCallFromSlotOne) {
   EXPECT_NEAR(s.CoverageFactor, 15 * m + 35 * (1 - m), 1e-9);
   EXPECT_NEAR(m, 0.777, 0.001);
   EXPECT_DOUBLE_EQ(s.CoverageAverage, 23.1);
-  EXPECT_EQ(s.CoverageFactorCount, 1);
-  EXPECT_EQ(s.CoverageFactorTotal, 19);
+  EXPECT_EQ(p.calibration.CoverageFactorCount, 1);
+  EXPECT_EQ(p.calibration.CoverageFactorTotal, 19);
 }
 
 TEST_F(CoverageTest, TheAdjustmentMovesAChanceTermByTermRoundedEachTime) {

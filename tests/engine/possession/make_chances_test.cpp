@@ -47,7 +47,7 @@ TEST_F(TwoPointTest, WithoutCoverageTheRunEndsBeforeTheCoverageSteps) {
   EXPECT_EQ(chance(), 448);
   EXPECT_EQ(p.session.possession.TwoPointAdjustment, 77);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.session.possession.ShotTypeAttempts, (std::array<std::int32_t, 10>{}));
+  EXPECT_EQ(p.calibration.ShotTypeAttempts, (std::array<std::int32_t, 10>{}));
 
   p.league.LeagueRules.GameEra = 3;
   const EraYearRecord& sixties = p.era.EraPro(1965);
@@ -166,7 +166,7 @@ TEST_F(ThreePointTest, TheEraShooterUnderTheAverageHistoricalEra) {
   const auto before = draws();
   EXPECT_EQ(chance(), 370);
   EXPECT_EQ(draws() - before, 3u);
-  EXPECT_EQ(p.session.possession.ShotTypeAttempts[5], 1);
+  EXPECT_EQ(p.calibration.ShotTypeAttempts[5], 1);
 }
 
 TEST_F(ThreePointTest, AModernShooterWithFewAttemptsIsHalvedAndCapped) {

@@ -96,8 +96,8 @@ class TurnoverWeightTest : public StepTest {
 TEST_F(TurnoverWeightTest, APlainPlayFollowsTheChain) {
   EXPECT_EQ(turnoverChance(), 84);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.session.possession.TurnoverCallCount, 1);
-  EXPECT_EQ(p.session.possession.TurnoverDForceSum, 25);
+  EXPECT_EQ(p.calibration.TurnoverCallCount, 1);
+  EXPECT_EQ(p.calibration.TurnoverDForceSum, 25);
 }
 
 TEST_F(TurnoverWeightTest, CorrectionsOfThePlay) {
@@ -188,7 +188,7 @@ TEST_F(FoulWeightTest, APlainPlayFollowsTheChain) {
   const auto before = draws();
   EXPECT_EQ(foulChance(), numtext::CInt(96 * defendersFactor()) - 3);
   EXPECT_EQ(draws() - before, 5u);
-  EXPECT_EQ(p.session.possession.FoulCallCount, 1);
+  EXPECT_EQ(p.calibration.FoulCallCount, 1);
 }
 
 TEST_F(FoulWeightTest, TeamFoulsInThePenaltyCutTheWeightTestByTest) {
