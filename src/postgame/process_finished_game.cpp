@@ -48,8 +48,7 @@ struct MemorySnapshot {
         resultCount(p.league.ResultCount),
         tickerCounter(p.sideFiles.TickerCounter),
         pendingTicker(p.sideFiles.PendingTickerEntries),
-        pointSpread(p.session.flow.PointSpread),
-        game(p.session.game) {
+        session(p.session) {
     // Only a playoff game changes the playoff record: its 25,000 bytes are kept for that one.
     if (p.session.flags.PlayoffMode) playoffs = std::make_unique<PlayoffRecord>(p.sideFiles.Playoffs.at(1));
     // The statuses of the other games change only where the schedule's update unmarks games.
@@ -69,8 +68,7 @@ struct MemorySnapshot {
     p.league.ResultCount = resultCount;
     p.sideFiles.TickerCounter = tickerCounter;
     p.sideFiles.PendingTickerEntries = pendingTicker;
-    p.session.flow.PointSpread = pointSpread;
-    p.session.game = game;
+    p.session = session;
     if (playoffs) p.sideFiles.Playoffs.at(1) = *playoffs;
     for (std::size_t g = 1; g <= scheduleStatus.size(); ++g)
       p.league.Schedule[g].Status = scheduleStatus[g - 1];
@@ -83,8 +81,7 @@ struct MemorySnapshot {
   int resultCount;
   std::int16_t tickerCounter;
   std::vector<TickerRecord> pendingTicker;
-  double pointSpread;
-  GameState game;
+  GameSession session;                       // the whole game as it stood before the booking
   std::unique_ptr<PlayoffRecord> playoffs;   // playoff games only
   std::vector<FixedText<1>> scheduleStatus;  // games 1..ScheduleCount, when the booking may change them
   ScheduleGameRecord currentEntry{};

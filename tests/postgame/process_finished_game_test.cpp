@@ -199,8 +199,14 @@ TEST_F(ProcessFinishedGameTest, AFailedStepIsReportedLeavesTheLeagueAsBeforeAndT
   const Files before = LeagueFiles(p.folders.LeagueFolder);
   const TeamRecord visitor = teamOf(1);
   const PlayerRecord scorer = player(1, 1);
+  const GameSession session = p.session;
   ZQclock::EndOfGame(p);
   EXPECT_FALSE(p.session.game.PostGameDone);
+  // The game as it stood: the steps that ran before the failure (the film's file, the box's totals)
+  // are undone in memory too.
+  EXPECT_EQ(p.session.postgame.FilmFileName, session.postgame.FilmFileName);
+  EXPECT_EQ(p.session.box.SeasonTotalsAdded, session.box.SeasonTotalsAdded);
+  EXPECT_EQ(p.session.box.BoxTextSaved, session.box.BoxTextSaved);
   auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
   ASSERT_FALSE(prompts.shown.empty());
   EXPECT_NE(prompts.shown.back().text.find("could not be booked"), std::string::npos);
