@@ -1,6 +1,7 @@
 // Game preparation, the start of the game and the jump ball.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "base/numtext.h"
@@ -81,6 +82,15 @@ std::string SeriesLine(const Program& p, const PlayoffSeriesState& s) {
 }
 
 }  // namespace
+
+void NewGameSession(Program& p) {
+  const GameSession& last = p.session;
+  GameSession next;
+  next.flags.PlayoffMode = last.flags.PlayoffMode;
+  next.flow.EndShown = last.flow.EndShown;
+  next.flow.RunPlayStep = last.flow.RunPlayStep;
+  p.session = std::move(next);
+}
 
 void SetupGame(Program& p) {
   GameState& g = p.session.game;

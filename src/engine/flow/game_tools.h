@@ -19,6 +19,11 @@ void CalibrateEra(Program& p);
 
 namespace ZQGAMETOOLS {
 
+// A game's preparation starts here, before its teams load and its kind, date and coaches are chosen:
+// the session of the last game gives way to a fresh one. Only what outlasts one game is kept: the
+// playoff mode of a playoff run, whether the end of the last game was shown, and a caller's own
+// possession step.
+void NewGameSession(Program& p);
 // Brings every per-game value to its start for the two loaded sides.
 void SetupGame(Program& p);
 // Marks the game in progress, takes a provisional offense and enters the main loop at the first

@@ -110,6 +110,41 @@ TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(firstEvents, again.session.log.EventLogCount);
 }
 
+// A game begun after another (a fresh session, both teams loaded again) plays as the same seeded game
+// does as the first of a program: nothing of the last game's session reaches it, not the booking's
+// on-court shot counts that its box file stores nor the last game's ball handler and final horn.
+TEST_F(FixtureLeagueTest, AGameBegunAfterAnotherPlaysAsTheFirstGameOfAProgram) {
+  auto playSeeded = [](Program& q, std::uint32_t seed) {
+    ZQGAMETOOLS::NewGameSession(q);
+    q.rng.seed(seed);
+    q.session.game.FastMode = 1;
+    fixture_league::LoadIntoSlot(q, 1, 1);
+    fixture_league::LoadIntoSlot(q, 2, 2);
+    const auto box = PlayComputerGame(q);
+    int onCourtShots = 0, onCourtMisses = 0;
+    for (int side = 1; side <= 2; ++side) {
+      for (int place = 1; place <= kPlayersPerTeam; ++place) {
+        onCourtShots +=
+            q.session.booking.GameOnCourtFGA[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+        onCourtMisses +=
+            q.session.booking
+                .GameOnCourtMisses[static_cast<std::size_t>(side)][static_cast<std::size_t>(place)];
+      }
+    }
+    return std::array<int, 6>{box[1].score, box[2].score, box[1].tenths, q.session.log.EventLogCount,
+                              onCourtShots, onCourtMisses};
+  };
+  playSeeded(p, 3);
+  const auto second = playSeeded(p, 7);
+
+  Program first;
+  testsupport::TempFolder otherRoot;
+  const std::string league = base::JoinPath(otherRoot.path(), "Fixture League");
+  std::filesystem::create_directories(league);
+  fixture_league::OpenFixtureLeague(first, RDD_DATA_DIR, league);
+  EXPECT_EQ(playSeeded(first, 7), second);
+}
+
 // Games started of a side's game lines: one for each of the five on court at the opening tip.
 int GamesStarted(Program& p, int side) {
   int started = 0;
