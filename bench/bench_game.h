@@ -1,5 +1,5 @@
-// The fixture league opened once for the benchmarks, and the parts of a Program that a game changes, as
-// they stand before the first game, so that each seeded game starts from the same state.
+// The fixture league opened once for the benchmarks, and a game of it begun, loaded and played as the
+// program plays a computer game.
 #pragma once
 
 #include <unistd.h>
@@ -19,67 +19,37 @@ inline std::string TempFolderPath(const std::string& name) {
   return (std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))).string();
 }
 
-struct GameStart {
-  TeamSlots teamSlots;
-  LeagueState league;
-  GameState game;
-  GameFlags gameFlags;
-  BookingState booking;
-  NarrationState narration;
-  GameLog gameLog;
-  PossessionState possession;
-  FlowState flow;
-  GameScreenModel screen;
-  CoachState coach;
-
-  explicit GameStart(const Program& p)
-      : teamSlots(p.teamSlots),
-        league(p.league),
-        game(p.session.game),
-        gameFlags(p.session.flags),
-        booking(p.session.booking),
-        narration(p.session.narration),
-        gameLog(p.session.log),
-        possession(p.session.possession),
-        flow(p.session.flow),
-        screen(p.session.screen),
-        coach(p.session.coach) {}
-
-  void restore(Program& p) const {
-    p.teamSlots = teamSlots;
-    p.league = league;
-    p.session.game = game;
-    p.session.flags = gameFlags;
-    p.session.booking = booking;
-    p.session.narration = narration;
-    p.session.log = gameLog;
-    p.session.possession = possession;
-    p.session.flow = flow;
-    p.session.screen = screen;
-    p.session.coach = coach;
-  }
-};
-
+// The fixture league, opened once, with the two teams as that opening loaded them.
 struct Fixture {
   std::string folder;
   Program p;
-  GameStart* start = nullptr;
+  TeamSlots loadedTeams;
 
   explicit Fixture(const char* name) {
     folder = TempFolderPath(name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
-    p.session.flags.GameType = "E";
-    p.session.game.FastMode = 1;
-    start = new GameStart(p);
+    loadedTeams = p.teamSlots;
   }
-  ~Fixture() {
-    delete start;
-    std::filesystem::remove_all(folder);
-  }
+  ~Fixture() { std::filesystem::remove_all(folder); }
 };
 
+// A computer exhibition game begins as the program begins one: a fresh session, an exhibition in fast
+// mode.
+inline void BeginGame(Program& p) {
+  ZQGAMETOOLS::NewGameSession(p);
+  p.session.flags.GameType = "E";
+  p.session.game.FastMode = 1;
+}
+
+// The fixture's teams 1 and 2 loaded from the league files into sides 1 and 2, as a game loads them.
+inline void LoadTeams(Program& p) {
+  fixture_league::LoadIntoSlot(p, 1, 1);
+  fixture_league::LoadIntoSlot(p, 2, 2);
+}
+
+// The game's preparation, its starting fives in court slots 1 to 5, and the game to its final buzzer.
 inline void PlayGame(Program& p) {
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {

@@ -21,10 +21,9 @@ void BM_WholeComputerGame(benchmark::State& state) {
   bench::Fixture& f = TheFixture();
   std::uint32_t seed = 1;
   for (auto _ : state) {
-    state.PauseTiming();
-    f.start->restore(f.p);
     f.p.rng.seed(seed++);
-    state.ResumeTiming();
+    bench::BeginGame(f.p);
+    bench::LoadTeams(f.p);
     bench::PlayGame(f.p);
     benchmark::DoNotOptimize(f.p.session.game.Score);
   }
@@ -41,8 +40,9 @@ void PrintSeasonAverages() {
   double sum[kStats] = {};
   std::uint64_t signature = 1469598103934665603ull;  // FNV-1a over every score
   for (int game = 1; game <= kGames; ++game) {
-    f.start->restore(f.p);
     f.p.rng.seed(static_cast<std::uint32_t>(game));
+    bench::BeginGame(f.p);
+    f.p.teamSlots = f.loadedTeams;
     bench::PlayGame(f.p);
     for (int side = 1; side <= 2; ++side) {
       const int score = f.p.session.game.Score[static_cast<std::size_t>(side)];

@@ -37,9 +37,10 @@ int main(int argc, char** argv) {
   if (argc > 2 && std::string(argv[2]) == "plain") {
     double seconds = 0;
     for (int game = 1; game <= games; ++game) {
-      f.start->restore(f.p);
       f.p.rng.seed(static_cast<std::uint32_t>(game));
       const auto start = std::chrono::steady_clock::now();
+      bench::BeginGame(f.p);
+      bench::LoadTeams(f.p);
       bench::PlayGame(f.p);
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
@@ -63,10 +64,9 @@ int main(int argc, char** argv) {
     if (q.session.game.OffenseSide != offense) ++changes;
   };
   for (int game = 1; game <= games; ++game) {
-    auto hook = f.p.session.flow.RunPlayStep;
-    f.start->restore(f.p);
-    f.p.session.flow.RunPlayStep = hook;
     f.p.rng.seed(static_cast<std::uint32_t>(game));
+    bench::BeginGame(f.p);
+    f.p.teamSlots = f.loadedTeams;
     bench::PlayGame(f.p);
   }
   std::printf(

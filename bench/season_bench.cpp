@@ -149,6 +149,7 @@ SeasonResult PlaySeason() {
       // Every team plays once a day: their files are kept whole at once, so that no save syncs.
       ZQLOADTEAM::ProtectTeamFiles(p, dayJournal->journal());
     }
+    ZQGAMETOOLS::NewGameSession(p);
     const ScheduleGameRecord e = p.league.Schedule[g];
     const int day = e.Day, month = e.Month;
     p.session.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);
