@@ -45,6 +45,9 @@ struct SideNarration {
   int side;
   const Flags& was;
   const Flags& is;
+  // In fast mode nothing reads the players' lines: their draws are made and the lines are counted, but
+  // they are left empty.
+  const bool told = p.session.game.FastMode != 1;
   bool named = false;
 
   int Prev(int j) const { return p.session.lineups.PrevOnCourt[Ix(side)][Ix(j)]; }
@@ -52,8 +55,10 @@ struct SideNarration {
   const std::string& SideName() const { return p.session.narration.SideName[Ix(side)]; }
   void Suffixed(std::string text) {
     if (!named) {
-      text += " for ";
-      text += SideName();
+      if (told) {
+        text += " for ";
+        text += SideName();
+      }
       named = true;
     }
     AppendLine(p, text, side);
@@ -79,22 +84,23 @@ struct SideNarration {
   void WholeUnitLines(int newcomers) {
     if (newcomers == 5) {
       const int d = Roll(p, 10);
-      AppendLine(p, (d == 1 ? "line change for " : "fresh five for ") + SideName(), side);
+      AppendLine(p, told ? (d == 1 ? "line change for " : "fresh five for ") + SideName() : std::string(),
+                 side);
     }
     std::string names;
-    int told = 0;
-    for (int j = 1; j <= 5; ++j) {
+    int listed = 0;
+    for (int j = 1; j <= 5 && told; ++j) {
       const int pl = Now(j);
       if (pl <= 0 || CourtStint(p, side, pl) != 0) continue;
-      ++told;
-      if (told > 1) names += told == newcomers ? ", and " : ", ";
+      ++listed;
+      if (listed > 1) names += listed == newcomers ? ", and " : ", ";
       names += Name(p, side, pl);
     }
     AppendLine(p, names, side);
     if (newcomers <= 4) {
       const int d = Roll(p, 10);
       const char* text = d <= 2 ? "for" : d <= 4 ? "enter for" : "on the court for";
-      AppendLine(p, std::string(text) + " " + SideName(), side);
+      AppendLine(p, told ? std::string(text) + " " + SideName() : std::string(), side);
     }
   }
 
@@ -109,7 +115,8 @@ struct SideNarration {
 
     if (newP > 0 && CourtStint(p, side, newP) == 0 && !was[Ix(side)][Ix(newP)] && oldP > 0 &&
         !is[Ix(side)][Ix(oldP)]) {
-      const std::string newName = Name(p, side, newP), oldName = Name(p, side, oldP);
+      const std::string newName = told ? Name(p, side, newP) : std::string();
+      const std::string oldName = told ? Name(p, side, oldP) : std::string();
       // The position is told when "<new> subs for <old>" fits in 35 characters.
       constexpr std::string_view kSubsFor = " subs for ";
       const bool position = newName.size() + kSubsFor.size() + oldName.size() <= 35;
@@ -119,28 +126,35 @@ struct SideNarration {
                            : d <= 6 ? " in for "
                            : d == 7 ? " for "
                                     : " replaces ";
-      std::string text = newName;
-      text += phrase;
-      text += oldName;
-      if (position) {
-        text += " at ";
-        text += p.settings.PositionNames[Ix(j)];
+      std::string text;
+      if (told) {
+        text = newName;
+        text += phrase;
+        text += oldName;
+        if (position) {
+          text += " at ";
+          text += p.settings.PositionNames[Ix(j)];
+        }
+        text = numtext::Trim(text);
       }
-      Suffixed(numtext::Trim(text));
+      Suffixed(std::move(text));
       narrated = true;
       if (g.PlayingTime[Ix(side)][Ix(newP)] == 0 && g.Period >= 2) {
         const int half = Roll(p, 2);
         if (half == 1 || g.Period >= 3) {
           const int d1 = Roll(p, 10);
-          std::string text =
-              newName + (d1 <= 3 ? " will see his first action" : " steps on the court for the first time");
-          if (margin > 20 && g.Period == 4 && g.GameClock < 1800) {
-            const int d2 = Roll(p, 10);
-            text = newName + (d2 <= 3 ? " will get some garbage time" : " will make a token appearance");
+          const int d2 = margin > 20 && g.Period == 4 && g.GameClock < 1800 ? Roll(p, 10) : 0;
+          std::string text;
+          if (told) {
+            text =
+                newName + (d1 <= 3 ? " will see his first action" : " steps on the court for the first time");
+            if (d2 > 0)
+              text = newName + (d2 <= 3 ? " will get some garbage time" : " will make a token appearance");
+            const TeamRecord& team = coach::TeamOf(p, side);
+            const StatLine season = Rec(p, side, newP).Stats[kReplaySet];
+            if (team.Wins + team.Losses >= 10 && season.Games == 0)
+              text = newName + " making his season debut";
           }
-          const TeamRecord& team = coach::TeamOf(p, side);
-          const StatLine season = Rec(p, side, newP).Stats[kReplaySet];
-          if (team.Wins + team.Losses >= 10 && season.Games == 0) text = newName + " making his season debut";
           AppendLine(p, text, side);
         }
       }
@@ -148,49 +162,51 @@ struct SideNarration {
     if (!narrated && newP > 0 && was[Ix(side)][Ix(newP)]) {
       const int d = Roll(p, 10);
       const char* phrase = d <= 3 ? " slides to " : d <= 5 ? " switches to " : " moves to ";
-      Suffixed(Name(p, side, newP) + phrase + p.settings.PositionNames[Ix(j)]);
+      Suffixed(told ? Name(p, side, newP) + phrase + p.settings.PositionNames[Ix(j)] : std::string());
       narrated = true;
     }
     if (!narrated && newP > 0) {
       const int d = Roll(p, 10);
-      Suffixed(Name(p, side, newP) + (d <= 3 ? " in at " : " enters at ") + p.settings.PositionNames[Ix(j)]);
+      Suffixed(told ? Name(p, side, newP) + (d <= 3 ? " in at " : " enters at ") +
+                          p.settings.PositionNames[Ix(j)]
+                    : std::string());
     }
     if (oldP <= 0) return;
-    const std::string oldName = Name(p, side, oldP);
+    const std::string oldName = told ? Name(p, side, oldP) : std::string();
     if (l.SubbedForFoulTrouble[Ix(side)][Ix(oldP)] == 1 && l.FouledOutNow[Ix(side)][Ix(oldP)] == 0 &&
         oldP == g.Fouler && g.FoulerSide == side) {
       const int fouls = Fouls(p, side, oldP);
-      const std::string n = std::to_string(fouls);
+      const std::string n = told ? std::to_string(fouls) : std::string();
       const int d = Roll(p, 10);
       std::string text;
-      if (d <= 3) {
-        text = oldName + " leaves with " + n + " personals";
-      } else if (d <= 5) {
-        text = oldName + " will sit with " + n + " personals";
-      } else if (d == 6) {
-        text = oldName + " will sit with " + n + " fouls";
-      } else if (d == 7) {
-        text = oldName + " heads to the bench with " + n + " fouls";
-      } else {
-        text = oldName + " leaves with " + n + " fouls";
+      if (told) {
+        text = oldName + (d <= 3   ? " leaves with " + n + " personals"
+                          : d <= 5 ? " will sit with " + n + " personals"
+                          : d == 6 ? " will sit with " + n + " fouls"
+                          : d == 7 ? " heads to the bench with " + n + " fouls"
+                                   : " leaves with " + n + " fouls");
       }
       const int d2 = Roll(p, 10);
       const bool trouble = (fouls == 5 && !(g.Period > ppg && g.GameClock <= 1800)) ||
                            (fouls == 4 && g.Period <= ppg / 2.0) || (fouls == 3 && g.Period == 1);
       if (d2 <= 8 && trouble) {
         const int d3 = Roll(p, 10);
-        text = oldName + (d3 <= 2 ? " heads to the bench in foul trouble" : " leaves in foul trouble");
+        if (told)
+          text = oldName + (d3 <= 2 ? " heads to the bench in foul trouble" : " leaves in foul trouble");
       }
       AppendLine(p, text, side);
     } else if ((g.Period < ppg || g.GameClock > 3000) && l.SubbedTired[Ix(side)][Ix(oldP)] == 1 &&
                (EnergyOf(p, side, oldP) <= 69 || CourtStint(p, side, oldP) > 12000) &&
                l.SubbedForFoulTrouble[Ix(side)][Ix(oldP)] == 0) {
       const int d = Roll(p, 10);
-      std::string text = oldName + (d <= 3   ? " gets a rest"
-                                    : d <= 5 ? " will take a break"
-                                    : d <= 7 ? " gets a breather"
-                                             : " gets a much needed rest");
-      if (CourtStint(p, side, oldP) > 12000) text = oldName + " will finally get a break";
+      std::string text;
+      if (told) {
+        text = oldName + (d <= 3   ? " gets a rest"
+                          : d <= 5 ? " will take a break"
+                          : d <= 7 ? " gets a breather"
+                                   : " gets a much needed rest");
+        if (CourtStint(p, side, oldP) > 12000) text = oldName + " will finally get a break";
+      }
       AppendLine(p, text, side);
     }
     const bool outOfReach =
@@ -204,6 +220,10 @@ struct SideNarration {
                        (points >= 10 && reb >= 5 && ast >= 5) || points + reb + ast + stl + blk >= 30;
     if (!worth) return;
     const int d = Roll(p, 10);
+    if (!told) {
+      AppendLine(p, std::string(), side);
+      return;
+    }
     std::string text = oldName + (d <= 2 ? " calls it a day with" : d <= 4 ? " exits with" : " leaves with");
     if (points != 0) text += " " + std::to_string(points) + (points == 1 ? " point," : " points,");
     if (reb != 0) text += " " + std::to_string(reb) + (reb == 1 ? " rebound," : " rebounds,");

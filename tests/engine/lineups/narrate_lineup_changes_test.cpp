@@ -170,6 +170,68 @@ TEST_F(NarrateLineupChangesTest, AFoulTroubleExitAndTheStatLineOfAPlayerWhoseGam
                          "Barker leaves in foul trouble", "Barker exits with 24 points, 6 steals"}));
 }
 
+// In fast mode the players' lines make the same draws and take the same lines, with the same side
+// codes, as on screen, but are left empty; the header lines stay, so the step still sees the change.
+TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutTheirTexts) {
+  struct Told {
+    std::vector<std::string> lines;
+    std::vector<std::int16_t> codes;
+    std::uint64_t draws = 0;
+  };
+  auto narrate = [&](int fastMode, std::uint32_t seed) {
+    g.FastMode = static_cast<std::int16_t>(fastMode);
+    ZQLOADLINEUPS::ClearNarrationStamp(p);
+    l.SubstitutionCallText.clear();
+    p.rng.seed(seed);
+    const std::uint64_t before = p.rng.draws();
+    ZQLOADLINEUPS::NarrateLineupChanges(p);
+    Told told{lines(), {}, p.rng.draws() - before};
+    for (int i = 1; i <= n.PbpLineCount; ++i)
+      told.codes.push_back(n.PbpLineCode[static_cast<std::size_t>(i)]);
+    return told;
+  };
+  auto compare = [&](const char* what) {
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+      const Told slow = narrate(0, seed), fast = narrate(1, seed);
+      SCOPED_TRACE(std::string(what) + ", seed " + std::to_string(seed));
+      EXPECT_EQ(fast.draws, slow.draws);
+      EXPECT_EQ(fast.codes, slow.codes);
+      ASSERT_EQ(fast.lines.size(), slow.lines.size());
+      ASSERT_GE(fast.lines.size(), 3u);
+      EXPECT_EQ(fast.lines[0], "Lineup Changes..");
+      EXPECT_EQ(fast.lines[1], "..");
+      for (std::size_t i = 2; i < fast.lines.size(); ++i) EXPECT_EQ(fast.lines[i], "") << i;
+      EXPECT_EQ(l.SubstitutionCallText, "");
+    }
+  };
+  // A newcomer's first action, a slide, an entry and a tired player's rest.
+  g.Period = 3;
+  g.PlayingTime[1][6] = 0;
+  bring(1, 2, 6);
+  bring(1, 3, 4);
+  bring(1, 4, 11);
+  l.SubbedTired[1][2] = 1;
+  g.Energy[1][2] = 65;
+  compare("first action");
+  // Garbage time, a foul-trouble exit and the stat line of a player whose game is done.
+  g.Period = 4;
+  g.GameClock = 1000;
+  g.Score = {0, 95, 70};
+  l.SubbedForFoulTrouble[1][2] = 1;
+  g.Fouler = 2;
+  g.FoulerSide = 1;
+  setGame(1, 2, [](StatLine& s) {
+    s.PersonalFouls = 5;
+    s.FieldGoalsMade = 10;
+    s.Rebounds = 12;
+    s.Assists = 3;
+  });
+  compare("foul trouble");
+  // A whole new five.
+  for (int j = 1; j <= 5; ++j) bring(2, j, 5 + j);
+  compare("whole unit");
+}
+
 }  // namespace
 
 namespace {
