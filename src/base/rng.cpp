@@ -30,21 +30,18 @@ float Rng::nextSlow(std::int32_t bound) {
     }
     scripted_.pop_front();
     ++scriptedTaken_;
-    if (scripted_.empty()) end_ = kBlock;
+    if (scripted_.empty()) taken_ = held_;  // the block's draws go on where they stopped
     return d.fraction;
   }
   drawnBefore_ += taken_;
   refill();
-  return fractions_[taken_++];
+  return FractionOf(numbers_[taken_++]);
 }
 
-// 24 random bits give every float of the form k / 2^24, all below 1. Built also for processors with
-// AVX2, which work the block eight words at a time; the processor's kind picks the build at start-up.
+// Built also for processors with AVX2, which work the block eight words at a time; the processor's
+// kind picks the build at start-up.
 __attribute__((target_clones("avx2", "default"))) void Rng::refill() {
-  std::uint32_t words[kBlock];
-  engine_.nextBlock(words);
-  for (std::uint32_t i = 0; i < kBlock; ++i)
-    fractions_[i] = static_cast<float>(static_cast<std::int32_t>(words[i] >> 8)) * (1.0f / 16777216.0f);
+  engine_.nextBlock(numbers_, 8);
   taken_ = 0;
 }
 

@@ -1,6 +1,7 @@
 // The program's one random generator.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -31,11 +32,12 @@ class MersenneTwister {
     return Temper(state_[next_++]);
   }
 
-  // The next kWords numbers at once, in a loop the compiler runs several words at a time. Only at the
-  // end of a block (after seeding, or after the last number of a block was taken).
-  void nextBlock(std::uint32_t (&out)[kWords]) {
+  // The next kWords numbers at once, each shifted down by `shift` bits, in a loop the compiler runs
+  // several words at a time. Only at the end of a block (after seeding, or after the last number of a
+  // block was taken).
+  void nextBlock(std::uint32_t (&out)[kWords], unsigned shift = 0) {
     Regenerate();
-    for (std::uint32_t i = 0; i < kWords; ++i) out[i] = Temper(state_[i]);
+    for (std::uint32_t i = 0; i < kWords; ++i) out[i] = Temper(state_[i]) >> shift;
     next_ = kWords;
   }
 
@@ -92,57 +94,94 @@ class ScriptedDrawMismatch {
   std::string message_;
 };
 
-// Uniform single-precision fractions in [0, 1). Tests may script the fractions to draw: scripted
-// values are handed out first, in order, before the generator is used again. A scripted value that
-// carries a bound must be taken by a draw of that bound, else the draw writes both bounds to the error
-// output and throws ScriptedDrawMismatch.
+// Uniform single-precision fractions in [0, 1), and whole numbers drawn from them. Tests may script the
+// fractions to draw: scripted values are handed out first, in order, before the generator is used
+// again. A scripted value that carries a bound must be taken by a draw of that bound, else the draw
+// writes both bounds to the error output and throws ScriptedDrawMismatch.
 class Rng {
  public:
   explicit Rng(std::uint32_t seed = 1) : engine_(seed) {}
 
   void seed(std::uint32_t seed) {
     engine_.seed(seed);
-    drawnBefore_ += static_cast<std::int64_t>(taken_) - kBlock;  // the rest of the block is dropped
-    taken_ = kBlock;
+    drawnBefore_ += static_cast<std::int64_t>(position()) - kBlock;  // the rest of the block is dropped
+    (scripted_.empty() ? taken_ : held_) = kBlock;
   }
 
-  // A draw takes the block's next fraction; the end of the block and scripted fractions (while any
-  // wait, the end is held at 0) take the slow path, where alone `bound` is read: the n of a whole
-  // number from 1 to n, ScriptedDraw::kFraction for a fraction, or ScriptedDraw::kAny.
+  // A draw takes the block's next number; the end of the block and scripted fractions (while any
+  // wait, the block's place is held aside and the draw finds the block used up) take the slow path,
+  // where alone `bound` is read: the n of a whole number from 1 to n, ScriptedDraw::kFraction for a
+  // fraction, or ScriptedDraw::kAny.
   float next(std::int32_t bound = ScriptedDraw::kAny) {
-    if (taken_ < end_) [[likely]]
-      return fractions_[taken_++];
+    if (taken_ < kBlock) [[likely]]
+      return FractionOf(numbers_[taken_++]);
     return nextSlow(bound);
+  }
+
+  // A whole number from 1 to n, each equally likely: floor(f * n) + 1 for the next fraction f. For
+  // n <= 0 the result lies between n + 1 and 1. A generated fraction is k / 2^24 for a whole k below
+  // 2^24, so that floor is the whole product k * n shifted down by 24 bits (an arithmetic shift
+  // floors a negative product too): the same number as the fraction's, with no conversion.
+  std::int32_t nextWhole(std::int16_t n) {
+    if (taken_ < kBlock) [[likely]]
+      return static_cast<std::int32_t>((static_cast<std::int64_t>(numbers_[taken_++]) * n) >> 24) + 1;
+    return WholeOf(nextSlow(n), n);
+  }
+
+  // floor(f * n) + 1 for any fraction 0 <= f < 1, as a scripted fraction is drawn. In double
+  // precision the product of a float below 1 and a 16-bit number is exact, so the floor never
+  // reaches n + 1; for n >= 1 the value is at least 1, where truncation is the floor.
+  static std::int32_t WholeOf(float f, std::int16_t n) {
+    const double x = static_cast<double>(f) * static_cast<double>(n) + 1.0;
+    if (n > 0) [[likely]]
+      return static_cast<std::int32_t>(x);
+    return static_cast<std::int32_t>(std::floor(x));
   }
 
   // Queues fractions to be returned by the next draws.
   void script(std::initializer_list<ScriptedDraw> draws) {
+    const bool waiting = !scripted_.empty();
     scripted_.insert(scripted_.end(), draws);
-    if (!scripted_.empty()) end_ = 0;
+    if (!waiting && !scripted_.empty()) holdBlock();
   }
   void script(ScriptedDraw draw) {
+    if (scripted_.empty()) holdBlock();
     scripted_.push_back(draw);
-    end_ = 0;
   }
   std::size_t scriptedLeft() const { return scripted_.size(); }
   std::uint64_t draws() const {
-    return static_cast<std::uint64_t>(drawnBefore_ + static_cast<std::int64_t>(taken_)) + scriptedTaken_;
+    return static_cast<std::uint64_t>(drawnBefore_ + static_cast<std::int64_t>(position())) + scriptedTaken_;
   }
 
  private:
+  static constexpr std::uint32_t kBlock = MersenneTwister::kWords;
+
+  // 24 random bits give every float of the form k / 2^24, all below 1.
+  static float FractionOf(std::uint32_t k) {
+    return static_cast<float>(static_cast<std::int32_t>(k)) * (1.0f / 16777216.0f);
+  }
+
   float nextSlow(std::int32_t bound);
 
-  // The fractions of the engine's next block of numbers, made all at once: a draw takes the next.
+  // The numbers of the engine's next block, made all at once: a draw takes the next.
   void refill();
 
-  static constexpr std::uint32_t kBlock = MersenneTwister::kWords;
+  // The first scripted fraction waits: the block's place is kept aside until the last is taken.
+  void holdBlock() {
+    held_ = taken_;
+    taken_ = kBlock;
+  }
+  // The numbers of the block taken so far.
+  std::uint32_t position() const { return scripted_.empty() ? taken_ : held_; }
+
   MersenneTwister engine_;
-  float fractions_[kBlock] = {};
-  std::uint32_t taken_ = kBlock;  // fractions_ taken so far
-  std::uint32_t end_ = kBlock;    // kBlock, or 0 while scripted fractions wait
+  // The block's numbers, each the top 24 bits of the engine's word: the fraction is number / 2^24.
+  std::uint32_t numbers_[kBlock] = {};
+  std::uint32_t taken_ = kBlock;  // numbers_ taken so far; kBlock while scripted fractions wait
+  std::uint32_t held_ = kBlock;   // numbers_ taken so far, while scripted fractions wait
   std::deque<ScriptedDraw> scripted_;
-  // Draws so far: drawnBefore_ + taken_ from the generator (drawnBefore_ counts the blocks before the
-  // current one, less the fractions a seed dropped) and scriptedTaken_ scripted ones.
+  // Draws so far: drawnBefore_ + position() from the generator (drawnBefore_ counts the blocks before
+  // the current one, less the numbers a seed dropped) and scriptedTaken_ scripted ones.
   std::int64_t drawnBefore_ = -static_cast<std::int64_t>(kBlock);
   std::uint64_t scriptedTaken_ = 0;
 };

@@ -1,7 +1,6 @@
 // The random helper through which the whole program draws, and the phrase-variant roll.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
 #include "program/program.h"
@@ -11,14 +10,7 @@ namespace ZQLOAD {
 // A whole number from 1 to n, each equally likely: floor(f * n) + 1 for one fraction f of the program's
 // generator. For n <= 0 the result lies between n + 1 and 1. Inline: the engine draws over a hundred
 // thousand times a game.
-inline int RandomWhole(Program& p, std::int16_t n) {
-  // In double precision the product of a float fraction below 1 and a 16-bit number is exact, so the
-  // floor never reaches n + 1. For n >= 1 the value is at least 1, where truncation is the floor.
-  const double x = static_cast<double>(p.rng.next(n)) * static_cast<double>(n) + 1.0;
-  if (n > 0) [[likely]]
-    return static_cast<int>(x);
-  return static_cast<int>(std::floor(x));
-}
+inline int RandomWhole(Program& p, std::int16_t n) { return p.rng.nextWhole(n); }
 
 // The same number as a float, as callers of the program's random helper expect (every value lies in
 // the 16-bit range, which a float holds exactly).

@@ -536,3 +536,32 @@ TEST(Rng, FractionsAreTheStandardsNumbersCutTo24Bits) {
   for (int i = 0; i < 10; ++i) ASSERT_EQ(atEnd.next(), fraction(next())) << i;
   EXPECT_EQ(atEnd.draws(), 636u);
 }
+
+// A whole number drawn from the generator is the one its fraction gives, floor(f * n) + 1, for every
+// bound of the 16-bit range and across blocks; with scripted fractions between, the generated draws
+// go on where they stopped, and a reseed while fractions wait drops the rest of the block.
+TEST(Rng, WholeNumbersAreTheFractionsWholeNumbers) {
+  base::Rng whole(77), fraction(77);
+  for (int n = -32768; n <= 32767; ++n) {
+    const auto n16 = static_cast<std::int16_t>(n);
+    ASSERT_EQ(whole.nextWhole(n16), base::Rng::WholeOf(fraction.next(), n16)) << n;
+  }
+  for (const std::int16_t n : {1, 2, 3, 7, 100, 4200, 32767, 0, -1, -32768}) {
+    whole.script({0.5f, 0.999999f});
+    ASSERT_EQ(whole.nextWhole(n), base::Rng::WholeOf(0.5f, n)) << n;
+    ASSERT_EQ(whole.nextWhole(n), base::Rng::WholeOf(0.999999f, n)) << n;
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(whole.nextWhole(n), base::Rng::WholeOf(fraction.next(), n)) << n;
+  }
+  EXPECT_EQ(base::Rng::WholeOf(0.999999f, 32767), 32767);
+  EXPECT_EQ(base::Rng::WholeOf(0.0f, -3), 1);
+  EXPECT_EQ(base::Rng::WholeOf(0.5f, -3), -1);
+  EXPECT_EQ(whole.draws(), fraction.draws() + 20u);
+  base::Rng reseeded(3);
+  std::mt19937 standard(4);
+  reseeded.next();
+  reseeded.script(0.25f);
+  reseeded.seed(4);
+  EXPECT_EQ(reseeded.next(), 0.25f);
+  EXPECT_EQ(reseeded.nextWhole(16777), static_cast<std::int32_t>(((standard() >> 8) * 16777ull) >> 24) + 1);
+  EXPECT_EQ(reseeded.draws(), 3u);
+}

@@ -243,10 +243,23 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   }
   if (played > 18000 && x < 9000) v *= 0.05;
   {
-    const double n = 5 + (sec != 0 ? 3 : 0) + (spot != 0 ? 1 : 0);
-    if (prim == j || depth == 6) v += 2000 / n;
-    if (sec == j) v += 1500 / n;
-    if (spot == j) v += 1000 / n;
+    // The shares 2000, 1500 and 1000 of the player's position count n (5, plus 3 with a secondary and
+    // 1 with a spot position), divided out once at compile time: the very quotients.
+    struct Shares {
+      double primary, secondary, spot;
+    };
+    static constexpr auto kShares = [] {
+      std::array<Shares, 4> shares{};
+      for (std::size_t k = 0; k < 4; ++k) {
+        const double n = 5 + ((k & 2) != 0 ? 3 : 0) + ((k & 1) != 0 ? 1 : 0);
+        shares[k] = {2000 / n, 1500 / n, 1000 / n};
+      }
+      return shares;
+    }();
+    const Shares& share = kShares[(sec != 0 ? 2u : 0u) + (spot != 0 ? 1u : 0u)];
+    if (prim == j || depth == 6) v += share.primary;
+    if (sec == j) v += share.secondary;
+    if (spot == j) v += share.spot;
   }
   {
     const double r14 = Fraction(p);

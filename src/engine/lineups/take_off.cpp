@@ -1,5 +1,7 @@
 // The removal rules of a pass: foul-outs, the rotation grid, out of position, the half-time reset,
 // fatigue and playing time, blowouts and foul trouble.
+#include <array>
+
 #include "engine/lineups/lineup_rules.h"
 
 namespace lineups {
@@ -112,24 +114,31 @@ void Fatigue(Program& p, int side) {
   const bool lastPeriod = g.Period >= ppg;
   const bool ft = FreeThrowSituation(p);
 
+  if (!fatigueOn) return;
+
   // A fresh player of depth 6 at a position waits to come in there; each position takes the word of the
-  // last such player in roster order. Players outer, positions inner: the same order for each position,
-  // with each player's record looked up once.
+  // last such player in roster order, among the five as they stood when the rule began. Most of the
+  // five pass the rule by before it asks: the roster is read at the first slot that asks, against the
+  // five kept here, since the rule takes players off as it goes and nothing else it reads changes.
+  const std::array<int, 6> five{
+      0, Slot(p, side, 1), Slot(p, side, 2), Slot(p, side, 3), Slot(p, side, 4), Slot(p, side, 5)};
   std::array<int, 6> ready{};
-  if (m <= 20 && l.Blowout == 0) {
-    // Unrolled: most places are another team's or tired, and the scan runs for each side of every call.
-#pragma GCC unroll 30
+  bool readyRead = false;
+  auto readReady = [&] {
+    readyRead = true;
+    if (m > 20 || l.Blowout != 0) return;
+    // Players outer, positions inner: the same order for each position, with each player's record looked
+    // up once.
     for (int pl = 1; pl <= 30; ++pl) {
       const PlayerRecord& r = Rec(p, side, pl);
       if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(side)] || EnergyOf(p, side, pl) <= 99) continue;
       for (int j = 1; j <= 5; ++j) {
-        if (r.DepthRank[j] != 6 || Slot(p, side, j) == pl) continue;
+        if (r.DepthRank[j] != 6 || five[Ix(j)] == pl) continue;
         ready[Ix(j)] = 1;
         if (lastPeriod && g.GameClock <= 7200 && MaxStint(p, side, pl) + 600 < g.GameClock) ready[Ix(j)] = 0;
       }
     }
-  }
-  if (!fatigueOn) return;
+  };
 
   const int lead = g.Score[Ix(side)] - g.Score[Ix(opp)];
   for (int j = 1; j <= 5; ++j) {
@@ -153,6 +162,7 @@ void Fatigue(Program& p, int side) {
     if (crunch && e >= 30 && p.session.flow.CrunchTime == 1 && (Fits(p, side, pl, j) || depth == 6)) continue;
 
     if (p.session.flow.CrunchTime == 1 && depth != 6 && !crunch) Off(p, side, j);
+    if (!readyRead) readReady();
     if (ready[Ix(j)] == 1) Off(p, side, j);
     if (e < 82 && g.Period <= ppg - 1) Off(p, side, j);
     if (e <= 79) Off(p, side, j);
