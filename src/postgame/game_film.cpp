@@ -50,7 +50,8 @@ bool FilmToBeSaved(const Program& p) {
 void SaveGameFilm(Program& p) {
   PostgameState& pg = p.session.postgame;
   pg.FilmFileName = BuildFilmFileName(p);
-  const int count = std::clamp(pg.FilmPlayCount, 0, PostgameState::kFilmTable);
+  const int held = pg.FilmPlays.empty() ? 0 : static_cast<int>(pg.FilmPlays.size()) - 1;
+  const int count = std::clamp(pg.FilmPlayCount, 0, std::min(held, PostgameState::kFilmTable));
   if (!FilmToBeSaved(p) || count == 0) return;
   // The name is built from the clubs' names: it must stay one file of the league folder.
   if (!base::IsBareFileName(pg.FilmFileName)) throw base::FileError("bad film file name " + pg.FilmFileName);

@@ -30,10 +30,11 @@ struct PostgameState {
       SideAssists{}, SideSteals{}, SideBlocks{}, SideFouls{};
 
   // The game film: plays 1..FilmPlayCount as the presentation captured them (at most kFilmPlays; once
-  // full, further plays overwrite the last).
+  // full, further plays overwrite the last). The table grows as plays are captured (element 0 unused),
+  // so that a game without a film, every fast game, holds none of its 2.8 MB.
   static constexpr int kFilmPlays = 500;
   static constexpr int kFilmTable = 1500;  // elements 0..1500; a film read from a file fills no more
-  std::vector<FilmPlayRecord> FilmPlays = std::vector<FilmPlayRecord>(kFilmTable + 1);
+  std::vector<FilmPlayRecord> FilmPlays;
   int FilmPlayCount = 0;
   // The name of the game's film file, without a folder; kept after the game, saved or not.
   std::string FilmFileName;

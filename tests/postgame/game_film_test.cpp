@@ -42,6 +42,7 @@ TEST_F(GameFilmTest, TheFilmIsRewrittenWholeWithVersion2017InEveryRecord) {
   Scores(88, 80);
   auto capture = [&](int plays) {
     p.session.postgame.FilmPlayCount = plays;
+    p.session.postgame.FilmPlays.resize(static_cast<std::size_t>(plays) + 1);
     for (int i = 1; i <= plays; ++i) {
       FilmPlayRecord& play = p.session.postgame.FilmPlays[i];
       play = FilmPlayRecord{};
@@ -86,6 +87,11 @@ TEST_F(GameFilmTest, NoFileWhenTheFilmIsNotSavedOrHoldsNoPlay) {
       std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.session.postgame.FilmFileName)));
   p.league.LeagueRules.FilmsComputerGames = 1;
   p.session.postgame.FilmPlayCount = 0;
+  SaveGameFilm(p);
+  EXPECT_FALSE(
+      std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.session.postgame.FilmFileName)));
+  // A count beyond the plays captured counts only those: none here.
+  p.session.postgame.FilmPlayCount = 2;
   SaveGameFilm(p);
   EXPECT_FALSE(
       std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, p.session.postgame.FilmFileName)));

@@ -96,6 +96,7 @@ void FinishGame(Program& p) {
   p.session.game.Period = 4;
   p.session.game.GameOver = true;
   p.session.postgame.FilmPlayCount = 2;
+  p.session.postgame.FilmPlays.resize(3);
   for (int i = 1; i <= 2; ++i) {
     p.session.postgame.FilmPlays[i].LineCount = 1;
     p.session.postgame.FilmPlays[i].Lines[1] = "A play";
