@@ -29,6 +29,7 @@
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
+#include "support/build_folders.h"
 #include "support/child_process.h"
 #include "support/fixture_league_files.h"
 #include "support/temp_folder.h"
@@ -73,7 +74,7 @@ class LeagueCrashTest : public ::testing::Test {
  protected:
   LeagueCrashTest() {
     Program p;
-    ZQMAINMENU::SetUpFolders(p, home.path(), RDD_DATA_DIR);
+    ZQMAINMENU::SetUpFolders(p, home.path(), testsupport::DataDir());
     ZQMAINMENU::InstallShippedData(p);
     ZQLOAD::LoadSetup(p);
     league = base::JoinPath(p.folders.SeasonsFolder, "Crash League");
@@ -112,7 +113,7 @@ class LeagueCrashTest : public ::testing::Test {
   // by a crash is recovered first. Null (with a failure) when the league does not open.
   std::unique_ptr<Program> Open() const {
     auto p = std::make_unique<Program>();
-    ZQMAINMENU::SetUpFolders(*p, home.path(), RDD_DATA_DIR);
+    ZQMAINMENU::SetUpFolders(*p, home.path(), testsupport::DataDir());
     ZQLOAD::LoadSetup(*p);
     ZQLOAD::LoadEraTable(*p);
     if (ZQSETUPFORM::OpenLeagueFolder(*p, league)) return p;

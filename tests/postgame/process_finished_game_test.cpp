@@ -21,6 +21,7 @@
 #include "storage/records/record_book_record.h"
 #include "storage/records/ticker_record.h"
 #include "storage/rules_file.h"
+#include "support/build_folders.h"
 #include "support/free_space.h"
 #include "support/record_bytes.h"
 
@@ -251,7 +252,7 @@ TEST_F(ProcessFinishedGameTest, AFailedBookingThatUnmarksGamesPutsTheMarksBack) 
 void FinishGameOfLeague(Program& p, const std::string& root, const std::string& name) {
   const std::string league = base::JoinPath(root, name);
   std::filesystem::create_directories(league);
-  fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, league);
+  fixture_league::OpenFixtureLeague(p, testsupport::DataDir(), league);
   p.folders.DataRoot = base::JoinPath(root, "Data");
   std::filesystem::create_directories(p.folders.DataRoot);
   const std::string book = base::JoinPath(p.folders.DataRoot, kRecordBookFileName);

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/build_folders.h"
+
 namespace {
 
 // The text without comments, with the contents of string and character literals emptied (their
@@ -259,7 +261,7 @@ TEST(StateFields, AClashBetweenTwoStructsIsFoundAndNamed) {
 
 // The check itself: each field name of Program's state structs is declared in one of them only.
 TEST(StateFields, NoFieldNameIsDeclaredInTwoStateStructs) {
-  const std::filesystem::path folder = std::filesystem::path(RDD_SOURCE_DIR) / "src" / "program";
+  const std::filesystem::path folder = std::filesystem::path(testsupport::SourceDir()) / "src" / "program";
   std::string headers;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() == ".h") headers += CodeOnly(ReadFile(entry.path())) + "\n";

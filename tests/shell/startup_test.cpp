@@ -18,6 +18,7 @@
 #include "shell/program_folders.h"
 #include "storage/records/player_record.h"
 #include "storage/records/setup_record.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +32,7 @@ class StartupTest : public ::testing::Test {
     prompts = scripted.get();
     p->prompts = std::move(scripted);
   }
-  ZQMAINMENU::StartupOptions Options() const { return {home.path(), RDD_DATA_DIR, 7, ""}; }
+  ZQMAINMENU::StartupOptions Options() const { return {home.path(), testsupport::DataDir(), 7, ""}; }
   std::string ProgramFile(const std::string& name) const {
     return base::JoinPath(p->folders.ProgramFolder, name);
   }

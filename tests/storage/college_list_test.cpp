@@ -16,6 +16,7 @@
 #include "program/program.h"
 #include "storage/college_codes.h"
 #include "storage/records/player_record.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_F(CollegeListTest, StopsWhereTheSixteenBitCountEnds) {
 }
 
 TEST_F(CollegeListTest, ShippedListHoldsWholeEntries) {
-  std::ifstream in(std::string(RDD_DATA_DIR) + "/" + ZQLOAD::kCollegeListFileName, std::ios::binary);
+  std::ifstream in(std::string(testsupport::DataDir()) + "/" + ZQLOAD::kCollegeListFileName, std::ios::binary);
   ASSERT_TRUE(in);
   Load(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
   ASSERT_EQ(p.colleges.CollegeListCount, 4);

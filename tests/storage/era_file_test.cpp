@@ -12,6 +12,7 @@
 #include "program/program.h"
 #include "storage/era_lookup.h"
 #include "storage/records/era_record.h"
+#include "support/build_folders.h"
 #include "support/record_bytes.h"
 #include "support/temp_folder.h"
 
@@ -297,7 +298,7 @@ TEST_F(EraFileTest, SaveOfLoadedTablesRoundTrips) {
 }
 
 TEST_F(EraFileTest, ShippedEraFileLoadsWithoutZeroDivisors) {
-  std::filesystem::copy_file(std::string(RDD_DATA_DIR) + "/" + kEraFileName, path());
+  std::filesystem::copy_file(std::string(testsupport::DataDir()) + "/" + kEraFileName, path());
   {
     // As shipped, before the loader's completions.
     base::RecordFile file(path(), kEraRecordLength);

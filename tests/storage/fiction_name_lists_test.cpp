@@ -9,6 +9,7 @@
 
 #include "base/scripted_prompts.h"
 #include "program/program.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -130,7 +131,7 @@ TEST_F(FictionNamesTest, FirstNamesPastTheCapacityReplaceDrawnEntries) {
 TEST_F(FictionNamesTest, ShippedListsLoad) {
   for (const char* name :
        {"VLT-Fiction-City.txt", "VLT-Fiction-College.txt", "VLT-Fiction-Last.txt", "VLT-Fiction-First.txt"}) {
-    std::filesystem::copy_file(std::string(RDD_DATA_DIR) + "/" + name, tmp.file(name));
+    std::filesystem::copy_file(std::string(testsupport::DataDir()) + "/" + name, tmp.file(name));
   }
   ZqFictionTools::LoadFictionNameLists(p);
   const FictionState& f = p.fiction;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/build_folders.h"
 #include "support/fixture_league_files.h"
 #include "support/temp_folder.h"
 
@@ -17,7 +18,7 @@ class FixtureLeagueTest : public ::testing::Test {
   explicit FixtureLeagueTest(int visitor = 1, int home = 2) {
     const std::string league = base::JoinPath(root.path(), "Fixture League");
     std::filesystem::create_directories(league);
-    OpenFixtureLeague(p, RDD_DATA_DIR, league, visitor, home);
+    OpenFixtureLeague(p, testsupport::DataDir(), league, visitor, home);
   }
 
   PlayerRecord& player(int side, int place) { return p.teamSlots.Player(side, place); }

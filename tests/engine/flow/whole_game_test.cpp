@@ -99,7 +99,7 @@ TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {
   testsupport::TempFolder otherRoot;
   const std::string league = base::JoinPath(otherRoot.path(), "Fixture League");
   std::filesystem::create_directories(league);
-  fixture_league::OpenFixtureLeague(again, RDD_DATA_DIR, league);
+  fixture_league::OpenFixtureLeague(again, testsupport::DataDir(), league);
   again.rng.seed(7);
   const auto second = PlayComputerGame(again);
   for (int side = 1; side <= 2; ++side) {

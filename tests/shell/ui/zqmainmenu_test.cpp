@@ -25,6 +25,7 @@
 #include "program/program.h"
 #include "shell/main_window_layout.h"
 #include "shell/ui/main_menu_bar.h"
+#include "support/build_folders.h"
 #include "support/temp_folder.h"
 
 // Delivers a key press the way the platform does, so that shortcuts and access keys see it (QtGui).
@@ -41,7 +42,7 @@ class ZqMainMenuTest : public ::testing::Test {
     prompts = scripted.get();
     p->prompts = std::move(scripted);
     window =
-        std::make_unique<ui::ZQMAINMENU>(*p, ZQMAINMENU::StartupOptions{home.path(), RDD_DATA_DIR, 7, ""});
+        std::make_unique<ui::ZQMAINMENU>(*p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 7, ""});
     window->SetEndProgram([this] { ++ends; });
   }
 

@@ -1,0 +1,8 @@
+#include "support/build_folders.h"
+
+namespace testsupport {
+
+const char* DataDir() { return RDD_DATA_DIR; }
+const char* SourceDir() { return RDD_SOURCE_DIR; }
+
+}  // namespace testsupport
