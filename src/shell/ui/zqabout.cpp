@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/ui/window_texture.h"
 
