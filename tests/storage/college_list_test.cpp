@@ -142,7 +142,8 @@ TEST_F(CollegeListTest, StopsWhereTheSixteenBitCountEnds) {
 }
 
 TEST_F(CollegeListTest, ShippedListHoldsWholeEntries) {
-  std::ifstream in(std::string(testsupport::DataDir()) + "/" + ZQLOAD::kCollegeListFileName, std::ios::binary);
+  std::ifstream in(std::string(testsupport::DataDir()) + "/" + ZQLOAD::kCollegeListFileName,
+                   std::ios::binary);
   ASSERT_TRUE(in);
   Load(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
   ASSERT_EQ(p.colleges.CollegeListCount, 4);

@@ -41,8 +41,8 @@ class ZqMainMenuTest : public ::testing::Test {
     auto scripted = std::make_unique<base::ScriptedPrompts>();
     prompts = scripted.get();
     p->prompts = std::move(scripted);
-    window =
-        std::make_unique<ui::ZQMAINMENU>(*p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 7, ""});
+    window = std::make_unique<ui::ZQMAINMENU>(
+        *p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 7, ""});
     window->SetEndProgram([this] { ++ends; });
   }
 
