@@ -141,7 +141,7 @@ TEST_F(FixtureLeagueTest, AGameBegunAfterAnotherPlaysAsTheFirstGameOfAProgram) {
   testsupport::TempFolder otherRoot;
   const std::string league = base::JoinPath(otherRoot.path(), "Fixture League");
   std::filesystem::create_directories(league);
-  fixture_league::OpenFixtureLeague(first, RDD_DATA_DIR, league);
+  fixture_league::OpenFixtureLeague(first, testsupport::DataDir(), league);
   EXPECT_EQ(playSeeded(first, 7), second);
 }
 
