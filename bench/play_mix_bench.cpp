@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     const int used = q.session.game.PlayTimeUsed;
     ++steps;
     tenths += used;
-    for (auto* t : {&byResult[q.session.game.PlayResult],
+    for (auto* t : {&byResult[std::string(PlayResultCode(q.session.game.PlayResult))],
                     &bySituation[situation + (full ? " full" : " part")], &byCall[call]}) {
       ++t->steps;
       t->tenths += used;

@@ -117,7 +117,7 @@ void NarratePressDefense(Program& p) {
 
   const int often = Roll(p, 20);
   const int lost = Roll(p, 3);
-  const bool lostBall = codes::Is(g.PlayResult, "ST") || codes::Is(g.PlayResult, "TO");
+  const bool lostBall = g.PlayResult == PlayResult::Steal || g.PlayResult == PlayResult::Turnover;
   if (!(often == 1 || (lostBall && (g.BallHandler == OnCourt(p, off, 1) || lost == 1)))) return;
   std::string subject = p.session.narration.SideName[static_cast<std::size_t>(off)];
   const bool guard = Roll(p, 3) == 1;
@@ -309,7 +309,7 @@ void NarrateBringBallUp(Program& p) {
     if (carrier >= 3) pbp::AppendRaw(p, "!");
     const int struggle = Roll(p, 30);
     const int onTurnover = Roll(p, 3);
-    if (struggle == 1 || (onTurnover == 1 && codes::Is(g.PlayResult, "TO"))) {
+    if (struggle == 1 || (onTurnover == 1 && g.PlayResult == PlayResult::Turnover)) {
       const int w = Roll(p, 10);
       named = w <= 3;
       pbp::SetLine(p,
@@ -318,7 +318,7 @@ void NarrateBringBallUp(Program& p) {
     n.PassReceiverSlot = carrier;
   }
   if (named) n.BallBringer = OnCourt(p, off, carrier);
-  if (codes::Is(g.PlayResult, "MOVE-UP") ||
+  if (g.PlayResult == PlayResult::MoveUp ||
       (s.QuickFoul[static_cast<std::size_t>(def)] == 3 && g.FoulAwayFromBall == 1)) {
     return;
   }

@@ -39,7 +39,7 @@ void FastbreakWithBall(Program& p) {
   pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 34));
   pbp::SetBallSlot(p, n.PbpLineCount, handlerSlot);
   n.OutletPasserSlot = handlerSlot;
-  if (!g.ShotAssisted && !narrate::StartsWith(g.PlayResult, "G")) {
+  if (!g.ShotAssisted && !IsMadeFieldGoal(g.PlayResult)) {
     int k = 1;
     if (Roll(p, 3) == 1) k = Roll(p, 2);
     if (Roll(p, 5) == 1) k = Roll(p, 3);
@@ -115,7 +115,8 @@ void NarrateShooterWithBall(Program& p) {
   if (s.LastSecondShot == 1) {
     pbp::SetLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 145));
     const int j = Roll(p, 3);
-    if (codes::Is(g.PlayResult, "NOSHOT")) pbp::SetLine(p, SlotLastName(p, off, j), " ", pbp::Phrase(p, 145));
+    if (g.PlayResult == PlayResult::NoShot)
+      pbp::SetLine(p, SlotLastName(p, off, j), " ", pbp::Phrase(p, 145));
   }
 
   // A clutch remark late in a close game.
@@ -125,10 +126,10 @@ void NarrateShooterWithBall(Program& p) {
   if (g.Period >= p.league.LeagueRules.PeriodsPerGame && g.GameClock < late + 600 && margin < 10) {
     const int rating = p.teamSlots.Player(off, g.BallHandler).ClutchRating;
     if (rating > Roll(p, 2) + 7) clutch = 1;
-    const std::string& r = g.PlayResult;
-    if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3") || codes::Is(r, "G3F") ||
-        codes::Is(r, "MF") || codes::Is(r, "M3F")) {
-    } else if (codes::Is(r, "M") || codes::Is(r, "M3")) {
+    const PlayResult& r = g.PlayResult;
+    if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Made3 ||
+        r == PlayResult::Made3Fouled || r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled) {
+    } else if (r == PlayResult::Missed || r == PlayResult::Missed3) {
       if (Roll(p, 2) == 1) clutch = 0;
     } else if (Roll(p, 4) < 4) {
       clutch = 0;

@@ -25,9 +25,9 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
       (codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE")))
     pbp::PauseLine(p);
 
-  const std::string& r = g.PlayResult;
-  if (g.Period < p.league.LeagueRules.PeriodsPerGame || !StartsWith(r, "G")) return;
-  const int points = (codes::Is(r, "G3") || codes::Is(r, "G3F")) ? 3 : 2;
+  const PlayResult& r = g.PlayResult;
+  if (g.Period < p.league.LeagueRules.PeriodsPerGame || !IsMadeFieldGoal(r)) return;
+  const int points = (r == PlayResult::Made3 || r == PlayResult::Made3Fouled) ? 3 : 2;
   const int off = g.OffenseSide, def = g.DefenseSide;
   if (g.Score[def] >= g.Score[off] && g.Score[off] + points > g.Score[def]) {
     const int month = g.CurrentMonthOrder;
@@ -49,14 +49,14 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
 void NarrateBasketInterferenceCall(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   Roll(p, 10);
   pbp::SetLine(p, "off the rim");
   pbp::NewLine(p, Roll(p, 10) <= 2 ? "and down" : "and in");
   const int points = narrate::GamePoints(narrate::Shooter(p));
-  if (codes::Is(r, "MF") || codes::Is(r, "M3F")) {
-    pbp::SetEvent(p, codes::Is(r, "MF") ? 2 : 3);
-    pbp::AppendGamePoints(p, points + (codes::Is(r, "MF") ? 2 : 3));
+  if (r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled) {
+    pbp::SetEvent(p, r == PlayResult::MissedFouled ? 2 : 3);
+    pbp::AppendGamePoints(p, points + (r == PlayResult::MissedFouled ? 2 : 3));
   }
   pbp::NewLine(p, pbp::Phrase(p, 85));
   pbp::SetSound(p, 2);

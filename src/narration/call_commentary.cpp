@@ -11,9 +11,17 @@ using narrate::Roll;
 
 namespace {
 
-bool FoulOnTheDefense(const std::string& r) {
-  return codes::Is(r, "MF") || codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "M3F") ||
-         codes::Is(r, "F2") || codes::Is(r, "F0");
+bool FoulOnTheDefense(PlayResult r) {
+  return codes::OneOf(r, PlayResult::MissedFouled, PlayResult::MadeFouled, PlayResult::Made3Fouled,
+                      PlayResult::Missed3Fouled, PlayResult::Foul2, PlayResult::Foul0);
+}
+
+// The results whose code ends in "F": a fouled shot, an offensive foul, a loose-ball foul on the
+// offense, and the ball kept by the offense after going out of bounds.
+bool EndsInF(PlayResult r) {
+  return codes::OneOf(r, PlayResult::MadeFouled, PlayResult::Made3Fouled, PlayResult::MissedFouled,
+                      PlayResult::Missed3Fouled, PlayResult::OffensiveFoul, PlayResult::LooseOffense,
+                      PlayResult::InOutOfBoundsOffense, PlayResult::MoveUpOutOfBoundsOffense);
 }
 
 // The barking line: after the reaction line or on a line of its own, one chance in two each.
@@ -39,7 +47,7 @@ void NarrateQuestionableCall(Program& p) {
 void NarrateReactionToCall(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   {
     const int d = Roll(p, 10), e = Roll(p, 4);
     if (d <= 9 && g.Period < e) return;
@@ -75,7 +83,7 @@ void NarrateReactionToCall(Program& p) {
     if (Roll(p, 10) == 1) pbp::SetLine(p, name, " throws his arm up in disgust");
     if (Roll(p, 10) == 1) pbp::SetLine(p, name, " ", pbp::Phrase(p, 236));
     if (Roll(p, 3) == 1) Barking(p);
-  } else if (codes::Is(r, "TO")) {
+  } else if (r == PlayResult::Turnover) {
     const int event = pbp::BallEvent(p, n.PbpLineCount);
     if (event == 91 || event == 92) {
       told = false;
@@ -117,8 +125,7 @@ void NarrateBeggingForCall(Program& p) {
                   : f == 3 ? " is pleading for a call"
                            : " is screaming for a call!"));
     const int z = Roll(p, 100);
-    if (z == 1 && (g.PlayResult.empty() || g.PlayResult.back() != 'F'))
-      pbp::NewLine(p, "the ref told him to zip it!");
+    if (z == 1 && !EndsInF(g.PlayResult)) pbp::NewLine(p, "the ref told him to zip it!");
   }
 }
 

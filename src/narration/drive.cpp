@@ -59,7 +59,7 @@ void NarrateDrive(Program& p) {
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
   if (p.settings.QXsetup.PbpStyle != 0 || n.WideOpenPass == 1) return;
-  const std::string& result = g.PlayResult;
+  const PlayResult& result = g.PlayResult;
 
   // A pick and roll from the top sets up the called drive.
   if (Roll(p, 3) == 1 && !g.ShotAssisted && codes::Is(g.OffenseCall, "DRIVE")) {
@@ -85,7 +85,7 @@ void NarrateDrive(Program& p) {
     const int f = Roll(p, 10);
     const int gDraw = Roll(p, 3);
     const int h = Roll(p, 3);
-    if ((h == 1 || StartsWith(result, "G")) && g.GameClock > 300 && n.PbpLineCount >= 3 &&
+    if ((h == 1 || IsMadeFieldGoal(result)) && g.GameClock > 300 && n.PbpLineCount >= 3 &&
         s.BallHandlerSlot < gDraw && n.PickAndRollTold != 1 && f < 2) {
       const int k = 3 + Roll(p, 2);
       n.PickAndRollSlot = k;
@@ -97,7 +97,7 @@ void NarrateDrive(Program& p) {
 
   const std::string& defender = s.BallDefenderName;
   n.DefenderContactNarrated = 0;
-  if (codes::Is(result, "OF")) {
+  if (result == PlayResult::OffensiveFoul) {
     if (Roll(p, 4) == 1) n.DefenderContactNarrated = 1;
   }
   if (g.FoulAwayFromBall == 1 || s.ForceThreeCall == 1) n.DefenderContactNarrated = 0;
@@ -109,7 +109,7 @@ void NarrateDrive(Program& p) {
                     : d == 7 ? "he collided with " + defender
                              : "he ran into " + defender);
     pbp::SetSound(p, 51);
-    if (Roll(p, 6) == 1 && codes::Is(result, "OF")) {
+    if (Roll(p, 6) == 1 && result == PlayResult::OffensiveFoul) {
       const int e = Roll(p, 10);
       pbp::NewLine(p, e <= 2   ? "nice flop by " + defender
                       : e == 3 ? "maybe some acting there by " + defender
@@ -137,7 +137,7 @@ void NarrateDrive(Program& p) {
   const int d = Roll(p, 4);
   const int manDefense = p.teamSlots.Player(g.DefenseSide, s.BallDefender).ManDefense;
   if (n.DefenderContactNarrated == 0 && (a == 1 || (c == 1 && manDefense < b)) &&
-      (StartsWith(result, "G") || (StartsWith(result, "M") && d == 1))) {
+      (IsMadeFieldGoal(result) || (IsMissedFieldGoal(result) && d == 1))) {
     n.DefenderFell = 1;
     const int e = Roll(p, 10);
     pbp::NewLine(p, e <= 2   ? defender + " slipped and fell"

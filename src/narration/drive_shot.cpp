@@ -19,23 +19,23 @@ const PlayerRecord& Driver(const Program& p) {
   return p.teamSlots.Player(p.session.game.OffenseSide, p.session.game.BallHandler);
 }
 
-bool Fouled(const std::string& r) { return codes::Is(r, "GF") || codes::Is(r, "MF"); }
+bool Fouled(PlayResult r) { return r == PlayResult::MadeFouled || r == PlayResult::MissedFouled; }
 
 int DriverPoints(const Program& p) { return Driver(p).Stats[kGameSet].Points(); }
 
 void ShortForm(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
   if (pbp::IsMadeShot(r)) {
     pbp::NewLine(p, name, " scores on a drive");
-    if (codes::Is(r, "GF")) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
+    if (r == PlayResult::MadeFouled) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
   } else {
     pbp::NewLine(p, name, " misses on a drive");
-    if (codes::Is(r, "M") && p.session.possession.ShotBlocked)
+    if (r == PlayResult::Missed && p.session.possession.ShotBlocked)
       pbp::SetLine(p, n.ShotBlockerName, " blocks drive shot by ", name);
-    if (codes::Is(r, "MF")) pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
+    if (r == PlayResult::MissedFouled) pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
   }
 }
 
@@ -56,10 +56,10 @@ bool DecideDunk(Program& p) {
     const int h = Roll(p, 40), i = Roll(p, 30), j = Roll(p, 7), k = Roll(p, 7), m = Roll(p, 10);
     if (driver.RealInsidePct < h && year >= 1970 + i && dunk > 3 + j && dunk > 3 + k && m <= 3) yes = true;
   }
-  const std::string& r = p.session.game.PlayResult;
-  if (codes::Is(r, "M")) {
+  const PlayResult& r = p.session.game.PlayResult;
+  if (r == PlayResult::Missed) {
     if (Roll(p, 100) <= 95) yes = false;
-  } else if (codes::Is(r, "MF")) {
+  } else if (r == PlayResult::MissedFouled) {
     if (Roll(p, 100) <= 99) yes = false;
   }
   return yes;
@@ -88,7 +88,7 @@ void ContactAndHelpLines(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   std::string contact = p.session.possession.BallDefenderName;
   if (Fouled(r)) {
     if (Roll(p, 10) <= 7) n.CollisionNarrated = 1;
@@ -214,7 +214,7 @@ void ContactAndHelpLines(Program& p) {
 void ShotLine(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;
   const PlayerRecord& driver = Driver(p);
   pbp::NextLine(p);
@@ -303,9 +303,9 @@ void ShotLine(Program& p) {
   if (Roll(p, 2) == 1) pbp::SetSound(p, 6);
 
   const std::string& defenderName = p.session.possession.BallDefenderName;
-  if (codes::Is(r, "G") || codes::Is(r, "M")) {
+  if (r == PlayResult::Made || r == PlayResult::Missed) {
     if (Roll(p, 20) == 1) {
-      if (codes::Is(r, "M") && p.session.possession.ShotBlocked) {
+      if (r == PlayResult::Missed && p.session.possession.ShotBlocked) {
         const std::string& blocker = n.ShotBlockerName;
         n.BlockNarrated = 1;
         pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 4)), " ", blocker, "!");
@@ -362,7 +362,7 @@ void ShotLine(Program& p) {
 bool ResultLines(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;
   const std::string& bdn = p.session.possession.BallDefenderName;
   const PlayerRecord& defender = p.teamSlots.Player(g.DefenseSide, p.session.possession.BallDefender);
@@ -392,7 +392,7 @@ bool ResultLines(Program& p) {
         if (g.Energy[g.OffenseSide][g.BallHandler] <= 20 + tired) pbp::NewLine(p, pbp::Phrase(p, 154));
       }
       const int blown = Roll(p, 3);
-      if (blown == 1 && codes::Is(r, "M") && n.DriveCutOff == 0 && n.PlainShotLine == 1) {
+      if (blown == 1 && r == PlayResult::Missed && n.DriveCutOff == 0 && n.PlainShotLine == 1) {
         pbp::BackOneLine(p);
         pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 120));
       }
@@ -400,7 +400,7 @@ bool ResultLines(Program& p) {
     } else {
       NarrateBlockedShot(p);
     }
-    if (codes::Is(r, "M") && !p.session.possession.ShotBlocked) {
+    if (r == PlayResult::Missed && !p.session.possession.ShotBlocked) {
       const int first = Roll(p, 5);
       const int second = Roll(p, 4);
       if (first == 1 && defender.ManDefense >= 6 + second) {
@@ -424,7 +424,7 @@ bool ResultLines(Program& p) {
       n.ShotBlockerName = pbp::PlainName(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][5]));
       pbp::SetLine(p, "tipped by ", n.ShotBlockerName);
       if (Roll(p, 3) == 1) pbp::SetLine(p, numtext::RTrimView(pbp::Phrase(p, 4)), " ", n.ShotBlockerName);
-      if (codes::Is(r, "GF")) {
+      if (r == PlayResult::MadeFouled) {
         pbp::NewLine(p, "but it went in!");
         pbp::SetEvent(p, 2);
       } else if (Roll(p, 4) == 1) {
@@ -446,7 +446,7 @@ bool ResultLines(Program& p) {
       pbp::SetLine(p, pbp::Phrase(p, 46));
       if (n.PlainShotLine == 1) pbp::SetLine(p, "good");
       const int pulled = Roll(p, 2);
-      if (n.PullUpShot == 1 && pulled == 1 && codes::Is(r, "G")) {
+      if (n.PullUpShot == 1 && pulled == 1 && r == PlayResult::Made) {
         pbp::BackOneLine(p);
         const int u = Roll(p, 10);
         pbp::SetLine(p, bhn,
@@ -464,7 +464,7 @@ bool ResultLines(Program& p) {
   pbp::SetEvent(p, 2);
   const int joke = Roll(p, 500);
   const int rating = Roll(p, 4);
-  if (joke == 1 && codes::Is(r, "G") && defender.ManDefense < rating && n.DefenderFell == 0) {
+  if (joke == 1 && r == PlayResult::Made && defender.ManDefense < rating && n.DefenderFell == 0) {
     pbp::NewLine(p, narrate::Rtrimmed(defender.LastName), " could be defensive..");
     pbp::NewLine(p, "player of the year..");
     pbp::NewLine(p, "if everyone else dies!");
@@ -475,9 +475,9 @@ bool ResultLines(Program& p) {
 void DunkSection(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   PlayerRecord& driver = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
-  if (r[0] == 'G' && n.DunkCounted == 0) {
+  if (IsMadeFieldGoal(r) && n.DunkCounted == 0) {
     n.DunkCounted = 1;
     for (int set : {kReplaySet, kGameSet}) {
       StatLine& line = driver.Stats[set];
@@ -493,7 +493,7 @@ void DunkSection(Program& p) {
   const int a = Roll(p, 10), b = Roll(p, 3), c = Roll(p, 9), d = Roll(p, 20);
   const PossessionState& s = p.session.possession;
   const std::string& bdn = s.BallDefenderName;
-  if (a == 1 && n.DefenderFell != 1 && codes::Is(r, "G") && driver.DunkRating >= 7 + b &&
+  if (a == 1 && n.DefenderFell != 1 && r == PlayResult::Made && driver.DunkRating >= 7 + b &&
       s.BallDefender > 0 &&
       (p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense <= c || d == 1) &&
       numtext::CharCount(bdn) > 5) {
@@ -504,7 +504,7 @@ void DunkSection(Program& p) {
                    Roll(p, 10) <= 3 ? "and this place is going crazy!" : "that brings them to their feet!");
     }
   }
-  if (!r.empty() && r[0] == 'M') NarrateMissedDunk(p);
+  if (IsMissedFieldGoal(r)) NarrateMissedDunk(p);
 }
 
 }  // namespace
@@ -526,9 +526,9 @@ void NarrateDriveShot(Program& p) {
     DunkSection(p);
   }
   {
-    const std::string& result = p.session.game.PlayResult;
-    if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
-        codes::Is(result, "G3F"))
+    const PlayResult& result = p.session.game.PlayResult;
+    if (result == PlayResult::MissedFouled || result == PlayResult::Missed3Fouled ||
+        result == PlayResult::MadeFouled || result == PlayResult::Made3Fouled)
       NarrateShootingFoul(p);
   }
   if (Fouled(g.PlayResult)) n.ReactionToCall = 1;

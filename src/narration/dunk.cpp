@@ -16,11 +16,11 @@ using narrate::StartsWith;
 void NarrateDunk(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
   pbp::NextLine(p);
   const int plain = Roll(p, 5);
-  if ((p.session.possession.ShotBlocked || (plain == 1 && !StartsWith(r, "G"))) && n.AlleyOop != 1 &&
+  if ((p.session.possession.ShotBlocked || (plain == 1 && !IsMadeFieldGoal(r))) && n.AlleyOop != 1 &&
       n.LobNarrated != 1) {
     pbp::SetLine(p, name, (Roll(p, 10) == 1 ? " with the dunk" : " goes up for the dunk"));
     return;
@@ -91,7 +91,8 @@ void NarrateDunk(Program& p) {
   }
   {
     const int d = Roll(p, 3);
-    if (n.LobNarrated == 1 && d == 1 && (codes::Is(r, "G") || codes::Is(r, "GF")) && n.DefenderFell == 0) {
+    if (n.LobNarrated == 1 && d == 1 && (r == PlayResult::Made || r == PlayResult::MadeFouled) &&
+        n.DefenderFell == 0) {
       const int e = Roll(p, 15);
       switch (e) {
         case 1:

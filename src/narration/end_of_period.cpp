@@ -21,12 +21,13 @@ std::string TeamName(const Program& p, int side) {
 
 bool FreeThrowsToCome(const GameState& g) {
   const std::string& c = g.OffenseCall;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   return codes::Is(c, "SHOOT1") || codes::Is(c, "SHOOT2") || codes::Is(c, "SHOOT3") ||
          codes::Is(c, "SHOOT1-1") || codes::Is(c, "SHOOT2-2") || codes::Is(c, "SHOOT2-1") ||
          codes::Is(c, "SHOOT3-2") || codes::Is(g.Situation, "FREETHROW-SHOOT") ||
-         codes::Is(g.Situation, "FREETHROW-WAIT") || codes::Is(r, "F2") || codes::Is(r, "F1") ||
-         codes::Is(r, "FTM") || codes::Is(r, "FTG") || codes::Is(r, "F1-1") || codes::Is(r, "F3-2");
+         codes::Is(g.Situation, "FREETHROW-WAIT") || r == PlayResult::Foul2 || r == PlayResult::Foul1 ||
+         r == PlayResult::FreeThrowMissed || r == PlayResult::FreeThrowMade || r == PlayResult::Foul1And1 ||
+         r == PlayResult::Foul3For2;
 }
 
 // The special strategies have to be chosen again for the next period.
@@ -114,8 +115,7 @@ void NarrateEndOfPeriod(Program& p) {
   if (FreeThrowsToCome(g)) return;
 
   const int review = Roll(p, 8);
-  if (rules.ReplayReviews == 1 && n.BuzzerNarrated == 1 && narrate::StartsWith(g.PlayResult, "G") &&
-      review == 1) {
+  if (rules.ReplayReviews == 1 && n.BuzzerNarrated == 1 && IsMadeFieldGoal(g.PlayResult) && review == 1) {
     pbp::NewLine(p, "..");
     pbp::NewLine(p, "this one will be reviewed");
     pbp::NewLine(p, "..");
@@ -144,8 +144,8 @@ void NarrateEndOfPeriod(Program& p) {
   const int margin = std::abs(g.Score[1] - g.Score[2]);
   const bool lastPeriod = g.Period >= periods;
   const bool winner = own > other && lastPeriod &&
-                      ((codes::Is(g.PlayResult, "G") && own - 2 <= other) ||
-                       (codes::Is(g.PlayResult, "G3") && own - 3 <= other));
+                      ((g.PlayResult == PlayResult::Made && own - 2 <= other) ||
+                       (g.PlayResult == PlayResult::Made3 && own - 3 <= other));
   if (winner) {
     pbp::Append(p, "!");
     const int r = Roll(p, 10);
@@ -183,7 +183,7 @@ void NarrateEndOfPeriod(Program& p) {
         pbp::NewLine(p, "..");
         pbp::NextLine(p);
       }
-      if ((codes::Is(g.PlayResult, "NOSHOT") || codes::Is(g.PlayResult, "MOVE-UP")) && own - other <= -1 &&
+      if ((g.PlayResult == PlayResult::NoShot || g.PlayResult == PlayResult::MoveUp) && own - other <= -1 &&
           own - other >= -3 && n.NoShotToldAtEnd != 1 && n.BuzzerNarrated == 0) {
         n.NoShotCalledByClock = 1;
         ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
@@ -191,8 +191,8 @@ void NarrateEndOfPeriod(Program& p) {
         pbp::SetLine(p, "..");
         pbp::NextLine(p);
       }
-      if (codes::Is(g.PlayResult, "IN-EASY") || codes::Is(g.PlayResult, "BURN") ||
-          codes::Is(g.PlayResult, "MOVE-UP")) {
+      if (g.PlayResult == PlayResult::InEasy || g.PlayResult == PlayResult::Burn ||
+          g.PlayResult == PlayResult::MoveUp) {
         if (own > other || margin >= 7) {
           ZQDESCRIPTIONS::NarrateKillingClock(p);
         } else if (n.NoShotToldAtEnd != 1) {

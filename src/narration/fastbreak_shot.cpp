@@ -38,15 +38,15 @@ void ShortStyle(Program& p) {
   NarrationState& n = p.session.narration;
   const std::string& name = n.BallHandlerName;
   pbp::NextLine(p);
-  const std::string& r = g.PlayResult;
-  if (codes::Is(r, "G") || codes::Is(r, "GF")) {
+  const PlayResult& r = g.PlayResult;
+  if (r == PlayResult::Made || r == PlayResult::MadeFouled) {
     pbp::SetLine(p, name, " scores on a fastbreak");
-    if (codes::Is(r, "GF")) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
-  } else if (codes::Is(r, "M")) {
+    if (r == PlayResult::MadeFouled) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
+  } else if (r == PlayResult::Missed) {
     pbp::SetLine(p, name, " misses on a fastbreak");
     if (p.session.possession.ShotBlocked)
       pbp::SetLine(p, n.ShotBlockerName, " blocks fastbreak shot by ", name);
-  } else if (codes::Is(r, "MF")) {
+  } else if (r == PlayResult::MissedFouled) {
     pbp::SetLine(p, name, " misses on a fastbreak");
     pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
   }
@@ -98,7 +98,7 @@ void TwoPointShotLine(Program& p) {
   } else {
     pbp::SetLine(p, pbp::Phrase(p, 84));
   }
-  if (codes::Is(g.PlayResult, "G") || codes::Is(g.PlayResult, "GF")) {
+  if (g.PlayResult == PlayResult::Made || g.PlayResult == PlayResult::MadeFouled) {
     if (Roll(p, 4) < 4) {
       pbp::SetLine(p, pbp::Phrase(p, 47));
       LayupCheck(p);
@@ -113,14 +113,14 @@ void ResultLine(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   pbp::NextLine(p);
-  const std::string& result = g.PlayResult;
-  if (codes::Is(result, "G") || codes::Is(result, "GF")) {
+  const PlayResult& result = g.PlayResult;
+  if (result == PlayResult::Made || result == PlayResult::MadeFouled) {
     const int r = Roll(p, 100);
     if (r == 1) {
       n.ShotBlockerName = pbp::PlainName(p.teamSlots.Player(g.DefenseSide, g.OnCourt[g.DefenseSide][5]));
       pbp::SetLine(p, "tipped by ", n.ShotBlockerName);
       if (Roll(p, 3) == 1) pbp::SetLine(p, numtext::RTrimView(pbp::Phrase(p, 4)), " ", n.ShotBlockerName);
-      if (!codes::Is(result, "G")) {
+      if (result != PlayResult::Made) {
         pbp::NewLine(p, "but it went in!");
       } else if (Roll(p, 4) == 1) {
         pbp::NewLine(p, "but it went in!");
@@ -142,7 +142,7 @@ void ResultLine(Program& p) {
     } else {
       pbp::SetLine(p, n.PlainShotLine == 1 ? std::string("good") : pbp::Phrase(p, 46));
       const int pulled = Roll(p, 2);
-      if (n.PullUpShot == 1 && pulled == 1 && codes::Is(result, "G")) {
+      if (n.PullUpShot == 1 && pulled == 1 && result == PlayResult::Made) {
         pbp::BackOneLine(p);
         const int t = Roll(p, 10);
         pbp::SetLine(p, n.BallHandlerName,
@@ -175,14 +175,14 @@ void ResultLine(Program& p) {
 void Ending(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   {
-    const std::string& result = p.session.game.PlayResult;
-    if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
-        codes::Is(result, "G3F"))
+    const PlayResult& result = p.session.game.PlayResult;
+    if (result == PlayResult::MissedFouled || result == PlayResult::Missed3Fouled ||
+        result == PlayResult::MadeFouled || result == PlayResult::Made3Fouled)
       NarrateShootingFoul(p);
   }
-  if ((codes::Is(r, "G") || codes::Is(r, "GF")) && g.ShotAssisted && g.Assister >= 1 &&
+  if ((r == PlayResult::Made || r == PlayResult::MadeFouled) && g.ShotAssisted && g.Assister >= 1 &&
       !n.AssisterName.empty()) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& line = passer.Stats[kGameSet];
@@ -199,7 +199,7 @@ void Ending(Program& p) {
       if (count == 3) pbp::NewLine(p, "a triple-double for ", n.AssisterName);
     }
   }
-  if (codes::Is(r, "MF") || codes::Is(r, "GF")) n.ReactionToCall = 1;
+  if (r == PlayResult::MissedFouled || r == PlayResult::MadeFouled) n.ReactionToCall = 1;
   if (Roll(p, 50) == 1 && n.FastbreakBreakaway == 0) n.ReactionToCall = 1;
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
 }
@@ -214,19 +214,19 @@ void NarrateFastbreakShot(Program& p) {
     ShortStyle(p);
     return;
   }
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const PlayerRecord& shooter = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
   pbp::MarkShotLine(p, s.BallHandlerSlot);
 
   n.FastbreakBreakaway = 0;
-  if (Roll(p, 10) == 1 && codes::Is(r, "G")) n.FastbreakBreakaway = 1;
-  if (codes::Is(r, "G") && s.FastbreakDefenders < s.FastbreakAttackers) {
+  if (Roll(p, 10) == 1 && r == PlayResult::Made) n.FastbreakBreakaway = 1;
+  if (r == PlayResult::Made && s.FastbreakDefenders < s.FastbreakAttackers) {
     if (Roll(p, 5) < 5) n.FastbreakBreakaway = 1;
   }
   const int alone = Roll(p, 20);
-  if (alone < 20 && g.FastbreakNoAssist == 1 && codes::Is(r, "G")) n.FastbreakBreakaway = 1;
+  if (alone < 20 && g.FastbreakNoAssist == 1 && r == PlayResult::Made) n.FastbreakBreakaway = 1;
   const int rare = Roll(p, 1000);
-  if (rare == 1 && codes::Is(r, "M")) n.FastbreakBreakaway = 1;
+  if (rare == 1 && r == PlayResult::Missed) n.FastbreakBreakaway = 1;
   if (s.ShotBlocked) n.FastbreakBreakaway = 0;
   if (shooter.FastbreakRating < Roll(p, 4) + 2) n.FastbreakBreakaway = 0;
   if (s.FastbreakThree == 1) n.FastbreakBreakaway = 0;
@@ -251,15 +251,15 @@ void NarrateFastbreakShot(Program& p) {
     const int a = Roll(p, 8), b = Roll(p, 3);
     if (n.WideOpenPass == 1 && dunkRating >= a + 8 && b <= 2) dunk = true;
   }
-  if (codes::Is(r, "M")) {
+  if (r == PlayResult::Missed) {
     if (Roll(p, 100) <= 95) dunk = false;
-  } else if (codes::Is(r, "MF")) {
+  } else if (r == PlayResult::MissedFouled) {
     if (Roll(p, 2) == 1) dunk = false;
   }
 
   p.session.booking.DunkShot = dunk;
   if (dunk) {
-    if (r[0] == 'G' && n.DunkCounted == 0) {
+    if (IsMadeFieldGoal(r) && n.DunkCounted == 0) {
       n.DunkCounted = 1;
       PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
       for (int set : {kReplaySet, kGameSet}) {
@@ -287,10 +287,10 @@ void NarrateFastbreakShot(Program& p) {
     }
     NarrateDunk(p);
     pbp::SetSound(p, 8);
-    if (codes::Is(r, "G") || codes::Is(r, "GF")) PointsMarks(p);
+    if (r == PlayResult::Made || r == PlayResult::MadeFouled) PointsMarks(p);
     if (s.ShotBlocked) {
       NarrateBlockedShot(p);
-    } else if (codes::Is(r, "M") || codes::Is(r, "MF")) {
+    } else if (r == PlayResult::Missed || r == PlayResult::MissedFouled) {
       pbp::NewLine(p, pbp::Phrase(p, 65));
     }
     Ending(p);
@@ -304,14 +304,14 @@ void NarrateFastbreakShot(Program& p) {
     pbp::NewLine(p, prefix, pbp::Phrase(p, 47));
     LayupCheck(p);
     pbp::NextLine(p);
-    if (codes::Is(r, "G")) {
+    if (r == PlayResult::Made) {
       pbp::SetLine(p, "good");
       if (Roll(p, 10) <= 9) {
         pbp::BackOneLine(p);
         pbp::SetLine(p, prefix, pbp::Phrase(p, 49));
       }
       PointsMarks(p);
-    } else if (codes::Is(r, "M")) {
+    } else if (r == PlayResult::Missed) {
       pbp::SetLine(p, pbp::Phrase(p, 63));
       pbp::NewLine(p, pbp::Phrase(p, 120));
     }

@@ -249,11 +249,11 @@ bool LaneViolation(Program& p) {
   pbp::NewLine(p, Roll(p, 10) <= 3 ? called + " is called for a lane violation"
                                    : "a lane violation is called on " + called);
   pbp::SetSide(p, side);
-  if (codes::Is(g.PlayResult, "FTM") && n.LaneViolationDefense == 1) {
+  if (g.PlayResult == PlayResult::FreeThrowMissed && n.LaneViolationDefense == 1) {
     pbp::NewLine(p, n.BallHandlerName, " will get another chance");
     --b.FreeThrowsTaken;
   }
-  if (codes::Is(g.PlayResult, "FTG") && n.LaneViolationOffense == 1)
+  if (g.PlayResult == PlayResult::FreeThrowMade && n.LaneViolationOffense == 1)
     pbp::NewLine(p, "that one will be wiped away");
   return true;
 }
@@ -267,7 +267,7 @@ void NarrateFreeThrow(Program& p) {
   const PlayerRecord& shooter = narrate::Shooter(p);
   const bool intentional = p.session.possession.ForceFreeThrowMiss;
   const double season = Percentage(shooter.Stats[kReplaySet]);
-  if (codes::Is(g.PlayResult, "FTG")) {
+  if (g.PlayResult == PlayResult::FreeThrowMade) {
     n.SwishShot = 0;
     const int a = Roll(p, static_cast<int>(std::floor(season * 1000)));
     const int c = Roll(p, 600);
@@ -284,9 +284,9 @@ void NarrateFreeThrow(Program& p) {
     pbp::NextLine(p);
     MarkShotInAir(p);
     pbp::SetSound(p, 7);
-    if (codes::Is(g.PlayResult, "FTM")) {
+    if (g.PlayResult == PlayResult::FreeThrowMissed) {
       pbp::SetLine(p, n.BallHandlerName, " misses the free throw");
-    } else if (codes::Is(g.PlayResult, "FTG")) {
+    } else if (g.PlayResult == PlayResult::FreeThrowMade) {
       pbp::SetLine(p, n.BallHandlerName, " makes the free throw");
       if (n.SwishShot == 1) pbp::SetSound(p, 9);
     }
@@ -330,9 +330,9 @@ void NarrateFreeThrow(Program& p) {
   if (result) {
     effective = std::max(effective, 0.0);
     pbp::NextLine(p);
-    if (codes::Is(g.PlayResult, "FTG")) {
+    if (g.PlayResult == PlayResult::FreeThrowMade) {
       MadeResult(p, shooter, ordinal);
-    } else if (codes::Is(g.PlayResult, "FTM")) {
+    } else if (g.PlayResult == PlayResult::FreeThrowMissed) {
       MissedResult(p, ordinal, effective);
     }
   }

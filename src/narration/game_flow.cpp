@@ -48,7 +48,7 @@ bool CommentaryAllowed(const Program& p) {
       codes::Is(g.Situation, "OFFREB") || codes::Is(p.session.booking.LastSituation, "OFFREB")) {
     return false;
   }
-  if (g.Score[1] + g.Score[2] < 10 || codes::Is(g.PlayResult, "FORCED-TIMEOUT")) return false;
+  if (g.Score[1] + g.Score[2] < 10 || g.PlayResult == PlayResult::ForcedTimeout) return false;
   return !IsFreeThrowSituation(g.Situation);
 }
 

@@ -71,24 +71,25 @@ void NarrateInboundTrouble(Program& p) {
 void NarrateInbound(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  const std::string& result = g.PlayResult;
+  const PlayResult& result = g.PlayResult;
   const std::string inbounder = SlotName(p, s.InbounderSlot);
   const std::string receiver = SlotName(p, s.InboundReceiverSlot);
   const std::string plain =
       inbounder + " inbounds it for " + p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
-  const bool trouble = codes::Is(result, "IN-5") || codes::Is(result, "IN-ST") || codes::Is(result, "IN-OB");
+  const bool trouble = result == PlayResult::InFiveSeconds || result == PlayResult::InSteal ||
+                       result == PlayResult::InOutOfBounds;
 
   if (s.InbounderSlot >= 1 && s.InbounderSlot <= 5) g.BallHandler = g.OnCourt[g.OffenseSide][s.InbounderSlot];
   pbp::NextLine(p);
   const int spot = s.InboundSpot;
-  if ((spot == 1 || spot == 2) && codes::Is(result, "IN-EASY")) {
+  if ((spot == 1 || spot == 2) && result == PlayResult::InEasy) {
     pbp::SetLine(p, plain);
     if (Roll(p, 50) == 1) NarrateInboundTrouble(p);
   } else if ((spot == 1 || spot == 2) && trouble) {
     pbp::SetLine(p, plain);
     const int draw = Roll(p, 3);
-    if (draw == 1 || codes::Is(result, "IN-5")) NarrateInboundTrouble(p);
-  } else if ((spot == 3 || spot == 4) && codes::Is(result, "IN-EASY")) {
+    if (draw == 1 || result == PlayResult::InFiveSeconds) NarrateInboundTrouble(p);
+  } else if ((spot == 3 || spot == 4) && result == PlayResult::InEasy) {
     pbp::SetLine(p, inbounder, " inbounds to ", receiver);
     if (Roll(p, 2) == 1) pbp::SetLine(p, plain);
     if (Roll(p, 100) == 1) NarrateInboundTrouble(p);
@@ -101,17 +102,17 @@ void NarrateInbound(Program& p) {
   } else if ((spot == 3 || spot == 4) && trouble) {
     pbp::SetLine(p, plain);
     const int draw = Roll(p, 5);
-    if (draw == 1 || codes::Is(result, "IN-5")) NarrateInboundTrouble(p);
+    if (draw == 1 || result == PlayResult::InFiveSeconds) NarrateInboundTrouble(p);
   }
 
-  if (codes::Is(result, "IN-OB")) {
+  if (result == PlayResult::InOutOfBounds) {
     OutOfBoundsLine(p);
-  } else if (codes::Is(result, "IN-5")) {
+  } else if (result == PlayResult::InFiveSeconds) {
     pbp::NewLine(p, "5 second violation!");
     pbp::SetBallEvent(p, 95);
     pbp::SetEvent(p, 23);
     pbp::SetSound(p, 2);
-  } else if (codes::Is(result, "IN-ST")) {
+  } else if (result == PlayResult::InSteal) {
     FindAndNameStealer(p);
     pbp::NewLine(p, p.session.narration.StealerName, " stole the inbounds pass!");
     StolenBallLine(p);
@@ -120,14 +121,14 @@ void NarrateInbound(Program& p) {
 }
 
 void NarrateMoveUp(Program& p) {
-  const std::string& result = p.session.game.PlayResult;
+  const PlayResult& result = p.session.game.PlayResult;
   NarrateBringBallUp(p);
-  if (codes::Is(result, "MOVE-UP-ST")) {
+  if (result == PlayResult::MoveUpSteal) {
     if (!PressureDefense(p)) pbp::NewLine(p, "he threw it away!");
     FindAndNameStealer(p);
     pbp::NewLine(p, "stolen by ", p.session.narration.StealerName, "!");
     StolenBallLine(p);
-  } else if (codes::Is(result, "MOVE-UP-OB")) {
+  } else if (result == PlayResult::MoveUpOutOfBounds) {
     OutOfBoundsLine(p);
   }
 }

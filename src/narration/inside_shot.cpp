@@ -52,10 +52,10 @@ bool DecideDunk(Program& p) {
     if (shooter.RealInsidePct < h && year >= 1970 + i && dunk > 3 + j && dunk > 3 + k && m <= 3) yes = true;
   }
   if (n.AlleyOop == 1) yes = true;
-  const std::string& r = p.session.game.PlayResult;
-  if (codes::Is(r, "M")) {
+  const PlayResult& r = p.session.game.PlayResult;
+  if (r == PlayResult::Missed) {
     if (Roll(p, 100) <= 90) yes = false;
-  } else if (codes::Is(r, "MF")) {
+  } else if (r == PlayResult::MissedFouled) {
     if (Roll(p, 100) < 95) yes = false;
   }
   const TeamRecord& team = OffenseTeam(p);
@@ -70,9 +70,9 @@ bool DecideDunk(Program& p) {
 bool DunkSection(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   PlayerRecord& shooter = Shooter(p);
-  if (r[0] == 'G' && n.DunkCounted == 0) {
+  if (IsMadeFieldGoal(r) && n.DunkCounted == 0) {
     n.DunkCounted = 1;
     for (int set : {kReplaySet, kGameSet}) {
       StatLine& line = shooter.Stats[set];
@@ -117,7 +117,7 @@ bool DunkSection(Program& p) {
   const std::string& bdn = s.BallDefenderName;
   const int a = Roll(p, 5), b = Roll(p, 6), c = Roll(p, 5), d = Roll(p, 10);
   const int defenderInside = p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense;
-  if (a == 1 && codes::Is(r, "G") && shooter.DunkRating >= 4 + b && (defenderInside <= 5 + c || d == 1) &&
+  if (a == 1 && r == PlayResult::Made && shooter.DunkRating >= 4 + b && (defenderInside <= 5 + c || d == 1) &&
       numtext::CharCount(bdn) > 5 &&
       (codes::Is(g.OffenseCall, "DRIVE") || codes::Is(g.OffenseCall, "INSIDE"))) {
     const int face = Roll(p, 3);
@@ -235,7 +235,7 @@ void PostMoveLine(Program& p) {
   }
   if (n.AlleyOop == 1) pbp::SetLine(p, Roll(p, 10) <= 3 ? "puts it up" : "shoots");
   bool strong = false;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   if (pbp::IsMadeShot(r)) {
     strong = Roll(p, 3) == 1;
   } else if (pbp::IsMissedShot(r)) {
@@ -286,7 +286,7 @@ void LayupLine(Program& p) {
   }
   const int layup = Roll(p, 3);
   if (p.session.possession.ShotBlocked || layup == 1) NarrateLayup(p);
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   bool strong = false;
   if (pbp::IsMadeShot(r)) {
     strong = Roll(p, 3) == 1;
@@ -303,7 +303,7 @@ void LayupLine(Program& p) {
 void CommonEnd(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  if (g.PlayResult.empty() || g.PlayResult[0] != 'G') n.SwishShot = 0;
+  if (!IsMadeFieldGoal(g.PlayResult)) n.SwishShot = 0;
   if (n.ShotFlightMarked != 1) {
     n.ShotFlightMarked = 1;
     pbp::SetBallSlot(p, n.PbpLineCount + 1, 6);
@@ -318,7 +318,7 @@ bool ResultLines(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const std::string& bhn = n.BallHandlerName;
   const std::string& bdn = s.BallDefenderName;
   const int def = g.DefenseSide;
@@ -333,7 +333,7 @@ bool ResultLines(Program& p) {
     }
     n.ShotBlockerName = lastName(5);
     pbp::SetLine(p, "tipped by ", n.ShotBlockerName);
-    if (codes::Is(r, "G")) {
+    if (r == PlayResult::Made) {
       const int u = Roll(p, 100);
       if (u == 1) {
         pbp::SetLine(p, "off the rim");
@@ -395,7 +395,7 @@ bool ResultLines(Program& p) {
         pbp::SetLine(p, pbp::Phrase(p, 38));
         n.AirBall = 1;
       }
-      if (!codes::Is(r, "MF")) {
+      if (r != PlayResult::MissedFouled) {
         const int c = Roll(p, 5), d = Roll(p, 4);
         if (c == 1 && p.teamSlots.Player(def, s.BallDefender).InsideDefense >= 6 + d) {
           const int t2 = Roll(p, 10);
@@ -411,7 +411,7 @@ bool ResultLines(Program& p) {
     }
   }
   const int e = Roll(p, 5), f = Roll(p, 20);
-  if (codes::Is(r, "M") && Shooter(p).SportsmanshipRating <= e && f == 1) {
+  if (r == PlayResult::Missed && Shooter(p).SportsmanshipRating <= e && f == 1) {
     pbp::NextLine(p);
     NarrateBeggingForCall(p);
   }
@@ -421,9 +421,9 @@ bool ResultLines(Program& p) {
 void ClosingSteps(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   PlayerRecord& shooter = Shooter(p);
-  if (p.session.booking.DunkShot && r[0] == 'G') {
+  if (p.session.booking.DunkShot && IsMadeFieldGoal(r)) {
     if (Roll(p, 3) == 1 && n.AlleyOop == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 127));
       if (Roll(p, 20) == 1 && g.OffenseSide == 2) {
@@ -447,12 +447,13 @@ void ClosingSteps(Program& p) {
     }
   }
   {
-    const std::string& result = p.session.game.PlayResult;
-    if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
-        codes::Is(result, "G3F"))
+    const PlayResult& result = p.session.game.PlayResult;
+    if (result == PlayResult::MissedFouled || result == PlayResult::Missed3Fouled ||
+        result == PlayResult::MadeFouled || result == PlayResult::Made3Fouled)
       NarrateShootingFoul(p);
   }
-  if ((codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "G3")) &&
+  if ((r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled ||
+       r == PlayResult::Made3) &&
       g.ShotAssisted && g.Assister > 0 && !n.AssisterName.empty()) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& line = passer.Stats[kGameSet];
@@ -470,11 +471,12 @@ void ClosingSteps(Program& p) {
     }
   }
   const int a = Roll(p, 10), b = Roll(p, 4), c = Roll(p, 4);
-  if (a == 1 && p.session.booking.DunkShot && r[0] == 'G' && g.OffenseSide == 2 &&
+  if (a == 1 && p.session.booking.DunkShot && IsMadeFieldGoal(r) && g.OffenseSide == 2 &&
       shooter.DunkRating >= 3 + b && shooter.Age >= 32 + c) {
     pbp::NewLine(p, "the old man can still throw it down!");
   }
-  if (codes::Is(r, "MF") || codes::Is(r, "M3F") || codes::Is(r, "GF") || codes::Is(r, "G3F"))
+  if (r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled || r == PlayResult::MadeFouled ||
+      r == PlayResult::Made3Fouled)
     n.ReactionToCall = 1;
   if (Roll(p, 75) == 1) n.ReactionToCall = 1;
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
@@ -490,9 +492,9 @@ void NarrateInsideShot(Program& p) {
     pbp::ShortShotLines(p, "inside");
     return;
   }
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   n.PumpFake = 0;
-  if (codes::Is(r, "MF") || codes::Is(r, "GF")) {
+  if (r == PlayResult::MissedFouled || r == PlayResult::MadeFouled) {
     if (Roll(p, 3) == 1) n.PumpFake = 1;
   } else if (Roll(p, 20) == 1) {
     n.PumpFake = 1;
@@ -501,7 +503,7 @@ void NarrateInsideShot(Program& p) {
   {
     const int a = Roll(p, 250), b = Roll(p, 20);
     if (codes::Is(g.OffenseCall, "INSIDE") && n.PbpLineCount >= 2 &&
-        (a == 1 || (codes::Is(r, "TO") && b == 1)) && n.AlleyOop == 0 && g.ShotClock > 20) {
+        (a == 1 || (r == PlayResult::Turnover && b == 1)) && n.AlleyOop == 0 && g.ShotClock > 20) {
       NarrateSpinMove(p);
     }
   }
@@ -516,7 +518,7 @@ void NarrateInsideShot(Program& p) {
   }
   {
     const int a = Roll(p, 10), b = Roll(p, 50);
-    if (a == 1 && !codes::Is(r, "TO") && (n.PumpFake == 1 || b == 1) && n.AlleyOop != 1 &&
+    if (a == 1 && r != PlayResult::Turnover && (n.PumpFake == 1 || b == 1) && n.AlleyOop != 1 &&
         n.InsideDefenseNarrated == 0) {
       pbp::NewLine(p, "shuffles his feet");
       if (Roll(p, 5) == 1) pbp::SetLine(p, "up and down");

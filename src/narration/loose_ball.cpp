@@ -83,7 +83,7 @@ void NarrateFloorScramble(Program& p) {
 }
 
 void NarrateDiveForLooseBall(Program& p) {
-  const bool steal = codes::Is(p.session.game.PlayResult, "ST");
+  const bool steal = p.session.game.PlayResult == PlayResult::Steal;
   pbp::SetLine(p, Roll(p, 10) == 1 ? "dives for it" : "dives");
   const int plain = Roll(p, 10);
   const int onSteal = Roll(p, 40);

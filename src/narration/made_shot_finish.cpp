@@ -51,9 +51,9 @@ void GoaltendingOnMake(Program& p) {
 void NarrateMadeShotFinish(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const std::string& call = g.OffenseCall;
-  const bool three = StartsWith(r, "G3");
+  const bool three = IsMadeThree(r);
   PlayerRecord& shooter = narrate::Shooter(p);
   const int points = narrate::GamePoints(shooter) + (three ? 3 : 2);
 
@@ -67,7 +67,7 @@ void NarrateMadeShotFinish(Program& p) {
   {
     const int a = Roll(p, 3);
     if ((codes::Is(call, "THREE") || (a == 1 && codes::Is(call, "OUTSIDE"))) &&
-        (codes::Is(r, "GF") || codes::Is(r, "G3F"))) {
+        (r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled)) {
       if (Roll(p, 3) == 1) {
         n.ShotFoulerNamed = 1;
         n.FoulOnShotNarrated = 1;
@@ -98,7 +98,7 @@ void NarrateMadeShotFinish(Program& p) {
     {
       const int a = Roll(p, 2000);
       Roll(p, 1);
-      if (a == 1 && (codes::Is(r, "G") || codes::Is(r, "G3"))) {
+      if (a == 1 && (r == PlayResult::Made || r == PlayResult::Made3)) {
         GoaltendingOnMake(p);
         return;
       }

@@ -35,7 +35,7 @@ void HomeCrowd(Program& p) {
   const int a = Roll(p, 3), b = Roll(p, 5), c = Roll(p, 2);
   const int made = narrate::Shooter(p).Stats[kGameSet].ThreesMade;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (!p.session.possession.NeutralCourt && off == 2 && codes::Is(g.PlayResult, "G3") && made >= a + 1 &&
+  if (!p.session.possession.NeutralCourt && off == 2 && g.PlayResult == PlayResult::Made3 && made >= a + 1 &&
       made >= g.Period && g.Score[off] + 3 >= g.Score[def] && std::abs(g.Score[1] - g.Score[2]) < b + 10 &&
       c == 1) {
     pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName), " is on its feet!");
@@ -130,7 +130,7 @@ void PointsThisPeriod(Program& p) {
                        : 5;
   const int points = shooter.PeriodPoints(slot, kGameSet);
   if (g.Period <= periods && points >= 10 && points > 0.5 * SeasonPointsPerGame(shooter)) {
-    const std::string t = std::to_string(points + (StartsWith(g.PlayResult, "G3") ? 3 : 2));
+    const std::string t = std::to_string(points + (IsMadeThree(g.PlayResult) ? 3 : 2));
     const std::string w = periods == 2 ? "half" : "quarter";
     n.PeriodPointsNarrated = 1;
     const int c = Roll(p, 10);
@@ -197,7 +197,7 @@ void SeasonHigh(Program& p) {
   const int a = Roll(p, 10);
   if (high >= a + 10 && games > 4) {
     const int before = narrate::GamePoints(shooter);
-    const int after = before + (codes::Is(g.PlayResult, "G3") ? 3 : 2);
+    const int after = before + (g.PlayResult == PlayResult::Made3 ? 3 : 2);
     if (after > high && before < high) {
       const std::string t = std::to_string(after);
       const int c = Roll(p, 10);
@@ -230,13 +230,13 @@ void DroughtEnded(Program& p) {
 }  // namespace
 
 void NarrateMadeShotNotes(Program& p) {
-  const std::string& r = p.session.game.PlayResult;
+  const PlayResult& r = p.session.game.PlayResult;
   const bool three = codes::Is(p.session.game.OffenseCall, "THREE");
   HomeCrowd(p);
   FirstBasket(p);
   if (three) ShootersThrees(p);
   if (three) SidesThrees(p);
-  if (codes::Is(r, "GF") || codes::Is(r, "G3F")) return;
+  if (r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled) return;
   ShootersLastGame(p);
   PointsThisPeriod(p);
   PassersLastGame(p);

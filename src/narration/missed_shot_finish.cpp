@@ -62,7 +62,7 @@ void MissWordsStep(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const std::string& call = g.OffenseCall;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const bool jumper = codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE");
   const PlayerRecord& shooter = narrate::Shooter(p);
   const int outside = shooter.OutsideRating, threeRating = shooter.ThreeRating;
@@ -109,8 +109,9 @@ void MissWordsStep(Program& p) {
     pbp::SetLine(p, MissWords(p, Roll(p, 10)));
     const int a = Roll(p, 5), b = Roll(p, 10), c = Roll(p, 10), d = Roll(p, 10), e = Roll(p, 29),
               f = Roll(p, 3), gd = Roll(p, 10);
-    const bool any = (codes::Is(r, "M") && outside < b) || (codes::Is(r, "M") && threeRating < c) || d == 1 ||
-                     (f == 1 && energy <= 50 + e) || (codes::Is(r, "M3") && gd == 1);
+    const bool any = (r == PlayResult::Missed && outside < b) ||
+                     (r == PlayResult::Missed && threeRating < c) || d == 1 || (f == 1 && energy <= 50 + e) ||
+                     (r == PlayResult::Missed3 && gd == 1);
     if (n.PlainShotLine != 1 && a == 1 && any) {
       pbp::SetLine(p, pbp::Phrase(p, 38));
       n.AirBall = 1;
@@ -164,21 +165,21 @@ void MissWordsStep(Program& p) {
 void ShooterAndDefenseLines(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const std::string& call = g.OffenseCall;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const StatLine& game = shooter.Stats[kGameSet];
   const int made = game.FieldGoalsMade, tried = game.FieldGoalsAttempted;
   {
     const int a = Roll(p, 5), b = Roll(p, 3);
-    if (a == 1 && codes::Is(r, "M") && shooter.OutsideRating > b + 6) {
+    if (a == 1 && r == PlayResult::Missed && shooter.OutsideRating > b + 6) {
       if (made + 1 >= 10 && static_cast<double>(made + 1) / (tried + 1) > 0.75)
         pbp::NewLine(p, "he's human after all!");
     }
   }
   {
     const int a = Roll(p, 5), b = Roll(p, 3);
-    if (a == 1 && codes::Is(r, "M") && (codes::Is(call, "OUTSIDE") || codes::Is(call, "INSIDE")) &&
+    if (a == 1 && r == PlayResult::Missed && (codes::Is(call, "OUTSIDE") || codes::Is(call, "INSIDE")) &&
         tried > 3 * g.Period + b && g.GameClock > 49) {
       if (static_cast<double>(made) / (tried + 1) < 0.3) {
         const int c = Roll(p, 10);
@@ -196,7 +197,7 @@ void ShooterAndDefenseLines(Program& p) {
     if (codes::Is(call, "INSIDE")) rating = defender.InsideDefense;
     if (codes::Is(call, "DRIVE")) rating = 0;
     const int a = Roll(p, 5), b = Roll(p, 4);
-    if (a == 1 && rating >= b + 6 && !codes::Is(r, "MF")) {
+    if (a == 1 && rating >= b + 6 && r != PlayResult::MissedFouled) {
       const std::string& d = p.session.possession.BallDefenderName;
       const int c = Roll(p, 7);
       pbp::NewLine(p, c == 1   ? d + " with the good defense"
@@ -215,8 +216,8 @@ void ShooterAndDefenseLines(Program& p) {
 
 void NarrateMissedShotFinish(Program& p) {
   GameState& g = p.session.game;
-  const std::string& r = g.PlayResult;
-  if ((codes::Is(r, "MF") || codes::Is(r, "M3F")) && FouledMissWithFoul(p)) return;
+  const PlayResult& r = g.PlayResult;
+  if ((r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled) && FouledMissWithFoul(p)) return;
   if (p.session.possession.ShotBlocked) {
     NarrateBlockedShot(p);
   } else {
@@ -229,7 +230,7 @@ void NarrateMissedShotFinish(Program& p) {
     ShooterAndDefenseLines(p);
   }
   const int a = Roll(p, 5), b = Roll(p, 20);
-  if (codes::Is(r, "M") && narrate::Shooter(p).SportsmanshipRating <= a && b == 1) {
+  if (r == PlayResult::Missed && narrate::Shooter(p).SportsmanshipRating <= a && b == 1) {
     pbp::NextLine(p);
     NarrateBeggingForCall(p);
   }

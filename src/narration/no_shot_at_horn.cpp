@@ -56,7 +56,7 @@ void NarrateNoShotAtHorn(Program& p) {
   const int a = Roll(p, 10);
   const int b = Roll(p, 10);
   const bool reviews = p.league.LeagueRules.ReplayReviews == 1;
-  if (!codes::Is(g.PlayResult, "NOSHOT") && !s.ShotBlocked && (a == 1 || (b == 1 && reviews))) {
+  if (g.PlayResult != PlayResult::NoShot && !s.ShotBlocked && (a == 1 || (b == 1 && reviews))) {
     n.NoLastShotLine = 1;
     n.BuzzerNarrated = 1;
     pbp::SetLine(p, n.BallHandlerName, " shoots");

@@ -48,7 +48,7 @@ void NarrateOffensiveFoul(Program& p) {
                              : "offensive foul on " + bhn + "!");
   }
   if (n.PbpLineCount == 1) pbp::SetLine(p, bhn, " is called for an offensive foul");
-  if (codes::Is(g.PlayResult, "OF") && g.FoulAwayFromBall == 1) {
+  if (g.PlayResult == PlayResult::OffensiveFoul && g.FoulAwayFromBall == 1) {
     p.session.booking.PlayBallHandler = static_cast<std::int16_t>(g.BallHandler);
     g.BallHandler = 0;
     while (g.BallHandler == 0) {

@@ -51,7 +51,7 @@ void NarrateOnBallDefense(Program& p) {
   if (!DefenseTold(p)) return;
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& call = g.OffenseCall;
-  const std::string& result = g.PlayResult;
+  const PlayResult& result = g.PlayResult;
 
   s.BallDefender = FindBallDefender(p);
   if (s.BallDefender == 0) return;
@@ -93,12 +93,15 @@ void NarrateOnBallDefense(Program& p) {
     const int b = Roll(p, 3);
     if (coverage > 3 + a && rating > 6 + b) word = "TIGHT";
   }
-  if (s.BallCoverage == 6 && codes::OneOf(result, "F1", "F0", "F2")) word = "TIGHT";
+  if (s.BallCoverage == 6 && codes::OneOf(result, PlayResult::Foul1, PlayResult::Foul0, PlayResult::Foul2))
+    word = "TIGHT";
   if (Roll(p, 10) <= 7 && codes::Is(word, "LOOSE")) word = "GUARD";
   if (doubled) word = "N";
-  if (codes::Is(word, "LOOSE") && codes::OneOf(result, "ST", "F1", "F2", "MF", "GF", "G3F", "M3F"))
+  if (codes::Is(word, "LOOSE") &&
+      codes::OneOf(result, PlayResult::Steal, PlayResult::Foul1, PlayResult::Foul2, PlayResult::MissedFouled,
+                   PlayResult::MadeFouled, PlayResult::Made3Fouled, PlayResult::Missed3Fouled))
     word = "N";
-  if (codes::Is(word, "TIGHT") && (codes::Is(result, "G") || codes::Is(result, "G3"))) {
+  if (codes::Is(word, "TIGHT") && (result == PlayResult::Made || result == PlayResult::Made3)) {
     if (Roll(p, 2) == 1) word.clear();
   }
   if (p.session.flow.DefenseSwitched > 0) doubled = false;
@@ -129,7 +132,7 @@ void NarrateOnBallDefense(Program& p) {
       const int c = Roll(p, 20);
       const int e = Roll(p, 5);
       const int f = Roll(p, 20);
-      if (c == 1 || (e == 1 && StartsWith(result, "G")) || (f == 1 && StartsWith(result, "M")))
+      if (c == 1 || (e == 1 && IsMadeFieldGoal(result)) || (f == 1 && IsMissedFieldGoal(result)))
         pbp::NewLine(p, "someone must be open");
     }
   } else {
@@ -197,7 +200,7 @@ void NarrateOnBallDefense(Program& p) {
   if (Roll(p, 3) == 1) pbp::SetSound(p, 3);
   {
     bool tough = rating >= 6 + Roll(p, 4);
-    if (codes::Is(result, "G") || codes::Is(result, "G3")) {
+    if (result == PlayResult::Made || result == PlayResult::Made3) {
       if (Roll(p, 2) == 1) tough = false;
     }
     if (codes::Is(word, "N") || codes::Is(word, "LOOSE") || doubled) tough = false;
@@ -213,7 +216,7 @@ void NarrateOnBallDefense(Program& p) {
     const int b = Roll(p, 3);
     bool weak = (codes::Is(call, "INSIDE") && defender.InsideDefense <= a) ||
                 ((codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) && defender.ManDefense <= b);
-    if (codes::Is(result, "ST") || codes::Is(result, "TO")) {
+    if (result == PlayResult::Steal || result == PlayResult::Turnover) {
       if (Roll(p, 2) == 1) weak = false;
     }
     if (codes::Is(word, "N") || codes::Is(word, "TIGHT") || doubled || s.BallCoverage == 6) weak = false;
@@ -242,11 +245,11 @@ void NarrateOnBallDefense(Program& p) {
   }
   {
     int odds = 50;
-    if (codes::Is(result, "ST")) odds = 5;
-    if (codes::Is(result, "TO")) odds = 10;
-    if (codes::Is(result, "MF")) odds = 15;
-    if (codes::Is(result, "M")) odds = 25;
-    if (codes::Is(result, "F1") || codes::Is(result, "F2")) odds = 15;
+    if (result == PlayResult::Steal) odds = 5;
+    if (result == PlayResult::Turnover) odds = 10;
+    if (result == PlayResult::MissedFouled) odds = 15;
+    if (result == PlayResult::Missed) odds = 25;
+    if (result == PlayResult::Foul1 || result == PlayResult::Foul2) odds = 15;
     if (Roll(p, odds) == 1 && !codes::Is(word, "LOOSE")) {
       n.InsideDefenseNarrated = 1;
       pbp::NextLine(p);

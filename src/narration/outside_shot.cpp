@@ -33,7 +33,7 @@ void JumpShotLine(Program& p) {
   NarrationState& n = p.session.narration;
   const PlayerRecord& shooter = Shooter(p);
   const std::string& bhn = n.BallHandlerName;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   pbp::SetLine(p, pbp::Phrase(p, 41));
   if (Roll(p, 3) == 1) pbp::SetLine(p, "shoots the jumper");
   if (Roll(p, 3) == 1) pbp::SetLine(p, "shoots the jump shot");
@@ -42,7 +42,7 @@ void JumpShotLine(Program& p) {
   const int c = Roll(p, 50), d = Roll(p, 3);
   const StatLine& real = shooter.Stats[kRealSet];
   const double rate = real.FieldGoalsMade / (real.FieldGoalsAttempted + 1.0);
-  if (codes::Is(r, "M") && c == 1 && (d == 1 || rate < 0.35 + 0.075)) {
+  if (r == PlayResult::Missed && c == 1 && (d == 1 || rate < 0.35 + 0.075)) {
     pbp::SetLine(p, pbp::Phrase(p, 211));
     if (n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 211));
   }
@@ -51,7 +51,7 @@ void JumpShotLine(Program& p) {
   const int e = Roll(p, 10), f = Roll(p, 100), gdraw = Roll(p, 10);
   if (e == 1 && (realIn <= f || gdraw == 1)) {
     const int deep = Roll(p, 2);
-    if (codes::Is(r, "M") || deep == 1) {
+    if (r == PlayResult::Missed || deep == 1) {
       pbp::SetLine(p, pbp::Phrase(p, 192));
       const int named = Roll(p, 2);
       if (named == 1 || n.InsideDefenseNarrated == 1) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 193));
@@ -62,7 +62,7 @@ void JumpShotLine(Program& p) {
   const int h = Roll(p, 5), i = Roll(p, 100), j = Roll(p, 10);
   if (h == 1 && (realIn >= i || j == 1) && n.AlleyOop != 1) {
     const int k = Roll(p, 2), m = Roll(p, 50);
-    if (codes::Is(r, "G") && (k == 1 || realIn >= 50 + m)) {
+    if (r == PlayResult::Made && (k == 1 || realIn >= 50 + m)) {
       pbp::SetLine(p, pbp::Phrase(p, 70));
       const int named = Roll(p, 2);
       if (named == 1 || n.InsideDefenseNarrated == 1 || n.PbpLineCount == 1) {
@@ -114,8 +114,8 @@ void ShotLine(Program& p) {
   const int settle = Roll(p, 20);
   if (s.LastSecondShot != 1 && settle == 1 && !s.ShotBlocked) {
     const int missDraw = Roll(p, 4);
-    const std::string& r = g.PlayResult;
-    if (codes::Is(r, "G") || (codes::Is(r, "M") && missDraw == 1)) {
+    const PlayResult& r = g.PlayResult;
+    if (r == PlayResult::Made || (r == PlayResult::Missed && missDraw == 1)) {
       const int t = Roll(p, 10);
       pbp::SetLine(p, t == 1 ? "sets up" : t == 2 ? "sets his feet" : "sets");
       if (Roll(p, 50) == 1 && n.SpinMoveNarrated == 0) {
@@ -139,7 +139,7 @@ void ShotLine(Program& p) {
   if (codes::Is(n.CoverageWord, "TIGHT")) open = false;
   if (codes::Is(n.CoverageWord, "LOOSE")) open = true;
   if (s.DoubleTeamOutside[g.OffenseSide][g.BallHandler] == 1) open = false;
-  if (codes::Is(g.PlayResult, "MF") || codes::Is(g.PlayResult, "GF")) open = false;
+  if (g.PlayResult == PlayResult::MissedFouled || g.PlayResult == PlayResult::MadeFouled) open = false;
   if (s.ShotBlocked) open = false;
   n.OpenJumperLine = 0;
   if (open) {
@@ -150,7 +150,7 @@ void ShotLine(Program& p) {
     if (n.InsideDefenseNarrated == 1 || named == 1) {
       pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 214));
       const int wide = Roll(p, 5);
-      if (codes::Is(g.PlayResult, "G") || wide == 1) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 215));
+      if (g.PlayResult == PlayResult::Made || wide == 1) pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 215));
     }
   }
   if (!open) NarrateToughShot(p);
@@ -163,7 +163,7 @@ void ShotLine(Program& p) {
 bool ResultAndClosing(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const PlayerRecord& shooter = Shooter(p);
   const StatLine& line = shooter.Stats[kGameSet];
   const double gameRate = (line.FieldGoalsMade + 1.0) / (line.FieldGoalsAttempted + 1.0);
@@ -198,16 +198,18 @@ bool ResultAndClosing(Program& p) {
     }
   }
   {
-    const std::string& result = p.session.game.PlayResult;
-    if (codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
-        codes::Is(result, "G3F"))
+    const PlayResult& result = p.session.game.PlayResult;
+    if (result == PlayResult::MissedFouled || result == PlayResult::Missed3Fouled ||
+        result == PlayResult::MadeFouled || result == PlayResult::Made3Fouled)
       NarrateShootingFoul(p);
   }
   const int e = Roll(p, 20), f = Roll(p, 2);
-  if (e == 1 && codes::Is(r, "G") && shooter.OutsideRating > 7 + f && g.GameClock > 50 && gameRate >= 0.5) {
+  if (e == 1 && r == PlayResult::Made && shooter.OutsideRating > 7 + f && g.GameClock > 50 &&
+      gameRate >= 0.5) {
     pbp::NewLine(p, pbp::Phrase(p, 102));
   }
-  if ((codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "G3")) &&
+  if ((r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled ||
+       r == PlayResult::Made3) &&
       g.ShotAssisted && g.Assister > 0 && !n.AssisterName.empty()) {
     const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
     const StatLine& passing = passer.Stats[kGameSet];
@@ -224,7 +226,8 @@ bool ResultAndClosing(Program& p) {
       if (count == 3) pbp::NewLine(p, "a triple-double for ", n.AssisterName);
     }
   }
-  if (codes::Is(r, "MF") || codes::Is(r, "M3F") || codes::Is(r, "GF") || codes::Is(r, "G3F"))
+  if (r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled || r == PlayResult::MadeFouled ||
+      r == PlayResult::Made3Fouled)
     n.ReactionToCall = 1;
   if (Roll(p, 100) == 1) n.ReactionToCall = 1;
   if (n.ReactionToCall == 1) NarrateReactionToCall(p);
@@ -241,7 +244,8 @@ void NarrateOutsideShot(Program& p) {
   }
   {
     const int a = Roll(p, 5000), b = Roll(p, 100);
-    if (a == 1 || (b == 1 && codes::Is(p.session.game.PlayResult, "TO") && p.session.game.ShotClock > 20))
+    if (a == 1 ||
+        (b == 1 && p.session.game.PlayResult == PlayResult::Turnover && p.session.game.ShotClock > 20))
       NarrateSpinMove(p);
   }
   pbp::SetBallSlot(p, n.PbpLineCount - 1, p.session.possession.BallHandlerSlot);

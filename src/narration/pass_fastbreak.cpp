@@ -32,7 +32,7 @@ void Fastbreak(Program& p, PassCall& c) {
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
   const std::string& bh = n.BallHandlerName;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const int shooterSlot = p.session.possession.BallHandlerSlot;
 
   // An extra pass down court, when no outlet pass was told (FastbreakTrailer is the outlet's receiver).
@@ -89,7 +89,7 @@ void Fastbreak(Program& p, PassCall& c) {
   const int position = p.teamSlots.Player(off, g.BallHandler).PrimaryPosition;
   if (a == 1 && n.PbpLineCount <= b + 5 && n.ExtraBallMovementTold != 1 && (d == 1 || position <= cc + 2)) {
     const int miss = Roll(p, 100);
-    if (!(codes::Is(r, "G") || (StartsWith(r, "M") && miss == 1))) return;
+    if (!(r == PlayResult::Made || (IsMissedFieldGoal(r) && miss == 1))) return;
     // One value under the shot narrators' name and the drive narration's.
     n.WideOpenPass = 1;
     pbp::SetLine(p, n.AssisterName, " ", pbp::Phrase(p, 34));
@@ -107,7 +107,7 @@ void Fastbreak(Program& p, PassCall& c) {
 
   // The ball swung back.
   const int sa = Roll(p, 10), sb = Roll(p, 10), sc = Roll(p, 100);
-  if (sa == 1 && (StartsWith(r, "G") || (StartsWith(r, "M") && sb == 1) || sc == 1)) {
+  if (sa == 1 && (IsMadeFieldGoal(r) || (IsMissedFieldGoal(r) && sb == 1) || sc == 1)) {
     pbp::NewLine(p, "back to ", n.AssisterName);
     NextBallSlot(p, c.passerSlot);
     pbp::NewLine(p, "back to ", bh);

@@ -281,7 +281,7 @@ void Lob(Program& p, PassCall& c) {
   const int off = g.OffenseSide;
   const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
   const int dunk = shooter.DunkRating;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
 
   n.AlleyOop = 0;
   const int a = Roll(p, 3), b = Roll(p, 6), e = Roll(p, 9);
@@ -292,9 +292,9 @@ void Lob(Program& p, PassCall& c) {
                   (shooter.BaseYear >= r20 + 1970 && dunk >= r6 + 4);
     if (c.tipped == 1) canLob = false;
     if (canLob && codes::Is(g.OffenseCall, "INSIDE")) {
-      if (codes::Is(r, "G") || codes::Is(r, "GF")) {
+      if (r == PlayResult::Made || r == PlayResult::MadeFouled) {
         if (Roll(p, 2) == 1) n.AlleyOop = 1;
-      } else if (codes::Is(r, "M") || codes::Is(r, "MF")) {
+      } else if (r == PlayResult::Missed || r == PlayResult::MissedFouled) {
         if (Roll(p, 12) == 1) n.AlleyOop = 1;
       }
     }
@@ -329,13 +329,13 @@ void Closing(Program& p, PassCall& c) {
   const std::string& passerName = n.AssisterName;
   const std::string& bh = n.BallHandlerName;
   const std::string& call = g.OffenseCall;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const bool heave = p.session.possession.LastSecondShot == 1;
 
   if (heave) {
     pbp::SetLine(p, c.shooterFull, " ", pbp::Phrase(p, 145));
     const int j = Roll(p, 3);
-    if (codes::Is(r, "NOSHOT"))
+    if (r == PlayResult::NoShot)
       pbp::SetLine(p, LastName(p, off, g.OnCourt[off][j]), " ", pbp::Phrase(p, 145));
   }
 
@@ -352,9 +352,9 @@ void Closing(Program& p, PassCall& c) {
   const int a = Roll(p, 3), b = Roll(p, 5), cc = Roll(p, 2), d = Roll(p, 5);
   const bool may = (passing >= b + 5 && a == 1) || (passing >= d + 7 && cc == 1);
   if (may && (codes::Is(call, "DRIVE") || codes::Is(call, "OUTSIDE") || codes::Is(call, "INSIDE"))) {
-    if (codes::Is(r, "G") || codes::Is(r, "GF")) {
+    if (r == PlayResult::Made || r == PlayResult::MadeFouled) {
       n.GreatPassTold = 1;
-    } else if (codes::Is(r, "M") || codes::Is(r, "MF")) {
+    } else if (r == PlayResult::Missed || r == PlayResult::MissedFouled) {
       if (Roll(p, 30) == 1) n.GreatPassTold = 1;
     }
   }
@@ -385,7 +385,7 @@ void Closing(Program& p, PassCall& c) {
   const int fumble = Roll(p, 15);
   if (n.AlleyOop != 1 && fumble == 1 && !codes::Is(call, "DRIVE")) {
     const int f = Roll(p, 10), gg = Roll(p, 30);
-    if (codes::Is(r, "TO") || codes::Is(r, "ST") || (StartsWith(r, "M") && f == 1) || gg == 1) {
+    if (r == PlayResult::Turnover || r == PlayResult::Steal || (IsMissedFieldGoal(r) && f == 1) || gg == 1) {
       const int x = Roll(p, 10);
       pbp::NewLine(p, x <= 3 ? bh + " lost it" : x <= 5 ? bh + " dropped it" : bh + " bobbled it");
       pbp::NewLine(p, Roll(p, 10) <= 3 ? "recovered it" : "got it back");
@@ -400,9 +400,9 @@ void Closing(Program& p, PassCall& c) {
       const int clutchBar = Roll(p, 2);
       bool note = p.teamSlots.Player(off, g.BallHandler).ClutchRating > clutchBar + 7;
       if (note) {
-        if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3") || codes::Is(r, "G3F") ||
-            codes::Is(r, "MF")) {
-        } else if (codes::Is(r, "M") || codes::Is(r, "M3")) {
+        if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Made3 ||
+            r == PlayResult::Made3Fouled || r == PlayResult::MissedFouled) {
+        } else if (r == PlayResult::Missed || r == PlayResult::Missed3) {
           if (Roll(p, 2) == 1) note = false;
         } else if (Roll(p, 4) != 4) {
           note = false;

@@ -226,22 +226,24 @@ void AppendGamePoints(Program& p, int points) {
   if (p.settings.QXsetup.GameStatsInPbp == 1) Append(p, " (" + std::to_string(points) + ")");
 }
 
-bool IsMadeShot(const std::string& result) { return codes::Is(result, "G") || codes::Is(result, "GF"); }
-bool IsMissedShot(const std::string& result) { return codes::Is(result, "M") || codes::Is(result, "MF"); }
+bool IsMadeShot(PlayResult result) { return result == PlayResult::Made || result == PlayResult::MadeFouled; }
+bool IsMissedShot(PlayResult result) {
+  return result == PlayResult::Missed || result == PlayResult::MissedFouled;
+}
 
 void ShortShotLines(Program& p, const std::string& zone) {
   const NarrationState& n = p.session.narration;
-  const std::string& r = p.session.game.PlayResult;
+  const PlayResult& r = p.session.game.PlayResult;
   const std::string& bhn = n.BallHandlerName;
   NextLine(p);
   if (IsMadeShot(r)) {
     SetLine(p, bhn + " scores from " + zone);
-    if (codes::Is(r, "GF")) NewLine(p, "and he's fouled by " + n.FoulerName);
+    if (r == PlayResult::MadeFouled) NewLine(p, "and he's fouled by " + n.FoulerName);
   } else if (IsMissedShot(r)) {
     SetLine(p, bhn + " misses from " + zone);
-    if (codes::Is(r, "M") && p.session.possession.ShotBlocked)
+    if (r == PlayResult::Missed && p.session.possession.ShotBlocked)
       SetLine(p, n.ShotBlockerName + " blocks " + zone + " shot by " + bhn);
-    if (codes::Is(r, "MF")) NewLine(p, "but he's fouled by " + n.FoulerName);
+    if (r == PlayResult::MissedFouled) NewLine(p, "but he's fouled by " + n.FoulerName);
   }
 }
 

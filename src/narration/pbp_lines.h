@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "base/zero_fill.h"
+#include "program/play_result.h"
 
 struct Program;
 struct PlayerRecord;
@@ -98,8 +99,8 @@ std::string MaybeNickname(Program& p, int side, int place, std::string name);
 void AppendGamePoints(Program& p, int points);
 
 // Result codes of a field-goal attempt: made ("G", or "GF" with the foul) or missed ("M", "MF").
-bool IsMadeShot(const std::string& result);
-bool IsMissedShot(const std::string& result);
+bool IsMadeShot(PlayResult result);
+bool IsMissedShot(PlayResult result);
 
 // The short style of a shot from `zone` ("inside", "outside"): "<shooter> scores from <zone>" or
 // "misses from <zone>", the block of a plain miss and the foul of an and-one or a fouled miss.

@@ -18,8 +18,6 @@ using narrate::PhraseR;
 using narrate::Roll;
 using narrate::StartsWith;
 
-bool LooseResult(const std::string& r) { return codes::Is(r, "LOOSE-OFF") || codes::Is(r, "LOOSE-DEF"); }
-
 const TeamRecord& SideTeam(const Program& p, int side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
 }
@@ -209,7 +207,7 @@ Next RebounderLines(Program& p) {
 
   // His own miss back.
   if (name == n.BallHandlerName && g.Rebounder == g.BallHandler && rs == off && state == 1 &&
-      !StartsWith(g.PlayResult, "LOOSE")) {
+      !IsLooseBallFoul(g.PlayResult)) {
     if (Roll(p, 20) == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 33));
       if (Roll(p, 50) == 1) pbp::NewLine(p, pbp::Phrase(p, 153));
@@ -362,7 +360,7 @@ void Notes(Program& p, Next from) {
   PlayerRecord& rebounder = p.teamSlots.Player(rs, g.Rebounder);
   const StatLine real = rebounder.Stats[kRealSet];
   const int games = GameRebounds(p);
-  const bool loose = LooseResult(g.PlayResult);
+  const bool loose = IsLooseBallFoul(g.PlayResult);
   if (from == Next::Notes) {
     double average = real.Rebounds / (real.Games + 1.0);
     if (average < 5) average = 5;
@@ -392,8 +390,8 @@ void Notes(Program& p, Next from) {
   if (g.Rebounder > 0) {
     const BookingState& b = p.session.booking;
     int count = games;
-    if ((codes::Is(g.PlayResult, "LOOSE-OFF") && rs == b.PlayOffenseSide) ||
-        (codes::Is(g.PlayResult, "LOOSE-DEF") && rs == b.PlayDefenseSide)) {
+    if ((g.PlayResult == PlayResult::LooseOffense && rs == b.PlayOffenseSide) ||
+        (g.PlayResult == PlayResult::LooseDefense && rs == b.PlayDefenseSide)) {
       ++count;
     }
     const std::string& line = pbp::CurrentLine(p);
@@ -428,7 +426,7 @@ void ShortStyle(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   pbp::NextLine(p);
-  if (LooseResult(g.PlayResult)) {
+  if (IsLooseBallFoul(g.PlayResult)) {
     pbp::SetLine(p, "loose ball foul on ", n.FoulerName);
     pbp::SetSide(p, g.ReboundSide);
     CrowdCall(p);
@@ -501,7 +499,7 @@ void NarrateRebound(Program& p) {
   }
 
   // The loose-ball foul.
-  if (LooseResult(g.PlayResult)) {
+  if (IsLooseBallFoul(g.PlayResult)) {
     const int a = Roll(p, 10);
     pbp::NewLine(p, a <= 2 ? "loose ball foul called" : "loose ball foul");
     pbp::SetSide(p, g.ReboundSide);

@@ -110,7 +110,7 @@ bool MadeShotFoul(Program& p) {
       pbp::SetLine(p, "count it and he's fouled by ", f, "!");
     }
     pbp::AppendGamePoints(
-        p, narrate::GamePoints(narrate::Shooter(p)) + (codes::Is(g.PlayResult, "G3F") ? 3 : 2));
+        p, narrate::GamePoints(narrate::Shooter(p)) + (g.PlayResult == PlayResult::Made3Fouled ? 3 : 2));
     return false;
   }
   pbp::NewLine(p, PhraseR(p, 51), " ", f, "!");
@@ -144,7 +144,7 @@ bool MadeShotFoul(Program& p) {
       pbp::SetLine(p, numtext::TrimView(pbp::Phrase(p, 227)), " ", f, "!");
     }
   }
-  if (codes::Is(g.PlayResult, "G3F")) pbp::NewLine(p, numtext::TrimView(pbp::Phrase(p, 221)));
+  if (g.PlayResult == PlayResult::Made3Fouled) pbp::NewLine(p, numtext::TrimView(pbp::Phrase(p, 221)));
   return true;
 }
 
@@ -211,25 +211,25 @@ void NarrateFoulCalled(Program& p) {
 void NarrateShootingFoul(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   if (n.FoulOnShotNarrated == 1) return;
   DecideHardFoul(p);
-  if (codes::Is(r, "MF") || codes::Is(r, "M3F")) {
+  if (r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled) {
     MissedShotFoul(p);
-  } else if (codes::Is(r, "GF") || codes::Is(r, "G3F")) {
+  } else if (r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled) {
     if (!MadeShotFoul(p)) return;
   }
   pbp::SetEvent(p, 11);
   n.FoulWhistleMarked = 1;
   pbp::SetSound(p, 2);
-  if (codes::Is(r, "MF") || codes::Is(r, "GF")) {
+  if (r == PlayResult::MissedFouled || r == PlayResult::MadeFouled) {
     const int d = Roll(p, 7);
     if (codes::Is(g.OffenseCall, "INSIDE") && n.PumpFake == 1 && n.HardFoul == 0 && d == 1)
       pbp::SetLine(p, n.FoulerName, " ", pbp::Phrase(p, 107));
   }
   const int margin = std::abs(g.Score[1] - g.Score[2]);
   const bool neutral = p.session.possession.NeutralCourt;
-  if (codes::Is(r, "MF") || codes::Is(r, "GF") || codes::Is(r, "G3F")) {
+  if (r == PlayResult::MissedFouled || r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled) {
     const int q = Roll(p, 100);
     if (n.PumpFake != 1 && n.HardFoul == 0 && q == 1) NarrateQuestionableCall(p);
     const int a = Roll(p, 10), b = Roll(p, 10);
@@ -243,7 +243,7 @@ void NarrateShootingFoul(Program& p) {
     }
   }
   const int a = Roll(p, 5), b = Roll(p, 2);
-  if (!neutral && g.OffenseSide == 2 && codes::Is(r, "G3F") &&
+  if (!neutral && g.OffenseSide == 2 && r == PlayResult::Made3Fouled &&
       g.Score[g.OffenseSide] > g.Score[g.DefenseSide] && margin < 10 + a && b == 1) {
     pbp::NewLine(p, narrate::Trimmed(SideTeam(p, 2).ArenaName), " is on its feet!");
   }

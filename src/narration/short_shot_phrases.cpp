@@ -49,7 +49,7 @@ void NarrateGoaltending(Program& p) {
   } else {
     pbp::SetLine(p, pbp::Phrase(p, 114));
   }
-  pbp::SetEvent(p, StartsWith(p.session.game.PlayResult, "G3") ? 3 : 2);
+  pbp::SetEvent(p, IsMadeThree(p.session.game.PlayResult) ? 3 : 2);
 }
 
 void NarrateBallStuckOnRim(Program& p) {

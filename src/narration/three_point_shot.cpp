@@ -17,18 +17,18 @@ namespace {
 void ShortStyle(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
   n.DeepThreeCalled = 0;
   pbp::NextLine(p);
-  if (codes::Is(r, "G3") || codes::Is(r, "G3F")) {
+  if (r == PlayResult::Made3 || r == PlayResult::Made3Fouled) {
     pbp::SetLine(p, name, " scores a three");
-    if (codes::Is(r, "G3F")) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
-  } else if (codes::Is(r, "M3") || codes::Is(r, "M3F")) {
+    if (r == PlayResult::Made3Fouled) pbp::NewLine(p, "and he's fouled by ", n.FoulerName);
+  } else if (r == PlayResult::Missed3 || r == PlayResult::Missed3Fouled) {
     pbp::SetLine(p, name, " misses a three");
-    if (codes::Is(r, "M3") && p.session.possession.ShotBlocked)
+    if (r == PlayResult::Missed3 && p.session.possession.ShotBlocked)
       pbp::SetLine(p, n.ShotBlockerName, " blocks three by ", name);
-    if (codes::Is(r, "M3F")) pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
+    if (r == PlayResult::Missed3Fouled) pbp::NewLine(p, "but he's fouled by ", n.FoulerName);
   }
 }
 
@@ -43,7 +43,7 @@ void ShotLines(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PossessionState& s = p.session.possession;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const std::string& name = n.BallHandlerName;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const int heave = s.LastSecondShot;
@@ -59,8 +59,8 @@ void ShotLines(Program& p) {
   if (Roll(p, 20) == 1 && heave == 0 && !s.ShotBlocked) {
     const float t = 0.401f + 0.05f * ZQLOAD::RandomFraction(p);
     const int a = Roll(p, 10), b = Roll(p, 5);
-    const bool deep =
-        codes::Is(r, "M3") || (codes::Is(r, "G3") && a == 1) || (codes::Is(r, "G3") && b == 1 && rate > t);
+    const bool deep = r == PlayResult::Missed3 || (r == PlayResult::Made3 && a == 1) ||
+                      (r == PlayResult::Made3 && b == 1 && rate > t);
     if (deep) {
       n.DeepThreeCalled = 1;
       const int d = Roll(p, 10);
@@ -70,7 +70,7 @@ void ShotLines(Program& p) {
                              : " with a deep three"));
       if (Roll(p, 20) == 1) pbp::SetLine(p, name, " ", pbp::Phrase(p, 210));
       const int e = Roll(p, 50), f = Roll(p, 3);
-      if (e == 1 && codes::Is(r, "M3") && (f == 1 || rate < 0.325)) {
+      if (e == 1 && r == PlayResult::Missed3 && (f == 1 || rate < 0.325)) {
         pbp::SetLine(p, n.InsideDefenseNarrated == 1 ? name + " " + pbp::Phrase(p, 211)
                                                      : std::string(numtext::TrimView(pbp::Phrase(p, 211))));
         pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)), " from three");
@@ -111,7 +111,7 @@ void ShotLines(Program& p) {
   if (heave == 1) pbp::SetLine(p, pbp::Phrase(p, 146));
   if (Roll(p, 7) == 1 && heave != 1 && !s.ShotBlocked) {
     const int d = Roll(p, 4);
-    if (StartsWith(r, "G3") || (StartsWith(r, "M3") && d == 1)) {
+    if (IsMadeThree(r) || (IsMissedThree(r) && d == 1)) {
       const int e = Roll(p, 10);
       pbp::SetLine(p, e == 1 ? "sets up" : e == 2 ? "sets his feet" : "sets");
       const int f = Roll(p, 10);
@@ -119,14 +119,15 @@ void ShotLines(Program& p) {
     }
   }
   MarkShotInAir(p);
-  const bool open = codes::Is(n.CoverageWord, "LOOSE") && !codes::Is(r, "G3F") && !codes::Is(r, "M3F") &&
+  const bool open = codes::Is(n.CoverageWord, "LOOSE") && r != PlayResult::Made3Fouled &&
+                    r != PlayResult::Missed3Fouled &&
                     p.session.possession.DoubleTeamThree[g.OffenseSide][g.BallHandler] != 1 && heave != 1;
   if (open) {
     n.OpenShotNarrated = 1;
     pbp::SetLine(p, pbp::Phrase(p, 75));
     if (Roll(p, 4) == 1 || n.InsideDefenseNarrated == 1) {
       pbp::SetLine(p, name, " ", pbp::Phrase(p, 216));
-      if (Roll(p, 5) == 1 || codes::Is(r, "G3")) pbp::SetLine(p, name, " ", pbp::Phrase(p, 217));
+      if (Roll(p, 5) == 1 || r == PlayResult::Made3) pbp::SetLine(p, name, " ", pbp::Phrase(p, 217));
     }
   }
 }
@@ -173,27 +174,28 @@ void MadeThree(Program& p) {
 void ClosingSteps(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const PlayerRecord& shooter = narrate::Shooter(p);
   if (g.OffenseSide == 2) {
-    if ((codes::Is(r, "G3") &&
+    if ((r == PlayResult::Made3 &&
          (g.Score[2] >= g.Score[1] || g.Period <= p.league.LeagueRules.PeriodsPerGame)) ||
-        codes::Is(r, "G3F")) {
+        r == PlayResult::Made3Fouled) {
       pbp::SetSound(p, 1);
     }
   }
   {
     const int a = Roll(p, 5), b = Roll(p, 20);
-    if (b == 1 && codes::Is(r, "M3") && shooter.SportsmanshipRating <= a) {
+    if (b == 1 && r == PlayResult::Missed3 && shooter.SportsmanshipRating <= a) {
       pbp::NextLine(p);
       NarrateBeggingForCall(p);
     }
   }
-  const bool fouled = codes::Is(r, "MF") || codes::Is(r, "M3F") || codes::Is(r, "GF") || codes::Is(r, "G3F");
+  const bool fouled = r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled ||
+                      r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled;
   if (fouled) NarrateShootingFoul(p);
   {
     const int a = Roll(p, 30), b = Roll(p, 4), c = Roll(p, 4);
-    if (a == 1 && StartsWith(r, "G3") && g.OffenseSide == 2 && shooter.ThreeRating >= b + 4 &&
+    if (a == 1 && IsMadeThree(r) && g.OffenseSide == 2 && shooter.ThreeRating >= b + 4 &&
         shooter.Age >= c + 32) {
       const int d = Roll(p, 10);
       pbp::NewLine(p, d == 1   ? "the old man can still see from there!"
@@ -237,8 +239,8 @@ void NarrateThreePointShot(Program& p) {
   if (p.session.booking.GoAheadShot == 1) NarrateGoAheadShot(p);
   if (p.session.booking.TyingShot == 1) NarrateTyingShot(p);
   pbp::NextLine(p);
-  const std::string& r = g.PlayResult;
-  if (codes::Is(r, "M3") || codes::Is(r, "M3F")) {
+  const PlayResult& r = g.PlayResult;
+  if (r == PlayResult::Missed3 || r == PlayResult::Missed3Fouled) {
     if (p.session.booking.ShotStuck == 1) {
       NarrateBallStuckOnRim(p);
       return;
@@ -248,7 +250,7 @@ void NarrateThreePointShot(Program& p) {
       return;
     }
     NarrateMissedShotFinish(p);
-  } else if (codes::Is(r, "G3") || codes::Is(r, "G3F")) {
+  } else if (r == PlayResult::Made3 || r == PlayResult::Made3Fouled) {
     MadeThree(p);
     if (n.GoaltendingCalled == 1) return;
   }

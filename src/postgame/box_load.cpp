@@ -175,8 +175,9 @@ bool LoadBoxScore(Program& p) {
   g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
   g.DecidingSide = box.DecidingSide == 2 ? 2 : 1;
   g.BallHandler = Place(box.BallHandler);
-  g.PlayResult = box.PlayResult.rtrimmed();
-  ps.LastPlayResult = box.LastPlayResult.rtrimmed();
+  // A code the program does not know is read as no result.
+  g.PlayResult = PlayResultFromCode(box.PlayResult.rtrimmed()).value_or(PlayResult::None);
+  ps.LastPlayResult = PlayResultFromCode(box.LastPlayResult.rtrimmed()).value_or(PlayResult::None);
   b.LeadChanges = box.LeadChangesCount;
   for (int side = 1; side <= 2; ++side) {
     const std::size_t s = Ix(side);

@@ -188,8 +188,8 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.DefenseSide = Byte(g.DefenseSide);
   box.DecidingSide = Byte(g.DecidingSide);
   box.BallHandler = Byte(g.BallHandler);
-  box.PlayResult = g.PlayResult;
-  box.LastPlayResult = ps.LastPlayResult;
+  box.PlayResult = PlayResultCode(g.PlayResult);
+  box.LastPlayResult = PlayResultCode(ps.LastPlayResult);
   box.LeadChangesCount = Byte(b.LeadChanges);
   box.TurnoverMarker = kBoxMarker;
   // 12, 13.

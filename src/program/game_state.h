@@ -12,6 +12,7 @@
 #include <string>
 
 #include "program/controller.h"
+#include "program/play_result.h"
 
 struct GameState {
   static constexpr int kSides = 3;       // sides 1..2
@@ -34,7 +35,7 @@ struct GameState {
   // The main loop's state machine: "JUMPBALL-1", "FREETHROW-WAIT", "DEADBALL-OFFENSE", ...
   std::string Situation;
   std::string OffenseCall;  // the offensive call of the current play ("INSIDE", "SHOOT2", ...)
-  std::string PlayResult;   // the result code of the current play step ("G", "M3", "TO", ...)
+  ::PlayResult PlayResult = ::PlayResult::None;  // the result of the current play step
   int OffenseSide = 1;      // the side with the ball
   int DefenseSide = 2;
   int DecidingSide = 1;  // the side whose call is pending

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "program/game_state.h"
+#include "program/play_result.h"
 
 // The kind of shot a call aims at.
 enum class ShotKinds { Two, Three };
@@ -111,7 +112,8 @@ struct PossessionState {
   int BallHandlerSlot = 0;
   BySide<int> OffPositionPenalty{};
   int AfterStoppage = 0;
-  std::string LastPlayResult;  // the result of the previous step; the computer coach reads it too
+  ::PlayResult LastPlayResult =
+      ::PlayResult::None;  // the result of the previous step; the computer coach reads it too
   // Free throws outside the ordinary foul logic (technical, flagrant, fight): 1 while pending, the
   // player who shoots them, the side that has the ball afterwards (the booking's
   // TechnicalShootingSide, which gives it the ball after the last one).

@@ -23,7 +23,7 @@ TEST(PressDefense, ThePressAndTheTroubleItCauses) {
   EXPECT_EQ(p.rng.draws(), 0u);
 
   p.settings.QXsetup.PbpStyle = 0;
-  p.session.game.PlayResult = "TO";
+  p.session.game.PlayResult = PlayResult::Turnover;
   p.session.game.BallHandler = 1;  // the point guard lost it: the trouble line is due
   Script(p, {kPhrase, {2, 20}, {2, 3}, {1, 3}, {5, 10}, kPhrase});
   ZQDESCRIPTIONS::NarratePressDefense(p);
@@ -35,7 +35,7 @@ TEST(PressDefense, ThePressAndTheTroubleItCauses) {
   // A made basket against a half-court press: no trouble line unless the 1-in-20 draw.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.PlayResult = "G";
+  q.session.game.PlayResult = PlayResult::Made;
   q.session.game.DefensePressure[2] = 2;
   Script(q, {kPhrase, {2, 20}, {1, 3}});
   ZQDESCRIPTIONS::NarratePressDefense(q);
@@ -110,7 +110,7 @@ TEST(BringBallUp, LessThanThreeSecondsWritesNothing) {
 TEST(BringBallUp, ThePointGuardHandsItToTheShootingGuard) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   const auto drawn = p.rng.draws();
   Script(p, {{1, 5},   {2, 4},  {1, 10}, {2, 20}, {2, 100},          // the shooting guard carries
              {2, 20},                                                // no nickname
@@ -135,7 +135,7 @@ TEST(BringBallUp, ThePointGuardHandsItToTheShootingGuard) {
 TEST(BringBallUp, ACenterAgainstThePressAndThePressDroppedLateInADecidedGame) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "MOVE-UP";
+  p.session.game.PlayResult = PlayResult::MoveUp;
   p.session.game.DefensePressure[2] = 4;
   Script(p, {{2, 5}, {2, 4}, {1, 10}, {2, 20}, {1, 100}, {5, 5}, {2, 20}, {1, 10}, {2, 30}, {2, 3}});
   ZQDESCRIPTIONS::NarrateBringBallUp(p);
@@ -145,7 +145,7 @@ TEST(BringBallUp, ACenterAgainstThePressAndThePressDroppedLateInADecidedGame) {
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.PlayResult = "MOVE-UP";
+  q.session.game.PlayResult = PlayResult::MoveUp;
   q.session.game.DefensePressure[2] = 4;
   q.session.game.Period = 4;
   q.session.game.Score = {0, 90, 79};
@@ -159,7 +159,7 @@ TEST(BringBallUp, ACenterAgainstThePressAndThePressDroppedLateInADecidedGame) {
 TEST(BringBallUp, PassesEndBackWithTheCarrierThenToTheBackcourtBallHandler) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "TO";
+  p.session.game.PlayResult = PlayResult::Turnover;
   p.session.flow.BackcourtPhase = 1;
   p.session.narration.PassReceiverSlot = 1;
   const auto drawn = p.rng.draws();

@@ -54,7 +54,7 @@ TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.OffenseCall = "FASTBREAK";
-  q.session.game.PlayResult = "M";
+  q.session.game.PlayResult = PlayResult::Missed;
   const auto drawn = q.rng.draws();
   Script(q, {kPhrase, {2, 3}, {2, 5}, {2, 3}, {1, 10}, {5, 10}, {1, 10}});
   ZQDESCRIPTIONS::NarrateShooterWithBall(q);
@@ -68,7 +68,7 @@ TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
   auto rr = FlowProgram();
   Program& r = *rr;
   r.session.game.OffenseCall = "FASTBREAK";
-  r.session.game.PlayResult = "G";
+  r.session.game.PlayResult = PlayResult::Made;
   Script(r, {kPhrase});
   ZQDESCRIPTIONS::NarrateShooterWithBall(r);
   EXPECT_EQ(Lines(r), "Clark with the ball\n");
@@ -85,7 +85,7 @@ TEST(ShooterWithBall, TheClutchRemarkLateInACloseGame) {
     auto pp = FlowProgram();
     Program& p = *pp;
     p.session.game.OffenseCall = "INSIDE";
-    p.session.game.PlayResult = "G";
+    p.session.game.PlayResult = PlayResult::Made;
     p.session.game.Period = 4;
     p.session.game.GameClock = 250;
     p.session.game.Score = {0, static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
@@ -103,7 +103,7 @@ TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "THREE";
-  p.session.game.PlayResult = "NOSHOT";
+  p.session.game.PlayResult = PlayResult::NoShot;
   p.session.possession.LastSecondShot = 1;
   p.session.narration.ShotLocationPhrase[1][3] = "beyond the arc";
   Script(p, {{2, 10}, kPhrase, {2, 3}, kPhrase, {5, 3000}});

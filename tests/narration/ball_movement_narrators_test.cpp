@@ -11,6 +11,7 @@
 #include "support/draws.h"
 #include "support/fixture_league.h"
 #include "support/pbp_text.h"
+#include "support/play_codes.h"
 #include "support/recording_presentation.h"
 
 namespace {
@@ -59,7 +60,7 @@ std::unique_ptr<Program> PlayProgram() {
   p.session.game.GameClock = 3000;
   p.session.game.ShotClock = 40;  // the on-ball defense tells nothing with under 5 seconds
   p.session.game.OffenseCall = "INSIDE";
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.game.Score = {0, 10, 8};
   p.session.possession.BallHandlerSlot = 3;
   p.session.possession.BallDefender = 3;
@@ -228,7 +229,7 @@ TEST(PassToShooter, FastBreakShooterAloneAtTheBasketOnAMadeTwoOnly) {
     auto pp = PlayProgram();
     Program& p = *pp;
     p.session.game.OffenseCall = "FASTBREAK";
-    p.session.game.PlayResult = result;
+    p.session.game.PlayResult = Result(result);
     Script(p, {{2, 15}, {2, 5}, {2, 10}, {1, 5}, {1, 3}, {1, 3}, {1, 3}, {50, 100}});
     if (std::string(result) == "G") Script(p, {kPhrase, {2, 10}});
     ZQDESCRIPTIONS::NarratePassToShooter(p);
@@ -454,7 +455,7 @@ TEST(Rebound, ShortStyleIsOneMarkedUncodedLine) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.session.game.PlayResult = "REB";
+  p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = 2;
   p.session.game.Rebounder = 5;
   ZQDESCRIPTIONS::NarrateRebound(p);
@@ -472,7 +473,7 @@ TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.settings.QXsetup.SoundEffects = 1;
   p.settings.QXsetup.VolumeCrowd = 50;
-  p.session.game.PlayResult = "REB";
+  p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = 1;
   p.session.game.Rebounder = 3;
   p.session.possession.ReboundState = 1;
@@ -492,7 +493,7 @@ TEST(Rebound, AirBallOutOfBoundsGoesToTheDefense) {
     auto pp = PlayProgram();
     Program& p = *pp;
     p.session.game.FastMode = static_cast<std::int16_t>(fast);
-    p.session.game.PlayResult = "REB";
+    p.session.game.PlayResult = PlayResult::Rebound;
     p.session.game.ReboundSide = 1;
     p.session.coach.TeamRebound = 1;
     p.session.narration.AirBall = 1;
@@ -517,7 +518,7 @@ TEST(Rebound, WildMissOnAThreeRewritesTheLineBefore) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "THREE";
-  p.session.game.PlayResult = "REB";
+  p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = 2;
   p.session.coach.TeamRebound = 1;
   pbp::NewLine(p, "Clark fires a three");
@@ -541,7 +542,7 @@ TEST(Rebound, TallDefensiveReboundCountAndDoubleDouble) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.session.game.PlayResult = "REB";
+  p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = 2;
   p.session.game.Rebounder = 5;
   p.session.possession.PlayerHeights[2][5] = 84;
@@ -573,7 +574,7 @@ TEST(Rebound, OffensiveReboundBeyondTheArcCarriesOneCount) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.session.game.PlayResult = "REB";
+  p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = 1;
   p.session.game.Rebounder = 4;
   p.session.possession.ReboundState = 3;
@@ -588,7 +589,7 @@ TEST(Rebound, OffensiveReboundBeyondTheArcCarriesOneCount) {
 TEST(Rebound, LateOutOfBoundsIsReviewedWithTheCallOnTheFloor) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "REB";
+  p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = 1;
   p.session.coach.TeamRebound = 1;
   p.league.LeagueRules.ReplayReviews = 1;
@@ -619,7 +620,7 @@ TEST(Rebound, LateOutOfBoundsIsReviewedWithTheCallOnTheFloor) {
 TEST(Rebound, LooseBallFoulAddsItsLinesAndAReaction) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "LOOSE-DEF";
+  p.session.game.PlayResult = PlayResult::LooseDefense;
   p.session.game.ReboundSide = 1;
   p.session.game.Rebounder = 5;
   p.session.possession.ReboundState = 1;
@@ -647,7 +648,7 @@ TEST(Rebound, AnOffensiveReboundLastToldLetsTheTipInFollow) {
   auto pp = PlayProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.session.game.PlayResult = "REB";
+  p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = 1;
   p.session.game.Rebounder = 4;
   p.session.possession.ReboundState = 1;

@@ -52,7 +52,7 @@ TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "INSIDE";
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.Score = {0, 30, 12};
   SetMade(p, 1, 1, 5);
   SetMade(p, 1, 2, 5);
@@ -90,7 +90,7 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.Period = 2;
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.Score = {0, 40, 40};
   p.session.possession.InjuredInGame[1][4] = 9;
   Script(p, {{2, 8}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});
@@ -103,7 +103,7 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.Period = 3;
-  q.session.game.PlayResult = "M";
+  q.session.game.PlayResult = PlayResult::Missed;
   q.session.game.Score = {0, 60, 62};
   q.session.game.TimeoutsLeft = {0, 4, 2};
   q.league.LeagueRules.TimeoutsLastPeriod = 3;
@@ -121,7 +121,7 @@ TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {
   p.session.game.OffenseSide = 2;
   p.session.game.DefenseSide = 1;
   p.session.game.Period = 4;
-  p.session.game.PlayResult = "G3";
+  p.session.game.PlayResult = PlayResult::Made3;
   p.session.game.OffenseCall = "THREE";
   p.session.game.Score = {0, 101, 102};  // a 2-point deficit turned into a 1-point lead
   p.session.narration.BallHandlerName = "Reed";
@@ -151,7 +151,7 @@ TEST(EndOfPeriod, ReviewedBuzzerBasketAndALeadOnlyExtended) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.Period = 4;
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.game.Score = {0, 90, 80};
   p.session.narration.BuzzerNarrated = 1;
   p.league.LeagueRules.ReplayReviews = 1;
@@ -168,7 +168,7 @@ TEST(EndOfPeriod, ATiedGameGoesToOvertime) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.Period = 4;
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.Score = {0, 88, 88};
   p.league.LeagueRules.TimeoutsOvertime = 5;
   p.session.game.TimeoutsLeft = {0, 3, 0};
@@ -186,7 +186,7 @@ TEST(EndOfPeriod, ATiedGameGoesToOvertime) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.Period = 4;
-  q.session.game.PlayResult = "HOLD BALL";
+  q.session.game.PlayResult = PlayResult::HoldBall;
   q.session.game.Score = {0, 70, 60};
   q.session.game.FinalHorn = 1;
   pbp::NewLine(q, "Game Over");
@@ -200,7 +200,7 @@ TEST(EndOfPeriod, TheTrailingSideCannotGetAShotOffAfterAnInbound) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.Period = 4;
-  p.session.game.PlayResult = "IN-EASY";
+  p.session.game.PlayResult = PlayResult::InEasy;
   p.session.game.Score = {0, 80, 84};
   pbp::NewLine(p, "Adams inbounds it for Boston");
   Script(p, {{2, 8}, kPhrase});

@@ -3,6 +3,7 @@
 #include "narration/flow_fixture.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using testing_draws::Script;
 std::unique_ptr<Program> InboundProgram(const char* result, int spot) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = result;
+  p.session.game.PlayResult = Result(result);
   p.session.possession.InboundSpot = spot;
   p.session.possession.InbounderSlot = 1;
   p.session.possession.InboundReceiverSlot = 2;
@@ -119,7 +120,7 @@ TEST(MoveUp, AStealOnTheAdvanceFollowsTheBringUp) {
   for (int pressure : {1, 2}) {
     auto pp = FlowProgram();
     Program& p = *pp;
-    p.session.game.PlayResult = "MOVE-UP-ST";
+    p.session.game.PlayResult = PlayResult::MoveUpSteal;
     p.session.game.DefensePressure[2] = pressure;
     p.session.game.ShotClock = 40;  // no passes
     Script(p, {{2, 5},

@@ -61,7 +61,7 @@ TEST(LooseBall, DiveOnAStealAndOnABallOutOfBounds) {
   // A home defender's steal into the seats: the save line stays silent.
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "ST";
+  p.session.game.PlayResult = PlayResult::Steal;
   pbp::NewLine(p, "");
   Script(p, {{2, 10}, {5, 10}, {1, 40}, {1, 2}});
   ZQDESCRIPTIONS::NarrateDiveForLooseBall(p);
@@ -72,7 +72,7 @@ TEST(LooseBall, DiveOnAStealAndOnABallOutOfBounds) {
   // Not a steal: one line, whatever the 1-in-40 draw; the line may get a court sound.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.PlayResult = "OB";
+  q.session.game.PlayResult = PlayResult::OutOfBounds;
   pbp::NewLine(q, "");
   Script(q, {{1, 10}, {2, 10}, {1, 40}, {1, 2}, {4, 4}});
   ZQDESCRIPTIONS::NarrateDiveForLooseBall(q);
@@ -83,7 +83,7 @@ TEST(LooseBall, DiveOnAStealAndOnABallOutOfBounds) {
   // A steal that stays on the floor.
   auto rr = FlowProgram();
   Program& r = *rr;
-  r.session.game.PlayResult = "ST";
+  r.session.game.PlayResult = PlayResult::Steal;
   pbp::NewLine(r, "");
   Script(r, {{3, 10}, {1, 10}, {2, 40}, {2, 2}});
   ZQDESCRIPTIONS::NarrateDiveForLooseBall(r);
@@ -94,7 +94,7 @@ TEST(LooseBall, ABallKnockedOutThatTheOffenseKeepsMayBeDoveFor) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.possession.BallDefender = 5;
-  p.session.game.PlayResult = "OB";
+  p.session.game.PlayResult = PlayResult::OutOfBounds;
   Script(p, {{2, 4},
              {1, 5},  // Reed guards the ball; the offense's name
              {1, 2},

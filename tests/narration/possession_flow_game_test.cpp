@@ -8,6 +8,7 @@
 #include "narration/pbp_lines.h"
 #include "storage/phrase_file.h"
 #include "support/fixture_league.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ bool HalfCourtCall(const std::string& call) {
 // One shown play: its result, the call it was booked under, its lines with their markers, and where the
 // game-flow commentary ended.
 struct ShownPlay {
-  std::string result, call;
+  PlayResult result = PlayResult::None;
+  std::string call;
   std::vector<std::string> lines;
   std::vector<int> markers;
   int flowLine = 0;
@@ -77,7 +79,7 @@ TEST_F(FixtureLeagueTest, EveryTurnoverOfASeededGameIsToldAndTaggedAndTheComment
   p.session.flow.RunPlayStep = [&turnoverSteps, &shown](Program& q) {
     shown.stepShown = false;
     ZQPLAYBYPLAY::RunPlay(q);
-    if (q.session.game.PlayResult == "TO" && HalfCourtCall(q.session.booking.LastOffenseCall))
+    if (q.session.game.PlayResult == PlayResult::Turnover && HalfCourtCall(q.session.booking.LastOffenseCall))
       ++turnoverSteps;
   };
   ZQGAMETOOLS::StartGame(p);
@@ -86,7 +88,7 @@ TEST_F(FixtureLeagueTest, EveryTurnoverOfASeededGameIsToldAndTaggedAndTheComment
   int shownTurnovers = 0, commentary = 0;
   for (const ShownPlay& play : shown.plays) {
     if (play.flowLine > 0) ++commentary;
-    if (play.result != "TO" || !HalfCourtCall(play.call)) continue;
+    if (play.result != PlayResult::Turnover || !HalfCourtCall(play.call)) continue;
     ++shownTurnovers;
     bool tagged = false;
     for (std::size_t i = 0; i < play.lines.size(); ++i) {

@@ -226,7 +226,7 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
        [](Program& p) {
          p.session.game.Score = {0, 5, 4};
        }},
-      {"forced timeout", [](Program& p) { p.session.game.PlayResult = "FORCED-TIMEOUT"; }},
+      {"forced timeout", [](Program& p) { p.session.game.PlayResult = PlayResult::ForcedTimeout; }},
       {"free throws", [](Program& p) { p.session.game.Situation = "FREETHROW-WAIT"; }},
   };
   for (const Case& c : cases) {
@@ -258,7 +258,7 @@ TEST(OnBallDefense, TightCoverageWithAToughDefenderAndTheCoverageWord) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "OUTSIDE";
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.possession.CoverageOutside[1][3] = 5;
   p.teamSlots.Player(2, 3).ManDefense = 8;
   p.session.possession.BallDefender = 0;
@@ -297,7 +297,7 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "INSIDE";
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.possession.DoubleTeamInside[1][3] = 1;
   p.teamSlots.Player(1, 3).PassingRating = 9;
   p.teamSlots.Player(2, 3).InsideDefense = 9;
@@ -322,7 +322,7 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.OffenseCall = "INSIDE";
-  q.session.game.PlayResult = "M";
+  q.session.game.PlayResult = PlayResult::Missed;
   q.session.possession.DoubleTeamInside[1][3] = 1;
   q.session.narration.DoubleTeamTold = 1;
   q.session.possession.CoverageInside[1][3] = 4;
@@ -338,7 +338,7 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "INSIDE";
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.possession.PlayerHeights[1][3] = 84;
   p.session.possession.PlayerHeights[2][3] = 78;
   p.teamSlots.Player(2, 3).InsideDefense = 5;
@@ -372,7 +372,7 @@ TEST(Drive, PickAndRollDriveAndTheDefenderFalls) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "DRIVE";
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.game.BallHandler = 1;
   p.session.possession.BallHandlerSlot = 1;
   p.session.narration.BallHandlerName = "Adams";
@@ -406,7 +406,7 @@ TEST(Drive, ChargeWithAFlopAndTheShotAfterTheWhistleFromTheBaseline) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "DRIVE";
-  p.session.game.PlayResult = "OF";
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
   p.session.game.CourtSpot[1][3] = 101;            // the baseline
   Script(p, {{2, 3},  {2, 50},                     // no pick and roll, no spin
              {1, 3},  {6, 10}, kP,      {5, 10},   // bare drive line, again along the baseline
@@ -428,7 +428,7 @@ TEST(Drive, SecondScreenReplacesTheDriveLineAndShortStyleTellsNothing) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "DRIVE";
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.ShotAssisted = true;
   p.session.game.BallHandler = 1;
   p.session.possession.BallHandlerSlot = 1;
@@ -622,7 +622,7 @@ TEST(Turnover, AssistedTravelGivesBackTheLineAndDrawsTheReaction) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "OUTSIDE";
-  p.session.game.PlayResult = "TO";
+  p.session.game.PlayResult = PlayResult::Turnover;
   p.session.game.ShotAssisted = true;
   pbp::NewLine(p, "Adams passes to Clark");
   Script(p, {{1, 2}, {1, 4}, {2, 20}});
@@ -746,7 +746,7 @@ TEST(Turnover, ADoubleDribbleCallDrawsTheHandlersReaction) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "OUTSIDE";
-  p.session.game.PlayResult = "TO";
+  p.session.game.PlayResult = PlayResult::Turnover;
   p.session.game.ShotAssisted = true;
   p.session.game.Period = 4;  // no early-game damping
   Script(p, {{1, 2}, {1, 4}, {2, 20}});
@@ -785,7 +785,7 @@ TEST(Drive, AChargeAfterADriveToldByTheOffensiveFoulNarration) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "INSIDE";
-  p.session.game.PlayResult = "OF";
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
   Script(p, {{1, 2},                                                              // the drive is told
              {2, 3}, {2, 50}, {2, 3}, {1, 10}, {2, 10}, {3, 3}, {3, 3},  {2, 2},  // "Clark drives"
              {1, 4}, {5, 10}, {2, 6}, {2, 2},  {2, 50}, {9, 9}, {2, 20}, {1, 4},

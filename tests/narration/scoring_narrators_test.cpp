@@ -11,6 +11,7 @@
 #include "support/builtin_phrase_table.h"
 #include "support/draws.h"
 #include "support/pbp_text.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(MadeShotFinish, FouledThreeToldWithTheFoulAndASwish) {
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.session.game.OffenseCall = "THREE";
-  p.session.game.PlayResult = "G3F";
+  p.session.game.PlayResult = PlayResult::Made3Fouled;
   p.session.narration.SwishShot = 1;
   StatLine& game = GameLine(p, 1, 3);
   game.FieldGoalsMade = 3;
@@ -99,7 +100,7 @@ TEST(MadeShotFinish, GoaltendingOnTheMakeStopsBeforeTheNotes) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "INSIDE";
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.narration.PbpLineCount = 1;
   Script(p, {{2, 2}, {2, 20}, {2, 3}, {1, 2000}, {1, 1}, {4, 10}, {2, 2}, {2, 5}, {1, 2}, {2, 2}});
   p.rng.script(kPhrase);
@@ -118,7 +119,7 @@ TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "INSIDE";
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.narration.PlainShotLine = 1;
   p.session.narration.SwishShot = 1;
   GameLine(p, 1, 3).FieldGoalsAttempted = 7;  // 0 for 7 before this one
@@ -146,7 +147,7 @@ TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "OUTSIDE";
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   PlayerRecord& shooter = p.teamSlots.Player(1, 3);
   shooter.LastGamePoints = 31;
   shooter.LastGameOpponent = "Detroit";
@@ -177,7 +178,7 @@ TEST(MissedShotFinish, FouledThreeToldWithTheFoul) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "THREE";
-  p.session.game.PlayResult = "M3F";
+  p.session.game.PlayResult = PlayResult::Missed3Fouled;
   p.session.narration.PbpLineCount = 1;
   Script(p, {{1, 4}, {3, 3}, {1, 10}, {2, 2}, {8, 10}});
   ZQDESCRIPTIONS::NarrateMissedShotFinish(p);
@@ -193,7 +194,7 @@ TEST(MissedShotFinish, AirBallWithoutRimSoundAndGoodDefense) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "OUTSIDE";
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.teamSlots.Player(1, 3).OutsideRating = 3;
   p.teamSlots.Player(1, 3).SportsmanshipRating = 9;
   p.teamSlots.Player(2, 1).ManDefense = 9;
@@ -292,7 +293,7 @@ TEST(BuzzerBeater, HighlightOnlyWhenTheBasketPutsTheOffenseAhead) {
     Program& p = *pp;
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
-    p.session.game.PlayResult = c.result;
+    p.session.game.PlayResult = Result(c.result);
     p.session.game.OffenseCall = "INSIDE";
     p.session.game.CurrentMonthOrder = 5;
     p.session.game.CurrentDay = 5;
@@ -319,7 +320,7 @@ TEST(BasketInterference, WavedOffWithTheDefensesBall) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.session.game.PlayResult = "MF";
+  p.session.game.PlayResult = PlayResult::MissedFouled;
   GameLine(p, 1, 3).FieldGoalsMade = 5;
   p.session.game.ShotClock = 30;
   p.session.narration.PbpLineCount = 1;
@@ -349,7 +350,7 @@ TEST(ThreePointShot, ShortStyle) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.settings.QXsetup.PbpStyle = 1;
-    p.session.game.PlayResult = c.result;
+    p.session.game.PlayResult = Result(c.result);
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.ShotBlockerName = "Owens";
     p.session.narration.DeepThreeCalled = 1;
@@ -365,7 +366,7 @@ TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "THREE";
-  p.session.game.PlayResult = "G3";
+  p.session.game.PlayResult = PlayResult::Made3;
   p.session.game.Period = 4;
   p.session.game.Score = {0, 80, 82};
   p.session.game.GameClock = 8;
@@ -417,7 +418,7 @@ TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
 TEST(Dunk, BlockedDunkIsPlainAndMissedDunkLines) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.possession.ShotBlocked = true;
   Script(p, {{3, 5}, {2, 10}});
   ZQDESCRIPTIONS::NarrateDunk(p);
@@ -437,7 +438,7 @@ TEST(Dunk, HomeNicknameSlamAndAlleyOopFinish) {
   p.session.game.DefenseSide = 1;
   p.session.narration.BallHandlerName = "Price";
   p.teamSlots.PlayerNicknames[2][3] = "The Rocket";
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.narration.LobNarrated = 1;
   Script(p, {{2, 5}});
   p.rng.script(kPhrase);
@@ -516,13 +517,13 @@ TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
       player.BaseYear = 2016;
     }
     p.session.game.OffenseCall = kCalls[seed % 4];
-    p.session.game.PlayResult = kResults[(seed / 4) % 4];
+    p.session.game.PlayResult = Result(kResults[(seed / 4) % 4]);
     if (seed % 10 == 0) {
       p.session.game.OffenseCall = "THREE";
-      p.session.game.PlayResult = seed % 20 == 0    ? "G3"
-                                  : seed % 30 == 0  ? "G3F"
-                                  : seed % 40 == 10 ? "M3F"
-                                                    : "M3";
+      p.session.game.PlayResult = seed % 20 == 0    ? PlayResult::Made3
+                                  : seed % 30 == 0  ? PlayResult::Made3Fouled
+                                  : seed % 40 == 10 ? PlayResult::Missed3Fouled
+                                                    : PlayResult::Missed3;
     }
     p.session.game.GameClock = 3000;
     p.session.possession.TwoPointChance = 450;
@@ -539,8 +540,8 @@ TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
     ASSERT_GE(count, 1);
     for (int line = 1; line <= count; ++line) {
       EXPECT_FALSE(numtext::Trim(pbp::Line(p, line)).empty())
-          << "seed " << seed << " " << p.session.game.OffenseCall << " " << p.session.game.PlayResult
-          << " line " << line << "\n"
+          << "seed " << seed << " " << p.session.game.OffenseCall << " "
+          << PlayResultCode(p.session.game.PlayResult) << " line " << line << "\n"
           << Lines(p);
     }
   }
@@ -574,7 +575,7 @@ TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.Period = 4;
-  p.session.game.PlayResult = "MF";
+  p.session.game.PlayResult = PlayResult::MissedFouled;
   p.session.game.Fouler = 5;
   p.teamSlots.Player(2, 5).SportsmanshipRating = 0;
   Script(p, {{5, 10},
@@ -597,7 +598,7 @@ TEST(CallCommentary, FoulerReactsAndMayDrawTheTechnical) {
   // Early in the game most reactions are damped; a held ball never gets one.
   auto qq = ShotProgram();
   Program& q = *qq;
-  q.session.game.PlayResult = "M";
+  q.session.game.PlayResult = PlayResult::Missed;
   Script(q, {{9, 10}, {2, 4}});
   ZQDESCRIPTIONS::NarrateReactionToCall(q);
   EXPECT_EQ(q.session.narration.TechnicalSide, 0);
@@ -611,7 +612,7 @@ TEST(CallCommentary, ACoachWithTwoTechnicalsDrawsNoMore) {
   Program& p = *pp;
   p.league.Teams[12].Coach = "Jackson";
   p.session.game.Period = 4;
-  p.session.game.PlayResult = "MF";
+  p.session.game.PlayResult = PlayResult::MissedFouled;
   p.session.game.Fouler = 5;
   const int tries[] = {1, 1, 0};  // the coach draws the first two and is then done
   for (int expected : tries) {
@@ -631,7 +632,7 @@ TEST(CallCommentary, ACoachWithTwoTechnicalsDrawsNoMore) {
 TEST(CallCommentary, BeggingForACall) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.teamSlots.Player(1, 3).SportsmanshipRating = 1;
   p.session.narration.PbpLineCount = 1;
   Script(p, {{3, 10}, {1, 5}, {3, 3}, {1, 3}, {2, 5}, {2, 10}, {1, 100}});
@@ -648,7 +649,7 @@ namespace {
 TEST(ShootingFoul, ToldOnceAndTheShortAndOneForm) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "GF";
+  p.session.game.PlayResult = PlayResult::MadeFouled;
   p.session.narration.FoulOnShotNarrated = 1;
   p.session.narration.HardFoul = 1;
   ZQDESCRIPTIONS::NarrateShootingFoul(p);  // a finish already told the foul
@@ -658,7 +659,7 @@ TEST(ShootingFoul, ToldOnceAndTheShortAndOneForm) {
   auto qq = ShotProgram();
   Program& q = *qq;
   q.settings.QXsetup.GameStatsInPbp = 1;
-  q.session.game.PlayResult = "G3F";
+  q.session.game.PlayResult = PlayResult::Made3Fouled;
   StatLine& game = GameLine(q, 1, 3);
   game.FieldGoalsMade = 7;
   game.ThreesMade = 1;
@@ -678,7 +679,7 @@ TEST(ShootingFoul, ToldOnceAndTheShortAndOneForm) {
 TEST(ShootingFoul, HardFoulOnAMissWithTheWhistleAndTheHomeCrowd) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "MF";
+  p.session.game.PlayResult = PlayResult::MissedFouled;
   p.session.game.OffenseCall = "OUTSIDE";
   p.session.game.Fouler = 5;
   p.session.coach.ActiveMatchups[2][3] = 5;  // Reed guards the shooter's court slot
@@ -728,7 +729,7 @@ TEST(FreeThrow, ShortStyleOneLinePerShot) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.session.game.PlayResult = "FTG";
+  p.session.game.PlayResult = PlayResult::FreeThrowMade;
   p.session.booking.FreeThrowsAwarded = 2;
   Script(p, {{1, 0}, {600, 600}, {4, 4}, {1, 2}});  // no season attempts: RandomNumber(0); swish by the last
   ZQDESCRIPTIONS::NarrateFreeThrow(p);
@@ -743,7 +744,7 @@ TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.session.game.PlayResult = "FTG";
+  p.session.game.PlayResult = PlayResult::FreeThrowMade;
   p.session.game.OffenseCall = "SHOOT2";
   p.session.booking.FreeThrowsAwarded = 2;
   PlayerRecord& shooter = p.teamSlots.Player(1, 3);
@@ -781,7 +782,7 @@ TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
 TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "FTM";
+  p.session.game.PlayResult = PlayResult::FreeThrowMissed;
   p.session.game.OffenseCall = "SHOOT2";
   p.session.booking.FreeThrowsAwarded = 2;
   p.session.booking.FreeThrowsTaken = 1;
@@ -810,7 +811,7 @@ TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
 TEST(FreeThrow, IntentionalMissAndTheUnderhandedShooter) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "FTM";
+  p.session.game.PlayResult = PlayResult::FreeThrowMissed;
   p.session.game.OffenseCall = "SHOOT1";
   p.session.booking.FreeThrowsAwarded = 1;
   p.session.possession.ForceFreeThrowMiss = true;
@@ -1050,7 +1051,7 @@ namespace {
 TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "OF";
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
   p.session.game.FoulAwayFromBall = 1;
   p.rng.script(kPhrase);
   p.rng.script(kPhrase);
@@ -1074,7 +1075,7 @@ TEST(OffensiveFoul, AnIllegalScreenAwayFromTheBallChargesTheScreener) {
 TEST(OffensiveFoul, TheOnlyLineNamesTheBallHandler) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "OF";
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
   p.session.game.OffenseCall = "DRIVE";
   Script(p, {{1, 2}, {1, 3}, {2, 3}, {1, 10}});
   p.rng.script(kPhrase);

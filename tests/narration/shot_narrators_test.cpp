@@ -8,6 +8,7 @@
 #include "support/builtin_phrase_table.h"
 #include "support/draws.h"
 #include "support/pbp_text.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(FastbreakShot, ShortStyleLines) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.settings.QXsetup.PbpStyle = 1;
-    p.session.game.PlayResult = c.result;
+    p.session.game.PlayResult = Result(c.result);
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.FoulerName = "Reed";
     p.session.narration.ShotBlockerName = "Quinn";
@@ -132,7 +133,7 @@ TEST(FastbreakShot, ShortStyleLines) {
 TEST(FastbreakShot, AMissedBreakawayEndsWithTheBlownLayup) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.OffenseCall = "FASTBREAK";
   p.teamSlots.Player(1, 3).FastbreakRating = 8;
   pbp::NewLine(p, "Clark leads the break");
@@ -162,7 +163,7 @@ TEST(NoShotAtHorn, LinesByPeriodAndMargin) {
   for (const Case& c : cases) {
     auto pp = ShotProgram();
     Program& p = *pp;
-    p.session.game.PlayResult = "NOSHOT";
+    p.session.game.PlayResult = PlayResult::NoShot;
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
     pbp::NextLine(p);
@@ -178,7 +179,7 @@ TEST(NoShotAtHorn, LinesByPeriodAndMargin) {
 TEST(NoShotAtHorn, AWavedOffHornThreeAfterAReview) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "MOVE-UP";
+  p.session.game.PlayResult = PlayResult::MoveUp;
   p.session.game.OffenseCall = "THREE";
   p.session.game.Period = 4;
   p.session.game.Score = {0, 77, 80};
@@ -203,7 +204,7 @@ TEST(NoShotAtHorn, AWavedOffHornThreeAfterAReview) {
 TEST(NoShotAtHorn, ALeadingOffenseKillsTheClockAndAFoulingDefenseCannotFoul) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "NOSHOT";
+  p.session.game.PlayResult = PlayResult::NoShot;
   p.session.game.Period = 4;
   p.session.game.Score = {0, 80, 78};
   p.session.possession.QuickFoul[2] = 1;
@@ -235,7 +236,7 @@ TEST(DriveShot, ShortForm) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.settings.QXsetup.PbpStyle = 1;
-    p.session.game.PlayResult = c.result;
+    p.session.game.PlayResult = Result(c.result);
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.FoulerName = "Reed";
     p.session.narration.ShotBlockerName = "Quinn";
@@ -251,9 +252,9 @@ TEST(DriveShot, RulesThatHoldOverManyDrives) {
     Program& p = *pp;
     p.rng.seed(static_cast<std::uint32_t>(seed));
     static const char* kResults[] = {"G", "GF", "M", "MF"};
-    p.session.game.PlayResult = kResults[seed % 4];
+    p.session.game.PlayResult = Result(kResults[seed % 4]);
     p.session.game.OffenseCall = "DRIVE";
-    p.session.possession.ShotBlocked = seed % 5 == 0 && p.session.game.PlayResult[0] == 'M';
+    p.session.possession.ShotBlocked = seed % 5 == 0 && IsMissedFieldGoal(p.session.game.PlayResult);
     p.session.game.ShotBlocker = 4;
     p.session.narration.ShotBlockerName = "Quinn";
     p.session.narration.FoulerName = "Reed";
@@ -272,7 +273,8 @@ TEST(DriveShot, RulesThatHoldOverManyDrives) {
       EXPECT_EQ(p.session.narration.CollisionNarrated, 0) << seed;
     }
     if (p.session.narration.CollisionNarrated == 1) {
-      const bool fouled = p.session.game.PlayResult == "GF" || p.session.game.PlayResult == "MF";
+      const bool fouled = p.session.game.PlayResult == PlayResult::MadeFouled ||
+                          p.session.game.PlayResult == PlayResult::MissedFouled;
       EXPECT_NE(text.find(fouled ? "Reed" : "Price"), std::string::npos) << seed << text;
       EXPECT_EQ(text.find("no call") != std::string::npos || text.find("no foul") != std::string::npos ||
                     text.find("no call?") != std::string::npos,
@@ -287,7 +289,7 @@ TEST(DriveShot, AMadeDriveOnThePlaysFirstLineNamesTheDriver) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.rng.seed(static_cast<std::uint32_t>(seed));
-    p.session.game.PlayResult = "G";
+    p.session.game.PlayResult = PlayResult::Made;
     p.session.game.OffenseCall = "DRIVE";
     p.session.possession.BallDefenderName = "Price";
     p.teamSlots.Player(1, 3).DunkRating = 1;
@@ -317,7 +319,7 @@ TEST(InsideShot, ShortStyle) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.settings.QXsetup.PbpStyle = 1;
-    p.session.game.PlayResult = c.result;
+    p.session.game.PlayResult = Result(c.result);
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.FoulerName = "Reed";
     p.session.narration.ShotBlockerName = "Quinn";
@@ -332,7 +334,7 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
     Program& p = *pp;
     p.rng.seed(static_cast<std::uint32_t>(seed));
     static const char* kResults[] = {"G", "GF", "M", "MF"};
-    p.session.game.PlayResult = kResults[seed % 4];
+    p.session.game.PlayResult = Result(kResults[seed % 4]);
     p.session.game.OffenseCall = "INSIDE";
     p.session.narration.AlleyOop = seed % 3 == 0 ? 1 : 0;
     p.session.possession.BallDefender = 3;
@@ -362,7 +364,7 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
 TEST(InsideShot, PumpFakeOnTheFirstLineNamesTheShooter) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "GF";
+  p.session.game.PlayResult = PlayResult::MadeFouled;
   p.session.game.OffenseCall = "INSIDE";
   p.rng.script({Roll(1, 3), Roll(2, 250), Roll(2, 20), 0.0f, Roll(2, 50), Roll(2, 10), Roll(2, 50)});
   ZQDESCRIPTIONS::NarrateInsideShot(p);
@@ -378,7 +380,7 @@ TEST(OutsideShot, ShortStyle) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.possession.ShotBlocked = true;
   p.session.narration.ShotBlockerName = "Quinn";
   ZQDESCRIPTIONS::NarrateOutsideShot(p);
@@ -388,7 +390,7 @@ TEST(OutsideShot, ShortStyle) {
 TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.game.OffenseCall = "OUTSIDE";
   p.session.narration.CoverageWord = "LOOSE";
   p.teamSlots.Player(1, 3).BaseYear = 2016;
@@ -415,7 +417,7 @@ TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {
     Program& p = *pp;
     p.session.game.OffenseSide = side;
     p.session.game.DefenseSide = 3 - side;
-    p.session.game.PlayResult = "M";
+    p.session.game.PlayResult = PlayResult::Missed;
     p.session.game.OffenseCall = "OUTSIDE";
     p.session.narration.AirBall = 1;
     p.session.narration.PlayStep = 4;

@@ -12,6 +12,7 @@
 #include "postgame/box_tools.h"
 #include "storage/builtin_phrases.h"
 #include "support/fixture_league.h"
+#include "support/play_codes.h"
 #include "support/record_bytes.h"
 
 namespace {
@@ -81,6 +82,33 @@ TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
   const StatLine seasonAfter = player(1, 1).Stats[kReplaySet];
   EXPECT_EQ(std::memcmp(&seasonBefore, &seasonAfter, sizeof(StatLine)), 0);
   EXPECT_EQ(player(1, 1).SignedTallies(kReplaySet, 3), tallyBefore);
+}
+
+// The play results are stored as their codes, blank-padded in 20 bytes at offsets 59 and 79; a code
+// that is cut there, or a text that is no code, is read back as no result.
+TEST_F(BoxLoadTest, ThePlayResultsAreStoredAsTheirCodes) {
+  PlayAndSave();
+  p.session.game.PlayResult = PlayResult::InSteal;
+  p.session.possession.LastPlayResult = PlayResult::OffenseBasketInterference;
+  ZQBOXTOOLS::SaveBoxScore(p);
+  const Bytes bytes = record_bytes::ReadFileBytes(base::JoinPath(p.folders.LeagueFolder, "BOX1.BOX"));
+  ASSERT_GE(bytes.size(), 99u);
+  EXPECT_EQ(std::string(bytes.begin() + 59, bytes.begin() + 79), "IN-ST               ");
+  EXPECT_EQ(std::string(bytes.begin() + 79, bytes.begin() + 99), "OFFENSE-BASKET-INTER");
+
+  p.session.game.PlayResult = PlayResult::None;
+  p.session.possession.LastPlayResult = PlayResult::Made;
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::InSteal);
+  EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::None);
+
+  BoxScoreRecord box = p.session.box.BoxScores;
+  box.PlayResult = "XYZ";
+  box.LastPlayResult = "FTG";
+  WriteBox("BOX1.BOX", box);
+  ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::None);
+  EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::FreeThrowMade);
 }
 
 TEST_F(BoxLoadTest, AMissingFileIsReportedAndShowsNothing) {

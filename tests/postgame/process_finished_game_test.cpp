@@ -160,7 +160,7 @@ TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   p.session.game.Score = {0, 80, 80};
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.game.OffenseCall = "INSIDE";
   ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 1);
   p.session.game.Score = finalScore;

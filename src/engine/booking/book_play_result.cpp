@@ -28,7 +28,7 @@ void BookPlayResult(Program& p) {
   booking::LeadIn(p);
   p.session.booking.AfterTurnover = 0;
   booking::BuildUp(p);
-  if (!codes::Is(g.PlayResult, "FORCED-TIMEOUT")) {
+  if (g.PlayResult != PlayResult::ForcedTimeout) {
     booking::NarrateResult(p);
     booking::GradeFlagrantFoul(p);
     booking::FoulCountAndAward(p);

@@ -22,9 +22,9 @@ namespace {
 
 constexpr int kMaxRedraws = 10000;
 
-bool IsFoulResult(const std::string& r) {
-  return codes::Is(r, "F0") || codes::Is(r, "F1") || codes::Is(r, "F2") || codes::Is(r, "F1-1") ||
-         codes::Is(r, "F3-2");
+bool IsFoulResult(PlayResult r) {
+  return codes::OneOf(r, PlayResult::Foul0, PlayResult::Foul1, PlayResult::Foul2, PlayResult::Foul1And1,
+                      PlayResult::Foul3For2);
 }
 
 void ClearAssistAwayFoul(Program& p) {
@@ -57,7 +57,7 @@ void BuildUp(Program& p) {
     ZQDESCRIPTIONS::NarrateShooterWithBall(p);
   }
 
-  if (codes::Is(g.PlayResult, "FORCED-TIMEOUT")) {
+  if (g.PlayResult == PlayResult::ForcedTimeout) {
     ForcedTimeoutLines(p);
     return;
   }
@@ -91,7 +91,7 @@ void BuildUp(Program& p) {
   if (fumble == 1 && !codes::Is(g.OffenseCall, "OFFREB") &&
       (rules.ShotClockSeconds == 0 || g.ShotClock > 50) && n.AlleyOop != 1) {
     const int onMake = Roll(p, 3);
-    if (g.PlayResult.rfind("G", 0) != 0 || onMake == 1) {
+    if (!IsMadeFieldGoal(g.PlayResult) || onMake == 1) {
       pbp::NextLine(p);
       ZQDESCRIPTIONS::NarrateLooseBall(p);
       pbp::NextLine(p);
@@ -100,7 +100,7 @@ void BuildUp(Program& p) {
   }
 
   if (codes::Is(g.OffenseCall, "DRIVE")) ZQDESCRIPTIONS::NarrateDrive(p);
-  if (codes::Is(g.OffenseCall, "DRIVE") && codes::Is(g.PlayResult, "PASS")) DriveKickOut(p);
+  if (codes::Is(g.OffenseCall, "DRIVE") && g.PlayResult == PlayResult::Pass) DriveKickOut(p);
   CountShotType(p);
   HeldBallLines(p);
 }
@@ -173,41 +173,42 @@ void DriveKickOut(Program& p) {
       real.Turnovers / (0.9 * real.FreeThrowsAttempted + real.FieldGoalsAttempted + real.Turnovers + 1);
   if (Roll(p, 3) == 1) lose *= 7.0 / (p.teamSlots.Player(off, driver).PassingRating + 1);
   if (Roll(p, 1000) <= lose * 1000) {
-    g.PlayResult = "TO";
+    g.PlayResult = PlayResult::Turnover;
     return;
   }
 
   // The receiver's shot, drawn on the make chances the shot-chance routines left.
   if (option == 3) {
-    g.PlayResult = "M3";
-    if (Roll(p, 1000) <= s.ThreePointChance) g.PlayResult = "G3";
+    g.PlayResult = PlayResult::Missed3;
+    if (Roll(p, 1000) <= s.ThreePointChance) g.PlayResult = PlayResult::Made3;
   } else {
-    g.PlayResult = "M";
-    if (Roll(p, 1000) <= s.TwoPointChance) g.PlayResult = "G";
+    g.PlayResult = PlayResult::Missed;
+    if (Roll(p, 1000) <= s.TwoPointChance) g.PlayResult = PlayResult::Made;
   }
   const float fouled = static_cast<float>(0.9 * real.FreeThrowsAttempted / (real.FieldGoalsAttempted + 1));
-  if (codes::Is(g.PlayResult, "G3")) {
-    if (Roll(p, 100) <= 1) g.PlayResult = "G3F";
-  } else if (codes::Is(g.PlayResult, "G")) {
-    if (Roll(p, 100) <= 7) g.PlayResult = "GF";
-  } else if (codes::Is(g.PlayResult, "M")) {
-    if (fouled >= ZQLOAD::RandomFraction(p)) g.PlayResult = "MF";
+  if (g.PlayResult == PlayResult::Made3) {
+    if (Roll(p, 100) <= 1) g.PlayResult = PlayResult::Made3Fouled;
+  } else if (g.PlayResult == PlayResult::Made) {
+    if (Roll(p, 100) <= 7) g.PlayResult = PlayResult::MadeFouled;
+  } else if (g.PlayResult == PlayResult::Missed) {
+    if (fouled >= ZQLOAD::RandomFraction(p)) g.PlayResult = PlayResult::MissedFouled;
   } else if (fouled >= 2.5f * ZQLOAD::RandomFraction(p)) {
-    g.PlayResult = "M3F";
+    g.PlayResult = PlayResult::Missed3Fouled;
   }
 
-  if (g.PlayResult[0] == 'G') {
+  if (IsMadeFieldGoal(g.PlayResult)) {
     ScoringPlayEntry& play = p.session.log.AppendScoringPlay();
     play.ClockTenths = 0;
     play.Quarter = static_cast<std::uint8_t>(g.Period);
     play.ScoringSide = static_cast<std::uint8_t>(off);
     play.Scorer = static_cast<std::uint8_t>(receiver);
-    play.ShotCode = g.PlayResult.rfind("G3", 0) == 0 ? "3" : g.OffenseCall.substr(0, 1);
-    const bool three = g.PlayResult.rfind("G3", 0) == 0;
+    play.ShotCode = IsMadeThree(g.PlayResult) ? "3" : g.OffenseCall.substr(0, 1);
+    const bool three = IsMadeThree(g.PlayResult);
     play.ScorerPoints = static_cast<std::uint8_t>(GamePoints(p, off, receiver) + (three ? 3 : 2));
   }
-  const std::string& r2 = g.PlayResult;
-  if (codes::Is(r2, "MF") || codes::Is(r2, "GF") || codes::Is(r2, "M3F") || codes::Is(r2, "G3F")) {
+  const PlayResult& r2 = g.PlayResult;
+  if (r2 == PlayResult::MissedFouled || r2 == PlayResult::MadeFouled || r2 == PlayResult::Missed3Fouled ||
+      r2 == PlayResult::Made3Fouled) {
     p.teamSlots.SlotIndex = g.DefenseSide;
     ZQFINDTOOLS::FindFouler(p);
   }
@@ -216,11 +217,11 @@ void DriveKickOut(Program& p) {
 void CountShotType(Program& p) {
   GameState& g = p.session.game;
   const int off = g.OffenseSide;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   const std::string& call = g.OffenseCall;
   if (codes::Is(call, "FASTBREAK")) {
-    if (codes::Is(r, "G3") || codes::Is(r, "G3F")) p.session.booking.FastbreakPoints[off] += 3;
-    if (codes::Is(r, "G") || codes::Is(r, "GF")) p.session.booking.FastbreakPoints[off] += 2;
+    if (r == PlayResult::Made3 || r == PlayResult::Made3Fouled) p.session.booking.FastbreakPoints[off] += 3;
+    if (r == PlayResult::Made || r == PlayResult::MadeFouled) p.session.booking.FastbreakPoints[off] += 2;
   }
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
   PlayerRecord& player = p.teamSlots.Player(off, g.BallHandler);
@@ -244,10 +245,10 @@ void CountShotType(Program& p) {
       both(made ? player.PlayThreeMade : player.PlayThreeAttempts);
     }
   };
-  if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "M")) twoPair(false);
-  if (codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M3")) threePair(false);
-  if (codes::Is(r, "G") || codes::Is(r, "GF")) twoPair(true);
-  if (codes::Is(r, "G3") || codes::Is(r, "G3F")) threePair(true);
+  if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Missed) twoPair(false);
+  if (r == PlayResult::Made3 || r == PlayResult::Made3Fouled || r == PlayResult::Missed3) threePair(false);
+  if (r == PlayResult::Made || r == PlayResult::MadeFouled) twoPair(true);
+  if (r == PlayResult::Made3 || r == PlayResult::Made3Fouled) threePair(true);
 }
 
 void HeldBallLines(Program& p) {
@@ -271,7 +272,7 @@ void HeldBallLines(Program& p) {
                              : n.BallHandlerName + " is fouled by " + n.FoulerName);
     }
   }
-  if (!codes::Is(g.PlayResult, "NOSHOT") && !codes::Is(g.PlayResult, "HOLD BALL")) return;
+  if (g.PlayResult != PlayResult::NoShot && g.PlayResult != PlayResult::HoldBall) return;
   if (p.session.possession.QuickFoul[g.DefenseSide] > 0 ||
       p.session.possession.StealFoul[g.DefenseSide] > 1) {
     pbp::NextLine(p);

@@ -70,7 +70,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   GameState& g = p.session.game;
   const int draw = Roll(p, 10);
   if (draw <= 8) {
-    g.PlayResult = inbound ? "IN-OB-OFF" : "MOVE-UP-OB-OFF";
+    g.PlayResult = inbound ? PlayResult::InOutOfBoundsOffense : PlayResult::MoveUpOutOfBoundsOffense;
     pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)],
                  " maintains possesion");
     g.ShotClock = FullShotClock(p);
@@ -78,7 +78,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
     if (!inbound) g.OffenseCall.clear();
     return Flow::Continue;
   }
-  g.PlayResult = "OB";
+  g.PlayResult = PlayResult::OutOfBounds;
   if (inbound) EventCode(p, "OB");
   pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(g.DefenseSide)], " ball!");
   pbp::SetSide(p, g.DefenseSide);
@@ -99,32 +99,32 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
 
 }  // namespace
 
-bool IsClockUseStep(const std::string& r) {
-  return codes::Is(r, "BURN") || codes::Is(r, "MOVE-UP") || codes::Is(r, "MOVE-UP-ST") ||
-         codes::Is(r, "MOVE-UP-OB") || codes::Is(r, "IN-EASY") || codes::Is(r, "IN-5") ||
-         codes::Is(r, "IN-OB") || codes::Is(r, "IN-ST");
+bool IsClockUseStep(PlayResult r) {
+  return codes::OneOf(r, PlayResult::Burn, PlayResult::MoveUp, PlayResult::MoveUpSteal,
+                      PlayResult::MoveUpOutOfBounds, PlayResult::InEasy, PlayResult::InFiveSeconds,
+                      PlayResult::InOutOfBounds, PlayResult::InSteal);
 }
 
 Flow BookClockUseStep(Program& p) {
   GameState& g = p.session.game;
-  const std::string result = g.PlayResult;
+  const PlayResult result = g.PlayResult;
   const std::string& offenseName = p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
-  if (codes::Is(result, "BURN")) {
+  if (result == PlayResult::Burn) {
     const int draw = Roll(p, 10);
     pbp::NewLine(p, offenseName, (draw <= 2 ? " is milking the clock" : " is burning some clock"));
     NewSetUp(p);
     return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
   }
-  if (result.rfind("MOVE-UP", 0) == 0) {
+  if (IsMoveUp(result)) {
     ZQDESCRIPTIONS::NarrateMoveUp(p);  // for a steal it also finds the stealer
     p.session.booking.BackcourtStart = 0;
-    if (codes::Is(result, "MOVE-UP")) {
+    if (result == PlayResult::MoveUp) {
       NewSetUp(p);
       return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
     }
-    if (codes::Is(result, "MOVE-UP-ST")) {
+    if (result == PlayResult::MoveUpSteal) {
       p.session.possession.InboundSpot = 0;
-      g.PlayResult = "ST";
+      g.PlayResult = PlayResult::Steal;
       EventCode(p, "ST");
       BookStolenBall(p);
       g.ShotClock = FullShotClock(p);
@@ -139,7 +139,7 @@ Flow BookClockUseStep(Program& p) {
 
   // The throw-in.
   const int quiet = Roll(p, 10);
-  if (!(codes::Is(result, "IN-EASY") && quiet <= 9 && p.session.possession.InboundSpot > 2)) {
+  if (!(result == PlayResult::InEasy && quiet <= 9 && p.session.possession.InboundSpot > 2)) {
     const int flowChance = Roll(p, 3);
     if (flowChance == 1 || g.GameClock < 1200) ZQDESCRIPTIONS::NarrateGameFlow(p);
     // The inbound narration consumes the spot; an easy throw-in in the frontcourt is followed by the
@@ -147,20 +147,20 @@ Flow BookClockUseStep(Program& p) {
     // steal) go by the spot the throw-in was taken from.
     const int spot = p.session.possession.InboundSpot;
     ZQDESCRIPTIONS::NarrateInbound(p);
-    if (codes::Is(result, "IN-EASY") && spot > 2) ZQDESCRIPTIONS::NarrateBringBallUp(p);
+    if (result == PlayResult::InEasy && spot > 2) ZQDESCRIPTIONS::NarrateBringBallUp(p);
     p.session.possession.InboundSpot = spot;
   }
-  if (codes::Is(result, "IN-EASY")) {
+  if (result == PlayResult::InEasy) {
     NewSetUp(p);
     p.session.possession.InboundPhase = 0;
     return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
   }
-  if (codes::Is(result, "IN-OB")) {
+  if (result == PlayResult::InOutOfBounds) {
     g.Situation = "DEADBALL-DEFENSE";
     return OutOfBoundsOnAdvance(p, true);
   }
-  if (codes::Is(result, "IN-5")) {
-    g.PlayResult = "TO";
+  if (result == PlayResult::InFiveSeconds) {
+    g.PlayResult = PlayResult::Turnover;
     EventCode(p, "TO");
     BookLostBall(p);
     g.ShotClock = FullShotClock(p);
@@ -172,7 +172,7 @@ Flow BookClockUseStep(Program& p) {
     return Flow::Continue;
   }
   // "IN-ST": the throw-in is stolen.
-  g.PlayResult = "ST";
+  g.PlayResult = PlayResult::Steal;
   EventCode(p, "ST");
   BookStolenBall(p);
   g.ShotClock = FullShotClock(p);

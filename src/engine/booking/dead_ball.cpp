@@ -15,7 +15,8 @@ namespace booking {
 void AssistCountLine(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  if (!g.ShotAssisted || g.Assister <= 0 || (!codes::Is(g.PlayResult, "G") && !codes::Is(g.PlayResult, "G3")))
+  if (!g.ShotAssisted || g.Assister <= 0 ||
+      (g.PlayResult != PlayResult::Made && g.PlayResult != PlayResult::Made3))
     return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
   const int v = passer.Stats[kGameSet].Assists + 1;
@@ -53,11 +54,12 @@ void BookShotDefence(Program& p) {
                        (codes::Is(call, "THREE") && s.DoubleTeamThree[off][handler] == 1);
   if (doubled) return;
   PlayerRecord& defender = p.teamSlots.Player(def, s.BallDefender);
-  const std::string& r = g.PlayResult;
-  if (codes::Is(r, "G") || codes::Is(r, "G3") || codes::Is(r, "GF") || codes::Is(r, "G3F")) {
+  const PlayResult& r = g.PlayResult;
+  if (r == PlayResult::Made || r == PlayResult::Made3 || r == PlayResult::MadeFouled ||
+      r == PlayResult::Made3Fouled) {
     defender.OpponentFieldGoalsAttempted[kGameSet] += 1;
     defender.OpponentFieldGoalsMade[kGameSet] += 1;
-  } else if (codes::Is(r, "M") || codes::Is(r, "M3")) {
+  } else if (r == PlayResult::Missed || r == PlayResult::Missed3) {
     defender.OpponentFieldGoalsAttempted[kGameSet] += 1;
   }
 }
@@ -69,7 +71,7 @@ void BookBlock(Program& p) {
   b.LastShotBlocked = s.ShotBlocked;
   b.LastShotBlocker = static_cast<std::int16_t>(g.ShotBlocker);
   if (!s.ShotBlocked || g.ShotBlocker <= 0) return;
-  if (!codes::Is(g.PlayResult, "M") && !codes::Is(g.PlayResult, "M3")) {
+  if (g.PlayResult != PlayResult::Missed && g.PlayResult != PlayResult::Missed3) {
     s.ShotBlocked = false;
     g.ShotBlocker = 0;
     return;
@@ -86,21 +88,22 @@ void DeadBallFollowUps(Program& p) {
   BookingState& b = p.session.booking;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  const std::string& r = g.PlayResult;
-  if (codes::Is(r, "DELAY")) {
+  const PlayResult& r = g.PlayResult;
+  if (r == PlayResult::Delay) {
     s.InboundSpot = 1;
     g.Situation = "DEADBALL-DEFENSE";
-  } else if (codes::Is(r, "2XPF")) {
+  } else if (r == PlayResult::DoubleFoul) {
     s.InboundSpot = 1;
     g.Situation = "DEADBALL-DEFENSE";
     g.ShotClock = FullShotClock(p);
-  } else if (codes::Is(r, "G") || codes::Is(r, "G3") || codes::Is(r, "SHOTCLOCK") || codes::Is(r, "OF")) {
+  } else if (r == PlayResult::Made || r == PlayResult::Made3 || r == PlayResult::ShotClock ||
+             r == PlayResult::OffensiveFoul) {
     s.InboundSpot = 4;
-  } else if (codes::Is(r, "OB")) {
-  } else if (codes::Is(r, "M") || codes::Is(r, "MF")) {
+  } else if (r == PlayResult::OutOfBounds) {
+  } else if (r == PlayResult::Missed || r == PlayResult::MissedFouled) {
     b.BackcourtStart = 1;
     s.InboundSpot = p.session.coach.TeamRebound == 1 ? 4 : 0;
-  } else if (codes::Is(r, "ST")) {
+  } else if (r == PlayResult::Steal) {
     b.BackcourtStart = 1;
     s.InboundSpot = 0;
   } else {
@@ -108,8 +111,8 @@ void DeadBallFollowUps(Program& p) {
   }
 
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (codes::Is(r, "G") || codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M") ||
-      codes::Is(r, "M3")) {
+  if (r == PlayResult::Made || r == PlayResult::Made3 || r == PlayResult::Made3Fouled ||
+      r == PlayResult::Missed || r == PlayResult::Missed3) {
     for (int j = 1; j <= 5; ++j) {
       const int i = g.OnCourt[off][j];
       ++p.teamSlots.Player(off, i).ShotShareBase;
@@ -120,7 +123,7 @@ void DeadBallFollowUps(Program& p) {
       ++p.teamSlots.Player(def, i).BlockBase;
       ++b.GameOnCourtOpponentFGA[def][i];
     }
-  } else if (codes::Is(r, "JUMPBALL")) {
+  } else if (r == PlayResult::JumpBall) {
     ZQDESCRIPTIONS::NarrateTieUp(p);
     g.Situation = "JUMPBALL-1";
     if (rules.JumpBallRule == 1) {
@@ -140,7 +143,7 @@ void DeadBallFollowUps(Program& p) {
       pbp::SetSide(p, g.OffenseSide);
       g.ShotClock = FullShotClock(p);
     }
-  } else if (codes::Is(r, "FORCED-TIMEOUT")) {
+  } else if (r == PlayResult::ForcedTimeout) {
     g.Situation = "TIMEOUT-DEFENSE";
     g.TimeoutCalled = 1;
     g.AfterTimeout = 1;
@@ -149,7 +152,7 @@ void DeadBallFollowUps(Program& p) {
     ++g.TimeoutClockBuckets[off][static_cast<std::size_t>(bucket)];
   }
 
-  if (codes::Is(r, "M") || codes::Is(r, "M3")) {
+  if (r == PlayResult::Missed || r == PlayResult::Missed3) {
     for (int j = 1; j <= 5; ++j) {
       const int i = g.OnCourt[off][j];
       ++p.teamSlots.Player(off, i).OffReboundChances;

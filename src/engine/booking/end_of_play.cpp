@@ -39,7 +39,7 @@ void MissedTip(Program& p, const std::string& name) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   const int off = g.OffenseSide;
-  g.PlayResult = "M";
+  g.PlayResult = PlayResult::Missed;
   g.BallHandler = g.Rebounder;
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
   PlayerRecord& tipper = p.teamSlots.Player(off, g.Rebounder);
@@ -64,7 +64,7 @@ void MissedTip(Program& p, const std::string& name) {
     slot = 3 + Roll(p, 2);
   }
   g.Rebounder = g.OnCourt[g.ReboundSide][slot];
-  g.PlayResult = "REB";
+  g.PlayResult = PlayResult::Rebound;
   const std::string rebounder = TrimmedLastName(p, g.ReboundSide, g.Rebounder);
   const int q = Roll(p, 10);
   if (q == 1) {
@@ -93,7 +93,7 @@ void MissedTip(Program& p, const std::string& name) {
 void MadeTip(Program& p, const std::string& name) {
   GameState& g = p.session.game;
   const int off = g.OffenseSide;
-  g.PlayResult = "G";
+  g.PlayResult = PlayResult::Made;
   g.BallHandler = g.Rebounder;
   ZQPLAYBYPLAY::UpdateShootingStreak(p);
   // A tip-in is a basket like any other: score, run, lead change, tie, plus-minus and period score.
@@ -143,7 +143,7 @@ void TipIn(Program& p) {
   const bool ownThree =
       g.BallHandler == g.Rebounder &&
       (codes::Is(g.OffenseCall, "THREE") || (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1));
-  if (ownThree || !codes::Is(g.PlayResult, "REB") || g.GameClock <= 10 || s.ShotBlocked ||
+  if (ownThree || g.PlayResult != PlayResult::Rebound || g.GameClock <= 10 || s.ShotBlocked ||
       g.ReboundSide != b.PlayOffenseSide || g.Rebounder <= 0 ||
       p.session.narration.ReboundLineIndex != p.session.narration.PbpLineCount ||
       p.session.coach.TeamRebound != 0 || s.ReboundState != 1) {
@@ -163,14 +163,14 @@ void FumbledRebound(Program& p) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   const int draw = Roll(p, 50);
-  if (!(draw == 1 && codes::Is(g.PlayResult, "REB") && p.session.coach.TeamRebound == 0 &&
+  if (!(draw == 1 && g.PlayResult == PlayResult::Rebound && p.session.coach.TeamRebound == 0 &&
         g.ReboundSide > 0 && g.ReboundSide <= 2 && g.GameClock > 10 &&
         p.session.narration.ReboundKickedOut != 1)) {
     return;
   }
   g.OffenseCall.clear();
-  g.PlayResult = "TO";
-  if (Roll(p, 100) <= 55) g.PlayResult = "ST";
+  g.PlayResult = PlayResult::Turnover;
+  if (Roll(p, 100) <= 55) g.PlayResult = PlayResult::Steal;
   const int side = g.ReboundSide;
   ++GameLine(p, side, g.Rebounder).Turnovers;
   ++b.SideTurnovers[side];
@@ -188,13 +188,13 @@ void FumbledRebound(Program& p) {
   if (g.BallHandler > 0)
     p.session.narration.BallHandlerName = pbp::PlainName(p.teamSlots.Player(side, g.Rebounder));
   engine::SetText(entry.PlayerName, p.session.narration.BallHandlerName);
-  engine::SetText(entry.ResultCode, g.PlayResult);
+  engine::SetText(entry.ResultCode, PlayResultCode(g.PlayResult));
   engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
 
   g.OffenseSide = side;
   g.DefenseSide = OtherSide(side);
   if (g.OffenseSide == b.PlayDefenseSide) b.AfterTurnover = 1;
-  if (codes::Is(g.PlayResult, "ST")) {
+  if (g.PlayResult == PlayResult::Steal) {
     ZQFINDTOOLS::FindStealer(p);
     const std::string& stealer = p.session.narration.StealerName;
     if (g.Stealer >= 1 && g.Stealer <= 30) {

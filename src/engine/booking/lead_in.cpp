@@ -73,12 +73,12 @@ void LeadIn(Program& p) {
 
   if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     n.DefenseGetsBack = Roll(p, 10) == 1 ? 1 : 0;
-    const std::string& r = g.PlayResult;
-    if (codes::Is(r, "G3") || codes::Is(r, "M3")) {
+    const PlayResult& r = g.PlayResult;
+    if (r == PlayResult::Made3 || r == PlayResult::Missed3) {
       n.DefenseGetsBack = 1;
-    } else if (codes::Is(r, "M")) {
+    } else if (r == PlayResult::Missed) {
       if (Roll(p, 5) == 1) n.DefenseGetsBack = 1;
-    } else if (codes::Is(r, "TO")) {
+    } else if (r == PlayResult::Turnover) {
       if (Roll(p, 3) == 1) n.DefenseGetsBack = 1;
     }
   }

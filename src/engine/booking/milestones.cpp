@@ -39,7 +39,7 @@ void BuildPointsMilestoneLine(Program& p) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   const StatLine& line = booking::GameLine(p, g.OffenseSide, g.BallHandler);
-  const bool three = g.PlayResult.rfind("G3", 0) == 0;
+  const bool three = IsMadeThree(g.PlayResult);
   b.MilestonePrevious = static_cast<std::int16_t>(line.Points());
   b.MilestoneCount = static_cast<std::int16_t>(b.MilestonePrevious + 2 + (three ? 1 : 0));
   for (int m = 30 - 10 * b.FirstHalfFlag; m <= 110; m += 10) {
@@ -72,9 +72,10 @@ void UpdateShootingStreak(Program& p) {
   GameState& g = p.session.game;
   PlayerRecord& player = p.teamSlots.Player(g.OffenseSide, g.BallHandler);
   auto& streak = p.session.booking.ShootingStreak[g.OffenseSide][g.BallHandler];
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   std::int16_t run = player.FieldGoalStreak;
-  if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "G3") || codes::Is(r, "G3F")) {
+  if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Made3 ||
+      r == PlayResult::Made3Fouled) {
     if (run < 0) {
       run = 1;
       streak = 1;
@@ -82,7 +83,7 @@ void UpdateShootingStreak(Program& p) {
       ++run;
       ++streak;
     }
-  } else if (codes::Is(r, "M") || codes::Is(r, "M3")) {
+  } else if (r == PlayResult::Missed || r == PlayResult::Missed3) {
     if (run > 0) {
       run = -1;
       streak = -1;

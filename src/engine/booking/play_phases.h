@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/booking/game_statistics.h"
+#include "program/play_result.h"
 
 struct Program;
 
@@ -26,7 +27,7 @@ void TallyFastbreak(Program& p);
 
 // Burning clock, the advance into the frontcourt and the throw-in.
 Flow BookClockUseStep(Program& p);
-bool IsClockUseStep(const std::string& result);
+bool IsClockUseStep(PlayResult result);
 
 // The lead-in: defense getting back, lineups of a new period, a pending substitution, the press, the
 // assisted-shot decision, the bring-up and set-up lines.

@@ -20,9 +20,11 @@
 namespace booking {
 namespace {
 
-bool IsShotResult(const std::string& r, bool three) {
-  return three ? (codes::Is(r, "G3") || codes::Is(r, "M3") || codes::Is(r, "G3F") || codes::Is(r, "M3F"))
-               : (codes::Is(r, "G") || codes::Is(r, "M") || codes::Is(r, "GF") || codes::Is(r, "MF"));
+bool IsShotResult(PlayResult r, bool three) {
+  return three ? codes::OneOf(r, PlayResult::Made3, PlayResult::Missed3, PlayResult::Made3Fouled,
+                              PlayResult::Missed3Fouled)
+               : codes::OneOf(r, PlayResult::Made, PlayResult::Missed, PlayResult::MadeFouled,
+                              PlayResult::MissedFouled);
 }
 
 void RollShootingForm(Program& p) {
@@ -68,7 +70,7 @@ void RareMisses(Program& p) {
   auto candidate = [&](int threeDraw) {
     const std::string& c = g.OffenseCall;
     return !p.session.possession.ShotBlocked &&
-           (codes::Is(g.PlayResult, "M") || codes::Is(g.PlayResult, "M3")) &&
+           (g.PlayResult == PlayResult::Missed || g.PlayResult == PlayResult::Missed3) &&
            (codes::Is(c, "DRIVE") || codes::Is(c, "INSIDE") || codes::Is(c, "OUTSIDE") ||
             (codes::Is(c, "THREE") && threeDraw == 1));
   };
@@ -385,13 +387,15 @@ void TallyPlay(Program& p) {
 }
 
 void TallyFastbreak(Program& p) {
-  const std::string& r = p.session.game.PlayResult;
+  const PlayResult& r = p.session.game.PlayResult;
   if (!codes::Is(p.session.game.OffenseCall, "FASTBREAK")) return;
-  if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "M") || codes::Is(r, "MF") ||
-      codes::Is(r, "G3F") || codes::Is(r, "M3") || codes::Is(r, "G3") || codes::Is(r, "M3F")) {
+  if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Missed ||
+      r == PlayResult::MissedFouled || r == PlayResult::Made3Fouled || r == PlayResult::Missed3 ||
+      r == PlayResult::Made3 || r == PlayResult::Missed3Fouled) {
     ++p.calibration.FastbreakShots;
   }
-  if (codes::Is(r, "G3") || codes::Is(r, "G3F") || codes::Is(r, "M3")) ++p.calibration.FastbreakThrees;
+  if (r == PlayResult::Made3 || r == PlayResult::Made3Fouled || r == PlayResult::Missed3)
+    ++p.calibration.FastbreakThrees;
 }
 
 void StartPlay(Program& p) {
@@ -428,9 +432,10 @@ void StartPlay(Program& p) {
   b.GoAheadShot = 0;
   LateGameShotFlags(p);
   ResetPlayFlags(p);
-  if (!g.PlayResult.empty() && g.PlayResult[0] == 'G') ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
+  if (IsMadeFieldGoal(g.PlayResult)) ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
   SetSideNames(p);
-  if (codes::Is(g.OffenseCall, "HOLD BALL") && codes::Is(g.PlayResult, "TO")) g.PlayResult = "ST";
+  if (codes::Is(g.OffenseCall, "HOLD BALL") && g.PlayResult == PlayResult::Turnover)
+    g.PlayResult = PlayResult::Steal;
   b.OffensiveRebound = 0;
   b.NoShotYet = 0;
   RareMisses(p);

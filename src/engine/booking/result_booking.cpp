@@ -149,9 +149,9 @@ Flow BookOffensiveFoul(Program& p) {
 
   const int teamFouls = p.session.possession.PersonalFouls[g.FoulerSide][0];
   if (teamFouls < rules.TeamFoulLimits[1] && rules.OffensiveFoulOneShot == 1) {
-    g.PlayResult = "F1";
+    g.PlayResult = PlayResult::Foul1;
   } else if (teamFouls >= rules.TeamFoulLimits[1] && rules.OffensiveFoulOnePlusOne == 1) {
-    g.PlayResult = "F1-1";
+    g.PlayResult = PlayResult::Foul1And1;
   } else {
     return Flow::Continue;
   }
@@ -168,7 +168,7 @@ Flow BookOffensiveFoul(Program& p) {
   g.BallHandler = shooter;
   p.session.possession.BallHandlerSlot = slot;
   const std::string name = shooter > 0 ? pbp::PlainName(p.teamSlots.Player(g.OffenseSide, shooter)) : "";
-  if (codes::Is(g.PlayResult, "F1")) {
+  if (g.PlayResult == PlayResult::Foul1) {
     b.FreeThrowsAwarded = 1;
     b.FreeThrowsTaken = 0;
     pbp::NewLine(p, name, " ", pbp::Phrase(p, 59));
@@ -230,15 +230,15 @@ void BookAndOneFoul(Program& p) {
 Flow BookMadeFieldGoal(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string result = g.PlayResult;
-  const bool three = codes::Is(result, "G3") || codes::Is(result, "G3F");
+  const PlayResult result = g.PlayResult;
+  const bool three = result == PlayResult::Made3 || result == PlayResult::Made3Fouled;
   int points = three ? 3 : 2;
   bool reduced = false;
-  if (codes::Is(result, "G3")) {
+  if (result == PlayResult::Made3) {
     // A toe on the line: the three counts two.
     const int toe = Roll(p, 200);
     if (toe == 1 && n.DeepThreeCalled != 1) {
-      g.PlayResult = "G";
+      g.PlayResult = PlayResult::Made;
       points = 2;
       reduced = true;
       const int r = Roll(p, 10);
@@ -264,15 +264,15 @@ Flow BookMadeFieldGoal(Program& p) {
   }
   FindScorerSlot(p);
   BookScorerPoints(p, points);
-  if (codes::Is(result, "G3F")) {
+  if (result == PlayResult::Made3Fouled) {
     QuarterLine(p, false);
     BookAssist(p, false);
     BookAndOneFoul(p);
-  } else if (codes::Is(result, "GF")) {
+  } else if (result == PlayResult::MadeFouled) {
     BookAssist(p, true);
     BookAndOneFoul(p);
     QuarterLine(p, false);
-  } else if (codes::Is(result, "G")) {
+  } else if (result == PlayResult::Made) {
     QuarterLine(p, true);
     BookAssist(p, false);
     if (n.GoaltendingCalled == 1) {
@@ -283,12 +283,12 @@ Flow BookMadeFieldGoal(Program& p) {
   } else {
     BookAssist(p, false);
     EventLogEntry& entry = p.session.log.CurrentEvent();
-    engine::SetText(entry.ResultCode, g.PlayResult);
+    engine::SetText(entry.ResultCode, PlayResultCode(g.PlayResult));
     engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
     if (reduced) engine::SetAscii(entry.EventWord, "Three/2");
   }
   g.OffenseCall.clear();
-  if ((codes::Is(result, "G") || codes::Is(result, "G3")) && PeriodUsedUp(p)) return Flow::Ended;
+  if ((result == PlayResult::Made || result == PlayResult::Made3) && PeriodUsedUp(p)) return Flow::Ended;
   return Flow::Continue;
 }
 
@@ -347,7 +347,7 @@ Flow BookMissedFreeThrow(Program& p) {
     TechnicalPossession(p);
     return Flow::Continue;
   }
-  g.PlayResult = "REB";
+  g.PlayResult = PlayResult::Rebound;
   ZQFINDTOOLS::FindRebounder(p);
   if (g.Rebounder > 0 && g.ReboundSide > 0 && g.ReboundSide <= 2) BookRebound(p);
   if (p.session.coach.TeamRebound == 1) {
@@ -365,7 +365,7 @@ Flow BookMissedFreeThrow(Program& p) {
 Flow BookNonShootingFoul(Program& p) {
   GameState& g = p.session.game;
   BookAndOneFoul(p);
-  if (!codes::Is(g.PlayResult, "F0")) g.ShotClock = FullShotClock(p);
+  if (g.PlayResult != PlayResult::Foul0) g.ShotClock = FullShotClock(p);
   return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
 }
 
@@ -385,13 +385,13 @@ Flow BookMissedShot(Program& p) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   const RulesRecord& rules = p.league.LeagueRules;
-  const bool three = codes::Is(g.PlayResult, "M3");
+  const bool three = g.PlayResult == PlayResult::Missed3;
   StatLine& shooter = GameLine(p, g.OffenseSide, g.BallHandler);
   if (three) ++shooter.ThreesAttempted;
   ++shooter.FieldGoalsAttempted;
   if (PeriodUsedUp(p)) return Flow::Ended;
 
-  g.PlayResult = "REB";
+  g.PlayResult = PlayResult::Rebound;
   // The rebound search decides Rebounder and ReboundSide, and turns a stuck ball or basket
   // interference into its result.
   ZQFINDTOOLS::FindRebounder(p);
@@ -424,18 +424,18 @@ Flow BookMissedShot(Program& p) {
     p.session.possession.InboundSpot = 4;
   }
   if (Roll(p, 100) <= chance && g.Rebounder > 0) {
-    g.PlayResult = "LOOSE-OFF";
-    if (Roll(p, 3) == 1) g.PlayResult = "LOOSE-DEF";
+    g.PlayResult = PlayResult::LooseOffense;
+    if (Roll(p, 3) == 1) g.PlayResult = PlayResult::LooseDefense;
   }
 
-  const std::string outcome = g.PlayResult;
-  if (codes::Is(outcome, "OFFENSE-BASKET-INTERFERENCE")) {
+  const PlayResult outcome = g.PlayResult;
+  if (outcome == PlayResult::OffenseBasketInterference) {
     g.Situation = "DEADBALL-DEFENSE";
     p.session.possession.InboundSpot = 4;
     g.ShotClock = FullShotClock(p);
     g.OffenseSide = g.DefenseSide;
     g.DefenseSide = OtherSide(g.OffenseSide);
-  } else if (codes::Is(outcome, "SHOTSTUCK")) {
+  } else if (outcome == PlayResult::ShotStuck) {
     g.Situation = "JUMPBALL-1";
     if (rules.JumpBallRule == 0) {
       pbp::NewLine(p, "we'll have a jump ball");
@@ -451,7 +451,7 @@ Flow BookMissedShot(Program& p) {
       pbp::SetSide(p, g.OffenseSide);
       g.ShotClock = FullShotClock(p);
     }
-  } else if (codes::Is(outcome, "REB")) {
+  } else if (outcome == PlayResult::Rebound) {
     if (g.Rebounder >= 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) BookRebound(p);
     if (p.session.coach.TeamRebound == 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
       ++b.TeamRebounds[static_cast<std::size_t>(g.ReboundSide - 1)];
@@ -459,7 +459,7 @@ Flow BookMissedShot(Program& p) {
     }
     // The shot clock starts again after a rebound where the league resets it.
     if (rules.ReboundReset != 0) g.ShotClock = rules.ReboundReset * 10;
-  } else if (codes::Is(outcome, "LOOSE-OFF")) {
+  } else if (outcome == PlayResult::LooseOffense) {
     if (g.ReboundSide == g.DefenseSide && g.Rebounder >= 1) BookRebound(p);
     p.session.possession.InboundSpot = 4;
     p.teamSlots.SlotIndex = g.OffenseSide;
@@ -481,7 +481,7 @@ Flow BookMissedShot(Program& p) {
     }
     g.OffenseSide = g.DefenseSide;
     g.DefenseSide = OtherSide(g.OffenseSide);
-  } else if (codes::Is(outcome, "LOOSE-DEF")) {
+  } else if (outcome == PlayResult::LooseDefense) {
     if (g.ReboundSide == g.OffenseSide && g.Rebounder >= 1) BookRebound(p);
     p.session.possession.InboundSpot = 2;
     p.teamSlots.SlotIndex = g.DefenseSide;
@@ -500,10 +500,10 @@ Flow BookMissedShot(Program& p) {
   if (handler > 0) g.BallHandler = handler;
   ZQDESCRIPTIONS::NarrateRebound(p);
   // An offensive rebounder may pass it back out (the rebound narration may have changed ReboundSide).
-  if (outcome.rfind("LOOSE", 0) != 0 && p.session.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
+  if (!IsLooseBallFoul(outcome) && p.session.coach.TeamRebound == 0 && g.ReboundSide == g.OffenseSide) {
     ZQDESCRIPTIONS::NarrateKickOutPass(p);
   }
-  if (codes::Is(outcome, "LOOSE-OFF") || codes::Is(outcome, "LOOSE-DEF")) BookLooseBallFoul(p, three);
+  if (outcome == PlayResult::LooseOffense || outcome == PlayResult::LooseDefense) BookLooseBallFoul(p, three);
   g.OffenseCall.clear();
   return Flow::Continue;
 }
@@ -535,9 +535,9 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
   } else if (rules.OneShotPrePenalty == 1) {
     code = 1;
   }
-  if (code == 1) g.PlayResult = "F1";
-  if (code == 2) g.PlayResult = "F1-1";
-  if (code == 3) g.PlayResult = "F2";
+  if (code == 1) g.PlayResult = PlayResult::Foul1;
+  if (code == 2) g.PlayResult = PlayResult::Foul1And1;
+  if (code == 3) g.PlayResult = PlayResult::Foul2;
 
   const std::string fouled =
       g.BallHandler > 0 ? pbp::PlainName(p.teamSlots.Player(g.OffenseSide, g.BallHandler)) : "";
@@ -563,25 +563,26 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
 
 Flow BookResult(Program& p) {
   GameState& g = p.session.game;
-  const std::string& r = g.PlayResult;
-  if (codes::Is(r, "HOLD BALL")) {
+  const PlayResult& r = g.PlayResult;
+  if (r == PlayResult::HoldBall) {
     g.Situation = "OFFENSE";
     return Flow::Continue;
   }
-  if (codes::Is(r, "OB") || codes::Is(r, "NOSHOT") || codes::Is(r, "SHOTCLOCK"))
+  if (r == PlayResult::OutOfBounds || r == PlayResult::NoShot || r == PlayResult::ShotClock)
     return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
-  if (codes::Is(r, "F0") || codes::Is(r, "F1") || codes::Is(r, "F2") || codes::Is(r, "F1-1") ||
-      codes::Is(r, "F3-2"))
+  if (r == PlayResult::Foul0 || r == PlayResult::Foul1 || r == PlayResult::Foul2 ||
+      r == PlayResult::Foul1And1 || r == PlayResult::Foul3For2)
     return BookNonShootingFoul(p);
-  if (codes::Is(r, "FTG")) return BookMadeFreeThrow(p);
-  if (codes::Is(r, "FTM")) return BookMissedFreeThrow(p);
-  if (codes::Is(r, "MF") || codes::Is(r, "M3F")) return BookFouledMiss(p);
-  if (codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "G") || codes::Is(r, "G3"))
+  if (r == PlayResult::FreeThrowMade) return BookMadeFreeThrow(p);
+  if (r == PlayResult::FreeThrowMissed) return BookMissedFreeThrow(p);
+  if (r == PlayResult::MissedFouled || r == PlayResult::Missed3Fouled) return BookFouledMiss(p);
+  if (r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled || r == PlayResult::Made ||
+      r == PlayResult::Made3)
     return BookMadeFieldGoal(p);
-  if (codes::Is(r, "M") || codes::Is(r, "M3")) return BookMissedShot(p);
-  if (codes::Is(r, "ST")) return BookSteal(p);
-  if (codes::Is(r, "TO")) return BookTurnover(p);
-  if (codes::Is(r, "OF")) return BookOffensiveFoul(p);
+  if (r == PlayResult::Missed || r == PlayResult::Missed3) return BookMissedShot(p);
+  if (r == PlayResult::Steal) return BookSteal(p);
+  if (r == PlayResult::Turnover) return BookTurnover(p);
+  if (r == PlayResult::OffensiveFoul) return BookOffensiveFoul(p);
   return Flow::Continue;
 }
 

@@ -17,7 +17,10 @@
 namespace booking {
 namespace {
 
-bool NonShootingFoul(const std::string& r) { return codes::OneOf(r, "F0", "F1", "F2", "F1-1", "F3-2"); }
+bool NonShootingFoul(PlayResult r) {
+  return codes::OneOf(r, PlayResult::Foul0, PlayResult::Foul1, PlayResult::Foul2, PlayResult::Foul1And1,
+                      PlayResult::Foul3For2);
+}
 
 TeamRecord& SideTeam(Program& p, int side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
@@ -44,19 +47,22 @@ void NarrateResult(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
 
-  if (codes::OneOf(r, "OF", "NOSHOT", "OB", "G", "GF", "M", "MF", "G3F", "M3", "G3", "M3F", "TO", "HOLD BALL",
-                   "SHOTCLOCK", "ST", "F2")) {
-    if (codes::Is(r, "SHOTCLOCK")) {
+  if (codes::OneOf(r, PlayResult::OffensiveFoul, PlayResult::NoShot, PlayResult::OutOfBounds,
+                   PlayResult::Made, PlayResult::MadeFouled, PlayResult::Missed, PlayResult::MissedFouled,
+                   PlayResult::Made3Fouled, PlayResult::Missed3, PlayResult::Made3, PlayResult::Missed3Fouled,
+                   PlayResult::Turnover, PlayResult::HoldBall, PlayResult::ShotClock, PlayResult::Steal,
+                   PlayResult::Foul2)) {
+    if (r == PlayResult::ShotClock) {
       ++p.session.booking.SideTurnovers[off];
       ++p.session.booking.TeamTurnovers[off];
     }
     CountPossession(p);
   }
-  if (codes::Is(r, "OB")) ZQDESCRIPTIONS::NarrateOutOfBounds(p);
-  if (codes::Is(r, "SHOTCLOCK")) ZQDESCRIPTIONS::NarrateShotClockViolation(p);
-  if (codes::Is(r, "NOSHOT")) {
+  if (r == PlayResult::OutOfBounds) ZQDESCRIPTIONS::NarrateOutOfBounds(p);
+  if (r == PlayResult::ShotClock) ZQDESCRIPTIONS::NarrateShotClockViolation(p);
+  if (r == PlayResult::NoShot) {
     pbp::NextLine(p);
     ZQDESCRIPTIONS::NarrateNoShotAtHorn(p);
   }
@@ -83,22 +89,24 @@ void NarrateResult(Program& p) {
     }
   }
 
-  if (codes::Is(r, "DELAY")) {
+  if (r == PlayResult::Delay) {
     g.Situation = "DEADBALL-DEFENSE";
     ZQDESCRIPTIONS::NarrateDelay(p);
-  } else if (codes::Is(r, "2XPF")) {
+  } else if (r == PlayResult::DoubleFoul) {
     g.ShotClock = FullShotClock(p);
     g.Situation = "DEADBALL-DEFENSE";
     ZQDESCRIPTIONS::NarrateDoubleFoul(p);
-  } else if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "M") || codes::Is(r, "MF")) {
+  } else if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Missed ||
+             r == PlayResult::MissedFouled) {
     if (codes::Is(call, "INSIDE")) ZQDESCRIPTIONS::NarrateInsideShot(p);
     if (codes::Is(call, "OUTSIDE")) ZQDESCRIPTIONS::NarrateOutsideShot(p);
     if (codes::Is(call, "DRIVE")) ZQDESCRIPTIONS::NarrateDriveShot(p);
     if (codes::Is(call, "FASTBREAK")) ZQDESCRIPTIONS::NarrateFastbreakShot(p);
     if (codes::Is(call, "OFFREB")) ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
-  } else if (codes::OneOf(r, "G3", "G3F", "M3", "M3F")) {
+  } else if (codes::OneOf(r, PlayResult::Made3, PlayResult::Made3Fouled, PlayResult::Missed3,
+                          PlayResult::Missed3Fouled)) {
     ZQDESCRIPTIONS::NarrateThreePointShot(p);
-  } else if (codes::Is(r, "FTG") || codes::Is(r, "FTM")) {
+  } else if (r == PlayResult::FreeThrowMade || r == PlayResult::FreeThrowMissed) {
     ZQDESCRIPTIONS::NarrateFreeThrow(p);
   } else if (NonShootingFoul(r) && n.ShotWavedOff == 1) {
     const int a = Roll(p, 10);
@@ -114,9 +122,9 @@ void NarrateResult(Program& p) {
   }
   // The delay narration, the spoken score and the crowd belong to the
   // narrators and the sound.
-  if ((codes::Is(r, "G") || codes::Is(r, "GF")) && g.ShotAssisted && n.AssistPassMade == 1)
+  if ((r == PlayResult::Made || r == PlayResult::MadeFouled) && g.ShotAssisted && n.AssistPassMade == 1)
     ZQDESCRIPTIONS::NarrateAssist(p);
-  if (codes::Is(r, "OF")) {
+  if (r == PlayResult::OffensiveFoul) {
     p.session.possession.InboundSpot = 4;
     ZQDESCRIPTIONS::NarrateOffensiveFoul(p);
   }
@@ -124,9 +132,11 @@ void NarrateResult(Program& p) {
   n.ReactionToCall = 0;
   if (g.FastMode == 1) {
     int draw = 0;
-    if (codes::OneOf(r, "F0", "F1", "F2", "F3-2", "OF", "MF", "GF", "G3F")) {
+    if (codes::OneOf(r, PlayResult::Foul0, PlayResult::Foul1, PlayResult::Foul2, PlayResult::Foul3For2,
+                     PlayResult::OffensiveFoul, PlayResult::MissedFouled, PlayResult::MadeFouled,
+                     PlayResult::Made3Fouled)) {
       draw = Roll(p, 2);
-    } else if (codes::Is(r, "TO")) {
+    } else if (r == PlayResult::Turnover) {
       draw = Roll(p, 30);
     } else {
       draw = Roll(p, 250);
@@ -149,8 +159,9 @@ void GradeFlagrantFoul(Program& p) {
   const int def = g.DefenseSide;
   PlayerRecord& fouler = p.teamSlots.Player(def, g.Fouler);
   const StatLine& real = fouler.Stats[kRealSet];
-  const std::string& r = g.PlayResult;
-  if (codes::Is(r, "MF") || codes::Is(r, "F0") || codes::Is(r, "F1") || codes::Is(r, "F2")) {
+  const PlayResult& r = g.PlayResult;
+  if (r == PlayResult::MissedFouled || r == PlayResult::Foul0 || r == PlayResult::Foul1 ||
+      r == PlayResult::Foul2) {
     const double rate = real.PersonalFouls / (real.Minutes + 0.001) * 48;
     if (Roll(p, 300) == 1) b.FlagrantLevel = 1;
     const double u = ZQLOAD::RandomFraction(p);
@@ -212,8 +223,9 @@ void FoulCountAndAward(Program& p) {
     StreakLines(p, false);
     return;
   }
-  const std::string& r = g.PlayResult;
-  const bool foul = NonShootingFoul(r) || codes::OneOf(r, "MF", "GF", "G3F", "M3F");
+  const PlayResult& r = g.PlayResult;
+  const bool foul = NonShootingFoul(r) || codes::OneOf(r, PlayResult::MissedFouled, PlayResult::MadeFouled,
+                                                       PlayResult::Made3Fouled, PlayResult::Missed3Fouled);
   bool award = false;
   if (foul && g.FoulerSide >= 1 && g.FoulerSide <= 2) {
     const int fouls = GameLine(p, g.FoulerSide, g.Fouler).PersonalFouls;
@@ -265,34 +277,35 @@ void FoulCountAndAward(Program& p) {
   if (foul) {
     const std::string& name = n.BallHandlerName;
     const int defenseFouls = p.session.possession.PersonalFouls[g.DefenseSide][0];
-    if (codes::Is(r, "MF") || codes::Is(r, "F2")) {
+    if (r == PlayResult::MissedFouled || r == PlayResult::Foul2) {
       b.FreeThrowsAwarded = 2;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot two" : name + " " + pbp::Phrase(p, 58));
-      if (rules.ThreeToMakeTwo == 1 && codes::Is(r, "MF") && defenseFouls >= rules.TeamFoulLimits[1]) {
+      if (rules.ThreeToMakeTwo == 1 && r == PlayResult::MissedFouled &&
+          defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name, " ", pbp::Phrase(p, 62));
       }
-    } else if (codes::Is(r, "GF") || codes::Is(r, "G3F") || codes::Is(r, "F1")) {
+    } else if (r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled || r == PlayResult::Foul1) {
       b.FreeThrowsAwarded = 1;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot one" : name + " " + pbp::Phrase(p, 59));
-      if (codes::Is(r, "GF") && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimits[1]) {
+      if (r == PlayResult::MadeFouled && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name, " will get two to make one");
       }
-    } else if (codes::Is(r, "M3F")) {
+    } else if (r == PlayResult::Missed3Fouled) {
       b.FreeThrowsAwarded = 3;
       const int d = Roll(p, 10);
       pbp::NewLine(p, d <= 4 ? name + " will shoot three" : name + " " + pbp::Phrase(p, 60));
-    } else if (codes::Is(r, "F1-1")) {
+    } else if (r == PlayResult::Foul1And1) {
       // A one-and-one trip holds up to two shots.
       b.FreeThrowsAwarded = 2;
       pbp::NewLine(p, name, " ", pbp::Phrase(p, 61));
-    } else if (codes::Is(r, "F3-2")) {
+    } else if (r == PlayResult::Foul3For2) {
       // Three shots to make two.
       b.FreeThrowsAwarded = 3;
       pbp::NewLine(p, name, " ", pbp::Phrase(p, 62));
     }
-    if (!codes::Is(r, "F0")) {
+    if (r != PlayResult::Foul0) {
       b.FreeThrowsTaken = 0;
       award = true;
     }
@@ -333,8 +346,8 @@ void StreakLines(Program& p, bool freeThrowRecord) {
     }
   }
   const int streak = p.session.booking.ShootingStreak[g.OffenseSide][g.BallHandler];
-  const std::string& r = g.PlayResult;
-  if (codes::Is(r, "M") || codes::Is(r, "M3")) {
+  const PlayResult& r = g.PlayResult;
+  if (r == PlayResult::Missed || r == PlayResult::Missed3) {
     const int draw = Roll(p, 3);
     if (streak < -4 && draw == 1 && g.GameClock > 300) {
       const std::string count = std::to_string(-streak);
@@ -342,7 +355,7 @@ void StreakLines(Program& p, bool freeThrowRecord) {
       pbp::NewLine(p, n.BallHandlerName, " has missed ", count, (d == 2 ? " in a row" : " straight"));
       if (-streak >= 10) pbp::Append(p, "!");
     }
-  } else if (codes::Is(r, "G") || codes::Is(r, "G3")) {
+  } else if (r == PlayResult::Made || r == PlayResult::Made3) {
     if (streak > 4 && g.GameClock > 300) {
       const std::string count = std::to_string(streak);
       const int d = Roll(p, 10);

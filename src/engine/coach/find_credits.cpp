@@ -306,8 +306,9 @@ void FindPasser(Program& p) {
   const int r = Roll(p, 3);
   if (a.UseFirstName == 1 && r <= 2) name = a.FirstName.trimmed();
   p.session.narration.AssisterName = name;
-  const std::string& result = g.PlayResult;
-  if (result == "G"sv || result == "GF"sv || result == "G3"sv || result == "G3F"sv) {
+  const PlayResult& result = g.PlayResult;
+  if (result == PlayResult::Made || result == PlayResult::MadeFouled || result == PlayResult::Made3 ||
+      result == PlayResult::Made3Fouled) {
     p.session.log.CurrentEvent().Detail.set("A:" + name);
   }
   const int slot = coach::CourtSlotOf(p, s, g.Assister);

@@ -201,7 +201,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
     if (rebSeason > 0) w *= reb2005 / static_cast<double>(rebSeason);
   }
   const bool shooter = offense && player == g.BallHandler;
-  if (p.session.possession.LastPlayResult == "FTM"sv) {
+  if (p.session.possession.LastPlayResult == PlayResult::FreeThrowMissed) {
     if (shooter) w *= 0.001;
     if (j == 1) w *= 0.001;
     if (j == 4 || j == 5) w *= 1.5;
@@ -251,13 +251,13 @@ void FindRebounder(Program& p) {
   if (p.session.booking.BasketInterference == 1) {
     g.Rebounder = 0;
     g.ReboundSide = 99;
-    g.PlayResult = "OFFENSE-BASKET-INTERFERENCE";
+    g.PlayResult = PlayResult::OffenseBasketInterference;
     return;
   }
   if (p.session.booking.ShotStuck == 1) {
     g.Rebounder = 0;
     g.ReboundSide = 99;
-    g.PlayResult = "SHOTSTUCK";
+    g.PlayResult = PlayResult::ShotStuck;
     c.ReboundAnimationCode = 103;
     return;
   }

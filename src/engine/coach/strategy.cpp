@@ -181,8 +181,8 @@ int DrawPressure(Program& p, int o, const GamePlanRecord& gp, int plan, int marg
   P = P * press / 2;
   if (press == 4) P *= 1.5;
   if (press == 0) P = 0;
-  const std::string& last = p.session.possession.LastPlayResult;
-  const bool madeLast = last == "FTG"sv || (!last.empty() && last[0] == 'G');
+  const PlayResult& last = p.session.possession.LastPlayResult;
+  const bool madeLast = last == PlayResult::FreeThrowMade || IsMadeFieldGoal(last);
   if (g.GameClock > 200 + Roll(p, 300) && !madeLast) {
     if (press <= Roll(p, 3)) P = 0;
     const int a = Roll(p, 2), b = Roll(p, 2);

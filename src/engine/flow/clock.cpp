@@ -118,7 +118,7 @@ void EndPeriod(Program& p) {
       }
     }
     g.OffenseCall.clear();
-    g.PlayResult.clear();
+    g.PlayResult = PlayResult::None;
     ++g.Period;
     g.GameClock = rules.MinutesPerPeriod * 600;
     f.LastLineupClock = g.GameClock;

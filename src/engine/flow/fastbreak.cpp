@@ -68,7 +68,7 @@ void SetUpFastbreak(Program& p) {
   g.DecidingSide = g.OffenseSide;
   enum Quality { Good, Bad, Normal } q;
   int r = Roll(p, 10);
-  if (g.PlayResult == "ST"sv) {
+  if (g.PlayResult == PlayResult::Steal) {
     q = r <= 7 ? Good : r <= 9 ? Bad : Normal;
   } else {
     q = r <= 2 ? Good : r <= 6 ? Bad : Normal;
@@ -113,7 +113,7 @@ void ChooseFastbreakPlayers(Program& p) {
   p.session.flow.FastbreakLane.fill(0);
   c.FastbreakOffense[Ix(o)].fill(0);
   int count = 0;
-  if (g.PlayResult == "ST"sv) {
+  if (g.PlayResult == PlayResult::Steal) {
     c.FastbreakOffense[Ix(o)][Ix(g.Stealer)] = 1;
     count = 1;
   }

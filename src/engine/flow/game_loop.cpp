@@ -423,7 +423,7 @@ PassEnd ComputerDecision(Program& p) {
       g.OffenseCall = "OFFREB";
       g.BallHandler = g.Rebounder;
     } else {
-      g.PlayResult.clear();
+      g.PlayResult = PlayResult::None;
       g.Situation = "OFFENSE";
       p.session.possession.ReboundState = 0;
       ZqSetOpenStatus::CalculateOpenStatus(p);

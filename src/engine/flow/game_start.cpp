@@ -550,7 +550,7 @@ void RunJumpBall(Program& p) {
   }
   f.JumpBallPlayer = {};
   if (g.ComputerPlaysUntil == "NONE") {
-    g.PlayResult.clear();
+    g.PlayResult = PlayResult::None;
     p.presentation->ShowPlayByPlay(p);
   }
   if (!f.GameUnderway) {

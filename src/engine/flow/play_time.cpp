@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
+#include "engine/possession/codes.h"
 #include "engine/text_field.h"
 
 using namespace std::string_view_literals;
@@ -40,9 +41,10 @@ bool Hawaii(Program& p) {
 
 int Points(const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; }
 
-bool IsFoulResult(const std::string& r) {
-  return r == "F0"sv || r == "F1"sv || r == "F2"sv || r == "F1-1"sv || r == "F3-2"sv || r == "GF"sv ||
-         r == "MF"sv || r == "M3F"sv || r == "G3F"sv;
+bool IsFoulResult(PlayResult r) {
+  return codes::OneOf(r, PlayResult::Foul0, PlayResult::Foul1, PlayResult::Foul2, PlayResult::Foul1And1,
+                      PlayResult::Foul3For2, PlayResult::MadeFouled, PlayResult::MissedFouled,
+                      PlayResult::Missed3Fouled, PlayResult::Made3Fouled);
 }
 
 }  // namespace
@@ -224,8 +226,8 @@ void CalculatePlayTime(Program& p) {
     }
   }
   // 20. By result.
-  const std::string& result = g.PlayResult;
-  if (result == "BURN"sv) {
+  const PlayResult& result = g.PlayResult;
+  if (result == PlayResult::Burn) {
     if (!shotClockOn) {
       T = 100 + Roll(p, 50);
     } else {
@@ -240,8 +242,9 @@ void CalculatePlayTime(Program& p) {
     }
     if (g.ShotClock - T < 10) T = g.ShotClock - 10;
     if (g.GameClock - T < 10) T = g.GameClock - 10;
-  } else if (result == "MOVE-UP"sv || result == "MOVE-UP-OB"sv || result == "MOVE-UP-ST"sv) {
-    T = (result == "MOVE-UP"sv ? 64 : 38) + Roll(p, 20) - paceTerm(10);
+  } else if (result == PlayResult::MoveUp || result == PlayResult::MoveUpOutOfBounds ||
+             result == PlayResult::MoveUpSteal) {
+    T = (result == PlayResult::MoveUp ? 64 : 38) + Roll(p, 20) - paceTerm(10);
     if (T > 99) T = 99;
     if (ps.QuickFoul[Ix(def)] > 0 && g.GameClock < 1200) T = 1 + Roll(p, 10);
   }
@@ -260,15 +263,16 @@ void CalculatePlayTime(Program& p) {
   if (shotClockOn && T > fullShotClock) T = fullShotClock;
   // 23. Inbounds.
   const int spot = ps.InboundSpot;
-  const bool inPlay =
-      result == "IN-ST"sv || result == "IN-OB"sv || result == "IN-OB-DEF"sv || result == "IN-OB-OFF"sv;
+  const bool inPlay = result == PlayResult::InSteal || result == PlayResult::InOutOfBounds ||
+                      result == PlayResult::InOutOfBoundsDefense ||
+                      result == PlayResult::InOutOfBoundsOffense;
   if (spot == 1 || spot == 2) {
-    if (result == "IN-EASY"sv) T = Roll(p, 4);
-    if (result == "IN-5"sv) T = 0;
+    if (result == PlayResult::InEasy) T = Roll(p, 4);
+    if (result == PlayResult::InFiveSeconds) T = 0;
     if (inPlay) T = 5 + Roll(p, 10);
   } else if (spot == 3 || spot == 4) {
-    if (result == "IN-EASY"sv) T = 65 + Roll(p, 20) - paceTerm(10);
-    if (result == "IN-5"sv) T = 0;
+    if (result == PlayResult::InEasy) T = 65 + Roll(p, 20) - paceTerm(10);
+    if (result == PlayResult::InFiveSeconds) T = 0;
     if (inPlay) T = 35 + Roll(p, 20) - paceTerm(10);
   }
   // 24. Team pace from real statistics.
@@ -392,13 +396,13 @@ void CalculatePlayTime(Program& p) {
     if (rules.DisplayTenths == 0 && g.GameClock - g.PlayTimeUsed <= 10) g.PlayTimeUsed = g.GameClock - 10;
   }
   // 33. Holding and running out the clock.
-  if (result == "NOSHOT"sv || result == "HOLD BALL"sv) {
+  if (result == PlayResult::NoShot || result == PlayResult::HoldBall) {
     const int bound = 10 + Roll(p, 150);
     if (g.GameClock >= g.ShotClock && g.GameClock < bound) g.PlayTimeUsed = g.GameClock;
-    if (result == "NOSHOT"sv) g.PlayTimeUsed = g.GameClock;
+    if (result == PlayResult::NoShot) g.PlayTimeUsed = g.GameClock;
     if (shotClockOn && g.PlayTimeUsed > g.ShotClock) g.PlayTimeUsed = g.ShotClock;
   }
-  if (result == "SHOTCLOCK"sv) g.PlayTimeUsed = g.ShotClock;
+  if (result == PlayResult::ShotClock) g.PlayTimeUsed = g.ShotClock;
   // 34. Bookkeeping.
   f.TimeoutInProgress = 0;
   if (!shotClockOn) g.ShotClock = 450;

@@ -10,6 +10,7 @@
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_loop.h"
+#include "engine/possession/codes.h"
 #include "narration/pbp_lines.h"
 
 using namespace std::string_view_literals;
@@ -176,11 +177,11 @@ void TakeSideTimeout(Program& p, int d) {
     show = false;
   if (g.ComputerPlaysUntil != "NONE"sv) show = false;
   if (show) {
-    g.PlayResult = "TIMEOUT";
+    g.PlayResult = PlayResult::Timeout;
     p.presentation->ShowPlayByPlay(p);
   }
   g.Situation = "TIMEOUT-DEFENSE";
-  g.PlayResult.clear();
+  g.PlayResult = PlayResult::None;
   f.AdvanceAfterTimeout = 1;
 }
 
@@ -202,14 +203,16 @@ void MediaTimeout(Program& p) {
     if (t >= 4801 && t <= 7200) c = 1;
     if (t >= 7201 && t <= 9600) c = 2;
   }
-  const std::string& r = g.PlayResult;
+  const PlayResult& r = g.PlayResult;
   bool candidate = true;
   if (g.Period > 4) candidate = false;
   if (c == 0 || g.TimeoutsLeft[Ix(c)] == 0) candidate = false;
   if (g.ShotClock < 0.7 * rules.ShotClockSeconds * 10) candidate = false;
   if (g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "DEFENSE"sv)
     candidate = false;
-  if (!(r == "TO"sv || r == "OF"sv || r == "OB"sv || r == "SHOTCLOCK"sv || r == "FTG"sv)) candidate = false;
+  if (!(r == PlayResult::Turnover || r == PlayResult::OffensiveFoul || r == PlayResult::OutOfBounds ||
+        r == PlayResult::ShotClock || r == PlayResult::FreeThrowMade))
+    candidate = false;
   if (!candidate) return;
   const std::size_t period = Ix(std::clamp<int>(g.Period, 0, 12));
   if (f.PeriodTimeouts[period][Ix(c)] != 0) return;
@@ -229,11 +232,11 @@ void MediaTimeout(Program& p) {
   if (g.ComputerPlaysUntil != "NONE"sv) show = false;
   if (show) {
     f.TimeoutSide = c;
-    g.PlayResult = "TIMEOUT";
+    g.PlayResult = PlayResult::Timeout;
     p.presentation->ShowPlayByPlay(p);
   }
   g.Situation = "TIMEOUT-DEFENSE";
-  g.PlayResult.clear();
+  g.PlayResult = PlayResult::None;
   f.MediaTimeoutThisPass = 1;
 }
 
@@ -259,16 +262,16 @@ void LateGameSettingsAndTimeouts(Program& p) {
   }
   const int d = g.DefenseSide, o = g.OffenseSide;
   if (f.TimeoutAfterScore[Ix(d)] == 1 && g.TimeoutsLeft[Ix(d)] > 0 &&
-      (g.PlayResult == "G"sv || g.PlayResult == "G3"sv)) {
+      (g.PlayResult == PlayResult::Made || g.PlayResult == PlayResult::Made3)) {
     TakeSideTimeout(p, d);
     f.TimeoutAfterScore[Ix(d)] = 0;
   }
-  // A change of possession; "BLOCK" stands for the blocked-shot code of the possession step. Looked
-  // at only when the offense waits for one to call its timeout.
-  static constexpr std::string_view kChanges[] = {"ST", "TO", "BLOCK", "M", "G", "M3", "G3", "DEFREB"};
+  // A change of possession (a blocked shot is told by its miss). Looked at only when the offense waits
+  // for one to call its timeout.
   auto change = [&] {
-    return std::any_of(std::begin(kChanges), std::end(kChanges),
-                       [&](std::string_view r) { return g.PlayResult == r; });
+    return codes::OneOf(g.PlayResult, PlayResult::Steal, PlayResult::Turnover, PlayResult::Missed,
+                        PlayResult::Made, PlayResult::Missed3, PlayResult::Made3,
+                        PlayResult::DefensiveRebound);
   };
   if (f.TimeoutAfterOppPossession[Ix(o)] == 1 && g.TimeoutsLeft[Ix(o)] > 0 && change()) TakeSideTimeout(p, o);
   MediaTimeout(p);

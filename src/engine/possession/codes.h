@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace codes {
 
@@ -20,5 +21,10 @@ template <std::size_t... N>
 constexpr bool OneOf(std::string_view text, const char (&... code)[N]) {
   return (Is(text, code) || ...);
 }
+
+// Whether the typed code `value` is one of the codes.
+template <class Code, class... Codes>
+requires std::is_enum_v<Code>
+constexpr bool OneOf(Code value, Codes... code) { return ((value == code) || ...); }
 
 }  // namespace codes

@@ -265,7 +265,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
 
   // The draw.
   s.ShotBlocked = false;
-  g.PlayResult.clear();
+  g.PlayResult = PlayResult::None;
   double doubleFoul = 2;
   if (g.GameClock < 300) doubleFoul = 0;
   if (quickFoul != 0) doubleFoul = 0;
@@ -279,11 +279,11 @@ DrawOutcome DrawCompetingResult(Program& p) {
 
   const int roll = Rnd(p, 1000);
   if (roll <= delay) {
-    g.PlayResult = "DELAY";
+    g.PlayResult = PlayResult::Delay;
     return DrawOutcome::Delay;
   }
   if (roll <= delay + doubleFoul) {
-    g.PlayResult = "2XPF";
+    g.PlayResult = PlayResult::DoubleFoul;
     return DrawOutcome::DoubleFoul;
   }
   if (roll <= s.FoulChance) return DrawOutcome::Foul;

@@ -26,7 +26,7 @@ void ShootFreeThrow(Program& p) {
       real.FreeThrowsAttempted > 0
           ? numtext::CLng(static_cast<double>(real.FreeThrowsMade) / real.FreeThrowsAttempted * 1000)
           : 300;
-  g.PlayResult = "FTM";
+  g.PlayResult = PlayResult::FreeThrowMissed;
   if (real.FreeThrowsAttempted < 30) base = std::clamp<std::int32_t>(base, 300, 800);
   if (real.FreeThrowsAttempted < 10) base = std::clamp<std::int32_t>(base, 500, 700);
 
@@ -48,11 +48,11 @@ void ShootFreeThrow(Program& p) {
   if (possession::Code(defTeam.Sex) == 'W') chance = numtext::CLng(chance / 0.9);
   s.FreeThrowChance = chance;
 
-  if (possession::Rnd(p, 1000) <= chance) g.PlayResult = "FTG";
-  if (s.ForceFreeThrowMiss) g.PlayResult = "FTM";
+  if (possession::Rnd(p, 1000) <= chance) g.PlayResult = PlayResult::FreeThrowMade;
+  if (s.ForceFreeThrowMiss) g.PlayResult = PlayResult::FreeThrowMissed;
 
   std::int16_t streak = shooter.FreeThrowStreak;
-  if (codes::Is(g.PlayResult, "FTG")) {
+  if (g.PlayResult == PlayResult::FreeThrowMade) {
     streak = static_cast<std::int16_t>(streak >= 0 ? std::min(streak + 1, 32767) : 1);
   } else {
     streak = static_cast<std::int16_t>(streak <= 0 ? std::max(streak - 1, -32768) : -1);

@@ -1,6 +1,7 @@
 #include "engine/possession/hand_over.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "engine/flow/game_tools.h"
@@ -76,7 +77,7 @@ void Steal(Program& p) {
   }
   if (g.GameClock - g.PlayTimeUsed < 10) odds = 0;
   if (LateGameNoBreak(p)) odds = 0;
-  if (codes::Is(s.LastPlayResult, "IN-ST") && g.InboundSpotBefore >= 3) odds = 100;
+  if (s.LastPlayResult == PlayResult::InSteal && g.InboundSpotBefore >= 3) odds = 100;
   if (s.BookingPossessionChange == 1) odds = 0;
   if (Rnd(p, 100) <= odds) g.Situation = "FASTBREAK";
   s.Breakaway = 0;
@@ -94,8 +95,8 @@ void Steal(Program& p) {
 void Rebound(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  if (g.ReboundSide == g.OffenseSide) g.PlayResult = "OFFREB";
-  if (g.ReboundSide == g.DefenseSide) g.PlayResult = "DEFREB";
+  if (g.ReboundSide == g.OffenseSide) g.PlayResult = PlayResult::OffensiveRebound;
+  if (g.ReboundSide == g.DefenseSide) g.PlayResult = PlayResult::DefensiveRebound;
   // The booking may have settled the rebound itself (a missed tip's defensive rebound): the new offense
   // then simply goes on.
   if (p.session.coach.TeamRebound == 0 && p.session.booking.TipReboundTaken != 1) {
@@ -211,25 +212,25 @@ void MadeFreeThrow(Program& p) {
 }
 
 // The penalty code of a non-shooting foul by the defense's team fouls: the highest limit reached
-// decides; below every limit the one-shot switch may give one shot. nullptr: the code stays.
-const char* PenaltyCode(const Program& p, int n) {
-  const char* below = nullptr;
+// decides; below every limit the one-shot switch may give one shot. none: the code stays.
+std::optional<PlayResult> PenaltyCode(const Program& p, int n) {
+  const std::optional<PlayResult> below;
   const RulesRecord& rules = p.league.LeagueRules;
   for (int k = 3; k >= 1; --k) {
     if (n >= rules.TeamFoulLimits[k]) {
       switch (rules.FoulPenalty[k]) {
         case 1:
-          return "F1";
+          return PlayResult::Foul1;
         case 2:
-          return "F1-1";
+          return PlayResult::Foul1And1;
         case 3:
-          return "F2";
+          return PlayResult::Foul2;
         default:
           return below;
       }
     }
   }
-  return rules.OneShotPrePenalty == 1 ? "F1" : below;
+  return rules.OneShotPrePenalty == 1 ? std::optional(PlayResult::Foul1) : below;
 }
 
 }  // namespace
@@ -238,14 +239,14 @@ void HandOverPossession(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
-  std::string& result = g.PlayResult;
+  PlayResult& result = g.PlayResult;
 
-  if ((codes::Is(result, "G") || codes::Is(result, "GF") || codes::Is(result, "G3") ||
-       codes::Is(result, "G3F")) &&
+  if ((result == PlayResult::Made || result == PlayResult::MadeFouled || result == PlayResult::Made3 ||
+       result == PlayResult::Made3Fouled) &&
       p.session.narration.GoaltendingCalled == 1) {
-    result = "DEAD-GOALTENDING";
+    result = PlayResult::DeadGoaltending;
   }
-  if (p.session.booking.FlagrantLevel >= 1) result = "FLAGRANT";
+  if (p.session.booking.FlagrantLevel >= 1) result = PlayResult::Flagrant;
 
   auto deadBall = [&](bool change, bool full, const char* call, int spot) {
     if (change) ChangeSides(g);
@@ -261,29 +262,31 @@ void HandOverPossession(Program& p) {
   };
 
   // The dead balls and foul calls of the table give the substitution check its moment, last in the row.
-  const bool substitutions =
-      codes::Is(result, "DEAD-GOALTENDING") || codes::Is(result, "OB") || codes::Is(result, "NOSHOT") ||
-      codes::Is(result, "SHOTCLOCK") || codes::Is(result, "F0") || codes::Is(result, "F1") ||
-      codes::Is(result, "F2") || codes::Is(result, "F1-1") || codes::Is(result, "F3-2") ||
-      codes::Is(result, "MF") || codes::Is(result, "M3F") || codes::Is(result, "GF") ||
-      codes::Is(result, "G3F") || codes::Is(result, "TO") || codes::Is(result, "OF") ||
-      codes::Is(result, "LOOSE-OFF") || codes::Is(result, "LOOSE-DEF") || codes::Is(result, "DEAD");
+  const bool substitutions = result == PlayResult::DeadGoaltending || result == PlayResult::OutOfBounds ||
+                             result == PlayResult::NoShot || result == PlayResult::ShotClock ||
+                             result == PlayResult::Foul0 || result == PlayResult::Foul1 ||
+                             result == PlayResult::Foul2 || result == PlayResult::Foul1And1 ||
+                             result == PlayResult::Foul3For2 || result == PlayResult::MissedFouled ||
+                             result == PlayResult::Missed3Fouled || result == PlayResult::MadeFouled ||
+                             result == PlayResult::Made3Fouled || result == PlayResult::Turnover ||
+                             result == PlayResult::OffensiveFoul || result == PlayResult::LooseOffense ||
+                             result == PlayResult::LooseDefense || result == PlayResult::Dead;
 
-  if (codes::Is(result, "FLAGRANT")) {
+  if (result == PlayResult::Flagrant) {
     g.Situation = "FREETHROW-WAIT";
     g.OffenseCall = "SHOOT2";
     g.TechnicalFreeThrow = 1;
     s.TechnicalFreeThrowShooter = g.BallHandler;
     s.TechnicalPossessionSide = g.OffenseSide;
-  } else if (codes::Is(result, "DEAD-GOALTENDING")) {
+  } else if (result == PlayResult::DeadGoaltending) {
     deadBall(true, true, "OFFENSE", 4);
-  } else if (codes::Is(result, "OB")) {
+  } else if (result == PlayResult::OutOfBounds) {
     deadBall(false, p.session.booking.OutOfBoundsShotClockReset == 1, "", -1);
-  } else if (codes::Is(result, "NOSHOT")) {
+  } else if (result == PlayResult::NoShot) {
     deadBall(true, true, "", -1);
-  } else if (codes::Is(result, "SHOTCLOCK")) {
+  } else if (result == PlayResult::ShotClock) {
     deadBall(true, true, "", 4);
-  } else if (codes::Is(result, "F0")) {
+  } else if (result == PlayResult::Foul0) {
     deadBall(false, false, "", 2);
     if (rules.PeriodsPerGame == 4) {
       const bool modern =
@@ -298,50 +301,50 @@ void HandOverPossession(Program& p) {
     } else if (g.ShotClock < 200) {
       g.ShotClock = 200;
     }
-  } else if (codes::Is(result, "F1")) {
+  } else if (result == PlayResult::Foul1) {
     freeThrows("SHOOT1");
-  } else if (codes::Is(result, "F2")) {
+  } else if (result == PlayResult::Foul2) {
     freeThrows("SHOOT2");
-  } else if (codes::Is(result, "F1-1")) {
+  } else if (result == PlayResult::Foul1And1) {
     freeThrows("SHOOT1-1");
-  } else if (codes::Is(result, "F3-2")) {
+  } else if (result == PlayResult::Foul3For2) {
     freeThrows("SHOOT3-2");
-  } else if (codes::Is(result, "FTM")) {
+  } else if (result == PlayResult::FreeThrowMissed) {
     FullShotClock(p);
     MissedFreeThrow(p);
-  } else if (codes::Is(result, "FTG")) {
+  } else if (result == PlayResult::FreeThrowMade) {
     FullShotClock(p);
     MadeFreeThrow(p);
-  } else if (codes::Is(result, "MF")) {
+  } else if (result == PlayResult::MissedFouled) {
     const int n = TeamFoulCount(p, true);
     bool threeToMakeTwo = false;
     for (int k = 1; k <= 3; ++k) {
       if (n > rules.TeamFoulLimits[k]) threeToMakeTwo = true;
     }
     freeThrows(rules.ThreeToMakeTwo == 1 && threeToMakeTwo ? "SHOOT3-2" : "SHOOT2");
-  } else if (codes::Is(result, "M3F")) {
+  } else if (result == PlayResult::Missed3Fouled) {
     freeThrows("SHOOT3");
-  } else if (codes::Is(result, "GF")) {
+  } else if (result == PlayResult::MadeFouled) {
     const bool twoToMakeOne = rules.TwoToMakeOne == 1 && TeamFoulCount(p, false) >= rules.TeamFoulLimits[1];
     freeThrows(twoToMakeOne ? "SHOOT2-1" : "SHOOT1");
-  } else if (codes::Is(result, "G3F")) {
+  } else if (result == PlayResult::Made3Fouled) {
     freeThrows("SHOOT1");
-  } else if (codes::Is(result, "G") || codes::Is(result, "G3") || codes::Is(result, "TO")) {
+  } else if (result == PlayResult::Made || result == PlayResult::Made3 || result == PlayResult::Turnover) {
     ChangeSides(g);
     FullShotClock(p);
     g.Situation = "OFFENSE";
     if (g.GameClock < 1200 && (g.Period == 2 || g.Period == 4)) g.Situation = "DEFENSE";
-    if (codes::Is(result, "TO")) g.Situation = "DEADBALL-DEFENSE";
-  } else if (codes::Is(result, "OF")) {
+    if (result == PlayResult::Turnover) g.Situation = "DEADBALL-DEFENSE";
+  } else if (result == PlayResult::OffensiveFoul) {
     deadBall(false, true, "", 4);
-  } else if (codes::Is(result, "ST")) {
+  } else if (result == PlayResult::Steal) {
     Steal(p);
-  } else if (codes::Is(result, "REB")) {
+  } else if (result == PlayResult::Rebound) {
     Rebound(p);
-  } else if (codes::Is(result, "LOOSE-OFF") || codes::Is(result, "LOOSE-DEF")) {
+  } else if (result == PlayResult::LooseOffense || result == PlayResult::LooseDefense) {
     deadBall(false, true, "", 4);
-    if (const char* code = PenaltyCode(p, TeamFoulCount(p, true))) result = code;
-  } else if (codes::Is(result, "DEAD")) {
+    if (const std::optional<PlayResult> code = PenaltyCode(p, TeamFoulCount(p, true))) result = *code;
+  } else if (result == PlayResult::Dead) {
     deadBall(false, true, "OFFENSE", -1);
   }
   if (substitutions) ZQGAMETOOLS::CheckSubstitutions(p);

@@ -692,7 +692,7 @@ bool InjuryGateOpen(const Program& p) {
   const PossessionState& s = p.session.possession;
   if (LineupLinesShown(p) || s.InboundSpot > 0 || p.session.flow.BackcourtPhase == 1) return false;
   if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
-  if (codes::Is(s.LastPlayResult, "FTG") || s.WhatIfMode == 1 || codes::Is(g.OffenseCall, "BURN"))
+  if (s.LastPlayResult == PlayResult::FreeThrowMade || s.WhatIfMode == 1 || codes::Is(g.OffenseCall, "BURN"))
     return false;
   return codes::Is(g.Situation, "DEFENSE") || codes::Is(g.Situation, "OFFENSE");
 }
@@ -843,7 +843,7 @@ bool ShakenUp(Program& p) {
                           : "but he'll remain in the game");
       if (Rnd(p, 4) == 1) pbp::SetLine(p, pbp::Phrase(p, 244));
       pbp::SetSide(p, side);
-      g.PlayResult = "SHAKEN-UP";
+      g.PlayResult = PlayResult::ShakenUp;
       p.presentation->ShowPlayByPlay(p);
       return true;
     }
@@ -890,7 +890,7 @@ bool ShakenUp(Program& p) {
     const int a = Rnd(p, 5);
     if (a == 1 && g.Period < rules.PeriodsPerGame) pbp::SetLine(p, "he'll be back");
   }
-  g.PlayResult.clear();
+  g.PlayResult = PlayResult::None;
   p.presentation->ShowPlayByPlay(p);
   g.Situation = "TIMEOUT-DEFENSE";
   ChooseLineupsAfterStoppage(p);
@@ -1067,7 +1067,7 @@ bool PlayInjury(Program& p) {
   ZQINJURY::CheckPlayInjury(p);
   if (!s.InjuryOnPlay) return false;
   NarrateInjury(p);
-  p.session.game.PlayResult.clear();
+  p.session.game.PlayResult = PlayResult::None;
   p.presentation->ShowPlayByPlay(p);
   p.session.game.Situation = "TIMEOUT-DEFENSE";
   ChooseLineupsAfterStoppage(p);
@@ -1085,7 +1085,7 @@ bool IllegalDefense(Program& p) {
   p.session.booking.PlaySituation = g.Situation;
   ZQINJURY::CheckIllegalDefense(p);
   p.session.possession.PlayEventTitle = "Illegal Defense";
-  p.session.game.PlayResult = "ILLEGAL DEFENSE";
+  p.session.game.PlayResult = PlayResult::IllegalDefense;
   EndOnStoppage(p);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/coach/find_fouler.h"
 #include "engine/possession/codes.h"
@@ -26,23 +27,23 @@ int HandlerCourtSlot(const Program& p) {
   return slot >= 1 && slot <= 5 ? slot : 1;
 }
 
-// The penalty of the team-foul count n: the highest limit reached decides; nullptr leaves the code.
-const char* PenaltyCode(const RulesRecord& rules, int n) {
+// The penalty of the team-foul count n: the highest limit reached decides; none leaves the code.
+std::optional<PlayResult> PenaltyCode(const RulesRecord& rules, int n) {
   for (int k = 3; k >= 1; --k) {
     if (n >= rules.TeamFoulLimits[k]) {
       switch (rules.FoulPenalty[k]) {
         case 1:
-          return "F1";
+          return PlayResult::Foul1;
         case 2:
-          return "F1-1";
+          return PlayResult::Foul1And1;
         case 3:
-          return "F2";
+          return PlayResult::Foul2;
         default:
-          return nullptr;
+          return std::nullopt;
       }
     }
   }
-  return rules.OneShotPrePenalty == 1 ? "F1" : nullptr;
+  return rules.OneShotPrePenalty == 1 ? std::optional(PlayResult::Foul1) : std::nullopt;
 }
 
 bool AwayCall(const Program& p) { return possession::IsHalfCourtShotCall(p) || CallIs(p, "HOLD BALL"); }
@@ -56,15 +57,15 @@ bool CheckBeforeDraw(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
   const int shotClockLength = rules.ShotClockSeconds;
   const int periods = rules.PeriodsPerGame;
-  std::string& result = g.PlayResult;
+  PlayResult& result = g.PlayResult;
 
   if (s.BadPassTurnover == 1) {
-    result = "TO";
+    result = PlayResult::Turnover;
     return true;
   }
   if (CallIs(p, "DRIVE") && g.GameClock > 50 && !(shotClockLength > 0 && g.ShotClock <= 50)) {
     if (Rnd(p, 10) == 1) {
-      result = "PASS";
+      result = PlayResult::Pass;
       return true;
     }
   }
@@ -110,9 +111,9 @@ bool CheckBeforeDraw(Program& p) {
       }
     }
     if (violation) {
-      result = "SHOTCLOCK";
+      result = PlayResult::ShotClock;
       g.PlayTimeUsed = g.ShotClock;
-      if (g.ShotClock >= g.GameClock) result = "NOSHOT";
+      if (g.ShotClock >= g.GameClock) result = PlayResult::NoShot;
       return true;
     }
   }
@@ -138,20 +139,20 @@ bool CheckBeforeDraw(Program& p) {
     const int defenseEnd = At(s.PossessionEndClock, def);
     if (defenseEnd < At(s.PossessionEndClock, off) && defenseEnd < a + 10) noShot = true;
   }
-  if (noShot) result = "NOSHOT";
+  if (noShot) result = PlayResult::NoShot;
   {
     const int a = Rnd(p, 30);
-    if (At(s.LastShot, off) == 1 && (codes::Is(result, "SHOTCLOCK") || codes::Is(result, "NOSHOT")) &&
+    if (At(s.LastShot, off) == 1 && (result == PlayResult::ShotClock || result == PlayResult::NoShot) &&
         g.GameClock > a + 10) {
-      result.clear();
+      result = PlayResult::None;
     }
   }
-  if (codes::Is(result, "NOSHOT")) return true;
+  if (result == PlayResult::NoShot) return true;
 
   {
     const int a = Rnd(p, 50);
     if (a == 1 && codes::Is(g.Situation, "OFFENSE")) {
-      result = "OB";
+      result = PlayResult::OutOfBounds;
       return true;
     }
   }
@@ -164,7 +165,7 @@ bool CheckBeforeDraw(Program& p) {
                   At(s.LastShot, off) == 0 && margin < 13;
     if (g.Period >= periods && g.GameClock <= 1799 && margin > 8) forced = false;
     if (forced) {
-      result = "FORCED-TIMEOUT";
+      result = PlayResult::ForcedTimeout;
       return true;
     }
   }
@@ -177,7 +178,7 @@ bool CheckBeforeDraw(Program& p) {
     const int b = Rnd(p, 10);
     if (At(s.CourtRatingTotal, off) <= 24 - b) odds *= 0.7;
     if (Rnd(p, numtext::CLng(odds)) == 1) {
-      result = "JUMPBALL";
+      result = PlayResult::JumpBall;
       return true;
     }
   }
@@ -217,7 +218,7 @@ void DrawnFoul(Program& p) {
   PossessionState& s = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  std::string& result = g.PlayResult;
+  PlayResult& result = g.PlayResult;
 
   g.TechnicalFreeThrow = 0;
   {
@@ -229,10 +230,10 @@ void DrawnFoul(Program& p) {
       g.BallHandler = OnCourtPlace(p, off, s.BallHandlerSlot);
     }
   }
-  result = "MF";
+  result = PlayResult::MissedFouled;
   if (s.ShotKind == ShotKinds::Three) {
-    result = "F0";
-    if (Rnd(p, 3) == 1) result = "M3F";
+    result = PlayResult::Foul0;
+    if (Rnd(p, 3) == 1) result = PlayResult::Missed3Fouled;
   }
   // Shooting-foul odds per 1000.
   const PlayerRecord& h = PlayerOf(p, off, g.BallHandler);
@@ -253,14 +254,14 @@ void DrawnFoul(Program& p) {
     }
   }
   odds = std::clamp(odds, 350.0, 950.0);
-  if (Rnd(p, 1000) > odds) result = "F0";
+  if (Rnd(p, 1000) > odds) result = PlayResult::Foul0;
   {
     const int r = Rnd(p, 100);
-    if (s.BallCoverage == 6 && r <= 99) result = "F0";
+    if (s.BallCoverage == 6 && r <= 99) result = PlayResult::Foul0;
   }
-  if (At(s.QuickFoul, def) >= 1) result = Rnd(p, 1000) <= 999 ? "F0" : "HOLD BALL";
+  if (At(s.QuickFoul, def) >= 1) result = Rnd(p, 1000) <= 999 ? PlayResult::Foul0 : PlayResult::HoldBall;
 
-  if (codes::Is(result, "F0")) {
+  if (result == PlayResult::Foul0) {
     int away = 0;
     if (AwayCall(p)) {
       const int a = Rnd(p, 15), b = Rnd(p, 4), c = Rnd(p, 18);
@@ -270,10 +271,10 @@ void DrawnFoul(Program& p) {
     }
     if (At(s.QuickFoul, def) == 3 && g.BallHandler != s.FoulTarget) away = 1;
     g.FoulAwayFromBall = away;
-    if (rules.OneShotPrePenalty == 1) result = "F1";
+    if (rules.OneShotPrePenalty == 1) result = PlayResult::Foul1;
     int n = At(s.PersonalFouls, def, 0) + 1;
     if (g.Period > rules.PeriodsPerGame) n += 2;
-    if (const char* code = PenaltyCode(rules, n)) result = code;
+    if (const std::optional<PlayResult> code = PenaltyCode(rules, n)) result = *code;
 
     s.BackcourtFoul = 0;
     const double r = ZQLOAD::RandomFraction(p);
@@ -290,12 +291,12 @@ void DrawnFoul(Program& p) {
       g.BallHandler = OnCourtPlace(p, off, s.BallHandlerSlot);
     }
     if (rules.BackcourtTwoShots == 1 && s.BackcourtFoul == 1) {
-      result = "F2";
+      result = PlayResult::Foul2;
       bool limit = false;
       for (int k = 1; k <= 3; ++k) {
         if (n >= rules.TeamFoulLimits[k]) limit = true;
       }
-      if (limit && rules.BackcourtThreeToMakeTwo == 1) result = "F3-2";
+      if (limit && rules.BackcourtThreeToMakeTwo == 1) result = PlayResult::Foul3For2;
     }
   }
   p.teamSlots.SlotIndex = def;
@@ -313,8 +314,8 @@ void Turnover(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  std::string& result = g.PlayResult;
-  result = "TO";
+  PlayResult& result = g.PlayResult;
+  result = PlayResult::Turnover;
 
   // Steal odds per 100 from the era of a defender on court, and his own steals.
   const PlayerRecord& d = PlayerOf(p, def, OnCourtPlace(p, def, Rnd(p, 5)));
@@ -333,9 +334,9 @@ void Turnover(Program& p) {
   if (At(s.StealFoul, def) == 1) odds = numtext::CLng(odds * 1.5);
   odds = numtext::CLng(odds * s.EraStealFactor);
   odds = numtext::CLng(odds * (CallIs(p, "FASTBREAK") ? 0.2 : 1.15));
-  if (Rnd(p, 100) <= odds) result = "ST";
-  if (At(s.QuickFoul, def) > 0) result = "ST";
-  if (CallIs(p, "FASTBREAK") && s.FastbreakDefenders == 0) result = "TO";
+  if (Rnd(p, 100) <= odds) result = PlayResult::Steal;
+  if (At(s.QuickFoul, def) > 0) result = PlayResult::Steal;
+  if (CallIs(p, "FASTBREAK") && s.FastbreakDefenders == 0) result = PlayResult::Turnover;
 
   // An offensive foul by the ball handler.
   const StatLine own = PlayerOf(p, off, g.BallHandler).Stats[kRealSet];
@@ -344,11 +345,11 @@ void Turnover(Program& p) {
   if (rate < 1 + Rnd(p, 3)) foulOdds = 3;
   if (At(s.AvailablePlayers, off) <= 3) foulOdds = 0;
   if (Rnd(p, 100) <= foulOdds && !CallIs(p, "HOLD BALL")) {
-    result = "OF";
+    result = PlayResult::OffensiveFoul;
     g.FoulerSide = off;
     g.Fouler = g.BallHandler;
   }
-  if (codes::Is(result, "OF") && Rnd(p, 5) < 5) {
+  if (result == PlayResult::OffensiveFoul && Rnd(p, 5) < 5) {
     if (AwayCall(p)) {
       const int r1 = Rnd(p, 5), r2 = Rnd(p, 4), r3 = Rnd(p, 10);
       int away = (r1 == 1 && s.BallHandlerSlot > r2) || r3 == 1 ? 1 : 0;

@@ -96,7 +96,8 @@ void AfterPlay(Program& p, bool freeThrow) {
     if (p.session.narration.PbpLineCount < 6 || std::abs(At(g.Score, 1) - At(g.Score, 2)) > roll + 10)
       s.CrowdSound = 0;
   }
-  if (codes::OneOf(g.PlayResult, "IN-EASY", "MOVE-UP", "MOVE-UP-OB-OFF", "IN-OB-OFF") &&
+  if (codes::OneOf(g.PlayResult, PlayResult::InEasy, PlayResult::MoveUp, PlayResult::MoveUpOutOfBoundsOffense,
+                   PlayResult::InOutOfBoundsOffense) &&
       p.session.log.EventLogCount > 0) {
     --p.session.log.EventLogCount;
   }
@@ -127,7 +128,7 @@ void AfterPlay(Program& p, bool freeThrow) {
     ZQclock::AdvanceClock(p);
     if (codes::OneOf(g.Situation, "JUMPBALL-1", "JUMPBALL-2", "JUMPBALL")) return;
   }
-  if (codes::Is(g.PlayResult, "IN-OB-DEF") || codes::Is(g.PlayResult, "IN-5")) {
+  if (g.PlayResult == PlayResult::InOutOfBoundsDefense || g.PlayResult == PlayResult::InFiveSeconds) {
     g.ShotClock = std::min<std::int32_t>(rules.ShotClockSeconds * 10, g.GameClock);
   }
   const int playOffense = p.session.booking.PlayOffenseSide;
@@ -221,9 +222,7 @@ void WriteScoreText(Program& p) {
 }
 
 void WriteResultCode(Program& p) {
-  FixedText<6>& field = p.session.log.CurrentEvent().ResultCode;
-  if (!StoreShortAscii<false>(field, p.session.game.PlayResult))
-    engine::SetText(field, p.session.game.PlayResult);
+  engine::SetAscii(p.session.log.CurrentEvent().ResultCode, PlayResultCode(p.session.game.PlayResult));
 }
 
 std::string ResumeSaveName(const Program& p) {
@@ -478,7 +477,7 @@ void RunPlay(Program& p) {
   s.PassBeforeShot = 0;
   s.PassingPlayer = 0;
   s.LastPlayResult = g.PlayResult;
-  g.PlayResult.clear();
+  g.PlayResult = PlayResult::None;
   if (p.shell.NetClientSide || g.GameOver || g.PostGameDone) return;
   // Incidents before the play end the step at a stoppage.
   if (CheckIncidents(p)) return;

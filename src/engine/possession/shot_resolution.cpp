@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "base/numtext.h"
 #include "engine/coach/find_fouler.h"
@@ -20,8 +21,6 @@ using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
 using possession::TeamOf;
-
-bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // Pulls a chance toward the shooter's real percentage when he makes more (or fewer) in the replay;
 // each test draws its own fraction.
@@ -133,23 +132,23 @@ void ResolveShot(Program& p) {
 
   // Made or missed, with the and-one.
   if (three) {
-    g.PlayResult = "M3";
+    g.PlayResult = PlayResult::Missed3;
     if (Rnd(p, 1000) <= s.ThreePointChance) {
-      g.PlayResult = "G3";
+      g.PlayResult = PlayResult::Made3;
       if (Rnd(p, 100) <= 3) {
-        g.PlayResult = "G3F";
+        g.PlayResult = PlayResult::Made3Fouled;
         p.teamSlots.SlotIndex = def;
         ZQFINDTOOLS::FindFouler(p);
       }
     }
   } else {
-    g.PlayResult = "M";
+    g.PlayResult = PlayResult::Missed;
     if (Rnd(p, 1000) <= s.TwoPointChance) {
-      g.PlayResult = "G";
+      g.PlayResult = PlayResult::Made;
       const int first = Rnd(p, 3);
       const int second = Rnd(p, 100);
       if (At(s.AvailablePlayers, def) >= first + 3 && second <= 7) {
-        g.PlayResult = "GF";
+        g.PlayResult = PlayResult::MadeFouled;
         p.teamSlots.SlotIndex = def;
         ZQFINDTOOLS::FindFouler(p);
       }
@@ -160,18 +159,19 @@ void ResolveShot(Program& p) {
 void ApplyResultOverrides(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
-  std::string& result = g.PlayResult;
+  PlayResult& result = g.PlayResult;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
   // Hold ball.
   const int hold = Rnd(p, 100);
   if (codes::Is(g.OffenseCall, "HOLD BALL") && (At(s.QuickFoul, def) == 0 || hold <= 99)) {
-    if (codes::Is(result, "G") || codes::Is(result, "GF") || codes::Is(result, "G3") ||
-        codes::Is(result, "G3F") || codes::Is(result, "M") || codes::Is(result, "MF") ||
-        codes::Is(result, "M3") || codes::Is(result, "M3F")) {
-      result = "HOLD BALL";
-    } else if (codes::Is(result, "TO") || codes::Is(result, "ST")) {
-      if (Rnd(p, 20) < 20) result = "HOLD BALL";
+    if (result == PlayResult::Made || result == PlayResult::MadeFouled || result == PlayResult::Made3 ||
+        result == PlayResult::Made3Fouled || result == PlayResult::Missed ||
+        result == PlayResult::MissedFouled || result == PlayResult::Missed3 ||
+        result == PlayResult::Missed3Fouled) {
+      result = PlayResult::HoldBall;
+    } else if (result == PlayResult::Turnover || result == PlayResult::Steal) {
+      if (Rnd(p, 20) < 20) result = PlayResult::HoldBall;
     }
   }
 
@@ -188,29 +188,32 @@ void ApplyResultOverrides(Program& p) {
     const double r1 = ZQLOAD::RandomFraction(p);
     if (2 * r1 + At(s.CourtSalaryValue, def) < At(s.CourtSalaryValue, off) &&
         At(g.Score, off) < At(g.Score, def) + 3 &&
-        (codes::Is(result, "TO") || codes::Is(result, "M") || codes::Is(result, "M3"))) {
-      result = s.ShotKind == ShotKinds::Three ? "G3" : "G";
+        (result == PlayResult::Turnover || result == PlayResult::Missed || result == PlayResult::Missed3)) {
+      result = s.ShotKind == ShotKinds::Three ? PlayResult::Made3 : PlayResult::Made;
     }
     const double r2 = ZQLOAD::RandomFraction(p);
     if (2 * r2 + At(s.CourtSalaryValue, off) < At(s.CourtSalaryValue, def) &&
-        At(g.Score, def) < At(g.Score, off) + 3 && (codes::Is(result, "G") || codes::Is(result, "G3"))) {
-      result = "TO";
+        At(g.Score, def) < At(g.Score, off) + 3 &&
+        (result == PlayResult::Made || result == PlayResult::Made3)) {
+      result = PlayResult::Turnover;
     }
   }
 
   // The result test field of the game screen.
   if (g.FastMode != 1) {
-    const std::string forced = numtext::UCase(numtext::Trim(s.FakeResultsText));
-    if (!forced.empty()) {
-      result = forced;
-      if (codes::Is(result, "ST")) ZQFINDTOOLS::FindStealer(p);
+    // A text that is no result code forces nothing.
+    const std::optional<PlayResult> forced =
+        PlayResultFromCode(numtext::UCase(numtext::Trim(s.FakeResultsText)));
+    if (forced && *forced != PlayResult::None) {
+      result = *forced;
+      if (result == PlayResult::Steal) ZQFINDTOOLS::FindStealer(p);
     }
   }
 
   // The inbound itself.
   if (s.InboundPhase == 1) {
     g.FoulAwayFromBall = 0;
-    result = "IN-EASY";
+    result = PlayResult::InEasy;
     const int pressure = At(g.DefensePressure, def);
     const bool contested = !((pressure != 2 && pressure != 4) && s.InboundSpot > 2);
     if (contested) {
@@ -221,9 +224,9 @@ void ApplyResultOverrides(Program& p) {
       const int a = Rnd(p, 10);
       const int b = Rnd(p, 10);
       if (a == 1 && (badInbound || b == 1 || goodDefense)) {
-        result = "IN-OB";
-        if (Rnd(p, 5) == 1) result = "IN-5";
-        if (Rnd(p, 5) == 1 && goodDefense) result = "IN-ST";
+        result = PlayResult::InOutOfBounds;
+        if (Rnd(p, 5) == 1) result = PlayResult::InFiveSeconds;
+        if (Rnd(p, 5) == 1 && goodDefense) result = PlayResult::InSteal;
       }
     }
   }
@@ -231,7 +234,7 @@ void ApplyResultOverrides(Program& p) {
   // The move up the court against pressure.
   if (p.session.flow.BackcourtPhase == 1) {
     g.FoulAwayFromBall = 0;
-    result = "MOVE-UP";
+    result = PlayResult::MoveUp;
     bool trouble = false;
     const int pressure = At(g.DefensePressure, def);
     if (pressure == 2 || pressure == 4) {
@@ -250,8 +253,8 @@ void ApplyResultOverrides(Program& p) {
     }
     if (Rnd(p, 300) == 1) trouble = true;
     if (trouble) {
-      result = "MOVE-UP-OB";
-      if (Rnd(p, 3) == 1) result = "MOVE-UP-ST";
+      result = PlayResult::MoveUpOutOfBounds;
+      if (Rnd(p, 3) == 1) result = PlayResult::MoveUpSteal;
     }
   }
 }
@@ -261,7 +264,7 @@ void CheckBlockedShot(Program& p) {
   PossessionState& s = p.session.possession;
   const int def = g.DefenseSide;
   s.ShotBlocked = false;
-  if (!codes::Is(g.PlayResult, "M") && !codes::Is(g.PlayResult, "M3")) {
+  if (g.PlayResult != PlayResult::Missed && g.PlayResult != PlayResult::Missed3) {
     g.ShotBlocker = 0;
     return;
   }
@@ -294,16 +297,17 @@ void CheckBlockedShot(Program& p) {
 
 void ApplyBurnOverride(Program& p) {
   GameState& g = p.session.game;
-  std::string& result = g.PlayResult;
+  PlayResult& result = g.PlayResult;
   const int roll = Rnd(p, 100);
   if (!codes::Is(g.OffenseCall, "BURN") ||
       !(At(p.session.possession.QuickFoul, g.DefenseSide) == 0 || roll <= 9))
     return;
   p.session.possession.ShotBlocked = false;
-  if (StartsWith(result, "M") || StartsWith(result, "G")) {
-    result = "BURN";
-  } else if (!codes::Is(result, "F0") && !codes::Is(result, "F1") && !codes::Is(result, "F2")) {
-    if (Rnd(p, 10) <= 9) result = "BURN";
+  if (IsMadeFieldGoal(result) || IsMissedFieldGoal(result) ||
+      IsMoveUp(result)) {  // a code beginning with G or M
+    result = PlayResult::Burn;
+  } else if (result != PlayResult::Foul0 && result != PlayResult::Foul1 && result != PlayResult::Foul2) {
+    if (Rnd(p, 10) <= 9) result = PlayResult::Burn;
   }
 }
 
@@ -314,8 +318,8 @@ char ScoringPlayCode(const Program& p) {
   if (codes::Is(g.OffenseCall, "OFFREB")) code = 'R';
   if (codes::Is(g.OffenseCall, "FASTBREAK")) code = 'B';
   if (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1) code = '+';
-  if (codes::Is(g.PlayResult, "FTG")) code = 'F';
-  if (StartsWith(g.PlayResult, "G3")) {
+  if (g.PlayResult == PlayResult::FreeThrowMade) code = 'F';
+  if (IsMadeThree(g.PlayResult)) {
     code = '3';
     if (codes::Is(g.OffenseCall, "OFFREB") && s.ReboundState == 3) code = '-';
     if (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1) code = '+';
@@ -325,8 +329,8 @@ char ScoringPlayCode(const Program& p) {
 
 void OpenScoringPlay(Program& p) {
   const GameState& g = p.session.game;
-  const std::string& result = g.PlayResult;
-  if (!codes::Is(result, "FTG") && !StartsWith(result, "G")) return;
+  const PlayResult& result = g.PlayResult;
+  if (result != PlayResult::FreeThrowMade && !IsMadeFieldGoal(result)) return;
   ScoringPlayEntry& entry = p.session.log.AppendScoringPlay();
   entry.Scorer = static_cast<std::uint8_t>(g.BallHandler);
   entry.ScoringSide = static_cast<std::uint8_t>(g.OffenseSide);
@@ -334,9 +338,9 @@ void OpenScoringPlay(Program& p) {
   entry.ShotCode.bytes[0] = ScoringPlayCode(p);
   const StatLine game = PlayerOf(p, g.OffenseSide, g.BallHandler).Stats[kGameSet];
   int points = 2 * game.FieldGoalsMade + game.FreeThrowsMade + game.ThreesMade;
-  if (codes::Is(result, "FTG")) points += 1;
-  if (codes::Is(result, "G") || codes::Is(result, "GF")) points += 2;
-  if (codes::Is(result, "G3") || codes::Is(result, "G3F")) points += 3;
+  if (result == PlayResult::FreeThrowMade) points += 1;
+  if (result == PlayResult::Made || result == PlayResult::MadeFouled) points += 2;
+  if (result == PlayResult::Made3 || result == PlayResult::Made3Fouled) points += 3;
   entry.ScorerPoints = static_cast<std::uint8_t>(std::clamp(points, 0, 255));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/booking/game_statistics.h"
 #include "engine/possession/shot_resolution.h"
 #include "narration/pbp_lines.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using testing_draws::Script;
 TEST(BookPlayResult, ABurnThatUsesThePeriodEndsWithoutTheClosingPhase) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "BURN";
+  p.session.game.PlayResult = PlayResult::Burn;
   p.session.game.OffenseCall = "BURN";
   p.session.game.Situation = "OFFREB";
   p.session.booking.LastSituation = "DEFENSE";
@@ -37,7 +38,7 @@ TEST(BookPlayResult, AFinishedGameBooksNothing) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.GameOver = true;
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.game.OffenseCall = "INSIDE";
   ZQGAMETOOLS::BookPlayResult(p);
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
@@ -49,7 +50,7 @@ TEST(BookPlayResult, AFinishedGameBooksNothing) {
 TEST(BookPlayResult, AHeldBallReachesTheClosingPhaseEvenWithTheClockOut) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "HOLD BALL";
+  p.session.game.PlayResult = PlayResult::HoldBall;
   p.session.game.OffenseCall = "HOLD BALL";
   p.session.game.Situation = "OFFENSE";
   p.session.game.Period = 4;
@@ -65,7 +66,7 @@ TEST(BookPlayResult, AHeldBallReachesTheClosingPhaseEvenWithTheClockOut) {
 TEST(BookPlayResult, APlayerBackFromAKnockReturnsOnAnOffensiveReboundSituation) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "DELAY";
+  p.session.game.PlayResult = PlayResult::Delay;
   p.session.game.OffenseCall = "";
   p.session.game.Situation = "OFFREB";
   p.session.possession.InjuredInGame[2][8] = 1;
@@ -73,7 +74,7 @@ TEST(BookPlayResult, APlayerBackFromAKnockReturnsOnAnOffensiveReboundSituation) 
   ZQGAMETOOLS::BookPlayResult(p);
   // DELAY turns the situation into a dead ball, so nobody returns yet.
   EXPECT_EQ(p.session.possession.InjuredInGame[2][8], 1);
-  p.session.game.PlayResult = "NOSHOT";
+  p.session.game.PlayResult = PlayResult::NoShot;
   p.session.game.Situation = "FASTBREAK";
   p.session.game.OffenseCall = "";  // a new call (the step before was told as an offensive rebound: "OFFREB")
   ZQGAMETOOLS::BookPlayResult(p);
@@ -120,7 +121,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
   GameState& g = p.session.game;
   g.TimeoutsLeft = {0, 7, 7};
   for (int step = 0; step < 3000; ++step) {
-    g.PlayResult = kResults[static_cast<std::size_t>(p.rng.next() * std::size(kResults))];
+    g.PlayResult = Result(kResults[static_cast<std::size_t>(p.rng.next() * std::size(kResults))]);
     g.OffenseCall = kCalls[static_cast<std::size_t>(p.rng.next() * std::size(kCalls))];
     g.Situation = p.rng.next() < 0.7f ? "OFFENSE" : "OFFREB";
     if (g.OffenseSide == g.DefenseSide) g.DefenseSide = booking::OtherSide(g.OffenseSide);
@@ -149,7 +150,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
     for (int side = 1; side <= 2; ++side) {
       int points = 0;
       for (int player = 0; player < 32; ++player) points += booking::GamePoints(p, side, player);
-      ASSERT_EQ(points, g.Score[side]) << "step " << step << " result " << g.PlayResult;
+      ASSERT_EQ(points, g.Score[side]) << "step " << step << " result " << PlayResultCode(g.PlayResult);
     }
   }
   EXPECT_GT(g.Score[1] + g.Score[2], 0);

@@ -7,6 +7,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/possession/hand_over.h"
 #include "narration/pbp_lines.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST(PlayStart, LateGameShotFlagsAndFirstHalf) {
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.game.GameClock = c.clock;
     p.session.game.Score = {0, static_cast<std::int16_t>(50 + c.margin), 50};
-    p.session.game.PlayResult = c.result;
+    p.session.game.PlayResult = Result(c.result);
     booking::StartPlay(p);
     EXPECT_EQ(p.session.booking.TyingShot, c.tying) << c.result << c.margin;
     EXPECT_EQ(p.session.booking.GoAheadShot, c.goAhead) << c.result << c.margin;
@@ -50,13 +51,13 @@ TEST(PlayStart, HeldBallTurnoverIsASteal_AndTheBufferIsClearedWithSideCodes) {
   Program& p = *pp;
   pbp::NewLine(p, "old line");
   p.session.game.OffenseCall = "HOLD BALL";
-  p.session.game.PlayResult = "TO";
+  p.session.game.PlayResult = PlayResult::Turnover;
   p.session.game.OffenseSide = 2;
   p.session.game.DefenseSide = 1;
   p.session.game.BallHandler = 4;
   p.session.possession.BallHandlerSlot = 4;
   booking::StartPlay(p);
-  EXPECT_EQ(p.session.game.PlayResult, "ST");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Steal);
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.session.narration.PbpLines[1], "");
   EXPECT_EQ(p.session.narration.PbpLineCode[30], 2);
@@ -94,21 +95,21 @@ TEST(PlayStart, SideNamesLoseTheirEndingsUnlessBothWouldBeTheSame) {
 TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "MOVE-UP-OB";
+  p.session.game.PlayResult = PlayResult::MoveUpOutOfBounds;
   p.session.game.GameClock = 25;  // too late for the bring-up lines: only the ball out of bounds is told
   p.session.game.PlayTimeUsed = 10;
   Script(p, {{1, 10}, {3, 10}});
   EXPECT_EQ(booking::BookClockUseStep(p), booking::Flow::Continue);
-  EXPECT_EQ(p.session.game.PlayResult, "MOVE-UP-OB-OFF");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::MoveUpOutOfBoundsOffense);
   EXPECT_EQ(p.session.log.CurrentEvent().ResultCode.rtrimmed(), "OB");
   EXPECT_EQ(Lines(p), "knocked out of bounds\nBoston maintains possesion\n");
   EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
 
-  p.session.game.PlayResult = "MOVE-UP-OB";
+  p.session.game.PlayResult = PlayResult::MoveUpOutOfBounds;
   p.session.game.OffenseCall = "INSIDE";
   Script(p, {{1, 10}, {9, 10}});
   booking::BookClockUseStep(p);
-  EXPECT_EQ(p.session.game.PlayResult, "OB");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::OutOfBounds);
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.possession.InboundSpot, 2);
   std::int16_t turnovers = p.teamSlots.Player(1, 3).Stats[kGameSet].Turnovers;
@@ -119,7 +120,7 @@ TEST(ClockUseSteps, ANarratedThrowInMayOpenWithTheGameFlowCommentary) {
   for (int clock : {5000, 1100}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.session.game.PlayResult = "IN-5";
+    p.session.game.PlayResult = PlayResult::InFiveSeconds;
     p.session.game.GameClock = clock;
     p.session.game.Score = {0, 20, 12};
     p.session.booking.RunSide = 1;
@@ -135,17 +136,17 @@ TEST(ClockUseSteps, ANarratedThrowInMayOpenWithTheGameFlowCommentary) {
 TEST(ClockUseSteps, FiveSecondsAndAStolenThrowIn) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "IN-5";
+  p.session.game.PlayResult = PlayResult::InFiveSeconds;
   p.session.possession.InboundSpot = 1;
   booking::BookClockUseStep(p);
-  EXPECT_EQ(p.session.game.PlayResult, "TO");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Turnover);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.booking.BackcourtStart, 1);
   EXPECT_EQ(p.session.game.OffenseSide, 1);  // the possession step gives the ball away after a "TO"
 
   // The inbound narration finds the stealer; the booking credits him.
   for (auto [spot, backcourt] : {std::pair{3, 0}, std::pair{2, 1}}) {
-    p.session.game.PlayResult = "IN-ST";
+    p.session.game.PlayResult = PlayResult::InSteal;
     p.session.possession.InboundSpot = spot;
     booking::BookClockUseStep(p);
     EXPECT_EQ(p.session.booking.BackcourtStart, backcourt);
@@ -164,7 +165,7 @@ TEST(ClockUseSteps, ABallLostOnTheAdvanceOrTheThrowInIsTheBallHandlersTurnoverOn
     SCOPED_TRACE(result);
     auto pp = GameProgram();
     Program& p = *pp;
-    p.session.game.PlayResult = result;
+    p.session.game.PlayResult = Result(result);
     if (std::string(result) == "MOVE-UP-OB") {
       p.session.game.GameClock = 25;  // only the ball out of bounds is told, then the defense gets it
       p.session.game.PlayTimeUsed = 10;
@@ -244,7 +245,7 @@ TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
   Program& p = *pp;
   const PlayerRecord& player = p.teamSlots.Player(1, 3);
   p.session.game.OffenseCall = "DRIVE";
-  p.session.game.PlayResult = "GF";
+  p.session.game.PlayResult = PlayResult::MadeFouled;
   booking::CountShotType(p);
   std::int16_t driveMade = player.DriveMade[kGameSet], driveSeason = player.DriveAttempts[kReplaySet];
   EXPECT_EQ(driveMade, 1);
@@ -252,17 +253,17 @@ TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
   EXPECT_EQ(p.session.booking.FastbreakPoints[1], 0);
   p.session.game.OffenseCall = "OFFREB";
   p.session.game.Situation = "OFFENSE";
-  p.session.game.PlayResult = "G3";
+  p.session.game.PlayResult = PlayResult::Made3;
   booking::CountShotType(p);
   std::int16_t halfCourt = player.PlayThreeMade[kGameSet], putback = player.PutbackThreeAttempts[kGameSet];
   EXPECT_EQ(halfCourt, 1);
   EXPECT_EQ(putback, 0);
   p.session.game.OffenseCall = "FASTBREAK";
-  p.session.game.PlayResult = "MF";  // a fouled miss is no attempt
+  p.session.game.PlayResult = PlayResult::MissedFouled;  // a fouled miss is no attempt
   booking::CountShotType(p);
   std::int16_t fastbreak = player.FastbreakAttempts[kGameSet];
   EXPECT_EQ(fastbreak, 0);
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   booking::CountShotType(p);
   EXPECT_EQ(p.session.booking.FastbreakPoints[1], 2);
 }
@@ -285,7 +286,7 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.game.Score = {0, 0, static_cast<std::int16_t>(c.home)};
     p.session.game.OffenseCall = "HOLD BALL";
-    p.session.game.PlayResult = "NOSHOT";
+    p.session.game.PlayResult = PlayResult::NoShot;
     p.session.game.PlayTimeUsed = p.session.game.GameClock;
     Script(p, {{1, 100}, {2, 10}, {2, 2}});  // the clock-killing line
     booking::HeldBallLines(p);
@@ -296,7 +297,7 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "HOLD BALL";
-  p.session.game.PlayResult = "F1";
+  p.session.game.PlayResult = PlayResult::Foul1;
   p.session.narration.FoulerName = "Reed";
   p.session.game.FoulAwayFromBall = 1;
   Script(p, {{1, 100}, {2, 10}, {2, 2}, {5, 10}, {4, 10}});
@@ -308,7 +309,7 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
     auto qq = GameProgram();
     Program& q = *qq;
     q.session.game.OffenseCall = "HOLD BALL";
-    q.session.game.PlayResult = "HOLD BALL";
+    q.session.game.PlayResult = PlayResult::HoldBall;
     q.session.possession.StealFoul[2] = stealFoul;
     Script(q, {{1, 100}, {2, 10}, {2, 2}});
     if (stealFoul == 2) Script(q, {{1, 10}});
@@ -326,7 +327,7 @@ TEST(Flagrant, AFirstFlagrantOneDoesNotEjectASecondDoes) {
   p.session.narration.HardFoul = 1;
   p.session.narration.FoulerName = "Reed";
   p.session.game.Fouler = 5;
-  p.session.game.PlayResult = "F2";
+  p.session.game.PlayResult = PlayResult::Foul2;
   auto grade = [&] {
     // A flagrant 1 from the 1-in-300 draw, no upgrade, no drop.
     p.rng.script(
@@ -364,7 +365,7 @@ TEST(Flagrant, AHardFoulOnAShotIsNotGradedButMayBeReviewed) {
     p.session.narration.HardFoul = 1;
     p.session.narration.FoulerName = "Reed";
     p.session.game.Fouler = 5;
-    p.session.game.PlayResult = result;
+    p.session.game.PlayResult = Result(result);
     // The drops: none. The review: R(5) = 1, drawn at the top of its band so that a wider draw would
     // miss it, then its two R(10).
     Script(p, {{6, 10}, {5, 5}, {10, 10}});
@@ -395,7 +396,7 @@ TEST(Flagrant, AHardFoulOnAShotIsNotGradedButMayBeReviewed) {
 TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "F1-1";
+  p.session.game.PlayResult = PlayResult::Foul1And1;
   p.session.game.Fouler = 4;
   p.session.game.FoulerSide = 2;
   p.session.narration.FoulerName = "Quinn";
@@ -413,7 +414,7 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   // Past the team-foul limit no team-foul line; the sixth foul fouls out.
   auto qq = GameProgram();
   Program& q = *qq;
-  q.session.game.PlayResult = "MF";
+  q.session.game.PlayResult = PlayResult::MissedFouled;
   q.session.game.Fouler = 4;
   q.session.game.FoulerSide = 2;
   q.session.narration.FoulerName = "Quinn";
@@ -436,17 +437,17 @@ TEST(StreakLines, FreeThrowRecordAndShootingRuns) {
   StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
   line.FreeThrowsAttempted = 6;
   line.FreeThrowsMade = 6;
-  p.session.game.PlayResult = "F2";
+  p.session.game.PlayResult = PlayResult::Foul2;
   Script(p, {{2, 3}, {1, 2}, {5, 5}, {1, 2}, {7, 10}});
   booking::StreakLines(p, true);
   EXPECT_EQ(Lines(p), "he's a perfect 6 for 6 today\n");
 
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.booking.ShootingStreak[1][3] = -10;
   Script(p, {{1, 3}, {2, 10}});
   booking::StreakLines(p, false);
   EXPECT_EQ(pbp::CurrentLine(p), "Clark has missed 10 in a row!");
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.booking.ShootingStreak[1][3] = 5;
   p.session.game.GameClock = 300;  // 30.0 seconds: no line
   const int before = p.session.narration.PbpLineCount;
@@ -458,7 +459,7 @@ TEST(AssistLine, TheTenthAssistIsAlwaysTold) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.game.ShotAssisted = true;
   p.session.game.Assister = 1;
   p.teamSlots.Player(1, 1).Stats[kGameSet].Assists = 9;
@@ -466,7 +467,7 @@ TEST(AssistLine, TheTenthAssistIsAlwaysTold) {
   booking::AssistCountLine(p);
   EXPECT_EQ(Lines(p), "Adams with assist number 10 (10)\n");
   EXPECT_EQ(p.session.narration.PbpLineEvent[1], 4);
-  p.session.game.PlayResult = "GF";  // an and-one never gets the line
+  p.session.game.PlayResult = PlayResult::MadeFouled;  // an and-one never gets the line
   const int before = p.session.narration.PbpLineCount;
   booking::AssistCountLine(p);
   EXPECT_EQ(p.session.narration.PbpLineCount, before);
@@ -478,7 +479,7 @@ TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   p.session.possession.BallDefender = 3;
   p.session.game.OffenseCall = "DRIVE";
   p.session.possession.DoubleTeamInside[1][3] = 1;  // drives have no double-team test
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   booking::BookShotDefence(p);
   std::int16_t defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
   EXPECT_EQ(defended, 1);
@@ -490,13 +491,13 @@ TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   // A block stands only on a miss.
   p.session.possession.ShotBlocked = true;
   p.session.game.ShotBlocker = 5;
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   booking::BookBlock(p);
   EXPECT_FALSE(p.session.possession.ShotBlocked);
   EXPECT_TRUE(p.session.booking.LastShotBlocked);
   p.session.possession.ShotBlocked = true;
   p.session.game.ShotBlocker = 5;
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots = 4;
   booking::BookBlock(p);
   EXPECT_EQ(p.session.booking.MilestoneLine, "5 Blocked Shots");
@@ -506,7 +507,7 @@ TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   EXPECT_EQ(p.session.booking.GameOnCourtMisses[1][5], 1);
   EXPECT_EQ(p.session.booking.GameOnCourtOpponentMisses[2][2], 1);
   EXPECT_EQ(p.session.booking.BackcourtStart, 1);
-  p.session.game.PlayResult = "GF";  // a made and-one is no on-court attempt
+  p.session.game.PlayResult = PlayResult::MadeFouled;  // a made and-one is no on-court attempt
   booking::DeadBallFollowUps(p);
   EXPECT_EQ(p.session.booking.GameOnCourtFGA[1][1], 1);
 
@@ -521,7 +522,7 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.league.LeagueRules.JumpBallRule = 1;
-  p.session.game.PlayResult = "JUMPBALL";
+  p.session.game.PlayResult = PlayResult::JumpBall;
   p.session.game.NextPeriodDefenseSide = 2;
   p.session.possession.BallDefender = 3;
   p.session.narration.ShotLocationPhrase[1][3] = "inside";
@@ -537,7 +538,7 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
   EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 0);
 
   for (auto [clock, bucket] : {std::pair{450, 7}, std::pair{1800, 20}}) {
-    p.session.game.PlayResult = "FORCED-TIMEOUT";
+    p.session.game.PlayResult = PlayResult::ForcedTimeout;
     p.session.game.OffenseSide = 1;
     p.session.game.TimeoutsLeft[1] = 3;
     p.session.game.GameClock = clock;
@@ -553,7 +554,7 @@ TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
   Program& p = *pp;
   p.session.game.Score = {0, 10, 11};
   p.session.booking.LeadingSide = 2;
-  p.session.game.PlayResult = "REB";
+  p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 5;
   p.session.game.ReboundSide = 1;
   p.session.possession.ReboundState = 1;
@@ -563,7 +564,7 @@ TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
   p.session.log.CurrentScoringPlay().VisitorScore = 10;
   Script(p, {{1, 6}, {7, 10}, {3, 10}});
   booking::TipIn(p);
-  EXPECT_EQ(p.session.game.PlayResult, "G");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
   EXPECT_EQ(p.session.game.Score[1], 12);
   EXPECT_EQ(p.session.booking.LeadChanges, 1);
   EXPECT_EQ(p.session.booking.GamePlusMinus[1][5], 2);
@@ -583,7 +584,7 @@ TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
 TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "REB";
+  p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 5;
   p.session.game.ReboundSide = 1;
   p.session.possession.ReboundState = 1;
@@ -613,7 +614,7 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
 TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "REB";
+  p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 4;
   p.session.game.ReboundSide = 2;
   // Player 1 guards the ball handler's slot and is the only defender the stealer search can pick.
@@ -628,7 +629,7 @@ TEST(EndOfPlay, FumbledReboundBecomesASteal) {
   booking_test::ScriptFinder(p, arrange, ZQFINDTOOLS::FindStealer, 0.5f);
   p.rng.script({0.0f, Roll(2, 4), Roll(2, 6)});
   booking::FumbledRebound(p);
-  EXPECT_EQ(p.session.game.PlayResult, "ST");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Steal);
   EXPECT_EQ(p.session.game.Stealer, 1);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(Lines(p), "stolen by Adams\n");
@@ -676,7 +677,7 @@ namespace {
 TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
   auto pp = booking_test::GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "F0";
+  p.session.game.PlayResult = PlayResult::Foul0;
   p.session.game.Fouler = 5;
   p.session.game.FoulerSide = 2;
   p.session.narration.FoulerName = "Reed";

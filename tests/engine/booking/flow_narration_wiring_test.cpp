@@ -17,7 +17,7 @@ bool Has(const std::string& text, const std::string& part) { return text.find(pa
 TEST(FlowNarrationWiring, AStepThatUsesUpThePeriodEndsWithTheClocksLines) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "BURN";
+  p.session.game.PlayResult = PlayResult::Burn;
   p.session.game.OffenseCall = "BURN";
   p.session.game.Situation = "OFFENSE";
   p.session.game.Score = {0, 20, 18};
@@ -39,7 +39,7 @@ TEST(FlowNarrationWiring, ATieUpRecordsTheJumpersOrClearsThemForAlternatingPosse
       Program& p = *pp;
       p.rng.seed(static_cast<std::uint32_t>(seed));
       p.league.LeagueRules.JumpBallRule = static_cast<std::uint8_t>(rule);
-      p.session.game.PlayResult = "JUMPBALL";
+      p.session.game.PlayResult = PlayResult::JumpBall;
       p.session.game.OffenseCall = "INSIDE";
       p.session.game.Situation = "OFFENSE";
       p.session.possession.BallDefender = 3;
@@ -65,7 +65,7 @@ TEST(FlowNarrationWiring, ATieUpRecordsTheJumpersOrClearsThemForAlternatingPosse
 TEST(FlowNarrationWiring, ADelayRestsThePlayersAndLeavesADeadBall) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "DELAY";
+  p.session.game.PlayResult = PlayResult::Delay;
   p.session.game.OffenseCall = "";
   p.session.game.Situation = "OFFENSE";
   p.session.flow.StintCourtTime[1][1] = 5000;
@@ -99,7 +99,7 @@ TEST(FlowNarrationWiring, ThrowInsKeepTheBookingsSpotRulesAfterTheNarrationConsu
   // A five-second violation from spot 1: the other side takes it out at spot 4 in its backcourt.
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "IN-5";
+  p.session.game.PlayResult = PlayResult::InFiveSeconds;
   p.session.game.Situation = "OFFENSE";
   p.session.possession.InboundSpot = 1;
   p.session.possession.InbounderSlot = 2;
@@ -110,12 +110,12 @@ TEST(FlowNarrationWiring, ThrowInsKeepTheBookingsSpotRulesAfterTheNarrationConsu
   EXPECT_TRUE(Has(text, "5 second violation!\n")) << text;
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.booking.BackcourtStart, 1);
-  EXPECT_EQ(p.session.game.PlayResult, "TO");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Turnover);
 
   // A stolen throw-in from spot 3: the stealer is credited and the break starts in the frontcourt.
   auto qq = GameProgram();
   Program& q = *qq;
-  q.session.game.PlayResult = "IN-ST";
+  q.session.game.PlayResult = PlayResult::InSteal;
   q.session.game.Situation = "OFFENSE";
   q.session.possession.InboundSpot = 3;
   q.session.possession.InbounderSlot = 2;

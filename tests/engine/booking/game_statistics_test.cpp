@@ -7,6 +7,7 @@
 #include "engine/booking/milestones.h"
 #include "engine/booking/player_rates.h"
 #include "storage/random_number.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST(Milestones, PointsMilestoneCrossesTheNextMarkOnly) {
   line.FieldGoalsMade = 14;  // 28 points
   line.FieldGoalsAttempted = 20;
   line.Rebounds = 11;
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
   EXPECT_EQ(p.session.booking.MilestoneLine, "30 Points, 11 Rebounds\rFG: 15-21");
   EXPECT_EQ(p.session.booking.MilestonePlayer, 3);
@@ -106,7 +107,7 @@ TEST(Milestones, PointsMilestoneCrossesTheNextMarkOnly) {
   line.FreeThrowsMade = 2;
   line.FreeThrowsAttempted = 3;
   p.session.booking.FirstHalfFlag = 1;
-  p.session.game.PlayResult = "G3";
+  p.session.game.PlayResult = PlayResult::Made3;
   ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
   EXPECT_EQ(p.session.booking.MilestoneLine, "22 Points\rFG: 9-13  3PT: 2-2  FT: 2-3");
 
@@ -158,7 +159,7 @@ TEST(Milestones, ShootingStreakRunsAndLongestRun) {
   auto pp = GameProgram();
   Program& p = *pp;
   auto shoot = [&](const char* result) {
-    p.session.game.PlayResult = result;
+    p.session.game.PlayResult = Result(result);
     ZQPLAYBYPLAY::UpdateShootingStreak(p);
   };
   shoot("M");

@@ -6,6 +6,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/possession/incidents.h"
 #include "narration/pbp_lines.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -44,12 +45,12 @@ void ScriptFoulerSearch(Program& p) {
 TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "G3";
+  p.session.game.PlayResult = PlayResult::Made3;
   p.session.log.CurrentEvent().EventWord = "three";
   p.session.game.Score = {0, 96, 101};
   Script(p, {{1, 200}, {2, 10}, {9, 10}});
   EXPECT_EQ(booking::BookMadeFieldGoal(p), Flow::Continue);
-  EXPECT_EQ(p.session.game.PlayResult, "G");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
   EXPECT_EQ(Lines(p), "but his toe was on the line\ntake a point away\n");
   EXPECT_EQ(p.session.narration.PbpLineEvent[2], 2);
   EXPECT_EQ(p.session.game.Score[1], 98);
@@ -69,12 +70,12 @@ TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
 TEST(MadeFieldGoal, ADeepThreeStaysAThreeThoughTheDrawIsMade) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "G3";
+  p.session.game.PlayResult = PlayResult::Made3;
   p.session.narration.DeepThreeCalled = 1;
   Script(p, {{1, 200}});
   booking::BookMadeFieldGoal(p);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(p.session.game.PlayResult, "G3");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made3);
   EXPECT_EQ(p.session.game.Score[1], 3);
   EXPECT_EQ(+Line(p, 1, 3).ThreesMade, 1);
   EXPECT_EQ(p.session.booking.PointsByCourtSlot[3][1][3], 3);
@@ -85,7 +86,7 @@ TEST(MadeFieldGoal, AnAndOneCountsTheAssistOnCourtWithoutTheScorer) {
   for (const char* result : {"G", "GF"}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.session.game.PlayResult = result;
+    p.session.game.PlayResult = Result(result);
     p.session.game.ShotAssisted = true;
     p.session.game.Assister = 1;
     p.session.game.Fouler = 4;
@@ -108,7 +109,7 @@ TEST(MadeFieldGoal, ABasketThatUsesThePeriodEndsTheBookingExceptAnAndOne) {
   for (const char* result : {"G", "G3", "GF", "G3F"}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.session.game.PlayResult = result;
+    p.session.game.PlayResult = Result(result);
     p.session.game.PlayTimeUsed = p.session.game.GameClock;
     p.session.game.FoulerSide = 2;
     p.session.game.Fouler = 1;
@@ -132,7 +133,7 @@ TEST(MadeFieldGoal, QuarterLineForABigScoringPeriod) {
   for (const Case& c : cases) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.session.game.PlayResult = "G";
+    p.session.game.PlayResult = PlayResult::Made;
     p.session.booking.PeriodPoints[1][3] = static_cast<std::int16_t>(c.before);
     Script(p, {{c.a, 3}, {c.b, 4}, {c.c, 2}});
     booking::BookMadeFieldGoal(p);
@@ -142,7 +143,7 @@ TEST(MadeFieldGoal, QuarterLineForABigScoringPeriod) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.league.LeagueRules.PeriodsPerGame = 2;
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.booking.PeriodPoints[1][3] = 30;
   booking::BookMadeFieldGoal(p);
   EXPECT_EQ(p.rng.draws(), 0u);
@@ -151,7 +152,7 @@ TEST(MadeFieldGoal, QuarterLineForABigScoringPeriod) {
 TEST(MadeFieldGoal, GoaltendingOnATwoGivesTheDefenseTheBall) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   p.session.narration.GoaltendingCalled = 1;
   p.session.narration.PeriodPointsNarrated = 1;
   booking::BookMadeFieldGoal(p);
@@ -172,7 +173,7 @@ TEST(FreeThrow, EightForEightMilestoneOnlyBeforeTheLastShot) {
   for (const Case& c : cases) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.session.game.PlayResult = "FTG";
+    p.session.game.PlayResult = PlayResult::FreeThrowMade;
     p.session.game.OffenseCall = c.call;
     StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
     line.FreeThrowsMade = static_cast<std::int16_t>(c.made);
@@ -188,7 +189,7 @@ TEST(FreeThrow, EightForEightMilestoneOnlyBeforeTheLastShot) {
 TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "FTG";
+  p.session.game.PlayResult = PlayResult::FreeThrowMade;
   p.session.game.OffenseCall = "SHOOT1";
   p.session.narration.LaneViolationOffense = 1;
   booking::BookMadeFreeThrow(p);
@@ -198,7 +199,7 @@ TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
   p.session.narration.LaneViolationDefense = 1;  // the defense's violation does not void a make
   booking::BookMadeFreeThrow(p);
   EXPECT_EQ(p.session.game.Score[1], 1);
-  p.session.game.PlayResult = "FTM";
+  p.session.game.PlayResult = PlayResult::FreeThrowMissed;
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 1);
 }
@@ -213,7 +214,7 @@ TEST(FreeThrow, LastTechnicalFreeThrowKeepsTheBallForTheShootingSide) {
     Script(p, {{2, 6}, {2, 30}, {1, 10}, {1, 2}});  // no suspension; a fight; Boston's player
     ZQINJURY::CheckFight(p);
     ASSERT_EQ(p.session.game.OffenseSide, 2);
-    p.session.game.PlayResult = result;
+    p.session.game.PlayResult = Result(result);
     p.session.game.OffenseCall = "SHOOT1";
     p.session.possession.InboundSpot = 3;
     booking::BookResult(p);
@@ -236,7 +237,7 @@ TEST(FreeThrow, AfterATechnicalOnTheOffenseTheOffenseHasTheBallBack) {
   ZQINJURY::CheckTechnicalFoul(p);
   ASSERT_EQ(p.session.game.OffenseSide, 2);
   ASSERT_EQ(p.session.game.OffenseCall, "SHOOT1");
-  p.session.game.PlayResult = "FTG";
+  p.session.game.PlayResult = PlayResult::FreeThrowMade;
   booking::BookResult(p);
   EXPECT_EQ(p.session.game.Score[2], 1);
   EXPECT_EQ(pbp::Line(p, p.session.narration.PbpLineCount), "Boston will get the ball");
@@ -248,17 +249,17 @@ TEST(FreeThrow, AfterATechnicalOnTheOffenseTheOffenseHasTheBallBack) {
 TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "FTM";
+  p.session.game.PlayResult = PlayResult::FreeThrowMissed;
   p.session.game.OffenseCall = "SHOOT2";  // another attempt follows
   booking::BookMissedFreeThrow(p);
-  EXPECT_EQ(p.session.game.PlayResult, "FTM");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::FreeThrowMissed);
   p.session.game.OffenseCall = "SHOOT1-1";
   // The rebound search gives the ball to the defense (it alone has a side value) and to player 4.
   const auto arrange = ReboundTo(2, 4);
   arrange(p);
   ScriptFinder(p, arrange, ZQFINDTOOLS::FindRebounder, 0.5f);
   booking::BookMissedFreeThrow(p);
-  EXPECT_EQ(p.session.game.PlayResult, "REB");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Rebound);
   EXPECT_EQ(p.session.game.ReboundSide, 2);
   EXPECT_EQ(p.session.game.Rebounder, 4);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -267,7 +268,7 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   EXPECT_EQ(p.session.booking.PeriodRebounds[2][4], 1);
   // Out of bounds: a team rebound for the defense (low draws give the search's team rebound) and an
   // inbound from spot 4.
-  p.session.game.PlayResult = "FTM";
+  p.session.game.PlayResult = PlayResult::FreeThrowMissed;
   p.session.coach.TeamRebound = 1;
   ScriptFinder(p, arrange, ZQFINDTOOLS::FindRebounder, 0.001f);
   booking::BookMissedFreeThrow(p);
@@ -276,10 +277,10 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   EXPECT_EQ(p.session.booking.TeamRebounds[1], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   // With the clock run out the period ends without a rebound.
-  p.session.game.PlayResult = "FTM";
+  p.session.game.PlayResult = PlayResult::FreeThrowMissed;
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
   EXPECT_EQ(booking::BookMissedFreeThrow(p), Flow::Ended);
-  EXPECT_EQ(p.session.game.PlayResult, "FTM");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::FreeThrowMissed);
 }
 
 TEST(Fouls, NonShootingFoulsAndFouledMisses) {
@@ -288,15 +289,15 @@ TEST(Fouls, NonShootingFoulsAndFouledMisses) {
   p.session.game.Fouler = 2;
   p.session.game.FoulerSide = 2;
   p.session.game.ShotClock = 50;
-  p.session.game.PlayResult = "F0";
+  p.session.game.PlayResult = PlayResult::Foul0;
   EXPECT_EQ(booking::BookResult(p), Flow::Continue);
   EXPECT_EQ(p.session.game.ShotClock, 50);
-  p.session.game.PlayResult = "F2";
+  p.session.game.PlayResult = PlayResult::Foul2;
   booking::BookResult(p);
   EXPECT_EQ(p.session.game.ShotClock, 240);
   EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 2);
   EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 2);
-  p.session.game.PlayResult = "M3F";
+  p.session.game.PlayResult = PlayResult::Missed3Fouled;
   p.session.game.OffenseCall = "THREE";
   booking::BookResult(p);
   EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 3);
@@ -304,18 +305,18 @@ TEST(Fouls, NonShootingFoulsAndFouledMisses) {
   EXPECT_EQ(+Line(p, 1, 3).FieldGoalsAttempted, 0);
   EXPECT_EQ(p.session.game.OffenseCall, "");
   // A foul whose play used up the period is booked, then the period ends.
-  p.session.game.PlayResult = "F1";
+  p.session.game.PlayResult = PlayResult::Foul1;
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
   EXPECT_EQ(booking::BookResult(p), Flow::Ended);
   EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 4);
-  p.session.game.PlayResult = "SHOTCLOCK";
+  p.session.game.PlayResult = PlayResult::ShotClock;
   EXPECT_EQ(booking::BookResult(p), Flow::Ended);
 }
 
 TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "ST";
+  p.session.game.PlayResult = PlayResult::Steal;
   // Player 2 guards the ball handler and is the only defender the stealer search can pick.
   StealerOwens(p);
   p.settings.QXsetup.PbpStyle = 1;  // the short steal line draws nothing
@@ -337,7 +338,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(p.session.game.OffenseSide, 1);
 
   // The turnover is told first (here in the short style) and moves the inbound spot.
-  p.session.game.PlayResult = "TO";
+  p.session.game.PlayResult = PlayResult::Turnover;
   p.session.game.OffenseCall = "INSIDE";
   p.session.game.ShotClock = 90;
   p.settings.QXsetup.PbpStyle = 1;
@@ -358,7 +359,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
 TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "OF";
+  p.session.game.PlayResult = PlayResult::OffensiveFoul;
   p.teamSlots.Player(1, 3).Stats[kGameSet].PersonalFouls = 2;
   Script(p, {{7, 10}});
   booking::BookResult(p);
@@ -368,20 +369,20 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
   EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 0);  // not a team foul under these rules
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
-  EXPECT_EQ(p.session.game.PlayResult, "OF");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::OffensiveFoul);
 
   // Counted as a team foul with the one-shot option: the fouled side shoots one.
   auto qq = GameProgram();
   Program& q = *qq;
   q.league.LeagueRules.OffensiveFoulTeamFoul = 1;
   q.league.LeagueRules.OffensiveFoulOneShot = 1;
-  q.session.game.PlayResult = "OF";
+  q.session.game.PlayResult = PlayResult::OffensiveFoul;
   q.session.game.FoulAwayFromBall = 1;
   q.session.possession.EjectedInGame[1][3] = 1;  // no foul-count line for an ejected fouler
   // The shooter, the phrase's variant, "will shoot one".
   Script(q, {{4, 5}, {1, 10}, {1, 1200}, {1, 100}, {1, 2}});
   booking::BookResult(q);
-  EXPECT_EQ(q.session.game.PlayResult, "F1");
+  EXPECT_EQ(q.session.game.PlayResult, PlayResult::Foul1);
   EXPECT_EQ(q.session.possession.PersonalFouls[1][0], 1);
   EXPECT_EQ(q.session.game.BallHandler, 4);
   EXPECT_EQ(q.session.possession.BallHandlerSlot, 4);
@@ -393,7 +394,7 @@ TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
 TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "M3";
+  p.session.game.PlayResult = PlayResult::Missed3;
   StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
   line.ThreesMade = 1;
   line.ThreesAttempted = 7;
@@ -407,7 +408,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   EXPECT_EQ(booking::BookMissedShot(p), Flow::Continue);
   EXPECT_EQ(p.session.booking.MilestoneLine, "1-8 From Three");
   EXPECT_EQ(+line.ThreesAttempted, 8);
-  EXPECT_EQ(p.session.game.PlayResult, "REB");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Rebound);
   EXPECT_EQ(p.session.game.Rebounder, 0);
   EXPECT_EQ(p.session.game.ReboundSide, 2);
   EXPECT_EQ(p.session.booking.TeamRebounds[1], 1);
@@ -419,7 +420,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
 TEST(MissedShot, TheClockRunningOutEndsThePeriodWithoutARebound) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "M3";
+  p.session.game.PlayResult = PlayResult::Missed3;
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
   EXPECT_EQ(booking::BookMissedShot(p), Flow::Ended);
   EXPECT_EQ(+Line(p, 1, 3).ThreesAttempted, 1);
@@ -430,7 +431,7 @@ TEST(MissedShot, TheClockRunningOutEndsThePeriodWithoutARebound) {
 TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   // The rebound search gives the offense (it alone has a side value) the ball, to player 5.
   ReboundTo(1, 5)(p);
   p.session.possession.PersonalFouls[1][0] = 5;  // at the limit: two shots
@@ -449,7 +450,7 @@ TEST(MissedShot, LooseBallFoulOnTheOffenseAfterAnOffensiveRebound) {
              {1, 100},   // the phrase's variant
              {1, 2}});   // "will shoot two"
   booking::BookMissedShot(p);
-  EXPECT_EQ(p.session.game.PlayResult, "F2");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul2);
   EXPECT_EQ(p.session.game.Rebounder, 5);
   EXPECT_EQ(p.session.game.ReboundSide, 1);
   EXPECT_EQ(p.session.game.Fouler, 5);
@@ -471,7 +472,7 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.league.LeagueRules.FoulPenalty[1] = 2;
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   ReboundTo(1, 5)(p);
   p.session.game.Fouler = 1;
   p.session.possession.PersonalFouls[2][0] = 7;
@@ -482,7 +483,7 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
   ScriptFoulerSearch(p);
   Script(p, {{3, 3}, {2, 5}, {1, 1200}, {3, 10}});
   booking::BookMissedShot(p);
-  EXPECT_EQ(p.session.game.PlayResult, "F1-1");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul1And1);
   EXPECT_EQ(p.session.game.Rebounder, 5);
   EXPECT_EQ(+Line(p, 1, 5).OffensiveRebounds, 1);  // the offense keeps its rebound
   EXPECT_EQ(p.session.game.OffenseSide, 1);
@@ -494,7 +495,7 @@ TEST(MissedShot, LooseBallFoulOneAndOneSetsTheTrip) {
 TEST(MissedShot, RecoveryDrawEndsWithAPlayerEvenWhenNoDrawAccepts) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.GameClock = 1000;  // no loose ball
   for (int i = 0; i < 25000; ++i) p.rng.script(0.999f);
   booking::BookMissedShot(p);

@@ -17,6 +17,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/coach/open_status.h"
 #include "support/fixture_league.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -136,8 +137,8 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     static constexpr const char* kCalls[] = {"INSIDE", "OUTSIDE", "THREE", "DRIVE", "FASTBREAK"};
     g.OffenseCall = kCalls[v(0, 4)];
     static constexpr const char* kResults[] = {"G", "G3", "M", "FTM", "GF"};
-    g.PlayResult = kResults[v(0, 4)];
-    p.session.possession.LastPlayResult = kResults[v(0, 4)];
+    g.PlayResult = Result(kResults[v(0, 4)]);
+    p.session.possession.LastPlayResult = Result(kResults[v(0, 4)]);
     static constexpr const char* kTeamTypes[] = {"P", "P", "P", "C", "A", "O"};
     for (int side = 1; side <= 2; ++side) {
       teamOf(side).TeamType.set(kTeamTypes[v(0, 5)]);

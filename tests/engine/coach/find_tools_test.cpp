@@ -6,6 +6,7 @@
 
 #include "support/draws.h"
 #include "support/fixture_league.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -253,14 +254,14 @@ TEST_F(FindToolsTest, AnOffenseWithoutPositionsStillEndsWithAPlayerOnCourt) {
 TEST_F(FindToolsTest, WithoutRealAssistsSlotFiveIsCreditedAndOnlyMadeShotsGetTheNote) {
   for (int k = 1; k <= 5; ++k) SetReal(1, k, [](StatLine& l) { l.Assists = 0; });
   g.BallHandler = 2;
-  g.PlayResult = "G3";
+  g.PlayResult = PlayResult::Made3;
   p.session.log.AppendEvent();
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 5);
   EXPECT_EQ(p.session.coach.AssisterSlot, 5);
   EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed(), "A:" + p.session.narration.AssisterName);
 
-  g.PlayResult = "M";
+  g.PlayResult = PlayResult::Missed;
   p.session.log.AppendEvent();
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(p.session.log.CurrentEvent().Detail.trimmed(), "");
@@ -307,12 +308,12 @@ TEST_F(FindToolsTest, InterferenceAndAStuckBallGiveNoRebound) {
   p.session.booking.BasketInterference = 1;
   ZQFINDTOOLS::FindRebounder(p);
   EXPECT_EQ(g.ReboundSide, 99);
-  EXPECT_EQ(g.PlayResult, "OFFENSE-BASKET-INTERFERENCE");
+  EXPECT_EQ(g.PlayResult, PlayResult::OffenseBasketInterference);
   p.session.booking.BasketInterference = 0;
   p.session.booking.ShotStuck = 1;
   ZQFINDTOOLS::FindRebounder(p);
   EXPECT_EQ(g.ReboundSide, 99);
-  EXPECT_EQ(g.PlayResult, "SHOTSTUCK");
+  EXPECT_EQ(g.PlayResult, PlayResult::ShotStuck);
   EXPECT_EQ(p.session.coach.ReboundAnimationCode, 103);
 }
 
@@ -478,7 +479,7 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
   };
   for (const Case& c : cases) {
     g.Situation = c.situation;
-    p.session.possession.LastPlayResult = c.lastPlay;
+    p.session.possession.LastPlayResult = Result(c.lastPlay);
     p.session.log.AppendEvent();
     ScriptReboundOpening(c.offense ? 0.0f : 0.9999f, 1000);
     for (int j = 1; j <= 5; ++j) p.rng.script(Roll(1, 2));

@@ -27,7 +27,7 @@ struct PlainStep {
     const bool overtime = g.Period > p.league.LeagueRules.PeriodsPerGame;
     const bool scores =
         ZQLOAD::RandomNumber(p, 100) <= scoreChanceOf100 && (!scoreOnlyInOvertime || overtime);
-    g.PlayResult = scores ? "G" : "M";
+    g.PlayResult = scores ? PlayResult::Made : PlayResult::Missed;
     if (scores) g.Score[static_cast<std::size_t>(g.OffenseSide)] += 2;
     ZQclock::CalculatePlayTime(p);
     std::swap(g.OffenseSide, g.DefenseSide);
@@ -315,7 +315,7 @@ TEST_F(GameLoopTest, AFastBreakAfterAStealRunsTheStealerWithDistinctSpotsAndDefe
   g.OffenseSide = 1;
   g.DefenseSide = 2;
   for (int i = 0; i < 200; ++i) {
-    g.PlayResult = "ST";
+    g.PlayResult = PlayResult::Steal;
     g.Stealer = 3;
     ZQSETPLAYBOX::SetUpFastbreak(p);
     const PossessionState& ps = p.session.possession;

@@ -42,7 +42,7 @@ TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
       if (forget) p.session.flow.PaceFactors = {};
       g.GameClock = 7200;
       g.ShotClock = 240;
-      g.PlayResult = "M";
+      g.PlayResult = PlayResult::Missed;
       ZQclock::CalculatePlayTime(p);
       out.push_back(g.PlayTimeUsed);
     }
@@ -55,7 +55,7 @@ TEST_F(PlayTimeTest, KeptPaceFactorGivesTheTimesWorkedOutAfresh) {
 TEST_F(PlayTimeTest, AnOrdinaryStepUsesSomeSecondsWithinTheShotClock) {
   for (int i = 0; i < 200; ++i) {
     g.ShotClock = 240;
-    g.PlayResult = "M";
+    g.PlayResult = PlayResult::Missed;
     ZQclock::CalculatePlayTime(p);
     EXPECT_GE(g.PlayTimeUsed, 1);
     EXPECT_LE(g.PlayTimeUsed, 240);
@@ -69,7 +69,7 @@ TEST_F(PlayTimeTest, AFoulWithHalfASecondLeftPutsTheShownClockBackToOneSecond) {
     for (int i = 0; i < 20; ++i) {
       g.GameClock = 5;
       g.ShotClock = 5;
-      g.PlayResult = "F1";
+      g.PlayResult = PlayResult::Foul1;
       ZQclock::CalculatePlayTime(p);
       if (tenths == 0) {
         EXPECT_EQ(g.PlayTimeUsed, -5);  // the clock reads 1.0 after the foul
@@ -82,7 +82,7 @@ TEST_F(PlayTimeTest, AFoulWithHalfASecondLeftPutsTheShownClockBackToOneSecond) {
 }
 
 TEST_F(PlayTimeTest, NoShotUsesTheWholeClockCutToTheShotClock) {
-  g.PlayResult = "NOSHOT";
+  g.PlayResult = PlayResult::NoShot;
   g.GameClock = 200;
   g.ShotClock = 240;
   ZQclock::CalculatePlayTime(p);
@@ -91,7 +91,7 @@ TEST_F(PlayTimeTest, NoShotUsesTheWholeClockCutToTheShotClock) {
   g.ShotClock = 240;
   ZQclock::CalculatePlayTime(p);
   EXPECT_EQ(g.PlayTimeUsed, 240);
-  g.PlayResult = "SHOTCLOCK";
+  g.PlayResult = PlayResult::ShotClock;
   g.ShotClock = 240;
   ZQclock::CalculatePlayTime(p);
   EXPECT_EQ(g.PlayTimeUsed, 240);
@@ -102,7 +102,7 @@ TEST_F(PlayTimeTest, WithoutAShotClockTheShotClockReads450AfterEveryStep) {
   for (int clock : {7200, 3000, 300}) {
     g.GameClock = clock;
     g.ShotClock = 0;
-    g.PlayResult = "M";
+    g.PlayResult = PlayResult::Missed;
     ZQclock::CalculatePlayTime(p);
     EXPECT_EQ(g.ShotClock, clock < 450 ? clock : 450) << clock;
   }
@@ -115,7 +115,7 @@ TEST_F(PlayTimeTest, AQuickFoulingDefenseDecidesTheTimeAndBookkeepingFollows) {
   p.session.possession.TimeoutFocusTime = 3;
   p.session.flow.TimeoutInProgress = 1;
   p.session.booking.DroughtTime = {0, 100, 200, 0};
-  g.PlayResult = "M";
+  g.PlayResult = PlayResult::Missed;
   ZQclock::CalculatePlayTime(p);
   EXPECT_GE(g.PlayTimeUsed, 4);
   EXPECT_LE(g.PlayTimeUsed, 8);  // 3 + RandomNumber(5)
@@ -131,7 +131,7 @@ TEST_F(PlayTimeTest, AFastBreakAndAnOffensiveReboundArePlayedQuickly) {
     for (int i = 0; i < 100; ++i) {
       g.OffenseCall = call;
       g.ShotClock = 240;
-      g.PlayResult = "M";
+      g.PlayResult = PlayResult::Missed;
       ZQclock::CalculatePlayTime(p);
       total += g.PlayTimeUsed;
     }
@@ -149,7 +149,7 @@ TEST_F(PlayTimeTest, TeamThirteenInHawaiiLengthensTheSteps) {
     for (int i = 0; i < 40; ++i) {
       g.GameClock = 7200;
       g.ShotClock = 240;
-      g.PlayResult = "M";
+      g.PlayResult = PlayResult::Missed;
       ZQclock::CalculatePlayTime(p);
       out.push_back(g.PlayTimeUsed);
     }
@@ -177,7 +177,7 @@ TEST_F(PlayTimeTest, ADraftedRecentRosterPlaysLongerInASmallLeague) {
     for (int i = 0; i < 60; ++i) {
       g.GameClock = 7200;
       g.ShotClock = 240;
-      g.PlayResult = "M";
+      g.PlayResult = PlayResult::Missed;
       ZQclock::CalculatePlayTime(p);
       sum += g.PlayTimeUsed;
     }

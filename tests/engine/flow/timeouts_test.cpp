@@ -79,7 +79,7 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   g.GameClock = 1500;
   g.ShotClock = 240;
   g.TimeoutsLeft = {0, 3, 3};
-  g.PlayResult = "TO";
+  g.PlayResult = PlayResult::Turnover;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
   EXPECT_EQ(g.Situation, "TIMEOUT-DEFENSE");
   EXPECT_EQ(g.TimeoutsLeft[1], 2);
@@ -91,7 +91,7 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   EXPECT_EQ(e.ClockText.trimmed(), "2:30");
   // A made basket gives none; nor a second one in the period.
   g.Situation = "OFFENSE";
-  g.PlayResult = "TO";
+  g.PlayResult = PlayResult::Turnover;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
   EXPECT_EQ(g.Situation, "OFFENSE");
 }
@@ -100,7 +100,7 @@ TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
   g.Controllers = {Controller::None, Controller::Human, Controller::Human};
   f.TimeoutAfterScore[2] = 1;
   g.TimeoutsLeft = {0, 3, 3};
-  g.PlayResult = "G";
+  g.PlayResult = PlayResult::Made;
   g.GameClock = 3000;
   f.StintCourtTime[2][1] = 1000;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);

@@ -9,6 +9,7 @@
 #include "engine/flow/game_tools.h"
 #include "engine/possession/run_play.h"
 #include "support/fixture_league.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_F(FixtureLeagueTest, AComputerGameOfRealPossessionStepsRunsToTheFinalBuzzer
 TEST_F(FixtureLeagueTest, LineupsChangeAtDeadBallsAndNewPeriodsNeverAfterABasketOrASteal) {
   p.rng.seed(4242);
   int steps = 0, changes = 0;
-  std::vector<std::string> live;
+  std::vector<PlayResult> live;
   p.session.flow.RunPlayStep = [&](Program& q) {
     const auto before = q.session.game.OnCourt;
     const int period = q.session.game.Period;
@@ -76,10 +77,11 @@ TEST_F(FixtureLeagueTest, LineupsChangeAtDeadBallsAndNewPeriodsNeverAfterABasket
     if (q.session.game.OnCourt == before) return;
     ++changes;
     // A basket, a steal or a rebound in play keeps the fives unless the step started a new period.
-    const std::string& result = q.session.game.PlayResult;
-    const bool inPlay =
-        result == "G" || result == "G3" || result == "ST" ||
-        ((result == "DEFREB" || result == "OFFREB") && q.session.game.Situation != "DEADBALL-DEFENSE");
+    const PlayResult& result = q.session.game.PlayResult;
+    const bool inPlay = result == PlayResult::Made || result == PlayResult::Made3 ||
+                        result == PlayResult::Steal ||
+                        ((result == PlayResult::DefensiveRebound || result == PlayResult::OffensiveRebound) &&
+                         q.session.game.Situation != "DEADBALL-DEFENSE");
     if (inPlay && q.session.game.Period == period) live.push_back(result);
   };
   PlayComputerGame(p);
@@ -87,7 +89,7 @@ TEST_F(FixtureLeagueTest, LineupsChangeAtDeadBallsAndNewPeriodsNeverAfterABasket
   EXPECT_GT(steps, 150);
   EXPECT_GT(changes, 10) << "players come and go during a game";
   EXPECT_LT(changes, steps / 2) << "lineups are not looked at after every play";
-  EXPECT_TRUE(live.empty()) << live.front();
+  EXPECT_TRUE(live.empty()) << PlayResultCode(live.front());
 }
 
 TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {

@@ -10,6 +10,7 @@
 #include "engine/possession/find_result.h"
 #include "engine/possession/run_play.h"
 #include "step_fixture.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -207,9 +208,9 @@ TEST_F(DrawTest, RollsFallIntoTheBandsInOrder) {
     p.session.possession.FoulChance = 300;
     p.session.possession.TurnoverChance = 200;
     p.session.game.Situation = c.situation;
-    p.session.game.PlayResult = "X";
+    p.session.game.PlayResult = PlayResult::Dead;  // a result the draw clears or replaces
     EXPECT_EQ(draw(c.roll), c.outcome);
-    EXPECT_EQ(p.session.game.PlayResult, c.result);
+    EXPECT_EQ(p.session.game.PlayResult, Result(c.result));
     EXPECT_EQ(p.session.possession.TurnoverChance, 500);
   }
   EXPECT_EQ(p.session.possession.ShooterSeasonYear, 2016);

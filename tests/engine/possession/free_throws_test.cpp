@@ -23,7 +23,7 @@ class FreeThrowTest : public StepTest {
     line.FreeThrowsMade = static_cast<std::int16_t>(makes);
     setReal(line);
   }
-  std::string shoot(int roll) {
+  PlayResult shoot(int roll) {
     script({{roll, 1000}});
     ZQPLAYBYPLAY::ShootFreeThrow(p);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
@@ -40,10 +40,10 @@ TEST_F(FreeThrowTest, FewRealAttemptsHoldTheBaseChance) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attempts);
     shooterLine(c.attempts, c.makes);
-    EXPECT_EQ(shoot(c.chance), "FTG");
+    EXPECT_EQ(shoot(c.chance), PlayResult::FreeThrowMade);
     EXPECT_EQ(p.session.possession.FreeThrowChance, c.chance);
     if (c.chance < 1000) {
-      EXPECT_EQ(shoot(c.chance + 1), "FTM");
+      EXPECT_EQ(shoot(c.chance + 1), PlayResult::FreeThrowMissed);
     }
   }
 }
@@ -73,7 +73,7 @@ TEST_F(FreeThrowTest, WomenAlternateRealityAndAChosenMiss) {
   shoot(1);
   EXPECT_EQ(p.session.possession.FreeThrowChance, 780);
   p.session.possession.ForceFreeThrowMiss = true;
-  EXPECT_EQ(shoot(1), "FTM");
+  EXPECT_EQ(shoot(1), PlayResult::FreeThrowMissed);
 }
 
 TEST_F(FreeThrowTest, TheStreakTurnsOnAChange) {

@@ -8,6 +8,7 @@
 #include "engine/coach/coach.h"
 #include "engine/coach/find_tools.h"
 #include "step_fixture.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class HandOverTest : public StepTest {
     r.FoulPenalty[3] = 3;
   }
   void handOver(const char* result, const char* call = "OUTSIDE") {
-    p.session.game.PlayResult = result;
+    p.session.game.PlayResult = Result(result);
     p.session.game.OffenseCall = call;
     ZQPLAYBYPLAY::HandOverPossession(p);
   }
@@ -59,9 +60,9 @@ TEST_F(HandOverTest, BasketsTurnoversAndDeadBalls) {
   expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
   p.session.narration.GoaltendingCalled = 1;
   handOver("M");  // a miss is not converted
-  EXPECT_EQ(p.session.game.PlayResult, "M");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Missed);
   handOver("G");
-  EXPECT_EQ(p.session.game.PlayResult, "DEAD-GOALTENDING");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::DeadGoaltending);
   expectNext(2, "DEADBALL-DEFENSE", "OFFENSE", 240, 4);
 }
 
@@ -69,7 +70,7 @@ TEST_F(HandOverTest, AFlagrantFoulGivesTwoTechnicalFreeThrowsAndKeepsTheBall) {
   p.session.booking.FlagrantLevel = 1;
   p.session.narration.GoaltendingCalled = 1;
   handOver("G");
-  EXPECT_EQ(p.session.game.PlayResult, "FLAGRANT");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Flagrant);
   expectNext(1, "FREETHROW-WAIT", "SHOOT2", 50, 0);
   EXPECT_EQ(p.session.game.TechnicalFreeThrow, 1);
   EXPECT_EQ(p.session.possession.TechnicalFreeThrowShooter, 1);
@@ -189,7 +190,7 @@ TEST_F(StealTest, TheOddsOfABreakAfterASteal) {
   EXPECT_EQ(p.session.game.Situation, "OFFENSE");
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
-  p.session.possession.LastPlayResult = "IN-ST";
+  p.session.possession.LastPlayResult = PlayResult::InSteal;
   p.session.game.InboundSpotBefore = 3;
   steal(100);
   EXPECT_EQ(p.session.game.Situation, "FASTBREAK");
@@ -227,7 +228,7 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   p.session.game.ReboundSide = 1;
   p.session.game.Rebounder = 4;
   handOver("REB");
-  EXPECT_EQ(p.session.game.PlayResult, "OFFREB");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::OffensiveRebound);
   EXPECT_EQ(p.session.game.BallHandler, 4);
   expectNext(1, "OFFREB", "OFFREB", 240, 0);
   // From the pro season 2018 on: 14 seconds, by the season of the side with the ball.
@@ -248,7 +249,7 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   p.session.game.Situation = "FREETHROW-SHOOT";
   script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {1, 100}});
   handOver("REB", "SHOOT1");
-  EXPECT_EQ(p.session.game.PlayResult, "DEFREB");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::DefensiveRebound);
   expectNext(2, "OFFENSE", "", 240, 0);
   EXPECT_EQ(p.session.possession.AfterDefensiveRebound, 1);
 
@@ -297,14 +298,14 @@ TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
 TEST_F(HandOverTest, ALooseBallInThePenaltyTakesItsCode) {
   p.session.possession.PersonalFouls[2][0] = 7;
   handOver("LOOSE-DEF");
-  EXPECT_EQ(p.session.game.PlayResult, "F1-1");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul1And1);
   expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
   p.session.possession.PersonalFouls[2][0] = 2;
   handOver("LOOSE-OFF");
-  EXPECT_EQ(p.session.game.PlayResult, "LOOSE-OFF");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::LooseOffense);
   p.league.LeagueRules.OneShotPrePenalty = 1;
   handOver("LOOSE-OFF");
-  EXPECT_EQ(p.session.game.PlayResult, "F1");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul1);
 }
 
 }  // namespace
@@ -345,7 +346,7 @@ TEST_F(SubstitutionMomentTest, TheCheckRunsAtDeadBallsAndFoulCallsButNotAfterABa
   p.session.narration.GoaltendingCalled = 1;
   const std::uint64_t before = draws();
   handOver("G");
-  EXPECT_EQ(p.session.game.PlayResult, "DEAD-GOALTENDING");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::DeadGoaltending);
   EXPECT_EQ(draws() - before, 1u);
   // A rebound that goes out of bounds gives the ball to a side without a rebounder: a dead ball.
   p.session.game.ReboundSide = 2;

@@ -75,10 +75,11 @@ TEST_F(IllegalDefenseTest, WithoutTheWarningRuleTheFirstBringsTwoShots) {
 TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   p.league.LeagueRules.IllegalDefense = 2;
-  p.session.possession.LastPlayResult = "FTG";  // after a made free throw nobody is hurt on the play
+  p.session.possession.LastPlayResult =
+      PlayResult::FreeThrowMade;  // after a made free throw nobody is hurt on the play
   script({{1, 50}, {1, 100}, {1, 150}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
-  EXPECT_EQ(p.session.game.PlayResult, "ILLEGAL DEFENSE");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::IllegalDefense);
   EXPECT_EQ(p.session.possession.PlayEventTitle, "Illegal Defense");
   EXPECT_EQ(p.session.possession.AfterStoppage, 1);
   // The lines are shown, then the lineups are chosen again (the chooser redraws the screen).
@@ -96,7 +97,7 @@ TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
   p.session.game.Energy[1][3] = 60;
   p.session.flow.StintCourtTime[2][2] = 900;
   p.league.LeagueRules.IllegalDefense = 0;
-  p.session.possession.LastPlayResult = "FTG";
+  p.session.possession.LastPlayResult = PlayResult::FreeThrowMade;
   script({{2, 100}, {2, 6}, {2, 4}, {1, 3500}, {7, 10}, {2, 3}, {2, 3}, {2, 3}, {2, 3}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   std::vector<std::string> shown;
@@ -180,7 +181,7 @@ TEST_F(StepTest, AShakenUpPlayerStaysAndTheSameUnitIsPlayedAgain) {
   p.rng.script(0.5f);
   script({{1, 10}, {1, 10}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
-  EXPECT_EQ(p.session.game.PlayResult, "SHAKEN-UP");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::ShakenUp);
   EXPECT_EQ(p.session.game.Situation, "OFFENSE");
   EXPECT_EQ(p.session.game.OnCourt[1][1], 1);
   EXPECT_EQ(pbp::Line(p, 1).rfind("Aaron Abbott", 0), 0u);
@@ -208,7 +209,7 @@ TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
   EXPECT_NE(p.session.game.OnCourt[2][3], 0);
   EXPECT_EQ(p.session.game.Situation, "TIMEOUT-DEFENSE");
   EXPECT_EQ(p.session.possession.AfterStoppage, 1);
-  EXPECT_EQ(p.session.game.PlayResult, "");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::None);
 }
 
 TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBallHandler) {

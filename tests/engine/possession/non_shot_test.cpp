@@ -4,6 +4,7 @@
 
 #include "engine/flow/clock.h"
 #include "step_fixture.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class NonShotTest : public StepTest {
   }
   // A non-shooting foul on an outside call: the shooting-foul roll, the coverage roll, no foul away
   // from the ball, no backcourt foul.
-  std::string nonShootingFoul() {
+  PlayResult nonShootingFoul() {
     script({{1000, 1000}, {50, 100}, {2, 15}, {1, 4}, {2, 18}});
     p.rng.script(0.5f);
     script({{2, 10}, {1, 2}});
@@ -56,21 +57,21 @@ TEST_F(NonShotTest, ABadPassEndsTheWeighingWithoutADraw) {
   p.session.possession.BadPassTurnover = 1;
   const auto before = draws();
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckBeforeDraw(p));
-  EXPECT_EQ(p.session.game.PlayResult, "TO");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Turnover);
   EXPECT_EQ(draws(), before);
 }
 
 TEST_F(NonShotTest, AnExpiredShotClockUsesItsTimeAndTheLastTenthsGiveNoShot) {
   p.session.game.ShotClock = 0;
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckBeforeDraw(p));
-  EXPECT_EQ(p.session.game.PlayResult, "SHOTCLOCK");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::ShotClock);
   EXPECT_EQ(p.session.game.PlayTimeUsed, 0);
   // Without a shot clock no violation is possible, but the period can run out.
   p.league.LeagueRules.ShotClockSeconds = 0;
-  p.session.game.PlayResult.clear();
+  p.session.game.PlayResult = PlayResult::None;
   p.session.game.GameClock = 4;
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckBeforeDraw(p));
-  EXPECT_EQ(p.session.game.PlayResult, "NOSHOT");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::NoShot);
 }
 
 TEST_F(NonShotTest, NonShootingFoulsTakeThePenaltyOfTheTeamFouls) {
@@ -83,12 +84,12 @@ TEST_F(NonShotTest, NonShootingFoulsTakeThePenaltyOfTheTeamFouls) {
     SCOPED_TRACE(c.teamFouls);
     p.session.possession.PersonalFouls[2][0] = c.teamFouls;
     p.session.game.Period = static_cast<std::int16_t>(c.period);
-    EXPECT_EQ(nonShootingFoul(), c.result);
+    EXPECT_EQ(nonShootingFoul(), Result(c.result));
     EXPECT_EQ(p.session.game.FoulerSide, 2);
   }
   p.session.possession.PersonalFouls[2][0] = 0;
   p.league.LeagueRules.OneShotPrePenalty = 1;
-  EXPECT_EQ(nonShootingFoul(), "F1");
+  EXPECT_EQ(nonShootingFoul(), PlayResult::Foul1);
 }
 
 TEST_F(NonShotTest, AFoulingDefenseCommitsNonShootingFoulsAndStealsEveryTurnover) {
@@ -97,16 +98,18 @@ TEST_F(NonShotTest, AFoulingDefenseCommitsNonShootingFoulsAndStealsEveryTurnover
   p.rng.script(0.5f);
   script({{2, 10}, {1, 2}});
   ZQPLAYBYPLAY::DrawnFoul(p);
-  EXPECT_EQ(p.session.game.PlayResult, "F0");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul0);
   ZQPLAYBYPLAY::Turnover(p);
-  EXPECT_EQ(p.session.game.PlayResult == "ST" || p.session.game.PlayResult == "OF", true);
+  EXPECT_EQ(p.session.game.PlayResult == PlayResult::Steal ||
+                p.session.game.PlayResult == PlayResult::OffensiveFoul,
+            true);
   p.session.possession.QuickFoul[2] = 0;
   p.session.game.OffenseCall = "FASTBREAK";
   p.session.possession.FastbreakDefenders = 0;
   p.session.possession.AvailablePlayers[1] = 3;  // no offensive foul either
   script({{1, 5}, {1, 100}, {1, 3}, {1, 100}});
   ZQPLAYBYPLAY::Turnover(p);
-  EXPECT_EQ(p.session.game.PlayResult, "TO");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Turnover);
 }
 
 TEST_F(NonShotTest, ADoubleFoulNeverTakesTheBallHandler) {

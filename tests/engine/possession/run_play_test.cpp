@@ -14,6 +14,7 @@
 #include "postgame/box_files.h"
 #include "step_fixture.h"
 #include "storage/builtin_phrases.h"
+#include "support/play_codes.h"
 #include "support/recording_presentation.h"
 
 namespace {
@@ -93,33 +94,23 @@ TEST(WriteScoreText, EveryThreeDigitScoreOnEitherSide) {
   }
 }
 
-// The result code is the play result stored in its field, whatever the result's length and storage.
+// The result code is the play result's code stored in its field, cut or padded to six characters.
 TEST(WriteResultCode, StoresThePlayResultInItsField) {
   Program p;
   p.session.log.AppendEvent();
-  std::string shrunk(40, 'X');
-  shrunk = "G3";  // a short result in a long string's storage
-  const std::string results[] = {"",
-                                 "G",
-                                 "M3",
-                                 "DEFREB",
-                                 "SHOTCLOCK",
-                                 "IN-OB-DEF",
-                                 "abcdef",
-                                 "ABCDEFGHIJKLMNO",
-                                 "ABCDEFGHIJKLMNOP",
-                                 "\xc3\x89"
-                                 "CHEC",
-                                 shrunk};
-  for (const std::string& result : results) {
-    SCOPED_TRACE(result);
+  for (std::size_t i = 0; i < kPlayResultCodes.size(); ++i) {
+    const auto result = static_cast<PlayResult>(i);
+    SCOPED_TRACE(PlayResultCode(result));
     p.session.game.PlayResult = result;
     ZQPLAYBYPLAY::WriteResultCode(p);
     FixedText<6> expected;
-    expected.set(result);
+    expected.set(PlayResultCode(result));
     const FixedText<6>& code = p.session.log.CurrentEvent().ResultCode;
     EXPECT_EQ(std::string(code.bytes, 6), std::string(expected.bytes, 6));
   }
+  p.session.game.PlayResult = PlayResult::ForcedTimeout;
+  ZQPLAYBYPLAY::WriteResultCode(p);
+  EXPECT_EQ(std::string(p.session.log.CurrentEvent().ResultCode.bytes, 6), "FORCED");
 }
 
 // The event entry names the offense and the ball handler as their rtrimmed texts stored in its fields:
@@ -256,7 +247,7 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
     const int offense = p.session.game.OffenseSide;
     const bool freeThrow = ZQPLAYBYPLAY::IsFreeThrowCall(p.session.game.OffenseCall);
     step();
-    SCOPED_TRACE(p.session.game.PlayResult);
+    SCOPED_TRACE(PlayResultCode(p.session.game.PlayResult));
     if (p.session.game.Period != 1) break;  // the clock ran out: the next period starts with a full clock
     EXPECT_TRUE(p.session.game.OffenseSide == 1 || p.session.game.OffenseSide == 2);
     EXPECT_EQ(p.session.game.DefenseSide, 3 - p.session.game.OffenseSide);
@@ -269,8 +260,10 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
     const int score = p.session.game.Score[1] + p.session.game.Score[2];
     EXPECT_GE(score, lastScore);
     EXPECT_LE(score - lastScore, 4);
-    const std::string& r = p.session.game.PlayResult;
-    if (r == "G" || r == "G3" || r == "M" || r == "M3" || r == "OFFREB" || r == "DEFREB") ++shots;
+    const PlayResult& r = p.session.game.PlayResult;
+    if (r == PlayResult::Made || r == PlayResult::Made3 || r == PlayResult::Missed ||
+        r == PlayResult::Missed3 || r == PlayResult::OffensiveRebound || r == PlayResult::DefensiveRebound)
+      ++shots;
     if (p.session.game.OffenseSide != offense) ++changes;
     lastClock = p.session.game.GameClock;
     lastScore = score;
@@ -389,7 +382,7 @@ TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
   int afterMiss = 0, alone = 0;
   for (int i = 0; i < 80; ++i) {
     if (trip("SHOOT2")) ++afterMiss;
-    EXPECT_EQ(p.session.possession.LastPlayResult, "FTM");
+    EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::FreeThrowMissed);
     if (trip("SHOOT1")) ++alone;
   }
   EXPECT_EQ(afterMiss, 0);
@@ -413,7 +406,8 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
     p.session.game.OffenseCall = "SHOOT2";
     const int attempts = player(1, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
     step();
-    if (p.session.log.CurrentEvent().ResultCode.trimmed() != "LANE" || p.session.game.PlayResult != "FTM")
+    if (p.session.log.CurrentEvent().ResultCode.trimmed() != "LANE" ||
+        p.session.game.PlayResult != PlayResult::FreeThrowMissed)
       continue;
     ++violations;
     EXPECT_EQ(p.session.game.Situation, "FREETHROW-WAIT");
@@ -432,8 +426,9 @@ TEST_F(RunPlayTest, ATeamReboundIsInboundedFromADeadBall) {
   for (int i = 0; i < 400 && teamRebounds < 3; ++i) {
     p.session.game.GameClock = 7200;
     step();
-    const std::string& r = p.session.game.PlayResult;
-    if ((r == "OFFREB" || r == "DEFREB") && p.session.coach.TeamRebound == 1) {
+    const PlayResult& r = p.session.game.PlayResult;
+    if ((r == PlayResult::OffensiveRebound || r == PlayResult::DefensiveRebound) &&
+        p.session.coach.TeamRebound == 1) {
       ++teamRebounds;
       EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
       EXPECT_EQ(p.session.game.OffenseSide, p.session.game.ReboundSide);

@@ -4,6 +4,7 @@
 
 #include "base/numtext.h"
 #include "step_fixture.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class ShotTest : public StepTest {
   // The chance, with a roll that misses.
   int twoPointChance() {
     resolveTwo({{1000, 1000}});
-    EXPECT_EQ(p.session.game.PlayResult, "M");
+    EXPECT_EQ(p.session.game.PlayResult, PlayResult::Missed);
     return p.session.possession.TwoPointChance;
   }
 };
@@ -36,14 +37,14 @@ TEST_F(ShotTest, ARollUpToTheChanceMakesTheShotWithAnOccasionalAndOne) {
   ASSERT_GT(chance, 0);
   ASSERT_LT(chance, 1000);
   resolveTwo({{chance + 1, 1000}});
-  EXPECT_EQ(p.session.game.PlayResult, "M");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Missed);
   resolveTwo({{chance, 1000}, {1, 3}, {8, 100}});
-  EXPECT_EQ(p.session.game.PlayResult, "G");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
   resolveTwo({{chance, 1000}, {1, 3}, {7, 100}});
-  EXPECT_EQ(p.session.game.PlayResult, "GF");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::MadeFouled);
   p.session.possession.AvailablePlayers[2] = 3;
   resolveTwo({{chance, 1000}, {1, 3}, {1, 100}});
-  EXPECT_EQ(p.session.game.PlayResult, "G");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
 }
 
 TEST_F(ShotTest, ModernSeasonsAndFamousDefenses) {
@@ -63,10 +64,10 @@ TEST_F(ShotTest, AThreeMadeWithTheAndOneRollOfThree) {
   p.session.game.OffenseCall = "THREE";
   script({{2, 5}, {1, 25}, {1, 10}, {1, 1000}, {3, 100}});
   ZQPLAYBYPLAY::ResolveShot(p);
-  EXPECT_EQ(p.session.game.PlayResult, "G3F");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made3Fouled);
   script({{2, 5}, {1, 25}, {1, 10}, {1, 1000}, {4, 100}});
   ZQPLAYBYPLAY::ResolveShot(p);
-  EXPECT_EQ(p.session.game.PlayResult, "G3");
+  EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made3);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -74,9 +75,9 @@ class OverrideTest : public StepTest {
  protected:
   // The hold-ball roll and its own draws, the swing's three rolls and its two fractions when it is
   // considered, then any further draws.
-  std::string overrides(const char* result, std::initializer_list<std::pair<int, int>> rolls,
-                        int swingCoin = 2, std::initializer_list<std::pair<int, int>> holdRolls = {}) {
-    p.session.game.PlayResult = result;
+  PlayResult overrides(const char* result, std::initializer_list<std::pair<int, int>> rolls,
+                       int swingCoin = 2, std::initializer_list<std::pair<int, int>> holdRolls = {}) {
+    p.session.game.PlayResult = Result(result);
     script({{50, 100}});
     script(holdRolls);
     script({{swingCoin, 2}, {4, 4}, {1200, 1200}});
@@ -90,11 +91,11 @@ class OverrideTest : public StepTest {
 
 TEST_F(OverrideTest, HoldingTheBallTakesShotsAndMostTurnovers) {
   p.session.game.OffenseCall = "HOLD BALL";
-  EXPECT_EQ(overrides("G", {}), "HOLD BALL");
-  EXPECT_EQ(overrides("M3", {}), "HOLD BALL");
-  EXPECT_EQ(overrides("TO", {}, 2, {{19, 20}}), "HOLD BALL");
-  EXPECT_EQ(overrides("TO", {}, 2, {{20, 20}}), "TO");
-  EXPECT_EQ(overrides("F1", {}), "F1");
+  EXPECT_EQ(overrides("G", {}), PlayResult::HoldBall);
+  EXPECT_EQ(overrides("M3", {}), PlayResult::HoldBall);
+  EXPECT_EQ(overrides("TO", {}, 2, {{19, 20}}), PlayResult::HoldBall);
+  EXPECT_EQ(overrides("TO", {}, 2, {{20, 20}}), PlayResult::Turnover);
+  EXPECT_EQ(overrides("F1", {}), PlayResult::Foul1);
 }
 
 TEST_F(OverrideTest, LateInACloseGameTheRicherFiveSwingsTheResult) {
@@ -102,57 +103,58 @@ TEST_F(OverrideTest, LateInACloseGameTheRicherFiveSwingsTheResult) {
   p.session.game.GameClock = 300;
   p.session.possession.CourtSalaryValue[1] = 5;
   p.session.possession.CourtSalaryValue[2] = 2;
-  EXPECT_EQ(overrides("M", {}, 1), "G");
-  EXPECT_EQ(overrides("GF", {}, 1), "GF");
+  EXPECT_EQ(overrides("M", {}, 1), PlayResult::Made);
+  EXPECT_EQ(overrides("GF", {}, 1), PlayResult::MadeFouled);
   p.session.game.Score[1] = 3;  // ahead by 3: no swing
-  EXPECT_EQ(overrides("M", {}, 1), "M");
+  EXPECT_EQ(overrides("M", {}, 1), PlayResult::Missed);
   p.session.game.Score[1] = 0;
   p.session.possession.CourtSalaryValue[1] = 2;
   p.session.possession.CourtSalaryValue[2] = 5;
-  EXPECT_EQ(overrides("G3", {}, 1), "TO");
+  EXPECT_EQ(overrides("G3", {}, 1), PlayResult::Turnover);
 }
 
 TEST_F(OverrideTest, TheTestFieldForcesAResultOutsideFastMode) {
   p.session.possession.FakeResultsText = " gf ";
-  EXPECT_EQ(overrides("M", {}), "GF");
+  EXPECT_EQ(overrides("M", {}), PlayResult::MadeFouled);
   p.session.game.FastMode = 1;
-  EXPECT_EQ(overrides("M", {}), "M");
+  EXPECT_EQ(overrides("M", {}), PlayResult::Missed);
 }
 
 TEST_F(OverrideTest, InboundsAndTheMoveUpTheCourt) {
   p.session.possession.InboundPhase = 1;
   p.session.possession.InboundSpot = 3;
-  EXPECT_EQ(overrides("G", {}), "IN-EASY");
+  EXPECT_EQ(overrides("G", {}), PlayResult::InEasy);
   p.session.game.DefensePressure[2] = 2;  // contested
   p.session.possession.InbounderSlot = 3;
   // Pass roll, defender slot, force roll, a, b, the five-second roll, the steal roll.
-  EXPECT_EQ(overrides("G", {{1, 10}, {1, 5}, {10, 10}, {1, 10}, {1, 10}, {1, 5}, {2, 5}}), "IN-5");
+  EXPECT_EQ(overrides("G", {{1, 10}, {1, 5}, {10, 10}, {1, 10}, {1, 10}, {1, 5}, {2, 5}}),
+            PlayResult::InFiveSeconds);
   p.session.possession.InboundPhase = 0;
   p.session.flow.BackcourtPhase = 1;
   p.session.game.DefensePressure[2] = 0;
-  EXPECT_EQ(overrides("G", {{2, 300}}), "MOVE-UP");
-  EXPECT_EQ(overrides("G", {{1, 300}, {1, 3}}), "MOVE-UP-ST");
+  EXPECT_EQ(overrides("G", {{2, 300}}), PlayResult::MoveUp);
+  EXPECT_EQ(overrides("G", {{1, 300}, {1, 3}}), PlayResult::MoveUpSteal);
 }
 
 TEST_F(OverrideTest, BurningTheClock) {
   p.session.game.OffenseCall = "BURN";
   auto burn = [&](const char* result, std::initializer_list<std::pair<int, int>> rolls) {
-    p.session.game.PlayResult = result;
+    p.session.game.PlayResult = Result(result);
     script(rolls);
     ZQPLAYBYPLAY::ApplyBurnOverride(p);
     return p.session.game.PlayResult;
   };
-  EXPECT_EQ(burn("M", {{50, 100}}), "BURN");
-  EXPECT_EQ(burn("F1", {{50, 100}}), "F1");
-  EXPECT_EQ(burn("TO", {{50, 100}, {9, 10}}), "BURN");
-  EXPECT_EQ(burn("TO", {{50, 100}, {10, 10}}), "TO");
+  EXPECT_EQ(burn("M", {{50, 100}}), PlayResult::Burn);
+  EXPECT_EQ(burn("F1", {{50, 100}}), PlayResult::Foul1);
+  EXPECT_EQ(burn("TO", {{50, 100}, {9, 10}}), PlayResult::Burn);
+  EXPECT_EQ(burn("TO", {{50, 100}, {10, 10}}), PlayResult::Turnover);
   p.session.possession.QuickFoul[2] = 1;
-  EXPECT_EQ(burn("M", {{10, 100}}), "M");
-  EXPECT_EQ(burn("M", {{9, 100}}), "BURN");
+  EXPECT_EQ(burn("M", {{10, 100}}), PlayResult::Missed);
+  EXPECT_EQ(burn("M", {{9, 100}}), PlayResult::Burn);
 }
 
 TEST_F(StepTest, AMissOnAnUncontestedBreakIsNeverBlocked) {
-  p.session.game.PlayResult = "M";
+  p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.OffenseCall = "OUTSIDE";
   // The era of the defense's center: (85.4 - 39.0) / 5.7 missed shots a block, x 3 outside, x 0.65.
   script({{1, 5}, {1, 16}, {50, 100}});
@@ -164,7 +166,7 @@ TEST_F(StepTest, AMissOnAnUncontestedBreakIsNeverBlocked) {
   script({{1, 5}, {1, 5}, {50, 100}});
   ZQPLAYBYPLAY::CheckBlockedShot(p);
   EXPECT_FALSE(p.session.possession.ShotBlocked);
-  p.session.game.PlayResult = "G";
+  p.session.game.PlayResult = PlayResult::Made;
   ZQPLAYBYPLAY::CheckBlockedShot(p);
   EXPECT_FALSE(p.session.possession.ShotBlocked);
 }
@@ -182,7 +184,7 @@ TEST_F(StepTest, ScoringPlaysCarryTheShotCodeAndThePoints) {
                         {"THREE", "G3F", 0, 0, '3'},    {"OFFREB", "G3", 0, 3, '-'}};
   for (const Case& c : cases) {
     p.session.game.OffenseCall = c.call;
-    p.session.game.PlayResult = c.result;
+    p.session.game.PlayResult = Result(c.result);
     p.session.possession.FastbreakThree = c.fastbreakThree;
     p.session.possession.ReboundState = c.reboundState;
     EXPECT_EQ(ZQPLAYBYPLAY::ScoringPlayCode(p), c.code) << c.call << " " << c.result;
@@ -194,7 +196,7 @@ TEST_F(StepTest, ScoringPlaysCarryTheShotCodeAndThePoints) {
   handler().Stats[kGameSet] = game;
   p.session.game.Period = 3;
   p.session.game.OffenseCall = "THREE";
-  p.session.game.PlayResult = "G3";
+  p.session.game.PlayResult = PlayResult::Made3;
   ZQPLAYBYPLAY::OpenScoringPlay(p);
   ASSERT_EQ(p.session.log.ScoringPlayCount, 1);
   const ScoringPlayEntry& e = p.session.log.ScoringPlays[1];
@@ -202,7 +204,7 @@ TEST_F(StepTest, ScoringPlaysCarryTheShotCodeAndThePoints) {
   EXPECT_EQ(e.Scorer, 1);
   EXPECT_EQ(e.Quarter, 3);
   EXPECT_EQ(e.ShotCode.bytes[0], '3');
-  p.session.game.PlayResult = "M3";
+  p.session.game.PlayResult = PlayResult::Missed3;
   ZQPLAYBYPLAY::OpenScoringPlay(p);
   EXPECT_EQ(p.session.log.ScoringPlayCount, 1);
 }
