@@ -70,7 +70,7 @@ struct Fixture {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
-    p.session.flags.GameType = "E";
+    p.session.flags.GameType = GameType::Exhibition;
     p.session.game.FastMode = 1;
     start = new GameStart(p);
   }

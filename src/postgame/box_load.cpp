@@ -170,7 +170,7 @@ bool LoadBoxScore(Program& p) {
   g.GameClock = box.GameClock;
   g.ShotClock = box.ShotClock;
   g.Situation = box.Situation.rtrimmed();
-  p.session.flags.GameType = box.GameType.trimmed();
+  p.session.flags.GameType = GameTypeFromCode(box.GameType.bytes[0]);
   g.OffenseSide = box.OffenseSide == 2 ? 2 : 1;
   g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
   g.DecidingSide = box.DecidingSide == 2 ? 2 : 1;

@@ -54,7 +54,7 @@ std::string ClockTag(const Program& p) {
 std::string SaveBaseName(const Program& p, const std::string& tag) {
   const GameState& g = p.session.game;
   std::string date;
-  if (p.session.flags.GameType == "E") {
+  if (p.session.flags.GameType == GameType::Exhibition) {
     date = "Ex ";
   } else {
     const int order = std::clamp<int>(g.CurrentMonthOrder, 0, 12);

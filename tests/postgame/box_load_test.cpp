@@ -26,7 +26,7 @@ class BoxLoadTest : public FixtureLeagueTest {
   // Plays a league game of the fixture league to its end and saves its box as "BOX1.BOX".
   void PlayAndSave() {
     p.rng.seed(515);
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     p.session.game.FastMode = 1;
     p.session.game.CurrentMonthOrder = 4;  // December
     p.session.game.CurrentDay = 3;

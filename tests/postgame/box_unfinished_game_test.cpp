@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "postgame/unfinished_game.h"
 #include "storage/builtin_phrases.h"
 #include "support/fixture_league.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ class UnfinishedGameTest : public FixtureLeagueTest {
     ZQLOAD::FillMonthNames(p.phrases);
     teamOf(1).Abbreviation = "ABC";
     teamOf(2).Abbreviation = "XYZ";
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     p.session.game.CurrentMonthOrder = 5;  // January
     p.session.game.CurrentDay = 12;
     p.session.game.FastMode = 0;
@@ -53,6 +55,20 @@ class UnfinishedGameTest : public FixtureLeagueTest {
   std::string file(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   std::vector<std::string> lines(const std::string& name) const {
     return postgame::ReadTextLines(file(name));
+  }
+  // Saves the game, lets `patch` change the saved box record's bytes, and resumes the game from it.
+  record_bytes::Bytes SaveAndResume(const std::function<void(record_bytes::Bytes&)>& patch = {}) {
+    ZqSaveGame::SaveUnfinishedGame(p);
+    const std::string saved = p.session.possession.BoxFileName;
+    record_bytes::Bytes bytes = record_bytes::ReadFileBytes(file(saved));
+    if (patch) patch(bytes);
+    record_bytes::WriteFileBytes(file(saved), bytes);
+    p.session.game = GameState{};
+    p.session.flags = GameFlags{};
+    p.session.box.ResumedGame = true;
+    p.session.possession.BoxFileName = saved;
+    EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+    return bytes;
   }
 };
 
@@ -72,7 +88,7 @@ TEST_F(UnfinishedGameTest, TheThreeFilesShareOneNameByTag) {
     for (const char* ext : {".ZAZ", ".Ha2", ".Ha3"}) EXPECT_TRUE(base::PathExists(file(base + ext))) << ext;
     EXPECT_EQ(std::filesystem::file_size(file(base + ".ZAZ")), 19996u);
   }
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   ZqSaveGame::SaveUnfinishedGame(p);
   EXPECT_EQ(p.session.possession.BoxFileName, "Ex  ABC at XYZ.ZAZ");
 }
@@ -181,6 +197,25 @@ TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlay
   EXPECT_EQ(p.session.game.CourtSpot[2][7], 205);
   EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
   EXPECT_EQ(p.session.log.ScoringPlays[3].Scorer, 3);
+}
+
+// The kind of game is stored as its letter at offset 51 of the box record and comes back on resume;
+// any other letter there reads as no kind.
+TEST_F(UnfinishedGameTest, TheGameTypeIsStoredAsItsLetterAndComesBackOnResume) {
+  const struct {
+    GameType type;
+    std::uint8_t letter;
+  } cases[] = {{GameType::League, 'L'}, {GameType::Exhibition, 'E'}, {GameType::None, ' '}};
+  for (const auto& c : cases) {
+    p.session.flags.GameType = c.type;
+    const record_bytes::Bytes bytes = SaveAndResume();
+    ASSERT_GT(bytes.size(), 51u);
+    EXPECT_EQ(bytes[51], c.letter);
+    EXPECT_EQ(p.session.flags.GameType, c.type) << c.letter;
+  }
+  p.session.flags.GameType = GameType::League;
+  SaveAndResume([](record_bytes::Bytes& b) { b[51] = 'X'; });
+  EXPECT_EQ(p.session.flags.GameType, GameType::None);
 }
 
 }  // namespace

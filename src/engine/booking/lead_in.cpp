@@ -38,7 +38,7 @@ int AssistChance(Program& p) {
   // A correction toward a random court player's real assist rate.
   const int slot = Roll(p, 5);
   const int player = g.OnCourt[g.OffenseSide][slot];
-  if (!codes::Is(p.session.flags.GameType, "E") && player > 0) {
+  if (p.session.flags.GameType != GameType::Exhibition && player > 0) {
     const PlayerRecord& record = p.teamSlots.Player(g.OffenseSide, player);
     const StatLine& real = record.Stats[kRealSet];
     const StatLine& replay = record.Stats[kReplaySet];

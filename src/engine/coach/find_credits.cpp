@@ -65,7 +65,7 @@ bool In(int x, int lo, int hi) { return x >= lo && x <= hi; }
 
 // The replay ratio of a statistic, or a negative value when it does not apply.
 double ReplayRatio(const Program& p, const StatLine& real, const StatLine& replay, int realX, int replayX) {
-  if (p.session.flags.GameType == "E"sv || replay.Minutes <= 100) return -1;
+  if (p.session.flags.GameType == GameType::Exhibition || replay.Minutes <= 100) return -1;
   return Rate(replayX, replay.Minutes) / ((realX + 1.0) / (real.Minutes + 1.0));
 }
 

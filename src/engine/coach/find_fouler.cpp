@@ -173,7 +173,7 @@ double FoulWeight(Program& p, int side, int j) {
   }
   if (fouls >= g.Period) w *= 0.5;
   const int d200 = Roll(p, 200);
-  if (season.Minutes > 50 + d200 && p.session.flags.GameType != "E"sv) {
+  if (season.Minutes > 50 + d200 && p.session.flags.GameType != GameType::Exhibition) {
     const double q = (static_cast<double>(season.PersonalFouls) / (season.Minutes + 1)) /
                      ((real.PersonalFouls + 1.0) / (real.Minutes + 1));
     if (q >= 1.06 + 0.03 * Fraction(p)) {

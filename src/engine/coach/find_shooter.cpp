@@ -65,7 +65,7 @@ void FastbreakDraw(Program& p) {
       if (p.session.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) w = 0;
       const StatLine& real = r.Stats[kRealSet];
       const StatLine& replay = r.Stats[kReplaySet];
-      if (!draftTeam && replay.Minutes > 60 && p.session.flags.GameType != "E"sv) {
+      if (!draftTeam && replay.Minutes > 60 && p.session.flags.GameType != GameType::Exhibition) {
         const double a = static_cast<double>(real.FieldGoalsAttempted) / (real.Minutes + 1);
         const double b = static_cast<double>(replay.FieldGoalsAttempted) / (replay.Minutes + 1);
         if (a > 0) w = numtext::CLng(w / std::clamp(b / a, 0.7, 1.3));

@@ -421,7 +421,7 @@ void RunJumpBall(Program& p) {
       const TeamRecord& t = coach::TeamOf(p, side);
       std::string part = p.session.narration.SideName[Ix(side)];
       const bool record = t.Wins + t.Losses >= 1 && !fullNarrator && !p.session.flags.PlayoffMode &&
-                          p.session.flags.GameType != "E";
+                          p.session.flags.GameType != GameType::Exhibition;
       if (record) part += " (" + std::to_string(t.Wins) + " - " + std::to_string(t.Losses) + ")";
       teams += side == 1 ? part + " and " : part;
     }

@@ -312,7 +312,7 @@ void CalculatePlayTime(Program& p) {
     const int need1 = 2 + Roll(p, 2);
     const int need2 = 2 + Roll(p, 2);
     const bool runs = rules.GameEra == 0 && ps.MixedSeasonGame != 1 && T > longStep &&
-                      p.session.flags.GameType == "L"sv && engine::Letter(t1.DraftFlag) != 'D' &&
+                      p.session.flags.GameType == GameType::League && engine::Letter(t1.DraftFlag) != 'D' &&
                       engine::Letter(t2.DraftFlag) != 'D' && t1.SeasonYear == t2.SeasonYear &&
                       t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 && t1.Wins + t1.Losses >= need1 &&
                       t2.Wins + t2.Losses >= need2 && !hawaii;

@@ -234,7 +234,7 @@ TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   p.session.game.OffenseCall = "INSIDE";
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 47);
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 57);
 }

@@ -23,7 +23,7 @@ class FindFoulerTest : public FixtureLeagueTest {
     g.BallHandler = 1;
     p.session.possession.BallHandlerSlot = 1;
     p.teamSlots.SlotIndex = 2;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[2][static_cast<std::size_t>(j)] = j;
   }
   void spots(std::initializer_list<int> codes) {

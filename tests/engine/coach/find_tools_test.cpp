@@ -21,7 +21,7 @@ class FindToolsTest : public FixtureLeagueTest {
     g.Period = 1;
     g.GameClock = 7200;
     g.ShotClock = 240;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     for (int side = 1; side <= 2; ++side) {
       for (int j = 1; j <= 5; ++j)
         p.session.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(j)] = j;
@@ -43,7 +43,7 @@ class FindToolsTest : public FixtureLeagueTest {
 // --- Stealer and shot blocker ---
 
 TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredited) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
   g.BallHandler = 2;
   p.session.possession.BallHandlerSlot = 2;
@@ -60,7 +60,7 @@ TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredit
 }
 
 TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
   // The ball's defender at slot 3 with 3 steals in 7999 minutes: 2 x 0.375 + 1 = 1.75, rounded 2.
   SetReal(2, 3, [](StatLine& l) {
@@ -109,7 +109,7 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
 // weights 0, 0.5, 0, 0, 0 make a bound of 0, RandomNumber(0) is 1, no running sum reaches it, and court
 // slot 5 is credited.
 TEST_F(FindToolsTest, AStealTotalBelowOneCreditsCourtSlotFive) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   for (int k = 1; k <= 5; ++k) {
     SetReal(2, k, [](StatLine& l) {
       l.Steals = 0;
@@ -146,30 +146,30 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
     player(2, k).Stats[kReplaySet] = replay;
   }
   struct Case {
-    const char* gameType;
+    GameType gameType;
     const char* situation;
     int guardedSpot;  // of the man that court slot 2 guards
     int total, roll, slot;
   };
   const Case cases[] = {
       // 10, 3, 1, 2.1, 2.6: slot 2 takes the rolls 11 to 13.
-      {"E", "OFFENSE", 205, 19, 13, 2},
-      {"E", "OFFENSE", 205, 19, 14, 3},
-      {"E", "OFFENSE", 204, 19, 13, 2},
-      {"E", "OFFENSE", 206, 19, 13, 2},
+      {GameType::Exhibition, "OFFENSE", 205, 19, 13, 2},
+      {GameType::Exhibition, "OFFENSE", 205, 19, 14, 3},
+      {GameType::Exhibition, "OFFENSE", 204, 19, 13, 2},
+      {GameType::Exhibition, "OFFENSE", 206, 19, 13, 2},
       // 10, 1, 1, 2.1, 2.6: slot 2 takes the roll 11 alone.
-      {"E", "OFFENSE", 207, 17, 11, 2},
-      {"E", "OFFENSE", 207, 17, 12, 3},
-      {"E", "DEFENSE", 205, 17, 12, 3},
+      {GameType::Exhibition, "OFFENSE", 207, 17, 11, 2},
+      {GameType::Exhibition, "OFFENSE", 207, 17, 12, 3},
+      {GameType::Exhibition, "DEFENSE", 205, 17, 12, 3},
       // Halved first: 5, 1.5, 0.5, 1.55, 1.8.
-      {"L", "OFFENSE", 205, 10, 6, 2},
-      {"L", "OFFENSE", 205, 10, 7, 3},
+      {GameType::League, "OFFENSE", 205, 10, 6, 2},
+      {GameType::League, "OFFENSE", 205, 10, 7, 3},
   };
   for (const Case& c : cases) {
     p.session.flags.GameType = c.gameType;
     g.Situation = c.situation;
     g.CourtSpot[1][2] = c.guardedSpot;
-    const bool league = c.gameType[0] == 'L';
+    const bool league = c.gameType == GameType::League;
     for (int j = 1; j <= 5; ++j) {
       p.rng.script(0.0f);              // the real rate's roll
       if (league) p.rng.script(0.0f);  // the replay ratio's roll: halved
@@ -178,7 +178,7 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
     p.rng.script({Roll(c.roll, c.total), Roll(3, 3)});
     ZQFINDTOOLS::FindShotBlocker(p);
     EXPECT_EQ(p.session.coach.ShotBlockerSlot, c.slot)
-        << c.gameType << " " << c.situation << " " << c.guardedSpot << " " << c.roll;
+        << GameTypeCode(c.gameType) << " " << c.situation << " " << c.guardedSpot << " " << c.roll;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
 }

@@ -23,7 +23,7 @@ class OpenStatusTest : public FixtureLeagueTest {
     p.session.possession.BallHandlerSlot = 2;
     p.session.possession.BallDefender = 2;
     g.ComputerPlaysUntil = "NONE";
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
   }
   int usage(int place) const { return p.session.flow.OffenseUsage[1][static_cast<std::size_t>(place)]; }
 };

@@ -144,7 +144,7 @@ TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
   g.Score = {0, 100, 98};
   g.GameClock = 20;
   g.FastMode = 1;
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   RunOff(20);
   EXPECT_TRUE(g.GameOver);
   EXPECT_TRUE(g.PostGameDone);
@@ -156,7 +156,7 @@ TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
 }
 
 TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedWindow) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot)
@@ -219,7 +219,7 @@ TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
   g.GameClock = 20;
   g.FastMode = 1;
   f.ScheduledGame = 1;
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   RunOff(20);
   EXPECT_TRUE(g.PostGameDone);
   EXPECT_FALSE(f.EndShown);

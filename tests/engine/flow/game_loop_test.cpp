@@ -40,7 +40,7 @@ class GameLoopTest : public FixtureLeagueTest {
  protected:
   GameState& g = p.session.game;
   void Prepare() {
-    p.session.flags.GameType = "E";
+    p.session.flags.GameType = GameType::Exhibition;
     g.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
     for (int side = 1; side <= 2; ++side) {
@@ -78,7 +78,7 @@ TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
 }
 
 TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThisGamesShotCharts) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.teamSlots.Player(1, 3).InsideAttempts[kGameSet] = 7;
   p.teamSlots.Player(1, 3).InsideAttempts[2] = 9;
   p.teamSlots.Player(2, 4).PutbackThreeMade[kGameSet] = 2;
@@ -115,7 +115,7 @@ TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThi
 // game; the caller's own setting does not outlast it, and without a scheduled game the schedule is not
 // read.
 TEST_F(GameLoopTest, TheRulesOrTheScheduledGameMakeTheCourtNeutral) {
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.league.Schedule[7].Neutral = 1;
   p.league.Schedule[8].Neutral = 0;
   struct Case {
@@ -157,7 +157,7 @@ TEST_F(GameLoopTest, ThePreparationClearsThisGamesPossessionCountsOfBothClubs) {
 }
 
 TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAComputerSideOnly) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.league.LeagueRules.RosterLimit = 10;
   g.Controllers = {Controller::None, Controller::Computer, Controller::Human};
   for (int side = 1; side <= 2; ++side) {

@@ -20,7 +20,7 @@ class PlayBoxTest : public FixtureLeagueTest {
   GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   void SetUp() override {
-    p.session.flags.GameType = "E";
+    p.session.flags.GameType = GameType::Exhibition;
     ZQGAMETOOLS::SetupGame(p);
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 5; ++slot)

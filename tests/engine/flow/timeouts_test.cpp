@@ -14,7 +14,7 @@ class TimeoutsTest : public FixtureLeagueTest {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   void SetUp() override {
-    p.session.flags.GameType = "E";
+    p.session.flags.GameType = GameType::Exhibition;
     g.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
     for (int side = 1; side <= 2; ++side) {
@@ -154,7 +154,7 @@ TEST_F(JumpBallTest, TheOpeningWelcomesToTheArenaWithRecordsAndStreaks) {
   teamOf(1).Wins = 12;
   teamOf(1).Losses = 7;
   teamOf(1).Streak = 10;
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   g.GameClock = 7200;
   ZQGAMETOOLS::RunJumpBall(p);
   EXPECT_EQ(p.session.narration.PbpLines[1], "Welcome to Boston Garden");
@@ -173,7 +173,7 @@ TEST_F(JumpBallTest, APlayoffOpeningNamesTheGameOfTheSeriesAndWhoLeadsIt) {
   teamOf(2).ArenaName = "Boston Garden";
   teamOf(1).Wins = 12;
   teamOf(1).Losses = 7;
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.session.flags.PlayoffMode = true;
   p.session.game.PlayoffSeries = 9;
   p.sideFiles.PlayoffGame = 2;
@@ -217,7 +217,7 @@ TEST_F(JumpBallTest, TheFullNarratorLeavesTheRecordsOutOfAFastGame) {
   teamOf(2).ArenaName = "Boston Garden";
   teamOf(1).Wins = 12;
   teamOf(1).Losses = 7;
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.settings.QXsetup.NarratorFullPbp = 1;
   g.FastMode = 1;
   g.GameClock = 7200;

@@ -24,7 +24,7 @@ struct SideBox {
 };
 
 std::array<SideBox, 3> PlayComputerGame(Program& p) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   fixture_league::PlayLoadedComputerGame(p);
   std::array<SideBox, 3> box{};
   for (int side = 1; side <= 2; ++side) {

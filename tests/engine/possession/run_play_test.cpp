@@ -220,7 +220,7 @@ class RunPlayTest : public StepTest {
  protected:
   RunPlayTest() {
     p.session.flags.GameInProgress = true;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     p.session.game.Period = 1;
     p.session.game.GameClock = 7200;
     p.session.game.ShotClock = 240;
