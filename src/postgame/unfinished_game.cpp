@@ -72,7 +72,7 @@ std::string SaveBaseName(const Program& p, const std::string& tag) {
 void SaveUnfinishedGame(Program& p) {
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
-  if (g.ComputerPlaysUntil != "NONE" || g.FastMode == 1) return;
+  if (g.ComputerPlaysUntil != StopPoint::None || g.FastMode == 1) return;
   std::string tag = ps.SaveGameKind;
   if (tag == "TIME") tag = ClockTag(p);
   const std::string base = SaveBaseName(p, tag);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "program/controller.h"
+#include "program/stop_point.h"
 
 struct GameState {
   static constexpr int kSides = 3;       // sides 1..2
@@ -70,7 +71,8 @@ struct GameState {
   bool PostGameDone = false;  // the post-game processing ran for this game
   // 1 when the game runs without display (fast mode). Set by the game flow.
   std::int16_t FastMode = 0;
-  std::string ComputerPlaysUntil = "NONE";  // point until which the computer also calls the user's plays
+  // The point until which the computer also calls the user's plays; None when it calls only its own.
+  StopPoint ComputerPlaysUntil = StopPoint::None;
 
   // --- booking: step values the possession step leaves and the booking reads (and partly rewrites).
   std::int32_t PlayTimeUsed = 0;  // tenths the current step uses

@@ -42,7 +42,7 @@ class UnfinishedGameTest : public FixtureLeagueTest {
     p.session.game.CurrentMonthOrder = 5;  // January
     p.session.game.CurrentDay = 12;
     p.session.game.FastMode = 0;
-    p.session.game.ComputerPlaysUntil = "NONE";
+    p.session.game.ComputerPlaysUntil = StopPoint::None;
     p.session.game.Period = 3;
     p.session.game.GameClock = 7200;
     p.session.game.Score[1] = 45;
@@ -148,9 +148,9 @@ TEST_F(UnfinishedGameTest, TheEventFileHoldsTheLogAndTheListAndComesBackFieldByF
 }
 
 TEST_F(UnfinishedGameTest, NothingIsSavedWhileTheComputerPlaysOnOrInFastModeAndNamesStayInTheFolder) {
-  p.session.game.ComputerPlaysUntil = "END";
+  p.session.game.ComputerPlaysUntil = StopPoint::EndPeriod4;
   ZqSaveGame::SaveUnfinishedGame(p);
-  p.session.game.ComputerPlaysUntil = "NONE";
+  p.session.game.ComputerPlaysUntil = StopPoint::None;
   p.session.game.FastMode = 1;
   ZqSaveGame::SaveUnfinishedGame(p);
   for (const auto& entry : std::filesystem::directory_iterator(p.folders.LeagueFolder)) {

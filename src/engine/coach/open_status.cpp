@@ -494,7 +494,7 @@ bool CalculateOpenStatus(Program& p) {
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;
   SetHalfCourtLayout(p);
-  redraw = g.ComputerPlaysUntil == "NONE"sv;
+  redraw = g.ComputerPlaysUntil == StopPoint::None;
   if (redraw) p.presentation->PlaceCourtMarkers(p);
   return redraw;
 }

@@ -199,8 +199,8 @@ PassEnd PreparePass(Program& p) {
                                       : 0;
     if (doubled == 1) ++ps.DoubleTeamCount;
   }
-  if (g.ComputerPlaysUntil == "NONE"sv && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
-  m.PlayPictureEnabled = !(g.ComputerPlaysUntil != "NONE"sv && g.FastMode == 0);
+  if (g.ComputerPlaysUntil == StopPoint::None && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+  m.PlayPictureEnabled = !(g.ComputerPlaysUntil != StopPoint::None && g.FastMode == 0);
   p.session.coach.DefenseCallOnBall = 0;
   if (g.PostGameDone || g.GameOver) return PassEnd::Return;
   // The play buttons' captions; a free throw shows its shooter on the court.
@@ -274,7 +274,7 @@ bool ComputerCalls(Program& p) {
   }
   if (controller == Controller::Human && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600)
     computer = false;
-  if (g.ComputerPlaysUntil != "NONE"sv || g.FastMode == 1) computer = true;
+  if (g.ComputerPlaysUntil != StopPoint::None || g.FastMode == 1) computer = true;
   return computer;
 }
 
@@ -313,7 +313,7 @@ void Redraw(Program& p, int n, bool anyController) {
 
 // The court markers of the computer's call: on screen, or while the computer plays ahead.
 void PlaceComputerCallMarkers(Program& p) {
-  if (p.session.game.ComputerPlaysUntil != "NONE"sv || p.session.game.FastMode == 0)
+  if (p.session.game.ComputerPlaysUntil != StopPoint::None || p.session.game.FastMode == 0)
     p.presentation->PlaceCourtMarkers(p);
 }
 
@@ -341,7 +341,7 @@ PassEnd ComputerOffense(Program& p) {
     answer = false;
   if (LastPeriod(p) && g.GameClock <= 1200) answer = true;
   if (!(g.Controllers[Ix(g.DefenseSide)] != Controller::Computer && g.FastMode != 1 &&
-        g.ComputerPlaysUntil == "NONE"sv))
+        g.ComputerPlaysUntil == StopPoint::None))
     answer = false;
   if (answer) {
     g.Situation = "DEFENSE-CALL";
@@ -353,7 +353,7 @@ PassEnd ComputerOffense(Program& p) {
 PassEnd ComputerDecision(Program& p) {
   GameState& g = p.session.game;
   const bool fast = g.FastMode == 1;
-  const bool zooming = g.ComputerPlaysUntil != "NONE"sv;
+  const bool zooming = g.ComputerPlaysUntil != StopPoint::None;
   if (g.BallHandler != 0 && coach::CourtSlotOf(p, g.OffenseSide, g.BallHandler) == 0)
     ZQFINDTOOLS::FindShooter(p);
   if (!fast && !zooming && g.DecidingSide >= 1 && g.DecidingSide <= 2) {
@@ -484,11 +484,11 @@ void RunGameLoop(Program& p) {
       p.session.flow.PbpDisplayLine = 0;
     }
     const bool screen = g.FastMode == 0;
-    if (screen && g.ComputerPlaysUntil == "NONE"sv) ResetPlayButtons(p);
+    if (screen && g.ComputerPlaysUntil == StopPoint::None) ResetPlayButtons(p);
     if (screen) OfferDeadBallBench(p);
     const bool computer = ComputerCalls(p);
     if (screen) {
-      const bool ahead = g.ComputerPlaysUntil != "NONE"sv;
+      const bool ahead = g.ComputerPlaysUntil != StopPoint::None;
       p.session.screen.ZOOMLabel.Visible = ahead;
       p.session.screen.BusyPointer = ahead;
       p.session.screen.PlayLabel.Visible = true;

@@ -354,7 +354,7 @@ void StartGame(Program& p) {
     p.teamSlots.SlotIndex = 1;
     g.GameOver = false;
     g.FastMode = 0;
-    g.ComputerPlaysUntil = "NONE";
+    g.ComputerPlaysUntil = StopPoint::None;
     p.session.flow.GameUnderway = false;
     p.presentation->RefreshGameScreen(p);
     g.DecidingSide = 1;
@@ -539,7 +539,7 @@ void RunJumpBall(Program& p) {
     pbp::SetSide(p, win);
   }
   f.JumpBallPlayer = {};
-  if (g.ComputerPlaysUntil == "NONE") {
+  if (g.ComputerPlaysUntil == StopPoint::None) {
     g.PlayResult.clear();
     p.presentation->ShowPlayByPlay(p);
   }

@@ -376,7 +376,7 @@ void LoadArenaImage(Program& p) {
 namespace ZQGAMETOOLS {
 
 void ColorPlayButtons(Program& p) {
-  if (p.session.game.ComputerPlaysUntil != "NONE") return;
+  if (p.session.game.ComputerPlaysUntil != StopPoint::None) return;
   GameScreenModel& m = p.session.screen;
   for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.FastbreakCommand, &m.DriveCommand,
                           &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {

@@ -174,7 +174,7 @@ void TakeSideTimeout(Program& p, int d) {
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
       p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
-  if (g.ComputerPlaysUntil != "NONE"sv) show = false;
+  if (g.ComputerPlaysUntil != StopPoint::None) show = false;
   if (show) {
     g.PlayResult = "TIMEOUT";
     p.presentation->ShowPlayByPlay(p);
@@ -226,7 +226,7 @@ void MediaTimeout(Program& p) {
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
       p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
-  if (g.ComputerPlaysUntil != "NONE"sv) show = false;
+  if (g.ComputerPlaysUntil != StopPoint::None) show = false;
   if (show) {
     f.TimeoutSide = c;
     g.PlayResult = "TIMEOUT";

@@ -55,9 +55,7 @@ inline bool FreeThrowSituation(const Program& p) {
   const std::string_view s = p.session.game.Situation;
   return s == "FREETHROW-WAIT" || s == "FREETHROW-SHOOT";
 }
-inline bool ComputerPlays(const Program& p) {
-  return std::string_view(p.session.game.ComputerPlaysUntil) != "NONE";
-}
+inline bool ComputerPlays(const Program& p) { return p.session.game.ComputerPlaysUntil != StopPoint::None; }
 inline int PeriodsPerGame(const Program& p) { return p.league.LeagueRules.PeriodsPerGame; }
 inline int FullPeriod(const Program& p) { return p.league.LeagueRules.MinutesPerPeriod * 600; }
 inline int FoulOutLimit(const Program& p) { return p.league.LeagueRules.DisqualificationLevel; }

@@ -244,7 +244,7 @@ void NarrateLineupChanges(Program& p) {
   LineupState& l = p.session.lineups;
   NarrationState& n = p.session.narration;
   ClearPlayContext(p);
-  if (g.ComputerPlaysUntil != "NONE" || !p.session.flow.GameUnderway) return;
+  if (g.ComputerPlaysUntil != StopPoint::None || !p.session.flow.GameUnderway) return;
   if (l.NarrationStampSet && l.NarrationStampPeriod == g.Period && l.NarrationStampClock == g.GameClock)
     return;
   l.NarrationStampSet = true;

@@ -138,7 +138,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   // it only a screen can read it (the watched game's, or the peer's through an update sent while the
   // lineups change).
   if (g.FastMode == 0 || p.shell.NetHostSide) {
-    if (codes::Is(g.ComputerPlaysUntil, "NONE") && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+    if (g.ComputerPlaysUntil == StopPoint::None && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
     WriteScoreText(p);
   }
   // A one-play defensive call on screen ends with the play: the defence's settings come back.
@@ -406,7 +406,7 @@ bool StartPlay(Program& p) {
           }
         }
         if (candidate > 0) {
-          if (!(codes::Is(g.ComputerPlaysUntil, "NONE") && g.FastMode != 0))
+          if (!(g.ComputerPlaysUntil == StopPoint::None && g.FastMode != 0))
             p.presentation->PlaceCourtMarkers(p);
           g.BallHandler = candidate;
           s.ShotKind = ShotKinds::Two;

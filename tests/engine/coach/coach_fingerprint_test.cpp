@@ -131,7 +131,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     g.Controllers = {Controller::None, v.oneIn(4) ? Controller::Human : Controller::Computer,
                      v.oneIn(4) ? Controller::Human : Controller::Computer};
     g.FastMode = v.oneIn(4) ? 0 : 1;
-    g.ComputerPlaysUntil = v.oneIn(5) ? "END" : "NONE";
+    g.ComputerPlaysUntil = v.oneIn(5) ? StopPoint::EndPeriod4 : StopPoint::None;
     g.Situation = v.oneIn(5) ? "FASTBREAK" : "OFFENSE";
     static constexpr const char* kCalls[] = {"INSIDE", "OUTSIDE", "THREE", "DRIVE", "FASTBREAK"};
     g.OffenseCall = kCalls[v(0, 4)];

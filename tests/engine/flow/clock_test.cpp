@@ -227,17 +227,17 @@ TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
 }
 
 TEST_F(ClockTest, ComputerPlayHandsBackAtItsPoint) {
-  g.ComputerPlaysUntil = "1st Period - Two Minutes";
+  g.ComputerPlaysUntil = StopPoint::Period1TwoMinutes;
   g.GameClock = 1250;
   RunOff(40);
-  EXPECT_EQ(g.ComputerPlaysUntil, "1st Period - Two Minutes");
+  EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::Period1TwoMinutes);
   RunOff(20);
-  EXPECT_EQ(g.ComputerPlaysUntil, "NONE");
-  g.ComputerPlaysUntil = "End 4th Period";
+  EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::None);
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   g.Period = 3;
   g.GameClock = 10;
   RunOff(10);
-  EXPECT_EQ(g.ComputerPlaysUntil, "End 4th Period");
+  EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::EndPeriod4);
 }
 
 TEST_F(ClockTest, ScoringSummaryInFixedColumns) {

@@ -244,7 +244,7 @@ TEST_F(GameLoopTest, TheComputersCallsPlaceTheMarkersWhileItPlaysAheadEvenInFast
   EXPECT_EQ(markers(), 0);
   Prepare();
   shown.calls.clear();
-  g.ComputerPlaysUntil = "End 4th Period";
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   ZQGAMETOOLS::StartGame(p);
   EXPECT_TRUE(g.GameOver);
   EXPECT_GT(markers(), 100);
@@ -445,7 +445,7 @@ TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsO
   g.OffenseSide = 1;
   g.DefenseSide = 2;
   g.BallHandler = 1;
-  g.ComputerPlaysUntil = "End 4th Period";
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   int steps = 0;
   p.session.flow.RunPlayStep = [&steps](Program& q) {
     ++steps;
@@ -459,7 +459,7 @@ TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsO
   EXPECT_TRUE(p.session.screen.BusyPointer);
   EXPECT_FALSE(p.session.screen.PlayPictureEnabled);
   g.GameOver = false;
-  g.ComputerPlaysUntil = "NONE";
+  g.ComputerPlaysUntil = StopPoint::None;
   g.Situation = "DEFENSE";
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);

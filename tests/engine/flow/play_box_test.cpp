@@ -192,10 +192,10 @@ TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
 TEST_F(PlayBoxTest, ButtonColoursKeepWhileTheComputerPlaysAndFollowTheDecidingComputer) {
   m.ShootCommand.Enabled = true;
   m.ShootCommand.BackColor = 123;
-  g.ComputerPlaysUntil = "End 2nd Period";
+  g.ComputerPlaysUntil = StopPoint::EndPeriod2;
   ZQGAMETOOLS::ColorPlayButtons(p);
   EXPECT_EQ(m.ShootCommand.BackColor, 123);
-  g.ComputerPlaysUntil = "NONE";
+  g.ComputerPlaysUntil = StopPoint::None;
   ZQGAMETOOLS::ColorPlayButtons(p);
   EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
   p.session.flow.NetHostTeam = 1;

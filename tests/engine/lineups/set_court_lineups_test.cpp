@@ -25,7 +25,7 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
     g.Situation = "OFFENSE";
     g.OffenseCall = "INSIDE";
     g.FastMode = 1;
-    g.ComputerPlaysUntil = "END";
+    g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   }
   int& court(int side, int slot) {
     return g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
