@@ -24,8 +24,8 @@ bool FreeThrowsToCome(const GameState& g) {
   const std::string& r = g.PlayResult;
   return codes::Is(c, "SHOOT1") || codes::Is(c, "SHOOT2") || codes::Is(c, "SHOOT3") ||
          codes::Is(c, "SHOOT1-1") || codes::Is(c, "SHOOT2-2") || codes::Is(c, "SHOOT2-1") ||
-         codes::Is(c, "SHOOT3-2") || codes::Is(g.Situation, "FREETHROW-SHOOT") ||
-         codes::Is(g.Situation, "FREETHROW-WAIT") || codes::Is(r, "F2") || codes::Is(r, "F1") ||
+         codes::Is(c, "SHOOT3-2") || g.Situation == Situation::FreeThrowShoot ||
+         g.Situation == Situation::FreeThrowWait || codes::Is(r, "F2") || codes::Is(r, "F1") ||
          codes::Is(r, "FTM") || codes::Is(r, "FTG") || codes::Is(r, "F1-1") || codes::Is(r, "F3-2");
 }
 

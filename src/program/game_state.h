@@ -12,6 +12,7 @@
 #include <string>
 
 #include "program/controller.h"
+#include "program/situation.h"
 #include "program/stop_point.h"
 
 struct GameState {
@@ -32,8 +33,7 @@ struct GameState {
   std::int16_t CurrentMonthOrder = 0;
   std::int16_t CurrentDay = 0;
 
-  // The main loop's state machine: "JUMPBALL-1", "FREETHROW-WAIT", "DEADBALL-OFFENSE", ...
-  std::string Situation;
+  ::Situation Situation = ::Situation::None;  // the main loop's state: what comes next, whose call
   std::string OffenseCall;  // the offensive call of the current play ("INSIDE", "SHOOT2", ...)
   std::string PlayResult;   // the result code of the current play step ("G", "M3", "TO", ...)
   int OffenseSide = 1;      // the side with the ball

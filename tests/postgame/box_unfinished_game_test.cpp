@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -164,7 +165,7 @@ TEST_F(UnfinishedGameTest, NothingIsSavedWhileTheComputerPlaysOnOrInFastModeAndN
 }
 
 TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlays) {
-  p.session.game.Situation = "DEADBALL-OFFENSE";
+  p.session.game.Situation = Situation::DeadBallOffense;
   p.session.game.OffenseSide = 2;
   p.session.game.DefenseSide = 1;
   p.session.game.GameClock = 4000;
@@ -186,7 +187,7 @@ TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlay
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
-  EXPECT_EQ(p.session.game.Situation, "DEADBALL-OFFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::DeadBallOffense);
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.game.Period, 3);
   EXPECT_EQ(p.session.game.GameClock, 4000);
@@ -216,6 +217,32 @@ TEST_F(UnfinishedGameTest, TheGameTypeIsStoredAsItsLetterAndComesBackOnResume) {
   p.session.flags.GameType = GameType::League;
   SaveAndResume([](record_bytes::Bytes& b) { b[51] = 'X'; });
   EXPECT_EQ(p.session.flags.GameType, GameType::None);
+}
+
+// The situation is stored as its text, padded with blanks, in the 20 bytes at offset 31 of the box
+// record and comes back on resume; a text there that names no situation reads as none.
+TEST_F(UnfinishedGameTest, TheSituationIsStoredAsItsTextAndComesBackOnResume) {
+  const struct {
+    Situation situation;
+    std::string text;
+  } cases[] = {{Situation::JumpBall1, "JUMPBALL-1"},
+               {Situation::FreeThrowWait, "FREETHROW-WAIT"},
+               {Situation::DeadBallOffense, "DEADBALL-OFFENSE"},
+               {Situation::OffensiveRebound, "OFFREB"},
+               {Situation::None, ""}};
+  for (const auto& c : cases) {
+    p.session.game.Situation = c.situation;
+    const record_bytes::Bytes bytes = SaveAndResume();
+    ASSERT_GT(bytes.size(), 51u);
+    EXPECT_EQ(std::string(bytes.begin() + 31, bytes.begin() + 51),
+              c.text + std::string(20 - c.text.size(), ' '));
+    EXPECT_EQ(p.session.game.Situation, c.situation) << c.text;
+  }
+  for (const std::string damaged : {"INBOUND", "offense", "\xff\xfe"}) {
+    p.session.game.Situation = Situation::Offense;
+    SaveAndResume([&](record_bytes::Bytes& b) { std::copy(damaged.begin(), damaged.end(), b.begin() + 31); });
+    EXPECT_EQ(p.session.game.Situation, Situation::None) << damaged;
+  }
 }
 
 }  // namespace

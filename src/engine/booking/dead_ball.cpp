@@ -89,10 +89,10 @@ void DeadBallFollowUps(Program& p) {
   const std::string& r = g.PlayResult;
   if (codes::Is(r, "DELAY")) {
     s.InboundSpot = 1;
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
   } else if (codes::Is(r, "2XPF")) {
     s.InboundSpot = 1;
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     g.ShotClock = FullShotClock(p);
   } else if (codes::Is(r, "G") || codes::Is(r, "G3") || codes::Is(r, "SHOTCLOCK") || codes::Is(r, "OF")) {
     s.InboundSpot = 4;
@@ -122,10 +122,10 @@ void DeadBallFollowUps(Program& p) {
     }
   } else if (codes::Is(r, "JUMPBALL")) {
     ZQDESCRIPTIONS::NarrateTieUp(p);
-    g.Situation = "JUMPBALL-1";
+    g.Situation = Situation::JumpBall1;
     if (rules.JumpBallRule == 1) {
       const int had = b.PlayOffenseSide;
-      g.Situation = "DEADBALL-DEFENSE";
+      g.Situation = Situation::DeadBallDefense;
       s.InboundSpot = 2;
       g.OffenseSide = g.NextPeriodDefenseSide;
       g.DefenseSide = OtherSide(g.OffenseSide);
@@ -141,7 +141,7 @@ void DeadBallFollowUps(Program& p) {
       g.ShotClock = FullShotClock(p);
     }
   } else if (codes::Is(r, "FORCED-TIMEOUT")) {
-    g.Situation = "TIMEOUT-DEFENSE";
+    g.Situation = Situation::TimeoutDefense;
     g.TimeoutCalled = 1;
     g.AfterTimeout = 1;
     g.TimeoutsLeft[off] = static_cast<std::int16_t>(std::max(0, g.TimeoutsLeft[off] - 1));

@@ -76,7 +76,7 @@ void BookScorerPoints(Program& p, int points) {
 
 void ClearGameBooking(Program& p) {
   BookingState& b = p.session.booking;
-  const std::string lastSituation = b.LastSituation;
+  const Situation lastSituation = b.LastSituation;
   const BookingState fresh{};
   // The calibration tallies live for the whole run of the program.
   BookingState kept = b;

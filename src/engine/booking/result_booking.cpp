@@ -276,7 +276,7 @@ Flow BookMadeFieldGoal(Program& p) {
     QuarterLine(p, true);
     BookAssist(p, false);
     if (n.GoaltendingCalled == 1) {
-      g.Situation = "DEADBALL-DEFENSE";
+      g.Situation = Situation::DeadBallDefense;
       p.session.possession.InboundSpot = 4;
       g.ShotClock = FullShotClock(p);
     }
@@ -300,7 +300,7 @@ void TechnicalPossession(Program& p) {
   GameState& g = p.session.game;
   const int side = p.session.possession.TechnicalPossessionSide;
   pbp::NewLine(p, (side >= 1 && side <= 2 ? p.session.narration.SideName[side] : ""), " will get the ball");
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   g.OffenseCall.clear();
   if (side >= 1 && side <= 2) {
     g.OffenseSide = side;
@@ -430,17 +430,17 @@ Flow BookMissedShot(Program& p) {
 
   const std::string outcome = g.PlayResult;
   if (codes::Is(outcome, "OFFENSE-BASKET-INTERFERENCE")) {
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     p.session.possession.InboundSpot = 4;
     g.ShotClock = FullShotClock(p);
     g.OffenseSide = g.DefenseSide;
     g.DefenseSide = OtherSide(g.OffenseSide);
   } else if (codes::Is(outcome, "SHOTSTUCK")) {
-    g.Situation = "JUMPBALL-1";
+    g.Situation = Situation::JumpBall1;
     if (rules.JumpBallRule == 0) {
       pbp::NewLine(p, "we'll have a jump ball");
     } else if (rules.JumpBallRule == 1) {
-      g.Situation = "DEADBALL-DEFENSE";
+      g.Situation = Situation::DeadBallDefense;
       p.session.possession.InboundSpot = three ? 2 : 3;
       g.OffenseSide = g.NextPeriodDefenseSide;
       g.DefenseSide = OtherSide(g.OffenseSide);
@@ -565,7 +565,7 @@ Flow BookResult(Program& p) {
   GameState& g = p.session.game;
   const std::string& r = g.PlayResult;
   if (codes::Is(r, "HOLD BALL")) {
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     return Flow::Continue;
   }
   if (codes::Is(r, "OB") || codes::Is(r, "NOSHOT") || codes::Is(r, "SHOTCLOCK"))

@@ -84,11 +84,11 @@ void NarrateResult(Program& p) {
   }
 
   if (codes::Is(r, "DELAY")) {
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     ZQDESCRIPTIONS::NarrateDelay(p);
   } else if (codes::Is(r, "2XPF")) {
     g.ShotClock = FullShotClock(p);
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     ZQDESCRIPTIONS::NarrateDoubleFoul(p);
   } else if (codes::Is(r, "G") || codes::Is(r, "GF") || codes::Is(r, "M") || codes::Is(r, "MF")) {
     if (codes::Is(call, "INSIDE")) ZQDESCRIPTIONS::NarrateInsideShot(p);

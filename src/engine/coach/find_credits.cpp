@@ -45,7 +45,7 @@ struct Spots {
 
 Spots SpotsOf(const Program& p, int s, int o, int j, bool isBallDefender) {
   Spots sp;
-  if (isBallDefender || p.session.game.Situation != "OFFENSE"sv) return sp;
+  if (isBallDefender || p.session.game.Situation != Situation::Offense) return sp;
   int guarded = 0;
   for (int g = 1; g <= 5; ++g) {
     if (p.session.coach.ActiveMatchups[Ix(s)][Ix(g)] == j) guarded = g;
@@ -265,7 +265,7 @@ void FindPasser(Program& p) {
           }
         }
       }
-      if (g.Situation == "FASTBREAK"sv) {
+      if (g.Situation == Situation::Fastbreak) {
         if (player == g.Stealer) w *= 3;
         if (p.session.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) {
           w = 0;

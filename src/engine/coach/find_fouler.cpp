@@ -150,7 +150,7 @@ double FoulWeight(Program& p, int side, int j) {
   if (a <= 104 && b >= 300) w = 0;
   CheckSpotsAdjacent(p);
   if (o.SpotsAdjacent == 1) w *= 5;
-  if (!(call == "DRIVE"sv && b <= 199) && g.Situation == "OFFENSE"sv && !ballDefender) {
+  if (!(call == "DRIVE"sv && b <= 199) && g.Situation == Situation::Offense && !ballDefender) {
     const bool far = FarPair(p, a, b);
     if (std::abs(a - b) >= 150 || far) w = 0;
   }

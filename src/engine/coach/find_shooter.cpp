@@ -174,12 +174,12 @@ void FindShooter(Program& p) {
   GameState& g = p.session.game;
   const int s = g.OffenseSide, d = g.DefenseSide;
   for (int attempt = 0;; ++attempt) {
-    if (g.Situation == "FASTBREAK"sv && p.session.possession.Breakaway == 1) {
+    if (g.Situation == Situation::Fastbreak && p.session.possession.Breakaway == 1) {
       g.BallHandler = g.Stealer;
       g.OffenseCall = "FASTBREAK";
       return;
     }
-    if (g.Situation == "FASTBREAK"sv) {
+    if (g.Situation == Situation::Fastbreak) {
       FastbreakDraw(p);
       return;
     }

@@ -103,7 +103,7 @@ void EndPeriod(Program& p) {
     const bool halftime = (periods == 2 && g.Period == 2) || (periods == 4 && g.Period == 3);
     for (int n = halftime ? 3 : 1; n > 0; --n) ZQLOAD::AppendTickerEntry(p);
     if (rules.PeriodJump == 1) {
-      g.Situation = "JUMPBALL-1";
+      g.Situation = Situation::JumpBall1;
       f.JumpBallPlayer = {};
       ZQLOADLINEUPS::SetCourtLineups(p);
     } else {
@@ -118,17 +118,17 @@ void EndPeriod(Program& p) {
       }
       g.DefenseSide = 3 - g.OffenseSide;
       g.NextPeriodDefenseSide = g.DefenseSide;
-      g.Situation = "QUARTER-DEFENSE";
+      g.Situation = Situation::QuarterDefense;
       ZQLOADLINEUPS::SetCourtLineups(p);
     }
     // The main loop picks the new period up from the situation: the step that ran the clock out
     // returns to it.
   } else {
-    if (g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "FREETHROW-WAIT"sv) return;
+    if (g.Situation == Situation::FreeThrowShoot || g.Situation == Situation::FreeThrowWait) return;
     if (g.Score[1] == g.Score[2]) {
       ++g.Period;
       g.GameClock = std::max(rules.OvertimeMinutes * 600, 600);
-      g.Situation = "JUMPBALL-1";
+      g.Situation = Situation::JumpBall1;
       f.JumpBallPlayer = {};
       // The sides start the overtime fresh, before its first play.
       f.StintCourtTime = {};

@@ -322,7 +322,7 @@ void SetupGame(Program& p) {
   // The first lineup change of the new game is narrated.
   ZQLOADLINEUPS::ClearNarrationStamp(p);
   g.PostGameDone = false;
-  g.Situation.clear();
+  g.Situation = Situation::None;
 }
 
 void StartGame(Program& p) {
@@ -344,7 +344,7 @@ void StartGame(Program& p) {
   p.session.flow.LineupUpdateSide = 0;
   ZQLOADLINEUPS::SetCourtLineups(p);
   if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
-  g.Situation = "JUMPBALL-1";
+  g.Situation = Situation::JumpBall1;
   if (g.FastMode == 0) m.PauseCommand.Visible = false;
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
       p.settings.QXsetup.WatchComputerGames == 1) {
@@ -562,7 +562,7 @@ void RunJumpBall(Program& p) {
   ZQclock::AdvanceClock(p);
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
   if (rules.ShotClockSeconds > 0 && !first) g.ShotClock = rules.ShotClockSeconds * 10;
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
 }
 
 }  // namespace ZQGAMETOOLS

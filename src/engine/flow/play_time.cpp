@@ -142,7 +142,7 @@ void CalculatePlayTime(Program& p) {
   }
   // 9. Pass.
   if (f.PassStep == 1) {
-    if (g.Situation == "FASTBREAK"sv || g.Situation == "OFFREB"sv) {
+    if (g.Situation == Situation::Fastbreak || g.Situation == Situation::OffensiveRebound) {
       T = 0;
     } else {
       const int base = g.ShotClock > 12 ? 100 : g.ShotClock >= 7 ? 80 : 60;

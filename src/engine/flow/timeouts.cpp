@@ -31,8 +31,8 @@ void ComputerSettings(Program& p, int s) {
   PossessionState& ps = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int o = 3 - s;
-  const bool live = !(g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv ||
-                      g.Situation == "DEFENSE"sv);
+  const bool live = !(g.Situation == Situation::FreeThrowWait || g.Situation == Situation::FreeThrowShoot ||
+                      g.Situation == Situation::Defense);
   p.session.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
   const int M = p.session.coach.ScoreMargin;
   ps.QuickShot[Ix(s)] = ps.LastShot[Ix(s)] = ps.QuickFoul[Ix(s)] = ps.StealFoul[Ix(s)] = 0;
@@ -40,7 +40,7 @@ void ComputerSettings(Program& p, int s) {
   int& afterPossession = f.TimeoutAfterOppPossession[Ix(s)];
   afterScore = afterPossession = 0;
   const bool last = LastPeriod(p);
-  if (g.Situation == "OFFENSE"sv && s == g.OffenseSide && M > 0 && last && g.ShotClock >= 30) {
+  if (g.Situation == Situation::Offense && s == g.OffenseSide && M > 0 && last && g.ShotClock >= 30) {
     if (g.GameClock < 300) g.OffenseCall = "BURN";
     if (g.GameClock <= g.ShotClock) g.OffenseCall = "HOLD BALL";
   }
@@ -179,7 +179,7 @@ void TakeSideTimeout(Program& p, int d) {
     g.PlayResult = "TIMEOUT";
     p.presentation->ShowPlayByPlay(p);
   }
-  g.Situation = "TIMEOUT-DEFENSE";
+  g.Situation = Situation::TimeoutDefense;
   g.PlayResult.clear();
   f.AdvanceAfterTimeout = 1;
 }
@@ -207,7 +207,8 @@ void MediaTimeout(Program& p) {
   if (g.Period > 4) candidate = false;
   if (c == 0 || g.TimeoutsLeft[Ix(c)] == 0) candidate = false;
   if (g.ShotClock < 0.7 * rules.ShotClockSeconds * 10) candidate = false;
-  if (g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "DEFENSE"sv)
+  if (g.Situation == Situation::FreeThrowWait || g.Situation == Situation::FreeThrowShoot ||
+      g.Situation == Situation::Defense)
     candidate = false;
   if (!(r == "TO"sv || r == "OF"sv || r == "OB"sv || r == "SHOTCLOCK"sv || r == "FTG"sv)) candidate = false;
   if (!candidate) return;
@@ -232,7 +233,7 @@ void MediaTimeout(Program& p) {
     g.PlayResult = "TIMEOUT";
     p.presentation->ShowPlayByPlay(p);
   }
-  g.Situation = "TIMEOUT-DEFENSE";
+  g.Situation = Situation::TimeoutDefense;
   g.PlayResult.clear();
   f.MediaTimeoutThisPass = 1;
 }
@@ -272,7 +273,7 @@ void LateGameSettingsAndTimeouts(Program& p) {
   };
   if (f.TimeoutAfterOppPossession[Ix(o)] == 1 && g.TimeoutsLeft[Ix(o)] > 0 && change()) TakeSideTimeout(p, o);
   MediaTimeout(p);
-  if (g.Situation == "TIMEOUT-DEFENSE"sv) LogTimeout(p);
+  if (g.Situation == Situation::TimeoutDefense) LogTimeout(p);
   if (g.DecidingSide < 1 || g.DecidingSide > 2) g.DecidingSide = g.DefenseSide;
 }
 

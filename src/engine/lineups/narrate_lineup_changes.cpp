@@ -29,7 +29,7 @@ void AppendLine(Program& p, const std::string& text, int side) {
 
 void ClearPlayContext(Program& p) {
   NarrationState& n = p.session.narration;
-  p.session.booking.PlaySituation.clear();
+  p.session.booking.PlaySituation = Situation::None;
   p.session.booking.MilestoneLine.clear();
   n.PlayStepEvent.fill(0);
   n.PbpLineBallSlot.fill(0);

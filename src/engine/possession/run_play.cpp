@@ -85,7 +85,7 @@ void AfterPlay(Program& p, bool freeThrow) {
     const bool react =
         a == 1 || (c == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < b + 1800 && margin <= 7) ||
         (d == 1 && g.GameClock < 600) || g.GameClock < 300;
-    if (react && (codes::Is(g.Situation, "DEFENSE") || codes::Is(g.Situation, "OFFENSE"))) {
+    if (react && (g.Situation == Situation::Defense || g.Situation == Situation::Offense)) {
       s.CrowdSound = g.OffenseSide == 1 ? 50 : 55;
       if (p.session.lineups.Blowout == 1) s.CrowdSound = 0;
     }
@@ -125,7 +125,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   }
   if (!freeThrow) {
     ZQclock::AdvanceClock(p);
-    if (codes::OneOf(g.Situation, "JUMPBALL-1", "JUMPBALL-2", "JUMPBALL")) return;
+    if (IsJumpBall(g.Situation)) return;
   }
   if (codes::Is(g.PlayResult, "IN-OB-DEF") || codes::Is(g.PlayResult, "IN-5")) {
     g.ShotClock = std::min<std::int32_t>(rules.ShotClockSeconds * 10, g.GameClock);
@@ -356,7 +356,7 @@ bool StartPlay(Program& p) {
   if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && p.session.flow.BackcourtPhase != 1 &&
       !codes::Is(g.OffenseCall, "BURN")) {
     s.PassBeforeShot = 0;
-    if (codes::Is(g.Situation, "OFFENSE") || codes::Is(g.Situation, "DEFENSE-CALL")) {
+    if (g.Situation == Situation::Offense || g.Situation == Situation::DefenseCall) {
       const std::string& call = g.OffenseCall;
       if (codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE") || codes::Is(call, "HOLD BALL"))
         s.BallCoverage = At(s.CoverageOutside, off, g.BallHandler);

@@ -132,7 +132,7 @@ class CoachFingerprintTest : public FixtureLeagueTest {
                      v.oneIn(4) ? Controller::Human : Controller::Computer};
     g.FastMode = v.oneIn(4) ? 0 : 1;
     g.ComputerPlaysUntil = v.oneIn(5) ? StopPoint::EndPeriod4 : StopPoint::None;
-    g.Situation = v.oneIn(5) ? "FASTBREAK" : "OFFENSE";
+    g.Situation = v.oneIn(5) ? Situation::Fastbreak : Situation::Offense;
     static constexpr const char* kCalls[] = {"INSIDE", "OUTSIDE", "THREE", "DRIVE", "FASTBREAK"};
     g.OffenseCall = kCalls[v(0, 4)];
     static constexpr const char* kResults[] = {"G", "G3", "M", "FTM", "GF"};

@@ -19,7 +19,7 @@ class FindFoulerTest : public FixtureLeagueTest {
     g.DefenseSide = 2;
     g.Period = 2;
     g.GameClock = 5000;
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     g.BallHandler = 1;
     p.session.possession.BallHandlerSlot = 1;
     p.teamSlots.SlotIndex = 2;
@@ -76,7 +76,7 @@ TEST_F(FindFoulerTest, WithEveryWeightZeroTheDefenderInSlotFiveIsCharged) {
 
 TEST_F(FindFoulerTest, OnAThreeOnlyTheBallsDefenderAndTheDefendersOfNeighbouringMenCanBeCharged) {
   g.OffenseCall = "THREE";
-  g.Situation = "DEADBALL";
+  g.Situation = Situation::DeadBallOffense;
   p.session.possession.BallDefender = 1;
   spots({305, 101, 102, 306, 104});
   for (int n = 0; n < 40; ++n) {

@@ -23,7 +23,7 @@ class TimeoutsTest : public FixtureLeagueTest {
     }
     g.OffenseSide = 1;
     g.DefenseSide = 2;
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     g.Controllers = {Controller::None, Controller::Computer,
                      Controller::Human};  // only side 1 gets the computer's settings
   }
@@ -81,7 +81,7 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   g.TimeoutsLeft = {0, 3, 3};
   g.PlayResult = "TO";
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-  EXPECT_EQ(g.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(g.Situation, Situation::TimeoutDefense);
   EXPECT_EQ(g.TimeoutsLeft[1], 2);
   EXPECT_EQ(p.session.narration.PbpLines[1], "Media Timeout");
   EXPECT_EQ(p.session.narration.PbpLines[2], "Charged to " + p.session.narration.SideName[1]);
@@ -90,10 +90,10 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   EXPECT_EQ(e.PlayerName.trimmed(), "Official's");
   EXPECT_EQ(e.ClockText.trimmed(), "2:30");
   // A made basket gives none; nor a second one in the period.
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   g.PlayResult = "TO";
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-  EXPECT_EQ(g.Situation, "OFFENSE");
+  EXPECT_EQ(g.Situation, Situation::Offense);
 }
 
 TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
@@ -104,7 +104,7 @@ TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
   g.GameClock = 3000;
   f.StintCourtTime[2][1] = 1000;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-  EXPECT_EQ(g.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(g.Situation, Situation::TimeoutDefense);
   EXPECT_EQ(g.TimeoutsLeft[2], 2);
   EXPECT_EQ(f.TimeoutAfterScore[2], 0);
   EXPECT_EQ(f.AdvanceAfterTimeout, 1);
@@ -122,9 +122,9 @@ TEST_F(JumpBallTest, EqualHeightsLeaveTheCoinFlipAndTheWinnerGetsTheBall) {
   int side2 = 0;
   for (int i = 0; i < 200; ++i) {
     g.GameClock = 7200;
-    g.Situation = "JUMPBALL";
+    g.Situation = Situation::JumpBall;
     ZQGAMETOOLS::RunJumpBall(p);
-    EXPECT_EQ(g.Situation, "OFFENSE");
+    EXPECT_EQ(g.Situation, Situation::Offense);
     EXPECT_EQ(p.session.flow.TipWinnerSide, g.OffenseSide);
     EXPECT_EQ(g.NextPeriodDefenseSide, g.DefenseSide);
     EXPECT_NE(g.OnCourt[static_cast<std::size_t>(g.OffenseSide)]

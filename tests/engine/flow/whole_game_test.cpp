@@ -77,9 +77,9 @@ TEST_F(FixtureLeagueTest, LineupsChangeAtDeadBallsAndNewPeriodsNeverAfterABasket
     ++changes;
     // A basket, a steal or a rebound in play keeps the fives unless the step started a new period.
     const std::string& result = q.session.game.PlayResult;
-    const bool inPlay =
-        result == "G" || result == "G3" || result == "ST" ||
-        ((result == "DEFREB" || result == "OFFREB") && q.session.game.Situation != "DEADBALL-DEFENSE");
+    const bool inPlay = result == "G" || result == "G3" || result == "ST" ||
+                        ((result == "DEFREB" || result == "OFFREB") &&
+                         q.session.game.Situation != Situation::DeadBallDefense);
     if (inPlay && q.session.game.Period == period) live.push_back(result);
   };
   PlayComputerGame(p);
