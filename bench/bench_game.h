@@ -39,7 +39,7 @@ struct Fixture {
 // mode.
 inline void BeginGame(Program& p) {
   ZQGAMETOOLS::NewGameSession(p);
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.session.game.FastMode = 1;
 }
 

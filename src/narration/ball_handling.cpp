@@ -86,7 +86,7 @@ void NarrateShooterWithBall(Program& p) {
     return;
   }
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  if (codes::Is(g.Situation, "OFFREB")) g.OffenseCall = "OFFREB";
+  if (g.Situation == Situation::OffensiveRebound) g.OffenseCall = "OFFREB";
   if (codes::Is(g.OffenseCall, "FASTBREAK")) {
     FastbreakWithBall(p);
     return;

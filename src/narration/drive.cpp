@@ -73,7 +73,7 @@ void NarrateDrive(Program& p) {
   if (Roll(p, 50) == 1 && g.ShotClock > 20) NarrateSpinMove(p);
   pbp::SetBallSlot(p, n.PbpLineCount, s.BallHandlerSlot);
   const bool baseline =
-      !codes::Is(g.Situation, "FASTBREAK") && BaselineSpot(g.CourtSpot[g.OffenseSide][g.BallHandler]);
+      g.Situation != Situation::Fastbreak && BaselineSpot(g.CourtSpot[g.OffenseSide][g.BallHandler]);
 
   pbp::NextLine(p);
   const bool bare = Roll(p, 3) == 1 || g.FoulAwayFromBall == 1;

@@ -24,8 +24,8 @@ bool FreeThrowsToCome(const GameState& g) {
   const PlayResult& r = g.PlayResult;
   return codes::Is(c, "SHOOT1") || codes::Is(c, "SHOOT2") || codes::Is(c, "SHOOT3") ||
          codes::Is(c, "SHOOT1-1") || codes::Is(c, "SHOOT2-2") || codes::Is(c, "SHOOT2-1") ||
-         codes::Is(c, "SHOOT3-2") || codes::Is(g.Situation, "FREETHROW-SHOOT") ||
-         codes::Is(g.Situation, "FREETHROW-WAIT") || r == PlayResult::Foul2 || r == PlayResult::Foul1 ||
+         codes::Is(c, "SHOOT3-2") || g.Situation == Situation::FreeThrowShoot ||
+         g.Situation == Situation::FreeThrowWait || r == PlayResult::Foul2 || r == PlayResult::Foul1 ||
          r == PlayResult::FreeThrowMissed || r == PlayResult::FreeThrowMade || r == PlayResult::Foul1And1 ||
          r == PlayResult::Foul3For2;
 }

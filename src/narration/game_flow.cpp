@@ -23,10 +23,6 @@ bool EndsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-bool IsFreeThrowSituation(const std::string& situation) {
-  return codes::Is(situation, "FREETHROW-WAIT") || codes::Is(situation, "FREETHROW-SHOOT");
-}
-
 // Nothing is said late in a decided game, against a defense fouling or an offense hurrying, after a
 // live-ball turnover, once the play has begun to be told, on a break, after an offensive rebound, early
 // in the game or during free throws.
@@ -45,11 +41,12 @@ bool CommentaryAllowed(const Program& p) {
     return false;
   }
   if (codes::Is(g.OffenseCall, "FASTBREAK") || codes::Is(g.OffenseCall, "OFFREB") ||
-      codes::Is(g.Situation, "OFFREB") || codes::Is(p.session.booking.LastSituation, "OFFREB")) {
+      g.Situation == Situation::OffensiveRebound ||
+      p.session.booking.LastSituation == Situation::OffensiveRebound) {
     return false;
   }
   if (g.Score[1] + g.Score[2] < 10 || g.PlayResult == PlayResult::ForcedTimeout) return false;
-  return !IsFreeThrowSituation(g.Situation);
+  return !IsFreeThrow(g.Situation);
 }
 
 // The run line; true when it was told (it ends the commentary).
@@ -274,7 +271,7 @@ void LeadChangesLine(Program& p) {
 
 void DefenseLine(Program& p) {
   const GameState& g = p.session.game;
-  if (IsFreeThrowSituation(g.Situation)) return;
+  if (IsFreeThrow(g.Situation)) return;
   const int type = g.DefenseType[g.DefenseSide];
   const int man = Roll(p, 20);
   const int zone = Roll(p, 5);

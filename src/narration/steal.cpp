@@ -61,7 +61,7 @@ void NarrateSteal(Program& p) {
   if (stealerSlot != defenderSlot) intercepted = 1;
   // A stealer who left his man next to the ball handler took the ball from the ball handler.
   const int near = Roll(p, 2);
-  if (intercepted == 1 && codes::Is(g.Situation, "OFFENSE") && near == 1) {
+  if (intercepted == 1 && g.Situation == Situation::Offense && near == 1) {
     const int c = g.CourtSpot[off][g.BallHandler];
     if ((c >= 201 && c <= 309) || c == 101 || c == 104) {
       int j = 0;

@@ -242,7 +242,7 @@ void LostOnThePass(Program& p, const std::string& receiver) {
       const int spot = g.CourtSpot[off][g.BallHandler];
       bool edge = false;
       for (int e : {101, 102, 207, 208, 301, 302}) edge = edge || spot == e;
-      if (r == 1 && codes::Is(g.Situation, "OFFENSE") && edge) {
+      if (r == 1 && g.Situation == Situation::Offense && edge) {
         const int d = Roll(p, 10);
         pbp::SetLine(p, d <= 3 ? "he stepped on the line" : "he stepped out of bounds");
       }

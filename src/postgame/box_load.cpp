@@ -169,8 +169,9 @@ bool LoadBoxScore(Program& p) {
   g.Period = std::min<std::int16_t>(box.Period, GameState::kPeriods - 1);  // periods 1..10
   g.GameClock = box.GameClock;
   g.ShotClock = box.ShotClock;
-  g.Situation = box.Situation.rtrimmed();
-  p.session.flags.GameType = box.GameType.trimmed();
+  // A text that names no situation (a damaged file) leaves the game in none: the loop then waits.
+  g.Situation = SituationFromCode(box.Situation.rtrimmed()).value_or(Situation::None);
+  p.session.flags.GameType = GameTypeFromCode(box.GameType.bytes[0]);
   g.OffenseSide = box.OffenseSide == 2 ? 2 : 1;
   g.DefenseSide = g.OffenseSide == 1 ? 2 : 1;
   g.DecidingSide = box.DecidingSide == 2 ? 2 : 1;

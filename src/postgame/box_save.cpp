@@ -304,8 +304,8 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
   box.GameYear = g.CurrentYear;
   box.SaveDate = postgame::ComputerDateText();
   box.Reserved2 = 0;
-  box.Situation = g.Situation;
-  box.GameType = p.session.flags.GameType;
+  box.Situation = SituationCode(g.Situation);
+  box.GameType.bytes[0] = GameTypeCode(p.session.flags.GameType);
   const bool scheduled = f.ScheduledGame == 1;
   box.GameNumber = scheduled ? Int(g.CurrentGame) : 0;
   box.ScheduledFlag = scheduled ? "Y" : "N";

@@ -62,7 +62,7 @@ bool IsStarter(const Program& p, int side, int player) {
 // write after the final buzzer fixes it: the stored record plus this game unless the stored record holds
 // it already (the box text was saved).
 std::string RecordText(Program& p, int side) {
-  if (p.session.flags.GameType != "L" || !p.session.game.GameOver) return "";
+  if (p.session.flags.GameType != GameType::League || !p.session.game.GameOver) return "";
   std::string& shown = p.session.box.RecordShown[Ix(side)];
   if (!shown.empty()) return shown;
   const TeamRecord& team = TeamOf(p, side);

@@ -88,7 +88,7 @@ void TallyTeamGameTotals(Program& p) {
   }
   // An exhibition counts in no club's season: its totals would otherwise be saved with the clubs after
   // the next league game.
-  if (!over || p.session.flags.GameType == "E") return;
+  if (!over || p.session.flags.GameType == GameType::Exhibition) return;
   for (int side = 1; side <= 2; ++side) {
     const int other = side == 1 ? 2 : 1;
     const StatLine& own = p.session.box.TeamGameTotals[Ix(side)];

@@ -49,7 +49,7 @@ std::vector<std::string> PlayerFacts(const StatLine& game, bool injured, bool ej
 
 std::vector<HighlightLine> RunHighlightPass(Program& p) {
   std::vector<HighlightLine> lines;
-  if (p.session.flags.GameType == "E") return lines;
+  if (p.session.flags.GameType == GameType::Exhibition) return lines;
   PostgameState& pg = p.session.postgame;
   const int month = p.session.game.CurrentMonthOrder;
   const std::string monthName = month >= 1 && month <= 12 ? p.phrases.MonthNames[month] : "";

@@ -114,7 +114,7 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
   const std::string& folder = p.folders.LeagueFolder;
   const bool allTime = p.league.LeagueRules.AllTimeRecords == 1 && !p.folders.DataRoot.empty();
   // A record book longer than a book can be is repaired before the journal keeps it whole.
-  if (p.session.flags.GameType == "L") {
+  if (p.session.flags.GameType == GameType::League) {
     ZQLOAD::RepairOversizedRecordBook(p, folder);
     if (allTime) ZQLOAD::RepairOversizedRecordBook(p, p.folders.DataRoot);
   }
@@ -128,7 +128,7 @@ void NoteMissingLeagueFiles(Program& p, base::RollbackJournal& journal) {
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, schedule));
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, kScheduleCopyFileName));
   }
-  if (p.session.flags.GameType == "L") {
+  if (p.session.flags.GameType == GameType::League) {
     constexpr std::uint64_t kAll = std::numeric_limits<std::uint64_t>::max();
     journal.ProtectWholeFile(ZQLOAD::LeagueFilePath(folder, kRecordBookFileName));
     // The all-time book in the data root is under the same journal: kept before the first write, so that
@@ -173,8 +173,8 @@ ResultTotals SideResultTotals(const Program& p) {
 }
 
 void BookFinishedGame(Program& p) {
-  const bool exhibition = p.session.flags.GameType == "E";
-  const bool league = p.session.flags.GameType == "L";
+  const bool exhibition = p.session.flags.GameType == GameType::Exhibition;
+  const bool league = p.session.flags.GameType == GameType::League;
   if (!exhibition && p.league.LeagueRules.ScoreTicker == 1 && p.session.possession.WhatIfMode == 0)
     ZQLOAD::AppendTickerEntry(p);
   // The entries of a game played in fast mode are written with its booking.

@@ -32,7 +32,7 @@ constexpr int kTrailingAtHalfSplit = 7;
 constexpr int k100Split = 8;
 constexpr int kOpp100Split = 9;
 
-bool LeagueGame(const Program& p) { return p.session.flags.GameType == "L"; }
+bool LeagueGame(const Program& p) { return p.session.flags.GameType == GameType::League; }
 
 TeamRecord& TeamOfSide(Program& p, int side) {
   return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));

@@ -54,7 +54,7 @@ std::string ClockTag(const Program& p) {
 std::string SaveBaseName(const Program& p, const std::string& tag) {
   const GameState& g = p.session.game;
   std::string date;
-  if (p.session.flags.GameType == "E") {
+  if (p.session.flags.GameType == GameType::Exhibition) {
     date = "Ex ";
   } else {
     const int order = std::clamp<int>(g.CurrentMonthOrder, 0, 12);
@@ -72,7 +72,7 @@ std::string SaveBaseName(const Program& p, const std::string& tag) {
 void SaveUnfinishedGame(Program& p) {
   GameState& g = p.session.game;
   PossessionState& ps = p.session.possession;
-  if (g.ComputerPlaysUntil != "NONE" || g.FastMode == 1) return;
+  if (g.ComputerPlaysUntil != StopPoint::None || g.FastMode == 1) return;
   std::string tag = ps.SaveGameKind;
   if (tag == "TIME") tag = ClockTag(p);
   const std::string base = SaveBaseName(p, tag);

@@ -11,7 +11,7 @@ struct Program;
 
 namespace ZqSaveGame {
 
-// Saves the game in progress unless the computer plays on alone (ComputerPlaysUntil not "NONE") or the
+// Saves the game in progress unless the computer plays on alone (ComputerPlaysUntil set) or the
 // game runs in fast mode. The caller sets the tag in p.session.possession.SaveGameKind first: "" after a
 // play, " Previous Play" before one, "TIME" at the start of a period (named with the scores and the clock);
 // the save empties it and leaves p.session.possession.BoxFileName naming the ".ZAZ" file.

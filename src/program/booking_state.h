@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "program/situation.h"
+
 struct BookingState {
   template <class T>
   using BySide = std::array<T, 4>;  // sides 0..3
@@ -67,9 +69,10 @@ struct BookingState {
   std::int16_t PlayOffenseSide = 1, PlayDefenseSide = 2;
   std::int16_t NarrationOffenseSide = 1, NarrationDefenseSide = 2;
   std::int16_t PlayBallHandler = 0, PlayBallHandlerSlot = 0;
-  std::string PlaySituation;
+  Situation PlaySituation = Situation::None;
   std::string LastOffenseCall;
-  std::string LastSituation;  // the situation after the previous step that reached the closing phase
+  Situation LastSituation =
+      Situation::None;  // the situation after the previous step that reached the closing phase
   std::int16_t FlagrantLevel = 0;
   std::int16_t FreeThrowsAwarded = 0;
   std::int16_t FreeThrowsTaken = 0;

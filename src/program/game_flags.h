@@ -2,11 +2,11 @@
 // targets (and other stages) read. The game date is in GameState.
 #pragma once
 
-#include <string>
+#include "program/game_type.h"
 
 struct GameFlags {
-  bool PlayoffMode = false;     // while playoff games are played
-  std::string GameType;         // "L" league game, "E" exhibition
-  bool GameInProgress = false;  // while a game is being prepared or played
+  bool PlayoffMode = false;                // while playoff games are played
+  ::GameType GameType = ::GameType::None;  // league game or exhibition
+  bool GameInProgress = false;             // while a game is being prepared or played
   // (The playoff series being played is GameState::PlayoffSeries.)
 };

@@ -13,6 +13,8 @@
 
 #include "program/controller.h"
 #include "program/play_result.h"
+#include "program/situation.h"
+#include "program/stop_point.h"
 
 struct GameState {
   static constexpr int kSides = 3;       // sides 1..2
@@ -32,8 +34,7 @@ struct GameState {
   std::int16_t CurrentMonthOrder = 0;
   std::int16_t CurrentDay = 0;
 
-  // The main loop's state machine: "JUMPBALL-1", "FREETHROW-WAIT", "DEADBALL-OFFENSE", ...
-  std::string Situation;
+  ::Situation Situation = ::Situation::None;  // the main loop's state: what comes next, whose call
   std::string OffenseCall;  // the offensive call of the current play ("INSIDE", "SHOOT2", ...)
   ::PlayResult PlayResult = ::PlayResult::None;  // the result of the current play step
   int OffenseSide = 1;      // the side with the ball
@@ -71,7 +72,8 @@ struct GameState {
   bool PostGameDone = false;  // the post-game processing ran for this game
   // 1 when the game runs without display (fast mode). Set by the game flow.
   std::int16_t FastMode = 0;
-  std::string ComputerPlaysUntil = "NONE";  // point until which the computer also calls the user's plays
+  // The point until which the computer also calls the user's plays; None when it calls only its own.
+  StopPoint ComputerPlaysUntil = StopPoint::None;
 
   // --- booking: step values the possession step leaves and the booking reads (and partly rewrites).
   std::int32_t PlayTimeUsed = 0;  // tenths the current step uses

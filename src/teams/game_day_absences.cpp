@@ -82,7 +82,7 @@ void DrawGameDayAbsences(Program& p, LoadedSlot at) {
   const int pass = 1;
   for (int j = 1; j <= 30; ++j) {
     const int place = order[static_cast<std::size_t>(j)];
-    if (!belongs(place) || p.session.flags.GameType == "E") continue;
+    if (!belongs(place) || p.session.flags.GameType == GameType::Exhibition) continue;
     const PlayerRecord& r = ts.Player(slot, place);
     int range = SeasonGames(p, r) + pass - 1;
     if (range < 30) range = 30;

@@ -45,9 +45,9 @@ void CheckPlayerAvailability(Program& p, LoadedSlot at) {
   const RulesRecord& rules = p.league.LeagueRules;
   const GameFlags& flags = p.session.flags;
   const bool inProgress = flags.GameInProgress;
-  const bool leagueGame = inProgress && flags.GameType == "L";
+  const bool leagueGame = inProgress && flags.GameType == GameType::League;
   const bool useDailyLineups = ts.GamePlans[static_cast<std::size_t>(at.team)].UseDailyLineups == 1 &&
-                               inProgress && flags.GameType != "E";
+                               inProgress && flags.GameType != GameType::Exhibition;
   const int month = p.session.game.CurrentMonthOrder;
   const int day = p.session.game.CurrentDay;
   const int today = DailyDateCode(month, day);

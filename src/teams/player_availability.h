@@ -11,7 +11,7 @@ namespace ZQLOADTEAM {
 // For every roster place 1..30 of the loaded slot (filled or not): expires a return date that has
 // passed while a game is in progress, clears a return month above 12, and rebuilds PlayerInactive and
 // PlayerDateInactive of the place. While a league game is in progress (GameInProgress set, GameType
-// "L") a suspension, the availability window and the extra inactive periods (with transaction dates
+// League) a suspension, the availability window and the extra inactive periods (with transaction dates
 // on), an injury (injury option 1) and the daily lineups (when the team's game plan uses them) hold
 // the player out; a player found unavailable that way has his GamesMissed raised by one.
 void CheckPlayerAvailability(Program& p, LoadedSlot at);

@@ -60,8 +60,8 @@ void LastNameFromShortName(PlayerRecord& r) {
 
 // During a league game a day-to-day player may come back early or stay out a little longer.
 void ReturnDateDrift(Program& p, PlayerRecord& r) {
-  if (!p.session.flags.GameInProgress || p.session.flags.GameType != "L" || r.InjuryReturnMonth == 0 ||
-      r.InjuryQuestionable != 1) {
+  if (!p.session.flags.GameInProgress || p.session.flags.GameType != GameType::League ||
+      r.InjuryReturnMonth == 0 || r.InjuryQuestionable != 1) {
     return;
   }
   const int month = p.session.game.CurrentMonthOrder;

@@ -104,7 +104,7 @@ void CalculatePlayingTimeTargets(Program& p, LoadedSlot at, const PlayerValueSou
   const bool collegeOrOlympic = teamType == "C" || teamType == "O";
   const GameFlags& flags = p.session.flags;
   const bool playoffs = flags.PlayoffMode;
-  const bool exhibition = flags.GameType == "E";
+  const bool exhibition = flags.GameType == GameType::Exhibition;
   const bool inProgress = flags.GameInProgress;
   const bool extraMinute = playoffs || exhibition || p.league.LeagueRules.PlayoffModule == 1;
 

@@ -25,7 +25,7 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.Situation = "OFFREB";
+  q.session.game.Situation = Situation::OffensiveRebound;
   q.session.game.OffenseCall = "INSIDE";
   ZQDESCRIPTIONS::NarrateShooterWithBall(q);
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);

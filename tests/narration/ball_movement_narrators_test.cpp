@@ -767,7 +767,7 @@ TEST_F(FixtureLeagueTest, ASeededComputerGameTellsPassesReboundsStealsAndTipIns)
   LineCollector& shown = *owned;
   p.presentation = std::move(owned);
   p.rng.seed(20161);
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   fixture_league::PlayLoadedComputerGame(p);
   ASSERT_TRUE(p.session.game.GameOver);
   EXPECT_GT(CountContaining(shown.lines, "rebound"), 20);

@@ -48,7 +48,7 @@ class CapturingPresentation final : public GamePresentation {
 
 TEST_F(FixtureLeagueTest, ASeededGameTellsThePeriodEndsAndTheBallBroughtUp) {
   p.rng.seed(20161);
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.session.game.FastMode = 1;
   auto owned = std::make_unique<CapturingPresentation>();
   CapturingPresentation& shown = *owned;

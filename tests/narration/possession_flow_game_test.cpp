@@ -68,7 +68,7 @@ TEST_F(FixtureLeagueTest, EveryTurnoverOfASeededGameIsToldAndTaggedAndTheComment
   auto owned = std::make_unique<CapturingPresentation>();
   CapturingPresentation& shown = *owned;
   p.presentation = std::move(owned);
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.session.game.FastMode = 1;
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {

@@ -221,13 +221,14 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
       {"short style", [](Program& p) { p.settings.QXsetup.PbpStyle = 1; }},
       {"pass played", [](Program& p) { p.session.game.PassCommandUsed = 1; }},
       {"fast break", [](Program& p) { p.session.game.OffenseCall = "FASTBREAK"; }},
-      {"after an offensive rebound", [](Program& p) { p.session.booking.LastSituation = "OFFREB"; }},
+      {"after an offensive rebound",
+       [](Program& p) { p.session.booking.LastSituation = Situation::OffensiveRebound; }},
       {"early",
        [](Program& p) {
          p.session.game.Score = {0, 5, 4};
        }},
       {"forced timeout", [](Program& p) { p.session.game.PlayResult = PlayResult::ForcedTimeout; }},
-      {"free throws", [](Program& p) { p.session.game.Situation = "FREETHROW-WAIT"; }},
+      {"free throws", [](Program& p) { p.session.game.Situation = Situation::FreeThrowWait; }},
   };
   for (const Case& c : cases) {
     auto pp = FlowProgram();
@@ -646,7 +647,7 @@ TEST(Turnover, PostUpLossAndTheReviewedLoss) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.OffenseCall = "INSIDE";
-  p.session.game.Situation = "OFFENSE";
+  p.session.game.Situation = Situation::Offense;
   p.session.game.ShotAssisted = true;
   p.session.game.ShotClock = 100;
   Script(p, {{1, 2}, {1, 4}, {2, 20}});

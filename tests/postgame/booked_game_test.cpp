@@ -38,7 +38,7 @@ class BookedGameTest : public FixtureLeagueTest {
     p.session.game.CurrentMonthOrder = 7;
     p.session.game.CurrentDay = 14;
     p.session.game.CurrentYear = 2017;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
   }
   // Plays a computer game to the final buzzer, which books it (unless `booked` says the booking is
   // refused). `duringGame` runs after the set-up, as a change made while the game is played.
@@ -126,7 +126,7 @@ TEST_F(BookedGameTest, APlayoffGameLeavesTheRecordBookAndLeadersAsTheyWere) {
 }
 
 TEST_F(BookedGameTest, AnExhibitionWritesNoResultsRowAndSavesNoTeam) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.session.flow.ScheduledGame = 0;
   PlayGame(11);
   EXPECT_EQ(SavedTeam(1).Wins + SavedTeam(1).Losses, 0);

@@ -27,7 +27,7 @@ class BoxLoadTest : public FixtureLeagueTest {
   // Plays a league game of the fixture league to its end and saves its box as "BOX1.BOX".
   void PlayAndSave() {
     p.rng.seed(515);
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     p.session.game.FastMode = 1;
     p.session.game.CurrentMonthOrder = 4;  // December
     p.session.game.CurrentDay = 3;
@@ -64,7 +64,7 @@ TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
   p.session.game.Score = {};
   p.session.game.PeriodScores = {};
   p.session.game.PlayingTime = {};
-  p.session.game.Situation = "OFFENSE";
+  p.session.game.Situation = Situation::Offense;
   p.session.game.CurrentGame = 0;
   p.session.log.ScoringPlayCount = 0;
   p.session.flags.GameInProgress = false;
@@ -78,7 +78,7 @@ TEST_F(BoxLoadTest, ViewingAPlayedGameRestoresItsStateAndChangesNoSeasonLine) {
   EXPECT_EQ(p.session.game.CurrentGame, 17);
   EXPECT_EQ(p.session.game.CurrentYear, 2016) << "a December game keeps its year";
   EXPECT_EQ(p.session.log.ScoringPlayCount, scoringPlays);
-  EXPECT_EQ(p.session.game.Situation, p.session.box.BoxScores.Situation.rtrimmed());
+  EXPECT_EQ(SituationCode(p.session.game.Situation), p.session.box.BoxScores.Situation.rtrimmed());
   const StatLine seasonAfter = player(1, 1).Stats[kReplaySet];
   EXPECT_EQ(std::memcmp(&seasonBefore, &seasonAfter, sizeof(StatLine)), 0);
   EXPECT_EQ(player(1, 1).SignedTallies(kReplaySet, 3), tallyBefore);

@@ -25,7 +25,7 @@ class BoxSaveTest : public FixtureLeagueTest {
  protected:
   void PlayGame(unsigned seed) {
     p.rng.seed(seed);
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     p.session.game.FastMode = 1;
     p.session.game.CurrentMonthOrder = 5;  // January
     p.session.game.CurrentDay = 12;

@@ -31,7 +31,7 @@ class BoxTextTest : public FixtureLeagueTest {
     ZQLOAD::FillMonthNames(p.phrases);
     p.settings.QXsetup.BoxPlusMinus = 1;
     p.settings.QXsetup.BoxGameScore = 1;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     p.session.game.GameOver = true;
     p.session.game.CurrentMonthOrder = 7;
     p.session.game.CurrentDay = 14;

@@ -44,7 +44,7 @@ TEST_F(TeamGameTotalsTest, APlayerFoulsOutAtTheLimitExactlyAndAnEmptyPlaceAddsNo
 
 TEST_F(TeamGameTotalsTest, AFinishedExhibitionIsTotalledButBookedIntoNoClub) {
   Fouls(1, 1, 2, 3);
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   const int visitorFgm = Fgm(teamOf(1).SeasonTotals[1]), homeFgm = Fgm(teamOf(2).SeasonTotals[1]);
   p.session.game.GameOver = true;
   ZQBOXTOOLS::TallyTeamGameTotals(p);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "postgame/unfinished_game.h"
 #include "storage/builtin_phrases.h"
 #include "support/fixture_league.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -36,11 +39,11 @@ class UnfinishedGameTest : public FixtureLeagueTest {
     ZQLOAD::FillMonthNames(p.phrases);
     teamOf(1).Abbreviation = "ABC";
     teamOf(2).Abbreviation = "XYZ";
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     p.session.game.CurrentMonthOrder = 5;  // January
     p.session.game.CurrentDay = 12;
     p.session.game.FastMode = 0;
-    p.session.game.ComputerPlaysUntil = "NONE";
+    p.session.game.ComputerPlaysUntil = StopPoint::None;
     p.session.game.Period = 3;
     p.session.game.GameClock = 7200;
     p.session.game.Score[1] = 45;
@@ -53,6 +56,20 @@ class UnfinishedGameTest : public FixtureLeagueTest {
   std::string file(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   std::vector<std::string> lines(const std::string& name) const {
     return postgame::ReadTextLines(file(name));
+  }
+  // Saves the game, lets `patch` change the saved box record's bytes, and resumes the game from it.
+  record_bytes::Bytes SaveAndResume(const std::function<void(record_bytes::Bytes&)>& patch = {}) {
+    ZqSaveGame::SaveUnfinishedGame(p);
+    const std::string saved = p.session.possession.BoxFileName;
+    record_bytes::Bytes bytes = record_bytes::ReadFileBytes(file(saved));
+    if (patch) patch(bytes);
+    record_bytes::WriteFileBytes(file(saved), bytes);
+    p.session.game = GameState{};
+    p.session.flags = GameFlags{};
+    p.session.box.ResumedGame = true;
+    p.session.possession.BoxFileName = saved;
+    EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
+    return bytes;
   }
 };
 
@@ -72,7 +89,7 @@ TEST_F(UnfinishedGameTest, TheThreeFilesShareOneNameByTag) {
     for (const char* ext : {".ZAZ", ".Ha2", ".Ha3"}) EXPECT_TRUE(base::PathExists(file(base + ext))) << ext;
     EXPECT_EQ(std::filesystem::file_size(file(base + ".ZAZ")), 19996u);
   }
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   ZqSaveGame::SaveUnfinishedGame(p);
   EXPECT_EQ(p.session.possession.BoxFileName, "Ex  ABC at XYZ.ZAZ");
 }
@@ -132,9 +149,9 @@ TEST_F(UnfinishedGameTest, TheEventFileHoldsTheLogAndTheListAndComesBackFieldByF
 }
 
 TEST_F(UnfinishedGameTest, NothingIsSavedWhileTheComputerPlaysOnOrInFastModeAndNamesStayInTheFolder) {
-  p.session.game.ComputerPlaysUntil = "END";
+  p.session.game.ComputerPlaysUntil = StopPoint::EndPeriod4;
   ZqSaveGame::SaveUnfinishedGame(p);
-  p.session.game.ComputerPlaysUntil = "NONE";
+  p.session.game.ComputerPlaysUntil = StopPoint::None;
   p.session.game.FastMode = 1;
   ZqSaveGame::SaveUnfinishedGame(p);
   for (const auto& entry : std::filesystem::directory_iterator(p.folders.LeagueFolder)) {
@@ -148,7 +165,7 @@ TEST_F(UnfinishedGameTest, NothingIsSavedWhileTheComputerPlaysOnOrInFastModeAndN
 }
 
 TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlays) {
-  p.session.game.Situation = "DEADBALL-OFFENSE";
+  p.session.game.Situation = Situation::DeadBallOffense;
   p.session.game.OffenseSide = 2;
   p.session.game.DefenseSide = 1;
   p.session.game.GameClock = 4000;
@@ -170,7 +187,7 @@ TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlay
   ASSERT_TRUE(ZQBOXTOOLS::LoadBoxScore(p));
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 1);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 2);
-  EXPECT_EQ(p.session.game.Situation, "DEADBALL-OFFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::DeadBallOffense);
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.game.Period, 3);
   EXPECT_EQ(p.session.game.GameClock, 4000);
@@ -181,6 +198,51 @@ TEST_F(UnfinishedGameTest, ASavedGameIsResumedFromItsBoxRecordWithItsScoringPlay
   EXPECT_EQ(p.session.game.CourtSpot[2][7], 205);
   EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
   EXPECT_EQ(p.session.log.ScoringPlays[3].Scorer, 3);
+}
+
+// The kind of game is stored as its letter at offset 51 of the box record and comes back on resume;
+// any other letter there reads as no kind.
+TEST_F(UnfinishedGameTest, TheGameTypeIsStoredAsItsLetterAndComesBackOnResume) {
+  const struct {
+    GameType type;
+    std::uint8_t letter;
+  } cases[] = {{GameType::League, 'L'}, {GameType::Exhibition, 'E'}, {GameType::None, ' '}};
+  for (const auto& c : cases) {
+    p.session.flags.GameType = c.type;
+    const record_bytes::Bytes bytes = SaveAndResume();
+    ASSERT_GT(bytes.size(), 51u);
+    EXPECT_EQ(bytes[51], c.letter);
+    EXPECT_EQ(p.session.flags.GameType, c.type) << c.letter;
+  }
+  p.session.flags.GameType = GameType::League;
+  SaveAndResume([](record_bytes::Bytes& b) { b[51] = 'X'; });
+  EXPECT_EQ(p.session.flags.GameType, GameType::None);
+}
+
+// The situation is stored as its text, padded with blanks, in the 20 bytes at offset 31 of the box
+// record and comes back on resume; a text there that names no situation reads as none.
+TEST_F(UnfinishedGameTest, TheSituationIsStoredAsItsTextAndComesBackOnResume) {
+  const struct {
+    Situation situation;
+    std::string text;
+  } cases[] = {{Situation::JumpBall1, "JUMPBALL-1"},
+               {Situation::FreeThrowWait, "FREETHROW-WAIT"},
+               {Situation::DeadBallOffense, "DEADBALL-OFFENSE"},
+               {Situation::OffensiveRebound, "OFFREB"},
+               {Situation::None, ""}};
+  for (const auto& c : cases) {
+    p.session.game.Situation = c.situation;
+    const record_bytes::Bytes bytes = SaveAndResume();
+    ASSERT_GT(bytes.size(), 51u);
+    EXPECT_EQ(std::string(bytes.begin() + 31, bytes.begin() + 51),
+              c.text + std::string(20 - c.text.size(), ' '));
+    EXPECT_EQ(p.session.game.Situation, c.situation) << c.text;
+  }
+  for (const std::string damaged : {"INBOUND", "offense", "\xff\xfe"}) {
+    p.session.game.Situation = Situation::Offense;
+    SaveAndResume([&](record_bytes::Bytes& b) { std::copy(damaged.begin(), damaged.end(), b.begin() + 31); });
+    EXPECT_EQ(p.session.game.Situation, Situation::None) << damaged;
+  }
 }
 
 }  // namespace

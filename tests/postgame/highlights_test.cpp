@@ -96,7 +96,7 @@ TEST_F(HighlightPassTest, PlayersWhoPlayedGiveLinesAndEveryGamesOutCounterGoesDo
 }
 
 TEST_F(HighlightPassTest, AnExhibitionGivesNoLineAndKeepsTheCounters) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   StatLine scorer{};
   scorer.FieldGoalsMade = 15;
   Played(1, 2, 20000, scorer);

@@ -91,7 +91,7 @@ class LeaderListsTest : public FixtureLeagueTest {
  protected:
   void SetUp() override {
     ClearLines(p);
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     for (int side = 1; side <= 2; ++side) {
       teamOf(side).Wins = 2;
       teamOf(side).Losses = 1;  // 3 team games

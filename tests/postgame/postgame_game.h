@@ -26,7 +26,7 @@ class FinishedGameTest : public fixture_league::FixtureLeagueTest {
  protected:
   FinishedGameTest() {
     ZQLOAD::FillMonthNames(p.phrases);
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     p.session.game.CurrentMonthOrder = 5;  // January
     p.session.game.CurrentDay = 7;
     p.session.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};

@@ -131,7 +131,7 @@ TEST_F(ProcessFinishedGameTest, ALeagueGameIsBookedIntoEveryLeagueFileOnce) {
 
 TEST_F(ProcessFinishedGameTest, AnExhibitionWritesOnlyTheReportFile) {
   FinishGame(p);
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.session.flow.ScheduledGame = 0;
   const Files before = LeagueFiles(p.folders.LeagueFolder);
   const TeamRecord visitor = teamOf(1);  // the clubs' won-lost records stay
@@ -261,7 +261,7 @@ void FinishGameOfLeague(Program& p, const std::string& root, const std::string& 
     record_bytes::WriteFileBytes(book, zeros);
   }
   ZQLOAD::FillMonthNames(p.phrases);
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.session.game.CurrentMonthOrder = 5;
   p.session.game.CurrentDay = 7;
   p.league.LeagueRules.AllTimeRecords = 1;

@@ -38,7 +38,7 @@ class RecordBookTest : public FixtureLeagueTest {
     p.session.game.CurrentMonthOrder = 7;  // March
     p.session.game.CurrentDay = 14;
     p.session.game.CurrentYear = 2021;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
   }
   int Row(const std::string& name) const {
     for (int c = 1; c <= 300; ++c) {

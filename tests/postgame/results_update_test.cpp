@@ -59,7 +59,7 @@ const CounterCase kCounterCases[] = {
 // clang-format on
 
 TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.league.LeagueRules.PeriodsPerGame = 4;
   for (const CounterCase& c : kCounterCases) {
     SCOPED_TRACE(c.what);
@@ -110,7 +110,7 @@ TEST_F(FixtureLeagueTest, TheClubsResultCountersFollowTheGame) {
 }
 
 TEST_F(FixtureLeagueTest, StreaksTurnAndTheLastTenShiftsDown) {
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   TeamRecord& visitor = teamOf(1);
   TeamRecord& home = teamOf(2);
   visitor.Streak = -4;
@@ -137,7 +137,7 @@ TEST_F(FixtureLeagueTest, StreaksTurnAndTheLastTenShiftsDown) {
 }
 
 TEST_F(FixtureLeagueTest, AnExhibitionChangesNoClubRecord) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.session.game.Score[1] = 100;
   p.session.game.Score[2] = 90;
   const int wins = teamOf(1).Wins;
@@ -162,7 +162,7 @@ TEST_F(FixtureLeagueTest, ScoresRowsAreCountedToTheNearestWholeRecord) {
 }
 
 TEST_F(FixtureLeagueTest, TheResultsRowIsAppendedWithItsBoxFileName) {
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.session.game.CurrentMonthOrder = 7;
   p.session.game.CurrentDay = 14;
   p.session.game.Score[1] = 101;
@@ -404,7 +404,7 @@ TEST_F(PlayoffEntryTest, AWinnerOutsideTheSeriesRecordsOnlyTheScore) {
 namespace {
 
 TEST_F(FixtureLeagueTest, TheAllTimeBookInTheDataRootIsKeptOnlyWhenTheRulesAskForIt) {
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.folders.DataRoot = base::JoinPath(root.path(), "data root");
   std::filesystem::create_directories(p.folders.DataRoot);
   const std::string allTime = base::JoinPath(p.folders.DataRoot, kRecordBookFileName);

@@ -57,7 +57,7 @@ class LoadedSlotTest : public ::testing::Test {
   void scriptR(std::initializer_list<std::pair<int, int>> draws) { testing_draws::Script(p, draws); }
   void scriptF(float f) { p.rng.script(f); }
 
-  void startGame(const char* type) {
+  void startGame(GameType type) {
     p.session.flags.GameInProgress = true;
     p.session.flags.GameType = type;
   }

@@ -223,7 +223,7 @@ inline void PlayLoadedComputerGame(Program& p) {
 inline void PlayScheduledComputerGame(Program& p, int g) {
   const ScheduleGameRecord e = p.league.Schedule[g];
   p.session.flags.GameInProgress = true;
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.session.game.FastMode = 1;  // a fast game's teams are loaded for one
   LoadIntoSlot(p, e.Teams[1], 1);
   LoadIntoSlot(p, e.Teams[2], 2);

@@ -17,7 +17,7 @@ class GameDayAbsencesTest : public LoadedSlotTest {
   GameDayAbsencesTest() {
     p.league.LeagueRules.InjuryMode = 2;
     p.era.EraPro.at(1986).GamesPerTeam = 82;
-    startGame("L");
+    startGame(GameType::League);
   }
   // A player at `place` with a full real season, or with none.
   PlayerRecord& fullSeason(int place) {
@@ -151,7 +151,7 @@ TEST_F(GameDayAbsencesTest, DrawRangeAndShortStints) {
 }
 
 TEST_F(GameDayAbsencesTest, ExhibitionDrawsButNobodySitsOut) {
-  startGame("E");
+  startGame(GameType::Exhibition);
   for (int place = 1; place <= 13; ++place) noSeason(place);
   p.session.notes.InjuryNotes = "Earlier, ";
   scriptR({{1, 2}, {2, 5}});

@@ -13,7 +13,7 @@ using namespace ZQLOADTEAM;
 
 class GameVariationTest : public LoadedSlotTest {
  protected:
-  GameVariationTest() { startGame("L"); }
+  GameVariationTest() { startGame(GameType::League); }
 
   static std::array<int, 5> Values(const PlayerRecord& r) {
     return {r.FormModifier1, r.FormModifier2, r.FormModifier3, r.FormModifier4, r.FormModifier5};
@@ -82,7 +82,7 @@ TEST_F(GameVariationTest, NoDrawsOutsideAGameOrInAPlayoffModule) {
   at(2).Stats[2].Games = 0;
   p.session.flags.GameInProgress = false;
   DrawGameVariation(p, loaded());
-  startGame("L");
+  startGame(GameType::League);
   p.league.LeagueRules.PlayoffModule = 1;
   DrawGameVariation(p, loaded());
   EXPECT_EQ(p.rng.draws(), 0u);

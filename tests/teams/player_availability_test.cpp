@@ -12,7 +12,7 @@ using ZQLOADTEAM::CheckPlayerAvailability;
 class PlayerAvailabilityTest : public LoadedSlotTest {
  protected:
   PlayerAvailabilityTest() {
-    startGame("L");
+    startGame(GameType::League);
     today(3, 15);
   }
   void today(int month, int day) {
@@ -157,7 +157,7 @@ TEST_F(PlayerAvailabilityTest, DailyLineupsWhenTheGamePlanUsesThem) {
 TEST_F(PlayerAvailabilityTest, OutsideALeagueGameOnlyTheInactiveMarkCounts) {
   p.league.LeagueRules.UseTransactionDates = 1;
   p.league.LeagueRules.InjuryMode = 1;
-  startGame("E");
+  startGame(GameType::Exhibition);
   PlayerRecord& outOfWindow = addPlayer(1);
   outOfWindow.AvailableStartMonth = 5;
   outOfWindow.AvailableStartDay = 1;

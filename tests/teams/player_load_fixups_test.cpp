@@ -141,7 +141,7 @@ TEST_F(PlayerFixupsTest, ReturnDateDriftDuringALeagueGame) {
       {"held at the season's last day", 12, 28, 28, 7, {0.9f, 0.0f, 0.0f, 0.0f}, 12, 31},
   };
   p.session.flags.GameInProgress = true;
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.session.game.CurrentMonthOrder = 3;
   for (const Case& c : cases) {
     PlayerRecord& r = player();
@@ -167,9 +167,9 @@ TEST_F(PlayerFixupsTest, NoDriftOutsideALeagueGameOrWithoutADayToDayInjury) {
   p.session.game.CurrentMonthOrder = 3;
   p.session.game.CurrentDay = 10;
   p.session.flags.GameInProgress = true;
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   RunFirstPlayerFixups(p, kAt, kPlace);
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   r.InjuryQuestionable = 0;
   RunFirstPlayerFixups(p, kAt, kPlace);
   EXPECT_EQ(p.rng.draws(), 0u);

@@ -203,16 +203,16 @@ TEST_F(PlayingTime, GameSituationsAndValue) {
   const struct {
     const char* name;
     bool playoffMode;
-    const char* gameType;
+    GameType gameType;
     int seasonMode;
     double value;
     Targets expected;
   } cases[] = {
-      {"playoffs", true, "L", 0, 3.0, {7021, 1410, 6187, 1659}},
-      {"exhibition", false, "E", 0, 3.0, {7021, 1410, 6187, 1659}},
-      {"playoff season", false, "L", 1, 3.0, {7021, 1659, 6187, 1659}},
-      {"value 7.5", false, "L", 0, 7.5, {7021, 1659, 6187, 1659}},
-      {"value 6", false, "L", 0, 6.0, {6571, 1659, 5737, 1659}},
+      {"playoffs", true, GameType::League, 0, 3.0, {7021, 1410, 6187, 1659}},
+      {"exhibition", false, GameType::Exhibition, 0, 3.0, {7021, 1410, 6187, 1659}},
+      {"playoff season", false, GameType::League, 1, 3.0, {7021, 1659, 6187, 1659}},
+      {"value 7.5", false, GameType::League, 0, 7.5, {7021, 1659, 6187, 1659}},
+      {"value 6", false, GameType::League, 0, 6.0, {6571, 1659, 5737, 1659}},
   };
   for (const auto& c : cases) {
     Use(3, "P");

@@ -45,7 +45,7 @@ void BuildUp(Program& p) {
   if (g.SetPlayPass == 1) g.ShotAssisted = true;
   if (g.PlayNowPass == 1) g.ShotAssisted = true;
   ClearAssistAwayFoul(p);
-  if (codes::Is(g.Situation, "FREETHROW-SHOOT") || codes::Is(g.Situation, "FREETHROW-WAIT")) return;
+  if (g.Situation == Situation::FreeThrowShoot || g.Situation == Situation::FreeThrowWait) return;
   if (g.PassFirstCall == 1) g.ShotAssisted = true;
   ClearAssistAwayFoul(p);
   if (g.GuardBringsBallUp == 0 && g.ShotAssisted) {
@@ -64,7 +64,7 @@ void BuildUp(Program& p) {
 
   const int full = FullShotClock(p);
   if (p.session.possession.LastShot[off] == 1 && g.GameClock > 100 && n.NoLastShotLine != 1 &&
-      g.GameClock < 0.3 * full && codes::Is(g.Situation, "OFFENSE")) {
+      g.GameClock < 0.3 * full && g.Situation == Situation::Offense) {
     if (g.Score[def] >= g.Score[off] || g.Period < rules.PeriodsPerGame) {
       pbp::NewLine(p, pbp::Phrase(p, 150));
       pbp::SetBallSlot(p, n.PbpLineCount + 1, 1);
@@ -73,7 +73,7 @@ void BuildUp(Program& p) {
 
   // The shot clock winding down.
   const int winding = Roll(p, 50);
-  if (codes::Is(g.Situation, "OFFENSE") && g.ShotClock < g.GameClock && g.ShotClock < 20 + winding) {
+  if (g.Situation == Situation::Offense && g.ShotClock < g.GameClock && g.ShotClock < 20 + winding) {
     const int often = Roll(p, 3);
     const int low = Roll(p, 10);
     if (g.ShotClock < 11 + low || often < 3) ZQDESCRIPTIONS::NarrateShotClockWindingDown(p);
@@ -237,9 +237,9 @@ void CountShotType(Program& p) {
     if (codes::Is(call, "FASTBREAK")) both(made ? player.FastbreakMade : player.FastbreakAttempts);
   };
   auto threePair = [&](bool made) {
-    if (codes::Is(g.Situation, "FASTBREAK")) {
+    if (g.Situation == Situation::Fastbreak) {
       both(made ? player.FastbreakThreeMade : player.FastbreakThreeAttempts);
-    } else if (codes::Is(g.Situation, "OFFREB")) {
+    } else if (g.Situation == Situation::OffensiveRebound) {
       both(made ? player.PutbackThreeMade : player.PutbackThreeAttempts);
     } else {
       both(made ? player.PlayThreeMade : player.PlayThreeAttempts);

@@ -42,7 +42,7 @@ void EventCode(Program& p, const char* code) {
 void NewSetUp(Program& p) {
   GameState& g = p.session.game;
   p.session.booking.NoShotYet = 1;
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   p.session.possession.InboundSpot = 0;
   p.session.booking.BackcourtStart = 0;
   g.BallHandler = 0;
@@ -86,7 +86,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   g.ShotClock = FullShotClock(p);
   if (PeriodUsedUp(p)) return Flow::Ended;
   g.OffenseCall.clear();
-  g.Situation = "DEADBALL-DEFENSE";
+  g.Situation = Situation::DeadBallDefense;
   if (inbound) {
     MirrorInboundSpot(p);
   } else {
@@ -132,7 +132,7 @@ Flow BookClockUseStep(Program& p) {
       g.OffenseCall.clear();
       return Flow::Continue;
     }
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     EventCode(p, "OB");
     return OutOfBoundsOnAdvance(p, false);
   }
@@ -156,7 +156,7 @@ Flow BookClockUseStep(Program& p) {
     return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
   }
   if (result == PlayResult::InOutOfBounds) {
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     return OutOfBoundsOnAdvance(p, true);
   }
   if (result == PlayResult::InFiveSeconds) {
@@ -166,7 +166,7 @@ Flow BookClockUseStep(Program& p) {
     g.ShotClock = FullShotClock(p);
     if (PeriodUsedUp(p)) return Flow::Ended;
     g.OffenseCall.clear();
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     MirrorInboundSpot(p);
     g.ShotClock = FullShotClock(p);
     return Flow::Continue;

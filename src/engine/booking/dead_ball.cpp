@@ -91,10 +91,10 @@ void DeadBallFollowUps(Program& p) {
   const PlayResult& r = g.PlayResult;
   if (r == PlayResult::Delay) {
     s.InboundSpot = 1;
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
   } else if (r == PlayResult::DoubleFoul) {
     s.InboundSpot = 1;
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     g.ShotClock = FullShotClock(p);
   } else if (r == PlayResult::Made || r == PlayResult::Made3 || r == PlayResult::ShotClock ||
              r == PlayResult::OffensiveFoul) {
@@ -125,10 +125,10 @@ void DeadBallFollowUps(Program& p) {
     }
   } else if (r == PlayResult::JumpBall) {
     ZQDESCRIPTIONS::NarrateTieUp(p);
-    g.Situation = "JUMPBALL-1";
+    g.Situation = Situation::JumpBall1;
     if (rules.JumpBallRule == 1) {
       const int had = b.PlayOffenseSide;
-      g.Situation = "DEADBALL-DEFENSE";
+      g.Situation = Situation::DeadBallDefense;
       s.InboundSpot = 2;
       g.OffenseSide = g.NextPeriodDefenseSide;
       g.DefenseSide = OtherSide(g.OffenseSide);
@@ -144,7 +144,7 @@ void DeadBallFollowUps(Program& p) {
       g.ShotClock = FullShotClock(p);
     }
   } else if (r == PlayResult::ForcedTimeout) {
-    g.Situation = "TIMEOUT-DEFENSE";
+    g.Situation = Situation::TimeoutDefense;
     g.TimeoutCalled = 1;
     g.AfterTimeout = 1;
     g.TimeoutsLeft[off] = static_cast<std::int16_t>(std::max(0, g.TimeoutsLeft[off] - 1));

@@ -86,7 +86,7 @@ void MissedTip(Program& p, const std::string& name) {
   g.OffenseSide = g.ReboundSide;
   p.session.coach.TeamRebound = 0;
   p.session.possession.ReboundState = 0;
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   b.TipReboundTaken = 1;
 }
 
@@ -255,7 +255,7 @@ void GameDecidedSaying(Program& p) {
 void ClosePlay(Program& p) {
   GameState& g = p.session.game;
   p.session.booking.LastSituation = g.Situation;
-  if (!codes::Is(g.Situation, "OFFREB") && !codes::Is(g.Situation, "FASTBREAK")) return;
+  if (g.Situation != Situation::OffensiveRebound && g.Situation != Situation::Fastbreak) return;
   // Nobody comes back on an offensive-rebound call; otherwise only a player still hurt is looked at.
   if (codes::Is(g.OffenseCall, "OFFREB")) return;
   for (int side = 1; side <= 2; ++side) {

@@ -76,7 +76,7 @@ void BookScorerPoints(Program& p, int points) {
 
 void ClearGameBooking(Program& p) {
   BookingState& b = p.session.booking;
-  const std::string lastSituation = b.LastSituation;
+  const Situation lastSituation = b.LastSituation;
   b = BookingState{};
   b.LastSituation = lastSituation;
 

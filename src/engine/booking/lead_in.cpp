@@ -38,7 +38,7 @@ int AssistChance(Program& p) {
   // A correction toward a random court player's real assist rate.
   const int slot = Roll(p, 5);
   const int player = g.OnCourt[g.OffenseSide][slot];
-  if (!codes::Is(p.session.flags.GameType, "E") && player > 0) {
+  if (p.session.flags.GameType != GameType::Exhibition && player > 0) {
     const PlayerRecord& record = p.teamSlots.Player(g.OffenseSide, player);
     const StatLine& real = record.Stats[kRealSet];
     const StatLine& replay = record.Stats[kReplaySet];
@@ -105,8 +105,8 @@ void LeadIn(Program& p) {
     const int early = Roll(p, 50);
     if (g.ShotClock < full - early - 30) press = false;
     if (rules.ShotClockSeconds > 0 && g.ShotClock < full) press = false;
-    if (g.PlayNowUsed == 1 || codes::Is(g.Situation, "OFFREB") || codes::Is(b.LastSituation, "OFFREB") ||
-        g.PassCommandUsed == 1) {
+    if (g.PlayNowUsed == 1 || g.Situation == Situation::OffensiveRebound ||
+        b.LastSituation == Situation::OffensiveRebound || g.PassCommandUsed == 1) {
       press = false;
     }
     if (press) ZQDESCRIPTIONS::NarratePressDefense(p);
@@ -120,8 +120,8 @@ void LeadIn(Program& p) {
 
   if (g.Score[1] + g.Score[2] >= Roll(p, 30)) ZQDESCRIPTIONS::NarrateGameFlow(p);
 
-  if (!codes::Is(g.OffenseCall, "OFFREB") && !codes::Is(g.Situation, "OFFREB") &&
-      !codes::Is(b.LastSituation, "OFFREB") && b.AfterTurnover != 1) {
+  if (!codes::Is(g.OffenseCall, "OFFREB") && g.Situation != Situation::OffensiveRebound &&
+      b.LastSituation != Situation::OffensiveRebound && b.AfterTurnover != 1) {
     const bool longStyle = p.settings.QXsetup.PbpStyle == 0;
     if (longStyle && g.ShotClock == FullShotClock(p) && HalfCourtCall(g.OffenseCall)) {
       bool bringUp = g.DefenseHelp[def] != 0 || g.GuardBringsBallUp == 1;

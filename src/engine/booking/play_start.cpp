@@ -93,7 +93,7 @@ void AltercationCheck(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int first = Roll(p, 10);
   if (first != 1 || p.session.possession.InboundSpot >= 1 || p.session.flow.BackcourtPhase == 1 ||
-      (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE"))) {
+      (g.Situation != Situation::Defense && g.Situation != Situation::Offense)) {
     return;
   }
   if (g.TechnicalFreeThrow == 1) return;
@@ -421,9 +421,10 @@ void StartPlay(Program& p) {
       b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.session.coach.AssisterSlot);
   }
   b.HelpDefenderSlot = 0;
-  if (codes::Is(g.Situation, "OFFENSE") && g.FastMode == 0) ZQFINDTOOLS::FindHelpDefender(p);
+  if (g.Situation == Situation::Offense && g.FastMode == 0) ZQFINDTOOLS::FindHelpDefender(p);
   RollShootingForm(p);
-  if (codes::Is(g.Situation, "OFFREB") && p.session.possession.ReboundState > 0) g.ShotAssisted = false;
+  if (g.Situation == Situation::OffensiveRebound && p.session.possession.ReboundState > 0)
+    g.ShotAssisted = false;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
   b.FirstHalfFlag = static_cast<std::int16_t>((periods == 4 && g.Period == 2) || g.Period == 1 ? 1 : 0);
   b.DroughtTimeBefore = b.DroughtTime;

@@ -276,7 +276,7 @@ Flow BookMadeFieldGoal(Program& p) {
     QuarterLine(p, true);
     BookAssist(p, false);
     if (n.GoaltendingCalled == 1) {
-      g.Situation = "DEADBALL-DEFENSE";
+      g.Situation = Situation::DeadBallDefense;
       p.session.possession.InboundSpot = 4;
       g.ShotClock = FullShotClock(p);
     }
@@ -300,7 +300,7 @@ void TechnicalPossession(Program& p) {
   GameState& g = p.session.game;
   const int side = p.session.possession.TechnicalPossessionSide;
   pbp::NewLine(p, (side >= 1 && side <= 2 ? p.session.narration.SideName[side] : ""), " will get the ball");
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   g.OffenseCall.clear();
   if (side >= 1 && side <= 2) {
     g.OffenseSide = side;
@@ -430,17 +430,17 @@ Flow BookMissedShot(Program& p) {
 
   const PlayResult outcome = g.PlayResult;
   if (outcome == PlayResult::OffenseBasketInterference) {
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     p.session.possession.InboundSpot = 4;
     g.ShotClock = FullShotClock(p);
     g.OffenseSide = g.DefenseSide;
     g.DefenseSide = OtherSide(g.OffenseSide);
   } else if (outcome == PlayResult::ShotStuck) {
-    g.Situation = "JUMPBALL-1";
+    g.Situation = Situation::JumpBall1;
     if (rules.JumpBallRule == 0) {
       pbp::NewLine(p, "we'll have a jump ball");
     } else if (rules.JumpBallRule == 1) {
-      g.Situation = "DEADBALL-DEFENSE";
+      g.Situation = Situation::DeadBallDefense;
       p.session.possession.InboundSpot = three ? 2 : 3;
       g.OffenseSide = g.NextPeriodDefenseSide;
       g.DefenseSide = OtherSide(g.OffenseSide);
@@ -565,7 +565,7 @@ Flow BookResult(Program& p) {
   GameState& g = p.session.game;
   const PlayResult& r = g.PlayResult;
   if (r == PlayResult::HoldBall) {
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     return Flow::Continue;
   }
   if (r == PlayResult::OutOfBounds || r == PlayResult::NoShot || r == PlayResult::ShotClock)

@@ -90,11 +90,11 @@ void NarrateResult(Program& p) {
   }
 
   if (r == PlayResult::Delay) {
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     ZQDESCRIPTIONS::NarrateDelay(p);
   } else if (r == PlayResult::DoubleFoul) {
     g.ShotClock = FullShotClock(p);
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     ZQDESCRIPTIONS::NarrateDoubleFoul(p);
   } else if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Missed ||
              r == PlayResult::MissedFouled) {

@@ -274,7 +274,7 @@ void AssignCourtSpots(Program& p) {
       }
     }
     if (restart) continue;
-    if (p.session.game.ComputerPlaysUntil != "NONE"sv || g.FastMode != 0) return;
+    if (p.session.game.ComputerPlaysUntil != StopPoint::None || g.FastMode != 0) return;
     if (pass >= kLastPass || LayoutStands(p, pass)) return;
   }
 }

@@ -45,7 +45,7 @@ struct Spots {
 
 Spots SpotsOf(const Program& p, int s, int o, int j, bool isBallDefender) {
   Spots sp;
-  if (isBallDefender || p.session.game.Situation != "OFFENSE"sv) return sp;
+  if (isBallDefender || p.session.game.Situation != Situation::Offense) return sp;
   int guarded = 0;
   for (int g = 1; g <= 5; ++g) {
     if (p.session.coach.ActiveMatchups[Ix(s)][Ix(g)] == j) guarded = g;
@@ -65,7 +65,7 @@ bool In(int x, int lo, int hi) { return x >= lo && x <= hi; }
 
 // The replay ratio of a statistic, or a negative value when it does not apply.
 double ReplayRatio(const Program& p, const StatLine& real, const StatLine& replay, int realX, int replayX) {
-  if (p.session.flags.GameType == "E"sv || replay.Minutes <= 100) return -1;
+  if (p.session.flags.GameType == GameType::Exhibition || replay.Minutes <= 100) return -1;
   return Rate(replayX, replay.Minutes) / ((realX + 1.0) / (real.Minutes + 1.0));
 }
 
@@ -265,7 +265,7 @@ void FindPasser(Program& p) {
           }
         }
       }
-      if (g.Situation == "FASTBREAK"sv) {
+      if (g.Situation == Situation::Fastbreak) {
         if (player == g.Stealer) w *= 3;
         if (p.session.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) {
           w = 0;

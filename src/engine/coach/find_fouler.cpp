@@ -150,7 +150,7 @@ double FoulWeight(Program& p, int side, int j) {
   if (a <= 104 && b >= 300) w = 0;
   CheckSpotsAdjacent(p);
   if (o.SpotsAdjacent == 1) w *= 5;
-  if (!(call == "DRIVE"sv && b <= 199) && g.Situation == "OFFENSE"sv && !ballDefender) {
+  if (!(call == "DRIVE"sv && b <= 199) && g.Situation == Situation::Offense && !ballDefender) {
     const bool far = FarPair(p, a, b);
     if (std::abs(a - b) >= 150 || far) w = 0;
   }
@@ -173,7 +173,7 @@ double FoulWeight(Program& p, int side, int j) {
   }
   if (fouls >= g.Period) w *= 0.5;
   const int d200 = Roll(p, 200);
-  if (season.Minutes > 50 + d200 && p.session.flags.GameType != "E"sv) {
+  if (season.Minutes > 50 + d200 && p.session.flags.GameType != GameType::Exhibition) {
     const double q = (static_cast<double>(season.PersonalFouls) / (season.Minutes + 1)) /
                      ((real.PersonalFouls + 1.0) / (real.Minutes + 1));
     if (q >= 1.06 + 0.03 * Fraction(p)) {

@@ -135,7 +135,7 @@ int TeamReboundChance(Program& p) {
   if (call == "THREE"sv) T = 90;
   if (p.session.possession.ShotBlocked) T = 200;
   if (airBall == 1) T = 800;
-  if (g.Situation == "FREETHROW-SHOOT"sv) T = airBall == 1 ? 1000 : 20;
+  if (g.Situation == Situation::FreeThrowShoot) T = airBall == 1 ? 1000 : 20;
   T = numtext::CLng(T * 0.87);
   const int d = g.DefenseSide;
   const int c = coach::OnCourt(p, d, 5);
@@ -177,7 +177,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
                  : static_cast<double>(real.Rebounds - real.OffensiveRebounds) / (real.Minutes + 1) * 1000;
   static constexpr double kOption[4] = {1, 1.1, 0.9, 0.5};
   static constexpr double kGuarded[4] = {1, 1.3, 0.9, 0.5};
-  if (g.Situation == "OFFENSE"sv || g.Situation == "DEFENSE"sv) {
+  if (g.Situation == Situation::Offense || g.Situation == Situation::Defense) {
     if (offense) {
       const int option = g.ShotOption[Ix(S)][Ix(player)];
       if (option >= 1 && option <= 3) w *= kOption[option];
@@ -312,7 +312,7 @@ void FindRebounder(Program& p) {
       if (reb.UseFirstName == 1 && roll <= 2) c.RebounderName = reb.FirstName.trimmed();
     }
     if (S == g.OffenseSide) SetOffensiveReboundState(p);
-    if (g.Situation == "FASTBREAK"sv && attempt < kRetryBound) {
+    if (g.Situation == Situation::Fastbreak && attempt < kRetryBound) {
       const auto& marks = S == g.OffenseSide ? c.FastbreakOffense : c.FastbreakDefense;
       if (marks[Ix(S)][Ix(g.Rebounder)] == 0) continue;
     }
@@ -337,7 +337,7 @@ void SetOffensiveReboundState(Program& p) {
     if (realIn >= c + 70 && d == 1) state = 1;
   }
   // The rebounder's own spot and shot option stand for the shot he is set up for.
-  if (g.Situation == "OFFENSE"sv) {
+  if (g.Situation == Situation::Offense) {
     const int spot = g.CourtSpot[Ix(o)][Ix(g.Rebounder)];
     if (spot >= 300) {
       state = Roll(p, 10) == 1 ? 3 : 2;

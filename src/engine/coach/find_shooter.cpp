@@ -65,7 +65,7 @@ void FastbreakDraw(Program& p) {
       if (p.session.coach.FastbreakOffense[Ix(s)][Ix(player)] == 0) w = 0;
       const StatLine& real = r.Stats[kRealSet];
       const StatLine& replay = r.Stats[kReplaySet];
-      if (!draftTeam && replay.Minutes > 60 && p.session.flags.GameType != "E"sv) {
+      if (!draftTeam && replay.Minutes > 60 && p.session.flags.GameType != GameType::Exhibition) {
         const double a = static_cast<double>(real.FieldGoalsAttempted) / (real.Minutes + 1);
         const double b = static_cast<double>(replay.FieldGoalsAttempted) / (replay.Minutes + 1);
         if (a > 0) w = numtext::CLng(w / std::clamp(b / a, 0.7, 1.3));
@@ -174,12 +174,12 @@ void FindShooter(Program& p) {
   GameState& g = p.session.game;
   const int s = g.OffenseSide, d = g.DefenseSide;
   for (int attempt = 0;; ++attempt) {
-    if (g.Situation == "FASTBREAK"sv && p.session.possession.Breakaway == 1) {
+    if (g.Situation == Situation::Fastbreak && p.session.possession.Breakaway == 1) {
       g.BallHandler = g.Stealer;
       g.OffenseCall = "FASTBREAK";
       return;
     }
-    if (g.Situation == "FASTBREAK"sv) {
+    if (g.Situation == Situation::Fastbreak) {
       FastbreakDraw(p);
       return;
     }

@@ -89,7 +89,7 @@ Moment ReadMoment(Program& p) {
   m.gp = &p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(m.off)]));
   m.plan = PlanNumber(p, m.off);
   m.teamType = engine::Letter(coach::TeamOf(p, m.off).TeamType);
-  m.exhibition = p.session.flags.GameType == "E"sv;
+  m.exhibition = p.session.flags.GameType == GameType::Exhibition;
   m.insidePlay2 = 2 * m.gp->InsidePlay[m.plan];
   m.outsidePlay2 = 2 * m.gp->OutsidePlay[m.plan];
   const RulesRecord& rules = p.league.LeagueRules;
@@ -494,7 +494,7 @@ bool CalculateOpenStatus(Program& p) {
   AssignCourtSpots(p);
   if (g.FastMode == 1) return false;
   SetHalfCourtLayout(p);
-  redraw = g.ComputerPlaysUntil == "NONE"sv;
+  redraw = g.ComputerPlaysUntil == StopPoint::None;
   if (redraw) p.presentation->PlaceCourtMarkers(p);
   return redraw;
 }

@@ -24,28 +24,6 @@ using coach::Ix;
 
 namespace {
 
-// The period and clock at which the computer hands the user's calls back.
-bool ComputerPlayEnds(std::string_view until, int period, int clock) {
-  if (until == "NONE"sv) return false;  // the usual case: nothing to end
-  static constexpr std::string_view kPeriods[4] = {"1st", "2nd", "3rd", "4th"};
-  if (period >= 1 && period <= 4) {
-    // "End 1st Period", "1st Period - Six Minutes", ...
-    const std::string_view name = kPeriods[period - 1];
-    constexpr std::string_view kPeriod = " Period";
-    if (until.size() == 4 + name.size() + kPeriod.size() && until.substr(0, 4) == "End "sv &&
-        until.substr(4, name.size()) == name && until.substr(4 + name.size()) == kPeriod) {
-      return clock < 1;
-    }
-    if (until.substr(0, name.size()) == name && until.substr(name.size(), kPeriod.size()) == kPeriod) {
-      const std::string_view rest = until.substr(name.size() + kPeriod.size());
-      if (rest == " - Six Minutes"sv) return clock < 3600;
-      if (rest == " - Two Minutes"sv) return clock < 1200;
-      if (rest == " - One Minute"sv) return clock < 600;
-    }
-  }
-  return until == "4th Period - 30 Seconds"sv && period == 4 && clock < 300;
-}
-
 bool GamePlayer(const Program& p, int side, int player) {
   return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
 }
@@ -125,7 +103,7 @@ void EndPeriod(Program& p) {
     const bool halftime = (periods == 2 && g.Period == 2) || (periods == 4 && g.Period == 3);
     for (int n = halftime ? 3 : 1; n > 0; --n) ZQLOAD::AppendTickerEntry(p);
     if (rules.PeriodJump == 1) {
-      g.Situation = "JUMPBALL-1";
+      g.Situation = Situation::JumpBall1;
       f.JumpBallPlayer = {};
       ZQLOADLINEUPS::SetCourtLineups(p);
     } else {
@@ -140,17 +118,17 @@ void EndPeriod(Program& p) {
       }
       g.DefenseSide = 3 - g.OffenseSide;
       g.NextPeriodDefenseSide = g.DefenseSide;
-      g.Situation = "QUARTER-DEFENSE";
+      g.Situation = Situation::QuarterDefense;
       ZQLOADLINEUPS::SetCourtLineups(p);
     }
     // The main loop picks the new period up from the situation: the step that ran the clock out
     // returns to it.
   } else {
-    if (g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "FREETHROW-WAIT"sv) return;
+    if (g.Situation == Situation::FreeThrowShoot || g.Situation == Situation::FreeThrowWait) return;
     if (g.Score[1] == g.Score[2]) {
       ++g.Period;
       g.GameClock = std::max(rules.OvertimeMinutes * 600, 600);
-      g.Situation = "JUMPBALL-1";
+      g.Situation = Situation::JumpBall1;
       f.JumpBallPlayer = {};
       // The sides start the overtime fresh, before its first play.
       f.StintCourtTime = {};
@@ -248,9 +226,9 @@ void AdvanceClock(Program& p) {
   if (g.OffenseCall == "OFFREB"sv && p.session.narration.AirBall == 0 && !p.session.possession.ShotBlocked) {
     g.ShotClock = rules.ShotClockSeconds * 10;
   }
-  const bool wasComputerPlaying = g.ComputerPlaysUntil != "NONE"sv;
-  if (ComputerPlayEnds(g.ComputerPlaysUntil, g.Period, g.GameClock)) g.ComputerPlaysUntil = "NONE";
-  if (wasComputerPlaying && g.ComputerPlaysUntil == "NONE"sv && p.shell.NetHostSide)
+  const bool wasComputerPlaying = g.ComputerPlaysUntil != StopPoint::None;
+  if (StopPointReached(g.ComputerPlaysUntil, g.Period, g.GameClock)) g.ComputerPlaysUntil = StopPoint::None;
+  if (wasComputerPlaying && g.ComputerPlaysUntil == StopPoint::None && p.shell.NetHostSide)
     p.presentation->SendUpdate(p);
 
   // The time on court of the active players in the five, slot by slot, then the bench time and the

@@ -4,14 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
 #include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/flow/game_tools.h"
 #include "storage/defense_value.h"
-
-using namespace std::string_view_literals;
 
 namespace ZQGAMETOOLS {
 
@@ -25,7 +22,7 @@ int UsagePenaltyLevel(Program& p, int side, int player) {
   const PlayerRecord& r = coach::Player(p, side, player);
   const StatLine& real = r.Stats[kRealSet];
   const StatLine& replay = r.Stats[kReplaySet];
-  const bool exhibition = p.session.flags.GameType == "E"sv;
+  const bool exhibition = p.session.flags.GameType == GameType::Exhibition;
   int L = 0;
   if (!(rules.UsageGamesExemption != 0 && real.Games >= rules.UsageGamesExemption) && !exhibition &&
       real.Games > 0) {

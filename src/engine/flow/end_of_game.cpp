@@ -101,7 +101,7 @@ void EndOfGame(Program& p) {
   if (f.ScheduledGame == 1 && g.FastMode == 1 && g.Controllers[1] == Controller::Computer &&
       g.Controllers[2] == Controller::Computer)
     show = false;
-  if (p.session.flags.GameType == "E" && g.FastMode == 1) show = true;
+  if (p.session.flags.GameType == GameType::Exhibition && g.FastMode == 1) show = true;
   if (f.WatchedGame == 1) show = true;
   f.EndShown = show;
   if (!show) return;

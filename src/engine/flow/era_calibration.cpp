@@ -35,11 +35,12 @@ void CalibrateEra(Program& p) {
   const int games1 = t1.Wins + t1.Losses, games2 = t2.Wins + t2.Losses;
   const int need1 = 5 + coach::Roll(p, 5);
   const int need2 = 5 + coach::Roll(p, 5);
-  const bool conditions =
-      p.league.LeagueRules.GameEra == 0 && p.session.flags.GameType == "L" && t1.DraftFlag.trimmed() != "D" &&
-      t2.DraftFlag.trimmed() != "D" && t1.TeamType.trimmed() != "A" && t2.TeamType.trimmed() != "A" &&
-      t1.SeasonYear == t2.SeasonYear && t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 && games1 >= need1 &&
-      games2 >= need2 && p.league.Teams.at(13).City.trimmed() != "Hawaii";
+  const bool conditions = p.league.LeagueRules.GameEra == 0 && p.session.flags.GameType == GameType::League &&
+                          t1.DraftFlag.trimmed() != "D" && t2.DraftFlag.trimmed() != "D" &&
+                          t1.TeamType.trimmed() != "A" && t2.TeamType.trimmed() != "A" &&
+                          t1.SeasonYear == t2.SeasonYear && t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 &&
+                          games1 >= need1 && games2 >= need2 &&
+                          p.league.Teams.at(13).City.trimmed() != "Hawaii";
   if (!conditions) return;
   const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
   if (path.empty()) return;  // no player file: the values stay neutral

@@ -1,4 +1,4 @@
-// The main loop: one pass after another over the situation string. Computer calls run at once; the
+// The main loop: one pass after another over the situation. Computer calls run at once; the
 // loop returns when a user-coached side has the call. A new period or a jump ball continues in the
 // same call by iterating, so a whole game never deepens the stack.
 #include "engine/flow/game_loop.h"
@@ -28,10 +28,8 @@ using coach::Roll;
 
 namespace {
 
-// Situation tests run several times a pass: string views compare the length before the bytes.
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
-bool In(std::string_view s, std::initializer_list<std::string_view> list) {
-  return std::any_of(list.begin(), list.end(), [&](std::string_view x) { return s == x; });
+bool In(Situation s, std::initializer_list<Situation> list) {
+  return std::any_of(list.begin(), list.end(), [&](Situation x) { return s == x; });
 }
 bool LastPeriod(const Program& p) { return p.session.game.Period >= p.league.LeagueRules.PeriodsPerGame; }
 
@@ -73,9 +71,9 @@ PassEnd PreparePass(Program& p) {
   f.TipAnimationLine = 0;
   ps.InboundPhase = 0;
   f.BackcourtPhase = 0;
-  if (g.Situation == "OFFREB"sv || g.Situation == "FASTBREAK"sv) ps.InboundSpot = 0;
-  if (StartsWith(g.Situation, "TIMEOUT") && ps.InboundSpot != 1 && ps.InboundSpot != 2) ps.InboundSpot = 2;
-  if (StartsWith(g.Situation, "QUARTER")) ps.InboundSpot = 4;
+  if (g.Situation == Situation::OffensiveRebound || g.Situation == Situation::Fastbreak) ps.InboundSpot = 0;
+  if (IsTimeout(g.Situation) && ps.InboundSpot != 1 && ps.InboundSpot != 2) ps.InboundSpot = 2;
+  if (IsQuarter(g.Situation)) ps.InboundSpot = 4;
   if (ps.InboundSpot > 0) {
     DecideInboundPhase(p);
     p.session.booking.BackcourtStart = 0;
@@ -87,7 +85,8 @@ PassEnd PreparePass(Program& p) {
     const int pressure = g.DefensePressure[Ix(g.DefenseSide)];
     if (pressure == 2 || pressure == 4) f.BackcourtPhase = 1;
   }
-  if (g.Situation == "FASTBREAK"sv || g.Situation == "OFFREB"sv || p.session.booking.OffensiveRebound == 1)
+  if (g.Situation == Situation::Fastbreak || g.Situation == Situation::OffensiveRebound ||
+      p.session.booking.OffensiveRebound == 1)
     f.BackcourtPhase = 0;
 
   // The offense's poorest free-throw shooter on court.
@@ -118,7 +117,8 @@ PassEnd PreparePass(Program& p) {
     if (m >= 7 && g.GameClock < 100) f.CrunchTime = 0;
     if (m >= 10 && g.GameClock < 300) f.CrunchTime = 0;
   }
-  if (g.Situation == "OFFREB"sv && p.session.narration.ReboundKickedOut == 1) g.Situation = "OFFENSE";
+  if (g.Situation == Situation::OffensiveRebound && p.session.narration.ReboundKickedOut == 1)
+    g.Situation = Situation::Offense;
 
   // The game screen of the pass: pictures and bench hidden, the Burn button where the clock allows.
   GameScreenModel& m = p.session.screen;
@@ -148,7 +148,7 @@ PassEnd PreparePass(Program& p) {
   }
 
   // A free throw whose shooter left the court or the team is taken by a random court player.
-  if (g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv) {
+  if (IsFreeThrow(g.Situation)) {
     const PlayerRecord& h = coach::Player(p, g.OffenseSide, g.BallHandler);
     if (ps.BallHandlerSlot == 0 || g.BallHandler == 0 ||
         h.TeamNumber != p.teamSlots.SlotTeam[Ix(g.OffenseSide)] ||
@@ -183,7 +183,7 @@ PassEnd PreparePass(Program& p) {
     m.IntentionalMissFtCheckVisible = false;
   }
   if (g.Controllers[Ix(g.OffenseSide)] == Controller::Human && LastPeriod(p) && g.GameClock <= 600) {
-    m.IntentionalMissFtCheckVisible = g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "FREETHROW-WAIT"sv;
+    m.IntentionalMissFtCheckVisible = IsFreeThrow(g.Situation);
   }
   if (g.FastMode == 0) m.DeadBallBenchPictureVisible = false;
   m.BenchScreenOpened = false;
@@ -199,8 +199,8 @@ PassEnd PreparePass(Program& p) {
                                       : 0;
     if (doubled == 1) ++ps.DoubleTeamCount;
   }
-  if (g.ComputerPlaysUntil == "NONE"sv && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
-  m.PlayPictureEnabled = !(g.ComputerPlaysUntil != "NONE"sv && g.FastMode == 0);
+  if (g.ComputerPlaysUntil == StopPoint::None && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+  m.PlayPictureEnabled = !(g.ComputerPlaysUntil != StopPoint::None && g.FastMode == 0);
   p.session.coach.DefenseCallOnBall = 0;
   if (g.PostGameDone || g.GameOver) return PassEnd::Return;
   // The play buttons' captions; a free throw shows its shooter on the court.
@@ -209,8 +209,7 @@ PassEnd PreparePass(Program& p) {
     m.ShootCommand.Caption = "Shoot";
     m.PASSCommand.Caption = "Pass";
     m.FreeThrowCommand.Caption = "Free Throw";
-    if (g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv)
-      p.presentation->PlaceCourtMarkers(p);
+    if (IsFreeThrow(g.Situation)) p.presentation->PlaceCourtMarkers(p);
   }
   return PassEnd::NextPass;
 }
@@ -218,32 +217,34 @@ PassEnd PreparePass(Program& p) {
 // Step B.19: the side whose call is pending.
 void FixDecidingSide(Program& p) {
   GameState& g = p.session.game;
-  const std::string& s = g.Situation;
-  if (In(s, {"OFFENSE", "OFFREB", "TIMEOUT-OFFENSE", "QUARTER-OFFENSE", "DEADBALL-OFFENSE"})) {
+  const Situation s = g.Situation;
+  if (In(s, {Situation::Offense, Situation::OffensiveRebound, Situation::TimeoutOffense,
+             Situation::QuarterOffense, Situation::DeadBallOffense})) {
     g.DecidingSide = g.OffenseSide;
-  } else if (s == "FASTBREAK"sv) {
+  } else if (s == Situation::Fastbreak) {
     g.DecidingSide = g.OffenseSide;
     SetUpFastbreak(p);
-  } else if (s == "DEFENSE-CALL"sv) {
+  } else if (s == Situation::DefenseCall) {
     g.DecidingSide = g.DefenseSide;
     if (g.Controllers[Ix(g.DefenseSide)] == Controller::Human &&
         p.settings.QXsetup.ComputerCoachBothDefenses == 0) {
       p.session.flow.HumanCallPending = 1;
     }
-  } else if (In(s, {"DEFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "DEADBALL-DEFENSE", "FREETHROW-WAIT"})) {
+  } else if (In(s, {Situation::Defense, Situation::TimeoutDefense, Situation::QuarterDefense,
+                    Situation::DeadBallDefense, Situation::FreeThrowWait})) {
     g.DecidingSide = g.DefenseSide;
-  } else if (s == "JUMPBALL-1"sv) {
+  } else if (s == Situation::JumpBall1) {
     g.DecidingSide = 1;
-  } else if (s == "JUMPBALL-2"sv) {
+  } else if (s == Situation::JumpBall2) {
     g.DecidingSide = 2;
-  } else if (s == "FREETHROW-SHOOT"sv) {
+  } else if (s == Situation::FreeThrowShoot) {
     g.DecidingSide = g.OffenseSide;
     const std::string& call = g.OffenseCall;
     if ((call == "SHOOT1"sv || call == "SHOOT2-1"sv || call == "SHOOT1-1"sv) &&
         p.session.flow.LastFreeThrowBreak == 0) {
       p.session.flow.LastFreeThrowBreak = 1;
       g.DecidingSide = g.DefenseSide;
-      g.Situation = "FREETHROW-WAIT";
+      g.Situation = Situation::FreeThrowWait;
     }
   }
 }
@@ -254,9 +255,10 @@ bool ComputerCalls(Program& p) {
   const SetupRecord& setup = p.settings.QXsetup;
   const int side = g.DecidingSide;
   const Controller controller = side >= 1 && side <= 2 ? g.Controllers[Ix(side)] : Controller::Computer;
-  const std::string& s = g.Situation;
+  const Situation s = g.Situation;
   bool computer = false;
-  if (controller == Controller::Human && In(s, {"OFFENSE", "FASTBREAK", "OFFREB"})) {
+  if (controller == Controller::Human &&
+      In(s, {Situation::Offense, Situation::Fastbreak, Situation::OffensiveRebound})) {
     const int period = std::min<int>(g.Period, 5);
     const int band = g.GameClock >= 3600 ? 1 : g.GameClock >= 1200 ? 2 : 3;
     const int share = setup.PlayCallPercent(period, band);
@@ -264,7 +266,8 @@ bool ComputerCalls(Program& p) {
   }
   if (p.session.flow.HumanCallPending == 1) computer = false;
   if (controller == Controller::Computer) computer = true;
-  if (In(s, {"OFFENSE", "DEFENSE-CALL", "FASTBREAK", "OFFREB"})) {
+  if (In(s,
+         {Situation::Offense, Situation::DefenseCall, Situation::Fastbreak, Situation::OffensiveRebound})) {
     // Not while the bench panel is open for the user.
     const bool bench = p.session.screen.BenchScreenOpened || p.session.screen.DeadBallBenchPictureVisible;
     if (setup.ComputerCoachBothOffenses == 1 && side == g.OffenseSide && !bench) computer = true;
@@ -274,23 +277,24 @@ bool ComputerCalls(Program& p) {
   }
   if (controller == Controller::Human && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600)
     computer = false;
-  if (g.ComputerPlaysUntil != "NONE"sv || g.FastMode == 1) computer = true;
+  if (g.ComputerPlaysUntil != StopPoint::None || g.FastMode == 1) computer = true;
   return computer;
 }
 
 void DeadBallMatchups(Program& p) {
   GameState& g = p.session.game;
-  const std::string& s = g.Situation;
+  const Situation s = g.Situation;
   for (int side = 1; side <= 2; ++side) {
     const GamePlanRecord& plan = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
     if (g.Controllers[Ix(side)] != Controller::Computer && plan.ComputerMatchups != 1) continue;
-    const bool offenseCall =
-        In(s, {"FREETHROW-SHOOT", "TIMEOUT-OFFENSE", "DEADBALL-OFFENSE", "QUARTER-OFFENSE"}) &&
-        side == g.OffenseSide;
-    const bool defenseCall =
-        In(s, {"FREETHROW-WAIT", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE", "QUARTER-DEFENSE"}) &&
-        side == g.DefenseSide;
-    const bool jumpCall = (s == "JUMPBALL-1"sv && side == 1) || (s == "JUMPBALL-2"sv && side == 2);
+    const bool offenseCall = In(s, {Situation::FreeThrowShoot, Situation::TimeoutOffense,
+                                    Situation::DeadBallOffense, Situation::QuarterOffense}) &&
+                             side == g.OffenseSide;
+    const bool defenseCall = In(s, {Situation::FreeThrowWait, Situation::TimeoutDefense,
+                                    Situation::DeadBallDefense, Situation::QuarterDefense}) &&
+                             side == g.DefenseSide;
+    const bool jumpCall =
+        (s == Situation::JumpBall1 && side == 1) || (s == Situation::JumpBall2 && side == 2);
     if (!offenseCall && !defenseCall && !jumpCall) continue;
     p.teamSlots.SlotIndex = side;
     if (Roll(p, 3) == 1) {
@@ -313,7 +317,7 @@ void Redraw(Program& p, int n, bool anyController) {
 
 // The court markers of the computer's call: on screen, or while the computer plays ahead.
 void PlaceComputerCallMarkers(Program& p) {
-  if (p.session.game.ComputerPlaysUntil != "NONE"sv || p.session.game.FastMode == 0)
+  if (p.session.game.ComputerPlaysUntil != StopPoint::None || p.session.game.FastMode == 0)
     p.presentation->PlaceCourtMarkers(p);
 }
 
@@ -341,10 +345,10 @@ PassEnd ComputerOffense(Program& p) {
     answer = false;
   if (LastPeriod(p) && g.GameClock <= 1200) answer = true;
   if (!(g.Controllers[Ix(g.DefenseSide)] != Controller::Computer && g.FastMode != 1 &&
-        g.ComputerPlaysUntil == "NONE"sv))
+        g.ComputerPlaysUntil == StopPoint::None))
     answer = false;
   if (answer) {
-    g.Situation = "DEFENSE-CALL";
+    g.Situation = Situation::DefenseCall;
     return PassEnd::NextPass;
   }
   return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
@@ -353,7 +357,7 @@ PassEnd ComputerOffense(Program& p) {
 PassEnd ComputerDecision(Program& p) {
   GameState& g = p.session.game;
   const bool fast = g.FastMode == 1;
-  const bool zooming = g.ComputerPlaysUntil != "NONE"sv;
+  const bool zooming = g.ComputerPlaysUntil != StopPoint::None;
   if (g.BallHandler != 0 && coach::CourtSlotOf(p, g.OffenseSide, g.BallHandler) == 0)
     ZQFINDTOOLS::FindShooter(p);
   if (!fast && !zooming && g.DecidingSide >= 1 && g.DecidingSide <= 2) {
@@ -367,64 +371,63 @@ PassEnd ComputerDecision(Program& p) {
       p.presentation->RefreshGameScreen(p);
     }
   }
-  const std::string& s = g.Situation;
+  const Situation s = g.Situation;
   const bool phaseFirst = p.session.possession.InboundPhase == 1 || p.session.flow.BackcourtPhase == 1;
-  if (phaseFirst && numtext::Right(s, 7) == "OFFENSE"sv)
-    return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
-  if (s == "DEFENSE-CALL"sv) {
+  if (phaseFirst && IsOffenseSetUp(s)) return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  if (s == Situation::DefenseCall) {
     int n = fast ? (zooming ? 1 : 5) : 1;
     const bool late = (LastPeriod(p) && g.GameClock < 3000) || g.GameClock < 600;
     if (g.Controllers[Ix(g.DefenseSide)] == Controller::Computer && late) n = 1;
     Redraw(p, n, true);
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   }
-  if (s == "TIMEOUT-DEFENSE"sv || s == "QUARTER-DEFENSE"sv || s == "DEADBALL-DEFENSE"sv) {
+  if (s == Situation::TimeoutDefense || s == Situation::QuarterDefense || s == Situation::DeadBallDefense) {
     int n = fast ? 10 : 1;
-    if (s == "DEADBALL-DEFENSE"sv && zooming) n = 1;
+    if (s == Situation::DeadBallDefense && zooming) n = 1;
     Redraw(p, n, false);
-    g.Situation = s == "TIMEOUT-DEFENSE"sv   ? "TIMEOUT-OFFENSE"
-                  : s == "QUARTER-DEFENSE"sv ? "QUARTER-OFFENSE"
-                                             : "DEADBALL-OFFENSE";
+    g.Situation = s == Situation::TimeoutDefense   ? Situation::TimeoutOffense
+                  : s == Situation::QuarterDefense ? Situation::QuarterOffense
+                                                   : Situation::DeadBallOffense;
     return PassEnd::NextPass;
   }
-  if (s == "TIMEOUT-OFFENSE"sv || s == "QUARTER-OFFENSE"sv) {
-    g.Situation = "DEFENSE";
+  if (s == Situation::TimeoutOffense || s == Situation::QuarterOffense) {
+    g.Situation = Situation::Defense;
     return PassEnd::NextPass;
   }
-  if (s == "DEADBALL-OFFENSE"sv) {
-    g.Situation = "OFFENSE";
+  if (s == Situation::DeadBallOffense) {
+    g.Situation = Situation::Offense;
     return PassEnd::NextPass;
   }
-  if (s == "JUMPBALL-1"sv) {
+  if (s == Situation::JumpBall1) {
     Redraw(p, 1, false);
-    g.Situation = "JUMPBALL-2";
+    g.Situation = Situation::JumpBall2;
     return PassEnd::NextPass;
   }
-  if (s == "JUMPBALL-2"sv) {
+  if (s == Situation::JumpBall2) {
     Redraw(p, 1, false);
-    g.Situation = "JUMPBALL";
+    g.Situation = Situation::JumpBall;
     ZQGAMETOOLS::RunJumpBall(p);
     return PassEnd::NextPass;  // the tip leaves "OFFENSE": the game goes on in this call
   }
-  if (s == "DEFENSE"sv) {
+  if (s == Situation::Defense) {
     Redraw(p, fast && !zooming ? 20 : 1, false);
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     return PassEnd::NextPass;
   }
-  if (s == "FREETHROW-SHOOT"sv) return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
-  if (s == "FREETHROW-WAIT"sv) {
-    g.Situation = "FREETHROW-SHOOT";
+  if (s == Situation::FreeThrowShoot) return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
+  if (s == Situation::FreeThrowWait) {
+    g.Situation = Situation::FreeThrowShoot;
     Redraw(p, fast ? 5 : 1, false);
     return PassEnd::NextPass;
   }
-  if (s == "OFFENSE"sv) return ComputerOffense(p);
-  if (s == "OFFREB"sv) {
+  if (s == Situation::Offense) return ComputerOffense(p);
+  if (s == Situation::OffensiveRebound) {
     if (Roll(p, 100) <= 90) {
       g.OffenseCall = "OFFREB";
       g.BallHandler = g.Rebounder;
     } else {
       g.PlayResult = PlayResult::None;
-      g.Situation = "OFFENSE";
+      g.Situation = Situation::Offense;
       p.session.possession.ReboundState = 0;
       ZqSetOpenStatus::CalculateOpenStatus(p);
       ZQFINDTOOLS::FindShooter(p);
@@ -434,11 +437,11 @@ PassEnd ComputerDecision(Program& p) {
       if (option == 3) g.OffenseCall = "THREE";
       if (g.FastMode != 1) p.presentation->PlaceCourtMarkers(p);
       p.session.booking.LastOffenseCall = "OFFREB";
-      p.session.booking.LastSituation = "OFFREB";
+      p.session.booking.LastSituation = Situation::OffensiveRebound;
     }
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
   }
-  if (s == "FASTBREAK"sv) {
+  if (s == Situation::Fastbreak) {
     ZQFINDTOOLS::FindShooter(p);
     PlaceComputerCallMarkers(p);
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;
@@ -472,30 +475,28 @@ void RunGameLoop(Program& p) {
   BuildSideNames(p);
   std::string& photos = p.folders.PhotoFolder;
   if (!photos.empty() && photos.back() != '/') photos += '/';
-  if (!StartsWith(g.Situation, "JUMPBALL")) f.JumpBallPlayer = {};
+  if (!IsJumpBall(g.Situation)) f.JumpBallPlayer = {};
   for (;;) {
     if (PreparePass(p) == PassEnd::Return) return;
     LateGameSettingsAndTimeouts(p);
     FixDecidingSide(p);
-    if (g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "FREETHROW-WAIT"sv ||
-        g.Situation == "OFFENSE"sv || StartsWith(g.Situation, "TIMEOUT") ||
-        StartsWith(g.Situation, "DEADBALL") || StartsWith(g.Situation, "QUARTER") ||
-        g.Situation == "JUMPBALL-1"sv || g.Situation == "JUMPBALL-2"sv) {
+    const Situation s = g.Situation;
+    if (IsFreeThrow(s) || s == Situation::Offense || IsTimeout(s) || IsDeadBall(s) || IsQuarter(s) ||
+        s == Situation::JumpBall1 || s == Situation::JumpBall2) {
       p.session.flow.PbpDisplayLine = 0;
     }
     const bool screen = g.FastMode == 0;
-    if (screen && g.ComputerPlaysUntil == "NONE"sv) ResetPlayButtons(p);
+    if (screen && g.ComputerPlaysUntil == StopPoint::None) ResetPlayButtons(p);
     if (screen) OfferDeadBallBench(p);
     const bool computer = ComputerCalls(p);
     if (screen) {
-      const bool ahead = g.ComputerPlaysUntil != "NONE"sv;
+      const bool ahead = g.ComputerPlaysUntil != StopPoint::None;
       p.session.screen.ZOOMLabel.Visible = ahead;
       p.session.screen.BusyPointer = ahead;
       p.session.screen.PlayLabel.Visible = true;
     }
-    if (screen &&
-        In(g.Situation, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",
-                         "DEADBALL-DEFENSE", "DEADBALL-OFFENSE", "FREETHROW-WAIT", "FREETHROW-SHOOT"})) {
+    if (screen && (IsTimeout(g.Situation) || IsQuarter(g.Situation) || IsDeadBall(g.Situation) ||
+                   IsFreeThrow(g.Situation))) {
       LoadCoachImage(p);
       LoadArenaImage(p);
     }

@@ -332,7 +332,7 @@ void SetupGame(Program& p) {
   // The first lineup change of the new game is narrated.
   ZQLOADLINEUPS::ClearNarrationStamp(p);
   g.PostGameDone = false;
-  g.Situation.clear();
+  g.Situation = Situation::None;
 }
 
 void StartGame(Program& p) {
@@ -354,7 +354,7 @@ void StartGame(Program& p) {
   p.session.flow.LineupUpdateSide = 0;
   ZQLOADLINEUPS::SetCourtLineups(p);
   if (g.FastMode == 0) p.presentation->RefreshGameScreen(p);
-  g.Situation = "JUMPBALL-1";
+  g.Situation = Situation::JumpBall1;
   if (g.FastMode == 0) m.PauseCommand.Visible = false;
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
       p.settings.QXsetup.WatchComputerGames == 1) {
@@ -364,7 +364,7 @@ void StartGame(Program& p) {
     p.teamSlots.SlotIndex = 1;
     g.GameOver = false;
     g.FastMode = 0;
-    g.ComputerPlaysUntil = "NONE";
+    g.ComputerPlaysUntil = StopPoint::None;
     p.session.flow.GameUnderway = false;
     p.presentation->RefreshGameScreen(p);
     g.DecidingSide = 1;
@@ -431,7 +431,7 @@ void RunJumpBall(Program& p) {
       const TeamRecord& t = coach::TeamOf(p, side);
       std::string part = p.session.narration.SideName[Ix(side)];
       const bool record = t.Wins + t.Losses >= 1 && !fullNarrator && !p.session.flags.PlayoffMode &&
-                          p.session.flags.GameType != "E";
+                          p.session.flags.GameType != GameType::Exhibition;
       if (record) part += " (" + std::to_string(t.Wins) + " - " + std::to_string(t.Losses) + ")";
       teams += side == 1 ? part + " and " : part;
     }
@@ -549,7 +549,7 @@ void RunJumpBall(Program& p) {
     pbp::SetSide(p, win);
   }
   f.JumpBallPlayer = {};
-  if (g.ComputerPlaysUntil == "NONE") {
+  if (g.ComputerPlaysUntil == StopPoint::None) {
     g.PlayResult = PlayResult::None;
     p.presentation->ShowPlayByPlay(p);
   }
@@ -572,7 +572,7 @@ void RunJumpBall(Program& p) {
   ZQclock::AdvanceClock(p);
   if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
   if (rules.ShotClockSeconds > 0 && !first) g.ShotClock = rules.ShotClockSeconds * 10;
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
 }
 
 }  // namespace ZQGAMETOOLS

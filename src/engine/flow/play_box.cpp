@@ -256,14 +256,14 @@ void OfferDeadBallBench(Program& p) {
       break;
     }
   }
-  const std::string& s = g.Situation;
-  if (In(s, {"FREETHROW-SHOOT", "FREETHROW-WAIT", "DEFENSE"})) {
+  const Situation s = g.Situation;
+  if (IsFreeThrow(s) || s == Situation::Defense) {
     if (In(g.OffenseCall, {"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) {
       m.BenchCommand.Caption = p.session.narration.SideName[Ix(side)] + " Bench";
       m.BenchCommand.Visible = true;
     }
-  } else if (In(s, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "DEADBALL-DEFENSE", "DEADBALL-OFFENSE",
-                    "QUARTER-DEFENSE", "QUARTER-OFFENSE", "JUMPBALL-1", "JUMPBALL-2"})) {
+  } else if (IsTimeout(s) || IsDeadBall(s) || IsQuarter(s) || s == Situation::JumpBall1 ||
+             s == Situation::JumpBall2) {
     offer();
   }
 }
@@ -282,36 +282,35 @@ void FillPlayBox(Program& p) {
   m.PlayPictureBackColor = GameScreenModel::kLightGrey;
   m.PlayLabel.Visible = true;
   m.BallVisible = true;
-  const std::string& s = g.Situation;
-  if (s == "DEFENSE-CALL") {
+  const Situation s = g.Situation;
+  if (s == Situation::DefenseCall) {
     DefensiveCallPanel(p);
-  } else if (s == "JUMPBALL-1" || s == "JUMPBALL-2") {
+  } else if (s == Situation::JumpBall1 || s == Situation::JumpBall2) {
     m.PlayLabel.Caption = " " + team + " Press 'Continue' When Ready.";
     m.ContinueCommand.Enabled = true;
-  } else if (s == "OFFENSE") {
+  } else if (s == Situation::Offense) {
     OffenseBox(p, team);
-  } else if (In(s, {"TIMEOUT-OFFENSE", "TIMEOUT-DEFENSE", "QUARTER-DEFENSE", "QUARTER-OFFENSE",
-                    "DEADBALL-DEFENSE", "DEADBALL-OFFENSE"})) {
+  } else if (IsTimeout(s) || IsQuarter(s) || IsDeadBall(s)) {
     m.ContinueCommand.Enabled = true;
-    if (numtext::Right(s, 7) == "OFFENSE" && p.session.possession.InboundPhase == 1) {
+    if (IsOffenseSetUp(s) && p.session.possession.InboundPhase == 1) {
       m.PlayLabel.Caption = team + " Press 'Continue' To Inbound.";
     } else {
       m.PlayLabel.Caption = " " + team + " Press 'Continue' When Ready.";
     }
-  } else if (s == "OFFREB") {
+  } else if (s == Situation::OffensiveRebound) {
     ReboundBox(p);
-  } else if (s == "FASTBREAK") {
+  } else if (s == Situation::Fastbreak) {
     FastbreakBox(p);
-  } else if (s == "DEFENSE") {
+  } else if (s == Situation::Defense) {
     m.ContinueCommand.Enabled = true;
     m.PlayLabel.Caption = team + " Continue.";
-  } else if (s == "FREETHROW-WAIT") {
+  } else if (s == Situation::FreeThrowWait) {
     m.ContinueCommand.Enabled = true;
     p.session.narration.BallHandlerName =
         coach::CompletedSurname(p, coach::Player(p, g.OffenseSide, g.BallHandler).LastName.trimmed());
     m.PlayLabel.Caption =
         " " + team + " Press Continue When Ready (" + p.session.narration.BallHandlerName + " at the line).";
-  } else if (s == "FREETHROW-SHOOT") {
+  } else if (s == Situation::FreeThrowShoot) {
     m.FreeThrowCommand.Enabled = true;
     m.PlayLabel.Caption = p.session.narration.BallHandlerName + " - Shoot Free Throw";
   }
@@ -376,7 +375,7 @@ void LoadArenaImage(Program& p) {
 namespace ZQGAMETOOLS {
 
 void ColorPlayButtons(Program& p) {
-  if (p.session.game.ComputerPlaysUntil != "NONE") return;
+  if (p.session.game.ComputerPlaysUntil != StopPoint::None) return;
   GameScreenModel& m = p.session.screen;
   for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.FastbreakCommand, &m.DriveCommand,
                           &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {

@@ -144,7 +144,7 @@ void CalculatePlayTime(Program& p) {
   }
   // 9. Pass.
   if (f.PassStep == 1) {
-    if (g.Situation == "FASTBREAK"sv || g.Situation == "OFFREB"sv) {
+    if (g.Situation == Situation::Fastbreak || g.Situation == Situation::OffensiveRebound) {
       T = 0;
     } else {
       const int base = g.ShotClock > 12 ? 100 : g.ShotClock >= 7 ? 80 : 60;
@@ -316,7 +316,7 @@ void CalculatePlayTime(Program& p) {
     const int need1 = 2 + Roll(p, 2);
     const int need2 = 2 + Roll(p, 2);
     const bool runs = rules.GameEra == 0 && ps.MixedSeasonGame != 1 && T > longStep &&
-                      p.session.flags.GameType == "L"sv && engine::Letter(t1.DraftFlag) != 'D' &&
+                      p.session.flags.GameType == GameType::League && engine::Letter(t1.DraftFlag) != 'D' &&
                       engine::Letter(t2.DraftFlag) != 'D' && t1.SeasonYear == t2.SeasonYear &&
                       t1.SeasonYear >= 1945 && t1.SeasonYear <= 2050 && t1.Wins + t1.Losses >= need1 &&
                       t2.Wins + t2.Losses >= need2 && !hawaii;

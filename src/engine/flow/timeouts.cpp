@@ -32,8 +32,8 @@ void ComputerSettings(Program& p, int s) {
   PossessionState& ps = p.session.possession;
   const RulesRecord& rules = p.league.LeagueRules;
   const int o = 3 - s;
-  const bool live = !(g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv ||
-                      g.Situation == "DEFENSE"sv);
+  const bool live = !(g.Situation == Situation::FreeThrowWait || g.Situation == Situation::FreeThrowShoot ||
+                      g.Situation == Situation::Defense);
   p.session.coach.ScoreMargin = g.Score[Ix(s)] - g.Score[Ix(o)];
   const int M = p.session.coach.ScoreMargin;
   ps.QuickShot[Ix(s)] = ps.LastShot[Ix(s)] = ps.QuickFoul[Ix(s)] = ps.StealFoul[Ix(s)] = 0;
@@ -41,7 +41,7 @@ void ComputerSettings(Program& p, int s) {
   int& afterPossession = f.TimeoutAfterOppPossession[Ix(s)];
   afterScore = afterPossession = 0;
   const bool last = LastPeriod(p);
-  if (g.Situation == "OFFENSE"sv && s == g.OffenseSide && M > 0 && last && g.ShotClock >= 30) {
+  if (g.Situation == Situation::Offense && s == g.OffenseSide && M > 0 && last && g.ShotClock >= 30) {
     if (g.GameClock < 300) g.OffenseCall = "BURN";
     if (g.GameClock <= g.ShotClock) g.OffenseCall = "HOLD BALL";
   }
@@ -175,12 +175,12 @@ void TakeSideTimeout(Program& p, int d) {
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
       p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
-  if (g.ComputerPlaysUntil != "NONE"sv) show = false;
+  if (g.ComputerPlaysUntil != StopPoint::None) show = false;
   if (show) {
     g.PlayResult = PlayResult::Timeout;
     p.presentation->ShowPlayByPlay(p);
   }
-  g.Situation = "TIMEOUT-DEFENSE";
+  g.Situation = Situation::TimeoutDefense;
   g.PlayResult = PlayResult::None;
   f.AdvanceAfterTimeout = 1;
 }
@@ -208,7 +208,8 @@ void MediaTimeout(Program& p) {
   if (g.Period > 4) candidate = false;
   if (c == 0 || g.TimeoutsLeft[Ix(c)] == 0) candidate = false;
   if (g.ShotClock < 0.7 * rules.ShotClockSeconds * 10) candidate = false;
-  if (g.Situation == "FREETHROW-WAIT"sv || g.Situation == "FREETHROW-SHOOT"sv || g.Situation == "DEFENSE"sv)
+  if (g.Situation == Situation::FreeThrowWait || g.Situation == Situation::FreeThrowShoot ||
+      g.Situation == Situation::Defense)
     candidate = false;
   if (!(r == PlayResult::Turnover || r == PlayResult::OffensiveFoul || r == PlayResult::OutOfBounds ||
         r == PlayResult::ShotClock || r == PlayResult::FreeThrowMade))
@@ -229,13 +230,13 @@ void MediaTimeout(Program& p) {
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
       p.settings.QXsetup.WatchComputerGames == 0)
     show = false;
-  if (g.ComputerPlaysUntil != "NONE"sv) show = false;
+  if (g.ComputerPlaysUntil != StopPoint::None) show = false;
   if (show) {
     f.TimeoutSide = c;
     g.PlayResult = PlayResult::Timeout;
     p.presentation->ShowPlayByPlay(p);
   }
-  g.Situation = "TIMEOUT-DEFENSE";
+  g.Situation = Situation::TimeoutDefense;
   g.PlayResult = PlayResult::None;
   f.MediaTimeoutThisPass = 1;
 }
@@ -275,7 +276,7 @@ void LateGameSettingsAndTimeouts(Program& p) {
   };
   if (f.TimeoutAfterOppPossession[Ix(o)] == 1 && g.TimeoutsLeft[Ix(o)] > 0 && change()) TakeSideTimeout(p, o);
   MediaTimeout(p);
-  if (g.Situation == "TIMEOUT-DEFENSE"sv) LogTimeout(p);
+  if (g.Situation == Situation::TimeoutDefense) LogTimeout(p);
   if (g.DecidingSide < 1 || g.DecidingSide > 2) g.DecidingSide = g.DefenseSide;
 }
 

@@ -49,15 +49,8 @@ inline std::int32_t CourtStint(const Program& p, int side, int player) {
 inline std::int32_t BenchStint(const Program& p, int side, int player) {
   return p.session.flow.StintBenchTime[Ix(side)][Ix(player)];
 }
-// The situation texts are compared as string views, which test the length before the bytes: these
-// helpers run for every player of every lineup pass.
-inline bool FreeThrowSituation(const Program& p) {
-  const std::string_view s = p.session.game.Situation;
-  return s == "FREETHROW-WAIT" || s == "FREETHROW-SHOOT";
-}
-inline bool ComputerPlays(const Program& p) {
-  return std::string_view(p.session.game.ComputerPlaysUntil) != "NONE";
-}
+inline bool FreeThrowSituation(const Program& p) { return IsFreeThrow(p.session.game.Situation); }
+inline bool ComputerPlays(const Program& p) { return p.session.game.ComputerPlaysUntil != StopPoint::None; }
 inline int PeriodsPerGame(const Program& p) { return p.league.LeagueRules.PeriodsPerGame; }
 inline int FullPeriod(const Program& p) { return p.league.LeagueRules.MinutesPerPeriod * 600; }
 inline int FoulOutLimit(const Program& p) { return p.league.LeagueRules.DisqualificationLevel; }

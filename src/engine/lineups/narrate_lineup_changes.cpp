@@ -29,7 +29,7 @@ void AppendLine(Program& p, const std::string& text, int side) {
 
 void ClearPlayContext(Program& p) {
   NarrationState& n = p.session.narration;
-  p.session.booking.PlaySituation.clear();
+  p.session.booking.PlaySituation = Situation::None;
   p.session.booking.MilestoneLine.clear();
   n.PlayStepEvent.fill(0);
   n.PbpLineBallSlot.fill(0);
@@ -264,7 +264,7 @@ void NarrateLineupChanges(Program& p) {
   LineupState& l = p.session.lineups;
   NarrationState& n = p.session.narration;
   ClearPlayContext(p);
-  if (g.ComputerPlaysUntil != "NONE" || !p.session.flow.GameUnderway) return;
+  if (g.ComputerPlaysUntil != StopPoint::None || !p.session.flow.GameUnderway) return;
   if (l.NarrationStampSet && l.NarrationStampPeriod == g.Period && l.NarrationStampClock == g.GameClock)
     return;
   l.NarrationStampSet = true;

@@ -366,7 +366,7 @@ void SetCourtLineups(Program& p) {
     TakePlayersOff(p);
     FillSides(p, l.NarrateSideFrom, false);
     if (AfterFill(p)) continue;
-    if (g.ComputerPlaysUntil == "NONE"sv) NarrateLineupChanges(p);
+    if (g.ComputerPlaysUntil == StopPoint::None) NarrateLineupChanges(p);
     l.SubRequested[1] = l.SubRequested[2] = 0;
     if (l.LineupPass > 100) return;
     if (SideFilled(p, 1) && SideFilled(p, 2)) {

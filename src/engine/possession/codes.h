@@ -1,4 +1,4 @@
-// The step's text codes (play result, situation, call, ...) tested against the codes the engine spells
+// The step's text codes (play result, call, ...) tested against the codes the engine spells
 // out. The length is compared first and the bytes of a code known at compile time inline, where a
 // std::string compared with a literal goes through a library compare for every test.
 #pragma once

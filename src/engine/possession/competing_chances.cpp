@@ -27,12 +27,9 @@ void RaiseGame(std::int16_t& counter) {
   if (counter < 32767) ++counter;
 }
 
-bool StartsFromDeadBall(const std::string& situation) {
-  return codes::Is(situation, "FREETHROW-WAIT") || codes::Is(situation, "FREETHROW-SHOOT") ||
-         codes::Is(situation, "DEADBALL-DEFENSE") || codes::Is(situation, "DEADBALL-OFFENSE") ||
-         codes::Is(situation, "TIMEOUT-DEFENSE") || codes::Is(situation, "TIMEOUT-OFFENSE") ||
-         codes::Is(situation, "QUARTER-DEFENSE") || codes::Is(situation, "QUARTER-OFFENSE") ||
-         codes::Is(situation, "JUMPBALL-1") || codes::Is(situation, "JUMPBALL-2");
+bool StartsFromDeadBall(Situation s) {
+  return IsFreeThrow(s) || IsDeadBall(s) || IsTimeout(s) || IsQuarter(s) || s == Situation::JumpBall1 ||
+         s == Situation::JumpBall2;
 }
 
 }  // namespace
@@ -95,7 +92,7 @@ bool WeighCompetingChances(Program& p) {
       s.LastSecondShot = 1;
     }
   }
-  if (codes::Is(g.Situation, "OFFREB")) s.LastSecondShot = 0;
+  if (g.Situation == Situation::OffensiveRebound) s.LastSecondShot = 0;
   if (At(g.Score, off) > At(g.Score, def) && g.Period >= rules.PeriodsPerGame) s.LastSecondShot = 0;
   if (s.LastSecondShot == 1) {
     s.FoulChance = 0;
@@ -273,7 +270,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
   s.DoubleFoulPlayers.fill(0);
   double delay = 2;
   if (g.GameClock < 300) delay = 0;
-  if (codes::Is(g.Situation, "FASTBREAK") || CallIs(p, "FASTBREAK")) delay = 0;
+  if (g.Situation == Situation::Fastbreak || CallIs(p, "FASTBREAK")) delay = 0;
   if (g.ShotClock < 200) delay = 0;
   if (!StartsFromDeadBall(g.Situation)) delay = 0;
 

@@ -63,7 +63,7 @@ void Steal(Program& p) {
   p.session.coach.OutletPasser = 0;
   ChangeSides(g);
   FullShotClock(p);
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   int odds = 50 + 5 * (At(g.Pace, g.OffenseSide) - 2);
   odds = numtext::CLng(odds * (PlanFastbreak(p) + 1) / 3.0);
   if (At(s.AvailablePlayers, g.OffenseSide) <= 3) odds = 0;
@@ -79,12 +79,12 @@ void Steal(Program& p) {
   if (LateGameNoBreak(p)) odds = 0;
   if (s.LastPlayResult == PlayResult::InSteal && g.InboundSpotBefore >= 3) odds = 100;
   if (s.BookingPossessionChange == 1) odds = 0;
-  if (Rnd(p, 100) <= odds) g.Situation = "FASTBREAK";
+  if (Rnd(p, 100) <= odds) g.Situation = Situation::Fastbreak;
   s.Breakaway = 0;
   const int e = Rnd(p, 2);
   const int f = Rnd(p, 2);
   const int h = Rnd(p, 7);
-  if (codes::Is(g.Situation, "FASTBREAK") && e == 1 &&
+  if (g.Situation == Situation::Fastbreak && e == 1 &&
       possession::PlayerOf(p, g.OffenseSide, g.Stealer).FastbreakRating > f + h) {
     s.Breakaway = 1;
   }
@@ -103,7 +103,7 @@ void Rebound(Program& p) {
     if (g.ReboundSide == g.DefenseSide) {
       g.OffenseCall.clear();
       ChangeSides(g);
-      const std::string before = g.Situation;
+      const Situation before = g.Situation;
       s.Breakaway = 0;
       s.AfterDefensiveRebound = 1;
       int odds = 40 + 5 * (At(g.Pace, g.OffenseSide) - 2);
@@ -123,12 +123,12 @@ void Rebound(Program& p) {
       if (At(s.AvailablePlayers, g.OffenseSide) <= 3) odds = 0;
       if (g.GameClock - g.PlayTimeUsed < 10) odds = 0;
       if (LateGameNoBreak(p)) odds = 0;
-      g.Situation = Rnd(p, 100) <= odds ? "FASTBREAK" : "OFFENSE";
-      if (codes::Is(before, "FREETHROW-SHOOT")) g.Situation = "OFFENSE";
+      g.Situation = Rnd(p, 100) <= odds ? Situation::Fastbreak : Situation::Offense;
+      if (before == Situation::FreeThrowShoot) g.Situation = Situation::Offense;
       FullShotClock(p);
     } else if (g.ReboundSide == g.OffenseSide) {
       g.BallHandler = g.Rebounder;
-      g.Situation = "OFFREB";
+      g.Situation = Situation::OffensiveRebound;
       g.OffenseCall = "OFFREB";
       if (!s.ShotBlocked && p.session.narration.AirBall == 0) FullShotClock(p);
       // Newer pro rules reset the shot clock to 14 seconds after an offensive rebound; the season is
@@ -139,7 +139,7 @@ void Rebound(Program& p) {
     }
   }
   if (p.session.coach.TeamRebound == 1) {
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     p.session.possession.InboundSpot = 4;
     g.OffenseCall.clear();
     if (g.ReboundSide == g.DefenseSide) FullShotClock(p);
@@ -155,16 +155,16 @@ void MissedFreeThrow(Program& p) {
   GameState& g = p.session.game;
   if (p.session.narration.LaneViolationDefense == 1) {
     p.session.log.CurrentEvent().ResultCode = "LANE";
-    g.Situation = "FREETHROW-WAIT";
+    g.Situation = Situation::FreeThrowWait;
     return;
   }
   const std::string& call = g.OffenseCall;
   if (codes::Is(call, "SHOOT3") || codes::Is(call, "SHOOT3-2")) {
     g.OffenseCall = "SHOOT2";
-    g.Situation = "FREETHROW-WAIT";
+    g.Situation = Situation::FreeThrowWait;
   } else if (codes::Is(call, "SHOOT2") || codes::Is(call, "SHOOT2-2") || codes::Is(call, "SHOOT2-1")) {
     g.OffenseCall = "SHOOT1";
-    g.Situation = "FREETHROW-WAIT";
+    g.Situation = Situation::FreeThrowWait;
   }
 }
 
@@ -173,21 +173,21 @@ void MadeFreeThrow(Program& p) {
   PossessionState& s = p.session.possession;
   if (p.session.narration.LaneViolationOffense == 1) p.session.log.CurrentEvent().ResultCode = "LANE";
   const std::string call = g.OffenseCall;
-  auto next = [&g](const char* nextCall, const char* situation) {
+  auto next = [&g](const char* nextCall, Situation situation) {
     g.OffenseCall = nextCall;
     g.Situation = situation;
   };
   if (codes::Is(call, "SHOOT3")) {
-    next("SHOOT2", "FREETHROW-WAIT");
+    next("SHOOT2", Situation::FreeThrowWait);
   } else if (codes::Is(call, "SHOOT2") || codes::Is(call, "SHOOT2-2")) {
-    next("SHOOT1", "FREETHROW-SHOOT");
+    next("SHOOT1", Situation::FreeThrowShoot);
   } else if (codes::Is(call, "SHOOT3-2")) {
-    next("SHOOT2-1", "FREETHROW-WAIT");
+    next("SHOOT2-1", Situation::FreeThrowWait);
   } else if (codes::Is(call, "SHOOT1-1")) {
-    next("SHOOT1", "FREETHROW-WAIT");
+    next("SHOOT1", Situation::FreeThrowWait);
   } else if (codes::Is(call, "SHOOT2-1")) {
     ChangeSides(g);
-    next("", "DEFENSE");
+    next("", Situation::Defense);
   } else if (codes::Is(call, "SHOOT1")) {
     p.session.possession.InboundSpot = 4;
     if (s.FreeThrowSub > 0) {
@@ -202,10 +202,10 @@ void MadeFreeThrow(Program& p) {
     }
     s.FreeThrowSub = 0;
     if (g.TechnicalFreeThrow == 1) {
-      next("", "OFFENSE");
+      next("", Situation::Offense);
     } else {
       ChangeSides(g);
-      next("", "DEFENSE");
+      next("", Situation::Defense);
       p.session.possession.InboundSpot = 4;
     }
   }
@@ -251,13 +251,13 @@ void HandOverPossession(Program& p) {
   auto deadBall = [&](bool change, bool full, const char* call, int spot) {
     if (change) ChangeSides(g);
     if (full) FullShotClock(p);
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     g.OffenseCall = call;
     if (spot >= 0) p.session.possession.InboundSpot = spot;
   };
   auto freeThrows = [&](const char* call) {
     FullShotClock(p);
-    g.Situation = "FREETHROW-WAIT";
+    g.Situation = Situation::FreeThrowWait;
     g.OffenseCall = call;
   };
 
@@ -273,7 +273,7 @@ void HandOverPossession(Program& p) {
                              result == PlayResult::LooseDefense || result == PlayResult::Dead;
 
   if (result == PlayResult::Flagrant) {
-    g.Situation = "FREETHROW-WAIT";
+    g.Situation = Situation::FreeThrowWait;
     g.OffenseCall = "SHOOT2";
     g.TechnicalFreeThrow = 1;
     s.TechnicalFreeThrowShooter = g.BallHandler;
@@ -332,9 +332,9 @@ void HandOverPossession(Program& p) {
   } else if (result == PlayResult::Made || result == PlayResult::Made3 || result == PlayResult::Turnover) {
     ChangeSides(g);
     FullShotClock(p);
-    g.Situation = "OFFENSE";
-    if (g.GameClock < 1200 && (g.Period == 2 || g.Period == 4)) g.Situation = "DEFENSE";
-    if (result == PlayResult::Turnover) g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::Offense;
+    if (g.GameClock < 1200 && (g.Period == 2 || g.Period == 4)) g.Situation = Situation::Defense;
+    if (result == PlayResult::Turnover) g.Situation = Situation::DeadBallDefense;
   } else if (result == PlayResult::OffensiveFoul) {
     deadBall(false, true, "", 4);
   } else if (result == PlayResult::Steal) {

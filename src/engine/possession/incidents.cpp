@@ -41,12 +41,13 @@ void CheckIllegalDefense(Program& p) {
   // The possession up to the whistle: the ball brought up, or a pass.
   bool bringUp = false;
   const bool fullShotClock = g.ShotClock == rules.ShotClockSeconds * 10;
-  const bool afterRebound = codes::Is(p.session.booking.LastSituation, "OFFREB") && s.BackcourtFoul != 1;
+  const bool afterRebound =
+      p.session.booking.LastSituation == Situation::OffensiveRebound && s.BackcourtFoul != 1;
   if (p.settings.QXsetup.PbpStyle == 0 && fullShotClock && !afterRebound &&
       possession::IsHalfCourtShotCall(p)) {
     const int roll = Rnd(p, 2);
     if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
-    if (codes::Is(p.session.booking.LastSituation, "OFFREB") ||
+    if (p.session.booking.LastSituation == Situation::OffensiveRebound ||
         codes::Is(p.session.booking.LastOffenseCall, "OFFREB"))
       bringUp = false;
   }
@@ -85,7 +86,7 @@ void CheckIllegalDefense(Program& p) {
   if (rules.IllegalDefense == 1 && At(s.IllegalDefenseCount, def) == 1) {
     pbp::NewLine(p, "illegal defense warning issued to " + team);
     if (Rnd(p, 3) == 1) pbp::SetLine(p, team + " received an illegal defense warning");
-    g.Situation = "DEADBALL-DEFENSE";
+    g.Situation = Situation::DeadBallDefense;
     ResetShotClock(p);
     return;
   }
@@ -109,7 +110,7 @@ void CheckIllegalDefense(Program& p) {
   s.TechnicalFreeThrowShooter = g.BallHandler;
   g.TechnicalFreeThrow = 1;
   ResetShotClock(p);
-  g.Situation = "FREETHROW-WAIT";
+  g.Situation = Situation::FreeThrowWait;
   const bool two = rules.TechnicalFreeThrows == 2;
   g.OffenseCall = two ? "SHOOT2" : "SHOOT1";
   pbp::NewLine(p, Trimmed(pbp::Phrase(p, 246)) + " " + team);
@@ -275,7 +276,7 @@ void CheckFight(Program& p) {
     }
     s.TechnicalFreeThrowShooter = g.BallHandler;
     g.TechnicalFreeThrow = 1;
-    g.Situation = "FREETHROW-WAIT";
+    g.Situation = Situation::FreeThrowWait;
     g.OffenseCall = rules.TechnicalFreeThrows == 2 ? "SHOOT2" : "SHOOT1";
     g.OffenseSide = shooting;
     g.DefenseSide = side;
@@ -456,7 +457,7 @@ void CheckTechnicalFoul(Program& p) {
   g.BallHandler = BestFreeThrowShooter(p, shooting);
   s.TechnicalFreeThrowShooter = g.BallHandler;
   g.TechnicalFreeThrow = 1;
-  g.Situation = "FREETHROW-WAIT";
+  g.Situation = Situation::FreeThrowWait;
   const bool two = rules.TechnicalFreeThrows == 2;
   g.OffenseCall = two ? "SHOOT2" : "SHOOT1";
   g.OffenseSide = shooting;
@@ -694,7 +695,7 @@ bool InjuryGateOpen(const Program& p) {
   if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
   if (s.LastPlayResult == PlayResult::FreeThrowMade || s.WhatIfMode == 1 || codes::Is(g.OffenseCall, "BURN"))
     return false;
-  return codes::Is(g.Situation, "DEFENSE") || codes::Is(g.Situation, "OFFENSE");
+  return g.Situation == Situation::Defense || g.Situation == Situation::Offense;
 }
 
 // Neither the first nor the last two minutes of a regulation period.
@@ -892,7 +893,7 @@ bool ShakenUp(Program& p) {
   }
   g.PlayResult = PlayResult::None;
   p.presentation->ShowPlayByPlay(p);
-  g.Situation = "TIMEOUT-DEFENSE";
+  g.Situation = Situation::TimeoutDefense;
   ChooseLineupsAfterStoppage(p);
   s.AfterStoppage = 1;
   return true;
@@ -1069,7 +1070,7 @@ bool PlayInjury(Program& p) {
   NarrateInjury(p);
   p.session.game.PlayResult = PlayResult::None;
   p.presentation->ShowPlayByPlay(p);
-  p.session.game.Situation = "TIMEOUT-DEFENSE";
+  p.session.game.Situation = Situation::TimeoutDefense;
   ChooseLineupsAfterStoppage(p);
   s.AfterStoppage = 1;
   return true;
@@ -1142,7 +1143,7 @@ bool Fight(Program& p) {
     if (a == 1 && lowest[1] <= b && lowest[2] <= c) fight = true;
   }
   if (!fight) return false;
-  g.Situation = "TIMEOUT-DEFENSE";
+  g.Situation = Situation::TimeoutDefense;
   pbp::ClearBuffer(p);
   ZQINJURY::CheckFight(p);
   s.PlayEventTitle = "Fight!";
@@ -1224,7 +1225,7 @@ bool TechnicalFoul(Program& p) {
     if (playoffs && roll <= 9) call = false;
   }
   if (!call) return false;
-  g.Situation = "TIMEOUT-DEFENSE";
+  g.Situation = Situation::TimeoutDefense;
   ZQINJURY::CheckTechnicalFoul(p);
   s.PlayEventTitle = "Technical!";
   EndOnStoppage(p);
@@ -1273,7 +1274,7 @@ bool Delay(Program& p) {
       At(g.Energy, side, place) = 100;
     }
   }
-  g.Situation = "TIMEOUT-DEFENSE";
+  g.Situation = Situation::TimeoutDefense;
   ChooseLineupsAfterStoppage(p);
   s.AfterStoppage = 1;
   return true;
@@ -1286,7 +1287,7 @@ bool CheckIncidents(Program& p) {
   const PossessionState& s = p.session.possession;
   if (PlayInjury(p)) return true;
   if (s.WhatIfMode == 1 || s.InboundSpot > 0 || p.session.flow.BackcourtPhase == 1) return false;
-  if (!codes::Is(g.Situation, "DEFENSE") && !codes::Is(g.Situation, "OFFENSE")) return false;
+  if (g.Situation != Situation::Defense && g.Situation != Situation::Offense) return false;
   if (IllegalDefense(p)) return true;
   if (Fight(p)) return true;
   if (TechnicalFoul(p)) return true;

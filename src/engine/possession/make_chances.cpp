@@ -68,7 +68,8 @@ int UsageLevel(const Program& p, int side, int place, bool storedFirst) {
 // Whether the season-usage penalties apply: in a game in progress only in a non-exhibition game with
 // the rule on; outside a game always.
 bool UsagePenaltiesApply(const Program& p) {
-  const bool on = p.league.LeagueRules.UsagePenalties == 1 && !codes::Is(p.session.flags.GameType, "E");
+  const bool on =
+      p.league.LeagueRules.UsagePenalties == 1 && p.session.flags.GameType != GameType::Exhibition;
   return on || !p.session.flags.GameInProgress;
 }
 

@@ -151,7 +151,7 @@ bool CheckBeforeDraw(Program& p) {
 
   {
     const int a = Rnd(p, 50);
-    if (a == 1 && codes::Is(g.Situation, "OFFENSE")) {
+    if (a == 1 && g.Situation == Situation::Offense) {
       result = PlayResult::OutOfBounds;
       return true;
     }
@@ -282,7 +282,7 @@ void DrawnFoul(Program& p) {
     const bool press =
         At(s.QuickFoul, def) > 0 && b == 1 && g.ShotClock > (0.7 + 0.3 * r) * rules.ShotClockSeconds * 10;
     if ((a == 1 || press) && !CallIs(p, "FASTBREAK") && !CallIs(p, "OFFREB") && !CallIs(p, "DRIVE") &&
-        g.Situation.rfind("JUMP", 0) != 0 && At(s.QuickFoul, def) != 3) {
+        !IsJumpBall(g.Situation) && At(s.QuickFoul, def) != 3) {
       s.BackcourtFoul = 1;
       s.BallHandlerSlot = 1;
       if (possession::TeamOf(p, off).SeasonYear <= 1975 + Rnd(p, 30)) s.BallHandlerSlot = Rnd(p, 2);

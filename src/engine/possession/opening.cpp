@@ -165,7 +165,7 @@ void OpenStep(Program& p) {
   base::ZeroTable(p.session.narration.PlayStepEvent);
   base::ZeroTable(p.session.narration.PbpLineEvent);
   const int tickerRoll = Rnd(p, 4);
-  if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && !codes::Is(p.session.flags.GameType, "E") &&
+  if (rules.ScoreTicker == 1 && s.WhatIfMode == 0 && p.session.flags.GameType != GameType::Exhibition &&
       tickerRoll == 1) {
     ZQLOAD::AppendTickerEntry(p);
   }
@@ -249,7 +249,7 @@ void OpenStep(Program& p) {
   s.BallHandlerUsageLevel = 0;
   s.BallDefenderUsageLevel = 0;
   const bool usageCheck =
-      rules.UsagePenalties == 1 && !codes::Is(p.session.flags.GameType, "E") && g.BallHandler > 0;
+      rules.UsagePenalties == 1 && p.session.flags.GameType != GameType::Exhibition && g.BallHandler > 0;
   if (usageCheck || !p.session.flags.GameInProgress) {
     s.BallHandlerUsageLevel = OpeningUsageLevel(p, off, g.BallHandler, false);
     if (s.BallDefender > 0) s.BallDefenderUsageLevel = OpeningUsageLevel(p, def, s.BallDefender, true);

@@ -85,7 +85,7 @@ void AfterPlay(Program& p, bool freeThrow) {
     const bool react =
         a == 1 || (c == 1 && g.Period >= rules.PeriodsPerGame && g.GameClock < b + 1800 && margin <= 7) ||
         (d == 1 && g.GameClock < 600) || g.GameClock < 300;
-    if (react && (codes::Is(g.Situation, "DEFENSE") || codes::Is(g.Situation, "OFFENSE"))) {
+    if (react && (g.Situation == Situation::Defense || g.Situation == Situation::Offense)) {
       s.CrowdSound = g.OffenseSide == 1 ? 50 : 55;
       if (p.session.lineups.Blowout == 1) s.CrowdSound = 0;
     }
@@ -126,7 +126,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   }
   if (!freeThrow) {
     ZQclock::AdvanceClock(p);
-    if (codes::OneOf(g.Situation, "JUMPBALL-1", "JUMPBALL-2", "JUMPBALL")) return;
+    if (IsJumpBall(g.Situation)) return;
   }
   if (g.PlayResult == PlayResult::InOutOfBoundsDefense || g.PlayResult == PlayResult::InFiveSeconds) {
     g.ShotClock = std::min<std::int32_t>(rules.ShotClockSeconds * 10, g.GameClock);
@@ -139,7 +139,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   // it only a screen can read it (the watched game's, or the peer's through an update sent while the
   // lineups change).
   if (g.FastMode == 0 || p.shell.NetHostSide) {
-    if (codes::Is(g.ComputerPlaysUntil, "NONE") && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
+    if (g.ComputerPlaysUntil == StopPoint::None && g.FastMode == 0) p.presentation->RefreshGameScreen(p);
     WriteScoreText(p);
   }
   // A one-play defensive call on screen ends with the play: the defence's settings come back.
@@ -355,7 +355,7 @@ bool StartPlay(Program& p) {
   if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && p.session.flow.BackcourtPhase != 1 &&
       !codes::Is(g.OffenseCall, "BURN")) {
     s.PassBeforeShot = 0;
-    if (codes::Is(g.Situation, "OFFENSE") || codes::Is(g.Situation, "DEFENSE-CALL")) {
+    if (g.Situation == Situation::Offense || g.Situation == Situation::DefenseCall) {
       const std::string& call = g.OffenseCall;
       if (codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE") || codes::Is(call, "HOLD BALL"))
         s.BallCoverage = At(s.CoverageOutside, off, g.BallHandler);
@@ -405,7 +405,7 @@ bool StartPlay(Program& p) {
           }
         }
         if (candidate > 0) {
-          if (!(codes::Is(g.ComputerPlaysUntil, "NONE") && g.FastMode != 0))
+          if (!(g.ComputerPlaysUntil == StopPoint::None && g.FastMode != 0))
             p.presentation->PlaceCourtMarkers(p);
           g.BallHandler = candidate;
           s.ShotKind = ShotKinds::Two;

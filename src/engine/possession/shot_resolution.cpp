@@ -105,7 +105,7 @@ void ResolveShot(Program& p) {
     }
   }
   // The league's season level.
-  if (codes::Is(p.session.flags.GameType, "L")) {
+  if (p.session.flags.GameType == GameType::League) {
     if (s.TwoPointChance > 150) s.TwoPointChance = numtext::CLng(s.TwoPointChance + s.TwoPointCorrection);
     if (s.ThreePointChance > 100)
       s.ThreePointChance = numtext::CLng(s.ThreePointChance + s.ThreePointCorrection);

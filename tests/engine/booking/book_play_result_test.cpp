@@ -21,15 +21,15 @@ TEST(BookPlayResult, ABurnThatUsesThePeriodEndsWithoutTheClosingPhase) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Burn;
   p.session.game.OffenseCall = "BURN";
-  p.session.game.Situation = "OFFREB";
-  p.session.booking.LastSituation = "DEFENSE";
+  p.session.game.Situation = Situation::OffensiveRebound;
+  p.session.booking.LastSituation = Situation::Defense;
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
   p.session.possession.InjuredInGame[1][7] = 9;
   ZQGAMETOOLS::BookPlayResult(p);
   EXPECT_NE(Lines(p).find("Boston is "), std::string::npos);
-  EXPECT_EQ(p.session.booking.LastSituation, "DEFENSE");
-  EXPECT_EQ(p.session.possession.InjuredInGame[1][7], 7);  // counted down by the period end, not returned
-  EXPECT_EQ(p.session.game.Situation, "OFFENSE");          // the new set-up is in place
+  EXPECT_EQ(p.session.booking.LastSituation, Situation::Defense);
+  EXPECT_EQ(p.session.possession.InjuredInGame[1][7], 7);   // counted down by the period end, not returned
+  EXPECT_EQ(p.session.game.Situation, Situation::Offense);  // the new set-up is in place
   EXPECT_EQ(p.session.booking.NoShotYet, 1);
   EXPECT_EQ(p.session.game.BallHandler, 0);
 }
@@ -52,12 +52,12 @@ TEST(BookPlayResult, AHeldBallReachesTheClosingPhaseEvenWithTheClockOut) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::HoldBall;
   p.session.game.OffenseCall = "HOLD BALL";
-  p.session.game.Situation = "OFFENSE";
+  p.session.game.Situation = Situation::Offense;
   p.session.game.Period = 4;
   p.session.game.Score = {0, 80, 80};
   p.session.game.PlayTimeUsed = p.session.game.GameClock = 240;
   ZQGAMETOOLS::BookPlayResult(p);
-  EXPECT_EQ(p.session.booking.LastSituation, "OFFENSE");
+  EXPECT_EQ(p.session.booking.LastSituation, Situation::Offense);
   EXPECT_NE(Lines(p).find("..\nOvertime\n"), std::string::npos);
   EXPECT_EQ(p.session.game.FinalHorn, 1);
   EXPECT_EQ(p.session.narration.LateHoldBall, 1);
@@ -68,14 +68,14 @@ TEST(BookPlayResult, APlayerBackFromAKnockReturnsOnAnOffensiveReboundSituation) 
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Delay;
   p.session.game.OffenseCall = "";
-  p.session.game.Situation = "OFFREB";
+  p.session.game.Situation = Situation::OffensiveRebound;
   p.session.possession.InjuredInGame[2][8] = 1;
   p.session.possession.InjuredInGame[1][9] = 1;
   ZQGAMETOOLS::BookPlayResult(p);
   // DELAY turns the situation into a dead ball, so nobody returns yet.
   EXPECT_EQ(p.session.possession.InjuredInGame[2][8], 1);
   p.session.game.PlayResult = PlayResult::NoShot;
-  p.session.game.Situation = "FASTBREAK";
+  p.session.game.Situation = Situation::Fastbreak;
   p.session.game.OffenseCall = "";  // a new call (the step before was told as an offensive rebound: "OFFREB")
   ZQGAMETOOLS::BookPlayResult(p);
   const std::string text = Lines(p);
@@ -123,7 +123,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
   for (int step = 0; step < 3000; ++step) {
     g.PlayResult = Result(kResults[static_cast<std::size_t>(p.rng.next() * std::size(kResults))]);
     g.OffenseCall = kCalls[static_cast<std::size_t>(p.rng.next() * std::size(kCalls))];
-    g.Situation = p.rng.next() < 0.7f ? "OFFENSE" : "OFFREB";
+    g.Situation = p.rng.next() < 0.7f ? Situation::Offense : Situation::OffensiveRebound;
     if (g.OffenseSide == g.DefenseSide) g.DefenseSide = booking::OtherSide(g.OffenseSide);
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 5; ++slot) {

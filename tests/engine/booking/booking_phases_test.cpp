@@ -103,7 +103,7 @@ TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::MoveUpOutOfBoundsOffense);
   EXPECT_EQ(p.session.log.CurrentEvent().ResultCode.rtrimmed(), "OB");
   EXPECT_EQ(Lines(p), "knocked out of bounds\nBoston maintains possesion\n");
-  EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
 
   p.session.game.PlayResult = PlayResult::MoveUpOutOfBounds;
   p.session.game.OffenseCall = "INSIDE";
@@ -235,7 +235,7 @@ TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   p.session.game.OffenseCall = "INSIDE";
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 47);
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 57);
 }
@@ -252,7 +252,7 @@ TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
   EXPECT_EQ(driveSeason, 1);
   EXPECT_EQ(p.session.booking.FastbreakPoints[1], 0);
   p.session.game.OffenseCall = "OFFREB";
-  p.session.game.Situation = "OFFENSE";
+  p.session.game.Situation = Situation::Offense;
   p.session.game.PlayResult = PlayResult::Made3;
   booking::CountShotType(p);
   std::int16_t halfCourt = player.PlayThreeMade[kGameSet], putback = player.PutbackThreeAttempts[kGameSet];
@@ -545,7 +545,7 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
     booking::DeadBallFollowUps(p);
     EXPECT_EQ(p.session.game.TimeoutClockBuckets[1][static_cast<std::size_t>(bucket)], 1);
     EXPECT_EQ(p.session.game.TimeoutsLeft[1], 2);
-    EXPECT_EQ(p.session.game.Situation, "TIMEOUT-DEFENSE");
+    EXPECT_EQ(p.session.game.Situation, Situation::TimeoutDefense);
   }
 }
 
@@ -607,7 +607,7 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   ZQPLAYBYPLAY::HandOverPossession(p);
   EXPECT_EQ(p.rng.draws(), draws);
   EXPECT_EQ(p.session.game.OffenseSide, 2);
-  EXPECT_EQ(p.session.game.Situation, "OFFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::Offense);
   EXPECT_NE(p.session.game.OffenseCall, "OFFREB");
 }
 
@@ -694,7 +694,7 @@ TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
 TEST(ClosePlay, AHurtPlayerCountsDownAndIsToldReady) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.Situation = "FASTBREAK";
+  p.session.game.Situation = Situation::Fastbreak;
   p.session.game.OffenseCall = "INSIDE";
   PlayerRecord& last = p.teamSlots.Player(1, 30);
   last.FirstName = "Sam";
@@ -710,7 +710,7 @@ TEST(ClosePlay, AHurtPlayerCountsDownAndIsToldReady) {
   EXPECT_EQ(p.session.possession.InjuredInGame[1][30], 0);
   EXPECT_EQ(p.session.possession.InjuredInGame[2][7], 1);
   EXPECT_EQ(p.session.possession.InjuredInGame[2][12], -1);
-  EXPECT_EQ(p.session.booking.LastSituation, "FASTBREAK");
+  EXPECT_EQ(p.session.booking.LastSituation, Situation::Fastbreak);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(FlowNarrationWiring, AStepThatUsesUpThePeriodEndsWithTheClocksLines) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Burn;
   p.session.game.OffenseCall = "BURN";
-  p.session.game.Situation = "OFFENSE";
+  p.session.game.Situation = Situation::Offense;
   p.session.game.Score = {0, 20, 18};
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
   p.session.possession.QuickFoul[2] = 1;
@@ -41,19 +41,19 @@ TEST(FlowNarrationWiring, ATieUpRecordsTheJumpersOrClearsThemForAlternatingPosse
       p.league.LeagueRules.JumpBallRule = static_cast<std::uint8_t>(rule);
       p.session.game.PlayResult = PlayResult::JumpBall;
       p.session.game.OffenseCall = "INSIDE";
-      p.session.game.Situation = "OFFENSE";
+      p.session.game.Situation = Situation::Offense;
       p.session.possession.BallDefender = 3;
       ZQGAMETOOLS::BookPlayResult(p);
       const std::string text = Lines(p);
       EXPECT_TRUE(Has(text, "tied") || Has(text, "both have the ball")) << text;
       if (rule == 0) {
-        EXPECT_EQ(p.session.game.Situation, "JUMPBALL-1");
+        EXPECT_EQ(p.session.game.Situation, Situation::JumpBall1);
         EXPECT_GE(p.session.flow.JumpBallPlayer[1], 1);
         EXPECT_LE(p.session.flow.JumpBallPlayer[1], 5);
         EXPECT_GE(p.session.flow.JumpBallPlayer[2], 1);
         EXPECT_LE(p.session.flow.JumpBallPlayer[2], 5);
       } else {
-        EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+        EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
         EXPECT_EQ(p.session.flow.JumpBallPlayer[1], 0);
         EXPECT_EQ(p.session.flow.JumpBallPlayer[2], 0);
         EXPECT_FALSE(Has(text, "jump")) << text;
@@ -67,7 +67,7 @@ TEST(FlowNarrationWiring, ADelayRestsThePlayersAndLeavesADeadBall) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Delay;
   p.session.game.OffenseCall = "";
-  p.session.game.Situation = "OFFENSE";
+  p.session.game.Situation = Situation::Offense;
   p.session.flow.StintCourtTime[1][1] = 5000;
   p.session.flow.StintBenchTime[2][9] = 100;
   ZQGAMETOOLS::BookPlayResult(p);
@@ -77,7 +77,7 @@ TEST(FlowNarrationWiring, ADelayRestsThePlayersAndLeavesADeadBall) {
   EXPECT_GE(rest, 201);
   EXPECT_LE(rest, 600);
   EXPECT_EQ(p.session.flow.StintBenchTime[2][9], 100 + rest);
-  EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
 }
 
 TEST(FlowNarrationWiring, TheStepAfterAKickOutTellsNoBringUp) {
@@ -85,7 +85,7 @@ TEST(FlowNarrationWiring, TheStepAfterAKickOutTellsNoBringUp) {
     auto pp = GameProgram();
     Program& p = *pp;
     p.session.game.OffenseCall = "INSIDE";
-    p.session.game.Situation = "OFFENSE";
+    p.session.game.Situation = Situation::Offense;
     p.session.game.DefenseHelp[2] =
         1;  // a helping defense: the bring-up is told unless the kick-out stops it
     p.session.narration.PossessionContinues = kickedOut;
@@ -100,7 +100,7 @@ TEST(FlowNarrationWiring, ThrowInsKeepTheBookingsSpotRulesAfterTheNarrationConsu
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::InFiveSeconds;
-  p.session.game.Situation = "OFFENSE";
+  p.session.game.Situation = Situation::Offense;
   p.session.possession.InboundSpot = 1;
   p.session.possession.InbounderSlot = 2;
   p.session.possession.InboundReceiverSlot = 1;
@@ -116,7 +116,7 @@ TEST(FlowNarrationWiring, ThrowInsKeepTheBookingsSpotRulesAfterTheNarrationConsu
   auto qq = GameProgram();
   Program& q = *qq;
   q.session.game.PlayResult = PlayResult::InSteal;
-  q.session.game.Situation = "OFFENSE";
+  q.session.game.Situation = Situation::Offense;
   q.session.possession.InboundSpot = 3;
   q.session.possession.InbounderSlot = 2;
   q.session.possession.InboundReceiverSlot = 1;

@@ -156,7 +156,7 @@ TEST(MadeFieldGoal, GoaltendingOnATwoGivesTheDefenseTheBall) {
   p.session.narration.GoaltendingCalled = 1;
   p.session.narration.PeriodPointsNarrated = 1;
   booking::BookMadeFieldGoal(p);
-  EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.game.ShotClock, 240);
 }
@@ -221,7 +221,7 @@ TEST(FreeThrow, LastTechnicalFreeThrowKeepsTheBallForTheShootingSide) {
     EXPECT_EQ(pbp::Line(p, p.session.narration.PbpLineCount), "Chicago will get the ball");
     EXPECT_EQ(p.session.game.OffenseSide, 2);
     EXPECT_EQ(p.session.game.DefenseSide, 1);
-    EXPECT_EQ(p.session.game.Situation, "OFFENSE");
+    EXPECT_EQ(p.session.game.Situation, Situation::Offense);
     EXPECT_EQ(p.session.possession.InboundSpot, std::string(result) == "FTG" ? 2 : 3);
   }
 }
@@ -243,7 +243,7 @@ TEST(FreeThrow, AfterATechnicalOnTheOffenseTheOffenseHasTheBallBack) {
   EXPECT_EQ(pbp::Line(p, p.session.narration.PbpLineCount), "Boston will get the ball");
   EXPECT_EQ(p.session.game.OffenseSide, 1);
   EXPECT_EQ(p.session.game.DefenseSide, 2);
-  EXPECT_EQ(p.session.game.Situation, "OFFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::Offense);
 }
 
 TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {

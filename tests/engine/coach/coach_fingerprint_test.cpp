@@ -128,12 +128,12 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     g.GameClock = v.oneIn(3) ? v(0, 400) : v(0, 7200);
     g.ShotClock = v(0, 240);
     g.Score = {0, static_cast<std::int16_t>(v(80, 100)), static_cast<std::int16_t>(v(80, 100))};
-    p.session.flags.GameType = v.oneIn(4) ? "E" : "L";
+    p.session.flags.GameType = v.oneIn(4) ? GameType::Exhibition : GameType::League;
     g.Controllers = {Controller::None, v.oneIn(4) ? Controller::Human : Controller::Computer,
                      v.oneIn(4) ? Controller::Human : Controller::Computer};
     g.FastMode = v.oneIn(4) ? 0 : 1;
-    g.ComputerPlaysUntil = v.oneIn(5) ? "END" : "NONE";
-    g.Situation = v.oneIn(5) ? "FASTBREAK" : "OFFENSE";
+    g.ComputerPlaysUntil = v.oneIn(5) ? StopPoint::EndPeriod4 : StopPoint::None;
+    g.Situation = v.oneIn(5) ? Situation::Fastbreak : Situation::Offense;
     static constexpr const char* kCalls[] = {"INSIDE", "OUTSIDE", "THREE", "DRIVE", "FASTBREAK"};
     g.OffenseCall = kCalls[v(0, 4)];
     static constexpr const char* kResults[] = {"G", "G3", "M", "FTM", "GF"};

@@ -18,7 +18,7 @@ class CourtSpotsTest : public FixtureLeagueTest {
   void SetUp() override {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
-    g.ComputerPlaysUntil = "NONE";
+    g.ComputerPlaysUntil = StopPoint::None;
     g.FastMode = 0;
   }
   void options(std::initializer_list<int> opts) {

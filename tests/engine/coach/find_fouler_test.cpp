@@ -19,11 +19,11 @@ class FindFoulerTest : public FixtureLeagueTest {
     g.DefenseSide = 2;
     g.Period = 2;
     g.GameClock = 5000;
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     g.BallHandler = 1;
     p.session.possession.BallHandlerSlot = 1;
     p.teamSlots.SlotIndex = 2;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     for (int j = 1; j <= 5; ++j) p.session.coach.ActiveMatchups[2][static_cast<std::size_t>(j)] = j;
   }
   void spots(std::initializer_list<int> codes) {
@@ -76,7 +76,7 @@ TEST_F(FindFoulerTest, WithEveryWeightZeroTheDefenderInSlotFiveIsCharged) {
 
 TEST_F(FindFoulerTest, OnAThreeOnlyTheBallsDefenderAndTheDefendersOfNeighbouringMenCanBeCharged) {
   g.OffenseCall = "THREE";
-  g.Situation = "DEADBALL";
+  g.Situation = Situation::DeadBallOffense;
   p.session.possession.BallDefender = 1;
   spots({305, 101, 102, 306, 104});
   for (int n = 0; n < 40; ++n) {

@@ -22,7 +22,7 @@ class FindToolsTest : public FixtureLeagueTest {
     g.Period = 1;
     g.GameClock = 7200;
     g.ShotClock = 240;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     for (int side = 1; side <= 2; ++side) {
       for (int j = 1; j <= 5; ++j)
         p.session.coach.ActiveMatchups[static_cast<std::size_t>(side)][static_cast<std::size_t>(j)] = j;
@@ -44,7 +44,7 @@ class FindToolsTest : public FixtureLeagueTest {
 // --- Stealer and shot blocker ---
 
 TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredited) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
   g.BallHandler = 2;
   p.session.possession.BallHandlerSlot = 2;
@@ -61,7 +61,7 @@ TEST_F(FindToolsTest, WithoutStealsInAnExhibitionTheBallHandlersDefenderIsCredit
 }
 
 TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   for (int k = 1; k <= 5; ++k) SetReal(2, k, [](StatLine& l) { l.Steals = 0; });
   // The ball's defender at slot 3 with 3 steals in 7999 minutes: 2 x 0.375 + 1 = 1.75, rounded 2.
   SetReal(2, 3, [](StatLine& l) {
@@ -90,7 +90,7 @@ TEST_F(FindToolsTest, AFastBreakStealIsRedrawnUntilADefenderWhoIsBackIsCredited)
 
 TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
   p.session.possession.BallHandlerSlot = 1;
-  g.Situation = "DEFENSE";
+  g.Situation = Situation::Defense;
   for (int k = 1; k <= 5; ++k) {
     SetReal(2, k, [](StatLine& l) {
       l.BlockedShots = 0;
@@ -110,7 +110,7 @@ TEST_F(FindToolsTest, TheShotBlockerDrawsOneFractionAndOneSlotRollPerDefender) {
 // weights 0, 0.5, 0, 0, 0 make a bound of 0, RandomNumber(0) is 1, no running sum reaches it, and court
 // slot 5 is credited.
 TEST_F(FindToolsTest, AStealTotalBelowOneCreditsCourtSlotFive) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   for (int k = 1; k <= 5; ++k) {
     SetReal(2, k, [](StatLine& l) {
       l.Steals = 0;
@@ -147,30 +147,30 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
     player(2, k).Stats[kReplaySet] = replay;
   }
   struct Case {
-    const char* gameType;
-    const char* situation;
+    GameType gameType;
+    Situation situation;
     int guardedSpot;  // of the man that court slot 2 guards
     int total, roll, slot;
   };
   const Case cases[] = {
       // 10, 3, 1, 2.1, 2.6: slot 2 takes the rolls 11 to 13.
-      {"E", "OFFENSE", 205, 19, 13, 2},
-      {"E", "OFFENSE", 205, 19, 14, 3},
-      {"E", "OFFENSE", 204, 19, 13, 2},
-      {"E", "OFFENSE", 206, 19, 13, 2},
+      {GameType::Exhibition, Situation::Offense, 205, 19, 13, 2},
+      {GameType::Exhibition, Situation::Offense, 205, 19, 14, 3},
+      {GameType::Exhibition, Situation::Offense, 204, 19, 13, 2},
+      {GameType::Exhibition, Situation::Offense, 206, 19, 13, 2},
       // 10, 1, 1, 2.1, 2.6: slot 2 takes the roll 11 alone.
-      {"E", "OFFENSE", 207, 17, 11, 2},
-      {"E", "OFFENSE", 207, 17, 12, 3},
-      {"E", "DEFENSE", 205, 17, 12, 3},
+      {GameType::Exhibition, Situation::Offense, 207, 17, 11, 2},
+      {GameType::Exhibition, Situation::Offense, 207, 17, 12, 3},
+      {GameType::Exhibition, Situation::Defense, 205, 17, 12, 3},
       // Halved first: 5, 1.5, 0.5, 1.55, 1.8.
-      {"L", "OFFENSE", 205, 10, 6, 2},
-      {"L", "OFFENSE", 205, 10, 7, 3},
+      {GameType::League, Situation::Offense, 205, 10, 6, 2},
+      {GameType::League, Situation::Offense, 205, 10, 7, 3},
   };
   for (const Case& c : cases) {
     p.session.flags.GameType = c.gameType;
     g.Situation = c.situation;
     g.CourtSpot[1][2] = c.guardedSpot;
-    const bool league = c.gameType[0] == 'L';
+    const bool league = c.gameType == GameType::League;
     for (int j = 1; j <= 5; ++j) {
       p.rng.script(0.0f);              // the real rate's roll
       if (league) p.rng.script(0.0f);  // the replay ratio's roll: halved
@@ -179,7 +179,8 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
     p.rng.script({Roll(c.roll, c.total), Roll(3, 3)});
     ZQFINDTOOLS::FindShotBlocker(p);
     EXPECT_EQ(p.session.coach.ShotBlockerSlot, c.slot)
-        << c.gameType << " " << c.situation << " " << c.guardedSpot << " " << c.roll;
+        << GameTypeCode(c.gameType) << " " << SituationCode(c.situation) << " " << c.guardedSpot << " "
+        << c.roll;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
 }
@@ -187,7 +188,7 @@ TEST_F(FindToolsTest, TheShotBlockerWeightsFollowTheBallsSpotAndTheReplaySeason)
 // --- Ball handler ---
 
 TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayToTheStealer) {
-  g.Situation = "FASTBREAK";
+  g.Situation = Situation::Fastbreak;
   p.rng.script(Roll(1, 0));  // every weight 0
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 5);
@@ -208,7 +209,7 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
 }
 
 TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShooter) {
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   p.session.possession.QuickFoul[2] = 2;
   SetReal(1, 4, [](StatLine& l) {
     l.FreeThrowsAttempted = 0;
@@ -223,7 +224,7 @@ TEST_F(FindToolsTest, PoorShooterQuickFoulHandsTheBallToTheLowestFreeThrowShoote
 }
 
 TEST_F(FindToolsTest, TheChosenPlayerGetsAShotOptionACallAndOpenSlotMark) {
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   for (int round = 0; round < 40; ++round) {
     for (int k = 1; k <= 13; ++k) g.ShotOption[1][static_cast<std::size_t>(k)] = 0;
     ZQFINDTOOLS::FindShooter(p);
@@ -240,7 +241,7 @@ TEST_F(FindToolsTest, TheChosenPlayerGetsAShotOptionACallAndOpenSlotMark) {
 }
 
 TEST_F(FindToolsTest, AnOffenseWithoutPositionsStillEndsWithAPlayerOnCourt) {
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   for (int k = 1; k <= 5; ++k) {
     player(1, k).PrimaryPosition = player(1, k).SecondaryPosition = player(1, k).SpotPosition = 0;
   }
@@ -321,7 +322,7 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
   p.session.flow.CourtOffReboundTotal = {0, 100, 100};
   p.session.flow.CourtDefReboundTotal = {0, 100, 100};
   g.OffenseCall = "OUTSIDE";
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   g.BallHandler = 2;
   int teamAfterBlock = 0, airBallToOffense = 0;
   for (int i = 0; i < 200; ++i) {
@@ -404,21 +405,21 @@ TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
   g.BallHandler = 2;
   struct Case {
     const char* call;
-    const char* situation;
+    Situation situation;
     bool blocked;
     int airBall, chance, side, code;
   };
   const Case cases[] = {
-      {"PASS", "OFFENSE", false, 0, 57, 2, 102},             // 56.55
-      {"DRIVE", "OFFENSE", false, 0, 1, 2, 102},             // 8.7 -> 9, x 0.1 = 0.9
-      {"INSIDE", "OFFENSE", false, 0, 14, 2, 102},           // 34.8 -> 35, x 0.4
-      {"FASTBREAK", "OFFENSE", false, 0, 35, 2, 102},        // 34.8
-      {"OUTSIDE", "OFFENSE", false, 0, 79, 2, 102},          // 60.9 -> 61, x 1.3 = 79.3
-      {"THREE", "OFFENSE", false, 0, 101, 2, 102},           // 78.3 -> 78, x 1.3 = 101.4
-      {"PASS", "OFFENSE", true, 0, 174, 1, 102},             // after a block the offense keeps it
-      {"PASS", "OFFENSE", false, 1, 696, 2, 101},            // air ball
-      {"SHOOT1", "FREETHROW-SHOOT", false, 0, 17, 2, 102},   // 17.4
-      {"SHOOT1", "FREETHROW-SHOOT", false, 1, 870, 2, 101},  // air ball on a free throw
+      {"PASS", Situation::Offense, false, 0, 57, 2, 102},            // 56.55
+      {"DRIVE", Situation::Offense, false, 0, 1, 2, 102},            // 8.7 -> 9, x 0.1 = 0.9
+      {"INSIDE", Situation::Offense, false, 0, 14, 2, 102},          // 34.8 -> 35, x 0.4
+      {"FASTBREAK", Situation::Offense, false, 0, 35, 2, 102},       // 34.8
+      {"OUTSIDE", Situation::Offense, false, 0, 79, 2, 102},         // 60.9 -> 61, x 1.3 = 79.3
+      {"THREE", Situation::Offense, false, 0, 101, 2, 102},          // 78.3 -> 78, x 1.3 = 101.4
+      {"PASS", Situation::Offense, true, 0, 174, 1, 102},            // after a block the offense keeps it
+      {"PASS", Situation::Offense, false, 1, 696, 2, 101},           // air ball
+      {"SHOOT1", Situation::FreeThrowShoot, false, 0, 17, 2, 102},   // 17.4
+      {"SHOOT1", Situation::FreeThrowShoot, false, 1, 870, 2, 101},  // air ball on a free throw
   };
   for (const Case& c : cases) {
     g.OffenseCall = c.call;
@@ -430,7 +431,8 @@ TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
       ScriptReboundOpening(0.0f, roll);
       ZQFINDTOOLS::FindRebounder(p);
       const bool team = roll == c.chance;
-      EXPECT_EQ(p.session.coach.TeamRebound, team ? 1 : 0) << c.call << " " << c.situation << " " << roll;
+      EXPECT_EQ(p.session.coach.TeamRebound, team ? 1 : 0)
+          << c.call << " " << SituationCode(c.situation) << " " << roll;
       if (team) {
         EXPECT_EQ(g.ReboundSide, c.side) << c.call;
         EXPECT_EQ(g.Rebounder, 0);
@@ -464,18 +466,18 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
     }
   }
   struct Case {
-    const char* situation;
+    Situation situation;
     const char* lastPlay;
     bool offense;
     std::array<int, 5> sums;
     int roll, slot;
   };
   const Case cases[] = {
-      {"INBOUND", "M", false, {100, 200, 300, 405, 525}, 405, 4},
-      {"OFFENSE", "M", false, {130, 220, 270, 375, 495}, 131, 2},         // guarding options 1, 2, 3
-      {"OFFENSE", "M", true, {110, 200, 250, 355, 475}, 110, 1},          // options 1, 2, 3
-      {"FREETHROW-SHOOT", "FTM", false, {0, 100, 200, 358, 538}, 1, 2},   // 0.1, 100, 100, 157.5, 180
-      {"FREETHROW-SHOOT", "FTM", true, {0, 100, 100, 258, 438}, 101, 4},  // and the shooter in slot 3
+      {Situation::DeadBallOffense, "M", false, {100, 200, 300, 405, 525}, 405, 4},
+      {Situation::Offense, "M", false, {130, 220, 270, 375, 495}, 131, 2},        // guarding options 1, 2, 3
+      {Situation::Offense, "M", true, {110, 200, 250, 355, 475}, 110, 1},         // options 1, 2, 3
+      {Situation::FreeThrowShoot, "FTM", false, {0, 100, 200, 358, 538}, 1, 2},   // 0.1, 100, 100, 157.5, 180
+      {Situation::FreeThrowShoot, "FTM", true, {0, 100, 100, 258, 438}, 101, 4},  // and the shooter in slot 3
   };
   for (const Case& c : cases) {
     g.Situation = c.situation;
@@ -489,9 +491,9 @@ TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) 
     for (int j = 1; j <= 5; ++j) {
       EXPECT_EQ(p.session.coach.SlotWeightSums[static_cast<std::size_t>(j)],
                 c.sums[static_cast<std::size_t>(j - 1)])
-          << c.situation << " " << c.offense << " " << j;
+          << SituationCode(c.situation) << " " << c.offense << " " << j;
     }
-    EXPECT_EQ(p.session.coach.RebounderSlot, c.slot) << c.situation << " " << c.offense;
+    EXPECT_EQ(p.session.coach.RebounderSlot, c.slot) << SituationCode(c.situation) << " " << c.offense;
   }
 }
 
@@ -504,7 +506,7 @@ TEST_F(FindToolsTest, AnOffensiveReboundStateIsAlwaysOneToThreeAndNeverThreeWith
     p.league.LeagueRules.ThreePointShot = static_cast<std::uint8_t>(line);
     bool sawThree = false;
     for (int i = 0; i < 400; ++i) {
-      g.Situation = i % 2 ? "OFFENSE" : "DEFENSE";
+      g.Situation = i % 2 ? Situation::Offense : Situation::Defense;
       ZQFINDTOOLS::SetOffensiveReboundState(p);
       EXPECT_GE(p.session.possession.ReboundState, 1);
       EXPECT_LE(p.session.possession.ReboundState, 3);
@@ -522,7 +524,7 @@ namespace {
 TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
   // The assist forced onto a passer who does not run, and a rebound with nobody marked: both end.
   g.OffenseCall = "FASTBREAK";
-  g.Situation = "FASTBREAK";
+  g.Situation = Situation::Fastbreak;
   g.BallHandler = 1;
   p.session.possession.PassBeforeShot = 1;
   p.session.possession.PassingPlayer = 2;
@@ -543,7 +545,7 @@ TEST_F(FindToolsTest, TheBlockerTheNarrationSwattedGetsNoDefensiveRebound) {
   p.session.flow.CourtOffReboundTotal = {0, 10, 10};
   p.session.flow.CourtDefReboundTotal = {0, 200, 200};
   g.OffenseCall = "INSIDE";
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   p.session.possession.ShotBlocked = true;
   g.ShotBlocker = 5;
   int blockerRebounds = 0;

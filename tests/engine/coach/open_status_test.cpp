@@ -22,8 +22,8 @@ class OpenStatusTest : public FixtureLeagueTest {
     g.BallHandler = 2;
     p.session.possession.BallHandlerSlot = 2;
     p.session.possession.BallDefender = 2;
-    g.ComputerPlaysUntil = "NONE";
-    p.session.flags.GameType = "L";
+    g.ComputerPlaysUntil = StopPoint::None;
+    p.session.flags.GameType = GameType::League;
   }
   int usage(int place) const { return p.session.flow.OffenseUsage[1][static_cast<std::size_t>(place)]; }
 };
@@ -49,7 +49,7 @@ TEST_F(OpenStatusTest, EveryRunLeavesOptionsStatusesAndSpotsForTheFive) {
   }
   EXPECT_EQ(shown.calls.size(), 30u);
   EXPECT_EQ(shown.calls.front(), "markers");
-  g.ComputerPlaysUntil = "END";
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   EXPECT_FALSE(ZqSetOpenStatus::CalculateOpenStatus(p));
   g.FastMode = 1;
   EXPECT_FALSE(ZqSetOpenStatus::CalculateOpenStatus(p));

@@ -27,7 +27,7 @@ class ClockTest : public FixtureLeagueTest {
     g.Period = 1;
     g.GameClock = 7200;
     g.ShotClock = 240;
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     p.session.log.AppendEvent();
   }
   void RunOff(int tenths) {
@@ -92,7 +92,7 @@ TEST_F(ClockTest, ThePeriodEndsIntoTheNextWithTheBallByTheTipAndTeamFoulsCleared
   EXPECT_EQ(g.Period, 2);
   EXPECT_EQ(g.GameClock, 7200);
   EXPECT_EQ(f.LastLineupClock, 7200);
-  EXPECT_EQ(g.Situation, "QUARTER-DEFENSE");
+  EXPECT_EQ(g.Situation, Situation::QuarterDefense);
   EXPECT_EQ(g.OffenseSide, 1);  // periods 2 and 3 to the side that lost the tip
   EXPECT_EQ(g.DefenseSide, 2);
   EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 0);
@@ -113,7 +113,7 @@ TEST_F(ClockTest, ShortPeriodsKeepTeamFoulsAfterTheFirstAndAJumpRuleStartsWithAT
   EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 3);
   EXPECT_EQ(f.HalftimeScore[1], 40);
   EXPECT_EQ(f.HalftimeScore[2], 38);
-  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+  EXPECT_EQ(g.Situation, Situation::JumpBall1);
   EXPECT_EQ(f.JumpBallPlayer[1], 0);
   EXPECT_EQ(g.Period, 3);
 }
@@ -122,18 +122,18 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAFreshOvertimeAndFreeThrowsCom
   p.league.LeagueRules.OvertimeMinutes = 0;
   g.Period = 4;
   g.Score = {0, 99, 99};
-  g.Situation = "FREETHROW-WAIT";
+  g.Situation = Situation::FreeThrowWait;
   g.GameClock = 5;
   RunOff(5);
   EXPECT_EQ(g.Period, 4);
   EXPECT_FALSE(g.GameOver);
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   g.Energy[1][2] = 60;
   f.StintCourtTime[1][2] = 2000;
   RunOff(0);
   EXPECT_EQ(g.Period, 5);
   EXPECT_EQ(g.GameClock, 600);  // an overtime of 0 minutes lasts a minute
-  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+  EXPECT_EQ(g.Situation, Situation::JumpBall1);
   EXPECT_EQ(g.Energy[1][2], 100);
   EXPECT_EQ(f.StintCourtTime[1][2], 0);
 }
@@ -144,7 +144,7 @@ TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
   g.Score = {0, 100, 98};
   g.GameClock = 20;
   g.FastMode = 1;
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   RunOff(20);
   EXPECT_TRUE(g.GameOver);
   EXPECT_TRUE(g.PostGameDone);
@@ -156,7 +156,7 @@ TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
 }
 
 TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedWindow) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot)
@@ -169,7 +169,7 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
     g.Score = {0, 100, 98};
     g.GameClock = 20;
     g.FastMode = 1;
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     RunOff(20);
   };
   ScoringPlayEntry& e = p.session.log.AppendScoringPlay();
@@ -219,7 +219,7 @@ TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
   g.GameClock = 20;
   g.FastMode = 1;
   f.ScheduledGame = 1;
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   RunOff(20);
   EXPECT_TRUE(g.PostGameDone);
   EXPECT_FALSE(f.EndShown);
@@ -227,17 +227,17 @@ TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
 }
 
 TEST_F(ClockTest, ComputerPlayHandsBackAtItsPoint) {
-  g.ComputerPlaysUntil = "1st Period - Two Minutes";
+  g.ComputerPlaysUntil = StopPoint::Period1TwoMinutes;
   g.GameClock = 1250;
   RunOff(40);
-  EXPECT_EQ(g.ComputerPlaysUntil, "1st Period - Two Minutes");
+  EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::Period1TwoMinutes);
   RunOff(20);
-  EXPECT_EQ(g.ComputerPlaysUntil, "NONE");
-  g.ComputerPlaysUntil = "End 4th Period";
+  EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::None);
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   g.Period = 3;
   g.GameClock = 10;
   RunOff(10);
-  EXPECT_EQ(g.ComputerPlaysUntil, "End 4th Period");
+  EXPECT_EQ(g.ComputerPlaysUntil, StopPoint::EndPeriod4);
 }
 
 TEST_F(ClockTest, ScoringSummaryInFixedColumns) {

@@ -31,7 +31,7 @@ struct PlainStep {
     if (scores) g.Score[static_cast<std::size_t>(g.OffenseSide)] += 2;
     ZQclock::CalculatePlayTime(p);
     std::swap(g.OffenseSide, g.DefenseSide);
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     ZQclock::AdvanceClock(p);
   }
 };
@@ -40,7 +40,7 @@ class GameLoopTest : public FixtureLeagueTest {
  protected:
   GameState& g = p.session.game;
   void Prepare() {
-    p.session.flags.GameType = "E";
+    p.session.flags.GameType = GameType::Exhibition;
     g.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
     for (int side = 1; side <= 2; ++side) {
@@ -78,7 +78,7 @@ TEST_F(GameLoopTest, ALevelGameGoesToOvertimeInTheSameCall) {
 }
 
 TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThisGamesShotCharts) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.teamSlots.Player(1, 3).InsideAttempts[kGameSet] = 7;
   p.teamSlots.Player(1, 3).InsideAttempts[2] = 9;
   p.teamSlots.Player(2, 4).PutbackThreeMade[kGameSet] = 2;
@@ -115,7 +115,7 @@ TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThi
 // game; the caller's own setting does not outlast it, and without a scheduled game the schedule is not
 // read.
 TEST_F(GameLoopTest, TheRulesOrTheScheduledGameMakeTheCourtNeutral) {
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.league.Schedule[7].Neutral = 1;
   p.league.Schedule[8].Neutral = 0;
   struct Case {
@@ -157,7 +157,7 @@ TEST_F(GameLoopTest, ThePreparationClearsThisGamesPossessionCountsOfBothClubs) {
 }
 
 TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAComputerSideOnly) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.league.LeagueRules.RosterLimit = 10;
   g.Controllers = {Controller::None, Controller::Computer, Controller::Human};
   for (int side = 1; side <= 2; ++side) {
@@ -181,9 +181,9 @@ TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAC
 TEST_F(GameLoopTest, AGameThatIsOverDoesNotStartAgain) {
   Prepare();
   g.GameOver = true;
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   ZQGAMETOOLS::StartGame(p);
-  EXPECT_EQ(g.Situation, "OFFENSE");
+  EXPECT_EQ(g.Situation, Situation::Offense);
   EXPECT_FALSE(p.session.flags.GameInProgress);
 }
 
@@ -198,7 +198,7 @@ TEST_F(GameLoopTest, TheLoopReturnsWhenTheUserHasTheCall) {
   ZQGAMETOOLS::StartGame(p);
   EXPECT_EQ(p.session.notes.InjuryNotes, "Abbott, ");
   EXPECT_EQ(p.session.possession.TechnicalNotes, "");
-  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+  EXPECT_EQ(g.Situation, Situation::JumpBall1);
   EXPECT_EQ(g.DecidingSide, 1);
   EXPECT_EQ(step.steps, 0);
 }
@@ -216,10 +216,10 @@ TEST_F(GameLoopTest, AUsersLateFreeThrowShowsItsShooterTheMissBoxAndTheBurnButto
   g.BallHandler = 2;
   p.session.possession.BallHandlerSlot = 2;
   g.OffenseCall = "SHOOT2";
-  g.Situation = "FREETHROW-SHOOT";
+  g.Situation = Situation::FreeThrowShoot;
   p.session.screen.ShootCommand.Caption = "Shoot (7)";
   ZQSETPLAYBOX::RunGameLoop(p);
-  EXPECT_EQ(g.Situation, "FREETHROW-SHOOT");
+  EXPECT_EQ(g.Situation, Situation::FreeThrowShoot);
   EXPECT_NE(std::find(shown.calls.begin(), shown.calls.end(), "markers"), shown.calls.end());
   EXPECT_TRUE(p.session.screen.IntentionalMissFtCheckVisible);
   EXPECT_TRUE(p.session.screen.BurnCommand.Enabled);
@@ -244,7 +244,7 @@ TEST_F(GameLoopTest, TheComputersCallsPlaceTheMarkersWhileItPlaysAheadEvenInFast
   EXPECT_EQ(markers(), 0);
   Prepare();
   shown.calls.clear();
-  g.ComputerPlaysUntil = "End 4th Period";
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   ZQGAMETOOLS::StartGame(p);
   EXPECT_TRUE(g.GameOver);
   EXPECT_GT(markers(), 100);
@@ -253,9 +253,9 @@ TEST_F(GameLoopTest, TheComputersCallsPlaceTheMarkersWhileItPlaysAheadEvenInFast
 TEST_F(GameLoopTest, AutoPlayExitEndsTheLoopAtOnce) {
   Prepare();
   p.session.flow.AutoPlayExit = 1;
-  g.Situation = "JUMPBALL-1";
+  g.Situation = Situation::JumpBall1;
   ZQSETPLAYBOX::RunGameLoop(p);
-  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+  EXPECT_EQ(g.Situation, Situation::JumpBall1);
 }
 
 TEST_F(GameLoopTest, PreparationClearsTheGamesPlusMinusButNotTheSeasonTotal) {
@@ -388,7 +388,7 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   for (int period = 1; period <= 5; ++period) {
     for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 10;
   }
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 0);
   EXPECT_EQ(g.DecidingSide, 1);
@@ -396,13 +396,13 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   for (int period = 1; period <= 5; ++period) {
     for (int band = 1; band <= 3; ++band) p.settings.QXsetup.PlayCallPercent(period, band) = 0;
   }
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
   // The first call of a period stays with the user whatever the share.
   g.GameOver = false;
   g.GameClock = 7200;
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
 }
@@ -427,12 +427,12 @@ TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensFor
   p.settings.QXsetup.BenchScreenAlways = 1;
   // A court slot is empty: the bench opens for the user, who keeps the call.
   g.OnCourt[1][4] = 0;
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_TRUE(p.session.screen.BenchScreenOpened);
   EXPECT_EQ(steps, 0);
   g.OnCourt[1][4] = 4;
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
 }
@@ -445,13 +445,13 @@ TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsO
   g.OffenseSide = 1;
   g.DefenseSide = 2;
   g.BallHandler = 1;
-  g.ComputerPlaysUntil = "End 4th Period";
+  g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   int steps = 0;
   p.session.flow.RunPlayStep = [&steps](Program& q) {
     ++steps;
     q.session.game.GameOver = true;
   };
-  g.Situation = "DEFENSE";
+  g.Situation = Situation::Defense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
   EXPECT_TRUE(p.session.screen.ZOOMLabel.Visible);
@@ -459,8 +459,8 @@ TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsO
   EXPECT_TRUE(p.session.screen.BusyPointer);
   EXPECT_FALSE(p.session.screen.PlayPictureEnabled);
   g.GameOver = false;
-  g.ComputerPlaysUntil = "NONE";
-  g.Situation = "DEFENSE";
+  g.ComputerPlaysUntil = StopPoint::None;
+  g.Situation = Situation::Defense;
   ZQSETPLAYBOX::RunGameLoop(p);
   EXPECT_EQ(steps, 1);
   EXPECT_FALSE(p.session.screen.ZOOMLabel.Visible);
@@ -492,7 +492,7 @@ TEST_F(GameLoopTest, AWatchedComputerGameWaitsForStartAndAPausedGameReturns) {
   EXPECT_EQ(p.session.screen.PauseCommand.Caption, "Start");
   EXPECT_TRUE(p.session.screen.PauseCommand.Visible);
   EXPECT_EQ(g.FastMode, 0);
-  EXPECT_EQ(g.Situation, "JUMPBALL-1");
+  EXPECT_EQ(g.Situation, Situation::JumpBall1);
   EXPECT_EQ(step.steps, 0);
   // The Start click hides the button and enters the loop; a Pause pressed during the game stops it.
   p.session.screen.PauseCommand = {"", false, false};
@@ -526,7 +526,7 @@ TEST_F(GameLoopTest, ThePoorestFreeThrowShooterOnCourtByTheQuotientsOrder) {
   };
   for (const Five& five : cases) {
     Prepare();
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     p.session.flow.GameUnderway = true;

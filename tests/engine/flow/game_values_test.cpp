@@ -50,7 +50,7 @@ class CourtRatingsTest : public GameValuesTest {
  protected:
   void SetUp() override {
     p.session.flags.GameInProgress = true;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     for (int side = 1; side <= 2; ++side) {
       for (int k = 1; k <= 13; ++k) {
         StatLine replay{};  // a fresh season: no usage level
@@ -214,7 +214,7 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
   p.session.flags.GameInProgress = false;
   ps.StoredUsageLevels[1][1] = 2;
   EXPECT_EQ(withGames(50, 54), 2);  // outside a game the analysis level holds
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   p.session.flags.GameInProgress = true;
   p.league.LeagueRules.UsagePenalties = 1;
   EXPECT_EQ(withGames(50, 64), 0);
@@ -225,7 +225,7 @@ TEST_F(CourtRatingsTest, UsageLevelFromGamesAndTheLeaguesSwitch) {
 class EraCalibrationTest : public GameValuesTest {
  protected:
   void SetUp() override {
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     for (int side = 1; side <= 2; ++side) {
       teamOf(side).Wins = 10;
       teamOf(side).Losses = 10;
@@ -306,9 +306,9 @@ TEST_F(EraCalibrationTest, AnyFailedConditionKeepsTheValuesNeutral) {
     return ps.TwoPointCorrection;
   };
   EXPECT_NE(run(), 0);
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   EXPECT_EQ(run(), 0);
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   teamOf(2).DraftFlag = "D";
   EXPECT_EQ(run(), 0);
   teamOf(2).DraftFlag = "S";

@@ -20,7 +20,7 @@ class PlayBoxTest : public FixtureLeagueTest {
   GameState& g = p.session.game;
   GameScreenModel& m = p.session.screen;
   void SetUp() override {
-    p.session.flags.GameType = "E";
+    p.session.flags.GameType = GameType::Exhibition;
     ZQGAMETOOLS::SetupGame(p);
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= 5; ++slot)
@@ -40,7 +40,7 @@ class PlayBoxTest : public FixtureLeagueTest {
     return p.teamSlots.GamePlans.at(
         static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]));
   }
-  void Fill(const char* situation, int deciding) {
+  void Fill(Situation situation, int deciding) {
     g.Situation = situation;
     g.DecidingSide = deciding;
     ZQSETPLAYBOX::ResetPlayButtons(p);
@@ -49,25 +49,25 @@ class PlayBoxTest : public FixtureLeagueTest {
 };
 
 TEST_F(PlayBoxTest, DeadBallAndFreeThrowPrompts) {
-  Fill("FREETHROW-WAIT", 2);
+  Fill(Situation::FreeThrowWait, 2);
   EXPECT_EQ(m.PlayLabel.Caption, " Team2 Press Continue When Ready (Player1 at the line).");
   EXPECT_TRUE(m.ContinueCommand.Enabled);
   EXPECT_EQ(m.ContinueCommand.BackColor, GameScreenModel::kGreen);
   EXPECT_EQ(m.ShootCommand.BackColor, m.PlayButtonBackColor);
-  Fill("FREETHROW-SHOOT", 1);
+  Fill(Situation::FreeThrowShoot, 1);
   EXPECT_EQ(m.PlayLabel.Caption, "Player1 - Shoot Free Throw");
   EXPECT_TRUE(m.FreeThrowCommand.Enabled);
   EXPECT_FALSE(m.ContinueCommand.Enabled);
-  Fill("JUMPBALL-1", 1);
+  Fill(Situation::JumpBall1, 1);
   EXPECT_EQ(m.PlayLabel.Caption, " Team1 Press 'Continue' When Ready.");
   EXPECT_EQ(m.PlayerLabel.Caption, "  Team1 Press 'Continue' When Ready.");
   p.session.possession.InboundPhase = 1;
-  Fill("DEADBALL-OFFENSE", 1);
+  Fill(Situation::DeadBallOffense, 1);
   EXPECT_EQ(m.PlayLabel.Caption, "Team1 Press 'Continue' To Inbound.");
   p.session.possession.InboundPhase = 0;
-  Fill("DEADBALL-OFFENSE", 1);
+  Fill(Situation::DeadBallOffense, 1);
   EXPECT_EQ(m.PlayLabel.Caption, " Team1 Press 'Continue' When Ready.");
-  Fill("DEFENSE", 2);
+  Fill(Situation::Defense, 2);
   EXPECT_EQ(m.PlayLabel.Caption, "Team2 Continue.");
 }
 
@@ -76,7 +76,7 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   player(1, 2).InsideRating = 7;
   player(1, 2).PassingRating = 5;
   p.session.possession.CoverageInside[1][2] = 6;
-  Fill("DEFENSE-CALL", 2);
+  Fill(Situation::DefenseCall, 2);
   EXPECT_EQ(m.ShooterLabel.Caption, " Player1 has the ball inside. ");
   EXPECT_EQ(m.RatingLabel.Caption, "Inside-7 Pass-5");
   EXPECT_EQ(m.DefenseListIndex, 4);  // "Foul"
@@ -87,7 +87,7 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   player(1, 2).ThreeRating = 4;
   player(1, 2).PassingRating = 12;
   p.session.possession.DoubleTeamThree[1][2] = 1;
-  Fill("DEFENSE-CALL", 2);
+  Fill(Situation::DefenseCall, 2);
   EXPECT_EQ(m.ShooterLabel.Caption, " Player1 beyond the arc. ");
   EXPECT_EQ(m.RatingLabel.Caption, "Three-4 Pass-10+");
   EXPECT_EQ(m.DefenseListIndex, 5);
@@ -98,14 +98,14 @@ TEST_F(PlayBoxTest, DefensiveCallPanelForAnInsideAndAThreePointShooter) {
   player(1, 4).Stats[kRealSet] = line;
   player(1, 4).LastName = "Player4";
   p.session.coach.WorstFreeThrowShooter = 4;
-  Fill("DEFENSE-CALL", 2);
+  Fill(Situation::DefenseCall, 2);
   EXPECT_EQ(m.RatingLabel.Caption, "");
   EXPECT_EQ(m.QuickFoulList.back(), "Player4 .615");
 }
 
 TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClientFromTheHost) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
-  Fill("DEFENSE", 2);
+  Fill(Situation::Defense, 2);
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "offense markers", "focus"}));
   EXPECT_EQ(m.DefenseShapeBackColor, 0);  // only the defensive call sets the Ok button
   // On the host of an internet game whose other user has the defence: the box goes to the client and
@@ -114,32 +114,32 @@ TEST_F(PlayBoxTest, TheBoxEndsWithTheMarkersAndTheFocusAndGoesToAnInternetClient
   p.session.flow.NetHostTeam = 1;
   shown.calls.clear();
   g.ShotOption[1][2] = 1;
-  Fill("DEFENSE-CALL", 2);
+  Fill(Situation::DefenseCall, 2);
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"refresh", "offense markers", "send play box", "focus"}));
   EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kRed);
   p.session.flow.NetHostTeam = 2;
-  Fill("DEFENSE-CALL", 2);
+  Fill(Situation::DefenseCall, 2);
   EXPECT_EQ(m.DefenseShapeBackColor, GameScreenModel::kGreen);
 }
 
 TEST_F(PlayBoxTest, OffenseBoxOffersAShotOnceTheShotClockRuns) {
   g.ShotOption[1][2] = 1;
   g.ShotClock = 225;
-  Fill("OFFENSE", 1);
+  Fill(Situation::Offense, 1);
   EXPECT_FALSE(m.ShootCommand.Enabled);
   EXPECT_EQ(m.PlayLabel.Caption, "Team1 Select A Play.");
   EXPECT_FALSE(m.BallVisible);
   EXPECT_EQ(g.BallHandler, 1);
   g.BallHandler = 2;
   g.ShotClock = 224;
-  Fill("OFFENSE", 1);
+  Fill(Situation::Offense, 1);
   EXPECT_TRUE(m.ShootCommand.Enabled);
   EXPECT_FALSE(m.DriveCommand.Enabled);  // an inside shooter does not drive
   EXPECT_EQ(m.PlayLabel.Caption, " First Player1 With The Ball Inside. ");
   EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
   p.session.possession.InboundPhase = 1;
   p.session.flow.BackcourtPhase = 1;
-  Fill("OFFENSE", 1);
+  Fill(Situation::Offense, 1);
   EXPECT_EQ(m.PlayLabel.Caption, "Team1 Press 'Continue' To Frontcourt.");
   EXPECT_FALSE(m.OffenseFrameVisible);
   EXPECT_TRUE(m.ContinueCommand.Enabled);
@@ -151,7 +151,7 @@ TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
   player(1, 2).DriveRating = 8;
   player(1, 2).PassingRating = 12;
   p.session.possession.ReboundState = 2;
-  Fill("OFFREB", 1);
+  Fill(Situation::OffensiveRebound, 1);
   EXPECT_EQ(m.PlayLabel.Caption, "Player1 Shoot Outside( 6), Drive(8), Or Pass (12)?");
   EXPECT_EQ(m.PASSCommand.Caption, "Pass (10+)");
   EXPECT_EQ(m.DriveCommand.Caption, "Drive (8)");
@@ -162,13 +162,13 @@ TEST_F(PlayBoxTest, OffensiveReboundAndFastBreakBoxes) {
   player(1, 1).ShortName = "Player0";
   player(1, 1).FastbreakRating = 7;
   player(1, 2).FastbreakRating = 6;
-  Fill("FASTBREAK", 1);
+  Fill(Situation::Fastbreak, 1);
   EXPECT_EQ(m.PlayLabel.Caption, "3-2  Fastbreak (Player0-7, Player1-6)?");
   EXPECT_EQ(m.PopupPlayResultLabel.Caption, "  FASTBREAK  ");
 }
 
 TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
-  g.Situation = "TIMEOUT-DEFENSE";
+  g.Situation = Situation::TimeoutDefense;
   g.DecidingSide = 2;
   g.GameClock = 5000;
   ZQSETPLAYBOX::OfferDeadBallBench(p);
@@ -192,10 +192,10 @@ TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
 TEST_F(PlayBoxTest, ButtonColoursKeepWhileTheComputerPlaysAndFollowTheDecidingComputer) {
   m.ShootCommand.Enabled = true;
   m.ShootCommand.BackColor = 123;
-  g.ComputerPlaysUntil = "End 2nd Period";
+  g.ComputerPlaysUntil = StopPoint::EndPeriod2;
   ZQGAMETOOLS::ColorPlayButtons(p);
   EXPECT_EQ(m.ShootCommand.BackColor, 123);
-  g.ComputerPlaysUntil = "NONE";
+  g.ComputerPlaysUntil = StopPoint::None;
   ZQGAMETOOLS::ColorPlayButtons(p);
   EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
   p.session.flow.NetHostTeam = 1;

@@ -21,7 +21,7 @@ class PlayTimeTest : public FixtureLeagueTest {
     g.ShotClock = 240;
     g.Pace = {0, 2, 2};
     g.OffenseCall = "OUTSIDE";
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
   }
 };
 

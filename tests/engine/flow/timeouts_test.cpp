@@ -14,7 +14,7 @@ class TimeoutsTest : public FixtureLeagueTest {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
   void SetUp() override {
-    p.session.flags.GameType = "E";
+    p.session.flags.GameType = GameType::Exhibition;
     g.FastMode = 1;
     ZQGAMETOOLS::SetupGame(p);
     for (int side = 1; side <= 2; ++side) {
@@ -23,7 +23,7 @@ class TimeoutsTest : public FixtureLeagueTest {
     }
     g.OffenseSide = 1;
     g.DefenseSide = 2;
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     g.Controllers = {Controller::None, Controller::Computer,
                      Controller::Human};  // only side 1 gets the computer's settings
   }
@@ -81,7 +81,7 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   g.TimeoutsLeft = {0, 3, 3};
   g.PlayResult = PlayResult::Turnover;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-  EXPECT_EQ(g.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(g.Situation, Situation::TimeoutDefense);
   EXPECT_EQ(g.TimeoutsLeft[1], 2);
   EXPECT_EQ(p.session.narration.PbpLines[1], "Media Timeout");
   EXPECT_EQ(p.session.narration.PbpLines[2], "Charged to " + p.session.narration.SideName[1]);
@@ -90,10 +90,10 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   EXPECT_EQ(e.PlayerName.trimmed(), "Official's");
   EXPECT_EQ(e.ClockText.trimmed(), "2:30");
   // A made basket gives none; nor a second one in the period.
-  g.Situation = "OFFENSE";
+  g.Situation = Situation::Offense;
   g.PlayResult = PlayResult::Turnover;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-  EXPECT_EQ(g.Situation, "OFFENSE");
+  EXPECT_EQ(g.Situation, Situation::Offense);
 }
 
 TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
@@ -104,7 +104,7 @@ TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
   g.GameClock = 3000;
   f.StintCourtTime[2][1] = 1000;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-  EXPECT_EQ(g.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(g.Situation, Situation::TimeoutDefense);
   EXPECT_EQ(g.TimeoutsLeft[2], 2);
   EXPECT_EQ(f.TimeoutAfterScore[2], 0);
   EXPECT_EQ(f.AdvanceAfterTimeout, 1);
@@ -122,9 +122,9 @@ TEST_F(JumpBallTest, EqualHeightsLeaveTheCoinFlipAndTheWinnerGetsTheBall) {
   int side2 = 0;
   for (int i = 0; i < 200; ++i) {
     g.GameClock = 7200;
-    g.Situation = "JUMPBALL";
+    g.Situation = Situation::JumpBall;
     ZQGAMETOOLS::RunJumpBall(p);
-    EXPECT_EQ(g.Situation, "OFFENSE");
+    EXPECT_EQ(g.Situation, Situation::Offense);
     EXPECT_EQ(p.session.flow.TipWinnerSide, g.OffenseSide);
     EXPECT_EQ(g.NextPeriodDefenseSide, g.DefenseSide);
     EXPECT_NE(g.OnCourt[static_cast<std::size_t>(g.OffenseSide)]
@@ -154,7 +154,7 @@ TEST_F(JumpBallTest, TheOpeningWelcomesToTheArenaWithRecordsAndStreaks) {
   teamOf(1).Wins = 12;
   teamOf(1).Losses = 7;
   teamOf(1).Streak = 10;
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   g.GameClock = 7200;
   ZQGAMETOOLS::RunJumpBall(p);
   EXPECT_EQ(p.session.narration.PbpLines[1], "Welcome to Boston Garden");
@@ -173,7 +173,7 @@ TEST_F(JumpBallTest, APlayoffOpeningNamesTheGameOfTheSeriesAndWhoLeadsIt) {
   teamOf(2).ArenaName = "Boston Garden";
   teamOf(1).Wins = 12;
   teamOf(1).Losses = 7;
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.session.flags.PlayoffMode = true;
   p.session.game.PlayoffSeries = 9;
   p.sideFiles.PlayoffGame = 2;
@@ -217,7 +217,7 @@ TEST_F(JumpBallTest, TheFullNarratorLeavesTheRecordsOutOfAFastGame) {
   teamOf(2).ArenaName = "Boston Garden";
   teamOf(1).Wins = 12;
   teamOf(1).Losses = 7;
-  p.session.flags.GameType = "L";
+  p.session.flags.GameType = GameType::League;
   p.settings.QXsetup.NarratorFullPbp = 1;
   g.FastMode = 1;
   g.GameClock = 7200;

@@ -25,7 +25,7 @@ struct SideBox {
 };
 
 std::array<SideBox, 3> PlayComputerGame(Program& p) {
-  p.session.flags.GameType = "E";
+  p.session.flags.GameType = GameType::Exhibition;
   fixture_league::PlayLoadedComputerGame(p);
   std::array<SideBox, 3> box{};
   for (int side = 1; side <= 2; ++side) {
@@ -81,7 +81,7 @@ TEST_F(FixtureLeagueTest, LineupsChangeAtDeadBallsAndNewPeriodsNeverAfterABasket
     const bool inPlay = result == PlayResult::Made || result == PlayResult::Made3 ||
                         result == PlayResult::Steal ||
                         ((result == PlayResult::DefensiveRebound || result == PlayResult::OffensiveRebound) &&
-                         q.session.game.Situation != "DEADBALL-DEFENSE");
+                         q.session.game.Situation != Situation::DeadBallDefense);
     if (inPlay && q.session.game.Period == period) live.push_back(result);
   };
   PlayComputerGame(p);

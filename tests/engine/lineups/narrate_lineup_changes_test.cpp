@@ -24,7 +24,7 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
   void SetUp() override {
     shown = &testsupport::Record(p);
     p.session.flow.GameUnderway = true;
-    g.ComputerPlaysUntil = "NONE";
+    g.ComputerPlaysUntil = StopPoint::None;
     g.Period = 2;
     g.GameClock = 5000;
     g.Score = {0, 50, 48};

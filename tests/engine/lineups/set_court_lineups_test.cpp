@@ -22,10 +22,10 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
     g.Period = 1;
     g.GameClock = 7200;
     p.session.flow.GameUnderway = true;
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     g.OffenseCall = "INSIDE";
     g.FastMode = 1;
-    g.ComputerPlaysUntil = "END";
+    g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   }
   int& court(int side, int slot) {
     return g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)];
@@ -143,7 +143,7 @@ TEST_F(SetCourtLineupsTest, TheHalfTimeResetEmptiesBothCourtsAndMovesTheStintClo
 
 TEST_F(SetCourtLineupsTest, NoResetInAFreeThrowSituationAtTheHalf) {
   g.Period = 3;
-  g.Situation = "FREETHROW-WAIT";
+  g.Situation = Situation::FreeThrowWait;
   g.BallHandler = 4;
   p.session.flow.StintCourtTime[1][1] = 9000;
   ZQLOADLINEUPS::SetCourtLineups(p);

@@ -188,21 +188,21 @@ class DrawTest : public StepTest {
 
 TEST_F(DrawTest, RollsFallIntoTheBandsInOrder) {
   struct Case {
-    const char* situation;
+    Situation situation;
     int roll;
     DrawOutcome outcome;
     const char* result;
   };
-  const Case cases[] = {{"OFFENSE", 1, DrawOutcome::DoubleFoul, "2XPF"},
-                        {"OFFENSE", 2, DrawOutcome::DoubleFoul, "2XPF"},
-                        {"OFFENSE", 3, DrawOutcome::Foul, ""},
-                        {"OFFENSE", 300, DrawOutcome::Foul, ""},
-                        {"OFFENSE", 301, DrawOutcome::Turnover, ""},
-                        {"OFFENSE", 500, DrawOutcome::Turnover, ""},
-                        {"OFFENSE", 501, DrawOutcome::Shot, ""},
-                        {"DEADBALL-OFFENSE", 2, DrawOutcome::Delay, "DELAY"},
-                        {"DEADBALL-OFFENSE", 4, DrawOutcome::DoubleFoul, "2XPF"},
-                        {"DEADBALL-OFFENSE", 5, DrawOutcome::Foul, ""}};
+  const Case cases[] = {{Situation::Offense, 1, DrawOutcome::DoubleFoul, "2XPF"},
+                        {Situation::Offense, 2, DrawOutcome::DoubleFoul, "2XPF"},
+                        {Situation::Offense, 3, DrawOutcome::Foul, ""},
+                        {Situation::Offense, 300, DrawOutcome::Foul, ""},
+                        {Situation::Offense, 301, DrawOutcome::Turnover, ""},
+                        {Situation::Offense, 500, DrawOutcome::Turnover, ""},
+                        {Situation::Offense, 501, DrawOutcome::Shot, ""},
+                        {Situation::DeadBallOffense, 2, DrawOutcome::Delay, "DELAY"},
+                        {Situation::DeadBallOffense, 4, DrawOutcome::DoubleFoul, "2XPF"},
+                        {Situation::DeadBallOffense, 5, DrawOutcome::Foul, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
     p.session.possession.FoulChance = 300;

@@ -31,7 +31,7 @@ class HandOverTest : public StepTest {
     p.session.game.OffenseCall = call;
     ZQPLAYBYPLAY::HandOverPossession(p);
   }
-  void expectNext(int offense, const char* situation, const char* call, int shotClock, int spot) {
+  void expectNext(int offense, Situation situation, const char* call, int shotClock, int spot) {
     EXPECT_EQ(p.session.game.OffenseSide, offense);
     EXPECT_EQ(p.session.game.DefenseSide, 3 - offense);
     EXPECT_EQ(p.session.game.Situation, situation);
@@ -43,27 +43,27 @@ class HandOverTest : public StepTest {
 
 TEST_F(HandOverTest, BasketsTurnoversAndDeadBalls) {
   handOver("G");
-  expectNext(2, "OFFENSE", "OUTSIDE", 240, 0);
+  expectNext(2, Situation::Offense, "OUTSIDE", 240, 0);
   p.session.game.GameClock = 1000;
   p.session.game.Period = 4;
   handOver("G3");
-  expectNext(1, "DEFENSE", "OUTSIDE", 240, 0);
+  expectNext(1, Situation::Defense, "OUTSIDE", 240, 0);
   handOver("TO");
-  expectNext(2, "DEADBALL-DEFENSE", "OUTSIDE", 240, 0);
+  expectNext(2, Situation::DeadBallDefense, "OUTSIDE", 240, 0);
   handOver("OF");
-  expectNext(2, "DEADBALL-DEFENSE", "", 240, 4);
+  expectNext(2, Situation::DeadBallDefense, "", 240, 4);
   p.session.game.ShotClock = 100;
   p.session.booking.OutOfBoundsShotClockReset = 0;
   handOver("OB");
-  expectNext(2, "DEADBALL-DEFENSE", "", 100, 4);
+  expectNext(2, Situation::DeadBallDefense, "", 100, 4);
   handOver("SHOTCLOCK");
-  expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
+  expectNext(1, Situation::DeadBallDefense, "", 240, 4);
   p.session.narration.GoaltendingCalled = 1;
   handOver("M");  // a miss is not converted
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Missed);
   handOver("G");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::DeadGoaltending);
-  expectNext(2, "DEADBALL-DEFENSE", "OFFENSE", 240, 4);
+  expectNext(2, Situation::DeadBallDefense, "OFFENSE", 240, 4);
 }
 
 TEST_F(HandOverTest, AFlagrantFoulGivesTwoTechnicalFreeThrowsAndKeepsTheBall) {
@@ -71,21 +71,21 @@ TEST_F(HandOverTest, AFlagrantFoulGivesTwoTechnicalFreeThrowsAndKeepsTheBall) {
   p.session.narration.GoaltendingCalled = 1;
   handOver("G");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Flagrant);
-  expectNext(1, "FREETHROW-WAIT", "SHOOT2", 50, 0);
+  expectNext(1, Situation::FreeThrowWait, "SHOOT2", 50, 0);
   EXPECT_EQ(p.session.game.TechnicalFreeThrow, 1);
   EXPECT_EQ(p.session.possession.TechnicalFreeThrowShooter, 1);
   EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 1);
   // After the last one is made the same side goes on.
   p.session.booking.FlagrantLevel = 0;
   handOver("FTG", "SHOOT2");
-  expectNext(1, "FREETHROW-SHOOT", "SHOOT1", 240, 0);
+  expectNext(1, Situation::FreeThrowShoot, "SHOOT1", 240, 0);
   handOver("FTG", "SHOOT1");
-  expectNext(1, "OFFENSE", "", 240, 4);
+  expectNext(1, Situation::Offense, "", 240, 4);
 }
 
 TEST_F(HandOverTest, ANonShootingFoulFloorsTheShotClock) {
   handOver("F0");  // teams of 2016: 14 seconds
-  expectNext(1, "DEADBALL-DEFENSE", "", 140, 2);
+  expectNext(1, Situation::DeadBallDefense, "", 140, 2);
   p.session.game.ShotClock = 180;
   handOver("F0");
   EXPECT_EQ(p.session.game.ShotClock, 180);
@@ -117,7 +117,7 @@ TEST_F(HandOverTest, FreeThrowCountsByTheLeaguesSwitches) {
   p.session.possession.PersonalFouls[2][0] = 5;
   handOver("GF");
   EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2-1");
-  expectNext(1, "FREETHROW-WAIT", "SHOOT2-1", 240, 0);
+  expectNext(1, Situation::FreeThrowWait, "SHOOT2-1", 240, 0);
 }
 
 TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
@@ -125,23 +125,23 @@ TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
     const char* result;
     const char* call;
     int offense;
-    const char* situation;
+    Situation situation;
     const char* next;
   };
-  const Case cases[] = {{"FTG", "SHOOT2", 1, "FREETHROW-SHOOT", "SHOOT1"},
-                        {"FTM", "SHOOT2", 1, "FREETHROW-WAIT", "SHOOT1"},
-                        {"FTG", "SHOOT3", 1, "FREETHROW-WAIT", "SHOOT2"},
-                        {"FTM", "SHOOT3-2", 1, "FREETHROW-WAIT", "SHOOT2"},
-                        {"FTG", "SHOOT3-2", 1, "FREETHROW-WAIT", "SHOOT2-1"},
-                        {"FTG", "SHOOT1-1", 1, "FREETHROW-WAIT", "SHOOT1"},
-                        {"FTM", "SHOOT1-1", 1, "OFFENSE", "SHOOT1-1"},
-                        {"FTG", "SHOOT2-1", 2, "DEFENSE", ""},
-                        {"FTG", "SHOOT1", 2, "DEFENSE", ""}};
+  const Case cases[] = {{"FTG", "SHOOT2", 1, Situation::FreeThrowShoot, "SHOOT1"},
+                        {"FTM", "SHOOT2", 1, Situation::FreeThrowWait, "SHOOT1"},
+                        {"FTG", "SHOOT3", 1, Situation::FreeThrowWait, "SHOOT2"},
+                        {"FTM", "SHOOT3-2", 1, Situation::FreeThrowWait, "SHOOT2"},
+                        {"FTG", "SHOOT3-2", 1, Situation::FreeThrowWait, "SHOOT2-1"},
+                        {"FTG", "SHOOT1-1", 1, Situation::FreeThrowWait, "SHOOT1"},
+                        {"FTM", "SHOOT1-1", 1, Situation::Offense, "SHOOT1-1"},
+                        {"FTG", "SHOOT2-1", 2, Situation::Defense, ""},
+                        {"FTG", "SHOOT1", 2, Situation::Defense, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.result) + " " + c.call);
     p.session.game.OffenseSide = 1;
     p.session.game.DefenseSide = 2;
-    p.session.game.Situation = "OFFENSE";
+    p.session.game.Situation = Situation::Offense;
     handOver(c.result, c.call);
     EXPECT_EQ(p.session.game.OffenseSide, c.offense);
     EXPECT_EQ(p.session.game.Situation, c.situation);
@@ -163,7 +163,7 @@ TEST_F(HandOverTest, ASubstituteComesInAfterTheLastFreeThrow) {
   EXPECT_EQ(p.session.game.OnCourt[1][1], 9);
   EXPECT_EQ(p.session.narration.PendingEntryLine, "Ingram has entered the game");
   EXPECT_EQ(p.session.possession.FreeThrowSub, 0);
-  expectNext(2, "DEFENSE", "", 240, 4);
+  expectNext(2, Situation::Defense, "", 240, 4);
 }
 
 class StealTest : public HandOverTest {
@@ -183,22 +183,22 @@ class StealTest : public HandOverTest {
 
 TEST_F(StealTest, TheOddsOfABreakAfterASteal) {
   steal(50);
-  expectNext(2, "FASTBREAK", "OUTSIDE", 240, 0);
+  expectNext(2, Situation::Fastbreak, "OUTSIDE", 240, 0);
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
   steal(51);
-  EXPECT_EQ(p.session.game.Situation, "OFFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::Offense);
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
   p.session.possession.LastPlayResult = PlayResult::InSteal;
   p.session.game.InboundSpotBefore = 3;
   steal(100);
-  EXPECT_EQ(p.session.game.Situation, "FASTBREAK");
+  EXPECT_EQ(p.session.game.Situation, Situation::Fastbreak);
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
   p.session.possession.BookingPossessionChange = 1;
   steal(1);
-  EXPECT_EQ(p.session.game.Situation, "OFFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::Offense);
 }
 
 // The outlet passer the last rebound left is no longer there once the ball is stolen.
@@ -230,7 +230,7 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
   handOver("REB");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::OffensiveRebound);
   EXPECT_EQ(p.session.game.BallHandler, 4);
-  expectNext(1, "OFFREB", "OFFREB", 240, 0);
+  expectNext(1, Situation::OffensiveRebound, "OFFREB", 240, 0);
   // From the pro season 2018 on: 14 seconds, by the season of the side with the ball.
   p.league.Teams[1].SeasonYear = 2018;
   handOver("REB");
@@ -246,17 +246,17 @@ TEST_F(HandOverTest, ReboundsOfEachSide) {
 
   p.session.possession.ShotBlocked = false;
   p.session.game.ReboundSide = 2;
-  p.session.game.Situation = "FREETHROW-SHOOT";
+  p.session.game.Situation = Situation::FreeThrowShoot;
   script({{2, 3}, {600, 1200}, {5, 10}, {5, 10}, {600, 1200}, {1, 100}});
   handOver("REB", "SHOOT1");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::DefensiveRebound);
-  expectNext(2, "OFFENSE", "", 240, 0);
+  expectNext(2, Situation::Offense, "", 240, 0);
   EXPECT_EQ(p.session.possession.AfterDefensiveRebound, 1);
 
   p.session.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
   p.session.game.ReboundSide = 1;
   handOver("REB");
-  expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
+  expectNext(1, Situation::DeadBallDefense, "", 240, 4);
 }
 
 // How hard the side that missed crashed the offensive boards, as its computer coach chose it, moves the
@@ -270,19 +270,19 @@ TEST_F(HandOverTest, TheCoachsCrashingOfTheBoardsMovesTheFastBreakOdds) {
   struct Case {
     std::vector<std::pair<int, int>> crashDraws;  // offensive boards, then defensive: none
     int roll;
-    const char* situation;
+    Situation situation;
   };
-  const Case cases[] = {{{{1, 2}, {1, 2}, {7, 10}, {5, 10}, {2, 2}}, 50, "FASTBREAK"},  // strong
-                        {{{2, 2}, {2, 2}}, 50, "OFFENSE"},                              // normal
-                        {{{2, 2}, {2, 2}}, 40, "FASTBREAK"},
-                        {{{2, 2}, {2, 2}}, 31, "FASTBREAK"},
-                        {{{1, 2}, {2, 2}, {5, 10}, {5, 10}, {2, 2}}, 31, "OFFENSE"}};  // light
+  const Case cases[] = {{{{1, 2}, {1, 2}, {7, 10}, {5, 10}, {2, 2}}, 50, Situation::Fastbreak},  // strong
+                        {{{2, 2}, {2, 2}}, 50, Situation::Offense},                              // normal
+                        {{{2, 2}, {2, 2}}, 40, Situation::Fastbreak},
+                        {{{2, 2}, {2, 2}}, 31, Situation::Fastbreak},
+                        {{{1, 2}, {2, 2}, {5, 10}, {5, 10}, {2, 2}}, 31, Situation::Offense}};  // light
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
     p.session.game.OffenseSide = 1;
     p.session.game.DefenseSide = 2;
     p.session.game.DecidingSide = 1;
-    p.session.game.Situation = "OFFENSE";
+    p.session.game.Situation = Situation::Offense;
     for (auto [k, n] : c.crashDraws) p.rng.script(testing_draws::Roll(k, n));
     ZQCOACH::SetComputerStrategy(p);
     ASSERT_EQ(p.rng.scriptedLeft(), 0u);
@@ -299,7 +299,7 @@ TEST_F(HandOverTest, ALooseBallInThePenaltyTakesItsCode) {
   p.session.possession.PersonalFouls[2][0] = 7;
   handOver("LOOSE-DEF");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Foul1And1);
-  expectNext(1, "DEADBALL-DEFENSE", "", 240, 4);
+  expectNext(1, Situation::DeadBallDefense, "", 240, 4);
   p.session.possession.PersonalFouls[2][0] = 2;
   handOver("LOOSE-OFF");
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::LooseOffense);
@@ -352,7 +352,7 @@ TEST_F(SubstitutionMomentTest, TheCheckRunsAtDeadBallsAndFoulCallsButNotAfterABa
   p.session.game.ReboundSide = 2;
   p.session.coach.TeamRebound = 1;  // as the rebound finder leaves a team rebound
   EXPECT_EQ(drawsOf("REB"), 1u);
-  EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
 }
 
 TEST_F(SubstitutionMomentTest, AnEmptyCourtSlotIsFilledAtATurnoverButNotAfterABasket) {

@@ -38,7 +38,7 @@ TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATec
   p.session.game.GameClock = 150;  // below a full shot clock: the shot clock is capped
   ZQINJURY::CheckIllegalDefense(p);
   EXPECT_EQ(p.session.possession.IllegalDefenseCount[2], 1);
-  EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
   EXPECT_EQ(p.session.game.ShotClock, 150);
   const std::string last = lines().back();
   EXPECT_TRUE(last == "illegal defense warning issued to Boston" ||
@@ -52,7 +52,7 @@ TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATec
   player(1, 4).Stats[kRealSet] = line;
   p.session.game.GameClock = 7200;
   ZQINJURY::CheckIllegalDefense(p);
-  EXPECT_EQ(p.session.game.Situation, "FREETHROW-WAIT");
+  EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
   EXPECT_EQ(p.session.game.OffenseCall, "SHOOT1");
   EXPECT_EQ(p.session.game.BallHandler, 4);
   EXPECT_EQ(p.session.game.TechnicalFreeThrow, 1);
@@ -85,12 +85,12 @@ TEST_F(StepTest, AnIllegalDefenseCallEndsTheStepAtAStoppage) {
   // The lines are shown, then the lineups are chosen again (the chooser redraws the screen).
   EXPECT_EQ(shown.calls, (std::vector<std::string>{"show", "refresh"}));
   // Not while a quick foul is pending.
-  p.session.game.Situation = "OFFENSE";
+  p.session.game.Situation = Situation::Offense;
   p.session.game.TechnicalFreeThrow = 0;
   p.session.possession.QuickFoul[2] = 1;
   script({{1, 50}, {1, 100}, {2, 100}, {2, 6}, {2, 4}, {1, 3500}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));  // the delay still may come
-  EXPECT_EQ(p.session.game.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::TimeoutDefense);
 }
 
 TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
@@ -108,7 +108,7 @@ TEST_F(StepTest, APowerOutageDelaysTheGameAndRestsEveryone) {
   EXPECT_EQ(p.session.possession.ScoreboardOut, 1);
   EXPECT_EQ(p.session.game.Energy[1][3], 100);
   EXPECT_EQ(p.session.flow.StintCourtTime[2][2], 0);
-  EXPECT_EQ(p.session.game.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::TimeoutDefense);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 
@@ -182,7 +182,7 @@ TEST_F(StepTest, AShakenUpPlayerStaysAndTheSameUnitIsPlayedAgain) {
   script({{1, 10}, {1, 10}});
   EXPECT_TRUE(ZQPLAYBYPLAY::CheckIncidents(p));
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::ShakenUp);
-  EXPECT_EQ(p.session.game.Situation, "OFFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::Offense);
   EXPECT_EQ(p.session.game.OnCourt[1][1], 1);
   EXPECT_EQ(pbp::Line(p, 1).rfind("Aaron Abbott", 0), 0u);
   EXPECT_EQ(pbp::Side(p, 1), 1);
@@ -207,7 +207,7 @@ TEST_F(StepTest, AShakenUpPlayerWhoLeavesIsOutForAtLeastThree) {
   for (int slot = 1; slot <= 5; ++slot)
     EXPECT_NE(p.session.game.OnCourt[2][static_cast<std::size_t>(slot)], 3);
   EXPECT_NE(p.session.game.OnCourt[2][3], 0);
-  EXPECT_EQ(p.session.game.Situation, "TIMEOUT-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::TimeoutDefense);
   EXPECT_EQ(p.session.possession.AfterStoppage, 1);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::None);
 }
@@ -225,7 +225,7 @@ TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBa
   EXPECT_EQ(p.session.possession.InjuryCandidateSide, 1);
   EXPECT_EQ(p.session.possession.InjuryCandidatePlayer, 2);
   p.session.game.BallHandler = 2;
-  p.session.game.Situation = "OFFENSE";
+  p.session.game.Situation = Situation::Offense;
   ZQPLAYBYPLAY::CheckIncidents(p);
   EXPECT_EQ(p.session.possession.InjuryCandidatePlayer, 0);
   // Under eight seconds on the shot clock there is no pre-check.
@@ -256,7 +256,7 @@ TEST_F(FightTest, AFightEjectsOnePlayerAndTheOtherSideShootsATechnical) {
   const int technicals = player(1, 2).Stats[kGameSet].Technicals;
   EXPECT_EQ(technicals, 1);
   EXPECT_TRUE(p.session.possession.FightOnPlay);
-  EXPECT_EQ(p.session.game.Situation, "FREETHROW-WAIT");
+  EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 2);
   EXPECT_GT(p.session.game.BallHandler, 0);
@@ -302,7 +302,7 @@ TEST_F(TechnicalTest, TheOtherSideShootsAndTheSideWithTheBallKeepsIt) {
   ZQINJURY::CheckTechnicalFoul(p);
   const int technicals = player(2, 3).Stats[kGameSet].Technicals;
   EXPECT_EQ(technicals, 1);
-  EXPECT_EQ(p.session.game.Situation, "FREETHROW-WAIT");
+  EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
   EXPECT_EQ(p.session.game.OffenseCall, "SHOOT1");
   EXPECT_EQ(p.session.game.OffenseSide, 1);
   EXPECT_EQ(p.session.game.DefenseSide, 2);

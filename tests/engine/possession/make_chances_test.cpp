@@ -14,7 +14,7 @@ class TwoPointTest : public StepTest {
  protected:
   TwoPointTest() {
     p.session.flags.GameInProgress = true;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     StatLine line{};
     line.Games = 82;
     line.Minutes = 2800;
@@ -134,7 +134,7 @@ class ThreePointTest : public StepTest {
  protected:
   ThreePointTest() {
     p.session.flags.GameInProgress = true;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     p.session.game.OffenseCall = "THREE";
     p.session.possession.ShotKind = ShotKinds::Three;
     p.session.possession.SlotOpenStatus[1] = 3;

@@ -15,7 +15,7 @@ class OpeningTest : public StepTest {
  protected:
   OpeningTest() {
     p.session.flags.GameInProgress = true;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
   }
   void open() { ZQPLAYBYPLAY::OpenStep(p); }
 };

@@ -211,7 +211,7 @@ class RunPlayTest : public StepTest {
  protected:
   RunPlayTest() {
     p.session.flags.GameInProgress = true;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
     p.session.game.Period = 1;
     p.session.game.GameClock = 7200;
     p.session.game.ShotClock = 240;
@@ -231,7 +231,8 @@ class RunPlayTest : public StepTest {
   // What the game loop does before a step: the computer picks who takes the play, unless free throws
   // or a put-back are pending.
   void step() {
-    if (!ZQPLAYBYPLAY::IsFreeThrowCall(p.session.game.OffenseCall) && p.session.game.Situation != "OFFREB") {
+    if (!ZQPLAYBYPLAY::IsFreeThrowCall(p.session.game.OffenseCall) &&
+        p.session.game.Situation != Situation::OffensiveRebound) {
       ZQFINDTOOLS::FindShooter(p);
     }
     ZQPLAYBYPLAY::RunPlay(p);
@@ -251,7 +252,7 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
     if (p.session.game.Period != 1) break;  // the clock ran out: the next period starts with a full clock
     EXPECT_TRUE(p.session.game.OffenseSide == 1 || p.session.game.OffenseSide == 2);
     EXPECT_EQ(p.session.game.DefenseSide, 3 - p.session.game.OffenseSide);
-    EXPECT_FALSE(p.session.game.Situation.empty());
+    EXPECT_NE(p.session.game.Situation, Situation::None);
     EXPECT_LE(p.session.game.GameClock, lastClock);
     if (freeThrow) {
       EXPECT_EQ(p.session.game.GameClock, lastClock);  // a free throw uses no time
@@ -358,7 +359,7 @@ TEST_F(RunPlayTest, AStepThatEndsAPeriodLeavesTheNewPeriodsFirstCallToTheLoop) {
     step();
   }
   ASSERT_EQ(p.session.game.Period, 2);
-  EXPECT_EQ(p.session.game.Situation, "QUARTER-DEFENSE");
+  EXPECT_EQ(p.session.game.Situation, Situation::QuarterDefense);
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.game.DefenseSide, 1);
   EXPECT_EQ(p.session.game.GameClock, 7200);
@@ -374,7 +375,7 @@ TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
     p.session.game.OffenseSide = 1;
     p.session.game.DefenseSide = 2;
     p.session.game.BallHandler = p.session.game.OnCourt[1][1];
-    p.session.game.Situation = "FREETHROW-WAIT";
+    p.session.game.Situation = Situation::FreeThrowWait;
     p.session.game.OffenseCall = call;
     for (int i = 0; i < 2 && ZQPLAYBYPLAY::IsFreeThrowCall(p.session.game.OffenseCall); ++i) step();
     return p.session.coach.RebounderSlot == 1 && p.session.game.Rebounder > 0;
@@ -402,7 +403,7 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
     p.session.game.DefenseSide = 2;
     p.session.game.BallHandler = p.session.game.OnCourt[1][1];
     player(1, p.session.game.BallHandler).Stats[kRealSet] = real;
-    p.session.game.Situation = "FREETHROW-WAIT";
+    p.session.game.Situation = Situation::FreeThrowWait;
     p.session.game.OffenseCall = "SHOOT2";
     const int attempts = player(1, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
     step();
@@ -410,7 +411,7 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
         p.session.game.PlayResult != PlayResult::FreeThrowMissed)
       continue;
     ++violations;
-    EXPECT_EQ(p.session.game.Situation, "FREETHROW-WAIT");
+    EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
     EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
     EXPECT_EQ(p.session.game.OffenseSide, 1);
     EXPECT_EQ(+player(1, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
@@ -430,10 +431,10 @@ TEST_F(RunPlayTest, ATeamReboundIsInboundedFromADeadBall) {
     if ((r == PlayResult::OffensiveRebound || r == PlayResult::DefensiveRebound) &&
         p.session.coach.TeamRebound == 1) {
       ++teamRebounds;
-      EXPECT_EQ(p.session.game.Situation, "DEADBALL-DEFENSE");
+      EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
       EXPECT_EQ(p.session.game.OffenseSide, p.session.game.ReboundSide);
     }
-    if (p.session.game.Situation == "OFFREB") {
+    if (p.session.game.Situation == Situation::OffensiveRebound) {
       EXPECT_GT(p.session.game.BallHandler, 0);
     }
   }

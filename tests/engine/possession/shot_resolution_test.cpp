@@ -14,7 +14,7 @@ class ShotTest : public StepTest {
  protected:
   ShotTest() {
     p.session.flags.GameInProgress = true;
-    p.session.flags.GameType = "L";
+    p.session.flags.GameType = GameType::League;
   }
   // The chance procedures' own draws (season roll, real-against-replay rolls, clutch roll), then the
   // given rolls of the shot.

@@ -18,7 +18,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
     g.DefenseSide = 2;
     g.BallHandler = 1;
     g.OffenseCall = "OUTSIDE";
-    g.Situation = "OFFENSE";
+    g.Situation = Situation::Offense;
     g.Period = 2;
     g.GameClock = 7200;
     g.ShotClock = 240;
