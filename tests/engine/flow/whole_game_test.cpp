@@ -43,6 +43,13 @@ std::array<SideBox, 3> PlayComputerGame(Program& p) {
   return box;
 }
 
+// Opens a second copy of the fixture league on `q`, in a folder of `root`.
+void OpenFixtureLeagueIn(Program& q, const testsupport::TempFolder& root) {
+  const std::string league = base::JoinPath(root.path(), "Fixture League");
+  std::filesystem::create_directories(league);
+  fixture_league::OpenFixtureLeague(q, testsupport::DataDir(), league);
+}
+
 TEST_F(FixtureLeagueTest, AComputerGameOfRealPossessionStepsRunsToTheFinalBuzzerInOneCall) {
   p.rng.seed(20161);
   const auto drawsBefore = p.rng.draws();
@@ -99,9 +106,7 @@ TEST_F(FixtureLeagueTest, TheSameSeedPlaysTheSameGame) {
 
   Program again;
   testsupport::TempFolder otherRoot;
-  const std::string league = base::JoinPath(otherRoot.path(), "Fixture League");
-  std::filesystem::create_directories(league);
-  fixture_league::OpenFixtureLeague(again, testsupport::DataDir(), league);
+  OpenFixtureLeagueIn(again, otherRoot);
   again.rng.seed(7);
   const auto second = PlayComputerGame(again);
   for (int side = 1; side <= 2; ++side) {
@@ -141,9 +146,7 @@ TEST_F(FixtureLeagueTest, AGameBegunAfterAnotherPlaysAsTheFirstGameOfAProgram) {
 
   Program first;
   testsupport::TempFolder otherRoot;
-  const std::string league = base::JoinPath(otherRoot.path(), "Fixture League");
-  std::filesystem::create_directories(league);
-  fixture_league::OpenFixtureLeague(first, testsupport::DataDir(), league);
+  OpenFixtureLeagueIn(first, otherRoot);
   EXPECT_EQ(playSeeded(first, 7), second);
 }
 
