@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "program/code_table.h"
+
 enum class OffenseCall : std::uint8_t {
   None,              // "": no call yet
   Inside,            // "INSIDE"
@@ -43,10 +45,7 @@ constexpr std::string_view OffenseCallCode(OffenseCall c) {
 
 // The call a stored or received code names; none for a text that is no call code.
 constexpr std::optional<OffenseCall> OffenseCallFromCode(std::string_view code) {
-  for (std::size_t i = 0; i < kOffenseCallCodes.size(); ++i) {
-    if (kOffenseCallCodes[i] == code) return static_cast<OffenseCall>(i);
-  }
-  return std::nullopt;
+  return ValueOfCode<OffenseCall>(kOffenseCallCodes, code);
 }
 
 // A call of free throws ("SHOOT1" .. "SHOOT3-2").

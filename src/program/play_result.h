@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "program/code_table.h"
+
 enum class PlayResult : std::uint8_t {
   None,                       // "": no result yet
   Made,                       // "G": a two-point field goal
@@ -126,10 +128,7 @@ constexpr std::string_view PlayResultCode(PlayResult r) {
 
 // The result a stored code names; none for a text that is no result code.
 constexpr std::optional<PlayResult> PlayResultFromCode(std::string_view code) {
-  for (std::size_t i = 0; i < kPlayResultCodes.size(); ++i) {
-    if (kPlayResultCodes[i] == code) return static_cast<PlayResult>(i);
-  }
-  return std::nullopt;
+  return ValueOfCode<PlayResult>(kPlayResultCodes, code);
 }
 
 // A made field goal, fouled or not ("G", "GF", "G3", "G3F").

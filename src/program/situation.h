@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "program/code_table.h"
+
 enum class Situation : std::uint8_t {
   None,              // "": no situation yet, while a game is being prepared
   JumpBall1,         // "JUMPBALL-1": the visitors' call before a jump ball
@@ -59,10 +61,7 @@ constexpr std::string_view SituationCode(Situation s) {
 
 // The situation a stored text names; nothing for a text that names none.
 constexpr std::optional<Situation> SituationFromCode(std::string_view code) {
-  for (std::size_t i = 0; i < situation_detail::kCodes.size(); ++i) {
-    if (situation_detail::kCodes[i] == code) return static_cast<Situation>(i);
-  }
-  return std::nullopt;
+  return ValueOfCode<Situation>(situation_detail::kCodes, code);
 }
 
 // A free throw is pending: "FREETHROW-WAIT" or "FREETHROW-SHOOT".

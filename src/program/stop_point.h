@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "program/code_table.h"
+
 enum class StopPoint : std::uint8_t {
   None,  // "NONE": the computer calls only its own sides' plays
   EndPeriod1,
@@ -66,10 +68,8 @@ constexpr std::string_view StopPointCode(StopPoint s) {
 
 // The stop point a text names; nothing for a text that names none.
 constexpr std::optional<StopPoint> StopPointFromCode(std::string_view code) {
-  for (std::size_t i = 0; i < stop_point_detail::kPoints.size(); ++i) {
-    if (stop_point_detail::kPoints[i].text == code) return static_cast<StopPoint>(i);
-  }
-  return std::nullopt;
+  return ValueOfCode<StopPoint>(stop_point_detail::kPoints, code,
+                                [](const stop_point_detail::Entry& e) { return e.text; });
 }
 
 // Whether the game has reached the point: its period is the current one and the clock (tenths left)
