@@ -35,7 +35,7 @@ Members MembersOf(Program& p, int side) {
 unsigned CourtMask(Program& p, int side) {
   unsigned mask = 0;
   for (int j = 1; j <= 5; ++j) {
-    const int pl = Slot(p, side, j);
+    const int pl = Slot(p.session.game, side, j);
     if (pl >= 1 && pl <= 31) mask |= 1u << pl;
   }
   return mask;
@@ -64,7 +64,7 @@ void RotationPlacement(Program& p, int side, const Members& members) {
     if (FoulRuleApplies(p, side) && Fouls(p, side, pl) >= l.FoulTroubleLimit) may = false;
     if (l.HalfTimePass || l.AutoSubTired[Ix(side)] == 1) {
       const int d15 = Roll(p, 15);
-      if (EnergyOf(p, side, pl) <= 79 + d15) may = false;
+      if (EnergyOf(g, side, pl) <= 79 + d15) may = false;
       const StatLine& real = r.Stats[kRealSet];
       const StatLine& replay = r.Stats[kReplaySet];
       const double expected =
@@ -83,12 +83,12 @@ void RotationPlacement(Program& p, int side, const Members& members) {
       r.Rotation(l.RotationPeriod, l.RotationMinute) = 0;
       continue;
     }
-    const int there = Slot(p, side, rot);
-    if (FreeThrowSituation(p) && side == g.OffenseSide &&
+    const int there = Slot(g, side, rot);
+    if (FreeThrowSituation(g) && side == g.OffenseSide &&
         (there == g.BallHandler || there == p.session.flow.JumpBallPlayer[Ix(side)])) {
       continue;
     }
-    Slot(p, side, rot) = pl;
+    Slot(g, side, rot) = pl;
     court = CourtMask(p, side);
     l.RotationPlaced = 1;
   }
@@ -120,7 +120,7 @@ Moment MomentOf(const Program& p, int side) {
   m.gc = p.session.game.GameClock;
   m.period = p.session.game.Period;
   m.full = FullPeriod(p);
-  m.margin = Margin(p);
+  m.margin = Margin(p.session.game);
   m.crunchTime = p.session.flow.CrunchTime;
   m.blowout = l.Blowout;
   m.foulLimit = l.FoulTroubleLimit;
@@ -129,7 +129,7 @@ Moment MomentOf(const Program& p, int side) {
   m.autoTired = l.AutoSubTired[Ix(side)] == 1;
   m.autoFoul = l.AutoSubFoulTrouble[Ix(side)] == 1;
   m.computerSide = p.session.game.Controllers[Ix(side)] == Controller::Computer;
-  m.computerPlays = ComputerPlays(p);
+  m.computerPlays = ComputerPlays(p.session.game);
   m.fast = p.session.game.FastMode == 1;
   m.openingTip = m.period == 1 && m.gc == m.full;
   m.closeLastPeriod = m.period >= m.ppg && m.margin < m.gc / 500.0 + 5;
@@ -158,7 +158,7 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   const int mpp = m.mpp;
   const int gc = m.gc;
   const int period = m.period;
-  const double e = EnergyOf(p, side, pl);
+  const double e = EnergyOf(p.session.game, side, pl);
   const int depth = r.DepthRank[j];
   const int pm = r.UsageMinutes;
   const int prim = r.PrimaryPosition, sec = r.SecondaryPosition, spot = r.SpotPosition;
@@ -169,8 +169,8 @@ double Score(Program& p, const Moment& m, int side, int pl, int j) {
   const bool crunchKeep = crunch && m.crunchTime == 1;
   const bool tiredByte = r.DontPlayWhenTired == 1;
   const double x = MaxStint(p, side, pl);
-  const double s = CourtStint(p, side, pl);
-  const double bench = BenchStint(p, side, pl);
+  const double s = CourtStint(p.session.flow, side, pl);
+  const double bench = BenchStint(p.session.flow, side, pl);
   const double played = p.session.game.PlayingTime[Ix(side)][Ix(pl)];
   const int fouls = Fouls(p, side, pl);
 
@@ -419,14 +419,14 @@ void FillSlots(Program& p, int side, const Members* members) {
   bool read = false;  // the candidates are read at the first empty slot: most fills find none
   for (int k = 1; k <= 5; ++k) {
     const int j = l.PositionOrder[Ix(side)][Ix(k)];
-    if (Slot(p, side, j) != 0) continue;
+    if (Slot(p.session.game, side, j) != 0) continue;
     if (!read) {
       candidates = EligiblePlayers(p, side, members ? *members : MembersOf(p, side));
       moment = MomentOf(p, side);
       read = true;
     }
     const int chosen = ChoosePlayer(p, moment, side, j, candidates);
-    if (chosen > 0) Slot(p, side, j) = chosen;
+    if (chosen > 0) Slot(p.session.game, side, j) = chosen;
   }
 }
 

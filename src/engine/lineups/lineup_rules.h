@@ -15,10 +15,9 @@ using coach::Ix;
 using coach::Roll;
 
 inline PlayerRecord& Rec(Program& p, int side, int player) { return p.teamSlots.Player(side, player); }
-inline int& Slot(Program& p, int side, int slot) { return p.session.game.OnCourt[Ix(side)][Ix(slot)]; }
-inline double EnergyOf(const Program& p, int side, int player) {
-  return p.session.game.Energy[Ix(side)][Ix(player)];
-}
+inline int& Slot(GameState& g, int side, int slot) { return g.OnCourt[Ix(side)][Ix(slot)]; }
+inline int Slot(const GameState& g, int side, int slot) { return g.OnCourt[Ix(side)][Ix(slot)]; }
+inline double EnergyOf(const GameState& g, int side, int player) { return g.Energy[Ix(side)][Ix(player)]; }
 // Read from the packed line in place, without copying the line.
 inline int Fouls(Program& p, int side, int player) {
   return Rec(p, side, player).Stats[kGameSet].PersonalFouls;
@@ -31,9 +30,9 @@ inline bool Fits(Program& p, int side, int player, int pos) {
 inline bool OnSide(Program& p, int side, int player) {
   return Rec(p, side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
 }
-inline bool StandsOnCourt(Program& p, int side, int player) {
+inline bool StandsOnCourt(const GameState& g, int side, int player) {
   for (int j = 1; j <= 5; ++j) {
-    if (Slot(p, side, j) == player) return true;
+    if (Slot(g, side, j) == player) return true;
   }
   return false;
 }
@@ -43,14 +42,14 @@ inline int MaxStint(const Program& p, int side, int player) {
 inline int MinRest(const Program& p, int side, int player) {
   return p.teamSlots.LineupRestTarget[Ix(side)][Ix(player)];
 }
-inline std::int32_t CourtStint(const Program& p, int side, int player) {
-  return p.session.flow.StintCourtTime[Ix(side)][Ix(player)];
+inline std::int32_t CourtStint(const FlowState& f, int side, int player) {
+  return f.StintCourtTime[Ix(side)][Ix(player)];
 }
-inline std::int32_t BenchStint(const Program& p, int side, int player) {
-  return p.session.flow.StintBenchTime[Ix(side)][Ix(player)];
+inline std::int32_t BenchStint(const FlowState& f, int side, int player) {
+  return f.StintBenchTime[Ix(side)][Ix(player)];
 }
-inline bool FreeThrowSituation(const Program& p) { return IsFreeThrow(p.session.game.Situation); }
-inline bool ComputerPlays(const Program& p) { return p.session.game.ComputerPlaysUntil != StopPoint::None; }
+inline bool FreeThrowSituation(const GameState& g) { return IsFreeThrow(g.Situation); }
+inline bool ComputerPlays(const GameState& g) { return g.ComputerPlaysUntil != StopPoint::None; }
 inline int PeriodsPerGame(const Program& p) { return p.league.LeagueRules.PeriodsPerGame; }
 inline int FullPeriod(const Program& p) { return p.league.LeagueRules.MinutesPerPeriod * 600; }
 inline int FoulOutLimit(const Program& p) { return p.league.LeagueRules.DisqualificationLevel; }
@@ -60,11 +59,11 @@ inline bool FouledOut(Program& p, int side, int player) {
   return FoulsReachLimit(Fouls(p, side, player), FoulOutLimit(p));
 }
 // The ball handler stands among the side's five.
-inline bool HandlerOnCourt(Program& p, int side) {
-  return p.session.game.BallHandler > 0 && StandsOnCourt(p, side, p.session.game.BallHandler);
+inline bool HandlerOnCourt(const GameState& g, int side) {
+  return g.BallHandler > 0 && StandsOnCourt(g, side, g.BallHandler);
 }
-inline int Margin(const Program& p) {
-  const int m = p.session.game.Score[1] - p.session.game.Score[2];
+inline int Margin(const GameState& g) {
+  const int m = g.Score[1] - g.Score[2];
   return m < 0 ? -m : m;
 }
 

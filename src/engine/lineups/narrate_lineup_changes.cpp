@@ -68,13 +68,13 @@ struct SideNarration {
     int count = 0;
     for (int j = 1; j <= 5; ++j) {
       const int pl = Now(j);
-      if (pl > 0 && CourtStint(p, side, pl) == 0) ++count;
+      if (pl > 0 && CourtStint(p.session.flow, side, pl) == 0) ++count;
     }
     return count;
   }
 
   bool WholeUnit(int newcomers) const {
-    const int margin = Margin(p);
+    const int margin = Margin(p.session.game);
     if (newcomers >= 4) return true;
     if (newcomers == 3 && margin >= 25) return true;
     return newcomers == 3 && margin >= 15 && p.session.game.Period >= PeriodsPerGame(p) &&
@@ -91,7 +91,7 @@ struct SideNarration {
     int listed = 0;
     for (int j = 1; j <= 5 && told; ++j) {
       const int pl = Now(j);
-      if (pl <= 0 || CourtStint(p, side, pl) != 0) continue;
+      if (pl <= 0 || CourtStint(p.session.flow, side, pl) != 0) continue;
       ++listed;
       if (listed > 1) names += listed == newcomers ? ", and " : ", ";
       names += Name(p, side, pl);
@@ -108,12 +108,12 @@ struct SideNarration {
     GameState& g = p.session.game;
     const LineupState& l = p.session.lineups;
     const int ppg = PeriodsPerGame(p);
-    const int margin = Margin(p);
+    const int margin = Margin(p.session.game);
     const int newP = Now(j), oldP = Prev(j);
     bool narrated = false;
     if (p.settings.QXsetup.VolumeHorn >= 1) p.session.narration.PlayStepEvent[1] = 23;
 
-    if (newP > 0 && CourtStint(p, side, newP) == 0 && !was[Ix(side)][Ix(newP)] && oldP > 0 &&
+    if (newP > 0 && CourtStint(p.session.flow, side, newP) == 0 && !was[Ix(side)][Ix(newP)] && oldP > 0 &&
         !is[Ix(side)][Ix(oldP)]) {
       const std::string newName = told ? Name(p, side, newP) : std::string();
       const std::string oldName = told ? Name(p, side, oldP) : std::string();
@@ -196,7 +196,8 @@ struct SideNarration {
       }
       AppendLine(p, text, side);
     } else if ((g.Period < ppg || g.GameClock > 3000) && l.SubbedTired[Ix(side)][Ix(oldP)] == 1 &&
-               (EnergyOf(p, side, oldP) <= 69 || CourtStint(p, side, oldP) > 12000) &&
+               (EnergyOf(p.session.game, side, oldP) <= 69 ||
+                CourtStint(p.session.flow, side, oldP) > 12000) &&
                l.SubbedForFoulTrouble[Ix(side)][Ix(oldP)] == 0) {
       const int d = Roll(p, 10);
       std::string text;
@@ -205,7 +206,7 @@ struct SideNarration {
                           : d <= 5 ? " will take a break"
                           : d <= 7 ? " gets a breather"
                                    : " gets a much needed rest");
-        if (CourtStint(p, side, oldP) > 12000) text = oldName + " will finally get a break";
+        if (CourtStint(p.session.flow, side, oldP) > 12000) text = oldName + " will finally get a break";
       }
       AppendLine(p, text, side);
     }
@@ -275,7 +276,8 @@ void NarrateLineupChanges(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     for (int j = 1; j <= 5; ++j) {
       const int now = g.OnCourt[Ix(side)][Ix(j)];
-      if (now != l.PrevOnCourt[Ix(side)][Ix(j)] && now != 0 && BenchStint(p, side, now) > 0) something = true;
+      if (now != l.PrevOnCourt[Ix(side)][Ix(j)] && now != 0 && BenchStint(p.session.flow, side, now) > 0)
+        something = true;
     }
   }
   if (!something || g.GameClock == FullPeriod(p)) return;

@@ -35,7 +35,7 @@ void SetBlowoutAndCrunchTime(Program& p) {
   const GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   const int ppg = PeriodsPerGame(p);
-  const int m = Margin(p);
+  const int m = Margin(g);
   const int t = g.GameClock;
   l.Blowout = 0;
   if (g.Period == 3) {
@@ -67,7 +67,7 @@ namespace {
 
 bool SideFilled(Program& p, int side) {
   for (int j = 1; j <= 5; ++j) {
-    if (Slot(p, side, j) == 0) return false;
+    if (Slot(p.session.game, side, j) == 0) return false;
   }
   return true;
 }
@@ -79,11 +79,11 @@ void WidenToBothSides(Program& p) {
   const int other = coach::Other(l.NarrateSideFrom);
   bool both = false;
   for (int a = 1; a <= 5; ++a) {
-    const int pl = Slot(p, other, a);
+    const int pl = Slot(p.session.game, other, a);
     if (pl <= 0) continue;
     if (FouledOut(p, other, pl)) both = true;
     for (int b = a + 1; b <= 5; ++b) {
-      if (Slot(p, other, b) == pl) both = true;
+      if (Slot(p.session.game, other, b) == pl) both = true;
     }
   }
   if (both) {
@@ -133,7 +133,9 @@ std::array<int, 6> PositionScores(const ExchangeBytes& b) {
   return scores;
 }
 
-void Exchange(Program& p, int side, int a, int b) { std::swap(Slot(p, side, a), Slot(p, side, b)); }
+void Exchange(Program& p, int side, int a, int b) {
+  std::swap(Slot(p.session.game, side, a), Slot(p.session.game, side, b));
+}
 
 bool BothAutoSubs(const Program& p, int side) {
   return p.session.lineups.AutoSubTired[Ix(side)] == 1 && p.session.lineups.AutoSubFoulTrouble[Ix(side)] == 1;
@@ -146,11 +148,11 @@ void PositionExchanges(Program& p, int side) {
   std::array<int, GameState::kCourtSlots> from{};
   std::array<ExchangeBytes, GameState::kCourtSlots> bytes{};
   for (int j = 1; j <= 5; ++j) {
-    from[Ix(j)] = Slot(p, side, j);
+    from[Ix(j)] = Slot(p.session.game, side, j);
     bytes[Ix(j)] = ExchangeBytesOf(p, side, from[Ix(j)]);
   }
   if (memo.valid && memo.from == from && memo.bytes == bytes) {
-    for (int j = 1; j <= 5; ++j) Slot(p, side, j) = memo.to[Ix(j)];
+    for (int j = 1; j <= 5; ++j) Slot(p.session.game, side, j) = memo.to[Ix(j)];
     return;
   }
   // A player's scores stay the same while the five are exchanged: each slot's are worked out once and
@@ -177,7 +179,7 @@ void PositionExchanges(Program& p, int side) {
   memo.valid = true;
   memo.from = from;
   memo.bytes = bytes;
-  for (int j = 1; j <= 5; ++j) memo.to[Ix(j)] = Slot(p, side, j);
+  for (int j = 1; j <= 5; ++j) memo.to[Ix(j)] = Slot(p.session.game, side, j);
 }
 
 bool HasPosition(Program& p, int side, int pl, int pos) { return pl > 0 && Fits(p, side, pl, pos); }
@@ -188,7 +190,7 @@ enum class Next { Done, NewPass, Refill };
 Next Corrections(Program& p, int& refillSide) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
-  const bool ft = FreeThrowSituation(p);
+  const bool ft = FreeThrowSituation(g);
   const bool college = engine::Letter(coach::TeamOf(p, 1).TeamType) == 'C' ||
                        engine::Letter(coach::TeamOf(p, 2).TeamType) == 'C';
   if (l.LineupPass <= l.LineupPassLimit && !college) {
@@ -198,10 +200,10 @@ Next Corrections(Program& p, int& refillSide) {
         continue;
       }
       for (int j = 1; j <= 5; ++j) {
-        const int pl = Slot(p, side, j);
+        const int pl = Slot(g, side, j);
         if (pl > 0 && Fits(p, side, pl, j)) continue;
         if (side == g.DefenseSide) {
-          for (int k = 1; k <= 5; ++k) Slot(p, side, k) = 0;
+          for (int k = 1; k <= 5; ++k) Slot(g, side, k) = 0;
         }
         return Next::NewPass;
       }
@@ -217,17 +219,17 @@ Next Corrections(Program& p, int& refillSide) {
       continue;
     }
     for (int j = 1; j <= 5; ++j) {
-      const int pl = Slot(p, side, j);
+      const int pl = Slot(g, side, j);
       if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
       if (ft && side == g.OffenseSide && pl == g.BallHandler) continue;
-      if (EnergyOf(p, side, pl) >= 80) continue;
+      if (EnergyOf(g, side, pl) >= 80) continue;
       for (int c = 1; c <= 5; ++c) {
         if (c == j) continue;
-        const int y = Slot(p, side, c);
-        if (y <= 0 || EnergyOf(p, side, y) <= 79) continue;
+        const int y = Slot(g, side, c);
+        if (y <= 0 || EnergyOf(g, side, y) <= 79) continue;
         if (!Fits(p, side, y, j) && Depth(p, side, y, j) == 0) continue;
-        Slot(p, side, j) = y;
-        Slot(p, side, c) = 0;
+        Slot(g, side, j) = y;
+        Slot(g, side, c) = 0;
         refillSide = side;
         return Next::Refill;
       }
@@ -235,9 +237,9 @@ Next Corrections(Program& p, int& refillSide) {
   }
   for (int side = 1; side <= 2; ++side) {
     if (!BothAutoSubs(p, side) || l.RotationPlaced == 1) continue;
-    if (HasPosition(p, side, Slot(p, side, 1), 1)) continue;
+    if (HasPosition(p, side, Slot(g, side, 1), 1)) continue;
     for (int j = 2; j <= 5; ++j) {
-      if (HasPosition(p, side, Slot(p, side, j), 1)) {
+      if (HasPosition(p, side, Slot(g, side, j), 1)) {
         Exchange(p, side, 1, j);
         break;
       }
@@ -245,9 +247,9 @@ Next Corrections(Program& p, int& refillSide) {
   }
   for (int side = 1; side <= 2; ++side) {
     if (!BothAutoSubs(p, side)) continue;
-    if (HasPosition(p, side, Slot(p, side, 5), 5)) continue;
+    if (HasPosition(p, side, Slot(g, side, 5), 5)) continue;
     for (int j = 2; j <= 4; ++j) {
-      if (HasPosition(p, side, Slot(p, side, j), 5)) {
+      if (HasPosition(p, side, Slot(g, side, j), 5)) {
         Exchange(p, side, 5, j);
         break;
       }
@@ -290,7 +292,7 @@ void SavePreviousLineups(Program& p) {
   l.NarrateSideFrom = 1;
   l.NarrateSideTo = 2;
   for (int side = 1; side <= 2; ++side) {
-    for (int j = 1; j <= 5; ++j) l.PrevOnCourt[Ix(side)][Ix(j)] = Slot(p, side, j);
+    for (int j = 1; j <= 5; ++j) l.PrevOnCourt[Ix(side)][Ix(j)] = Slot(p.session.game, side, j);
   }
   p.teamSlots.SlotIndex = 3;
 }
@@ -350,7 +352,7 @@ void SetCourtLineups(Program& p) {
     l.HalfTimePass = false;
     if (!p.session.flow.GameUnderway) {
       for (int side = 1; side <= 2; ++side) {
-        for (int j = 1; j <= 5; ++j) Slot(p, side, j) = 0;
+        for (int j = 1; j <= 5; ++j) Slot(g, side, j) = 0;
       }
     }
     SetBlowoutAndCrunchTime(p);

@@ -7,11 +7,11 @@
 namespace lineups {
 namespace {
 
-void Off(Program& p, int side, int slot) { Slot(p, side, slot) = 0; }
+void Off(Program& p, int side, int slot) { Slot(p.session.game, side, slot) = 0; }
 
 void FoulOuts(Program& p, int side) {
   for (int j = 1; j <= 5; ++j) {
-    const int pl = Slot(p, side, j);
+    const int pl = Slot(p.session.game, side, j);
     if (pl > 0 && FouledOut(p, side, pl)) {
       Off(p, side, j);
       p.session.lineups.FouledOutNow[Ix(side)][Ix(pl)] = 1;
@@ -23,9 +23,9 @@ void RotationGrid(Program& p, int side) {
   if (p.session.lineups.UseRotationGrid[Ix(side)] != 1) return;
   const LineupState& l = p.session.lineups;
   for (int j = 1; j <= 5; ++j) {
-    const int pl = Slot(p, side, j);
+    const int pl = Slot(p.session.game, side, j);
     if (pl <= 0) continue;
-    if (FreeThrowSituation(p) && pl == p.session.game.BallHandler) continue;
+    if (FreeThrowSituation(p.session.game) && pl == p.session.game.BallHandler) continue;
     const int rot = Rec(p, side, pl).Rotation(l.RotationPeriod, l.RotationMinute);
     if (rot != 0 && rot != j) Off(p, side, j);
   }
@@ -37,9 +37,11 @@ void OutOfPosition(Program& p, int side) {
       l.AutoSubTired[Ix(side)] != 1) {
     return;
   }
-  if (side == p.session.game.OffenseSide && FreeThrowSituation(p) && HandlerOnCourt(p, side)) return;
+  if (side == p.session.game.OffenseSide && FreeThrowSituation(p.session.game) &&
+      HandlerOnCourt(p.session.game, side))
+    return;
   for (int j = 1; j <= 5; ++j) {
-    const int pl = Slot(p, side, j);
+    const int pl = Slot(p.session.game, side, j);
     if (pl <= 0) continue;
     if (!Fits(p, side, pl, j) && Depth(p, side, pl, j) == 0 && Rec(p, side, pl).PreferredPositions[j] == 0) {
       Off(p, side, j);
@@ -53,7 +55,7 @@ void HalfTimeReset(Program& p) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   const int ppg = PeriodsPerGame(p);
-  if (g.GameClock != FullPeriod(p) || FreeThrowSituation(p)) return;
+  if (g.GameClock != FullPeriod(p) || FreeThrowSituation(g)) return;
   if (!((ppg == 4 && g.Period == 3) || (ppg == 2 && g.Period == 2))) return;
   l.HalfTimePass = true;
   if (l.HalfTimeResetDone) return;
@@ -80,9 +82,9 @@ bool SideTable(Program& p, int side, int pl, int j, bool defense) {
   const int ppg = PeriodsPerGame(p);
   const bool lastPeriod = g.Period >= ppg;
   const double w = g.PlayingTime[Ix(side)][Ix(pl)];
-  const double s = CourtStint(p, side, pl);
+  const double s = CourtStint(p.session.flow, side, pl);
   const double x = MaxStint(p, side, pl);
-  const double e = EnergyOf(p, side, pl);
+  const double e = EnergyOf(g, side, pl);
   const int depth = r.DepthRank[j];
   const int pm = r.UsageMinutes;
   bool off = false;
@@ -108,11 +110,11 @@ void Fatigue(Program& p, int side) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   const int ppg = PeriodsPerGame(p);
-  const int m = Margin(p);
+  const int m = Margin(g);
   const int opp = coach::Other(side);
-  const bool fatigueOn = l.AutoSubTired[Ix(side)] == 1 || ComputerPlays(p) || g.FastMode == 1;
+  const bool fatigueOn = l.AutoSubTired[Ix(side)] == 1 || ComputerPlays(g) || g.FastMode == 1;
   const bool lastPeriod = g.Period >= ppg;
-  const bool ft = FreeThrowSituation(p);
+  const bool ft = FreeThrowSituation(g);
 
   if (!fatigueOn) return;
 
@@ -121,7 +123,7 @@ void Fatigue(Program& p, int side) {
   // five pass the rule by before it asks: the roster is read at the first slot that asks, against the
   // five kept here, since the rule takes players off as it goes and nothing else it reads changes.
   const std::array<int, 6> five{
-      0, Slot(p, side, 1), Slot(p, side, 2), Slot(p, side, 3), Slot(p, side, 4), Slot(p, side, 5)};
+      0, Slot(g, side, 1), Slot(g, side, 2), Slot(g, side, 3), Slot(g, side, 4), Slot(g, side, 5)};
   std::array<int, 6> ready{};
   bool readyRead = false;
   auto readReady = [&] {
@@ -131,7 +133,7 @@ void Fatigue(Program& p, int side) {
     // up once.
     for (int pl = 1; pl <= 30; ++pl) {
       const PlayerRecord& r = Rec(p, side, pl);
-      if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(side)] || EnergyOf(p, side, pl) <= 99) continue;
+      if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(side)] || EnergyOf(g, side, pl) <= 99) continue;
       for (int j = 1; j <= 5; ++j) {
         if (r.DepthRank[j] != 6 || five[Ix(j)] == pl) continue;
         ready[Ix(j)] = 1;
@@ -142,10 +144,10 @@ void Fatigue(Program& p, int side) {
 
   const int lead = g.Score[Ix(side)] - g.Score[Ix(opp)];
   for (int j = 1; j <= 5; ++j) {
-    const int pl = Slot(p, side, j);
+    const int pl = Slot(g, side, j);
     if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
     const PlayerRecord& r = Rec(p, side, pl);
-    const double e = EnergyOf(p, side, pl);
+    const double e = EnergyOf(g, side, pl);
     const int depth = r.DepthRank[j];
     const int pm = r.UsageMinutes;
     const bool crunch = r.PlayAtCrunchTime == 1;
@@ -157,7 +159,7 @@ void Fatigue(Program& p, int side) {
     if (e > 80 && l.EarlyInPeriod) continue;
     if (!(m < 20 || g.Period < ppg || e < 70 || gc > 1199)) continue;
     if (!(m < 15 || g.Period < ppg || gc > 599)) continue;
-    if (side == g.OffenseSide && ft && HandlerOnCourt(p, side)) continue;
+    if (side == g.OffenseSide && ft && HandlerOnCourt(g, side)) continue;
     if (!tiredByte) continue;
     if (crunch && e >= 30 && p.session.flow.CrunchTime == 1 && (Fits(p, side, pl, j) || depth == 6)) continue;
 
@@ -209,9 +211,10 @@ void BlowoutPreference(Program& p, int side) {
   const LineupState& l = p.session.lineups;
   if (l.AutoSubTired[Ix(side)] != 1 || l.Blowout != 1) return;
   for (int j = 1; j <= 5; ++j) {
-    const int pl = Slot(p, side, j);
+    const int pl = Slot(p.session.game, side, j);
     if (pl <= 0 || Rec(p, side, pl).NeverPlayInBlowouts != 1) continue;
-    if (FreeThrowSituation(p) && side == p.session.game.OffenseSide && pl == p.session.game.BallHandler)
+    if (FreeThrowSituation(p.session.game) && side == p.session.game.OffenseSide &&
+        pl == p.session.game.BallHandler)
       continue;
     Off(p, side, j);
   }
@@ -220,17 +223,17 @@ void BlowoutPreference(Program& p, int side) {
 void FoulTrouble(Program& p, int side) {
   const GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
-  const bool on = l.AutoSubFoulTrouble[Ix(side)] == 1 || ComputerPlays(p) || g.FastMode == 1 ||
+  const bool on = l.AutoSubFoulTrouble[Ix(side)] == 1 || ComputerPlays(g) || g.FastMode == 1 ||
                   (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer);
   if (!on) return;
   for (int j = 1; j <= 5; ++j) {
-    const int pl = Slot(p, side, j);
+    const int pl = Slot(g, side, j);
     if (pl <= 0 || pl == p.session.flow.JumpBallPlayer[Ix(side)]) continue;
     const double r = Fraction(p);
     const StatLine& real = Rec(p, side, pl).Stats[kRealSet];
     const double mpg = real.Minutes / (real.Games + 0.1);
     if (mpg >= 45 + 3 * r) continue;
-    if (FreeThrowSituation(p) && side == g.OffenseSide && pl == g.BallHandler) continue;
+    if (FreeThrowSituation(g) && side == g.OffenseSide && pl == g.BallHandler) continue;
     if (Fouls(p, side, pl) >= l.FoulTroubleLimit) {
       Off(p, side, j);
       l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] = 1;
@@ -251,7 +254,7 @@ void TakePlayersOff(Program& p) {
 
   const int last = p.session.flow.LastLineupClock;
   const bool hold = g.GameClock < last && last - g.GameClock < 90;
-  const int m = Margin(p);
+  const int m = Margin(g);
   const bool lateSkip =
       g.Period >= PeriodsPerGame(p) && ((l.Blowout == 1 && g.GameClock <= 899) ||
                                         (m >= 5 && g.GameClock <= 99) || (m >= 10 && g.GameClock <= 299));
