@@ -8,10 +8,9 @@
 namespace lineups {
 namespace {
 
-bool FoulRuleApplies(const Program& p, int side) {
-  const Controller c = p.session.game.Controllers[Ix(side)];
-  return (c == Controller::Human && p.session.lineups.AutoSubFoulTrouble[Ix(side)] == 1) ||
-         c == Controller::Computer;
+bool FoulRuleApplies(const GameSession& s, int side) {
+  const Controller c = s.game.Controllers[Ix(side)];
+  return (c == Controller::Human && s.lineups.AutoSubFoulTrouble[Ix(side)] == 1) || c == Controller::Computer;
 }
 
 // The roster places of a side's players, in roster order. Nothing in a fill moves a player to another
@@ -32,10 +31,10 @@ Members MembersOf(Program& p, int side) {
 }
 
 // The places 1..31 standing in the side's five, as bits: whether a place stands on court is one test.
-unsigned CourtMask(Program& p, int side) {
+unsigned CourtMask(const GameState& g, int side) {
   unsigned mask = 0;
   for (int j = 1; j <= 5; ++j) {
-    const int pl = Slot(p.session.game, side, j);
+    const int pl = Slot(g, side, j);
     if (pl >= 1 && pl <= 31) mask |= 1u << pl;
   }
   return mask;
@@ -46,7 +45,7 @@ bool InMask(unsigned mask, int pl) { return ((mask >> pl) & 1u) != 0; }
 void RotationPlacement(Program& p, int side, const Members& members) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
-  unsigned court = CourtMask(p, side);
+  unsigned court = CourtMask(g, side);
   for (int k = 0; k < members.count; ++k) {
     const int pl = members.places[Ix(k)];
     PlayerRecord& r = Rec(p, side, pl);
@@ -61,7 +60,7 @@ void RotationPlacement(Program& p, int side, const Members& members) {
       continue;
     }
     bool may = true;
-    if (FoulRuleApplies(p, side) && Fouls(p, side, pl) >= l.FoulTroubleLimit) may = false;
+    if (FoulRuleApplies(p.session, side) && Fouls(p, side, pl) >= l.FoulTroubleLimit) may = false;
     if (l.HalfTimePass || l.AutoSubTired[Ix(side)] == 1) {
       const int d15 = Roll(p, 15);
       if (EnergyOf(g, side, pl) <= 79 + d15) may = false;
@@ -89,7 +88,7 @@ void RotationPlacement(Program& p, int side, const Members& members) {
       continue;
     }
     Slot(g, side, rot) = pl;
-    court = CourtMask(p, side);
+    court = CourtMask(g, side);
     l.RotationPlaced = 1;
   }
 }
@@ -396,7 +395,7 @@ Candidates EligiblePlayers(Program& p, int side, const Members& members) {
 int ChoosePlayer(Program& p, const Moment& m, int side, int j, const Candidates& candidates) {
   double best = 0;
   int chosen = 0;
-  const unsigned court = CourtMask(p, side);  // no score moves a player
+  const unsigned court = CourtMask(p.session.game, side);  // no score moves a player
   for (int k = 0; k < candidates.count; ++k) {
     const int pl = candidates.players[Ix(k)];
     if (InMask(court, pl)) continue;

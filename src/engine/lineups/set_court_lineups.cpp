@@ -65,9 +65,9 @@ using namespace lineups;
 
 namespace {
 
-bool SideFilled(Program& p, int side) {
+bool SideFilled(const GameState& g, int side) {
   for (int j = 1; j <= 5; ++j) {
-    if (Slot(p.session.game, side, j) == 0) return false;
+    if (Slot(g, side, j) == 0) return false;
   }
   return true;
 }
@@ -133,12 +133,10 @@ std::array<int, 6> PositionScores(const ExchangeBytes& b) {
   return scores;
 }
 
-void Exchange(Program& p, int side, int a, int b) {
-  std::swap(Slot(p.session.game, side, a), Slot(p.session.game, side, b));
-}
+void Exchange(GameState& g, int side, int a, int b) { std::swap(Slot(g, side, a), Slot(g, side, b)); }
 
-bool BothAutoSubs(const Program& p, int side) {
-  return p.session.lineups.AutoSubTired[Ix(side)] == 1 && p.session.lineups.AutoSubFoulTrouble[Ix(side)] == 1;
+bool BothAutoSubs(const LineupState& l, int side) {
+  return l.AutoSubTired[Ix(side)] == 1 && l.AutoSubFoulTrouble[Ix(side)] == 1;
 }
 
 void PositionExchanges(Program& p, int side) {
@@ -160,7 +158,7 @@ void PositionExchanges(Program& p, int side) {
   std::array<std::array<int, 6>, 6> at;
   for (int j = 1; j <= 5; ++j) at[Ix(j)] = PositionScores(bytes[Ix(j)]);
   auto exchange = [&](int a, int b) {
-    Exchange(p, side, a, b);
+    Exchange(p.session.game, side, a, b);
     std::swap(at[Ix(a)], at[Ix(b)]);
   };
   for (int a = 1; a <= 5; ++a) {
@@ -210,7 +208,7 @@ Next Corrections(Program& p, int& refillSide) {
     }
   }
   for (int side = 1; side <= 2; ++side) {
-    if (BothAutoSubs(p, side) && l.RotationPlaced != 1) PositionExchanges(p, side);
+    if (BothAutoSubs(l, side) && l.RotationPlaced != 1) PositionExchanges(p, side);
   }
   for (int side = 1; side <= 2; ++side) {
     const int draw = Roll(p, 10);
@@ -236,21 +234,21 @@ Next Corrections(Program& p, int& refillSide) {
     }
   }
   for (int side = 1; side <= 2; ++side) {
-    if (!BothAutoSubs(p, side) || l.RotationPlaced == 1) continue;
+    if (!BothAutoSubs(l, side) || l.RotationPlaced == 1) continue;
     if (HasPosition(p, side, Slot(g, side, 1), 1)) continue;
     for (int j = 2; j <= 5; ++j) {
       if (HasPosition(p, side, Slot(g, side, j), 1)) {
-        Exchange(p, side, 1, j);
+        Exchange(g, side, 1, j);
         break;
       }
     }
   }
   for (int side = 1; side <= 2; ++side) {
-    if (!BothAutoSubs(p, side)) continue;
+    if (!BothAutoSubs(l, side)) continue;
     if (HasPosition(p, side, Slot(g, side, 5), 5)) continue;
     for (int j = 2; j <= 4; ++j) {
       if (HasPosition(p, side, Slot(g, side, j), 5)) {
-        Exchange(p, side, 5, j);
+        Exchange(g, side, 5, j);
         break;
       }
     }
@@ -258,9 +256,9 @@ Next Corrections(Program& p, int& refillSide) {
   return Next::Done;
 }
 
-bool PassSidesFilled(Program& p) {
-  for (int side = p.session.lineups.NarrateSideFrom; side <= p.session.lineups.NarrateSideTo; ++side) {
-    if (!SideFilled(p, side)) return false;
+bool PassSidesFilled(const GameSession& s) {
+  for (int side = s.lineups.NarrateSideFrom; side <= s.lineups.NarrateSideTo; ++side) {
+    if (!SideFilled(s.game, side)) return false;
   }
   return true;
 }
@@ -271,7 +269,7 @@ bool PassSidesFilled(Program& p) {
 bool AfterFill(Program& p) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
-  for (int exchanges = 0; PassSidesFilled(p); ++exchanges) {
+  for (int exchanges = 0; PassSidesFilled(p.session); ++exchanges) {
     p.session.flow.LineupUpdateSide = 0;
     if (g.FastMode != 1) p.presentation->RefreshGameScreen(p);
     l.LineupPassLimit =
@@ -321,7 +319,7 @@ void SetCourtLineups(Program& p) {
   const std::string& call = g.OffenseCall;
   if (call == "SHOOT2"sv || call == "SHOOT3"sv || call == "SHOOT3-2"sv || call == "SHOOT2-2"sv) {
     bool full10 = true;
-    for (int side = 1; side <= 2; ++side) full10 = full10 && SideFilled(p, side);
+    for (int side = 1; side <= 2; ++side) full10 = full10 && SideFilled(g, side);
     if (full10) return;
   }
 
@@ -371,7 +369,7 @@ void SetCourtLineups(Program& p) {
     if (g.ComputerPlaysUntil == StopPoint::None) NarrateLineupChanges(p);
     l.SubRequested[1] = l.SubRequested[2] = 0;
     if (l.LineupPass > 100) return;
-    if (SideFilled(p, 1) && SideFilled(p, 2)) {
+    if (SideFilled(g, 1) && SideFilled(g, 2)) {
       p.session.flow.LastLineupClock = g.GameClock;
       return;
     }

@@ -7,13 +7,13 @@
 namespace lineups {
 namespace {
 
-void Off(Program& p, int side, int slot) { Slot(p.session.game, side, slot) = 0; }
+void Off(GameState& g, int side, int slot) { Slot(g, side, slot) = 0; }
 
 void FoulOuts(Program& p, int side) {
   for (int j = 1; j <= 5; ++j) {
     const int pl = Slot(p.session.game, side, j);
     if (pl > 0 && FouledOut(p, side, pl)) {
-      Off(p, side, j);
+      Off(p.session.game, side, j);
       p.session.lineups.FouledOutNow[Ix(side)][Ix(pl)] = 1;
     }
   }
@@ -27,7 +27,7 @@ void RotationGrid(Program& p, int side) {
     if (pl <= 0) continue;
     if (FreeThrowSituation(p.session.game) && pl == p.session.game.BallHandler) continue;
     const int rot = Rec(p, side, pl).Rotation(l.RotationPeriod, l.RotationMinute);
-    if (rot != 0 && rot != j) Off(p, side, j);
+    if (rot != 0 && rot != j) Off(p.session.game, side, j);
   }
 }
 
@@ -44,7 +44,7 @@ void OutOfPosition(Program& p, int side) {
     const int pl = Slot(p.session.game, side, j);
     if (pl <= 0) continue;
     if (!Fits(p, side, pl, j) && Depth(p, side, pl, j) == 0 && Rec(p, side, pl).PreferredPositions[j] == 0) {
-      Off(p, side, j);
+      Off(p.session.game, side, j);
     }
   }
 }
@@ -62,7 +62,7 @@ void HalfTimeReset(Program& p) {
   l.HalfTimeResetDone = true;
   g.BallHandler = 0;
   for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
-    for (int j = 1; j <= 5; ++j) Off(p, side, j);
+    for (int j = 1; j <= 5; ++j) Off(g, side, j);
     for (int pl = 1; pl <= 30; ++pl) {
       if (!OnSide(p, side, pl)) continue;
       std::int32_t& court = p.session.flow.StintCourtTime[Ix(side)][Ix(pl)];
@@ -163,29 +163,29 @@ void Fatigue(Program& p, int side) {
     if (!tiredByte) continue;
     if (crunch && e >= 30 && p.session.flow.CrunchTime == 1 && (Fits(p, side, pl, j) || depth == 6)) continue;
 
-    if (p.session.flow.CrunchTime == 1 && depth != 6 && !crunch) Off(p, side, j);
+    if (p.session.flow.CrunchTime == 1 && depth != 6 && !crunch) Off(g, side, j);
     if (!readyRead) readReady();
-    if (ready[Ix(j)] == 1) Off(p, side, j);
-    if (e < 82 && g.Period <= ppg - 1) Off(p, side, j);
-    if (e <= 79) Off(p, side, j);
-    if (e < 84 && tiredByte) Off(p, side, j);
+    if (ready[Ix(j)] == 1) Off(g, side, j);
+    if (e < 82 && g.Period <= ppg - 1) Off(g, side, j);
+    if (e <= 79) Off(g, side, j);
+    if (e < 84 && tiredByte) Off(g, side, j);
     {
       const double r1 = Fraction(p);
       if (25 + 5 * r1 < pm && pm < 40) {
         const int d5 = Roll(p, 5);
-        if (e <= 82 + d5 && lead > 15) Off(p, side, j);
-        if (g.Period <= ppg && lead > 9 && gc < 120) Off(p, side, j);
+        if (e <= 82 + d5 && lead > 15) Off(g, side, j);
+        if (g.Period <= ppg && lead > 9 && gc < 120) Off(g, side, j);
       }
     }
-    if (r.DontPlayCrunchTime == 1 && p.session.flow.CrunchTime == 1) Off(p, side, j);
+    if (r.DontPlayCrunchTime == 1 && p.session.flow.CrunchTime == 1) Off(g, side, j);
     if (g.Period == ppg && gc == FullPeriod(p)) {
       const double r2 = Fraction(p);
-      if (depth == 6 && pm > 15 && 39 + 4 * r2 > pm) Off(p, side, j);
+      if (depth == 6 && pm > 15 && 39 + 4 * r2 > pm) Off(g, side, j);
     }
     if (g.Period == ppg && gc <= 7200 && p.session.flow.CrunchTime != 1) {
       const double r3 = Fraction(p);
       if ((depth == 6 || crunch) && pm > 15 && 39 + 4 * r3 > pm) {
-        if (x < gc + 600 || e < 100) Off(p, side, j);
+        if (x < gc + 600 || e < 100) Off(g, side, j);
       }
     }
     const double r4 = Fraction(p);
@@ -194,11 +194,11 @@ void Fatigue(Program& p, int side) {
     const bool keepOn = m <= 15 + d5b && e >= 80 + d3 && pm >= 39 + 4 * r4;
     if (!keepOn) {
       if (side == g.DefenseSide) {
-        if (SideTable(p, side, pl, j, true)) Off(p, side, j);
+        if (SideTable(p, side, pl, j, true)) Off(g, side, j);
       } else if (!ft) {
-        if (SideTable(p, side, pl, j, false)) Off(p, side, j);
+        if (SideTable(p, side, pl, j, false)) Off(g, side, j);
       } else if (e < 83 && pl != p.session.flow.JumpBallPlayer[Ix(side)] && pl != g.BallHandler) {
-        Off(p, side, j);
+        Off(g, side, j);
       }
     }
     if (e < 70 && l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] == 0 && l.FouledOutNow[Ix(side)][Ix(pl)] == 0) {
@@ -216,7 +216,7 @@ void BlowoutPreference(Program& p, int side) {
     if (FreeThrowSituation(p.session.game) && side == p.session.game.OffenseSide &&
         pl == p.session.game.BallHandler)
       continue;
-    Off(p, side, j);
+    Off(p.session.game, side, j);
   }
 }
 
@@ -235,7 +235,7 @@ void FoulTrouble(Program& p, int side) {
     if (mpg >= 45 + 3 * r) continue;
     if (FreeThrowSituation(g) && side == g.OffenseSide && pl == g.BallHandler) continue;
     if (Fouls(p, side, pl) >= l.FoulTroubleLimit) {
-      Off(p, side, j);
+      Off(p.session.game, side, j);
       l.SubbedForFoulTrouble[Ix(side)][Ix(pl)] = 1;
     }
   }
