@@ -330,7 +330,7 @@ void SetupGame(Program& p) {
   }
   f.PlayTrailText.clear();
   // The first lineup change of the new game is narrated.
-  ZQLOADLINEUPS::ClearNarrationStamp(p);
+  ZQLOADLINEUPS::ClearNarrationStamp(p.session.lineups);
   g.PostGameDone = false;
   g.Situation = Situation::None;
 }

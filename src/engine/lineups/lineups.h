@@ -3,6 +3,7 @@
 #pragma once
 
 struct Program;
+struct LineupState;
 
 namespace ZQLOADLINEUPS {
 
@@ -18,6 +19,6 @@ void NarrateLineupChanges(Program& p);
 // The game screen's quick-lineup command ends with it; it does nothing.
 inline void QuickLineupStub(Program&) {}
 // Forgets the moment of the last narration, so that the first change of a new game is told.
-void ClearNarrationStamp(Program& p);
+void ClearNarrationStamp(LineupState& l);
 
 }  // namespace ZQLOADLINEUPS

@@ -18,8 +18,7 @@ using Flags = std::array<std::array<bool, GameState::kPlaces>, GameState::kSides
 // The short name without its blanks at either end: the field's trimmed bytes, converted once.
 std::string Name(Program& p, int side, int pl) { return Rec(p, side, pl).ShortName.trimmed(); }
 
-void AppendLine(Program& p, const std::string& text, int side) {
-  NarrationState& n = p.session.narration;
+void AppendLine(NarrationState& n, const std::string& text, int side) {
   if (n.PbpLineCount >= NarrationState::kLines) return;
   ++n.PbpLineCount;
   n.PbpLines[Ix(n.PbpLineCount)] = text;
@@ -27,17 +26,17 @@ void AppendLine(Program& p, const std::string& text, int side) {
   n.PbpLineCode[Ix(n.PbpLineCount)] = static_cast<std::int16_t>(side);
 }
 
-void ClearPlayContext(Program& p) {
-  NarrationState& n = p.session.narration;
-  p.session.booking.PlaySituation = Situation::None;
-  p.session.booking.MilestoneLine.clear();
+void ClearPlayContext(GameSession& s) {
+  NarrationState& n = s.narration;
+  s.booking.PlaySituation = Situation::None;
+  s.booking.MilestoneLine.clear();
   n.PlayStepEvent.fill(0);
   n.PbpLineBallSlot.fill(0);
   n.PbpLineDrive.fill(0);
   n.PbpLineAnimCue.fill(0);
   n.PbpLinePassMark.fill(0);
-  p.session.booking.MilestonePlayer = 0;
-  p.session.booking.MilestoneSide = 0;
+  s.booking.MilestonePlayer = 0;
+  s.booking.MilestoneSide = 0;
 }
 
 struct SideNarration {
@@ -61,7 +60,7 @@ struct SideNarration {
       }
       named = true;
     }
-    AppendLine(p, text, side);
+    AppendLine(p.session.narration, text, side);
   }
 
   int Newcomers() const {
@@ -84,8 +83,8 @@ struct SideNarration {
   void WholeUnitLines(int newcomers) {
     if (newcomers == 5) {
       const int d = Roll(p, 10);
-      AppendLine(p, told ? (d == 1 ? "line change for " : "fresh five for ") + SideName() : std::string(),
-                 side);
+      AppendLine(p.session.narration,
+                 told ? (d == 1 ? "line change for " : "fresh five for ") + SideName() : std::string(), side);
     }
     std::string names;
     int listed = 0;
@@ -96,11 +95,11 @@ struct SideNarration {
       if (listed > 1) names += listed == newcomers ? ", and " : ", ";
       names += Name(p, side, pl);
     }
-    AppendLine(p, names, side);
+    AppendLine(p.session.narration, names, side);
     if (newcomers <= 4) {
       const int d = Roll(p, 10);
       const char* text = d <= 2 ? "for" : d <= 4 ? "enter for" : "on the court for";
-      AppendLine(p, told ? std::string(text) + " " + SideName() : std::string(), side);
+      AppendLine(p.session.narration, told ? std::string(text) + " " + SideName() : std::string(), side);
     }
   }
 
@@ -155,7 +154,7 @@ struct SideNarration {
             if (team.Wins + team.Losses >= 10 && season.Games == 0)
               text = newName + " making his season debut";
           }
-          AppendLine(p, text, side);
+          AppendLine(p.session.narration, text, side);
         }
       }
     }
@@ -194,7 +193,7 @@ struct SideNarration {
         if (told)
           text = oldName + (d3 <= 2 ? " heads to the bench in foul trouble" : " leaves in foul trouble");
       }
-      AppendLine(p, text, side);
+      AppendLine(p.session.narration, text, side);
     } else if ((g.Period < ppg || g.GameClock > 3000) && l.SubbedTired[Ix(side)][Ix(oldP)] == 1 &&
                (EnergyOf(p.session.game, side, oldP) <= 69 ||
                 CourtStint(p.session.flow, side, oldP) > 12000) &&
@@ -208,7 +207,7 @@ struct SideNarration {
                                    : " gets a much needed rest");
         if (CourtStint(p.session.flow, side, oldP) > 12000) text = oldName + " will finally get a break";
       }
-      AppendLine(p, text, side);
+      AppendLine(p.session.narration, text, side);
     }
     const bool outOfReach =
         g.Period >= ppg && ((margin >= 18 && g.GameClock < 1800) || (margin >= 12 && g.GameClock < 900) ||
@@ -222,7 +221,7 @@ struct SideNarration {
     if (!worth) return;
     const int d = Roll(p, 10);
     if (!told) {
-      AppendLine(p, std::string(), side);
+      AppendLine(p.session.narration, std::string(), side);
       return;
     }
     std::string text = oldName + (d <= 2 ? " calls it a day with" : d <= 4 ? " exits with" : " leaves with");
@@ -233,7 +232,7 @@ struct SideNarration {
     if (blk != 0 && blk != 1 && text.size() < 45) text += " " + std::to_string(blk) + " blocks,";
     text = numtext::Trim(text);
     if (!text.empty() && text.back() == ',') text.pop_back();
-    AppendLine(p, text, side);
+    AppendLine(p.session.narration, text, side);
   }
 };
 
@@ -258,13 +257,13 @@ void SpokenSentence(Program& p, int side) {
 
 }  // namespace
 
-void ClearNarrationStamp(Program& p) { p.session.lineups.NarrationStampSet = false; }
+void ClearNarrationStamp(LineupState& l) { l.NarrationStampSet = false; }
 
 void NarrateLineupChanges(Program& p) {
   GameState& g = p.session.game;
   LineupState& l = p.session.lineups;
   NarrationState& n = p.session.narration;
-  ClearPlayContext(p);
+  ClearPlayContext(p.session);
   if (g.ComputerPlaysUntil != StopPoint::None || !p.session.flow.GameUnderway) return;
   if (l.NarrationStampSet && l.NarrationStampPeriod == g.Period && l.NarrationStampClock == g.GameClock)
     return;
@@ -302,8 +301,8 @@ void NarrateLineupChanges(Program& p) {
   n.PbpLineAnimCue.fill(0);
   n.PbpLinePassMark.fill(0);
   n.PbpLineCount = 0;
-  AppendLine(p, "Lineup Changes..", 0);
-  AppendLine(p, "..", 0);
+  AppendLine(n, "Lineup Changes..", 0);
+  AppendLine(n, "..", 0);
 
   for (int side = l.NarrateSideFrom; side <= l.NarrateSideTo; ++side) {
     SideNarration s{p, side, was, is};

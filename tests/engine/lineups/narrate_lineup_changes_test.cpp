@@ -85,7 +85,7 @@ TEST_F(NarrateLineupChangesTest, ASecondCallAtTheSameMomentAndTheFirstMomentOfAP
   EXPECT_TRUE(l.SubstitutionCallText.empty());
   // A new game forgets the moment.
   g.GameClock = 5000;
-  ZQLOADLINEUPS::ClearNarrationStamp(p);
+  ZQLOADLINEUPS::ClearNarrationStamp(l);
   Script(p, {{1, 10}, {1, 10}});
   ZQLOADLINEUPS::NarrateLineupChanges(p);
   EXPECT_GT(n.PbpLineCount, 0);
@@ -180,7 +180,7 @@ TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutThe
   };
   auto narrate = [&](int fastMode, std::uint32_t seed) {
     g.FastMode = static_cast<std::int16_t>(fastMode);
-    ZQLOADLINEUPS::ClearNarrationStamp(p);
+    ZQLOADLINEUPS::ClearNarrationStamp(l);
     l.SubstitutionCallText.clear();
     p.rng.seed(seed);
     const std::uint64_t before = p.rng.draws();
