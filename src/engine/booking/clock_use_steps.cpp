@@ -74,7 +74,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
     pbp::NewLine(p, p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)],
                  " maintains possesion");
     g.ShotClock = FullShotClock(p);
-    if (PeriodUsedUp(p)) return Flow::Ended;
+    if (PeriodUsedUp(p.session.game)) return Flow::Ended;
     if (!inbound) g.OffenseCall.clear();
     return Flow::Continue;
   }
@@ -84,7 +84,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   pbp::SetSide(p, g.DefenseSide);
   BookLostBall(p);
   g.ShotClock = FullShotClock(p);
-  if (PeriodUsedUp(p)) return Flow::Ended;
+  if (PeriodUsedUp(p.session.game)) return Flow::Ended;
   g.OffenseCall.clear();
   g.Situation = Situation::DeadBallDefense;
   if (inbound) {
@@ -113,14 +113,14 @@ Flow BookClockUseStep(Program& p) {
     const int draw = Roll(p, 10);
     pbp::NewLine(p, offenseName, (draw <= 2 ? " is milking the clock" : " is burning some clock"));
     NewSetUp(p);
-    return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+    return PeriodUsedUp(p.session.game) ? Flow::Ended : Flow::Continue;
   }
   if (IsMoveUp(result)) {
     ZQDESCRIPTIONS::NarrateMoveUp(p);  // for a steal it also finds the stealer
     p.session.booking.BackcourtStart = 0;
     if (result == PlayResult::MoveUp) {
       NewSetUp(p);
-      return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+      return PeriodUsedUp(p.session.game) ? Flow::Ended : Flow::Continue;
     }
     if (result == PlayResult::MoveUpSteal) {
       p.session.possession.InboundSpot = 0;
@@ -128,7 +128,7 @@ Flow BookClockUseStep(Program& p) {
       EventCode(p, "ST");
       BookStolenBall(p);
       g.ShotClock = FullShotClock(p);
-      if (PeriodUsedUp(p)) return Flow::Ended;
+      if (PeriodUsedUp(p.session.game)) return Flow::Ended;
       g.OffenseCall.clear();
       return Flow::Continue;
     }
@@ -153,7 +153,7 @@ Flow BookClockUseStep(Program& p) {
   if (result == PlayResult::InEasy) {
     NewSetUp(p);
     p.session.possession.InboundPhase = 0;
-    return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+    return PeriodUsedUp(p.session.game) ? Flow::Ended : Flow::Continue;
   }
   if (result == PlayResult::InOutOfBounds) {
     g.Situation = Situation::DeadBallDefense;
@@ -164,7 +164,7 @@ Flow BookClockUseStep(Program& p) {
     EventCode(p, "TO");
     BookLostBall(p);
     g.ShotClock = FullShotClock(p);
-    if (PeriodUsedUp(p)) return Flow::Ended;
+    if (PeriodUsedUp(p.session.game)) return Flow::Ended;
     g.OffenseCall.clear();
     g.Situation = Situation::DeadBallDefense;
     MirrorInboundSpot(p);
@@ -176,7 +176,7 @@ Flow BookClockUseStep(Program& p) {
   EventCode(p, "ST");
   BookStolenBall(p);
   g.ShotClock = FullShotClock(p);
-  if (PeriodUsedUp(p)) return Flow::Ended;
+  if (PeriodUsedUp(p.session.game)) return Flow::Ended;
   g.OffenseCall.clear();
   p.session.booking.BackcourtStart = static_cast<std::int16_t>(
       p.session.possession.InboundSpot < 3 || p.session.possession.InboundSpot > 4 ? 1 : 0);

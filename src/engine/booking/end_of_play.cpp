@@ -106,7 +106,7 @@ void MadeTip(Program& p, const std::string& name) {
   StatLine& line = tipper.Stats[kGameSet];
   ++line.FieldGoalsAttempted;
   ++line.FieldGoalsMade;
-  FindScorerSlot(p);
+  FindScorerSlot(p.session);
   BookScorerPoints(p, 2);
 
   ScoringPlayEntry& play = p.session.log.AppendScoringPlay();

@@ -50,12 +50,12 @@ void BookPoints(Program& p, int points) {
   }
 }
 
-bool PeriodUsedUp(const Program& p) { return p.session.game.GameClock - p.session.game.PlayTimeUsed < 1; }
+bool PeriodUsedUp(const GameState& g) { return g.GameClock - g.PlayTimeUsed < 1; }
 
-void FindScorerSlot(Program& p) {
-  GameState& g = p.session.game;
+void FindScorerSlot(GameSession& s) {
+  const GameState& g = s.game;
   for (int j = 1; j <= 5; ++j) {
-    if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) p.session.possession.BallHandlerSlot = j;
+    if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) s.possession.BallHandlerSlot = j;
   }
 }
 

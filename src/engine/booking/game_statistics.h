@@ -32,10 +32,10 @@ std::string ScoreText(int visitor, int home);
 void BookPoints(Program& p, int points);
 
 // The clock check: true when the step has used up the period (the booking then ends at once).
-bool PeriodUsedUp(const Program& p);
+bool PeriodUsedUp(const GameState& g);
 
 // The ball handler's court slot for the offense, found on court; kept when he is not on court.
-void FindScorerSlot(Program& p);
+void FindScorerSlot(GameSession& s);
 // Slot points, drought reset and period points of a basket or made free throw of the ball handler.
 void BookScorerPoints(Program& p, int points);
 

@@ -103,7 +103,7 @@ Flow BookSteal(Program& p) {
   if (stealer) ++b.PeriodSteals[def][g.Stealer];
   if (g.BallHandler > 0) ++b.PeriodTurnovers[off][g.BallHandler];
   g.ShotClock = FullShotClock(p);
-  if (PeriodUsedUp(p)) return Flow::Ended;
+  if (PeriodUsedUp(p.session.game)) return Flow::Ended;
   g.OffenseCall.clear();
   return Flow::Continue;
 }
@@ -115,7 +115,7 @@ Flow BookTurnover(Program& p) {
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++p.session.booking.SideTurnovers[off];
   ++p.session.booking.PeriodTurnovers[off][g.BallHandler];
-  if (PeriodUsedUp(p)) return Flow::Ended;
+  if (PeriodUsedUp(p.session.game)) return Flow::Ended;
   g.OffenseCall.clear();
   return Flow::Continue;
 }
@@ -262,7 +262,7 @@ Flow BookMadeFieldGoal(Program& p) {
     ++line.ThreesAttempted;
     ++line.ThreesMade;
   }
-  FindScorerSlot(p);
+  FindScorerSlot(p.session);
   BookScorerPoints(p, points);
   if (result == PlayResult::Made3Fouled) {
     QuarterLine(p, false);
@@ -288,7 +288,8 @@ Flow BookMadeFieldGoal(Program& p) {
     if (reduced) engine::SetAscii(entry.EventWord, "Three/2");
   }
   g.OffenseCall.clear();
-  if ((result == PlayResult::Made || result == PlayResult::Made3) && PeriodUsedUp(p)) return Flow::Ended;
+  if ((result == PlayResult::Made || result == PlayResult::Made3) && PeriodUsedUp(p.session.game))
+    return Flow::Ended;
   return Flow::Continue;
 }
 
@@ -317,7 +318,7 @@ Flow BookMadeFreeThrow(Program& p) {
   StatLine& line = GameLine(p, g.OffenseSide, g.BallHandler);
   ++line.FreeThrowsAttempted;
   ++line.FreeThrowsMade;
-  FindScorerSlot(p);
+  FindScorerSlot(p.session);
   BookScorerPoints(p, 1);
   if (!codes::Is(g.OffenseCall, "SHOOT1") && b.MilestonePlayer == 0) {
     const int made = line.FreeThrowsMade, tried = line.FreeThrowsAttempted;
@@ -329,7 +330,7 @@ Flow BookMadeFreeThrow(Program& p) {
     }
   }
   BookPoints(p, 1);
-  if (PeriodUsedUp(p)) return Flow::Ended;
+  if (PeriodUsedUp(p.session.game)) return Flow::Ended;
   if (codes::Is(g.OffenseCall, "SHOOT1") && g.TechnicalFreeThrow == 1) {
     TechnicalPossession(p);
     p.session.possession.InboundSpot = 2;
@@ -342,7 +343,7 @@ Flow BookMissedFreeThrow(Program& p) {
   if (p.session.narration.LaneViolationDefense == 1) return Flow::Continue;
   ++GameLine(p, g.OffenseSide, g.BallHandler).FreeThrowsAttempted;
   if (!codes::Is(g.OffenseCall, "SHOOT1") && !codes::Is(g.OffenseCall, "SHOOT1-1")) return Flow::Continue;
-  if (PeriodUsedUp(p)) return Flow::Ended;
+  if (PeriodUsedUp(p.session.game)) return Flow::Ended;
   if (g.TechnicalFreeThrow == 1) {
     TechnicalPossession(p);
     return Flow::Continue;
@@ -366,7 +367,7 @@ Flow BookNonShootingFoul(Program& p) {
   GameState& g = p.session.game;
   BookAndOneFoul(p);
   if (g.PlayResult != PlayResult::Foul0) g.ShotClock = FullShotClock(p);
-  return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+  return PeriodUsedUp(p.session.game) ? Flow::Ended : Flow::Continue;
 }
 
 Flow BookFouledMiss(Program& p) {
@@ -389,7 +390,7 @@ Flow BookMissedShot(Program& p) {
   StatLine& shooter = GameLine(p, g.OffenseSide, g.BallHandler);
   if (three) ++shooter.ThreesAttempted;
   ++shooter.FieldGoalsAttempted;
-  if (PeriodUsedUp(p)) return Flow::Ended;
+  if (PeriodUsedUp(p.session.game)) return Flow::Ended;
 
   g.PlayResult = PlayResult::Rebound;
   // The rebound search decides Rebounder and ReboundSide, and turns a stuck ball or basket
@@ -569,7 +570,7 @@ Flow BookResult(Program& p) {
     return Flow::Continue;
   }
   if (r == PlayResult::OutOfBounds || r == PlayResult::NoShot || r == PlayResult::ShotClock)
-    return PeriodUsedUp(p) ? Flow::Ended : Flow::Continue;
+    return PeriodUsedUp(p.session.game) ? Flow::Ended : Flow::Continue;
   if (r == PlayResult::Foul0 || r == PlayResult::Foul1 || r == PlayResult::Foul2 ||
       r == PlayResult::Foul1And1 || r == PlayResult::Foul3For2)
     return BookNonShootingFoul(p);

@@ -80,6 +80,37 @@ TEST(GameStatistics, ScoreText) {
   EXPECT_EQ(booking::ScoreText(5, 0), "  5-0");
 }
 
+// The clock check and the scorer's slot need the game alone: a bare session serves.
+TEST(GameStatistics, PeriodUsedUpWhenLessThanATenthIsLeft) {
+  struct Case {
+    int clock, used;
+    bool usedUp;
+  };
+  for (const Case c : {Case{100, 99, false}, Case{100, 100, true}, Case{100, 150, true}, Case{0, 0, true}}) {
+    GameState g;
+    g.GameClock = c.clock;
+    g.PlayTimeUsed = c.used;
+    EXPECT_EQ(booking::PeriodUsedUp(g), c.usedUp) << c.clock << " " << c.used;
+  }
+}
+
+TEST(GameStatistics, ScorerSlotIsTheHandlersOffensiveSlotOrKept) {
+  GameSession s;
+  s.game.OffenseSide = 2;
+  for (std::size_t j = 1; j <= 5; ++j) {
+    s.game.OnCourt[1][j] = static_cast<int>(j);
+    s.game.OnCourt[2][j] = static_cast<int>(10 + j);
+  }
+  s.possession.BallHandlerSlot = 4;
+  s.game.BallHandler = 13;
+  booking::FindScorerSlot(s);
+  EXPECT_EQ(s.possession.BallHandlerSlot, 3);
+  // A handler who stands only in the defense's five leaves the slot as it was.
+  s.game.BallHandler = 2;
+  booking::FindScorerSlot(s);
+  EXPECT_EQ(s.possession.BallHandlerSlot, 3);
+}
+
 TEST(Milestones, PointsMilestoneCrossesTheNextMarkOnly) {
   auto pp = GameProgram();
   Program& p = *pp;
