@@ -486,7 +486,7 @@ void RunGameLoop(Program& p) {
       p.session.flow.PbpDisplayLine = 0;
     }
     const bool screen = g.FastMode == 0;
-    if (screen && g.ComputerPlaysUntil == StopPoint::None) ResetPlayButtons(p);
+    if (screen && g.ComputerPlaysUntil == StopPoint::None) ResetPlayButtons(p.session);
     if (screen) OfferDeadBallBench(p);
     const bool computer = ComputerCalls(p);
     if (screen) {

@@ -198,21 +198,20 @@ void DefensiveCallPanel(Program& p) {
 
 }  // namespace
 
-void ResetPlayButtons(Program& p) {
-  GameScreenModel& m = p.session.screen;
+void ResetPlayButtons(GameSession& s) {
+  GameScreenModel& m = s.screen;
   for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.DriveCommand, &m.FastbreakCommand,
                           &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
     b->BackColor = m.PlayButtonBackColor;
     b->Enabled = false;
   }
   if (m.TimeoutCommand.Enabled) m.TimeoutCommand.Caption = "Timeout";
-  if (p.session.game.DecidingSide < 1 || p.session.game.DecidingSide > 2)
-    p.session.game.DecidingSide = p.session.game.DefenseSide;
-  m.TimeoutCommand.Enabled = p.session.flow.TimeoutInProgress != 1;
+  if (s.game.DecidingSide < 1 || s.game.DecidingSide > 2) s.game.DecidingSide = s.game.DefenseSide;
+  m.TimeoutCommand.Enabled = s.flow.TimeoutInProgress != 1;
   m.DefenseCommand.Enabled = false;
   m.OffenseFrameVisible = m.DefenseFrameVisible = false;
   m.PlayerChoiceListEnabled = false;
-  ZQGAMETOOLS::ColorPlayButtons(p);
+  ZQGAMETOOLS::ColorPlayButtons(s);
 }
 
 void OfferDeadBallBench(Program& p) {
@@ -320,7 +319,7 @@ void FillPlayBox(Program& p) {
   p.presentation->RefreshGameScreen(p);
   m.PlayerLabel.Caption = " " + m.PlayLabel.Caption;
   p.presentation->RedrawOffenseMarkers(p);
-  ZQGAMETOOLS::ColorPlayButtons(p);
+  ZQGAMETOOLS::ColorPlayButtons(p.session);
   if (p.shell.NetHostSide) p.presentation->SendPlayBox(p);
   p.presentation->FocusPlayList(p);
   if (numtext::UCase(numtext::Right(numtext::Trim(m.PlayLabel.Caption), 14)) == "SELECT A PLAY.")
@@ -374,15 +373,15 @@ void LoadArenaImage(Program& p) {
 
 namespace ZQGAMETOOLS {
 
-void ColorPlayButtons(Program& p) {
-  if (p.session.game.ComputerPlaysUntil != StopPoint::None) return;
-  GameScreenModel& m = p.session.screen;
+void ColorPlayButtons(GameSession& s) {
+  if (s.game.ComputerPlaysUntil != StopPoint::None) return;
+  GameScreenModel& m = s.screen;
   for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.FastbreakCommand, &m.DriveCommand,
                           &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
     b->BackColor = b->Enabled ? GameScreenModel::kGreen : m.PlayButtonBackColor;
   }
-  const int local = p.session.flow.NetHostTeam;
-  if (local > 0 && local != p.session.game.DecidingSide) {
+  const int local = s.flow.NetHostTeam;
+  if (local > 0 && local != s.game.DecidingSide) {
     for (ScreenButton* b : {&m.PASSCommand, &m.ShootCommand, &m.DriveCommand, &m.FastbreakCommand,
                             &m.ComputerCommand, &m.ContinueCommand, &m.FreeThrowCommand}) {
       b->BackColor = m.PlayButtonBackColor;

@@ -6,6 +6,7 @@
 #include <string>
 
 struct Program;
+struct GameSession;
 
 namespace ZQSETPLAYBOX {
 
@@ -14,7 +15,7 @@ void OfferDeadBallBench(Program& p);
 // Fills the play box for the user's pending call.
 void FillPlayBox(Program& p);
 // The per-pass reset of the play buttons: normal colours, all disabled, panels hidden.
-void ResetPlayButtons(Program& p);
+void ResetPlayButtons(GameSession& s);
 void LoadCoachImage(Program& p);
 void LoadArenaImage(Program& p);
 // A picture file is usable when named, present and at least 50 bytes long.
@@ -25,6 +26,6 @@ bool UsablePicture(const std::string& path);
 namespace ZQGAMETOOLS {
 
 // Offered play buttons green, the others in their normal colour.
-void ColorPlayButtons(Program& p);
+void ColorPlayButtons(GameSession& s);
 
 }  // namespace ZQGAMETOOLS

@@ -43,7 +43,7 @@ class PlayBoxTest : public FixtureLeagueTest {
   void Fill(Situation situation, int deciding) {
     g.Situation = situation;
     g.DecidingSide = deciding;
-    ZQSETPLAYBOX::ResetPlayButtons(p);
+    ZQSETPLAYBOX::ResetPlayButtons(p.session);
     ZQSETPLAYBOX::FillPlayBox(p);
   }
 };
@@ -189,18 +189,21 @@ TEST_F(PlayBoxTest, BenchOfferByPreferencesAndTiredPlayers) {
   EXPECT_FALSE(m.BenchScreenOpened);
 }
 
-TEST_F(PlayBoxTest, ButtonColoursKeepWhileTheComputerPlaysAndFollowTheDecidingComputer) {
+// The colours follow the game session alone.
+TEST(PlayBox, ButtonColoursKeepWhileTheComputerPlaysAndFollowTheDecidingComputer) {
+  GameSession s;
+  GameScreenModel& m = s.screen;
   m.ShootCommand.Enabled = true;
   m.ShootCommand.BackColor = 123;
-  g.ComputerPlaysUntil = StopPoint::EndPeriod2;
-  ZQGAMETOOLS::ColorPlayButtons(p);
+  s.game.ComputerPlaysUntil = StopPoint::EndPeriod2;
+  ZQGAMETOOLS::ColorPlayButtons(s);
   EXPECT_EQ(m.ShootCommand.BackColor, 123);
-  g.ComputerPlaysUntil = StopPoint::None;
-  ZQGAMETOOLS::ColorPlayButtons(p);
+  s.game.ComputerPlaysUntil = StopPoint::None;
+  ZQGAMETOOLS::ColorPlayButtons(s);
   EXPECT_EQ(m.ShootCommand.BackColor, GameScreenModel::kGreen);
-  p.session.flow.NetHostTeam = 1;
-  g.DecidingSide = 2;
-  ZQGAMETOOLS::ColorPlayButtons(p);
+  s.flow.NetHostTeam = 1;
+  s.game.DecidingSide = 2;
+  ZQGAMETOOLS::ColorPlayButtons(s);
   EXPECT_EQ(m.ShootCommand.BackColor, m.PlayButtonBackColor);
 }
 
