@@ -29,15 +29,14 @@ bool GamePlayer(const Program& p, int side, int player) {
 }
 
 // The six per-period counts the booking keeps.
-std::array<BookingState::BySidePlace<std::int16_t>*, 6> QuarterStats(Program& p) {
-  BookingState& b = p.session.booking;
+std::array<BookingState::BySidePlace<std::int16_t>*, 6> QuarterStats(BookingState& b) {
   return {&b.PeriodPoints, &b.PeriodRebounds, &b.PeriodAssists,
           &b.PeriodSteals, &b.PeriodBlocks,   &b.PeriodTurnovers};
 }
 
-void FoldPeriodHighs(Program& p, int endedPeriod) {
-  FlowState& f = p.session.flow;
-  auto quarter = QuarterStats(p);
+void FoldPeriodHighs(GameSession& s, int endedPeriod) {
+  FlowState& f = s.flow;
+  auto quarter = QuarterStats(s.booking);
   for (int side = 1; side <= 2; ++side) {
     for (int player = 1; player <= 30; ++player) {
       const std::size_t S = Ix(side), P = Ix(player);
@@ -81,7 +80,7 @@ void EndPeriod(Program& p) {
     f.HalftimeScore[1] = g.Score[1];
     f.HalftimeScore[2] = g.Score[2];
   }
-  FoldPeriodHighs(p, g.Period);
+  FoldPeriodHighs(p.session, g.Period);
   g.ShotClock = rules.ShotClockSeconds * 10;
 
   if (g.Period < periods) {

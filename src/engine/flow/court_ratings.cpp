@@ -160,9 +160,10 @@ void WorkOutUnit(Program& p, int s, bool traditional, bool noUsage, FlowState::C
 
 // Stores side s's court totals from its unit part, with the rebound totals of this moment: a
 // slot's rebound values drop with the player's energy and against a facing outside shooter.
-void StoreTotals(Program& p, int s, const FlowState::CourtUnit& u) {
-  PossessionState& ps = p.session.possession;
-  FlowState& f = p.session.flow;
+void StoreTotals(GameSession& session, int s, const FlowState::CourtUnit& u) {
+  PossessionState& ps = session.possession;
+  FlowState& f = session.flow;
+  const GameState& g = session.game;
   const std::size_t S = Ix(s);
   const int o = 3 - s;
   // Whole numbers: their sums in int are the sums the doubles held.
@@ -170,9 +171,9 @@ void StoreTotals(Program& p, int s, const FlowState::CourtUnit& u) {
   for (int j = 1; j <= 5; ++j) {
     const int player = u.players[Ix(j)];
     if (player == 0) continue;
-    const int q = coach::OnCourt(p, o, j);
-    const bool shooterFacing = u.facingSlot[Ix(j)] && p.session.game.ShotOption[Ix(o)][Ix(q)] > 1;
-    const double energy = p.session.game.Energy[S][Ix(player)];
+    const int q = g.OnCourt[Ix(o)][Ix(j)];
+    const bool shooterFacing = u.facingSlot[Ix(j)] && g.ShotOption[Ix(o)][Ix(q)] > 1;
+    const double energy = g.Energy[S][Ix(player)];
     int v = u.defRebound[Ix(j)];
     if (shooterFacing) --v;
     if (energy <= 70) --v;
@@ -210,7 +211,7 @@ void CalculateCourtRatings(Program& p) {
     if (!noUsage) {
       FlowState::CourtUnit fresh;
       WorkOutUnit(p, s, traditional, false, fresh);
-      StoreTotals(p, s, fresh);
+      StoreTotals(p.session, s, fresh);
       continue;
     }
     FlowState::CourtUnit& unit = f.CourtUnits[Ix(s)];
@@ -225,7 +226,7 @@ void CalculateCourtRatings(Program& p) {
       WorkOutUnit(p, s, traditional, true, unit);
       unit.valid = true;
     }
-    StoreTotals(p, s, unit);
+    StoreTotals(p.session, s, unit);
   }
 }
 

@@ -19,9 +19,9 @@ namespace {
 
 constexpr int kSpotRetryBound = 1000;
 
-int FilledSlots(const Program& p, int side) {
+int FilledSlots(const GameState& g, int side) {
   int n = 0;
-  for (int j = 1; j <= 5; ++j) n += coach::OnCourt(p, side, j) > 0 ? 1 : 0;
+  for (int j = 1; j <= 5; ++j) n += g.OnCourt[Ix(side)][Ix(j)] > 0 ? 1 : 0;
   return n;
 }
 
@@ -96,8 +96,8 @@ void SetUpFastbreak(Program& p) {
     defenders = attackers;
   }
   attackers = std::min(attackers, 5);
-  attackers = std::min(attackers, FilledSlots(p, g.OffenseSide));
-  defenders = std::min(defenders, FilledSlots(p, g.DefenseSide));
+  attackers = std::min(attackers, FilledSlots(g, g.OffenseSide));
+  defenders = std::min(defenders, FilledSlots(g, g.DefenseSide));
   if (attackers < 2) attackers = defenders = 2;
   if (defenders == 0 && Roll(p, 3) < 3) defenders = 1;
   attackers = std::min(attackers, 5);
@@ -119,7 +119,7 @@ void ChooseFastbreakPlayers(Program& p) {
   }
   ps.FastbreakAttackers = std::min(ps.FastbreakAttackers, 5);
   // A side with fewer court players than runners ends with the players it has.
-  const int runners = std::min(ps.FastbreakAttackers, std::max(FilledSlots(p, o), count));
+  const int runners = std::min(ps.FastbreakAttackers, std::max(FilledSlots(g, o), count));
   while (count < runners) {
     const int player = coach::OnCourt(p, o, Roll(p, 5));
     if (player == 0 || c.FastbreakOffense[Ix(o)][Ix(player)] != 0) continue;
@@ -174,7 +174,7 @@ void ChooseFastbreakPlayers(Program& p) {
   }
   c.FastbreakDefense[Ix(d)].fill(0);
   ps.FastbreakDefenders = std::min(ps.FastbreakDefenders, 5);
-  const int back = std::min(ps.FastbreakDefenders, FilledSlots(p, d));
+  const int back = std::min(ps.FastbreakDefenders, FilledSlots(g, d));
   for (int n = 0; n < back; ++n) {
     for (;;) {
       const int slot = Roll(p, 5);
