@@ -388,14 +388,20 @@ std::string ReadWholeFile(const std::string& path, std::uint64_t largest) {
   std::size_t got = 0;
   for (;;) {
     if (got == bytes.size()) {
-      if (bytes.size() >= largest) {
-        char extra = 0;
-        const ssize_t more = ::read(fd, &extra, 1);
-        if (more == 0) break;
+      // The end is looked for with a small read of its own, so that a file of the size it had is not
+      // copied into a larger string only to find that nothing follows.
+      char extra[4096];
+      const std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof extra, largest - got));
+      const ssize_t more = ::read(fd, extra, room == 0 ? 1 : room);
+      if (more == 0) break;
+      if (more < 0 && errno == EINTR) continue;
+      if (more < 0 || room == 0) {
         ::close(fd);
         throw FileError(more < 0 ? "cannot read " + path : "too large to be valid: " + path);
       }
-      bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size() + 4096, largest)));
+      bytes.append(extra, static_cast<std::size_t>(more));
+      got += static_cast<std::size_t>(more);
+      continue;
     }
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n == 0) break;

@@ -551,6 +551,8 @@ bool RollbackJournal::RollBack() {
 
 bool RollbackJournal::Covers(const std::string& folder) const {
   if (folder.empty()) return false;
+  // A folder named as the journal was given it is covered without making its name absolute and normal.
+  if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return true;
   const std::string normal = NormalFolder(folder);
   return std::find(normalFolders_.begin(), normalFolders_.end(), normal) != normalFolders_.end();
 }

@@ -6,6 +6,7 @@
 #include "base/cp1252.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "program/program.h"
 #include "reports/report_file.h"
 #include "storage/league_file_path.h"
@@ -18,6 +19,10 @@ std::string LeagueFilePathOf(const Program& p, const std::string& name) {
 }
 
 std::string LeagueFile(const Program& p, const std::string& name) {
+  // While a procedure holds the league's journal, the folder is its own: the name is matched against the
+  // journal's listing of the folder, read once for the procedure, instead of reading the folder again.
+  if (base::RollbackJournal* journal = p.journal.OpenJournal)
+    return journal->Resolve(LeagueFilePathOf(p, name));
   return base::ResolveCase(LeagueFilePathOf(p, name));
 }
 

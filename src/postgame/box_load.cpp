@@ -1,4 +1,6 @@
 // The box load: a box file read back into the box record and, by mode, into the game state.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -87,7 +89,9 @@ std::string BoxProblem(const Program& p, const std::vector<std::uint8_t>& bytes,
 
 bool BoxFileTakesGame(const Program& p, const std::string& name) {
   const std::string path = postgame::LeagueFile(p, name);
-  if (base::FileLength(path) == 0) return true;
+  // The path is matched already: a missing file is not searched for again.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) return true;
   const std::vector<std::uint8_t> bytes = ReadBoxBytes(path);
   const BoxScoreRecord box = DecodeBoxRecord(bytes);
   if (!BoxProblem(p, bytes, box).empty()) return false;

@@ -189,9 +189,11 @@ std::string BoxFileNameFor(int row) { return "BOX" + std::to_string(row) + ".BOX
 int ScoresRowCount(Program& p) {
   // The game being booked may already be marked played on the schedule.
   const int booking = p.session.flow.ScheduledGame == 1 ? p.session.game.CurrentGame : 0;
-  if (const std::string problem = ZQLOAD::ResultsFileProblem(p, booking); !problem.empty())
+  // The file's length is looked at once, for the check and the count.
+  const std::uint64_t length = ZQLOAD::ResultsFileLength(p);
+  if (const std::string problem = ZQLOAD::ResultsLengthProblem(p, length, booking); !problem.empty())
     throw base::FileError("the results file \"" + ZQLOAD::ResultsFilePath(p) + "\" is damaged: " + problem);
-  return ZQLOAD::ResultsRowCount(base::FileLength(ZQLOAD::ResultsFilePath(p)));
+  return ZQLOAD::ResultsRowCount(length);
 }
 
 void CaptureRotationAtStart(Program& p) {

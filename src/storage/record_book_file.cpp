@@ -134,8 +134,10 @@ std::string LoadRecordBook(Program& p) {
 
 bool RepairOversizedRecordBook(Program& p, const std::string& folder) {
   namespace fs = std::filesystem;
+  // The length looks for the name without regard to case only when it is not found as given; the name
+  // is matched for the repair of an oversized book alone.
+  if (base::FileLength(LeagueFilePath(folder, kRecordBookFileName)) <= kRecordBookLargestLength) return false;
   const std::string path = base::ResolveCase(LeagueFilePath(folder, kRecordBookFileName));
-  if (base::FileLength(path) <= kRecordBookLargestLength) return false;
   std::string valid(kRecordBookLargestLength, '\0');
   {
     base::RecordFile file(path, kRecordBookRecordLength);

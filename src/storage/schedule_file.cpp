@@ -199,8 +199,16 @@ int ResultsRowCount(std::uint64_t length) {
       (length + kScheduleRecordLength / 2) / kScheduleRecordLength, std::numeric_limits<int>::max()));
 }
 
+std::uint64_t ResultsFileLength(const Program& p) {
+  // The length looks for the name without regard to case only when it is not found as given.
+  return base::FileLength(LeagueFilePath(p.folders.LeagueFolder, kResultsFileName));
+}
+
 std::string ResultsFileProblem(const Program& p, int booking) {
-  const std::uint64_t length = base::FileLength(ResultsFilePath(p));
+  return ResultsLengthProblem(p, ResultsFileLength(p), booking);
+}
+
+std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int booking) {
   const std::uint64_t tail = length % kScheduleRecordLength;
   if (tail != 0 && tail != sizeof(ScheduleGameRecord))
     return "it ends inside result " + std::to_string(length / kScheduleRecordLength + 1);

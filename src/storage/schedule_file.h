@@ -45,6 +45,12 @@ int ResultsRowCount(std::uint64_t length);
 // not counted), as when the file was cut short: the next row would then take the number, and its box
 // file the name, of a played game's. Reads only the file's length.
 std::string ResultsFileProblem(const Program& p, int booking = 0);
+// ResultsFileProblem for a SCORES of `length` bytes (ResultsFileLength), for a caller that also needs the
+// length.
+std::string ResultsLengthProblem(const Program& p, std::uint64_t length, int booking = 0);
+// The length of SCORES in bytes, 0 when it is missing: one look at the file when it has its name as
+// given.
+std::uint64_t ResultsFileLength(const Program& p);
 
 // Reads SCORES into p.league.Results 1..ResultCount (at most 20000 rows). A missing file is created
 // empty. Errors reach the caller.

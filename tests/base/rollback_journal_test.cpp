@@ -517,6 +517,16 @@ TEST(JournalFolders, AnUnfinishedJournalHoldsTheOtherFolderUntilItIsRecovered) {
   WriteAll(first.file("L"), "league");
   const std::vector<std::string> firstFolders = {first.path(), shared.path()};
   const std::vector<std::string> secondFolders = {second.path(), shared.path()};
+  {
+    base::RollbackJournal journal(firstFolders, kJournal);
+    // Its folders as given and in other forms of the same names; no other folder.
+    const std::string firstName = fs::path(first.path()).filename().string();
+    for (const std::string& covered : {first.path(), shared.path(), shared.path() + "/",
+                                       shared.path() + "/./", first.path() + "/../" + firstName})
+      EXPECT_TRUE(journal.Covers(covered)) << covered;
+    for (const std::string& other : {second.path(), std::string(), first.path() + "/sub"})
+      EXPECT_FALSE(journal.Covers(other)) << other;
+  }
   EXPECT_THROW(
       {
         base::RollbackJournal journal(firstFolders, kJournal);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/flow/game_tools.h"
 #include "postgame/box_tools.h"
 #include "storage/builtin_phrases.h"
+#include "storage/league_journal.h"
 #include "support/fixture_league.h"
 #include "support/play_codes.h"
 #include "support/record_bytes.h"
@@ -367,19 +369,29 @@ TEST_F(BoxLoadTest, ABoxFileTakesOnlyItsOwnGame) {
       {"another season", "BOX1.BOX", [](Program& q) { q.session.game.CurrentYear = 2017; }, false},
       {"another schedule game", "BOX1.BOX", [](Program& q) { q.session.game.CurrentGame = 18; }, false},
       {"an unscheduled game", "BOX1.BOX", [](Program& q) { q.session.flow.ScheduledGame = 0; }, false},
+      {"this game, named in another case", "box1.box", [](Program&) {}, true},
+      {"a damaged file, named in another case", "Box3.box", [](Program&) {}, false},
+      {"another game, named in another case", "box1.BOX", [](Program& q) { q.session.game.CurrentDay = 4; },
+       false},
   };
   const auto slots = p.teamSlots.SlotTeam;
   const GameState game = p.session.game;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    c.change(p);
-    EXPECT_EQ(ZQBOXTOOLS::BoxFileTakesGame(p, c.name), c.takes);
-    p.teamSlots.SlotTeam = slots;
-    p.session.game = game;
-    p.session.flow.ScheduledGame = 1;
+  // Alone, and inside a procedure that holds the league journal, whose listing of the folder then
+  // matches the names: both find the same files.
+  for (const bool underJournal : {false, true}) {
+    std::optional<storage::LeagueJournalScope> scope;
+    if (underJournal) scope.emplace(p);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (underJournal ? ", under the journal" : ""));
+      c.change(p);
+      EXPECT_EQ(ZQBOXTOOLS::BoxFileTakesGame(p, c.name), c.takes);
+      p.teamSlots.SlotTeam = slots;
+      p.session.game = game;
+      p.session.flow.ScheduledGame = 1;
+    }
+    EXPECT_FALSE(base::PathExists(base::JoinPath(p.folders.LeagueFolder, "BOX5.BOX")));
+    EXPECT_THROW(ZQBOXTOOLS::BoxFileTakesGame(p, "../BOX1.BOX"), base::FileError);
   }
-  EXPECT_FALSE(base::PathExists(base::JoinPath(p.folders.LeagueFolder, "BOX5.BOX")));
-  EXPECT_THROW(ZQBOXTOOLS::BoxFileTakesGame(p, "../BOX1.BOX"), base::FileError);
 }
 
 }  // namespace

@@ -478,13 +478,18 @@ TEST_F(ScheduleFileTest, ResultsFileIsCheckedAgainstTheSchedulesPlayedGames) {
       {"cut inside a row", 300, 1, 0, "it ends inside result 2"},
       {"extended by part of a row", 457, 0, 0, "it ends inside result 3"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    fs::remove(file("SCORES"));
-    if (c.length >= 0) WriteBytes(file("SCORES"), Bytes(static_cast<std::size_t>(c.length), 0x21));
-    p.league.ScheduleCount = 4;
-    for (int g = 1; g <= 4; ++g) p.league.Schedule[g] = Game(1, 2, g <= c.played ? "P" : "U");
-    EXPECT_EQ(ZQLOAD::ResultsFileProblem(p, c.booking), c.problem);
+  // The file under its own name, and under the name in another case, which is found all the same.
+  for (const char* name : {"SCORES", "Scores"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " as " + name);
+      fs::remove(file("SCORES"));
+      fs::remove(file("Scores"));
+      if (c.length >= 0) WriteBytes(file(name), Bytes(static_cast<std::size_t>(c.length), 0x21));
+      p.league.ScheduleCount = 4;
+      for (int g = 1; g <= 4; ++g) p.league.Schedule[g] = Game(1, 2, g <= c.played ? "P" : "U");
+      EXPECT_EQ(ZQLOAD::ResultsFileProblem(p, c.booking), c.problem);
+      EXPECT_EQ(ZQLOAD::ResultsFileLength(p), c.length >= 0 ? static_cast<std::uint64_t>(c.length) : 0u);
+    }
   }
 }
 
