@@ -199,16 +199,19 @@ void RecordFile::readSlots(std::span<const std::int64_t> slots, void* dest, std:
         static_cast<std::size_t>(slots[order[end - 1]] - slots[order[begin]]) * recordLength_ + size);
     begin = end;
   }
-  const std::unique_ptr<char[]> run(new char[longest]);
+  // The runs' buffer is kept for the next call on this thread: a new buffer of a long run would be
+  // fresh pages of memory, each faulted in as the read fills it, which costs more than the read.
+  thread_local std::vector<char> kept;
+  if (kept.size() < longest) kept.resize(longest);
+  char* const run = kept.data();
   auto* out = static_cast<char*>(dest);
   for (const auto& [begin, end] : runs) {
     const std::int64_t first = slots[order[begin]];
     const std::int64_t last = slots[order[end - 1]];
-    readCounted(first, run.get(), static_cast<std::size_t>(last - first) * recordLength_ + size);
+    readCounted(first, run, static_cast<std::size_t>(last - first) * recordLength_ + size);
     for (std::size_t k = begin; k < end; ++k) {
       const std::size_t i = order[k];
-      std::memcpy(out + i * size, run.get() + static_cast<std::size_t>(slots[i] - first) * recordLength_,
-                  size);
+      std::memcpy(out + i * size, run + static_cast<std::size_t>(slots[i] - first) * recordLength_, size);
     }
   }
 }
