@@ -15,10 +15,11 @@ namespace ZQGAMETOOLS {
 
 namespace {
 
-// Drawn player slots this close share one read (at most three unused records are read between two
-// wanted ones): a read of the page cache costs about as much as copying a few records, so joining
-// farther slots saves no time, and a large league is never read far beyond the records wanted.
-constexpr std::int64_t kCalibrationReadGap = 4;
+// Drawn player slots this close share one read (at most 31 unused records are read between two wanted
+// ones): a league's player file of a few hundred records is then read in one or two passes, which costs
+// less than a read for each few records drawn, while a large league's is never read far beyond the
+// records wanted.
+constexpr std::int64_t kCalibrationReadGap = 32;
 
 double Limit(double x, double lo, double hi) {
   if (x > hi) x = hi;
