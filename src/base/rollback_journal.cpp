@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <limits>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -476,27 +478,93 @@ void AppendRange(const std::string& path, std::uint64_t offset, std::uint64_t si
   }
 }
 
+// Threads that sync files for the commits, so that a commit starts none: they are started at the
+// first commit of more than one file and kept, waiting, for the rest of the run (never destroyed, so
+// that a commit made while the program ends still finds them). One commit at a time uses them; the
+// committing thread syncs files too.
+class SyncWorkers {
+ public:
+  static SyncWorkers& Get() {
+    static SyncWorkers* const workers = new SyncWorkers();
+    return *workers;
+  }
+
+  // Calls fdatasync on each file of `open`, on this thread and the workers together, and waits for
+  // all; failed[i] is set for each file that could not be synced.
+  void SyncAll(const std::vector<std::pair<int, const std::string*>>& open, std::vector<char>& failed) {
+    const std::lock_guard<std::mutex> oneCommit(commit_);
+    Job job{&open, &failed, {0}};
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      // More threads only when there are more files than threads to share them.
+      try {
+        while (threads_.size() + 1 < std::min(kSyncThreads, open.size()))
+          threads_.emplace_back([this, before = generation_] { Serve(before); });
+      } catch (const std::system_error&) {
+        // No more threads to be had: the ones started and this one share the files.
+      }
+      job_ = &job;
+      ++generation_;
+    }
+    wake_.notify_all();
+    Work(job);
+    std::unique_lock<std::mutex> lock(mutex_);
+    job_ = nullptr;  // a worker that has not taken the job yet does not take it
+    done_.wait(lock, [this] { return busy_ == 0; });
+  }
+
+ private:
+  static constexpr std::size_t kSyncThreads = 8;
+
+  struct Job {
+    const std::vector<std::pair<int, const std::string*>>* open;
+    std::vector<char>* failed;
+    std::atomic<std::size_t> next;
+  };
+
+  static void Work(Job& job) {
+    const auto& open = *job.open;
+    for (std::size_t i = job.next.fetch_add(1); i < open.size(); i = job.next.fetch_add(1)) {
+      if (::fdatasync(open[i].first) != 0) (*job.failed)[i] = 1;
+    }
+  }
+
+  // A worker's loop; `served` is the last job it need not take (the one before the job it was started
+  // for).
+  [[noreturn]] void Serve(std::uint64_t served) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return job_ != nullptr && generation_ != served; });
+      served = generation_;
+      Job& job = *job_;
+      ++busy_;
+      lock.unlock();
+      Work(job);
+      lock.lock();
+      if (--busy_ == 0) done_.notify_all();
+    }
+  }
+
+  std::mutex commit_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  Job* job_ = nullptr;           // the files being synced, while a commit waits for them
+  std::uint64_t generation_ = 0;  // counts the jobs, so that a worker takes each one once
+  int busy_ = 0;                  // workers syncing files of job_
+  std::vector<std::thread> threads_;
+};
+
 // Waits for the written data of all the open files at once. Syncs that run together are served
 // together by the file system and the disk (one flush of the disk's cache can answer many of them),
 // where syncs taken in turn each wait for their own. Returns the path of a file that could not be
 // synced, or nullptr.
 const std::string* SyncTogether(const std::vector<std::pair<int, const std::string*>>& open) {
-  constexpr std::size_t kSyncThreads = 8;
   std::vector<char> failed(open.size(), 0);
-  std::atomic<std::size_t> next{0};
-  auto work = [&open, &failed, &next]() {
-    for (std::size_t i = next.fetch_add(1); i < open.size(); i = next.fetch_add(1)) {
-      if (::fdatasync(open[i].first) != 0) failed[i] = 1;
-    }
-  };
-  std::vector<std::thread> threads;
-  try {
-    for (std::size_t t = 1; t < std::min(kSyncThreads, open.size()); ++t) threads.emplace_back(work);
-  } catch (const std::system_error&) {
-    // No more threads to be had: the ones started and this one share the files.
+  if (open.size() == 1) {
+    if (::fdatasync(open.front().first) != 0) failed.front() = 1;
+  } else if (!open.empty()) {
+    SyncWorkers::Get().SyncAll(open, failed);
   }
-  work();
-  for (std::thread& t : threads) t.join();
   for (std::size_t i = 0; i < open.size(); ++i) {
     if (failed[i]) return open[i].second;
   }

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/record_file.h"
@@ -115,6 +116,36 @@ TEST_F(JournalTest, CommitOfManyFilesKeepsEveryWrite) {
   const Snapshot after = Files();
   EXPECT_EQ(after.count(kJournal), 0u);
   for (int i = 0; i < kFiles; ++i) EXPECT_EQ(after.at("F" + std::to_string(i)), std::to_string(100 + i)) << i;
+}
+
+// The commits share the threads that sync their files: commits one after another, and journals of
+// several folders committing at the same time, each keep every write of their own files.
+TEST(JournalCommits, CommitsInTurnAndAtOnceKeepEveryWrite) {
+  constexpr int kFolders = 3, kRounds = 4, kFiles = 12;
+  testsupport::TempFolder dirs[kFolders];
+  auto commitRound = [&dirs](int folder, int round) {
+    base::RollbackJournal journal(dirs[folder].path(), kJournal);
+    // A round of one file is synced by the committing thread alone.
+    const int files = round == 0 ? 1 : kFiles;
+    for (int i = 0; i < files; ++i) {
+      base::RecordFile f(dirs[folder].file("F" + std::to_string(i)), 4, &journal);
+      f.write(1, std::to_string(1000 + 100 * round + i).c_str(), 4);
+    }
+    journal.Commit();
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    std::vector<std::thread> committers;
+    for (int folder = 1; folder < kFolders; ++folder) committers.emplace_back(commitRound, folder, round);
+    commitRound(0, round);
+    for (std::thread& t : committers) t.join();
+    for (int folder = 0; folder < kFolders; ++folder) {
+      EXPECT_FALSE(fs::exists(dirs[folder].file(kJournal)));
+      const int files = round == 0 ? 1 : kFiles;
+      for (int i = 0; i < files; ++i)
+        EXPECT_EQ(ReadAll(dirs[folder].file("F" + std::to_string(i))), std::to_string(1000 + 100 * round + i))
+            << folder << " " << round << " " << i;
+    }
+  }
 }
 
 // Under a journal a whole-file rewrite keeps the file (the same inode) and gives the bytes a rewrite
