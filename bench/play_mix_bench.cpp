@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   f.p.session.flow.RunPlayStep = [&](Program& q) {
-    const std::string situation(SituationCode(q.session.game.Situation)), call = q.session.game.OffenseCall;
+    const std::string situation(SituationCode(q.session.game.Situation)),
+        call(OffenseCallCode(q.session.game.OffenseCall));
     const int offense = q.session.game.OffenseSide;
     const int shotClock = q.session.game.ShotClock;
     const bool full = shotClock >= q.league.LeagueRules.ShotClockSeconds * 10 - 15;

@@ -24,7 +24,8 @@ void NamePasser(Program& p, const PlayerRecord& passer) {
 void NarrateAssist(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  if (g.Assister == 0 || g.Assister == g.BallHandler || codes::Is(g.OffenseCall, "OFFREB")) return;
+  if (g.Assister == 0 || g.Assister == g.BallHandler || g.OffenseCall == OffenseCall::OffensiveRebound)
+    return;
   if (g.Assister < 1 || g.Assister > 30) return;
   if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
@@ -47,9 +48,9 @@ void NarrateAssist(Program& p) {
   n.GreatPassTold = 0;
   const int a = Roll(p, 3), b = Roll(p, 7);
   if (a == 1 && passer.PassingRating >= b + 5) {
-    const std::string& call = g.OffenseCall;
-    if (!codes::Is(call, "OUTSIDE") && !codes::Is(call, "DRIVE") && !codes::Is(call, "INSIDE") &&
-        !codes::Is(call, "FASTBREAK"))
+    const OffenseCall call = g.OffenseCall;
+    if (call != OffenseCall::Outside && call != OffenseCall::Drive && call != OffenseCall::Inside &&
+        call != OffenseCall::Fastbreak)
       return;
     pbp::SetLine(p, PhraseR(p, 24), " ", name);
     if (Roll(p, 2) == 1) pbp::SetLine(p, PhraseR(p, 160), " ", name);

@@ -80,20 +80,20 @@ void NarrateShooterWithBall(Program& p) {
   for (int slot = 1; slot <= 5; ++slot) {
     if (OnCourt(p, off, slot) == g.BallHandler) pbp::SetBallSlot(p, n.PbpLineCount + 1, slot);
   }
-  if (p.settings.QXsetup.PbpStyle != 0 || codes::Is(g.OffenseCall, "HOLD BALL")) return;
-  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.session.possession.Breakaway == 1) {
+  if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == OffenseCall::HoldBall) return;
+  if (g.OffenseCall == OffenseCall::Fastbreak && p.session.possession.Breakaway == 1) {
     pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 165));
     return;
   }
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  if (g.Situation == Situation::OffensiveRebound) g.OffenseCall = "OFFREB";
-  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
+  if (g.Situation == Situation::OffensiveRebound) g.OffenseCall = OffenseCall::OffensiveRebound;
+  if (g.OffenseCall == OffenseCall::Fastbreak) {
     FastbreakWithBall(p);
     return;
   }
-  const std::string& call = g.OffenseCall;
-  if (!codes::Is(call, "INSIDE") && !codes::Is(call, "OUTSIDE") && !codes::Is(call, "THREE") &&
-      !codes::Is(call, "DRIVE"))
+  const OffenseCall call = g.OffenseCall;
+  if (call != OffenseCall::Inside && call != OffenseCall::Outside && call != OffenseCall::Three &&
+      call != OffenseCall::Drive)
     return;
 
   // Where he stands.

@@ -30,7 +30,7 @@ void FromBehind(Program& p, const std::string& blocker, const char* ending) {
   pbp::SetLine(
       p, s <= 3 ? blocker + " blocks it from behind" + ending : "blocked from behind by " + blocker + ending);
   const int chase = Roll(p, 2);
-  if (codes::Is(p.session.game.OffenseCall, "FASTBREAK") && chase == 1) {
+  if (p.session.game.OffenseCall == OffenseCall::Fastbreak && chase == 1) {
     Roll(p, 10);
     pbp::SetLine(p, "chase down block by ", blocker);
   }
@@ -58,17 +58,17 @@ void NarrateBlockedShot(Program& p) {
   const PlayerRecord& blocker = p.teamSlots.Player(def, g.ShotBlocker);
   std::string shown = pbp::MaybeFullName(p, blocker, name, 10);
   shown = pbp::MaybeNickname(p, def, g.ShotBlocker, shown);
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   const int r = Roll(p, 10);
   if (r <= 3) {
     pbp::SetLine(p, name, " ", pbp::Phrase(p, 5));
     n.BlockSwatted = 1;
-    if (codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "FASTBREAK")) {
+    if (call == OffenseCall::Drive || call == OffenseCall::Inside || call == OffenseCall::Fastbreak) {
       const int first = Roll(p, 10);
       const int second = Roll(p, 2);
-      if (first == 1 || (second == 1 && codes::Is(call, "FASTBREAK"))) {
+      if (first == 1 || (second == 1 && call == OffenseCall::Fastbreak)) {
         FromBehind(p, name, "");
-        if (codes::Is(call, "FASTBREAK")) pbp::AppendRaw(p, "!");
+        if (call == OffenseCall::Fastbreak) pbp::AppendRaw(p, "!");
       }
     }
   } else if (r == 4) {
@@ -98,15 +98,15 @@ void NarrateBlockedShot(Program& p) {
     const int a = Roll(p, 2);
     const int b = Roll(p, 4);
     const int c = Roll(p, 3);
-    if (a == 1 && codes::Is(call, "FASTBREAK") && (n.PbpLineCount <= b || c == 1)) FromBehind(p, name, "!");
+    if (a == 1 && call == OffenseCall::Fastbreak && (n.PbpLineCount <= b || c == 1)) FromBehind(p, name, "!");
   }
   const int airMail = Roll(p, 10);
   const int margin = Roll(p, 5);
-  if (airMail == 1 && codes::Is(call, "DRIVE") && blocker.InsideDefense > 5 + margin) {
+  if (airMail == 1 && call == OffenseCall::Drive && blocker.InsideDefense > 5 + margin) {
     pbp::SetLine(p, name, " ", pbp::Phrase(p, 125));
     n.BlockSwatted = 1;
   }
-  if (codes::Is(call, "THREE")) {
+  if (call == OffenseCall::Three) {
     n.BlockSwatted = 0;
     const int t = Roll(p, 10);
     pbp::SetLine(p, t == 1   ? shown + " deflected it!"

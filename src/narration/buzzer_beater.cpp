@@ -14,7 +14,7 @@ using narrate::StartsWith;
 void NarrateBuzzerBeater(Program& p, int shooter) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  if (codes::Is(g.OffenseCall, "OFFREB")) return;
+  if (g.OffenseCall == OffenseCall::OffensiveRebound) return;
   n.BuzzerNarrated = 1;
   const int d = Roll(p, 10);
   pbp::NewLine(p, d == 1   ? pbp::Phrase(p, 100)
@@ -22,7 +22,7 @@ void NarrateBuzzerBeater(Program& p, int shooter) {
                            : std::string("at the buzzer"));
   pbp::SetSound(p, 22);
   if (!p.session.possession.ShotBlocked &&
-      (codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE")))
+      (g.OffenseCall == OffenseCall::Outside || g.OffenseCall == OffenseCall::Three))
     pbp::PauseLine(p);
 
   const PlayResult& r = g.PlayResult;

@@ -52,7 +52,7 @@ void NarrateReactionToCall(Program& p) {
     const int d = Roll(p, 10), e = Roll(p, 4);
     if (d <= 9 && g.Period < e) return;
   }
-  if (codes::Is(g.OffenseCall, "HOLD BALL")) return;
+  if (g.OffenseCall == OffenseCall::HoldBall) return;
   if (FoulOnTheDefense(r)) {
     n.TechnicalSide = g.DefenseSide;
     n.TechnicalPlayer = g.Fouler;

@@ -62,7 +62,7 @@ void NarrateDrive(Program& p) {
   const PlayResult& result = g.PlayResult;
 
   // A pick and roll from the top sets up the called drive.
-  if (Roll(p, 3) == 1 && !g.ShotAssisted && codes::Is(g.OffenseCall, "DRIVE")) {
+  if (Roll(p, 3) == 1 && !g.ShotAssisted && g.OffenseCall == OffenseCall::Drive) {
     if (s.BallHandlerSlot <= Roll(p, 2)) {
       const int k = 2 + Roll(p, 3);
       n.PickAndRollSlot = k;

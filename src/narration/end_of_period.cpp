@@ -20,11 +20,11 @@ std::string TeamName(const Program& p, int side) {
 }
 
 bool FreeThrowsToCome(const GameState& g) {
-  const std::string& c = g.OffenseCall;
+  const OffenseCall c = g.OffenseCall;
   const PlayResult& r = g.PlayResult;
-  return codes::Is(c, "SHOOT1") || codes::Is(c, "SHOOT2") || codes::Is(c, "SHOOT3") ||
-         codes::Is(c, "SHOOT1-1") || codes::Is(c, "SHOOT2-2") || codes::Is(c, "SHOOT2-1") ||
-         codes::Is(c, "SHOOT3-2") || g.Situation == Situation::FreeThrowShoot ||
+  return c == OffenseCall::Shoot1 || c == OffenseCall::Shoot2 || c == OffenseCall::Shoot3 ||
+         c == OffenseCall::Shoot1And1 || c == OffenseCall::Shoot2For2 || c == OffenseCall::Shoot2For1 ||
+         c == OffenseCall::Shoot3For2 || g.Situation == Situation::FreeThrowShoot ||
          g.Situation == Situation::FreeThrowWait || r == PlayResult::Foul2 || r == PlayResult::Foul1 ||
          r == PlayResult::FreeThrowMissed || r == PlayResult::FreeThrowMade || r == PlayResult::Foul1And1 ||
          r == PlayResult::Foul3For2;
@@ -126,7 +126,7 @@ void NarrateEndOfPeriod(Program& p) {
   if (g.GameOver) return;
 
   n.EndingPlayCall = g.OffenseCall;
-  g.OffenseCall = "ENDPERIOD";
+  g.OffenseCall = OffenseCall::EndPeriod;
   ClearStrategies(p);
 
   // Short injuries heal: all of them at half time, the rest count down by two a period.
@@ -177,7 +177,7 @@ void NarrateEndOfPeriod(Program& p) {
         }
       }
     } else {
-      if (!tied && own - other >= 4 && codes::Is(n.EndingPlayCall, "HOLD BALL") && n.LateHoldBall == 0) {
+      if (!tied && own - other >= 4 && n.EndingPlayCall == OffenseCall::HoldBall && n.LateHoldBall == 0) {
         ZQDESCRIPTIONS::NarrateKillingClock(p);
         n.LateHoldBall = 1;
         pbp::NewLine(p, "..");

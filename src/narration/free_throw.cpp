@@ -229,7 +229,7 @@ bool LaneViolation(Program& p) {
   n.LaneViolationDefense = 0;
   n.LaneViolationOffense = 0;
   const int d = Roll(p, 200);
-  if (codes::Is(numtext::Left(g.OffenseCall, 6), "SHOOT2") && !p.session.possession.ForceFreeThrowMiss &&
+  if (IsShootTwoCall(g.OffenseCall) && !p.session.possession.ForceFreeThrowMiss &&
       g.TechnicalFreeThrow != 1 && d == 1 && b.FlagrantLevel == 0) {
     n.LaneViolationDefense = 1;
     if (Roll(p, 2) == 1) {

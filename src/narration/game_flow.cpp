@@ -40,7 +40,7 @@ bool CommentaryAllowed(const Program& p) {
       g.PassCommandUsed == 1) {
     return false;
   }
-  if (codes::Is(g.OffenseCall, "FASTBREAK") || codes::Is(g.OffenseCall, "OFFREB") ||
+  if (g.OffenseCall == OffenseCall::Fastbreak || g.OffenseCall == OffenseCall::OffensiveRebound ||
       g.Situation == Situation::OffensiveRebound ||
       p.session.booking.LastSituation == Situation::OffensiveRebound) {
     return false;

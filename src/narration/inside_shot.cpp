@@ -119,7 +119,7 @@ bool DunkSection(Program& p) {
   const int defenderInside = p.teamSlots.Player(g.DefenseSide, s.BallDefender).InsideDefense;
   if (a == 1 && r == PlayResult::Made && shooter.DunkRating >= 4 + b && (defenderInside <= 5 + c || d == 1) &&
       numtext::CharCount(bdn) > 5 &&
-      (codes::Is(g.OffenseCall, "DRIVE") || codes::Is(g.OffenseCall, "INSIDE"))) {
+      (g.OffenseCall == OffenseCall::Drive || g.OffenseCall == OffenseCall::Inside)) {
     const int face = Roll(p, 3);
     if (s.BallDefender > 0 && face == 1) {
       pbp::NewLine(p, Roll(p, 10) <= 3 ? "in the face of " + bdn + "!" : "he posterized " + bdn + "!");
@@ -162,7 +162,7 @@ void PostMoveLine(Program& p) {
   n.PostUpNarrated = 0;
   const int post = Roll(p, 3);
   const int defenderHeight = Height(p.teamSlots.Player(g.DefenseSide, s.BallDefender));
-  if (codes::Is(g.OffenseCall, "INSIDE") && n.EntryPassNarrated == 0 && n.AlleyOop != 1 && post == 1 &&
+  if (g.OffenseCall == OffenseCall::Inside && n.EntryPassNarrated == 0 && n.AlleyOop != 1 && post == 1 &&
       height + 3 >= defenderHeight && n.CoverageNarrated == 0 && n.PumpFake == 0) {
     n.PostUpNarrated = 1;
     pbp::NewLine(p, numtext::RTrimView(pbp::Phrase(p, 30)), " ", bdn);
@@ -218,7 +218,7 @@ void PostMoveLine(Program& p) {
       pbp::SetLine(p, kHooks[Roll(p, 10)]);
     }
   }
-  if (Roll(p, 20) == 1 && n.InsideDefenseNarrated == 0 && !codes::Is(g.OffenseCall, "OFFREB"))
+  if (Roll(p, 20) == 1 && n.InsideDefenseNarrated == 0 && g.OffenseCall != OffenseCall::OffensiveRebound)
     pbp::SetLine(p, pbp::Phrase(p, 67));
   {
     const int draw = Roll(p, 3);
@@ -502,7 +502,7 @@ void NarrateInsideShot(Program& p) {
   if (n.AlleyOop == 1) n.PumpFake = 0;
   {
     const int a = Roll(p, 250), b = Roll(p, 20);
-    if (codes::Is(g.OffenseCall, "INSIDE") && n.PbpLineCount >= 2 &&
+    if (g.OffenseCall == OffenseCall::Inside && n.PbpLineCount >= 2 &&
         (a == 1 || (r == PlayResult::Turnover && b == 1)) && n.AlleyOop == 0 && g.ShotClock > 20) {
       NarrateSpinMove(p);
     }

@@ -52,21 +52,21 @@ void NarrateMadeShotFinish(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   const bool three = IsMadeThree(r);
   PlayerRecord& shooter = narrate::Shooter(p);
   const int points = narrate::GamePoints(shooter) + (three ? 3 : 2);
 
   {
     const int a = Roll(p, 2), b = Roll(p, 20);
-    if ((a == 1 && codes::Is(call, "THREE")) || (b == 1 && codes::Is(call, "OUTSIDE"))) {
+    if ((a == 1 && call == OffenseCall::Three) || (b == 1 && call == OffenseCall::Outside)) {
       pbp::SetLine(p, "..");
       pbp::NextLine(p);
     }
   }
   {
     const int a = Roll(p, 3);
-    if ((codes::Is(call, "THREE") || (a == 1 && codes::Is(call, "OUTSIDE"))) &&
+    if ((call == OffenseCall::Three || (a == 1 && call == OffenseCall::Outside)) &&
         (r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled)) {
       if (Roll(p, 3) == 1) {
         n.ShotFoulerNamed = 1;
@@ -114,7 +114,7 @@ void NarrateMadeShotFinish(Program& p) {
         pbp::SetLine(p, pbp::Phrase(p, 156));
         const int x = Roll(p, 2), y = Roll(p, 5);
         if (n.BankShotAllowed == 1 && x == 1 && !p.session.possession.ShotBlocked &&
-            (codes::Is(call, "INSIDE") || (y == 1 && codes::Is(call, "OUTSIDE")))) {
+            (call == OffenseCall::Inside || (y == 1 && call == OffenseCall::Outside))) {
           pbp::SetLine(p, pbp::Phrase(p, 43));
           n.BankShotUsed = 1;
         }
@@ -130,8 +130,8 @@ void NarrateMadeShotFinish(Program& p) {
       } else {
         pbp::SetLine(p, pbp::Phrase(p, 46));
         if (n.PlainShotLine == 1) pbp::SetLine(p, "good");
-        if (Roll(p, 5) == 1 && codes::Is(call, "THREE")) pbp::SetLine(p, pbp::Phrase(p, 115));
-        if (Roll(p, 50) == 1 && codes::Is(call, "THREE") && g.OffenseSide == 2) pbp::SetLine(p, "BANG!");
+        if (Roll(p, 5) == 1 && call == OffenseCall::Three) pbp::SetLine(p, pbp::Phrase(p, 115));
+        if (Roll(p, 50) == 1 && call == OffenseCall::Three && g.OffenseSide == 2) pbp::SetLine(p, "BANG!");
       }
       MarkShotInAir(p);
       if (!codes::Is(numtext::Right(pbp::CurrentLine(p), 1), "!") && n.FoulOnShotNarrated == 1)
@@ -142,7 +142,7 @@ void NarrateMadeShotFinish(Program& p) {
     {
       const int s = Roll(p, 15);
       const int made = shooter.Stats[kGameSet].ThreesMade;
-      if (codes::Is(call, "THREE") && s == 1 && g.OffenseSide == 2 && made > 2) {
+      if (call == OffenseCall::Three && s == 1 && g.OffenseSide == 2 && made > 2) {
         pbp::NewLine(p, narrate::Trimmed(shooter.FirstName), " ", narrate::Trimmed(shooter.LastName), "!");
       }
     }

@@ -231,7 +231,7 @@ void DroughtEnded(Program& p) {
 
 void NarrateMadeShotNotes(Program& p) {
   const PlayResult& r = p.session.game.PlayResult;
-  const bool three = codes::Is(p.session.game.OffenseCall, "THREE");
+  const bool three = p.session.game.OffenseCall == OffenseCall::Three;
   HomeCrowd(p);
   FirstBasket(p);
   if (three) ShootersThrees(p);

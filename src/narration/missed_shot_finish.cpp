@@ -22,10 +22,10 @@ const std::string& MissWords(Program& p, int entry) {
 bool FouledMissWithFoul(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   const int a = Roll(p, 4), b = Roll(p, 3);
   if (!(a == 1 && !p.session.possession.ShotBlocked &&
-        (codes::Is(call, "THREE") || (b == 1 && codes::Is(call, "OUTSIDE")))))
+        (call == OffenseCall::Three || (b == 1 && call == OffenseCall::Outside))))
     return false;
   n.FoulOnShotNarrated = 1;
   n.ShotFoulerNamed = 1;
@@ -61,9 +61,9 @@ bool FouledMissWithFoul(Program& p) {
 void MissWordsStep(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   const PlayResult& r = g.PlayResult;
-  const bool jumper = codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE");
+  const bool jumper = call == OffenseCall::Outside || call == OffenseCall::Three;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const int outside = shooter.OutsideRating, threeRating = shooter.ThreeRating;
   const double energy = g.Energy[g.OffenseSide][g.BallHandler];
@@ -71,7 +71,7 @@ void MissWordsStep(Program& p) {
   if (w == 1) {
     pbp::SetLine(p, pbp::Phrase(p, 44));
     const int s = Roll(p, 20), t = Roll(p, 4);
-    if (s == 1 && (codes::Is(call, "THREE") || (t == 1 && codes::Is(call, "OUTSIDE"))))
+    if (s == 1 && (call == OffenseCall::Three || (t == 1 && call == OffenseCall::Outside)))
       pbp::SetLine(p, pbp::Phrase(p, 29));
     const int u = Roll(p, 5);
     if (u == 1) {
@@ -92,7 +92,7 @@ void MissWordsStep(Program& p) {
     MarkShotInAir(p);
     const int a = Roll(p, 2), b = Roll(p, 5);
     if (n.BankShotAllowed == 1 && a == 1 &&
-        (codes::Is(call, "INSIDE") || (b == 1 && codes::Is(call, "OUTSIDE")))) {
+        (call == OffenseCall::Inside || (b == 1 && call == OffenseCall::Outside))) {
       pbp::SetLine(p, pbp::Phrase(p, 43));
       pbp::SetSound(p, 0);
       n.BankShotUsed = 1;
@@ -166,7 +166,7 @@ void ShooterAndDefenseLines(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const PlayResult& r = g.PlayResult;
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   const PlayerRecord& shooter = narrate::Shooter(p);
   const StatLine& game = shooter.Stats[kGameSet];
   const int made = game.FieldGoalsMade, tried = game.FieldGoalsAttempted;
@@ -179,7 +179,7 @@ void ShooterAndDefenseLines(Program& p) {
   }
   {
     const int a = Roll(p, 5), b = Roll(p, 3);
-    if (a == 1 && r == PlayResult::Missed && (codes::Is(call, "OUTSIDE") || codes::Is(call, "INSIDE")) &&
+    if (a == 1 && r == PlayResult::Missed && (call == OffenseCall::Outside || call == OffenseCall::Inside) &&
         tried > 3 * g.Period + b && g.GameClock > 49) {
       if (static_cast<double>(made) / (tried + 1) < 0.3) {
         const int c = Roll(p, 10);
@@ -194,8 +194,8 @@ void ShooterAndDefenseLines(Program& p) {
   {
     const PlayerRecord& defender = p.teamSlots.Player(g.DefenseSide, p.session.possession.BallDefender);
     int rating = defender.ManDefense;
-    if (codes::Is(call, "INSIDE")) rating = defender.InsideDefense;
-    if (codes::Is(call, "DRIVE")) rating = 0;
+    if (call == OffenseCall::Inside) rating = defender.InsideDefense;
+    if (call == OffenseCall::Drive) rating = 0;
     const int a = Roll(p, 5), b = Roll(p, 4);
     if (a == 1 && rating >= b + 6 && r != PlayResult::MissedFouled) {
       const std::string& d = p.session.possession.BallDefenderName;
@@ -222,7 +222,8 @@ void NarrateMissedShotFinish(Program& p) {
     NarrateBlockedShot(p);
   } else {
     const int a = Roll(p, 2), b = Roll(p, 20);
-    if ((a == 1 && codes::Is(g.OffenseCall, "THREE")) || (b == 1 && codes::Is(g.OffenseCall, "OUTSIDE"))) {
+    if ((a == 1 && g.OffenseCall == OffenseCall::Three) ||
+        (b == 1 && g.OffenseCall == OffenseCall::Outside)) {
       pbp::SetLine(p, "..");
       pbp::NextLine(p);
     }

@@ -73,7 +73,7 @@ void NarrateNoShotAtHorn(Program& p) {
       pbp::SetLine(p, pbp::Phrase(p, 46));
       pbp::NewLine(p, "but it's being waved off");
     } else {
-      const bool three = codes::Is(g.OffenseCall, "THREE");
+      const bool three = g.OffenseCall == OffenseCall::Three;
       pbp::SetLine(p, pbp::Phrase(p, 46));
       pbp::SetEvent(p, three ? 3 : 2);
       n.WavedOffShotGood = 1;

@@ -67,7 +67,7 @@ void LeadIn(Program& p) {
     pbp::NewLine(p, pbp::Phrase(p, 167));
     return;
   }
-  const int d = Roll(p, codes::Is(g.OffenseCall, "DRIVE") ? 2 : 20);
+  const int d = Roll(p, g.OffenseCall == OffenseCall::Drive ? 2 : 20);
   if (d == 1) {
     pbp::NewLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 164));
     if (Roll(p, 5) == 1) pbp::SetLine(p, p.session.possession.BallDefenderName, " ", pbp::Phrase(p, 164));
@@ -172,7 +172,7 @@ void NarrateNonShootingFoul(Program& p) {
       pbp::NewLine(p, "backcourt foul");
     return;
   }
-  if (codes::Is(g.OffenseCall, "HOLD BALL")) return;
+  if (g.OffenseCall == OffenseCall::HoldBall) return;
   if (s.QuickFoul[def] == 3) {
     FoulOnPurpose(p);
     return;

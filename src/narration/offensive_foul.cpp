@@ -14,15 +14,15 @@ using narrate::Roll;
 void NarrateOffensiveFoul(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   if (g.FoulAwayFromBall == 1) {
     pbp::NewLine(p, pbp::Phrase(p, 85));
     pbp::SetSound(p, 2);
     pbp::NewLine(p, pbp::Phrase(p, 167));
   } else {
     const int d = Roll(p, 2);
-    if (d == 1 && (codes::Is(call, "THREE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") ||
-                   codes::Is(call, "FASTBREAK"))) {
+    if (d == 1 && (call == OffenseCall::Three || call == OffenseCall::Inside ||
+                   call == OffenseCall::Outside || call == OffenseCall::Fastbreak)) {
       NarrateDrive(p);
       n.DriveAndKick = 1;
     }

@@ -20,8 +20,8 @@ bool DefenseTold(const Program& p) {
   const GameState& g = p.session.game;
   const NarrationState& n = p.session.narration;
   if (n.AlleyOop == 1 || p.settings.QXsetup.PbpStyle != 0) return false;
-  if (codes::Is(g.OffenseCall, "FASTBREAK") || codes::Is(g.OffenseCall, "OFFREB") ||
-      codes::Is(g.OffenseCall, "DRIVE"))
+  if (g.OffenseCall == OffenseCall::Fastbreak || g.OffenseCall == OffenseCall::OffensiveRebound ||
+      g.OffenseCall == OffenseCall::Drive)
     return false;
   if (g.GameClock < 120 || g.ShotClock < 50 || n.BuzzerNarrated == 1 || g.GameClock - g.PlayTimeUsed < 1)
     return false;
@@ -50,7 +50,7 @@ void NarrateOnBallDefense(Program& p) {
   PossessionState& s = p.session.possession;
   if (!DefenseTold(p)) return;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   const PlayResult& result = g.PlayResult;
 
   s.BallDefender = FindBallDefender(p);
@@ -64,13 +64,13 @@ void NarrateOnBallDefense(Program& p) {
   int coverage = 3;
   bool doubled = false;
   const int handler = g.BallHandler;
-  if (codes::Is(call, "INSIDE")) {
+  if (call == OffenseCall::Inside) {
     coverage = s.CoverageInside[off][handler];
     doubled = s.DoubleTeamInside[off][handler] == 1;
-  } else if (codes::Is(call, "OUTSIDE")) {
+  } else if (call == OffenseCall::Outside) {
     coverage = s.CoverageOutside[off][handler];
     doubled = s.DoubleTeamOutside[off][handler] == 1;
-  } else if (codes::Is(call, "THREE")) {
+  } else if (call == OffenseCall::Three) {
     coverage = s.CoverageThree[off][handler];
     doubled = s.DoubleTeamThree[off][handler] == 1;
   }
@@ -78,7 +78,7 @@ void NarrateOnBallDefense(Program& p) {
   if (coverage == 0) coverage = 3;
 
   // The coverage word.
-  const int rating = codes::Is(call, "INSIDE") ? defender.InsideDefense : defender.ManDefense;
+  const int rating = call == OffenseCall::Inside ? defender.InsideDefense : defender.ManDefense;
   std::string word = "N";
   if (Roll(p, 10) == 1) word = "GUARD";
   if (coverage < Roll(p, 3)) word = "LOOSE";
@@ -113,7 +113,7 @@ void NarrateOnBallDefense(Program& p) {
     n.InsideDefenseNarrated = 1;
     pbp::NewLine(p, pbp::Phrase(p, 80));
     if (Roll(p, 3) == 1) pbp::SetLine(p, "double teamed");
-    if (codes::Is(call, "INSIDE")) {
+    if (call == OffenseCall::Inside) {
       const std::string before = numtext::Trim(pbp::Line(p, n.PbpLineCount - 1));
       const std::string& name = n.BallHandlerName;
       const bool named =
@@ -214,8 +214,8 @@ void NarrateOnBallDefense(Program& p) {
   {
     const int a = Roll(p, 3);
     const int b = Roll(p, 3);
-    bool weak = (codes::Is(call, "INSIDE") && defender.InsideDefense <= a) ||
-                ((codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) && defender.ManDefense <= b);
+    bool weak = (call == OffenseCall::Inside && defender.InsideDefense <= a) ||
+                ((call == OffenseCall::Outside || call == OffenseCall::Three) && defender.ManDefense <= b);
     if (result == PlayResult::Steal || result == PlayResult::Turnover) {
       if (Roll(p, 2) == 1) weak = false;
     }
@@ -224,7 +224,7 @@ void NarrateOnBallDefense(Program& p) {
     if (weak) {
       n.InsideDefenseNarrated = 1;
       pbp::NewLine(p, pbp::Phrase(p, 182));
-      const bool inside = codes::Is(call, "INSIDE");
+      const bool inside = call == OffenseCall::Inside;
       if ((inside && defender.ManDefense >= 5) || (!inside && defender.InsideDefense >= 5)) {
         int variant = 1;
         if (Roll(p, 4) == 1) variant = Roll(p, 5);
@@ -234,7 +234,7 @@ void NarrateOnBallDefense(Program& p) {
       }
     }
   }
-  if (g.DefenseType[def] == 0 && !doubled && codes::Is(call, "INSIDE")) {
+  if (g.DefenseType[def] == 0 && !doubled && call == OffenseCall::Inside) {
     const int handlerHeight = s.PlayerHeights[off][handler];
     const int defenderHeight = s.PlayerHeights[def][s.BallDefender];
     if (handlerHeight >= defenderHeight + 4 + Roll(p, 3)) {

@@ -189,7 +189,7 @@ bool ResultAndClosing(Program& p) {
       return false;
     }
     NarrateMissedShotFinish(p);
-    if ((codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE")) && n.AirBall == 1 &&
+    if ((g.OffenseCall == OffenseCall::Outside || g.OffenseCall == OffenseCall::Three) && n.AirBall == 1 &&
         g.OffenseSide == 1) {
       const int step = n.PlayStep;
       if (step >= 0 && step < static_cast<int>(n.PbpLineCrowdSound.size())) {

@@ -30,7 +30,6 @@ void NextBallSlot(Program& p, int slot);
 int NextBallSlotValue(const Program& p);
 // The phrase trimmed at both ends, as a view into the phrase table.
 std::string_view PhraseT(Program& p, int slot);
-bool IsShotCall(const std::string& call);
 
 void Opening(Program& p, PassCall& c);              // half-court set-up and the passer's introduction
 void FixedPasser(Program& p, PassCall& c);          // the passer named by the call holds the ball

@@ -45,11 +45,6 @@ int NextBallSlotValue(const Program& p) { return pbp::BallSlot(p, p.session.narr
 
 std::string_view PhraseT(Program& p, int slot) { return numtext::TrimView(pbp::Phrase(p, slot)); }
 
-bool IsShotCall(const std::string& call) {
-  return codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") ||
-         codes::Is(call, "THREE");
-}
-
 namespace {
 
 // The point guard's name for a line: his last name, then the first-name rule.
@@ -127,7 +122,7 @@ void Opening(Program& p, PassCall& c) {
   const bool broughtUpHere = n.BallBroughtUp == 1 && n.BringUpLine == n.PbpLineCount && n.PbpLineCount > 0;
   if (!timeLeft && !broughtUpHere) return;
   if (n.BallBroughtUp == 1 && n.NarratedBallHolder == c.passer) n.PasserShownWithBall = 1;
-  if (n.PbpLineCount == 0 && IsShotCall(g.OffenseCall)) {
+  if (n.PbpLineCount == 0 && IsHalfCourtCall(g.OffenseCall)) {
     n.PasserShownWithBall = 1;
     if (c.passer != guard) {
       pbp::NextLine(p);
@@ -187,11 +182,11 @@ void FixedPasser(Program& p, PassCall& c) {
 
   const int savedBallHandler = g.BallHandler;
   g.BallHandler = c.passer;
-  const std::string savedCall = g.OffenseCall;
+  const OffenseCall savedCall = g.OffenseCall;
   const int option = g.ShotOption[off][c.passer];
-  if (option == 1) g.OffenseCall = "INSIDE";
-  if (option == 2) g.OffenseCall = "OUTSIDE";
-  if (option == 3) g.OffenseCall = "THREE";
+  if (option == 1) g.OffenseCall = OffenseCall::Inside;
+  if (option == 2) g.OffenseCall = OffenseCall::Outside;
+  if (option == 3) g.OffenseCall = OffenseCall::Three;
   ZqSetOpenStatus::SetShotLocationPhrases(p);
   const std::string spot = " " + passerName + " " + Spot(p, c.passer);
 
@@ -262,8 +257,8 @@ void NarratePassToShooter(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int off = g.OffenseSide;
-  if (codes::Is(g.OffenseCall, "HOLD BALL")) return;
-  if (codes::Is(g.OffenseCall, "FASTBREAK") && p.session.possession.Breakaway == 1) return;
+  if (g.OffenseCall == OffenseCall::HoldBall) return;
+  if (g.OffenseCall == OffenseCall::Fastbreak && p.session.possession.Breakaway == 1) return;
   if (p.session.possession.QuickFoul[g.DefenseSide] == 3 && g.FoulAwayFromBall == 1) return;
 
   pass::PassCall c;
@@ -283,7 +278,7 @@ void NarratePassToShooter(Program& p) {
     if (numtext::CharCount(first) + numtext::CharCount(last) < 16) c.passerFull = first + " " + last;
   }
 
-  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
+  if (g.OffenseCall == OffenseCall::Fastbreak) {
     pass::Fastbreak(p, c);
     n.AssistPassMade = 1;
     return;

@@ -60,7 +60,7 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
   const int deep = Roll(p, 3);
   const bool roller =
       shooterOption < 2 && b == 1 && (c.passer == g.OnCourt[off][1] || (c.passerSlot == 2 && a == 1));
-  if (roller && (codes::Is(g.OffenseCall, "INSIDE") || codes::Is(g.OffenseCall, "DRIVE")) &&
+  if (roller && (g.OffenseCall == OffenseCall::Inside || g.OffenseCall == OffenseCall::Drive) &&
       shooterSlot >= deep + 2) {
     if (n.PasserShownWithBall == 0) pbp::NewLine(p, passerName, " ", Spot(p, c.passer));
     n.PickAndRollTold = 1;
@@ -144,7 +144,7 @@ bool FinalPass(Program& p, PassCall& c) {
   const int off = g.OffenseSide, def = g.DefenseSide;
   const std::string& passerName = n.AssisterName;
   const std::string& bh = n.BallHandlerName;
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   const int shooterSlot = p.session.possession.BallHandlerSlot;
   const int option = g.ShotOption[off][g.BallHandler];
 
@@ -169,10 +169,10 @@ bool FinalPass(Program& p, PassCall& c) {
 
   // A double team on the passer.
   int doubled = 0;
-  if (codes::Is(call, "INSIDE")) doubled = p.session.possession.DoubleTeamInside[off][c.passer];
-  if (codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE"))
+  if (call == OffenseCall::Inside) doubled = p.session.possession.DoubleTeamInside[off][c.passer];
+  if (call == OffenseCall::Outside || call == OffenseCall::Drive)
     doubled = p.session.possession.DoubleTeamOutside[off][c.passer];
-  if (codes::Is(call, "THREE")) doubled = p.session.possession.DoubleTeamThree[off][c.passer];
+  if (call == OffenseCall::Three) doubled = p.session.possession.DoubleTeamThree[off][c.passer];
   if (p.session.flow.DefenseSwitched == 1) doubled = 0;
   if (doubled == 1 && n.PbpLineCount > 0 && !codes::Is(pbp::CurrentLine(p), "..") && n.DoubleTeamTold == 0) {
     n.DoubleTeamTold = 1;
@@ -196,7 +196,7 @@ bool FinalPass(Program& p, PassCall& c) {
       const int slot = 200 + Roll(p, 4);
       pbp::SetLine(p, pbp::Phrase(p, slot), " ", c.shooterFull);
     }
-    if (n.DriveAndKick == 1 && (codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE"))) {
+    if (n.DriveAndKick == 1 && (call == OffenseCall::Outside || call == OffenseCall::Three)) {
       if (Roll(p, 2) == 1) pbp::SetLine(p, pbp::Phrase(p, 162), " ", c.shooterFull);
     }
     pbp::SetLine(p, numtext::RTrim(pbp::CurrentLine(p)), " ", spot);
@@ -216,14 +216,14 @@ bool FinalPass(Program& p, PassCall& c) {
   }
   const int passerSlot = CourtSlotOf(p, off, c.passer);
   const bool bigsAway = shooterSlot != 4 && shooterSlot != 5 && passerSlot != 4 && passerSlot != 5;
-  if (Roll(p, 5) == 1 && (codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) && bigsAway) {
+  if (Roll(p, 5) == 1 && (call == OffenseCall::Outside || call == OffenseCall::Three) && bigsAway) {
     const int screenerSlot = Roll(p, 2) + 3;
     const std::string screener = LastName(p, off, g.OnCourt[off][screenerSlot]);
     pbp::SetLine(p, "to ", bh, " around a ", screener, " screen");
     if (Roll(p, 2) == 1) pbp::SetLine(p, "to ", bh, " around a screen from ", screener);
     if (Roll(p, 3) == 1) pbp::SetLine(p, bh, " ", PhraseT(p, 250), " ", screener);
   }
-  if (Roll(p, 4) == 1 && (codes::Is(call, "THREE") || codes::Is(call, "OUTSIDE"))) {
+  if (Roll(p, 4) == 1 && (call == OffenseCall::Three || call == OffenseCall::Outside)) {
     const int slot = 183 + Roll(p, 3);
     pbp::SetLine(p, pbp::Phrase(p, slot), " ", bh, " ", spot);
     if (Roll(p, 3) == 1) pbp::SetLine(p, PassPhrase(p), " ", bh, " ", spot);
@@ -247,7 +247,7 @@ bool FinalPass(Program& p, PassCall& c) {
     if (Roll(p, 3) == 1) pbp::SetLine(p, "he ", PassPhrase(p), " ", bh, " inside");
   }
   const int inside = Roll(p, 4);
-  if (codes::Is(call, "INSIDE") && inside == 1) {
+  if (call == OffenseCall::Inside && inside == 1) {
     if (Roll(p, 7) == 1) c.tipped = 1;
     const std::string_view passesInside = PhraseT(p, 36);
     pbp::SetLine(p, passesInside.size() >= 3 ? passesInside.substr(0, passesInside.size() - 3) : "");
@@ -268,7 +268,7 @@ bool FinalPass(Program& p, PassCall& c) {
     }
   }
   NextBallSlot(p, shooterSlot);
-  if (Roll(p, 10) == 1 && option == 3 && codes::Is(call, "THREE")) {
+  if (Roll(p, 10) == 1 && option == 3 && call == OffenseCall::Three) {
     pbp::SetLine(p, "to ", bh, " outside");
     pbp::NewLine(p, Roll(p, 10) <= 3 ? "dribbles back" : "steps back");
   }
@@ -291,7 +291,7 @@ void Lob(Program& p, PassCall& c) {
     bool canLob = dunk >= r10 || height >= r4 + 79 || dunk >= r5 + 5 ||
                   (shooter.BaseYear >= r20 + 1970 && dunk >= r6 + 4);
     if (c.tipped == 1) canLob = false;
-    if (canLob && codes::Is(g.OffenseCall, "INSIDE")) {
+    if (canLob && g.OffenseCall == OffenseCall::Inside) {
       if (r == PlayResult::Made || r == PlayResult::MadeFouled) {
         if (Roll(p, 2) == 1) n.AlleyOop = 1;
       } else if (r == PlayResult::Missed || r == PlayResult::MissedFouled) {
@@ -328,7 +328,7 @@ void Closing(Program& p, PassCall& c) {
   const int off = g.OffenseSide;
   const std::string& passerName = n.AssisterName;
   const std::string& bh = n.BallHandlerName;
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   const PlayResult& r = g.PlayResult;
   const bool heave = p.session.possession.LastSecondShot == 1;
 
@@ -340,7 +340,7 @@ void Closing(Program& p, PassCall& c) {
   }
 
   // A lone line starts with the passer's name.
-  if (n.PbpLineCount < 2 && !StartsWith(pbp::CurrentLine(p), passerName) && IsShotCall(call)) {
+  if (n.PbpLineCount < 2 && !StartsWith(pbp::CurrentLine(p), passerName) && IsHalfCourtCall(call)) {
     const std::string line = numtext::Trim(pbp::CurrentLine(p));
     pbp::SetLine(p, !codes::Is(numtext::Left(line, 3), "he ") ? passerName + " " + line
                                                               : passerName + " " + line.substr(3));
@@ -351,7 +351,7 @@ void Closing(Program& p, PassCall& c) {
   const int passing = p.teamSlots.Player(off, c.passer).PassingRating;
   const int a = Roll(p, 3), b = Roll(p, 5), cc = Roll(p, 2), d = Roll(p, 5);
   const bool may = (passing >= b + 5 && a == 1) || (passing >= d + 7 && cc == 1);
-  if (may && (codes::Is(call, "DRIVE") || codes::Is(call, "OUTSIDE") || codes::Is(call, "INSIDE"))) {
+  if (may && (call == OffenseCall::Drive || call == OffenseCall::Outside || call == OffenseCall::Inside)) {
     if (r == PlayResult::Made || r == PlayResult::MadeFouled) {
       n.GreatPassTold = 1;
     } else if (r == PlayResult::Missed || r == PlayResult::MissedFouled) {
@@ -383,7 +383,7 @@ void Closing(Program& p, PassCall& c) {
 
   // The shooter fumbles the catch.
   const int fumble = Roll(p, 15);
-  if (n.AlleyOop != 1 && fumble == 1 && !codes::Is(call, "DRIVE")) {
+  if (n.AlleyOop != 1 && fumble == 1 && call != OffenseCall::Drive) {
     const int f = Roll(p, 10), gg = Roll(p, 30);
     if (r == PlayResult::Turnover || r == PlayResult::Steal || (IsMissedFieldGoal(r) && f == 1) || gg == 1) {
       const int x = Roll(p, 10);
@@ -393,7 +393,7 @@ void Closing(Program& p, PassCall& c) {
   }
 
   // A clutch shooter late in a close game.
-  if (codes::Is(call, "THREE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE")) {
+  if (call == OffenseCall::Three || call == OffenseCall::Inside || call == OffenseCall::Outside) {
     const int late = Roll(p, 3000);
     const int diff = std::abs(g.Score[1] - g.Score[2]);
     if (g.Period >= p.league.LeagueRules.PeriodsPerGame && g.GameClock < late + 600 && diff < 10) {

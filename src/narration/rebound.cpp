@@ -74,9 +74,9 @@ bool OutOfBounds(Program& p) {
     // A wild miss off the board.
     const int a = Roll(p, 10), b = Roll(p, 3);
     if (!blocked && a <= 3 &&
-        (codes::Is(g.OffenseCall, "THREE") || (codes::Is(g.OffenseCall, "OUTSIDE") && b == 1))) {
+        (g.OffenseCall == OffenseCall::Three || (g.OffenseCall == OffenseCall::Outside && b == 1))) {
       const PlayerRecord& shooter = p.teamSlots.Player(off, g.BallHandler);
-      const int rating = codes::Is(g.OffenseCall, "THREE") ? shooter.ThreeRating : shooter.OutsideRating;
+      const int rating = g.OffenseCall == OffenseCall::Three ? shooter.ThreeRating : shooter.OutsideRating;
       const int c = Roll(p, 10), e = Roll(p, 6);
       if (c == 1 || rating <= e) {
         wild = true;
@@ -231,7 +231,7 @@ Next RebounderLines(Program& p) {
 
   // Batted or tipped back.
   if (!p.session.possession.ShotBlocked &&
-      (p.session.booking.DunkShot || n.PlainShotLine == 1 || codes::Is(g.OffenseCall, "DRIVE"))) {
+      (p.session.booking.DunkShot || n.PlainShotLine == 1 || g.OffenseCall == OffenseCall::Drive)) {
     const int a = Roll(p, 5), b = Roll(p, 2);
     if ((rs == off && state >= 2) || (rs == def && a == 1 && guarded >= b + 1)) {
       n.ReboundTippedBack = 1;

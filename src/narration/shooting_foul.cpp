@@ -224,7 +224,7 @@ void NarrateShootingFoul(Program& p) {
   pbp::SetSound(p, 2);
   if (r == PlayResult::MissedFouled || r == PlayResult::MadeFouled) {
     const int d = Roll(p, 7);
-    if (codes::Is(g.OffenseCall, "INSIDE") && n.PumpFake == 1 && n.HardFoul == 0 && d == 1)
+    if (g.OffenseCall == OffenseCall::Inside && n.PumpFake == 1 && n.HardFoul == 0 && d == 1)
       pbp::SetLine(p, n.FoulerName, " ", pbp::Phrase(p, 107));
   }
   const int margin = std::abs(g.Score[1] - g.Score[2]);

@@ -25,7 +25,7 @@ void NarrateSteal(Program& p) {
   const PlayerRecord& stealer = p.teamSlots.Player(def, g.Stealer);
   n.StealerName = coach::CompletedSurname(p, narrate::Rtrimmed(stealer.LastName));
 
-  if (p.settings.QXsetup.PbpStyle != 0 || codes::Is(g.OffenseCall, "HOLD BALL")) {
+  if (p.settings.QXsetup.PbpStyle != 0 || g.OffenseCall == OffenseCall::HoldBall) {
     pbp::NewLine(p, n.StealerName, " steals it from ", n.BallHandlerName);
     pbp::SetSide(p, def);
     return;

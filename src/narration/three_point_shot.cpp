@@ -97,7 +97,7 @@ void ShotLines(Program& p) {
     if (game.ThreesMade == 0 && game.ThreesAttempted >= d + 6)
       pbp::SetLine(p, name, " tries yet another three");
   }
-  if (Roll(p, 2) == 1 && codes::Is(g.OffenseCall, "FASTBREAK")) {
+  if (Roll(p, 2) == 1 && g.OffenseCall == OffenseCall::Fastbreak) {
     pbp::SetLine(p, name, " ", pbp::Phrase(p, 190));
     if (g.Assister == 0 && n.PbpLineCount > 2) pbp::SetLine(p, pbp::Phrase(p, 191));
     n.FastbreakNarrated = 1;

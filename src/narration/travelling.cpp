@@ -11,12 +11,12 @@ using narrate::Roll;
 void NarrateTravelling(Program& p) {
   const GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
-  const std::string& call = g.OffenseCall;
-  const bool shot = codes::Is(call, "THREE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE");
+  const OffenseCall call = g.OffenseCall;
+  const bool shot = call == OffenseCall::Three || call == OffenseCall::Inside || call == OffenseCall::Outside;
   if (Roll(p, 2) == 1 && shot) NarrateDrive(p);
 
   // A post player shuffling his feet.
-  if (codes::Is(call, "INSIDE") || codes::Is(call, "OFFREB")) {
+  if (call == OffenseCall::Inside || call == OffenseCall::OffensiveRebound) {
     if (Roll(p, 5) == 1) {
       pbp::NewLine(p, "shuffles his feet");
       if (Roll(p, 2) == 1) pbp::SetLine(p, "up and down");
@@ -43,7 +43,7 @@ void NarrateTravelling(Program& p) {
   const int b = Roll(p, 10);
   const int c = Roll(p, 3);
   const int manDefense = p.teamSlots.Player(g.DefenseSide, p.session.possession.BallDefender).ManDefense;
-  const bool tiedUp = (codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) && !whistle && a == 1 &&
+  const bool tiedUp = (call == OffenseCall::Outside || call == OffenseCall::Three) && !whistle && a == 1 &&
                       (c == 1 || manDefense >= b);
   if (!tiedUp) {
     if (Roll(p, 10) == 1) {

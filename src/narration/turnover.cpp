@@ -64,7 +64,7 @@ void HotDogPass(Program& p) {
 void ThreeSeconds(Program& p) {
   const GameState& g = p.session.game;
   const int a = Roll(p, 2);
-  if (a == 1 && codes::Is(g.OffenseCall, "INSIDE") &&
+  if (a == 1 && g.OffenseCall == OffenseCall::Inside &&
       (p.league.LeagueRules.ShotClockSeconds == 0 || g.ShotClock > 50)) {
     pbp::SetLine(p, "three second violation");
     p.session.possession.InboundSpot = 3;
@@ -79,14 +79,14 @@ bool Backcourt(Program& p) {
   const int row = slot >= 0 && slot <= 5 ? p.session.offenseSet.SlotRow[static_cast<std::size_t>(slot)] : 0;
   bool backcourt = false;
   const int r = Roll(p, 20);
-  if (r == 1 && !codes::Is(g.OffenseCall, "HOLD BALL")) {
+  if (r == 1 && g.OffenseCall != OffenseCall::HoldBall) {
     if (p.league.LeagueRules.ThreePointShot != 1) {
       const int a = Roll(p, 2);
-      if (codes::Is(g.OffenseCall, "OUTSIDE") && a == 1) {
+      if (g.OffenseCall == OffenseCall::Outside && a == 1) {
         const int b = Roll(p, 3);
         backcourt = (b == 1 && g.FastMode == 1) || row > 3;
       }
-    } else if (codes::Is(g.OffenseCall, "THREE")) {
+    } else if (g.OffenseCall == OffenseCall::Three) {
       const int a = Roll(p, 2);
       backcourt = (a == 1 && g.FastMode == 1) || row == 5;
     }
@@ -107,10 +107,10 @@ bool WildShot(Program& p) {
   const int b = Roll(p, 50);
   const StatLine& real = p.teamSlots.Player(g.OffenseSide, g.BallHandler).Stats[kRealSet];
   const double fg = real.FieldGoalsMade / (real.FieldGoalsAttempted + 0.1);
-  const bool jumper = codes::Is(g.OffenseCall, "OUTSIDE") || codes::Is(g.OffenseCall, "THREE");
+  const bool jumper = g.OffenseCall == OffenseCall::Outside || g.OffenseCall == OffenseCall::Three;
   if (!(jumper && a == 1 && (0.399 + 0.101 * u > fg || b == 1))) return false;
   pbp::NewLine(p, n.BallHandlerName, " shoots");
-  if (codes::Is(g.OffenseCall, "THREE")) pbp::SetLine(p, n.BallHandlerName, " fires a three");
+  if (g.OffenseCall == OffenseCall::Three) pbp::SetLine(p, n.BallHandlerName, " fires a three");
   const int d = Roll(p, 10);
   if (d == 1) {
     pbp::NewLine(p, "off the side of the backboard!");
@@ -247,7 +247,7 @@ void LostOnThePass(Program& p, const std::string& receiver) {
         pbp::SetLine(p, d <= 3 ? "he stepped on the line" : "he stepped out of bounds");
       }
     }
-    if (codes::Is(g.OffenseCall, "INSIDE") && n.PickAndRollTold == 0 && g.ShotClock >= 31 &&
+    if (g.OffenseCall == OffenseCall::Inside && n.PickAndRollTold == 0 && g.ShotClock >= 31 &&
         s.PlayerHeights[off][g.BallHandler] + 3 >= s.PlayerHeights[def][s.BallDefender] &&
         n.CoverageNarrated == 0 && n.PumpFake == 0 && n.PostUpNarrated == 0) {
       PostUpLoss(p);
@@ -312,7 +312,7 @@ void NarrateTurnover(Program& p) {
   if (Backcourt(p)) return;
   const bool shot = WildShot(p);
   if (!shot) {
-    if (codes::Is(g.OffenseCall, "HOLD BALL")) g.ShotAssisted = false;
+    if (g.OffenseCall == OffenseCall::HoldBall) g.ShotAssisted = false;
     const PlayerRecord& handler = p.teamSlots.Player(off, g.BallHandler);
     const int height = handler.HeightFeet * 12 + handler.HeightInches;
     const int a = Roll(p, 5);
@@ -320,7 +320,7 @@ void NarrateTurnover(Program& p) {
     const int c = Roll(p, 3);
     const int d = Roll(p, 10);
     const int e = Roll(p, 2);
-    if (e == 1 && codes::Is(g.OffenseCall, "INSIDE") && n.PickAndRollTold == 0 && n.PumpFake == 0 &&
+    if (e == 1 && g.OffenseCall == OffenseCall::Inside && n.PickAndRollTold == 0 && n.PumpFake == 0 &&
         g.ShotClock > 30 && (d == 1 || (c == 1 && height > 72 + b) || height >= 77 + a)) {
       Roll(p, 10);
       pbp::NewLine(p, n.BallHandlerName, " backs in");

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "program/offense_call.h"
 #include "program/situation.h"
 
 struct BookingState {
@@ -70,7 +71,7 @@ struct BookingState {
   std::int16_t NarrationOffenseSide = 1, NarrationDefenseSide = 2;
   std::int16_t PlayBallHandler = 0, PlayBallHandlerSlot = 0;
   Situation PlaySituation = Situation::None;
-  std::string LastOffenseCall;
+  OffenseCall LastOffenseCall = OffenseCall::None;
   Situation LastSituation =
       Situation::None;  // the situation after the previous step that reached the closing phase
   std::int16_t FlagrantLevel = 0;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "program/controller.h"
+#include "program/offense_call.h"
 #include "program/play_result.h"
 #include "program/situation.h"
 #include "program/stop_point.h"
@@ -35,7 +36,7 @@ struct GameState {
   std::int16_t CurrentDay = 0;
 
   ::Situation Situation = ::Situation::None;  // the main loop's state: what comes next, whose call
-  std::string OffenseCall;  // the offensive call of the current play ("INSIDE", "SHOOT2", ...)
+  ::OffenseCall OffenseCall = ::OffenseCall::None;  // the offensive call of the current play
   ::PlayResult PlayResult = ::PlayResult::None;  // the result of the current play step
   int OffenseSide = 1;      // the side with the ball
   int DefenseSide = 2;

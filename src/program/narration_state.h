@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "program/offense_call.h"
 
 struct NarrationState {
   static constexpr int kLines = 50;  // shown lines 1..50; line 0 exists but is never shown
@@ -180,7 +181,7 @@ struct NarrationState {
   int OutletPasserSlot = 0;            // court slot of the outlet passer before an unassisted fast-break shot
   std::string ReceiverLocationPhrase;  // where the pass receiver stands
   int PeriodEnded = 0;                 // 1 once the step ran the period out
-  std::string EndingPlayCall;          // the call of the play that ended the period
+  OffenseCall EndingPlayCall = OffenseCall::None;  // the call of the play that ended the period
   int DisplayOffenseSide = 0;          // the side whose attack the full-court display shows, 0 = none
   // 1 = after a kick-out pass the possession goes on in the half court: the next step's lead-in tells
   // no bring-up and clears it. (The booking's words for it are PassCommandUsed, the game screen's pass

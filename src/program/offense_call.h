@@ -22,6 +22,7 @@ enum class OffenseCall : std::uint8_t {
   HoldBall,          // "HOLD BALL"
   Burn,              // "BURN": burning the clock
   Pass,              // "PASS"
+  Offense,           // "OFFENSE": the ball given back to the offense after a dead ball
   EndPeriod,         // "ENDPERIOD": the period has ended
   Shoot1,            // "SHOOT1": one free throw to shoot
   Shoot2,            // "SHOOT2"
@@ -33,14 +34,21 @@ enum class OffenseCall : std::uint8_t {
 };
 
 // The text codes, in the order of the values.
-inline constexpr std::array<std::string_view, 18> kOffenseCallCodes{
-    "",     "INSIDE",    "OUTSIDE", "THREE",  "FASTBREAK", "DRIVE",    "OFFREB",   "HOLD BALL", "BURN",
-    "PASS", "ENDPERIOD", "SHOOT1",  "SHOOT2", "SHOOT3",    "SHOOT1-1", "SHOOT2-1", "SHOOT2-2",  "SHOOT3-2"};
+inline constexpr std::array<std::string_view, 19> kOffenseCallCodes{
+    "",          "INSIDE",   "OUTSIDE",  "THREE",    "FASTBREAK", "DRIVE",  "OFFREB",
+    "HOLD BALL", "BURN",     "PASS",     "OFFENSE",  "ENDPERIOD", "SHOOT1", "SHOOT2",
+    "SHOOT3",    "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2"};
 static_assert(kOffenseCallCodes.size() == static_cast<std::size_t>(OffenseCall::Shoot3For2) + 1);
 
 // The code a call is stored and sent as.
 constexpr std::string_view OffenseCallCode(OffenseCall c) {
   return kOffenseCallCodes[static_cast<std::size_t>(c)];
+}
+
+// The first letter of the code, as a scoring play stores it; a blank for no call.
+constexpr char OffenseCallLetter(OffenseCall c) {
+  const std::string_view code = OffenseCallCode(c);
+  return code.empty() ? ' ' : code[0];
 }
 
 // The call a stored or received code names; none for a text that is no call code.
@@ -51,6 +59,16 @@ constexpr std::optional<OffenseCall> OffenseCallFromCode(std::string_view code) 
 // A call of free throws ("SHOOT1" .. "SHOOT3-2").
 constexpr bool IsFreeThrowCall(OffenseCall c) {
   return c >= OffenseCall::Shoot1 && c <= OffenseCall::Shoot3For2;
+}
+// A call of a shot in the half-court offense ("INSIDE", "OUTSIDE", "THREE", "DRIVE").
+constexpr bool IsHalfCourtCall(OffenseCall c) {
+  return c == OffenseCall::Inside || c == OffenseCall::Outside || c == OffenseCall::Three ||
+         c == OffenseCall::Drive;
+}
+// A free throw that may be the last of its trip: the last one ("SHOOT1"), the first of two to make one
+// ("SHOOT2-1": made, it ends the trip) or of a one and one ("SHOOT1-1": missed, it ends the trip).
+constexpr bool MayEndFreeThrows(OffenseCall c) {
+  return c == OffenseCall::Shoot1 || c == OffenseCall::Shoot2For1 || c == OffenseCall::Shoot1And1;
 }
 // A call whose next shot is two or more free throws with two to make ("SHOOT2", "SHOOT2-1", "SHOOT2-2").
 constexpr bool IsShootTwoCall(OffenseCall c) {

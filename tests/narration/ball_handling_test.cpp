@@ -17,7 +17,7 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
   Program& p = *pp;
   p.settings.QXsetup.PbpStyle = 1;
   p.session.narration.BallBroughtUp = 1;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   ZQDESCRIPTIONS::NarrateShooterWithBall(p);
   EXPECT_EQ(Lines(p), "..\n");
   EXPECT_EQ(pbp::BallSlot(p, 2), 3);  // the next line shows the ball with the handler
@@ -26,10 +26,10 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.Situation = Situation::OffensiveRebound;
-  q.session.game.OffenseCall = "INSIDE";
+  q.session.game.OffenseCall = OffenseCall::Inside;
   ZQDESCRIPTIONS::NarrateShooterWithBall(q);
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
-  EXPECT_EQ(q.session.game.OffenseCall, "OFFREB");
+  EXPECT_EQ(q.session.game.OffenseCall, OffenseCall::OffensiveRebound);
   EXPECT_EQ(q.rng.draws(), 0u);
 
   // Fouling one named player away from the ball: nothing at all.
@@ -45,7 +45,7 @@ TEST(ShooterWithBall, ShortStyleAndOffensiveReboundWriteNoShooterLine) {
 TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.possession.Breakaway = 1;
   Script(p, {kPhrase});
   ZQDESCRIPTIONS::NarrateShooterWithBall(p);
@@ -53,7 +53,7 @@ TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.OffenseCall = "FASTBREAK";
+  q.session.game.OffenseCall = OffenseCall::Fastbreak;
   q.session.game.PlayResult = PlayResult::Missed;
   const auto drawn = q.rng.draws();
   Script(q, {kPhrase, {2, 3}, {2, 5}, {2, 3}, {1, 10}, {5, 10}, {1, 10}});
@@ -67,7 +67,7 @@ TEST(ShooterWithBall, TheStealersBreakawayAndAnOutletPasserOnAMissedBreak) {
   // A made break names no outlet passer.
   auto rr = FlowProgram();
   Program& r = *rr;
-  r.session.game.OffenseCall = "FASTBREAK";
+  r.session.game.OffenseCall = OffenseCall::Fastbreak;
   r.session.game.PlayResult = PlayResult::Made;
   Script(r, {kPhrase});
   ZQDESCRIPTIONS::NarrateShooterWithBall(r);
@@ -84,7 +84,7 @@ TEST(ShooterWithBall, TheClutchRemarkLateInACloseGame) {
   for (const Case& c : cases) {
     auto pp = FlowProgram();
     Program& p = *pp;
-    p.session.game.OffenseCall = "INSIDE";
+    p.session.game.OffenseCall = OffenseCall::Inside;
     p.session.game.PlayResult = PlayResult::Made;
     p.session.game.Period = 4;
     p.session.game.GameClock = 250;
@@ -102,7 +102,7 @@ TEST(ShooterWithBall, TheClutchRemarkLateInACloseGame) {
 TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::NoShot;
   p.session.possession.LastSecondShot = 1;
   p.session.narration.ShotLocationPhrase[1][3] = "beyond the arc";
@@ -113,7 +113,7 @@ TEST(ShooterWithBall, AHeaveWithNoShotAndALongLocationOnItsOwnLine) {
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.OffenseCall = "OUTSIDE";
+  q.session.game.OffenseCall = OffenseCall::Outside;
   const std::string longPlace = "way out on the far wing by the home bench";  // 41 characters
   q.session.narration.ShotLocationPhrase[1][3] = longPlace;
   Script(q, {{1, 10}, kPhrase, {5, 3000}});

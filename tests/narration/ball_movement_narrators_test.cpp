@@ -59,7 +59,7 @@ std::unique_ptr<Program> PlayProgram() {
   p.session.game.Period = 1;
   p.session.game.GameClock = 3000;
   p.session.game.ShotClock = 40;  // the on-ball defense tells nothing with under 5 seconds
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Made;
   p.session.game.Score = {0, 10, 8};
   p.session.possession.BallHandlerSlot = 3;
@@ -83,7 +83,7 @@ TEST(PassToShooter, GuardsWriteNothingAndDrawNothing) {
   for (const Case& c : {Case{"HOLD BALL", 0, 0, 0}, Case{"FASTBREAK", 1, 0, 0}, Case{"INSIDE", 0, 3, 1}}) {
     auto pp = PlayProgram();
     Program& p = *pp;
-    p.session.game.OffenseCall = c.call;
+    p.session.game.OffenseCall = Call(c.call);
     p.session.possession.Breakaway = c.breakaway;
     p.session.possession.QuickFoul[2] = c.quickFoul;
     p.session.game.FoulAwayFromBall = c.awayFromBall;
@@ -186,7 +186,7 @@ TEST(PassToShooter, FixedPasserStepsBackIsDoubleTeamedAndGetsAShortGreatPassLine
   EXPECT_EQ(pbp::BallSlot(p, 6), 3);
   // The section changed the ball handler, the call and the defender only for a moment.
   EXPECT_EQ(p.session.game.BallHandler, 3);
-  EXPECT_EQ(p.session.game.OffenseCall, "INSIDE");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Inside);
   EXPECT_EQ(p.session.possession.BallDefender, 3);
   EXPECT_EQ(p.session.narration.NarratedBallHolder, 2);
   EXPECT_EQ(p.session.narration.DoubleTeamTold, 1);
@@ -197,7 +197,7 @@ TEST(PassToShooter, FixedPasserStepsBackIsDoubleTeamedAndGetsAShortGreatPassLine
 TEST(PassToShooter, FastBreakLongPassThenTheBallSwungBack) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   Script(p, {{2, 15},
              {1, 5},
              {2, 3},
@@ -228,7 +228,7 @@ TEST(PassToShooter, FastBreakShooterAloneAtTheBasketOnAMadeTwoOnly) {
   for (const char* result : {"G", "M"}) {
     auto pp = PlayProgram();
     Program& p = *pp;
-    p.session.game.OffenseCall = "FASTBREAK";
+    p.session.game.OffenseCall = OffenseCall::Fastbreak;
     p.session.game.PlayResult = Result(result);
     Script(p, {{2, 15}, {2, 5}, {2, 10}, {1, 5}, {1, 3}, {1, 3}, {1, 3}, {50, 100}});
     if (std::string(result) == "G") Script(p, {kPhrase, {2, 10}});
@@ -352,7 +352,7 @@ TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
   Program& p = *pp;
   p.session.game.Assister = 1;
   p.session.coach.AssisterSlot = 1;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.narration.DriveAndKick = 1;  // the play call has the passer drive
   p.session.game.ShotOption[1][5] = 1;   // Evans plays inside
   p.teamSlots.Player(2, 5).InsideDefense = 9;
@@ -408,7 +408,7 @@ TEST(PassToShooter, DriveAndKickCutOffByTheBestInsideDefender) {
 TEST(PassToShooter, AFullBufferTakesNoLinePastTheLast) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.narration.PbpLineCount = NarrationState::kLines;
   ZQDESCRIPTIONS::NarratePassToShooter(p);
   EXPECT_GT(p.session.narration.PbpLineCount, NarrationState::kLines);
@@ -430,7 +430,7 @@ TEST(PassToShooter, AShooterHoldingTheBallGetsOnlyHisSpot) {
 TEST(PassToShooter, FastBreakAfterAnOutletPassHasNoExtraPassDownCourt) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.narration.FastbreakTrailer = 1;  // the outlet pass went to Adams
   Script(p, {{2, 15}, {1, 5}, {9, 10}, {2, 5}, {2, 3}, {2, 3}, {2, 3}, {2, 10}, {5, 10}, {50, 100}});
   ZQDESCRIPTIONS::NarratePassToShooter(p);
@@ -517,7 +517,7 @@ TEST(Rebound, AirBallOutOfBoundsGoesToTheDefense) {
 TEST(Rebound, WildMissOnAThreeRewritesTheLineBefore) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.ReboundSide = 2;
   p.session.coach.TeamRebound = 1;
@@ -653,7 +653,7 @@ TEST(Rebound, AnOffensiveReboundLastToldLetsTheTipInFollow) {
   p.session.game.Rebounder = 4;
   p.session.possession.ReboundState = 1;
   p.session.booking.PlayOffenseSide = 1;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   ZQDESCRIPTIONS::NarrateRebound(p);
   ASSERT_EQ(p.session.narration.ReboundLineIndex, p.session.narration.PbpLineCount);
   Script(p, {{1, 6}});  // the tip is tried; the rest of its draws are the generator's

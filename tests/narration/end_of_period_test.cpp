@@ -21,7 +21,7 @@ void SetMade(Program& p, int side, int player, int fieldGoals) {
 TEST(EndOfPeriod, PendingFreeThrowsWriteNothingButClearTheStrategies) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "SHOOT2";
+  p.session.game.OffenseCall = OffenseCall::Shoot2;
   p.session.possession.QuickFoul[2] = 3;
   p.session.possession.StealFoul[1] = 1;
   p.session.possession.QuickShot[1] = 1;
@@ -45,13 +45,13 @@ TEST(EndOfPeriod, PendingFreeThrowsWriteNothingButClearTheStrategies) {
   EXPECT_EQ(p.session.game.Pace[1], 2);
   EXPECT_EQ(p.session.game.Pace[2], 2);
   EXPECT_EQ(p.session.game.TimeoutClockBuckets[1][3], 0);
-  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
 }
 
 TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.Score = {0, 30, 12};
   SetMade(p, 1, 1, 5);
@@ -80,8 +80,8 @@ TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
   EXPECT_EQ(pbp::Side(p, 5), 1);
   EXPECT_EQ(pbp::Side(p, 6), 2);
   EXPECT_EQ(pbp::Side(p, 7), 2);
-  EXPECT_EQ(p.session.game.OffenseCall, "ENDPERIOD");
-  EXPECT_EQ(p.session.narration.EndingPlayCall, "INSIDE");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::EndPeriod);
+  EXPECT_EQ(p.session.narration.EndingPlayCall, OffenseCall::Inside);
   EXPECT_EQ(p.session.possession.InjuredInGame[1][4], 3);
   EXPECT_EQ(p.session.possession.InjuredInGame[2][2], 0);
 }
@@ -122,7 +122,7 @@ TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {
   p.session.game.DefenseSide = 1;
   p.session.game.Period = 4;
   p.session.game.PlayResult = PlayResult::Made3;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.Score = {0, 101, 102};  // a 2-point deficit turned into a 1-point lead
   p.session.narration.BallHandlerName = "Reed";
   p.session.narration.BuzzerNarrated = 1;

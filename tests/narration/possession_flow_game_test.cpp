@@ -14,16 +14,17 @@ namespace {
 
 using fixture_league::FixtureLeagueTest;
 
-bool HalfCourtCall(const std::string& call) {
-  return call == "INSIDE" || call == "OUTSIDE" || call == "THREE" || call == "DRIVE" || call == "FASTBREAK" ||
-         call == "OFFREB";
+bool HalfCourtCall(OffenseCall call) {
+  return call == OffenseCall::Inside || call == OffenseCall::Outside || call == OffenseCall::Three ||
+         call == OffenseCall::Drive || call == OffenseCall::Fastbreak ||
+         call == OffenseCall::OffensiveRebound;
 }
 
 // One shown play: its result, the call it was booked under, its lines with their markers, and where the
 // game-flow commentary ended.
 struct ShownPlay {
   PlayResult result = PlayResult::None;
-  std::string call;
+  OffenseCall call = OffenseCall::None;
   std::vector<std::string> lines;
   std::vector<int> markers;
   int flowLine = 0;

@@ -220,7 +220,7 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
       {"two lines told", [](Program& p) { p.session.narration.PbpLineCount = 2; }},
       {"short style", [](Program& p) { p.settings.QXsetup.PbpStyle = 1; }},
       {"pass played", [](Program& p) { p.session.game.PassCommandUsed = 1; }},
-      {"fast break", [](Program& p) { p.session.game.OffenseCall = "FASTBREAK"; }},
+      {"fast break", [](Program& p) { p.session.game.OffenseCall = OffenseCall::Fastbreak; }},
       {"after an offensive rebound",
        [](Program& p) { p.session.booking.LastSituation = Situation::OffensiveRebound; }},
       {"early",
@@ -258,7 +258,7 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
 TEST(OnBallDefense, TightCoverageWithAToughDefenderAndTheCoverageWord) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.possession.CoverageOutside[1][3] = 5;
   p.teamSlots.Player(2, 3).ManDefense = 8;
@@ -297,7 +297,7 @@ TEST(OnBallDefense, TightCoverageWithAToughDefenderAndTheCoverageWord) {
 TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.possession.DoubleTeamInside[1][3] = 1;
   p.teamSlots.Player(1, 3).PassingRating = 9;
@@ -322,7 +322,7 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
   // A second call on the same play tells no second double team.
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.OffenseCall = "INSIDE";
+  q.session.game.OffenseCall = OffenseCall::Inside;
   q.session.game.PlayResult = PlayResult::Missed;
   q.session.possession.DoubleTeamInside[1][3] = 1;
   q.session.narration.DoubleTeamTold = 1;
@@ -338,7 +338,7 @@ TEST(OnBallDefense, DoubleTeamInsideCollapsesAndSomeoneIsOpen) {
 TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Made;
   p.session.possession.PlayerHeights[1][3] = 84;
   p.session.possession.PlayerHeights[2][3] = 78;
@@ -357,7 +357,7 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.OffenseCall = "OUTSIDE";
+  q.session.game.OffenseCall = OffenseCall::Outside;
   q.teamSlots.Player(2, 4).LastName = "Ng";
   q.session.coach.ActiveMatchups[2][3] = 4;  // a switch puts Ng on the ball handler
   ZQDESCRIPTIONS::NarrateOnBallDefense(q);
@@ -372,7 +372,7 @@ TEST(OnBallDefense, MismatchReplacesTheLastLineAndShortNamesTellNothing) {
 TEST(Drive, PickAndRollDriveAndTheDefenderFalls) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.game.PlayResult = PlayResult::Made;
   p.session.game.BallHandler = 1;
   p.session.possession.BallHandlerSlot = 1;
@@ -406,7 +406,7 @@ TEST(Drive, PickAndRollDriveAndTheDefenderFalls) {
 TEST(Drive, ChargeWithAFlopAndTheShotAfterTheWhistleFromTheBaseline) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.game.PlayResult = PlayResult::OffensiveFoul;
   p.session.game.CourtSpot[1][3] = 101;            // the baseline
   Script(p, {{2, 3},  {2, 50},                     // no pick and roll, no spin
@@ -428,7 +428,7 @@ TEST(Drive, ChargeWithAFlopAndTheShotAfterTheWhistleFromTheBaseline) {
 TEST(Drive, SecondScreenReplacesTheDriveLineAndShortStyleTellsNothing) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.ShotAssisted = true;
   p.session.game.BallHandler = 1;
@@ -478,7 +478,7 @@ TEST(Drive, SecondScreenReplacesTheDriveLineAndShortStyleTellsNothing) {
 TEST(Travelling, ShuffleOnAPostUpWritesTwoLinesAndNoCall) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   Script(p, {{2, 2}, {1, 5}, {1, 2}, {3, 10}});
   ZQDESCRIPTIONS::NarrateTravelling(p);
   EXPECT_EQ(Lines(p), "up and down\ntraveling violation\n");
@@ -491,7 +491,7 @@ TEST(Travelling, ShuffleOnAPostUpWritesTwoLinesAndNoCall) {
 TEST(Travelling, JumpShooterTiedUpWalksAndAWhistleNeverTiesUp) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.teamSlots.Player(2, 3).ManDefense = 10;
   pbp::NewLine(p, "Clark with the ball");
   Script(p, {{2, 2}, {2, 3}, kP, {2, 2}, {2, 3}, {1, 2}, {10, 10}, {3, 3}});
@@ -508,7 +508,7 @@ TEST(Travelling, JumpShooterTiedUpWalksAndAWhistleNeverTiesUp) {
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.OffenseCall = "THREE";
+  q.session.game.OffenseCall = OffenseCall::Three;
   q.teamSlots.Player(2, 3).ManDefense = 10;
   Script(q, {{2, 2}, {1, 3}, kP, kP, {2, 2}, {2, 3}, {1, 2}, {10, 10}, {1, 3}, {1, 10}, {5, 10}});
   ZQDESCRIPTIONS::NarrateTravelling(q);
@@ -550,7 +550,7 @@ TEST(Turnover, InboundSpotMovesToTheOtherEnd) {
 TEST(Turnover, BackcourtViolationIsTheWholeNarration) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.FastMode = 1;
   p.session.possession.InboundSpot = 2;
   Script(p, {{1, 4}, {1, 4}, {1, 20}, {1, 2}, {5, 10}});
@@ -564,7 +564,7 @@ TEST(Turnover, BackcourtViolationIsTheWholeNarration) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.league.LeagueRules.ThreePointShot = 0;
-  q.session.game.OffenseCall = "OUTSIDE";
+  q.session.game.OffenseCall = OffenseCall::Outside;
   q.session.offenseSet.SlotRow[3] = 4;
   q.session.possession.InboundSpot = 3;
   Script(q, {{2, 4}, {1, 4}, {1, 20}, {1, 2}, {2, 3}, {1, 10}});
@@ -576,7 +576,7 @@ TEST(Turnover, BackcourtViolationIsTheWholeNarration) {
 TEST(Turnover, BadPassByTheHandlerWithThePossessionCallAndPressure) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.DefensePressure[2] = 2;
   p.session.possession.InboundSpot = 1;
   Script(p, {{2, 4},
@@ -604,7 +604,7 @@ TEST(Turnover, BadPassByTheHandlerWithThePossessionCallAndPressure) {
 TEST(Turnover, WildThreeFliesOutAndGetsNoPressureLine) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.DefensePressure[2] = 4;
   StatLine& real = p.teamSlots.Player(1, 3).Stats[kRealSet];
   real.FieldGoalsAttempted = 100;
@@ -622,7 +622,7 @@ TEST(Turnover, WildThreeFliesOutAndGetsNoPressureLine) {
 TEST(Turnover, AssistedTravelGivesBackTheLineAndDrawsTheReaction) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Turnover;
   p.session.game.ShotAssisted = true;
   pbp::NewLine(p, "Adams passes to Clark");
@@ -646,7 +646,7 @@ TEST(Turnover, AssistedTravelGivesBackTheLineAndDrawsTheReaction) {
 TEST(Turnover, PostUpLossAndTheReviewedLoss) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.Situation = Situation::Offense;
   p.session.game.ShotAssisted = true;
   p.session.game.ShotClock = 100;
@@ -682,7 +682,7 @@ TEST(Turnover, PostUpLossAndTheReviewedLoss) {
 
   auto qq = FlowProgram();
   Program& q = *qq;
-  q.session.game.OffenseCall = "OUTSIDE";
+  q.session.game.OffenseCall = OffenseCall::Outside;
   q.session.game.ShotAssisted = true;
   q.session.game.Period = 4;
   q.session.game.GameClock = 1200;
@@ -716,7 +716,7 @@ TEST(Turnover, PostUpLossAndTheReviewedLoss) {
 TEST(Turnover, BallHandlingViolationTagsLineNAndHotDogLinesAreRare) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.ShotAssisted = true;
   Script(p, {{1, 2}, {1, 4}, {2, 20}});
   p.rng.script(0.9f);
@@ -746,7 +746,7 @@ TEST(Turnover, BallHandlingViolationTagsLineNAndHotDogLinesAreRare) {
 TEST(Turnover, ADoubleDribbleCallDrawsTheHandlersReaction) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Turnover;
   p.session.game.ShotAssisted = true;
   p.session.game.Period = 4;  // no early-game damping
@@ -785,7 +785,7 @@ TEST(Turnover, ADoubleDribbleCallDrawsTheHandlersReaction) {
 TEST(Drive, AChargeAfterADriveToldByTheOffensiveFoulNarration) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::OffensiveFoul;
   Script(p, {{1, 2},                                                              // the drive is told
              {2, 3}, {2, 50}, {2, 3}, {1, 10}, {2, 10}, {3, 3}, {3, 3},  {2, 2},  // "Clark drives"

@@ -71,7 +71,7 @@ TEST(MadeShotFinish, FouledThreeToldWithTheFoulAndASwish) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::Made3Fouled;
   p.session.narration.SwishShot = 1;
   StatLine& game = GameLine(p, 1, 3);
@@ -99,7 +99,7 @@ TEST(MadeShotFinish, FouledThreeToldWithTheFoulAndASwish) {
 TEST(MadeShotFinish, GoaltendingOnTheMakeStopsBeforeTheNotes) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Made;
   p.session.narration.PbpLineCount = 1;
   Script(p, {{2, 2}, {2, 20}, {2, 3}, {1, 2000}, {1, 1}, {4, 10}, {2, 2}, {2, 5}, {1, 2}, {2, 2}});
@@ -118,7 +118,7 @@ TEST(MadeShotFinish, GoaltendingOnTheMakeStopsBeforeTheNotes) {
 TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Made;
   p.session.narration.PlainShotLine = 1;
   p.session.narration.SwishShot = 1;
@@ -146,7 +146,7 @@ TEST(MadeShotFinish, LayupMakeIsNeverASwishAndNotesFollow) {
 TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Made;
   PlayerRecord& shooter = p.teamSlots.Player(1, 3);
   shooter.LastGamePoints = 31;
@@ -177,7 +177,7 @@ TEST(MadeShotNotes, PointsThisPeriodAndLastGameOncePerGame) {
 TEST(MissedShotFinish, FouledThreeToldWithTheFoul) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::Missed3Fouled;
   p.session.narration.PbpLineCount = 1;
   Script(p, {{1, 4}, {3, 3}, {1, 10}, {2, 2}, {8, 10}});
@@ -193,7 +193,7 @@ TEST(MissedShotFinish, FouledThreeToldWithTheFoul) {
 TEST(MissedShotFinish, AirBallWithoutRimSoundAndGoodDefense) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.PlayResult = PlayResult::Missed;
   p.teamSlots.Player(1, 3).OutsideRating = 3;
   p.teamSlots.Player(1, 3).SportsmanshipRating = 9;
@@ -294,7 +294,7 @@ TEST(BuzzerBeater, HighlightOnlyWhenTheBasketPutsTheOffenseAhead) {
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
     p.session.game.PlayResult = Result(c.result);
-    p.session.game.OffenseCall = "INSIDE";
+    p.session.game.OffenseCall = OffenseCall::Inside;
     p.session.game.CurrentMonthOrder = 5;
     p.session.game.CurrentDay = 5;
     Script(p, {{4, 10}});
@@ -310,7 +310,7 @@ TEST(BuzzerBeater, HighlightOnlyWhenTheBasketPutsTheOffenseAhead) {
   }
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "OFFREB";
+  p.session.game.OffenseCall = OffenseCall::OffensiveRebound;
   ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 3);
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.session.narration.BuzzerNarrated, 0);
@@ -365,7 +365,7 @@ TEST(ThreePointShot, ShortStyle) {
 TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
   auto pp = ShotProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::Made3;
   p.session.game.Period = 4;
   p.session.game.Score = {0, 80, 82};
@@ -464,7 +464,7 @@ TEST(Assist, LineWithTheGameCountAndWhenNoneIsTold) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.Assister = 2;
   GameLine(p, 1, 2).Assists = 4;
   p.teamSlots.Player(1, 2).PassingRating = 5;
@@ -500,7 +500,8 @@ namespace {
 
 // Seeded two-point and three-point shots of every kind: each line the narration leaves is told.
 TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
-  static const char* kCalls[] = {"INSIDE", "OUTSIDE", "DRIVE", "FASTBREAK"};
+  static constexpr OffenseCall kCalls[] = {OffenseCall::Inside, OffenseCall::Outside, OffenseCall::Drive,
+                                           OffenseCall::Fastbreak};
   static const char* kResults[] = {"G", "M", "GF", "MF"};
   int shots = 0;
   for (int seed = 1; seed <= 400; ++seed) {
@@ -519,7 +520,7 @@ TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
     p.session.game.OffenseCall = kCalls[seed % 4];
     p.session.game.PlayResult = Result(kResults[(seed / 4) % 4]);
     if (seed % 10 == 0) {
-      p.session.game.OffenseCall = "THREE";
+      p.session.game.OffenseCall = OffenseCall::Three;
       p.session.game.PlayResult = seed % 20 == 0    ? PlayResult::Made3
                                   : seed % 30 == 0  ? PlayResult::Made3Fouled
                                   : seed % 40 == 10 ? PlayResult::Missed3Fouled
@@ -527,20 +528,20 @@ TEST(ShotNarration, SeededShotsLeaveNoEmptyLine) {
     }
     p.session.game.GameClock = 3000;
     p.session.possession.TwoPointChance = 450;
-    if (p.session.game.OffenseCall == "THREE") {
+    if (p.session.game.OffenseCall == OffenseCall::Three) {
       ZQDESCRIPTIONS::NarrateThreePointShot(p);
     } else {
-      if (p.session.game.OffenseCall == "INSIDE") ZQDESCRIPTIONS::NarrateInsideShot(p);
-      if (p.session.game.OffenseCall == "OUTSIDE") ZQDESCRIPTIONS::NarrateOutsideShot(p);
-      if (p.session.game.OffenseCall == "DRIVE") ZQDESCRIPTIONS::NarrateDriveShot(p);
-      if (p.session.game.OffenseCall == "FASTBREAK") ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+      if (p.session.game.OffenseCall == OffenseCall::Inside) ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (p.session.game.OffenseCall == OffenseCall::Outside) ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (p.session.game.OffenseCall == OffenseCall::Drive) ZQDESCRIPTIONS::NarrateDriveShot(p);
+      if (p.session.game.OffenseCall == OffenseCall::Fastbreak) ZQDESCRIPTIONS::NarrateFastbreakShot(p);
     }
     ++shots;
     const int count = pbp::ShownLineCount(p);
     ASSERT_GE(count, 1);
     for (int line = 1; line <= count; ++line) {
       EXPECT_FALSE(numtext::Trim(pbp::Line(p, line)).empty())
-          << "seed " << seed << " " << p.session.game.OffenseCall << " "
+          << "seed " << seed << " " << OffenseCallCode(p.session.game.OffenseCall) << " "
           << PlayResultCode(p.session.game.PlayResult) << " line " << line << "\n"
           << Lines(p);
     }
@@ -680,7 +681,7 @@ TEST(ShootingFoul, HardFoulOnAMissWithTheWhistleAndTheHomeCrowd) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::MissedFouled;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.game.Fouler = 5;
   p.session.coach.ActiveMatchups[2][3] = 5;  // Reed guards the shooter's court slot
   p.teamSlots.Player(2, 5).SportsmanshipRating = 9;
@@ -745,7 +746,7 @@ TEST(FreeThrow, FirstOfTwoWithTheSeasonMarkAndTheGamePoints) {
   Program& p = *pp;
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.session.game.PlayResult = PlayResult::FreeThrowMade;
-  p.session.game.OffenseCall = "SHOOT2";
+  p.session.game.OffenseCall = OffenseCall::Shoot2;
   p.session.booking.FreeThrowsAwarded = 2;
   PlayerRecord& shooter = p.teamSlots.Player(1, 3);
   shooter.Stats[kReplaySet].FreeThrowsAttempted = 40;
@@ -783,7 +784,7 @@ TEST(FreeThrow, MissFoldedIntoTheShotLineThenALaneViolationByTheDefense) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::FreeThrowMissed;
-  p.session.game.OffenseCall = "SHOOT2";
+  p.session.game.OffenseCall = OffenseCall::Shoot2;
   p.session.booking.FreeThrowsAwarded = 2;
   p.session.booking.FreeThrowsTaken = 1;
   Script(p, {{2, 2}});
@@ -812,7 +813,7 @@ TEST(FreeThrow, IntentionalMissAndTheUnderhandedShooter) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::FreeThrowMissed;
-  p.session.game.OffenseCall = "SHOOT1";
+  p.session.game.OffenseCall = OffenseCall::Shoot1;
   p.session.booking.FreeThrowsAwarded = 1;
   p.session.possession.ForceFreeThrowMiss = true;
   p.session.narration.UnderhandedShooters = {"Pat Clark"};
@@ -940,7 +941,7 @@ TEST(NonShootingFoul, ShortStyleAndHeldBall) {
 
   auto qq = ShotProgram();
   Program& q = *qq;
-  q.session.game.OffenseCall = "HOLD BALL";
+  q.session.game.OffenseCall = OffenseCall::HoldBall;
   ZQDESCRIPTIONS::NarrateNonShootingFoul(q);
   EXPECT_EQ(q.session.narration.PbpLineCount, 0);
 }
@@ -1076,7 +1077,7 @@ TEST(OffensiveFoul, TheOnlyLineNamesTheBallHandler) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::OffensiveFoul;
-  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.OffenseCall = OffenseCall::Drive;
   Script(p, {{1, 2}, {1, 3}, {2, 3}, {1, 10}});
   p.rng.script(kPhrase);
   ZQDESCRIPTIONS::NarrateOffensiveFoul(p);

@@ -79,7 +79,7 @@ TEST(BlockedShot, RejectionWithTheBlockersGameBlocks) {
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.session.possession.ShotBlocked = true;
   p.session.game.ShotBlocker = 5;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.narration.ShotBlockerName = "Reed";
   p.teamSlots.Player(2, 5).Stats[kGameSet].BlockedShots = 3;
   p.session.narration.PbpLineCount = 1;
@@ -98,7 +98,7 @@ TEST(BlockedShot, ChaseDownBlockOnAFastBreak) {
   Program& p = *pp;
   p.session.possession.ShotBlocked = true;
   p.session.game.ShotBlocker = 2;
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.narration.ShotBlockerName = "Owens";
   p.session.narration.PbpLineCount = 1;
   p.rng.script({Roll(2, 10), Roll(2, 5), Roll(1, 10), 0.0f, Roll(5, 10), Roll(1, 2), Roll(5, 10), Roll(2, 2),
@@ -134,7 +134,7 @@ TEST(FastbreakShot, AMissedBreakawayEndsWithTheBlownLayup) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Missed;
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.teamSlots.Player(1, 3).FastbreakRating = 8;
   pbp::NewLine(p, "Clark leads the break");
   p.rng.script({Roll(5, 10), Roll(5, 20), Roll(1, 1000), Roll(1, 4),  // breakaway
@@ -180,7 +180,7 @@ TEST(NoShotAtHorn, AWavedOffHornThreeAfterAReview) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::MoveUp;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.Period = 4;
   p.session.game.Score = {0, 77, 80};
   p.session.narration.NoShotCalledByClock = 1;
@@ -253,7 +253,7 @@ TEST(DriveShot, RulesThatHoldOverManyDrives) {
     p.rng.seed(static_cast<std::uint32_t>(seed));
     static const char* kResults[] = {"G", "GF", "M", "MF"};
     p.session.game.PlayResult = Result(kResults[seed % 4]);
-    p.session.game.OffenseCall = "DRIVE";
+    p.session.game.OffenseCall = OffenseCall::Drive;
     p.session.possession.ShotBlocked = seed % 5 == 0 && IsMissedFieldGoal(p.session.game.PlayResult);
     p.session.game.ShotBlocker = 4;
     p.session.narration.ShotBlockerName = "Quinn";
@@ -290,7 +290,7 @@ TEST(DriveShot, AMadeDriveOnThePlaysFirstLineNamesTheDriver) {
     Program& p = *pp;
     p.rng.seed(static_cast<std::uint32_t>(seed));
     p.session.game.PlayResult = PlayResult::Made;
-    p.session.game.OffenseCall = "DRIVE";
+    p.session.game.OffenseCall = OffenseCall::Drive;
     p.session.possession.BallDefenderName = "Price";
     p.teamSlots.Player(1, 3).DunkRating = 1;
     ZQDESCRIPTIONS::NarrateDriveShot(p);
@@ -335,7 +335,7 @@ TEST(InsideShot, RulesThatHoldOverManyShots) {
     p.rng.seed(static_cast<std::uint32_t>(seed));
     static const char* kResults[] = {"G", "GF", "M", "MF"};
     p.session.game.PlayResult = Result(kResults[seed % 4]);
-    p.session.game.OffenseCall = "INSIDE";
+    p.session.game.OffenseCall = OffenseCall::Inside;
     p.session.narration.AlleyOop = seed % 3 == 0 ? 1 : 0;
     p.session.possession.BallDefender = 3;
     p.session.possession.BallDefenderName = "Price";
@@ -365,7 +365,7 @@ TEST(InsideShot, PumpFakeOnTheFirstLineNamesTheShooter) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::MadeFouled;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.rng.script({Roll(1, 3), Roll(2, 250), Roll(2, 20), 0.0f, Roll(2, 50), Roll(2, 10), Roll(2, 50)});
   ZQDESCRIPTIONS::NarrateInsideShot(p);
   EXPECT_EQ(p.session.narration.PbpLines[1], "Clark pump fakes");
@@ -391,7 +391,7 @@ TEST(OutsideShot, ALooseShooterIsOpenAndTheFlightIsOnTheShotLine) {
   auto pp = ShotProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Made;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.narration.CoverageWord = "LOOSE";
   p.teamSlots.Player(1, 3).BaseYear = 2016;
   p.session.game.GameClock = 3000;            // not at the buzzer
@@ -418,7 +418,7 @@ TEST(OutsideShot, AVisitorsAirBallSetsTheCrowdSound) {
     p.session.game.OffenseSide = side;
     p.session.game.DefenseSide = 3 - side;
     p.session.game.PlayResult = PlayResult::Missed;
-    p.session.game.OffenseCall = "OUTSIDE";
+    p.session.game.OffenseCall = OffenseCall::Outside;
     p.session.narration.AirBall = 1;
     p.session.narration.PlayStep = 4;
     p.session.possession.ShotBlocked = true;  // no open shot, no setting up

@@ -161,7 +161,7 @@ TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
   p.session.game.PlayResult = PlayResult::Made;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   ZQDESCRIPTIONS::NarrateBuzzerBeater(p, 1);
   p.session.game.Score = finalScore;
   ASSERT_TRUE(ProcessFinishedGame(p));

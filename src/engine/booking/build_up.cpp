@@ -39,8 +39,8 @@ void BuildUp(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
-  if (codes::Is(g.OffenseCall, "FASTBREAK") && g.FastbreakNoAssist == 1) g.ShotAssisted = false;
-  if (codes::Is(g.OffenseCall, "OFFREB")) g.ShotAssisted = false;
+  if (g.OffenseCall == OffenseCall::Fastbreak && g.FastbreakNoAssist == 1) g.ShotAssisted = false;
+  if (g.OffenseCall == OffenseCall::OffensiveRebound) g.ShotAssisted = false;
   if (g.GameClock < 15) g.ShotAssisted = false;
   if (g.SetPlayPass == 1) g.ShotAssisted = true;
   if (g.PlayNowPass == 1) g.ShotAssisted = true;
@@ -88,7 +88,7 @@ void BuildUp(Program& p) {
 
   // A fumbled ball and its recovery.
   const int fumble = Roll(p, 100);
-  if (fumble == 1 && !codes::Is(g.OffenseCall, "OFFREB") &&
+  if (fumble == 1 && g.OffenseCall != OffenseCall::OffensiveRebound &&
       (rules.ShotClockSeconds == 0 || g.ShotClock > 50) && n.AlleyOop != 1) {
     const int onMake = Roll(p, 3);
     if (!IsMadeFieldGoal(g.PlayResult) || onMake == 1) {
@@ -99,8 +99,8 @@ void BuildUp(Program& p) {
     }
   }
 
-  if (codes::Is(g.OffenseCall, "DRIVE")) ZQDESCRIPTIONS::NarrateDrive(p);
-  if (codes::Is(g.OffenseCall, "DRIVE") && g.PlayResult == PlayResult::Pass) DriveKickOut(p);
+  if (g.OffenseCall == OffenseCall::Drive) ZQDESCRIPTIONS::NarrateDrive(p);
+  if (g.OffenseCall == OffenseCall::Drive && g.PlayResult == PlayResult::Pass) DriveKickOut(p);
   CountShotType(p);
   HeldBallLines(p);
 }
@@ -147,9 +147,9 @@ void DriveKickOut(Program& p) {
   if (player.UseFirstName == 1 && firstName <= 2) n.BallHandlerName = narrate::Trimmed(player.FirstName);
 
   const int option = g.ShotOption[off][receiver];
-  if (option == 1) g.OffenseCall = "INSIDE";
-  if (option == 2) g.OffenseCall = "OUTSIDE";
-  if (option == 3) g.OffenseCall = "THREE";
+  if (option == 1) g.OffenseCall = OffenseCall::Inside;
+  if (option == 2) g.OffenseCall = OffenseCall::Outside;
+  if (option == 3) g.OffenseCall = OffenseCall::Three;
   ZqSetOpenStatus::SetShotLocationPhrases(p);
 
   pbp::NewLine(p, "");
@@ -202,7 +202,7 @@ void DriveKickOut(Program& p) {
     play.Quarter = static_cast<std::uint8_t>(g.Period);
     play.ScoringSide = static_cast<std::uint8_t>(off);
     play.Scorer = static_cast<std::uint8_t>(receiver);
-    play.ShotCode = IsMadeThree(g.PlayResult) ? "3" : g.OffenseCall.substr(0, 1);
+    play.ShotCode.bytes[0] = IsMadeThree(g.PlayResult) ? '3' : OffenseCallLetter(g.OffenseCall);
     const bool three = IsMadeThree(g.PlayResult);
     play.ScorerPoints = static_cast<std::uint8_t>(GamePoints(p, off, receiver) + (three ? 3 : 2));
   }
@@ -218,8 +218,8 @@ void CountShotType(Program& p) {
   GameState& g = p.session.game;
   const int off = g.OffenseSide;
   const PlayResult& r = g.PlayResult;
-  const std::string& call = g.OffenseCall;
-  if (codes::Is(call, "FASTBREAK")) {
+  const OffenseCall call = g.OffenseCall;
+  if (call == OffenseCall::Fastbreak) {
     if (r == PlayResult::Made3 || r == PlayResult::Made3Fouled) p.session.booking.FastbreakPoints[off] += 3;
     if (r == PlayResult::Made || r == PlayResult::MadeFouled) p.session.booking.FastbreakPoints[off] += 2;
   }
@@ -230,11 +230,11 @@ void CountShotType(Program& p) {
     pair[kGameSet] += 1;
   };
   auto twoPair = [&](bool made) {
-    if (codes::Is(call, "INSIDE")) both(made ? player.InsideMade : player.InsideAttempts);
-    if (codes::Is(call, "OUTSIDE")) both(made ? player.OutsideMade : player.OutsideAttempts);
-    if (codes::Is(call, "OFFREB")) both(made ? player.PutbackMade : player.PutbackAttempts);
-    if (codes::Is(call, "DRIVE")) both(made ? player.DriveMade : player.DriveAttempts);
-    if (codes::Is(call, "FASTBREAK")) both(made ? player.FastbreakMade : player.FastbreakAttempts);
+    if (call == OffenseCall::Inside) both(made ? player.InsideMade : player.InsideAttempts);
+    if (call == OffenseCall::Outside) both(made ? player.OutsideMade : player.OutsideAttempts);
+    if (call == OffenseCall::OffensiveRebound) both(made ? player.PutbackMade : player.PutbackAttempts);
+    if (call == OffenseCall::Drive) both(made ? player.DriveMade : player.DriveAttempts);
+    if (call == OffenseCall::Fastbreak) both(made ? player.FastbreakMade : player.FastbreakAttempts);
   };
   auto threePair = [&](bool made) {
     if (g.Situation == Situation::Fastbreak) {
@@ -255,7 +255,7 @@ void HeldBallLines(Program& p) {
   GameState& g = p.session.game;
   NarrationState& n = p.session.narration;
   const int periods = p.league.LeagueRules.PeriodsPerGame;
-  if (!codes::Is(g.OffenseCall, "HOLD BALL")) return;
+  if (g.OffenseCall != OffenseCall::HoldBall) return;
   pbp::NextLine(p);
   ZQDESCRIPTIONS::NarrateKillingClock(p);
   pbp::PauseLine(p);

@@ -75,7 +75,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
                  " maintains possesion");
     g.ShotClock = FullShotClock(p);
     if (PeriodUsedUp(p.session.game)) return Flow::Ended;
-    if (!inbound) g.OffenseCall.clear();
+    if (!inbound) g.OffenseCall = OffenseCall::None;
     return Flow::Continue;
   }
   g.PlayResult = PlayResult::OutOfBounds;
@@ -85,7 +85,7 @@ Flow OutOfBoundsOnAdvance(Program& p, bool inbound) {
   BookLostBall(p);
   g.ShotClock = FullShotClock(p);
   if (PeriodUsedUp(p.session.game)) return Flow::Ended;
-  g.OffenseCall.clear();
+  g.OffenseCall = OffenseCall::None;
   g.Situation = Situation::DeadBallDefense;
   if (inbound) {
     MirrorInboundSpot(p);
@@ -129,7 +129,7 @@ Flow BookClockUseStep(Program& p) {
       BookStolenBall(p);
       g.ShotClock = FullShotClock(p);
       if (PeriodUsedUp(p.session.game)) return Flow::Ended;
-      g.OffenseCall.clear();
+      g.OffenseCall = OffenseCall::None;
       return Flow::Continue;
     }
     g.Situation = Situation::DeadBallDefense;
@@ -165,7 +165,7 @@ Flow BookClockUseStep(Program& p) {
     BookLostBall(p);
     g.ShotClock = FullShotClock(p);
     if (PeriodUsedUp(p.session.game)) return Flow::Ended;
-    g.OffenseCall.clear();
+    g.OffenseCall = OffenseCall::None;
     g.Situation = Situation::DeadBallDefense;
     MirrorInboundSpot(p);
     g.ShotClock = FullShotClock(p);
@@ -177,7 +177,7 @@ Flow BookClockUseStep(Program& p) {
   BookStolenBall(p);
   g.ShotClock = FullShotClock(p);
   if (PeriodUsedUp(p.session.game)) return Flow::Ended;
-  g.OffenseCall.clear();
+  g.OffenseCall = OffenseCall::None;
   p.session.booking.BackcourtStart = static_cast<std::int16_t>(
       p.session.possession.InboundSpot < 3 || p.session.possession.InboundSpot > 4 ? 1 : 0);
   p.session.possession.InboundSpot = 0;

@@ -46,12 +46,12 @@ void BookShotDefence(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  if (codes::Is(g.OffenseCall, "FASTBREAK") || g.DefenseType[def] != 0 || s.BallDefender <= 0) return;
-  const std::string& call = g.OffenseCall;
+  if (g.OffenseCall == OffenseCall::Fastbreak || g.DefenseType[def] != 0 || s.BallDefender <= 0) return;
+  const OffenseCall call = g.OffenseCall;
   const int handler = g.BallHandler;
-  const bool doubled = (codes::Is(call, "INSIDE") && s.DoubleTeamInside[off][handler] == 1) ||
-                       (codes::Is(call, "OUTSIDE") && s.DoubleTeamOutside[off][handler] == 1) ||
-                       (codes::Is(call, "THREE") && s.DoubleTeamThree[off][handler] == 1);
+  const bool doubled = (call == OffenseCall::Inside && s.DoubleTeamInside[off][handler] == 1) ||
+                       (call == OffenseCall::Outside && s.DoubleTeamOutside[off][handler] == 1) ||
+                       (call == OffenseCall::Three && s.DoubleTeamThree[off][handler] == 1);
   if (doubled) return;
   PlayerRecord& defender = p.teamSlots.Player(def, s.BallDefender);
   const PlayResult& r = g.PlayResult;

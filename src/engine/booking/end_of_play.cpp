@@ -141,8 +141,8 @@ void TipIn(Program& p) {
   const BookingState& b = p.session.booking;
   const PossessionState& s = p.session.possession;
   const bool ownThree =
-      g.BallHandler == g.Rebounder &&
-      (codes::Is(g.OffenseCall, "THREE") || (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1));
+      g.BallHandler == g.Rebounder && (g.OffenseCall == OffenseCall::Three ||
+                                       (g.OffenseCall == OffenseCall::Fastbreak && s.FastbreakThree == 1));
   if (ownThree || g.PlayResult != PlayResult::Rebound || g.GameClock <= 10 || s.ShotBlocked ||
       g.ReboundSide != b.PlayOffenseSide || g.Rebounder <= 0 ||
       p.session.narration.ReboundLineIndex != p.session.narration.PbpLineCount ||
@@ -168,7 +168,7 @@ void FumbledRebound(Program& p) {
         p.session.narration.ReboundKickedOut != 1)) {
     return;
   }
-  g.OffenseCall.clear();
+  g.OffenseCall = OffenseCall::None;
   g.PlayResult = PlayResult::Turnover;
   if (Roll(p, 100) <= 55) g.PlayResult = PlayResult::Steal;
   const int side = g.ReboundSide;
@@ -257,7 +257,7 @@ void ClosePlay(Program& p) {
   p.session.booking.LastSituation = g.Situation;
   if (g.Situation != Situation::OffensiveRebound && g.Situation != Situation::Fastbreak) return;
   // Nobody comes back on an offensive-rebound call; otherwise only a player still hurt is looked at.
-  if (codes::Is(g.OffenseCall, "OFFREB")) return;
+  if (g.OffenseCall == OffenseCall::OffensiveRebound) return;
   for (int side = 1; side <= 2; ++side) {
     // Most steps find every count at 0 (the counts ORed together, several at a time): the side's places
     // are looked at one by one only when one is not.

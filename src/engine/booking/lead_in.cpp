@@ -12,14 +12,6 @@
 #include "program/program.h"
 
 namespace booking {
-namespace {
-
-bool HalfCourtCall(const std::string& call) {
-  return codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE") ||
-         codes::Is(call, "DRIVE");
-}
-
-}  // namespace
 
 int AssistChance(Program& p) {
   GameState& g = p.session.game;
@@ -33,7 +25,7 @@ int AssistChance(Program& p) {
   const float made = row.FGM;
   int chance = made > 0 ? numtext::CInt(assists / made * 100.0) : 0;
   chance = numtext::CInt(chance - (handler.PassingRating - chance / 14.5));
-  chance += codes::Is(g.OffenseCall, "FASTBREAK") ? 22 : -3;
+  chance += g.OffenseCall == OffenseCall::Fastbreak ? 22 : -3;
 
   // A correction toward a random court player's real assist rate.
   const int slot = Roll(p, 5);
@@ -71,7 +63,7 @@ void LeadIn(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
   TallyFastbreak(p);
 
-  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
+  if (g.OffenseCall == OffenseCall::Fastbreak) {
     n.DefenseGetsBack = Roll(p, 10) == 1 ? 1 : 0;
     const PlayResult& r = g.PlayResult;
     if (r == PlayResult::Made3 || r == PlayResult::Missed3) {
@@ -98,7 +90,7 @@ void LeadIn(Program& p) {
   // The press.
   const bool lateTimeout =
       g.TimeoutAdvance == 1 && (g.Period == 2 || g.Period >= rules.PeriodsPerGame) && g.GameClock <= 1200;
-  if (!lateTimeout && HalfCourtCall(g.OffenseCall)) {
+  if (!lateTimeout && IsHalfCourtCall(g.OffenseCall)) {
     const int full = FullShotClock(p);
     const int pressure = Roll(p, 4);
     bool press = g.DefensePressure[def] >= pressure;
@@ -111,7 +103,7 @@ void LeadIn(Program& p) {
     }
     if (press) ZQDESCRIPTIONS::NarratePressDefense(p);
   }
-  if (codes::Is(g.OffenseCall, "FASTBREAK")) ZQDESCRIPTIONS::NarrateFastbreakStart(p);
+  if (g.OffenseCall == OffenseCall::Fastbreak) ZQDESCRIPTIONS::NarrateFastbreakStart(p);
 
   // The assisted-shot decision.
   g.ShotAssisted = false;
@@ -120,10 +112,10 @@ void LeadIn(Program& p) {
 
   if (g.Score[1] + g.Score[2] >= Roll(p, 30)) ZQDESCRIPTIONS::NarrateGameFlow(p);
 
-  if (!codes::Is(g.OffenseCall, "OFFREB") && g.Situation != Situation::OffensiveRebound &&
+  if (g.OffenseCall != OffenseCall::OffensiveRebound && g.Situation != Situation::OffensiveRebound &&
       b.LastSituation != Situation::OffensiveRebound && b.AfterTurnover != 1) {
     const bool longStyle = p.settings.QXsetup.PbpStyle == 0;
-    if (longStyle && g.ShotClock == FullShotClock(p) && HalfCourtCall(g.OffenseCall)) {
+    if (longStyle && g.ShotClock == FullShotClock(p) && IsHalfCourtCall(g.OffenseCall)) {
       bool bringUp = g.DefenseHelp[def] != 0 || g.GuardBringsBallUp == 1;
       if (Roll(p, 3) == 1) bringUp = true;
       if (n.ReboundKickedOut == 1 || g.PassCommandUsed == 1 || n.PossessionContinues == 1) bringUp = false;
@@ -132,7 +124,7 @@ void LeadIn(Program& p) {
     if (longStyle) {
       const int setUp = Roll(p, 15);
       if (setUp == 1 && g.GuardBringsBallUp != 1 && n.ReboundKickedOut != 1 && n.BringUpLine == 0 &&
-          HalfCourtCall(g.OffenseCall)) {
+          IsHalfCourtCall(g.OffenseCall)) {
         std::string name = n.SideName[static_cast<std::size_t>(off)];
         if (Roll(p, 5) == 1) name = pbp::PlainName(p.teamSlots.Player(off, g.OnCourt[off][1]));
         pbp::NewLine(p, name, " ", pbp::Phrase(p, 128));

@@ -68,11 +68,11 @@ void RareMisses(Program& p) {
   GameState& g = p.session.game;
   BookingState& b = p.session.booking;
   auto candidate = [&](int threeDraw) {
-    const std::string& c = g.OffenseCall;
+    const OffenseCall c = g.OffenseCall;
     return !p.session.possession.ShotBlocked &&
            (g.PlayResult == PlayResult::Missed || g.PlayResult == PlayResult::Missed3) &&
-           (codes::Is(c, "DRIVE") || codes::Is(c, "INSIDE") || codes::Is(c, "OUTSIDE") ||
-            (codes::Is(c, "THREE") && threeDraw == 1));
+           (c == OffenseCall::Drive || c == OffenseCall::Inside || c == OffenseCall::Outside ||
+            (c == OffenseCall::Three && threeDraw == 1));
   };
   b.ShotStuck = 0;
   const int first = Roll(p, 20);
@@ -324,14 +324,14 @@ void TallyPlay(Program& p) {
   cal.CalibrationMarginSum += std::abs(g.Score[1] - g.Score[2]);
   ++cal.CalibrationPlays;
   // The call's type: 1 OFFREB, 2 DRIVE, 3 INSIDE, 4 OUTSIDE, 5 THREE, 6 FASTBREAK, else 0.
-  const std::string& call = g.OffenseCall;
-  b.PlayType = codes::Is(call, "OFFREB")      ? 1
-               : codes::Is(call, "DRIVE")     ? 2
-               : codes::Is(call, "INSIDE")    ? 3
-               : codes::Is(call, "OUTSIDE")   ? 4
-               : codes::Is(call, "THREE")     ? 5
-               : codes::Is(call, "FASTBREAK") ? 6
-                                              : 0;
+  const OffenseCall call = g.OffenseCall;
+  b.PlayType = call == OffenseCall::OffensiveRebound ? 1
+               : call == OffenseCall::Drive          ? 2
+               : call == OffenseCall::Inside         ? 3
+               : call == OffenseCall::Outside        ? 4
+               : call == OffenseCall::Three          ? 5
+               : call == OffenseCall::Fastbreak      ? 6
+                                                     : 0;
   const int type = b.PlayType;
   if (type == 0 || g.BallHandler <= 0) return;
   const int off = g.OffenseSide, def = g.DefenseSide;
@@ -388,7 +388,7 @@ void TallyPlay(Program& p) {
 
 void TallyFastbreak(Program& p) {
   const PlayResult& r = p.session.game.PlayResult;
-  if (!codes::Is(p.session.game.OffenseCall, "FASTBREAK")) return;
+  if (p.session.game.OffenseCall != OffenseCall::Fastbreak) return;
   if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Missed ||
       r == PlayResult::MissedFouled || r == PlayResult::Made3Fouled || r == PlayResult::Missed3 ||
       r == PlayResult::Made3 || r == PlayResult::Missed3Fouled) {
@@ -415,7 +415,7 @@ void StartPlay(Program& p) {
       ZqSaveGame::SaveUnfinishedGame(p);
     }
   }
-  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
+  if (g.OffenseCall == OffenseCall::Fastbreak) {
     b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.session.possession.BallHandlerSlot);
     if (p.session.coach.AssisterSlot > 0)
       b.FastbreakLeaderSlot = static_cast<std::int16_t>(p.session.coach.AssisterSlot);
@@ -435,7 +435,7 @@ void StartPlay(Program& p) {
   ResetPlayFlags(p);
   if (IsMadeFieldGoal(g.PlayResult)) ZQPLAYBYPLAY::BuildPointsMilestoneLine(p);
   SetSideNames(p);
-  if (codes::Is(g.OffenseCall, "HOLD BALL") && g.PlayResult == PlayResult::Turnover)
+  if (g.OffenseCall == OffenseCall::HoldBall && g.PlayResult == PlayResult::Turnover)
     g.PlayResult = PlayResult::Steal;
   b.OffensiveRebound = 0;
   b.NoShotYet = 0;

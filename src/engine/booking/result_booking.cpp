@@ -104,7 +104,7 @@ Flow BookSteal(Program& p) {
   if (g.BallHandler > 0) ++b.PeriodTurnovers[off][g.BallHandler];
   g.ShotClock = FullShotClock(p);
   if (PeriodUsedUp(p.session.game)) return Flow::Ended;
-  g.OffenseCall.clear();
+  g.OffenseCall = OffenseCall::None;
   return Flow::Continue;
 }
 
@@ -116,7 +116,7 @@ Flow BookTurnover(Program& p) {
   ++p.session.booking.SideTurnovers[off];
   ++p.session.booking.PeriodTurnovers[off][g.BallHandler];
   if (PeriodUsedUp(p.session.game)) return Flow::Ended;
-  g.OffenseCall.clear();
+  g.OffenseCall = OffenseCall::None;
   return Flow::Continue;
 }
 
@@ -144,7 +144,7 @@ Flow BookOffensiveFoul(Program& p) {
   ChargePersonalFoul(p, side, g.BallHandler);
   g.OffenseSide = g.DefenseSide;
   g.DefenseSide = OtherSide(g.OffenseSide);
-  g.OffenseCall.clear();
+  g.OffenseCall = OffenseCall::None;
   if (rules.OffensiveFoulTeamFoul != 1) return Flow::Continue;
 
   const int teamFouls = p.session.possession.PersonalFouls[g.FoulerSide][0];
@@ -287,7 +287,7 @@ Flow BookMadeFieldGoal(Program& p) {
     engine::SetText(entry.ScoreText, ScoreText(g.Score[1], g.Score[2]));
     if (reduced) engine::SetAscii(entry.EventWord, "Three/2");
   }
-  g.OffenseCall.clear();
+  g.OffenseCall = OffenseCall::None;
   if ((result == PlayResult::Made || result == PlayResult::Made3) && PeriodUsedUp(p.session.game))
     return Flow::Ended;
   return Flow::Continue;
@@ -302,7 +302,7 @@ void TechnicalPossession(Program& p) {
   const int side = p.session.possession.TechnicalPossessionSide;
   pbp::NewLine(p, (side >= 1 && side <= 2 ? p.session.narration.SideName[side] : ""), " will get the ball");
   g.Situation = Situation::Offense;
-  g.OffenseCall.clear();
+  g.OffenseCall = OffenseCall::None;
   if (side >= 1 && side <= 2) {
     g.OffenseSide = side;
     g.DefenseSide = OtherSide(side);
@@ -320,7 +320,7 @@ Flow BookMadeFreeThrow(Program& p) {
   ++line.FreeThrowsMade;
   FindScorerSlot(p.session);
   BookScorerPoints(p, 1);
-  if (!codes::Is(g.OffenseCall, "SHOOT1") && b.MilestonePlayer == 0) {
+  if (g.OffenseCall != OffenseCall::Shoot1 && b.MilestonePlayer == 0) {
     const int made = line.FreeThrowsMade, tried = line.FreeThrowsAttempted;
     const int r = Roll(p, 3);
     if ((made == 8 || (r == 1 && made > 8)) && static_cast<double>(made) / tried >= 0.9) {
@@ -331,7 +331,7 @@ Flow BookMadeFreeThrow(Program& p) {
   }
   BookPoints(p, 1);
   if (PeriodUsedUp(p.session.game)) return Flow::Ended;
-  if (codes::Is(g.OffenseCall, "SHOOT1") && g.TechnicalFreeThrow == 1) {
+  if (g.OffenseCall == OffenseCall::Shoot1 && g.TechnicalFreeThrow == 1) {
     TechnicalPossession(p);
     p.session.possession.InboundSpot = 2;
   }
@@ -342,7 +342,7 @@ Flow BookMissedFreeThrow(Program& p) {
   GameState& g = p.session.game;
   if (p.session.narration.LaneViolationDefense == 1) return Flow::Continue;
   ++GameLine(p, g.OffenseSide, g.BallHandler).FreeThrowsAttempted;
-  if (!codes::Is(g.OffenseCall, "SHOOT1") && !codes::Is(g.OffenseCall, "SHOOT1-1")) return Flow::Continue;
+  if (g.OffenseCall != OffenseCall::Shoot1 && g.OffenseCall != OffenseCall::Shoot1And1) return Flow::Continue;
   if (PeriodUsedUp(p.session.game)) return Flow::Ended;
   if (g.TechnicalFreeThrow == 1) {
     TechnicalPossession(p);
@@ -374,7 +374,7 @@ Flow BookFouledMiss(Program& p) {
   GameState& g = p.session.game;
   if (g.FoulerSide >= 1 && g.FoulerSide <= 2) ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
   ++p.session.possession.PersonalFouls[g.DefenseSide][0];
-  g.OffenseCall.clear();
+  g.OffenseCall = OffenseCall::None;
   return Flow::Continue;
 }
 
@@ -505,7 +505,7 @@ Flow BookMissedShot(Program& p) {
     ZQDESCRIPTIONS::NarrateKickOutPass(p);
   }
   if (outcome == PlayResult::LooseOffense || outcome == PlayResult::LooseDefense) BookLooseBallFoul(p, three);
-  g.OffenseCall.clear();
+  g.OffenseCall = OffenseCall::None;
   return Flow::Continue;
 }
 

@@ -68,17 +68,17 @@ void NarrateResult(Program& p) {
   }
 
   // A shot staged and then waved off for a foul before it.
-  const std::string& call = g.OffenseCall;
-  if (codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE") || codes::Is(call, "THREE")) {
+  const OffenseCall call = g.OffenseCall;
+  if (call == OffenseCall::Inside || call == OffenseCall::Outside || call == OffenseCall::Three) {
     const int staged = Roll(p, 7);
     if (staged == 1 && p.session.possession.QuickFoul[def] == 0 && NonShootingFoul(r)) {
       // The shot is told as if taken (a three by the three-point narration); its last line then says
       // it goes in or misses.
-      if (codes::Is(call, "INSIDE")) ZQDESCRIPTIONS::NarrateInsideShot(p);
-      if (codes::Is(call, "OUTSIDE")) ZQDESCRIPTIONS::NarrateOutsideShot(p);
-      if (codes::Is(call, "THREE")) ZQDESCRIPTIONS::NarrateThreePointShot(p);
+      if (call == OffenseCall::Inside) ZQDESCRIPTIONS::NarrateInsideShot(p);
+      if (call == OffenseCall::Outside) ZQDESCRIPTIONS::NarrateOutsideShot(p);
+      if (call == OffenseCall::Three) ZQDESCRIPTIONS::NarrateThreePointShot(p);
       pbp::SetLine(p, pbp::Phrase(p, 46));
-      pbp::SetEvent(p, codes::Is(call, "THREE") ? 3 : 2);
+      pbp::SetEvent(p, call == OffenseCall::Three ? 3 : 2);
       n.WavedOffShotGood = 1;
       if (Roll(p, 2) == 1) {
         pbp::SetLine(p, pbp::Phrase(p, 44));
@@ -98,11 +98,11 @@ void NarrateResult(Program& p) {
     ZQDESCRIPTIONS::NarrateDoubleFoul(p);
   } else if (r == PlayResult::Made || r == PlayResult::MadeFouled || r == PlayResult::Missed ||
              r == PlayResult::MissedFouled) {
-    if (codes::Is(call, "INSIDE")) ZQDESCRIPTIONS::NarrateInsideShot(p);
-    if (codes::Is(call, "OUTSIDE")) ZQDESCRIPTIONS::NarrateOutsideShot(p);
-    if (codes::Is(call, "DRIVE")) ZQDESCRIPTIONS::NarrateDriveShot(p);
-    if (codes::Is(call, "FASTBREAK")) ZQDESCRIPTIONS::NarrateFastbreakShot(p);
-    if (codes::Is(call, "OFFREB")) ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
+    if (call == OffenseCall::Inside) ZQDESCRIPTIONS::NarrateInsideShot(p);
+    if (call == OffenseCall::Outside) ZQDESCRIPTIONS::NarrateOutsideShot(p);
+    if (call == OffenseCall::Drive) ZQDESCRIPTIONS::NarrateDriveShot(p);
+    if (call == OffenseCall::Fastbreak) ZQDESCRIPTIONS::NarrateFastbreakShot(p);
+    if (call == OffenseCall::OffensiveRebound) ZQDESCRIPTIONS::NarrateOffensiveReboundShot(p);
   } else if (codes::OneOf(r, PlayResult::Made3, PlayResult::Made3Fouled, PlayResult::Missed3,
                           PlayResult::Missed3Fouled)) {
     ZQDESCRIPTIONS::NarrateThreePointShot(p);

@@ -198,7 +198,7 @@ void FindStealer(Program& p) {
     p.session.coach.StealerSlot = slot;
     p.session.narration.StealerName = NarrationName(p, coach::Player(p, g.DefenseSide, g.Stealer));
     const bool breakBack = p.session.coach.FastbreakDefense[Ix(g.DefenseSide)][Ix(g.Stealer)] != 0;
-    if (g.OffenseCall != "FASTBREAK"sv || breakBack || attempt >= kRetryBound) break;
+    if (g.OffenseCall != OffenseCall::Fastbreak || breakBack || attempt >= kRetryBound) break;
   }
 }
 
@@ -295,8 +295,8 @@ void FindPasser(Program& p) {
       g.Assister = coach::OnCourt(p, s, 1);
       if (g.Assister == g.BallHandler) g.Assister = coach::OnCourt(p, s, 2);
     }
-    if (g.OffenseCall == "FASTBREAK"sv && p.session.coach.FastbreakOffense[Ix(s)][Ix(g.Assister)] == 0 &&
-        attempt < kRetryBound) {
+    if (g.OffenseCall == OffenseCall::Fastbreak &&
+        p.session.coach.FastbreakOffense[Ix(s)][Ix(g.Assister)] == 0 && attempt < kRetryBound) {
       continue;
     }
     break;

@@ -124,21 +124,21 @@ double FoulWeight(Program& p, int side, int j) {
   const StatLine& season = rec.Stats[kReplaySet];
   const int fouls = GameFouls(p, side, cand);
   const bool ballDefender = cand == p.session.possession.BallDefender;
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   const int ppg = p.league.LeagueRules.PeriodsPerGame;
   const int limit = p.league.LeagueRules.DisqualificationLevel;
   const int fastBack = p.session.coach.FastbreakDefense[Ix(side)][Ix(cand)];
 
   double w = 1000.0 * real.PersonalFouls / (real.Minutes + 1);
-  if (call == "DRIVE"sv) {
+  if (call == OffenseCall::Drive) {
     w *= ballDefender ? 1.25 : 0.75;
     const int r = Roll(p, 2);
     if (j >= r + 3) w *= 2;
-  } else if (call == "INSIDE"sv) {
+  } else if (call == OffenseCall::Inside) {
     w *= ballDefender ? 1.5 : 0.5;
-  } else if (call == "OUTSIDE"sv || call == "THREE"sv) {
+  } else if (call == OffenseCall::Outside || call == OffenseCall::Three) {
     w *= ballDefender ? 5 : 0.01;
-  } else if (call == "FASTBREAK"sv) {
+  } else if (call == OffenseCall::Fastbreak) {
     if (fastBack == 0) w = 0;
   }
   if (p.session.possession.ShooterSafe[Ix(side)][Ix(cand)] == 1) w *= 0.25;
@@ -146,11 +146,11 @@ double FoulWeight(Program& p, int side, int j) {
   const int b = SpotOf(p, g.OffenseSide, coach::OnCourt(p, g.OffenseSide, j));
   o.CheckSpotA = a;
   o.CheckSpotB = b;
-  if (call != "DRIVE"sv && a >= 300 && b < 199) w = 0;
+  if (call != OffenseCall::Drive && a >= 300 && b < 199) w = 0;
   if (a <= 104 && b >= 300) w = 0;
   CheckSpotsAdjacent(p);
   if (o.SpotsAdjacent == 1) w *= 5;
-  if (!(call == "DRIVE"sv && b <= 199) && g.Situation == Situation::Offense && !ballDefender) {
+  if (!(call == OffenseCall::Drive && b <= 199) && g.Situation == Situation::Offense && !ballDefender) {
     const bool far = FarPair(p, a, b);
     if (std::abs(a - b) >= 150 || far) w = 0;
   }
@@ -191,15 +191,15 @@ double FoulWeight(Program& p, int side, int j) {
     }
   }
   if (ballDefender) w += 1;
-  if (call == "THREE"sv && !ballDefender &&
+  if (call == OffenseCall::Three && !ballDefender &&
       !(b == a - 1 || b == a + 1 || b == a + 99 || b == a + 100 || b == a + 101)) {
     w = 0;
   }
-  if (call == "THREE"sv && j >= 4) w *= 3;
-  if (call == "OUTSIDE"sv && j >= 4) w *= 2;
+  if (call == OffenseCall::Three && j >= 4) w *= 3;
+  if (call == OffenseCall::Outside && j >= 4) w *= 2;
   static constexpr std::array<double, 6> kSlotFactor{0, 0.7, 0.9, 1, 1.3, 1.1};
   w *= kSlotFactor[Ix(j)];
-  if (call == "FASTBREAK"sv) {
+  if (call == OffenseCall::Fastbreak) {
     if (fastBack == 0) w = 0;
     if (fastBack == 1) w += 100;
   }
@@ -248,7 +248,7 @@ void CheckSpotsAdjacent(Program& p) {
   if (a == 0 || b == 0) return;
   if (a == b || a == b + 1 || a == b - 1) o.SpotsAdjacent = 1;
   if (InNeighbourList(a, b)) o.SpotsAdjacent = 1;
-  if (p.session.game.OffenseCall != "DRIVE"sv) return;
+  if (p.session.game.OffenseCall != OffenseCall::Drive) return;
   if (b == 101 || b == 102) {
     const int r = Roll(p, 2);
     if (a >= 201 && a <= 203 + r) {
@@ -301,7 +301,7 @@ void FindFouler(Program& p) {
   }
   const int side = g.FoulerSide;
   if (p.session.possession.QuickFoul[Ix(g.DefenseSide)] == 3 && g.GameClock < 1800 &&
-      g.Period >= p.league.LeagueRules.PeriodsPerGame && g.OffenseCall != "FASTBREAK"sv) {
+      g.Period >= p.league.LeagueRules.PeriodsPerGame && g.OffenseCall != OffenseCall::Fastbreak) {
     int best = 0;
     for (int j = 1; j <= 5; ++j) {
       const int pl = coach::OnCourt(p, side, j);
@@ -314,7 +314,7 @@ void FindFouler(Program& p) {
       }
     }
   }
-  if (g.OffenseCall == "FASTBREAK"sv && side == g.DefenseSide &&
+  if (g.OffenseCall == OffenseCall::Fastbreak && side == g.DefenseSide &&
       p.session.coach.FastbreakDefense[Ix(side)][Ix(g.Fouler)] == 0) {
     for (int j = 1; j <= 5; ++j) {
       const int pl = coach::OnCourt(p, side, j);

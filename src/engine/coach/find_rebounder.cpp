@@ -104,12 +104,12 @@ void SideValues(Program& p, double& Off, double& Def) {
     if (focus(o) != TimeoutFocusKind::None) Off *= focus(o) == TimeoutFocusKind::Rebound ? 1.05 : 0.95;
     if (focus(d) != TimeoutFocusKind::None) Def *= focus(d) == TimeoutFocusKind::Rebound ? 1.05 : 0.95;
   }
-  const std::string& call = g.OffenseCall;
-  if (call == "THREE"sv) Off *= 0.88;
-  if (call == "OUTSIDE"sv) Off *= 0.83;
-  if (call == "DRIVE"sv) Off *= 1.39;
-  if (call == "INSIDE"sv || call == "OFFREB"sv) Off *= 1.29;
-  if (call == "SHOOT1"sv) Off *= 0.52;
+  const OffenseCall call = g.OffenseCall;
+  if (call == OffenseCall::Three) Off *= 0.88;
+  if (call == OffenseCall::Outside) Off *= 0.83;
+  if (call == OffenseCall::Drive) Off *= 1.39;
+  if (call == OffenseCall::Inside || call == OffenseCall::OffensiveRebound) Off *= 1.29;
+  if (call == OffenseCall::Shoot1) Off *= 0.52;
   Off *= 1.03;
   if ((oType == 'C' && dType == 'C') || (oType == 'O' && dType == 'O')) {
     PlayerRecord& handler = coach::Player(p, o, g.BallHandler);
@@ -126,13 +126,13 @@ void SideValues(Program& p, double& Off, double& Def) {
 // The chance per thousand that no player is credited.
 int TeamReboundChance(Program& p) {
   GameState& g = p.session.game;
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   const int airBall = p.session.narration.AirBall;
   double T = 65;
-  if (call == "DRIVE"sv) T = 10;
-  if (call == "INSIDE"sv || call == "FASTBREAK"sv) T = 40;
-  if (call == "OUTSIDE"sv) T = 70;
-  if (call == "THREE"sv) T = 90;
+  if (call == OffenseCall::Drive) T = 10;
+  if (call == OffenseCall::Inside || call == OffenseCall::Fastbreak) T = 40;
+  if (call == OffenseCall::Outside) T = 70;
+  if (call == OffenseCall::Three) T = 90;
   if (p.session.possession.ShotBlocked) T = 200;
   if (airBall == 1) T = 800;
   if (g.Situation == Situation::FreeThrowShoot) T = airBall == 1 ? 1000 : 20;
@@ -159,9 +159,9 @@ int TeamReboundChance(Program& p) {
       }
     }
   }
-  if (call == "DRIVE"sv) T = numtext::CLng(T * 0.1);
-  if (call == "INSIDE"sv) T = numtext::CLng(T * 0.4);
-  if (call == "OUTSIDE"sv || call == "THREE"sv) T = numtext::CLng(T * 1.3);
+  if (call == OffenseCall::Drive) T = numtext::CLng(T * 0.1);
+  if (call == OffenseCall::Inside) T = numtext::CLng(T * 0.4);
+  if (call == OffenseCall::Outside || call == OffenseCall::Three) T = numtext::CLng(T * 1.3);
   if (FirstCenterFrom1966(p)) T = numtext::CLng(T * 0.35);
   return static_cast<int>(T);
 }
@@ -192,7 +192,7 @@ double RebounderWeight(Program& p, int S, int j, int player) {
   }
   if (j == 4) w *= 1.05;
   if (j == 5) w *= 1.2;
-  if (g.OffenseCall == "FASTBREAK"sv) {
+  if (g.OffenseCall == OffenseCall::Fastbreak) {
     const auto& marks = offense ? p.session.coach.FastbreakOffense : p.session.coach.FastbreakDefense;
     if (marks[Ix(S)][Ix(player)] == 0) w = 0;
   }
@@ -372,7 +372,7 @@ void SetOffensiveReboundState(Program& p) {
               f = Roll(p, 3);
     if ((a >= realIn || b == 1) && ((c == 1 && v <= d) || (v > 0 && e == 1 && v <= f))) state = v;
   }
-  if (g.OffenseCall == "DRIVE"sv || g.OffenseCall == "FASTBREAK"sv ||
+  if (g.OffenseCall == OffenseCall::Drive || g.OffenseCall == OffenseCall::Fastbreak ||
       p.session.narration.PlainShotLine == 1) {
     if (Roll(p, 10) <= 5) state = 1;
     const int a = Roll(p, 2), b = Roll(p, 2);

@@ -54,7 +54,7 @@ void FastbreakDraw(Program& p) {
   const int s = g.OffenseSide;
   const bool draftTeam = engine::Letter(coach::TeamOf(p, s).DraftFlag) == 'D';
   g.BallHandler = 0;
-  g.OffenseCall = "FASTBREAK";
+  g.OffenseCall = OffenseCall::Fastbreak;
   p.session.coach.SlotWeightSums.fill(0);
   for (int j = 1; j <= 5; ++j) {
     const int player = coach::OnCourt(p, s, j);
@@ -165,7 +165,7 @@ int FallbackSlot(const Program& p, int s) {
 }
 
 void CallFromOption(GameState& g, int option) {
-  g.OffenseCall = option == 1 ? "INSIDE" : option == 3 ? "THREE" : "OUTSIDE";
+  g.OffenseCall = option == 1 ? OffenseCall::Inside : option == 3 ? OffenseCall::Three : OffenseCall::Outside;
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ void FindShooter(Program& p) {
   for (int attempt = 0;; ++attempt) {
     if (g.Situation == Situation::Fastbreak && p.session.possession.Breakaway == 1) {
       g.BallHandler = g.Stealer;
-      g.OffenseCall = "FASTBREAK";
+      g.OffenseCall = OffenseCall::Fastbreak;
       return;
     }
     if (g.Situation == Situation::Fastbreak) {
@@ -197,11 +197,11 @@ void FindShooter(Program& p) {
     }
     CallFromOption(g, option);
     p.session.possession.SlotOpenStatus[Ix(c)] = 3;
-    if (g.OffenseCall == "OUTSIDE"sv) ZQCOACH::DecideDrive(p);
+    if (g.OffenseCall == OffenseCall::Outside) ZQCOACH::DecideDrive(p);
     {
       const int r = Roll(p, 3);
       if (g.GameClock < 1200 && (g.Period == 2 || g.Period >= 4) &&
-          p.session.possession.QuickShot[Ix(s)] == 1 && g.OffenseCall == "DRIVE"sv && r < 3) {
+          p.session.possession.QuickShot[Ix(s)] == 1 && g.OffenseCall == OffenseCall::Drive && r < 3) {
         CallFromOption(g, option);
       }
     }
@@ -210,7 +210,8 @@ void FindShooter(Program& p) {
       const int a = Roll(p, 2), b = Roll(p, 5);
       const int ownHeight = p.session.possession.PlayerHeights[Ix(s)][Ix(g.BallHandler)];
       const int defHeight = p.session.possession.PlayerHeights[Ix(d)][Ix(p.session.possession.BallDefender)];
-      if (a == 1 && g.OffenseCall == "OUTSIDE"sv && ownHeight + 5 + b < defHeight) ZQCOACH::DecideDrive(p);
+      if (a == 1 && g.OffenseCall == OffenseCall::Outside && ownHeight + 5 + b < defHeight)
+        ZQCOACH::DecideDrive(p);
     }
     {
       const int r = Roll(p, 10);

@@ -320,7 +320,7 @@ void DecideDrive(Program& p) {
   const int d = coach::Player(p, g.DefenseSide, coach::OnCourt(p, g.DefenseSide, slot)).InsideDefense;
   if (d < Roll(p, 7)) C = numtext::CLng(C * 1.5);
   if (d > 5 + Roll(p, 5)) C = numtext::CLng(C * 0.9);
-  if (Roll(p, 100) <= C) g.OffenseCall = "DRIVE";
+  if (Roll(p, 100) <= C) g.OffenseCall = OffenseCall::Drive;
 }
 
 namespace {

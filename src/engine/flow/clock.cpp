@@ -94,7 +94,7 @@ void EndPeriod(Program& p) {
         UpdatePlayerEnergy(p, side, player);
       }
     }
-    g.OffenseCall.clear();
+    g.OffenseCall = OffenseCall::None;
     g.PlayResult = PlayResult::None;
     ++g.Period;
     g.GameClock = rules.MinutesPerPeriod * 600;
@@ -222,7 +222,8 @@ void AdvanceClock(Program& p) {
   SetScoreText(p.session.log.CurrentEvent().ScoreText, g.Score[1], g.Score[2]);
   g.GameClock -= g.PlayTimeUsed;
   g.ShotClock = std::max(g.ShotClock - g.PlayTimeUsed, 10);
-  if (g.OffenseCall == "OFFREB"sv && p.session.narration.AirBall == 0 && !p.session.possession.ShotBlocked) {
+  if (g.OffenseCall == OffenseCall::OffensiveRebound && p.session.narration.AirBall == 0 &&
+      !p.session.possession.ShotBlocked) {
     g.ShotClock = rules.ShotClockSeconds * 10;
   }
   const bool wasComputerPlaying = g.ComputerPlaysUntil != StopPoint::None;

@@ -239,8 +239,8 @@ void FixDecidingSide(Program& p) {
     g.DecidingSide = 2;
   } else if (s == Situation::FreeThrowShoot) {
     g.DecidingSide = g.OffenseSide;
-    const std::string& call = g.OffenseCall;
-    if ((call == "SHOOT1"sv || call == "SHOOT2-1"sv || call == "SHOOT1-1"sv) &&
+    const OffenseCall call = g.OffenseCall;
+    if ((call == OffenseCall::Shoot1 || call == OffenseCall::Shoot2For1 || call == OffenseCall::Shoot1And1) &&
         p.session.flow.LastFreeThrowBreak == 0) {
       p.session.flow.LastFreeThrowBreak = 1;
       g.DecidingSide = g.DefenseSide;
@@ -329,9 +329,9 @@ PassEnd ComputerOffense(Program& p) {
   PlaceComputerCallMarkers(p);
   if (LastPeriod(p) && g.Score[Ix(g.OffenseSide)] > g.Score[Ix(g.DefenseSide)]) {
     if (rules.ShotClockSeconds == 0) {
-      if (g.GameClock < 100 + Roll(p, 100)) g.OffenseCall = "HOLD BALL";
+      if (g.GameClock < 100 + Roll(p, 100)) g.OffenseCall = OffenseCall::HoldBall;
     } else if (g.GameClock < rules.ShotClockSeconds * 10 && g.ShotClock >= g.GameClock) {
-      g.OffenseCall = "HOLD BALL";
+      g.OffenseCall = OffenseCall::HoldBall;
     }
   }
   bool answer = Roll(p, 3) == 1;
@@ -423,7 +423,7 @@ PassEnd ComputerDecision(Program& p) {
   if (s == Situation::Offense) return ComputerOffense(p);
   if (s == Situation::OffensiveRebound) {
     if (Roll(p, 100) <= 90) {
-      g.OffenseCall = "OFFREB";
+      g.OffenseCall = OffenseCall::OffensiveRebound;
       g.BallHandler = g.Rebounder;
     } else {
       g.PlayResult = PlayResult::None;
@@ -432,11 +432,11 @@ PassEnd ComputerDecision(Program& p) {
       ZqSetOpenStatus::CalculateOpenStatus(p);
       ZQFINDTOOLS::FindShooter(p);
       const int option = g.ShotOption[Ix(g.OffenseSide)][Ix(g.BallHandler)];
-      if (option == 1) g.OffenseCall = "INSIDE";
-      if (option == 2) g.OffenseCall = "OUTSIDE";
-      if (option == 3) g.OffenseCall = "THREE";
+      if (option == 1) g.OffenseCall = OffenseCall::Inside;
+      if (option == 2) g.OffenseCall = OffenseCall::Outside;
+      if (option == 3) g.OffenseCall = OffenseCall::Three;
       if (g.FastMode != 1) p.presentation->PlaceCourtMarkers(p);
-      p.session.booking.LastOffenseCall = "OFFREB";
+      p.session.booking.LastOffenseCall = OffenseCall::OffensiveRebound;
       p.session.booking.LastSituation = Situation::OffensiveRebound;
     }
     return RunPlay(p) ? PassEnd::NextPass : PassEnd::Return;

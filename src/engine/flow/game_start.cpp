@@ -239,7 +239,7 @@ void SetupGame(Program& p) {
   g.GameOver = false;
   f.TimeoutTaken = 0;
   ps.NeutralCourt = false;
-  b.LastOffenseCall.clear();
+  b.LastOffenseCall = OffenseCall::None;
   if (rules.NeutralCourts == 1) ps.NeutralCourt = true;
   // A scheduled game on a neutral court is played as one.
   const std::vector<ScheduleGameRecord>& schedule = p.league.Schedule;

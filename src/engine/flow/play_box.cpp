@@ -12,13 +12,6 @@ using coach::Ix;
 
 namespace {
 
-bool In(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* x : list) {
-    if (s == x) return true;
-  }
-  return false;
-}
-
 const TeamRecord& Team(Program& p, int side) { return coach::TeamOf(p, side); }
 
 std::string Rating(int value) { return std::to_string(value); }
@@ -257,7 +250,7 @@ void OfferDeadBallBench(Program& p) {
   }
   const Situation s = g.Situation;
   if (IsFreeThrow(s) || s == Situation::Defense) {
-    if (In(g.OffenseCall, {"SHOOT1", "SHOOT2-1", "SHOOT1-1"})) {
+    if (MayEndFreeThrows(g.OffenseCall)) {
       m.BenchCommand.Caption = p.session.narration.SideName[Ix(side)] + " Bench";
       m.BenchCommand.Visible = true;
     }

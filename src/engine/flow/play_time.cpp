@@ -116,9 +116,9 @@ void CalculatePlayTime(Program& p) {
     if (shotClockOn && g.ShotClock > 80 && r < 10 && T >= g.ShotClock) T = g.ShotClock - Roll(p, 60);
   }
   // 6.
-  if (g.OffenseCall == "OFFREB"sv) {
+  if (g.OffenseCall == OffenseCall::OffensiveRebound) {
     T = 25 + Roll(p, 10);
-  } else if (g.OffenseCall == "FASTBREAK"sv) {
+  } else if (g.OffenseCall == OffenseCall::Fastbreak) {
     T = 30 + Roll(p, 25);
   } else if (T < 30) {
     T = 30 + Roll(p, 7);
@@ -217,8 +217,9 @@ void CalculatePlayTime(Program& p) {
   if (T < 3) T = 3;
   // 19. Last shot.
   if (ps.LastShot[Ix(off)] == 1) {
-    const std::string& call = g.OffenseCall;
-    const bool shotCall = call == "THREE"sv || call == "INSIDE"sv || call == "OUTSIDE"sv || call == "DRIVE"sv;
+    const OffenseCall call = g.OffenseCall;
+    const bool shotCall = call == OffenseCall::Three || call == OffenseCall::Inside ||
+                          call == OffenseCall::Outside || call == OffenseCall::Drive;
     if (shotClockOn) {
       if (g.GameClock < fullShotClock && shotCall) T = g.ShotClock - Roll(p, 20);
     } else {

@@ -42,8 +42,8 @@ void ComputerSettings(Program& p, int s) {
   afterScore = afterPossession = 0;
   const bool last = LastPeriod(p);
   if (g.Situation == Situation::Offense && s == g.OffenseSide && M > 0 && last && g.ShotClock >= 30) {
-    if (g.GameClock < 300) g.OffenseCall = "BURN";
-    if (g.GameClock <= g.ShotClock) g.OffenseCall = "HOLD BALL";
+    if (g.GameClock < 300) g.OffenseCall = OffenseCall::Burn;
+    if (g.GameClock <= g.ShotClock) g.OffenseCall = OffenseCall::HoldBall;
   }
   int& pace = g.Pace[Ix(s)];
   pace = 2;

@@ -316,8 +316,9 @@ void SetCourtLineups(Program& p) {
   if (minute < 1) minute = 1;
   l.RotationMinute = minute;
 
-  const std::string& call = g.OffenseCall;
-  if (call == "SHOOT2"sv || call == "SHOOT3"sv || call == "SHOOT3-2"sv || call == "SHOOT2-2"sv) {
+  const OffenseCall call = g.OffenseCall;
+  if (call == OffenseCall::Shoot2 || call == OffenseCall::Shoot3 || call == OffenseCall::Shoot3For2 ||
+      call == OffenseCall::Shoot2For2) {
     bool full10 = true;
     for (int side = 1; side <= 2; ++side) full10 = full10 && SideFilled(g, side);
     if (full10) return;

@@ -62,9 +62,10 @@ bool WeighCompetingChances(Program& p) {
 
   // The coverage the defense plays on the ball handler for this call.
   s.BallCoverage = 3;
-  if (CallIs(p, "OUTSIDE") || CallIs(p, "DRIVE")) s.BallCoverage = At(s.CoverageOutside, off, g.BallHandler);
-  if (CallIs(p, "INSIDE")) s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
-  if (CallIs(p, "THREE")) s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
+  if (CallIs(p, OffenseCall::Outside) || CallIs(p, OffenseCall::Drive))
+    s.BallCoverage = At(s.CoverageOutside, off, g.BallHandler);
+  if (CallIs(p, OffenseCall::Inside)) s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
+  if (CallIs(p, OffenseCall::Three)) s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
   const int quickFoul = At(s.QuickFoul, def);
   if (quickFoul == 1) s.BallCoverage = 6;
   if ((quickFoul == 2 || quickFoul == 3) && g.BallHandler == s.FoulTarget) s.BallCoverage = 6;
@@ -78,7 +79,7 @@ bool WeighCompetingChances(Program& p) {
 
   // A forced last-second shot.
   s.LastSecondShot = 0;
-  if (CallIs(p, "THREE") && s.AfterStoppage != 1 && s.WhatIfMode == 0) {
+  if (CallIs(p, OffenseCall::Three) && s.AfterStoppage != 1 && s.WhatIfMode == 0) {
     const int coin = Rnd(p, 2);
     const int late = Rnd(p, 10);
     if (coin == 1 && g.GameClock < 10 + late && s.HumanPlayCall == 0) s.LastSecondShot = 1;
@@ -87,7 +88,7 @@ bool WeighCompetingChances(Program& p) {
     const int coin = Rnd(p, 2);
     const int late = Rnd(p, 20);
     if (coin == 1 && s.HumanPlayCall == 0 && g.GameClock < 20 + late && s.AfterStoppage != 1) {
-      g.OffenseCall = threeLine ? "THREE" : "OUTSIDE";
+      g.OffenseCall = threeLine ? OffenseCall::Three : OffenseCall::Outside;
       s.ShotKind = threeLine ? ShotKinds::Three : ShotKinds::Two;
       s.LastSecondShot = 1;
     }
@@ -99,8 +100,8 @@ bool WeighCompetingChances(Program& p) {
     s.TurnoverChance = 0;
     s.ShotChance = 1000;
   }
-  if (!threeLine && CallIs(p, "THREE")) {
-    g.OffenseCall = "OUTSIDE";
+  if (!threeLine && CallIs(p, OffenseCall::Three)) {
+    g.OffenseCall = OffenseCall::Outside;
     s.ShotKind = ShotKinds::Two;
   }
 
@@ -109,9 +110,9 @@ bool WeighCompetingChances(Program& p) {
   if (At(g.DefenseType, def) == 0 && s.BallDefender > 0) {
     const int handler = At(s.PlayerHeights, off, g.BallHandler);
     const int defender = At(s.PlayerHeights, def, s.BallDefender);
-    if (CallIs(p, "INSIDE") && handler >= defender + 3)
+    if (CallIs(p, OffenseCall::Inside) && handler >= defender + 3)
       s.HeightMismatch = numtext::ToInt16(std::abs(handler - defender));
-    if (CallIs(p, "DRIVE") && defender >= handler + 3)
+    if (CallIs(p, OffenseCall::Drive) && defender >= handler + 3)
       s.HeightMismatch = numtext::ToInt16(std::abs(handler - defender));
   }
   if (s.HeightMismatch >= 1) {
@@ -138,12 +139,13 @@ void CountStrategyUsage(Program& p) {
   const GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   const int off = g.OffenseSide, def = g.DefenseSide;
-  static constexpr std::string_view kCalls[6] = {"", "INSIDE", "OUTSIDE", "THREE", "FASTBREAK", "DRIVE"};
+  static constexpr OffenseCall kCalls[6] = {OffenseCall::None,  OffenseCall::Inside,    OffenseCall::Outside,
+                                            OffenseCall::Three, OffenseCall::Fastbreak, OffenseCall::Drive};
   int call = 0;
   for (int c = 1; c <= 5; ++c) {
-    if (std::string_view(g.OffenseCall) == kCalls[c]) call = c;
+    if (g.OffenseCall == kCalls[c]) call = c;
   }
-  const bool holdBall = CallIs(p, "HOLD BALL");
+  const bool holdBall = CallIs(p, OffenseCall::HoldBall);
   if (call == 0 && !holdBall) return;
 
   TeamRecord& offTeam = p.league.Teams.at(static_cast<std::size_t>(possession::TeamNumberOf(p, off)));
@@ -176,7 +178,7 @@ void CountStrategyUsage(Program& p) {
     RaiseGame(At(At(s.DefenseTypeCounts, def), type));
   }
 
-  if (CallIs(p, "FASTBREAK")) return;
+  if (CallIs(p, OffenseCall::Fastbreak)) return;
   for (int slot = 1; slot <= 5; ++slot) {
     const int player = possession::OnCourtPlace(p, off, slot);
     int& inside = At(s.CoverageInside, off, player);
@@ -225,7 +227,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
     if (g.Period >= periods && g.GameClock > 5 + late) s.FoulChance = 1000;
   }
   s.TurnoverChance = numtext::ToInt16(s.EraTurnoverFactor * s.TurnoverChance);
-  if (CallIs(p, "BURN")) {
+  if (CallIs(p, OffenseCall::Burn)) {
     s.ShotChance = 0;
     s.TurnoverChance = numtext::ToInt16(0.1 * s.TurnoverChance);
   }
@@ -270,7 +272,7 @@ DrawOutcome DrawCompetingResult(Program& p) {
   s.DoubleFoulPlayers.fill(0);
   double delay = 2;
   if (g.GameClock < 300) delay = 0;
-  if (g.Situation == Situation::Fastbreak || CallIs(p, "FASTBREAK")) delay = 0;
+  if (g.Situation == Situation::Fastbreak || CallIs(p, OffenseCall::Fastbreak)) delay = 0;
   if (g.ShotClock < 200) delay = 0;
   if (!StartsFromDeadBall(g.Situation)) delay = 0;
 

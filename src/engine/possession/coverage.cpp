@@ -137,7 +137,7 @@ void CalculateDefenseFactors(Program& p) {
                         (5 * weight[static_cast<std::size_t>(j)] / sum);
   }
   const double courtDefense = At(s.CourtDefenseTotal, def);
-  if (codes::Is(g.OffenseCall, "FASTBREAK")) s.CoverageFactor = 0.95 * courtDefense;
+  if (g.OffenseCall == OffenseCall::Fastbreak) s.CoverageFactor = 0.95 * courtDefense;
   if (At(g.DefenseType, def) != 0) s.CoverageFactor = (2 * courtDefense + s.CoverageFactor) / 3;
 
   CalibrationState& cal = p.calibration;
@@ -146,11 +146,11 @@ void CalculateDefenseFactors(Program& p) {
 
   s.CoverageTermWeight.fill(0);
   int row = -1;
-  if (codes::Is(g.OffenseCall, "OFFREB")) row = 0;
-  if (codes::Is(g.OffenseCall, "DRIVE")) row = 1;
-  if (codes::Is(g.OffenseCall, "INSIDE")) row = 2;
-  if (codes::Is(g.OffenseCall, "OUTSIDE")) row = 3;
-  if (codes::Is(g.OffenseCall, "THREE")) row = 4;
+  if (g.OffenseCall == OffenseCall::OffensiveRebound) row = 0;
+  if (g.OffenseCall == OffenseCall::Drive) row = 1;
+  if (g.OffenseCall == OffenseCall::Inside) row = 2;
+  if (g.OffenseCall == OffenseCall::Outside) row = 3;
+  if (g.OffenseCall == OffenseCall::Three) row = 4;
   if (row >= 0) {
     for (int k = 1; k <= 6; ++k) s.CoverageTermWeight[static_cast<std::size_t>(k)] = kTermWeights[row][k - 1];
   }
@@ -159,7 +159,7 @@ void CalculateDefenseFactors(Program& p) {
   if (slot >= 1 && slot <= 5) {
     for (int k = 1; k <= 6; ++k) {
       double norm = kTermNorms[slot - 1][k - 1];
-      if (codes::Is(g.OffenseCall, "INSIDE"))
+      if (g.OffenseCall == OffenseCall::Inside)
         norm += kInsideShift[slot == 1 ? 0 : (slot <= 3 ? 1 : 2)][k - 1];
       s.CoverageTermNorm[static_cast<std::size_t>(k)] = norm;
     }

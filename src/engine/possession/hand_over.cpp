@@ -101,16 +101,16 @@ void Rebound(Program& p) {
   // then simply goes on.
   if (p.session.coach.TeamRebound == 0 && p.session.booking.TipReboundTaken != 1) {
     if (g.ReboundSide == g.DefenseSide) {
-      g.OffenseCall.clear();
+      g.OffenseCall = OffenseCall::None;
       ChangeSides(g);
       const Situation before = g.Situation;
       s.Breakaway = 0;
       s.AfterDefensiveRebound = 1;
       int odds = 40 + 5 * (At(g.Pace, g.OffenseSide) - 2);
       if (Rnd(p, 3) == 1) odds += s.ShotBlocked ? 10 : -1;
-      const std::string& last = p.session.booking.LastOffenseCall;
-      if (codes::Is(last, "INSIDE") || codes::Is(last, "DRIVE")) odds -= 3;
-      if (codes::Is(last, "OUTSIDE") || codes::Is(last, "THREE")) odds += 3;
+      const OffenseCall last = p.session.booking.LastOffenseCall;
+      if (last == OffenseCall::Inside || last == OffenseCall::Drive) odds -= 3;
+      if (last == OffenseCall::Outside || last == OffenseCall::Three) odds += 3;
       const int crashOffense = At(p.session.coach.CrashBoardsOffense, g.DefenseSide);
       const int crashDefense = At(p.session.coach.CrashBoardsDefense, g.OffenseSide);
       if (crashOffense == 1) odds += 10;
@@ -129,7 +129,7 @@ void Rebound(Program& p) {
     } else if (g.ReboundSide == g.OffenseSide) {
       g.BallHandler = g.Rebounder;
       g.Situation = Situation::OffensiveRebound;
-      g.OffenseCall = "OFFREB";
+      g.OffenseCall = OffenseCall::OffensiveRebound;
       if (!s.ShotBlocked && p.session.narration.AirBall == 0) FullShotClock(p);
       // Newer pro rules reset the shot clock to 14 seconds after an offensive rebound; the season is
       // that of the side with the ball.
@@ -141,7 +141,7 @@ void Rebound(Program& p) {
   if (p.session.coach.TeamRebound == 1) {
     g.Situation = Situation::DeadBallDefense;
     p.session.possession.InboundSpot = 4;
-    g.OffenseCall.clear();
+    g.OffenseCall = OffenseCall::None;
     if (g.ReboundSide == g.DefenseSide) FullShotClock(p);
     if (g.ReboundSide == 1 || g.ReboundSide == 2) {
       g.OffenseSide = g.ReboundSide;
@@ -158,12 +158,13 @@ void MissedFreeThrow(Program& p) {
     g.Situation = Situation::FreeThrowWait;
     return;
   }
-  const std::string& call = g.OffenseCall;
-  if (codes::Is(call, "SHOOT3") || codes::Is(call, "SHOOT3-2")) {
-    g.OffenseCall = "SHOOT2";
+  const OffenseCall call = g.OffenseCall;
+  if (call == OffenseCall::Shoot3 || call == OffenseCall::Shoot3For2) {
+    g.OffenseCall = OffenseCall::Shoot2;
     g.Situation = Situation::FreeThrowWait;
-  } else if (codes::Is(call, "SHOOT2") || codes::Is(call, "SHOOT2-2") || codes::Is(call, "SHOOT2-1")) {
-    g.OffenseCall = "SHOOT1";
+  } else if (call == OffenseCall::Shoot2 || call == OffenseCall::Shoot2For2 ||
+             call == OffenseCall::Shoot2For1) {
+    g.OffenseCall = OffenseCall::Shoot1;
     g.Situation = Situation::FreeThrowWait;
   }
 }
@@ -172,23 +173,23 @@ void MadeFreeThrow(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
   if (p.session.narration.LaneViolationOffense == 1) p.session.log.CurrentEvent().ResultCode = "LANE";
-  const std::string call = g.OffenseCall;
-  auto next = [&g](const char* nextCall, Situation situation) {
+  const OffenseCall call = g.OffenseCall;
+  auto next = [&g](OffenseCall nextCall, Situation situation) {
     g.OffenseCall = nextCall;
     g.Situation = situation;
   };
-  if (codes::Is(call, "SHOOT3")) {
-    next("SHOOT2", Situation::FreeThrowWait);
-  } else if (codes::Is(call, "SHOOT2") || codes::Is(call, "SHOOT2-2")) {
-    next("SHOOT1", Situation::FreeThrowShoot);
-  } else if (codes::Is(call, "SHOOT3-2")) {
-    next("SHOOT2-1", Situation::FreeThrowWait);
-  } else if (codes::Is(call, "SHOOT1-1")) {
-    next("SHOOT1", Situation::FreeThrowWait);
-  } else if (codes::Is(call, "SHOOT2-1")) {
+  if (call == OffenseCall::Shoot3) {
+    next(OffenseCall::Shoot2, Situation::FreeThrowWait);
+  } else if (call == OffenseCall::Shoot2 || call == OffenseCall::Shoot2For2) {
+    next(OffenseCall::Shoot1, Situation::FreeThrowShoot);
+  } else if (call == OffenseCall::Shoot3For2) {
+    next(OffenseCall::Shoot2For1, Situation::FreeThrowWait);
+  } else if (call == OffenseCall::Shoot1And1) {
+    next(OffenseCall::Shoot1, Situation::FreeThrowWait);
+  } else if (call == OffenseCall::Shoot2For1) {
     ChangeSides(g);
-    next("", Situation::Defense);
-  } else if (codes::Is(call, "SHOOT1")) {
+    next(OffenseCall::None, Situation::Defense);
+  } else if (call == OffenseCall::Shoot1) {
     p.session.possession.InboundSpot = 4;
     if (s.FreeThrowSub > 0) {
       for (int slot = 1; slot <= 5; ++slot) {
@@ -202,10 +203,10 @@ void MadeFreeThrow(Program& p) {
     }
     s.FreeThrowSub = 0;
     if (g.TechnicalFreeThrow == 1) {
-      next("", Situation::Offense);
+      next(OffenseCall::None, Situation::Offense);
     } else {
       ChangeSides(g);
-      next("", Situation::Defense);
+      next(OffenseCall::None, Situation::Defense);
       p.session.possession.InboundSpot = 4;
     }
   }
@@ -248,14 +249,14 @@ void HandOverPossession(Program& p) {
   }
   if (p.session.booking.FlagrantLevel >= 1) result = PlayResult::Flagrant;
 
-  auto deadBall = [&](bool change, bool full, const char* call, int spot) {
+  auto deadBall = [&](bool change, bool full, OffenseCall call, int spot) {
     if (change) ChangeSides(g);
     if (full) FullShotClock(p);
     g.Situation = Situation::DeadBallDefense;
     g.OffenseCall = call;
     if (spot >= 0) p.session.possession.InboundSpot = spot;
   };
-  auto freeThrows = [&](const char* call) {
+  auto freeThrows = [&](OffenseCall call) {
     FullShotClock(p);
     g.Situation = Situation::FreeThrowWait;
     g.OffenseCall = call;
@@ -274,20 +275,20 @@ void HandOverPossession(Program& p) {
 
   if (result == PlayResult::Flagrant) {
     g.Situation = Situation::FreeThrowWait;
-    g.OffenseCall = "SHOOT2";
+    g.OffenseCall = OffenseCall::Shoot2;
     g.TechnicalFreeThrow = 1;
     s.TechnicalFreeThrowShooter = g.BallHandler;
     s.TechnicalPossessionSide = g.OffenseSide;
   } else if (result == PlayResult::DeadGoaltending) {
-    deadBall(true, true, "OFFENSE", 4);
+    deadBall(true, true, OffenseCall::Offense, 4);
   } else if (result == PlayResult::OutOfBounds) {
-    deadBall(false, p.session.booking.OutOfBoundsShotClockReset == 1, "", -1);
+    deadBall(false, p.session.booking.OutOfBoundsShotClockReset == 1, OffenseCall::None, -1);
   } else if (result == PlayResult::NoShot) {
-    deadBall(true, true, "", -1);
+    deadBall(true, true, OffenseCall::None, -1);
   } else if (result == PlayResult::ShotClock) {
-    deadBall(true, true, "", 4);
+    deadBall(true, true, OffenseCall::None, 4);
   } else if (result == PlayResult::Foul0) {
-    deadBall(false, false, "", 2);
+    deadBall(false, false, OffenseCall::None, 2);
     if (rules.PeriodsPerGame == 4) {
       const bool modern =
           possession::TeamOf(p, 1).SeasonYear >= 2000 || possession::TeamOf(p, 2).SeasonYear >= 2000;
@@ -302,13 +303,13 @@ void HandOverPossession(Program& p) {
       g.ShotClock = 200;
     }
   } else if (result == PlayResult::Foul1) {
-    freeThrows("SHOOT1");
+    freeThrows(OffenseCall::Shoot1);
   } else if (result == PlayResult::Foul2) {
-    freeThrows("SHOOT2");
+    freeThrows(OffenseCall::Shoot2);
   } else if (result == PlayResult::Foul1And1) {
-    freeThrows("SHOOT1-1");
+    freeThrows(OffenseCall::Shoot1And1);
   } else if (result == PlayResult::Foul3For2) {
-    freeThrows("SHOOT3-2");
+    freeThrows(OffenseCall::Shoot3For2);
   } else if (result == PlayResult::FreeThrowMissed) {
     FullShotClock(p);
     MissedFreeThrow(p);
@@ -321,14 +322,14 @@ void HandOverPossession(Program& p) {
     for (int k = 1; k <= 3; ++k) {
       if (n > rules.TeamFoulLimits[k]) threeToMakeTwo = true;
     }
-    freeThrows(rules.ThreeToMakeTwo == 1 && threeToMakeTwo ? "SHOOT3-2" : "SHOOT2");
+    freeThrows(rules.ThreeToMakeTwo == 1 && threeToMakeTwo ? OffenseCall::Shoot3For2 : OffenseCall::Shoot2);
   } else if (result == PlayResult::Missed3Fouled) {
-    freeThrows("SHOOT3");
+    freeThrows(OffenseCall::Shoot3);
   } else if (result == PlayResult::MadeFouled) {
     const bool twoToMakeOne = rules.TwoToMakeOne == 1 && TeamFoulCount(p, false) >= rules.TeamFoulLimits[1];
-    freeThrows(twoToMakeOne ? "SHOOT2-1" : "SHOOT1");
+    freeThrows(twoToMakeOne ? OffenseCall::Shoot2For1 : OffenseCall::Shoot1);
   } else if (result == PlayResult::Made3Fouled) {
-    freeThrows("SHOOT1");
+    freeThrows(OffenseCall::Shoot1);
   } else if (result == PlayResult::Made || result == PlayResult::Made3 || result == PlayResult::Turnover) {
     ChangeSides(g);
     FullShotClock(p);
@@ -336,16 +337,16 @@ void HandOverPossession(Program& p) {
     if (g.GameClock < 1200 && (g.Period == 2 || g.Period == 4)) g.Situation = Situation::Defense;
     if (result == PlayResult::Turnover) g.Situation = Situation::DeadBallDefense;
   } else if (result == PlayResult::OffensiveFoul) {
-    deadBall(false, true, "", 4);
+    deadBall(false, true, OffenseCall::None, 4);
   } else if (result == PlayResult::Steal) {
     Steal(p);
   } else if (result == PlayResult::Rebound) {
     Rebound(p);
   } else if (result == PlayResult::LooseOffense || result == PlayResult::LooseDefense) {
-    deadBall(false, true, "", 4);
+    deadBall(false, true, OffenseCall::None, 4);
     if (const std::optional<PlayResult> code = PenaltyCode(p, TeamFoulCount(p, true))) result = *code;
   } else if (result == PlayResult::Dead) {
-    deadBall(false, true, "OFFENSE", -1);
+    deadBall(false, true, OffenseCall::Offense, -1);
   }
   if (substitutions) ZQGAMETOOLS::CheckSubstitutions(p);
 }

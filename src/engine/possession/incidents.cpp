@@ -48,7 +48,7 @@ void CheckIllegalDefense(Program& p) {
     const int roll = Rnd(p, 2);
     if (At(g.DefenseHelp, def) != 0 || roll == 1) bringUp = true;
     if (p.session.booking.LastSituation == Situation::OffensiveRebound ||
-        codes::Is(p.session.booking.LastOffenseCall, "OFFREB"))
+        p.session.booking.LastOffenseCall == OffenseCall::OffensiveRebound)
       bringUp = false;
   }
   if (bringUp) ZQDESCRIPTIONS::NarrateBringBallUp(p);
@@ -112,7 +112,7 @@ void CheckIllegalDefense(Program& p) {
   ResetShotClock(p);
   g.Situation = Situation::FreeThrowWait;
   const bool two = rules.TechnicalFreeThrows == 2;
-  g.OffenseCall = two ? "SHOOT2" : "SHOOT1";
+  g.OffenseCall = two ? OffenseCall::Shoot2 : OffenseCall::Shoot1;
   pbp::NewLine(p, Trimmed(pbp::Phrase(p, 246)) + " " + team);
   pbp::PauseLine(p);
   const std::string shooter = narrate::Rtrimmed(PlayerOf(p, off, g.BallHandler).ShortName);
@@ -277,7 +277,7 @@ void CheckFight(Program& p) {
     s.TechnicalFreeThrowShooter = g.BallHandler;
     g.TechnicalFreeThrow = 1;
     g.Situation = Situation::FreeThrowWait;
-    g.OffenseCall = rules.TechnicalFreeThrows == 2 ? "SHOOT2" : "SHOOT1";
+    g.OffenseCall = rules.TechnicalFreeThrows == 2 ? OffenseCall::Shoot2 : OffenseCall::Shoot1;
     g.OffenseSide = shooting;
     g.DefenseSide = side;
     pbp::PauseLine(p);
@@ -459,7 +459,7 @@ void CheckTechnicalFoul(Program& p) {
   g.TechnicalFreeThrow = 1;
   g.Situation = Situation::FreeThrowWait;
   const bool two = rules.TechnicalFreeThrows == 2;
-  g.OffenseCall = two ? "SHOOT2" : "SHOOT1";
+  g.OffenseCall = two ? OffenseCall::Shoot2 : OffenseCall::Shoot1;
   g.OffenseSide = shooting;
   g.DefenseSide = side;
   pbp::PauseLine(p);
@@ -693,7 +693,8 @@ bool InjuryGateOpen(const Program& p) {
   const PossessionState& s = p.session.possession;
   if (LineupLinesShown(p) || s.InboundSpot > 0 || p.session.flow.BackcourtPhase == 1) return false;
   if (!(At(s.AvailablePlayers, 1) > 9 && At(s.AvailablePlayers, 2) > 9)) return false;
-  if (s.LastPlayResult == PlayResult::FreeThrowMade || s.WhatIfMode == 1 || codes::Is(g.OffenseCall, "BURN"))
+  if (s.LastPlayResult == PlayResult::FreeThrowMade || s.WhatIfMode == 1 ||
+      g.OffenseCall == OffenseCall::Burn)
     return false;
   return g.Situation == Situation::Defense || g.Situation == Situation::Offense;
 }

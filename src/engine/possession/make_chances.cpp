@@ -178,7 +178,7 @@ void CalculateTwoPointChance(Program& p) {
   const TeamRecord& offTeam = TeamOf(p, off);
   const TeamRecord& defTeam = TeamOf(p, def);
   const bool college = possession::IsCollege(handler);
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
 
   // Set-up and base rate.
   if (!college && (s.ShooterSeasonYear == 0 || g.BallHandler == 0 || off == 0)) s.ShooterSeasonYear = 2017;
@@ -210,9 +210,9 @@ void CalculateTwoPointChance(Program& p) {
     c.add(2 * (At(s.CourtPassingTotal, off) - At(s.ExpectedPassingTotal, off)));
   }
   const int natural = At(s.NaturalShotOption, off, g.BallHandler);
-  if (codes::Is(call, "INSIDE") && natural == 2) c.mul(0.95);
-  if (codes::Is(call, "INSIDE") && natural == 3) c.mul(0.9);
-  if (codes::Is(call, "OUTSIDE") && (natural == 1 || natural == 3)) c.mul(0.95);
+  if (call == OffenseCall::Inside && natural == 2) c.mul(0.95);
+  if (call == OffenseCall::Inside && natural == 3) c.mul(0.9);
+  if (call == OffenseCall::Outside && (natural == 1 || natural == 3)) c.mul(0.95);
   const int d1 = Rnd(p, 5);
   if ((d1 == 1 || g.Period == periods) && s.WhatIfMode == 0) {
     if (offTeam.Wins + offTeam.Losses >= 5) c.mul(1 + 0.002 * At(s.SeasonPointMargin, off));
@@ -250,10 +250,10 @@ void CalculateTwoPointChance(Program& p) {
   c.add(c.v * At(s.OffPositionPenalty, def) / 2.0);
   if (DefenderSwitched(p)) c.v += 4;
   int playType = 0;
-  if (codes::Is(call, "INSIDE")) playType = 1;
-  if (codes::Is(call, "OUTSIDE")) playType = 2;
-  if (codes::Is(call, "DRIVE")) playType = 4;
-  if (codes::Is(call, "FASTBREAK")) playType = 5;
+  if (call == OffenseCall::Inside) playType = 1;
+  if (call == OffenseCall::Outside) playType = 2;
+  if (call == OffenseCall::Drive) playType = 4;
+  if (call == OffenseCall::Fastbreak) playType = 5;
   if (playType > 0) {
     const int frequency = handler.ShotSelection[playType];
     if (frequency == 5) c.v -= 40;
@@ -307,11 +307,11 @@ void CalculateTwoPointChance(Program& p) {
     return;
   }
   c.v = ApplyCoverageAdjustment(p, c.v, std::clamp(s.CoverageAverage / s.CoverageFactor, 0.3, 1.7));
-  if (codes::Is(call, "OFFREB") && (s.ReboundState == 1 || s.ReboundState == 2)) c.v += vp;
-  if (codes::Is(call, "INSIDE")) c.v += vi;
-  if (codes::Is(call, "OUTSIDE")) c.v += vo;
-  if (codes::Is(call, "DRIVE")) c.v += vd;
-  if (codes::Is(call, "FASTBREAK")) {
+  if (call == OffenseCall::OffensiveRebound && (s.ReboundState == 1 || s.ReboundState == 2)) c.v += vp;
+  if (call == OffenseCall::Inside) c.v += vi;
+  if (call == OffenseCall::Outside) c.v += vo;
+  if (call == OffenseCall::Drive) c.v += vd;
+  if (call == OffenseCall::Fastbreak) {
     c.v += vf;
     static constexpr double kNumbers[5] = {1.03, 1.12, 1.27, 1.45, 1.6};
     const int n = s.FastbreakAttackers - s.FastbreakDefenders;
@@ -346,7 +346,7 @@ void CalculateTwoPointChance(Program& p) {
   if (Code(offTeam.Sex) == 'M') c.mul(1.2);
   if (Code(defTeam.Sex) == 'W') c.div(0.8);
   if (Code(defTeam.Sex) == 'M') c.div(1.2);
-  if (codes::Is(call, "DRIVE") || codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE"))
+  if (call == OffenseCall::Drive || call == OffenseCall::Inside || call == OffenseCall::Outside)
     c.v += OpenStatusTerm(p);
   static constexpr int kPace[7] = {-40, -20, 0, -20, -40, 0, -20};
   const int pace = At(g.Pace, off);
@@ -390,18 +390,18 @@ void CalculateTwoPointChance(Program& p) {
         break;
     }
   };
-  if (codes::Is(call, "DRIVE")) coverageTerm(-70, -40, 20, 50);
-  if (codes::Is(call, "INSIDE")) coverageTerm(50, 20, -40, -70);
-  if (codes::Is(call, "OUTSIDE")) coverageTerm(60, 30, -30, -60);
+  if (call == OffenseCall::Drive) coverageTerm(-70, -40, 20, 50);
+  if (call == OffenseCall::Inside) coverageTerm(50, 20, -40, -70);
+  if (call == OffenseCall::Outside) coverageTerm(60, 30, -30, -60);
   if (At(s.ShooterSafe, def, s.BallDefender) == 1) adjAdd(100);
   const bool doubles = p.session.flow.DefenseSwitched != 1;
-  if (codes::Is(call, "INSIDE") || codes::Is(call, "OUTSIDE")) {
-    const int rating = codes::Is(call, "INSIDE") ? handler.InsideRating : handler.OutsideRating;
+  if (call == OffenseCall::Inside || call == OffenseCall::Outside) {
+    const int rating = call == OffenseCall::Inside ? handler.InsideRating : handler.OutsideRating;
     int x = numtext::CLng((10 - rating) / 10.0 * (110 - handler.OffenseRating));
     if (x < 0) x = 0;
-    if (codes::Is(call, "INSIDE") && At(s.DoubleTeamInside, off, g.BallHandler) == 1 && doubles)
+    if (call == OffenseCall::Inside && At(s.DoubleTeamInside, off, g.BallHandler) == 1 && doubles)
       adjAdd(-90 - x);
-    if (codes::Is(call, "OUTSIDE") && At(s.DoubleTeamOutside, off, g.BallHandler) == 1 && doubles)
+    if (call == OffenseCall::Outside && At(s.DoubleTeamOutside, off, g.BallHandler) == 1 && doubles)
       adjAdd(-70 - x);
     for (int slot = 1; slot <= 5; ++slot) {
       const int mate = OnCourtPlace(p, off, slot);
@@ -415,30 +415,30 @@ void CalculateTwoPointChance(Program& p) {
     }
   }
   const int zone = At(g.DefenseType, def);
-  if (zone == 2 && codes::Is(call, "INSIDE")) adjAdd(-30);
-  if (zone == 2 && codes::Is(call, "OUTSIDE")) adjAdd(30);
-  if (zone == 3 && codes::Is(call, "INSIDE")) adjAdd(30);
-  if (zone == 3 && codes::Is(call, "OUTSIDE")) adjAdd(-30);
+  if (zone == 2 && call == OffenseCall::Inside) adjAdd(-30);
+  if (zone == 2 && call == OffenseCall::Outside) adjAdd(30);
+  if (zone == 3 && call == OffenseCall::Inside) adjAdd(30);
+  if (zone == 3 && call == OffenseCall::Outside) adjAdd(-30);
   // Help by call: DRIVE, INSIDE, OUTSIDE.
   static constexpr int kHelp[5][3] = {
       {0, 0, 0}, {-10, -20, 40}, {10, 40, -10}, {-40, -60, 100}, {40, 80, -50}};
   const int help = At(g.DefenseHelp, def);
   if (help >= 1 && help <= 4) {
-    if (codes::Is(call, "DRIVE")) adjAdd(kHelp[help][0]);
-    if (codes::Is(call, "INSIDE")) adjAdd(kHelp[help][1]);
-    if (codes::Is(call, "OUTSIDE")) adjAdd(kHelp[help][2]);
+    if (call == OffenseCall::Drive) adjAdd(kHelp[help][0]);
+    if (call == OffenseCall::Inside) adjAdd(kHelp[help][1]);
+    if (call == OffenseCall::Outside) adjAdd(kHelp[help][2]);
   }
   if (possession::IsHalfCourtShotCall(p)) {
     static constexpr int kPressure[5] = {0, 20, 30, 40, 50};
     const int pressure = At(g.DefensePressure, def);
     if (pressure >= 1 && pressure <= 4) adjAdd(kPressure[pressure]);
   }
-  if (codes::Is(call, "INSIDE")) {
+  if (call == OffenseCall::Inside) {
     adjAdd(0.4 * (possession::RatingPower17(handler.InsideRating) - std::pow(5.7, 1.7)));
     if (inside >= 80 && handler.OffenseRating >= 100 && handler.InsideRating >= 9) adjAdd(20);
     if (inside >= 90 && handler.OffenseRating >= 70 && handler.InsideRating >= 10) adjAdd(15);
   }
-  if (codes::Is(call, "OUTSIDE")) {
+  if (call == OffenseCall::Outside) {
     double f = 1 + handler.OutsideRating - handler.DriveRating;
     if (f < 0.2) f = 0.2;
     adjAdd(0.4 * (possession::RatingPower17(handler.OutsideRating) - std::pow(5.5, 1.7)) * f);
@@ -447,15 +447,15 @@ void CalculateTwoPointChance(Program& p) {
       adjAdd(20);
     }
   }
-  if (codes::Is(call, "DRIVE"))
+  if (call == OffenseCall::Drive)
     adjAdd(0.4 * (possession::RatingPower17(handler.DriveRating) - std::pow(5, 1.7)));
   int code = playType;
-  if (codes::Is(call, "OFFREB")) code = 1;
-  if (codes::Is(call, "DRIVE")) code = 2;
-  if (codes::Is(call, "INSIDE")) code = 3;
-  if (codes::Is(call, "OUTSIDE")) code = 4;
-  if (codes::Is(call, "THREE")) code = 5;
-  if (codes::Is(call, "FASTBREAK")) code = 6;
+  if (call == OffenseCall::OffensiveRebound) code = 1;
+  if (call == OffenseCall::Drive) code = 2;
+  if (call == OffenseCall::Inside) code = 3;
+  if (call == OffenseCall::Outside) code = 4;
+  if (call == OffenseCall::Three) code = 5;
+  if (call == OffenseCall::Fastbreak) code = 6;
   ++At(p.calibration.ShotTypeAttempts, code);
   At(p.calibration.ShotTypeAdjustmentSum, code) += adj;
   if (possession::TextIs(p.league.Teams.at(13).City, "Hawaii")) c.v -= 18;
@@ -479,7 +479,7 @@ void CalculateThreePointChance(Program& p) {
   const TeamRecord& offTeam = TeamOf(p, off);
   const TeamRecord& defTeam = TeamOf(p, def);
   const bool college = possession::IsCollege(handler);
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
 
   // Era, shooter and target percentages.
   const EraYearRecord& row = EraRow(p, college, s.ShooterSeasonYear);
@@ -563,7 +563,7 @@ void CalculateThreePointChance(Program& p) {
     c.add(std::clamp((realPct - replayPct) * 1000 * 1.5, -50.0, 50.0));
   }
   const int natural = At(s.NaturalShotOption, off, g.BallHandler);
-  if (codes::Is(call, "THREE") && natural != 3) {
+  if (call == OffenseCall::Three && natural != 3) {
     if (natural == 1) c.mul(0.9);
     if (natural == 2) c.mul(0.95);
   }
@@ -591,9 +591,9 @@ void CalculateThreePointChance(Program& p) {
       c.v = std::min<std::int32_t>(c.v, 300);
     }
   }
-  if (codes::Is(call, "OFFREB")) {
+  if (call == OffenseCall::OffensiveRebound) {
     c.mul(0.99);
-  } else if (codes::Is(call, "FASTBREAK")) {
+  } else if (call == OffenseCall::Fastbreak) {
     c.mul(1.02);
     c.mul(1 - 0.01 * (handler.FastbreakRating - 6));
   } else {

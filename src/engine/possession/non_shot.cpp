@@ -46,7 +46,9 @@ std::optional<PlayResult> PenaltyCode(const RulesRecord& rules, int n) {
   return rules.OneShotPrePenalty == 1 ? std::optional(PlayResult::Foul1) : std::nullopt;
 }
 
-bool AwayCall(const Program& p) { return possession::IsHalfCourtShotCall(p) || CallIs(p, "HOLD BALL"); }
+bool AwayCall(const Program& p) {
+  return possession::IsHalfCourtShotCall(p) || CallIs(p, OffenseCall::HoldBall);
+}
 
 }  // namespace
 
@@ -63,7 +65,7 @@ bool CheckBeforeDraw(Program& p) {
     result = PlayResult::Turnover;
     return true;
   }
-  if (CallIs(p, "DRIVE") && g.GameClock > 50 && !(shotClockLength > 0 && g.ShotClock <= 50)) {
+  if (CallIs(p, OffenseCall::Drive) && g.GameClock > 50 && !(shotClockLength > 0 && g.ShotClock <= 50)) {
     if (Rnd(p, 10) == 1) {
       result = PlayResult::Pass;
       return true;
@@ -98,7 +100,7 @@ bool CheckBeforeDraw(Program& p) {
       const int a = Rnd(p, std::max(open, 1)), b = Rnd(p, 75);
       if (a == 1 && b == 1) violation = true;
     }
-    if (CallIs(p, "FASTBREAK") || CallIs(p, "OFFREB")) violation = false;
+    if (CallIs(p, OffenseCall::Fastbreak) || CallIs(p, OffenseCall::OffensiveRebound)) violation = false;
     const int gate = Rnd(p, 3);
     if (gate == 1 || g.Period >= periods) {
       const int d = At(g.Score, off) - At(g.Score, def);
@@ -130,11 +132,11 @@ bool CheckBeforeDraw(Program& p) {
   }
   {
     const int a = Rnd(p, 15);
-    if (CallIs(p, "FASTBREAK") && g.GameClock < 10 + a) noShot = true;
+    if (CallIs(p, OffenseCall::Fastbreak) && g.GameClock < 10 + a) noShot = true;
   }
-  if (!CallIs(p, "OFFREB") && g.GameClock <= 5) noShot = true;
+  if (!CallIs(p, OffenseCall::OffensiveRebound) && g.GameClock <= 5) noShot = true;
   if (g.GameClock <= Rnd(p, 2) + 2) noShot = true;
-  if (!CallIs(p, "FASTBREAK") && !CallIs(p, "OFFREB") && g.GameClock < 50) {
+  if (!CallIs(p, OffenseCall::Fastbreak) && !CallIs(p, OffenseCall::OffensiveRebound) && g.GameClock < 50) {
     const int a = Rnd(p, 20);
     const int defenseEnd = At(s.PossessionEndClock, def);
     if (defenseEnd < At(s.PossessionEndClock, off) && defenseEnd < a + 10) noShot = true;
@@ -160,7 +162,8 @@ bool CheckBeforeDraw(Program& p) {
     const int a = Rnd(p, 100);
     const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
     bool forced = a == 1 && At(g.TimeoutsLeft, off) > 0 &&
-                  (CallIs(p, "INSIDE") || CallIs(p, "OUTSIDE") || CallIs(p, "THREE")) &&
+                  (CallIs(p, OffenseCall::Inside) || CallIs(p, OffenseCall::Outside) ||
+                   CallIs(p, OffenseCall::Three)) &&
                   At(s.QuickFoul, def) == 0 && At(s.NoFouls, def) == 0 && At(s.StealFoul, def) == 0 &&
                   At(s.LastShot, off) == 0 && margin < 13;
     if (g.Period >= periods && g.GameClock <= 1799 && margin > 8) forced = false;
@@ -281,7 +284,8 @@ void DrawnFoul(Program& p) {
     const int a = Rnd(p, 10), b = Rnd(p, 2);
     const bool press =
         At(s.QuickFoul, def) > 0 && b == 1 && g.ShotClock > (0.7 + 0.3 * r) * rules.ShotClockSeconds * 10;
-    if ((a == 1 || press) && !CallIs(p, "FASTBREAK") && !CallIs(p, "OFFREB") && !CallIs(p, "DRIVE") &&
+    if ((a == 1 || press) && !CallIs(p, OffenseCall::Fastbreak) &&
+        !CallIs(p, OffenseCall::OffensiveRebound) && !CallIs(p, OffenseCall::Drive) &&
         !IsJumpBall(g.Situation) && At(s.QuickFoul, def) != 3) {
       s.BackcourtFoul = 1;
       s.BallHandlerSlot = 1;
@@ -333,10 +337,10 @@ void Turnover(Program& p) {
   odds = numtext::CLng(odds * 1.25);
   if (At(s.StealFoul, def) == 1) odds = numtext::CLng(odds * 1.5);
   odds = numtext::CLng(odds * s.EraStealFactor);
-  odds = numtext::CLng(odds * (CallIs(p, "FASTBREAK") ? 0.2 : 1.15));
+  odds = numtext::CLng(odds * (CallIs(p, OffenseCall::Fastbreak) ? 0.2 : 1.15));
   if (Rnd(p, 100) <= odds) result = PlayResult::Steal;
   if (At(s.QuickFoul, def) > 0) result = PlayResult::Steal;
-  if (CallIs(p, "FASTBREAK") && s.FastbreakDefenders == 0) result = PlayResult::Turnover;
+  if (CallIs(p, OffenseCall::Fastbreak) && s.FastbreakDefenders == 0) result = PlayResult::Turnover;
 
   // An offensive foul by the ball handler.
   const StatLine own = PlayerOf(p, off, g.BallHandler).Stats[kRealSet];
@@ -344,7 +348,7 @@ void Turnover(Program& p) {
   const double rate = own.PersonalFouls / (own.Minutes + 1.0) * 48;
   if (rate < 1 + Rnd(p, 3)) foulOdds = 3;
   if (At(s.AvailablePlayers, off) <= 3) foulOdds = 0;
-  if (Rnd(p, 100) <= foulOdds && !CallIs(p, "HOLD BALL")) {
+  if (Rnd(p, 100) <= foulOdds && !CallIs(p, OffenseCall::HoldBall)) {
     result = PlayResult::OffensiveFoul;
     g.FoulerSide = off;
     g.Fouler = g.BallHandler;
@@ -356,7 +360,7 @@ void Turnover(Program& p) {
       if (At(s.QuickFoul, 1) > 0 || At(s.QuickFoul, 2) > 0 || At(s.StealFoul, def) == 1) away = 0;
       g.FoulAwayFromBall = away;
     }
-    if (CallIs(p, "OUTSIDE") || CallIs(p, "THREE")) g.OffenseCall = "DRIVE";
+    if (CallIs(p, OffenseCall::Outside) || CallIs(p, OffenseCall::Three)) g.OffenseCall = OffenseCall::Drive;
   }
 }
 

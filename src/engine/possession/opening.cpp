@@ -195,10 +195,10 @@ void OpenStep(Program& p) {
   // The kind of shot, and a pull-up three on the break.
   s.FastbreakThree = 0;
   s.ShotKind = ShotKinds::Two;
-  if (codes::Is(g.OffenseCall, "THREE")) s.ShotKind = ShotKinds::Three;
-  if (codes::Is(g.OffenseCall, "OFFREB") && s.ReboundState == 3 && rules.ThreePointShot == 1)
+  if (g.OffenseCall == OffenseCall::Three) s.ShotKind = ShotKinds::Three;
+  if (g.OffenseCall == OffenseCall::OffensiveRebound && s.ReboundState == 3 && rules.ThreePointShot == 1)
     s.ShotKind = ShotKinds::Three;
-  if (codes::Is(g.OffenseCall, "FASTBREAK") && At(s.FastbreakSpot, off, g.BallHandler) >= 300 &&
+  if (g.OffenseCall == OffenseCall::Fastbreak && At(s.FastbreakSpot, off, g.BallHandler) >= 300 &&
       rules.ThreePointShot == 1 && s.WhatIfMode == 0) {
     const StatLine real = PlayerOf(p, off, g.BallHandler).Stats[kRealSet];
     std::int32_t rate = numtext::CLng(real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0) * 1000);
@@ -283,7 +283,8 @@ void OpenStep(Program& p) {
   if (s.ShooterSeasonYear < 1940) s.ShooterSeasonYear = 2005;
   CourtEraAverages(p);
 
-  if (codes::Is(g.OffenseCall, "FASTBREAK") && At(s.AvailablePlayers, off) <= 3) g.OffenseCall = "OUTSIDE";
+  if (g.OffenseCall == OffenseCall::Fastbreak && At(s.AvailablePlayers, off) <= 3)
+    g.OffenseCall = OffenseCall::Outside;
   g.Stealer = 0;
   g.ShotBlocker = 0;
   g.Fouler = 0;
@@ -306,7 +307,8 @@ void OpenStep(Program& p) {
     }
   }
   p.teamSlots.SlotIndex = off;
-  if (codes::Is(g.OffenseCall, "DRIVE") && g.GameClock < 20 && s.WhatIfMode == 0) g.OffenseCall = "OUTSIDE";
+  if (g.OffenseCall == OffenseCall::Drive && g.GameClock < 20 && s.WhatIfMode == 0)
+    g.OffenseCall = OffenseCall::Outside;
 }
 
 }  // namespace ZQPLAYBYPLAY

@@ -1,16 +1,14 @@
 #include "engine/possession/run_play.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <utility>
 
 #include "base/numtext.h"
 #include "engine/booking/book_play_result.h"
@@ -40,35 +38,6 @@ using possession::At;
 using possession::OnCourtPlace;
 using possession::PlayerOf;
 using possession::Rnd;
-
-// A short ASCII text into a field, cut or padded with blanks, the letters A-Z lowered when `lower`, all
-// 16 bytes at once: a string's storage holds its capacity and the closing zero, so that with a
-// capacity of 15 or more its first 16 bytes are read whole; only the text's own characters are kept.
-// Returns false, and leaves the field, for a text of 16 characters or more, in a smaller storage or
-// with a character outside ASCII (and always without SSE2).
-template <bool lower, std::size_t N>
-bool StoreShortAscii(FixedText<N>& field, const std::string& text) {
-  static_assert(N <= 16);
-#if defined(__SSE2__)
-  if (text.size() >= 16 || text.capacity() < 15) return false;
-  __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
-  const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  const __m128i inText = _mm_cmplt_epi8(index, _mm_set1_epi8(static_cast<char>(text.size())));
-  if (_mm_movemask_epi8(_mm_and_si128(v, inText)) != 0) return false;
-  if constexpr (lower) {
-    const __m128i upper =
-        _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
-    v = _mm_add_epi8(v, _mm_and_si128(upper, _mm_set1_epi8('a' - 'A')));
-  }
-  const __m128i padded = _mm_or_si128(_mm_and_si128(inText, v), _mm_andnot_si128(inText, _mm_set1_epi8(' ')));
-  alignas(16) char bytes[16];
-  _mm_store_si128(reinterpret_cast<__m128i*>(bytes), padded);
-  std::memcpy(field.bytes, bytes, N);
-  return true;
-#else
-  return false;
-#endif
-}
 
 // Phase H: the time of the play, the booking, the presentation, the clock and the hand-over.
 void AfterPlay(Program& p, bool freeThrow) {
@@ -108,7 +77,7 @@ void AfterPlay(Program& p, bool freeThrow) {
       entry.VisitorScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 1), 0, 255));
       entry.HomeScore = static_cast<std::uint8_t>(std::clamp<int>(At(g.Score, 2), 0, 255));
       if (p.session.booking.DunkShot)
-        entry.ShotCode.bytes[0] = codes::Is(g.OffenseCall, "OFFREB") ? 'k' : 'K';
+        entry.ShotCode.bytes[0] = g.OffenseCall == OffenseCall::OffensiveRebound ? 'k' : 'K';
     }
   }
   const int leader = At(g.Score, 1) < At(g.Score, 2) ? 2 : 1;
@@ -120,7 +89,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   }
   pbp::RestartCount(p);
 
-  if (codes::Is(g.OffenseCall, "ENDPERIOD")) {
+  if (g.OffenseCall == OffenseCall::EndPeriod) {
     ZQclock::AdvanceClock(p);
     return;
   }
@@ -158,7 +127,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   }
   HandOverPossession(p);
   // The substitutions before the last free throw of a trip.
-  if (codes::OneOf(g.OffenseCall, "SHOOT1", "SHOOT2-1", "SHOOT1-1")) ZQGAMETOOLS::CheckSubstitutions(p);
+  if (MayEndFreeThrows(g.OffenseCall)) ZQGAMETOOLS::CheckSubstitutions(p);
   WriteScoreText(p);
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
   // The resume save after the play, unless the game cannot be saved. A finished game is no game to
@@ -238,10 +207,6 @@ std::string ResumeSaveName(const Program& p) {
          safe(narrate::Rtrimmed(possession::TeamOf(p, 2).Abbreviation)) + ".ZAZ";
 }
 
-bool IsFreeThrowCall(const std::string& call) {
-  return codes::OneOf(call, "SHOOT1", "SHOOT2", "SHOOT3", "SHOOT1-1", "SHOOT2-1", "SHOOT2-2", "SHOOT3-2");
-}
-
 namespace {
 
 // ZQclock::ClockText's text, written into `text`; returns its length: minutes (when 1 or more) and ":",
@@ -272,32 +237,23 @@ std::size_t WriteEventClock(const Program& p, char (&text)[24]) {
   return static_cast<std::size_t>(out - text);
 }
 
-// The call in lower case into the event word: only the letters A-Z change, before or after the field's
-// conversion alike. An ASCII call is lowered as it is copied; any other goes through the conversion.
-template <std::size_t N>
-void SetLowerCaseWord(FixedText<N>& field, std::string_view call) {
-  const std::size_t n = call.size() < N ? call.size() : N;
-  unsigned char high = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const char c = call[i];
-    high |= static_cast<unsigned char>(c);
-    field.bytes[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  for (std::size_t i = n; i < call.size(); ++i) high |= static_cast<unsigned char>(call[i]);
-  if (high >= 0x80) {
-    engine::SetText(field, call);
-    for (char& c : field.bytes) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// The event word of each call: its code in lower case, cut or padded with blanks to the field's width.
+constexpr std::size_t kEventWordSize = sizeof(std::declval<EventLogEntry&>().EventWord.bytes);
+constexpr auto kCallWords = [] {
+  std::array<std::array<char, kEventWordSize>, kOffenseCallCodes.size()> words{};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string_view code = kOffenseCallCodes[i];
+    for (std::size_t k = 0; k < kEventWordSize; ++k) {
+      const char c = k < code.size() ? code[k] : ' ';
+      words[i][k] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    return;
   }
-  std::memset(field.bytes + n, ' ', N - n);
-}
+  return words;
+}();
 
-// The same for a call held in a string: a short ASCII call 16 bytes at a time.
-template <std::size_t N>
-void SetLowerCaseWord(FixedText<N>& field, const std::string& call) {
-  if (!StoreShortAscii<true>(field, call)) SetLowerCaseWord(field, std::string_view(call));
+// The call into the event word, as its lower-case code's bytes.
+void SetEventWord(EventLogEntry& entry, OffenseCall call) {
+  std::memcpy(entry.EventWord.bytes, kCallWords[static_cast<std::size_t>(call)].data(), kEventWordSize);
 }
 
 // A record's text field into an event field, as its rtrimmed text stored there reads (cut, or padded
@@ -341,7 +297,7 @@ bool StartPlay(Program& p) {
     std::memcpy(entry.ClockText.bytes, clock, sizeof entry.ClockText.bytes);
   }
   entry.Quarter = static_cast<std::uint8_t>(g.Period);
-  SetLowerCaseWord(entry.EventWord, g.OffenseCall);
+  SetEventWord(entry, g.OffenseCall);
   CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);
   // The name of the ball handler the step starts with; named again at the end only when he changed.
   const int namedHandler = g.BallHandler;
@@ -353,20 +309,21 @@ bool StartPlay(Program& p) {
 
   // Does the ball move to a teammate before the play?
   if (s.WhatIfMode != 1 && s.InboundSpot <= 0 && p.session.flow.BackcourtPhase != 1 &&
-      !codes::Is(g.OffenseCall, "BURN")) {
+      g.OffenseCall != OffenseCall::Burn) {
     s.PassBeforeShot = 0;
     if (g.Situation == Situation::Offense || g.Situation == Situation::DefenseCall) {
-      const std::string& call = g.OffenseCall;
-      if (codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE") || codes::Is(call, "HOLD BALL"))
+      const OffenseCall call = g.OffenseCall;
+      if (call == OffenseCall::Outside || call == OffenseCall::Drive || call == OffenseCall::HoldBall)
         s.BallCoverage = At(s.CoverageOutside, off, g.BallHandler);
-      if (codes::Is(call, "INSIDE")) s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
-      if (codes::Is(call, "THREE")) s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
+      if (call == OffenseCall::Inside) s.BallCoverage = At(s.CoverageInside, off, g.BallHandler);
+      if (call == OffenseCall::Three) s.BallCoverage = At(s.CoverageThree, off, g.BallHandler);
       int a = s.BallCoverage == 0 ? -15 : s.BallCoverage == 1 ? -10 : s.BallCoverage == 3 ? 20 : 0;
       if (p.session.flow.DefenseSwitched != 1) {
-        const bool doubled = ((codes::Is(call, "OUTSIDE") || codes::Is(call, "DRIVE")) &&
-                              At(s.DoubleTeamOutside, off, g.BallHandler) == 1) ||
-                             (codes::Is(call, "INSIDE") && At(s.DoubleTeamInside, off, g.BallHandler) == 1) ||
-                             (codes::Is(call, "THREE") && At(s.DoubleTeamThree, off, g.BallHandler) == 1);
+        const bool doubled =
+            ((call == OffenseCall::Outside || call == OffenseCall::Drive) &&
+             At(s.DoubleTeamOutside, off, g.BallHandler) == 1) ||
+            (call == OffenseCall::Inside && At(s.DoubleTeamInside, off, g.BallHandler) == 1) ||
+            (call == OffenseCall::Three && At(s.DoubleTeamThree, off, g.BallHandler) == 1);
         if (doubled) a += 10;
       }
       int pass = PlayerOf(p, off, g.BallHandler).PassingRating;
@@ -378,7 +335,7 @@ bool StartPlay(Program& p) {
       if (g.PlayGridCall == 1 && grid <= 8) move = false;
       if (s.ForceBallMove == 1) move = true;
       if (s.BallCoverage == 6 || At(s.QuickFoul, def) >= 1 || At(s.StealFoul, def) == 1 ||
-          codes::Is(call, "HOLD BALL") || At(s.AvailablePlayers, off) < 5) {
+          call == OffenseCall::HoldBall || At(s.AvailablePlayers, off) < 5) {
         move = false;
       }
       if (move) {
@@ -410,11 +367,12 @@ bool StartPlay(Program& p) {
           g.BallHandler = candidate;
           s.ShotKind = ShotKinds::Two;
           const int option = At(g.ShotOption, off, candidate);
-          if (option == 1) g.OffenseCall = "INSIDE";
-          if (option == 2) g.OffenseCall = "OUTSIDE";
+          if (option == 1) g.OffenseCall = OffenseCall::Inside;
+          if (option == 2) g.OffenseCall = OffenseCall::Outside;
           if (option == 3) {
             s.ShotKind = ShotKinds::Three;
-            g.OffenseCall = p.league.LeagueRules.ThreePointShot == 1 ? "THREE" : "OUTSIDE";
+            g.OffenseCall =
+                p.league.LeagueRules.ThreePointShot == 1 ? OffenseCall::Three : OffenseCall::Outside;
           }
         }
       }
@@ -444,7 +402,7 @@ void WritePlayEvent(Program& p) {
   const GameState& g = p.session.game;
   const int off = g.OffenseSide;
   EventLogEntry& entry = p.session.log.CurrentEvent();
-  SetLowerCaseWord(entry.EventWord, g.OffenseCall);
+  SetEventWord(entry, g.OffenseCall);
   CopyRtrimmed(entry.TeamAbbrev, possession::TeamOf(p, off).Abbreviation);
   std::string& name = p.session.narration.BallHandlerName;
   narrate::AssignRtrimmed(name, PlayerOf(p, off, g.BallHandler).LastName);
@@ -461,8 +419,8 @@ void RunPlay(Program& p) {
   // Court ratings, the last per-play resets, and nothing more once the game is over.
   ZQGAMETOOLS::CalculateCourtRatings(p);
   g.PlayTimeUsed = 0;
-  if (p.league.LeagueRules.ThreePointShot != 1 && codes::Is(g.OffenseCall, "THREE")) {
-    g.OffenseCall = "OUTSIDE";
+  if (p.league.LeagueRules.ThreePointShot != 1 && g.OffenseCall == OffenseCall::Three) {
+    g.OffenseCall = OffenseCall::Outside;
     At(g.ShotOption, g.OffenseSide, g.BallHandler) = 2;
   }
   s.BallHandlerSlot = 0;

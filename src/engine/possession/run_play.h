@@ -36,7 +36,4 @@ void WriteScoreText(Program& p);
 // The result code of the current event-log entry: the play result, cut or padded with blanks to six.
 void WriteResultCode(Program& p);
 
-// Whether a call is one of the free-throw calls.
-bool IsFreeThrowCall(const std::string& call);
-
 }  // namespace ZQPLAYBYPLAY

@@ -119,7 +119,7 @@ void ResolveShot(Program& p) {
   s.CalibrationShareSums[2] += At(slots.FastbreakShare, off, g.BallHandler);
   s.CalibrationShareSums[3] += At(slots.InsideShare, off, g.BallHandler);
   s.CalibrationShareSums[4] += At(slots.OutsideShare, off, g.BallHandler);
-  if (codes::Is(g.OffenseCall, "FASTBREAK")) {
+  if (g.OffenseCall == OffenseCall::Fastbreak) {
     int slot = 0;
     for (int k = 1; k <= 5; ++k) {
       if (OnCourtPlace(p, off, k) == g.BallHandler) slot = k;
@@ -164,7 +164,7 @@ void ApplyResultOverrides(Program& p) {
 
   // Hold ball.
   const int hold = Rnd(p, 100);
-  if (codes::Is(g.OffenseCall, "HOLD BALL") && (At(s.QuickFoul, def) == 0 || hold <= 99)) {
+  if (g.OffenseCall == OffenseCall::HoldBall && (At(s.QuickFoul, def) == 0 || hold <= 99)) {
     if (result == PlayResult::Made || result == PlayResult::MadeFouled || result == PlayResult::Made3 ||
         result == PlayResult::Made3Fouled || result == PlayResult::Missed ||
         result == PlayResult::MissedFouled || result == PlayResult::Missed3 ||
@@ -181,7 +181,7 @@ void ApplyResultOverrides(Program& p) {
   const int close = Rnd(p, 4);
   const int late = Rnd(p, 1200);
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));
-  if (coin == 1 && !codes::Is(g.OffenseCall, "BURN") && !codes::Is(g.OffenseCall, "HOLD BALL") &&
+  if (coin == 1 && g.OffenseCall != OffenseCall::Burn && g.OffenseCall != OffenseCall::HoldBall &&
       s.LastSecondShot == 0 && At(s.LastShot, off) == 0 && At(s.QuickFoul, def) == 0 &&
       At(s.StealFoul, def) == 0 && g.Period >= p.league.LeagueRules.PeriodsPerGame && margin <= close + 4 &&
       g.GameClock <= late + 1800) {
@@ -276,11 +276,11 @@ void CheckBlockedShot(Program& p) {
         possession::EraRow(p, possession::IsCollege(c), std::max<int>(c.BaseYear, 1946));
     rate = (row.FGA - row.FGM) / (row.Blk + 1.0);
   }
-  const std::string& call = g.OffenseCall;
-  if (codes::Is(call, "THREE")) rate *= 5;
-  if (codes::Is(call, "DRIVE")) rate *= 0.9;
-  if (codes::Is(call, "INSIDE")) rate *= 0.8;
-  if (codes::Is(call, "OUTSIDE")) rate *= 3;
+  const OffenseCall call = g.OffenseCall;
+  if (call == OffenseCall::Three) rate *= 5;
+  if (call == OffenseCall::Drive) rate *= 0.9;
+  if (call == OffenseCall::Inside) rate *= 0.8;
+  if (call == OffenseCall::Outside) rate *= 3;
   const int defender = OnCourtPlace(p, def, Rnd(p, 5));
   const PlayerRecord& d = PlayerOf(p, def, defender);
   const StatLine real = d.Stats[kRealSet];
@@ -292,14 +292,14 @@ void CheckBlockedShot(Program& p) {
   rate = std::clamp(rate / (s.BlockCorrection == 0 ? 1 : s.BlockCorrection), 2.0, 50.0) * 0.65;
   if (Rnd(p, numtext::CLng(rate)) == 1) s.ShotBlocked = true;
   if (Rnd(p, 100) <= 18 && d.BaseYear <= 1973) s.ShotBlocked = false;
-  if (codes::Is(call, "FASTBREAK") && s.FastbreakDefenders == 0) s.ShotBlocked = false;
+  if (call == OffenseCall::Fastbreak && s.FastbreakDefenders == 0) s.ShotBlocked = false;
 }
 
 void ApplyBurnOverride(Program& p) {
   GameState& g = p.session.game;
   PlayResult& result = g.PlayResult;
   const int roll = Rnd(p, 100);
-  if (!codes::Is(g.OffenseCall, "BURN") ||
+  if (g.OffenseCall != OffenseCall::Burn ||
       !(At(p.session.possession.QuickFoul, g.DefenseSide) == 0 || roll <= 9))
     return;
   p.session.possession.ShotBlocked = false;
@@ -314,15 +314,15 @@ void ApplyBurnOverride(Program& p) {
 char ScoringPlayCode(const Program& p) {
   const GameState& g = p.session.game;
   const PossessionState& s = p.session.possession;
-  char code = g.OffenseCall.empty() ? ' ' : g.OffenseCall[0];
-  if (codes::Is(g.OffenseCall, "OFFREB")) code = 'R';
-  if (codes::Is(g.OffenseCall, "FASTBREAK")) code = 'B';
-  if (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1) code = '+';
+  char code = OffenseCallLetter(g.OffenseCall);
+  if (g.OffenseCall == OffenseCall::OffensiveRebound) code = 'R';
+  if (g.OffenseCall == OffenseCall::Fastbreak) code = 'B';
+  if (g.OffenseCall == OffenseCall::Fastbreak && s.FastbreakThree == 1) code = '+';
   if (g.PlayResult == PlayResult::FreeThrowMade) code = 'F';
   if (IsMadeThree(g.PlayResult)) {
     code = '3';
-    if (codes::Is(g.OffenseCall, "OFFREB") && s.ReboundState == 3) code = '-';
-    if (codes::Is(g.OffenseCall, "FASTBREAK") && s.FastbreakThree == 1) code = '+';
+    if (g.OffenseCall == OffenseCall::OffensiveRebound && s.ReboundState == 3) code = '-';
+    if (g.OffenseCall == OffenseCall::Fastbreak && s.FastbreakThree == 1) code = '+';
   }
   return code;
 }

@@ -106,10 +106,8 @@ inline double RatingPower17(std::uint8_t rating) {
 inline int Rnd(Program& p, int n) { return ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(n)); }
 
 // The call of the current play.
-inline bool CallIs(const Program& p, std::string_view call) { return p.session.game.OffenseCall == call; }
+inline bool CallIs(const Program& p, OffenseCall call) { return p.session.game.OffenseCall == call; }
 // Calls that the tactics adjustments of the weights read.
-inline bool IsHalfCourtShotCall(const Program& p) {
-  return CallIs(p, "INSIDE") || CallIs(p, "OUTSIDE") || CallIs(p, "THREE") || CallIs(p, "DRIVE");
-}
+inline bool IsHalfCourtShotCall(const Program& p) { return IsHalfCourtCall(p.session.game.OffenseCall); }
 
 }  // namespace possession

@@ -48,8 +48,9 @@ double UsageFactor(double k, int level) { return 1 + k * std::pow(level, 1.5); }
 
 // The call against the ball handler's own kind of shot: the factor by call and natural option.
 double CallAgainstOption(const Program& p, int option, double mild, double strong) {
-  const bool inside = possession::CallIs(p, "INSIDE"), outside = possession::CallIs(p, "OUTSIDE"),
-             three = possession::CallIs(p, "THREE");
+  const bool inside = possession::CallIs(p, OffenseCall::Inside),
+             outside = possession::CallIs(p, OffenseCall::Outside),
+             three = possession::CallIs(p, OffenseCall::Three);
   if (inside) return option == 2 ? mild : option == 3 ? strong : 1.0;
   if (outside) return option == 1 || option == 3 ? mild : 1.0;
   if (three) return option == 1 ? strong : option == 2 ? mild : 1.0;
@@ -298,7 +299,7 @@ void CalculateTurnoverChance(Program& p) {
   Adjustment adj;
   const double volume = BallHandlingVolume(real);
   const double w3 = real.ThreesAttempted / (real.FieldGoalsAttempted + 1.0);
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   if (possession::IsHalfCourtShotCall(p)) {
     static constexpr int kCoverage[7] = {0, -60, -30, 0, 30, 60, 0};
     if (s.BallCoverage >= 1 && s.BallCoverage <= 6)
@@ -307,16 +308,16 @@ void CalculateTurnoverChance(Program& p) {
     if (zone == 1 || zone == 3) adj.add(-20);
     if (zone == 2) {
       adj.add(-20);
-      if (codes::Is(call, "INSIDE")) adj.add(-40);
+      if (call == OffenseCall::Inside) adj.add(-40);
     }
     // Help by call: DRIVE, INSIDE, OUTSIDE, THREE.
     static constexpr int kHelp[5][4] = {
         {0, 0, 0, 0}, {30, 60, -40, -80}, {-40, -80, 30, 60}, {40, 80, -60, -120}, {-60, -120, 40, 80}};
     const int help = At(g.DefenseHelp, def);
-    const int column = codes::Is(call, "DRIVE")     ? 0
-                       : codes::Is(call, "INSIDE")  ? 1
-                       : codes::Is(call, "OUTSIDE") ? 2
-                                                    : 3;
+    const int column = call == OffenseCall::Drive     ? 0
+                       : call == OffenseCall::Inside  ? 1
+                       : call == OffenseCall::Outside ? 2
+                                                      : 3;
     if (help >= 1 && help <= 4) adj.add(kHelp[help][column]);
     static constexpr int kPressure[5] = {0, 70, 40, 70, 100};
     const int pressure = At(g.DefensePressure, def);
@@ -341,15 +342,15 @@ void CalculateTurnoverChance(Program& p) {
   double c = 0;
   if (s.ShotKind == ShotKinds::Three) {
     c = -40;
-  } else if (codes::Is(call, "OFFREB")) {
+  } else if (call == OffenseCall::OffensiveRebound) {
     c = 45;
-  } else if (codes::Is(call, "INSIDE")) {
+  } else if (call == OffenseCall::Inside) {
     c = 50;
-  } else if (codes::Is(call, "DRIVE")) {
+  } else if (call == OffenseCall::Drive) {
     c = 35;
-  } else if (codes::Is(call, "OUTSIDE")) {
+  } else if (call == OffenseCall::Outside) {
     c = -50;
-  } else if (codes::Is(call, "FASTBREAK")) {
+  } else if (call == OffenseCall::Fastbreak) {
     static constexpr double kNumbers[5] = {0.1, -0.3, -0.7, -0.8, -0.9};
     if (n >= 0 && n <= 4) c = kNumbers[n] * t.v;
   }
@@ -538,7 +539,7 @@ void CalculateFoulChance(Program& p) {
   // Tactics adjustment.
   Adjustment adj;
   const double volume = BallHandlingVolume(real);
-  const std::string& call = g.OffenseCall;
+  const OffenseCall call = g.OffenseCall;
   if (possession::IsHalfCourtShotCall(p)) {
     static constexpr int kCoverage[7] = {0, -100, -70, 0, 20, 50, 900};
     if (s.BallCoverage >= 1 && s.BallCoverage <= 6)
@@ -562,15 +563,15 @@ void CalculateFoulChance(Program& p) {
   double c = 0;
   if (s.ShotKind == ShotKinds::Three) {
     c = -40;
-  } else if (codes::Is(call, "OFFREB")) {
+  } else if (call == OffenseCall::OffensiveRebound) {
     c = 25;
-  } else if (codes::Is(call, "INSIDE")) {
+  } else if (call == OffenseCall::Inside) {
     c = 30;
-  } else if (codes::Is(call, "DRIVE")) {
+  } else if (call == OffenseCall::Drive) {
     c = 25;
-  } else if (codes::Is(call, "OUTSIDE")) {
+  } else if (call == OffenseCall::Outside) {
     c = -30;
-  } else if (codes::Is(call, "FASTBREAK")) {
+  } else if (call == OffenseCall::Fastbreak) {
     c = FastbreakNumbers(p);
   }
   double x = 25 * putShare + 30 * inShare + 25 * driveShare - 30 * outShare;

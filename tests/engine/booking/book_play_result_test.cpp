@@ -20,7 +20,7 @@ TEST(BookPlayResult, ABurnThatUsesThePeriodEndsWithoutTheClosingPhase) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Burn;
-  p.session.game.OffenseCall = "BURN";
+  p.session.game.OffenseCall = OffenseCall::Burn;
   p.session.game.Situation = Situation::OffensiveRebound;
   p.session.booking.LastSituation = Situation::Defense;
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
@@ -39,7 +39,7 @@ TEST(BookPlayResult, AFinishedGameBooksNothing) {
   Program& p = *pp;
   p.session.game.GameOver = true;
   p.session.game.PlayResult = PlayResult::Made;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   ZQGAMETOOLS::BookPlayResult(p);
   EXPECT_EQ(p.session.narration.PbpLineCount, 0);
   EXPECT_EQ(p.session.game.Score[1], 0);
@@ -51,7 +51,7 @@ TEST(BookPlayResult, AHeldBallReachesTheClosingPhaseEvenWithTheClockOut) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::HoldBall;
-  p.session.game.OffenseCall = "HOLD BALL";
+  p.session.game.OffenseCall = OffenseCall::HoldBall;
   p.session.game.Situation = Situation::Offense;
   p.session.game.Period = 4;
   p.session.game.Score = {0, 80, 80};
@@ -67,7 +67,7 @@ TEST(BookPlayResult, APlayerBackFromAKnockReturnsOnAnOffensiveReboundSituation) 
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Delay;
-  p.session.game.OffenseCall = "";
+  p.session.game.OffenseCall = OffenseCall::None;
   p.session.game.Situation = Situation::OffensiveRebound;
   p.session.possession.InjuredInGame[2][8] = 1;
   p.session.possession.InjuredInGame[1][9] = 1;
@@ -76,7 +76,8 @@ TEST(BookPlayResult, APlayerBackFromAKnockReturnsOnAnOffensiveReboundSituation) 
   EXPECT_EQ(p.session.possession.InjuredInGame[2][8], 1);
   p.session.game.PlayResult = PlayResult::NoShot;
   p.session.game.Situation = Situation::Fastbreak;
-  p.session.game.OffenseCall = "";  // a new call (the step before was told as an offensive rebound: "OFFREB")
+  p.session.game.OffenseCall =
+      OffenseCall::None;  // a new call (the step before was told as an offensive rebound: "OFFREB")
   ZQGAMETOOLS::BookPlayResult(p);
   const std::string text = Lines(p);
   const auto visitor = text.find("Pat Irwin is ");
@@ -107,8 +108,10 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
                                    "MOVE-UP-OB", "IN-EASY",
                                    "IN-5",       "IN-OB",
                                    "IN-ST"};
-  static const char* kCalls[] = {"INSIDE",    "OUTSIDE", "THREE",  "DRIVE",  "FASTBREAK", "OFFREB",
-                                 "HOLD BALL", "",        "SHOOT1", "SHOOT2", "SHOOT1-1"};
+  static constexpr OffenseCall kCalls[] = {
+      OffenseCall::Inside,    OffenseCall::Outside,          OffenseCall::Three,     OffenseCall::Drive,
+      OffenseCall::Fastbreak, OffenseCall::OffensiveRebound, OffenseCall::HoldBall,  OffenseCall::None,
+      OffenseCall::Shoot1,    OffenseCall::Shoot2,           OffenseCall::Shoot1And1};
   auto pp = GameProgram();
   Program& p = *pp;
   p.rng.seed(20163);

@@ -50,7 +50,7 @@ TEST(PlayStart, HeldBallTurnoverIsASteal_AndTheBufferIsClearedWithSideCodes) {
   auto pp = GameProgram();
   Program& p = *pp;
   pbp::NewLine(p, "old line");
-  p.session.game.OffenseCall = "HOLD BALL";
+  p.session.game.OffenseCall = OffenseCall::HoldBall;
   p.session.game.PlayResult = PlayResult::Turnover;
   p.session.game.OffenseSide = 2;
   p.session.game.DefenseSide = 1;
@@ -106,7 +106,7 @@ TEST(ClockUseSteps, TheBallKeptAfterAnAdvanceOutOfBoundsLeavesACodeOfItsOwn) {
   EXPECT_EQ(p.session.game.Situation, Situation::DeadBallDefense);
 
   p.session.game.PlayResult = PlayResult::MoveUpOutOfBounds;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   Script(p, {{1, 10}, {9, 10}});
   booking::BookClockUseStep(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::OutOfBounds);
@@ -219,10 +219,10 @@ TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   EraYearRecord& row = p.era.EraPro.at(2016);
   row.Ast = 24;
   row.FGM = 40;  // 60% of made baskets assisted
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 57);
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 82);
   // A teammate passing more than in real life lowers the chance by 10.
@@ -232,7 +232,7 @@ TEST(LeadIn, AssistChanceFromTheEraAndThePasser) {
   real.Minutes = 400;
   replay.Assists = 12;
   replay.Minutes = 400;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   Script(p, {{1, 5}});
   EXPECT_EQ(booking::AssistChance(p), 47);
   p.session.flags.GameType = GameType::Exhibition;
@@ -244,21 +244,21 @@ TEST(BuildUp, ShotTypeCountersByCallAndSituation) {
   auto pp = GameProgram();
   Program& p = *pp;
   const PlayerRecord& player = p.teamSlots.Player(1, 3);
-  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.game.PlayResult = PlayResult::MadeFouled;
   booking::CountShotType(p);
   std::int16_t driveMade = player.DriveMade[kGameSet], driveSeason = player.DriveAttempts[kReplaySet];
   EXPECT_EQ(driveMade, 1);
   EXPECT_EQ(driveSeason, 1);
   EXPECT_EQ(p.session.booking.FastbreakPoints[1], 0);
-  p.session.game.OffenseCall = "OFFREB";
+  p.session.game.OffenseCall = OffenseCall::OffensiveRebound;
   p.session.game.Situation = Situation::Offense;
   p.session.game.PlayResult = PlayResult::Made3;
   booking::CountShotType(p);
   std::int16_t halfCourt = player.PlayThreeMade[kGameSet], putback = player.PutbackThreeAttempts[kGameSet];
   EXPECT_EQ(halfCourt, 1);
   EXPECT_EQ(putback, 0);
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.game.PlayResult = PlayResult::MissedFouled;  // a fouled miss is no attempt
   booking::CountShotType(p);
   std::int16_t fastbreak = player.FastbreakAttempts[kGameSet];
@@ -285,7 +285,7 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
     p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.game.Score = {0, 0, static_cast<std::int16_t>(c.home)};
-    p.session.game.OffenseCall = "HOLD BALL";
+    p.session.game.OffenseCall = OffenseCall::HoldBall;
     p.session.game.PlayResult = PlayResult::NoShot;
     p.session.game.PlayTimeUsed = p.session.game.GameClock;
     Script(p, {{1, 100}, {2, 10}, {2, 2}});  // the clock-killing line
@@ -296,7 +296,7 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   // A foul to stop the clock.
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.OffenseCall = "HOLD BALL";
+  p.session.game.OffenseCall = OffenseCall::HoldBall;
   p.session.game.PlayResult = PlayResult::Foul1;
   p.session.narration.FoulerName = "Reed";
   p.session.game.FoulAwayFromBall = 1;
@@ -308,7 +308,7 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
   for (int stealFoul : {1, 2}) {
     auto qq = GameProgram();
     Program& q = *qq;
-    q.session.game.OffenseCall = "HOLD BALL";
+    q.session.game.OffenseCall = OffenseCall::HoldBall;
     q.session.game.PlayResult = PlayResult::HoldBall;
     q.session.possession.StealFoul[2] = stealFoul;
     Script(q, {{1, 100}, {2, 10}, {2, 2}});
@@ -477,13 +477,13 @@ TEST(ShotDefence, DefendedShotsBlocksAndOnCourtCounts) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.possession.BallDefender = 3;
-  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.possession.DoubleTeamInside[1][3] = 1;  // drives have no double-team test
   p.session.game.PlayResult = PlayResult::Missed;
   booking::BookShotDefence(p);
   std::int16_t defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
   EXPECT_EQ(defended, 1);
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   booking::BookShotDefence(p);
   defended = p.teamSlots.Player(2, 3).OpponentFieldGoalsAttempted[kGameSet];
   EXPECT_EQ(defended, 1);
@@ -608,7 +608,7 @@ TEST(TipIn, AMissedTipGivesTheDefenseItsRebound) {
   EXPECT_EQ(p.rng.draws(), draws);
   EXPECT_EQ(p.session.game.OffenseSide, 2);
   EXPECT_EQ(p.session.game.Situation, Situation::Offense);
-  EXPECT_NE(p.session.game.OffenseCall, "OFFREB");
+  EXPECT_NE(p.session.game.OffenseCall, OffenseCall::OffensiveRebound);
 }
 
 TEST(EndOfPlay, FumbledReboundBecomesASteal) {
@@ -695,7 +695,7 @@ TEST(ClosePlay, AHurtPlayerCountsDownAndIsToldReady) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.Situation = Situation::Fastbreak;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   PlayerRecord& last = p.teamSlots.Player(1, 30);
   last.FirstName = "Sam";
   last.LastName = "Ward";

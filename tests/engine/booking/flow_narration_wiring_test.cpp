@@ -18,7 +18,7 @@ TEST(FlowNarrationWiring, AStepThatUsesUpThePeriodEndsWithTheClocksLines) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Burn;
-  p.session.game.OffenseCall = "BURN";
+  p.session.game.OffenseCall = OffenseCall::Burn;
   p.session.game.Situation = Situation::Offense;
   p.session.game.Score = {0, 20, 18};
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
@@ -28,7 +28,7 @@ TEST(FlowNarrationWiring, AStepThatUsesUpThePeriodEndsWithTheClocksLines) {
   EXPECT_TRUE(Has(text, "Boston is ")) << text;
   EXPECT_TRUE(Has(text, "end of the 1st quarter\n..\nBoston 20 Chicago 18\n")) << text;
   EXPECT_EQ(p.session.narration.PeriodEnded, 1);
-  EXPECT_EQ(p.session.game.OffenseCall, "ENDPERIOD");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::EndPeriod);
   EXPECT_EQ(p.session.possession.QuickFoul[2], 0);
 }
 
@@ -40,7 +40,7 @@ TEST(FlowNarrationWiring, ATieUpRecordsTheJumpersOrClearsThemForAlternatingPosse
       p.rng.seed(static_cast<std::uint32_t>(seed));
       p.league.LeagueRules.JumpBallRule = static_cast<std::uint8_t>(rule);
       p.session.game.PlayResult = PlayResult::JumpBall;
-      p.session.game.OffenseCall = "INSIDE";
+      p.session.game.OffenseCall = OffenseCall::Inside;
       p.session.game.Situation = Situation::Offense;
       p.session.possession.BallDefender = 3;
       ZQGAMETOOLS::BookPlayResult(p);
@@ -66,7 +66,7 @@ TEST(FlowNarrationWiring, ADelayRestsThePlayersAndLeavesADeadBall) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Delay;
-  p.session.game.OffenseCall = "";
+  p.session.game.OffenseCall = OffenseCall::None;
   p.session.game.Situation = Situation::Offense;
   p.session.flow.StintCourtTime[1][1] = 5000;
   p.session.flow.StintBenchTime[2][9] = 100;
@@ -84,7 +84,7 @@ TEST(FlowNarrationWiring, TheStepAfterAKickOutTellsNoBringUp) {
   for (int kickedOut : {0, 1}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.session.game.OffenseCall = "INSIDE";
+    p.session.game.OffenseCall = OffenseCall::Inside;
     p.session.game.Situation = Situation::Offense;
     p.session.game.DefenseHelp[2] =
         1;  // a helping defense: the bring-up is told unless the kick-out stops it

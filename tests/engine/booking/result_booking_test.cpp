@@ -101,7 +101,7 @@ TEST(MadeFieldGoal, AnAndOneCountsTheAssistOnCourtWithoutTheScorer) {
     EXPECT_EQ(share, andOne ? 0 : 1);
     EXPECT_EQ(+Line(p, 2, 4).PersonalFouls, andOne ? 1 : 0);
     EXPECT_EQ(p.session.possession.PersonalFouls[2][0], andOne ? 1 : 0);
-    EXPECT_EQ(p.session.game.OffenseCall, "");
+    EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
   }
 }
 
@@ -174,7 +174,7 @@ TEST(FreeThrow, EightForEightMilestoneOnlyBeforeTheLastShot) {
     auto pp = GameProgram();
     Program& p = *pp;
     p.session.game.PlayResult = PlayResult::FreeThrowMade;
-    p.session.game.OffenseCall = c.call;
+    p.session.game.OffenseCall = Call(c.call);
     StatLine& line = p.teamSlots.Player(1, 3).Stats[kGameSet];
     line.FreeThrowsMade = static_cast<std::int16_t>(c.made);
     line.FreeThrowsAttempted = static_cast<std::int16_t>(c.tried);
@@ -190,7 +190,7 @@ TEST(FreeThrow, LaneViolationsVoidTheAttempt) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::FreeThrowMade;
-  p.session.game.OffenseCall = "SHOOT1";
+  p.session.game.OffenseCall = OffenseCall::Shoot1;
   p.session.narration.LaneViolationOffense = 1;
   booking::BookMadeFreeThrow(p);
   EXPECT_EQ(+Line(p, 1, 3).FreeThrowsAttempted, 0);
@@ -215,7 +215,7 @@ TEST(FreeThrow, LastTechnicalFreeThrowKeepsTheBallForTheShootingSide) {
     ZQINJURY::CheckFight(p);
     ASSERT_EQ(p.session.game.OffenseSide, 2);
     p.session.game.PlayResult = Result(result);
-    p.session.game.OffenseCall = "SHOOT1";
+    p.session.game.OffenseCall = OffenseCall::Shoot1;
     p.session.possession.InboundSpot = 3;
     booking::BookResult(p);
     EXPECT_EQ(pbp::Line(p, p.session.narration.PbpLineCount), "Chicago will get the ball");
@@ -236,7 +236,7 @@ TEST(FreeThrow, AfterATechnicalOnTheOffenseTheOffenseHasTheBallBack) {
   p.session.narration.TechnicalPlayer = 3;
   ZQINJURY::CheckTechnicalFoul(p);
   ASSERT_EQ(p.session.game.OffenseSide, 2);
-  ASSERT_EQ(p.session.game.OffenseCall, "SHOOT1");
+  ASSERT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot1);
   p.session.game.PlayResult = PlayResult::FreeThrowMade;
   booking::BookResult(p);
   EXPECT_EQ(p.session.game.Score[2], 1);
@@ -250,10 +250,10 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   auto pp = GameProgram();
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::FreeThrowMissed;
-  p.session.game.OffenseCall = "SHOOT2";  // another attempt follows
+  p.session.game.OffenseCall = OffenseCall::Shoot2;  // another attempt follows
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::FreeThrowMissed);
-  p.session.game.OffenseCall = "SHOOT1-1";
+  p.session.game.OffenseCall = OffenseCall::Shoot1And1;
   // The rebound search gives the ball to the defense (it alone has a side value) and to player 4.
   const auto arrange = ReboundTo(2, 4);
   arrange(p);
@@ -298,12 +298,12 @@ TEST(Fouls, NonShootingFoulsAndFouledMisses) {
   EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 2);
   EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 2);
   p.session.game.PlayResult = PlayResult::Missed3Fouled;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   booking::BookResult(p);
   EXPECT_EQ(+Line(p, 2, 2).PersonalFouls, 3);
   EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 3);
   EXPECT_EQ(+Line(p, 1, 3).FieldGoalsAttempted, 0);
-  EXPECT_EQ(p.session.game.OffenseCall, "");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
   // A foul whose play used up the period is booked, then the period ends.
   p.session.game.PlayResult = PlayResult::Foul1;
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
@@ -339,7 +339,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
 
   // The turnover is told first (here in the short style) and moves the inbound spot.
   p.session.game.PlayResult = PlayResult::Turnover;
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.ShotClock = 90;
   p.settings.QXsetup.PbpStyle = 1;
   p.session.possession.InboundSpot = 4;
@@ -353,7 +353,7 @@ TEST(StealAndTurnover, FifthStealMilestoneWinsOverTheTurnoverMilestone) {
   EXPECT_EQ(+Line(p, 1, 3).Turnovers, 6);
   EXPECT_EQ(p.session.booking.PeriodTurnovers[1][3], 2);
   EXPECT_EQ(p.session.game.ShotClock, 90);
-  EXPECT_EQ(p.session.game.OffenseCall, "");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
 }
 
 TEST(OffensiveFoul, ChargesFoulAndTurnoverAndMayAwardAFreeThrow) {
@@ -413,7 +413,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   EXPECT_EQ(p.session.game.ReboundSide, 2);
   EXPECT_EQ(p.session.booking.TeamRebounds[1], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
-  EXPECT_EQ(p.session.game.OffenseCall, "");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
 }
 

@@ -134,7 +134,8 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     g.FastMode = v.oneIn(4) ? 0 : 1;
     g.ComputerPlaysUntil = v.oneIn(5) ? StopPoint::EndPeriod4 : StopPoint::None;
     g.Situation = v.oneIn(5) ? Situation::Fastbreak : Situation::Offense;
-    static constexpr const char* kCalls[] = {"INSIDE", "OUTSIDE", "THREE", "DRIVE", "FASTBREAK"};
+    static constexpr OffenseCall kCalls[] = {OffenseCall::Inside, OffenseCall::Outside, OffenseCall::Three,
+                                             OffenseCall::Drive, OffenseCall::Fastbreak};
     g.OffenseCall = kCalls[v(0, 4)];
     static constexpr const char* kResults[] = {"G", "G3", "M", "FTM", "GF"};
     g.PlayResult = Result(kResults[v(0, 4)]);
@@ -263,7 +264,7 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     ZQFINDTOOLS::FindShooter(p);
     f.add(static_cast<long long>(p.rng.draws()));
     f.add(g.BallHandler);
-    f.add(g.OffenseCall);
+    f.add(OffenseCallCode(g.OffenseCall));
     f.add(p.session.possession.BallHandlerSlot);
     f.add(p.session.possession.BallDefender);
 
@@ -299,11 +300,11 @@ TEST_F(CoachFingerprintTest, TheCoachsChoicesOverVariedMomentsKeepTheirFingerpri
     f.add(p.session.booking.HelpDefenderSlot);
 
     ZQCOACH::SetLateGameFouling(p, def);
-    g.OffenseCall = "OUTSIDE";
+    g.OffenseCall = OffenseCall::Outside;
     ZQCOACH::DecideDrive(p);
     f.add(static_cast<long long>(p.rng.draws()));
     f.add(p.session.possession.QuickFoul[Ix(def)]);
-    f.add(g.OffenseCall);
+    f.add(OffenseCallCode(g.OffenseCall));
   }
   EXPECT_EQ(f.h, 10294697461966862312ull);
 }

@@ -44,7 +44,7 @@ class FindFoulerTest : public FixtureLeagueTest {
 };
 
 TEST_F(FindFoulerTest, SpotsAdjacentIsLookedUpByTheBallHandlersSpot) {
-  g.OffenseCall = "INSIDE";
+  g.OffenseCall = OffenseCall::Inside;
   EXPECT_EQ(adjacent(305, 203), 1);
   EXPECT_EQ(adjacent(203, 305), 0);
   EXPECT_EQ(adjacent(101, 104), 1);
@@ -53,7 +53,7 @@ TEST_F(FindFoulerTest, SpotsAdjacentIsLookedUpByTheBallHandlersSpot) {
   EXPECT_EQ(adjacent(0, 207), 0);
   EXPECT_EQ(adjacent(309, 101), 0);
   // A drive opens the lanes to the basket: the second draw is made only on the third test.
-  g.OffenseCall = "DRIVE";
+  g.OffenseCall = OffenseCall::Drive;
   testing_draws::Script(p, {{1, 2}, {2, 2}});
   EXPECT_EQ(adjacent(305, 101), 1);
   testing_draws::Script(p, {{1, 2}, {1, 2}});
@@ -63,7 +63,7 @@ TEST_F(FindFoulerTest, SpotsAdjacentIsLookedUpByTheBallHandlersSpot) {
 }
 
 TEST_F(FindFoulerTest, WithEveryWeightZeroTheDefenderInSlotFiveIsCharged) {
-  g.OffenseCall = "THREE";
+  g.OffenseCall = OffenseCall::Three;
   p.session.possession.BallDefender = 0;
   spots({305, 101, 102, 103, 104});
   g.CourtSpot[1][1] = 305;
@@ -75,7 +75,7 @@ TEST_F(FindFoulerTest, WithEveryWeightZeroTheDefenderInSlotFiveIsCharged) {
 }
 
 TEST_F(FindFoulerTest, OnAThreeOnlyTheBallsDefenderAndTheDefendersOfNeighbouringMenCanBeCharged) {
-  g.OffenseCall = "THREE";
+  g.OffenseCall = OffenseCall::Three;
   g.Situation = Situation::DeadBallOffense;
   p.session.possession.BallDefender = 1;
   spots({305, 101, 102, 306, 104});
@@ -86,7 +86,7 @@ TEST_F(FindFoulerTest, OnAThreeOnlyTheBallsDefenderAndTheDefendersOfNeighbouring
 }
 
 TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
-  g.OffenseCall = "INSIDE";
+  g.OffenseCall = OffenseCall::Inside;
   g.Period = 4;
   g.GameClock = 1000;
   p.session.possession.QuickFoul[2] = 3;
@@ -100,7 +100,7 @@ TEST_F(FindFoulerTest, AQuickFoulLateGoesToTheDefenderWithTheFewestFouls) {
 }
 
 TEST_F(FindFoulerTest, OnAFastbreakOnlyADefenderWhoIsBackIsCharged) {
-  g.OffenseCall = "FASTBREAK";
+  g.OffenseCall = OffenseCall::Fastbreak;
   p.session.coach.FastbreakDefense[2][4] = 1;
   for (int n = 0; n < 20; ++n) {
     ZQFINDTOOLS::FindFouler(p);
@@ -126,7 +126,7 @@ TEST_F(FindFoulerTest, TheHelpDefenderIsNeverTheShotBlockerOrTheFouler) {
 }
 
 TEST_F(FindFoulerTest, AFirstNamePlayerIsCalledByItTwoTimesInThreeAndNoFoulOutLimitStillEnds) {
-  g.OffenseCall = "INSIDE";
+  g.OffenseCall = OffenseCall::Inside;
   p.league.LeagueRules.DisqualificationLevel = 0;
   for (int j = 1; j <= 5; ++j) player(2, j).UseFirstName = 1;
   int first = 0;

@@ -76,7 +76,7 @@ TEST_F(FindToolsTest, ADrawPastTheUnroundedTotalCreditsCourtSlotFive) {
 }
 
 TEST_F(FindToolsTest, AFastBreakStealIsRedrawnUntilADefenderWhoIsBackIsCredited) {
-  g.OffenseCall = "FASTBREAK";
+  g.OffenseCall = OffenseCall::Fastbreak;
   p.session.possession.BallHandlerSlot = 1;
   p.session.coach.FastbreakDefense[2][4] = 1;
   ZQFINDTOOLS::FindStealer(p);
@@ -193,7 +193,7 @@ TEST_F(FindToolsTest, AFastBreakWithoutParticipantsGoesToSlotFiveAndABreakawayTo
   ZQFINDTOOLS::FindShooter(p);
   EXPECT_EQ(g.BallHandler, 5);
   EXPECT_EQ(p.session.possession.BallHandlerSlot, 5);
-  EXPECT_EQ(g.OffenseCall, "FASTBREAK");
+  EXPECT_EQ(g.OffenseCall, OffenseCall::Fastbreak);
 
   g.OnCourt[1][5] = 0;
   p.rng.script(Roll(1, 0));
@@ -232,7 +232,8 @@ TEST_F(FindToolsTest, TheChosenPlayerGetsAShotOptionACallAndOpenSlotMark) {
     EXPECT_EQ(g.OnCourt[1][static_cast<std::size_t>(p.session.possession.BallHandlerSlot)], g.BallHandler);
     const int option = g.ShotOption[1][static_cast<std::size_t>(g.BallHandler)];
     EXPECT_TRUE(option == 1 || option == 2);
-    EXPECT_TRUE(g.OffenseCall == "INSIDE" || g.OffenseCall == "OUTSIDE" || g.OffenseCall == "DRIVE");
+    EXPECT_TRUE(g.OffenseCall == OffenseCall::Inside || g.OffenseCall == OffenseCall::Outside ||
+                g.OffenseCall == OffenseCall::Drive);
     EXPECT_EQ(
         p.session.possession.SlotOpenStatus[static_cast<std::size_t>(p.session.possession.BallHandlerSlot)],
         3);
@@ -321,7 +322,7 @@ TEST_F(FindToolsTest, InterferenceAndAStuckBallGiveNoRebound) {
 TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
   p.session.flow.CourtOffReboundTotal = {0, 100, 100};
   p.session.flow.CourtDefReboundTotal = {0, 100, 100};
-  g.OffenseCall = "OUTSIDE";
+  g.OffenseCall = OffenseCall::Outside;
   g.Situation = Situation::Offense;
   g.BallHandler = 2;
   int teamAfterBlock = 0, airBallToOffense = 0;
@@ -377,7 +378,7 @@ TEST_F(FindToolsTest, TheReboundingSideIsDrawnFromTheHomeAndCallFactors) {
   for (const Case& c : cases) {
     g.OffenseSide = c.offense;
     g.DefenseSide = 3 - c.offense;
-    g.OffenseCall = c.call;
+    g.OffenseCall = Call(c.call);
     for (int r : {c.lastToOffense, c.lastToOffense + 1}) {
       p.session.log.AppendEvent();
       ScriptReboundOpening(Roll(r, c.total), 1000);
@@ -422,7 +423,7 @@ TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
       {"SHOOT1", Situation::FreeThrowShoot, false, 1, 870, 2, 101},  // air ball on a free throw
   };
   for (const Case& c : cases) {
-    g.OffenseCall = c.call;
+    g.OffenseCall = Call(c.call);
     g.Situation = c.situation;
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.AirBall = c.airBall;
@@ -450,7 +451,7 @@ TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
 TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) {
   p.session.flow.CourtOffReboundTotal = {0, 100, 100};
   p.session.flow.CourtDefReboundTotal = {0, 100, 100};
-  g.OffenseCall = "PASS";
+  g.OffenseCall = OffenseCall::Pass;
   g.BallHandler = 3;
   for (int side = 1; side <= 2; ++side) {
     for (int k = 1; k <= 5; ++k) {
@@ -523,7 +524,7 @@ namespace {
 
 TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
   // The assist forced onto a passer who does not run, and a rebound with nobody marked: both end.
-  g.OffenseCall = "FASTBREAK";
+  g.OffenseCall = OffenseCall::Fastbreak;
   g.Situation = Situation::Fastbreak;
   g.BallHandler = 1;
   p.session.possession.PassBeforeShot = 1;
@@ -544,7 +545,7 @@ namespace {
 TEST_F(FindToolsTest, TheBlockerTheNarrationSwattedGetsNoDefensiveRebound) {
   p.session.flow.CourtOffReboundTotal = {0, 10, 10};
   p.session.flow.CourtDefReboundTotal = {0, 200, 200};
-  g.OffenseCall = "INSIDE";
+  g.OffenseCall = OffenseCall::Inside;
   g.Situation = Situation::Offense;
   p.session.possession.ShotBlocked = true;
   g.ShotBlocker = 5;

@@ -47,11 +47,11 @@ TEST_F(CoachTest, DriveChanceOfAnEvenPlayerFallsTo35AgainstAStrongInsideDefender
   player(2, 5).InsideDefense = 7;
   const std::array<std::pair<int, bool>, 2> cases{{{35, true}, {36, false}}};
   for (auto [roll, drives] : cases) {
-    g.OffenseCall = "OUTSIDE";
+    g.OffenseCall = OffenseCall::Outside;
     // defender slot 5 stays, x1.5 test fails, x0.9 test passes, then the chance roll.
     Script(p, {{2, 3}, {2, 20}, {7, 7}, {1, 5}, {roll, 100}});
     ZQCOACH::DecideDrive(p);
-    EXPECT_EQ(g.OffenseCall, drives ? "DRIVE" : "OUTSIDE") << roll;
+    EXPECT_EQ(g.OffenseCall, drives ? OffenseCall::Drive : OffenseCall::Outside) << roll;
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   }
 }
@@ -62,15 +62,15 @@ TEST_F(CoachTest, DriveRatingsTermIsLimitedTo25AndAWeakDefenderRaisesTheChanceBy
   h.OutsideRating = 0;  // 10.5 / 0.5 x 10 - 10 = 200, limited to 25: C = 64
   g.BallHandler = 1;
   player(2, 4).InsideDefense = 0;
-  g.OffenseCall = "OUTSIDE";
+  g.OffenseCall = OffenseCall::Outside;
   // slot 4, then x 1.5 (0 < RandomNumber(7)) gives 96; x0.9 fails.
   Script(p, {{1, 3}, {2, 20}, {1, 7}, {5, 5}, {96, 100}});
   ZQCOACH::DecideDrive(p);
-  EXPECT_EQ(g.OffenseCall, "DRIVE");
-  g.OffenseCall = "OUTSIDE";
+  EXPECT_EQ(g.OffenseCall, OffenseCall::Drive);
+  g.OffenseCall = OffenseCall::Outside;
   Script(p, {{1, 3}, {2, 20}, {1, 7}, {5, 5}, {97, 100}});
   ZQCOACH::DecideDrive(p);
-  EXPECT_EQ(g.OffenseCall, "OUTSIDE");
+  EXPECT_EQ(g.OffenseCall, OffenseCall::Outside);
 }
 
 // --- Matchups ---

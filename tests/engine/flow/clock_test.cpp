@@ -72,7 +72,7 @@ TEST_F(ClockTest, TwoMinuteRuleAndLateTimeoutLimitActOnTheClockBeforeThePlay) {
 }
 
 TEST_F(ClockTest, AnOffensiveReboundResetsTheShotClockUnlessTheShotMissedTheRim) {
-  g.OffenseCall = "OFFREB";
+  g.OffenseCall = OffenseCall::OffensiveRebound;
   g.ShotClock = 100;
   RunOff(20);
   EXPECT_EQ(g.ShotClock, 240);

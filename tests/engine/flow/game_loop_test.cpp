@@ -215,7 +215,7 @@ TEST_F(GameLoopTest, AUsersLateFreeThrowShowsItsShooterTheMissBoxAndTheBurnButto
   g.ShotClock = 240;
   g.BallHandler = 2;
   p.session.possession.BallHandlerSlot = 2;
-  g.OffenseCall = "SHOOT2";
+  g.OffenseCall = OffenseCall::Shoot2;
   g.Situation = Situation::FreeThrowShoot;
   p.session.screen.ShootCommand.Caption = "Shoot (7)";
   ZQSETPLAYBOX::RunGameLoop(p);

@@ -20,7 +20,7 @@ class PlayTimeTest : public FixtureLeagueTest {
     g.GameClock = 7200;
     g.ShotClock = 240;
     g.Pace = {0, 2, 2};
-    g.OffenseCall = "OUTSIDE";
+    g.OffenseCall = OffenseCall::Outside;
     p.session.flags.GameType = GameType::League;
   }
 };
@@ -126,7 +126,7 @@ TEST_F(PlayTimeTest, AQuickFoulingDefenseDecidesTheTimeAndBookkeepingFollows) {
 }
 
 TEST_F(PlayTimeTest, AFastBreakAndAnOffensiveReboundArePlayedQuickly) {
-  for (const char* call : {"FASTBREAK", "OFFREB"}) {
+  for (const OffenseCall call : {OffenseCall::Fastbreak, OffenseCall::OffensiveRebound}) {
     long total = 0;
     for (int i = 0; i < 100; ++i) {
       g.OffenseCall = call;
@@ -135,7 +135,7 @@ TEST_F(PlayTimeTest, AFastBreakAndAnOffensiveReboundArePlayedQuickly) {
       ZQclock::CalculatePlayTime(p);
       total += g.PlayTimeUsed;
     }
-    EXPECT_LT(total / 100, 90) << call;
+    EXPECT_LT(total / 100, 90) << OffenseCallCode(call);
   }
 }
 

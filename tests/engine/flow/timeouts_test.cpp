@@ -52,12 +52,12 @@ TEST_F(TimeoutsTest, ALeadingComputerOffenseBurnsOrHoldsLate) {
   g.Score = {0, 90, 85};
   g.ShotClock = 240;
   g.GameClock = 280;
-  g.OffenseCall = "INSIDE";
+  g.OffenseCall = OffenseCall::Inside;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-  EXPECT_EQ(g.OffenseCall, "BURN");
+  EXPECT_EQ(g.OffenseCall, OffenseCall::Burn);
   g.GameClock = 200;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
-  EXPECT_EQ(g.OffenseCall, "HOLD BALL");
+  EXPECT_EQ(g.OffenseCall, OffenseCall::HoldBall);
 }
 
 TEST_F(TimeoutsTest, DownThreeLateEverybodyShootsThrees) {

@@ -23,7 +23,7 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
     g.GameClock = 7200;
     p.session.flow.GameUnderway = true;
     g.Situation = Situation::Offense;
-    g.OffenseCall = "INSIDE";
+    g.OffenseCall = OffenseCall::Inside;
     g.FastMode = 1;
     g.ComputerPlaysUntil = StopPoint::EndPeriod4;
   }
@@ -48,7 +48,7 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
 };
 
 TEST_F(SetCourtLineupsTest, AFreeThrowCallWithTenOnCourtOnlyKeepsThePreviousLineups) {
-  g.OffenseCall = "SHOOT2";
+  g.OffenseCall = OffenseCall::Shoot2;
   court(1, 2) = 9;
   l.Blowout = 1;
   p.session.flow.CrunchTime = 1;

@@ -72,7 +72,7 @@ class WeighTest : public StepTest {
 };
 
 TEST_F(WeighTest, AFiveInchInsideMismatchScalesTheWeightsBeforeTheRescale) {
-  p.session.game.OffenseCall = "INSIDE";
+  p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.possession.PlayerHeights[1][1] = 80;
   p.session.possession.PlayerHeights[2][1] = 75;
   // The three weights as they come from their procedures.
@@ -107,18 +107,18 @@ TEST_F(WeighTest, TheLastSecondsForceAThree) {
   EXPECT_TRUE(ZQPLAYBYPLAY::WeighCompetingChances(p));
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
   EXPECT_EQ(p.session.possession.LastSecondShot, 1);
-  EXPECT_EQ(p.session.game.OffenseCall, "THREE");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Three);
   EXPECT_EQ(p.session.possession.ShotKind, ShotKinds::Three);
   EXPECT_EQ(p.session.possession.ShotChance, 1000);
   EXPECT_EQ(p.session.possession.TurnoverChance, 0);
   EXPECT_EQ(p.session.possession.FoulChance, 0);
   // Without a three-point line the forced shot is an outside two.
   p.league.LeagueRules.ThreePointShot = 0;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   scriptSame(0.5f, kDraws - 2);
   script({{1, 2}, {1, 20}});
   ZQPLAYBYPLAY::WeighCompetingChances(p);
-  EXPECT_EQ(p.session.game.OffenseCall, "OUTSIDE");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Outside);
   EXPECT_EQ(p.session.possession.ShotKind, ShotKinds::Two);
 }
 
@@ -133,7 +133,7 @@ TEST_F(WeighTest, TheEventEntryTakesAForcedLastSecondThree) {
   scriptSame(0.5f, kDraws - 2);
   script({{1, 2}, {1, 20}});
   ZQPLAYBYPLAY::WeighCompetingChances(p);
-  ASSERT_EQ(p.session.game.OffenseCall, "THREE");
+  ASSERT_EQ(p.session.game.OffenseCall, OffenseCall::Three);
   EXPECT_EQ(entry.EventWord.trimmed(), "three");
   EXPECT_EQ(entry.TeamAbbrev.trimmed(), "Atl");
   // His surname cut by the last-name field is completed.
@@ -142,17 +142,17 @@ TEST_F(WeighTest, TheEventEntryTakesAForcedLastSecondThree) {
 }
 
 TEST_F(WeighTest, TheEventEntryTakesTheTeammateTheBallMovedTo) {
-  p.session.game.OffenseCall = "DRIVE";
+  p.session.game.OffenseCall = OffenseCall::Drive;
   p.session.possession.ForceBallMove = 1;
   p.rng.seed(3);
   ZQPLAYBYPLAY::StartPlay(p);
   ASSERT_EQ(p.session.possession.PassBeforeShot, 1);
   const int shooter = p.session.game.BallHandler;
   ASSERT_NE(shooter, 1);
-  ASSERT_NE(p.session.game.OffenseCall, "DRIVE");
+  ASSERT_NE(p.session.game.OffenseCall, OffenseCall::Drive);
   ZQPLAYBYPLAY::WeighCompetingChances(p);
   const EventLogEntry& entry = p.session.log.CurrentEvent();
-  std::string call = p.session.game.OffenseCall;
+  std::string call(OffenseCallCode(p.session.game.OffenseCall));
   for (char& c : call) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_EQ(entry.EventWord.trimmed(), call);
   EXPECT_EQ(entry.PlayerName.trimmed(), player(1, shooter).LastName.trimmed());
@@ -237,7 +237,7 @@ TEST_F(DrawTest, AFoulCanTurnIntoAGambleForTheBall) {
 }
 
 TEST_F(DrawTest, BurningTheClockLeavesTheShotOnlyWhatTheOtherBandsLeave) {
-  p.session.game.OffenseCall = "BURN";
+  p.session.game.OffenseCall = OffenseCall::Burn;
   p.session.possession.FoulChance = 0;
   EXPECT_EQ(draw(21), DrawOutcome::Shot);
   EXPECT_EQ(p.session.possession.ShotChance, 0);
@@ -271,7 +271,7 @@ TEST_F(UsageCountTest, CountersAreHeldAt32000AndHelpStartsOver) {
 TEST_F(UsageCountTest, HoldBallCountsNoCallAndFastbreakNoCoverage) {
   p.session.game.ShotOption[1] = {0, 1, 2, 3, 2, 2};
   p.session.possession.CoverageInside[1][1] = 0;
-  p.session.game.OffenseCall = "HOLD BALL";
+  p.session.game.OffenseCall = OffenseCall::HoldBall;
   ZQPLAYBYPLAY::CountStrategyUsage(p);
   EXPECT_EQ(p.session.possession.PlayCallCounts[1], (std::array<std::int16_t, 6>{}));
   EXPECT_EQ(p.session.possession.PressureCounts[2][0], 1);
@@ -282,7 +282,7 @@ TEST_F(UsageCountTest, HoldBallCountsNoCallAndFastbreakNoCoverage) {
   const int season = p.league.Teams[2].CoverageCounts(1, rating, 3);
   EXPECT_EQ(season, 1);
 
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   ZQPLAYBYPLAY::CountStrategyUsage(p);
   EXPECT_EQ(p.session.possession.PlayCallCounts[1][4], 1);
   EXPECT_EQ(p.session.possession.PressureCounts[2][0], 2);

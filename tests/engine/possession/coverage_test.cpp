@@ -22,7 +22,7 @@ class CoverageTest : public StepTest {
       player(1, d).BaseYear = 1939;  // no year of the man-share formula: 2013 is used
     }
     GameState& g = p.session.game;
-    g.OffenseCall = "INSIDE";
+    g.OffenseCall = OffenseCall::Inside;
     g.ShotOption[1] = {0, 1, 2, 3, 1, 0};
     p.session.possession.CoverageOutside[1][2] = 1;
     p.session.possession.CoverageThree[1][3] = 4;
@@ -52,14 +52,14 @@ TEST_F(CoverageTest, TheAdjustmentMovesAChanceTermByTermRoundedEachTime) {
   ZQFINDRESULT::CalculateDefenseFactors(p);
   // 500 + 4.3 -> 504, - 69.3 -> 435, + 11.2 -> 446, - 7.2 -> 439, + 2.9 -> 442, + 9 -> 451.
   EXPECT_EQ(ZQFINDRESULT::ApplyCoverageAdjustment(p, 500, 1.0), 451);
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   ZQFINDRESULT::CalculateDefenseFactors(p);
   EXPECT_EQ(ZQFINDRESULT::ApplyCoverageAdjustment(p, 500, 1.0), 500);
 }
 
 TEST_F(CoverageTest, FastbreakAndZoneUseTheWholeFive) {
   p.session.possession.CourtDefenseTotal[2] = 30;
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   ZQFINDRESULT::CalculateDefenseFactors(p);
   EXPECT_DOUBLE_EQ(p.session.possession.CoverageFactor, 28.5);
   p.session.game.DefenseType[2] = 2;
@@ -89,7 +89,7 @@ TEST_F(CoverageTest, OffTheInsideGridEveryManCountsAlike) {
 TEST_F(CoverageTest, NormsStayWhenTheBallHandlerHasNoSlot) {
   ZQFINDRESULT::CalculateDefenseFactors(p);
   p.session.possession.BallHandlerSlot = 0;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   ZQFINDRESULT::CalculateDefenseFactors(p);
   EXPECT_DOUBLE_EQ(p.session.possession.CoverageTermNorm[1], 5.3);
 }

@@ -15,7 +15,7 @@ class FreeThrowTest : public StepTest {
     // The ten on court shoot their era's percentage: a shooter keeps his own.
     p.session.possession.CourtEraFtPct[1] = p.session.possession.CourtEraFtPct[2] =
         era.FTM / static_cast<double>(era.FTA);
-    p.session.game.OffenseCall = "SHOOT2";
+    p.session.game.OffenseCall = OffenseCall::Shoot2;
   }
   void shooterLine(int attempts, int makes) {
     StatLine line{};

@@ -28,14 +28,14 @@ class HandOverTest : public StepTest {
   }
   void handOver(const char* result, const char* call = "OUTSIDE") {
     p.session.game.PlayResult = Result(result);
-    p.session.game.OffenseCall = call;
+    p.session.game.OffenseCall = Call(call);
     ZQPLAYBYPLAY::HandOverPossession(p);
   }
   void expectNext(int offense, Situation situation, const char* call, int shotClock, int spot) {
     EXPECT_EQ(p.session.game.OffenseSide, offense);
     EXPECT_EQ(p.session.game.DefenseSide, 3 - offense);
     EXPECT_EQ(p.session.game.Situation, situation);
-    EXPECT_EQ(p.session.game.OffenseCall, call);
+    EXPECT_EQ(p.session.game.OffenseCall, Call(call));
     EXPECT_EQ(p.session.game.ShotClock, shotClock);
     EXPECT_EQ(p.session.possession.InboundSpot, spot);
   }
@@ -103,20 +103,20 @@ TEST_F(HandOverTest, FreeThrowCountsByTheLeaguesSwitches) {
   p.league.LeagueRules.ThreeToMakeTwo = 1;
   p.session.possession.PersonalFouls[2][0] = 5;
   handOver("MF");
-  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
   p.session.possession.PersonalFouls[2][0] = 6;
   handOver("MF");
-  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT3-2");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot3For2);
   p.session.possession.PersonalFouls[2][0] = 4;
   p.session.game.Period = 5;
   handOver("MF");
-  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT3-2");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot3For2);
   p.league.LeagueRules.TwoToMakeOne = 1;
   handOver("GF");
-  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT1");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot1);
   p.session.possession.PersonalFouls[2][0] = 5;
   handOver("GF");
-  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2-1");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2For1);
   expectNext(1, Situation::FreeThrowWait, "SHOOT2-1", 240, 0);
 }
 
@@ -145,7 +145,7 @@ TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
     handOver(c.result, c.call);
     EXPECT_EQ(p.session.game.OffenseSide, c.offense);
     EXPECT_EQ(p.session.game.Situation, c.situation);
-    EXPECT_EQ(p.session.game.OffenseCall, c.next);
+    EXPECT_EQ(p.session.game.OffenseCall, Call(c.next));
   }
   // A lane violation on a miss has the same free throw taken again.
   p.session.log.AppendEvent();
@@ -153,7 +153,7 @@ TEST_F(HandOverTest, FreeThrowSeriesMoveOnByMakeAndMiss) {
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
   handOver("FTM", "SHOOT2");
-  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
   EXPECT_EQ(p.session.log.CurrentEvent().ResultCode.trimmed(), "LANE");
 }
 
@@ -216,7 +216,7 @@ TEST_F(StealTest, AFastStealerRunsABreakaway) {
   EXPECT_EQ(p.session.possession.Breakaway, 1);
   ZQFINDTOOLS::FindShooter(p);  // the stealer takes the break himself
   EXPECT_EQ(p.session.game.BallHandler, 1);
-  EXPECT_EQ(p.session.game.OffenseCall, "FASTBREAK");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Fastbreak);
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
   player(2, 1).FastbreakRating = 2;

@@ -53,7 +53,7 @@ TEST_F(IllegalDefenseTest, TheFirstIsAWarningUnderTheWarningRuleAndTheSecondATec
   p.session.game.GameClock = 7200;
   ZQINJURY::CheckIllegalDefense(p);
   EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
-  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT1");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot1);
   EXPECT_EQ(p.session.game.BallHandler, 4);
   EXPECT_EQ(p.session.game.TechnicalFreeThrow, 1);
   EXPECT_EQ(p.session.possession.TechnicalPossessionSide, 1);
@@ -66,7 +66,7 @@ TEST_F(IllegalDefenseTest, WithoutTheWarningRuleTheFirstBringsTwoShots) {
   p.league.LeagueRules.TechnicalFreeThrows = 2;
   p.league.LeagueRules.ShotClockSeconds = 0;
   ZQINJURY::CheckIllegalDefense(p);
-  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
   EXPECT_EQ(p.session.game.ShotClock, 0);
   EXPECT_EQ(lines().back(),
             p.teamSlots.Player(1, p.session.game.BallHandler).ShortName.rtrimmed() + " will shoot two");
@@ -303,7 +303,7 @@ TEST_F(TechnicalTest, TheOtherSideShootsAndTheSideWithTheBallKeepsIt) {
   const int technicals = player(2, 3).Stats[kGameSet].Technicals;
   EXPECT_EQ(technicals, 1);
   EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
-  EXPECT_EQ(p.session.game.OffenseCall, "SHOOT1");
+  EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot1);
   EXPECT_EQ(p.session.game.OffenseSide, 1);
   EXPECT_EQ(p.session.game.DefenseSide, 2);
   EXPECT_EQ(p.session.game.BallHandler, 5);

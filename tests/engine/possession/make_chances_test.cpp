@@ -119,7 +119,7 @@ TEST_F(TwoPointTest, HomeCourtAndTheFinalFloor) {
   script({{2, 5}, {1, 50}, {1, 10}, {3000, 3000}});
   EXPECT_EQ(chanceBeforeAdjustment(), neutral - 9);
   // A tactical adjustment far below the chance leaves 0.
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   p.session.possession.DoubleTeamOutside[1][1] = 1;
   handler().OutsideRating = 0;
   handler().OffenseRating = 0;
@@ -135,7 +135,7 @@ class ThreePointTest : public StepTest {
   ThreePointTest() {
     p.session.flags.GameInProgress = true;
     p.session.flags.GameType = GameType::League;
-    p.session.game.OffenseCall = "THREE";
+    p.session.game.OffenseCall = OffenseCall::Three;
     p.session.possession.ShotKind = ShotKinds::Three;
     p.session.possession.SlotOpenStatus[1] = 3;
     handler().ThreeRating = 5;

@@ -40,7 +40,7 @@ TEST_F(NonShotTest, ABackcourtFoulTakesLittleTime) {
   for (int i = 0; i < 20; ++i) {
     p.session.game.GameClock = 7200;
     p.session.game.ShotClock = 240;
-    p.session.game.OffenseCall = "OUTSIDE";
+    p.session.game.OffenseCall = OffenseCall::Outside;
     p.session.possession.PersonalFouls[2][0] = 0;
     script({{1000, 1000}, {50, 100}, {2, 15}, {1, 4}, {2, 18}});
     p.rng.script(0.5f);
@@ -104,7 +104,7 @@ TEST_F(NonShotTest, AFoulingDefenseCommitsNonShootingFoulsAndStealsEveryTurnover
                 p.session.game.PlayResult == PlayResult::OffensiveFoul,
             true);
   p.session.possession.QuickFoul[2] = 0;
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.possession.FastbreakDefenders = 0;
   p.session.possession.AvailablePlayers[1] = 3;  // no offensive foul either
   script({{1, 5}, {1, 100}, {1, 3}, {1, 100}});

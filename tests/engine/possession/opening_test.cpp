@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "step_fixture.h"
+#include "support/play_codes.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(OpeningTest, TheCallFitsThePlayersAndTheClock) {
                         {"THREE", 0, 13, 7200, 0, "THREE", ShotKinds::Three}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
-    p.session.game.OffenseCall = c.call;
+    p.session.game.OffenseCall = Call(c.call);
     p.session.possession.ReboundState = c.rebound;
     p.session.game.GameClock = c.clock;
     p.session.possession.WhatIfMode = c.whatIf;
@@ -60,7 +61,7 @@ TEST_F(OpeningTest, TheCallFitsThePlayersAndTheClock) {
     }
     open();
     EXPECT_EQ(p.session.possession.AvailablePlayers[1], c.available);
-    EXPECT_EQ(p.session.game.OffenseCall, c.expectedCall);
+    EXPECT_EQ(p.session.game.OffenseCall, Call(c.expectedCall));
     EXPECT_EQ(p.session.possession.ShotKind, c.kind);
   }
 }

@@ -166,32 +166,17 @@ TEST_F(StepTest, TheEventClockIsTheClockTextInItsField) {
   }
 }
 
-// The event word is the call with the letters A-Z in lower case, cut or padded with blanks to the
-// field, whatever the call's length and storage; a call of other characters is converted first.
+// The event word is the call's code with the letters A-Z in lower case, cut or padded with blanks to
+// the field, for every call.
 TEST_F(StepTest, TheEventWordIsTheCallInLowerCase) {
-  std::string shrunk(40, 'X');
-  shrunk = "DRIVE";  // a short call in a long string's storage
-  const std::string calls[] = {"",
-                               "INSIDE",
-                               "HOLD BALL",
-                               "SHOOT2-1",
-                               "ABCDEFGHIJ",
-                               "ABCDEFGHIJK",
-                               "@AZ[`az{",
-                               "ABCDEFGHIJKLMNO",
-                               "ABCDEFGHIJKLMNOP",
-                               "ABCDEFGHIJKLMNOPQRST",
-                               "\xc3\x89"
-                               "CLAIR",
-                               "LONGER CALL \xc3\x89",
-                               shrunk};
   p.session.possession.WhatIfMode = 1;  // no pass before the play
-  for (const std::string& call : calls) {
-    SCOPED_TRACE(call);
-    p.session.game.OffenseCall = call;
+  for (std::size_t i = 0; i < kOffenseCallCodes.size(); ++i) {
+    const std::string_view code = kOffenseCallCodes[i];
+    SCOPED_TRACE(code);
+    p.session.game.OffenseCall = static_cast<OffenseCall>(i);
     ZQPLAYBYPLAY::StartPlay(p);
     FixedText<10> expected;
-    expected.set(call);
+    expected.set(code);
     for (char& c : expected.bytes) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
@@ -231,7 +216,7 @@ class RunPlayTest : public StepTest {
   // What the game loop does before a step: the computer picks who takes the play, unless free throws
   // or a put-back are pending.
   void step() {
-    if (!ZQPLAYBYPLAY::IsFreeThrowCall(p.session.game.OffenseCall) &&
+    if (!IsFreeThrowCall(p.session.game.OffenseCall) &&
         p.session.game.Situation != Situation::OffensiveRebound) {
       ZQFINDTOOLS::FindShooter(p);
     }
@@ -246,7 +231,7 @@ TEST_F(RunPlayTest, StepsBetweenTwoTeamsLeaveAConsistentGame) {
   int shots = 0, freeThrows = 0, changes = 0, steps = 0;
   for (; steps < 200 && p.session.game.Period == 1; ++steps) {
     const int offense = p.session.game.OffenseSide;
-    const bool freeThrow = ZQPLAYBYPLAY::IsFreeThrowCall(p.session.game.OffenseCall);
+    const bool freeThrow = IsFreeThrowCall(p.session.game.OffenseCall);
     step();
     SCOPED_TRACE(PlayResultCode(p.session.game.PlayResult));
     if (p.session.game.Period != 1) break;  // the clock ran out: the next period starts with a full clock
@@ -376,8 +361,8 @@ TEST_F(RunPlayTest, TheReboundFinderSeesThePreviousStepsMissedFreeThrow) {
     p.session.game.DefenseSide = 2;
     p.session.game.BallHandler = p.session.game.OnCourt[1][1];
     p.session.game.Situation = Situation::FreeThrowWait;
-    p.session.game.OffenseCall = call;
-    for (int i = 0; i < 2 && ZQPLAYBYPLAY::IsFreeThrowCall(p.session.game.OffenseCall); ++i) step();
+    p.session.game.OffenseCall = Call(call);
+    for (int i = 0; i < 2 && IsFreeThrowCall(p.session.game.OffenseCall); ++i) step();
     return p.session.coach.RebounderSlot == 1 && p.session.game.Rebounder > 0;
   };
   int afterMiss = 0, alone = 0;
@@ -404,7 +389,7 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
     p.session.game.BallHandler = p.session.game.OnCourt[1][1];
     player(1, p.session.game.BallHandler).Stats[kRealSet] = real;
     p.session.game.Situation = Situation::FreeThrowWait;
-    p.session.game.OffenseCall = "SHOOT2";
+    p.session.game.OffenseCall = OffenseCall::Shoot2;
     const int attempts = player(1, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted;
     step();
     if (p.session.log.CurrentEvent().ResultCode.trimmed() != "LANE" ||
@@ -412,7 +397,7 @@ TEST_F(RunPlayTest, ALaneViolationOnAMissHasTheSameFreeThrowTakenAgain) {
       continue;
     ++violations;
     EXPECT_EQ(p.session.game.Situation, Situation::FreeThrowWait);
-    EXPECT_EQ(p.session.game.OffenseCall, "SHOOT2");
+    EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::Shoot2);
     EXPECT_EQ(p.session.game.OffenseSide, 1);
     EXPECT_EQ(+player(1, p.session.game.BallHandler).Stats[kGameSet].FreeThrowsAttempted, attempts);
   }
@@ -467,11 +452,10 @@ TEST_F(RunPlayTest, ThePlayStartLogsTheCallInLowerCase) {
     const char* call;
     const char* word;
   };
-  const Case cases[] = {{"HOLD BALL", "hold ball "}, {"FASTBREAK", "fastbreak "},
-                        {"SHOOT2-1", "shoot2-1  "},  {"ABCDEFGHIJKL", "abcdefghij"},
-                        {"", "          "},          {"\xC3\x89LAN", "\xC9lan      "}};
+  const Case cases[] = {{"HOLD BALL", "hold ball "}, {"FASTBREAK", "fastbreak "}, {"SHOOT2-1", "shoot2-1  "},
+                        {"ENDPERIOD", "endperiod "}, {"OFFENSE", "offense   "},   {"", "          "}};
   for (const Case& c : cases) {
-    p.session.game.OffenseCall = c.call;
+    p.session.game.OffenseCall = Call(c.call);
     ZQPLAYBYPLAY::StartPlay(p);
     const FixedText<10>& word = p.session.log.CurrentEvent().EventWord;
     EXPECT_EQ(std::string(word.bytes, 10), c.word) << c.call;

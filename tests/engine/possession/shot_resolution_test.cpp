@@ -61,7 +61,7 @@ TEST_F(ShotTest, ModernSeasonsAndFamousDefenses) {
 
 TEST_F(ShotTest, AThreeMadeWithTheAndOneRollOfThree) {
   p.session.possession.ShotKind = ShotKinds::Three;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   script({{2, 5}, {1, 25}, {1, 10}, {1, 1000}, {3, 100}});
   ZQPLAYBYPLAY::ResolveShot(p);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made3Fouled);
@@ -90,7 +90,7 @@ class OverrideTest : public StepTest {
 };
 
 TEST_F(OverrideTest, HoldingTheBallTakesShotsAndMostTurnovers) {
-  p.session.game.OffenseCall = "HOLD BALL";
+  p.session.game.OffenseCall = OffenseCall::HoldBall;
   EXPECT_EQ(overrides("G", {}), PlayResult::HoldBall);
   EXPECT_EQ(overrides("M3", {}), PlayResult::HoldBall);
   EXPECT_EQ(overrides("TO", {}, 2, {{19, 20}}), PlayResult::HoldBall);
@@ -137,7 +137,7 @@ TEST_F(OverrideTest, InboundsAndTheMoveUpTheCourt) {
 }
 
 TEST_F(OverrideTest, BurningTheClock) {
-  p.session.game.OffenseCall = "BURN";
+  p.session.game.OffenseCall = OffenseCall::Burn;
   auto burn = [&](const char* result, std::initializer_list<std::pair<int, int>> rolls) {
     p.session.game.PlayResult = Result(result);
     script(rolls);
@@ -155,13 +155,13 @@ TEST_F(OverrideTest, BurningTheClock) {
 
 TEST_F(StepTest, AMissOnAnUncontestedBreakIsNeverBlocked) {
   p.session.game.PlayResult = PlayResult::Missed;
-  p.session.game.OffenseCall = "OUTSIDE";
+  p.session.game.OffenseCall = OffenseCall::Outside;
   // The era of the defense's center: (85.4 - 39.0) / 5.7 missed shots a block, x 3 outside, x 0.65.
   script({{1, 5}, {1, 16}, {50, 100}});
   ZQPLAYBYPLAY::CheckBlockedShot(p);
   EXPECT_TRUE(p.session.possession.ShotBlocked);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  p.session.game.OffenseCall = "FASTBREAK";
+  p.session.game.OffenseCall = OffenseCall::Fastbreak;
   p.session.possession.FastbreakDefenders = 0;
   script({{1, 5}, {1, 5}, {50, 100}});
   ZQPLAYBYPLAY::CheckBlockedShot(p);
@@ -183,7 +183,7 @@ TEST_F(StepTest, ScoringPlaysCarryTheShotCodeAndThePoints) {
                         {"FASTBREAK", "G3", 1, 0, '+'}, {"SHOOT2", "FTG", 0, 0, 'F'},
                         {"THREE", "G3F", 0, 0, '3'},    {"OFFREB", "G3", 0, 3, '-'}};
   for (const Case& c : cases) {
-    p.session.game.OffenseCall = c.call;
+    p.session.game.OffenseCall = Call(c.call);
     p.session.game.PlayResult = Result(c.result);
     p.session.possession.FastbreakThree = c.fastbreakThree;
     p.session.possession.ReboundState = c.reboundState;
@@ -195,7 +195,7 @@ TEST_F(StepTest, ScoringPlaysCarryTheShotCodeAndThePoints) {
   game.FreeThrowsMade = 2;
   handler().Stats[kGameSet] = game;
   p.session.game.Period = 3;
-  p.session.game.OffenseCall = "THREE";
+  p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::Made3;
   ZQPLAYBYPLAY::OpenScoringPlay(p);
   ASSERT_EQ(p.session.log.ScoringPlayCount, 1);

@@ -17,7 +17,7 @@ class StepTest : public fixture_league::FixtureLeagueTest {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     g.BallHandler = 1;
-    g.OffenseCall = "OUTSIDE";
+    g.OffenseCall = OffenseCall::Outside;
     g.Situation = Situation::Offense;
     g.Period = 2;
     g.GameClock = 7200;
