@@ -51,9 +51,10 @@ inline void StoreByte(std::uint8_t& field, double v) {
   if (std::isfinite(v)) field = numtext::ToByte(v);
 }
 
-// The same for a 16-bit statistic.
-inline void StoreInt16(std::int16_t& field, double v) {
-  if (std::isfinite(v)) field = numtext::ToInt16(v);
+// The same for a 16-bit statistic (record fields are packed: the new value is returned, never written
+// through a reference): `old` where the value is not a number.
+inline std::int16_t Int16Or(double v, std::int16_t old) {
+  return std::isfinite(v) ? numtext::ToInt16(v) : old;
 }
 
 }  // namespace zqratings
