@@ -1,4 +1,4 @@
-#include "league/default_salary.h"
+#include "league/ratings/default_salary.h"
 
 #include <gtest/gtest.h>
 
