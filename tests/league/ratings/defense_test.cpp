@@ -60,6 +60,20 @@ TEST_F(DefenseTest, AProAtTheEraAndTeamRatesGetsFiveAndShortPlayersLoseInside) {
   EXPECT_GT(player().ManDefense, 0);
 }
 
+TEST_F(DefenseTest, ASeasonOfMoreThan136GamesIsComputedWide) {
+  // 200 games of 240 player-minutes pass 32,767.
+  pro().GamesPerTeam = 200;
+  team().RealTotals[2].FieldGoalsAttempted = 17000, team().RealTotals[2].FieldGoalsMade = 8000;
+  team().RealTotals[2].Turnovers = 3000;
+  team().RealTotals[1].Steals = 1600, team().RealTotals[1].BlockedShots = 1000;
+  Height(80);
+  real().Games = 79, real().Minutes = 2399, real().BlockedShots = 50, real().Steals = 80;
+  DefaultDefense(p, kSlot, kPlace);
+  EXPECT_EQ(Man(), 5);
+  EXPECT_EQ(Force(), 5);
+  EXPECT_EQ(Inside(), 5);
+}
+
 TEST_F(DefenseTest, AProWithFewMinutesKeepsTheTeamsValues) {
   // Opponents shooting 0.03 below the era: 60, so 6, whatever his own figures.
   EraTeam();
