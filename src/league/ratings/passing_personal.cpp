@@ -23,8 +23,9 @@ void DefaultPassing(Program& p, int slot, int place) {
 
   const bool college = CollegeScale(r);
   const EraYearRecord* e = EraOf(p, college, f.RatingYear);
-  if (e == nullptr || e->Ast == 0 || e->GamesPerTeam == 0) return;
   const double teamFGA = team.RealTotals[1].FieldGoalsAttempted;
+  // The pace needs the era's games only where the team has attempts to compare.
+  if (e == nullptr || e->Ast == 0 || (teamFGA > 0 && e->GamesPerTeam == 0)) return;
   // The era's field-goal attempts a game against his team's: a fast team's assists count for less.
   const double pace = e->FGA / (teamFGA / e->GamesPerTeam);
   double v;

@@ -53,7 +53,7 @@ TEST_F(PassingTest, AProWomanIsMeasuredPer40MinutesWithHerBonusAndNoPace) {
   EXPECT_EQ(player().PassingRating, 3);
 }
 
-TEST_F(PassingTest, MissingDataOnlyKeepsASetRatingAndAnEraWithoutAssistsChangesNothing) {
+TEST_F(PassingTest, MissingDataOnlyAndErasWithoutAssistsOrGames) {
   real().Assists = 100;
   player().PassingRating = 3;
   p.ratings.MissingDataCheck = true;
@@ -61,6 +61,15 @@ TEST_F(PassingTest, MissingDataOnlyKeepsASetRatingAndAnEraWithoutAssistsChangesN
   EXPECT_EQ(player().PassingRating, 3);
   p.ratings.MissingDataCheck = false;
   pro().Ast = 0;
+  DefaultPassing(p, kSlot, kPlace);
+  EXPECT_EQ(player().PassingRating, 3);
+  // An era without games still rates a player whose team has no attempts, and no pace applies.
+  FillEra(pro());
+  pro().GamesPerTeam = 0;
+  DefaultPassing(p, kSlot, kPlace);
+  EXPECT_EQ(player().PassingRating, 4);
+  team().RealTotals[1].FieldGoalsAttempted = 13940;
+  player().PassingRating = 3;
   DefaultPassing(p, kSlot, kPlace);
   EXPECT_EQ(player().PassingRating, 3);
 }
