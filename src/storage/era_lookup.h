@@ -22,4 +22,12 @@ struct EraFigures {
 // the table.
 EraFigures EraRow(const Program& p, EraTable table, int seasonYear);
 
+// The era year of a season year for a caller that reads one row: a year before 1946 reads 1946, a year
+// after 2050 reads `lateYear`, the row each caller chooses for seasons past the table.
+constexpr int EraYear(int seasonYear, int lateYear) {
+  if (seasonYear < 1946) return 1946;
+  if (seasonYear > 2050) return lateYear;
+  return seasonYear;
+}
+
 }  // namespace ZQLOAD

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "base/numtext.h"
-#include "league/default_salary.h"
+#include "league/ratings/default_salary.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 #include "storage/records/player_record.h"

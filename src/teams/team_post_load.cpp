@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "base/record_file.h"
+#include "league/ratings/team_salaries.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
 #include "storage/records/daily_lineup_record.h"
@@ -14,8 +15,8 @@
 #include "teams/late_record_upkeep.h"
 #include "teams/player_availability.h"
 #include "teams/post_load_slot.h"
-#include "teams/salary_and_usage_defaults.h"
 #include "teams/team_loader.h"
+#include "teams/usage_preferences.h"
 
 namespace ZQLOADTEAM {
 

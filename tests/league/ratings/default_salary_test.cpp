@@ -1,4 +1,4 @@
-#include "league/default_salary.h"
+#include "league/ratings/default_salary.h"
 
 #include <gtest/gtest.h>
 
@@ -233,3 +233,35 @@ TEST(DefaultSalary, SlotPlayerThroughTheProgram) {
   EXPECT_NE(+player.Salary, 1234);
   EXPECT_EQ(p.defense.OverallDefenseSource, "PLAYER");
 }
+
+namespace {
+
+TEST(DefaultSalary, ASeasonOfMoreThan682GamesIsComputedWide) {
+  // 700 games of 48 minutes pass 32,767: 26.6915 x 1000 x 2000 / 33600.
+  TestEra era;
+  era.proGames = 700;
+  PlayerRecord player = Guard();
+  ValuePlayer(player, RatingSource::Player, true, era.lookup(), 1.0);
+  EXPECT_EQ(+player.Salary, 1589);
+}
+
+TEST(DefaultSalary, ACorrectedPlayerOf2018IsValuedAsAPointGuard) {
+  EXPECT_TRUE(zqratings::BuiltInSalaryCorrections().empty());
+  const std::string_view names[] = {"Swift"};
+  PlayerRecord player = Guard();
+  player.LastName.set("Swift");
+  player.PrimaryPosition = 4, player.SecondaryPosition = 5;
+  EXPECT_FALSE(zqratings::ApplySalaryCorrection(player, names));  // a season of 2010
+  EXPECT_EQ(player.PrimaryPosition, 4);
+  player.BaseYear = 2018;
+  EXPECT_TRUE(zqratings::ApplySalaryCorrection(player, names));
+  EXPECT_EQ(player.PrimaryPosition, 1);
+  EXPECT_EQ(player.SecondaryPosition, 2);
+  EXPECT_EQ(+player.Stats[kRealSet].Turnovers, 68);
+  player.LastName.set("Swifts");
+  player.PrimaryPosition = 4;
+  EXPECT_FALSE(zqratings::ApplySalaryCorrection(player, names));
+  EXPECT_EQ(player.PrimaryPosition, 4);
+}
+
+}  // namespace

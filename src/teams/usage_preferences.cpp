@@ -1,9 +1,8 @@
-#include "teams/salary_and_usage_defaults.h"
+#include "teams/usage_preferences.h"
 
 #include <cstdint>
 
 #include "base/numtext.h"
-#include "league/default_salary.h"
 #include "program/program.h"
 #include "storage/records/player_record.h"
 #include "teams/post_load_slot.h"
@@ -36,14 +35,6 @@ void SetUsageFlags(PlayerRecord& r, double m) {
 }
 
 }  // namespace
-
-void SetDefaultSalaries(Program& p, LoadedSlot at) {
-  for (int place = 1; place <= 30; ++place) {
-    PlayerRecord& r = p.teamSlots.Player(at.slot, place);
-    if (r.TeamNumber != at.team) continue;
-    zqratings::DefaultSALARY(p, r, zqratings::RatingSource::Player, /*storeSalary=*/true);
-  }
-}
 
 void SetUsagePreferences(Program& p, LoadedSlot at) {
   for (int place = 1; place <= 30; ++place) {

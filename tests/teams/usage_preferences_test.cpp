@@ -1,4 +1,4 @@
-#include "teams/salary_and_usage_defaults.h"
+#include "teams/usage_preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 using loaded_slot_test::LoadedSlotTest;
 using namespace ZQLOADTEAM;
 
-using SalaryAndUsageDefaultsTest = LoadedSlotTest;
+using UsagePreferencesTest = LoadedSlotTest;
 
 struct Flags {
   int minutes, tired, never, only, crunch, noCrunch;
@@ -32,7 +32,7 @@ void ExpectFlags(const PlayerRecord& r, Flags want) {
   EXPECT_EQ(got.noCrunch, want.noCrunch);
 }
 
-TEST_F(SalaryAndUsageDefaultsTest, UsageFromRealMinutes) {
+TEST_F(UsagePreferencesTest, UsageFromRealMinutes) {
   struct Case {
     const char* type;
     int games, minutes;
@@ -64,7 +64,7 @@ TEST_F(SalaryAndUsageDefaultsTest, UsageFromRealMinutes) {
   }
 }
 
-TEST_F(SalaryAndUsageDefaultsTest, PreferredPositionsFromHisPositions) {
+TEST_F(UsagePreferencesTest, PreferredPositionsFromHisPositions) {
   PlayerRecord& single = addPlayer(1);
   single.PrimaryPosition = 3;
   PlayerRecord& three = addPlayer(2);
@@ -83,7 +83,7 @@ TEST_F(SalaryAndUsageDefaultsTest, PreferredPositionsFromHisPositions) {
             (std::array<int, 5>{1, 1, 0, 0, 1}));
 }
 
-TEST_F(SalaryAndUsageDefaultsTest, MarkersKeepTheUsersChoices) {
+TEST_F(UsagePreferencesTest, MarkersKeepTheUsersChoices) {
   PlayerRecord& r = addPlayer(1);
   r.Stats[1].Games = 70;
   r.Stats[1].Minutes = 3000;
@@ -97,21 +97,6 @@ TEST_F(SalaryAndUsageDefaultsTest, MarkersKeepTheUsersChoices) {
   ExpectFlags(r, {12, 0, 0, 1, 0, 0});
   EXPECT_EQ(other.VersionMarker18, 0);
   EXPECT_EQ(other.UsageMarker, 0);
-}
-
-TEST_F(SalaryAndUsageDefaultsTest, SalariesOfTheTeamsPlayers) {
-  p.era.EraPro.at(1986).GamesPerTeam = 82;
-  PlayerRecord& r = addPlayer(1);
-  r.PrimaryPosition = 1;
-  r.Stats[1].Games = 82;
-  r.Stats[1].Minutes = 2800;
-  r.Salary = 0;
-  PlayerRecord& other = addPlayer(2);
-  other.TeamNumber = 9;
-  other.Salary = 12345;
-  SetDefaultSalaries(p, loaded());
-  EXPECT_GE(r.Salary, 300);
-  EXPECT_EQ(+other.Salary, 12345);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The team loader's default salaries and the usage preferences set once from a player's real minutes.
+// The usage preferences the team loader sets once from a player's real minutes.
 #pragma once
 
 #include "teams/post_load_slot.h"
@@ -6,9 +6,6 @@
 struct Program;
 
 namespace ZQLOADTEAM {
-
-// Recomputes and stores the default salary of every player of the loaded team in the loaded slot.
-void SetDefaultSalaries(Program& p, LoadedSlot at);
 
 // For every player of the loaded team in the loaded slot, from his real minutes a game m (minutes /
 // games + 0.75, 0 without games): once (VersionMarker18 33) his preferred minutes (the whole part of m)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <string_view>
 
 #include "storage/era_lookup.h"
 
@@ -23,10 +25,18 @@ struct SalaryValuation {
   int RatingYear = 0;       // the season year the player was valued against (1946..2050)
 };
 
+// Family names of players of the season 2018 whose recorded positions and turnovers are known to be
+// wrong: such a player is valued as a point guard (shooting guard second) with 68 turnovers, and the
+// record keeps the correction. The built-in list holds none.
+constexpr int kCorrectedSeason = 2018;
+std::span<const std::string_view> BuiltInSalaryCorrections();
+// Applies the correction to a player of the season 2018 on the list; true when it did.
+bool ApplySalaryCorrection(PlayerRecord& player, std::span<const std::string_view> familyNames);
+
 // Values `player`. His primary position is set to 0 in the record when it is not 1..5. With
-// storeSalary, the salary (thousands, a whole number, at least 300) is written into player.Salary;
-// otherwise the record keeps its salary. `eraGamesFactor` multiplies the pro season's games in the
-// full season's minutes.
+// storeSalary (its opposite is also named SalaryValueOnly or OverallValueOnly), the salary (thousands, a
+// whole number, at least 300) is written into player.Salary; otherwise the record keeps its salary.
+// `eraGamesFactor` multiplies the pro season's games in the full season's minutes.
 SalaryValuation ValuePlayer(PlayerRecord& player, RatingSource source, bool storeSalary,
                             const EraRowLookup& eraRow, double eraGamesFactor);
 

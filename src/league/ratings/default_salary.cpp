@@ -1,4 +1,4 @@
-#include "league/default_salary.h"
+#include "league/ratings/default_salary.h"
 
 #include <cstdint>
 #include <limits>
@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kReferenceSeason = 2000;
 constexpr std::int32_t kMinimumSalary = 300;
+// The season whose row values players of seasons after the era table.
+constexpr int kLateSeason = 2012;
 
 // Ratio of the reference season's figure to the player's season's (never a division by zero).
 double EraRatio(float reference, float season) { return reference / (season + 0.01); }
@@ -28,8 +30,8 @@ SalaryValuation ValuePlayer(PlayerRecord& player, RatingSource source, bool stor
   int ratingYear = player.BaseYear;
   const std::string type = player.PlayerType.str();
   if (primaryAsRead < 1 || primaryAsRead > 5) player.PrimaryPosition = 0;
-  if (ratingYear < 1946) ratingYear = 1946;
-  if (ratingYear > 2050) ratingYear = 2012;
+  ratingYear = ZQLOAD::EraYear(ratingYear, kLateSeason);
+  ApplySalaryCorrection(player, BuiltInSalaryCorrections());
 
   // Each statistic is scaled by the ratio of the reference season's league average to his season's.
   const bool collegeScale = type == "C" || type == "O";
@@ -116,6 +118,21 @@ SalaryValuation ValuePlayer(PlayerRecord& player, RatingSource source, bool stor
   if (salary > std::numeric_limits<std::int32_t>::max()) salary = std::numeric_limits<std::int32_t>::max();
   player.Salary = numtext::CLng(salary);
   return result;
+}
+
+std::span<const std::string_view> BuiltInSalaryCorrections() { return {}; }
+
+bool ApplySalaryCorrection(PlayerRecord& player, std::span<const std::string_view> familyNames) {
+  if (player.BaseYear != kCorrectedSeason) return false;
+  const std::string familyName = player.LastName.trimmed();
+  for (const std::string_view name : familyNames) {
+    if (familyName != name) continue;
+    player.PrimaryPosition = 1;
+    player.SecondaryPosition = 2;
+    player.Stats[kRealSet].Turnovers = 68;
+    return true;
+  }
+  return false;
 }
 
 double DefaultSALARY(Program& p, PlayerRecord& player, RatingSource source, bool storeSalary) {
