@@ -90,7 +90,7 @@ TEST(FictionBody, WeightFollowsTheHeightRatio) {
   EXPECT_EQ(height, 85);
   EXPECT_EQ(player.HeightFeet, 7);
   EXPECT_EQ(player.HeightInches, 1);
-  EXPECT_EQ(player.Weight, static_cast<int>(std::floor(h / 83.11 * 247.1 + 0.5)));
+  EXPECT_EQ(+player.Weight, static_cast<int>(std::floor(h / 83.11 * 247.1 + 0.5)));
 }
 
 TEST(FictionAge, KeptWithinTheLeaguesAges) {
@@ -142,8 +142,8 @@ TEST(FictionPlayingTime, ReplacementPlayerDrawsInOrder) {
     EXPECT_DOUBLE_EQ(t.Talent, 4.0);
     EXPECT_NEAR(t.MinutesPerGame, 10.5, 1e-6);
     const StatLine real = player.Stats.get(kRealSet);
-    EXPECT_EQ(real.Games, seasonGames == 82 ? 81 : 3);
-    EXPECT_EQ(real.Minutes, seasonGames == 82 ? 850 : 32);  // 850.5 and 31.5, halves to even
+    EXPECT_EQ(+real.Games, seasonGames == 82 ? 81 : 3);
+    EXPECT_EQ(+real.Minutes, seasonGames == 82 ? 850 : 32);  // 850.5 and 31.5, halves to even
   }
 }
 
@@ -156,7 +156,7 @@ TEST(FictionPlayingTime, ShareAboveTheSeasonIsMostOftenAFewGamesShort) {
                 Roll(3, 5)});
   DrawTalentAndPlayingTime(p, player, 0, 4, 82);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
-  EXPECT_EQ(player.Stats.get(kRealSet).Games, 79);
+  EXPECT_EQ(+player.Stats.get(kRealSet).Games, 79);
 }
 
 TEST(FictionPlayingTime, TalentLimitsByQuality) {
@@ -183,8 +183,8 @@ TEST(FictionPlayingTime, TalentLimitsByQuality) {
       EXPECT_GE(t.MinutesPerGame, 8);
       EXPECT_LE(t.MinutesPerGame, 41);
       const StatLine real = player.Stats.get(kRealSet);
-      EXPECT_GE(real.Games, 0);
-      EXPECT_LE(real.Games, 82);
+      EXPECT_GE(+real.Games, 0);
+      EXPECT_LE(+real.Games, 82);
     }
   }
 }
@@ -216,14 +216,14 @@ TEST_F(FictionStatisticsTest, LinesStayWithinTheirLimits) {
                   +s.OffensiveRebounds, +s.Assists, +s.Steals, +s.BlockedShots, +s.Turnovers,
                   +s.PersonalFouls, +s.FieldGoalsMade, +s.ThreesMade, +s.FreeThrowsMade})
       EXPECT_GE(v, 0);
-    EXPECT_LE(s.ThreesAttempted, std::nearbyint(0.85 * s.FieldGoalsAttempted));
-    EXPECT_LE(s.FieldGoalsMade, s.FieldGoalsAttempted);
-    EXPECT_LE(s.ThreesMade, s.ThreesAttempted);
-    EXPECT_LE(s.ThreesMade, s.FieldGoalsMade);
-    EXPECT_LE(s.FreeThrowsMade, s.FreeThrowsAttempted);
+    EXPECT_LE(+s.ThreesAttempted, std::nearbyint(0.85 * s.FieldGoalsAttempted));
+    EXPECT_LE(+s.FieldGoalsMade, +s.FieldGoalsAttempted);
+    EXPECT_LE(+s.ThreesMade, +s.ThreesAttempted);
+    EXPECT_LE(+s.ThreesMade, +s.FieldGoalsMade);
+    EXPECT_LE(+s.FreeThrowsMade, s.FreeThrowsAttempted);
     EXPECT_LE(s.OffensiveRebounds, s.Rebounds);
-    EXPECT_EQ(s.GamesStarted, 0);
-    EXPECT_EQ(s.Disqualifications, 0);
+    EXPECT_EQ(+s.GamesStarted, 0);
+    EXPECT_EQ(+s.Disqualifications, 0);
     threes += s.ThreesAttempted;
   }
   EXPECT_GT(threes, 0);
@@ -235,16 +235,16 @@ TEST_F(FictionStatisticsTest, SeasonsWithoutThreesOrAverages) {
   era.ThreePA = era.ThreePM = 0;
   for (int i = 0; i < 300; ++i) {
     const StatLine s = Make(3, 1 + i % 5, era).Stats.get(kRealSet);
-    EXPECT_EQ(s.ThreesAttempted, 0);
-    EXPECT_EQ(s.ThreesMade, 0);
+    EXPECT_EQ(+s.ThreesAttempted, 0);
+    EXPECT_EQ(+s.ThreesMade, 0);
     EXPECT_GT(s.FieldGoalsAttempted + s.Rebounds, 0);
   }
   ZQLOAD::EraFigures empty;
   empty.GamesPerTeam = 82;
   const StatLine s = Make(2, 3, empty).Stats.get(kRealSet);
-  EXPECT_EQ(s.FieldGoalsAttempted, 0);
-  EXPECT_EQ(s.FieldGoalsMade, 0);
-  EXPECT_EQ(s.FreeThrowsMade, 0);
+  EXPECT_EQ(+s.FieldGoalsAttempted, 0);
+  EXPECT_EQ(+s.FieldGoalsMade, 0);
+  EXPECT_EQ(+s.FreeThrowsMade, 0);
 }
 
 }  // namespace
