@@ -207,9 +207,11 @@ TEST_F(FictionLeagueTest, TeamNeedsWeighMinutesByPosition) {
   EXPECT_EQ(p.fiction.TeamPositionMinutes[5], (std::array<std::int32_t, 6>{}));
 }
 
+// A limit of 0 gives no team a player; replacement-value players are made like the others.
 TEST_F(FictionLeagueTest, LimitZeroMakesEveryPlayerAFreeAgent) {
   p.fiction.FictionQuantity = 3;
   p.fiction.FictionRosterLimit = 0;
+  p.fiction.FictionQuality = 0;
   CreateFictionalPlayers(p, false);
   EXPECT_EQ(messages(),
             std::vector<std::string>{"3 Players Created:\r\rAssigned To Teams: 0\rFree Agents: 3"});

@@ -189,6 +189,63 @@ TEST(FictionPlayingTime, TalentLimitsByQuality) {
   }
 }
 
+// One season line drawn step by step: an average talent, no chance, a point guard of 28 of the position's
+// mean body in an era whose averages give whole shares. Only the free-throw cap and the wiping of a few
+// made threes turn on the last draws.
+TEST(FictionStatistics, DrawsInOrderAndCapsFreeThrowsAndThrees) {
+  ZQLOAD::EraFigures era;
+  era.GamesPerTeam = 82;
+  era.FGA = 80, era.FGM = 36, era.ThreePA = 20, era.ThreePM = 7, era.FTA = 60, era.FTM = 57;
+  era.Reb = 40, era.Ast = 20, era.Stl = 8, era.Blk = 5, era.TO = 14, era.PF = 20;
+  BodyTables body;
+  body.MeanHeight = {0, 75, 77, 79, 81, 83};
+  body.MeanWeight = {0, 190, 200, 210, 230, 250};
+  struct Case {
+    int capRoll, wipeRoll, wipeThird;
+    int freeThrowsMade, threesMade;
+  };
+  for (const Case c : {Case{8, 4, 1, 27, 0}, Case{9, 3, 1, 28, 4}, Case{9, 10, 2, 28, 4}}) {
+    Program p;
+    PlayerRecord player{};
+    player.PrimaryPosition = 1;
+    player.Age = 28;
+    player.Weight = 190;
+    StatLine line{};
+    line.Games = 10;
+    line.Minutes = 97;  // two full games of 48.5 minutes
+    player.Stats.set(kRealSet, line);
+
+    const auto half = Fraction(0.5f);
+    for (int i = 0; i < 7; ++i) p.rng.script(Roll(1, 3));  // drawn positions: no secondary
+    p.rng.script({half, half, Roll(1, 3), Roll(3, 10), Fraction(0.0f), half, half});  // three-point touch 5
+    p.rng.script({half, half, Roll(2, 2)});                                           // shooting talent
+    for (int i = 0; i < 4; ++i) p.rng.script({half, Roll(2, 2)});                     // minutes tests
+    for (int i = 0; i < 6; ++i) p.rng.script({half, half, Roll(2, 2)});               // other talents
+    p.rng.script({Roll(3, 5), Roll(3, 5), Roll(2, 3)});       // experience 28, body position
+    for (int i = 0; i < 12; ++i) p.rng.script({half, half});  // no chance
+    p.rng.script({Fraction(0.25f), Roll(c.capRoll, 10), Roll(c.wipeRoll, 10), Roll(c.wipeThird, 3)});
+
+    DrawSeasonStatistics(p, player, PlayingTime{4.5, 20}, 75, body, era);
+    EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+    const StatLine s = player.Stats.get(kRealSet);
+    EXPECT_EQ(+s.FieldGoalsAttempted, 34);
+    EXPECT_EQ(+s.ThreesAttempted, 10);
+    EXPECT_EQ(+s.FreeThrowsAttempted, 28);
+    EXPECT_EQ(+s.Rebounds, 11);
+    EXPECT_EQ(+s.OffensiveRebounds, 3);
+    EXPECT_EQ(+s.Assists, 15);
+    EXPECT_EQ(+s.Turnovers, 7);
+    EXPECT_EQ(+s.Steals, 4);
+    EXPECT_EQ(+s.BlockedShots, 1);
+    EXPECT_EQ(+s.PersonalFouls, 7);
+    EXPECT_EQ(+s.FreeThrowsMade, c.freeThrowsMade) << c.capRoll;
+    EXPECT_EQ(+s.ThreesMade, c.threesMade) << c.wipeRoll;
+    EXPECT_EQ(+s.FieldGoalsMade, 12 + c.threesMade);
+    EXPECT_EQ(+s.Games, 10);
+    EXPECT_EQ(+s.Minutes, 97);
+  }
+}
+
 class FictionStatisticsTest : public fixture_league::FixtureLeagueTest {
  protected:
   // A player of the season's statistics line, built through the generator's steps.
