@@ -1,4 +1,5 @@
 // The talent level and the season's playing time of a fictional player.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -116,7 +117,8 @@ PlayingTime DrawTalentAndPlayingTime(Program& p, PlayerRecord& player, int quali
   int games = static_cast<int>(std::floor(seasonGames * g + 0.5));
   if (games >= seasonGames) {
     games = seasonGames;
-    if (Draw(p, 10) <= 8) games = seasonGames - Draw(p, 5);
+    // A season of fewer than 5 games (or none) gives no negative count.
+    if (Draw(p, 10) <= 8) games = std::max(0, seasonGames - Draw(p, 5));
   }
 
   StatLine line = player.Stats.get(kRealSet);

@@ -123,9 +123,20 @@ TEST(FictionPlayingTime, SeasonMinutesRoundHalvesToEven) {
 }
 
 // A replacement player: talent 3 +- 2, a games share of 0.9 + a hundredth of the talent, few minutes
-// raised to 8..12, and a share past the season cut to the season.
+// raised to 8..12, and a share past the season cut to the season, or a few games short of it but never
+// below none.
 TEST(FictionPlayingTime, ReplacementPlayerDrawsInOrder) {
-  for (const int seasonGames : {82, 3}) {
+  struct Case {
+    int seasonGames;
+    std::vector<std::pair<int, int>> seasonRolls;
+    int games, minutes;
+  };
+  const std::vector<Case> cases{
+      {82, {}, 81, 850},            // 81 x 10.5 = 850.5, halves to even
+      {3, {{9, 10}}, 3, 32},        // 31.5
+      {3, {{1, 10}, {5, 5}}, 0, 0}  // 3 - 5 games: none
+  };
+  for (const Case& c : cases) {
     Program p;
     PlayerRecord player{};
     player.Age = 26;
@@ -136,14 +147,14 @@ TEST(FictionPlayingTime, ReplacementPlayerDrawsInOrder) {
                   Fraction(0.0f), Roll(1, 3), Fraction(0.0f),  // cut to 0.4 of his minutes
                   Fraction(0.625f),                            // below 10: 10.5
                   Fraction(0.75f), Fraction(0.25f)});          // share 0.99
-    if (seasonGames == 3) p.rng.script(Roll(9, 10));           // the full season, not cut
-    const PlayingTime t = DrawTalentAndPlayingTime(p, player, 0, 4, seasonGames);
+    for (auto [k, n] : c.seasonRolls) p.rng.script(Roll(k, n));
+    const PlayingTime t = DrawTalentAndPlayingTime(p, player, 0, 4, c.seasonGames);
     EXPECT_EQ(p.rng.scriptedLeft(), 0u);
     EXPECT_DOUBLE_EQ(t.Talent, 4.0);
     EXPECT_NEAR(t.MinutesPerGame, 10.5, 1e-6);
     const StatLine real = player.Stats.get(kRealSet);
-    EXPECT_EQ(+real.Games, seasonGames == 82 ? 81 : 3);
-    EXPECT_EQ(+real.Minutes, seasonGames == 82 ? 850 : 32);  // 850.5 and 31.5, halves to even
+    EXPECT_EQ(+real.Games, c.games) << c.seasonGames;
+    EXPECT_EQ(+real.Minutes, c.minutes) << c.seasonGames;
   }
 }
 
