@@ -1,7 +1,9 @@
 // The fictional name lists: cities, colleges, last and first names, read once per run from the program
-// folder. Each list holds entry 0 (never used) and then entries 1..count in file order.
+// folder. Each list holds entry 0 (never used) and then entries 1..count in file order. Then the request
+// of a creation of fictional players and the counts its run keeps.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -18,4 +20,24 @@ struct FictionState {
   std::int16_t FictionFirstNameCount = 0;
   // Lists found unreadable and reported: the frequent reloads do not tell the user again.
   std::set<std::string> UnreadableListsReported;
+
+  // The request, set by the window or command that asks for the players.
+  std::int16_t FictionQuantity = 0;        // players to create, 0..5000
+  std::int16_t FictionYear = 0;            // the season year of the players
+  std::int16_t FictionPosition = 0;        // the primary position 1..5 (PG..C) of the next player
+  std::int16_t FictionChosenPosition = 0;  // 0 = mixed positions, 1..5 = that position for every player
+  std::int16_t FictionQuality = 0;         // 0 replacement value, 1 rookies, 2 veterans, 3 both
+  std::int16_t FictionRosterLimit = 0;     // spreading over the league: a team takes players below it
+  std::int16_t OpenRosterSlots = 0;        // the empty roster places of the team being edited
+  bool NewLeagueBatch = false;             // a new league is being filled: no report and no card
+
+  // The counts of the run, set to 0 by the command that opens the creation.
+  int AssignedPlayerCount = 0;
+  int FreeAgentCount = 0;
+
+  // The teams' needs while players are spread over the league, by team number 0..720: the players on
+  // the team and its real-statistics minutes at each position 1..5 (0 unused), each player's minutes
+  // counted 0.75 at his primary, 0.2 at his secondary and 0.05 at his spot position.
+  std::array<std::int16_t, 721> TeamPlayerCount{};
+  std::array<std::array<std::int32_t, 6>, 721> TeamPositionMinutes{};
 };

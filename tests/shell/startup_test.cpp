@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -72,6 +73,24 @@ TEST_F(StartupTest, FirstStartMakesFoldersSettingsAndPhraseFiles) {
   ZQMAINMENU::StartUp(*again, Options());
   EXPECT_EQ(base::FileLength(ProgramFile("ZQpbp.ZQp")), 240000u);
   EXPECT_EQ(again->phrases.PhraseTable, p->phrases.PhraseTable);
+}
+
+// The shipped name lists are installed at the first start; a user's own list in the program folder is
+// kept and is the one that loads, with its "Mcc" names written "McC".
+TEST_F(StartupTest, AUsersOwnNameListTakesPrecedenceOverTheShippedOne) {
+  const std::string program = base::JoinPath(home.path(), "program");
+  fs::create_directories(program);
+  const std::string own = "Mccann\nMCCANN\nAlder\nBirch\nCedar\nDune\nElm\nFir\nGrove\nHeath\nIvy\nJuniper\n";
+  std::ofstream(base::JoinPath(program, "VLT-Fiction-Last.txt"), std::ios::binary) << own;
+  ZQMAINMENU::StartUp(*p, Options());
+  EXPECT_EQ(p->fiction.FictionLastNameCount, 12);
+  EXPECT_EQ(p->fiction.FictionLastNames[1], "McCann");
+  EXPECT_EQ(p->fiction.FictionLastNames[2], "MCCANN");
+  std::ifstream in(ProgramFile("VLT-Fiction-Last.txt"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), own);
+  // The other lists are the shipped ones, at least 100 cities among them.
+  EXPECT_GT(p->fiction.FictionCityCount, 100);
+  EXPECT_GT(p->fiction.FictionFirstNameCount, 100);
 }
 
 // A folder in place of the colleges list or a name list does not stop the start-up: the list loads

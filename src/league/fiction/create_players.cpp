@@ -1,0 +1,112 @@
+#include "league/fiction/create_players.h"
+
+#include <string>
+
+#include "base/numtext.h"
+#include "league/fiction/fiction_draws.h"
+#include "league/fiction/fictional_player.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "teams/team_loader.h"
+
+namespace ZqFictionTools {
+namespace {
+
+void AddMinutes(std::int32_t& at, double share, int minutes) { at = numtext::CLng(at + share * minutes); }
+
+// The league team in use below the limit with the smallest need score at `position`, or the free-agent
+// team when none qualifies.
+int NeediestTeam(const Program& p, int position) {
+  const FictionState& f = p.fiction;
+  int chosen = kFreeAgentTeam;
+  long long best = 99'999'999;
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    const auto i = static_cast<std::size_t>(t);
+    if (f.TeamPlayerCount[i] >= f.FictionRosterLimit || p.league.Teams[i].InUse != 1) continue;
+    const long long score =
+        100LL * f.TeamPositionMinutes[i][static_cast<std::size_t>(position)] + f.TeamPlayerCount[i];
+    if (score < best) best = score, chosen = t;
+  }
+  return chosen;
+}
+
+}  // namespace
+
+void ComputeTeamNeeds(Program& p) {
+  FictionState& f = p.fiction;
+  f.TeamPlayerCount.fill(0);
+  for (auto& minutes : f.TeamPositionMinutes) minutes.fill(0);
+  TeamSlots& ts = p.teamSlots;
+  ts.SlotIndex = 1;
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    if (p.league.Teams[static_cast<std::size_t>(t)].InUse != 1) continue;
+    ts.CurrentTeam = t;
+    ts.SlotTeam[1] = static_cast<std::int16_t>(t);
+    ZQLOADTEAM::LoadTeam(p, 1, t);
+    auto& minutes = f.TeamPositionMinutes[static_cast<std::size_t>(t)];
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& player = ts.Player(1, place);
+      if (player.TeamNumber != t) continue;
+      ++f.TeamPlayerCount[static_cast<std::size_t>(t)];
+      const int m = player.Stats.get(kRealSet).Minutes;
+      // Each share is rounded by itself; a position named twice counts twice.
+      for (const auto& [position, share] : {std::pair<int, double>{player.PrimaryPosition, 0.75},
+                                            {player.SecondaryPosition, 0.2},
+                                            {player.SpotPosition, 0.05}}) {
+        if (position >= 1 && position <= 5) AddMinutes(minutes[static_cast<std::size_t>(position)], share, m);
+      }
+    }
+  }
+}
+
+CreatedCard CreateFictionalPlayers(Program& p, bool rosterMode) {
+  FictionState& f = p.fiction;
+  TeamSlots& ts = p.teamSlots;
+  if (!rosterMode) ComputeTeamNeeds(p);
+
+  GeneratedPlayer last;
+  for (int n = 1; n <= f.FictionQuantity; ++n) {
+    if (f.FictionChosenPosition == 0) f.FictionPosition = static_cast<std::int16_t>(Draw(p, 5));
+
+    GenerateTarget target;
+    target.rosterMode = rosterMode;
+    if (rosterMode) {
+      // The team's lowest empty roster place; with none left the player becomes a free agent.
+      target.team = ts.CurrentTeam;
+      target.slot = ts.SlotIndex;
+      target.place = 0;
+      const bool leagueTeam = ts.CurrentTeam >= 1 && ts.CurrentTeam <= kLeagueTeams;
+      if (leagueTeam) {
+        const TeamRecord& team = p.league.Teams[static_cast<std::size_t>(ts.CurrentTeam)];
+        for (int place = 30; place >= 1; --place) {
+          if (team.Roster[place] == 0) target.place = place;
+        }
+        if (target.place == 0) target.team = kFreeAgentTeam;
+      }
+    } else {
+      target.team = NeediestTeam(p, f.FictionPosition);
+      ts.CurrentTeam = target.team;
+      target.slot = ts.SlotIndex;
+      target.place = 1;
+    }
+
+    last = GenerateFictionalPlayer(p, target);
+    if (last.outcome != GenerateOutcome::Created) return {};
+  }
+
+  if (f.NewLeagueBatch) return {};
+  if (f.FictionQuantity == 1) return {last.slot > 0, last.slot, last.place};
+  if (f.FictionQuantity < 1) return {};
+
+  const std::string quantity = std::to_string(f.FictionQuantity);
+  std::string text =
+      quantity + " Players Created:\r\rAssigned To Teams: " + std::to_string(f.AssignedPlayerCount);
+  if (rosterMode && ts.CurrentTeam >= 1 && ts.CurrentTeam <= kLeagueTeams) {
+    text += " (" + p.league.Teams[static_cast<std::size_t>(ts.CurrentTeam)].City.trimmed() + ")";
+  }
+  text += "\rFree Agents: " + std::to_string(f.FreeAgentCount);
+  p.prompts->Message(text, quantity + " Players Created!");
+  return {};
+}
+
+}  // namespace ZqFictionTools
