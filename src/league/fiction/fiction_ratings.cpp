@@ -1,6 +1,6 @@
 #include "league/fiction/fiction_ratings.h"
 
-#include "league/default_salary.h"
+#include "league/ratings/default_salary.h"
 
 namespace ZqFictionTools {
 
