@@ -70,7 +70,7 @@ void EndPeriod(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int periods = rules.PeriodsPerGame;
   auto clearTeamFouls = [&] {
-    for (int side = 0; side <= 2; ++side) p.session.possession.PersonalFouls[Ix(side)][0] = 0;
+    for (int side = 1; side <= 2; ++side) p.session.possession.PersonalFouls[Ix(side)][0] = 0;
   };
   if (periods == 2) {
     if (g.Period == 1) clearTeamFouls();
