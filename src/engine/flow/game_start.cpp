@@ -535,11 +535,9 @@ void RunJumpBall(Program& p) {
         f.TipDeflectSlot = receiver == 1 ? 4 : receiver == 4 ? 1 : receiver == 5 ? 0 : receiver;
       }
     }
-    if (f.TipDeflectSide == win) {
+    if (f.TipDeflectSide == win && f.TipDeflectSlot != 0) {
       const int player = coach::OnCourt(p, win, f.TipDeflectSlot);
-      if (f.TipDeflectSlot != 0 && (player == f.JumpBallPlayer[Ix(win)] || f.TipDeflectSlot == receiver)) {
-        f.TipDeflectSlot = 0;
-      }
+      if (player == f.JumpBallPlayer[Ix(win)] || f.TipDeflectSlot == receiver) f.TipDeflectSlot = 0;
     }
     const int r = Roll(p, 10);
     if (g.OffenseSide != f.TipDeflectSide && r <= 7 && f.TipDeflectSlot != receiver) f.TipDeflectSlot = 0;
