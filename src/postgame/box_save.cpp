@@ -145,7 +145,7 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     }
   }
   // 9 to 11.
-  const StatLine* totals = p.session.box.TeamGameTotals.data();
+  const auto& totals = p.session.box.TeamGameTotals;
   for (int side = 1; side <= 2; ++side) {
     const std::size_t s = Ix(side);
     box.TeamReboundCounts[side] = Byte(b.TeamRebounds[s - 1]);

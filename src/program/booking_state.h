@@ -9,14 +9,10 @@
 #include <cstdint>
 #include <string>
 
+#include "program/game_tables.h"
 #include "program/situation.h"
 
 struct BookingState {
-  template <class T>
-  using BySide = std::array<T, 4>;  // sides 0..3
-  template <class T>
-  using BySidePlace = std::array<std::array<T, 32>, 4>;  // [side 0..3][player 0..31]
-
   // Per-period counters of each player, cleared by the clock at period ends.
   BySidePlace<std::int16_t> PeriodPoints{}, PeriodRebounds{}, PeriodAssists{}, PeriodSteals{}, PeriodBlocks{},
       PeriodTurnovers{};

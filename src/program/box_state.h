@@ -8,13 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "program/game_tables.h"
 #include "storage/records/box_record.h"
 #include "storage/records/player_record.h"
 
 struct BoxState {
-  template <class T>
-  using BySide = std::array<T, 3>;
-
   // The box record last filled by the box save or read by the box load.
   BoxScoreRecord BoxScores{};
 

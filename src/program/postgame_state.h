@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "program/game_tables.h"
 #include "storage/records/film_play_record.h"
 
 struct PostgameState {
-  template <class T>
-  using BySide = std::array<T, 3>;
-
   // The highlight line being written: the date part (month and day, 7 characters) and the club and
   // player part. The narration of a buzzer beater writes them for its own line.
   std::string HighlightDate;

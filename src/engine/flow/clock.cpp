@@ -29,7 +29,7 @@ bool GamePlayer(const Program& p, int side, int player) {
 }
 
 // The six per-period counts the booking keeps.
-std::array<BookingState::BySidePlace<std::int16_t>*, 6> QuarterStats(Program& p) {
+std::array<BySidePlace<std::int16_t>*, 6> QuarterStats(Program& p) {
   BookingState& b = p.session.booking;
   return {&b.PeriodPoints, &b.PeriodRebounds, &b.PeriodAssists,
           &b.PeriodSteals, &b.PeriodBlocks,   &b.PeriodTurnovers};

@@ -186,7 +186,7 @@ void SetupGame(Program& p) {
   b.TeamRebounds = {};
   c.OutletPasserName.clear();
   c.OutletPasser = 0;
-  ps.PossessionEndClock = {999, 999, 999};
+  ps.PossessionEndClock = {999, 999};
   // 9. The general manager counts both rosters and, under a roster limit, picks a computer side's
   // active players.
   for (int side = 1; side <= 2; ++side) {

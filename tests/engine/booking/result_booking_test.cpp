@@ -47,7 +47,7 @@ TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Made3;
   p.session.log.CurrentEvent().EventWord = "three";
-  p.session.game.Score = {0, 96, 101};
+  p.session.game.Score = {96, 101};
   Script(p, {{1, 200}, {2, 10}, {9, 10}});
   EXPECT_EQ(booking::BookMadeFieldGoal(p), Flow::Continue);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
@@ -209,8 +209,8 @@ TEST(FreeThrow, LastTechnicalFreeThrowKeepsTheBallForTheShootingSide) {
   for (const char* result : {"FTG", "FTM"}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.session.possession.AltercationPlayer = {0, 2, 3};
-    p.session.possession.AltercationSlot = {0, 2, 3};
+    p.session.possession.AltercationPlayer = {2, 3};
+    p.session.possession.AltercationSlot = {2, 3};
     Script(p, {{2, 6}, {2, 30}, {1, 10}, {1, 2}});  // no suspension; a fight; Boston's player
     ZQINJURY::CheckFight(p);
     ASSERT_EQ(p.session.game.OffenseSide, 2);
