@@ -29,7 +29,7 @@ struct BookingState {
   // sum of the players' game lines, without the team turnovers.
   BySide<std::int16_t> SideTurnovers{};
   BySide<std::int16_t> TeamTurnovers{};        // turnovers charged to no player
-  std::array<std::int16_t, 2> TeamRebounds{};  // element side - 1: rebounds charged to no player
+  BySide<std::int16_t> TeamRebounds{};         // rebounds charged to no player
   BySide<std::int32_t> DroughtTime{};          // tenths since the side last scored
   BySide<std::int32_t> DroughtTimeBefore{};
   BySide<std::int16_t> FastbreakPoints{};

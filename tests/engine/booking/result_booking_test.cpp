@@ -274,7 +274,7 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.session.game.Rebounder, 0);
   EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
-  EXPECT_EQ(p.session.booking.TeamRebounds[1], 1);
+  EXPECT_EQ(p.session.booking.TeamRebounds[2], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   // With the clock run out the period ends without a rebound.
   p.session.game.PlayResult = PlayResult::FreeThrowMissed;
@@ -411,7 +411,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Rebound);
   EXPECT_EQ(p.session.game.Rebounder, 0);
   EXPECT_EQ(p.session.game.ReboundSide, 2);
-  EXPECT_EQ(p.session.booking.TeamRebounds[1], 1);
+  EXPECT_EQ(p.session.booking.TeamRebounds[2], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.game.OffenseCall, "");
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);
