@@ -2,7 +2,7 @@
 // lead changes, the milestone line of the step, the per-play values the booking phases hand to one
 // another, and the calibration tallies. Tables are sized once here.
 //
-// Sides are 1 (visitor) and 2 (home); players are roster places 1..30; entry 0 is not used.
+// Sides are 1 (visitor) and 2 (home); players are roster places 1..30 (place 0 is nobody).
 #pragma once
 
 #include <array>

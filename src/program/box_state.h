@@ -1,7 +1,7 @@
 // The box score of the game: the box record in memory, the modes of its load, the sides' game totals and
 // what the box text works out (bench, paint and second-chance points, the game MVP).
 //
-// Sides are 1 (visitor) and 2 (home); entry 0 of a by-side table is not used.
+// Sides are 1 (visitor) and 2 (home).
 #pragma once
 
 #include <array>

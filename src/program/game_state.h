@@ -2,9 +2,9 @@
 // lineups and the booking share. Tables are sized once here, so that a possession step allocates
 // nothing.
 //
-// Sides: 1 = visitor (team slot 1), 2 = home (team slot 2); entry 0 of a by-side table is not used.
-// Players of a side are their roster places 0..31 in the side's team slot (TeamSlots::Player(side,
-// place)); place 0 means "nobody". Court slots are 1..5.
+// Sides: 1 = visitor (team slot 1), 2 = home (team slot 2). Players of a side are their roster places
+// 0..31 in the side's team slot (TeamSlots::Player(side, place)); place 0 means "nobody". Court slots
+// are 1..5. The tables by side, place and court slot (game_tables.h) hold exactly these indexes.
 #pragma once
 
 #include <array>

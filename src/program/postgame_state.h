@@ -1,7 +1,7 @@
 // The post-game processing of a finished game: the highlight line being written, the two sides' game
 // totals, and the game film with its file name.
 //
-// Sides are 1 (visitor) and 2 (home); entry 0 of a by-side table is not used.
+// Sides are 1 (visitor) and 2 (home).
 #pragma once
 
 #include <array>
