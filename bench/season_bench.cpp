@@ -155,7 +155,7 @@ SeasonResult PlaySeason() {
     p.session.game.CurrentMonthOrder = static_cast<std::int16_t>(month >= 9 ? month - 8 : month + 4);
     p.session.game.CurrentDay = static_cast<std::int16_t>(day);
     p.session.game.CurrentYear = static_cast<std::int16_t>(month >= 9 ? 2016 : 2017);
-    p.session.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
+    p.session.game.Controllers = {Controller::Computer, Controller::Computer};
     fixture_league::PlayScheduledComputerGame(p, g);
     if (p.session.game.PostGameDone) ++result.booked;
     if (g % kGamesPerRound == 0) {

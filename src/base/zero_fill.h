@@ -3,7 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <utility>
+
+#include "base/indexed_array.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -36,6 +39,11 @@ inline void ZeroBytes(void* at) {
 template <class T, std::size_t N>
 inline void ZeroTable(std::array<T, N>& table) {
   ZeroBytes<sizeof(T) * N>(table.data());
+}
+template <class T, int Lo, int Hi>
+inline void ZeroTable(IndexedArray<T, Lo, Hi>& table) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  ZeroBytes<sizeof(table.elements)>(table.elements);
 }
 
 }  // namespace base

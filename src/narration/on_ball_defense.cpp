@@ -36,7 +36,7 @@ int FindBallDefender(const Program& p) {
   for (int j = 1; j <= 5; ++j) {
     if (g.OnCourt[g.OffenseSide][j] == g.BallHandler) {
       const int slot = p.session.coach.ActiveMatchups[g.DefenseSide][j];
-      defender = slot >= 0 && slot <= 5 ? g.OnCourt[g.DefenseSide][slot] : 0;
+      defender = slot >= 1 && slot <= 5 ? g.OnCourt[g.DefenseSide][slot] : 0;
     }
   }
   return defender;

@@ -161,7 +161,7 @@ void DecideHardFoul(Program& p) {
     for (int j = 1; j <= 5; ++j) {
       if (g.OnCourt[off][j] == g.BallHandler) {
         const int slot = p.session.coach.ActiveMatchups[def][j];
-        if (slot >= 0 && slot <= 5) s.BallDefender = g.OnCourt[def][slot];
+        if (slot >= 1 && slot <= 5) s.BallDefender = g.OnCourt[def][slot];
       }
     }
     if (s.BallDefender >= 1 && g.Fouler >= 1) {

@@ -214,7 +214,7 @@ bool LoadBoxScore(Program& p) {
     const std::size_t s = Ix(side);
     const int team = Team(box.OldTeamNumbers[side] != 0 ? box.OldTeamNumbers[side] : box.TeamNumbers[side]);
     f.HalftimeScore[s] = box.HalftimeScores[side];
-    b.TeamRebounds[s - 1] = box.TeamReboundCounts[side];
+    b.TeamRebounds[side] = box.TeamReboundCounts[side];
     slots.SlotTeam[s] = static_cast<std::int16_t>(team);
     g.Score[s] = box.FinalScore[side];
     TeamRecord& club = p.league.Teams.at(Ix(team));

@@ -145,10 +145,10 @@ void FillAndWriteBox(Program& p, const std::string* reportBytes) {
     }
   }
   // 9 to 11.
-  const StatLine* totals = p.session.box.TeamGameTotals.data();
+  const auto& totals = p.session.box.TeamGameTotals;
   for (int side = 1; side <= 2; ++side) {
     const std::size_t s = Ix(side);
-    box.TeamReboundCounts[side] = Byte(b.TeamRebounds[s - 1]);
+    box.TeamReboundCounts[side] = Byte(b.TeamRebounds[side]);
     box.HalftimeScores[side] = Byte(f.HalftimeScore[s]);
     box.ControllerCodes[s] = g.Controllers[s] == Controller::None
                                  ? std::string()

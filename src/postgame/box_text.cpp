@@ -276,7 +276,7 @@ std::string WriteBoxScoreText(Program& p) {
   figureRow(" Second Chance", p.session.box.SecondChancePoints[1], p.session.box.SecondChancePoints[2]);
   figureRow(" Paint", p.session.box.PaintPoints[1], p.session.box.PaintPoints[2]);
   figureRow(" Biggest Lead", p.session.possession.LargestLead[1], p.session.possession.LargestLead[2]);
-  figureRow(" Team Rebounds", b.TeamRebounds[0], b.TeamRebounds[1]);
+  figureRow(" Team Rebounds", b.TeamRebounds[1], b.TeamRebounds[2]);
   figureRow(" Team Turnovers", b.TeamTurnovers[1], b.TeamTurnovers[2]);
   rows.blank();
   rows.blank();

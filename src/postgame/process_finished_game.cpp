@@ -162,7 +162,7 @@ ResultTotals SideResultTotals(const Program& p) {
     t[GameStat::ThreesAttempted] = s.Side3PA[side];
     t[GameStat::FreeThrowsMade] = s.SideFTM[side];
     t[GameStat::FreeThrowsAttempted] = s.SideFTA[side];
-    t[GameStat::Rebounds] = s.SideRebounds[side] + p.session.booking.TeamRebounds[side - 1];
+    t[GameStat::Rebounds] = s.SideRebounds[side] + p.session.booking.TeamRebounds[side];
     t[GameStat::Assists] = s.SideAssists[side];
     t[GameStat::Turnovers] = p.session.booking.SideTurnovers[side] + p.session.booking.TeamTurnovers[side];
     t[GameStat::Steals] = s.SideSteals[side];

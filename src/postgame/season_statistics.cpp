@@ -190,8 +190,8 @@ void BookSeasonStatistics(Program& p) {
     const int team = p.teamSlots.SlotTeam[side];
     p.teamSlots.CurrentTeam = team;
     TeamRecord& club = p.league.Teams.at(team);
-    club.TeamRebounds[2] = Sum<std::int16_t>(club.TeamRebounds[2], p.session.booking.TeamRebounds[side - 1]);
-    club.OpponentTeamRebounds = Sum(club.OpponentTeamRebounds, p.session.booking.TeamRebounds[other - 1]);
+    club.TeamRebounds[2] = Sum<std::int16_t>(club.TeamRebounds[2], p.session.booking.TeamRebounds[side]);
+    club.OpponentTeamRebounds = Sum(club.OpponentTeamRebounds, p.session.booking.TeamRebounds[other]);
     for (int period = 1; period <= 10; ++period) {
       club.PeriodPoints(period, side) =
           Sum<std::int16_t>(club.PeriodPoints(period, side), p.session.game.PeriodScores[side][period]);

@@ -2,22 +2,18 @@
 // lead changes, the milestone line of the step, the per-play values the booking phases hand to one
 // another, and the calibration tallies. Tables are sized once here.
 //
-// Sides are 1 (visitor) and 2 (home); players are roster places 1..30; entry 0 is not used.
+// Sides are 1 (visitor) and 2 (home); players are roster places 1..30 (place 0 is nobody).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "program/game_tables.h"
 #include "program/offense_call.h"
 #include "program/situation.h"
 
 struct BookingState {
-  template <class T>
-  using BySide = std::array<T, 4>;  // sides 0..3
-  template <class T>
-  using BySidePlace = std::array<std::array<T, 32>, 4>;  // [side 0..3][player 0..31]
-
   // Per-period counters of each player, cleared by the clock at period ends.
   BySidePlace<std::int16_t> PeriodPoints{}, PeriodRebounds{}, PeriodAssists{}, PeriodSteals{}, PeriodBlocks{},
       PeriodTurnovers{};
@@ -34,7 +30,7 @@ struct BookingState {
   // sum of the players' game lines, without the team turnovers.
   BySide<std::int16_t> SideTurnovers{};
   BySide<std::int16_t> TeamTurnovers{};        // turnovers charged to no player
-  std::array<std::int16_t, 2> TeamRebounds{};  // element side - 1: rebounds charged to no player
+  BySide<std::int16_t> TeamRebounds{};         // rebounds charged to no player
   BySide<std::int32_t> DroughtTime{};          // tenths since the side last scored
   BySide<std::int32_t> DroughtTimeBefore{};
   BySide<std::int16_t> FastbreakPoints{};

@@ -1,20 +1,18 @@
 // The box score of the game: the box record in memory, the modes of its load, the sides' game totals and
 // what the box text works out (bench, paint and second-chance points, the game MVP).
 //
-// Sides are 1 (visitor) and 2 (home); entry 0 of a by-side table is not used.
+// Sides are 1 (visitor) and 2 (home).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "program/game_tables.h"
 #include "storage/records/box_record.h"
 #include "storage/records/player_record.h"
 
 struct BoxState {
-  template <class T>
-  using BySide = std::array<T, 3>;
-
   // The box record last filled by the box save or read by the box load.
   BoxScoreRecord BoxScores{};
 

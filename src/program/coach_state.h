@@ -13,16 +13,10 @@
 #include <vector>
 
 #include "program/game_state.h"
+#include "program/game_tables.h"
 #include "program/league_limits.h"
 
 struct CoachState {
-  template <class T>
-  using BySide = GameState::BySide<T>;
-  template <class T>
-  using BySidePlace = GameState::BySidePlace<T>;
-  template <class T>
-  using BySideSlot = GameState::BySideSlot<T>;
-
   int GamePlanIndex = 0;             // plan of the game-plan record in use: 0 general, 1..10 per opponent
   BySide<int> CrashBoardsOffense{};  // 0 "Normal", 1 "Strong", 2 "Light"
   BySide<int> CrashBoardsDefense{};

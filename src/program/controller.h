@@ -3,7 +3,7 @@
 #pragma once
 
 enum class Controller : char {
-  None = ' ',  // no side (entry 0 of a per-side array)
+  None = ' ',  // nobody: a box record without a stored code
   Computer = 'C',
   Human = 'H',
 };

@@ -11,17 +11,11 @@
 #include <string>
 
 #include "program/game_state.h"
+#include "program/game_tables.h"
 
 struct Program;
 
 struct FlowState {
-  template <class T>
-  using BySide = GameState::BySide<T>;
-  template <class T>
-  using BySidePlace = GameState::BySidePlace<T>;
-  template <class T>
-  using BySideSlot = GameState::BySideSlot<T>;
-
   // Totals of the five on court, worked out before each step (the offense, defence, passing and
   // forcing totals are kept with the possession step that weighs them).
   BySide<double> CourtInsideTotal{};

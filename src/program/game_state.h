@@ -2,9 +2,9 @@
 // lineups and the booking share. Tables are sized once here, so that a possession step allocates
 // nothing.
 //
-// Sides: 1 = visitor (team slot 1), 2 = home (team slot 2); entry 0 of a by-side table is not used.
-// Players of a side are their roster places 0..31 in the side's team slot (TeamSlots::Player(side,
-// place)); place 0 means "nobody". Court slots are 1..5.
+// Sides: 1 = visitor (team slot 1), 2 = home (team slot 2). Players of a side are their roster places
+// 0..31 in the side's team slot (TeamSlots::Player(side, place)); place 0 means "nobody". Court slots
+// are 1..5. The tables by side, place and court slot (game_tables.h) hold exactly these indexes.
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "program/controller.h"
+#include "program/game_tables.h"
 #include "program/offense_call.h"
 #include "program/play_result.h"
 #include "program/situation.h"
@@ -22,13 +23,6 @@ struct GameState {
   static constexpr int kPlaces = 32;     // roster places 0..31 of a side
   static constexpr int kCourtSlots = 6;  // court slots 1..5
   static constexpr int kPeriods = 11;    // periods 1..10 (overtimes follow regulation)
-
-  template <class T>
-  using BySide = std::array<T, kSides>;
-  template <class T>
-  using BySidePlace = std::array<std::array<T, kPlaces>, kSides>;
-  template <class T>
-  using BySideSlot = std::array<std::array<T, kCourtSlots>, kSides>;
 
   // The current game date: season month (1 = September .. 12 = August) and day. Set by the auto-play
   // driver.
@@ -41,7 +35,7 @@ struct GameState {
   int OffenseSide = 1;      // the side with the ball
   int DefenseSide = 2;
   int DecidingSide = 1;  // the side whose call is pending
-  BySide<Controller> Controllers{Controller::None, Controller::Computer, Controller::Computer};  // per side
+  BySide<Controller> Controllers{Controller::Computer, Controller::Computer};  // per side
 
   // Tenths of a second left in the period and on the shot clock. Set by the game clock.
   std::int32_t GameClock = 0;
@@ -53,7 +47,7 @@ struct GameState {
   // Points by side. Set by the booking.
   BySide<std::int16_t> Score{};
   // Points by side and period 1..10.
-  std::array<std::array<std::int16_t, kPeriods>, kSides> PeriodScores{};
+  BySide<std::array<std::int16_t, kPeriods>> PeriodScores{};
 
   int BallHandler = 0;                      // roster place of the offensive player who takes the play
   BySideSlot<int> OnCourt{};                // roster place on court per side and court slot 1..5; 0 = empty
@@ -99,7 +93,7 @@ struct GameState {
   int PlayNowUsed = 0, PassCommandUsed = 0, TimeoutAdvance = 0, PlayGridCall = 0, PlayNowPass = 0,
       PassFirstCall = 0;
   // Timeouts each side took, by six-second bucket Int(GameClock / 60) of the clock, 0..20.
-  std::array<std::array<std::int16_t, 21>, kSides> TimeoutClockBuckets{};
+  BySide<std::array<std::int16_t, 21>> TimeoutClockBuckets{};
   int TimeoutCalled = 0;   // a timeout has been called and not yet played out
   int AfterTimeout = 0;    // from a timeout until the clock has timed the next play
   int PeriodClockOut = 0;  // the step used up the period's clock

@@ -11,15 +11,9 @@
 #include <string>
 
 #include "program/game_state.h"
+#include "program/game_tables.h"
 
 struct LineupState {
-  template <class T>
-  using BySide = GameState::BySide<T>;
-  template <class T>
-  using BySidePlace = GameState::BySidePlace<T>;
-  template <class T>
-  using BySideSlot = GameState::BySideSlot<T>;
-
   int NarrateSideFrom = 1;  // the sides the call recomputes
   int NarrateSideTo = 2;
   BySideSlot<int> PrevOnCourt{};  // the lineups when the call began

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/fixed_text.h"
+#include "program/game_tables.h"
 #include "program/offense_call.h"
 
 struct NarrationState {
@@ -29,8 +30,8 @@ struct NarrationState {
   int ShotFlightMarked = 0;  // 1 once the ball's flight of this step's shot is marked (ShotInAirMarked)
 
   // Names the narrators print.
-  std::array<std::string, 3> SideName{};          // team display name of side 1 and 2
-  std::array<FixedText<20>, 3> SideNameSource{};  // the team name fields SideName was made from
+  BySide<std::string> SideName{};          // team display name of side 1 and 2
+  BySide<FixedText<20>> SideNameSource{};  // the team name fields SideName was made from
   std::string BallHandlerName;
   std::string AssisterName;  // the passer's printed name (PasserName)
   std::string StealerName;
@@ -104,7 +105,7 @@ struct NarrationState {
   std::string FlagrantNotes;  // the game's flagrant foulers, each followed by ", "
   std::string EjectionNotes;  // the game's ejected players, each followed by ", "
   // Where each player of a side shoots from ("inside", "beyond the arc", ...), by side and player.
-  std::array<std::array<std::string, 32>, 3> ShotLocationPhrase{};
+  BySidePlace<std::string> ShotLocationPhrase{};
 
   // --- Scoring narration: flags of the shot finishes, phrases and buzzer lines.
   int ShotFoulerNamed = 0;    // a shot finish named the fouler; the booking's foul line does not again
@@ -114,8 +115,8 @@ struct NarrationState {
   int FastbreakNarrated = 0;  // a fast-break pull-up three was told
   int DunkLine = 0;           // the line of this play's full dunk wording, 0 = none
   int GreatPassTold = 0;      // a great-pass line was told
-  // A player's last-game note was told in this game (side 0..2, player 0..30).
-  std::array<std::array<std::int16_t, 32>, 3> LastGameNoteTold{};
+  // A player's last-game note was told in this game, by side and player.
+  BySidePlace<std::int16_t> LastGameNoteTold{};
 
   // --- Commentary on calls: who may draw a technical foul after a reaction to the call. The
   // possession step's technical-foul check reads them; its own scan may name a player too, and it

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "program/game_state.h"
+#include "program/game_tables.h"
 
 struct OffenseSetState {
   int InsideShooterCount = 0;  // the offense's five holding shot option 1, 2 and 3
@@ -18,7 +19,7 @@ struct OffenseSetState {
 
   // The inside offense per side (0 "0 Players" .. 4 "2 Players", 5 two or three players): the
   // strategy windows set it.
-  GameState::BySide<int> InsideOffense{};
+  BySide<int> InsideOffense{};
 
   int FoulerSlot = 0;  // court slot of the fouler, 0 until drawn
   int CheckSpotA = 0;  // the ball handler's spot and the spot weighed against it

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "program/game_state.h"
+#include "program/game_tables.h"
 #include "program/play_result.h"
 
 // The kind of shot a call aims at.
@@ -18,13 +19,6 @@ enum class ShotKinds { Two, Three };
 enum class TimeoutFocusKind { None, Offense, Defense, Rebound, Pressure, Fastbreak };
 
 struct PossessionState {
-  template <class T>
-  using BySide = GameState::BySide<T>;
-  template <class T>
-  using BySidePlace = GameState::BySidePlace<T>;
-  template <class T>
-  using BySideSlot = GameState::BySideSlot<T>;
-
   // --- Values the game flow, the computer coach and the lineups leave for the step ---
   // The five on court's effective ratings per side, worked out before each step.
   BySide<double> CourtRatingTotal{};

@@ -1,7 +1,7 @@
 // The post-game processing of a finished game: the highlight line being written, the two sides' game
 // totals, and the game film with its file name.
 //
-// Sides are 1 (visitor) and 2 (home); entry 0 of a by-side table is not used.
+// Sides are 1 (visitor) and 2 (home).
 #pragma once
 
 #include <array>
@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "program/game_tables.h"
 #include "storage/records/film_play_record.h"
 
 struct PostgameState {
-  template <class T>
-  using BySide = std::array<T, 3>;
-
   // The highlight line being written: the date part (month and day, 7 characters) and the club and
   // player part. The narration of a buzzer beater writes them for its own line.
   std::string HighlightDate;

@@ -148,7 +148,7 @@ TEST(BringBallUp, ACenterAgainstThePressAndThePressDroppedLateInADecidedGame) {
   q.session.game.PlayResult = PlayResult::MoveUp;
   q.session.game.DefensePressure[2] = 4;
   q.session.game.Period = 4;
-  q.session.game.Score = {0, 90, 79};
+  q.session.game.Score = {90, 79};
   q.session.game.GameClock = 800;
   Script(q, {{2, 5}, {2, 4}, {1, 10}, {2, 20}, {2, 100}, {2, 20}, {2, 10}, {2, 20}, {2, 5}, {2, 2}});
   ZQDESCRIPTIONS::NarrateBringBallUp(q);

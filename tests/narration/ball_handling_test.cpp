@@ -88,7 +88,7 @@ TEST(ShooterWithBall, TheClutchRemarkLateInACloseGame) {
     p.session.game.PlayResult = PlayResult::Made;
     p.session.game.Period = 4;
     p.session.game.GameClock = 250;
-    p.session.game.Score = {0, static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
+    p.session.game.Score = {static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
     p.teamSlots.Player(1, 3).ClutchRating = 10;
     p.session.narration.ShotLocationPhrase[1][3] = "in the paint";
     Script(p, {{2, 10}, {1, 3000}, {2, 2}});

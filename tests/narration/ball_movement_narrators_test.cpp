@@ -61,12 +61,12 @@ std::unique_ptr<Program> PlayProgram() {
   p.session.game.ShotClock = 40;  // the on-ball defense tells nothing with under 5 seconds
   p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Made;
-  p.session.game.Score = {0, 10, 8};
+  p.session.game.Score = {10, 8};
   p.session.possession.BallHandlerSlot = 3;
   p.session.possession.BallDefender = 3;
   p.session.narration.BallHandlerName = "Clark";
   p.session.narration.FoulerName = "Reed";
-  p.session.narration.SideName = {"", "Boston", "Chicago"};
+  p.session.narration.SideName = {"Boston", "Chicago"};
   p.teamSlots.Player(1, 2).PassingRating = 5;
   return pp;
 }

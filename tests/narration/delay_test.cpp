@@ -72,7 +72,7 @@ TEST(Delay, LinesPastTheLastOfTheBufferAreDropped) {
 TEST(ExchangingWords, NamesTheHomePlayerFirstAndCountsTheExchange) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.possession.AltercationPlayer = {0, 4, 2};
+  p.session.possession.AltercationPlayer = {4, 2};
   p.session.possession.WordsExchangedCount = 2;
   Script(p, {kPhrase});
   ZQDESCRIPTIONS::NarrateExchangingWords(p);

@@ -26,7 +26,7 @@ TEST(EndOfPeriod, PendingFreeThrowsWriteNothingButClearTheStrategies) {
   p.session.possession.StealFoul[1] = 1;
   p.session.possession.QuickShot[1] = 1;
   p.session.possession.LastShot[1] = 1;
-  p.session.game.Pace = {0, 5, 0};
+  p.session.game.Pace = {5, 0};
   p.session.game.TimeoutClockBuckets[1][3] = 1;
   p.session.screen.StealFoulCheck = true;
   p.session.screen.TimeoutDefenseCheck = true;
@@ -53,7 +53,7 @@ TEST(EndOfPeriod, AFirstQuarterRoutWithItsLeadersAndInjuriesCountingDown) {
   Program& p = *pp;
   p.session.game.OffenseCall = OffenseCall::Inside;
   p.session.game.PlayResult = PlayResult::Missed;
-  p.session.game.Score = {0, 30, 12};
+  p.session.game.Score = {30, 12};
   SetMade(p, 1, 1, 5);
   SetMade(p, 1, 2, 5);
   SetMade(p, 1, 3, 4);
@@ -91,7 +91,7 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   Program& p = *pp;
   p.session.game.Period = 2;
   p.session.game.PlayResult = PlayResult::Missed;
-  p.session.game.Score = {0, 40, 40};
+  p.session.game.Score = {40, 40};
   p.session.possession.InjuredInGame[1][4] = 9;
   Script(p, {{2, 8}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});
   ZQclock::NarrateEndOfPeriod(p);
@@ -104,8 +104,8 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   Program& q = *qq;
   q.session.game.Period = 3;
   q.session.game.PlayResult = PlayResult::Missed;
-  q.session.game.Score = {0, 60, 62};
-  q.session.game.TimeoutsLeft = {0, 4, 2};
+  q.session.game.Score = {60, 62};
+  q.session.game.TimeoutsLeft = {4, 2};
   q.league.LeagueRules.TimeoutsLastPeriod = 3;
   Script(q, {{2, 8}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});
   ZQclock::NarrateEndOfPeriod(q);
@@ -123,12 +123,12 @@ TEST(EndOfPeriod, AHomeThreeAtTheHornWinsTheGame) {
   p.session.game.Period = 4;
   p.session.game.PlayResult = PlayResult::Made3;
   p.session.game.OffenseCall = OffenseCall::Three;
-  p.session.game.Score = {0, 101, 102};  // a 2-point deficit turned into a 1-point lead
+  p.session.game.Score = {101, 102};  // a 2-point deficit turned into a 1-point lead
   p.session.narration.BallHandlerName = "Reed";
   p.session.narration.BuzzerNarrated = 1;
   p.league.LeagueRules.ReplayReviews = 1;
   p.league.LeagueRules.TimeoutsOvertime = 2;
-  p.session.game.TimeoutsLeft = {0, 3, 1};
+  p.session.game.TimeoutsLeft = {3, 1};
   pbp::NewLine(p, "Reed hits the three");
   const auto drawn = p.rng.draws();
   Script(p, {{2, 8}, {6, 10}, kPhrase, {4, 10}});
@@ -152,7 +152,7 @@ TEST(EndOfPeriod, ReviewedBuzzerBasketAndALeadOnlyExtended) {
   Program& p = *pp;
   p.session.game.Period = 4;
   p.session.game.PlayResult = PlayResult::Made;
-  p.session.game.Score = {0, 90, 80};
+  p.session.game.Score = {90, 80};
   p.session.narration.BuzzerNarrated = 1;
   p.league.LeagueRules.ReplayReviews = 1;
   pbp::NewLine(p, "Clark scores");
@@ -169,9 +169,9 @@ TEST(EndOfPeriod, ATiedGameGoesToOvertime) {
   Program& p = *pp;
   p.session.game.Period = 4;
   p.session.game.PlayResult = PlayResult::Missed;
-  p.session.game.Score = {0, 88, 88};
+  p.session.game.Score = {88, 88};
   p.league.LeagueRules.TimeoutsOvertime = 5;
-  p.session.game.TimeoutsLeft = {0, 3, 0};
+  p.session.game.TimeoutsLeft = {3, 0};
   pbp::NewLine(p, "Clark misses");
   pbp::SetSound(p, 22);  // the buzzer already sounded on the shot
   Script(p, {{2, 8}, kPhrase});
@@ -187,7 +187,7 @@ TEST(EndOfPeriod, ATiedGameGoesToOvertime) {
   Program& q = *qq;
   q.session.game.Period = 4;
   q.session.game.PlayResult = PlayResult::HoldBall;
-  q.session.game.Score = {0, 70, 60};
+  q.session.game.Score = {70, 60};
   q.session.game.FinalHorn = 1;
   pbp::NewLine(q, "Game Over");
   Script(q, {{2, 8}});
@@ -201,7 +201,7 @@ TEST(EndOfPeriod, TheTrailingSideCannotGetAShotOffAfterAnInbound) {
   Program& p = *pp;
   p.session.game.Period = 4;
   p.session.game.PlayResult = PlayResult::InEasy;
-  p.session.game.Score = {0, 80, 84};
+  p.session.game.Score = {80, 84};
   pbp::NewLine(p, "Adams inbounds it for Boston");
   Script(p, {{2, 8}, kPhrase});
   ZQclock::NarrateEndOfPeriod(p);

@@ -53,7 +53,7 @@ inline std::unique_ptr<Program> FlowProgram() {
   p.session.game.BallHandler = 3;
   p.session.possession.BallHandlerSlot = 3;
   p.session.narration.BallHandlerName = "Clark";
-  p.session.narration.SideName = {"", "Boston", "Chicago"};
+  p.session.narration.SideName = {"Boston", "Chicago"};
   p.session.game.Period = 1;
   p.session.game.GameClock = 4000;
   p.session.game.ShotClock = 240;

@@ -60,7 +60,7 @@ std::unique_ptr<Program> FlowProgram() {
   p.session.possession.BallDefender = 3;
   p.session.possession.BallDefenderName = "Price";
   p.session.narration.BallHandlerName = "Clark";
-  p.session.narration.SideName = {"", "Boston", "Chicago"};
+  p.session.narration.SideName = {"Boston", "Chicago"};
   return pp;
 }
 
@@ -114,7 +114,7 @@ TEST(CannotFoul, ToldOnceInTheLastPeriodAndTrimmedBeforeTheMark) {
 TEST(GameFlow, RunLinesTakeAnBeforeEightElevenAndEighteenAndEndTheCommentary) {
   auto pp = FlowProgram();
   Program& p = *pp;
-  p.session.game.Score = {0, 20, 12};
+  p.session.game.Score = {20, 12};
   p.session.booking.RunSide = 1;
   p.session.booking.RunPoints = 8;
   Script(p, {{1, 2}, {1, 3}, {2, 2}, {5, 10}, {1, 2}});
@@ -128,7 +128,7 @@ TEST(GameFlow, RunLinesTakeAnBeforeEightElevenAndEighteenAndEndTheCommentary) {
   Program& q = *qq;
   q.session.game.OffenseSide = 2;
   q.session.game.DefenseSide = 1;
-  q.session.game.Score = {0, 20, 32};
+  q.session.game.Score = {20, 32};
   q.session.booking.RunSide = 2;
   q.session.booking.RunPoints = 12;
   Script(q, {{2, 2}, {2, 3}, {1, 2}, {1, 10}, {1, 2}});
@@ -141,7 +141,7 @@ TEST(GameFlow, LeadLineThenTheOtherCommentsDrawTheirChances) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.Period = 3;
-  p.session.game.Score = {0, 50, 44};
+  p.session.game.Score = {50, 44};
   p.session.booking.RunSide = 2;
   p.session.booking.RunPoints = 7;
   p.session.booking.LeadChanges = 14;
@@ -164,7 +164,7 @@ TEST(GameFlow, TiedGameNeedsAScoreLineAndTheDefenseAndDroughtAreTold) {
   auto pp = FlowProgram();
   Program& p = *pp;
   p.session.game.Period = 2;
-  p.session.game.Score = {0, 40, 40};
+  p.session.game.Score = {40, 40};
   p.session.game.DefenseType[2] = 2;
   p.session.booking.DroughtTime[1] = 1234;
   p.session.narration.PbpLineCount = 1;  // one line already written
@@ -186,7 +186,7 @@ TEST(GameFlow, TiedGameNeedsAScoreLineAndTheDefenseAndDroughtAreTold) {
   auto qq = FlowProgram();
   Program& q = *qq;
   q.session.game.Period = 2;
-  q.session.game.Score = {0, 40, 40};
+  q.session.game.Score = {40, 40};
   q.league.LeagueRules.ZoneLegal = 0;  // man defense is never news then
   q.session.booking.DroughtTime[1] = 1236;
   Script(q, {{2, 2},   {2, 2}, kP,      {1, 3}, {2, 2},    {2, 2}, {5, 5},    {1, 3}, {5, 5}, {5, 5},
@@ -206,13 +206,13 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
        [](Program& p) {
          p.session.game.Period = 4;
          p.session.game.GameClock = 599;
-         p.session.game.Score = {0, 60, 55};
+         p.session.game.Score = {60, 55};
        }},
       {"last three minutes, margin 10",
        [](Program& p) {
          p.session.game.Period = 5;
          p.session.game.GameClock = 1799;
-         p.session.game.Score = {0, 50, 60};
+         p.session.game.Score = {50, 60};
        }},
       {"defense fouling", [](Program& p) { p.session.possession.QuickFoul[2] = 1; }},
       {"offense hurrying", [](Program& p) { p.session.possession.QuickShot[1] = 1; }},
@@ -225,7 +225,7 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
        [](Program& p) { p.session.booking.LastSituation = Situation::OffensiveRebound; }},
       {"early",
        [](Program& p) {
-         p.session.game.Score = {0, 5, 4};
+         p.session.game.Score = {5, 4};
        }},
       {"forced timeout", [](Program& p) { p.session.game.PlayResult = PlayResult::ForcedTimeout; }},
       {"free throws", [](Program& p) { p.session.game.Situation = Situation::FreeThrowWait; }},
@@ -233,7 +233,7 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
   for (const Case& c : cases) {
     auto pp = FlowProgram();
     Program& p = *pp;
-    p.session.game.Score = {0, 30, 30};
+    p.session.game.Score = {30, 30};
     p.session.booking.RunSide = 1;
     p.session.booking.RunPoints = 12;
     c.set(p);
@@ -248,7 +248,7 @@ TEST(GameFlow, SilentLateInADecidedGameAndInTheGatedSituations) {
   Program& p = *pp;
   p.session.game.Period = 4;
   p.session.game.GameClock = 599;
-  p.session.game.Score = {0, 60, 56};
+  p.session.game.Score = {60, 56};
   ZQDESCRIPTIONS::NarrateGameFlow(p);
   EXPECT_GT(p.rng.draws(), 0u);
 }

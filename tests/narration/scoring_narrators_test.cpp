@@ -58,7 +58,7 @@ std::unique_ptr<Program> ShotProgram() {
   p.session.possession.BallDefenderName = "Nash";
   p.session.narration.BallHandlerName = "Clark";
   p.session.narration.FoulerName = "Reed";
-  p.session.narration.SideName = {"", "Boston", "Chicago"};
+  p.session.narration.SideName = {"Boston", "Chicago"};
   p.phrases.MonthNames[5] = "January";
   return pp;
 }
@@ -292,7 +292,7 @@ TEST(BuzzerBeater, HighlightOnlyWhenTheBasketPutsTheOffenseAhead) {
     auto pp = ShotProgram();
     Program& p = *pp;
     p.session.game.Period = static_cast<std::int16_t>(c.period);
-    p.session.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
+    p.session.game.Score = {static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
     p.session.game.PlayResult = Result(c.result);
     p.session.game.OffenseCall = OffenseCall::Inside;
     p.session.game.CurrentMonthOrder = 5;
@@ -368,7 +368,7 @@ TEST(ThreePointShot, BuzzerBeaterAfterAPassNamesTheShooter) {
   p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.PlayResult = PlayResult::Made3;
   p.session.game.Period = 4;
-  p.session.game.Score = {0, 80, 82};
+  p.session.game.Score = {80, 82};
   p.session.game.GameClock = 8;
   p.session.game.PlayTimeUsed = 8;
   p.session.game.Assister = 2;
@@ -993,7 +993,7 @@ TEST(DoubleFoul, BothFoulsAreChargedAndTold) {
   Program& p = *pp;
   for (int i = 0; i < 5; ++i) p.phrases.OrdinalWords[static_cast<std::size_t>(i)] = std::to_string(i) + "th";
   p.phrases.OrdinalWords[3] = "3rd";
-  p.session.possession.DoubleFoulPlayers = {0, 2, 4};
+  p.session.possession.DoubleFoulPlayers = {2, 4};
   GameLine(p, 1, 2).PersonalFouls = 2;
   p.session.narration.PbpLineCount = 1;
   p.rng.script(kPhrase);
@@ -1034,7 +1034,7 @@ TEST(ReplayReview, ALongLookOnlyInACloseGame) {
   for (int margin : {7, 8}) {
     auto pp = ShotProgram();
     Program& p = *pp;
-    p.session.game.Score = {0, static_cast<std::int16_t>(80 + margin), 80};
+    p.session.game.Score = {static_cast<std::int16_t>(80 + margin), 80};
     p.rng.script(kPhrase);
     Script(p, {{1, 3}, {1, 5}, {7, 7}});
     if (margin == 7) Script(p, {{3, 10}, {2, 3}});

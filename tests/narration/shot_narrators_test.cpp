@@ -44,7 +44,7 @@ std::unique_ptr<Program> ShotProgram() {
   p.session.game.BallHandler = 3;
   p.session.possession.BallHandlerSlot = 3;
   p.session.narration.BallHandlerName = "Clark";
-  p.session.narration.SideName = {"", "Boston", "Chicago"};
+  p.session.narration.SideName = {"Boston", "Chicago"};
   p.session.game.Period = 1;
   return pp;
 }
@@ -165,7 +165,7 @@ TEST(NoShotAtHorn, LinesByPeriodAndMargin) {
     Program& p = *pp;
     p.session.game.PlayResult = PlayResult::NoShot;
     p.session.game.Period = static_cast<std::int16_t>(c.period);
-    p.session.game.Score = {0, static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
+    p.session.game.Score = {static_cast<std::int16_t>(c.offense), static_cast<std::int16_t>(c.defense)};
     pbp::NextLine(p);
     Script(p, {{c.r, 10}});
     if (c.offense + 6 < c.defense) Script(p, {{c.t, 10}});
@@ -182,7 +182,7 @@ TEST(NoShotAtHorn, AWavedOffHornThreeAfterAReview) {
   p.session.game.PlayResult = PlayResult::MoveUp;
   p.session.game.OffenseCall = OffenseCall::Three;
   p.session.game.Period = 4;
-  p.session.game.Score = {0, 77, 80};
+  p.session.game.Score = {77, 80};
   p.session.narration.NoShotCalledByClock = 1;
   p.league.LeagueRules.ReplayReviews = 1;
   p.settings.QXsetup.GameStatsInPbp = 1;
@@ -206,7 +206,7 @@ TEST(NoShotAtHorn, ALeadingOffenseKillsTheClockAndAFoulingDefenseCannotFoul) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::NoShot;
   p.session.game.Period = 4;
-  p.session.game.Score = {0, 80, 78};
+  p.session.game.Score = {80, 78};
   p.session.possession.QuickFoul[2] = 1;
   pbp::NextLine(p);
   p.rng.script(0.0f);                      // the clock-killing phrase

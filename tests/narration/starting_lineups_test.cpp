@@ -19,7 +19,7 @@ std::unique_ptr<Program> Lineups() {
   p.league.Teams[12].City = "Tech";
   p.league.Teams[12].Nickname = "Tech";
   p.league.Teams[12].Coach = "Bob";
-  p.session.narration.SideName = {"", "Boston", "Tech"};
+  p.session.narration.SideName = {"Boston", "Tech"};
   static const char* kLast[3][6] = {{},
                                     {"", "Cousy", "Sharman", "Heinsohn", "Loscutoff", "Russell"},
                                     {"", "Ames", "Bond", "Cole", "Dunn", "Eads"}};

@@ -87,7 +87,7 @@ class BoxTextTest : public FixtureLeagueTest {
     player(2, 5).DriveAttempts[kGameSet] = 3;
     player(2, 5).DriveMade[kGameSet] = 2;
     p.session.booking.FastbreakPoints[1] = 3;
-    p.session.possession.LargestLead = {0, 4, 6};
+    p.session.possession.LargestLead = {4, 6};
     p.session.booking.TeamRebounds = {2, 1};
     p.session.booking.TeamTurnovers[1] = 1;
     p.session.booking.LeadChanges = 3;

@@ -32,7 +32,7 @@ TEST_F(GameFilmTest, TheRulesDecideByTheControllers) {
   EXPECT_FALSE(FilmToBeSaved(p));
   p.league.LeagueRules.FilmsComputerGames = 1;
   EXPECT_TRUE(FilmToBeSaved(p));
-  p.session.game.Controllers = {Controller::None, Controller::Human, Controller::Computer};
+  p.session.game.Controllers = {Controller::Human, Controller::Computer};
   p.league.LeagueRules.FilmsHumanGames = 0;
   EXPECT_FALSE(FilmToBeSaved(p));
 }

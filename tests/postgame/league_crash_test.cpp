@@ -145,7 +145,7 @@ class LeagueCrashTest : public ::testing::Test {
       p.session.game.CurrentMonthOrder = 3;  // November
       p.session.game.CurrentDay = static_cast<std::int16_t>(step.day);
       p.session.game.CurrentYear = fixture_league::kSeason;
-      p.session.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
+      p.session.game.Controllers = {Controller::Computer, Controller::Computer};
       fixture_league::PlayScheduledComputerGame(p, g);
       ASSERT_TRUE(p.session.game.PostGameDone) << "game " << g;
     }

@@ -29,7 +29,7 @@ class FinishedGameTest : public fixture_league::FixtureLeagueTest {
     p.session.flags.GameType = GameType::League;
     p.session.game.CurrentMonthOrder = 5;  // January
     p.session.game.CurrentDay = 7;
-    p.session.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
+    p.session.game.Controllers = {Controller::Computer, Controller::Computer};
     for (int side = 1; side <= 2; ++side) {
       for (int place = 1; place <= 30; ++place) {
         StatLine game{};

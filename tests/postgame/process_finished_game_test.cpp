@@ -157,7 +157,7 @@ TEST_F(ProcessFinishedGameTest, ABuzzerBeaterReachesTheHighlights) {
   FinishGame(p);
   const auto finalScore = p.session.game.Score;
   p.league.LeagueRules.PeriodsPerGame = 4;
-  p.session.game.Score = {0, 80, 80};
+  p.session.game.Score = {80, 80};
   p.session.game.OffenseSide = 1;
   p.session.game.DefenseSide = 2;
   p.session.game.PlayResult = PlayResult::Made;

@@ -240,7 +240,7 @@ TEST_F(ScheduleEntryTest, TheEntryIsMarkedPlayedWithItsLeadersRecordsAndBoxFileN
   player(2, 4).Stats[kGameSet].FreeThrowsMade = 20;  // equal: the first found stays
   player(2, 1).Stats[kGameSet].Rebounds = 11;
   player(1, 7).Stats[kGameSet].Steals = 3;
-  p.session.game.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
+  p.session.game.Controllers = {Controller::Computer, Controller::Computer};
   ZQGAMEDONEMODULE::UpdateScheduleEntry(p);
   const ScheduleGameRecord& e = Entry(2);
   EXPECT_EQ(e.Status.str(), "P");
@@ -265,8 +265,7 @@ TEST_F(ScheduleEntryTest, TheEntryIsMarkedPlayedWithItsLeadersRecordsAndBoxFileN
 TEST_F(ScheduleEntryTest, AGameAUserCoachedOrWatchedClearsTheMarks) {
   for (int run = 0; run < 2; ++run) {
     SetUp();
-    p.session.game.Controllers = {Controller::None, run == 0 ? Controller::Human : Controller::Computer,
-                                  Controller::Computer};
+    p.session.game.Controllers = {run == 0 ? Controller::Human : Controller::Computer, Controller::Computer};
     p.settings.QXsetup.WatchComputerGames = run == 1 ? 1 : 0;
     p.session.game.GamesMarked = true;
     ZQGAMEDONEMODULE::UpdateScheduleEntry(p);

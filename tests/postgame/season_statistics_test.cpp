@@ -159,8 +159,8 @@ TEST_F(SeasonStatisticsTest, DoubleDigitsCountTwoThreeOrFourCategoriesButNotFive
 }
 
 TEST_F(SeasonStatisticsTest, ClubsGetTeamReboundsAndPointsByPeriodOfBothSides) {
-  p.session.booking.TeamRebounds[0] = 4;
-  p.session.booking.TeamRebounds[1] = 6;
+  p.session.booking.TeamRebounds[1] = 4;
+  p.session.booking.TeamRebounds[2] = 6;
   p.session.game.PeriodScores[1][1] = 25;
   p.session.game.PeriodScores[2][1] = 20;
   p.session.game.PeriodScores[1][10] = 3;

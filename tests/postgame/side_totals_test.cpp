@@ -25,10 +25,9 @@ TEST_F(SideTotalsTest, OnlyPlayersOfTheSidesTeamWhoPlayedAreSummed) {
   Played(1, 4, 9000, line);
   player(1, 4).TeamNumber = 4;  // another club's player
   Played(2, 1, 12000, Line(1, 2, 0, 1, 0, 0));
-  p.session.postgame.SideFGA[0] = 99;  // every index is cleared
+  p.session.postgame.SideFGA[2] = 99;  // a stale total is replaced
   TallySideTotals(p);
   const PostgameState& s = p.session.postgame;
-  EXPECT_EQ(s.SideFGA[0], 0);
   EXPECT_EQ(s.SideFGM[1], 16);
   EXPECT_EQ(s.SideFGA[1], 30);
   EXPECT_EQ(s.Side3PM[1], 4);

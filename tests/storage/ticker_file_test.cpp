@@ -64,7 +64,7 @@ TEST_F(TickerFileTest, EntryHoldsTheGameAndItsTopScorer) {
   p.session.game.Period = 2;
   p.session.game.GameClock = 1234;
   p.session.game.GameOver = false;
-  p.session.game.Score = {0, 50, 48};
+  p.session.game.Score = {50, 48};
   p.teamSlots.Player(1, 4).ShortName.set("  NAME");
   StatLine& line = Line(1, 4, 0, 10, 3);
   line.FieldGoalsMade = 4;
@@ -95,7 +95,7 @@ TEST_F(TickerFileTest, FinalEntryAfterTheBuzzer) {
   p.session.game.GameOver = true;
   p.session.game.Period = 4;
   p.session.game.GameClock = 0;
-  p.session.game.Score = {0, 99, 101};
+  p.session.game.Score = {99, 101};
   ZQLOAD::AppendTickerEntry(p);
   const Bytes file = bytes(kTickerFileName);
   EXPECT_EQ(file[6], 1);

@@ -353,7 +353,7 @@ Flow BookMissedFreeThrow(Program& p) {
   if (g.Rebounder > 0 && g.ReboundSide > 0 && g.ReboundSide <= 2) BookRebound(p);
   if (p.session.coach.TeamRebound == 1) {
     const int defense = g.DefenseSide;
-    ++p.session.booking.TeamRebounds[static_cast<std::size_t>(defense - 1)];
+    ++p.session.booking.TeamRebounds[defense];
     p.session.possession.InboundSpot = 4;
   }
   ZQDESCRIPTIONS::NarrateRebound(p);
@@ -455,7 +455,7 @@ Flow BookMissedShot(Program& p) {
   } else if (outcome == PlayResult::Rebound) {
     if (g.Rebounder >= 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) BookRebound(p);
     if (p.session.coach.TeamRebound == 1 && g.ReboundSide >= 1 && g.ReboundSide <= 2) {
-      ++b.TeamRebounds[static_cast<std::size_t>(g.ReboundSide - 1)];
+      ++b.TeamRebounds[g.ReboundSide];
       p.session.possession.InboundSpot = 4;
     }
     // The shot clock starts again after a rebound where the league resets it.

@@ -160,7 +160,9 @@ int DrawDefender(Program& p, WeightFn weightOf) {
   p.teamSlots.SlotIndex = s;
   p.session.coach.BallDefenderSlot =
       p.session.coach.ActiveMatchups[Ix(s)][Ix(p.session.possession.BallHandlerSlot)];
-  const int bd = coach::OnCourt(p, s, p.session.coach.BallDefenderSlot);
+  // A ball handler whom no defender guards (slot 0) has no ball defender.
+  const int bd =
+      p.session.coach.BallDefenderSlot != 0 ? coach::OnCourt(p, s, p.session.coach.BallDefenderSlot) : 0;
   double weight[6] = {};
   double total = 0;
   for (int j = 1; j <= 5; ++j) {

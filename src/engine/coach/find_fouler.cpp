@@ -346,8 +346,10 @@ void FindHelpDefender(Program& p) {
   const int def = g.DefenseSide;
   if (help == 0) {
     int& matchup = p.session.coach.BallDefenderSlot;
-    matchup = p.session.coach.ActiveMatchups[Ix(def)][Ix(p.session.possession.BallHandlerSlot)];
-    const int ballsDefender = coach::OnCourt(p, def, matchup);
+    // A ball handler off the court slots (slot 0) has no defender guarding him.
+    const int handlerSlot = p.session.possession.BallHandlerSlot;
+    matchup = handlerSlot != 0 ? p.session.coach.ActiveMatchups[Ix(def)][Ix(handlerSlot)] : 0;
+    const int ballsDefender = matchup != 0 ? coach::OnCourt(p, def, matchup) : 0;
     // Each pass ends the search one time in ten; after 1000 passes nobody helps.
     for (int pass = 0; help == 0 && pass < 1000; ++pass) {
       const int s = Roll(p, 5);

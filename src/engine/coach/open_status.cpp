@@ -82,8 +82,10 @@ Moment ReadMoment(Program& p) {
   Moment m;
   m.off = g.OffenseSide;
   m.handler = &coach::Player(p, g.OffenseSide, g.BallHandler);
-  m.slotDefender = &coach::Player(p, g.DefenseSide,
-                                  coach::OnCourt(p, g.DefenseSide, p.session.possession.BallHandlerSlot));
+  // A ball handler off the court slots (slot 0) faces nobody (place 0).
+  const int handlerSlot = p.session.possession.BallHandlerSlot;
+  m.slotDefender =
+      &coach::Player(p, g.DefenseSide, handlerSlot != 0 ? coach::OnCourt(p, g.DefenseSide, handlerSlot) : 0);
   m.years.handler = m.handler->BaseYear;
   m.years.defender = coach::Player(p, g.DefenseSide, p.session.possession.BallDefender).BaseYear;
   m.gp = &p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(m.off)]));

@@ -37,8 +37,8 @@ int DrawCrashBoards(Program& p, int tendency) {
 
 // The three shooting areas of an opposing player: coverage, double team and the rating they follow.
 struct Area {
-  GameState::BySidePlace<int>* coverage;
-  GameState::BySidePlace<int>* doubleTeam;
+  BySidePlace<int>* coverage;
+  BySidePlace<int>* doubleTeam;
   int rating;
 };
 

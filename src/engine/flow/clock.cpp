@@ -29,7 +29,7 @@ bool GamePlayer(const Program& p, int side, int player) {
 }
 
 // The six per-period counts the booking keeps.
-std::array<BookingState::BySidePlace<std::int16_t>*, 6> QuarterStats(BookingState& b) {
+std::array<BySidePlace<std::int16_t>*, 6> QuarterStats(BookingState& b) {
   return {&b.PeriodPoints, &b.PeriodRebounds, &b.PeriodAssists,
           &b.PeriodSteals, &b.PeriodBlocks,   &b.PeriodTurnovers};
 }
@@ -69,7 +69,7 @@ void EndPeriod(Program& p) {
   const RulesRecord& rules = p.league.LeagueRules;
   const int periods = rules.PeriodsPerGame;
   auto clearTeamFouls = [&] {
-    for (int side = 0; side <= 2; ++side) p.session.possession.PersonalFouls[Ix(side)][0] = 0;
+    for (int side = 1; side <= 2; ++side) p.session.possession.PersonalFouls[Ix(side)][0] = 0;
   };
   if (periods == 2) {
     if (g.Period == 1) clearTeamFouls();

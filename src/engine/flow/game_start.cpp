@@ -186,7 +186,7 @@ void SetupGame(Program& p) {
   b.TeamRebounds = {};
   c.OutletPasserName.clear();
   c.OutletPasser = 0;
-  ps.PossessionEndClock = {999, 999, 999};
+  ps.PossessionEndClock = {999, 999};
   // 9. The general manager counts both rosters and, under a roster limit, picks a computer side's
   // active players.
   for (int side = 1; side <= 2; ++side) {
@@ -535,11 +535,9 @@ void RunJumpBall(Program& p) {
         f.TipDeflectSlot = receiver == 1 ? 4 : receiver == 4 ? 1 : receiver == 5 ? 0 : receiver;
       }
     }
-    if (f.TipDeflectSide == win) {
+    if (f.TipDeflectSide == win && f.TipDeflectSlot != 0) {
       const int player = coach::OnCourt(p, win, f.TipDeflectSlot);
-      if (f.TipDeflectSlot != 0 && (player == f.JumpBallPlayer[Ix(win)] || f.TipDeflectSlot == receiver)) {
-        f.TipDeflectSlot = 0;
-      }
+      if (player == f.JumpBallPlayer[Ix(win)] || f.TipDeflectSlot == receiver) f.TipDeflectSlot = 0;
     }
     const int r = Roll(p, 10);
     if (g.OffenseSide != f.TipDeflectSide && r <= 7 && f.TipDeflectSlot != receiver) f.TipDeflectSlot = 0;

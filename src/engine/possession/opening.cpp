@@ -169,7 +169,7 @@ void OpenStep(Program& p) {
       tickerRoll == 1) {
     ZQLOAD::AppendTickerEntry(p);
   }
-  if (g.GameClock > 600) s.PossessionEndClock = {0, 999, 999};
+  if (g.GameClock > 600) s.PossessionEndClock = {999, 999};
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& team = TeamOf(p, side);
     const int games = team.Wins + team.Losses;

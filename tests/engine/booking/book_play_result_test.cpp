@@ -54,7 +54,7 @@ TEST(BookPlayResult, AHeldBallReachesTheClosingPhaseEvenWithTheClockOut) {
   p.session.game.OffenseCall = OffenseCall::HoldBall;
   p.session.game.Situation = Situation::Offense;
   p.session.game.Period = 4;
-  p.session.game.Score = {0, 80, 80};
+  p.session.game.Score = {80, 80};
   p.session.game.PlayTimeUsed = p.session.game.GameClock = 240;
   ZQGAMETOOLS::BookPlayResult(p);
   EXPECT_EQ(p.session.booking.LastSituation, Situation::Offense);
@@ -122,7 +122,7 @@ TEST(BookPlayResult, RandomStepsKeepTheScoreEqualToThePlayersPoints) {
   p.settings.QXsetup.PbpStartingLineups = 2;
   booking::ClearGameBooking(p);
   GameState& g = p.session.game;
-  g.TimeoutsLeft = {0, 7, 7};
+  g.TimeoutsLeft = {7, 7};
   for (int step = 0; step < 3000; ++step) {
     g.PlayResult = Result(kResults[static_cast<std::size_t>(p.rng.next() * std::size(kResults))]);
     g.OffenseCall = kCalls[static_cast<std::size_t>(p.rng.next() * std::size(kCalls))];

@@ -65,7 +65,7 @@ inline std::unique_ptr<Program> GameProgram() {
   p->league.Teams[12].City = "Chicago";
   p->league.Teams[12].Nickname = "Bulls";
   p->league.Teams[12].Abbreviation = "CHI";
-  p->session.narration.SideName = {"", "Boston", "Chicago"};
+  p->session.narration.SideName = {"Boston", "Chicago"};
   GameState& g = p->session.game;
   g.OffenseSide = 1;
   g.DefenseSide = 2;

@@ -30,7 +30,7 @@ TEST(PlayStart, LateGameShotFlagsAndFirstHalf) {
     Program& p = *pp;
     p.session.game.Period = static_cast<std::int16_t>(c.period);
     p.session.game.GameClock = c.clock;
-    p.session.game.Score = {0, static_cast<std::int16_t>(50 + c.margin), 50};
+    p.session.game.Score = {static_cast<std::int16_t>(50 + c.margin), 50};
     p.session.game.PlayResult = Result(c.result);
     booking::StartPlay(p);
     EXPECT_EQ(p.session.booking.TyingShot, c.tying) << c.result << c.margin;
@@ -122,7 +122,7 @@ TEST(ClockUseSteps, ANarratedThrowInMayOpenWithTheGameFlowCommentary) {
     Program& p = *pp;
     p.session.game.PlayResult = PlayResult::InFiveSeconds;
     p.session.game.GameClock = clock;
-    p.session.game.Score = {0, 20, 12};
+    p.session.game.Score = {20, 12};
     p.session.booking.RunSide = 1;
     p.session.booking.RunPoints = 8;
     // Not a quiet throw-in; the commentary's chance (always taken under two minutes); the run line.
@@ -284,7 +284,7 @@ TEST(BuildUp, HeldBallEndOfPeriodTexts) {
     Program& p = *pp;
     p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
     p.session.game.Period = static_cast<std::int16_t>(c.period);
-    p.session.game.Score = {0, 0, static_cast<std::int16_t>(c.home)};
+    p.session.game.Score = {0, static_cast<std::int16_t>(c.home)};
     p.session.game.OffenseCall = OffenseCall::HoldBall;
     p.session.game.PlayResult = PlayResult::NoShot;
     p.session.game.PlayTimeUsed = p.session.game.GameClock;
@@ -552,7 +552,7 @@ TEST(DeadBall, AlternatingTieUpAndForcedTimeoutBuckets) {
 TEST(TipIn, AMadeTipIsBookedLikeAnyBasket) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.Score = {0, 10, 11};
+  p.session.game.Score = {10, 11};
   p.session.booking.LeadingSide = 2;
   p.session.game.PlayResult = PlayResult::Rebound;
   p.session.game.Rebounder = 5;
@@ -648,7 +648,7 @@ TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
   Program& p = *pp;
   p.session.game.Period = 4;
   p.session.game.GameClock = 400;
-  p.session.game.Score = {0, 78, 90};
+  p.session.game.Score = {78, 90};
   p.session.game.DefenseSide = 1;
   Script(p, {{1, 10}, {3, 3}, {1, 10}});
   booking::GameDecidedSaying(p);
@@ -663,7 +663,7 @@ TEST(EndOfPlay, GameDecidedSayingOncePerGame) {
   Program& q = *qq;
   q.session.game.Period = 4;
   q.session.game.GameClock = 400;
-  q.session.game.Score = {0, 78, 90};
+  q.session.game.Score = {78, 90};
   q.session.game.DefenseSide = 2;
   Script(q, {{1, 10}});
   booking::GameDecidedSaying(q);

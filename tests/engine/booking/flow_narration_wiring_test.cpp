@@ -20,7 +20,7 @@ TEST(FlowNarrationWiring, AStepThatUsesUpThePeriodEndsWithTheClocksLines) {
   p.session.game.PlayResult = PlayResult::Burn;
   p.session.game.OffenseCall = OffenseCall::Burn;
   p.session.game.Situation = Situation::Offense;
-  p.session.game.Score = {0, 20, 18};
+  p.session.game.Score = {20, 18};
   p.session.game.PlayTimeUsed = p.session.game.GameClock;
   p.session.possession.QuickFoul[2] = 1;
   ZQGAMETOOLS::BookPlayResult(p);

@@ -48,11 +48,11 @@ TEST(BookPoints, LeadChangesTiesAndRuns) {
 TEST(BookPoints, LeadIsNotChangedWhileTheDefenseHasNoPointsOrStillLeads) {
   auto pp = GameProgram();
   Program& p = *pp;
-  p.session.game.Score = {0, 0, 8};
+  p.session.game.Score = {0, 8};
   p.session.booking.LeadingSide = 2;
   Score(p, 1, 2);  // 2-8
   EXPECT_EQ(p.session.booking.LeadChanges, 0);
-  p.session.game.Score = {0, 10, 8};
+  p.session.game.Score = {10, 8};
   Score(p, 2, 3);  // 10-11 from 10-8
   EXPECT_EQ(p.session.booking.LeadChanges, 1);
   EXPECT_EQ(p.session.booking.TimesTied, 0);

@@ -47,7 +47,7 @@ TEST(MadeFieldGoal, ToeOnTheLineTurnsAThreeIntoATwo) {
   Program& p = *pp;
   p.session.game.PlayResult = PlayResult::Made3;
   p.session.log.CurrentEvent().EventWord = "three";
-  p.session.game.Score = {0, 96, 101};
+  p.session.game.Score = {96, 101};
   Script(p, {{1, 200}, {2, 10}, {9, 10}});
   EXPECT_EQ(booking::BookMadeFieldGoal(p), Flow::Continue);
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Made);
@@ -209,8 +209,8 @@ TEST(FreeThrow, LastTechnicalFreeThrowKeepsTheBallForTheShootingSide) {
   for (const char* result : {"FTG", "FTM"}) {
     auto pp = GameProgram();
     Program& p = *pp;
-    p.session.possession.AltercationPlayer = {0, 2, 3};
-    p.session.possession.AltercationSlot = {0, 2, 3};
+    p.session.possession.AltercationPlayer = {2, 3};
+    p.session.possession.AltercationSlot = {2, 3};
     Script(p, {{2, 6}, {2, 30}, {1, 10}, {1, 2}});  // no suspension; a fight; Boston's player
     ZQINJURY::CheckFight(p);
     ASSERT_EQ(p.session.game.OffenseSide, 2);
@@ -274,7 +274,7 @@ TEST(FreeThrow, MissedLastFreeThrowIsRebounded) {
   booking::BookMissedFreeThrow(p);
   EXPECT_EQ(p.session.game.Rebounder, 0);
   EXPECT_EQ(+Line(p, 2, 4).Rebounds, 1);
-  EXPECT_EQ(p.session.booking.TeamRebounds[1], 1);
+  EXPECT_EQ(p.session.booking.TeamRebounds[2], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   // With the clock run out the period ends without a rebound.
   p.session.game.PlayResult = PlayResult::FreeThrowMissed;
@@ -411,7 +411,7 @@ TEST(MissedShot, ColdShootingLineAndReboundOutOfBounds) {
   EXPECT_EQ(p.session.game.PlayResult, PlayResult::Rebound);
   EXPECT_EQ(p.session.game.Rebounder, 0);
   EXPECT_EQ(p.session.game.ReboundSide, 2);
-  EXPECT_EQ(p.session.booking.TeamRebounds[1], 1);
+  EXPECT_EQ(p.session.booking.TeamRebounds[2], 1);
   EXPECT_EQ(p.session.possession.InboundSpot, 4);
   EXPECT_EQ(p.session.game.OffenseCall, OffenseCall::None);
   EXPECT_EQ(p.rng.scriptedLeft(), 0u);

@@ -127,9 +127,9 @@ class CoachFingerprintTest : public FixtureLeagueTest {
     g.Period = static_cast<std::int16_t>(v(1, 5));
     g.GameClock = v.oneIn(3) ? v(0, 400) : v(0, 7200);
     g.ShotClock = v(0, 240);
-    g.Score = {0, static_cast<std::int16_t>(v(80, 100)), static_cast<std::int16_t>(v(80, 100))};
+    g.Score = {static_cast<std::int16_t>(v(80, 100)), static_cast<std::int16_t>(v(80, 100))};
     p.session.flags.GameType = v.oneIn(4) ? GameType::Exhibition : GameType::League;
-    g.Controllers = {Controller::None, v.oneIn(4) ? Controller::Human : Controller::Computer,
+    g.Controllers = {v.oneIn(4) ? Controller::Human : Controller::Computer,
                      v.oneIn(4) ? Controller::Human : Controller::Computer};
     g.FastMode = v.oneIn(4) ? 0 : 1;
     g.ComputerPlaysUntil = v.oneIn(5) ? StopPoint::EndPeriod4 : StopPoint::None;

@@ -320,8 +320,8 @@ TEST_F(FindToolsTest, InterferenceAndAStuckBallGiveNoRebound) {
 }
 
 TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
-  p.session.flow.CourtOffReboundTotal = {0, 100, 100};
-  p.session.flow.CourtDefReboundTotal = {0, 100, 100};
+  p.session.flow.CourtOffReboundTotal = {100, 100};
+  p.session.flow.CourtDefReboundTotal = {100, 100};
   g.OffenseCall = OffenseCall::Outside;
   g.Situation = Situation::Offense;
   g.BallHandler = 2;
@@ -361,8 +361,8 @@ TEST_F(FindToolsTest, ReboundsGoWhereTheRulesSendThem) {
 // for the visitors) and x 1.03 for every call, with x 1.39 on a drive and x 0.52 on a free throw; Def is
 // its total x 0.97 for the visitors (1.03 at home). The side roll goes to the offense up to Off.
 TEST_F(FindToolsTest, TheReboundingSideIsDrawnFromTheHomeAndCallFactors) {
-  p.session.flow.CourtOffReboundTotal = {0, 100, 100};
-  p.session.flow.CourtDefReboundTotal = {0, 100, 100};
+  p.session.flow.CourtOffReboundTotal = {100, 100};
+  p.session.flow.CourtDefReboundTotal = {100, 100};
   struct Case {
     int offense;
     const char* call;
@@ -401,8 +401,8 @@ TEST_F(FindToolsTest, TheReboundingSideIsDrawnFromTheHomeAndCallFactors) {
 // or 1000 after an air ball. Then x 0.87, and x 0.1 on a drive, x 0.4 inside, x 1.3 outside or on a
 // three, each rounded. The team-rebound roll credits the team up to that chance.
 TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
-  p.session.flow.CourtOffReboundTotal = {0, 100, 100};
-  p.session.flow.CourtDefReboundTotal = {0, 100, 100};
+  p.session.flow.CourtOffReboundTotal = {100, 100};
+  p.session.flow.CourtDefReboundTotal = {100, 100};
   g.BallHandler = 2;
   struct Case {
     const char* call;
@@ -449,8 +449,8 @@ TEST_F(FindToolsTest, TheTeamReboundChanceFollowsTheCallAndTheMiss) {
 // throw the shooter and court slot 1 take x 0.001 and slots 4 and 5 x 1.5. The running sums are rounded
 // to whole numbers and the rebounder roll takes the first slot whose sum reaches it.
 TEST_F(FindToolsTest, RebounderWeightsTakeTheSlotShotOptionAndFreeThrowFactors) {
-  p.session.flow.CourtOffReboundTotal = {0, 100, 100};
-  p.session.flow.CourtDefReboundTotal = {0, 100, 100};
+  p.session.flow.CourtOffReboundTotal = {100, 100};
+  p.session.flow.CourtDefReboundTotal = {100, 100};
   g.OffenseCall = OffenseCall::Pass;
   g.BallHandler = 3;
   for (int side = 1; side <= 2; ++side) {
@@ -531,8 +531,8 @@ TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
   p.session.possession.PassingPlayer = 2;
   ZQFINDTOOLS::FindPasser(p);
   EXPECT_EQ(g.Assister, 2);
-  p.session.flow.CourtOffReboundTotal = {0, 50, 50};
-  p.session.flow.CourtDefReboundTotal = {0, 50, 50};
+  p.session.flow.CourtOffReboundTotal = {50, 50};
+  p.session.flow.CourtDefReboundTotal = {50, 50};
   p.session.log.AppendEvent();
   ZQFINDTOOLS::FindRebounder(p);
   EXPECT_TRUE(g.ReboundSide == 1 || g.ReboundSide == 2);
@@ -543,8 +543,8 @@ TEST_F(FindToolsTest, FastBreakRedrawsEndEvenWhenNobodyCanBeCredited) {
 namespace {
 
 TEST_F(FindToolsTest, TheBlockerTheNarrationSwattedGetsNoDefensiveRebound) {
-  p.session.flow.CourtOffReboundTotal = {0, 10, 10};
-  p.session.flow.CourtDefReboundTotal = {0, 200, 200};
+  p.session.flow.CourtOffReboundTotal = {10, 10};
+  p.session.flow.CourtDefReboundTotal = {200, 200};
   g.OffenseCall = OffenseCall::Inside;
   g.Situation = Situation::Offense;
   p.session.possession.ShotBlocked = true;

@@ -16,7 +16,7 @@ class OpenStatusTest : public FixtureLeagueTest {
   void SetUp() override {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
-    g.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
+    g.Controllers = {Controller::Computer, Controller::Computer};
     g.Period = 2;
     g.GameClock = 5000;
     g.BallHandler = 2;
@@ -82,7 +82,7 @@ TEST_F(OpenStatusTest, AComputerOffenseTrailingByThreeOrSixLatePushesThrees) {
     g.Controllers[1] = ControllerFromCode(c.coach);
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;
-    g.Score = {0, static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
+    g.Score = {static_cast<std::int16_t>(c.visitor), static_cast<std::int16_t>(c.home)};
     ZqSetOpenStatus::CalculateOpenStatus(p);
     for (int j = 1; j <= 5; ++j) EXPECT_EQ(usage(j), c.expected) << c.coach << c.period << " " << c.clock;
   }

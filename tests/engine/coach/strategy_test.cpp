@@ -117,17 +117,17 @@ TEST_F(CoachTest, IdenticalPlayersWithoutRandomTermsGuardStraightUp) {
     player(1, k) = player(1, 1);
     player(2, k) = player(2, 1);
   }
-  g.DefenseMatchups[2] = {0, 5, 4, 3, 2, 1};
+  g.DefenseMatchups[2] = {5, 4, 3, 2, 1};
   for (int i = 0; i < 25; ++i) p.rng.script(0.0f);
   ZQCOACH::SetComputerMatchups(p, 2);
-  EXPECT_EQ(g.DefenseMatchups[2], (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(g.DefenseMatchups[2], (ByCourtSlot<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(CoachTest, ZonesAndUserCoachesWithoutTheRuleGuardStraightUpWithoutDrawing) {
   g.DefenseType[2] = 2;
-  g.DefenseMatchups[2] = {0, 5, 4, 3, 2, 1};
+  g.DefenseMatchups[2] = {5, 4, 3, 2, 1};
   ZQCOACH::SetComputerMatchups(p, 2);
-  EXPECT_EQ(g.DefenseMatchups[2], (std::array<int, 6>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(g.DefenseMatchups[2], (ByCourtSlot<int>{1, 2, 3, 4, 5}));
   g.DefenseType[2] = 0;
   g.Controllers[2] = Controller::Human;
   ZQCOACH::SetComputerMatchups(p, 2);
@@ -138,7 +138,7 @@ TEST_F(CoachTest, ZonesAndUserCoachesWithoutTheRuleGuardStraightUpWithoutDrawing
 }
 
 // The best of the 120 assignments by brute force, from the records and the 25 fractions to draw.
-std::array<int, 6> BruteMatchups(const Program& p, const std::array<float, 25>& u) {
+ByCourtSlot<int> BruteMatchups(const Program& p, const std::array<float, 25>& u) {
   double M[6][6];
   int i = 0;
   for (int j = 1; j <= 5; ++j) {
@@ -157,14 +157,14 @@ std::array<int, 6> BruteMatchups(const Program& p, const std::array<float, 25>& 
     }
   }
   std::array<int, 5> perm{1, 2, 3, 4, 5};
-  std::array<int, 6> best{0, 1, 2, 3, 4, 5};
+  ByCourtSlot<int> best{1, 2, 3, 4, 5};
   double bestTotal = 0;
   do {
     double total = 0;
     for (int j = 1; j <= 5; ++j) total += M[perm[static_cast<std::size_t>(j - 1)]][j];
     if (total > bestTotal) {
       bestTotal = total;
-      std::copy(perm.begin(), perm.end(), best.begin() + 1);
+      std::copy(perm.begin(), perm.end(), best.begin());
     }
   } while (std::next_permutation(perm.begin(), perm.end()));
   return best;
@@ -188,11 +188,11 @@ TEST_F(CoachTest, MatchupWeightsKeptFromTheLastCallFollowEveryRatingTheyRead) {
   const auto players = p.teamSlots.TeamPlayers;
   for (std::size_t c = 0; c < changes.size(); ++c) {
     p.teamSlots.TeamPlayers = players;
-    const std::array<int, 6> before = BruteMatchups(p, u);
+    const ByCourtSlot<int> before = BruteMatchups(p, u);
     EXPECT_EQ(matchups(), before) << c;
     EXPECT_EQ(matchups(), before) << c;  // the same ten again
     changes[c]();
-    const std::array<int, 6> after = BruteMatchups(p, u);
+    const ByCourtSlot<int> after = BruteMatchups(p, u);
     EXPECT_NE(after, before) << c;  // the change moves the best assignment
     EXPECT_EQ(matchups(), after) << c;
   }

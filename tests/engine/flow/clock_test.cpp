@@ -37,7 +37,7 @@ class ClockTest : public FixtureLeagueTest {
 };
 
 TEST_F(ClockTest, TheClocksRunDownAndTheTimeIsBookedOnCourtAndOnTheBench) {
-  g.Score = {0, 12, 9};
+  g.Score = {12, 9};
   g.DefensePressure[2] = 2;
   RunOff(150);
   EXPECT_EQ(g.GameClock, 7050);
@@ -59,7 +59,7 @@ TEST_F(ClockTest, TwoMinuteRuleAndLateTimeoutLimitActOnTheClockBeforeThePlay) {
   g.Period = 4;
   p.session.possession.PersonalFouls[1][0] = 1;
   p.session.possession.PersonalFouls[2][0] = 4;
-  g.TimeoutsLeft = {0, 5, 1};
+  g.TimeoutsLeft = {5, 1};
   g.GameClock = 1201;
   RunOff(10);
   EXPECT_EQ(p.session.possession.PersonalFouls[1][0], 1);
@@ -106,8 +106,8 @@ TEST_F(ClockTest, ShortPeriodsKeepTeamFoulsAfterTheFirstAndAJumpRuleStartsWithAT
   p.league.LeagueRules.PeriodJump = 1;
   g.Period = 2;
   p.session.possession.PersonalFouls[2][0] = 3;
-  g.Score = {0, 40, 38};
-  f.JumpBallPlayer = {0, 4, 5};
+  g.Score = {40, 38};
+  f.JumpBallPlayer = {4, 5};
   g.GameClock = 5;
   RunOff(5);
   EXPECT_EQ(p.session.possession.PersonalFouls[2][0], 3);
@@ -121,7 +121,7 @@ TEST_F(ClockTest, ShortPeriodsKeepTeamFoulsAfterTheFirstAndAJumpRuleStartsWithAT
 TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAFreshOvertimeAndFreeThrowsComeFirst) {
   p.league.LeagueRules.OvertimeMinutes = 0;
   g.Period = 4;
-  g.Score = {0, 99, 99};
+  g.Score = {99, 99};
   g.Situation = Situation::FreeThrowWait;
   g.GameClock = 5;
   RunOff(5);
@@ -141,7 +141,7 @@ TEST_F(ClockTest, ALevelScoreAfterRegulationStartsAFreshOvertimeAndFreeThrowsCom
 TEST_F(ClockTest, TheFinalBuzzerEndsTheGameAndTheEndRunsOnce) {
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   g.Period = 4;
-  g.Score = {0, 100, 98};
+  g.Score = {100, 98};
   g.GameClock = 20;
   g.FastMode = 1;
   p.session.flags.GameType = GameType::Exhibition;
@@ -166,7 +166,7 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
     g.GameOver = false;
     g.PostGameDone = false;
     g.Period = 4;
-    g.Score = {0, 100, 98};
+    g.Score = {100, 98};
     g.GameClock = 20;
     g.FastMode = 1;
     g.Situation = Situation::Offense;
@@ -215,7 +215,7 @@ TEST_F(ClockTest, AShownEndGivesTheBoxScoreWithItsScoringPlaysOrTheGameFinishedW
 
 TEST_F(ClockTest, AScheduledComputerGameInFastModeShowsNothing) {
   g.Period = 4;
-  g.Score = {0, 100, 98};
+  g.Score = {100, 98};
   g.GameClock = 20;
   g.FastMode = 1;
   f.ScheduledGame = 1;

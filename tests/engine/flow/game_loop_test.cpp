@@ -85,7 +85,7 @@ TEST_F(GameLoopTest, ThePreparationCopiesTheDefenceBeforeItsDefaultsAndClearsThi
   p.session.possession.CoverageInside[1][3] = 5;
   p.session.possession.DoubleTeamThree[2][4] = 1;
   g.DefenseHelp[2] = 3;
-  g.Controllers = {Controller::None, Controller::Computer, Controller::Human};
+  g.Controllers = {Controller::Computer, Controller::Human};
   p.settings.QXsetup.SubWhenTired = 1;
   p.settings.QXsetup.SubWhenInFoulTrouble = 0;
   p.settings.QXsetup.UseRotationGrid = 1;
@@ -159,7 +159,7 @@ TEST_F(GameLoopTest, ThePreparationClearsThisGamesPossessionCountsOfBothClubs) {
 TEST_F(GameLoopTest, UnderARosterLimitTheGeneralManagerPicksTheActivePlayersOfAComputerSideOnly) {
   p.session.flags.GameType = GameType::Exhibition;
   p.league.LeagueRules.RosterLimit = 10;
-  g.Controllers = {Controller::None, Controller::Computer, Controller::Human};
+  g.Controllers = {Controller::Computer, Controller::Human};
   for (int side = 1; side <= 2; ++side) {
     p.teamSlots.GamePlans.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
         .ActivateAdditionalPlayers = 1;
@@ -207,7 +207,7 @@ TEST_F(GameLoopTest, AUsersLateFreeThrowShowsItsShooterTheMissBoxAndTheBurnButto
   Prepare();
   testsupport::RecordingPresentation& shown = testsupport::Record(p);
   g.FastMode = 0;
-  g.Controllers = {Controller::None, Controller::Human, Controller::Computer};
+  g.Controllers = {Controller::Human, Controller::Computer};
   g.OffenseSide = 1;
   g.DefenseSide = 2;
   g.Period = 4;
@@ -375,7 +375,7 @@ namespace {
 TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
   Prepare();
   g.FastMode = 0;
-  g.Controllers = {Controller::None, Controller::Human, Controller::Computer};
+  g.Controllers = {Controller::Human, Controller::Computer};
   g.GameClock = 6000;
   g.OffenseSide = 1;
   g.DefenseSide = 2;
@@ -410,7 +410,7 @@ TEST_F(GameLoopTest, TheUsersPlayCallingShareDecidesWhoCallsHisOffense) {
 TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensForTheUser) {
   Prepare();
   g.FastMode = 0;
-  g.Controllers = {Controller::None, Controller::Human, Controller::Computer};
+  g.Controllers = {Controller::Human, Controller::Computer};
   g.GameClock = 6000;
   g.OffenseSide = 1;
   g.DefenseSide = 2;
@@ -440,7 +440,7 @@ TEST_F(GameLoopTest, BothOffensesGivesTheCallToTheComputerUnlessTheBenchOpensFor
 TEST_F(GameLoopTest, WhileTheComputerPlaysAheadTheScreenSaysSoAndTheCallsAreItsOwn) {
   Prepare();
   g.FastMode = 0;
-  g.Controllers = {Controller::None, Controller::Human, Controller::Human};
+  g.Controllers = {Controller::Human, Controller::Human};
   g.GameClock = 6000;
   g.OffenseSide = 1;
   g.DefenseSide = 2;

@@ -26,12 +26,12 @@ class PlayBoxTest : public FixtureLeagueTest {
       for (int slot = 1; slot <= 5; ++slot)
         g.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
     }
-    g.Controllers = {Controller::None, Controller::Human, Controller::Human};
+    g.Controllers = {Controller::Human, Controller::Human};
     g.FastMode = 0;
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     g.BallHandler = 2;
-    p.session.narration.SideName = {"", "Team1", "Team2"};
+    p.session.narration.SideName = {"Team1", "Team2"};
     player(1, 2).ShortName = "Player1";
     player(1, 2).LastName = "Player1";
     player(1, 2).FirstName = "First";

@@ -19,7 +19,7 @@ class PlayTimeTest : public FixtureLeagueTest {
     g.Period = 1;
     g.GameClock = 7200;
     g.ShotClock = 240;
-    g.Pace = {0, 2, 2};
+    g.Pace = {2, 2};
     g.OffenseCall = OffenseCall::Outside;
     p.session.flags.GameType = GameType::League;
   }
@@ -114,7 +114,7 @@ TEST_F(PlayTimeTest, AQuickFoulingDefenseDecidesTheTimeAndBookkeepingFollows) {
   g.GameClock = 300;
   p.session.possession.TimeoutFocusTime = 3;
   p.session.flow.TimeoutInProgress = 1;
-  p.session.booking.DroughtTime = {0, 100, 200, 0};
+  p.session.booking.DroughtTime = {100, 200};
   g.PlayResult = PlayResult::Missed;
   ZQclock::CalculatePlayTime(p);
   EXPECT_GE(g.PlayTimeUsed, 4);

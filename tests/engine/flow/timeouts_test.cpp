@@ -24,22 +24,21 @@ class TimeoutsTest : public FixtureLeagueTest {
     g.OffenseSide = 1;
     g.DefenseSide = 2;
     g.Situation = Situation::Offense;
-    g.Controllers = {Controller::None, Controller::Computer,
-                     Controller::Human};  // only side 1 gets the computer's settings
+    g.Controllers = {Controller::Computer, Controller::Human};  // only side 1 gets the computer's settings
   }
 };
 
 TEST_F(TimeoutsTest, PaceFollowsTheMarginAndTheEndOfTheGame) {
   g.Period = 2;
   g.GameClock = 5000;
-  g.Score = {0, 80, 50};
+  g.Score = {80, 50};
   for (int i = 0; i < 20; ++i) {
     ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
     EXPECT_LE(g.Pace[1], 1);  // 0, drifting up by one at most
   }
   g.Period = 4;
   g.GameClock = 50;
-  g.Score = {0, 72, 80};
+  g.Score = {72, 80};
   g.ShotClock = 20;
   for (int i = 0; i < 20; ++i) {
     ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
@@ -49,7 +48,7 @@ TEST_F(TimeoutsTest, PaceFollowsTheMarginAndTheEndOfTheGame) {
 
 TEST_F(TimeoutsTest, ALeadingComputerOffenseBurnsOrHoldsLate) {
   g.Period = 4;
-  g.Score = {0, 90, 85};
+  g.Score = {90, 85};
   g.ShotClock = 240;
   g.GameClock = 280;
   g.OffenseCall = OffenseCall::Inside;
@@ -63,22 +62,22 @@ TEST_F(TimeoutsTest, ALeadingComputerOffenseBurnsOrHoldsLate) {
 TEST_F(TimeoutsTest, DownThreeLateEverybodyShootsThrees) {
   g.Period = 4;
   g.GameClock = 150;
-  g.Score = {0, 87, 90};
+  g.Score = {87, 90};
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
   EXPECT_EQ(f.OffenseUsage[1][4], 3);
   f.OffenseUsage[1][4] = 0;
-  g.Score = {0, 85, 90};
+  g.Score = {85, 90};
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
   EXPECT_EQ(f.OffenseUsage[1][4], 0);
 }
 
 TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
   p.league.LeagueRules.MediaTimeouts = 1;
-  g.Controllers = {Controller::None, Controller::Human, Controller::Human};
+  g.Controllers = {Controller::Human, Controller::Human};
   g.Period = 4;
   g.GameClock = 1500;
   g.ShotClock = 240;
-  g.TimeoutsLeft = {0, 3, 3};
+  g.TimeoutsLeft = {3, 3};
   g.PlayResult = PlayResult::Turnover;
   ZQSETPLAYBOX::LateGameSettingsAndTimeouts(p);
   EXPECT_EQ(g.Situation, Situation::TimeoutDefense);
@@ -97,9 +96,9 @@ TEST_F(TimeoutsTest, AMediaTimeoutAfterATurnoverIsChargedAndLogged) {
 }
 
 TEST_F(TimeoutsTest, AnAfterScoreTimeoutIsTakenOnceAndRestsThePlayers) {
-  g.Controllers = {Controller::None, Controller::Human, Controller::Human};
+  g.Controllers = {Controller::Human, Controller::Human};
   f.TimeoutAfterScore[2] = 1;
-  g.TimeoutsLeft = {0, 3, 3};
+  g.TimeoutsLeft = {3, 3};
   g.PlayResult = PlayResult::Made;
   g.GameClock = 3000;
   f.StintCourtTime[2][1] = 1000;

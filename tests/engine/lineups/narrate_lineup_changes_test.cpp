@@ -27,8 +27,8 @@ class NarrateLineupChangesTest : public FixtureLeagueTest {
     g.ComputerPlaysUntil = StopPoint::None;
     g.Period = 2;
     g.GameClock = 5000;
-    g.Score = {0, 50, 48};
-    n.SideName = {"", "Atlanta", "Boston"};
+    g.Score = {50, 48};
+    n.SideName = {"Atlanta", "Boston"};
     p.settings.PositionNames = {"",      "Point Guard", "Shooting Guard", "Small Forward", "Power Forward",
                                 "Center"};
     ZQLOADLINEUPS::SavePreviousLineups(p);
@@ -101,7 +101,7 @@ TEST_F(NarrateLineupChangesTest, MovesWithinTheFiveAloneTellNothing) {
 }
 
 TEST_F(NarrateLineupChangesTest, ThreeNewcomersWithAWideMarginAreToldAsAUnit) {
-  g.Score = {0, 80, 50};
+  g.Score = {80, 50};
   bring(2, 1, 9);
   bring(2, 3, 10);
   bring(2, 5, 8);
@@ -145,7 +145,7 @@ TEST_F(NarrateLineupChangesTest, FirstActionSlideAndTiredLines) {
 TEST_F(NarrateLineupChangesTest, AFoulTroubleExitAndTheStatLineOfAPlayerWhoseGameIsDone) {
   g.Period = 4;
   g.GameClock = 1000;
-  g.Score = {0, 90, 70};
+  g.Score = {90, 70};
   bring(1, 2, 6);
   l.SubbedForFoulTrouble[1][2] = 1;
   g.Fouler = 2;
@@ -216,7 +216,7 @@ TEST_F(NarrateLineupChangesTest, FastModeDrawsAndCountsThePlayersLinesWithoutThe
   // Garbage time, a foul-trouble exit and the stat line of a player whose game is done.
   g.Period = 4;
   g.GameClock = 1000;
-  g.Score = {0, 95, 70};
+  g.Score = {95, 70};
   l.SubbedForFoulTrouble[1][2] = 1;
   g.Fouler = 2;
   g.FoulerSide = 1;

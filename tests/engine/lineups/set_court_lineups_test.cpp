@@ -18,7 +18,7 @@ class SetCourtLineupsTest : public FixtureLeagueTest {
   LineupState& l = p.session.lineups;
   void SetUp() override {
     p.rng.seed(12345);
-    g.Controllers = {Controller::None, Controller::Computer, Controller::Computer};
+    g.Controllers = {Controller::Computer, Controller::Computer};
     g.Period = 1;
     g.GameClock = 7200;
     p.session.flow.GameUnderway = true;
@@ -152,7 +152,7 @@ TEST_F(SetCourtLineupsTest, NoResetInAFreeThrowSituationAtTheHalf) {
 }
 
 TEST_F(SetCourtLineupsTest, TheRotationGridPlacesItsPlayerForTheMinute) {
-  g.Controllers = {Controller::None, Controller::Human, Controller::Computer};
+  g.Controllers = {Controller::Human, Controller::Computer};
   l.UseRotationGrid[1] = 1;
   g.Period = 2;
   g.GameClock = 6500;  // minute 2 of the period
@@ -164,7 +164,7 @@ TEST_F(SetCourtLineupsTest, TheRotationGridPlacesItsPlayerForTheMinute) {
 }
 
 TEST_F(SetCourtLineupsTest, ARotationEntryAboveFiveIsClearedAndThePlayerStaysOff) {
-  g.Controllers = {Controller::None, Controller::Human, Controller::Computer};
+  g.Controllers = {Controller::Human, Controller::Computer};
   l.UseRotationGrid[1] = 1;
   player(1, 7).Rotation(1, 1) = 7;
   ZQLOADLINEUPS::SetCourtLineups(p);
@@ -174,7 +174,7 @@ TEST_F(SetCourtLineupsTest, ARotationEntryAboveFiveIsClearedAndThePlayerStaysOff
 }
 
 TEST_F(SetCourtLineupsTest, APureCenterAtPointGuardTradesPlacesWithTheOnlyPointGuard) {
-  g.Controllers = {Controller::None, Controller::Human, Controller::Computer};
+  g.Controllers = {Controller::Human, Controller::Computer};
   l.AutoSubTired[1] = 1;
   l.AutoSubFoulTrouble[1] = 1;
   for (int pl = 1; pl <= fixture_league::kPlayersPerTeam; ++pl) player(1, pl).DontPlayWhenTired = 0;
@@ -288,7 +288,7 @@ TEST_F(SetCourtLineupsTest, BlowoutAndCrunchTimeByMarginAndClock) {
     p.league.LeagueRules.PeriodsPerGame = static_cast<std::uint8_t>(c.periods);
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;
-    g.Score = {0, static_cast<std::int16_t>(50 + c.margin), 50};
+    g.Score = {static_cast<std::int16_t>(50 + c.margin), 50};
     lineups::SetBlowoutAndCrunchTime(p);
     EXPECT_EQ(l.Blowout, c.blowout) << c.period << " " << c.clock << " " << c.margin;
     EXPECT_EQ(p.session.flow.CrunchTime, c.crunch) << c.period << " " << c.clock << " " << c.margin;

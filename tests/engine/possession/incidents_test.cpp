@@ -239,8 +239,8 @@ TEST_F(StepTest, ThePreCheckNamesAPlayerPlayingFarMoreThanInRealityButNeverTheBa
 class FightTest : public StepTest {
  protected:
   FightTest() {
-    p.session.possession.AltercationPlayer = {0, 2, 3};
-    p.session.possession.AltercationSlot = {0, 2, 3};
+    p.session.possession.AltercationPlayer = {2, 3};
+    p.session.possession.AltercationSlot = {2, 3};
     p.league.LeagueRules.Suspensions = 1;
     p.rng.seed(9);
   }
