@@ -76,7 +76,7 @@ void ThreeSeconds(Program& p) {
 bool Backcourt(Program& p) {
   const GameState& g = p.session.game;
   const int slot = p.session.possession.BallHandlerSlot;
-  const int row = slot >= 0 && slot <= 5 ? p.session.offenseSet.SlotRow[static_cast<std::size_t>(slot)] : 0;
+  const int row = slot >= 1 && slot <= 5 ? p.session.offenseSet.SlotRow[slot] : 0;
   bool backcourt = false;
   const int r = Roll(p, 20);
   if (r == 1 && g.OffenseCall != OffenseCall::HoldBall) {

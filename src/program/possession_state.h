@@ -49,7 +49,7 @@ struct PossessionState {
   BySide<TimeoutFocusKind> TimeoutFocus{};
   int TimeoutFocusTime = 0;  // tenths for which the timeout focus still acts
   BySidePlace<int> NaturalShotOption{};
-  std::array<int, GameState::kCourtSlots> SlotOpenStatus{};  // by offensive court slot 1..5
+  ByCourtSlot<int> SlotOpenStatus{};  // by offensive court slot 1..5
   // The defense's coverage on each offensive player, kept under the offensive side and player:
   // 0 "------", 1 "Off", 2 "Loose", 3 "Normal", 4 "Tight", 5 "Deny", 6 "Foul".
   BySidePlace<int> CoverageInside{}, CoverageOutside{}, CoverageThree{};
