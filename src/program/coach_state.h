@@ -23,7 +23,8 @@ struct CoachState {
   int ScoreMargin = 0;               // own score minus the opponent's, of the side last treated
   int WorstFreeThrowShooter = 0;     // the offense's poorest free-throw shooter on court, 0 none
   BySideSlot<int> ActiveMatchups{};  // defending court slot guarding each offensive slot this play
-  std::array<int, GameState::kCourtSlots> SlotWeightSums{};  // running sums of the last slot draw
+  // Running sums of the last slot draw by court slot; entry 0 is the empty sum each slot adds to.
+  IndexedArray<int, 0, 5> SlotWeightSums{};
 
   // Fast break: the players taking part, by side and player. (Whether the stealer runs the break
   // himself, StealerBreakaway, is the possession step's Breakaway.)
