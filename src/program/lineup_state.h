@@ -40,7 +40,7 @@ struct LineupState {
   int RotationMinute = 1;
   int FoulTroubleLimit = 99;
   std::int32_t LateClock = 99999;
-  BySide<std::array<int, 6>> PositionOrder{};  // entries 1..5: the order the empty slots are filled in
+  BySideSlot<int> PositionOrder{};             // the order the empty slots are filled in
   bool HalfTimePass = false;                   // the pass is the half-time reset's
   bool HalfTimeResetDone = false;              // the call has emptied the courts for the second half
   int RotationPlaced = 0;                      // the last side's rotation placement put a player on
@@ -59,8 +59,8 @@ struct LineupState {
   // scores being worked out again (see PositionExchanges).
   struct ExchangeMemo {
     bool valid = false;
-    std::array<int, GameState::kCourtSlots> from{}, to{};
-    std::array<std::array<std::uint8_t, 9>, GameState::kCourtSlots> bytes{};
+    ByCourtSlot<int> from{}, to{};
+    ByCourtSlot<std::array<std::uint8_t, 9>> bytes{};
   };
   BySide<ExchangeMemo> ExchangeMemos{};
 };

@@ -143,8 +143,8 @@ void PositionExchanges(Program& p, int side) {
   // The exchanges follow from the five and their bytes alone: the same five with the same bytes as the
   // last time are rearranged as they were then.
   LineupState::ExchangeMemo& memo = p.session.lineups.ExchangeMemos[Ix(side)];
-  std::array<int, GameState::kCourtSlots> from{};
-  std::array<ExchangeBytes, GameState::kCourtSlots> bytes{};
+  ByCourtSlot<int> from{};
+  ByCourtSlot<ExchangeBytes> bytes{};
   for (int j = 1; j <= 5; ++j) {
     from[Ix(j)] = Slot(p.session.game, side, j);
     bytes[Ix(j)] = ExchangeBytesOf(p, side, from[Ix(j)]);
