@@ -174,7 +174,7 @@ struct NarrationState {
   // the BackcourtPlay, the game's FinalHorn the PeriodEndNarrated and its TimeoutClockBuckets the
   // TimeoutsAtClockMark; the possession step's PersonalFouls(side, 0) are the PeriodTeamFouls.)
   int FastbreakTrailer = 0;                     // the player trailing the outlet pass, 0 = none
-  std::array<std::string, 6> CourtSlotNames{};  // the offense's five on court by court slot 1..5
+  ByCourtSlot<std::string> CourtSlotNames{};    // the offense's five on court by court slot
   int PassReceiverSlot = 0;                     // court slot of the next narrated pass's receiver
   std::string LastReceiverName;                 // the last narrated pass receiver
   int BringUpBallSlot = 0;                      // court slot with the ball when the bring-up is over

@@ -126,7 +126,7 @@ TEST(PassToReceiver, BackToTheFormerHolderAtHisSpotThenACutOffDrive) {
   auto pp = FlowProgram();
   Program& p = *pp;
   NarrationState& n = p.session.narration;
-  n.CourtSlotNames = {"", "Adams", "Baker", "Clark", "Davis", "Evans"};
+  n.CourtSlotNames = {"Adams", "Baker", "Clark", "Davis", "Evans"};
   pbp::NewLine(p, "Adams brings it up");
   pbp::SetBallSlot(p, 1, 2);
   pbp::NewLine(p, "to Clark");
@@ -170,7 +170,7 @@ TEST(PassToReceiver, ABigManNeverDribblesAndATravelGoesUncalled) {
   auto pp = FlowProgram();
   Program& p = *pp;
   NarrationState& n = p.session.narration;
-  n.CourtSlotNames = {"", "Adams", "Baker", "Clark", "Davis", "Evans"};
+  n.CourtSlotNames = {"Adams", "Baker", "Clark", "Davis", "Evans"};
   n.PassReceiverSlot = 4;
   pbp::NewLine(p, "");
   Script(p, {{1, 100}, {2, 2}, {2, 4}, {2, 10}, {1, 20}, {3, 3}});
