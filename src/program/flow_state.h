@@ -52,7 +52,7 @@ struct FlowState {
   int LineupUpdateSide = 0;    // the side whose lineup the lineup chooser changes next, 0 = both
   int PbpDisplayLine = 0;      // where the next play's text starts on the display, 0 = cleared
   int AutoPlayExit = 0;        // the auto-play window's Exit was pressed
-  std::array<int, GameState::kCourtSlots> FastbreakLane{};  // lane of each offensive court slot
+  ByCourtSlot<int> FastbreakLane{};  // lane of each offensive court slot
 
   // Timeouts and the computer's late-game settings.
   BySide<int> TimeoutAfterScore{}, TimeoutAfterOppPossession{};
@@ -71,7 +71,7 @@ struct FlowState {
   std::array<BySidePlace<std::int16_t>, kStats> HalfStats{}, BestQuarterStats{}, BestHalfStats{};
   BySide<std::int16_t> HalftimeScore{};
   // Tenths each player stood in each court slot 1..5 this game.
-  std::array<BySidePlace<std::int32_t>, GameState::kCourtSlots> PeriodPlayingTime{};
+  ByCourtSlot<BySidePlace<std::int32_t>> PeriodPlayingTime{};
   int LastLineupClock = 0;  // the game clock when the lineups were last chosen
 
   // The jump ball.
@@ -109,12 +109,12 @@ struct FlowState {
   struct CourtUnit {
     bool valid = false;
     bool traditional = false;
-    std::array<int, GameState::kCourtSlots> players{};
-    std::array<std::array<std::uint8_t, 16>, GameState::kCourtSlots> ratingBytes{};
+    ByCourtSlot<int> players{};
+    ByCourtSlot<std::array<std::uint8_t, 16>> ratingBytes{};
     double rating = 0, defense = 0, dforce = 0, passing = 0, insideDefense = 0;
     double inside = 0, outside = 0, fastbreak = 0;
-    std::array<int, GameState::kCourtSlots> defRebound{}, offRebound{};
-    std::array<bool, GameState::kCourtSlots> facingSlot{};
+    ByCourtSlot<int> defRebound{}, offRebound{};
+    ByCourtSlot<bool> facingSlot{};
   };
   BySide<CourtUnit> CourtUnits{};
   // The last team-pace ratio of each offense and its power, kept between steps (see CalculatePlayTime).
