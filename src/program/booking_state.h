@@ -17,8 +17,8 @@ struct BookingState {
   // Per-period counters of each player, cleared by the clock at period ends.
   BySidePlace<std::int16_t> PeriodPoints{}, PeriodRebounds{}, PeriodAssists{}, PeriodSteals{}, PeriodBlocks{},
       PeriodTurnovers{};
-  // Points a player scored while holding court slot 0..5.
-  std::array<BySidePlace<std::int16_t>, 6> PointsByCourtSlot{};  // [slot][side][player]
+  // Points a player scored while holding court slot 1..5; a scorer off the court slots books none here.
+  ByCourtSlot<BySidePlace<std::int16_t>> PointsByCourtSlot{};  // [slot][side][player]
   BySidePlace<std::int16_t> GamePlusMinus{};
   // Game copies of the on-court counters of the player records.
   BySidePlace<std::int16_t> GameOnCourtAssisted{}, GameOnCourtFGA{}, GameOnCourtOpponentFGA{},

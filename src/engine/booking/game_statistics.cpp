@@ -64,9 +64,8 @@ void BookScorerPoints(Program& p, int points) {
   BookingState& b = p.session.booking;
   const int off = g.OffenseSide;
   const int scorer = g.BallHandler;
-  if (p.session.possession.BallHandlerSlot >= 0 && p.session.possession.BallHandlerSlot <= 5) {
-    auto& slotPoints =
-        b.PointsByCourtSlot[static_cast<std::size_t>(p.session.possession.BallHandlerSlot)][off][scorer];
+  if (p.session.possession.BallHandlerSlot >= 1 && p.session.possession.BallHandlerSlot <= 5) {
+    auto& slotPoints = b.PointsByCourtSlot[p.session.possession.BallHandlerSlot][off][scorer];
     slotPoints = static_cast<std::int16_t>(slotPoints + points);
   }
   b.DroughtTime[off] = 0;
