@@ -238,7 +238,7 @@ GeneratedPlayer GenerateFictionalPlayer(Program& p, const GenerateTarget& target
   freeAgents.SeasonYear = static_cast<std::int16_t>(year);
   player.PlayerType.set("P");
   player.Sex.set("M");
-  RateFictionalPlayer(p, player);
+  RateFictionalPlayer(p, target.slot, target.place, player);
   if (player.OffenseRating > 100) player.OffenseRating = 100;
 
   // A league team's roster place: the one the team window holds empty, or the lowest empty place of the

@@ -268,6 +268,7 @@ TEST_F(FictionLeagueTest, ALeagueOfThirtyTeams) {
   EXPECT_EQ(p.fiction.AssignedPlayerCount, 390);
   EXPECT_EQ(p.fiction.FreeAgentCount, 110);
   int loaded = 0;
+  int rated = 0;
   for (int t = 1; t <= 30; ++t) {
     ZQLOADTEAM::LoadTeam(p, 3, t);
     for (int place = 1; place <= 30; ++place) {
@@ -286,9 +287,19 @@ TEST_F(FictionLeagueTest, ALeagueOfThirtyTeams) {
       const StatLine s = r.Stats.get(kRealSet);
       EXPECT_LE(+s.Games, 82);
       EXPECT_LE(+s.FieldGoalsMade, +s.FieldGoalsAttempted);
+      // Rated by every default routine: each rating of the 0..10 scale within it (passing and
+      // rebounding have no upper limit: a player far above the era's rate gets more than 10).
+      for (const std::uint8_t rating :
+           {r.InsideRating, r.OutsideRating, r.FastbreakRating, r.DriveRating, r.ThreeRating, r.DunkRating,
+            r.ForceTurnoverRating, r.SportsmanshipRating, r.DurabilityRating}) {
+        EXPECT_LE(rating, 10) << t << "/" << place;
+      }
+      rated += r.OffenseRating > 0 && r.PassingRating > 0 && r.DefReboundRating > 0 && r.DurabilityRating > 0;
+      if (r.PrimaryPosition >= 4) EXPECT_GE(r.RealInsidePct, 50);  // a big man plays at least half inside
     }
   }
   EXPECT_EQ(loaded, 390);
+  EXPECT_GT(rated, 350);
 }
 
 }  // namespace
