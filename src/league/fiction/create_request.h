@@ -42,7 +42,7 @@ void OpenFromTeamWindow(Program& p);
 // What every showing of the window sets.
 struct ActivationView {
   int fixedYear = 0;            // the season year the year list shows, disabled; 0: the list is free
-  bool singleQuantity = false;  // the team window: the quantity list selects "1", the limit list is disabled
+  bool singleQuantity = false;  // the team window: the quantity list selects "1"; no limit to choose
 };
 
 // A league team being worked on (CurrentTeam 1..998) whose season year lies within 1920..2100 fixes the
