@@ -44,6 +44,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "FINDIPADDRESS",
                                        "OpenWindowsFirewallPort1452",
                                        "ForwardPort1452Router",
+                                       "CreateFictionalPlayersMenu",
                                        "ServiceUpdates",
                                        "ShopForBasketballSeasons",
                                        "VisitVELTRO",

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <string>
 
+#include "league/fiction/create_request.h"
+#include "league/ui/zqcreatefictionalplayer.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
@@ -109,6 +111,8 @@ void MainMenuBar::Dispatch(const QString& name) {
     OpenHelpDocument(false);
   } else if (name == "AboutMenu") {
     AboutMenu_Click();
+  } else if (name == "CreateFictionalPlayersMenu") {
+    CreateFictionalPlayersMenu_Click();
   } else if (name == "EXITMENU") {
     EXITMENU_Click();
   }
@@ -202,6 +206,16 @@ void MainMenuBar::AboutMenu_Click() {
   if (about_ == nullptr) about_ = new ZqAbout(p_, owner_);
   ZqAbout* form = about_;
   runModal_(*form, [form] { form->ShowModal(); });
+}
+
+// The players are spread over the league; the window is made once and hidden after each use.
+void MainMenuBar::CreateFictionalPlayersMenu_Click() {
+  ::ZqCreateFictionalPlayer::OpenFromMainWindow(p_);
+  if (fictionForm_ == nullptr) fictionForm_ = new ZqCreateFictionalPlayer(p_, owner_);
+  ZqCreateFictionalPlayer* form = fictionForm_;
+  form->SetOpening(ZqCreateFictionalPlayer::Opening::MainWindow);
+  runModal_(*form, [form] { form->ShowModal(); });
+  emit newsRefreshRequested();
 }
 
 // The head-to-head windows would close their sockets here; none is open while they are not built.

@@ -22,6 +22,7 @@ class ZQERAFORM;
 class ZQRULESFORM;
 class ZQSETUPFORM;
 class ZqAbout;
+class ZqCreateFictionalPlayer;
 
 class MainMenuBar : public QMenuBar {
   Q_OBJECT
@@ -52,6 +53,8 @@ class MainMenuBar : public QMenuBar {
   void exitRequested();
   // The dashboard is to be repainted (after a web page was opened).
   void paintNewsRequested();
+  // The league's players changed: the dashboard's aggregates are to be recomputed and repainted.
+  void newsRefreshRequested();
   // Disconnect ended the head-to-head connection: the main window clears its connection line.
   void connectionClosed();
 
@@ -68,6 +71,7 @@ class MainMenuBar : public QMenuBar {
   void OpenMakerPage(bool shop, bool home);
   void OpenHelpDocument(bool manual);
   void AboutMenu_Click();
+  void CreateFictionalPlayersMenu_Click();
   void EXITMENU_Click();
 
   void SetHourglass(bool on);
@@ -83,6 +87,7 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZQERAFORM> eraForm_;
   QPointer<ZQSETUPFORM> setupForm_;
   QPointer<ZqAbout> about_;
+  QPointer<ZqCreateFictionalPlayer> fictionForm_;
 };
 
 }  // namespace ui

@@ -124,6 +124,11 @@ void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
   setMenuBar(Menu);
   connect(Menu, &MainMenuBar::exitRequested, this, &ZQMAINMENU::ExitRoutine);
   connect(Menu, &MainMenuBar::paintNewsRequested, this, &ZQMAINMENU::PaintNews);
+  connect(Menu, &MainMenuBar::newsRefreshRequested, this, [this] {
+    p_.shell.NewsRefresh = true;
+    SetNews();
+    PaintNews();
+  });
   connect(Menu, &MainMenuBar::connectionClosed, this, &ZQMAINMENU::ShowInternetLabel);
   resize(kDesignWidth, kDesignHeight + Menu->sizeHint().height());
 

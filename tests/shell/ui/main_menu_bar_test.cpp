@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "league/ui/zqcreatefictionalplayer.h"
 #include "shell/active_season.h"
 #include "shell/menu_commands.h"
 #include "shell/season_league_fixture.h"
@@ -114,6 +115,34 @@ TEST_F(MainMenuBarTest, EraDataAsksFirstAndOnlyYesOpensTheEditor) {
   work = [](QDialog& w) { EXPECT_NE(qobject_cast<ui::ZQERAFORM*>(&w), nullptr); };
   EXPECT_TRUE(bar->runCommand("ERAMENU"));
   EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQERAFORM"}));
+}
+
+// The counts start at 0 and the players go to the league; the one window is kept for the next use;
+// the news is refreshed after it.
+TEST_F(MainMenuBarTest, CreateFictionalPlayersOpensTheWindowForTheLeague) {
+  int refreshes = 0;
+  QObject::connect(bar, &ui::MainMenuBar::newsRefreshRequested, [&refreshes] { ++refreshes; });
+  p->fiction.AssignedPlayerCount = 4;
+  p->fiction.FreeAgentCount = 2;
+  p->teamSlots.CurrentTeam = 3;
+  std::vector<QDialog*> windows;
+  work = [&](QDialog& window) {
+    windows.push_back(&window);
+    EXPECT_EQ(p->fiction.AssignedPlayerCount, 0);
+    EXPECT_EQ(p->fiction.FreeAgentCount, 0);
+    EXPECT_EQ(p->teamSlots.CurrentTeam, 999);
+    EXPECT_EQ(refreshes, static_cast<int>(windows.size()) - 1);
+    // Opened for the league: the limit can be chosen.
+    window.show();
+    EXPECT_TRUE(window.findChild<QWidget*>("MaxAssignList")->isEnabled());
+    window.hide();
+  };
+  EXPECT_TRUE(bar->runCommand("CreateFictionalPlayersMenu"));
+  EXPECT_TRUE(bar->runCommand("CreateFictionalPlayersMenu"));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZqCreateFictionalPlayer", "ZqCreateFictionalPlayer"}));
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0], windows[1]);
+  EXPECT_EQ(refreshes, 2);
 }
 
 TEST_F(MainMenuBarTest, RulesOpensTheOneRulesWindow) {

@@ -338,6 +338,18 @@ TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
 }
 
+TEST_F(ZqMainMenuTest, CreatingFictionalPlayersRefreshesTheNews) {
+  std::vector<QString> shown;
+  window->Menu->setModalRunner(
+      [&](QDialog& dialog, const std::function<void()>&) { shown.push_back(dialog.objectName()); });
+  Find<QLabel>("LoadingLeagueLabel")->show();
+  p->shell.NewsRefresh = false;
+  EXPECT_TRUE(window->Menu->runCommand("CreateFictionalPlayersMenu"));
+  EXPECT_EQ(shown, std::vector<QString>{"ZqCreateFictionalPlayer"});
+  EXPECT_FALSE(p->shell.NewsRefresh);  // set, then cleared by the paint
+  EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
+}
+
 // What the user sees of the command row, with the splash panel up as before the first paint: each
 // caption is drawn inside its button (the pixels there differ from the same window with the captions
 // emptied), and nothing covers them.

@@ -1,0 +1,64 @@
+// The window "Create Fictional Player": how many fictional players, at which position, of which
+// quality, for which season year and, spread over the league, up to how many a team may hold. Create
+// checks the choices and runs the creation; the window then hides (the owner keeps it, and the next
+// showing finds the choices as they were left), unless the maker's data tools opened it.
+#pragma once
+
+#include <QDialog>
+
+#include "league/fiction/create_request.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QShowEvent;
+struct Program;
+
+namespace ui {
+
+class ZqCreateFictionalPlayer : public QDialog {
+  Q_OBJECT
+ public:
+  using Opening = ::ZqCreateFictionalPlayer::Opening;
+
+  explicit ZqCreateFictionalPlayer(Program& p, QWidget* parent = nullptr);
+
+  // Who opens the window next (the caller has prepared p for it); the showing reads it.
+  void SetOpening(Opening opening) { opening_ = opening; }
+  // Shows the window modally; returns when it hides.
+  void ShowModal();
+
+  QGroupBox* Frame1 = nullptr;
+  QComboBox* MaxAssignList = nullptr;
+  QComboBox* TeamYearList = nullptr;
+  QComboBox* QualityPlayerList = nullptr;
+  QComboBox* PositionPlayerList = nullptr;
+  QComboBox* QuantityPlayerList = nullptr;  // editable: the typed text counts
+  QLabel* Label5 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QPushButton* CancelCommand = nullptr;
+  QPushButton* CreateCommand = nullptr;
+
+  // Closing the window (Escape, the close box) cancels.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Activate();
+  void ShowYear(int year);
+  void PositionPlayerListClick(int index);
+  void MaxAssignListClick(int index);
+  void QuantityPlayerListChange(const QString& text);
+  void CreateCommandClick();
+
+  Program& p_;
+  Opening opening_ = Opening::MainWindow;
+};
+
+}  // namespace ui
