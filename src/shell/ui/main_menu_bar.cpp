@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <string>
 
+#include "league/schedule/ui/zqschedule.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
@@ -85,6 +86,8 @@ void MainMenuBar::SetHourglass(bool on) {
 void MainMenuBar::Dispatch(const QString& name) {
   if (name == "RULES") {
     RULES_Click();
+  } else if (name == "SCHEDULEMENU") {
+    SCHEDULEMENU_Click();
   } else if (name == "ERAMENU") {
     ERAMENU_Click();
   } else if (name == "SETUP") {
@@ -119,6 +122,12 @@ void MainMenuBar::RULES_Click() {
   if (rulesForm_ == nullptr) rulesForm_ = new ZQRULESFORM(p_, owner_);
   ZQRULESFORM* form = rulesForm_;
   runModal_(*form, [form] { form->ShowModal(); });
+}
+
+// The schedule editor is made anew for each showing and reads the schedule from its file.
+void MainMenuBar::SCHEDULEMENU_Click() {
+  ZQSCHEDULE form(p_, owner_);
+  runModal_(form, [&form] { form.ShowModal(); });
 }
 
 void MainMenuBar::ERAMENU_Click() {
