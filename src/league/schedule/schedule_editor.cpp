@@ -8,6 +8,7 @@
 
 #include "base/numtext.h"
 #include "base/record_file.h"
+#include "league/schedule/schedule_files.h"
 #include "league/schedule/schedule_save.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -87,10 +88,7 @@ std::pair<int, int> EarliestUnplayedDate(const Program& p) {
 FileListView UpdateScheduleLists(Program& p, EditorState& s) {
   FileListView view;
   view.files = ScheduleFileNames(p);
-  for (int t = 1; t <= kLeagueTeams; ++t) {
-    const TeamRecord& team = Team(p, t);
-    if (team.InUse == 1 && (team.Wins > 0 || team.Losses > 0)) view.enabled = false;
-  }
+  view.enabled = ScheduleChoiceOpen(p);
   view.text = p.league.LeagueRules.ScheduleFile.trimmed();
   ZQLOAD::LoadSchedule(p);
   view.label = "File: " + numtext::UCase(view.text);
