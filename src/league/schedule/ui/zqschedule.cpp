@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <string>
 
 #include "base/record_file.h"
@@ -106,20 +107,20 @@ void ZQSCHEDULE::BuildMenus() {
 }
 
 void ZQSCHEDULE::BuildControls() {
-  auto label = [this](const char* name, const QString& text, QWidget* parent, QRect at) {
+  auto label = [](const char* name, const QString& text, QWidget* parent, QRect at) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setGeometry(at);
     return l;
   };
-  auto button = [this](const char* name, const QString& text, QWidget* parent, QRect at) {
+  auto button = [](const char* name, const QString& text, QWidget* parent, QRect at) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setGeometry(at);
     b->setAutoDefault(false);
     return b;
   };
-  auto combo = [this](const char* name, QWidget* parent, QRect at) {
+  auto combo = [](const char* name, QWidget* parent, QRect at) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setGeometry(at);
