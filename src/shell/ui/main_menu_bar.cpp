@@ -6,8 +6,12 @@
 #include <QMenu>
 #include <string>
 
+<<<<<<< HEAD
 #include "league/fiction/create_request.h"
 #include "league/ui/zqcreatefictionalplayer.h"
+=======
+#include "league/schedule/ui/zqschedule.h"
+>>>>>>> schededit
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
@@ -87,6 +91,8 @@ void MainMenuBar::SetHourglass(bool on) {
 void MainMenuBar::Dispatch(const QString& name) {
   if (name == "RULES") {
     RULES_Click();
+  } else if (name == "SCHEDULEMENU") {
+    SCHEDULEMENU_Click();
   } else if (name == "ERAMENU") {
     ERAMENU_Click();
   } else if (name == "SETUP") {
@@ -123,6 +129,12 @@ void MainMenuBar::RULES_Click() {
   if (rulesForm_ == nullptr) rulesForm_ = new ZQRULESFORM(p_, owner_);
   ZQRULESFORM* form = rulesForm_;
   runModal_(*form, [form] { form->ShowModal(); });
+}
+
+// The schedule editor is made anew for each showing and reads the schedule from its file.
+void MainMenuBar::SCHEDULEMENU_Click() {
+  ZQSCHEDULE form(p_, owner_);
+  runModal_(form, [&form] { form.ShowModal(); });
 }
 
 void MainMenuBar::ERAMENU_Click() {

@@ -62,6 +62,7 @@ class MainMenuBar : public QMenuBar {
   void Dispatch(const QString& name);
 
   void RULES_Click();
+  void SCHEDULEMENU_Click();
   void ERAMENU_Click();
   void SETUP_Click();
   void InternetDisconnect_Click();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "shell/active_season.h"
 #include "shell/menu_commands.h"
@@ -153,6 +154,15 @@ TEST_F(MainMenuBarTest, RulesOpensTheOneRulesWindow) {
   ASSERT_EQ(windows.size(), 2u);
   EXPECT_NE(qobject_cast<ui::ZQRULESFORM*>(windows[0]), nullptr);
   EXPECT_EQ(windows[0], windows[1]);
+}
+
+TEST_F(MainMenuBarTest, ScheduleOpensTheScheduleEditor) {
+  work = [](QDialog& w) {
+    EXPECT_NE(qobject_cast<ui::ZQSCHEDULE*>(&w), nullptr);
+    EXPECT_EQ(w.windowTitle(), "Veltro! Ruduvadodu Schedule");
+  };
+  EXPECT_TRUE(bar->runCommand("SCHEDULEMENU"));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQSCHEDULE"}));
 }
 
 TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOpened) {

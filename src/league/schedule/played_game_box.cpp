@@ -1,0 +1,75 @@
+#include "league/schedule/played_game_box.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/numtext.h"
+#include "base/record_file.h"
+#include "engine/flow/clock.h"
+#include "postgame/box_tools.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "reports/report_file.h"
+#include "reports/report_router.h"
+
+namespace ZQSCHEDULE {
+
+std::vector<std::string> PlayedGameBoxLines(const Program& p, BoxClock clock) {
+  const BoxScoreRecord& box = p.session.box.BoxScores;
+  std::vector<std::string> lines;
+  const int count = std::min<int>(box.TextLineCount, kBoxTextLines);
+  for (int i = 1; i <= count; ++i) lines.push_back(box.TextLines[i].rtrimmed());
+
+  const int plays = std::clamp(p.session.log.ScoringPlayCount, 0, kBoxScoringPlays);
+  if (p.settings.QXsetup.BoxScoringPlays != 1 || plays == 0) return lines;
+  const bool tenths = clock == BoxClock::Editor || p.league.LeagueRules.DisplayTenths != 0;
+  const std::string abbrev[3] = {"", box.TeamAbbreviations[1].trimmed(), box.TeamAbbreviations[2].trimmed()};
+  lines.push_back(" Q   Time " + numtext::RightField(abbrev[1], 3) + "-" + numtext::LeftField(abbrev[2], 3) +
+                  " Scoring");
+  for (int i = 1; i <= plays; ++i) {
+    const ScoringPlayEntry play = p.session.log.ScoringPlays[static_cast<std::size_t>(i)];
+    const int side = play.ScoringSide == 1 || play.ScoringSide == 2 ? play.ScoringSide : 0;
+    std::string name;
+    if (side != 0 && play.Scorer >= 1 && play.Scorer <= 30)
+      name = box.PlayerNames(play.Scorer, side).trimmed();
+    const char code = play.ShotCode.bytes[0];
+    lines.push_back(numtext::RightField(std::to_string(play.Quarter), 2) +
+                    numtext::RightField(ZQclock::ClockText(play.ClockTenths, tenths), 7) + " " +
+                    numtext::RightField(std::to_string(play.VisitorScore), 3) + "-" +
+                    numtext::LeftField(std::to_string(play.HomeScore), 3) + " " +
+                    numtext::RightField(abbrev[side], 3) + " " +
+                    numtext::LeftField(name + " " + std::to_string(play.ScorerPoints), 18) + " " +
+                    ZQclock::ScoreKindText(code));
+  }
+  return lines;
+}
+
+bool ShowPlayedGameBox(Program& p, int game, BoxClock clock, bool mustBePlayed) {
+  if (game < 1 || game > std::min(p.league.ScheduleCount, kMaxGames)) return false;
+  const ScheduleGameRecord& g = p.league.Schedule[game];
+  if (mustBePlayed && g.Status.bytes[0] != 'P') {
+    const std::string text = "This game has not been played";
+    p.prompts->Message(text, text);
+    return false;
+  }
+  p.session.game.CurrentGame = game;
+  p.session.possession.BoxFileName = g.BoxFile.rtrimmed();
+  BoxState& box = p.session.box;
+  const bool statsOnly = box.BoxStatsOnly;
+  box.BoxStatsOnly = true;
+  const bool loaded = ZQBOXTOOLS::LoadBoxScore(p);
+  box.BoxStatsOnly = statsOnly;
+  if (!loaded) return false;
+  try {
+    reports::WriteReportFile(p, PlayedGameBoxLines(p, clock));
+  } catch (const base::FileError& e) {
+    p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
+    return false;
+  }
+  p.shell.ReportType = "BOX";
+  ZQMAINMENU::StatReportXXX(p);
+  return true;
+}
+
+}  // namespace ZQSCHEDULE
