@@ -6,12 +6,9 @@
 #include <QMenu>
 #include <string>
 
-<<<<<<< HEAD
 #include "league/fiction/create_request.h"
-#include "league/ui/zqcreatefictionalplayer.h"
-=======
 #include "league/schedule/ui/zqschedule.h"
->>>>>>> schededit
+#include "league/ui/zqcreatefictionalplayer.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
