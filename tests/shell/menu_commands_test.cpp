@@ -40,6 +40,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
   const std::set<std::string> built = {"RULES",
                                        "ERAMENU",
                                        "SETUP",
+                                       "GENERATEDEFAULT",
                                        "InternetDisconnect",
                                        "FINDIPADDRESS",
                                        "OpenWindowsFirewallPort1452",

@@ -22,6 +22,7 @@ class ZQERAFORM;
 class ZQRULESFORM;
 class ZQSETUPFORM;
 class ZqAbout;
+class zqratings;
 
 class MainMenuBar : public QMenuBar {
   Q_OBJECT
@@ -61,6 +62,7 @@ class MainMenuBar : public QMenuBar {
   void RULES_Click();
   void ERAMENU_Click();
   void SETUP_Click();
+  void GENERATEDEFAULT_Click();
   void InternetDisconnect_Click();
   void FINDIPADDRESS_Click();
   void OpenWindowsFirewallPort1452_Click();
@@ -83,6 +85,7 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZQERAFORM> eraForm_;
   QPointer<ZQSETUPFORM> setupForm_;
   QPointer<ZqAbout> about_;
+  QPointer<zqratings> ratingsForm_;
 };
 
 }  // namespace ui

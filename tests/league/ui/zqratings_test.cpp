@@ -4,17 +4,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QWidget>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "base/scripted_prompts.h"
+#include "shell/ui/main_menu_bar.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -157,6 +161,30 @@ TEST_F(ZqRatingsTest, CancelAndEscapeHideTheWindowWhileTheCloseBoxDiscardsIt) {
   form->show();
   form->close();
   EXPECT_TRUE(form->Discarded());
+}
+
+TEST_F(ZqRatingsTest, TheMainMenuCommandRatesEveryTeamAndSavesIt) {
+  QWidget mainWindow;
+  ui::MainMenuBar bar(p, &mainWindow);
+  int shown = 0;
+  bar.setModalRunner([&](QDialog& window, const std::function<void()>&) {
+    auto* generator = qobject_cast<ui::zqratings*>(&window);
+    ASSERT_NE(generator, nullptr);
+    ++shown;
+    generator->show();
+    generator->findChild<QCheckBox*>("ScoringCheck")->setChecked(true);
+    prompts().yesNo = {true, true};
+    generator->Command2->click();
+  });
+  // Team 4's place 1 as the file holds him, before and after.
+  fixture_league::LoadIntoSlot(p, 4, 3);
+  const int before = player(3, 1).OffenseRating;
+  ASSERT_TRUE(bar.runCommand("GENERATEDEFAULT"));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(prompts().shown.front().text, "Generate Default Ratings For All Players?");
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 721);
+  fixture_league::LoadIntoSlot(p, 4, 3);
+  EXPECT_NE(player(3, 1).OffenseRating, before);
 }
 
 }  // namespace
