@@ -149,9 +149,11 @@ TEST_F(ZqRatingsTest, YesTwiceRatesTheRosterTeamAndHidesTheWindowKeepingItsBoxes
 }
 
 TEST_F(ZqRatingsTest, CancelAndEscapeHideTheWindowWhileTheCloseBoxDiscardsIt) {
+  Box("DunkCheck")->setChecked(true);
   form->Command1->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(form->Discarded());
+  EXPECT_TRUE(Box("DunkCheck")->isChecked());  // found as it was left when shown again
   form->show();
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(form.get(), &escape);
