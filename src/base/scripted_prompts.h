@@ -12,7 +12,8 @@ namespace base {
 class ScriptedPrompts : public UserPrompts {
  public:
   struct Shown {
-    std::string kind;  // "message", "yesno", "yesnocancel", "input", "file", "textfile" (text: the path)
+    std::string
+        kind;  // "message", "yesno", "yesnostop", "yesnocancel", "input", "file", "textfile" (text: the path)
     std::string text;
     std::string title;
   };
@@ -25,6 +26,10 @@ class ScriptedPrompts : public UserPrompts {
   }
   bool AskYesNo(const std::string& text, const std::string& title = "") override {
     shown.push_back({"yesno", text, title});
+    return Pop(yesNo, defaultYes);
+  }
+  bool AskYesNoStop(const std::string& text, const std::string& title = "") override {
+    shown.push_back({"yesnostop", text, title});
     return Pop(yesNo, defaultYes);
   }
   Answer AskYesNoCancel(const std::string& text, const std::string& title = "") override {

@@ -17,6 +17,10 @@ class UserPrompts {
   virtual void Message(const std::string& text, const std::string& title = "") = 0;
   // A Yes/No question.
   virtual bool AskYesNo(const std::string& text, const std::string& title = "") = 0;
+  // A Yes/No question with the stop icon, for an act that cannot be undone.
+  virtual bool AskYesNoStop(const std::string& text, const std::string& title = "") {
+    return AskYesNo(text, title);
+  }
   // A Yes/No/Cancel question.
   virtual Answer AskYesNoCancel(const std::string& text, const std::string& title = "") = 0;
   // Text input; nullopt when cancelled.

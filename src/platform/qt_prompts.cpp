@@ -58,6 +58,11 @@ bool QtPrompts::AskYesNo(const std::string& text, const std::string& title) {
          QMessageBox::Yes;
 }
 
+bool QtPrompts::AskYesNoStop(const std::string& text, const std::string& title) {
+  return QMessageBox::critical(parent_, TitleOr(title), Q(text), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
 base::Answer QtPrompts::AskYesNoCancel(const std::string& text, const std::string& title) {
   auto r = QMessageBox::question(parent_, TitleOr(title), Q(text),
                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -41,6 +41,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "SCHEDULEMENU",
                                        "ERAMENU",
                                        "SETUP",
+                                       "GENERATEDEFAULT",
                                        "InternetDisconnect",
                                        "FINDIPADDRESS",
                                        "OpenWindowsFirewallPort1452",

@@ -24,6 +24,13 @@ double EraRatio(float reference, float season) { return reference / (season + 0.
 
 }  // namespace
 
+double SalaryRaise(double v) {
+  for (int k = 20; k >= 5; --k) {
+    if (v > k) v = v * 1.05;
+  }
+  return v;
+}
+
 SalaryValuation ValuePlayer(PlayerRecord& player, RatingSource source, bool storeSalary,
                             const EraRowLookup& eraRow, double eraGamesFactor) {
   const int primaryAsRead = player.PrimaryPosition;
@@ -99,11 +106,7 @@ SalaryValuation ValuePlayer(PlayerRecord& player, RatingSource source, bool stor
   if (!(result.SalaryResult >= 0)) result.SalaryResult = 0;
   if (!storeSalary) return result;
 
-  // High values earn progressively more.
-  v = v * 0.7;
-  for (int k = 20; k >= 5; --k) {
-    if (v > k) v = v * 1.05;
-  }
+  v = SalaryRaise(v * 0.7);
 
   // His share of a full season's minutes.
   double fullSeason;

@@ -33,6 +33,11 @@ std::span<const std::string_view> BuiltInSalaryCorrections();
 // Applies the correction to a player of the season 2018 on the list; true when it did.
 bool ApplySalaryCorrection(PlayerRecord& player, std::span<const std::string_view> familyNames);
 
+// The salary's raise for high values (taken of 0.7 x the value): 5 % more for each k = 20 down to 5 that
+// the value so far exceeds. A value just above k gains it once for every k from there down to 5: 12.5
+// eight times, 25 sixteen times, 5 not at all.
+double SalaryRaise(double v);
+
 // Values `player`. His primary position is set to 0 in the record when it is not 1..5. With
 // storeSalary (its opposite is also named SalaryValueOnly or OverallValueOnly), the salary (thousands, a
 // whole number, at least 300) is written into player.Salary; otherwise the record keeps its salary.

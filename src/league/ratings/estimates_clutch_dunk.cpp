@@ -30,7 +30,8 @@ namespace {
 
 enum class Estimate { Steals, Blocks };
 
-void EstimateStealsOrBlocks(Program& p, int slot, int place, Estimate what) {
+void EstimateStealsOrBlocks(Program& p, int slot, int place, Estimate what,
+                            std::span<const BlockedShotsBoost> boosts) {
   auto [r, team] = Rated(p, slot, place);
   StatLine& s = r.Stats[kRealSet];
   const bool steals = what == Estimate::Steals;
@@ -79,8 +80,7 @@ void EstimateStealsOrBlocks(Program& p, int slot, int place, Estimate what) {
     default:
       break;
   }
-  if (!steals && r.PrimaryPosition == 5 &&
-      HasBlockedShotsBoost(r, team.City.rtrimmed(), BuiltInBlockedShotsBoosts())) {
+  if (!steals && r.PrimaryPosition == 5 && HasBlockedShotsBoost(r, team.City.rtrimmed(), boosts)) {
     rate = rate * 1.5;
   }
   const double floorRate = steals ? 0.01 : 0.0001;
@@ -96,11 +96,15 @@ void EstimateStealsOrBlocks(Program& p, int slot, int place, Estimate what) {
 }  // namespace
 
 void DefaultSteals(Program& p, int slot, int place) {
-  EstimateStealsOrBlocks(p, slot, place, Estimate::Steals);
+  EstimateStealsOrBlocks(p, slot, place, Estimate::Steals, {});
 }
 
 void DefaultBlockedShots(Program& p, int slot, int place) {
-  EstimateStealsOrBlocks(p, slot, place, Estimate::Blocks);
+  DefaultBlockedShots(p, slot, place, BuiltInBlockedShotsBoosts());
+}
+
+void DefaultBlockedShots(Program& p, int slot, int place, std::span<const BlockedShotsBoost> boosts) {
+  EstimateStealsOrBlocks(p, slot, place, Estimate::Blocks, boosts);
 }
 
 std::span<const BlockedShotsBoost> BuiltInBlockedShotsBoosts() { return {}; }

@@ -29,6 +29,8 @@ struct BlockedShotsBoost {
 };
 // The built-in list holds none.
 std::span<const BlockedShotsBoost> BuiltInBlockedShotsBoosts();
+// DefaultBlockedShots with the list of boosted centers `boosts` in place of the built-in one.
+void DefaultBlockedShots(Program& p, int slot, int place, std::span<const BlockedShotsBoost> boosts);
 // Whether the player, on the team named `teamName`, is on the list.
 bool HasBlockedShotsBoost(const PlayerRecord& player, std::string_view teamName,
                           std::span<const BlockedShotsBoost> boosts);

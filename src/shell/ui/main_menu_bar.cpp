@@ -4,17 +4,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <exception>
 #include <string>
 
 #include "league/fiction/create_request.h"
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
+#include "league/ui/zqratings.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
 #include "shell/menu_commands.h"
 #include "shell/ui/zqabout.h"
 #include "shell/ui/zqsetupform.h"
+#include "storage/team_file.h"
 #include "storage/ui/zqeraform.h"
 #include "storage/ui/zqrulesform.h"
 
@@ -94,6 +97,8 @@ void MainMenuBar::Dispatch(const QString& name) {
     ERAMENU_Click();
   } else if (name == "SETUP") {
     SETUP_Click();
+  } else if (name == "GENERATEDEFAULT") {
+    GENERATEDEFAULT_Click();
   } else if (name == "InternetDisconnect") {
     InternetDisconnect_Click();
   } else if (name == "FINDIPADDRESS") {
@@ -153,6 +158,22 @@ void MainMenuBar::SETUP_Click() {
   ZQSETUPFORM* form = setupForm_;
   runModal_(*form, [form] { form->ShowModal(); });
   if (setupForm_ != nullptr && setupForm_->Discarded()) delete setupForm_;
+}
+
+// The generator rates every team of the league as the team file holds it now.
+void MainMenuBar::GENERATEDEFAULT_Click() {
+  try {
+    ZQLOAD::LoadAllTeams(p_);
+  } catch (const std::exception& e) {
+    p_.prompts->Message(e.what(), "Generate Default Player Data");
+    return;
+  }
+  if (ratingsForm_ == nullptr) ratingsForm_ = new zqratings(p_, owner_);
+  zqratings* form = ratingsForm_;
+  form->SetMode(::zqratings::GenerateMode::All);
+  runModal_(*form, [form] { form->ShowModal(::zqratings::GenerateMode::All); });
+  // Both buttons hide the window and it keeps its boxes; closed otherwise, it starts anew next time.
+  if (ratingsForm_ != nullptr && ratingsForm_->Discarded()) delete ratingsForm_;
 }
 
 void MainMenuBar::InternetDisconnect_Click() {

@@ -23,6 +23,7 @@ class ZQRULESFORM;
 class ZQSETUPFORM;
 class ZqAbout;
 class ZqCreateFictionalPlayer;
+class zqratings;
 
 class MainMenuBar : public QMenuBar {
   Q_OBJECT
@@ -65,6 +66,7 @@ class MainMenuBar : public QMenuBar {
   void SCHEDULEMENU_Click();
   void ERAMENU_Click();
   void SETUP_Click();
+  void GENERATEDEFAULT_Click();
   void InternetDisconnect_Click();
   void FINDIPADDRESS_Click();
   void OpenWindowsFirewallPort1452_Click();
@@ -89,6 +91,7 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZQSETUPFORM> setupForm_;
   QPointer<ZqAbout> about_;
   QPointer<ZqCreateFictionalPlayer> fictionForm_;
+  QPointer<zqratings> ratingsForm_;
 };
 
 }  // namespace ui

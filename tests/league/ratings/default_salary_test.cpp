@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "program/program.h"
@@ -126,6 +127,34 @@ TEST(DefaultSalary, PlayingTimeBands) {
     EXPECT_NEAR(ValuePlayer(player, RatingSource::Player, false, era.lookup(), 1.0).SalaryResult,
                 perMinute * c.factor / 2.85, 1e-9)
         << c.minutes;
+  }
+}
+
+TEST(DefaultSalary, HighValuesGainFivePercentForEachStepTheyPass) {
+  // 12.5 passes 12 down to 5 (eight raises), 25 every step from 20 (sixteen), 5 none.
+  for (auto [v, raises] : {std::pair{12.5, 8}, {25.0, 16}, {5.0, 0}, {20.0, 15}}) {
+    EXPECT_NEAR(zqratings::SalaryRaise(v), v * std::pow(1.05, raises), 1e-9) << v;
+  }
+}
+
+TEST(DefaultSalary, TheSalaryOfAValueFromRatingsAloneIsRaisedByItsSteps) {
+  // No statistics and no position: the value is 0.45 x passing + 0.24 x force + 0.29 x defensive and
+  // 0.22 x offensive rebounding, of which 0.7 is raised; a whole season's minutes (82 x 48) keep it.
+  struct Case {
+    std::uint8_t pass, force, defReb, offReb;
+    std::int32_t salary;  // 0.7 x the value, raised, x 1000
+  };
+  for (const Case c : {Case{30, 10, 6, 1, 18471},    // 12.502 x 1.05^8
+                       Case{20, 57, 26, 25, 54581},  // 25.004 x 1.05^16
+                       Case{10, 11, 0, 0, 4998}}) {  // 4.998, no raise
+    TestEra era;
+    PlayerRecord player{};
+    player.BaseYear = 2010;
+    player.Stats[kRealSet].Minutes = 82 * 48;
+    player.PassingRating = c.pass, player.ForceTurnoverRating = c.force;
+    player.DefReboundRating = c.defReb, player.OffReboundRating = c.offReb;
+    ValuePlayer(player, RatingSource::Player, true, era.lookup(), 1.0);
+    EXPECT_EQ(+player.Salary, c.salary) << +c.pass;
   }
 }
 

@@ -60,6 +60,33 @@ TEST_F(EstimatesTest, BlocksOfACenterGrowWithHisHeight) {
   }
 }
 
+TEST_F(EstimatesTest, ABoostedCenterOnHisTeamBlocksHalfAsManyAgain) {
+  // An 82-inch center: 5 / 48 / 5 x 2.8 a player-minute, 280 in 4800 minutes; x 1.5 gives 420. The
+  // boost needs his full name, his team's name and the center's position.
+  const BlockedShotsBoost boosts[] = {{"Ann Tall", "Riverton"}};
+  player().FirstName.set("Ann");
+  player().LastName.set("Tall");
+  player().HeightFeet = 6, player().HeightInches = 10;
+  real().Minutes = 4800;
+  struct Case {
+    const char* city;
+    int position;
+    int expected;
+  };
+  for (const Case c : {Case{"Riverton", 5, 420}, Case{"Lakeside", 5, 280}, Case{"Riverton", 4, 120}}) {
+    team().City.set(c.city);
+    player().PrimaryPosition = static_cast<std::uint8_t>(c.position);
+    real().BlockedShots = 0;
+    DefaultBlockedShots(p, kSlot, kPlace, boosts);
+    EXPECT_EQ(+real().BlockedShots, c.expected) << c.city << " " << c.position;
+  }
+  // The built-in list boosts no one.
+  team().City.set("Riverton");
+  player().PrimaryPosition = 5;
+  DefaultBlockedShots(p, kSlot, kPlace);
+  EXPECT_EQ(+real().BlockedShots, 280);
+}
+
 TEST_F(EstimatesTest, AnEraWithoutGamesLeavesTheTeamBasedEstimate) {
   team().RealTotals[1].Steals = 700;
   pro().GamesPerTeam = 0;

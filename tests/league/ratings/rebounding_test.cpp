@@ -62,6 +62,21 @@ TEST_F(ReboundingTest, ATeamWithoutTotalsOrAFictionalPlayerUsesTheEraSeason) {
   EXPECT_EQ(player().OffReboundRating, offense);
 }
 
+TEST_F(ReboundingTest, OpponentsLineWithoutReboundsTakesTheErasSeasonTotal) {
+  // 250 offensive rebounds in 2000 minutes against a team's 900 in 82 x 48.5 x 5 minutes: 2.7605 times
+  // the team's rate. The offensive chances are the opponents' defensive rebounds plus the team's 900:
+  // with 3000 - 900 of them the factor is 900 / 3000 x 67.5 = 20.25 and the value 55.9 (6); opponents'
+  // rebounds of 0 are the era's 82 x 43 = 3526, 900 / 3526 x 67.5 = 17.23, and the value 47.6 (5).
+  SetTeam();
+  real().Minutes = 2000, real().Rebounds = 600, real().OffensiveRebounds = 250;
+  for (auto [opponentsRebounds, expected] : {std::pair{3000, 6}, {3526, 5}, {0, 5}}) {
+    team().RealTotals[2].Rebounds = static_cast<std::int16_t>(opponentsRebounds);
+    player().OffReboundRating = 0;
+    DefaultRebounding(p, kSlot, kPlace);
+    EXPECT_EQ(player().OffReboundRating, expected) << opponentsRebounds;
+  }
+}
+
 TEST_F(ReboundingTest, MissingDataOnlyNeedsBothRatingsEmpty) {
   p.ratings.MissingDataCheck = true;
   player().OffReboundRating = 3;
