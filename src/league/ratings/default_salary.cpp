@@ -146,7 +146,10 @@ double DefaultSALARY(Program& p, PlayerRecord& player, RatingSource source, bool
   const EraRowLookup eraRow = [&p](ZQLOAD::EraTable table, int year) {
     return ZQLOAD::EraRow(p, table, year);
   };
-  return ValuePlayer(player, source, storeSalary, eraRow, eraGamesFactor).SalaryResult;
+  // The season valued against stays the rating year of the routines that run after the salary.
+  const SalaryValuation valuation = ValuePlayer(player, source, storeSalary, eraRow, eraGamesFactor);
+  p.ratings.RatingYear = valuation.RatingYear;
+  return valuation.SalaryResult;
 }
 
 double DefaultSALARY(Program& p, int place, bool storeSalary) {

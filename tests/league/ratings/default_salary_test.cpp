@@ -261,6 +261,13 @@ TEST(DefaultSalary, SlotPlayerThroughTheProgram) {
   EXPECT_GE(+player.Salary, 300);
   EXPECT_NE(+player.Salary, 1234);
   EXPECT_EQ(p.defense.OverallDefenseSource, "PLAYER");
+
+  // The season valued against is the rating year the routines after it read.
+  for (const auto& [baseYear, ratingYear] : {std::pair{1990, 1990}, {2100, 2012}, {1900, 1946}}) {
+    player.BaseYear = static_cast<std::int16_t>(baseYear);
+    zqratings::DefaultSALARY(p, 4, true);
+    EXPECT_EQ(p.ratings.RatingYear, ratingYear) << baseYear;
+  }
 }
 
 namespace {
