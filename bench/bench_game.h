@@ -4,11 +4,16 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "base/record_file.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
+#include "storage/records/game_plan_record.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
 #include "support/fixture_league_files.h"
 
 namespace bench {
@@ -34,6 +39,34 @@ struct Fixture {
   }
   ~Fixture() { std::filesystem::remove_all(folder); }
 };
+
+// Thirty teams made from the fixture's four: team t plays with the roster of fixture team (t - 1) % 4 + 1.
+constexpr int kSeasonTeams = 30;
+inline void WriteSeasonLeague(const std::string& folder) {
+  using namespace fixture_league;
+  base::RecordFile teams(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
+  base::RecordFile players(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength);
+  base::RecordFile plans(base::JoinPath(folder, kGamePlanFileName), kGamePlanRecordLength);
+  for (int t = 1; t <= kSeasonTeams; ++t) {
+    const int base = (t - 1) % fixture_league::kTeams + 1;
+    TeamRecord team = MakeTeam(base);
+    team.City = team.City.trimmed() + " " + std::to_string(t);
+    char abbrev[8];
+    std::snprintf(abbrev, sizeof abbrev, "%c%02d", team.Abbreviation.bytes[0], t);
+    team.Abbreviation = abbrev;
+    for (int place = 1; place <= kPlayersPerTeam; ++place) {
+      const int id = (t - 1) * kPlayersPerTeam + place;
+      team.Roster[place] = static_cast<std::int16_t>(id);
+      PlayerRecord player = MakePlayer(base, place);
+      player.PlayerId = static_cast<std::int16_t>(id);
+      player.TeamNumber = static_cast<std::int16_t>(t);
+      players.writeRecord(id, player);
+    }
+    teams.writeRecord(t, team);
+    GamePlanRecord plan{};
+    plans.writeRecord(t, plan);
+  }
+}
 
 // A computer exhibition game begins as the program begins one: a fresh session, an exhibition in fast
 // mode.

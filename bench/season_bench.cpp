@@ -34,37 +34,10 @@
 
 namespace {
 
-constexpr int kTeams = 30;
+constexpr int kTeams = bench::kSeasonTeams;
 constexpr int kRounds = 82;                       // every team plays once a round
 constexpr int kGamesPerRound = kTeams / 2;        // 15
 constexpr int kGames = kRounds * kGamesPerRound;  // 1230
-
-// Thirty teams made from the fixture's four: team t plays with the roster of fixture team (t - 1) % 4 + 1.
-void WriteSeasonLeague(const std::string& folder) {
-  using namespace fixture_league;
-  base::RecordFile teams(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
-  base::RecordFile players(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength);
-  base::RecordFile plans(base::JoinPath(folder, kGamePlanFileName), kGamePlanRecordLength);
-  for (int t = 1; t <= kTeams; ++t) {
-    const int base = (t - 1) % fixture_league::kTeams + 1;
-    TeamRecord team = MakeTeam(base);
-    team.City = team.City.trimmed() + " " + std::to_string(t);
-    char abbrev[8];
-    std::snprintf(abbrev, sizeof abbrev, "%c%02d", team.Abbreviation.bytes[0], t);
-    team.Abbreviation = abbrev;
-    for (int place = 1; place <= kPlayersPerTeam; ++place) {
-      const int id = (t - 1) * kPlayersPerTeam + place;
-      team.Roster[place] = static_cast<std::int16_t>(id);
-      PlayerRecord player = MakePlayer(base, place);
-      player.PlayerId = static_cast<std::int16_t>(id);
-      player.TeamNumber = static_cast<std::int16_t>(t);
-      players.writeRecord(id, player);
-    }
-    teams.writeRecord(t, team);
-    GamePlanRecord plan{};
-    plans.writeRecord(t, plan);
-  }
-}
 
 // Round r of the circle method: team 1 stays, the others turn; home and away change every pass.
 void WriteSchedule(Program& p) {
@@ -132,7 +105,7 @@ SeasonResult PlaySeason() {
   std::filesystem::create_directories(folder);
   Program p;
   fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
-  WriteSeasonLeague(folder);
+  bench::WriteSeasonLeague(folder);
   p.league.LeagueRules.ScoreTicker = 1;
   ZQLOAD::SaveRules(p);
   ZQLOAD::LoadAllTeams(p);
