@@ -117,7 +117,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Top("SetupMenu", "Setup"));
   t.push_back(Cmd("SETUP", "Active Season", "SetupMenu", kBuilt));
   t.push_back(Cmd("GAMEPREFERENCES", "Game Preferences", "SetupMenu", kNotBuilt));
-  t.push_back(Cmd("INSTALLSEASONFORM", "Install Season", "SetupMenu", kNotBuilt));
+  t.push_back(Cmd("INSTALLSEASONFORM", "Install Season", "SetupMenu", kBuilt));
   t.push_back(Cmd("PlayByPlayMenu", "Play-By-Play", "SetupMenu", kNotBuilt));
   // Import
   t.push_back(Top("ImportMenu", "Import"));
@@ -143,7 +143,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("CreateFictionalPlayersMenu", "Create Fictional Players", "UTILITIESMENU", kNotBuilt));
   // Install
   t.push_back(Top("InstallMenu", "Install"));
-  t.push_back(Cmd("InstallSeasonMenu", "Season", "InstallMenu", kNotBuilt));
+  t.push_back(Cmd("InstallSeasonMenu", "Season", "InstallMenu", kBuilt));
   t.push_back(Cmd("ReinstallSoundEffectsMenu", "Reinstall Sound Effects", "InstallMenu", kNotBuilt));
   t.push_back(Cmd("ReinstallCourtsMenu", "Reinstall Courts", "InstallMenu", kNotBuilt));
   t.push_back(Cmd("ReinstallGenericLogosMenu", "Reinstall Generic Logos", "InstallMenu", kNotBuilt));

@@ -40,6 +40,8 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
   const std::set<std::string> built = {"RULES",
                                        "ERAMENU",
                                        "SETUP",
+                                       "INSTALLSEASONFORM",
+                                       "InstallSeasonMenu",
                                        "InternetDisconnect",
                                        "FINDIPADDRESS",
                                        "OpenWindowsFirewallPort1452",

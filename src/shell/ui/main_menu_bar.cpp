@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <string>
 
+#include "exchange/ui/zqinstallform.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
@@ -89,6 +90,8 @@ void MainMenuBar::Dispatch(const QString& name) {
     ERAMENU_Click();
   } else if (name == "SETUP") {
     SETUP_Click();
+  } else if (name == "INSTALLSEASONFORM" || name == "InstallSeasonMenu") {
+    INSTALLSEASONFORM_Click();
   } else if (name == "InternetDisconnect") {
     InternetDisconnect_Click();
   } else if (name == "FINDIPADDRESS") {
@@ -140,6 +143,14 @@ void MainMenuBar::SETUP_Click() {
   ZQSETUPFORM* form = setupForm_;
   runModal_(*form, [form] { form->ShowModal(); });
   if (setupForm_ != nullptr && setupForm_->Discarded()) delete setupForm_;
+}
+
+// The installation window is kept after an installation and made afresh after a cancel.
+void MainMenuBar::INSTALLSEASONFORM_Click() {
+  if (installForm_ == nullptr) installForm_ = new ZQINSTALLFORM(p_, owner_);
+  ZQINSTALLFORM* form = installForm_;
+  runModal_(*form, [form] { form->ShowModal(); });
+  if (installForm_ != nullptr && installForm_->Discarded()) delete installForm_;
 }
 
 void MainMenuBar::InternetDisconnect_Click() {

@@ -19,6 +19,7 @@ struct Program;
 namespace ui {
 
 class ZQERAFORM;
+class ZQINSTALLFORM;
 class ZQRULESFORM;
 class ZQSETUPFORM;
 class ZqAbout;
@@ -61,6 +62,7 @@ class MainMenuBar : public QMenuBar {
   void RULES_Click();
   void ERAMENU_Click();
   void SETUP_Click();
+  void INSTALLSEASONFORM_Click();
   void InternetDisconnect_Click();
   void FINDIPADDRESS_Click();
   void OpenWindowsFirewallPort1452_Click();
@@ -82,6 +84,7 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZQRULESFORM> rulesForm_;
   QPointer<ZQERAFORM> eraForm_;
   QPointer<ZQSETUPFORM> setupForm_;
+  QPointer<ZQINSTALLFORM> installForm_;
   QPointer<ZqAbout> about_;
 };
 
