@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <string>
 
+#include "exchange/folders/folder_maintenance.h"
 #include "exchange/ui/zqinstallform.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
@@ -92,6 +93,19 @@ void MainMenuBar::Dispatch(const QString& name) {
     SETUP_Click();
   } else if (name == "INSTALLSEASONFORM" || name == "InstallSeasonMenu") {
     INSTALLSEASONFORM_Click();
+  } else if (name == "CleanLeagueFolder") {
+    SetHourglass(true);
+    ::ZQMAINMENU::CleanLeagueFolder_Click(p_);
+    SetHourglass(false);
+  } else if (name == "ClearOriginalTeamDesignationsMenu") {
+    ::ZQMAINMENU::ClearOriginalTeamDesignationsMenu_Click(p_);
+  } else if (name == "AssignVLTCourtsMenu") {
+    ::ZQMAINMENU::AssignVLTCourtsMenu_Click(p_);
+  } else if (name == "AssignVLTLogosMenu") {
+    ::ZQMAINMENU::AssignVLTLogosMenu_Click(p_);
+  } else if (name == "ReinstallSoundEffectsMenu" || name == "ReinstallCourtsMenu" ||
+             name == "ReinstallGenericLogosMenu") {
+    Reinstall_Click(name);
   } else if (name == "InternetDisconnect") {
     InternetDisconnect_Click();
   } else if (name == "FINDIPADDRESS") {
@@ -151,6 +165,19 @@ void MainMenuBar::INSTALLSEASONFORM_Click() {
   ZQINSTALLFORM* form = installForm_;
   runModal_(*form, [form] { form->ShowModal(); });
   if (installForm_ != nullptr && installForm_->Discarded()) delete installForm_;
+}
+
+// The reinstall commands unpack their package again under the hourglass.
+void MainMenuBar::Reinstall_Click(const QString& name) {
+  SetHourglass(true);
+  if (name == "ReinstallSoundEffectsMenu") {
+    ::ZQMAINMENU::ReinstallSoundEffectsMenu_Click(p_);
+  } else if (name == "ReinstallCourtsMenu") {
+    ::ZQMAINMENU::ReinstallCourtsMenu_Click(p_);
+  } else {
+    ::ZQMAINMENU::ReinstallGenericLogosMenu_Click(p_);
+  }
+  SetHourglass(false);
 }
 
 void MainMenuBar::InternetDisconnect_Click() {

@@ -63,6 +63,7 @@ class MainMenuBar : public QMenuBar {
   void ERAMENU_Click();
   void SETUP_Click();
   void INSTALLSEASONFORM_Click();
+  void Reinstall_Click(const QString& name);
   void InternetDisconnect_Click();
   void FINDIPADDRESS_Click();
   void OpenWindowsFirewallPort1452_Click();

@@ -6,12 +6,12 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,12 +19,14 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "exchange/folders/folder_maintenance.h"
 #include "exchange/folders/package_zip.h"
 #include "shell/active_season.h"
 #include "shell/season_league_fixture.h"
 #include "shell/ui/main_menu_bar.h"
 #include "storage/records/rules_record.h"
 #include "support/fixture_league_files.h"
+#include "support/zip_maker.h"
 
 namespace {
 
@@ -137,6 +139,21 @@ TEST_F(ZqInstallFormTest, CancelDiscardsTheWindowAndKeepsTheOpenLeague) {
   EXPECT_TRUE(form.isNull());
   EXPECT_EQ(p->folders.LeagueFolder, openLeague);
   EXPECT_FALSE(fs::exists(LeaguePath("ZQ2016")));
+}
+
+// The folder upkeep and reinstall commands of the Utilities and Install menus run from the menu.
+TEST_F(ZqInstallFormTest, UpkeepAndReinstallCommandsRunFromTheMenu) {
+  testsupport::MakeZip(base::JoinPath(p->folders.ProgramFolder, ZQMAINMENU::kCourtPackage),
+                       {{"Court.jpg", "c"}});
+  EXPECT_TRUE(bar->runCommand("ReinstallCourtsMenu"));
+  EXPECT_TRUE(fs::exists(base::JoinPath(p->folders.CourtsFolder, "Court.jpg")));
+  scripted->yesNo = {false, false};
+  EXPECT_TRUE(bar->runCommand("CleanLeagueFolder"));
+  EXPECT_TRUE(bar->runCommand("ClearOriginalTeamDesignationsMenu"));
+  EXPECT_TRUE(bar->runCommand("AssignVLTLogosMenu"));
+  EXPECT_EQ(scripted->Messages(), (std::vector<std::string>{"Reinstall Complete!", "Assignment Complete!"}));
+  EXPECT_EQ(scripted->shown[1].text, "Clean folder by removing duplicate or damaged player data?");
+  EXPECT_EQ(scripted->shown[2].text, "Clear Original Team Abbreviations?");
 }
 
 }  // namespace
