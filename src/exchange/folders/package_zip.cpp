@@ -1,10 +1,12 @@
 #include "exchange/folders/package_zip.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -184,7 +186,8 @@ Listing ListPackage(const std::string& packagePath) {
   return out;
 }
 
-std::string UnpackPackage(const std::string& packagePath, const std::string& folder) {
+static std::string Unpack(const std::string& packagePath, const std::string& folder,
+                          const std::vector<std::string>* names) {
   ZipHandle zip;
   std::vector<Member> members;
   if (std::string problem = OpenChecked(packagePath, zip, members); !problem.empty()) return problem;
@@ -193,11 +196,25 @@ std::string UnpackPackage(const std::string& packagePath, const std::string& fol
   if (!fs::is_directory(target, ec))
     return Refusal(packagePath, "the folder " + Quoted(folder) + " is missing");
   for (const Member& m : members) {
+    if (names != nullptr && std::none_of(names->begin(), names->end(), [&](const std::string& n) {
+          return strcasecmp(n.c_str(), m.name.c_str()) == 0;
+        })) {
+      continue;
+    }
     if (std::string problem = UnpackMember(packagePath, zip.get(), m, target); !problem.empty()) {
       return problem;
     }
   }
   return "";
+}
+
+std::string UnpackPackage(const std::string& packagePath, const std::string& folder) {
+  return Unpack(packagePath, folder, nullptr);
+}
+
+std::string UnpackMembers(const std::string& packagePath, const std::string& folder,
+                          const std::vector<std::string>& names) {
+  return Unpack(packagePath, folder, &names);
 }
 
 std::string WritePackage(const std::string& packagePath, const std::vector<std::string>& files) {

@@ -28,6 +28,10 @@ Listing ListPackage(const std::string& packagePath);
 // problem, naming the package; a package that fails the checks writes nothing.
 std::string UnpackPackage(const std::string& packagePath, const std::string& folder);
 
+// UnpackPackage for the members whose base names are among `names` (in any case) only.
+std::string UnpackMembers(const std::string& packagePath, const std::string& folder,
+                          const std::vector<std::string>& names);
+
 // Writes a package at `packagePath` (replacing one there) holding each of `files` under its base
 // name. Returns "" or the problem, naming the package; a failed write leaves no package behind.
 std::string WritePackage(const std::string& packagePath, const std::vector<std::string>& files);
