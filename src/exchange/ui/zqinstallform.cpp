@@ -15,8 +15,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/paths.h"
+#include "exchange/folders/player_catalog.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -84,6 +86,15 @@ ZQINSTALLFORM::ZQINSTALLFORM(Program& p, QWidget* parent) : QDialog(parent), p_(
   Command2->setObjectName("Command2");
   Command2->setGeometry(220, 428, 120, 32);
 
+  CompleteInstallCommand = new QPushButton("Complete Install Command", this);
+  CompleteInstallCommand->setObjectName("CompleteInstallCommand");
+  CompleteInstallCommand->setGeometry(350, 428, 130, 32);
+  CompleteInstallCommand->hide();
+  MassiveInstallCommand = new QPushButton("Create CATALOG", this);
+  MassiveInstallCommand->setObjectName("MassiveInstallCommand");
+  MassiveInstallCommand->setGeometry(490, 428, 140, 32);
+  MassiveInstallCommand->hide();
+
   connect(ZipFileList, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ZipFileListClick(item); });
   connect(ZipDisplayAllZipFilesCheck, &QCheckBox::clicked, this, [this] { BuildZipFileList(); });
@@ -102,6 +113,16 @@ ZQINSTALLFORM::ZQINSTALLFORM(Program& p, QWidget* parent) : QDialog(parent), p_(
   connect(NewFolderText, &QLineEdit::textChanged, this, [this] { NewFolderTextChange(); });
   connect(BeginInstallCommand, &QPushButton::clicked, this, [this] { BeginInstallClick(); });
   connect(Command2, &QPushButton::clicked, this, [this] { reject(); });
+  connect(CompleteInstallCommand, &QPushButton::clicked, this, [this] {
+    ::ZQINSTALLFORM::CompleteInstallCommand_Click(p_);
+    SetFolderPath(Q(p_.folders.MakerFolder));
+  });
+  connect(MassiveInstallCommand, &QPushButton::clicked, this, [this] {
+    std::vector<std::string> packages;
+    for (int i = 0; i < ZipFileList->count(); ++i)
+      packages.push_back(ZipFileList->item(i)->text().toStdString());
+    ::ZQINSTALLFORM::MassiveInstallCommand_Click(p_, folderPath_.toStdString(), packages);
+  });
 
   // Loading: the background picture, and the program folder's own packages go to the seasons folder.
   SetWindowTexture(*this, p_);

@@ -57,6 +57,9 @@ class ZQINSTALLFORM : public QDialog {
   QLabel* GameDirLabel = nullptr;
   QPushButton* BeginInstallCommand = nullptr;
   QPushButton* Command2 = nullptr;  // "&Cancel"
+  // The maker's commands, kept hidden: no user reaches them.
+  QPushButton* CompleteInstallCommand = nullptr;
+  QPushButton* MassiveInstallCommand = nullptr;
 
   // Closing the window (Escape, the close box) cancels.
   void reject() override;

@@ -86,6 +86,8 @@ class ZqInstallFormTest : public season_test::SeasonLeagueTest {
 TEST_F(ZqInstallFormTest, ChoosingAPackageAndInstallingOpensItsLeague) {
   work = [&] {
     EXPECT_EQ(form->windowTitle(), "Veltro! Ruduvadodu Season Installation");
+    EXPECT_TRUE(form->CompleteInstallCommand->isHidden());  // the maker's commands
+    EXPECT_TRUE(form->MassiveInstallCommand->isHidden());
     EXPECT_EQ(form->FolderPath(), Q(p->folders.SeasonsFolder));
     EXPECT_EQ(form->GameDirLabel->text(), Q(p->folders.SeasonsFolder));
     EXPECT_EQ(Items(form->ZipFileList), QStringList{"ZQ2016.zip"});  // copied from the program folder
