@@ -11,6 +11,7 @@
 #include "program/college_state.h"
 #include "program/defense_state.h"
 #include "program/era_state.h"
+#include "program/export_state.h"
 #include "program/fiction_state.h"
 #include "program/folders.h"
 #include "program/game_session.h"
@@ -44,6 +45,7 @@ struct Program {
   RosterScreenState roster;          // the roster screen: shown period, picked player, grid texts
   JournalState journal;              // the league journal of the procedure writing now
   CalibrationState calibration;      // the calibration tallies of every game the program plays
+  ExportState exportFile;            // the file-choice dialogs' answers for writing a report file
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

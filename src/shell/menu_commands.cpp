@@ -117,7 +117,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Top("SetupMenu", "Setup"));
   t.push_back(Cmd("SETUP", "Active Season", "SetupMenu", kBuilt));
   t.push_back(Cmd("GAMEPREFERENCES", "Game Preferences", "SetupMenu", kNotBuilt));
-  t.push_back(Cmd("INSTALLSEASONFORM", "Install Season", "SetupMenu", kNotBuilt));
+  t.push_back(Cmd("INSTALLSEASONFORM", "Install Season", "SetupMenu", kBuilt));
   t.push_back(Cmd("PlayByPlayMenu", "Play-By-Play", "SetupMenu", kNotBuilt));
   // Import
   t.push_back(Top("ImportMenu", "Import"));
@@ -133,20 +133,20 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("CREATEBLANKLEAGUEMENU", "Create New League", "UTILITIESMENU", kNotBuilt));
   t.push_back(Cmd("CreateNewDraftLeagueMenu", "Create New Draft League", "UTILITIESMENU", kNotBuilt));
   t.push_back(Cmd("COPYCURRENTDATABASE", "Copy Current Database", "UTILITIESMENU", kNotBuilt));
-  t.push_back(Cmd("CleanLeagueFolder", "Clean League Folder", "UTILITIESMENU", kNotBuilt));
+  t.push_back(Cmd("CleanLeagueFolder", "Clean League Folder", "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("DeleteLeagueFolderMenu", "Delete League Folder", "UTILITIESMENU", kNotBuilt));
   t.push_back(Cmd("ClearOriginalTeamDesignationsMenu", "Clear Player Original Team Abbreviations",
-                  "UTILITIESMENU", kNotBuilt));
-  t.push_back(Cmd("AssignVLTCourtsMenu", "Assign VLT Courts To All Teams", "UTILITIESMENU", kNotBuilt));
-  t.push_back(Cmd("AssignVLTLogosMenu", "Assign VLT Logos To All Teams", "UTILITIESMENU", kNotBuilt));
+                  "UTILITIESMENU", kBuilt));
+  t.push_back(Cmd("AssignVLTCourtsMenu", "Assign VLT Courts To All Teams", "UTILITIESMENU", kBuilt));
+  t.push_back(Cmd("AssignVLTLogosMenu", "Assign VLT Logos To All Teams", "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("EditNarratorTranslationsMenu", "Edit Narrator Translations", "UTILITIESMENU", kNotBuilt));
   t.push_back(Cmd("CreateFictionalPlayersMenu", "Create Fictional Players", "UTILITIESMENU", kBuilt));
   // Install
   t.push_back(Top("InstallMenu", "Install"));
-  t.push_back(Cmd("InstallSeasonMenu", "Season", "InstallMenu", kNotBuilt));
-  t.push_back(Cmd("ReinstallSoundEffectsMenu", "Reinstall Sound Effects", "InstallMenu", kNotBuilt));
-  t.push_back(Cmd("ReinstallCourtsMenu", "Reinstall Courts", "InstallMenu", kNotBuilt));
-  t.push_back(Cmd("ReinstallGenericLogosMenu", "Reinstall Generic Logos", "InstallMenu", kNotBuilt));
+  t.push_back(Cmd("InstallSeasonMenu", "Season", "InstallMenu", kBuilt));
+  t.push_back(Cmd("ReinstallSoundEffectsMenu", "Reinstall Sound Effects", "InstallMenu", kBuilt));
+  t.push_back(Cmd("ReinstallCourtsMenu", "Reinstall Courts", "InstallMenu", kBuilt));
+  t.push_back(Cmd("ReinstallGenericLogosMenu", "Reinstall Generic Logos", "InstallMenu", kBuilt));
   // Help
   t.push_back(Top("HelMenu", "Help"));
   t.push_back(Cmd("ManualMenu", "Ruduvadodu Manual", "HelMenu", kBuilt));

@@ -11,6 +11,8 @@
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqratings.h"
+#include "exchange/folders/folder_maintenance.h"
+#include "exchange/ui/zqinstallform.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
@@ -99,6 +101,21 @@ void MainMenuBar::Dispatch(const QString& name) {
     SETUP_Click();
   } else if (name == "GENERATEDEFAULT") {
     GENERATEDEFAULT_Click();
+  } else if (name == "INSTALLSEASONFORM" || name == "InstallSeasonMenu") {
+    INSTALLSEASONFORM_Click();
+  } else if (name == "CleanLeagueFolder") {
+    SetHourglass(true);
+    ::ZQMAINMENU::CleanLeagueFolder_Click(p_);
+    SetHourglass(false);
+  } else if (name == "ClearOriginalTeamDesignationsMenu") {
+    ::ZQMAINMENU::ClearOriginalTeamDesignationsMenu_Click(p_);
+  } else if (name == "AssignVLTCourtsMenu") {
+    ::ZQMAINMENU::AssignVLTCourtsMenu_Click(p_);
+  } else if (name == "AssignVLTLogosMenu") {
+    ::ZQMAINMENU::AssignVLTLogosMenu_Click(p_);
+  } else if (name == "ReinstallSoundEffectsMenu" || name == "ReinstallCourtsMenu" ||
+             name == "ReinstallGenericLogosMenu") {
+    Reinstall_Click(name);
   } else if (name == "InternetDisconnect") {
     InternetDisconnect_Click();
   } else if (name == "FINDIPADDRESS") {
@@ -174,6 +191,27 @@ void MainMenuBar::GENERATEDEFAULT_Click() {
   runModal_(*form, [form] { form->ShowModal(::zqratings::GenerateMode::All); });
   // Both buttons hide the window and it keeps its boxes; closed otherwise, it starts anew next time.
   if (ratingsForm_ != nullptr && ratingsForm_->Discarded()) delete ratingsForm_;
+}
+
+// The installation window is kept after an installation and made afresh after a cancel.
+void MainMenuBar::INSTALLSEASONFORM_Click() {
+  if (installForm_ == nullptr) installForm_ = new ZQINSTALLFORM(p_, owner_);
+  ZQINSTALLFORM* form = installForm_;
+  runModal_(*form, [form] { form->ShowModal(); });
+  if (installForm_ != nullptr && installForm_->Discarded()) delete installForm_;
+}
+
+// The reinstall commands unpack their package again under the hourglass.
+void MainMenuBar::Reinstall_Click(const QString& name) {
+  SetHourglass(true);
+  if (name == "ReinstallSoundEffectsMenu") {
+    ::ZQMAINMENU::ReinstallSoundEffectsMenu_Click(p_);
+  } else if (name == "ReinstallCourtsMenu") {
+    ::ZQMAINMENU::ReinstallCourtsMenu_Click(p_);
+  } else {
+    ::ZQMAINMENU::ReinstallGenericLogosMenu_Click(p_);
+  }
+  SetHourglass(false);
 }
 
 void MainMenuBar::InternetDisconnect_Click() {

@@ -19,6 +19,7 @@ struct Program;
 namespace ui {
 
 class ZQERAFORM;
+class ZQINSTALLFORM;
 class ZQRULESFORM;
 class ZQSETUPFORM;
 class ZqAbout;
@@ -67,6 +68,8 @@ class MainMenuBar : public QMenuBar {
   void ERAMENU_Click();
   void SETUP_Click();
   void GENERATEDEFAULT_Click();
+  void INSTALLSEASONFORM_Click();
+  void Reinstall_Click(const QString& name);
   void InternetDisconnect_Click();
   void FINDIPADDRESS_Click();
   void OpenWindowsFirewallPort1452_Click();
@@ -89,6 +92,7 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZQRULESFORM> rulesForm_;
   QPointer<ZQERAFORM> eraForm_;
   QPointer<ZQSETUPFORM> setupForm_;
+  QPointer<ZQINSTALLFORM> installForm_;
   QPointer<ZqAbout> about_;
   QPointer<ZqCreateFictionalPlayer> fictionForm_;
   QPointer<zqratings> ratingsForm_;

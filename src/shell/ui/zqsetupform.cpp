@@ -13,6 +13,7 @@
 #include <string>
 
 #include "base/numtext.h"
+#include "exchange/ui/zqinstallform.h"
 #include "program/program.h"
 #include "shell/active_season.h"
 #include "shell/menu_commands.h"
@@ -59,14 +60,14 @@ ZQSETUPFORM::ZQSETUPFORM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   InstallSeasonCommand = new QPushButton("Install New Season", this);
   InstallSeasonCommand->setObjectName("InstallSeasonCommand");
   InstallSeasonCommand->setGeometry(330, 376, 180, 32);
-  // The installation window is the one of the season installation; until it is there the button is
-  // disabled, as the menu entries that open it are.
+  // The button opens the season installation, as the menu entries do, and is there when they are.
   InstallSeasonCommand->setEnabled(::ZQMAINMENU::CommandAvailable(p_, "INSTALLSEASONFORM"));
 
   connect(Drive1, &QComboBox::activated, this, [this](int index) { Drive1Change(index); });
   connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Dir1Open(item); });
   connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommandClick(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1Click(); });
+  connect(InstallSeasonCommand, &QPushButton::clicked, this, [this] { InstallSeasonCommandClick(); });
 
   // Form_Load: the background picture, once per window.
   SetWindowTexture(*this, p_);
@@ -160,6 +161,11 @@ void ZQSETUPFORM::SaveCommandClick() {
   // A league that cannot be opened was reported; the window stays open for another choice.
   if (!::ZQSETUPFORM::OpenLeagueFolder(p_, numtext::Trim(chosen))) return;
   accept();  // hidden: the owner keeps the window for the next use
+}
+
+void ZQSETUPFORM::InstallSeasonCommandClick() {
+  ZQINSTALLFORM form(p_, this);
+  form.ShowModal();
 }
 
 void ZQSETUPFORM::Command1Click() {

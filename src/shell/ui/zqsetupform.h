@@ -55,6 +55,7 @@ class ZQSETUPFORM : public QDialog {
   void Dir1Open(QListWidgetItem* item);
   void SaveCommandClick();
   void Command1Click();
+  void InstallSeasonCommandClick();
 
   Program& p_;
   QString folderPath_;

@@ -180,7 +180,7 @@ TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOp
     EXPECT_EQ(form->windowTitle(), "Veltro! Ruduvadodu Active Season");
     EXPECT_EQ(form->Label2->text(), Q(" " + alpha));
     EXPECT_EQ(form->PLAYERDIRLABEL->text(), Q(" " + p->folders.SeasonsFolder));
-    EXPECT_FALSE(form->InstallSeasonCommand->isEnabled());
+    EXPECT_TRUE(form->InstallSeasonCommand->isEnabled());
 
     // The seasons folder itself is refused.
     form->SaveCommand->click();

@@ -1,0 +1,61 @@
+// Season installation: a season package (a zip of one league folder) becomes a new league folder in the
+// seasons folder and the open league. The package is checked whole and unpacked into a folder of its
+// own first; only a package that holds a league (rules, teams and players) reaches the league folder,
+// so a failed installation leaves the league folder and the open league as they were.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Program;
+
+namespace ZQINSTALLFORM {
+
+// Program-folder packages at least this long stay where they are when the window opens.
+inline constexpr std::uintmax_t kCopiedPackageLimit = 1000000;
+
+// The files a league folder must hold once a package is unpacked into it.
+inline constexpr const char* kLeagueFileSet[] = {"ZQRULES", "ZQTEAMS", "ZQPLAYER"};
+
+// True when `name` is a package name by its pattern: it holds ".zip" or ".exe" (in any case).
+bool IsPackageName(const std::string& name);
+
+// The window's opening: each package of the program folder whose name begins with upper-case "ZQ"
+// and that is shorter than kCopiedPackageLimit is copied into the seasons folder, replacing a file of
+// that name in any case. A package that cannot be copied is left out.
+void CopyProgramPackages(const Program& p);
+
+// The package list of `folder`: its packages sorted by name without regard to case; only those whose
+// names begin with "ZQ" in any case unless `displayAll`. A missing folder lists nothing.
+std::vector<std::string> ListPackages(const std::string& folder, bool displayAll);
+
+// The packages of each of `folders` in turn (as ListPackages lists them with `displayAll` off), each as
+// its full path: the packages a first start offers.
+std::vector<std::string> ListPackagesIn(const std::vector<std::string>& folders);
+
+// The folder name proposed for a chosen package: its name without the last four characters.
+std::string ProposedFolderName(const std::string& packageName);
+
+// The folder-name box after a change: its leading "/", "\", "*", "-", " ", "=", "%" and "#" removed.
+std::string CleanFolderName(const std::string& text);
+
+// What an installation did: whether the league was installed and opened, and its folder.
+struct InstallResult {
+  bool installed = false;
+  std::string leagueFolder;
+};
+
+// "Begin Installation": installs the package at `packagePath` into the league folder `folderName`
+// (blanks around it removed; one folder name) of the seasons folder and opens it as the league, with
+// every player's photo file name set from his names and the league-wide player table filled from its
+// player file; then "Installation Complete!". An empty name or no package asks for a season; a
+// folder that holds files is replaced only after "Directory already exists, overwrite?". Any failure
+// is reported, installs nothing and keeps the open league.
+InstallResult InstallSeason(Program& p, const std::string& packagePath, const std::string& folderName);
+
+// The photo file name of a player: his trimmed first name, "_", his trimmed last name and ".jpg",
+// cut to the 25 characters of the field.
+std::string PhotoFileName(const std::string& firstName, const std::string& lastName);
+
+}  // namespace ZQINSTALLFORM

@@ -1,0 +1,188 @@
+#include "exchange/ui/file_choice_dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStorageInfo>
+#include <QStringList>
+#include <algorithm>
+#include <string>
+
+#include "exchange/folders/file_choice.h"
+#include "program/program.h"
+#include "shell/ui/window_texture.h"
+
+namespace ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr int kPathRole = Qt::UserRole;
+
+}  // namespace
+
+ZqMakerSaveFile::ZqMakerSaveFile(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZqMakerSaveFile");
+  setWindowTitle("Choose file name and location.");
+  setFixedSize(520, 380);
+
+  Drive1 = new QComboBox(this);
+  Drive1->setObjectName("Drive1");
+  Drive1->setGeometry(10, 10, 240, 24);
+  Dir1 = new QListWidget(this);
+  Dir1->setObjectName("Dir1");
+  Dir1->setGeometry(10, 40, 240, 250);
+  File1 = new QListWidget(this);
+  File1->setObjectName("File1");
+  File1->setGeometry(260, 10, 250, 280);
+  FileNameText = new QLineEdit(this);
+  FileNameText->setObjectName("FileNameText");
+  FileNameText->setGeometry(10, 300, 400, 24);
+  FileNameExtLabel = new QLabel(this);
+  FileNameExtLabel->setObjectName("FileNameExtLabel");
+  FileNameExtLabel->setGeometry(416, 300, 94, 24);
+  SaveCommand = new QPushButton("Save", this);
+  SaveCommand->setObjectName("SaveCommand");
+  SaveCommand->setGeometry(10, 336, 120, 32);
+  SaveCommand->setDefault(true);
+  CancelCommand = new QPushButton("Cancel", this);
+  CancelCommand->setObjectName("CancelCommand");
+  CancelCommand->setGeometry(140, 336, 120, 32);
+
+  connect(Drive1, &QComboBox::activated, this, [this](int index) {
+    if (index >= 0) SetFolderPath(Drive1->itemText(index));
+  });
+  connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    if (item != nullptr) SetFolderPath(item->data(kPathRole).toString());
+  });
+  connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (item != nullptr)
+      FileNameText->setText(Q(::ZqMakerSaveFile::ClickedFileName(item->text().toStdString())));
+  });
+  connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommandClick(); });
+  connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommandClick(); });
+
+  TakeOwnerIcon(*this);
+  FillDrives();
+}
+
+void ZqMakerSaveFile::ShowModal() { exec(); }
+
+void ZqMakerSaveFile::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Activate();
+}
+
+// Escape presses Cancel; the frame's close box closes the window.
+void ZqMakerSaveFile::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    CancelCommand->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void ZqMakerSaveFile::reject() {
+  ::ZqMakerSaveFile::CloseWindow(p_);
+  discarded_ = true;
+  QDialog::reject();
+}
+
+void ZqMakerSaveFile::Activate() {
+  ::ZqMakerSaveFile::Activate(p_);
+  SetFolderPath(Q(p_.folders.LeagueFolder));
+  FileNameText->clear();
+  FileNameExtLabel->setText(Q(p_.exportFile.ExportExtension));
+}
+
+void ZqMakerSaveFile::FillDrives() {
+  QStringList roots{"/"};
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) {
+      roots.append(volume.rootPath());
+    }
+  }
+  std::sort(roots.begin(), roots.end());
+  Drive1->clear();
+  Drive1->addItems(roots);
+}
+
+void ZqMakerSaveFile::SetFolderPath(const QString& path) {
+  if (path.isEmpty() || !QFileInfo(path).isDir()) return;
+  const QDir dir(path);
+  folderPath_ = QDir::cleanPath(dir.absolutePath());
+  Dir1->clear();
+  if (!dir.isRoot()) {
+    auto* up = new QListWidgetItem("..", Dir1);
+    up->setData(kPathRole, QDir::cleanPath(folderPath_ + "/.."));
+  }
+  for (const QString& name :
+       dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    auto* item = new QListWidgetItem(name, Dir1);
+    item->setData(kPathRole, QDir::cleanPath(folderPath_ + "/" + name));
+  }
+  p_.exportFile.ExportFolder = folderPath_.toStdString();
+  File1->clear();
+  for (const std::string& name :
+       ::ZqMakerSaveFile::ListFiles(p_.exportFile.ExportFolder, p_.exportFile.ExportExtension)) {
+    File1->addItem(Q(name));
+  }
+}
+
+void ZqMakerSaveFile::SaveCommandClick() {
+  if (::ZqMakerSaveFile::SaveCommand(p_, FileNameText->text().toStdString())) accept();
+}
+
+void ZqMakerSaveFile::CancelCommandClick() {
+  ::ZqMakerSaveFile::CancelCommand(p_);
+  accept();  // answered: hidden, kept for the next use
+}
+
+ZQDISKCHOICE::ZQDISKCHOICE(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZQDISKCHOICE");
+  setWindowTitle("File already exits");
+  setFixedSize(420, 120);
+  Label1 = new QLabel("Warning , this file already exists!", this);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(10, 10, 400, 24);
+  Command1 = new QPushButton("&Overwrite file", this);
+  Command1->setObjectName("Command1");
+  Command1->setGeometry(10, 60, 130, 32);
+  Command2 = new QPushButton("&Add to existing file", this);
+  Command2->setObjectName("Command2");
+  Command2->setGeometry(145, 60, 150, 32);
+  Command3 = new QPushButton("&Cancel", this);
+  Command3->setObjectName("Command3");
+  Command3->setGeometry(300, 60, 110, 32);
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    ::ZQDISKCHOICE::Command1(p_);
+    accept();
+  });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    ::ZQDISKCHOICE::Command2(p_);
+    accept();
+  });
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    QApplication::beep();
+    ::ZQDISKCHOICE::Command3(p_);
+    accept();
+  });
+  TakeOwnerIcon(*this);
+}
+
+void ZQDISKCHOICE::ShowModal() { exec(); }
+
+void ZQDISKCHOICE::reject() {
+  ::ZQDISKCHOICE::Command3(p_);
+  QDialog::reject();
+}
+
+}  // namespace ui

@@ -1,0 +1,269 @@
+#include "exchange/folders/season_install.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "exchange/folders/package_zip.h"
+#include "shell/active_season.h"
+#include "shell/season_league_fixture.h"
+#include "storage/records/player_record.h"
+#include "storage/records/rules_record.h"
+#include "support/fixture_league_files.h"
+#include "support/zip_maker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ZipMember;
+
+std::set<std::string> Entries(const std::string& folder) {
+  std::set<std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) out.insert(e.path().string());
+  return out;
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A home with an open league "Open", and a season package built from the fixture league's files.
+class SeasonInstallTest : public season_test::SeasonLeagueTest {
+ protected:
+  SeasonInstallTest() {
+    openLeague = MakeLeague("Open", "Open League");
+    EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, openLeague));
+    fs::create_directories(source);
+    fixture_league::WriteLeague(source);
+    RulesRecord rules{};
+    rules.LeagueName.set("Packed League");
+    rules.PeriodsPerGame = 4, rules.MinutesPerPeriod = 12;
+    base::RecordFile(base::JoinPath(source, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+    scripted->shown.clear();
+  }
+
+  // Packs the fixture league's files into `name` in the downloads folder.
+  std::string PackLeague(const std::string& name, const std::vector<std::string>& leaveOut = {}) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(source)) {
+      const std::string file = e.path().filename().string();
+      if (std::find(leaveOut.begin(), leaveOut.end(), file) == leaveOut.end()) files.push_back(e.path());
+    }
+    const std::string package = base::JoinPath(downloads, name);
+    EXPECT_EQ(package_zip::WritePackage(package, files), "");
+    return package;
+  }
+
+  // The open league and what the seasons folder holds, which a refused installation leaves alone.
+  void ExpectNothingInstalled(const std::set<std::string>& before) {
+    EXPECT_EQ(p->folders.LeagueFolder, openLeague);
+    EXPECT_EQ(StoredLastLeague(), openLeague);
+    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Open League");
+    EXPECT_EQ(Entries(p->folders.SeasonsFolder), before);
+    for (const auto& s : scripted->shown) EXPECT_NE(s.text, "Installation Complete!");
+  }
+
+  std::string openLeague;
+  std::string source = home.path() + "/made";
+  std::string downloads = home.path() + "/made";
+};
+
+TEST_F(SeasonInstallTest, AGoodPackageBecomesTheOpenLeagueWithPhotoNamesAndThePlayerTable) {
+  const std::string package = PackLeague("ZQ2016.zip");
+  const auto result = ZQINSTALLFORM::InstallSeason(*p, package, "  ZQ2016 ");
+  const std::string folder = LeaguePath("ZQ2016");
+  ASSERT_TRUE(result.installed);
+  EXPECT_EQ(result.leagueFolder, folder);
+  EXPECT_EQ(p->folders.LeagueFolder, folder);
+  EXPECT_EQ(StoredLastLeague(), folder);
+  EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
+  EXPECT_EQ(p->league.Teams[4].InUse, 1);
+  ASSERT_FALSE(scripted->shown.empty());
+  EXPECT_EQ(scripted->shown.back().text, "Installation Complete!");
+  EXPECT_EQ(scripted->shown.back().title, "Season Installed!");
+  EXPECT_TRUE(p->shell.NewsRefresh);
+  EXPECT_FALSE(p->session.flags.GameInProgress);
+
+  // Every player of the file is in the table, with his photo name, which the file keeps too.
+  const int players = fixture_league::kTeams * fixture_league::kPlayersPerTeam;
+  ASSERT_EQ(p->shell.AllPlayersCount, players);
+  base::RecordFile file(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength);
+  for (int n : {1, players}) {
+    const PlayerRecord& r = p->shell.AllPlayers[static_cast<std::size_t>(n)];
+    const std::string photo = ZQINSTALLFORM::PhotoFileName(r.FirstName.trimmed(), r.LastName.trimmed());
+    EXPECT_EQ(r.PhotoFile.trimmed(), photo);
+    PlayerRecord stored{};
+    file.readRecord(n, stored);
+    EXPECT_EQ(stored.PhotoFile.trimmed(), photo);
+  }
+  // The seasons folder holds the two leagues and nothing left over from the unpacking.
+  EXPECT_EQ(Entries(p->folders.SeasonsFolder).count(folder), 1u);
+  for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder)) {
+    EXPECT_TRUE(e.path().filename() == "Open" || e.path().filename() == "ZQ2016") << e.path();
+  }
+}
+
+TEST_F(SeasonInstallTest, ABadPackageIsRefusedWritesNothingAndKeepsTheOpenLeague) {
+  struct Case {
+    std::string member;  // the bad member added to a good package, or "" for none
+    bool link;
+    std::vector<std::string> leaveOut;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"../x",
+       false,
+       {},
+       "The package \"ZQBad.zip\" cannot be unpacked: its member \"../x\" lies outside its "
+       "folder. "},
+      {"/etc/x",
+       false,
+       {},
+       "The package \"ZQBad.zip\" cannot be unpacked: its member \"/etc/x\" has an "
+       "absolute path. "},
+      {"ZQLINK", true, {}, "The package \"ZQBad.zip\" cannot be unpacked: its member \"ZQLINK\" is a link. "},
+      {"", false, {kPlayerFileName}, "The package \"ZQBad.zip\" holds no league: ZQPLAYER is missing. "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    scripted->shown.clear();
+    std::vector<ZipMember> members;
+    for (const auto& e : fs::directory_iterator(source)) {
+      const std::string name = e.path().filename().string();
+      if (std::find(c.leaveOut.begin(), c.leaveOut.end(), name) == c.leaveOut.end()) {
+        members.push_back({name, Bytes(e.path())});
+      }
+    }
+    if (!c.member.empty()) members.push_back({c.member, "/etc/passwd", c.link});
+    const std::string package = base::JoinPath(downloads, "ZQBad.zip");
+    testsupport::MakeZip(package, members);
+    const auto before = Entries(p->folders.SeasonsFolder);
+
+    const auto result = ZQINSTALLFORM::InstallSeason(*p, package, "ZQBad");
+    EXPECT_FALSE(result.installed);
+    ASSERT_EQ(scripted->shown.size(), 1u);
+    EXPECT_EQ(scripted->shown[0].text, c.message + "Nothing was installed.");
+    ExpectNothingInstalled(before);
+  }
+}
+
+// A package with the league's files that still is no league (an empty team file) is not opened, and
+// the folder made for it goes again.
+TEST_F(SeasonInstallTest, APackageThatDoesNotOpenLeavesNoFolder) {
+  std::vector<ZipMember> members = {
+      {"ZQRULES", Bytes(source + "/ZQRULES")}, {"ZQTEAMS", ""}, {"ZQPLAYER", Bytes(source + "/ZQPLAYER")}};
+  const std::string package = base::JoinPath(downloads, "ZQEmpty.zip");
+  testsupport::MakeZip(package, members);
+  const auto before = Entries(p->folders.SeasonsFolder);
+  EXPECT_FALSE(ZQINSTALLFORM::InstallSeason(*p, package, "ZQEmpty").installed);
+  ExpectNothingInstalled(before);
+}
+
+TEST_F(SeasonInstallTest, ANameAndAPackageAreNeededAndTheNameIsOneFolderName) {
+  const std::string package = PackLeague("ZQ2016.zip");
+  const struct {
+    std::string package, name, message;
+  } cases[] = {
+      {package, "   ", "You must select a season to install!"},
+      {"", "ZQ2016", "You must select a season to install!"},
+      {package, "../ZQ2016", "\"../ZQ2016\" cannot name a league folder: it must be one folder name."},
+      {package, "a/b", "\"a/b\" cannot name a league folder: it must be one folder name."},
+      {package, "..", "\"..\" cannot name a league folder: it must be one folder name."},
+  };
+  for (const auto& c : cases) {
+    scripted->shown.clear();
+    const auto before = Entries(p->folders.SeasonsFolder);
+    EXPECT_FALSE(ZQINSTALLFORM::InstallSeason(*p, c.package, c.name).installed);
+    EXPECT_EQ(scripted->Messages(), std::vector<std::string>{c.message});
+    ExpectNothingInstalled(before);
+  }
+}
+
+TEST_F(SeasonInstallTest, AFolderHoldingFilesIsReplacedOnlyAfterTheQuestion) {
+  const std::string package = PackLeague("ZQ2016.zip");
+  const std::string folder = LeaguePath("Taken");
+  fs::create_directories(folder);
+  std::ofstream(folder + "/notes.txt") << "mine";
+  const auto before = Entries(p->folders.SeasonsFolder);
+
+  scripted->yesNo = {false};
+  EXPECT_FALSE(ZQINSTALLFORM::InstallSeason(*p, package, "Taken").installed);
+  ASSERT_EQ(scripted->shown.size(), 1u);
+  EXPECT_EQ(scripted->shown[0].kind, "yesno");
+  EXPECT_EQ(scripted->shown[0].text, "Directory already exists, overwrite?");
+  ExpectNothingInstalled(before);
+
+  scripted->yesNo = {true};
+  EXPECT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "taken").installed);  // the same folder
+  EXPECT_EQ(p->folders.LeagueFolder, folder);
+  EXPECT_TRUE(fs::exists(folder + "/ZQTEAMS"));
+
+  // A folder that exists but holds no file is taken without a question.
+  fs::create_directories(LeaguePath("Bare"));
+  scripted->shown.clear();
+  EXPECT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Bare").installed);
+  EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Installation Complete!"});
+}
+
+// The player table counts the records of the player file to the nearest whole number: the last record
+// packs one byte short of its slot.
+TEST_F(SeasonInstallTest, ThePlayerTableCountsRecordsToTheNearestWholeNumber) {
+  const std::string players = Bytes(source + "/ZQPLAYER");
+  const struct {
+    std::size_t length;
+    int count;
+  } cases[] = {{3000, 2}, {2999, 2}, {2249, 1}};
+  int k = 0;
+  for (const auto& c : cases) {
+    const std::string package = base::JoinPath(downloads, "ZQCount.zip");
+    testsupport::MakeZip(package, {{"ZQRULES", Bytes(source + "/ZQRULES")},
+                                   {"ZQTEAMS", Bytes(source + "/ZQTEAMS")},
+                                   {"ZQPLAYER", players.substr(0, c.length)}});
+    ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Count" + std::to_string(++k)).installed);
+    EXPECT_EQ(p->shell.AllPlayersCount, c.count) << c.length;
+  }
+}
+
+TEST(SeasonInstallNames, FolderNamesPhotoNamesAndPackageNames) {
+  using namespace ZQINSTALLFORM;
+  EXPECT_EQ(CleanFolderName("-- ZQ-2019=a"), "ZQ-2019=a");  // a hyphen or equals sign inside stays
+  EXPECT_EQ(CleanFolderName("/\\*- =%#x"), "x");
+  EXPECT_EQ(CleanFolderName("  "), "");
+  EXPECT_EQ(ProposedFolderName("ZQ2019-Season.zip"), "ZQ2019-Season");
+  EXPECT_EQ(PhotoFileName(" Bob ", "Lee "), "Bob_Lee.jpg");
+  EXPECT_EQ(PhotoFileName("Christopher", "Montgomery"), "Christopher_Montgomery.jp");  // cut to 25
+  EXPECT_TRUE(IsPackageName("ZQ2019.ZIP"));
+  EXPECT_TRUE(IsPackageName("zqseason.exe"));
+  EXPECT_FALSE(IsPackageName("ZQTEAMS"));
+}
+
+TEST_F(SeasonInstallTest, ListsPackagesAndCopiesTheProgramFoldersOwn) {
+  const std::string program = p->folders.ProgramFolder;
+  std::ofstream(program + "/ZQSmall.zip") << "small";
+  std::ofstream(program + "/zqlower.zip") << "lower";
+  std::ofstream(program + "/ZQLarge.zip") << std::string(ZQINSTALLFORM::kCopiedPackageLimit, 'x');
+  std::ofstream(program + "/Other.zip") << "other";
+  std::ofstream(program + "/ZQnotes.txt") << "notes";
+  std::ofstream(LeaguePath("zqsmall.zip")) << "old";  // replaced, whatever its case
+
+  ZQINSTALLFORM::CopyProgramPackages(*p);
+  EXPECT_EQ(Bytes(LeaguePath("zqsmall.zip")), "small");
+  EXPECT_FALSE(fs::exists(LeaguePath("zqlower.zip")));
+  EXPECT_FALSE(fs::exists(LeaguePath("ZQLarge.zip")));
+
+  EXPECT_EQ(ZQINSTALLFORM::ListPackages(program, false),
+            (std::vector<std::string>{"ZQLarge.zip", "zqlower.zip", "ZQSmall.zip"}));
+  EXPECT_EQ(ZQINSTALLFORM::ListPackages(program, true),
+            (std::vector<std::string>{"Other.zip", "ZQLarge.zip", "zqlower.zip", "ZQSmall.zip"}));
+  EXPECT_EQ(ZQINSTALLFORM::ListPackagesIn({p->folders.SeasonsFolder, home.path() + "/none"}),
+            std::vector<std::string>{LeaguePath("zqsmall.zip")});
+}
+
+}  // namespace
