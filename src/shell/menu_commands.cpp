@@ -130,11 +130,11 @@ std::vector<MenuEntry> BuildMenuTree() {
   // Utilities
   t.push_back(Top("UTILITIESMENU", "Utilities"));
   t.push_back(Cmd("ZIPLEAGUEFILES", "Zip League Files", "UTILITIESMENU", kNotBuilt));
-  t.push_back(Cmd("CREATEBLANKLEAGUEMENU", "Create New League", "UTILITIESMENU", kNotBuilt));
+  t.push_back(Cmd("CREATEBLANKLEAGUEMENU", "Create New League", "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("CreateNewDraftLeagueMenu", "Create New Draft League", "UTILITIESMENU", kNotBuilt));
-  t.push_back(Cmd("COPYCURRENTDATABASE", "Copy Current Database", "UTILITIESMENU", kNotBuilt));
+  t.push_back(Cmd("COPYCURRENTDATABASE", "Copy Current Database", "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("CleanLeagueFolder", "Clean League Folder", "UTILITIESMENU", kNotBuilt));
-  t.push_back(Cmd("DeleteLeagueFolderMenu", "Delete League Folder", "UTILITIESMENU", kNotBuilt));
+  t.push_back(Cmd("DeleteLeagueFolderMenu", "Delete League Folder", "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("ClearOriginalTeamDesignationsMenu", "Clear Player Original Team Abbreviations",
                   "UTILITIESMENU", kNotBuilt));
   t.push_back(Cmd("AssignVLTCourtsMenu", "Assign VLT Courts To All Teams", "UTILITIESMENU", kNotBuilt));

@@ -6,12 +6,17 @@
 #include <QMenu>
 #include <string>
 
+#include "base/record_file.h"
+#include "exchange/ui/zqcopydatabase.h"
+#include "exchange/ui/zqcreateblankleague.h"
+#include "exchange/ui/zqdeleteleaguefolders.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
 #include "shell/menu_commands.h"
 #include "shell/ui/zqabout.h"
 #include "shell/ui/zqsetupform.h"
+#include "storage/team_file.h"
 #include "storage/ui/zqeraform.h"
 #include "storage/ui/zqrulesform.h"
 
@@ -97,6 +102,12 @@ void MainMenuBar::Dispatch(const QString& name) {
     OpenWindowsFirewallPort1452_Click();
   } else if (name == "ForwardPort1452Router") {
     ForwardPort1452Router_Click();
+  } else if (name == "CREATEBLANKLEAGUEMENU") {
+    CREATEBLANKLEAGUEMENU_Click();
+  } else if (name == "COPYCURRENTDATABASE") {
+    COPYCURRENTDATABASE_Click();
+  } else if (name == "DeleteLeagueFolderMenu") {
+    DeleteLeagueFolderMenu_Click();
   } else if (name == "ServiceUpdates") {
     OpenMakerPage(false, false);
   } else if (name == "ShopForBasketballSeasons") {
@@ -163,6 +174,34 @@ void MainMenuBar::ForwardPort1452Router_Click() {
   platform::OpenWebAddress(::ZQMAINMENU::PortForwardingPage().address, openUrl_);
   SetHourglass(false);
   emit paintNewsRequested();
+}
+
+// The new-league window is made once and keeps its choices; the player generator's counts start at 0.
+void MainMenuBar::CREATEBLANKLEAGUEMENU_Click() {
+  p_.fiction.AssignedPlayerCount = 0;
+  p_.fiction.FreeAgentCount = 0;
+  if (createBlankLeague_ == nullptr) createBlankLeague_ = new ZQCREATEBLANKLEAGUE(p_, owner_);
+  ZQCREATEBLANKLEAGUE* form = createBlankLeague_;
+  runModal_(*form, [form] { form->ShowModal(); });
+}
+
+// After the copy the open league's teams are read again and the dashboard recomputed.
+void MainMenuBar::COPYCURRENTDATABASE_Click() {
+  if (copyDatabase_ == nullptr) copyDatabase_ = new ZQCOPYDATABASE(p_, owner_);
+  ZQCOPYDATABASE* form = copyDatabase_;
+  runModal_(*form, [form] { form->ShowModal(); });
+  p_.shell.NewsRefresh = true;
+  try {
+    ZQLOAD::LoadAllTeams(p_);
+  } catch (const base::FileError& e) {
+    p_.prompts->Message(e.what(), "Copy Database");
+  }
+}
+
+void MainMenuBar::DeleteLeagueFolderMenu_Click() {
+  if (deleteLeagueFolders_ == nullptr) deleteLeagueFolders_ = new ZqDeleteLeagueFolders(p_, owner_);
+  ZqDeleteLeagueFolders* form = deleteLeagueFolders_;
+  runModal_(*form, [form] { form->ShowModal(); });
 }
 
 // No firewall is managed here: the user is told which port to open.

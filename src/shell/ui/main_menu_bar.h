@@ -18,10 +18,13 @@ struct Program;
 
 namespace ui {
 
+class ZQCOPYDATABASE;
+class ZQCREATEBLANKLEAGUE;
 class ZQERAFORM;
 class ZQRULESFORM;
 class ZQSETUPFORM;
 class ZqAbout;
+class ZqDeleteLeagueFolders;
 
 class MainMenuBar : public QMenuBar {
   Q_OBJECT
@@ -65,6 +68,9 @@ class MainMenuBar : public QMenuBar {
   void FINDIPADDRESS_Click();
   void OpenWindowsFirewallPort1452_Click();
   void ForwardPort1452Router_Click();
+  void CREATEBLANKLEAGUEMENU_Click();
+  void COPYCURRENTDATABASE_Click();
+  void DeleteLeagueFolderMenu_Click();
   void OpenMakerPage(bool shop, bool home);
   void OpenHelpDocument(bool manual);
   void AboutMenu_Click();
@@ -83,6 +89,9 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZQERAFORM> eraForm_;
   QPointer<ZQSETUPFORM> setupForm_;
   QPointer<ZqAbout> about_;
+  QPointer<ZQCREATEBLANKLEAGUE> createBlankLeague_;
+  QPointer<ZQCOPYDATABASE> copyDatabase_;
+  QPointer<ZqDeleteLeagueFolders> deleteLeagueFolders_;
 };
 
 }  // namespace ui
