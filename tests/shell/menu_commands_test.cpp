@@ -37,7 +37,8 @@ TEST(MenuCommandsTest, TheTreeHoldsTwelveMenusInOrderAndEveryParentComesFirst) {
 // them.
 TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
   Program p;
-  const std::set<std::string> built = {"RULES",
+  const std::set<std::string> built = {"MODELLEAGUEMENU",
+                                       "RULES",
                                        "ERAMENU",
                                        "SETUP",
                                        "InternetDisconnect",

@@ -172,7 +172,8 @@ bool BeginModel(Program& p, const ModelFolders& f) {
     p.prompts->Message("You must specify a folder to obtain data from!", kMissing);
     return false;
   }
-  if (target.empty()) {
+  // The seasons folder itself, as the window offers it, names no new folder yet.
+  if (target.empty() || SameFolder(target, p.folders.SeasonsFolder)) {
     p.prompts->Message("You must specify a folder for the new league file!", kMissing);
     return false;
   }

@@ -26,7 +26,8 @@ int SourcePlayerCount(unsigned long long length);
 // The key that matches a player to another: first and last name, each trimmed, joined.
 std::string NameKey(const std::string& firstName, const std::string& lastName);
 
-// "&Begin Model". Checks the three folders (none empty, the new one neither the original nor the source,
+// "&Begin Model". Checks the three folders (none empty, the new one neither the seasons folder itself nor
+// the original nor the source,
 // at most kMaxSourcePlayers source players) and asks before writing into a new folder that holds files.
 // Writes the new folder's ZQTEAMS (the original's teams in use at their slots, empty rosters, draft
 // teams; every other slot free), ZQRULES (the original's rules) and ZQPLAYER (the source players

@@ -10,6 +10,7 @@
 #include "exchange/ui/zqcopydatabase.h"
 #include "exchange/ui/zqcreateblankleague.h"
 #include "exchange/ui/zqdeleteleaguefolders.h"
+#include "exchange/ui/zqmodel.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
@@ -88,7 +89,9 @@ void MainMenuBar::SetHourglass(bool on) {
 
 // The commands that run; every other entry is disabled by the table and never reaches here.
 void MainMenuBar::Dispatch(const QString& name) {
-  if (name == "RULES") {
+  if (name == "MODELLEAGUEMENU") {
+    MODELLEAGUEMENU_Click();
+  } else if (name == "RULES") {
     RULES_Click();
   } else if (name == "ERAMENU") {
     ERAMENU_Click();
@@ -123,6 +126,13 @@ void MainMenuBar::Dispatch(const QString& name) {
   } else if (name == "EXITMENU") {
     EXITMENU_Click();
   }
+}
+
+// The model league window is made once; each showing sets its folders afresh.
+void MainMenuBar::MODELLEAGUEMENU_Click() {
+  if (model_ == nullptr) model_ = new ZQMODEL(p_, owner_);
+  ZQMODEL* form = model_;
+  runModal_(*form, [form] { form->ShowModal(); });
 }
 
 // The rules window is made once and reused; each showing re-reads the rules.

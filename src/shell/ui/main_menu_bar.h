@@ -21,6 +21,7 @@ namespace ui {
 class ZQCOPYDATABASE;
 class ZQCREATEBLANKLEAGUE;
 class ZQERAFORM;
+class ZQMODEL;
 class ZQRULESFORM;
 class ZQSETUPFORM;
 class ZqAbout;
@@ -61,6 +62,7 @@ class MainMenuBar : public QMenuBar {
  private:
   void Dispatch(const QString& name);
 
+  void MODELLEAGUEMENU_Click();
   void RULES_Click();
   void ERAMENU_Click();
   void SETUP_Click();
@@ -92,6 +94,7 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZQCREATEBLANKLEAGUE> createBlankLeague_;
   QPointer<ZQCOPYDATABASE> copyDatabase_;
   QPointer<ZqDeleteLeagueFolders> deleteLeagueFolders_;
+  QPointer<ZQMODEL> model_;
 };
 
 }  // namespace ui

@@ -146,6 +146,8 @@ TEST_F(ModelLeagueTest, MissingOrCollidingFoldersAreRefused) {
       {{" ", source, target}, "You must specify an 'Original' folder for the new league file!"},
       {{original, "", target}, "You must specify a folder to obtain data from!"},
       {{original, source, ""}, "You must specify a folder for the new league file!"},
+      {{original, source, p.folders.SeasonsFolder + "/"},
+       "You must specify a folder for the new league file!"},
       {{original, source, original + "/"},
        "The new league folder must differ from the folders it is made from!"},
       {{original, source, source}, "The new league folder must differ from the folders it is made from!"},

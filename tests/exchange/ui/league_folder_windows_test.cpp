@@ -19,7 +19,9 @@
 #include "exchange/ui/zqcopydatabase.h"
 #include "exchange/ui/zqcreateblankleague.h"
 #include "exchange/ui/zqdeleteleaguefolders.h"
+#include "exchange/ui/zqmodel.h"
 #include "shell/ui/main_menu_bar.h"
+#include "support/fixture_league_files.h"
 
 namespace {
 
@@ -129,6 +131,31 @@ TEST_F(LeagueFolderWindowsTest, DeleteLeagueFolderDeletesTheFolderDoubleClickedI
   ASSERT_TRUE(bar->runCommand("DeleteLeagueFolderMenu"));
   EXPECT_FALSE(fs::exists(season("Old")));
   EXPECT_TRUE(fs::exists(season("Keep")));
+}
+
+TEST_F(LeagueFolderWindowsTest, ModelLeagueTakesTheFoldersChosenInItsLists) {
+  const std::string original = season("Original");
+  fs::create_directories(original);
+  fixture_league::WriteLeague(original);
+  p.folders.LeagueFolder = original;
+  bool accepted = false;
+  work = [&](QDialog& w) {
+    EXPECT_EQ(w.windowTitle(), "Veltro! Ruduvadodu Model League");
+    EXPECT_EQ(Child<QLineEdit>(w, "OldText")->text(), Q(original));
+    EXPECT_EQ(Child<QLineEdit>(w, "NewText")->text(), Q(p.folders.SeasonsFolder + "/"));
+    auto* from = Child<QListWidget>(w, "FromDir");
+    const auto found = from->findItems("Original", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    emit from->itemActivated(found[0]);
+    EXPECT_EQ(Child<QLineEdit>(w, "SourceText")->text(), Q(original));
+    Child<QLineEdit>(w, "NewText")->setText(Q(season("Model")));
+    QObject::connect(&w, &QDialog::accepted, [&] { accepted = true; });
+    Child<QPushButton>(w, "Command1")->click();
+  };
+  ASSERT_TRUE(bar->runCommand("MODELLEAGUEMENU"));
+  EXPECT_TRUE(accepted);
+  EXPECT_EQ(p.folders.LeagueFolder, season("Model"));
+  EXPECT_EQ(p.league.Teams[4].City.trimmed(), "Denver");
 }
 
 }  // namespace
