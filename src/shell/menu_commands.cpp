@@ -26,11 +26,11 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("RESUMEGAMEMENU", "Resume Saved Game", "PLAYGAME", kNotBuilt));
   t.push_back(Cmd("ScenarioGameMenu", "Scenario Game", "PLAYGAME", kNotBuilt));
   t.push_back(Sub("PlayoffsMenu", "Playoffs", "PLAYGAME"));
-  t.push_back(Cmd("SwtchToPlayoffsMenu", "Switch To Playoffs", "PlayoffsMenu", kNotBuilt));
+  t.push_back(Cmd("SwtchToPlayoffsMenu", "Switch To Playoffs", "PlayoffsMenu", kBuilt));
   t.push_back(Cmd("TOURNAMENTGAMEMENU", "Playoff Bracket", "PlayoffsMenu", kNotBuilt));
   t.push_back(Cmd("UnscheduledPlayoffGamesMenu", "Unscheduled Playoff Games", "PlayoffsMenu", kNotBuilt));
   t.push_back(Cmd("ScheduledPlayoffGamesMenu", "Scheduled Playoff Games", "PlayoffsMenu", kNotBuilt));
-  t.push_back(Cmd("CreatePlayoffFolderMenu", "Create Playoff Folder", "PlayoffsMenu", kNotBuilt));
+  t.push_back(Cmd("CreatePlayoffFolderMenu", "Create Playoff Folder", "PlayoffsMenu", kBuilt));
   t.push_back(Cmd("LEAGUEGAME", "Unscheduled &League Game", "PLAYGAME", kNotBuilt));
   t.push_back(Cmd("SCHEDULEDGAME", "Scheduled League Game", "PLAYGAME", kNotBuilt));
   // Organize

@@ -37,7 +37,9 @@ TEST(MenuCommandsTest, TheTreeHoldsTwelveMenusInOrderAndEveryParentComesFirst) {
 // them.
 TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
   Program p;
-  const std::set<std::string> built = {"MODELLEAGUEMENU",
+  const std::set<std::string> built = {"SwtchToPlayoffsMenu",
+                                       "CreatePlayoffFolderMenu",
+                                       "MODELLEAGUEMENU",
                                        "RULES",
                                        "ERAMENU",
                                        "SETUP",

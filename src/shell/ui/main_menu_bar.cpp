@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/record_file.h"
+#include "exchange/folders/playoff_folder.h"
 #include "exchange/ui/zqcopydatabase.h"
 #include "exchange/ui/zqcreateblankleague.h"
 #include "exchange/ui/zqdeleteleaguefolders.h"
@@ -89,7 +90,11 @@ void MainMenuBar::SetHourglass(bool on) {
 
 // The commands that run; every other entry is disabled by the table and never reaches here.
 void MainMenuBar::Dispatch(const QString& name) {
-  if (name == "MODELLEAGUEMENU") {
+  if (name == "SwtchToPlayoffsMenu") {
+    SwtchToPlayoffsMenu_Click();
+  } else if (name == "CreatePlayoffFolderMenu") {
+    CreatePlayoffFolderMenu_Click();
+  } else if (name == "MODELLEAGUEMENU") {
     MODELLEAGUEMENU_Click();
   } else if (name == "RULES") {
     RULES_Click();
@@ -127,6 +132,10 @@ void MainMenuBar::Dispatch(const QString& name) {
     EXITMENU_Click();
   }
 }
+
+void MainMenuBar::SwtchToPlayoffsMenu_Click() { ::ZQMAINMENU::SwitchSeasonMode(p_); }
+
+void MainMenuBar::CreatePlayoffFolderMenu_Click() { ::ZQMAINMENU::CreatePlayoffFolder(p_); }
 
 // The model league window is made once; each showing sets its folders afresh.
 void MainMenuBar::MODELLEAGUEMENU_Click() {

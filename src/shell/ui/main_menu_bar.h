@@ -62,6 +62,8 @@ class MainMenuBar : public QMenuBar {
  private:
   void Dispatch(const QString& name);
 
+  void SwtchToPlayoffsMenu_Click();
+  void CreatePlayoffFolderMenu_Click();
   void MODELLEAGUEMENU_Click();
   void RULES_Click();
   void ERAMENU_Click();

@@ -158,4 +158,16 @@ TEST_F(LeagueFolderWindowsTest, ModelLeagueTakesTheFoldersChosenInItsLists) {
   EXPECT_EQ(p.league.Teams[4].City.trimmed(), "Denver");
 }
 
+TEST_F(LeagueFolderWindowsTest, PlayoffCommandsAskBeforeMakingTheModule) {
+  for (const char* command : {"CreatePlayoffFolderMenu", "SwtchToPlayoffsMenu"}) {
+    SCOPED_TRACE(command);
+    prompts->shown.clear();
+    prompts->yesNo = {false};
+    ASSERT_TRUE(bar->runCommand(command));
+    ASSERT_EQ(prompts->shown.size(), 1u);
+    EXPECT_EQ(prompts->shown[0].text, "A playoff module does not exist for this league. Create it now?");
+  }
+  EXPECT_TRUE(shown.empty());
+}
+
 }  // namespace
