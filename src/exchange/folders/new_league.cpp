@@ -280,8 +280,10 @@ int DrawTeamColor(Program& p) {
 }
 
 void GenerateNewLeagueSchedule(Program& p) {
-  // The schedule generator fills p.league.Schedule here (82 games a team, 2 against each divisional
-  // opponent, from October 30), and the sorted schedule is written to the league's schedule file.
+  // Not joined to the schedule generator yet: the league keeps its empty schedule. The generator is to
+  // fill p.league.Schedule here (82 games a team, 2 against each divisional opponent, from October 30,
+  // silently while NewLeagueBatch is set), and the sorted schedule is then written to the league's
+  // schedule file.
   (void)p;
 }
 

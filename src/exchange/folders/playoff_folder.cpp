@@ -69,7 +69,11 @@ bool UnplayedGamesCheck(Program& p) {
   return p.prompts->AskYesNo(text, text);
 }
 
-void ZeroModuleStatistics(Program& p) { (void)p; }
+void ZeroModuleStatistics(Program& p) {
+  // Not joined to the league tools' statistics reset yet: the module keeps the copied statistics,
+  // results and box files, and only its schedule starts empty.
+  (void)p;
+}
 
 void CreatePlayoffModule(Program& p, bool eraseStats) {
   const std::string source = WithoutTrailingSeparators(p.folders.LeagueFolder);

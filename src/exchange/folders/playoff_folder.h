@@ -25,12 +25,13 @@ bool UnplayedGamesCheck(Program& p);
 // each team's wins, losses, division losses and power value are kept in its saved regular-season
 // fields there, the module's rules mark it as a module of the league and name the regular-season
 // folder, and its playoff file starts empty unless team 1 is a college team. With `eraseStats` the
-// module's statistics are zeroed and its schedule starts empty. A file that cannot be copied is left
-// out; a folder that cannot be made, or a module that cannot be opened, is reported.
+// module's statistics are zeroed (ZeroModuleStatistics) and its schedule starts empty. A file that
+// cannot be copied is left out; a folder that cannot be made, or a module that cannot be opened, is
+// reported.
 void CreatePlayoffModule(Program& p, bool eraseStats);
 
 // Zeroes the statistics, results and box files of the module being created (the league tools' reset of
-// a league's statistics is called from here).
+// a league's statistics is to be called from here).
 void ZeroModuleStatistics(Program& p);
 
 // "Create Playoff Folder": refuses in a playoff module and where the module exists, checks the
