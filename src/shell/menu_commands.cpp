@@ -26,11 +26,11 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("RESUMEGAMEMENU", "Resume Saved Game", "PLAYGAME", kNotBuilt));
   t.push_back(Cmd("ScenarioGameMenu", "Scenario Game", "PLAYGAME", kNotBuilt));
   t.push_back(Sub("PlayoffsMenu", "Playoffs", "PLAYGAME"));
-  t.push_back(Cmd("SwtchToPlayoffsMenu", "Switch To Playoffs", "PlayoffsMenu", kNotBuilt));
+  t.push_back(Cmd("SwtchToPlayoffsMenu", "Switch To Playoffs", "PlayoffsMenu", kBuilt));
   t.push_back(Cmd("TOURNAMENTGAMEMENU", "Playoff Bracket", "PlayoffsMenu", kNotBuilt));
   t.push_back(Cmd("UnscheduledPlayoffGamesMenu", "Unscheduled Playoff Games", "PlayoffsMenu", kNotBuilt));
   t.push_back(Cmd("ScheduledPlayoffGamesMenu", "Scheduled Playoff Games", "PlayoffsMenu", kNotBuilt));
-  t.push_back(Cmd("CreatePlayoffFolderMenu", "Create Playoff Folder", "PlayoffsMenu", kNotBuilt));
+  t.push_back(Cmd("CreatePlayoffFolderMenu", "Create Playoff Folder", "PlayoffsMenu", kBuilt));
   t.push_back(Cmd("LEAGUEGAME", "Unscheduled &League Game", "PLAYGAME", kNotBuilt));
   t.push_back(Cmd("SCHEDULEDGAME", "Scheduled League Game", "PLAYGAME", kNotBuilt));
   // Organize
@@ -45,7 +45,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("PLAYERSEARCHMENU", "Player Search", "ORGANIZEMENU", kNotBuilt));
   t.push_back(Cmd("GENERATEDEFAULT", "Generate Default Player Data", "ORGANIZEMENU", kBuilt));
   t.push_back(Cmd("CreateAllStarFolderMenu", "Create All-Star Folder", "ORGANIZEMENU", kNotBuilt));
-  t.push_back(Cmd("MODELLEAGUEMENU", "Model League", "ORGANIZEMENU", kNotBuilt));
+  t.push_back(Cmd("MODELLEAGUEMENU", "Model League", "ORGANIZEMENU", kBuilt));
   t.push_back(
       Cmd("TransactionsAndRosterToolsMenu", "Transactions and Roster Tools", "ORGANIZEMENU", kNotBuilt));
   // Reports
@@ -130,11 +130,11 @@ std::vector<MenuEntry> BuildMenuTree() {
   // Utilities
   t.push_back(Top("UTILITIESMENU", "Utilities"));
   t.push_back(Cmd("ZIPLEAGUEFILES", "Zip League Files", "UTILITIESMENU", kNotBuilt));
-  t.push_back(Cmd("CREATEBLANKLEAGUEMENU", "Create New League", "UTILITIESMENU", kNotBuilt));
+  t.push_back(Cmd("CREATEBLANKLEAGUEMENU", "Create New League", "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("CreateNewDraftLeagueMenu", "Create New Draft League", "UTILITIESMENU", kNotBuilt));
-  t.push_back(Cmd("COPYCURRENTDATABASE", "Copy Current Database", "UTILITIESMENU", kNotBuilt));
+  t.push_back(Cmd("COPYCURRENTDATABASE", "Copy Current Database", "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("CleanLeagueFolder", "Clean League Folder", "UTILITIESMENU", kBuilt));
-  t.push_back(Cmd("DeleteLeagueFolderMenu", "Delete League Folder", "UTILITIESMENU", kNotBuilt));
+  t.push_back(Cmd("DeleteLeagueFolderMenu", "Delete League Folder", "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("ClearOriginalTeamDesignationsMenu", "Clear Player Original Team Abbreviations",
                   "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("AssignVLTCourtsMenu", "Assign VLT Courts To All Teams", "UTILITIESMENU", kBuilt));

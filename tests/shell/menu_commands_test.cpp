@@ -37,7 +37,10 @@ TEST(MenuCommandsTest, TheTreeHoldsTwelveMenusInOrderAndEveryParentComesFirst) {
 // them.
 TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
   Program p;
-  const std::set<std::string> built = {"RULES",
+  const std::set<std::string> built = {"SwtchToPlayoffsMenu",
+                                       "CreatePlayoffFolderMenu",
+                                       "MODELLEAGUEMENU",
+                                       "RULES",
                                        "SCHEDULEMENU",
                                        "ERAMENU",
                                        "SETUP",
@@ -56,6 +59,9 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "OpenWindowsFirewallPort1452",
                                        "ForwardPort1452Router",
                                        "CreateFictionalPlayersMenu",
+                                       "CREATEBLANKLEAGUEMENU",
+                                       "COPYCURRENTDATABASE",
+                                       "DeleteLeagueFolderMenu",
                                        "ServiceUpdates",
                                        "ShopForBasketballSeasons",
                                        "VisitVELTRO",

@@ -7,12 +7,18 @@
 #include <exception>
 #include <string>
 
+#include "base/record_file.h"
+#include "exchange/folders/folder_maintenance.h"
+#include "exchange/folders/playoff_folder.h"
+#include "exchange/ui/zqcopydatabase.h"
+#include "exchange/ui/zqcreateblankleague.h"
+#include "exchange/ui/zqdeleteleaguefolders.h"
+#include "exchange/ui/zqinstallform.h"
+#include "exchange/ui/zqmodel.h"
 #include "league/fiction/create_request.h"
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqratings.h"
-#include "exchange/folders/folder_maintenance.h"
-#include "exchange/ui/zqinstallform.h"
 #include "program/program.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
@@ -91,7 +97,13 @@ void MainMenuBar::SetHourglass(bool on) {
 
 // The commands that run; every other entry is disabled by the table and never reaches here.
 void MainMenuBar::Dispatch(const QString& name) {
-  if (name == "RULES") {
+  if (name == "SwtchToPlayoffsMenu") {
+    SwtchToPlayoffsMenu_Click();
+  } else if (name == "CreatePlayoffFolderMenu") {
+    CreatePlayoffFolderMenu_Click();
+  } else if (name == "MODELLEAGUEMENU") {
+    MODELLEAGUEMENU_Click();
+  } else if (name == "RULES") {
     RULES_Click();
   } else if (name == "SCHEDULEMENU") {
     SCHEDULEMENU_Click();
@@ -124,6 +136,12 @@ void MainMenuBar::Dispatch(const QString& name) {
     OpenWindowsFirewallPort1452_Click();
   } else if (name == "ForwardPort1452Router") {
     ForwardPort1452Router_Click();
+  } else if (name == "CREATEBLANKLEAGUEMENU") {
+    CREATEBLANKLEAGUEMENU_Click();
+  } else if (name == "COPYCURRENTDATABASE") {
+    COPYCURRENTDATABASE_Click();
+  } else if (name == "DeleteLeagueFolderMenu") {
+    DeleteLeagueFolderMenu_Click();
   } else if (name == "ServiceUpdates") {
     OpenMakerPage(false, false);
   } else if (name == "ShopForBasketballSeasons") {
@@ -141,6 +159,17 @@ void MainMenuBar::Dispatch(const QString& name) {
   } else if (name == "EXITMENU") {
     EXITMENU_Click();
   }
+}
+
+void MainMenuBar::SwtchToPlayoffsMenu_Click() { ::ZQMAINMENU::SwitchSeasonMode(p_); }
+
+void MainMenuBar::CreatePlayoffFolderMenu_Click() { ::ZQMAINMENU::CreatePlayoffFolder(p_); }
+
+// The model league window is made once; each showing sets its folders afresh.
+void MainMenuBar::MODELLEAGUEMENU_Click() {
+  if (model_ == nullptr) model_ = new ZQMODEL(p_, owner_);
+  ZQMODEL* form = model_;
+  runModal_(*form, [form] { form->ShowModal(); });
 }
 
 // The rules window is made once and reused; each showing re-reads the rules.
@@ -235,6 +264,34 @@ void MainMenuBar::ForwardPort1452Router_Click() {
   platform::OpenWebAddress(::ZQMAINMENU::PortForwardingPage().address, openUrl_);
   SetHourglass(false);
   emit paintNewsRequested();
+}
+
+// The new-league window is made once and keeps its choices; the player generator's counts start at 0.
+void MainMenuBar::CREATEBLANKLEAGUEMENU_Click() {
+  p_.fiction.AssignedPlayerCount = 0;
+  p_.fiction.FreeAgentCount = 0;
+  if (createBlankLeague_ == nullptr) createBlankLeague_ = new ZQCREATEBLANKLEAGUE(p_, owner_);
+  ZQCREATEBLANKLEAGUE* form = createBlankLeague_;
+  runModal_(*form, [form] { form->ShowModal(); });
+}
+
+// After the copy the open league's teams are read again and the dashboard recomputed.
+void MainMenuBar::COPYCURRENTDATABASE_Click() {
+  if (copyDatabase_ == nullptr) copyDatabase_ = new ZQCOPYDATABASE(p_, owner_);
+  ZQCOPYDATABASE* form = copyDatabase_;
+  runModal_(*form, [form] { form->ShowModal(); });
+  p_.shell.NewsRefresh = true;
+  try {
+    ZQLOAD::LoadAllTeams(p_);
+  } catch (const base::FileError& e) {
+    p_.prompts->Message(e.what(), "Copy Database");
+  }
+}
+
+void MainMenuBar::DeleteLeagueFolderMenu_Click() {
+  if (deleteLeagueFolders_ == nullptr) deleteLeagueFolders_ = new ZqDeleteLeagueFolders(p_, owner_);
+  ZqDeleteLeagueFolders* form = deleteLeagueFolders_;
+  runModal_(*form, [form] { form->ShowModal(); });
 }
 
 // No firewall is managed here: the user is told which port to open.

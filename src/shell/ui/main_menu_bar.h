@@ -18,12 +18,16 @@ struct Program;
 
 namespace ui {
 
+class ZQCOPYDATABASE;
+class ZQCREATEBLANKLEAGUE;
 class ZQERAFORM;
 class ZQINSTALLFORM;
+class ZQMODEL;
 class ZQRULESFORM;
 class ZQSETUPFORM;
 class ZqAbout;
 class ZqCreateFictionalPlayer;
+class ZqDeleteLeagueFolders;
 class zqratings;
 
 class MainMenuBar : public QMenuBar {
@@ -63,6 +67,9 @@ class MainMenuBar : public QMenuBar {
  private:
   void Dispatch(const QString& name);
 
+  void SwtchToPlayoffsMenu_Click();
+  void CreatePlayoffFolderMenu_Click();
+  void MODELLEAGUEMENU_Click();
   void RULES_Click();
   void SCHEDULEMENU_Click();
   void ERAMENU_Click();
@@ -74,6 +81,9 @@ class MainMenuBar : public QMenuBar {
   void FINDIPADDRESS_Click();
   void OpenWindowsFirewallPort1452_Click();
   void ForwardPort1452Router_Click();
+  void CREATEBLANKLEAGUEMENU_Click();
+  void COPYCURRENTDATABASE_Click();
+  void DeleteLeagueFolderMenu_Click();
   void OpenMakerPage(bool shop, bool home);
   void OpenHelpDocument(bool manual);
   void AboutMenu_Click();
@@ -96,6 +106,10 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZqAbout> about_;
   QPointer<ZqCreateFictionalPlayer> fictionForm_;
   QPointer<zqratings> ratingsForm_;
+  QPointer<ZQCREATEBLANKLEAGUE> createBlankLeague_;
+  QPointer<ZQCOPYDATABASE> copyDatabase_;
+  QPointer<ZqDeleteLeagueFolders> deleteLeagueFolders_;
+  QPointer<ZQMODEL> model_;
 };
 
 }  // namespace ui

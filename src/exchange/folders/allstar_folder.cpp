@@ -1,0 +1,167 @@
+#include "exchange/folders/allstar_folder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "base/numtext.h"
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "shell/active_season.h"
+#include "storage/records/player_record.h"
+#include "storage/records/playoff_record.h"
+#include "storage/records/rules_record.h"
+#include "storage/records/schedule_record.h"
+#include "storage/records/team_record.h"
+#include "storage/records/ticker_record.h"
+#include "storage/schedule_file.h"
+
+namespace ZQMAINMENU {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string WithoutTrailingSeparators(std::string s) {
+  while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+  return s;
+}
+
+bool Refuse(Program& p, const std::string& text) {
+  p.prompts->Message(text, text);
+  return true;
+}
+
+void EmptyFile(const std::string& folder, const std::string& name) {
+  const std::string path = base::ResolveCase(base::JoinPath(folder, name));
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw base::FileError("cannot empty " + path);
+}
+
+TeamRecord Conference(const char* name, const char* abbreviation, std::int32_t background,
+                      std::int16_t year) {
+  TeamRecord t{};
+  t.InUse = 1;
+  t.City.set(name);
+  t.Nickname.set(name);
+  t.Abbreviation.set(abbreviation);
+  t.HomeForeColor = 16777215;
+  t.HomeBackColor = background;
+  t.SeasonYear = year;
+  return t;
+}
+
+// The coach of the conference's team in use with the best winning percentage.
+std::string BestCoach(const Program& p, bool east, int split) {
+  int best = 0;
+  double bestPct = -1;
+  for (int team = 1; team <= kLeagueTeams; ++team) {
+    const TeamRecord& t = p.league.Teams[static_cast<std::size_t>(team)];
+    const int division = p.league.TeamDivision[static_cast<std::size_t>(team)];
+    if (t.InUse != 1 || (division < split) != east) continue;
+    const int games = t.Wins + t.Losses;
+    const double pct = games > 0 ? static_cast<double>(t.Wins) / games : 0.0;
+    if (pct > bestPct) best = team, bestPct = pct;
+  }
+  return best == 0 ? "" : p.league.Teams[static_cast<std::size_t>(best)].Coach.str();
+}
+
+void WriteAllStars(Program& p, const std::string& folder, const AllStarRanking& ranking) {
+  const int split = ConferenceSplit(p.league);
+  const std::int16_t year = p.league.Teams[1].SeasonYear;
+  TeamRecord conferences[2] = {Conference("East", "E", 255, year), Conference("West", "W", 16711680, year)};
+  for (const char* name :
+       {kPlayerFileName, kTeamFileName, kResultsFileName, kTickerFileName, kPlayoffFileName})
+    EmptyFile(folder, name);
+
+  base::RecordFile players(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength);
+  int n = 0;
+  for (int c = 0; c < 2; ++c) {
+    int count = 0;
+    for (int pos = 1; pos <= 5; ++pos) {
+      int taken = 0;
+      for (int e = 1; e <= 200 && taken < 3; ++e) {
+        const int index = ranking[static_cast<std::size_t>(pos)][static_cast<std::size_t>(e)];
+        if (index <= 0 || static_cast<std::size_t>(index) >= p.shell.AllPlayers.size()) continue;
+        PlayerRecord r = p.shell.AllPlayers[static_cast<std::size_t>(index)];
+        if (r.TeamNumber < 1 || r.TeamNumber > kLeagueTeams) continue;
+        const int division = p.league.TeamDivision[static_cast<std::size_t>(r.TeamNumber)];
+        if ((division < split) != (c == 0)) continue;
+        ++n, ++count, ++taken;
+        conferences[c].Roster[count] = static_cast<std::int16_t>(n);
+        r.PlayerId = static_cast<std::int16_t>(n);
+        r.TeamNumber = static_cast<std::int16_t>(c + 1);
+        players.writeRecord(n, r);
+      }
+    }
+    conferences[c].Coach.set(BestCoach(p, c == 0, split));
+  }
+
+  RulesRecord rules = p.league.LeagueRules;
+  rules.DivisionNames[1].set("All-Stars");
+  for (int d = 2; d <= kDivisions; ++d) rules.DivisionNames[d].set("");
+  base::RecordFile(base::JoinPath(folder, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+  base::RecordFile teams(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
+  teams.writeRecord(1, conferences[0]);
+  teams.writeRecord(2, conferences[1]);
+}
+
+}  // namespace
+
+std::string AllStarFolderOf(const std::string& folder) {
+  return WithoutTrailingSeparators(folder) + "-All-Star";
+}
+
+bool IsAllStarFolder(const std::string& folder) {
+  const std::string f = WithoutTrailingSeparators(folder);
+  return f.size() >= 8 && f.compare(f.size() - 8, 8, "All-Star") == 0;
+}
+
+int ConferenceSplit(const LeagueState& league) {
+  int running = 0;
+  for (int d = 1; d <= kDivisions; ++d) {
+    if (league.DivisionActive[static_cast<std::size_t>(d)] != 1) continue;
+    ++running;
+    if (running > league.ActiveDivisionCount / 2.0) return d;
+  }
+  return kDivisions + 1;
+}
+
+void CreateAllStarFolder(Program& p, const std::function<AllStarRanking(Program&)>& rank) {
+  if (p.league.LeagueRules.PlayoffModule == 1 &&
+      Refuse(p, "All-Star Teams Many Only Be Created For Regular Season Leagues."))
+    return;
+  const std::string results = base::JoinPath(p.folders.LeagueFolder, kResultsFileName);
+  if (!base::PathExists(results)) std::ofstream(base::ResolveCase(results), std::ios::binary);
+  if (base::FileLength(results) < 20 && Refuse(p, "No games have been played in this league!")) return;
+  if (IsAllStarFolder(p.folders.LeagueFolder) && Refuse(p, "This folder is already an All-Star folder!"))
+    return;
+  if (p.league.ActiveDivisionCount < 2 &&
+      Refuse(p, "There must be at least two divisions for an All-Star folder!"))
+    return;
+  const std::string create = "Create An All-Star Folder?";
+  if (!p.prompts->AskYesNo(create, create)) return;
+
+  const std::string folder = AllStarFolderOf(p.folders.LeagueFolder);
+  std::error_code ec;
+  if (!fs::create_directory(folder, ec) || ec) {
+    const std::string overwrite = "An All-Star folder already exists for this league. Overwrite?";
+    if (!p.prompts->AskYesNo(overwrite, overwrite)) {
+      ZQSETUPFORM::OpenLeagueFolder(p, folder);
+      return;
+    }
+  }
+  try {
+    WriteAllStars(p, folder, rank(p));
+  } catch (const std::exception& e) {
+    p.prompts->Message(std::string("The All-Star folder could not be written: ") + e.what(), "All-Star");
+    return;
+  }
+  ZQSETUPFORM::OpenLeagueFolder(p, folder);
+  p.shell.NewsRefresh = true;
+  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+}
+
+}  // namespace ZQMAINMENU

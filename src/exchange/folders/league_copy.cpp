@@ -1,0 +1,142 @@
+#include "exchange/folders/league_copy.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "base/numtext.h"
+#include "base/paths.h"
+#include "program/program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool EndsWithSeparator(const std::string& s) { return !s.empty() && (s.back() == '/' || s.back() == '\\'); }
+
+std::string WithoutTrailingSeparators(std::string s) {
+  while (s.size() > 1 && EndsWithSeparator(s)) s.pop_back();
+  return s;
+}
+
+// The files directly inside a folder, in name order; subfolders are left out. With `links`, links
+// themselves are listed whatever they point to.
+std::vector<fs::path> FilesIn(const std::string& folder, std::error_code& ec, bool links = false) {
+  std::vector<fs::path> out;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) || (links && it->is_symlink(typeError))) out.push_back(it->path());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool HoldsAFile(const std::string& folder) {
+  std::error_code ec;
+  return !FilesIn(folder, ec).empty();
+}
+
+// True when the two paths name the same existing folder.
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
+}  // namespace
+
+namespace ZQCOPYDATABASE {
+
+std::string DefaultTarget(const Program& p) {
+  return WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder)) + "b";
+}
+
+bool CopyDatabase(Program& p, const std::string& targetText) {
+  const std::string typed = numtext::RTrim(targetText);
+  const std::string trimmed = WithoutTrailingSeparators(typed);
+  const std::string name = base::LastComponent(trimmed);
+  const std::string parent =
+      trimmed.size() > name.size() ? trimmed.substr(0, trimmed.size() - name.size()) : "";
+  // One folder name, of the seasons folder: a bare name, or a path whose folder is the seasons folder.
+  if (!base::IsBareFileName(name) || (!parent.empty() && !SameFolder(parent, p.folders.SeasonsFolder))) {
+    p.prompts->Message(typed + " is not a folder of " + base::JoinPath(p.folders.SeasonsFolder, "") + "!",
+                       "Copy Database");
+    return false;
+  }
+  const std::string target = base::JoinPath(p.folders.SeasonsFolder, name);
+
+  // A file under the path as typed: the path names a file, or ends with a separator and names a folder
+  // holding files.
+  std::error_code ec;
+  if (fs::is_regular_file(target, ec) || (EndsWithSeparator(typed) && HoldsAFile(target))) {
+    p.prompts->Message(typed + " already exists!", "Folder already exists!");
+    return false;
+  }
+  const std::string source = WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder));
+  const std::vector<fs::path> files = FilesIn(source, ec);
+  if (files.empty()) p.prompts->Message("There are no files to install!", "There are no files to install!");
+
+  if (HoldsAFile(target)) {
+    if (!p.prompts->AskYesNo("Directory already exists, overwrite?", "Directory already exists, overwrite?"))
+      return false;
+  } else if (!base::EnsureFolder(target)) {
+    p.prompts->Message("The folder " + target + " could not be created!", "Copy Database");
+    return false;
+  }
+
+  for (const fs::path& file : files) {
+    std::error_code copyError;
+    fs::copy_file(file, fs::path(target) / file.filename(), fs::copy_options::overwrite_existing, copyError);
+    if (copyError) {
+      p.prompts->Message(file.string() + " could not be copied: " + copyError.message(), "Copy Database");
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace ZQCOPYDATABASE
+
+namespace ZqDeleteLeagueFolders {
+
+std::string StartFolder(const Program& p) { return p.folders.SeasonsFolder; }
+
+bool DeleteLeagueFolder(Program& p, const std::string& chosen) {
+  constexpr const char* kInvalid = "Invalid Selection!";
+  std::error_code ec;
+  const fs::path folder = fs::canonical(chosen, ec);
+  const fs::path seasons = fs::canonical(p.folders.SeasonsFolder, ec);
+  if (ec || !fs::is_directory(folder) || folder.parent_path() != seasons) {
+    p.prompts->Message("Double-Click A Valid Season Folder!", kInvalid);
+    return false;
+  }
+  if (SameFolder(folder.string(), p.folders.LeagueFolder)) {
+    p.prompts->Message("You Can't Delete The Active League Folder!", kInvalid);
+    return false;
+  }
+  const std::string path = WithoutTrailingSeparators(chosen);
+  constexpr const char* kTitle = "Delete Season Folder?";
+  if (!p.prompts->AskYesNo("Delete?\r" + path, kTitle)) return false;
+  if (!p.prompts->AskYesNo("Please Confirm!\rDelete?\r" + path, kTitle)) return false;
+
+  const std::vector<fs::path> files = FilesIn(folder.string(), ec, true);
+  for (const fs::path& file : files) {
+    std::error_code removeError;
+    fs::remove(file, removeError);
+    if (removeError) {
+      p.prompts->Message(file.string() + " could not be deleted: " + removeError.message(),
+                         "Delete League Folder");
+      return false;
+    }
+  }
+  std::error_code removeError;
+  fs::remove(folder, removeError);
+  if (ec || removeError) {
+    p.prompts->Message(path + " could not be deleted: " + (ec ? ec : removeError).message(),
+                       "Delete League Folder");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ZqDeleteLeagueFolders

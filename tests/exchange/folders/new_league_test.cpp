@@ -1,0 +1,278 @@
+#include "exchange/folders/new_league.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/record_file.h"
+#include "exchange/folders/folders_fixture.h"
+#include "storage/records/player_record.h"
+#include "storage/records/rules_record.h"
+#include "storage/records/schedule_record.h"
+#include "storage/records/team_record.h"
+#include "support/draws.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ZQCREATEBLANKLEAGUE;
+
+class NewLeagueTest : public folders_test::FoldersTest {
+ protected:
+  TeamRecord filedTeam(const std::string& folder, int slot) const {
+    TeamRecord t{};
+    base::RecordFile(base::JoinPath(folder, kTeamFileName), kTeamRecordLength).readRecord(slot, t);
+    return t;
+  }
+  RulesRecord filedRules(const std::string& folder) const {
+    RulesRecord r{};
+    base::RecordFile(base::JoinPath(folder, kRulesFileName), kRulesRecordLength).readRecord(1, r);
+    return r;
+  }
+  std::vector<int> teamsInUse(const std::string& folder) const {
+    std::vector<int> out;
+    for (int s = 1; s <= 720; ++s)
+      if (filedTeam(folder, s).InUse == 1) out.push_back(s);
+    return out;
+  }
+  static NewLeagueRequest numbered(const std::string& name, int divisions, int teams) {
+    NewLeagueRequest r;
+    r.folderText = name;
+    r.divisions = divisions;
+    r.teamsPerDivision = teams;
+    return r;
+  }
+};
+
+TEST_F(NewLeagueTest, TwoDivisionsOfThreeNumberedTeamsFillSlotsInPasses) {
+  ASSERT_TRUE(CreateLeague(p, numbered("My League", 2, 3)));
+
+  const std::string folder = season("My League");
+  EXPECT_EQ(p.folders.LeagueFolder, folder);
+  EXPECT_EQ(StoredLastLeague(), folder);
+  EXPECT_EQ(teamsInUse(folder), (std::vector<int>{1, 2, 3, 13, 14, 15}));
+  const std::pair<int, int> slotAndNumber[] = {{1, 1}, {13, 2}, {2, 3}, {14, 4}, {3, 5}, {15, 6}};
+  for (auto [slot, number] : slotAndNumber) {
+    SCOPED_TRACE(slot);
+    const TeamRecord t = filedTeam(folder, slot);
+    EXPECT_EQ(t.City.trimmed(), "Team " + std::to_string(number));
+    EXPECT_EQ(t.Nickname.trimmed(), t.City.trimmed());
+    EXPECT_EQ(t.Abbreviation.trimmed(), "Tea");
+    EXPECT_EQ(+t.SeasonYear, 2020);
+    EXPECT_EQ(t.AbbreviationMarker, 37);
+    // A home text colour with no two components above 200, on white; road colours swapped; black third.
+    const int c = t.HomeForeColor, red = c & 255, green = (c >> 8) & 255, blue = c >> 16;
+    EXPECT_FALSE((red > 200 && green > 200) || (red > 200 && blue > 200) || (green > 200 && blue > 200));
+    EXPECT_EQ(+t.HomeBackColor, 0xFFFFFF);
+    EXPECT_EQ(+t.RoadBackColor, +t.HomeForeColor);
+    EXPECT_EQ(+t.RoadForeColor, +t.HomeBackColor);
+    EXPECT_EQ(+t.ThirdColor, 0);
+    EXPECT_EQ(p.league.Teams[static_cast<std::size_t>(slot)].City.trimmed(), t.City.trimmed());
+  }
+  const RulesRecord rules = filedRules(folder);
+  EXPECT_EQ(rules.LeagueName.trimmed(), "My League");
+  EXPECT_EQ(rules.PeriodsPerGame, 4);
+  EXPECT_EQ(rules.MinutesPerPeriod, 12);
+  EXPECT_EQ(rules.StandingsMode, 0);
+  EXPECT_EQ(rules.InjuryMode, 1);
+  for (const char* name : {kPlayerFileName, kResultsFileName, "Sked.skd"})
+    EXPECT_EQ(base::FileLength(base::JoinPath(folder, name)), 0u) << name;
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 999);
+  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown.back().text, "MY LEAGUE Created!");
+  EXPECT_EQ(prompts->shown.back().title, "New League Folder Created!");
+}
+
+TEST_F(NewLeagueTest, ThreeDivisionsOfFourTeams) {
+  ASSERT_TRUE(CreateLeague(p, numbered("Three", 3, 4)));
+  const std::string folder = season("Three");
+  EXPECT_EQ(teamsInUse(folder), (std::vector<int>{1, 2, 3, 4, 13, 14, 15, 16, 25, 26, 27, 28}));
+  EXPECT_EQ(filedTeam(folder, 25).City.trimmed(), "Team 3");
+  EXPECT_EQ(filedTeam(folder, 2).City.trimmed(), "Team 4");
+}
+
+TEST_F(NewLeagueTest, RefusedChoicesCreateNothing) {
+  struct Case {
+    const char* what;
+    NewLeagueRequest request;
+    std::string message;
+  };
+  auto with = [](auto change) {
+    NewLeagueRequest r;
+    r.folderText = "Refused";
+    r.divisions = 1;
+    r.teamsPerDivision = 2;
+    change(r);
+    return r;
+  };
+  const Case cases[] = {
+      {"blank", with([](auto& r) { r.folderText = "   "; }), "You Must Specify A Folder Name!"},
+      {"path", with([](auto& r) { r.folderText = "a/b"; }), "\"a/b\" Is Not A Valid Folder Name!"},
+      {"parent", with([](auto& r) { r.folderText = ".."; }), "\"..\" Is Not A Valid Folder Name!"},
+      {"position", with([](auto& r) { r.position = -1; }), "Please Select A Position!"},
+      {"quality", with([](auto& r) { r.quality = -1; }), "Please Select A Player Quality!"},
+      {"quantity", with([](auto& r) { r.quantityText = "5100"; }),
+       "The Maximum Quantity Of Players To Create Is 5000!"},
+  };
+  const std::string before = p.folders.LeagueFolder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts->shown.clear();
+    EXPECT_FALSE(CreateLeague(p, c.request));
+    ASSERT_EQ(prompts->Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(prompts->shown.back().title, "Invalid Choice!");
+    EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  }
+  EXPECT_EQ(p.folders.LeagueFolder, before);
+  EXPECT_TRUE(fs::is_empty(p.folders.SeasonsFolder));
+}
+
+TEST_F(NewLeagueTest, ExistingFolderIsOverwrittenOnlyAfterTwoYes) {
+  const std::string folder = season("Old");
+  fs::create_directories(folder);
+  WriteFile(base::JoinPath(folder, "ZQgameplan"), "plans");
+  WriteFile(base::JoinPath(folder, "SKED"), std::string(400, 'x'));
+  WriteFile(base::JoinPath(folder, "SCORES"), std::string(200, 'x'));
+  const std::string asked1 = folder + "/\r\rAlready Exists!\r\rOverwrite Teams And Players?";
+  const std::string asked2 =
+      folder + "/\r\rAlready Exists!\r\rPlease Confirm!\r\rWARNING: Overwrite Teams And Players?";
+
+  for (bool firstYes : {false, true}) {
+    prompts->shown.clear();
+    prompts->yesNo = {firstYes, false};
+    EXPECT_FALSE(CreateLeague(p, numbered("Old", 1, 2)));
+    EXPECT_EQ(prompts->shown.front().text, asked1);
+    EXPECT_EQ(prompts->shown.back().text, firstYes ? asked2 : asked1);
+    EXPECT_EQ(prompts->shown.back().title, "Invalid Choice!");
+    EXPECT_EQ(ReadFile(base::JoinPath(folder, "SCORES")).size(), 200u);
+  }
+
+  prompts->yesNo = {true, true};
+  ASSERT_TRUE(CreateLeague(p, numbered("Old", 1, 2)));
+  EXPECT_EQ(base::FileLength(base::JoinPath(folder, "SCORES")), 0u);
+  // The schedule's copy starts empty too, so that the old schedule does not come back from it.
+  EXPECT_EQ(base::FileLength(base::JoinPath(folder, "SKED")), 0u);
+  EXPECT_EQ(teamsInUse(folder), (std::vector<int>{1, 2}));
+}
+
+TEST_F(NewLeagueTest, NoDivisionsMakesTheFilesAndNoTeams) {
+  NewLeagueRequest r = numbered("Empty", 0, 5);
+  r.generateSchedule = true;
+  ASSERT_TRUE(CreateLeague(p, r));
+  const std::string folder = season("Empty");
+  EXPECT_TRUE(teamsInUse(folder).empty());
+  for (const char* name : {kTeamFileName, kRulesFileName, kPlayerFileName, kResultsFileName, "Sked.skd"})
+    EXPECT_TRUE(base::PathExists(base::JoinPath(folder, name))) << name;
+  EXPECT_EQ(filedRules(folder).LeagueName.trimmed(), "Empty");
+}
+
+TEST_F(NewLeagueTest, FictionalPlayersFillTheTeamsUpToTheMaximumSilently) {
+  NewLeagueRequest r = numbered("Players", 2, 3);
+  r.quantityText = "20";
+  r.maxPerTeam = 3;
+  r.yearPosition = 95;  // 2015
+  ASSERT_TRUE(CreateLeague(p, r));
+  const std::string folder = season("Players");
+  // The last record packs one byte short of its slot.
+  EXPECT_EQ(base::FileLength(base::JoinPath(folder, kPlayerFileName)), 20u * kPlayerRecordLength - 1);
+  int onTeams = 0;
+  for (int slot : teamsInUse(folder)) {
+    const TeamRecord t = filedTeam(folder, slot);
+    int players = 0;
+    for (int place = 1; place <= 30; ++place) players += t.Roster[place] != 0 ? 1 : 0;
+    EXPECT_EQ(players, 3) << slot;
+    onTeams += players;
+  }
+  EXPECT_EQ(onTeams, 18);
+  PlayerRecord first{};
+  base::RecordFile(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength).readRecord(1, first);
+  EXPECT_EQ(+first.BaseYear, 2015);
+  // The generator showed no summary: the creation's own message is the only one.
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"PLAYERS Created!"});
+  EXPECT_FALSE(p.fiction.NewLeagueBatch);
+}
+
+TEST_F(NewLeagueTest, RandomCitiesAreDistinctAndLongEnough) {
+  ASSERT_TRUE(RandomCitiesOffered(p));
+  NewLeagueRequest r = numbered("Cities", 4, 5);
+  r.randomCities = true;
+  ASSERT_TRUE(CreateLeague(p, r));
+  std::set<std::string> names;
+  for (int slot : teamsInUse(season("Cities"))) {
+    const TeamRecord t = filedTeam(season("Cities"), slot);
+    EXPECT_GE(t.City.trimmed().size(), 3u);
+    EXPECT_EQ(t.Abbreviation.trimmed(), t.City.trimmed().substr(0, 3));
+    names.insert(t.City.trimmed());
+  }
+  EXPECT_EQ(names.size(), 20u);
+}
+
+TEST_F(NewLeagueTest, TooFewCitiesAreRefusedBeforeAnythingIsMade) {
+  p.fiction.FictionCities = {"",       "Aa",   "Boston",  "Cleveland", "Denver", "El Paso",
+                             "Fresno", "Gary", "Houston", "Irvine",    "Joliet"};
+  p.fiction.FictionCityCount = 10;
+  NewLeagueRequest r = numbered("Few", 2, 5);
+  r.randomCities = true;
+  EXPECT_FALSE(CreateLeague(p, r));
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"The City List Holds Too Few Names For 10 Teams!"});
+  EXPECT_FALSE(base::PathExists(season("Few")));
+}
+
+class CityDrawTest : public ::testing::Test {
+ protected:
+  CityDrawTest() {
+    p.fiction.FictionCities = {""};
+    for (int c = 1; c <= 400; ++c) p.fiction.FictionCities.push_back("City" + std::to_string(c));
+    p.fiction.FictionCityCount = 400;
+  }
+  Program p;
+  std::vector<bool> used = std::vector<bool>(401, false);
+};
+
+TEST_F(CityDrawTest, EveryPassMakesItsDrawsAndTheLastHitWins) {
+  using testing_draws::Script;
+  used[2] = true;
+  // Pass 1: city 2 from the first draw, no hits: used, drawn again. Pass 2: the 1-in-20 hit gives 7, the
+  // 1-in-3000 hit gives 150, which stands.
+  Script(p, {{2, 5},
+             {3, 20},
+             {2, 200},
+             {5, 1000},
+             {9, 3000},
+             {2, 5000},
+             {7, 20000},
+             {4, 5},
+             {1, 20},
+             {7, 20},
+             {2, 200},
+             {5, 1000},
+             {1, 3000},
+             {150, 200},
+             {2, 5000},
+             {7, 20000}});
+  EXPECT_EQ(DrawCity(p, used), "City150");
+  EXPECT_TRUE(used[150]);
+}
+
+TEST_F(CityDrawTest, ShortNamesAreSkippedAndTheDrawAlwaysEnds) {
+  // Only city 400, out of reach of all but the rarest draw, is usable: the draw still ends, with it.
+  for (int c = 1; c < 400; ++c) p.fiction.FictionCities[static_cast<std::size_t>(c)] = " ab ";
+  p.rng.seed(7);
+  EXPECT_EQ(DrawCity(p, used), "City400");
+  EXPECT_EQ(DrawCity(p, used), "");
+}
+
+TEST(TeamColorTest, DrawsAgainWhileTwoComponentsExceed200) {
+  Program p;
+  using testing_draws::Script;
+  // (255, 202, 0) has red and green above 200: drawn again as (10, 20, 30).
+  Script(p, {{256, 256}, {203, 256}, {1, 256}, {11, 256}, {21, 256}, {31, 256}});
+  EXPECT_EQ(DrawTeamColor(p), 10 + 256 * 20 + 65536 * 30);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "exchange/folders/playoff_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/record_file.h"
+#include "exchange/folders/folders_fixture.h"
+#include "shell/active_season.h"
+#include "storage/records/playoff_record.h"
+#include "storage/records/rules_record.h"
+#include "storage/records/team_record.h"
+#include "support/fixture_league_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ZQMAINMENU;
+
+TEST(PlayoffFolderNamesTest, WithOrWithoutATrailingSeparator) {
+  EXPECT_EQ(PlayoffFolderOf("/s/League"), "/s/League-Playoffs");
+  EXPECT_EQ(PlayoffFolderOf("/s/League/"), "/s/League-Playoffs");
+  EXPECT_EQ(RegularSeasonFolderOf("/s/League-Playoffs"), "/s/League");
+  EXPECT_EQ(RegularSeasonFolderOf("/s/League-Playoffs/"), "/s/League");
+}
+
+class PlayoffFolderTest : public folders_test::FoldersTest {
+ protected:
+  PlayoffFolderTest() {
+    fs::create_directories(league + "/Web");
+    fixture_league::WriteLeague(league);
+    base::RecordFile teams(base::JoinPath(league, kTeamFileName), kTeamRecordLength);
+    TeamRecord t{};
+    teams.readRecord(3, t);
+    t.Wins = 300;  // beyond a byte
+    t.Losses = 12;
+    t.DivisionLosses = 4;
+    teams.writeRecord(3, t);
+    RulesRecord rules{};
+    rules.LeagueName.set("League");
+    base::RecordFile(base::JoinPath(league, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+    WriteFile(base::JoinPath(league, kPlayoffFileName), "bracket");
+    ZQSETUPFORM::OpenLeagueFolder(p, league);
+  }
+  RulesRecord rulesOf(const std::string& folder) const {
+    RulesRecord r{};
+    base::RecordFile(base::JoinPath(folder, kRulesFileName), kRulesRecordLength).readRecord(1, r);
+    return r;
+  }
+  std::string league = season("League");
+  std::string module = season("League-Playoffs");
+};
+
+TEST_F(PlayoffFolderTest, CreatesTheModuleThenSwitchesBetweenTheTwo) {
+  ASSERT_EQ(p.folders.LeagueFolder, league);
+  prompts->yesNo = {true};
+  CreatePlayoffFolder(p);
+  ASSERT_EQ(prompts->shown.size(), 1u);
+  EXPECT_EQ(prompts->shown[0].text, "A playoff module does not exist for this league. Create it now?");
+  EXPECT_EQ(p.folders.LeagueFolder, module);
+  EXPECT_EQ(StoredLastLeague(), module);
+  EXPECT_EQ(+rulesOf(league).HasPlayoffModule, 1);
+  EXPECT_EQ(+rulesOf(league).PlayoffModule, 0);
+  const RulesRecord moduleRules = rulesOf(module);
+  EXPECT_EQ(+moduleRules.PlayoffModule, 1);
+  EXPECT_EQ(+moduleRules.HasPlayoffModule, 1);
+  EXPECT_EQ(moduleRules.RegularSeasonFolder.trimmed(), league + "/");
+  TeamRecord t{};
+  base::RecordFile(base::JoinPath(module, kTeamFileName), kTeamRecordLength).readRecord(3, t);
+  EXPECT_EQ(+t.SavedWins, 255);
+  EXPECT_EQ(+t.SavedLosses, 12);
+  EXPECT_EQ(+t.SavedDivisionLosses, 4);
+  EXPECT_EQ(+t.SavedPowerValue, +t.PowerValue);
+  EXPECT_EQ(base::FileLength(base::JoinPath(module, kPlayoffFileName)), 0u);
+  EXPECT_EQ(ReadFile(base::JoinPath(league, kPlayoffFileName)), "bracket");
+  EXPECT_FALSE(fs::exists(module + "/Web"));
+
+  prompts->shown.clear();
+  CreatePlayoffFolder(p);
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"This is a playoff module!"});
+  p.session.flags.PlayoffMode = true;
+  SwitchSeasonMode(p);
+  EXPECT_EQ(p.folders.LeagueFolder, league);
+  EXPECT_FALSE(p.session.flags.PlayoffMode);
+
+  prompts->shown.clear();
+  CreatePlayoffFolder(p);
+  EXPECT_EQ(prompts->Messages(),
+            std::vector<std::string>{"A playoff module already exists for this league!"});
+  prompts->shown.clear();
+  SwitchSeasonMode(p);  // the module exists: no question
+  EXPECT_TRUE(prompts->shown.empty());
+  EXPECT_EQ(p.folders.LeagueFolder, module);
+}
+
+TEST_F(PlayoffFolderTest, NoToTheQuestionChangesNothing) {
+  prompts->yesNo = {false};
+  SwitchSeasonMode(p);
+  EXPECT_EQ(p.folders.LeagueFolder, league);
+  EXPECT_FALSE(fs::exists(module));
+  EXPECT_EQ(+rulesOf(league).HasPlayoffModule, 0);
+}
+
+}  // namespace
