@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "base/numtext.h"
+#include "base/record_file.h"
 #include "league/schedule/generator_calendar.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/random_number.h"
+#include "storage/schedule_file.h"
 #include "storage/team_file.h"
 
 namespace ZQCOMPUTERSCHEDULE {
@@ -302,6 +306,29 @@ GeneratorRun COMPUTERGENERATESCHEDULE(Program& p, GeneratorStart start) {
   }
   Pairing pairing = PairTeams(p);
   return FinishSchedule(p, pairing, start);
+}
+
+std::int16_t BoxNumber(const std::string& text) {
+  const double value = numtext::RoundHalfEven(numtext::Val(text));
+  if (std::isnan(value)) return 0;
+  return static_cast<std::int16_t>(std::clamp(value, -32768.0, 32767.0));
+}
+
+std::optional<GeneratorRun> GenerateClicked(Program& p, const std::string& gameText,
+                                            const std::string& divisionText, GeneratorStart start) {
+  const std::string question = "Overwrite Existing Schedule?";
+  if (!p.prompts->AskYesNo(question, question)) return std::nullopt;
+  p.scheduleGenerator.GamesPerTeam = BoxNumber(gameText);
+  p.scheduleGenerator.DivisionalGames = BoxNumber(divisionText);
+  return COMPUTERGENERATESCHEDULE(p, start);
+}
+
+void CancelClicked(Program& p) {
+  try {
+    ZQLOAD::SaveSchedule(p);
+  } catch (const base::FileError& e) {
+    p.prompts->Message(std::string("The schedule could not be saved: ") + e.what(), "Schedule");
+  }
 }
 
 }  // namespace ZQCOMPUTERSCHEDULE

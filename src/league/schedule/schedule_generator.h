@@ -5,6 +5,8 @@
 // saves it and reports the outcome.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,5 +64,17 @@ struct GeneratorRun {
 // The generator as the Generate button and the new-league window run it: the input checks, the pairing
 // and the finishing stage. Quiet while p.fiction.NewLeagueBatch (a new league is being built).
 GeneratorRun COMPUTERGENERATESCHEDULE(Program& p, GeneratorStart start = {});
+
+// The number a text box of the generator window holds: the leading number of its text (0 when there is
+// none), rounded to a whole number with halves to the even one, and kept within the 16-bit range.
+std::int16_t BoxNumber(const std::string& text);
+
+// The Generate button: after the user confirms, the two boxes become the games per team and the
+// divisional games, and the generator runs. Nothing changes on No (nullopt).
+std::optional<GeneratorRun> GenerateClicked(Program& p, const std::string& gameText,
+                                            const std::string& divisionText, GeneratorStart start);
+
+// The Cancel button: the schedule table as it stands is written to the schedule file.
+void CancelClicked(Program& p);
 
 }  // namespace ZQCOMPUTERSCHEDULE

@@ -126,6 +126,21 @@ TEST_F(GeneratorTest, DivisionGamesEachTakeTheEmptiestFreeRound) {
   EXPECT_EQ(pairing.UnbalancedAllowance, 0);
 }
 
+TEST_F(GeneratorTest, DivisionsOfDifferentSizesOrOnlyOneAreUnbalanced) {
+  struct Case {
+    std::vector<int> teams;
+    int unbalanced;
+  };
+  const Case cases[] = {{{1, 2, 13, 14}, 0}, {{1, 2, 13, 14, 15}, 2}, {{1, 2, 3}, 2}, {{1, 13, 25, 433}, 2}};
+  for (const Case& c : cases) {
+    for (int t = 1; t <= kLeagueTeams; ++t) p.league.Teams.at(static_cast<std::size_t>(t)).InUse = 0;
+    useTeams(c.teams);
+    p.scheduleGenerator.GamesPerTeam = 10;
+    p.scheduleGenerator.DivisionalGames = 0;
+    EXPECT_EQ(PairTeams(p).UnbalancedAllowance, c.unbalanced) << c.teams.size() << " teams";
+  }
+}
+
 TEST_F(GeneratorTest, QuietRunLeavesTheGamesInTheTableOnly) {
   useTeams({1, 2, 3, 13, 14, 15});
   const record_bytes::Bytes before(400, 7);
@@ -165,6 +180,40 @@ TEST_F(GeneratorTest, ThirtyTeamsInSixDivisionsPlayEightyTwoGamesEach) {
     EXPECT_TRUE(day.insert(game(g).Teams[1]).second);
     EXPECT_TRUE(day.insert(game(g).Teams[2]).second);
   }
+}
+
+TEST(GeneratorWindowBoxes, ReadTheLeadingNumberRoundedHalfToEven) {
+  struct Case {
+    std::string text;
+    int value;
+  };
+  const Case cases[] = {{"82", 82}, {"82 games", 82}, {"  40", 40}, {"", 0},          {"abc", 0},
+                        {"4.5", 4}, {"5.5", 6},       {"-2", -2},   {"99999", 32767}, {"-99999", -32768}};
+  for (const Case& c : cases) EXPECT_EQ(BoxNumber(c.text), c.value) << c.text;
+}
+
+TEST_F(GeneratorTest, GenerateAsksFirstAndCancelSavesTheTable) {
+  useTeams({1, 2});
+  p.scheduleGenerator.GamesPerTeam = 20;
+  prompts().yesNo = {false};
+  EXPECT_FALSE(GenerateClicked(p, "10", "0", {}).has_value());
+  EXPECT_EQ(prompts().shown.at(0).text, "Overwrite Existing Schedule?");
+  EXPECT_EQ(prompts().shown.at(0).title, "Overwrite Existing Schedule?");
+  EXPECT_EQ(p.scheduleGenerator.GamesPerTeam, 20);
+  EXPECT_EQ(p.league.ScheduleCount, 0);
+
+  prompts().yesNo = {true};
+  EXPECT_EQ(GenerateClicked(p, "", "0", {})->Outcome, GeneratorOutcome::Rejected);
+  EXPECT_EQ(prompts().Messages().back(), "Schedules must be an even number of games between 10 and 98.");
+
+  prompts().yesNo = {true};
+  EXPECT_EQ(GenerateClicked(p, "10 games", " 0", {})->Outcome, GeneratorOutcome::Completed);
+  EXPECT_EQ(p.league.ScheduleCount, 10);
+
+  // Cancel writes the table as it stands.
+  p.league.ScheduleCount = 4;
+  CancelClicked(p);
+  EXPECT_EQ(gamesInFile(), 4u);
 }
 
 TEST(GeneratorCalendar, RoundsFollowEachOtherByTwoOrThreeDays) {
