@@ -22,6 +22,7 @@
 #include "program/presentation.h"
 #include "program/ratings_state.h"
 #include "program/roster_screen_state.h"
+#include "program/schedule_generator_state.h"
 #include "program/settings_state.h"
 #include "program/shell_state.h"
 #include "program/side_files_state.h"
@@ -46,6 +47,8 @@ struct Program {
   JournalState journal;              // the league journal of the procedure writing now
   CalibrationState calibration;      // the calibration tallies of every game the program plays
   ExportState exportFile;            // the file-choice dialogs' answers for writing a report file
+  // The games per team and divisional games that the schedule generator makes a schedule of.
+  ScheduleGeneratorState scheduleGenerator;
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -1,0 +1,86 @@
+#include "league/schedule/ui/zqcomputerschedule.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+#include <set>
+
+#include "league/schedule/schedule_league.h"
+#include "storage/builtin_phrases.h"
+
+namespace {
+
+// True when the image shows more than one colour: something is drawn.
+bool Drawn(const QImage& image) {
+  std::set<QRgb> colours;
+  for (int y = 0; y < image.height(); y += 3)
+    for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+  return colours.size() > 1;
+}
+
+class ZqComputerScheduleTest : public schedule_league::ScheduleLeagueTest {
+ protected:
+  ZqComputerScheduleTest() {
+    ZQLOAD::FillMonthNames(p.phrases);
+    useTeams({1, 2});
+    form = std::make_unique<ui::ZQCOMPUTERSCHEDULE>(p);
+    form->show();
+    QApplication::processEvents();
+  }
+  std::unique_ptr<ui::ZQCOMPUTERSCHEDULE> form;
+};
+
+TEST_F(ZqComputerScheduleTest, OpensOnOctoberThirtiethWithEightyTwoGames) {
+  EXPECT_EQ(form->windowTitle(), "Computer Generate  Schedule");
+  EXPECT_EQ(form->findChild<QGroupBox*>("Frame1")->title(), "Computer Scheduler");
+  ASSERT_EQ(form->MonthList->count(), 12);
+  EXPECT_EQ(form->MonthList->itemText(0), "September");
+  EXPECT_EQ(form->MonthList->currentText(), "October");
+  ASSERT_EQ(form->DayList->count(), 31);
+  EXPECT_EQ(form->DayList->currentText(), "30");
+  EXPECT_EQ(form->findChild<QLineEdit*>("GAMETEXT")->text(), "82");
+  EXPECT_EQ(form->findChild<QLineEdit*>("DIVISIONTEXT")->text(), "4");
+  EXPECT_EQ(form->GAMETEXT->toolTip(), " Schedules must be an even number of games between 10 and 98. ");
+  EXPECT_EQ(form->findChild<QLabel*>("Label5")->text(), "Divisional Games/Opp");
+  EXPECT_EQ(form->findChild<QPushButton*>("GENERATECommand")->text(), "&Generate Schedule");
+  EXPECT_TRUE(Drawn(form->grab().toImage()));
+}
+
+TEST_F(ZqComputerScheduleTest, GenerateMakesTheScheduleAndHidesTheWindow) {
+  prompts().yesNo = {true, true};
+  form->GAMETEXT->setText("9");
+  form->GENERATECommand->click();
+  // Refused: the window stays open for a correction.
+  EXPECT_EQ(prompts().Messages().back(), "Schedules must be an even number of games between 10 and 98.");
+  EXPECT_TRUE(form->isVisible());
+
+  form->GAMETEXT->setText("10");
+  form->DIVISIONTEXT->setText("0");
+  form->MonthList->setCurrentIndex(0);
+  form->DayList->setCurrentIndex(0);
+  form->GENERATECommand->click();
+  EXPECT_EQ(prompts().Messages().back(), "Schedule complete!\rUnbalanced League.");
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->windowTitle(), "");
+  EXPECT_EQ(gamesInFile(), 10u);
+  EXPECT_EQ(p.league.Schedule[1].Month, 9);  // the season starts in September
+}
+
+TEST_F(ZqComputerScheduleTest, CancelSavesTheScheduleAsItStands) {
+  p.league.ScheduleCount = 1;
+  p.league.Schedule[1].Teams[1] = 1;
+  p.league.Schedule[1].Teams[2] = 2;
+  p.league.Schedule[1].Status.set("U");
+  form->Command1->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(gamesInFile(), 1u);
+}
+
+}  // namespace
