@@ -9,6 +9,8 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "league/fiction/create_players.h"
+#include "league/schedule/schedule_generator.h"
+#include "league/schedule/schedule_save.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/random_number.h"
@@ -280,11 +282,12 @@ int DrawTeamColor(Program& p) {
 }
 
 void GenerateNewLeagueSchedule(Program& p) {
-  // Not joined to the schedule generator yet: the league keeps its empty schedule. The generator is to
-  // fill p.league.Schedule here (82 games a team, 2 against each divisional opponent, from October 30,
-  // silently while NewLeagueBatch is set), and the sorted schedule is then written to the league's
-  // schedule file.
-  (void)p;
+  // The generator runs quietly while the league is built: its games stay in the table, written here.
+  p.scheduleGenerator.GamesPerTeam = 82;
+  p.scheduleGenerator.DivisionalGames = 2;
+  const ZQCOMPUTERSCHEDULE::GeneratorStart october30{1, 29};
+  ZQCOMPUTERSCHEDULE::COMPUTERGENERATESCHEDULE(p, october30);
+  ZQSCHEDULE::UnloadSortedSchedule(p);
 }
 
 bool CreateLeague(Program& p, const NewLeagueRequest& r) {

@@ -47,7 +47,8 @@ std::string SeasonsFolderLabel(const Program& p);
 bool CreateLeague(Program& p, const NewLeagueRequest& request);
 
 // The computer schedule of a new league: 82 games a team, 2 against each divisional opponent, from
-// October 30, written to the league's schedule file. The schedule generator is to be called from here.
+// October 30, written to the league's schedule file in date order. Fewer than two teams get the
+// generator's message and no games. Errors writing the file reach the caller (base::FileError).
 void GenerateNewLeagueSchedule(Program& p);
 
 // Draws an unused city name for a new team: seven draws a pass, the first cities of the list by far

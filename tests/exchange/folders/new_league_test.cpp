@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
+#include "storage/schedule_file.h"
 #include "support/draws.h"
 
 namespace {
@@ -169,6 +171,38 @@ TEST_F(NewLeagueTest, NoDivisionsMakesTheFilesAndNoTeams) {
   for (const char* name : {kTeamFileName, kRulesFileName, kPlayerFileName, kResultsFileName, "Sked.skd"})
     EXPECT_TRUE(base::PathExists(base::JoinPath(folder, name))) << name;
   EXPECT_EQ(filedRules(folder).LeagueName.trimmed(), "Empty");
+  // The schedule box leads to the generator's own message, and no games.
+  EXPECT_EQ(prompts->Messages().front(), "A minimum of two teams is required to create a schedule!");
+  EXPECT_EQ(base::FileLength(base::JoinPath(folder, "Sked.skd")), 0u);
+}
+
+// The computer schedule: 82 games a team from October 30, written in date order to the schedule file.
+TEST_F(NewLeagueTest, TheComputerScheduleIsWrittenFromOctober30) {
+  NewLeagueRequest r = numbered("Scheduled", 2, 3);
+  r.generateSchedule = true;
+  ASSERT_TRUE(CreateLeague(p, r));
+  EXPECT_FALSE(p.fiction.NewLeagueBatch);
+  // The schedule file read back as the league opens it.
+  p.league.ScheduleCount = 0;
+  ZQLOAD::LoadSchedule(p);
+  ASSERT_EQ(p.league.ScheduleCount, 246);
+  std::map<int, int> games, home;
+  int lastDate = 0;
+  for (int g = 1; g <= 246; ++g) {
+    const ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(g)];
+    const int seasonMonth = e.Month >= 9 ? e.Month - 8 : e.Month + 4;
+    const int date = seasonMonth * 100 + e.Day;
+    if (g == 1) EXPECT_EQ(date, 2 * 100 + 30) << "October 30";
+    EXPECT_GE(date, lastDate) << g;
+    lastDate = date;
+    ++games[e.Teams[1]], ++games[e.Teams[2]], ++home[e.Teams[2]];
+  }
+  for (int team : {1, 2, 3, 13, 14, 15}) {
+    EXPECT_EQ(games[team], 82) << team;
+    EXPECT_EQ(home[team], 41) << team;
+  }
+  // Only the creation's own message: the generator ran quietly.
+  EXPECT_EQ(prompts->Messages().size(), 1u);
 }
 
 TEST_F(NewLeagueTest, FictionalPlayersFillTheTeamsUpToTheMaximumSilently) {
