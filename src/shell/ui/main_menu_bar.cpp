@@ -16,6 +16,8 @@
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqmodel.h"
 #include "league/fiction/create_request.h"
+#include "league/schedule/ui/zqcomputerschedule.h"
+#include "league/schedule/ui/zqimportcsvschedule.h"
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqratings.h"
@@ -182,6 +184,21 @@ void MainMenuBar::RULES_Click() {
 // The schedule editor is made anew for each showing and reads the schedule from its file.
 void MainMenuBar::SCHEDULEMENU_Click() {
   ZQSCHEDULE form(p_, owner_);
+  // The generator and import windows of this showing of the editor, each made once and hidden, not
+  // destroyed, when it closes.
+  QPointer<ZQCOMPUTERSCHEDULE> generator;
+  QPointer<ZqImportCSVSchedule> importer;
+  form.setGeneratorWindow([this, &generator](Program& p, QWidget* owner) {
+    p.fiction.NewLeagueBatch = false;  // from the editor the generator saves the schedule and reports
+    if (generator == nullptr) generator = new ZQCOMPUTERSCHEDULE(p, owner);
+    ZQCOMPUTERSCHEDULE* window = generator;
+    runModal_(*window, [window] { window->exec(); });
+  });
+  form.setImportWindow([this, &importer](Program& p, QWidget* owner) {
+    if (importer == nullptr) importer = new ZqImportCSVSchedule(p, owner);
+    ZqImportCSVSchedule* window = importer;
+    runModal_(*window, [window] { window->exec(); });
+  });
   runModal_(form, [&form] { form.ShowModal(); });
 }
 

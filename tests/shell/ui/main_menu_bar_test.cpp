@@ -158,11 +158,21 @@ TEST_F(MainMenuBarTest, RulesOpensTheOneRulesWindow) {
 
 TEST_F(MainMenuBarTest, ScheduleOpensTheScheduleEditor) {
   work = [](QDialog& w) {
-    EXPECT_NE(qobject_cast<ui::ZQSCHEDULE*>(&w), nullptr);
+    auto* editor = qobject_cast<ui::ZQSCHEDULE*>(&w);
+    if (editor == nullptr) return;
     EXPECT_EQ(w.windowTitle(), "Veltro! Ruduvadodu Schedule");
+    // The editor's generator and import open their windows, each made once.
+    ASSERT_TRUE(editor->COMPUTERGENERATESCHEDULE->isEnabled());
+    ASSERT_TRUE(editor->ImportCsvSchedule->isEnabled());
+    editor->COMPUTERGENERATESCHEDULE->trigger();
+    editor->COMPUTERGENERATESCHEDULE->trigger();
+    editor->ImportCsvSchedule->trigger();
   };
+  p->fiction.NewLeagueBatch = true;
   EXPECT_TRUE(bar->runCommand("SCHEDULEMENU"));
-  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQSCHEDULE"}));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQSCHEDULE", "ZQCOMPUTERSCHEDULE", "ZQCOMPUTERSCHEDULE",
+                                                "ZqImportCSVSchedule"}));
+  EXPECT_FALSE(p->fiction.NewLeagueBatch);
 }
 
 TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOpened) {
