@@ -295,7 +295,9 @@ TEST_F(FictionLeagueTest, ALeagueOfThirtyTeams) {
         EXPECT_LE(rating, 10) << t << "/" << place;
       }
       rated += r.OffenseRating > 0 && r.PassingRating > 0 && r.DefReboundRating > 0 && r.DurabilityRating > 0;
-      if (r.PrimaryPosition >= 4) EXPECT_GE(r.RealInsidePct, 50);  // a big man plays at least half inside
+      if (r.PrimaryPosition >= 4) {
+        EXPECT_GE(r.RealInsidePct, 50);  // a big man plays at least half inside
+      }
     }
   }
   EXPECT_EQ(loaded, 390);
