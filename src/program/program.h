@@ -12,6 +12,7 @@
 #include "program/defense_state.h"
 #include "program/era_state.h"
 #include "program/fiction_state.h"
+#include "program/file_choice_state.h"
 #include "program/folders.h"
 #include "program/game_session.h"
 #include "program/journal_state.h"
@@ -20,6 +21,8 @@
 #include "program/power_rankings_state.h"
 #include "program/presentation.h"
 #include "program/ratings_state.h"
+#include "program/report_state.h"
+#include "program/report_windows.h"
 #include "program/roster_screen_state.h"
 #include "program/settings_state.h"
 #include "program/shell_state.h"
@@ -44,6 +47,8 @@ struct Program {
   RosterScreenState roster;          // the roster screen: shown period, picked player, grid texts
   JournalState journal;              // the league journal of the procedure writing now
   CalibrationState calibration;      // the calibration tallies of every game the program plays
+  ReportState reports;               // the loaded report and the report viewer's flags
+  FileChoiceState fileChoice;        // the answers of the save and overwrite dialogs
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.
@@ -51,4 +56,6 @@ struct Program {
   // The game screen, sound, speech and internet peer as the engine sees them; presents nothing until
   // a game screen installs its own.
   std::unique_ptr<GamePresentation> presentation = std::make_unique<NullPresentation>();
+  // The report viewer and the desktop's "open" action; none until the windows install theirs.
+  std::unique_ptr<ReportWindows> reportWindows;
 };
