@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
 #include "reports/report_file.h"
@@ -72,7 +73,8 @@ std::string ChooseSaveFile(Program& p, const std::string& extension, const std::
     p.fileChoice.SaveCancelled = true;
     return {};
   }
-  const std::string path = SavePath(*chosen, extension);
+  // An existing file is found whatever the case of its name; a new one takes the name as typed.
+  const std::string path = base::ResolveCase(SavePath(*chosen, extension));
   p.fileChoice.DiskChoice = DiskReply::Output;
   if (base::FileLength(path) >= 20) AskDiskChoice(p);
   return path;

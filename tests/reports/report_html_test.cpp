@@ -124,6 +124,15 @@ TEST_F(ReportSaveTest, AnExistingFileOf20BytesOrMoreIsAskedAbout) {
   }
 }
 
+TEST_F(ReportSaveTest, AppendingFindsTheExistingFileWhateverTheCaseOfItsName) {
+  WriteBytes(folder.file("Old.TXT"), "01234567890123456789");
+  Choose("old.txt");
+  prompts().answers.push_back(base::Answer::No);
+  ZQSTATREPORT::SaveReportAsText(p);
+  EXPECT_EQ(FileText(folder.file("Old.TXT")), "01234567890123456789\r\n\r\nTitle\r\n.hidden\r\nA & B\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("old.txt")));
+}
+
 TEST_F(ReportSaveTest, CancellingTheFileChoiceWritesNothing) {
   ZQSTATREPORT::SaveReportAsText(p);  // no file scripted: cancelled
   EXPECT_TRUE(p.fileChoice.SaveCancelled);
