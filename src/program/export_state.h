@@ -12,7 +12,8 @@ struct ExportState {
   std::string ExportExtension;   // set by the caller before the save dialog: ".txt" or ".htm"
   std::string ExportFolder;      // the chosen folder; empty after Cancel
   std::string ExportFileName;    // the typed name and ExportExtension; empty after Cancel or a close
-  bool ExportCancelled = false;  // the save dialog was cancelled or closed
-  // The overwrite dialog's answer; the caller sets Output itself when it does not ask.
+  bool ExportCancelled = false;  // the save dialog was cancelled or closed (also named SaveCancelled)
+  // The overwrite dialog's answer (also named DiskChoice); the caller sets Output itself when it does
+  // not ask.
   WriteModeChoice ExportWriteMode = WriteModeChoice::Output;
 };

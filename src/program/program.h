@@ -21,6 +21,8 @@
 #include "program/power_rankings_state.h"
 #include "program/presentation.h"
 #include "program/ratings_state.h"
+#include "program/report_state.h"
+#include "program/report_windows.h"
 #include "program/roster_screen_state.h"
 #include "program/schedule_generator_state.h"
 #include "program/settings_state.h"
@@ -49,6 +51,7 @@ struct Program {
   ExportState exportFile;            // the file-choice dialogs' answers for writing a report file
   // The games per team and divisional games that the schedule generator makes a schedule of.
   ScheduleGeneratorState scheduleGenerator;
+  ReportState reports;               // the loaded report and the report viewer's flags
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.
@@ -56,4 +59,6 @@ struct Program {
   // The game screen, sound, speech and internet peer as the engine sees them; presents nothing until
   // a game screen installs its own.
   std::unique_ptr<GamePresentation> presentation = std::make_unique<NullPresentation>();
+  // The report viewer and the desktop's "open" action; none until the windows install theirs.
+  std::unique_ptr<ReportWindows> reportWindows;
 };

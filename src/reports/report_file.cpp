@@ -17,6 +17,28 @@ void WriteReportFile(const Program& p, const std::vector<std::string>& lines) {
   WriteTextFile(ReportFilePath(p), lines, p.journal.OpenJournal);
 }
 
+void LoadReportLines(Program& p, int cap, int padding) {
+  std::vector<std::string>& lines = p.reports.ReportLines;
+  lines.assign(1, std::string());
+  std::string bytes;
+  try {
+    bytes = base::ReadWholeFile(ReportFilePath(p));
+  } catch (const base::FileError&) {
+    bytes.clear();
+  }
+  std::size_t start = 0;
+  while (start < bytes.size() && static_cast<int>(lines.size()) <= cap) {
+    std::size_t end = bytes.find('\n', start);
+    const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+    if (end == std::string::npos) end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r') --end;
+    lines.push_back(base::Cp1252ToUtf8(std::string_view(bytes).substr(start, end - start)) +
+                    std::string(static_cast<std::size_t>(padding), ' '));
+    start = next;
+  }
+  p.reports.ReportLineCount = static_cast<int>(lines.size()) - 1;
+}
+
 std::string TextFileBytes(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
@@ -34,7 +56,10 @@ std::string TextFileBytes(const std::vector<std::string>& lines) {
 
 void WriteTextFile(const std::string& path, const std::vector<std::string>& lines,
                    base::RollbackJournal* journal) {
-  const std::string bytes = TextFileBytes(lines);
+  WriteFileBytes(path, TextFileBytes(lines), journal);
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes, base::RollbackJournal* journal) {
   // The whole text as one record of its own length: the file is rebuilt beside the old one and renamed.
   base::RewriteRecordFile(
       path, bytes.empty() ? 1 : bytes.size(), false,

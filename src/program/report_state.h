@@ -1,0 +1,16 @@
+// The report in the report file as the viewer, the printout and the HTML page hold it, and the
+// viewer's flags.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ReportState {
+  // The loaded report: line n at index n (index 0 unused), at most the report line cap.
+  std::vector<std::string> ReportLines;
+  int ReportLineCount = 0;
+  std::int16_t ReportScrolled = 0;      // 1: the page is redrawn because the scroll position moved
+  std::int16_t BoxPictureShown = 0;     // 1: a box-score report is shown as the graphical box score
+  std::int16_t ReportViewerActive = 0;  // 1 from the viewer's activation until it closes
+};

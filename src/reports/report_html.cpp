@@ -1,0 +1,143 @@
+#include "reports/report_html.h"
+
+#include <cctype>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "exchange/folders/file_choice.h"
+#include "program/program.h"
+#include "reports/report_file.h"
+
+namespace reports {
+
+namespace {
+
+std::string RTrim(const std::string& s) {
+  const std::size_t end = s.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+std::string Escaped(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The overwrite question for an existing file of 20 bytes or more; the reply goes to ExportWriteMode.
+void AskDiskChoice(Program& p) {
+  switch (p.prompts->AskYesNoCancel("Warning , this file already exists!", "File already exits")) {
+    case base::Answer::Yes:
+      p.exportFile.ExportWriteMode = WriteModeChoice::Output;
+      break;
+    case base::Answer::No:
+      p.exportFile.ExportWriteMode = WriteModeChoice::Append;
+      break;
+    case base::Answer::Cancel:
+      p.exportFile.ExportWriteMode = WriteModeChoice::Cancel;
+      break;
+  }
+}
+
+// Asks for the file to write a save into: the path, or empty when the dialog was cancelled (then
+// ExportCancelled is set). An existing file of 20 bytes or more asks whether to overwrite it.
+std::string ChooseSaveFile(Program& p, const std::string& extension, const std::string& filter) {
+  p.exportFile.ExportCancelled = false;
+  const std::optional<std::string> chosen =
+      p.prompts->ChooseFile("Choose file name and location.", p.folders.LeagueFolder, filter, true);
+  if (!chosen || chosen->empty()) {
+    p.exportFile.ExportCancelled = true;
+    return {};
+  }
+  // An existing file is found whatever the case of its name; a new one takes the name as typed.
+  const std::string path = base::ResolveCase(SavePath(*chosen, extension));
+  p.exportFile.ExportWriteMode = WriteModeChoice::Output;
+  if (ZQDISKCHOICE::MustAsk(path)) AskDiskChoice(p);
+  return path;
+}
+
+// Writes `lines` to `path` as DiskChoice says: replacing it, or after its old content and two empty
+// lines. A file that cannot be written is reported.
+void WriteSave(Program& p, const std::string& path, const std::vector<std::string>& lines) {
+  try {
+    if (p.exportFile.ExportWriteMode == WriteModeChoice::Output) {
+      WriteTextFile(path, lines);
+    } else if (p.exportFile.ExportWriteMode == WriteModeChoice::Append) {
+      WriteFileBytes(path, base::ReadWholeFile(path) + "\r\n\r\n" + TextFileBytes(lines));
+    }
+  } catch (const base::FileError& e) {
+    p.prompts->Message(e.what());
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines, int count) {
+  std::vector<std::string> page = {
+      "<HTML>", std::string("<META CHARSET=\"") + kReportCharset + "\"><BASEFONT FACE=\"COURIER NEW\">",
+      "<BODY>", "<PRE>"};
+  const int n = std::min<int>(count, static_cast<int>(lines.size()) - 1);
+  for (int i = 1; i <= n; ++i) {
+    if (i == 2) page.emplace_back("<HR>");
+    if (!lines[i].starts_with(".")) page.push_back(Escaped(RTrim(lines[i])));
+  }
+  page.insert(page.end(), {"</PRE>", "</BODY>", "</HTML>"});
+  return page;
+}
+
+std::vector<std::string> ReportTextLines(const Program& p) {
+  std::vector<std::string> out;
+  const std::vector<std::string>& lines = p.reports.ReportLines;
+  const int n = std::min<int>(p.reports.ReportLineCount, static_cast<int>(lines.size()) - 1);
+  for (int i = 1; i <= n; ++i) out.push_back(RTrim(lines[i]));
+  return out;
+}
+
+std::string SavePath(const std::string& path, const std::string& extension) {
+  std::string out = RTrim(path);
+  if (out.size() < 4 || Upper(out.substr(out.size() - 4)) != Upper(extension)) out += extension;
+  return out;
+}
+
+}  // namespace reports
+
+namespace ZQSTATREPORT {
+
+void SaveReportAsText(Program& p) {
+  const std::string path = reports::ChooseSaveFile(p, ".txt", "Text (*.txt)");
+  if (path.empty()) return;
+  reports::WriteSave(p, path, reports::ReportTextLines(p));
+}
+
+void HTMLREPORTMENU_Click(Program& p) {
+  const std::string path = reports::ChooseSaveFile(p, ".htm", "HTML (*.htm)");
+  if (path.empty() || p.exportFile.ExportCancelled) return;
+  reports::WriteSave(p, path, reports::HtmlPageLines(p.reports.ReportLines, p.reports.ReportLineCount));
+}
+
+}  // namespace ZQSTATREPORT
