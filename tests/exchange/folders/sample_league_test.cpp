@@ -1,0 +1,100 @@
+// The sample league the program ships: installed from its season package as a first start installs it,
+// every team loads with its values in range, the schedule holds a whole season, and a scheduled game
+// plays and is booked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "base/paths.h"
+#include "engine/flow/game_tools.h"
+#include "exchange/folders/folders_fixture.h"
+#include "exchange/folders/season_install.h"
+#include "program/league_limits.h"
+#include "storage/era_file.h"
+#include "storage/records/player_record.h"
+#include "storage/records/rules_record.h"
+#include "storage/records/team_record.h"
+#include "storage/schedule_file.h"
+#include "storage/team_file.h"
+#include "support/fixture_league_files.h"
+#include "teams/team_loader.h"
+
+namespace {
+
+class SampleLeagueTest : public folders_test::FoldersTest {};
+
+TEST_F(SampleLeagueTest, InstallsAndPlaysASeasonGame) {
+  const std::vector<std::string> offered =
+      ZQINSTALLFORM::ListPackagesIn({p.folders.ProgramFolder, p.folders.SeasonsFolder});
+  ASSERT_EQ(offered.size(), 1u);
+  const std::string name = std::filesystem::path(offered[0]).filename().string();
+  EXPECT_EQ(name, "ZQSampleLeague.zip");
+  EXPECT_LT(base::FileLength(offered[0]), ZQINSTALLFORM::kCopiedPackageLimit);
+
+  const ZQINSTALLFORM::InstallResult installed =
+      ZQINSTALLFORM::InstallSeason(p, offered[0], ZQINSTALLFORM::ProposedFolderName(name));
+  ASSERT_TRUE(installed.installed);
+  EXPECT_EQ(p.folders.LeagueFolder, installed.leagueFolder);
+  EXPECT_EQ(prompts->Messages().back(), "Installation Complete!");
+
+  // Rules of a modern pro season.
+  const RulesRecord& rules = p.league.LeagueRules;
+  EXPECT_EQ(rules.LeagueName.trimmed(), "Sample League");
+  EXPECT_EQ(rules.PeriodsPerGame, 4);
+  EXPECT_EQ(rules.MinutesPerPeriod, 12);
+  EXPECT_EQ(rules.ThreePointShot, 1);
+  EXPECT_EQ(rules.ShotClockSeconds, 24);
+  EXPECT_EQ(rules.DisqualificationLevel, 6);
+  EXPECT_EQ(rules.TeamFoulLimits[1], 4);
+
+  // Thirty teams in six divisions, each with its fictional players in range.
+  ZQLOAD::LoadEraTable(p);
+  ZQLOAD::LoadAllTeams(p);
+  std::map<int, int> divisions;
+  int teams = 0;
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(t));
+    if (team.InUse != 1) continue;
+    ++teams;
+    ++divisions[(t - 1) / 12];  // a division holds twelve team slots
+    fixture_league::LoadIntoSlot(p, t, 1);
+    int players = 0;
+    for (int place = 1; place <= 30; ++place) {
+      const PlayerRecord& r = p.teamSlots.Player(1, place);
+      if (r.PlayerId == 0) continue;
+      ++players;
+      EXPECT_EQ(+r.TeamNumber, t);
+      EXPECT_GE(r.PrimaryPosition, 1);
+      EXPECT_LE(r.PrimaryPosition, 5);
+      EXPECT_LE(r.OffenseRating, 100);
+      for (const std::uint8_t rating : {r.InsideRating, r.OutsideRating, r.DriveRating, r.ThreeRating,
+                                        r.DunkRating, r.DurabilityRating, r.SportsmanshipRating}) {
+        EXPECT_LE(rating, 10) << t << "/" << place;
+      }
+      EXPECT_GE(+r.Salary, 300);
+      EXPECT_GT(r.Stats.get(kRealSet).Games, 0);
+    }
+    EXPECT_EQ(players, 15) << t;
+  }
+  EXPECT_EQ(teams, 30);
+  EXPECT_EQ(divisions.size(), 6u);
+  for (const auto& [division, count] : divisions) EXPECT_EQ(count, 5) << division;
+
+  // A whole season: 82 games a team.
+  ZQLOAD::LoadSchedule(p);
+  ASSERT_EQ(p.league.ScheduleCount, 1230);
+
+  // The first scheduled game plays to its end and is booked.
+  ZQGAMETOOLS::NewGameSession(p);
+  fixture_league::PlayScheduledComputerGame(p, 1);
+  EXPECT_TRUE(p.session.game.PostGameDone);
+  EXPECT_NE(p.session.game.Score[1], p.session.game.Score[2]);
+  ZQLOAD::LoadAllTeams(p);
+  const ScheduleGameRecord& first = p.league.Schedule[1];
+  const TeamRecord& visitor = p.league.Teams.at(static_cast<std::size_t>(first.Teams[1]));
+  EXPECT_EQ(visitor.Wins + visitor.Losses, 1);
+}
+
+}  // namespace

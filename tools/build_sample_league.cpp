@@ -1,0 +1,131 @@
+// Builds the sample league the program ships, as the season package "ZQSampleLeague.zip": a new league
+// of 30 teams in six divisions with random cities, 15 fictional players a team of mixed quality rated
+// by the default ratings, and an 82-game computer schedule, made by the program's own new-league
+// creation from a fixed seed. Every file and its time in the package are the same on every machine.
+//
+// Usage: build_sample_league <shipped data folder> <package path>
+// The shipped data folder holds the era file and the fictional name lists.
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "base/paths.h"
+#include "base/scripted_prompts.h"
+#include "exchange/folders/new_league.h"
+#include "exchange/folders/package_zip.h"
+#include "program/program.h"
+#include "shell/program_folders.h"
+#include "storage/era_file.h"
+#include "storage/records/rules_record.h"
+#include "storage/rules_file.h"
+#include "storage/setup_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20191022;
+constexpr const char* kLeagueName = "Sample League";
+// The time every member of the package carries: 1 October 2019, 12:00 UTC.
+constexpr std::time_t kPackageTime = 1569931200;
+
+int Fail(const std::string& why) {
+  std::fprintf(stderr, "build_sample_league: %s\n", why.c_str());
+  return 1;
+}
+
+int Build(const std::string& dataFolder, const std::string& packagePath) {
+  // Member times are stored as local times: the package is written in UTC wherever it is built.
+  ::setenv("TZ", "UTC", 1);
+  ::tzset();
+
+  const fs::path home = fs::temp_directory_path() / ("rdd-sample-league-" + std::to_string(::getpid()));
+  std::error_code ec;
+  fs::remove_all(home, ec);
+  fs::create_directories(home);
+  struct RemoveHome {
+    fs::path path;
+    ~RemoveHome() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  } removeHome{home};
+
+  Program p;
+  auto prompts = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts& shown = *prompts;
+  p.prompts = std::move(prompts);
+  ZQMAINMENU::SetUpFolders(p, home.string(), dataFolder);
+  ZQMAINMENU::InstallShippedData(p);
+  ZQLOAD::LoadSetup(p);
+  ZQLOAD::LoadEraTable(p);
+  p.rng.seed(kSeed);
+
+  ZQCREATEBLANKLEAGUE::NewLeagueRequest request;
+  request.folderText = kLeagueName;
+  request.yearPosition = 2019 - 1920;
+  request.divisions = 6;         // "6 Divisions"
+  request.teamsPerDivision = 5;  // "5 Teams"
+  request.randomCities = true;
+  request.quantityText = "450";
+  request.position = 0;     // "Mixed Positions"
+  request.quality = 3;      // "Veteran/Rookie Mix"
+  request.maxPerTeam = 15;  // "15"
+  request.generateSchedule = true;
+  const bool created = ZQCREATEBLANKLEAGUE::CreateLeague(p, request);
+  if (!created) {
+    for (const base::ScriptedPrompts::Shown& s : shown.shown) Fail(s.kind + ": " + s.text);
+    return Fail("the league could not be created");
+  }
+
+  // The rules of a modern pro season: a three-point line, a 24-second shot clock, six fouls to foul
+  // out, five-minute overtimes, and two shots from the fifth team foul of a period and from the
+  // second in its last two minutes.
+  RulesRecord& rules = p.league.LeagueRules;
+  rules.ThreePointShot = 1;
+  rules.ShotClockSeconds = 24;
+  rules.DisqualificationLevel = 6;
+  rules.OvertimeMinutes = 5;
+  for (int k = 1; k <= 3; ++k) {
+    rules.TeamFoulLimits[k] = 4;
+    rules.FoulPenalty[k] = 3;
+  }
+  rules.PenaltyUnderTwoMinutes = 1;
+  ZQLOAD::SaveRules(p);
+
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(p.folders.LeagueFolder)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string path = entry.path().string();
+    const struct utimbuf times { kPackageTime, kPackageTime };
+    if (::utime(path.c_str(), &times) != 0) return Fail("cannot set the time of " + path);
+    files.push_back(path);
+  }
+  std::sort(files.begin(), files.end());
+  if (const std::string problem = package_zip::WritePackage(packagePath, files); !problem.empty()) {
+    return Fail(problem);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return Fail("usage: build_sample_league <shipped data folder> <package path>");
+  try {
+    return Build(argv[1], argv[2]);
+  } catch (const std::exception& e) {
+    return Fail(e.what());
+  }
+}
