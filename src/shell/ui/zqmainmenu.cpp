@@ -12,10 +12,14 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QWindow>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "exchange/folders/folder_maintenance.h"
+#include "exchange/folders/season_install.h"
 #include "program/program.h"
 #include "shell/main_commands.h"
 #include "shell/main_window_layout.h"
@@ -130,6 +134,7 @@ void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
     PaintNews();
   });
   connect(Menu, &MainMenuBar::connectionClosed, this, &ZQMAINMENU::ShowInternetLabel);
+  SetUpFirstRunServices();
   resize(kDesignWidth, kDesignHeight + Menu->sizeHint().height());
 
   SplashPlayerImage[0]->hide();
@@ -392,6 +397,44 @@ void ZQMAINMENU::Form_Activate() {
   PaintNews();
   ::ZQMAINMENU::RunFirstRunSteps(p_, FirstRunServices);
   activating_ = false;
+}
+
+void ZQMAINMENU::SetUpFirstRunServices() {
+  FirstRunServices.ShowInstallForm = [this] { ShowFirstInstallation(); };
+  const std::string& program = p_.folders.ProgramFolder;
+  for (const char* package :
+       {::ZQMAINMENU::kLogoPackage, ::ZQMAINMENU::kCourtPackage, ::ZQMAINMENU::kSoundPackage}) {
+    if (!base::PathExists(base::ResolveCase(base::JoinPath(program, package)))) return;
+  }
+  // A package that cannot be unpacked is told; the first run goes on.
+  auto unpack = [this](std::string (*unzip)(const Program&)) {
+    return [this, unzip] {
+      if (const std::string problem = unzip(p_); !problem.empty()) p_.prompts->Message(problem, problem);
+    };
+  };
+  FirstRunServices.UnzipLogos = unpack(&::ZQMAINMENU::UnzipLogos);
+  FirstRunServices.UnzipStadiums = unpack(&::ZQMAINMENU::UnzipStadiums);
+  FirstRunServices.UnzipSounds = unpack(&::ZQMAINMENU::UnzipSounds);
+}
+
+void ZQMAINMENU::ShowFirstInstallation() {
+  const std::vector<std::string> packages =
+      ::ZQINSTALLFORM::ListPackagesIn({p_.folders.ProgramFolder, p_.folders.SeasonsFolder});
+  if (packages.empty()) {
+    const std::string teams = base::ResolveCase(base::JoinPath(p_.folders.LeagueFolder, kTeamFileName));
+    if (!base::PathExists(teams)) {
+      p_.prompts->Message(
+          "No league is open yet. Make one with Utilities, Create New League, or install a season "
+          "package with Install, Season.",
+          "Welcome To Ruduvadodu");
+    }
+    return;
+  }
+  Menu->runCommand("INSTALLSEASONFORM");
+  CurrentLabel->setText(QString::fromStdString(::ZQMAINMENU::LeagueLabelText(p_)));
+  p_.shell.NewsRefresh = true;
+  SetNews();
+  PaintNews();
 }
 
 void ZQMAINMENU::FirstActivation() {

@@ -50,8 +50,12 @@ class ZQMAINMENU : public QMainWindow {
   // Replaces what ending the program does (the default leaves the event loop), for tests.
   void SetEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
 
-  // The services of the first-run steps (picture and sound packages, season installation); none yet.
+  // The services of the first-run steps: the season installation, and the picture and sound packages
+  // when the program folder holds all three.
   ::ZQMAINMENU::FirstRunServices FirstRunServices;
+  // The first run's season installation: the installation window when a season package is there to
+  // install, the league shown afresh after it; with no package and no league, how to make one.
+  void ShowFirstInstallation();
 
   MainMenuBar* Menu = nullptr;
 
@@ -115,6 +119,7 @@ class ZQMAINMENU : public QMainWindow {
   void Form_MouseMove();
 
   void ShowInternetLabel();
+  void SetUpFirstRunServices();
 
   // The start-up ends with the first activation, queued when the window is first shown: the start-up
   // completes even where nothing activates the window (an X server without a window manager). When

@@ -44,6 +44,9 @@ class ZqMainMenuTest : public ::testing::Test {
     window = std::make_unique<ui::ZQMAINMENU>(
         *p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 7, ""});
     window->SetEndProgram([this] { ++ends; });
+    // The menu's windows are looked at, not run modally.
+    window->Menu->setModalRunner(
+        [this](QDialog& w, const std::function<void()>&) { modalWindows.push_back(w.objectName()); });
   }
 
   template <class W>
@@ -85,6 +88,7 @@ class ZqMainMenuTest : public ::testing::Test {
   base::ScriptedPrompts* prompts = nullptr;
   std::unique_ptr<ui::ZQMAINMENU> window;
   int ends = 0;
+  std::vector<QString> modalWindows;
 };
 
 TEST_F(ZqMainMenuTest, StartsTheProgramAsItIsCreated) {
@@ -139,6 +143,7 @@ TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
 }
 
 TEST_F(ZqMainMenuTest, ExitEscapeAndClosingEndTheProgramWritingNothing) {
+  window->Form_Activate();  // the first run's season installation stores its marker once
   const std::string before = SettingsBytes();
   Command(13)->click();
   EXPECT_EQ(ends, 1);
@@ -251,6 +256,28 @@ TEST_F(ZqMainMenuTest, StartUpEndsWhenTheWindowShowsThoughNothingActivatesIt) {
   EXPECT_EQ(installs, 1);
   EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13100)), 53);
   window->removeEventFilter(&noActivation);
+}
+
+// A first start on a fresh home offers the shipped sample league in the installation window, once.
+TEST_F(ZqMainMenuTest, AFirstStartOffersTheShippedSeasonPackage) {
+  ASSERT_TRUE(base::PathExists(base::JoinPath(p->folders.ProgramFolder, "ZQSampleLeague.zip")));
+  window->Form_Activate();
+  EXPECT_EQ(modalWindows, std::vector<QString>{"ZQINSTALLFORM"});
+  EXPECT_TRUE(prompts->Messages().empty());
+  window->Form_Activate();
+  EXPECT_EQ(modalWindows.size(), 1u);
+  EXPECT_EQ(static_cast<unsigned char>(SettingsBytes().at(13100)), 53);
+}
+
+// With no package and no league the user is told how to make one; the picture packages, not shipped,
+// are not offered.
+TEST_F(ZqMainMenuTest, AFirstStartWithoutPackagesSaysHowToMakeALeague) {
+  std::filesystem::remove(base::JoinPath(p->folders.ProgramFolder, "ZQSampleLeague.zip"));
+  window->Form_Activate();
+  EXPECT_TRUE(modalWindows.empty());
+  ASSERT_EQ(prompts->Messages().size(), 1u);
+  EXPECT_NE(prompts->Messages()[0].find("Create New League"), std::string::npos);
+  EXPECT_NE(static_cast<unsigned char>(SettingsBytes().at(13093)), 199);
 }
 
 TEST_F(ZqMainMenuTest, ThePlatformsFirstActivationRepeatsNothingOfTheStartUps) {
