@@ -2,20 +2,18 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStorageInfo>
 #include <QStringList>
 #include <algorithm>
 #include <string>
 
 #include "exchange/folders/file_choice.h"
+#include "platform/folder_lists.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -103,32 +101,12 @@ void ZqMakerSaveFile::Activate() {
   FileNameExtLabel->setText(Q(p_.exportFile.ExportExtension));
 }
 
-void ZqMakerSaveFile::FillDrives() {
-  QStringList roots{"/"};
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) {
-      roots.append(volume.rootPath());
-    }
-  }
-  std::sort(roots.begin(), roots.end());
-  Drive1->clear();
-  Drive1->addItems(roots);
-}
+void ZqMakerSaveFile::FillDrives() { platform::FillDriveList(*Drive1); }
 
 void ZqMakerSaveFile::SetFolderPath(const QString& path) {
-  if (path.isEmpty() || !QFileInfo(path).isDir()) return;
-  const QDir dir(path);
-  folderPath_ = QDir::cleanPath(dir.absolutePath());
-  Dir1->clear();
-  if (!dir.isRoot()) {
-    auto* up = new QListWidgetItem("..", Dir1);
-    up->setData(kPathRole, QDir::cleanPath(folderPath_ + "/.."));
-  }
-  for (const QString& name :
-       dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-    auto* item = new QListWidgetItem(name, Dir1);
-    item->setData(kPathRole, QDir::cleanPath(folderPath_ + "/" + name));
-  }
+  const QString folder = platform::FillFolderList(*Dir1, path, kPathRole);
+  if (folder.isEmpty()) return;  // the lists stay as they were
+  folderPath_ = folder;
   p_.exportFile.ExportFolder = folderPath_.toStdString();
   File1->clear();
   for (const std::string& name :

@@ -1,13 +1,12 @@
 #include "exchange/ui/zqdeleteleaguefolders.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <string>
 
 #include "exchange/folders/league_copy.h"
+#include "platform/folder_lists.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -49,19 +48,9 @@ void ZqDeleteLeagueFolders::showEvent(QShowEvent* event) {
 }
 
 void ZqDeleteLeagueFolders::SetFolderPath(const QString& path) {
-  if (path.isEmpty() || !QFileInfo(path).isDir()) return;
-  const QDir dir(path);
-  folderPath_ = QDir::cleanPath(dir.absolutePath());
-  Dir1->clear();
-  if (!dir.isRoot()) {
-    auto* up = new QListWidgetItem("..", Dir1);
-    up->setData(kPathRole, QDir::cleanPath(folderPath_ + "/.."));
-  }
-  for (const QString& name :
-       dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-    auto* item = new QListWidgetItem(name, Dir1);
-    item->setData(kPathRole, QDir::cleanPath(folderPath_ + "/" + name));
-  }
+  const QString folder = platform::FillFolderList(*Dir1, path, kPathRole);
+  if (folder.isEmpty()) return;  // the lists stay as they were
+  folderPath_ = folder;
 }
 
 void ZqDeleteLeagueFolders::DeleteCommandClick() {

@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +9,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QStringList>
 #include <algorithm>
 #include <string>
@@ -19,6 +16,7 @@
 
 #include "base/paths.h"
 #include "exchange/folders/player_catalog.h"
+#include "platform/folder_lists.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -152,32 +150,12 @@ void ZQINSTALLFORM::Activate() {
   NewFolderText->clear();
 }
 
-void ZQINSTALLFORM::FillDrives() {
-  QStringList roots{"/"};
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) {
-      roots.append(volume.rootPath());
-    }
-  }
-  std::sort(roots.begin(), roots.end());
-  Drive1->clear();
-  Drive1->addItems(roots);
-}
+void ZQINSTALLFORM::FillDrives() { platform::FillDriveList(*Drive1); }
 
 void ZQINSTALLFORM::SetFolderPath(const QString& path) {
-  if (path.isEmpty() || !QFileInfo(path).isDir()) return;  // the lists stay as they were
-  const QDir dir(path);
-  folderPath_ = QDir::cleanPath(dir.absolutePath());
-  Dir1->clear();
-  if (!dir.isRoot()) {
-    auto* up = new QListWidgetItem("..", Dir1);
-    up->setData(kPathRole, QDir::cleanPath(folderPath_ + "/.."));
-  }
-  const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QString& name : folders) {
-    auto* item = new QListWidgetItem(name, Dir1);
-    item->setData(kPathRole, QDir::cleanPath(folderPath_ + "/" + name));
-  }
+  const QString folder = platform::FillFolderList(*Dir1, path, kPathRole);
+  if (folder.isEmpty()) return;  // the lists stay as they were
+  folderPath_ = folder;
   NewFolderText->clear();
   BuildZipFileList();
 }

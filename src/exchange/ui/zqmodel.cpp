@@ -1,18 +1,16 @@
 #include "exchange/ui/zqmodel.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStorageInfo>
 #include <algorithm>
 #include <string>
 
 #include "exchange/folders/model_league.h"
+#include "platform/folder_lists.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -23,15 +21,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kPathRole = Qt::UserRole;
-
-QStringList Drives() {
-  QStringList roots{"/"};
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath()))
-      roots.append(volume.rootPath());
-  std::sort(roots.begin(), roots.end());
-  return roots;
-}
 
 }  // namespace
 
@@ -74,7 +63,7 @@ void ZQMODEL::MakeFrame(QGroupBox*& frame, const char* caption, const char* pref
   drive = new QComboBox(frame);
   drive->setObjectName(QString(prefix) + "Drive");
   drive->setGeometry(8, 54, 234, 24);
-  drive->addItems(Drives());
+  drive->addItems(platform::DriveRoots());
   dir = new QListWidget(frame);
   dir->setObjectName(QString(prefix) + "Dir");
   dir->setGeometry(8, 84, 234, 262);
@@ -89,19 +78,7 @@ void ZQMODEL::MakeFrame(QGroupBox*& frame, const char* caption, const char* pref
 }
 
 void ZQMODEL::OpenFolderList(QListWidget* list, const QString& path) {
-  if (path.isEmpty() || !QFileInfo(path).isDir()) return;
-  const QDir dir(path);
-  const QString folder = QDir::cleanPath(dir.absolutePath());
-  list->clear();
-  if (!dir.isRoot()) {
-    auto* up = new QListWidgetItem("..", list);
-    up->setData(kPathRole, QDir::cleanPath(folder + "/.."));
-  }
-  for (const QString& name :
-       dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-    auto* item = new QListWidgetItem(name, list);
-    item->setData(kPathRole, QDir::cleanPath(folder + "/" + name));
-  }
+  platform::FillFolderList(*list, path, kPathRole);
 }
 
 void ZQMODEL::showEvent(QShowEvent* event) {

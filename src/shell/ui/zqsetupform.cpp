@@ -1,19 +1,17 @@
 #include "shell/ui/zqsetupform.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStorageInfo>
 #include <QStringList>
 #include <algorithm>
 #include <string>
 
 #include "base/numtext.h"
 #include "exchange/ui/zqinstallform.h"
+#include "platform/folder_lists.h"
 #include "program/program.h"
 #include "shell/active_season.h"
 #include "shell/menu_commands.h"
@@ -99,46 +97,16 @@ void ZQSETUPFORM::Activate() {
   SetFolderPath(Q(p_.folders.SeasonsFolder));
 }
 
-void ZQSETUPFORM::FillDrives() {
-  QStringList roots{"/"};
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) {
-      roots.append(volume.rootPath());
-    }
-  }
-  std::sort(roots.begin(), roots.end());
-  Drive1->clear();
-  Drive1->addItems(roots);
-}
+void ZQSETUPFORM::FillDrives() { platform::FillDriveList(*Drive1); }
 
 void ZQSETUPFORM::SetFolderPath(const QString& path) {
-  if (path.isEmpty() || !QFileInfo(path).isDir()) return;  // the list stays as it was
-  const QDir dir(path);
-  folderPath_ = QDir::cleanPath(dir.absolutePath());
-
-  Dir1->clear();
-  if (!dir.isRoot()) {
-    auto* up = new QListWidgetItem("..", Dir1);
-    up->setData(kPathRole, QDir::cleanPath(folderPath_ + "/.."));
-  }
-  const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QString& name : folders) {
-    auto* item = new QListWidgetItem(name, Dir1);
-    item->setData(kPathRole, QDir::cleanPath(folderPath_ + "/" + name));
-  }
+  const QString folder = platform::FillFolderList(*Dir1, path, kPathRole);
+  if (folder.isEmpty()) return;  // the lists stay as they were
+  folderPath_ = folder;
 
   // The drive list shows the volume that holds the folder.
-  int best = -1;
-  qsizetype bestLength = -1;
-  for (int i = 0; i < Drive1->count(); ++i) {
-    const QString root = Drive1->itemText(i);
-    const bool holds = folderPath_ == root || folderPath_.startsWith(root.endsWith('/') ? root : root + "/");
-    if (holds && root.size() > bestLength) {
-      best = i;
-      bestLength = root.size();
-    }
-  }
-  if (best >= 0) Drive1->setCurrentIndex(best);
+  const int drive = platform::DriveHolding(*Drive1, folderPath_);
+  if (drive >= 0) Drive1->setCurrentIndex(drive);
 
   PLAYERDIRLABEL->setText(" " + folderPath_);
 }

@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStringList>
 #include <algorithm>
 
 #include "league/schedule/csv_import.h"
+#include "platform/folder_lists.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -20,21 +20,6 @@ namespace ui {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-
-// The drive (mount root) among `roots` that holds `path`, -1 when none does.
-int DriveHolding(const QComboBox& drives, const QString& path) {
-  int best = -1;
-  qsizetype bestLength = -1;
-  for (int i = 0; i < drives.count(); ++i) {
-    const QString root = drives.itemText(i);
-    const bool holds = path == root || path.startsWith(root.endsWith('/') ? root : root + "/");
-    if (holds && root.size() > bestLength) {
-      best = i;
-      bestLength = root.size();
-    }
-  }
-  return best;
-}
 
 }  // namespace
 
@@ -93,38 +78,18 @@ ZqImportCSVSchedule::ZqImportCSVSchedule(Program& p, QWidget* parent) : QDialog(
   SetFolderPath(QDir::currentPath());
 }
 
-void ZqImportCSVSchedule::FillDrives() {
-  QStringList roots{"/"};
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) {
-      roots.append(volume.rootPath());
-    }
-  }
-  std::sort(roots.begin(), roots.end());
-  Drive1->clear();
-  Drive1->addItems(roots);
-}
+void ZqImportCSVSchedule::FillDrives() { platform::FillDriveList(*Drive1); }
 
 void ZqImportCSVSchedule::SetFolderPath(const QString& path) {
-  if (path.isEmpty() || !QFileInfo(path).isDir()) return;  // the lists stay as they were
-  const QDir dir(path);
-  folderPath_ = QDir::cleanPath(dir.absolutePath());
-
-  Dir1->clear();
-  if (!dir.isRoot()) {
-    auto* up = new QListWidgetItem("..", Dir1);
-    up->setData(kPathRole, QDir::cleanPath(folderPath_ + "/.."));
-  }
-  const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-  for (const QString& name : folders) {
-    auto* item = new QListWidgetItem(name, Dir1);
-    item->setData(kPathRole, QDir::cleanPath(folderPath_ + "/" + name));
-  }
+  const QString folder = platform::FillFolderList(*Dir1, path, kPathRole);
+  if (folder.isEmpty()) return;  // the lists stay as they were
+  folderPath_ = folder;
 
   File1->clear();
-  File1->addItems(dir.entryList({"*.csv*", "*.txt*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+  File1->addItems(
+      QDir(folderPath_).entryList({"*.csv*", "*.txt*"}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 
-  const int drive = DriveHolding(*Drive1, folderPath_);
+  const int drive = platform::DriveHolding(*Drive1, folderPath_);
   if (drive >= 0) Drive1->setCurrentIndex(drive);
 }
 
@@ -137,7 +102,7 @@ void ZqImportCSVSchedule::Drive1Change(int index) {
   }
   // A drive that cannot be read: back to the drive of the program folder.
   QApplication::beep();
-  const int programDrive = DriveHolding(*Drive1, QString::fromStdString(p_.folders.ProgramFolder));
+  const int programDrive = platform::DriveHolding(*Drive1, QString::fromStdString(p_.folders.ProgramFolder));
   if (programDrive >= 0) Drive1->setCurrentIndex(programDrive);
 }
 
