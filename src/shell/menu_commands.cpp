@@ -44,7 +44,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("REALTEAMSTATS", "Real Team Stats", "ORGANIZEMENU", kNotBuilt));
   t.push_back(Cmd("PLAYERSEARCHMENU", "Player Search", "ORGANIZEMENU", kNotBuilt));
   t.push_back(Cmd("GENERATEDEFAULT", "Generate Default Player Data", "ORGANIZEMENU", kBuilt));
-  t.push_back(Cmd("CreateAllStarFolderMenu", "Create All-Star Folder", "ORGANIZEMENU", kNotBuilt));
+  t.push_back(Cmd("CreateAllStarFolderMenu", "Create All-Star Folder", "ORGANIZEMENU", kBuilt));
   t.push_back(Cmd("MODELLEAGUEMENU", "Model League", "ORGANIZEMENU", kBuilt));
   t.push_back(
       Cmd("TransactionsAndRosterToolsMenu", "Transactions and Roster Tools", "ORGANIZEMENU", kNotBuilt));

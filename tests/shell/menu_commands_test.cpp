@@ -38,6 +38,7 @@ TEST(MenuCommandsTest, TheTreeHoldsTwelveMenusInOrderAndEveryParentComesFirst) {
 TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
   Program p;
   const std::set<std::string> built = {"SwtchToPlayoffsMenu",
+                                       "CreateAllStarFolderMenu",
                                        "CreatePlayoffFolderMenu",
                                        "MODELLEAGUEMENU",
                                        "RULES",

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/record_file.h"
+#include "exchange/folders/allstar_folder.h"
 #include "exchange/folders/folder_maintenance.h"
 #include "exchange/folders/playoff_folder.h"
 #include "exchange/ui/zqcopydatabase.h"
@@ -22,6 +23,7 @@
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqratings.h"
 #include "program/program.h"
+#include "reports/allstar_teams.h"
 #include "shell/help_documents.h"
 #include "shell/internet_commands.h"
 #include "shell/menu_commands.h"
@@ -103,6 +105,8 @@ void MainMenuBar::Dispatch(const QString& name) {
     SwtchToPlayoffsMenu_Click();
   } else if (name == "CreatePlayoffFolderMenu") {
     CreatePlayoffFolderMenu_Click();
+  } else if (name == "CreateAllStarFolderMenu") {
+    CreateAllStarFolderMenu_Click();
   } else if (name == "MODELLEAGUEMENU") {
     MODELLEAGUEMENU_Click();
   } else if (name == "RULES") {
@@ -166,6 +170,12 @@ void MainMenuBar::Dispatch(const QString& name) {
 void MainMenuBar::SwtchToPlayoffsMenu_Click() { ::ZQMAINMENU::SwitchSeasonMode(p_); }
 
 void MainMenuBar::CreatePlayoffFolderMenu_Click() { ::ZQMAINMENU::CreatePlayoffFolder(p_); }
+
+// The all-star folder takes its players from the league reports' all-star ranking.
+void MainMenuBar::CreateAllStarFolderMenu_Click() {
+  ::ZQMAINMENU::CreateAllStarFolder(
+      p_, [](Program& p) { return ::ZQLEAGUEREPORTS::AllStarTeams(p).AllStarPlayer; });
+}
 
 // The model league window is made once; each showing sets its folders afresh.
 void MainMenuBar::MODELLEAGUEMENU_Click() {

@@ -69,6 +69,7 @@ class MainMenuBar : public QMenuBar {
 
   void SwtchToPlayoffsMenu_Click();
   void CreatePlayoffFolderMenu_Click();
+  void CreateAllStarFolderMenu_Click();
   void MODELLEAGUEMENU_Click();
   void RULES_Click();
   void SCHEDULEMENU_Click();

@@ -9,6 +9,7 @@
 #include "base/record_file.h"
 #include "exchange/folders/folders_fixture.h"
 #include "program/league_state.h"
+#include "reports/allstar_teams.h"
 #include "shell/active_season.h"
 #include "shell/startup.h"
 #include "storage/records/player_record.h"
@@ -148,6 +149,40 @@ TEST_F(AllStarFolderTest, EachConferenceTakesThreeAPositionFromItsOwnDivisions) 
   EXPECT_EQ(rankings, 1);
   EXPECT_EQ(p.folders.LeagueFolder, folder);
   EXPECT_EQ(allStar(5).LastName.trimmed(), "P14-5");
+}
+
+// The league reports' ranking: every player a point guard scoring his replay free throws, 10 a place
+// plus 3 on teams 2 and 13, whose 8-2 records raise it by 15%; the West's fifth players are a center and
+// one without a position.
+TEST_F(AllStarFolderTest, TheReportsRankingPicksTheBestPlayersOfEachConference) {
+  {
+    base::RecordFile players(base::JoinPath(league, kPlayerFileName), kPlayerRecordLength);
+    for (int id = 1; id <= 20; ++id) {
+      PlayerRecord r{};
+      players.readRecord(id, r);
+      const int place = (id - 1) % 5 + 1;
+      const bool winners = r.TeamNumber == 2 || r.TeamNumber == 13;
+      r.PrimaryPosition = r.TeamNumber == 14 && place == 5 ? 5 : r.TeamNumber == 13 && place == 5 ? 0 : 1;
+      r.BaseManDefense = r.ManDefense = 5;
+      StatLine& line = r.Stats[kReplaySet];
+      line = StatLine{};
+      line.FreeThrowsMade = line.FreeThrowsAttempted =
+          static_cast<std::int16_t>(10 * place + (winners ? 3 : 0));
+      players.writeRecord(id, r);
+    }
+  }
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(p, league));
+  LoadAllPlayers(p);
+  prompts->yesNo = {true};
+  CreateAllStarFolder(p, [](Program& q) { return ZQLEAGUEREPORTS::AllStarTeams(q).AllStarPlayer; });
+
+  // East: 60.95, 50, 49.45; West: 49.45, 40, 37.95 and the center.
+  const std::string names[] = {"P2-5", "P1-5", "P2-4", "P13-4", "P14-4", "P13-3", "P14-5"};
+  for (int n = 1; n <= 7; ++n) EXPECT_EQ(allStar(n).LastName.trimmed(), names[n - 1]) << n;
+  EXPECT_EQ(allStar(8).LastName.trimmed(), "");
+  const int eastRoster[] = {1, 2, 3, 0}, westRoster[] = {4, 5, 6, 7, 0};
+  for (int place = 1; place <= 4; ++place) EXPECT_EQ(+team(1).Roster[place], eastRoster[place - 1]);
+  for (int place = 1; place <= 5; ++place) EXPECT_EQ(+team(2).Roster[place], westRoster[place - 1]);
 }
 
 TEST_F(AllStarFolderTest, RefusalsLeaveBothFoldersAsTheyWere) {

@@ -170,4 +170,15 @@ TEST_F(LeagueFolderWindowsTest, PlayoffCommandsAskBeforeMakingTheModule) {
   EXPECT_TRUE(shown.empty());
 }
 
+// The all-star command runs from the menu: in a league without results it says so and makes nothing.
+TEST_F(LeagueFolderWindowsTest, AllStarFolderCommandRunsFromTheMenu) {
+  const std::string original = season("Original");
+  fs::create_directories(original);
+  fixture_league::WriteLeague(original);
+  p.folders.LeagueFolder = original;
+  ASSERT_TRUE(bar->runCommand("CreateAllStarFolderMenu"));
+  EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"No games have been played in this league!"});
+  EXPECT_FALSE(fs::exists(season("Original-All-Star")));
+}
+
 }  // namespace
