@@ -169,6 +169,11 @@ bool PathExists(const std::string& path) {
   return fs::exists(ResolveCase(path), ec);
 }
 
+std::string WithoutTrailingSeparators(std::string path) {
+  while (path.size() > 1 && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  return path;
+}
+
 std::string LastComponent(const std::string& path) {
   std::string s = path;
   while (s.size() > 1 && s.back() == '/') s.pop_back();

@@ -21,8 +21,8 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // letter, and not "." or ".." (nor containing ".." as a component).
 bool IsBareFileName(const std::string& name);
 
-// Converts a path in the stored form of league and settings files (backslashes, a drive letter) to a path here. A
-// stored path under "\veltro-data\basketball" is placed under dataRoot; any other absolute stored
+// Converts a path in the stored form of league and settings files (backslashes, a drive letter) to a path
+// here. A stored path under "\veltro-data\basketball" is placed under dataRoot; any other absolute stored
 // path loses its drive letter and becomes relative to dataRoot. The result never climbs out of
 // dataRoot through "..". A path with no backslash and no drive is returned as it is.
 std::string ConvertStoredPath(const std::string& stored, const std::string& dataRoot);
@@ -32,6 +32,10 @@ bool EnsureFolder(const std::string& path);
 
 // True when the path names an existing file or folder (case-insensitive).
 bool PathExists(const std::string& path);
+
+// The path without its trailing separators, "/" or "\\" as a user or a stored path writes them; a path of
+// one character ("/") stays as it is.
+std::string WithoutTrailingSeparators(std::string path);
 
 // The last component of a path ("a/b/c" gives "c"; a trailing separator is ignored).
 std::string LastComponent(const std::string& path);

@@ -475,6 +475,13 @@ TEST(Paths, BareNamesAndStoredWindowsPaths) {
   EXPECT_EQ(base::ConvertStoredPath("D:\\Other\\..\\..\\..\\x", "/h/data"), "/h/data/x");
   EXPECT_EQ(base::ConvertStoredPath("plain.jpg", "/h/data"), "plain.jpg");
   EXPECT_EQ(base::LastComponent("/a/b/League/"), "League");
+  for (const auto& [path, trimmed] : {std::pair<std::string, std::string>{"/a/b/", "/a/b"},
+                                      {"C:\\League\\\\", "C:\\League"},
+                                      {"/a", "/a"},
+                                      {"/", "/"},
+                                      {"", ""}}) {
+    EXPECT_EQ(base::WithoutTrailingSeparators(path), trimmed) << path;
+  }
 }
 
 TEST(Rng, FractionsInUnitIntervalAndScriptedDrawsFirst) {

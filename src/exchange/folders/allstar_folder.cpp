@@ -24,11 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string WithoutTrailingSeparators(std::string s) {
-  while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
-  return s;
-}
-
 bool Refuse(Program& p, const std::string& text) {
   p.prompts->Message(text, text);
   return true;
@@ -111,11 +106,11 @@ void WriteAllStars(Program& p, const std::string& folder, const AllStarRanking& 
 }  // namespace
 
 std::string AllStarFolderOf(const std::string& folder) {
-  return WithoutTrailingSeparators(folder) + "-All-Star";
+  return base::WithoutTrailingSeparators(folder) + "-All-Star";
 }
 
 bool IsAllStarFolder(const std::string& folder) {
-  const std::string f = WithoutTrailingSeparators(folder);
+  const std::string f = base::WithoutTrailingSeparators(folder);
   return f.size() >= 8 && f.compare(f.size() - 8, 8, "All-Star") == 0;
 }
 

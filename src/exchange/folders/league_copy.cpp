@@ -15,11 +15,6 @@ namespace fs = std::filesystem;
 
 bool EndsWithSeparator(const std::string& s) { return !s.empty() && (s.back() == '/' || s.back() == '\\'); }
 
-std::string WithoutTrailingSeparators(std::string s) {
-  while (s.size() > 1 && EndsWithSeparator(s)) s.pop_back();
-  return s;
-}
-
 // The files directly inside a folder, in name order; subfolders are left out. With `links`, links
 // themselves are listed whatever they point to.
 std::vector<fs::path> FilesIn(const std::string& folder, std::error_code& ec, bool links = false) {
@@ -48,12 +43,12 @@ bool SameFolder(const std::string& a, const std::string& b) {
 namespace ZQCOPYDATABASE {
 
 std::string DefaultTarget(const Program& p) {
-  return WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder)) + "b";
+  return base::WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder)) + "b";
 }
 
 bool CopyDatabase(Program& p, const std::string& targetText) {
   const std::string typed = numtext::RTrim(targetText);
-  const std::string trimmed = WithoutTrailingSeparators(typed);
+  const std::string trimmed = base::WithoutTrailingSeparators(typed);
   const std::string name = base::LastComponent(trimmed);
   const std::string parent =
       trimmed.size() > name.size() ? trimmed.substr(0, trimmed.size() - name.size()) : "";
@@ -72,7 +67,7 @@ bool CopyDatabase(Program& p, const std::string& targetText) {
     p.prompts->Message(typed + " already exists!", "Folder already exists!");
     return false;
   }
-  const std::string source = WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder));
+  const std::string source = base::WithoutTrailingSeparators(numtext::RTrim(p.folders.LeagueFolder));
   const std::vector<fs::path> files = FilesIn(source, ec);
   if (files.empty()) p.prompts->Message("There are no files to install!", "There are no files to install!");
 
@@ -114,7 +109,7 @@ bool DeleteLeagueFolder(Program& p, const std::string& chosen) {
     p.prompts->Message("You Can't Delete The Active League Folder!", kInvalid);
     return false;
   }
-  const std::string path = WithoutTrailingSeparators(chosen);
+  const std::string path = base::WithoutTrailingSeparators(chosen);
   constexpr const char* kTitle = "Delete Season Folder?";
   if (!p.prompts->AskYesNo("Delete?\r" + path, kTitle)) return false;
   if (!p.prompts->AskYesNo("Please Confirm!\rDelete?\r" + path, kTitle)) return false;

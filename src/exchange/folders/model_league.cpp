@@ -39,11 +39,6 @@ bool SameFolder(const std::string& a, const std::string& b) {
   return fs::equivalent(a, b, ec) && !ec;
 }
 
-std::string WithoutTrailingSeparators(std::string s) {
-  while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
-  return s;
-}
-
 // Points the league folder at `folder` and loads its teams; the folder must stay the league folder.
 void LoadTeamsOf(Program& p, const std::string& folder) {
   p.folders.LeagueFolder = folder;
@@ -161,9 +156,9 @@ std::string NameKey(const std::string& firstName, const std::string& lastName) {
 
 bool BeginModel(Program& p, const ModelFolders& f) {
   p.shell.NewsRefresh = true;
-  const std::string original = WithoutTrailingSeparators(numtext::RTrim(f.original));
-  const std::string source = WithoutTrailingSeparators(numtext::RTrim(f.source));
-  const std::string target = WithoutTrailingSeparators(numtext::RTrim(f.target));
+  const std::string original = base::WithoutTrailingSeparators(numtext::RTrim(f.original));
+  const std::string source = base::WithoutTrailingSeparators(numtext::RTrim(f.source));
+  const std::string target = base::WithoutTrailingSeparators(numtext::RTrim(f.target));
   if (original.empty()) {
     p.prompts->Message("You must specify an 'Original' folder for the new league file!", kMissing);
     return false;

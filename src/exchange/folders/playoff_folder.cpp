@@ -21,11 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string WithoutTrailingSeparators(std::string s) {
-  while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
-  return s;
-}
-
 void Ask(Program& p, const std::string& text, bool& yes) { yes = p.prompts->AskYesNo(text, text); }
 
 void Tell(Program& p, const std::string& text) { p.prompts->Message(text, text); }
@@ -46,11 +41,11 @@ void Repaint(Program& p) {
 }  // namespace
 
 std::string PlayoffFolderOf(const std::string& folder) {
-  return WithoutTrailingSeparators(folder) + "-Playoffs";
+  return base::WithoutTrailingSeparators(folder) + "-Playoffs";
 }
 
 std::string RegularSeasonFolderOf(const std::string& playoffFolder) {
-  const std::string f = WithoutTrailingSeparators(playoffFolder);
+  const std::string f = base::WithoutTrailingSeparators(playoffFolder);
   return f.substr(0, f.size() > 9 ? f.size() - 9 : 0);
 }
 
@@ -76,7 +71,7 @@ void ZeroModuleStatistics(Program& p) {
 }
 
 void CreatePlayoffModule(Program& p, bool eraseStats) {
-  const std::string source = WithoutTrailingSeparators(p.folders.LeagueFolder);
+  const std::string source = base::WithoutTrailingSeparators(p.folders.LeagueFolder);
   const std::string module = PlayoffFolderOf(source);
   try {
     // The regular season records that its module exists.
