@@ -12,8 +12,6 @@
 namespace ZqFictionTools {
 namespace {
 
-void AddMinutes(std::int32_t& at, double share, int minutes) { at = numtext::CLng(at + share * minutes); }
-
 // The league team in use below the limit with the smallest need score at `position`, or the free-agent
 // team when none qualifies.
 int NeediestTeam(const Program& p, int position) {
@@ -43,18 +41,11 @@ void ComputeTeamNeeds(Program& p) {
     ts.CurrentTeam = t;
     ts.SlotTeam[1] = static_cast<std::int16_t>(t);
     ZQLOADTEAM::LoadTeam(p, 1, t);
-    auto& minutes = f.TeamPositionMinutes[static_cast<std::size_t>(t)];
     for (int place = 1; place <= 30; ++place) {
       const PlayerRecord& player = ts.Player(1, place);
       if (player.TeamNumber != t) continue;
       ++f.TeamPlayerCount[static_cast<std::size_t>(t)];
-      const int m = player.Stats.get(kRealSet).Minutes;
-      // Each share is rounded by itself; a position named twice counts twice.
-      for (const auto& [position, share] : {std::pair<int, double>{player.PrimaryPosition, 0.75},
-                                            {player.SecondaryPosition, 0.2},
-                                            {player.SpotPosition, 0.05}}) {
-        if (position >= 1 && position <= 5) AddMinutes(minutes[static_cast<std::size_t>(position)], share, m);
-      }
+      AddPositionMinutes(f, t, player);
     }
   }
 }

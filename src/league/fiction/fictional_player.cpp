@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/numtext.h"
 #include "base/paths.h"
@@ -25,14 +26,6 @@ constexpr int kMinimumLastNames = 10;
 std::string ListEntry(const std::vector<std::string>& list, int n) {
   if (n < 1 || static_cast<std::size_t>(n) >= list.size()) return "";
   return numtext::Trim(list[static_cast<std::size_t>(n)]);
-}
-
-// Adds `share` of `minutes`, rounded, to the team's minutes at `position` (nothing for no position).
-void AddPositionMinutes(FictionState& f, int team, int position, double share, int minutes) {
-  if (position < 1 || position > 5) return;
-  std::int32_t& at =
-      f.TeamPositionMinutes[static_cast<std::size_t>(team)][static_cast<std::size_t>(position)];
-  at = numtext::CLng(at + share * minutes);
 }
 
 // The lowest roster place 1..30 of the team that holds no player, or 0 when the roster is full.
@@ -294,11 +287,8 @@ GeneratedPlayer GenerateFictionalPlayer(Program& p, const GenerateTarget& target
     ts.SlotTeam[1] = static_cast<std::int16_t>(team);
     ts.Player(1, place) = player;
     result.slot = 1, result.place = place;
-    const StatLine real = player.Stats.get(kRealSet);
     ++f.TeamPlayerCount[static_cast<std::size_t>(team)];
-    AddPositionMinutes(f, team, player.PrimaryPosition, 0.75, real.Minutes);
-    AddPositionMinutes(f, team, player.SecondaryPosition, 0.2, real.Minutes);
-    AddPositionMinutes(f, team, player.SpotPosition, 0.05, real.Minutes);
+    AddPositionMinutes(f, team, player);
   } else if (team == kFreeAgentTeam) {
     ++f.FreeAgentCount;
     // Spreading over the league, the slot place given is free to hold him; the team window's places
@@ -309,6 +299,19 @@ GeneratedPlayer GenerateFictionalPlayer(Program& p, const GenerateTarget& target
     }
   }
   return result;
+}
+
+void AddPositionMinutes(FictionState& f, int team, const PlayerRecord& player) {
+  auto& minutes = f.TeamPositionMinutes.at(static_cast<std::size_t>(team));
+  const int m = player.Stats.get(kRealSet).Minutes;
+  // Each share is rounded by itself; a position named twice counts twice.
+  for (const auto& [position, share] : {std::pair<int, double>{player.PrimaryPosition, 0.75},
+                                        {player.SecondaryPosition, 0.2},
+                                        {player.SpotPosition, 0.05}}) {
+    if (position < 1 || position > 5) continue;
+    std::int32_t& at = minutes[static_cast<std::size_t>(position)];
+    at = numtext::CLng(at + share * m);
+  }
 }
 
 }  // namespace ZqFictionTools

@@ -10,6 +10,7 @@
 
 struct Program;
 struct PlayerRecord;
+struct FictionState;
 
 namespace ZqFictionTools {
 
@@ -85,6 +86,11 @@ struct GeneratedPlayer {
   int slot = 0;      // where the new player is held in the team slots: slot and place, or 0
   int place = 0;
 };
+
+// Adds a player's real-season minutes to his team's minutes by position (FictionState::
+// TeamPositionMinutes): 0.75 of them at his primary position, 0.2 at his secondary and 0.05 at his spot
+// position, each share rounded by itself; positions outside 1..5 take none.
+void AddPositionMinutes(FictionState& f, int team, const PlayerRecord& player);
 
 // Makes one fictional player of p.fiction's position, quality and year for `target`. A league team
 // without an empty roster place (a roster that the team window holds full, or a team file whose roster
