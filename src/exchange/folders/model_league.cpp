@@ -46,8 +46,8 @@ void LoadTeamsOf(Program& p, const std::string& folder) {
 }
 
 // The writing, after the checks. Throws base::FileError when a file cannot be read or written.
-void WriteModel(Program& p, const std::string& original, const std::string& source, const std::string& target,
-                std::vector<PlayerRecord>& players) {
+void WriteModel(Program& p, const std::string& teamLeague, const std::string& source,
+                const std::string& target, std::vector<PlayerRecord>& players) {
   // Every slot of the new team file starts free.
   p.folders.LeagueFolder = target;
   for (int slot = 1; slot <= kLeagueTeams; ++slot) {
@@ -60,11 +60,11 @@ void WriteModel(Program& p, const std::string& original, const std::string& sour
   }
   ZQLOAD::SaveAllTeams(p);
 
-  // The original's teams in use, at their slots, as draft teams with empty rosters.
-  LoadTeamsOf(p, original);
+  // The team league's teams in use, at their slots, as draft teams with empty rosters.
+  LoadTeamsOf(p, teamLeague);
   std::vector<TeamRecord> newTeams(kLeagueTeams + 1);
   {
-    base::RecordFile from(base::JoinPath(original, kTeamFileName), kTeamRecordLength);
+    base::RecordFile from(base::JoinPath(teamLeague, kTeamFileName), kTeamRecordLength);
     base::RecordFile to(base::JoinPath(target, kTeamFileName), kTeamRecordLength);
     for (int slot = 1; slot <= kLeagueTeams; ++slot) {
       to.readRecord(slot, newTeams[static_cast<std::size_t>(slot)]);
@@ -78,11 +78,11 @@ void WriteModel(Program& p, const std::string& original, const std::string& sour
     }
   }
 
-  // The original's rules.
-  p.folders.LeagueFolder = original;
+  // The team league's rules.
+  p.folders.LeagueFolder = teamLeague;
   ZQLOAD::LoadRules(p);
-  if (!SameFolder(p.folders.LeagueFolder, original))
-    throw base::FileError("cannot read the rules of " + original);
+  if (!SameFolder(p.folders.LeagueFolder, teamLeague))
+    throw base::FileError("cannot read the rules of " + teamLeague);
   p.folders.LeagueFolder = target;
   ZQLOAD::SaveRules(p);
 
@@ -106,7 +106,7 @@ void WriteModel(Program& p, const std::string& original, const std::string& sour
 
   // Matching: a source player joins the team whose roster holds his namesake; the last team in slot
   // order wins.
-  LoadTeamsOf(p, original);
+  LoadTeamsOf(p, teamLeague);
   for (int slot = 1; slot <= kLeagueTeams; ++slot) {
     if (p.league.Teams[static_cast<std::size_t>(slot)].InUse != 1) continue;
     ZQLOADTEAM::LoadTeam(p, 1, slot);
@@ -156,10 +156,10 @@ std::string NameKey(const std::string& firstName, const std::string& lastName) {
 
 bool BeginModel(Program& p, const ModelFolders& f) {
   p.shell.NewsRefresh = true;
-  const std::string original = base::WithoutTrailingSeparators(numtext::RTrim(f.original));
+  const std::string teamLeague = base::WithoutTrailingSeparators(numtext::RTrim(f.teamLeague));
   const std::string source = base::WithoutTrailingSeparators(numtext::RTrim(f.source));
   const std::string target = base::WithoutTrailingSeparators(numtext::RTrim(f.target));
-  if (original.empty()) {
+  if (teamLeague.empty()) {
     p.prompts->Message("You must specify an 'Original' folder for the new league file!", kMissing);
     return false;
   }
@@ -173,7 +173,7 @@ bool BeginModel(Program& p, const ModelFolders& f) {
     return false;
   }
   // The new league is written over its own folder's files: it must not be one it reads from.
-  if (SameFolder(target, original) || SameFolder(target, source)) {
+  if (SameFolder(target, teamLeague) || SameFolder(target, source)) {
     p.prompts->Message("The new league folder must differ from the folders it is made from!", "Model League");
     return false;
   }
@@ -197,7 +197,7 @@ bool BeginModel(Program& p, const ModelFolders& f) {
   std::vector<PlayerRecord> players(static_cast<std::size_t>(count) + 1);
   bool written = true;
   try {
-    WriteModel(p, original, source, target, players);
+    WriteModel(p, teamLeague, source, target, players);
   } catch (const std::exception& e) {
     p.prompts->Message(std::string("The model league could not be written: ") + e.what(), "Model League");
     written = false;

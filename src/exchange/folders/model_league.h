@@ -1,6 +1,6 @@
-// The model league: a new league folder with the teams and rules of an original league and the players
-// of a source league, each source player joining the team on whose original roster a player of the same
-// name stood, the others free agents.
+// The model league: a new league folder with the teams and rules of a team league and the players
+// of a source league, each source player joining the team on whose roster in the team league a player of the
+// same name stood, the others free agents.
 #pragma once
 
 #include <string>
@@ -11,9 +11,9 @@ namespace ZQMODEL {
 
 // The three folders as the window's text boxes hold them.
 struct ModelFolders {
-  std::string original;  // "Original League Folder": its teams and rules
-  std::string source;    // "Use New Data From": its players
-  std::string target;    // "New League Folder"
+  std::string teamLeague;  // "Original League Folder": its teams and rules
+  std::string source;      // "Use New Data From": its players
+  std::string target;      // "New League Folder"
 };
 
 // The most source players a model takes.
@@ -27,10 +27,10 @@ int SourcePlayerCount(unsigned long long length);
 std::string NameKey(const std::string& firstName, const std::string& lastName);
 
 // "&Begin Model". Checks the three folders (none empty, the new one neither the seasons folder itself nor
-// the original nor the source,
+// the team league nor the source,
 // at most kMaxSourcePlayers source players) and asks before writing into a new folder that holds files.
-// Writes the new folder's ZQTEAMS (the original's teams in use at their slots, empty rosters, draft
-// teams; every other slot free), ZQRULES (the original's rules) and ZQPLAYER (the source players
+// Writes the new folder's ZQTEAMS (the team league's teams in use at their slots, empty rosters, draft
+// teams; every other slot free), ZQRULES (the team league's rules) and ZQPLAYER (the source players
 // renumbered 1..n in file order, free agents or on the team of their namesake, with empty depth charts
 // and rotations); a team takes its matched players in ascending number into its 30 roster places, and
 // a player past them stays a free agent. Then the new folder is opened as the league and the settings

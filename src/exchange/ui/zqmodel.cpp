@@ -41,7 +41,7 @@ ZQMODEL::ZQMODEL(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   CancelCommand->setObjectName("CancelCommand");
   CancelCommand->setGeometry(170, 376, 120, 32);
 
-  // A drive moves the folder list of its frame, except the original's.
+  // A drive moves the folder list of its frame, except the team league's.
   connect(FromDrive, &QComboBox::activated, this,
           [this](int i) { OpenFolderList(FromDir, FromDrive->itemText(i)); });
   connect(NewDrive, &QComboBox::activated, this,

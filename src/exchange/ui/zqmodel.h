@@ -1,4 +1,4 @@
-// The window "Veltro! Ruduvadodu Model League": the original league's folder (teams and rules), the
+// The window "Veltro! Ruduvadodu Model League": the team league's folder (teams and rules), the
 // folder to take the players from and the new league's folder, each chosen in a folder list or typed;
 // "&Begin Model" writes the new league and hides the window.
 #pragma once

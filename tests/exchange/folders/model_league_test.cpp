@@ -21,16 +21,16 @@ using namespace ZQMODEL;
 class ModelLeagueTest : public folders_test::FoldersTest {
  protected:
   ModelLeagueTest() {
-    // The original: the fixture league's four teams, whose rosters all hold the same thirteen names,
+    // The team league: the fixture league's four teams, whose rosters all hold the same thirteen names,
     // but for team 2's first player, named uniquely, and team 3's last, with no name.
-    fs::create_directories(original);
-    fixture_league::WriteLeague(original);
-    base::RecordFile players(base::JoinPath(original, kPlayerFileName), kPlayerRecordLength);
+    fs::create_directories(teamLeague);
+    fixture_league::WriteLeague(teamLeague);
+    base::RecordFile players(base::JoinPath(teamLeague, kPlayerFileName), kPlayerRecordLength);
     rename(players, fixture_league::PlayerId(2, 1), "Zed", "Unique");
     rename(players, fixture_league::PlayerId(3, 13), "", "");
     RulesRecord rules{};
     rules.LeagueName.set("Original League");
-    base::RecordFile(base::JoinPath(original, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+    base::RecordFile(base::JoinPath(teamLeague, kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
     fs::create_directories(source);
   }
   static void rename(base::RecordFile& file, int id, const char* first, const char* last) {
@@ -73,9 +73,9 @@ class ModelLeagueTest : public folders_test::FoldersTest {
       if (t.Roster[place] != 0) out.push_back(t.Roster[place]);
     return out;
   }
-  bool run() { return BeginModel(p, {original, source, target}); }
+  bool run() { return BeginModel(p, {teamLeague, source, target}); }
 
-  std::string original = season("Original");
+  std::string teamLeague = season("Original");
   std::string source = season("Source");
   std::string target = season("Model");
 };
@@ -144,13 +144,13 @@ TEST_F(ModelLeagueTest, MissingOrCollidingFoldersAreRefused) {
   };
   const Case cases[] = {
       {{" ", source, target}, "You must specify an 'Original' folder for the new league file!"},
-      {{original, "", target}, "You must specify a folder to obtain data from!"},
-      {{original, source, ""}, "You must specify a folder for the new league file!"},
-      {{original, source, p.folders.SeasonsFolder + "/"},
+      {{teamLeague, "", target}, "You must specify a folder to obtain data from!"},
+      {{teamLeague, source, ""}, "You must specify a folder for the new league file!"},
+      {{teamLeague, source, p.folders.SeasonsFolder + "/"},
        "You must specify a folder for the new league file!"},
-      {{original, source, original + "/"},
+      {{teamLeague, source, teamLeague + "/"},
        "The new league folder must differ from the folders it is made from!"},
-      {{original, source, source}, "The new league folder must differ from the folders it is made from!"},
+      {{teamLeague, source, source}, "The new league folder must differ from the folders it is made from!"},
   };
   const std::string open = p.folders.LeagueFolder;
   for (const Case& c : cases) {

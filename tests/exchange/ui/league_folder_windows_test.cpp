@@ -134,20 +134,20 @@ TEST_F(LeagueFolderWindowsTest, DeleteLeagueFolderDeletesTheFolderDoubleClickedI
 }
 
 TEST_F(LeagueFolderWindowsTest, ModelLeagueTakesTheFoldersChosenInItsLists) {
-  const std::string original = season("Original");
-  fs::create_directories(original);
-  fixture_league::WriteLeague(original);
-  p.folders.LeagueFolder = original;
+  const std::string teamLeague = season("Original");
+  fs::create_directories(teamLeague);
+  fixture_league::WriteLeague(teamLeague);
+  p.folders.LeagueFolder = teamLeague;
   bool accepted = false;
   work = [&](QDialog& w) {
     EXPECT_EQ(w.windowTitle(), "Veltro! Ruduvadodu Model League");
-    EXPECT_EQ(Child<QLineEdit>(w, "OldText")->text(), Q(original));
+    EXPECT_EQ(Child<QLineEdit>(w, "OldText")->text(), Q(teamLeague));
     EXPECT_EQ(Child<QLineEdit>(w, "NewText")->text(), Q(p.folders.SeasonsFolder + "/"));
     auto* from = Child<QListWidget>(w, "FromDir");
     const auto found = from->findItems("Original", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     emit from->itemActivated(found[0]);
-    EXPECT_EQ(Child<QLineEdit>(w, "SourceText")->text(), Q(original));
+    EXPECT_EQ(Child<QLineEdit>(w, "SourceText")->text(), Q(teamLeague));
     Child<QLineEdit>(w, "NewText")->setText(Q(season("Model")));
     QObject::connect(&w, &QDialog::accepted, [&] { accepted = true; });
     Child<QPushButton>(w, "Command1")->click();
@@ -172,10 +172,10 @@ TEST_F(LeagueFolderWindowsTest, PlayoffCommandsAskBeforeMakingTheModule) {
 
 // The all-star command runs from the menu: in a league without results it says so and makes nothing.
 TEST_F(LeagueFolderWindowsTest, AllStarFolderCommandRunsFromTheMenu) {
-  const std::string original = season("Original");
-  fs::create_directories(original);
-  fixture_league::WriteLeague(original);
-  p.folders.LeagueFolder = original;
+  const std::string teamLeague = season("Original");
+  fs::create_directories(teamLeague);
+  fixture_league::WriteLeague(teamLeague);
+  p.folders.LeagueFolder = teamLeague;
   ASSERT_TRUE(bar->runCommand("CreateAllStarFolderMenu"));
   EXPECT_EQ(prompts->Messages(), std::vector<std::string>{"No games have been played in this league!"});
   EXPECT_FALSE(fs::exists(season("Original-All-Star")));
