@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "league/fiction/create_players.h"
+#include "league/fiction/create_request.h"
 #include "league/schedule/schedule_generator.h"
 #include "league/schedule/schedule_save.h"
 #include "program/league_limits.h"
@@ -31,11 +33,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kInvalidChoice = "Invalid Choice!";
-constexpr int kFirstYear = 1920;
-constexpr int kLastYear = 2050;
+// The year, quantity and per-team lists are those of the create fictional players window.
+constexpr int kFirstYear = ZqCreateFictionalPlayer::kFirstListYear;
+constexpr int kLastYear = ZqCreateFictionalPlayer::kLastListYear;
 constexpr int kMaxDivisions = 8;
 constexpr int kMaxTeamsPerDivision = 10;
-constexpr int kMaxQuantity = 5000;
+constexpr int kMaxQuantity = ZqCreateFictionalPlayer::kMaxQuantity;
 constexpr int kMaxPerTeam = 30;
 // The city draw gives up on chance after this many passes for one team and takes the first usable city.
 constexpr int kCityDrawPasses = 100000;
@@ -210,11 +213,7 @@ void Build(Program& p, const NewLeagueRequest& r, const std::string& folder) {
 
 }  // namespace
 
-std::vector<std::string> YearEntries() {
-  std::vector<std::string> out;
-  for (int y = kFirstYear; y <= kLastYear; ++y) out.push_back(std::to_string(y));
-  return out;
-}
+std::vector<std::string> YearEntries() { return ZqCreateFictionalPlayer::YearEntries(); }
 
 std::vector<std::string> DivisionEntries() {
   std::vector<std::string> out{"None", "1 Division"};
@@ -230,16 +229,11 @@ std::vector<std::string> TeamsPerDivisionEntries() {
 
 std::vector<std::string> QuantityEntries() {
   std::vector<std::string> out{"None"};
-  for (int n = 1; n <= 99; ++n) out.push_back(std::to_string(n));
-  for (int n = 100; n <= kMaxQuantity; n += 100) out.push_back(std::to_string(n));
+  for (std::string& n : ZqCreateFictionalPlayer::QuantityEntries()) out.push_back(std::move(n));
   return out;
 }
 
-std::vector<std::string> MaxAssignEntries() {
-  std::vector<std::string> out{"None"};
-  for (int n = 1; n <= kMaxPerTeam; ++n) out.push_back(std::to_string(n));
-  return out;
-}
+std::vector<std::string> MaxAssignEntries() { return ZqCreateFictionalPlayer::LimitEntries(); }
 
 bool RandomCitiesOffered(const Program& p) { return p.fiction.FictionCityCount >= 10; }
 

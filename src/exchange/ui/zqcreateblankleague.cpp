@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exchange/folders/new_league.h"
+#include "league/fiction/create_request.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -65,10 +66,9 @@ ZQCREATEBLANKLEAGUE::ZQCREATEBLANKLEAGUE(Program& p, QWidget* parent) : QDialog(
   Frame1->setGeometry(10, 212, 520, 120);
   QuantityPlayerList = MakeList(Frame1, "QuantityPlayerList", "Quantity", QuantityEntries(), 0, 10, 20);
   PositionPlayerList = MakeList(Frame1, "PositionPlayerList", "Position",
-                                {"Mixed Positions", "PG", "SG", "SF", "PF", "C"}, 0, 180, 20);
+                                ZqCreateFictionalPlayer::PositionEntries(), 0, 180, 20);
   QualityPlayerList =
-      MakeList(Frame1, "QualityPlayerList", "Quality",
-               {"Replacement Value", "Rookie Mix", "Veteran Mix", "Veteran/Rookie Mix"}, 3, 350, 20);
+      MakeList(Frame1, "QualityPlayerList", "Quality", ZqCreateFictionalPlayer::QualityEntries(), 3, 350, 20);
   MaxAssignList = MakeList(Frame1, "MaxAssignList", "Maximum Assigned Per Team (Others Will Be Free Agents)",
                            MaxAssignEntries(), 0, 10, 66, 500);
 
