@@ -27,7 +27,6 @@
 #include "program/program.h"
 #include "shell/program_folders.h"
 #include "storage/era_file.h"
-#include "storage/records/rules_record.h"
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
 
@@ -89,19 +88,8 @@ int Build(const std::string& dataFolder, const std::string& packagePath) {
     return Fail("the league could not be created");
   }
 
-  // The rules of a modern pro season: a three-point line, a 24-second shot clock, six fouls to foul
-  // out, five-minute overtimes, and two shots from the fifth team foul of a period and from the
-  // second in its last two minutes.
-  RulesRecord& rules = p.league.LeagueRules;
-  rules.ThreePointShot = 1;
-  rules.ShotClockSeconds = 24;
-  rules.DisqualificationLevel = 6;
-  rules.OvertimeMinutes = 5;
-  for (int k = 1; k <= 3; ++k) {
-    rules.TeamFoulLimits[k] = 4;
-    rules.FoulPenalty[k] = 3;
-  }
-  rules.PenaltyUnderTwoMinutes = 1;
+  // The rules of a modern pro season.
+  ZQLOAD::SetModernProRules(p.league.LeagueRules);
   ZQLOAD::SaveRules(p);
 
   std::vector<std::string> files;

@@ -392,4 +392,19 @@ void LoadRules(Program& p) {
 
 void SaveRules(Program& p) { WriteRules(p.folders.LeagueFolder, p.league.LeagueRules); }
 
+void SetModernProRules(RulesRecord& r) {
+  r.PeriodsPerGame = 4;
+  r.MinutesPerPeriod = 12;
+  r.OvertimeMinutes = 5;
+  r.ThreePointShot = 1;
+  r.ShotClockSeconds = 24;
+  r.DisqualificationLevel = 6;
+  r.GameEra = 0;
+  for (int k = 1; k <= 3; ++k) {
+    r.TeamFoulLimits[k] = 4;
+    r.FoulPenalty[k] = 3;
+  }
+  r.PenaltyUnderTwoMinutes = 1;
+}
+
 }  // namespace ZQLOAD

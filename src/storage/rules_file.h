@@ -38,6 +38,11 @@ void LoadRules(Program& p);
 // folder (the rest of the 10000-byte slot keeps what it held). Errors reach the caller.
 void SaveRules(Program& p);
 
+// The rules of a modern pro game: four periods of twelve minutes, five-minute overtimes, the three-point
+// line, a 24-second shot clock, six fouls to foul out, the modern game era, and two shots from the
+// fifth team foul of a period and from the second in its last two minutes.
+void SetModernProRules(RulesRecord& r);
+
 // The schedule file's name in the rules, trimmed; the default "Sked.skd" when the stored name is
 // blank or not a bare file name (a path, "..").
 std::string ScheduleFileNameOf(const RulesRecord& rules);

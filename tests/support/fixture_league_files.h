@@ -17,6 +17,7 @@
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
+#include "storage/rules_file.h"
 #include "teams/team_loader.h"
 
 namespace fixture_league {
@@ -232,24 +233,8 @@ inline void PlayScheduledComputerGame(Program& p, int g) {
   PlayLoadedComputerGame(p);
 }
 
-// Rules of a modern pro game: four periods of twelve minutes, the three-point line, a 24-second shot
-// clock, six fouls to foul out.
-inline void SetProRules(Program& p) {
-  RulesRecord& r = p.league.LeagueRules;
-  r.PeriodsPerGame = 4;
-  r.MinutesPerPeriod = 12;
-  r.OvertimeMinutes = 5;
-  r.ThreePointShot = 1;
-  r.ShotClockSeconds = 24;
-  r.DisqualificationLevel = 6;
-  r.GameEra = 0;
-  // Two shots from the fifth team foul of a period, and from the second in its last two minutes.
-  for (int k = 1; k <= 3; ++k) {
-    r.TeamFoulLimits[k] = 4;
-    r.FoulPenalty[k] = 3;
-  }
-  r.PenaltyUnderTwoMinutes = 1;
-}
+// Rules of a modern pro game.
+inline void SetProRules(Program& p) { ZQLOAD::SetModernProRules(p.league.LeagueRules); }
 
 // Opens the fixture league on `p`: writes it into `leagueFolder` (which must exist), loads the era table
 // of `programFolder`, sets pro rules, loads team `visitor` into slot 1 and team `home` into slot 2, and
