@@ -5,18 +5,127 @@
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "reports/report_file.h"
+#include "shell/help_documents.h"
 #include "support/temp_folder.h"
 
 namespace {
 
 class ReportViewerTest : public ::testing::Test {
  protected:
-  void SetUp() override { p.folders.LeagueFolder = folder.path(); }
+  void SetUp() override {
+    p.folders.LeagueFolder = folder.path();
+    p.folders.ProgramFolder = folder.path();
+  }
+  void Load(const std::string& key, const std::vector<std::string>& lines) {
+    reports::WriteReportFile(p, lines);
+    ZQSTATREPORT::LoadReport(p);
+    p.shell.ReportType = key;
+  }
+  // The byte of the settings file at `offset`, as the settings save wrote it.
+  int SavedByte(std::size_t offset) const {
+    const std::string bytes = base::ReadWholeFile(base::JoinPath(folder.path(), "ZqSetup2020.dat"));
+    return offset < bytes.size() ? static_cast<unsigned char>(bytes[offset]) : -1;
+  }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
+
   testsupport::TempFolder folder;
   Program p;
 };
+
+TEST_F(ReportViewerTest, TheRowsShowTheLinesFromTheScrollPosition) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 30; ++i) lines.push_back("Team " + std::to_string(i));
+  lines[4] = ".hidden";
+  lines[5] = std::string(300, 'x');
+  Load("DATABASE", lines);
+  const auto caption = [](const std::string& line) {
+    return " " + line + std::string(250 - line.size(), ' ');
+  };
+
+  EXPECT_EQ(ZQSTATREPORT::PageRowAt(p, 1, 1), (ZQSTATREPORT::PageRow{caption("Team 1"), {true, false}}));
+  EXPECT_EQ(ZQSTATREPORT::PageRowAt(p, 1, 5), ZQSTATREPORT::PageRow{});  // a hidden line is a blank row
+  EXPECT_EQ(ZQSTATREPORT::PageRowAt(p, 1, 6).caption, " " + std::string(250, 'x'));
+  EXPECT_EQ(ZQSTATREPORT::PageRowAt(p, 1, 10), (ZQSTATREPORT::PageRow{caption("Team 10"), {false, true}}));
+  // Past the end a row is the blanks of an empty line.
+  const std::string blank = " " + std::string(110, ' ');
+  EXPECT_EQ(ZQSTATREPORT::PageRowAt(p, 1, 31), (ZQSTATREPORT::PageRow{blank, {}}));
+  EXPECT_EQ(ZQSTATREPORT::PageRowAt(p, 1, 100).caption, blank);
+  // Scrolled to line 20, the first row is no heading for being the first.
+  EXPECT_EQ(ZQSTATREPORT::PageRowAt(p, 20, 1), (ZQSTATREPORT::PageRow{caption("Team 20"), {false, true}}));
+  EXPECT_EQ(ZQSTATREPORT::PageRowAt(p, 20, 11).caption, caption("Team 30"));
+
+  // An empty report still shows line 1 as a heading.
+  Load("DATABASE", {});
+  EXPECT_EQ(ZQSTATREPORT::PageRowAt(p, 1, 1), (ZQSTATREPORT::PageRow{blank, {true, false}}));
+}
+
+TEST_F(ReportViewerTest, TheReportFontSizeSetsTheRowsAndIsSavedAtOnce) {
+  const struct {
+    int item, setting, points, height;
+  } cases[] = {{1, 6, 8, 210}, {7, 12, 14, 366}, {9, 14, 16, 418}};
+  for (const auto& c : cases) {
+    p.reports.ReportScrolled = 1;
+    ZQSTATREPORT::ChooseReportFontSize(p, c.item);
+    EXPECT_EQ(p.settings.QXsetup.ReportViewerFontSize, c.setting);
+    EXPECT_EQ(SavedByte(13508), c.setting);
+    EXPECT_EQ(p.reports.ReportScrolled, 0);
+    EXPECT_EQ(ZQSTATREPORT::RowFontPoints(p), c.points);
+    EXPECT_EQ(ZQSTATREPORT::RowHeight(c.points), c.height);
+  }
+}
+
+TEST_F(ReportViewerTest, TheBoxFontSizeTakesEffectForBoxScoresOnly) {
+  p.settings.QXsetup.BoxFontSize = 0;
+  p.shell.ReportType = "STANDINGS";
+  EXPECT_FALSE(ZQSTATREPORT::ChooseBoxFontSize(p, 2));
+  EXPECT_EQ(p.settings.QXsetup.BoxFontSize, 0);
+  for (const char* key : {"BOX", "BOXSCORE", ".BOXSCORE", "BOXSCORE--xxx"}) {
+    p.shell.ReportType = key;
+    p.settings.QXsetup.BoxFontSize = 0;
+    EXPECT_TRUE(ZQSTATREPORT::ChooseBoxFontSize(p, 2)) << key;
+    EXPECT_EQ(p.settings.QXsetup.BoxFontSize, 2);
+    EXPECT_EQ(SavedByte(13928), 2);
+  }
+}
+
+TEST_F(ReportViewerTest, TheCloseBoxGivesItsAdviceOncePerMajorVersion) {
+  Load("STANDINGS", {"Standings", "line"});
+  p.settings.QXsetup.ReportTipVersion = ZqAbout::kVersionMajor - 1;
+  EXPECT_TRUE(ZQSTATREPORT::FormUnload(p));
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_EQ(prompts().shown[0].text,
+            "For faster report loading, always right-click any white or gray space to close this report.");
+  EXPECT_EQ(prompts().shown[0].title, "Fast Loading Advice");
+  EXPECT_EQ(int{p.settings.QXsetup.ReportTipVersion}, ZqAbout::kVersionMajor);
+  EXPECT_EQ(SavedByte(14027) + 256 * SavedByte(14028), ZqAbout::kVersionMajor);
+  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(p.reports.ReportViewerActive, 0);
+  EXPECT_EQ(p.reports.ReportLineCount, 2);  // the close box keeps the loaded report
+
+  EXPECT_FALSE(ZQSTATREPORT::FormUnload(p));
+  EXPECT_EQ(prompts().shown.size(), 1u);
+}
+
+TEST_F(ReportViewerTest, ThePrintoutTrimsItsLinesAndTakesItsSizeFromTheLongest) {
+  Load("STANDINGS", {"Standings   ", "East      Neutral", std::string(70, 'a') + "   "});
+  const std::vector<ZQSTATREPORT::PrintLine> lines = ZQSTATREPORT::PrintLines(p);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].text, " Standings");
+  EXPECT_EQ(lines[0].style, reports::LineStyle{});
+  EXPECT_EQ(lines[1].text, " East      Neutral");
+  EXPECT_EQ(lines[1].style, (reports::LineStyle{true, true}));
+  EXPECT_EQ(ZQSTATREPORT::PrintFontPoints(p), 9);
+  Load("STANDINGS", {"Standings", std::string(71, 'a')});
+  EXPECT_EQ(ZQSTATREPORT::PrintFontPoints(p), 8);
+  Load("STANDINGS", {});
+  EXPECT_EQ(ZQSTATREPORT::PrintFontPoints(p), 9);
+  EXPECT_TRUE(ZQSTATREPORT::PrintLines(p).empty());
+}
 
 TEST_F(ReportViewerTest, AReportOf6000LinesShowsTheFirst5000) {
   std::vector<std::string> lines;
