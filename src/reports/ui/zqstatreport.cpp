@@ -1,0 +1,241 @@
+#include "reports/ui/zqstatreport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "program/program.h"
+#include "reports/report_box.h"
+#include "reports/report_header.h"
+#include "reports/report_html.h"
+#include "reports/report_viewer.h"
+#include "reports/ui/report_page.h"
+#include "shell/ui/window_texture.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kWheelEntries = 51;
+
+}  // namespace
+
+ZQSTATREPORT::ZQSTATREPORT(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZQSTATREPORT");
+  setWindowTitle("Veltro! Ruduvadodu Stat Report");
+  BuildControls();
+  // 0.93 of the screen's width and 0.92 of its height.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize size = screen->availableGeometry().size();
+    resize(static_cast<int>(size.width() * 0.93), static_cast<int>(size.height() * 0.92));
+  }
+}
+
+void ZQSTATREPORT::BuildControls() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  MenuBar = new QMenuBar(this);
+  MenuBar->setObjectName("MenuBar");
+  layout->setMenuBar(MenuBar);
+  FILEMENU = MenuBar->addMenu("&File");
+  FILEMENU->setObjectName("FILEMENU");
+  PRINTREPORT = FILEMENU->addAction("&Print");
+  PRINTREPORT->setObjectName("PRINTREPORT");
+  DISKPRINT = FILEMENU->addAction("&Disk");
+  DISKPRINT->setObjectName("DISKPRINT");
+  HTMLREPORTMENU = FILEMENU->addAction("&Html");
+  HTMLREPORTMENU->setObjectName("HTMLREPORTMENU");
+  FontSizeMenu = MenuBar->addMenu("Report Font Size");
+  FontSizeMenu->setObjectName("FontSizeMenu");
+  for (int i = 1; i <= 9; ++i) {
+    QAction* item = FontSizeMenu->addAction(QString::number(i + 5));
+    item->setObjectName(QString("FontSizeSetting_%1").arg(i));
+    connect(item, &QAction::triggered, this, [this, i] {
+      ::ZQSTATREPORT::ChooseReportFontSize(p_, i);
+      ShowReport();
+    });
+    FontSizeSetting.push_back(item);
+  }
+  BoxFontSizeMenu = MenuBar->addMenu("Box Font Size");
+  BoxFontSizeMenu->setObjectName("BoxFontSizeMenu");
+  SmallFontMenu = BoxFontSizeMenu->addAction("Small");
+  SmallFontMenu->setObjectName("SmallFontMenu");
+  MediumFontMen = BoxFontSizeMenu->addAction("Medium");
+  MediumFontMen->setObjectName("MediumFontMen");
+  LargeFontMenu = BoxFontSizeMenu->addAction("Large");
+  LargeFontMenu->setObjectName("LargeFontMenu");
+  EXITPRINT = MenuBar->addAction("E&xit");
+  EXITPRINT->setObjectName("EXITPRINT");
+
+  Body = new QWidget(this);
+  Body->setObjectName("Body");
+  layout->addWidget(Body, 1);
+  StatPage = new ReportPage(Body);
+  VScroll1 = new QScrollBar(Qt::Vertical, Body);
+  VScroll1->setObjectName("VScroll1");
+  VScroll1->setRange(1, 1);
+  // The wheel list lies far off the page: it holds the focus, so that the keys move its entry, and the
+  // wheel turned over the page moves it too; each entry is a proportional scroll position.
+  WheelList = new QComboBox(Body);
+  WheelList->setObjectName("WheelList");
+  for (int i = 0; i < kWheelEntries; ++i) WheelList->addItem(QString::number(i));
+  WheelList->move(-99999 / kTwipsPerPixel, 0);
+  ExitCommand = new QPushButton("EXIT", Body);
+  ExitCommand->setObjectName("ExitCommand");
+  ExitCommand->move(-3000 / kTwipsPerPixel, 0);
+
+  connect(PRINTREPORT, &QAction::triggered, this, &ZQSTATREPORT::PRINTREPORT_Click);
+  connect(DISKPRINT, &QAction::triggered, this, &ZQSTATREPORT::DISKPRINT_Click);
+  connect(HTMLREPORTMENU, &QAction::triggered, this, &ZQSTATREPORT::HTMLREPORTMENU_Click);
+  const std::array<QAction*, 3> boxSizes = {SmallFontMenu, MediumFontMen, LargeFontMenu};
+  for (int size = 0; size < 3; ++size)
+    connect(boxSizes[static_cast<std::size_t>(size)], &QAction::triggered, this,
+            [this, size] { ::ZQSTATREPORT::ChooseBoxFontSize(p_, size); });
+  connect(EXITPRINT, &QAction::triggered, this, &ZQSTATREPORT::ExitForm);
+  connect(ExitCommand, &QPushButton::clicked, this, &ZQSTATREPORT::ExitForm);
+  connect(VScroll1, &QScrollBar::valueChanged, this, &ZQSTATREPORT::ScrollChanged);
+  connect(WheelList, &QComboBox::currentIndexChanged, this, &ZQSTATREPORT::WheelChosen);
+  connect(StatPage, &ReportPage::pressed, this, [this](Qt::MouseButton) { ExitForm(); });
+  connect(StatPage, &ReportPage::wheelTurned, this, [this](int notches) {
+    WheelList->setCurrentIndex(std::clamp(WheelList->currentIndex() + notches, 0, kWheelEntries - 1));
+  });
+}
+
+void ZQSTATREPORT::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) Activate();
+}
+
+void ZQSTATREPORT::Activate() {
+  move(x(), 100 / kTwipsPerPixel);
+  ::ZQSTATREPORT::LoadReport(p_);
+  TakeOwnerIcon(*this);
+  {
+    const QSignalBlocker blocker(VScroll1);
+    VScroll1->setRange(1, ::ZQSTATREPORT::ScrollMaximum(p_.reports.ReportLineCount));
+    VScroll1->setValue(1);
+  }
+  TopLine = 1;
+  ShowReport();
+}
+
+void ZQSTATREPORT::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  PlaceScrollBar();
+  if (p_.reports.ReportViewerActive == 1) ShowReport();
+}
+
+void ZQSTATREPORT::PlaceScrollBar() {
+  StatPage->setGeometry(0, 0, Body->width(), Body->height());
+  const int width = VScroll1->sizeHint().width();
+  VScroll1->setGeometry(Body->width() - width, 0, width, Body->height());
+  VScroll1->raise();
+}
+
+void ZQSTATREPORT::ShowReport() {
+  WheelList->setFocus();
+  PlaceScrollBar();
+  const int w = Body->width() * kTwipsPerPixel;
+  const int sw = VScroll1->width() * kTwipsPerPixel;
+  ::ZQSTATREPORT::PrepareBoxScore(p_);
+  // The graphical box score is not part of this window: a box score is shown as its text.
+  p_.reports.BoxPictureShown = 0;
+  const int points = ::ZQSTATREPORT::RowFontPoints(p_);
+  if (p_.reports.ReportScrolled != 1) {
+    const ReportPage::Logo& logo = StatPage->TeamImage(1);
+    reports::HeaderWindow window;
+    window.width = w;
+    window.scrollBarWidth = sw;
+    window.row1Left = 100;
+    window.row1Width = w - sw - 160;
+    window.logoTop = logo.box.top();
+    window.logoHeight = logo.box.height();
+    window.logoWidth = logo.box.width();
+    window.headlineWidth = [](const std::string& caption) {
+      return ReportPage::HeadlineWidth(QString::fromStdString(caption));
+    };
+    const reports::PageHeader header = reports::ReportPageHeader(p_, window);
+    StatPage->SetHeader(header);
+    StatPage->SetRowLayout(window.row1Left, window.row1Width, header.firstRowTop);
+  }
+  std::array<::ZQSTATREPORT::PageRow, ::ZQSTATREPORT::kPageRows> rows;
+  for (int k = 1; k <= ::ZQSTATREPORT::kPageRows; ++k)
+    rows[static_cast<std::size_t>(k - 1)] = ::ZQSTATREPORT::PageRowAt(p_, TopLine, k);
+  StatPage->SetRows(rows, points, ::ZQSTATREPORT::RowHeight(points));
+}
+
+void ZQSTATREPORT::ScrollChanged(int position) {
+  p_.reports.ReportScrolled = 1;
+  TopLine = position;
+  ShowReport();
+}
+
+void ZQSTATREPORT::WheelChosen(int index) {
+  if (index < 0) return;
+  VScroll1->setValue(::ZQSTATREPORT::WheelPosition(VScroll1->maximum(), index));
+  p_.reports.ReportScrolled = 1;
+  if (!p_.shell.ReportType.starts_with("BOX")) ShowReport();
+}
+
+void ZQSTATREPORT::ExitForm() {
+  {
+    const QSignalBlocker blocker(WheelList);
+    WheelList->setCurrentIndex(0);
+  }
+  ::ZQSTATREPORT::ExitForm(p_);
+  QDialog::done(QDialog::Accepted);
+}
+
+void ZQSTATREPORT::reject() { ExitForm(); }
+
+void ZQSTATREPORT::closeEvent(QCloseEvent* event) {
+  {
+    const QSignalBlocker blocker(WheelList);
+    WheelList->setCurrentIndex(0);
+  }
+  ::ZQSTATREPORT::FormUnload(p_);
+  unloaded_ = true;
+  event->accept();
+  QDialog::done(QDialog::Rejected);
+}
+
+Printout ZQSTATREPORT::ZqStatReportPrint(QPrinter& printer) { return PrintReport(p_, printer); }
+
+void ZQSTATREPORT::PRINTREPORT_Click() {
+  setCursor(Qt::WaitCursor);
+  QPrinter printer;
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) ZqStatReportPrint(printer);
+  unsetCursor();
+  WheelList->setFocus();
+}
+
+void ZQSTATREPORT::DISKPRINT_Click() {
+  ::ZQSTATREPORT::SaveReportAsText(p_);
+  ShowReport();
+  WheelList->setFocus();
+}
+
+void ZQSTATREPORT::HTMLREPORTMENU_Click() {
+  ::ZQSTATREPORT::HTMLREPORTMENU_Click(p_);
+  WheelList->setFocus();
+}
+
+}  // namespace ui

@@ -1,0 +1,281 @@
+#include "reports/ui/zqstatreport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "base/scripted_prompts.h"
+#include "program/program.h"
+#include "reports/report_file.h"
+#include "reports/ui/report_page.h"
+#include "shell/help_documents.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> NumberedLines(int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back("line " + std::to_string(i));
+  return lines;
+}
+
+class ZqStatReportTest : public ::testing::Test {
+ protected:
+  ZqStatReportTest() {
+    p.folders.LeagueFolder = folder.path();
+    p.folders.ProgramFolder = folder.path();
+    p.settings.QXsetup.ReportViewerFontSize = 12;
+    p.settings.QXsetup.ReportTipVersion = ZqAbout::kVersionMajor;
+  }
+
+  void Report(const std::string& key, const std::vector<std::string>& lines) {
+    reports::WriteReportFile(p, lines);
+    p.shell.ReportType = key;
+  }
+  // The viewer as the router shows it, without running it modally.
+  ui::ZQSTATREPORT& Open() {
+    viewer = std::make_unique<ui::ZQSTATREPORT>(p);
+    viewer->show();
+    QApplication::processEvents();
+    return *viewer;
+  }
+  const ui::ReportPage& Page() const { return *viewer->StatPage; }
+  std::string Row(int k) const {
+    const std::string& caption = Page().Row(k).caption;
+    return caption.substr(0, caption.find_last_not_of(' ') + 1);
+  }
+  void Wheel(int angle) {
+    QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewer->StatPage, &event);
+  }
+  void Press(Qt::MouseButton button) {
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), button, button, Qt::NoModifier);
+    QApplication::sendEvent(viewer->StatPage, &event);
+  }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
+
+  testsupport::TempFolder folder;
+  Program p;
+  std::unique_ptr<ui::ZQSTATREPORT> viewer;
+};
+
+TEST_F(ZqStatReportTest, ShowsTheReportFilesLinesWithTheirHeadings) {
+  std::vector<std::string> lines = NumberedLines(30);
+  lines[0] = "Standings";
+  lines[2] = "Atlantic  W  L  Pct";
+  Report("STANDINGS", lines);
+  ui::ZQSTATREPORT& w = Open();
+
+  EXPECT_EQ(w.windowTitle(), "Veltro! Ruduvadodu Stat Report");
+  QStringList menus;
+  for (QAction* a : w.MenuBar->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "Report Font Size", "Box Font Size", "E&xit"}));
+  EXPECT_EQ(p.reports.ReportViewerActive, 1);
+  EXPECT_EQ(w.VScroll1->maximum(), 30);
+  EXPECT_EQ(w.TopLine, 1);
+  EXPECT_EQ(Row(1), " Standings");
+  EXPECT_EQ(Row(2), " line 2");
+  EXPECT_EQ(Row(30), " line 30");
+  EXPECT_EQ(Row(31), "");
+  EXPECT_TRUE(Page().Row(1).style.emphasised);
+  EXPECT_FALSE(Page().Row(2).style.emphasised);
+  EXPECT_TRUE(Page().Row(3).style.emphasised);  // the won-lost heading
+  // No headline and no logos: the rows start near the top.
+  EXPECT_FALSE(Page().HeadlineLabel().visible);
+  EXPECT_FALSE(Page().HeaderShapeVisible());
+  EXPECT_EQ(Page().RowRect(1).top(), 60);
+  EXPECT_EQ(Page().RowRect(2).top(), 60 + 366);
+
+  // Drawn: the heading row is black, a plain row white with dark text in it.
+  const QImage image = w.grab().toImage();
+  const QPoint origin = Page().mapTo(&w, QPoint(0, 0));
+  const auto pixels = [&](int k) {
+    const QRect r = Page().RowRect(k);
+    return QRect(origin.x() + r.x() / 15, origin.y() + r.y() / 15, r.width() / 15, r.height() / 15);
+  };
+  const auto count = [&](const QRect& r, auto&& test) {
+    int n = 0;
+    for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+      for (int x = r.left() + 2; x < r.left() + 200; ++x) n += test(QColor(image.pixel(x, y))) ? 1 : 0;
+    return n;
+  };
+  const auto dark = [](const QColor& c) { return c.lightness() < 80; };
+  const auto light = [](const QColor& c) { return c.lightness() > 200; };
+  EXPECT_GT(count(pixels(1), dark), count(pixels(1), light));
+  EXPECT_GT(count(pixels(2), light), count(pixels(2), dark));
+  EXPECT_GT(count(pixels(2), dark), 10);  // the text of line 2
+}
+
+TEST_F(ZqStatReportTest, TheWheelAndTheKeysMoveThroughTheWholeReportInFiftySteps) {
+  Report("DATABASE", NumberedLines(1000));
+  ui::ZQSTATREPORT& w = Open();
+  EXPECT_EQ(w.VScroll1->maximum(), 1000);
+
+  Wheel(-120);  // one notch towards the user
+  EXPECT_EQ(w.WheelList->currentIndex(), 1);
+  EXPECT_EQ(w.VScroll1->value(), 20);
+  EXPECT_EQ(w.TopLine, 20);
+  EXPECT_EQ(p.reports.ReportScrolled, 1);
+  EXPECT_EQ(Row(1), " line 20");
+  EXPECT_FALSE(Page().Row(1).style.emphasised);  // the first row is no heading for being the first
+  EXPECT_TRUE(Page().Row(6).style.underlined);   // line 25 begins with a name
+
+  Wheel(-60);
+  Wheel(-60);  // half notches add up
+  EXPECT_EQ(w.VScroll1->value(), 40);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(w.WheelList, &down);
+  EXPECT_EQ(w.VScroll1->value(), 60);
+  Wheel(120);
+  EXPECT_EQ(w.VScroll1->value(), 40);
+  Wheel(-120 * 60);  // past the last entry
+  EXPECT_EQ(w.WheelList->currentIndex(), 50);
+  EXPECT_EQ(w.VScroll1->value(), 1000);
+  EXPECT_EQ(Row(1), " line 1000");
+  EXPECT_EQ(Row(2), "");
+
+  w.VScroll1->setValue(500);  // the scroll bar dragged
+  EXPECT_EQ(w.TopLine, 500);
+  EXPECT_EQ(Row(1), " line 500");
+}
+
+TEST_F(ZqStatReportTest, AReportOf6000LinesScrollsOverItsFirst5000) {
+  Report("DATABASE", NumberedLines(6000));
+  ui::ZQSTATREPORT& w = Open();
+  EXPECT_EQ(w.VScroll1->maximum(), 5000);
+  w.WheelList->setCurrentIndex(50);
+  EXPECT_EQ(Row(1), " line 5000");
+  EXPECT_EQ(Row(2), "");
+}
+
+TEST_F(ZqStatReportTest, TheFontSizeMenuRedrawsTheRowsAndSavesTheChoice) {
+  Report("DATABASE", NumberedLines(5));
+  ui::ZQSTATREPORT& w = Open();
+  ASSERT_EQ(w.FontSizeSetting.size(), 9u);
+  EXPECT_EQ(w.FontSizeSetting[0]->text(), "6");
+  EXPECT_EQ(w.FontSizeSetting[8]->text(), "14");
+  w.FontSizeSetting[0]->trigger();
+  EXPECT_EQ(Page().RowFontPoints(), 8);
+  EXPECT_EQ(Page().RowRect(2).top() - Page().RowRect(1).top(), 210);
+  const std::string settings = FileText(base::JoinPath(folder.path(), "ZqSetup2020.dat"));
+  ASSERT_GT(settings.size(), 13508u);
+  EXPECT_EQ(settings[13508], 6);
+
+  // The box font sizes do nothing for a report that is no box score.
+  p.settings.QXsetup.BoxFontSize = 0;
+  w.LargeFontMenu->trigger();
+  EXPECT_EQ(p.settings.QXsetup.BoxFontSize, 0);
+}
+
+TEST_F(ZqStatReportTest, AClickOrARightClickHidesItAndTheCloseBoxUnloadsIt) {
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    Report("STANDINGS", NumberedLines(3));
+    ui::ZQSTATREPORT& w = Open();
+    Press(button);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.Unloaded());
+    EXPECT_EQ(p.shell.ReportType, "");
+    EXPECT_EQ(p.reports.ReportLineCount, 0);
+    EXPECT_EQ(p.reports.ReportViewerActive, 0);
+  }
+  EXPECT_TRUE(prompts().shown.empty());
+
+  Report("STANDINGS", NumberedLines(3));
+  p.settings.QXsetup.ReportTipVersion = 0;
+  ui::ZQSTATREPORT& w = Open();
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(w.Unloaded());
+  EXPECT_EQ(p.shell.ReportType, "");
+  EXPECT_EQ(p.reports.ReportLineCount, 3);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_EQ(prompts().shown[0].title, "Fast Loading Advice");
+}
+
+TEST_F(ZqStatReportTest, SavesAsTextAndAsHtmlThroughTheFileMenu) {
+  Report("STANDINGS", {"Title", ".hidden", "A & B"});
+  ui::ZQSTATREPORT& w = Open();
+
+  prompts().files.push_back(folder.file("Week1"));
+  w.DISKPRINT->trigger();
+  EXPECT_EQ(FileText(folder.file("Week1.txt")), "Title\r\n.hidden\r\nA & B\r\n");
+  EXPECT_EQ(Row(1), " Title");  // the page is drawn again
+
+  // A file of 10 bytes is overwritten without a question; one of 20 bytes is asked about first.
+  WriteBytes(folder.file("short.txt"), "0123456789");
+  prompts().files.push_back(folder.file("short.txt"));
+  w.DISKPRINT->trigger();
+  EXPECT_EQ(FileText(folder.file("short.txt")), "Title\r\n.hidden\r\nA & B\r\n");
+  WriteBytes(folder.file("long.txt"), "01234567890123456789");
+  prompts().files.push_back(folder.file("long.txt"));
+  prompts().answers.push_back(base::Answer::No);  // add to it
+  prompts().shown.clear();
+  w.DISKPRINT->trigger();
+  EXPECT_EQ(FileText(folder.file("long.txt")), "01234567890123456789\r\n\r\nTitle\r\n.hidden\r\nA & B\r\n");
+  ASSERT_EQ(prompts().shown.size(), 2u);
+  EXPECT_EQ(prompts().shown[1].title, "File already exits");
+
+  prompts().files.push_back(folder.file("page"));
+  w.HTMLREPORTMENU->trigger();
+  EXPECT_EQ(FileText(folder.file("page.htm")),
+            "<HTML>\r\n<META CHARSET=\"windows-1252\"><BASEFONT FACE=\"COURIER NEW\">\r\n<BODY>\r\n<PRE>\r\n"
+            "Title\r\n<HR>\r\nA &amp; B\r\n</PRE>\r\n</BODY>\r\n</HTML>\r\n");
+  EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(ZqStatReportTest, ABoxScoreShowsBothLogosAndTheResultOverTheBand) {
+  p.folders.LogoFolder = folder.path();
+  QImage logo(20, 20, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(QString::fromStdString(folder.file("BOSLOG.bmp"))));
+  p.league.Teams[3].City.set("Boston A");
+  p.league.Teams[3].LogoFile.set("BOSLOG.bmp");
+  p.league.Teams[5].City.set("Chicago");
+  p.league.Teams[5].LogoFile.set("B.gif");  // too short a name: never shown
+  p.teamSlots.SlotTeam[1] = 3;
+  p.teamSlots.SlotTeam[2] = 5;
+  p.session.game.Score[1] = 102;
+  p.session.game.Score[2] = 99;
+  Report("BOX", {"Box score", "", "", "  Boston", "  Chicago", "  TOTALS     102"});
+  Open();
+
+  EXPECT_TRUE(Page().HeadlineLabel().visible);
+  EXPECT_EQ(Page().HeadlineLabel().caption, "Boston 102 Chicago 99");
+  EXPECT_TRUE(Page().TeamImage(1).visible);
+  EXPECT_FALSE(Page().TeamImage(1).picture.isNull());
+  EXPECT_FALSE(Page().TeamImage(2).visible);
+  EXPECT_EQ(Page().TeamImage(1).box, QRect(150, 100, 1410, 1410));
+  EXPECT_TRUE(Page().HeaderShapeVisible());
+  EXPECT_EQ(Page().HeaderShape().height(), 100 + 1410 + 100);
+  EXPECT_EQ(Page().RowRect(1).top(), 1610 + 60);
+  // Shown as its text, with the box score's headings.
+  EXPECT_EQ(p.reports.BoxPictureShown, 0);
+  EXPECT_EQ(Row(6), "   TOTALS     102");
+  EXPECT_TRUE(Page().Row(6).style.emphasised);
+}
+
+}  // namespace
