@@ -30,4 +30,10 @@ bool OpenProgramDocument(const std::string& programFolder, const std::string& pa
   return open(QUrl::fromLocalFile(QString::fromStdString(file.string())));
 }
 
+bool OpenLocalDocument(const std::string& path, const UrlOpener& open) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
+  return open(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
 }  // namespace platform

@@ -21,4 +21,8 @@ bool OpenWebAddress(const std::string& address, const UrlOpener& open = DesktopO
 bool OpenProgramDocument(const std::string& programFolder, const std::string& path,
                          const UrlOpener& open = DesktopOpenUrl);
 
+// Opens the existing file `path` (a report file or page the program wrote) with the user's default
+// application; false when it is no file or the desktop cannot open it.
+bool OpenLocalDocument(const std::string& path, const UrlOpener& open = DesktopOpenUrl);
+
 }  // namespace platform

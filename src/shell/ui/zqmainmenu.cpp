@@ -21,6 +21,7 @@
 #include "exchange/folders/folder_maintenance.h"
 #include "exchange/folders/season_install.h"
 #include "program/program.h"
+#include "reports/ui/viewer_report_windows.h"
 #include "shell/main_commands.h"
 #include "shell/main_window_layout.h"
 #include "shell/menu_commands.h"
@@ -97,13 +98,18 @@ ZQMAINMENU::ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, 
   Form_Load(&startup);
 }
 
-ZQMAINMENU::~ZQMAINMENU() { p_.shell.RepaintDashboard = nullptr; }
+ZQMAINMENU::~ZQMAINMENU() {
+  p_.shell.RepaintDashboard = nullptr;
+  p_.reportWindows.reset();
+}
 
 void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   // First: it may end the start-up before the window is built.
   if (startup) ::ZQMAINMENU::InitializeProgram(p_, *startup);
   setObjectName("ZQMAINMENU");
   p_.shell.RepaintDashboard = [this] { PaintNews(); };
+  // Every report reaches the user through the report viewer over this window.
+  InstallReportWindows(p_, this);
   setWindowTitle("Ruduvadodu");
   endProgram_ = [] { QCoreApplication::exit(0); };
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &ZQMAINMENU::FocusWindowChanged);
