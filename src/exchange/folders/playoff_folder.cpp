@@ -7,6 +7,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "league/tools/statistics_zeroing.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/active_season.h"
@@ -65,9 +66,9 @@ bool UnplayedGamesCheck(Program& p) {
 }
 
 void ZeroModuleStatistics(Program& p) {
-  // Not joined to the league tools' statistics reset yet: the module keeps the copied statistics,
-  // results and box files, and only its schedule starts empty.
-  (void)p;
+  // The module's own results name the box files (copies) that go with its statistics.
+  ZQLOAD::LoadScores(p);
+  ZQLEAGUETOOLS::zeroSTATS(p);
 }
 
 void CreatePlayoffModule(Program& p, bool eraseStats) {

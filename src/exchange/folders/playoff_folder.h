@@ -30,8 +30,10 @@ bool UnplayedGamesCheck(Program& p);
 // reported.
 void CreatePlayoffModule(Program& p, bool eraseStats);
 
-// Zeroes the statistics, results and box files of the module being created (the league tools' reset of
-// a league's statistics is to be called from here).
+// Zeroes the statistics of the module being created, the open league, through the league tools'
+// statistics reset: its players' and teams' season statistics, its schedule back to unplayed, its
+// results and their box files, leaders, top-40, ticker and highlights. The saved regular-season fields
+// of its teams stay. Errors reach the caller.
 void ZeroModuleStatistics(Program& p);
 
 // "Create Playoff Folder": refuses in a playoff module and where the module exists, checks the
