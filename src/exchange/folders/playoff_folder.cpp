@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "league/tools/statistics_zeroing.h"
@@ -109,8 +110,12 @@ void CreatePlayoffModule(Program& p, bool eraseStats) {
     rules.PlayoffModule = 1;
     ZQLOAD::SaveRules(p);
     if (eraseStats) {
+      // The module starts with an empty schedule for its playoff games. The default schedule's copy
+      // goes with it: loading an empty "Sked.skd" restores it from that copy.
       p.league.ScheduleCount = 0;
       EmptyLeagueFile(module, p.league.ScheduleFileName);
+      if (numtext::UCase(p.league.ScheduleFileName) == numtext::UCase(kDefaultScheduleFileName))
+        EmptyLeagueFile(module, kScheduleCopyFileName);
     }
     if (p.league.Teams[1].TeamType.str() != "C") EmptyLeagueFile(module, kPlayoffFileName);
   } catch (const std::exception& e) {

@@ -95,14 +95,10 @@ TEST_F(PlayoffEraseTest, TheModuleStartsWithZeroedStatisticsAnUnplayedScheduleAn
 
   EXPECT_EQ(base::FileLength(base::JoinPath(module, kResultsFileName)), 0u);
   EXPECT_FALSE(base::PathExists(base::JoinPath(module, "BOX1")));
+  // The schedule starts empty for the playoff games, and its copy does not bring the season back.
   ZQLOAD::LoadSchedule(p);
-  ASSERT_EQ(p.league.ScheduleCount, 2);
-  for (int g = 1; g <= 2; ++g) {
-    const ScheduleGameRecord& game = p.league.Schedule[static_cast<std::size_t>(g)];
-    EXPECT_EQ(game.Status.str(), "U") << g;
-    EXPECT_EQ(game.Scores[1] + game.Scores[2], 0) << g;
-    EXPECT_EQ(game.Records[1].trimmed(), "") << g;
-  }
+  EXPECT_EQ(p.league.ScheduleCount, 0);
+  EXPECT_EQ(base::FileLength(base::JoinPath(module, kScheduleCopyFileName)), 0u);
 
   // The regular season keeps its statistics, results and box file.
   EXPECT_EQ(+Read<PlayerRecord>(league, kPlayerFileName, kPlayerRecordLength, 1).Stats[2].Games, 10);
