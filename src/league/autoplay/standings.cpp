@@ -19,9 +19,9 @@ int DivisionOf(int team) { return team <= 432 ? (team + 11) / 12 : (team - 432 +
 
 }  // namespace
 
-bool DayDisplayBlocked(const Program& p, const DayDate& date) {
+bool DayDisplayBlocked(const Program& p, bool bulkTestShown) {
   if (p.session.flags.GameInProgress && !p.session.game.GameOver) return true;
-  return date.BulkTestShown;
+  return bulkTestShown;
 }
 
 void CountDayGames(Program& p, int month, int day) {
@@ -52,9 +52,9 @@ std::string GamesBehindText(double gamesBehind) {
   return numtext::CStr(gamesBehind);
 }
 
-bool DisplayStandings(Program& p, const DayDate& date, int tab, StandingsView& view) {
-  if (DayDisplayBlocked(p, date)) return false;
-  CountDayGames(p, date.CurrentMonth, date.CurrentDay);
+bool DisplayStandings(Program& p, bool bulkTestShown, int tab, StandingsView& view) {
+  if (DayDisplayBlocked(p, bulkTestShown)) return false;
+  CountDayGames(p, p.session.game.CurrentMonth, p.session.game.CurrentDay);
   const bool hidden = p.dayDisplay.HideScores == 1;
 
   view = StandingsView{};

@@ -10,16 +10,9 @@ struct Program;
 
 namespace ZQAUTOPLAY {
 
-// The current date of the auto-play window and whether its bulk replay test runs (its frame shown).
-struct DayDate {
-  int CurrentMonth = 0;  // calendar month 1..12
-  int CurrentDay = 0;
-  bool BulkTestShown = false;
-};
-
-// While a game is being played and not over, or while the bulk replay test runs, the day display and the
-// standings paint nothing.
-bool DayDisplayBlocked(const Program& p, const DayDate& date);
+// While a game is being played and not over, or while the bulk replay test runs (its frame shown), the
+// day display and the standings paint nothing.
+bool DayDisplayBlocked(const Program& p, bool bulkTestShown);
 
 // Counts the date's games (month and day; the year is not compared) into DayUnplayedCount ("U" or "N")
 // and DayPlayedCount ("P"), and sets HideScores: 1 when the hide-scores option is on and the date has
@@ -45,12 +38,13 @@ struct StandingsView {
 };
 
 // Rebuilds the standings grid for tab `tab` (0..5: divisions 6 x tab + 1 to 6 x tab + 6). Returns false,
-// changing nothing, while DayDisplayBlocked. Counts the date's games first (CountDayGames); then reads
+// changing nothing, while DayDisplayBlocked. Counts the games of the current date (CurrentMonth and
+// CurrentDay of the game state) first (CountDayGames); then reads
 // each team in use again from the team file into the team table (the grid shows the records as stored
 // after the last game), clears the split counters and streak of a team without games (in memory), and
 // recomputes its division. Conference records (division wins and losses) are used when the rules ask
 // for them and the league plays at most two periods. While HideScores is 1 the teams stand in team-number
 // order and every record cell holds asterisks.
-bool DisplayStandings(Program& p, const DayDate& date, int tab, StandingsView& view);
+bool DisplayStandings(Program& p, bool bulkTestShown, int tab, StandingsView& view);
 
 }  // namespace ZQAUTOPLAY

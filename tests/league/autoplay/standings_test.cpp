@@ -7,7 +7,6 @@
 
 namespace {
 
-using ZQAUTOPLAY::DayDate;
 using ZQAUTOPLAY::DisplayStandings;
 using ZQAUTOPLAY::StandingsKey;
 using ZQAUTOPLAY::StandingsView;
@@ -33,12 +32,15 @@ TEST(GamesBehindText, ShowsADashForTheLeaderAndOneDecimalAtMost) {
 
 class StandingsGridTest : public day_display_league::DayDisplayLeagueTest {
  protected:
+  StandingsGridTest() {
+    p.session.game.CurrentMonth = 11;
+    p.session.game.CurrentDay = 3;
+  }
   StandingsView standings(int tab = 0) {
     StandingsView view;
-    EXPECT_TRUE(DisplayStandings(p, date, tab, view));
+    EXPECT_TRUE(DisplayStandings(p, false, tab, view));
     return view;
   }
-  DayDate date{11, 3, false};
 };
 
 TEST_F(StandingsGridTest, ADivisionListsItsTeamsInOrderWithGamesBehindTheLeader) {
@@ -151,10 +153,10 @@ TEST_F(StandingsGridTest, TheSixthTabShowsTheLastSixDivisions) {
 TEST_F(StandingsGridTest, NothingIsPaintedWhileAGameIsPlayedOrTheBulkTestRuns) {
   StandingsView view;
   p.session.flags.GameInProgress = true;
-  EXPECT_FALSE(DisplayStandings(p, date, 0, view));
+  EXPECT_FALSE(DisplayStandings(p, false, 0, view));
   p.session.game.GameOver = true;
-  EXPECT_TRUE(DisplayStandings(p, date, 0, view));
-  EXPECT_FALSE(DisplayStandings(p, DayDate{11, 3, true}, 0, view));
+  EXPECT_TRUE(DisplayStandings(p, false, 0, view));
+  EXPECT_FALSE(DisplayStandings(p, true, 0, view));
 }
 
 }  // namespace
