@@ -111,6 +111,8 @@ bool DisplaySked(Program& p, bool bulkTestShown, int highlightRows, DayView& vie
     view.Panels.push_back(DisplayGame2019Format(p, r - 1, i));
   }
   view.ScrollMax = ScrollMaximum(static_cast<int>(view.Rows.size()));
+  view.Leaders = DisplayLeaders(p);
+  view.Photos = DisplayLeaderPhotos(p, view.Leaders);
 
   if (highlightRows <= 1) {
     std::vector<std::string> highlights = ReadHighlights(p);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "league/autoplay/game_panel.h"
+#include "league/autoplay/leaders.h"
+#include "league/autoplay/leaders_photos.h"
 
 struct Program;
 
@@ -36,6 +38,8 @@ struct DayView {
   std::vector<std::array<std::string, kDayGridColumns>> Rows;
   std::vector<GamePanelView> Panels;  // the panels the date uses; the rest are hidden
   int ScrollMax = 1;
+  LeadersView Leaders;                      // the eight leader grids
+  std::array<LeaderPhotoView, 6> Photos{};  // the five leader photos (1..5)
   // The highlights for the list, newest first, when the list held at most one row and the file has
   // entries; otherwise the list stays as it is.
   std::optional<std::vector<std::string>> Highlights;
@@ -45,8 +49,8 @@ struct DayView {
 // date chosen yet, CurrentMonthOrder and CurrentDay become 1). Returns false, changing nothing, while a
 // game is being played and not over or while the bulk replay test runs. Counts the date's games and the
 // hide rule (CountDayGames), fills one row and one panel per game in game-number order (a game of an
-// unknown status reads "Unplayed" and becomes "U" in the schedule table), and reads the highlights when
-// `highlightRows`, the rows the list holds, is at most 1.
+// unknown status reads "Unplayed" and becomes "U" in the schedule table), fills the leader grids and
+// photos, and reads the highlights when `highlightRows`, the rows the list holds, is at most 1.
 bool DisplaySked(Program& p, bool bulkTestShown, int highlightRows, DayView& view);
 
 }  // namespace ZQAUTOPLAY
