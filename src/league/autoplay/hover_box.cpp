@@ -117,11 +117,11 @@ std::vector<HoverBoxLine> CompactBoxLines(const Program& p, const BoxScoreFront&
 
 HoverBoxView MouseBoxDisplay(Program& p, int game) {
   HoverBoxView view;
+  p.dayDisplay.HoverGame = game;
   if (p.league.LeagueRules.ScoreTicker == 1) {
     view.Hidden = true;
     return view;
   }
-  p.dayDisplay.HoverGame = game;
   const ScheduleGameRecord& record = p.league.Schedule.at(Ix(game));
   const int teams[] = {0, record.Teams[1], record.Teams[2]};
   for (int side = 1; side <= 2; ++side) {
