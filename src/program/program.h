@@ -9,6 +9,7 @@
 #include "base/user_prompts.h"
 #include "program/calibration_state.h"
 #include "program/college_state.h"
+#include "program/day_display_state.h"
 #include "program/defense_state.h"
 #include "program/era_state.h"
 #include "program/export_state.h"
@@ -51,7 +52,8 @@ struct Program {
   ExportState exportFile;            // the file-choice dialogs' answers for writing a report file
   // The games per team and divisional games that the schedule generator makes a schedule of.
   ScheduleGeneratorState scheduleGenerator;
-  ReportState reports;               // the loaded report and the report viewer's flags
+  ReportState reports;         // the loaded report and the report viewer's flags
+  DayDisplayState dayDisplay;  // the auto-play window's day display and now-playing frame
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

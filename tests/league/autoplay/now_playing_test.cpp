@@ -1,0 +1,314 @@
+#include "league/autoplay/now_playing.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/fixture_league.h"
+
+namespace {
+
+using ZqNowPlayingFrame::CheckKeyPlayPause;
+using ZqNowPlayingFrame::ClockText;
+using ZqNowPlayingFrame::KeyPlayCheck;
+using ZqNowPlayingFrame::RunFlags;
+
+TEST(NowPlayingClock, ShowsMinutesOrSecondsWithAndWithoutTenths) {
+  struct Case {
+    int tenths;
+    const char* withTenths;
+    const char* without;
+  };
+  for (const Case& c : {Case{6000, "10:00", "10:00"}, Case{605, "1:00", "1:01"}, Case{599, "59.9", ":59"},
+                        Case{45, "04.5", ":04"}, Case{3, "00.3", ":01"}, Case{0, "00.0", ":00"},
+                        Case{6650, "11:05", "11:05"}}) {
+    EXPECT_EQ(ClockText(c.tenths, true), c.withTenths) << c.tenths;
+    EXPECT_EQ(ClockText(c.tenths, false), c.without) << c.tenths;
+  }
+}
+
+class KeyPlayTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  KeyPlayTest() {
+    RulesRecord& r = p.league.LeagueRules;
+    for (int t = 1; t <= 720; ++t) r.PauseTeams[t] = 255;
+    r.SkipPausesInBlowouts = 0;
+    r.PauseEndOfGame = 0;
+    r.PauseEndOfPeriod = 0;
+    r.KeyPlayPauseTime = 0;
+    r.PeriodsPerGame = 4;
+    GameState& g = p.session.game;
+    g.Period = 2;
+    g.GameClock = 3000;
+    g.PlayTimeUsed = 100;
+    p.session.booking.PlayOffenseSide = 1;
+    p.session.booking.PlayDefenseSide = 2;
+    g.ReboundSide = 0;
+  }
+
+  StatLine& line(int side, int place) { return player(side, place).Stats[kGameSet]; }
+
+  KeyPlayCheck check(bool gameScreen = false) {
+    return CheckKeyPlayPause(p, RunFlags{wait, countdown, next, finish}, gameScreen);
+  }
+
+  // Player 1 of the visitor scores: his game line goes from `before` to before + the play's points.
+  void score(PlayResult result, int points, int before) {
+    GameState& g = p.session.game;
+    g.PlayResult = result;
+    g.BallHandler = 1;
+    line(1, 1).FieldGoalsMade = 0;
+    line(1, 1).ThreesMade = 0;
+    line(1, 1).FreeThrowsMade = static_cast<std::int16_t>(before + points);
+  }
+  // Player 2 of the home side gets a defensive rebound; his rebounds become `total`.
+  void rebound(int total) {
+    GameState& g = p.session.game;
+    g.PlayResult = PlayResult::None;
+    g.ReboundSide = 2;
+    g.Rebounder = 2;
+    line(2, 2).Rebounds = static_cast<std::int16_t>(total);
+  }
+
+  int wait = 0, countdown = 0, next = 0, finish = 0;
+};
+
+TEST_F(KeyPlayTest, APlayerReachingHisPointsHoldsOnlyWhenThePlayCrossesTheMark) {
+  p.league.LeagueRules.PausePlayerReaches[0] = 20;
+  struct Case {
+    PlayResult result;
+    int points, before;
+    bool holds;
+  };
+  for (const Case& c : {Case{PlayResult::Made3, 3, 18, true}, Case{PlayResult::FreeThrowMade, 1, 20, false},
+                        Case{PlayResult::Made, 2, 20, false}, Case{PlayResult::Made, 2, 19, true}}) {
+    score(c.result, c.points, c.before);
+    const KeyPlayCheck k = check();
+    EXPECT_EQ(k.Hold, c.holds) << c.before << " + " << c.points;
+    EXPECT_EQ(wait, c.holds ? 1 : 0);
+  }
+  // Three holds in a row: each of them stops the game again.
+  for (int i = 0; i < 3; ++i) {
+    score(PlayResult::Made3, 3, 18);
+    EXPECT_TRUE(check().Hold);
+  }
+}
+
+TEST_F(KeyPlayTest, TheTenthReboundHoldsAndTheEleventhDoesNot) {
+  p.league.LeagueRules.PausePlayerReaches[1] = 10;
+  rebound(10);
+  EXPECT_TRUE(check().Hold);
+  rebound(11);
+  EXPECT_FALSE(check().Hold);
+  rebound(10);
+  p.session.game.ReboundSide = 99;  // the ball stuck on the rim: nobody's rebound
+  EXPECT_FALSE(check().Hold);
+}
+
+TEST_F(KeyPlayTest, ADoubleDoubleHoldsOnThePlayThatCompletesIt) {
+  p.league.LeagueRules.PauseDoubleDouble = 1;
+  line(1, 1).Rebounds = 10;
+  score(PlayResult::Made, 2, 9);
+  EXPECT_TRUE(check().Hold);
+  score(PlayResult::Made, 2, 11);
+  EXPECT_FALSE(check().Hold);
+
+  line(2, 2).FreeThrowsMade = 10;
+  rebound(9);
+  EXPECT_FALSE(check().Hold);
+  rebound(10);
+  EXPECT_TRUE(check().Hold);
+}
+
+TEST_F(KeyPlayTest, ATripleDoubleNeedsThreeCategories) {
+  p.league.LeagueRules.PauseTripleDouble = 1;
+  line(2, 2).FreeThrowsMade = 10;
+  rebound(10);
+  EXPECT_FALSE(check().Hold);
+  line(2, 2).Assists = 12;
+  EXPECT_TRUE(check().Hold);
+}
+
+TEST_F(KeyPlayTest, InABlowoutAnInjuryDoesNotHoldButTheEndOfTheGameDoes) {
+  RulesRecord& r = p.league.LeagueRules;
+  r.PauseInjury = 1;
+  r.SkipPausesInBlowouts = 1;
+  r.PauseEndOfGame = 1;
+  p.session.lineups.Blowout = 1;
+  p.session.possession.InjuryOnPlay = true;
+  EXPECT_FALSE(check().Hold);
+
+  GameState& g = p.session.game;
+  g.Period = 4;
+  g.GameClock = 50;
+  g.PlayTimeUsed = 50;
+  g.Score[1] = 120;
+  g.Score[2] = 80;
+  const KeyPlayCheck k = check();
+  EXPECT_TRUE(k.Hold);
+  EXPECT_FALSE(k.GameEnded);  // the period has not ended on this play yet
+  p.session.narration.PeriodEnded = 1;
+  EXPECT_TRUE(check().GameEnded);
+}
+
+TEST_F(KeyPlayTest, TheEndOfTheGameIsKnownByTheLeaguesPeriodsNotByAFixedFourth) {
+  RulesRecord& r = p.league.LeagueRules;
+  r.PauseEndOfPeriod = 1;
+  GameState& g = p.session.game;
+  g.Score[1] = 50;
+  g.Score[2] = 48;
+  p.session.narration.PeriodEnded = 1;
+  g.Period = 3;
+  KeyPlayCheck k = check();
+  EXPECT_TRUE(k.Hold);
+  EXPECT_FALSE(k.GameEnded);
+  r.PeriodsPerGame = 2;  // a league of halves: the second half ended with a winner
+  g.Period = 2;
+  k = check();
+  EXPECT_TRUE(k.Hold);
+  EXPECT_TRUE(k.GameEnded);
+}
+
+TEST_F(KeyPlayTest, WithoutAChosenTeamNothingHoldsNotEvenNext) {
+  RulesRecord& r = p.league.LeagueRules;
+  for (int t = 1; t <= 720; ++t) r.PauseTeams[t] = 0;
+  next = 1;
+  r.PausePlayerReaches[1] = 10;
+  rebound(10);
+  EXPECT_FALSE(check().Hold);
+  EXPECT_EQ(next, 0);
+  r.PauseTeams[p.teamSlots.SlotTeam[2]] = 255;
+  EXPECT_TRUE(check().Hold);
+}
+
+TEST_F(KeyPlayTest, NextHoldsAfterTheNextPlayOnly) {
+  next = 1;
+  EXPECT_TRUE(check().Hold);
+  EXPECT_EQ(next, 0);
+  EXPECT_FALSE(check().Hold);
+}
+
+TEST_F(KeyPlayTest, AfterFinishNothingHoldsButTheFrameIsStillRefreshed) {
+  p.league.LeagueRules.PausePlayerReaches[1] = 10;
+  p.league.LeagueRules.PauseEndOfGame = 1;
+  finish = 1;
+  next = 1;
+  rebound(10);
+  p.session.game.Score[1] = 33;
+  KeyPlayCheck k = check();
+  EXPECT_FALSE(k.Hold);
+  ASSERT_TRUE(k.Frame.has_value());
+  EXPECT_EQ(k.Frame->ScoreText[1], "33 ");
+  EXPECT_EQ(next, 1);  // the check returned before it looked at Next
+
+  GameState& g = p.session.game;  // the last play of the game holds no more
+  g.GameOver = true;
+  g.Period = 4;
+  g.GameClock = 0;
+  g.Score[2] = 30;
+  k = check();
+  EXPECT_FALSE(k.Hold);
+  EXPECT_TRUE(k.Frame.has_value());
+}
+
+TEST_F(KeyPlayTest, TheCloseGameHoldOfTheLastPeriodIsTakenOnce) {
+  RulesRecord& r = p.league.LeagueRules;
+  r.PauseLastPeriodTime = 2;
+  r.PauseLastPeriodScore = 0;
+  GameState& g = p.session.game;
+  g.Period = 4;
+  g.Score[1] = g.Score[2] = 90;
+  g.GameClock = 1800;  // 3:00
+  EXPECT_FALSE(check().Hold);
+  g.GameClock = 1790;
+  EXPECT_TRUE(check().Hold);
+  g.GameClock = 1500;
+  EXPECT_FALSE(check().Hold);
+  // The next game's first refresh takes the hold back.
+  p.dayDisplay.NowPlayingFrameReady = 0;
+  EXPECT_TRUE(check().Hold);
+}
+
+TEST_F(KeyPlayTest, WhileTheGameScreenIsShownNothingChanges) {
+  next = 1;
+  wait = 1;
+  const KeyPlayCheck k = check(true);
+  EXPECT_FALSE(k.Checked);
+  EXPECT_EQ(next, 1);
+  EXPECT_EQ(wait, 1);
+  EXPECT_EQ(p.dayDisplay.NowPlayingFrameReady, 0);
+}
+
+TEST_F(KeyPlayTest, ATimedHoldCountsDownToZeroAndReleases) {
+  p.league.LeagueRules.KeyPlayPauseTime = 3;
+  next = 1;
+  const KeyPlayCheck k = check();
+  ASSERT_TRUE(k.Hold);
+  EXPECT_EQ(k.CountdownText, ":03");
+  EXPECT_EQ(countdown, 1);
+  EXPECT_EQ(wait, 1);
+  std::string label = k.CountdownText;
+  for (const char* expected : {":02", ":01", ":00"}) {
+    EXPECT_EQ(wait, 1);
+    const auto tick = ZqNowPlayingFrame::TickCountdown(label, RunFlags{wait, countdown, next, finish});
+    EXPECT_EQ(tick.Label, expected);
+    EXPECT_EQ(tick.Released, std::string(expected) == ":00");
+    label = tick.Label;
+  }
+  EXPECT_EQ(wait, 0);
+  // A label at :00, or a count-down switched off, only hides the label.
+  EXPECT_TRUE(ZqNowPlayingFrame::TickCountdown(label, RunFlags{wait, countdown, next, finish}).HideLabel);
+  countdown = 0;
+  EXPECT_TRUE(ZqNowPlayingFrame::TickCountdown(":05", RunFlags{wait, countdown, next, finish}).HideLabel);
+}
+
+TEST_F(KeyPlayTest, AHoldWithoutPauseTimeWaitsForAButton) {
+  next = 1;
+  const KeyPlayCheck k = check();
+  EXPECT_TRUE(k.Hold);
+  EXPECT_EQ(k.CountdownText, "");
+  EXPECT_EQ(countdown, 0);
+}
+
+TEST_F(KeyPlayTest, TheFrameShowsNamesScoresPeriodAndPossession) {
+  GameState& g = p.session.game;
+  g.Score[1] = 87;
+  g.OffenseSide = 2;
+  KeyPlayCheck k = check();
+  ASSERT_TRUE(k.Frame.has_value());
+  EXPECT_TRUE(k.Frame->FirstRefresh);
+  EXPECT_EQ(p.dayDisplay.NowPlayingFrameReady, 1);
+  EXPECT_EQ(k.Frame->TeamText[1], " " + teamOf(1).City.trimmed());
+  EXPECT_EQ(k.Frame->ScoreText[1], "87 ");
+  EXPECT_EQ(k.Frame->QuarterText, " 2 ");
+  EXPECT_EQ(k.Frame->ClockText, "4:50");
+  EXPECT_EQ(k.Frame->MarkerSide, 2);
+  g.Period = 4;
+  k = check();
+  EXPECT_FALSE(k.Frame->FirstRefresh);
+  EXPECT_FALSE(k.Frame->TeamText[1].has_value());
+  g.Period = 5;
+  EXPECT_EQ(check().Frame->QuarterText, "F");
+}
+
+TEST_F(KeyPlayTest, ALogoShowsOnlyFromAPictureFileOfFiftyBytesOrMore) {
+  p.folders.LogoFolder = root.path() + "/";
+  auto write = [this](const std::string& name, std::size_t bytes) {
+    std::ofstream(root.path() + "/" + name, std::ios::binary) << std::string(bytes, 'x');
+  };
+  write("logo1.jpg", 40);
+  write("logo2.jpg", 50);
+  write("x.gif", 80);
+  struct Case {
+    const char* name;
+    std::optional<std::string> logo;
+  };
+  for (const Case& c :
+       {Case{"logo1.jpg", ""}, Case{"logo2.jpg", root.path() + "/logo2.jpg"}, Case{"x.gif", ""},
+        Case{"logo.png", std::nullopt}, Case{"", std::nullopt}, Case{"../logo2.jpg", ""}}) {
+    teamOf(1).LogoFile = c.name;
+    EXPECT_EQ(ZqNowPlayingFrame::FrameLogo(p, p.teamSlots.SlotTeam[1]), c.logo) << c.name;
+  }
+}
+
+}  // namespace
