@@ -17,6 +17,7 @@
 #include "base/record_file.h"
 #include "postgame/box_files.h"
 #include "storage/builtin_phrases.h"
+#include "storage/records/setup_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league.h"
@@ -30,6 +31,9 @@ class GameRecapsWindowTest : public FixtureLeagueTest {
  protected:
   GameRecapsWindowTest() {
     ZQLOAD::FillMonthNames(p.phrases);
+    // The window saves the settings file in the program folder: a folder of the test's own.
+    p.folders.ProgramFolder = base::JoinPath(root.path(), "program");
+    std::filesystem::create_directories(p.folders.ProgramFolder);
     p.league.LeagueRules.LeagueName = "  Test League ";
     ZQLOAD::SaveRules(p);
     // Two played games: team 1 at team 2 (BOX1.BOX), then team 3 at team 4 (BOX2.BOX, no file).
@@ -73,6 +77,7 @@ TEST_F(GameRecapsWindowTest, TheChosenGamesAreWrittenToTheNamedFileAndOpened) {
   window.RecapFileTypeList->setCurrentIndex(1);
   EXPECT_EQ(window.FileExtLabel->text(), ".htm");
   EXPECT_EQ(p.settings.QXsetup.RecapFileType, 1);
+  EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.ProgramFolder, kSetupFileName)));
   window.RecapFileTypeList->setCurrentIndex(0);
   window.RecapText->setText("x.txt");
   window.BoxList->item(1)->setSelected(true);
