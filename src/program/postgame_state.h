@@ -1,5 +1,5 @@
 // The post-game processing of a finished game: the highlight line being written, the two sides' game
-// totals, and the game film with its file name.
+// totals, the game film with its file name, and the game finished window's flags.
 //
 // Sides are 1 (visitor) and 2 (home).
 #pragma once
@@ -36,4 +36,10 @@ struct PostgameState {
   int FilmPlayCount = 0;
   // The name of the game's film file, without a folder; kept after the game, saved or not.
   std::string FilmFileName;
+
+  // The game finished window: activated for this game (cleared once its show returns), and each of its
+  // two mails sent (the mail composer was opened), which offers each mail once per game.
+  bool GameDoneShown = false;
+  bool BoxScoreMailed = false;
+  bool GameDataMailed = false;
 };

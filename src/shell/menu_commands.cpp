@@ -69,7 +69,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("TeamVsTeamGameLogsMenu", "Team vs Team Game Logs", "MainReportsTeams", kNotBuilt));
   t.push_back(Cmd("TopTeamPerformances", "Top Team Performances", "MainReportsTeams", kNotBuilt));
   t.push_back(Sub("MaineReportsGames", "Games", "ReportsMenu"));
-  t.push_back(Cmd("GameRecapsMenu", "Game Recaps", "MaineReportsGames", kNotBuilt));
+  t.push_back(Cmd("GameRecapsMenu", "Game Recaps", "MaineReportsGames", kBuilt));
   t.push_back(Cmd("GameFilms", "Game Films", "MaineReportsGames", kNotBuilt));
   t.push_back(Cmd("PLAYERGAMELOGSMENU", "Box Search - Players", "MaineReportsGames", kNotBuilt));
   t.push_back(Cmd("TeamsBoxSearch", "Box Search - Teams", "MaineReportsGames", kNotBuilt));

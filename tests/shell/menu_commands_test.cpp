@@ -44,6 +44,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "RULES",
                                        "SCHEDULEMENU",
                                        "ERAMENU",
+                                       "GameRecapsMenu",
                                        "SETUP",
                                        "GENERATEDEFAULT",
                                        "INSTALLSEASONFORM",

@@ -22,6 +22,7 @@
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqratings.h"
+#include "postgame/ui/zqgamerecaps.h"
 #include "program/program.h"
 #include "reports/allstar_teams.h"
 #include "shell/help_documents.h"
@@ -115,6 +116,8 @@ void MainMenuBar::Dispatch(const QString& name) {
     SCHEDULEMENU_Click();
   } else if (name == "ERAMENU") {
     ERAMENU_Click();
+  } else if (name == "GameRecapsMenu") {
+    GameRecapsMenu_Click();
   } else if (name == "SETUP") {
     SETUP_Click();
   } else if (name == "GENERATEDEFAULT") {
@@ -209,6 +212,12 @@ void MainMenuBar::SCHEDULEMENU_Click() {
     ZqImportCSVSchedule* window = importer;
     runModal_(*window, [window] { window->exec(); });
   });
+  runModal_(form, [&form] { form.ShowModal(); });
+}
+
+// The game recaps window is made anew for each showing.
+void MainMenuBar::GameRecapsMenu_Click() {
+  ZqGameRecaps form(p_, owner_);
   runModal_(form, [&form] { form.ShowModal(); });
 }
 

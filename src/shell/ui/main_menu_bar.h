@@ -74,6 +74,7 @@ class MainMenuBar : public QMenuBar {
   void RULES_Click();
   void SCHEDULEMENU_Click();
   void ERAMENU_Click();
+  void GameRecapsMenu_Click();
   void SETUP_Click();
   void GENERATEDEFAULT_Click();
   void INSTALLSEASONFORM_Click();

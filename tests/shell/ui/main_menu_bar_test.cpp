@@ -175,6 +175,11 @@ TEST_F(MainMenuBarTest, ScheduleOpensTheScheduleEditor) {
   EXPECT_FALSE(p->fiction.NewLeagueBatch);
 }
 
+TEST_F(MainMenuBarTest, GameRecapsOpensTheRecapsWindow) {
+  EXPECT_TRUE(bar->runCommand("GameRecapsMenu"));
+  EXPECT_EQ(shownWindows, std::vector<QString>{"ZqGameRecaps"});
+}
+
 TEST_F(MainMenuBarTest, ActiveSeasonKeepsTheOpenLeagueWhenTheChosenOneCannotBeOpened) {
   const std::string alpha = MakeLeague("Alpha", "Alpha");
   const std::string beta = MakeLeague("Beta", "Beta");

@@ -1,0 +1,125 @@
+#include "postgame/result_mail.h"
+
+#include <algorithm>
+
+#include "base/numtext.h"
+#include "base/record_file.h"
+#include "exchange/folders/package_zip.h"
+#include "postgame/box_files.h"
+#include "program/program.h"
+#include "reports/report_file.h"
+#include "storage/address_book_file.h"
+
+namespace ZQGAMEDONE {
+
+namespace {
+
+using postgame::Ix;
+
+constexpr const char* kMailFailed = "Unable to send boxscore!";
+
+std::string SideName(const Program& p, int side) {
+  const int team = p.teamSlots.SlotTeam[Ix(side)];
+  if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return {};
+  return p.league.Teams[Ix(team)].City.rtrimmed();
+}
+
+bool Qualifies(const AddressBookRecord& book, int m, std::uint8_t flag) {
+  return book.MemberInUse[m] == 1 && flag == 1 &&
+         numtext::CharCount(numtext::Trim(book.MemberEmail[m].str())) > 6 &&
+         numtext::CharCount(numtext::Trim(book.MemberName[m].str())) > 2;
+}
+
+template <class Rule>
+std::vector<std::string> Recipients(const AddressBookRecord& book, Rule rule) {
+  std::vector<std::string> out;
+  for (int m = 1; m <= 50; ++m) {
+    if (rule(book, m)) out.push_back(book.MemberEmail[m].rtrimmed());
+  }
+  return out;
+}
+
+MailResult Failed(Program& p) {
+  p.prompts->Message(kMailFailed, kMailFailed);
+  return MailResult::Failed;
+}
+
+}  // namespace
+
+std::string GameTitle(const Program& p) {
+  const auto& score = p.session.game.Score;
+  return SideName(p, 1) + numtext::Str(static_cast<int>(score[1])) + " " + SideName(p, 2) +
+         numtext::Str(static_cast<int>(score[2]));
+}
+
+std::string GameFileBaseName(const Program& p) {
+  std::string name = GameTitle(p);
+  for (char& c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7f) c = '_';
+  }
+  return name;
+}
+
+bool ReceivesBoxMail(const AddressBookRecord& book, int m) { return Qualifies(book, m, book.AutoReport[m]); }
+
+bool IsStatistician(const AddressBookRecord& book, int m) {
+  return Qualifies(book, m, book.LeagueStatistician[m]);
+}
+
+MailResult SendBoxScore(Program& p, base::MailComposer& mail) {
+  base::MailMessage message;
+  message.subject = GameTitle(p);
+  const BoxScoreRecord& box = p.session.box.BoxScores;
+  const int count = std::min<int>(box.TextLineCount, kBoxTextLines);
+  for (int i = 1; i <= count; ++i) message.body += "\r\n" + box.TextLines[i].rtrimmed();
+  message.body += std::string(12, ' ');
+  try {
+    ZQLOAD::LoadAddressBook(p);
+  } catch (const base::FileError&) {
+    return Failed(p);
+  }
+  message.recipients = Recipients(p.sideFiles.AddressBook[1], ReceivesBoxMail);
+  if (message.recipients.empty()) return MailResult::NoRecipients;
+  if (!mail.Compose(message)) return Failed(p);
+  p.session.postgame.BoxScoreMailed = true;
+  return MailResult::Opened;
+}
+
+MailResult SendGameData(Program& p, base::MailComposer& mail) {
+  try {
+    ZQLOAD::LoadAddressBook(p);
+  } catch (const base::FileError&) {
+    return Failed(p);
+  }
+  const std::vector<std::string> recipients = Recipients(p.sideFiles.AddressBook[1], IsStatistician);
+  if (recipients.empty()) {
+    const std::string text = "You must specify a statistician in your league address book!";
+    p.prompts->Message(text, text);
+    return MailResult::NoRecipients;
+  }
+  const std::string title = GameTitle(p);
+  const std::string base = GameFileBaseName(p);
+  std::string zipPath;
+  try {
+    // The exchange file holds this one game: the box file's first record, written afresh.
+    std::string record = base::ReadWholeFile(postgame::LeagueFile(p, p.session.possession.BoxFileName));
+    record.resize(kBoxRecordLength, '\0');
+    const std::string exchangePath = postgame::LeagueFile(p, base + ".zqx");
+    reports::WriteFileBytes(exchangePath, record);
+    zipPath = postgame::LeagueFile(p, base + ".zip");
+    if (!package_zip::WritePackage(zipPath, {exchangePath}).empty()) return Failed(p);
+  } catch (const base::FileError&) {
+    return Failed(p);
+  }
+  base::MailMessage message;
+  message.recipients = recipients;
+  message.subject = title + " .zqx game file";
+  message.body = "Attached please find the following .zqx file in zipped format:\r\n" + title + "    ";
+  message.attachments = {zipPath};
+  if (!mail.Compose(message)) return Failed(p);
+  p.session.postgame.GameDataMailed = true;
+  return MailResult::Opened;
+}
+
+}  // namespace ZQGAMEDONE

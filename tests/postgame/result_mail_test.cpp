@@ -1,0 +1,146 @@
+#include "postgame/result_mail.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "base/scripted_prompts.h"
+#include "exchange/folders/package_zip.h"
+#include "storage/address_book_file.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+using ZQGAMEDONE::MailResult;
+
+// Records each message it is asked to open; `opens` says whether a composer starts.
+class RecordingMail final : public base::MailComposer {
+ public:
+  std::vector<base::MailMessage> messages;
+  bool opens = true;
+  bool Compose(const base::MailMessage& message) override {
+    messages.push_back(message);
+    return opens;
+  }
+};
+
+class ResultMailTest : public FixtureLeagueTest {
+ protected:
+  ResultMailTest() {
+    teamOf(1).City = "Boston";
+    teamOf(2).City = "New York";
+    p.session.game.Score[1] = 98;
+    p.session.game.Score[2] = 95;
+  }
+  std::string File(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
+
+  // Member m of the address book, saved to the league's file.
+  void Member(int m, const std::string& name, const std::string& mail, bool reports, bool statistician,
+              bool inUse = true) {
+    AddressBookRecord& book = p.sideFiles.AddressBook[1];
+    book.MemberInUse[m] = inUse ? 1 : 0;
+    book.MemberName[m] = name;
+    book.MemberEmail[m] = mail;
+    book.AutoReport[m] = reports ? 1 : 0;
+    book.LeagueStatistician[m] = statistician ? 1 : 0;
+    ZQLOAD::SaveAddressBook(p);
+  }
+
+  RecordingMail mail;
+};
+
+TEST_F(ResultMailTest, TheGameTitleNamesBothSidesWithTheirScores) {
+  EXPECT_EQ(ZQGAMEDONE::GameTitle(p), "Boston 98 New York 95");
+  teamOf(1).City = "A/B:C";
+  EXPECT_EQ(ZQGAMEDONE::GameFileBaseName(p), "A_B_C 98 New York 95");
+}
+
+TEST_F(ResultMailTest, TheBoxGoesToEveryMemberWhoAskedForReportsInOneMessage) {
+  Member(1, "Ann", "ann@x.org", true, false);
+  Member(2, "Bo", "bo@x.org", true, false);           // a name of two characters
+  Member(3, "Cid", "c@x.eu", true, false);            // an address of six characters
+  Member(4, "Dee", "dee@x.org", false, true);         // not asked for reports
+  Member(5, "Eve", "eve@x.org", true, false, false);  // not in use
+  Member(7, "Gus", "gus@x.org  ", true, false);
+  Member(9, "Hal", "hal@x.org", true, false);
+  BoxScoreRecord& box = p.session.box.BoxScores;
+  box.TextLineCount = 2;
+  box.TextLines[1] = "Boston at New York";
+  box.TextLines[2] = "  98  95";
+
+  EXPECT_EQ(ZQGAMEDONE::SendBoxScore(p, mail), MailResult::Opened);
+  ASSERT_EQ(mail.messages.size(), 1u);
+  const base::MailMessage& m = mail.messages[0];
+  EXPECT_EQ(m.recipients, (std::vector<std::string>{"ann@x.org", "gus@x.org", "hal@x.org"}));
+  EXPECT_EQ(m.subject, "Boston 98 New York 95");
+  EXPECT_EQ(m.body, "\r\nBoston at New York\r\n  98  95" + std::string(12, ' '));
+  EXPECT_TRUE(m.attachments.empty());
+  EXPECT_TRUE(p.session.postgame.BoxScoreMailed);
+}
+
+TEST_F(ResultMailTest, WithNobodyToMailTheBoxSaysNothingAndTheDataAsksForAStatistician) {
+  Member(1, "Ann", "ann@x.org", true, false);
+  EXPECT_EQ(ZQGAMEDONE::SendGameData(p, mail), MailResult::NoRecipients);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_EQ(prompts().shown[0].text, "You must specify a statistician in your league address book!");
+  Member(1, "Ann", "ann@x.org", false, true);
+  prompts().shown.clear();
+  EXPECT_EQ(ZQGAMEDONE::SendBoxScore(p, mail), MailResult::NoRecipients);
+  EXPECT_TRUE(prompts().shown.empty());
+  EXPECT_TRUE(mail.messages.empty());
+  EXPECT_FALSE(p.session.postgame.BoxScoreMailed);
+}
+
+TEST_F(ResultMailTest, AComposerThatDoesNotOpenIsToldAndTheGameIsNotMarkedSent) {
+  Member(1, "Ann", "ann@x.org", true, false);
+  mail.opens = false;
+  EXPECT_EQ(ZQGAMEDONE::SendBoxScore(p, mail), MailResult::Failed);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_EQ(prompts().shown[0].text, "Unable to send boxscore!");
+  EXPECT_FALSE(p.session.postgame.BoxScoreMailed);
+}
+
+TEST_F(ResultMailTest, TheStatisticianGetsTheBoxRecordAsANewExchangeFileInAZip) {
+  Member(2, "Stan", "stan@x.org", false, true);
+  teamOf(1).City = "Bos/ton";
+  // The box file, and an older exchange file of that name holding two records.
+  std::string record(kBoxRecordLength, '\0');
+  record[0] = 7;
+  record[kBoxRecordLength - 1] = 9;
+  std::ofstream(File("TempBox"), std::ios::binary) << record;
+  std::ofstream(File("Bos_ton 98 New York 95.zqx"), std::ios::binary)
+      << std::string(2 * kBoxRecordLength, 'x');
+  p.session.possession.BoxFileName = "TempBox";
+
+  EXPECT_EQ(ZQGAMEDONE::SendGameData(p, mail), MailResult::Opened);
+  EXPECT_EQ(base::ReadWholeFile(File("Bos_ton 98 New York 95.zqx")), record);
+  const package_zip::Listing zip = package_zip::ListPackage(File("Bos_ton 98 New York 95.zip"));
+  EXPECT_EQ(zip.problem, "");
+  EXPECT_EQ(zip.names, std::vector<std::string>{"Bos_ton 98 New York 95.zqx"});
+  ASSERT_EQ(mail.messages.size(), 1u);
+  const base::MailMessage& m = mail.messages[0];
+  EXPECT_EQ(m.recipients, std::vector<std::string>{"stan@x.org"});
+  EXPECT_EQ(m.subject, "Bos/ton 98 New York 95 .zqx game file");
+  EXPECT_EQ(m.body,
+            "Attached please find the following .zqx file in zipped format:\r\nBos/ton 98 New York 95    ");
+  EXPECT_EQ(m.attachments, std::vector<std::string>{File("Bos_ton 98 New York 95.zip")});
+  EXPECT_TRUE(p.session.postgame.GameDataMailed);
+}
+
+TEST_F(ResultMailTest, AMissingBoxFileSendsNothing) {
+  Member(2, "Stan", "stan@x.org", false, true);
+  p.session.possession.BoxFileName = "TempBox";
+  EXPECT_EQ(ZQGAMEDONE::SendGameData(p, mail), MailResult::Failed);
+  EXPECT_TRUE(mail.messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(File("TempBox")));
+  EXPECT_FALSE(p.session.postgame.GameDataMailed);
+}
+
+}  // namespace
