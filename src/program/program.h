@@ -7,6 +7,7 @@
 #include "base/rng.h"
 #include "base/scripted_prompts.h"
 #include "base/user_prompts.h"
+#include "program/autoplay_state.h"
 #include "program/calibration_state.h"
 #include "program/college_state.h"
 #include "program/defense_state.h"
@@ -52,6 +53,7 @@ struct Program {
   // The games per team and divisional games that the schedule generator makes a schedule of.
   ScheduleGeneratorState scheduleGenerator;
   ReportState reports;               // the loaded report and the report viewer's flags
+  AutoPlayState autoplay;            // the auto-play driver: run flags, the day shown, the day journal
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.
