@@ -162,6 +162,28 @@ TEST_F(AutoPlayTest, ExitDuringAHoldLeavesEveryMarkedGameUnplayedOnDiskAndStarts
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
 }
 
+// A game of the day that cannot be booked (its box file's name is taken by another file): the whole
+// day goes back as it was before it, the league is read again, the marks are taken off and the run ends
+// with a message.
+TEST_F(AutoPlayTest, AGameThatCannotBeBookedPutsTheDayBackAndEndsTheRun) {
+  schedule({{1, 2, 11, 1}, {3, 4, 11, 1}, {1, 3, 11, 2}});
+  base::RewriteWholeFile(base::JoinPath(p.folders.LeagueFolder, "BOX2.BOX"), std::string(100, 'x'));
+  showDay(11, 2);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 2);
+  EXPECT_EQ(statuses(), "PNN");
+  EXPECT_EQ(runOn(), 1);
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  EXPECT_EQ(statuses(), "UUU");
+  EXPECT_EQ(statusesOnDisk(), "UUU");
+  ZQLOAD::LoadScores(p);
+  EXPECT_EQ(p.league.ResultCount, 0);
+  for (int t = 1; t <= kTeams; ++t) EXPECT_EQ(p.league.Teams.at(static_cast<std::size_t>(t)).Wins, 0) << t;
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].rfind("The game could not be played: ", 0), 0u) << messages()[0];
+  EXPECT_NE(messages()[0].find("as they were before the day's games"), std::string::npos) << messages()[0];
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+}
+
 // The count-down of a timed hold goes :03, :02, :01, :00 and releases the hold at :00.
 TEST(AutoPlayCountdown, CountsDownToZeroAndReleasesTheHold) {
   Program p;
