@@ -7,6 +7,7 @@
 #include "base/rng.h"
 #include "base/scripted_prompts.h"
 #include "base/user_prompts.h"
+#include "program/autoplay_state.h"
 #include "program/calibration_state.h"
 #include "program/college_state.h"
 #include "program/day_display_state.h"
@@ -54,6 +55,8 @@ struct Program {
   ScheduleGeneratorState scheduleGenerator;
   ReportState reports;         // the loaded report and the report viewer's flags
   DayDisplayState dayDisplay;  // the auto-play window's day display and now-playing frame
+  ReportState reports;               // the loaded report and the report viewer's flags
+  AutoPlayState autoplay;            // the auto-play driver: run flags, the day shown, the day journal
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -1,0 +1,33 @@
+// The auto-play window's display options and the places of its game panels: the remembered side tab,
+// the standings by total or conference record, the score ticker, how far the panel area scrolls, and
+// where each game panel stands.
+#pragma once
+
+#include <vector>
+
+struct Program;
+
+namespace ZQAUTOPLAY {
+
+// The side tab shown (0 "Leaders", 1 "Live", 2 "Highlights") is remembered in the settings.
+void RememberSideTab(Program& p, int tab);
+// "Total Record" (false) or "Conference" (true): the rules keep the choice; the standings are redrawn.
+void StandingsOption_Click(Program& p, bool conference);
+// "Ticker (Hide Scores)": the rules keep the box's value; a user's click (not the window's own setting
+// of the box) also redraws the day and the standings.
+void TickerCheck_Click(Program& p, bool ticked, bool setByCode);
+
+// The top of the panel area, in twips, at scroll value v: each step is a panel's height and a gap of
+// 0.26 x the room the three panels of a row leave beside the scroll bar.
+double PanelAreaTop(double outerWidth, double scrollWidth, double frameWidth, double frameHeight, int v);
+
+// Where each game panel's frame stands, in twips, for panels 0 to `count`: panel 0 where it was
+// designed, the others in rows of three, a gap of 0.03 x the room the row leaves apart.
+struct PanelPlace {
+  double left = 0;
+  double top = 0;
+};
+std::vector<PanelPlace> PanelPlaces(double outerWidth, double scrollWidth, double frameLeft, double frameTop,
+                                    double frameWidth, double frameHeight, int count);
+
+}  // namespace ZQAUTOPLAY

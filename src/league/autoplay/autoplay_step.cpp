@@ -1,0 +1,305 @@
+#include "league/autoplay/autoplay_step.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "base/rollback_journal.h"
+#include "engine/flow/game_loop.h"
+#include "engine/flow/game_tools.h"
+#include "program/program.h"
+#include "storage/league_journal.h"
+#include "storage/records/schedule_record.h"
+#include "storage/schedule_file.h"
+#include "storage/team_file.h"
+#include "teams/team_loader.h"
+
+namespace ZQAUTOPLAY {
+
+namespace {
+
+const ScheduleGameRecord& Game(const Program& p, int g) {
+  return p.league.Schedule[static_cast<std::size_t>(g)];
+}
+
+bool Marked(const ScheduleGameRecord& e) { return e.Status.str() == "N"; }
+bool HumanCoached(const ScheduleGameRecord& e) {
+  return e.Coaches[1].str() == "H" || e.Coaches[2].str() == "H";
+}
+bool ComputerOnly(const ScheduleGameRecord& e) {
+  return e.Coaches[1].str() == "C" && e.Coaches[2].str() == "C";
+}
+
+// The last game of the schedule in memory that the table holds.
+int LastGame(const Program& p) {
+  const int last = static_cast<int>(p.league.Schedule.size()) - 1;
+  return p.league.ScheduleCount < last ? p.league.ScheduleCount : last;
+}
+
+// Among the games that pass `take`, the one with the smallest key (the first among equal keys), and
+// that key; {0, kNoDateKey} when none has a key below kNoDateKey.
+template <class Take>
+std::pair<int, int> Earliest(const Program& p, bool calendarOrder, Take take) {
+  int best = 0, bestKey = kNoDateKey;
+  for (int g = 1; g <= LastGame(p); ++g) {
+    const ScheduleGameRecord& e = Game(p, g);
+    if (!take(e)) continue;
+    const int key = DateKey(e, calendarOrder);
+    if (key < bestKey) {
+      best = g;
+      bestKey = key;
+    }
+  }
+  return {best, bestKey};
+}
+
+// The end of the run: nothing more can be chosen.
+void EndRun(Program& p) {
+  AutoPlayState& a = p.autoplay;
+  a.AutoPlayRunning = false;
+  CommitDayJournal(p);
+  a.Window->EnablePanelButtons(p);
+  a.Window->DisplaySked(p);
+  p.prompts->Message("All requested games have been played.", "Complete!");
+  p.session.flags.GameInProgress = false;
+  p.session.flow.GameUnderway = false;
+}
+
+// The day's journal for a computer game of `game`'s date: the open one when it is that day's, else a
+// new one (the last day's committed first). Every team's files are kept in it at once, so that the
+// day's team saves need no sync of their own.
+void EnterDayJournal(Program& p, int game) {
+  AutoPlayState& a = p.autoplay;
+  if (a.DayJournal && a.DayJournalGame >= 1 && a.DayJournalGame <= LastGame(p)) {
+    const ScheduleGameRecord& day = Game(p, a.DayJournalGame);
+    const ScheduleGameRecord& e = Game(p, game);
+    if (day.Month != e.Month || day.Day != e.Day) CommitDayJournal(p);
+  }
+  if (a.DayJournal) return;
+  auto scope = std::make_shared<storage::LeagueJournalScope>(p);
+  ZQLOADTEAM::ProtectTeamFiles(p, scope->journal());
+  a.DayJournal = std::move(scope);
+  a.DayJournalGame = game;
+}
+
+// A game of the day could not be played or booked: the day's files go back as they were before the
+// day, the league is read again from them, the marks are taken off and the run ends.
+void FailDay(Program& p, const std::string& error) {
+  AutoPlayState& a = p.autoplay;
+  std::string files = "The league files are as they were before the game.";
+  if (a.DayJournal) {
+    files = a.DayJournal->RollBackAndTell("the day's games");
+    a.DayJournal.reset();
+  }
+  a.AutoPlayRunning = false;
+  a.AutoPlayStopped = true;
+  p.session.flags.GameInProgress = false;
+  p.session.game.GamesMarked = false;
+  p.prompts->Message("The game could not be played: " + error + ". " + files, "Auto-Play");
+  try {
+    ZQLOAD::LoadAllTeams(p);
+    ZQLOAD::ReadSchedule(p);
+    ZQLOAD::LoadScores(p);
+    for (int g = 1; g <= LastGame(p); ++g) {
+      ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(g)];
+      if (Marked(e)) e.Status = "U";
+    }
+  } catch (const std::exception& e) {
+    p.prompts->Message("The league could not be read again: " + std::string(e.what()) + ".", "Auto-Play");
+  }
+  a.Window->EnablePanelButtons(p);
+  a.Window->DisplaySked(p);
+}
+
+// The game date of the session from schedule game `game`: the month order and day, the calendar month,
+// and the year (the season year of game 1, one more from January on).
+void SetGameDate(Program& p, int game) {
+  GameState& g = p.session.game;
+  const ScheduleGameRecord& e = Game(p, game);
+  g.CurrentMonth = e.Month;
+  g.CurrentDay = e.Day;
+  g.CurrentMonthOrder = static_cast<std::int16_t>(SeasonMonthOrder(e.Month));
+  int year = Game(p, 1).SeasonYear;
+  if (g.CurrentMonthOrder >= 5) ++year;
+  g.CurrentYear = static_cast<std::int16_t>(year);
+}
+
+// The game's preparation: a fresh session, the date, the two teams loaded as computer-coached sides,
+// the game set-up, and the side strategies that the computer coach sets emptied.
+void PrepareComputerGame(Program& p, int game) {
+  ZQGAMETOOLS::NewGameSession(p);
+  GameState& g = p.session.game;
+  p.session.flow.ScheduledGame = 1;
+  g.CurrentGame = game;
+  SetGameDate(p, game);
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = GameType::League;
+  p.session.flow.GameUnderway = false;
+  g.GameOver = false;
+  g.Situation = Situation::Offense;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  g.FastMode = 1;
+  const ScheduleGameRecord& e = Game(p, game);
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.SlotIndex = side;
+    p.teamSlots.CurrentTeam = e.Teams[side];
+    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[side];
+    ZQLOADTEAM::LoadTeam(p);
+  }
+  p.session.possession.NeutralCourt = e.Neutral == 1;
+  ZQGAMETOOLS::SetupGame(p);
+  PossessionState& ps = p.session.possession;
+  ps.StealFoul = {};
+  ps.QuickFoul = {};
+  g.DefensePressure = {};
+  ps.CoverageInside = {};
+  ps.CoverageOutside = {};
+  ps.CoverageThree = {};
+  ps.DoubleTeamInside = {};
+  ps.DoubleTeamOutside = {};
+  ps.DoubleTeamThree = {};
+}
+
+}  // namespace
+
+int SeasonMonthOrder(int month) { return month >= 9 && month <= 12 ? month - 8 : month + 4; }
+
+int DateKey(const ScheduleGameRecord& game, bool calendarOrder) {
+  const int month = game.Month;
+  if (month < 1 || month > 12) return kNoDateKey;
+  const int order = calendarOrder ? month : SeasonMonthOrder(month);
+  return order * 100 + game.Day;
+}
+
+int ChooseNextGame(const Program& p) {
+  const bool calendar = p.league.ScheduleHasAugust == 1 && p.league.ScheduleHasSeptember == 1;
+  // Pass 1: the earliest date of a marked game with a human coach.
+  const int human =
+      Earliest(p, calendar, [](const ScheduleGameRecord& e) { return Marked(e) && HumanCoached(e); }).second;
+  // Pass 2: the earliest computer-only game not later than that date.
+  int chosen = 0, key = kNoDateKey;
+  for (int g = 1; g <= LastGame(p); ++g) {
+    const ScheduleGameRecord& e = Game(p, g);
+    if (!Marked(e) || !ComputerOnly(e)) continue;
+    const int k = DateKey(e, calendar);
+    if (k < key && k <= human) {
+      chosen = g;
+      key = k;
+    }
+  }
+  // Pass 3: a marked game before it hands the choice to pass 4, the earliest marked game of all in the
+  // season order.
+  bool earlier = false;
+  for (int g = 1; g <= LastGame(p) && !earlier; ++g) {
+    const ScheduleGameRecord& e = Game(p, g);
+    earlier = Marked(e) && DateKey(e, calendar) < key;
+  }
+  if (!earlier) return chosen;
+  return Earliest(p, false, [](const ScheduleGameRecord& e) { return Marked(e); }).first;
+}
+
+bool PlayCommandChosen(Program& p) {
+  AutoPlayState& a = p.autoplay;
+  a.AutoPlayStopped = false;
+  if (!a.ContinuingRun && !p.session.game.GamesMarked) {
+    p.session.flags.GameInProgress = false;
+    p.prompts->Message("No games are marked to play", "No games are marked to play");
+    return false;
+  }
+  const int game = ChooseNextGame(p);
+  a.AutoPlayRunning = true;
+  p.session.flow.ScheduledGame = 0;
+  p.session.game.GamesMarked = false;
+  p.session.game.CurrentGame = 0;
+  if (game == 0) {
+    EndRun(p);
+    return false;
+  }
+  const ScheduleGameRecord& e = Game(p, game);
+  a.ShownMonth = e.Month;
+  a.ShownDay = e.Day;
+  a.Window->DisplaySked(p);
+  const int panel =
+      game < static_cast<int>(a.GamePanelIndex.size()) ? a.GamePanelIndex[static_cast<std::size_t>(game)] : 0;
+  a.Window->ShowGameNowPlaying(p, panel);
+  a.Window->ShowDate(p);
+  if (!ComputerOnly(e)) {
+    // A game with a human coach is played on the game screen: the run stops before it, and it stays
+    // marked.
+    a.AutoPlayRunning = false;
+    CommitDayJournal(p);
+    p.session.flags.GameInProgress = false;
+    p.prompts->Message(
+        "The next marked game has a human coach. Auto-play plays games between two computer coaches only: "
+        "the game stays marked.",
+        "Auto-Play");
+    a.Window->EnablePanelButtons(p);
+    a.Window->DisplaySked(p);
+    return true;
+  }
+  QuickAutoLoadAndPlay(p, game);
+  a.Window->DisplaySked(p);
+  a.Window->DisplayStandings(p);
+  return true;
+}
+
+void QuickAutoLoadAndPlay(Program& p, int game) {
+  AutoPlayState& a = p.autoplay;
+  if (a.AutoPlayStopped) return;
+  if (game < 1 || game > LastGame(p)) return;
+  a.NowPlayingFilled = 0;
+  a.AutoPlayFinish = 0;
+  const bool watched = p.settings.QXsetup.WatchComputerGames == 1;
+  // A watched game is shown on the game screen, outside the day's journal.
+  if (watched) {
+    CommitDayJournal(p);
+  } else {
+    try {
+      EnterDayJournal(p, game);
+    } catch (const std::exception& error) {
+      FailDay(p, error.what());
+      return;
+    }
+  }
+  try {
+    PrepareComputerGame(p, game);
+    GameState& g = p.session.game;
+    if (watched && !g.GameOver) {
+      g.FastMode = 0;
+      a.Window->ShowGameScreen(p);
+      // The run stops after a watched game.
+      a.AutoPlayRunning = false;
+      g.GamesMarked = false;
+      // A game whose screen closed before its end (or that had no screen) is finished in fast mode,
+      // never left waiting on a hidden screen.
+      if (!g.GameOver) {
+        // A screen that never started the game: it is started here, and waits at the opening tip.
+        if (g.Situation == Situation::None) ZQGAMETOOLS::StartGame(p);
+        g.FastMode = 1;
+        // No screen offers its Pause button any more: the loop takes no pause between plays.
+        p.session.screen.PauseCommand.Caption = "Start";
+        ZQSETPLAYBOX::RunGameLoop(p);
+      }
+    } else if (!g.GameOver) {
+      ZQGAMETOOLS::StartGame(p);
+    }
+    if (g.PostGameDone) ++a.RunGamesPlayed;
+  } catch (const base::JournalStopped&) {
+    throw;
+  } catch (const std::exception& error) {
+    FailDay(p, error.what());
+  }
+}
+
+void CommitDayJournal(Program& p) {
+  AutoPlayState& a = p.autoplay;
+  if (!a.DayJournal) return;
+  std::shared_ptr<storage::LeagueJournalScope> scope = std::move(a.DayJournal);
+  a.DayJournal.reset();
+  a.DayJournalGame = 0;
+  scope->Commit();
+}
+
+}  // namespace ZQAUTOPLAY

@@ -1,0 +1,88 @@
+#include "league/autoplay/schedule_grid.h"
+
+#include "league/autoplay/autoplay_step.h"
+#include "league/schedule/played_game_box.h"
+#include "program/program.h"
+#include "storage/records/schedule_record.h"
+#include "storage/schedule_file.h"
+#include "teams/team_loader.h"
+
+namespace ZQAUTOPLAY {
+
+namespace {
+
+void Tell(Program& p, const std::string& text) { p.prompts->Message(text, text); }
+
+// The run stops before another window opens over the auto-play window; the day's games are committed.
+void StopRun(Program& p) {
+  AutoPlayState& a = p.autoplay;
+  p.session.flags.GameInProgress = false;
+  a.ContinuingRun = false;
+  a.AutoPlayStopped = true;
+  a.AutoPlayRunning = false;
+  CommitDayJournal(p);
+}
+
+}  // namespace
+
+GridClick Grid_Click(Program& p, int row, int column) {
+  AutoPlayState& a = p.autoplay;
+  GridClick click;
+  const int game = row >= 0 && row < static_cast<int>(a.RowGameNumber.size())
+                       ? a.RowGameNumber[static_cast<std::size_t>(row)]
+                       : 0;
+  if (game < 1 || game > p.league.ScheduleCount || game >= static_cast<int>(p.league.Schedule.size()))
+    return click;
+  p.session.game.CurrentGame = game;
+  ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(game)];
+  const std::string status = e.Status.str();
+  switch (column) {
+    case kGridScore:
+      if (status == "P") {
+        Tell(p, "This game has been played");
+      } else if (status == "N") {
+        e.Status = "U";
+        click = {true, "Unplayed", false};
+      } else if (status == "U") {
+        e.Status = "N";
+        click = {true, "Play Next", false};
+      }
+      return click;
+    case kGridVisitor:
+    case kGridHome: {
+      StopRun(p);
+      const int side = column == kGridVisitor ? 1 : 2;
+      p.teamSlots.CurrentTeam = e.Teams[side];
+      p.teamSlots.SlotIndex = 1;
+      p.teamSlots.SlotTeam[1] = e.Teams[side];
+      ZQLOADTEAM::LoadTeam(p);
+      click.openRoster = true;
+      return click;
+    }
+    case kGridVisitorCoach:
+    case kGridHomeCoach: {
+      if (status == "P") {
+        Tell(p, "This game has been played");
+        return click;
+      }
+      const int side = column == kGridVisitorCoach ? 1 : 2;
+      const std::string coach = e.Coaches[side].str();
+      if (coach == "C") e.Coaches[side] = "H";
+      if (coach == "H") e.Coaches[side] = "C";
+      a.Window->DisplaySked(p);
+      ZQLOAD::SaveSchedule(p);
+      return click;
+    }
+    default:
+      if (status != "P") {
+        Tell(p, "This game has not been played");
+        return click;
+      }
+      StopRun(p);
+      a.KeepDisplayOnActivate = true;
+      ZQSCHEDULE::ShowPlayedGameBox(p, game, ZQSCHEDULE::BoxClock::AutoPlay, false);
+      return click;
+  }
+}
+
+}  // namespace ZQAUTOPLAY

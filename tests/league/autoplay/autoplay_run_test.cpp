@@ -1,0 +1,211 @@
+// Marking ranges and the control of a run: a week played through the driver, Pause, Finish, Exit during
+// a hold, the count-down.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "base/record_file.h"
+#include "league/autoplay/autoplay_league.h"
+#include "storage/records/team_record.h"
+#include "storage/schedule_file.h"
+
+namespace {
+
+using autoplay_league::AutoPlayTest;
+using autoplay_league::GameSpec;
+using fixture_league::kTeams;
+
+// Marks the range around the shown day in a schedule in memory; the marked games as a text of 0/1.
+std::string Marked(int shownMonth, int shownDay, ZQAUTOPLAY::PlayRange range,
+                   const std::vector<GameSpec>& games) {
+  Program p;
+  p.league.ScheduleCount = static_cast<int>(games.size());
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    ScheduleGameRecord& e = p.league.Schedule[i + 1];
+    e.Month = static_cast<std::uint8_t>(games[i].month);
+    e.Day = static_cast<std::uint8_t>(games[i].day);
+    e.Status = games[i].status;
+  }
+  p.autoplay.ShownMonth = shownMonth;
+  p.autoplay.ShownDay = shownDay;
+  ZQAUTOPLAY::MarkRange(p, range);
+  std::string out;
+  for (std::size_t i = 1; i <= games.size(); ++i) out += p.league.Schedule[i].Status.str() == "N" ? '1' : '0';
+  return out;
+}
+
+TEST(AutoPlayRanges, EachRangeMarksItsUnplayedGames) {
+  using R = ZQAUTOPLAY::PlayRange;
+  // Sep 30, Nov 20, Dec 15, Dec 16, Jan 5, Feb 10, Feb 11, Mar 20, Mar 1, Jul 4 (played), Oct 2 (deleted).
+  const std::vector<GameSpec> season = {
+      {0, 0, 9, 30}, {0, 0, 11, 20},          {0, 0, 12, 15},          {0, 0, 12, 16},
+      {0, 0, 1, 5},  {0, 0, 2, 10},           {0, 0, 2, 11},           {0, 0, 3, 20},
+      {0, 0, 3, 1},  {0, 0, 7, 4, "CC", "P"}, {0, 0, 10, 2, "CC", "D"}};
+  EXPECT_EQ(Marked(12, 15, R::Through, season), "11100000000");
+  EXPECT_EQ(Marked(2, 10, R::Through, season), "11111100000");
+  EXPECT_EQ(Marked(3, 20, R::Month, season), "00000001100");
+  EXPECT_EQ(Marked(3, 20, R::Day, season), "00000001000");
+  EXPECT_EQ(Marked(3, 20, R::AllGames, season), "11111111100");
+}
+
+// A week of the fixture league through the driver: "Play Through" on November 7 marks it, the poll
+// timer plays it game by game, and the schedule, the results file and the team records agree.
+TEST_F(AutoPlayTest, AMarkedWeekIsPlayedThroughTheDriverAndBooked) {
+  std::vector<GameSpec> games;
+  const std::array<std::pair<int, int>, 6> pairs{{{1, 2}, {3, 4}, {2, 3}, {4, 1}, {1, 3}, {2, 4}}};
+  for (int day = 1; day <= 7; ++day) {
+    for (int k = 0; k < 2; ++k) {
+      const auto [v, h] = pairs[static_cast<std::size_t>((2 * (day - 1) + k) % 6)];
+      games.push_back({v, h, 11, day});
+    }
+  }
+  games.push_back({1, 2, 11, 8});  // the next day stays unplayed
+  schedule(games);
+  showDay(11, 7);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 2);
+  EXPECT_EQ(p.autoplay.RunGamesMarked, 14);
+  // Between two games of a day the day's journal is open; it is committed when the run leaves the day.
+  EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+  EXPECT_EQ(runOn(), 14);
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+  EXPECT_EQ(p.autoplay.RunGamesPlayed, 14);
+  EXPECT_EQ(statuses(), std::string(14, 'P') + "U");
+  EXPECT_EQ(statusesOnDisk(), std::string(14, 'P') + "U");
+  EXPECT_EQ(messages(), std::vector<std::string>{"All requested games have been played."});
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+
+  ZQLOAD::LoadScores(p);
+  ASSERT_EQ(p.league.ResultCount, 14);
+  std::array<int, kTeams + 1> wins{}, losses{};
+  for (int r = 1; r <= p.league.ResultCount; ++r) {
+    const ScheduleGameRecord& row = p.league.Results[static_cast<std::size_t>(r)];
+    const ScheduleGameRecord& game = p.league.Schedule[static_cast<std::size_t>(r)];
+    // The games are played in schedule order here: each result is its game's.
+    EXPECT_EQ(row.Teams[1], game.Teams[1]) << r;
+    EXPECT_EQ(row.Scores[1], game.Scores[1]) << r;
+    EXPECT_EQ(row.Day, game.Day) << r;
+    const bool visitorWon = row.Scores[1] >= row.Scores[2];
+    ++(visitorWon ? wins : losses)[static_cast<std::size_t>(row.Teams[1])];
+    ++(visitorWon ? losses : wins)[static_cast<std::size_t>(row.Teams[2])];
+  }
+  base::RecordFile teams(base::JoinPath(p.folders.LeagueFolder, kTeamFileName), kTeamRecordLength);
+  for (int t = 1; t <= kTeams; ++t) {
+    TeamRecord team{};
+    teams.readRecord(t, team);
+    EXPECT_EQ(team.Wins, wins[static_cast<std::size_t>(t)]) << t;
+    EXPECT_EQ(team.Losses, losses[static_cast<std::size_t>(t)]) << t;
+    EXPECT_EQ(team.Wins + team.Losses, 7) << t;
+  }
+}
+
+// Pause after a game: every marked game is unmarked on disk and the poll timer starts nothing.
+TEST_F(AutoPlayTest, PauseUnmarksTheGamesOnDiskAndStopsTheRun) {
+  schedule({{1, 2, 11, 1}, {3, 4, 11, 1}, {1, 3, 11, 2}});
+  showDay(11, 2);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 3);
+  EXPECT_EQ(statuses(), "PNN");
+  ZQAUTOPLAY::PauseCommand_Click(p);
+  EXPECT_EQ(statuses(), "PUU");
+  EXPECT_EQ(statusesOnDisk(), "PUU");
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+  ZQAUTOPLAY::Timer1_Timer(p);
+  EXPECT_EQ(statuses(), "PUU");
+}
+
+// Finish during a hold: the game runs to its end without holds, and no further game starts.
+TEST_F(AutoPlayTest, FinishPlaysTheGameToItsEndAndStartsNoOther) {
+  schedule({{1, 2, 11, 1}, {3, 4, 11, 1}});
+  int holds = 0;
+  p.presentation = std::make_unique<autoplay_league::PlayHook>([&](Program& q) {
+    if (q.autoplay.AutoPlayFinish == 1) return;
+    ++holds;
+    q.autoplay.NowPlayingWait = 1;
+    ZQAUTOPLAY::FinishGameCommand_Click(q);
+  });
+  showDay(11, 1);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+  EXPECT_EQ(holds, 1);
+  EXPECT_EQ(p.autoplay.NowPlayingWait, 0);
+  EXPECT_EQ(statuses(), "PN");
+  EXPECT_EQ(runOn(), 0);
+  EXPECT_EQ(statuses(), "PN");
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+}
+
+// Exit during a hold: the running game is abandoned, every marked game (the running one too) is "U"
+// on disk, nothing is booked, the window is hidden and the poll timer starts nothing.
+TEST_F(AutoPlayTest, ExitDuringAHoldLeavesEveryMarkedGameUnplayedOnDiskAndStartsNothing) {
+  schedule({{1, 2, 11, 1}, {3, 4, 11, 1}, {1, 3, 11, 2}, {2, 4, 11, 2, "CC", "P"}});
+  int plays = 0;
+  p.presentation = std::make_unique<autoplay_league::PlayHook>([&](Program& q) {
+    if (++plays != 40) return;
+    q.autoplay.NowPlayingWait = 1;
+    ZQAUTOPLAY::ExitCommand_Click(q);
+  });
+  showDay(11, 2);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 3);
+  EXPECT_GE(plays, 40);
+  EXPECT_FALSE(p.session.game.GameOver);
+  EXPECT_FALSE(p.session.game.PostGameDone);
+  EXPECT_EQ(statuses(), "UUUP");
+  EXPECT_EQ(statusesOnDisk(), "UUUP");
+  EXPECT_TRUE(p.autoplay.AutoPlayStopped);
+  EXPECT_NE(std::find(windowCalls.begin(), windowCalls.end(), "HideWindow"), windowCalls.end());
+  p.session.game.GameOver = true;  // even after a finished game
+  ZQAUTOPLAY::Timer1_Timer(p);
+  EXPECT_EQ(statuses(), "UUUP");
+  ZQLOAD::LoadScores(p);
+  EXPECT_EQ(p.league.ResultCount, 0);
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+}
+
+// A game of the day that cannot be booked (its box file's name is taken by another file): the whole
+// day goes back as it was before it, the league is read again, the marks are taken off and the run ends
+// with a message.
+TEST_F(AutoPlayTest, AGameThatCannotBeBookedPutsTheDayBackAndEndsTheRun) {
+  schedule({{1, 2, 11, 1}, {3, 4, 11, 1}, {1, 3, 11, 2}});
+  base::RewriteWholeFile(base::JoinPath(p.folders.LeagueFolder, "BOX2.BOX"), std::string(100, 'x'));
+  showDay(11, 2);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 2);
+  EXPECT_EQ(statuses(), "PNN");
+  EXPECT_EQ(runOn(), 1);
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  EXPECT_EQ(statuses(), "UUU");
+  EXPECT_EQ(statusesOnDisk(), "UUU");
+  ZQLOAD::LoadScores(p);
+  EXPECT_EQ(p.league.ResultCount, 0);
+  for (int t = 1; t <= kTeams; ++t) EXPECT_EQ(p.league.Teams.at(static_cast<std::size_t>(t)).Wins, 0) << t;
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].rfind("The game could not be played: ", 0), 0u) << messages()[0];
+  EXPECT_NE(messages()[0].find("as they were before the day's games"), std::string::npos) << messages()[0];
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+}
+
+// The count-down of a timed hold goes :03, :02, :01, :00 and releases the hold at :00.
+TEST(AutoPlayCountdown, CountsDownToZeroAndReleasesTheHold) {
+  Program p;
+  p.autoplay.NowPlayingWait = 1;
+  p.autoplay.CountdownActive = 1;
+  std::string caption = ":03";
+  std::vector<std::string> shown;
+  for (int tick = 0; tick < 3; ++tick) {
+    const ZQAUTOPLAY::CountdownTick t = ZQAUTOPLAY::NowPlayingTimer_Timer(p, caption);
+    caption = t.caption;
+    shown.push_back(caption);
+    EXPECT_EQ(t.stopTimer, tick == 2);
+    EXPECT_EQ(p.autoplay.NowPlayingWait, tick == 2 ? 0 : 1) << tick;
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{":02", ":01", ":00"}));
+  // No count running, or a caption that is not a count: the label is hidden and the hold stays.
+  p.autoplay.NowPlayingWait = 1;
+  EXPECT_TRUE(ZQAUTOPLAY::NowPlayingTimer_Timer(p, ":00").hideLabel);
+  EXPECT_TRUE(ZQAUTOPLAY::NowPlayingTimer_Timer(p, "0").hideLabel);
+  p.autoplay.CountdownActive = 0;
+  EXPECT_TRUE(ZQAUTOPLAY::NowPlayingTimer_Timer(p, ":05").hideLabel);
+  EXPECT_EQ(p.autoplay.NowPlayingWait, 1);
+}
+
+}  // namespace

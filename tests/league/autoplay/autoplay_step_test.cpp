@@ -1,0 +1,170 @@
+// The auto-play step: which marked game comes next, and a game of each road played through the driver.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "league/autoplay/autoplay_league.h"
+#include "storage/schedule_file.h"
+
+namespace {
+
+using autoplay_league::AutoPlayTest;
+using autoplay_league::GameSpec;
+
+// A schedule in memory only, for the choice of the next game.
+int Choose(const std::vector<GameSpec>& games, bool august = false, bool september = false) {
+  Program p;
+  p.league.ScheduleCount = static_cast<int>(games.size());
+  p.league.ScheduleHasAugust = august;
+  p.league.ScheduleHasSeptember = september;
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    ScheduleGameRecord& e = p.league.Schedule[i + 1];
+    e.Month = static_cast<std::uint8_t>(games[i].month);
+    e.Day = static_cast<std::uint8_t>(games[i].day);
+    e.Coaches[1] = std::string(1, games[i].coaches[0]);
+    e.Coaches[2] = std::string(1, games[i].coaches[1]);
+    e.Status = games[i].status;
+  }
+  return ZQAUTOPLAY::ChooseNextGame(p);
+}
+
+TEST(AutoPlayChoice, MarkedGamesComeInDateOrderAComputerGameFirstOnItsDate) {
+  struct Case {
+    const char* name;
+    std::vector<GameSpec> games;
+    int chosen;
+    bool august = false, september = false;
+  };
+  const std::vector<Case> cases = {
+      {"a user game on Nov 1 before a computer game on Nov 3",
+       {{1, 2, 11, 3, "CC", "N"}, {3, 4, 11, 1, "HC", "N"}},
+       2},
+      {"on one date the computer game first", {{3, 4, 11, 3, "CH", "N"}, {1, 2, 11, 3, "CC", "N"}}, 2},
+      {"two computer games of one date: the first entry",
+       {{1, 2, 11, 3, "CC", "N"}, {3, 4, 11, 3, "CC", "N"}},
+       1},
+      {"the season runs from September: October before January",
+       {{1, 2, 1, 5, "CC", "N"}, {3, 4, 10, 20, "CC", "N"}},
+       2},
+      {"with games in August and September the calendar orders: January before September",
+       {{1, 2, 9, 5, "CC", "N"}, {3, 4, 1, 20, "CC", "N"}, {1, 3, 8, 1, "CC", "U"}},
+       2,
+       true,
+       true},
+      {"only games of two human coaches: the earliest",
+       {{1, 2, 12, 5, "HH", "N"}, {3, 4, 11, 20, "HH", "N"}},
+       2},
+      {"unmarked, played and deleted games are not chosen",
+       {{1, 2, 11, 1, "CC", "U"},
+        {3, 4, 11, 2, "CC", "P"},
+        {1, 3, 11, 3, "CC", "D"},
+        {2, 4, 11, 4, "CC", "N"}},
+       4},
+      {"a marked game with a month outside 1 to 12 is never chosen",
+       {{1, 2, 0, 1, "CC", "N"}, {3, 4, 13, 2, "HC", "N"}},
+       0},
+      {"nothing marked", {{1, 2, 11, 1, "CC", "U"}}, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Choose(c.games, c.august, c.september), c.chosen) << c.name;
+}
+
+TEST(AutoPlayChoice, DateKeysFollowTheSeasonMonthOrder) {
+  ScheduleGameRecord e{};
+  e.Day = 15;
+  const std::vector<std::pair<int, int>> months = {{9, 115},  {12, 415}, {1, 515},
+                                                   {8, 1215}, {0, 1232}, {13, 1232}};
+  for (auto [month, key] : months) {
+    e.Month = static_cast<std::uint8_t>(month);
+    EXPECT_EQ(ZQAUTOPLAY::DateKey(e, false), key) << month;
+  }
+  e.Month = 1;
+  EXPECT_EQ(ZQAUTOPLAY::DateKey(e, true), 115);
+}
+
+// Through the driver: a user-coached game on November 1 stops the run before the computer game of
+// November 3 and stays marked; nothing is played.
+TEST_F(AutoPlayTest, AUserGameBeforeAComputerGameStopsTheRunAndStaysMarked) {
+  schedule({{1, 2, 11, 3, "CC"}, {3, 4, 11, 1, "HC"}});
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 4);
+  EXPECT_EQ(statuses(), "NN");
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  EXPECT_EQ(p.autoplay.ShownMonth, 11);
+  EXPECT_EQ(p.autoplay.ShownDay, 1);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("human coach"), std::string::npos);
+  EXPECT_EQ(runOn(), 0);
+  ZQLOAD::LoadScores(p);
+  EXPECT_EQ(p.league.ResultCount, 0);
+}
+
+// On one date the computer game is played first and booked; the poll timer then reaches the user game,
+// which stops the run.
+TEST_F(AutoPlayTest, OnOneDateTheComputerGameIsPlayedBeforeTheUserGameStopsTheRun) {
+  schedule({{3, 4, 11, 3, "CH"}, {1, 2, 11, 3, "CC"}});
+  showDay(11, 3);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+  EXPECT_EQ(statuses(), "NP");
+  EXPECT_TRUE(p.autoplay.AutoPlayRunning);
+  EXPECT_TRUE(p.session.game.GameOver);
+  EXPECT_EQ(runOn(), 1);
+  EXPECT_EQ(statuses(), "NP");
+  EXPECT_EQ(statusesOnDisk(), "NP");  // the booking's save of the schedule
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("human coach"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+}
+
+TEST_F(AutoPlayTest, NothingMarkedSaysSoAndARunWithNothingLeftEndsWithItsMessage) {
+  schedule({{1, 2, 11, 3, "CC", "P"}});
+  showDay(11, 3);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], "No games are marked to play");
+  // A step of the poll timer skips that check and ends the run.
+  p.autoplay.ContinuingRun = true;
+  EXPECT_FALSE(ZQAUTOPLAY::PlayCommandChosen(p));
+  EXPECT_EQ(messages().back(), "All requested games have been played.");
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+}
+
+// Watching computer games, with no game screen to show it: the game is finished in fast mode and
+// booked, never left waiting; the run stops after it and the other marked games are unmarked.
+TEST_F(AutoPlayTest, AWatchedGameWithoutItsScreenIsFinishedInFastModeAndStopsTheRun) {
+  schedule({{1, 2, 11, 3}, {3, 4, 11, 4}});
+  p.settings.QXsetup.WatchComputerGames = 1;
+  showDay(11, 4);
+  ZQAUTOPLAY::PlayDayCommand_Click(p, 2);
+  EXPECT_TRUE(p.session.game.GameOver);
+  EXPECT_TRUE(p.session.game.PostGameDone);
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  EXPECT_EQ(statuses(), "PU");
+  EXPECT_EQ(statusesOnDisk(), "PU");
+  EXPECT_EQ(runOn(), 0);
+  EXPECT_EQ(statuses(), "PU");
+}
+
+// The quick game does nothing while the run is stopped: the game stays marked.
+TEST_F(AutoPlayTest, TheQuickGameDoesNothingWhileTheRunIsStopped) {
+  schedule({{1, 2, 11, 3, "CC", "N"}});
+  p.autoplay.AutoPlayStopped = true;
+  ZQAUTOPLAY::QuickAutoLoadAndPlay(p, 1);
+  EXPECT_EQ(statuses(), "N");
+  EXPECT_FALSE(p.session.game.PostGameDone);
+}
+
+// The game's date: a March game of a season whose first game has year 2004 is played in 2005.
+TEST_F(AutoPlayTest, TheGameDateTakesTheNextYearFromJanuary) {
+  schedule({{1, 2, 3, 15, "CC", "N"}, {3, 4, 11, 15, "CC", "N"}});
+  p.league.Schedule[1].SeasonYear = 2004;
+  p.league.SeasonYear = 2004;  // the schedule saves of the bookings keep it
+  p.session.game.GamesMarked = true;
+  ZQAUTOPLAY::PlayCommandChosen(p);  // November first
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 3);
+  EXPECT_EQ(p.session.game.CurrentYear, 2004);
+  ZQAUTOPLAY::Timer1_Timer(p);
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 7);
+  EXPECT_EQ(p.session.game.CurrentYear, 2005);
+}
+
+}  // namespace
