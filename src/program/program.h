@@ -53,7 +53,6 @@ struct Program {
   ExportState exportFile;            // the file-choice dialogs' answers for writing a report file
   // The games per team and divisional games that the schedule generator makes a schedule of.
   ScheduleGeneratorState scheduleGenerator;
-  ReportState reports;         // the loaded report and the report viewer's flags
   DayDisplayState dayDisplay;  // the auto-play window's day display and now-playing frame
   ReportState reports;               // the loaded report and the report viewer's flags
   AutoPlayState autoplay;            // the auto-play driver: run flags, the day shown, the day journal
