@@ -42,32 +42,6 @@ int MonthOrder(int month) { return month >= 9 ? month - 8 : month + 4; }
 // The number in the last two characters of a leader text ("Smith 12" gives 12).
 int LeaderCount(const std::string& text) { return static_cast<int>(numtext::Val(numtext::Right(text, 2))); }
 
-std::string Escaped(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 void OpenRecap(Program& p, const std::string& path) {
   if (p.reportWindows)
     p.reportWindows->OpenDocument(p, path);
@@ -207,7 +181,7 @@ std::vector<std::string> HtmlRecapLines(const std::vector<std::string>& rows) {
                                    "</HEAD>",
                                    "<BODY>",
                                    "<PRE>"};
-  for (const std::string& row : rows) page.push_back(Escaped(row));
+  for (const std::string& row : rows) page.push_back(reports::HtmlEscaped(row));
   page.insert(page.end(), {"</PRE>", "</BODY>", "</HTML>"});
   return page;
 }

@@ -17,33 +17,6 @@ std::string RTrim(const std::string& s) {
   return end == std::string::npos ? std::string() : s.substr(0, end + 1);
 }
 
-std::string Escaped(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return s;
@@ -97,6 +70,33 @@ void WriteSave(Program& p, const std::string& path, const std::vector<std::strin
 
 }  // namespace
 
+std::string HtmlEscaped(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (char c : s) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
 std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines, int count) {
   std::vector<std::string> page = {
       "<HTML>", std::string("<META CHARSET=\"") + kReportCharset + "\"><BASEFONT FACE=\"COURIER NEW\">",
@@ -104,7 +104,7 @@ std::vector<std::string> HtmlPageLines(const std::vector<std::string>& lines, in
   const int n = std::min<int>(count, static_cast<int>(lines.size()) - 1);
   for (int i = 1; i <= n; ++i) {
     if (i == 2) page.emplace_back("<HR>");
-    if (!lines[i].starts_with(".")) page.push_back(Escaped(RTrim(lines[i])));
+    if (!lines[i].starts_with(".")) page.push_back(HtmlEscaped(RTrim(lines[i])));
   }
   page.insert(page.end(), {"</PRE>", "</BODY>", "</HTML>"});
   return page;

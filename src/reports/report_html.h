@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Program;
@@ -10,6 +11,9 @@ namespace reports {
 
 // The character set the report files and pages are written in.
 inline constexpr const char* kReportCharset = "windows-1252";
+
+// `s` with &, <, >, and both quotes written as HTML entities.
+std::string HtmlEscaped(std::string_view s);
 
 // The HTML page of report lines 1..count of `lines` (line n at index n): the frame, line 1, a rule
 // before line 2, each line without its trailing blanks and with &, <, > and quotes escaped; a line
