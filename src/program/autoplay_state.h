@@ -21,7 +21,8 @@ class AutoPlayWindow {
   // Redraws the window for the shown day (the day display), and the standings.
   virtual void DisplaySked(Program&) {}
   virtual void DisplayStandings(Program&) {}
-  // Scrolls panel `panel` into view and highlights it as the game now playing.
+  // Scrolls panel `panel` (from 0; -1 = the game has no panel) into view and highlights it as the game
+  // now playing.
   virtual void ShowGameNowPlaying(Program&, int /*panel*/) {}
   // Moves the calendar and the date label to the shown day.
   virtual void ShowDate(Program&) {}
@@ -42,7 +43,6 @@ struct AutoPlayState {
   int AutoPlayFinish = 0;  // FinishGameRequested: the game runs to its end without holds, then the run stops
   int NextPlayRequested = 0;  // hold again after the very next play
   int CountdownActive = 0;    // PauseCountdownOn: a timed hold is counting down
-  int NowPlayingFilled = 0;   // NowPlayingFrameReady: the frame had its first refresh in this game
   // (Exit's flag that ends the running game's loop is FlowState::AutoPlayExit.)
 
   // --- the auto-play window's run state.
@@ -56,11 +56,9 @@ struct AutoPlayState {
   int ShownMonth = 0;
   int ShownDay = 0;
 
-  // --- panels and rows of the day display, sized to the data.
-  std::vector<int> PanelGameNumber;  // GameOfPanel: the schedule game of each panel, 0 = none
-  std::vector<int> GamePanelIndex;   // PanelOfGame: the panel of each schedule game, 0 = none
-  std::vector<int> RowGameNumber;    // RowGame: the game of each schedule-grid row (panel index + 1)
-  int TickerOn = 0;                  // HideScores: the day display hides the scores of played games
+  // The day display's panels and rows, which game each shows, whether the scores are hidden
+  // (TickerOn) and whether the now-playing frame was filled in this game (NowPlayingFilled) are the
+  // day display's: DayDisplayState (GameOfPanel, PanelOfGame, RowGame, HideScores, NowPlayingFrameReady).
 
   // The team of each entry of the two team lists: entry k + 1 for list position k.
   std::vector<int> TeamListNumbers;

@@ -17,7 +17,7 @@ int LastGame(const Program& p) {
 }
 
 int GameOfPanel(const Program& p, int panel) {
-  const std::vector<int>& games = p.autoplay.PanelGameNumber;
+  const std::vector<int>& games = p.dayDisplay.GameOfPanel;
   const int game =
       panel >= 0 && panel < static_cast<int>(games.size()) ? games[static_cast<std::size_t>(panel)] : 0;
   return game >= 1 && game <= LastGame(p) ? game : 0;

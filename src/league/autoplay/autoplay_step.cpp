@@ -221,8 +221,8 @@ bool PlayCommandChosen(Program& p) {
   a.ShownMonth = e.Month;
   a.ShownDay = e.Day;
   a.Window->DisplaySked(p);
-  const int panel =
-      game < static_cast<int>(a.GamePanelIndex.size()) ? a.GamePanelIndex[static_cast<std::size_t>(game)] : 0;
+  const std::vector<int>& panels = p.dayDisplay.PanelOfGame;
+  const int panel = game < static_cast<int>(panels.size()) ? panels[static_cast<std::size_t>(game)] : -1;
   a.Window->ShowGameNowPlaying(p, panel);
   a.Window->ShowDate(p);
   if (!ComputerOnly(e)) {
@@ -249,7 +249,7 @@ void QuickAutoLoadAndPlay(Program& p, int game) {
   AutoPlayState& a = p.autoplay;
   if (a.AutoPlayStopped) return;
   if (game < 1 || game > LastGame(p)) return;
-  a.NowPlayingFilled = 0;
+  p.dayDisplay.NowPlayingFrameReady = 0;
   a.AutoPlayFinish = 0;
   const bool watched = p.settings.QXsetup.WatchComputerGames == 1;
   // A watched game is shown on the game screen, outside the day's journal.

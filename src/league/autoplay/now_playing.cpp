@@ -97,7 +97,8 @@ NowPlayingView DisplayNowPlaying(Program& p) {
   return v;
 }
 
-KeyPlayCheck CheckKeyPlayPause(Program& p, RunFlags flags, bool gameScreenVisible) {
+KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible) {
+  AutoPlayState& flags = p.autoplay;
   KeyPlayCheck out;
   if (gameScreenVisible) return out;
   out.Checked = true;
@@ -225,27 +226,6 @@ KeyPlayCheck CheckKeyPlayPause(Program& p, RunFlags flags, bool gameScreenVisibl
   // The game is over when its last period, or an overtime, ended on the play with a winner.
   out.GameEnded = g.GameOver || (scoresDiffer && periodEnded && g.Period >= periods);
   return out;
-}
-
-CountdownTick TickCountdown(const std::string& label, RunFlags flags) {
-  CountdownTick tick;
-  tick.Label = label;
-  const std::string lastTwo = numtext::Right(label, 2);
-  int v = 0;
-  if (lastTwo.size() == 2 && std::isdigit(static_cast<unsigned char>(lastTwo[0])) &&
-      std::isdigit(static_cast<unsigned char>(lastTwo[1]))) {
-    v = std::stoi(lastTwo);
-  }
-  if (v > 0 && flags.CountdownActive != 0) {
-    tick.Label = ":" + TwoDigits(v - 1);
-    if (v - 1 <= 0) {
-      tick.Released = true;
-      flags.NowPlayingWait = 0;
-    }
-    return tick;
-  }
-  tick.HideLabel = true;
-  return tick;
 }
 
 }  // namespace ZqNowPlayingFrame

@@ -13,14 +13,6 @@ struct Program;
 
 namespace ZqNowPlayingFrame {
 
-// The driver's run flags that the check reads and writes.
-struct RunFlags {
-  int& NowPlayingWait;     // (KeyPlayPaused) 1 while the game holds at a key play
-  int& CountdownActive;    // (PauseCountdownOn) 1 while a timed hold counts down
-  int& NextPlayRequested;  // 1 = hold again after the next play; every check clears it
-  int AutoPlayFinish = 0;  // (FinishGameRequested) 1 = no more holds in this game
-};
-
 // The clock after the play, from tenths of a second left: "11:05", "1:00"; under a minute "05.3" with
 // tenths shown, else ":05" (a clock with tenths left but no whole second shows ":01").
 std::string ClockText(std::int32_t tenths, bool showTenths);
@@ -59,14 +51,8 @@ struct KeyPlayCheck {
 
 // The check after each play of a computer game shown in the frame: refreshes the frame and decides whether
 // the play holds the game (the league rules' key plays, "Next", the teams chosen for holds, "Finish").
-KeyPlayCheck CheckKeyPlayPause(Program& p, RunFlags flags, bool gameScreenVisible);
-
-// One tick of the count-down timer, on the count-down label's text.
-struct CountdownTick {
-  std::string Label;  // the label's new text
-  bool HideLabel = false;
-  bool Released = false;  // the count-down reached :00: the hold ends and the timer stops
-};
-CountdownTick TickCountdown(const std::string& label, RunFlags flags);
+// It reads and sets the driver's run flags (p.autoplay): the hold, the count-down, "Next" and "Finish";
+// the count-down itself is ticked by the driver (ZQAUTOPLAY::NowPlayingTimer_Timer).
+KeyPlayCheck CheckKeyPlayPause(Program& p, bool gameScreenVisible);
 
 }  // namespace ZqNowPlayingFrame

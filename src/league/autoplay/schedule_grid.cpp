@@ -28,9 +28,8 @@ void StopRun(Program& p) {
 GridClick Grid_Click(Program& p, int row, int column) {
   AutoPlayState& a = p.autoplay;
   GridClick click;
-  const int game = row >= 0 && row < static_cast<int>(a.RowGameNumber.size())
-                       ? a.RowGameNumber[static_cast<std::size_t>(row)]
-                       : 0;
+  const std::vector<int>& rows = p.dayDisplay.RowGame;
+  const int game = row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(row)] : 0;
   if (game < 1 || game > p.league.ScheduleCount || game >= static_cast<int>(p.league.Schedule.size()))
     return click;
   p.session.game.CurrentGame = game;

@@ -26,7 +26,7 @@ struct GridClick {
   bool openRoster = false;  // the roster window opens on the team loaded in team slot 1
 };
 
-// A click on cell (row, column) of the grid: the game is RowGameNumber of the row (none: nothing
+// A click on cell (row, column) of the grid: the game is the day display's RowGame of the row (none: nothing
 // happens). The mark and the coach switch change the schedule in memory; the coach switch also
 // redraws the day and writes the schedule. Messages go through the prompts.
 GridClick Grid_Click(Program& p, int row, int column);

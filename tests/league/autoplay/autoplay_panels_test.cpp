@@ -14,7 +14,7 @@ using autoplay_league::GameSpec;
 
 TEST_F(AutoPlayTest, AutoPlaysThePanelsGameAndPlayHandsAComputerGameToTwoHumanCoaches) {
   schedule({{1, 2, 11, 1}, {3, 4, 11, 1}, {1, 3, 11, 2, "CH"}});
-  p.autoplay.PanelGameNumber = {0, 1, 2, 3};
+  p.dayDisplay.GameOfPanel = {0, 1, 2, 3};
   ZQAUTOPLAY::GameAutoCommand_Click(p, 2);
   EXPECT_EQ(statuses(), "UPU");
   ZQAUTOPLAY::GamePlayCommand_Click(p, 1);
@@ -28,7 +28,7 @@ TEST_F(AutoPlayTest, AutoPlaysThePanelsGameAndPlayHandsAComputerGameToTwoHumanCo
 
 TEST_F(AutoPlayTest, ACoachButtonSwitchesItsSideAndWritesTheSchedule) {
   schedule({{1, 2, 11, 1, "CX"}});
-  p.autoplay.PanelGameNumber = {0, 1};
+  p.dayDisplay.GameOfPanel = {0, 1};
   const ZQAUTOPLAY::CoachButton human = ZQAUTOPLAY::GameCoachCommand_Click(p, 1, 1);
   EXPECT_EQ(human.caption, 'H');
   EXPECT_TRUE(human.bold);

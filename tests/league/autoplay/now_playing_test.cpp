@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "league/autoplay/autoplay_run.h"
 #include "support/fixture_league.h"
 
 namespace {
@@ -11,7 +12,6 @@ namespace {
 using ZqNowPlayingFrame::CheckKeyPlayPause;
 using ZqNowPlayingFrame::ClockText;
 using ZqNowPlayingFrame::KeyPlayCheck;
-using ZqNowPlayingFrame::RunFlags;
 
 TEST(NowPlayingClock, ShowsMinutesOrSecondsWithAndWithoutTenths) {
   struct Case {
@@ -48,9 +48,7 @@ class KeyPlayTest : public fixture_league::FixtureLeagueTest {
 
   StatLine& line(int side, int place) { return player(side, place).Stats[kGameSet]; }
 
-  KeyPlayCheck check(bool gameScreen = false) {
-    return CheckKeyPlayPause(p, RunFlags{wait, countdown, next, finish}, gameScreen);
-  }
+  KeyPlayCheck check(bool gameScreen = false) { return CheckKeyPlayPause(p, gameScreen); }
 
   // Player 1 of the visitor scores: his game line goes from `before` to before + the play's points.
   void score(PlayResult result, int points, int before) {
@@ -70,7 +68,11 @@ class KeyPlayTest : public fixture_league::FixtureLeagueTest {
     line(2, 2).Rebounds = static_cast<std::int16_t>(total);
   }
 
-  int wait = 0, countdown = 0, next = 0, finish = 0;
+  // The driver's run flags the check reads and sets.
+  int& wait = p.autoplay.NowPlayingWait;
+  int& countdown = p.autoplay.CountdownActive;
+  int& next = p.autoplay.NextPlayRequested;
+  int& finish = p.autoplay.AutoPlayFinish;
 };
 
 TEST_F(KeyPlayTest, APlayerReachingHisPointsHoldsOnlyWhenThePlayCrossesTheMark) {
@@ -250,16 +252,16 @@ TEST_F(KeyPlayTest, ATimedHoldCountsDownToZeroAndReleases) {
   std::string label = k.CountdownText;
   for (const char* expected : {":02", ":01", ":00"}) {
     EXPECT_EQ(wait, 1);
-    const auto tick = ZqNowPlayingFrame::TickCountdown(label, RunFlags{wait, countdown, next, finish});
-    EXPECT_EQ(tick.Label, expected);
-    EXPECT_EQ(tick.Released, std::string(expected) == ":00");
-    label = tick.Label;
+    const auto tick = ZQAUTOPLAY::NowPlayingTimer_Timer(p, label);
+    EXPECT_EQ(tick.caption, expected);
+    EXPECT_EQ(tick.stopTimer, std::string(expected) == ":00");
+    label = tick.caption;
   }
   EXPECT_EQ(wait, 0);
   // A label at :00, or a count-down switched off, only hides the label.
-  EXPECT_TRUE(ZqNowPlayingFrame::TickCountdown(label, RunFlags{wait, countdown, next, finish}).HideLabel);
+  EXPECT_TRUE(ZQAUTOPLAY::NowPlayingTimer_Timer(p, label).hideLabel);
   countdown = 0;
-  EXPECT_TRUE(ZqNowPlayingFrame::TickCountdown(":05", RunFlags{wait, countdown, next, finish}).HideLabel);
+  EXPECT_TRUE(ZQAUTOPLAY::NowPlayingTimer_Timer(p, ":05").hideLabel);
 }
 
 TEST_F(KeyPlayTest, AHoldWithoutPauseTimeWaitsForAButton) {

@@ -23,7 +23,7 @@ class ScheduleGridTest : public AutoPlayTest {
               {1, 3, 11, 1, "CC", "D"},
               {2, 4, 11, 1, "CX", "U"}});
     // Rows 1 to 4 show games 1 to 4; row 5 shows none.
-    p.autoplay.RowGameNumber = {0, 1, 2, 3, 4, 0};
+    p.dayDisplay.RowGame = {0, 1, 2, 3, 4, 0};
   }
 };
 
@@ -87,7 +87,7 @@ TEST_F(AutoPlayTest, ALeaderColumnOfAPlayedGameShowsItsBoxScore) {
   showDay(11, 1);
   ZQAUTOPLAY::PlayDayCommand_Click(p, 1);
   ASSERT_EQ(statuses(), "P");
-  p.autoplay.RowGameNumber = {0, 1};
+  p.dayDisplay.RowGame = {0, 1};
   p.autoplay.AutoPlayRunning = true;
   Grid_Click(p, 1, 5);
   EXPECT_FALSE(p.autoplay.AutoPlayRunning);
