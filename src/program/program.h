@@ -9,6 +9,7 @@
 #include "base/user_prompts.h"
 #include "program/calibration_state.h"
 #include "program/college_state.h"
+#include "program/dashboard_state.h"
 #include "program/defense_state.h"
 #include "program/era_state.h"
 #include "program/export_state.h"
@@ -51,6 +52,7 @@ struct Program {
   ExportState exportFile;            // the file-choice dialogs' answers for writing a report file
   // The games per team and divisional games that the schedule generator makes a schedule of.
   ScheduleGeneratorState scheduleGenerator;
+  DashboardState dashboard;          // the dashboard refresh: aggregates, teams by name, factors
   ReportState reports;               // the loaded report and the report viewer's flags
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
