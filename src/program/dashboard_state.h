@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ struct DashboardState {
   // Multiplier of the era's games per season for a shortened season, else 1. Also named
   // EraGamesFactor.
   double SeasonGamesFactor = 1.0;
+  // The latest results, newest first (columns: box file name, date, game line), header row 0.
+  DashboardTable RecentGamesGrid;
+  // The next unplayed games in date order (columns: date, matchup, short spread, long spread, full
+  // date), header row 0.
+  DashboardTable UpcomingGamesGrid;
+  // The schedule game number of each row of UpcomingGamesGrid; 0 for the header and past the list.
+  std::array<std::int16_t, 1000> UpcomingGameRows{};
   // The number of records of the player file at the last refresh.
   int PlayerFileCount = 0;
 };
