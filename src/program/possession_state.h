@@ -28,7 +28,6 @@ struct PossessionState {
   // Set when a game is prepared.
   BySide<double> ExpectedPassingTotal{};  // 5 x the roster's minutes-weighted pass rating
   BySide<double> SideWinFraction{};       // wins / (wins + losses); 0 without games
-  double SeasonGamesFactor = 1;           // a pro season's games are scaled by it (shortened seasons)
   int MixedSeasonGame = 0;                // 1 when the game mixes players of several season years
   double EraTurnoverFactor = 1;
   double EraFoulFactor = 1;

@@ -11,6 +11,7 @@
 #include "program/calibration_state.h"
 #include "program/college_state.h"
 #include "program/day_display_state.h"
+#include "program/dashboard_state.h"
 #include "program/defense_state.h"
 #include "program/era_state.h"
 #include "program/export_state.h"
@@ -54,6 +55,7 @@ struct Program {
   // The games per team and divisional games that the schedule generator makes a schedule of.
   ScheduleGeneratorState scheduleGenerator;
   DayDisplayState dayDisplay;  // the auto-play window's day display and now-playing frame
+  DashboardState dashboard;          // the dashboard refresh: aggregates, teams by name, factors
   ReportState reports;               // the loaded report and the report viewer's flags
   AutoPlayState autoplay;            // the auto-play driver: run flags, the day shown, the day journal
   base::Rng rng;

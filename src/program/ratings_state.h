@@ -4,11 +4,6 @@
 #include <cstdint>
 
 struct RatingsState {
-  // Multiplier of the pro era's games per team in the full season's minutes of the default salary.
-  // 1.0 unless the dashboard's aggregate pass finds a shortened season (82/71). Also named
-  // SeasonGamesFactor.
-  double EraGamesFactor = 1.0;
-
   // The season year the rating routines measure a player against: his base season year, set by the
   // caller before the routines run and again by the routines that say so.
   int RatingYear = 0;

@@ -545,7 +545,7 @@ void CheckPlayInjury(Program& p) {
   const bool college = possession::IsCollege(r);
   const TeamRecord& t = possession::TeamOf(p, side);
   double season = college ? possession::EraRow(p, true, year).GamesPerTeam
-                          : possession::EraRow(p, false, year).GamesPerTeam * s.SeasonGamesFactor;
+                          : possession::EraRow(p, false, year).GamesPerTeam * p.dashboard.SeasonGamesFactor;
   if (possession::Code(t.Sex) == 'W') season = possession::EraRow(p, false, year).GamesPerTeam * 0.4;
   const StatLine real = r.Stats[kRealSet], replay = r.Stats[kReplaySet];
   double missedReal = season - real.Games;

@@ -142,7 +142,7 @@ double DefaultSALARY(Program& p, PlayerRecord& player, RatingSource source, bool
   // Like every valuation of the defence, the salary leaves its record source for later callers.
   ZQLOAD::SetOverallDefenseSource(
       p, source == RatingSource::Data ? ZQLOAD::kDefenseSourceData : ZQLOAD::kDefenseSourcePlayer);
-  const double eraGamesFactor = p.ratings.EraGamesFactor;
+  const double eraGamesFactor = p.dashboard.SeasonGamesFactor;
   const EraRowLookup eraRow = [&p](ZQLOAD::EraTable table, int year) {
     return ZQLOAD::EraRow(p, table, year);
   };
