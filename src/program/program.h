@@ -28,6 +28,7 @@
 #include "program/settings_state.h"
 #include "program/shell_state.h"
 #include "program/side_files_state.h"
+#include "program/strategy_state.h"
 #include "program/team_slots.h"
 
 struct Program {
@@ -52,6 +53,7 @@ struct Program {
   // The games per team and divisional games that the schedule generator makes a schedule of.
   ScheduleGeneratorState scheduleGenerator;
   ReportState reports;               // the loaded report and the report viewer's flags
+  StrategyState strategy;            // the game plan window and the matchup drag
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.
