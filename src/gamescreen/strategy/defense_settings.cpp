@@ -70,6 +70,12 @@ std::vector<std::string> QuickFoulItems(const Program& p, int slotIndex) {
   return {"None", "Any Shooter", "Poor Shooter", name + " " + numtext::Format(best, "#.000")};
 }
 
+std::string Caption(const Program& p, int slotIndex) {
+  const int team = p.teamSlots.SlotTeam[Ix(slotIndex)];
+  if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return " Strategy";
+  return p.league.Teams[Ix(team)].City.rtrimmed() + " Strategy";
+}
+
 SpecialChoices CurrentChoices(const Program& p, int slotIndex) {
   const std::size_t s = Ix(slotIndex);
   const PossessionState& ps = p.session.possession;

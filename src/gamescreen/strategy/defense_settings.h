@@ -32,6 +32,9 @@ int RowOf(const std::vector<ListItem>& items, int code);
 // side among those with more than 9 attempts, named with his ratio ("Smith .612"); " 1.000" without one.
 std::vector<std::string> QuickFoulItems(const Program& p, int slotIndex);
 
+// The window's caption: the edited side's team name and " Strategy".
+std::string Caption(const Program& p, int slotIndex);
+
 // The check boxes and the quick-foul choice that Ok reads (1 ticked, 0 not).
 struct SpecialChoices {
   int QuickFoul = 0;  // position in the quick-foul list
