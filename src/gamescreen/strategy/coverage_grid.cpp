@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/coach/coach.h"
 #include "gamescreen/strategy/defense_settings.h"
 #include "program/program.h"
 
@@ -122,5 +123,7 @@ void ClearDefense(Program& p, int slotIndex) {
     }
   }
 }
+
+void ComputerDefense(Program& p) { ZQCOACH::SetComputerStrategy(p); }
 
 }  // namespace ZQDEFENSE

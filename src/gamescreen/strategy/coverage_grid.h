@@ -32,4 +32,8 @@ void GlobalDoubleTeam(Program& p, int slotIndex, int place, int item);
 // "Clear Defense": normal coverage and no double teams on every opposing player index.
 void ClearDefense(Program& p, int slotIndex);
 
+// "Computer Defense": the computer coach's strategy for the deciding side, coverage and double teams
+// included. Leaves SlotIndex at the deciding side.
+void ComputerDefense(Program& p);
+
 }  // namespace ZQDEFENSE
