@@ -20,6 +20,10 @@ GamePlanRecord* PlanRecord(Program& p, int team) {
   if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) return nullptr;
   return &p.teamSlots.GamePlans[Ix(team)];
 }
+const GamePlanRecord* PlanRecord(const Program& p, int team) {
+  if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) return nullptr;
+  return &p.teamSlots.GamePlans[Ix(team)];
+}
 
 bool KnownPlan(int plan) { return plan >= 0 && plan < kPlanCount; }
 
@@ -168,6 +172,82 @@ void ClearPlayerDefense(Program& p) {
     g->DoubleThree(plan, r) = 0;
     g->DefenseUsage(plan, r) = 3;
   }
+}
+
+namespace {
+
+// The field of bar `bar` in the record (the bars' order on the window).
+template <class Record>
+auto BarField(Record& g, int bar) -> decltype(&g.FastbreakPlay) {
+  switch (bar) {
+    case 0:
+      return &g.FastbreakPlay;
+    case 1:
+      return &g.DrivePlay;
+    case 2:
+      return &g.InsidePlay;
+    case 3:
+      return &g.OutsidePlay;
+    case 4:
+      return &g.ThreePlay;
+    case 5:
+      return &g.CoverageOff;
+    case 6:
+      return &g.CoverageLoose;
+    case 7:
+      return &g.CoverageTight;
+    case 8:
+      return &g.CoverageDeny;
+    case 9:
+      return &g.CoverageFoul;
+    case 10:
+      return &g.PressTrap;
+    case 11:
+      return &g.InsideHelp;
+    case 12:
+      return &g.OutsideHelp;
+    case 13:
+      return &g.UseZones;
+    case 14:
+      return &g.DoubleTeams;
+    case 15:
+      return &g.OffenseCrashBoards;
+    case 16:
+      return &g.DefenseCrashBoards;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+int AdjustmentBar(const Program& p, int bar) {
+  const GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam);
+  const int plan = p.strategy.CurrentPlan;
+  if (!g || !KnownPlan(plan)) return 0;
+  auto* field = BarField(*g, bar);
+  return field ? std::min<int>((*field)[plan], 4) : 0;
+}
+
+void SetAdjustmentBar(Program& p, int bar, int value) {
+  GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
+  const int plan = p.strategy.CurrentPlan;
+  if (!g || !KnownPlan(plan)) return;
+  if (auto* field = BarField(*g, bar)) (*field)[plan] = static_cast<std::uint8_t>(std::clamp(value, 0, 4));
+}
+
+int OverallPaceRow(const Program& p) {
+  const GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam);
+  return g && g->OverallPace <= 4 ? g->OverallPace : -1;
+}
+
+int ComputerMatchupsChecked(const Program& p) {
+  const GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam);
+  return g && g->ComputerMatchups == 1 ? 1 : 0;
+}
+
+void ComputerMatchupsClick(Program& p, int checked) {
+  if (GamePlanRecord* g = PlanRecord(p, p.teamSlots.CurrentTeam)) g->ComputerMatchups = checked == 1 ? 1 : 0;
 }
 
 void Ok(Program& p, int overallPace, int computerMatchups) {

@@ -42,6 +42,17 @@ void GridClick(Program& p, const ZQDEFENSE::StrategyGrid& grid, int row, int col
 void SetDefaultUsage(Program& p, int item);
 // "Clear Player Defense": normal coverage, no double teams and full usage on the shown plan.
 void ClearPlayerDefense(Program& p);
+// The seventeen adjustment bars 0..16 ("Fastbreak" .. the defense's "Crash Boards"), 0..4 each, of
+// the shown plan. A stored byte beyond 4 is shown at 4 and kept until the bar moves.
+inline constexpr int kAdjustmentBars = 17;
+int AdjustmentBar(const Program& p, int bar);
+void SetAdjustmentBar(Program& p, int bar, int value);
+// The overall pace list's row (-1 for a stored value beyond its five items) and the computer matchups
+// box (ticked for 1).
+int OverallPaceRow(const Program& p);
+int ComputerMatchupsChecked(const Program& p);
+// The box's click: the team's ComputerMatchups at once.
+void ComputerMatchupsClick(Program& p, int checked);
 // Ok: the overall pace and computer matchups of PlanTeam, and the set-up marker 20.
 void Ok(Program& p, int overallPace, int computerMatchups);
 

@@ -142,3 +142,24 @@ TEST(GamePlanWindow, TheGeneralPlanKeepsItsOpponent) {
   EXPECT_TRUE(ZQGAMEPLAN::ChangeOpponentAllowed(f.p, 7));
   EXPECT_EQ(f.p.strategy.CurrentPlan, 7);
 }
+
+TEST(GamePlanWindow, BarsSetTheShownPlansAdjustmentsOnly) {
+  Fixture f;
+  f.Show(6);
+  GamePlanRecord& g = f.Plan();
+  ZQGAMEPLAN::SetAdjustmentBar(f.p, 14, 4);  // "Double"
+  ZQGAMEPLAN::SetAdjustmentBar(f.p, 15, 1);  // the offense's "Crash Boards"
+  ZQGAMEPLAN::SetAdjustmentBar(f.p, 16, 3);  // the defense's
+  EXPECT_EQ(g.DoubleTeams[6], 4);
+  EXPECT_EQ(g.DoubleTeams[5], 0);
+  EXPECT_EQ(g.OffenseCrashBoards[6], 1);
+  EXPECT_EQ(g.DefenseCrashBoards[6], 3);
+  EXPECT_EQ(ZQGAMEPLAN::AdjustmentBar(f.p, 14), 4);
+  g.FastbreakPlay[6] = 9;  // beyond the bar: shown at its end, kept
+  EXPECT_EQ(ZQGAMEPLAN::AdjustmentBar(f.p, 0), 4);
+  EXPECT_EQ(g.FastbreakPlay[6], 9);
+  g.OverallPace = 7;
+  EXPECT_EQ(ZQGAMEPLAN::OverallPaceRow(f.p), -1);
+  ZQGAMEPLAN::ComputerMatchupsClick(f.p, 1);
+  EXPECT_EQ(ZQGAMEPLAN::ComputerMatchupsChecked(f.p), 1);
+}
