@@ -10,8 +10,8 @@
 #include "program/autoplay_state.h"
 #include "program/calibration_state.h"
 #include "program/college_state.h"
-#include "program/day_display_state.h"
 #include "program/dashboard_state.h"
+#include "program/day_display_state.h"
 #include "program/defense_state.h"
 #include "program/era_state.h"
 #include "program/export_state.h"
@@ -31,6 +31,7 @@
 #include "program/settings_state.h"
 #include "program/shell_state.h"
 #include "program/side_files_state.h"
+#include "program/strategy_state.h"
 #include "program/team_slots.h"
 
 struct Program {
@@ -55,9 +56,10 @@ struct Program {
   // The games per team and divisional games that the schedule generator makes a schedule of.
   ScheduleGeneratorState scheduleGenerator;
   DayDisplayState dayDisplay;  // the auto-play window's day display and now-playing frame
-  DashboardState dashboard;          // the dashboard refresh: aggregates, teams by name, factors
-  ReportState reports;               // the loaded report and the report viewer's flags
-  AutoPlayState autoplay;            // the auto-play driver: run flags, the day shown, the day journal
+  DashboardState dashboard;    // the dashboard refresh: aggregates, teams by name, factors
+  ReportState reports;         // the loaded report and the report viewer's flags
+  AutoPlayState autoplay;      // the auto-play driver: run flags, the day shown, the day journal
+  StrategyState strategy;      // the game plan window and the matchup drag
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

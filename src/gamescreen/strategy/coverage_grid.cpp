@@ -1,0 +1,129 @@
+#include "gamescreen/strategy/coverage_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/coach/coach.h"
+#include "gamescreen/strategy/defense_settings.h"
+#include "program/program.h"
+
+namespace ZQDEFENSE {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// The coverage texts by value; normal coverage shows as eight dashes, an unset value as six.
+constexpr std::array<const char*, 7> kCoverageText = {"------", "Off",  "Loose", "--------",
+                                                      "Tight",  "Deny", "Foul"};
+constexpr std::array<const char*, 6> kSlotTags = {"", "PG", "G", "F", "PF", "C"};
+
+std::string CoverageText(int value) {
+  return value >= 0 && value <= 6 ? kCoverageText[Ix(value)] : std::to_string(value);
+}
+std::string DoubleText(int value) { return value == 1 ? "Yes" : value == 0 ? "----" : std::to_string(value); }
+
+// The six arrays of the place 0 inside, 1 outside, 2 three.
+BySidePlace<int>& CoverageOf(Program& p, int place) {
+  PossessionState& ps = p.session.possession;
+  return place == 0 ? ps.CoverageInside : place == 1 ? ps.CoverageOutside : ps.CoverageThree;
+}
+BySidePlace<int>& DoubleOf(Program& p, int place) {
+  PossessionState& ps = p.session.possession;
+  return place == 0 ? ps.DoubleTeamInside : place == 1 ? ps.DoubleTeamOutside : ps.DoubleTeamThree;
+}
+
+// Whole minutes played in this game, halves up.
+int Minutes(std::int32_t tenths) { return static_cast<int>(std::floor(tenths / 600.0 + 0.5)); }
+
+}  // namespace
+
+StrategyGrid CoverageGrid(Program& p, int slotIndex) {
+  const int opposing = OpposingSide(slotIndex);
+  const std::size_t o = Ix(opposing);
+  GameState& g = p.session.game;
+  TeamSlots& ts = p.teamSlots;
+  ts.CurrentTeam = ts.SlotTeam[o];
+
+  StrategyGrid grid;
+  grid.Cells.assign(31, std::vector<std::string>(14));
+  grid.RowShown.assign(31, false);
+  grid.RowShown[0] = true;
+  const std::array<const char*, 14> headers = {"",   "",   "Off", "In",    "Out",  "Drv",   "3",
+                                               "Pa", "In", "Out", "Three", "2xIn", "2xOut", "2x3"};
+  for (std::size_t c = 0; c < headers.size(); ++c) grid.Cells[0][c] = headers[c];
+
+  auto& onCourt = g.OnCourt[o];
+  for (int k = 1; k <= 5; ++k) grid.RowPlayer[Ix(k)] = onCourt[Ix(k)];
+  int row = 5;
+  for (int m = 60; m >= 0; --m) {
+    for (int i = 1; i <= 30; ++i) {
+      if (std::find(onCourt.begin(), onCourt.end(), i) != onCourt.end()) continue;
+      if (ts.Player(opposing, i).TeamNumber != ts.CurrentTeam) continue;
+      if (Minutes(g.PlayingTime[o][Ix(i)]) != m) continue;
+      row = std::min(row + 1, 30);  // a player past row 30 takes row 30
+      grid.RowPlayer[Ix(row)] = i;
+    }
+  }
+
+  for (int r = 1; r <= 30; ++r) {
+    auto& cells = grid.Cells[Ix(r)];
+    if (r <= 5) cells[0] = kSlotTags[Ix(r)];
+    const int i = grid.RowPlayer[Ix(r)];
+    const PlayerRecord& pl = ts.Player(opposing, i);
+    grid.RowShown[Ix(r)] = i > 0 && pl.TeamNumber == ts.SlotTeam[o] && ts.PlayerInactive[o][Ix(i)] != 1;
+    if (i <= 0) continue;
+    cells[1] = pl.ShortName.rtrimmed();
+    cells[2] = std::to_string(std::min(static_cast<int>(std::floor(pl.OffenseRating / 10.0 + 0.5)), 10));
+    cells[3] = std::to_string(pl.InsideRating);
+    cells[4] = std::to_string(pl.OutsideRating);
+    cells[5] = std::to_string(pl.DriveRating);
+    cells[6] = std::to_string(pl.ThreeRating);
+    cells[7] = std::to_string(std::min<int>(pl.PassingRating, 10));
+    for (int place = 0; place < 3; ++place) {
+      cells[Ix(8 + place)] = CoverageText(CoverageOf(p, place)[o][Ix(i)]);
+      cells[Ix(11 + place)] = DoubleText(DoubleOf(p, place)[o][Ix(i)]);
+    }
+  }
+  return grid;
+}
+
+void CoverageCellClick(Program& p, int slotIndex, const StrategyGrid& grid, int row, int column) {
+  if (row < 1 || row > 30 || column < 8 || column > 13) return;
+  const int i = grid.RowPlayer[Ix(row)];
+  if (i <= 0) return;
+  const std::size_t o = Ix(OpposingSide(slotIndex));
+  if (column <= 10) {
+    int& v = CoverageOf(p, column - 8)[o][Ix(i)];
+    v = v + 1 >= 7 ? 1 : v + 1;
+  } else {
+    int& v = DoubleOf(p, column - 11)[o][Ix(i)];
+    v = v + 1 >= 2 ? 0 : v + 1;
+  }
+}
+
+void GlobalCoverage(Program& p, int slotIndex, int place, int item) {
+  const std::size_t o = Ix(OpposingSide(slotIndex));
+  if (place < 0 || place > 2 || item < 0 || item > 5) return;
+  for (int i = 1; i <= 30; ++i) CoverageOf(p, place)[o][Ix(i)] = item + 1;
+}
+
+void GlobalDoubleTeam(Program& p, int slotIndex, int place, int item) {
+  const std::size_t o = Ix(OpposingSide(slotIndex));
+  if (place < 0 || place > 2 || item < 0 || item > 1) return;
+  for (int i = 1; i <= 30; ++i) DoubleOf(p, place)[o][Ix(i)] = item;
+}
+
+void ClearDefense(Program& p, int slotIndex) {
+  const std::size_t o = Ix(OpposingSide(slotIndex));
+  for (int place = 0; place < 3; ++place) {
+    for (int i = 1; i <= 30; ++i) {
+      CoverageOf(p, place)[o][Ix(i)] = 3;
+      DoubleOf(p, place)[o][Ix(i)] = 0;
+    }
+  }
+}
+
+void ComputerDefense(Program& p) { ZQCOACH::SetComputerStrategy(p); }
+
+}  // namespace ZQDEFENSE

@@ -1,0 +1,151 @@
+#include "gamescreen/strategy/defense_settings.h"
+
+#include <array>
+
+#include "base/numtext.h"
+#include "program/program.h"
+
+namespace ZQDEFENSE {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// The game plan of the team in the side's slot; null when the slot holds no team number the game plans
+// cover.
+GamePlanRecord* SidePlan(Program& p, int side) {
+  const int team = p.teamSlots.SlotTeam[Ix(side)];
+  if (team < 0 || team >= static_cast<int>(p.teamSlots.GamePlans.size())) return nullptr;
+  return &p.teamSlots.GamePlans[Ix(team)];
+}
+
+}  // namespace
+
+int OpposingSide(int slotIndex) { return slotIndex == 1 ? 2 : 1; }
+
+std::vector<ListItem> TypeItems(const Program& p) {
+  std::vector<ListItem> items{{"Man", 0}};
+  if (p.league.LeagueRules.ZoneLegal == 1) {
+    items.push_back({"2-1-2 Zone", 1});
+    items.push_back({"2-3 Zone", 2});
+    items.push_back({"3-2 Zone", 3});
+  }
+  return items;
+}
+
+std::vector<ListItem> PaceItems(const Program& p) {
+  const GameState& g = p.session.game;
+  const RulesRecord& rules = p.league.LeagueRules;
+  std::vector<ListItem> items{{"Very Slow", 0}, {"Slow", 1}, {"Normal", 2}, {"Fast", 3}, {"Very Fast", 4}};
+  if (g.Period >= rules.PeriodsPerGame && g.GameClock <= 1200) items.push_back({"Quick Shot", 5});
+  if (g.GameClock <= 10 * rules.ShotClockSeconds && g.ShotClock >= g.GameClock)
+    items.push_back({"Last Shot", 6});
+  return items;
+}
+
+int RowOf(const std::vector<ListItem>& items, int code) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].Code == code) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::vector<std::string> QuickFoulItems(const Program& p, int slotIndex) {
+  const int opposing = OpposingSide(slotIndex);
+  const GameState& g = p.session.game;
+  double best = 1;
+  std::string name;
+  for (int k = 1; k <= 5; ++k) {
+    const int player = g.OnCourt[Ix(opposing)][Ix(k)];
+    if (player <= 0) continue;
+    const PlayerRecord& r = p.teamSlots.Player(opposing, player);
+    const StatLine line = r.Stats[1];
+    if (line.FreeThrowsAttempted <= 9) continue;
+    const double ratio = static_cast<double>(line.FreeThrowsMade) / line.FreeThrowsAttempted;
+    if (ratio < best) {
+      best = ratio;
+      name = r.LastName.trimmed();
+    }
+  }
+  return {"None", "Any Shooter", "Poor Shooter", name + " " + numtext::Format(best, "#.000")};
+}
+
+std::string Caption(const Program& p, int slotIndex) {
+  const int team = p.teamSlots.SlotTeam[Ix(slotIndex)];
+  if (team < 0 || team >= static_cast<int>(p.league.Teams.size())) return " Strategy";
+  return p.league.Teams[Ix(team)].City.rtrimmed() + " Strategy";
+}
+
+SpecialChoices CurrentChoices(const Program& p, int slotIndex) {
+  const std::size_t s = Ix(slotIndex);
+  const PossessionState& ps = p.session.possession;
+  const FlowState& f = p.session.flow;
+  const LineupState& l = p.session.lineups;
+  SpecialChoices c;
+  c.QuickFoul = ps.QuickFoul[s];
+  c.StealFoul = ps.StealFoul[s] == 1;
+  c.NoFouls = ps.NoFouls[s] == 1;
+  c.LastShot = ps.LastShot[s] == 1;
+  c.QuickShot = ps.QuickShot[s] == 1;
+  c.TimeoutAfterOppPossession = f.TimeoutAfterOppPossession[s] == 1;
+  c.TimeoutAfterScore = f.TimeoutAfterScore[s] == 1;
+  c.AutoSubTired = l.AutoSubTired[s] == 1;
+  c.AutoSubFoulTrouble = l.AutoSubFoulTrouble[s] == 1;
+  c.UseRotationGrid = l.UseRotationGrid[s] == 1;
+  const int team = p.teamSlots.SlotTeam[s];
+  if (team >= 0 && team < static_cast<int>(p.teamSlots.GamePlans.size()))
+    c.ComputerMatchups = p.teamSlots.GamePlans[Ix(team)].ComputerMatchups == 1;
+  return c;
+}
+
+bool Ok(Program& p, int slotIndex, const SpecialChoices& choices) {
+  const std::size_t s = Ix(slotIndex);
+  GameState& g = p.session.game;
+  // Each opposing court slot must be guarded by exactly one of the five: every slot named once.
+  std::array<bool, 6> guarded{};
+  for (int k = 1; k <= 5; ++k) {
+    const int d = g.DefenseMatchups[s][Ix(k)];
+    if (d >= 1 && d <= 5) guarded[Ix(d)] = true;
+  }
+  for (int d = 1; d <= 5; ++d) {
+    if (!guarded[Ix(d)]) {
+      p.prompts->Message(kUnguardedSlotMessage, kUnguardedSlotMessage);
+      return false;
+    }
+  }
+  if (GamePlanRecord* plan = SidePlan(p, slotIndex))
+    plan->ComputerMatchups = choices.ComputerMatchups ? 1 : 0;
+
+  PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
+  LineupState& l = p.session.lineups;
+  l.AutoSubTired[s] = choices.AutoSubTired;
+  l.AutoSubFoulTrouble[s] = choices.AutoSubFoulTrouble;
+  l.UseRotationGrid[s] = choices.UseRotationGrid;
+  ps.LastShot[s] = choices.LastShot;
+  ps.QuickShot[s] = choices.QuickShot;
+  ps.NoFouls[s] = choices.NoFouls;
+  ps.QuickFoul[s] = choices.QuickFoul;
+  ps.StealFoul[s] = choices.StealFoul;
+  f.TimeoutAfterOppPossession[s] = choices.TimeoutAfterOppPossession;
+  f.TimeoutAfterScore[s] = choices.TimeoutAfterScore;
+
+  if (g.FastMode != 1) {
+    for (int side = 1; side <= 2; ++side) {
+      const std::size_t t = Ix(side);
+      for (int i = 1; i <= 30; ++i) {
+        const std::size_t j = Ix(i);
+        f.CoverageInsideCopy[t][j] = ps.CoverageInside[t][j];
+        f.CoverageOutsideCopy[t][j] = ps.CoverageOutside[t][j];
+        f.CoverageThreeCopy[t][j] = ps.CoverageThree[t][j];
+        f.DoubleTeamInsideCopy[t][j] = ps.DoubleTeamInside[t][j];
+        f.DoubleTeamOutsideCopy[t][j] = ps.DoubleTeamOutside[t][j];
+        f.DoubleTeamThreeCopy[t][j] = ps.DoubleTeamThree[t][j];
+      }
+      f.DefenseHelpCopy[t] = g.DefenseHelp[t];
+    }
+  }
+  return true;
+}
+
+}  // namespace ZQDEFENSE

@@ -1,0 +1,86 @@
+#include "gamescreen/strategy/matchups.h"
+
+#include <utility>
+
+#include "base/numtext.h"
+#include "engine/coach/coach.h"
+#include "gamescreen/strategy/defense_settings.h"
+#include "program/program.h"
+
+namespace ZQDEFENSE {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+std::string Abbrev(const Program& p, int slot) { return p.settings.PositionAbbrev[Ix(slot)]; }
+
+}  // namespace
+
+MatchupView DisplayMatchupGrid(Program& p, int slotIndex) {
+  GameState& g = p.session.game;
+  const int opposing = OpposingSide(slotIndex);
+  auto& matchups = g.DefenseMatchups[Ix(slotIndex)];
+  const bool zone = g.DefenseType[Ix(slotIndex)] > 0;
+  if (zone) MatchByPosition(p, slotIndex);
+
+  MatchupView v;
+  for (int k = 1; k <= 5; ++k) {
+    std::string offense = Abbrev(p, k);
+    const int man = g.OnCourt[Ix(opposing)][Ix(k)];
+    if (man > 0) offense += " " + p.teamSlots.Player(opposing, man).LastName.trimmed();
+    v.OffenseRows[Ix(k - 1)] = offense;
+
+    const int d = matchups[Ix(k)];
+    std::string defense;
+    if (d >= 1 && d <= 5) {
+      const int player = g.OnCourt[Ix(slotIndex)][Ix(d)];
+      const PlayerRecord& r = p.teamSlots.Player(slotIndex, player);
+      defense = numtext::RightField(Abbrev(p, d), 2) + " " + r.LastName.trimmed() +
+                numtext::Str(r.ManDefense) + "/" + numtext::Str(r.InsideDefense);
+      if (player != g.OnCourt[Ix(slotIndex)][Ix(k)]) defense += "*";
+    }
+    v.DefenseRows[Ix(k - 1)] = defense;
+  }
+
+  const std::size_t team = Ix(p.teamSlots.SlotTeam[Ix(slotIndex)]);
+  if (g.Situation != Situation::DefenseCall) {
+    v.DefenseListEnabled = true;
+    v.MatchByPositionEnabled = true;
+    if (p.league.LeagueRules.ComputerMatchups == 1) {
+      v.ComputerSuggestEnabled = true;
+      v.ComputerMatchupVisible = true;
+      if (team < p.teamSlots.GamePlans.size())
+        v.ComputerMatchupChecked = p.teamSlots.GamePlans[team].ComputerMatchups == 1;
+    }
+  }
+  if (zone) {
+    v.DefenseListEnabled = false;
+    v.ComputerSuggestEnabled = false;
+  }
+  return v;
+}
+
+void MatchupMouseDown(Program& p, int row) { p.strategy.MatchupDragFrom = row + 1; }
+
+bool MatchupMouseUp(Program& p, int slotIndex, int row) {
+  StrategyState& st = p.strategy;
+  if (st.MatchupDragFrom < 1 || st.MatchupDragFrom > 5) return false;
+  st.MatchupDragTo = row + 1;
+  bool swapped = false;
+  if (st.MatchupDragTo >= 1 && st.MatchupDragTo <= 5 && st.MatchupDragTo != st.MatchupDragFrom) {
+    auto& m = p.session.game.DefenseMatchups[Ix(slotIndex)];
+    std::swap(m[Ix(st.MatchupDragFrom)], m[Ix(st.MatchupDragTo)]);
+    swapped = true;
+  }
+  st.MatchupDragFrom = 0;
+  return swapped;
+}
+
+void MatchByPosition(Program& p, int slotIndex) {
+  for (int k = 1; k <= 5; ++k) p.session.game.DefenseMatchups[Ix(slotIndex)][Ix(k)] = k;
+}
+
+void ComputerSuggestMatchups(Program& p, int slotIndex) { ZQCOACH::SetComputerMatchups(p, slotIndex); }
+
+}  // namespace ZQDEFENSE

@@ -1,0 +1,85 @@
+#include "gamescreen/strategy/matchups.h"
+
+#include <gtest/gtest.h>
+
+#include "program/program.h"
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// Side 1 edits its matchups against side 2; each side has places 1..5 on court in slots 1..5.
+struct Fixture {
+  Program p;
+  Fixture() {
+    p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
+    p.teamSlots.SlotTeam[1] = 4;
+    const char* own[] = {"Adams", "Brown", "Clark", "Davis", "Evans"};
+    const char* other[] = {"Ford", "Gray", "Hill", "Irwin", "Jones"};
+    for (int k = 1; k <= 5; ++k) {
+      p.session.game.OnCourt[1][Ix(k)] = k;
+      p.session.game.OnCourt[2][Ix(k)] = k;
+      p.session.game.DefenseMatchups[1][Ix(k)] = k;
+      PlayerRecord& mine = p.teamSlots.Player(1, k);
+      mine.LastName.set(own[k - 1]);
+      mine.ManDefense = static_cast<std::uint8_t>(k + 2);
+      mine.InsideDefense = static_cast<std::uint8_t>(10 - k);
+      p.teamSlots.Player(2, k).LastName.set(other[k - 1]);
+    }
+  }
+};
+
+}  // namespace
+
+TEST(DefenseMatchups, RowsNameEachPairAndMarkDefendersOffTheirSlot) {
+  Fixture f;
+  f.p.session.game.OnCourt[2][Ix(5)] = 0;  // no opposing centre
+  ZQDEFENSE::MatchupView v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  EXPECT_EQ(v.OffenseRows[0], "PG Ford");
+  EXPECT_EQ(v.OffenseRows[4], "C");
+  EXPECT_EQ(v.DefenseRows[0], "PG Adams 3/ 9");
+  EXPECT_EQ(v.DefenseRows[4], " C Evans 7/ 5");
+  // A drag from row 1 to row 3 swaps the two defenders; both rows show "*".
+  ZQDEFENSE::MatchupMouseDown(f.p, 0);
+  EXPECT_TRUE(ZQDEFENSE::MatchupMouseUp(f.p, 1, 2));
+  EXPECT_EQ(f.p.strategy.MatchupDragFrom, 0);
+  v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  EXPECT_EQ(v.DefenseRows[0], "SF Clark 5/ 7*");
+  EXPECT_EQ(v.DefenseRows[2], "PG Adams 3/ 9*");
+  EXPECT_EQ(v.DefenseRows[1], "SG Brown 4/ 8");
+  // A drag ending where it began changes nothing; a mouse up without a drag does nothing.
+  ZQDEFENSE::MatchupMouseDown(f.p, 1);
+  EXPECT_FALSE(ZQDEFENSE::MatchupMouseUp(f.p, 1, 1));
+  EXPECT_FALSE(ZQDEFENSE::MatchupMouseUp(f.p, 1, 3));
+  EXPECT_EQ(f.p.session.game.DefenseMatchups[1][Ix(1)], 3);
+  ZQDEFENSE::MatchByPosition(f.p, 1);
+  EXPECT_EQ(f.p.session.game.DefenseMatchups[1][Ix(1)], 1);
+}
+
+TEST(DefenseMatchups, ControlsFollowTheRuleTheCallAndTheZone) {
+  Fixture f;
+  f.p.teamSlots.GamePlans[4].ComputerMatchups = 1;
+  ZQDEFENSE::MatchupView v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  EXPECT_TRUE(v.DefenseListEnabled && v.MatchByPositionEnabled);
+  EXPECT_FALSE(v.ComputerSuggestEnabled || v.ComputerMatchupVisible);  // the rule is off
+
+  f.p.league.LeagueRules.ComputerMatchups = 1;
+  v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  EXPECT_TRUE(v.ComputerSuggestEnabled && v.ComputerMatchupVisible);
+  EXPECT_EQ(v.ComputerMatchupChecked, 1);
+
+  // A zone puts the matchups in slot order and locks the defender list and the suggestion.
+  std::swap(f.p.session.game.DefenseMatchups[1][Ix(2)], f.p.session.game.DefenseMatchups[1][Ix(4)]);
+  f.p.session.game.DefenseType[1] = 2;
+  v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  EXPECT_EQ(f.p.session.game.DefenseMatchups[1][Ix(2)], 2);
+  EXPECT_FALSE(v.DefenseListEnabled || v.ComputerSuggestEnabled);
+  EXPECT_TRUE(v.MatchByPositionEnabled);
+
+  // During a defensive call nothing can be used and the box is hidden.
+  f.p.session.game.DefenseType[1] = 0;
+  f.p.session.game.Situation = Situation::DefenseCall;
+  v = ZQDEFENSE::DisplayMatchupGrid(f.p, 1);
+  EXPECT_FALSE(v.DefenseListEnabled || v.MatchByPositionEnabled || v.ComputerSuggestEnabled ||
+               v.ComputerMatchupVisible);
+}

@@ -1,0 +1,94 @@
+#include "gamescreen/strategy/offense_grids.h"
+
+#include <gtest/gtest.h>
+
+#include "program/program.h"
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+constexpr int kTeam = 4;
+
+struct Fixture {
+  Program p;
+  Fixture() {
+    p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
+    p.teamSlots.SlotTeam[2] = kTeam;
+    for (int k = 1; k <= 5; ++k) {
+      p.session.game.OnCourt[2][Ix(k)] = k;
+      Player(k, "Starter", 0);
+    }
+  }
+  PlayerRecord& Player(int place, const char* name, std::int32_t tenths) {
+    PlayerRecord& pl = p.teamSlots.Player(2, place);
+    pl.TeamNumber = kTeam;
+    pl.ShortName.set(name);
+    p.session.game.PlayingTime[2][Ix(place)] = tenths;
+    return pl;
+  }
+};
+
+}  // namespace
+
+TEST(DefenseOffenseGrids, OrderTheBenchByMinutesAndBySixSecondUnits) {
+  Fixture f;
+  f.Player(6, "A", 7440);    // 12.4 minutes -> 12; 124 units
+  f.Player(7, "B", 7560);    // 12.6 -> 13; 126 units
+  f.Player(8, "C", 7250);    // 12:05 -> 12; 120 units
+  f.Player(9, "D", 7260);    // 12:06 -> 12; 121 units
+  f.Player(10, "E", 36300);  // 60.5 minutes: beyond the offense grid, 605 units in the style grid
+  ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, 2);
+  EXPECT_EQ((std::vector<int>(o.RowPlayer.begin() + 6, o.RowPlayer.begin() + 11)),
+            (std::vector<int>{7, 6, 8, 9, 0}));
+  ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, 2);
+  EXPECT_EQ((std::vector<int>(s.RowPlayer.begin() + 6, s.RowPlayer.begin() + 11)),
+            (std::vector<int>{10, 7, 6, 9, 8}));
+  EXPECT_EQ(o.Cells[1][0], "PG Starter");
+  EXPECT_EQ(o.Cells[6][0], "   B");
+  EXPECT_EQ(o.Cells[6][2], "Real");
+  EXPECT_EQ(s.Cells[6][1], "Normal");
+}
+
+// Rows past the last player placed are empty at every display, not left from the one before.
+TEST(DefenseOffenseGrids, RowsPastTheLastPlayerPlacedAreCleared) {
+  Fixture f;
+  f.Player(6, "A", 600);
+  f.Player(7, "B", 1200);
+  EXPECT_TRUE(ZQDEFENSE::OffenseGrid(f.p, 2).RowShown[7]);
+  f.p.teamSlots.Player(2, 7).TeamNumber = 3;  // traded away
+  const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, 2);
+  EXPECT_EQ(o.RowPlayer[6], 6);
+  EXPECT_EQ(o.RowPlayer[7], 0);
+  EXPECT_FALSE(o.RowShown[7]);
+  EXPECT_EQ(o.Cells[7][0], "");
+}
+
+TEST(DefenseOffenseGrids, ClicksCycleThePreferredShotAndToggleTheStyle) {
+  Fixture f;
+  const ZQDEFENSE::StrategyGrid o = ZQDEFENSE::OffenseGrid(f.p, 2);
+  int& usage = f.p.session.flow.OffenseUsage[2][3];
+  for (int expected : {1, 2, 0}) {  // no three-point line: Real, Inside, Outside, Real
+    ZQDEFENSE::OffenseGridClick(f.p, 2, o, 3);
+    EXPECT_EQ(usage, expected);
+  }
+  f.p.league.LeagueRules.ThreePointShot = 1;
+  for (int expected : {1, 2, 3, 0}) {
+    ZQDEFENSE::OffenseGridClick(f.p, 2, o, 3);
+    EXPECT_EQ(usage, expected);
+  }
+  EXPECT_EQ(ZQDEFENSE::GlobalOffenseItems(f.p).back(), "Three");
+  ZQDEFENSE::GlobalOffense(f.p, 2, 2);
+  EXPECT_EQ(f.p.session.flow.OffenseUsage[2][30], 2);
+  EXPECT_EQ(f.p.session.flow.OffenseUsage[1][30], 0);
+
+  const ZQDEFENSE::StrategyGrid s = ZQDEFENSE::SafeGrid(f.p, 2);
+  ZQDEFENSE::SafeGridClick(f.p, 2, s, 4);
+  EXPECT_EQ(f.p.session.possession.ShooterSafe[2][4], 1);
+  EXPECT_EQ(ZQDEFENSE::SafeGrid(f.p, 2).Cells[4][1], "Safe");
+  ZQDEFENSE::SafeGridClick(f.p, 2, s, 4);
+  EXPECT_EQ(f.p.session.possession.ShooterSafe[2][4], 0);
+  f.p.session.possession.ShooterSafe[2][5] = 7;  // another value is left alone
+  ZQDEFENSE::SafeGridClick(f.p, 2, s, 5);
+  EXPECT_EQ(f.p.session.possession.ShooterSafe[2][5], 7);
+}
