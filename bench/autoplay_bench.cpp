@@ -27,36 +27,8 @@
 namespace {
 
 constexpr int kTeams = bench::kSeasonTeams;
-constexpr int kRounds = 82;
-constexpr int kGamesPerRound = kTeams / 2;
-constexpr int kGames = kRounds * kGamesPerRound;
-
-// Round r of the circle method on day r of the season from October (28 days a month).
-void WriteSchedule(Program& p) {
-  LeagueState& L = p.league;
-  int g = 0;
-  for (int r = 0; r < kRounds; ++r) {
-    const int turn = r % (kTeams - 1);
-    auto at = [&](int i) { return i == 0 ? 1 : 2 + (i - 1 + turn) % (kTeams - 1); };
-    for (int i = 0; i < kGamesPerRound; ++i) {
-      const int a = at(i), b = at(kTeams - 1 - i);
-      const bool swap = ((r / (kTeams - 1)) + i) % 2 == 1;
-      ScheduleGameRecord& e = L.Schedule[static_cast<std::size_t>(++g)];
-      e = ScheduleGameRecord{};
-      e.Teams[1] = static_cast<std::int16_t>(swap ? b : a);
-      e.Teams[2] = static_cast<std::int16_t>(swap ? a : b);
-      const int month = 10 + r / 28;
-      e.Month = static_cast<std::uint8_t>(month > 12 ? month - 12 : month);
-      e.Day = static_cast<std::uint8_t>(1 + r % 28);
-      e.Status = "U";
-      e.Coaches[1] = "C";
-      e.Coaches[2] = "C";
-    }
-  }
-  L.ScheduleCount = g;
-  L.SeasonYear = fixture_league::kSeason;
-  ZQLOAD::SaveSchedule(p);
-}
+constexpr int kGamesPerRound = bench::kSeasonGamesPerRound;
+constexpr int kGames = bench::kSeasonGames;
 
 struct Season {
   double seconds = 0;
@@ -75,7 +47,7 @@ struct League {
     bench::WriteSeasonLeague(folder);
     ZQLOAD::SaveRules(p);
     ZQLOAD::LoadAllTeams(p);
-    WriteSchedule(p);
+    bench::WriteSeasonSchedule(p);
     ZQLOAD::LoadSchedule(p);
     p.rng.seed(2016);
   }

@@ -13,7 +13,9 @@
 #include "program/program.h"
 #include "storage/records/game_plan_record.h"
 #include "storage/records/player_record.h"
+#include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
+#include "storage/schedule_file.h"
 #include "support/fixture_league_files.h"
 
 namespace bench {
@@ -66,6 +68,38 @@ inline void WriteSeasonLeague(const std::string& folder) {
     GamePlanRecord plan{};
     plans.writeRecord(t, plan);
   }
+}
+
+// The season of the thirty teams: 82 rounds of the circle method (team 1 stays, the others turn; home
+// and away change every pass), round r on day r of the season from October, 28 days a month, every game
+// between computer coaches. Written to the league's schedule file.
+constexpr int kSeasonRounds = 82;
+constexpr int kSeasonGamesPerRound = kSeasonTeams / 2;              // 15
+constexpr int kSeasonGames = kSeasonRounds * kSeasonGamesPerRound;  // 1230
+inline void WriteSeasonSchedule(Program& p) {
+  LeagueState& L = p.league;
+  int g = 0;
+  for (int r = 0; r < kSeasonRounds; ++r) {
+    const int turn = r % (kSeasonTeams - 1);
+    auto at = [&](int i) { return i == 0 ? 1 : 2 + (i - 1 + turn) % (kSeasonTeams - 1); };
+    for (int i = 0; i < kSeasonGamesPerRound; ++i) {
+      const int a = at(i), b = at(kSeasonTeams - 1 - i);
+      const bool swap = ((r / (kSeasonTeams - 1)) + i) % 2 == 1;
+      ScheduleGameRecord& e = L.Schedule[static_cast<std::size_t>(++g)];
+      e = ScheduleGameRecord{};
+      e.Teams[1] = static_cast<std::int16_t>(swap ? b : a);
+      e.Teams[2] = static_cast<std::int16_t>(swap ? a : b);
+      const int month = 10 + r / 28;
+      e.Month = static_cast<std::uint8_t>(month > 12 ? month - 12 : month);
+      e.Day = static_cast<std::uint8_t>(1 + r % 28);
+      e.Status = "U";
+      e.Coaches[1] = "C";
+      e.Coaches[2] = "C";
+    }
+  }
+  L.ScheduleCount = g;
+  L.SeasonYear = fixture_league::kSeason;
+  ZQLOAD::SaveSchedule(p);
 }
 
 // A computer exhibition game begins as the program begins one: a fresh session, an exhibition in fast
