@@ -8,6 +8,7 @@
 #include <QShowEvent>
 
 #include "platform/mail.h"
+#include "platform/wait_cursor.h"
 #include "postgame/game_finished.h"
 #include "postgame/result_mail.h"
 #include "program/program.h"
@@ -26,14 +27,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
   b->setGeometry(x, y, w, 30);
   return b;
 }
-
-// The hourglass while a mail is prepared, whichever way it ends.
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -106,7 +99,7 @@ ZQGAMEDONE::ZQGAMEDONE(Program& p, QWidget* parent)
   connect(SendBoxScoreCommand, &QPushButton::clicked, this, [this] {
     ::ZQGAMEDONE::MailResult result;
     {
-      const WaitCursor wait;
+      const platform::WaitCursor wait;
       result = ::ZQGAMEDONE::SendBoxScore(p_, *mail_);
     }
     if (result != ::ZQGAMEDONE::MailResult::NoRecipients) SendBoxScoreCommand->setEnabled(false);
@@ -114,7 +107,7 @@ ZQGAMEDONE::ZQGAMEDONE(Program& p, QWidget* parent)
   connect(StatisticianCommand, &QPushButton::clicked, this, [this] {
     ::ZQGAMEDONE::MailResult result;
     {
-      const WaitCursor wait;
+      const platform::WaitCursor wait;
       result = ::ZQGAMEDONE::SendGameData(p_, *mail_);
     }
     if (result != ::ZQGAMEDONE::MailResult::NoRecipients) StatisticianCommand->setEnabled(false);

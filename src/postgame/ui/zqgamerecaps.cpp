@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 
 #include "base/record_file.h"
+#include "platform/wait_cursor.h"
 #include "postgame/recaps.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -33,14 +34,6 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
   b->setGeometry(x, y, w, 30);
   return b;
 }
-
-// The hourglass while a report is written, whichever way the writing ends.
-struct WaitCursor {
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 }  // namespace
 
@@ -195,7 +188,7 @@ void ZqGameRecaps::CreateRecapReport() {
   }
   ::ZqGameRecaps::RecapResult result;
   {
-    const WaitCursor wait;
+    const platform::WaitCursor wait;
     result = ::ZqGameRecaps::CreateRecapReport(p_, request);
   }
   if (result == ::ZqGameRecaps::RecapResult::Failed)
