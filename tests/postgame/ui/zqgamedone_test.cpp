@@ -6,19 +6,25 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
 #include "platform/mail.h"
 #include "postgame/box_files.h"
 #include "postgame/results_update.h"
 #include "program/presentation.h"
+#include "reports/ui/report_printout.h"
+#include "reports/ui/viewer_report_windows.h"
+#include "reports/ui/zqstatreport.h"
 #include "storage/address_book_file.h"
 #include "storage/builtin_phrases.h"
 #include "support/fixture_league.h"
@@ -130,6 +136,60 @@ TEST_F(GameDoneWindowTest, ALeagueGamePlayedToItsEndShowsTheWindowWhoseViewBoxSh
   EXPECT_EQ(report[0], box.TextLines[1].rtrimmed());
   EXPECT_NE(report[3].find(teamOf(1).City.trimmed()), std::string::npos);
   EXPECT_EQ(p.shell.NewsRefresh, true);  // "Exit" after a league game
+}
+
+// The whole road: the game finished window's View Box opens the report viewer itself with the game's box
+// score, which prints to a PDF and saves as text and as an HTML page.
+TEST_F(GameDoneWindowTest, ViewBoxOpensTheViewerWhoseBoxScorePrintsAndSaves) {
+  auto viewer = std::make_unique<ui::ViewerReportWindows>(nullptr);
+  ui::ViewerReportWindows* road = viewer.get();
+  p.reportWindows = std::move(viewer);
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  const std::string pdf = root.file("box.pdf");
+  std::vector<std::vector<ui::PrintedLine>> printed;
+  bool viewerShown = false;
+  road->SetModalRunner([&](ui::ZQSTATREPORT& w) {
+    w.show();
+    QApplication::processEvents();
+    viewerShown = w.isVisible();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    printed = ui::PrintReport(p, printer).pages;
+    prompts.files.push_back(root.file("box"));
+    w.DISKPRINT->trigger();
+    prompts.files.push_back(root.file("boxpage"));
+    w.HTMLREPORTMENU->trigger();
+    w.hide();
+  });
+  screen->whileShown = [&](ui::ZQGAMEDONE& window) { window.Command2->click(); };
+  PlayGame();
+
+  ASSERT_EQ(screen->shown, 1);
+  EXPECT_TRUE(viewerShown);
+  const BoxScoreRecord& box = p.session.box.BoxScores;
+  const std::string city = teamOf(1).City.trimmed();
+  // Printed: the box's lines from its first, the visitor's name among them.
+  ASSERT_FALSE(printed.empty());
+  ASSERT_FALSE(printed[0].empty());
+  EXPECT_EQ(printed[0][0].text.trimmed().toStdString(), box.TextLines[1].trimmed());
+  bool cityPrinted = false;
+  for (const auto& line : printed[0])
+    cityPrinted = cityPrinted || line.text.contains(QString::fromStdString(city));
+  EXPECT_TRUE(cityPrinted);
+  EXPECT_GT(base::FileLength(pdf), 0u);
+  // Saved: the text file holds the report file's lines; the page escapes them inside <PRE>.
+  const std::vector<std::string> report =
+      postgame::ReadTextLines(base::JoinPath(p.folders.LeagueFolder, "VLT.txt"));
+  const std::vector<std::string> saved = postgame::ReadTextLines(root.file("box.txt"));
+  ASSERT_GE(saved.size(), 5u);
+  EXPECT_EQ(saved[0], report[0]);
+  EXPECT_NE(saved[3].find(city), std::string::npos);
+  const std::vector<std::string> page = postgame::ReadTextLines(root.file("boxpage.htm"));
+  ASSERT_GE(page.size(), 6u);
+  EXPECT_EQ(page.front(), "<HTML>");
+  EXPECT_EQ(page.back(), "</HTML>");
+  EXPECT_NE(std::find(page.begin(), page.end(), "</PRE>"), page.end());
 }
 
 TEST_F(GameDoneWindowTest, AMailButtonIsOfferedOncePerGame) {
