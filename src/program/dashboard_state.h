@@ -29,6 +29,55 @@ struct DashboardTable {
   }
 };
 
+// One label the dashboard places (a `Slab` of the news panel or an `Llab` of a view): positions and
+// sizes in twips, colours as 0xBBGGRR. A cleared label is empty, hidden, black on white, not bold and
+// left-aligned.
+struct NewsLabel {
+  std::string Caption;
+  std::string ToolTip;
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  std::int32_t BackColor = 0xFFFFFF;
+  std::int32_t ForeColor = 0x000000;
+  bool FontBold = false;
+  std::int16_t Alignment = 0;  // 0 left, 1 right, 2 centre
+  bool Visible = false;
+
+  void Clear() { *this = NewsLabel{}; }
+};
+
+// A picture the dashboard places (a division leader's logo): the image file and its place in twips.
+struct NewsImage {
+  std::string File;
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  bool Visible = false;
+};
+
+// The painted dashboard: the news panel's and the view's labels (entry i is label i, 1..500; entry 0
+// unused) with the click tables that say what each stands for, and the division leaders' logos.
+struct NewsLabels {
+  static constexpr int kLabels = 500;
+  std::array<NewsLabel, kLabels + 1> Slab{};
+  std::array<NewsLabel, kLabels + 1> Llab{};
+  std::array<NewsImage, 37> DivisionLeaderImage{};  // 1..36
+  int SlabCount = 0;
+  double LowestSlabTop = 0;  // greatest Top among the used Slab labels
+  int LabelIndex = 0;        // the highest Llab label to be shown
+  std::int32_t LayoutX = 0;  // layout cursor, twips
+  std::int32_t LayoutY = 0;
+  // Click tables, entries 0..1000: what label i stands for.
+  std::array<std::int16_t, 1001> SlabKind{};  // 1 a team
+  std::array<std::int16_t, 1001> SlabTeam{};
+  std::array<std::int16_t, 1001> LlabKind{};  // 1 a team, 2 a player, 3 a game
+  std::array<std::int16_t, 1001> LlabNumber{};
+  std::array<std::string, 1001> LlabBoxFile{};
+};
+
 struct DashboardState {
   // One row of per-game averages for each player the refresh keeps (columns "PLAYER-ID" .. "BK/G").
   DashboardTable PlayerGrid;
@@ -55,4 +104,12 @@ struct DashboardState {
   std::array<std::int16_t, 1000> UpcomingGameRows{};
   // The number of records of the player file at the last refresh.
   int PlayerFileCount = 0;
+  // What the last paint placed.
+  NewsLabels News;
+  // 1 while the paint restores the view list's selection: the list's click does nothing then.
+  std::int16_t ViewListRestoring = 0;
+  // Each team's record for the standings (entries 0..kLeagueTeams): season wins and losses, or the
+  // real-life record while no game has been played.
+  std::array<std::int16_t, kLeagueTeams + 1> StandingsWins{};
+  std::array<std::int16_t, kLeagueTeams + 1> StandingsLosses{};
 };
