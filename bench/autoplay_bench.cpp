@@ -44,7 +44,7 @@ struct League {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
-    bench::WriteSeasonLeague(folder);
+    fixture_league::WriteThirtyTeamLeague(folder);
     ZQLOAD::SaveRules(p);
     ZQLOAD::LoadAllTeams(p);
     bench::WriteSeasonSchedule(p);

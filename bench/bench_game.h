@@ -17,6 +17,7 @@
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
 #include "support/fixture_league_files.h"
+#include "support/thirty_team_league.h"
 
 namespace bench {
 
@@ -42,33 +43,7 @@ struct Fixture {
   ~Fixture() { std::filesystem::remove_all(folder); }
 };
 
-// Thirty teams made from the fixture's four: team t plays with the roster of fixture team (t - 1) % 4 + 1.
-constexpr int kSeasonTeams = 30;
-inline void WriteSeasonLeague(const std::string& folder) {
-  using namespace fixture_league;
-  base::RecordFile teams(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
-  base::RecordFile players(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength);
-  base::RecordFile plans(base::JoinPath(folder, kGamePlanFileName), kGamePlanRecordLength);
-  for (int t = 1; t <= kSeasonTeams; ++t) {
-    const int base = (t - 1) % fixture_league::kTeams + 1;
-    TeamRecord team = MakeTeam(base);
-    team.City = team.City.trimmed() + " " + std::to_string(t);
-    char abbrev[8];
-    std::snprintf(abbrev, sizeof abbrev, "%c%02d", team.Abbreviation.bytes[0], t);
-    team.Abbreviation = abbrev;
-    for (int place = 1; place <= kPlayersPerTeam; ++place) {
-      const int id = (t - 1) * kPlayersPerTeam + place;
-      team.Roster[place] = static_cast<std::int16_t>(id);
-      PlayerRecord player = MakePlayer(base, place);
-      player.PlayerId = static_cast<std::int16_t>(id);
-      player.TeamNumber = static_cast<std::int16_t>(t);
-      players.writeRecord(id, player);
-    }
-    teams.writeRecord(t, team);
-    GamePlanRecord plan{};
-    plans.writeRecord(t, plan);
-  }
-}
+constexpr int kSeasonTeams = fixture_league::kThirtyTeams;
 
 // The season of the thirty teams: 82 rounds of the circle method (team 1 stays, the others turn; home
 // and away change every pass), round r on day r of the season from October, 28 days a month, every game

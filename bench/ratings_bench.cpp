@@ -19,7 +19,7 @@ void BM_RateWholeLeague(benchmark::State& state) {
   std::filesystem::create_directories(folder);
   Program p;
   fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
-  bench::WriteSeasonLeague(folder);
+  fixture_league::WriteThirtyTeamLeague(folder);
   ZQLOAD::LoadAllTeams(p);
 
   zqratings::GenerateChoices every;

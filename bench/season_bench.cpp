@@ -77,7 +77,7 @@ SeasonResult PlaySeason() {
   std::filesystem::create_directories(folder);
   Program p;
   fixture_league::OpenFixtureLeague(p, RDD_DATA_DIR, folder);
-  bench::WriteSeasonLeague(folder);
+  fixture_league::WriteThirtyTeamLeague(folder);
   p.league.LeagueRules.ScoreTicker = 1;
   ZQLOAD::SaveRules(p);
   ZQLOAD::LoadAllTeams(p);

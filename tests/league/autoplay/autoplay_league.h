@@ -22,6 +22,7 @@
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
 #include "support/fixture_league.h"
+#include "support/thirty_team_league.h"
 
 namespace autoplay_league {
 
@@ -55,31 +56,8 @@ class PlayHook : public GamePresentation {
   std::function<void(Program&)> onPlay_;
 };
 
-// Thirty teams made from the fixture's four, each with its own players: team t plays with the roster of
-// fixture team (t - 1) % 4 + 1. Written into `folder` over the fixture league.
-inline constexpr int kThirtyTeams = 30;
-inline void WriteThirtyTeamLeague(const std::string& folder) {
-  using namespace fixture_league;
-  base::RecordFile teams(base::JoinPath(folder, kTeamFileName), kTeamRecordLength);
-  base::RecordFile players(base::JoinPath(folder, kPlayerFileName), kPlayerRecordLength);
-  base::RecordFile plans(base::JoinPath(folder, kGamePlanFileName), kGamePlanRecordLength);
-  for (int t = 1; t <= kThirtyTeams; ++t) {
-    const int model = (t - 1) % kTeams + 1;
-    TeamRecord team = MakeTeam(model);
-    team.City = team.City.trimmed() + " " + std::to_string(t);
-    for (int place = 1; place <= kPlayersPerTeam; ++place) {
-      const int id = (t - 1) * kPlayersPerTeam + place;
-      team.Roster[place] = static_cast<std::int16_t>(id);
-      PlayerRecord player = MakePlayer(model, place);
-      player.PlayerId = static_cast<std::int16_t>(id);
-      player.TeamNumber = static_cast<std::int16_t>(t);
-      players.writeRecord(id, player);
-    }
-    teams.writeRecord(t, team);
-    GamePlanRecord plan{};
-    plans.writeRecord(t, plan);
-  }
-}
+using fixture_league::kThirtyTeams;
+using fixture_league::WriteThirtyTeamLeague;
 
 struct GameSpec {
   int visitor, home, month, day;
