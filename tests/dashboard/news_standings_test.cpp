@@ -81,8 +81,7 @@ TEST_F(FixtureStandingsTest, TheFixtureLeaguesDivisionReadsLabelByLabel) {
   ZQLOAD::ComputeTeamTables(p);
   BuildTeamGrid(p, PowerRanking{});
   const NewsArea area{10000, 8000};
-  ASSERT_EQ(PaintStandings(p, area, SeasonRecords(p)), 1);
-  const StandingsScroll scroll = CloseStandings(p, area, 1);
+  const StandingsScroll scroll = PaintStandingsPanel(p, area, SeasonRecords(p));
 
   const NewsLabels& n = p.dashboard.News;
   EXPECT_EQ(p.shell.ListCount, 4);
@@ -291,6 +290,16 @@ TEST_F(StandingsPanelTest, ConferencesSplitWhereTheActiveDivisionsPassHalf) {
   Teams(5, 3);
   EXPECT_EQ(Paint(), 1);
   EXPECT_EQ(numtext::Trim(p.dashboard.News.Slab[1].Caption), "East");
+
+  // A conference of more than 20 teams lists its first 20.
+  Teams(6, 20);
+  Teams(7, 4);
+  area.Height = 30000;
+  EXPECT_EQ(Paint(), 2);
+  const auto big = GroupsOf(p.dashboard.News);
+  ASSERT_EQ(big.size(), 2u);
+  EXPECT_EQ(big[0].rows, 3);
+  EXPECT_EQ(big[1].rows, 20);
 }
 
 TEST_F(StandingsPanelTest, TwoPeriodDivisionStandingsCountDivisionGames) {
