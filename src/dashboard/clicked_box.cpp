@@ -1,0 +1,99 @@
+#include "dashboard/clicked_box.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/numtext.h"
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "league/schedule/played_game_box.h"
+#include "postgame/box_tools.h"
+#include "program/program.h"
+#include "reports/report_file.h"
+#include "reports/report_router.h"
+
+namespace ZQMAINMENU {
+
+namespace {
+
+bool EndsInBox(const std::string& name) {
+  return name.size() >= 4 && numtext::UCase(name.substr(name.size() - 4)) == ".BOX";
+}
+
+// What reading a box for viewing would otherwise leave behind in the game's own box values.
+struct ViewedBoxKeeper {
+  explicit ViewedBoxKeeper(Program& p)
+      : p(p),
+        box(p.session.box.BoxScores),
+        plays(p.session.log.ScoringPlays),
+        playCount(p.session.log.ScoringPlayCount),
+        boxFileName(p.session.possession.BoxFileName),
+        statsOnly(p.session.box.BoxStatsOnly) {}
+  ~ViewedBoxKeeper() {
+    p.session.box.BoxScores = std::move(box);
+    p.session.log.ScoringPlays = std::move(plays);
+    p.session.log.ScoringPlayCount = playCount;
+    p.session.possession.BoxFileName = std::move(boxFileName);
+    p.session.box.BoxStatsOnly = statsOnly;
+  }
+  ViewedBoxKeeper(const ViewedBoxKeeper&) = delete;
+  ViewedBoxKeeper& operator=(const ViewedBoxKeeper&) = delete;
+
+  Program& p;
+  BoxScoreRecord box;
+  std::vector<ScoringPlayEntry> plays;
+  int playCount;
+  std::string boxFileName;
+  bool statsOnly;
+};
+
+}  // namespace
+
+bool ShowClickedBox(Program& p, const std::string& name) {
+  if (!base::IsBareFileName(name)) return false;
+  const ViewedBoxKeeper keep(p);
+  p.session.possession.BoxFileName = name;
+  p.session.box.BoxStatsOnly = true;  // the figures only: the game state stays as it is
+  if (!ZQBOXTOOLS::LoadBoxScore(p)) return false;
+
+  // The summary lists the record's own scoring plays, whether or not a game is in progress.
+  const BoxScoreRecord& box = p.session.box.BoxScores;
+  const int plays =
+      box.ScoringMarker == kBoxMarker ? std::clamp<int>(box.ScoringPlayTotal, 0, kBoxScoringPlays) : 0;
+  p.session.log.ScoringPlayCount = plays;
+  for (int i = 1; i <= plays; ++i)
+    p.session.log.ScoringPlays[static_cast<std::size_t>(i)] = box.ScoringPlayList[i];
+
+  p.reports.ReportLines.clear();
+  p.reports.ReportLineCount = 0;
+  try {
+    reports::WriteReportFile(p, ZQSCHEDULE::PlayedGameBoxLines(p, ZQSCHEDULE::BoxClock::AutoPlay));
+  } catch (const base::FileError& e) {
+    p.prompts->Message(std::string("The report could not be written: ") + e.what(), "Box Score");
+    return false;
+  }
+  p.shell.ReportType = "BOX";
+  StatReportXXX(p);
+  return true;
+}
+
+bool RecentGamesClick(Program& p, int row) {
+  const DashboardTable& grid = p.dashboard.RecentGamesGrid;
+  if (row < 1 || row >= grid.Rows() || grid.Cols() < 1) return false;
+  const std::string name = grid.At(row, 0);
+  return EndsInBox(name) && ShowClickedBox(p, name);
+}
+
+bool TopScoringGameDoubleClick(Program& p, const std::string& cell) {
+  if (numtext::Trim(numtext::UCase(cell.substr(0, 3))) != "BOX") return false;
+  return ShowClickedBox(p, cell);
+}
+
+bool GameLabelClick(Program& p, int index) {
+  const auto& files = p.dashboard.News.LlabBoxFile;
+  if (index < 0 || index >= static_cast<int>(files.size())) return false;
+  const std::string name = numtext::Trim(files[static_cast<std::size_t>(index)]);
+  return EndsInBox(name) && ShowClickedBox(p, name);
+}
+
+}  // namespace ZQMAINMENU

@@ -1,0 +1,31 @@
+// The box score of a game clicked on the dashboard (a recent result, a top-scoring game, a game label
+// of a view): the game's saved box record is read for viewing only and its box score report goes to the
+// report router.
+#pragma once
+
+#include <string>
+
+struct Program;
+
+namespace ZQMAINMENU {
+
+// Shows the box score of the box file `name` of the league folder: the record's text lines and, when
+// the settings ask for it, its scoring summary, written as the report "BOX" and routed. The box is read
+// for viewing only: the game state, GameInProgress, the box record and scoring plays in memory and
+// BoxFileName are as they were afterwards. A name that is not one bare file name shows nothing; a
+// missing or damaged box file is told by the box load. Gives whether the report was routed.
+bool ShowClickedBox(Program& p, const std::string& name);
+
+// A click on row `row` of the recent games: the row's box file name (column 0, as it stands) is shown
+// when it ends in ".BOX" in any letter case. The header row and rows past the list do nothing.
+bool RecentGamesClick(Program& p, int row);
+
+// A double click on a top-scoring game whose box file cell reads `cell`: shown when the cell begins with
+// "BOX" in any letter case.
+bool TopScoringGameDoubleClick(Program& p, const std::string& cell);
+
+// A click on view label `index` standing for a game: its box file name, trimmed, is shown when it ends
+// in ".BOX" in any letter case.
+bool GameLabelClick(Program& p, int index);
+
+}  // namespace ZQMAINMENU

@@ -1,0 +1,180 @@
+#include "dashboard/clicked_box.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/numtext.h"
+#include "base/record_file.h"
+#include "base/scripted_prompts.h"
+#include "dashboard/game_lists.h"
+#include "engine/flow/clock.h"
+#include "postgame/box_tools.h"
+#include "reports/report_file.h"
+#include "storage/schedule_file.h"
+#include "support/fixture_league.h"
+#include "support/recording_report_windows.h"
+
+namespace {
+
+using namespace ZQMAINMENU;
+
+class ClickedBoxTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  ClickedBoxTest() {
+    ScheduleGameRecord& e = p.league.Schedule[1];
+    e.Teams[1] = 1;
+    e.Teams[2] = 2;
+    e.Month = 11;
+    e.Day = 3;
+    e.Status.set("U");
+    p.league.ScheduleCount = 1;
+    p.settings.QXsetup.BoxScoringPlays = 1;
+  }
+  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
+  std::vector<std::string> ReportLines() {
+    const std::string bytes = base::ReadWholeFile(reports::ReportFilePath(p));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+      const std::size_t end = bytes.find("\r\n", at);
+      lines.push_back(bytes.substr(at, end - at));
+      at = end + 2;
+    }
+    return lines;
+  }
+  // The box record of `name` as the box load reads it.
+  BoxScoreRecord SavedBox(const std::string& name) {
+    Program q;
+    q.folders = p.folders;
+    q.league.Teams = p.league.Teams;
+    q.session.possession.BoxFileName = name;
+    q.session.box.BoxStatsOnly = true;
+    EXPECT_TRUE(ZQBOXTOOLS::LoadBoxScore(q));
+    return q.session.box.BoxScores;
+  }
+  // Plays game 1, then lists the results as the dashboard refresh does.
+  void PlayAndList() {
+    p.rng.seed(11);
+    p.session.game.CurrentMonthOrder = 3;
+    p.session.game.CurrentDay = 3;
+    fixture_league::PlayScheduledComputerGame(p, 1);
+    ASSERT_EQ(p.league.Schedule[1].Status.str(), "P");
+    p.session.flags.GameInProgress = false;
+    ZQLOAD::LoadScores(p);
+    FillRecentGames(p);
+    ASSERT_EQ(p.dashboard.RecentGamesGrid.Rows(), 2);
+  }
+};
+
+TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterAndLeavesTheGameAsItWas) {
+  PlayAndList();
+  auto& windows = testsupport::RecordReports(p);
+  const std::string boxFile = p.dashboard.RecentGamesGrid.At(1, 0);
+  ASSERT_FALSE(boxFile.empty());
+
+  for (const bool inProgress : {false, true}) {
+    SCOPED_TRACE(inProgress);
+    windows.calls.clear();
+    // The state of some other game: none of it may change by viewing the clicked box.
+    p.session.flags.GameInProgress = inProgress;
+    p.session.game.CurrentDay = 17;
+    p.session.game.CurrentMonth = 2;
+    p.session.game.Score[1] = 44;
+    p.session.game.Score[2] = 41;
+    p.session.possession.NeutralCourt = true;
+    p.session.possession.BoxFileName = "Resume.ZAZ";
+    p.session.box.BoxScores.TextLineCount = 7;
+    p.session.log.ScoringPlayCount = 3;
+    p.session.log.ScoringPlays[3].ScorerPoints = 9;
+
+    ASSERT_TRUE(RecentGamesClick(p, 1));
+    EXPECT_EQ(windows.calls, (std::vector<std::string>{"viewer BOX", "wheel"}));
+    EXPECT_EQ(p.shell.ReportType, "");
+
+    EXPECT_EQ(p.session.flags.GameInProgress, inProgress);
+    EXPECT_EQ(p.session.game.CurrentDay, 17);
+    EXPECT_EQ(p.session.game.CurrentMonth, 2);
+    EXPECT_EQ(p.session.game.Score[1], 44);
+    EXPECT_EQ(p.session.game.Score[2], 41);
+    EXPECT_TRUE(p.session.possession.NeutralCourt);
+    EXPECT_EQ(p.session.possession.BoxFileName, "Resume.ZAZ");
+    EXPECT_EQ(p.session.box.BoxScores.TextLineCount, 7);
+    EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
+    EXPECT_EQ(p.session.log.ScoringPlays[3].ScorerPoints, 9);
+    EXPECT_FALSE(p.session.box.BoxStatsOnly);
+
+    // The report: the game's stored box text, then its scoring summary, in a game or not.
+    const auto lines = ReportLines();
+    ASSERT_GT(lines.size(), 3u);
+    const BoxScoreRecord box = SavedBox(boxFile);
+    ASSERT_GT(box.TextLineCount, 0);
+    for (int i = 1; i <= box.TextLineCount; ++i) EXPECT_EQ(lines[i - 1u], box.TextLines[i].rtrimmed());
+    EXPECT_EQ(lines[box.TextLineCount], " Q   Time Atl-Bos Scoring");
+    EXPECT_EQ(lines.size(), box.TextLineCount + 1u + static_cast<std::size_t>(box.ScoringPlayTotal));
+    const ScheduleGameRecord& game = p.league.Schedule[1];
+    EXPECT_EQ(lines.back().substr(10, 7), numtext::RightField(std::to_string(game.Scores[1]), 3) + "-" +
+                                              numtext::LeftField(std::to_string(game.Scores[2]), 3));
+  }
+  // Without the scoring plays preference the box text stands alone.
+  p.settings.QXsetup.BoxScoringPlays = 0;
+  ASSERT_TRUE(RecentGamesClick(p, 1));
+  for (const std::string& line : ReportLines()) EXPECT_NE(line, " Q   Time Atl-Bos Scoring");
+}
+
+TEST_F(ClickedBoxTest, EachItemTestsItsBoxNameBeforeReadingAnything) {
+  auto& windows = testsupport::RecordReports(p);
+  // A name that passes is read: the missing file is told by the box load. One that fails reads nothing.
+  struct Case {
+    const char* item;
+    std::string name;
+    bool read;
+  };
+  const std::vector<Case> cases = {
+      {"recent", "b7.box", true},     {"recent", "B7.BOX ", false},   {"recent", "", false},
+      {"recent", "../b7.BOX", false}, {"recent", "b7.BAX", false},    {"recent", "BOX", false},
+      {"top", "box7", true},          {"top", "Box", true},           {"top", " BOX7", false},
+      {"top", "BO", false},           {"label", "  b7.BoX  ", true},  {"label", "b7.BOXx", false},
+      {"label", "", false},           {"label", "sub/b7.box", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " '" + c.name + "'");
+    prompts().shown.clear();
+    const std::string item = c.item;
+    if (item == "recent") {
+      p.dashboard.RecentGamesGrid.Reset(2, 3);
+      p.dashboard.RecentGamesGrid.At(1, 0) = c.name;
+      RecentGamesClick(p, 1);
+    } else if (item == "top") {
+      TopScoringGameDoubleClick(p, c.name);
+    } else {
+      p.dashboard.News.LlabBoxFile[12] = c.name;
+      GameLabelClick(p, 12);
+    }
+    EXPECT_EQ(prompts().shown.size(), c.read ? 1u : 0u);
+    EXPECT_TRUE(windows.calls.empty());
+  }
+  // The header row, rows past the list and labels past the table do nothing.
+  p.dashboard.RecentGamesGrid.At(0, 0) = "b7.box";
+  EXPECT_FALSE(RecentGamesClick(p, 0));
+  EXPECT_FALSE(RecentGamesClick(p, 2));
+  EXPECT_FALSE(GameLabelClick(p, 1001));
+  EXPECT_TRUE(prompts().shown.empty());
+}
+
+TEST(ClickedBoxClock, TheSummaryClockReadsAsTheLeagueShowsTenths) {
+  struct Case {
+    int tenths;
+    const char* shown;
+    const char* hidden;
+  };
+  const Case cases[] = {{7200, "12:00", "12:00"}, {1215, "2:01", "2:01"}, {1203, "2:00", "2:01"},
+                        {653, "1:05.3", "1:05"},  {599, "59.9", ":59"},   {53, "05.3", ":05"},
+                        {3, "00.3", ":01"},       {0, "00.0", ":00"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ZQclock::ClockText(c.tenths, true), c.shown) << c.tenths;
+    EXPECT_EQ(ZQclock::ClockText(c.tenths, false), c.hidden) << c.tenths;
+  }
+}
+
+}  // namespace
