@@ -1,0 +1,182 @@
+#include "gamescreen/ui/zqdefense.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
+#include <string>
+
+#include "platform/flex_grid.h"
+#include "program/program.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+void Mouse(QWidget* viewport, QPoint at, QEvent::Type type) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                    Qt::NoModifier);
+  QApplication::sendEvent(viewport, &event);
+}
+
+// Chooses the item with `text` as the user does.
+void Choose(QComboBox* list, const QString& text) {
+  const int row = list->findText(text);
+  ASSERT_GE(row, 0) << text.toStdString();
+  list->setCurrentIndex(row);
+  emit list->activated(row);
+}
+
+QStringList Items(const QComboBox* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->itemText(i);
+  return out;
+}
+
+// Presses a grid cell with the mouse.
+void PressCell(platform::FlexGrid* grid, int row, int column) {
+  grid->scrollToItem(grid->item(row, column));
+  Mouse(grid->viewport(), grid->visualItemRect(grid->item(row, column)).center(), QEvent::MouseButtonPress);
+}
+
+// A game of the fixture's teams 1 and 2 in its last period, each side's places 1..5 on court guarding
+// their opposite numbers; the window edits side 1.
+class DefenseWindowTest : public FixtureLeagueTest {
+ protected:
+  DefenseWindowTest() {
+    p.session.flags.GameInProgress = true;
+    p.league.LeagueRules.PeriodsPerGame = 4;
+    p.league.LeagueRules.ShotClockSeconds = 24;
+    GameState& g = p.session.game;
+    g.Period = 4;
+    g.GameClock = 6000;
+    g.ShotClock = 240;
+    p.teamSlots.SlotIndex = 1;
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
+  }
+};
+
+TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
+  struct Case {
+    int period, clock, shotClock;
+    QStringList late;  // the items after "Very Fast"
+  };
+  const std::vector<Case> cases = {
+      {4, 200, 220, {"Quick Shot", "Last Shot"}},  // 0:20 left in the last period: rows 5 and 6
+      {2, 200, 220, {"Last Shot"}},                // 0:20 left in an earlier period: row 5
+  };
+  int colours = 0;
+  for (const Case& c : cases) {
+    GameState& g = p.session.game;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = c.clock;
+    g.ShotClock = c.shotClock;
+    g.Pace[1] = 2;
+    ui::ZQDEFENSE window(p);
+    window.show();
+    EXPECT_EQ(window.windowTitle().toStdString(), teamOf(1).City.rtrimmed() + " Strategy");
+    EXPECT_EQ(Items(window.PaceList),
+              QStringList({"Very Slow", "Slow", "Normal", "Fast", "Very Fast"}) + c.late);
+    EXPECT_EQ(window.PaceList->currentText(), "Normal");
+    Choose(window.PaceList, "Last Shot");
+    EXPECT_EQ(g.Pace[1], 6) << c.period;
+    EXPECT_EQ(g.Pace[2], 0);
+    if (c.late.size() == 2) {
+      Choose(window.PaceList, "Quick Shot");
+      EXPECT_EQ(g.Pace[1], 5);
+      Choose(window.PaceList, "Last Shot");
+      const QImage image = window.grab().toImage();
+      QSet<QRgb> seen;
+      for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
+      colours = static_cast<int>(seen.size());
+    }
+    // Shown again, the stored "Last Shot" is the row that reads "Last Shot".
+    window.Refresh();
+    EXPECT_EQ(window.PaceList->currentText(), "Last Shot");
+  }
+  EXPECT_GT(colours, 2);
+  // With more time left "Last Shot" is not offered: the stored value shows no row and stays.
+  p.session.game.GameClock = 3000;
+  ui::ZQDEFENSE window(p);
+  window.show();
+  EXPECT_EQ(window.PaceList->count(), 5);
+  EXPECT_EQ(window.PaceList->currentIndex(), -1);
+  EXPECT_EQ(p.session.game.Pace[1], 6);
+}
+
+// The game screen opens the window modally; a drag in the defender list and a double team clicked in
+// the coverage grid act on the game at once, and Ok confirms the coverage the next play starts from.
+TEST_F(DefenseWindowTest, MatchupAndDoubleTeamSetInTheWindowReachTheGame) {
+  GameState& g = p.session.game;
+  const int opponentStar = g.OnCourt[2][1];
+  QString firstRow, secondRow, doubleCell;
+  int doubleBeforeOk = -1;
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* window = qobject_cast<ui::ZQDEFENSE*>(w);
+      if (window == nullptr || !window->isVisible()) continue;
+      shown = true;
+      QWidget* viewport = window->DefenseMatchupList->viewport();
+      const QRect from = window->DefenseMatchupList->visualItemRect(window->DefenseMatchupList->item(0));
+      const QRect to = window->DefenseMatchupList->visualItemRect(window->DefenseMatchupList->item(1));
+      Mouse(viewport, from.center(), QEvent::MouseButtonPress);
+      Mouse(viewport, to.center(), QEvent::MouseButtonRelease);
+      firstRow = window->DefenseMatchupList->item(0)->text();
+      secondRow = window->DefenseMatchupList->item(1)->text();
+      PressCell(window->Grid, 1, 11);  // "2xIn" of the opposing point guard
+      doubleCell = QString::fromStdString(window->Grid->TextMatrix(1, 11));
+      doubleBeforeOk = p.session.flow.DoubleTeamInsideCopy[2][Ix(opponentStar)];
+      window->LastShotCheck->setChecked(true);
+      window->Command1->click();
+    }
+  });
+  ui::ZQDEFENSE::ShowForGame(p);
+
+  ASSERT_TRUE(shown);
+  // Side 1's point guard now guards slot 2 and its shooting guard slot 1.
+  EXPECT_EQ(g.DefenseMatchups[1][1], 2);
+  EXPECT_EQ(g.DefenseMatchups[1][2], 1);
+  EXPECT_EQ(g.DefenseMatchups[1][3], 3);
+  EXPECT_TRUE(firstRow.endsWith("*")) << firstRow.toStdString();
+  EXPECT_TRUE(secondRow.endsWith("*")) << secondRow.toStdString();
+  // The double team is kept under the covered player's side, and Ok took its confirmed copy.
+  EXPECT_EQ(doubleCell, "Yes");
+  EXPECT_EQ(p.session.possession.DoubleTeamInside[2][Ix(opponentStar)], 1);
+  EXPECT_EQ(doubleBeforeOk, 0);
+  EXPECT_EQ(p.session.flow.DoubleTeamInsideCopy[2][Ix(opponentStar)], 1);
+  EXPECT_EQ(p.session.possession.DoubleTeamInside[1][Ix(opponentStar)], 0);
+  EXPECT_EQ(p.session.possession.LastShot[1], 1);
+}
+
+TEST_F(DefenseWindowTest, AZoneMatchesBySlotAndLocksTheDefenderList) {
+  p.league.LeagueRules.ZoneLegal = 1;
+  GameState& g = p.session.game;
+  std::swap(g.DefenseMatchups[1][1], g.DefenseMatchups[1][4]);
+  ui::ZQDEFENSE window(p);
+  window.show();
+  EXPECT_TRUE(window.DefenseMatchupList->isEnabled());
+  EXPECT_TRUE(window.DefenseMatchupList->item(0)->text().endsWith("*"));
+  Choose(window.TypeList, "2-3 Zone");
+  EXPECT_EQ(g.DefenseType[1], 2);
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.DefenseMatchups[1][Ix(k)], k);
+  EXPECT_FALSE(window.DefenseMatchupList->isEnabled());
+  EXPECT_FALSE(window.ComputerSuggestMatchupsCommand->isEnabled());
+  EXPECT_TRUE(window.MatchByPositionCommand->isEnabled());
+  EXPECT_FALSE(window.DefenseMatchupList->item(0)->text().endsWith("*"));
+}
+
+}  // namespace
