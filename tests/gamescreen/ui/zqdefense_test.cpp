@@ -162,6 +162,41 @@ TEST_F(DefenseWindowTest, MatchupAndDoubleTeamSetInTheWindowReachTheGame) {
   EXPECT_EQ(p.session.possession.LastShot[1], 1);
 }
 
+// The global lists, the grid buttons and a click in the side's own grids act on the game at once and
+// show in the grids.
+TEST_F(DefenseWindowTest, CoverageAndOwnPlayerGridsActAtOnce) {
+  const int opponent = p.session.game.OnCourt[2][3], own = p.session.game.OnCourt[1][2];
+  PossessionState& ps = p.session.possession;
+  ui::ZQDEFENSE window(p);
+  window.show();
+  EXPECT_EQ(window.Grid->TextMatrix(0, 8), "In");
+  EXPECT_EQ(window.Grid->TextMatrix(3, 0), "F");
+  Choose(window.ThreeList, "Deny");
+  Choose(window.DoubleOutList, "Double All");
+  for (int i = 1; i <= 30; ++i) {
+    EXPECT_EQ(ps.CoverageThree[2][Ix(i)], 5);  // also players no row shows
+    EXPECT_EQ(ps.DoubleTeamOutside[2][Ix(i)], 1);
+  }
+  EXPECT_EQ(ps.CoverageThree[1][Ix(own)], 0);
+  EXPECT_EQ(window.Grid->TextMatrix(3, 10), "Deny");
+  EXPECT_EQ(window.Grid->TextMatrix(3, 12), "Yes");
+  window.Command4->click();  // "Clear Defense"
+  EXPECT_EQ(ps.CoverageThree[2][Ix(opponent)], 3);
+  EXPECT_EQ(ps.DoubleTeamOutside[2][Ix(opponent)], 0);
+  EXPECT_EQ(window.Grid->TextMatrix(3, 10), "--------");
+  EXPECT_EQ(window.Grid->TextMatrix(3, 12), "----");
+
+  PressCell(window.OffenseGrid, 2, 2);
+  EXPECT_EQ(p.session.flow.OffenseUsage[1][Ix(own)], 1);
+  EXPECT_EQ(window.OffenseGrid->TextMatrix(2, 2), "Inside");
+  PressCell(window.SafeGrid, 2, 1);
+  EXPECT_EQ(ps.ShooterSafe[1][Ix(own)], 1);
+  EXPECT_EQ(window.SafeGrid->TextMatrix(2, 1), "Safe");
+  Choose(window.GlobalOffenseList, "Outside");
+  EXPECT_EQ(p.session.flow.OffenseUsage[1][Ix(own)], 2);
+  EXPECT_EQ(window.OffenseGrid->TextMatrix(2, 2), "Outside");
+}
+
 TEST_F(DefenseWindowTest, AZoneMatchesBySlotAndLocksTheDefenderList) {
   p.league.LeagueRules.ZoneLegal = 1;
   GameState& g = p.session.game;
@@ -177,6 +212,13 @@ TEST_F(DefenseWindowTest, AZoneMatchesBySlotAndLocksTheDefenderList) {
   EXPECT_FALSE(window.ComputerSuggestMatchupsCommand->isEnabled());
   EXPECT_TRUE(window.MatchByPositionCommand->isEnabled());
   EXPECT_FALSE(window.DefenseMatchupList->item(0)->text().endsWith("*"));
+  QWidget* viewport = window.DefenseMatchupList->viewport();
+  Mouse(viewport, window.DefenseMatchupList->visualItemRect(window.DefenseMatchupList->item(0)).center(),
+        QEvent::MouseButtonPress);
+  Mouse(viewport, window.DefenseMatchupList->visualItemRect(window.DefenseMatchupList->item(2)).center(),
+        QEvent::MouseButtonRelease);
+  EXPECT_EQ(g.DefenseMatchups[1][1], 1);
+  EXPECT_EQ(g.DefenseMatchups[1][3], 3);
 }
 
 }  // namespace
