@@ -139,6 +139,22 @@ TEST_F(GamePlanWindowTest, TheGeneralPlanKeepsItsOpponentAndAGameLocksThePlanLis
   emit window.GamePlanList->itemDoubleClicked(window.GamePlanList->item(0));
   EXPECT_EQ(prompts().Messages(), std::vector<std::string>{"You can't change the team for this gameplan!"});
   EXPECT_EQ(window.TeamChoose, nullptr);
+  // The chooser names the plan it was opened for at every showing; Cancel changes nothing.
+  const GamePlanRecord& plans = p.teamSlots.GamePlans[kTeam];
+  const std::int16_t opponentOfPlan7 = plans.PlanOpponents[7];
+  QStringList captions;
+  for (int plan : {2, 7}) {
+    WhenShown<ui::ZqGamePlanTeamChoose>([&](ui::ZqGamePlanTeamChoose& chooser) {
+      captions << chooser.windowTitle();
+      EXPECT_EQ(chooser.TeamList->item(0)->text(), "No specific team");
+      chooser.Command1->click();
+    });
+    emit window.GamePlanList->itemDoubleClicked(window.GamePlanList->item(plan));
+  }
+  EXPECT_EQ(captions, QStringList({"Choose Opponent For Game Plan Number 2",
+                                   "Choose Opponent For Game Plan Number 7"}));
+  EXPECT_EQ(plans.PlanOpponents[7], opponentOfPlan7);
+  EXPECT_EQ(p.strategy.CurrentPlan, 7);
   window.hide();
   p.session.flags.GameInProgress = true;
   window.show();
