@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <string>
 #include <vector>
@@ -37,6 +39,7 @@ class RatingsWindowTest : public FixtureLeagueTest {
     }
   }
   // Opens the window modally as the game screen does; the texts of its grid while shown.
+  int colours = 0;  // the colours seen in the window's picture at its last showing
   std::vector<std::vector<std::string>> Shown() {
     std::vector<std::vector<std::string>> texts;
     QTimer::singleShot(0, [&] {
@@ -49,6 +52,11 @@ class RatingsWindowTest : public FixtureLeagueTest {
           for (int c = 0; c < window->Grid->Cols(); ++c)
             texts.back().push_back(window->Grid->TextMatrix(r, c));
         }
+        const QImage image = window->grab().toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < image.height(); y += 4)
+          for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
+        colours = static_cast<int>(seen.size());
         window->Command1->click();
       }
     });
@@ -70,6 +78,7 @@ TEST_F(RatingsWindowTest, ShowsEachSidesOffenseAsALevelWord) {
   EXPECT_EQ(texts[10][0], "Rebounding-Def");
   EXPECT_EQ(texts[1][1], "Average");
   EXPECT_EQ(texts[1][2], "Very Good");
+  EXPECT_GT(colours, 2);
 
   // Shown again, the window reflects the five as they are now.
   Offense(1, {80, 80, 80, 80, 80});
