@@ -20,6 +20,14 @@
 
 namespace {
 
+// The window's control of that object name.
+template <class T>
+T* Find(const QWidget& window, const char* name) {
+  T* control = window.findChild<T*>(name);
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+
 using fixture_league::FixtureLeagueTest;
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
@@ -51,6 +59,12 @@ void PressCell(platform::FlexGrid* grid, int row, int column) {
   Mouse(grid->viewport(), grid->visualItemRect(grid->item(row, column)).center(), QEvent::MouseButtonPress);
 }
 
+// Drags from one row of a list to another: the button goes down on the first and up on the second.
+void Drag(QListWidget* list, int from, int to) {
+  Mouse(list->viewport(), list->visualItemRect(list->item(from)).center(), QEvent::MouseButtonPress);
+  Mouse(list->viewport(), list->visualItemRect(list->item(to)).center(), QEvent::MouseButtonRelease);
+}
+
 // A game of the fixture's teams 1 and 2 in its last period, each side's places 1..5 on court guarding
 // their opposite numbers; the window edits side 1.
 class DefenseWindowTest : public FixtureLeagueTest {
@@ -68,6 +82,14 @@ class DefenseWindowTest : public FixtureLeagueTest {
   }
 };
 
+int ColoursDrawn(QWidget& window) {
+  const QImage image = window.grab().toImage();
+  QSet<QRgb> seen;
+  for (int y = 0; y < image.height(); y += 4)
+    for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
+  return static_cast<int>(seen.size());
+}
+
 TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
   struct Case {
     int period, clock, shotClock;
@@ -77,9 +99,8 @@ TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
       {4, 200, 220, {"Quick Shot", "Last Shot"}},  // 0:20 left in the last period: rows 5 and 6
       {2, 200, 220, {"Last Shot"}},                // 0:20 left in an earlier period: row 5
   };
-  int colours = 0;
+  GameState& g = p.session.game;
   for (const Case& c : cases) {
-    GameState& g = p.session.game;
     g.Period = static_cast<std::int16_t>(c.period);
     g.GameClock = c.clock;
     g.ShotClock = c.shotClock;
@@ -87,34 +108,29 @@ TEST_F(DefenseWindowTest, LastShotIsStoredAsSixWhateverRowItStandsIn) {
     ui::ZQDEFENSE window(p);
     window.show();
     EXPECT_EQ(window.windowTitle().toStdString(), teamOf(1).City.rtrimmed() + " Strategy");
-    EXPECT_EQ(Items(window.PaceList),
-              QStringList({"Very Slow", "Slow", "Normal", "Fast", "Very Fast"}) + c.late);
-    EXPECT_EQ(window.PaceList->currentText(), "Normal");
-    Choose(window.PaceList, "Last Shot");
+    auto* pace = Find<QComboBox>(window, "PaceList");
+    EXPECT_EQ(Items(pace), QStringList({"Very Slow", "Slow", "Normal", "Fast", "Very Fast"}) + c.late);
+    EXPECT_EQ(pace->currentText(), "Normal");
+    Choose(pace, "Last Shot");
     EXPECT_EQ(g.Pace[1], 6) << c.period;
     EXPECT_EQ(g.Pace[2], 0);
     if (c.late.size() == 2) {
-      Choose(window.PaceList, "Quick Shot");
+      Choose(pace, "Quick Shot");
       EXPECT_EQ(g.Pace[1], 5);
-      Choose(window.PaceList, "Last Shot");
-      const QImage image = window.grab().toImage();
-      QSet<QRgb> seen;
-      for (int y = 0; y < image.height(); y += 4)
-        for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
-      colours = static_cast<int>(seen.size());
+      Choose(pace, "Last Shot");
+      EXPECT_GT(ColoursDrawn(window), 2);
     }
     // Shown again, the stored "Last Shot" is the row that reads "Last Shot".
     window.Refresh();
-    EXPECT_EQ(window.PaceList->currentText(), "Last Shot");
+    EXPECT_EQ(pace->currentText(), "Last Shot");
   }
-  EXPECT_GT(colours, 2);
   // With more time left "Last Shot" is not offered: the stored value shows no row and stays.
-  p.session.game.GameClock = 3000;
+  g.GameClock = 3000;
   ui::ZQDEFENSE window(p);
   window.show();
-  EXPECT_EQ(window.PaceList->count(), 5);
-  EXPECT_EQ(window.PaceList->currentIndex(), -1);
-  EXPECT_EQ(p.session.game.Pace[1], 6);
+  EXPECT_EQ(Find<QComboBox>(window, "PaceList")->count(), 5);
+  EXPECT_EQ(Find<QComboBox>(window, "PaceList")->currentIndex(), -1);
+  EXPECT_EQ(g.Pace[1], 6);
 }
 
 // The game screen opens the window modally; a drag in the defender list and a double team clicked in
@@ -130,18 +146,16 @@ TEST_F(DefenseWindowTest, MatchupAndDoubleTeamSetInTheWindowReachTheGame) {
       auto* window = qobject_cast<ui::ZQDEFENSE*>(w);
       if (window == nullptr || !window->isVisible()) continue;
       shown = true;
-      QWidget* viewport = window->DefenseMatchupList->viewport();
-      const QRect from = window->DefenseMatchupList->visualItemRect(window->DefenseMatchupList->item(0));
-      const QRect to = window->DefenseMatchupList->visualItemRect(window->DefenseMatchupList->item(1));
-      Mouse(viewport, from.center(), QEvent::MouseButtonPress);
-      Mouse(viewport, to.center(), QEvent::MouseButtonRelease);
-      firstRow = window->DefenseMatchupList->item(0)->text();
-      secondRow = window->DefenseMatchupList->item(1)->text();
-      PressCell(window->Grid, 1, 11);  // "2xIn" of the opposing point guard
-      doubleCell = QString::fromStdString(window->Grid->TextMatrix(1, 11));
+      auto* defenders = Find<QListWidget>(*window, "DefenseMatchupList");
+      Drag(defenders, 0, 1);
+      firstRow = defenders->item(0)->text();
+      secondRow = defenders->item(1)->text();
+      auto* grid = Find<platform::FlexGrid>(*window, "Grid");
+      PressCell(grid, 1, 11);  // "2xIn" of the opposing point guard
+      doubleCell = QString::fromStdString(grid->TextMatrix(1, 11));
       doubleBeforeOk = p.session.flow.DoubleTeamInsideCopy[2][Ix(opponentStar)];
-      window->LastShotCheck->setChecked(true);
-      window->Command1->click();
+      Find<QCheckBox>(*window, "LastShotCheck")->setChecked(true);
+      Find<QPushButton>(*window, "Command1")->click();
     }
   });
   ui::ZQDEFENSE::ShowForGame(p);
@@ -169,32 +183,35 @@ TEST_F(DefenseWindowTest, CoverageAndOwnPlayerGridsActAtOnce) {
   PossessionState& ps = p.session.possession;
   ui::ZQDEFENSE window(p);
   window.show();
-  EXPECT_EQ(window.Grid->TextMatrix(0, 8), "In");
-  EXPECT_EQ(window.Grid->TextMatrix(3, 0), "F");
-  Choose(window.ThreeList, "Deny");
-  Choose(window.DoubleOutList, "Double All");
+  auto* grid = Find<platform::FlexGrid>(window, "Grid");
+  EXPECT_EQ(grid->TextMatrix(0, 8), "In");
+  EXPECT_EQ(grid->TextMatrix(3, 0), "F");
+  Choose(Find<QComboBox>(window, "ThreeList"), "Deny");
+  Choose(Find<QComboBox>(window, "DoubleOutList"), "Double All");
   for (int i = 1; i <= 30; ++i) {
     EXPECT_EQ(ps.CoverageThree[2][Ix(i)], 5);  // also players no row shows
     EXPECT_EQ(ps.DoubleTeamOutside[2][Ix(i)], 1);
   }
   EXPECT_EQ(ps.CoverageThree[1][Ix(own)], 0);
-  EXPECT_EQ(window.Grid->TextMatrix(3, 10), "Deny");
-  EXPECT_EQ(window.Grid->TextMatrix(3, 12), "Yes");
-  window.Command4->click();  // "Clear Defense"
+  EXPECT_EQ(grid->TextMatrix(3, 10), "Deny");
+  EXPECT_EQ(grid->TextMatrix(3, 12), "Yes");
+  Find<QPushButton>(window, "Command4")->click();  // "Clear Defense"
   EXPECT_EQ(ps.CoverageThree[2][Ix(opponent)], 3);
   EXPECT_EQ(ps.DoubleTeamOutside[2][Ix(opponent)], 0);
-  EXPECT_EQ(window.Grid->TextMatrix(3, 10), "--------");
-  EXPECT_EQ(window.Grid->TextMatrix(3, 12), "----");
+  EXPECT_EQ(grid->TextMatrix(3, 10), "--------");
+  EXPECT_EQ(grid->TextMatrix(3, 12), "----");
 
-  PressCell(window.OffenseGrid, 2, 2);
+  auto* offense = Find<platform::FlexGrid>(window, "OffenseGrid");
+  auto* safe = Find<platform::FlexGrid>(window, "SafeGrid");
+  PressCell(offense, 2, 2);
   EXPECT_EQ(p.session.flow.OffenseUsage[1][Ix(own)], 1);
-  EXPECT_EQ(window.OffenseGrid->TextMatrix(2, 2), "Inside");
-  PressCell(window.SafeGrid, 2, 1);
+  EXPECT_EQ(offense->TextMatrix(2, 2), "Inside");
+  PressCell(safe, 2, 1);
   EXPECT_EQ(ps.ShooterSafe[1][Ix(own)], 1);
-  EXPECT_EQ(window.SafeGrid->TextMatrix(2, 1), "Safe");
-  Choose(window.GlobalOffenseList, "Outside");
+  EXPECT_EQ(safe->TextMatrix(2, 1), "Safe");
+  Choose(Find<QComboBox>(window, "GlobalOffenseList"), "Outside");
   EXPECT_EQ(p.session.flow.OffenseUsage[1][Ix(own)], 2);
-  EXPECT_EQ(window.OffenseGrid->TextMatrix(2, 2), "Outside");
+  EXPECT_EQ(offense->TextMatrix(2, 2), "Outside");
 }
 
 TEST_F(DefenseWindowTest, AZoneMatchesBySlotAndLocksTheDefenderList) {
@@ -203,20 +220,17 @@ TEST_F(DefenseWindowTest, AZoneMatchesBySlotAndLocksTheDefenderList) {
   std::swap(g.DefenseMatchups[1][1], g.DefenseMatchups[1][4]);
   ui::ZQDEFENSE window(p);
   window.show();
-  EXPECT_TRUE(window.DefenseMatchupList->isEnabled());
-  EXPECT_TRUE(window.DefenseMatchupList->item(0)->text().endsWith("*"));
-  Choose(window.TypeList, "2-3 Zone");
+  auto* defenders = Find<QListWidget>(window, "DefenseMatchupList");
+  EXPECT_TRUE(defenders->isEnabled());
+  EXPECT_TRUE(defenders->item(0)->text().endsWith("*"));
+  Choose(Find<QComboBox>(window, "TypeList"), "2-3 Zone");
   EXPECT_EQ(g.DefenseType[1], 2);
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(g.DefenseMatchups[1][Ix(k)], k);
-  EXPECT_FALSE(window.DefenseMatchupList->isEnabled());
-  EXPECT_FALSE(window.ComputerSuggestMatchupsCommand->isEnabled());
-  EXPECT_TRUE(window.MatchByPositionCommand->isEnabled());
-  EXPECT_FALSE(window.DefenseMatchupList->item(0)->text().endsWith("*"));
-  QWidget* viewport = window.DefenseMatchupList->viewport();
-  Mouse(viewport, window.DefenseMatchupList->visualItemRect(window.DefenseMatchupList->item(0)).center(),
-        QEvent::MouseButtonPress);
-  Mouse(viewport, window.DefenseMatchupList->visualItemRect(window.DefenseMatchupList->item(2)).center(),
-        QEvent::MouseButtonRelease);
+  EXPECT_FALSE(defenders->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(window, "ComputerSuggestMatchupsCommand")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>(window, "MatchByPositionCommand")->isEnabled());
+  EXPECT_FALSE(defenders->item(0)->text().endsWith("*"));
+  Drag(defenders, 0, 2);  // the locked list takes no drag
   EXPECT_EQ(g.DefenseMatchups[1][1], 1);
   EXPECT_EQ(g.DefenseMatchups[1][3], 3);
 }

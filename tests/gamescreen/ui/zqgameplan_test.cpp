@@ -26,6 +26,14 @@
 
 namespace {
 
+// The window's control of that object name.
+template <class T>
+T* Find(const QWidget& window, const char* name) {
+  T* control = window.findChild<T*>(name);
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+
 using fixture_league::FixtureLeagueTest;
 
 // Runs `act` on the visible window of type W once the event loop turns (inside its modal showing).
@@ -67,12 +75,15 @@ TEST_F(GamePlanWindowTest, APlanEditedForAnOpponentIsReadBackFromTheGamePlanFile
   int colours = 0;
   WhenShown<ui::ZQGAMEPLAN>([&](ui::ZQGAMEPLAN& window) {
     title = window.windowTitle();
-    EXPECT_EQ(window.Frame2->title(), "Game Plan vs All Opponents");
-    EXPECT_EQ(window.Grid->Rows(), 0);
+    auto* frame = Find<QGroupBox>(window, "Frame2");
+    auto* plans = Find<QListWidget>(window, "GamePlanList");
+    auto* grid = Find<platform::FlexGrid>(window, "Grid");
+    EXPECT_EQ(frame->title(), "Game Plan vs All Opponents");
+    EXPECT_EQ(grid->Rows(), 0);
     // The chooser opens modally over the window: the plan's own team is refused, then team 3 chosen.
     WhenShown<ui::ZqGamePlanTeamChoose>([&](ui::ZqGamePlanTeamChoose& chooser) {
       chooserCaption = chooser.windowTitle();
-      QListWidget* teams = chooser.TeamList;
+      QListWidget* teams = Find<QListWidget>(chooser, "TeamList");
       auto entryOf = [teams](const std::string& name) {
         for (int i = 1; i < teams->count(); ++i)
           if (teams->item(i)->text().trimmed().toStdString() == name) return teams->item(i);
@@ -83,21 +94,21 @@ TEST_F(GamePlanWindowTest, APlanEditedForAnOpponentIsReadBackFromTheGamePlanFile
                        prompts().Messages() == std::vector<std::string>{"Please choose a different team!"};
       emit teams->itemDoubleClicked(entryOf(opponentName));
     });
-    emit window.GamePlanList->itemDoubleClicked(window.GamePlanList->item(kPlan));
-    frameCaption = window.Frame2->title();
-    planItem = window.GamePlanList->item(kPlan)->text();
-    ASSERT_GT(window.Grid->Rows(), 1);
-    firstPlayer = QString::fromStdString(window.Grid->TextMatrix(1, 1));
-    PressCell(window.Grid, 1, 7);  // "In": from "Normal" (an empty cell) to "Tight"
-    coverCell = QString::fromStdString(window.Grid->TextMatrix(1, 7));
-    window.OffScroll[14]->setValue(4);           // "Double"
-    window.OverallPaceList->setCurrentIndex(3);  // "Fast"
+    emit plans->itemDoubleClicked(plans->item(kPlan));
+    frameCaption = frame->title();
+    planItem = plans->item(kPlan)->text();
+    ASSERT_GT(grid->Rows(), 1);
+    firstPlayer = QString::fromStdString(grid->TextMatrix(1, 1));
+    PressCell(grid, 1, 7);  // "In": from "Normal" (an empty cell) to "Tight"
+    coverCell = QString::fromStdString(grid->TextMatrix(1, 7));
+    Find<QScrollBar>(window, "OffScroll_14")->setValue(4);           // "Double"
+    Find<QComboBox>(window, "OverallPaceList")->setCurrentIndex(3);  // "Fast"
     const QImage image = window.grab().toImage();
     QSet<QRgb> seen;
     for (int y = 0; y < image.height(); y += 4)
       for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
     colours = static_cast<int>(seen.size());
-    window.Command1->click();
+    Find<QPushButton>(window, "Command1")->click();
   });
   ZQROSTER::GamePlanMenu2_Click(p, [this] { ui::ZQGAMEPLAN::ShowFor(p); });
 
@@ -132,11 +143,12 @@ TEST_F(GamePlanWindowTest, APlanEditedForAnOpponentIsReadBackFromTheGamePlanFile
 TEST_F(GamePlanWindowTest, TheGeneralPlanKeepsItsOpponentAndAGameLocksThePlanList) {
   ui::ZQGAMEPLAN window(p);
   window.show();
-  EXPECT_TRUE(window.GamePlanList->isEnabled());
-  ASSERT_EQ(window.GamePlanList->count(), 11);
-  EXPECT_EQ(window.GamePlanList->item(0)->text(), " General Game Plan");
-  EXPECT_TRUE(window.GamePlanList->item(10)->text().startsWith("#10 vs "));
-  emit window.GamePlanList->itemDoubleClicked(window.GamePlanList->item(0));
+  auto* list = Find<QListWidget>(window, "GamePlanList");
+  EXPECT_TRUE(list->isEnabled());
+  ASSERT_EQ(list->count(), 11);
+  EXPECT_EQ(list->item(0)->text(), " General Game Plan");
+  EXPECT_TRUE(list->item(10)->text().startsWith("#10 vs "));
+  emit list->itemDoubleClicked(list->item(0));
   EXPECT_EQ(prompts().Messages(), std::vector<std::string>{"You can't change the team for this gameplan!"});
   EXPECT_EQ(window.TeamChoose, nullptr);
   // The chooser names the plan it was opened for at every showing; Cancel changes nothing.
@@ -146,10 +158,10 @@ TEST_F(GamePlanWindowTest, TheGeneralPlanKeepsItsOpponentAndAGameLocksThePlanLis
   for (int plan : {2, 7}) {
     WhenShown<ui::ZqGamePlanTeamChoose>([&](ui::ZqGamePlanTeamChoose& chooser) {
       captions << chooser.windowTitle();
-      EXPECT_EQ(chooser.TeamList->item(0)->text(), "No specific team");
-      chooser.Command1->click();
+      EXPECT_EQ(Find<QListWidget>(chooser, "TeamList")->item(0)->text(), "No specific team");
+      Find<QPushButton>(chooser, "Command1")->click();
     });
-    emit window.GamePlanList->itemDoubleClicked(window.GamePlanList->item(plan));
+    emit list->itemDoubleClicked(list->item(plan));
   }
   EXPECT_EQ(captions, QStringList({"Choose Opponent For Game Plan Number 2",
                                    "Choose Opponent For Game Plan Number 7"}));
@@ -158,8 +170,8 @@ TEST_F(GamePlanWindowTest, TheGeneralPlanKeepsItsOpponentAndAGameLocksThePlanLis
   window.hide();
   p.session.flags.GameInProgress = true;
   window.show();
-  EXPECT_FALSE(window.GamePlanList->isEnabled());
-  EXPECT_FALSE(window.Command4->isEnabled());
+  EXPECT_FALSE(list->isEnabled());
+  EXPECT_FALSE(Find<QPushButton>(window, "Command4")->isEnabled());
 }
 
 }  // namespace

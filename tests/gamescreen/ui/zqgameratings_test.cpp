@@ -16,6 +16,14 @@
 
 namespace {
 
+// The window's control of that object name.
+template <class T>
+T* Find(const QWidget& window, const char* name) {
+  T* control = window.findChild<T*>(name);
+  EXPECT_NE(control, nullptr) << name;
+  return control;
+}
+
 using fixture_league::FixtureLeagueTest;
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
@@ -47,17 +55,17 @@ class RatingsWindowTest : public FixtureLeagueTest {
         auto* window = qobject_cast<ui::ZQGAMERATINGS*>(w);
         if (window == nullptr || !window->isVisible()) continue;
         EXPECT_EQ(window->windowTitle(), "Team Ratings");
-        for (int r = 0; r < window->Grid->Rows(); ++r) {
+        auto* grid = Find<platform::FlexGrid>(*window, "Grid");
+        for (int r = 0; r < grid->Rows(); ++r) {
           texts.emplace_back();
-          for (int c = 0; c < window->Grid->Cols(); ++c)
-            texts.back().push_back(window->Grid->TextMatrix(r, c));
+          for (int c = 0; c < grid->Cols(); ++c) texts.back().push_back(grid->TextMatrix(r, c));
         }
         const QImage image = window->grab().toImage();
         QSet<QRgb> seen;
         for (int y = 0; y < image.height(); y += 4)
           for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
         colours = static_cast<int>(seen.size());
-        window->Command1->click();
+        Find<QPushButton>(*window, "Command1")->click();
       }
     });
     ui::ZQGAMERATINGS::ShowForGame(p);
