@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -71,6 +72,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 platform::FlexGrid* NewGrid(QWidget* parent, const char* name, int x, int y, int w, int h) {
   auto* g = new platform::FlexGrid(parent);
   g->setObjectName(name);
+  g->verticalHeader()->setDefaultSectionSize(20);
   g->setGeometry(x, y, w, h);
   return g;
 }
@@ -175,8 +177,8 @@ ZQDEFENSE::ZQDEFENSE(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   Label(coverage, "Click grid to modify defense.", 300, 23, 250);
   Grid = NewGrid(coverage, "Grid", 10, 52, 600, 170);
 
-  QGroupBox* aggressiveness = Frame(defensive, "AggressivenessFrame", "Aggressiveness", 10, 530, 300, 108);
-  SafeGrid = NewGrid(aggressiveness, "SafeGrid", 10, 20, 280, 82);
+  QGroupBox* aggressiveness = Frame(defensive, "AggressivenessFrame", "Aggressiveness", 10, 530, 400, 108);
+  SafeGrid = NewGrid(aggressiveness, "SafeGrid", 10, 20, 380, 82);
 
   // "Offensive Strategy"
   QGroupBox* offensive = Frame(this, "OffensiveFrame", "Offensive Strategy", 660, 110, 310, 400);

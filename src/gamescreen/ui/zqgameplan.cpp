@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -79,7 +80,7 @@ ZQGAMEPLAN::ZQGAMEPLAN(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   TeamLabel = new QLabel(Frame2);
   TeamLabel->setObjectName("TeamLabel");
   TeamLabel->setTextFormat(Qt::PlainText);
-  TeamLabel->setGeometry(10, 20, 400, 30);
+  TeamLabel->setGeometry(10, 18, 400, 30);
   TeamLabel->setAutoFillBackground(true);
   QFont big = TeamLabel->font();
   big.setPointSize(14);
@@ -87,11 +88,11 @@ ZQGAMEPLAN::ZQGAMEPLAN(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   TeamLabel->setFont(big);
   LogoImage = new QLabel(Frame2);
   LogoImage->setObjectName("LogoImage");
-  LogoImage->setGeometry(700, 15, 80, 80);
+  LogoImage->setGeometry(740, 12, 40, 40);
   LogoImage->setScaledContents(true);
   CoachImage = new QLabel(Frame2);
   CoachImage->setObjectName("CoachImage");
-  CoachImage->setGeometry(795, 15, 67, 100);
+  CoachImage->setGeometry(800, 12, 60, 90);
   CoachImage->setScaledContents(true);
 
   GamePlanList = new QListWidget(Frame2);
@@ -116,34 +117,34 @@ ZQGAMEPLAN::ZQGAMEPLAN(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   auto placeBars = [this](QGroupBox* frame, const std::vector<BarPlace>& bars) {
     int y = 22;
     for (const BarPlace& b : bars) {
-      QLabel* label = Label(frame, b.label, 10, y, 85);
+      QLabel* label = Label(frame, b.label, 10, y, 80);
       if (b.tip) label->setToolTip(b.tip);
       auto* bar = new QScrollBar(Qt::Horizontal, frame);
       bar->setObjectName(QString("OffScroll_%1").arg(b.index));
       bar->setRange(0, 4);
       bar->setPageStep(1);
-      bar->setGeometry(95, y + 2, 90, 16);
+      bar->setGeometry(90, y + 2, 85, 16);
       OffScroll[static_cast<std::size_t>(b.index)] = bar;
       y += 26;
     }
     return y;
   };
   QGroupBox* offFrame =
-      Frame(Frame2, "OffAdjustmentsFrame", "Off Adjustments (least..most)", 280, 55, 195, 230);
+      Frame(Frame2, "OffAdjustmentsFrame", "Off Adjustments (least..most)", 280, 55, 185, 215);
   const int paceY = placeBars(offFrame, offense);
-  Label(offFrame, "Overall Pace", 10, paceY + 4, 85);
+  Label(offFrame, "Overall Pace", 10, paceY + 4, 80);
   OverallPaceList = Combo(offFrame, "OverallPaceList", {"Very Slow", "Slow", "Average", "Fast", "Very Fast"},
-                          95, paceY + 2, 90);
+                          90, paceY + 2, 85);
   OverallPaceList->setToolTip(" Set Team Pace Of Play To Slower Or Faster Than Real Life. ");
   QGroupBox* coverFrame =
-      Frame(Frame2, "DefCoveragesFrame", "Def Coverages (least..most)", 485, 115, 195, 170);
+      Frame(Frame2, "DefCoveragesFrame", "Def Coverages (least..most)", 475, 105, 185, 185);
   const int checkY = placeBars(coverFrame, coverages);
   ComputerMatchupCheck = new QCheckBox("Computer Set Matchups", coverFrame);
   ComputerMatchupCheck->setObjectName("ComputerMatchupCheck");
   ComputerMatchupCheck->setToolTip(" Computer Set Man Defensive Matchups ");
-  ComputerMatchupCheck->setGeometry(10, checkY + 2, 180, 22);
+  ComputerMatchupCheck->setGeometry(10, checkY + 2, 170, 22);
   QGroupBox* defFrame =
-      Frame(Frame2, "DefAdjustmentsFrame", "Def Adjustments (least..most)", 690, 115, 180, 170);
+      Frame(Frame2, "DefAdjustmentsFrame", "Def Adjustments (least..most)", 670, 105, 185, 185);
   placeBars(defFrame, defense);
 
   QGroupBox* frame9 = Frame(Frame2, "Frame9", "Specific Player Coverage vs Next Opponent", 10, 295, 860, 265);
@@ -154,6 +155,7 @@ ZQGAMEPLAN::ZQGAMEPLAN(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   Grid = new platform::FlexGrid(frame9);
   Grid->setObjectName("Grid");
   Grid->setGeometry(10, 50, 840, 205);
+  Grid->verticalHeader()->setDefaultSectionSize(20);
 
   Command2 = Button(this, "Command2", "&Computer Game Plan", 580, 584, 190);
   Command1 = Button(this, "Command1", "&Ok", 780, 584, 110);
