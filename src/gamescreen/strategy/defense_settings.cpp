@@ -50,6 +50,65 @@ int RowOf(const std::vector<ListItem>& items, int code) {
   return -1;
 }
 
+std::vector<ListItem> Items(const Program& p, StrategyList list) {
+  switch (list) {
+    case StrategyList::Type:
+      return TypeItems(p);
+    case StrategyList::Pace:
+      return PaceItems(p);
+    case StrategyList::Pressure:
+      return {{"None", 0},
+              {"Halfcourt Trap", 1},
+              {"Halfcourt Pressure", 2},
+              {"Fullcourt Trap", 3},
+              {"Fullcourt Pressure", 4}};
+    case StrategyList::Help:
+      return {{"Normal", 0}, {"Inside", 1}, {"Outside", 2}, {"Strong Inside", 3}, {"Strong Outside", 4}};
+    case StrategyList::CrashBoardsDefense:
+    case StrategyList::CrashBoardsOffense:
+      return {{"Normal", 0}, {"Strong", 1}, {"Light", 2}};
+    case StrategyList::InsideOffense:
+      return {{"0 Players", 0}, {"0-1 Players", 1}, {"1 Player", 2}, {"1-2 Players", 3}, {"2 Players", 4}};
+  }
+  return {};
+}
+
+namespace {
+
+// The setting a list stores into, for one side.
+template <class P>
+auto& Setting(P& p, std::size_t s, StrategyList list) {
+  switch (list) {
+    case StrategyList::Type:
+      return p.session.game.DefenseType[s];
+    case StrategyList::Pressure:
+      return p.session.game.DefensePressure[s];
+    case StrategyList::Help:
+      return p.session.game.DefenseHelp[s];
+    case StrategyList::CrashBoardsDefense:
+      return p.session.coach.CrashBoardsDefense[s];
+    case StrategyList::CrashBoardsOffense:
+      return p.session.coach.CrashBoardsOffense[s];
+    case StrategyList::Pace:
+      return p.session.game.Pace[s];
+    case StrategyList::InsideOffense:
+      break;
+  }
+  return p.session.offenseSet.InsideOffense[s];
+}
+
+bool GameSide(int slotIndex) { return slotIndex == 1 || slotIndex == 2; }
+
+}  // namespace
+
+int StoredCode(const Program& p, int slotIndex, StrategyList list) {
+  return GameSide(slotIndex) ? Setting(p, Ix(slotIndex), list) : 0;
+}
+
+void StoreChoice(Program& p, int slotIndex, StrategyList list, int code) {
+  if (GameSide(slotIndex)) Setting(p, Ix(slotIndex), list) = code;
+}
+
 std::vector<std::string> QuickFoulItems(const Program& p, int slotIndex) {
   const int opposing = OpposingSide(slotIndex);
   const GameState& g = p.session.game;

@@ -28,6 +28,14 @@ std::vector<ListItem> PaceItems(const Program& p);
 // The row of `code` in `items`, -1 when it is not offered.
 int RowOf(const std::vector<ListItem>& items, int code);
 
+// The lists whose choice is stored at once into the edited side's setting.
+enum class StrategyList { Type, Pressure, Help, CrashBoardsDefense, CrashBoardsOffense, Pace, InsideOffense };
+// The items a list offers as the game stands now.
+std::vector<ListItem> Items(const Program& p, StrategyList list);
+// The side's stored value of the list's setting, and the choice of the item with `code`.
+int StoredCode(const Program& p, int slotIndex, StrategyList list);
+void StoreChoice(Program& p, int slotIndex, StrategyList list, int code);
+
 // "None", "Any Shooter", "Poor Shooter" and the poorest free-throw shooter on court of the opposing
 // side among those with more than 9 attempts, named with his ratio ("Smith .612"); " 1.000" without one.
 std::vector<std::string> QuickFoulItems(const Program& p, int slotIndex);

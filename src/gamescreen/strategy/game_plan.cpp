@@ -253,7 +253,8 @@ void ComputerMatchupsClick(Program& p, int checked) {
 void Ok(Program& p, int overallPace, int computerMatchups) {
   GamePlanRecord* g = PlanRecord(p, p.strategy.PlanTeam);
   if (!g) return;
-  g->OverallPace = static_cast<std::uint8_t>(std::clamp(overallPace, 0, 4));
+  // No row chosen (a stored pace beyond the list's items): the stored pace stays.
+  if (overallPace >= 0) g->OverallPace = static_cast<std::uint8_t>(std::min(overallPace, 4));
   g->ComputerMatchups = computerMatchups == 1 ? 1 : 0;
   g->PlanVersion = kGamePlanVersion;
 }

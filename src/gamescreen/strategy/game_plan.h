@@ -53,7 +53,8 @@ int OverallPaceRow(const Program& p);
 int ComputerMatchupsChecked(const Program& p);
 // The box's click: the team's ComputerMatchups at once.
 void ComputerMatchupsClick(Program& p, int checked);
-// Ok: the overall pace and computer matchups of PlanTeam, and the set-up marker 20.
+// Ok: the overall pace (-1, no row chosen, keeps the stored one) and computer matchups of PlanTeam, and
+// the set-up marker 20.
 void Ok(Program& p, int overallPace, int computerMatchups);
 
 }  // namespace ZQGAMEPLAN

@@ -153,3 +153,32 @@ TEST(DefenseOk, InFastModeTakesNoCopies) {
   ASSERT_TRUE(ZQDEFENSE::Ok(p, 1, {}));
   EXPECT_EQ(p.session.flow.CoverageThreeCopy[2][Ix(1)], 0);
 }
+
+// Each list stores the chosen item's code into the edited side's own setting, and reads it back there.
+TEST(DefenseListChoices, StoreIntoTheEditedSidesSetting) {
+  using ZQDEFENSE::StrategyList;
+  Program p = League();
+  ZQDEFENSE::StoreChoice(p, 2, StrategyList::Type, 3);
+  ZQDEFENSE::StoreChoice(p, 2, StrategyList::Pressure, 4);
+  ZQDEFENSE::StoreChoice(p, 2, StrategyList::Help, 3);
+  ZQDEFENSE::StoreChoice(p, 2, StrategyList::CrashBoardsDefense, 2);
+  ZQDEFENSE::StoreChoice(p, 2, StrategyList::CrashBoardsOffense, 1);
+  ZQDEFENSE::StoreChoice(p, 2, StrategyList::Pace, 6);
+  ZQDEFENSE::StoreChoice(p, 2, StrategyList::InsideOffense, 4);
+  ZQDEFENSE::StoreChoice(p, 0, StrategyList::Pace, 5);  // no game side: nothing stored
+  const GameState& g = p.session.game;
+  EXPECT_EQ(g.DefenseType[2], 3);
+  EXPECT_EQ(g.DefensePressure[2], 4);
+  EXPECT_EQ(g.DefenseHelp[2], 3);
+  EXPECT_EQ(p.session.coach.CrashBoardsDefense[2], 2);
+  EXPECT_EQ(p.session.coach.CrashBoardsOffense[2], 1);
+  EXPECT_EQ(g.Pace[2], 6);
+  EXPECT_EQ(p.session.offenseSet.InsideOffense[2], 4);
+  EXPECT_EQ(g.Pace[1], 0);
+  EXPECT_EQ(ZQDEFENSE::StoredCode(p, 2, StrategyList::InsideOffense), 4);
+  EXPECT_EQ(Texts(ZQDEFENSE::Items(p, StrategyList::Pressure)),
+            (std::vector<std::string>{"None", "Halfcourt Trap", "Halfcourt Pressure", "Fullcourt Trap",
+                                      "Fullcourt Pressure"}));
+  EXPECT_EQ(Texts(ZQDEFENSE::Items(p, StrategyList::InsideOffense)),
+            (std::vector<std::string>{"0 Players", "0-1 Players", "1 Player", "1-2 Players", "2 Players"}));
+}

@@ -132,6 +132,10 @@ TEST(GamePlanWindow, DefaultUsageClearAndOkChangeTheShownPlanOrTheTeam) {
   EXPECT_EQ(g.OverallPace, 4);
   EXPECT_EQ(g.ComputerMatchups, 1);
   EXPECT_EQ(g.PlanVersion, 20);
+  g.OverallPace = 7;  // beyond the list: no row shows it, and Ok without a row keeps it
+  EXPECT_EQ(ZQGAMEPLAN::OverallPaceRow(f.p), -1);
+  ZQGAMEPLAN::Ok(f.p, -1, 0);
+  EXPECT_EQ(g.OverallPace, 7);
 }
 
 TEST(GamePlanWindow, TheGeneralPlanKeepsItsOpponent) {
