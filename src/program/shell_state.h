@@ -31,6 +31,4 @@ struct ShellState {
   std::function<void()> RepaintDashboard;
   // Reports: the key of the report in the report file ("GAMEPLAN", "SCOUT", ...), cleared once shown.
   std::string ReportType;
-  // The game-plan window: the plan slot 0..10 it edits (0 = the general plan).
-  std::int16_t EditedPlanSlot = 0;
 };

@@ -160,7 +160,7 @@ void ScoutingReportMenu_Click(Program& p) {
 void GamePlanMenu2_Click(Program& p, const std::function<void()>& showWindow) {
   TeamSlots& ts = p.teamSlots;
   const int team = ts.CurrentTeam;
-  p.shell.EditedPlanSlot = 0;
+  p.strategy.CurrentPlan = 0;
   if (showWindow) showWindow();
   ts.CurrentTeam = team;
   // Team 0 has a plan in memory but no record in the file (records are numbered from 1).
