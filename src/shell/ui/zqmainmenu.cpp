@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSplashScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -279,9 +280,9 @@ void ZQMAINMENU::BuildControls() {
     b->setEnabled(::ZQMAINMENU::CommandAvailable(p_, b->objectName().toStdString()));
 
   // The splash panel, hidden until the loading ends.
-  SplashPicture = new QFrame(form_);
+  SplashPicture = new QSplashScreen();
+  SplashPicture->setParent(this, SplashPicture->windowFlags());
   SplashPicture->setObjectName("SplashPicture");
-  SplashPicture->setStyleSheet("#SplashPicture { background-color: rgb(0, 0, 0); }");
   SplashPicture->installEventFilter(this);
   SplashPicture->hide();
   SplashVLTImage = NewLabel(SplashPicture, "SplashVLTImage");
@@ -482,7 +483,8 @@ void ZQMAINMENU::PaintNews() {
   const ::ZQMAINMENU::Box placed =
       ::ZQMAINMENU::PlaceSplashPanel(::ZQMAINMENU::PixelsToTwips(form_->width()),
                                      ::ZQMAINMENU::PixelsToTwips(form_->height()), panel.width, panel.height);
-  SplashPicture->move(::ZQMAINMENU::ToPixels(placed).left, ::ZQMAINMENU::ToPixels(placed).top);
+  SplashPicture->move(
+      form_->mapToGlobal(QPoint(::ZQMAINMENU::ToPixels(placed).left, ::ZQMAINMENU::ToPixels(placed).top)));
   LoadingLeagueLabel->hide();
   unsetCursor();
   if (::ZQMAINMENU::NewsPaintBlocked(p_)) return;
@@ -670,7 +672,12 @@ void ZQMAINMENU::LoadSplashScreen() {
       ::ZQMAINMENU::PixelsToTwips(p_.prompts->ScreenWidth()), ::ZQMAINMENU::PixelsToTwips(form_->width()),
       ::ZQMAINMENU::PixelsToTwips(form_->height()), ::ZQMAINMENU::PixelsToTwips(SplashLoadingLabel->width()),
       ::ZQMAINMENU::PixelsToTwips(SplashLoadingLabel->height()));
-  SetGeometry(SplashPicture, layout.panel);
+  // The panel is black behind its photos, and lies over the window's client area.
+  const ::ZQMAINMENU::PixelBox panel = ::ZQMAINMENU::ToPixels(layout.panel);
+  QPixmap black(std::max(panel.width, 1), std::max(panel.height, 1));
+  black.fill(Qt::black);
+  SplashPicture->setPixmap(black);
+  SplashPicture->move(form_->mapToGlobal(QPoint(panel.left, panel.top)));
   SetGeometry(SplashVLTImage, layout.logo);
   PaintProductLogo(SplashVLTImage);
   SetGeometry(MainMenuShape[0], layout.frame);

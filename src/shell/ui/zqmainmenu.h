@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QSplashScreen;
 class QWindow;
 struct Program;
 
@@ -116,8 +117,8 @@ class ZQMAINMENU : public QMainWindow {
   QLabel* VeltroImage = nullptr;   // the product logo, with its frame
   QFrame* VeltroImageShape = nullptr;
 
-  // The splash panel.
-  QFrame* SplashPicture = nullptr;
+  // The splash panel: a splash screen over the window, closed shortly after the first complete paint.
+  QSplashScreen* SplashPicture = nullptr;
   QLabel* SplashVLTImage = nullptr;
   std::vector<QFrame*> MainMenuShape;  // element 0 frames the logo
   QLabel* SplashLoadingLabel = nullptr;

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplashScreen>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
