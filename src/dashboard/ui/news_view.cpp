@@ -71,17 +71,19 @@ QRect NewsView::LabelRect(const QString& name) const {
   return l.Visible ? RectOf(l) : QRect();
 }
 
+QPixmap LoadDashboardPicture(const std::string& path) {
+  // Only a file small enough, of a size the reader can tell, is decoded.
+  if (path.empty() || base::FileLength(path) > ::ZQMAINMENU::kLargestLogoBytes) return {};
+  QImageReader reader(QString::fromStdString(path));
+  const QSize size = reader.size();
+  if (!size.isValid() || size.width() > kLargestLogoSide || size.height() > kLargestLogoSide) return {};
+  return QPixmap::fromImageReader(&reader);
+}
+
 QPixmap NewsView::Logo(const std::string& path) const {
   const QString key = QString::fromStdString(path);
   if (auto it = logos_.constFind(key); it != logos_.constEnd()) return *it;
-  QPixmap picture;
-  // Only a file small enough, of a size the reader can tell, is decoded.
-  if (base::FileLength(path) <= ::ZQMAINMENU::kLargestLogoBytes) {
-    QImageReader reader(key);
-    const QSize size = reader.size();
-    if (size.isValid() && size.width() <= kLargestLogoSide && size.height() <= kLargestLogoSide)
-      picture = QPixmap::fromImageReader(&reader);
-  }
+  const QPixmap picture = LoadDashboardPicture(path);
   logos_.insert(key, picture);
   return picture;
 }

@@ -8,10 +8,15 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 struct NewsLabels;
 
 namespace ui {
+
+// The picture of a logo file the dashboard's helpers accepted: null when it is too large or cannot be
+// decoded.
+QPixmap LoadDashboardPicture(const std::string& path);
 
 class NewsView : public QWidget {
   Q_OBJECT

@@ -26,6 +26,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "dashboard/game_lists.h"
+#include "dashboard/images.h"
 #include "dashboard/news_frame.h"
 #include "dashboard/ui/news_view.h"
 #include "exchange/folders/folder_maintenance.h"
@@ -490,7 +491,12 @@ void ZQMAINMENU::PaintNews() {
   if (::ZQMAINMENU::NewsPaintBlocked(p_)) return;
   setCursor(Qt::WaitCursor);
   try {
+    // The league label just right of its mark.
+    CurrentLabel->move(
+        ActionImageShape->x() + static_cast<int>(std::lround(1.01 * ActionImageShape->width())),
+        ActionImageShape->y());
     const ::ZQMAINMENU::NewsFrame frame = ::ZQMAINMENU::PrepareNews(p_);
+    DisplayLeagueLogo();
     ShowNewsFrame(frame);
     ::ZQMAINMENU::RunNewsPanel(p_, frame);
 
@@ -514,6 +520,9 @@ void ZQMAINMENU::PaintNews() {
       RecentGamesGrid->show();
       UpcomingGamesGrid->show();
     }
+    for (QLabel* picture : {ScoringLeaderImage, ReboundingLeaderImage, AssistsLeaderImage, StealsLeaderImage,
+                            BlocksLeaderImage, TeamImage})
+      picture->hide();
     ::ZQMAINMENU::RunNewsView(p_, LeaderPictureList->currentText().toStdString());
   } catch (const base::FileError& e) {
     // A league file that cannot be read ends the paint where it stands.
@@ -577,6 +586,48 @@ void ZQMAINMENU::BuildDashboard() {
   PlayoffBracketsCommand->setObjectName("PlayoffBracketsCommand");
   PlayoffBracketsCommand->setGeometry(220, 10, 120, 24);
   PlayoffBracketsCommand->hide();
+
+  ActionImageShape = new QFrame(form_);
+  ActionImageShape->setObjectName("ActionImageShape");
+  ActionImageShape->setStyleSheet("border: 1px solid rgb(255, 128, 0); border-radius: 4px;");
+  ActionImageShape->setGeometry(44, 726, 26, 26);
+  LeagueLogoImage = NewLabel(form_, "LeagueLogoImage");
+  LeagueLogoImage->setScaledContents(true);
+  LeagueLogoImage->hide();
+  TeamImage = NewLabel(LeaderPicture, "TeamImage");
+  TeamImage->setScaledContents(true);
+  TeamImage->hide();
+}
+
+void ZQMAINMENU::DisplayCoachImage() {}
+
+void ZQMAINMENU::DisplayUniformImage() {}
+
+void ZQMAINMENU::DisplayLeagueLogo() {
+  LeagueLogoImage->hide();
+  const ::ZQMAINMENU::ImagePlace place = ::ZQMAINMENU::LeagueLogoPlace(
+      {static_cast<std::int32_t>(::ZQMAINMENU::PixelsToTwips(ActionImageShape->x())),
+       static_cast<std::int32_t>(::ZQMAINMENU::PixelsToTwips(ActionImageShape->y())),
+       static_cast<std::int32_t>(::ZQMAINMENU::PixelsToTwips(ActionImageShape->width())),
+       static_cast<std::int32_t>(::ZQMAINMENU::PixelsToTwips(ActionImageShape->height()))});
+  SetGeometry(LeagueLogoImage, {static_cast<double>(place.Left), static_cast<double>(place.Top),
+                                static_cast<double>(place.Width), static_cast<double>(place.Height)});
+  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::LeagueLogoPath(p_));
+  LeagueLogoImage->setPixmap(logo);
+  LeagueLogoImage->setVisible(!logo.isNull());
+}
+
+void ZQMAINMENU::DisplayLogo() {
+  TeamImage->hide();
+  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::TeamLogoPath(p_, p_.teamSlots.CurrentTeam));
+  TeamImage->setPixmap(logo);
+  TeamImage->setVisible(!logo.isNull());
+  // Sized and placed whether shown or not: near the view area's right edge, above the view list.
+  const ::ZQMAINMENU::ImagePlace place =
+      ::ZQMAINMENU::TeamLogoPlace(::ZQMAINMENU::PixelsToTwips(LeaderPicture->width()),
+                                  ::ZQMAINMENU::PixelsToTwips(LeaderPictureList->y()));
+  SetGeometry(TeamImage, {static_cast<double>(place.Left), static_cast<double>(place.Top),
+                          static_cast<double>(place.Width), static_cast<double>(place.Height)});
 }
 
 void ZQMAINMENU::ShowNewsFrame(const ::ZQMAINMENU::NewsFrame& frame) {

@@ -62,6 +62,13 @@ class ZQMAINMENU : public QMainWindow {
   void LeaderPictureList_Click(int index);
   void StandingsScroll_Change(int value);
 
+  // The dashboard's pictures: the league logo left of ActionImageShape, the current team's logo in the
+  // view area; the coach and uniform pictures change nothing.
+  void DisplayCoachImage();
+  void DisplayLogo();
+  void DisplayUniformImage();
+  void DisplayLeagueLogo();
+
   // The splash panel with random player photos; LoadOneSplashPicture fills one photo slot from a file
   // of the photo folder.
   void LoadSplashScreen();
@@ -105,6 +112,9 @@ class ZQMAINMENU : public QMainWindow {
   QFrame* SeasonModeLabelShape = nullptr;
   QLabel* AlternateRealityModeLabel = nullptr;
   QPushButton* PlayoffBracketsCommand = nullptr;
+  QFrame* ActionImageShape = nullptr;  // the league label's mark; the league logo stands left of it
+  QLabel* LeagueLogoImage = nullptr;
+  QLabel* TeamImage = nullptr;  // the current team's logo in the view area
   QLabel* ScoringLeaderImage = nullptr;
   QLabel* ReboundingLeaderImage = nullptr;
   QLabel* AssistsLeaderImage = nullptr;

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,6 +158,42 @@ TEST_F(DashboardWindowTest, AChosenViewIsSavedAndTheNextPaintRestoresIt) {
   window->PaintNews();
   EXPECT_EQ(list->currentText(), "Scoring");
   EXPECT_EQ(p->dashboard.ViewListRestoring, 0);
+}
+
+TEST_F(DashboardWindowTest, TheLeagueAndTeamLogosShowWhenTheirFilesDecode) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(QString::fromStdString(p->folders.LogoFolder + "LeagueLogo.jpg"), "JPG"));
+  ASSERT_TRUE(picture.save(QString::fromStdString(p->folders.LogoFolder + "Team3.bmp"), "BMP"));
+  window->PaintNews();
+  QLabel* league = window->LeagueLogoImage;
+  EXPECT_FALSE(league->isHidden());
+  EXPECT_FALSE(league->pixmap().isNull());
+  // A square as tall as the league label's mark, a fifth of its width left of it.
+  const QRect shape = window->ActionImageShape->geometry();
+  EXPECT_EQ(league->height(), shape.height());
+  EXPECT_EQ(league->width(), shape.height());
+  EXPECT_NEAR(league->x(), shape.x() - 1.2 * shape.height(), 1);
+  EXPECT_EQ(league->y(), shape.y());
+
+  // A file that does not decode leaves the logo hidden.
+  std::ofstream(p->folders.LogoFolder + "LeagueLogo.jpg", std::ios::trunc) << std::string(200, 'x');
+  window->PaintNews();
+  EXPECT_TRUE(league->isHidden());
+
+  // The team logo, sized and placed whether shown or not.
+  p->league.Teams[3].LogoFile.set("team3.BMP");
+  p->teamSlots.CurrentTeam = 3;
+  window->DisplayLogo();
+  QLabel* team = window->TeamImage;
+  EXPECT_FALSE(team->isHidden());
+  const int side = static_cast<int>(std::lround(0.12 * window->LeaderPicture->width()));
+  EXPECT_NEAR(team->width(), side, 1);
+  EXPECT_EQ(team->width(), team->height());
+  p->league.Teams[3].LogoFile.set(" Team3.bmp");
+  window->DisplayLogo();
+  EXPECT_TRUE(team->isHidden());
+  EXPECT_NEAR(team->width(), side, 1);
 }
 
 }  // namespace
