@@ -578,6 +578,7 @@ void ZQMAINMENU::BuildDashboard() {
   SeasonModeLabel->setTextFormat(Qt::PlainText);
   SeasonModeLabel->setAlignment(Qt::AlignCenter);
   SeasonModeLabel->setGeometry(10, 10, 200, 36);
+  SeasonModeLabel->installEventFilter(this);
   AlternateRealityModeLabel = NewLabel(LeaderPicture, "AlternateRealityModeLabel", " Alternate Reality ");
   AlternateRealityModeLabel->setStyleSheet("color: rgb(255, 255, 0); background: transparent;");
   AlternateRealityModeLabel->setGeometry(10, 50, 200, 16);
@@ -704,6 +705,14 @@ void ZQMAINMENU::Slab_Click(int index) {
 
 void ZQMAINMENU::LeaderPicture_Click() { PaintNews(); }
 
+void ZQMAINMENU::SeasonModeLabel_Click() {
+  // Between the league and its playoff module, as the menu switches; then the dashboard anew.
+  Menu->runCommand("SwtchToPlayoffsMenu");
+  p_.shell.NewsRefresh = true;
+  SetNews();
+  PaintNews();
+}
+
 void ZQMAINMENU::LeaderPictureList_Click(int index) {
   if (::ZQMAINMENU::LeaderPictureList_Click(p_, index)) PaintNews();
 }
@@ -792,6 +801,8 @@ bool ZQMAINMENU::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && !MainCommand.empty()) LayOutMainCommandRow();
   } else if (watched == LeaderPicture && event->type() == QEvent::MouseButtonRelease) {
     LeaderPicture_Click();
+  } else if (watched == SeasonModeLabel && event->type() == QEvent::MouseButtonRelease) {
+    SeasonModeLabel_Click();
   } else if (watched == SplashPicture && event->type() == QEvent::MouseButtonPress) {
     SplashPicture->hide();
     return true;

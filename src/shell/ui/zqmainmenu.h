@@ -59,6 +59,7 @@ class ZQMAINMENU : public QMainWindow {
   void Llab_Click(int index);
   void Slab_Click(int index);
   void LeaderPicture_Click();
+  void SeasonModeLabel_Click();
   void LeaderPictureList_Click(int index);
   void StandingsScroll_Change(int value);
 

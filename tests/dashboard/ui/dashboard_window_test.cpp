@@ -196,4 +196,31 @@ TEST_F(DashboardWindowTest, TheLeagueAndTeamLogosShowWhenTheirFilesDecode) {
   EXPECT_NEAR(team->width(), side, 1);
 }
 
+TEST_F(DashboardWindowTest, TheSeasonModeLabelSwitchesModesAsTheMenuDoes) {
+  p->shell.NewsRefresh = false;
+  Click(window->SeasonModeLabel, {5, 5});
+  // The switch asks about the unplayed game and, answered no, stays; the dashboard is refreshed anew.
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown.back().text, "There are unplayed games on the schedule. Continue?");
+  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "2016\nRegular Season");
+}
+
+TEST_F(DashboardWindowTest, ABlockedPaintOnlyPlacesTheSplash) {
+  p->league.LeagueRules.LeagueName.set("Renamed League");
+  ZQLOAD::SaveRules(*p);
+  for (int pass = 0; pass < 2; ++pass) {
+    p->shell.DashboardPaintBlocked = pass == 0 ? 1 : 0;
+    p->session.flags.GameInProgress = pass == 1;
+    p->shell.NewsRefresh = true;
+    window->PaintNews();
+    EXPECT_TRUE(p->shell.NewsRefresh);
+    EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "2016\nRegular Season");
+  }
+  p->session.flags.GameInProgress = false;
+  window->PaintNews();
+  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "Renamed League\nRegular Season");
+}
+
 }  // namespace
