@@ -156,7 +156,10 @@ bool NewsView::event(QEvent* event) {
     if (ParseName(name, view, index)) {
       const NewsLabel& l = (view ? news_.Llab : news_.Slab)[static_cast<std::size_t>(index)];
       if (!l.ToolTip.empty()) {
-        QToolTip::showText(help->globalPos(), QString::fromStdString(l.ToolTip), this, LabelRect(name));
+        // Tooltips come from league data: shown as plain text.
+        const QString text = QString::fromStdString(l.ToolTip).toHtmlEscaped();
+        QToolTip::showText(help->globalPos(), "<p style='white-space:pre'>" + text + "</p>", this,
+                           LabelRect(name));
         return true;
       }
     }
