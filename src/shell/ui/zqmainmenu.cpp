@@ -1,25 +1,37 @@
 #include "shell/ui/zqmainmenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSplashScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/game_lists.h"
+#include "dashboard/images.h"
+#include "dashboard/news_frame.h"
+#include "dashboard/ui/news_view.h"
 #include "exchange/folders/folder_maintenance.h"
 #include "exchange/folders/season_install.h"
+#include "platform/flex_grid.h"
 #include "program/program.h"
 #include "reports/ui/viewer_report_windows.h"
 #include "shell/main_commands.h"
@@ -43,6 +55,8 @@ constexpr QRect kLeaderPicture{920, 46, 350, 600};
 constexpr int kMainCommandHeight = 33;
 constexpr QSize kLogoSize{240, 59};
 constexpr int kLabelHeight = 15;
+// The splash stays up this long after the first complete paint, so that the dashboard draws under it.
+constexpr int kSplashCloseMs = 200;
 // Controls put off screen lie at -9999 twips.
 constexpr double kOffScreen = -9999;
 
@@ -145,7 +159,6 @@ void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
 
   SplashPlayerImage[0]->hide();
   PlayerPhotoShape[0]->hide();
-  for (int i = 1; i <= 36; ++i) DivisionLeaderImage[i]->clear();
   PutOffScreen(EndCommand);
   CurrentLabel->hide();
   BuildMainCommandRow();
@@ -205,9 +218,6 @@ void ZQMAINMENU::BuildControls() {
   };
   labelArray(StandingsLabel, "StandingsLabel", NewsPicture, 100);
   StandingsLabel[1]->show();
-  labelArray(Slab, "Slab", NewsPicture, 500);
-  labelArray(Llab, "Llab", NewsPicture, 500);
-  labelArray(DivisionLeaderImage, "DivisionLeaderImage", NewsPicture, 36);
   labelArray(LeadersLabel, "LeadersLabel", LeaderPicture, 100);
   for (int k = 1; k <= 100; ++k) LeadersLabel[k]->move(5, 30);
 
@@ -224,6 +234,8 @@ void ZQMAINMENU::BuildControls() {
   AssistsLeaderImage->setObjectName("AssistsLeaderImage");
   StealsLeaderImage->setObjectName("StealsLeaderImage");
   BlocksLeaderImage->setObjectName("BlocksLeaderImage");
+
+  BuildDashboard();
 
   LoadingLeagueLabel = NewLabel(NewsPicture, "LoadingLeagueLabel", " Loading League..");
   LoadingLeagueLabel->setStyleSheet("color: white; background: transparent;");
@@ -269,9 +281,9 @@ void ZQMAINMENU::BuildControls() {
     b->setEnabled(::ZQMAINMENU::CommandAvailable(p_, b->objectName().toStdString()));
 
   // The splash panel, hidden until the loading ends.
-  SplashPicture = new QFrame(form_);
+  SplashPicture = new QSplashScreen();
+  SplashPicture->setParent(this, SplashPicture->windowFlags());
   SplashPicture->setObjectName("SplashPicture");
-  SplashPicture->setStyleSheet("#SplashPicture { background-color: rgb(0, 0, 0); }");
   SplashPicture->installEventFilter(this);
   SplashPicture->hide();
   SplashVLTImage = NewLabel(SplashPicture, "SplashVLTImage");
@@ -460,9 +472,11 @@ void ZQMAINMENU::ShowInternetLabel() {
 }
 
 void ZQMAINMENU::SetNews() {
-  if (p_.session.flags.GameInProgress || !p_.shell.NewsRefresh) return;
-  // The league folder list and the dashboard's season aggregates are recomputed here by the dashboard,
-  // which is not built yet.
+  try {
+    ::ZQMAINMENU::SetNews(p_);
+  } catch (const base::FileError& e) {
+    p_.prompts->Message(e.what(), "Ruduvadodu");
+  }
 }
 
 void ZQMAINMENU::PaintNews() {
@@ -470,20 +484,246 @@ void ZQMAINMENU::PaintNews() {
   const ::ZQMAINMENU::Box placed =
       ::ZQMAINMENU::PlaceSplashPanel(::ZQMAINMENU::PixelsToTwips(form_->width()),
                                      ::ZQMAINMENU::PixelsToTwips(form_->height()), panel.width, panel.height);
-  SplashPicture->move(::ZQMAINMENU::ToPixels(placed).left, ::ZQMAINMENU::ToPixels(placed).top);
+  SplashPicture->move(
+      form_->mapToGlobal(QPoint(::ZQMAINMENU::ToPixels(placed).left, ::ZQMAINMENU::ToPixels(placed).top)));
   LoadingLeagueLabel->hide();
   unsetCursor();
-  if (p_.shell.DashboardPaintBlocked == 1 || p_.session.flags.GameInProgress) return;
-  // The dashboard's standings and views, the league folder list and the menu states are painted here by
-  // the dashboard, which is not built yet.
-  p_.shell.NewsRefresh = false;
-  if (!SplashPicture->isHidden()) {
-    for (int i = 0; i < 2; ++i) {
-      p_.prompts->Yield();
-      p_.prompts->SleepMs(100);
+  if (::ZQMAINMENU::NewsPaintBlocked(p_)) return;
+  setCursor(Qt::WaitCursor);
+  try {
+    // The league label just right of its mark.
+    CurrentLabel->move(
+        ActionImageShape->x() + static_cast<int>(std::lround(1.01 * ActionImageShape->width())),
+        ActionImageShape->y());
+    const ::ZQMAINMENU::NewsFrame frame = ::ZQMAINMENU::PrepareNews(p_);
+    DisplayLeagueLogo();
+    ShowNewsFrame(frame);
+    ::ZQMAINMENU::RunNewsPanel(p_, frame);
+
+    const ::ZQMAINMENU::Box scroll = TwipsOf(StandingsScroll->geometry());
+    ::ZQMAINMENU::NewsMeasures m;
+    m.NewsWidth = ::ZQMAINMENU::PixelsToTwips(NewsPicture->width());
+    m.NewsHeight = ::ZQMAINMENU::PixelsToTwips(NewsPicture->height());
+    m.ScrollTop = scroll.top;
+    m.ScrollHeight = scroll.height;
+    m.ScrollVisible = !StandingsScroll->isHidden();
+    const ::ZQMAINMENU::GameListPlacement lists = ::ZQMAINMENU::PlaceGameLists(p_, m);
+    const double width = lists.UpcomingLeft - lists.RecentLeft;
+    SetGeometry(RecentGamesGrid, {static_cast<double>(lists.RecentLeft), static_cast<double>(lists.Top),
+                                  width, static_cast<double>(lists.Height)});
+    SetGeometry(UpcomingGamesGrid,
+                {static_cast<double>(lists.UpcomingLeft), static_cast<double>(lists.Top),
+                 m.NewsWidth - lists.UpcomingLeft - lists.RecentLeft, static_cast<double>(lists.Height)});
+    UpcomingGamesGrid->hide();
+    ShowGameLists();
+    if (lists.Show) {
+      RecentGamesGrid->show();
+      UpcomingGamesGrid->show();
     }
-    SplashPicture->hide();
+    for (QLabel* picture : {ScoringLeaderImage, ReboundingLeaderImage, AssistsLeaderImage, StealsLeaderImage,
+                            BlocksLeaderImage, TeamImage})
+      picture->hide();
+    ::ZQMAINMENU::RunNewsView(p_, LeaderPictureList->currentText().toStdString());
+  } catch (const base::FileError& e) {
+    // A league file that cannot be read ends the paint where it stands.
+    NewsLabelsView->Refresh();
+    unsetCursor();
+    p_.prompts->Message(e.what(), "Ruduvadodu");
+    return;
   }
+  NewsLabelsView->Refresh();
+  unsetCursor();
+  // The splash closes once the dashboard has had its moment to draw.
+  if (!SplashPicture->isHidden()) QTimer::singleShot(kSplashCloseMs, SplashPicture, &QWidget::hide);
+}
+
+void ZQMAINMENU::BuildDashboard() {
+  ::ZQMAINMENU::LoadNewsLabels(p_.dashboard.News);
+  NewsLabelsView = new NewsView(p_.dashboard.News, NewsPicture);
+  NewsLabelsView->setGeometry(0, 0, kNewsPicture.width(), kNewsPicture.height());
+  connect(NewsLabelsView, &NewsView::SlabClicked, this, &ZQMAINMENU::Slab_Click);
+  connect(NewsLabelsView, &NewsView::LlabClicked, this, &ZQMAINMENU::Llab_Click);
+
+  auto grid = [&](const char* name) {
+    auto* g = new platform::FlexGrid(NewsPicture);
+    g->setObjectName(name);
+    g->hide();
+    return g;
+  };
+  RecentGamesGrid = grid("RecentGamesGrid");
+  UpcomingGamesGrid = grid("UpcomingGamesGrid");
+
+  // The standings scroll bar as designed: 4515 x 240 twips, groups 1 to 36 a step at a time; shown by
+  // the standings when there are more groups than fit.
+  StandingsScroll = new QScrollBar(Qt::Horizontal, NewsPicture);
+  StandingsScroll->setObjectName("StandingsScroll");
+  SetGeometry(StandingsScroll, {0, 0, 4515, 240});
+  StandingsScroll->setRange(1, 36);
+  StandingsScroll->setValue(1);
+  StandingsScroll->setSingleStep(1);
+  StandingsScroll->setPageStep(1);
+  StandingsScroll->hide();
+  connect(StandingsScroll, &QScrollBar::valueChanged, this, &ZQMAINMENU::StandingsScroll_Change);
+
+  LeaderPictureList = new QComboBox(LeaderPicture);
+  LeaderPictureList->setObjectName("LeaderPictureList");
+  connect(LeaderPictureList, &QComboBox::activated, this, &ZQMAINMENU::LeaderPictureList_Click);
+  LeaderPicture->installEventFilter(this);
+
+  SeasonModeLabelShape = new QFrame(LeaderPicture);
+  SeasonModeLabelShape->setObjectName("SeasonModeLabelShape");
+  SeasonModeLabelShape->setGeometry(8, 8, 204, 40);
+  SeasonModeLabel = NewLabel(LeaderPicture, "SeasonModeLabel");
+  SeasonModeLabel->setToolTip(" Click to toggle between regular season and playoff module. ");
+  SeasonModeLabel->setTextFormat(Qt::PlainText);
+  SeasonModeLabel->setAlignment(Qt::AlignCenter);
+  SeasonModeLabel->setGeometry(10, 10, 200, 36);
+  SeasonModeLabel->installEventFilter(this);
+  AlternateRealityModeLabel = NewLabel(LeaderPicture, "AlternateRealityModeLabel", " Alternate Reality ");
+  AlternateRealityModeLabel->setStyleSheet("color: rgb(255, 255, 0); background: transparent;");
+  AlternateRealityModeLabel->setGeometry(10, 50, 200, 16);
+  AlternateRealityModeLabel->hide();
+  PlayoffBracketsCommand = new QPushButton("Playoff Brackets", LeaderPicture);
+  PlayoffBracketsCommand->setObjectName("PlayoffBracketsCommand");
+  PlayoffBracketsCommand->setGeometry(220, 10, 120, 24);
+  PlayoffBracketsCommand->hide();
+
+  ActionImageShape = new QFrame(form_);
+  ActionImageShape->setObjectName("ActionImageShape");
+  ActionImageShape->setStyleSheet("border: 1px solid rgb(255, 128, 0); border-radius: 4px;");
+  ActionImageShape->setGeometry(44, 726, 26, 26);
+  LeagueLogoImage = NewLabel(form_, "LeagueLogoImage");
+  LeagueLogoImage->setScaledContents(true);
+  LeagueLogoImage->hide();
+  TeamImage = NewLabel(LeaderPicture, "TeamImage");
+  TeamImage->setScaledContents(true);
+  TeamImage->hide();
+}
+
+void ZQMAINMENU::DisplayCoachImage() {}
+
+void ZQMAINMENU::DisplayUniformImage() {}
+
+void ZQMAINMENU::DisplayLeagueLogo() {
+  LeagueLogoImage->hide();
+  const ::ZQMAINMENU::ImagePlace place = ::ZQMAINMENU::LeagueLogoPlace(
+      {static_cast<std::int32_t>(::ZQMAINMENU::PixelsToTwips(ActionImageShape->x())),
+       static_cast<std::int32_t>(::ZQMAINMENU::PixelsToTwips(ActionImageShape->y())),
+       static_cast<std::int32_t>(::ZQMAINMENU::PixelsToTwips(ActionImageShape->width())),
+       static_cast<std::int32_t>(::ZQMAINMENU::PixelsToTwips(ActionImageShape->height()))});
+  SetGeometry(LeagueLogoImage, {static_cast<double>(place.Left), static_cast<double>(place.Top),
+                                static_cast<double>(place.Width), static_cast<double>(place.Height)});
+  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::LeagueLogoPath(p_));
+  LeagueLogoImage->setPixmap(logo);
+  LeagueLogoImage->setVisible(!logo.isNull());
+}
+
+void ZQMAINMENU::DisplayLogo() {
+  TeamImage->hide();
+  const QPixmap logo = LoadDashboardPicture(::ZQMAINMENU::TeamLogoPath(p_, p_.teamSlots.CurrentTeam));
+  TeamImage->setPixmap(logo);
+  TeamImage->setVisible(!logo.isNull());
+  // Sized and placed whether shown or not: near the view area's right edge, above the view list.
+  const ::ZQMAINMENU::ImagePlace place =
+      ::ZQMAINMENU::TeamLogoPlace(::ZQMAINMENU::PixelsToTwips(LeaderPicture->width()),
+                                  ::ZQMAINMENU::PixelsToTwips(LeaderPictureList->y()));
+  SetGeometry(TeamImage, {static_cast<double>(place.Left), static_cast<double>(place.Top),
+                          static_cast<double>(place.Width), static_cast<double>(place.Height)});
+}
+
+void ZQMAINMENU::ShowNewsFrame(const ::ZQMAINMENU::NewsFrame& frame) {
+  PlayoffBracketsCommand->setVisible(frame.PlayoffBracketsVisible);
+
+  // The view list holds the views and the teams the last refresh listed; the saved choice is selected
+  // again without counting as the user's.
+  const auto& entries = p_.dashboard.LeaderPictureList;
+  QStringList items;
+  for (const std::string& e : entries) items << QString::fromStdString(e);
+  p_.dashboard.ViewListRestoring = 1;
+  QStringList shown;
+  for (int i = 0; i < LeaderPictureList->count(); ++i) shown << LeaderPictureList->itemText(i);
+  if (shown != items) {
+    LeaderPictureList->clear();
+    LeaderPictureList->addItems(items);
+  }
+  LeaderPictureList->setCurrentIndex(frame.ViewIndex < LeaderPictureList->count() ? frame.ViewIndex : -1);
+  p_.dashboard.ViewListRestoring = 0;
+  // The bottom right corner of the view area.
+  const ::ZQMAINMENU::Box area = TwipsOf(LeaderPicture->geometry());
+  const double listWidth = 0.23 * area.width;
+  const double listHeight = ::ZQMAINMENU::PixelsToTwips(LeaderPictureList->sizeHint().height());
+  SetGeometry(LeaderPictureList, {area.width - listWidth - 45, area.height - listHeight - 0.005 * area.width,
+                                  listWidth, listHeight});
+
+  AlternateRealityModeLabel->setVisible(frame.AlternateRealityVisible);
+  // The label's caption puts the mode on a second line.
+  QString caption = QString::fromStdString(frame.SeasonModeCaption);
+  caption.replace('\r', '\n');
+  SeasonModeLabel->setText(caption);
+  const QColor mode = ColorOf(frame.SeasonModeColor);
+  SeasonModeLabel->setStyleSheet(QString("color: black; background-color: %1;").arg(mode.name()));
+  SeasonModeLabelShape->setStyleSheet(QString("background-color: %1;").arg(mode.name()));
+
+  if (QAction* item = Menu->entry("SwtchToPlayoffsMenu"))
+    item->setText(QString::fromStdString(frame.SwitchModeCaption));
+  const std::pair<const char*, const std::optional<bool>*> menus[] = {
+      {"ScheduledPlayoffGamesMenu", &frame.ScheduledPlayoffGames},
+      {"UnscheduledPlayoffGamesMenu", &frame.UnscheduledPlayoffGames},
+      {"TOURNAMENTGAMEMENU", &frame.TournamentGame},
+      {"LEAGUEGAME", &frame.LeagueGame},
+      {"SCHEDULEDGAME", &frame.ScheduledGame},
+      {"CreatePlayoffFolderMenu", &frame.CreatePlayoffFolder}};
+  for (const auto& [name, enabled] : menus) {
+    if (enabled->has_value()) Menu->setEntryEnabled(name, **enabled);
+  }
+}
+
+void ZQMAINMENU::ShowGameLists() {
+  // Column widths as shares of each list's width; a share of 0 keeps a column out of sight.
+  auto fill = [](platform::FlexGrid* grid, const DashboardTable& table,
+                 std::initializer_list<double> shares) {
+    grid->ClearTexts();
+    grid->SetCols(static_cast<int>(shares.size()));
+    grid->SetRows(std::max(table.Rows(), 1));
+    grid->SetFixedRows(1);
+    grid->SetTexts(table.Cells);
+    const double width = ::ZQMAINMENU::PixelsToTwips(grid->width());
+    int col = 0;
+    for (double share : shares) grid->SetColWidthTwips(col++, static_cast<int>(std::lround(width * share)));
+  };
+  fill(RecentGamesGrid, p_.dashboard.RecentGamesGrid, {0, 0.13, 0.87});
+  fill(UpcomingGamesGrid, p_.dashboard.UpcomingGamesGrid, {0.13, 0.61, 0.26, 0, 0});
+}
+
+void ZQMAINMENU::Llab_Click(int index) {
+  if (::ZQMAINMENU::Llab_Click(p_, index, DashboardWindows)) unsetCursor();
+}
+
+void ZQMAINMENU::Slab_Click(int index) {
+  if (::ZQMAINMENU::Slab_Click(p_, index, DashboardWindows)) unsetCursor();
+}
+
+void ZQMAINMENU::LeaderPicture_Click() { PaintNews(); }
+
+void ZQMAINMENU::SeasonModeLabel_Click() {
+  // Between the league and its playoff module, as the menu switches; then the dashboard anew.
+  Menu->runCommand("SwtchToPlayoffsMenu");
+  p_.shell.NewsRefresh = true;
+  SetNews();
+  PaintNews();
+}
+
+void ZQMAINMENU::LeaderPictureList_Click(int index) {
+  if (::ZQMAINMENU::LeaderPictureList_Click(p_, index)) PaintNews();
+}
+
+void ZQMAINMENU::StandingsScroll_Change(int value) {
+  try {
+    ::ZQMAINMENU::StandingsScroll_Change(p_, value);
+  } catch (const base::FileError& e) {
+    p_.prompts->Message(e.what(), "Ruduvadodu");
+  }
+  PaintNews();
 }
 
 void ZQMAINMENU::LoadSplashScreen() {
@@ -492,7 +732,12 @@ void ZQMAINMENU::LoadSplashScreen() {
       ::ZQMAINMENU::PixelsToTwips(p_.prompts->ScreenWidth()), ::ZQMAINMENU::PixelsToTwips(form_->width()),
       ::ZQMAINMENU::PixelsToTwips(form_->height()), ::ZQMAINMENU::PixelsToTwips(SplashLoadingLabel->width()),
       ::ZQMAINMENU::PixelsToTwips(SplashLoadingLabel->height()));
-  SetGeometry(SplashPicture, layout.panel);
+  // The panel is black behind its photos, and lies over the window's client area.
+  const ::ZQMAINMENU::PixelBox panel = ::ZQMAINMENU::ToPixels(layout.panel);
+  QPixmap black(std::max(panel.width, 1), std::max(panel.height, 1));
+  black.fill(Qt::black);
+  SplashPicture->setPixmap(black);
+  SplashPicture->move(form_->mapToGlobal(QPoint(panel.left, panel.top)));
   SetGeometry(SplashVLTImage, layout.logo);
   PaintProductLogo(SplashVLTImage);
   SetGeometry(MainMenuShape[0], layout.frame);
@@ -554,6 +799,10 @@ bool ZQMAINMENU::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) Form_MouseMove();
     // The row spans the window at every width.
     if (event->type() == QEvent::Resize && !MainCommand.empty()) LayOutMainCommandRow();
+  } else if (watched == LeaderPicture && event->type() == QEvent::MouseButtonRelease) {
+    LeaderPicture_Click();
+  } else if (watched == SeasonModeLabel && event->type() == QEvent::MouseButtonRelease) {
+    SeasonModeLabel_Click();
   } else if (watched == SplashPicture && event->type() == QEvent::MouseButtonPress) {
     SplashPicture->hide();
     return true;

@@ -7,17 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "dashboard/click_actions.h"
 #include "shell/startup.h"
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollBar;
+class QSplashScreen;
 class QWindow;
 struct Program;
+
+namespace platform {
+class FlexGrid;
+}
+namespace ZQMAINMENU {
+struct NewsFrame;
+}
 
 namespace ui {
 
 class MainMenuBar;
+class NewsView;
 
 class ZQMAINMENU : public QMainWindow {
   Q_OBJECT
@@ -36,9 +48,27 @@ class ZQMAINMENU : public QMainWindow {
   void Form_Activate();
 
   // The dashboard: SetNews recomputes its aggregates (while NewsRefresh is set and no game is in
-  // progress), PaintNews paints it and hides the loading label and the splash panel.
+  // progress), PaintNews paints it and hides the loading label and, shortly after, the splash panel.
   void SetNews();
   void PaintNews();
+
+  // The windows the dashboard's labels open: the roster window, the player card and a game's box score
+  // (none until those windows are installed).
+  ::ZQMAINMENU::DashboardWindows DashboardWindows;
+  // The dashboard's label clicks and control handlers.
+  void Llab_Click(int index);
+  void Slab_Click(int index);
+  void LeaderPicture_Click();
+  void SeasonModeLabel_Click();
+  void LeaderPictureList_Click(int index);
+  void StandingsScroll_Change(int value);
+
+  // The dashboard's pictures: the league logo left of ActionImageShape, the current team's logo in the
+  // view area; the coach and uniform pictures change nothing.
+  void DisplayCoachImage();
+  void DisplayLogo();
+  void DisplayUniformImage();
+  void DisplayLeagueLogo();
 
   // The splash panel with random player photos; LoadOneSplashPicture fills one photo slot from a file
   // of the photo folder.
@@ -71,11 +101,21 @@ class ZQMAINMENU : public QMainWindow {
   QFrame* NewsPicture = nullptr;
   QFrame* LeaderPicture = nullptr;
   // Label arrays 1..n (entry 0 unused) that the dashboard fills.
-  std::vector<QLabel*> StandingsLabel;       // 1..100, stacked
-  std::vector<QLabel*> LeadersLabel;         // 1..100
-  std::vector<QLabel*> Slab;                 // 1..500
-  std::vector<QLabel*> Llab;                 // 1..500
-  std::vector<QLabel*> DivisionLeaderImage;  // 1..36
+  std::vector<QLabel*> StandingsLabel;  // 1..100, stacked
+  std::vector<QLabel*> LeadersLabel;    // 1..100
+  // The news panel's and the views' labels (Slab, Llab) and the division leaders' logos, painted.
+  NewsView* NewsLabelsView = nullptr;
+  platform::FlexGrid* RecentGamesGrid = nullptr;
+  platform::FlexGrid* UpcomingGamesGrid = nullptr;
+  QScrollBar* StandingsScroll = nullptr;   // the first standings group shown, 1..36
+  QComboBox* LeaderPictureList = nullptr;  // the view list
+  QLabel* SeasonModeLabel = nullptr;       // the league's name and season mode
+  QFrame* SeasonModeLabelShape = nullptr;
+  QLabel* AlternateRealityModeLabel = nullptr;
+  QPushButton* PlayoffBracketsCommand = nullptr;
+  QFrame* ActionImageShape = nullptr;  // the league label's mark; the league logo stands left of it
+  QLabel* LeagueLogoImage = nullptr;
+  QLabel* TeamImage = nullptr;  // the current team's logo in the view area
   QLabel* ScoringLeaderImage = nullptr;
   QLabel* ReboundingLeaderImage = nullptr;
   QLabel* AssistsLeaderImage = nullptr;
@@ -88,8 +128,8 @@ class ZQMAINMENU : public QMainWindow {
   QLabel* VeltroImage = nullptr;   // the product logo, with its frame
   QFrame* VeltroImageShape = nullptr;
 
-  // The splash panel.
-  QFrame* SplashPicture = nullptr;
+  // The splash panel: a splash screen over the window, closed shortly after the first complete paint.
+  QSplashScreen* SplashPicture = nullptr;
   QLabel* SplashVLTImage = nullptr;
   std::vector<QFrame*> MainMenuShape;  // element 0 frames the logo
   QLabel* SplashLoadingLabel = nullptr;
@@ -108,6 +148,9 @@ class ZQMAINMENU : public QMainWindow {
   void Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup);
   void Form_Load(const ::ZQMAINMENU::StartupOptions* startup);
   void BuildControls();
+  void BuildDashboard();
+  void ShowNewsFrame(const ::ZQMAINMENU::NewsFrame& frame);
+  void ShowGameLists();
   void BuildMainCommandRow();
   void LayOutMainCommandRow();
   void LayOutLogo();

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplashScreen>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,7 @@
 
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
+#include "dashboard/ui/news_view.h"
 #include "program/program.h"
 #include "shell/main_window_layout.h"
 #include "shell/ui/main_menu_bar.h"
@@ -74,6 +76,13 @@ class ZqMainMenuTest : public ::testing::Test {
     window->activateWindow();
     QApplication::processEvents();
   }
+  // Whether the splash panel closes once the window's events run on (its closing timer fires).
+  bool SplashCloses() const {
+    QDeadlineTimer deadline(5000);
+    while (!window->SplashPicture->isHidden() && !deadline.hasExpired())
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return window->SplashPicture->isHidden();
+  }
   void AddPhotos(int count) const {
     QImage image(6, 9, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -99,11 +108,10 @@ TEST_F(ZqMainMenuTest, StartsTheProgramAsItIsCreated) {
   EXPECT_NE(window->menuBar(), nullptr);
   EXPECT_EQ(window->menuBar(), window->Menu);
   // The control arrays, each created once.
-  EXPECT_EQ(window->findChildren<QLabel*>(QRegularExpression("^Slab_\\d+$")).size(), 500);
-  EXPECT_EQ(window->findChildren<QLabel*>(QRegularExpression("^Llab_\\d+$")).size(), 500);
+  // The dashboard's label arrays and leaders' logos are one painted view.
+  ASSERT_NE(Find<ui::NewsView>("NewsView"), nullptr);
   EXPECT_EQ(window->findChildren<QLabel*>(QRegularExpression("^StandingsLabel_\\d+$")).size(), 100);
   EXPECT_EQ(window->findChildren<QLabel*>(QRegularExpression("^SplashPlayerImage_\\d+$")).size(), 16);
-  EXPECT_NE(Find<QLabel>("DivisionLeaderImage_36"), nullptr);
   EXPECT_TRUE(Find<QLabel>("ScoringLeaderImage")->isHidden());
   EXPECT_TRUE(Find<QLabel>("CurrentLabel")->isHidden());
 }
@@ -224,10 +232,9 @@ TEST_F(ZqMainMenuTest, ActivationShowsTheStatusTextsAndPaintsTheDashboard) {
   EXPECT_FALSE(p->shell.GameResumed);
   EXPECT_FALSE(p->shell.NewsRefresh);
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
-  // The splash panel was hidden after two yields with 100 ms pauses.
-  EXPECT_TRUE(window->SplashPicture->isHidden());
-  EXPECT_EQ(prompts->yields, 2);
-  EXPECT_EQ(prompts->sleptMs, 200);
+  // The splash panel closes shortly after, by a timer: nothing sleeps.
+  EXPECT_TRUE(SplashCloses());
+  EXPECT_EQ(prompts->sleptMs, 0);
   // Without a session the label is hidden.
   p->shell.NetHostSide = false;
   window->Form_Activate();
@@ -249,7 +256,7 @@ TEST_F(ZqMainMenuTest, StartUpEndsWhenTheWindowShowsThoughNothingActivatesIt) {
   window->show();
   QApplication::processEvents();
 
-  EXPECT_TRUE(window->SplashPicture->isHidden());
+  EXPECT_TRUE(SplashCloses());
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
   EXPECT_FALSE(Find<QLabel>("CurrentLabel")->isHidden());
   EXPECT_FALSE(p->shell.NewsRefresh);
@@ -292,7 +299,7 @@ TEST_F(ZqMainMenuTest, ThePlatformsFirstActivationRepeatsNothingOfTheStartUps) {
   QApplication::processEvents();
   ASSERT_TRUE(window->isActiveWindow());
   EXPECT_EQ(installs, 1);
-  EXPECT_EQ(prompts->yields, 2);  // the splash panel hidden once
+  EXPECT_TRUE(SplashCloses());
   EXPECT_TRUE(p->shell.GameResumed);
 
   // Every later return to the window runs the activation steps.

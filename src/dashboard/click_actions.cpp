@@ -1,0 +1,77 @@
+#include "dashboard/click_actions.h"
+
+#include <algorithm>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "program/program.h"
+#include "shell/startup.h"
+#include "teams/team_loader.h"
+
+namespace ZQMAINMENU {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+bool InLabels(int index) { return index >= 1 && index <= NewsLabels::kLabels; }
+
+}  // namespace
+
+void OpenTeamRoster(Program& p, int team, const DashboardWindows& windows) {
+  TeamSlots& slots = p.teamSlots;
+  slots.CurrentTeam = team;
+  slots.SlotIndex = 1;
+  slots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  ZQLOADTEAM::LoadTeam(p);
+  if (windows.ShowRoster) windows.ShowRoster(p);
+}
+
+bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows) {
+  if (player == 0) return false;
+  if (player < 0 || player > kAllPlayersLimit) return true;  // no player record: nothing to show
+  auto& all = p.shell.AllPlayers;
+  if (all.size() < At(player) + 1) all.resize(At(player) + 1);
+  // The card shows the player as the file holds him now; a missing file is not created.
+  const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
+  if (!path.empty()) base::RecordFile(path, kPlayerRecordLength).readRecord(player, all[At(player)]);
+
+  TeamSlots& slots = p.teamSlots;
+  slots.Player(1, 1) = all[At(player)];
+  const int team = all[At(player)].TeamNumber;
+  slots.SlotIndex = 1;
+  slots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  slots.CurrentTeam = team;
+  p.roster.SelectedPlayer = 1;
+  slots.PlayerNicknames[1][1].clear();
+  if (windows.ShowPlayerCard) windows.ShowPlayerCard(p);
+  return true;
+}
+
+bool Llab_Click(Program& p, int index, const DashboardWindows& windows) {
+  if (p.session.flags.GameInProgress || !InLabels(index)) return false;
+  const NewsLabels& news = p.dashboard.News;
+  switch (news.LlabKind[At(index)]) {
+    case 1:
+      OpenTeamRoster(p, news.LlabNumber[At(index)], windows);
+      return true;
+    case 2:
+      return OpenPlayerCard(p, news.LlabNumber[At(index)], windows);
+    case 3: {
+      // A copy: the box's own paint clears the label tables.
+      const std::string boxFile = news.LlabBoxFile[At(index)];
+      return windows.ShowClickedBox ? windows.ShowClickedBox(p, boxFile) : true;
+    }
+    default:
+      return true;
+  }
+}
+
+bool Slab_Click(Program& p, int index, const DashboardWindows& windows) {
+  if (p.session.flags.GameInProgress) return false;
+  if (InLabels(index) && p.dashboard.News.SlabKind[At(index)] == 1)
+    OpenTeamRoster(p, p.dashboard.News.SlabTeam[At(index)], windows);
+  return true;
+}
+
+}  // namespace ZQMAINMENU

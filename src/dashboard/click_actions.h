@@ -1,0 +1,40 @@
+// What a click on a dashboard label does: a team label opens the team's roster, a player label the
+// player's card, a game label the game's box score. The windows are given by the caller.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct Program;
+
+namespace ZQMAINMENU {
+
+// The windows the labels open, each shown modally (the call returns when the window has closed).
+struct DashboardWindows {
+  // The roster window on team CurrentTeam, loaded into slot 1.
+  std::function<void(Program&)> ShowRoster;
+  // The player card of player SelectedPlayer of slot SlotIndex, opened from a dashboard label: the
+  // player alone, with no player list and no usage frames.
+  std::function<void(Program&)> ShowPlayerCard;
+  // The box score of the game whose box file is named; false when the name is refused and nothing was
+  // shown.
+  std::function<bool(Program&, const std::string& boxFile)> ShowClickedBox;
+};
+
+// Team `team` into slot 1 as the current team, then its roster window.
+void OpenTeamRoster(Program& p, int team, const DashboardWindows& windows);
+
+// Player `player` read afresh from the player file into AllPlayers and copied into slot 1, place 1,
+// his team the current team and slot 1's, then his card. Nothing for player 0 (returns false).
+bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows);
+
+// A click on view label `index` by what it stands for: a team's roster, a player's card or a game's
+// box score; nothing during a game. Returns whether the mouse pointer goes back to the default: not
+// during a game, nor after a player number 0 or a refused box file name.
+bool Llab_Click(Program& p, int index, const DashboardWindows& windows);
+
+// A click on news label `index`: a team label opens its roster. Nothing during a game (returns false);
+// otherwise the mouse pointer goes back to the default whatever the label (returns true).
+bool Slab_Click(Program& p, int index, const DashboardWindows& windows);
+
+}  // namespace ZQMAINMENU

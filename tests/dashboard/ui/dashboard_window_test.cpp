@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "base/scripted_prompts.h"
+#include "dashboard/ui/news_view.h"
+#include "platform/flex_grid.h"
+#include "program/program.h"
+#include "shell/ui/zqmainmenu.h"
+#include "storage/rules_file.h"
+#include "storage/schedule_file.h"
+#include "storage/setup_file.h"
+#include "support/build_folders.h"
+#include "support/fixture_league_files.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+void Click(QWidget* w, const QPoint& at) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+NewsLabel Shown(const std::string& caption, int left, int top, std::int32_t back) {
+  NewsLabel l;
+  l.Caption = caption;
+  l.Left = left;
+  l.Top = top;
+  l.Width = 1500;
+  l.Height = 240;
+  l.BackColor = back;
+  l.ForeColor = 0xFFFFFF;
+  l.Visible = true;
+  return l;
+}
+
+// The main window on the fixture league with a schedule of two games, the first one played.
+class DashboardWindowTest : public ::testing::Test {
+ protected:
+  DashboardWindowTest() {
+    auto scripted = std::make_unique<base::ScriptedPrompts>();
+    prompts = scripted.get();
+    p->prompts = std::move(scripted);
+    window = std::make_unique<ui::ZQMAINMENU>(
+        *p, ZQMAINMENU::StartupOptions{home.path(), testsupport::DataDir(), 7, ""});
+    const std::string league = base::JoinPath(p->folders.SeasonsFolder, "Fixture League");
+    base::EnsureFolder(league);
+    fixture_league::OpenFixtureLeague(*p, p->folders.ProgramFolder, league);
+    ZQLOAD::SaveRules(*p);
+    ZQLOAD::SaveSetup(*p);
+    p->league.ScheduleCount = 2;
+    for (int g = 1; g <= 2; ++g) {
+      ScheduleGameRecord& e = p->league.Schedule[static_cast<std::size_t>(g)];
+      e.Teams[1] = static_cast<std::int16_t>(g == 1 ? 1 : 3);
+      e.Teams[2] = static_cast<std::int16_t>(g == 1 ? 2 : 4);
+      e.Month = 11;
+      e.Day = static_cast<std::uint8_t>(g);
+      e.Status = "U";
+    }
+    ZQLOAD::SaveSchedule(*p);
+    p->rng.seed(5);
+    p->session.game.CurrentMonthOrder = 3;
+    p->session.game.CurrentDay = 1;
+    fixture_league::PlayScheduledComputerGame(*p, 1);
+    p->session.flags.GameInProgress = false;
+    p->shell.NewsRefresh = true;
+    window->SetNews();
+    window->PaintNews();
+  }
+  std::string TeamName(int t) const { return p->league.Teams[static_cast<std::size_t>(t)].City.trimmed(); }
+
+  testsupport::TempFolder home;
+  std::unique_ptr<Program> p = std::make_unique<Program>();
+  base::ScriptedPrompts* prompts = nullptr;
+  std::unique_ptr<ui::ZQMAINMENU> window;
+};
+
+TEST_F(DashboardWindowTest, ShowsThePlayedAndTheComingGames) {
+  platform::FlexGrid* recent = window->findChild<platform::FlexGrid*>("RecentGamesGrid");
+  platform::FlexGrid* upcoming = window->findChild<platform::FlexGrid*>("UpcomingGamesGrid");
+  ASSERT_NE(recent, nullptr);
+  ASSERT_NE(upcoming, nullptr);
+  EXPECT_TRUE(prompts->Messages().empty());
+  EXPECT_FALSE(recent->isHidden());
+  EXPECT_FALSE(upcoming->isHidden());
+  ASSERT_EQ(recent->Rows(), 2);
+  EXPECT_EQ(recent->TextMatrix(0, 2), "Recent Games");
+  const std::string line = recent->TextMatrix(1, 2);
+  EXPECT_NE(line.find(TeamName(1)), std::string::npos) << line;
+  EXPECT_NE(line.find(TeamName(2)), std::string::npos) << line;
+  EXPECT_EQ(recent->TextMatrix(1, 1), "Nov 1");
+  ASSERT_EQ(upcoming->Rows(), 2);
+  EXPECT_EQ(upcoming->TextMatrix(1, 1), TeamName(3) + " @ " + TeamName(4));
+  // The lists lie side by side below the news panel's middle.
+  EXPECT_EQ(recent->y(), upcoming->y());
+  EXPECT_LT(recent->geometry().right(), upcoming->x());
+  EXPECT_GE(recent->y(), static_cast<int>(0.55 * window->NewsPicture->height()) - 1);
+
+  // The season mode (the league has no name: the season year) and the view list.
+  EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "2016\nRegular Season");
+  EXPECT_TRUE(window->PlayoffBracketsCommand->isHidden());
+  EXPECT_EQ(window->LeaderPictureList->count(), 7 + 4);
+  EXPECT_EQ(window->LeaderPictureList->currentText(), "Snapshot");
+}
+
+TEST_F(DashboardWindowTest, ATeamLabelOpensThatTeamsRosterModally) {
+  std::vector<std::string> rosters;
+  window->DashboardWindows.ShowRoster = [&](Program& q) {
+    QDialog roster(window.get());
+    roster.setObjectName("ZQROSTER");
+    QTimer::singleShot(0, &roster, &QDialog::accept);
+    roster.exec();
+    rosters.push_back(std::to_string(q.teamSlots.CurrentTeam) + " " +
+                      std::to_string(q.teamSlots.Player(1, 1).TeamNumber));
+  };
+  // A standings row as the panel places it: the team's name label, standing for team 3.
+  NewsLabels& news = p->dashboard.News;
+  news.Slab[6] = Shown(TeamName(3), 315, 600, 0);
+  news.SlabKind[6] = 1;
+  news.SlabTeam[6] = 3;
+  news.SlabCount = 6;
+  window->NewsLabelsView->Refresh();
+
+  const QRect label = window->NewsLabelsView->LabelRect("Slab_6");
+  ASSERT_FALSE(label.isEmpty());
+  Click(window->NewsLabelsView, label.center());
+  EXPECT_EQ(rosters, std::vector<std::string>{"3 3"});
+
+  // During a game the label does nothing.
+  p->session.flags.GameInProgress = true;
+  Click(window->NewsLabelsView, label.center());
+  EXPECT_EQ(rosters.size(), 1u);
+}
+
+TEST_F(DashboardWindowTest, AChosenViewIsSavedAndTheNextPaintRestoresIt) {
+  QComboBox* list = window->LeaderPictureList;
+  list->setCurrentIndex(4);
+  emit list->activated(4);
+  EXPECT_EQ(p->settings.QXsetup.FavoriteTeam, 4);
+  list->setCurrentIndex(0);
+  window->PaintNews();
+  EXPECT_EQ(list->currentText(), "Scoring");
+  EXPECT_EQ(p->dashboard.ViewListRestoring, 0);
+}
+
+TEST_F(DashboardWindowTest, TheLeagueAndTeamLogosShowWhenTheirFilesDecode) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  ASSERT_TRUE(picture.save(QString::fromStdString(p->folders.LogoFolder + "LeagueLogo.jpg"), "JPG"));
+  ASSERT_TRUE(picture.save(QString::fromStdString(p->folders.LogoFolder + "Team3.bmp"), "BMP"));
+  window->PaintNews();
+  QLabel* league = window->LeagueLogoImage;
+  EXPECT_FALSE(league->isHidden());
+  EXPECT_FALSE(league->pixmap().isNull());
+  // A square as tall as the league label's mark, a fifth of its width left of it.
+  const QRect shape = window->ActionImageShape->geometry();
+  EXPECT_EQ(league->height(), shape.height());
+  EXPECT_EQ(league->width(), shape.height());
+  EXPECT_NEAR(league->x(), shape.x() - 1.2 * shape.height(), 1);
+  EXPECT_EQ(league->y(), shape.y());
+
+  // A file that does not decode leaves the logo hidden.
+  std::ofstream(p->folders.LogoFolder + "LeagueLogo.jpg", std::ios::trunc) << std::string(200, 'x');
+  window->PaintNews();
+  EXPECT_TRUE(league->isHidden());
+
+  // The team logo, sized and placed whether shown or not.
+  p->league.Teams[3].LogoFile.set("team3.BMP");
+  p->teamSlots.CurrentTeam = 3;
+  window->DisplayLogo();
+  QLabel* team = window->TeamImage;
+  EXPECT_FALSE(team->isHidden());
+  const int side = static_cast<int>(std::lround(0.12 * window->LeaderPicture->width()));
+  EXPECT_NEAR(team->width(), side, 1);
+  EXPECT_EQ(team->width(), team->height());
+  p->league.Teams[3].LogoFile.set(" Team3.bmp");
+  window->DisplayLogo();
+  EXPECT_TRUE(team->isHidden());
+  EXPECT_NEAR(team->width(), side, 1);
+}
+
+TEST_F(DashboardWindowTest, TheSeasonModeLabelSwitchesModesAsTheMenuDoes) {
+  p->shell.NewsRefresh = false;
+  Click(window->SeasonModeLabel, {5, 5});
+  // The switch asks about the unplayed game and, answered no, stays; the dashboard is refreshed anew.
+  ASSERT_FALSE(prompts->shown.empty());
+  EXPECT_EQ(prompts->shown.back().text, "There are unplayed games on the schedule. Continue?");
+  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "2016\nRegular Season");
+}
+
+TEST_F(DashboardWindowTest, ABlockedPaintOnlyPlacesTheSplash) {
+  p->league.LeagueRules.LeagueName.set("Renamed League");
+  ZQLOAD::SaveRules(*p);
+  for (int pass = 0; pass < 2; ++pass) {
+    p->shell.DashboardPaintBlocked = pass == 0 ? 1 : 0;
+    p->session.flags.GameInProgress = pass == 1;
+    p->shell.NewsRefresh = true;
+    window->PaintNews();
+    EXPECT_TRUE(p->shell.NewsRefresh);
+    EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "2016\nRegular Season");
+  }
+  p->session.flags.GameInProgress = false;
+  window->PaintNews();
+  EXPECT_FALSE(p->shell.NewsRefresh);
+  EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "Renamed League\nRegular Season");
+}
+
+}  // namespace
