@@ -25,6 +25,7 @@
 #include "base/paths.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
+#include "shell/ui/main_menu_bar.h"
 #include "support/fixture_league.h"
 #include "support/record_bytes.h"
 
@@ -213,6 +214,29 @@ TEST_F(GameSetupWindowTest, TodaysGameShowsTheArenaAndTheLogosThatExist) {
   EXPECT_FALSE(window.ArenaImage->pixmap().isNull());
   EXPECT_FALSE(window.TeamImage[1]->isVisibleTo(&window));
   EXPECT_TRUE(window.TeamImage[2]->isVisibleTo(&window));
+}
+
+TEST_F(GameSetupWindowTest, TheMenuCommandShowsThePreferencesOutsideAGame) {
+  p.session.flags.GameInProgress = true;  // left over: the command shows the window outside a game
+  QWidget mainWindow;
+  ui::MainMenuBar bar(p, &mainWindow);
+  std::vector<QDialog*> shown;
+  bar.setModalRunner([&](QDialog& w, const std::function<void()>&) {
+    shown.push_back(&w);
+    auto* window = qobject_cast<ui::ZQGAMEsetup*>(&w);
+    ASSERT_NE(window, nullptr);
+    window->show();
+    EXPECT_FALSE(p.session.flags.GameInProgress);
+    EXPECT_FALSE(window->TodaysGameFrame->isVisibleTo(window));
+    window->Command1->click();
+  });
+  EXPECT_TRUE(bar.runCommand("GAMEPREFERENCES"));
+  EXPECT_TRUE(bar.runCommand("GAMEPREFERENCES"));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], shown[1]);  // made once and kept
+  EXPECT_FALSE(p.session.flags.GameInProgress);
+  EXPECT_TRUE(p.shell.NewsRefresh);
+  EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.ProgramFolder, kSetupFileName)));
 }
 
 // A game starter shows the owner's window modally and goes on when Ok hides it.
