@@ -143,6 +143,7 @@ ZQGAMEsetup::ZQGAMEsetup(Program& p, QWidget* parent) : QDialog(parent), p_(p), 
   auto* bottom = new QHBoxLayout;
   Command1 = Command(this, "Command1", "&Ok");
   GameFolderLabel = Label(this, "GameFolderLabel");
+  GameFolderLabel->setTextFormat(Qt::PlainText);
   bottom->addWidget(Command1);
   bottom->addWidget(GameFolderLabel, 1);
   layout->addLayout(bottom);
@@ -210,6 +211,9 @@ void ZQGAMEsetup::buildGameSetupTab(QWidget* page) {
   ArenaImage->setFixedSize(240, 150);
   NeutralCheck = new QCheckBox("Play This Game On A Neutral Court", TodaysGameFrame);
   NeutralCheck->setObjectName("NeutralCheck");
+  // Team and arena names come from the league's files: shown as plain text.
+  PointSpreadLabel->setTextFormat(Qt::PlainText);
+  ArenaLabel->setTextFormat(Qt::PlainText);
   for (QWidget* w : {static_cast<QWidget*>(PointSpreadLabel), static_cast<QWidget*>(ArenaLabel),
                      static_cast<QWidget*>(ArenaImage), static_cast<QWidget*>(NeutralCheck)}) {
     today->addWidget(w);
