@@ -116,7 +116,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   // Setup
   t.push_back(Top("SetupMenu", "Setup"));
   t.push_back(Cmd("SETUP", "Active Season", "SetupMenu", kBuilt));
-  t.push_back(Cmd("GAMEPREFERENCES", "Game Preferences", "SetupMenu", kNotBuilt));
+  t.push_back(Cmd("GAMEPREFERENCES", "Game Preferences", "SetupMenu", kBuilt));
   t.push_back(Cmd("INSTALLSEASONFORM", "Install Season", "SetupMenu", kBuilt));
   t.push_back(Cmd("PlayByPlayMenu", "Play-By-Play", "SetupMenu", kNotBuilt));
   // Import

@@ -46,6 +46,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "ERAMENU",
                                        "GameRecapsMenu",
                                        "SETUP",
+                                       "GAMEPREFERENCES",
                                        "GENERATEDEFAULT",
                                        "INSTALLSEASONFORM",
                                        "InstallSeasonMenu",

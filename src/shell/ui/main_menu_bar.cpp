@@ -16,6 +16,7 @@
 #include "exchange/ui/zqdeleteleaguefolders.h"
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqmodel.h"
+#include "gamescreen/ui/zqgamesetup.h"
 #include "league/fiction/create_request.h"
 #include "league/schedule/ui/zqcomputerschedule.h"
 #include "league/schedule/ui/zqimportcsvschedule.h"
@@ -120,6 +121,8 @@ void MainMenuBar::Dispatch(const QString& name) {
     GameRecapsMenu_Click();
   } else if (name == "SETUP") {
     SETUP_Click();
+  } else if (name == "GAMEPREFERENCES") {
+    GAMEPREFERENCES_Click();
   } else if (name == "GENERATEDEFAULT") {
     GENERATEDEFAULT_Click();
   } else if (name == "INSTALLSEASONFORM" || name == "InstallSeasonMenu") {
@@ -240,6 +243,17 @@ void MainMenuBar::SETUP_Click() {
   ZQSETUPFORM* form = setupForm_;
   runModal_(*form, [form] { form->ShowModal(); });
   if (setupForm_ != nullptr && setupForm_->Discarded()) delete setupForm_;
+}
+
+// The game preferences outside a game: the window is made once and kept, and the dashboard is
+// refreshed afterwards.
+void MainMenuBar::GAMEPREFERENCES_Click() {
+  p_.session.flags.GameInProgress = false;
+  if (gameSetup_ == nullptr) gameSetup_ = new ZQGAMEsetup(p_, owner_);
+  ZQGAMEsetup* form = gameSetup_;
+  runModal_(*form, [form] { form->ShowModal(); });
+  p_.session.flags.GameInProgress = false;
+  p_.shell.NewsRefresh = true;
 }
 
 // The generator rates every team of the league as the team file holds it now.

@@ -21,6 +21,7 @@ namespace ui {
 class ZQCOPYDATABASE;
 class ZQCREATEBLANKLEAGUE;
 class ZQERAFORM;
+class ZQGAMEsetup;
 class ZQINSTALLFORM;
 class ZQMODEL;
 class ZQRULESFORM;
@@ -76,6 +77,7 @@ class MainMenuBar : public QMenuBar {
   void ERAMENU_Click();
   void GameRecapsMenu_Click();
   void SETUP_Click();
+  void GAMEPREFERENCES_Click();
   void GENERATEDEFAULT_Click();
   void INSTALLSEASONFORM_Click();
   void Reinstall_Click(const QString& name);
@@ -104,6 +106,7 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZQRULESFORM> rulesForm_;
   QPointer<ZQERAFORM> eraForm_;
   QPointer<ZQSETUPFORM> setupForm_;
+  QPointer<ZQGAMEsetup> gameSetup_;
   QPointer<ZQINSTALLFORM> installForm_;
   QPointer<ZqAbout> about_;
   QPointer<ZqCreateFictionalPlayer> fictionForm_;
