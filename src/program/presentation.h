@@ -33,6 +33,10 @@ class GamePresentation {
   // --- box score: the lines of the game screen's play-by-play list shown so far, first to last (the
   // save of an unfinished game keeps them). No screen, no lines.
   virtual std::vector<std::string> PlayByPlayListLines(const Program&) const { return {}; }
+  // Puts the lines of a resumed game's play-by-play list, first to last, into the list.
+  virtual void SetPlayByPlayListLines(Program&, const std::vector<std::string>& /*lines*/) {}
+  // Empties the play-by-play box and its list before a new game is shown.
+  virtual void ClearPlayByPlay(Program&) {}
 
   // --- Rebound narration: the crowd's reaction to an offensive rebound of the play step.
   virtual void SetCrowdForRebound(Program& /*p*/) {}

@@ -18,6 +18,7 @@
 #include "program/fiction_state.h"
 #include "program/folders.h"
 #include "program/game_session.h"
+#include "program/game_start_state.h"
 #include "program/journal_state.h"
 #include "program/league_state.h"
 #include "program/phrase_state.h"
@@ -60,6 +61,7 @@ struct Program {
   ReportState reports;         // the loaded report and the report viewer's flags
   AutoPlayState autoplay;      // the auto-play driver: run flags, the day shown, the day journal
   StrategyState strategy;      // the game plan window and the matchup drag
+  GameStartState gameStart;    // the game kind being set up, the game screen shown, the start hooks
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

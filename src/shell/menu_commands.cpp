@@ -22,16 +22,16 @@ std::vector<MenuEntry> BuildMenuTree() {
   std::vector<MenuEntry> t;
   // Play
   t.push_back(Top("PLAYGAME", "Play"));
-  t.push_back(Cmd("EXHIBITIONGAME", "Exhibition Game", "PLAYGAME", kNotBuilt));
-  t.push_back(Cmd("RESUMEGAMEMENU", "Resume Saved Game", "PLAYGAME", kNotBuilt));
-  t.push_back(Cmd("ScenarioGameMenu", "Scenario Game", "PLAYGAME", kNotBuilt));
+  t.push_back(Cmd("EXHIBITIONGAME", "Exhibition Game", "PLAYGAME", kBuilt));
+  t.push_back(Cmd("RESUMEGAMEMENU", "Resume Saved Game", "PLAYGAME", kBuilt));
+  t.push_back(Cmd("ScenarioGameMenu", "Scenario Game", "PLAYGAME", kBuilt));
   t.push_back(Sub("PlayoffsMenu", "Playoffs", "PLAYGAME"));
   t.push_back(Cmd("SwtchToPlayoffsMenu", "Switch To Playoffs", "PlayoffsMenu", kBuilt));
   t.push_back(Cmd("TOURNAMENTGAMEMENU", "Playoff Bracket", "PlayoffsMenu", kNotBuilt));
-  t.push_back(Cmd("UnscheduledPlayoffGamesMenu", "Unscheduled Playoff Games", "PlayoffsMenu", kNotBuilt));
+  t.push_back(Cmd("UnscheduledPlayoffGamesMenu", "Unscheduled Playoff Games", "PlayoffsMenu", kBuilt));
   t.push_back(Cmd("ScheduledPlayoffGamesMenu", "Scheduled Playoff Games", "PlayoffsMenu", kNotBuilt));
   t.push_back(Cmd("CreatePlayoffFolderMenu", "Create Playoff Folder", "PlayoffsMenu", kBuilt));
-  t.push_back(Cmd("LEAGUEGAME", "Unscheduled &League Game", "PLAYGAME", kNotBuilt));
+  t.push_back(Cmd("LEAGUEGAME", "Unscheduled &League Game", "PLAYGAME", kBuilt));
   t.push_back(Cmd("SCHEDULEDGAME", "Scheduled League Game", "PLAYGAME", kNotBuilt));
   // Organize
   t.push_back(Top("ORGANIZEMENU", "Organize"));

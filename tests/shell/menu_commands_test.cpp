@@ -37,7 +37,12 @@ TEST(MenuCommandsTest, TheTreeHoldsTwelveMenusInOrderAndEveryParentComesFirst) {
 // them.
 TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
   Program p;
-  const std::set<std::string> built = {"SwtchToPlayoffsMenu",
+  const std::set<std::string> built = {"EXHIBITIONGAME",
+                                       "RESUMEGAMEMENU",
+                                       "ScenarioGameMenu",
+                                       "LEAGUEGAME",
+                                       "UnscheduledPlayoffGamesMenu",
+                                       "SwtchToPlayoffsMenu",
                                        "CreateAllStarFolderMenu",
                                        "CreatePlayoffFolderMenu",
                                        "MODELLEAGUEMENU",

@@ -13,7 +13,7 @@ class RecordingPresentation final : public GamePresentation {
  public:
   // One entry per call: "refresh", "show", "markers", "crowd <code>", "speak <text>", "update",
   // "hide replay", "offense markers", "send play box", "focus", "send game done", "game done window",
-  // "hide game screen".
+  // "hide game screen", "clear play by play".
   std::vector<std::string> calls;
 
   void RefreshGameScreen(Program&) override { calls.emplace_back("refresh"); }
@@ -30,6 +30,14 @@ class RecordingPresentation final : public GamePresentation {
   void SendGameDone(Program&) override { calls.emplace_back("send game done"); }
   void ShowGameDoneWindow(Program&) override { calls.emplace_back("game done window"); }
   void HideGameScreen(Program&) override { calls.emplace_back("hide game screen"); }
+  // The play-by-play list: what was put into it.
+  std::vector<std::string> playList;
+  std::vector<std::string> PlayByPlayListLines(const Program&) const override { return playList; }
+  void SetPlayByPlayListLines(Program&, const std::vector<std::string>& lines) override { playList = lines; }
+  void ClearPlayByPlay(Program&) override {
+    calls.emplace_back("clear play by play");
+    playList.clear();
+  }
 };
 
 // Installs a recording presentation in `p` and returns it.

@@ -416,6 +416,8 @@ void RunPlay(Program& p) {
 
   // Opening.
   OpenStep(p);
+  // Only an exhibition starts as a scenario: a game of another kind clears the choice.
+  if (p.session.flags.GameType != GameType::Exhibition) p.gameStart.ScenarioGame = 0;
   // Court ratings, the last per-play resets, and nothing more once the game is over.
   ZQGAMETOOLS::CalculateCourtRatings(p);
   g.PlayTimeUsed = 0;

@@ -17,6 +17,8 @@
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqmodel.h"
 #include "gamescreen/ui/zqgamesetup.h"
+#include "gamescreen/setup/play_menu.h"
+#include "gamescreen/ui/play_menu_commands.h"
 #include "league/fiction/create_request.h"
 #include "league/schedule/ui/zqcomputerschedule.h"
 #include "league/schedule/ui/zqimportcsvschedule.h"
@@ -103,7 +105,17 @@ void MainMenuBar::SetHourglass(bool on) {
 
 // The commands that run; every other entry is disabled by the table and never reaches here.
 void MainMenuBar::Dispatch(const QString& name) {
-  if (name == "SwtchToPlayoffsMenu") {
+  if (name == "EXHIBITIONGAME") {
+    ShowTeamChoiceGame(p_, owner_, ::ZQMAINMENU::SetExhibitionGame, runModal_);
+  } else if (name == "ScenarioGameMenu") {
+    ShowTeamChoiceGame(p_, owner_, ::ZQMAINMENU::SetScenarioGame, runModal_);
+  } else if (name == "LEAGUEGAME") {
+    ShowTeamChoiceGame(p_, owner_, ::ZQMAINMENU::SetUnscheduledLeagueGame, runModal_);
+  } else if (name == "UnscheduledPlayoffGamesMenu") {
+    ShowTeamChoiceGame(p_, owner_, ::ZQMAINMENU::SetUnscheduledPlayoffGame, runModal_);
+  } else if (name == "RESUMEGAMEMENU") {
+    ResumeSavedGame(p_, owner_, runModal_);
+  } else if (name == "SwtchToPlayoffsMenu") {
     SwtchToPlayoffsMenu_Click();
   } else if (name == "CreatePlayoffFolderMenu") {
     CreatePlayoffFolderMenu_Click();

@@ -92,7 +92,8 @@ TEST_F(MainMenuBarTest, HoldsTheWholeTreeWithCaptionsNamesAndDisabledEntries) {
   EXPECT_EQ(bar->entry("ReportPlayersSubMenu_7")->text(), "Road Games");
 
   // Disabled entries and menus do not run; enabling cannot wake a command that is not built.
-  for (const char* name : {"HOSTGAMESESSION", "JOINGAMESESSION", "EXHIBITIONGAME", "SCHEDULEDGAME"}) {
+  for (const char* name :
+       {"HOSTGAMESESSION", "JOINGAMESESSION", "ScheduledPlayoffGamesMenu", "SCHEDULEDGAME"}) {
     EXPECT_FALSE(bar->entry(name)->isEnabled()) << name;
     EXPECT_FALSE(bar->runCommand(name)) << name;
   }
@@ -173,6 +174,18 @@ TEST_F(MainMenuBarTest, ScheduleOpensTheScheduleEditor) {
   EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQSCHEDULE", "ZQCOMPUTERSCHEDULE", "ZQCOMPUTERSCHEDULE",
                                                 "ZqImportCSVSchedule"}));
   EXPECT_FALSE(p->fiction.NewLeagueBatch);
+}
+
+TEST_F(MainMenuBarTest, GameCommandsOpenTheTeamChoiceForTheirKindOfGameAndResumeOpensTheSavedGames) {
+  EXPECT_TRUE(bar->runCommand("ScenarioGameMenu"));
+  EXPECT_EQ(p->gameStart.ScenarioGame, 1);
+  EXPECT_TRUE(bar->runCommand("UnscheduledPlayoffGamesMenu"));
+  EXPECT_EQ(p->session.flags.GameType, GameType::League);
+  EXPECT_TRUE(p->session.flags.PlayoffMode);
+  EXPECT_TRUE(bar->runCommand("RESUMEGAMEMENU"));
+  // The team choice window is made once; leaving the saved games without a choice resumes nothing.
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQGameTeams2008", "ZQGameTeams2008", "ZQRESUMECHOICES"}));
+  EXPECT_EQ(mainWindow.findChildren<QDialog*>("ZQGameTeams2008").size(), 1);
 }
 
 TEST_F(MainMenuBarTest, GameRecapsOpensTheRecapsWindow) {

@@ -1,0 +1,146 @@
+#include "gamescreen/setup/game_start.h"
+
+#include <algorithm>
+
+#include "base/numtext.h"
+#include "engine/coach/coach.h"
+#include "engine/flow/game_loop.h"
+#include "engine/flow/game_tools.h"
+#include "engine/lineups/lineups.h"
+#include "gamescreen/setup/team_choice.h"
+#include "program/program.h"
+#include "teams/team_loader.h"
+
+namespace ZQGameTeams2008 {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// The number at the start of a scenario text, rounded to the nearest whole number.
+double TextNumber(const std::string& text) { return numtext::Val(text); }
+
+// A fresh game session that keeps what the set-up chose: the kind of game, the date and the coaches.
+void FreshSession(Program& p) {
+  const GameState before = p.session.game;
+  const GameType type = p.session.flags.GameType;
+  ZQGAMETOOLS::NewGameSession(p);
+  GameState& g = p.session.game;
+  p.session.flags.GameType = type;
+  p.session.flags.GameInProgress = true;
+  g.CurrentYear = before.CurrentYear;
+  g.CurrentMonthOrder = before.CurrentMonthOrder;
+  g.CurrentMonth = before.CurrentMonth;
+  g.CurrentDay = before.CurrentDay;
+  g.Controllers = before.Controllers;
+  g.CurrentGame = 0;
+}
+
+// The starting state of a scenario game, from the window's scenario controls.
+void SetScenarioState(Program& p, const TeamChoice& c) {
+  GameState& g = p.session.game;
+  p.session.flow.LineupUpdateSide = 0;
+  ZQLOADLINEUPS::SetCourtLineups(p);
+  p.session.flow.GameUnderway = true;
+  g.Period = static_cast<std::int16_t>(std::max(c.ScenarioPeriodIndex, 0) + 1);
+  g.GameClock =
+      numtext::CLng(TextNumber(c.ScenarioMinutesText) * 600 + TextNumber(c.ScenarioSecondsText) * 10);
+  // A score is a 16-bit value.
+  for (int side = 1; side <= 2; ++side) {
+    g.Score[Ix(side)] = static_cast<std::int16_t>(
+        std::clamp<std::int32_t>(numtext::CLng(TextNumber(c.ScenarioPointsText[Ix(side)])), 0, 32767));
+  }
+  GameScreenModel& m = p.session.screen;
+  const int entry = c.ScenarioSituationIndex;
+  if (entry == 0) {
+    g.Situation = Situation::JumpBall1;
+    ZQSETPLAYBOX::RunGameLoop(p);
+    m.DefenseFrameVisible = false;
+    m.OffenseFrameVisible = false;
+  } else if (entry == 1 || entry == 2) {
+    g.Situation = Situation::Offense;
+    g.OffenseSide = entry;
+    g.DefenseSide = entry == 1 ? 2 : 1;
+    g.ShotClock = p.league.LeagueRules.ShotClockSeconds * 10;
+    ZQSETPLAYBOX::RunGameLoop(p);
+    m.DefenseFrameVisible = false;
+    m.OffenseFrameVisible = true;
+  }
+}
+
+}  // namespace
+
+void PlayCommand(Program& p, TeamChoice& c) {
+  GameState& g = p.session.game;
+  GameStartState& start = p.gameStart;
+  // 1. The game-start state.
+  p.session.flags.GameInProgress = true;
+  g.CurrentYear = static_cast<std::int16_t>(c.MonthViewYear);
+  g.ComputerPlaysUntil = StopPoint::None;
+  p.session.flow.GameUnderway = false;
+  g.GameOver = false;
+  p.session.notes.InjuryNotes.clear();
+  p.session.possession.TechnicalNotes.clear();
+  p.session.narration.EjectionNotes.clear();
+  start.GameScreenShown = 0;
+  g.PostGameDone = false;
+  // 2 to 4. The date and the two teams.
+  const bool exhibition = p.session.flags.GameType == GameType::Exhibition;
+  if (g.CurrentDay == 0 || g.CurrentMonthOrder == 0 || g.CurrentYear == 0) {
+    if (!exhibition) {
+      p.prompts->Message("You must select a month, day, and year for this game!");
+      return;
+    }
+    g.CurrentMonthOrder = 2;
+    g.CurrentMonth = 10;
+    g.CurrentDay = 1;
+    g.CurrentYear = static_cast<std::int16_t>(c.MonthViewYear);
+  }
+  const auto& slot = p.teamSlots.SlotTeam;
+  if (slot[1] == 0 || slot[2] == 0) {
+    p.prompts->Message("You must select two teams!");
+    return;
+  }
+  if (slot[1] == slot[2] && p.session.flags.GameType == GameType::League) {
+    p.prompts->Message("You must select two different teams for a league game!");
+    return;
+  }
+  FreshSession(p);
+  // 5. A game between teams of two folders cannot be saved for resuming.
+  p.session.possession.UnsavableGame = c.TeamDir[1] != c.TeamDir[2] && exhibition;
+  // 6. A league game is played with the league's own teams; computer-coached sides get their strategy.
+  for (int side = 1; side <= 2; ++side) {
+    g.DecidingSide = side;
+    if (p.session.flags.GameType == GameType::League) {
+      p.teamSlots.CurrentTeam = slot[Ix(side)];
+      ZQLOADTEAM::LoadTeam(p, side, slot[Ix(side)]);
+    }
+    if (g.Controllers[Ix(side)] == Controller::Computer) ZQCOACH::SetComputerStrategy(p);
+  }
+  // 7, 8.
+  ZQGAMETOOLS::SetupGame(p);
+  if (start.ScenarioGame == 1) SetScenarioState(p, c);
+  // 9.
+  c.Hidden = true;
+  if (c.Hide) c.Hide();
+  g.FastMode = 0;
+  p.session.flags.GameInProgress = true;
+  p.shell.NewsRefresh = false;
+  // 10.
+  if (start.ShowGamePreferences) start.ShowGamePreferences(p);
+  // 11. A watched game between two computer coaches is started by the game screen itself.
+  const bool computerGame =
+      g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer;
+  if (p.settings.QXsetup.WatchComputerGames == 1 && computerGame) {
+    start.GameScreenShown = 1;
+    if (start.ShowGameScreen) start.ShowGameScreen(p);
+  }
+  // 12, 13.
+  if (!g.GameOver && start.ScenarioGame != 1) ZQGAMETOOLS::StartGame(p);
+  if (!g.GameOver && g.FastMode == 0) {
+    start.GameScreenShown = 1;
+    if (start.ShowGameScreen) start.ShowGameScreen(p);
+  }
+}
+
+}  // namespace ZQGameTeams2008

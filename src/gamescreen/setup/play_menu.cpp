@@ -1,0 +1,60 @@
+#include "gamescreen/setup/play_menu.h"
+
+#include <algorithm>
+
+#include "program/program.h"
+#include "storage/playoff_file.h"
+#include "storage/schedule_file.h"
+
+namespace ZQMAINMENU {
+
+namespace {
+
+void SetTeamChoiceGame(Program& p, GameType type, bool playoffs) {
+  p.session.flags.GameType = type;
+  p.session.flags.PlayoffMode = playoffs;
+  p.session.flags.GameInProgress = true;
+}
+
+}  // namespace
+
+void SetExhibitionGame(Program& p) {
+  SetTeamChoiceGame(p, GameType::Exhibition, false);
+  p.gameStart.ScenarioGame = 0;
+  p.shell.NewsRefresh = false;
+}
+
+void SetScenarioGame(Program& p) {
+  SetTeamChoiceGame(p, GameType::Exhibition, false);
+  p.gameStart.ScenarioGame = 1;
+  p.shell.NewsRefresh = false;
+}
+
+void SetUnscheduledLeagueGame(Program& p) { SetTeamChoiceGame(p, GameType::League, false); }
+
+void SetUnscheduledPlayoffGame(Program& p) { SetTeamChoiceGame(p, GameType::League, true); }
+
+void SetScheduledGames(Program& p, bool playoffs) {
+  p.session.flags.PlayoffMode = playoffs;
+  if (!playoffs) p.gameStart.ScenarioGame = 0;
+  ZQLOAD::LoadSchedule(p);
+  const int last = std::min(p.league.ScheduleCount, static_cast<int>(p.league.Schedule.size()) - 1);
+  for (int game = 1; game <= last; ++game) {
+    ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(game)];
+    if (e.Status.trimmed() == "N") e.Status = "U";
+  }
+  ZQLOAD::SaveSchedule(p);
+}
+
+void BeginPlayoffBracket(Program& p) {
+  std::fill(p.teamSlots.TeamPlayers.begin(), p.teamSlots.TeamPlayers.end(), PlayerRecord{});
+  p.session.flow.ScheduledGame = 0;
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.flags.PlayoffMode = true;
+  p.shell.NewsRefresh = true;
+  ZQLOAD::LoadPlayoffs(p);
+}
+
+void EndPlayoffBracket(Program& p) { ZQLOAD::SavePlayoffs(p); }
+
+}  // namespace ZQMAINMENU

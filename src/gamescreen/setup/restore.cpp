@@ -1,0 +1,175 @@
+#include "gamescreen/setup/restore.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/coach/coach.h"
+#include "engine/flow/clock.h"
+#include "program/program.h"
+#include "storage/playoff_file.h"
+
+namespace ZQMAINMENU {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+std::int16_t Add16(int a, int b) { return static_cast<std::int16_t>(std::clamp(a + b, -32768, 32767)); }
+
+// A stored value that indexes a table: kept when it lies in lo..hi, else `otherwise`.
+int InRange(int value, int lo, int hi, int otherwise) {
+  return value >= lo && value <= hi ? value : otherwise;
+}
+
+// The shot-kind counters of a player in their stored order: the attempts of the eight kinds, then the
+// makes in the same order.
+std::array<FieldArray<std::int16_t, 2, 3>*, 16> ShotKinds(PlayerRecord& r) {
+  return {&r.InsideAttempts,    &r.OutsideAttempts, &r.PlayThreeAttempts,      &r.DriveAttempts,
+          &r.FastbreakAttempts, &r.PutbackAttempts, &r.FastbreakThreeAttempts, &r.PutbackThreeAttempts,
+          &r.InsideMade,        &r.OutsideMade,     &r.PlayThreeMade,          &r.DriveMade,
+          &r.FastbreakMade,     &r.PutbackMade,     &r.FastbreakThreeMade,     &r.PutbackThreeMade};
+}
+
+void RestorePlayoffs(Program& p, const BoxScoreRecord& box) {
+  p.session.flags.PlayoffMode = box.PlayoffFlag.trimmed() == "Y";
+  if (!p.session.flags.PlayoffMode) return;
+  ZQLOAD::LoadPlayoffs(p);
+  // The bracket, series and round index the playoff record's tables.
+  p.sideFiles.PlayoffGame = static_cast<std::int16_t>(InRange(box.PlayoffBracketNumber, 1, 5, 0));
+  p.session.game.PlayoffSeries = InRange(box.SeriesIndex, 0, 15, 0);
+  p.sideFiles.PlayoffRounds = static_cast<std::int16_t>(InRange(box.PlayoffRoundNumber, 0, 5, 0));
+  p.session.game.PlayoffRound = p.sideFiles.PlayoffRounds;
+  p.session.game.SeriesGameNumber = box.SeriesGame;
+}
+
+void RestorePlayer(Program& p, const BoxScoreRecord& box, int side, int player) {
+  const std::size_t s = Ix(side), pl = Ix(player);
+  PlayerRecord& r = p.teamSlots.Player(side, player);
+  BookingState& b = p.session.booking;
+  p.session.possession.InjuredInGame[s][pl] = box.InjuredFlags(player, side);
+  for (int period = 1; period <= 5; ++period) {
+    r.PeriodPoints(period, kGameSet) = box.PlayerPeriodPoints(player, side, period);
+  }
+  // The game line: the counters and dunks as saved, technicals too, the game-MVP byte cleared; the
+  // flagrant byte only from a record that holds it.
+  StatLine line = r.Stats[kGameSet];
+  const StatLine saved = box.GameLines(player, side);
+  std::memcpy(&line, &saved, offsetof(StatLine, Technicals));
+  line.Technicals = saved.Technicals;
+  line.GameMvps = 0;
+  line.Dunks = saved.Dunks;
+  if (box.LineExtraMarker == kBoxMarker) line.Flagrant2Fouls = saved.Flagrant2Fouls;
+  r.Stats[kGameSet] = line;
+  r.SignedTallies(kGameSet, 1) = box.PlayerCounterA(player, side);
+  r.SignedTallies(kGameSet, 2) = box.PlayerCounterB(player, side);
+  r.SignedTallies(kGameSet, 3) = box.PlayerCounterC(player, side);
+  r.SignedTallies(kGameSet, 4) = box.PlayerCounterD(player, side);
+  r.OpponentFieldGoalsAttempted[kGameSet] = box.ShotsDefended(player, side);
+  r.OpponentFieldGoalsMade[kGameSet] = box.ShotsAllowed(player, side);
+  const auto kinds = ShotKinds(r);
+  for (int i = 0; i < 16; ++i) {
+    const int count = box.ShotTypeCounts[i](player, side);
+    (*kinds[Ix(i)])[kReplaySet] = Add16((*kinds[Ix(i)])[kReplaySet], count);
+    (*kinds[Ix(i)])[kGameSet] = static_cast<std::int16_t>(count);
+  }
+  // This game's on-court figures, added to the running totals.
+  b.GamePlusMinus[s][pl] = box.PlusMinusValues(player, side);
+  b.GameOnCourtFGA[s][pl] = box.OnCourtShotCounts(player, side);
+  b.GameOnCourtOpponentFGA[s][pl] = box.OnCourtOppShotCounts(player, side);
+  b.GameOnCourtAssisted[s][pl] = box.OnCourtAssistCounts(player, side);
+  b.GameOnCourtMisses[s][pl] = box.OnCourtMissCounts(player, side);
+  b.GameOnCourtOpponentMisses[s][pl] = box.OnCourtOppMissCounts(player, side);
+  r.CourtPoints = Add16(r.CourtPoints, b.GamePlusMinus[s][pl]);
+  r.ShotShareBase = Add16(r.ShotShareBase, b.GameOnCourtFGA[s][pl]);
+  r.BlockBase = Add16(r.BlockBase, b.GameOnCourtOpponentFGA[s][pl]);
+  r.AssistShareBase = Add16(r.AssistShareBase, b.GameOnCourtAssisted[s][pl]);
+  r.OffReboundChances = Add16(r.OffReboundChances, b.GameOnCourtMisses[s][pl]);
+  r.DefReboundChances = Add16(r.DefReboundChances, b.GameOnCourtOpponentMisses[s][pl]);
+}
+
+void RestoreStrategy(Program& p, const BoxScoreRecord& box, int side) {
+  const std::size_t s = Ix(side);
+  GameState& g = p.session.game;
+  PossessionState& ps = p.session.possession;
+  FlowState& f = p.session.flow;
+  for (int player = 1; player <= 30; ++player) {
+    const std::size_t pl = Ix(player);
+    ps.CoverageInside[s][pl] = box.CoverInside(player, side);
+    ps.CoverageOutside[s][pl] = box.CoverOutside(player, side);
+    ps.CoverageThree[s][pl] = box.CoverThree(player, side);
+    ps.DoubleTeamInside[s][pl] = box.DoubleInside(player, side);
+    ps.DoubleTeamOutside[s][pl] = box.DoubleOutside(player, side);
+    ps.DoubleTeamThree[s][pl] = box.DoubleThree(player, side);
+    f.OffenseUsage[s][pl] = box.UsageSettings(player, side);
+    ps.ShooterSafe[s][pl] = box.SafeSettings(player, side);
+    f.CoverageInsideCopy[s][pl] = ps.CoverageInside[s][pl];
+    f.CoverageOutsideCopy[s][pl] = ps.CoverageOutside[s][pl];
+    f.CoverageThreeCopy[s][pl] = ps.CoverageThree[s][pl];
+    f.DoubleTeamInsideCopy[s][pl] = ps.DoubleTeamInside[s][pl];
+    f.DoubleTeamOutsideCopy[s][pl] = ps.DoubleTeamOutside[s][pl];
+    f.DoubleTeamThreeCopy[s][pl] = ps.DoubleTeamThree[s][pl];
+  }
+  g.Pace[s] = box.PaceSettings[side];
+  g.DefenseType[s] = box.DefenseKinds[side];
+  p.session.offenseSet.InsideOffense[s] = box.InsideSettings[side];
+  g.DefenseHelp[s] = box.HelpSettings[side];
+  g.DefensePressure[s] = box.PressureSettings[side];
+  p.session.coach.CrashBoardsOffense[s] = box.CrashOffSettings[side];
+  p.session.coach.CrashBoardsDefense[s] = box.CrashDefSettings[side];
+  ps.LastShot[s] = box.LastShotSettings[side];
+  ps.QuickShot[s] = box.QuickShotSettings[side];
+  ps.StealFoul[s] = box.StealFoulSettings[side];
+  ps.NoFouls[s] = box.NoFoulsSettings[side];
+  f.TimeoutAfterScore[s] = box.TimeoutScoreSettings[side];
+  f.TimeoutAfterOppPossession[s] = box.TimeoutPossSettings[side];
+  // A matchup names a court slot: none saved (0), or one outside 1..5, is the defender in the same slot.
+  for (int slot = 1; slot <= 5; ++slot) {
+    g.DefenseMatchups[s][Ix(slot)] = InRange(box.Matchups(slot, side), 1, 5, slot);
+  }
+  p.session.lineups.AutoSubFoulTrouble[s] = box.AutoSubFoulFlags[side];
+  p.session.lineups.AutoSubTired[s] = box.AutoSubTiredFlags[side];
+  p.session.lineups.UseRotationGrid[s] = box.RotationFlags[side];
+}
+
+}  // namespace
+
+void RestoreSavedGameState(Program& p) {
+  const BoxScoreRecord& box = p.session.box.BoxScores;
+  GameState& g = p.session.game;
+  RestorePlayoffs(p, box);
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) RestorePlayer(p, box, side, player);
+  }
+  for (int side = 1; side <= 2; ++side) {
+    TeamRecord& club = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+    club.Possessions[kGameSet] = box.PressCounterA[side];
+    club.OpponentPossessions[kGameSet] = box.PressCounterB[side];
+    club.Possessions[kReplaySet] = Add16(club.Possessions[kReplaySet], club.Possessions[kGameSet]);
+    club.OpponentPossessions[kReplaySet] =
+        Add16(club.OpponentPossessions[kReplaySet], club.OpponentPossessions[kGameSet]);
+  }
+  // On the internet host the game is not under way until the opponent has it.
+  if (!p.shell.NetHostSide) p.session.flow.GameUnderway = true;
+  for (int side = 1; side <= 2; ++side) {
+    for (int player = 1; player <= 30; ++player) ZQclock::UpdatePlayerEnergy(p, side, player);
+  }
+  // The coaches as saved (a code that names nobody is the user); a watcher of computer games coaches
+  // both sides himself.
+  for (int side = 1; side <= 2; ++side) {
+    const std::string& code = box.ControllerCodes[Ix(side)];
+    const Controller c = ControllerFromCode(code.empty() ? ' ' : code[0]);
+    g.Controllers[Ix(side)] = c == Controller::None ? Controller::Human : c;
+  }
+  if (p.settings.QXsetup.WatchComputerGames == 1) g.Controllers = {Controller::Human, Controller::Human};
+  // The computer coach sets the strategy of each side it coaches; the saved deciding side stays.
+  const int deciding = g.DecidingSide;
+  for (int side = 1; side <= 2; ++side) {
+    if (g.Controllers[Ix(side)] != Controller::Computer) continue;
+    g.DecidingSide = side;
+    ZQCOACH::SetComputerStrategy(p);
+  }
+  g.DecidingSide = deciding;
+  for (int side = 1; side <= 2; ++side) RestoreStrategy(p, box, side);
+}
+
+}  // namespace ZQMAINMENU

@@ -1,0 +1,91 @@
+// The team choice window ZQGameTeams2008: the visiting and home team, each picked from the team list of
+// a league folder, the game date, and the period, clock, score and situation a scenario game starts
+// from. What the window shows is held in TeamChoice; the window draws it and forwards the user's acts
+// to the procedures here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "storage/records/team_record.h"
+
+struct Program;
+
+namespace ZQGameTeams2008 {
+
+constexpr int kListTeams = 720;  // team numbers a folder's team file holds
+
+// A label's text with its text and background colours (red + 256 green + 65536 blue).
+struct ColoredLabel {
+  std::string Caption;
+  std::int32_t ForeColor = 16777215;
+  std::int32_t BackColor = 255;
+};
+
+// The window's controls and its own values. Side 1 is the visitor, side 2 the home team; arrays by
+// side use indexes 1 and 2.
+struct TeamChoice {
+  std::string Caption;
+  std::array<std::string, 3> TeamDir;  // the folder whose team file each side's list shows
+  // Each side's list: the team numbers in list order and the names shown (20 characters, padded).
+  std::array<std::vector<int>, 3> ListTeamNumbers;
+  std::array<std::vector<std::string>, 3> TeamList;
+  // The team records of the folder each side's list shows, by team number 0..720.
+  std::array<std::vector<TeamRecord>, 3> FolderTeams;
+  int FolderChangeBusy = 0;
+  std::array<ColoredLabel, 3> TeamLabel;
+  // Each side's roster summary: its lines and its text and background colours.
+  std::array<std::vector<std::string>, 3> RosterLines;
+  std::array<std::int32_t, 3> RosterForeColor{}, RosterBackColor{16777215, 16777215, 16777215};
+  bool LeagueGamePictureVisible = false;
+  // The calendar's shown year (the window keeps it in step with its calendar).
+  int MonthViewYear = 0;
+  // The scenario controls.
+  bool ScenarioFrameVisible = false;
+  std::vector<std::string> ScenarioPeriodList;
+  int ScenarioPeriodIndex = -1;  // -1 = nothing chosen
+  std::string ScenarioMinutesText, ScenarioSecondsText;
+  std::array<std::string, 3> ScenarioPointsText;
+  std::array<ColoredLabel, 3> ScenarioPointsLabel;
+  std::vector<std::string> ScenarioSituationList;
+  int ScenarioSituationIndex = -1;
+  // Hides the window; the window installs it. Tests may leave it empty.
+  std::function<void()> Hide;
+  bool Hidden = false;  // the window was hidden by Play or Cancel since it was last shown
+};
+
+// Loading, once per run: both sides' folders at the open league, labels in red and white.
+void Load(Program& p, TeamChoice& c);
+// Activation, every time the window is shown: the scenario controls, the caption, both coaches the
+// user, and both lists read again from the open league.
+void Activate(Program& p, TeamChoice& c);
+// Sets a side's folder; a path that differs from the list's runs the folder change.
+void SetTeamDir(Program& p, TeamChoice& c, int side, const std::string& folder);
+// The folder change: the side loses its team and its list shows the in-use teams of the folder's team
+// file (none when the folder has no team file).
+void ChangeFolder(Program& p, TeamChoice& c, int side);
+// The in-use team numbers of `teams` (indexed by team number) in name order: the full 20-character
+// names compared character code by character code, by an exchange sort.
+std::vector<int> TeamsByName(const std::vector<TeamRecord>& teams);
+// A click on the calendar: the game date and its season month order (September 1 .. August 12).
+void ClickDate(Program& p, TeamChoice& c, int year, int month, int day);
+// The checks of the scenario texts, run on every change of their text.
+void MinutesChanged(const Program& p, TeamChoice& c);
+void SecondsChanged(const Program& p, TeamChoice& c);
+void PointsChanged(TeamChoice& c, int side);
+// Cancel: no game; the open league's settings and teams are read again and the window hides.
+void Cancel(Program& p, TeamChoice& c);
+
+// A click on entry `listIndex` (0-based; -1 = none) of a side's list: the team is loaded from the
+// list's folder into the side's slot and its caption, colours and roster summary are shown.
+void PickTeam(Program& p, TeamChoice& c, int side, int listIndex);
+// A side's caption: the season year and the team name, with the won-lost record in a league game.
+std::string TeamCaption(const Program& p, int team);
+// The roster summary of the team in a side's slot: a header and one line per regular player, by
+// minutes per game from 55 down to 5.
+std::vector<std::string> RosterSummary(const Program& p, int side);
+
+}  // namespace ZQGameTeams2008

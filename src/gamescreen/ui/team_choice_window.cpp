@@ -1,0 +1,222 @@
+#include "gamescreen/ui/team_choice_window.h"
+
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <functional>
+#include <string>
+
+#include "gamescreen/setup/game_start.h"
+#include "platform/folder_lists.h"
+#include "program/program.h"
+#include "shell/ui/window_texture.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole + 1;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QColor Color(std::int32_t value) { return QColor(value & 255, (value >> 8) & 255, (value >> 16) & 255); }
+
+void Paint(QLabel& label, std::int32_t fore, std::int32_t back) {
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::WindowText, Color(fore));
+  palette.setColor(QPalette::Window, Color(back));
+  label.setPalette(palette);
+  label.setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QString& name, int x, int y, int w, int h) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(x, y, w, h);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QLineEdit* MakeText(QWidget* parent, const QString& name, int x, int y, int w) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setGeometry(x, y, w, 24);
+  return box;
+}
+
+}  // namespace
+
+ZQGameTeams2008::ZQGameTeams2008(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZQGameTeams2008");
+  setFixedSize(1000, 640);
+  MakeSide(1, 10);
+  MakeSide(2, 500);
+  LeagueGamePicture = MakeLabel(this, "League Game", "LeagueGamePicture", 0, 0, 0, 0);
+  LeagueGamePicture->setAlignment(Qt::AlignCenter);
+  LeagueGamePicture->setAutoFillBackground(true);
+  MonthView = new QCalendarWidget(this);
+  MonthView->setObjectName("MonthView");
+  MonthView->setGeometry(10, 430, 300, 200);
+
+  ScenarioFrame = new QGroupBox("Game Scenario", this);
+  ScenarioFrame->setObjectName("ScenarioFrame");
+  ScenarioFrame->setGeometry(320, 430, 420, 200);
+  MakeLabel(ScenarioFrame, "Period", "Label1", 10, 24, 60, 24);
+  ScenarioPeriodList = new QComboBox(ScenarioFrame);
+  ScenarioPeriodList->setObjectName("ScenarioPeriodList");
+  ScenarioPeriodList->setGeometry(80, 24, 120, 24);
+  MakeLabel(ScenarioFrame, "Time", "Label2", 10, 56, 60, 24);
+  ScenarioMinutesText = MakeText(ScenarioFrame, "ScenarioMinutesText", 80, 56, 40);
+  MakeLabel(ScenarioFrame, "Min", "Label4", 124, 56, 30, 24);
+  ScenarioSecondsText = MakeText(ScenarioFrame, "ScenarioSecondsText", 160, 56, 40);
+  MakeLabel(ScenarioFrame, "Sec", "Label3", 204, 56, 30, 24);
+  for (int side = 1; side <= 2; ++side) {
+    const int y = 88 + 32 * (side - 1);
+    ScenarioPointsLabel[side] = MakeLabel(ScenarioFrame, side == 1 ? "Visitor Points" : "Home Points",
+                                          QString("ScenarioPointsLabel_%1").arg(side), 10, y, 280, 24);
+    ScenarioPointsText[side] =
+        MakeText(ScenarioFrame, QString("ScenarioPointsText_%1").arg(side), 300, y, 60);
+  }
+  MakeLabel(ScenarioFrame, "Situation", "Label5", 10, 156, 60, 24);
+  ScenarioSituationList = new QComboBox(ScenarioFrame);
+  ScenarioSituationList->setObjectName("ScenarioSituationList");
+  ScenarioSituationList->setGeometry(80, 156, 320, 24);
+
+  PlayCommand = new QPushButton("&Play", this);
+  PlayCommand->setObjectName("PlayCommand");
+  PlayCommand->setGeometry(760, 520, 220, 40);
+  CancelCommand = new QPushButton("&Cancel", this);
+  CancelCommand->setObjectName("CancelCommand");
+  CancelCommand->setGeometry(760, 576, 220, 40);
+
+  c_.Hide = [this] { hide(); };
+  c_.MonthViewYear = MonthView->yearShown();
+  connect(MonthView, &QCalendarWidget::currentPageChanged, this,
+          [this](int year, int) { c_.MonthViewYear = year; });
+  connect(MonthView, &QCalendarWidget::clicked, this, [this](QDate date) {
+    ::ZQGameTeams2008::ClickDate(p_, c_, date.year(), date.month(), date.day());
+    c_.MonthViewYear = MonthView->yearShown();
+    TeamList[1]->setFocus();
+  });
+  connect(ScenarioPeriodList, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!drawing_) c_.ScenarioPeriodIndex = i;
+  });
+  connect(ScenarioSituationList, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!drawing_) c_.ScenarioSituationIndex = i;
+  });
+  // Each scenario text is checked as it changes; a corrected text is shown at once.
+  auto watch = [this](QLineEdit* box, std::string* text, std::function<void()> check) {
+    connect(box, &QLineEdit::textChanged, this, [this, box, text, check](const QString& now) {
+      if (drawing_) return;
+      *text = now.toStdString();
+      check();
+      if (Q(*text) != now) box->setText(Q(*text));
+    });
+  };
+  watch(ScenarioMinutesText, &c_.ScenarioMinutesText, [this] { ::ZQGameTeams2008::MinutesChanged(p_, c_); });
+  watch(ScenarioSecondsText, &c_.ScenarioSecondsText, [this] { ::ZQGameTeams2008::SecondsChanged(p_, c_); });
+  for (int side = 1; side <= 2; ++side) {
+    watch(ScenarioPointsText[side], &c_.ScenarioPointsText[side],
+          [this, side] { ::ZQGameTeams2008::PointsChanged(c_, side); });
+  }
+  connect(PlayCommand, &QPushButton::clicked, this, [this] {
+    ::ZQGameTeams2008::PlayCommand(p_, c_);
+    if (!c_.Hidden) Draw();
+  });
+  connect(CancelCommand, &QPushButton::clicked, this, [this] { ::ZQGameTeams2008::Cancel(p_, c_); });
+
+  SetWindowTexture(*this, p_);
+  ::ZQGameTeams2008::Load(p_, c_);
+}
+
+void ZQGameTeams2008::MakeSide(int side, int x) {
+  Frame[side] = new QGroupBox(side == 1 ? "Visiting Team" : "Home Team", this);
+  Frame[side]->setObjectName(side == 1 ? "Frame1" : "Frame3");
+  Frame[side]->setGeometry(x, 10, 480, 410);
+  TeamDir[side] = new QListWidget(Frame[side]);
+  TeamDir[side]->setObjectName(QString("TeamDir_%1").arg(side));
+  TeamDir[side]->setGeometry(8, 24, 200, 150);
+  TeamList[side] = new QListWidget(Frame[side]);
+  TeamList[side]->setObjectName(QString("TeamList_%1").arg(side));
+  TeamList[side]->setGeometry(216, 24, 256, 150);
+  TeamList[side]->setFont(QFont("Courier New"));
+  TeamLabel[side] = MakeLabel(Frame[side], "", QString("TeamLabel_%1").arg(side), 8, 182, 464, 28);
+  TeamLabel[side]->setAlignment(Qt::AlignCenter);
+  TeamRosterPicture[side] =
+      MakeLabel(Frame[side], "", QString("TeamRosterPicture_%1").arg(side), 8, 216, 464, 186);
+  TeamRosterPicture[side]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont fixed("Courier New");
+  fixed.setStyleHint(QFont::Monospace);
+  fixed.setPointSize(8);
+  TeamRosterPicture[side]->setFont(fixed);
+  connect(TeamDir[side], &QListWidget::itemActivated, this, [this, side](QListWidgetItem* item) {
+    ::ZQGameTeams2008::SetTeamDir(p_, c_, side, item->data(kPathRole).toString().toStdString());
+    Draw();
+  });
+  connect(TeamList[side], &QListWidget::itemClicked, this, [this, side](QListWidgetItem* item) {
+    ::ZQGameTeams2008::PickTeam(p_, c_, side, TeamList[side]->row(item));
+    Draw();
+  });
+}
+
+void ZQGameTeams2008::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  TakeOwnerIcon(*this);
+  ::ZQGameTeams2008::Activate(p_, c_);
+  Draw();
+}
+
+// The title bar's close leaves without a game, as Cancel does.
+void ZQGameTeams2008::closeEvent(QCloseEvent* event) {
+  if (!c_.Hidden) ::ZQGameTeams2008::Cancel(p_, c_);
+  QDialog::closeEvent(event);
+}
+
+void ZQGameTeams2008::Draw() {
+  drawing_ = true;
+  setWindowTitle(Q(c_.Caption));
+  for (int side = 1; side <= 2; ++side) {
+    platform::FillFolderList(*TeamDir[side], Q(c_.TeamDir[side]), kPathRole);
+    TeamList[side]->clear();
+    for (const std::string& name : c_.TeamList[side]) TeamList[side]->addItem(Q(name));
+    const auto& label = c_.TeamLabel[side];
+    TeamLabel[side]->setText(Q(label.Caption));
+    Paint(*TeamLabel[side], label.ForeColor, label.BackColor);
+    QString roster;
+    for (const std::string& line : c_.RosterLines[side]) roster += Q(line) + "\n";
+    TeamRosterPicture[side]->setText(roster);
+    Paint(*TeamRosterPicture[side], c_.RosterForeColor[side], c_.RosterBackColor[side]);
+    const auto& points = c_.ScenarioPointsLabel[side];
+    if (!points.Caption.empty()) {
+      ScenarioPointsLabel[side]->setText(Q(points.Caption));
+      Paint(*ScenarioPointsLabel[side], points.ForeColor, points.BackColor);
+    }
+    ScenarioPointsText[side]->setText(Q(c_.ScenarioPointsText[side]));
+  }
+  // The league game panel covers both folder lists.
+  const QRect first = TeamDir[1]->geometry().translated(Frame[1]->pos());
+  const QRect second = TeamDir[2]->geometry().translated(Frame[2]->pos());
+  LeagueGamePicture->setGeometry(first.x(), first.y(), second.right() - first.x(), first.height());
+  LeagueGamePicture->setVisible(c_.LeagueGamePictureVisible);
+  LeagueGamePicture->raise();
+  ScenarioFrame->setVisible(c_.ScenarioFrameVisible);
+  ScenarioPeriodList->clear();
+  for (const std::string& entry : c_.ScenarioPeriodList) ScenarioPeriodList->addItem(Q(entry));
+  ScenarioPeriodList->setCurrentIndex(c_.ScenarioPeriodIndex);
+  ScenarioMinutesText->setText(Q(c_.ScenarioMinutesText));
+  ScenarioSecondsText->setText(Q(c_.ScenarioSecondsText));
+  ScenarioSituationList->clear();
+  for (const std::string& entry : c_.ScenarioSituationList) ScenarioSituationList->addItem(Q(entry));
+  ScenarioSituationList->setCurrentIndex(c_.ScenarioSituationIndex);
+  drawing_ = false;
+}
+
+}  // namespace ui

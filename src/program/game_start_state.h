@@ -1,0 +1,27 @@
+// Starting games: the kind of game the set-up windows prepare, whether the game screen is shown for
+// the current game, the choice made in the upcoming-game preview, and the two windows a game starter
+// shows modally, installed by those windows (tests install recording ones).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+struct Program;
+
+struct GameStartState {
+  // 1 when the team choice window sets up a scenario game, which starts from a period, clock, score
+  // and possession chosen by the user; 0 = a game from the opening tip. Set by the game commands;
+  // the possession step clears it in a game that is not an exhibition.
+  std::int16_t ScenarioGame = 0;
+  // 1 while the game screen is shown for the current game; every game starter sets it just before
+  // showing the screen.
+  std::int16_t GameScreenShown = 0;
+  // 1 when the user pressed "Play Now!" in the upcoming-game preview.
+  std::int16_t PlayNowChosen = 0;
+
+  // Shows the game preferences window modally and returns when it closes. Empty = nothing is shown.
+  std::function<void(Program&)> ShowGamePreferences;
+  // Shows the game screen modally for the current game and returns when it closes. Empty = nothing
+  // is shown.
+  std::function<void(Program&)> ShowGameScreen;
+};

@@ -1,0 +1,141 @@
+#include "gamescreen/ui/team_choice_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "engine/flow/game_tools.h"
+#include "exchange/ui/zqresumechoices.h"
+#include "gamescreen/setup/play_menu.h"
+#include "gamescreen/setup/setup_league.h"
+#include "gamescreen/ui/play_menu_commands.h"
+#include "postgame/unfinished_game.h"
+#include "storage/setup_file.h"
+
+namespace {
+
+class TeamChoiceWindowTest : public setup_league::SetupTest {
+ protected:
+  TeamChoiceWindowTest() { p.session.game = GameState{}; }
+  // Clicks the list entry of a side's list that shows `city`.
+  static void Pick(ui::ZQGameTeams2008& w, int side, const QString& city) {
+    QListWidget* list = w.findChild<QListWidget*>(QString("TeamList_%1").arg(side));
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < list->count(); ++i) {
+      if (list->item(i)->text().trimmed() == city) {
+        list->setCurrentRow(i);
+        emit list->itemClicked(list->item(i));
+        return;
+      }
+    }
+    FAIL() << city.toStdString();
+  }
+};
+
+TEST_F(TeamChoiceWindowTest, AnExhibitionIsChosenAndStarted) {
+  ZQMAINMENU::SetExhibitionGame(p);
+  QWidget owner;
+  GameState atScreen;
+  onGameScreen = [&](Program& q) { atScreen = q.session.game; };
+  bool worked = false;
+  ui::ShowTeamChoiceGame(
+      p, &owner, ZQMAINMENU::SetExhibitionGame, [&](QDialog& window, const std::function<void()>&) {
+        auto& w = static_cast<ui::ZQGameTeams2008&>(window);
+        w.show();
+        EXPECT_EQ(w.windowTitle(), "Choose teams for an exhibition game.");
+        EXPECT_FALSE(w.findChild<QLabel*>("LeagueGamePicture")->isVisible());
+        EXPECT_FALSE(w.findChild<QWidget*>("ScenarioFrame")->isVisible());
+        Pick(w, 1, "Chicago");
+        Pick(w, 2, "Denver");
+        EXPECT_EQ(w.findChild<QLabel*>("TeamLabel_1")->text(), "2016 Chicago");
+        EXPECT_TRUE(
+            w.findChild<QLabel*>("TeamRosterPicture_2")->text().contains("Reb   Ast    St    Bk   Avg"));
+        const QImage image = w.grab().toImage();
+        EXPECT_FALSE(image.isNull());
+        EXPECT_GT(image.width(), 0);
+        w.findChild<QPushButton*>("PlayCommand")->click();
+        EXPECT_FALSE(w.isVisible());
+        worked = true;
+      });
+  ASSERT_TRUE(worked);
+  EXPECT_TRUE(prompts().Messages().empty());
+  EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], 4);
+  EXPECT_EQ(atScreen.CurrentMonthOrder, 2);  // October 1 of the calendar's year
+  EXPECT_EQ(atScreen.Period, 1);
+}
+
+TEST_F(TeamChoiceWindowTest, ScenarioFieldsAreCorrectedAsTheUserTypes) {
+  p.league.LeagueRules.MinutesPerPeriod = 12;
+  // The settings name the open league, which Cancel reads again.
+  p.settings.QXsetup.FirstRunLayoutMarker = 123;
+  ZQLOAD::SaveSetup(p);
+  ZQMAINMENU::SetScenarioGame(p);
+  QWidget owner;
+  ui::ShowTeamChoiceGame(p, &owner, ZQMAINMENU::SetScenarioGame,
+                         [&](QDialog& window, const std::function<void()>&) {
+                           auto& w = static_cast<ui::ZQGameTeams2008&>(window);
+                           w.show();
+                           EXPECT_TRUE(w.findChild<QWidget*>("ScenarioFrame")->isVisible());
+                           auto* minutes = w.findChild<QLineEdit*>("ScenarioMinutesText");
+                           auto* seconds = w.findChild<QLineEdit*>("ScenarioSecondsText");
+                           EXPECT_EQ(minutes->text(), "12");
+                           minutes->setText("15");
+                           EXPECT_EQ(minutes->text(), "12");
+                           minutes->setText("5");
+                           seconds->setText("75");
+                           EXPECT_EQ(seconds->text(), "59");
+                           w.findChild<QPushButton*>("CancelCommand")->click();
+                           EXPECT_FALSE(w.isVisible());
+                         });
+  EXPECT_FALSE(p.session.flags.GameInProgress);
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
+  // A league game in its third period, saved after a play.
+  p.session.flags.GameType = GameType::Exhibition;
+  p.session.game.Controllers = {Controller::Human, Controller::Human};
+  ZQGAMETOOLS::SetupGame(p);
+  GameState& g = p.session.game;
+  g.Period = 3;
+  g.GameClock = 2100;
+  g.Score[1] = 48;
+  g.Score[2] = 52;
+  g.Situation = Situation::Offense;
+  for (int slot = 1; slot <= 5; ++slot) g.OnCourt[1][static_cast<std::size_t>(slot)] = slot + 5;
+  ZqSaveGame::SaveUnfinishedGame(p);
+  const std::string saved = p.session.possession.BoxFileName;
+  ZQGAMETOOLS::NewGameSession(p);
+
+  GameState atScreen;
+  onGameScreen = [&](Program& q) { atScreen = q.session.game; };
+  QWidget owner;
+  ui::ResumeSavedGame(p, &owner, [&](QDialog& window, const std::function<void()>&) {
+    auto* list = window.findChild<QListWidget*>("File1");
+    ASSERT_NE(list, nullptr);
+    window.show();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text().toStdString(), saved);
+    emit list->itemDoubleClicked(list->item(0));
+  });
+  EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  EXPECT_EQ(atScreen.Period, 3);
+  EXPECT_EQ(atScreen.GameClock, 2100);
+  EXPECT_EQ(atScreen.Score[1], 48);
+  EXPECT_EQ(atScreen.Score[2], 52);
+  for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_EQ(atScreen.OnCourt[1][static_cast<std::size_t>(slot)], slot + 5);
+}
+
+}  // namespace
