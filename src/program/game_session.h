@@ -3,6 +3,7 @@
 // set-up chose); the post-game booking keeps a copy to put back when it fails.
 #pragma once
 
+#include "program/bench_state.h"
 #include "program/booking_state.h"
 #include "program/box_state.h"
 #include "program/coach_state.h"
@@ -33,4 +34,5 @@ struct GameSession {
   LineupState lineups;         // the lineup chooser: request, options, markers, narration stamp
   PostgameState postgame;      // post-game processing: highlights, side totals, game film
   BoxState box;                // the box score: record, load modes, game totals, MVP
+  BenchState bench;            // the dead-ball bench panel and the substitution windows
 };

@@ -1,0 +1,51 @@
+#include "gamescreen/bench/quick_strategy.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "program/program.h"
+
+namespace ZQQUICKSTRATEGY {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+View Activate(const Program& p, int side) {
+  View v;
+  v.Label1 = ZQDEFENSE::Caption(p, side);
+  const int team = side == 1 || side == 2 ? p.teamSlots.SlotTeam[Ix(side)] : -1;
+  if (team >= 0 && team < static_cast<int>(p.league.Teams.size())) {
+    v.Label1ForeColor = p.league.Teams[Ix(team)].HomeForeColor;
+    v.Label1BackColor = p.league.Teams[Ix(team)].HomeBackColor;
+  }
+  v.TypeList = bench::ListView(p, side, bench::SideList::Type);
+  v.PaceList = bench::ListView(p, side, bench::SideList::Pace);
+  v.InsideOffenseList = bench::ListView(p, side, bench::SideList::InsideOffense);
+  v.HelpList = bench::ListView(p, side, bench::SideList::Help);
+  v.PressureList = bench::ListView(p, side, bench::SideList::Pressure);
+  v.CrashBoardsList = bench::ListView(p, side, bench::SideList::CrashBoardsOffense);
+  if (side == 1 || side == 2) {
+    const LineupState& l = p.session.lineups;
+    v.AutoSubWhenTiredCheck = l.AutoSubTired[Ix(side)] == 1 ? 1 : 0;
+    v.AutoSubWhenFoulTroubleCheck = l.AutoSubFoulTrouble[Ix(side)] == 1 ? 1 : 0;
+    v.UseRotationGridCheck = l.UseRotationGrid[Ix(side)] == 1 ? 1 : 0;
+  }
+  return v;
+}
+
+void ListClick(Program& p, int side, bench::SideList list, int code) {
+  bench::StoreChoice(p, side, list, code);
+}
+
+void Ok(Program& p, int side, bool autoSubTired, bool autoSubFoulTrouble, bool useRotationGrid) {
+  if (side != 1 && side != 2) return;
+  LineupState& l = p.session.lineups;
+  l.AutoSubTired[Ix(side)] = autoSubTired ? 1 : 0;
+  l.AutoSubFoulTrouble[Ix(side)] = autoSubFoulTrouble ? 1 : 0;
+  l.UseRotationGrid[Ix(side)] = useRotationGrid ? 1 : 0;
+}
+
+}  // namespace ZQQUICKSTRATEGY

@@ -1,0 +1,306 @@
+#include "gamescreen/ui/bench_screen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "gamescreen/bench/strategy_lists.h"
+#include "gamescreen/ui/bench_screen_color.h"
+#include "gamescreen/ui/quick_one_player_sub.h"
+#include "platform/flex_grid.h"
+#include "program/program.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kTwips = 15;  // twips per pixel
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+QRect Px(const ZqDeadBallBenchScreen::Rect& r) {
+  return QRect(r.Left / kTwips, r.Top / kTwips, r.Width / kTwips, r.Height / kTwips);
+}
+
+// Design places and sizes, in twips.
+constexpr ZqDeadBallBenchScreen::Rect kFrame{0, 3850, 3300, 1500};
+constexpr ZqDeadBallBenchScreen::Rect kLabel4{0, 5450, 1800, 250};
+constexpr ZqDeadBallBenchScreen::Rect kFreeThrowList{0, 5720, 2700, 315};
+constexpr ZqDeadBallBenchScreen::Rect kXLabel{0, 0, 450, 300};
+constexpr ZqDeadBallBenchScreen::Rect kButton{0, 0, 1545, 420};
+constexpr int kTitleTop = 60, kTitleHeight = 330, kGridTop = 420, kGridHeight = 2300;
+constexpr int kUpperButtonTop = 2820, kLowerButtonTop = 3300;
+
+const char* const kQuickLineupCaptions[8] = {"Enter Starters",     "Blowout Lineup",    "Offense Lineup",
+                                             "Three Point Lineup", "Free Throw Lineup", "Fastbreak Lineup",
+                                             "Defense Lineup",     "Press Lineup"};
+
+void Fill(QComboBox* list, const BenchListView& v) {
+  list->clear();
+  for (const std::string& item : v.Items) list->addItem(QString::fromStdString(item));
+  list->setCurrentIndex(v.Row);
+}
+
+QComboBox* ListIn(QWidget* frame, const char* name, const char* caption, int row) {
+  auto* label = new QLabel(caption, frame);
+  label->setGeometry(10, 22 + row * 30, 90, 24);
+  auto* list = new QComboBox(frame);
+  list->setObjectName(name);
+  list->setGeometry(100, 22 + row * 30, 110, 24);
+  return list;
+}
+
+}  // namespace
+
+DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(parent), p_(p) {
+  setObjectName("DeadBallBenchPicture");
+  setAutoFillBackground(true);
+  hide();
+
+  DeadBallTeamLabel = new QLabel(" DeadballTeamLabel", this);
+  DeadBallTeamLabel->setObjectName("DeadBallTeamLabel");
+  DeadBallTeamLabel->setTextFormat(Qt::PlainText);
+  DeadBallTeamLabel->setAlignment(Qt::AlignCenter);
+  DeadBallTeamLabel->setAutoFillBackground(true);
+
+  DeadBallBenchGrid = new platform::FlexGrid(this);
+  DeadBallBenchGrid->setObjectName("DeadBallBenchGrid");
+  DeadBallBenchGrid->setToolTip("Click sub to enter into lineup.");
+  DeadBallBenchGrid->SetRows(6);
+  DeadBallBenchGrid->SetCols(13);
+  DeadBallBenchGrid->SetFixedRows(1);
+  DeadBallBenchGrid->SetFixedCols(3);
+  connect(DeadBallBenchGrid, &platform::FlexGrid::CellPressed, this,
+          [this](int row, int col) { GridClicked(row, col); });
+
+  for (int k = 0; k < 8; ++k) {
+    auto* button = new QPushButton(kQuickLineupCaptions[k], this);
+    button->setObjectName(QString("QuickLineup_%1").arg(k));
+    connect(button, &QPushButton::clicked, this, [this, k] { emit QuickLineupClicked(k); });
+    QuickLineup[Ix(k)] = button;
+  }
+
+  Frame4 = new QGroupBox("Offense", this);
+  Frame4->setObjectName("Frame4");
+  InsideOffenseList = ListIn(Frame4, "InsideOffenseList", "Inside Players", 0);
+  OffPaceCombo = ListIn(Frame4, "OffPaceCombo", "Offense Pace", 1);
+  CrashBoardsList = ListIn(Frame4, "CrashBoardsList", "Crash Boards", 2);
+  Frame3 = new QGroupBox("Defense", this);
+  Frame3->setObjectName("Frame3");
+  TypeList = ListIn(Frame3, "TypeList", "Type", 0);
+  PressureList = ListIn(Frame3, "PressureList", "Pressure", 1);
+  HelpList = ListIn(Frame3, "HelpList", "Help", 2);
+  // A choice stores the code of its item for the deciding side.
+  const std::pair<QComboBox*, bench::SideList> lists[] = {
+      {TypeList, bench::SideList::Type},
+      {PressureList, bench::SideList::Pressure},
+      {HelpList, bench::SideList::Help},
+      {OffPaceCombo, bench::SideList::Pace},
+      {InsideOffenseList, bench::SideList::InsideOffense},
+      {CrashBoardsList, bench::SideList::CrashBoardsOffense}};
+  for (const auto& [list, which] : lists) {
+    connect(list, &QComboBox::activated, this, [this, which](int row) {
+      const BenchListView* v = nullptr;
+      const DeadBallBenchView& view = p_.session.bench.BenchView;
+      switch (which) {
+        case bench::SideList::Type:
+          v = &view.TypeList;
+          break;
+        case bench::SideList::Pressure:
+          v = &view.PressureList;
+          break;
+        case bench::SideList::Help:
+          v = &view.HelpList;
+          break;
+        case bench::SideList::Pace:
+          v = &view.OffPaceCombo;
+          break;
+        case bench::SideList::InsideOffense:
+          v = &view.InsideOffenseList;
+          break;
+        case bench::SideList::CrashBoardsOffense:
+          v = &view.CrashBoardsList;
+          break;
+      }
+      if (row < 0 || row >= static_cast<int>(v->Codes.size())) return;
+      bench::StoreChoice(p_, p_.session.game.DecidingSide, which, v->Codes[Ix(row)]);
+    });
+  }
+
+  DeadballUseRotationGridCheck = new QCheckBox("Use Rotation Grid", this);
+  DeadballUseRotationGridCheck->setObjectName("DeadballUseRotationGridCheck");
+  DeadballAutoSubWhenFoulTroubleCheck = new QCheckBox("Auto Sub When In Foul Trouble", this);
+  DeadballAutoSubWhenFoulTroubleCheck->setObjectName("DeadballAutoSubWhenFoulTroubleCheck");
+  DeadBallAutoSubWhenTiredCheck = new QCheckBox("Auto Sub When Tired", this);
+  DeadBallAutoSubWhenTiredCheck->setObjectName("DeadBallAutoSubWhenTiredCheck");
+  const std::pair<QCheckBox*, BySide<int> LineupState::*> checks[] = {
+      {DeadballUseRotationGridCheck, &LineupState::UseRotationGrid},
+      {DeadballAutoSubWhenFoulTroubleCheck, &LineupState::AutoSubFoulTrouble},
+      {DeadBallAutoSubWhenTiredCheck, &LineupState::AutoSubTired}};
+  for (const auto& [check, option] : checks) {
+    connect(check, &QCheckBox::clicked, this, [this, option](bool on) {
+      const int side = p_.session.game.DecidingSide;
+      if (side == 1 || side == 2) (p_.session.lineups.*option)[Ix(side)] = on ? 1 : 0;
+    });
+  }
+
+  Label4 = new QLabel("Free Throw Shooter Sub:", this);
+  Label4->setObjectName("Label4");
+  FreeThrowShooterSubList = new QComboBox(this);
+  FreeThrowShooterSubList->setObjectName("FreeThrowShooterSubList");
+  FreeThrowShooterSubList->setToolTip("Choose a sub for the free throw shooter after a made free throw.");
+  connect(FreeThrowShooterSubList, &QComboBox::activated, this, [this](int row) {
+    if (row >= 0 && row < static_cast<int>(p_.session.bench.FreeThrowSubList.size()))
+      p_.session.possession.FreeThrowSub = p_.session.bench.FreeThrowSubList[Ix(row)];
+  });
+  TimeoutFocusLabel = new QLabel("Timeout Focus:", this);
+  TimeoutFocusLabel->setObjectName("TimeoutFocusLabel");
+  TimeoutFocusList = new QComboBox(this);
+  TimeoutFocusList->setObjectName("TimeoutFocusList");
+  TimeoutFocusList->setEditable(true);
+  FatigueWarningLabel = new QLabel(this);
+  FatigueWarningLabel->setObjectName("FatigueWarningLabel");
+  FatigueWarningLabel->setTextFormat(Qt::PlainText);
+  DeadballBenchXlabel = new QLabel(" X ", this);
+  DeadballBenchXlabel->setObjectName("DeadballBenchXlabel");
+  DeadballBenchXlabel->installEventFilter(this);
+}
+
+bool DeadBallBenchPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DeadballBenchXlabel && event->type() == QEvent::MouseButtonRelease) {
+    emit CloseClicked();
+    return true;
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+bool DeadBallBenchPanel::ShowBenchScreen() {
+  const bool screenVisible = parentWidget() ? parentWidget()->window()->isVisible() : false;
+  if (!ZqDeadBallBenchScreen::ShowBenchScreen(p_, screenVisible)) return false;
+  Place();
+  Draw();
+  if (p_.session.screen.DeadBallBenchPictureVisible) {
+    show();
+    raise();
+  }
+  return true;
+}
+
+void DeadBallBenchPanel::Place() {
+  ZqDeadBallBenchScreen::LayoutInput in;
+  in.Court = court_;
+  in.Panel = {x() * kTwips, y() * kTwips, width() * kTwips, height() * kTwips};
+  in.CourtSize = p_.settings.QXsetup.CourtSize;
+  in.Frame3 = kFrame;
+  in.Label4 = kLabel4;
+  in.FreeThrowList = kFreeThrowList;
+  in.XLabel = kXLabel;
+  in.Button = kButton;
+  const ZqDeadBallBenchScreen::PanelLayout out = ZqDeadBallBenchScreen::Layout(in, kGridHeight);
+  setGeometry(Px(out.Panel));
+  DeadBallTeamLabel->setGeometry(Px({out.TeamLabel.Left, kTitleTop, out.TeamLabel.Width, kTitleHeight}));
+  DeadBallBenchGrid->setGeometry(Px({out.Grid.Left, kGridTop, out.Grid.Width, kGridHeight}));
+  for (int c = 0; c < 13; ++c) DeadBallBenchGrid->SetColWidthTwips(c, out.ColumnWidth[Ix(c)]);
+  for (int r = 0; r < 6; ++r) DeadBallBenchGrid->setRowHeight(r, out.RowHeight / kTwips);
+  for (int k = 0; k < 8; ++k) {
+    const bool upper = k == 0 || k == 2 || k == 3 || k == 5;
+    QuickLineup[Ix(k)]->setGeometry(Px(
+        {out.ButtonLeft[Ix(k)], upper ? kUpperButtonTop : kLowerButtonTop, kButton.Width, kButton.Height}));
+  }
+  Frame3->setGeometry(Px(out.Frame3));
+  Frame4->setGeometry(Px(out.Frame4));
+  const int checksTop = out.Label4.Top;
+  DeadballUseRotationGridCheck->setGeometry(Px({out.ChecksLeft, checksTop, 3200, 270}));
+  DeadballAutoSubWhenFoulTroubleCheck->setGeometry(Px({out.ChecksLeft, checksTop + 290, 3200, 270}));
+  DeadBallAutoSubWhenTiredCheck->setGeometry(Px({out.ChecksLeft, checksTop + 580, 3200, 270}));
+  Label4->setGeometry(Px(out.Label4));
+  FreeThrowShooterSubList->setGeometry(Px(out.FreeThrowList));
+  TimeoutFocusLabel->setGeometry(Px({out.TimeoutFocusLabel.Left, out.TimeoutFocusLabel.Top, 1500, 250}));
+  TimeoutFocusList->setGeometry(Px({out.TimeoutFocusList.Left, out.TimeoutFocusList.Top, 1800, 315}));
+  FatigueWarningLabel->setGeometry(Px({out.TeamLabel.Left, out.XLabel.Top, out.XLabel.Left - 300, 300}));
+  DeadballBenchXlabel->setGeometry(Px(out.XLabel));
+  layout_ = out;
+}
+
+void DeadBallBenchPanel::Draw() {
+  const DeadBallBenchView& v = p_.session.bench.BenchView;
+  DeadBallTeamLabel->setText(QString::fromStdString(v.TeamLabelCaption));
+  QPalette title = DeadBallTeamLabel->palette();
+  title.setColor(QPalette::Window, StoredColor(v.TitleBackColor));
+  title.setColor(QPalette::WindowText, StoredColor(v.TitleForeColor));
+  DeadBallTeamLabel->setPalette(title);
+
+  DeadBallBenchGrid->ClearTexts();
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 13; ++c) DeadBallBenchGrid->SetTextMatrix(r, c, v.GridText[Ix(r)][Ix(c)]);
+  }
+  for (int r = 0; r < 6; ++r) {
+    for (int c = 0; c < 13; ++c) {
+      if (r >= 1 && c >= 3) continue;
+      if (QTableWidgetItem* cell = DeadBallBenchGrid->item(r, c)) {
+        cell->setBackground(StoredColor(v.TitleBackColor));
+        cell->setForeground(StoredColor(v.TitleForeColor));
+      }
+    }
+  }
+
+  Fill(TypeList, v.TypeList);
+  Fill(OffPaceCombo, v.OffPaceCombo);
+  Fill(InsideOffenseList, v.InsideOffenseList);
+  Fill(HelpList, v.HelpList);
+  Fill(PressureList, v.PressureList);
+  Fill(CrashBoardsList, v.CrashBoardsList);
+  DeadballUseRotationGridCheck->setChecked(v.UseRotationGridCheck == 1);
+  DeadballAutoSubWhenFoulTroubleCheck->setChecked(v.AutoSubFoulTroubleCheck == 1);
+  DeadBallAutoSubWhenTiredCheck->setChecked(v.AutoSubTiredCheck == 1);
+
+  TimeoutFocusLabel->setVisible(v.TimeoutFocusShown);
+  TimeoutFocusList->setVisible(v.TimeoutFocusShown);
+  if (v.TimeoutFocusShown) TimeoutFocusList->setEditText(QString::fromStdString(v.TimeoutFocusText));
+  FatigueWarningLabel->setText(QString::fromStdString(v.FatigueWarningCaption));
+  FatigueWarningLabel->setVisible(v.FatigueWarningShown);
+
+  FreeThrowShooterSubList->clear();
+  for (const std::string& item : v.FreeThrowShooterSubItems)
+    FreeThrowShooterSubList->addItem(QString::fromStdString(item));
+  FreeThrowShooterSubList->setCurrentIndex(v.FreeThrowShooterSubRow);
+  FreeThrowShooterSubList->setEnabled(v.FreeThrowShooterSubEnabled);
+  update();
+}
+
+void DeadBallBenchPanel::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  // The border just inside the panel and the accent line under the title, in the team's third colour.
+  QPainter painter(this);
+  painter.setPen(QPen(StoredColor(p_.session.bench.BenchView.AccentColor), 2));
+  painter.drawRect(Px(layout_.Shape));
+  const int y = (kTitleTop + kTitleHeight) / kTwips + 1;
+  painter.drawLine(layout_.AccentLineX1 / kTwips, y, layout_.AccentLineX2 / kTwips, y);
+}
+
+void DeadBallBenchPanel::GridClicked(int row, int col) {
+  GameState& g = p_.session.game;
+  const int side = g.DecidingSide;
+  if (side != 1 && side != 2) return;
+  p_.teamSlots.SlotIndex = side;
+  if (row < 1 || row > 5) return;
+  if (col >= 4 && col <= 12 && col % 2 == 0) {
+    const int sub = p_.session.bench.BenchCells[Ix(row)][Ix((col - 2) / 2)];
+    if (sub <= 0) return;
+    g.OnCourt[Ix(side)][Ix(row)] = sub;
+  } else if (col <= 3) {
+    ShowQuickOnePlayerSub(p_, side, row, this);
+  } else {
+    return;
+  }
+  ShowBenchScreen();
+}
+
+}  // namespace ui

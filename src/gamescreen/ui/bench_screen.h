@@ -1,0 +1,76 @@
+// The dead-ball bench panel of the game screen: the deciding side's lineup and substitutes per position,
+// quick-lineup buttons, strategy lists, substitution options and the free-throw shooter's substitute,
+// laid over the court. The game screen owns it and calls ShowBenchScreen at each dead ball the user
+// decides; the quick-lineup buttons and the " X " label are reported by signals for the game screen.
+#pragma once
+
+#include <QFrame>
+#include <array>
+
+#include "gamescreen/bench/bench_screen.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+struct Program;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace ui {
+
+class DeadBallBenchPanel : public QFrame {
+  Q_OBJECT
+ public:
+  // The panel starts hidden; ShowBenchScreen places it over the court.
+  DeadBallBenchPanel(Program& p, QWidget* parent = nullptr);
+
+  // Builds the panel for the deciding side from the game state, lays it out over the court and shows it
+  // when the game screen is visible; false when it may not open now.
+  bool ShowBenchScreen();
+  // The court picture's place, in twips, that the panel covers.
+  void SetCourt(const ZqDeadBallBenchScreen::Rect& twips) { court_ = twips; }
+
+  QLabel* DeadBallTeamLabel = nullptr;
+  platform::FlexGrid* DeadBallBenchGrid = nullptr;
+  std::array<QPushButton*, 8> QuickLineup{};
+  QGroupBox* Frame3 = nullptr;  // "Defense"
+  QGroupBox* Frame4 = nullptr;  // "Offense"
+  QComboBox* TypeList = nullptr;
+  QComboBox* PressureList = nullptr;
+  QComboBox* HelpList = nullptr;
+  QComboBox* InsideOffenseList = nullptr;
+  QComboBox* OffPaceCombo = nullptr;
+  QComboBox* CrashBoardsList = nullptr;
+  QCheckBox* DeadballUseRotationGridCheck = nullptr;
+  QCheckBox* DeadballAutoSubWhenFoulTroubleCheck = nullptr;
+  QCheckBox* DeadBallAutoSubWhenTiredCheck = nullptr;
+  QLabel* Label4 = nullptr;
+  QComboBox* FreeThrowShooterSubList = nullptr;
+  QLabel* TimeoutFocusLabel = nullptr;
+  QComboBox* TimeoutFocusList = nullptr;
+  QLabel* FatigueWarningLabel = nullptr;
+  QLabel* DeadballBenchXlabel = nullptr;
+
+ signals:
+  void QuickLineupClicked(int index);
+  void CloseClicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Draw();
+  void Place();
+  void GridClicked(int row, int col);
+
+  Program& p_;
+  ZqDeadBallBenchScreen::Rect court_{0, 0, 11250, 6750};
+  ZqDeadBallBenchScreen::PanelLayout layout_{};  // the last layout, for the border and the accent line
+};
+
+}  // namespace ui

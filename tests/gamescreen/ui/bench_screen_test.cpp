@@ -1,0 +1,82 @@
+#include "gamescreen/ui/bench_screen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "gamescreen/ui/bench_windows.h"
+#include "platform/flex_grid.h"
+
+namespace {
+
+using bench_windows_test::BenchWindowsTest;
+using bench_windows_test::Choose;
+using bench_windows_test::Items;
+using bench_windows_test::WhenShown;
+
+TEST_F(BenchWindowsTest, ThePanelShowsTheBenchAndPutsAClickedSubstituteOnCourt) {
+  QWidget screen;  // stands in for the game screen
+  screen.resize(800, 600);
+  ui::DeadBallBenchPanel panel(p, &screen);
+  screen.show();
+  for (int i = 1; i <= 30; ++i) {
+    for (int pos = 1; pos <= 5; ++pos) player(1, i).DepthRank[pos] = 0;
+  }
+  player(1, 6).DepthRank[2] = 6;
+  player(1, 7).DepthRank[2] = 4;
+  energy(1, 1) = 75;
+  ASSERT_TRUE(panel.ShowBenchScreen());
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_EQ(panel.DeadBallTeamLabel->text(), " Hawks Bench");
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(0, 2), "Lineup");
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(1, 1), "75*");
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 6), "Garrow");
+  EXPECT_TRUE(panel.FatigueWarningLabel->isVisibleTo(&panel));
+  EXPECT_EQ(panel.FatigueWarningLabel->text(), "  Fatigue Warning: Abbott  ");
+  EXPECT_FALSE(panel.FreeThrowShooterSubList->isEnabled());
+  EXPECT_EQ(panel.QuickLineup[3]->text(), "Three Point Lineup");
+
+  QApplication::processEvents();
+  const QImage shown = panel.grab().toImage();
+  EXPECT_FALSE(shown.isNull());
+  EXPECT_NE(shown.pixel(panel.DeadBallBenchGrid->geometry().center()),
+            shown.pixel(panel.DeadBallTeamLabel->geometry().center()));
+
+  // A click on the second substitute of the shooting guard row brings him in and redraws.
+  emit panel.DeadBallBenchGrid->CellPressed(2, 6);
+  EXPECT_EQ(court(1, 2), 7);
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 2), "Garrow");
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 4), "Fenwick");
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 6), "");  // on court now
+}
+
+// The item's code is stored, whatever row it stands in: "Last Shot" is 6 even as the sixth item.
+TEST_F(BenchWindowsTest, PanelListsAndChecksStoreForTheDecidingSide) {
+  QWidget screen;
+  ui::DeadBallBenchPanel panel(p, &screen);
+  screen.show();
+  p.league.LeagueRules.ShotClockSeconds = 24;
+  g.Period = 2;
+  g.GameClock = 200;
+  g.ShotClock = 240;
+  ASSERT_TRUE(panel.ShowBenchScreen());
+  ASSERT_EQ(panel.OffPaceCombo->count(), 6);
+  Choose(panel.OffPaceCombo, "Last Shot");
+  EXPECT_EQ(g.Pace[1], 6);
+  Choose(panel.PressureList, "Halfcourt Pressure");
+  EXPECT_EQ(g.DefensePressure[1], 2);
+  p.session.lineups.AutoSubTired[1] = 0;
+  panel.DeadBallAutoSubWhenTiredCheck->click();
+  EXPECT_EQ(p.session.lineups.AutoSubTired[1], 1);
+  // At the last free throw the shooter's substitute is chosen from the list.
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.Situation = Situation::FreeThrowShoot;
+  g.OffenseCall = OffenseCall::Shoot1;
+  ASSERT_TRUE(panel.ShowBenchScreen());
+  EXPECT_TRUE(panel.FreeThrowShooterSubList->isEnabled());
+  Choose(panel.FreeThrowShooterSubList, "Garrow, Gary");
+  EXPECT_EQ(p.session.possession.FreeThrowSub, 7);
+}
+
+}  // namespace
