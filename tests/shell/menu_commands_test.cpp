@@ -45,6 +45,8 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "SCHEDULEMENU",
                                        "ERAMENU",
                                        "GameRecapsMenu",
+                                       "SCHEDULEDGAME",
+                                       "StandingsByDateMenu",
                                        "SETUP",
                                        "GENERATEDEFAULT",
                                        "INSTALLSEASONFORM",

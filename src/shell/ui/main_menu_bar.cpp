@@ -16,6 +16,9 @@
 #include "exchange/ui/zqdeleteleaguefolders.h"
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqmodel.h"
+#include "league/autoplay/autoplay_activation.h"
+#include "league/autoplay/ui/zqautoplay.h"
+#include "league/autoplay/ui/zqstandingsbydate.h"
 #include "league/fiction/create_request.h"
 #include "league/schedule/ui/zqcomputerschedule.h"
 #include "league/schedule/ui/zqimportcsvschedule.h"
@@ -118,6 +121,10 @@ void MainMenuBar::Dispatch(const QString& name) {
     ERAMENU_Click();
   } else if (name == "GameRecapsMenu") {
     GameRecapsMenu_Click();
+  } else if (name == "SCHEDULEDGAME") {
+    SCHEDULEDGAME_Click();
+  } else if (name == "StandingsByDateMenu") {
+    StandingsByDateMenu_Click();
   } else if (name == "SETUP") {
     SETUP_Click();
   } else if (name == "GENERATEDEFAULT") {
@@ -219,6 +226,20 @@ void MainMenuBar::SCHEDULEMENU_Click() {
 void MainMenuBar::GameRecapsMenu_Click() {
   ZqGameRecaps form(p_, owner_);
   runModal_(form, [&form] { form.ShowModal(); });
+}
+
+// The scheduled games are played in the auto-play window.
+void MainMenuBar::SCHEDULEDGAME_Click() {
+  ::ZQAUTOPLAY::OpenScheduledGames(p_);
+  ZQAUTOPLAY form(p_, owner_);
+  runModal_(form, [&form] { form.ShowModal(); });
+}
+
+// The standings as of a date; the stored team records are read again when the window closes.
+void MainMenuBar::StandingsByDateMenu_Click() {
+  ZqStandingsByDate form(p_, owner_);
+  runModal_(form, [&form] { form.ShowModal(); });
+  ZQLOAD::LoadAllTeams(p_);
 }
 
 void MainMenuBar::ERAMENU_Click() {

@@ -21,6 +21,7 @@
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
 #include "league/autoplay/standings.h"
+#include "league/autoplay/ui/zqstandingsbydate.h"
 #include "platform/flex_grid.h"
 #include "storage/builtin_phrases.h"
 #include "storage/rules_file.h"
@@ -309,6 +310,37 @@ TEST_F(ZqAutoPlayTest, APanelsCoachButtonAndAutoActOnItsGame) {
   runOn();
   EXPECT_EQ(statuses(), "UPUUUUU");
   EXPECT_EQ(results(), 1);
+}
+
+// The standings as of a date count the results up to it; a month counts its own; a date outside the
+// calendar is refused.
+TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
+  week();
+  open();
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 3));
+  button("PlayDayCommand_2")->click();
+  runOn();
+  ASSERT_EQ(results(), 6);
+  ui::ZqStandingsByDate byDate(p);
+  byDate.Activate();
+  byDate.MonthView_DateDblClick(11, 1);
+  ASSERT_TRUE(byDate.Table());
+  int games = 0;
+  for (int r = 1; r < byDate.StandingsGrid->Rows(); ++r) {
+    const std::string w = byDate.StandingsGrid->TextMatrix(r, 1), l = byDate.StandingsGrid->TextMatrix(r, 2);
+    if (!w.empty()) games += std::stoi(w) + std::stoi(l);
+  }
+  EXPECT_EQ(games, 4);           // two games, two sides each
+  byDate.MonthList_DblClick(2);  // November
+  games = 0;
+  for (int r = 1; r < byDate.StandingsGrid->Rows(); ++r) {
+    const std::string w = byDate.StandingsGrid->TextMatrix(r, 1), l = byDate.StandingsGrid->TextMatrix(r, 2);
+    if (!w.empty()) games += std::stoi(w) + std::stoi(l);
+  }
+  EXPECT_EQ(games, 12);
+  EXPECT_EQ(byDate.ShownLabel->text().toStdString(), "All of November");
+  byDate.MonthView_DateDblClick(13, 1);
+  EXPECT_EQ(messages().back(), "Please select a date to view!");
 }
 
 }  // namespace
