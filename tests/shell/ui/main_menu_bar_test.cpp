@@ -175,6 +175,13 @@ TEST_F(MainMenuBarTest, ScheduleOpensTheScheduleEditor) {
   EXPECT_FALSE(p->fiction.NewLeagueBatch);
 }
 
+TEST_F(MainMenuBarTest, ScheduledGamesAndStandingsByDateOpenTheirWindows) {
+  EXPECT_TRUE(bar->runCommand("SCHEDULEDGAME"));
+  EXPECT_TRUE(bar->runCommand("StandingsByDateMenu"));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQAUTOPLAY", "ZqStandingsByDate"}));
+  EXPECT_FALSE(p->session.flags.PlayoffMode);
+}
+
 TEST_F(MainMenuBarTest, GameRecapsOpensTheRecapsWindow) {
   EXPECT_TRUE(bar->runCommand("GameRecapsMenu"));
   EXPECT_EQ(shownWindows, std::vector<QString>{"ZqGameRecaps"});

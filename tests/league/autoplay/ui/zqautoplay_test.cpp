@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -184,6 +185,18 @@ TEST_F(ZqAutoPlayTest, PlaysAMarkedWeekThroughTheButtonsAndThePollTimer) {
   }
   EXPECT_EQ(shownWins, 6);
   EXPECT_EQ(messages().back(), "All requested games have been played.");
+  // Resting on a played game's Box opens its hover box score; a move over the window closes it.
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(window->Panel(0)->GameBoxCommand, &enter);
+  EXPECT_TRUE(window->MouseBox->isVisible());
+  const std::string visitor =
+      p.league.Teams[static_cast<std::size_t>(p.league.Schedule[5].Teams[1])].City.trimmed();
+  EXPECT_EQ(window->MouseVisitorLabel->text().toStdString().substr(0, visitor.size()), visitor);
+  EXPECT_FALSE(window->GameBoxStatLabel[1]->text().isEmpty());
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &move);
+  EXPECT_FALSE(window->MouseBox->isVisible());
 }
 
 // Pause between two games: the marks come off on disk, the run stops, the window stays open.
