@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -38,6 +39,14 @@ using autoplay_league::GameSpec;
 class ZqAutoPlayTest : public autoplay_league::AutoPlayTest {
  protected:
   ZqAutoPlayTest() {
+    // The window writes the settings into the program folder: a copy of the staged one, so that the
+    // staged folder stays as built.
+    const std::string program = base::JoinPath(root.path(), "Program");
+    std::filesystem::create_directories(program);
+    for (const auto& entry : std::filesystem::directory_iterator(p.folders.ProgramFolder))
+      if (entry.is_regular_file())
+        std::filesystem::copy_file(entry.path(), std::filesystem::path(program) / entry.path().filename());
+    p.folders.ProgramFolder = program;
     ZQLOAD::FillMonthNames(p.phrases);
     p.settings.QXsetup.WatchComputerGames = 0;  // computer games in the frame, not on the game screen
     RulesRecord& r = p.league.LeagueRules;
