@@ -32,7 +32,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("ScheduledPlayoffGamesMenu", "Scheduled Playoff Games", "PlayoffsMenu", kNotBuilt));
   t.push_back(Cmd("CreatePlayoffFolderMenu", "Create Playoff Folder", "PlayoffsMenu", kBuilt));
   t.push_back(Cmd("LEAGUEGAME", "Unscheduled &League Game", "PLAYGAME", kBuilt));
-  t.push_back(Cmd("SCHEDULEDGAME", "Scheduled League Game", "PLAYGAME", kNotBuilt));
+  t.push_back(Cmd("SCHEDULEDGAME", "Scheduled League Game", "PLAYGAME", kBuilt));
   // Organize
   t.push_back(Top("ORGANIZEMENU", "Organize"));
   t.push_back(Cmd("TeamInformationMenu", "Team Information", "ORGANIZEMENU", kNotBuilt));
@@ -82,7 +82,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("TopPlayerSaleriesMenu", "Top Player Salaries", "LEAGUEREPORTS", kNotBuilt));
   t.push_back(Cmd("AllStarTeamsMenu", "All-Star Teams", "LEAGUEREPORTS", kNotBuilt));
   t.push_back(Cmd("MvpAwardMenu", "MVP Award", "LEAGUEREPORTS", kNotBuilt));
-  t.push_back(Cmd("StandingsByDateMenu", "Standings By Date", "LEAGUEREPORTS", kNotBuilt));
+  t.push_back(Cmd("StandingsByDateMenu", "Standings By Date", "LEAGUEREPORTS", kBuilt));
   t.push_back(Cmd("HIghlightsMenu", "Highlights", "LEAGUEREPORTS", kNotBuilt));
   t.push_back(Sub("RECORDSMENU", "Records", "ReportsMenu"));
   t.push_back(Sub("LeagueRecords", "League", "RECORDSMENU"));

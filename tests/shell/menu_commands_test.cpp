@@ -50,6 +50,8 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "SCHEDULEMENU",
                                        "ERAMENU",
                                        "GameRecapsMenu",
+                                       "SCHEDULEDGAME",
+                                       "StandingsByDateMenu",
                                        "SETUP",
                                        "GAMEPREFERENCES",
                                        "GENERATEDEFAULT",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/autoplay/autoplay_run.h"
 #include "program/program.h"
 #include "storage/playoff_file.h"
 #include "storage/schedule_file.h"
@@ -38,11 +39,7 @@ void SetScheduledGames(Program& p, bool playoffs) {
   p.session.flags.PlayoffMode = playoffs;
   if (!playoffs) p.gameStart.ScenarioGame = 0;
   ZQLOAD::LoadSchedule(p);
-  const int last = std::min(p.league.ScheduleCount, static_cast<int>(p.league.Schedule.size()) - 1);
-  for (int game = 1; game <= last; ++game) {
-    ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(game)];
-    if (e.Status.trimmed() == "N") e.Status = "U";
-  }
+  ZQAUTOPLAY::UnmarkAll(p);
   ZQLOAD::SaveSchedule(p);
 }
 

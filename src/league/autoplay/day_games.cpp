@@ -57,12 +57,14 @@ std::vector<std::string> ReadHighlights(const Program& p) {
 
 bool DisplaySked(Program& p, bool bulkTestShown, int highlightRows, DayView& view) {
   if (DayDisplayBlocked(p, bulkTestShown)) return false;
-  GameState& g = p.session.game;
-  if (g.CurrentMonthOrder == 0) {
-    g.CurrentMonthOrder = 1;
-    g.CurrentDay = 1;
+  // The day shown is the auto-play window's (the driver moves it to each game it plays); with none chosen
+  // yet it is the season's first day.
+  AutoPlayState& a = p.autoplay;
+  if (a.ShownMonth == 0) {
+    a.ShownMonth = 9;
+    a.ShownDay = 1;
   }
-  CountDayGames(p, g.CurrentMonth, g.CurrentDay);
+  CountDayGames(p, a.ShownMonth, a.ShownDay);
   DayDisplayState& d = p.dayDisplay;
   const bool hidden = d.HideScores == 1;
 
@@ -77,7 +79,7 @@ bool DisplaySked(Program& p, bool bulkTestShown, int highlightRows, DayView& vie
 
   for (int i = 1; i <= p.league.ScheduleCount; ++i) {
     ScheduleGameRecord& game = p.league.Schedule.at(Ix(i));
-    if (game.Month != g.CurrentMonth || game.Day != g.CurrentDay) continue;
+    if (game.Month != a.ShownMonth || game.Day != a.ShownDay) continue;
     std::array<std::string, kDayGridColumns> row{};
     const std::string status = game.Status.str();
     if (status == "D") {

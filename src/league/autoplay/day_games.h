@@ -45,8 +45,8 @@ struct DayView {
   std::optional<std::vector<std::string>> Highlights;
 };
 
-// Repaints the day display for the current date of the game state (CurrentMonth and CurrentDay; with no
-// date chosen yet, CurrentMonthOrder and CurrentDay become 1). Returns false, changing nothing, while a
+// Repaints the day display for the day the window shows (ShownMonth and ShownDay of the auto-play state;
+// with no day chosen yet, September 1). Returns false, changing nothing, while a
 // game is being played and not over or while the bulk replay test runs. Counts the date's games and the
 // hide rule (CountDayGames), fills one row and one panel per game in game-number order (a game of an
 // unknown status reads "Unplayed" and becomes "U" in the schedule table), fills the leader grids and

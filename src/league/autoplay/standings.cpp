@@ -54,7 +54,7 @@ std::string GamesBehindText(double gamesBehind) {
 
 bool DisplayStandings(Program& p, bool bulkTestShown, int tab, StandingsView& view) {
   if (DayDisplayBlocked(p, bulkTestShown)) return false;
-  CountDayGames(p, p.session.game.CurrentMonth, p.session.game.CurrentDay);
+  CountDayGames(p, p.autoplay.ShownMonth, p.autoplay.ShownDay);
   const bool hidden = p.dayDisplay.HideScores == 1;
 
   view = StandingsView{};

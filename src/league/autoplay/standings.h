@@ -38,8 +38,8 @@ struct StandingsView {
 };
 
 // Rebuilds the standings grid for tab `tab` (0..5: divisions 6 x tab + 1 to 6 x tab + 6). Returns false,
-// changing nothing, while DayDisplayBlocked. Counts the games of the current date (CurrentMonth and
-// CurrentDay of the game state) first (CountDayGames); then reads
+// changing nothing, while DayDisplayBlocked. Counts the games of the shown day (ShownMonth and
+// ShownDay of the auto-play state) first (CountDayGames); then reads
 // each team in use again from the team file into the team table (the grid shows the records as stored
 // after the last game), clears the split counters and streak of a team without games (in memory), and
 // recomputes its division. Conference records (division wins and losses) are used when the rules ask

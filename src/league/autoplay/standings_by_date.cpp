@@ -1,5 +1,8 @@
 #include "league/autoplay/standings_by_date.h"
 
+#include <algorithm>
+
+#include "league/autoplay/standings.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
@@ -72,6 +75,34 @@ std::optional<StandingsByDateTable> BuildForCalendarDate(Program& p, int month, 
     return std::nullopt;
   }
   return BuildStandingsByDate(p, ByDateMode::Date, month, day);
+}
+
+std::vector<ByDateRow> StandingsByDateRows(const Program& p, const StandingsByDateTable& table) {
+  std::vector<ByDateRow> rows;
+  const LeagueState& L = p.league;
+  for (int division = 1; division <= 36; ++division) {
+    std::vector<int> teams;
+    for (int t = 1; t <= kLeagueTeams; ++t) {
+      if (L.Teams.at(Ix(t)).InUse == 1 && L.TeamDivision.at(Ix(t)) == division && Ix(t) < table.Teams.size())
+        teams.push_back(t);
+    }
+    if (teams.empty()) continue;
+    const auto key = [&table](int t) {
+      const DatedRecord& r = table.Teams[Ix(t)];
+      return ZQAUTOPLAY::StandingsKey(r.Wins, r.Losses);
+    };
+    std::stable_sort(teams.begin(), teams.end(), [&key](int a, int b) { return key(a) > key(b); });
+    ByDateRow heading{};
+    heading[0] = L.LeagueRules.DivisionNames[division].trimmed();
+    rows.push_back(heading);
+    for (int t : teams) {
+      const DatedRecord& r = table.Teams[Ix(t)];
+      rows.push_back({L.Teams.at(Ix(t)).City.trimmed(), std::to_string(r.Wins), std::to_string(r.Losses),
+                      std::to_string(r.HomeWins) + "-" + std::to_string(r.HomeLosses), r.LastResult,
+                      std::to_string(r.PointsScored), std::to_string(r.PointsAllowed)});
+    }
+  }
+  return rows;
 }
 
 }  // namespace ZqStandingsByDate

@@ -16,9 +16,11 @@
 #include "exchange/ui/zqdeleteleaguefolders.h"
 #include "exchange/ui/zqinstallform.h"
 #include "exchange/ui/zqmodel.h"
-#include "gamescreen/ui/zqgamesetup.h"
 #include "gamescreen/setup/play_menu.h"
 #include "gamescreen/ui/play_menu_commands.h"
+#include "gamescreen/ui/zqgamesetup.h"
+#include "league/autoplay/ui/zqautoplay.h"
+#include "league/autoplay/ui/zqstandingsbydate.h"
 #include "league/fiction/create_request.h"
 #include "league/schedule/ui/zqcomputerschedule.h"
 #include "league/schedule/ui/zqimportcsvschedule.h"
@@ -131,6 +133,10 @@ void MainMenuBar::Dispatch(const QString& name) {
     ERAMENU_Click();
   } else if (name == "GameRecapsMenu") {
     GameRecapsMenu_Click();
+  } else if (name == "SCHEDULEDGAME") {
+    SCHEDULEDGAME_Click();
+  } else if (name == "StandingsByDateMenu") {
+    StandingsByDateMenu_Click();
   } else if (name == "SETUP") {
     SETUP_Click();
   } else if (name == "GAMEPREFERENCES") {
@@ -234,6 +240,20 @@ void MainMenuBar::SCHEDULEMENU_Click() {
 void MainMenuBar::GameRecapsMenu_Click() {
   ZqGameRecaps form(p_, owner_);
   runModal_(form, [&form] { form.ShowModal(); });
+}
+
+// The scheduled games are played in the auto-play window.
+void MainMenuBar::SCHEDULEDGAME_Click() {
+  ::ZQMAINMENU::SetScheduledGames(p_, false);
+  ZQAUTOPLAY form(p_, owner_);
+  runModal_(form, [&form] { form.ShowModal(); });
+}
+
+// The standings as of a date; the stored team records are read again when the window closes.
+void MainMenuBar::StandingsByDateMenu_Click() {
+  ZqStandingsByDate form(p_, owner_);
+  runModal_(form, [&form] { form.ShowModal(); });
+  ZQLOAD::LoadAllTeams(p_);
 }
 
 void MainMenuBar::ERAMENU_Click() {

@@ -76,6 +76,8 @@ class MainMenuBar : public QMenuBar {
   void SCHEDULEMENU_Click();
   void ERAMENU_Click();
   void GameRecapsMenu_Click();
+  void SCHEDULEDGAME_Click();
+  void StandingsByDateMenu_Click();
   void SETUP_Click();
   void GAMEPREFERENCES_Click();
   void GENERATEDEFAULT_Click();

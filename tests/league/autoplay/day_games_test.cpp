@@ -34,9 +34,8 @@ class DayGamesTest : public day_display_league::DayDisplayLeagueTest {
     addTeam(2, "Hillside", "HIL", 3, 9);
     addTeam(3, "Lakeview", "LAK", 7, 7);
     addTeam(4, "Stonebridge", "STO", 0, 0);
-    p.session.game.CurrentMonthOrder = 3;
-    p.session.game.CurrentMonth = 11;
-    p.session.game.CurrentDay = 3;
+    p.autoplay.ShownMonth = 11;
+    p.autoplay.ShownDay = 3;
   }
   DayView sked(int highlightRows = 0) {
     DayView view;
@@ -122,14 +121,18 @@ TEST_F(DayGamesTest, ADateWithPlayedAndUnplayedGamesHidesItsResults) {
 }
 
 TEST_F(DayGamesTest, ADateWithoutGamesShowsOnlyTheHeaderAndTheFirstDateIsChosen) {
-  p.session.game.CurrentMonthOrder = 0;
-  p.session.game.CurrentDay = 9;
+  p.autoplay.ShownMonth = 0;
+  p.autoplay.ShownDay = 9;
+  p.session.game.CurrentMonthOrder = 3;  // the game state's date is the last game's, not the shown day
+  p.session.game.CurrentMonth = 11;
+  p.session.game.CurrentDay = 3;
   const DayView v = sked();
   EXPECT_EQ(v.Rows.size(), 1u);
   EXPECT_TRUE(v.Panels.empty());
   EXPECT_EQ(v.ScrollMax, 1);
-  EXPECT_EQ(p.session.game.CurrentMonthOrder, 1);
-  EXPECT_EQ(p.session.game.CurrentDay, 1);
+  EXPECT_EQ(p.autoplay.ShownMonth, 9);
+  EXPECT_EQ(p.autoplay.ShownDay, 1);
+  EXPECT_EQ(p.session.game.CurrentMonthOrder, 3);
 }
 
 TEST_F(DayGamesTest, MoreThanTwoHundredGamesOnADateEachHaveTheirPanel) {

@@ -37,9 +37,8 @@ class DayOfFixtureLeagueTest : public FixtureLeagueTest {
       p.session.game.CurrentDay = 3;
       fixture_league::PlayScheduledComputerGame(p, g);
     }
-    p.session.game.CurrentMonthOrder = 3;
-    p.session.game.CurrentMonth = 11;
-    p.session.game.CurrentDay = 3;
+    p.autoplay.ShownMonth = 11;
+    p.autoplay.ShownDay = 3;
   }
   // The winner and loser of schedule game g.
   std::pair<int, int> winnerAndLoser(int g) {
@@ -114,7 +113,7 @@ TEST_F(DayOfFixtureLeagueTest, TheStandingsAsOfADateCountTheResultsUpToIt) {
 }
 
 TEST_F(DayOfFixtureLeagueTest, TheNextDaysGameShowsItsTeamsRecordsAndNoScore) {
-  p.session.game.CurrentDay = 4;
+  p.autoplay.ShownDay = 4;
   ZQAUTOPLAY::DayView day;
   ASSERT_TRUE(ZQAUTOPLAY::DisplaySked(p, false, 0, day));
   ASSERT_EQ(day.Panels.size(), 1u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "league/autoplay/day_display_league.h"
+#include "storage/team_file.h"
 
 namespace {
 
@@ -90,6 +91,17 @@ TEST_F(StandingsByDateTest, ADateCountsTheResultsUpToItIntoATableAndLeavesTheTea
   EXPECT_EQ(team(1).Wins, 30);
   ZQLOAD::LoadAllTeams(p);
   EXPECT_EQ(team(2).Losses, 30);
+}
+
+TEST_F(StandingsByDateTest, TheTableIsShownByDivisionInStandingsOrder) {
+  ZQLOAD::LoadAllTeams(p);  // the divisions
+  const auto t = ZqStandingsByDate::BuildStandingsByDate(p, ByDateMode::Date, 12, 2);
+  const auto rows = ZqStandingsByDate::StandingsByDateRows(p, t);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0][0], "Division 1");
+  EXPECT_EQ(rows[1], (ZqStandingsByDate::ByDateRow{"One", "2", "0", "1-0", "W", "199", "170"}));
+  EXPECT_EQ(rows[2][0], "Three");  // 1-1
+  EXPECT_EQ(rows[3][0], "Two");    // 0-2
 }
 
 TEST_F(StandingsByDateTest, AMonthCountsOnlyItsOwnResults) {

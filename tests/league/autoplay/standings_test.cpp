@@ -33,8 +33,8 @@ TEST(GamesBehindText, ShowsADashForTheLeaderAndOneDecimalAtMost) {
 class StandingsGridTest : public day_display_league::DayDisplayLeagueTest {
  protected:
   StandingsGridTest() {
-    p.session.game.CurrentMonth = 11;
-    p.session.game.CurrentDay = 3;
+    p.autoplay.ShownMonth = 11;
+    p.autoplay.ShownDay = 3;
   }
   StandingsView standings(int tab = 0) {
     StandingsView view;

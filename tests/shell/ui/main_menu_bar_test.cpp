@@ -92,8 +92,7 @@ TEST_F(MainMenuBarTest, HoldsTheWholeTreeWithCaptionsNamesAndDisabledEntries) {
   EXPECT_EQ(bar->entry("ReportPlayersSubMenu_7")->text(), "Road Games");
 
   // Disabled entries and menus do not run; enabling cannot wake a command that is not built.
-  for (const char* name :
-       {"HOSTGAMESESSION", "JOINGAMESESSION", "ScheduledPlayoffGamesMenu", "SCHEDULEDGAME"}) {
+  for (const char* name : {"HOSTGAMESESSION", "JOINGAMESESSION", "ScheduledPlayoffGamesMenu"}) {
     EXPECT_FALSE(bar->entry(name)->isEnabled()) << name;
     EXPECT_FALSE(bar->runCommand(name)) << name;
   }
@@ -186,6 +185,13 @@ TEST_F(MainMenuBarTest, GameCommandsOpenTheTeamChoiceForTheirKindOfGameAndResume
   // The team choice window is made once; leaving the saved games without a choice resumes nothing.
   EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQGameTeams2008", "ZQGameTeams2008", "ZQRESUMECHOICES"}));
   EXPECT_EQ(mainWindow.findChildren<QDialog*>("ZQGameTeams2008").size(), 1);
+}
+
+TEST_F(MainMenuBarTest, ScheduledGamesAndStandingsByDateOpenTheirWindows) {
+  EXPECT_TRUE(bar->runCommand("SCHEDULEDGAME"));
+  EXPECT_TRUE(bar->runCommand("StandingsByDateMenu"));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQAUTOPLAY", "ZqStandingsByDate"}));
+  EXPECT_FALSE(p->session.flags.PlayoffMode);
 }
 
 TEST_F(MainMenuBarTest, GameRecapsOpensTheRecapsWindow) {

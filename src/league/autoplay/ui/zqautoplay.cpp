@@ -1,0 +1,1067 @@
+#include "league/autoplay/ui/zqautoplay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+
+#include "league/autoplay/autoplay_activation.h"
+#include "league/autoplay/autoplay_options.h"
+#include "league/autoplay/autoplay_panels.h"
+#include "league/autoplay/autoplay_run.h"
+#include "league/autoplay/autoplay_selection.h"
+#include "league/autoplay/day_games.h"
+#include "league/autoplay/hover_box.h"
+#include "league/autoplay/now_playing.h"
+#include "league/autoplay/schedule_grid.h"
+#include "league/autoplay/standings.h"
+#include "league/schedule/played_game_box.h"
+#include "platform/flex_grid.h"
+#include "program/presentation.h"
+#include "program/program.h"
+#include "shell/ui/window_texture.h"
+
+namespace ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Twips to pixels (15 twips a pixel).
+int Px(double twips) { return static_cast<int>(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5)); }
+
+// A colour stored as red + 256 x green + 65536 x blue.
+QColor Rgb(int c) { return QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255); }
+
+void Colour(QWidget* w, int back, int fore) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, Rgb(back));
+  pal.setColor(QPalette::WindowText, Rgb(fore));
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
+// The panel template's geometry, in twips, inside its frame.
+constexpr double kFrameLeft = 45, kFrameTop = 45, kFrameWidth = 3930, kFrameHeight = 1455;
+constexpr double kOuterWidth = 12705, kOuterHeight = 7710, kScrollWidth = 240;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect px) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(name);
+  l->setTextFormat(Qt::PlainText);
+  l->setGeometry(px);
+  return l;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect px) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setGeometry(px);
+  return b;
+}
+
+void ShowPicture(QLabel* image, const std::string& path) {
+  QPixmap pixmap;
+  if (!path.empty() && pixmap.load(Q(path))) {
+    image->setPixmap(pixmap.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    image->show();
+  } else {
+    image->clear();
+    image->hide();
+  }
+}
+
+}  // namespace
+
+// --- one game panel --------------------------------------------------------------------------------
+
+AutoPlayGamePanel::AutoPlayGamePanel(int index, QWidget* parent) : QWidget(parent), Index(index) {
+  const QString k = "_" + QString::number(index);
+  setObjectName("GameShape" + k);
+  resize(Px(kFrameWidth), Px(kFrameHeight));
+  const double coachLeft = 135, visitorTop = 90, homeTop = 630, coachSize = 285;
+  const double boxLeft = coachLeft + 1.15 * coachSize, boxWidth = 2085, boxHeight = 465;
+  VisitorLabel = MakeLabel(this, "VisitorLabel" + k, "", QRect(Px(960), Px(90), Px(1140), Px(240)));
+  HomeLabel = MakeLabel(this, "HomeLabel" + k, "", QRect(Px(945), Px(630), Px(1140), Px(240)));
+  VisitorRecordLabel =
+      MakeLabel(this, "VisitorRecordLabel" + k, "", QRect(Px(945), Px(315), Px(1185), Px(195)));
+  HomeRecordLabel = MakeLabel(this, "HomeRecordLabel" + k, "", QRect(Px(945), Px(855), Px(1185), Px(195)));
+  for (QLabel* l : {VisitorLabel, HomeLabel}) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  GamePlayCommand =
+      MakeButton(this, "GamePlayCommand" + k, "Play", QRect(Px(3240), Px(180), Px(600), Px(375)));
+  GamePlayCommand->setToolTip(" Play This Game Manually. ");
+  GameAutoCommand =
+      MakeButton(this, "GameAutoCommand" + k, "Auto", QRect(Px(3240), Px(630), Px(600), Px(375)));
+  GameAutoCommand->setToolTip(" Quick-Play This Game. ");
+  GameBoxCommand = MakeButton(this, "GameBoxCommand" + k, "Box",
+                              QRect(Px(3240), Px(index == 0 ? 405 : 495), Px(600), Px(375)));
+  VisitorGameCoachCommand = MakeButton(this, "VisitorGameCoachCommand" + k, "C",
+                                       QRect(Px(coachLeft), Px(visitorTop), Px(coachSize), Px(coachSize)));
+  HomeGameCoachCommand = MakeButton(this, "HomeGameCoachCommand" + k, "H",
+                                    QRect(Px(coachLeft), Px(homeTop), Px(coachSize), Px(coachSize)));
+  for (QPushButton* b : {VisitorGameCoachCommand, HomeGameCoachCommand})
+    b->setToolTip(" Computer\\Human Coach ");
+  const double statusWidth = 3750;
+  GameLabel = MakeLabel(
+      this, "GameLabel" + k, "",
+      QRect(Px(kFrameWidth / 2 - statusWidth / 2), Px(homeTop + 1.05 * boxHeight), Px(statusWidth), Px(240)));
+  GameLabel->setAlignment(Qt::AlignCenter);
+  GameShapeVisitorImage =
+      MakeLabel(this, "GameShapeVisitorImage" + k, "",
+                QRect(Px(boxLeft + boxWidth + 10), Px(visitorTop), Px(boxHeight), Px(boxHeight)));
+  GameShapeHomeImage =
+      MakeLabel(this, "GameShapeHomeImage" + k, "",
+                QRect(Px(boxLeft + boxWidth + 10), Px(homeTop), Px(boxHeight), Px(boxHeight)));
+  GameShapeVisitorImage->hide();
+  GameShapeHomeImage->hide();
+  hide();
+}
+
+void AutoPlayGamePanel::Show(const ::ZQAUTOPLAY::GamePanelView& v) {
+  fill_ = v.ShapeFillColor;
+  border_ = v.ShapeBorderColor;
+  borderWidth_ = v.ShapeBorderWidth;
+  visitorFill_ = v.Visitor.ShapeFillColor;
+  visitorBorder_ = v.Visitor.ShapeBorderColor;
+  homeFill_ = v.Home.ShapeFillColor;
+  homeBorder_ = v.Home.ShapeBorderColor;
+  const auto side = [](const ::ZQAUTOPLAY::PanelSide& s, QLabel* name, QLabel* record, QPushButton* coach,
+                       QLabel* logo) {
+    name->setText(Q(s.NameText));
+    name->setToolTip(Q(s.ToolTip));
+    record->setText(Q(s.RecordText));
+    for (QLabel* l : {name, record}) {
+      QPalette pal = l->palette();
+      pal.setColor(QPalette::WindowText, Rgb(s.LabelForeColor));
+      l->setPalette(pal);
+    }
+    coach->setText(Q(s.CoachFlag));
+    QFont f = coach->font();
+    f.setBold(s.CoachBold);
+    coach->setFont(f);
+    QPalette pal = coach->palette();
+    pal.setColor(QPalette::Button, Rgb(s.CoachBackColor));
+    coach->setPalette(pal);
+    coach->setEnabled(true);
+    ShowPicture(logo, s.LogoPath);
+  };
+  side(v.Visitor, VisitorLabel, VisitorRecordLabel, VisitorGameCoachCommand, GameShapeVisitorImage);
+  side(v.Home, HomeLabel, HomeRecordLabel, HomeGameCoachCommand, GameShapeHomeImage);
+  VisitorGameCoachCommand->setEnabled(!v.Played);
+  HomeGameCoachCommand->setEnabled(!v.Played);
+  GamePlayCommand->setVisible(!v.Played);
+  GameAutoCommand->setVisible(!v.Played);
+  GameBoxCommand->setVisible(v.Played);
+  GamePlayCommand->setEnabled(true);
+  GameAutoCommand->setEnabled(true);
+  GameBoxCommand->setEnabled(true);
+  GameLabel->setText(Q(v.Summary));
+  GameLabel->setVisible(v.SummaryShown);
+  NowPlaying = false;
+  show();
+  update();
+}
+
+void AutoPlayGamePanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect frame = rect().adjusted(1, 1, -1, -1);
+  painter.setPen(QPen(NowPlaying ? QColor(255, 0, 0) : Rgb(border_), NowPlaying ? 3 : borderWidth_));
+  painter.setBrush(Rgb(fill_));
+  painter.drawRect(frame);
+  const auto box = [&painter](int top, int fill, int border) {
+    painter.setPen(QPen(Rgb(border), 1));
+    painter.setBrush(Rgb(fill));
+    painter.drawRect(QRect(Px(135 + 1.15 * 285), Px(top), Px(2085), Px(465)));
+  };
+  box(90, visitorFill_, visitorBorder_);
+  box(630, homeFill_, homeBorder_);
+}
+
+// --- the driver's calls ---------------------------------------------------------------------------
+
+namespace {
+
+class WindowLink : public AutoPlayWindow {
+ public:
+  explicit WindowLink(ZQAUTOPLAY& w) : w_(w) {}
+  void DisplaySked(Program&) override { w_.DisplaySked(); }
+  void DisplayStandings(Program&) override { w_.DisplayStandings(); }
+  void ShowGameNowPlaying(Program&, int panel) override { w_.ShowGameNowPlaying(panel); }
+  void ShowDate(Program&) override { w_.ShowDate(); }
+  void EnablePanelButtons(Program&) override { w_.EnablePanelButtons(); }
+  void ShowNowPlayingFrame(Program&, bool visible) override { w_.ShowNowPlayingFrame(visible); }
+  void HideWindow(Program&) override { w_.HideWindow(); }
+
+ private:
+  ZQAUTOPLAY& w_;
+};
+
+// The presentation of a game played during a driver call: every request goes to the presentation in
+// place; in a game without the game screen (fast mode) each play also goes to the now-playing frame.
+class NowPlayingPresentation final : public GamePresentation {
+ public:
+  NowPlayingPresentation(ZQAUTOPLAY& w, std::unique_ptr<GamePresentation> inner)
+      : w_(w), inner_(std::move(inner)) {}
+  std::unique_ptr<GamePresentation> Release() { return std::move(inner_); }
+
+  void RefreshGameScreen(Program& p) override { inner_->RefreshGameScreen(p); }
+  void ShowPlayByPlay(Program& p) override {
+    if (p.session.game.FastMode == 1) {
+      w_.CheckKeyPlay();
+    } else {
+      inner_->ShowPlayByPlay(p);
+    }
+  }
+  void PlaceCourtMarkers(Program& p) override { inner_->PlaceCourtMarkers(p); }
+  void PlayCrowdSound(Program& p, int code) override { inner_->PlayCrowdSound(p, code); }
+  void SpeakText(Program& p, std::string_view text) override { inner_->SpeakText(p, text); }
+  void SendUpdate(Program& p) override { inner_->SendUpdate(p); }
+  void HideReplayFrame(Program& p) override { inner_->HideReplayFrame(p); }
+  std::vector<std::string> PlayByPlayListLines(const Program& p) const override {
+    return inner_->PlayByPlayListLines(p);
+  }
+  void SetCrowdForRebound(Program& p) override { inner_->SetCrowdForRebound(p); }
+  void RedrawOffenseMarkers(Program& p) override { inner_->RedrawOffenseMarkers(p); }
+  void SendPlayBox(Program& p) override { inner_->SendPlayBox(p); }
+  void FocusPlayList(Program& p) override { inner_->FocusPlayList(p); }
+  void SendGameDone(Program& p) override { inner_->SendGameDone(p); }
+  void ShowGameDoneWindow(Program& p) override { inner_->ShowGameDoneWindow(p); }
+  void HideGameScreen(Program& p) override { inner_->HideGameScreen(p); }
+
+ private:
+  ZQAUTOPLAY& w_;
+  std::unique_ptr<GamePresentation> inner_;
+};
+
+}  // namespace
+
+// A driver call from the window (a step, with the game it plays): the now-playing presentation is in
+// place for its length, and the depth tells the handlers that a step is on the stack.
+class ZQAUTOPLAY::DriverCall {
+ public:
+  explicit DriverCall(ZQAUTOPLAY& w) : w_(w) {
+    if (w_.driverDepth_++ > 0) return;
+    auto wrapper = std::make_unique<NowPlayingPresentation>(w_, std::move(w_.p_.presentation));
+    w_.p_.presentation = std::move(wrapper);
+  }
+  ~DriverCall() {
+    if (--w_.driverDepth_ > 0) return;
+    auto* wrapper = dynamic_cast<NowPlayingPresentation*>(w_.p_.presentation.get());
+    if (wrapper != nullptr) w_.p_.presentation = wrapper->Release();
+  }
+  DriverCall(const DriverCall&) = delete;
+  DriverCall& operator=(const DriverCall&) = delete;
+
+ private:
+  ZQAUTOPLAY& w_;
+};
+
+// --- the window ------------------------------------------------------------------------------------
+
+ZQAUTOPLAY::ZQAUTOPLAY(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZQAUTOPLAY");
+  setWindowTitle("Veltro! Ruduvadodu Scheduled Games");
+  setFont(QFont("Arial", 8));
+  resize(Px(21840), Px(11385) + 22);
+  SetWindowTexture(*this, p_);
+  BuildControls();
+  setMouseTracking(true);
+  previousWindow_ = std::move(p_.autoplay.Window);
+  p_.autoplay.Window = std::make_unique<WindowLink>(*this);
+  // The speed of computer games as the settings hold it; the choice is stored back as the option's click.
+  (p_.settings.QXsetup.WatchComputerGames == 0 ? InstantOption : RegularOption)->click();
+}
+
+ZQAUTOPLAY::~ZQAUTOPLAY() {
+  Timer1->stop();
+  NowPlayingTimer->stop();
+  ::ZQAUTOPLAY::Form_Unload(p_);
+  p_.autoplay.Window = previousWindow_ ? std::move(previousWindow_) : std::make_unique<AutoPlayWindow>();
+}
+
+void ZQAUTOPLAY::BuildControls() {
+  MenuBar = new QMenuBar(this);
+  MenuBar->setObjectName("MenuBar");
+  MenuBar->setGeometry(0, 0, width(), 22);
+  QMenu* tools = MenuBar->addMenu("Tools");
+  tools->setObjectName("ToolsMenu");
+  SetAAllCoachesComputerMenu = tools->addAction("Set All Coaches To Computer");
+  SetAAllCoachesComputerMenu->setObjectName("SetAAllCoachesComputerMenu");
+  connect(SetAAllCoachesComputerMenu, &QAction::triggered, this,
+          [this] { ::ZQAUTOPLAY::SetAllCoaches(p_, false); });
+  SetAllCoachesHumanMenu = tools->addAction("Set All Coaches To Human");
+  SetAllCoachesHumanMenu->setObjectName("SetAllCoachesHumanMenu");
+  connect(SetAllCoachesHumanMenu, &QAction::triggered, this,
+          [this] { ::ZQAUTOPLAY::SetAllCoaches(p_, true); });
+
+  QWidget* body = new QWidget(this);
+  body->setObjectName("Body");
+  body->setGeometry(0, 22, width(), height() - 22);
+  body->setMouseTracking(true);
+  body->installEventFilter(this);
+
+  // Left column: date, range buttons, lists, calendar, speed.
+  LeagueNameLabel = MakeLabel(body, "LeagueNameLabel", "", QRect(6, 2, 220, 18));
+  QFont bold = LeagueNameLabel->font();
+  bold.setBold(true);
+  LeagueNameLabel->setFont(bold);
+  DateLabel = MakeLabel(body, "DateLabel", "Today", QRect(6, 20, 220, 20));
+  DateLabel->setFont(bold);
+  SeasonCompleteLabel = MakeLabel(body, "SeasonCompleteLabel", "Season Complete", QRect(6, 40, 120, 18));
+  Colour(SeasonCompleteLabel, 255, 0xFFFFFF);
+  SeasonCompleteLabel->hide();
+  Frame1 = new QGroupBox(body);
+  Frame1->setObjectName("Frame1");
+  Frame1->setGeometry(6, 58, 220, 128);
+  PlayDayCommand.assign(5, nullptr);
+  const char* captions[] = {"", "Play Day", "Play Through", "Play Month", "Play All Games"};
+  for (int i = 1; i <= 4; ++i) {
+    PlayDayCommand[static_cast<std::size_t>(i)] = MakeButton(
+        Frame1, "PlayDayCommand_" + QString::number(i), captions[i], QRect(6, 8 + (i - 1) * 29, 206, 26));
+    connect(PlayDayCommand[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { PlayDayCommand_Click(i); });
+  }
+  PauseCommand = MakeButton(body, "PauseCommand", "Pause", QRect(6, 190, 106, 26));
+  connect(PauseCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::PauseCommand_Click);
+  Command1 = MakeButton(body, "Command1", "Cancel", QRect(120, 190, 106, 26));
+  connect(Command1, &QPushButton::clicked, this, &ZQAUTOPLAY::Command1_Click);
+  ProgressLabel = MakeLabel(body, "ProgressLabel", "", QRect(6, 218, 220, 32));
+  ProgressLabel->setWordWrap(true);
+  MakeLabel(body, "Label2", "Select All Games For:", QRect(6, 252, 220, 16));
+  SelectList = new QListWidget(body);
+  SelectList->setObjectName("SelectList");
+  SelectList->setGeometry(6, 268, 220, 62);
+  connect(SelectList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ::ZQAUTOPLAY::SelectList_Click(p_, SelectList->row(item)); });
+  MakeLabel(body, "Label3", "Deselect All Games For:", QRect(6, 332, 220, 16));
+  UnselectList = new QListWidget(body);
+  UnselectList->setObjectName("UnselectList");
+  UnselectList->setGeometry(6, 348, 220, 50);
+  connect(UnselectList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { ::ZQAUTOPLAY::UnselectList_Click(p_, UnselectList->row(item)); });
+  SelectTeamList = new QListWidget(body);
+  SelectTeamList->setObjectName("SelectTeamList");
+  SelectTeamList->setGeometry(6, 402, 108, 96);
+  connect(SelectTeamList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    ::ZQAUTOPLAY::SelectTeamList_Click(p_, SelectTeamList->row(item));
+  });
+  UnselectTeamList = new QListWidget(body);
+  UnselectTeamList->setObjectName("UnselectTeamList");
+  UnselectTeamList->setGeometry(118, 402, 108, 96);
+  connect(UnselectTeamList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    ::ZQAUTOPLAY::UnselectTeamList_Click(p_, UnselectTeamList->row(item));
+  });
+  MonthView = new QCalendarWidget(body);
+  MonthView->setObjectName("MonthView");
+  MonthView->setGeometry(6, 502, 220, 170);
+  MonthView->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  connect(MonthView, &QCalendarWidget::selectionChanged, this, &ZQAUTOPLAY::MonthView_SelectionChanged);
+  Frame4 = new QGroupBox("Comp vs Comp Speed", body);
+  Frame4->setObjectName("Frame4");
+  Frame4->setGeometry(6, 676, 220, 44);
+  InstantOption = new QRadioButton("Instant", Frame4);
+  InstantOption->setObjectName("InstantOption");
+  InstantOption->setGeometry(8, 18, 90, 20);
+  RegularOption = new QRadioButton("Regular", Frame4);
+  RegularOption->setObjectName("RegularOption");
+  RegularOption->setGeometry(110, 18, 90, 20);
+  connect(InstantOption, &QRadioButton::clicked, this,
+          [this] { ::ZQAUTOPLAY::SetComputerGameSpeed(p_, false); });
+  connect(RegularOption, &QRadioButton::clicked, this,
+          [this] { ::ZQAUTOPLAY::SetComputerGameSpeed(p_, true); });
+
+  // The panel area.
+  AutoplayOutsidePicture = new QScrollArea(body);
+  AutoplayOutsidePicture->setObjectName("AutoplayOutsidePicture");
+  AutoplayOutsidePicture->setGeometry(Px(3510), Px(45), Px(kOuterWidth), Px(kOuterHeight));
+  AutoplayOutsidePicture->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  AutoplayOutsidePicture->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  AutoplayOutsidePicture->verticalScrollBar()->setObjectName("AutoPlayScroll");
+  AutoplayInsidePicture = new QWidget;
+  AutoplayInsidePicture->setObjectName("AutoplayInsidePicture");
+  AutoplayInsidePicture->setMouseTracking(true);
+  AutoplayInsidePicture->installEventFilter(this);
+  AutoplayInsidePicture->resize(Px(kOuterWidth - kScrollWidth), Px(kOuterHeight));
+  AutoplayOutsidePicture->setWidget(AutoplayInsidePicture);
+  EnsurePanels(1);
+
+  // The schedule grid under the panels.
+  Grid = new platform::FlexGrid(body);
+  Grid->setObjectName("Grid");
+  Grid->setGeometry(Px(3510), Px(45 + kOuterHeight) + 4, Px(kOuterWidth),
+                    Px(11385) - Px(45 + kOuterHeight) - 30);
+  Grid->SetCols(::ZQAUTOPLAY::kDayGridColumns);
+  Grid->SetRows(1);
+  Grid->SetFixedRows(1);
+  const auto widths = ::ZQAUTOPLAY::DayGridColumnWidths(kOuterWidth - 300);
+  for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
+    Grid->SetColWidthTwips(c, widths[static_cast<std::size_t>(c)]);
+  connect(Grid, &platform::FlexGrid::CellPressed, this, &ZQAUTOPLAY::Grid_Click);
+
+  // Right column: standings options, standings, side tabs.
+  const int right = Px(3510 + kOuterWidth) + 8;
+  const int rightWidth = width() - right - 6;
+  StandingsFrame = new QGroupBox("Record", body);
+  StandingsFrame->setObjectName("StandingsFrame");
+  StandingsFrame->setGeometry(right, 0, 220, 40);
+  StandingsOption = {new QRadioButton("Total Record", StandingsFrame),
+                     new QRadioButton("Conference", StandingsFrame)};
+  for (int i = 0; i < 2; ++i) {
+    QRadioButton* o = StandingsOption[static_cast<std::size_t>(i)];
+    o->setObjectName("StandingsOption_" + QString::number(i));
+    o->setGeometry(8 + i * 108, 16, 104, 20);
+    connect(o, &QRadioButton::clicked, this, [this, i] { ::ZQAUTOPLAY::StandingsOption_Click(p_, i == 1); });
+  }
+  TickerCheck = new QCheckBox("Ticker (Hide Scores)", body);
+  TickerCheck->setObjectName("TickerCheck");
+  TickerCheck->setGeometry(right + 228, 14, 160, 20);
+  connect(TickerCheck, &QCheckBox::toggled, this,
+          [this](bool on) { ::ZQAUTOPLAY::TickerCheck_Click(p_, on, false); });
+  SSTab1 = new QTabBar(body);
+  SSTab1->setObjectName("SSTab1");
+  for (const char* t : {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18", "Divisions 19-24",
+                        "Divisions 25-30", "Divisions 31-36"})
+    SSTab1->addTab(t);
+  SSTab1->setGeometry(right, 42, rightWidth, 22);
+  SSTab1->setExpanding(false);
+  connect(SSTab1, &QTabBar::currentChanged, this, [this] { DisplayStandings(); });
+  StandingsGrid = new platform::FlexGrid(body);
+  StandingsGrid->setObjectName("StandingsGrid");
+  StandingsGrid->setGeometry(right, 64, rightWidth, 290);
+  StandingsGrid->SetRows(::ZQAUTOPLAY::kStandingsRows);
+  StandingsGrid->SetCols(::ZQAUTOPLAY::kStandingsColumns);
+  StandingsGrid->SetFixedRows(1);
+  for (int c = 0; c < ::ZQAUTOPLAY::kStandingsColumns; ++c)
+    StandingsGrid->SetColWidthTwips(c, ::ZQAUTOPLAY::kStandingsGroupWidths[static_cast<std::size_t>(c % 4)]);
+
+  SSTab2 = new QTabWidget(body);
+  SSTab2->setObjectName("SSTab2");
+  SSTab2->setGeometry(right, 360, rightWidth, height() - 22 - 366);
+  auto* leaders = new QWidget;
+  leaders->setObjectName("LeadersPage");
+  LeaderGrid.assign(::ZQAUTOPLAY::kLeaderGrids + 1, nullptr);
+  const int gridWidth = (rightWidth - 16) / 2;
+  for (int k = 1; k <= ::ZQAUTOPLAY::kLeaderGrids; ++k) {
+    auto* g = new platform::FlexGrid(leaders);
+    g->setObjectName("LeaderGrid" + QString::number(k));
+    g->SetRows(::ZQAUTOPLAY::kLeaderRows);
+    g->SetCols(3);
+    g->SetFixedRows(1);
+    g->setGeometry(4 + ((k - 1) % 2) * (gridWidth + 4), 4 + ((k - 1) / 2) * 76, gridWidth, 74);
+    const auto w = ::ZQAUTOPLAY::LeaderColumnWidths(gridWidth * 15.0 - 60);
+    for (int c = 0; c < 3; ++c) g->SetColWidthTwips(c, w[static_cast<std::size_t>(c)]);
+    LeaderGrid[static_cast<std::size_t>(k)] = g;
+  }
+  LeaderImage.assign(6, nullptr);
+  const char* images[] = {"",
+                          "ScoringLeaderImage",
+                          "ReboundingLeaderImage",
+                          "AssistsLeaderImage",
+                          "StealsLeaderImage",
+                          "BlocksLeaderImage"};
+  for (int k = 1; k <= 5; ++k) {
+    LeaderImage[static_cast<std::size_t>(k)] =
+        MakeLabel(leaders, images[k], "", QRect(4 + (k - 1) * 58, 312, 54, 66));
+    LeaderImage[static_cast<std::size_t>(k)]->hide();
+  }
+  SSTab2->addTab(leaders, "Leaders");
+  auto* live = new QWidget;
+  live->setObjectName("LivePage");
+  BuildNowPlayingFrame(live);
+  SSTab2->addTab(live, "Live");
+  auto* highlights = new QWidget;
+  highlights->setObjectName("HighlightsPage");
+  HighlightGrid = new QListWidget(highlights);
+  HighlightGrid->setObjectName("HighlightGrid");
+  HighlightGrid->setGeometry(4, 4, rightWidth - 12, SSTab2->height() - 36);
+  SSTab2->addTab(highlights, "Highlights");
+  SSTab2->tabBar()->installEventFilter(this);
+  connect(SSTab2->tabBar(), &QTabBar::tabBarClicked, this,
+          [this](int tab) { ::ZQAUTOPLAY::RememberSideTab(p_, tab); });
+
+  BuildHoverBox();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1);
+  connect(Timer1, &QTimer::timeout, this, &ZQAUTOPLAY::Timer1_Timer);
+  NowPlayingTimer = new QTimer(this);
+  NowPlayingTimer->setObjectName("NowPlayingTimer");
+  NowPlayingTimer->setInterval(1000);
+  connect(NowPlayingTimer, &QTimer::timeout, this, &ZQAUTOPLAY::NowPlayingTimer_Timer);
+}
+
+void ZQAUTOPLAY::BuildNowPlayingFrame(QWidget* page) {
+  NowPlayingFrame = new QGroupBox("Now Playing", page);
+  NowPlayingFrame->setObjectName("NowPlayingFrame");
+  NowPlayingFrame->setGeometry(4, 4, 420, 370);
+  TeamLabel.assign(3, nullptr);
+  ScoreLabel.assign(3, nullptr);
+  TeamImage.assign(3, nullptr);
+  for (int s = 1; s <= 2; ++s) {
+    const int top = 22 + (s - 1) * 30;
+    const QString n = QString::number(s);
+    TeamImage[static_cast<std::size_t>(s)] =
+        MakeLabel(NowPlayingFrame, "TeamImage" + n, "", QRect(30, top, 26, 26));
+    TeamImage[static_cast<std::size_t>(s)]->hide();
+    TeamLabel[static_cast<std::size_t>(s)] =
+        MakeLabel(NowPlayingFrame, "TeamLabel" + n, "", QRect(60, top, 190, 26));
+    ScoreLabel[static_cast<std::size_t>(s)] =
+        MakeLabel(NowPlayingFrame, "ScoreLabel" + n, "", QRect(252, top, 50, 26));
+    ScoreLabel[static_cast<std::size_t>(s)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  }
+  ScoreboardZQ = MakeLabel(NowPlayingFrame, "ScoreboardZQ", "\u25B6", QRect(44, 28, 14, 14));
+  QuarterLabel = MakeLabel(NowPlayingFrame, "QuarterLabel", "", QRect(310, 22, 40, 26));
+  ClockLabel = MakeLabel(NowPlayingFrame, "ClockLabel", "", QRect(310, 52, 60, 26));
+  NowPlayingTimerLabel = MakeLabel(NowPlayingFrame, "NowPlayingTimerLabel", "0", QRect(370, 52, 40, 26));
+  NowPlayingTimerLabel->hide();
+  PbpList = new QListWidget(NowPlayingFrame);
+  PbpList->setObjectName("PbpList");
+  PbpList->setGeometry(8, 86, 404, 220);
+  const std::pair<QPushButton**, const char*> buttons[] = {
+      {&ExitCommand, "Exit"}, {&NextPlayCommand, "Next"}, {&FinishGameCommand, "Finish"},
+      {&BoxCommand, "Box"},   {&JoinGameCommand, "Join"}, {&ContinueCommand, "Continue"}};
+  int left = 8;
+  for (const auto& [button, caption] : buttons) {
+    const QString name = QString(caption) == "Next"     ? "NextPlayCommand"
+                         : QString(caption) == "Finish" ? "FinishGameCommand"
+                         : QString(caption) == "Join"   ? "JoinGameCommand"
+                                                        : QString(caption) + "Command";
+    *button = MakeButton(NowPlayingFrame, name, caption, QRect(left, 312, 64, 26));
+    (*button)->setEnabled(false);
+    left += 68;
+  }
+  NextPlayCommand->setToolTip(" Move  Forward to next play. ");
+  BoxCommand->setToolTip(" View Boxscore. ");
+  connect(ContinueCommand, &QPushButton::clicked, this, [this] {
+    ::ZQAUTOPLAY::ContinueCommand_Click(p_);
+    ReleaseHold();
+  });
+  connect(NextPlayCommand, &QPushButton::clicked, this, [this] {
+    ::ZQAUTOPLAY::NextPlayCommand_Click(p_);
+    ReleaseHold();
+  });
+  connect(FinishGameCommand, &QPushButton::clicked, this, [this] {
+    ::ZQAUTOPLAY::FinishGameCommand_Click(p_);
+    ReleaseHold();
+  });
+  connect(ExitCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::ExitCommand_Click);
+  connect(JoinGameCommand, &QPushButton::clicked, this, [] { QApplication::beep(); });
+  NowPlayingFrame->hide();
+}
+
+void ZQAUTOPLAY::BuildHoverBox() {
+  MouseBox = new QFrame(this);
+  MouseBox->setObjectName("MouseBox");
+  MouseBox->setFrameShape(QFrame::Box);
+  MouseBox->setGeometry(Px(3510) + 60, 60, Px(5145) + 16, 80 + 30 * 16);
+  Colour(MouseBox, 0xFFFFFF, 0);
+  MouseImage = {nullptr, MakeLabel(MouseBox, "MouseImage1", "", QRect(4, 4, 30, 30)),
+                MakeLabel(MouseBox, "MouseImage2", "", QRect(4, 38, 30, 30))};
+  MouseVisitorLabel = MakeLabel(MouseBox, "MouseVisitorLabel", "", QRect(38, 4, 200, 16));
+  MouseVisitorRecord = MakeLabel(MouseBox, "MouseVisitorRecord", "", QRect(38, 20, 200, 14));
+  MouseHomeLabel = MakeLabel(MouseBox, "MouseHomeLabel", "", QRect(38, 38, 200, 16));
+  MouseHomeRecord = MakeLabel(MouseBox, "MouseHomeRecord", "", QRect(38, 54, 200, 14));
+  MouseBoxX = MakeLabel(MouseBox, "MouseBoxX", " X", QRect(MouseBox->width() - 24, 2, 20, 16));
+  MouseBoxX->installEventFilter(this);
+  QFont fixed("Courier New", 8);
+  fixed.setStyleHint(QFont::TypeWriter);
+  GameBoxStatLabel.assign(::ZQAUTOPLAY::kHoverBoxLines + 1, nullptr);
+  for (int i = 1; i <= ::ZQAUTOPLAY::kHoverBoxLines; ++i) {
+    QLabel* l = MakeLabel(MouseBox, "GameBoxStatLabel" + QString::number(i), "",
+                          QRect(4, 72 + (i - 1) * 16, Px(5145), 16));
+    l->setFont(fixed);
+    GameBoxStatLabel[static_cast<std::size_t>(i)] = l;
+  }
+  MouseBox->hide();
+}
+
+AutoPlayGamePanel* ZQAUTOPLAY::Panel(int index) const {
+  return index >= 0 && index < static_cast<int>(panels_.size()) ? panels_[static_cast<std::size_t>(index)]
+                                                                : nullptr;
+}
+
+// The pool grows to the day's games and never shrinks; a panel's place follows the rows of three.
+void ZQAUTOPLAY::EnsurePanels(int count) {
+  if (count <= static_cast<int>(panels_.size())) return;
+  const auto places = ::ZQAUTOPLAY::PanelPlaces(kOuterWidth, kScrollWidth, kFrameLeft, kFrameTop, kFrameWidth,
+                                                kFrameHeight, count);
+  for (int k = static_cast<int>(panels_.size()); k < count; ++k) {
+    auto* panel = new AutoPlayGamePanel(k, AutoplayInsidePicture);
+    const auto& place = places[static_cast<std::size_t>(k)];
+    panel->move(Px(place.left), Px(place.top));
+    connect(panel->GameAutoCommand, &QPushButton::clicked, this,
+            [this, k] { GameAutoCommand_Click(k, false); });
+    connect(panel->GamePlayCommand, &QPushButton::clicked, this,
+            [this, k] { GameAutoCommand_Click(k, true); });
+    connect(panel->VisitorGameCoachCommand, &QPushButton::clicked, this,
+            [this, k] { GameCoachCommand_Click(k, 1); });
+    connect(panel->HomeGameCoachCommand, &QPushButton::clicked, this,
+            [this, k] { GameCoachCommand_Click(k, 2); });
+    connect(panel->GameBoxCommand, &QPushButton::clicked, this, [this, k] { GameBoxCommand_Click(k); });
+    panel->GameBoxCommand->installEventFilter(this);
+    panel->setMouseTracking(true);
+    panels_.push_back(panel);
+  }
+}
+
+int ZQAUTOPLAY::ShowModal() {
+  Activate();
+  Timer1->start();
+  const int result = exec();
+  Timer1->stop();
+  return result;
+}
+
+void ZQAUTOPLAY::Activate() {
+  const ::ZQAUTOPLAY::ActivationView v = ::ZQAUTOPLAY::Form_Activate(p_);
+  if (!v.Proceeded) return;
+  HighlightGrid->setMinimumWidth(0);
+  {
+    // The window sets its own boxes: the ticker's value is stored, nothing is redrawn.
+    const QSignalBlocker block(TickerCheck);
+    TickerCheck->setChecked(v.Ticker);
+    ::ZQAUTOPLAY::TickerCheck_Click(p_, v.Ticker, true);
+    StandingsOption[static_cast<std::size_t>(v.StandingsOption)]->setChecked(true);
+  }
+  SSTab2->setCurrentIndex(v.SideTab);
+  for (std::size_t k = 1; k < LeaderImage.size(); ++k) LeaderImage[k]->hide();
+  setWindowTitle("Veltro! Ruduvadodu Scheduled Games");
+  LeagueNameLabel->setText(Q(v.LeagueName));
+  SeasonCompleteLabel->hide();
+  StandingsFrame->setEnabled(v.StandingsEnabled);
+  if (!v.Reloaded) return;
+  SelectTeamList->clear();
+  UnselectTeamList->clear();
+  for (const std::string& name : v.TeamNames) {
+    SelectTeamList->addItem(Q(name));
+    UnselectTeamList->addItem(Q(name));
+  }
+  SeasonCompleteLabel->setVisible(v.SeasonComplete);
+  ShowDate();
+  DisplaySked();
+  DisplayStandings();
+}
+
+// --- drawing ---------------------------------------------------------------------------------------
+
+void ZQAUTOPLAY::DisplaySked() {
+  ::ZQAUTOPLAY::DayView day;
+  if (!::ZQAUTOPLAY::DisplaySked(p_, false, HighlightGrid->count(), day)) {
+    ShowProgress();
+    return;
+  }
+  Grid->SetRows(static_cast<int>(day.Rows.size()));
+  for (int r = 0; r < static_cast<int>(day.Rows.size()); ++r)
+    for (int c = 0; c < ::ZQAUTOPLAY::kDayGridColumns; ++c)
+      Grid->SetTextMatrix(r, c, day.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  const int count = static_cast<int>(day.Panels.size());
+  EnsurePanels(count);
+  for (int k = 0; k < static_cast<int>(panels_.size()); ++k) {
+    if (k < count) {
+      panels_[static_cast<std::size_t>(k)]->Show(day.Panels[static_cast<std::size_t>(k)]);
+    } else {
+      panels_[static_cast<std::size_t>(k)]->hide();
+    }
+  }
+  panelsShown_ = count;
+  const int rows = (count + 2) / 3;
+  AutoplayInsidePicture->resize(
+      AutoplayInsidePicture->width(),
+      std::max(Px(kOuterHeight) - 4, Px(kFrameTop + rows * (kFrameHeight + 5 * 20)) + 8));
+  for (int k = 1; k <= ::ZQAUTOPLAY::kLeaderGrids; ++k) {
+    const auto& cells = day.Leaders.Grids[static_cast<std::size_t>(k)].Cells;
+    for (int r = 0; r < ::ZQAUTOPLAY::kLeaderRows; ++r)
+      for (int c = 0; c < 3; ++c)
+        LeaderGrid[static_cast<std::size_t>(k)]->SetTextMatrix(
+            r, c, cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  }
+  for (int k = 1; k <= 5; ++k) {
+    const ::ZQAUTOPLAY::LeaderPhotoView& photo = day.Photos[static_cast<std::size_t>(k)];
+    QLabel* image = LeaderImage[static_cast<std::size_t>(k)];
+    if (photo.ToolTip) image->setToolTip(Q(*photo.ToolTip));
+    if (!photo.Shown) {
+      image->hide();
+      continue;
+    }
+    QPixmap pixmap;
+    if (!photo.PhotoPath.empty()) pixmap.load(Q(photo.PhotoPath));
+    image->setPixmap(pixmap.isNull() ? QPixmap() : pixmap.scaled(image->size(), Qt::KeepAspectRatio));
+    if (pixmap.isNull())
+      image->setText(photo.GenericPosition > 0 ? QString("Pos %1").arg(photo.GenericPosition) : "");
+    image->show();
+  }
+  if (day.Highlights) {
+    HighlightGrid->clear();
+    for (const std::string& line : *day.Highlights) HighlightGrid->addItem(Q(line));
+  }
+  ShowProgress();
+}
+
+void ZQAUTOPLAY::DisplayStandings() {
+  ::ZQAUTOPLAY::StandingsView view;
+  const int tab = std::max(0, SSTab1->currentIndex());
+  if (!::ZQAUTOPLAY::DisplayStandings(p_, false, tab, view)) return;
+  for (int r = 0; r < ::ZQAUTOPLAY::kStandingsRows; ++r)
+    for (int c = 0; c < ::ZQAUTOPLAY::kStandingsColumns; ++c)
+      StandingsGrid->SetTextMatrix(r, c,
+                                   view.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+}
+
+void ZQAUTOPLAY::ShowProgress() {
+  const AutoPlayState& a = p_.autoplay;
+  // Exit stays at hand while a run goes on; in a hold the hold decides.
+  if (holdLoop_ == nullptr) ExitCommand->setEnabled(a.AutoPlayRunning);
+  if (a.RunGamesMarked <= 0) {
+    ProgressLabel->clear();
+    return;
+  }
+  ProgressLabel->setText(QString("Played %1 of %2 games").arg(a.RunGamesPlayed).arg(a.RunGamesMarked) + "\n" +
+                         Q(::ZQAUTOPLAY::DateLabelText(p_)));
+}
+
+void ZQAUTOPLAY::ShowGameNowPlaying(int panel) {
+  for (AutoPlayGamePanel* each : panels_) {
+    if (each->NowPlaying) {
+      each->NowPlaying = false;
+      each->update();
+    }
+  }
+  AutoPlayGamePanel* shown = Panel(panel);
+  if (shown == nullptr || panel >= panelsShown_) return;
+  shown->NowPlaying = true;
+  shown->GameAutoCommand->hide();
+  shown->GamePlayCommand->setEnabled(false);
+  shown->update();
+  AutoplayOutsidePicture->ensureWidgetVisible(shown, 0, 0);
+}
+
+// The calendar, the date label, the range captions and the two range lists follow the shown day.
+void ZQAUTOPLAY::ShowDate() {
+  const AutoPlayState& a = p_.autoplay;
+  if (a.ShownMonth >= 1 && a.ShownMonth <= 12) {
+    const int seasonYear = p_.league.Teams.size() > 1 ? p_.league.Teams[1].SeasonYear : 0;
+    int year =
+        MonthView->selectedDate().isValid() ? MonthView->selectedDate().year() : QDate::currentDate().year();
+    if (seasonYear > 1900) year = a.ShownMonth >= 7 ? seasonYear : seasonYear + 1;
+    const QDate date(year, a.ShownMonth,
+                     std::clamp(a.ShownDay, 1, QDate(year, a.ShownMonth, 1).daysInMonth()));
+    const QSignalBlocker block(MonthView);
+    MonthView->setSelectedDate(date);
+  }
+  RefreshDateTexts();
+}
+
+void ZQAUTOPLAY::RefreshDateTexts() {
+  DateLabel->setText(Q(::ZQAUTOPLAY::DateLabelText(p_)));
+  const auto captions = ::ZQAUTOPLAY::RangeButtonCaptions(p_);
+  for (int i = 1; i <= 3; ++i)
+    PlayDayCommand[static_cast<std::size_t>(i)]->setText(Q(captions[static_cast<std::size_t>(i - 1)]));
+  PlayDayCommand[4]->setText("Play All Games");
+  SelectList->clear();
+  for (const std::string& item : ::ZQAUTOPLAY::SelectListItems(p_)) SelectList->addItem(Q(item));
+  UnselectList->clear();
+  for (const std::string& item : ::ZQAUTOPLAY::UnselectListItems(p_)) UnselectList->addItem(Q(item));
+}
+
+void ZQAUTOPLAY::EnablePanelButtons() {
+  for (AutoPlayGamePanel* panel : panels_) {
+    for (QPushButton* b : {panel->VisitorGameCoachCommand, panel->HomeGameCoachCommand,
+                           panel->GamePlayCommand, panel->GameAutoCommand, panel->GameBoxCommand})
+      b->setEnabled(true);
+  }
+}
+
+void ZQAUTOPLAY::ShowNowPlayingFrame(bool visible) {
+  NowPlayingFrame->setVisible(visible);
+  if (visible) SSTab2->setCurrentIndex(1);
+}
+
+void ZQAUTOPLAY::HideWindow() {
+  MouseBox->hide();
+  hide();
+}
+
+void ZQAUTOPLAY::PaintFrame(const ZqNowPlayingFrame::NowPlayingView& v) {
+  if (v.FirstRefresh) {
+    PbpList->clear();
+    for (int s = 1; s <= 2; ++s) {
+      const auto i = static_cast<std::size_t>(s);
+      Colour(TeamLabel[i], v.TeamBackColor[i], v.TeamForeColor[i]);
+      Colour(ScoreLabel[i], v.TeamBackColor[i], v.TeamForeColor[i]);
+      TeamLabel[i]->show();
+      ScoreLabel[i]->show();
+      if (v.Logo[i]) ShowPicture(TeamImage[i], *v.Logo[i]);
+    }
+    NowPlayingFrame->show();
+    SSTab2->setCurrentIndex(1);
+    ContinueCommand->setEnabled(false);
+    JoinGameCommand->setEnabled(false);
+    ExitCommand->setEnabled(false);
+  }
+  for (int s = 1; s <= 2; ++s) {
+    const auto i = static_cast<std::size_t>(s);
+    if (v.TeamText[i]) TeamLabel[i]->setText(Q(*v.TeamText[i]));
+    ScoreLabel[i]->setText(Q(v.ScoreText[i]));
+  }
+  QuarterLabel->setText(Q(v.QuarterText));
+  ClockLabel->setText(Q(v.ClockText));
+  const QLabel* team = TeamLabel[v.MarkerSide == 2 ? 2 : 1];
+  ScoreboardZQ->move(team->x() - static_cast<int>(0.99 * ScoreboardZQ->width()),
+                     team->y() + team->height() / 2 - ScoreboardZQ->height() / 2);
+  // The play's narration joins the frame's list.
+  const NarrationState& n = p_.session.narration;
+  const int lines = std::clamp<int>(n.PbpLineCount, 0, NarrationState::kLines);
+  for (int i = 1; i <= lines; ++i) {
+    const std::string& line = n.PbpLines[static_cast<std::size_t>(i)];
+    if (!line.empty()) PbpList->addItem(Q(line));
+  }
+  while (PbpList->count() > 500) delete PbpList->takeItem(0);
+  PbpList->scrollToBottom();
+}
+
+// --- the hold --------------------------------------------------------------------------------------
+
+void ZQAUTOPLAY::SetHoldButtons(bool enabled, bool gameEnded) {
+  for (QPushButton* b :
+       {ContinueCommand, JoinGameCommand, NextPlayCommand, ExitCommand, BoxCommand, FinishGameCommand})
+    b->setEnabled(enabled);
+  if (enabled && gameEnded) {
+    JoinGameCommand->setEnabled(false);
+    NextPlayCommand->setEnabled(false);
+    ExitCommand->setEnabled(false);
+  }
+  Frame1->setEnabled(!enabled);
+  Grid->setEnabled(!enabled);
+  AutoplayInsidePicture->setEnabled(!enabled);
+}
+
+void ZQAUTOPLAY::CheckKeyPlay() {
+  const ZqNowPlayingFrame::KeyPlayCheck check = ZqNowPlayingFrame::CheckKeyPlayPause(p_, false);
+  if (check.Frame) PaintFrame(*check.Frame);
+  ShowProgress();
+  // One hold at a time: a play reached inside a hold (never by this window's own buttons) is not held.
+  if (!check.Hold || holdLoop_ != nullptr) {
+    if (holdLoop_ != nullptr) p_.autoplay.NowPlayingWait = 0;
+    return;
+  }
+  SetHoldButtons(true, check.GameEnded);
+  if (!check.CountdownText.empty()) {
+    NowPlayingTimerLabel->setText(Q(check.CountdownText));
+    NowPlayingTimerLabel->show();
+    NowPlayingTimer->start();
+  }
+  if (p_.autoplay.NowPlayingWait == 1) {
+    QEventLoop loop;
+    holdLoop_ = &loop;
+    loop.exec();
+    holdLoop_ = nullptr;
+  }
+  NowPlayingTimer->stop();
+  NowPlayingTimerLabel->hide();
+  SetHoldButtons(false, false);
+}
+
+void ZQAUTOPLAY::ReleaseHold() {
+  if (holdLoop_ != nullptr && p_.autoplay.NowPlayingWait == 0) holdLoop_->quit();
+}
+
+void ZQAUTOPLAY::NowPlayingTimer_Timer() {
+  const ::ZQAUTOPLAY::CountdownTick tick =
+      ::ZQAUTOPLAY::NowPlayingTimer_Timer(p_, NowPlayingTimerLabel->text().toStdString());
+  NowPlayingTimerLabel->setText(Q(tick.caption));
+  if (tick.hideLabel) NowPlayingTimerLabel->hide();
+  if (tick.stopTimer) {
+    NowPlayingTimer->stop();
+    ReleaseHold();
+  }
+}
+
+// --- acts ------------------------------------------------------------------------------------------
+
+void ZQAUTOPLAY::Timer1_Timer() {
+  if (driverDepth_ > 0 || holdLoop_ != nullptr) return;
+  DriverCall call(*this);
+  ::ZQAUTOPLAY::Timer1_Timer(p_);
+}
+
+void ZQAUTOPLAY::PlayDayCommand_Click(int index) {
+  if (driverDepth_ > 0) return;
+  MouseBox->hide();
+  DriverCall call(*this);
+  ::ZQAUTOPLAY::PlayDayCommand_Click(p_, index);
+  ShowProgress();
+}
+
+void ZQAUTOPLAY::GameAutoCommand_Click(int panel, bool play) {
+  if (driverDepth_ > 0 || panel >= panelsShown_) return;
+  MouseBox->hide();
+  DriverCall call(*this);
+  if (play) {
+    ::ZQAUTOPLAY::GamePlayCommand_Click(p_, panel);
+  } else {
+    ::ZQAUTOPLAY::GameAutoCommand_Click(p_, panel);
+  }
+}
+
+void ZQAUTOPLAY::GameCoachCommand_Click(int panel, int side) {
+  AutoPlayGamePanel* shown = Panel(panel);
+  if (shown == nullptr || panel >= panelsShown_) return;
+  const ::ZQAUTOPLAY::CoachButton look = ::ZQAUTOPLAY::GameCoachCommand_Click(p_, panel, side);
+  QPushButton* b = side == 1 ? shown->VisitorGameCoachCommand : shown->HomeGameCoachCommand;
+  b->setText(QString(QChar(look.caption)));
+  QFont f = b->font();
+  f.setBold(look.bold);
+  b->setFont(f);
+  QPalette pal = b->palette();
+  pal.setColor(QPalette::Button, Rgb(look.backColor));
+  b->setPalette(pal);
+}
+
+void ZQAUTOPLAY::GameBoxCommand_Click(int panel) {
+  if (panel >= panelsShown_) return;
+  const std::vector<int>& games = p_.dayDisplay.GameOfPanel;
+  if (panel < 0 || panel >= static_cast<int>(games.size())) return;
+  AutoPlayState& a = p_.autoplay;
+  a.KeepDisplayOnActivate = true;
+  a.AutoPlayStopped = true;
+  a.AutoPlayRunning = false;
+  a.ContinuingRun = false;
+  p_.session.flags.GameInProgress = false;
+  MouseBox->hide();
+  ::ZQSCHEDULE::ShowPlayedGameBox(p_, games[static_cast<std::size_t>(panel)],
+                                  ::ZQSCHEDULE::BoxClock::AutoPlay, true);
+  Activate();
+}
+
+void ZQAUTOPLAY::Grid_Click(int row, int column) {
+  if (driverDepth_ > 0) return;
+  const ::ZQAUTOPLAY::GridClick click = ::ZQAUTOPLAY::Grid_Click(p_, row, column);
+  if (click.setCellText) Grid->SetTextMatrix(row, column, click.cellText);
+}
+
+void ZQAUTOPLAY::MonthView_SelectionChanged() {
+  const QDate d = MonthView->selectedDate();
+  ::ZQAUTOPLAY::UpdateAutoplayCalendarDates(p_, d.month(), d.day());
+  RefreshDateTexts();
+  DisplayStandings();
+}
+
+void ZQAUTOPLAY::PauseCommand_Click() {
+  ::ZQAUTOPLAY::PauseCommand_Click(p_);
+  ShowProgress();
+}
+
+void ZQAUTOPLAY::Command1_Click() {
+  ::ZQAUTOPLAY::Command1_Click(p_);
+  ReleaseHold();
+}
+
+void ZQAUTOPLAY::ExitCommand_Click() {
+  ::ZQAUTOPLAY::ExitCommand_Click(p_);
+  ReleaseHold();
+}
+
+void ZQAUTOPLAY::closeEvent(QCloseEvent* event) {
+  // Closing the window during a hold leaves the game as Exit does.
+  if (holdLoop_ != nullptr || driverDepth_ > 0) {
+    ExitCommand_Click();
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+// --- the hover box ---------------------------------------------------------------------------------
+
+void ZQAUTOPLAY::MouseBoxDisplay(int panel) {
+  const std::vector<int>& rows = p_.dayDisplay.RowGame;
+  if (panel + 1 >= static_cast<int>(rows.size())) return;
+  const int game = rows[static_cast<std::size_t>(panel + 1)];
+  p_.dayDisplay.HoverGame = game;
+  const ::ZQAUTOPLAY::HoverBoxView v = ::ZQAUTOPLAY::MouseBoxDisplay(p_, game);
+  if (v.Hidden) {
+    MouseBox->hide();
+    return;
+  }
+  const auto team = [](const ::ZQAUTOPLAY::HoverTeamLine& t, QLabel* name, QLabel* record, QLabel* logo) {
+    name->setText(Q(t.NameText));
+    record->setText(Q(t.RecordText));
+    Colour(name, t.BackColor, t.ForeColor);
+    ShowPicture(logo, t.LogoPath);
+  };
+  team(v.Visitor, MouseVisitorLabel, MouseVisitorRecord, MouseImage[1]);
+  team(v.Home, MouseHomeLabel, MouseHomeRecord, MouseImage[2]);
+  for (int i = 1; i <= ::ZQAUTOPLAY::kHoverBoxLines; ++i) {
+    QLabel* l = GameBoxStatLabel[static_cast<std::size_t>(i)];
+    if (i <= static_cast<int>(v.Lines.size())) {
+      const ::ZQAUTOPLAY::HoverBoxLine& line = v.Lines[static_cast<std::size_t>(i - 1)];
+      l->setText(Q(line.Text));
+      if (line.Header) {
+        Colour(l, line.BackColor, line.ForeColor);
+      } else {
+        l->setAutoFillBackground(false);
+        l->setPalette(MouseBox->palette());
+      }
+    } else {
+      l->clear();
+      l->setAutoFillBackground(false);
+    }
+  }
+  if (v.Shown) {
+    MouseBox->show();
+    MouseBox->raise();
+  }
+}
+
+bool ZQAUTOPLAY::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    for (AutoPlayGamePanel* panel : panels_) {
+      if (watched == panel->GameBoxCommand && !panel->GameAutoCommand->isVisible() &&
+          panel->Index < panelsShown_) {
+        MouseBoxDisplay(panel->Index);
+        break;
+      }
+    }
+  } else if (event->type() == QEvent::MouseButtonPress && watched == MouseBoxX) {
+    MouseBox->hide();
+    return true;
+  } else if (event->type() == QEvent::MouseMove && watched->objectName() == "Body") {
+    if (MouseBox->isVisible()) MouseBox->hide();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void ZQAUTOPLAY::mouseMoveEvent(QMouseEvent* event) {
+  if (MouseBox->isVisible()) MouseBox->hide();
+  QDialog::mouseMoveEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,209 @@
+// The auto-play window "Veltro! Ruduvadodu Scheduled Games": one day of the schedule as game panels in a
+// scrolling area beside the schedule grid, the range buttons, the selection lists and calendar, the
+// standings, the leaders, the highlights and the now-playing frame. What it shows and does is the logic
+// of league/autoplay/; the window draws it, forwards the user's acts, and is the driver's AutoPlayWindow.
+//
+// Runs: a range button or a panel's Auto or Play starts the first game inside the click; the poll timer
+// (every millisecond) starts each next one, so that the window answers between games (Pause and Exit
+// act within one game). A computer game played without the game screen is followed in the now-playing
+// frame; at a key play the frame holds the game in a nested event loop until Continue, Next, Finish,
+// Exit or the count-down releases it.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+class QCalendarWidget;
+class QCheckBox;
+class QEventLoop;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QAction;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTabBar;
+class QTabWidget;
+class QTimer;
+class QWidget;
+class AutoPlayWindow;
+class GamePresentation;
+struct Program;
+
+namespace ZQAUTOPLAY {
+struct GamePanelView;
+}
+namespace ZqNowPlayingFrame {
+struct NowPlayingView;
+}
+namespace platform {
+class FlexGrid;
+}
+
+namespace ui {
+
+// One game panel of the pool: the frame, the two team boxes with names, records and logos, the coach
+// buttons, Play, Auto and Box, and the status line. Children are named with the panel's index
+// ("VisitorLabel_3").
+class AutoPlayGamePanel : public QWidget {
+  Q_OBJECT
+ public:
+  AutoPlayGamePanel(int index, QWidget* parent);
+  void Show(const ::ZQAUTOPLAY::GamePanelView& view);
+
+  int Index = 0;
+  QPushButton* VisitorGameCoachCommand = nullptr;
+  QPushButton* HomeGameCoachCommand = nullptr;
+  QLabel* VisitorLabel = nullptr;
+  QLabel* VisitorRecordLabel = nullptr;
+  QLabel* HomeLabel = nullptr;
+  QLabel* HomeRecordLabel = nullptr;
+  QLabel* GameShapeVisitorImage = nullptr;
+  QLabel* GameShapeHomeImage = nullptr;
+  QPushButton* GamePlayCommand = nullptr;
+  QPushButton* GameBoxCommand = nullptr;
+  QPushButton* GameAutoCommand = nullptr;
+  QLabel* GameLabel = nullptr;
+  bool NowPlaying = false;  // highlighted as the game being played
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int fill_ = 0, border_ = 0, borderWidth_ = 2;
+  int visitorFill_ = 0, visitorBorder_ = 0, homeFill_ = 0, homeBorder_ = 0;
+};
+
+class ZQAUTOPLAY : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ZQAUTOPLAY(Program& p, QWidget* parent = nullptr);
+  ~ZQAUTOPLAY() override;
+
+  // Shows the window modally, activated; returns when it is hidden (Cancel, Exit, the window's close).
+  int ShowModal();
+  // The window's activation: options restored, league read again, the day chosen and drawn.
+  void Activate();
+
+  // What the driver asks of the window.
+  void DisplaySked();
+  void DisplayStandings();
+  void ShowGameNowPlaying(int panel);
+  void ShowDate();
+  void EnablePanelButtons();
+  void ShowNowPlayingFrame(bool visible);
+  void HideWindow();
+
+  // The frame's check after each play of a computer game without the game screen: refresh, and at a key
+  // play the hold (a nested event loop) until the run is released.
+  void CheckKeyPlay();
+  bool Holding() const { return holdLoop_ != nullptr; }
+
+  // The timers' handlers (the timers call them; tests tick them by hand).
+  void Timer1_Timer();
+  void NowPlayingTimer_Timer();
+
+  // The panels in use for the shown day (the pool may hold more, hidden).
+  int PanelsShown() const { return panelsShown_; }
+  AutoPlayGamePanel* Panel(int index) const;
+
+  // Controls, by the names tests look for.
+  platform::FlexGrid* Grid = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  std::vector<QPushButton*> PlayDayCommand;  // 1..4; element 0 unused
+  QPushButton* Command1 = nullptr;           // "Cancel"
+  QPushButton* PauseCommand = nullptr;
+  QLabel* ProgressLabel = nullptr;  // the run's games played of marked and its date
+  QLabel* DateLabel = nullptr;
+  QLabel* SeasonCompleteLabel = nullptr;
+  QLabel* LeagueNameLabel = nullptr;
+  QListWidget* SelectList = nullptr;
+  QListWidget* UnselectList = nullptr;
+  QListWidget* SelectTeamList = nullptr;
+  QListWidget* UnselectTeamList = nullptr;
+  QCalendarWidget* MonthView = nullptr;
+  QGroupBox* Frame4 = nullptr;
+  QRadioButton* InstantOption = nullptr;
+  QRadioButton* RegularOption = nullptr;
+  QGroupBox* StandingsFrame = nullptr;
+  std::vector<QRadioButton*> StandingsOption;  // 0 "Total Record", 1 "Conference"
+  QCheckBox* TickerCheck = nullptr;
+  QTabBar* SSTab1 = nullptr;
+  platform::FlexGrid* StandingsGrid = nullptr;
+  QTabWidget* SSTab2 = nullptr;
+  std::vector<platform::FlexGrid*> LeaderGrid;  // 1..8
+  std::vector<QLabel*> LeaderImage;             // 1..5: points, rebounds, assists, steals, blocks
+  QListWidget* HighlightGrid = nullptr;
+  QScrollArea* AutoplayOutsidePicture = nullptr;
+  QWidget* AutoplayInsidePicture = nullptr;
+  QFrame* MouseBox = nullptr;
+  QLabel* MouseVisitorLabel = nullptr;
+  QLabel* MouseHomeLabel = nullptr;
+  QLabel* MouseVisitorRecord = nullptr;
+  QLabel* MouseHomeRecord = nullptr;
+  std::vector<QLabel*> MouseImage;        // 1, 2
+  std::vector<QLabel*> GameBoxStatLabel;  // 1..30
+  QLabel* MouseBoxX = nullptr;
+  // The now-playing frame.
+  QGroupBox* NowPlayingFrame = nullptr;
+  std::vector<QLabel*> TeamLabel;   // 1, 2
+  std::vector<QLabel*> ScoreLabel;  // 1, 2
+  std::vector<QLabel*> TeamImage;   // 1, 2
+  QLabel* QuarterLabel = nullptr;
+  QLabel* ClockLabel = nullptr;
+  QLabel* ScoreboardZQ = nullptr;  // the possession marker
+  QListWidget* PbpList = nullptr;
+  QPushButton* ExitCommand = nullptr;
+  QPushButton* NextPlayCommand = nullptr;
+  QPushButton* FinishGameCommand = nullptr;
+  QPushButton* BoxCommand = nullptr;
+  QPushButton* JoinGameCommand = nullptr;
+  QPushButton* ContinueCommand = nullptr;
+  QLabel* NowPlayingTimerLabel = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* NowPlayingTimer = nullptr;
+  QMenuBar* MenuBar = nullptr;
+  QAction* SetAAllCoachesComputerMenu = nullptr;
+  QAction* SetAllCoachesHumanMenu = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  class DriverCall;
+  void BuildControls();
+  void BuildNowPlayingFrame(QWidget* page);
+  void BuildHoverBox();
+  void EnsurePanels(int count);
+  void PaintFrame(const ZqNowPlayingFrame::NowPlayingView& view);
+  void ShowProgress();
+  void RefreshDateTexts();
+  void ReleaseHold();
+  void SetHoldButtons(bool enabled, bool gameEnded);
+  void MouseBoxDisplay(int panel);
+
+  void PlayDayCommand_Click(int index);
+  void GameAutoCommand_Click(int panel, bool play);
+  void GameCoachCommand_Click(int panel, int side);
+  void GameBoxCommand_Click(int panel);
+  void Grid_Click(int row, int column);
+  void MonthView_SelectionChanged();
+  void PauseCommand_Click();
+  void Command1_Click();
+  void ExitCommand_Click();
+
+  Program& p_;
+  std::unique_ptr<AutoPlayWindow> previousWindow_;
+  std::vector<AutoPlayGamePanel*> panels_;
+  int panelsShown_ = 0;
+  QEventLoop* holdLoop_ = nullptr;
+  int driverDepth_ = 0;  // driver calls on the stack (a step, with the game it plays)
+};
+
+}  // namespace ui

@@ -1,0 +1,50 @@
+// The window "Standings By Date": the standings as they stood on a date double-clicked in the calendar,
+// or the records won and lost in a month double-clicked in the list, recounted from the results into a
+// table of their own and shown in a grid. The loaded teams and the team file are not touched.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+
+#include "league/autoplay/standings_by_date.h"
+
+class QCalendarWidget;
+class QLabel;
+class QListWidget;
+class QPushButton;
+struct Program;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace ui {
+
+class ZqStandingsByDate : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ZqStandingsByDate(Program& p, QWidget* parent = nullptr);
+
+  // The calendar's year: 2019, or the season year of the lowest-numbered team in use between 1851 and 2099.
+  void Activate();
+  int ShowModal();
+
+  // The double-clicks: a calendar date, a month of the list (0 September .. 11 August).
+  void MonthView_DateDblClick(int month, int day);
+  void MonthList_DblClick(int index);
+  const std::optional<::ZqStandingsByDate::StandingsByDateTable>& Table() const { return table_; }
+
+  QCalendarWidget* MonthView = nullptr;
+  QListWidget* MonthList = nullptr;
+  QPushButton* Command2 = nullptr;
+  QLabel* ShownLabel = nullptr;  // what the grid shows: the date or the month
+  platform::FlexGrid* StandingsGrid = nullptr;
+
+ private:
+  void Show(const ::ZqStandingsByDate::StandingsByDateTable& table, const QString& caption);
+
+  Program& p_;
+  std::optional<::ZqStandingsByDate::StandingsByDateTable> table_;
+};
+
+}  // namespace ui

@@ -1,0 +1,369 @@
+#include "league/autoplay/ui/zqautoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gamescreen/setup/play_menu.h"
+#include "league/autoplay/autoplay_activation.h"
+#include "league/autoplay/autoplay_league.h"
+#include "league/autoplay/standings.h"
+#include "league/autoplay/ui/zqstandingsbydate.h"
+#include "platform/flex_grid.h"
+#include "storage/builtin_phrases.h"
+#include "storage/rules_file.h"
+#include "storage/schedule_file.h"
+#include "storage/setup_file.h"
+
+namespace {
+
+using autoplay_league::GameSpec;
+
+// The four teams of the fixture league over three days of November, two games a day, and a game a week
+// later; the window opened on it as the main window opens it.
+class ZqAutoPlayTest : public autoplay_league::AutoPlayTest {
+ protected:
+  ZqAutoPlayTest() {
+    // The window writes the settings into the program folder: a copy of the staged one, so that the
+    // staged folder stays as built.
+    const std::string program = base::JoinPath(root.path(), "Program");
+    std::filesystem::create_directories(program);
+    for (const auto& entry : std::filesystem::directory_iterator(p.folders.ProgramFolder))
+      if (entry.is_regular_file())
+        std::filesystem::copy_file(entry.path(), std::filesystem::path(program) / entry.path().filename());
+    p.folders.ProgramFolder = program;
+    ZQLOAD::FillMonthNames(p.phrases);
+    p.settings.QXsetup.WatchComputerGames = 0;  // computer games in the frame, not on the game screen
+    RulesRecord& r = p.league.LeagueRules;
+    r.PauseTeamsMarker = 77;                                      // the key-play settings as set here
+    for (int t = 0; t <= kLeagueTeams; ++t) r.PauseTeams[t] = 0;  // no holds
+  }
+  ~ZqAutoPlayTest() override { window.reset(); }
+
+  void week(const char* secondDayCoaches = "CC") {
+    schedule({{1, 2, 11, 1},
+              {3, 4, 11, 1},
+              {1, 3, 11, 2},
+              {2, 4, 11, 2, secondDayCoaches},
+              {1, 4, 11, 3},
+              {2, 3, 11, 3},
+              {1, 2, 11, 10}});
+  }
+  // Every team of the league holds at key plays: the end of each period, counted down from `seconds`.
+  void holdAtPeriodEnds(int seconds) {
+    RulesRecord& r = p.league.LeagueRules;
+    for (int t = 1; t <= 4; ++t) r.PauseTeams[t] = 255;
+    r.PauseEndOfPeriod = 1;
+    r.KeyPlayPauseTime = static_cast<std::uint8_t>(seconds);
+  }
+  void open() {
+    ZQLOAD::SaveRules(p);
+    ZQMAINMENU::SetScheduledGames(p, false);
+    window = std::make_unique<ui::ZQAUTOPLAY>(p);
+    window->Activate();
+    window->show();
+    window->Timer1->start();
+  }
+  template <class T>
+  T* find(const char* name) const {
+    T* w = window->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+  std::string text(const char* name) const { return find<QLabel>(name)->text().toStdString(); }
+  // The poll timer carries the run on; the events are let through until the run ends (bounded by a
+  // count of rounds, not by time).
+  void runOn() {
+    const AutoPlayState& a = p.autoplay;
+    for (int round = 0; round < 20000 && a.AutoPlayRunning && a.AutoPlayFinish == 0 && !a.AutoPlayStopped;
+         ++round)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QApplication::processEvents();
+  }
+  // At each hold of the now-playing frame, `act` runs inside the hold with the hold's number (from 1).
+  void onHold(std::function<void(int)> act) {
+    holdAct = std::move(act);
+    watcher = std::make_unique<QTimer>();
+    watcher->setInterval(0);
+    QObject::connect(watcher.get(), &QTimer::timeout, [this] {
+      if (!window->Holding() || p.autoplay.NowPlayingWait != 1) return;
+      holdAct(++holds);
+    });
+    watcher->start();
+  }
+  int results() {
+    ZQLOAD::LoadScores(p);
+    return p.league.ResultCount;
+  }
+
+  std::unique_ptr<ui::ZQAUTOPLAY> window;
+  std::unique_ptr<QTimer> watcher;
+  std::function<void(int)> holdAct;
+  int holds = 0;
+};
+
+TEST_F(ZqAutoPlayTest, OpensOnTheEarliestOpenDayWithAPanelAndARowForEachGame) {
+  week();
+  open();
+  EXPECT_EQ(window->windowTitle().toStdString(), "Veltro! Ruduvadodu Scheduled Games");
+  EXPECT_EQ(text("DateLabel"), "November 1");
+  EXPECT_EQ(p.autoplay.ShownMonth, 11);
+  EXPECT_EQ(p.autoplay.ShownDay, 1);
+  EXPECT_EQ(window->MonthView->selectedDate().month(), 11);
+  EXPECT_EQ(window->MonthView->selectedDate().day(), 1);
+  EXPECT_EQ(button("PlayDayCommand_1")->text().toStdString(), "Play Nov 1");
+  EXPECT_EQ(button("PlayDayCommand_2")->text().toStdString(), "Play Through Nov 1");
+  EXPECT_EQ(button("PlayDayCommand_3")->text().toStdString(), "Play November");
+  EXPECT_EQ(window->SelectList->item(0)->text().toStdString(), "November 1 only");
+  ASSERT_EQ(window->Grid->Rows(), 3);
+  EXPECT_EQ(window->Grid->TextMatrix(0, 1), "Visitor");
+  EXPECT_EQ(window->PanelsShown(), 2);
+  const std::string visitor = p.league.Teams[3].City.trimmed();
+  EXPECT_EQ(window->Grid->TextMatrix(2, 1).substr(0, visitor.size()), visitor);
+  EXPECT_EQ(window->Grid->TextMatrix(2, 0), "Unplayed");
+  ASSERT_NE(window->Panel(1), nullptr);
+  EXPECT_EQ(window->Panel(1)->VisitorLabel->text().toStdString().substr(0, visitor.size()), visitor);
+  EXPECT_TRUE(window->Panel(1)->GameAutoCommand->isVisible());
+  EXPECT_FALSE(window->Panel(1)->GameBoxCommand->isVisible());
+  EXPECT_EQ(window->SelectTeamList->count(), 4);
+  EXPECT_FALSE(window->SeasonCompleteLabel->isVisible());
+  // The window is drawn: the panel area holds more than a blank.
+  const QImage shot = window->AutoplayOutsidePicture->grab().toImage();
+  ASSERT_FALSE(shot.isNull());
+  std::set<QRgb> colours;
+  for (int y = 0; y < shot.height(); y += 4)
+    for (int x = 0; x < shot.width(); x += 4) colours.insert(shot.pixel(x, y));
+  EXPECT_GT(colours.size(), 3u);
+}
+
+// The calendar moves the shown day; "Play Through" marks the games up to it and plays the first in the
+// click; the poll timer plays the rest one at a time. The schedule, the results, the team records, the
+// standings and the progress follow.
+TEST_F(ZqAutoPlayTest, PlaysAMarkedWeekThroughTheButtonsAndThePollTimer) {
+  week();
+  open();
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 3));
+  EXPECT_EQ(text("DateLabel"), "November 3");
+  ASSERT_EQ(button("PlayDayCommand_2")->text().toStdString(), "Play Through Nov 3");
+  button("PlayDayCommand_2")->click();
+  EXPECT_EQ(p.autoplay.RunGamesMarked, 6);
+  EXPECT_EQ(statuses(), "PNNNNNU");
+  EXPECT_EQ(text("ProgressLabel"), "Played 1 of 6 games\nNovember 1");
+  runOn();
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+  EXPECT_EQ(statusesOnDisk(), "PPPPPPU");
+  EXPECT_EQ(results(), 6);
+  EXPECT_EQ(text("ProgressLabel"), "Played 6 of 6 games\nNovember 3");
+  // The last day shown: both games with their scores, Box in place of Auto.
+  EXPECT_EQ(text("DateLabel"), "November 3");
+  ASSERT_EQ(window->PanelsShown(), 2);
+  for (int row = 1; row <= 2; ++row) EXPECT_NE(window->Grid->TextMatrix(row, 0).find('-'), std::string::npos);
+  EXPECT_TRUE(window->Panel(0)->GameBoxCommand->isVisible());
+  EXPECT_FALSE(window->Panel(0)->GameAutoCommand->isVisible());
+  // Each team played three games; the team file and the standings grid agree.
+  Program fresh;
+  fresh.folders = p.folders;
+  ZQLOAD::LoadAllTeams(fresh);
+  int wins = 0;
+  for (int t = 1; t <= 4; ++t) {
+    const TeamRecord& team = fresh.league.Teams[static_cast<std::size_t>(t)];
+    EXPECT_EQ(team.Wins + team.Losses, 3) << t;
+    wins += team.Wins;
+  }
+  EXPECT_EQ(wins, 6);
+  int shownWins = 0;
+  for (int r = 1; r < ZQAUTOPLAY::kStandingsRows; ++r) {
+    const std::string w = window->StandingsGrid->TextMatrix(r, 1);
+    if (!w.empty()) shownWins += std::stoi(w);
+  }
+  EXPECT_EQ(shownWins, 6);
+  EXPECT_EQ(messages().back(), "All requested games have been played.");
+  // Resting on a played game's Box opens its hover box score; a move over the window closes it.
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(window->Panel(0)->GameBoxCommand, &enter);
+  EXPECT_TRUE(window->MouseBox->isVisible());
+  const std::string visitor =
+      p.league.Teams[static_cast<std::size_t>(p.league.Schedule[5].Teams[1])].City.trimmed();
+  EXPECT_EQ(window->MouseVisitorLabel->text().toStdString().substr(0, visitor.size()), visitor);
+  EXPECT_FALSE(window->GameBoxStatLabel[1]->text().isEmpty());
+  QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(window.get(), &move);
+  EXPECT_FALSE(window->MouseBox->isVisible());
+}
+
+// Pause between two games: the marks come off on disk, the run stops, the window stays open.
+TEST_F(ZqAutoPlayTest, PauseStopsTheRunAfterTheGameInPlay) {
+  week();
+  open();
+  button("PlayDayCommand_4")->click();
+  EXPECT_EQ(statuses(), "PNNNNNN");
+  button("PauseCommand")->click();
+  runOn();
+  for (int round = 0; round < 50; ++round) QApplication::processEvents();
+  EXPECT_EQ(statusesOnDisk(), "PUUUUUU");
+  EXPECT_EQ(results(), 1);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+}
+
+// Exit between two games: every marked game is unplayed on disk, the window is hidden, nothing starts.
+TEST_F(ZqAutoPlayTest, ExitDuringARunHidesTheWindowAndStartsNothingMore) {
+  week();
+  open();
+  button("PlayDayCommand_4")->click();
+  ASSERT_TRUE(button("ExitCommand")->isEnabled());
+  button("ExitCommand")->click();
+  for (int round = 0; round < 50; ++round) QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(statusesOnDisk(), "PUUUUUU");
+  EXPECT_EQ(results(), 1);
+}
+
+// A hold at the end of a period counts down :03, :02, :01, :00 (the count-down timer ticked by hand) and
+// then lets the game go on; Finish at the next hold plays the game out without holds and starts no
+// further game, which stays marked.
+TEST_F(ZqAutoPlayTest, AHoldCountsDownAndReleasesAndFinishEndsTheRunAfterTheGame) {
+  week();
+  holdAtPeriodEnds(3);
+  open();
+  std::vector<std::string> shown;
+  onHold([&](int hold) {
+    if (hold == 1) {
+      EXPECT_TRUE(window->NowPlayingFrame->isVisible());
+      EXPECT_FALSE(window->TeamLabel[1]->text().isEmpty());
+      EXPECT_FALSE(window->ScoreLabel[2]->text().isEmpty());
+      EXPECT_GT(window->PbpList->count(), 0);
+      EXPECT_TRUE(window->ContinueCommand->isEnabled());
+      EXPECT_TRUE(window->FinishGameCommand->isEnabled());
+      EXPECT_FALSE(window->Frame1->isEnabled());
+      EXPECT_FALSE(window->Grid->isEnabled());
+      EXPECT_TRUE(window->NowPlayingTimer->isActive());
+      shown.push_back(window->NowPlayingTimerLabel->text().toStdString());
+      for (int tick = 0; tick < 3; ++tick) {
+        window->NowPlayingTimer_Timer();
+        shown.push_back(window->NowPlayingTimerLabel->text().toStdString());
+      }
+      EXPECT_FALSE(window->NowPlayingTimer->isActive());
+    } else {
+      window->FinishGameCommand->click();
+    }
+  });
+  button("PlayDayCommand_1")->click();
+  EXPECT_EQ(shown, (std::vector<std::string>{":03", ":02", ":01", ":00"}));
+  EXPECT_EQ(holds, 2);
+  EXPECT_FALSE(window->Holding());
+  EXPECT_FALSE(window->ContinueCommand->isEnabled());
+  EXPECT_TRUE(window->Frame1->isEnabled());
+  EXPECT_TRUE(p.session.game.GameOver);
+  runOn();
+  for (int round = 0; round < 50; ++round) QApplication::processEvents();
+  EXPECT_EQ(holds, 2);
+  EXPECT_EQ(statuses().substr(0, 2), "PN");
+  EXPECT_EQ(results(), 1);
+}
+
+// Exit during a hold abandons the game: every marked game, the running one too, is unplayed on disk,
+// nothing is booked and the window is hidden.
+TEST_F(ZqAutoPlayTest, ExitDuringAHoldLeavesEveryMarkedGameUnplayedOnDisk) {
+  week();
+  holdAtPeriodEnds(0);
+  open();
+  onHold([&](int) {
+    EXPECT_FALSE(window->NowPlayingTimerLabel->isVisible());  // held until a button
+    window->ExitCommand->click();
+  });
+  button("PlayDayCommand_3")->click();
+  EXPECT_EQ(holds, 1);
+  for (int round = 0; round < 50; ++round) QApplication::processEvents();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_FALSE(p.session.game.PostGameDone);
+  EXPECT_EQ(statusesOnDisk(), "UUUUUUU");
+  EXPECT_EQ(results(), 0);
+}
+
+// A game with a human coach in the range stops the run before it, with the message, and stays marked.
+TEST_F(ZqAutoPlayTest, AUserCoachedGameStopsTheRunAndStaysMarked) {
+  week("CH");
+  open();
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 2));
+  button("PlayDayCommand_2")->click();
+  runOn();
+  EXPECT_EQ(statuses().substr(0, 4), "PPPN");
+  EXPECT_EQ(statusesOnDisk().substr(0, 3), "PPP");
+  EXPECT_EQ(
+      messages().back(),
+      "The next marked game has a human coach. Auto-play plays games between two computer coaches only: "
+      "the game stays marked.");
+  EXPECT_EQ(text("DateLabel"), "November 2");
+}
+
+// A panel's coach button switches the side and writes the schedule; Auto plays that one game.
+TEST_F(ZqAutoPlayTest, APanelsCoachButtonAndAutoActOnItsGame) {
+  week();
+  open();
+  ui::AutoPlayGamePanel* second = window->Panel(1);
+  second->HomeGameCoachCommand->click();
+  EXPECT_EQ(second->HomeGameCoachCommand->text().toStdString(), "H");
+  Program fresh;
+  fresh.folders = p.folders;
+  fresh.league.LeagueRules = p.league.LeagueRules;
+  ZQLOAD::LoadAllTeams(fresh);
+  ZQLOAD::ReadSchedule(fresh);
+  EXPECT_EQ(fresh.league.Schedule[2].Coaches[2].str(), "H");
+  second->HomeGameCoachCommand->click();
+  window->Panel(1)->GameAutoCommand->click();
+  runOn();
+  EXPECT_EQ(statuses(), "UPUUUUU");
+  EXPECT_EQ(results(), 1);
+}
+
+// The standings as of a date count the results up to it; a month counts its own; a date outside the
+// calendar is refused.
+TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
+  week();
+  open();
+  window->MonthView->setSelectedDate(QDate(window->MonthView->selectedDate().year(), 11, 3));
+  button("PlayDayCommand_2")->click();
+  runOn();
+  ASSERT_EQ(results(), 6);
+  ui::ZqStandingsByDate byDate(p);
+  byDate.Activate();
+  byDate.MonthView_DateDblClick(11, 1);
+  ASSERT_TRUE(byDate.Table());
+  int games = 0;
+  for (int r = 1; r < byDate.StandingsGrid->Rows(); ++r) {
+    const std::string w = byDate.StandingsGrid->TextMatrix(r, 1), l = byDate.StandingsGrid->TextMatrix(r, 2);
+    if (!w.empty()) games += std::stoi(w) + std::stoi(l);
+  }
+  EXPECT_EQ(games, 4);           // two games, two sides each
+  byDate.MonthList_DblClick(2);  // November
+  games = 0;
+  for (int r = 1; r < byDate.StandingsGrid->Rows(); ++r) {
+    const std::string w = byDate.StandingsGrid->TextMatrix(r, 1), l = byDate.StandingsGrid->TextMatrix(r, 2);
+    if (!w.empty()) games += std::stoi(w) + std::stoi(l);
+  }
+  EXPECT_EQ(games, 12);
+  EXPECT_EQ(byDate.ShownLabel->text().toStdString(), "All of November");
+  byDate.MonthView_DateDblClick(13, 1);
+  EXPECT_EQ(messages().back(), "Please select a date to view!");
+}
+
+}  // namespace
