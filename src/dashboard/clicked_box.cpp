@@ -89,10 +89,8 @@ bool TopScoringGameDoubleClick(Program& p, const std::string& cell) {
   return ShowClickedBox(p, cell);
 }
 
-bool GameLabelClick(Program& p, int index) {
-  const auto& files = p.dashboard.News.LlabBoxFile;
-  if (index < 0 || index >= static_cast<int>(files.size())) return false;
-  const std::string name = numtext::Trim(files[static_cast<std::size_t>(index)]);
+bool GameLabelClick(Program& p, const std::string& boxFile) {
+  const std::string name = numtext::Trim(boxFile);
   return EndsInBox(name) && ShowClickedBox(p, name);
 }
 

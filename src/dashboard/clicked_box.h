@@ -24,8 +24,8 @@ bool RecentGamesClick(Program& p, int row);
 // "BOX" in any letter case.
 bool TopScoringGameDoubleClick(Program& p, const std::string& cell);
 
-// A click on view label `index` standing for a game: its box file name, trimmed, is shown when it ends
-// in ".BOX" in any letter case.
-bool GameLabelClick(Program& p, int index);
+// A click on a view label standing for a game whose box file is `boxFile`: the name, trimmed, is shown
+// when it ends in ".BOX" in any letter case.
+bool GameLabelClick(Program& p, const std::string& boxFile);
 
 }  // namespace ZQMAINMENU

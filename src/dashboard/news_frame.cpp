@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/news_playoffs.h"
 #include "dashboard/season_aggregates.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
@@ -132,10 +133,12 @@ NewsFrame PrepareNews(Program& p) {
   return f;
 }
 
-void RunNewsPanel(Program& /*p*/, const NewsFrame& /*frame*/) {
-  // The news panel runs here: in a playoff module the playoff panel, otherwise the standings panel
-  // (after clearing its per-group leader marks) with the division leaders' logos, then its closing
-  // stage. Both are joined to this step as they are built.
+std::optional<StandingsScroll> RunNewsPanel(Program& p, const NewsFrame& frame, const NewsArea& area) {
+  if (frame.PlayoffPanel) {
+    PaintPlayoffs(p, area);
+    return std::nullopt;
+  }
+  return PaintStandingsPanel(p, area, PassStandings(p.dashboard));
 }
 
 GameListPlacement PlaceGameLists(Program& p, const NewsMeasures& m) {

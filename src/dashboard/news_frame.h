@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "dashboard/news_standings.h"
+
 struct Program;
 struct NewsLabel;
 struct NewsLabels;
@@ -74,8 +76,9 @@ NewsFrame PrepareNews(Program& p);
 
 // The news panel: the playoff panel in a playoff module, else the standings with the division leaders'
 // logos and the panel's closing stage (no-teams message, labels shown, scroll bar placed). It fills
-// Slab 1..SlabCount and sets LowestSlabTop.
-void RunNewsPanel(Program& p, const NewsFrame& frame);
+// Slab 1..SlabCount and sets LowestSlabTop. Gives the standings scroll bar's place, none after the
+// playoff panel (the bar is left as it is).
+std::optional<StandingsScroll> RunNewsPanel(Program& p, const NewsFrame& frame, const NewsArea& area);
 
 // The window's measures the closing section reads, in twips.
 struct NewsMeasures {

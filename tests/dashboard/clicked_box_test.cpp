@@ -148,8 +148,7 @@ TEST_F(ClickedBoxTest, EachItemTestsItsBoxNameBeforeReadingAnything) {
     } else if (item == "top") {
       TopScoringGameDoubleClick(p, c.name);
     } else {
-      p.dashboard.News.LlabBoxFile[12] = c.name;
-      GameLabelClick(p, 12);
+      GameLabelClick(p, c.name);
     }
     EXPECT_EQ(prompts().shown.size(), c.read ? 1u : 0u);
     EXPECT_TRUE(windows.calls.empty());
@@ -158,7 +157,7 @@ TEST_F(ClickedBoxTest, EachItemTestsItsBoxNameBeforeReadingAnything) {
   p.dashboard.RecentGamesGrid.At(0, 0) = "b7.box";
   EXPECT_FALSE(RecentGamesClick(p, 0));
   EXPECT_FALSE(RecentGamesClick(p, 2));
-  EXPECT_FALSE(GameLabelClick(p, 1001));
+  EXPECT_FALSE(GameLabelClick(p, "   "));
   EXPECT_TRUE(prompts().shown.empty());
 }
 

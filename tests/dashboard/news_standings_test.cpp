@@ -195,7 +195,7 @@ TEST_F(StandingsPanelTest, GroupsStandInTwoColumnsBelowEachOther) {
   for (std::size_t k = 0; k < cases.size(); ++k) {
     SCOPED_TRACE(k);
     const Case& c = cases[k];
-    p = Program{};
+    p = Program();
     p.league.LeagueRules.StandingsMode = 0;
     p.league.LeagueRules.PeriodsPerGame = 4;
     p.league.ResultCount = 1;
@@ -214,7 +214,9 @@ TEST_F(StandingsPanelTest, GroupsStandInTwoColumnsBelowEachOther) {
     }
     ExpectApart(groups);
     EXPECT_EQ(scroll.Visible, c.scrollShown);
-    if (c.scrollShown) EXPECT_EQ(scroll.Max, static_cast<int>(c.teams.size()));
+    if (c.scrollShown) {
+      EXPECT_EQ(scroll.Max, static_cast<int>(c.teams.size()));
+    }
   }
 }
 
@@ -282,7 +284,7 @@ TEST_F(StandingsPanelTest, ConferencesSplitWhereTheActiveDivisionsPassHalf) {
   EXPECT_EQ(scroll.Max, 4);
 
   // A single active division: every team falls in the second conference.
-  p = Program{};
+  p = Program();
   p.league.LeagueRules.StandingsMode = 1;
   p.league.LeagueRules.PeriodsPerGame = 4;
   p.league.LeagueRules.DivisionNames[2].set("East");

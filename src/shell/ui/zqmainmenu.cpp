@@ -25,6 +25,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "dashboard/clicked_box.h"
 #include "dashboard/game_lists.h"
 #include "dashboard/images.h"
 #include "dashboard/news_frame.h"
@@ -498,7 +499,14 @@ void ZQMAINMENU::PaintNews() {
     const ::ZQMAINMENU::NewsFrame frame = ::ZQMAINMENU::PrepareNews(p_);
     DisplayLeagueLogo();
     ShowNewsFrame(frame);
-    ::ZQMAINMENU::RunNewsPanel(p_, frame);
+    ::ZQMAINMENU::NewsArea area;
+    area.Width = ::ZQMAINMENU::PixelsToTwips(NewsPicture->width());
+    area.Height = ::ZQMAINMENU::PixelsToTwips(NewsPicture->height());
+    if (const auto bar = ::ZQMAINMENU::RunNewsPanel(p_, frame, area)) {
+      if (bar->Max > 0) StandingsScroll->setMaximum(bar->Max);
+      StandingsScroll->move(::ZQMAINMENU::TwipsToPixels(bar->Left), ::ZQMAINMENU::TwipsToPixels(bar->Top));
+      StandingsScroll->setVisible(bar->Visible);
+    }
 
     const ::ZQMAINMENU::Box scroll = TwipsOf(StandingsScroll->geometry());
     ::ZQMAINMENU::NewsMeasures m;
@@ -551,6 +559,11 @@ void ZQMAINMENU::BuildDashboard() {
     return g;
   };
   RecentGamesGrid = grid("RecentGamesGrid");
+  connect(RecentGamesGrid, &platform::FlexGrid::CellPressed, this,
+          [this](int row, int) { ::ZQMAINMENU::RecentGamesClick(p_, row); });
+  DashboardWindows.ShowClickedBox = [](Program& p, const std::string& boxFile) {
+    return ::ZQMAINMENU::GameLabelClick(p, boxFile);
+  };
   UpcomingGamesGrid = grid("UpcomingGamesGrid");
 
   // The standings scroll bar as designed: 4515 x 240 twips, groups 1 to 36 a step at a time; shown by

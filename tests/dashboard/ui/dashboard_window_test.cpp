@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "dashboard/ui/news_view.h"
@@ -36,19 +37,6 @@ void Click(QWidget* w, const QPoint& at) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(w, &release);
-}
-
-NewsLabel Shown(const std::string& caption, int left, int top, std::int32_t back) {
-  NewsLabel l;
-  l.Caption = caption;
-  l.Left = left;
-  l.Top = top;
-  l.Width = 1500;
-  l.Height = 240;
-  l.BackColor = back;
-  l.ForeColor = 0xFFFFFF;
-  l.Visible = true;
-  return l;
 }
 
 // The main window on the fixture league with a schedule of two games, the first one played.
@@ -113,6 +101,21 @@ TEST_F(DashboardWindowTest, ShowsThePlayedAndTheComingGames) {
   EXPECT_LT(recent->geometry().right(), upcoming->x());
   EXPECT_GE(recent->y(), static_cast<int>(0.55 * window->NewsPicture->height()) - 1);
 
+  // The standings: the division's header and a row for each team, the played game's winner 1-0.
+  const NewsLabels& news = p->dashboard.News;
+  int teamRows = 0;
+  bool oneWin = false;
+  for (int i = 1; i <= news.SlabCount; ++i) {
+    const NewsLabel& l = news.Slab[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(l.Visible) << i;
+    if (news.SlabKind[static_cast<std::size_t>(i)] == 1 &&
+        l.Caption.find(TeamName(news.SlabTeam[static_cast<std::size_t>(i)])) != std::string::npos)
+      ++teamRows;
+    if (numtext::Trim(l.Caption) == "1" && news.SlabKind[static_cast<std::size_t>(i)] == 1) oneWin = true;
+  }
+  EXPECT_EQ(teamRows, 4);
+  EXPECT_TRUE(oneWin);
+
   // The season mode (the league has no name: the season year) and the view list.
   EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "2016\nRegular Season");
   EXPECT_TRUE(window->PlayoffBracketsCommand->isHidden());
@@ -130,15 +133,16 @@ TEST_F(DashboardWindowTest, ATeamLabelOpensThatTeamsRosterModally) {
     rosters.push_back(std::to_string(q.teamSlots.CurrentTeam) + " " +
                       std::to_string(q.teamSlots.Player(1, 1).TeamNumber));
   };
-  // A standings row as the panel places it: the team's name label, standing for team 3.
-  NewsLabels& news = p->dashboard.News;
-  news.Slab[6] = Shown(TeamName(3), 315, 600, 0);
-  news.SlabKind[6] = 1;
-  news.SlabTeam[6] = 3;
-  news.SlabCount = 6;
-  window->NewsLabelsView->Refresh();
+  // The standings row of team 3 as the paint placed it: its name label stands for the team.
+  const NewsLabels& news = p->dashboard.News;
+  int row = 0;
+  for (int i = 1; i <= news.SlabCount && row == 0; ++i)
+    if (news.SlabKind[static_cast<std::size_t>(i)] == 1 && news.SlabTeam[static_cast<std::size_t>(i)] == 3 &&
+        news.Slab[static_cast<std::size_t>(i)].Caption.find(TeamName(3)) != std::string::npos)
+      row = i;
+  ASSERT_GT(row, 0);
 
-  const QRect label = window->NewsLabelsView->LabelRect("Slab_6");
+  const QRect label = window->NewsLabelsView->LabelRect(QString("Slab_%1").arg(row));
   ASSERT_FALSE(label.isEmpty());
   Click(window->NewsLabelsView, label.center());
   EXPECT_EQ(rosters, std::vector<std::string>{"3 3"});
