@@ -32,6 +32,8 @@
 #include "dashboard/ui/news_view.h"
 #include "exchange/folders/folder_maintenance.h"
 #include "exchange/folders/season_install.h"
+#include "gamescreen/ui/play_menu_commands.h"
+#include "gamescreen/ui/zqgamesetup.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "reports/ui/viewer_report_windows.h"
@@ -116,6 +118,7 @@ ZQMAINMENU::ZQMAINMENU(Program& p, const ::ZQMAINMENU::StartupOptions& startup, 
 ZQMAINMENU::~ZQMAINMENU() {
   p_.shell.RepaintDashboard = nullptr;
   p_.reportWindows.reset();
+  p_.gameStart.ShowGamePreferences = nullptr;
 }
 
 void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
@@ -125,6 +128,8 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   p_.shell.RepaintDashboard = [this] { PaintNews(); };
   // Every report reaches the user through the report viewer over this window.
   InstallReportWindows(p_, this);
+  // A game being set up asks its preferences in the one preferences window over this window.
+  p_.gameStart.ShowGamePreferences = [this](Program& p) { ZQGAMEsetup::ShowForGame(p, this); };
   setWindowTitle("Ruduvadodu");
   endProgram_ = [] { QCoreApplication::exit(0); };
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &ZQMAINMENU::FocusWindowChanged);
@@ -565,6 +570,13 @@ void ZQMAINMENU::BuildDashboard() {
     return ::ZQMAINMENU::GameLabelClick(p, boxFile);
   };
   UpcomingGamesGrid = grid("UpcomingGamesGrid");
+  // An upcoming game opens its preview, from which it may be played; the dashboard is refreshed after.
+  connect(UpcomingGamesGrid, &platform::FlexGrid::CellPressed, this, [this](int row, int) {
+    ui::UpcomingGameClicked(p_, this, row);
+    p_.shell.NewsRefresh = true;
+    SetNews();
+    PaintNews();
+  });
 
   // The standings scroll bar as designed: 4515 x 240 twips, groups 1 to 36 a step at a time; shown by
   // the standings when there are more groups than fit.
