@@ -37,7 +37,7 @@ View Activate(const Program& p, int side) {
 }
 
 void ListClick(Program& p, int side, bench::SideList list, int code) {
-  bench::StoreChoice(p, side, list, code);
+  ZQDEFENSE::StoreChoice(p, side, list, code);
 }
 
 void Ok(Program& p, int side, bool autoSubTired, bool autoSubFoulTrouble, bool useRotationGrid) {

@@ -128,9 +128,11 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
         case bench::SideList::CrashBoardsOffense:
           v = &view.CrashBoardsList;
           break;
+        case bench::SideList::CrashBoardsDefense:
+          return;  // not offered here
       }
       if (row < 0 || row >= static_cast<int>(v->Codes.size())) return;
-      bench::StoreChoice(p_, p_.session.game.DecidingSide, which, v->Codes[Ix(row)]);
+      ZQDEFENSE::StoreChoice(p_, p_.session.game.DecidingSide, which, v->Codes[Ix(row)]);
     });
   }
 

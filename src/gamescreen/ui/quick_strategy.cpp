@@ -100,6 +100,8 @@ ZQQUICKSTRATEGY::ZQQUICKSTRATEGY(Program& p, int side, QWidget* parent)
         case bench::SideList::CrashBoardsOffense:
           v = &view_.CrashBoardsList;
           break;
+        case bench::SideList::CrashBoardsDefense:
+          return;  // not offered here
       }
       if (row < 0 || row >= static_cast<int>(v->Codes.size())) return;
       ::ZQQUICKSTRATEGY::ListClick(p_, side_, which, v->Codes[static_cast<std::size_t>(row)]);
