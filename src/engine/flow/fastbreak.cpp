@@ -208,6 +208,8 @@ bool CheckSubstitutions(Program& p) {
       p.session.possession.PersonalFouls[Ix(g.FoulerSide)][Ix(g.Fouler)] > g.Period) {
     flag = true;
   }
+  const LineupState& lineups = p.session.lineups;
+  if (lineups.SubRequested[1] == 1 || lineups.SubRequested[2] == 1) flag = true;  // the user changed a lineup
   int nearTarget = 0;
   for (int side = 1; side <= 2; ++side) {
     for (int j = 1; j <= 5; ++j) {

@@ -31,8 +31,8 @@ void SetupGame(Program& p);
 void StartGame(Program& p);
 // The opening narration and the tip; leaves the winner on offense with the situation "OFFENSE".
 void RunJumpBall(Program& p);
-// Whether the lineups must be looked at at a dead ball; when so, the lineups are chosen again. Leaves
-// LineupUpdateSide at both sides.
+// Whether the lineups must be looked at at a dead ball (also when the user asked for a substitution);
+// when so, the lineups are chosen again. Leaves LineupUpdateSide at both sides.
 bool CheckSubstitutions(Program& p);
 
 }  // namespace ZQGAMETOOLS

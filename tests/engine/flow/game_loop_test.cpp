@@ -338,7 +338,7 @@ TEST_F(GameLoopTest, AFastBreakAfterAStealRunsTheStealerWithDistinctSpotsAndDefe
   }
 }
 
-TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledAndLatePlayers) {
+TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledLateAndRequestedChanges) {
   Prepare();
   g.Period = 1;
   g.GameClock = 7000;
@@ -366,6 +366,14 @@ TEST_F(GameLoopTest, SubstitutionCheckFlagsTiredFouledAndLatePlayers) {
   p.session.possession.PersonalFouls[1][2] = 3;
   p.rng.script(0.99f);
   EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
+  // A substitution the user asked for; the lineup pass it runs clears the request.
+  p.session.possession.PersonalFouls[1][2] = 2;
+  p.session.lineups.SubRequested[2] = 1;
+  p.rng.script(0.99f);
+  EXPECT_TRUE(ZQGAMETOOLS::CheckSubstitutions(p));
+  EXPECT_EQ(p.session.lineups.SubRequested[2], 0);
+  p.rng.script(0.99f);
+  EXPECT_FALSE(ZQGAMETOOLS::CheckSubstitutions(p));
 }
 
 }  // namespace
