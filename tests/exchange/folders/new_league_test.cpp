@@ -192,7 +192,9 @@ TEST_F(NewLeagueTest, TheComputerScheduleIsWrittenFromOctober30) {
     const ScheduleGameRecord& e = p.league.Schedule[static_cast<std::size_t>(g)];
     const int seasonMonth = e.Month >= 9 ? e.Month - 8 : e.Month + 4;
     const int date = seasonMonth * 100 + e.Day;
-    if (g == 1) EXPECT_EQ(date, 2 * 100 + 30) << "October 30";
+    if (g == 1) {
+      EXPECT_EQ(date, 2 * 100 + 30) << "October 30";
+    }
     EXPECT_GE(date, lastDate) << g;
     lastDate = date;
     ++games[e.Teams[1]], ++games[e.Teams[2]], ++home[e.Teams[2]];
