@@ -92,6 +92,19 @@ void NewGameSession(Program& p) {
   p.session = std::move(next);
 }
 
+void ClearDefenseSettings(Program& p) {
+  PossessionState& ps = p.session.possession;
+  ps.StealFoul = {};
+  ps.QuickFoul = {};
+  p.session.game.DefensePressure = {};
+  ps.CoverageInside = {};
+  ps.CoverageOutside = {};
+  ps.CoverageThree = {};
+  ps.DoubleTeamInside = {};
+  ps.DoubleTeamOutside = {};
+  ps.DoubleTeamThree = {};
+}
+
 void SetupGame(Program& p) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;

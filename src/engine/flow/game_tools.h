@@ -26,6 +26,9 @@ namespace ZQGAMETOOLS {
 void NewGameSession(Program& p);
 // Brings every per-game value to its start for the two loaded sides.
 void SetupGame(Program& p);
+// Both defences start from no settings of their own: no steal or quick fouls, pressure, coverage or
+// double teams (a scheduled game, before its coaches choose).
+void ClearDefenseSettings(Program& p);
 // Marks the game in progress, takes a provisional offense and enters the main loop at the first
 // jump-ball stage.
 void StartGame(Program& p);

@@ -67,17 +67,7 @@ void PlayUpcomingGame(Program& p) {
   }
   p.session.possession.NeutralCourt = e.Neutral == 1;
   ZQGAMETOOLS::SetupGame(p);
-  // The defence starts from no settings of its own.
-  PossessionState& ps = p.session.possession;
-  ps.StealFoul = {};
-  ps.QuickFoul = {};
-  g.DefensePressure = {};
-  ps.CoverageInside = {};
-  ps.CoverageOutside = {};
-  ps.CoverageThree = {};
-  ps.DoubleTeamInside = {};
-  ps.DoubleTeamOutside = {};
-  ps.DoubleTeamThree = {};
+  ZQGAMETOOLS::ClearDefenseSettings(p);
 
   if (start.ShowGamePreferences) start.ShowGamePreferences(p);
   ZQGAMETOOLS::StartGame(p);

@@ -150,16 +150,7 @@ void PrepareComputerGame(Program& p, int game) {
   }
   p.session.possession.NeutralCourt = e.Neutral == 1;
   ZQGAMETOOLS::SetupGame(p);
-  PossessionState& ps = p.session.possession;
-  ps.StealFoul = {};
-  ps.QuickFoul = {};
-  g.DefensePressure = {};
-  ps.CoverageInside = {};
-  ps.CoverageOutside = {};
-  ps.CoverageThree = {};
-  ps.DoubleTeamInside = {};
-  ps.DoubleTeamOutside = {};
-  ps.DoubleTeamThree = {};
+  ZQGAMETOOLS::ClearDefenseSettings(p);
 }
 
 }  // namespace
