@@ -19,6 +19,7 @@
 #include "gamescreen/strategy/strategy_pictures.h"
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "platform/flex_grid.h"
+#include "platform/form_kit.h"
 #include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -31,22 +32,10 @@ using ::ZQDEFENSE::StrategyList;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A stored colour: red + 256 green + 65536 blue.
-QString CssColor(std::int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff).name(); }
-
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
-  auto* f = new QGroupBox(caption, parent);
-  f->setObjectName(name);
-  f->setGeometry(x, y, w, h);
-  return f;
-}
-
-QLabel* Label(QWidget* parent, const char* caption, int x, int y, int w) {
-  auto* l = new QLabel(caption, parent);
-  l->setTextFormat(Qt::PlainText);
-  l->setGeometry(x, y, w, 20);
-  return l;
-}
+using platform::Button;
+using platform::CssColor;
+using platform::Frame;
+using platform::Label;
 
 QComboBox* Combo(QWidget* parent, const char* name, int x, int y, int w) {
   auto* c = new QComboBox(parent);
@@ -60,13 +49,6 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int x, 
   c->setObjectName(name);
   c->setGeometry(x, y, w, 22);
   return c;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setGeometry(x, y, w, 26);
-  return b;
 }
 
 platform::FlexGrid* NewGrid(QWidget* parent, const char* name, int x, int y, int w, int h) {

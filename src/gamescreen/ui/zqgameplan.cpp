@@ -19,6 +19,7 @@
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "gamescreen/ui/zqgameplanteamchoose.h"
 #include "platform/flex_grid.h"
+#include "platform/form_kit.h"
 #include "platform/scale_with_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -30,29 +31,10 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// A stored colour: red + 256 green + 65536 blue.
-QString CssColor(std::int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff).name(); }
-
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
-  auto* f = new QGroupBox(caption, parent);
-  f->setObjectName(name);
-  f->setGeometry(x, y, w, h);
-  return f;
-}
-
-QLabel* Label(QWidget* parent, const char* caption, int x, int y, int w) {
-  auto* l = new QLabel(caption, parent);
-  l->setTextFormat(Qt::PlainText);
-  l->setGeometry(x, y, w, 20);
-  return l;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setGeometry(x, y, w, 26);
-  return b;
-}
+using platform::Button;
+using platform::CssColor;
+using platform::Frame;
+using platform::Label;
 
 QComboBox* Combo(QWidget* parent, const char* name, const QStringList& items, int x, int y, int w) {
   auto* c = new QComboBox(parent);
