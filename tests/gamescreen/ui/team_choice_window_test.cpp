@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "gamescreen/setup/play_menu.h"
 #include "gamescreen/setup/setup_league.h"
 #include "gamescreen/ui/play_menu_commands.h"
+#include "gamescreen/ui/zqgamesetup.h"
 #include "postgame/unfinished_game.h"
 #include "storage/setup_file.h"
 
@@ -72,6 +75,39 @@ TEST_F(TeamChoiceWindowTest, AnExhibitionIsChosenAndStarted) {
   EXPECT_EQ(p.teamSlots.SlotTeam[1], 3);
   EXPECT_EQ(p.teamSlots.SlotTeam[2], 4);
   EXPECT_EQ(atScreen.CurrentMonthOrder, 2);  // October 1 of the calendar's year
+  EXPECT_EQ(atScreen.Period, 1);
+}
+
+// The game starts after the real preferences window, where the user gives the home side to the computer.
+TEST_F(TeamChoiceWindowTest, AnExhibitionIsStartedThroughThePreferencesWindow) {
+  ZQMAINMENU::SetExhibitionGame(p);
+  QWidget owner;
+  int oks = 0;
+  p.gameStart.ShowGamePreferences = [&](Program& q) {
+    QTimer::singleShot(0, [&] {
+      auto* prefs = owner.findChild<ui::ZQGAMEsetup*>("ZQGAMEsetup");
+      ASSERT_NE(prefs, nullptr);
+      ASSERT_TRUE(prefs->isVisible());
+      prefs->ComputerOption[2]->click();
+      prefs->Command1->click();
+      ++oks;
+    });
+    ui::ZQGAMEsetup::ShowForGame(q, &owner);
+  };
+  GameState atScreen;
+  onGameScreen = [&](Program& q) { atScreen = q.session.game; };
+  ui::ShowTeamChoiceGame(p, &owner, ZQMAINMENU::SetExhibitionGame,
+                         [&](QDialog& window, const std::function<void()>&) {
+                           auto& w = static_cast<ui::ZQGameTeams2008&>(window);
+                           w.show();
+                           Pick(w, 1, "Chicago");
+                           Pick(w, 2, "Denver");
+                           w.findChild<QPushButton*>("PlayCommand")->click();
+                         });
+  EXPECT_EQ(oks, 1);
+  EXPECT_EQ(shown, std::vector<std::string>{"game screen"});
+  EXPECT_EQ(atScreen.Controllers[1], Controller::Human);
+  EXPECT_EQ(atScreen.Controllers[2], Controller::Computer);
   EXPECT_EQ(atScreen.Period, 1);
 }
 
