@@ -71,10 +71,10 @@ NewsFrame PrepareNews(Program& p) {
   f.PlayoffBracketsVisible = mode != 0;
 
   // The saved view choice; one outside the list becomes the first view, in memory only.
-  std::int16_t& viewIndex = p.settings.QXsetup.FavoriteTeam;
+  SetupRecord& setup = p.settings.QXsetup;
   const int entries = static_cast<int>(p.dashboard.LeaderPictureList.size());
-  if (viewIndex < 0 || viewIndex >= entries) viewIndex = 0;
-  f.ViewIndex = viewIndex;
+  if (setup.FavoriteTeam < 0 || setup.FavoriteTeam >= entries) setup.FavoriteTeam = 0;
+  f.ViewIndex = setup.FavoriteTeam;
 
   f.AlternateRealityVisible = rules.AlternateReality != 0;
 
