@@ -105,6 +105,21 @@ bool BoxFileTakesGame(const Program& p, const std::string& name) {
          box.GameYear == g.CurrentYear && box.GameNumber == gameNumber;
 }
 
+void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, int side, int player) {
+  const std::size_t s = Ix(side);
+  const std::size_t pl = Ix(player);
+  PlayerRecord& r = p.teamSlots.Player(side, player);
+  r.OpponentFieldGoalsAttempted[kGameSet] = box.ShotsDefended(player, side);
+  r.OpponentFieldGoalsMade[kGameSet] = box.ShotsAllowed(player, side);
+  BookingState& b = p.session.booking;
+  b.GamePlusMinus[s][pl] = box.PlusMinusValues(player, side);
+  b.GameOnCourtAssisted[s][pl] = box.OnCourtAssistCounts(player, side);
+  b.GameOnCourtOpponentFGA[s][pl] = box.OnCourtOppShotCounts(player, side);
+  b.GameOnCourtFGA[s][pl] = box.OnCourtShotCounts(player, side);
+  b.GameOnCourtOpponentMisses[s][pl] = box.OnCourtOppMissCounts(player, side);
+  b.GameOnCourtMisses[s][pl] = box.OnCourtMissCounts(player, side);
+}
+
 bool LoadBoxScore(Program& p) {
   GameState& g = p.session.game;
   FlowState& f = p.session.flow;
@@ -252,19 +267,7 @@ bool LoadBoxScore(Program& p) {
   // 18. The players' game figures. Viewing a box changes no season line in memory: the replay lines
   // and the season counters are left as they are.
   for (int side = 1; side <= 2; ++side) {
-    const std::size_t s = Ix(side);
-    for (int player = 1; player <= 30; ++player) {
-      const std::size_t pl = Ix(player);
-      PlayerRecord& r = slots.Player(side, player);
-      r.OpponentFieldGoalsAttempted[kGameSet] = box.ShotsDefended(player, side);
-      r.OpponentFieldGoalsMade[kGameSet] = box.ShotsAllowed(player, side);
-      b.GamePlusMinus[s][pl] = box.PlusMinusValues(player, side);
-      b.GameOnCourtAssisted[s][pl] = box.OnCourtAssistCounts(player, side);
-      b.GameOnCourtOpponentFGA[s][pl] = box.OnCourtOppShotCounts(player, side);
-      b.GameOnCourtFGA[s][pl] = box.OnCourtShotCounts(player, side);
-      b.GameOnCourtOpponentMisses[s][pl] = box.OnCourtOppMissCounts(player, side);
-      b.GameOnCourtMisses[s][pl] = box.OnCourtMissCounts(player, side);
-    }
+    for (int player = 1; player <= 30; ++player) LoadPlayerOnCourtFigures(p, box, side, player);
   }
   // 19. Time and points by court position.
   const bool positions = box.PositionDataMarker == kBoxMarker;

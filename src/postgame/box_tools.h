@@ -12,6 +12,7 @@
 #include "base/numtext.h"
 #include "reports/report_file.h"
 
+struct BoxScoreRecord;
 struct Program;
 
 namespace ZQBOXTOOLS {
@@ -43,6 +44,11 @@ void SaveBoxScore(Program& p, const std::string& reportBytes);
 // reported to the user as missing or damaged, changes nothing and returns false. Values from the file
 // that index tables are kept within them.
 bool LoadBoxScore(Program& p);
+
+// The game figures of one player that a box record holds beside his statistics line: shots defended
+// and allowed into his game line, and this game's on-court figures (plus-minus, shots, assists and
+// misses with him on court) into the booking's game tables.
+void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, int side, int player);
 
 // Whether the box of the game held in sides 1 and 2 may be written as the box file `name` of the league
 // folder: the file is missing or empty, or it holds this same game (its teams, date and schedule game).

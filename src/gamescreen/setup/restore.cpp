@@ -5,6 +5,7 @@
 
 #include "engine/coach/coach.h"
 #include "engine/flow/clock.h"
+#include "postgame/box_tools.h"
 #include "program/program.h"
 #include "storage/playoff_file.h"
 
@@ -64,8 +65,6 @@ void RestorePlayer(Program& p, const BoxScoreRecord& box, int side, int player) 
   r.SignedTallies(kGameSet, 2) = box.PlayerCounterB(player, side);
   r.SignedTallies(kGameSet, 3) = box.PlayerCounterC(player, side);
   r.SignedTallies(kGameSet, 4) = box.PlayerCounterD(player, side);
-  r.OpponentFieldGoalsAttempted[kGameSet] = box.ShotsDefended(player, side);
-  r.OpponentFieldGoalsMade[kGameSet] = box.ShotsAllowed(player, side);
   const auto kinds = ShotKinds(r);
   for (int i = 0; i < 16; ++i) {
     const int count = box.ShotTypeCounts[i](player, side);
@@ -73,12 +72,7 @@ void RestorePlayer(Program& p, const BoxScoreRecord& box, int side, int player) 
     (*kinds[Ix(i)])[kGameSet] = static_cast<std::int16_t>(count);
   }
   // This game's on-court figures, added to the running totals.
-  b.GamePlusMinus[s][pl] = box.PlusMinusValues(player, side);
-  b.GameOnCourtFGA[s][pl] = box.OnCourtShotCounts(player, side);
-  b.GameOnCourtOpponentFGA[s][pl] = box.OnCourtOppShotCounts(player, side);
-  b.GameOnCourtAssisted[s][pl] = box.OnCourtAssistCounts(player, side);
-  b.GameOnCourtMisses[s][pl] = box.OnCourtMissCounts(player, side);
-  b.GameOnCourtOpponentMisses[s][pl] = box.OnCourtOppMissCounts(player, side);
+  ZQBOXTOOLS::LoadPlayerOnCourtFigures(p, box, side, player);
   r.CourtPoints = Add16(r.CourtPoints, b.GamePlusMinus[s][pl]);
   r.ShotShareBase = Add16(r.ShotShareBase, b.GameOnCourtFGA[s][pl]);
   r.BlockBase = Add16(r.BlockBase, b.GameOnCourtOpponentFGA[s][pl]);
