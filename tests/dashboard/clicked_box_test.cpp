@@ -33,16 +33,7 @@ class ClickedBoxTest : public fixture_league::FixtureLeagueTest {
     p.settings.QXsetup.BoxScoringPlays = 1;
   }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
-  std::vector<std::string> ReportLines() {
-    const std::string bytes = base::ReadWholeFile(reports::ReportFilePath(p));
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-      const std::size_t end = bytes.find("\r\n", at);
-      lines.push_back(bytes.substr(at, end - at));
-      at = end + 2;
-    }
-    return lines;
-  }
+  std::vector<std::string> ReportLines() const { return testsupport::ReportFileLines(p); }
   // The box record of `name` as the box load reads it.
   BoxScoreRecord SavedBox(const std::string& name) {
     Program q;

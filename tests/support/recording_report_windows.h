@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/record_file.h"
 #include "program/program.h"
 #include "program/report_windows.h"
+#include "reports/report_file.h"
 
 namespace testsupport {
 
@@ -28,6 +30,19 @@ inline RecordingReportWindows& RecordReports(Program& p) {
   RecordingReportWindows& r = *owned;
   p.reportWindows = std::move(owned);
   return r;
+}
+
+// The lines of the report file as the router left it (lines end in CR LF).
+inline std::vector<std::string> ReportFileLines(const Program& p) {
+  const std::string bytes = base::ReadWholeFile(reports::ReportFilePath(p));
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 2;
+  }
+  return lines;
 }
 
 }  // namespace testsupport

@@ -10,6 +10,7 @@
 #include "base/scripted_prompts.h"
 #include "reports/report_file.h"
 #include "support/fixture_league.h"
+#include "support/recording_report_windows.h"
 
 namespace {
 
@@ -37,16 +38,7 @@ class PlayedGameBoxTest : public fixture_league::FixtureLeagueTest {
     p.settings.QXsetup.BoxScoringPlays = 1;
   }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
-  std::vector<std::string> ReportLines() {
-    const std::string bytes = base::ReadWholeFile(reports::ReportFilePath(p));
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-      const std::size_t end = bytes.find("\r\n", at);
-      lines.push_back(bytes.substr(at, end - at));
-      at = end + 2;
-    }
-    return lines;
-  }
+  std::vector<std::string> ReportLines() const { return testsupport::ReportFileLines(p); }
   // A box record of two text lines and the given scoring plays, as the box load leaves them.
   void SetBox(const std::vector<ScoringPlayEntry>& plays) {
     BoxScoreRecord& box = p.session.box.BoxScores;
