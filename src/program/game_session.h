@@ -16,6 +16,7 @@
 #include "program/lineup_state.h"
 #include "program/narration_state.h"
 #include "program/offense_set_state.h"
+#include "program/play_call_state.h"
 #include "program/possession_state.h"
 #include "program/postgame_state.h"
 
@@ -35,4 +36,5 @@ struct GameSession {
   PostgameState postgame;      // post-game processing: highlights, side totals, game film
   BoxState box;                // the box score: record, load modes, game totals, MVP
   BenchState bench;            // the dead-ball bench panel and the substitution windows
+  PlayCallState playCall;      // what the user's play call leaves for the play it starts
 };

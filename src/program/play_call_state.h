@@ -1,0 +1,54 @@
+// Play calling on the game screen: what the user's choice (a play button, the custom play box, the play
+// grid, a key, the defensive call) leaves for the play it starts, read by the possession step, the play
+// grid and the marker placement. Each newly chosen play sets its own values; a new game starts with a
+// fresh session, so the opening ceremony's flags start cleared.
+//
+// Court slots are 1..5; sides are 1 (visitor) and 2 (home).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "program/game_tables.h"
+
+struct PlayCallState {
+  // --- the custom play and the play-now routine
+  // Kind of custom play: 0 none, 1 inside, 2 outside, 3 three, 4 drive, 5 go to, 6 force three,
+  // 7 hold ball.
+  int CustomPlayType = 0;
+  int CustomPlayPlayer = 0;        // court slot 1..5 of the custom play's player; 0 or 6 = the computer
+  std::string CustomPlayKindText;  // the kind word a custom button leaves for the player choice
+  int CustomPlayActive = 0;        // 1 while the current play was set up by the play-now routine
+
+  // Court slot 1..5 of the player chosen in the play grid or highlighted for Call Play!.
+  int ChosenPlayerSlot = 0;
+
+  // The one-play defensive call of the defence box: coverage 1 Off, 2 Loose, 3 Normal, 4 Tight,
+  // 5 Foul, 6 Double Team; help 0 Normal, 1 Inside, 2 Outside, 3 Strong Inside, 4 Strong Outside.
+  int DefenseCallCoverage = 0;
+  int DefenseCallHelp = 0;
+
+  // --- per-play values the play methods set and the possession step, the play grid and the marker
+  // placement read
+  int ForcedPassOut = 0;
+  int PassOutPlayer = 0;
+  int GoToCreates = 0;
+  int ForceThreeShot = 0;
+  int AssistFlag = 0;
+  int MorphMarkers = 0;
+  int BallMovedUp = 0;
+  int FrontCourtStart = 0;
+
+  // How many lines of the current play the play-by-play panel has presented (PbpBoxLineCount); every
+  // newly chosen play sets it to 0.
+  int PbpLinesShown = 0;
+
+  // The opening ceremony of this game: the anthem played per side, the starting lineups announced.
+  BySide<int> AnthemPlayed{};
+  int LineupsAnnounced = 0;
+
+  // The expected-result text per court slot 1..5, written by the help list of expected results and
+  // shown by the play grid and the play analysis.
+  std::array<std::string, 6> OptionOddsLines{};
+};
