@@ -117,6 +117,11 @@ NewsFrame PrepareNews(Program& p) {
     d.StandingsWins[At(t)] = real ? team.RealWins : team.Wins;
     d.StandingsLosses[At(t)] = real ? team.RealLosses : team.Losses;
   }
+  if (d.DatedStandingsPending) {
+    d.StandingsWins = d.DatedWins;
+    d.StandingsLosses = d.DatedLosses;
+    d.DatedStandingsPending = false;
+  }
 
   ZQLOAD::LoadSchedule(p);
 

@@ -94,6 +94,16 @@ StandingsRecords DatedStandings(const ZqStandingsByDate::StandingsByDateTable& t
   return r;
 }
 
+void ShowDatedStandings(Program& p, const ZqStandingsByDate::StandingsByDateTable& table) {
+  const StandingsRecords records = DatedStandings(table);
+  DashboardState& d = p.dashboard;
+  d.DatedWins = records.Wins;
+  d.DatedLosses = records.Losses;
+  d.DatedStandingsPending = true;
+  p.shell.NewsRefresh = false;
+  if (p.shell.RepaintDashboard) p.shell.RepaintDashboard();
+}
+
 int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& records) {
   LeagueState& lg = p.league;
   const RulesRecord& rules = lg.LeagueRules;

@@ -35,6 +35,10 @@ struct StandingsRecords {
 StandingsRecords PassStandings(const DashboardState& d);
 // The records counted up to a date or within a month.
 StandingsRecords DatedStandings(const ZqStandingsByDate::StandingsByDateTable& table);
+// Hands the records counted up to a date (or within a month) to the next dashboard paint, which lists
+// them in place of the teams' own without recomputing the season aggregates (NewsRefresh off); then
+// repaints the dashboard when a main window is there to do it.
+void ShowDatedStandings(Program& p, const ZqStandingsByDate::StandingsByDateTable& table);
 
 // Where the standings scroll bar goes and whether it shows; the window applies it.
 struct StandingsScroll {

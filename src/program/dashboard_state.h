@@ -112,4 +112,9 @@ struct DashboardState {
   // real-life record while no game has been played.
   std::array<std::int16_t, kLeagueTeams + 1> StandingsWins{};
   std::array<std::int16_t, kLeagueTeams + 1> StandingsLosses{};
+  // The standings as of a date, handed over by the standings-by-date window for the next paint only:
+  // that paint lists these records in place of the teams' own, which stay as stored.
+  bool DatedStandingsPending = false;
+  std::array<std::int16_t, kLeagueTeams + 1> DatedWins{};
+  std::array<std::int16_t, kLeagueTeams + 1> DatedLosses{};
 };

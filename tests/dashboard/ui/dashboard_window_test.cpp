@@ -18,6 +18,7 @@
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "dashboard/ui/news_view.h"
+#include "league/autoplay/ui/zqstandingsbydate.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "shell/ui/zqmainmenu.h"
@@ -121,6 +122,29 @@ TEST_F(DashboardWindowTest, ShowsThePlayedAndTheComingGames) {
   EXPECT_TRUE(window->PlayoffBracketsCommand->isHidden());
   EXPECT_EQ(window->LeaderPictureList->count(), 7 + 4);
   EXPECT_EQ(window->LeaderPictureList->currentText(), "Snapshot");
+}
+
+// The standings as of a date reach the dashboard for one paint; the team records stay as stored.
+TEST_F(DashboardWindowTest, TheStandingsOfADateShowUntilTheNextPaint) {
+  auto winShown = [this] {
+    const NewsLabels& news = p->dashboard.News;
+    for (int i = 1; i <= news.SlabCount; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      if (news.SlabKind[at] == 1 && numtext::Trim(news.Slab[at].Caption) == "1") return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(winShown());
+  ui::ZqStandingsByDate byDate(*p);
+  byDate.Activate();
+  byDate.MonthView_DateDblClick(10, 31);  // the day before the game
+  EXPECT_FALSE(winShown());
+  EXPECT_EQ(p->league.Teams[1].Wins + p->league.Teams[2].Wins, 1);
+  byDate.MonthView_DateDblClick(11, 1);
+  EXPECT_TRUE(winShown());
+  byDate.MonthView_DateDblClick(10, 31);
+  window->PaintNews();
+  EXPECT_TRUE(winShown());
 }
 
 TEST_F(DashboardWindowTest, ATeamLabelOpensThatTeamsRosterModally) {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "dashboard/news_standings.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -99,6 +100,8 @@ void ZqStandingsByDate::Show(const ::ZqStandingsByDate::StandingsByDateTable& ta
       StandingsGrid->SetTextMatrix(r + 1, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
   ShownLabel->setText(caption);
   table_ = table;
+  // The main window's dashboard shows the same standings until it is painted next.
+  ::ZQMAINMENU::ShowDatedStandings(p_, table);
 }
 
 }  // namespace ui
