@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
 #include <QEvent>
 #include <QEventLoop>
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/paths.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_options.h"
 #include "league/autoplay/autoplay_panels.h"
@@ -39,6 +41,7 @@
 #include "league/autoplay/schedule_grid.h"
 #include "league/autoplay/standings.h"
 #include "league/schedule/played_game_box.h"
+#include "league/tools/league_reset.h"
 #include "platform/flex_grid.h"
 #include "program/presentation.h"
 #include "program/program.h"
@@ -397,6 +400,8 @@ void ZQAUTOPLAY::BuildControls() {
   connect(RegularOption, &QRadioButton::clicked, this,
           [this] { ::ZQAUTOPLAY::SetComputerGameSpeed(p_, true); });
 
+  BuildBulkFrame(body);
+
   // The panel area.
   AutoplayOutsidePicture = new QScrollArea(body);
   AutoplayOutsidePicture->setObjectName("AutoplayOutsidePicture");
@@ -630,6 +635,66 @@ void ZQAUTOPLAY::EnsurePanels(int count) {
     panel->setMouseTracking(true);
     panels_.push_back(panel);
   }
+}
+
+// --- the bulk replay test ------------------------------------------------------------------------------
+
+void ZQAUTOPLAY::BuildBulkFrame(QWidget* body) {
+  AltLCommand = MakeButton(body, "AltLCommand", "Alt&L", QRect(-400, -400, 60, 24));
+  connect(AltLCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::AltLCommand_Click);
+  BulkFrame = new QGroupBox("Bulk Testing", body);
+  BulkFrame->setObjectName("BulkFrame");
+  BulkFrame->setGeometry(6, 560, 220, 110);
+  BulkFrame->hide();
+  BulkList = new QComboBox(BulkFrame);
+  BulkList->setObjectName("BulkList");
+  BulkList->setGeometry(8, 20, 110, 24);
+  for (int n = 1; n <= 99; ++n) BulkList->addItem(QString::number(n) + " Seasons");
+  BulkList->setCurrentIndex(0);
+  BulkRunCommand = MakeButton(BulkFrame, "BulkRunCommand", "Bulk Run!", QRect(124, 20, 88, 24));
+  connect(BulkRunCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::BulkRunCommand_Click);
+  BulkCompletedLabel = MakeLabel(BulkFrame, "BulkCompletedLabel", "Bulk Completed: ", QRect(8, 48, 180, 18));
+  MakeLabel(BulkFrame, "Label1",
+            Q(base::JoinPath(p_.folders.LeagueFolder, ::ZQAUTOPLAY::kBulkReplayFileName)),
+            QRect(8, 68, 204, 36))
+      ->setWordWrap(true);
+  BulkXLabel = MakeButton(BulkFrame, "BulkXLabel", "X", QRect(194, 2, 20, 18));
+  BulkXLabel->setFlat(true);
+  connect(BulkXLabel, &QPushButton::clicked, BulkFrame, &QWidget::hide);
+}
+
+// Alt+L opens the frame, in a build that carries the tool; with the frame open it only beeps.
+void ZQAUTOPLAY::AltLCommand_Click() {
+  if (BulkFrame->isVisible()) {
+    QApplication::beep();
+    return;
+  }
+  if (!::ZQAUTOPLAY::BulkTestAvailable()) return;
+  BulkFrame->show();
+  BulkFrame->raise();
+  BulkRunCommand->setEnabled(true);
+  BulkList->setEnabled(true);
+}
+
+// A bulk run: each replay starts from the league reset to a fresh season (statistics zeroed, injuries
+// healed, players' original active status, nothing added to the encyclopedia).
+void ZQAUTOPLAY::BulkRunCommand_Click() {
+  const int replays = BulkList->currentIndex() + 1;
+  const std::string question = ::ZQAUTOPLAY::BulkRunQuestion(replays);
+  if (!p_.prompts->AskYesNo(question, question)) return;
+  BulkRunCommand->setEnabled(false);
+  BulkList->setEnabled(false);
+  BulkCompletedLabel->setText(Q(::ZQAUTOPLAY::BulkCompletedText(0)));
+  ::ZQLEAGUETOOLS::ResetChoices choices;
+  choices.ZeroStatistics = true;
+  choices.ResetInjuries = true;
+  choices.RestoreActiveStatus = true;
+  const int done = ::ZQAUTOPLAY::BulkRun(p_, replays, bulkTotals_, [&choices](Program& p) {
+    ::ZQLEAGUETOOLS::ResetCommandChosen(p, choices, false, {});
+  });
+  const QString completed = Q(::ZQAUTOPLAY::BulkCompletedText(done));
+  BulkCompletedLabel->setText(completed);
+  setWindowTitle(completed);
 }
 
 int ZQAUTOPLAY::ShowModal() {

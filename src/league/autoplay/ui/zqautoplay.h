@@ -14,8 +14,11 @@
 #include <memory>
 #include <vector>
 
+#include "league/autoplay/bulk_test.h"
+
 class QCalendarWidget;
 class QCheckBox;
+class QComboBox;
 class QEventLoop;
 class QFrame;
 class QGroupBox;
@@ -166,6 +169,13 @@ class ZQAUTOPLAY : public QDialog {
   QLabel* NowPlayingTimerLabel = nullptr;
   QTimer* Timer1 = nullptr;
   QTimer* NowPlayingTimer = nullptr;
+  // The bulk replay test's frame, opened by Alt+L in a developer build.
+  QPushButton* AltLCommand = nullptr;  // "Alt&L", out of sight
+  QGroupBox* BulkFrame = nullptr;
+  QComboBox* BulkList = nullptr;  // "1 Seasons" .. "99 Seasons"
+  QPushButton* BulkRunCommand = nullptr;
+  QLabel* BulkCompletedLabel = nullptr;
+  QPushButton* BulkXLabel = nullptr;
   QMenuBar* MenuBar = nullptr;
   QAction* SetAAllCoachesComputerMenu = nullptr;
   QAction* SetAllCoachesHumanMenu = nullptr;
@@ -188,6 +198,10 @@ class ZQAUTOPLAY : public QDialog {
   void SetHoldButtons(bool enabled, bool gameEnded);
   void MouseBoxDisplay(int panel);
 
+  void BuildBulkFrame(QWidget* body);
+  void AltLCommand_Click();
+  void BulkRunCommand_Click();
+
   void PlayDayCommand_Click(int index);
   void GameAutoCommand_Click(int panel, bool play);
   void GameCoachCommand_Click(int panel, int side);
@@ -202,6 +216,7 @@ class ZQAUTOPLAY : public QDialog {
   std::unique_ptr<AutoPlayWindow> previousWindow_;
   std::vector<AutoPlayGamePanel*> panels_;
   int panelsShown_ = 0;
+  ::ZQAUTOPLAY::BulkTotals bulkTotals_;  // the sums of the last bulk run
   QEventLoop* holdLoop_ = nullptr;
   int driverDepth_ = 0;  // driver calls on the stack (a step, with the game it plays)
 };

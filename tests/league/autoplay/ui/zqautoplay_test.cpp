@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
 #include <QImage>
@@ -23,6 +24,7 @@
 #include "gamescreen/setup/play_menu.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_league.h"
+#include "league/autoplay/bulk_test.h"
 #include "league/autoplay/standings.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
 #include "platform/flex_grid.h"
@@ -364,6 +366,19 @@ TEST_F(ZqAutoPlayTest, TheStandingsByDateWindowCountsTheResultsUpToTheDate) {
   EXPECT_EQ(byDate.ShownLabel->text().toStdString(), "All of November");
   byDate.MonthView_DateDblClick(13, 1);
   EXPECT_EQ(messages().back(), "Please select a date to view!");
+}
+
+// Alt+L opens the bulk replay frame only in a build that carries the tool.
+TEST_F(ZqAutoPlayTest, AltLOpensTheBulkFrameOnlyInADeveloperBuild) {
+  week();
+  open();
+  auto* frame = find<QGroupBox>("BulkFrame");
+  EXPECT_FALSE(frame->isVisible());
+  auto* list = find<QComboBox>("BulkList");
+  ASSERT_EQ(list->count(), 99);
+  EXPECT_EQ(list->itemText(4).toStdString(), "5 Seasons");
+  button("AltLCommand")->click();
+  EXPECT_EQ(frame->isVisible(), ZQAUTOPLAY::BulkTestAvailable());
 }
 
 }  // namespace
