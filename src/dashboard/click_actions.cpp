@@ -74,4 +74,29 @@ bool Slab_Click(Program& p, int index, const DashboardWindows& windows) {
   return true;
 }
 
+namespace {
+
+// The team of standings label `index`, 0 for none or out of range.
+int StandingsRowTeam(const Program& p, int index) {
+  const auto& rows = p.reports.StandingsRowTeams;
+  if (index < 1 || index >= static_cast<int>(rows.size())) return 0;
+  const int team = rows[At(index)];
+  return team >= 1 && team <= kLeagueTeams ? team : 0;
+}
+
+}  // namespace
+
+void StandingsLabel_Click(Program& p, int index, const DashboardWindows& windows) {
+  if (p.session.flags.GameInProgress) return;
+  if (const int team = StandingsRowTeam(p, index); team > 0) OpenTeamRoster(p, team, windows);
+}
+
+std::string StandingsLabel_MouseMove(Program& p, int index) {
+  if (p.session.flags.GameInProgress) return "";
+  const int team = StandingsRowTeam(p, index);
+  if (team == 0) return "";
+  p.teamSlots.CurrentTeam = team;
+  return " Click To View " + p.league.Teams[At(team)].City.trimmed() + " Roster ";
+}
+
 }  // namespace ZQMAINMENU

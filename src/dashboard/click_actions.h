@@ -37,4 +37,12 @@ bool Llab_Click(Program& p, int index, const DashboardWindows& windows);
 // otherwise the mouse pointer goes back to the default whatever the label (returns true).
 bool Slab_Click(Program& p, int index, const DashboardWindows& windows);
 
+// A click on standings label `index` (1..100): the roster of the team of that row of the standings
+// report built last. Nothing during a game or for a row without a team.
+void StandingsLabel_Click(Program& p, int index, const DashboardWindows& windows);
+// The pointer moving over standings label `index`: the row's team becomes the current team, and the
+// label's tooltip is returned (" Click To View " + the team's city + " Roster "). Nothing during a game
+// or for a row without a team: the tooltip returned is empty and the label keeps the one it has.
+std::string StandingsLabel_MouseMove(Program& p, int index);
+
 }  // namespace ZQMAINMENU

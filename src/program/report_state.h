@@ -2,6 +2,7 @@
 // viewer's flags.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,4 +14,7 @@ struct ReportState {
   std::int16_t ReportScrolled = 0;      // 1: the page is redrawn because the scroll position moved
   std::int16_t BoxPictureShown = 0;     // 1: a box-score report is shown as the graphical box score
   std::int16_t ReportViewerActive = 0;  // 1 from the viewer's activation until it closes
+  // The team of each row 1..999 of the league standings report built last, which the main window's
+  // standings labels stand for; 0 until a standings report has been built.
+  std::array<std::int16_t, 1000> StandingsRowTeams{};
 };

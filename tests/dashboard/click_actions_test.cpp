@@ -126,8 +126,31 @@ TEST_F(ClickActionsTest, NothingHappensDuringAGame) {
   p.teamSlots.CurrentTeam = 2;
   for (int i = 1; i <= 3; ++i) EXPECT_FALSE(Llab_Click(p, i, windows));
   EXPECT_FALSE(Slab_Click(p, 1, windows));
+  p.reports.StandingsRowTeams[4] = 3;
+  StandingsLabel_Click(p, 4, windows);
+  EXPECT_EQ(StandingsLabel_MouseMove(p, 4), "");
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
+}
+
+// The standings labels stand for the rows of the standings report built last: none before one is built.
+TEST_F(ClickActionsTest, AStandingsLabelStandsForItsReportRowsTeam) {
+  p.teamSlots.CurrentTeam = 2;
+  StandingsLabel_Click(p, 4, windows);
+  EXPECT_EQ(StandingsLabel_MouseMove(p, 4), "");
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 2);
+
+  p.reports.StandingsRowTeams[4] = 3;
+  const std::string city = p.league.Teams[3].City.trimmed();
+  EXPECT_EQ(StandingsLabel_MouseMove(p, 4), " Click To View " + city + " Roster ");
+  EXPECT_EQ(p.teamSlots.CurrentTeam, 3);
+  EXPECT_TRUE(opened.empty());  // a move opens nothing
+  StandingsLabel_Click(p, 4, windows);
+  EXPECT_EQ(opened, (std::vector<std::string>{"roster 3 " + LastNameOf(3, 1)}));
+  // Out of range and a team number past the table stand for nothing.
+  p.reports.StandingsRowTeams[5] = 9999;
+  for (int index : {0, 5, 1000}) EXPECT_EQ(StandingsLabel_MouseMove(p, index), "") << index;
 }
 
 }  // namespace

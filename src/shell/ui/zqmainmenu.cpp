@@ -224,6 +224,10 @@ void ZQMAINMENU::BuildControls() {
   };
   labelArray(StandingsLabel, "StandingsLabel", NewsPicture, 100);
   StandingsLabel[1]->show();
+  for (int k = 1; k <= 100; ++k) {
+    StandingsLabel[static_cast<std::size_t>(k)]->setMouseTracking(true);
+    StandingsLabel[static_cast<std::size_t>(k)]->installEventFilter(this);
+  }
   labelArray(LeadersLabel, "LeadersLabel", LeaderPicture, 100);
   for (int k = 1; k <= 100; ++k) LeadersLabel[k]->move(5, 30);
 
@@ -819,6 +823,12 @@ void ZQMAINMENU::closeEvent(QCloseEvent* event) {
   ExitRoutine();
 }
 
+int ZQMAINMENU::StandingsLabelIndex(const QObject* watched) const {
+  for (std::size_t k = 1; k < StandingsLabel.size(); ++k)
+    if (StandingsLabel[k] == watched) return static_cast<int>(k);
+  return 0;
+}
+
 bool ZQMAINMENU::eventFilter(QObject* watched, QEvent* event) {
   if (watched == form_) {
     if (event->type() == QEvent::MouseMove) Form_MouseMove();
@@ -831,6 +841,14 @@ bool ZQMAINMENU::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == SplashPicture && event->type() == QEvent::MouseButtonPress) {
     SplashPicture->hide();
     return true;
+  } else if (const int row = StandingsLabelIndex(watched); row > 0) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      ::ZQMAINMENU::StandingsLabel_Click(p_, row, DashboardWindows);
+    } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+      const std::string tip = ::ZQMAINMENU::StandingsLabel_MouseMove(p_, row);
+      if (!tip.empty())
+        StandingsLabel[static_cast<std::size_t>(row)]->setToolTip(QString::fromStdString(tip));
+    }
   } else if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
     for (int i = 0; i < static_cast<int>(MainCommand.size()); ++i) {
       if (watched == MainCommand[static_cast<std::size_t>(i)]) MainCommand_MouseMove(i);
