@@ -1,0 +1,101 @@
+// The season of the shipped sample league from the auto-play window: "Play All Games" marks every game,
+// the poll timer plays them one after the other, Pause stops the run, and the schedule, the results
+// file and the team records agree. (The whole season through the driver runs in `make bench`.)
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "base/scripted_prompts.h"
+#include "league/autoplay/ui/zqautoplay.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "shell/startup.h"
+#include "storage/records/schedule_record.h"
+#include "storage/rules_file.h"
+#include "storage/schedule_file.h"
+#include "storage/setup_file.h"
+#include "storage/team_file.h"
+#include "support/build_folders.h"
+#include "support/sample_league.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+constexpr int kSeasonGames = 1230;  // 30 teams, 82 games each
+constexpr int kPlayedGames = 30;    // the first days of the season
+
+TEST(ZqAutoPlaySeasonTest, PlayAllGamesMarksTheSampleLeaguesSeasonAndPlaysItGameByGame) {
+  testsupport::TempFolder home;
+  Program p;
+  p.prompts = std::make_unique<base::ScriptedPrompts>();
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  // Computer games in the window's frame, without holds at key plays.
+  p.settings.QXsetup.WatchComputerGames = 0;
+  ZQLOAD::SaveSetup(p);
+  for (int t = 0; t <= kLeagueTeams; ++t) p.league.LeagueRules.PauseTeams[t] = 0;
+  ZQLOAD::SaveRules(p);
+
+  auto window = std::make_unique<ui::ZQAUTOPLAY>(p);
+  window->Activate();
+  window->show();
+  window->Timer1->start();
+  window->PlayDayCommand[4]->click();  // "Play All Games"
+  EXPECT_EQ(p.autoplay.RunGamesMarked, kSeasonGames);
+  // The poll timer plays a game a tick; the events are let through until enough games have been
+  // played (bounded by a count of rounds, not by time), then Pause stops the run after the game in play.
+  for (int round = 0; round < 50 * kPlayedGames && p.autoplay.RunGamesPlayed < kPlayedGames; ++round)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  ASSERT_TRUE(p.autoplay.AutoPlayRunning);
+  window->PauseCommand->click();
+  for (int round = 0; round < 100 && p.autoplay.AutoPlayRunning; ++round)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  ASSERT_FALSE(p.autoplay.AutoPlayRunning);
+  const int played = p.autoplay.RunGamesPlayed;
+  EXPECT_GE(played, kPlayedGames);
+  window.reset();  // the window's unload commits the day's journal
+
+  // On disk: the games played, one result each, the rest unmarked, and each team's record counted from
+  // the results.
+  Program fresh;
+  fresh.folders = p.folders;
+  ZQLOAD::LoadAllTeams(fresh);  // the schedule is checked against the league's teams
+  ZQLOAD::LoadSchedule(fresh);
+  ASSERT_EQ(fresh.league.ScheduleCount, kSeasonGames);
+  int playedOnDisk = 0, unplayedOnDisk = 0;
+  for (int g = 1; g <= kSeasonGames; ++g) {
+    const std::string status = fresh.league.Schedule[static_cast<std::size_t>(g)].Status.str();
+    playedOnDisk += status == "P";
+    unplayedOnDisk += status == "U";
+  }
+  EXPECT_EQ(playedOnDisk, played);
+  EXPECT_EQ(unplayedOnDisk, kSeasonGames - played);  // the marks came off
+  ZQLOAD::LoadScores(fresh);
+  ASSERT_EQ(fresh.league.ResultCount, played);
+  std::array<int, kLeagueTeams + 1> wins{}, losses{};
+  for (int r = 1; r <= fresh.league.ResultCount; ++r) {
+    const ScheduleGameRecord& row = fresh.league.Results[static_cast<std::size_t>(r)];
+    const bool visitorWon = row.Scores[1] > row.Scores[2];
+    ++(visitorWon ? wins : losses)[static_cast<std::size_t>(row.Teams[1])];
+    ++(visitorWon ? losses : wins)[static_cast<std::size_t>(row.Teams[2])];
+  }
+  int teams = 0, games = 0;
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    const TeamRecord& team = fresh.league.Teams[static_cast<std::size_t>(t)];
+    if (team.InUse != 1) continue;
+    ++teams;
+    EXPECT_EQ(team.Wins, wins[static_cast<std::size_t>(t)]) << t;
+    EXPECT_EQ(team.Losses, losses[static_cast<std::size_t>(t)]) << t;
+    games += team.Wins + team.Losses;
+  }
+  EXPECT_EQ(teams, 30);
+  EXPECT_EQ(games, 2 * played);
+}
+
+}  // namespace
