@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -58,6 +59,8 @@ constexpr QRect kLeaderPicture{920, 46, 350, 600};
 constexpr int kMainCommandHeight = 33;
 constexpr QSize kLogoSize{240, 59};
 constexpr int kLabelHeight = 15;
+// The game lists' rows: 240 twips, as the news labels.
+constexpr int kGameListRowHeight = 16;
 // The splash stays up this long after the first complete paint, so that the dashboard draws under it.
 constexpr int kSplashCloseMs = 200;
 // Controls put off screen lie at -9999 twips.
@@ -78,6 +81,12 @@ void SetGeometry(QWidget* w, const ::ZQMAINMENU::Box& box) {
 ::ZQMAINMENU::Box TwipsOf(const QRect& r) {
   return {::ZQMAINMENU::PixelsToTwips(r.x()), ::ZQMAINMENU::PixelsToTwips(r.y()),
           ::ZQMAINMENU::PixelsToTwips(r.width()), ::ZQMAINMENU::PixelsToTwips(r.height())};
+}
+
+// The dark green of the dashboard's panels, for the panel itself only: the lists, scroll bars and
+// buttons on it keep their own look.
+QString PanelStyle(const QWidget* panel) {
+  return QString("#%1 { background-color: rgb(0, 40, 24); }").arg(panel->objectName());
 }
 
 void PutOffScreen(QWidget* w) {
@@ -144,7 +153,7 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
 void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
   PutOffScreen(Command1);
   // The leaders panel takes the dashboard's background.
-  LeaderPicture->setStyleSheet(NewsPicture->styleSheet());
+  LeaderPicture->setStyleSheet(PanelStyle(LeaderPicture));
   if (startup) ::ZQMAINMENU::LoadSettings(p_, startup->seed);
   PutOffScreen(ImportPlayerBioCommand);
   // The speech voices are listed into the game preferences window when speech is built.
@@ -204,7 +213,7 @@ void ZQMAINMENU::BuildControls() {
   NewsPicture = new QFrame(form_);
   NewsPicture->setObjectName("NewsPicture");
   NewsPicture->setGeometry(kNewsPicture);
-  NewsPicture->setStyleSheet("background-color: rgb(0, 40, 24);");
+  NewsPicture->setStyleSheet(PanelStyle(NewsPicture));
   LeaderPicture = new QFrame(form_);
   LeaderPicture->setObjectName("LeaderPicture");
   LeaderPicture->setGeometry(kLeaderPicture);
@@ -564,6 +573,14 @@ void ZQMAINMENU::BuildDashboard() {
   auto grid = [&](const char* name) {
     auto* g = new platform::FlexGrid(NewsPicture);
     g->setObjectName(name);
+    QFont font("Arial");
+    font.setPointSizeF(8.25);
+    g->setFont(font);
+    g->verticalHeader()->setMinimumSectionSize(1);
+    g->verticalHeader()->setDefaultSectionSize(kGameListRowHeight);
+    g->setWordWrap(false);
+    // The columns share the list's width: nothing lies to the side to scroll to.
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->hide();
     return g;
   };
@@ -719,6 +736,13 @@ void ZQMAINMENU::ShowGameLists() {
     const double width = ::ZQMAINMENU::PixelsToTwips(grid->width());
     int col = 0;
     for (double share : shares) grid->SetColWidthTwips(col++, static_cast<int>(std::lround(width * share)));
+    // The heading row: white on black.
+    for (int c = 0; c < grid->Cols(); ++c) {
+      if (QTableWidgetItem* cell = grid->item(0, c)) {
+        cell->setBackground(Qt::black);
+        cell->setForeground(Qt::white);
+      }
+    }
   };
   fill(RecentGamesGrid, p_.dashboard.RecentGamesGrid, {0, 0.13, 0.87});
   fill(UpcomingGamesGrid, p_.dashboard.UpcomingGamesGrid, {0.13, 0.61, 0.26, 0, 0});

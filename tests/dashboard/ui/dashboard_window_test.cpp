@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <cmath>
 #include <fstream>
@@ -122,6 +123,32 @@ TEST_F(DashboardWindowTest, ShowsThePlayedAndTheComingGames) {
   EXPECT_TRUE(window->PlayoffBracketsCommand->isHidden());
   EXPECT_EQ(window->LeaderPictureList->count(), 7 + 4);
   EXPECT_EQ(window->LeaderPictureList->currentText(), "Snapshot");
+}
+
+// The game lists draw as lists: their heading rows white on black, their cells on the lists' own
+// background rather than the dark panel's, and no sideways scroll bar.
+TEST_F(DashboardWindowTest, TheGameListsDrawTheirHeadingsWhiteOnBlack) {
+  const QColor panel(0, 40, 24);
+  for (platform::FlexGrid* grid : {window->RecentGamesGrid, window->UpcomingGamesGrid}) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    const int heading = grid->objectName() == "RecentGamesGrid" ? 2 : 1;
+    ASSERT_GE(grid->Rows(), 2);
+    const QImage image = grid->grab().toImage();
+    const auto pixel = [&](int row, int col, int dx) {
+      const QRect cell = grid->visualRect(grid->model()->index(row, col));
+      return QColor(image.pixel(grid->viewport()->mapTo(grid, QPoint(cell.right() - dx, cell.center().y()))));
+    };
+    EXPECT_EQ(pixel(0, heading, 3), QColor(Qt::black));
+    EXPECT_EQ(grid->item(0, heading)->foreground().color(), QColor(Qt::white));
+    const QColor cell = pixel(1, heading, 3);
+    EXPECT_NE(cell, panel);
+    EXPECT_GT(cell.lightness(), 200);
+    EXPECT_TRUE(grid->horizontalScrollBar()->isHidden() ||
+                grid->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff);
+  }
+  // The standings scroll bar lies on the panel without taking its colour.
+  const QImage bar = window->StandingsScroll->grab().toImage();
+  EXPECT_NE(QColor(bar.pixel(bar.width() / 2, bar.height() / 2)), panel);
 }
 
 // The standings as of a date reach the dashboard for one paint; the team records stay as stored.
