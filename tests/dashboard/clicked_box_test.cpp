@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "base/scripted_prompts.h"
 #include "dashboard/game_lists.h"
 #include "engine/flow/clock.h"
+#include "postgame/box_files.h"
 #include "postgame/box_tools.h"
 #include "reports/report_file.h"
 #include "storage/schedule_file.h"
@@ -111,6 +113,36 @@ TEST_F(ClickedBoxTest, ARecentResultShowsItsBoxThroughTheRouterAndLeavesTheGameA
   p.settings.QXsetup.BoxScoringPlays = 0;
   ASSERT_TRUE(RecentGamesClick(p, 1));
   for (const std::string& line : ReportLines()) EXPECT_NE(line, " Q   Time Atl-Bos Scoring");
+}
+
+TEST_F(ClickedBoxTest, ABoxWhoseCountsPassItsTablesIsToldAndNotShown) {
+  PlayAndList();
+  auto& windows = testsupport::RecordReports(p);
+  const std::string boxFile = p.dashboard.RecentGamesGrid.At(1, 0);
+  const std::string path = postgame::LeagueFile(p, boxFile);
+  const BoxScoreRecord good = SavedBox(boxFile);
+  struct Case {
+    int textLines;
+    int scoringPlays;
+  };
+  for (const Case c :
+       {Case{kBoxTextLines + 1, 10}, Case{10, kBoxScoringPlays + 1}, Case{10, -1}, Case{255, 32767}}) {
+    SCOPED_TRACE(std::to_string(c.textLines) + " " + std::to_string(c.scoringPlays));
+    BoxScoreRecord box = good;
+    box.TextLineCount = static_cast<std::uint8_t>(c.textLines);
+    box.ScoringMarker = kBoxMarker;
+    box.ScoringPlayTotal = static_cast<std::int16_t>(c.scoringPlays);
+    const std::vector<std::uint8_t> bytes = EncodeBoxRecord(box);
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    prompts().shown.clear();
+    p.session.log.ScoringPlayCount = 3;
+    EXPECT_FALSE(RecentGamesClick(p, 1));
+    ASSERT_EQ(prompts().shown.size(), 1u);
+    EXPECT_NE(prompts().shown[0].text.find("is damaged"), std::string::npos) << prompts().shown[0].text;
+    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_EQ(p.session.log.ScoringPlayCount, 3);
+  }
 }
 
 TEST_F(ClickedBoxTest, EachItemTestsItsBoxNameBeforeReadingAnything) {

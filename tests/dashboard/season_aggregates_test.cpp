@@ -217,6 +217,9 @@ TEST_F(SeasonAggregatesTest, TheRosterRepairClearsForeignPlacesAndWritesEachTeam
   WriteTeams();
   WritePlayers();
   const std::string before = FileBytes(kTeamFileName);
+  // An entry past the file's records, left from an earlier, larger league, is no player of team 1.
+  p.shell.AllPlayers.resize(100);
+  p.shell.AllPlayers[99].TeamNumber = 1;
 
   LoadPlayerTable(p);
   EXPECT_EQ(p.shell.AllPlayersCount, 4);
