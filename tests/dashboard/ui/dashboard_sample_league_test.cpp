@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -12,12 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "league/autoplay/ui/zqautoplay.h"
 #include "platform/flex_grid.h"
 #include "program/league_limits.h"
 #include "program/program.h"
+#include "reports/report_viewer.h"
+#include "reports/ui/report_page.h"
+#include "reports/ui/viewer_report_windows.h"
+#include "reports/ui/zqstatreport.h"
 #include "shell/ui/main_menu_bar.h"
 #include "shell/ui/zqmainmenu.h"
 #include "storage/records/schedule_record.h"
@@ -115,19 +121,39 @@ TEST_F(DashboardSampleLeagueTest, ShowsTheStandingsAndOpensTheBoxOfAGameOfTheDay
     EXPECT_NE(line.find(city(result.Teams[2])), std::string::npos) << line;
   }
 
-  // A click on the newest game shows its box score in the report viewer.
-  auto& viewer = testsupport::RecordReports(*p);
-  emit recent->CellPressed(1, 2);
-  EXPECT_EQ(viewer.calls, (std::vector<std::string>{"viewer BOX", "wheel"}));
+  // A click on the newest game's row shows its box score in the report viewer over the main window.
+  auto* road = dynamic_cast<ui::ViewerReportWindows*>(p->reportWindows.get());
+  ASSERT_NE(road, nullptr);
+  std::vector<std::string> shown;
+  road->SetModalRunner([&](ui::ZQSTATREPORT& viewer) {
+    viewer.show();
+    QApplication::processEvents();
+    shown.push_back(p->shell.ReportType);
+    for (int k = 1; k <= ::ZQSTATREPORT::kPageRows; ++k) shown.push_back(viewer.StatPage->Row(k).caption);
+    viewer.ExitForm();
+  });
+  const QPoint cell = recent->visualRect(recent->model()->index(1, 2)).center();
+  QMouseEvent press(QEvent::MouseButtonPress, cell, recent->viewport()->mapToGlobal(cell), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(recent->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, cell, recent->viewport()->mapToGlobal(cell), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(recent->viewport(), &release);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0], "BOX");
+  // The viewer's page holds the game's box score: the file's lines, the two teams named.
   const std::vector<std::string> lines = testsupport::ReportFileLines(*p);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(numtext::Trim(shown[1]), numtext::Trim(lines[0]));
   const ScheduleGameRecord& newest = p->league.Results[static_cast<std::size_t>(dayGames)];
   bool visitorNamed = false, homeNamed = false;
-  for (const std::string& line : lines) {
-    visitorNamed = visitorNamed || line.find(city(newest.Teams[1])) != std::string::npos;
-    homeNamed = homeNamed || line.find(city(newest.Teams[2])) != std::string::npos;
+  for (std::size_t k = 1; k < shown.size(); ++k) {
+    visitorNamed = visitorNamed || shown[k].find(city(newest.Teams[1])) != std::string::npos;
+    homeNamed = homeNamed || shown[k].find(city(newest.Teams[2])) != std::string::npos;
   }
   EXPECT_TRUE(visitorNamed);
   EXPECT_TRUE(homeNamed);
+  EXPECT_EQ(p->shell.ReportType, "");
 }
 
 }  // namespace
