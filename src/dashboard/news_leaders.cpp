@@ -92,6 +92,7 @@ StandingsScroll CloseStandings(Program& p, const NewsArea& area, int groupsShown
   }
 
   StandingsScroll scroll;
+  scroll.HideGameLists = teams == 0;
   scroll.Left = Twips((area.Width - area.ScrollWidth) / 2);
   scroll.Top = Twips(area.Height - 1.5 * area.ScrollHeight);
   if (groupsShown < p.league.ActiveDivisionCount) {

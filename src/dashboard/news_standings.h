@@ -46,6 +46,8 @@ struct StandingsScroll {
   std::int32_t Top = 0;
   bool Visible = false;
   int Max = 0;  // the new maximum, 0 to keep the one it has
+  // A league without teams: both game lists are hidden.
+  bool HideGameLists = false;
 };
 
 // Fills the news labels from label 1 with the standings: first the standings groups of the teams in use

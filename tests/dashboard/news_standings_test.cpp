@@ -119,6 +119,7 @@ TEST_F(FixtureStandingsTest, TheFixtureLeaguesDivisionReadsLabelByLabel) {
   EXPECT_FALSE(n.Slab[26].Visible);
   EXPECT_EQ(n.LowestSlabTop, 530 + 232 * 3);
   EXPECT_FALSE(scroll.Visible);
+  EXPECT_FALSE(scroll.HideGameLists);
   EXPECT_EQ(scroll.Left, (10000 - 4515) / 2);
   EXPECT_EQ(scroll.Top, 8000 - 360);
 
@@ -331,6 +332,7 @@ TEST_F(StandingsPanelTest, ALeagueWithoutTeamsSaysSo) {
   EXPECT_TRUE(n.Slab[1].Visible);
   EXPECT_EQ(n.LowestSlabTop, 298);
   EXPECT_FALSE(scroll.Visible);
+  EXPECT_TRUE(scroll.HideGameLists);
 }
 
 class DatedStandingsTest : public day_display_league::DayDisplayLeagueTest {};

@@ -524,6 +524,10 @@ void ZQMAINMENU::PaintNews() {
       if (bar->Max > 0) StandingsScroll->setMaximum(bar->Max);
       StandingsScroll->move(::ZQMAINMENU::TwipsToPixels(bar->Left), ::ZQMAINMENU::TwipsToPixels(bar->Top));
       StandingsScroll->setVisible(bar->Visible);
+      if (bar->HideGameLists) {
+        RecentGamesGrid->hide();
+        UpcomingGamesGrid->hide();
+      }
     }
 
     const ::ZQMAINMENU::Box scroll = TwipsOf(StandingsScroll->geometry());

@@ -26,6 +26,7 @@
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/setup_file.h"
+#include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/fixture_league_files.h"
 #include "support/temp_folder.h"
@@ -259,6 +260,35 @@ TEST_F(DashboardWindowTest, TheSeasonModeLabelSwitchesModesAsTheMenuDoes) {
   EXPECT_EQ(prompts->shown.back().text, "There are unplayed games on the schedule. Continue?");
   EXPECT_FALSE(p->shell.NewsRefresh);
   EXPECT_EQ(window->SeasonModeLabel->text().toStdString(), "2016\nRegular Season");
+}
+
+TEST_F(DashboardWindowTest, ALeagueWithoutTeamsSaysSoAloneWithoutGameLists) {
+  for (int t = 1; t <= 4; ++t) p->league.Teams[static_cast<std::size_t>(t)].InUse = 0;
+  ZQLOAD::SaveAllTeams(*p);
+  // Nor a game of them on the schedule or among the results.
+  p->league.ScheduleCount = 0;
+  ZQLOAD::SaveSchedule(*p);
+  p->league.ResultCount = 0;
+  ZQLOAD::SaveScores(*p);
+  p->shell.NewsRefresh = true;
+  window->SetNews();
+  window->PaintNews();
+  EXPECT_TRUE(prompts->shown.empty());
+  EXPECT_TRUE(window->RecentGamesGrid->isHidden());
+  EXPECT_TRUE(window->UpcomingGamesGrid->isHidden());
+  EXPECT_TRUE(window->StandingsScroll->isHidden());
+  const QRect band = window->NewsLabelsView->LabelRect("Slab_1");
+  ASSERT_FALSE(band.isEmpty());
+  EXPECT_TRUE(window->NewsLabelsView->LabelRect("Slab_2").isEmpty());
+  EXPECT_EQ(p->dashboard.News.Slab[1].Caption, " This League Contains No Teams. ");
+  // Drawn as a black band with the message in white.
+  const QImage image = window->NewsLabelsView->grab().toImage();
+  EXPECT_EQ(QColor(image.pixel(band.left() + 2, band.bottom() - 1)), QColor(Qt::black));
+  bool white = false;
+  for (int x = band.left(); x <= band.right() && !white; ++x)
+    for (int y = band.top(); y <= band.bottom() && !white; ++y)
+      white = QColor(image.pixel(x, y)).lightness() > 200;
+  EXPECT_TRUE(white);
 }
 
 TEST_F(DashboardWindowTest, ABlockedPaintOnlyPlacesTheSplash) {
