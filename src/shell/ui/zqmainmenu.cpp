@@ -1,5 +1,6 @@
 #include "shell/ui/zqmainmenu.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -617,6 +618,9 @@ void ZQMAINMENU::BuildDashboard() {
 
   LeaderPictureList = new QComboBox(LeaderPicture);
   LeaderPictureList->setObjectName("LeaderPictureList");
+  QFont listFont("Arial");
+  listFont.setPointSizeF(8.25);
+  LeaderPictureList->setFont(listFont);
   connect(LeaderPictureList, &QComboBox::activated, this, &ZQMAINMENU::LeaderPictureList_Click);
   LeaderPicture->installEventFilter(this);
 
@@ -695,6 +699,8 @@ void ZQMAINMENU::ShowNewsFrame(const ::ZQMAINMENU::NewsFrame& frame) {
   if (shown != items) {
     LeaderPictureList->clear();
     LeaderPictureList->addItems(items);
+    // The list is narrow; its open list shows the whole names.
+    LeaderPictureList->view()->setMinimumWidth(LeaderPictureList->view()->sizeHintForColumn(0) + 24);
   }
   LeaderPictureList->setCurrentIndex(frame.ViewIndex < LeaderPictureList->count() ? frame.ViewIndex : -1);
   p_.dashboard.ViewListRestoring = 0;
