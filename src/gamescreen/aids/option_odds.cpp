@@ -14,6 +14,8 @@ namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
+bool IsSlot(int slot) { return slot >= 1 && slot <= 5; }
+
 // A turnover or foul rate: a whole number from 1 up, below 1 one decimal (".8").
 std::string SmallRate(double t) {
   if (t >= 1) return numtext::CStr(static_cast<int>(numtext::Int(t + 0.5)));
@@ -36,7 +38,8 @@ double OpenFactor(const Program& p, int player, int savedBallHandler, const Anal
         return 1.0;
     }
   }
-  const int open = p.session.possession.SlotOpenStatus[Ix(p.playAids.OddsSlot)];
+  const int slot = p.playAids.OddsSlot;
+  const int open = IsSlot(slot) ? p.session.possession.SlotOpenStatus[slot] : 0;
   double f = 0.3 * open;
   if (player == savedBallHandler) f = 1.0;
   if (open == 0) f = 0.1;
@@ -61,6 +64,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   PlayAidsState& aids = p.playAids;
   const int off = g.OffenseSide, def = g.DefenseSide;
 
+  if (player < 1 || player > 30) return "";
   s.WhatIfMode = 1;
   const OffenseCall savedCall = g.OffenseCall;
   const int savedBallHandler = g.BallHandler;
@@ -116,8 +120,8 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   g.BallHandler = player;
   s.BallHandlerSlot = aids.OddsSlot;
   s.BallDefender = 0;
-  const int defenderSlot = p.session.coach.ActiveMatchups[Ix(def)][Ix(aids.OddsSlot)];
-  if (defenderSlot >= 1 && defenderSlot <= 5) s.BallDefender = g.OnCourt[Ix(def)][Ix(defenderSlot)];
+  const int defenderSlot = IsSlot(aids.OddsSlot) ? p.session.coach.ActiveMatchups[def][aids.OddsSlot] : 0;
+  if (IsSlot(defenderSlot)) s.BallDefender = g.OnCourt[def][defenderSlot];
 
   ZQFINDRESULT::CalculateShotChance(p);
   ZQFINDRESULT::CalculateFoulChance(p);

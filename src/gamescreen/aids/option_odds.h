@@ -17,7 +17,8 @@ struct AnalysisRow {
   int OpenIndex = 4;
 };
 
-// Evaluates player `player` (roster place 1..30 of the offense side) and returns his 18-character line:
+// Evaluates player `player` (roster place 1..30 of the offense side; "" and nothing done for another
+// value) and returns his 18-character line:
 // shot rate, make rate ("#.000"), turnover rate and foul rate. OptionOddsLines is emptied and the line
 // written at his court slot (OddsSlot; the last slot found, else the one before). During a game the
 // open status of his slot scales the rates; outside one (the play analysis) `analysis` does.
