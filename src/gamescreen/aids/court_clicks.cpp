@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "base/numtext.h"
+#include "gamescreen/aids/strategy_options.h"
 #include "postgame/box_tools.h"
 #include "program/program.h"
 #include "reports/report_file.h"
@@ -43,13 +44,8 @@ int GuardingSlot(const Program& p, int side, int i) {
 
 }  // namespace
 
-bool ClickAllowed(const Program& p) {
-  const int host = p.session.flow.NetHostTeam;
-  return host <= 0 || host == p.session.game.DecidingSide;
-}
-
 CardRequest Olab_Click(Program& p, int i, bool benchVisible) {
-  if (!ClickAllowed(p) || benchVisible || !IsSlot(i)) return {};
+  if (!LocalSideDecides(p) || benchVisible || !IsSlot(i)) return {};
   const GameState& g = p.session.game;
   const int side = IsJumpBall(g.Situation) ? 1 : g.OffenseSide;
   if (!IsSide(side)) return {};
@@ -57,7 +53,7 @@ CardRequest Olab_Click(Program& p, int i, bool benchVisible) {
 }
 
 CardRequest Dlab_Click(Program& p, int i) {
-  if (!ClickAllowed(p) || !IsSlot(i)) return {};
+  if (!LocalSideDecides(p) || !IsSlot(i)) return {};
   const GameState& g = p.session.game;
   const int side = IsJumpBall(g.Situation) ? 2 : g.DefenseSide;
   const int slot = GuardingSlot(p, side, i);
@@ -66,12 +62,12 @@ CardRequest Dlab_Click(Program& p, int i) {
 }
 
 CardRequest GameGrid_Click(Program& p, int s, int row) {
-  if (!ClickAllowed(p) || !IsSide(s) || row < 0 || row > 30) return {};
+  if (!LocalSideDecides(p) || !IsSide(s) || row < 0 || row > 30) return {};
   return Card(p, s, p.playAids.GameGridRowPlayer[Ix(s)][Ix(row)]);
 }
 
 CardRequest TabLineupGrid_Click(Program& p, int s, int row) {
-  if (!ClickAllowed(p) || !IsSide(s) || !IsSlot(row)) return {};
+  if (!LocalSideDecides(p) || !IsSide(s) || !IsSlot(row)) return {};
   CardRequest out = Card(p, s, p.session.game.OnCourt[Ix(s)][Ix(row)]);
   out.Beep = !out.Open;
   return out;
@@ -112,7 +108,7 @@ bool TIMELabel_MouseMove(Program& p, int screenWidth, int screenHeight, bool pan
 bool CourtImage_MouseDown(bool rightButton) { return rightButton; }
 
 bool DefenseLabel_Click(Program& p) {
-  if (!ClickAllowed(p)) return false;
+  if (!LocalSideDecides(p)) return false;
   const int side = p.session.game.DecidingSide;
   if (!IsSide(side)) return false;
   p.teamSlots.SlotIndex = side;

@@ -2,7 +2,8 @@
 // his card, pointing at a court marker shows the small card on the court, pointing at the game clock
 // the box score of the game so far, a right click on the court the "Options" menu, and a click on the
 // defence label the defence window. The windows are the game screen's: each handler here sets the
-// values the window it names reads and returns what the game screen does.
+// values the window it names reads and returns what the game screen does. In an internet game the
+// clicks act only while this computer's side decides (LocalSideDecides); the pointer's cards always.
 #pragma once
 
 #include <string>
@@ -11,9 +12,6 @@
 struct Program;
 
 namespace ZQGAMESCREEN {
-
-// In an internet game the clicks act only while this computer's side decides.
-bool ClickAllowed(const Program& p);
 
 // The player card to open modally: the player (roster place) of team slot Side, his team CurrentTeam.
 // Before it opens, SlotIndex, CurrentTeam and SelectedPlayer are set; a court marker's click also
