@@ -22,6 +22,7 @@
 #include "program/journal_state.h"
 #include "program/league_state.h"
 #include "program/phrase_state.h"
+#include "program/play_aids_state.h"
 #include "program/power_rankings_state.h"
 #include "program/presentation.h"
 #include "program/ratings_state.h"
@@ -62,6 +63,7 @@ struct Program {
   AutoPlayState autoplay;      // the auto-play driver: run flags, the day shown, the day journal
   StrategyState strategy;      // the game plan window and the matchup drag
   GameStartState gameStart;    // the game kind being set up, the game screen shown, the start hooks
+  PlayAidsState playAids;      // the game screen's pointer, box-grid rows and expected-result slot
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -94,8 +94,10 @@ void WorkOutCourtEra(Program& p, int side, PossessionState::CourtEraAverages& ou
   out.Turnovers = turnovers / count;
 }
 
-// The court era averages of both sides. They depend only on the era rows of the court players, so a
-// side's averages are worked out again only when one of those rows differs from the last time.
+}  // namespace
+
+// They depend only on the era rows of the court players, so a side's averages are worked out again
+// only when one of those rows differs from the last time.
 void CourtEraAverages(Program& p) {
   PossessionState& s = p.session.possession;
   for (int side = 1; side <= 2; ++side) {
@@ -119,8 +121,6 @@ void CourtEraAverages(Program& p) {
     At(s.CourtEraTurnovers, side) = known.Turnovers;
   }
 }
-
-}  // namespace
 
 int OpeningUsageLevel(Program& p, int side, int place, bool defender) {
   const RulesRecord& rules = p.league.LeagueRules;

@@ -10,6 +10,11 @@ namespace ZQPLAYBYPLAY {
 
 void OpenStep(Program& p);
 
+// The era averages of both sides' five on court (CourtEraFga .. CourtEraTurnovers): per side the mean,
+// over its court players, of their era rows (base season year, at least 1946; college rows for college
+// players; a year past the tables reads their last); a side with nobody on court gets 0.
+void CourtEraAverages(Program& p);
+
 // The season-usage level 0..3 of a player for the opening: the ball handler's, or the ball defender's
 // when `defender` (his tests need real games and minutes).
 int OpeningUsageLevel(Program& p, int side, int place, bool defender);

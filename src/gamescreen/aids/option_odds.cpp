@@ -1,0 +1,151 @@
+#include "gamescreen/aids/option_odds.h"
+
+#include <cstddef>
+
+#include "base/numtext.h"
+#include "engine/possession/competing_chances.h"
+#include "engine/possession/find_result.h"
+#include "engine/possession/opening.h"
+#include "program/program.h"
+
+namespace ZqSetHelpList {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+bool IsSlot(int slot) { return slot >= 1 && slot <= 5; }
+
+// A turnover or foul rate: a whole number from 1 up, below 1 one decimal (".8").
+std::string SmallRate(double t) {
+  if (t >= 1) return numtext::CStr(static_cast<int>(numtext::Int(t + 0.5)));
+  return numtext::Format(t, "#.0");
+}
+
+// The open factor of the evaluated player's slot.
+double OpenFactor(const Program& p, int player, int savedBallHandler, const AnalysisRow& analysis) {
+  if (!p.session.flags.GameInProgress) {
+    switch (analysis.OpenIndex) {
+      case 0:
+        return 0.1;
+      case 1:
+        return 0.3;
+      case 2:
+        return 0.6;
+      case 3:
+        return 0.9;
+      default:
+        return 1.0;
+    }
+  }
+  const int slot = p.playAids.OddsSlot;
+  const int open = IsSlot(slot) ? p.session.possession.SlotOpenStatus[slot] : 0;
+  double f = 0.3 * open;
+  if (player == savedBallHandler) f = 1.0;
+  if (open == 0) f = 0.1;
+  return f;
+}
+
+}  // namespace
+
+std::string OddsLine(int shotChance, int makeChance, int turnoverChance, int foulChance, double openFactor) {
+  using numtext::RightField;
+  const int shotRate = static_cast<int>(numtext::Int(shotChance / 10.0 * openFactor + 0.5));
+  const double makeRate = shotChance == 0 ? 0 : makeChance / 1000.0;
+  return " " + RightField(numtext::CStr(shotRate), 3) + " " +
+         RightField(numtext::Format(makeRate, "#.000"), 5) + " " +
+         RightField(SmallRate(turnoverChance / 10.0 * openFactor), 3) + " " +
+         RightField(SmallRate(foulChance / 10.0 * openFactor), 3);
+}
+
+std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analysis) {
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  PlayAidsState& aids = p.playAids;
+  const int off = g.OffenseSide, def = g.DefenseSide;
+
+  if (player < 1 || player > 30) return "";
+  s.WhatIfMode = 1;
+  const OffenseCall savedCall = g.OffenseCall;
+  const int savedBallHandler = g.BallHandler;
+  // The chance procedures judge the defender against the ball handler's slot: for the run it is the
+  // evaluated player's, and the possession's own is put back after.
+  const int savedBallHandlerSlot = s.BallHandlerSlot;
+
+  p.session.playCall.OptionOddsLines.fill("");
+
+  if (s.BallDefender == 0) s.BallDefender = g.OnCourt[Ix(def)][5];
+  s.DefenderSeasonYear = p.teamSlots.Player(def, s.BallDefender).BaseYear;
+  s.ShooterSeasonYear = p.teamSlots.Player(off, g.BallHandler).BaseYear;
+  if (s.ShooterSeasonYear < 1940) s.ShooterSeasonYear = 2005;
+  if (s.DefenderSeasonYear < 1940) s.DefenderSeasonYear = 1940;
+  ZQPLAYBYPLAY::CourtEraAverages(p);
+
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (g.OnCourt[Ix(off)][Ix(slot)] == player) aids.OddsSlot = slot;
+  }
+  p.teamSlots.SlotIndex = off;
+
+  switch (g.ShotOption[Ix(off)][Ix(player)]) {
+    case 1:
+      g.OffenseCall = OffenseCall::Inside;
+      break;
+    case 2:
+      g.OffenseCall = OffenseCall::Outside;
+      break;
+    case 3:
+      g.OffenseCall = OffenseCall::Three;
+      break;
+    default:
+      break;
+  }
+  if (!p.session.flags.GameInProgress && analysis.DriveTab) g.OffenseCall = OffenseCall::Drive;
+
+  switch (g.OffenseCall) {
+    case OffenseCall::Outside:
+    case OffenseCall::Drive:
+      s.BallCoverage = s.CoverageOutside[Ix(off)][Ix(player)];
+      break;
+    case OffenseCall::Inside:
+      s.BallCoverage = s.CoverageInside[Ix(off)][Ix(player)];
+      break;
+    case OffenseCall::Three:
+      s.BallCoverage = s.CoverageThree[Ix(off)][Ix(player)];
+      break;
+    default:
+      s.BallCoverage = 3;
+      break;
+  }
+
+  g.BallHandler = player;
+  s.BallHandlerSlot = aids.OddsSlot;
+  s.BallDefender = 0;
+  const int defenderSlot = IsSlot(aids.OddsSlot) ? p.session.coach.ActiveMatchups[def][aids.OddsSlot] : 0;
+  if (IsSlot(defenderSlot)) s.BallDefender = g.OnCourt[def][defenderSlot];
+
+  ZQFINDRESULT::CalculateShotChance(p);
+  ZQFINDRESULT::CalculateFoulChance(p);
+  ZQFINDRESULT::CalculateTurnoverChance(p);
+  if (s.FoulChance < 0) s.FoulChance = 0;
+  if (s.TurnoverChance < 0) s.TurnoverChance = 0;
+  if (s.ShotChance < 0) s.ShotChance = 0;
+  ZQPLAYBYPLAY::RescaleWeights(s);
+
+  ZQFINDRESULT::CalculateDefenseFactors(p);
+  ZQFINDRESULT::CalculateTwoPointChance(p);
+  ZQFINDRESULT::CalculateThreePointChance(p);
+
+  aids.OddsOpenFactor = OpenFactor(p, player, savedBallHandler, analysis);
+  const bool three = g.OffenseCall == OffenseCall::Three;
+  const std::string line = OddsLine(s.ShotChance, three ? s.ThreePointChance : s.TwoPointChance,
+                                    s.TurnoverChance, s.FoulChance, aids.OddsOpenFactor);
+  p.session.playCall.OptionOddsLines[Ix(aids.OddsSlot)] = line;
+
+  g.BallHandler = savedBallHandler;
+  s.BallHandlerSlot = savedBallHandlerSlot;
+  g.OffenseCall = savedCall;
+  s.WhatIfMode = 0;
+  return line;
+}
+
+}  // namespace ZqSetHelpList

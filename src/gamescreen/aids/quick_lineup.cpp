@@ -1,0 +1,54 @@
+#include "gamescreen/aids/quick_lineup.h"
+
+#include <array>
+#include <cstddef>
+
+#include "engine/lineups/lineups.h"
+#include "gamescreen/bench/bench_screen.h"
+#include "program/program.h"
+
+namespace ZQGAMESCREEN {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+}  // namespace
+
+bool QuickLineup_Click(Program& p, int index) {
+  const int side = p.session.game.DecidingSide;
+  p.teamSlots.SlotIndex = side;
+  if ((side != 1 && side != 2) || index < 0 || index > 7) return false;
+  auto& court = p.session.game.OnCourt[Ix(side)];
+  for (int j = 1; j <= 5; ++j) court[Ix(j)] = 0;
+
+  // With the court empty, whether a player may come in is whether he may play at all; asking marks a
+  // player inactive in his record inactive for the game.
+  std::array<bool, 31> eligible{};
+  for (int i = 1; i <= 30; ++i) eligible[Ix(i)] = ZqDeadBallBenchScreen::MayComeIn(p, side, i);
+
+  if (index == 0) {
+    for (int pos = 1; pos <= 5; ++pos) {
+      int best = 0, bestRank = 0;
+      for (int i = 1; i <= 30; ++i) {
+        const int rank = p.teamSlots.Player(side, i).DepthRank[pos];
+        if (eligible[Ix(i)] && rank > bestRank) {
+          best = i;
+          bestRank = rank;
+        }
+      }
+      court[Ix(pos)] = best;
+    }
+  } else {
+    for (int i = 1; i <= 30; ++i) {
+      const int slot = p.teamSlots.Player(side, i).SpecialLineups[index];
+      if (eligible[Ix(i)] && slot >= 1 && slot <= 5) court[Ix(slot)] = i;
+    }
+  }
+
+  p.teamSlots.SlotIndex = side;
+  ZQLOADLINEUPS::QuickLineupStub(p);
+  return true;
+}
+
+}  // namespace ZQGAMESCREEN

@@ -1,0 +1,132 @@
+#include "gamescreen/aids/strategy_options.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "base/numtext.h"
+#include "gamescreen/strategy/defense_settings.h"
+#include "program/program.h"
+
+namespace ZQGAMESCREEN {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+bool IsSide(int side) { return side == 1 || side == 2; }
+
+// Stores a check box's value into the side's entry of a per-side option, when this computer decides.
+bool StoreCheck(Program& p, BySide<int>& option, int side, bool checked) {
+  if (!LocalSideDecides(p) || !IsSide(side)) return false;
+  option[Ix(side)] = checked ? 1 : 0;
+  return true;
+}
+
+const BenchListView& BenchListOf(const DeadBallBenchView& v, bench::SideList list) {
+  switch (list) {
+    case bench::SideList::Type:
+      return v.TypeList;
+    case bench::SideList::Pressure:
+      return v.PressureList;
+    case bench::SideList::Help:
+      return v.HelpList;
+    case bench::SideList::Pace:
+      return v.OffPaceCombo;
+    case bench::SideList::InsideOffense:
+      return v.InsideOffenseList;
+    case bench::SideList::CrashBoardsOffense:
+    case bench::SideList::CrashBoardsDefense:
+      break;
+  }
+  return v.CrashBoardsList;
+}
+
+}  // namespace
+
+bool LocalSideDecides(const Program& p) {
+  const int host = p.session.flow.NetHostTeam;
+  return host <= 0 || host == p.session.game.DecidingSide;
+}
+
+bool PaceList_Click(Program& p, int entry) {
+  const int side = p.session.game.OffenseSide;
+  if (!LocalSideDecides(p) || !IsSide(side)) return false;
+  const std::vector<ZQDEFENSE::ListItem> items = ZQDEFENSE::PaceItems(p);
+  if (entry < 0 || entry >= static_cast<int>(items.size())) return false;
+  ZQDEFENSE::StoreChoice(p, side, bench::SideList::Pace, items[Ix(entry)].Code);
+  return true;
+}
+
+bool QuickShotCheck_Click(Program& p, bool checked) {
+  return StoreCheck(p, p.session.possession.QuickShot, p.session.game.OffenseSide, checked);
+}
+bool LastShotCheck_Click(Program& p, bool checked) {
+  return StoreCheck(p, p.session.possession.LastShot, p.session.game.OffenseSide, checked);
+}
+bool TimeoutOffenseCheck_Click(Program& p, bool checked) {
+  return StoreCheck(p, p.session.flow.TimeoutAfterScore, p.session.game.OffenseSide, checked);
+}
+
+bool QuickFoulList_Click(Program& p, int entry) {
+  const int side = p.session.game.DefenseSide;
+  if (!LocalSideDecides(p) || !IsSide(side) || entry < 0 || entry > 2) return false;
+  p.session.possession.QuickFoul[Ix(side)] = entry;
+  return true;
+}
+bool StealFoulCheck_Click(Program& p, bool checked) {
+  return StoreCheck(p, p.session.possession.StealFoul, p.session.game.DefenseSide, checked);
+}
+bool NoFoulCheck_Click(Program& p, bool checked) {
+  return StoreCheck(p, p.session.possession.NoFouls, p.session.game.DefenseSide, checked);
+}
+bool TimeoutDefenseCheck_Click(Program& p, bool checked) {
+  return StoreCheck(p, p.session.flow.TimeoutAfterOppPossession, p.session.game.DefenseSide, checked);
+}
+
+bool BenchList_Click(Program& p, bench::SideList list, int entry) {
+  const int side = p.session.game.DecidingSide;
+  const BenchListView& v = BenchListOf(p.session.bench.BenchView, list);
+  if (!IsSide(side) || entry < 0 || entry >= static_cast<int>(v.Codes.size())) return false;
+  ZQDEFENSE::StoreChoice(p, side, list, v.Codes[Ix(entry)]);
+  return true;
+}
+bool InsideOffenseList_Click(Program& p, int entry) {
+  return BenchList_Click(p, bench::SideList::InsideOffense, entry);
+}
+bool OffPaceCombo_Click(Program& p, int entry) { return BenchList_Click(p, bench::SideList::Pace, entry); }
+bool CrashBoardsList_Click(Program& p, int entry) {
+  return BenchList_Click(p, bench::SideList::CrashBoardsOffense, entry);
+}
+bool TypeList_Click(Program& p, int entry) { return BenchList_Click(p, bench::SideList::Type, entry); }
+bool PressureList_Click(Program& p, int entry) {
+  return BenchList_Click(p, bench::SideList::Pressure, entry);
+}
+bool HelpList_Click(Program& p, int entry) { return BenchList_Click(p, bench::SideList::Help, entry); }
+
+TimeoutFocusKind FocusOfEntry(const std::string& text) {
+  const std::string t = numtext::Trim(text);
+  if (t == "Offense") return TimeoutFocusKind::Offense;
+  if (t == "Defense") return TimeoutFocusKind::Defense;
+  if (t == "Fastbreak") return TimeoutFocusKind::Fastbreak;
+  if (t == "Pressure") return TimeoutFocusKind::Pressure;
+  if (t == "Rebounding" || t == "Rebound") return TimeoutFocusKind::Rebound;
+  return TimeoutFocusKind::None;
+}
+
+bool TimeoutFocusList_Click(Program& p, const std::string& text) {
+  const int side = p.session.game.DecidingSide;
+  if (!IsSide(side)) return false;
+  p.session.possession.TimeoutFocus[Ix(side)] = FocusOfEntry(text);
+  return true;
+}
+
+bool FreeThrowShooterSubList_Click(Program& p, int entry) {
+  const BenchState& b = p.session.bench;
+  const auto& choices = b.FreeThrowSubList;
+  const int shown = static_cast<int>(b.BenchView.FreeThrowShooterSubItems.size());
+  if (entry < 0 || entry >= shown || entry >= static_cast<int>(choices.size())) return false;
+  p.session.possession.FreeThrowSub = choices[Ix(entry)];
+  return true;
+}
+
+}  // namespace ZQGAMESCREEN

@@ -1,0 +1,150 @@
+#include "gamescreen/aids/court_clicks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gamescreen/bench/bench_game.h"
+#include "program/program.h"
+#include "reports/report_file.h"
+
+namespace {
+
+using bench_test::BenchGameTest;
+using bench_test::Ix;
+using ZQGAMESCREEN::CardRequest;
+
+class CourtClicksTest : public BenchGameTest {
+ protected:
+  CourtClicksTest() {
+    for (int side = 1; side <= 2; ++side) {
+      for (int j = 1; j <= 5; ++j) court(side, j) = j + 5 * (side - 1);
+    }
+    // The home defender of each offensive slot: slot 6 - i.
+    for (int i = 1; i <= 5; ++i) p.session.coach.ActiveMatchups[2][i] = 6 - i;
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.DecidingSide = 1;
+    g.Situation = Situation::Offense;
+  }
+  void expectCard(const CardRequest& c, int side, int player) {
+    EXPECT_TRUE(c.Open);
+    EXPECT_EQ(c.Side, side);
+    EXPECT_EQ(c.Player, player);
+    EXPECT_EQ(p.teamSlots.SlotIndex, side);
+    EXPECT_EQ(p.roster.SelectedPlayer, player);
+    EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[Ix(side)]);
+  }
+};
+
+TEST_F(CourtClicksTest, AMarkerClickOpensTheCardOfItsPlayerAndSkipsTheNextBenchRedraw) {
+  expectCard(ZQGAMESCREEN::Olab_Click(p, 2, false), 1, 2);
+  EXPECT_EQ(p.session.bench.SkipBenchScreenOnce, 1);
+  p.session.bench.SkipBenchScreenOnce = 0;
+  // Defensive marker 2 is the defender of offensive slot 2: home slot 4, place 9.
+  expectCard(ZQGAMESCREEN::Dlab_Click(p, 2), 2, 9);
+  EXPECT_EQ(p.session.bench.SkipBenchScreenOnce, 1);
+  // With the bench panel open the offensive markers do nothing, the defensive ones still open.
+  p.session.bench.SkipBenchScreenOnce = 0;
+  EXPECT_FALSE(ZQGAMESCREEN::Olab_Click(p, 2, true).Open);
+  EXPECT_EQ(p.session.bench.SkipBenchScreenOnce, 0);
+  EXPECT_FALSE(ZQGAMESCREEN::Olab_MouseMove(p, 2, true));
+  EXPECT_TRUE(ZQGAMESCREEN::Dlab_Click(p, 1).Open);
+}
+
+TEST_F(CourtClicksTest, DuringAJumpBallTheMarkersAreSideOneAndSideTwo) {
+  g.Situation = Situation::JumpBall1;
+  g.OffenseSide = 2;
+  g.DefenseSide = 1;
+  p.session.coach.ActiveMatchups[2][3] = 3;
+  expectCard(ZQGAMESCREEN::Olab_Click(p, 3, false), 1, 3);
+  expectCard(ZQGAMESCREEN::Dlab_Click(p, 3), 2, 8);
+  // Pointing at an offensive marker shows no card then.
+  p.playAids.MouseOverSide = p.playAids.MouseOverSlot = 0;
+  EXPECT_FALSE(ZQGAMESCREEN::Olab_MouseMove(p, 3, false));
+  EXPECT_EQ(p.playAids.MouseOverSide, 0);
+}
+
+TEST_F(CourtClicksTest, PointingAtAMarkerNamesTheSideAndSlotOfTheCard) {
+  EXPECT_TRUE(ZQGAMESCREEN::Olab_MouseMove(p, 4, false));
+  EXPECT_EQ(p.playAids.MouseOverSide, 1);
+  EXPECT_EQ(p.playAids.MouseOverSlot, 4);
+  EXPECT_TRUE(ZQGAMESCREEN::Dlab_MouseMove(p, 4));
+  EXPECT_EQ(p.playAids.MouseOverSide, 2);
+  EXPECT_EQ(p.playAids.MouseOverSlot, 2);
+}
+
+TEST_F(CourtClicksTest, OnAnInternetGameClicksWaitForThisComputersTurnButCardsStillShow) {
+  p.session.flow.NetHostTeam = 2;
+  p.playAids.GameGridRowPlayer[1][3] = 4;
+  EXPECT_FALSE(ZQGAMESCREEN::Olab_Click(p, 1, false).Open);
+  EXPECT_FALSE(ZQGAMESCREEN::Dlab_Click(p, 1).Open);
+  EXPECT_FALSE(ZQGAMESCREEN::GameGrid_Click(p, 1, 3).Open);
+  EXPECT_FALSE(ZQGAMESCREEN::TabLineupGrid_Click(p, 1, 1).Open);
+  EXPECT_FALSE(ZQGAMESCREEN::DefenseLabel_Click(p));
+  EXPECT_TRUE(ZQGAMESCREEN::Olab_MouseMove(p, 1, false));
+  EXPECT_TRUE(ZQGAMESCREEN::Dlab_MouseMove(p, 1));
+  g.DecidingSide = 2;
+  EXPECT_TRUE(ZQGAMESCREEN::Olab_Click(p, 1, false).Open);
+}
+
+TEST_F(CourtClicksTest, TheGridsOpenTheCardOfTheRowsPlayer) {
+  p.playAids.GameGridRowPlayer[2][3] = 11;
+  expectCard(ZQGAMESCREEN::GameGrid_Click(p, 2, 3), 2, 11);
+  EXPECT_EQ(p.session.bench.SkipBenchScreenOnce, 0);
+  // An empty box-grid row does nothing.
+  const CardRequest none = ZQGAMESCREEN::GameGrid_Click(p, 2, 4);
+  EXPECT_FALSE(none.Open);
+  EXPECT_FALSE(none.Beep);
+  expectCard(ZQGAMESCREEN::TabLineupGrid_Click(p, 2, 5), 2, 10);
+  // The lineup grid's header does nothing; an empty slot beeps.
+  const CardRequest header = ZQGAMESCREEN::TabLineupGrid_Click(p, 2, 0);
+  EXPECT_FALSE(header.Open);
+  EXPECT_FALSE(header.Beep);
+  court(2, 5) = 0;
+  const CardRequest empty = ZQGAMESCREEN::TabLineupGrid_Click(p, 2, 5);
+  EXPECT_FALSE(empty.Open);
+  EXPECT_TRUE(empty.Beep);
+}
+
+TEST_F(CourtClicksTest, TheGameClockShowsTheBoxScoreOfTheGameSoFarOnce) {
+  ZQGAMESCREEN::BoxScorePanelView view;
+  ASSERT_TRUE(ZQGAMESCREEN::TIMELabel_MouseMove(p, 1000, 800, false, view));
+  EXPECT_EQ(view.Width, 650);
+  EXPECT_EQ(view.Height, 760);
+  EXPECT_EQ(view.Left, 175);
+  EXPECT_EQ(view.Top, 20);
+  EXPECT_EQ(view.FontSize, 12);
+  ASSERT_FALSE(view.Lines.empty());
+  EXPECT_EQ(static_cast<int>(view.Lines.size()), p.reports.ReportLineCount);
+  EXPECT_EQ(view.Lines[0], " " + p.reports.ReportLines[1]);
+  const std::string visitor = teamOf(1).City.trimmed();
+  bool named = false;
+  for (const std::string& line : view.Lines) named = named || line.find(visitor) != std::string::npos;
+  EXPECT_TRUE(named);
+  // Shown already: the second move leaves it.
+  ZQGAMESCREEN::BoxScorePanelView again;
+  EXPECT_FALSE(ZQGAMESCREEN::TIMELabel_MouseMove(p, 1000, 800, true, again));
+  EXPECT_TRUE(again.Lines.empty());
+}
+
+TEST_F(CourtClicksTest, TheCourtsRightButtonOpensTheOptionsMenu) {
+  EXPECT_TRUE(ZQGAMESCREEN::CourtImage_MouseDown(true));
+  EXPECT_FALSE(ZQGAMESCREEN::CourtImage_MouseDown(false));
+}
+
+TEST_F(CourtClicksTest, TheDefenceLabelOpensTheDefenceWindowForTheDecidingSide) {
+  g.DecidingSide = 2;
+  ASSERT_TRUE(ZQGAMESCREEN::DefenseLabel_Click(p));
+  EXPECT_EQ(p.teamSlots.SlotIndex, 2);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
+  g.PlayResult = PlayResult::Made;
+  EXPECT_FALSE(ZQGAMESCREEN::DefenseWindowClosed(p));
+  EXPECT_EQ(p.session.possession.LastPlayResult, PlayResult::Made);
+  EXPECT_EQ(g.PlayResult, PlayResult::None);
+  // On an internet game the strategy goes to the peer.
+  p.session.flow.NetHostTeam = 2;
+  EXPECT_TRUE(ZQGAMESCREEN::DefenseWindowClosed(p));
+}
+
+}  // namespace

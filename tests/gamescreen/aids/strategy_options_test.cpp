@@ -1,0 +1,146 @@
+#include "gamescreen/aids/strategy_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gamescreen/bench/bench_game.h"
+#include "gamescreen/bench/bench_screen.h"
+#include "program/program.h"
+
+namespace {
+
+using bench_test::BenchGameTest;
+
+class StrategyOptionsTest : public BenchGameTest {
+ protected:
+  StrategyOptionsTest() {
+    for (int j = 1; j <= 5; ++j) court(1, j) = j;
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.DecidingSide = 1;
+    g.Period = 1;
+    g.GameClock = 5000;
+    g.ShotClock = 240;
+    p.league.LeagueRules.ShotClockSeconds = 24;
+  }
+  PossessionState& s = p.session.possession;
+  FlowState& flow = p.session.flow;
+};
+
+TEST_F(StrategyOptionsTest, EachPanelWritesItsOwnSide) {
+  g.DecidingSide = 2;  // the defence's answer is pending: the offense panel still writes the offense
+  EXPECT_TRUE(ZQGAMESCREEN::QuickShotCheck_Click(p, true));
+  EXPECT_TRUE(ZQGAMESCREEN::LastShotCheck_Click(p, true));
+  EXPECT_TRUE(ZQGAMESCREEN::TimeoutOffenseCheck_Click(p, true));
+  EXPECT_TRUE(ZQGAMESCREEN::StealFoulCheck_Click(p, true));
+  EXPECT_TRUE(ZQGAMESCREEN::NoFoulCheck_Click(p, true));
+  EXPECT_TRUE(ZQGAMESCREEN::TimeoutDefenseCheck_Click(p, true));
+  EXPECT_TRUE(ZQGAMESCREEN::QuickFoulList_Click(p, 2));
+  EXPECT_TRUE(ZQGAMESCREEN::PaceList_Click(p, 3));
+  EXPECT_EQ(s.QuickShot, (BySide<int>{1, 0}));
+  EXPECT_EQ(s.LastShot, (BySide<int>{1, 0}));
+  EXPECT_EQ(flow.TimeoutAfterScore, (BySide<int>{1, 0}));
+  EXPECT_EQ(g.Pace[1], 3);
+  EXPECT_EQ(s.StealFoul, (BySide<int>{0, 1}));
+  EXPECT_EQ(s.NoFouls, (BySide<int>{0, 1}));
+  EXPECT_EQ(flow.TimeoutAfterOppPossession, (BySide<int>{0, 1}));
+  EXPECT_EQ(s.QuickFoul, (BySide<int>{0, 2}));
+  // Unticking stores 0.
+  EXPECT_TRUE(ZQGAMESCREEN::QuickShotCheck_Click(p, false));
+  EXPECT_EQ(s.QuickShot[1], 0);
+  // An entry the list does not hold stores nothing.
+  EXPECT_FALSE(ZQGAMESCREEN::QuickFoulList_Click(p, 3));
+  EXPECT_FALSE(ZQGAMESCREEN::PaceList_Click(p, 5));
+  EXPECT_EQ(s.QuickFoul[2], 2);
+  EXPECT_EQ(g.Pace[1], 3);
+}
+
+TEST_F(StrategyOptionsTest, OnAnInternetGameOnlyTheLocalDecisionStores) {
+  flow.NetHostTeam = 1;
+  g.DecidingSide = 2;
+  EXPECT_FALSE(ZQGAMESCREEN::QuickShotCheck_Click(p, true));
+  EXPECT_FALSE(ZQGAMESCREEN::QuickFoulList_Click(p, 1));
+  EXPECT_FALSE(ZQGAMESCREEN::PaceList_Click(p, 0));
+  EXPECT_EQ(s.QuickShot[1], 0);
+  EXPECT_EQ(s.QuickFoul[2], 0);
+  EXPECT_EQ(g.Pace[1], 2);
+  g.DecidingSide = 1;
+  EXPECT_TRUE(ZQGAMESCREEN::QuickShotCheck_Click(p, true));
+  EXPECT_EQ(s.QuickShot[1], 1);
+}
+
+TEST_F(StrategyOptionsTest, TheLatePaceEntriesStoreThePaceTheyName) {
+  // Late in the first period only "Last Shot" is added, as entry 5; it stores the last-shot pace.
+  g.GameClock = 200;
+  ASSERT_TRUE(ZQGAMESCREEN::PaceList_Click(p, 5));
+  EXPECT_EQ(g.Pace[1], 6);
+  // In the last period both are offered: "Quick Shot" 5, "Last Shot" 6.
+  g.Period = p.league.LeagueRules.PeriodsPerGame;
+  ASSERT_TRUE(ZQGAMESCREEN::PaceList_Click(p, 5));
+  EXPECT_EQ(g.Pace[1], 5);
+  ASSERT_TRUE(ZQGAMESCREEN::PaceList_Click(p, 6));
+  EXPECT_EQ(g.Pace[1], 6);
+}
+
+TEST_F(StrategyOptionsTest, TheBenchListsStoreForTheDecidingSideAsThePanelOffersThem) {
+  deadBall(2);
+  p.league.LeagueRules.ZoneLegal = 1;
+  ASSERT_TRUE(ZqDeadBallBenchScreen::ShowBenchScreen(p, true));
+  EXPECT_TRUE(ZQGAMESCREEN::TypeList_Click(p, 2));
+  EXPECT_TRUE(ZQGAMESCREEN::PressureList_Click(p, 4));
+  EXPECT_TRUE(ZQGAMESCREEN::HelpList_Click(p, 3));
+  EXPECT_TRUE(ZQGAMESCREEN::InsideOffenseList_Click(p, 1));
+  EXPECT_TRUE(ZQGAMESCREEN::CrashBoardsList_Click(p, 2));
+  EXPECT_TRUE(ZQGAMESCREEN::OffPaceCombo_Click(p, 0));
+  EXPECT_EQ(g.DefenseType[2], 2);
+  EXPECT_EQ(g.DefensePressure[2], 4);
+  EXPECT_EQ(g.DefenseHelp[2], 3);
+  EXPECT_EQ(p.session.offenseSet.InsideOffense[2], 1);
+  EXPECT_EQ(p.session.coach.CrashBoardsOffense[2], 2);
+  EXPECT_EQ(g.Pace[2], 0);
+  EXPECT_EQ(g.DefenseType[1], 0);
+  // Without zones the type list holds "Man" only.
+  p.league.LeagueRules.ZoneLegal = 0;
+  ASSERT_TRUE(ZqDeadBallBenchScreen::ShowBenchScreen(p, true));
+  EXPECT_FALSE(ZQGAMESCREEN::TypeList_Click(p, 1));
+  EXPECT_EQ(g.DefenseType[2], 2);
+}
+
+TEST_F(StrategyOptionsTest, TheTimeoutFocusStoresItsEntryAndRebounding) {
+  const struct {
+    const char* entry;
+    TimeoutFocusKind focus;
+  } cases[] = {{"Offense", TimeoutFocusKind::Offense},
+               {"Defense", TimeoutFocusKind::Defense},
+               {" Fastbreak ", TimeoutFocusKind::Fastbreak},
+               {"Pressure", TimeoutFocusKind::Pressure},
+               {"Rebounding", TimeoutFocusKind::Rebound},
+               {"None", TimeoutFocusKind::None},
+               {"", TimeoutFocusKind::None}};
+  for (const auto& c : cases) {
+    s.TimeoutFocus[1] = TimeoutFocusKind::Offense;
+    EXPECT_TRUE(ZQGAMESCREEN::TimeoutFocusList_Click(p, c.entry));
+    EXPECT_EQ(s.TimeoutFocus[1], c.focus) << c.entry;
+  }
+  EXPECT_EQ(s.TimeoutFocus[2], TimeoutFocusKind::None);
+}
+
+TEST_F(StrategyOptionsTest, TheFreeThrowSubstituteIsThePlayerBehindTheEntry) {
+  g.Situation = Situation::FreeThrowShoot;
+  g.OffenseCall = OffenseCall::Shoot1;
+  ASSERT_TRUE(ZqDeadBallBenchScreen::ShowBenchScreen(p, true));
+  const int items = static_cast<int>(p.session.bench.BenchView.FreeThrowShooterSubItems.size());
+  ASSERT_GT(items, 1);
+  EXPECT_TRUE(ZQGAMESCREEN::FreeThrowShooterSubList_Click(p, 1));
+  EXPECT_EQ(s.FreeThrowSub, p.session.bench.FreeThrowSubList[1]);
+  EXPECT_GT(s.FreeThrowSub, 5);
+  // No entry chosen, or one past the list: nothing changes.
+  EXPECT_FALSE(ZQGAMESCREEN::FreeThrowShooterSubList_Click(p, -1));
+  EXPECT_FALSE(ZQGAMESCREEN::FreeThrowShooterSubList_Click(p, items));
+  EXPECT_GT(s.FreeThrowSub, 5);
+  EXPECT_TRUE(ZQGAMESCREEN::FreeThrowShooterSubList_Click(p, 0));
+  EXPECT_EQ(s.FreeThrowSub, 0);
+}
+
+}  // namespace
