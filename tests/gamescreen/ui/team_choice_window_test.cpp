@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -156,6 +157,10 @@ TEST_F(TeamChoiceWindowTest, ScenarioFieldsAreCorrectedAsTheUserTypes) {
                            minutes->setText("5");
                            seconds->setText("75");
                            EXPECT_EQ(seconds->text(), "59");
+                           // December 15 is the fourth month of the season.
+                           emit w.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
+                           EXPECT_EQ(p.session.game.CurrentMonthOrder, 4);
+                           EXPECT_EQ(p.session.game.CurrentDay, 15);
                            w.findChild<QPushButton*>("CancelCommand")->click();
                            EXPECT_FALSE(w.isVisible());
                          });
