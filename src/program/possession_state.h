@@ -144,7 +144,8 @@ struct PossessionState {
   int ForceBallMove = 0;  // 1 = the play called demands a move of the ball
   int DriveNowFlag = 0;
   // The resume save of the game in progress: its file name and kind (empty: the ordinary save after a
-  // play), and whether it cannot be saved at all (an exhibition between leagues).
+  // play), and whether it cannot be saved at all (an exhibition between leagues; also named CrossFolderGame
+  // and CrossFolderExhibition).
   std::string BoxFileName;
   std::string SaveGameKind;  // also named SaveLabel (by the play start) and SaveGameTag (by the save)
   bool UnsavableGame = false;

@@ -75,7 +75,8 @@ bool ShowBenchScreen(Program& p, bool gameScreenVisible) {
   p.presentation->RefreshGameScreen(p);
   p.session.possession.FreeThrowSub = 0;
 
-  // In a head-to-head game each machine shows the panel of its own side only.
+  // In a head-to-head game each machine shows the panel of its own side only. On the host the side it
+  // coaches (NetLocalSide) is NetHostTeam.
   if (p.shell.NetHostSide && g.DecidingSide != p.session.flow.NetHostTeam) {
     b.BenchOnClient = 1;
     return false;

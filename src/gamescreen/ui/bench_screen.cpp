@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include "gamescreen/bench/strategy_lists.h"
 #include "gamescreen/ui/bench_screen_color.h"
+#include "gamescreen/ui/compact_grid.h"
 #include "gamescreen/ui/quick_one_player_sub.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
@@ -31,7 +33,7 @@ QRect Px(const ZqDeadBallBenchScreen::Rect& r) {
 
 // Design places and sizes, in twips.
 constexpr ZqDeadBallBenchScreen::Rect kFrame{0, 3850, 3300, 1500};
-constexpr ZqDeadBallBenchScreen::Rect kLabel4{0, 5450, 1800, 250};
+constexpr ZqDeadBallBenchScreen::Rect kLabel4{0, 5450, 2400, 250};
 constexpr ZqDeadBallBenchScreen::Rect kFreeThrowList{0, 5720, 2700, 315};
 constexpr ZqDeadBallBenchScreen::Rect kXLabel{0, 0, 450, 300};
 constexpr ZqDeadBallBenchScreen::Rect kButton{0, 0, 1545, 420};
@@ -50,10 +52,11 @@ void Fill(QComboBox* list, const BenchListView& v) {
 
 QComboBox* ListIn(QWidget* frame, const char* name, const char* caption, int row) {
   auto* label = new QLabel(caption, frame);
-  label->setGeometry(10, 22 + row * 30, 90, 24);
+  // Three rows inside the frame's design height.
+  label->setGeometry(10, 18 + row * 26, 90, 22);
   auto* list = new QComboBox(frame);
   list->setObjectName(name);
-  list->setGeometry(100, 22 + row * 30, 110, 24);
+  list->setGeometry(100, 18 + row * 26, 110, 22);
   return list;
 }
 
@@ -62,6 +65,10 @@ QComboBox* ListIn(QWidget* frame, const char* name, const char* caption, int row
 DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(parent), p_(p) {
   setObjectName("DeadBallBenchPicture");
   setAutoFillBackground(true);
+  // The panel's captions fit its design sizes in a small font.
+  QFont small = font();
+  small.setPointSizeF(8.25);
+  setFont(small);
   hide();
 
   DeadBallTeamLabel = new QLabel(" DeadballTeamLabel", this);
@@ -77,6 +84,7 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
   DeadBallBenchGrid->SetCols(13);
   DeadBallBenchGrid->SetFixedRows(1);
   DeadBallBenchGrid->SetFixedCols(3);
+  UseCompactGrid(*DeadBallBenchGrid);
   connect(DeadBallBenchGrid, &platform::FlexGrid::CellPressed, this,
           [this](int row, int col) { GridClicked(row, col); });
 

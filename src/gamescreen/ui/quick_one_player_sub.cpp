@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -26,13 +27,16 @@ ZQquickOnePlayerSub::ZQquickOnePlayerSub(Program& p, int side, int slot, QWidget
   Label1->setTextFormat(Qt::PlainText);
   Label1->setAutoFillBackground(true);
   Label1->setGeometry(10, 10, 500, 26);
-  Label2 = new QLabel("Min Ave Pf", this);
-  Label2->setObjectName("Label2");
-  Label2->setGeometry(330, 42, 180, 20);
   PlayerList = new QListWidget(this);
   PlayerList->setObjectName("PlayerList");
   PlayerList->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   PlayerList->setGeometry(10, 64, 500, 250);
+  // The heading stands over the list's last three columns: minutes from character 31, in the list's font.
+  Label2 = new QLabel("Min Ave Pf", this);
+  Label2->setObjectName("Label2");
+  Label2->setFont(PlayerList->font());
+  const int column30 = QFontMetrics(PlayerList->font()).horizontalAdvance(QString(30, ' '));
+  Label2->setGeometry(10 + PlayerList->frameWidth() + 2 + column30, 42, 180, 20);
   Frame2 = new QGroupBox("Substitution Options", this);
   Frame2->setObjectName("Frame2");
   Frame2->setGeometry(10, 322, 300, 84);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gamescreen/ui/bench_screen_color.h"
+#include "gamescreen/ui/compact_grid.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -34,9 +35,11 @@ ZQQUICKSUB::ZQQUICKSUB(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   LineupGrid->SetFixedRows(1);
   LineupGrid->SetFixedCols(1);
   LineupGrid->setGeometry(10, 44, 200, 150);
+  UseCompactGrid(*LineupGrid);
   RosterGrid = new platform::FlexGrid(this);
   RosterGrid->setObjectName("RosterGrid");
   RosterGrid->setGeometry(10, 204, 880, 250);
+  UseCompactGrid(*RosterGrid);
   Label3 = new QLabel("Sub For ? Minutes", this);
   Label3->setObjectName("Label3");
   Label3->setGeometry(230, 50, 140, 22);

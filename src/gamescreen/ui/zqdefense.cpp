@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -17,6 +16,7 @@
 #include "gamescreen/strategy/matchups.h"
 #include "gamescreen/strategy/offense_grids.h"
 #include "gamescreen/strategy/strategy_pictures.h"
+#include "gamescreen/ui/compact_grid.h"
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
@@ -54,7 +54,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const char* caption, int x, 
 platform::FlexGrid* NewGrid(QWidget* parent, const char* name, int x, int y, int w, int h) {
   auto* g = new platform::FlexGrid(parent);
   g->setObjectName(name);
-  g->verticalHeader()->setDefaultSectionSize(20);
+  UseCompactGrid(*g);
   g->setGeometry(x, y, w, h);
   return g;
 }
@@ -161,6 +161,8 @@ ZQDEFENSE::ZQDEFENSE(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
 
   QGroupBox* aggressiveness = Frame(defensive, "AggressivenessFrame", "Aggressiveness", 10, 530, 400, 108);
   SafeGrid = NewGrid(aggressiveness, "SafeGrid", 10, 20, 380, 82);
+  // Its two columns share the grid's whole width: the vertical scroll bar covers the edge of the second.
+  SafeGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   // "Offensive Strategy"
   QGroupBox* offensive = Frame(this, "OffensiveFrame", "Offensive Strategy", 660, 110, 310, 400);

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 
 #include "gamescreen/strategy/computer_game_plan.h"
 #include "gamescreen/strategy/strategy_pictures.h"
+#include "gamescreen/ui/compact_grid.h"
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "gamescreen/ui/zqgameplanteamchoose.h"
 #include "platform/flex_grid.h"
@@ -137,7 +137,7 @@ ZQGAMEPLAN::ZQGAMEPLAN(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   Grid = new platform::FlexGrid(frame9);
   Grid->setObjectName("Grid");
   Grid->setGeometry(10, 50, 840, 205);
-  Grid->verticalHeader()->setDefaultSectionSize(20);
+  UseCompactGrid(*Grid);
 
   Command2 = Button(this, "Command2", "&Computer Game Plan", 580, 584, 190);
   Command1 = Button(this, "Command1", "&Ok", 780, 584, 110);

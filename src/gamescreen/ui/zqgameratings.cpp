@@ -4,6 +4,7 @@
 #include <QShowEvent>
 
 #include "gamescreen/strategy/team_ratings.h"
+#include "gamescreen/ui/compact_grid.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -17,6 +18,7 @@ ZQGAMERATINGS::ZQGAMERATINGS(Program& p, QWidget* parent) : QDialog(parent), p_(
   Grid = new platform::FlexGrid(this);
   Grid->setObjectName("Grid");
   Grid->setGeometry(10, 10, 330, 240);
+  UseCompactGrid(*Grid);
   Command1 = new QPushButton("&Ok", this);
   Command1->setObjectName("Command1");
   Command1->setGeometry(240, 262, 100, 28);

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "gamescreen/ui/zqdefense_picture.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -107,10 +108,10 @@ void SetIndex(QWidget* w, int index) {
   }
 }
 
-// A picture for a label, fitted into the label's box.
+// A picture for a label, fitted into the label's box; a file too large to decode safely shows nothing.
 bool LoadPicture(QLabel* label, const std::string& file) {
-  QPixmap picture;
-  if (!picture.load(Q(file))) return false;
+  const QPixmap picture = LoadStrategyPicture(file);
+  if (picture.isNull()) return false;
   label->setPixmap(picture.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   return true;
 }

@@ -58,8 +58,9 @@ struct SetupRecord {
   std::uint8_t Reserved13016;                           // not used
   std::int16_t Reserved13017;                           // not used
   FieldArray<std::uint8_t, 0, 50> LeaderDisplayChoice;  // per leader layout: display-list choice, 0..10
-  std::uint8_t PlayCallHelp;                            // play-calling help: 1 "Coverage", 2 "Percentages"
-  std::uint8_t WatchComputerGames;  // "View Computer vs Computer Plays" (spectator mode), 0/1
+  // play-calling help: 1 "Coverage", 2 "Percentages" (also named PlayCallingHelp)
+  std::uint8_t PlayCallHelp;
+  std::uint8_t WatchComputerGames;  // "View Computer vs Computer Plays" (also named SpectatorMode), 0/1
   FixedText<1> Reserved13072;       // not used
   std::uint8_t PbpResultIcons;      // "Play-By-Play Result Icons", 0/1
   std::uint8_t PbpSpeedMarker;      // version marker 111 for PbpResultIcons and PlayByPlaySpeed
@@ -80,6 +81,7 @@ struct SetupRecord {
   // version marker 211 for DashboardFontSize and the three dashboard leader lists
   std::uint8_t DashboardLayoutMarker;
   // player data on the court markers: 0 "Ratings", 1 "Real", 2 "Replay", 3 "Game"; outside 0..3 reads as 0
+  // (also named PlayerDisplayData and CourtStatType)
   std::uint8_t CourtPlayerData;
   std::uint8_t PlayerCardLayout;  // card option of the printed player cards
   std::uint8_t SoundEffects;      // "Sound Effects", 0/1
@@ -256,9 +258,10 @@ struct SetupRecord {
   std::uint8_t StarPopupMarker;               // version marker 99 for the star-player pop-up settings
   std::int32_t StarPopupLeft;                 // saved left offset of the star-player pop-up (twips)
   std::int32_t StarPopupTop;                  // saved top offset of the star-player pop-up (twips)
-  std::uint8_t NotablesPause;                 // "Notables Pop-up Pause" choice (alerts for game achievements)
-  std::uint8_t AutoBoxMarker;                 // version marker 99 for AutoBoxAfterGame
-  std::uint8_t AutoBoxAfterGame;              // box score shown automatically when a game ends, 0/1
+  // "Notables Pop-up Pause" choice (alerts for game achievements; also named NotablesPopupPause)
+  std::uint8_t NotablesPause;
+  std::uint8_t AutoBoxMarker;     // version marker 99 for AutoBoxAfterGame
+  std::uint8_t AutoBoxAfterGame;  // box score shown automatically when a game ends, 0/1
   std::int16_t
       ReportTipVersion;  // program major version for which the report viewer last showed its closing tip
   std::uint8_t EncyclopediaMaxMarker;   // version marker 77 for EncyclopediaMaxRecords

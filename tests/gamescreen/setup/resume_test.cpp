@@ -123,6 +123,25 @@ TEST_F(ResumeTest, AGameTheScheduleShowsAsPlayedIsRefused) {
   EXPECT_FALSE(p.session.flags.GameInProgress);
 }
 
+// A month order that names no month leaves the month out of the refusal; nothing reads past the names.
+TEST_F(ResumeTest, APlayedGameWithAMonthOrderOutsideTheSeasonIsRefusedWithoutItsMonth) {
+  const std::string saved = SaveAndLeave();
+  p.league.Schedule[1].Status = "P";
+  ZQLOAD::SaveSchedule(p);
+  for (const char order : {char{0}, char{13}, char{-1}}) {
+    {
+      std::fstream box(file(saved), std::ios::in | std::ios::out | std::ios::binary);
+      box.seekp(842);  // the season month order, a byte
+      box.write(&order, 1);
+    }
+    Resume(saved);
+    ASSERT_FALSE(prompts().shown.empty());
+    EXPECT_EQ(prompts().shown.back().text, "Game Already Completed:   15, Atlanta @ Boston")
+        << static_cast<int>(order);
+  }
+  EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(ResumeTest, ASavedGameNumberOutsideTheScheduleIsPlayedAsAnUnscheduledGame) {
   const std::string saved = SaveAndLeave();
   {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -12,9 +14,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "base/paths.h"
 #include "engine/flow/game_tools.h"
 #include "exchange/ui/zqresumechoices.h"
 #include "gamescreen/setup/play_menu.h"
@@ -23,8 +27,12 @@
 #include "gamescreen/ui/zqgamesetup.h"
 #include "postgame/unfinished_game.h"
 #include "storage/setup_file.h"
+#include "support/record_bytes.h"
+#include "teams/team_loader.h"
 
 namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 class TeamChoiceWindowTest : public setup_league::SetupTest {
  protected:
@@ -78,9 +86,11 @@ TEST_F(TeamChoiceWindowTest, AnExhibitionIsChosenAndStarted) {
   EXPECT_EQ(atScreen.Period, 1);
 }
 
-// The game starts after the real preferences window, where the user gives the home side to the computer.
+// The game starts after the real preferences window, where the user gives the home side to the computer,
+// asks for play percentages and a neutral court; the game on the screen is played so.
 TEST_F(TeamChoiceWindowTest, AnExhibitionIsStartedThroughThePreferencesWindow) {
   ZQMAINMENU::SetExhibitionGame(p);
+  p.settings.QXsetup.PlayCallHelp = 1;
   QWidget owner;
   int oks = 0;
   p.gameStart.ShowGamePreferences = [&](Program& q) {
@@ -88,14 +98,22 @@ TEST_F(TeamChoiceWindowTest, AnExhibitionIsStartedThroughThePreferencesWindow) {
       auto* prefs = owner.findChild<ui::ZQGAMEsetup*>("ZQGAMEsetup");
       ASSERT_NE(prefs, nullptr);
       ASSERT_TRUE(prefs->isVisible());
-      prefs->ComputerOption[2]->click();
-      prefs->Command1->click();
+      EXPECT_EQ(prefs->findChild<QLabel*>("TeamLabel_1")->text(), "Chicago");
+      EXPECT_EQ(prefs->findChild<QLabel*>("TeamLabel_2")->text(), "Denver");
+      prefs->findChild<QRadioButton*>("ComputerOption_2")->click();
+      prefs->findChild<QRadioButton*>("HelpOption_2")->click();
+      prefs->findChild<QCheckBox*>("NeutralCheck")->click();
+      prefs->findChild<QPushButton*>("Command1")->click();
       ++oks;
     });
     ui::ZQGAMEsetup::ShowForGame(q, &owner);
   };
   GameState atScreen;
-  onGameScreen = [&](Program& q) { atScreen = q.session.game; };
+  bool neutralAtScreen = false;
+  onGameScreen = [&](Program& q) {
+    atScreen = q.session.game;
+    neutralAtScreen = q.session.possession.NeutralCourt;
+  };
   ui::ShowTeamChoiceGame(p, &owner, ZQMAINMENU::SetExhibitionGame,
                          [&](QDialog& window, const std::function<void()>&) {
                            auto& w = static_cast<ui::ZQGameTeams2008&>(window);
@@ -109,6 +127,14 @@ TEST_F(TeamChoiceWindowTest, AnExhibitionIsStartedThroughThePreferencesWindow) {
   EXPECT_EQ(atScreen.Controllers[1], Controller::Human);
   EXPECT_EQ(atScreen.Controllers[2], Controller::Computer);
   EXPECT_EQ(atScreen.Period, 1);
+  EXPECT_EQ(atScreen.FastMode, 0);
+  EXPECT_FALSE(atScreen.GameOver);
+  EXPECT_TRUE(neutralAtScreen);
+  // Ok wrote the preferences into the settings file: the play-calling help byte.
+  const record_bytes::Bytes setup =
+      record_bytes::ReadFileBytes(base::JoinPath(p.folders.ProgramFolder, kSetupFileName));
+  ASSERT_GT(setup.size(), 13070u);
+  EXPECT_EQ(setup[13070], 2);
 }
 
 TEST_F(TeamChoiceWindowTest, ScenarioFieldsAreCorrectedAsTheUserTypes) {
@@ -131,6 +157,10 @@ TEST_F(TeamChoiceWindowTest, ScenarioFieldsAreCorrectedAsTheUserTypes) {
                            minutes->setText("5");
                            seconds->setText("75");
                            EXPECT_EQ(seconds->text(), "59");
+                           // December 15 is the fourth month of the season.
+                           emit w.findChild<QCalendarWidget*>("MonthView")->clicked(QDate(2016, 12, 15));
+                           EXPECT_EQ(p.session.game.CurrentMonthOrder, 4);
+                           EXPECT_EQ(p.session.game.CurrentDay, 15);
                            w.findChild<QPushButton*>("CancelCommand")->click();
                            EXPECT_FALSE(w.isVisible());
                          });
@@ -138,10 +168,14 @@ TEST_F(TeamChoiceWindowTest, ScenarioFieldsAreCorrectedAsTheUserTypes) {
   EXPECT_TRUE(shown.empty());
 }
 
+// A game saved after a play in its third period is resumed from the Play menu's command: the saved game
+// is double-clicked in the choice window, the preferences window opens as during a game, and Ok brings
+// the game screen with the score, clock, teams and both lineups it was saved with.
 TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
-  // A league game in its third period, saved after a play.
   p.session.flags.GameType = GameType::Exhibition;
   p.session.game.Controllers = {Controller::Human, Controller::Human};
+  p.teamSlots.SlotTeam = {0, 3, 4};
+  for (int side = 1; side <= 2; ++side) ZQLOADTEAM::LoadTeam(p, side, p.teamSlots.SlotTeam[Ix(side)]);
   ZQGAMETOOLS::SetupGame(p);
   GameState& g = p.session.game;
   g.Period = 3;
@@ -149,14 +183,33 @@ TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
   g.Score[1] = 48;
   g.Score[2] = 52;
   g.Situation = Situation::Offense;
-  for (int slot = 1; slot <= 5; ++slot) g.OnCourt[1][static_cast<std::size_t>(slot)] = slot + 5;
+  const std::array<std::array<int, 6>, 3> lineups{{{}, {0, 6, 7, 8, 9, 10}, {0, 2, 4, 11, 12, 13}}};
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot) g.OnCourt[Ix(side)][Ix(slot)] = lineups[Ix(side)][Ix(slot)];
+  }
   ZqSaveGame::SaveUnfinishedGame(p);
   const std::string saved = p.session.possession.BoxFileName;
   ZQGAMETOOLS::NewGameSession(p);
+  p.teamSlots.SlotTeam = {0, 0, 0};
 
-  GameState atScreen;
-  onGameScreen = [&](Program& q) { atScreen = q.session.game; };
   QWidget owner;
+  bool duringAGame = false;
+  p.gameStart.ShowGamePreferences = [&](Program& q) {
+    QTimer::singleShot(0, [&] {
+      auto* prefs = owner.findChild<ui::ZQGAMEsetup*>("ZQGAMEsetup");
+      ASSERT_NE(prefs, nullptr);
+      // During a game the auto-substitution defaults are shown but cannot be changed.
+      duringAGame = !prefs->findChild<QWidget*>("DefaultSubFrame")->isEnabled();
+      prefs->findChild<QPushButton*>("Command1")->click();
+    });
+    ui::ZQGAMEsetup::ShowForGame(q, &owner);
+  };
+  GameState atScreen;
+  std::array<int, 3> teamsAtScreen{};
+  onGameScreen = [&](Program& q) {
+    atScreen = q.session.game;
+    teamsAtScreen = {0, q.teamSlots.SlotTeam[1], q.teamSlots.SlotTeam[2]};
+  };
   ui::ResumeSavedGame(p, &owner, [&](QDialog& window, const std::function<void()>&) {
     auto* list = window.findChild<QListWidget*>("File1");
     ASSERT_NE(list, nullptr);
@@ -165,13 +218,18 @@ TEST_F(TeamChoiceWindowTest, ASavedGameIsResumedWithItsScoreClockAndLineups) {
     EXPECT_EQ(list->item(0)->text().toStdString(), saved);
     emit list->itemDoubleClicked(list->item(0));
   });
-  EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+  EXPECT_TRUE(duringAGame);
+  EXPECT_EQ(shown, std::vector<std::string>{"game screen"});
+  EXPECT_EQ(teamsAtScreen, (std::array<int, 3>{0, 3, 4}));
   EXPECT_EQ(atScreen.Period, 3);
   EXPECT_EQ(atScreen.GameClock, 2100);
   EXPECT_EQ(atScreen.Score[1], 48);
   EXPECT_EQ(atScreen.Score[2], 52);
-  for (int slot = 1; slot <= 5; ++slot)
-    EXPECT_EQ(atScreen.OnCourt[1][static_cast<std::size_t>(slot)], slot + 5);
+  for (int side = 1; side <= 2; ++side) {
+    for (int slot = 1; slot <= 5; ++slot)
+      EXPECT_EQ(atScreen.OnCourt[Ix(side)][Ix(slot)], lineups[Ix(side)][Ix(slot)]) << side << slot;
+  }
+  EXPECT_FALSE(p.session.flags.GameInProgress);
 }
 
 }  // namespace
