@@ -97,6 +97,7 @@ TEST_F(StarPlayerTest, ASavedPlacePastTheScreensEdgeFallsBackToZeroAndOkSavesThe
   EXPECT_EQ(v.Top, 500);
   EXPECT_EQ(p.settings.QXsetup.StarPopupLeft, 0);
   p.settings.QXsetup.StarPopupMarker = 99;
+  p.folders.ProgramFolder = root.path();  // the settings file goes to a folder of the test's own
   ZqStarPlayer::ClickOkButton(p, 1234.4, 987.6);
   p.settings.QXsetup.StarPopupLeft = 0;
   p.settings.QXsetup.StarPopupTop = 0;
