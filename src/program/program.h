@@ -17,6 +17,7 @@
 #include "program/export_state.h"
 #include "program/fiction_state.h"
 #include "program/folders.h"
+#include "program/game_display_state.h"
 #include "program/game_session.h"
 #include "program/game_start_state.h"
 #include "program/journal_state.h"
@@ -57,13 +58,14 @@ struct Program {
   ExportState exportFile;            // the file-choice dialogs' answers for writing a report file
   // The games per team and divisional games that the schedule generator makes a schedule of.
   ScheduleGeneratorState scheduleGenerator;
-  DayDisplayState dayDisplay;  // the auto-play window's day display and now-playing frame
-  DashboardState dashboard;    // the dashboard refresh: aggregates, teams by name, factors
-  ReportState reports;         // the loaded report and the report viewer's flags
-  AutoPlayState autoplay;      // the auto-play driver: run flags, the day shown, the day journal
-  StrategyState strategy;      // the game plan window and the matchup drag
-  GameStartState gameStart;    // the game kind being set up, the game screen shown, the start hooks
-  PlayAidsState playAids;      // the game screen's pointer, box-grid rows and expected-result slot
+  DayDisplayState dayDisplay;    // the auto-play window's day display and now-playing frame
+  DashboardState dashboard;      // the dashboard refresh: aggregates, teams by name, factors
+  ReportState reports;           // the loaded report and the report viewer's flags
+  AutoPlayState autoplay;        // the auto-play driver: run flags, the day shown, the day journal
+  StrategyState strategy;        // the game plan window and the matchup drag
+  GameStartState gameStart;      // the game kind being set up, the game screen shown, the start hooks
+  GameDisplayState gameDisplay;  // the game screen layout's font size and scoreboard size, key picture
+  PlayAidsState playAids;        // the game screen's pointer, box-grid rows and expected-result slot
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -1,0 +1,74 @@
+#include "gamescreen/display/star_player.h"
+
+#include "base/numtext.h"
+#include "gamescreen/display/display_files.h"
+#include "program/program.h"
+#include "storage/setup_file.h"
+
+namespace ZqStarPlayer {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// A photo name with "_" right before the dot of a three- or four-letter extension means no photo.
+bool MarkedNoPhoto(const std::string& name) {
+  const std::size_t n = name.size();
+  if (n >= 6 && name[n - 5] == '.' && name[n - 6] == '_') return true;
+  return n >= 5 && name[n - 4] == '.' && name[n - 5] == '_';
+}
+
+}  // namespace
+
+bool ShouldOpen(const Program& p) {
+  const GameState& g = p.session.game;
+  const BookingState& b = p.session.booking;
+  return p.settings.QXsetup.NotablesPause >= 1 &&
+         (g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human) &&
+         b.MilestonePlayer > 0 && b.MilestoneSide > 0;
+}
+
+StarPlayerView Activate(Program& p, double width, double height, double screenWidth, double screenHeight) {
+  StarPlayerView v;
+  BookingState& b = p.session.booking;
+  const int side = b.MilestoneSide;
+  const PlayerRecord& player = p.teamSlots.Player(side, b.MilestonePlayer);
+  const TeamRecord& team = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+  v.Caption = player.FirstName.trimmed() + " " + player.LastName.trimmed();
+  v.NameForeColor = team.HomeForeColor;
+  v.NameBackColor = team.HomeBackColor;
+  b.MilestoneLine = numtext::Trim(b.MilestoneLine);
+  v.Text = "\r" + b.MilestoneLine;
+  v.TextForeColor = team.HomeBackColor;
+  v.TextBackColor = team.HomeForeColor;
+  v.ShapeBorderColor = team.HomeBackColor;
+  v.ShapeFillColor = team.ThirdColor;
+
+  const std::string photo = player.PhotoFile.trimmed();
+  const std::string ext = numtext::UCase(numtext::Right(photo, 4));
+  if (!MarkedNoPhoto(photo) && (ext == ".BMP" || ext == ".GIF" || ext == ".JPG" || ext == "JPEG"))
+    v.Photo = ZqGameDisplay::PictureFile(p.folders.PhotoFolder, photo, 51);
+  if (v.Photo.empty() && player.PrimaryPosition >= 1 && player.PrimaryPosition <= 5)
+    v.GenericPosition = player.PrimaryPosition;
+
+  SetupRecord& setup = p.settings.QXsetup;
+  v.Left = setup.StarPopupLeft;
+  v.Top = setup.StarPopupTop;
+  if (width + v.Left > screenWidth) setup.StarPopupLeft = 0, v.Left = 0;
+  if (height + v.Top > screenHeight) setup.StarPopupTop = 0, v.Top = 0;
+  if (p.shell.NetClientSide) {
+    v.OkEnabled = true;
+    v.PleaseWaitVisible = false;
+  }
+  return v;
+}
+
+void ClickOkButton(Program& p, double left, double top) {
+  p.settings.QXsetup.StarPopupLeft = numtext::CLng(left);
+  p.settings.QXsetup.StarPopupTop = numtext::CLng(top);
+  ZQLOAD::SaveSetup(p);
+}
+
+bool MayCloseByCloseBox(const Program& p) { return !p.shell.NetHostSide && !p.shell.NetClientSide; }
+
+}  // namespace ZqStarPlayer

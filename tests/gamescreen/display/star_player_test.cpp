@@ -1,0 +1,115 @@
+#include "gamescreen/display/star_player.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "storage/setup_file.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+TEST(PopupTimerTest, ClosesAfterThePausesTicksAndAgainAfterEachActivation) {
+  ZqStarPlayer::PopupTimer timer;
+  timer.Start();
+  EXPECT_FALSE(timer.Tick(3));
+  EXPECT_FALSE(timer.Tick(3));
+  EXPECT_TRUE(timer.Tick(3));
+  EXPECT_EQ(timer.PopupTicks(), 3);
+  timer.Start();
+  EXPECT_FALSE(timer.Tick(3));
+  EXPECT_FALSE(timer.Tick(3));
+  EXPECT_TRUE(timer.Tick(3));
+  timer.Start();
+  EXPECT_TRUE(timer.Tick(1));
+  timer.Start();
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(timer.Tick(ZqStarPlayer::kCloseByClick));
+}
+
+class StarPlayerTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  StarPlayerTest() {
+    p.settings.QXsetup.NotablesPause = 3;
+    p.session.game.Controllers[1] = Controller::Human;
+    p.session.game.Controllers[2] = Controller::Computer;
+    p.session.booking.MilestonePlayer = 2;
+    p.session.booking.MilestoneSide = 1;
+    p.session.booking.MilestoneLine = "  20 Pts, 10 Reb  ";
+    photos = root.path() + "/photos";
+    std::filesystem::create_directories(photos);
+    p.folders.PhotoFolder = photos + "/";
+    player(1, 2).FirstName.set("Ann");
+    player(1, 2).LastName.set("Star");
+    player(1, 2).PrimaryPosition = 4;
+    teamOf(1).HomeForeColor = 11;
+    teamOf(1).HomeBackColor = 22;
+    teamOf(1).ThirdColor = 33;
+  }
+  std::string photos;
+};
+
+TEST_F(StarPlayerTest, OpensForAMilestoneOfAGameWithAHumanCoachWhenAPauseIsSet) {
+  EXPECT_TRUE(ZqStarPlayer::ShouldOpen(p));
+  p.settings.QXsetup.NotablesPause = 0;  // "None"
+  EXPECT_FALSE(ZqStarPlayer::ShouldOpen(p));
+  p.settings.QXsetup.NotablesPause = 11;  // "Click"
+  EXPECT_TRUE(ZqStarPlayer::ShouldOpen(p));
+  p.session.game.Controllers[1] = Controller::Computer;
+  EXPECT_FALSE(ZqStarPlayer::ShouldOpen(p));
+  p.session.game.Controllers[1] = Controller::Human;
+  p.session.booking.MilestoneSide = 0;
+  EXPECT_FALSE(ZqStarPlayer::ShouldOpen(p));
+}
+
+TEST_F(StarPlayerTest, ShowsTheNameLineAndPhotoInTheTeamsHomeColours) {
+  std::ofstream(photos + "/ann.jpg") << std::string(51, 'x');
+  player(1, 2).PhotoFile.set("ann.jpg");
+  const auto v = ZqStarPlayer::Activate(p, 3000, 2000, 20000, 15000);
+  EXPECT_EQ(v.Caption, "Ann Star");
+  EXPECT_EQ(v.Text, "\r20 Pts, 10 Reb");
+  EXPECT_EQ(p.session.booking.MilestoneLine, "20 Pts, 10 Reb");
+  EXPECT_EQ(v.NameForeColor, 11);
+  EXPECT_EQ(v.TextForeColor, 22);
+  EXPECT_EQ(v.ShapeFillColor, 33);
+  EXPECT_NE(v.Photo, "");
+  EXPECT_EQ(v.GenericPosition, 0);
+}
+
+TEST_F(StarPlayerTest, FallsBackToThePositionsPictureForAMarkedShortOrOtherPhoto) {
+  std::ofstream(photos + "/ann_.jpg") << std::string(100, 'x');
+  std::ofstream(photos + "/short.jpg") << std::string(50, 'x');
+  std::ofstream(photos + "/ann.png") << std::string(100, 'x');
+  for (const char* name : {"ann_.jpg", "short.jpg", "ann.png", "missing.gif"}) {
+    player(1, 2).PhotoFile.set(name);
+    const auto v = ZqStarPlayer::Activate(p, 3000, 2000, 20000, 15000);
+    EXPECT_EQ(v.Photo, "") << name;
+    EXPECT_EQ(v.GenericPosition, 4) << name;
+  }
+  player(1, 2).PrimaryPosition = 0;
+  EXPECT_EQ(ZqStarPlayer::Activate(p, 3000, 2000, 20000, 15000).GenericPosition, 0);
+}
+
+TEST_F(StarPlayerTest, ASavedPlacePastTheScreensEdgeFallsBackToZeroAndOkSavesThePlace) {
+  p.settings.QXsetup.StarPopupLeft = 18000;
+  p.settings.QXsetup.StarPopupTop = 500;
+  auto v = ZqStarPlayer::Activate(p, 3000, 2000, 20000, 15000);
+  EXPECT_EQ(v.Left, 0);
+  EXPECT_EQ(v.Top, 500);
+  EXPECT_EQ(p.settings.QXsetup.StarPopupLeft, 0);
+  p.settings.QXsetup.StarPopupMarker = 99;
+  p.folders.ProgramFolder = root.path();  // the settings file goes to a folder of the test's own
+  ZqStarPlayer::ClickOkButton(p, 1234.4, 987.6);
+  p.settings.QXsetup.StarPopupLeft = 0;
+  p.settings.QXsetup.StarPopupTop = 0;
+  ZQLOAD::LoadSetup(p);
+  EXPECT_EQ(p.settings.QXsetup.StarPopupLeft, 1234);
+  EXPECT_EQ(p.settings.QXsetup.StarPopupTop, 988);
+}
+
+TEST_F(StarPlayerTest, TheCloseBoxIsRefusedInAnInternetGame) {
+  EXPECT_TRUE(ZqStarPlayer::MayCloseByCloseBox(p));
+  p.shell.NetClientSide = true;
+  EXPECT_FALSE(ZqStarPlayer::MayCloseByCloseBox(p));
+}
+
+}  // namespace
