@@ -506,6 +506,7 @@ void ZQAUTOPLAY::BuildControls() {
   HighlightGrid = new QListWidget(highlights);
   HighlightGrid->setObjectName("HighlightGrid");
   HighlightGrid->setGeometry(4, 4, rightWidth - 12, SSTab2->height() - 36);
+  HighlightGrid->setUniformItemSizes(true);  // up to 10,000 one-line entries
   SSTab2->addTab(highlights, "Highlights");
   SSTab2->tabBar()->installEventFilter(this);
   connect(SSTab2->tabBar(), &QTabBar::tabBarClicked, this,
@@ -550,6 +551,9 @@ void ZQAUTOPLAY::BuildNowPlayingFrame(QWidget* page) {
   PbpList = new QListWidget(NowPlayingFrame);
   PbpList->setObjectName("PbpList");
   PbpList->setGeometry(8, 86, 404, 220);
+  // Every line is one line of text: the list lays them out by one line's size instead of measuring each
+  // line again at every play.
+  PbpList->setUniformItemSizes(true);
   const std::pair<QPushButton**, const char*> buttons[] = {
       {&ExitCommand, "Exit"}, {&NextPlayCommand, "Next"}, {&FinishGameCommand, "Finish"},
       {&BoxCommand, "Box"},   {&JoinGameCommand, "Join"}, {&ContinueCommand, "Continue"}};
@@ -577,6 +581,7 @@ void ZQAUTOPLAY::BuildNowPlayingFrame(QWidget* page) {
     ::ZQAUTOPLAY::FinishGameCommand_Click(p_);
     ReleaseHold();
   });
+  connect(BoxCommand, &QPushButton::clicked, this, [this] { ::ZQAUTOPLAY::BoxCommand_Click(p_); });
   connect(ExitCommand, &QPushButton::clicked, this, &ZQAUTOPLAY::ExitCommand_Click);
   connect(JoinGameCommand, &QPushButton::clicked, this, [] { QApplication::beep(); });
   NowPlayingFrame->hide();
