@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "gamescreen/display/game_reports.h"
 #include "league/autoplay/autoplay_step.h"
+#include "postgame/box_tools.h"
 #include "program/program.h"
 #include "storage/records/schedule_record.h"
 #include "storage/schedule_file.h"
@@ -142,6 +144,20 @@ void NextPlayCommand_Click(Program& p) {
 void FinishGameCommand_Click(Program& p) {
   p.autoplay.AutoPlayFinish = 1;
   Release(p);
+}
+
+void BoxCommand_Click(Program& p) {
+  p.reports.ReportScrolled = 0;
+  p.session.possession.BoxFileName = "Temp.box";
+  // The box of the game so far is written and read back for its record only: the running game keeps
+  // its own state and scoring plays.
+  BoxState& box = p.session.box;
+  const bool keep = box.KeepGameState;
+  box.KeepGameState = true;
+  ZQBOXTOOLS::SaveBoxScore(p);
+  ZQBOXTOOLS::LoadBoxScore(p);
+  box.KeepGameState = keep;
+  ZQGAMESCREEN::BoxScoreView(p);
 }
 
 void ExitCommand_Click(Program& p) {

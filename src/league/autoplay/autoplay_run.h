@@ -41,6 +41,9 @@ void Form_Unload(Program& p);
 void ContinueCommand_Click(Program& p);
 void NextPlayCommand_Click(Program& p);
 void FinishGameCommand_Click(Program& p);
+// Box: the box score of the running game so far is written to the box file "Temp.box" and shown as a
+// report; the hold stays.
+void BoxCommand_Click(Program& p);
 // Exit: the running game is abandoned (its loop returns at the next step), every marked game, the
 // running one too, is "U" again on disk, the run stops and the window is hidden.
 void ExitCommand_Click(Program& p);

@@ -301,6 +301,52 @@ TEST_F(ZqAutoPlayTest, ExitDuringAHoldLeavesEveryMarkedGameUnplayedOnDisk) {
   EXPECT_EQ(results(), 0);
 }
 
+// Box at every hold shows the box score so far and keeps the hold; the game is booked once all the same:
+// one result, one game in each team's record and its points once in each team's season line.
+TEST_F(ZqAutoPlayTest, BoxDuringAHoldShowsTheBoxSoFarAndTheGameIsBookedOnce) {
+  week();
+  holdAtPeriodEnds(0);
+  p.league.LeagueRules.PauseEndOfGame = 1;
+  open();
+  const auto teamFile = [this](int team) {
+    Program fresh;
+    fresh.folders = p.folders;
+    ZQLOAD::LoadAllTeams(fresh);
+    return fresh.league.Teams[static_cast<std::size_t>(team)];
+  };
+  const TeamRecord visitorBefore = teamFile(1), homeBefore = teamFile(2);
+  std::size_t reports = 0;
+  onHold([&](int) {
+    const std::size_t before = static_cast<const base::ScriptedPrompts&>(*p.prompts).shown.size();
+    window->BoxCommand->click();
+    const auto& shown = static_cast<const base::ScriptedPrompts&>(*p.prompts).shown;
+    EXPECT_EQ(shown.size(), before + 1);
+    if (shown.size() > before) {
+      EXPECT_EQ(shown.back().kind, "textfile");
+      EXPECT_GT(std::filesystem::file_size(shown.back().text), 0u);
+      ++reports;
+    }
+    EXPECT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "Temp.box")));
+    EXPECT_TRUE(window->Holding());
+    EXPECT_EQ(p.autoplay.NowPlayingWait, 1);
+    EXPECT_FALSE(p.session.game.PostGameDone);
+    window->ContinueCommand->click();
+  });
+  button("PlayDayCommand_1")->click();
+  EXPECT_GE(holds, 4);  // the ends of periods 1 to 3 and the last minutes of the game
+  EXPECT_EQ(reports, static_cast<std::size_t>(holds));
+  runOn();
+  EXPECT_EQ(statusesOnDisk().substr(0, 2), "PP");
+  ASSERT_EQ(results(), 2);
+  const ScheduleGameRecord& result = p.league.Results[1];
+  ASSERT_EQ(result.Teams[1], 1);
+  const TeamRecord visitor = teamFile(1), home = teamFile(2);
+  EXPECT_EQ(visitor.Wins + visitor.Losses, visitorBefore.Wins + visitorBefore.Losses + 1);
+  EXPECT_EQ(home.Wins + home.Losses, homeBefore.Wins + homeBefore.Losses + 1);
+  EXPECT_EQ(visitor.SeasonTotals[1].Points(), visitorBefore.SeasonTotals[1].Points() + result.Scores[1]);
+  EXPECT_EQ(home.SeasonTotals[1].Points(), homeBefore.SeasonTotals[1].Points() + result.Scores[2]);
+}
+
 // A game with a human coach in the range stops the run before it, with the message, and stays marked.
 TEST_F(ZqAutoPlayTest, AUserCoachedGameStopsTheRunAndStaysMarked) {
   week("CH");
