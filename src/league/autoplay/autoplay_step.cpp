@@ -153,6 +153,54 @@ void PrepareComputerGame(Program& p, int game) {
   ZQGAMETOOLS::ClearDefenseSettings(p);
 }
 
+// A game with a human coach: the game is set up with the schedule's coaches, the set-up window asks
+// the user's preferences, the game starts and the game screen plays it. The run stops with it; a game
+// left before its end is unplayed again.
+void PlayUserCoachedGame(Program& p, int game) {
+  AutoPlayState& a = p.autoplay;
+  GameStartState& start = p.gameStart;
+  CommitDayJournal(p);
+  p.presentation->ClearPlayByPlay(p);
+  a.AutoPlayRunning = false;
+  ZQGAMETOOLS::NewGameSession(p);
+  GameState& g = p.session.game;
+  g.ComputerPlaysUntil = StopPoint::None;
+  g.CurrentGame = game;
+  SetGameDate(p, game);
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = GameType::League;
+  p.session.flow.GameUnderway = false;
+  g.GameOver = false;
+  g.PostGameDone = false;
+  g.Situation = Situation::Offense;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  const ScheduleGameRecord& e = Game(p, game);
+  for (int side = 1; side <= 2; ++side)
+    g.Controllers[static_cast<std::size_t>(side)] =
+        e.Coaches[side].str() == "C" ? Controller::Computer : Controller::Human;
+  p.session.flow.ScheduledGame = 1;
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.SlotIndex = side;
+    p.teamSlots.CurrentTeam = e.Teams[side];
+    p.teamSlots.SlotTeam[static_cast<std::size_t>(side)] = e.Teams[side];
+    ZQLOADTEAM::LoadTeam(p);
+  }
+  p.session.possession.NeutralCourt = e.Neutral == 1;
+  ZQGAMETOOLS::SetupGame(p);
+  ZQGAMETOOLS::ClearDefenseSettings(p);
+  if (start.ShowGamePreferences) start.ShowGamePreferences(p);
+  ZQGAMETOOLS::StartGame(p);
+  if (!g.PostGameDone) {
+    start.GameScreenShown = 1;
+    start.ShowGameScreen(p);
+    a.AutoPlayRunning = false;
+    g.GamesMarked = false;
+  }
+  if (g.PostGameDone) ++a.RunGamesPlayed;
+  if (!g.GameOver) p.league.Schedule[static_cast<std::size_t>(game)].Status = "U";
+}
+
 }  // namespace
 
 int SeasonMonthOrder(int month) { return month >= 9 && month <= 12 ? month - 8 : month + 4; }
@@ -216,9 +264,15 @@ bool PlayCommandChosen(Program& p) {
   const int panel = game < static_cast<int>(panels.size()) ? panels[static_cast<std::size_t>(game)] : -1;
   a.Window->ShowGameNowPlaying(p, panel);
   a.Window->ShowDate(p);
+  if (!ComputerOnly(e) && p.gameStart.ShowGameScreen) {
+    PlayUserCoachedGame(p, game);
+    a.Window->DisplaySked(p);
+    a.Window->DisplayStandings(p);
+    return true;
+  }
   if (!ComputerOnly(e)) {
-    // A game with a human coach is played on the game screen: the run stops before it, and it stays
-    // marked.
+    // A game with a human coach needs the game screen; without one the run stops before the game, and
+    // it stays marked.
     a.AutoPlayRunning = false;
     CommitDayJournal(p);
     p.session.flags.GameInProgress = false;

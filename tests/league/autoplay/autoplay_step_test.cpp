@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/flow/game_loop.h"
 #include "league/autoplay/autoplay_league.h"
 #include "storage/schedule_file.h"
 
@@ -113,6 +114,52 @@ TEST_F(AutoPlayTest, OnOneDateTheComputerGameIsPlayedBeforeTheUserGameStopsTheRu
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find("human coach"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, "ZQJOURNAL")));
+}
+
+// With a game screen, a user-coached game goes through the set-up and the game screen (here the user lets the
+// computer call his plays to the end, in fast mode): it is booked, the run stops with it and the other
+// marked games are unmarked. A screen closed before the end leaves the game unplayed.
+TEST_F(AutoPlayTest, AUserCoachedGameGoesThroughTheSetUpAndTheGameScreenAndEndsTheRun) {
+  for (const bool playedOut : {false, true}) {
+    SCOPED_TRACE(playedOut ? "played to its end" : "left before its end");
+    schedule({{1, 2, 11, 3, "CC"}, {3, 4, 11, 1, "HC"}});
+    std::vector<std::string> shown;
+    p.gameStart.ShowGamePreferences = [&](Program&) { shown.push_back("preferences"); };
+    p.gameStart.ShowGameScreen = [&](Program& q) {
+      shown.push_back("game screen");
+      GameState& g = q.session.game;
+      EXPECT_EQ(g.CurrentGame, 2);
+      EXPECT_EQ(g.Controllers[1], Controller::Human);
+      EXPECT_EQ(g.Controllers[2], Controller::Computer);
+      EXPECT_EQ(q.gameStart.GameScreenShown, 1);
+      EXPECT_EQ(q.teamSlots.SlotTeam[1], 3);
+      EXPECT_FALSE(g.GameOver);
+      if (!playedOut) return;
+      // The user lets the computer call his plays to the end, in fast mode.
+      g.FastMode = 1;
+      q.session.screen.PauseCommand.Caption = "Start";
+      for (int period = 0; period < 10 && !g.GameOver; ++period) {  // an overtime starts a new call
+        g.ComputerPlaysUntil = StopPoint::EndPeriod4;
+        ZQSETPLAYBOX::RunGameLoop(q);
+      }
+    };
+    ZQAUTOPLAY::PlayDayCommand_Click(p, 4);
+    EXPECT_EQ(shown, (std::vector<std::string>{"preferences", "game screen"}));
+    EXPECT_FALSE(p.autoplay.AutoPlayRunning);
+    EXPECT_EQ(p.session.game.GameOver, playedOut);
+    EXPECT_EQ(runOn(), 0);
+    ZQLOAD::LoadScores(p);
+    if (playedOut) {
+      EXPECT_EQ(statuses(), "UP");
+      EXPECT_EQ(statusesOnDisk(), "UP");
+      EXPECT_EQ(p.league.ResultCount, 1);
+      EXPECT_EQ(p.autoplay.RunGamesPlayed, 1);
+    } else {
+      EXPECT_EQ(statuses(), "NU");
+      EXPECT_EQ(p.league.ResultCount, 0);
+    }
+    EXPECT_TRUE(messages().empty());
+  }
 }
 
 TEST_F(AutoPlayTest, NothingMarkedSaysSoAndARunWithNothingLeftEndsWithItsMessage) {

@@ -250,6 +250,10 @@ class NowPlayingPresentation final : public GamePresentation {
   std::vector<std::string> PlayByPlayListLines(const Program& p) const override {
     return inner_->PlayByPlayListLines(p);
   }
+  void SetPlayByPlayListLines(Program& p, const std::vector<std::string>& lines) override {
+    inner_->SetPlayByPlayListLines(p, lines);
+  }
+  void ClearPlayByPlay(Program& p) override { inner_->ClearPlayByPlay(p); }
   void SetCrowdForRebound(Program& p) override { inner_->SetCrowdForRebound(p); }
   void RedrawOffenseMarkers(Program& p) override { inner_->RedrawOffenseMarkers(p); }
   void SendPlayBox(Program& p) override { inner_->SendPlayBox(p); }
