@@ -1,8 +1,9 @@
-// The season of the thirty-team league (82 games a team, 1,230 in all) played through the auto-play
-// driver as a window plays it, without the window: "Play All Games", then the poll timer's steps until
-// the run ends, each day of games booked under one journal. Beside it the same season played by the
-// engine alone, game after game as the season benchmark plays it. Prints both times and whether the
-// team file's records match the results file after the driver's season.
+// The season of the league the program ships (30 teams, 82 games a team, 1,230 in all), installed as a
+// first start installs it, played through the auto-play driver as the window plays it, without the
+// window: "Play All Games", then the poll timer's steps until the run ends, each day of games booked
+// under one journal. Beside it the season of the thirty-team fixture league through the driver and by
+// the engine alone, game after game as the season benchmark plays it. Prints the times, the games
+// booked and whether the team file's records match the results file after each driver's season.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,22 +12,26 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "base/scripted_prompts.h"
 #include "bench_game.h"
 #include "league/autoplay/autoplay_run.h"
 #include "league/autoplay/autoplay_step.h"
+#include "program/league_limits.h"
 #include "program/program.h"
+#include "shell/startup.h"
 #include "storage/league_journal.h"
 #include "storage/records/schedule_record.h"
 #include "storage/rules_file.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
 #include "support/fixture_league_files.h"
+#include "support/sample_league.h"
 #include "teams/team_loader.h"
 
 namespace {
 
-constexpr int kTeams = bench::kSeasonTeams;
 constexpr int kGamesPerRound = bench::kSeasonGamesPerRound;
 constexpr int kGames = bench::kSeasonGames;
 
@@ -54,30 +59,48 @@ struct League {
   ~League() { std::filesystem::remove_all(folder); }
 };
 
-// Teams whose won-lost record in the team file differs from the results file.
+// The shipped league in a home folder of its own, installed from its season package, computer games
+// played without display.
+struct ShippedLeague {
+  std::string home;
+  Program p;
+  bool installed = false;
+  explicit ShippedLeague(const char* name) : home(bench::TempFolderPath(name)) {
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    p.prompts = std::make_unique<base::ScriptedPrompts>();
+    ZQMAINMENU::StartUp(p, {home, RDD_DATA_DIR, 2016, ""});
+    installed = testsupport::InstallSampleLeague(p);
+    p.settings.QXsetup.WatchComputerGames = 0;
+    p.rng.seed(2016);
+  }
+  ~ShippedLeague() { std::filesystem::remove_all(home); }
+};
+
+// Teams in use whose won-lost record in the team file differs from the results file.
 int RecordMismatches(Program& p) {
   ZQLOAD::LoadAllTeams(p);
   ZQLOAD::LoadScores(p);
-  int wins[kTeams + 1] = {}, losses[kTeams + 1] = {};
+  std::vector<int> wins(kLeagueTeams + 1), losses(kLeagueTeams + 1);
   for (int r = 1; r <= p.league.ResultCount; ++r) {
     const ScheduleGameRecord& row = p.league.Results[static_cast<std::size_t>(r)];
     const int visitor = row.Teams[1], home = row.Teams[2];
-    if (visitor < 1 || visitor > kTeams || home < 1 || home > kTeams) continue;
+    if (visitor < 1 || visitor > kLeagueTeams || home < 1 || home > kLeagueTeams) continue;
     const bool visitorWon = row.Scores[1] >= row.Scores[2];
-    ++(visitorWon ? wins[visitor] : losses[visitor]);
-    ++(visitorWon ? losses[home] : wins[home]);
+    ++(visitorWon ? wins : losses)[static_cast<std::size_t>(visitor)];
+    ++(visitorWon ? losses : wins)[static_cast<std::size_t>(home)];
   }
   int mismatches = 0;
-  for (int t = 1; t <= kTeams; ++t) {
+  for (int t = 1; t <= kLeagueTeams && t < static_cast<int>(p.league.Teams.size()); ++t) {
     const TeamRecord& team = p.league.Teams.at(static_cast<std::size_t>(t));
-    mismatches += team.Wins != wins[t] || team.Losses != losses[t];
+    if (team.InUse != 1) continue;
+    mismatches += team.Wins != wins[static_cast<std::size_t>(t)] || team.Losses != losses[static_cast<std::size_t>(t)];
   }
   return mismatches;
 }
 
-Season ThroughTheDriver() {
-  League league("rdd-bench-autoplay-driver");
-  Program& p = league.p;
+// "Play All Games" and the poll timer's steps until the run ends.
+Season PlayAllThroughTheDriver(Program& p) {
   Season season;
   const auto start = std::chrono::steady_clock::now();
   ZQAUTOPLAY::PlayDayCommand_Click(p, static_cast<int>(ZQAUTOPLAY::PlayRange::AllGames));
@@ -87,6 +110,18 @@ Season ThroughTheDriver() {
   season.booked = p.autoplay.RunGamesPlayed;
   season.recordMismatches = RecordMismatches(p);
   return season;
+}
+
+Season ShippedThroughTheDriver(int& scheduled) {
+  ShippedLeague league("rdd-bench-autoplay-shipped");
+  scheduled = league.installed ? league.p.league.ScheduleCount : 0;
+  if (!league.installed) return {};
+  return PlayAllThroughTheDriver(league.p);
+}
+
+Season ThroughTheDriver() {
+  League league("rdd-bench-autoplay-driver");
+  return PlayAllThroughTheDriver(league.p);
 }
 
 // The engine alone: each game loaded, played in fast mode and booked, a journal a day.
@@ -120,20 +155,25 @@ Season EngineAlone() {
 }
 
 void BM_SeasonThroughAutoPlay(benchmark::State& state) {
-  Season driver, engine;
+  Season shipped, driver, engine;
+  int scheduled = 0;
   for (auto _ : state) {
+    shipped = ShippedThroughTheDriver(scheduled);
     driver = ThroughTheDriver();
     engine = EngineAlone();
   }
-  state.counters["games/s"] = driver.seconds > 0 ? driver.booked / driver.seconds : 0;
   auto rate = [](const Season& s) { return s.seconds > 0 ? s.booked / s.seconds : 0.0; };
+  state.counters["games/s"] = rate(shipped);
   std::printf(
-      "auto-play season: %d of %d games booked through the driver in %.2f s (%.1f games/s); teams whose "
-      "record differs from SCORES: %d\n"
-      "auto-play season: the engine alone, %d games in %.2f s (%.1f games/s); the driver takes %.0f%% of its "
-      "time\n",
-      driver.booked, kGames, driver.seconds, rate(driver), driver.recordMismatches, engine.booked,
-      engine.seconds, rate(engine), engine.seconds > 0 ? 100.0 * driver.seconds / engine.seconds : 0.0);
+      "auto-play season of the shipped league: %d of %d games booked through the driver in %.2f s (%.1f "
+      "games/s); teams whose record differs from SCORES: %d\n"
+      "auto-play season of the fixture league: %d of %d games booked through the driver in %.2f s (%.1f "
+      "games/s); teams whose record differs from SCORES: %d\n"
+      "auto-play season: the engine alone, %d games of the fixture league in %.2f s (%.1f games/s); the "
+      "driver takes %.0f%% of its time\n",
+      shipped.booked, scheduled, shipped.seconds, rate(shipped), shipped.recordMismatches, driver.booked,
+      kGames, driver.seconds, rate(driver), driver.recordMismatches, engine.booked, engine.seconds,
+      rate(engine), engine.seconds > 0 ? 100.0 * driver.seconds / engine.seconds : 0.0);
 }
 BENCHMARK(BM_SeasonThroughAutoPlay)->Iterations(1)->Unit(benchmark::kSecond);
 
