@@ -701,6 +701,9 @@ void ZQAUTOPLAY::BulkRunCommand_Click() {
   const int done = ::ZQAUTOPLAY::BulkRun(p_, replays, bulkTotals_, [&choices](Program& p) {
     ::ZQLEAGUETOOLS::ResetCommandChosen(p, choices, false, {});
   });
+  // The reset emptied the highlights file: the list is read again from what the replays wrote.
+  HighlightGrid->clear();
+  DisplaySked();
   const QString completed = Q(::ZQAUTOPLAY::BulkCompletedText(done));
   BulkCompletedLabel->setText(completed);
   setWindowTitle(completed);
