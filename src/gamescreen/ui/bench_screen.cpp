@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gamescreen/aids/bench_grid.h"
 #include "gamescreen/bench/strategy_lists.h"
 #include "gamescreen/ui/bench_screen_color.h"
 #include "gamescreen/ui/compact_grid.h"
@@ -296,19 +297,15 @@ void DeadBallBenchPanel::paintEvent(QPaintEvent* event) {
 }
 
 void DeadBallBenchPanel::GridClicked(int row, int col) {
-  GameState& g = p_.session.game;
-  const int side = g.DecidingSide;
-  if (side != 1 && side != 2) return;
-  p_.teamSlots.SlotIndex = side;
-  if (row < 1 || row > 5) return;
-  if (col >= 4 && col <= 12 && col % 2 == 0) {
-    const int sub = p_.session.bench.BenchCells[Ix(row)][Ix((col - 2) / 2)];
-    if (sub <= 0) return;
-    g.OnCourt[Ix(side)][Ix(row)] = sub;
-  } else if (col <= 3) {
-    ShowQuickOnePlayerSub(p_, side, row, this);
-  } else {
-    return;
+  const ZQGAMESCREEN::BenchGridClick click = ZQGAMESCREEN::DeadBallBenchGrid_Click(p_, row, col);
+  switch (click.Act) {
+    case ZQGAMESCREEN::BenchGridAct::None:
+      return;
+    case ZQGAMESCREEN::BenchGridAct::OnePlayerSub:
+      ShowQuickOnePlayerSub(p_, click.Side, click.Slot, this);
+      break;
+    case ZQGAMESCREEN::BenchGridAct::RedrawBench:
+      break;
   }
   ShowBenchScreen();
 }

@@ -48,6 +48,17 @@ TEST_F(BenchWindowsTest, ThePanelShowsTheBenchAndPutsAClickedSubstituteOnCourt) 
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 2), "Garrow");
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 4), "Fenwick");
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 6), "");  // on court now
+
+  // A click on an empty candidate's name changes no slot but still redraws from the game state.
+  energy(1, 1) = 90;
+  emit panel.DeadBallBenchGrid->CellPressed(1, 12);
+  EXPECT_EQ(court(1, 1), 1);
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(1, 1), "90");
+  EXPECT_FALSE(panel.FatigueWarningLabel->isVisibleTo(&panel));
+  // An energy column does nothing.
+  energy(1, 1) = 70;
+  emit panel.DeadBallBenchGrid->CellPressed(1, 5);
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(1, 1), "90");
 }
 
 // The item's code is stored, whatever row it stands in: "Last Shot" is 6 even as the sixth item.
