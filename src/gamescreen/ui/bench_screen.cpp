@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gamescreen/aids/bench_grid.h"
+#include "gamescreen/aids/quick_lineup.h"
 #include "gamescreen/bench/strategy_lists.h"
 #include "gamescreen/ui/bench_screen_color.h"
 #include "gamescreen/ui/compact_grid.h"
@@ -40,10 +41,6 @@ constexpr ZqDeadBallBenchScreen::Rect kXLabel{0, 0, 450, 300};
 constexpr ZqDeadBallBenchScreen::Rect kButton{0, 0, 1545, 420};
 constexpr int kTitleTop = 60, kTitleHeight = 330, kGridTop = 420, kGridHeight = 2300;
 constexpr int kUpperButtonTop = 2820, kLowerButtonTop = 3300;
-
-const char* const kQuickLineupCaptions[8] = {"Enter Starters",     "Blowout Lineup",    "Offense Lineup",
-                                             "Three Point Lineup", "Free Throw Lineup", "Fastbreak Lineup",
-                                             "Defense Lineup",     "Press Lineup"};
 
 void Fill(QComboBox* list, const BenchListView& v) {
   list->clear();
@@ -90,9 +87,11 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
           [this](int row, int col) { GridClicked(row, col); });
 
   for (int k = 0; k < 8; ++k) {
-    auto* button = new QPushButton(kQuickLineupCaptions[k], this);
+    auto* button = new QPushButton(ZQGAMESCREEN::kQuickLineupCaptions[Ix(k)], this);
     button->setObjectName(QString("QuickLineup_%1").arg(k));
-    connect(button, &QPushButton::clicked, this, [this, k] { emit QuickLineupClicked(k); });
+    connect(button, &QPushButton::clicked, this, [this, k] {
+      if (ZQGAMESCREEN::QuickLineup_Click(p_, k)) ShowBenchScreen();
+    });
     QuickLineup[Ix(k)] = button;
   }
 
@@ -186,7 +185,7 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
 
 bool DeadBallBenchPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == DeadballBenchXlabel && event->type() == QEvent::MouseButtonRelease) {
-    emit CloseClicked();
+    CloseClicked();
     return true;
   }
   return QFrame::eventFilter(watched, event);
@@ -294,6 +293,14 @@ void DeadBallBenchPanel::paintEvent(QPaintEvent* event) {
   painter.drawRect(Px(layout_.Shape));
   const int y = (kTitleTop + kTitleHeight) / kTwips + 1;
   painter.drawLine(layout_.AccentLineX1 / kTwips, y, layout_.AccentLineX2 / kTwips, y);
+}
+
+void DeadBallBenchPanel::CloseClicked() {
+  const ZQGAMESCREEN::BenchCloseResult close = ZQGAMESCREEN::DeadballBenchXlabel_Click(p_, !isHidden());
+  if (close.Redraw) ShowBenchScreen();
+  if (!close.Closed) return;
+  hide();
+  emit BenchClosed(close.Send);
 }
 
 void DeadBallBenchPanel::GridClicked(int row, int col) {
