@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "gamescreen/aids/bench_grid.h"
 #include "gamescreen/aids/quick_lineup.h"
+#include "gamescreen/aids/strategy_options.h"
 #include "gamescreen/bench/strategy_lists.h"
 #include "gamescreen/ui/bench_screen_color.h"
 #include "gamescreen/ui/compact_grid.h"
@@ -105,7 +105,7 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
   TypeList = ListIn(Frame3, "TypeList", "Type", 0);
   PressureList = ListIn(Frame3, "PressureList", "Pressure", 1);
   HelpList = ListIn(Frame3, "HelpList", "Help", 2);
-  // A choice stores the code of its item for the deciding side.
+  // A choice stores the code of its item for the deciding side, as the last build offered it.
   const std::pair<QComboBox*, bench::SideList> lists[] = {
       {TypeList, bench::SideList::Type},
       {PressureList, bench::SideList::Pressure},
@@ -114,34 +114,8 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
       {InsideOffenseList, bench::SideList::InsideOffense},
       {CrashBoardsList, bench::SideList::CrashBoardsOffense}};
   for (const auto& [list, which] : lists) {
-    connect(list, &QComboBox::activated, this, [this, which](int row) {
-      const BenchListView* v = nullptr;
-      const DeadBallBenchView& view = p_.session.bench.BenchView;
-      switch (which) {
-        case bench::SideList::Type:
-          v = &view.TypeList;
-          break;
-        case bench::SideList::Pressure:
-          v = &view.PressureList;
-          break;
-        case bench::SideList::Help:
-          v = &view.HelpList;
-          break;
-        case bench::SideList::Pace:
-          v = &view.OffPaceCombo;
-          break;
-        case bench::SideList::InsideOffense:
-          v = &view.InsideOffenseList;
-          break;
-        case bench::SideList::CrashBoardsOffense:
-          v = &view.CrashBoardsList;
-          break;
-        case bench::SideList::CrashBoardsDefense:
-          return;  // not offered here
-      }
-      if (row < 0 || row >= static_cast<int>(v->Codes.size())) return;
-      ZQDEFENSE::StoreChoice(p_, p_.session.game.DecidingSide, which, v->Codes[Ix(row)]);
-    });
+    connect(list, &QComboBox::activated, this,
+            [this, which](int row) { ZQGAMESCREEN::BenchList_Click(p_, which, row); });
   }
 
   DeadballUseRotationGridCheck = new QCheckBox("Use Rotation Grid", this);
@@ -150,15 +124,12 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
   DeadballAutoSubWhenFoulTroubleCheck->setObjectName("DeadballAutoSubWhenFoulTroubleCheck");
   DeadBallAutoSubWhenTiredCheck = new QCheckBox("Auto Sub When Tired", this);
   DeadBallAutoSubWhenTiredCheck->setObjectName("DeadBallAutoSubWhenTiredCheck");
-  const std::pair<QCheckBox*, BySide<int> LineupState::*> checks[] = {
-      {DeadballUseRotationGridCheck, &LineupState::UseRotationGrid},
-      {DeadballAutoSubWhenFoulTroubleCheck, &LineupState::AutoSubFoulTrouble},
-      {DeadBallAutoSubWhenTiredCheck, &LineupState::AutoSubTired}};
-  for (const auto& [check, option] : checks) {
-    connect(check, &QCheckBox::clicked, this, [this, option](bool on) {
-      const int side = p_.session.game.DecidingSide;
-      if (side == 1 || side == 2) (p_.session.lineups.*option)[Ix(side)] = on ? 1 : 0;
-    });
+  const std::pair<QCheckBox*, void (*)(Program&, bool)> checks[] = {
+      {DeadballUseRotationGridCheck, &ZQGAMESCREEN::DeadballUseRotationGridCheck_Click},
+      {DeadballAutoSubWhenFoulTroubleCheck, &ZQGAMESCREEN::DeadballAutoSubWhenFoulTroubleCheck_Click},
+      {DeadBallAutoSubWhenTiredCheck, &ZQGAMESCREEN::DeadBallAutoSubWhenTiredCheck_Click}};
+  for (const auto& [check, store] : checks) {
+    connect(check, &QCheckBox::clicked, this, [this, store](bool on) { store(p_, on); });
   }
 
   Label4 = new QLabel("Free Throw Shooter Sub:", this);
@@ -166,10 +137,8 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
   FreeThrowShooterSubList = new QComboBox(this);
   FreeThrowShooterSubList->setObjectName("FreeThrowShooterSubList");
   FreeThrowShooterSubList->setToolTip("Choose a sub for the free throw shooter after a made free throw.");
-  connect(FreeThrowShooterSubList, &QComboBox::activated, this, [this](int row) {
-    if (row >= 0 && row < static_cast<int>(p_.session.bench.FreeThrowSubList.size()))
-      p_.session.possession.FreeThrowSub = p_.session.bench.FreeThrowSubList[Ix(row)];
-  });
+  connect(FreeThrowShooterSubList, &QComboBox::activated, this,
+          [this](int row) { ZQGAMESCREEN::FreeThrowShooterSubList_Click(p_, row); });
   TimeoutFocusLabel = new QLabel("Timeout Focus:", this);
   TimeoutFocusLabel->setObjectName("TimeoutFocusLabel");
   TimeoutFocusList = new QComboBox(this);
