@@ -144,6 +144,12 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
   TimeoutFocusList = new QComboBox(this);
   TimeoutFocusList->setObjectName("TimeoutFocusList");
   TimeoutFocusList->setEditable(true);
+  TimeoutFocusList->setInsertPolicy(QComboBox::NoInsert);
+  TimeoutFocusList->setToolTip("Choose a focus (if any) for the next minute.");
+  TimeoutFocusList->addItems({"None", "Offense", "Defense", "Fastbreak", "Pressure", "Rebounding"});
+  connect(TimeoutFocusList, &QComboBox::activated, this, [this](int row) {
+    ZQGAMESCREEN::TimeoutFocusList_Click(p_, TimeoutFocusList->itemText(row).toStdString());
+  });
   FatigueWarningLabel = new QLabel(this);
   FatigueWarningLabel->setObjectName("FatigueWarningLabel");
   FatigueWarningLabel->setTextFormat(Qt::PlainText);

@@ -123,6 +123,14 @@ TEST_F(BenchWindowsTest, PanelListsAndChecksStoreForTheDecidingSide) {
   p.session.lineups.AutoSubTired[1] = 0;
   panel.DeadBallAutoSubWhenTiredCheck->click();
   EXPECT_EQ(p.session.lineups.AutoSubTired[1], 1);
+  // At a timeout the focus list opens on "None"; "Rebounding" stores the rebound focus.
+  g.TimeoutCalled = 1;
+  ASSERT_TRUE(panel.ShowBenchScreen());
+  ASSERT_TRUE(panel.TimeoutFocusList->isVisibleTo(&panel));
+  EXPECT_EQ(panel.TimeoutFocusList->currentText(), "None");
+  Choose(panel.TimeoutFocusList, "Rebounding");
+  EXPECT_EQ(p.session.possession.TimeoutFocus[1], TimeoutFocusKind::Rebound);
+  g.TimeoutCalled = 0;
   // At the last free throw the shooter's substitute is chosen from the list.
   g.OffenseSide = 1;
   g.DefenseSide = 2;
