@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <cstddef>
 #include <string>
-#include <vector>
 
+#include "gamescreen/aids/bench_grid.h"
+#include "gamescreen/aids/quick_lineup.h"
+#include "gamescreen/aids/strategy_options.h"
 #include "gamescreen/bench/strategy_lists.h"
 #include "gamescreen/ui/bench_screen_color.h"
 #include "gamescreen/ui/compact_grid.h"
@@ -39,10 +41,6 @@ constexpr ZqDeadBallBenchScreen::Rect kXLabel{0, 0, 450, 300};
 constexpr ZqDeadBallBenchScreen::Rect kButton{0, 0, 1545, 420};
 constexpr int kTitleTop = 60, kTitleHeight = 330, kGridTop = 420, kGridHeight = 2300;
 constexpr int kUpperButtonTop = 2820, kLowerButtonTop = 3300;
-
-const char* const kQuickLineupCaptions[8] = {"Enter Starters",     "Blowout Lineup",    "Offense Lineup",
-                                             "Three Point Lineup", "Free Throw Lineup", "Fastbreak Lineup",
-                                             "Defense Lineup",     "Press Lineup"};
 
 void Fill(QComboBox* list, const BenchListView& v) {
   list->clear();
@@ -89,9 +87,11 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
           [this](int row, int col) { GridClicked(row, col); });
 
   for (int k = 0; k < 8; ++k) {
-    auto* button = new QPushButton(kQuickLineupCaptions[k], this);
+    auto* button = new QPushButton(ZQGAMESCREEN::kQuickLineupCaptions[Ix(k)], this);
     button->setObjectName(QString("QuickLineup_%1").arg(k));
-    connect(button, &QPushButton::clicked, this, [this, k] { emit QuickLineupClicked(k); });
+    connect(button, &QPushButton::clicked, this, [this, k] {
+      if (ZQGAMESCREEN::QuickLineup_Click(p_, k)) ShowBenchScreen();
+    });
     QuickLineup[Ix(k)] = button;
   }
 
@@ -105,7 +105,7 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
   TypeList = ListIn(Frame3, "TypeList", "Type", 0);
   PressureList = ListIn(Frame3, "PressureList", "Pressure", 1);
   HelpList = ListIn(Frame3, "HelpList", "Help", 2);
-  // A choice stores the code of its item for the deciding side.
+  // A choice stores the code of its item for the deciding side, as the last build offered it.
   const std::pair<QComboBox*, bench::SideList> lists[] = {
       {TypeList, bench::SideList::Type},
       {PressureList, bench::SideList::Pressure},
@@ -114,34 +114,8 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
       {InsideOffenseList, bench::SideList::InsideOffense},
       {CrashBoardsList, bench::SideList::CrashBoardsOffense}};
   for (const auto& [list, which] : lists) {
-    connect(list, &QComboBox::activated, this, [this, which](int row) {
-      const BenchListView* v = nullptr;
-      const DeadBallBenchView& view = p_.session.bench.BenchView;
-      switch (which) {
-        case bench::SideList::Type:
-          v = &view.TypeList;
-          break;
-        case bench::SideList::Pressure:
-          v = &view.PressureList;
-          break;
-        case bench::SideList::Help:
-          v = &view.HelpList;
-          break;
-        case bench::SideList::Pace:
-          v = &view.OffPaceCombo;
-          break;
-        case bench::SideList::InsideOffense:
-          v = &view.InsideOffenseList;
-          break;
-        case bench::SideList::CrashBoardsOffense:
-          v = &view.CrashBoardsList;
-          break;
-        case bench::SideList::CrashBoardsDefense:
-          return;  // not offered here
-      }
-      if (row < 0 || row >= static_cast<int>(v->Codes.size())) return;
-      ZQDEFENSE::StoreChoice(p_, p_.session.game.DecidingSide, which, v->Codes[Ix(row)]);
-    });
+    connect(list, &QComboBox::activated, this,
+            [this, which](int row) { ZQGAMESCREEN::BenchList_Click(p_, which, row); });
   }
 
   DeadballUseRotationGridCheck = new QCheckBox("Use Rotation Grid", this);
@@ -150,15 +124,12 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
   DeadballAutoSubWhenFoulTroubleCheck->setObjectName("DeadballAutoSubWhenFoulTroubleCheck");
   DeadBallAutoSubWhenTiredCheck = new QCheckBox("Auto Sub When Tired", this);
   DeadBallAutoSubWhenTiredCheck->setObjectName("DeadBallAutoSubWhenTiredCheck");
-  const std::pair<QCheckBox*, BySide<int> LineupState::*> checks[] = {
-      {DeadballUseRotationGridCheck, &LineupState::UseRotationGrid},
-      {DeadballAutoSubWhenFoulTroubleCheck, &LineupState::AutoSubFoulTrouble},
-      {DeadBallAutoSubWhenTiredCheck, &LineupState::AutoSubTired}};
-  for (const auto& [check, option] : checks) {
-    connect(check, &QCheckBox::clicked, this, [this, option](bool on) {
-      const int side = p_.session.game.DecidingSide;
-      if (side == 1 || side == 2) (p_.session.lineups.*option)[Ix(side)] = on ? 1 : 0;
-    });
+  const std::pair<QCheckBox*, void (*)(Program&, bool)> checks[] = {
+      {DeadballUseRotationGridCheck, &ZQGAMESCREEN::DeadballUseRotationGridCheck_Click},
+      {DeadballAutoSubWhenFoulTroubleCheck, &ZQGAMESCREEN::DeadballAutoSubWhenFoulTroubleCheck_Click},
+      {DeadBallAutoSubWhenTiredCheck, &ZQGAMESCREEN::DeadBallAutoSubWhenTiredCheck_Click}};
+  for (const auto& [check, store] : checks) {
+    connect(check, &QCheckBox::clicked, this, [this, store](bool on) { store(p_, on); });
   }
 
   Label4 = new QLabel("Free Throw Shooter Sub:", this);
@@ -166,15 +137,19 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
   FreeThrowShooterSubList = new QComboBox(this);
   FreeThrowShooterSubList->setObjectName("FreeThrowShooterSubList");
   FreeThrowShooterSubList->setToolTip("Choose a sub for the free throw shooter after a made free throw.");
-  connect(FreeThrowShooterSubList, &QComboBox::activated, this, [this](int row) {
-    if (row >= 0 && row < static_cast<int>(p_.session.bench.FreeThrowSubList.size()))
-      p_.session.possession.FreeThrowSub = p_.session.bench.FreeThrowSubList[Ix(row)];
-  });
+  connect(FreeThrowShooterSubList, &QComboBox::activated, this,
+          [this](int row) { ZQGAMESCREEN::FreeThrowShooterSubList_Click(p_, row); });
   TimeoutFocusLabel = new QLabel("Timeout Focus:", this);
   TimeoutFocusLabel->setObjectName("TimeoutFocusLabel");
   TimeoutFocusList = new QComboBox(this);
   TimeoutFocusList->setObjectName("TimeoutFocusList");
   TimeoutFocusList->setEditable(true);
+  TimeoutFocusList->setInsertPolicy(QComboBox::NoInsert);
+  TimeoutFocusList->setToolTip("Choose a focus (if any) for the next minute.");
+  TimeoutFocusList->addItems({"None", "Offense", "Defense", "Fastbreak", "Pressure", "Rebounding"});
+  connect(TimeoutFocusList, &QComboBox::activated, this, [this](int row) {
+    ZQGAMESCREEN::TimeoutFocusList_Click(p_, TimeoutFocusList->itemText(row).toStdString());
+  });
   FatigueWarningLabel = new QLabel(this);
   FatigueWarningLabel->setObjectName("FatigueWarningLabel");
   FatigueWarningLabel->setTextFormat(Qt::PlainText);
@@ -185,7 +160,7 @@ DeadBallBenchPanel::DeadBallBenchPanel(Program& p, QWidget* parent) : QFrame(par
 
 bool DeadBallBenchPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == DeadballBenchXlabel && event->type() == QEvent::MouseButtonRelease) {
-    emit CloseClicked();
+    CloseClicked();
     return true;
   }
   return QFrame::eventFilter(watched, event);
@@ -295,20 +270,24 @@ void DeadBallBenchPanel::paintEvent(QPaintEvent* event) {
   painter.drawLine(layout_.AccentLineX1 / kTwips, y, layout_.AccentLineX2 / kTwips, y);
 }
 
+void DeadBallBenchPanel::CloseClicked() {
+  const ZQGAMESCREEN::BenchCloseResult close = ZQGAMESCREEN::DeadballBenchXlabel_Click(p_, !isHidden());
+  if (close.Redraw) ShowBenchScreen();
+  if (!close.Closed) return;
+  hide();
+  emit BenchClosed(close.Send);
+}
+
 void DeadBallBenchPanel::GridClicked(int row, int col) {
-  GameState& g = p_.session.game;
-  const int side = g.DecidingSide;
-  if (side != 1 && side != 2) return;
-  p_.teamSlots.SlotIndex = side;
-  if (row < 1 || row > 5) return;
-  if (col >= 4 && col <= 12 && col % 2 == 0) {
-    const int sub = p_.session.bench.BenchCells[Ix(row)][Ix((col - 2) / 2)];
-    if (sub <= 0) return;
-    g.OnCourt[Ix(side)][Ix(row)] = sub;
-  } else if (col <= 3) {
-    ShowQuickOnePlayerSub(p_, side, row, this);
-  } else {
-    return;
+  const ZQGAMESCREEN::BenchGridClick click = ZQGAMESCREEN::DeadBallBenchGrid_Click(p_, row, col);
+  switch (click.Act) {
+    case ZQGAMESCREEN::BenchGridAct::None:
+      return;
+    case ZQGAMESCREEN::BenchGridAct::OnePlayerSub:
+      ShowQuickOnePlayerSub(p_, click.Side, click.Slot, this);
+      break;
+    case ZQGAMESCREEN::BenchGridAct::RedrawBench:
+      break;
   }
   ShowBenchScreen();
 }

@@ -1,12 +1,15 @@
 // The dead-ball bench panel of the game screen: the deciding side's lineup and substitutes per position,
 // quick-lineup buttons, strategy lists, substitution options and the free-throw shooter's substitute,
 // laid over the court. The game screen owns it and calls ShowBenchScreen at each dead ball the user
-// decides; the quick-lineup buttons and the " X " label are reported by signals for the game screen.
+// decides. The panel acts on its own controls through the game screen's bench handlers; an accepted
+// close of the " X " label hides it and is reported by a signal, with the lineup to send on an internet
+// game.
 #pragma once
 
 #include <QFrame>
 #include <array>
 
+#include "gamescreen/aids/bench_grid.h"
 #include "gamescreen/bench/bench_screen.h"
 
 class QCheckBox;
@@ -56,8 +59,8 @@ class DeadBallBenchPanel : public QFrame {
   QLabel* DeadballBenchXlabel = nullptr;
 
  signals:
-  void QuickLineupClicked(int index);
-  void CloseClicked();
+  // The lineup was accepted and the panel hidden; `send` names what goes to the internet peer.
+  void BenchClosed(ZQGAMESCREEN::LineupSend send);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +70,7 @@ class DeadBallBenchPanel : public QFrame {
   void Draw();
   void Place();
   void GridClicked(int row, int col);
+  void CloseClicked();
 
   Program& p_;
   ZqDeadBallBenchScreen::Rect court_{0, 0, 11250, 6750};

@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <vector>
 
 #include "gamescreen/ui/bench_windows.h"
 #include "platform/flex_grid.h"
@@ -48,6 +50,59 @@ TEST_F(BenchWindowsTest, ThePanelShowsTheBenchAndPutsAClickedSubstituteOnCourt) 
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 2), "Garrow");
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 4), "Fenwick");
   EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 6), "");  // on court now
+
+  // A click on an empty candidate's name changes no slot but still redraws from the game state.
+  energy(1, 1) = 90;
+  emit panel.DeadBallBenchGrid->CellPressed(1, 12);
+  EXPECT_EQ(court(1, 1), 1);
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(1, 1), "90");
+  EXPECT_FALSE(panel.FatigueWarningLabel->isVisibleTo(&panel));
+  // An energy column does nothing.
+  energy(1, 1) = 70;
+  emit panel.DeadBallBenchGrid->CellPressed(1, 5);
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(1, 1), "90");
+}
+
+// A quick lineup fills the court and redraws; the " X " label hides the panel only on a valid lineup and
+// names the lineup the host sends.
+TEST_F(BenchWindowsTest, QuickLineupsRedrawAndTheCloseHidesThePanelOnlyOnAValidLineup) {
+  QWidget screen;
+  ui::DeadBallBenchPanel panel(p, &screen);
+  screen.show();
+  p.shell.NetHostSide = true;
+  p.session.flow.NetHostTeam = 1;
+  for (int i = 1; i <= 30; ++i) {
+    for (int pos = 1; pos <= 5; ++pos) player(1, i).DepthRank[pos] = 0;
+  }
+  for (int pos = 1; pos <= 5; ++pos) player(1, pos).DepthRank[pos] = 4;
+  player(1, 6).DepthRank[1] = 6;
+  player(1, 6).DepthRank[2] = 6;
+  ASSERT_TRUE(panel.ShowBenchScreen());
+  std::vector<ZQGAMESCREEN::LineupSend> closed;
+  QObject::connect(&panel, &ui::DeadBallBenchPanel::BenchClosed,
+                   [&closed](ZQGAMESCREEN::LineupSend send) { closed.push_back(send); });
+  const auto clickX = [&panel] {
+    const QPointF at(4, 4);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, panel.DeadballBenchXlabel->mapToGlobal(at),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel.DeadballBenchXlabel, &release);
+  };
+
+  panel.QuickLineup[0]->click();  // "Enter Starters": player 6 is best at both guard spots
+  EXPECT_EQ(court(1, 1), 6);
+  EXPECT_EQ(court(1, 2), 6);
+  EXPECT_EQ(panel.DeadBallBenchGrid->TextMatrix(2, 2), panel.DeadBallBenchGrid->TextMatrix(1, 2));
+  clickX();
+  EXPECT_EQ(prompts->Messages().back(), "Invalid Lineup!");
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_TRUE(closed.empty());
+
+  emit panel.DeadBallBenchGrid->CellPressed(2, 4);  // the shooting guard's first candidate
+  EXPECT_EQ(court(1, 2), 2);
+  clickX();
+  EXPECT_FALSE(panel.isVisible());
+  EXPECT_FALSE(p.session.screen.DeadBallBenchPictureVisible);
+  EXPECT_EQ(closed, std::vector{ZQGAMESCREEN::LineupSend::HostLineup});
 }
 
 // The item's code is stored, whatever row it stands in: "Last Shot" is 6 even as the sixth item.
@@ -68,6 +123,14 @@ TEST_F(BenchWindowsTest, PanelListsAndChecksStoreForTheDecidingSide) {
   p.session.lineups.AutoSubTired[1] = 0;
   panel.DeadBallAutoSubWhenTiredCheck->click();
   EXPECT_EQ(p.session.lineups.AutoSubTired[1], 1);
+  // At a timeout the focus list opens on "None"; "Rebounding" stores the rebound focus.
+  g.TimeoutCalled = 1;
+  ASSERT_TRUE(panel.ShowBenchScreen());
+  ASSERT_TRUE(panel.TimeoutFocusList->isVisibleTo(&panel));
+  EXPECT_EQ(panel.TimeoutFocusList->currentText(), "None");
+  Choose(panel.TimeoutFocusList, "Rebounding");
+  EXPECT_EQ(p.session.possession.TimeoutFocus[1], TimeoutFocusKind::Rebound);
+  g.TimeoutCalled = 0;
   // At the last free throw the shooter's substitute is chosen from the list.
   g.OffenseSide = 1;
   g.DefenseSide = 2;
