@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "postgame/box_tools.h"
 #include "support/fixture_league.h"
 #include "support/recording_report_windows.h"
 
@@ -186,6 +187,27 @@ TEST_F(GameReportsTest, TheBoxScoreViewAppendsTheScoringPlaysWhenThePreferencesA
   ASSERT_EQ(withPlays.size(), plain.size() + 2);
   EXPECT_EQ(withPlays[plain.size()], " Q   Time VBX-HBX Scoring");
   EXPECT_EQ(withPlays.back().substr(0, 22), " 1  11:40   0-2   HBX ");
+}
+
+}  // namespace
+
+namespace {
+
+// The box of a finished game shown from the game screen before the game is booked books its totals
+// into the clubs' season lines once, however often it is shown and whatever writes the box after it.
+TEST_F(GameReportsTest, TheBoxOfAFinishedGameBooksTheSeasonTotalsOnce) {
+  p.session.flags.GameType = GameType::League;
+  score(1, 1, 3, 1, 2, {12, 0, 0, 0, 0});
+  score(2, 1, 2, 0, 0, {4, 0, 0, 0, 0});
+  p.session.game.Score[1] = 12;
+  p.session.game.Score[2] = 4;
+  p.session.game.GameOver = true;
+  const int before = teamOf(1).SeasonTotals[1].FieldGoalsMade;
+  ZQGAMESCREEN::BoxScoreView(p);
+  ZQGAMESCREEN::BoxScoreView(p);
+  ZQBOXTOOLS::WriteBoxScoreText(p);
+  EXPECT_TRUE(p.session.box.SeasonTotalsAdded);
+  EXPECT_EQ(teamOf(1).SeasonTotals[1].FieldGoalsMade, before + 4);
 }
 
 }  // namespace
