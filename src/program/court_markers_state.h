@@ -41,12 +41,23 @@ struct CourtControl {
   std::string ToolTip;
 };
 
+// The ball as the game screen creates it: a filled brown circle of 240 by 240 twips.
+inline CourtControl BallControl() {
+  CourtControl c;
+  c.Width = c.Height = 240;
+  c.BackColor = 128 + 256 * 64;
+  c.BackStyle = 1;
+  c.Shape = 3;
+  return c;
+}
+
 struct CourtMarkersState {
   // --- Controls (court slot j ties Olab(j), OlabShape(j), Dlab(j), DlabShape(j), DefendedTag(j),
   // OStatLabel(j), DStatLabel(j), PlayerImage(j) and PlayerImage(j + 5)).
   ByCourtSlot<CourtControl> Olab{}, Dlab{}, OlabShape{}, DlabShape{}, DefendedTag{}, OStatLabel{}, DStatLabel{};
   IndexedArray<CourtControl, 1, 10> PlayerImage{};
-  CourtControl ZqBall, BallImage, FastbreakLabel, MouseOverPicture;
+  CourtControl ZqBall = BallControl();
+  CourtControl BallImage, FastbreakLabel, MouseOverPicture;
   // The court picture and the court image inside it: the window reports their sizes.
   CourtControl CourtPicture, CourtImage;
   int ZCounter = 0;  // the last drawing-order number given

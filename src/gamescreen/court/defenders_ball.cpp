@@ -1,5 +1,6 @@
 #include "gamescreen/court/defenders_ball.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/flow/game_loop.h"
@@ -135,7 +136,10 @@ void PlaceBallMarker(Program& p) {
   const int player = court::OnCourt(p, off, slot);
   const bool right = (slot == 2 || slot == 5) && court::At(g.ShotOption, off, player) == 3;
   const CourtControl& o = s.Olab[slot];
-  court::Move(s.ZqBall, right ? o.Left + o.Width - 0.4 * B : o.Left - 0.4 * B, o.Top - 0.4 * B);
+  // A label at the picture's edge would push the ball partly off the court: it stays inside.
+  const double left = right ? o.Left + o.Width - 0.4 * B : o.Left - 0.4 * B;
+  court::Move(s.ZqBall, std::clamp(left, 0.0, std::max(0.0, s.CourtPicture.Width - s.ZqBall.Width)),
+              std::max(0.0, o.Top - 0.4 * B));
 }
 
 }  // namespace ZqGameDisplay

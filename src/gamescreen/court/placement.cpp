@@ -134,7 +134,9 @@ void Pictures(Program& p) {
   CourtMarkersState& s = court::State(p);
   const GameState& g = p.session.game;
   const Situation sit = g.Situation;
-  if (court::HalfCourt(p) && sit != Situation::Fastbreak) {
+  // Technical free throws keep the layout's single shooter.
+  const bool technical = court::FreeThrowFamily(sit) && g.TechnicalFreeThrow == 1;
+  if (court::HalfCourt(p) && sit != Situation::Fastbreak && !technical) {
     for (int j = 1; j <= 5; ++j) {
       s.Olab[j].Visible = true;
       s.Dlab[j].Visible = true;
@@ -207,6 +209,10 @@ void PlaceCourtMarkers(Program& p) {
     }
   }
   StyleMarkers(p);
+  // The spot tables use the label size of this placement, so that a new font or photo size does not
+  // put the markers off the court until the next one.
+  s.NameLabelHeight = Nearest(s.Olab[1].Height);
+  s.NameLabelWidth = Nearest(s.Olab[1].Width);
   CaptionMarkers(p);
   const bool jumpShortCut = court::JumpFamily(sit) && full;
   if (!jumpShortCut) {
