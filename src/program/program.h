@@ -10,6 +10,7 @@
 #include "program/autoplay_state.h"
 #include "program/calibration_state.h"
 #include "program/college_state.h"
+#include "program/court_markers_state.h"
 #include "program/dashboard_state.h"
 #include "program/day_display_state.h"
 #include "program/defense_state.h"
@@ -66,6 +67,7 @@ struct Program {
   GameStartState gameStart;      // the game kind being set up, the game screen shown, the start hooks
   GameDisplayState gameDisplay;  // the game screen layout's font size and scoreboard size, key picture
   PlayAidsState playAids;        // the game screen's pointer, box-grid rows and expected-result slot
+  CourtMarkersState courtMarkers;  // the court markers, the ball, their geometry and the glide
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

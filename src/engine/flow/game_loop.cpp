@@ -178,6 +178,7 @@ PassEnd PreparePass(Program& p) {
       if (Roll(p, 10) == 1) swap();
     }
   }
+  if (IsFreeThrow(g.Situation)) MatchFreeThrowDefenders(p);
   // The bench menu and the intentional miss: a user's offense at its late free throws may miss.
   if (g.FastMode != 1) {
     m.BenchMenuEnabled = false;
@@ -518,6 +519,12 @@ void RunGameLoop(Program& p) {
       return;
     }
   }
+}
+
+void MatchFreeThrowDefenders(Program& p) {
+  const int d = p.session.game.DefenseSide;
+  if (d != 1 && d != 2) return;
+  for (int k = 1; k <= 5; ++k) p.session.coach.ActiveMatchups[Ix(d)][Ix(k)] = k;
 }
 
 }  // namespace ZQSETPLAYBOX

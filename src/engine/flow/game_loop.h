@@ -15,6 +15,9 @@ void DecideInboundPhase(Program& p);
 // The fast break's numbers, runners, lanes, spots and defenders back.
 void SetUpFastbreak(Program& p);
 void ChooseFastbreakPlayers(Program& p);
+// At a free throw every defender is shown, and plays, guarding the offensive court slot of his own
+// number (slot k guards slot k), in fast mode as on the screen.
+void MatchFreeThrowDefenders(Program& p);
 // The computer's late-game settings and the timeouts whose moment has come (one pass).
 void LateGameSettingsAndTimeouts(Program& p);
 

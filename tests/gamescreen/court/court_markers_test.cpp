@@ -1,0 +1,199 @@
+// The markers' texts, the glide and the placement's guards and layouts.
+#include <gtest/gtest.h>
+
+#include "gamescreen/court/captions.h"
+#include "gamescreen/court/glide.h"
+#include "gamescreen/court/placement.h"
+#include "program/program.h"
+
+namespace {
+
+using ZqGameDisplayCourtPlayers::BuildMarkerStatText;
+
+class CourtMarkersTest : public ::testing::Test {
+ protected:
+  CourtMarkersTest() {
+    g.Controllers[1] = Controller::Human;
+    for (int side = 1; side <= 2; ++side) {
+      for (int j = 1; j <= 5; ++j) {
+        g.OnCourt[side][j] = j;
+        p.session.coach.ActiveMatchups[side][j] = j;
+      }
+    }
+    CourtMarkersState& s = p.courtMarkers;
+    s.CourtPicture.Width = s.CourtImage.Width = 9066;
+    s.CourtPicture.Height = s.CourtImage.Height = 4790;
+    s.ZqBall.Width = s.ZqBall.Height = 240;
+    p.gameDisplay.GameFontSize = 10;
+    p.settings.QXsetup.PlayerFontSize[0] = p.settings.QXsetup.PlayerFontSize[1] = 2;
+  }
+  Program p;
+  GameState& g = p.session.game;
+  PlayerRecord& player(int side, int place) { return p.teamSlots.Player(side, place); }
+};
+
+TEST_F(CourtMarkersTest, OffenseRatingsAreTenthsRoundedToEvenAndCapped) {
+  for (auto [stored, text] : {std::pair{85, "8"}, {95, "10"}, {105, "10"}, {106, "10+"}, {72, "7"}}) {
+    EXPECT_EQ(ZqGameDisplayCourtPlayers::OffenseRatingText(stored), text) << stored;
+  }
+}
+
+TEST_F(CourtMarkersTest, StatisticTextsBySituationAndKind) {
+  PlayerRecord& r = player(1, 3);
+  r.OffenseRating = 72;
+  r.InsideRating = 8;
+  r.OutsideRating = 6;
+  g.ShotOption[1][3] = 1;
+  g.Situation = Situation::Offense;
+  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Off 7   In 8");
+  r.InsideRating = 11;
+  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Off 7   In 10+");
+  g.Situation = Situation::OffensiveRebound;
+  p.session.possession.ReboundState = 2;
+  p.session.possession.BallHandlerSlot = 3;
+  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Outside-6");
+  EXPECT_EQ(BuildMarkerStatText(p, 3, 2), "Off-7");
+  g.Situation = Situation::JumpBall1;
+  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "");
+  // This game's totals: the assists join while the text is short enough for the font size step.
+  g.Situation = Situation::Offense;
+  p.settings.QXsetup.CourtPlayerData = 3;
+  p.settings.QXsetup.PlayerFontSize[0] = 0;
+  StatLine& game = r.Stats[3];
+  game.FieldGoalsMade = 6;
+  game.Rebounds = 5;
+  game.Assists = 2;
+  game.PersonalFouls = 3;
+  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Pts 12 Reb 5 Ast 2");
+  p.settings.QXsetup.PlayerFontSize[0] = 2;
+  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Pts 12 Reb 5");
+  p.settings.QXsetup.CourtPlayerData = 1;
+  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "Avg 0.0  R 0.0 A 0.0");
+  p.league.LeagueRules.HideRealStats = 1;
+  EXPECT_EQ(BuildMarkerStatText(p, 3, 3), "");
+}
+
+TEST_F(CourtMarkersTest, HalfCourtCaptionsNameTheDefenderAndTagTheDoubleTeam) {
+  p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
+  player(1, 1).ShortName = "Abcd";
+  player(1, 1).UniformNumber = "23";
+  player(2, 1).ShortName = "Guard";
+  player(2, 1).UniformNumber = "00";
+  player(2, 1).ManDefense = 12;
+  player(2, 1).InsideDefense = 4;
+  p.session.coach.ActiveMatchups[2][1] = 0;  // repaired to the slot's own number
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  g.ShotOption[1][1] = 2;
+  p.session.possession.CoverageOutside[1][1] = 3;
+  p.session.possession.DoubleTeamOutside[1][1] = 1;
+  p.session.possession.CoverageOutside[1][2] = 4;
+  g.ShotOption[1][2] = 2;
+  p.settings.QXsetup.DefensivePositioning = 1;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  const CourtMarkersState& s = p.courtMarkers;
+  EXPECT_EQ(s.Olab[1].Caption, "PG-Abcd-23\rOff 0   Out 0");
+  EXPECT_EQ(s.Dlab[1].Caption, "00-Guard  10/4");
+  EXPECT_EQ(p.session.coach.ActiveMatchups[2][1], 1);
+  EXPECT_EQ(s.DefendedTag[1].Caption, " DOUBLED! ");
+  EXPECT_TRUE(s.DefendedTag[1].Visible);
+  EXPECT_EQ(s.DefendedTag[2].Caption, " Tight ");
+  EXPECT_FALSE(s.DefendedTag[3].Visible);
+  // The tag stands on its defender's label.
+  EXPECT_LT(s.DefendedTag[1].Top, s.Dlab[1].Top);
+}
+
+TEST_F(CourtMarkersTest, GuardsDrawNothing) {
+  g.Situation = Situation::FreeThrowWait;
+  g.ComputerPlaysUntil = StopPoint::EndPeriod1;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(p.session.screen.FreeThrowCommand.Caption, "Free Throw");
+  EXPECT_EQ(p.courtMarkers.Olab[1].Caption, "");
+  g.ComputerPlaysUntil = StopPoint::None;
+  g.Controllers[1] = Controller::Computer;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(p.courtMarkers.Olab[1].Caption, "");
+  p.settings.QXsetup.WatchComputerGames = 1;
+  g.BallHandler = 4;
+  player(1, 4).Stats[1].FreeThrowsAttempted = 9;
+  player(1, 4).Stats[1].FreeThrowsMade = 7;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_EQ(p.session.screen.FreeThrowCommand.Caption, "FT%   .778");
+  EXPECT_EQ(p.session.possession.BallHandlerSlot, 4);
+}
+
+TEST_F(CourtMarkersTest, GlideStepsByTheLongestMove) {
+  using ZqGameDisplayCourtPlayers::GlideStepCount;
+  EXPECT_EQ(GlideStepCount(299), 3);
+  EXPECT_EQ(GlideStepCount(399.9), 4);
+  EXPECT_EQ(GlideStepCount(349.5), 3);
+  EXPECT_EQ(GlideStepCount(1050), 10);
+}
+
+TEST_F(CourtMarkersTest, AFullCourtGlideRunsByStepsAndEndsOnTheTargets) {
+  p.settings.QXsetup.CourtSize = 1;
+  p.settings.QXsetup.ChalkboardMorphSpeed = 2;
+  g.Situation = Situation::Defense;
+  CourtMarkersState& s = p.courtMarkers;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);  // the markers jump to the set spots
+  ASSERT_FALSE(s.MarkersGliding);
+  const double x1 = s.Olab[1].Left;
+  EXPECT_EQ(x1, s.OffenseTargetX[1]);
+  // The offense changes sides: the next placement with a glide asked for moves in steps.
+  g.OffenseSide = 2;
+  g.DefenseSide = 1;
+  s.MorphRequested = 1;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  ASSERT_TRUE(s.MarkersGliding);
+  EXPECT_FALSE(s.ZqBall.Visible);
+  const int n = s.GlideSteps;
+  EXPECT_GT(n, 3);
+  EXPECT_EQ(ZqGameDisplayCourtPlayers::AdvanceGlide(p), 50);
+  EXPECT_NEAR(s.Olab[1].Left, x1 + (s.OffenseTargetX[1] - x1) / n, 1e-6);
+  int steps = 1;
+  while (s.MarkersGliding) {
+    const int pause = ZqGameDisplayCourtPlayers::AdvanceGlide(p);
+    ++steps;
+    if (s.MarkersGliding) {
+      EXPECT_EQ(pause, 50);
+    }
+  }
+  EXPECT_EQ(steps, n);
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_EQ(s.Olab[j].Left, s.OffenseTargetX[j]);
+    EXPECT_EQ(s.Dlab[j].Top, s.DefenseTargetY[j]);
+  }
+  EXPECT_TRUE(s.ZqBall.Visible);
+}
+
+TEST_F(CourtMarkersTest, HalfCourtFreeThrowLayoutAndTheFullCourtFastbreakBanner) {
+  g.Situation = Situation::FreeThrowShoot;
+  g.BallHandler = 3;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  const CourtMarkersState& s = p.courtMarkers;
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(p.session.coach.ActiveMatchups[2][k], k);
+  // Slot 1 is the safety at the bottom; slots 5, 4 and 2 take the lane.
+  EXPECT_GT(s.Olab[1].Top, s.Olab[3].Top);
+  EXPECT_EQ(s.Olab[5].Top, s.Olab[4].Top);
+  EXPECT_GT(s.Olab[5].Left, s.Olab[4].Left);
+  EXPECT_TRUE(s.ZqBall.Visible);
+  g.TechnicalFreeThrow = 1;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_TRUE(s.Olab[3].Visible);
+  EXPECT_FALSE(s.Olab[1].Visible);
+  EXPECT_FALSE(s.Dlab[1].Visible);
+
+  p.settings.QXsetup.CourtSize = 1;
+  p.session.narration.SideName[1] = "Ruduvadodu";
+  g.Situation = Situation::Fastbreak;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_TRUE(s.FastbreakLabel.Visible);
+  EXPECT_EQ(s.FastbreakLabel.Caption, " Ruduvadodu Fastbreak! ");
+  EXPECT_EQ(s.FastbreakLabel.Top, 40);
+  EXPECT_FALSE(s.ZqBall.Visible);
+  g.Situation = Situation::Offense;
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p);
+  EXPECT_FALSE(s.FastbreakLabel.Visible);
+}
+
+}  // namespace
