@@ -34,6 +34,7 @@
 #include "program/settings_state.h"
 #include "program/shell_state.h"
 #include "program/side_files_state.h"
+#include "program/stat_panels_state.h"
 #include "program/strategy_state.h"
 #include "program/team_slots.h"
 
@@ -66,6 +67,7 @@ struct Program {
   GameStartState gameStart;      // the game kind being set up, the game screen shown, the start hooks
   GameDisplayState gameDisplay;  // the game screen layout's font size and scoreboard size, key picture
   PlayAidsState playAids;        // the game screen's pointer, box-grid rows and expected-result slot
+  StatPanelsState statPanels;    // the box grids, their row bookkeeping and the statistics labels' players
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.
