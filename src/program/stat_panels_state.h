@@ -41,6 +41,7 @@ struct StatPanelsState {
   std::array<int, 10> GridColumnStart{};
   int UsageLevel = 0;  // the season-usage warning level 0..3 of the player formatted last
 
-  // The player (1..30) whose line each statistics label shows, 0 = none; one entry a label.
-  std::vector<int> StatLabelPlayer;
+  // The player (1..30) whose line each statistics label of a side shows, 0 = none; one entry a label,
+  // in the order of the side's labels from its heading on.
+  BySide<std::vector<int>> StatLabelPlayer{};
 };
