@@ -16,6 +16,9 @@
 // One side's box grid (GameGrid): one text line a row, kept hidden; the label panel shows its lines.
 struct BoxGridLines {
   std::vector<std::string> Rows;  // cell (row, 0) of rows 0..row count - 1
+  // The player (1..30) whose line each row shows, 0 = none. (GameGridRowPlayer files a bench player one
+  // row below his line and holds rows 0..30 only; this follows the rows, however many bench lines.)
+  std::vector<int> LinePlayer;
   std::int32_t FixedForeColor = 0, FixedBackColor = 0;  // the header row: the team's road colours
   std::int32_t ForeColor = 0, BackColor = 0;            // the player lines
   std::int32_t OutsideColor = 0;                        // the area outside the cells

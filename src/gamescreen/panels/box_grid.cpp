@@ -235,6 +235,7 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
     const double rows = m.FirstRowHeight > 0 ? m.Height[s] / m.FirstRowHeight * 0.9 : 0;
     const int rowCount = std::clamp(numtext::CInt(std::min<double>(rows, kMostGridRows)), 0, kMostGridRows);
     grid.Rows.assign(Ix(rowCount), std::string());
+    grid.LinePlayer.assign(Ix(rowCount), 0);
     for (int side = 1; side <= 2; ++side) st.GameGrid[side].ColumnWidth = numtext::CInt(m.Width[side]);
     const int fontSize = std::max(2, numtext::CInt(m.Width[1] / 624) + setup.RosterGridFontSize[CourtSize(p)] - 1);
     for (int side = 1; side <= 2; ++side) st.GameGrid[side].FontSize = fontSize;
@@ -249,7 +250,10 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
         if (on[kPosition]) line = numtext::RightField(p.settings.PositionAbbrev[Ix(j)], 2) + " ";
         FormatGridPlayerLine(p, s, player, line);
       }
-      if (j < rowCount - 1) SetCell(grid, j, line);
+      if (j < rowCount - 1) {
+        SetCell(grid, j, line);
+        grid.LinePlayer[Ix(j)] = player;
+      }
     }
 
     st.GridFirstBenchRow[s] = 0;
@@ -268,6 +272,7 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
         SetRowPlayer(p, s, r + 1, i);
         if (r < rowCount) {
           SetCell(grid, r, line);
+          grid.LinePlayer[Ix(r)] = i;
           if (st.GridFirstBenchRow[s] == 0) st.GridFirstBenchRow[s] = r;
           st.GridBenchEndRow[s] = r + 1;
         }

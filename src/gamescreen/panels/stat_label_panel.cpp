@@ -14,9 +14,9 @@ std::string Line(const BoxGridLines& grid, int row) {
   return row >= 0 && Ix(row) < grid.Rows.size() ? grid.Rows[Ix(row)] : std::string();
 }
 
-int RowPlayer(const Program& p, int side, int row) {
-  const auto& rows = p.playAids.GameGridRowPlayer[Ix(side)];
-  return row >= 0 && Ix(row) < rows.size() ? rows[Ix(row)] : 0;
+// The player whose line the row shows: every player label is tied to the player of its own line.
+int LinePlayer(const BoxGridLines& grid, int row) {
+  return row >= 0 && Ix(row) < grid.LinePlayer.size() ? grid.LinePlayer[Ix(row)] : 0;
 }
 
 // Builds one side's labels in order, each placed under the one before it.
@@ -37,7 +37,6 @@ class SideLabels {
     return lines_.back();
   }
   const StatLabelView& Last() const { return lines_.back(); }
-  void TieLast(int player) { players_.back() = player; }
   // Under the label before it at `gap` twips; held inside the grid and rounded when `held`.
   void Below(StatLabelView& v, const Rect& above, double gap, bool held) {
     v.Place.Top = above.Top + above.Height + gap;
@@ -103,7 +102,7 @@ StatLabelPanelView FillStatLabelPanel(Program& p, const StatLabelMeasures& m) {
 
     for (int r = 1; r <= 5; ++r) {
       const Rect above = labels.Last().Place;
-      StatLabelView& v = labels.Add(" " + Line(grid, r), false, RowPlayer(p, s, r));
+      StatLabelView& v = labels.Add(" " + Line(grid, r), false, LinePlayer(grid, r));
       labels.Below(v, above, -10 + (r == 1 ? 0.05 * rowHeight : 0), false);
     }
 
@@ -116,10 +115,8 @@ StatLabelPanelView FillStatLabelPanel(Program& p, const StatLabelMeasures& m) {
 
     if (st.GridFirstBenchRow[s] > 0) {
       for (int r = st.GridFirstBenchRow[s]; r <= st.GridBenchEndRow[s]; ++r) {
-        // The grid files a bench player one row below his line: the label before takes him.
-        labels.TieLast(RowPlayer(p, s, r));
         const Rect above = labels.Last().Place;
-        StatLabelView& v = labels.Add(" " + Line(grid, r), false);
+        StatLabelView& v = labels.Add(" " + Line(grid, r), false, LinePlayer(grid, r));
         labels.Below(v, above, -10, true);
       }
     }
