@@ -24,7 +24,22 @@ constexpr int kMostGridRows = 200;
 const std::string kSeparator(99, '-');
 
 // The columns whose switch can be on, in their order.
-enum Column { kPosition, kFatigue, kMinutes, kFG, k3P, kFT, kReb, kAst, kStl, kBlk, kTO, kPF, kPts, kColumns };
+enum Column {
+  kPosition,
+  kFatigue,
+  kMinutes,
+  kFG,
+  k3P,
+  kFT,
+  kReb,
+  kAst,
+  kStl,
+  kBlk,
+  kTO,
+  kPF,
+  kPts,
+  kColumns
+};
 
 int CourtSize(const Program& p) { return p.settings.QXsetup.CourtSize == 1 ? 1 : 0; }
 
@@ -34,10 +49,10 @@ std::array<bool, kColumns> ColumnsShown(const Program& p) {
   const SetupRecord& s = p.settings.QXsetup;
   const int m = CourtSize(p);
   std::array<bool, kColumns> on{
-      s.RosterGridPosition[m] == 1,  s.RosterGridFatigue[m] == 1,    s.RosterGridMinutes[m] == 1,
+      s.RosterGridPosition[m] == 1,   s.RosterGridFatigue[m] == 1,   s.RosterGridMinutes[m] == 1,
       s.RosterGridFieldGoals[m] == 1, s.RosterGridThrees[m] == 1,    s.RosterGridFreeThrows[m] == 1,
-      s.RosterGridRebounds[m] == 1,  s.RosterGridAssists[m] == 1,    s.RosterGridSteals[m] == 1,
-      s.RosterGridBlocks[m] == 1,    s.RosterGridTurnovers[m] == 1,  s.RosterGridFouls[m] == 1,
+      s.RosterGridRebounds[m] == 1,   s.RosterGridAssists[m] == 1,   s.RosterGridSteals[m] == 1,
+      s.RosterGridBlocks[m] == 1,     s.RosterGridTurnovers[m] == 1, s.RosterGridFouls[m] == 1,
       s.RosterGridPoints[m] == 1};
   if (p.league.LeagueRules.ThreePointShot != 1) on[k3P] = false;
   return on;
@@ -101,8 +116,9 @@ std::string MadeAttempted(int made, std::size_t madeWidth, int attempted, std::s
 // The header: position and fatigue blanks, the team name, then each column's heading; records where
 // the totals of the columns 3..12 start.
 std::string HeaderLine(Program& p, const TeamRecord& team, const std::array<bool, kColumns>& on) {
-  static constexpr std::array<const char*, kColumns> kHeads{
-      "   ", "     ", "  M", "   FG  ", "   3P  ", "   FT ", "   R", "  A", " ST", " BK", " TO", "  F", " Pts"};
+  static constexpr std::array<const char*, kColumns> kHeads{"   ",    "     ", "  M", "   FG  ", "   3P  ",
+                                                            "   FT ", "   R",  "  A", " ST",     " BK",
+                                                            " TO",    "  F",   " Pts"};
   static constexpr std::array<int, kColumns> kTotalsOffset{0, 0, 0, 0, 0, 1, 2, 1, 1, 1, 1, 1, 1};
   std::string line;
   if (on[kPosition]) line += kHeads[kPosition];
@@ -129,17 +145,38 @@ std::string TotalsLine(const Program& p, int side, const std::array<bool, kColum
     if (!on[Ix(k)]) continue;
     PadTo(line, start[Ix(k - kFG)]);
     switch (k) {
-      case kFG: line += MadeAttempted(t[1], 3, t[0], 3); break;
-      case k3P: line += MadeAttempted(t[3], 3, t[2], 3); break;
-      case kFT: line += MadeAttempted(t[5], 2, t[4], 3); break;
-      case kReb: line += R(t[6], 2); break;
-      case kAst: line += R(t[7], 2); break;
-      case kStl: line += R(t[9], 2); break;
-      case kBlk: line += R(t[11], 2); break;
-      case kTO: line += R(t[10], 2); break;
-      case kPF: line += R(t[8], 2); break;
-      case kPts: line += R(p.session.game.Score[side], 3); break;
-      default: break;
+      case kFG:
+        line += MadeAttempted(t[1], 3, t[0], 3);
+        break;
+      case k3P:
+        line += MadeAttempted(t[3], 3, t[2], 3);
+        break;
+      case kFT:
+        line += MadeAttempted(t[5], 2, t[4], 3);
+        break;
+      case kReb:
+        line += R(t[6], 2);
+        break;
+      case kAst:
+        line += R(t[7], 2);
+        break;
+      case kStl:
+        line += R(t[9], 2);
+        break;
+      case kBlk:
+        line += R(t[11], 2);
+        break;
+      case kTO:
+        line += R(t[10], 2);
+        break;
+      case kPF:
+        line += R(t[8], 2);
+        break;
+      case kPts:
+        line += R(p.session.game.Score[side], 3);
+        break;
+      default:
+        break;
     }
   }
   return line;
@@ -200,10 +237,10 @@ void FormatGridPlayerLine(Program& p, int side, int i, std::string& line) {
   if (on[kTO]) line += R(s.Turnovers, 3);
   if (on[kPF]) line += R(s.PersonalFouls, 3);
   if (on[kPts]) line += R(s.Points(), 4);
-  const std::array<int, 12> figures{s.FieldGoalsAttempted, s.FieldGoalsMade, s.ThreesAttempted,
-                                    s.ThreesMade,          s.FreeThrowsAttempted, s.FreeThrowsMade,
-                                    s.Rebounds,            s.Assists,         s.PersonalFouls,
-                                    s.Steals,              s.Turnovers,       s.BlockedShots};
+  const std::array<int, 12> figures{
+      s.FieldGoalsAttempted, s.FieldGoalsMade, s.ThreesAttempted, s.ThreesMade,
+      s.FreeThrowsAttempted, s.FreeThrowsMade, s.Rebounds,        s.Assists,
+      s.PersonalFouls,       s.Steals,         s.Turnovers,       s.BlockedShots};
   for (std::size_t k = 0; k < figures.size(); ++k) p.statPanels.GridTeamTotals[k] += figures[k];
 }
 
@@ -237,7 +274,8 @@ void FillGameGrid(Program& p, const BoxGridMeasures& m) {
     grid.Rows.assign(Ix(rowCount), std::string());
     grid.LinePlayer.assign(Ix(rowCount), 0);
     for (int side = 1; side <= 2; ++side) st.GameGrid[side].ColumnWidth = numtext::CInt(m.Width[side]);
-    const int fontSize = std::max(2, numtext::CInt(m.Width[1] / 624) + setup.RosterGridFontSize[CourtSize(p)] - 1);
+    const int fontSize =
+        std::max(2, numtext::CInt(m.Width[1] / 624) + setup.RosterGridFontSize[CourtSize(p)] - 1);
     for (int side = 1; side <= 2; ++side) st.GameGrid[side].FontSize = fontSize;
 
     SetCell(grid, 0, HeaderLine(p, team, on));

@@ -37,13 +37,13 @@ ShotSums SideShots(const Program& p, int side, int team) {
   for (int i = 1; i <= 30; ++i) {
     const PlayerRecord& r = p.teamSlots.Player(side, i);
     if (r.TeamNumber != team) continue;
-    const std::array<int, 8> a{r.InsideAttempts[kGameSet],    r.OutsideAttempts[kGameSet],
-                               r.PlayThreeAttempts[kGameSet], r.DriveAttempts[kGameSet],
-                               r.FastbreakAttempts[kGameSet], r.PutbackAttempts[kGameSet],
+    const std::array<int, 8> a{r.InsideAttempts[kGameSet],         r.OutsideAttempts[kGameSet],
+                               r.PlayThreeAttempts[kGameSet],      r.DriveAttempts[kGameSet],
+                               r.FastbreakAttempts[kGameSet],      r.PutbackAttempts[kGameSet],
                                r.FastbreakThreeAttempts[kGameSet], r.PutbackThreeAttempts[kGameSet]};
-    const std::array<int, 8> m{r.InsideMade[kGameSet],    r.OutsideMade[kGameSet],
-                               r.PlayThreeMade[kGameSet], r.DriveMade[kGameSet],
-                               r.FastbreakMade[kGameSet], r.PutbackMade[kGameSet],
+    const std::array<int, 8> m{r.InsideMade[kGameSet],         r.OutsideMade[kGameSet],
+                               r.PlayThreeMade[kGameSet],      r.DriveMade[kGameSet],
+                               r.FastbreakMade[kGameSet],      r.PutbackMade[kGameSet],
                                r.FastbreakThreeMade[kGameSet], r.PutbackThreeMade[kGameSet]};
     for (std::size_t k = 0; k < 8; ++k) {
       out.attempted[k] += a[k];
@@ -65,8 +65,8 @@ std::string Average(double total, int games) {
 
 // The season leaders: the best per-game figure among the players with at least 75% of the games.
 void Leaders(Program& p, int side, int team, int games, int line, BoxGridLines& grid) {
-  static constexpr std::array<const char*, 5> kLabels{"  Scoring: ", " Rebounds: ", "  Assists: ",
-                                                      "   Steals: ", "   Blocks: "};
+  static constexpr std::array<const char*, 5> kLabels{
+      "  Scoring: ", " Rebounds: ", "  Assists: ", "   Steals: ", "   Blocks: "};
   const double least = std::max(0.75 * games, 1.0);
   for (int c = 0; c < 5; ++c) {
     double best = 0;

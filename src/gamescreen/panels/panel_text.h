@@ -18,7 +18,8 @@ inline std::string L(long long x, std::size_t w) { return numtext::LeftField(std
 // Pads the line with blanks to `length` characters; a longer line stays as it is.
 inline void PadTo(std::string& line, int length) {
   const std::size_t n = numtext::CharCount(line);
-  if (length > 0 && n < static_cast<std::size_t>(length)) line.append(static_cast<std::size_t>(length) - n, ' ');
+  if (length > 0 && n < static_cast<std::size_t>(length))
+    line.append(static_cast<std::size_t>(length) - n, ' ');
 }
 
 // made / attempted with the pattern "#.000" (".500", "1.000"), 0 without an attempt.

@@ -64,9 +64,8 @@ class TickerGroups {
   TickerLabelView& Header(const std::string& caption) {
     TickerLabelView v;
     v.Place = {m_.LabelLeft, 0, view_.LabelWidth, m_.LabelHeight};
-    v.Place.Top = view_.Labels.empty()
-                      ? numtext::CLng(90 - 1.2 * m_.ScrollValue * m_.LabelHeight)
-                      : numtext::CLng(view_.Labels.back().Place.Top + 2 * m_.LabelHeight);
+    v.Place.Top = view_.Labels.empty() ? numtext::CLng(90 - 1.2 * m_.ScrollValue * m_.LabelHeight)
+                                       : numtext::CLng(view_.Labels.back().Place.Top + 2 * m_.LabelHeight);
     v.Caption = caption;
     v.ForeColor = kWhite;
     v.BackColor = 0;
@@ -101,7 +100,7 @@ std::string TickerClockText(int tenths, bool displayTenths) {
   const int tenth = rest - 10 * seconds;
   if (!displayTenths && seconds == 0 && tenth > 0) seconds = 1;
   const std::string minutesPart = minutes >= 1 ? std::to_string(minutes) + ":" : "";
-  const std::string secondsPart = seconds == 0  ? "00"
+  const std::string secondsPart = seconds == 0   ? "00"
                                   : seconds < 10 ? "0" + std::to_string(seconds)
                                                  : std::to_string(seconds);
   if (!displayTenths) return minutes == 0 ? ":" + secondsPart : minutesPart + secondsPart;
@@ -140,7 +139,9 @@ ScoreTickerView ShowScoreTicker(Program& p, int tab, const TickerMeasures& m) {
   const int slot = p.sideFiles.TickerCounter;
   const std::vector<TickerRecord> entries = ReadTickerEntries(p);
   TickerGroups groups(view, m);
-  const auto sameDate = [&g](int month, int day) { return month == g.CurrentMonthOrder && day == g.CurrentDay; };
+  const auto sameDate = [&g](int month, int day) {
+    return month == g.CurrentMonthOrder && day == g.CurrentDay;
+  };
   const auto scoreLines = [&](const TickerRecord& e) {
     for (int s = 1; s <= 2; ++s)
       teamLine(" " + team(e.Teams[s]).City.trimmed() + " " + std::to_string(e.Scores[s]), e.Teams[s], groups);

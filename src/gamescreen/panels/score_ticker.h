@@ -33,8 +33,8 @@ struct ScoreTickerView {
   Picture PictureState = Picture::Unchanged;  // TickerPicture
   bool Rebuilt = false;  // the scroll bar and the labels below are set; otherwise they stay as they are
   Rect Scroll;
-  double LabelWidth = 0;                 // of every label
-  std::vector<TickerLabelView> Labels;   // the shown labels, in order; every other label is hidden
+  double LabelWidth = 0;                // of every label
+  std::vector<TickerLabelView> Labels;  // the shown labels, in order; every other label is hidden
 };
 
 // The clock of a game in progress: "12:00", "1:45.3" (or "1:45" without tenths), "45.3" / ":45".

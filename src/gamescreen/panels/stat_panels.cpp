@@ -38,9 +38,10 @@ BySide<int> SumSideTotals(Program& p) {
     std::array<int, 12> sum{};
     for (int i = 1; i <= 30; ++i) {
       const StatLine& l = p.teamSlots.Player(s, i).Stats[kGameSet];
-      const std::array<int, 12> f{l.FieldGoalsAttempted, l.FieldGoalsMade, l.ThreesAttempted, l.ThreesMade,
-                                  l.FreeThrowsAttempted, l.FreeThrowsMade, l.Rebounds,       l.Assists,
-                                  l.Turnovers,           l.Steals,         l.BlockedShots,   l.PersonalFouls};
+      const std::array<int, 12> f{
+          l.FieldGoalsAttempted, l.FieldGoalsMade, l.ThreesAttempted, l.ThreesMade,
+          l.FreeThrowsAttempted, l.FreeThrowsMade, l.Rebounds,        l.Assists,
+          l.Turnovers,           l.Steals,         l.BlockedShots,    l.PersonalFouls};
       for (std::size_t k = 0; k < f.size(); ++k) sum[k] += f[k];
       offensiveRebounds[s] += l.OffensiveRebounds;
     }
@@ -62,9 +63,21 @@ BySide<int> SumSideTotals(Program& p) {
 }
 
 void Comparison(Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
-  static constexpr std::array<const char*, 15> kCaptions{
-      "Game Statistics", "Field Goals", "", "Three Pointers", "", "Free Throws", "", "Rebounds",
-      "Rebounds-Off",    "Assists",     "Turnovers", "Steals", "Blocks", "Fouls", nullptr};
+  static constexpr std::array<const char*, 15> kCaptions{"Game Statistics",
+                                                         "Field Goals",
+                                                         "",
+                                                         "Three Pointers",
+                                                         "",
+                                                         "Free Throws",
+                                                         "",
+                                                         "Rebounds",
+                                                         "Rebounds-Off",
+                                                         "Assists",
+                                                         "Turnovers",
+                                                         "Steals",
+                                                         "Blocks",
+                                                         "Fouls",
+                                                         nullptr};
   const double W = m.GlabPictureWidth, H = m.GlabHeight;
   const auto element = [](int side, int row) { return side == 0 ? 20 + row : 40 * (side - 1) + row; };
   const auto gap = [H](int row) { return row == 4 || row == 6 || row == 8 ? H * 0.1 : 0; };
@@ -107,22 +120,23 @@ void Comparison(Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
     head.ColorsSet = true;
     head.BackColor = team.HomeForeColor;
     head.ForeColor = team.HomeBackColor;
-    const auto pair = [](int made, int attempted) { return std::to_string(made) + "-" + std::to_string(attempted); };
-    const std::array<std::string, 14> texts{
-        team.Abbreviation.trimmed(),
-        pair(t.SideFGM[s], t.SideFGA[s]),
-        Ratio(t.SideFGM[s], t.SideFGA[s]),
-        threes ? pair(t.Side3PM[s], t.Side3PA[s]) : "-",
-        threes ? Ratio(t.Side3PM[s], t.Side3PA[s]) : "-",
-        pair(t.SideFTM[s], t.SideFTA[s]),
-        Ratio(t.SideFTM[s], t.SideFTA[s]),
-        std::to_string(t.SideRebounds[s]),
-        std::to_string(offensiveRebounds[s]),
-        std::to_string(t.SideAssists[s]),
-        std::to_string(p.session.booking.SideTurnovers[s]),
-        std::to_string(t.SideSteals[s]),
-        std::to_string(t.SideBlocks[s]),
-        std::to_string(t.SideFouls[s])};
+    const auto pair = [](int made, int attempted) {
+      return std::to_string(made) + "-" + std::to_string(attempted);
+    };
+    const std::array<std::string, 14> texts{team.Abbreviation.trimmed(),
+                                            pair(t.SideFGM[s], t.SideFGA[s]),
+                                            Ratio(t.SideFGM[s], t.SideFGA[s]),
+                                            threes ? pair(t.Side3PM[s], t.Side3PA[s]) : "-",
+                                            threes ? Ratio(t.Side3PM[s], t.Side3PA[s]) : "-",
+                                            pair(t.SideFTM[s], t.SideFTA[s]),
+                                            Ratio(t.SideFTM[s], t.SideFTA[s]),
+                                            std::to_string(t.SideRebounds[s]),
+                                            std::to_string(offensiveRebounds[s]),
+                                            std::to_string(t.SideAssists[s]),
+                                            std::to_string(p.session.booking.SideTurnovers[s]),
+                                            std::to_string(t.SideSteals[s]),
+                                            std::to_string(t.SideBlocks[s]),
+                                            std::to_string(t.SideFouls[s])};
     for (int r = 1; r <= 14; ++r) {
       GlabView& g = v.Glab[Ix(element(s, r))];
       g.CaptionSet = true;
@@ -134,7 +148,8 @@ void Comparison(Program& p, const StatPanelMeasures& m, StatPanelsView& v) {
 void LineupGrid(const Program& p, int s, const StatPanelMeasures& m, LineupGridView& v) {
   const GameState& g = p.session.game;
   const double W = numtext::CInt(m.LineupGridWidth[s]);
-  v.ColumnWidth = {static_cast<double>(numtext::CInt(W * 0.095)), static_cast<double>(numtext::CInt(W * 0.355)),
+  v.ColumnWidth = {static_cast<double>(numtext::CInt(W * 0.095)),
+                   static_cast<double>(numtext::CInt(W * 0.355)),
                    static_cast<double>(numtext::CInt(W * 0.545))};
   const bool offense = s == g.OffenseSide, defense = !offense && s == g.DefenseSide;
   if (offense || defense) {
@@ -155,7 +170,8 @@ void Analysis(const Program& p, int s, const StatPanelMeasures& m, AnalysisView&
   const PossessionState& ps = p.session.possession;
   const FlowState& f = p.session.flow;
   const double width = m.AnalysisGridWidth[s];
-  v.ColumnWidth = {static_cast<double>(numtext::CInt(width * 0.6)), static_cast<double>(numtext::CInt(width * 0.4))};
+  v.ColumnWidth = {static_cast<double>(numtext::CInt(width * 0.6)),
+                   static_cast<double>(numtext::CInt(width * 0.4))};
   v.OutsideColor = v.Label.BackColor;
   struct Row {
     const char* caption;
@@ -179,7 +195,9 @@ void Analysis(const Program& p, int s, const StatPanelMeasures& m, AnalysisView&
   }
   const TeamRecord& team = TeamOf(p, s);
   const int games = team.Wins + team.Losses;
-  const auto average = [games](int points) { return numtext::Format(games >= 1 ? double(points) / games : 0.0, "##0.0"); };
+  const auto average = [games](int points) {
+    return numtext::Format(games >= 1 ? double(points) / games : 0.0, "##0.0");
+  };
   v.Cells[9] = {"Avg", average(team.SeasonTotals[1].Points()) + " "};
   v.Cells[10] = {"Opp", average(team.SeasonTotals[2].Points()) + " "};
   v.Cells[11] = {"Wins", std::to_string(team.Wins) + " "};
@@ -264,7 +282,8 @@ void Matchups(Program& p, const StatPanelMeasures& m, MatchupView& v) {
     v.DefenseListEnabled = v.MatchByPositionEnabled = true;
     if (p.league.LeagueRules.ComputerMatchups == 1) {
       v.ComputerSuggestEnabled = v.ComputerMatchupShown = true;
-      v.ComputerMatchupChecked = p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)])).ComputerMatchups == 1;
+      v.ComputerMatchupChecked =
+          p.teamSlots.GamePlans.at(Ix(p.teamSlots.SlotTeam[Ix(side)])).ComputerMatchups == 1;
     }
   }
   if (zone) v.DefenseListEnabled = v.ComputerSuggestEnabled = false;
@@ -287,9 +306,7 @@ std::string LineupRatingsText(const PlayerRecord& player, bool offense) {
   return field(player.ManDefense, 4) + field(player.InsideDefense, 4) + field(player.ForceTurnoverRating, 4);
 }
 
-int AnalysisRating(double x, double a, double d) {
-  return std::clamp(numtext::CInt((x - a) / d + 5), 1, 10);
-}
+int AnalysisRating(double x, double a, double d) { return std::clamp(numtext::CInt((x - a) / d + 5), 1, 10); }
 
 StatPanelsView UpdateStatPanels(Program& p, const StatPanelMeasures& m) {
   StatPanelsView v;

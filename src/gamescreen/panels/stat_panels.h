@@ -81,7 +81,7 @@ struct MatchupView {
 };
 
 struct StatPanelsView {
-  bool Drawn = false;  // false: every panel stays as it was
+  bool Drawn = false;          // false: every panel stays as it was
   bool PicturesShown = false;  // outside fast mode the two pictures below are set
   KeyPicture KeyPlayer, PanelPlayer;
   std::array<bool, 3> ArrowVisible{};  // PossesionArrowLabel by element 1, 2

@@ -43,9 +43,9 @@ TEST_F(BoxGridTest, BuildsHeaderPlayerTotalsAndPercentageLinesInTheirColumns) {
 }
 
 TEST_F(BoxGridTest, ListsBenchPlayersByRoundedMinutesAndFilesEachOneRowBelowHisLine) {
-  Played(1, 6, 0, 0, 0, 0, 0, 0, 3000);   // 5 minutes
-  Played(1, 7, 0, 0, 0, 0, 0, 0, 299);    // rounds to 0 minutes, still listed
-  Played(1, 8, 0, 0, 0, 0, 0, 0, 3000);   // 5 minutes, after place 6
+  Played(1, 6, 0, 0, 0, 0, 0, 0, 3000);    // 5 minutes
+  Played(1, 7, 0, 0, 0, 0, 0, 0, 299);     // rounds to 0 minutes, still listed
+  Played(1, 8, 0, 0, 0, 0, 0, 0, 3000);    // 5 minutes, after place 6
   Played(1, 10, 0, 0, 0, 0, 0, 0, 49000);  // 82 minutes: never listed
   Fill();
   EXPECT_EQ(row(1, 7).substr(8, 8), "Fenwick ");

@@ -14,10 +14,11 @@ class PanelsTest : public fixture_league::FixtureLeagueTest {
     p.settings.PositionAbbrev = {"", "PG", "SG", "SF", "PF", "C"};
     SetupRecord& s = p.settings.QXsetup;
     s.CourtSize = 0;
-    for (auto* column : {&s.RosterGridPosition, &s.RosterGridFatigue, &s.RosterGridMinutes,
-                         &s.RosterGridFieldGoals, &s.RosterGridThrees, &s.RosterGridFreeThrows,
-                         &s.RosterGridRebounds, &s.RosterGridAssists, &s.RosterGridSteals, &s.RosterGridBlocks,
-                         &s.RosterGridTurnovers, &s.RosterGridFouls, &s.RosterGridPoints})
+    for (auto* column :
+         {&s.RosterGridPosition, &s.RosterGridFatigue, &s.RosterGridMinutes, &s.RosterGridFieldGoals,
+          &s.RosterGridThrees, &s.RosterGridFreeThrows, &s.RosterGridRebounds, &s.RosterGridAssists,
+          &s.RosterGridSteals, &s.RosterGridBlocks, &s.RosterGridTurnovers, &s.RosterGridFouls,
+          &s.RosterGridPoints})
       (*column)[0] = 1;
     s.NameLength[0] = 8;
     s.RosterGridFontSize[0] = 2;
@@ -50,8 +51,12 @@ class PanelsTest : public fixture_league::FixtureLeagueTest {
     m.FirstRowHeight = 240;
     ZqGameDisplay::FillGameGrid(p, m);
   }
-  const std::string& row(int side, int r) { return p.statPanels.GameGrid[side].Rows.at(static_cast<std::size_t>(r)); }
-  int rowPlayer(int side, int r) { return p.playAids.GameGridRowPlayer[static_cast<std::size_t>(side)][static_cast<std::size_t>(r)]; }
+  const std::string& row(int side, int r) {
+    return p.statPanels.GameGrid[side].Rows.at(static_cast<std::size_t>(r));
+  }
+  int rowPlayer(int side, int r) {
+    return p.playAids.GameGridRowPlayer[static_cast<std::size_t>(side)][static_cast<std::size_t>(r)];
+  }
 };
 
 }  // namespace panels_test

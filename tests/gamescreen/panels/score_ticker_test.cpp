@@ -21,9 +21,9 @@ TEST(TickerClockTextTest, ShowsTheClockWithOrWithoutTenths) {
     const char* with;
     const char* without;
   };
-  for (const Case& c : {Case{7200, "12:00", "12:00"}, Case{3123, "5:12", "5:12"}, Case{1053, "1:45.3", "1:45"},
-                        Case{603, "1:00.3", "1:01"}, Case{453, "45.3", ":45"}, Case{53, "05.3", ":05"},
-                        Case{3, "00.3", ":01"}, Case{0, "00.0", ":00"}}) {
+  for (const Case& c : {Case{7200, "12:00", "12:00"}, Case{3123, "5:12", "5:12"},
+                        Case{1053, "1:45.3", "1:45"}, Case{603, "1:00.3", "1:01"}, Case{453, "45.3", ":45"},
+                        Case{53, "05.3", ":05"}, Case{3, "00.3", ":01"}, Case{0, "00.0", ":00"}}) {
     EXPECT_EQ(TickerClockText(c.tenths, true), c.with) << c.tenths;
     EXPECT_EQ(TickerClockText(c.tenths, false), c.without) << c.tenths;
   }
@@ -38,7 +38,8 @@ class ScoreTickerTest : public panels_test::PanelsTest {
     p.session.game.CurrentMonthOrder = 3;  // November
     p.session.game.CurrentDay = 10;
     p.sideFiles.TickerCounter = 5;
-    for (int team = 5; team <= 8; ++team) p.league.Teams.at(static_cast<std::size_t>(team)).City = "Town " + std::to_string(team);
+    for (int team = 5; team <= 8; ++team)
+      p.league.Teams.at(static_cast<std::size_t>(team)).City = "Town " + std::to_string(team);
     // On the date: the game on screen, then three others.
     const int pairs[4][2] = {{1, 2}, {3, 4}, {5, 6}, {7, 8}};
     for (int g = 1; g <= 4; ++g) {
@@ -86,7 +87,7 @@ TEST_F(ScoreTickerTest, ListsTheOtherScheduledGamesAsLaterWithoutMakingTheFile) 
 }
 
 TEST_F(ScoreTickerTest, ShowsGamesInProgressAtTheSameSlotThenFinalsAndSkipsBadEntries) {
-  Entry(1, 5, 900, 3, 0, 1, 100);            // no league team: skipped
+  Entry(1, 5, 900, 3, 0, 1, 100);  // no league team: skipped
   Entry(2, 5, 3, 4, 0, 2, 3123, "Carver 20 Pts");
   Entry(3, 4, 5, 6, 1, 4, 0, "Town 5 wins");
   Entry(4, 5, 5, 6, 1, 4, 0, "second final");  // the first final entry wins

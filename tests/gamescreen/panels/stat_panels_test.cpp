@@ -151,8 +151,8 @@ TEST_F(StatPanelsTest, MatchupPanelShowsTheDecidingSidesDefendersAndLocksByCallA
   g.DefenseType[2] = 2;  // a zone: slot-for-slot from now on
   v = Panels();
   EXPECT_TRUE(v.Match.FrameVisible);
-  EXPECT_FALSE(v.Match.DefenseListEnabled || v.Match.MatchByPositionEnabled || v.Match.ComputerSuggestEnabled ||
-               v.Match.ComputerMatchupShown);
+  EXPECT_FALSE(v.Match.DefenseListEnabled || v.Match.MatchByPositionEnabled ||
+               v.Match.ComputerSuggestEnabled || v.Match.ComputerMatchupShown);
   EXPECT_EQ(g.DefenseMatchups[2][1], 1);
   EXPECT_EQ(v.Match.DefenseLines[0].find('*'), std::string::npos);
 
