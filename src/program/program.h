@@ -35,6 +35,7 @@
 #include "program/settings_state.h"
 #include "program/shell_state.h"
 #include "program/side_files_state.h"
+#include "program/stat_panels_state.h"
 #include "program/strategy_state.h"
 #include "program/team_slots.h"
 
@@ -68,6 +69,7 @@ struct Program {
   GameDisplayState gameDisplay;  // the game screen layout's font size and scoreboard size, key picture
   PlayAidsState playAids;        // the game screen's pointer, box-grid rows and expected-result slot
   CourtMarkersState courtMarkers;  // the court markers, the ball, their geometry and the glide
+  StatPanelsState statPanels;    // the box grids, their row bookkeeping and the statistics labels' players
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -1,0 +1,157 @@
+#include "gamescreen/panels/box_grid.h"
+
+#include <gtest/gtest.h>
+
+#include "base/numtext.h"
+#include "gamescreen/panels/panels_fixture.h"
+
+namespace {
+
+using panels_test::PanelsTest;
+
+class BoxGridTest : public PanelsTest {};
+
+TEST_F(BoxGridTest, BuildsHeaderPlayerTotalsAndPercentageLinesInTheirColumns) {
+  Played(1, 1, 5, 10, 1, 3, 2, 2, 12000);
+  p.session.game.Score[1] = 15;
+  Fill();
+  EXPECT_EQ(row(1, 0), "        Atlanta   M   FG     3P     FT    R  A ST BK TO  F Pts");
+  EXPECT_EQ(row(1, 1), "PG  100 Abbott   20  5-10   1-3    2-2    0  0  0  0  0  0  13");
+  EXPECT_EQ(row(1, 6), std::string(99, '-'));
+  // No bench player has played: the totals follow the separator, then the percentages.
+  EXPECT_EQ(row(1, 7), std::string(19, ' ') + "  5-10   1-3    2-2    0  0  0  0  0  0  15");
+  EXPECT_EQ(row(1, 8), std::string(19, ' ') + " .500   .333  1.000");
+  EXPECT_EQ(p.statPanels.GridTotalsRow[1], 7);
+  EXPECT_EQ(p.statPanels.GridFirstBenchRow[1], 0);
+  EXPECT_EQ(rowPlayer(1, 1), 1);
+  EXPECT_EQ(p.statPanels.GameGrid[1].FontSize, 11);
+
+  // With every column off a line is the name alone and the totals and percentages are empty.
+  for (auto* column : {&p.settings.QXsetup.RosterGridPosition, &p.settings.QXsetup.RosterGridFatigue,
+                       &p.settings.QXsetup.RosterGridMinutes, &p.settings.QXsetup.RosterGridFieldGoals,
+                       &p.settings.QXsetup.RosterGridThrees, &p.settings.QXsetup.RosterGridFreeThrows,
+                       &p.settings.QXsetup.RosterGridRebounds, &p.settings.QXsetup.RosterGridAssists,
+                       &p.settings.QXsetup.RosterGridSteals, &p.settings.QXsetup.RosterGridBlocks,
+                       &p.settings.QXsetup.RosterGridTurnovers, &p.settings.QXsetup.RosterGridFouls,
+                       &p.settings.QXsetup.RosterGridPoints})
+    (*column)[0] = 0;
+  Fill();
+  EXPECT_EQ(row(1, 0), "Atlanta ");
+  EXPECT_EQ(row(1, 1), "Abbott  ");
+  EXPECT_EQ(row(1, 7), "");
+  EXPECT_EQ(row(1, 8), "");
+}
+
+TEST_F(BoxGridTest, ListsBenchPlayersByRoundedMinutesAndFilesEachOneRowBelowHisLine) {
+  Played(1, 6, 0, 0, 0, 0, 0, 0, 3000);    // 5 minutes
+  Played(1, 7, 0, 0, 0, 0, 0, 0, 299);     // rounds to 0 minutes, still listed
+  Played(1, 8, 0, 0, 0, 0, 0, 0, 3000);    // 5 minutes, after place 6
+  Played(1, 10, 0, 0, 0, 0, 0, 0, 49000);  // 82 minutes: never listed
+  Fill();
+  EXPECT_EQ(row(1, 7).substr(8, 8), "Fenwick ");
+  EXPECT_EQ(row(1, 8).substr(8, 8), "Hollis  ");
+  EXPECT_EQ(row(1, 9).substr(8, 8), "Garrow  ");
+  EXPECT_EQ(row(1, 10), std::string(99, '-'));
+  EXPECT_EQ(rowPlayer(1, 7), 0);
+  EXPECT_EQ(rowPlayer(1, 8), 6);
+  EXPECT_EQ(rowPlayer(1, 9), 8);
+  EXPECT_EQ(rowPlayer(1, 10), 7);
+  EXPECT_EQ(p.statPanels.GridFirstBenchRow[1], 7);
+  EXPECT_EQ(p.statPanels.GridBenchEndRow[1], 10);
+  EXPECT_EQ(p.statPanels.GridTotalsRow[1], 11);
+
+  // While a play is being presented nothing changes.
+  p.session.game.PlayingTime[1][6] = 0;
+  p.gameDisplay.PbpPresenting = 1;
+  Fill();
+  EXPECT_EQ(rowPlayer(1, 8), 6);
+  EXPECT_EQ(row(1, 7).substr(8, 8), "Fenwick ");
+}
+
+TEST_F(BoxGridTest, MarksFatigueInjuryEjectionAndUsage) {
+  GameState& g = p.session.game;
+  g.Energy[1][1] = 80;
+  g.Energy[1][2] = 79;
+  p.session.possession.InjuredInGame[1][3] = 1;
+  p.teamSlots.PlayerInactive[1][4] = 1;
+  p.session.possession.EjectedInGame[1][4] = 1;
+  g.Energy[1][5] = 79;
+  RulesRecord& rules = p.league.LeagueRules;
+  rules.UsagePenalties = 1;
+  rules.UsageGamesLevels[1] = 10;
+  rules.UsageGamesLevels[2] = 20;
+  rules.UsageGamesLevels[3] = 30;
+  rules.UsageGamesExemption = rules.UsageMinutesExemption = rules.MinutesPerGameExemption = 0;
+  player(1, 5).Stats[kRealSet].Games = 10;
+  player(1, 5).Stats[kReplaySet].Games = 15;
+  Fill();
+  const char* marks[] = {"  80", " 79*", " Inj", "  Ej", "79*!"};
+  for (int j = 1; j <= 5; ++j) EXPECT_EQ(row(1, j).substr(3, 4), marks[j - 1]) << j;
+}
+
+TEST_F(BoxGridTest, TwentyFiveBenchPlayersKeepTheRowTableInBounds) {
+  for (int i = 6; i <= 30; ++i) {
+    player(1, i).TeamNumber = 1;
+    Played(1, i, 0, 0, 0, 0, 0, 0, 600 * (40 - i));  // 34 minutes down to 10, in roster order
+  }
+  Fill(40);
+  EXPECT_EQ(p.statPanels.GridBenchEndRow[1], 32);
+  EXPECT_EQ(row(1, 31).substr(8, 8), numtext::LeftField(player(1, 30).ShortName.str(), 8));
+  EXPECT_EQ(rowPlayer(1, 30), 28);  // the player of row 29's line; rows past the table are not kept
+  EXPECT_EQ(p.statPanels.GridTotalsRow[1], 33);
+}
+
+TEST_F(BoxGridTest, GameStatsBlockCountsBenchPaintAndSecondChancePoints) {
+  p.settings.QXsetup.AdditionalStats = 2;
+  for (int j = 1; j <= 5; ++j) p.session.flow.StartingLineup[1][j] = j;
+  Played(1, 6, 3, 5, 0, 0, 1, 2, 3000);  // 7 bench points, whatever his minutes
+  PlayerRecord& a = player(1, 1);
+  a.InsideMade[kGameSet] = 2;
+  a.DriveMade[kGameSet] = 1;
+  a.PutbackMade[kGameSet] = 1;
+  a.PutbackThreeMade[kGameSet] = 1;
+  p.session.booking.FastbreakPoints[1] = 4;
+  p.session.possession.LargestLead[1] = 9;
+  Fill();
+  EXPECT_EQ(row(1, 20), std::string(99, '-'));
+  EXPECT_EQ(row(1, 21), "    Fastbreak Points:  4");
+  EXPECT_EQ(row(1, 22), "       Bench Scoring:  7");
+  EXPECT_EQ(row(1, 23), "       Second Chance:  5");
+  EXPECT_EQ(row(1, 24), " Points In The Paint:  8");
+  EXPECT_EQ(row(1, 25), "        Biggest Lead:  9");
+  EXPECT_EQ(p.statPanels.GridExtraFirstRow[1], 21);
+  EXPECT_EQ(p.statPanels.GridExtraLastRow[1], 25);
+
+  // A grid of 25 rows has no room for the block.
+  Fill(25);
+  EXPECT_EQ(p.statPanels.GridExtraFirstRow[1], 0);
+  EXPECT_EQ(p.statPanels.GridExtraLastRow[1], 0);
+}
+
+TEST_F(BoxGridTest, TeamStatsAndLeadersUseTheSeasonOrTheEraBeforeTheFirstGame) {
+  p.settings.QXsetup.AdditionalStats = 3;
+  teamOf(1).SeasonYear = 2100;  // outside the era table: the nearest season's games count
+  teamOf(1).Abbreviation = "AT ";
+  Fill();
+  EXPECT_EQ(row(1, 21), std::string(15, ' ') + " AT    Opp");
+  EXPECT_EQ(row(1, 22), "   Scoring:    0.0    0.0");
+  EXPECT_EQ(row(1, 23), "       FG%:   .000   .000");
+  EXPECT_EQ(row(1, 24), " Turnovers:    0.0    0.0");
+  EXPECT_EQ(p.statPanels.GridExtraLastRow[1], 24);
+
+  p.settings.QXsetup.AdditionalStats = 4;
+  teamOf(1).Wins = 8;
+  teamOf(1).Losses = 4;  // 12 games: leaders need 9
+  StatLine& carver = player(1, 3).Stats[kReplaySet];
+  carver.Games = 10;
+  carver.FieldGoalsMade = 100;
+  carver.FreeThrowsMade = 100;
+  StatLine& lowry = player(1, 12).Stats[kReplaySet];
+  lowry.Games = 8;
+  lowry.FieldGoalsMade = 200;
+  Fill();
+  EXPECT_EQ(row(1, 21), "  Scoring: Carl Carver 30.0");
+  EXPECT_EQ(row(1, 22), "");  // nobody has a rebound
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "gamescreen/panels/stat_label_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "gamescreen/panels/panels_fixture.h"
+
+namespace {
+
+using ZqGameDisplay::FillStatLabelPanel;
+using ZqGameDisplay::StatLabelMeasures;
+using ZqGameDisplay::StatLabelPanelView;
+
+class StatLabelPanelTest : public panels_test::PanelsTest {
+ protected:
+  StatLabelPanelView Panel() {
+    StatLabelMeasures m;
+    m.Grid[1] = {100.4, 200.6, 6240, 4800};
+    m.Grid[2] = {7000, 200, 6240, 4800};
+    m.ScoreLabelCaption[1] = "Hawks";
+    m.ScoreLabelCaption[2] = "Celtics";
+    return FillStatLabelPanel(p, m);
+  }
+  const std::vector<int>& players(int side) { return p.statPanels.StatLabelPlayer[side]; }
+};
+
+TEST_F(StatLabelPanelTest, StacksTheLinesOverTheGridWithSummaryAndRecordAtItsBottom) {
+  Played(1, 1, 5, 10, 0, 0, 2, 2, 12000);
+  teamOf(1).Wins = 12;
+  teamOf(1).Losses = 5;
+  Fill();
+  const StatLabelPanelView v = Panel();
+  ASSERT_TRUE(v.Drawn);
+  const auto& lines = v.Lines[1];
+  ASSERT_EQ(lines.size(), 9u);  // heading, five players, divider, totals, summary
+  EXPECT_EQ(lines[0].Caption, " " + row(1, 0));
+  EXPECT_EQ(lines[0].Place.Left, 100);
+  EXPECT_EQ(lines[0].Place.Top, 201);
+  EXPECT_TRUE(lines[0].Bold);
+  EXPECT_DOUBLE_EQ(lines[1].Place.Top, 201 + 240 - 10 + 12);
+  EXPECT_DOUBLE_EQ(lines[2].Place.Top, lines[1].Place.Top + 230);
+  EXPECT_DOUBLE_EQ(lines[6].Place.Height, 72);
+  // No bench player has played: the totals stand 5 twips below the divider strip.
+  EXPECT_DOUBLE_EQ(lines[7].Place.Top, lines[6].Place.Top + 72 + 5);
+  EXPECT_EQ(lines[7].Caption, " " + row(1, 7));
+  EXPECT_EQ(lines[8].Caption, "FG .500     FT 1.000");
+  EXPECT_TRUE(lines[8].Centered);
+  EXPECT_EQ(lines[8].Place.Top, 201 + 4800 - 2.5 * 240 - 5);
+  EXPECT_EQ(v.Record[1].Caption, "Hawks   12-5");
+  EXPECT_EQ(v.Record[1].Place.Top, 201 + 4800 - 240);
+  EXPECT_EQ(v.Record[2].Caption, "Celtics");
+  EXPECT_EQ(v.Lines[2][8].Caption, "");
+  EXPECT_EQ(v.Lines[2][0].Place.Width, 6240);
+  EXPECT_EQ(players(1), (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 0, 0}));
+
+  // On the full court a row is a 25th of the grid and the summary stands 7.5 rows up.
+  p.settings.QXsetup.CourtSize = 1;
+  p.settings.QXsetup.RosterGridPosition[1] = 1;
+  const StatLabelPanelView full = Panel();
+  EXPECT_DOUBLE_EQ(full.Lines[1][0].Place.Height, 192);
+  EXPECT_EQ(full.Lines[1][8].Place.Top, 201 + 4800 - 7.5 * 192 - 5);
+}
+
+TEST_F(StatLabelPanelTest, TiesEachBenchLabelToThePlayerOfItsLine) {
+  Played(1, 6, 0, 0, 0, 0, 0, 0, 3000);
+  Played(1, 8, 0, 0, 0, 0, 0, 0, 3000);
+  Played(1, 7, 0, 0, 0, 0, 0, 0, 299);
+  Fill();
+  const StatLabelPanelView v = Panel();
+  EXPECT_EQ(players(1), (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 6, 8, 7, 0, 0, 0}));
+  EXPECT_EQ(v.Lines[1][10].Caption, " " + std::string(99, '-'));
+
+  // While a play is being presented the panel and its players stay as they were.
+  p.gameDisplay.PbpPresenting = 1;
+  p.statPanels.GridFirstBenchRow[1] = 0;
+  EXPECT_FALSE(Panel().Drawn);
+  EXPECT_EQ(players(1).size(), 13u);
+}
+
+TEST_F(StatLabelPanelTest, ALongBenchAndNotesGetLabelsOfTheirOwnInsideTheGrid) {
+  p.settings.QXsetup.AdditionalStats = 2;
+  for (int i = 6; i <= 30; ++i) {
+    player(1, i).TeamNumber = 1;
+    Played(1, i, 0, 0, 0, 0, 0, 0, 600 * (40 - i));
+  }
+  Fill(40);  // 25 bench lines reach row 20: no notes for side 1, but side 2 has them
+  const StatLabelPanelView v = Panel();
+  EXPECT_EQ(v.Lines[1].size(), 7u + 26u + 2u);
+  EXPECT_EQ(players(1)[31], 30);
+  EXPECT_EQ(v.Lines[2].size(), 9u + 5u);
+  // Bench lines past the grid's bottom are held on it.
+  for (std::size_t k = 7; k <= 32; ++k) EXPECT_LE(v.Lines[1][k].Place.Top + v.Lines[1][k].Place.Height, 5001);
+  EXPECT_EQ(v.Lines[2][9].Caption, "  " + row(2, 21));
+}
+
+}  // namespace
