@@ -75,7 +75,9 @@ TEST_F(PlayCallingTest, AShotLateInThePeriodLetsTheDefenceAnswerFirst) {
     g.GameClock = c.clock;
     ZQGAMESCREEN::ShootChosen(p);
     EXPECT_EQ(steps, c.defenseFirst ? 0 : 1) << c.period << " " << c.clock;
-    if (c.defenseFirst) EXPECT_EQ(g.Situation, Situation::DefenseCall);
+    if (c.defenseFirst) {
+      EXPECT_EQ(g.Situation, Situation::DefenseCall);
+    }
     EXPECT_EQ(g.OffenseCall, OffenseCall::Outside);
   }
 }
@@ -227,7 +229,9 @@ TEST_F(PlayCallingTest, ThePlayNowRoutineLeavesOnlyShotKindsAsShotOptions) {
         const int option = g.ShotOption[1][g.OnCourt[1][slot]];
         EXPECT_TRUE(option >= 1 && option <= 3) << kind << " " << seed << " slot " << slot << ": " << option;
       }
-      if (kind == 7) EXPECT_EQ(g.OffenseCall, OffenseCall::HoldBall);
+      if (kind == 7) {
+        EXPECT_EQ(g.OffenseCall, OffenseCall::HoldBall);
+      }
     }
   }
 }
