@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/numtext.h"
+#include "engine/flow/game_loop.h"
 #include "gamescreen/aids/strategy_options.h"
 #include "postgame/box_tools.h"
 #include "postgame/unfinished_game.h"
@@ -110,7 +111,8 @@ bool Form_QueryUnload(Program& p) {
   GameState& g = p.session.game;
   if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer) return true;
   const bool crossFolder = p.session.possession.UnsavableGame;
-  if (crossFolder) p.prompts->Message("Exhibition games between teams from different folders can not be saved!");
+  if (crossFolder)
+    p.prompts->Message("Exhibition games between teams from different folders can not be saved!");
   if (!p.prompts->AskYesNo("Are you sure?", "End The Game In Progress?")) return false;
   if (crossFolder) return true;
   p.session.possession.SaveGameKind.clear();
@@ -185,7 +187,6 @@ void GamescreenTab_Click(Program& p, int index) {
   ZQLOAD::SaveSetup(p);
 }
 
-
 CommandGate PlayByPlayMenu_Click(Program& p, const char* reportType) {
   const CommandGate gate = ShotChartGate(p);
   if (gate != CommandGate::Run) return gate;
@@ -193,6 +194,28 @@ CommandGate PlayByPlayMenu_Click(Program& p, const char* reportType) {
   p.shell.ReportType = reportType;
   ZQMAINMENU::StatReportXXX(p);
   return gate;
+}
+
+bool TestSetPlayBox(Program& p, const std::string& code) {
+  const std::optional<Situation> situation = SituationFromCode(numtext::Trim(code));
+  if (!situation) return false;
+  GameState& g = p.session.game;
+  g.Situation = *situation;
+  g.ShotClock = 220;
+  const int slot = ZQLOAD::RandomWhole(p, 5);
+  p.session.possession.BallHandlerSlot = slot;
+  g.BallHandler = g.OnCourt[Ix(g.OffenseSide)][Ix(slot)];
+  ZQSETPLAYBOX::RunGameLoop(p);
+  return true;
+}
+
+void TestForceOffense(Program& p, int side, bool morph) {
+  if (side != 1 && side != 2) return;
+  GameState& g = p.session.game;
+  g.OffenseSide = side;
+  g.DefenseSide = 3 - side;
+  if (morph) p.session.playCall.MorphMarkers = 1;
+  ZQSETPLAYBOX::RunGameLoop(p);
 }
 
 }  // namespace ZQGAMESCREEN

@@ -19,8 +19,8 @@ namespace ZQGAMESCREEN {
 // The window's design size (twips), at which every region has its design size.
 inline constexpr double kDesignWidth = 17760, kDesignHeight = 11115;
 
-inline constexpr std::array<const char*, 6> kDefenseListEntries{"Off",  "Loose", "Normal",
-                                                                "Tight", "Foul", "Double Team"};
+inline constexpr std::array<const char*, 6> kDefenseListEntries{"Off",   "Loose", "Normal",
+                                                                "Tight", "Foul",  "Double Team"};
 inline constexpr std::array<const char*, 5> kDefenseHelpListEntries{"Normal", "Inside", "Outside",
                                                                     "Strong Inside", "Strong Outside"};
 // The keyboard play-call list, which lies outside the visible area.
@@ -47,12 +47,12 @@ struct BallColors {
   std::int32_t Back = 0, Border = 0;
 };
 struct ActivateView {
-  BallColors Ball;            // BasketballShape, BoxBall and ZqBall
-  bool ZoomColors = false;    // ZqBall and BasketballShape take ZoomBall instead
+  BallColors Ball;          // BasketballShape, BoxBall and ZqBall
+  bool ZoomColors = false;  // ZqBall and BasketballShape take ZoomBall instead
   BallColors ZoomBall;
-  bool Stop = false;          // the game is over: nothing after the layout
-  bool Refresh = false;       // the whole screen is drawn and the offense panel hidden
-  bool StartGame = false;     // a watched computer game is started (after a repaint)
+  bool Stop = false;       // the game is over: nothing after the layout
+  bool Refresh = false;    // the whole screen is drawn and the offense panel hidden
+  bool StartGame = false;  // a watched computer game is started (after a repaint)
 };
 // The activation for a window `widthTwips` wide: sets GameFontSize and draws the zoom colours' chances
 // while the computer plays to a stop point.
@@ -83,5 +83,11 @@ void GamescreenTab_Click(Program& p, int index);
 // The play log ("PLAY-BY-PLAY" from the menu, "PBP" from the button): gated as the shot chart; writes
 // and shows it when the gate lets it run.
 CommandGate PlayByPlayMenu_Click(Program& p, const char* reportType);
+
+// The maker's test frame: the play box of situation `code` with the shot clock at 22 seconds and a
+// random ball handler, then the game loop; false (nothing done) for a code that names no situation.
+bool TestSetPlayBox(Program& p, const std::string& code);
+// The offense forced to `side` (with the markers' morph switched on when asked), then the game loop.
+void TestForceOffense(Program& p, int side, bool morph);
 
 }  // namespace ZQGAMESCREEN

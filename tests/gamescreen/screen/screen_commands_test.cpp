@@ -117,7 +117,8 @@ TEST_F(ScreenCommandsTest, ClosingAGameWithAHumanSideAsksAndOnYesGoesIdle) {
   p.session.possession.UnsavableGame = true;
   prompts->yesNo = {true};
   EXPECT_TRUE(ZQGAMESCREEN::Form_QueryUnload(p));
-  EXPECT_EQ(prompts->Messages().back(), "Exhibition games between teams from different folders can not be saved!");
+  EXPECT_EQ(prompts->Messages().back(),
+            "Exhibition games between teams from different folders can not be saved!");
   EXPECT_TRUE(p.session.flags.GameInProgress);
   EXPECT_EQ(g.Controllers[2], Controller::Computer);
 

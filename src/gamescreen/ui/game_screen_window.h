@@ -1,0 +1,195 @@
+// The game screen ZQGAMESCREEN ("PLAYING"): the scoreboard, the court, the play box with its play
+// buttons and the offense and defence panels, the play-by-play box, the statistics tabs, the two box
+// grids and the dead-ball bench panel, with its menus. It is the game's presentation while it is shown:
+// the engine's redraws and plays come here, the window draws what the display logic works out and
+// forwards each click and key to the logic that runs it.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gamescreen/display/layout.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QCheckBox;
+class QLineEdit;
+struct Program;
+struct ScreenButton;
+struct ScreenLabel;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace ui {
+
+class DeadBallBenchPanel;
+class ZqStarPlayer;
+
+class ZQGAMESCREEN : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ZQGAMESCREEN(Program& p, QWidget* parent = nullptr);
+  ~ZQGAMESCREEN() override;
+
+  // Shows the screen modally for the game being played, as its presentation, and returns when it
+  // closes (the end of the game, or the user's confirmed close). The presentation in place before is
+  // put back.
+  static void ShowFor(Program& p, QWidget* parent = nullptr);
+
+  // Public methods of the screen.
+  void CourtLayout();
+  void RefreshGameScreen();
+  void ShowPlayByPlay();
+  void HideGameScreen();
+  void BoxScoreView();
+  // The play-by-play list, first line to last.
+  std::vector<std::string> PlayByPlayLines() const;
+  void SetPlayByPlayLines(const std::vector<std::string>& lines);
+  void ClearPlayByPlay();
+  // The star-player pop-up the presentation opens (made on first use).
+  ZqStarPlayer& StarPlayer();
+
+  // How a finished game's window is shown (ZQGAMEDONE unless a test puts another).
+  std::function<void(Program&, QWidget*)> ShowGameDone;
+
+  // --- regions
+  QMenuBar* MenuBar = nullptr;
+  QWidget* Form = nullptr;  // the client area, in which the layout places the regions
+  QFrame* ScoreBoardPicture = nullptr;
+  QFrame* CourtPicture = nullptr;
+  QFrame* PlayPicture = nullptr;
+  QFrame* PBPPicture = nullptr;
+  QTabWidget* GamescreenTab = nullptr;
+  std::array<platform::FlexGrid*, 3> GameGrid{};  // by side
+  DeadBallBenchPanel* DeadBallBenchPicture = nullptr;
+
+  // --- scoreboard, by side 1 and 2
+  std::array<QLabel*, 3> ScoreLabel{}, POINTSLabel{}, PfToLabel{}, BonusLabel{}, TeamImage{},
+      ThirdColorShape{};
+  QLabel* TIMELabel = nullptr;
+  QLabel* QUARTERLabel = nullptr;
+  QLabel* ShotclockLabel = nullptr;
+  QLabel* BasketballShape = nullptr;
+
+  // --- court
+  QLabel* CourtImage = nullptr;
+  QLabel* ZOOMLabel = nullptr;
+  QLabel* DefenseLabel = nullptr;
+  QLabel* ZqBall = nullptr;
+  std::array<QLabel*, 6> Olab{}, Dlab{};  // markers 1..5
+  std::array<QLabel*, 11> PlayerImage{};  // photos 1..10
+
+  // --- play box
+  std::array<QPushButton*, ::ZQGAMESCREEN::kPlayButtons> Buttons{};  // by ::ZQGAMESCREEN::PlayButton
+  QPushButton* ShootCommand = nullptr;
+  QPushButton* DriveCommand = nullptr;
+  QPushButton* PASSCommand = nullptr;
+  QPushButton* ContinueCommand = nullptr;
+  QPushButton* DefenseCommand = nullptr;
+  QPushButton* BoxCommand = nullptr;
+  QPushButton* FastbreakCommand = nullptr;
+  QPushButton* FreeThrowCommand = nullptr;
+  QPushButton* ComputerCommand = nullptr;
+  QPushButton* ReplayCommand = nullptr;
+  QPushButton* TimeoutCommand = nullptr;
+  QPushButton* PbpCommand = nullptr;
+  QPushButton* BurnCommand = nullptr;
+  QPushButton* PauseCommand = nullptr;
+  QPushButton* BenchCommand = nullptr;
+  QLabel* PlayLabel = nullptr;
+  QLabel* DeadballLabel = nullptr;
+  QLabel* OvgImage = nullptr;
+  QLabel* KeyPlayerImage = nullptr;
+  QLabel* ExtraKeyPlayerImage = nullptr;
+  QFrame* OffenseFrame = nullptr;
+  QLabel* PlayerLabel = nullptr;
+  QLabel* ShooterLabel = nullptr;
+  QLabel* RatingLabel = nullptr;
+  QLabel* TimeLabel2 = nullptr;
+  QLabel* ShotClockLabel2 = nullptr;
+  QFrame* DefenseFrame = nullptr;
+  QLabel* DefCallLabel = nullptr;
+  QComboBox* DefenseList = nullptr;
+  QComboBox* DefenseHelpList = nullptr;
+  QListWidget* MasterPlayCallList = nullptr;
+  QCheckBox* IntentionalMissFtCheck = nullptr;
+
+  // --- play-by-play
+  std::array<QLabel*, 51> PBPlabel{};  // lines 0..50
+  QListWidget* PlayByPlayList = nullptr;
+
+  // --- menus
+  QAction* BenchMenu = nullptr;
+  QAction* FullHalfCourtMenu = nullptr;
+  std::array<QAction*, 5> FullCourtIconSubMenu{};
+  QAction* ShotVideoMenu = nullptr;
+  std::array<QAction*, 5> VideoChalkboardIconMenu{};
+  std::array<QAction*, 5> IconSizeSubMenu{};
+  QAction* QuickSoundEffectsMenu = nullptr;
+  QAction* QuickNarratorMenu = nullptr;
+  std::array<QAction*, 17> ZoomMenu{};
+  QAction* QuickBoxMenu = nullptr;
+  QAction* SetupMenu = nullptr;
+  QAction* BoxMenu = nullptr;
+  QAction* PlayByPlayMenu = nullptr;
+  QAction* ScoringPlaysMenu = nullptr;
+  QAction* ShotChartMenu = nullptr;
+  QAction* ScoringByQuarterMenu = nullptr;
+  QAction* AnalysisMenu = nullptr;
+  QAction* ChatMenu = nullptr;
+  QAction* GameManualMenu = nullptr;
+  QAction* StrategyGuideMenu = nullptr;
+
+  // --- the maker's test controls (debug builds)
+  QPushButton* AltLCommand = nullptr;
+  QFrame* TestFrame = nullptr;
+  QLineEdit* TestPlayboxText = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildScoreboard();
+  void BuildCourt();
+  void BuildPlayBox();
+  void BuildPbpBox();
+  void BuildMenus();
+  void BuildTestFrame();
+  void Form_Activate();
+  void ApplyModel();
+  void DrawScoreboard();
+  void DrawKeyPictures();
+  void LoadCourtImage();
+  void ApplyMenuChoice(int act);
+  void OpenDocument(bool manual);
+  void Gated(int gate, const std::function<void()>& run);
+  // Runs a click's logic, then draws the screen from the game state as the logic left it.
+  void Act(const std::function<void()>& act);
+  double WidthTwips() const;
+  double HeightTwips() const;
+
+  Program& p_;
+  ZqStarPlayer* starPlayer_ = nullptr;
+  ::ZQGAMESCREEN::LayoutResult layout_{};
+  std::array<std::string, 3> logos_{};  // each side's logo as the scoreboard last found it
+  bool closing_ = false;                // the game's end hides the screen without asking
+  int busy_ = 0;                        // a click's logic is running
+};
+
+}  // namespace ui

@@ -1,0 +1,116 @@
+#include "gamescreen/ui/game_screen_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "base/paths.h"
+#include "base/scripted_prompts.h"
+#include "base/twips.h"
+#include "gamescreen/bench/bench_game.h"
+#include "gamescreen/ui/star_player_window.h"
+
+namespace {
+
+using bench_test::BenchGameTest;
+
+class GameScreenWindowTest : public BenchGameTest {
+ protected:
+  GameScreenWindowTest() {
+    auto owned = std::make_unique<base::ScriptedPrompts>();
+    prompts = owned.get();
+    p.prompts = std::move(owned);
+    const std::string program = base::JoinPath(root.path(), "Program");
+    std::filesystem::create_directories(program);
+    p.folders.ProgramFolder = program;  // the settings file is written here
+    p.settings.QXsetup.CourtSize = 0;
+    p.settings.QXsetup.NotablesPause = 0;
+  }
+  base::ScriptedPrompts* prompts = nullptr;
+};
+
+// The number of colours in the part of `image` that `w` covers.
+std::size_t ColoursIn(const QImage& image, const QWidget* w, const QWidget* window) {
+  const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+  std::set<QRgb> colours;
+  for (int y = r.top(); y <= r.bottom() && colours.size() < 3; y += 2) {
+    for (int x = r.left(); x <= r.right(); x += 2) colours.insert(image.pixel(x, y));
+  }
+  return colours.size();
+}
+
+TEST_F(GameScreenWindowTest, TheScreenShowsTheGameOnItsScoreboardAndLaysThePlayBoxOut) {
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  // At its design size the play box is 8828 by 3690 twips: buttons 1150 by 422 at 2746 and 3208.
+  EXPECT_EQ(w.Form->width(), base::TwipsToPixels(17760));
+  const base::PixelRect shoot = base::TwipsRectToPixels(844, 2746, 1150, 422);
+  EXPECT_EQ(w.ShootCommand->geometry(), QRect(shoot.left, shoot.top, shoot.width, shoot.height));
+  const base::PixelRect fastbreak = base::TwipsRectToPixels(844, 3208, 1150, 422);
+  EXPECT_EQ(w.FastbreakCommand->geometry(),
+            QRect(fastbreak.left, fastbreak.top, fastbreak.width, fastbreak.height));
+  EXPECT_EQ(w.findChild<QPushButton*>("PbpCommand")->y(), fastbreak.top);
+
+  // The scoreboard: both nicknames, the score, the clock and the period.
+  EXPECT_EQ(w.ScoreLabel[1]->text().toStdString(), teamOf(1).Nickname.trimmed());
+  EXPECT_EQ(w.ScoreLabel[2]->text().toStdString(), teamOf(2).Nickname.trimmed());
+  EXPECT_EQ(w.ScoreLabel[1]->textFormat(), Qt::PlainText);
+  EXPECT_EQ(w.POINTSLabel[1]->text(), QString::number(g.Score[1]));
+  EXPECT_EQ(w.QUARTERLabel->text(), "1");
+  EXPECT_FALSE(w.TIMELabel->text().isEmpty());
+  // The play box offers the visitors' call.
+  EXPECT_TRUE(w.PlayPicture->isVisible());
+  EXPECT_EQ(w.PASSCommand->isEnabled(), p.session.screen.PASSCommand.Enabled);
+
+  // A window 15360 twips wide gets the font size 9.
+  w.resize(base::TwipsToPixels(15360), w.height());
+  QApplication::processEvents();
+  EXPECT_EQ(p.gameDisplay.GameFontSize, 9);
+}
+
+TEST_F(GameScreenWindowTest, AGrabAtADeadBallShowsTheScoreboardAndThePlayBox) {
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  const QImage image = w.grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  image.save("game_screen_dead_ball.png");
+  EXPECT_GE(ColoursIn(image, w.ScoreBoardPicture, &w), 2u);
+  EXPECT_GE(ColoursIn(image, w.PlayPicture, &w), 2u);
+  EXPECT_TRUE(w.DeadballLabel->isVisible());
+  EXPECT_FALSE(w.DeadballLabel->text().trimmed().isEmpty());
+}
+
+TEST_F(GameScreenWindowTest, TheStarPopupWithThePauseThreeClosesOnTheThirdTimerTick) {
+  p.settings.QXsetup.NotablesPause = 3;
+  p.session.booking.MilestonePlayer = 2;
+  p.session.booking.MilestoneSide = 1;
+  p.session.booking.MilestoneLine = "20 Pts";
+  ui::ZqStarPlayer pop(p);
+  for (int round = 0; round < 2; ++round) {  // and so again on the next milestone
+    pop.Open();
+    EXPECT_TRUE(pop.Timer1->isActive());
+    EXPECT_EQ(pop.Timer1->interval(), 1000);
+    for (int tick = 1; tick <= 2; ++tick) {
+      QMetaObject::invokeMethod(pop.Timer1, "timeout");
+      EXPECT_TRUE(pop.isVisible()) << tick;
+    }
+    QMetaObject::invokeMethod(pop.Timer1, "timeout");
+    EXPECT_FALSE(pop.isVisible());
+    EXPECT_FALSE(pop.Timer1->isActive());
+  }
+  EXPECT_EQ(pop.NameLabel->textFormat(), Qt::PlainText);
+}
+
+}  // namespace
