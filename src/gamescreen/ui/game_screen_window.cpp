@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStringList>
 #include <QTabWidget>
 #include <memory>
 #include <utility>
@@ -268,6 +269,14 @@ void ZQGAMESCREEN::BuildScoreboard() {
   ShotclockLabel->setStyleSheet("color: orange;");
   BasketballShape = NewLabel(ScoreBoardPicture, "BasketballShape", QRect(0, 0, 12, 12));
   BasketballShape->hide();
+  TIMELabel->setMouseTracking(true);
+  TIMELabel->installEventFilter(this);
+  MouseOverBoxPicture = NewLabel(Form, "MouseOverBoxPicture");
+  MouseOverBoxPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  MouseOverBoxPicture->setStyleSheet("background-color: white; color: black; border: 1px solid black;");
+  MouseOverBoxPicture->hide();
+  Form->setMouseTracking(true);
+  Form->installEventFilter(this);
 }
 
 void ZQGAMESCREEN::BuildCourt() {
@@ -915,6 +924,28 @@ void ZQGAMESCREEN::closeEvent(QCloseEvent* event) {
 }
 
 bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Form && event->type() == QEvent::MouseMove) {
+    MouseOverBoxPicture->hide();  // the pointer over the background
+    return false;
+  }
+  if (watched == TIMELabel && event->type() == QEvent::MouseMove) {
+    gs::BoxScorePanelView view;
+    if (gs::TIMELabel_MouseMove(p_, static_cast<int>(WidthTwips()), static_cast<int>(HeightTwips()),
+                                MouseOverBoxPicture->isVisible(), view)) {
+      QStringList lines;
+      for (const std::string& line : view.Lines) lines << QString::fromStdString(line);
+      MouseOverBoxPicture->setText(lines.join('\n'));
+      QFont f("Courier New");
+      f.setStyleHint(QFont::Monospace);
+      f.setPointSize(view.FontSize);
+      MouseOverBoxPicture->setFont(f);
+      Place(MouseOverBoxPicture,
+            {double(view.Left), double(view.Top), double(view.Width), double(view.Height)});
+      MouseOverBoxPicture->show();
+      MouseOverBoxPicture->raise();
+    }
+    return false;
+  }
   if (watched == DefenseLabel && event->type() == QEvent::MouseButtonPress) {
     if (gs::DefenseLabel_Click(p_)) {
       Act([this] {

@@ -82,6 +82,7 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* QUARTERLabel = nullptr;
   QLabel* ShotclockLabel = nullptr;
   QLabel* BasketballShape = nullptr;
+  QLabel* MouseOverBoxPicture = nullptr;  // the box score of the game so far, under the pointer on the clock
 
   // --- court
   QLabel* CourtImage = nullptr;
