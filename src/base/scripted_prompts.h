@@ -55,6 +55,7 @@ class ScriptedPrompts : public UserPrompts {
     files.pop_front();
     return v;
   }
+  void Beep() override { ++beeps; }
   void Yield() override { ++yields; }
   void SleepMs(int ms) override { sleptMs += ms; }
   int ScreenWidth() const override { return screenWidth; }
@@ -74,6 +75,7 @@ class ScriptedPrompts : public UserPrompts {
   std::deque<std::optional<std::string>> files;
   bool defaultYes = false;
   int yields = 0;
+  int beeps = 0;
   long long sleptMs = 0;
   int screenWidth = 1920;
 

@@ -31,6 +31,8 @@ class UserPrompts {
                                                 const std::string& filter, bool forSaving) = 0;
   // Shows a text file (Windows-1252, as reports are written) read-only, until the user closes it.
   virtual void ShowTextFile(const std::string& path, const std::string& title) = 0;
+  // The system beep, for a click that is not allowed at that moment.
+  virtual void Beep() {}
   // Lets the windows stay alive during a long operation.
   virtual void Yield() = 0;
   virtual void SleepMs(int ms) = 0;

@@ -87,6 +87,8 @@ std::optional<std::string> QtPrompts::ChooseFile(const std::string& title, const
   return file.toStdString();
 }
 
+void QtPrompts::Beep() { QApplication::beep(); }
+
 void QtPrompts::Yield() { QCoreApplication::processEvents(); }
 
 void QtPrompts::SleepMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms > 0 ? ms : 0)); }

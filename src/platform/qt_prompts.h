@@ -22,6 +22,7 @@ class QtPrompts : public base::UserPrompts {
   std::optional<std::string> ChooseFile(const std::string& title, const std::string& folder,
                                         const std::string& filter, bool forSaving) override;
   void ShowTextFile(const std::string& path, const std::string& title) override;
+  void Beep() override;
   void Yield() override;
   void SleepMs(int ms) override;
   int ScreenWidth() const override;

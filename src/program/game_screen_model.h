@@ -40,6 +40,9 @@ struct GameScreenModel {
       DriveCommand{"Drive"}, ComputerCommand{"CPU"}, ContinueCommand{"Continue"},
       FreeThrowCommand{"Free Throw"};
   ScreenButton DefenseCommand{"Strategy"}, TimeoutCommand{"Timeout"}, BurnCommand{}, BenchCommand{};
+  // The custom play box's buttons.
+  ScreenButton HoldBallCommand{"Hold Ball"}, Force3Command{"Force 3"}, Command4{"Call Play!", true},
+      CustomThreeCommand{"Three", true};
   // "Pause" (red) while a watched computer game runs, "Continue" (green) once the user paused it,
   // "Start" (green) before the opening tip of a watched computer game.
   ScreenButton PauseCommand{"Pause", false, false};
@@ -51,6 +54,33 @@ struct GameScreenModel {
   bool OffenseFrameVisible = false;
   bool DefenseFrameVisible = false;
   bool BallVisible = true;  // the ball shape on the court
+
+  bool PopupPlayResultLabelShapeVisible = false;
+
+  // The offense play grid: the lines of PlayerChoiceList (court slot 1..5 first to last, also called
+  // PlayGridRows), the ball marker beside the ball handler's line (0 = hidden), the offense panel's
+  // option boxes and the custom play and pace lists.
+  std::vector<std::string> PlayGridRows;
+  int BoxBallSlot = 0;
+  bool TimeoutOffenseCheckVisible = false;
+  bool TimeoutOffenseCheck = false;
+  bool LastShotCheck = false;
+  bool LastShotCheckEnabled = false;
+  bool QuickShotCheck = false;
+  std::vector<std::string> ChoosePlayList, ChoosePlayerList, PaceList;
+  int ChoosePlayListIndex = 0, ChoosePlayerListIndex = 0, PaceListIndex = -1;
+
+  // The custom play's player choice: its prompt and the captions of the player buttons 1..6.
+  bool CustomPlayerPictureVisible = false;
+  std::string CustomTeamLabel;
+  std::array<std::string, 7> CustomPlayerCommand{"", "", "", "", "", "", "Computer Choose Player"};
+  bool TestFrameVisible = false;  // the maker's test panel
+
+  // The chat of an internet game and the replay frame.
+  bool ChatFrameVisible = false;
+  std::vector<std::string> ChatList;
+  bool ReplayFrameVisible = false;
+  bool PbpIconsVisible = true;  // the icon labels of the play-by-play panel
 
   // The defensive-call panel.
   std::vector<std::string> QuickFoulList;

@@ -34,11 +34,25 @@ struct PlayCallState {
   int ForcedPassOut = 0;
   int PassOutPlayer = 0;
   int GoToCreates = 0;
-  int ForceThreeShot = 0;
+  int CustomDrive = 0;  // 1 = the custom play ends in a drive
+  // (The three-point attempt from Force 3 is the possession step's ForceThreeCall.)
   int AssistFlag = 0;
   int MorphMarkers = 0;
   int BallMovedUp = 0;
   int FrontCourtStart = 0;
+
+  // Passes made since the last presented play (also called PossessionPassCount); each pass call adds
+  // one, the play's presentation clears it. (Whether the step runs off a pass is the flow's PassStep,
+  // also called PassMade; a pass ruled a turnover is the possession step's BadPassTurnover, also
+  // called ForcedTurnover.)
+  int PassCount = 0;
+  int PassCalled = 0;            // 1 once the Pass button was pressed in this decision
+  int GridPassCompleted = 0;     // 1 when the play grid's pass reached the chosen player
+  int SkipComputerStrategy = 0;  // 1 after a completed pass that keeps the possession going
+  int TimeoutCaller = 0;         // the side calling a timeout, kept across the greying of the buttons
+
+  // The play-call code the guest of an internet game sends to the host ("SHOOT", "PASS", ...).
+  std::string NetPlayCode;
 
   // How many lines of the current play the play-by-play panel has presented (PbpBoxLineCount); every
   // newly chosen play sets it to 0.
@@ -47,6 +61,9 @@ struct PlayCallState {
   // The opening ceremony of this game: the anthem played per side, the starting lineups announced.
   BySide<int> AnthemPlayed{};
   int LineupsAnnounced = 0;
+  // 1 when the user let the side play with more active players than the roster limit (also called
+  // RosterLimitWaived).
+  BySide<int> RosterLimitAllowed{};
 
   // The expected-result text per court slot 1..5, written by the help list of expected results and
   // shown by the play grid and the play analysis.

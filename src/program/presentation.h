@@ -58,6 +58,23 @@ class GamePresentation {
   virtual void ShowGameDoneWindow(Program&) {}
   // Hides the game screen once the end of its game has been shown.
   virtual void HideGameScreen(Program&) {}
+
+  // Game screen: play calling.
+  // Repaints the play buttons and play boxes at once, before a long-running play starts.
+  virtual void RepaintPlayButtons(Program&) {}
+  // The internet peer: the play call in NetPlayCode with the current call settings ("PLAYCALL", from
+  // the guest), the sending side's strategy ("STRATEGY"), the lineups ("LINEUP" from the host,
+  // "CLIENT-LINEUP" from the guest) and a chat message ("CHAT").
+  virtual void SendPlayCall(Program&) {}
+  virtual void SendStrategy(Program&) {}
+  virtual void SendLineup(Program&) {}
+  virtual void SendClientLineup(Program&) {}
+  virtual void SendChat(Program&, const std::string& /*message*/) {}
+  // The opening ceremony: a sound event (an anthem), silencing the media players, and the narrator's
+  // introduction of the starting lineups (empty when there is none).
+  virtual void PlayEffectSound(Program&, int /*event*/) {}
+  virtual void StopMediaPlayers(Program&) {}
+  virtual std::string ComposeLineupIntro(Program&) { return {}; }
 };
 
 // Fast mode and games without a screen: presents nothing.

@@ -1,0 +1,40 @@
+// The game screen's public methods that carry out a call: each sets the offensive call and the values
+// the play needs, then runs one possession step or lets the defence answer first ("DEFENSE-CALL"), and
+// re-enters the game loop. The loop runs every computer-decided play that follows and returns when a
+// side coached by the user must decide again or the game is over, so each method returns only then.
+// On the host of an internet game the remote player's calls arrive here as well.
+#pragma once
+
+struct Program;
+
+namespace ZQGAMESCREEN {
+
+// The offense's calls.
+void ShootChosen(Program& p);
+void DriveChosen(Program& p);
+void FastBreakChosen(Program& p);
+void FreeThrowChosen(Program& p);
+void BurnChosen(Program& p);
+void PassChosen(Program& p);
+// The play grid's call for the court slot in ChosenPlayerSlot.
+void PlayGridChosen(Program& p);
+// The computer decides for the user's side.
+void ComputerChosen(Program& p);
+
+// The dead-ball advance by one step (the opening ceremony and the jump ball at the start of the game).
+void ContinueChosen(Program& p);
+// The deciding side takes a timeout (the caller has checked that it has one left).
+void TimeoutChosen(Program& p);
+
+// The defence's answer with the one-play call in DefenseCallCoverage; runs the possession step.
+void DefensePlayCallChosen(Program& p);
+
+// The custom play in CustomPlayType and CustomPlayPlayer: who gets the ball and the call; the defence
+// always answers first.
+void UsePlayNowRoutine(Program& p);
+
+// Takes the play boxes away and returns the play buttons to their normal colour before a call is
+// carried out, so that nothing can be called meanwhile.
+void GrayButtons(Program& p);
+
+}  // namespace ZQGAMESCREEN
