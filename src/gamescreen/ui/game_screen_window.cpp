@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QStringList>
 #include <QTabWidget>
 #include <memory>
@@ -34,6 +36,11 @@
 #include "gamescreen/display/refresh.h"
 #include "gamescreen/display/scoreboard.h"
 #include "gamescreen/display/star_player.h"
+#include "gamescreen/play/custom_play_box.h"
+#include "gamescreen/play/pause_chat_replay.h"
+#include "gamescreen/play/play_buttons.h"
+#include "gamescreen/play/play_grid.h"
+#include "gamescreen/play/play_keys.h"
 #include "gamescreen/screen/screen_commands.h"
 #include "gamescreen/ui/bench_screen.h"
 #include "gamescreen/ui/star_player_window.h"
@@ -162,6 +169,9 @@ class ScreenPresentation final : public GamePresentation {
     if (w_.ShowGameDone) w_.ShowGameDone(p, &w_);
   }
   void HideGameScreen(Program&) override { w_.HideGameScreen(); }
+  void RepaintPlayButtons(Program&) override { w_.RepaintPlayButtons(); }
+  void RedrawOffenseMarkers(Program&) override {}
+  void FocusPlayList(Program&) override { w_.FocusPlayList(); }
 
  private:
   ZQGAMESCREEN& w_;
@@ -203,6 +213,10 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   BuildPbpBox();
   BuildMenus();
   BuildTestFrame();
+  BuildOffensePanel();
+  BuildDefenseBox();
+  BuildReplayAndChat();
+  ConnectPlayButtons();
   DeadBallBenchPicture = new DeadBallBenchPanel(p_, Form);
   DeadBallBenchPicture->setObjectName("DeadBallBenchPicture");
   connect(DeadBallBenchPicture, &DeadBallBenchPanel::QuickLineupClicked, this, [this](int index) {
@@ -358,27 +372,22 @@ void ZQGAMESCREEN::BuildPlayBox() {
   OffenseFrame = NewFrame(PlayPicture, "OffenseFrame");
   OffenseFrame->hide();
   PlayerLabel = NewLabel(OffenseFrame, "PlayerLabel", QRect(54, 0, 494, 20));
-  ShooterLabel = NewLabel(OffenseFrame, "ShooterLabel", QRect(4, 24, 300, 18));
-  RatingLabel = NewLabel(OffenseFrame, "RatingLabel", QRect(4, 44, 300, 18));
+  ShooterLabel = NewLabel(PlayPicture, "ShooterLabel", QRect(4, 48, 300, 18));
+  RatingLabel = NewLabel(PlayPicture, "RatingLabel", QRect(4, 66, 300, 18));
   TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
   ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
   IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", OffenseFrame);
   IntentionalMissFtCheck->setObjectName("IntentionalMissFtCheck");
-  IntentionalMissFtCheck->setGeometry(4, 64, 200, 20);
+  IntentionalMissFtCheck->setGeometry(380, 0, 160, 20);
   IntentionalMissFtCheck->hide();
 
   DefenseFrame = NewFrame(PlayPicture, "DefenseFrame");
   DefenseFrame->hide();
   DefCallLabel = NewLabel(DefenseFrame, "DefCallLabel", QRect(0, 0, 494, 20));
-  DefenseList = new QComboBox(DefenseFrame);
-  DefenseList->setObjectName("DefenseList");
-  DefenseList->setGeometry(8, 26, 140, 22);
-  DefenseHelpList = new QComboBox(DefenseFrame);
-  DefenseHelpList->setObjectName("DefenseHelpList");
-  DefenseHelpList->setGeometry(156, 26, 140, 22);
   MasterPlayCallList = new QListWidget(PlayPicture);
   MasterPlayCallList->setObjectName("MasterPlayCallList");
   MasterPlayCallList->resize(40, 60);
+  MasterPlayCallList->installEventFilter(this);
 
   connect(BoxCommand, &QPushButton::clicked, this,
           [this] { Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); }); });
@@ -494,7 +503,10 @@ void ZQGAMESCREEN::BuildMenus() {
     if (!gs::LocalSideDecides(p_)) return;
     Act([this] { ZQGAMERATINGS::ShowForGame(p_, this); });
   });
-  ChatMenu = item(tools, "ChatMenu", "Chat", [] {});
+  ChatMenu = item(tools, "ChatMenu", "Chat", [this] {
+    p_.session.screen.ChatFrameVisible = true;
+    ApplyPlayBoxModel();
+  });
   ChatMenu->setEnabled(false);
 
   QMenu* help = MenuBar->addMenu("Help");
@@ -532,6 +544,281 @@ void ZQGAMESCREEN::BuildTestFrame() {
     TestFrame->raise();
   });
 #endif
+}
+
+// --- the offense panel, the defence box, the replay and the chat -----------------------------------------
+
+namespace {
+
+QComboBox* NewList(QWidget* parent, const char* name, const QRect& place) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setGeometry(place);
+  list->setFocusPolicy(Qt::NoFocus);
+  return list;
+}
+
+QCheckBox* NewCheck(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+  auto* check = new QCheckBox(caption, parent);
+  check->setObjectName(name);
+  check->setGeometry(place);
+  check->setFocusPolicy(Qt::NoFocus);
+  return check;
+}
+
+void SetItems(QComboBox* list, const std::vector<std::string>& items, int index) {
+  const QSignalBlocker block(list);
+  list->clear();
+  for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+  if (index >= 0 && index < list->count()) list->setCurrentIndex(index);
+}
+
+void SetChecked(QCheckBox* check, bool checked) {
+  const QSignalBlocker block(check);
+  check->setChecked(checked);
+}
+
+}  // namespace
+
+void ZQGAMESCREEN::BuildOffensePanel() {
+  PlayerChoiceList = new QListWidget(OffenseFrame);
+  PlayerChoiceList->setObjectName("PlayerChoiceList");
+  PlayerChoiceList->setGeometry(18, 22, 380, 100);
+  QFont mono("Courier New", 8);
+  mono.setStyleHint(QFont::Monospace);
+  PlayerChoiceList->setFont(mono);
+  PlayerChoiceList->installEventFilter(this);
+  BoxBall = NewLabel(OffenseFrame, "BoxBall", QRect(4, 24, 10, 10));
+  BoxBall->setStyleSheet("background-color: rgb(128, 64, 0); border-radius: 5px;");
+  BoxBall->hide();
+  connect(PlayerChoiceList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = PlayerChoiceList->row(item);
+    Act([this, row] { gs::PlayerChoiceList_Click(p_, row); });
+  });
+
+  CustomPlayFrame = NewFrame(OffenseFrame, "CustomPlayFrame");
+  CustomPlayFrame->setGeometry(404, 22, 172, 100);
+  NewLabel(CustomPlayFrame, "CustomPlayFrameLabel", QRect(4, 0, 80, 14))->setText("Custom");
+  auto custom = [this](const char* name, const char* caption, int x, int y, void (*click)(Program&)) {
+    QPushButton* b = NewButton(CustomPlayFrame, name, caption);
+    b->setGeometry(x, y, 54, 22);
+    connect(b, &QPushButton::clicked, this, [this, click] { Act([this, click] { click(p_); }); });
+    return b;
+  };
+  CustomInsideCommand = custom("CustomInsideCommand", "Inside", 2, 16, gs::CustomInsideCommand_Click);
+  CustomOutsideCommand = custom("CustomOutsideCommand", "Outside", 58, 16, gs::CustomOutsideCommand_Click);
+  CustomThreeCommand = custom("CustomThreeCommand", "Three", 114, 16, gs::CustomThreeCommand_Click);
+  CustomDriveCommand = custom("CustomDriveCommand", "Drive", 2, 42, gs::CustomDriveCommand_Click);
+  CustomGoToCommand = custom("CustomGoToCommand", "Go To", 58, 42, gs::CustomGoToCommand_Click);
+  Force3Command = custom("Force3Command", "Force 3", 114, 42, gs::Force3Command_Click);
+  HoldBallCommand = custom("HoldBallCommand", "Hold Ball", 2, 68, gs::HoldBallCommand_Click);
+
+  ChoosePlayList = NewList(OffenseFrame, "ChoosePlayList", QRect(18, 126, 110, 22));
+  connect(ChoosePlayList, &QComboBox::activated, this,
+          [this](int i) { gs::ChoosePlayList_Click(p_, ChoosePlayList->itemText(i).toStdString()); });
+  ChoosePlayerList = NewList(OffenseFrame, "ChoosePlayerList", QRect(132, 126, 130, 22));
+  connect(ChoosePlayerList, &QComboBox::activated, this,
+          [this](int i) { gs::ChoosePlayerList_Click(p_, i); });
+  Command4 = NewButton(OffenseFrame, "Command4", "Call Play!");
+  Command4->setGeometry(266, 126, 80, 22);
+  connect(Command4, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::Command4_Click(p_, std::max(0, PlayerChoiceList->currentRow())); }); });
+
+  OffenseOptionsFrame = NewFrame(OffenseFrame, "OffenseOptionsFrame");
+  OffenseOptionsFrame->setGeometry(350, 124, 226, 48);
+  NewLabel(OffenseOptionsFrame, "PaceLabel", QRect(2, 4, 30, 16))->setText("Pace");
+  PaceList = NewList(OffenseOptionsFrame, "PaceList", QRect(32, 2, 90, 22));
+  connect(PaceList, &QComboBox::activated, this, [this](int i) { gs::PaceList_Click(p_, i); });
+  QuickShotCheck = NewCheck(OffenseOptionsFrame, "QuickShotCheck", "Quick Shot", QRect(126, 2, 98, 20));
+  connect(QuickShotCheck, &QCheckBox::clicked, this, [this](bool on) { gs::QuickShotCheck_Click(p_, on); });
+  LastShotCheck = NewCheck(OffenseOptionsFrame, "LastShotCheck", "Last Shot", QRect(2, 26, 90, 20));
+  LastShotCheck->setToolTip(" Hold Ball For Last Shot. ");
+  connect(LastShotCheck, &QCheckBox::clicked, this, [this](bool on) { gs::LastShotCheck_Click(p_, on); });
+  TimeoutOffenseCheck =
+      NewCheck(OffenseOptionsFrame, "TimeoutOffenseCheck", "TO After Score", QRect(96, 26, 128, 20));
+  TimeoutOffenseCheck->setToolTip(" Call time following a score. ");
+  connect(TimeoutOffenseCheck, &QCheckBox::clicked, this,
+          [this](bool on) { gs::TimeoutOffenseCheck_Click(p_, on); });
+
+  // The player choice of a custom button, over the offense panel.
+  CustomPlayerPicture = NewFrame(PlayPicture, "CustomPlayerPicture");
+  CustomPlayerPicture->setGeometry(60, 20, 469, 120);
+  CustomPlayerPicture->hide();
+  CustomTeamLabel = NewLabel(CustomPlayerPicture, "CustomTeamLabel", QRect(6, 4, 420, 18));
+  CustomPlayerX = NewLabel(CustomPlayerPicture, "CustomPlayerX", QRect(450, 2, 14, 16));
+  CustomPlayerX->setText("X");
+  CustomPlayerX->installEventFilter(this);
+  for (int i = 1; i <= 6; ++i) {
+    QPushButton* b = NewButton(CustomPlayerPicture, "", "");
+    b->setObjectName(QString("CustomPlayerCommand_%1").arg(i));
+    b->setGeometry(i <= 5 ? 6 + (i - 1) * 92 : 6, i <= 5 ? 28 : 60, i <= 5 ? 88 : 180, 26);
+    connect(b, &QPushButton::clicked, this,
+            [this, i] { Act([this, i] { gs::CustomPlayerCommand_Click(p_, i); }); });
+    CustomPlayerCommand[Ix(i)] = b;
+  }
+}
+
+void ZQGAMESCREEN::BuildDefenseBox() {
+  DefenseList = NewList(DefenseFrame, "DefenseList", QRect(8, 26, 140, 22));
+  DefenseHelpList = NewList(DefenseFrame, "DefenseHelpList", QRect(156, 26, 140, 22));
+  DefenseShape = NewButton(DefenseFrame, "DefenseShape", "Ok");
+  DefenseShape->setGeometry(304, 26, 60, 22);
+  connect(DefenseShape, &QPushButton::clicked, this, [this] {
+    Act([this] { gs::DefenseShape_Click(p_, DefenseList->currentIndex(), DefenseHelpList->currentIndex()); });
+  });
+  NewLabel(DefenseFrame, "QuickFoulLabel", QRect(8, 56, 70, 18))->setText("Quick Foul");
+  QuickFoulList = NewList(DefenseFrame, "QuickFoulList", QRect(80, 54, 120, 22));
+  connect(QuickFoulList, &QComboBox::activated, this, [this](int i) { gs::QuickFoulList_Click(p_, i); });
+  StealFoulCheck = NewCheck(DefenseFrame, "StealFoulCheck", "Steal/Foul", QRect(8, 82, 100, 20));
+  connect(StealFoulCheck, &QCheckBox::clicked, this, [this](bool on) { gs::StealFoulCheck_Click(p_, on); });
+  TimeoutDefenseCheck = NewCheck(DefenseFrame, "TimeoutDefenseCheck", "Timeout", QRect(112, 82, 90, 20));
+  connect(TimeoutDefenseCheck, &QCheckBox::clicked, this,
+          [this](bool on) { gs::TimeoutDefenseCheck_Click(p_, on); });
+  NoFoulCheck = NewCheck(DefenseFrame, "NoFoulCheck", "No Fouls", QRect(206, 82, 90, 20));
+  connect(NoFoulCheck, &QCheckBox::clicked, this, [this](bool on) { gs::NoFoulCheck_Click(p_, on); });
+}
+
+void ZQGAMESCREEN::BuildReplayAndChat() {
+  ReplayFrame = NewFrame(Form, "ReplayFrame");
+  ReplayFrame->hide();
+  ReplayList = new QListWidget(ReplayFrame);
+  ReplayList->setObjectName("ReplayList");
+  HideReplayCommand = NewButton(ReplayFrame, "HideReplayCommand", "Hide");
+  connect(HideReplayCommand, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::HideReplayCommand_Click(p_); }); });
+  connect(ReplayCommand, &QPushButton::clicked, this, [this] { ShowReplay(); });
+
+  ChatFrame = NewFrame(Form, "ChatFrame");
+  ChatFrame->setGeometry(base::TwipsToPixels(10), base::TwipsToPixels(10), 300, 170);
+  ChatFrame->hide();
+  ChatList = new QListWidget(ChatFrame);
+  ChatList->setObjectName("ChatList");
+  ChatList->setGeometry(4, 4, 292, 104);
+  ChatSendText = new QLineEdit(ChatFrame);
+  ChatSendText->setObjectName("ChatSendText");
+  ChatSendText->setGeometry(4, 112, 292, 22);
+  SendCommand = NewButton(ChatFrame, "SendCommand", "Send");
+  SendCommand->setGeometry(4, 140, 90, 24);
+  ClearCommand = NewButton(ChatFrame, "ClearCommand", "Clear");
+  ClearCommand->setGeometry(104, 140, 90, 24);
+  HideCommand = NewButton(ChatFrame, "HideCommand", "Hide");
+  HideCommand->setGeometry(204, 140, 90, 24);
+  connect(SendCommand, &QPushButton::clicked, this, [this] {
+    Act([this] {
+      gs::SendCommand_Click(p_, ChatSendText->text().toStdString());
+      ChatSendText->clear();
+    });
+  });
+  connect(ClearCommand, &QPushButton::clicked, this, [this] { Act([this] { gs::ClearCommand_Click(p_); }); });
+  connect(HideCommand, &QPushButton::clicked, this, [this] { Act([this] { gs::HideCommand_Click(p_); }); });
+}
+
+void ZQGAMESCREEN::ConnectPlayButtons() {
+  auto click = [this](QPushButton* b, void (*handler)(Program&)) {
+    connect(b, &QPushButton::clicked, this, [this, handler] { Act([this, handler] { handler(p_); }); });
+  };
+  click(ShootCommand, gs::ShootCommand_Click);
+  click(PASSCommand, gs::PASSCommand_Click);
+  click(DriveCommand, gs::DriveCommand_Click);
+  click(FastbreakCommand, gs::FastbreakCommand_Click);
+  click(BurnCommand, gs::BurnCommand_Click);
+  click(TimeoutCommand, gs::TimeoutCommand_Click);
+  click(ContinueCommand, gs::ContinueCommand_Click);
+  click(ComputerCommand, gs::ComputerCommand_Click);
+  click(PauseCommand, gs::PauseCommand_Click);
+  connect(FreeThrowCommand, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::FreeThrowCommand_Click(p_, IntentionalMissFtCheck->isChecked()); }); });
+  connect(DefenseCommand, &QPushButton::clicked, this, [this] {
+    Act([this] {
+      if (!gs::DefenseCommand_Click(p_)) return;
+      ZQDEFENSE::ShowForGame(p_, this);
+      gs::DefenseCommand_Closed(p_);
+    });
+  });
+}
+
+void ZQGAMESCREEN::ApplyPlayBoxModel() {
+  const GameScreenModel& m = p_.session.screen;
+  ApplyButton(HoldBallCommand, m.HoldBallCommand);
+  ApplyButton(Force3Command, m.Force3Command);
+  ApplyButton(Command4, m.Command4);
+  ApplyButton(CustomThreeCommand, m.CustomThreeCommand);
+  {
+    const QSignalBlocker block(PlayerChoiceList);
+    const int row = PlayerChoiceList->currentRow();
+    PlayerChoiceList->clear();
+    for (const std::string& line : m.PlayGridRows) PlayerChoiceList->addItem(QString::fromStdString(line));
+    if (row >= 0 && row < PlayerChoiceList->count()) PlayerChoiceList->setCurrentRow(row);
+  }
+  PlayerChoiceList->setEnabled(m.PlayerChoiceListEnabled || !m.PlayGridRows.empty());
+  BoxBall->setVisible(m.BoxBallSlot >= 1 && m.BoxBallSlot <= 5);
+  if (BoxBall->isVisibleTo(OffenseFrame)) {
+    const QRect line = PlayerChoiceList->visualItemRect(PlayerChoiceList->item(0));
+    BoxBall->move(4, PlayerChoiceList->y() + 2 + (m.BoxBallSlot - 1) * std::max(1, line.height()));
+  }
+  SetItems(ChoosePlayList, m.ChoosePlayList, m.ChoosePlayListIndex);
+  SetItems(ChoosePlayerList, m.ChoosePlayerList, m.ChoosePlayerListIndex);
+  SetItems(PaceList, m.PaceList, m.PaceListIndex);
+  SetItems(QuickFoulList, m.QuickFoulList, m.QuickFoulIndex);
+  SetChecked(QuickShotCheck, m.QuickShotCheck);
+  SetChecked(LastShotCheck, m.LastShotCheck);
+  LastShotCheck->setEnabled(m.LastShotCheckEnabled);
+  SetChecked(TimeoutOffenseCheck, m.TimeoutOffenseCheck);
+  TimeoutOffenseCheck->setVisible(m.TimeoutOffenseCheckVisible);
+  SetChecked(StealFoulCheck, m.StealFoulCheck);
+  SetChecked(TimeoutDefenseCheck, m.TimeoutDefenseCheck);
+  CustomPlayerPicture->setVisible(m.CustomPlayerPictureVisible);
+  if (m.CustomPlayerPictureVisible) CustomPlayerPicture->raise();
+  CustomTeamLabel->setText(QString::fromStdString(m.CustomTeamLabel));
+  for (int i = 1; i <= 6; ++i)
+    CustomPlayerCommand[Ix(i)]->setText(QString::fromStdString(m.CustomPlayerCommand[Ix(i)]));
+  ChatFrame->setVisible(m.ChatFrameVisible);
+  if (m.ChatFrameVisible) ChatFrame->raise();
+  if (ChatList->count() != static_cast<int>(m.ChatList.size())) {
+    ChatList->clear();
+    for (const std::string& line : m.ChatList) ChatList->addItem(QString::fromStdString(line));
+  }
+  ReplayFrame->setVisible(m.ReplayFrameVisible);
+  if (TestFrame != nullptr && m.TestFrameVisible) TestFrame->show();
+}
+
+void ZQGAMESCREEN::ShowReplay() {
+  const gs::ReplayLayout r = gs::ReplayCommand_Click(
+      p_, static_cast<int>(Twips(PBPPicture->width())), static_cast<int>(Twips(PBPPicture->height())),
+      static_cast<int>(Twips(HideReplayCommand->width())),
+      static_cast<int>(Twips(HideReplayCommand->height())), ReplayList->count());
+  Place(ReplayFrame, {Twips(PBPPicture->x()) + r.FrameLeft, Twips(PBPPicture->y()) + r.FrameTop,
+                      double(r.FrameWidth), double(r.FrameHeight)});
+  Place(ReplayList, {double(r.ListLeft), double(r.ListTop), double(r.ListWidth), double(r.ListHeight)});
+  Place(HideReplayCommand, {double(r.HideLeft), double(r.HideTop), 0, 0});
+  if (r.SelectedEntry >= 0 && r.SelectedEntry < ReplayList->count())
+    ReplayList->setCurrentRow(r.SelectedEntry);
+  ApplyPlayBoxModel();
+  ReplayFrame->show();
+  ReplayFrame->raise();
+}
+
+void ZQGAMESCREEN::KeyPressed(int keyAscii, bool playGrid) {
+  gs::KeyAction action = gs::KeyAction::None;
+  Act([&] {
+    action = playGrid ? gs::PlayerChoiceList_KeyPress(p_, keyAscii)
+                      : gs::MasterPlayCallList_KeyPress(p_, keyAscii);
+  });
+  if (action == gs::KeyAction::BoxScore) Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); });
+  if (action == gs::KeyAction::Replay) ShowReplay();
+}
+
+void ZQGAMESCREEN::RepaintPlayButtons() {
+  ApplyModel();
+  PlayPicture->repaint();
+}
+
+void ZQGAMESCREEN::FocusPlayList() {
+  if (OffenseFrame->isVisible() && PlayerChoiceList->count() > 0) {
+    PlayerChoiceList->setFocus();
+  } else if (MasterPlayCallList->count() > 0) {
+    MasterPlayCallList->setFocus();
+  }
 }
 
 // --- activation, layout and the redraws -------------------------------------------------------------
@@ -712,6 +999,7 @@ void ZQGAMESCREEN::ApplyModel() {
   ZOOMLabel->setText(QString::fromStdString(m.ZOOMLabel.Caption));
   ZOOMLabel->setVisible(m.ZOOMLabel.Visible);
   if (!m.DeadBallBenchPictureVisible) DeadBallBenchPicture->hide();
+  ApplyPlayBoxModel();
   if (m.BusyPointer)
     setCursor(Qt::WaitCursor);
   else
@@ -859,9 +1147,7 @@ ZqStarPlayer& ZQGAMESCREEN::StarPlayer() {
 // --- commands ---------------------------------------------------------------------------------------
 
 void ZQGAMESCREEN::Act(const std::function<void()>& act) {
-  ++busy_;
   act();
-  --busy_;
   if (!closing_) RefreshGameScreen();
 }
 
@@ -945,6 +1231,16 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
       MouseOverBoxPicture->raise();
     }
     return false;
+  }
+  if ((watched == PlayerChoiceList || watched == MasterPlayCallList) && event->type() == QEvent::KeyPress) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.size() != 1 || text.at(0).unicode() > 127) return false;
+    KeyPressed(text.at(0).unicode(), watched == PlayerChoiceList);
+    return true;
+  }
+  if (watched == CustomPlayerX && event->type() == QEvent::MouseButtonPress) {
+    Act([this] { gs::CustomPlayerX_Click(p_); });
+    return true;
   }
   if (watched == DefenseLabel && event->type() == QEvent::MouseButtonPress) {
     if (gs::DefenseLabel_Click(p_)) {

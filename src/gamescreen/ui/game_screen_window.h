@@ -54,6 +54,10 @@ class ZQGAMESCREEN : public QDialog {
   void ShowPlayByPlay();
   void HideGameScreen();
   void BoxScoreView();
+  // Repaints the play buttons and boxes at once, before a long play.
+  void RepaintPlayButtons();
+  // Puts the keyboard focus on the play grid when it shows lines, else on the play-call list.
+  void FocusPlayList();
   // The play-by-play list, first line to last.
   std::vector<std::string> PlayByPlayLines() const;
   void SetPlayByPlayLines(const std::vector<std::string>& lines);
@@ -126,6 +130,46 @@ class ZQGAMESCREEN : public QDialog {
   QComboBox* DefenseHelpList = nullptr;
   QListWidget* MasterPlayCallList = nullptr;
   QCheckBox* IntentionalMissFtCheck = nullptr;
+  QPushButton* DefenseShape = nullptr;  // the defence box's "Ok"
+  QComboBox* QuickFoulList = nullptr;
+  QCheckBox* StealFoulCheck = nullptr;
+  QCheckBox* TimeoutDefenseCheck = nullptr;
+  QCheckBox* NoFoulCheck = nullptr;
+
+  // --- the offense panel: the play grid, the custom play box and the offense options
+  QListWidget* PlayerChoiceList = nullptr;
+  QLabel* BoxBall = nullptr;
+  QComboBox* ChoosePlayList = nullptr;
+  QComboBox* ChoosePlayerList = nullptr;
+  QPushButton* Command4 = nullptr;  // "Call Play!"
+  QFrame* CustomPlayFrame = nullptr;
+  QPushButton* CustomInsideCommand = nullptr;
+  QPushButton* CustomOutsideCommand = nullptr;
+  QPushButton* CustomThreeCommand = nullptr;
+  QPushButton* CustomDriveCommand = nullptr;
+  QPushButton* CustomGoToCommand = nullptr;
+  QPushButton* Force3Command = nullptr;
+  QPushButton* HoldBallCommand = nullptr;
+  QFrame* CustomPlayerPicture = nullptr;
+  QLabel* CustomTeamLabel = nullptr;
+  std::array<QPushButton*, 7> CustomPlayerCommand{};  // 1..6
+  QLabel* CustomPlayerX = nullptr;
+  QFrame* OffenseOptionsFrame = nullptr;
+  QComboBox* PaceList = nullptr;
+  QCheckBox* QuickShotCheck = nullptr;
+  QCheckBox* LastShotCheck = nullptr;
+  QCheckBox* TimeoutOffenseCheck = nullptr;
+
+  // --- the replay frame and the chat of an internet game
+  QFrame* ReplayFrame = nullptr;
+  QListWidget* ReplayList = nullptr;
+  QPushButton* HideReplayCommand = nullptr;
+  QFrame* ChatFrame = nullptr;
+  QListWidget* ChatList = nullptr;
+  QLineEdit* ChatSendText = nullptr;
+  QPushButton* SendCommand = nullptr;
+  QPushButton* ClearCommand = nullptr;
+  QPushButton* HideCommand = nullptr;
 
   // --- play-by-play
   std::array<QLabel*, 51> PBPlabel{};  // lines 0..50
@@ -172,6 +216,13 @@ class ZQGAMESCREEN : public QDialog {
   void BuildPbpBox();
   void BuildMenus();
   void BuildTestFrame();
+  void BuildOffensePanel();
+  void BuildDefenseBox();
+  void BuildReplayAndChat();
+  void ConnectPlayButtons();
+  void ApplyPlayBoxModel();
+  void KeyPressed(int keyAscii, bool playGrid);
+  void ShowReplay();
   void Form_Activate();
   void ApplyModel();
   void DrawScoreboard();
@@ -190,7 +241,6 @@ class ZQGAMESCREEN : public QDialog {
   ::ZQGAMESCREEN::LayoutResult layout_{};
   std::array<std::string, 3> logos_{};  // each side's logo as the scoreboard last found it
   bool closing_ = false;                // the game's end hides the screen without asking
-  int busy_ = 0;                        // a click's logic is running
 };
 
 }  // namespace ui
