@@ -1,25 +1,375 @@
 #include "gamescreen/play/play_buttons.h"
 
-#include "program/program.h"
+#include <algorithm>
+
+#include "base/numtext.h"
+#include "gamescreen/bench/bench_screen.h"
+#include "gamescreen/play/play_common.h"
+#include "gamescreen/play/play_methods.h"
 
 namespace ZQGAMESCREEN {
 
-void ShootCommand_Click(Program&) {}
-void PASSCommand_Click(Program&) {}
-void DriveCommand_Click(Program&) {}
-void FastbreakCommand_Click(Program&) {}
-void BurnCommand_Click(Program&) {}
-void HoldBallCommand_Click(Program&) {}
-void Force3Command_Click(Program&) {}
-void Command4_Click(Program&, int) {}
-void TimeoutCommand_Click(Program&) {}
-void DefenseShape_Click(Program&, int, int) {}
-bool DefenseCommand_Click(Program&) { return false; }
-void DefenseCommand_Closed(Program&) {}
-bool ScoreLabel_Click(Program&, int) { return false; }
-StatLabelRequest StatLabel_Click(Program&, int) { return {}; }
-void ContinueCommand_Click(Program&) {}
-void ComputerCommand_Click(Program&) {}
-void FreeThrowCommand_Click(Program&, bool) {}
+using namespace play;
+
+namespace {
+
+constexpr const char* kTimeoutQuestion = "You May Need A Timeout To Complete This Play. Continue?";
+constexpr const char* kConfirmTitle = "Confirm Choice.";
+constexpr const char* kSelectPlay = "You must select a play!";
+constexpr const char* kNoTimeForPlay = "You don't have enough time to call a play!";
+
+bool Paused(const Program& p) { return p.session.screen.PauseCommand.Visible; }
+bool Guest(const Program& p) { return p.shell.NetClientSide; }
+bool ShotClockLeague(const Program& p) { return p.league.LeagueRules.ShotClockSeconds != 0; }
+
+// A refusal: its message, with the message as the title.
+void Refuse(Program& p, const std::string& text) { p.prompts->Message(text, text); }
+
+// In a free-throw situation a play button acts as Continue.
+bool FreeThrowRedirect(Program& p) {
+  if (!IsFreeThrow(p.session.game.Situation)) return false;
+  ContinueChosen(p);
+  return true;
+}
+
+// Late in the period: Yes goes on, No ends the click.
+bool ConfirmTimeNeeded(Program& p) { return p.prompts->AskYesNo(kTimeoutQuestion, kConfirmTitle); }
+
+void ClearResultPopup(GameScreenModel& m) {
+  m.PopupPlayResultLabel.Caption.clear();
+  m.PopupPlayResultLabel.Visible = false;
+  m.PopupPlayResultLabelShapeVisible = false;
+}
+
+// The button's hand-off: on the guest the button is disabled and the code sent, otherwise the method
+// runs the call.
+void HandOff(Program& p, ScreenButton* button, const char* code, void (*method)(Program&)) {
+  if (Guest(p)) {
+    if (button != nullptr) button->Enabled = false;
+    SendPlayCallToHost(p, code);
+  } else {
+    method(p);
+  }
+}
+
+// The deciding side's lineup: five filled court slots, no player twice.
+bool ValidLineup(Program& p, int side) {
+  const GameState& g = p.session.game;
+  if (side < 1 || side > 2) return false;
+  for (int j = 1; j <= 5; ++j) {
+    const int player = g.OnCourt[Ix(side)][Ix(j)];
+    if (player == 0) return false;
+    for (int k = 1; k < j; ++k) {
+      if (g.OnCourt[Ix(side)][Ix(k)] == player) return false;
+    }
+  }
+  return true;
+}
+
+bool OnCourt(const Program& p, int side, int player) {
+  return player > 0 && coach::CourtSlotOf(p, side, player) > 0;
+}
+
+void ShowBench(Program& p) { ZqDeadBallBenchScreen::ShowBenchScreen(p, true); }
+
+// The free-throw shooter and the jump-ball player must stand on the court before the dead ball ends.
+// Continue shows the bench before the shooter's message and checks the jumper only once the period
+// clock runs; the Free Throw button the other way round, at any clock.
+bool ShooterAndJumperOnCourt(Program& p, int side, bool freeThrowButton) {
+  GameState& g = p.session.game;
+  if (side == g.OffenseSide && IsFreeThrow(g.Situation) && !OnCourt(p, side, g.BallHandler)) {
+    const std::string text = FullName(p, side, g.BallHandler) + " must be in the game!";
+    if (freeThrowButton) {
+      Refuse(p, text);
+      ShowBench(p);
+    } else {
+      ShowBench(p);
+      Refuse(p, text);
+    }
+    return false;
+  }
+  const int jumper = p.session.flow.JumpBallPlayer[Ix(side)];
+  const bool clockRuns = g.GameClock < p.league.LeagueRules.MinutesPerPeriod * 600;
+  if (jumper > 0 && (freeThrowButton || clockRuns) && !OnCourt(p, side, jumper)) {
+    Refuse(p, FullName(p, side, jumper) + " must be in the game for the jump ball!");
+    ShowBench(p);
+    return false;
+  }
+  return true;
+}
+
+// An open bench panel hands the lineup to the peer of an internet game and closes.
+void CloseBenchPanel(Program& p) {
+  GameScreenModel& m = p.session.screen;
+  if (!m.DeadBallBenchPictureVisible) return;
+  if (Guest(p)) p.presentation->SendClientLineup(p);
+  if (p.shell.NetHostSide) p.presentation->SendLineup(p);
+  m.DeadBallBenchPictureVisible = false;
+}
+
+std::string ClubName(Program& p, int side) { return numtext::RTrim(coach::TeamOf(p, side).City.trimmed()); }
+
+}  // namespace
+
+void ShootCommand_Click(Program& p) {
+  if (Paused(p) || !LocalSideDecides(p) || FreeThrowRedirect(p)) return;
+  if (p.session.game.GameClock < 50 && !ConfirmTimeNeeded(p)) return;
+  GrayButtons(p);
+  p.session.playCall.CustomPlayType = 0;
+  p.session.playCall.CustomPlayPlayer = 0;
+  HandOff(p, &p.session.screen.ShootCommand, "SHOOT", ShootChosen);
+}
+
+void PASSCommand_Click(Program& p) {
+  if (Paused(p) || !LocalSideDecides(p)) return;
+  p.session.playCall.PassCalled = 1;
+  if (FreeThrowRedirect(p)) return;
+  GameState& g = p.session.game;
+  GameScreenModel& m = p.session.screen;
+  ClearResultPopup(m);
+  m.CustomPlayerPictureVisible = false;
+  if (p.session.possession.QuickShot[Ix(g.OffenseSide)] == 1 && g.GameClock < 1200) {
+    p.prompts->Message("You may not select pass with the 'quick shot' option turned on!");
+    return;
+  }
+  if (ShotClockLeague(p) && g.ShotClock <= 15) {
+    Refuse(p, kSelectPlay);
+    return;
+  }
+  if (g.Score[Ix(g.OffenseSide)] > g.Score[Ix(g.DefenseSide)] && g.GameClock < 100) {
+    const char* q = "Selecting PASS risks a turnover. BURN may be a better choice. Continue?";
+    if (!p.prompts->AskYesNo(q, q)) return;
+  }
+  if (g.GameClock < 30 && !ConfirmTimeNeeded(p)) return;
+  GrayButtons(p);
+  g.DecidingSide = g.OffenseSide;
+  HandOff(p, &m.PASSCommand, "PASS", PassChosen);
+}
+
+void DriveCommand_Click(Program& p) {
+  if (Paused(p) || !LocalSideDecides(p) || FreeThrowRedirect(p)) return;
+  const GameState& g = p.session.game;
+  if (ShotClockLeague(p) && g.ShotClock <= 10) {
+    Refuse(p, kSelectPlay);
+    return;
+  }
+  if (g.GameClock < 50 && !ConfirmTimeNeeded(p)) return;
+  GrayButtons(p);
+  HandOff(p, &p.session.screen.DriveCommand, "DRIVE", DriveChosen);
+}
+
+void FastbreakCommand_Click(Program& p) {
+  if (Paused(p) || !LocalSideDecides(p)) return;
+  ClearResultPopup(p.session.screen);
+  if (FreeThrowRedirect(p)) return;
+  GrayButtons(p);
+  HandOff(p, &p.session.screen.FastbreakCommand, "FASTBREAK", FastBreakChosen);
+}
+
+void BurnCommand_Click(Program& p) {
+  const GameState& g = p.session.game;
+  if ((ShotClockLeague(p) && g.ShotClock <= 19) || g.GameClock <= 19) {
+    Refuse(p, "There Is No Time Left To Burn!");
+    return;
+  }
+  HandOff(p, nullptr, "BURN", BurnChosen);
+}
+
+void HoldBallCommand_Click(Program& p) {
+  PlayCallState& c = p.session.playCall;
+  c.CustomPlayType = 7;
+  if (!LocalSideDecides(p)) return;
+  const GameState& g = p.session.game;
+  if (ShotClockLeague(p) && g.ShotClock <= 0) {
+    Refuse(p, kNoTimeForPlay);
+    return;
+  }
+  GameScreenModel& m = p.session.screen;
+  p.teamSlots.SlotIndex = g.OffenseSide;
+  m.CustomTeamLabel = " Select a player to hold the ball. ";
+  c.CustomPlayKindText = " - HOLD";
+  for (int j = 1; j <= 5; ++j) {
+    m.CustomPlayerCommand[Ix(j)] = p.settings.PositionAbbrev[Ix(j)] + " " +
+                                   FullName(p, g.OffenseSide, coach::OnCourt(p, g.OffenseSide, j));
+  }
+  m.CustomPlayerPictureVisible = true;
+}
+
+void Force3Command_Click(Program& p) {
+  p.session.playCall.CustomPlayType = 6;
+  HandOff(p, nullptr, "USEPLAY", UsePlayNowRoutine);
+}
+
+void Command4_Click(Program& p, int playerChoiceListIndex) {
+  if (!LocalSideDecides(p)) return;
+  const GameState& g = p.session.game;
+  if (ShotClockLeague(p) && g.ShotClock <= 10 && g.TimeoutsLeft[Ix(g.OffenseSide)] > 0) {
+    Refuse(p, kNoTimeForPlay);
+    return;
+  }
+  p.session.playCall.ChosenPlayerSlot = std::clamp(playerChoiceListIndex + 1, 1, 5);
+  GrayButtons(p);
+  HandOff(p, nullptr, "USEPLAY", UsePlayNowRoutine);
+}
+
+void TimeoutCommand_Click(Program& p) {
+  GameState& g = p.session.game;
+  if (Paused(p) || !LocalSideDecides(p) || g.Situation == Situation::DefenseCall) return;
+  if (g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600) {
+    p.prompts->Beep();
+    return;
+  }
+  const int side = g.DecidingSide;
+  if (side < 1 || side > 2) return;
+  if (g.TimeoutsLeft[Ix(side)] == 0) {
+    Refuse(p, ClubName(p, side) + " is out of timeouts!");
+    return;
+  }
+  if (g.GameClock >= 1200 && !p.prompts->AskYesNoStop("Call Time?", "Confirm Timeout Selection!")) return;
+  p.session.playCall.TimeoutCaller = side;
+  GrayButtons(p);
+  if (Guest(p)) {
+    p.session.flow.TimeoutInProgress = 1;
+    p.session.screen.TimeoutCommand.Enabled = false;
+    SendPlayCallToHost(p, "TIMEOUT");
+  } else {
+    g.DecidingSide = p.session.playCall.TimeoutCaller;
+    TimeoutChosen(p);
+  }
+}
+
+void DefenseShape_Click(Program& p, int defenseListIndex, int defenseHelpListIndex) {
+  if (!LocalSideDecides(p)) return;
+  GrayButtons(p);
+  PlayCallState& c = p.session.playCall;
+  c.DefenseCallCoverage = std::clamp(defenseListIndex + 1, 1, 6);
+  c.DefenseCallHelp = std::clamp(defenseHelpListIndex, 0, 4);
+  HandOff(p, nullptr, "DEFENSE-CALL", DefensePlayCallChosen);
+}
+
+bool DefenseCommand_Click(Program& p) {
+  if (!LocalSideDecides(p)) return false;
+  const GameState& g = p.session.game;
+  const int side = g.DecidingSide >= 1 && g.DecidingSide <= 2 ? g.DecidingSide : g.OffenseSide;
+  p.teamSlots.SlotIndex = side;
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+  return true;
+}
+
+void DefenseCommand_Closed(Program& p) {
+  if (p.session.flow.NetHostTeam > 0) p.presentation->SendStrategy(p);
+  p.session.possession.LastPlayResult = p.session.game.PlayResult;
+  p.session.game.PlayResult = PlayResult::None;
+}
+
+bool ScoreLabel_Click(Program& p, int side) {
+  const GameState& g = p.session.game;
+  if (side < 1 || side > 2) return false;
+  p.teamSlots.SlotIndex = side;
+  const int local = p.session.flow.NetHostTeam;
+  if ((local > 0 && (g.DecidingSide != local || side != local)) || g.Situation == Situation::DefenseCall) {
+    p.prompts->Beep();
+    return false;
+  }
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+  return true;
+}
+
+StatLabelRequest StatLabel_Click(Program& p, int index) {
+  StatLabelRequest out;
+  if (!LocalSideDecides(p) || index < 0 || index > 99) return out;
+  const int side = index < 30 ? 1 : 2;
+  if (index == 0 || index == 30) {
+    const int local = p.session.flow.NetHostTeam;
+    if ((local > 0 && side != local) || p.session.game.Situation == Situation::DefenseCall) {
+      p.prompts->Beep();
+      return out;
+    }
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+    out.OpenRoster = true;
+  }
+  const int player = p.session.screen.StatLabelPlayer[Ix(index)];
+  p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
+  out.Side = side;
+  out.Player = player;
+  out.OpenPlayerCard = player != 0;
+  return out;
+}
+
+void ContinueCommand_Click(Program& p) {
+  GameState& g = p.session.game;
+  if (Paused(p) || !LocalSideDecides(p) || g.GameOver) return;
+  const int side = g.DecidingSide;
+  if (side < 1 || side > 2) return;
+  const int limit = p.league.LeagueRules.RosterLimit;
+  const bool opening = g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600;
+  const int active = p.session.lineups.ActivePlayerCount[Ix(side)];
+  if (opening && limit != 0 && active > limit) {
+    const int excess = active - limit;
+    const std::string text = numtext::Trim(coach::TeamOf(p, side).City.trimmed()) + " is " +
+                             (excess == 1 ? std::string("1 player") : std::to_string(excess) + " players") +
+                             " over the roster limit! Allow?";
+    if (!p.prompts->AskYesNoStop(text, text)) return;
+    p.session.playCall.RosterLimitAllowed[Ix(side)] = 1;
+  }
+  p.teamSlots.SlotIndex = side;
+  if (!ValidLineup(p, side)) {
+    Refuse(p, "Invalid Lineup!");
+    return;
+  }
+  if (PlayAnthemIfDue(p, side)) return;
+  AnnounceLineupsIfDue(p, side, true);
+  if (!ShooterAndJumperOnCourt(p, side, false)) return;
+  CloseBenchPanel(p);
+  GrayButtons(p);
+  if (Guest(p)) {
+    g.DecidingSide = 3 - p.session.flow.NetHostTeam;  // the host's side
+    ScreenButton& b = p.session.screen.ContinueCommand;
+    b.Enabled = false;
+    b.BackColor = GameScreenModel::kGreen;
+    SendPlayCallToHost(p, "READY");
+    b.BackColor = GameScreenModel::kGreen;
+  } else {
+    p.teamSlots.SlotIndex = side;
+    ContinueChosen(p);
+  }
+}
+
+void ComputerCommand_Click(Program& p) {
+  GameState& g = p.session.game;
+  if (Paused(p) || !LocalSideDecides(p)) return;
+  ClearResultPopup(p.session.screen);
+  const int side = g.DecidingSide;
+  if (PlayAnthemIfDue(p, side)) return;
+  AnnounceLineupsIfDue(p, side, false);
+  if (FreeThrowRedirect(p)) return;
+  GrayButtons(p);
+  if (Guest(p)) {
+    SendPlayCallToHost(p, "COMPUTER");
+    p.session.screen.ComputerCommand.Enabled = false;
+  } else {
+    ComputerChosen(p);
+  }
+}
+
+void FreeThrowCommand_Click(Program& p, bool intentionalMissChecked) {
+  GameState& g = p.session.game;
+  if (Paused(p) || !LocalSideDecides(p)) return;
+  p.session.playCall.PbpLinesShown = 0;
+  const int side = g.DecidingSide;
+  p.teamSlots.SlotIndex = side;
+  if (!ValidLineup(p, side)) {
+    Refuse(p, "Invalid Lineup!");
+    return;
+  }
+  p.session.screen.FreeThrowCommand.Caption = "Free Throw";
+  // The intentional miss (also called IntentionalMissFt) is the possession step's ForceFreeThrowMiss.
+  p.session.possession.ForceFreeThrowMiss = intentionalMissChecked;
+  if (!ShooterAndJumperOnCourt(p, side, true)) return;
+  CloseBenchPanel(p);
+  GrayButtons(p);
+  HandOff(p, &p.session.screen.FreeThrowCommand, "FREETHROW", FreeThrowChosen);
+}
 
 }  // namespace ZQGAMESCREEN

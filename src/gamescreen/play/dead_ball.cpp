@@ -1,0 +1,175 @@
+// The dead-ball advance, the opening ceremony and timeouts.
+#include <algorithm>
+
+#include "engine/coach/coach.h"
+#include "engine/flow/clock.h"
+#include "engine/flow/game_tools.h"
+#include "engine/lineups/lineups.h"
+#include "gamescreen/play/play_common.h"
+#include "gamescreen/play/play_methods.h"
+
+namespace ZQGAMESCREEN {
+
+namespace play {
+
+namespace {
+
+bool AtTheOpening(const Program& p) {
+  const GameState& g = p.session.game;
+  return g.Period == 1 && g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600;
+}
+
+// The ceremony runs for a press by the home side, or by the visitor while the home side is coached by
+// the computer: in a game between two users only the home user's press starts it.
+bool OpeningSide(const Program& p, int side) {
+  return side == 2 || (side == 1 && p.session.game.Controllers[2] == Controller::Computer);
+}
+
+}  // namespace
+
+bool PlayAnthemIfDue(Program& p, int side) {
+  GameState& g = p.session.game;
+  PlayCallState& c = p.session.playCall;
+  const int anthem1 = coach::TeamOf(p, 1).Anthem, anthem2 = coach::TeamOf(p, 2).Anthem;
+  if (anthem1 == anthem2) c.AnthemPlayed[1] = 1;
+  const bool due = c.AnthemPlayed[2] != 1 && p.settings.QXsetup.NationalAnthem == 1 &&
+                   IsJumpBall(g.Situation) && AtTheOpening(p) && g.FastMode != 1 && g.OnCourt[1][5] > 0 &&
+                   g.OnCourt[2][5] > 0 && OpeningSide(p, side);
+  if (!due) return false;
+  const int anthemSide = c.AnthemPlayed[1] == 1 ? 2 : 1;
+  c.AnthemPlayed[Ix(anthemSide)] = 1;
+  p.presentation->PlayEffectSound(p, 81 + coach::TeamOf(p, anthemSide).Anthem);
+  return true;
+}
+
+void AnnounceLineupsIfDue(Program& p, int side, bool firstKindOnly) {
+  const GameState& g = p.session.game;
+  const SetupRecord& setup = p.settings.QXsetup;
+  PlayCallState& c = p.session.playCall;
+  const int kind = setup.NarratorStartingLineups;
+  const bool wanted = firstKindOnly ? kind == 1 : kind >= 1;
+  if (g.ComputerPlaysUntil != StopPoint::None || g.FastMode != 0 || !wanted || setup.NarratorOn != 1 ||
+      c.LineupsAnnounced != 0 || !AtTheOpening(p) || !OpeningSide(p, side)) {
+    return;
+  }
+  GameScreenModel& m = p.session.screen;
+  p.presentation->StopMediaPlayers(p);
+  m.PlayLabel.BackColor = 0;
+  m.PlayLabel.ForeColor = 0xFFFFFF;
+  m.PlayLabel.Caption = " Starting Lineups.... ";
+  p.presentation->RepaintPlayButtons(p);
+  const std::string intro = p.presentation->ComposeLineupIntro(p);
+  c.LineupsAnnounced = 1;
+  if (intro.size() > 20) p.presentation->SpeakText(p, intro);
+  p.presentation->RefreshGameScreen(p);
+}
+
+}  // namespace play
+
+using namespace play;
+
+void ContinueChosen(Program& p) {
+  GameState& g = p.session.game;
+  PlayCallState& c = p.session.playCall;
+  if (g.Situation == Situation::JumpBall2) {
+    const int side = p.teamSlots.SlotIndex;
+    if (PlayAnthemIfDue(p, side)) return;
+    AnnounceLineupsIfDue(p, side, false);
+  }
+  c.PbpLinesShown = 0;
+  const bool advance = p.session.possession.InboundPhase == 1 || p.session.flow.BackcourtPhase == 1;
+  if (advance && IsOffenseSetUp(g.Situation)) {
+    RunStep(p);
+    ReenterGameLoop(p);
+    return;
+  }
+  auto next = [&](Situation s) {
+    g.Situation = s;
+    ReenterGameLoop(p);
+  };
+  switch (g.Situation) {
+    case Situation::DeadBallDefense:
+      return next(Situation::DeadBallOffense);
+    case Situation::DeadBallOffense:
+      return next(Situation::Offense);
+    case Situation::QuarterDefense:
+      return next(Situation::QuarterOffense);
+    case Situation::QuarterOffense:
+      return next(Situation::Defense);
+    case Situation::TimeoutDefense:
+      return next(Situation::TimeoutOffense);
+    case Situation::JumpBall1:
+      return next(Situation::JumpBall2);
+    case Situation::TimeoutOffense: {
+      p.session.screen.TimeoutCommand.Enabled = true;
+      ZQLOADLINEUPS::SetCourtLineups(p);
+      p.teamSlots.SlotIndex = g.DefenseSide;
+      const int r = Rnd(p, g.FastMode == 1 ? 10 : 1);
+      if (g.Controllers[Ix(g.DefenseSide)] == Controller::Computer && r == 1) {
+        // The computer coach draws the strategy of the deciding side: the defence's, for the moment.
+        const int deciding = g.DecidingSide;
+        g.DecidingSide = g.DefenseSide;
+        ZQCOACH::SetComputerStrategy(p);
+        g.DecidingSide = deciding;
+      }
+      c.FrontCourtStart = 0;
+      return next(Situation::Offense);
+    }
+    case Situation::JumpBall2:
+      // The tip, then the game goes on to the next decision of a user; Continue ends there.
+      g.Situation = Situation::JumpBall;
+      ZQGAMETOOLS::RunJumpBall(p);
+      ReenterGameLoop(p);
+      return;
+    default:
+      break;
+  }
+  if (!p.session.flow.GameUnderway || g.Situation == Situation::JumpBall) {
+    ZQGAMETOOLS::RunJumpBall(p);
+    ReenterGameLoop(p);
+    return;
+  }
+  switch (g.Situation) {
+    case Situation::FreeThrowWait:
+      g.DecidingSide = g.OffenseSide;
+      return next(Situation::FreeThrowShoot);
+    case Situation::Defense:
+      g.DecidingSide = g.OffenseSide;
+      return next(Situation::Offense);
+    case Situation::Offense:
+      g.DecidingSide = g.OffenseSide;
+      ReenterGameLoop(p);
+      return;
+    default:
+      return;
+  }
+}
+
+void TimeoutChosen(Program& p) {
+  GameState& g = p.session.game;
+  FlowState& f = p.session.flow;
+  const int side = std::clamp(g.DecidingSide, 1, 2);
+  p.teamSlots.SlotIndex = side;
+  p.session.possession.TimeoutFocusTime = 600;
+  f.TimeoutInProgress = 1;
+  std::int16_t& left = g.TimeoutsLeft[Ix(side)];
+  if (left > 0) --left;
+  f.PeriodTimeouts[Ix(std::clamp<int>(g.Period, 0, 12))][Ix(side)] += 1;
+  const int bucket = std::clamp(g.GameClock / 60, 0, 20);
+  g.TimeoutClockBuckets[Ix(side)][Ix(bucket)] += 1;
+  p.session.playCall.FrontCourtStart = 1;
+  p.session.screen.TimeoutCommand.Enabled = false;
+  ZQGAMETOOLS::ApplyTimeoutRest(p);
+  p.presentation->RefreshGameScreen(p);
+  f.TimeoutTeamAbbrev = coach::TeamOf(p, side).Abbreviation.trimmed();
+  const Situation s = g.Situation;
+  if (!(IsFreeThrow(s) || IsDeadBall(s) || IsQuarter(s))) {
+    g.Situation = Situation::TimeoutDefense;
+    g.DecidingSide = g.DefenseSide;
+  }
+  if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
+  ReenterGameLoop(p);
+  f.TimeoutTaken = 1;
+}
+
+}  // namespace ZQGAMESCREEN
