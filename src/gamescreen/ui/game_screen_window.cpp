@@ -245,12 +245,16 @@ ZQGAMESCREEN::~ZQGAMESCREEN() = default;
 
 void ZQGAMESCREEN::ShowFor(Program& p, QWidget* parent) {
   ZQGAMESCREEN window(p, parent);
-  std::unique_ptr<GamePresentation> previous = std::move(p.presentation);
-  window.SetPlayByPlayLines(previous->PlayByPlayListLines(p));
-  p.presentation = std::make_unique<ScreenPresentation>(window);
-  window.exec();
-  previous->SetPlayByPlayListLines(p, window.PlayByPlayLines());
-  p.presentation = std::move(previous);
+  window.ShowModal();
+}
+
+void ZQGAMESCREEN::ShowModal() {
+  std::unique_ptr<GamePresentation> previous = std::move(p_.presentation);
+  SetPlayByPlayLines(previous->PlayByPlayListLines(p_));
+  p_.presentation = std::make_unique<ScreenPresentation>(*this);
+  exec();
+  previous->SetPlayByPlayListLines(p_, PlayByPlayLines());
+  p_.presentation = std::move(previous);
 }
 
 // --- building ------------------------------------------------------------------------------------

@@ -47,6 +47,7 @@ class ZQGAMESCREEN : public QDialog {
   // closes (the end of the game, or the user's confirmed close). The presentation in place before is
   // put back.
   static void ShowFor(Program& p, QWidget* parent = nullptr);
+  void ShowModal();
 
   // Public methods of the screen.
   void CourtLayout();

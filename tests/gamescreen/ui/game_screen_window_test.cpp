@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
@@ -111,6 +114,65 @@ TEST_F(GameScreenWindowTest, TheStarPopupWithThePauseThreeClosesOnTheThirdTimerT
     EXPECT_FALSE(pop.Timer1->isActive());
   }
   EXPECT_EQ(pop.NameLabel->textFormat(), Qt::PlainText);
+}
+
+}  // namespace
+
+namespace {
+
+// The clicks of a user who coaches the visitors: the first offered of these, else the defence box's Ok.
+constexpr const char* kClickOrder[] = {"ContinueCommand", "FreeThrowCommand", "ShootCommand",
+                                       "DriveCommand",    "PASSCommand",      "ComputerCommand"};
+
+TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
+  prompts->defaultYes = true;
+  // Periods of three minutes keep the game short; it waits at the opening tip.
+  p.league.LeagueRules.MinutesPerPeriod = 3;
+  g.GameClock = 3 * 600;
+  ui::ZQGAMESCREEN w(p);
+  int gameDoneShown = 0;
+  w.ShowGameDone = [&](Program&, QWidget*) { ++gameDoneShown; };
+  std::map<std::string, int> clicks;
+  int idle = 0;
+  std::function<void()> step = [&] {
+    if (!w.isVisible() || g.GameOver) return;
+    QPushButton* next = nullptr;
+    for (const char* name : kClickOrder) {
+      auto* b = w.findChild<QPushButton*>(name);
+      if (b->isVisibleTo(&w) && b->isEnabled()) {
+        next = b;
+        break;
+      }
+    }
+    if (next == nullptr && w.DefenseFrame->isVisibleTo(&w)) next = w.DefenseShape;
+    if (next != nullptr) {
+      ++clicks[next->objectName().toStdString()];
+      idle = 0;
+      next->click();
+    } else if (++idle > 20) {
+      ADD_FAILURE() << "no play offered at " << SituationCode(g.Situation);
+      w.HideGameScreen();
+      return;
+    }
+    QTimer::singleShot(0, &w, step);
+  };
+  QTimer::singleShot(0, &w, step);
+  w.ShowModal();
+
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_EQ(gameDoneShown, 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_GT(clicks["ShootCommand"] + clicks["PASSCommand"], 10);
+  EXPECT_GT(clicks["DefenseShape"] + clicks["ContinueCommand"], 0);
+  for (int side = 1; side <= 2; ++side) {
+    int points = 0;
+    for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place)
+      points += player(side, place).Stats[kGameSet].Points();
+    EXPECT_EQ(points, g.Score[static_cast<std::size_t>(side)]) << side;
+  }
+  EXPECT_NE(g.Score[1], g.Score[2]);
+  EXPECT_EQ(w.POINTSLabel[1]->text(), QString::number(g.Score[1]));
+  EXPECT_FALSE(w.PlayByPlayLines().empty());
 }
 
 }  // namespace
