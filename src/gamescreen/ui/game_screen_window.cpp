@@ -50,10 +50,9 @@
 #include "gamescreen/ui/zqgamesetup.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
-#include "platform/shell_open.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
-#include "shell/help_documents.h"
+#include "shell/ui/main_menu_bar.h"
 #include "shell/ui/window_texture.h"
 
 namespace ui {
@@ -475,7 +474,7 @@ void ZQGAMESCREEN::BuildMenus() {
                       [this] { Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); }); });
   SetupMenu = item(options, "SetupMenu", "Setup", [this] {
     Gated(int(gs::SetupMenuGate(p_)), [this] {
-      ZQGAMEsetup::ShowForGame(p_, this);
+      Modal([this] { ZQGAMEsetup::ShowForGame(p_, this); });
       LoadCourtImage();
       CourtLayout();
       RefreshGameScreen();
@@ -505,7 +504,7 @@ void ZQGAMESCREEN::BuildMenus() {
   tools->setObjectName("ToolsMenu");
   AnalysisMenu = item(tools, "AnalysisMenu", "Analysis", [this] {
     if (!gs::LocalSideDecides(p_)) return;
-    Act([this] { ZQGAMERATINGS::ShowForGame(p_, this); });
+    Modal([this] { ZQGAMERATINGS::ShowForGame(p_, this); });
   });
   ChatMenu = item(tools, "ChatMenu", "Chat", [this] {
     p_.session.screen.ChatFrameVisible = true;
@@ -515,9 +514,9 @@ void ZQGAMESCREEN::BuildMenus() {
 
   QMenu* help = MenuBar->addMenu("Help");
   help->setObjectName("HelpMenu");
-  GameManualMenu = item(help, "GameManualMenu", "Ruduvadodu Manual", [this] { OpenDocument(true); });
+  GameManualMenu = item(help, "GameManualMenu", "Ruduvadodu Manual", [this] { OpenHelpDocument(p_, true); });
   StrategyGuideMenu =
-      item(help, "StrategyGuideMenu", "Ruduvadodu Strategy Guide", [this] { OpenDocument(false); });
+      item(help, "StrategyGuideMenu", "Ruduvadodu Strategy Guide", [this] { OpenHelpDocument(p_, false); });
 }
 
 void ZQGAMESCREEN::BuildTestFrame() {
@@ -735,7 +734,7 @@ void ZQGAMESCREEN::ConnectPlayButtons() {
   connect(DefenseCommand, &QPushButton::clicked, this, [this] {
     Act([this] {
       if (!gs::DefenseCommand_Click(p_)) return;
-      ZQDEFENSE::ShowForGame(p_, this);
+      Modal([this] { ZQDEFENSE::ShowForGame(p_, this); });
       gs::DefenseCommand_Closed(p_);
     });
   });
@@ -853,7 +852,9 @@ void ZQGAMESCREEN::Form_Activate() {
     RefreshGameScreen();
     OffenseFrame->hide();
   }
-  if (v.StartGame) {
+  // A watched computer game is started once; it then waits for the Start button.
+  if (v.StartGame && !started_) {
+    started_ = true;
     repaint();
     Act([this] { ZQGAMETOOLS::StartGame(p_); });
   }
@@ -1155,6 +1156,12 @@ void ZQGAMESCREEN::Act(const std::function<void()>& act) {
   if (!closing_) RefreshGameScreen();
 }
 
+void ZQGAMESCREEN::Modal(const std::function<void()>& show) {
+  show();
+  // Back from a modal window the screen is activated again.
+  if (!closing_ && isVisible()) Form_Activate();
+}
+
 void ZQGAMESCREEN::Gated(int gate, const std::function<void()>& run) {
   switch (static_cast<gs::CommandGate>(gate)) {
     case gs::CommandGate::Beep:
@@ -1178,17 +1185,6 @@ void ZQGAMESCREEN::ApplyMenuChoice(int act) {
     CourtLayout();
   }
   RefreshGameScreen();
-}
-
-void ZQGAMESCREEN::OpenDocument(bool manual) {
-  const ::ZQMAINMENU::ProgramDocument document =
-      manual ? ::ZQMAINMENU::ManualDocument(p_) : ::ZQMAINMENU::StrategyGuideDocument(p_);
-  const std::string path = ::ZQMAINMENU::DocumentToOpen(p_, document);
-  if (path.empty()) {
-    p_.prompts->Message(document.missingMessage, document.missingMessage);
-    return;
-  }
-  platform::OpenProgramDocument(p_.folders.ProgramFolder, path);
 }
 
 void ZQGAMESCREEN::HideGameScreen() {
@@ -1249,7 +1245,7 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
   if (watched == DefenseLabel && event->type() == QEvent::MouseButtonPress) {
     if (gs::DefenseLabel_Click(p_)) {
       Act([this] {
-        ZQDEFENSE::ShowForGame(p_, this);
+        Modal([this] { ZQDEFENSE::ShowForGame(p_, this); });
         gs::DefenseWindowClosed(p_);
       });
     }

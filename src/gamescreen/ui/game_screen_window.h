@@ -230,10 +230,11 @@ class ZQGAMESCREEN : public QDialog {
   void DrawKeyPictures();
   void LoadCourtImage();
   void ApplyMenuChoice(int act);
-  void OpenDocument(bool manual);
   void Gated(int gate, const std::function<void()>& run);
   // Runs a click's logic, then draws the screen from the game state as the logic left it.
   void Act(const std::function<void()>& act);
+  // Shows a modal window over the screen, then activates the screen again.
+  void Modal(const std::function<void()>& show);
   double WidthTwips() const;
   double HeightTwips() const;
 
@@ -241,6 +242,7 @@ class ZQGAMESCREEN : public QDialog {
   ZqStarPlayer* starPlayer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
   std::array<std::string, 3> logos_{};  // each side's logo as the scoreboard last found it
+  bool started_ = false;                // the activation started the watched computer game
   bool closing_ = false;                // the game's end hides the screen without asking
 };
 
