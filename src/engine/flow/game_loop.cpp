@@ -18,6 +18,7 @@
 #include "engine/flow/game_tools.h"
 #include "engine/flow/play_box.h"
 #include "engine/possession/run_play.h"
+#include "gamescreen/play/play_grid.h"
 
 using namespace std::string_view_literals;
 
@@ -502,7 +503,12 @@ void RunGameLoop(Program& p) {
     }
     DeadBallMatchups(p);
     if (!computer) {
-      // The user has the call: the play box shows it and the game waits for the click.
+      // The user has the call: the play box shows it and the game waits for the click. A user's offense
+      // gets its play grid first, from the open status of each court slot.
+      if (screen && g.Situation == Situation::Offense && g.DecidingSide == g.OffenseSide) {
+        ZqSetOpenStatus::CalculateOpenStatus(p);
+        ZqSetOffensePlayGrid::ShowOffensePlayGrid(p);
+      }
       if (screen) FillPlayBox(p);
       return;
     }

@@ -62,6 +62,7 @@ bool CheckBeforeDraw(Program& p) {
   PlayResult& result = g.PlayResult;
 
   if (s.BadPassTurnover == 1) {
+    s.BadPassTurnover = 0;
     result = PlayResult::Turnover;
     return true;
   }

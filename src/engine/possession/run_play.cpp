@@ -85,6 +85,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   if (lead > At(s.LargestLead, leader)) At(s.LargestLead, leader) = lead;
   if (p.session.narration.PbpLineCount >= 1) {
     p.presentation->ShowPlayByPlay(p);
+    p.session.playCall.PassCount = 0;  // the passes before the presented play
     if (s.CrowdSound != 0) p.presentation->PlayCrowdSound(p, s.CrowdSound);
   }
   pbp::RestartCount(p);
@@ -414,7 +415,8 @@ void RunPlay(Program& p) {
   GameState& g = p.session.game;
   PossessionState& s = p.session.possession;
 
-  // Opening.
+  // Opening. A pass chosen on the game screen ends as the step begins.
+  p.session.flow.PassStep = 0;
   OpenStep(p);
   // Only an exhibition starts as a scenario: a game of another kind clears the choice.
   if (p.session.flags.GameType != GameType::Exhibition) p.gameStart.ScenarioGame = 0;

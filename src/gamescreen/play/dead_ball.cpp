@@ -4,6 +4,7 @@
 #include "engine/coach/coach.h"
 #include "engine/flow/clock.h"
 #include "engine/flow/game_tools.h"
+#include "engine/flow/play_box.h"
 #include "engine/lineups/lineups.h"
 #include "gamescreen/play/play_common.h"
 #include "gamescreen/play/play_methods.h"
@@ -170,6 +171,41 @@ void TimeoutChosen(Program& p) {
   if (p.shell.NetHostSide) p.presentation->SendUpdate(p);
   ReenterGameLoop(p);
   f.TimeoutTaken = 1;
+}
+
+void RunRemotePlayCall(Program& p) {
+  const std::string& code = p.session.playCall.NetPlayCode;
+  static constexpr struct {
+    const char* code;
+    void (*method)(Program&);
+  } kCalls[] = {{"DEFENSE-CALL", DefensePlayCallChosen},
+                {"USEPLAY", UsePlayNowRoutine},
+                {"TIMEOUT", TimeoutChosen},
+                {"FREETHROW", FreeThrowChosen},
+                {"SHOOT", ShootChosen},
+                {"DRIVE", DriveChosen},
+                {"PASS", PassChosen},
+                {"FASTBREAK", FastBreakChosen},
+                {"BURN", BurnChosen},
+                {"COMPUTER", ComputerChosen},
+                {"PLAYGRID", PlayGridChosen}};
+  bool ran = false;
+  for (const auto& call : kCalls) {
+    if (code == call.code) {
+      call.method(p);
+      ran = true;
+    }
+  }
+  if (!ran && code == "READY") {
+    if (!p.session.flow.GameUnderway) {
+      // Before the opening tip the host's side has the next call.
+      p.session.game.DecidingSide = p.session.flow.NetHostTeam;
+      p.session.screen.ContinueCommand.Enabled = true;
+    } else {
+      ContinueChosen(p);
+    }
+  }
+  ZQGAMETOOLS::ColorPlayButtons(p.session);
 }
 
 }  // namespace ZQGAMESCREEN

@@ -1,14 +1,58 @@
 #include "gamescreen/play/pause_chat_replay.h"
 
-#include "program/program.h"
+#include "base/numtext.h"
+#include "gamescreen/play/play_common.h"
 
 namespace ZQGAMESCREEN {
 
-void PauseCommand_Click(Program&) {}
-std::string SendCommand_Click(Program&, const std::string&) { return {}; }
-void HideCommand_Click(Program&) {}
-void ClearCommand_Click(Program&) {}
-ReplayLayout ReplayCommand_Click(Program&, int, int, int, int, int) { return {}; }
-void HideReplayCommand_Click(Program&) {}
+using namespace play;
+
+void PauseCommand_Click(Program& p) {
+  ScreenButton& b = p.session.screen.PauseCommand;
+  if (b.Caption == "Pause") {
+    b.Caption = "Continue";
+    b.BackColor = GameScreenModel::kGreen;
+  } else if (b.Caption == "Continue") {
+    b.Visible = false;
+    b.Caption = "Pause";
+  } else if (b.Caption == "Start") {
+    b.Visible = false;
+    b.Caption.clear();
+  }
+}
+
+std::string SendCommand_Click(Program& p, const std::string& text) {
+  const int side = p.session.flow.NetHostTeam;
+  std::string abbreviation = "   ";
+  if (side == 1 || side == 2) abbreviation = coach::TeamOf(p, side).Abbreviation.str();
+  const std::string line = abbreviation + ">" + numtext::RTrim(text);
+  p.session.screen.ChatList.push_back(line);
+  std::string message = "CHAT" + std::string(16, ' ') + line + std::string(40, ' ');
+  message.resize(60);
+  if (p.shell.NetHostSide || p.shell.NetClientSide) p.presentation->SendChat(p, message);
+  return message;
+}
+
+void HideCommand_Click(Program& p) { p.session.screen.ChatFrameVisible = false; }
+void ClearCommand_Click(Program& p) { p.session.screen.ChatList.clear(); }
+
+ReplayLayout ReplayCommand_Click(Program& p, int pbpWidth, int pbpHeight, int hideWidth, int hideHeight,
+                                 int replayEntries) {
+  ReplayLayout r;
+  r.FrameWidth = pbpWidth;
+  r.FrameHeight = pbpHeight;
+  r.ListLeft = 100;
+  r.ListTop = 350;
+  r.ListWidth = pbpWidth - 250;
+  r.ListHeight = static_cast<int>(pbpHeight - 2.5 * hideHeight);
+  r.HideLeft = pbpWidth / 2 - hideWidth / 2 - 150;
+  r.HideTop = pbpHeight - hideHeight - 400;
+  r.SelectedEntry = replayEntries > 0 ? replayEntries - 1 : -1;
+  p.session.screen.ReplayFrameVisible = true;
+  p.session.screen.PbpIconsVisible = false;
+  return r;
+}
+
+void HideReplayCommand_Click(Program& p) { p.session.screen.ReplayFrameVisible = false; }
 
 }  // namespace ZQGAMESCREEN

@@ -451,7 +451,8 @@ bool SearchDraw(Program& p, int& S) {
   GameState& g = p.session.game;
   PlayCallState& c = p.session.playCall;
   const int o = g.OffenseSide;
-  const int P = c.CustomPlayPlayer;
+  // Player 6 ("Computer Choose Player") leaves the choice to the computer, as 0 does.
+  const int P = c.CustomPlayPlayer >= 1 && c.CustomPlayPlayer <= 5 ? c.CustomPlayPlayer : 0;
   int& K = c.CustomPlayType;
   const bool chosenPlayer = P >= 1 && P <= 5;
   g.BallHandler = 0;

@@ -33,6 +33,11 @@ void DefensePlayCallChosen(Program& p);
 // always answers first.
 void UsePlayNowRoutine(Program& p);
 
+// On the host of an internet game: the guest's call, whose code and settings the receiver has put in
+// NetPlayCode and the call values, run by the matching method above ("BURN" runs BurnChosen); the play
+// buttons are coloured afterwards. An unknown code runs nothing.
+void RunRemotePlayCall(Program& p);
+
 // Takes the play boxes away and returns the play buttons to their normal colour before a call is
 // carried out, so that nothing can be called meanwhile.
 void GrayButtons(Program& p);

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "base/scripted_prompts.h"
+#include "engine/coach/coach_draws.h"
+#include "engine/flow/game_tools.h"
+#include "gamescreen/play/play_buttons.h"
+#include "gamescreen/play/play_grid.h"
+#include "gamescreen/play/play_keys.h"
+#include "gamescreen/play/play_methods.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+using fixture_league::FixtureLeagueTest;
+
+constexpr const char* kTimeoutQuestion = "You May Need A Timeout To Complete This Play. Continue?";
+
+class PlayCallingTest : public FixtureLeagueTest {
+ protected:
+  GameState& g = p.session.game;
+  base::ScriptedPrompts& prompts = *new base::ScriptedPrompts;
+  int steps = 0;
+  OffenseCall stepCall = OffenseCall::None;
+
+  PlayCallingTest() { p.prompts.reset(&prompts); }
+
+  // A game on screen between two user sides, side 1 on offense with the ball handler in slot 2.
+  void Prepare() {
+    p.session.flags.GameType = GameType::Exhibition;
+    ZQGAMETOOLS::SetupGame(p);
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= 5; ++slot) g.OnCourt[side][slot] = slot;
+      for (int place = 1; place <= 30; ++place) g.ShotOption[side][place] = 2;
+    }
+    g.FastMode = 0;
+    g.Controllers = {Controller::Human, Controller::Human};
+    g.OffenseSide = 1;
+    g.DefenseSide = 2;
+    g.DecidingSide = 1;
+    g.Period = 1;
+    g.GameClock = 3000;
+    g.ShotClock = 200;
+    g.BallHandler = 2;
+    g.Situation = Situation::Offense;
+    p.session.flow.GameUnderway = true;
+  }
+  // A possession step that only records itself and ends the game, so that the loop returns at once.
+  void RecordSteps() {
+    p.session.flow.RunPlayStep = [this](Program& q) {
+      ++steps;
+      stepCall = q.session.game.OffenseCall;
+      q.session.game.GameOver = true;
+    };
+  }
+  bool Asked(const std::string& text, const std::string& title) {
+    return std::any_of(prompts.shown.begin(), prompts.shown.end(),
+                       [&](const auto& s) { return s.text == text && s.title == title; });
+  }
+};
+
+// A shot late in a period lets the defence answer first; a moment earlier it runs at once.
+TEST_F(PlayCallingTest, AShotLateInThePeriodLetsTheDefenceAnswerFirst) {
+  struct Case {
+    int period, clock;
+    bool defenseFirst;
+  } cases[] = {{4, 1800, true}, {4, 1801, false}, {5, 1800, true}, {1, 600, true}, {1, 601, false}};
+  for (const Case& c : cases) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    g.Period = static_cast<std::int16_t>(c.period);
+    g.GameClock = c.clock;
+    ZQGAMESCREEN::ShootChosen(p);
+    EXPECT_EQ(steps, c.defenseFirst ? 0 : 1) << c.period << " " << c.clock;
+    if (c.defenseFirst) EXPECT_EQ(g.Situation, Situation::DefenseCall);
+    EXPECT_EQ(g.OffenseCall, OffenseCall::Outside);
+  }
+}
+
+TEST_F(PlayCallingTest, ShootAsksForTheTimeoutBelowFiveSecondsAndNoEndsTheClick) {
+  Prepare();
+  RecordSteps();
+  g.GameClock = 49;
+  ZQGAMESCREEN::ShootCommand_Click(p);  // the scripted answer is No
+  EXPECT_TRUE(Asked(kTimeoutQuestion, "Confirm Choice."));
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(g.DecidingSide, 1);
+  prompts.shown.clear();
+  g.GameClock = 50;
+  ZQGAMESCREEN::ShootCommand_Click(p);
+  EXPECT_TRUE(prompts.shown.empty());
+  EXPECT_EQ(g.Situation, Situation::DefenseCall);  // at 5.0 seconds the defence answers the shot
+  // Pass asks only below 3.0 seconds, after the turnover question when the offense leads.
+  Prepare();
+  RecordSteps();
+  g.Score[1] = 51;
+  g.Score[2] = 50;
+  g.GameClock = 29;
+  prompts.yesNo = {true, false};
+  ZQGAMESCREEN::PASSCommand_Click(p);
+  ASSERT_EQ(prompts.shown.size(), 2u);
+  EXPECT_EQ(prompts.shown[0].text, "Selecting PASS risks a turnover. BURN may be a better choice. Continue?");
+  EXPECT_EQ(prompts.shown[1].text, kTimeoutQuestion);
+  EXPECT_EQ(steps, 0);
+}
+
+TEST_F(PlayCallingTest, BurnNeedsTwoSecondsAndAlwaysLetsTheDefenceAnswer) {
+  struct Case {
+    int shotClockSeconds, gameClock, shotClock;
+    bool refused;
+  } cases[] = {{0, 19, 450, true}, {0, 20, 450, false}, {24, 500, 19, true}, {24, 500, 20, false}};
+  for (const Case& c : cases) {
+    Prepare();
+    RecordSteps();
+    prompts.shown.clear();
+    p.league.LeagueRules.ShotClockSeconds = static_cast<std::uint8_t>(c.shotClockSeconds);
+    g.GameClock = c.gameClock;
+    g.ShotClock = c.shotClock;
+    ZQGAMESCREEN::BurnCommand_Click(p);
+    EXPECT_EQ(prompts.Messages().size(), c.refused ? 1u : 0u);
+    if (c.refused) {
+      EXPECT_TRUE(Asked("There Is No Time Left To Burn!", "There Is No Time Left To Burn!"));
+      EXPECT_EQ(g.Situation, Situation::Offense);
+    } else {
+      EXPECT_EQ(g.Situation, Situation::DefenseCall);
+      EXPECT_EQ(g.OffenseCall, OffenseCall::Burn);
+    }
+    EXPECT_EQ(steps, 0);
+  }
+}
+
+// The defence's answer keeps a burnt or held clock; another call becomes the ball handler's shot.
+TEST_F(PlayCallingTest, TheDefencesAnswerKeepsBurnAndHoldBall) {
+  for (OffenseCall call : {OffenseCall::Burn, OffenseCall::HoldBall, OffenseCall::Drive}) {
+    Prepare();
+    RecordSteps();
+    steps = 0;
+    g.Situation = Situation::DefenseCall;
+    g.OffenseCall = call;
+    p.session.playCall.DefenseCallCoverage = 3;
+    ZQGAMESCREEN::DefensePlayCallChosen(p);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(stepCall, call == OffenseCall::Drive ? OffenseCall::Outside : call);
+  }
+  // A "Foul" call covers the ball handler at level 6; "Double Team" doubles him at normal coverage.
+  Prepare();
+  RecordSteps();
+  p.session.playCall.DefenseCallCoverage = 5;
+  ZQGAMESCREEN::DefensePlayCallChosen(p);
+  EXPECT_EQ(p.session.possession.BallCoverage, 6);
+}
+
+TEST_F(PlayCallingTest, BurnFromTheGuestRunsBurnOnTheHost) {
+  Prepare();
+  RecordSteps();
+  p.shell.NetHostSide = true;
+  p.session.flow.NetHostTeam = 2;
+  p.session.playCall.NetPlayCode = "BURN";
+  ZQGAMESCREEN::RunRemotePlayCall(p);
+  EXPECT_EQ(g.OffenseCall, OffenseCall::Burn);
+  EXPECT_EQ(g.Situation, Situation::DefenseCall);
+}
+
+// After the opening tip Continue ends where the game loop stopped: a user's defence still decides.
+TEST_F(PlayCallingTest, ContinueAfterTheTipStopsAtTheDefencesDecision) {
+  Prepare();
+  g.Controllers = {Controller::Human, Controller::Computer};
+  p.settings.QXsetup.ComputerCoachBothOffenses = 1;
+  p.session.flow.GameUnderway = false;
+  g.GameClock = p.league.LeagueRules.MinutesPerPeriod * 600;
+  g.Situation = Situation::JumpBall2;
+  p.session.flow.RunPlayStep = [this](Program& q) {
+    ++steps;
+    q.session.game.OffenseSide = 2;
+    q.session.game.DefenseSide = 1;
+    q.session.game.Situation = Situation::Defense;
+  };
+  ZQGAMESCREEN::ContinueChosen(p);
+  EXPECT_TRUE(p.session.flow.GameUnderway);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(g.Situation, Situation::Defense);
+  EXPECT_EQ(g.DecidingSide, 1);
+}
+
+// The grid keeps the ball handler's court slot as the shooter finder set it, and a pro player of a
+// season before the three-point line shows his outside rating on his own line.
+TEST_F(PlayCallingTest, ThePlayGridKeepsTheBallHandlersSlotAndRatesEachLineByItsOwnPlayer) {
+  Prepare();
+  p.settings.QXsetup.PlayCallHelp = 1;
+  teamOf(1).TeamType.set("P");
+  for (int place = 1; place <= 5; ++place) player(1, place).BaseYear = 2010;
+  g.ShotOption[1][4] = 3;
+  player(1, 4).BaseYear = 1975;
+  player(1, 4).OutsideRating = 7;
+  player(1, 4).ThreeRating = 2;
+  player(1, 4).DriveRating = 5;
+  g.ShotOption[1][5] = 3;
+  player(1, 5).ThreeRating = 8;
+  player(1, 5).DriveRating = 3;
+  ZqSetOffensePlayGrid::ShowOffensePlayGrid(p);
+  const PossessionState& s = p.session.possession;
+  ASSERT_GT(g.BallHandler, 0);
+  EXPECT_EQ(s.BallHandlerSlot, coach::CourtSlotOf(p, 1, g.BallHandler));
+  ASSERT_EQ(p.session.screen.PlayGridRows.size(), 5u);
+  EXPECT_NE(p.session.screen.PlayGridRows[3].find("Three"), std::string::npos);
+  EXPECT_NE(p.session.screen.PlayGridRows[3].find("  7/5"), std::string::npos);
+  EXPECT_NE(p.session.screen.PlayGridRows[4].find("  8/3"), std::string::npos);
+  EXPECT_EQ(p.session.screen.PlayGridRows[0].substr(0, 5), "1 PG ");
+}
+
+// Whatever kind a custom play with a chosen player asks for, only shot kinds become shot options.
+TEST_F(PlayCallingTest, ThePlayNowRoutineLeavesOnlyShotKindsAsShotOptions) {
+  for (int kind : {4, 5, 7}) {
+    for (int seed = 1; seed <= 40; ++seed) {
+      Prepare();
+      RecordSteps();
+      p.rng.seed(static_cast<std::uint32_t>(seed));
+      p.session.playCall.CustomPlayType = kind;
+      p.session.playCall.CustomPlayPlayer = 3;
+      ZQGAMESCREEN::UsePlayNowRoutine(p);
+      EXPECT_EQ(g.Situation, Situation::DefenseCall);
+      EXPECT_EQ(steps, 0);
+      for (int slot = 1; slot <= 5; ++slot) {
+        const int option = g.ShotOption[1][g.OnCourt[1][slot]];
+        EXPECT_TRUE(option >= 1 && option <= 3) << kind << " " << seed << " slot " << slot << ": " << option;
+      }
+      if (kind == 7) EXPECT_EQ(g.OffenseCall, OffenseCall::HoldBall);
+    }
+  }
+}
+
+int Points(const StatLine& l) { return 2 * l.FieldGoalsMade + l.ThreesMade + l.FreeThrowsMade; }
+
+// A user coaches side 1 through a whole game by the screen's controls alone, against the computer.
+TEST_F(PlayCallingTest, AUserCoachesAWholeGameThroughTheScreensControls) {
+  p.session.flags.GameType = GameType::Exhibition;
+  ZQGAMETOOLS::SetupGame(p);
+  g.Controllers = {Controller::Human, Controller::Computer};
+  prompts.defaultYes = true;
+  ZQGAMETOOLS::StartGame(p);
+  GameScreenModel& m = p.session.screen;
+  int clicks = 0;
+  for (; !g.GameOver && clicks < 20000; ++clicks) {
+    if (m.DefenseFrameVisible) {
+      ZQGAMESCREEN::DefenseShape_Click(p, clicks % 6, 0);
+    } else if (m.FreeThrowCommand.Enabled) {
+      ZQGAMESCREEN::FreeThrowCommand_Click(p, false);
+    } else if (m.ContinueCommand.Enabled) {
+      ZQGAMESCREEN::ContinueCommand_Click(p);
+    } else if (m.FastbreakCommand.Enabled) {
+      ZQGAMESCREEN::FastbreakCommand_Click(p);
+    } else if (m.ShootCommand.Enabled && clicks % 4 != 0) {
+      ZQGAMESCREEN::ShootCommand_Click(p);
+    } else if (m.PASSCommand.Enabled && clicks % 8 == 0) {
+      ZQGAMESCREEN::PASSCommand_Click(p);
+    } else if (!m.PlayGridRows.empty() && clicks % 4 == 0) {
+      ZQGAMESCREEN::PlayerChoiceList_Click(p, clicks % 5);
+    } else {
+      ZQGAMESCREEN::ComputerCommand_Click(p);
+    }
+  }
+  ASSERT_TRUE(g.GameOver) << clicks << " clicks, situation " << SituationCode(g.Situation);
+  EXPECT_GT(clicks, 50);
+  for (int side = 1; side <= 2; ++side) {
+    int points = 0;
+    for (int place = 1; place <= 30; ++place) points += Points(player(side, place).Stats[kGameSet]);
+    EXPECT_EQ(points, g.Score[side]) << side;
+    int periods = 0;
+    for (int period = 1; period <= g.Period; ++period) periods += g.PeriodScores[side][period];
+    EXPECT_EQ(periods, g.Score[side]) << side;
+  }
+  EXPECT_NE(g.Score[1], g.Score[2]);
+}
+
+}  // namespace
