@@ -37,6 +37,7 @@
 #include "gamescreen/display/scoreboard.h"
 #include "gamescreen/display/star_player.h"
 #include "gamescreen/play/custom_play_box.h"
+#include "gamescreen/play/matchups_panel.h"
 #include "gamescreen/play/pause_chat_replay.h"
 #include "gamescreen/play/play_buttons.h"
 #include "gamescreen/play/play_grid.h"
@@ -215,6 +216,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   BuildOffensePanel();
   BuildDefenseBox();
   BuildReplayAndChat();
+  BuildMatchupPanel();
   ConnectPlayButtons();
   DeadBallBenchPicture = new DeadBallBenchPanel(p_, Form);
   DeadBallBenchPicture->setObjectName("DeadBallBenchPicture");
@@ -714,6 +716,35 @@ void ZQGAMESCREEN::BuildReplayAndChat() {
   });
   connect(ClearCommand, &QPushButton::clicked, this, [this] { Act([this] { gs::ClearCommand_Click(p_); }); });
   connect(HideCommand, &QPushButton::clicked, this, [this] { Act([this] { gs::HideCommand_Click(p_); }); });
+}
+
+void ZQGAMESCREEN::BuildMatchupPanel() {
+  QWidget* page = GamescreenTab->widget(3);
+  MatchUpFrame = NewFrame(page, "MatchUpFrame");
+  MatchUpFrame->setGeometry(2, 2, 200, 200);
+  NewLabel(MatchUpFrame, "MatchUpFrameLabel", QRect(4, 2, 190, 16))->setText("Defensive Matchups");
+  ComputerMatchupCheck =
+      NewCheck(MatchUpFrame, "ComputerMatchupCheck", "Computer Matchups", QRect(4, 18, 190, 20));
+  ComputerMatchupCheck->setToolTip(" Computer Set Man Defensive Matchups ");
+  connect(ComputerMatchupCheck, &QCheckBox::clicked, this,
+          [this](bool on) { gs::ComputerMatchupCheck_MouseUp(p_, on); });
+  DefenseMatchupList = new QListWidget(MatchUpFrame);
+  DefenseMatchupList->setObjectName("DefenseMatchupList");
+  DefenseMatchupList->setGeometry(4, 40, 94, 90);
+  DefenseMatchupList->viewport()->installEventFilter(this);
+  OffenseMatchupList = new QListWidget(MatchUpFrame);
+  OffenseMatchupList->setObjectName("OffenseMatchupList");
+  OffenseMatchupList->setGeometry(102, 40, 94, 90);
+  ComputerSuggestMatchupsCommand =
+      NewButton(MatchUpFrame, "ComputerSuggestMatchupsCommand", "Computer Suggest");
+  ComputerSuggestMatchupsCommand->setGeometry(4, 134, 192, 22);
+  connect(ComputerSuggestMatchupsCommand, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::ComputerSuggestMatchupsCommand_Click(p_); }); });
+  MatchByPositionCommand = NewButton(MatchUpFrame, "MatchByPositionCommand", "Match By Position");
+  MatchByPositionCommand->setGeometry(4, 158, 192, 22);
+  connect(MatchByPositionCommand, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::MatchByPositionCommand_Click(p_); }); });
+  NewLabel(MatchUpFrame, "MatchupHintLabel", QRect(4, 182, 190, 16))->setText("Drag to switch defenders.");
 }
 
 void ZQGAMESCREEN::ConnectPlayButtons() {
@@ -1237,6 +1268,17 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
     if (text.size() != 1 || text.at(0).unicode() > 127) return false;
     KeyPressed(text.at(0).unicode(), watched == PlayerChoiceList);
     return true;
+  }
+  if (DefenseMatchupList != nullptr && watched == DefenseMatchupList->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const int row = DefenseMatchupList->row(DefenseMatchupList->itemAt(at));
+    if (event->type() == QEvent::MouseButtonPress) {
+      gs::DefenseMatchupList_MouseDown(p_, row);
+    } else if (row >= 0) {
+      Act([this, row] { gs::DefenseMatchupList_MouseUp(p_, row); });
+    }
+    return false;
   }
   if (watched == CustomPlayerX && event->type() == QEvent::MouseButtonPress) {
     Act([this] { gs::CustomPlayerX_Click(p_); });

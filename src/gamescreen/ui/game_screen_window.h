@@ -161,6 +161,14 @@ class ZQGAMESCREEN : public QDialog {
   QCheckBox* LastShotCheck = nullptr;
   QCheckBox* TimeoutOffenseCheck = nullptr;
 
+  // --- the defensive matchups panel on the "Match" tab
+  QFrame* MatchUpFrame = nullptr;
+  QCheckBox* ComputerMatchupCheck = nullptr;
+  QListWidget* DefenseMatchupList = nullptr;
+  QListWidget* OffenseMatchupList = nullptr;
+  QPushButton* ComputerSuggestMatchupsCommand = nullptr;
+  QPushButton* MatchByPositionCommand = nullptr;
+
   // --- the replay frame and the chat of an internet game
   QFrame* ReplayFrame = nullptr;
   QListWidget* ReplayList = nullptr;
@@ -220,6 +228,7 @@ class ZQGAMESCREEN : public QDialog {
   void BuildOffensePanel();
   void BuildDefenseBox();
   void BuildReplayAndChat();
+  void BuildMatchupPanel();
   void ConnectPlayButtons();
   void ApplyPlayBoxModel();
   void KeyPressed(int keyAscii, bool playGrid);
