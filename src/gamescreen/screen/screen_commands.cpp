@@ -74,6 +74,16 @@ LayoutInput ScaledLayoutInput(double width, double height) {
   return in;
 }
 
+std::array<ZqGameDisplay::Rect, 51> PbpLineStack(double pbpWidth, double lineHeight) {
+  std::array<ZqGameDisplay::Rect, 51> lines{};
+  lines[0] = {60, 80, pbpWidth - 126, lineHeight};
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    lines[i] = lines[0];
+    lines[i].Top = lines[i - 1].Top + lineHeight - 7;
+  }
+  return lines;
+}
+
 int ActivationFontSize(double widthTwips) { return std::max(4, numtext::CInt(widthTwips * 0.00058)); }
 
 ActivateView Form_Activate(Program& p, double widthTwips) {

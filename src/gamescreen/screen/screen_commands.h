@@ -40,6 +40,10 @@ int LoadGameScreenTab(Program& p);
 // with the window, as the window's controls scale.
 LayoutInput ScaledLayoutInput(double width, double height);
 
+// The play-by-play stack of lines 0..50 in a play-by-play box `pbpWidth` wide, each `lineHeight` high:
+// line 0 at (60, 80), 126 narrower than the box; each next line overlaps the one above by 7.
+std::array<ZqGameDisplay::Rect, 51> PbpLineStack(double pbpWidth, double lineHeight);
+
 // The activation's font size: width x 0.00058 to the nearest point, at least 4.
 int ActivationFontSize(double widthTwips);
 

@@ -177,6 +177,9 @@ class ScreenPresentation final : public GamePresentation {
   ZQGAMESCREEN& w_;
 };
 
+// The height of a play-by-play line (twips).
+constexpr double kPbpLineHeight = 255;
+
 // The window's design client area in pixels.
 constexpr int kDesignWidthPx = 1184, kDesignHeightPx = 741;
 
@@ -227,6 +230,8 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent) : QDialog(parent), p_(p)
     const gs::BenchCloseResult r = gs::DeadballBenchXlabel_Click(p_, DeadBallBenchPicture->isVisible());
     if (r.Closed) DeadBallBenchPicture->hide();
     if (r.Redraw) DeadBallBenchPicture->ShowBenchScreen();
+    if (r.Send == gs::LineupSend::ClientLineup) p_.presentation->SendClientLineup(p_);
+    if (r.Send == gs::LineupSend::HostLineup) p_.presentation->SendLineup(p_);
   });
 
   // The load: the defence call lists, the keyboard list off screen, the tab last shown.
@@ -422,8 +427,11 @@ void ZQGAMESCREEN::BuildPbpBox() {
     PBPlabel[Ix(i)] = NewLabel(PBPPicture, QString("PBPlabel_%1").arg(i));
     PBPlabel[Ix(i)]->hide();
   }
+  // The list keeps every line of the game (the save of an unfinished game reads it); the stack shows
+  // the lines of the current play.
   PlayByPlayList = new QListWidget(PBPPicture);
   PlayByPlayList->setObjectName("PlayByPlayList");
+  PlayByPlayList->hide();
 }
 
 void ZQGAMESCREEN::BuildMenus() {
@@ -936,7 +944,8 @@ void ZQGAMESCREEN::CourtLayout() {
   Place(ZOOMLabel, r.ZoomLabel);
   Place(ZqBall, r.Ball);
   for (int i = 0; i < gs::kPlayButtons; ++i) Place(Buttons[Ix(i)], r.Buttons[Ix(i)]);
-  PlayByPlayList->setGeometry(PBPPicture->rect().adjusted(4, 4, -4, -4));
+  const auto stack = gs::PbpLineStack(Twips(PBPPicture->width()), kPbpLineHeight);
+  for (std::size_t i = 0; i < PBPlabel.size(); ++i) Place(PBPlabel[i], stack[i]);
   for (QLabel* label : {TIMELabel, QUARTERLabel}) SetPointSize(label, p_.gameDisplay.GameFontSize);
   // The scoreboard with the court and board in place, then a pending bench screen in the new layout.
   DrawScoreboard();
@@ -1140,7 +1149,6 @@ void ZQGAMESCREEN::LoadCourtImage() {
 void ZQGAMESCREEN::ShowPlayByPlay() {
   const NarrationState& n = p_.session.narration;
   const int count = std::clamp<int>(n.PbpLineCount, 0, 50);
-  const int lineHeight = std::max(12, PBPPicture->height() / 8);
   for (int i = 1; i <= 50; ++i) {
     QLabel* line = PBPlabel[Ix(i)];
     if (i > count) {
@@ -1149,10 +1157,9 @@ void ZQGAMESCREEN::ShowPlayByPlay() {
     }
     const QString text = QString::fromStdString(n.PbpLines[Ix(i)]);
     line->setText(text);
-    line->setGeometry(4, 4 + (i - 1) * lineHeight, PBPPicture->width() - 8, lineHeight);
+    line->show();
     PlayByPlayList->addItem(text);
   }
-  PlayByPlayList->scrollToBottom();
   p_.session.playCall.PbpLinesShown = count;
   if (::ZqStarPlayer::ShouldOpen(p_)) StarPlayer().ShowModal();
 }
@@ -1288,7 +1295,7 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
     if (gs::DefenseLabel_Click(p_)) {
       Act([this] {
         Modal([this] { ZQDEFENSE::ShowForGame(p_, this); });
-        gs::DefenseWindowClosed(p_);
+        if (gs::DefenseWindowClosed(p_)) p_.presentation->SendStrategy(p_);
       });
     }
     return true;

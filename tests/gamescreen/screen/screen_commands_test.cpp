@@ -45,6 +45,9 @@ TEST(ScreenStart, FontSizeAndStopPointCaptions) {
       ZQGAMESCREEN::ScaledLayoutInput(ZQGAMESCREEN::kDesignWidth, ZQGAMESCREEN::kDesignHeight);
   EXPECT_EQ(in.PlayPicture, (ZqGameDisplay::Rect{0, 0, 8828, 3690}));
   EXPECT_DOUBLE_EQ(in.ScoreLabelLeft[2], 4230);
+  const auto lines = ZQGAMESCREEN::PbpLineStack(5595, 255);
+  EXPECT_EQ(lines[0], (ZqGameDisplay::Rect{60, 80, 5469, 255}));
+  EXPECT_DOUBLE_EQ(lines[50].Top, 80 + 50 * 248);
 }
 
 TEST_F(ScreenCommandsTest, ActivationBeforeTheTipDrawsAndStartsOnlyAWatchedComputerGame) {
