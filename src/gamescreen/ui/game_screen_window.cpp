@@ -382,8 +382,8 @@ void ZQGAMESCREEN::BuildPlayBox() {
   OffenseFrame = NewFrame(PlayPicture, "OffenseFrame");
   OffenseFrame->hide();
   PlayerLabel = NewLabel(OffenseFrame, "PlayerLabel", QRect(54, 0, 494, 20));
-  ShooterLabel = NewLabel(PlayPicture, "ShooterLabel", QRect(4, 48, 300, 18));
-  RatingLabel = NewLabel(PlayPicture, "RatingLabel", QRect(4, 66, 300, 18));
+  ShooterLabel = NewLabel(OffenseFrame, "ShooterLabel", QRect(18, 104, 190, 18));
+  RatingLabel = NewLabel(OffenseFrame, "RatingLabel", QRect(210, 104, 190, 18));
   TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
   ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
   IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", OffenseFrame);
@@ -596,7 +596,7 @@ void SetChecked(QCheckBox* check, bool checked) {
 void ZQGAMESCREEN::BuildOffensePanel() {
   PlayerChoiceList = new QListWidget(OffenseFrame);
   PlayerChoiceList->setObjectName("PlayerChoiceList");
-  PlayerChoiceList->setGeometry(18, 22, 380, 100);
+  PlayerChoiceList->setGeometry(18, 22, 380, 80);
   QFont mono("Courier New", 8);
   mono.setStyleHint(QFont::Monospace);
   PlayerChoiceList->setFont(mono);
