@@ -259,7 +259,7 @@ void ZQGAMESCREEN::ShowModal() {
   SetPlayByPlayLines(previous->PlayByPlayListLines(p_));
   p_.presentation = std::make_unique<ScreenPresentation>(*this);
   exec();
-  previous->SetPlayByPlayListLines(p_, PlayByPlayLines());
+  previous->ClearPlayByPlay(p_);
   p_.presentation = std::move(previous);
 }
 

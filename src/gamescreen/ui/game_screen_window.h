@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gamescreen/display/layout.h"
+#include "program/presentation.h"
 
 class QAction;
 class QComboBox;
@@ -37,6 +38,25 @@ namespace ui {
 class DeadBallBenchPanel;
 class ZqStarPlayer;
 
+// The presentation while no game screen is shown: nothing is presented, and the play-by-play list that
+// a resumed game puts in is kept for the game screen that shows the game.
+class IdlePresentation final : public GamePresentation {
+ public:
+  void RefreshGameScreen(Program&) override {}
+  void ShowPlayByPlay(Program&) override {}
+  void PlaceCourtMarkers(Program&) override {}
+  void PlayCrowdSound(Program&, int) override {}
+  void SpeakText(Program&, std::string_view) override {}
+  void SendUpdate(Program&) override {}
+  void HideReplayFrame(Program&) override {}
+  std::vector<std::string> PlayByPlayListLines(const Program&) const override { return lines_; }
+  void SetPlayByPlayListLines(Program&, const std::vector<std::string>& lines) override { lines_ = lines; }
+  void ClearPlayByPlay(Program&) override { lines_.clear(); }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
 class ZQGAMESCREEN : public QDialog {
   Q_OBJECT
  public:
@@ -44,8 +64,8 @@ class ZQGAMESCREEN : public QDialog {
   ~ZQGAMESCREEN() override;
 
   // Shows the screen modally for the game being played, as its presentation, and returns when it
-  // closes (the end of the game, or the user's confirmed close). The presentation in place before is
-  // put back.
+  // closes (the end of the game, or the user's confirmed close). The screen's list starts with the
+  // play-by-play lines the presentation in place before holds; that presentation is put back, emptied.
   static void ShowFor(Program& p, QWidget* parent = nullptr);
   void ShowModal();
 

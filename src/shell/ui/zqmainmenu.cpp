@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -144,6 +145,9 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   p_.gameStart.ShowGamePreferences = [this](Program& p) { ZQGAMEsetup::ShowForGame(p, this); };
   // ... and the game is played on the game screen over it.
   p_.gameStart.ShowGameScreen = [this](Program& p) { ZQGAMESCREEN::ShowFor(p, this); };
+  // Between games nothing is presented; a resumed game's play-by-play waits there for the screen.
+  if (dynamic_cast<NullPresentation*>(p_.presentation.get()) != nullptr)
+    p_.presentation = std::make_unique<IdlePresentation>();
   setWindowTitle("Ruduvadodu");
   endProgram_ = [] { QCoreApplication::exit(0); };
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &ZQMAINMENU::FocusWindowChanged);

@@ -129,6 +129,11 @@ TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
   // Periods of three minutes keep the game short; it waits at the opening tip.
   p.league.LeagueRules.MinutesPerPeriod = 3;
   g.GameClock = 3 * 600;
+  // The lines a resumed game put into the presentation in place start the screen's list.
+  auto kept = std::make_unique<ui::IdlePresentation>();
+  ui::IdlePresentation& before = *kept;
+  p.presentation = std::move(kept);
+  before.SetPlayByPlayListLines(p, {"An earlier line"});
   ui::ZQGAMESCREEN w(p);
   int gameDoneShown = 0;
   w.ShowGameDone = [&](Program&, QWidget*) { ++gameDoneShown; };
@@ -172,7 +177,10 @@ TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
   }
   EXPECT_NE(g.Score[1], g.Score[2]);
   EXPECT_EQ(w.POINTSLabel[1]->text(), QString::number(g.Score[1]));
-  EXPECT_FALSE(w.PlayByPlayLines().empty());
+  ASSERT_GT(w.PlayByPlayLines().size(), 1u);
+  EXPECT_EQ(w.PlayByPlayLines().front(), "An earlier line");
+  EXPECT_EQ(p.presentation.get(), &before);
+  EXPECT_TRUE(before.PlayByPlayListLines(p).empty());
 }
 
 }  // namespace
