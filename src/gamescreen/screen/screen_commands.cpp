@@ -5,6 +5,7 @@
 #include "base/numtext.h"
 #include "engine/flow/game_loop.h"
 #include "gamescreen/aids/strategy_options.h"
+#include "gamescreen/play/pause_chat_replay.h"
 #include "postgame/box_tools.h"
 #include "postgame/unfinished_game.h"
 #include "program/program.h"
@@ -204,6 +205,12 @@ CommandGate PlayByPlayMenu_Click(Program& p, const char* reportType) {
   p.shell.ReportType = reportType;
   ZQMAINMENU::StatReportXXX(p);
   return gate;
+}
+
+void PauseCommand(Program& p) {
+  const std::string before = p.session.screen.PauseCommand.Caption;
+  PauseCommand_Click(p);
+  if ((before == "Start" || before == "Continue") && !p.session.game.GameOver) ZQSETPLAYBOX::RunGameLoop(p);
 }
 
 bool TestSetPlayBox(Program& p, const std::string& code) {

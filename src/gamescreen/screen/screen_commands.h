@@ -88,6 +88,11 @@ void GamescreenTab_Click(Program& p, int index);
 // and shows it when the gate lets it run.
 CommandGate PlayByPlayMenu_Click(Program& p, const char* reportType);
 
+// The Start/Pause/Continue button: its click, and when that released a watched computer game (from
+// "Start" before the opening tip or "Continue" while held) the game loop is entered again, since the
+// game start and a held loop return to the event loop rather than wait in it.
+void PauseCommand(Program& p);
+
 // The maker's test frame: the play box of situation `code` with the shot clock at 22 seconds and a
 // random ball handler, then the game loop; false (nothing done) for a code that names no situation.
 bool TestSetPlayBox(Program& p, const std::string& code);

@@ -767,7 +767,7 @@ void ZQGAMESCREEN::ConnectPlayButtons() {
   click(TimeoutCommand, gs::TimeoutCommand_Click);
   click(ContinueCommand, gs::ContinueCommand_Click);
   click(ComputerCommand, gs::ComputerCommand_Click);
-  click(PauseCommand, gs::PauseCommand_Click);
+  click(PauseCommand, gs::PauseCommand);
   connect(FreeThrowCommand, &QPushButton::clicked, this,
           [this] { Act([this] { gs::FreeThrowCommand_Click(p_, IntentionalMissFtCheck->isChecked()); }); });
   connect(DefenseCommand, &QPushButton::clicked, this, [this] {

@@ -184,3 +184,39 @@ TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, ClosingAskedMidGameKeepsTheScreenOnNoAndEndsTheGameOnYes) {
+  p.session.flags.GameInProgress = true;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  prompts->yesNo = {false};
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(p.session.flags.GameInProgress);
+  prompts->yesNo = {true};
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(p.session.flags.GameInProgress);
+}
+
+TEST_F(GameScreenWindowTest, AWatchedComputerGameStartsOnTheScreenAndRunsFromItsStartButton) {
+  p.settings.QXsetup.WatchComputerGames = 1;
+  p.league.LeagueRules.MinutesPerPeriod = 2;
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  ZQGAMETOOLS::SetupGame(p);
+  ui::ZQGAMESCREEN w(p);
+  w.ShowGameDone = [](Program&, QWidget*) {};
+  QString caption;
+  QTimer::singleShot(0, &w, [&] {
+    caption = w.PauseCommand->text();
+    w.PauseCommand->click();
+  });
+  w.ShowModal();
+  EXPECT_EQ(caption, "Start");
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_NE(g.Score[1], g.Score[2]);
+}
+
+}  // namespace
