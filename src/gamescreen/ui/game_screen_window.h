@@ -40,15 +40,8 @@ class ZqStarPlayer;
 
 // The presentation while no game screen is shown: nothing is presented, and the play-by-play list that
 // a resumed game puts in is kept for the game screen that shows the game.
-class IdlePresentation final : public GamePresentation {
+class IdlePresentation final : public NullPresentation {
  public:
-  void RefreshGameScreen(Program&) override {}
-  void ShowPlayByPlay(Program&) override {}
-  void PlaceCourtMarkers(Program&) override {}
-  void PlayCrowdSound(Program&, int) override {}
-  void SpeakText(Program&, std::string_view) override {}
-  void SendUpdate(Program&) override {}
-  void HideReplayFrame(Program&) override {}
   std::vector<std::string> PlayByPlayListLines(const Program&) const override { return lines_; }
   void SetPlayByPlayListLines(Program&, const std::vector<std::string>& lines) override { lines_ = lines; }
   void ClearPlayByPlay(Program&) override { lines_.clear(); }

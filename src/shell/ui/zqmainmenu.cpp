@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -146,7 +147,7 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   // ... and the game is played on the game screen over it.
   p_.gameStart.ShowGameScreen = [this](Program& p) { ZQGAMESCREEN::ShowFor(p, this); };
   // Between games nothing is presented; a resumed game's play-by-play waits there for the screen.
-  if (dynamic_cast<NullPresentation*>(p_.presentation.get()) != nullptr)
+  if (p_.presentation != nullptr && typeid(*p_.presentation) == typeid(NullPresentation))
     p_.presentation = std::make_unique<IdlePresentation>();
   setWindowTitle("Ruduvadodu");
   endProgram_ = [] { QCoreApplication::exit(0); };
