@@ -78,7 +78,7 @@ class GamePresentation {
 };
 
 // Fast mode and games without a screen: presents nothing.
-class NullPresentation final : public GamePresentation {
+class NullPresentation : public GamePresentation {
  public:
   void RefreshGameScreen(Program&) override {}
   void ShowPlayByPlay(Program&) override {}

@@ -11,12 +11,9 @@ namespace fs = std::filesystem;
 
 namespace ZQMAINMENU {
 
-int TwipsToPixels(double twips) { return numtext::CLng(twips / kTwipsPerPixel); }
-
 PixelBox ToPixels(const Box& box) {
-  const int left = TwipsToPixels(box.left);
-  const int top = TwipsToPixels(box.top);
-  return {left, top, TwipsToPixels(box.left + box.width) - left, TwipsToPixels(box.top + box.height) - top};
+  const base::PixelRect r = base::TwipsRectToPixels(box.left, box.top, box.width, box.height);
+  return {r.left, r.top, r.width, r.height};
 }
 
 const std::array<std::string_view, kMainCommandCount>& MainCommandCaptions() {

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/twips.h"
+
 struct Program;
 
 namespace ZQMAINMENU {
 
-inline constexpr int kTwipsPerPixel = 15;
+using base::kTwipsPerPixel;
 
 // A control's place and size in twips.
 struct Box {
@@ -31,8 +33,8 @@ struct PixelBox {
   int height = 0;
 };
 
-int TwipsToPixels(double twips);
-inline double PixelsToTwips(int pixels) { return static_cast<double>(pixels) * kTwipsPerPixel; }
+using base::PixelsToTwips;
+using base::TwipsToPixels;
 PixelBox ToPixels(const Box& box);
 
 // The main command row: 14 labels used as buttons.

@@ -397,16 +397,18 @@ void MainMenuBar::OpenMakerPage(bool shop, bool home) {
   emit paintNewsRequested();
 }
 
-void MainMenuBar::OpenHelpDocument(bool manual) {
+void OpenHelpDocument(Program& p, bool manual, const platform::UrlOpener& open) {
   const ::ZQMAINMENU::ProgramDocument document =
-      manual ? ::ZQMAINMENU::ManualDocument(p_) : ::ZQMAINMENU::StrategyGuideDocument(p_);
-  const std::string path = ::ZQMAINMENU::DocumentToOpen(p_, document);
+      manual ? ::ZQMAINMENU::ManualDocument(p) : ::ZQMAINMENU::StrategyGuideDocument(p);
+  const std::string path = ::ZQMAINMENU::DocumentToOpen(p, document);
   if (path.empty()) {
-    p_.prompts->Message(document.missingMessage, document.missingMessage);
+    p.prompts->Message(document.missingMessage, document.missingMessage);
     return;
   }
-  platform::OpenProgramDocument(p_.folders.ProgramFolder, path, openUrl_);
+  platform::OpenProgramDocument(p.folders.ProgramFolder, path, open);
 }
+
+void MainMenuBar::OpenHelpDocument(bool manual) { ui::OpenHelpDocument(p_, manual, openUrl_); }
 
 // The about window is made once; "Ok" hides it and the next showing finds it again.
 void MainMenuBar::AboutMenu_Click() {

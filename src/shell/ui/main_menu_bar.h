@@ -18,6 +18,10 @@ struct Program;
 
 namespace ui {
 
+// Opens the program folder's manual (or strategy guide) with the desktop's open action, or tells the
+// user that it is missing.
+void OpenHelpDocument(Program& p, bool manual, const platform::UrlOpener& open = platform::DesktopOpenUrl);
+
 class ZQCOPYDATABASE;
 class ZQCREATEBLANKLEAGUE;
 class ZQERAFORM;

@@ -20,8 +20,10 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,7 @@
 #include "dashboard/ui/news_view.h"
 #include "exchange/folders/folder_maintenance.h"
 #include "exchange/folders/season_install.h"
+#include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/play_menu_commands.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "platform/flex_grid.h"
@@ -129,6 +132,7 @@ ZQMAINMENU::~ZQMAINMENU() {
   p_.shell.RepaintDashboard = nullptr;
   p_.reportWindows.reset();
   p_.gameStart.ShowGamePreferences = nullptr;
+  p_.gameStart.ShowGameScreen = nullptr;
 }
 
 void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
@@ -140,6 +144,11 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   InstallReportWindows(p_, this);
   // A game being set up asks its preferences in the one preferences window over this window.
   p_.gameStart.ShowGamePreferences = [this](Program& p) { ZQGAMEsetup::ShowForGame(p, this); };
+  // ... and the game is played on the game screen over it.
+  p_.gameStart.ShowGameScreen = [this](Program& p) { ZQGAMESCREEN::ShowFor(p, this); };
+  // Between games nothing is presented; a resumed game's play-by-play waits there for the screen.
+  if (p_.presentation != nullptr && typeid(*p_.presentation) == typeid(NullPresentation))
+    p_.presentation = std::make_unique<IdlePresentation>();
   setWindowTitle("Ruduvadodu");
   endProgram_ = [] { QCoreApplication::exit(0); };
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &ZQMAINMENU::FocusWindowChanged);

@@ -107,6 +107,9 @@ TEST_F(ZqMainMenuTest, StartsTheProgramAsItIsCreated) {
   EXPECT_EQ(p->shell.MainCommandColor, 255 + 256 * 128);
   EXPECT_NE(window->menuBar(), nullptr);
   EXPECT_EQ(window->menuBar(), window->Menu);
+  // A game being started asks its preferences and is played on the game screen over this window.
+  EXPECT_TRUE(p->gameStart.ShowGamePreferences);
+  EXPECT_TRUE(p->gameStart.ShowGameScreen);
   // The control arrays, each created once.
   // The dashboard's label arrays and leaders' logos are one painted view.
   ASSERT_NE(Find<ui::NewsView>("NewsView"), nullptr);

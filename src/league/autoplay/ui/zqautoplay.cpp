@@ -30,6 +30,7 @@
 #include <string>
 
 #include "base/paths.h"
+#include "gamescreen/ui/game_screen_window.h"
 #include "league/autoplay/autoplay_activation.h"
 #include "league/autoplay/autoplay_options.h"
 #include "league/autoplay/autoplay_panels.h"
@@ -221,6 +222,10 @@ class WindowLink : public AutoPlayWindow {
   void EnablePanelButtons(Program&) override { w_.EnablePanelButtons(); }
   void ShowNowPlayingFrame(Program&, bool visible) override { w_.ShowNowPlayingFrame(visible); }
   void HideWindow(Program&) override { w_.HideWindow(); }
+  bool ShowGameScreen(Program& p) override {
+    ZQGAMESCREEN::ShowFor(p, &w_);
+    return true;
+  }
 
  private:
   ZQAUTOPLAY& w_;

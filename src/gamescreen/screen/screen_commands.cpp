@@ -1,0 +1,238 @@
+#include "gamescreen/screen/screen_commands.h"
+
+#include <algorithm>
+
+#include "base/numtext.h"
+#include "engine/flow/game_loop.h"
+#include "gamescreen/aids/strategy_options.h"
+#include "gamescreen/play/pause_chat_replay.h"
+#include "postgame/box_tools.h"
+#include "postgame/unfinished_game.h"
+#include "program/program.h"
+#include "reports/report_router.h"
+#include "storage/random_number.h"
+#include "storage/setup_file.h"
+
+namespace ZQGAMESCREEN {
+
+namespace {
+
+constexpr std::int32_t kRed = 255;
+constexpr std::int32_t kBlue = 255 << 16;
+constexpr std::int32_t kWhite = 0xFFFFFF;
+constexpr std::int32_t kBrown = 128 + 256 * 64;
+constexpr std::int32_t kZoomBrown = 192 + 256 * 64;
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+bool OneInTwo(Program& p) { return ZQLOAD::RandomWhole(p, 2) == 1; }
+
+void Toggle(std::uint8_t& value) { value = value == 0 ? 1 : 0; }
+
+MenuAct Saved(Program& p, MenuAct act) {
+  ZQLOAD::SaveSetup(p);
+  return act;
+}
+
+bool IconIndex(int index) { return index >= 0 && index < static_cast<int>(kIconItems.size()); }
+
+}  // namespace
+
+std::string_view ZoomMenuCaption(int index) {
+  if (index < 0 || index >= kZoomMenuItems) return {};
+  return StopPointCode(static_cast<StopPoint>(index + 1));
+}
+
+int LoadGameScreenTab(Program& p) {
+  std::uint8_t& tab = p.settings.QXsetup.GameScreenTab;
+  if (tab > 4) tab = 0;
+  return tab;
+}
+
+LayoutInput ScaledLayoutInput(double width, double height) {
+  const double x = width / kDesignWidth, y = height / kDesignHeight;
+  LayoutInput in;
+  in.Width = width;
+  in.Height = height;
+  in.PlayPicture = {0, 0, 8828 * x, 3690 * y};
+  in.PbpWidth = 5595 * x;
+  in.TabWidth = 3195 * x;
+  in.Bench = {0, 0, 8790 * x, 6060 * y};
+  in.OffenseFrameHeight = 2625 * y;
+  in.Ovg = {0, 945 * y, 0, 975 * y};
+  in.PauseWidth = 1500 * x;
+  in.BenchCommandHeight = 420 * y;
+  in.TimeLabel2Top = 0;
+  in.TimeLabel2Height = 330 * y;
+  in.ShotClockLabel2Width = 525 * x;
+  in.CustomPlayerPictureWidth = 7035 * x;
+  in.DeadballLabel = {0, 0, 3975 * x, 0};
+  in.ZoomWidth = 2130 * x;
+  in.ZoomHeight = 240 * y;
+  in.ScoreLabelLeft = {0, 1035 * x, 4230 * x};
+  in.PlayerLabelLeft = 810 * x;
+  in.PlayerLabelWidth = 7410 * x;
+  return in;
+}
+
+std::array<ZqGameDisplay::Rect, 51> PbpLineStack(double pbpWidth, double lineHeight) {
+  std::array<ZqGameDisplay::Rect, 51> lines{};
+  lines[0] = {60, 80, pbpWidth - 126, lineHeight};
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    lines[i] = lines[0];
+    lines[i].Top = lines[i - 1].Top + lineHeight - 7;
+  }
+  return lines;
+}
+
+int ActivationFontSize(double widthTwips) { return std::max(4, numtext::CInt(widthTwips * 0.00058)); }
+
+ActivateView Form_Activate(Program& p, double widthTwips) {
+  ActivateView v;
+  GameState& g = p.session.game;
+  p.gameDisplay.GameFontSize = ActivationFontSize(widthTwips);
+  const int offense = g.OffenseSide == 2 ? 2 : 1;
+  const bool aba = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(offense)])).TeamType.trimmed() == "A";
+  v.Ball = {aba ? kRed : kBrown, 0};
+  if (g.ComputerPlaysUntil != StopPoint::None) {
+    v.ZoomColors = true;
+    if (aba) {
+      v.ZoomBall = {kRed, kWhite};
+      if (OneInTwo(p)) v.ZoomBall.Border = kBlue;
+      if (OneInTwo(p)) {
+        v.ZoomBall = {kBlue, kWhite};
+        if (OneInTwo(p)) v.ZoomBall.Border = kRed;
+      }
+    } else {
+      v.ZoomBall = {kZoomBrown, kWhite};
+    }
+  }
+  if (g.GameOver) {
+    v.Stop = true;
+    return v;
+  }
+  const bool underway = p.session.flow.GameUnderway;
+  v.Refresh = !underway;
+  v.StartGame = p.settings.QXsetup.WatchComputerGames == 1 && g.Controllers[1] == Controller::Computer &&
+                g.Controllers[2] == Controller::Computer && !underway;
+  return v;
+}
+
+bool Form_QueryUnload(Program& p) {
+  GameState& g = p.session.game;
+  if (g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer) return true;
+  const bool crossFolder = p.session.possession.UnsavableGame;
+  if (crossFolder)
+    p.prompts->Message("Exhibition games between teams from different folders can not be saved!");
+  if (!p.prompts->AskYesNo("Are you sure?", "End The Game In Progress?")) return false;
+  if (crossFolder) return true;
+  p.session.possession.SaveGameKind.clear();
+  ZqSaveGame::SaveUnfinishedGame(p);
+  FlowState& f = p.session.flow;
+  p.gameStart.GameScreenShown = 0;
+  f.NetOpponentSide = 0;
+  f.NetHostTeam = 0;
+  p.shell.NetClientSide = false;
+  p.shell.NetHostSide = false;
+  f.ScheduledGame = 0;
+  p.session.flags.GameInProgress = false;
+  p.shell.NewsRefresh = false;
+  g.Controllers = {Controller::Human, Controller::Human};
+  p.session.screen.PauseCommand.Visible = false;
+  p.session.screen.PauseCommand.Caption.clear();
+  return true;
+}
+
+MenuAct FullHalfCourtMenu_Click(Program& p) {
+  std::uint8_t& court = p.settings.QXsetup.CourtSize;  // FullCourtDisplay
+  if (court == 0 || court == 1) court = court == 0 ? 1 : 0;
+  return Saved(p, MenuAct::CourtAndLayout);
+}
+
+MenuAct FullCourtIconSubMenu_Click(Program& p, int index) {
+  if (!IconIndex(index)) return MenuAct::None;
+  p.settings.QXsetup.FullCourtIcon[0] = static_cast<std::uint8_t>(index);
+  return Saved(p, MenuAct::Refresh);
+}
+
+MenuAct ShotVideoMenu_Click(Program& p) {
+  SetupRecord& s = p.settings.QXsetup;
+  if (s.CourtSize == 0) Toggle(s.BallMovement);
+  if (s.CourtSize == 1) Toggle(s.VideoChalkboard);  // FullCourtChalkboard
+  return Saved(p, MenuAct::CourtAndLayout);
+}
+
+MenuAct VideoChalkboardIconMenu_Click(Program& p, int index) {
+  if (!IconIndex(index)) return MenuAct::None;
+  p.settings.QXsetup.FullCourtIcon[1] = static_cast<std::uint8_t>(index);
+  return Saved(p, MenuAct::Refresh);
+}
+
+MenuAct IconSizeSubMenu_Click(Program& p, int index) {
+  SetupRecord& s = p.settings.QXsetup;
+  // One size per court display; a court setting other than half or full court has none to set.
+  if (!IconIndex(index) || s.CourtSize > 1) return MenuAct::None;
+  s.PhotoSize[s.CourtSize] = static_cast<std::uint8_t>(index);
+  return Saved(p, MenuAct::Refresh);
+}
+
+MenuAct QuickSoundEffectsMenu_Click(Program& p) {
+  Toggle(p.settings.QXsetup.SoundEffects);
+  return Saved(p, MenuAct::Refresh);
+}
+
+MenuAct QuickNarratorMenu_Click(Program& p) {
+  Toggle(p.settings.QXsetup.NarratorOn);
+  return Saved(p, MenuAct::Refresh);
+}
+
+bool ZoomMenu_Click(Program& p, int index) {
+  if (!LocalSideDecides(p) || index < 0 || index >= kZoomMenuItems) return false;
+  p.session.game.ComputerPlaysUntil = static_cast<StopPoint>(index + 1);
+  return true;
+}
+
+void GamescreenTab_Click(Program& p, int index) {
+  if (index < 0 || index > 4) return;
+  p.settings.QXsetup.GameScreenTab = static_cast<std::uint8_t>(index);
+  ZQLOAD::SaveSetup(p);
+}
+
+CommandGate PlayByPlayMenu_Click(Program& p, const char* reportType) {
+  const CommandGate gate = ShotChartGate(p);
+  if (gate != CommandGate::Run) return gate;
+  ZQBOXTOOLS::WritePlayLogText(p);
+  p.shell.ReportType = reportType;
+  ZQMAINMENU::StatReportXXX(p);
+  return gate;
+}
+
+void PauseCommand(Program& p) {
+  const std::string before = p.session.screen.PauseCommand.Caption;
+  PauseCommand_Click(p);
+  if ((before == "Start" || before == "Continue") && !p.session.game.GameOver) ZQSETPLAYBOX::RunGameLoop(p);
+}
+
+bool TestSetPlayBox(Program& p, const std::string& code) {
+  const std::optional<Situation> situation = SituationFromCode(numtext::Trim(code));
+  if (!situation) return false;
+  GameState& g = p.session.game;
+  g.Situation = *situation;
+  g.ShotClock = 220;
+  const int slot = ZQLOAD::RandomWhole(p, 5);
+  p.session.possession.BallHandlerSlot = slot;
+  g.BallHandler = g.OnCourt[Ix(g.OffenseSide)][Ix(slot)];
+  ZQSETPLAYBOX::RunGameLoop(p);
+  return true;
+}
+
+void TestForceOffense(Program& p, int side, bool morph) {
+  if (side != 1 && side != 2) return;
+  GameState& g = p.session.game;
+  g.OffenseSide = side;
+  g.DefenseSide = 3 - side;
+  if (morph) p.session.playCall.MorphMarkers = 1;
+  ZQSETPLAYBOX::RunGameLoop(p);
+}
+
+}  // namespace ZQGAMESCREEN

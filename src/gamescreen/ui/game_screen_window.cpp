@@ -1,0 +1,1312 @@
+#include "gamescreen/ui/game_screen_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QTabWidget>
+#include <memory>
+#include <utility>
+
+#include "base/twips.h"
+#include "engine/flow/game_tools.h"
+#include "gamescreen/aids/bench_grid.h"
+#include "gamescreen/aids/court_clicks.h"
+#include "gamescreen/aids/quick_lineup.h"
+#include "gamescreen/aids/strategy_options.h"
+#include "gamescreen/display/court_picture.h"
+#include "gamescreen/display/display_files.h"
+#include "gamescreen/display/game_reports.h"
+#include "gamescreen/display/key_pictures.h"
+#include "gamescreen/display/refresh.h"
+#include "gamescreen/display/scoreboard.h"
+#include "gamescreen/display/star_player.h"
+#include "gamescreen/play/custom_play_box.h"
+#include "gamescreen/play/matchups_panel.h"
+#include "gamescreen/play/pause_chat_replay.h"
+#include "gamescreen/play/play_buttons.h"
+#include "gamescreen/play/play_grid.h"
+#include "gamescreen/play/play_keys.h"
+#include "gamescreen/screen/screen_commands.h"
+#include "gamescreen/ui/bench_screen.h"
+#include "gamescreen/ui/star_player_window.h"
+#include "gamescreen/ui/zqdefense.h"
+#include "gamescreen/ui/zqdefense_picture.h"
+#include "gamescreen/ui/zqgameratings.h"
+#include "gamescreen/ui/zqgamesetup.h"
+#include "platform/flex_grid.h"
+#include "platform/form_kit.h"
+#include "postgame/ui/zqgamedone.h"
+#include "program/program.h"
+#include "shell/ui/main_menu_bar.h"
+#include "shell/ui/window_texture.h"
+
+namespace ui {
+
+namespace {
+
+namespace gs = ::ZQGAMESCREEN;
+using ZqGameDisplay::Rect;
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+double Twips(int pixels) { return base::PixelsToTwips(pixels); }
+
+Rect TwipsOf(const QWidget* w) {
+  return {Twips(w->x()), Twips(w->y()), Twips(w->width()), Twips(w->height())};
+}
+
+// Places a control by a rectangle in twips; a width or height of 0 keeps the control's own.
+void Place(QWidget* w, const Rect& r) {
+  const base::PixelRect px = base::TwipsRectToPixels(r.Left, r.Top, r.Width > 0 ? r.Width : Twips(w->width()),
+                                                     r.Height > 0 ? r.Height : Twips(w->height()));
+  w->setGeometry(px.left, px.top, std::max(px.width, 1), std::max(px.height, 1));
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& name, const QRect& place = {}) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  if (!place.isNull()) label->setGeometry(place);
+  return label;
+}
+
+QFrame* NewFrame(QWidget* parent, const QString& name) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(name);
+  frame->setFrameShape(QFrame::Box);
+  frame->setAutoFillBackground(true);
+  return frame;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+QString Colors(std::int32_t fore, std::int32_t back) {
+  return QString("color: %1; background-color: %2;").arg(platform::CssColor(fore), platform::CssColor(back));
+}
+
+void SetPointSize(QWidget* w, double points) {
+  if (points < 1) return;
+  QFont f = w->font();
+  f.setPointSizeF(points);
+  w->setFont(f);
+}
+
+void ApplyButton(QPushButton* b, const ScreenButton& m) {
+  if (!m.Caption.empty()) b->setText(QString::fromStdString(m.Caption));
+  b->setEnabled(m.Enabled);
+  b->setVisible(m.Visible);
+  b->setStyleSheet(m.BackColor != 0 ? QString("background-color: %1;").arg(platform::CssColor(m.BackColor))
+                                    : QString());
+}
+
+void ApplyLabel(QLabel* l, const ScreenLabel& m) {
+  l->setText(QString::fromStdString(m.Caption));
+  l->setVisible(m.Visible && !m.Caption.empty());
+}
+
+// A court drawn in place of a missing court picture: floor, lines, the baskets' keys.
+QPixmap PaintedCourt(ZqGameDisplay::BuiltinCourt kind, QSize size) {
+  QPixmap court(std::max(size.width(), 16), std::max(size.height(), 16));
+  court.fill(QColor(205, 160, 95));
+  QPainter painter(&court);
+  painter.setPen(QPen(Qt::white, 2));
+  const QRect r = court.rect().adjusted(4, 4, -5, -5);
+  painter.drawRect(r);
+  const bool full = kind == ZqGameDisplay::BuiltinCourt::FullCourtImage2 ||
+                    kind == ZqGameDisplay::BuiltinCourt::FullCourtImage3;
+  const int keyW = r.width() / (full ? 6 : 3), keyH = r.height() / 3;
+  if (full) {
+    painter.drawLine(r.center().x(), r.top(), r.center().x(), r.bottom());
+    painter.drawEllipse(r.center(), keyH / 2, keyH / 2);
+    painter.drawRect(r.left(), r.center().y() - keyH / 2, keyW, keyH);
+    painter.drawRect(r.right() - keyW, r.center().y() - keyH / 2, keyW, keyH);
+  } else {
+    painter.drawRect(r.center().x() - keyW / 2, r.bottom() - keyH * 3 / 2, keyW, keyH * 3 / 2);
+    painter.drawArc(r.center().x() - r.width() * 2 / 5, r.bottom() - r.height() * 4 / 5, r.width() * 4 / 5,
+                    r.height() * 8 / 5, 0, 180 * 16);
+  }
+  return court;
+}
+
+// The game's presentation while the screen is shown.
+class ScreenPresentation final : public GamePresentation {
+ public:
+  explicit ScreenPresentation(ZQGAMESCREEN& w) : w_(w) {}
+  void RefreshGameScreen(Program&) override { w_.RefreshGameScreen(); }
+  void ShowPlayByPlay(Program&) override { w_.ShowPlayByPlay(); }
+  void PlaceCourtMarkers(Program&) override {}
+  void PlayCrowdSound(Program&, int) override {}
+  void SpeakText(Program&, std::string_view) override {}
+  void SendUpdate(Program&) override {}
+  void HideReplayFrame(Program&) override {}
+  std::vector<std::string> PlayByPlayListLines(const Program&) const override { return w_.PlayByPlayLines(); }
+  void SetPlayByPlayListLines(Program&, const std::vector<std::string>& lines) override {
+    w_.SetPlayByPlayLines(lines);
+  }
+  void ClearPlayByPlay(Program&) override { w_.ClearPlayByPlay(); }
+  void ShowGameDoneWindow(Program& p) override {
+    if (w_.ShowGameDone) w_.ShowGameDone(p, &w_);
+  }
+  void HideGameScreen(Program&) override { w_.HideGameScreen(); }
+  void RepaintPlayButtons(Program&) override { w_.RepaintPlayButtons(); }
+  void RedrawOffenseMarkers(Program&) override {}
+  void FocusPlayList(Program&) override { w_.FocusPlayList(); }
+
+ private:
+  ZQGAMESCREEN& w_;
+};
+
+// The height of a play-by-play line (twips).
+constexpr double kPbpLineHeight = 255;
+
+// The window's design client area in pixels.
+constexpr int kDesignWidthPx = 1184, kDesignHeightPx = 741;
+
+}  // namespace
+
+ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+  setObjectName("ZQGAMESCREEN");
+  setWindowTitle("PLAYING");
+  setFont(QFont("Arial", 8));
+  ShowGameDone = [](Program& q, QWidget* owner) { ZQGAMEDONE::ShowFor(q, owner); };
+  MenuBar = new QMenuBar(this);
+  MenuBar->setObjectName("MenuBar");
+  Form = new QWidget(this);
+  Form->setObjectName("GameScreenForm");
+  SetWindowTexture(*this, p_);
+
+  ScoreBoardPicture = NewFrame(Form, "ScoreBoardPicture");
+  ScoreBoardPicture->setStyleSheet("#ScoreBoardPicture { background-color: black; }");
+  CourtPicture = NewFrame(Form, "CourtPicture");
+  PlayPicture = NewFrame(Form, "PlayPicture");
+  PBPPicture = NewFrame(Form, "PBPPicture");
+  GamescreenTab = new QTabWidget(Form);
+  GamescreenTab->setObjectName("GamescreenTab");
+  for (const char* caption : {"Teams", "Players", "Stats", "Match", "Ticker"})
+    GamescreenTab->addTab(new QWidget(GamescreenTab), caption);
+  for (int s = 1; s <= 2; ++s) {
+    GameGrid[Ix(s)] = new platform::FlexGrid(Form);
+    GameGrid[Ix(s)]->setObjectName(QString("GameGrid_%1").arg(s));
+    GameGrid[Ix(s)]->hide();
+  }
+  BuildScoreboard();
+  BuildCourt();
+  BuildPlayBox();
+  BuildPbpBox();
+  BuildMenus();
+  BuildTestFrame();
+  BuildOffensePanel();
+  BuildDefenseBox();
+  BuildReplayAndChat();
+  BuildMatchupPanel();
+  ConnectPlayButtons();
+  DeadBallBenchPicture = new DeadBallBenchPanel(p_, Form);
+  DeadBallBenchPicture->setObjectName("DeadBallBenchPicture");
+  connect(DeadBallBenchPicture, &DeadBallBenchPanel::QuickLineupClicked, this, [this](int index) {
+    if (gs::QuickLineup_Click(p_, index)) DeadBallBenchPicture->ShowBenchScreen();
+  });
+  connect(DeadBallBenchPicture, &DeadBallBenchPanel::CloseClicked, this, [this] {
+    const gs::BenchCloseResult r = gs::DeadballBenchXlabel_Click(p_, DeadBallBenchPicture->isVisible());
+    if (r.Closed) DeadBallBenchPicture->hide();
+    if (r.Redraw) DeadBallBenchPicture->ShowBenchScreen();
+    if (r.Send == gs::LineupSend::ClientLineup) p_.presentation->SendClientLineup(p_);
+    if (r.Send == gs::LineupSend::HostLineup) p_.presentation->SendLineup(p_);
+  });
+
+  // The load: the defence call lists, the keyboard list off screen, the tab last shown.
+  for (const char* e : gs::kDefenseListEntries) DefenseList->addItem(e);
+  for (const char* e : gs::kDefenseHelpListEntries) DefenseHelpList->addItem(e);
+  for (const char* e : gs::kMasterPlayCallEntries) MasterPlayCallList->addItem(e);
+  MasterPlayCallList->move(base::TwipsToPixels(-9999), base::TwipsToPixels(-9999));
+  GamescreenTab->setCurrentIndex(gs::LoadGameScreenTab(p_));
+  connect(GamescreenTab, &QTabWidget::tabBarClicked, this,
+          [this](int index) { gs::GamescreenTab_Click(p_, index); });
+  p_.session.screen.PlayButtonBackColor = GameScreenModel::kLightGrey;
+
+  resize(kDesignWidthPx, kDesignHeightPx + MenuBar->sizeHint().height());
+}
+
+ZQGAMESCREEN::~ZQGAMESCREEN() = default;
+
+void ZQGAMESCREEN::ShowFor(Program& p, QWidget* parent) {
+  ZQGAMESCREEN window(p, parent);
+  window.ShowModal();
+}
+
+void ZQGAMESCREEN::ShowModal() {
+  std::unique_ptr<GamePresentation> previous = std::move(p_.presentation);
+  SetPlayByPlayLines(previous->PlayByPlayListLines(p_));
+  p_.presentation = std::make_unique<ScreenPresentation>(*this);
+  exec();
+  previous->ClearPlayByPlay(p_);
+  p_.presentation = std::move(previous);
+}
+
+// --- building ------------------------------------------------------------------------------------
+
+void ZQGAMESCREEN::BuildScoreboard() {
+  for (int s = 1; s <= 2; ++s) {
+    ThirdColorShape[Ix(s)] = NewLabel(ScoreBoardPicture, QString("ThirdColorShape_%1").arg(s));
+    ScoreLabel[Ix(s)] =
+        NewLabel(ScoreBoardPicture, QString("ScoreLabel_%1").arg(s), QRect(s == 1 ? 69 : 282, 0, 200, 30));
+    ScoreLabel[Ix(s)]->setAlignment(Qt::AlignCenter);
+    POINTSLabel[Ix(s)] = NewLabel(ScoreBoardPicture, QString("POINTSLabel_%1").arg(s), QRect(0, 40, 60, 36));
+    POINTSLabel[Ix(s)]->setAlignment(Qt::AlignCenter);
+    POINTSLabel[Ix(s)]->setStyleSheet("color: yellow;");
+    PfToLabel[Ix(s)] = NewLabel(ScoreBoardPicture, QString("PfToLabel_%1").arg(s), QRect(0, 0, 130, 18));
+    PfToLabel[Ix(s)]->setStyleSheet("color: white;");
+    BonusLabel[Ix(s)] = NewLabel(ScoreBoardPicture, QString("BonusLabel_%1").arg(s), QRect(0, 0, 60, 14));
+    BonusLabel[Ix(s)]->setStyleSheet("color: red;");
+    BonusLabel[Ix(s)]->hide();
+    TeamImage[Ix(s)] = NewLabel(ScoreBoardPicture, QString("TeamImage_%1").arg(s), QRect(0, 0, 50, 50));
+    TeamImage[Ix(s)]->setScaledContents(true);
+    TeamImage[Ix(s)]->hide();
+  }
+  TIMELabel = NewLabel(ScoreBoardPicture, "TIMELabel", QRect(0, 0, 120, 30));
+  TIMELabel->setAlignment(Qt::AlignCenter);
+  QUARTERLabel = NewLabel(ScoreBoardPicture, "QUARTERLabel", QRect(0, 0, 40, 20));
+  QUARTERLabel->setAlignment(Qt::AlignCenter);
+  QUARTERLabel->setStyleSheet("color: white;");
+  ShotclockLabel = NewLabel(ScoreBoardPicture, "ShotclockLabel", QRect(0, 0, 50, 20));
+  ShotclockLabel->setAlignment(Qt::AlignCenter);
+  ShotclockLabel->setStyleSheet("color: orange;");
+  BasketballShape = NewLabel(ScoreBoardPicture, "BasketballShape", QRect(0, 0, 12, 12));
+  BasketballShape->hide();
+  TIMELabel->setMouseTracking(true);
+  TIMELabel->installEventFilter(this);
+  MouseOverBoxPicture = NewLabel(Form, "MouseOverBoxPicture");
+  MouseOverBoxPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  MouseOverBoxPicture->setStyleSheet("background-color: white; color: black; border: 1px solid black;");
+  MouseOverBoxPicture->hide();
+  Form->setMouseTracking(true);
+  Form->installEventFilter(this);
+}
+
+void ZQGAMESCREEN::BuildCourt() {
+  CourtImage = NewLabel(CourtPicture, "CourtImage");
+  CourtImage->setScaledContents(true);
+  CourtImage->installEventFilter(this);
+  for (int i = 1; i <= 5; ++i) {
+    Olab[Ix(i)] = NewLabel(CourtPicture, QString("Olab_%1").arg(i), QRect(0, 0, 30, 20));
+    Dlab[Ix(i)] = NewLabel(CourtPicture, QString("Dlab_%1").arg(i), QRect(0, 0, 30, 20));
+    Olab[Ix(i)]->hide();
+    Dlab[Ix(i)]->hide();
+  }
+  for (int i = 1; i <= 10; ++i) {
+    PlayerImage[Ix(i)] = NewLabel(CourtPicture, QString("PlayerImage_%1").arg(i));
+    PlayerImage[Ix(i)]->hide();
+  }
+  ZqBall = NewLabel(CourtPicture, "ZqBall", QRect(0, 0, 10, 10));
+  ZqBall->hide();
+  ZOOMLabel = NewLabel(CourtPicture, "ZOOMLabel");
+  ZOOMLabel->setText("Zooming, please wait..");
+  ZOOMLabel->setStyleSheet("color: yellow; background-color: black;");
+  ZOOMLabel->hide();
+  DefenseLabel = NewLabel(CourtPicture, "DefenseLabel", QRect(0, 0, 200, 20));
+  DefenseLabel->setStyleSheet("color: white; background-color: black;");
+  DefenseLabel->installEventFilter(this);
+  DefenseLabel->hide();
+}
+
+void ZQGAMESCREEN::BuildPlayBox() {
+  static constexpr std::array<std::pair<const char*, const char*>, gs::kPlayButtons> kButtons{{
+      {"ShootCommand", "Shoot"},
+      {"DriveCommand", "Drive"},
+      {"PASSCommand", "Pass"},
+      {"ContinueCommand", "Continue"},
+      {"DefenseCommand", "Strategy"},
+      {"BoxCommand", "Box"},
+      {"FastbreakCommand", "Fastbreak"},
+      {"FreeThrowCommand", "Free Throw"},
+      {"ComputerCommand", "CPU"},
+      {"ReplayCommand", "Replay"},
+      {"TimeoutCommand", "Timeout"},
+      {"PbpCommand", "PBP"},
+  }};
+  for (std::size_t i = 0; i < kButtons.size(); ++i)
+    Buttons[i] = NewButton(PlayPicture, kButtons[i].first, kButtons[i].second);
+  ShootCommand = Buttons[gs::kShoot];
+  DriveCommand = Buttons[gs::kDrive];
+  PASSCommand = Buttons[gs::kPass];
+  ContinueCommand = Buttons[gs::kContinue];
+  DefenseCommand = Buttons[gs::kDefense];
+  BoxCommand = Buttons[gs::kBox];
+  FastbreakCommand = Buttons[gs::kFastbreak];
+  FreeThrowCommand = Buttons[gs::kFreeThrow];
+  ComputerCommand = Buttons[gs::kComputer];
+  ReplayCommand = Buttons[gs::kReplay];
+  TimeoutCommand = Buttons[gs::kTimeout];
+  PbpCommand = Buttons[gs::kPbp];
+  BurnCommand = NewButton(PlayPicture, "BurnCommand", "Burn");
+  BurnCommand->setGeometry(4, 4, 60, 22);
+  PauseCommand = NewButton(PlayPicture, "PauseCommand", "Pause");
+  PauseCommand->hide();
+  BenchCommand = NewButton(PlayPicture, "BenchCommand", "Team Bench");
+  BenchCommand->setToolTip(" Click To Access Bench. ");
+  OvgImage = NewLabel(PlayPicture, "OvgImage");
+  OvgImage->setScaledContents(true);
+  DeadballLabel = NewLabel(PlayPicture, "DeadballLabel", QRect(0, 4, 265, 18));
+  DeadballLabel->setAlignment(Qt::AlignCenter);
+  DeadballLabel->setStyleSheet("color: white; background-color: rgb(128, 0, 0);");
+  DeadballLabel->hide();
+  PlayLabel = NewLabel(PlayPicture, "PlayLabel", QRect(0, 28, 588, 18));
+  PlayLabel->setAlignment(Qt::AlignCenter);
+  KeyPlayerImage = NewLabel(PlayPicture, "KeyPlayerImage");
+  KeyPlayerImage->setScaledContents(true);
+  KeyPlayerImage->hide();
+  ExtraKeyPlayerImage = NewLabel(PlayPicture, "ExtraKeyPlayerImage");
+  ExtraKeyPlayerImage->setScaledContents(true);
+  ExtraKeyPlayerImage->hide();
+
+  OffenseFrame = NewFrame(PlayPicture, "OffenseFrame");
+  OffenseFrame->hide();
+  PlayerLabel = NewLabel(OffenseFrame, "PlayerLabel", QRect(54, 0, 494, 20));
+  ShooterLabel = NewLabel(OffenseFrame, "ShooterLabel", QRect(18, 104, 190, 18));
+  RatingLabel = NewLabel(OffenseFrame, "RatingLabel", QRect(210, 104, 190, 18));
+  TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
+  ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
+  IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", OffenseFrame);
+  IntentionalMissFtCheck->setObjectName("IntentionalMissFtCheck");
+  IntentionalMissFtCheck->setGeometry(380, 0, 160, 20);
+  IntentionalMissFtCheck->hide();
+
+  DefenseFrame = NewFrame(PlayPicture, "DefenseFrame");
+  DefenseFrame->hide();
+  DefCallLabel = NewLabel(DefenseFrame, "DefCallLabel", QRect(0, 0, 494, 20));
+  MasterPlayCallList = new QListWidget(PlayPicture);
+  MasterPlayCallList->setObjectName("MasterPlayCallList");
+  MasterPlayCallList->resize(40, 60);
+  MasterPlayCallList->installEventFilter(this);
+
+  connect(BoxCommand, &QPushButton::clicked, this,
+          [this] { Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); }); });
+  connect(PbpCommand, &QPushButton::clicked, this, [this] {
+    Act([this] {
+      if (gs::PlayByPlayMenu_Click(p_, "PBP") == gs::CommandGate::Beep) QApplication::beep();
+    });
+  });
+  connect(BenchCommand, &QPushButton::clicked, this, [this] {
+    if (!gs::LocalSideDecides(p_)) {
+      QApplication::beep();
+      return;
+    }
+    DeadBallBenchPicture->ShowBenchScreen();
+  });
+}
+
+void ZQGAMESCREEN::BuildPbpBox() {
+  const QPixmap texture =
+      LoadStrategyPicture(ZqGameDisplay::PictureFile(p_.folders.ProgramFolder, "BasketballTexture.jpg", 1));
+  if (!texture.isNull()) {
+    QPalette palette = PBPPicture->palette();
+    palette.setBrush(QPalette::Window, QBrush(texture));
+    PBPPicture->setPalette(palette);
+  }
+  for (int i = 0; i <= 50; ++i) {
+    PBPlabel[Ix(i)] = NewLabel(PBPPicture, QString("PBPlabel_%1").arg(i));
+    PBPlabel[Ix(i)]->hide();
+  }
+  // The list keeps every line of the game (the save of an unfinished game reads it); the stack shows
+  // the lines of the current play.
+  PlayByPlayList = new QListWidget(PBPPicture);
+  PlayByPlayList->setObjectName("PlayByPlayList");
+  PlayByPlayList->hide();
+}
+
+void ZQGAMESCREEN::BuildMenus() {
+  auto item = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> act) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [act = std::move(act)] { act(); });
+    return a;
+  };
+  auto refreshAfter = [this](gs::MenuAct act) { ApplyMenuChoice(int(act)); };
+  QMenu* options = MenuBar->addMenu("Options");
+  options->setObjectName("OptionsMenu");
+  BenchMenu = item(options, "BenchMenu", "Bench", [this] {
+    if (gs::LocalSideDecides(p_)) DeadBallBenchPicture->ShowBenchScreen();
+  });
+  FullHalfCourtMenu = item(options, "FullHalfCourtMenu", "Switch To Full Court",
+                           [this, refreshAfter] { refreshAfter(gs::FullHalfCourtMenu_Click(p_)); });
+  auto itemArray = [&](QMenu* parent, const char* title, const char* name,
+                       const std::array<const char*, 5>& captions, std::array<QAction*, 5>& out,
+                       gs::MenuAct (*click)(Program&, int)) {
+    QMenu* sub = parent->addMenu(title);
+    for (int i = 0; i < 5; ++i) {
+      out[Ix(i)] = item(sub, QString("%1_%2").arg(name).arg(i).toUtf8().constData(), captions[Ix(i)],
+                        [this, click, i, refreshAfter] { refreshAfter(click(p_, i)); });
+      out[Ix(i)]->setCheckable(true);
+    }
+  };
+  itemArray(options, "Full Court Icons", "FullCourtIconSubMenu", gs::kIconItems, FullCourtIconSubMenu,
+            gs::FullCourtIconSubMenu_Click);
+  ShotVideoMenu = item(options, "ShotVideoMenu", "Video Chalkboard",
+                       [this, refreshAfter] { refreshAfter(gs::ShotVideoMenu_Click(p_)); });
+  ShotVideoMenu->setCheckable(true);
+  itemArray(options, "Video Chalkboard Icons", "VideoChalkboardIconMenu", gs::kIconItems,
+            VideoChalkboardIconMenu, gs::VideoChalkboardIconMenu_Click);
+  itemArray(options, "Icon Size", "IconSizeSubMenu", gs::kIconSizeItems, IconSizeSubMenu,
+            gs::IconSizeSubMenu_Click);
+  QuickSoundEffectsMenu = item(options, "QuickSoundEffectsMenu", "Sound Effects",
+                               [this, refreshAfter] { refreshAfter(gs::QuickSoundEffectsMenu_Click(p_)); });
+  QuickSoundEffectsMenu->setCheckable(true);
+  QuickNarratorMenu = item(options, "QuickNarratorMenu", "Narrator",
+                           [this, refreshAfter] { refreshAfter(gs::QuickNarratorMenu_Click(p_)); });
+  QuickNarratorMenu->setCheckable(true);
+  QMenu* zoom = options->addMenu("Zoom");
+  for (int i = 0; i < gs::kZoomMenuItems; ++i) {
+    const std::string caption(gs::ZoomMenuCaption(i));
+    ZoomMenu[Ix(i)] = item(zoom, QString("ZoomMenu_%1").arg(i).toUtf8().constData(), caption.c_str(),
+                           [this, i] { gs::ZoomMenu_Click(p_, i); });
+  }
+  QuickBoxMenu = item(options, "QuickBoxMenu", "Box",
+                      [this] { Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); }); });
+  SetupMenu = item(options, "SetupMenu", "Setup", [this] {
+    Gated(int(gs::SetupMenuGate(p_)), [this] {
+      Modal([this] { ZQGAMEsetup::ShowForGame(p_, this); });
+      LoadCourtImage();
+      CourtLayout();
+      RefreshGameScreen();
+    });
+  });
+
+  QMenu* reports = MenuBar->addMenu("Reports");
+  reports->setObjectName("ReportsMenu");
+  BoxMenu =
+      item(reports, "BoxMenu", "Box", [this] { Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); }); });
+  PlayByPlayMenu = item(reports, "PlayByPlayMenu", "Play-By-Play", [this] {
+    Act([this] {
+      if (gs::PlayByPlayMenu_Click(p_, "PLAY-BY-PLAY") == gs::CommandGate::Beep) QApplication::beep();
+    });
+  });
+  ScoringPlaysMenu = item(reports, "ScoringPlaysMenu", "Scoring Plays",
+                          [this] { Act([this] { gs::ScoringPlaysMenu_Click(p_); }); });
+  ShotChartMenu = item(reports, "ShotChartMenu", "Shot Chart", [this] {
+    Act([this] {
+      if (gs::ShotChartMenu_Click(p_) == gs::CommandGate::Beep) QApplication::beep();
+    });
+  });
+  ScoringByQuarterMenu = item(reports, "ScoringByQuarterMenu", "Scoring By Quarter",
+                              [this] { Act([this] { gs::ScoringByQuarterMenu_Click(p_); }); });
+
+  QMenu* tools = MenuBar->addMenu("Tools");
+  tools->setObjectName("ToolsMenu");
+  AnalysisMenu = item(tools, "AnalysisMenu", "Analysis", [this] {
+    if (!gs::LocalSideDecides(p_)) return;
+    Modal([this] { ZQGAMERATINGS::ShowForGame(p_, this); });
+  });
+  ChatMenu = item(tools, "ChatMenu", "Chat", [this] {
+    p_.session.screen.ChatFrameVisible = true;
+    ApplyPlayBoxModel();
+  });
+  ChatMenu->setEnabled(false);
+
+  QMenu* help = MenuBar->addMenu("Help");
+  help->setObjectName("HelpMenu");
+  GameManualMenu = item(help, "GameManualMenu", "Ruduvadodu Manual", [this] { OpenHelpDocument(p_, true); });
+  StrategyGuideMenu =
+      item(help, "StrategyGuideMenu", "Ruduvadodu Strategy Guide", [this] { OpenHelpDocument(p_, false); });
+}
+
+void ZQGAMESCREEN::BuildTestFrame() {
+#ifndef NDEBUG
+  // Reached only through its access key: the button lies outside the visible area.
+  AltLCommand = NewButton(Form, "AltLCommand", "Alt&L");
+  AltLCommand->setGeometry(base::TwipsToPixels(-999), base::TwipsToPixels(-999), base::TwipsToPixels(20),
+                           base::TwipsToPixels(20));
+  TestFrame = NewFrame(Form, "TestFrame");
+  TestFrame->setGeometry(10, 10, 260, 90);
+  NewLabel(TestFrame, "TestFrameLabel", QRect(4, 2, 250, 16))->setText("Test Frame AltL");
+  TestPlayboxText = new QLineEdit(TestFrame);
+  TestPlayboxText->setObjectName("TestPlayboxText");
+  TestPlayboxText->setGeometry(4, 20, 150, 22);
+  auto run = [this](const char* name, const char* caption, int x, std::function<void()> act) {
+    QPushButton* b = NewButton(TestFrame, name, caption);
+    b->setGeometry(x, 48, 60, 24);
+    connect(b, &QPushButton::clicked, this, [this, act = std::move(act)] { Act(act); });
+  };
+  run("SetPlayBoxCommand", "SetPlayBox", 4,
+      [this] { gs::TestSetPlayBox(p_, TestPlayboxText->text().toStdString()); });
+  run("Offense1Command", "O=1", 68, [this] { gs::TestForceOffense(p_, 1, false); });
+  run("Offense2Command", "O=2", 132, [this] { gs::TestForceOffense(p_, 2, false); });
+  run("MorphTestCommand", "Morph Test", 196, [this] { gs::TestForceOffense(p_, 1, true); });
+  TestFrame->hide();
+  connect(AltLCommand, &QPushButton::clicked, this, [this] {
+    TestFrame->show();
+    TestFrame->raise();
+  });
+#endif
+}
+
+// --- the offense panel, the defence box, the replay and the chat -----------------------------------------
+
+namespace {
+
+QComboBox* NewList(QWidget* parent, const char* name, const QRect& place) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(name);
+  list->setGeometry(place);
+  list->setFocusPolicy(Qt::NoFocus);
+  return list;
+}
+
+QCheckBox* NewCheck(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+  auto* check = new QCheckBox(caption, parent);
+  check->setObjectName(name);
+  check->setGeometry(place);
+  check->setFocusPolicy(Qt::NoFocus);
+  return check;
+}
+
+void SetItems(QComboBox* list, const std::vector<std::string>& items, int index) {
+  const QSignalBlocker block(list);
+  list->clear();
+  for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+  if (index >= 0 && index < list->count()) list->setCurrentIndex(index);
+}
+
+void SetChecked(QCheckBox* check, bool checked) {
+  const QSignalBlocker block(check);
+  check->setChecked(checked);
+}
+
+}  // namespace
+
+void ZQGAMESCREEN::BuildOffensePanel() {
+  PlayerChoiceList = new QListWidget(OffenseFrame);
+  PlayerChoiceList->setObjectName("PlayerChoiceList");
+  PlayerChoiceList->setGeometry(18, 22, 380, 80);
+  QFont mono("Courier New", 8);
+  mono.setStyleHint(QFont::Monospace);
+  PlayerChoiceList->setFont(mono);
+  PlayerChoiceList->installEventFilter(this);
+  BoxBall = NewLabel(OffenseFrame, "BoxBall", QRect(4, 24, 10, 10));
+  BoxBall->setStyleSheet("background-color: rgb(128, 64, 0); border-radius: 5px;");
+  BoxBall->hide();
+  connect(PlayerChoiceList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = PlayerChoiceList->row(item);
+    Act([this, row] { gs::PlayerChoiceList_Click(p_, row); });
+  });
+
+  CustomPlayFrame = NewFrame(OffenseFrame, "CustomPlayFrame");
+  CustomPlayFrame->setGeometry(404, 22, 172, 100);
+  NewLabel(CustomPlayFrame, "CustomPlayFrameLabel", QRect(4, 0, 80, 14))->setText("Custom");
+  auto custom = [this](const char* name, const char* caption, int x, int y, void (*click)(Program&)) {
+    QPushButton* b = NewButton(CustomPlayFrame, name, caption);
+    b->setGeometry(x, y, 54, 22);
+    connect(b, &QPushButton::clicked, this, [this, click] { Act([this, click] { click(p_); }); });
+    return b;
+  };
+  CustomInsideCommand = custom("CustomInsideCommand", "Inside", 2, 16, gs::CustomInsideCommand_Click);
+  CustomOutsideCommand = custom("CustomOutsideCommand", "Outside", 58, 16, gs::CustomOutsideCommand_Click);
+  CustomThreeCommand = custom("CustomThreeCommand", "Three", 114, 16, gs::CustomThreeCommand_Click);
+  CustomDriveCommand = custom("CustomDriveCommand", "Drive", 2, 42, gs::CustomDriveCommand_Click);
+  CustomGoToCommand = custom("CustomGoToCommand", "Go To", 58, 42, gs::CustomGoToCommand_Click);
+  Force3Command = custom("Force3Command", "Force 3", 114, 42, gs::Force3Command_Click);
+  HoldBallCommand = custom("HoldBallCommand", "Hold Ball", 2, 68, gs::HoldBallCommand_Click);
+
+  ChoosePlayList = NewList(OffenseFrame, "ChoosePlayList", QRect(18, 126, 110, 22));
+  connect(ChoosePlayList, &QComboBox::activated, this,
+          [this](int i) { gs::ChoosePlayList_Click(p_, ChoosePlayList->itemText(i).toStdString()); });
+  ChoosePlayerList = NewList(OffenseFrame, "ChoosePlayerList", QRect(132, 126, 130, 22));
+  connect(ChoosePlayerList, &QComboBox::activated, this,
+          [this](int i) { gs::ChoosePlayerList_Click(p_, i); });
+  Command4 = NewButton(OffenseFrame, "Command4", "Call Play!");
+  Command4->setGeometry(266, 126, 80, 22);
+  connect(Command4, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::Command4_Click(p_, std::max(0, PlayerChoiceList->currentRow())); }); });
+
+  OffenseOptionsFrame = NewFrame(OffenseFrame, "OffenseOptionsFrame");
+  OffenseOptionsFrame->setGeometry(350, 124, 226, 48);
+  NewLabel(OffenseOptionsFrame, "PaceLabel", QRect(2, 4, 30, 16))->setText("Pace");
+  PaceList = NewList(OffenseOptionsFrame, "PaceList", QRect(32, 2, 90, 22));
+  connect(PaceList, &QComboBox::activated, this, [this](int i) { gs::PaceList_Click(p_, i); });
+  QuickShotCheck = NewCheck(OffenseOptionsFrame, "QuickShotCheck", "Quick Shot", QRect(126, 2, 98, 20));
+  connect(QuickShotCheck, &QCheckBox::clicked, this, [this](bool on) { gs::QuickShotCheck_Click(p_, on); });
+  LastShotCheck = NewCheck(OffenseOptionsFrame, "LastShotCheck", "Last Shot", QRect(2, 26, 90, 20));
+  LastShotCheck->setToolTip(" Hold Ball For Last Shot. ");
+  connect(LastShotCheck, &QCheckBox::clicked, this, [this](bool on) { gs::LastShotCheck_Click(p_, on); });
+  TimeoutOffenseCheck =
+      NewCheck(OffenseOptionsFrame, "TimeoutOffenseCheck", "TO After Score", QRect(96, 26, 128, 20));
+  TimeoutOffenseCheck->setToolTip(" Call time following a score. ");
+  connect(TimeoutOffenseCheck, &QCheckBox::clicked, this,
+          [this](bool on) { gs::TimeoutOffenseCheck_Click(p_, on); });
+
+  // The player choice of a custom button, over the offense panel.
+  CustomPlayerPicture = NewFrame(PlayPicture, "CustomPlayerPicture");
+  CustomPlayerPicture->setGeometry(60, 20, 469, 120);
+  CustomPlayerPicture->hide();
+  CustomTeamLabel = NewLabel(CustomPlayerPicture, "CustomTeamLabel", QRect(6, 4, 420, 18));
+  CustomPlayerX = NewLabel(CustomPlayerPicture, "CustomPlayerX", QRect(450, 2, 14, 16));
+  CustomPlayerX->setText("X");
+  CustomPlayerX->installEventFilter(this);
+  for (int i = 1; i <= 6; ++i) {
+    QPushButton* b = NewButton(CustomPlayerPicture, "", "");
+    b->setObjectName(QString("CustomPlayerCommand_%1").arg(i));
+    b->setGeometry(i <= 5 ? 6 + (i - 1) * 92 : 6, i <= 5 ? 28 : 60, i <= 5 ? 88 : 180, 26);
+    connect(b, &QPushButton::clicked, this,
+            [this, i] { Act([this, i] { gs::CustomPlayerCommand_Click(p_, i); }); });
+    CustomPlayerCommand[Ix(i)] = b;
+  }
+}
+
+void ZQGAMESCREEN::BuildDefenseBox() {
+  DefenseList = NewList(DefenseFrame, "DefenseList", QRect(8, 26, 140, 22));
+  DefenseHelpList = NewList(DefenseFrame, "DefenseHelpList", QRect(156, 26, 140, 22));
+  DefenseShape = NewButton(DefenseFrame, "DefenseShape", "Ok");
+  DefenseShape->setGeometry(304, 26, 60, 22);
+  connect(DefenseShape, &QPushButton::clicked, this, [this] {
+    Act([this] { gs::DefenseShape_Click(p_, DefenseList->currentIndex(), DefenseHelpList->currentIndex()); });
+  });
+  NewLabel(DefenseFrame, "QuickFoulLabel", QRect(8, 56, 70, 18))->setText("Quick Foul");
+  QuickFoulList = NewList(DefenseFrame, "QuickFoulList", QRect(80, 54, 120, 22));
+  connect(QuickFoulList, &QComboBox::activated, this, [this](int i) { gs::QuickFoulList_Click(p_, i); });
+  StealFoulCheck = NewCheck(DefenseFrame, "StealFoulCheck", "Steal/Foul", QRect(8, 82, 100, 20));
+  connect(StealFoulCheck, &QCheckBox::clicked, this, [this](bool on) { gs::StealFoulCheck_Click(p_, on); });
+  TimeoutDefenseCheck = NewCheck(DefenseFrame, "TimeoutDefenseCheck", "Timeout", QRect(112, 82, 90, 20));
+  connect(TimeoutDefenseCheck, &QCheckBox::clicked, this,
+          [this](bool on) { gs::TimeoutDefenseCheck_Click(p_, on); });
+  NoFoulCheck = NewCheck(DefenseFrame, "NoFoulCheck", "No Fouls", QRect(206, 82, 90, 20));
+  connect(NoFoulCheck, &QCheckBox::clicked, this, [this](bool on) { gs::NoFoulCheck_Click(p_, on); });
+}
+
+void ZQGAMESCREEN::BuildReplayAndChat() {
+  ReplayFrame = NewFrame(Form, "ReplayFrame");
+  ReplayFrame->hide();
+  ReplayList = new QListWidget(ReplayFrame);
+  ReplayList->setObjectName("ReplayList");
+  HideReplayCommand = NewButton(ReplayFrame, "HideReplayCommand", "Hide");
+  connect(HideReplayCommand, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::HideReplayCommand_Click(p_); }); });
+  connect(ReplayCommand, &QPushButton::clicked, this, [this] { ShowReplay(); });
+
+  ChatFrame = NewFrame(Form, "ChatFrame");
+  ChatFrame->setGeometry(base::TwipsToPixels(10), base::TwipsToPixels(10), 300, 170);
+  ChatFrame->hide();
+  ChatList = new QListWidget(ChatFrame);
+  ChatList->setObjectName("ChatList");
+  ChatList->setGeometry(4, 4, 292, 104);
+  ChatSendText = new QLineEdit(ChatFrame);
+  ChatSendText->setObjectName("ChatSendText");
+  ChatSendText->setGeometry(4, 112, 292, 22);
+  SendCommand = NewButton(ChatFrame, "SendCommand", "Send");
+  SendCommand->setGeometry(4, 140, 90, 24);
+  ClearCommand = NewButton(ChatFrame, "ClearCommand", "Clear");
+  ClearCommand->setGeometry(104, 140, 90, 24);
+  HideCommand = NewButton(ChatFrame, "HideCommand", "Hide");
+  HideCommand->setGeometry(204, 140, 90, 24);
+  connect(SendCommand, &QPushButton::clicked, this, [this] {
+    Act([this] {
+      gs::SendCommand_Click(p_, ChatSendText->text().toStdString());
+      ChatSendText->clear();
+    });
+  });
+  connect(ClearCommand, &QPushButton::clicked, this, [this] { Act([this] { gs::ClearCommand_Click(p_); }); });
+  connect(HideCommand, &QPushButton::clicked, this, [this] { Act([this] { gs::HideCommand_Click(p_); }); });
+}
+
+void ZQGAMESCREEN::BuildMatchupPanel() {
+  QWidget* page = GamescreenTab->widget(3);
+  MatchUpFrame = NewFrame(page, "MatchUpFrame");
+  MatchUpFrame->setGeometry(2, 2, 200, 200);
+  NewLabel(MatchUpFrame, "MatchUpFrameLabel", QRect(4, 2, 190, 16))->setText("Defensive Matchups");
+  ComputerMatchupCheck =
+      NewCheck(MatchUpFrame, "ComputerMatchupCheck", "Computer Matchups", QRect(4, 18, 190, 20));
+  ComputerMatchupCheck->setToolTip(" Computer Set Man Defensive Matchups ");
+  connect(ComputerMatchupCheck, &QCheckBox::clicked, this,
+          [this](bool on) { gs::ComputerMatchupCheck_MouseUp(p_, on); });
+  DefenseMatchupList = new QListWidget(MatchUpFrame);
+  DefenseMatchupList->setObjectName("DefenseMatchupList");
+  DefenseMatchupList->setGeometry(4, 40, 94, 90);
+  DefenseMatchupList->viewport()->installEventFilter(this);
+  OffenseMatchupList = new QListWidget(MatchUpFrame);
+  OffenseMatchupList->setObjectName("OffenseMatchupList");
+  OffenseMatchupList->setGeometry(102, 40, 94, 90);
+  ComputerSuggestMatchupsCommand =
+      NewButton(MatchUpFrame, "ComputerSuggestMatchupsCommand", "Computer Suggest");
+  ComputerSuggestMatchupsCommand->setGeometry(4, 134, 192, 22);
+  connect(ComputerSuggestMatchupsCommand, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::ComputerSuggestMatchupsCommand_Click(p_); }); });
+  MatchByPositionCommand = NewButton(MatchUpFrame, "MatchByPositionCommand", "Match By Position");
+  MatchByPositionCommand->setGeometry(4, 158, 192, 22);
+  connect(MatchByPositionCommand, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::MatchByPositionCommand_Click(p_); }); });
+  NewLabel(MatchUpFrame, "MatchupHintLabel", QRect(4, 182, 190, 16))->setText("Drag to switch defenders.");
+}
+
+void ZQGAMESCREEN::ConnectPlayButtons() {
+  auto click = [this](QPushButton* b, void (*handler)(Program&)) {
+    connect(b, &QPushButton::clicked, this, [this, handler] { Act([this, handler] { handler(p_); }); });
+  };
+  click(ShootCommand, gs::ShootCommand_Click);
+  click(PASSCommand, gs::PASSCommand_Click);
+  click(DriveCommand, gs::DriveCommand_Click);
+  click(FastbreakCommand, gs::FastbreakCommand_Click);
+  click(BurnCommand, gs::BurnCommand_Click);
+  click(TimeoutCommand, gs::TimeoutCommand_Click);
+  click(ContinueCommand, gs::ContinueCommand_Click);
+  click(ComputerCommand, gs::ComputerCommand_Click);
+  click(PauseCommand, gs::PauseCommand);
+  connect(FreeThrowCommand, &QPushButton::clicked, this,
+          [this] { Act([this] { gs::FreeThrowCommand_Click(p_, IntentionalMissFtCheck->isChecked()); }); });
+  connect(DefenseCommand, &QPushButton::clicked, this, [this] {
+    Act([this] {
+      if (!gs::DefenseCommand_Click(p_)) return;
+      Modal([this] { ZQDEFENSE::ShowForGame(p_, this); });
+      gs::DefenseCommand_Closed(p_);
+    });
+  });
+}
+
+void ZQGAMESCREEN::ApplyPlayBoxModel() {
+  const GameScreenModel& m = p_.session.screen;
+  ApplyButton(HoldBallCommand, m.HoldBallCommand);
+  ApplyButton(Force3Command, m.Force3Command);
+  ApplyButton(Command4, m.Command4);
+  ApplyButton(CustomThreeCommand, m.CustomThreeCommand);
+  {
+    const QSignalBlocker block(PlayerChoiceList);
+    const int row = PlayerChoiceList->currentRow();
+    PlayerChoiceList->clear();
+    for (const std::string& line : m.PlayGridRows) PlayerChoiceList->addItem(QString::fromStdString(line));
+    if (row >= 0 && row < PlayerChoiceList->count()) PlayerChoiceList->setCurrentRow(row);
+  }
+  PlayerChoiceList->setEnabled(m.PlayerChoiceListEnabled || !m.PlayGridRows.empty());
+  BoxBall->setVisible(m.BoxBallSlot >= 1 && m.BoxBallSlot <= 5);
+  if (BoxBall->isVisibleTo(OffenseFrame)) {
+    const QRect line = PlayerChoiceList->visualItemRect(PlayerChoiceList->item(0));
+    BoxBall->move(4, PlayerChoiceList->y() + 2 + (m.BoxBallSlot - 1) * std::max(1, line.height()));
+  }
+  SetItems(ChoosePlayList, m.ChoosePlayList, m.ChoosePlayListIndex);
+  SetItems(ChoosePlayerList, m.ChoosePlayerList, m.ChoosePlayerListIndex);
+  SetItems(PaceList, m.PaceList, m.PaceListIndex);
+  SetItems(QuickFoulList, m.QuickFoulList, m.QuickFoulIndex);
+  SetChecked(QuickShotCheck, m.QuickShotCheck);
+  SetChecked(LastShotCheck, m.LastShotCheck);
+  LastShotCheck->setEnabled(m.LastShotCheckEnabled);
+  SetChecked(TimeoutOffenseCheck, m.TimeoutOffenseCheck);
+  TimeoutOffenseCheck->setVisible(m.TimeoutOffenseCheckVisible);
+  SetChecked(StealFoulCheck, m.StealFoulCheck);
+  SetChecked(TimeoutDefenseCheck, m.TimeoutDefenseCheck);
+  CustomPlayerPicture->setVisible(m.CustomPlayerPictureVisible);
+  if (m.CustomPlayerPictureVisible) CustomPlayerPicture->raise();
+  CustomTeamLabel->setText(QString::fromStdString(m.CustomTeamLabel));
+  for (int i = 1; i <= 6; ++i)
+    CustomPlayerCommand[Ix(i)]->setText(QString::fromStdString(m.CustomPlayerCommand[Ix(i)]));
+  ChatFrame->setVisible(m.ChatFrameVisible);
+  if (m.ChatFrameVisible) ChatFrame->raise();
+  if (ChatList->count() != static_cast<int>(m.ChatList.size())) {
+    ChatList->clear();
+    for (const std::string& line : m.ChatList) ChatList->addItem(QString::fromStdString(line));
+  }
+  ReplayFrame->setVisible(m.ReplayFrameVisible);
+  if (TestFrame != nullptr && m.TestFrameVisible) TestFrame->show();
+}
+
+void ZQGAMESCREEN::ShowReplay() {
+  const gs::ReplayLayout r = gs::ReplayCommand_Click(
+      p_, static_cast<int>(Twips(PBPPicture->width())), static_cast<int>(Twips(PBPPicture->height())),
+      static_cast<int>(Twips(HideReplayCommand->width())),
+      static_cast<int>(Twips(HideReplayCommand->height())), ReplayList->count());
+  Place(ReplayFrame, {Twips(PBPPicture->x()) + r.FrameLeft, Twips(PBPPicture->y()) + r.FrameTop,
+                      double(r.FrameWidth), double(r.FrameHeight)});
+  Place(ReplayList, {double(r.ListLeft), double(r.ListTop), double(r.ListWidth), double(r.ListHeight)});
+  Place(HideReplayCommand, {double(r.HideLeft), double(r.HideTop), 0, 0});
+  if (r.SelectedEntry >= 0 && r.SelectedEntry < ReplayList->count())
+    ReplayList->setCurrentRow(r.SelectedEntry);
+  ApplyPlayBoxModel();
+  ReplayFrame->show();
+  ReplayFrame->raise();
+}
+
+void ZQGAMESCREEN::KeyPressed(int keyAscii, bool playGrid) {
+  gs::KeyAction action = gs::KeyAction::None;
+  Act([&] {
+    action = playGrid ? gs::PlayerChoiceList_KeyPress(p_, keyAscii)
+                      : gs::MasterPlayCallList_KeyPress(p_, keyAscii);
+  });
+  if (action == gs::KeyAction::BoxScore) Gated(int(gs::BoxGate(p_)), [this] { BoxScoreView(); });
+  if (action == gs::KeyAction::Replay) ShowReplay();
+}
+
+void ZQGAMESCREEN::RepaintPlayButtons() {
+  ApplyModel();
+  PlayPicture->repaint();
+}
+
+void ZQGAMESCREEN::FocusPlayList() {
+  if (OffenseFrame->isVisible() && PlayerChoiceList->count() > 0) {
+    PlayerChoiceList->setFocus();
+  } else if (MasterPlayCallList->count() > 0) {
+    MasterPlayCallList->setFocus();
+  }
+}
+
+// --- activation, layout and the redraws -------------------------------------------------------------
+
+double ZQGAMESCREEN::WidthTwips() const { return Twips(Form->width()); }
+double ZQGAMESCREEN::HeightTwips() const { return Twips(Form->height()); }
+
+void ZQGAMESCREEN::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  TakeOwnerIcon(*this);
+  Form_Activate();
+}
+
+void ZQGAMESCREEN::Form_Activate() {
+  const gs::ActivateView v = gs::Form_Activate(p_, WidthTwips());
+  const auto ballStyle = [](const gs::BallColors& c) {
+    return QString("background-color: %1; border: 1px solid %2; border-radius: 5px;")
+        .arg(platform::CssColor(c.Back), platform::CssColor(c.Border));
+  };
+  BasketballShape->setStyleSheet(ballStyle(v.Ball));
+  ZqBall->setStyleSheet(ballStyle(v.ZoomColors ? v.ZoomBall : v.Ball));
+  if (v.ZoomColors) BasketballShape->setStyleSheet(ballStyle(v.ZoomBall));
+  CourtLayout();
+  if (v.Stop) return;
+  if (v.Refresh) {
+    LoadCourtImage();
+    RefreshGameScreen();
+    OffenseFrame->hide();
+  }
+  // A watched computer game is started once; it then waits for the Start button.
+  if (v.StartGame && !started_) {
+    started_ = true;
+    repaint();
+    Act([this] { ZQGAMETOOLS::StartGame(p_); });
+  }
+}
+
+void ZQGAMESCREEN::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const int bar = MenuBar->sizeHint().height();
+  MenuBar->setGeometry(0, 0, width(), bar);
+  Form->setGeometry(0, bar, width(), std::max(1, height() - bar));
+  if (!isVisible()) return;
+  CourtLayout();
+  RefreshGameScreen();
+}
+
+void ZQGAMESCREEN::CourtLayout() {
+  gs::LayoutInput in = gs::ScaledLayoutInput(WidthTwips(), HeightTwips());
+  in.WindowVisible = isVisible();
+  in.Court = TwipsOf(CourtPicture);
+  for (int s = 1; s <= 2; ++s) in.GameGrid[Ix(s)] = TwipsOf(GameGrid[Ix(s)]);
+  layout_ = gs::CourtLayout(p_, in);
+  const gs::LayoutResult& r = layout_;
+  Place(ScoreBoardPicture, r.ScoreBoardPicture);
+  for (int s = 1; s <= 2; ++s) {
+    Place(ScoreLabel[Ix(s)], r.ScoreLabel[Ix(s)]);
+    Place(POINTSLabel[Ix(s)], r.PointsLabel[Ix(s)]);
+    Place(ThirdColorShape[Ix(s)], r.ThirdColorShape[Ix(s)]);
+    SetPointSize(ScoreLabel[Ix(s)], r.ScoreFontSize);
+    Place(GameGrid[Ix(s)], r.GameGrid[Ix(s)]);
+  }
+  SetPointSize(ShotclockLabel, r.ShotclockFontSize);
+  Place(CourtPicture, r.CourtPicture);
+  Place(CourtImage, r.CourtImage);
+  CourtPicture->setVisible(r.CourtVisible || !isVisible());
+  Place(PlayPicture, r.PlayPicture);
+  Place(PBPPicture, r.PbpPicture);
+  Place(GamescreenTab, r.GamescreenTab);
+  Place(OvgImage, r.OvgImage);
+  Place(DeadballLabel, r.DeadballLabel);
+  Place(PauseCommand, r.PauseCommand);
+  Place(OffenseFrame, r.OffenseFrame);
+  Place(DefenseFrame, r.DefenseFrame);
+  Place(ShotClockLabel2, r.ShotClockLabel2);
+  Place(BenchCommand, r.BenchCommand);
+  PlayerLabel->resize(base::TwipsToPixels(r.PlayerLabel.Width), PlayerLabel->height());
+  DefCallLabel->resize(base::TwipsToPixels(r.DefCallLabel.Width), DefCallLabel->height());
+  PlayLabel->resize(base::TwipsToPixels(r.PlayLabel.Width), PlayLabel->height());
+  Place(ZOOMLabel, r.ZoomLabel);
+  Place(ZqBall, r.Ball);
+  for (int i = 0; i < gs::kPlayButtons; ++i) Place(Buttons[Ix(i)], r.Buttons[Ix(i)]);
+  const auto stack = gs::PbpLineStack(Twips(PBPPicture->width()), kPbpLineHeight);
+  for (std::size_t i = 0; i < PBPlabel.size(); ++i) Place(PBPlabel[i], stack[i]);
+  for (QLabel* label : {TIMELabel, QUARTERLabel}) SetPointSize(label, p_.gameDisplay.GameFontSize);
+  // The scoreboard with the court and board in place, then a pending bench screen in the new layout.
+  DrawScoreboard();
+  const Rect& court = r.CourtPicture;
+  DeadBallBenchPicture->SetCourt({static_cast<int>(court.Left), static_cast<int>(court.Top),
+                                  static_cast<int>(court.Width), static_cast<int>(court.Height)});
+  if (DeadBallBenchPicture->isVisible()) DeadBallBenchPicture->ShowBenchScreen();
+}
+
+void ZQGAMESCREEN::RefreshGameScreen() {
+  ZqGameDisplay::RefreshMeasures m;
+  m.WindowWidth = WidthTwips();
+  m.OffenseFrameHeight = Twips(OffenseFrame->height());
+  m.OvgImageHeight = Twips(OvgImage->height());
+  m.PlayPictureWidth = Twips(PlayPicture->width());
+  m.DeadballLabelTop = Twips(DeadballLabel->y());
+  m.DeadballLabelHeight = Twips(DeadballLabel->height());
+  m.ShootCommandTop = Twips(ShootCommand->y());
+  m.BenchCommandHeight = Twips(BenchCommand->height());
+  m.PlayLabelWidth = Twips(PlayLabel->width());
+  m.CourtPictureWidth = Twips(CourtPicture->width());
+  m.CourtPictureHeight = Twips(CourtPicture->height());
+  m.DefenseLabelWidth = Twips(DefenseLabel->width());
+  m.DefenseLabelHeight = Twips(DefenseLabel->height());
+  const ZqGameDisplay::RefreshView v = ZqGameDisplay::RefreshGameScreen(p_, m);
+  ApplyModel();
+  if (!v.Drawn) return;
+  for (int i = 0; i < gs::kZoomMenuItems; ++i) ZoomMenu[Ix(i)]->setVisible(v.ZoomItemEnabled[Ix(i)]);
+  if (!v.FullHalfCourtCaption.empty())
+    FullHalfCourtMenu->setText(QString::fromStdString(v.FullHalfCourtCaption));
+  QuickNarratorMenu->setChecked(v.QuickNarratorChecked);
+  QuickSoundEffectsMenu->setChecked(v.QuickSoundEffectsChecked);
+  ShotVideoMenu->setChecked(v.ShotVideoChecked);
+  if (!v.ShotVideoCaption.empty()) ShotVideoMenu->setText(QString::fromStdString(v.ShotVideoCaption));
+  for (int i = 0; i < 5; ++i) {
+    FullCourtIconSubMenu[Ix(i)]->setEnabled(v.FullCourtIconsEnabled);
+    VideoChalkboardIconMenu[Ix(i)]->setEnabled(v.VideoChalkBoardIconsEnabled);
+    if (v.FullCourtIconChecked >= 0) FullCourtIconSubMenu[Ix(i)]->setChecked(i == v.FullCourtIconChecked);
+    if (v.VideoChalkboardIconChecked >= 0)
+      VideoChalkboardIconMenu[Ix(i)]->setChecked(i == v.VideoChalkboardIconChecked);
+    if (v.IconSizeChecked >= 0) IconSizeSubMenu[Ix(i)]->setChecked(i == v.IconSizeChecked);
+  }
+  Place(OvgImage, v.OvgImage);
+  OvgImage->setVisible(v.OvgVisible);
+  if (v.LoadCourtImage) LoadCourtImage();
+  if (!v.LabelsDrawn) return;
+  ZOOMLabel->setVisible(v.ZoomLabelShown);
+  if (v.ZoomLabelShown) return;
+  DeadballLabel->setText(QString::fromStdString(v.DeadballCaption));
+  DeadballLabel->setVisible(v.DeadballVisible);
+  if (v.ShotClockLabelsChanged) ShotClockLabel2->setVisible(v.ShotClockLabelsVisible);
+  ChatMenu->setEnabled(v.ChatEnabled);
+  if (v.Panels) {
+    DrawScoreboard();
+    DrawKeyPictures();
+  }
+  if (!v.Title.empty()) setWindowTitle(QString::fromStdString(v.Title));
+  if (v.DefenseLabelDrawn) {
+    DefenseLabel->setText(QString::fromStdString(v.DefenseCaption));
+    SetPointSize(DefenseLabel, v.DefenseFontSize);
+    DefenseLabel->adjustSize();
+    Place(DefenseLabel, v.DefenseLabel);
+    DefenseLabel->show();
+    DefenseLabel->raise();
+  }
+}
+
+void ZQGAMESCREEN::ApplyModel() {
+  const GameScreenModel& m = p_.session.screen;
+  ApplyButton(PASSCommand, m.PASSCommand);
+  ApplyButton(ShootCommand, m.ShootCommand);
+  ApplyButton(FastbreakCommand, m.FastbreakCommand);
+  ApplyButton(DriveCommand, m.DriveCommand);
+  ApplyButton(ComputerCommand, m.ComputerCommand);
+  ApplyButton(ContinueCommand, m.ContinueCommand);
+  ApplyButton(FreeThrowCommand, m.FreeThrowCommand);
+  ApplyButton(DefenseCommand, m.DefenseCommand);
+  ApplyButton(TimeoutCommand, m.TimeoutCommand);
+  ApplyButton(BurnCommand, m.BurnCommand);
+  ApplyButton(PauseCommand, m.PauseCommand);
+  BenchCommand->setVisible(m.BenchCommand.Visible);
+  ApplyLabel(PlayLabel, m.PlayLabel);
+  ApplyLabel(PlayerLabel, m.PlayerLabel);
+  ApplyLabel(DefCallLabel, m.DefCallLabel);
+  ApplyLabel(ShooterLabel, m.ShooterLabel);
+  ApplyLabel(RatingLabel, m.RatingLabel);
+  OffenseFrame->setVisible(m.OffenseFrameVisible);
+  DefenseFrame->setVisible(m.DefenseFrameVisible);
+  if (m.DefenseListIndex >= 0 && m.DefenseListIndex < DefenseList->count())
+    DefenseList->setCurrentIndex(m.DefenseListIndex);
+  if (m.DefenseHelpListIndex >= 0 && m.DefenseHelpListIndex < DefenseHelpList->count())
+    DefenseHelpList->setCurrentIndex(m.DefenseHelpListIndex);
+  BenchMenu->setEnabled(m.BenchMenuEnabled);
+  IntentionalMissFtCheck->setVisible(m.IntentionalMissFtCheckVisible);
+  PlayPicture->setEnabled(m.PlayPictureEnabled);
+  ZOOMLabel->setText(QString::fromStdString(m.ZOOMLabel.Caption));
+  ZOOMLabel->setVisible(m.ZOOMLabel.Visible);
+  if (!m.DeadBallBenchPictureVisible) DeadBallBenchPicture->hide();
+  ApplyPlayBoxModel();
+  if (m.BusyPointer)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
+}
+
+void ZQGAMESCREEN::DrawScoreboard() {
+  ZqGameDisplay::ScoreboardMeasures m;
+  m.WindowWidth = WidthTwips();
+  m.WindowHeight = HeightTwips();
+  m.PictureWidth = Twips(ScoreBoardPicture->width());
+  m.PictureHeight = Twips(ScoreBoardPicture->height());
+  for (int s = 1; s <= 2; ++s) {
+    m.ScoreLabelWidth[Ix(s)] = Twips(ScoreLabel[Ix(s)]->width());
+    m.PointsLabelWidth[Ix(s)] = Twips(POINTSLabel[Ix(s)]->width());
+    m.PfToLabelWidth[Ix(s)] = Twips(PfToLabel[Ix(s)]->width());
+    m.PreviousTeamImage[Ix(s)] = TwipsOf(TeamImage[Ix(s)]);
+  }
+  m.PfToLabelHeight = Twips(PfToLabel[1]->height());
+  m.QuarterLabelWidth = Twips(QUARTERLabel->width());
+  m.TimeLabelWidth = Twips(TIMELabel->width());
+  m.ShotclockLabelWidth = Twips(ShotclockLabel->width());
+  const ZqGameDisplay::ScoreboardView v = ZqGameDisplay::UpdateScoreboard(p_, m);
+  if (v.ZoomLabelShown) ZOOMLabel->show();
+  if (!v.Drawn) return;
+  // The scoreboard takes the view's size; its place stays the layout's, except that the full court
+  // centres it.
+  Rect board = v.Picture;
+  board.Top = Twips(ScoreBoardPicture->y());
+  if (p_.settings.QXsetup.CourtSize != 1) board.Left = Twips(ScoreBoardPicture->x());
+  Place(ScoreBoardPicture, board);
+  for (int s = 1; s <= 2; ++s) {
+    const ZqGameDisplay::ScoreboardSide& side = v.Side[Ix(s)];
+    QLabel* name = ScoreLabel[Ix(s)];
+    name->setText(QString::fromStdString(side.Name));
+    name->setStyleSheet(Colors(side.ForeColor, side.BackColor));
+    SetPointSize(name, v.ScoreFontSize);
+    Place(name, side.ScoreLabel);
+    QLabel* shape = ThirdColorShape[Ix(s)];
+    const Rect& sr = side.ScoreLabel;
+    Place(shape, {sr.Left - 30, sr.Top - 30, sr.Width + 60, sr.Height + 60});
+    shape->setStyleSheet(QString("border: 2px solid %1;").arg(platform::CssColor(side.ThirdColor)));
+    shape->lower();
+    POINTSLabel[Ix(s)]->setText(QString::fromStdString(side.Points));
+    SetPointSize(POINTSLabel[Ix(s)], v.PointsFontSize);
+    Place(POINTSLabel[Ix(s)], side.PointsLabel);
+    logos_[Ix(s)] = side.LogoFile;
+    const QPixmap logo = LoadStrategyPicture(side.LogoFile);
+    TeamImage[Ix(s)]->setPixmap(logo);
+    Place(TeamImage[Ix(s)], side.TeamImage);
+    TeamImage[Ix(s)]->setVisible(!logo.isNull());
+    PfToLabel[Ix(s)]->setText(QString::fromStdString(side.PfTo));
+    Place(PfToLabel[Ix(s)], side.PfToLabel);
+    BonusLabel[Ix(s)]->setText(QString::fromStdString(side.Bonus));
+    SetPointSize(BonusLabel[Ix(s)], v.BonusFontSize);
+    Place(BonusLabel[Ix(s)], side.BonusLabel);
+    BonusLabel[Ix(s)]->setVisible(!side.Bonus.empty());
+  }
+  TIMELabel->setText(QString::fromStdString(v.Clock));
+  TIMELabel->setStyleSheet(QString("color: %1;").arg(platform::CssColor(v.ClockColor)));
+  SetPointSize(TIMELabel, v.PointsFontSize);
+  Place(TIMELabel, v.TimeLabel);
+  TimeLabel2->setText(QString::fromStdString(v.Clock));
+  QUARTERLabel->setText(QString::fromStdString(v.Quarter));
+  Place(QUARTERLabel, v.QuarterLabel);
+  ShotclockLabel->setText(QString::fromStdString(v.ShotClock));
+  Place(ShotclockLabel, v.ShotclockLabel);
+  ShotClockLabel2->setText(QString::fromStdString(v.ShotClock2));
+  BasketballShape->setVisible(v.BallVisible);
+  if (v.BallVisible) Place(BasketballShape, v.Ball);
+}
+
+void ZQGAMESCREEN::DrawKeyPictures() {
+  ZqGameDisplay::KeyPictureMeasures m;
+  m.PassCommandHeight = Twips(PASSCommand->height());
+  m.PlayPictureWidth = Twips(PlayPicture->width());
+  m.OffenseFrameLeft = Twips(OffenseFrame->x());
+  m.BoxCommandTop = Twips(BoxCommand->y());
+  m.Logo = logos_;
+  const auto show = [](QLabel* image, const ZqGameDisplay::KeyPicture& k) {
+    if (!k.Changed) return;
+    const QPixmap picture = LoadStrategyPicture(k.File);
+    image->setPixmap(picture);
+    image->setToolTip(QString::fromStdString(k.ToolTip));
+    Place(image, k.Place);
+    image->setVisible(k.Visible && !picture.isNull());
+  };
+  show(KeyPlayerImage, ZqGameDisplay::ShowKeyPlayerImage(p_, m));
+  show(ExtraKeyPlayerImage, ZqGameDisplay::LoadPanelPlayerPicture(p_, m));
+}
+
+void ZQGAMESCREEN::LoadCourtImage() {
+  const ZqGameDisplay::CourtPictureView v = ZqGameDisplay::LoadCourtImage(p_);
+  if (!v.Changed) return;
+  QPixmap court = LoadStrategyPicture(v.File);
+  if (court.isNull()) court = PaintedCourt(v.Builtin, CourtImage->size());
+  CourtImage->setPixmap(court);
+}
+
+// --- the play-by-play -------------------------------------------------------------------------------
+
+void ZQGAMESCREEN::ShowPlayByPlay() {
+  const NarrationState& n = p_.session.narration;
+  const int count = std::clamp<int>(n.PbpLineCount, 0, 50);
+  for (int i = 1; i <= 50; ++i) {
+    QLabel* line = PBPlabel[Ix(i)];
+    if (i > count) {
+      line->hide();
+      continue;
+    }
+    const QString text = QString::fromStdString(n.PbpLines[Ix(i)]);
+    line->setText(text);
+    line->show();
+    PlayByPlayList->addItem(text);
+  }
+  p_.session.playCall.PbpLinesShown = count;
+  if (::ZqStarPlayer::ShouldOpen(p_)) StarPlayer().ShowModal();
+}
+
+std::vector<std::string> ZQGAMESCREEN::PlayByPlayLines() const {
+  std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(PlayByPlayList->count()));
+  for (int i = 0; i < PlayByPlayList->count(); ++i)
+    lines.push_back(PlayByPlayList->item(i)->text().toStdString());
+  return lines;
+}
+
+void ZQGAMESCREEN::SetPlayByPlayLines(const std::vector<std::string>& lines) {
+  PlayByPlayList->clear();
+  for (const std::string& line : lines) PlayByPlayList->addItem(QString::fromStdString(line));
+}
+
+void ZQGAMESCREEN::ClearPlayByPlay() {
+  PlayByPlayList->clear();
+  for (QLabel* line : PBPlabel) line->hide();
+}
+
+ZqStarPlayer& ZQGAMESCREEN::StarPlayer() {
+  if (starPlayer_ == nullptr) starPlayer_ = new ZqStarPlayer(p_, this);
+  return *starPlayer_;
+}
+
+// --- commands ---------------------------------------------------------------------------------------
+
+void ZQGAMESCREEN::Act(const std::function<void()>& act) {
+  act();
+  if (!closing_) RefreshGameScreen();
+}
+
+void ZQGAMESCREEN::Modal(const std::function<void()>& show) {
+  show();
+  // Back from a modal window the screen is activated again.
+  if (!closing_ && isVisible()) Form_Activate();
+}
+
+void ZQGAMESCREEN::Gated(int gate, const std::function<void()>& run) {
+  switch (static_cast<gs::CommandGate>(gate)) {
+    case gs::CommandGate::Beep:
+      QApplication::beep();
+      return;
+    case gs::CommandGate::Nothing:
+      return;
+    case gs::CommandGate::Run:
+      Act(run);
+      return;
+  }
+}
+
+void ZQGAMESCREEN::BoxScoreView() { gs::BoxScoreView(p_); }
+
+void ZQGAMESCREEN::ApplyMenuChoice(int act) {
+  const auto a = static_cast<gs::MenuAct>(act);
+  if (a == gs::MenuAct::None) return;
+  if (a == gs::MenuAct::CourtAndLayout) {
+    LoadCourtImage();
+    CourtLayout();
+  }
+  RefreshGameScreen();
+}
+
+void ZQGAMESCREEN::HideGameScreen() {
+  closing_ = true;
+  done(QDialog::Accepted);
+  hide();
+}
+
+void ZQGAMESCREEN::reject() {
+  if (closing_ || gs::Form_QueryUnload(p_)) {
+    closing_ = true;
+    QDialog::reject();
+  }
+}
+
+void ZQGAMESCREEN::closeEvent(QCloseEvent* event) {
+  if (closing_ || gs::Form_QueryUnload(p_)) {
+    closing_ = true;
+    QDialog::closeEvent(event);
+    return;
+  }
+  event->ignore();
+}
+
+bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Form && event->type() == QEvent::MouseMove) {
+    MouseOverBoxPicture->hide();  // the pointer over the background
+    return false;
+  }
+  if (watched == TIMELabel && event->type() == QEvent::MouseMove) {
+    gs::BoxScorePanelView view;
+    if (gs::TIMELabel_MouseMove(p_, static_cast<int>(WidthTwips()), static_cast<int>(HeightTwips()),
+                                MouseOverBoxPicture->isVisible(), view)) {
+      QStringList lines;
+      for (const std::string& line : view.Lines) lines << QString::fromStdString(line);
+      MouseOverBoxPicture->setText(lines.join('\n'));
+      QFont f("Courier New");
+      f.setStyleHint(QFont::Monospace);
+      f.setPointSize(view.FontSize);
+      MouseOverBoxPicture->setFont(f);
+      Place(MouseOverBoxPicture,
+            {double(view.Left), double(view.Top), double(view.Width), double(view.Height)});
+      MouseOverBoxPicture->show();
+      MouseOverBoxPicture->raise();
+    }
+    return false;
+  }
+  if ((watched == PlayerChoiceList || watched == MasterPlayCallList) && event->type() == QEvent::KeyPress) {
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.size() != 1 || text.at(0).unicode() > 127) return false;
+    KeyPressed(text.at(0).unicode(), watched == PlayerChoiceList);
+    return true;
+  }
+  if (DefenseMatchupList != nullptr && watched == DefenseMatchupList->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const int row = DefenseMatchupList->row(DefenseMatchupList->itemAt(at));
+    if (event->type() == QEvent::MouseButtonPress) {
+      gs::DefenseMatchupList_MouseDown(p_, row);
+    } else if (row >= 0) {
+      Act([this, row] { gs::DefenseMatchupList_MouseUp(p_, row); });
+    }
+    return false;
+  }
+  if (watched == CustomPlayerX && event->type() == QEvent::MouseButtonPress) {
+    Act([this] { gs::CustomPlayerX_Click(p_); });
+    return true;
+  }
+  if (watched == DefenseLabel && event->type() == QEvent::MouseButtonPress) {
+    if (gs::DefenseLabel_Click(p_)) {
+      Act([this] {
+        Modal([this] { ZQDEFENSE::ShowForGame(p_, this); });
+        if (gs::DefenseWindowClosed(p_)) p_.presentation->SendStrategy(p_);
+      });
+    }
+    return true;
+  }
+  if (watched == CourtImage && event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (gs::CourtImage_MouseDown(mouse->button() == Qt::RightButton))
+      MenuBar->actions().front()->menu()->popup(mouse->globalPosition().toPoint());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ui

@@ -1,0 +1,271 @@
+// The game screen ZQGAMESCREEN ("PLAYING"): the scoreboard, the court, the play box with its play
+// buttons and the offense and defence panels, the play-by-play box, the statistics tabs, the two box
+// grids and the dead-ball bench panel, with its menus. It is the game's presentation while it is shown:
+// the engine's redraws and plays come here, the window draws what the display logic works out and
+// forwards each click and key to the logic that runs it.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gamescreen/display/layout.h"
+#include "program/presentation.h"
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+class QCheckBox;
+class QLineEdit;
+struct Program;
+struct ScreenButton;
+struct ScreenLabel;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace ui {
+
+class DeadBallBenchPanel;
+class ZqStarPlayer;
+
+// The presentation while no game screen is shown: nothing is presented, and the play-by-play list that
+// a resumed game puts in is kept for the game screen that shows the game.
+class IdlePresentation final : public NullPresentation {
+ public:
+  std::vector<std::string> PlayByPlayListLines(const Program&) const override { return lines_; }
+  void SetPlayByPlayListLines(Program&, const std::vector<std::string>& lines) override { lines_ = lines; }
+  void ClearPlayByPlay(Program&) override { lines_.clear(); }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+class ZQGAMESCREEN : public QDialog {
+  Q_OBJECT
+ public:
+  explicit ZQGAMESCREEN(Program& p, QWidget* parent = nullptr);
+  ~ZQGAMESCREEN() override;
+
+  // Shows the screen modally for the game being played, as its presentation, and returns when it
+  // closes (the end of the game, or the user's confirmed close). The screen's list starts with the
+  // play-by-play lines the presentation in place before holds; that presentation is put back, emptied.
+  static void ShowFor(Program& p, QWidget* parent = nullptr);
+  void ShowModal();
+
+  // Public methods of the screen.
+  void CourtLayout();
+  void RefreshGameScreen();
+  void ShowPlayByPlay();
+  void HideGameScreen();
+  void BoxScoreView();
+  // Repaints the play buttons and boxes at once, before a long play.
+  void RepaintPlayButtons();
+  // Puts the keyboard focus on the play grid when it shows lines, else on the play-call list.
+  void FocusPlayList();
+  // The play-by-play list, first line to last.
+  std::vector<std::string> PlayByPlayLines() const;
+  void SetPlayByPlayLines(const std::vector<std::string>& lines);
+  void ClearPlayByPlay();
+  // The star-player pop-up the presentation opens (made on first use).
+  ZqStarPlayer& StarPlayer();
+
+  // How a finished game's window is shown (ZQGAMEDONE unless a test puts another).
+  std::function<void(Program&, QWidget*)> ShowGameDone;
+
+  // --- regions
+  QMenuBar* MenuBar = nullptr;
+  QWidget* Form = nullptr;  // the client area, in which the layout places the regions
+  QFrame* ScoreBoardPicture = nullptr;
+  QFrame* CourtPicture = nullptr;
+  QFrame* PlayPicture = nullptr;
+  QFrame* PBPPicture = nullptr;
+  QTabWidget* GamescreenTab = nullptr;
+  std::array<platform::FlexGrid*, 3> GameGrid{};  // by side
+  DeadBallBenchPanel* DeadBallBenchPicture = nullptr;
+
+  // --- scoreboard, by side 1 and 2
+  std::array<QLabel*, 3> ScoreLabel{}, POINTSLabel{}, PfToLabel{}, BonusLabel{}, TeamImage{},
+      ThirdColorShape{};
+  QLabel* TIMELabel = nullptr;
+  QLabel* QUARTERLabel = nullptr;
+  QLabel* ShotclockLabel = nullptr;
+  QLabel* BasketballShape = nullptr;
+  QLabel* MouseOverBoxPicture = nullptr;  // the box score of the game so far, under the pointer on the clock
+
+  // --- court
+  QLabel* CourtImage = nullptr;
+  QLabel* ZOOMLabel = nullptr;
+  QLabel* DefenseLabel = nullptr;
+  QLabel* ZqBall = nullptr;
+  std::array<QLabel*, 6> Olab{}, Dlab{};  // markers 1..5
+  std::array<QLabel*, 11> PlayerImage{};  // photos 1..10
+
+  // --- play box
+  std::array<QPushButton*, ::ZQGAMESCREEN::kPlayButtons> Buttons{};  // by ::ZQGAMESCREEN::PlayButton
+  QPushButton* ShootCommand = nullptr;
+  QPushButton* DriveCommand = nullptr;
+  QPushButton* PASSCommand = nullptr;
+  QPushButton* ContinueCommand = nullptr;
+  QPushButton* DefenseCommand = nullptr;
+  QPushButton* BoxCommand = nullptr;
+  QPushButton* FastbreakCommand = nullptr;
+  QPushButton* FreeThrowCommand = nullptr;
+  QPushButton* ComputerCommand = nullptr;
+  QPushButton* ReplayCommand = nullptr;
+  QPushButton* TimeoutCommand = nullptr;
+  QPushButton* PbpCommand = nullptr;
+  QPushButton* BurnCommand = nullptr;
+  QPushButton* PauseCommand = nullptr;
+  QPushButton* BenchCommand = nullptr;
+  QLabel* PlayLabel = nullptr;
+  QLabel* DeadballLabel = nullptr;
+  QLabel* OvgImage = nullptr;
+  QLabel* KeyPlayerImage = nullptr;
+  QLabel* ExtraKeyPlayerImage = nullptr;
+  QFrame* OffenseFrame = nullptr;
+  QLabel* PlayerLabel = nullptr;
+  QLabel* ShooterLabel = nullptr;
+  QLabel* RatingLabel = nullptr;
+  QLabel* TimeLabel2 = nullptr;
+  QLabel* ShotClockLabel2 = nullptr;
+  QFrame* DefenseFrame = nullptr;
+  QLabel* DefCallLabel = nullptr;
+  QComboBox* DefenseList = nullptr;
+  QComboBox* DefenseHelpList = nullptr;
+  QListWidget* MasterPlayCallList = nullptr;
+  QCheckBox* IntentionalMissFtCheck = nullptr;
+  QPushButton* DefenseShape = nullptr;  // the defence box's "Ok"
+  QComboBox* QuickFoulList = nullptr;
+  QCheckBox* StealFoulCheck = nullptr;
+  QCheckBox* TimeoutDefenseCheck = nullptr;
+  QCheckBox* NoFoulCheck = nullptr;
+
+  // --- the offense panel: the play grid, the custom play box and the offense options
+  QListWidget* PlayerChoiceList = nullptr;
+  QLabel* BoxBall = nullptr;
+  QComboBox* ChoosePlayList = nullptr;
+  QComboBox* ChoosePlayerList = nullptr;
+  QPushButton* Command4 = nullptr;  // "Call Play!"
+  QFrame* CustomPlayFrame = nullptr;
+  QPushButton* CustomInsideCommand = nullptr;
+  QPushButton* CustomOutsideCommand = nullptr;
+  QPushButton* CustomThreeCommand = nullptr;
+  QPushButton* CustomDriveCommand = nullptr;
+  QPushButton* CustomGoToCommand = nullptr;
+  QPushButton* Force3Command = nullptr;
+  QPushButton* HoldBallCommand = nullptr;
+  QFrame* CustomPlayerPicture = nullptr;
+  QLabel* CustomTeamLabel = nullptr;
+  std::array<QPushButton*, 7> CustomPlayerCommand{};  // 1..6
+  QLabel* CustomPlayerX = nullptr;
+  QFrame* OffenseOptionsFrame = nullptr;
+  QComboBox* PaceList = nullptr;
+  QCheckBox* QuickShotCheck = nullptr;
+  QCheckBox* LastShotCheck = nullptr;
+  QCheckBox* TimeoutOffenseCheck = nullptr;
+
+  // --- the defensive matchups panel on the "Match" tab
+  QFrame* MatchUpFrame = nullptr;
+  QCheckBox* ComputerMatchupCheck = nullptr;
+  QListWidget* DefenseMatchupList = nullptr;
+  QListWidget* OffenseMatchupList = nullptr;
+  QPushButton* ComputerSuggestMatchupsCommand = nullptr;
+  QPushButton* MatchByPositionCommand = nullptr;
+
+  // --- the replay frame and the chat of an internet game
+  QFrame* ReplayFrame = nullptr;
+  QListWidget* ReplayList = nullptr;
+  QPushButton* HideReplayCommand = nullptr;
+  QFrame* ChatFrame = nullptr;
+  QListWidget* ChatList = nullptr;
+  QLineEdit* ChatSendText = nullptr;
+  QPushButton* SendCommand = nullptr;
+  QPushButton* ClearCommand = nullptr;
+  QPushButton* HideCommand = nullptr;
+
+  // --- play-by-play
+  std::array<QLabel*, 51> PBPlabel{};  // lines 0..50
+  QListWidget* PlayByPlayList = nullptr;
+
+  // --- menus
+  QAction* BenchMenu = nullptr;
+  QAction* FullHalfCourtMenu = nullptr;
+  std::array<QAction*, 5> FullCourtIconSubMenu{};
+  QAction* ShotVideoMenu = nullptr;
+  std::array<QAction*, 5> VideoChalkboardIconMenu{};
+  std::array<QAction*, 5> IconSizeSubMenu{};
+  QAction* QuickSoundEffectsMenu = nullptr;
+  QAction* QuickNarratorMenu = nullptr;
+  std::array<QAction*, 17> ZoomMenu{};
+  QAction* QuickBoxMenu = nullptr;
+  QAction* SetupMenu = nullptr;
+  QAction* BoxMenu = nullptr;
+  QAction* PlayByPlayMenu = nullptr;
+  QAction* ScoringPlaysMenu = nullptr;
+  QAction* ShotChartMenu = nullptr;
+  QAction* ScoringByQuarterMenu = nullptr;
+  QAction* AnalysisMenu = nullptr;
+  QAction* ChatMenu = nullptr;
+  QAction* GameManualMenu = nullptr;
+  QAction* StrategyGuideMenu = nullptr;
+
+  // --- the maker's test controls (debug builds)
+  QPushButton* AltLCommand = nullptr;
+  QFrame* TestFrame = nullptr;
+  QLineEdit* TestPlayboxText = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildScoreboard();
+  void BuildCourt();
+  void BuildPlayBox();
+  void BuildPbpBox();
+  void BuildMenus();
+  void BuildTestFrame();
+  void BuildOffensePanel();
+  void BuildDefenseBox();
+  void BuildReplayAndChat();
+  void BuildMatchupPanel();
+  void ConnectPlayButtons();
+  void ApplyPlayBoxModel();
+  void KeyPressed(int keyAscii, bool playGrid);
+  void ShowReplay();
+  void Form_Activate();
+  void ApplyModel();
+  void DrawScoreboard();
+  void DrawKeyPictures();
+  void LoadCourtImage();
+  void ApplyMenuChoice(int act);
+  void Gated(int gate, const std::function<void()>& run);
+  // Runs a click's logic, then draws the screen from the game state as the logic left it.
+  void Act(const std::function<void()>& act);
+  // Shows a modal window over the screen, then activates the screen again.
+  void Modal(const std::function<void()>& show);
+  double WidthTwips() const;
+  double HeightTwips() const;
+
+  Program& p_;
+  ZqStarPlayer* starPlayer_ = nullptr;
+  ::ZQGAMESCREEN::LayoutResult layout_{};
+  std::array<std::string, 3> logos_{};  // each side's logo as the scoreboard last found it
+  bool started_ = false;                // the activation started the watched computer game
+  bool closing_ = false;                // the game's end hides the screen without asking
+};
+
+}  // namespace ui

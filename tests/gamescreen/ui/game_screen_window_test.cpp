@@ -1,0 +1,222 @@
+#include "gamescreen/ui/game_screen_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "base/paths.h"
+#include "base/scripted_prompts.h"
+#include "base/twips.h"
+#include "gamescreen/bench/bench_game.h"
+#include "gamescreen/ui/star_player_window.h"
+
+namespace {
+
+using bench_test::BenchGameTest;
+
+class GameScreenWindowTest : public BenchGameTest {
+ protected:
+  GameScreenWindowTest() {
+    auto owned = std::make_unique<base::ScriptedPrompts>();
+    prompts = owned.get();
+    p.prompts = std::move(owned);
+    const std::string program = base::JoinPath(root.path(), "Program");
+    std::filesystem::create_directories(program);
+    p.folders.ProgramFolder = program;  // the settings file is written here
+    p.settings.QXsetup.CourtSize = 0;
+    p.settings.QXsetup.NotablesPause = 0;
+  }
+  base::ScriptedPrompts* prompts = nullptr;
+};
+
+// The number of colours in the part of `image` that `w` covers.
+std::size_t ColoursIn(const QImage& image, const QWidget* w, const QWidget* window) {
+  const QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+  std::set<QRgb> colours;
+  for (int y = r.top(); y <= r.bottom() && colours.size() < 3; y += 2) {
+    for (int x = r.left(); x <= r.right(); x += 2) colours.insert(image.pixel(x, y));
+  }
+  return colours.size();
+}
+
+TEST_F(GameScreenWindowTest, TheScreenShowsTheGameOnItsScoreboardAndLaysThePlayBoxOut) {
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  // At its design size the play box is 8828 by 3690 twips: buttons 1150 by 422 at 2746 and 3208.
+  EXPECT_EQ(w.Form->width(), base::TwipsToPixels(17760));
+  const base::PixelRect shoot = base::TwipsRectToPixels(844, 2746, 1150, 422);
+  EXPECT_EQ(w.ShootCommand->geometry(), QRect(shoot.left, shoot.top, shoot.width, shoot.height));
+  const base::PixelRect fastbreak = base::TwipsRectToPixels(844, 3208, 1150, 422);
+  EXPECT_EQ(w.FastbreakCommand->geometry(),
+            QRect(fastbreak.left, fastbreak.top, fastbreak.width, fastbreak.height));
+  EXPECT_EQ(w.findChild<QPushButton*>("PbpCommand")->y(), fastbreak.top);
+
+  // The scoreboard: both nicknames, the score, the clock and the period.
+  EXPECT_EQ(w.ScoreLabel[1]->text().toStdString(), teamOf(1).Nickname.trimmed());
+  EXPECT_EQ(w.ScoreLabel[2]->text().toStdString(), teamOf(2).Nickname.trimmed());
+  EXPECT_EQ(w.ScoreLabel[1]->textFormat(), Qt::PlainText);
+  EXPECT_EQ(w.POINTSLabel[1]->text(), QString::number(g.Score[1]));
+  EXPECT_EQ(w.QUARTERLabel->text(), "1");
+  EXPECT_FALSE(w.TIMELabel->text().isEmpty());
+  // The play box offers the visitors' call.
+  EXPECT_TRUE(w.PlayPicture->isVisible());
+  EXPECT_EQ(w.PASSCommand->isEnabled(), p.session.screen.PASSCommand.Enabled);
+
+  // A window 15360 twips wide gets the font size 9.
+  w.resize(base::TwipsToPixels(15360), w.height());
+  QApplication::processEvents();
+  EXPECT_EQ(p.gameDisplay.GameFontSize, 9);
+}
+
+TEST_F(GameScreenWindowTest, AGrabAtADeadBallShowsTheScoreboardAndThePlayBox) {
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  const QImage image = w.grab().toImage();
+  ASSERT_FALSE(image.isNull());
+  image.save("game_screen_dead_ball.png");
+  EXPECT_GE(ColoursIn(image, w.ScoreBoardPicture, &w), 2u);
+  EXPECT_GE(ColoursIn(image, w.PlayPicture, &w), 2u);
+  EXPECT_TRUE(w.DeadballLabel->isVisible());
+  EXPECT_FALSE(w.DeadballLabel->text().trimmed().isEmpty());
+}
+
+TEST_F(GameScreenWindowTest, TheStarPopupWithThePauseThreeClosesOnTheThirdTimerTick) {
+  p.settings.QXsetup.NotablesPause = 3;
+  p.session.booking.MilestonePlayer = 2;
+  p.session.booking.MilestoneSide = 1;
+  p.session.booking.MilestoneLine = "20 Pts";
+  ui::ZqStarPlayer pop(p);
+  for (int round = 0; round < 2; ++round) {  // and so again on the next milestone
+    pop.Open();
+    EXPECT_TRUE(pop.Timer1->isActive());
+    EXPECT_EQ(pop.Timer1->interval(), 1000);
+    for (int tick = 1; tick <= 2; ++tick) {
+      QMetaObject::invokeMethod(pop.Timer1, "timeout");
+      EXPECT_TRUE(pop.isVisible()) << tick;
+    }
+    QMetaObject::invokeMethod(pop.Timer1, "timeout");
+    EXPECT_FALSE(pop.isVisible());
+    EXPECT_FALSE(pop.Timer1->isActive());
+  }
+  EXPECT_EQ(pop.NameLabel->textFormat(), Qt::PlainText);
+}
+
+}  // namespace
+
+namespace {
+
+// The clicks of a user who coaches the visitors: the first offered of these, else the defence box's Ok.
+constexpr const char* kClickOrder[] = {"ContinueCommand", "FreeThrowCommand", "ShootCommand",
+                                       "DriveCommand",    "PASSCommand",      "ComputerCommand"};
+
+TEST_F(GameScreenWindowTest, AUserCoachesAWholeGameThroughThePlayButtons) {
+  prompts->defaultYes = true;
+  // Periods of three minutes keep the game short; it waits at the opening tip.
+  p.league.LeagueRules.MinutesPerPeriod = 3;
+  g.GameClock = 3 * 600;
+  // The lines a resumed game put into the presentation in place start the screen's list.
+  auto kept = std::make_unique<ui::IdlePresentation>();
+  ui::IdlePresentation& before = *kept;
+  p.presentation = std::move(kept);
+  before.SetPlayByPlayListLines(p, {"An earlier line"});
+  ui::ZQGAMESCREEN w(p);
+  int gameDoneShown = 0;
+  w.ShowGameDone = [&](Program&, QWidget*) { ++gameDoneShown; };
+  std::map<std::string, int> clicks;
+  int idle = 0;
+  std::function<void()> step = [&] {
+    if (!w.isVisible() || g.GameOver) return;
+    QPushButton* next = nullptr;
+    for (const char* name : kClickOrder) {
+      auto* b = w.findChild<QPushButton*>(name);
+      if (b->isVisibleTo(&w) && b->isEnabled()) {
+        next = b;
+        break;
+      }
+    }
+    if (next == nullptr && w.DefenseFrame->isVisibleTo(&w)) next = w.DefenseShape;
+    if (next != nullptr) {
+      ++clicks[next->objectName().toStdString()];
+      idle = 0;
+      next->click();
+    } else if (++idle > 20) {
+      ADD_FAILURE() << "no play offered at " << SituationCode(g.Situation);
+      w.HideGameScreen();
+      return;
+    }
+    QTimer::singleShot(0, &w, step);
+  };
+  QTimer::singleShot(0, &w, step);
+  w.ShowModal();
+
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_EQ(gameDoneShown, 1);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_GT(clicks["ShootCommand"] + clicks["PASSCommand"], 10);
+  EXPECT_GT(clicks["DefenseShape"] + clicks["ContinueCommand"], 0);
+  for (int side = 1; side <= 2; ++side) {
+    int points = 0;
+    for (int place = 1; place <= fixture_league::kPlayersPerTeam; ++place)
+      points += player(side, place).Stats[kGameSet].Points();
+    EXPECT_EQ(points, g.Score[static_cast<std::size_t>(side)]) << side;
+  }
+  EXPECT_NE(g.Score[1], g.Score[2]);
+  EXPECT_EQ(w.POINTSLabel[1]->text(), QString::number(g.Score[1]));
+  ASSERT_GT(w.PlayByPlayLines().size(), 1u);
+  EXPECT_EQ(w.PlayByPlayLines().front(), "An earlier line");
+  EXPECT_EQ(p.presentation.get(), &before);
+  EXPECT_TRUE(before.PlayByPlayListLines(p).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, ClosingAskedMidGameKeepsTheScreenOnNoAndEndsTheGameOnYes) {
+  p.session.flags.GameInProgress = true;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  prompts->yesNo = {false};
+  w.close();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_TRUE(p.session.flags.GameInProgress);
+  prompts->yesNo = {true};
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(p.session.flags.GameInProgress);
+}
+
+TEST_F(GameScreenWindowTest, AWatchedComputerGameStartsOnTheScreenAndRunsFromItsStartButton) {
+  p.settings.QXsetup.WatchComputerGames = 1;
+  p.league.LeagueRules.MinutesPerPeriod = 2;
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  ZQGAMETOOLS::SetupGame(p);
+  ui::ZQGAMESCREEN w(p);
+  w.ShowGameDone = [](Program&, QWidget*) {};
+  QString caption;
+  QTimer::singleShot(0, &w, [&] {
+    caption = w.PauseCommand->text();
+    w.PauseCommand->click();
+  });
+  w.ShowModal();
+  EXPECT_EQ(caption, "Start");
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_NE(g.Score[1], g.Score[2]);
+}
+
+}  // namespace
