@@ -76,10 +76,6 @@ struct GameScreenModel {
   std::array<std::string, 7> CustomPlayerCommand{"", "", "", "", "", "", "Computer Choose Player"};
   bool TestFrameVisible = false;  // the maker's test panel
 
-  // The player (roster place of his side) each statistics label 0..99 shows, 0 = none; labels 0..29
-  // belong to side 1, 30 and above to side 2, 0 and 30 are the team headers.
-  std::array<int, 100> StatLabelPlayer{};
-
   // The chat of an internet game and the replay frame.
   bool ChatFrameVisible = false;
   std::vector<std::string> ChatList;

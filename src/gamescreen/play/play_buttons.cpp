@@ -275,11 +275,11 @@ bool ScoreLabel_Click(Program& p, int side) {
   return true;
 }
 
-StatLabelRequest StatLabel_Click(Program& p, int index) {
+StatLabelRequest StatLabel_Click(Program& p, int side, int label) {
   StatLabelRequest out;
-  if (!LocalSideDecides(p) || index < 0 || index > 99) return out;
-  const int side = index < 30 ? 1 : 2;
-  if (index == 0 || index == 30) {
+  if (!LocalSideDecides(p) || side < 1 || side > 2 || label < 0) return out;
+  const std::vector<int>& labels = p.statPanels.StatLabelPlayer[side];
+  if (label == 0) {
     const int local = p.session.flow.NetHostTeam;
     if ((local > 0 && side != local) || p.session.game.Situation == Situation::DefenseCall) {
       p.prompts->Beep();
@@ -288,7 +288,7 @@ StatLabelRequest StatLabel_Click(Program& p, int index) {
     p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
     out.OpenRoster = true;
   }
-  const int player = p.session.screen.StatLabelPlayer[Ix(index)];
+  const int player = Ix(label) < labels.size() ? labels[Ix(label)] : 0;
   p.roster.SelectedPlayer = static_cast<std::int16_t>(player);
   p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[Ix(side)];
   out.Side = side;

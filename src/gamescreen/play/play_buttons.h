@@ -34,13 +34,14 @@ void DefenseCommand_Closed(Program& p);
 // side (SlotIndex, CurrentTeam set); a refusal beeps. After it closes the window repaints the screen.
 bool ScoreLabel_Click(Program& p, int side);
 
-// A statistics label (element 0..99): the windows to show, in this order.
+// A statistics label of a side (1, 2), counted from the side's team heading (label 0): the windows to
+// show, in this order.
 struct StatLabelRequest {
   bool OpenRoster = false;      // a team header: the roster screen of the side first
   bool OpenPlayerCard = false;  // the player card of Player (roster place) of Side
   int Side = 0, Player = 0;
 };
-StatLabelRequest StatLabel_Click(Program& p, int index);
+StatLabelRequest StatLabel_Click(Program& p, int side, int label);
 
 // Continue and CPU.
 void ContinueCommand_Click(Program& p);

@@ -60,7 +60,7 @@ class DeadBallBenchPanel : public QFrame {
 
  signals:
   // The lineup was accepted and the panel hidden; `send` names what goes to the internet peer.
-  void BenchClosed(ZQGAMESCREEN::LineupSend send);
+  void BenchClosed(::ZQGAMESCREEN::LineupSend send);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

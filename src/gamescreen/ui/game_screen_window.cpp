@@ -223,15 +223,10 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent) : QDialog(parent), p_(p)
   ConnectPlayButtons();
   DeadBallBenchPicture = new DeadBallBenchPanel(p_, Form);
   DeadBallBenchPicture->setObjectName("DeadBallBenchPicture");
-  connect(DeadBallBenchPicture, &DeadBallBenchPanel::QuickLineupClicked, this, [this](int index) {
-    if (gs::QuickLineup_Click(p_, index)) DeadBallBenchPicture->ShowBenchScreen();
-  });
-  connect(DeadBallBenchPicture, &DeadBallBenchPanel::CloseClicked, this, [this] {
-    const gs::BenchCloseResult r = gs::DeadballBenchXlabel_Click(p_, DeadBallBenchPicture->isVisible());
-    if (r.Closed) DeadBallBenchPicture->hide();
-    if (r.Redraw) DeadBallBenchPicture->ShowBenchScreen();
-    if (r.Send == gs::LineupSend::ClientLineup) p_.presentation->SendClientLineup(p_);
-    if (r.Send == gs::LineupSend::HostLineup) p_.presentation->SendLineup(p_);
+  // The panel fills and closes itself through the bench handlers; a close reports the lineup to send.
+  connect(DeadBallBenchPicture, &DeadBallBenchPanel::BenchClosed, this, [this](gs::LineupSend send) {
+    if (send == gs::LineupSend::ClientLineup) p_.presentation->SendClientLineup(p_);
+    if (send == gs::LineupSend::HostLineup) p_.presentation->SendLineup(p_);
   });
 
   // The load: the defence call lists, the keyboard list off screen, the tab last shown.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamescreen/panels/panels_fixture.h"
+#include "gamescreen/play/play_buttons.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ TEST_F(StatLabelPanelTest, TiesEachBenchLabelToThePlayerOfItsLine) {
   const StatLabelPanelView v = Panel();
   EXPECT_EQ(players(1), (std::vector<int>{0, 1, 2, 3, 4, 5, 0, 6, 8, 7, 0, 0, 0}));
   EXPECT_EQ(v.Lines[1][10].Caption, " " + std::string(99, '-'));
+  // A click on a label opens the card of the player of its line; the heading opens the roster.
+  const ZQGAMESCREEN::StatLabelRequest bench = ZQGAMESCREEN::StatLabel_Click(p, 1, 8);
+  EXPECT_TRUE(bench.OpenPlayerCard);
+  EXPECT_EQ(bench.Player, 8);
+  EXPECT_TRUE(ZQGAMESCREEN::StatLabel_Click(p, 1, 0).OpenRoster);
+  EXPECT_FALSE(ZQGAMESCREEN::StatLabel_Click(p, 1, 40).OpenPlayerCard);
 
   // While a play is being presented the panel and its players stay as they were.
   p.gameDisplay.PbpPresenting = 1;
