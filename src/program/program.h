@@ -22,6 +22,7 @@
 #include "program/game_start_state.h"
 #include "program/journal_state.h"
 #include "program/league_state.h"
+#include "program/pbp_state.h"
 #include "program/phrase_state.h"
 #include "program/play_aids_state.h"
 #include "program/power_rankings_state.h"
@@ -66,6 +67,7 @@ struct Program {
   GameStartState gameStart;      // the game kind being set up, the game screen shown, the start hooks
   GameDisplayState gameDisplay;  // the game screen layout's font size and scoreboard size, key picture
   PlayAidsState playAids;        // the game screen's pointer, box-grid rows and expected-result slot
+  PbpState pbp;                  // the play-by-play box, replay store, spoken calls and film viewing
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.
