@@ -68,9 +68,9 @@ struct PbpBoxLabel {
 };
 
 struct PbpState {
-  static constexpr int kBoxLabels = 50;     // labels 0..50
+  static constexpr int kBoxLabels = 50;      // labels 0..50
   static constexpr int kReplayPlays = 1000;  // replay store: plays 1..1000
-  static constexpr int kReplayLines = 50;   // lines 1..50 of a stored play
+  static constexpr int kReplayLines = 50;    // lines 1..50 of a stored play
 
   // The line being presented, 1..PbpLineCount (ShowLineIndex); the animation routines read it.
   int PbpLineIndex = 0;

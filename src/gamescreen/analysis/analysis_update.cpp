@@ -123,7 +123,8 @@ void Suggest(Program& p) {
       for (int o = 1; o <= 5; ++o) g.DefenseMatchups[Ix(def)][Ix(o)] = order[Ix(o - 1)];
     }
   } while (std::next_permutation(order.begin(), order.end()));
-  for (int o = 1; o <= 5; ++o) p.session.coach.ActiveMatchups[Ix(def)][Ix(o)] = g.DefenseMatchups[Ix(def)][Ix(o)];
+  for (int o = 1; o <= 5; ++o)
+    p.session.coach.ActiveMatchups[Ix(def)][Ix(o)] = g.DefenseMatchups[Ix(def)][Ix(o)];
 }
 
 }  // namespace
@@ -285,7 +286,8 @@ void DefenseMatchupList_MouseUp(Program& p, AnalysisWindow& w, int row) {
   st.MatchupDragTo = row >= 0 && row <= 4 ? row + 1 : 0;
   p.teamSlots.SlotIndex = def;
   if (st.MatchupDragTo >= 1 && st.MatchupDragTo != st.MatchupDragFrom)
-    std::swap(g.DefenseMatchups[Ix(def)][Ix(st.MatchupDragFrom)], g.DefenseMatchups[Ix(def)][Ix(st.MatchupDragTo)]);
+    std::swap(g.DefenseMatchups[Ix(def)][Ix(st.MatchupDragFrom)],
+              g.DefenseMatchups[Ix(def)][Ix(st.MatchupDragTo)]);
   st.MatchupDragFrom = 0;
   for (int o = 1; o <= 5; ++o) p.session.coach.ActiveMatchups[2][Ix(o)] = g.DefenseMatchups[2][Ix(o)];
   DisplayMatchupGrid(p, w);

@@ -83,7 +83,8 @@ int BuildPlayerList(Program& p, int slot, int k, std::vector<std::string>& items
       }
     }
   }
-  for (int a = 1; a <= count; ++a) items.push_back(PlayerLine(p, p.teamSlots.Player(slot, table[Ix(a)][Ix(k)])));
+  for (int a = 1; a <= count; ++a)
+    items.push_back(PlayerLine(p, p.teamSlots.Player(slot, table[Ix(a)][Ix(k)])));
   return count;
 }
 
@@ -138,8 +139,8 @@ std::string EnergyItem(int position) { return numtext::Right("   " + numtext::St
 
 void Show(Program& p, AnalysisWindow& w) {
   if (!w.Saved && !p.session.flags.GameInProgress) {
-    w.Saved = std::make_unique<SavedGameState>(SavedGameState{p.session, p.teamSlots, p.league.Teams,
-                                                              p.playAids, p.strategy, p.shell.NewsRefresh});
+    w.Saved = std::make_unique<SavedGameState>(
+        SavedGameState{p.session, p.teamSlots, p.league.Teams, p.playAids, p.strategy, p.shell.NewsRefresh});
   }
   w.Shown = true;
   p.session.possession.PlayAnalysisShown = true;
@@ -355,7 +356,8 @@ void OpenList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
 
 namespace {
 
-void SetSlotList(Program& p, AnalysisWindow& w, std::array<int, kSlots>& list, int slot, int position, int last) {
+void SetSlotList(Program& p, AnalysisWindow& w, std::array<int, kSlots>& list, int slot, int position,
+                 int last) {
   if (!detail::IsSlot(slot) || position < 0 || position > last) return;
   list[Ix(slot)] = position;
   UpdateGrid(p, w);
@@ -451,7 +453,8 @@ void NewCourtSetupCommand_Click(Program& p, AnalysisWindow& w) {
     const int insideDraw = ZQLOAD::RandomWhole(p, 100);
     if (r.RealInsidePct < insideDraw) g.ShotOption[1][Ix(pl)] = 2;
     const StatLine stats = r.Stats[1];
-    const int threeDraw = ZQLOAD::RandomWhole(p, static_cast<std::int16_t>(std::clamp(stats.FieldGoalsAttempted + 1, 1, 32767)));
+    const int threeDraw = ZQLOAD::RandomWhole(
+        p, static_cast<std::int16_t>(std::clamp(stats.FieldGoalsAttempted + 1, 1, 32767)));
     if (threeDraw <= stats.ThreesAttempted) g.ShotOption[1][Ix(pl)] = 3;
     LocationList_Click(p, w, k, g.ShotOption[1][Ix(pl)] - 1);
     int open = 0;

@@ -68,7 +68,8 @@ void StoreReplay(Program& p) {
   PbpState& pbp = p.pbp;
   if (pbp.ReplayPlayCount >= PbpState::kReplayPlays) return;
   ++pbp.ReplayPlayCount;
-  if (pbp.ReplayLines.size() < Ix(pbp.ReplayPlayCount + 1)) pbp.ReplayLines.resize(Ix(pbp.ReplayPlayCount + 1));
+  if (pbp.ReplayLines.size() < Ix(pbp.ReplayPlayCount + 1))
+    pbp.ReplayLines.resize(Ix(pbp.ReplayPlayCount + 1));
   auto& lines = pbp.ReplayLines[Ix(pbp.ReplayPlayCount)];
   const NarrationState& n = p.session.narration;
   const int count = std::clamp<int>(n.PbpLineCount, 0, PbpState::kReplayLines);

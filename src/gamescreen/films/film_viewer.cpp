@@ -38,8 +38,9 @@ namespace {
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
 int PlayCount(const Program& p) {
-  const int held = p.pbp.FilmVersion == kFilmVersion ? static_cast<int>(p.session.postgame.FilmPlays.size()) - 1
-                                                     : static_cast<int>(p.pbp.FilmPlaysOld.size()) - 1;
+  const int held = p.pbp.FilmVersion == kFilmVersion
+                       ? static_cast<int>(p.session.postgame.FilmPlays.size()) - 1
+                       : static_cast<int>(p.pbp.FilmPlaysOld.size()) - 1;
   return std::clamp(p.session.postgame.FilmPlayCount, 0, std::max(held, 0));
 }
 
@@ -66,7 +67,8 @@ void SetPosition(Program& p, FilmViewer& v, int position) {
 std::string ClockText(int tenths) {
   const int minutes = static_cast<int>(numtext::Int(tenths / 600.0));
   const int seconds = static_cast<int>(numtext::Int((tenths - minutes * 600) / 10.0));
-  const std::string secs = seconds < 10 ? "0" + numtext::CStr(seconds) : numtext::Right(numtext::CStr(seconds), 2);
+  const std::string secs =
+      seconds < 10 ? "0" + numtext::CStr(seconds) : numtext::Right(numtext::CStr(seconds), 2);
   return numtext::Str(minutes) + ":" + secs;
 }
 

@@ -25,7 +25,7 @@ namespace ZQFILM {
 
 // What the viewer shows.
 struct FilmView {
-  std::vector<std::string> Lines;  // the printed text, first to last
+  std::vector<std::string> Lines;                       // the printed text, first to last
   std::array<std::string, 3> TeamLabel{}, TeamScore{};  // sides 1 and 2
   std::string QuarterLabel, ClockLabel, PlayLabel;
   bool ButtonsEnabled = false;

@@ -71,7 +71,8 @@ void BuildResultBanner(Program& p, const PbpScreen& screen) {
     sideColours(g.DefenseSide);
   }
   if (ChargedFoul(r) && IsSide(g.FoulerSide) && IsPlayer(g.Fouler)) {
-    const int fouls = s.PersonalFouls[static_cast<std::size_t>(g.FoulerSide)][static_cast<std::size_t>(g.Fouler)];
+    const int fouls =
+        s.PersonalFouls[static_cast<std::size_t>(g.FoulerSide)][static_cast<std::size_t>(g.Fouler)];
     pbp.BannerCaption = " FOUL - " + NameWord(p, g.FoulerSide, g.Fouler) + "(" + numtext::CStr(fouls) + ") ";
     sideColours(g.FoulerSide);
   }

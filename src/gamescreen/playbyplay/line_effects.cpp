@@ -59,7 +59,8 @@ void RunLineEffects(Program& p, PbpScreen& screen) {
     if (ballSlot > 0) screen.AnimateHalfCourtStep(p);
   } else {
     if (setup.VideoChalkboard == 1) {
-      if (p.session.booking.PlaySituation == Situation::Fastbreak && line == 1) screen.AnimateFastbreakAdvance(p);
+      if (p.session.booking.PlaySituation == Situation::Fastbreak && line == 1)
+        screen.AnimateFastbreakAdvance(p);
       if (p.pbp.PbpLineMorph[Ix(line)] == 1) screen.MorphMarkersToSpots(p);
       bool step = false;
       const std::string_view result = ResultCode(p);

@@ -128,7 +128,8 @@ int WriteBoxLine(Program& p, int line, std::int32_t currentLabelBack) {
   pbp.ReplayList.push_back(label.Caption);
   if (p.settings.QXsetup.PbpResultIcons == 1) {
     const int icon = n.PbpLineEvent[Ix(line)];
-    const ResultIcon r = IconFor(icon, p.session.possession.ShotBlocked, !EarlierCode4(n, line), currentLabelBack);
+    const ResultIcon r =
+        IconFor(icon, p.session.possession.ShotBlocked, !EarlierCode4(n, line), currentLabelBack);
     if (r.Shown) {
       label.IconCaption = r.Caption;
       label.IconBackColor = r.BackColor;

@@ -13,8 +13,11 @@ namespace {
 
 using Rule = std::pair<std::string_view, std::string_view>;
 
-constexpr Rule kStartRules[] = {
-    {"he ", "she "}, {"his ", "her "}, {"he's ", "she's "}, {"but he's ", "but she's "}, {"and he's ", "and she's "}};
+constexpr Rule kStartRules[] = {{"he ", "she "},
+                                {"his ", "her "},
+                                {"he's ", "she's "},
+                                {"but he's ", "but she's "},
+                                {"and he's ", "and she's "}};
 constexpr Rule kEndRules[] = {
     {" him", " her"}, {" him!", " her!"}, {" got him", " got her"}, {" him off", " her off"}};
 

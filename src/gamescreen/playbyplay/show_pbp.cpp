@@ -69,7 +69,8 @@ void TidyLineCodes(Program& p, bool watched) {
   if (watched && AnimationActive(p)) {
     for (int line = 0; line <= NarrationState::kLines; ++line) {
       const int e = n.PlayStepEvent[Ix(line)];
-      if (e == 4 || e == 7 || e == 8 || e == 9 || e == 31 || e == 41 || e == 43) n.PlayStepEvent[Ix(line)] = 0;
+      if (e == 4 || e == 7 || e == 8 || e == 9 || e == 31 || e == 41 || e == 43)
+        n.PlayStepEvent[Ix(line)] = 0;
     }
   }
   if (watched) {
@@ -122,15 +123,16 @@ void DisplayPlay(Program& p, PbpScreen& screen) {
   }
   if (setup.CourtSize == 1 && setup.VideoChalkboard == 1) ShowResultBanner(p, screen);
   SpeakPlayCalls(p, screen);
-  const bool spectator = g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer &&
-                         setup.WatchComputerGames != 0;
+  const bool spectator = g.Controllers[1] == Controller::Computer &&
+                         g.Controllers[2] == Controller::Computer && setup.WatchComputerGames != 0;
   if (!spectator) {
     screen.Sleep(p, BetweenPlaysPauseMs(std::clamp<int>(setup.PauseBetweenPlays, 0, 10)));
     screen.Yield(p);
   }
   if (setup.VideoChalkboard == 1) {
     bool moved = false;
-    for (int line = 1; line <= count; ++line) moved = moved || p.session.narration.PbpLineAnimCue[Ix(line)] > 0;
+    for (int line = 1; line <= count; ++line)
+      moved = moved || p.session.narration.PbpLineAnimCue[Ix(line)] > 0;
     if (!moved) {
       for (int i = 0; i < 10; ++i) {
         screen.Sleep(p, 50);
@@ -190,7 +192,8 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   }
   if (setup.SoundEffects == 1 && watched) {
     for (int m = 0; m < kMediaPlayers; ++m) {
-      if (screen.MediaPlaying(p, m)) screen.SetMediaVolume(p, m, numtext::CInt(0.3 * screen.MediaVolume(p, m)));
+      if (screen.MediaPlaying(p, m))
+        screen.SetMediaVolume(p, m, numtext::CInt(0.3 * screen.MediaVolume(p, m)));
     }
   }
   for (int line = 1; line <= NarrationState::kLines; ++line) {

@@ -4,8 +4,8 @@
 
 #include "base/numtext.h"
 #include "base/paths.h"
-#include "support/record_bytes.h"
 #include "support/fixture_league.h"
+#include "support/record_bytes.h"
 
 namespace {
 
@@ -14,7 +14,8 @@ using fixture_league::FixtureLeagueTest;
 
 TEST(AnalysisCellsTest, RatesAreScaledByTheFactorAndFormatted) {
   // "***" gives the factor 0.9: a shot chance of 400 shows 36.0.
-  EXPECT_EQ(ResultCells(400, 512, 100, 0, 0.9), (std::array<std::string, 5>{"36.0", ".512", "9.0", "0.0", "55.0 "}));
+  EXPECT_EQ(ResultCells(400, 512, 100, 0, 0.9),
+            (std::array<std::string, 5>{"36.0", ".512", "9.0", "0.0", "55.0 "}));
   EXPECT_EQ(ResultCells(1000, 1000, 0, 0, 1)[1], "1.000");
   EXPECT_EQ(ResultCells(1000, 0, 0, 0, 1)[1], ".000");
   EXPECT_EQ(ResultCells(700, 0, 200, 200, 1)[4], "0.0 ") << "Other never goes below 0";
@@ -46,10 +47,17 @@ struct Snapshot {
   std::string firstName;
   static Snapshot Of(const Program& p) {
     const PossessionState& s = p.session.possession;
-    return {p.session.game,       p.teamSlots.SlotTeam,      s.NeutralCourt,
-            p.session.flags.GameInProgress, p.session.flags.PlayoffMode, s.WhatIfMode,
-            p.session.flags.GameType, s.CoverageInside,       s.DoubleTeamThree,
-            s.SlotOpenStatus,     p.teamSlots.Player(1, 1).LastName.str()};
+    return {p.session.game,
+            p.teamSlots.SlotTeam,
+            s.NeutralCourt,
+            p.session.flags.GameInProgress,
+            p.session.flags.PlayoffMode,
+            s.WhatIfMode,
+            p.session.flags.GameType,
+            s.CoverageInside,
+            s.DoubleTeamThree,
+            s.SlotOpenStatus,
+            p.teamSlots.Player(1, 1).LastName.str()};
   }
   void ExpectSame(const Snapshot& o) const {
     EXPECT_EQ(slotTeam, o.slotTeam);
@@ -127,12 +135,14 @@ TEST_F(PlayAnalysisTest, OpeningLoadsTheRememberedTeamsAndComputesEveryRow) {
   EXPECT_EQ(w.PaceIndex, 2);
   EXPECT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
   for (int row = 1; row <= 5; ++row) {
-    EXPECT_EQ(w.ResultGrid[static_cast<std::size_t>(row)][0], p.settings.PositionAbbrev[static_cast<std::size_t>(row)]);
+    EXPECT_EQ(w.ResultGrid[static_cast<std::size_t>(row)][0],
+              p.settings.PositionAbbrev[static_cast<std::size_t>(row)]);
     EXPECT_TRUE(w.ResultGrid[static_cast<std::size_t>(row)][6].ends_with(".0 ")) << row;
   }
   // The choice is in the rules file.
   // The choice is in the rules file (16-bit at offset 1674 of record 1).
-  const auto bytes = record_bytes::ReadFileBytes(base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, "ZQRULES")));
+  const auto bytes =
+      record_bytes::ReadFileBytes(base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, "ZQRULES")));
   ASSERT_GT(bytes.size(), 1677u);
   EXPECT_EQ(bytes[1674] | bytes[1675] << 8, 1);
   EXPECT_EQ(bytes[1676] | bytes[1677] << 8, 0);

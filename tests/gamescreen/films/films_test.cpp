@@ -150,7 +150,8 @@ TEST(FilmViewerTest, ButtonsMoveTheScrollBarWhichShowsThePlay) {
   p.pbp.FilmVersion = 2017;
   p.session.postgame.FilmPlays.resize(4);
   p.session.postgame.FilmPlayCount = 3;
-  for (int i = 1; i <= 3; ++i) p.session.postgame.FilmPlays[Ix(i)].PlayClock = static_cast<std::int16_t>(600 * i);
+  for (int i = 1; i <= 3; ++i)
+    p.session.postgame.FilmPlays[Ix(i)].PlayClock = static_cast<std::int16_t>(600 * i);
   ZQFILM::FilmViewer v;
   ZQFILM::Form_Activate(p, v);
   EXPECT_EQ(v.ScrollValue, 0);  // the first showing: the bar had no range yet

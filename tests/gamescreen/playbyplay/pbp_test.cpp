@@ -142,7 +142,9 @@ class Screen final : public ZQshowPBP::PbpScreen {
   void ShowBanner(Program& p, bool shown) override {
     calls.push_back(std::string(shown ? "banner " : "hide banner") + (shown ? p.pbp.BannerCaption : ""));
   }
-  void PlayEffectSound(Program& p) override { calls.push_back("effect " + std::to_string(p.session.narration.PlayStep)); }
+  void PlayEffectSound(Program& p) override {
+    calls.push_back("effect " + std::to_string(p.session.narration.PlayStep));
+  }
 };
 
 TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
@@ -179,8 +181,8 @@ TEST(SpokenCallsTest, CallsAreSpokenInOrderAndAllEmptied) {
   p.pbp.FoulCallText = "abc";                    // 3 characters: never spoken
   p.session.narration.PossessionCallText = "Timeout North";
   ZQshowPBP::SpeakPlayCalls(p, screen);
-  EXPECT_EQ(screen.calls, (std::vector<std::string>{"refresh 1", "speak 1 Smith scores twenty!",
-                                                    "speak 1 Timeout North"}));
+  EXPECT_EQ(screen.calls,
+            (std::vector<std::string>{"refresh 1", "speak 1 Smith scores twenty!", "speak 1 Timeout North"}));
   EXPECT_EQ(screen.sleptMs, 1400 + 13 * 70);
   EXPECT_EQ(p.pbp.FoulCallText, "");
   EXPECT_EQ(p.pbp.SkipStatPanels, 0);
@@ -219,6 +221,78 @@ TEST(ShowPlayByPlayTest, AWatchedPlayFillsTheBoxAndLaterPlaysContinueIt) {
   ZQshowPBP::ShowPlayByPlay(p, screen);
   EXPECT_EQ(p.pbp.Box[2].Caption, " third");
   EXPECT_EQ(p.session.playCall.PbpLinesShown, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen for the host's handshake and the effects of single lines.
+class PeerScreen final : public ZQshowPBP::PbpScreen {
+ public:
+  int waitedMs = 0, dropped = 0, sent = 0, stops = 0, defenderSteps = 0, fullCourtSteps = 0;
+  bool clientAnswers = true;
+  std::string lastSound = "VLT Defense.mp3";
+  void Sleep(Program&, int ms) override { waitedMs += ms; }
+  void SendPlayByPlay(Program& p) override {
+    ++sent;
+    if (clientAnswers) p.pbp.NetPbpReceived = 1;
+  }
+  void DropConnection(Program& p) override {
+    ++dropped;
+    p.shell.NetHostSide = false;
+  }
+  std::string LastSoundFileName(const Program&) const override { return lastSound; }
+  void StopMedia(Program&, int) override { ++stops; }
+  void AnimateDefenderToBall(Program&) override { ++defenderSteps; }
+  void AnimateFullCourtStep(Program&) override { ++fullCourtSteps; }
+};
+
+TEST(ShowPlayByPlayTest, TheHostDropsAClientThatNeverAnswers) {
+  Program p;
+  PeerScreen screen;
+  p.shell.NetHostSide = true;
+  p.session.game.FastMode = 1;
+  p.session.narration.PbpLineCount = 1;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(screen.dropped, 0);
+  screen.clientAnswers = false;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(screen.sent, 2);
+  EXPECT_EQ(screen.dropped, 1);
+  EXPECT_GE(screen.waitedMs, ZQshowPBP::kPeerWaitMs);
+  EXPECT_FALSE(p.shell.NetHostSide);
+}
+
+TEST(ShowPlayByPlayTest, CountsFromAHostAreKeptWithinTheBox) {
+  Program p;
+  PeerScreen screen;
+  p.shell.NetClientSide = true;
+  p.session.game.FastMode = 0;
+  p.session.narration.PbpLineCount = 300;
+  p.session.playCall.PbpLinesShown = 32000;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(p.pbp.ReplayLines[1].size(), 51u);
+  EXPECT_EQ(p.pbp.ReplayList.size(), 51u);  // 50 lines and the closing row
+  EXPECT_EQ(p.session.playCall.PbpLinesShown, 32000) << "the client keeps the host's count";
+}
+
+TEST(LineEffectsTest, TheChantStopsAtLineThreeAndTheFullCourtAlwaysClearsTheBanner) {
+  Program p;
+  PeerScreen screen;
+  SetupRecord& s = p.settings.QXsetup;
+  s.SoundEffects = 1;
+  s.CourtSize = 1;
+  s.VideoChalkboard = 0;
+  p.session.narration.PbpLineCrowdSound[1] = 50;
+  p.pbp.BannerCaption = " JUMP X ";
+  for (int line = 1; line <= 3; ++line) {
+    p.pbp.PbpLineIndex = line;
+    ZQshowPBP::RunLineEffects(p, screen);
+  }
+  EXPECT_EQ(screen.stops, 2);  // both crowd players at line 3
+  EXPECT_EQ(screen.fullCourtSteps, 0);
+  EXPECT_EQ(p.pbp.BannerCaption, "");
 }
 
 }  // namespace

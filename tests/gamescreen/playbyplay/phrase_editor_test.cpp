@@ -54,7 +54,8 @@ TEST_F(PhraseEditorTest, AnEditIsSavedAndSearchedIgnoringCase) {
   EXPECT_EQ(p.phrases.PhraseTable[7][2], "drives IN THE LANE");
   ZQDESCRIPS::SearchCommand_Click(p, e, " in the lane ");
   ASSERT_FALSE(e.SearchList.empty());
-  EXPECT_NE(std::find(e.SearchList.begin(), e.SearchList.end(), "  7 drives IN THE LANE"), e.SearchList.end());
+  EXPECT_NE(std::find(e.SearchList.begin(), e.SearchList.end(), "  7 drives IN THE LANE"),
+            e.SearchList.end());
   ZQDESCRIPS::PBPlist_Click(p, e, 0);
   const auto hit = std::find(e.SearchList.begin(), e.SearchList.end(), "  7 drives IN THE LANE");
   ZQDESCRIPS::SearchList_Click(p, e, static_cast<int>(hit - e.SearchList.begin()));
