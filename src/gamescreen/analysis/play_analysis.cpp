@@ -378,29 +378,30 @@ void DefUsageList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
   SetSlotList(p, w, w.DefUsageIndex, slot, position, 3);
 }
 
-void TypeList_Click(Program& p, AnalysisWindow& w, int position) {
-  if (position < 0 || Ix(position) >= w.TypeItems.size()) return;
-  w.TypeIndex = position;
-  p.session.game.DefenseType[2] = position;
+namespace {
+
+// A choice of one of the defence and pace lists: the position shown and the value it stands for.
+void SetChoice(Program& p, AnalysisWindow& w, int& index, int& value, int position, int last) {
+  if (position < 0 || position > last) return;
+  index = position;
+  value = position;
   UpdateGrid(p, w);
+}
+
+}  // namespace
+
+void TypeList_Click(Program& p, AnalysisWindow& w, int position) {
+  SetChoice(p, w, w.TypeIndex, p.session.game.DefenseType[2], position,
+            static_cast<int>(w.TypeItems.size()) - 1);
 }
 void PressureList_Click(Program& p, AnalysisWindow& w, int position) {
-  if (position < 0 || position > 4) return;
-  w.PressureIndex = position;
-  p.session.game.DefensePressure[2] = position;
-  UpdateGrid(p, w);
+  SetChoice(p, w, w.PressureIndex, p.session.game.DefensePressure[2], position, 4);
 }
 void HelpList_Click(Program& p, AnalysisWindow& w, int position) {
-  if (position < 0 || position > 4) return;
-  w.HelpIndex = position;
-  p.session.game.DefenseHelp[2] = position;
-  UpdateGrid(p, w);
+  SetChoice(p, w, w.HelpIndex, p.session.game.DefenseHelp[2], position, 4);
 }
 void PaceList_Click(Program& p, AnalysisWindow& w, int position) {
-  if (position < 0 || position > 4) return;
-  w.PaceIndex = position;
-  p.session.game.Pace[1] = position;
-  UpdateGrid(p, w);
+  SetChoice(p, w, w.PaceIndex, p.session.game.Pace[1], position, 4);
 }
 
 void CoverageList_Click(Program& p, AnalysisWindow& w, int kind, int position) {

@@ -12,17 +12,19 @@ namespace ZQGameFilmsList {
 
 std::string FolderLabel(const Program& p) { return "Games in " + p.folders.LeagueFolder; }
 
-std::vector<std::string> FilmFiles(const Program& p) {
+std::vector<std::string> FilesHolding(const std::string& folder, const std::string& part) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(p.folders.LeagueFolder, ec)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (!entry.is_regular_file(ec)) continue;
     const std::string name = entry.path().filename().string();
-    if (numtext::UCase(name).find(".FLM") != std::string::npos) names.push_back(name);
+    if (numtext::UCase(name).find(part) != std::string::npos) names.push_back(name);
   }
   std::sort(names.begin(), names.end());
   return names;
 }
+
+std::vector<std::string> FilmFiles(const Program& p) { return FilesHolding(p.folders.LeagueFolder, ".FLM"); }
 
 bool File1_DblClick(Program& p, const std::string& name) {
   p.session.postgame.FilmFileName = name;

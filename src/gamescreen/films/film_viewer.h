@@ -13,6 +13,8 @@ namespace ZQGameFilmsList {
 
 // "Games in " and the league folder.
 std::string FolderLabel(const Program& p);
+// The files of `folder` whose names hold `part` (upper case) without regard to case, sorted.
+std::vector<std::string> FilesHolding(const std::string& folder, const std::string& part);
 // The film files of the league folder (names matching "*.flm*" without regard to case), sorted.
 std::vector<std::string> FilmFiles(const Program& p);
 // A double-click on `name`: sets FilmFileName and loads the film. False when it cannot be read (the

@@ -8,6 +8,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "gamescreen/films/film_viewer.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/phrase_file.h"
@@ -85,15 +86,7 @@ const std::array<const char*, 5>& UsageRows() {
 }
 
 std::vector<std::string> PhraseFiles(const Program& p) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(p.folders.ProgramFolder, ec)) {
-    if (!entry.is_regular_file(ec)) continue;
-    const std::string name = entry.path().filename().string();
-    if (numtext::UCase(name).find(".ZQP") != std::string::npos) names.push_back(name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return ZQGameFilmsList::FilesHolding(p.folders.ProgramFolder, ".ZQP");
 }
 
 std::string SamplePlacement(int slot, const std::string& phrase) {

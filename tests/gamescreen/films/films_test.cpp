@@ -103,6 +103,9 @@ TEST_F(FilmFileTest, ACurrentFilmIsWrittenWholeAndReadBack) {
   ZQshowPBP::WriteFilm(p, "Game.flm");
   EXPECT_EQ(record_bytes::ReadFileBytes(folder.file("Game.flm")).size(), 1869u);
 
+  std::ofstream(folder.file("notes.txt")) << "x";
+  EXPECT_EQ(ZQGameFilmsList::FilmFiles(p), std::vector<std::string>{"Game.flm"});
+  EXPECT_EQ(ZQGameFilmsList::FolderLabel(p), "Games in " + folder.path());
   p.session.postgame.FilmPlays.clear();
   ASSERT_TRUE(ZQGameFilmsList::File1_DblClick(p, "Game.flm"));
   EXPECT_EQ(p.pbp.FilmVersion, 2017);
