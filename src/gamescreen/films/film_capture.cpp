@@ -24,7 +24,8 @@ FilmPlayRecord* NextRecord(Program& p) {
     return nullptr;
   }
   pg.FilmPlayCount = std::max(pg.FilmPlayCount, 0) + 1;
-  if (pg.FilmPlays.size() < Ix(pg.FilmPlayCount + 1)) pg.FilmPlays.resize(Ix(pg.FilmPlayCount + 1));
+  // The whole table at the first capture, so that later plays allocate nothing.
+  if (pg.FilmPlays.size() < Ix(pg.FilmPlayCount + 1)) pg.FilmPlays.resize(Ix(PostgameState::kFilmPlays + 1));
   FilmPlayRecord& r = pg.FilmPlays[Ix(pg.FilmPlayCount)];
   r = FilmPlayRecord{};
   const GameState& g = p.session.game;

@@ -73,6 +73,7 @@ void RunLineEffects(Program& p, PbpScreen& screen) {
           if (draw == 1) step = true;
         }
       };
+      // (PbpLineEvent is PbpLineIcon, PbpLineAnimCue PbpLineFullCourtMove.)
       byIcon(n.PbpLineEvent[Ix(line + 1)], 2);
       byIcon(n.PbpLineEvent[Ix(line + 2)], 3);
       const int outDraw = ZQLOAD::RandomWhole(p, 10);

@@ -171,6 +171,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   const bool fast = g.FastMode == 1;
 
   RewritePronouns(p);
+  // (PbpPresenting is ShowingPlay; PbpLinesShown is PbpBoxLineCount.)
   p.gameDisplay.PbpPresenting = g.ComputerPlaysUntil == StopPoint::None ? 1 : 0;
   if (watched && setup.CourtSize == 1) FullCourtPreparation(p, screen);
   if (watched && p.session.game.Period == 1 && setup.NationalAnthem == 1 &&
