@@ -69,9 +69,9 @@ class PbpScreen {
   virtual void SpeakText(Program&, const std::string& /*text*/) {}
   virtual std::string ComposeLineupIntro(Program&) { return ""; }
 
-  // The auto-play window: visible on its play-by-play tab while the game screen is not.
-  virtual bool AutoPlayFeedShown(const Program&) const { return false; }
-  virtual bool AutoPlayShown(const Program&) const { return false; }
+  // The auto-play window shown on its play-by-play tab, and whether the game screen is shown.
+  virtual bool AutoPlayOnPlayTab(const Program&) const { return false; }
+  virtual bool GameScreenVisible(const Program&) const { return false; }
   virtual void AddAutoPlayLine(Program&, const std::string& /*line*/) {}
   virtual void CheckKeyPlayPause(Program&) {}
 

@@ -86,7 +86,7 @@ void TidyLineCodes(Program& p, bool watched) {
 
 void FeedAutoPlay(Program& p, PbpScreen& screen) {
   const GameState& g = p.session.game;
-  if (!screen.AutoPlayFeedShown(p) || Human(g)) return;
+  if (!screen.AutoPlayOnPlayTab(p) || screen.GameScreenVisible(p) || Human(g)) return;
   const int count = pbp::ShownLineCount(p);
   for (int line = 1; line <= count; ++line) screen.AddAutoPlayLine(p, p.session.narration.PbpLines[Ix(line)]);
   screen.AddAutoPlayLine(p, std::string(99, '-'));
@@ -174,7 +174,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   // (PbpPresenting is ShowingPlay; PbpLinesShown is PbpBoxLineCount.)
   p.gameDisplay.PbpPresenting = g.ComputerPlaysUntil == StopPoint::None ? 1 : 0;
   if (watched && setup.CourtSize == 1) FullCourtPreparation(p, screen);
-  if (watched && p.session.game.Period == 1 && setup.NationalAnthem == 1 &&
+  if (!fast && g.Period == 1 && setup.NationalAnthem == 1 &&
       g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600) {
     screen.StopMedia(p, 0);
   }
@@ -220,7 +220,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
     }
   }
   if (!p.shell.NetClientSide) CaptureFilmPlay(p);
-  if (screen.AutoPlayShown(p) && fast && screen.AutoPlayFeedShown(p)) screen.CheckKeyPlayPause(p);
+  if (fast && screen.AutoPlayOnPlayTab(p)) screen.CheckKeyPlayPause(p);
   if (watched) DisplayPlay(p, screen);
   p.gameDisplay.PbpPresenting = 0;
 }

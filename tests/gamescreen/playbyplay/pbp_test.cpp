@@ -296,3 +296,30 @@ TEST(LineEffectsTest, TheChantStopsAtLineThreeAndTheFullCourtAlwaysClearsTheBann
 }
 
 }  // namespace
+
+namespace {
+
+class AutoPlayScreen final : public ZQshowPBP::PbpScreen {
+ public:
+  std::vector<std::string> lines;
+  int keyChecks = 0;
+  bool AutoPlayOnPlayTab(const Program&) const override { return true; }
+  void AddAutoPlayLine(Program&, const std::string& line) override { lines.push_back(line); }
+  void CheckKeyPlayPause(Program&) override { ++keyChecks; }
+};
+
+TEST(ShowPlayByPlayTest, AComputerGameInFastModeStillFeedsTheAutoPlayWindow) {
+  Program p;
+  AutoPlayScreen screen;
+  p.session.game.FastMode = 1;
+  p.session.narration.PbpLines[1] = "tip";
+  p.session.narration.PbpLineCount = 1;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(screen.lines, (std::vector<std::string>{"tip", std::string(99, '-')}));
+  EXPECT_EQ(screen.keyChecks, 1);
+  p.session.game.Controllers[2] = Controller::Human;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(screen.lines.size(), 2u);
+}
+
+}  // namespace
