@@ -23,6 +23,7 @@
 #include "program/game_start_state.h"
 #include "program/journal_state.h"
 #include "program/league_state.h"
+#include "program/pbp_state.h"
 #include "program/phrase_state.h"
 #include "program/play_aids_state.h"
 #include "program/power_rankings_state.h"
@@ -70,6 +71,7 @@ struct Program {
   PlayAidsState playAids;        // the game screen's pointer, box-grid rows and expected-result slot
   CourtMarkersState courtMarkers;  // the court markers, the ball, their geometry and the glide
   StatPanelsState statPanels;    // the box grids, their row bookkeeping and the statistics labels' players
+  PbpState pbp;                  // the play-by-play box, replay store, spoken calls and film viewing
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -1,0 +1,35 @@
+// Shared by the play analysis's source files.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "program/program.h"
+
+namespace ZqPlayAnalysis {
+
+// The game state the tool changes, kept while it is open.
+struct SavedGameState {
+  GameSession session;
+  TeamSlots teamSlots;
+  std::vector<TeamRecord> teams;
+  PlayAidsState playAids;
+  StrategyState strategy;
+  bool newsRefresh = false;
+};
+
+namespace detail {
+
+inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+inline bool IsSlot(int k) { return k >= 1 && k <= 5; }
+inline int Position(int index) { return index < 0 ? 0 : index; }
+// Player `place` (0..30) of team slot `slot`.
+inline PlayerRecord& Player(Program& p, int slot, int place) {
+  return p.teamSlots.Player(slot, place >= 0 && place <= 30 ? place : 0);
+}
+void StraightMatchups(Program& p, int side);
+
+}  // namespace detail
+
+}  // namespace ZqPlayAnalysis

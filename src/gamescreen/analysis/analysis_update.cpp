@@ -1,0 +1,297 @@
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "base/numtext.h"
+#include "engine/flow/game_tools.h"
+#include "gamescreen/aids/option_odds.h"
+#include "gamescreen/analysis/analysis_internal.h"
+#include "gamescreen/analysis/play_analysis.h"
+#include "storage/random_number.h"
+
+namespace ZqPlayAnalysis {
+
+using detail::Ix;
+using detail::Position;
+
+namespace {
+
+void Blank(AnalysisWindow& w) {
+  for (int row = 2; row <= 6; ++row) w.DefGrid[Ix(row)].fill(std::string(999, '-'));
+  for (int row = 1; row <= 5; ++row) w.ResultGrid[Ix(row)].fill(std::string(999, '-'));
+}
+
+void Warn(AnalysisWindow& w, const char* text) {
+  w.LineupWarning = text;
+  w.LineupWarningVisible = true;
+}
+
+bool ValidLineups(const GameState& g) {
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= 5; ++k) {
+      const int pl = g.OnCourt[Ix(side)][Ix(k)];
+      if (pl == 0) return false;
+      for (int j = k + 1; j <= 5; ++j) {
+        if (g.OnCourt[Ix(side)][Ix(j)] == pl) return false;
+      }
+    }
+  }
+  return true;
+}
+
+void ResultRow(Program& p, AnalysisWindow& w, int slot) {
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  s.WhatIfMode = 1;
+  p.teamSlots.SlotIndex = 1;
+  const int pl = g.OnCourt[1][Ix(slot)];
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.BallHandler = pl;
+  s.BallHandlerSlot = slot;
+  const int own = Position(w.LocationIndex[Ix(slot)]) + 1;
+  s.NaturalShotOption[1][Ix(pl)] = own;  // (ShotLocation)
+  double locationFactor = 1;
+  auto& row = w.ResultGrid[Ix(slot)];
+  row[0] = p.settings.PositionAbbrev[Ix(slot)];
+  row[1] = detail::Player(p, 1, pl).LastName.trimmed();
+  int& option = g.ShotOption[1][Ix(pl)];
+  switch (w.PlayTab) {
+    case PlayTabKind::Inside:
+      option = 1;
+      if (own == 2) locationFactor = 0.6;
+      if (own == 3) locationFactor = 0.2;
+      break;
+    case PlayTabKind::Outside:
+      option = 2;
+      if (own != 2) locationFactor = 0.6;
+      break;
+    case PlayTabKind::Three:
+      option = 3;
+      if (own == 2) locationFactor = 0.6;
+      if (own == 1) locationFactor = 0.2;
+      break;
+    default:
+      break;
+  }
+  const bool drive = w.PlayTab == PlayTabKind::Drive;
+  s.WhatIfMode = 1;
+  p.playAids.OddsSlot = slot;  // (AnalysisSlot)
+  ZqSetHelpList::BuildOptionOddsText(p, pl, {drive, Position(w.OpenIndex[Ix(slot)])});
+  const double f = p.playAids.OddsOpenFactor * locationFactor;
+  p.playAids.OddsOpenFactor = f;
+  const int make = !drive && option == 3 ? s.ThreePointChance : s.TwoPointChance;
+  const auto cells = ResultCells(s.ShotChance, make, s.TurnoverChance, s.FoulChance, f);
+  std::copy(cells.begin(), cells.end(), row.begin() + 2);
+  if (drive && option == 1) std::fill(row.begin() + 1, row.end(), std::string(99, '-'));
+  option = own;
+}
+
+// The defender score of every pair, one random fraction per pair in order.
+void Suggest(Program& p) {
+  GameState& g = p.session.game;
+  const int def = g.DefenseSide == 1 ? 1 : 2;
+  const int att = def == 1 ? 2 : 1;
+  detail::StraightMatchups(p, def);
+  p.teamSlots.SlotIndex = def;
+  double score[6][6] = {};
+  for (int o = 1; o <= 5; ++o) {
+    const PlayerRecord& q = detail::Player(p, att, g.OnCourt[Ix(att)][Ix(o)]);
+    int year = q.BaseYear;
+    if (year < 1930 || year >= 2050) year = 2013;
+    const int r = q.RealInsidePct;
+    const double u = 0.001238602 * year + (0.019325 - 0.000012571 * year) * r - 1.716306;
+    const double m = InsideMultiplier(r);
+    const double offense = q.OffenseRating;
+    for (int d = 1; d <= 5; ++d) {
+      const PlayerRecord& e = detail::Player(p, def, g.OnCourt[Ix(def)][Ix(d)]);
+      double v = m * (u * e.ManDefense + (1 - u) * e.InsideDefense);
+      v += e.ForceTurnoverRating / 6.0;
+      v -= std::abs(o - d) / 10.0;
+      v *= std::sqrt(offense);
+      v += 0.7 * ZQLOAD::RandomFraction(p);
+      score[o][d] = v;
+    }
+  }
+  std::array<int, 5> order{1, 2, 3, 4, 5};
+  double best = 0;
+  do {  // the 120 assignments in the order of nested loops, slot 1 outermost
+    double total = 0;
+    for (int o = 1; o <= 5; ++o) total += score[o][order[Ix(o - 1)]];
+    if (total > best) {
+      best = total;
+      for (int o = 1; o <= 5; ++o) g.DefenseMatchups[Ix(def)][Ix(o)] = order[Ix(o - 1)];
+    }
+  } while (std::next_permutation(order.begin(), order.end()));
+  for (int o = 1; o <= 5; ++o)
+    p.session.coach.ActiveMatchups[Ix(def)][Ix(o)] = g.DefenseMatchups[Ix(def)][Ix(o)];
+}
+
+}  // namespace
+
+double InsideMultiplier(int realInside) {
+  struct Point {
+    int r;
+    double m;
+  };
+  static constexpr Point kPoints[] = {{20, 0.92}, {30, 0.97}, {40, 1.0},  {50, 1.10},
+                                      {60, 1.10}, {70, 1.14}, {80, 1.14}, {90, 1.15}};
+  if (realInside <= kPoints[0].r) return kPoints[0].m;
+  for (std::size_t i = 1; i < std::size(kPoints); ++i) {
+    if (realInside <= kPoints[i].r) {
+      const Point a = kPoints[i - 1], b = kPoints[i];
+      return a.m + (b.m - a.m) * (realInside - a.r) / (b.r - a.r);
+    }
+  }
+  return 1.15;
+}
+
+std::array<std::string, 5> ResultCells(int shotChance, int makeChance, int turnoverChance, int foulChance,
+                                       double f) {
+  std::array<std::string, 5> c;
+  c[0] = numtext::Format(shotChance / 10.0 * f, "##0.0");
+  c[1] = numtext::Format(makeChance / 1000.0, "#.000");
+  c[2] = numtext::Format(turnoverChance / 10.0 * f, "##0.0");
+  c[3] = numtext::Format(foulChance / 10.0 * f, "##0.0");
+  const double other = 100 - numtext::Val(c[0]) - numtext::Val(c[2]) - numtext::Val(c[3]);
+  c[4] = numtext::Format(std::clamp(numtext::CInt(other), 0, 100), "##0.0") + " ";
+  return c;
+}
+
+void UpdateGrid(Program& p, AnalysisWindow& w) {
+  if (w.Loading) return;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  p.session.flags.GameInProgress = false;
+  w.LineupWarningVisible = false;
+  w.DefGrid[0] = {"Def-In", "Def-Out", "Def-3", "Dbl-In", "Dbl-Out", "Dbl-3"};
+  Blank(w);
+  if (!ValidLineups(g)) return Warn(w, " Invalid Lineups! ");
+  int balls = 0;
+  for (int k = 1; k <= 5; ++k) balls += w.OpenIndex[Ix(k)] == 4 ? 1 : 0;
+  if (balls >= 2) return Warn(w, " Only One Player May Hold The Ball! ");
+  for (int k = 1; k <= 5; ++k) {
+    const int off = g.OnCourt[1][Ix(k)], def = g.OnCourt[2][Ix(k)];
+    g.Energy[1][Ix(off)] = 100 - Position(w.TiredIndex[Ix(k)]);
+    s.StoredUsageLevels[1][Ix(off)] = Position(w.UsageIndex[Ix(k)]);
+    g.Energy[2][Ix(def)] = 100 - Position(w.DefTiredIndex[Ix(k)]);
+    s.StoredUsageLevels[2][Ix(def)] = Position(w.DefUsageIndex[Ix(k)]);
+  }
+  int held = 0;
+  for (int k = 1; k <= 5; ++k) held += s.SlotOpenStatus[Ix(k)] == 4 ? 1 : 0;
+  if (held > 1) return Warn(w, " No More Than One Player May Have The Ball! ");
+  for (int k = 1; k <= 5; ++k) {
+    const int pl = g.OnCourt[1][Ix(k)];
+    g.ShotOption[1][Ix(pl)] = Position(w.LocationIndex[Ix(k)]) + 1;
+    const int open = Position(w.OpenIndex[Ix(k)]);
+    s.SlotOpenStatus[Ix(k)] = open == 4 ? 3 : open;
+    auto& row = w.DefGrid[Ix(k + 1)];
+    auto name = [](int code) { return kCoverageNames[Ix(code >= 0 && code <= 6 ? code : 0)]; };
+    row[0] = name(s.CoverageInside[1][Ix(pl)]);
+    row[1] = name(s.CoverageOutside[1][Ix(pl)]);
+    row[2] = name(s.CoverageThree[1][Ix(pl)]);
+    row[3] = s.DoubleTeamInside[1][Ix(pl)] == 1 ? "Yes" : "No";
+    row[4] = s.DoubleTeamOutside[1][Ix(pl)] == 1 ? "Yes" : "No";
+    row[5] = s.DoubleTeamThree[1][Ix(pl)] == 1 ? "Yes" : "No";
+  }
+  ZQGAMETOOLS::CalculateCourtRatings(p);
+  s.ExpectedPassingTotal = {};  // (TeamPassingValue)
+  for (int side = 1; side <= 2; ++side) {
+    double minutes = 0, weighted = 0;
+    for (int pl = 1; pl <= 30; ++pl) {
+      const PlayerRecord& r = p.teamSlots.Player(side, pl);
+      if (r.TeamNumber != p.teamSlots.SlotTeam[Ix(side)]) continue;
+      const int m = r.Stats[1].Minutes;
+      minutes += m;
+      weighted += static_cast<double>(r.PassingRating) * m;
+    }
+    s.ExpectedPassingTotal[Ix(side)] = weighted / (minutes + 1) * 5;
+  }
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  p.teamSlots.SlotIndex = 1;
+  int doubled = 0;
+  for (int k = 1; k <= 5; ++k) {
+    const int pl = g.OnCourt[1][Ix(k)];
+    const int o = g.ShotOption[1][Ix(pl)];
+    if ((o == 1 && s.DoubleTeamInside[1][Ix(pl)] == 1) || (o == 2 && s.DoubleTeamOutside[1][Ix(pl)] == 1) ||
+        (o == 3 && s.DoubleTeamThree[1][Ix(pl)] == 1))
+      ++doubled;
+  }
+  s.DoubleTeamCount = doubled;
+  s.NeutralCourt = true;
+  g.Period = 1;
+  g.GameClock = 9999;
+  g.Score = {};
+  s.PersonalFouls = {};
+  s.ShooterSafe = {};
+  s.TimeoutFocusTime = 0;
+  p.session.flags.PlayoffMode = p.league.LeagueRules.PlayoffModule == 1;
+  p.session.flags.GameType = GameType::League;
+  s.WhatIfMode = 1;
+  for (int slot = 1; slot <= 5; ++slot) ResultRow(p, w, slot);
+}
+
+void DisplayMatchupGrid(Program& p, AnalysisWindow& w) {
+  GameState& g = p.session.game;
+  w.OffenseMatchupList.clear();
+  w.DefenseMatchupList.clear();
+  g.DefenseSide = 2;
+  const bool zone = g.DefenseType[2] > 0;
+  if (zone) detail::StraightMatchups(p, 2);
+  const auto& abbrev = p.settings.PositionAbbrev;
+  for (int k = 1; k <= 5; ++k) {
+    std::string offense = abbrev[Ix(k)];
+    const int pl = g.OnCourt[1][Ix(k)];
+    if (pl != 0) offense += " " + p.teamSlots.Player(1, pl).LastName.trimmed();
+    w.OffenseMatchupList.push_back(offense);
+    const int m = std::clamp(g.DefenseMatchups[2][Ix(k)], 1, 5);
+    const int d = g.OnCourt[2][Ix(m)];
+    std::string line;
+    if (d != g.OnCourt[2][Ix(k)]) line = "*";
+    line += numtext::Right("   " + abbrev[Ix(m)], 2) + " ";
+    if (d != 0) {
+      const PlayerRecord& e = p.teamSlots.Player(2, d);
+      line += e.LastName.trimmed() + numtext::Str(static_cast<int>(e.ManDefense)) + "/" +
+              numtext::Str(static_cast<int>(e.InsideDefense));
+    }
+    w.DefenseMatchupList.push_back(line);
+  }
+  w.DefenseMatchupListEnabled = !zone;
+  w.MatchByPositionEnabled = true;
+  w.ComputerSuggestEnabled = !zone;
+}
+
+void MatchByPositionCommand_Click(Program& p, AnalysisWindow& w) {
+  detail::StraightMatchups(p, p.session.game.DefenseSide == 1 ? 1 : 2);
+  DisplayMatchupGrid(p, w);
+  UpdateGrid(p, w);
+}
+
+void ComputerSuggestMatchupsCommand_Click(Program& p, AnalysisWindow& w) {
+  Suggest(p);
+  DisplayMatchupGrid(p, w);
+  UpdateGrid(p, w);
+}
+
+void DefenseMatchupList_MouseDown(Program& p, AnalysisWindow&, int row) {
+  p.strategy.MatchupDragFrom = row >= 0 && row <= 4 ? row + 1 : 0;
+}
+
+void DefenseMatchupList_MouseUp(Program& p, AnalysisWindow& w, int row) {
+  StrategyState& st = p.strategy;
+  if (st.MatchupDragFrom < 1 || st.MatchupDragFrom > 5) return;
+  GameState& g = p.session.game;
+  const int def = g.DefenseSide == 1 ? 1 : 2;
+  st.MatchupDragTo = row >= 0 && row <= 4 ? row + 1 : 0;
+  p.teamSlots.SlotIndex = def;
+  if (st.MatchupDragTo >= 1 && st.MatchupDragTo != st.MatchupDragFrom)
+    std::swap(g.DefenseMatchups[Ix(def)][Ix(st.MatchupDragFrom)],
+              g.DefenseMatchups[Ix(def)][Ix(st.MatchupDragTo)]);
+  st.MatchupDragFrom = 0;
+  for (int o = 1; o <= 5; ++o) p.session.coach.ActiveMatchups[2][Ix(o)] = g.DefenseMatchups[2][Ix(o)];
+  DisplayMatchupGrid(p, w);
+  UpdateGrid(p, w);
+}
+
+}  // namespace ZqPlayAnalysis

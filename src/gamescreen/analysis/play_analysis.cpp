@@ -1,0 +1,472 @@
+#include "gamescreen/analysis/play_analysis.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/numtext.h"
+#include "gamescreen/analysis/analysis_internal.h"
+#include "storage/random_number.h"
+#include "storage/rules_file.h"
+#include "teams/team_loader.h"
+
+namespace ZqPlayAnalysis {
+
+using detail::Ix;
+using detail::Position;
+
+const std::array<const char*, 7> kCoverageNames{"------", "Off", "Loose", "Normal", "Tight", "Deny", "Foul"};
+
+AnalysisWindow::AnalysisWindow() = default;
+AnalysisWindow::~AnalysisWindow() = default;
+AnalysisWindow::AnalysisWindow(AnalysisWindow&&) noexcept = default;
+AnalysisWindow& AnalysisWindow::operator=(AnalysisWindow&&) noexcept = default;
+
+namespace detail {
+
+void StraightMatchups(Program& p, int side) {
+  for (int k = 1; k <= 5; ++k) {
+    p.session.game.DefenseMatchups[Ix(side)][Ix(k)] = k;
+    p.session.coach.ActiveMatchups[Ix(side)][Ix(k)] = k;
+  }
+}
+
+}  // namespace detail
+
+namespace {
+
+void BothStraight(Program& p) {
+  detail::StraightMatchups(p, 1);
+  detail::StraightMatchups(p, 2);
+}
+
+std::string PlayerLine(const Program& p, const PlayerRecord& r) {
+  const auto& abbrev = p.settings.PositionAbbrev;
+  auto ab = [&](int pos) { return pos >= 1 && pos <= 5 ? abbrev[Ix(pos)] : std::string(); };
+  std::string text = r.LastName.trimmed() + "," + r.FirstName.trimmed() + "  ";
+  if (r.PrimaryPosition != 0) text += ab(r.PrimaryPosition) + " ";
+  if (r.SecondaryPosition != 0) text += ab(r.SecondaryPosition) + " ";
+  if (r.SpotPosition != 0) text += ab(r.SpotPosition);
+  return text;
+}
+
+std::int32_t SortKey(const PlayerRecord& r, int k) {
+  const StatLine line = r.Stats[1];
+  std::int32_t key = numtext::CLng(line.Minutes / (line.Games + 0.1) + 1);
+  key += 1000 * r.DepthRank[k];
+  if (r.PrimaryPosition == k) key += 500;
+  if (r.SecondaryPosition == k) key += 500;
+  if (r.SpotPosition == k) key += 500;
+  return key;
+}
+
+// Builds the player list of court slot k from team slot `slot` into `items` and `table`; returns the
+// number of players listed.
+int BuildPlayerList(Program& p, int slot, int k, std::vector<std::string>& items,
+                    std::array<std::array<int, kSlots>, 31>& table) {
+  items.assign(1, std::string(99, '-'));
+  std::array<std::int32_t, 31> keys{};
+  int count = 0;
+  const int team = p.teamSlots.CurrentTeam;
+  for (int place = 1; place <= 30; ++place) {
+    const PlayerRecord& r = p.teamSlots.Player(slot, place);
+    if (r.TeamNumber != team || team == 0) continue;
+    p.teamSlots.PlayerInactive[Ix(slot)][Ix(place)] = 0;
+    ++count;
+    table[Ix(count)][Ix(k)] = place;
+    keys[Ix(count)] = SortKey(r, k);
+  }
+  for (int a = 1; a <= count; ++a) {
+    for (int b = a; b <= count; ++b) {
+      if (keys[Ix(a)] < keys[Ix(b)]) {
+        std::swap(keys[Ix(a)], keys[Ix(b)]);
+        std::swap(table[Ix(a)][Ix(k)], table[Ix(b)][Ix(k)]);
+      }
+    }
+  }
+  for (int a = 1; a <= count; ++a)
+    items.push_back(PlayerLine(p, p.teamSlots.Player(slot, table[Ix(a)][Ix(k)])));
+  return count;
+}
+
+void SetTeamLabel(Program& p, AnalysisWindow& w, int side) {
+  const TeamRecord& t = p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));
+  w.TeamLabel[Ix(side)] = t.City.trimmed();
+  w.TeamLabelBack[Ix(side)] = t.HomeForeColor;
+  w.TeamLabelFore[Ix(side)] = t.HomeBackColor;
+}
+
+void SaveChoice(Program& p) {
+  try {
+    ZQLOAD::SaveRules(p);
+  } catch (const base::FileError& err) {
+    p.prompts->Message(std::string("The league's rules could not be saved: ") + err.what(), "Play Analysis");
+  }
+}
+
+int TeamAt(const AnalysisWindow& w, int position) {
+  const std::size_t i = Ix(position + 1);
+  return position >= 0 && i < w.TeamListOrder.size() ? w.TeamListOrder[i] : 0;
+}
+
+void ClearPerGameState(Program& p) {
+  GameSession& s = p.session;
+  PossessionState& ps = s.possession;
+  GameState& g = s.game;
+  p.teamSlots.SlotIndex = 1;
+  s.flags.GameInProgress = false;
+  p.shell.NewsRefresh = false;
+  ps.QuickFoul = {};
+  ps.StealFoul = {};
+  ps.NoFouls = {};
+  ps.QuickShot = {};
+  ps.LastShot = {};
+  g.Pace = {};
+  g.Score = {};
+  g.PeriodScores = {};
+  g.PlayingTime = {};
+  ps.PersonalFouls = {};
+  ps.EjectedInGame = {};
+  s.narration.PbpLineCode = {};
+  s.log.EventLogCount = 0;
+  for (int side = 1; side <= 2; ++side) {
+    for (int place = 0; place <= 30; ++place) p.teamSlots.Player(side, place).Stats[3] = StatLine{};
+  }
+}
+
+}  // namespace
+
+std::string EnergyItem(int position) { return numtext::Right("   " + numtext::Str(100 - position), 3); }
+
+void Show(Program& p, AnalysisWindow& w) {
+  if (!w.Saved && !p.session.flags.GameInProgress) {
+    w.Saved = std::make_unique<SavedGameState>(
+        SavedGameState{p.session, p.teamSlots, p.league.Teams, p.playAids, p.strategy, p.shell.NewsRefresh});
+  }
+  w.Shown = true;
+  p.session.possession.PlayAnalysisShown = true;
+  Form_Activate(p, w);
+}
+
+void Form_Load(Program&, AnalysisWindow& w) {
+  w.Loading = true;
+  w.PlayTab = PlayTabKind::Play;
+  for (int k = 1; k <= 5; ++k) {
+    w.TiredIndex[Ix(k)] = w.DefTiredIndex[Ix(k)] = 0;
+    w.UsageIndex[Ix(k)] = w.DefUsageIndex[Ix(k)] = 0;
+    w.LocationIndex[Ix(k)] = w.OpenIndex[Ix(k)] = -1;
+  }
+  w.ResultGrid[0] = {"", "", "     Shoot", "       FG%", "           To", "        Foul", "     Other"};
+  w.TeamLabel = {"", "Offense", "Defense"};
+  w.InsideIndex = w.OutsideIndex = w.ThreeIndex = -1;
+  w.DoubleInIndex = w.DoubleOutIndex = w.DoubleThreeIndex = -1;
+}
+
+void Form_Activate(Program& p, AnalysisWindow& w) {
+  if (p.session.flags.GameInProgress) return;
+  if (w.ReturningFromCard) {
+    w.ReturningFromCard = false;
+    return;
+  }
+  ClearPerGameState(p);
+  w.Loading = true;
+  p.session.possession.WhatIfMode = 1;
+  p.session.game.Pace[1] = p.session.game.Pace[2] = 2;
+
+  w.TeamListOrder.assign(1, 0);
+  for (int t = 1; t <= kLeagueTeams && Ix(t) < p.league.Teams.size(); ++t) {
+    if (p.league.Teams[Ix(t)].InUse == 1) w.TeamListOrder.push_back(t);
+  }
+  const int count = static_cast<int>(w.TeamListOrder.size()) - 1;
+  auto name = [&](int i) { return p.league.Teams[Ix(w.TeamListOrder[Ix(i)])].City.bytes; };
+  for (int i = 1; i <= count; ++i) {
+    for (int j = i; j <= count; ++j) {
+      if (std::memcmp(name(i), name(j), 20) > 0) std::swap(w.TeamListOrder[Ix(i)], w.TeamListOrder[Ix(j)]);
+    }
+  }
+  w.TeamItems.clear();
+  for (int i = 1; i <= count; ++i) {
+    const int t = w.TeamListOrder[Ix(i)];
+    const TeamRecord& team = p.league.Teams[Ix(t)];
+    std::string text = team.City.str();
+    if (team.TeamType.str() == "C") {
+      const int division = p.league.TeamDivision[Ix(t)];
+      const std::string divName =
+          division >= 1 && division <= 36 ? p.league.LeagueRules.DivisionNames[division].trimmed() : "";
+      if (numtext::CharCount(divName) > 1) text = divName + " - " + team.City.trimmed();
+    }
+    w.TeamItems.push_back(text);
+  }
+  if (count > 0) {
+    const int off = p.league.LeagueRules.PlayAnalysisOffenseTeam;
+    OffenseTeamList_Click(p, w, off >= 0 && off < count ? off : 0);
+    const int def = p.league.LeagueRules.PlayAnalysisDefenseTeam;
+    DefenseTeamList_Click(p, w, def >= 0 && def < count ? def : 0);
+  }
+  w.Loading = false;
+  w.TypeItems = {"Man"};
+  if (p.league.LeagueRules.ZoneLegal == 1) {
+    for (const char* zone : {"2-1-2 Zone", "2-3 Zone", "3-2 Zone"}) w.TypeItems.emplace_back(zone);
+  }
+  TypeList_Click(p, w, 0);
+  p.session.game.DefenseHelp[2] = 0;
+  HelpList_Click(p, w, 0);
+  p.session.game.DefensePressure[2] = 0;
+  PressureList_Click(p, w, 0);
+  p.session.game.Pace[1] = 2;
+  PaceList_Click(p, w, 2);
+}
+
+void ExitCommand_Click(Program& p, AnalysisWindow& w) {
+  w.Shown = false;
+  if (w.Saved) {
+    SavedGameState& s = *w.Saved;
+    p.session = std::move(s.session);
+    p.teamSlots = std::move(s.teamSlots);
+    p.league.Teams = std::move(s.teams);
+    p.playAids = s.playAids;
+    p.strategy = s.strategy;
+    p.shell.NewsRefresh = s.newsRefresh;
+    w.Saved.reset();
+  }
+  p.session.possession.PlayAnalysisShown = false;
+}
+
+int ResultGrid_DblClick(Program& p, AnalysisWindow& w, int row) {
+  w.ReturningFromCard = true;
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[1];
+  return row >= 1 && row <= 5 ? p.session.game.OnCourt[1][Ix(row)] : 0;
+}
+
+void OffenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
+  const int team = TeamAt(w, position);
+  if (team == 0) return;
+  w.OffenseTeamIndex = position;
+  p.league.LeagueRules.PlayAnalysisOffenseTeam = static_cast<std::int16_t>(position);
+  SaveChoice(p);
+  BothStraight(p);
+  p.teamSlots.SlotIndex = 1;
+  p.teamSlots.SlotTeam[1] = static_cast<std::int16_t>(team);
+  p.teamSlots.CurrentTeam = team;
+  ZQLOADTEAM::LoadTeam(p, 1, team);
+  p.session.offenseSet.InsideOffense[1] = 3;
+  SetTeamLabel(p, w, 1);
+  GameState& g = p.session.game;
+  w.OffenseListPlayers = {};
+  for (int k = 1; k <= 5; ++k) g.OnCourt[1][Ix(k)] = 0;
+  w.Loading = true;
+  g.Pace[1] = g.Pace[2] = 2;
+  for (int k = 1; k <= 5; ++k) {
+    const int listed = BuildPlayerList(p, 1, k, w.OffensePlayerItems[Ix(k)], w.OffenseListPlayers);
+    if (listed == 0) {
+      g.OnCourt[1][Ix(k)] = 0;
+      w.OffensePlayerIndex[Ix(k)] = 0;
+    } else {
+      OffensePlayerList_Click(p, w, k, 1);
+    }
+  }
+  PossessionState& s = p.session.possession;
+  for (int pl = 1; pl <= 30; ++pl) {
+    s.CoverageInside[1][Ix(pl)] = s.CoverageOutside[1][Ix(pl)] = s.CoverageThree[1][Ix(pl)] = 3;
+    s.DoubleTeamInside[1][Ix(pl)] = s.DoubleTeamOutside[1][Ix(pl)] = s.DoubleTeamThree[1][Ix(pl)] = 0;
+    s.StoredUsageLevels[1][Ix(pl)] = 0;
+    g.Energy[1][Ix(pl)] = 100;
+  }
+  s.SlotOpenStatus = {};
+  w.Loading = false;
+  UpdateGrid(p, w);
+}
+
+void DefenseTeamList_Click(Program& p, AnalysisWindow& w, int position) {
+  const int team = TeamAt(w, position);
+  if (team == 0) return;
+  w.Loading = true;
+  w.DefenseTeamIndex = position;
+  p.league.LeagueRules.PlayAnalysisDefenseTeam = static_cast<std::int16_t>(position);
+  SaveChoice(p);
+  BothStraight(p);
+  GameState& g = p.session.game;
+  p.teamSlots.SlotIndex = 2;
+  g.DefenseSide = 2;
+  p.teamSlots.SlotTeam[2] = static_cast<std::int16_t>(team);
+  p.teamSlots.CurrentTeam = team;
+  ZQLOADTEAM::LoadTeam(p, 2, team);
+  g.Pace[1] = g.Pace[2] = 2;
+  SetTeamLabel(p, w, 2);
+  for (int k = 1; k <= 5; ++k) g.OnCourt[2][Ix(k)] = 0;
+  w.DefenseListPlayers = {};
+  for (int k = 1; k <= 5; ++k) {
+    const int listed = BuildPlayerList(p, 2, k, w.DefensePlayerItems[Ix(k)], w.DefenseListPlayers);
+    if (listed == 0) {
+      g.OnCourt[2][Ix(k)] = 0;
+      w.DefensePlayerIndex[Ix(k)] = 0;
+    } else {
+      DefensePlayerList_Click(p, w, k, 1);
+    }
+  }
+  for (int pl = 1; pl <= 30; ++pl) {
+    g.Energy[2][Ix(pl)] = 100;
+    p.session.possession.StoredUsageLevels[2][Ix(pl)] = 0;
+  }
+  w.Loading = false;
+  UpdateGrid(p, w);
+}
+
+void OffensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) {
+  if (!detail::IsSlot(slot) || line < 0 || line > 30) return;
+  w.OffensePlayerIndex[Ix(slot)] = line;
+  const int pl = w.OffenseListPlayers[Ix(line)][Ix(slot)];
+  GameState& g = p.session.game;
+  g.OnCourt[1][Ix(slot)] = pl;
+  const PlayerRecord& r = detail::Player(p, 1, pl);
+  int option = 1;
+  if (r.RealInsidePct < 50) option = 2;
+  const StatLine stats = r.Stats[1];
+  if (0.5 * stats.FieldGoalsAttempted < stats.ThreesAttempted) option = 3;
+  g.ShotOption[1][Ix(pl)] = option;
+  LocationList_Click(p, w, slot, option - 1);
+  const int off = r.OffenseRating;
+  OpenList_Click(p, w, slot, off >= 70 ? 3 : off >= 50 ? 2 : off < 20 ? 0 : 1);
+  DisplayMatchupGrid(p, w);
+  UpdateGrid(p, w);
+}
+
+void DefensePlayerList_Click(Program& p, AnalysisWindow& w, int slot, int line) {
+  if (!detail::IsSlot(slot) || line < 0 || line > 30) return;
+  w.DefensePlayerIndex[Ix(slot)] = line;
+  p.session.game.OnCourt[2][Ix(slot)] = w.DefenseListPlayers[Ix(line)][Ix(slot)];
+  detail::StraightMatchups(p, 2);
+  DisplayMatchupGrid(p, w);
+  UpdateGrid(p, w);
+}
+
+void LocationList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
+  if (!detail::IsSlot(slot) || position < 0 || position > 2) return;
+  w.LocationIndex[Ix(slot)] = position;
+  p.session.game.ShotOption[1][Ix(p.session.game.OnCourt[1][Ix(slot)])] = position + 1;
+  UpdateGrid(p, w);
+}
+
+void OpenList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
+  if (!detail::IsSlot(slot) || position < 0 || position > 4) return;
+  w.OpenIndex[Ix(slot)] = position;
+  p.session.possession.SlotOpenStatus[Ix(slot)] = position;
+  UpdateGrid(p, w);
+}
+
+namespace {
+
+void SetSlotList(Program& p, AnalysisWindow& w, std::array<int, kSlots>& list, int slot, int position,
+                 int last) {
+  if (!detail::IsSlot(slot) || position < 0 || position > last) return;
+  list[Ix(slot)] = position;
+  UpdateGrid(p, w);
+}
+
+}  // namespace
+
+void TiredList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
+  SetSlotList(p, w, w.TiredIndex, slot, position, 100);
+}
+void UsageList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
+  SetSlotList(p, w, w.UsageIndex, slot, position, 3);
+}
+void DefTiredList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
+  SetSlotList(p, w, w.DefTiredIndex, slot, position, 100);
+}
+void DefUsageList_Click(Program& p, AnalysisWindow& w, int slot, int position) {
+  SetSlotList(p, w, w.DefUsageIndex, slot, position, 3);
+}
+
+namespace {
+
+// A choice of one of the defence and pace lists: the position shown and the value it stands for.
+void SetChoice(Program& p, AnalysisWindow& w, int& index, int& value, int position, int last) {
+  if (position < 0 || position > last) return;
+  index = position;
+  value = position;
+  UpdateGrid(p, w);
+}
+
+}  // namespace
+
+void TypeList_Click(Program& p, AnalysisWindow& w, int position) {
+  SetChoice(p, w, w.TypeIndex, p.session.game.DefenseType[2], position,
+            static_cast<int>(w.TypeItems.size()) - 1);
+}
+void PressureList_Click(Program& p, AnalysisWindow& w, int position) {
+  SetChoice(p, w, w.PressureIndex, p.session.game.DefensePressure[2], position, 4);
+}
+void HelpList_Click(Program& p, AnalysisWindow& w, int position) {
+  SetChoice(p, w, w.HelpIndex, p.session.game.DefenseHelp[2], position, 4);
+}
+void PaceList_Click(Program& p, AnalysisWindow& w, int position) {
+  SetChoice(p, w, w.PaceIndex, p.session.game.Pace[1], position, 4);
+}
+
+void CoverageList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
+  if (kind < 0 || kind > 2 || position < 0 || position > 5) return;
+  PossessionState& s = p.session.possession;
+  auto& table = kind == 0 ? s.CoverageInside : kind == 1 ? s.CoverageOutside : s.CoverageThree;
+  (kind == 0 ? w.InsideIndex : kind == 1 ? w.OutsideIndex : w.ThreeIndex) = position;
+  for (int pl = 1; pl <= 30; ++pl) table[1][Ix(pl)] = position + 1;
+  UpdateGrid(p, w);
+}
+
+void DoubleList_Click(Program& p, AnalysisWindow& w, int kind, int position) {
+  if (kind < 0 || kind > 2 || position < 0 || position > 1) return;
+  PossessionState& s = p.session.possession;
+  auto& table = kind == 0 ? s.DoubleTeamInside : kind == 1 ? s.DoubleTeamOutside : s.DoubleTeamThree;
+  (kind == 0 ? w.DoubleInIndex : kind == 1 ? w.DoubleOutIndex : w.DoubleThreeIndex) = position;
+  for (int pl = 1; pl <= 30; ++pl) table[1][Ix(pl)] = position;
+  UpdateGrid(p, w);
+}
+
+void DefGrid_Click(Program& p, AnalysisWindow& w, int row, int col) {
+  if (row < 2 || row > 6) return;
+  const int pl = p.session.game.OnCourt[1][Ix(row - 1)];
+  p.teamSlots.SlotIndex = 1;
+  PossessionState& s = p.session.possession;
+  if (col >= 0 && col <= 2) {
+    auto& table = col == 0 ? s.CoverageInside : col == 1 ? s.CoverageOutside : s.CoverageThree;
+    int& v = table[1][Ix(pl)];
+    v = v + 1 > 6 ? 1 : v + 1;
+  } else if (col >= 3 && col <= 5) {
+    auto& table = col == 3 ? s.DoubleTeamInside : col == 4 ? s.DoubleTeamOutside : s.DoubleTeamThree;
+    int& v = table[1][Ix(pl)];
+    v = v == 1 ? 0 : 1;
+  }
+  UpdateGrid(p, w);
+}
+
+void PlayTab_Click(Program& p, AnalysisWindow& w, PlayTabKind tab) {
+  w.PlayTab = tab;
+  UpdateGrid(p, w);
+}
+
+void NewCourtSetupCommand_Click(Program& p, AnalysisWindow& w) {
+  w.Loading = true;
+  GameState& g = p.session.game;
+  for (int k = 1; k <= 5; ++k) {
+    const int pl = g.OnCourt[1][Ix(k)];
+    const PlayerRecord& r = detail::Player(p, 1, pl);
+    g.ShotOption[1][Ix(pl)] = 1;
+    const int insideDraw = ZQLOAD::RandomWhole(p, 100);
+    if (r.RealInsidePct < insideDraw) g.ShotOption[1][Ix(pl)] = 2;
+    const StatLine stats = r.Stats[1];
+    const int threeDraw = ZQLOAD::RandomWhole(
+        p, static_cast<std::int16_t>(std::clamp(stats.FieldGoalsAttempted + 1, 1, 32767)));
+    if (threeDraw <= stats.ThreesAttempted) g.ShotOption[1][Ix(pl)] = 3;
+    LocationList_Click(p, w, k, g.ShotOption[1][Ix(pl)] - 1);
+    int open = 0;
+    for (int i = 0; i < 3; ++i) {
+      const int draw = ZQLOAD::RandomWhole(p, 100);
+      if (r.OffenseRating >= draw) ++open;
+    }
+    OpenList_Click(p, w, k, open);
+  }
+  w.Loading = false;
+  UpdateGrid(p, w);
+}
+
+}  // namespace ZqPlayAnalysis

@@ -1,0 +1,80 @@
+#include "gamescreen/films/film_capture.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "base/numtext.h"
+#include "program/program.h"
+
+namespace ZQshowPBP {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// The next record of the film, or nullptr once the film is full.
+FilmPlayRecord* NextRecord(Program& p) {
+  PostgameState& pg = p.session.postgame;
+  if (pg.FilmPlayCount >= PostgameState::kFilmPlays) {
+    if (!p.pbp.FilmFull) {
+      p.pbp.FilmFull = true;
+      p.pbp.FilmNote = "The film holds the game's first " + numtext::CStr(PostgameState::kFilmPlays) +
+                       " records; later plays were not recorded.";
+    }
+    return nullptr;
+  }
+  pg.FilmPlayCount = std::max(pg.FilmPlayCount, 0) + 1;
+  // The whole table at the first capture, so that later plays allocate nothing.
+  if (pg.FilmPlays.size() < Ix(pg.FilmPlayCount + 1)) pg.FilmPlays.resize(Ix(PostgameState::kFilmPlays + 1));
+  FilmPlayRecord& r = pg.FilmPlays[Ix(pg.FilmPlayCount)];
+  r = FilmPlayRecord{};
+  const GameState& g = p.session.game;
+  for (int side = 1; side <= 2; ++side) {
+    const int team = p.teamSlots.SlotTeam[Ix(side)];
+    const bool known = team >= 1 && Ix(team) < p.league.Teams.size();
+    r.TeamNames[side].set(known ? p.league.Teams[Ix(team)].City.str() : "");
+    r.PlayScores[side] = numtext::ToByte(std::clamp<int>(g.Score[Ix(side)], 0, 255));
+  }
+  r.PlayClock = numtext::ToInt16(g.GameClock);
+  r.PlayPeriod = numtext::ToByte(std::clamp<int>(g.Period, 0, 255));
+  r.Marker = kFilmMarker;
+  return &r;
+}
+
+void FillLines(const NarrationState& n, FilmPlayRecord& r, int first, int last) {
+  for (int line = first; line <= last; ++line) {
+    r.Lines[line - first + 1].set(numtext::Trim(n.PbpLines[Ix(line)]));
+    r.LineCodes[line - first + 1] = numtext::ToByte(std::clamp<int>(n.PbpLineCode[Ix(line)], 0, 255));
+  }
+}
+
+}  // namespace
+
+void CaptureFilmPlay(Program& p) {
+  const NarrationState& n = p.session.narration;
+  const int count = std::clamp<int>(n.PbpLineCount, 0, NarrationState::kLines);
+  FilmPlayRecord* first = NextRecord(p);
+  if (first == nullptr) return;
+  first->LineCount = numtext::ToByte(count);
+  FillLines(n, *first, 1, kFilmLinesPerRecord);
+  if (count > kFilmLinesPerRecord) {
+    FilmPlayRecord* second = NextRecord(p);
+    if (second == nullptr) return;
+    second->LineCount = numtext::ToByte(count - kFilmLinesPerRecord);
+    FillLines(n, *second, kFilmLinesPerRecord + 1, NarrationState::kLines);
+  }
+}
+
+void StoreReplay(Program& p) {
+  PbpState& pbp = p.pbp;
+  if (pbp.ReplayPlayCount >= PbpState::kReplayPlays) return;
+  ++pbp.ReplayPlayCount;
+  if (pbp.ReplayLines.size() < Ix(pbp.ReplayPlayCount + 1))
+    pbp.ReplayLines.resize(Ix(pbp.ReplayPlayCount + 1));
+  auto& lines = pbp.ReplayLines[Ix(pbp.ReplayPlayCount)];
+  const NarrationState& n = p.session.narration;
+  const int count = std::clamp<int>(n.PbpLineCount, 0, PbpState::kReplayLines);
+  for (int line = 1; line <= count; ++line) lines[Ix(line)] = n.PbpLines[Ix(line)];
+}
+
+}  // namespace ZQshowPBP

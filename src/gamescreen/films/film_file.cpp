@@ -1,0 +1,86 @@
+#include "gamescreen/films/film_file.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "base/numtext.h"
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+
+namespace ZQshowPBP {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+template <class R>
+void ReadPlays(base::RecordFile& file, int count, std::vector<R>& table) {
+  if (table.size() < Ix(count + 1)) table.resize(Ix(count + 1));
+  for (int i = 1; i <= count; ++i) {
+    R record{};
+    file.read(i, &record, sizeof record);
+    table[Ix(i)] = record;
+  }
+}
+
+}  // namespace
+
+int FilmPlayCountFor(std::uint64_t length, std::uint64_t slot) {
+  const double count = numtext::Int(static_cast<double>(length) / static_cast<double>(slot) + 0.9);
+  return static_cast<int>(std::clamp(count, 0.0, static_cast<double>(PostgameState::kFilmTable)));
+}
+
+bool LoadFilm(Program& p) {
+  PostgameState& pg = p.session.postgame;
+  PbpState& pbp = p.pbp;
+  pbp.FilmVersion = 0;
+  pg.FilmPlayCount = 0;
+  if (!base::IsBareFileName(pg.FilmFileName)) return false;
+  const std::string path = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, pg.FilmFileName);
+  try {
+    if (!base::PathExists(path)) return false;
+    std::int16_t version = 0;
+    {
+      base::RecordFile first(path, kFilmRecordLength);
+      FilmPlayRecord scratch{};
+      first.read(1, &scratch, sizeof scratch);
+      version = scratch.Version;
+    }
+    pbp.FilmVersion = version;
+    const bool current = version == kFilmVersion;
+    base::RecordFile file(path, current ? kFilmRecordLength : kOldFilmRecordLength);
+    pg.FilmPlayCount = FilmPlayCountFor(file.length(), file.recordLength());
+    if (current) {
+      ReadPlays(file, pg.FilmPlayCount, pg.FilmPlays);
+    } else {
+      ReadPlays(file, pg.FilmPlayCount, pbp.FilmPlaysOld);
+    }
+  } catch (const base::FileError&) {
+    pg.FilmPlayCount = 0;
+    return false;
+  }
+  return true;
+}
+
+void WriteFilm(Program& p, const std::string& name) {
+  PostgameState& pg = p.session.postgame;
+  if (!base::IsBareFileName(name)) throw base::FileError("bad film file name " + name);
+  const int held = pg.FilmPlays.empty() ? 0 : static_cast<int>(pg.FilmPlays.size()) - 1;
+  const int count = std::clamp(pg.FilmPlayCount, 0, held);
+  base::RewriteRecordFile(
+      ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name), kFilmRecordLength, /*keepOldBytes=*/false,
+      [&](base::RecordFile& file) {
+        for (int i = 1; i <= count; ++i) {
+          FilmPlayRecord& play = pg.FilmPlays[Ix(i)];
+          play.Version = kFilmVersion;
+          file.write(i, &play, sizeof play);
+        }
+      },
+      p.journal.OpenJournal);
+}
+
+}  // namespace ZQshowPBP

@@ -1,0 +1,233 @@
+#include "gamescreen/playbyplay/show_pbp.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "base/numtext.h"
+#include "gamescreen/films/film_capture.h"
+#include "gamescreen/playbyplay/banner.h"
+#include "gamescreen/playbyplay/line_effects.h"
+#include "gamescreen/playbyplay/pbp_box.h"
+#include "gamescreen/playbyplay/pbp_screen.h"
+#include "gamescreen/playbyplay/pronouns.h"
+#include "gamescreen/playbyplay/spoken_calls.h"
+#include "narration/pbp_lines.h"
+#include "program/program.h"
+
+namespace ZQshowPBP {
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+constexpr int kWaitStepMs = 50;
+
+bool Human(const GameState& g) {
+  return g.Controllers[1] == Controller::Human || g.Controllers[2] == Controller::Human;
+}
+
+// Yields until `flag` is set or the wait runs out; a peer that never answers is dropped.
+void WaitForPeer(Program& p, PbpScreen& screen, const int& flag, bool untilNonZero) {
+  for (int waited = 0;; waited += kWaitStepMs) {
+    if (untilNonZero ? flag != 0 : flag == 1) return;
+    if (waited >= kPeerWaitMs || !p.shell.NetHostSide) break;
+    screen.Yield(p);
+    screen.Sleep(p, kWaitStepMs);
+  }
+  if (p.shell.NetHostSide) screen.DropConnection(p);
+}
+
+void FullCourtPreparation(Program& p, PbpScreen& screen) {
+  const SetupRecord& setup = p.settings.QXsetup;
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  const BookingState& b = p.session.booking;
+  screen.HideCourtExtras(p);
+  if (p.session.narration.PbpLines[1] != "Lineup Changes.." && setup.VideoChalkboard == 1 &&
+      setup.FullCourtIcon[0] != setup.FullCourtIcon[1]) {
+    const int savedSlot = s.BallHandlerSlot;
+    const Situation savedSituation = g.Situation;
+    s.BallHandlerSlot = b.PlayBallHandlerSlot;
+    g.Situation = b.PlaySituation;
+    screen.RefreshGameScreen(p);
+    s.BallHandlerSlot = savedSlot;
+    g.Situation = savedSituation;
+  }
+  const std::string_view situation = SituationCode(b.PlaySituation);
+  if (situation.starts_with("JUMP")) screen.PlaceFullCourtJumpBall(p);
+  if (situation.starts_with("FAST")) screen.PlaceFullCourtFastbreak(p);
+  if (situation.starts_with("FREE")) screen.PlaceFullCourtFreeThrow(p);
+  for (int i = 0; i < 10; ++i) {
+    screen.Sleep(p, 50);
+    screen.Yield(p);
+  }
+}
+
+void TidyLineCodes(Program& p, bool watched) {
+  NarrationState& n = p.session.narration;
+  if (watched && AnimationActive(p)) {
+    for (int line = 0; line <= NarrationState::kLines; ++line) {
+      const int e = n.PlayStepEvent[Ix(line)];
+      if (e == 4 || e == 7 || e == 8 || e == 9 || e == 31 || e == 41 || e == 43)
+        n.PlayStepEvent[Ix(line)] = 0;
+    }
+  }
+  if (watched) {
+    // Only the last line with the shot in the air keeps it.
+    bool seen = false;
+    for (int line = NarrationState::kLines; line >= 1; --line) {
+      if (pbp::BallSlot(p, line) != 6) continue;
+      if (seen) pbp::SetBallSlot(p, line, 0);
+      seen = true;
+    }
+  }
+}
+
+void FeedAutoPlay(Program& p, PbpScreen& screen) {
+  const GameState& g = p.session.game;
+  if (!screen.AutoPlayOnPlayTab(p) || screen.GameScreenVisible(p) || Human(g)) return;
+  const int count = pbp::ShownLineCount(p);
+  for (int line = 1; line <= count; ++line) screen.AddAutoPlayLine(p, p.session.narration.PbpLines[Ix(line)]);
+  screen.AddAutoPlayLine(p, std::string(99, '-'));
+}
+
+void TidyIcons(Program& p) {
+  NarrationState& n = p.session.narration;
+  bool seen = false;
+  for (int line = 1; line <= NarrationState::kLines; ++line) {
+    if (n.PbpLineEvent[Ix(line)] != 2) continue;
+    if (seen) n.PbpLineEvent[Ix(line)] = 0;
+    seen = true;
+  }
+}
+
+void DisplayPlay(Program& p, PbpScreen& screen) {
+  const SetupRecord& setup = p.settings.QXsetup;
+  const GameState& g = p.session.game;
+  PbpState& pbp = p.pbp;
+  StoreReplay(p);
+  screen.SetBusyPointer(p, true);
+  if (p.session.playCall.PbpLinesShown == 0) LayOutBox(p, screen.BoxBackColor(p));
+  screen.Sleep(p, OpeningPauseMs(setup.PlayByPlaySpeed));
+  screen.Yield(p);
+  FindFitLimit(p, screen.BoxHeight(p));
+  const int count = pbp::ShownLineCount(p);
+  int lastLabel = p.session.playCall.PbpLinesShown - 1;
+  const int currentBack = screen.CurrentLabelBackColor(p);
+  for (int line = 1; line <= count; ++line) {
+    lastLabel = WriteBoxLine(p, line, currentBack);
+    screen.DrawBox(p);
+    pbp.PbpLineIndex = line;
+    RunLineEffects(p, screen);
+  }
+  if (setup.CourtSize == 1 && setup.VideoChalkboard == 1) ShowResultBanner(p, screen);
+  SpeakPlayCalls(p, screen);
+  const bool spectator = g.Controllers[1] == Controller::Computer &&
+                         g.Controllers[2] == Controller::Computer && setup.WatchComputerGames != 0;
+  if (!spectator) {
+    screen.Sleep(p, BetweenPlaysPauseMs(std::clamp<int>(setup.PauseBetweenPlays, 0, 10)));
+    screen.Yield(p);
+  }
+  if (setup.VideoChalkboard == 1) {
+    bool moved = false;
+    for (int line = 1; line <= count; ++line)
+      moved = moved || p.session.narration.PbpLineAnimCue[Ix(line)] > 0;
+    if (!moved) {
+      for (int i = 0; i < 10; ++i) {
+        screen.Sleep(p, 50);
+        screen.Yield(p);
+      }
+    }
+  }
+  if (!p.shell.NetClientSide) p.session.playCall.PbpLinesShown = lastLabel + 1;
+  screen.ShowPlayPicture(p);
+  screen.SetBusyPointer(p, false);
+  pbp.ReplayList.push_back(std::string(100, '-'));
+  if (p.shell.NetHostSide) WaitForPeer(p, screen, pbp.NetPbpViewed, true);
+  if (p.shell.NetClientSide) {
+    screen.SendViewed(p);
+  } else {
+    screen.SetEnabled(p, true);
+  }
+  if (p.pbp.HideScoreboardDuringPlay) screen.ShowScoreboard(p, true);
+  if (p.pbp.HideCourtDuringPlay) screen.ShowCourt(p, true);
+}
+
+// A screen that draws nothing and never waits.
+class NoScreen final : public PbpScreen {};
+
+}  // namespace
+
+bool Watched(const Program& p) {
+  return p.session.game.ComputerPlaysUntil == StopPoint::None && p.session.game.FastMode != 1;
+}
+
+void ShowPlayByPlay(Program& p, PbpScreen& screen) {
+  GameState& g = p.session.game;
+  PossessionState& s = p.session.possession;
+  const SetupRecord& setup = p.settings.QXsetup;
+  const bool watched = Watched(p);
+  const bool fast = g.FastMode == 1;
+
+  RewritePronouns(p);
+  // (PbpPresenting is ShowingPlay; PbpLinesShown is PbpBoxLineCount.)
+  p.gameDisplay.PbpPresenting = g.ComputerPlaysUntil == StopPoint::None ? 1 : 0;
+  if (watched && setup.CourtSize == 1) FullCourtPreparation(p, screen);
+  if (!fast && g.Period == 1 && setup.NationalAnthem == 1 &&
+      g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600) {
+    screen.StopMedia(p, 0);
+  }
+  TidyLineCodes(p, watched);
+  FeedAutoPlay(p, screen);
+  if (watched) TidyIcons(p);
+  if (!fast && p.pbp.HideScoreboardDuringPlay) screen.ShowScoreboard(p, false);
+  if (!fast && p.pbp.HideCourtDuringPlay) screen.ShowCourt(p, false);
+  if (Human(g)) screen.SetPlayPictureGrey(p);
+  if (g.ComputerPlaysUntil != StopPoint::None) ClearPlayCalls(p);
+  if (setup.NarratorOn == 1 && !fast && g.FirstPlayOfPeriod == 1 && setup.NarratorLineupChanges == 1 &&
+      g.Period >= 2) {
+    const std::string intro = screen.ComposeLineupIntro(p);
+    p.pbp.SpeechFlags = 2;
+    screen.SpeakText(p, numtext::Trim(intro));
+  }
+  if (setup.SoundEffects == 1 && watched) {
+    for (int m = 0; m < kMediaPlayers; ++m) {
+      if (screen.MediaPlaying(p, m))
+        screen.SetMediaVolume(p, m, numtext::CInt(0.3 * screen.MediaVolume(p, m)));
+    }
+  }
+  for (int line = 1; line <= NarrationState::kLines; ++line) {
+    if (pbp::BallSlot(p, line) == 6) pbp::SetBallSlot(p, line - 1, p.session.booking.PlayBallHandlerSlot);
+  }
+  p.pbp.PossessionPassCount = 0;
+  s.ForceFreeThrowMiss = false;  // (IntentionalMissRequest)
+  screen.ClearIntentionalMissCheck(p);
+  if (!fast) screen.SetEnabled(p, false);
+  if (p.shell.NetHostSide) {
+    p.pbp.NetPbpReceived = 0;
+    p.pbp.NetPbpViewed = 0;
+    screen.SendPlayByPlay(p);
+    WaitForPeer(p, screen, p.pbp.NetPbpReceived, false);
+  }
+  if (watched) screen.ShowBoxBackground(p);
+  if (g.PlayResult != PlayResult::FreeThrowMade && g.PlayResult != PlayResult::FreeThrowMissed) {
+    const int off = g.OffenseSide;
+    if (off == 1 || off == 2) {
+      for (int slot = 1; slot <= 5; ++slot) {
+        if (g.OnCourt[Ix(off)][Ix(slot)] == g.BallHandler) s.BallHandlerSlot = slot;
+      }
+    }
+  }
+  if (!p.shell.NetClientSide) CaptureFilmPlay(p);
+  if (fast && screen.AutoPlayOnPlayTab(p)) screen.CheckKeyPlayPause(p);
+  if (watched) DisplayPlay(p, screen);
+  p.gameDisplay.PbpPresenting = 0;
+}
+
+FilmCapturePresentation::FilmCapturePresentation() : screen_(std::make_unique<NoScreen>()) {}
+FilmCapturePresentation::~FilmCapturePresentation() = default;
+
+void FilmCapturePresentation::ShowPlayByPlay(Program& p) { ZQshowPBP::ShowPlayByPlay(p, *screen_); }
+
+}  // namespace ZQshowPBP

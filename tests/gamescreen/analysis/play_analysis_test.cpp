@@ -1,0 +1,201 @@
+#include "gamescreen/analysis/play_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include "base/numtext.h"
+#include "base/paths.h"
+#include "support/fixture_league.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+using namespace ZqPlayAnalysis;
+using fixture_league::FixtureLeagueTest;
+
+TEST(AnalysisCellsTest, RatesAreScaledByTheFactorAndFormatted) {
+  // "***" gives the factor 0.9: a shot chance of 400 shows 36.0.
+  EXPECT_EQ(ResultCells(400, 512, 100, 0, 0.9),
+            (std::array<std::string, 5>{"36.0", ".512", "9.0", "0.0", "55.0 "}));
+  EXPECT_EQ(ResultCells(1000, 1000, 0, 0, 1)[1], "1.000");
+  EXPECT_EQ(ResultCells(1000, 0, 0, 0, 1)[1], ".000");
+  EXPECT_EQ(ResultCells(700, 0, 200, 200, 1)[4], "0.0 ") << "Other never goes below 0";
+}
+
+TEST(AnalysisCellsTest, EveryRealInsideValueHasAMultiplier) {
+  EXPECT_DOUBLE_EQ(InsideMultiplier(0), 0.92);
+  EXPECT_DOUBLE_EQ(InsideMultiplier(30), 0.97);
+  EXPECT_DOUBLE_EQ(InsideMultiplier(40), 1.0);
+  EXPECT_DOUBLE_EQ(InsideMultiplier(55), 1.10);
+  EXPECT_DOUBLE_EQ(InsideMultiplier(75), 1.14);
+  EXPECT_DOUBLE_EQ(InsideMultiplier(100), 1.15);
+  EXPECT_NEAR(InsideMultiplier(25), 0.945, 1e-12);
+  EXPECT_NEAR(InsideMultiplier(45), 1.05, 1e-12);
+  EXPECT_EQ(EnergyItem(0), "100");
+  EXPECT_EQ(EnergyItem(1), " 99");
+  EXPECT_EQ(EnergyItem(100), "  0");
+}
+
+// What a real game keeps between two plays, compared before and after the tool was used.
+struct Snapshot {
+  GameState g;
+  std::array<std::int16_t, 5> slotTeam;
+  bool neutral, inProgress, playoff;
+  int whatIf;
+  GameType type;
+  BySidePlace<int> coverage, doubles;
+  ByCourtSlot<int> open;
+  std::string firstName;
+  static Snapshot Of(const Program& p) {
+    const PossessionState& s = p.session.possession;
+    return {p.session.game,
+            p.teamSlots.SlotTeam,
+            s.NeutralCourt,
+            p.session.flags.GameInProgress,
+            p.session.flags.PlayoffMode,
+            s.WhatIfMode,
+            p.session.flags.GameType,
+            s.CoverageInside,
+            s.DoubleTeamThree,
+            s.SlotOpenStatus,
+            p.teamSlots.Player(1, 1).LastName.str()};
+  }
+  void ExpectSame(const Snapshot& o) const {
+    EXPECT_EQ(slotTeam, o.slotTeam);
+    EXPECT_EQ(neutral, o.neutral);
+    EXPECT_EQ(inProgress, o.inProgress);
+    EXPECT_EQ(playoff, o.playoff);
+    EXPECT_EQ(whatIf, o.whatIf);
+    EXPECT_EQ(type, o.type);
+    EXPECT_EQ(coverage, o.coverage);
+    EXPECT_EQ(doubles, o.doubles);
+    EXPECT_EQ(open, o.open);
+    EXPECT_EQ(firstName, o.firstName);
+    EXPECT_EQ(g.OnCourt, o.g.OnCourt);
+    EXPECT_EQ(g.ShotOption, o.g.ShotOption);
+    EXPECT_EQ(g.Energy, o.g.Energy);
+    EXPECT_EQ(g.Score, o.g.Score);
+    EXPECT_EQ(g.Period, o.g.Period);
+    EXPECT_EQ(g.GameClock, o.g.GameClock);
+    EXPECT_EQ(g.DefenseType, o.g.DefenseType);
+    EXPECT_EQ(g.Pace, o.g.Pace);
+    EXPECT_EQ(g.DefenseMatchups, o.g.DefenseMatchups);
+    EXPECT_EQ(g.OffenseSide, o.g.OffenseSide);
+    EXPECT_EQ(g.BallHandler, o.g.BallHandler);
+  }
+};
+
+class PlayAnalysisTest : public FixtureLeagueTest {
+ protected:
+  PlayAnalysisTest() : FixtureLeagueTest(3, 4) {
+    p.rng.seed(1133);
+    GameState& g = p.session.game;
+    // A moment of a game: the score, the clock, a zone and a few choices of the coaches.
+    g.Score[1] = 61;
+    g.Score[2] = 58;
+    g.Period = 3;
+    g.GameClock = 2345;
+    g.DefenseType[2] = 2;
+    g.Pace[1] = 4;
+    g.OffenseSide = 2;
+    g.BallHandler = 3;
+    p.session.possession.CoverageInside[1][2] = 5;
+    p.session.flags.GameType = GameType::Exhibition;
+    Form_Load(p, w);
+  }
+  AnalysisWindow w;
+};
+
+TEST_F(PlayAnalysisTest, TheToolLeavesTheGameStateAsItFoundIt) {
+  const Snapshot before = Snapshot::Of(p);
+  Show(p, w);
+  ASSERT_FALSE(w.TeamItems.empty());
+  EXPECT_TRUE(p.session.possession.PlayAnalysisShown);
+  EXPECT_TRUE(p.session.possession.NeutralCourt);
+  PlayTab_Click(p, w, PlayTabKind::Three);
+  CoverageList_Click(p, w, 0, 3);
+  DefGrid_Click(p, w, 2, 5);
+  ComputerSuggestMatchupsCommand_Click(p, w);
+  NewCourtSetupCommand_Click(p, w);
+  EXPECT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
+  ExitCommand_Click(p, w);
+  EXPECT_FALSE(p.session.possession.PlayAnalysisShown);
+  Snapshot::Of(p).ExpectSame(before);
+}
+
+TEST_F(PlayAnalysisTest, OpeningLoadsTheRememberedTeamsAndComputesEveryRow) {
+  p.league.LeagueRules.PlayAnalysisOffenseTeam = 1;
+  p.league.LeagueRules.PlayAnalysisDefenseTeam = 99;  // no longer in the list: the first team
+  Show(p, w);
+  ASSERT_EQ(w.TeamItems.size(), 4u);
+  for (std::size_t i = 1; i < w.TeamItems.size(); ++i) EXPECT_LE(w.TeamItems[i - 1], w.TeamItems[i]);
+  EXPECT_EQ(w.OffenseTeamIndex, 1);
+  EXPECT_EQ(w.DefenseTeamIndex, 0);
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], w.TeamListOrder[2]);
+  EXPECT_EQ(w.TypeIndex, 0);
+  EXPECT_EQ(w.PaceIndex, 2);
+  EXPECT_FALSE(w.LineupWarningVisible) << w.LineupWarning;
+  for (int row = 1; row <= 5; ++row) {
+    EXPECT_EQ(w.ResultGrid[static_cast<std::size_t>(row)][0],
+              p.settings.PositionAbbrev[static_cast<std::size_t>(row)]);
+    EXPECT_TRUE(w.ResultGrid[static_cast<std::size_t>(row)][6].ends_with(".0 ")) << row;
+  }
+  // The choice is in the rules file.
+  // The choice is in the rules file (16-bit at offset 1674 of record 1).
+  const auto bytes =
+      record_bytes::ReadFileBytes(base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, "ZQRULES")));
+  ASSERT_GT(bytes.size(), 1677u);
+  EXPECT_EQ(bytes[1674] | bytes[1675] << 8, 1);
+  EXPECT_EQ(bytes[1676] | bytes[1677] << 8, 0);
+  ExitCommand_Click(p, w);
+}
+
+TEST_F(PlayAnalysisTest, CoverageIsReadForTheOffensivePlayer) {
+  Show(p, w);
+  const int player = p.session.game.OnCourt[1][1];
+  ASSERT_GT(player, 0);
+  EXPECT_EQ(w.DefGrid[2][0], "Normal");
+  for (int i = 0; i < 2; ++i) DefGrid_Click(p, w, 2, 0);
+  DefGrid_Click(p, w, 2, 4);
+  EXPECT_EQ(p.session.possession.CoverageInside[1][static_cast<std::size_t>(player)], 5);
+  EXPECT_EQ(w.DefGrid[2][0], "Deny");
+  EXPECT_EQ(w.DefGrid[2][4], "Yes");
+  for (int i = 0; i < 4; ++i) DefGrid_Click(p, w, 2, 0);
+  EXPECT_EQ(w.DefGrid[2][0], "Normal") << "six steps come round";
+  ExitCommand_Click(p, w);
+}
+
+TEST_F(PlayAnalysisTest, LineupAndBallChecksStopTheUpdate) {
+  Show(p, w);
+  OpenList_Click(p, w, 1, 4);
+  EXPECT_FALSE(w.LineupWarningVisible);
+  OpenList_Click(p, w, 2, 4);
+  EXPECT_EQ(w.LineupWarning, " Only One Player May Hold The Ball! ");
+  EXPECT_EQ(w.ResultGrid[1][2], std::string(999, '-'));
+  OpenList_Click(p, w, 2, 1);
+  EXPECT_FALSE(w.LineupWarningVisible);
+  OffensePlayerList_Click(p, w, 3, 0);  // the dashes: an empty slot
+  EXPECT_EQ(w.LineupWarning, " Invalid Lineups! ");
+  ExitCommand_Click(p, w);
+}
+
+TEST_F(PlayAnalysisTest, DraggingSwapsTwoDefendersAndAZoneLocksTheList) {
+  Show(p, w);
+  DefenseMatchupList_MouseDown(p, w, 0);
+  DefenseMatchupList_MouseUp(p, w, 2);
+  EXPECT_EQ(p.session.game.DefenseMatchups[2][1], 3);
+  EXPECT_EQ(p.session.game.DefenseMatchups[2][3], 1);
+  EXPECT_EQ(p.session.coach.ActiveMatchups[2][1], 3);
+  EXPECT_TRUE(w.DefenseMatchupList[0].starts_with("*"));
+  EXPECT_EQ(p.strategy.MatchupDragFrom, 0);
+  TypeList_Click(p, w, 0);
+  w.TypeItems = {"Man", "2-1-2 Zone"};
+  TypeList_Click(p, w, 1);
+  DisplayMatchupGrid(p, w);
+  EXPECT_EQ(p.session.game.DefenseMatchups[2][1], 1);
+  EXPECT_FALSE(w.DefenseMatchupListEnabled);
+  EXPECT_FALSE(w.ComputerSuggestEnabled);
+  EXPECT_TRUE(w.MatchByPositionEnabled);
+  ExitCommand_Click(p, w);
+}
+
+}  // namespace

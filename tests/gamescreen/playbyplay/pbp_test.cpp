@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamescreen/playbyplay/banner.h"
+#include "gamescreen/playbyplay/line_effects.h"
+#include "gamescreen/playbyplay/pbp_box.h"
+#include "gamescreen/playbyplay/pbp_screen.h"
+#include "gamescreen/playbyplay/pronouns.h"
+#include "gamescreen/playbyplay/show_pbp.h"
+#include "gamescreen/playbyplay/spoken_calls.h"
+#include "program/program.h"
+
+namespace {
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+TEST(PronounsTest, LinesOfAWomensGameTakeFemalePronouns) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"he drives past him", "she drives past her"},
+      {"he's open", "she's open"},
+      {"He's open", "He's open"},
+      {"a pass to him and his teammate", "a pass to her and his teammate"},
+      {"they got him", "they got her"},
+      {"he shakes him off", "she shakes her off"},
+      {"  this is them  ", "this is them"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ZQshowPBP::FemalePronouns(c.in), c.out) << c.in;
+}
+
+TEST(PronounsTest, OnlyTheVisitingTeamsRecordDecides) {
+  Program p;
+  p.teamSlots.SlotTeam[1] = 3;
+  p.teamSlots.SlotTeam[2] = 4;
+  p.league.Teams[4].Sex.set("W");
+  p.session.narration.PbpLines[1] = "he scores";
+  p.session.narration.PbpLineCount = 1;
+  ZQshowPBP::RewritePronouns(p);
+  EXPECT_EQ(p.session.narration.PbpLines[1], "he scores");
+  p.league.Teams[3].Sex.set("W");
+  ZQshowPBP::RewritePronouns(p);
+  EXPECT_EQ(p.session.narration.PbpLines[1], "she scores");
+}
+
+// The box laid out with the default font: labels 0..50 each 255 twips high, overlapping by 7.
+class BoxTest : public ::testing::Test {
+ protected:
+  BoxTest() {
+    p.settings.QXsetup.PbpFontSize = 0;
+    ZQshowPBP::LayOutBox(p, 16777215);
+  }
+  void Line(int line, const std::string& text, int code = 0, int icon = 0) {
+    p.session.narration.PbpLines[Ix(line)] = text;
+    p.session.narration.PbpLineCode[Ix(line)] = static_cast<std::int16_t>(code);
+    p.session.narration.PbpLineEvent[Ix(line)] = static_cast<std::int16_t>(icon);
+  }
+  Program p;
+};
+
+TEST_F(BoxTest, TheFourteenthLineFillsLabel13AndTheFifteenthScrolls) {
+  EXPECT_EQ(ZQshowPBP::FindFitLimit(p, 0), 13);
+  for (int line = 1; line <= 15; ++line) Line(line, "line " + std::to_string(line));
+  std::vector<int> labels;
+  for (int line = 1; line <= 15; ++line) labels.push_back(ZQshowPBP::WriteBoxLine(p, line, 0));
+  EXPECT_EQ(labels[0], 0);
+  EXPECT_EQ(labels[13], 13);
+  EXPECT_EQ(labels[14], 13);
+  EXPECT_EQ(p.pbp.Box[0].Caption, " line 2");
+  EXPECT_EQ(p.pbp.Box[0].ToolTip, "  line 2  ");
+  EXPECT_EQ(p.pbp.Box[13].Caption, " line 15");
+  EXPECT_EQ(p.pbp.ReplayList.size(), 15u);
+}
+
+TEST_F(BoxTest, TheFitFollowsTheBoxHeight) {
+  // Label n ends at 30 + 248 n + 255; a box of 1000 twips holds labels up to 2.
+  EXPECT_EQ(ZQshowPBP::FindFitLimit(p, 1000), 2);
+}
+
+TEST_F(BoxTest, ALongLineIsCutTo90WithTheWholeLineInItsToolTip) {
+  const std::string text(91, 'x');
+  Line(1, text);
+  const int k = ZQshowPBP::WriteBoxLine(p, 1, 0);
+  EXPECT_EQ(p.pbp.Box[Ix(k)].Caption, " " + std::string(90, 'x'));
+  EXPECT_EQ(p.pbp.Box[Ix(k)].ToolTip, "  " + text + "  ");
+}
+
+TEST_F(BoxTest, IconsAndTeamColours) {
+  p.settings.QXsetup.PbpResultIcons = 1;
+  p.settings.QXsetup.TeamColorPbp = 1;
+  p.teamSlots.SlotTeam[1] = 5;
+  p.teamSlots.SlotTeam[2] = 6;
+  p.league.Teams[6].HomeForeColor = 111;
+  p.league.Teams[6].HomeBackColor = 222;
+  p.league.Teams[5].HomeForeColor = 111;
+  p.league.Teams[5].HomeBackColor = 222;
+  p.league.Teams[5].RoadForeColor = 333;
+  p.league.Teams[5].RoadBackColor = 444;
+  Line(1, "assist", 2, 4);
+  Line(2, "assist again", 1, 4);
+  Line(3, "blocked?", 0, 22);
+  Line(4, "foul", 0, 11);
+  const int a = ZQshowPBP::WriteBoxLine(p, 1, 0), b = ZQshowPBP::WriteBoxLine(p, 2, 0);
+  const int c = ZQshowPBP::WriteBoxLine(p, 3, 0), d = ZQshowPBP::WriteBoxLine(p, 4, 0);
+  EXPECT_EQ(p.pbp.Box[Ix(a)].IconCaption, "A");
+  EXPECT_EQ(p.pbp.Box[Ix(a)].ForeColor, 111);  // the home side's first pair
+  EXPECT_EQ(p.pbp.Box[Ix(a)].BackColor, 222);
+  EXPECT_FALSE(p.pbp.Box[Ix(b)].IconVisible);  // only the first "A" of the play
+  EXPECT_EQ(p.pbp.Box[Ix(b)].ForeColor, 333);  // the visitor's second pair
+  EXPECT_FALSE(p.pbp.Box[Ix(c)].IconVisible);  // no blocked shot
+  EXPECT_EQ(p.pbp.Box[Ix(c)].BackColor, 16777215);
+  EXPECT_EQ(p.pbp.Box[Ix(d)].IconCaption, "F");
+  EXPECT_EQ(p.pbp.Box[Ix(d)].IconBackColor, 255);
+}
+
+TEST(PacingTest, PausesFollowTheSpeedAndTheSoundSwitch) {
+  EXPECT_EQ(ZQshowPBP::LinePauseMs(10, true), 333);
+  EXPECT_EQ(ZQshowPBP::LinePauseMs(10, false), 167);
+  EXPECT_EQ(ZQshowPBP::LinePauseMs(0, false), 0);
+  EXPECT_EQ(ZQshowPBP::LinePauseMs(100, true), 1833);
+  EXPECT_EQ(ZQshowPBP::CallPauseMs(20), 1400);
+  EXPECT_EQ(ZQshowPBP::BetweenPlaysPauseMs(3), 1000);
+}
+
+// A screen that records what the presentation asked of it.
+class Screen final : public ZQshowPBP::PbpScreen {
+ public:
+  std::vector<std::string> calls;
+  int sleptMs = 0;
+  void Sleep(Program&, int ms) override { sleptMs += ms; }
+  void SpeakText(Program& p, const std::string& text) override {
+    calls.push_back("speak " + std::to_string(p.pbp.SpeechFlags) + " " + text);
+  }
+  void RefreshGameScreen(Program& p) override {
+    calls.push_back("refresh " + std::to_string(p.pbp.SkipStatPanels));
+  }
+  int ScoreLabelBackColor(const Program&, int side) const override { return 100 + side; }
+  int ScoreLabelForeColor(const Program&, int side) const override { return 200 + side; }
+  void ShowBanner(Program& p, bool shown) override {
+    calls.push_back(std::string(shown ? "banner " : "hide banner") + (shown ? p.pbp.BannerCaption : ""));
+  }
+  void PlayEffectSound(Program& p) override {
+    calls.push_back("effect " + std::to_string(p.session.narration.PlayStep));
+  }
+};
+
+TEST(BannerTest, AFoulNamesThePlayerWithHisFoulsInHisSidesColours) {
+  Program p;
+  Screen screen;
+  p.session.game.PlayResult = PlayResult::Foul2;
+  p.session.game.FoulerSide = 2;
+  p.session.game.Fouler = 4;
+  p.teamSlots.Player(2, 4).LastName.set("Smith");
+  p.session.possession.PersonalFouls[2][4] = 3;
+  ZQshowPBP::BuildResultBanner(p, screen);
+  EXPECT_EQ(p.pbp.BannerCaption, " FOUL - SMITH(3) ");
+  EXPECT_EQ(p.pbp.BannerBackColor, 102);
+  EXPECT_EQ(p.pbp.BannerForeColor, 202);
+  // An ejection on the same play wins; a lineup change shows nothing.
+  p.session.possession.FightOnPlay = true;
+  p.session.possession.EjectedSide = 1;
+  p.session.possession.EjectedPlayer = 2;
+  p.teamSlots.Player(1, 2).LastName.set("Jones");
+  ZQshowPBP::BuildResultBanner(p, screen);
+  EXPECT_EQ(p.pbp.BannerCaption, " EJECTED - JONES ");
+  p.session.narration.PbpLines[1] = "Lineup Changes..";
+  ZQshowPBP::BuildResultBanner(p, screen);
+  EXPECT_EQ(p.pbp.BannerCaption, "");
+}
+
+TEST(SpokenCallsTest, CallsAreSpokenInOrderAndAllEmptied) {
+  Program p;
+  Screen screen;
+  SetupRecord& s = p.settings.QXsetup;
+  s.NarratorOn = 1;
+  s.NarratorScoring = s.NarratorFouls = s.NarratorMisc = 1;
+  p.pbp.ScoreCallText = "Smith scores twenty!";  // 20 characters
+  p.pbp.FoulCallText = "abc";                    // 3 characters: never spoken
+  p.session.narration.PossessionCallText = "Timeout North";
+  ZQshowPBP::SpeakPlayCalls(p, screen);
+  EXPECT_EQ(screen.calls,
+            (std::vector<std::string>{"refresh 1", "speak 1 Smith scores twenty!", "speak 1 Timeout North"}));
+  EXPECT_EQ(screen.sleptMs, 1400 + 13 * 70);
+  EXPECT_EQ(p.pbp.FoulCallText, "");
+  EXPECT_EQ(p.pbp.SkipStatPanels, 0);
+  // With the narrator off the scoring call still refreshes the scoreboard but is not spoken.
+  s.NarratorOn = 0;
+  p.pbp.ScoreCallText = "Smith scores twenty!";
+  screen.calls.clear();
+  ZQshowPBP::SpeakPlayCalls(p, screen);
+  EXPECT_EQ(screen.calls, std::vector<std::string>{"refresh 1"});
+  EXPECT_EQ(p.pbp.ScoreCallText, "");
+}
+
+TEST(ShowPlayByPlayTest, AWatchedPlayFillsTheBoxAndLaterPlaysContinueIt) {
+  Program p;
+  Screen screen;
+  p.session.game.FastMode = 0;
+  p.settings.QXsetup.SoundEffects = 1;
+  p.settings.QXsetup.PlayByPlaySpeed = 10;
+  p.settings.QXsetup.CourtSize = 0;
+  p.settings.QXsetup.BallMovement = 1;
+  NarrationState& n = p.session.narration;
+  n.PbpLines[1] = "first";
+  n.PbpLines[2] = "second";
+  n.PbpLineCount = 2;
+  n.PlayStepEvent[1] = 8;  // a dunk: the animation plays it
+  n.PlayStepEvent[2] = 5;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(p.session.playCall.PbpLinesShown, 2);
+  EXPECT_EQ(p.pbp.ReplayPlayCount, 1);
+  EXPECT_EQ(p.pbp.ReplayLines[1][2], "second");
+  EXPECT_EQ(p.session.postgame.FilmPlayCount, 1);
+  EXPECT_EQ(screen.calls, std::vector<std::string>{"effect 2"});
+  EXPECT_EQ(p.pbp.ReplayList.back(), std::string(100, '-'));
+  n.PbpLines[1] = "third";
+  n.PbpLineCount = 1;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(p.pbp.Box[2].Caption, " third");
+  EXPECT_EQ(p.session.playCall.PbpLinesShown, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A screen for the host's handshake and the effects of single lines.
+class PeerScreen final : public ZQshowPBP::PbpScreen {
+ public:
+  int waitedMs = 0, dropped = 0, sent = 0, stops = 0, defenderSteps = 0, fullCourtSteps = 0;
+  bool clientAnswers = true;
+  std::string lastSound = "VLT Defense.mp3";
+  void Sleep(Program&, int ms) override { waitedMs += ms; }
+  void SendPlayByPlay(Program& p) override {
+    ++sent;
+    if (clientAnswers) p.pbp.NetPbpReceived = 1;
+  }
+  void DropConnection(Program& p) override {
+    ++dropped;
+    p.shell.NetHostSide = false;
+  }
+  std::string LastSoundFileName(const Program&) const override { return lastSound; }
+  void StopMedia(Program&, int) override { ++stops; }
+  void AnimateDefenderToBall(Program&) override { ++defenderSteps; }
+  void AnimateFullCourtStep(Program&) override { ++fullCourtSteps; }
+};
+
+TEST(ShowPlayByPlayTest, TheHostDropsAClientThatNeverAnswers) {
+  Program p;
+  PeerScreen screen;
+  p.shell.NetHostSide = true;
+  p.session.game.FastMode = 1;
+  p.session.narration.PbpLineCount = 1;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(screen.dropped, 0);
+  screen.clientAnswers = false;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(screen.sent, 2);
+  EXPECT_EQ(screen.dropped, 1);
+  EXPECT_GE(screen.waitedMs, ZQshowPBP::kPeerWaitMs);
+  EXPECT_FALSE(p.shell.NetHostSide);
+}
+
+TEST(ShowPlayByPlayTest, CountsFromAHostAreKeptWithinTheBox) {
+  Program p;
+  PeerScreen screen;
+  p.shell.NetClientSide = true;
+  p.session.game.FastMode = 0;
+  p.session.narration.PbpLineCount = 300;
+  p.session.playCall.PbpLinesShown = 32000;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(p.pbp.ReplayLines[1].size(), 51u);
+  EXPECT_EQ(p.pbp.ReplayList.size(), 51u);  // 50 lines and the closing row
+  EXPECT_EQ(p.session.playCall.PbpLinesShown, 32000) << "the client keeps the host's count";
+}
+
+TEST(LineEffectsTest, TheChantStopsAtLineThreeAndTheFullCourtAlwaysClearsTheBanner) {
+  Program p;
+  PeerScreen screen;
+  SetupRecord& s = p.settings.QXsetup;
+  s.SoundEffects = 1;
+  s.CourtSize = 1;
+  s.VideoChalkboard = 0;
+  p.session.narration.PbpLineCrowdSound[1] = 50;
+  p.pbp.BannerCaption = " JUMP X ";
+  for (int line = 1; line <= 3; ++line) {
+    p.pbp.PbpLineIndex = line;
+    ZQshowPBP::RunLineEffects(p, screen);
+  }
+  EXPECT_EQ(screen.stops, 2);  // both crowd players at line 3
+  EXPECT_EQ(screen.fullCourtSteps, 0);
+  EXPECT_EQ(p.pbp.BannerCaption, "");
+}
+
+}  // namespace
+
+namespace {
+
+class AutoPlayScreen final : public ZQshowPBP::PbpScreen {
+ public:
+  std::vector<std::string> lines;
+  int keyChecks = 0;
+  bool AutoPlayOnPlayTab(const Program&) const override { return true; }
+  void AddAutoPlayLine(Program&, const std::string& line) override { lines.push_back(line); }
+  void CheckKeyPlayPause(Program&) override { ++keyChecks; }
+};
+
+TEST(ShowPlayByPlayTest, AComputerGameInFastModeStillFeedsTheAutoPlayWindow) {
+  Program p;
+  AutoPlayScreen screen;
+  p.session.game.FastMode = 1;
+  p.session.narration.PbpLines[1] = "tip";
+  p.session.narration.PbpLineCount = 1;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(screen.lines, (std::vector<std::string>{"tip", std::string(99, '-')}));
+  EXPECT_EQ(screen.keyChecks, 1);
+  p.session.game.Controllers[2] = Controller::Human;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(screen.lines.size(), 2u);
+}
+
+}  // namespace
