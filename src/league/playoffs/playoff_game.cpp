@@ -126,7 +126,7 @@ SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay) {
       g.GamesMarked = false;
     }
     // A game that no screen started is played here in fast mode; one left on its screen stays as left.
-    if (!g.GameOver && p.session.game.Situation == Situation::Offense && !p.session.flow.GameUnderway) {
+    if (!g.GameOver && !(watch && p.session.flow.GameUnderway)) {
       g.FastMode = 1;
       ZQGAMETOOLS::StartGame(p);
     }
