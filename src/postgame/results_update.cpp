@@ -86,7 +86,7 @@ ScheduleGameRecord EmptyRow() {
   r.Playoff.clear();
   r.StealsLeader.clear();
   r.BlocksLeader.clear();
-  r.Reserved161.clear();
+  r.PlayoffMark.clear();
   r.Reserved187.clear();
   return r;
 }
@@ -161,10 +161,17 @@ void PlaceChampion(PlayoffRecord& r, int b, int w) {
     if (b == 3) place(!inUse[1] && !inUse[2], 15);
     if (b == 4) second(15);
   } else if (n == 3) {
-    if (b == 1) first(13);
-    if (b == 2) place(!inUse[1], 13);
-    if (b == 3) second(14);
-    if (b == 4) first(14);
+    // The champion whose half final has no second bracket in use has a bye into the final, so that
+    // the finals bracket is decided.
+    const bool partnerInUse = b <= 2 ? inUse[1] && inUse[2] : inUse[3] && inUse[4];
+    if (!partnerInUse) {
+      PlaceInSeries(r, 5, 15, w);
+    } else {
+      if (b == 1) first(13);
+      if (b == 2) second(13);
+      if (b == 3) second(14);
+      if (b == 4) first(14);
+    }
   } else if (n == 4) {
     if (b == 1) first(13);
     if (b == 2) second(13);
@@ -379,6 +386,12 @@ void WriteResultsRow(Program& p, const ResultTotals& totals) {
   r.PlayedOn = postgame::ComputerDateText();
   r.Overtime = WentToOvertime(p) ? 1 : 0;
   r.Playoff = p.session.flags.PlayoffMode ? "Y" : "N";
+  // A game of a playoff series carries the mark that "Clear Playoffs" drops it by, and its series.
+  const int series = p.session.game.PlayoffSeries;
+  if (p.session.flags.PlayoffMode && series >= 1 && series <= 15) {
+    r.PlayoffMark = "P";
+    r.PlayoffSeriesNumber = static_cast<std::uint8_t>(series);
+  }
   for (int side = 1; side <= 2; ++side) {
     const TeamRecord& t = TeamOfSide(p, side);
     const std::string record = ResultRecordText(t.Wins, t.Losses);

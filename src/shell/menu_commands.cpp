@@ -27,7 +27,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("ScenarioGameMenu", "Scenario Game", "PLAYGAME", kBuilt));
   t.push_back(Sub("PlayoffsMenu", "Playoffs", "PLAYGAME"));
   t.push_back(Cmd("SwtchToPlayoffsMenu", "Switch To Playoffs", "PlayoffsMenu", kBuilt));
-  t.push_back(Cmd("TOURNAMENTGAMEMENU", "Playoff Bracket", "PlayoffsMenu", kNotBuilt));
+  t.push_back(Cmd("TOURNAMENTGAMEMENU", "Playoff Bracket", "PlayoffsMenu", kBuilt));
   t.push_back(Cmd("UnscheduledPlayoffGamesMenu", "Unscheduled Playoff Games", "PlayoffsMenu", kBuilt));
   t.push_back(Cmd("ScheduledPlayoffGamesMenu", "Scheduled Playoff Games", "PlayoffsMenu", kNotBuilt));
   t.push_back(Cmd("CreatePlayoffFolderMenu", "Create Playoff Folder", "PlayoffsMenu", kBuilt));
@@ -159,7 +159,7 @@ std::vector<MenuEntry> BuildMenuTree() {
 
 std::vector<MenuEntry> BuildWindowButtons() {
   std::vector<MenuEntry> t;
-  t.push_back(Cmd("PlayoffBracketsCommand", "Playoff Brackets", "", kNotBuilt));
+  t.push_back(Cmd("PlayoffBracketsCommand", "Playoff Brackets", "", kBuilt));
   t.push_back(Cmd("SpeechTestCommand", "Test", "", kNotBuilt));
   MenuEntry bio = Cmd("ImportPlayerBioCommand", "&Import Player Bio", "", kNotBuilt);
   bio.makerOnly = true;

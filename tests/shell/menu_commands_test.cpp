@@ -43,6 +43,8 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "LEAGUEGAME",
                                        "UnscheduledPlayoffGamesMenu",
                                        "SwtchToPlayoffsMenu",
+                                       "TOURNAMENTGAMEMENU",
+                                       "PlayoffBracketsCommand",
                                        "CreateAllStarFolderMenu",
                                        "CreatePlayoffFolderMenu",
                                        "MODELLEAGUEMENU",

@@ -232,7 +232,7 @@ void zeroSTATS(Program& p, const ProgressReport& progress) {
     game.Status.set("U");
     game.Overtime = 0;
     game.Playoff.set("N");
-    game.Reserved162 = 0;  // the playoff series of a result
+    game.PlayoffSeriesNumber = 0;  // the playoff series of a result
     for (int side = 1; side <= 2; ++side) {
       game.Scores[side] = 0;
       game.Records[side].clear();

@@ -39,6 +39,7 @@
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/play_menu_commands.h"
 #include "gamescreen/ui/zqgamesetup.h"
+#include "league/ui/zqplayoffs.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "reports/ui/viewer_report_windows.h"
@@ -650,6 +651,7 @@ void ZQMAINMENU::BuildDashboard() {
   PlayoffBracketsCommand->setObjectName("PlayoffBracketsCommand");
   PlayoffBracketsCommand->setGeometry(220, 10, 120, 24);
   PlayoffBracketsCommand->hide();
+  connect(PlayoffBracketsCommand, &QPushButton::clicked, this, [this] { ui::ShowPlayoffBracket(p_, this); });
 
   ActionImageShape = new QFrame(form_);
   ActionImageShape->setObjectName("ActionImageShape");

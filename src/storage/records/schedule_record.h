@@ -59,8 +59,8 @@ struct ScheduleGameRecord {
   std::uint8_t Overtime;                 // 1 = beyond the regulation periods
   FixedText<20> StealsLeader;
   FixedText<20> BlocksLeader;
-  FixedText<1> Reserved161;
-  std::uint8_t Reserved162;
+  FixedText<1> PlayoffMark;          // results: "P" = a booked playoff game, dropped by "Clear Playoffs"
+  std::uint8_t PlayoffSeriesNumber;  // results: the playoff series 1 to 15 of a playoff game, 0 = none
   // Results only: by (side, game total 1 to 12, see GameStat); the two sides of a total lie together.
   FieldArray2<std::uint8_t, 1, 2, 1, 12> GameStats;
   FixedText<11> Reserved187;
@@ -90,7 +90,7 @@ static_assert(offsetof(ScheduleGameRecord, Playoff) == 119);
 static_assert(offsetof(ScheduleGameRecord, Overtime) == 120);
 static_assert(offsetof(ScheduleGameRecord, StealsLeader) == 121);
 static_assert(offsetof(ScheduleGameRecord, BlocksLeader) == 141);
-static_assert(offsetof(ScheduleGameRecord, Reserved161) == 161);
-static_assert(offsetof(ScheduleGameRecord, Reserved162) == 162);
+static_assert(offsetof(ScheduleGameRecord, PlayoffMark) == 161);
+static_assert(offsetof(ScheduleGameRecord, PlayoffSeriesNumber) == 162);
 static_assert(offsetof(ScheduleGameRecord, GameStats) == 163);
 static_assert(offsetof(ScheduleGameRecord, Reserved187) == 187);

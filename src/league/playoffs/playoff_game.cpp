@@ -1,0 +1,149 @@
+#include "league/playoffs/playoff_game.h"
+
+#include <cstdint>
+
+#include "engine/flow/game_loop.h"
+#include "engine/flow/game_tools.h"
+#include "league/playoffs/bracket.h"
+#include "league/playoffs/playoff_dates.h"
+#include "program/program.h"
+#include "storage/playoff_file.h"
+#include "storage/records/playoff_record.h"
+#include "teams/team_loader.h"
+
+namespace ZqPlayoffs2011 {
+namespace {
+
+int Bracket(const Program& p) {
+  const int b = p.sideFiles.PlayoffGame;
+  return b >= 1 && b <= kFinalsBracket ? b : 1;
+}
+
+bool Decided(const PlayoffRecord& r, int b, int s) {
+  const int wins = WinsNeeded(r, RoundOfSeries(s));
+  return r.AwayWins(b, s) >= wins || r.HomeWins(b, s) >= wins;
+}
+
+// Checks, dating and the game's values, up to both teams loaded and the game set up. Gives false when
+// refused or declined.
+SeriesGameOutcome PrepareSeriesGame(Program& p, int s, bool autoPlay) {
+  p.session.game.PlayoffSeries = s;
+  // Dates chosen in the series panel since the last save are kept across the reload.
+  ZQLOAD::SavePlayoffs(p);
+  ZQLOAD::LoadPlayoffs(p);
+  const int b = Bracket(p);
+  const SeriesRange previous = PreviousRoundSeries(s);
+  if (SeriesOpen(p, previous.first, previous.last)) {
+    p.prompts->Message("The Previous Round Has Not Finished!");
+    return SeriesGameOutcome::Refused;
+  }
+  ZQLOAD::SavePlayoffs(p);
+  const int round = RoundOfSeries(s);
+  p.session.game.PlayoffSeries = s;
+  p.session.game.PlayoffRound = round;
+  PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
+  if (!IsLeagueTeam(p, r.HomeTeams(b, s)) || !IsLeagueTeam(p, r.AwayTeams(b, s))) {
+    p.prompts->Message("Only one team is listed for this game!");
+    return SeriesGameOutcome::Refused;
+  }
+  const int wins = WinsNeeded(r, round);
+  if (r.AwayWins(b, s) >= wins || r.HomeWins(b, s) >= wins) {
+    p.prompts->Message(wins == 1 ? "This game has been played!" : "This series has been played!");
+    return SeriesGameOutcome::Refused;
+  }
+  bool undated = false;
+  for (int k = 1; k <= 2 * wins - 1; ++k) undated = undated || r.GameMonths(b, s, k) == 0 || r.GameDays(b, s, k) == 0;
+  if (undated) FindStartDate(p);
+  if (!VerifyPlayoffDate(p) &&
+      !p.prompts->AskYesNo("Invalid or incomplete game dates!\r\rContinue with this date?")) {
+    return SeriesGameOutcome::DatesDeclined;
+  }
+
+  ZQGAMETOOLS::NewGameSession(p);
+  GameState& g = p.session.game;
+  p.session.flags.PlayoffMode = true;
+  p.session.flags.GameInProgress = true;
+  p.session.flags.GameType = GameType::League;
+  p.session.flow.GameUnderway = false;
+  g.GameOver = false;
+  g.FastMode = 0;
+  g.Controllers = {Controller::Human, Controller::Human};
+  g.Situation = Situation::Offense;
+  g.OffenseSide = 1;
+  g.DefenseSide = 2;
+  g.PlayoffSeries = s;
+  g.PlayoffRound = round;
+  const int game = r.AwayWins(b, s) + r.HomeWins(b, s) + 1;
+  g.SeriesGameNumber = game;
+  int visitor = r.AwayTeams(b, s), home = r.HomeTeams(b, s);
+  if (RoadTeamHostsGame(wins, game)) std::swap(visitor, home);
+  p.teamSlots.SlotTeam[1] = visitor;
+  p.teamSlots.SlotTeam[2] = home;
+  g.CurrentYear = static_cast<std::int16_t>(p.league.Teams.at(static_cast<std::size_t>(visitor)).SeasonYear + 1);
+  const int month = r.GameMonths(b, s, game);
+  g.CurrentMonthOrder = static_cast<std::int16_t>(month);
+  if (CalendarMonth(month) != 0) g.CurrentMonth = static_cast<std::int16_t>(CalendarMonth(month));
+  g.CurrentDay = r.GameDays(b, s, game);
+  for (int side = 1; side <= 2; ++side) {
+    p.teamSlots.SlotIndex = side;
+    p.teamSlots.CurrentTeam = p.teamSlots.SlotTeam[static_cast<std::size_t>(side)];
+    ZQLOADTEAM::LoadTeam(p);
+  }
+  if (autoPlay) {
+    g.Controllers = {Controller::Computer, Controller::Computer};
+    g.FastMode = 1;
+  }
+  ZQGAMETOOLS::SetupGame(p);
+  if (autoPlay) ZQGAMETOOLS::ClearDefenseSettings(p);
+  return SeriesGameOutcome::Played;
+}
+
+}  // namespace
+
+bool SeriesOpen(Program& p, int first, int last) {
+  const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
+  const int b = Bracket(p);
+  for (int s = first; s <= last; ++s) {
+    if (s < 1 || s > 15) continue;
+    if (r.AwayTeams(b, s) == 0 && r.HomeTeams(b, s) == 0) continue;
+    if (!Decided(r, b, s)) return true;
+  }
+  return false;
+}
+
+SeriesGameOutcome PlaySeriesGame(Program& p, int series, bool autoPlay) {
+  if (series < 1 || series > 15) return SeriesGameOutcome::Refused;
+  const SeriesGameOutcome prepared = PrepareSeriesGame(p, series, autoPlay);
+  if (prepared != SeriesGameOutcome::Played) return prepared;
+  GameState& g = p.session.game;
+  GameStartState& start = p.gameStart;
+  const bool watch = p.settings.QXsetup.WatchComputerGames == 1;
+  if (autoPlay) {
+    if (watch && !g.GameOver) {
+      g.FastMode = 0;
+      start.GameScreenShown = 1;
+      if (start.ShowGameScreen) start.ShowGameScreen(p);
+      g.GamesMarked = false;
+    }
+    // A game that no screen started is played here in fast mode; one left on its screen stays as left.
+    if (!g.GameOver && !(watch && p.session.flow.GameUnderway)) {
+      g.FastMode = 1;
+      ZQGAMETOOLS::StartGame(p);
+    }
+    return SeriesGameOutcome::Played;
+  }
+  if (start.ShowGamePreferences) start.ShowGamePreferences(p);
+  const bool computers = g.Controllers[1] == Controller::Computer && g.Controllers[2] == Controller::Computer;
+  if (watch && computers) {
+    start.GameScreenShown = 1;
+    if (start.ShowGameScreen) start.ShowGameScreen(p);
+  }
+  if (!g.GameOver && !p.session.flow.GameUnderway) ZQGAMETOOLS::StartGame(p);
+  if (!g.GameOver && g.FastMode != 1) {
+    start.GameScreenShown = 1;
+    if (start.ShowGameScreen) start.ShowGameScreen(p);
+  }
+  return SeriesGameOutcome::Played;
+}
+
+}  // namespace ZqPlayoffs2011

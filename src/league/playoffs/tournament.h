@@ -1,0 +1,51 @@
+// Tournament creation: the league's active teams listed with their regular-season records and power
+// ranks, an automatic berth for each division's leader, and a tournament of 16, 32 or 64 teams dealt
+// from the power rankings into one, two or four brackets of sixteen seeds.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "program/league_limits.h"
+
+struct Program;
+
+namespace ZqCreateTournament {
+
+struct TournamentList {
+  std::vector<int> RowTeam;       // team of each row, rows in name order
+  std::vector<std::string> Rows;  // the rows' texts
+  std::array<int, kLeagueTeams + 1> HasBerth{};
+  int BerthCount = 0;
+};
+
+// The active teams by falling power value (an exchange sort that swaps only on a strictly higher value),
+// the values computed from the teams in memory.
+std::vector<int> PowerRankOrder(Program& p);
+
+// Reads the teams, and, with the regular-season wins, losses and power values put in their places in
+// memory only (the team file is not written), builds the rows and gives each division's leader in the
+// division-record standings a berth (a division named "INDEPENDENTS" gives none). The teams in memory
+// are as read afterwards.
+TournamentList PrepareTournamentList(Program& p);
+
+// The caption of the berth count: "Automatic Berths(n)".
+std::string BerthCaption(const TournamentList& list);
+
+// A click on row `row` (0-based) toggles its team's berth.
+void ToggleBerth(TournamentList& list, int row);
+// "Clear Automatic Berths" after its question: gives whether they were cleared.
+bool ClearBerths(Program& p, TournamentList& list);
+
+// The brackets' seeds of a field of n teams (field positions 1..n) dealt over b brackets in serpentine
+// order: entry [bracket][slot] is the field position in that seed slot (0 = none).
+std::array<std::array<int, 17>, 5> DealField(int teams, int brackets);
+
+// "Create Tournament" with sizeIndex 0 ("16 Teams"), 1 ("32 Teams") or 2 ("64 Teams"), seriesIndex 0..3
+// ("One Game" .. "Best Of 7") and whether the first-round pairings are made. The seeds, series and
+// series lengths are written to the playoff file under the league journal. Gives whether it was created
+// (false after a refusal's message or a No).
+bool CreateTournament(Program& p, const TournamentList& list, int sizeIndex, int seriesIndex, bool setPairings);
+
+}  // namespace ZqCreateTournament

@@ -1,0 +1,56 @@
+// A playoff game on the fixture league, auto-played through the real booking: the seventh game of a
+// best-of-seven final at 3-3 is played at the home team's court on the date chosen in the series
+// panel, and its winner is the bracket's champion.
+#include <gtest/gtest.h>
+
+#include "base/scripted_prompts.h"
+#include "league/playoffs/bracket.h"
+#include "league/playoffs/playoff_game.h"
+#include "storage/playoff_file.h"
+#include "storage/records/playoff_record.h"
+#include "storage/schedule_file.h"
+#include "support/fixture_league.h"
+
+namespace {
+
+class PlayoffGameTest : public fixture_league::FixtureLeagueTest {};
+
+TEST_F(PlayoffGameTest, GameSevenAtThreeAllIsHostedByTheHomeTeamOnItsChosenDateAndDecidesTheBracket) {
+  static_cast<base::ScriptedPrompts&>(*p.prompts).defaultYes = true;
+  p.session.flags.PlayoffMode = true;
+  ZQLOAD::LoadPlayoffs(p);
+  PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
+  r.Seeds(1, 1) = 1;
+  r.Seeds(1, 9) = 2;
+  ASSERT_TRUE(ZqPlayoffs2011::PairingsCommand(p));
+  ASSERT_EQ(r.HomeTeams(1, 15), 1);
+  ASSERT_EQ(r.AwayTeams(1, 15), 2);
+  r.SeriesLength[4] = 4;
+  r.HomeWins(1, 15) = 3;
+  r.AwayWins(1, 15) = 3;
+  ZQLOAD::SavePlayoffs(p);
+  // Dates chosen in the panel, not yet saved: June 1 to 7.
+  for (int g = 1; g <= 7; ++g) {
+    r.GameMonths(1, 15, g) = 10;
+    r.GameDays(1, 15, g) = static_cast<std::uint8_t>(g);
+  }
+
+  ASSERT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, /*autoPlay=*/true), ZqPlayoffs2011::SeriesGameOutcome::Played);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], 1);  // the home team is side 2 in game 7
+  EXPECT_EQ(p.session.game.SeriesGameNumber, 7);
+  ZQLOAD::LoadPlayoffs(p);
+  EXPECT_EQ(r.HomeWins(1, 15) + r.AwayWins(1, 15), 7);
+  EXPECT_TRUE(r.HomeTeams(1, 0) == 1 || r.HomeTeams(1, 0) == 2);
+  ZQLOAD::LoadScores(p);
+  const ScheduleGameRecord& row = p.league.Results[static_cast<std::size_t>(p.league.ResultCount)];
+  EXPECT_EQ(row.Month, 6);
+  EXPECT_EQ(row.Day, 7);
+  EXPECT_EQ(row.PlayoffMark.str(), "P");
+  EXPECT_EQ(row.PlayoffSeriesNumber, 15);
+
+  // The decided final answers without playing.
+  EXPECT_EQ(ZqPlayoffs2011::PlaySeriesGame(p, 15, true), ZqPlayoffs2011::SeriesGameOutcome::Refused);
+  EXPECT_EQ(static_cast<base::ScriptedPrompts&>(*p.prompts).Messages().back(), "This series has been played!");
+}
+
+}  // namespace

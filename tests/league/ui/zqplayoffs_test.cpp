@@ -1,0 +1,124 @@
+// The playoff window on the shipped sample league after its season: a sixteen-team tournament created
+// from the window, its one-game rounds auto-played to a champion, and the bracket reported.
+#include "league/ui/zqplayoffs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/scripted_prompts.h"
+#include "gamescreen/setup/play_menu.h"
+#include "league/playoffs/playoff_dates.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "reports/report_file.h"
+#include "shell/startup.h"
+#include "storage/playoff_file.h"
+#include "storage/records/playoff_record.h"
+#include "storage/schedule_file.h"
+#include "storage/setup_file.h"
+#include "storage/team_file.h"
+#include "support/build_folders.h"
+#include "support/recording_report_windows.h"
+#include "support/sample_league.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+TEST(ZqPlayoffsTest, ATournamentOfTheSampleLeagueIsSeededPlayedToAChampionAndReported) {
+  testsupport::TempFolder home;
+  Program p;
+  auto scripted = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts& prompts = *scripted;
+  p.prompts = std::move(scripted);
+  ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
+  ASSERT_TRUE(testsupport::InstallSampleLeague(p));
+  testsupport::RecordingReportWindows& reports = testsupport::RecordReports(p);
+  prompts.defaultYes = true;
+  p.settings.QXsetup.WatchComputerGames = 0;
+  ZQLOAD::SaveSetup(p);
+
+  // The season as the playoff league keeps it: the regular-season records stored in the teams (team t
+  // won 60 - t games). The playoff dates come after the schedule's last game.
+  ZQLOAD::LoadSchedule(p);
+  ASSERT_GT(p.league.ScheduleCount, 0);
+  ZQLOAD::LoadAllTeams(p);
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    TeamRecord& team = p.league.Teams[static_cast<std::size_t>(t)];
+    if (team.InUse != 1) continue;
+    team.SavedWins = static_cast<std::uint8_t>(60 - t);
+    team.SavedLosses = static_cast<std::uint8_t>(22 + t);
+    team.SavedPowerValue = 100.0 - t;
+  }
+  ZQLOAD::SaveAllTeams(p);
+  const std::string teamFile = p.folders.LeagueFolder + "/ZQTEAMS";
+  const auto teamsWritten = std::filesystem::last_write_time(teamFile);
+
+  ZQMAINMENU::BeginPlayoffBracket(p);
+  auto window = std::make_unique<ui::ZqPlayoffs2011>(p);
+  window->show();
+  QApplication::processEvents();
+  EXPECT_EQ(window->windowTitle(), "Veltro! Ruduvadodu Tournament");
+  EXPECT_FALSE(window->grab().toImage().isNull());
+
+  // "Create Tournament": sixteen teams, one game a round, with the pairings.
+  QTimer::singleShot(0, [&] {
+    auto* create = qobject_cast<ui::ZqCreateTournament*>(QApplication::activeModalWidget());
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->TeamList->count(), p.league.ActiveTeamCount);
+    EXPECT_TRUE(create->AutomaticBerthLabel->text().startsWith("Automatic Berths("));
+    create->SizeList->setCurrentRow(0);
+    create->SeriesCtList->setCurrentRow(0);
+    create->SetPairingsCheck->setChecked(true);
+    create->CreateTournamentCommand->click();
+  });
+  window->CreateTournamentCommand->click();
+  EXPECT_EQ(prompts.Messages().back(), "Tournament Creation Is Complete!");
+  EXPECT_EQ(std::filesystem::last_write_time(teamFile), teamsWritten);  // the team file was not written
+  const PlayoffRecord& r = p.sideFiles.Playoffs.at(1);
+  for (int s = 1; s <= 8; ++s) {
+    EXPECT_GT(r.HomeTeams(1, s), 0) << s;
+    EXPECT_GT(r.AwayTeams(1, s), 0) << s;
+  }
+
+  // The rounds in order: one "Auto" a series; the later round waits for the earlier one.
+  EXPECT_FALSE(window->AutoPlayCommand[9]->isEnabled());
+  for (int s = 1; s <= 15; ++s) {
+    ASSERT_TRUE(window->AutoPlayCommand[static_cast<std::size_t>(s)]->isEnabled()) << s;
+    window->AutoPlayCommand[static_cast<std::size_t>(s)]->click();
+    EXPECT_EQ(r.HomeWins(1, s) + r.AwayWins(1, s), 1) << s;
+    EXPECT_FALSE(window->AutoPlayCommand[static_cast<std::size_t>(s)]->isEnabled()) << s;
+  }
+  const int champion = r.HomeTeams(1, 0);
+  ASSERT_GT(champion, 0);
+  EXPECT_TRUE(champion == r.HomeTeams(1, 15) || champion == r.AwayTeams(1, 15));
+  const ScheduleGameRecord& last = p.league.Schedule[static_cast<std::size_t>(p.league.ScheduleCount)];
+  EXPECT_GT(r.GameMonths(1, 1, 1) * 100 + r.GameDays(1, 1, 1),
+            ZqPlayoffs2011::SeasonMonthOrder(last.Month) * 100 + last.Day);  // dated after the season
+  EXPECT_FALSE(window->PairingsCommand->isEnabled());  // the seeding is locked
+
+  // Every game booked a playoff result; the report shows the bracket.
+  ZQLOAD::LoadScores(p);
+  ASSERT_EQ(p.league.ResultCount, 15);
+  for (int n = 1; n <= 15; ++n) EXPECT_EQ(p.league.Results[static_cast<std::size_t>(n)].PlayoffMark.str(), "P");
+  window->ViewBracketsCommand->click();
+  EXPECT_EQ(p.shell.ReportType, "");
+  ASSERT_FALSE(reports.calls.empty());
+  EXPECT_TRUE(std::filesystem::exists(reports::ReportFilePath(p)));
+
+  window->Command1->click();
+  ZQMAINMENU::EndPlayoffBracket(p);
+  ZQLOAD::LoadPlayoffs(p);
+  EXPECT_EQ(p.sideFiles.Playoffs.at(1).HomeTeams(1, 0), champion);
+}
+
+}  // namespace
