@@ -1,6 +1,5 @@
 // The game screen's statistics panels: the two hidden box grids with the row bookkeeping their fill
-// leaves for the statistics label panel, the players behind that panel's labels, and the play
-// presentation's hold on the panels.
+// leaves for the statistics label panel and the players behind that panel's labels.
 //
 // Sides are 1 (visitor) and 2 (home); players are roster places 1..30 of a side. The player shown in
 // each box-grid row (GridRowPlayer) is PlayAidsState::GameGridRowPlayer.
@@ -27,9 +26,7 @@ struct BoxGridLines {
 };
 
 struct StatPanelsState {
-  // 1 only around the refresh the play presentation makes before an announcement: the statistics
-  // panels keep what they show.
-  int SkipStatPanels = 0;
+  // (The play presentation's hold on the panels, SkipStatPanels, is PbpState's: it writes it.)
 
   BySide<BoxGridLines> GameGrid{};
   // Rows of each side's grid: the first bench line (GridBenchFirstRow), one past the last bench line,

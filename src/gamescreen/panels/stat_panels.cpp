@@ -310,7 +310,7 @@ int AnalysisRating(double x, double a, double d) { return std::clamp(numtext::CI
 
 StatPanelsView UpdateStatPanels(Program& p, const StatPanelMeasures& m) {
   StatPanelsView v;
-  if (p.statPanels.SkipStatPanels == 1) return v;
+  if (p.pbp.SkipStatPanels == 1) return v;
   // A slot without a league team has no record to show (999 marks a team being set up).
   if (!LeagueTeam(p.teamSlots.SlotTeam[1]) || !LeagueTeam(p.teamSlots.SlotTeam[2])) return v;
   v.Drawn = true;

@@ -52,9 +52,9 @@ class StatPanelsTest : public panels_test::PanelsTest {
 };
 
 TEST_F(StatPanelsTest, HoldsForThePresentationAndForASlotWithoutALeagueTeam) {
-  p.statPanels.SkipStatPanels = 1;
+  p.pbp.SkipStatPanels = 1;
   EXPECT_FALSE(Panels().Drawn);
-  p.statPanels.SkipStatPanels = 0;
+  p.pbp.SkipStatPanels = 0;
   p.teamSlots.SlotTeam[1] = 999;
   p.settings.QXsetup.GameScreenTab = 7;
   EXPECT_FALSE(Panels().Drawn);
