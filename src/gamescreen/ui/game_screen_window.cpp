@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -29,6 +30,8 @@
 #include "gamescreen/aids/court_clicks.h"
 #include "gamescreen/aids/quick_lineup.h"
 #include "gamescreen/aids/strategy_options.h"
+#include "gamescreen/court/glide.h"
+#include "gamescreen/court/placement.h"
 #include "gamescreen/display/court_picture.h"
 #include "gamescreen/display/display_files.h"
 #include "gamescreen/display/game_reports.h"
@@ -44,6 +47,7 @@
 #include "gamescreen/play/play_keys.h"
 #include "gamescreen/screen/screen_commands.h"
 #include "gamescreen/ui/bench_screen.h"
+#include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/star_player_window.h"
 #include "gamescreen/ui/zqdefense.h"
 #include "gamescreen/ui/zqdefense_picture.h"
@@ -155,7 +159,7 @@ class ScreenPresentation final : public GamePresentation {
   explicit ScreenPresentation(ZQGAMESCREEN& w) : w_(w) {}
   void RefreshGameScreen(Program&) override { w_.RefreshGameScreen(); }
   void ShowPlayByPlay(Program&) override { w_.ShowPlayByPlay(); }
-  void PlaceCourtMarkers(Program&) override {}
+  void PlaceCourtMarkers(Program&) override { w_.PlaceCourtMarkers(); }
   void PlayCrowdSound(Program&, int) override {}
   void SpeakText(Program&, std::string_view) override {}
   void SendUpdate(Program&) override {}
@@ -170,7 +174,7 @@ class ScreenPresentation final : public GamePresentation {
   }
   void HideGameScreen(Program&) override { w_.HideGameScreen(); }
   void RepaintPlayButtons(Program&) override { w_.RepaintPlayButtons(); }
-  void RedrawOffenseMarkers(Program&) override {}
+  void RedrawOffenseMarkers(Program&) override { w_.PlaceCourtMarkers(); }
   void FocusPlayList(Program&) override { w_.FocusPlayList(); }
 
  private:
@@ -302,18 +306,11 @@ void ZQGAMESCREEN::BuildCourt() {
   CourtImage = NewLabel(CourtPicture, "CourtImage");
   CourtImage->setScaledContents(true);
   CourtImage->installEventFilter(this);
-  for (int i = 1; i <= 5; ++i) {
-    Olab[Ix(i)] = NewLabel(CourtPicture, QString("Olab_%1").arg(i), QRect(0, 0, 30, 20));
-    Dlab[Ix(i)] = NewLabel(CourtPicture, QString("Dlab_%1").arg(i), QRect(0, 0, 30, 20));
-    Olab[Ix(i)]->hide();
-    Dlab[Ix(i)]->hide();
-  }
-  for (int i = 1; i <= 10; ++i) {
-    PlayerImage[Ix(i)] = NewLabel(CourtPicture, QString("PlayerImage_%1").arg(i));
-    PlayerImage[Ix(i)]->hide();
-  }
-  ZqBall = NewLabel(CourtPicture, "ZqBall", QRect(0, 0, 10, 10));
-  ZqBall->hide();
+  Court = new CourtScene(CourtPicture);
+  Court->viewport()->installEventFilter(this);
+  glideTimer_ = new QTimer(this);
+  glideTimer_->setSingleShot(true);
+  connect(glideTimer_, &QTimer::timeout, this, &ZQGAMESCREEN::GlideStep);
   ZOOMLabel = NewLabel(CourtPicture, "ZOOMLabel");
   ZOOMLabel->setText("Zooming, please wait..");
   ZOOMLabel->setStyleSheet("color: yellow; background-color: black;");
@@ -752,7 +749,9 @@ void ZQGAMESCREEN::BuildMatchupPanel() {
 
 void ZQGAMESCREEN::ConnectPlayButtons() {
   auto click = [this](QPushButton* b, void (*handler)(Program&)) {
-    connect(b, &QPushButton::clicked, this, [this, handler] { Act([this, handler] { handler(p_); }); });
+    connect(b, &QPushButton::clicked, this, [this, handler] {
+      if (!PlayInputWaits()) Act([this, handler] { handler(p_); });
+    });
   };
   click(ShootCommand, gs::ShootCommand_Click);
   click(PASSCommand, gs::PASSCommand_Click);
@@ -764,8 +763,12 @@ void ZQGAMESCREEN::ConnectPlayButtons() {
   click(ComputerCommand, gs::ComputerCommand_Click);
   click(PauseCommand, gs::PauseCommand);
   connect(FreeThrowCommand, &QPushButton::clicked, this,
-          [this] { Act([this] { gs::FreeThrowCommand_Click(p_, IntentionalMissFtCheck->isChecked()); }); });
+          [this] {
+            if (PlayInputWaits()) return;
+            Act([this] { gs::FreeThrowCommand_Click(p_, IntentionalMissFtCheck->isChecked()); });
+          });
   connect(DefenseCommand, &QPushButton::clicked, this, [this] {
+    if (PlayInputWaits()) return;
     Act([this] {
       if (!gs::DefenseCommand_Click(p_)) return;
       Modal([this] { ZQDEFENSE::ShowForGame(p_, this); });
@@ -836,6 +839,7 @@ void ZQGAMESCREEN::ShowReplay() {
 }
 
 void ZQGAMESCREEN::KeyPressed(int keyAscii, bool playGrid) {
+  if (PlayInputWaits()) return;
   gs::KeyAction action = gs::KeyAction::None;
   Act([&] {
     action = playGrid ? gs::PlayerChoiceList_KeyPress(p_, keyAscii)
@@ -877,7 +881,6 @@ void ZQGAMESCREEN::Form_Activate() {
         .arg(platform::CssColor(c.Back), platform::CssColor(c.Border));
   };
   BasketballShape->setStyleSheet(ballStyle(v.Ball));
-  ZqBall->setStyleSheet(ballStyle(v.ZoomColors ? v.ZoomBall : v.Ball));
   if (v.ZoomColors) BasketballShape->setStyleSheet(ballStyle(v.ZoomBall));
   CourtLayout();
   if (v.Stop) return;
@@ -937,7 +940,10 @@ void ZQGAMESCREEN::CourtLayout() {
   DefCallLabel->resize(base::TwipsToPixels(r.DefCallLabel.Width), DefCallLabel->height());
   PlayLabel->resize(base::TwipsToPixels(r.PlayLabel.Width), PlayLabel->height());
   Place(ZOOMLabel, r.ZoomLabel);
-  Place(ZqBall, r.Ball);
+  Court->setGeometry(CourtPicture->rect());
+  Court->raise();
+  ZOOMLabel->raise();
+  DefenseLabel->raise();
   for (int i = 0; i < gs::kPlayButtons; ++i) Place(Buttons[Ix(i)], r.Buttons[Ix(i)]);
   const auto stack = gs::PbpLineStack(Twips(PBPPicture->width()), kPbpLineHeight);
   for (std::size_t i = 0; i < PBPlabel.size(); ++i) Place(PBPlabel[i], stack[i]);
@@ -1139,6 +1145,29 @@ void ZQGAMESCREEN::LoadCourtImage() {
   CourtImage->setPixmap(court);
 }
 
+void ZQGAMESCREEN::PlaceCourtMarkers() {
+  CourtMarkersState& s = p_.courtMarkers;
+  s.CourtPicture.Width = Twips(CourtPicture->width());
+  s.CourtPicture.Height = Twips(CourtPicture->height());
+  s.CourtImage.Left = Twips(CourtImage->x());
+  s.CourtImage.Top = Twips(CourtImage->y());
+  s.CourtImage.Width = Twips(CourtImage->width());
+  s.CourtImage.Height = Twips(CourtImage->height());
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p_);
+  Court->Draw(s);
+  if (s.MarkersGliding && !glideTimer_->isActive()) glideTimer_->start(0);
+}
+
+void ZQGAMESCREEN::GlideStep() {
+  CourtMarkersState& s = p_.courtMarkers;
+  if (!s.MarkersGliding) return;
+  const int pause = ZqGameDisplayCourtPlayers::AdvanceGlide(p_);
+  Court->Draw(s);
+  if (s.MarkersGliding) glideTimer_->start(std::max(pause, 0));
+}
+
+bool ZQGAMESCREEN::PlayInputWaits() const { return p_.courtMarkers.MarkersGliding; }
+
 // --- the play-by-play -------------------------------------------------------------------------------
 
 void ZQGAMESCREEN::ShowPlayByPlay() {
@@ -1295,7 +1324,7 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  if (watched == CourtImage && event->type() == QEvent::MouseButtonPress) {
+  if ((watched == CourtImage || watched == Court->viewport()) && event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (gs::CourtImage_MouseDown(mouse->button() == Qt::RightButton))
       MenuBar->actions().front()->menu()->popup(mouse->globalPosition().toPoint());

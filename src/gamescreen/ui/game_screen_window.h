@@ -23,6 +23,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QCheckBox;
 class QLineEdit;
 struct Program;
@@ -36,6 +37,7 @@ class FlexGrid;
 namespace ui {
 
 class DeadBallBenchPanel;
+class CourtScene;
 class ZqStarPlayer;
 
 // The presentation while no game screen is shown: nothing is presented, and the play-by-play list that
@@ -68,6 +70,8 @@ class ZQGAMESCREEN : public QDialog {
   void ShowPlayByPlay();
   void HideGameScreen();
   void BoxScoreView();
+  // Places the court markers from the game state and draws them; a glide goes on by the glide timer.
+  void PlaceCourtMarkers();
   // Repaints the play buttons and boxes at once, before a long play.
   void RepaintPlayButtons();
   // Puts the keyboard focus on the play grid when it shows lines, else on the play-call list.
@@ -106,9 +110,7 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* CourtImage = nullptr;
   QLabel* ZOOMLabel = nullptr;
   QLabel* DefenseLabel = nullptr;
-  QLabel* ZqBall = nullptr;
-  std::array<QLabel*, 6> Olab{}, Dlab{};  // markers 1..5
-  std::array<QLabel*, 11> PlayerImage{};  // photos 1..10
+  CourtScene* Court = nullptr;  // the markers, the ball and the players' pictures over the court image
 
   // --- play box
   std::array<QPushButton*, ::ZQGAMESCREEN::kPlayButtons> Buttons{};  // by ::ZQGAMESCREEN::PlayButton
@@ -251,6 +253,9 @@ class ZQGAMESCREEN : public QDialog {
   void DrawScoreboard();
   void DrawKeyPictures();
   void LoadCourtImage();
+  void GlideStep();
+  // Whether play input waits: the markers glide.
+  bool PlayInputWaits() const;
   void ApplyMenuChoice(int act);
   void Gated(int gate, const std::function<void()>& run);
   // Runs a click's logic, then draws the screen from the game state as the logic left it.
@@ -262,6 +267,7 @@ class ZQGAMESCREEN : public QDialog {
 
   Program& p_;
   ZqStarPlayer* starPlayer_ = nullptr;
+  QTimer* glideTimer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
   std::array<std::string, 3> logos_{};  // each side's logo as the scoreboard last found it
   bool started_ = false;                // the activation started the watched computer game

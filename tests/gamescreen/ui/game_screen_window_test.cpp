@@ -18,7 +18,9 @@
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "base/twips.h"
+#include "engine/possession/run_play.h"
 #include "gamescreen/bench/bench_game.h"
+#include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/star_player_window.h"
 
 namespace {
@@ -217,6 +219,52 @@ TEST_F(GameScreenWindowTest, AWatchedComputerGameStartsOnTheScreenAndRunsFromIts
   EXPECT_EQ(caption, "Start");
   EXPECT_TRUE(g.GameOver);
   EXPECT_NE(g.Score[1], g.Score[2]);
+}
+
+}  // namespace
+
+namespace {
+
+// The markers and the ball of the scene lying outside the court picture, or drawn nowhere.
+std::string OffCourt(const ui::CourtScene& court, int& visible) {
+  const QRectF inside = court.sceneRect().adjusted(-1, -1, 1, 1);
+  std::string off;
+  auto check = [&](const ui::CourtControlItem& item, const std::string& name) {
+    if (!item.isVisible()) return;
+    ++visible;
+    if (!inside.contains(item.sceneBoundingRect())) off += name + " ";
+  };
+  for (int j = 1; j <= 5; ++j) {
+    check(court.OffenseMarker(j), "O" + std::to_string(j));
+    check(court.DefenseMarker(j), "D" + std::to_string(j));
+  }
+  check(court.Ball(), "ball");
+  return off;
+}
+
+TEST_F(GameScreenWindowTest, EveryMarkerAndTheBallStayOnTheCourtThroughAWatchedGame) {
+  p.settings.QXsetup.WatchComputerGames = 1;
+  p.league.LeagueRules.MinutesPerPeriod = 2;
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  ZQGAMETOOLS::SetupGame(p);
+  ui::ZQGAMESCREEN w(p);
+  w.ShowGameDone = [](Program&, QWidget*) {};
+  int plays = 0, drawn = 0;
+  std::string failures;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    int visible = 0;
+    const std::string off = OffCourt(*w.Court, visible);
+    if (!off.empty() && failures.size() < 400) failures += std::string(SituationCode(g.Situation)) + ": " + off + "\n";
+    if (visible == 11) ++drawn;
+    ++plays;
+    ZQPLAYBYPLAY::RunPlay(q);
+  };
+  QTimer::singleShot(0, &w, [&] { w.PauseCommand->click(); });
+  w.ShowModal();
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_TRUE(failures.empty()) << failures;
+  EXPECT_GT(plays, 20);
+  EXPECT_GT(drawn, plays / 2);
 }
 
 }  // namespace
