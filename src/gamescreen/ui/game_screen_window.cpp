@@ -39,6 +39,7 @@
 #include "gamescreen/display/refresh.h"
 #include "gamescreen/display/scoreboard.h"
 #include "gamescreen/display/star_player.h"
+#include "gamescreen/panels/box_grid.h"
 #include "gamescreen/play/custom_play_box.h"
 #include "gamescreen/play/matchups_panel.h"
 #include "gamescreen/play/pause_chat_replay.h"
@@ -48,6 +49,7 @@
 #include "gamescreen/screen/screen_commands.h"
 #include "gamescreen/ui/bench_screen.h"
 #include "gamescreen/ui/court_scene.h"
+#include "gamescreen/ui/game_stat_panels.h"
 #include "gamescreen/ui/star_player_window.h"
 #include "gamescreen/ui/zqdefense.h"
 #include "gamescreen/ui/zqdefense_picture.h"
@@ -214,6 +216,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent) : QDialog(parent), p_(p)
     GameGrid[Ix(s)]->setObjectName(QString("GameGrid_%1").arg(s));
     GameGrid[Ix(s)]->hide();
   }
+  StatPanels = std::make_unique<GameStatPanels>(Form, GamescreenTab);
   BuildScoreboard();
   BuildCourt();
   BuildPlayBox();
@@ -1002,6 +1005,7 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   if (v.Panels) {
     DrawScoreboard();
     DrawKeyPictures();
+    DrawStatPanels();
   }
   if (!v.Title.empty()) setWindowTitle(QString::fromStdString(v.Title));
   if (v.DefenseLabelDrawn) {
@@ -1118,13 +1122,44 @@ void ZQGAMESCREEN::DrawScoreboard() {
   if (v.BallVisible) Place(BasketballShape, v.Ball);
 }
 
-void ZQGAMESCREEN::DrawKeyPictures() {
+ZqGameDisplay::KeyPictureMeasures ZQGAMESCREEN::KeyMeasures() const {
   ZqGameDisplay::KeyPictureMeasures m;
   m.PassCommandHeight = Twips(PASSCommand->height());
   m.PlayPictureWidth = Twips(PlayPicture->width());
   m.OffenseFrameLeft = Twips(OffenseFrame->x());
   m.BoxCommandTop = Twips(BoxCommand->y());
   m.Logo = logos_;
+  return m;
+}
+
+void ZQGAMESCREEN::DrawStatPanels() {
+  ZqGameDisplay::BoxGridMeasures box;
+  ZqGameDisplay::StatLabelMeasures labels;
+  ZqGameDisplay::StatPanelMeasures panels;
+  for (int s = 1; s <= 2; ++s) {
+    const platform::FlexGrid* grid = GameGrid[Ix(s)];
+    box.Width[s] = Twips(grid->width());
+    box.Height[s] = Twips(grid->height());
+    labels.Grid[s] = TwipsOf(grid);
+    labels.ScoreLabelCaption[s] = ScoreLabel[Ix(s)]->text().toStdString();
+    panels.ScoreLabel[s].Caption = labels.ScoreLabelCaption[s];
+  }
+  box.FirstRowHeight = GameGrid[1]->rowCount() > 0 ? Twips(GameGrid[1]->rowHeight(0)) : 240;
+  panels.Key = KeyMeasures();
+  panels.ShotclockLabel = TwipsOf(ShotclockLabel);
+  StatPanels->FillMeasures(panels);
+  ZqGameDisplay::FillGameGrid(p_, box);
+  StatPanels->ApplyLabelPanel(ZqGameDisplay::FillStatLabelPanel(p_, labels));
+  const ZqGameDisplay::StatPanelsView v = ZqGameDisplay::UpdateStatPanels(p_, panels);
+  StatPanels->ApplyPanels(v);
+  if (v.Drawn && v.Tab >= 0 && v.Tab < GamescreenTab->count()) {
+    const QSignalBlocker block(GamescreenTab);
+    GamescreenTab->setCurrentIndex(v.Tab);
+  }
+}
+
+void ZQGAMESCREEN::DrawKeyPictures() {
+  const ZqGameDisplay::KeyPictureMeasures m = KeyMeasures();
   const auto show = [](QLabel* image, const ZqGameDisplay::KeyPicture& k) {
     if (!k.Changed) return;
     const QPixmap picture = LoadStrategyPicture(k.File);

@@ -8,9 +8,11 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gamescreen/display/key_pictures.h"
 #include "gamescreen/display/layout.h"
 #include "program/presentation.h"
 
@@ -38,6 +40,7 @@ namespace ui {
 
 class DeadBallBenchPanel;
 class CourtScene;
+class GameStatPanels;
 class ZqStarPlayer;
 
 // The presentation while no game screen is shown: nothing is presented, and the play-by-play list that
@@ -111,6 +114,9 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* ZOOMLabel = nullptr;
   QLabel* DefenseLabel = nullptr;
   CourtScene* Court = nullptr;  // the markers, the ball and the players' pictures over the court image
+
+  // --- the statistics panels: the label columns over the box grids and the tabs' contents
+  std::unique_ptr<GameStatPanels> StatPanels;
 
   // --- play box
   std::array<QPushButton*, ::ZQGAMESCREEN::kPlayButtons> Buttons{};  // by ::ZQGAMESCREEN::PlayButton
@@ -252,6 +258,8 @@ class ZQGAMESCREEN : public QDialog {
   void ApplyModel();
   void DrawScoreboard();
   void DrawKeyPictures();
+  ZqGameDisplay::KeyPictureMeasures KeyMeasures() const;
+  void DrawStatPanels();
   void LoadCourtImage();
   void GlideStep();
   // Whether play input waits: the markers glide.

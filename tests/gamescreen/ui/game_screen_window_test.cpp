@@ -21,6 +21,8 @@
 #include "engine/possession/run_play.h"
 #include "gamescreen/bench/bench_game.h"
 #include "gamescreen/ui/court_scene.h"
+#include "gamescreen/ui/game_stat_panels.h"
+#include "platform/flex_grid.h"
 #include "gamescreen/ui/star_player_window.h"
 
 namespace {
@@ -265,6 +267,34 @@ TEST_F(GameScreenWindowTest, EveryMarkerAndTheBallStayOnTheCourtThroughAWatchedG
   EXPECT_TRUE(failures.empty()) << failures;
   EXPECT_GT(plays, 20);
   EXPECT_GT(drawn, plays / 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, TheStatisticsPanelsShowTheBoxGridsAndTheComparison) {
+  deadBall(1);
+  player(1, 1).Stats[kGameSet].FieldGoalsMade = 3;
+  player(1, 1).Stats[kGameSet].FieldGoalsAttempted = 4;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  for (int side = 1; side <= 2; ++side) {
+    const auto labels = w.StatPanels->SideLabels(side);
+    const BoxGridLines& grid = p.statPanels.GameGrid[side];
+    ASSERT_GT(labels.size(), 7u) << side;
+    ASSERT_FALSE(grid.Rows.empty());
+    EXPECT_EQ(labels[0]->text().toStdString(), " " + grid.Rows[0]);
+    EXPECT_EQ(labels[1]->text().toStdString(), " " + grid.Rows[1]);
+    EXPECT_TRUE(labels[1]->isVisible());
+    EXPECT_EQ(labels[0]->textFormat(), Qt::PlainText);
+  }
+  EXPECT_EQ(w.StatPanels->Glab[22]->text(), "Field Goals");
+  EXPECT_EQ(w.StatPanels->Glab[2]->text(), "3-4");
+  EXPECT_FALSE(w.StatPanels->LineupGrid[1]->TextMatrix(1, 0).empty());
+  EXPECT_FALSE(w.StatPanels->AnalysisGrid[2]->TextMatrix(0, 0).empty());
 }
 
 }  // namespace
