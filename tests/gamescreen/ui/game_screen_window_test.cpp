@@ -20,6 +20,7 @@
 #include "base/twips.h"
 #include "engine/possession/run_play.h"
 #include "gamescreen/bench/bench_game.h"
+#include "gamescreen/court/glide.h"
 #include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_stat_panels.h"
 #include "platform/flex_grid.h"
@@ -295,6 +296,65 @@ TEST_F(GameScreenWindowTest, TheStatisticsPanelsShowTheBoxGridsAndTheComparison)
   EXPECT_EQ(w.StatPanels->Glab[2]->text(), "3-4");
   EXPECT_FALSE(w.StatPanels->LineupGrid[1]->TextMatrix(1, 0).empty());
   EXPECT_FALSE(w.StatPanels->AnalysisGrid[2]->TextMatrix(0, 0).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The share of the pixels in `item`'s place on the screen grab that differ from the bare court picture.
+double MarkedShare(const ui::ZQGAMESCREEN& w, const QImage& screen, const QImage& court,
+                   const ui::CourtControlItem& item) {
+  const QRect r = w.Court->mapFromScene(item.sceneBoundingRect()).boundingRect();
+  int differ = 0, all = 0;
+  for (int y = r.top() + 1; y < r.bottom(); ++y) {
+    for (int x = r.left() + 1; x < r.right(); ++x) {
+      const QPoint onCourt = QPoint(x, y) - w.CourtImage->pos();
+      if (!court.rect().contains(onCourt)) continue;
+      ++all;
+      differ += screen.pixel(w.Court->viewport()->mapTo(&w, QPoint(x, y))) != court.pixel(onCourt);
+    }
+  }
+  return all > 0 ? static_cast<double>(differ) / all : 0;
+}
+
+TEST_F(GameScreenWindowTest, GrabsShowTheMarkersWhereThePlacementPutsThem) {
+  struct Case {
+    const char* name;
+    Situation situation;
+    int courtSize;
+  };
+  for (const Case& c : {Case{"offense", Situation::Offense, 0}, Case{"free_throw", Situation::FreeThrowShoot, 0},
+                        Case{"fastbreak", Situation::Fastbreak, 1}, Case{"jump_ball", Situation::JumpBall1, 1}}) {
+    SCOPED_TRACE(c.name);
+    p.settings.QXsetup.CourtSize = static_cast<std::uint8_t>(c.courtSize);
+    g.Situation = c.situation;
+    g.BallHandler = 1;
+    ui::ZQGAMESCREEN w(p);
+    w.show();
+    QApplication::processEvents();
+    w.PlaceCourtMarkers();
+    ZqGameDisplayCourtPlayers::FinishGlide(p);
+    w.Court->Draw(p.courtMarkers);
+    QApplication::processEvents();
+    const QImage screen = w.grab().toImage();
+    screen.save(QString("game_screen_%1.png").arg(c.name));
+    const QImage court = w.CourtImage->grab().toImage();
+    int marked = 0;
+    for (int j = 1; j <= 5; ++j) {
+      for (const ui::CourtControlItem* item : {&w.Court->OffenseMarker(j), &w.Court->DefenseMarker(j)}) {
+        if (!item->isVisible()) continue;
+        const CourtControl& m = item->Control();
+        EXPECT_EQ(item->sceneBoundingRect(), QRectF(m.Left, m.Top, m.Width, m.Height));
+        EXPECT_GT(MarkedShare(w, screen, court, *item), 0.05) << j;
+        ++marked;
+      }
+    }
+    EXPECT_EQ(marked, 10);
+    if (w.Court->Ball().isVisible()) {
+      EXPECT_GT(MarkedShare(w, screen, court, w.Court->Ball()), 0.3);
+    }
+  }
 }
 
 }  // namespace
