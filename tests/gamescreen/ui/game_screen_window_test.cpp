@@ -358,3 +358,40 @@ TEST_F(GameScreenWindowTest, GrabsShowTheMarkersWhereThePlacementPutsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile) {
+  p.settings.QXsetup.CourtSize = 1;
+  p.settings.QXsetup.ChalkboardMorphSpeed = 0;
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  CourtMarkersState& s = p.courtMarkers;
+  // The markers stand at the other end; the placement then glides them back.
+  std::swap(g.OffenseSide, g.DefenseSide);
+  w.PlaceCourtMarkers();
+  std::swap(g.OffenseSide, g.DefenseSide);
+  s.MorphRequested = 1;
+  w.PlaceCourtMarkers();
+  ASSERT_TRUE(s.MarkersGliding);
+  const double start = w.Court->OffenseMarker(1).x();
+  ASSERT_TRUE(w.ContinueCommand->isEnabled());
+  const Situation waiting = g.Situation;
+  w.ContinueCommand->click();
+  EXPECT_EQ(g.Situation, waiting);
+  int rounds = 0;
+  while (s.MarkersGliding && rounds < 1000) {
+    QApplication::processEvents();
+    ++rounds;
+  }
+  EXPECT_FALSE(s.MarkersGliding);
+  EXPECT_GT(rounds, 2);
+  EXPECT_NE(w.Court->OffenseMarker(1).x(), start);
+  EXPECT_NEAR(w.Court->OffenseMarker(1).x(), s.Olab[1].Left, 1e-6);
+  w.ContinueCommand->click();
+  EXPECT_NE(g.Situation, waiting);
+}
+
+}  // namespace
