@@ -157,3 +157,21 @@ void CourtScene::Draw(const CourtMarkersState& s) {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+int CourtScene::MarkerAt(const QPoint& at, bool& offense) const {
+  const QPointF point = mapToScene(at);
+  for (std::size_t j = 1; j <= 5; ++j) {
+    for (const bool o : {true, false}) {
+      const CourtControlItem* item = o ? olab_[j] : dlab_[j];
+      if (item->isVisible() && item->sceneBoundingRect().contains(point)) {
+        offense = o;
+        return static_cast<int>(j);
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace ui

@@ -43,6 +43,9 @@ class CourtScene final : public QGraphicsView {
   const CourtControlItem& OffenseMarker(int slot) const { return *olab_[static_cast<std::size_t>(slot)]; }
   const CourtControlItem& DefenseMarker(int slot) const { return *dlab_[static_cast<std::size_t>(slot)]; }
   const CourtControlItem& Ball() const { return *ball_; }
+  // The shown name label under a viewport point: its court slot 1..5 (0 for none), and whether it is an
+  // offense marker.
+  int MarkerAt(const QPoint& at, bool& offense) const;
 
  private:
   CourtControlItem* Add(CourtControlItem::Kind kind);

@@ -36,6 +36,7 @@
 #include "gamescreen/display/display_files.h"
 #include "gamescreen/display/game_reports.h"
 #include "gamescreen/display/key_pictures.h"
+#include "gamescreen/display/player_card.h"
 #include "gamescreen/display/refresh.h"
 #include "gamescreen/display/scoreboard.h"
 #include "gamescreen/display/star_player.h"
@@ -311,6 +312,10 @@ void ZQGAMESCREEN::BuildCourt() {
   CourtImage->installEventFilter(this);
   Court = new CourtScene(CourtPicture);
   Court->viewport()->installEventFilter(this);
+  Court->viewport()->setMouseTracking(true);
+  MouseOverPicture = NewLabel(CourtPicture, "MouseOverPicture");
+  MouseOverPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  MouseOverPicture->hide();
   glideTimer_ = new QTimer(this);
   glideTimer_->setSingleShot(true);
   connect(glideTimer_, &QTimer::timeout, this, &ZQGAMESCREEN::GlideStep);
@@ -947,6 +952,7 @@ void ZQGAMESCREEN::CourtLayout() {
   Court->raise();
   ZOOMLabel->raise();
   DefenseLabel->raise();
+  MouseOverPicture->raise();
   for (int i = 0; i < gs::kPlayButtons; ++i) Place(Buttons[Ix(i)], r.Buttons[Ix(i)]);
   const auto stack = gs::PbpLineStack(Twips(PBPPicture->width()), kPbpLineHeight);
   for (std::size_t i = 0; i < PBPlabel.size(); ++i) Place(PBPlabel[i], stack[i]);
@@ -1201,6 +1207,60 @@ void ZQGAMESCREEN::GlideStep() {
   if (s.MarkersGliding) glideTimer_->start(std::max(pause, 0));
 }
 
+void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
+  bool offense = false;
+  const int slot = Court->MarkerAt(at, offense);
+  const bool bench = DeadBallBenchPicture->isVisible();
+  if (slot == 0 || !(offense ? gs::Olab_MouseMove(p_, slot, bench) : gs::Dlab_MouseMove(p_, slot))) {
+    MouseOverPicture->hide();
+    return;
+  }
+  if (MouseOverPicture->isVisible()) return;  // a card showing is not rebuilt
+  const CourtMarkersState& s = p_.courtMarkers;
+  gs::MouseOverInput in;
+  in.Side = p_.playAids.MouseOverSide;
+  in.Slot = p_.playAids.MouseOverSlot;
+  const CourtControl& m = offense ? s.Olab[slot] : s.Dlab[slot];
+  in.Marker = {m.Left, m.Top, m.Width, m.Height};
+  in.OffenseForeColor = s.Olab[1].ForeColor;
+  in.OffenseBackColor = s.OlabShape[1].BackColor;
+  in.DefenseForeColor = s.Dlab[1].ForeColor;
+  in.DefenseBackColor = s.DlabShape[1].BackColor;
+  in.CardWidth = in.GridWidth = 4200;
+  in.CardHeight = 1500;
+  in.GridHeight = 1000;
+  in.CourtWidth = Twips(CourtPicture->width());
+  in.CourtHeight = Twips(CourtPicture->height());
+  in.Left = Twips(MouseOverPicture->x());
+  in.Top = Twips(MouseOverPicture->y());
+  const gs::MouseOverCard card = gs::DisplayMouseOverPicture(p_, in);
+  QStringList lines{QString::fromStdString(card.Name), QString::fromStdString(card.Rating)};
+  for (const std::string& row : card.Rows) lines << QString::fromStdString(row);
+  MouseOverPicture->setText(lines.join('\n'));
+  QFont f("Courier New");
+  f.setStyleHint(QFont::Monospace);
+  f.setPointSizeF(std::max(card.GridFontSize, 6.0));
+  MouseOverPicture->setFont(f);
+  MouseOverPicture->setStyleSheet(Colors(card.ForeColor, card.BackColor));
+  Place(MouseOverPicture, {card.Left, card.Top, in.CardWidth, in.CardHeight});
+  MouseOverPicture->show();
+}
+
+void ZQGAMESCREEN::CourtMousePress(const QMouseEvent& mouse) {
+  bool offense = false;
+  const QPoint at = Court->viewport()->mapFromGlobal(mouse.globalPosition().toPoint());
+  const int slot = mouse.button() == Qt::LeftButton ? Court->MarkerAt(at, offense) : 0;
+  if (slot == 0) {
+    if (gs::CourtImage_MouseDown(mouse.button() == Qt::RightButton))
+      MenuBar->actions().front()->menu()->popup(mouse.globalPosition().toPoint());
+    return;
+  }
+  const gs::CardRequest card =
+      offense ? gs::Olab_Click(p_, slot, DeadBallBenchPicture->isVisible()) : gs::Dlab_Click(p_, slot);
+  if (card.Beep) QApplication::beep();
+  if (card.Open && ShowPlayerCard) Modal([this] { ShowPlayerCard(p_, this); });
+}
+
 bool ZQGAMESCREEN::PlayInputWaits() const { return p_.courtMarkers.MarkersGliding; }
 
 // --- the play-by-play -------------------------------------------------------------------------------
@@ -1359,10 +1419,12 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
+  if (watched == Court->viewport() && event->type() == QEvent::MouseMove) {
+    CourtMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return false;
+  }
   if ((watched == CourtImage || watched == Court->viewport()) && event->type() == QEvent::MouseButtonPress) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (gs::CourtImage_MouseDown(mouse->button() == Qt::RightButton))
-      MenuBar->actions().front()->menu()->popup(mouse->globalPosition().toPoint());
+    CourtMousePress(*static_cast<QMouseEvent*>(event));
     return true;
   }
   return QDialog::eventFilter(watched, event);

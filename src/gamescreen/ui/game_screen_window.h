@@ -20,6 +20,7 @@ class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMouseEvent;
 class QListWidget;
 class QMenu;
 class QMenuBar;
@@ -88,6 +89,9 @@ class ZQGAMESCREEN : public QDialog {
 
   // How a finished game's window is shown (ZQGAMEDONE unless a test puts another).
   std::function<void(Program&, QWidget*)> ShowGameDone;
+  // How a player card a court marker's click asks for is shown (none unless put: the program has no
+  // card window yet).
+  std::function<void(Program&, QWidget*)> ShowPlayerCard;
 
   // --- regions
   QMenuBar* MenuBar = nullptr;
@@ -113,6 +117,7 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* CourtImage = nullptr;
   QLabel* ZOOMLabel = nullptr;
   QLabel* DefenseLabel = nullptr;
+  QLabel* MouseOverPicture = nullptr;  // the player card under the pointer on a marker
   CourtScene* Court = nullptr;  // the markers, the ball and the players' pictures over the court image
 
   // --- the statistics panels: the label columns over the box grids and the tabs' contents
@@ -262,6 +267,10 @@ class ZQGAMESCREEN : public QDialog {
   void DrawStatPanels();
   void LoadCourtImage();
   void GlideStep();
+  // The pointer on the court: the card of the marker under it, or none.
+  void CourtMouseMove(const QPoint& at);
+  // A click on the court: a marker's card request, else the court's own menu.
+  void CourtMousePress(const QMouseEvent& mouse);
   // Whether play input waits: the markers glide.
   bool PlayInputWaits() const;
   void ApplyMenuChoice(int act);

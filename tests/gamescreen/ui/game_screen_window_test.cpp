@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -392,6 +393,41 @@ TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile)
   EXPECT_NEAR(w.Court->OffenseMarker(1).x(), s.Olab[1].Left, 1e-6);
   w.ContinueCommand->click();
   EXPECT_NE(g.Situation, waiting);
+}
+
+}  // namespace
+
+namespace {
+
+void SendMouse(QWidget* viewport, QEvent::Type type, const QPoint& at) {
+  QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &event);
+}
+
+TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksForItOnAClick) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  ui::ZQGAMESCREEN w(p);
+  int cards = 0;
+  w.ShowPlayerCard = [&](Program&, QWidget*) { ++cards; };
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  const auto centre = [&](const ui::CourtControlItem& item) {
+    return w.Court->mapFromScene(item.sceneBoundingRect().center());
+  };
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, centre(w.Court->OffenseMarker(2)));
+  ASSERT_TRUE(w.MouseOverPicture->isVisible());
+  EXPECT_EQ(p.playAids.MouseOverSide, g.OffenseSide);
+  EXPECT_EQ(w.MouseOverPicture->textFormat(), Qt::PlainText);
+  EXPECT_FALSE(w.MouseOverPicture->text().isEmpty());
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, QPoint(2, 2));
+  EXPECT_FALSE(w.MouseOverPicture->isVisible());
+  SendMouse(w.Court->viewport(), QEvent::MouseButtonPress, centre(w.Court->DefenseMarker(3)));
+  EXPECT_EQ(cards, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, g.DefenseSide);
 }
 
 }  // namespace
