@@ -1158,10 +1158,30 @@ void ZQGAMESCREEN::DrawStatPanels() {
   StatPanels->ApplyLabelPanel(ZqGameDisplay::FillStatLabelPanel(p_, labels));
   const ZqGameDisplay::StatPanelsView v = ZqGameDisplay::UpdateStatPanels(p_, panels);
   StatPanels->ApplyPanels(v);
+  if (v.Drawn) DrawMatchups(v.Match);
   if (v.Drawn && v.Tab >= 0 && v.Tab < GamescreenTab->count()) {
     const QSignalBlocker block(GamescreenTab);
     GamescreenTab->setCurrentIndex(v.Tab);
   }
+}
+
+void ZQGAMESCREEN::DrawMatchups(const ZqGameDisplay::MatchupView& m) {
+  const auto fill = [](QListWidget* list, const std::vector<std::string>& lines) {
+    const QSignalBlocker block(list);
+    const int row = list->currentRow();
+    list->clear();
+    for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
+    if (row >= 0 && row < list->count()) list->setCurrentRow(row);
+  };
+  MatchUpFrame->setVisible(m.FrameVisible);
+  fill(OffenseMatchupList, m.OffenseLines);
+  fill(DefenseMatchupList, m.DefenseLines);
+  DefenseMatchupList->setEnabled(m.DefenseListEnabled);
+  MatchByPositionCommand->setEnabled(m.MatchByPositionEnabled);
+  ComputerSuggestMatchupsCommand->setEnabled(m.ComputerSuggestEnabled);
+  ComputerMatchupCheck->setVisible(m.ComputerMatchupShown);
+  const QSignalBlocker block(ComputerMatchupCheck);
+  ComputerMatchupCheck->setChecked(m.ComputerMatchupChecked);
 }
 
 void ZQGAMESCREEN::DrawKeyPictures() {

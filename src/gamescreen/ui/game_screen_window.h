@@ -14,6 +14,7 @@
 
 #include "gamescreen/display/key_pictures.h"
 #include "gamescreen/display/layout.h"
+#include "gamescreen/panels/stat_panels.h"
 #include "program/presentation.h"
 
 class QAction;
@@ -265,6 +266,7 @@ class ZQGAMESCREEN : public QDialog {
   void DrawKeyPictures();
   ZqGameDisplay::KeyPictureMeasures KeyMeasures() const;
   void DrawStatPanels();
+  void DrawMatchups(const ZqGameDisplay::MatchupView& m);
   void LoadCourtImage();
   void GlideStep();
   // The pointer on the court: the card of the marker under it, or none.

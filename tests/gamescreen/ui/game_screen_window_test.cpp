@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMetaObject>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -297,6 +298,8 @@ TEST_F(GameScreenWindowTest, TheStatisticsPanelsShowTheBoxGridsAndTheComparison)
   EXPECT_EQ(w.StatPanels->Glab[2]->text(), "3-4");
   EXPECT_FALSE(w.StatPanels->LineupGrid[1]->TextMatrix(1, 0).empty());
   EXPECT_FALSE(w.StatPanels->AnalysisGrid[2]->TextMatrix(0, 0).empty());
+  EXPECT_EQ(w.OffenseMatchupList->count(), 5);
+  EXPECT_EQ(w.DefenseMatchupList->count(), 5);
 }
 
 }  // namespace
