@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTimer>
 #include <memory>
 #include <utility>
 
@@ -29,13 +30,17 @@
 #include "gamescreen/aids/court_clicks.h"
 #include "gamescreen/aids/quick_lineup.h"
 #include "gamescreen/aids/strategy_options.h"
+#include "gamescreen/court/glide.h"
+#include "gamescreen/court/placement.h"
 #include "gamescreen/display/court_picture.h"
 #include "gamescreen/display/display_files.h"
 #include "gamescreen/display/game_reports.h"
 #include "gamescreen/display/key_pictures.h"
+#include "gamescreen/display/player_card.h"
 #include "gamescreen/display/refresh.h"
 #include "gamescreen/display/scoreboard.h"
 #include "gamescreen/display/star_player.h"
+#include "gamescreen/panels/box_grid.h"
 #include "gamescreen/play/custom_play_box.h"
 #include "gamescreen/play/matchups_panel.h"
 #include "gamescreen/play/pause_chat_replay.h"
@@ -44,6 +49,8 @@
 #include "gamescreen/play/play_keys.h"
 #include "gamescreen/screen/screen_commands.h"
 #include "gamescreen/ui/bench_screen.h"
+#include "gamescreen/ui/court_scene.h"
+#include "gamescreen/ui/game_stat_panels.h"
 #include "gamescreen/ui/star_player_window.h"
 #include "gamescreen/ui/zqdefense.h"
 #include "gamescreen/ui/zqdefense_picture.h"
@@ -155,7 +162,7 @@ class ScreenPresentation final : public GamePresentation {
   explicit ScreenPresentation(ZQGAMESCREEN& w) : w_(w) {}
   void RefreshGameScreen(Program&) override { w_.RefreshGameScreen(); }
   void ShowPlayByPlay(Program&) override { w_.ShowPlayByPlay(); }
-  void PlaceCourtMarkers(Program&) override {}
+  void PlaceCourtMarkers(Program&) override { w_.PlaceCourtMarkers(); }
   void PlayCrowdSound(Program&, int) override {}
   void SpeakText(Program&, std::string_view) override {}
   void SendUpdate(Program&) override {}
@@ -170,7 +177,7 @@ class ScreenPresentation final : public GamePresentation {
   }
   void HideGameScreen(Program&) override { w_.HideGameScreen(); }
   void RepaintPlayButtons(Program&) override { w_.RepaintPlayButtons(); }
-  void RedrawOffenseMarkers(Program&) override {}
+  void RedrawOffenseMarkers(Program&) override { w_.PlaceCourtMarkers(); }
   void FocusPlayList(Program&) override { w_.FocusPlayList(); }
 
  private:
@@ -210,6 +217,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent) : QDialog(parent), p_(p)
     GameGrid[Ix(s)]->setObjectName(QString("GameGrid_%1").arg(s));
     GameGrid[Ix(s)]->hide();
   }
+  StatPanels = std::make_unique<GameStatPanels>(Form, GamescreenTab);
   BuildScoreboard();
   BuildCourt();
   BuildPlayBox();
@@ -302,18 +310,15 @@ void ZQGAMESCREEN::BuildCourt() {
   CourtImage = NewLabel(CourtPicture, "CourtImage");
   CourtImage->setScaledContents(true);
   CourtImage->installEventFilter(this);
-  for (int i = 1; i <= 5; ++i) {
-    Olab[Ix(i)] = NewLabel(CourtPicture, QString("Olab_%1").arg(i), QRect(0, 0, 30, 20));
-    Dlab[Ix(i)] = NewLabel(CourtPicture, QString("Dlab_%1").arg(i), QRect(0, 0, 30, 20));
-    Olab[Ix(i)]->hide();
-    Dlab[Ix(i)]->hide();
-  }
-  for (int i = 1; i <= 10; ++i) {
-    PlayerImage[Ix(i)] = NewLabel(CourtPicture, QString("PlayerImage_%1").arg(i));
-    PlayerImage[Ix(i)]->hide();
-  }
-  ZqBall = NewLabel(CourtPicture, "ZqBall", QRect(0, 0, 10, 10));
-  ZqBall->hide();
+  Court = new CourtScene(CourtPicture);
+  Court->viewport()->installEventFilter(this);
+  Court->viewport()->setMouseTracking(true);
+  MouseOverPicture = NewLabel(CourtPicture, "MouseOverPicture");
+  MouseOverPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  MouseOverPicture->hide();
+  glideTimer_ = new QTimer(this);
+  glideTimer_->setSingleShot(true);
+  connect(glideTimer_, &QTimer::timeout, this, &ZQGAMESCREEN::GlideStep);
   ZOOMLabel = NewLabel(CourtPicture, "ZOOMLabel");
   ZOOMLabel->setText("Zooming, please wait..");
   ZOOMLabel->setStyleSheet("color: yellow; background-color: black;");
@@ -752,7 +757,9 @@ void ZQGAMESCREEN::BuildMatchupPanel() {
 
 void ZQGAMESCREEN::ConnectPlayButtons() {
   auto click = [this](QPushButton* b, void (*handler)(Program&)) {
-    connect(b, &QPushButton::clicked, this, [this, handler] { Act([this, handler] { handler(p_); }); });
+    connect(b, &QPushButton::clicked, this, [this, handler] {
+      if (!PlayInputWaits()) Act([this, handler] { handler(p_); });
+    });
   };
   click(ShootCommand, gs::ShootCommand_Click);
   click(PASSCommand, gs::PASSCommand_Click);
@@ -764,8 +771,12 @@ void ZQGAMESCREEN::ConnectPlayButtons() {
   click(ComputerCommand, gs::ComputerCommand_Click);
   click(PauseCommand, gs::PauseCommand);
   connect(FreeThrowCommand, &QPushButton::clicked, this,
-          [this] { Act([this] { gs::FreeThrowCommand_Click(p_, IntentionalMissFtCheck->isChecked()); }); });
+          [this] {
+            if (PlayInputWaits()) return;
+            Act([this] { gs::FreeThrowCommand_Click(p_, IntentionalMissFtCheck->isChecked()); });
+          });
   connect(DefenseCommand, &QPushButton::clicked, this, [this] {
+    if (PlayInputWaits()) return;
     Act([this] {
       if (!gs::DefenseCommand_Click(p_)) return;
       Modal([this] { ZQDEFENSE::ShowForGame(p_, this); });
@@ -836,6 +847,7 @@ void ZQGAMESCREEN::ShowReplay() {
 }
 
 void ZQGAMESCREEN::KeyPressed(int keyAscii, bool playGrid) {
+  if (PlayInputWaits()) return;
   gs::KeyAction action = gs::KeyAction::None;
   Act([&] {
     action = playGrid ? gs::PlayerChoiceList_KeyPress(p_, keyAscii)
@@ -877,7 +889,6 @@ void ZQGAMESCREEN::Form_Activate() {
         .arg(platform::CssColor(c.Back), platform::CssColor(c.Border));
   };
   BasketballShape->setStyleSheet(ballStyle(v.Ball));
-  ZqBall->setStyleSheet(ballStyle(v.ZoomColors ? v.ZoomBall : v.Ball));
   if (v.ZoomColors) BasketballShape->setStyleSheet(ballStyle(v.ZoomBall));
   CourtLayout();
   if (v.Stop) return;
@@ -937,7 +948,11 @@ void ZQGAMESCREEN::CourtLayout() {
   DefCallLabel->resize(base::TwipsToPixels(r.DefCallLabel.Width), DefCallLabel->height());
   PlayLabel->resize(base::TwipsToPixels(r.PlayLabel.Width), PlayLabel->height());
   Place(ZOOMLabel, r.ZoomLabel);
-  Place(ZqBall, r.Ball);
+  Court->setGeometry(CourtPicture->rect());
+  Court->raise();
+  ZOOMLabel->raise();
+  DefenseLabel->raise();
+  MouseOverPicture->raise();
   for (int i = 0; i < gs::kPlayButtons; ++i) Place(Buttons[Ix(i)], r.Buttons[Ix(i)]);
   const auto stack = gs::PbpLineStack(Twips(PBPPicture->width()), kPbpLineHeight);
   for (std::size_t i = 0; i < PBPlabel.size(); ++i) Place(PBPlabel[i], stack[i]);
@@ -996,6 +1011,7 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   if (v.Panels) {
     DrawScoreboard();
     DrawKeyPictures();
+    DrawStatPanels();
   }
   if (!v.Title.empty()) setWindowTitle(QString::fromStdString(v.Title));
   if (v.DefenseLabelDrawn) {
@@ -1112,13 +1128,64 @@ void ZQGAMESCREEN::DrawScoreboard() {
   if (v.BallVisible) Place(BasketballShape, v.Ball);
 }
 
-void ZQGAMESCREEN::DrawKeyPictures() {
+ZqGameDisplay::KeyPictureMeasures ZQGAMESCREEN::KeyMeasures() const {
   ZqGameDisplay::KeyPictureMeasures m;
   m.PassCommandHeight = Twips(PASSCommand->height());
   m.PlayPictureWidth = Twips(PlayPicture->width());
   m.OffenseFrameLeft = Twips(OffenseFrame->x());
   m.BoxCommandTop = Twips(BoxCommand->y());
   m.Logo = logos_;
+  return m;
+}
+
+void ZQGAMESCREEN::DrawStatPanels() {
+  ZqGameDisplay::BoxGridMeasures box;
+  ZqGameDisplay::StatLabelMeasures labels;
+  ZqGameDisplay::StatPanelMeasures panels;
+  for (int s = 1; s <= 2; ++s) {
+    const platform::FlexGrid* grid = GameGrid[Ix(s)];
+    box.Width[s] = Twips(grid->width());
+    box.Height[s] = Twips(grid->height());
+    labels.Grid[s] = TwipsOf(grid);
+    labels.ScoreLabelCaption[s] = ScoreLabel[Ix(s)]->text().toStdString();
+    panels.ScoreLabel[s].Caption = labels.ScoreLabelCaption[s];
+  }
+  box.FirstRowHeight = GameGrid[1]->rowCount() > 0 ? Twips(GameGrid[1]->rowHeight(0)) : 240;
+  panels.Key = KeyMeasures();
+  panels.ShotclockLabel = TwipsOf(ShotclockLabel);
+  StatPanels->FillMeasures(panels);
+  ZqGameDisplay::FillGameGrid(p_, box);
+  StatPanels->ApplyLabelPanel(ZqGameDisplay::FillStatLabelPanel(p_, labels));
+  const ZqGameDisplay::StatPanelsView v = ZqGameDisplay::UpdateStatPanels(p_, panels);
+  StatPanels->ApplyPanels(v);
+  if (v.Drawn) DrawMatchups(v.Match);
+  if (v.Drawn && v.Tab >= 0 && v.Tab < GamescreenTab->count()) {
+    const QSignalBlocker block(GamescreenTab);
+    GamescreenTab->setCurrentIndex(v.Tab);
+  }
+}
+
+void ZQGAMESCREEN::DrawMatchups(const ZqGameDisplay::MatchupView& m) {
+  const auto fill = [](QListWidget* list, const std::vector<std::string>& lines) {
+    const QSignalBlocker block(list);
+    const int row = list->currentRow();
+    list->clear();
+    for (const std::string& line : lines) list->addItem(QString::fromStdString(line));
+    if (row >= 0 && row < list->count()) list->setCurrentRow(row);
+  };
+  MatchUpFrame->setVisible(m.FrameVisible);
+  fill(OffenseMatchupList, m.OffenseLines);
+  fill(DefenseMatchupList, m.DefenseLines);
+  DefenseMatchupList->setEnabled(m.DefenseListEnabled);
+  MatchByPositionCommand->setEnabled(m.MatchByPositionEnabled);
+  ComputerSuggestMatchupsCommand->setEnabled(m.ComputerSuggestEnabled);
+  ComputerMatchupCheck->setVisible(m.ComputerMatchupShown);
+  const QSignalBlocker block(ComputerMatchupCheck);
+  ComputerMatchupCheck->setChecked(m.ComputerMatchupChecked);
+}
+
+void ZQGAMESCREEN::DrawKeyPictures() {
+  const ZqGameDisplay::KeyPictureMeasures m = KeyMeasures();
   const auto show = [](QLabel* image, const ZqGameDisplay::KeyPicture& k) {
     if (!k.Changed) return;
     const QPixmap picture = LoadStrategyPicture(k.File);
@@ -1138,6 +1205,83 @@ void ZQGAMESCREEN::LoadCourtImage() {
   if (court.isNull()) court = PaintedCourt(v.Builtin, CourtImage->size());
   CourtImage->setPixmap(court);
 }
+
+void ZQGAMESCREEN::PlaceCourtMarkers() {
+  CourtMarkersState& s = p_.courtMarkers;
+  s.CourtPicture.Width = Twips(CourtPicture->width());
+  s.CourtPicture.Height = Twips(CourtPicture->height());
+  s.CourtImage.Left = Twips(CourtImage->x());
+  s.CourtImage.Top = Twips(CourtImage->y());
+  s.CourtImage.Width = Twips(CourtImage->width());
+  s.CourtImage.Height = Twips(CourtImage->height());
+  ZqGameDisplayCourtPlayers::PlaceCourtMarkers(p_);
+  Court->Draw(s);
+  if (s.MarkersGliding && !glideTimer_->isActive()) glideTimer_->start(0);
+}
+
+void ZQGAMESCREEN::GlideStep() {
+  CourtMarkersState& s = p_.courtMarkers;
+  if (!s.MarkersGliding) return;
+  const int pause = ZqGameDisplayCourtPlayers::AdvanceGlide(p_);
+  Court->Draw(s);
+  if (s.MarkersGliding) glideTimer_->start(std::max(pause, 0));
+}
+
+void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
+  bool offense = false;
+  const int slot = Court->MarkerAt(at, offense);
+  const bool bench = DeadBallBenchPicture->isVisible();
+  if (slot == 0 || !(offense ? gs::Olab_MouseMove(p_, slot, bench) : gs::Dlab_MouseMove(p_, slot))) {
+    MouseOverPicture->hide();
+    return;
+  }
+  if (MouseOverPicture->isVisible()) return;  // a card showing is not rebuilt
+  const CourtMarkersState& s = p_.courtMarkers;
+  gs::MouseOverInput in;
+  in.Side = p_.playAids.MouseOverSide;
+  in.Slot = p_.playAids.MouseOverSlot;
+  const CourtControl& m = offense ? s.Olab[slot] : s.Dlab[slot];
+  in.Marker = {m.Left, m.Top, m.Width, m.Height};
+  in.OffenseForeColor = s.Olab[1].ForeColor;
+  in.OffenseBackColor = s.OlabShape[1].BackColor;
+  in.DefenseForeColor = s.Dlab[1].ForeColor;
+  in.DefenseBackColor = s.DlabShape[1].BackColor;
+  in.CardWidth = in.GridWidth = 4200;
+  in.CardHeight = 1500;
+  in.GridHeight = 1000;
+  in.CourtWidth = Twips(CourtPicture->width());
+  in.CourtHeight = Twips(CourtPicture->height());
+  in.Left = Twips(MouseOverPicture->x());
+  in.Top = Twips(MouseOverPicture->y());
+  const gs::MouseOverCard card = gs::DisplayMouseOverPicture(p_, in);
+  QStringList lines{QString::fromStdString(card.Name), QString::fromStdString(card.Rating)};
+  for (const std::string& row : card.Rows) lines << QString::fromStdString(row);
+  MouseOverPicture->setText(lines.join('\n'));
+  QFont f("Courier New");
+  f.setStyleHint(QFont::Monospace);
+  f.setPointSizeF(std::max(card.GridFontSize, 6.0));
+  MouseOverPicture->setFont(f);
+  MouseOverPicture->setStyleSheet(Colors(card.ForeColor, card.BackColor));
+  Place(MouseOverPicture, {card.Left, card.Top, in.CardWidth, in.CardHeight});
+  MouseOverPicture->show();
+}
+
+void ZQGAMESCREEN::CourtMousePress(const QMouseEvent& mouse) {
+  bool offense = false;
+  const QPoint at = Court->viewport()->mapFromGlobal(mouse.globalPosition().toPoint());
+  const int slot = mouse.button() == Qt::LeftButton ? Court->MarkerAt(at, offense) : 0;
+  if (slot == 0) {
+    if (gs::CourtImage_MouseDown(mouse.button() == Qt::RightButton))
+      MenuBar->actions().front()->menu()->popup(mouse.globalPosition().toPoint());
+    return;
+  }
+  const gs::CardRequest card =
+      offense ? gs::Olab_Click(p_, slot, DeadBallBenchPicture->isVisible()) : gs::Dlab_Click(p_, slot);
+  if (card.Beep) QApplication::beep();
+  if (card.Open && ShowPlayerCard) Modal([this] { ShowPlayerCard(p_, this); });
+}
+
+bool ZQGAMESCREEN::PlayInputWaits() const { return p_.courtMarkers.MarkersGliding; }
 
 // --- the play-by-play -------------------------------------------------------------------------------
 
@@ -1295,10 +1439,12 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
   }
-  if (watched == CourtImage && event->type() == QEvent::MouseButtonPress) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (gs::CourtImage_MouseDown(mouse->button() == Qt::RightButton))
-      MenuBar->actions().front()->menu()->popup(mouse->globalPosition().toPoint());
+  if (watched == Court->viewport() && event->type() == QEvent::MouseMove) {
+    CourtMouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return false;
+  }
+  if ((watched == CourtImage || watched == Court->viewport()) && event->type() == QEvent::MouseButtonPress) {
+    CourtMousePress(*static_cast<QMouseEvent*>(event));
     return true;
   }
   return QDialog::eventFilter(watched, event);

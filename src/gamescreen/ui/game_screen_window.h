@@ -8,21 +8,26 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "gamescreen/display/key_pictures.h"
 #include "gamescreen/display/layout.h"
+#include "gamescreen/panels/stat_panels.h"
 #include "program/presentation.h"
 
 class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QMouseEvent;
 class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QCheckBox;
 class QLineEdit;
 struct Program;
@@ -36,6 +41,8 @@ class FlexGrid;
 namespace ui {
 
 class DeadBallBenchPanel;
+class CourtScene;
+class GameStatPanels;
 class ZqStarPlayer;
 
 // The presentation while no game screen is shown: nothing is presented, and the play-by-play list that
@@ -68,6 +75,8 @@ class ZQGAMESCREEN : public QDialog {
   void ShowPlayByPlay();
   void HideGameScreen();
   void BoxScoreView();
+  // Places the court markers from the game state and draws them; a glide goes on by the glide timer.
+  void PlaceCourtMarkers();
   // Repaints the play buttons and boxes at once, before a long play.
   void RepaintPlayButtons();
   // Puts the keyboard focus on the play grid when it shows lines, else on the play-call list.
@@ -81,6 +90,9 @@ class ZQGAMESCREEN : public QDialog {
 
   // How a finished game's window is shown (ZQGAMEDONE unless a test puts another).
   std::function<void(Program&, QWidget*)> ShowGameDone;
+  // How a player card a court marker's click asks for is shown (none unless put: the program has no
+  // card window yet).
+  std::function<void(Program&, QWidget*)> ShowPlayerCard;
 
   // --- regions
   QMenuBar* MenuBar = nullptr;
@@ -106,9 +118,11 @@ class ZQGAMESCREEN : public QDialog {
   QLabel* CourtImage = nullptr;
   QLabel* ZOOMLabel = nullptr;
   QLabel* DefenseLabel = nullptr;
-  QLabel* ZqBall = nullptr;
-  std::array<QLabel*, 6> Olab{}, Dlab{};  // markers 1..5
-  std::array<QLabel*, 11> PlayerImage{};  // photos 1..10
+  QLabel* MouseOverPicture = nullptr;  // the player card under the pointer on a marker
+  CourtScene* Court = nullptr;  // the markers, the ball and the players' pictures over the court image
+
+  // --- the statistics panels: the label columns over the box grids and the tabs' contents
+  std::unique_ptr<GameStatPanels> StatPanels;
 
   // --- play box
   std::array<QPushButton*, ::ZQGAMESCREEN::kPlayButtons> Buttons{};  // by ::ZQGAMESCREEN::PlayButton
@@ -250,7 +264,17 @@ class ZQGAMESCREEN : public QDialog {
   void ApplyModel();
   void DrawScoreboard();
   void DrawKeyPictures();
+  ZqGameDisplay::KeyPictureMeasures KeyMeasures() const;
+  void DrawStatPanels();
+  void DrawMatchups(const ZqGameDisplay::MatchupView& m);
   void LoadCourtImage();
+  void GlideStep();
+  // The pointer on the court: the card of the marker under it, or none.
+  void CourtMouseMove(const QPoint& at);
+  // A click on the court: a marker's card request, else the court's own menu.
+  void CourtMousePress(const QMouseEvent& mouse);
+  // Whether play input waits: the markers glide.
+  bool PlayInputWaits() const;
   void ApplyMenuChoice(int act);
   void Gated(int gate, const std::function<void()>& run);
   // Runs a click's logic, then draws the screen from the game state as the logic left it.
@@ -262,6 +286,7 @@ class ZQGAMESCREEN : public QDialog {
 
   Program& p_;
   ZqStarPlayer* starPlayer_ = nullptr;
+  QTimer* glideTimer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
   std::array<std::string, 3> logos_{};  // each side's logo as the scoreboard last found it
   bool started_ = false;                // the activation started the watched computer game

@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMetaObject>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -18,7 +20,12 @@
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "base/twips.h"
+#include "engine/possession/run_play.h"
 #include "gamescreen/bench/bench_game.h"
+#include "gamescreen/court/glide.h"
+#include "gamescreen/ui/court_scene.h"
+#include "gamescreen/ui/game_stat_panels.h"
+#include "platform/flex_grid.h"
 #include "gamescreen/ui/star_player_window.h"
 
 namespace {
@@ -217,6 +224,213 @@ TEST_F(GameScreenWindowTest, AWatchedComputerGameStartsOnTheScreenAndRunsFromIts
   EXPECT_EQ(caption, "Start");
   EXPECT_TRUE(g.GameOver);
   EXPECT_NE(g.Score[1], g.Score[2]);
+}
+
+}  // namespace
+
+namespace {
+
+// The markers and the ball of the scene lying outside the court picture, or drawn nowhere.
+std::string OffCourt(const ui::CourtScene& court, int& visible) {
+  const QRectF inside = court.sceneRect().adjusted(-1, -1, 1, 1);
+  std::string off;
+  auto check = [&](const ui::CourtControlItem& item, const std::string& name) {
+    if (!item.isVisible()) return;
+    ++visible;
+    if (!inside.contains(item.sceneBoundingRect())) off += name + " ";
+  };
+  for (int j = 1; j <= 5; ++j) {
+    check(court.OffenseMarker(j), "O" + std::to_string(j));
+    check(court.DefenseMarker(j), "D" + std::to_string(j));
+  }
+  check(court.Ball(), "ball");
+  return off;
+}
+
+TEST_F(GameScreenWindowTest, EveryMarkerAndTheBallStayOnTheCourtThroughAWatchedGame) {
+  p.settings.QXsetup.WatchComputerGames = 1;
+  p.league.LeagueRules.MinutesPerPeriod = 2;
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  ZQGAMETOOLS::SetupGame(p);
+  ui::ZQGAMESCREEN w(p);
+  w.ShowGameDone = [](Program&, QWidget*) {};
+  int plays = 0, drawn = 0;
+  std::string failures;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    int visible = 0;
+    const std::string off = OffCourt(*w.Court, visible);
+    if (!off.empty() && failures.size() < 400) failures += std::string(SituationCode(g.Situation)) + ": " + off + "\n";
+    if (visible == 11) ++drawn;
+    ++plays;
+    ZQPLAYBYPLAY::RunPlay(q);
+  };
+  QTimer::singleShot(0, &w, [&] { w.PauseCommand->click(); });
+  w.ShowModal();
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_TRUE(failures.empty()) << failures;
+  EXPECT_GT(plays, 20);
+  EXPECT_GT(drawn, plays / 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, TheStatisticsPanelsShowTheBoxGridsAndTheComparison) {
+  deadBall(1);
+  player(1, 1).Stats[kGameSet].FieldGoalsMade = 3;
+  player(1, 1).Stats[kGameSet].FieldGoalsAttempted = 4;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  for (int side = 1; side <= 2; ++side) {
+    const auto labels = w.StatPanels->SideLabels(side);
+    const BoxGridLines& grid = p.statPanels.GameGrid[side];
+    ASSERT_GT(labels.size(), 7u) << side;
+    ASSERT_FALSE(grid.Rows.empty());
+    EXPECT_EQ(labels[0]->text().toStdString(), " " + grid.Rows[0]);
+    EXPECT_EQ(labels[1]->text().toStdString(), " " + grid.Rows[1]);
+    EXPECT_TRUE(labels[1]->isVisible());
+    EXPECT_EQ(labels[0]->textFormat(), Qt::PlainText);
+  }
+  EXPECT_EQ(w.StatPanels->Glab[22]->text(), "Field Goals");
+  EXPECT_EQ(w.StatPanels->Glab[2]->text(), "3-4");
+  EXPECT_FALSE(w.StatPanels->LineupGrid[1]->TextMatrix(1, 0).empty());
+  EXPECT_FALSE(w.StatPanels->AnalysisGrid[2]->TextMatrix(0, 0).empty());
+  EXPECT_EQ(w.OffenseMatchupList->count(), 5);
+  EXPECT_EQ(w.DefenseMatchupList->count(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The share of the pixels in `item`'s place on the screen grab that differ from the bare court picture.
+double MarkedShare(const ui::ZQGAMESCREEN& w, const QImage& screen, const QImage& court,
+                   const ui::CourtControlItem& item) {
+  const QRect r = w.Court->mapFromScene(item.sceneBoundingRect()).boundingRect();
+  int differ = 0, all = 0;
+  for (int y = r.top() + 1; y < r.bottom(); ++y) {
+    for (int x = r.left() + 1; x < r.right(); ++x) {
+      const QPoint onCourt = QPoint(x, y) - w.CourtImage->pos();
+      if (!court.rect().contains(onCourt)) continue;
+      ++all;
+      differ += screen.pixel(w.Court->viewport()->mapTo(&w, QPoint(x, y))) != court.pixel(onCourt);
+    }
+  }
+  return all > 0 ? static_cast<double>(differ) / all : 0;
+}
+
+TEST_F(GameScreenWindowTest, GrabsShowTheMarkersWhereThePlacementPutsThem) {
+  struct Case {
+    const char* name;
+    Situation situation;
+    int courtSize;
+  };
+  for (const Case& c : {Case{"offense", Situation::Offense, 0}, Case{"free_throw", Situation::FreeThrowShoot, 0},
+                        Case{"fastbreak", Situation::Fastbreak, 1}, Case{"jump_ball", Situation::JumpBall1, 1}}) {
+    SCOPED_TRACE(c.name);
+    p.settings.QXsetup.CourtSize = static_cast<std::uint8_t>(c.courtSize);
+    g.Situation = c.situation;
+    g.BallHandler = 1;
+    ui::ZQGAMESCREEN w(p);
+    w.show();
+    QApplication::processEvents();
+    w.PlaceCourtMarkers();
+    ZqGameDisplayCourtPlayers::FinishGlide(p);
+    w.Court->Draw(p.courtMarkers);
+    QApplication::processEvents();
+    const QImage screen = w.grab().toImage();
+    screen.save(QString("game_screen_%1.png").arg(c.name));
+    const QImage court = w.CourtImage->grab().toImage();
+    int marked = 0;
+    for (int j = 1; j <= 5; ++j) {
+      for (const ui::CourtControlItem* item : {&w.Court->OffenseMarker(j), &w.Court->DefenseMarker(j)}) {
+        if (!item->isVisible()) continue;
+        const CourtControl& m = item->Control();
+        EXPECT_EQ(item->sceneBoundingRect(), QRectF(m.Left, m.Top, m.Width, m.Height));
+        EXPECT_GT(MarkedShare(w, screen, court, *item), 0.05) << j;
+        ++marked;
+      }
+    }
+    EXPECT_EQ(marked, 10);
+    if (w.Court->Ball().isVisible()) {
+      EXPECT_GT(MarkedShare(w, screen, court, w.Court->Ball()), 0.3);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, AGlideRunsByItsTimerAndThePlayButtonsWaitMeanwhile) {
+  p.settings.QXsetup.CourtSize = 1;
+  p.settings.QXsetup.ChalkboardMorphSpeed = 0;
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  CourtMarkersState& s = p.courtMarkers;
+  // The markers stand at the other end; the placement then glides them back.
+  std::swap(g.OffenseSide, g.DefenseSide);
+  w.PlaceCourtMarkers();
+  std::swap(g.OffenseSide, g.DefenseSide);
+  s.MorphRequested = 1;
+  w.PlaceCourtMarkers();
+  ASSERT_TRUE(s.MarkersGliding);
+  const double start = w.Court->OffenseMarker(1).x();
+  ASSERT_TRUE(w.ContinueCommand->isEnabled());
+  const Situation waiting = g.Situation;
+  w.ContinueCommand->click();
+  EXPECT_EQ(g.Situation, waiting);
+  int rounds = 0;
+  while (s.MarkersGliding && rounds < 1000) {
+    QApplication::processEvents();
+    ++rounds;
+  }
+  EXPECT_FALSE(s.MarkersGliding);
+  EXPECT_GT(rounds, 2);
+  EXPECT_NE(w.Court->OffenseMarker(1).x(), start);
+  EXPECT_NEAR(w.Court->OffenseMarker(1).x(), s.Olab[1].Left, 1e-6);
+  w.ContinueCommand->click();
+  EXPECT_NE(g.Situation, waiting);
+}
+
+}  // namespace
+
+namespace {
+
+void SendMouse(QWidget* viewport, QEvent::Type type, const QPoint& at) {
+  QMouseEvent event(type, QPointF(at), QPointF(viewport->mapToGlobal(at)),
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &event);
+}
+
+TEST_F(GameScreenWindowTest, AMarkerShowsItsPlayersCardUnderThePointerAndAsksForItOnAClick) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  ui::ZQGAMESCREEN w(p);
+  int cards = 0;
+  w.ShowPlayerCard = [&](Program&, QWidget*) { ++cards; };
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  const auto centre = [&](const ui::CourtControlItem& item) {
+    return w.Court->mapFromScene(item.sceneBoundingRect().center());
+  };
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, centre(w.Court->OffenseMarker(2)));
+  ASSERT_TRUE(w.MouseOverPicture->isVisible());
+  EXPECT_EQ(p.playAids.MouseOverSide, g.OffenseSide);
+  EXPECT_EQ(w.MouseOverPicture->textFormat(), Qt::PlainText);
+  EXPECT_FALSE(w.MouseOverPicture->text().isEmpty());
+  SendMouse(w.Court->viewport(), QEvent::MouseMove, QPoint(2, 2));
+  EXPECT_FALSE(w.MouseOverPicture->isVisible());
+  SendMouse(w.Court->viewport(), QEvent::MouseButtonPress, centre(w.Court->DefenseMarker(3)));
+  EXPECT_EQ(cards, 1);
+  EXPECT_EQ(p.teamSlots.SlotIndex, g.DefenseSide);
 }
 
 }  // namespace

@@ -1,0 +1,199 @@
+#include "gamescreen/ui/game_stat_panels.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTabWidget>
+
+#include "base/twips.h"
+#include "platform/flex_grid.h"
+#include "platform/form_kit.h"
+
+namespace ui {
+
+namespace {
+
+// The tabs' pages.
+enum Page { kTeams = 0, kPlayers = 1, kStats = 2, kTicker = 4 };
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+double Twips(int pixels) { return base::PixelsToTwips(pixels); }
+
+void Place(QWidget* w, const ZqGameDisplay::Rect& r) {
+  const base::PixelRect px = base::TwipsRectToPixels(r.Left, r.Top, r.Width, r.Height);
+  w->setGeometry(px.left, px.top, std::max(px.width, 1), std::max(px.height, 1));
+}
+
+QLabel* PlainLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->hide();
+  return label;
+}
+
+QString Colors(std::int32_t fore, std::int32_t back) {
+  return QString("color: %1; background-color: %2;").arg(platform::CssColor(fore), platform::CssColor(back));
+}
+
+// Style sheets and fonts are set only when they change: every redraw passes here.
+void SetStyle(QWidget* w, const QString& style) {
+  if (w->styleSheet() != style) w->setStyleSheet(style);
+}
+
+void SetLook(QLabel* l, bool bold, bool centered, int fontSize) {
+  QFont f = l->font();
+  f.setBold(bold);
+  if (fontSize > 0) f.setPointSize(fontSize);
+  if (f != l->font()) l->setFont(f);
+  l->setAlignment((centered ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+platform::FlexGrid* NewGrid(QWidget* parent, const QString& name, int rows, int cols) {
+  auto* grid = new platform::FlexGrid(parent);
+  grid->setObjectName(name);
+  grid->SetRows(rows);
+  grid->SetCols(cols);
+  grid->SetFixedRows(1);
+  return grid;
+}
+
+void SetOutside(platform::FlexGrid* grid, std::int32_t color) {
+  SetStyle(grid, QString("QTableWidget { background-color: %1; }").arg(platform::CssColor(color)));
+}
+
+}  // namespace
+
+GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), tabs_(tabs) {
+  QWidget* stats = tabs->widget(kStats);
+  for (std::size_t i = 1; i < Glab.size(); ++i) {
+    Glab[i] = PlainLabel(stats);
+    Glab[i]->setObjectName(QString("Glab_%1").arg(i));
+  }
+  for (int s = 1; s <= 2; ++s) {
+    LineupGrid[Ix(s)] = NewGrid(tabs->widget(kPlayers), QString("TabLineupGrid_%1").arg(s), 6, 3);
+    AnalysisLabel[Ix(s)] = PlainLabel(tabs->widget(kTeams));
+    AnalysisLabel[Ix(s)]->setObjectName(QString("AnalysisLabel_%1").arg(s));
+    AnalysisGrid[Ix(s)] = NewGrid(tabs->widget(kTeams), QString("AnalysisGrid_%1").arg(s), 13, 2);
+    AnalysisGrid[Ix(s)]->SetFixedRows(0);
+    record_[Ix(s)] = PlainLabel(form);
+    record_[Ix(s)]->setObjectName(QString("StatRecordLabel_%1").arg(s));
+  }
+  TickerPicture = new QFrame(tabs->widget(kTicker));
+  TickerPicture->setObjectName("TickerPicture");
+  TickerPicture->setAutoFillBackground(true);
+}
+
+void GameStatPanels::FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const {
+  const QSize page = tabs_->widget(kStats)->size();
+  m.GlabPictureWidth = Twips(page.width());
+  m.GlabHeight = std::max(Twips(page.height()) / 16, 120.0);
+  for (int s = 1; s <= 2; ++s) {
+    m.LineupGridWidth[s] = Twips(page.width());
+    m.AnalysisGridWidth[s] = Twips(page.width() / 2 - 2);
+    m.AnalysisGridHeight[s] = Twips(page.height()) - 300;
+  }
+  m.Ticker.PictureWidth = Twips(page.width());
+  m.Ticker.PictureHeight = Twips(page.height());
+}
+
+QLabel* GameStatPanels::StatLabel(int side, std::size_t i) {
+  std::vector<QLabel*>& labels = statLabels_[Ix(side)];
+  while (labels.size() <= i) {
+    labels.push_back(PlainLabel(form_));
+    labels.back()->setObjectName(QString("StatLabel_%1_%2").arg(side).arg(labels.size()));
+  }
+  return labels[i];
+}
+
+std::vector<QLabel*> GameStatPanels::SideLabels(int side) const {
+  const std::vector<QLabel*>& labels = statLabels_[Ix(side)];
+  return {labels.begin(), labels.begin() + static_cast<std::ptrdiff_t>(shown_[Ix(side)])};
+}
+
+void GameStatPanels::ApplyLabelPanel(const ZqGameDisplay::StatLabelPanelView& v) {
+  if (!v.Drawn) return;
+  const auto apply = [](QLabel* l, const ZqGameDisplay::StatLabelView& line) {
+    l->setText(QString::fromStdString(line.Caption));
+    SetStyle(l, Colors(line.ForeColor, line.BackColor) + (line.Border ? "border: 1px solid black;" : ""));
+    SetLook(l, line.Bold, line.Centered, line.FontSize);
+    Place(l, line.Place);
+    l->show();
+    l->raise();
+  };
+  for (int s = 1; s <= 2; ++s) {
+    const auto& lines = v.Lines[s];
+    for (std::size_t i = 0; i < lines.size(); ++i) apply(StatLabel(s, i), lines[i]);
+    for (std::size_t i = lines.size(); i < statLabels_[Ix(s)].size(); ++i) statLabels_[Ix(s)][i]->hide();
+    shown_[Ix(s)] = lines.size();
+    apply(record_[Ix(s)], v.Record[s]);
+  }
+}
+
+void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
+  if (!v.Drawn) return;
+  for (std::size_t i = 1; i < Glab.size(); ++i) {
+    const ZqGameDisplay::GlabView& g = v.Glab[i];
+    QLabel* l = Glab[i];
+    if (g.CaptionSet) l->setText(QString::fromStdString(g.Caption));
+    if (g.Placed) Place(l, {g.Place.Left, g.Place.Top, g.Sized ? g.Place.Width : Twips(l->width()), g.Place.Height});
+    if (g.ColorsSet) SetStyle(l, Colors(g.ForeColor, g.BackColor));
+    SetLook(l, g.Bold, g.Centered, 0);
+    l->setVisible(g.Shown);
+  }
+  const QSize page = tabs_->widget(kPlayers)->size();
+  for (int s = 1; s <= 2; ++s) {
+    const ZqGameDisplay::LineupGridView& lineup = v.Lineup[s];
+    platform::FlexGrid* grid = LineupGrid[Ix(s)];
+    grid->setGeometry(0, (s - 1) * page.height() / 2, page.width(), page.height() / 2);
+    grid->SetTextMatrix(0, 1, lineup.Heading);
+    if (lineup.RoleHeaderSet) grid->SetTextMatrix(0, 2, lineup.RoleHeader);
+    for (int r = 1; r <= 5; ++r) {
+      for (int c = 0; c < 3; ++c) grid->SetTextMatrix(r, c, lineup.Cells[Ix(r)][Ix(c)]);
+    }
+    for (int c = 0; c < 3; ++c) {
+      if (lineup.ColumnWidth[Ix(c)] > 0) grid->SetColWidthTwips(c, static_cast<int>(lineup.ColumnWidth[Ix(c)]));
+    }
+    SetOutside(grid, lineup.OutsideColor);
+
+    const ZqGameDisplay::AnalysisView& a = v.Analysis[s];
+    QLabel* label = AnalysisLabel[Ix(s)];
+    label->setText(QString::fromStdString(a.Label.Caption));
+    SetStyle(label, Colors(a.Label.ForeColor, a.Label.BackColor));
+    label->setGeometry((s - 1) * page.width() / 2, 0, page.width() / 2 - 2, 18);
+    label->show();
+    platform::FlexGrid* analysis = AnalysisGrid[Ix(s)];
+    analysis->setGeometry((s - 1) * page.width() / 2, 20, page.width() / 2 - 2, std::max(page.height() - 20, 1));
+    for (int r = 0; r < 13; ++r) {
+      for (int c = 0; c < 2; ++c) analysis->SetTextMatrix(r, c, a.Cells[Ix(r)][Ix(c)]);
+    }
+    for (int c = 0; c < 2; ++c) {
+      if (a.ColumnWidth[Ix(c)] > 0) analysis->SetColWidthTwips(c, static_cast<int>(a.ColumnWidth[Ix(c)]));
+    }
+    SetOutside(analysis, a.OutsideColor);
+  }
+  // The ticker: its picture, then the shown labels in order.
+  const ZqGameDisplay::ScoreTickerView& t = v.Ticker;
+  if (t.PictureState != ZqGameDisplay::ScoreTickerView::Picture::Unchanged)
+    TickerPicture->setVisible(t.PictureState == ZqGameDisplay::ScoreTickerView::Picture::Shown);
+  TickerPicture->setGeometry(tabs_->widget(kTicker)->rect());
+  if (!t.Rebuilt) return;
+  while (TickerLabel.size() < t.Labels.size()) {
+    TickerLabel.push_back(PlainLabel(TickerPicture));
+    TickerLabel.back()->setObjectName(QString("TickerLabel_%1").arg(TickerLabel.size()));
+  }
+  for (std::size_t i = 0; i < TickerLabel.size(); ++i) {
+    QLabel* l = TickerLabel[i];
+    if (i >= t.Labels.size()) {
+      l->hide();
+      continue;
+    }
+    const ZqGameDisplay::TickerLabelView& line = t.Labels[i];
+    l->setText(QString::fromStdString(line.Caption));
+    SetStyle(l, Colors(line.ForeColor, line.BackColor));
+    SetLook(l, line.Bold, line.Centered, 0);
+    Place(l, {line.Place.Left, line.Place.Top, line.Place.Width > 0 ? line.Place.Width : t.LabelWidth,
+              line.Place.Height});
+    l->show();
+  }
+}
+
+}  // namespace ui

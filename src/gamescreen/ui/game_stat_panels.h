@@ -1,0 +1,52 @@
+// The game screen's statistics panels as the user sees them: the label column over each side's box
+// grid, the game statistics comparison, the lineup ratings and team analysis grids on their tabs and
+// the score ticker, each redrawn from the views the panels' logic builds.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "gamescreen/panels/stat_label_panel.h"
+#include "gamescreen/panels/stat_panels.h"
+
+class QFrame;
+class QLabel;
+class QTabWidget;
+class QWidget;
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace ui {
+
+class GameStatPanels {
+ public:
+  // `form` holds the label columns; the tabs hold the comparison, grids and ticker.
+  GameStatPanels(QWidget* form, QTabWidget* tabs);
+
+  void ApplyLabelPanel(const ZqGameDisplay::StatLabelPanelView& v);
+  void ApplyPanels(const ZqGameDisplay::StatPanelsView& v);
+  // The tab pages' sizes the panels' logic lays out in.
+  void FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const;
+
+  // The shown labels of a side's column, from its heading on.
+  std::vector<QLabel*> SideLabels(int side) const;
+  std::array<QLabel*, 61> Glab{};                     // the comparison, by element 1..60
+  std::array<platform::FlexGrid*, 3> LineupGrid{};    // "Players" tab, by side
+  std::array<QLabel*, 3> AnalysisLabel{};             // "Teams" tab, by side
+  std::array<platform::FlexGrid*, 3> AnalysisGrid{};  // "Teams" tab, by side
+  QFrame* TickerPicture = nullptr;
+  std::vector<QLabel*> TickerLabel;
+
+ private:
+  QLabel* StatLabel(int side, std::size_t i);
+
+  QWidget* form_;
+  QTabWidget* tabs_;
+  std::array<std::vector<QLabel*>, 3> statLabels_{};  // by side: every label made so far
+  std::array<std::size_t, 3> shown_{};                // by side: how many of them are shown
+  std::array<QLabel*, 3> record_{};
+};
+
+}  // namespace ui
