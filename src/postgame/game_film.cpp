@@ -1,14 +1,10 @@
 #include "postgame/game_film.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 #include "base/numtext.h"
-#include "base/paths.h"
-#include "base/record_file.h"
+#include "gamescreen/films/film_file.h"
 #include "program/program.h"
-#include "storage/league_file_path.h"
 
 namespace ZQGAMEDONEMODULE {
 
@@ -53,21 +49,8 @@ void SaveGameFilm(Program& p) {
   const int held = pg.FilmPlays.empty() ? 0 : static_cast<int>(pg.FilmPlays.size()) - 1;
   const int count = std::clamp(pg.FilmPlayCount, 0, std::min(held, PostgameState::kFilmTable));
   if (!FilmToBeSaved(p) || count == 0) return;
-  // The name is built from the clubs' names: it must stay one file of the league folder.
-  if (!base::IsBareFileName(pg.FilmFileName)) throw base::FileError("bad film file name " + pg.FilmFileName);
-  const std::string path = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, pg.FilmFileName);
-  base::RewriteRecordFile(
-      path, kFilmRecordLength, /*keepOldBytes=*/false,
-      [&](base::RecordFile& file) {
-        std::array<unsigned char, kFilmRecordLength> slot{};
-        for (int i = 1; i <= count; ++i) {
-          FilmPlayRecord& play = pg.FilmPlays.at(static_cast<std::size_t>(i));
-          play.Version = kFilmVersion;
-          std::memcpy(slot.data(), &play, sizeof play);
-          file.write(i, slot.data(), slot.size());
-        }
-      },
-      p.journal.OpenJournal);
+  // The name is built from the clubs' names: WriteFilm keeps it one file of the league folder.
+  ZQshowPBP::WriteFilm(p, pg.FilmFileName);
 }
 
 }  // namespace ZQGAMEDONEMODULE

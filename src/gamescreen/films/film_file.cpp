@@ -70,7 +70,7 @@ void WriteFilm(Program& p, const std::string& name) {
   PostgameState& pg = p.session.postgame;
   if (!base::IsBareFileName(name)) throw base::FileError("bad film file name " + name);
   const int held = pg.FilmPlays.empty() ? 0 : static_cast<int>(pg.FilmPlays.size()) - 1;
-  const int count = std::clamp(pg.FilmPlayCount, 0, held);
+  const int count = std::clamp(pg.FilmPlayCount, 0, std::min(held, PostgameState::kFilmTable));
   base::RewriteRecordFile(
       ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name), kFilmRecordLength, /*keepOldBytes=*/false,
       [&](base::RecordFile& file) {
