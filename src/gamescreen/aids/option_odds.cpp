@@ -6,6 +6,7 @@
 #include "engine/possession/competing_chances.h"
 #include "engine/possession/find_result.h"
 #include "engine/possession/opening.h"
+#include "gamescreen/play/play_common.h"
 #include "program/program.h"
 
 namespace ZqSetHelpList {
@@ -86,19 +87,7 @@ std::string BuildOptionOddsText(Program& p, int player, const AnalysisRow& analy
   }
   p.teamSlots.SlotIndex = off;
 
-  switch (g.ShotOption[Ix(off)][Ix(player)]) {
-    case 1:
-      g.OffenseCall = OffenseCall::Inside;
-      break;
-    case 2:
-      g.OffenseCall = OffenseCall::Outside;
-      break;
-    case 3:
-      g.OffenseCall = OffenseCall::Three;
-      break;
-    default:
-      break;
-  }
+  ZQGAMESCREEN::play::SetCallFromShotOption(p, off, player);
   if (!p.session.flags.GameInProgress && analysis.DriveTab) g.OffenseCall = OffenseCall::Drive;
 
   switch (g.OffenseCall) {

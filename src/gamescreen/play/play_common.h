@@ -20,8 +20,9 @@ inline bool LastPeriod(const Program& p) {
 inline int ShotOptionOf(const Program& p, int side, int player) {
   return p.session.game.ShotOption[Ix(side)][Ix(player)];
 }
-// The offense's call from the ball handler's shot option: 1 "INSIDE", 2 "OUTSIDE", 3 "THREE"; any
-// other option leaves the call.
+// The offense's call from a player's shot option: 1 "INSIDE", 2 "OUTSIDE", 3 "THREE"; any other
+// option leaves the call. Without a player named, the ball handler's.
+void SetCallFromShotOption(Program& p, int side, int player);
 void SetCallFromShotOption(Program& p);
 // One possession step (a step of the caller's own when one is installed, as the game loop runs it).
 void RunStep(Program& p);

@@ -20,8 +20,12 @@ namespace ZQGAMESCREEN {
 namespace play {
 
 void SetCallFromShotOption(Program& p) {
+  SetCallFromShotOption(p, p.session.game.OffenseSide, p.session.game.BallHandler);
+}
+
+void SetCallFromShotOption(Program& p, int side, int player) {
   GameState& g = p.session.game;
-  switch (ShotOptionOf(p, g.OffenseSide, g.BallHandler)) {
+  switch (ShotOptionOf(p, side, player)) {
     case 1:
       g.OffenseCall = OffenseCall::Inside;
       break;
