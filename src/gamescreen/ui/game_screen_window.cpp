@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -47,9 +48,11 @@
 #include "gamescreen/play/play_buttons.h"
 #include "gamescreen/play/play_grid.h"
 #include "gamescreen/play/play_keys.h"
+#include "gamescreen/playbyplay/show_pbp.h"
 #include "gamescreen/screen/screen_commands.h"
 #include "gamescreen/ui/bench_screen.h"
 #include "gamescreen/ui/court_scene.h"
+#include "gamescreen/ui/game_screen_pbp.h"
 #include "gamescreen/ui/game_stat_panels.h"
 #include "gamescreen/ui/star_player_window.h"
 #include "gamescreen/ui/zqdefense.h"
@@ -192,7 +195,8 @@ constexpr int kDesignWidthPx = 1184, kDesignHeightPx = 741;
 
 }  // namespace
 
-ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
+    : QDialog(parent), p_(p), pbpScreen_(std::make_unique<GameScreenPbp>(*this)) {
   setObjectName("ZQGAMESCREEN");
   setWindowTitle("PLAYING");
   setFont(QFont("Arial", 8));
@@ -296,6 +300,16 @@ void ZQGAMESCREEN::BuildScoreboard() {
   ShotclockLabel->setStyleSheet("color: orange;");
   BasketballShape = NewLabel(ScoreBoardPicture, "BasketballShape", QRect(0, 0, 12, 12));
   BasketballShape->hide();
+  for (int i = 1; i <= 2; ++i) {
+    QLabel* arrow = NewLabel(ScoreBoardPicture, QString("PossesionArrowLabel_%1").arg(i));
+    arrow->setText(i == 1 ? "<" : ">");
+    arrow->setAlignment(Qt::AlignCenter);
+    arrow->setFont(QFont("Arial", 14, QFont::Bold));
+    arrow->setStyleSheet(Colors(255, 0));
+    Place(arrow, {0, 0, 165, 330});
+    arrow->hide();
+    PossesionArrowLabel[Ix(i)] = arrow;
+  }
   TIMELabel->setMouseTracking(true);
   TIMELabel->installEventFilter(this);
   MouseOverBoxPicture = NewLabel(Form, "MouseOverBoxPicture");
@@ -327,6 +341,12 @@ void ZQGAMESCREEN::BuildCourt() {
   DefenseLabel->setStyleSheet("color: white; background-color: black;");
   DefenseLabel->installEventFilter(this);
   DefenseLabel->hide();
+  // The full-court result banner: a caption over a shape in the side's colours.
+  PopupPlayResultLabelShape = NewLabel(CourtPicture, "PopupPlayResultLabelShape");
+  PopupPlayResultLabelShape->hide();
+  PopupPlayResultLabel = NewLabel(CourtPicture, "PopupPlayResultLabel");
+  PopupPlayResultLabel->setFont(QFont("Arial", 14, QFont::Bold));
+  PopupPlayResultLabel->hide();
 }
 
 void ZQGAMESCREEN::BuildPlayBox() {
@@ -423,15 +443,16 @@ void ZQGAMESCREEN::BuildPbpBox() {
     palette.setBrush(QPalette::Window, QBrush(texture));
     PBPPicture->setPalette(palette);
   }
+  ThirdColorPbpShape = NewFrame(PBPPicture, "ThirdColorPbpShape");
+  ThirdColorPbpShape->setAutoFillBackground(false);
+  ThirdColorPbpShape->hide();
   for (int i = 0; i <= 50; ++i) {
     PBPlabel[Ix(i)] = NewLabel(PBPPicture, QString("PBPlabel_%1").arg(i));
     PBPlabel[Ix(i)]->hide();
+    PbpIconLabel[Ix(i)] = NewLabel(PBPPicture, QString("PbpIconLabel_%1").arg(i));
+    PbpIconLabel[Ix(i)]->setAlignment(Qt::AlignCenter);
+    PbpIconLabel[Ix(i)]->hide();
   }
-  // The list keeps every line of the game (the save of an unfinished game reads it); the stack shows
-  // the lines of the current play.
-  PlayByPlayList = new QListWidget(PBPPicture);
-  PlayByPlayList->setObjectName("PlayByPlayList");
-  PlayByPlayList->hide();
 }
 
 void ZQGAMESCREEN::BuildMenus() {
@@ -1056,7 +1077,7 @@ void ZQGAMESCREEN::ApplyModel() {
   ZOOMLabel->setVisible(m.ZOOMLabel.Visible);
   if (!m.DeadBallBenchPictureVisible) DeadBallBenchPicture->hide();
   ApplyPlayBoxModel();
-  if (m.BusyPointer)
+  if (m.BusyPointer || pbpScreen_->Busy())
     setCursor(Qt::WaitCursor);
   else
     unsetCursor();
@@ -1092,6 +1113,8 @@ void ZQGAMESCREEN::DrawScoreboard() {
     QLabel* name = ScoreLabel[Ix(s)];
     name->setText(QString::fromStdString(side.Name));
     name->setStyleSheet(Colors(side.ForeColor, side.BackColor));
+    scoreFore_[Ix(s)] = side.ForeColor;
+    scoreBack_[Ix(s)] = side.BackColor;
     SetPointSize(name, v.ScoreFontSize);
     Place(name, side.ScoreLabel);
     QLabel* shape = ThirdColorShape[Ix(s)];
@@ -1224,7 +1247,8 @@ void ZQGAMESCREEN::GlideStep() {
   if (!s.MarkersGliding) return;
   const int pause = ZqGameDisplayCourtPlayers::AdvanceGlide(p_);
   Court->Draw(s);
-  if (s.MarkersGliding) glideTimer_->start(std::max(pause, 0));
+  if (s.MarkersGliding)
+    glideTimer_->start(static_cast<int>(std::lround(std::max(pause, 0) * pbpScreen_->PacingScale())));
 }
 
 void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
@@ -1281,45 +1305,62 @@ void ZQGAMESCREEN::CourtMousePress(const QMouseEvent& mouse) {
   if (card.Open && ShowPlayerCard) Modal([this] { ShowPlayerCard(p_, this); });
 }
 
-bool ZQGAMESCREEN::PlayInputWaits() const { return p_.courtMarkers.MarkersGliding; }
+bool ZQGAMESCREEN::ScreenDisabled() const { return !inputEnabled_ || pbpScreen_->Sleeping(); }
+
+bool ZQGAMESCREEN::PlayInputWaits() const { return p_.courtMarkers.MarkersGliding || ScreenDisabled(); }
 
 // --- the play-by-play -------------------------------------------------------------------------------
 
 void ZQGAMESCREEN::ShowPlayByPlay() {
-  const NarrationState& n = p_.session.narration;
-  const int count = std::clamp<int>(n.PbpLineCount, 0, 50);
-  for (int i = 1; i <= 50; ++i) {
-    QLabel* line = PBPlabel[Ix(i)];
-    if (i > count) {
-      line->hide();
-      continue;
-    }
-    const QString text = QString::fromStdString(n.PbpLines[Ix(i)]);
-    line->setText(text);
-    line->show();
-    PlayByPlayList->addItem(text);
-  }
-  p_.session.playCall.PbpLinesShown = count;
+  ZQshowPBP::ShowPlayByPlay(p_, *pbpScreen_);
+  // A play the computer called for the user shows nothing, and nothing would enable the screen
+  // again: only the internet client waits disabled for its host's next play.
+  if (!ZQshowPBP::Watched(p_) && !p_.shell.NetClientSide) SetPlayInputEnabled(true);
   if (::ZqStarPlayer::ShouldOpen(p_)) StarPlayer().ShowModal();
 }
 
-std::vector<std::string> ZQGAMESCREEN::PlayByPlayLines() const {
-  std::vector<std::string> lines;
-  lines.reserve(static_cast<std::size_t>(PlayByPlayList->count()));
-  for (int i = 0; i < PlayByPlayList->count(); ++i)
-    lines.push_back(PlayByPlayList->item(i)->text().toStdString());
-  return lines;
-}
+std::vector<std::string> ZQGAMESCREEN::PlayByPlayLines() const { return p_.pbp.ReplayList; }
 
 void ZQGAMESCREEN::SetPlayByPlayLines(const std::vector<std::string>& lines) {
-  PlayByPlayList->clear();
-  for (const std::string& line : lines) PlayByPlayList->addItem(QString::fromStdString(line));
+  p_.pbp.ReplayList = lines;
+  SyncReplayList();
 }
 
 void ZQGAMESCREEN::ClearPlayByPlay() {
-  PlayByPlayList->clear();
-  for (QLabel* line : PBPlabel) line->hide();
+  p_.pbp.ReplayList.clear();
+  for (PbpBoxLabel& label : p_.pbp.Box) {
+    label.Caption.clear();
+    label.Visible = false;
+    label.IconVisible = false;
+  }
+  pbpScreen_->DrawBox(p_);
 }
+
+void ZQGAMESCREEN::SyncReplayList() {
+  const std::vector<std::string>& lines = p_.pbp.ReplayList;
+  const auto shown = static_cast<std::size_t>(ReplayList->count());
+  // The list only grows during a game: its new lines are added; any other change rebuilds it.
+  bool same = shown <= lines.size();
+  if (same && shown > 0)
+    same = ReplayList->item(ReplayList->count() - 1)->text().toStdString() == lines[shown - 1];
+  if (!same) ReplayList->clear();
+  for (std::size_t i = same ? shown : 0; i < lines.size(); ++i)
+    ReplayList->addItem(QString::fromStdString(lines[i]));
+}
+
+void ZQGAMESCREEN::SetPacingScale(double scale) { pbpScreen_->SetPacingScale(scale); }
+
+void ZQGAMESCREEN::SetPlayInputEnabled(bool enabled) {
+  inputEnabled_ = enabled;
+  MenuBar->setEnabled(enabled);
+}
+
+std::int32_t ZQGAMESCREEN::ScoreLabelColor(int side, bool back) const {
+  const std::size_t s = side == 2 ? 2 : 1;
+  return back ? scoreBack_[s] : scoreFore_[s];
+}
+
+bool ZQGAMESCREEN::BusyFromModel() const { return p_.session.screen.BusyPointer; }
 
 ZqStarPlayer& ZQGAMESCREEN::StarPlayer() {
   if (starPlayer_ == nullptr) starPlayer_ = new ZqStarPlayer(p_, this);
@@ -1329,6 +1370,7 @@ ZqStarPlayer& ZQGAMESCREEN::StarPlayer() {
 // --- commands ---------------------------------------------------------------------------------------
 
 void ZQGAMESCREEN::Act(const std::function<void()>& act) {
+  if (ScreenDisabled()) return;
   act();
   if (!closing_) RefreshGameScreen();
 }
@@ -1444,7 +1486,7 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if ((watched == CourtImage || watched == Court->viewport()) && event->type() == QEvent::MouseButtonPress) {
-    CourtMousePress(*static_cast<QMouseEvent*>(event));
+    if (!ScreenDisabled()) CourtMousePress(*static_cast<QMouseEvent*>(event));
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,10 +39,15 @@ namespace platform {
 class FlexGrid;
 }
 
+namespace ZQGAMESCREEN {
+struct CardRequest;
+}
+
 namespace ui {
 
 class DeadBallBenchPanel;
 class CourtScene;
+class GameScreenPbp;
 class GameStatPanels;
 class ZqStarPlayer;
 
@@ -81,10 +87,25 @@ class ZQGAMESCREEN : public QDialog {
   void RepaintPlayButtons();
   // Puts the keyboard focus on the play grid when it shows lines, else on the play-call list.
   void FocusPlayList();
-  // The play-by-play list, first line to last.
+  // The play-by-play list (PbpState::ReplayList), first line to last, which ReplayList shows.
   std::vector<std::string> PlayByPlayLines() const;
   void SetPlayByPlayLines(const std::vector<std::string>& lines);
+  // Empties the list and the play-by-play box.
   void ClearPlayByPlay();
+  // Brings ReplayList up to the play-by-play list.
+  void SyncReplayList();
+  // The presentation's screen: its pauses, box and banner.
+  GameScreenPbp& PbpScreen() { return *pbpScreen_; }
+  // Pacing of the presentation (a test seam): every pause lasts `scale` times its length, glide steps
+  // included; at 0 each pause still returns through the event loop, at once.
+  void SetPacingScale(double scale);
+  // The presentation disables the screen while it shows a play: play input, clicks and menus are
+  // refused then.
+  void SetPlayInputEnabled(bool enabled);
+  // A side's scoreboard label colours as last drawn (background or text).
+  std::int32_t ScoreLabelColor(int side, bool back) const;
+  // The game screen model asks for the busy pointer.
+  bool BusyFromModel() const;
   // The star-player pop-up the presentation opens (made on first use).
   ZqStarPlayer& StarPlayer();
 
@@ -93,6 +114,9 @@ class ZQGAMESCREEN : public QDialog {
   // How a player card a court marker's click asks for is shown (none unless put: the program has no
   // card window yet).
   std::function<void(Program&, QWidget*)> ShowPlayerCard;
+  // How the roster screen of team slot SlotIndex a team heading's click asks for is shown (none unless
+  // put: the program has no roster window yet).
+  std::function<void(Program&, QWidget*)> ShowRosterScreen;
 
   // --- regions
   QMenuBar* MenuBar = nullptr;
@@ -207,9 +231,15 @@ class ZQGAMESCREEN : public QDialog {
   QPushButton* ClearCommand = nullptr;
   QPushButton* HideCommand = nullptr;
 
-  // --- play-by-play
+  // --- play-by-play: the box's lines with their result icons, the box background, the result banner
   std::array<QLabel*, 51> PBPlabel{};  // lines 0..50
-  QListWidget* PlayByPlayList = nullptr;
+  std::array<QLabel*, 51> PbpIconLabel{};
+  QFrame* ThirdColorPbpShape = nullptr;
+  QLabel* PopupPlayResultLabel = nullptr;
+  QLabel* PopupPlayResultLabelShape = nullptr;
+
+  // --- the alternating-possession arrows beside the shot clock, elements 1 ("<") and 2 (">")
+  std::array<QLabel*, 3> PossesionArrowLabel{};
 
   // --- menus
   QAction* BenchMenu = nullptr;
@@ -273,8 +303,13 @@ class ZQGAMESCREEN : public QDialog {
   void CourtMouseMove(const QPoint& at);
   // A click on the court: a marker's card request, else the court's own menu.
   void CourtMousePress(const QMouseEvent& mouse);
-  // Whether play input waits: the markers glide.
+  // Whether play input waits: the markers glide, or the screen is disabled.
   bool PlayInputWaits() const;
+  // The presentation has the screen disabled, or one of its pauses runs.
+  bool ScreenDisabled() const;
+  // A click on a statistics label, a box grid row or a lineup grid row: the windows the logic asks for.
+  void StatLabelClicked(int side, int label);
+  void OpenCard(const ::ZQGAMESCREEN::CardRequest& card);
   void ApplyMenuChoice(int act);
   void Gated(int gate, const std::function<void()>& run);
   // Runs a click's logic, then draws the screen from the game state as the logic left it.
@@ -286,6 +321,9 @@ class ZQGAMESCREEN : public QDialog {
 
   Program& p_;
   ZqStarPlayer* starPlayer_ = nullptr;
+  std::unique_ptr<GameScreenPbp> pbpScreen_;
+  bool inputEnabled_ = true;
+  std::array<std::int32_t, 3> scoreFore_{}, scoreBack_{};
   QTimer* glideTimer_ = nullptr;
   ::ZQGAMESCREEN::LayoutResult layout_{};
   std::array<std::string, 3> logos_{};  // each side's logo as the scoreboard last found it

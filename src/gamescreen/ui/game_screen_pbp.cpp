@@ -1,0 +1,242 @@
+#include "gamescreen/ui/game_screen_pbp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "base/twips.h"
+#include "gamescreen/court/captions.h"
+#include "gamescreen/court/full_court_layouts.h"
+#include "gamescreen/screen/screen_commands.h"
+#include "gamescreen/ui/court_scene.h"
+#include "gamescreen/ui/game_screen_window.h"
+#include "platform/form_kit.h"
+#include "program/program.h"
+
+namespace ui {
+
+namespace {
+
+constexpr std::int32_t kWhite = 16777215;
+constexpr std::int32_t kLightGrey = 12632256;
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+double Twips(int pixels) { return base::PixelsToTwips(pixels); }
+
+std::int32_t Stored(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
+
+void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
+  const base::PixelRect px = base::TwipsRectToPixels(left, top, width, height);
+  w->setGeometry(px.left, px.top, std::max(px.width, 1), std::max(px.height, 1));
+}
+
+void SetStyle(QWidget* w, const QString& style) {
+  if (w->styleSheet() != style) w->setStyleSheet(style);
+}
+
+// A tool tip shown as the plain text it holds, blanks kept.
+QString PlainToolTip(const std::string& text) {
+  if (text.empty()) return {};
+  return "<p style='white-space:pre'>" + QString::fromStdString(text).toHtmlEscaped() + "</p>";
+}
+
+// The main window's label of the active league, whose background three result icons and the banner
+// borrow; the screen's own background when there is none.
+std::int32_t MainCurrentLabelBack(const QWidget& fallback) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() != "ZQMAINMENU") continue;
+    if (const auto* label = top->findChild<QLabel*>("CurrentLabel"))
+      return Stored(label->palette().color(label->backgroundRole()));
+  }
+  return Stored(fallback.palette().color(QPalette::Window));
+}
+
+}  // namespace
+
+// --- time ----------------------------------------------------------------------------------------
+
+void GameScreenPbp::RunLoop(int ms) {
+  // One pause at a time: a pause asked for while another's loop runs (from an event it delivers) is
+  // covered by the one running.
+  if (sleeping_) return;
+  sleeping_ = true;
+  QEventLoop loop;
+  QTimer::singleShot(std::max(ms, 0), &loop, &QEventLoop::quit);
+  loop.exec();
+  sleeping_ = false;
+}
+
+void GameScreenPbp::Sleep(Program&, int ms) {
+  RunLoop(ms > 0 ? static_cast<int>(std::lround(ms * scale_)) : 0);
+}
+
+void GameScreenPbp::Yield(Program&) { RunLoop(0); }
+
+// --- drawing ---------------------------------------------------------------------------------------
+
+void GameScreenPbp::RefreshGameScreen(Program& p) {
+  w_.RefreshGameScreen();
+  w_.Court->Draw(p.courtMarkers);
+}
+
+void GameScreenPbp::Repaint(Program& p) {
+  w_.Court->Draw(p.courtMarkers);
+  w_.repaint();
+}
+
+void GameScreenPbp::SetEnabled(Program&, bool enabled) { w_.SetPlayInputEnabled(enabled); }
+
+void GameScreenPbp::SetBusyPointer(Program&, bool busy) {
+  busy_ = busy;
+  if (busy)
+    w_.setCursor(Qt::WaitCursor);
+  else if (!w_.BusyFromModel())
+    w_.unsetCursor();
+}
+
+void GameScreenPbp::ShowScoreboard(Program&, bool shown) { w_.ScoreBoardPicture->setVisible(shown); }
+
+void GameScreenPbp::ShowCourt(Program&, bool shown) { w_.CourtPicture->setVisible(shown); }
+
+void GameScreenPbp::SetPlayPictureGrey(Program&) {
+  SetStyle(w_.PlayPicture,
+           QString("#PlayPicture { background-color: %1; }").arg(platform::CssColor(kLightGrey)));
+}
+
+void GameScreenPbp::ShowBoxBackground(Program&) {
+  QFrame* shape = w_.ThirdColorPbpShape;
+  shape->setGeometry(0, 0, w_.PBPPicture->width(), w_.PBPPicture->height());
+  shape->show();
+  shape->lower();
+}
+
+void GameScreenPbp::ShowPlayPicture(Program&) { w_.PlayPicture->show(); }
+
+void GameScreenPbp::ClearIntentionalMissCheck(Program&) { w_.IntentionalMissFtCheck->setChecked(false); }
+
+int GameScreenPbp::BoxHeight(const Program&) const {
+  return static_cast<int>(Twips(w_.PBPPicture->height()));
+}
+
+int GameScreenPbp::BoxBackColor(const Program&) const {
+  // The box shows a texture; its labels lie on white where it has no plain colour.
+  const QBrush brush = w_.PBPPicture->palette().brush(QPalette::Window);
+  return brush.style() == Qt::SolidPattern ? Stored(brush.color()) : kWhite;
+}
+
+int GameScreenPbp::CurrentLabelBackColor(const Program&) const { return MainCurrentLabelBack(w_); }
+
+int GameScreenPbp::ScoreLabelBackColor(const Program&, int side) const {
+  return w_.ScoreLabelColor(side, true);
+}
+
+int GameScreenPbp::ScoreLabelForeColor(const Program&, int side) const {
+  return w_.ScoreLabelColor(side, false);
+}
+
+void GameScreenPbp::DrawBox(Program& p) {
+  const auto stack = ::ZQGAMESCREEN::PbpLineStack(Twips(w_.PBPPicture->width()), 255);
+  const double left = stack[0].Left, width = stack[0].Width;
+  constexpr double kIconWidth = 420;
+  const auto& box = p.pbp.Box;
+  for (int k = 0; k <= PbpState::kBoxLabels; ++k) {
+    const PbpBoxLabel& b = box[Ix(k)];
+    QLabel* line = w_.PBPlabel[Ix(k)];
+    QLabel* icon = w_.PbpIconLabel[Ix(k)];
+    if (!b.Visible) {
+      line->hide();
+      icon->hide();
+      continue;
+    }
+    line->setText(QString::fromStdString(b.Caption));
+    line->setToolTip(PlainToolTip(b.ToolTip));
+    QFont f = line->font();
+    f.setBold(b.Bold);
+    f.setPointSize(std::max(b.FontSize, 1));
+    if (f != line->font()) line->setFont(f);
+    SetStyle(line, QString("color: %1; background-color: %2;")
+                       .arg(platform::CssColor(b.ForeColor), platform::CssColor(b.BackColor)));
+    PlaceTwips(line, left, b.Top, width, b.Height);
+    line->show();
+    if (!b.IconVisible) {
+      icon->hide();
+      continue;
+    }
+    icon->setText(QString::fromStdString(b.IconCaption));
+    QFont iconFont = f;
+    iconFont.setPointSize(std::max(b.FontSize - 1, 1));
+    if (iconFont != icon->font()) icon->setFont(iconFont);
+    SetStyle(icon, QString("color: %1; background-color: %2;")
+                       .arg(platform::CssColor(b.IconForeColor), platform::CssColor(b.IconBackColor)));
+    const double height = box[1].Height - 40;
+    PlaceTwips(icon, left + width - kIconWidth - 35, b.Top + 15, kIconWidth, std::max(height, 15.0));
+    icon->show();
+    icon->raise();
+  }
+  w_.SyncReplayList();
+}
+
+void GameScreenPbp::ShowBanner(Program& p, bool shown) {
+  QLabel* label = w_.PopupPlayResultLabel;
+  QLabel* shape = w_.PopupPlayResultLabelShape;
+  if (!shown) {
+    label->clear();
+    label->hide();
+    shape->hide();
+    return;
+  }
+  const PbpState& pbp = p.pbp;
+  label->setText(QString::fromStdString(pbp.BannerCaption));
+  SetStyle(label,
+           QString("color: %1; background: transparent;").arg(platform::CssColor(pbp.BannerForeColor)));
+  label->adjustSize();
+  const QWidget* court = w_.CourtImage;
+  label->move(court->width() / 2 - label->width() / 2, court->height() - 3 * label->height());
+  SetStyle(shape, QString("background-color: %1; border: 2px solid %2;")
+                      .arg(platform::CssColor(pbp.BannerBackColor), platform::CssColor(pbp.BannerForeColor)));
+  shape->setGeometry(label->geometry());
+  shape->raise();
+  label->raise();
+  shape->show();
+  label->show();
+}
+
+// --- the full court -----------------------------------------------------------------------------------
+
+void GameScreenPbp::HideCourtExtras(Program& p) {
+  GameScreenModel& m = p.session.screen;
+  m.CoachImage.Visible = false;
+  m.DeadballTeamImageVisible = false;
+  CourtMarkersState& s = p.courtMarkers;
+  const bool photos = p.settings.QXsetup.FullCourtIcon[1] == 4;
+  for (int n = 1; n <= 5; ++n) {
+    s.DefendedTag[n].Visible = false;
+    if (!photos) s.PlayerImage[n].Visible = false;
+  }
+  ZqGameDisplayCourtPlayers::HideStatLabels(p);
+  w_.Court->Draw(s);
+}
+
+void GameScreenPbp::PlaceFullCourtJumpBall(Program& p) {
+  ZqGameDisplayFullCourt::PlaceFullCourtJumpBall(p);
+  w_.Court->Draw(p.courtMarkers);
+}
+
+void GameScreenPbp::PlaceFullCourtFastbreak(Program& p) {
+  ZqGameDisplayFullCourt::PlaceFullCourtFastbreak(p);
+  w_.Court->Draw(p.courtMarkers);
+}
+
+void GameScreenPbp::PlaceFullCourtFreeThrow(Program& p) {
+  ZqGameDisplayFullCourt::PlaceFullCourtFreeThrow(p);
+  w_.Court->Draw(p.courtMarkers);
+}
+
+bool GameScreenPbp::GameScreenVisible(const Program&) const { return w_.isVisible(); }
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+// The game screen as the play presentation's screen: its pauses run the event loop through a nested
+// QEventLoop ended by a QTimer (play input is refused meanwhile), and its drawing hooks redraw the
+// court scene, the play-by-play box, the result banner and the regions the presentation shows and
+// hides.
+//
+// The court animation (Animate*, MorphMarkersToSpots), the media players, the effect and crowd sounds,
+// the narrator's voice and the internet peer are not drawn here yet: their hooks keep the no-op
+// defaults of ZQshowPBP::PbpScreen, and the animation, sound and peer logic is to be forwarded from
+// this class when it comes in.
+#pragma once
+
+#include <cstdint>
+
+#include "gamescreen/playbyplay/pbp_screen.h"
+
+namespace ui {
+
+class ZQGAMESCREEN;
+
+class GameScreenPbp final : public ZQshowPBP::PbpScreen {
+ public:
+  explicit GameScreenPbp(ZQGAMESCREEN& w) : w_(w) {}
+
+  // Every pause of the presentation lasts `scale` times its length; at 0 each still returns through
+  // the event loop, at once.
+  void SetPacingScale(double scale) { scale_ = scale < 0 ? 0 : scale; }
+  double PacingScale() const { return scale_; }
+  // A pause is running (its nested event loop is on the stack).
+  bool Sleeping() const { return sleeping_; }
+  // The presentation holds the busy pointer.
+  bool Busy() const { return busy_; }
+
+  void Sleep(Program& p, int ms) override;
+  void Yield(Program& p) override;
+
+  void RefreshGameScreen(Program& p) override;
+  void Repaint(Program& p) override;
+  void SetEnabled(Program& p, bool enabled) override;
+  void SetBusyPointer(Program& p, bool busy) override;
+  void ShowScoreboard(Program& p, bool shown) override;
+  void ShowCourt(Program& p, bool shown) override;
+  void SetPlayPictureGrey(Program& p) override;
+  void ShowBoxBackground(Program& p) override;
+  void ShowPlayPicture(Program& p) override;
+  void ClearIntentionalMissCheck(Program& p) override;
+  int BoxHeight(const Program& p) const override;
+  int BoxBackColor(const Program& p) const override;
+  int CurrentLabelBackColor(const Program& p) const override;
+  int ScoreLabelBackColor(const Program& p, int side) const override;
+  int ScoreLabelForeColor(const Program& p, int side) const override;
+  void DrawBox(Program& p) override;
+  void ShowBanner(Program& p, bool shown) override;
+
+  void HideCourtExtras(Program& p) override;
+  void PlaceFullCourtJumpBall(Program& p) override;
+  void PlaceFullCourtFastbreak(Program& p) override;
+  void PlaceFullCourtFreeThrow(Program& p) override;
+
+  bool GameScreenVisible(const Program& p) const override;
+
+ private:
+  // Runs the event loop for `ms` milliseconds (0: once through what is waiting).
+  void RunLoop(int ms);
+
+  ZQGAMESCREEN& w_;
+  double scale_ = 1;
+  bool sleeping_ = false;
+  bool busy_ = false;
+};
+
+}  // namespace ui
