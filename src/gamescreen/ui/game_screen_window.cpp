@@ -222,6 +222,16 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
     GameGrid[Ix(s)]->hide();
   }
   StatPanels = std::make_unique<GameStatPanels>(Form, GamescreenTab);
+  StatPanels->StatLabelClicked = [this](int side, int label) { StatLabelClicked(side, label); };
+  StatPanels->TickerScrolled = [this] { DrawStatPanels(); };
+  for (int s = 1; s <= 2; ++s) {
+    connect(GameGrid[Ix(s)], &platform::FlexGrid::CellPressed, this, [this, s](int row, int) {
+      if (!ScreenDisabled()) OpenCard(gs::GameGrid_Click(p_, s, row));
+    });
+    connect(StatPanels->LineupGrid[Ix(s)], &platform::FlexGrid::CellPressed, this, [this, s](int row, int) {
+      if (!ScreenDisabled()) OpenCard(gs::TabLineupGrid_Click(p_, s, row));
+    });
+  }
   BuildScoreboard();
   BuildCourt();
   BuildPlayBox();
@@ -911,6 +921,12 @@ void ZQGAMESCREEN::Form_Activate() {
   };
   BasketballShape->setStyleSheet(ballStyle(v.Ball));
   if (v.ZoomColors) BasketballShape->setStyleSheet(ballStyle(v.ZoomBall));
+  BoxBall->setStyleSheet(ballStyle(v.Ball));
+  // The court's ball takes the same colours; the placement keeps them.
+  const gs::BallColors& court = v.ZoomColors ? v.ZoomBall : v.Ball;
+  p_.courtMarkers.ZqBall.BackColor = court.Back;
+  p_.courtMarkers.ZqBall.BorderColor = court.Border;
+  Court->Draw(p_.courtMarkers);
   CourtLayout();
   if (v.Stop) return;
   if (v.Refresh) {
@@ -1175,12 +1191,21 @@ void ZQGAMESCREEN::DrawStatPanels() {
   }
   box.FirstRowHeight = GameGrid[1]->rowCount() > 0 ? Twips(GameGrid[1]->rowHeight(0)) : 240;
   panels.Key = KeyMeasures();
+  for (int i = 1; i <= 2; ++i) panels.ArrowWidth[Ix(i)] = Twips(PossesionArrowLabel[Ix(i)]->width());
   panels.ShotclockLabel = TwipsOf(ShotclockLabel);
   StatPanels->FillMeasures(panels);
   ZqGameDisplay::FillGameGrid(p_, box);
   StatPanels->ApplyLabelPanel(ZqGameDisplay::FillStatLabelPanel(p_, labels));
   const ZqGameDisplay::StatPanelsView v = ZqGameDisplay::UpdateStatPanels(p_, panels);
   StatPanels->ApplyPanels(v);
+  if (v.Drawn) {
+    for (int i = 1; i <= 2; ++i) {
+      QLabel* arrow = PossesionArrowLabel[Ix(i)];
+      Place(arrow, {v.Arrow[Ix(i)].Left, v.Arrow[Ix(i)].Top, 0, 0});
+      arrow->setVisible(v.ArrowVisible[Ix(i)]);
+      arrow->raise();
+    }
+  }
   if (v.Drawn) DrawMatchups(v.Match);
   if (v.Drawn && v.Tab >= 0 && v.Tab < GamescreenTab->count()) {
     const QSignalBlocker block(GamescreenTab);
@@ -1301,8 +1326,19 @@ void ZQGAMESCREEN::CourtMousePress(const QMouseEvent& mouse) {
   }
   const gs::CardRequest card =
       offense ? gs::Olab_Click(p_, slot, DeadBallBenchPicture->isVisible()) : gs::Dlab_Click(p_, slot);
+  OpenCard(card);
+}
+
+void ZQGAMESCREEN::OpenCard(const gs::CardRequest& card) {
   if (card.Beep) QApplication::beep();
   if (card.Open && ShowPlayerCard) Modal([this] { ShowPlayerCard(p_, this); });
+}
+
+void ZQGAMESCREEN::StatLabelClicked(int side, int label) {
+  if (ScreenDisabled()) return;
+  const gs::StatLabelRequest r = gs::StatLabel_Click(p_, side, label);
+  if (r.OpenRoster && ShowRosterScreen) Modal([this] { ShowRosterScreen(p_, this); });
+  if (r.OpenPlayerCard && ShowPlayerCard) Modal([this] { ShowPlayerCard(p_, this); });
 }
 
 bool ZQGAMESCREEN::ScreenDisabled() const { return !inputEnabled_ || pbpScreen_->Sleeping(); }
@@ -1313,6 +1349,7 @@ bool ZQGAMESCREEN::PlayInputWaits() const { return p_.courtMarkers.MarkersGlidin
 
 void ZQGAMESCREEN::ShowPlayByPlay() {
   ZQshowPBP::ShowPlayByPlay(p_, *pbpScreen_);
+  SyncReplayList();  // the row that ends the play
   // A play the computer called for the user shows nothing, and nothing would enable the screen
   // again: only the internet client waits disabled for its host's next play.
   if (!ZQshowPBP::Watched(p_) && !p_.shell.NetClientSide) SetPlayInputEnabled(true);

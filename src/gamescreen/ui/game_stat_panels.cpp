@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include "base/twips.h"
@@ -29,6 +31,25 @@ QLabel* PlainLabel(QWidget* parent) {
   label->hide();
   return label;
 }
+
+// A statistics label that reports a left click.
+class ClickableLabel final : public QLabel {
+ public:
+  ClickableLabel(QWidget* parent, std::function<void()> clicked)
+      : QLabel(parent), clicked_(std::move(clicked)) {
+    setTextFormat(Qt::PlainText);
+    hide();
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) clicked_();
+  }
+
+ private:
+  std::function<void()> clicked_;
+};
 
 QString Colors(std::int32_t fore, std::int32_t back) {
   return QString("color: %1; background-color: %2;").arg(platform::CssColor(fore), platform::CssColor(back));
@@ -80,10 +101,19 @@ GameStatPanels::GameStatPanels(QWidget* form, QTabWidget* tabs) : form_(form), t
   TickerPicture = new QFrame(tabs->widget(kTicker));
   TickerPicture->setObjectName("TickerPicture");
   TickerPicture->setAutoFillBackground(true);
+  TickerScroll = new QScrollBar(Qt::Vertical, TickerPicture);
+  TickerScroll->setObjectName("TickerScroll");
+  TickerScroll->setRange(0, 100);
+  TickerScroll->setSingleStep(1);
+  TickerScroll->setPageStep(1);
+  TickerScroll->resize(base::TwipsToPixels(255), TickerScroll->height());
+  QObject::connect(TickerScroll, &QScrollBar::valueChanged, TickerScroll, [this] {
+    if (TickerScrolled) TickerScrolled();
+  });
 }
 
 void GameStatPanels::FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const {
-  const QSize page = tabs_->widget(kStats)->size();
+  const QSize page = PageSize();
   m.GlabPictureWidth = Twips(page.width());
   m.GlabHeight = std::max(Twips(page.height()) / 16, 120.0);
   for (int s = 1; s <= 2; ++s) {
@@ -93,12 +123,23 @@ void GameStatPanels::FillMeasures(ZqGameDisplay::StatPanelMeasures& m) const {
   }
   m.Ticker.PictureWidth = Twips(page.width());
   m.Ticker.PictureHeight = Twips(page.height());
+  m.Ticker.ScrollWidth = Twips(TickerScroll->width());
+  m.Ticker.ScrollValue = TickerScroll->value();
+}
+
+QSize GameStatPanels::PageSize() const {
+  // Only the shown page follows the tabs' size; every page has that size once shown.
+  const QWidget* page = tabs_->currentWidget();
+  return page != nullptr ? page->size() : tabs_->widget(kStats)->size();
 }
 
 QLabel* GameStatPanels::StatLabel(int side, std::size_t i) {
   std::vector<QLabel*>& labels = statLabels_[Ix(side)];
   while (labels.size() <= i) {
-    labels.push_back(PlainLabel(form_));
+    const int label = static_cast<int>(labels.size());
+    labels.push_back(new ClickableLabel(form_, [this, side, label] {
+      if (StatLabelClicked) StatLabelClicked(side, label);
+    }));
     labels.back()->setObjectName(QString("StatLabel_%1_%2").arg(side).arg(labels.size()));
   }
   return labels[i];
@@ -139,7 +180,7 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
     SetLook(l, g.Bold, g.Centered, 0);
     l->setVisible(g.Shown);
   }
-  const QSize page = tabs_->widget(kPlayers)->size();
+  const QSize page = PageSize();
   for (int s = 1; s <= 2; ++s) {
     const ZqGameDisplay::LineupGridView& lineup = v.Lineup[s];
     platform::FlexGrid* grid = LineupGrid[Ix(s)];
@@ -176,6 +217,10 @@ void GameStatPanels::ApplyPanels(const ZqGameDisplay::StatPanelsView& v) {
     TickerPicture->setVisible(t.PictureState == ZqGameDisplay::ScoreTickerView::Picture::Shown);
   TickerPicture->setGeometry(tabs_->widget(kTicker)->rect());
   if (!t.Rebuilt) return;
+  Place(TickerScroll, {t.Scroll.Left, t.Scroll.Top,
+                       t.Scroll.Width > 0 ? t.Scroll.Width : Twips(TickerScroll->width()), t.Scroll.Height});
+  TickerScroll->show();
+  TickerScroll->raise();
   while (TickerLabel.size() < t.Labels.size()) {
     TickerLabel.push_back(PlainLabel(TickerPicture));
     TickerLabel.back()->setObjectName(QString("TickerLabel_%1").arg(TickerLabel.size()));

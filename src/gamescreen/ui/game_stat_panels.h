@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "gamescreen/panels/stat_label_panel.h"
@@ -11,6 +12,8 @@
 
 class QFrame;
 class QLabel;
+class QScrollBar;
+class QSize;
 class QTabWidget;
 class QWidget;
 
@@ -32,15 +35,21 @@ class GameStatPanels {
 
   // The shown labels of a side's column, from its heading on.
   std::vector<QLabel*> SideLabels(int side) const;
+  // A click on a side's statistics label, counted from its heading (0).
+  std::function<void(int side, int label)> StatLabelClicked;
+  // The ticker's scroll bar moved: the panels are to be redrawn.
+  std::function<void()> TickerScrolled;
   std::array<QLabel*, 61> Glab{};                     // the comparison, by element 1..60
   std::array<platform::FlexGrid*, 3> LineupGrid{};    // "Players" tab, by side
   std::array<QLabel*, 3> AnalysisLabel{};             // "Teams" tab, by side
   std::array<platform::FlexGrid*, 3> AnalysisGrid{};  // "Teams" tab, by side
   QFrame* TickerPicture = nullptr;
+  QScrollBar* TickerScroll = nullptr;
   std::vector<QLabel*> TickerLabel;
 
  private:
   QLabel* StatLabel(int side, std::size_t i);
+  QSize PageSize() const;
 
   QWidget* form_;
   QTabWidget* tabs_;
