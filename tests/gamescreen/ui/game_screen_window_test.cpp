@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QMetaObject>
 #include <QListWidget>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -24,28 +24,14 @@
 #include "gamescreen/bench/bench_game.h"
 #include "gamescreen/court/glide.h"
 #include "gamescreen/ui/court_scene.h"
+#include "gamescreen/ui/game_screen_fixture.h"
 #include "gamescreen/ui/game_stat_panels.h"
-#include "platform/flex_grid.h"
 #include "gamescreen/ui/star_player_window.h"
+#include "platform/flex_grid.h"
 
 namespace {
 
-using bench_test::BenchGameTest;
-
-class GameScreenWindowTest : public BenchGameTest {
- protected:
-  GameScreenWindowTest() {
-    auto owned = std::make_unique<base::ScriptedPrompts>();
-    prompts = owned.get();
-    p.prompts = std::move(owned);
-    const std::string program = base::JoinPath(root.path(), "Program");
-    std::filesystem::create_directories(program);
-    p.folders.ProgramFolder = program;  // the settings file is written here
-    p.settings.QXsetup.CourtSize = 0;
-    p.settings.QXsetup.NotablesPause = 0;
-  }
-  base::ScriptedPrompts* prompts = nullptr;
-};
+using game_screen_test::GameScreenWindowTest;
 
 // The number of colours in the part of `image` that `w` covers.
 std::size_t ColoursIn(const QImage& image, const QWidget* w, const QWidget* window) {

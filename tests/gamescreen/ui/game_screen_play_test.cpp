@@ -1,0 +1,287 @@
+// The game screen presenting plays: the box and the play list the presentation writes, the film of a
+// watched game replayed, pauses and glides that run the event loop with play input refused meanwhile,
+// and the statistics panels' arrows, ticker scroll bar and clicks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/numtext.h"
+#include "base/paths.h"
+#include "base/twips.h"
+#include "engine/possession/run_play.h"
+#include "gamescreen/films/film_viewer.h"
+#include "gamescreen/ui/court_scene.h"
+#include "gamescreen/ui/game_screen_fixture.h"
+#include "gamescreen/ui/game_screen_pbp.h"
+#include "gamescreen/ui/game_screen_window.h"
+#include "gamescreen/ui/game_stat_panels.h"
+#include "platform/flex_grid.h"
+#include "storage/builtin_phrases.h"
+
+namespace {
+
+using game_screen_test::GameScreenWindowTest;
+
+// A computer game watched on the screen from its Start button, with periods of `minutes`.
+void WatchComputerGame(Program& p, int minutes) {
+  p.settings.QXsetup.WatchComputerGames = 1;
+  p.league.LeagueRules.MinutesPerPeriod = static_cast<std::int16_t>(minutes);
+  p.session.game.Controllers = {Controller::Computer, Controller::Computer};
+  ZQGAMETOOLS::SetupGame(p);
+}
+
+void Press(QWidget* target, const QPoint& at) {
+  QMouseEvent event(QEvent::MouseButtonPress, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+// The lines of each film record a play list holds: its plays end at a row of 100 "-", each line as the
+// film keeps it (trimmed, 60 characters), 30 lines a record.
+std::vector<std::vector<std::string>> FilmRecordsOf(const std::vector<std::string>& list) {
+  std::vector<std::vector<std::string>> records;
+  std::vector<std::string> play;
+  for (const std::string& caption : list) {
+    if (caption != std::string(100, '-')) {
+      play.push_back(numtext::Trim(numtext::Left(numtext::Trim(caption), 60)));
+      continue;
+    }
+    for (std::size_t first = 0; first < play.size(); first += 30)
+      records.emplace_back(play.begin() + static_cast<std::ptrdiff_t>(first),
+                           play.begin() + static_cast<std::ptrdiff_t>(std::min(first + 30, play.size())));
+    play.clear();
+  }
+  return records;
+}
+
+TEST_F(GameScreenWindowTest, AWatchedGameShowsThePresentedLinesAndItsSavedFilmReplaysThem) {
+  ZQLOAD::FillMonthNames(p.phrases);
+  p.session.flags.GameType = GameType::League;
+  p.league.LeagueRules.FilmsComputerGames = 1;
+  g.CurrentMonthOrder = 5;
+  g.CurrentDay = 7;
+  WatchComputerGame(p, 2);
+  ui::ZQGAMESCREEN w(p);
+  w.SetPacingScale(0);
+  w.ShowGameDone = [](Program&, QWidget*) {};
+  int plays = 0, boxChecks = 0;
+  std::string wrong;
+  // Before each play the box shows what the presentation left in the play-by-play state.
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    for (int k = 0; k <= PbpState::kBoxLabels; ++k) {
+      const PbpBoxLabel& b = q.pbp.Box[static_cast<std::size_t>(k)];
+      const QLabel* line = w.PBPlabel[static_cast<std::size_t>(k)];
+      if (line->isVisibleTo(&w) != b.Visible || (b.Visible && line->text().toStdString() != b.Caption)) {
+        if (wrong.size() < 300)
+          wrong += "play " + std::to_string(plays) + " label " + std::to_string(k) + "\n";
+      }
+      boxChecks += b.Visible ? 1 : 0;
+    }
+    ++plays;
+    ZQPLAYBYPLAY::RunPlay(q);
+  };
+  QTimer::singleShot(0, &w, [&] { w.PauseCommand->click(); });
+  w.ShowModal();
+  ASSERT_TRUE(g.GameOver);
+  ASSERT_TRUE(g.PostGameDone);
+  EXPECT_TRUE(wrong.empty()) << wrong;
+  EXPECT_GT(plays, 20);
+  EXPECT_GT(boxChecks, plays);
+  EXPECT_EQ(w.PBPlabel[0]->textFormat(), Qt::PlainText);
+
+  // The list shows every line the presentation wrote, a row of dashes after each play.
+  const std::vector<std::string>& list = p.pbp.ReplayList;
+  ASSERT_GT(list.size(), 100u);
+  ASSERT_EQ(w.ReplayList->count(), static_cast<int>(list.size()));
+  for (int i = 0; i < w.ReplayList->count(); ++i)
+    ASSERT_EQ(w.ReplayList->item(i)->text().toStdString(), list[static_cast<std::size_t>(i)]) << i;
+  EXPECT_EQ(w.PlayByPlayLines(), list);
+  EXPECT_EQ(list.back(), std::string(100, '-'));
+
+  // The booking saved the film; read back from its file the viewer replays the shown lines play by play.
+  const std::string film = p.session.postgame.FilmFileName;
+  ASSERT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, film))) << film;
+  const std::vector<std::vector<std::string>> records = FilmRecordsOf(list);
+  p.session.postgame.FilmPlays.clear();
+  ASSERT_TRUE(ZQGameFilmsList::File1_DblClick(p, film));
+  ASSERT_EQ(p.session.postgame.FilmPlayCount, static_cast<int>(records.size()));
+  ZQFILM::FilmViewer v;
+  ZQFILM::Form_Activate(p, v);
+  for (std::size_t play = 0; play < records.size(); ++play) {
+    ZQFILM::HScroll_Change(p, v, static_cast<int>(play) + 1);
+    std::vector<std::string> shown;
+    for (std::size_t i = 4; i + 1 < v.View.Lines.size(); ++i) shown.push_back(numtext::Trim(v.View.Lines[i]));
+    ASSERT_EQ(shown, records[play]) << "film record " << play + 1;
+  }
+}
+
+TEST_F(GameScreenWindowTest, GlidesStepThroughTheEventLoopWhileAWatchedFullCourtGameRuns) {
+  p.settings.QXsetup.CourtSize = 1;
+  WatchComputerGame(p, 1);
+  p.courtMarkers.MorphRequested = 1;
+  ui::ZQGAMESCREEN w(p);
+  w.SetPacingScale(0);
+  w.ShowGameDone = [](Program&, QWidget*) {};
+  const CourtMarkersState& s = p.courtMarkers;
+  int plays = 0, glided = 0;
+  p.session.flow.RunPlayStep = [&](Program& q) {
+    // The glide the last play started has taken steps since, inside the presentation's pauses.
+    if (s.GlideSteps > 0 && s.GlideStep > 0) ++glided;
+    ++plays;
+    ZQPLAYBYPLAY::RunPlay(q);
+  };
+  QTimer::singleShot(0, &w, [&] { w.PauseCommand->click(); });
+  w.ShowModal();
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_GT(plays, 10);
+  EXPECT_GT(glided, 0);
+}
+
+TEST_F(GameScreenWindowTest, PlayInputAndMenusAreRefusedWhileAPauseRunsOrThePresentationHoldsTheScreen) {
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.ContinueCommand->isEnabled());
+  const Situation waiting = g.Situation;
+  ui::GameScreenPbp& screen = w.PbpScreen();
+
+  // A click delivered by a pause's event loop is refused; so is a pause asked for inside it, which
+  // returns at once instead of nesting another loop.
+  bool clicked = false, innerReturned = false;
+  QTimer::singleShot(0, &w, [&] {
+    EXPECT_TRUE(screen.Sleeping());
+    w.ContinueCommand->click();
+    clicked = true;
+    screen.Sleep(p, 600000);
+    innerReturned = true;
+  });
+  screen.Sleep(p, 0);
+  EXPECT_TRUE(clicked);
+  EXPECT_TRUE(innerReturned);
+  EXPECT_FALSE(screen.Sleeping());
+  EXPECT_EQ(g.Situation, waiting);
+
+  // At a scale of 0 a long pause still returns through the event loop.
+  w.SetPacingScale(0);
+  bool delivered = false;
+  QTimer::singleShot(0, &w, [&] { delivered = true; });
+  screen.Sleep(p, 600000);
+  EXPECT_TRUE(delivered);
+
+  screen.SetEnabled(p, false);
+  EXPECT_FALSE(w.MenuBar->isEnabled());
+  w.ContinueCommand->click();
+  EXPECT_EQ(g.Situation, waiting);
+  screen.SetEnabled(p, true);
+  EXPECT_TRUE(w.MenuBar->isEnabled());
+  w.ContinueCommand->click();
+  EXPECT_NE(g.Situation, waiting);
+}
+
+TEST_F(GameScreenWindowTest, TheArrowsAndTheTickerScrollBarAreShownAsThePanelsSay) {
+  deadBall(1);
+  p.session.flags.GameType = GameType::League;
+  p.league.LeagueRules.ScoreTicker = 1;
+  p.settings.QXsetup.GameScreenTab = 4;
+  p.league.LeagueRules.JumpBallRule = 1;
+  g.NextPeriodDefenseSide = 2;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+  // The arrow of the side that starts the next period on defence, 20 twips right of the shot clock.
+  EXPECT_FALSE(w.PossesionArrowLabel[1]->isVisible());
+  ASSERT_TRUE(w.PossesionArrowLabel[2]->isVisible());
+  EXPECT_EQ(w.PossesionArrowLabel[2]->text(), ">");
+  const QLabel* clock = w.ShotclockLabel;
+  const double right = base::PixelsToTwips(clock->x()) + base::PixelsToTwips(clock->width()) + 20;
+  EXPECT_EQ(w.PossesionArrowLabel[2]->x(), base::TwipsRectToPixels(right, 0, 165, 330).left);
+  EXPECT_EQ(w.PossesionArrowLabel[2]->y(), clock->y());
+
+  // The ticker on its tab: the scroll bar stands at the picture's right edge and moving it redraws.
+  ASSERT_EQ(w.GamescreenTab->currentIndex(), 4);
+  QScrollBar* scroll = w.StatPanels->TickerScroll;
+  ASSERT_TRUE(scroll->isVisible());
+  const QWidget* picture = w.StatPanels->TickerPicture;
+  EXPECT_NEAR(scroll->x() + scroll->width(), picture->width() - base::TwipsToPixels(30), 2);
+  EXPECT_EQ(scroll->y(), base::TwipsToPixels(45));
+  EXPECT_EQ(scroll->maximum(), 100);
+
+  // Under the jump-ball rule no arrow shows.
+  p.league.LeagueRules.JumpBallRule = 0;
+  w.RefreshGameScreen();
+  EXPECT_FALSE(w.PossesionArrowLabel[1]->isVisible());
+  EXPECT_FALSE(w.PossesionArrowLabel[2]->isVisible());
+}
+
+TEST_F(GameScreenWindowTest, ClicksOnStatisticsLabelsAndLineupRowsOpenWhatTheLogicAsks) {
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  int cards = 0, rosters = 0;
+  w.ShowPlayerCard = [&](Program&, QWidget*) { ++cards; };
+  w.ShowRosterScreen = [&](Program&, QWidget*) { ++rosters; };
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  QApplication::processEvents();
+
+  // A player's line opens his card; the team heading opens the roster screen.
+  const auto labels = w.StatPanels->SideLabels(2);
+  ASSERT_GT(labels.size(), 2u);
+  const int shownPlayer = p.statPanels.StatLabelPlayer[2][1];
+  ASSERT_GT(shownPlayer, 0);
+  Press(labels[1], QPoint(2, 2));
+  EXPECT_EQ(cards, 1);
+  EXPECT_EQ(p.roster.SelectedPlayer, shownPlayer);
+  EXPECT_EQ(p.teamSlots.CurrentTeam, p.teamSlots.SlotTeam[2]);
+  Press(labels[0], QPoint(2, 2));
+  EXPECT_EQ(rosters, 1);
+  EXPECT_EQ(cards, 1);
+
+  // A lineup grid's row opens the card of the player on court in that slot; its heading does nothing.
+  w.GamescreenTab->setCurrentIndex(1);
+  QApplication::processEvents();
+  platform::FlexGrid* grid = w.StatPanels->LineupGrid[1];
+  ASSERT_TRUE(grid->isVisible());
+  Press(grid->viewport(), grid->visualItemRect(grid->item(3, 0)).center());
+  EXPECT_EQ(cards, 2);
+  EXPECT_EQ(p.roster.SelectedPlayer, g.OnCourt[1][3]);
+  Press(grid->viewport(), QPoint(2, 2));
+  EXPECT_EQ(cards, 2);
+
+  // While the presentation holds the screen the clicks are refused.
+  w.PbpScreen().SetEnabled(p, false);
+  Press(labels[1], QPoint(2, 2));
+  EXPECT_EQ(cards, 2);
+}
+
+TEST_F(GameScreenWindowTest, TheCourtBallKeepsTheZoomColoursWhileTheComputerPlaysAhead) {
+  g.Situation = Situation::Offense;
+  g.BallHandler = 1;
+  g.ComputerPlaysUntil = StopPoint::EndPeriod1;
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  w.PlaceCourtMarkers();
+  // A team that is not of the ABA: a brown ball with a white border.
+  const CourtControl& ball = w.Court->Ball().Control();
+  EXPECT_EQ(ball.BorderColor, 16777215);
+  EXPECT_NE(ball.BackColor, BallControl().BackColor);
+  EXPECT_EQ(ball.BackColor, p.courtMarkers.ZqBall.BackColor);
+}
+
+}  // namespace
