@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "program/program.h"
@@ -11,6 +13,31 @@ namespace ZQshowPBP {
 namespace {
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// The capture runs at every play of a fast game, whose possession step allocates nothing: texts are
+// copied into the record's fields without building strings on the way.
+
+// A stored text field into another, cut or padded with blanks (a byte never written reads as a blank).
+template <std::size_t N, std::size_t M>
+void CopyField(FixedText<N>& to, const FixedText<M>& from) {
+  for (std::size_t i = 0; i < N; ++i) to.bytes[i] = i < M && from.bytes[i] != '\0' ? from.bytes[i] : ' ';
+}
+
+// A narration line into a line field, trimmed; the narration's plain ASCII is stored as it is, any
+// other text through the field's conversion.
+template <std::size_t N>
+void SetLine(FixedText<N>& field, std::string_view line) {
+  const std::string_view text = numtext::TrimView(line);
+  const bool ascii =
+      std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) {
+    field.set(text);
+    return;
+  }
+  const std::size_t n = std::min(text.size(), N);
+  if (n > 0) std::memcpy(field.bytes, text.data(), n);
+  std::memset(field.bytes + n, ' ', N - n);
+}
 
 // The next record of the film, or nullptr once the film is full.
 FilmPlayRecord* NextRecord(Program& p) {
@@ -32,7 +59,10 @@ FilmPlayRecord* NextRecord(Program& p) {
   for (int side = 1; side <= 2; ++side) {
     const int team = p.teamSlots.SlotTeam[Ix(side)];
     const bool known = team >= 1 && Ix(team) < p.league.Teams.size();
-    r.TeamNames[side].set(known ? p.league.Teams[Ix(team)].City.str() : "");
+    if (known)
+      CopyField(r.TeamNames[side], p.league.Teams[Ix(team)].City);
+    else
+      r.TeamNames[side].clear();
     r.PlayScores[side] = numtext::ToByte(std::clamp<int>(g.Score[Ix(side)], 0, 255));
   }
   r.PlayClock = numtext::ToInt16(g.GameClock);
@@ -43,7 +73,7 @@ FilmPlayRecord* NextRecord(Program& p) {
 
 void FillLines(const NarrationState& n, FilmPlayRecord& r, int first, int last) {
   for (int line = first; line <= last; ++line) {
-    r.Lines[line - first + 1].set(numtext::Trim(n.PbpLines[Ix(line)]));
+    SetLine(r.Lines[line - first + 1], n.PbpLines[Ix(line)]);
     r.LineCodes[line - first + 1] = numtext::ToByte(std::clamp<int>(n.PbpLineCode[Ix(line)], 0, 255));
   }
 }

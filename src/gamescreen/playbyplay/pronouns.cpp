@@ -23,22 +23,43 @@ constexpr Rule kEndRules[] = {
 
 }  // namespace
 
-std::string FemalePronouns(const std::string& line) {
-  std::string text = numtext::Trim(line);
+namespace {
+
+void TrimInPlace(std::string& text) {
+  const std::string_view kept = numtext::TrimView(text);
+  const std::size_t from = kept.empty() ? 0 : static_cast<std::size_t>(kept.data() - text.data());
+  const std::size_t size = kept.size();
+  text.erase(from + size);
+  text.erase(0, from);
+}
+
+// The rewrite in place: a line of a fast game is rewritten without building new strings (the line's
+// own buffer holds the one more letter of "she").
+void RewriteInPlace(std::string& text) {
+  TrimInPlace(text);
   for (const auto& [from, to] : kStartRules) {
-    if (text.starts_with(from)) text = std::string(to) + text.substr(from.size());
+    if (text.starts_with(from)) text.replace(0, from.size(), to);
   }
   for (const auto& [from, to] : kEndRules) {
-    if (text.ends_with(from)) text = text.substr(0, text.size() - from.size()) + std::string(to);
+    if (text.ends_with(from)) text.replace(text.size() - from.size(), from.size(), to);
   }
-  text = numtext::Trim(text);
+  TrimInPlace(text);
   for (std::size_t i = 0; i + 5 <= text.size(); ++i) {
     const std::string_view five = std::string_view(text).substr(i, 5);
     if (five == " him " || five == " his ") {
-      text = numtext::Trim(text.substr(0, i) + " her " + text.substr(i + 5, 99));
+      text.replace(i, 5, " her ");
+      if (text.size() > i + 5 + 99) text.resize(i + 5 + 99);
+      TrimInPlace(text);
       break;
     }
   }
+}
+
+}  // namespace
+
+std::string FemalePronouns(const std::string& line) {
+  std::string text = line;
+  RewriteInPlace(text);
   return text;
 }
 
@@ -49,8 +70,7 @@ void RewritePronouns(Program& p) {
   NarrationState& n = p.session.narration;
   const int count = std::clamp<int>(n.PbpLineCount, 0, NarrationState::kLines);
   for (int line = 1; line <= count; ++line) {
-    std::string& text = n.PbpLines[static_cast<std::size_t>(line)];
-    text = FemalePronouns(text);
+    RewriteInPlace(n.PbpLines[static_cast<std::size_t>(line)]);
   }
 }
 
