@@ -285,3 +285,33 @@ TEST_F(GameScreenWindowTest, TheCourtBallKeepsTheZoomColoursWhileTheComputerPlay
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, AComputerGamePlayedWithoutTheScreenKeepsItsFilm) {
+  ZQLOAD::FillMonthNames(p.phrases);
+  p.session.flags.GameType = GameType::League;
+  p.league.LeagueRules.FilmsComputerGames = 1;
+  g.CurrentMonthOrder = 5;
+  g.CurrentDay = 7;
+  p.presentation = std::make_unique<ui::IdlePresentation>();
+  p.presentation->SetPlayByPlayListLines(p, {"A resumed line"});
+  g.Controllers = {Controller::Computer, Controller::Computer};
+  g.FastMode = 1;
+  ZQGAMETOOLS::SetupGame(p);
+  ZQGAMETOOLS::StartGame(p);
+  ASSERT_TRUE(g.PostGameDone);
+  const int plays = p.session.postgame.FilmPlayCount;
+  EXPECT_GT(plays, 100);
+  EXPECT_EQ(p.session.postgame.FilmPlays[1].Marker, 99);
+  // The booking wrote the film; its file reads back with every record.
+  const std::string film = p.session.postgame.FilmFileName;
+  ASSERT_TRUE(std::filesystem::exists(base::JoinPath(p.folders.LeagueFolder, film))) << film;
+  p.session.postgame.FilmPlays.clear();
+  ASSERT_TRUE(ZQGameFilmsList::File1_DblClick(p, film));
+  EXPECT_EQ(p.session.postgame.FilmPlayCount, plays);
+  // Nothing was drawn, and the list a resumed game put in waits for the screen.
+  EXPECT_EQ(p.presentation->PlayByPlayListLines(p), std::vector<std::string>{"A resumed line"});
+}
+
+}  // namespace

@@ -232,7 +232,7 @@ class WindowLink : public AutoPlayWindow {
 };
 
 // The presentation of a game played during a driver call: every request goes to the presentation in
-// place; in a game without the game screen (fast mode) each play also goes to the now-playing frame.
+// place; in a game without the game screen (fast mode) each play then also goes to the now-playing frame.
 class NowPlayingPresentation final : public GamePresentation {
  public:
   NowPlayingPresentation(ZQAUTOPLAY& w, std::unique_ptr<GamePresentation> inner)
@@ -241,11 +241,9 @@ class NowPlayingPresentation final : public GamePresentation {
 
   void RefreshGameScreen(Program& p) override { inner_->RefreshGameScreen(p); }
   void ShowPlayByPlay(Program& p) override {
-    if (p.session.game.FastMode == 1) {
-      w_.CheckKeyPlay();
-    } else {
-      inner_->ShowPlayByPlay(p);
-    }
+    // The presentation in place records the play into the film first, in fast mode too.
+    inner_->ShowPlayByPlay(p);
+    if (p.session.game.FastMode == 1) w_.CheckKeyPlay();
   }
   void PlaceCourtMarkers(Program& p) override { inner_->PlaceCourtMarkers(p); }
   void PlayCrowdSound(Program& p, int code) override { inner_->PlayCrowdSound(p, code); }
