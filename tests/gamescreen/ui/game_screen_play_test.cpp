@@ -315,3 +315,31 @@ TEST_F(GameScreenWindowTest, AComputerGamePlayedWithoutTheScreenKeepsItsFilm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, APlayTheComputerCallsForTheUserIsFilmedUnshownAndLeavesTheScreenEnabled) {
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  w.show();
+  QApplication::processEvents();
+  NarrationState& n = p.session.narration;
+  n.PbpLineCount = 1;
+  n.PbpLines[1] = "Smith hits the jumper";
+  g.ComputerPlaysUntil = StopPoint::EndPeriod1;
+  const int filmed = p.session.postgame.FilmPlayCount;
+  w.ShowPlayByPlay();
+  EXPECT_EQ(p.session.postgame.FilmPlayCount, filmed + 1);
+  EXPECT_FALSE(w.PBPlabel[0]->isVisible());
+  EXPECT_TRUE(p.pbp.ReplayList.empty());
+  // The presentation disabled the screen and had nothing to enable it again: the screen does.
+  EXPECT_TRUE(w.MenuBar->isEnabled());
+  g.ComputerPlaysUntil = StopPoint::None;
+  const Situation waiting = g.Situation;
+  w.RefreshGameScreen();
+  ASSERT_TRUE(w.ContinueCommand->isEnabled());
+  w.ContinueCommand->click();
+  EXPECT_NE(g.Situation, waiting);
+}
+
+}  // namespace
