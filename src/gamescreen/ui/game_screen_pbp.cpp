@@ -140,7 +140,8 @@ int GameScreenPbp::ScoreLabelForeColor(const Program&, int side) const {
 }
 
 void GameScreenPbp::DrawBox(Program& p) {
-  const auto stack = ::ZQGAMESCREEN::PbpLineStack(Twips(w_.PBPPicture->width()), 255);
+  // The lines span the box as its stack of lines does; their tops and heights are the box state's.
+  const auto stack = ::ZQGAMESCREEN::PbpLineStack(Twips(w_.PBPPicture->width()), 0);
   const double left = stack[0].Left, width = stack[0].Width;
   constexpr double kIconWidth = 420;
   const auto& box = p.pbp.Box;

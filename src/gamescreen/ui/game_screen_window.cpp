@@ -187,9 +187,6 @@ class ScreenPresentation final : public GamePresentation {
   ZQGAMESCREEN& w_;
 };
 
-// The height of a play-by-play line (twips).
-constexpr double kPbpLineHeight = 255;
-
 // The window's design client area in pixels.
 constexpr int kDesignWidthPx = 1184, kDesignHeightPx = 741;
 
@@ -991,8 +988,7 @@ void ZQGAMESCREEN::CourtLayout() {
   DefenseLabel->raise();
   MouseOverPicture->raise();
   for (int i = 0; i < gs::kPlayButtons; ++i) Place(Buttons[Ix(i)], r.Buttons[Ix(i)]);
-  const auto stack = gs::PbpLineStack(Twips(PBPPicture->width()), kPbpLineHeight);
-  for (std::size_t i = 0; i < PBPlabel.size(); ++i) Place(PBPlabel[i], stack[i]);
+  pbpScreen_->DrawBox(p_);  // the box's lines across its new width
   for (QLabel* label : {TIMELabel, QUARTERLabel}) SetPointSize(label, p_.gameDisplay.GameFontSize);
   // The scoreboard with the court and board in place, then a pending bench screen in the new layout.
   DrawScoreboard();
