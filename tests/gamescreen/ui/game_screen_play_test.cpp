@@ -27,6 +27,7 @@
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/game_stat_panels.h"
 #include "platform/flex_grid.h"
+#include "platform/form_kit.h"
 #include "storage/builtin_phrases.h"
 
 namespace {
@@ -340,6 +341,73 @@ TEST_F(GameScreenWindowTest, APlayTheComputerCallsForTheUserIsFilmedUnshownAndLe
   ASSERT_TRUE(w.ContinueCommand->isEnabled());
   w.ContinueCommand->click();
   EXPECT_NE(g.Situation, waiting);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameScreenWindowTest, TheBoxShowsCutLinesWithTheirIconsAndAFoulFlashesItsBannerInTheFoulersColours) {
+  SetupRecord& setup = p.settings.QXsetup;
+  setup.CourtSize = 1;
+  setup.VideoChalkboard = 1;
+  setup.PbpResultIcons = 1;
+  setup.ChalkboardSpeed = 0;
+  deadBall(1);
+  ui::ZQGAMESCREEN w(p);
+  w.SetPacingScale(0);
+  w.show();
+  QApplication::processEvents();
+  w.RefreshGameScreen();
+  // Player 3 of side 2, Smith, commits his third foul of the game.
+  g.PlayResult = PlayResult::Foul2;
+  g.FoulerSide = 2;
+  g.Fouler = 3;
+  player(2, 3).LastName.set("Smith");
+  p.session.possession.PersonalFouls[2][3] = 3;
+  NarrationState& n = p.session.narration;
+  const std::string longLine =
+      "Smith reaches in " + std::string(80, 'x') + " and the whistle blows on the play";
+  n.PbpLineCount = 2;
+  n.PbpLines[1] = longLine;
+  n.PbpLineEvent[1] = 11;
+  n.PbpLines[2] = "Short";
+  n.PbpLineEvent[2] = 22;  // a block code without a blocked shot
+  p.session.possession.ShotBlocked = false;
+  p.session.playCall.PbpLinesShown = 0;
+
+  // The banner is up while its pauses run.
+  QString caption, shapeStyle, labelStyle;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, &w, [&] {
+    if (w.PopupPlayResultLabel->isVisible() && caption.isEmpty()) {
+      caption = w.PopupPlayResultLabel->text();
+      shapeStyle = w.PopupPlayResultLabelShape->styleSheet();
+      labelStyle = w.PopupPlayResultLabel->styleSheet();
+    }
+  });
+  watch.start();
+  w.ShowPlayByPlay();
+  watch.stop();
+  EXPECT_EQ(caption, " FOUL - SMITH(3) ");
+  ASSERT_NE(w.ScoreLabelColor(2, true), w.ScoreLabelColor(2, false));
+  EXPECT_TRUE(shapeStyle.contains(platform::CssColor(w.ScoreLabelColor(2, true))))
+      << shapeStyle.toStdString();
+  EXPECT_TRUE(labelStyle.contains(platform::CssColor(w.ScoreLabelColor(2, false))))
+      << labelStyle.toStdString();
+  EXPECT_FALSE(w.PopupPlayResultLabel->isVisible());
+  EXPECT_FALSE(w.PopupPlayResultLabelShape->isVisible());
+
+  // A line of more than 90 characters is cut to 90 in the box; its tool tip keeps the whole line.
+  EXPECT_EQ(w.PBPlabel[0]->text().toStdString(), " " + longLine.substr(0, 90));
+  EXPECT_TRUE(w.PBPlabel[0]->toolTip().contains(QString::fromStdString(longLine)));
+  EXPECT_EQ(w.PBPlabel[1]->text(), " Short");
+  EXPECT_TRUE(w.PbpIconLabel[0]->isVisible());
+  EXPECT_EQ(w.PbpIconLabel[0]->text(), "F");
+  EXPECT_TRUE(w.PbpIconLabel[0]->styleSheet().contains(platform::CssColor(255)));
+  EXPECT_FALSE(w.PbpIconLabel[1]->isVisible());
+  EXPECT_EQ(p.session.playCall.PbpLinesShown, 2);
 }
 
 }  // namespace
