@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "base/cp1252.h"
@@ -91,7 +93,17 @@ void QtPrompts::Beep() { QApplication::beep(); }
 
 void QtPrompts::Yield() { QCoreApplication::processEvents(); }
 
-void QtPrompts::SleepMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms > 0 ? ms : 0)); }
+// A pause on the event thread lets the window go on drawing and taking clicks (the watched game's Pause
+// button is pressed during one): a nested event loop that a timer ends.
+void QtPrompts::SleepMs(int ms) {
+  if (QCoreApplication::instance() == nullptr) {
+    QThread::msleep(static_cast<unsigned long>(ms > 0 ? ms : 0));
+    return;
+  }
+  QEventLoop loop;
+  QTimer::singleShot(ms > 0 ? ms : 0, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 int QtPrompts::ScreenWidth() const {
   QScreen* screen = QGuiApplication::primaryScreen();
