@@ -249,6 +249,14 @@ void SetupGame(Program& p) {
   }
   // 12. Game flags; the box of the last game is cleared (its totals, booking and text flags).
   ZQBOXTOOLS::ClearForNewGame(p);
+  // Each game films and stores its own plays: the film, the replay store and the box start empty (the
+  // tables keep their size, so capturing the next game allocates nothing).
+  p.session.postgame.FilmPlayCount = 0;
+  p.pbp.ReplayPlayCount = 0;
+  p.pbp.ReplayLines.clear();
+  p.pbp.FilmFull = false;
+  p.pbp.FilmNote.clear();
+  p.session.playCall.PbpLinesShown = 0;
   g.GameOver = false;
   f.TimeoutTaken = 0;
   ps.NeutralCourt = false;

@@ -313,6 +313,15 @@ TEST_F(GameScreenWindowTest, AComputerGamePlayedWithoutTheScreenKeepsItsFilm) {
   EXPECT_EQ(p.session.postgame.FilmPlayCount, plays);
   // Nothing was drawn, and the list a resumed game put in waits for the screen.
   EXPECT_EQ(p.presentation->PlayByPlayListLines(p), std::vector<std::string>{"A resumed line"});
+  // The next game films its own plays from its tip, not behind the last game's.
+  g.PostGameDone = false;
+  ZQGAMETOOLS::SetupGame(p);
+  EXPECT_EQ(p.session.postgame.FilmPlayCount, 0);
+  EXPECT_EQ(p.pbp.ReplayPlayCount, 0);
+  ZQGAMETOOLS::StartGame(p);
+  ASSERT_TRUE(g.PostGameDone);
+  EXPECT_GT(p.session.postgame.FilmPlayCount, 100);
+  EXPECT_LT(p.session.postgame.FilmPlayCount, plays + 100);
 }
 
 }  // namespace
