@@ -27,15 +27,15 @@ constexpr std::int32_t kBlack = 0;
 struct Step {
   Program& p;
   ZQshowPBP::PbpScreen& screen;
-  int L = 0;           // the line being presented
-  int S = 0;           // its ball slot: 1..5 a pass to the ball handler, 6 the shot
-  int s = 0;           // the ball handler's court slot
+  int L = 0;                  // the line being presented
+  int S = 0;                  // its ball slot: 1..5 a pass to the ball handler, 6 the shot
+  int s = 0;                  // the ball handler's court slot
   bool redWhiteBlue = false;  // the offense team is of type "A": red ball, flickering in flight
-  double w = 0;        // the ball's width when the step begins
-  double yB = 0;       // the basket height, drawn once a step
-  double W = 0, H = 0;  // court width (the court picture's) and height (the court image's)
-  double x0 = 0, y0 = 0;  // the flight's start
-  double xT = 0, yT = 0;  // the flight's target
+  double w = 0;               // the ball's width when the step begins
+  double yB = 0;              // the basket height, drawn once a step
+  double W = 0, H = 0;        // court width (the court picture's) and height (the court image's)
+  double x0 = 0, y0 = 0;      // the flight's start
+  double xT = 0, yT = 0;      // the flight's target
 };
 
 // The ball handler's name label, shape and photo; StepFailed when the slot is outside 1..5.

@@ -68,8 +68,8 @@ void Run(Step& st) {
   if (st.S == 6) {
     const NarrationState& n = p.session.narration;
     if (p.session.booking.PlaySituation == Situation::Fastbreak ||
-        p.session.game.OffenseCall == OffenseCall::Drive || n.DriveCutOff == 1 || p.session.booking.DunkShot ||
-        n.PlainShotLine == 1)
+        p.session.game.OffenseCall == OffenseCall::Drive || n.DriveCutOff == 1 ||
+        p.session.booking.DunkShot || n.PlainShotLine == 1)
       Drive(st);
   }
   Ball(st).Visible = true;
