@@ -689,6 +689,27 @@ TEST(HalfCourtBounceTest, AMissRollsFiftyStepsDownThePictureAndALayupOrDunkHalfA
   }
 }
 
+TEST(HalfCourtBounceTest, AMissedJumperFliesNearTheRimSoundsTheRimAndRollsAway) {
+  Program p;
+  SetUpCourt(p);
+  p.session.game.PlayResult = PlayResult::Missed;
+  PlaceHandler(p, 3700, 3050);  // the ball starts at (3880, 2930)
+  ShowLine(p, 6);
+  // A shooter without attempts on an outside call: spread 200 x 0.75; the miss lands at
+  // (3880 - 1 + 1, 1030 - 1), 1901 twips away; then the bounce (19, 29).
+  p.rng.script({Roll(10, 20), Fraction(0.5f), Roll(1, 250), Roll(1, 250), Roll(1, 200), Fraction(0.0f),
+                Roll(2, 2), Roll(20, 20), Roll(1, 20), Roll(15, 15), Roll(1, 5)});
+  RecordingScreen screen;
+  ZqVideo::AnimateHalfCourtStep(p, screen);
+  EXPECT_EQ(p.rng.scriptedLeft(), 0u);
+  EXPECT_EQ(screen.Sleeps(), Repeat(Repeat({1000}, 95, 10, {10, 10}), 12, 50, {1500, 50}));
+  ASSERT_EQ(screen.Of("sound").size(), 1u);
+  EXPECT_EQ(screen.Of("sound")[0].value, 7);
+  EXPECT_NEAR(p.courtMarkers.ZqBall.Left, 3880 + 50 * 19, 1e-6);
+  EXPECT_NEAR(p.courtMarkers.ZqBall.Top, 2930 - 20 * 1901 / 19.01 + 50 * 29, 1e-6);
+  EXPECT_EQ(p.courtMarkers.ZqBall.BackColor, kBrown);
+}
+
 TEST(HalfCourtBounceTest, APassLineOfAMissedPlayDrawsTheBounceButTheBallStaysAndAnAirBallDrawsNone) {
   for (const int airBall : {0, 1}) {
     Program p;
