@@ -21,6 +21,7 @@
 #include "program/game_display_state.h"
 #include "program/game_session.h"
 #include "program/game_start_state.h"
+#include "program/half_court_animation_state.h"
 #include "program/journal_state.h"
 #include "program/league_state.h"
 #include "program/pbp_state.h"
@@ -70,6 +71,7 @@ struct Program {
   GameDisplayState gameDisplay;  // the game screen layout's font size and scoreboard size, key picture
   PlayAidsState playAids;        // the game screen's pointer, box-grid rows and expected-result slot
   CourtMarkersState courtMarkers;  // the court markers, the ball, their geometry and the glide
+  HalfCourtAnimationState halfCourtAnimation;  // the half-court play animation: next holder, shot sound
   StatPanelsState statPanels;    // the box grids, their row bookkeeping and the statistics labels' players
   PbpState pbp;                  // the play-by-play box, replay store, spoken calls and film viewing
   base::Rng rng;
