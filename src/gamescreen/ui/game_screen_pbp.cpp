@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "base/twips.h"
+#include "gamescreen/animation/half_court_animation.h"
 #include "gamescreen/court/captions.h"
 #include "gamescreen/court/full_court_layouts.h"
 #include "gamescreen/screen/screen_commands.h"
@@ -86,7 +87,27 @@ void GameScreenPbp::RefreshGameScreen(Program& p) {
 
 void GameScreenPbp::Repaint(Program& p) {
   w_.Court->Draw(p.courtMarkers);
+  DrawPopup(p);
   w_.repaint();
+}
+
+void GameScreenPbp::DrawPopup(const Program& p) {
+  const ScreenLabel& popup = p.session.screen.PopupPlayResultLabel;
+  QLabel* label = w_.PopupPlayResultLabel;
+  if (!popup.Visible || popup.Caption.empty()) {
+    if (label->isVisible() && label->text() == QString::fromStdString(popup.Caption)) label->hide();
+    return;
+  }
+  const HalfCourtAnimationState& a = p.halfCourtAnimation;
+  label->setText(QString::fromStdString(popup.Caption));
+  QFont f = label->font();
+  f.setBold(true);
+  f.setPointSizeF(std::max(a.PopupFontSize, 1.0));
+  if (f != label->font()) label->setFont(f);
+  SetStyle(label, "color: white; background-color: black;");
+  PlaceTwips(label, a.PopupLeft, a.PopupTop, a.PopupWidth, a.PopupHeight);
+  label->raise();
+  label->show();
 }
 
 void GameScreenPbp::SetEnabled(Program&, bool enabled) { w_.SetPlayInputEnabled(enabled); }
@@ -239,5 +260,9 @@ void GameScreenPbp::PlaceFullCourtFreeThrow(Program& p) {
 }
 
 bool GameScreenPbp::GameScreenVisible(const Program&) const { return w_.isVisible(); }
+
+// --- the animation ------------------------------------------------------------------------------------
+
+void GameScreenPbp::AnimateHalfCourtStep(Program& p) { ZqVideo::AnimateHalfCourtStep(p, *this); }
 
 }  // namespace ui

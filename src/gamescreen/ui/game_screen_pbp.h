@@ -3,7 +3,8 @@
 // court scene, the play-by-play box, the result banner and the regions the presentation shows and
 // hides.
 //
-// The court animation (Animate*, MorphMarkersToSpots), the media players, the effect and crowd sounds,
+// The half-court animation runs from here; the full-court animation (the other Animate* hooks,
+// MorphMarkersToSpots), the media players, the effect and crowd sounds,
 // the narrator's voice and the internet peer are not drawn here yet: their hooks keep the no-op
 // defaults of ZQshowPBP::PbpScreen, and the animation, sound and peer logic is to be forwarded from
 // this class when it comes in.
@@ -58,9 +59,13 @@ class GameScreenPbp final : public ZQshowPBP::PbpScreen {
 
   bool GameScreenVisible(const Program& p) const override;
 
+  void AnimateHalfCourtStep(Program& p) override;
+
  private:
   // Runs the event loop for `ms` milliseconds (0: once through what is waiting).
   void RunLoop(int ms);
+  // The animation's result pop-up over the court, while the screen model shows it.
+  void DrawPopup(const Program& p);
 
   ZQGAMESCREEN& w_;
   double scale_ = 1;
