@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QWidget;
 
 namespace ui::tool {
 
@@ -28,5 +28,17 @@ QLabel* NamedLabel(QWidget* parent, const char* name, const QString& caption, in
 // Replaces the items when they differ and selects `row` (-1 = none); no handler runs.
 void Fill(QComboBox* list, const std::vector<std::string>& items, int row);
 void Fill(QListWidget* list, const std::vector<std::string>& items, int row);
+
+// The window of type W that `owner` holds, made on its first opening and kept (hidden) afterwards.
+// Without an owner the window is made for this opening and deleted once it is closed.
+template <class W, class P>
+W& Kept(P& p, QWidget* owner) {
+  W* window = owner != nullptr ? owner->findChild<W*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (window == nullptr) {
+    window = new W(p, owner);
+    if (owner == nullptr) window->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  return *window;
+}
 
 }  // namespace ui::tool

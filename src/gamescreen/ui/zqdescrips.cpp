@@ -140,6 +140,9 @@ ZQDESCRIPS::ZQDESCRIPS(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   });
 }
 
+ZQDESCRIPS& ZQDESCRIPS::For(Program& p, QWidget* owner) { return tool::Kept<ZQDESCRIPS>(p, owner); }
+void ZQDESCRIPS::ShowFor(Program& p, QWidget* owner) { For(p, owner).ShowModal(); }
+
 void ZQDESCRIPS::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;

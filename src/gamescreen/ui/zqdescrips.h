@@ -26,6 +26,9 @@ class ZQDESCRIPS : public QDialog {
   explicit ZQDESCRIPS(Program& p, QWidget* parent = nullptr);
 
   void ShowModal() { exec(); }
+  // The window of `owner`, made on its first opening and kept (hidden) between openings.
+  static ZQDESCRIPS& For(Program& p, QWidget* owner);
+  static void ShowFor(Program& p, QWidget* owner);
   // Shows CurrentSlot.
   void DisplayPbp();
 

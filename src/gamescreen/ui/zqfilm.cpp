@@ -69,6 +69,9 @@ ZQFILM::ZQFILM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   ReSize1 = new platform::ScaleWithWindow(this);
 }
 
+ZQFILM& ZQFILM::For(Program& p, QWidget* owner) { return tool::Kept<ZQFILM>(p, owner); }
+void ZQFILM::ShowFor(Program& p, QWidget* owner) { For(p, owner).ShowModal(); }
+
 void ZQFILM::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;

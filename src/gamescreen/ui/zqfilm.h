@@ -26,6 +26,9 @@ class ZQFILM : public QDialog {
   explicit ZQFILM(Program& p, QWidget* parent = nullptr);
 
   void ShowModal() { exec(); }
+  // The window of `owner`, made on its first opening and kept (hidden) between openings.
+  static ZQFILM& For(Program& p, QWidget* owner);
+  static void ShowFor(Program& p, QWidget* owner);
   // Draws play CurrentPlay again.
   void ShowPlay();
 

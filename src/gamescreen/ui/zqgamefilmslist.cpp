@@ -34,6 +34,11 @@ ZQGameFilmsList::ZQGameFilmsList(Program& p, QWidget* parent)
   connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+ZQGameFilmsList& ZQGameFilmsList::For(Program& p, QWidget* owner) {
+  return tool::Kept<ZQGameFilmsList>(p, owner);
+}
+void ZQGameFilmsList::ShowFor(Program& p, QWidget* owner) { For(p, owner).ShowModal(); }
+
 void ZQGameFilmsList::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "gamescreen/ui/zqfilm.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -13,8 +15,6 @@ class QShowEvent;
 struct Program;
 
 namespace ui {
-
-class ZQFILM;
 
 class ZQGameFilmsList : public QDialog {
   Q_OBJECT
@@ -26,6 +26,9 @@ class ZQGameFilmsList : public QDialog {
   explicit ZQGameFilmsList(Program& p, QWidget* parent = nullptr);
 
   void ShowModal() { exec(); }
+  // The window of `owner`, made on its first opening and kept (hidden) between openings.
+  static ZQGameFilmsList& For(Program& p, QWidget* owner);
+  static void ShowFor(Program& p, QWidget* owner);
   void setModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
   // The viewer, made on the first double-click and kept hidden afterwards.
   ZQFILM* viewer() const { return viewer_; }

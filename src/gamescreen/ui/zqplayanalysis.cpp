@@ -109,10 +109,9 @@ ZqPlayAnalysis::ZqPlayAnalysis(Program& p, QWidget* parent) : QDialog(parent), p
 }
 
 ZqPlayAnalysis& ZqPlayAnalysis::For(Program& p, QWidget* owner) {
-  ZqPlayAnalysis* window = owner != nullptr ? owner->findChild<ZqPlayAnalysis*>("ZqPlayAnalysis") : nullptr;
-  if (window == nullptr) window = new ZqPlayAnalysis(p, owner);
-  return *window;
+  return tool::Kept<ZqPlayAnalysis>(p, owner);
 }
+void ZqPlayAnalysis::ShowFor(Program& p, QWidget* owner) { For(p, owner).ShowModal(); }
 
 void ZqPlayAnalysis::BuildTeamRows() {
   QGroupBox* offense = Frame(this, "OffenseTeamFrame", "Offensive Team", 10, 5, 250, 52);

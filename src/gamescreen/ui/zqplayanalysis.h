@@ -34,7 +34,7 @@ class ZqPlayAnalysis : public QDialog {
   void ShowModal();
   // The window of `owner`, made on its first opening and kept (hidden) between openings.
   static ZqPlayAnalysis& For(Program& p, QWidget* owner);
-  static void ShowFor(Program& p, QWidget* owner) { For(p, owner).ShowModal(); }
+  static void ShowFor(Program& p, QWidget* owner);
 
   // The player card of the offensive player (roster place) double-clicked in the result grid; the
   // window keeps its state when the card closes. Not set: no card is shown.
