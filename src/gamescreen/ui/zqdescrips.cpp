@@ -166,7 +166,7 @@ void ZQDESCRIPS::DisplayPbp() {
 
 void ZQDESCRIPS::Draw() {
   tool::Fill(PBPlist, e_.PBPlist, e_.PBPlistIndex);
-  PBPframe->setTitle(Q(e_.PBPframe));
+  PBPframe->setTitle(Q(e_.PBPframe).replace('&', "&&"));  // a phrase's "&" is shown, not a shortcut
   for (int i = 1; i <= 20; ++i) {
     const QString text = Q(e_.PBPtext[Ix(i)]);
     if (PBPtext[Ix(i)]->text() != text) PBPtext[Ix(i)]->setText(text);

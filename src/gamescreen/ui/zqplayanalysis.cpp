@@ -330,12 +330,12 @@ void ZqPlayAnalysis::Draw() {
   for (int side = 1; side <= 2; ++side) {
     QLabel* label = TeamLabel[Ix(side)];
     label->setText(Q(w_.TeamLabel[Ix(side)]));
-    if (w_.TeamLabelBack[Ix(side)] != 0 || w_.TeamLabelFore[Ix(side)] != 0) {
-      label->setAutoFillBackground(true);
-      label->setStyleSheet(QString("background-color: %1; color: %2;")
-                               .arg(platform::CssColor(w_.TeamLabelBack[Ix(side)]),
-                                    platform::CssColor(w_.TeamLabelFore[Ix(side)])));
-    }
+    // A team without colours (both black) keeps the window's own.
+    const bool coloured = w_.TeamLabelBack[Ix(side)] != 0 || w_.TeamLabelFore[Ix(side)] != 0;
+    label->setStyleSheet(coloured ? QString("background-color: %1; color: %2;")
+                                        .arg(platform::CssColor(w_.TeamLabelBack[Ix(side)]),
+                                             platform::CssColor(w_.TeamLabelFore[Ix(side)]))
+                                  : QString());
   }
   static const std::vector<std::string> kEnergy = EnergyItems();
   for (int k = 1; k <= 5; ++k) {

@@ -5,13 +5,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSet>
 #include <filesystem>
 #include <string>
 
@@ -20,15 +18,12 @@
 #include "storage/phrase_file.h"
 #include "support/record_bytes.h"
 #include "support/temp_folder.h"
+#include "support/window_checks.h"
 
 namespace {
 
-template <class T>
-T* Find(const QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(name);
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
+using window_checks::ColoursDrawn;
+using window_checks::Find;
 
 void Click(QWidget& window, const char* name) { Find<QPushButton>(window, name)->click(); }
 
@@ -74,11 +69,7 @@ class PhraseEditorWindowTest : public ::testing::Test {
 
 TEST_F(PhraseEditorWindowTest, TheEditorIsDrawnWithItsSlotsAndCaptions) {
   EXPECT_EQ(window.windowTitle(), "Veltro! Ruduvadodu Play-By-Play");
-  const QImage image = window.grab().toImage();
-  QSet<QRgb> seen;
-  for (int y = 0; y < image.height(); y += 3)
-    for (int x = 0; x < image.width(); x += 3) seen.insert(image.pixel(x, y));
-  EXPECT_GT(seen.size(), 2);
+  EXPECT_GT(ColoursDrawn(window), 2);
   auto* slotList = Find<QListWidget>(window, "PBPlist");
   ASSERT_EQ(slotList->count(), 250);
   EXPECT_EQ(slotList->item(8)->text().toStdString(), "9 " + p.phrases.DefaultPhrases[9] + "*");

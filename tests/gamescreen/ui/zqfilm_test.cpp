@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSet>
 #include <filesystem>
 #include <string>
 
@@ -17,23 +15,12 @@
 #include "gamescreen/ui/zqgamefilmslist.h"
 #include "program/program.h"
 #include "support/temp_folder.h"
+#include "support/window_checks.h"
 
 namespace {
 
-template <class T>
-T* Find(const QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(name);
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
-
-int ColoursDrawn(QWidget& window) {
-  const QImage image = window.grab().toImage();
-  QSet<QRgb> seen;
-  for (int y = 0; y < image.height(); y += 3)
-    for (int x = 0; x < image.width(); x += 3) seen.insert(image.pixel(x, y));
-  return static_cast<int>(seen.size());
-}
+using window_checks::ColoursDrawn;
+using window_checks::Find;
 
 void Click(QWidget& window, const char* name) { Find<QPushButton>(window, name)->click(); }
 

@@ -4,12 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QSet>
 #include <QTabBar>
 #include <algorithm>
 #include <string>
@@ -17,15 +14,13 @@
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "support/fixture_league.h"
+#include "support/window_checks.h"
 
 namespace {
 
-template <class T>
-T* Find(const QWidget& window, const char* name) {
-  T* control = window.findChild<T*>(name);
-  EXPECT_NE(control, nullptr) << name;
-  return control;
-}
+using window_checks::ColoursDrawn;
+using window_checks::Find;
+using window_checks::Mouse;
 
 std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
 
@@ -34,13 +29,6 @@ void Choose(QComboBox* list, int row) {
   ASSERT_LT(row, list->count());
   list->setCurrentIndex(row);
   emit list->activated(row);
-}
-
-void Mouse(QWidget* viewport, QPoint at, QEvent::Type type) {
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
-                    Qt::NoModifier);
-  QApplication::sendEvent(viewport, &event);
 }
 
 // The analysis on the fixture league, in the middle of nothing: between games, with a few values of
@@ -69,11 +57,7 @@ TEST_F(PlayAnalysisWindowTest, OpeningLoadsTheTeamsAndShowsEveryRowsRates) {
   ui::ZqPlayAnalysis window(p);
   window.Open();
   EXPECT_EQ(window.windowTitle(), "Veltro! Ruduvadodu Play Analysis");
-  const QImage image = window.grab().toImage();
-  QSet<QRgb> seen;
-  for (int y = 0; y < image.height(); y += 4)
-    for (int x = 0; x < image.width(); x += 4) seen.insert(image.pixel(x, y));
-  EXPECT_GT(seen.size(), 2);
+  EXPECT_GT(ColoursDrawn(window), 2);
   EXPECT_EQ(Find<QPushButton>(window, "ExitCommand")->text(), "Exit");
   EXPECT_EQ(Find<QPushButton>(window, "NewCourtSetupCommand")->toolTip(),
             " Display A New Random Court Situation. ");
