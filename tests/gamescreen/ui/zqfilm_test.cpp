@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <string>
 
+#include "base/record_file.h"
 #include "gamescreen/films/film_capture.h"
 #include "gamescreen/films/film_file.h"
 #include "gamescreen/ui/zqgamefilmslist.h"
+#include "postgame/game_finished.h"
 #include "program/program.h"
 #include "support/temp_folder.h"
 #include "support/window_checks.h"
@@ -153,6 +155,26 @@ TEST_F(FilmWindowsTest, AFilmWithoutPlaysShowsNothingAndOffersNoButton) {
     EXPECT_FALSE(Find<QScrollBar>(film, "HScroll")->isEnabled());
     EXPECT_TRUE(Find<QPushButton>(film, "Command1")->isEnabled());
   });
+}
+
+// The game finished window reads its game's film itself; the viewer then shows that film, even after an
+// older film was viewed from the list.
+TEST_F(FilmWindowsTest, TheFinishedGamesFilmIsShownFromTheGameFilmTable) {
+  {
+    base::RecordFile old(folder.file("Old.flm"), kOldFilmRecordLength);
+    FilmPlayRecordOld r{};
+    r.LineCount = 1;
+    r.Lines[1].set("an older film");
+    old.write(1, &r, sizeof r);
+  }
+  ASSERT_TRUE(ZQGameFilmsList::File1_DblClick(p, "Old.flm"));
+  ASSERT_NE(p.pbp.FilmVersion, kFilmVersion);
+  p.session.postgame.FilmFileName = "Game.flm";
+  ASSERT_TRUE(ZQGAMEDONE::LoadGameFilm(p));
+  ui::ZQFILM film(p);
+  film.show();
+  EXPECT_EQ(Find<QLabel>(film, "PlayLabel")->text(), " 1 of  3");
+  EXPECT_TRUE(Find<QLabel>(film, "FilmText")->text().contains("play 1 line 1"));
 }
 
 }  // namespace
