@@ -302,7 +302,8 @@ void ZqPlayAnalysis::Act(const std::function<void()>& act) {
 
 void ZqPlayAnalysis::ResultGrid_DblClick(int row) {
   const int player = pa::ResultGrid_DblClick(p_, w_, row);
-  if (ShowPlayerCard) ShowPlayerCard(p_, player, this);
+  // The header row and an empty court slot name no player: no card.
+  if (player != 0 && ShowPlayerCard) ShowPlayerCard(p_, player, this);
   // Back from the card: the window keeps everything.
   pa::Form_Activate(p_, w_);
   Draw();

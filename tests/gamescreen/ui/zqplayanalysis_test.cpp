@@ -86,6 +86,8 @@ TEST_F(PlayAnalysisWindowTest, OpeningLoadsTheTeamsAndShowsEveryRowsRates) {
   int carded = -1;
   window.ShowPlayerCard = [&](Program&, int player, QWidget*) { carded = player; };
   const auto before = window.view().ResultGrid;
+  emit grid->cellDoubleClicked(0, 1);
+  EXPECT_EQ(carded, -1) << "the header row names no player";
   emit grid->cellDoubleClicked(2, 1);
   EXPECT_EQ(carded, p.session.game.OnCourt[1][2]);
   EXPECT_EQ(window.view().ResultGrid, before);
