@@ -132,9 +132,8 @@ void ZqPlayAnalysis::BuildTeamRows() {
   for (int k = 1; k <= 5; ++k) {
     const int y = 80 + 28 * (k - 1);
     const std::string pos = SlotName("PosLabel", k);
-    PosLabel[Ix(k)] = NamedLabel(this, pos.c_str(), Q(p_.settings.PositionAbbrev[Ix(k)]), 10, y + 2, 28);
-    NamedLabel(this, SlotName("DefPosLabel", k).c_str(), Q(p_.settings.PositionAbbrev[Ix(k)]), 605, y + 2,
-               30);
+    PosLabel[Ix(k)] = NamedLabel(this, pos.c_str(), "", 10, y + 2, 28);
+    DefPosLabel[Ix(k)] = NamedLabel(this, SlotName("DefPosLabel", k).c_str(), "", 605, y + 2, 30);
     auto make = [&](SlotCombos& combos, const char* name, int x, int w) {
       combos[Ix(k)] = Combo(this, SlotName(name, k).c_str(), x, y, w);
     };
@@ -340,6 +339,8 @@ void ZqPlayAnalysis::Draw() {
   }
   static const std::vector<std::string> kEnergy = EnergyItems();
   for (int k = 1; k <= 5; ++k) {
+    PosLabel[Ix(k)]->setText(Q(p_.settings.PositionAbbrev[Ix(k)]));
+    DefPosLabel[Ix(k)]->setText(Q(p_.settings.PositionAbbrev[Ix(k)]));
     Fill(OffensePlayerList[Ix(k)], w_.OffensePlayerItems[Ix(k)], w_.OffensePlayerIndex[Ix(k)]);
     Fill(DefensePlayerList[Ix(k)], w_.DefensePlayerItems[Ix(k)], w_.DefensePlayerIndex[Ix(k)]);
     Fill(LocationList[Ix(k)], kLocationItems, w_.LocationIndex[Ix(k)]);

@@ -48,8 +48,8 @@ class ZqPlayAnalysis : public QDialog {
 
   QComboBox* OffenseTeamList = nullptr;
   QComboBox* DefenseTeamList = nullptr;
-  std::array<QLabel*, 3> TeamLabel{};  // 1 offense, 2 defense
-  std::array<QLabel*, 6> PosLabel{};
+  std::array<QLabel*, 3> TeamLabel{};                // 1 offense, 2 defense
+  std::array<QLabel*, 6> PosLabel{}, DefPosLabel{};  // court slots 1..5
   SlotCombos OffensePlayerList{}, LocationList{}, OpenList{}, TiredList{}, UsageList{};
   SlotCombos DefensePlayerList{}, DefTiredList{}, DefUsageList{};
   QComboBox* PaceList = nullptr;
