@@ -197,6 +197,8 @@ bool LoadGameFilm(Program& p) {
   }
   pg.FilmPlays = std::move(plays);
   pg.FilmPlayCount = count;
+  // The viewer reads the game film table only for a film of the current layout.
+  p.pbp.FilmVersion = kFilmVersion;
   return true;
 }
 

@@ -60,7 +60,8 @@ void Scoring(Program& p);
 void PlayByPlay(Program& p);
 
 // "Film": reads the game's film file into FilmPlays 1..FilmPlayCount (records of 2000 bytes; a last
-// record written to its packed length counts). False, with FilmPlays as they were, when the file
+// record written to its packed length counts) and marks the loaded film as of the current layout
+// (FilmVersion 2017), so that the viewer shows it. False, with FilmPlays as they were, when the file
 // cannot be read.
 bool LoadGameFilm(Program& p);
 

@@ -70,7 +70,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("TopTeamPerformances", "Top Team Performances", "MainReportsTeams", kNotBuilt));
   t.push_back(Sub("MaineReportsGames", "Games", "ReportsMenu"));
   t.push_back(Cmd("GameRecapsMenu", "Game Recaps", "MaineReportsGames", kBuilt));
-  t.push_back(Cmd("GameFilms", "Game Films", "MaineReportsGames", kNotBuilt));
+  t.push_back(Cmd("GameFilms", "Game Films", "MaineReportsGames", kBuilt));
   t.push_back(Cmd("PLAYERGAMELOGSMENU", "Box Search - Players", "MaineReportsGames", kNotBuilt));
   t.push_back(Cmd("TeamsBoxSearch", "Box Search - Teams", "MaineReportsGames", kNotBuilt));
   t.push_back(Sub("LEAGUEREPORTS", "League", "ReportsMenu"));
@@ -92,7 +92,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("AllTimeRecordsIndividual", "Individual", "AllTimeRecords", kNotBuilt));
   t.push_back(Cmd("AllTimeTeamRecords", "Team", "AllTimeRecords", kNotBuilt));
   t.push_back(Cmd("ENCYCLOPEDIAREPORTS", "Encyclopedia", "ReportsMenu", kNotBuilt));
-  t.push_back(Cmd("PlayAnalysisMenu", "Play Analysis", "ReportsMenu", kNotBuilt));
+  t.push_back(Cmd("PlayAnalysisMenu", "Play Analysis", "ReportsMenu", kBuilt));
   t.push_back(Cmd("QuickLeagueReportMenu", "Quick League Report", "ReportsMenu", kNotBuilt));
   // Draft
   t.push_back(Top("DraftMainMenu", "Draft"));
@@ -118,7 +118,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("SETUP", "Active Season", "SetupMenu", kBuilt));
   t.push_back(Cmd("GAMEPREFERENCES", "Game Preferences", "SetupMenu", kBuilt));
   t.push_back(Cmd("INSTALLSEASONFORM", "Install Season", "SetupMenu", kBuilt));
-  t.push_back(Cmd("PlayByPlayMenu", "Play-By-Play", "SetupMenu", kNotBuilt));
+  t.push_back(Cmd("PlayByPlayMenu", "Play-By-Play", "SetupMenu", kBuilt));
   // Import
   t.push_back(Top("ImportMenu", "Import"));
   t.push_back(Cmd("ImportGamesMenu", "Import Games", "ImportMenu", kNotBuilt));

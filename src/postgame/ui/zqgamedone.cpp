@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "gamescreen/ui/zqfilm.h"
 #include "platform/mail.h"
 #include "platform/wait_cursor.h"
 #include "postgame/game_finished.h"
@@ -117,6 +118,7 @@ ZQGAMEDONE::ZQGAMEDONE(Program& p, QWidget* parent)
 
 void ZQGAMEDONE::ShowFor(Program& p, QWidget* parent) {
   ZQGAMEDONE window(p, parent);
+  window.setFilmWindow([parent](Program& q) { ZQFILM::ShowFor(q, parent); });
   window.exec();
   p.session.postgame.GameDoneShown = false;
 }

@@ -18,7 +18,10 @@
 #include "exchange/ui/zqmodel.h"
 #include "gamescreen/setup/play_menu.h"
 #include "gamescreen/ui/play_menu_commands.h"
+#include "gamescreen/ui/zqdescrips.h"
+#include "gamescreen/ui/zqgamefilmslist.h"
 #include "gamescreen/ui/zqgamesetup.h"
+#include "gamescreen/ui/zqplayanalysis.h"
 #include "league/autoplay/ui/zqautoplay.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
 #include "league/fiction/create_request.h"
@@ -138,6 +141,12 @@ void MainMenuBar::Dispatch(const QString& name) {
     ERAMENU_Click();
   } else if (name == "GameRecapsMenu") {
     GameRecapsMenu_Click();
+  } else if (name == "GameFilms") {
+    ShowKept(ZQGameFilmsList::For(p_, owner_));
+  } else if (name == "PlayAnalysisMenu") {
+    ShowKept(ZqPlayAnalysis::For(p_, owner_));
+  } else if (name == "PlayByPlayMenu") {
+    ShowKept(ZQDESCRIPS::For(p_, owner_));
   } else if (name == "SCHEDULEDGAME") {
     SCHEDULEDGAME_Click();
   } else if (name == "StandingsByDateMenu") {
@@ -239,6 +248,12 @@ void MainMenuBar::SCHEDULEMENU_Click() {
     runModal_(*window, [window] { window->exec(); });
   });
   runModal_(form, [&form] { form.ShowModal(); });
+}
+
+// The films list, the play analysis and the phrase editor are made once and hidden when left.
+template <class W>
+void MainMenuBar::ShowKept(W& window) {
+  runModal_(window, [&window] { window.ShowModal(); });
 }
 
 // The game recaps window is made anew for each showing.

@@ -80,6 +80,8 @@ class MainMenuBar : public QMenuBar {
   void SCHEDULEMENU_Click();
   void ERAMENU_Click();
   void GameRecapsMenu_Click();
+  template <class W>
+  void ShowKept(W& window);
   void SCHEDULEDGAME_Click();
   void StandingsByDateMenu_Click();
   void SETUP_Click();

@@ -1,0 +1,179 @@
+#include "gamescreen/ui/zqplayanalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <algorithm>
+#include <string>
+
+#include "platform/flex_grid.h"
+#include "program/program.h"
+#include "support/fixture_league.h"
+#include "support/window_checks.h"
+
+namespace {
+
+using window_checks::ColoursDrawn;
+using window_checks::Find;
+using window_checks::Mouse;
+
+std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+
+// Chooses the item at `row` as the user does.
+void Choose(QComboBox* list, int row) {
+  ASSERT_LT(row, list->count());
+  list->setCurrentIndex(row);
+  emit list->activated(row);
+}
+
+// The analysis on the fixture league, in the middle of nothing: between games, with a few values of
+// the last game left in the state.
+class PlayAnalysisWindowTest : public fixture_league::FixtureLeagueTest {
+ protected:
+  PlayAnalysisWindowTest() : FixtureLeagueTest(3, 4) {
+    p.rng.seed(3311);
+    p.session.game.Score[1] = 88;
+    p.session.game.Period = 4;
+    p.session.possession.WhatIfMode = 0;
+    p.session.possession.NeutralCourt = false;
+    p.session.flags.GameType = GameType::Exhibition;
+  }
+
+  // The result grid shows the logic's rows cell by cell.
+  void ExpectResultsShown(const ui::ZqPlayAnalysis& window) {
+    auto* grid = Find<platform::FlexGrid>(window, "ResultGrid");
+    const auto& rows = window.view().ResultGrid;
+    for (int r = 0; r <= 5; ++r)
+      for (int c = 0; c <= 6; ++c) EXPECT_EQ(grid->TextMatrix(r, c), rows[Ix(r)][Ix(c)]) << r << "," << c;
+  }
+};
+
+TEST_F(PlayAnalysisWindowTest, OpeningLoadsTheTeamsAndShowsEveryRowsRates) {
+  ui::ZqPlayAnalysis window(p);
+  window.Open();
+  EXPECT_EQ(window.windowTitle(), "Veltro! Ruduvadodu Play Analysis");
+  EXPECT_GT(ColoursDrawn(window), 2);
+  EXPECT_EQ(Find<QPushButton>(window, "ExitCommand")->text(), "Exit");
+  EXPECT_EQ(Find<QPushButton>(window, "NewCourtSetupCommand")->toolTip(),
+            " Display A New Random Court Situation. ");
+  auto* tabs = Find<QTabBar>(window, "PlayTab");
+  ASSERT_EQ(tabs->count(), 5);
+  EXPECT_EQ(tabs->tabText(4), "Drive");
+  EXPECT_EQ(Find<QComboBox>(window, "OffenseTeamList")->count(), 4);
+  EXPECT_EQ(Find<QComboBox>(window, "TypeList")->currentText(), "Man");
+  EXPECT_EQ(Find<QComboBox>(window, "PaceList")->currentText(), "Normal");
+  EXPECT_EQ(Find<QComboBox>(window, "TiredList_3")->currentText(), "100");
+  EXPECT_EQ(Find<QComboBox>(window, "UsageList_1")->itemText(0), QString(14, '-'));
+  EXPECT_EQ(Find<QComboBox>(window, "DefUsageList_1")->itemText(0), QString(17, '-'));
+  EXPECT_FALSE(Find<QLabel>(window, "LineupWarningLabel")->isVisible());
+  EXPECT_EQ(Find<QLabel>(window, "TeamLabel_1")->text().toStdString(),
+            p.league.Teams[Ix(p.teamSlots.SlotTeam[1])].City.trimmed());
+  auto* grid = Find<platform::FlexGrid>(window, "ResultGrid");
+  EXPECT_EQ(grid->TextMatrix(0, 2), "     Shoot");
+  for (int r = 1; r <= 5; ++r) {
+    EXPECT_EQ(grid->TextMatrix(r, 0), p.settings.PositionAbbrev[Ix(r)]);
+    EXPECT_TRUE(grid->TextMatrix(r, 6).ends_with(".0 ")) << r;
+  }
+  ExpectResultsShown(window);
+  EXPECT_EQ(Find<QListWidget>(window, "DefenseMatchupList")->count(), 5);
+
+  // A double-click on a row opens the card of that player; back from it, everything stays.
+  int carded = -1;
+  window.ShowPlayerCard = [&](Program&, int player, QWidget*) { carded = player; };
+  const auto before = window.view().ResultGrid;
+  emit grid->cellDoubleClicked(0, 1);
+  EXPECT_EQ(carded, -1) << "the header row names no player";
+  emit grid->cellDoubleClicked(2, 1);
+  EXPECT_EQ(carded, p.session.game.OnCourt[1][2]);
+  EXPECT_EQ(window.view().ResultGrid, before);
+  EXPECT_FALSE(window.view().ReturningFromCard);
+  window.reject();
+}
+
+TEST_F(PlayAnalysisWindowTest, ChoicesInTheListsAreAnalysed) {
+  ui::ZqPlayAnalysis window(p);
+  window.Open();
+  Choose(Find<QComboBox>(window, "DefenseTeamList"), 2);
+  EXPECT_EQ(window.view().DefenseTeamIndex, 2);
+  EXPECT_EQ(p.teamSlots.SlotTeam[2], window.view().TeamListOrder[3]);
+  // A player off the court goes in at slot 2.
+  const auto& court = p.session.game.OnCourt[1];
+  int bench = 1;
+  while (std::find(court.begin() + 1, court.end(), window.view().OffenseListPlayers[Ix(bench)][2]) !=
+         court.end())
+    ++bench;
+  Choose(Find<QComboBox>(window, "OffensePlayerList_2"), bench);
+  EXPECT_EQ(court[2], window.view().OffenseListPlayers[Ix(bench)][2]);
+  Choose(Find<QComboBox>(window, "LocationList_1"), 2);  // "Three"
+  EXPECT_EQ(p.session.game.ShotOption[1][Ix(p.session.game.OnCourt[1][1])], 3);
+  Choose(Find<QComboBox>(window, "OpenList_1"), 4);  // "Ball"
+  Choose(Find<QComboBox>(window, "TiredList_1"), 30);
+  ExpectResultsShown(window);
+  EXPECT_NE(window.view().ResultGrid[1][2], std::string(999, '-'));
+
+  // The drive tab shows no drive for a player whose location is inside.
+  Choose(Find<QComboBox>(window, "LocationList_4"), 0);
+  Find<QTabBar>(window, "PlayTab")->setCurrentIndex(4);
+  EXPECT_EQ(window.view().PlayTab, ZqPlayAnalysis::PlayTabKind::Drive);
+  EXPECT_EQ(Find<platform::FlexGrid>(window, "ResultGrid")->TextMatrix(4, 2), std::string(99, '-'));
+  ExpectResultsShown(window);
+
+  // A press in the coverage grid steps the player's coverage; a second ball holder stops the update.
+  auto* defGrid = Find<platform::FlexGrid>(window, "DefGrid");
+  EXPECT_EQ(defGrid->TextMatrix(3, 0), "Normal");
+  defGrid->scrollToItem(defGrid->item(3, 0));
+  Mouse(defGrid->viewport(), defGrid->visualItemRect(defGrid->item(3, 0)).center(), QEvent::MouseButtonPress);
+  EXPECT_EQ(defGrid->TextMatrix(3, 0), "Tight");
+  Choose(Find<QComboBox>(window, "OpenList_2"), 4);
+  auto* warning = Find<QLabel>(window, "LineupWarningLabel");
+  EXPECT_TRUE(warning->isVisible());
+  EXPECT_EQ(warning->text(), " Only One Player May Hold The Ball! ");
+  EXPECT_EQ(defGrid->TextMatrix(3, 0), std::string(999, '-'));
+  Choose(Find<QComboBox>(window, "OpenList_2"), 1);
+  EXPECT_FALSE(warning->isVisible());
+
+  // Dragging the first defender onto the third swaps them.
+  auto* defenders = Find<QListWidget>(window, "DefenseMatchupList");
+  Mouse(defenders->viewport(), defenders->visualItemRect(defenders->item(0)).center(),
+        QEvent::MouseButtonPress);
+  Mouse(defenders->viewport(), defenders->visualItemRect(defenders->item(2)).center(),
+        QEvent::MouseButtonRelease);
+  EXPECT_EQ(p.session.game.DefenseMatchups[2][1], 3);
+  EXPECT_EQ(p.session.game.DefenseMatchups[2][3], 1);
+  EXPECT_TRUE(defenders->item(0)->text().startsWith('*'));
+  window.reject();
+}
+
+TEST_F(PlayAnalysisWindowTest, LeavingPutsTheGameStateBack) {
+  const auto slotTeams = p.teamSlots.SlotTeam;
+  const auto onCourt = p.session.game.OnCourt;
+  for (bool byExit : {true, false}) {
+    ui::ZqPlayAnalysis window(p);
+    window.Open();
+    EXPECT_TRUE(p.session.possession.NeutralCourt);
+    Choose(Find<QComboBox>(window, "OffenseTeamList"), 3);
+    Find<QPushButton>(window, "ComputerSuggestMatchupsCommand")->click();
+    Find<QPushButton>(window, "NewCourtSetupCommand")->click();
+    if (byExit) {
+      Find<QPushButton>(window, "ExitCommand")->click();
+    } else {
+      window.reject();  // the title bar's close
+    }
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(p.session.possession.WhatIfMode, 0) << byExit;
+    EXPECT_FALSE(p.session.possession.NeutralCourt) << byExit;
+    EXPECT_FALSE(p.session.possession.PlayAnalysisShown);
+    EXPECT_EQ(p.session.game.Score[1], 88);
+    EXPECT_EQ(p.session.game.Period, 4);
+    EXPECT_EQ(p.session.flags.GameType, GameType::Exhibition);
+    EXPECT_EQ(p.teamSlots.SlotTeam, slotTeams);
+    EXPECT_EQ(p.session.game.OnCourt, onCourt);
+  }
+}
+
+}  // namespace
