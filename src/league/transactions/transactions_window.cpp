@@ -172,13 +172,13 @@ bool Window::SaveShownTeam() {
 
 void Window::TeamList_Click(int row) {
   if (row < 0 || row >= static_cast<int>(teamListOrder_.size())) return;
-  view_.TeamRow = row;
-  DisplayTeam();
+  DisplayTeam(row);
 }
 
-void Window::DisplayTeam() {
+void Window::DisplayTeam(int row) {
   // The team shown until now is written first; when that fails it stays shown with its changes.
   if (!SaveShownTeam()) return;
+  view_.TeamRow = row;
   TeamSlots& ts = p_.teamSlots;
   ts.CurrentTeam = teamListOrder_.at(static_cast<std::size_t>(view_.TeamRow));
   ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
@@ -256,7 +256,7 @@ void Window::ActiveCheck_Click(bool ticked) {
   unsaved_ = true;
   // Written at once, with the roster and the active count shown again.
   keptPlayerRow_ = view_.PlayerRow;
-  DisplayTeam();
+  TeamList_Click(view_.TeamRow);
   PlayerList_Click(keptPlayerRow_);
 }
 

@@ -115,7 +115,7 @@ class Window {
   bool Unsaved() const { return unsaved_; }
 
  private:
-  void DisplayTeam();
+  void DisplayTeam(int row);
   void DisplayRoster();
   void DisplayPlayer();
   bool SaveShownTeam();

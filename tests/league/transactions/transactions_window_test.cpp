@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "base/record_file.h"
@@ -351,6 +352,46 @@ TEST_F(TransactionsTest, ReleaseMakesAFreeAgentAndKeepsTheRecordOfAPlayerWhoPlay
   w.ReleaseCommand_Click();
   EXPECT_EQ(prompts().shown.at(0).text, "You must highlight a player to release!");
   EXPECT_EQ(prompts().shown.at(0).title, "No player highlighted!");
+}
+
+// Back from a child window the same team is shown again as stored, with what the child changed in slot 1
+// saved; after the player editor, the import and the player card also the same player.
+TEST_F(TransactionsTest, ReturningFromAChildWindowShowsTheSameTeamAndAfterSomeTheSamePlayer) {
+  ZqTransactions::Window w(p);
+  w.Form_Activate();
+  w.TeamList_Click(2);
+  const int team = w.CurrentTeam();
+  w.PlayerList_Click(4);
+  const int place = w.SelectedPlayer();
+  const int id = Slot(place).PlayerId;
+
+  ASSERT_EQ(w.ChildOpening(), place);
+  Slot(place).Weight = 250;  // the player editor's change
+  w.ChildDone(true);
+  EXPECT_EQ(w.view().TeamRow, 2);
+  EXPECT_EQ(w.view().PlayerRow, 4);
+  EXPECT_EQ(w.SelectedPlayer(), place);
+  EXPECT_EQ(+PlayerInFile(id).Weight, 250);
+
+  // The import window finds an empty transfer file and may leave another league and team current.
+  const std::string transfer = base::JoinPath(p.folders.ProgramFolder, "ImportPlayer");
+  std::ofstream(transfer) << "an earlier player";
+  const std::string league = p.folders.LeagueFolder;
+  ASSERT_TRUE(w.ImportCommand_Click());
+  EXPECT_EQ(fs::file_size(transfer), 0u);
+  p.folders.LeagueFolder = base::JoinPath(root.path(), "Other League");
+  p.teamSlots.CurrentTeam = 1;
+  w.ImportDone();
+  EXPECT_EQ(p.folders.LeagueFolder, league);
+  EXPECT_EQ(w.CurrentTeam(), team);
+  EXPECT_EQ(w.view().PlayerRow, 4);
+
+  // After the trade window no player is selected.
+  ASSERT_EQ(w.TradeCommand_Click(), place);
+  w.ChildDone(false);
+  EXPECT_EQ(w.CurrentTeam(), team);
+  EXPECT_EQ(w.SelectedPlayer(), 0);
+  EXPECT_FALSE(w.view().PlayerButtonsEnabled);
 }
 
 }  // namespace
