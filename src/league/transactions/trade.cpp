@@ -10,11 +10,11 @@
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "league/tools/statistics_zeroing.h"
+#include "league/transactions/all_or_nothing.h"
 #include "league/transactions/teams_by_name.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
-#include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "teams/team_loader.h"
@@ -143,26 +143,18 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
       team(sourceTeam).Roster[selectedPlayer] = 0;
     }
 
-    storage::LeagueJournalScope scope(p);
-    try {
-      ZQLOADTEAM::SaveTeams(p, {{2, newTeam}, {1, sourceTeam}});
-      // A released record is no longer on the roster, so the team's save does not write it.
-      if (!kept && old.PlayerId >= 1 && old.PlayerId <= kMaxPlayerRecord) {
-        base::RecordFile players(playerPath, kPlayerRecordLength, &scope.journal());
-        players.writeRecord(old.PlayerId, old);
-      }
-      scope.Commit();
-    } catch (const base::JournalStopped&) {
-      throw;
-    } catch (const std::exception& e) {
-      if (scope.Joined()) throw;
-      failure =
-          "The trade could not be made: " + std::string(e.what()) + ". " + scope.RollBackAndTell("the trade");
-    }
-  } catch (const base::JournalStopped&) {
-    throw;
-  } catch (const std::exception& e) {
+    failure = ZqTransactions::WriteAllOrNothing(
+        p, "The trade could not be made", "the trade", [&](base::RollbackJournal& journal) {
+          ZQLOADTEAM::SaveTeams(p, {{2, newTeam}, {1, sourceTeam}});
+          // A released record is no longer on the roster, so the team's save does not write it.
+          if (!kept && old.PlayerId >= 1 && old.PlayerId <= kMaxPlayerRecord) {
+            base::RecordFile players(playerPath, kPlayerRecordLength, &journal);
+            players.writeRecord(old.PlayerId, old);
+          }
+        });
+  } catch (const base::FileError& e) {
     if (p.journal.OpenJournal != nullptr) throw;  // the outer procedure puts its files back
+    // The copy through the work file failed: no league file was written.
     failure = "The trade could not be made: " + std::string(e.what()) + ".";
   }
   if (failure) {

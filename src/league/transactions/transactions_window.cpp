@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "base/numtext.h"
@@ -10,12 +11,12 @@
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "league/tools/statistics_zeroing.h"
+#include "league/transactions/all_or_nothing.h"
 #include "league/transactions/teams_by_name.h"
 #include "league/transactions/trade.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
-#include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "storage/team_file.h"
@@ -309,30 +310,17 @@ void Window::ClearInactiveDates() {
 
 bool Window::WritePlayerAndTeam(const PlayerRecord& player, int id) {
   TeamSlots& ts = p_.teamSlots;
-  try {
-    storage::LeagueJournalScope scope(p_);
-    try {
-      base::RecordFile players(ZQLOAD::LeagueFilePath(p_.folders.LeagueFolder, kPlayerFileName),
-                               kPlayerRecordLength, &scope.journal());
-      players.writeRecord(id, player);
-      ts.SlotIndex = 1;
-      ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
-      ZQLOADTEAM::SaveTeam(p_, 1, ts.CurrentTeam);
-      scope.Commit();
-    } catch (const base::JournalStopped&) {
-      throw;
-    } catch (const std::exception& e) {
-      if (scope.Joined()) throw;
-      Tell("The roster could not be saved: " + std::string(e.what()) + ". " +
-               scope.RollBackAndTell("the change"),
-           kTitle);
-      return false;
-    }
-  } catch (const base::JournalStopped&) {
-    throw;
-  } catch (const base::FileError& e) {
-    if (p_.journal.OpenJournal != nullptr) throw;
-    Tell(e.what(), kTitle);
+  const std::optional<std::string> failure = WriteAllOrNothing(
+      p_, "The roster could not be saved", "the change", [&](base::RollbackJournal& journal) {
+        base::RecordFile players(ZQLOAD::LeagueFilePath(p_.folders.LeagueFolder, kPlayerFileName),
+                                 kPlayerRecordLength, &journal);
+        players.writeRecord(id, player);
+        ts.SlotIndex = 1;
+        ts.SlotTeam[1] = static_cast<std::int16_t>(ts.CurrentTeam);
+        ZQLOADTEAM::SaveTeam(p_, 1, ts.CurrentTeam);
+      });
+  if (failure) {
+    Tell(*failure, kTitle);
     return false;
   }
   unsaved_ = false;

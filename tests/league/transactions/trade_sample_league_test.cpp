@@ -11,6 +11,7 @@
 #include "base/record_file.h"
 #include "base/rollback_journal.h"
 #include "base/scripted_prompts.h"
+#include "league/transactions/league_file_reads.h"
 #include "league/transactions/trade.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -40,16 +41,8 @@ class SampleLeagueTrade : public ::testing::Test {
     prompts->defaultYes = true;
   }
   std::string file(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
-  PlayerRecord PlayerInFile(int id) {
-    PlayerRecord r{};
-    base::RecordFile(file(kPlayerFileName), kPlayerRecordLength).readRecord(id, r);
-    return r;
-  }
-  TeamRecord TeamInFile(int team) {
-    TeamRecord t{};
-    base::RecordFile(file(kTeamFileName), kTeamRecordLength).readRecord(team, t);
-    return t;
-  }
+  PlayerRecord PlayerInFile(int id) { return transactions_test::PlayerInFile(p.folders.LeagueFolder, id); }
+  TeamRecord TeamInFile(int team) { return transactions_test::TeamInFile(p.folders.LeagueFolder, team); }
   // The first two teams in use.
   std::pair<int, int> TwoTeams() {
     int a = 0, b = 0;

@@ -8,6 +8,7 @@
 
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "league/transactions/league_file_reads.h"
 #include "program/league_limits.h"
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
@@ -31,16 +32,8 @@ class TradeTest : public fixture_league::FixtureLeagueTest {
   }
   base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
   std::string file(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
-  PlayerRecord PlayerInFile(int id) {
-    PlayerRecord r{};
-    base::RecordFile(file(kPlayerFileName), kPlayerRecordLength).readRecord(id, r);
-    return r;
-  }
-  TeamRecord TeamInFile(int team) {
-    TeamRecord t{};
-    base::RecordFile(file(kTeamFileName), kTeamRecordLength).readRecord(team, t);
-    return t;
-  }
+  PlayerRecord PlayerInFile(int id) { return transactions_test::PlayerInFile(p.folders.LeagueFolder, id); }
+  TeamRecord TeamInFile(int team) { return transactions_test::TeamInFile(p.folders.LeagueFolder, team); }
   TradeOutcome Trade(int place, int newTeam) {
     return ZQTRADEPLAYER::TradeCommand_Click(p, 1, place, newTeam);
   }

@@ -18,6 +18,7 @@
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
+#include "league/transactions/league_file_reads.h"
 #include "league/transactions/teams_by_name.h"
 #include "league/ui/zqtradeplayer.h"
 #include "program/program.h"
@@ -39,18 +40,8 @@ TEST(ZqTransactionsTest, TheWindowShowsTheLeagueAndTradesAPlayerInTheFiles) {
   ZQMAINMENU::StartUp(p, {home.path(), testsupport::DataDir(), 11, ""});
   ASSERT_TRUE(testsupport::InstallSampleLeague(p));
   prompts.defaultYes = true;
-  const std::string players = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
-  const std::string teams = base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kTeamFileName));
-  auto playerInFile = [&](int id) {
-    PlayerRecord r{};
-    base::RecordFile(players, kPlayerRecordLength).readRecord(id, r);
-    return r;
-  };
-  auto teamInFile = [&](int team) {
-    TeamRecord t{};
-    base::RecordFile(teams, kTeamRecordLength).readRecord(team, t);
-    return t;
-  };
+  auto playerInFile = [&](int id) { return transactions_test::PlayerInFile(p.folders.LeagueFolder, id); };
+  auto teamInFile = [&](int team) { return transactions_test::TeamInFile(p.folders.LeagueFolder, team); };
 
   ui::ZqTransactions window(p);
   window.show();
