@@ -6,6 +6,7 @@
 
 #include "platform/form_kit.h"
 #include "program/program.h"
+#include "shell/ui/window_texture.h"
 
 namespace ui {
 
@@ -13,7 +14,8 @@ ZQTRADEPLAYER::ZQTRADEPLAYER(Program& p, int sourceTeam, int selectedPlayer, QWi
     : QDialog(parent), p_(p), sourceTeam_(sourceTeam), selectedPlayer_(selectedPlayer) {
   setObjectName("ZQTRADEPLAYER");
   setWindowTitle("Trade Players");
-  if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
+  TakeOwnerIcon(*this);
+  SetWindowTexture(*this, p_);
   resize(330, 400);
   Label1 = platform::Label(this, "", 10, 10, 310);
   Label1->setObjectName("Label1");

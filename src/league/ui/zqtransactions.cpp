@@ -13,6 +13,7 @@
 #include "platform/form_kit.h"
 #include "platform/scale_with_window.h"
 #include "program/program.h"
+#include "shell/ui/window_texture.h"
 
 namespace ui {
 namespace {
@@ -41,7 +42,8 @@ ZqTransactions::ZqTransactions(Program& p, QWidget* parent, TransactionChildWind
     : QDialog(parent), p_(p), children_(std::move(children)), logic_(p) {
   setObjectName("ZqTransactions");
   setWindowTitle("Transactions and Roster Tools");
-  if (parent != nullptr) setWindowIcon(parent->window()->windowIcon());
+  TakeOwnerIcon(*this);
+  SetWindowTexture(*this, p_);
   resize(800, 610);
 
   platform::Label(this, "Team", 10, 8, 200)->setObjectName("Label1");
