@@ -151,6 +151,13 @@ void Window::Form_Activate() {
   }
   unsaved_ = false;
   DisplayRoster();
+  // A league without a team in use shows no team and offers nothing to act on.
+  p_.roster.SelectedPlayer = 0;
+  view_.PlayerRow = -1;
+  view_.RosterLabel.clear();
+  view_.PlayerLabel = " Available Dates ";
+  view_.Frame1Caption = "Select A Player To Edit";
+  view_.PlayerButtonsEnabled = view_.AvailabilityEnabled = false;
   TeamList_Click(0);
 }
 

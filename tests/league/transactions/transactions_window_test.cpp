@@ -121,6 +121,21 @@ TEST_F(TransactionsTest, OpeningShowsTheTeamsByNameAndTheFirstTeamsRosterByName)
   EXPECT_TRUE(w.view().Active);
 }
 
+TEST_F(TransactionsTest, ALeagueWithoutTeamsShowsNothingToActOn) {
+  for (int t = 1; t <= fixture_league::kTeams; ++t) p.league.Teams[static_cast<std::size_t>(t)].InUse = 0;
+  p.teamSlots.CurrentTeam = 0;
+  ZqTransactions::Window w(p);
+  w.Form_Activate();
+  EXPECT_TRUE(w.view().TeamNames.empty());
+  EXPECT_EQ(w.view().TeamRow, -1);
+  EXPECT_TRUE(w.view().PlayerLines.empty());
+  EXPECT_FALSE(w.view().PlayerButtonsEnabled);
+  EXPECT_EQ(w.CreateCommand_Click(), 0);
+  w.TeamList_Click(0);
+  EXPECT_EQ(w.CurrentTeam(), 0);
+  EXPECT_TRUE(prompts().shown.empty());
+}
+
 TEST_F(TransactionsTest, ClearingActiveIsWrittenAtOnceAndLowersTheActiveCount) {
   ZqTransactions::Window w(p);
   w.Form_Activate();
