@@ -36,6 +36,20 @@ QStringList Days() {
 
 void SetRow(QComboBox* combo, int position) { combo->setCurrentIndex(position); }
 
+// The list's rows become `texts`; rows are changed in place when their number stays, so that a list
+// redrawn from its own selection handler keeps its items.
+void SetItems(QListWidget* list, const std::vector<std::string>& texts) {
+  if (list->count() != static_cast<int>(texts.size())) {
+    list->clear();
+    for (const std::string& text : texts) list->addItem(Q(text));
+    return;
+  }
+  for (int r = 0; r < list->count(); ++r) {
+    const QString text = Q(texts[static_cast<std::size_t>(r)]);
+    if (list->item(r)->text() != text) list->item(r)->setText(text);
+  }
+}
+
 }  // namespace
 
 ZqTransactions::ZqTransactions(Program& p, QWidget* parent, TransactionChildWindows children)
@@ -160,11 +174,9 @@ void ZqTransactions::Act(const std::function<void()>& act) {
 void ZqTransactions::Draw() {
   const ::ZqTransactions::View& v = logic_.view();
   const QSignalBlocker blockTeams(TeamList), blockPlayers(PlayerList);
-  TeamList->clear();
-  for (const std::string& name : v.TeamNames) TeamList->addItem(Q(name));
+  SetItems(TeamList, v.TeamNames);
   TeamList->setCurrentRow(v.TeamRow);
-  PlayerList->clear();
-  for (const std::string& line : v.PlayerLines) PlayerList->addItem(Q(line));
+  SetItems(PlayerList, v.PlayerLines);
   PlayerList->setCurrentRow(v.PlayerRow);
 
   Frame1->setTitle(Q(v.Frame1Caption));

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -30,6 +31,16 @@
 #include "support/temp_folder.h"
 
 namespace {
+
+// A click of the mouse on a row of a list, as the user makes it.
+void ClickRow(QListWidget* list, int row) {
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  const QPoint global = list->viewport()->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &release);
+}
 
 TEST(ZqTransactionsTest, TheWindowShowsTheLeagueAndTradesAPlayerInTheFiles) {
   testsupport::TempFolder home;
@@ -58,12 +69,12 @@ TEST(ZqTransactionsTest, TheWindowShowsTheLeagueAndTradesAPlayerInTheFiles) {
   EXPECT_TRUE(window.RosterLabel->text().contains("       Players:"));
 
   // The second team, its first player.
-  window.TeamList->setCurrentRow(1);
+  ClickRow(window.TeamList, 1);
   const std::vector<int> byName = ZqTransactions::TeamsByName(p);
   const int from = byName.at(1), to = byName.at(0);
   ASSERT_EQ(p.teamSlots.CurrentTeam, from);
   ASSERT_GT(window.PlayerList->count(), 0);
-  window.PlayerList->setCurrentRow(0);
+  ClickRow(window.PlayerList, 0);
   const int place = p.roster.SelectedPlayer;
   ASSERT_GT(place, 0);
   const int oldId = p.teamSlots.Player(1, place).PlayerId;
