@@ -360,6 +360,13 @@ TEST_F(TransactionsTest, ReleaseMakesAFreeAgentAndKeepsTheRecordOfAPlayerWhoPlay
   w.ReleaseCommand_Click();
   EXPECT_EQ(prompts().shown.at(0).text, "You must highlight a player to release!");
   EXPECT_EQ(prompts().shown.at(0).title, "No player highlighted!");
+
+  // A release asks the next showing only to clear its mark: the window shows the same team.
+  w.OKCommand_Click();
+  w.Form_Activate();
+  EXPECT_EQ(w.view().TeamRow, 1);
+  w.Form_Activate();
+  EXPECT_EQ(w.view().TeamRow, 0);
 }
 
 // Back from a child window the same team is shown again as stored, with what the child changed in slot 1
