@@ -47,7 +47,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("CreateAllStarFolderMenu", "Create All-Star Folder", "ORGANIZEMENU", kBuilt));
   t.push_back(Cmd("MODELLEAGUEMENU", "Model League", "ORGANIZEMENU", kBuilt));
   t.push_back(
-      Cmd("TransactionsAndRosterToolsMenu", "Transactions and Roster Tools", "ORGANIZEMENU", kNotBuilt));
+      Cmd("TransactionsAndRosterToolsMenu", "Transactions and Roster Tools", "ORGANIZEMENU", kBuilt));
   // Reports
   t.push_back(Top("ReportsMenu", "Reports"));
   t.push_back(Sub("MainReportsPlayers", "Players", "ReportsMenu"));

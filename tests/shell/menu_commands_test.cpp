@@ -48,6 +48,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "CreateAllStarFolderMenu",
                                        "CreatePlayoffFolderMenu",
                                        "MODELLEAGUEMENU",
+                                       "TransactionsAndRosterToolsMenu",
                                        "RULES",
                                        "SCHEDULEMENU",
                                        "ERAMENU",

@@ -31,6 +31,7 @@
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqplayoffs.h"
 #include "league/ui/zqratings.h"
+#include "league/ui/zqtransactions.h"
 #include "postgame/ui/zqgamerecaps.h"
 #include "program/program.h"
 #include "reports/allstar_teams.h"
@@ -125,6 +126,8 @@ void MainMenuBar::Dispatch(const QString& name) {
     SetHourglass(true);
     ui::ShowPlayoffBracket(p_, owner_);
     SetHourglass(false);
+  } else if (name == "TransactionsAndRosterToolsMenu") {
+    TransactionsAndRosterToolsMenu_Click();
   } else if (name == "SwtchToPlayoffsMenu") {
     SwtchToPlayoffsMenu_Click();
   } else if (name == "CreatePlayoffFolderMenu") {
@@ -213,6 +216,13 @@ void MainMenuBar::CreatePlayoffFolderMenu_Click() { ::ZQMAINMENU::CreatePlayoffF
 void MainMenuBar::CreateAllStarFolderMenu_Click() {
   ::ZQMAINMENU::CreateAllStarFolder(
       p_, [](Program& p) { return ::ZQLEAGUEREPORTS::AllStarTeams(p).AllStarPlayer; });
+}
+
+// The transactions window is made once, so that an act before its Exit can keep what it shows.
+void MainMenuBar::TransactionsAndRosterToolsMenu_Click() {
+  if (transactions_ == nullptr) transactions_ = new ZqTransactions(p_, owner_);
+  ZqTransactions* form = transactions_;
+  runModal_(*form, [form] { form->exec(); });
 }
 
 // The model league window is made once; each showing sets its folders afresh.

@@ -33,6 +33,7 @@ class ZQSETUPFORM;
 class ZqAbout;
 class ZqCreateFictionalPlayer;
 class ZqDeleteLeagueFolders;
+class ZqTransactions;
 class zqratings;
 
 class MainMenuBar : public QMenuBar {
@@ -76,6 +77,7 @@ class MainMenuBar : public QMenuBar {
   void CreatePlayoffFolderMenu_Click();
   void CreateAllStarFolderMenu_Click();
   void MODELLEAGUEMENU_Click();
+  void TransactionsAndRosterToolsMenu_Click();
   void RULES_Click();
   void SCHEDULEMENU_Click();
   void ERAMENU_Click();
@@ -123,6 +125,7 @@ class MainMenuBar : public QMenuBar {
   QPointer<ZQCOPYDATABASE> copyDatabase_;
   QPointer<ZqDeleteLeagueFolders> deleteLeagueFolders_;
   QPointer<ZQMODEL> model_;
+  QPointer<ZqTransactions> transactions_;  // made once: it shows again what it showed
 };
 
 }  // namespace ui

@@ -146,6 +146,17 @@ TEST_F(MainMenuBarTest, CreateFictionalPlayersOpensTheWindowForTheLeague) {
   EXPECT_EQ(refreshes, 2);
 }
 
+// The transactions window is made once and kept, so that it can show again what it showed.
+TEST_F(MainMenuBarTest, TransactionsOpensTheOneTransactionsWindow) {
+  std::vector<QDialog*> windows;
+  work = [&](QDialog& w) { windows.push_back(&w); };
+  EXPECT_TRUE(bar->runCommand("TransactionsAndRosterToolsMenu"));
+  EXPECT_TRUE(bar->runCommand("TransactionsAndRosterToolsMenu"));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZqTransactions", "ZqTransactions"}));
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0], windows[1]);
+}
+
 TEST_F(MainMenuBarTest, RulesOpensTheOneRulesWindow) {
   std::vector<QDialog*> windows;
   work = [&](QDialog& w) { windows.push_back(&w); };

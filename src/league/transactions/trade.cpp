@@ -1,0 +1,173 @@
+#include "league/transactions/trade.h"
+
+#include <cmath>
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "base/rollback_journal.h"
+#include "league/tools/statistics_zeroing.h"
+#include "league/transactions/all_or_nothing.h"
+#include "league/transactions/teams_by_name.h"
+#include "program/league_limits.h"
+#include "program/program.h"
+#include "storage/league_file_path.h"
+#include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+#include "teams/team_loader.h"
+
+namespace ZQTRADEPLAYER {
+
+namespace {
+
+bool IsLeagueTeam(const Program& p, int team) {
+  return team >= 1 && team <= kLeagueTeams && p.league.Teams.at(static_cast<std::size_t>(team)).InUse == 1;
+}
+
+// What the trade changes in memory, kept so that a trade that fails leaves the program as it found it.
+struct MemoryBefore {
+  std::vector<PlayerRecord> players;
+  std::vector<DailyLineupRecord> daily;
+  TeamRecord source, target;
+};
+
+}  // namespace
+
+TradeView Form_Activate(const Program& p, int selectedPlayer) {
+  TradeView v;
+  const std::string name = selectedPlayer >= 1 && selectedPlayer <= 30
+                               ? p.teamSlots.Player(1, selectedPlayer).ShortName.rtrimmed()
+                               : "";
+  v.Question = "Trade " + name + " to what team?";
+  v.TradeCaption = "Trade " + name;
+  v.RowTeam = ZqTransactions::TeamsByName(p);
+  for (int t : v.RowTeam) v.TeamNames.push_back(ZqTransactions::ListName(p, t));
+  return v;
+}
+
+int NewRecordNumber(std::uint64_t fileLength) {
+  return static_cast<int>(std::floor(static_cast<double>(fileLength) / kPlayerRecordLength + 0.9)) + 1;
+}
+
+int FreeRosterSlot(const Program& p, int slot, int team) {
+  for (int place = 1; place <= 30; ++place) {
+    const int number = p.teamSlots.Player(slot, place).TeamNumber;
+    if (number != team && number != team + 1000) return place;
+  }
+  return 0;
+}
+
+TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, int newTeam) {
+  TeamSlots& ts = p.teamSlots;
+  base::UserPrompts& user = *p.prompts;
+  if (!IsLeagueTeam(p, sourceTeam) || selectedPlayer < 1 || selectedPlayer > 30) return TradeOutcome::Failed;
+  if (!IsLeagueTeam(p, newTeam)) {
+    user.Message("You must select a new team!", "No team selected!");
+    return TradeOutcome::NoTeamSelected;
+  }
+  auto team = [&](int t) -> TeamRecord& { return p.league.Teams.at(static_cast<std::size_t>(t)); };
+  const std::string name = ts.Player(1, selectedPlayer).ShortName.rtrimmed();
+  const std::string newName = ZqTransactions::ListName(p, newTeam);
+  const int tradedPlayerId = team(sourceTeam).Roster[selectedPlayer];
+  // Slots 1 and 2 would hold the same team, and each save would undo the other's roster.
+  if (newTeam == sourceTeam) {
+    const std::string text = name + " already plays for " + newName + "!";
+    user.Message(text, text);
+    return TradeOutcome::SameTeam;
+  }
+  if (!user.AskYesNoStop("Trade " + name + " to " + newName + "?", "Trade " + name + "?"))
+    return TradeOutcome::Declined;
+
+  auto makeSourceCurrent = [&] {
+    ts.CurrentTeam = sourceTeam;
+    ts.SlotIndex = 1;
+    ts.SlotTeam[1] = static_cast<std::int16_t>(sourceTeam);
+  };
+  ts.SlotIndex = 2;
+  ts.CurrentTeam = newTeam;
+  ts.SlotTeam[2] = static_cast<std::int16_t>(newTeam);
+  ZQLOADTEAM::LoadTeam(p, 2, newTeam);
+  makeSourceCurrent();
+  const int freeSlot = FreeRosterSlot(p, 2, newTeam);
+  if (freeSlot == 0) {
+    const std::string text = newName + " has a full roster!";
+    user.Message(text, text);
+    return TradeOutcome::FullRoster;
+  }
+
+  const bool played = ts.Player(1, selectedPlayer).Stats[kReplaySet].Games >= 1;
+  const bool reset = played && user.AskYesNo("Reset statistics to zero with his new team?",
+                                             "Reset statistics to zero with his new team?");
+  const std::string playerPath = ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName);
+  const int newId = NewRecordNumber(base::FileLength(playerPath));
+  if (newId >= kMaxPlayerRecord) {
+    user.Message("Data base is full!", "Data base is full!");
+    return TradeOutcome::DataBaseFull;
+  }
+
+  const MemoryBefore before{ts.TeamPlayers, ts.DailyLineups, team(sourceTeam), team(newTeam)};
+  std::optional<std::string> failure;
+  try {
+    PlayerRecord& old = ts.Player(1, selectedPlayer);
+    // His depth chart, situational lineups and rotation belong to the team he leaves.
+    for (int k = 1; k <= 5; ++k) old.DepthRank[k] = 0;
+    for (int k = 1; k <= 10; ++k) old.SpecialLineups[k] = 0;
+    for (int period = 1; period <= 5; ++period)
+      for (int segment = 1; segment <= 20; ++segment) old.Rotation(period, segment) = 0;
+
+    // The copy goes through the work file, which stays in the program folder.
+    PlayerRecord& copy = ts.Player(2, freeSlot);
+    {
+      base::RecordFile work(base::JoinPath(p.folders.ProgramFolder, kTradeFileName), kPlayerRecordLength);
+      work.writeRecord(1, old);
+      work.readRecord(1, copy);
+    }
+    team(newTeam).Roster[freeSlot] = static_cast<std::int16_t>(newId);
+    copy.PlayerId = static_cast<std::int16_t>(newId);
+    copy.TeamNumber = static_cast<std::int16_t>(newTeam);
+    // His daily lineup dates belong to the team he leaves as well.
+    ts.DailyLineups.at(static_cast<std::size_t>(2 * TeamSlots::kPlacesPerSlot + freeSlot)) =
+        DailyLineupRecord{};
+    if (reset) ZQLEAGUETOOLS::ZeroPlayer(p, 2, freeSlot, kReplaySet);
+
+    // His old record stays with the team that earned his statistics, or is released.
+    const bool kept = played && !reset;
+    if (kept) {
+      old.TeamNumber = static_cast<std::int16_t>(sourceTeam + 1000);
+      team(sourceTeam).Roster[selectedPlayer] = static_cast<std::int16_t>(tradedPlayerId);
+    } else {
+      old.TeamNumber = 0;
+      team(sourceTeam).Roster[selectedPlayer] = 0;
+    }
+
+    failure = ZqTransactions::WriteAllOrNothing(
+        p, "The trade could not be made", "the trade", [&](base::RollbackJournal& journal) {
+          ZQLOADTEAM::SaveTeams(p, {{2, newTeam}, {1, sourceTeam}});
+          // A released record is no longer on the roster, so the team's save does not write it.
+          if (!kept && old.PlayerId >= 1 && old.PlayerId <= kMaxPlayerRecord) {
+            base::RecordFile players(playerPath, kPlayerRecordLength, &journal);
+            players.writeRecord(old.PlayerId, old);
+          }
+        });
+  } catch (const base::FileError& e) {
+    if (p.journal.OpenJournal != nullptr) throw;  // the outer procedure puts its files back
+    // The copy through the work file failed: no league file was written.
+    failure = "The trade could not be made: " + std::string(e.what()) + ".";
+  }
+  if (failure) {
+    ts.TeamPlayers = before.players;
+    ts.DailyLineups = before.daily;
+    team(sourceTeam) = before.source;
+    team(newTeam) = before.target;
+    makeSourceCurrent();
+    user.Message(*failure, "Trade Players");
+    return TradeOutcome::Failed;
+  }
+  makeSourceCurrent();
+  return TradeOutcome::Traded;
+}
+
+}  // namespace ZQTRADEPLAYER
