@@ -1,0 +1,8 @@
+#include "gamescreen/animation/full_court_animation.h"
+#include "gamescreen/animation/full_court_common.h"
+
+namespace ZqVideoFullCourt {
+
+void SetShotTarget(Program&) {}
+
+}  // namespace ZqVideoFullCourt
