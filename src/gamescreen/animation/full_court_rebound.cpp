@@ -171,6 +171,97 @@ void SetReboundPositions(Program& p) {
   DefensePlaces(p, side);
 }
 
-void AnimateRebound(Program&, ZQshowPBP::PbpScreen&) {}
+namespace {
+
+// The ball's end place at the rebounder's marker: at its edge facing the attacked basket, or near an
+// end line at its edge facing the court's long middle line. Leaves the targets at 0 without a marker.
+void ReboundToMarker(Program& p, int side) {
+  FullCourtAnimationState& a = Anim(p);
+  CourtMarkersState& c = Court(p);
+  const GameState& g = p.session.game;
+  const int slot = p.session.coach.RebounderSlot;
+  const int reboundSide = g.ReboundSide;
+  const int offense = p.session.booking.PlayOffenseSide, defense = p.session.booking.PlayDefenseSide;
+  if (!ValidSlot(slot)) return;
+  if (reboundSide != offense && reboundSide != defense) return;
+  // The player charged with the foul of this step has no marker to take the ball: the same slot on
+  // the same side (a defender and an offense player may share a slot number).
+  if (slot == p.session.offenseSet.FoulerSlot && reboundSide == g.FoulerSide) return;
+  const bool offenseGetsIt = reboundSide == offense;
+  const CourtControl& M = offenseGetsIt ? c.OlabShape[slot] : c.DlabShape[slot];
+  const CourtControl& M1 = offenseGetsIt ? c.OlabShape[1] : c.DlabShape[1];
+  const double S = a.BallWidth;
+  c.MarkerHeight = Nearest(M1.Height);
+  a.MoveTargetY = Nearest(M.Top + c.MarkerHeight * 0.5 - S * 0.5);
+  a.MoveTargetX = side == 1 ? Nearest(M.Left) : Nearest(M.Left + c.MarkerWidth - S * 0.5);
+  if (a.MoveTargetX < 0.15 * c.CourtWidth || a.MoveTargetX + c.OlabShape[1].Width > 0.85 * c.CourtWidth) {
+    a.MoveTargetX = Nearest(M.Left + c.MarkerWidth / 2.0 - S * 0.5);
+    a.MoveTargetY = M.Top > c.MidCourtY ? Nearest(M.Top - S * 0.5) : Nearest(M.Top + M1.Height - S * 0.5);
+  }
+}
+
+}  // namespace
+
+void AnimateRebound(Program& p, ZQshowPBP::PbpScreen& screen) {
+  FullCourtAnimationState& a = Anim(p);
+  CourtMarkersState& c = Court(p);
+  CourtControl& ball = Ball(p);
+  if (p.session.narration.AirBall == 1) {
+    BringToFront(p, ball);
+    return;
+  }
+  const int CS = p.settings.QXsetup.ChalkboardSpeed;
+  for (int i = 0; i < 10; ++i) screen.Sleep(p, Nearest((CS + 1) * 1.5));
+  a.MoveStartX = Nearest(ball.Left);
+  a.MoveStartY = Nearest(ball.Top);
+  a.MoveTargetX = 0;
+  a.MoveTargetY = 0;
+  c.MarkerWidth = Nearest(c.OlabShape[1].Width);
+  BookingState& b = p.session.booking;
+  if (b.PlayDefenseSide == 0) b.PlayDefenseSide = static_cast<std::int16_t>(p.session.game.DefenseSide);
+  const int side = PlayOffense(p);
+  const double S = a.BallWidth;
+  ReboundToMarker(p, side);
+
+  // No known rebounder: a random spot in front of the basket.
+  if (a.MoveTargetX == 0 || a.MoveTargetY == 0) {
+    const int down = RN(p, 3.0 * c.MarkerHeight), up = RN(p, 3.0 * c.MarkerHeight);
+    a.MoveTargetY = Nearest(c.MidCourtY - S * 0.5 + down - up);
+    const int out = RN(p, c.MarkerWidth);
+    a.MoveTargetX = Nearest(side == 1 ? c.LeftBasketX + S + out : c.RightBasketX - S - out);
+    if (RN(p, 3) == 1) {
+      const int further = RN(p, Nearest(c.MarkerWidth * 2.5));
+      a.MoveTargetX += side == 1 ? further : -further;
+    }
+  }
+  // Out of bounds over the end line, above or below the middle line.
+  if (p.session.coach.TeamRebound == 1 && p.session.coach.ReboundAnimationCode == 102) {
+    a.MoveTargetY = Nearest(c.MidCourtY + c.MarkerWidth + RN(p, Nearest(Fraction(p) * c.MidCourtY * 0.7)));
+    if (RN(p, 2) == 1)
+      a.MoveTargetY = Nearest(c.MidCourtY - c.MarkerHeight - RN(p, Nearest(Fraction(p) * c.MidCourtY * 0.7)));
+    a.MoveTargetX = side == 1 ? Nearest(S) : Nearest(c.CourtImage.Width - S);
+  }
+
+  const double dx = a.MoveTargetX - a.MoveStartX, dy = a.MoveTargetY - a.MoveStartY;
+  a.MoveDistance = static_cast<std::int32_t>(std::floor(std::sqrt(dx * dx + dy * dy)));
+  const int N = static_cast<int>(std::floor(a.MoveDistance * 1.2 / 100 + 0.5));
+  if (a.NextBallSlot > 5 && a.MoveTargetX > 0 && a.MoveTargetY > 0) {
+    for (int k = 1; k <= N; ++k) {
+      if (OffenseTypeA(p)) FlashBallColour(p);
+      const double x =
+          (static_cast<double>(a.MoveStartX) * (N - k) + static_cast<double>(a.MoveTargetX) * k) / N;
+      const double y =
+          (static_cast<double>(a.MoveStartY) * (N - k) + static_cast<double>(a.MoveTargetY) * k) / N;
+      a.BallLastX = Nearest(ball.Left);
+      a.BallLastY = Nearest(ball.Top);
+      Move(ball, Nearest(x), Nearest(y));
+      screen.Repaint(p);
+      if ((ball.Left != a.BallLastX || ball.Top != a.BallLastY) && k != N) screen.Sleep(p, StepPauseMs(p, 2));
+      BringToFront(p, ball);
+    }
+    for (int i = 0; i < 15; ++i) screen.Sleep(p, p.settings.QXsetup.ChalkboardPauseAfterPlay);
+  }
+  BringToFront(p, ball);
+}
 
 }  // namespace ZqVideoFullCourt
