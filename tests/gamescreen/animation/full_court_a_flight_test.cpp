@@ -206,7 +206,9 @@ TEST(FullCourtBallFlight, ABlockedShotShowsTheBlockerOnTopABannerAndAFlashingBal
     p.teamSlots.Player(2, 7).LastName.set("  smith");
     p.settings.QXsetup.SoundEffects = static_cast<std::uint8_t>(sound);
     p.settings.QXsetup.ChalkboardSpeed = 1;
-    p.session.narration.AirBall = 1;
+    p.session.narration.AirBall = sound;  // without sound, the rebound flies to defender 2 afterwards
+    p.session.game.ReboundSide = 2;
+    p.session.coach.RebounderSlot = 2;
     p.courtMarkers.ZqBall.BackColor = kBrown;
     RecordingScreen screen;
     ZqVideoFullCourt::AnimateBallFlight(p, screen);
@@ -220,11 +222,19 @@ TEST(FullCourtBallFlight, ABlockedShotShowsTheBlockerOnTopABannerAndAFlashingBal
     std::vector<int> sleeps(5, 4);
     sleeps.insert(sleeps.end(), 10, 60);
     sleeps.insert(sleeps.end(), 20, 10);
-    EXPECT_EQ(screen.Sleeps(), sleeps);
+    std::vector<int> taken = screen.Sleeps();
+    if (sound == 0) {
+      EXPECT_EQ(std::vector<int>(taken.begin() + 35, taken.begin() + 45), std::vector<int>(10, 3));
+      taken.resize(35);
+      EXPECT_EQ(p.courtMarkers.ZqBall.Left, 3450);
+      EXPECT_EQ(p.courtMarkers.ZqBall.Top, 1980);
+    }
+    EXPECT_EQ(taken, sleeps);
     std::vector<std::int32_t> flashes;
     for (const Event& e : screen.events)
       if (e.kind == Event::Repaint) flashes.push_back(e.ballColour);
     flashes.erase(flashes.begin(), flashes.begin() + 5);
+    flashes.resize(11);
     EXPECT_EQ(flashes, (std::vector<std::int32_t>{255, kBrown, 255, kBrown, 255, kBrown, 255, kBrown, 255,
                                                   kBrown, kBrown}));
     const CourtMarkersState& c = p.courtMarkers;
@@ -294,6 +304,33 @@ TEST(FullCourtBankShot, OffTheBoardIntoTheRimWithTheSwishOrRimSound) {
   EXPECT_EQ(quiet.session.narration.PlayStepEvent[1], 5);
   EXPECT_EQ(quiet.session.narration.ShotSoundPlayed, 0);
   EXPECT_EQ(quiet.courtMarkers.ZqBall.Left, 1005);  // 15 twips: still one step
+}
+
+TEST(FullCourtBallFlight, InThePhotoStyleThePhotosRideOnTheLabels) {
+  Program p;
+  SetUpStep(p, 2, 4000, 1300);
+  p.session.offenseSet.CourtIconStyle = 4;
+  FullCourtAnimationState& a = p.fullCourtAnimation;
+  a.OffenseEndX[2] = 3800 + 500;
+  a.DefenseEndY[2] = 2000 + 500;
+  RecordingScreen screen;
+  ZqVideoFullCourt::AnimateBallFlight(p, screen);
+  const CourtMarkersState& c = p.courtMarkers;
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_FALSE(c.Olab[j].Visible);
+    EXPECT_FALSE(c.Dlab[j].Visible);
+    EXPECT_TRUE(c.PlayerImage[j].Visible);
+    EXPECT_TRUE(c.PlayerImage[j + 5].Visible);
+    EXPECT_EQ(c.PlayerImage[j].Left, c.Olab[j].Left);
+    EXPECT_EQ(c.PlayerImage[j + 5].Top, c.Dlab[j].Top);
+    // Each marker's shape lies over its photo, the offense's over the defender's.
+    EXPECT_GT(c.OlabShape[j].Z, c.PlayerImage[j].Z);
+    EXPECT_GT(c.PlayerImage[j].Z, c.DlabShape[j].Z);
+    EXPECT_GT(c.DlabShape[j].Z, c.PlayerImage[j + 5].Z);
+  }
+  EXPECT_EQ(c.PlayerImage[2].Left, 4300);
+  EXPECT_EQ(c.PlayerImage[7].Top, 2500);
+  EXPECT_EQ(c.ZqBall.Z, c.ZCounter);
 }
 
 }  // namespace
