@@ -89,6 +89,8 @@ struct NarrationState {
   int PlayerKnockedDown = 0;  // a player was told knocked to the floor (KnockedDownNarrated)
   int OpenJumperLine = 0;  // an open-jumper line was told; kept until the next outside shot (OpenOutsideShot)
   int PlayStep = 0;        // the current step of the play's sound events
+  int ShotSoundPlayed = 0;  // 1 once the end-of-shot sound of the play was played; each play clears it
+  int BuzzerShotCounts = 0;  // 1 when the narration of a shot at the horn lets it count
   std::array<std::int16_t, 101> PbpLineCrowdSound{};  // the crowd sound of each step
   std::string ContactName;                            // the defender the driver ran into
   int DriveCutOff = 0;

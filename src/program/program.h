@@ -17,6 +17,7 @@
 #include "program/era_state.h"
 #include "program/export_state.h"
 #include "program/fiction_state.h"
+#include "program/full_court_animation_state.h"
 #include "program/folders.h"
 #include "program/game_display_state.h"
 #include "program/game_session.h"
@@ -72,6 +73,7 @@ struct Program {
   PlayAidsState playAids;        // the game screen's pointer, box-grid rows and expected-result slot
   CourtMarkersState courtMarkers;  // the court markers, the ball, their geometry and the glide
   HalfCourtAnimationState halfCourtAnimation;  // the half-court play animation: next holder, shot sound
+  FullCourtAnimationState fullCourtAnimation;  // the chalkboard animation's step facts and label places
   StatPanelsState statPanels;    // the box grids, their row bookkeeping and the statistics labels' players
   PbpState pbp;                  // the play-by-play box, replay store, spoken calls and film viewing
   base::Rng rng;

@@ -19,7 +19,7 @@ namespace half_court {
 void Drive(Step& st) {
   Program& p = st.p;
   CourtMarkersState& m = p.courtMarkers;
-  HalfCourtAnimationState& a = p.halfCourtAnimation;
+  FullCourtAnimationState& a = p.fullCourtAnimation;  // the drive's end point, shared with the chalkboard
   CourtControl& label = Label(st);
   CourtControl& shape = Shape(st);
   CourtControl& ball = Ball(st);

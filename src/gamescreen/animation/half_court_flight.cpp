@@ -61,7 +61,7 @@ void Flight(Step& st) {
 
 void ShotSound(Step& st) {
   Program& p = st.p;
-  HalfCourtAnimationState& a = p.halfCourtAnimation;
+  NarrationState& a = p.session.narration;
   const SetupRecord& setup = p.settings.QXsetup;
   if (a.ShotSoundPlayed != 0 || setup.SoundEffects != 1 || setup.VolumeAction == 0) return;
   a.ShotSoundPlayed = 1;
@@ -100,7 +100,7 @@ void AfterFlight(Step& st) {
       bx /= 2;
       by /= 2;
     }
-    if (!blocked && p.halfCourtAnimation.NextBallSlot >= 6) {
+    if (!blocked && p.fullCourtAnimation.NextBallSlot >= 6) {
       for (int k = 0; k < 50; ++k) {
         Flicker(st);
         court::Move(ball, ball.Left + bx, ball.Top + by);

@@ -86,7 +86,7 @@ void Run(Step& st) {
   if (st.S == 6) ShotSound(st);
   if (p.session.possession.ShotBlocked) Popup(st, " BLOCKED ");
   AfterFlight(st);
-  p.halfCourtAnimation.NextBallSlot = st.S;
+  p.fullCourtAnimation.NextBallSlot = st.S;
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ void AnimateHalfCourtStep(Program& p, ZQshowPBP::PbpScreen& screen) {
   const int S = pbp::BallSlot(p, line);
   // A slot outside 0..6 names nobody: such a line is not animated.
   if (S < 1 || S > 6 || S == pbp::BallSlot(p, line + 1)) return;
-  p.halfCourtAnimation.NextBallSlot = S;
+  p.fullCourtAnimation.NextBallSlot = S;
   if (p.session.booking.PlaySituation == Situation::Fastbreak && S != 6) return;
   if (p.settings.QXsetup.BallMovement == 0) return;
 

@@ -156,7 +156,7 @@ TEST(HalfCourtPassTest, TheBallFliesToTheHandlersUpperLeftCornerInTenPassesOfTwo
   EXPECT_NEAR(p.courtMarkers.ZqBall.Top, 3000, 1e-9);
   EXPECT_TRUE(p.courtMarkers.ZqBall.Visible);
   EXPECT_EQ(p.courtMarkers.ZqBall.BackColor, kBrown);
-  EXPECT_EQ(p.halfCourtAnimation.NextBallSlot, kHandler);
+  EXPECT_EQ(p.fullCourtAnimation.NextBallSlot, kHandler);
   EXPECT_TRUE(screen.Of("sound").empty());
   EXPECT_EQ(p.rng.draws(), 1u);
   // The marker shapes' size is taken for the name labels' at the start of every animated step.
@@ -208,12 +208,12 @@ TEST(HalfCourtStepTest, LinesThatNameNoNewHolderOrAreNotAnimatedMoveNothing) {
     ShowLine(p, c.ballSlot, c.nextBallSlot);
     p.session.booking.PlaySituation = c.situation;
     p.settings.QXsetup.BallMovement = static_cast<std::uint8_t>(c.ballMovement);
-    p.halfCourtAnimation.NextBallSlot = 4;
+    p.fullCourtAnimation.NextBallSlot = 4;
     p.courtMarkers.ZqBall.BackColor = 65280;
     RecordingScreen screen;
     ZqVideo::AnimateHalfCourtStep(p, screen);
     EXPECT_TRUE(screen.calls.empty()) << c.what;
-    EXPECT_EQ(p.halfCourtAnimation.NextBallSlot, c.nextBallSlotAfter) << c.what;
+    EXPECT_EQ(p.fullCourtAnimation.NextBallSlot, c.nextBallSlotAfter) << c.what;
     EXPECT_EQ(p.courtMarkers.ZqBall.Left, 1000) << c.what;
     EXPECT_EQ(p.courtMarkers.ZqBall.BackColor, 65280) << c.what;
     EXPECT_EQ(p.rng.draws(), 0u) << c.what;
@@ -289,7 +289,7 @@ TEST(HalfCourtShotTest, AMadeJumperStartsAtTheShooterOvershootsByAStepAndIsHeldG
   ASSERT_EQ(screen.Of("sound").size(), 1u);
   EXPECT_EQ(screen.Of("sound")[0].value, 43);
   EXPECT_EQ(p.session.narration.PlayStepEvent[kLine], 43);
-  EXPECT_EQ(p.halfCourtAnimation.ShotSoundPlayed, 1);
+  EXPECT_EQ(p.session.narration.ShotSoundPlayed, 1);
   // Held green for 1500 ms (repainted, yield, sleep), then back in its own colour.
   std::size_t hold = 0;
   while (hold < screen.calls.size() && screen.calls[hold].value != 1500) ++hold;
@@ -297,7 +297,7 @@ TEST(HalfCourtShotTest, AMadeJumperStartsAtTheShooterOvershootsByAStepAndIsHeldG
   EXPECT_EQ(screen.calls[hold - 2].kind, "repaint");
   EXPECT_EQ(screen.calls[hold - 2].ballColor, 65280);
   EXPECT_EQ(p.courtMarkers.ZqBall.BackColor, kBrown);
-  EXPECT_EQ(p.halfCourtAnimation.NextBallSlot, 6);
+  EXPECT_EQ(p.fullCourtAnimation.NextBallSlot, 6);
   EXPECT_EQ(p.rng.draws(), 1u);
 }
 
@@ -333,7 +333,7 @@ TEST(HalfCourtShotTest, TheShotSoundFollowsTheResultOnceAPlay) {
     p.session.booking.DunkShot = c.dunk;
     p.session.possession.ShotBlocked = c.blocked;
     p.session.narration.AirBall = c.airBall;
-    p.halfCourtAnimation.ShotSoundPlayed = c.alreadyPlayed;
+    p.session.narration.ShotSoundPlayed = c.alreadyPlayed;
     p.settings.QXsetup.SoundEffects = static_cast<std::uint8_t>(c.soundEffects);
     p.session.narration.PlayStepEvent[kLine] = 5;
     RecordingScreen screen;
@@ -425,7 +425,7 @@ TEST(HalfCourtDriveTest, TenAndAHalfStepsStopHalfAStepShortWithShapePhotoAndBall
     RecordingScreen screen;
     ZqVideo::AnimateHalfCourtStep(p, screen);
 
-    const HalfCourtAnimationState& a = p.halfCourtAnimation;
+    const FullCourtAnimationState& a = p.fullCourtAnimation;
     EXPECT_EQ(a.MoveTargetX, 2520);
     EXPECT_EQ(a.MoveTargetY, 2920);
     EXPECT_EQ(a.MoveDistance, 3150);
@@ -464,7 +464,7 @@ TEST(HalfCourtDriveTest, TheBallRidesOnTheLabelsTopEdgeAndTheShortestDriveTakesS
   p.rng.script({Roll(10, 20), Roll(10, 30)});
   RecordingScreen screen;
   ZqVideo::AnimateHalfCourtStep(p, screen);
-  EXPECT_EQ(p.halfCourtAnimation.MoveDistance, 3688);
+  EXPECT_EQ(p.fullCourtAnimation.MoveDistance, 3688);
   std::vector<Call> drive;
   for (const Call& c : screen.Of("repaint"))
     if (c.labelTop != 3050 && drive.size() < 12) drive.push_back(c);
@@ -517,7 +517,7 @@ TEST(HalfCourtDriveTest, WhichShotsDriveAndWhereACutOffOrAPullUpEnds) {
     EXPECT_EQ(p.rng.scriptedLeft(), 0u) << c.what;
     EXPECT_EQ(p.courtMarkers.Olab[kHandler].Top != 4000, c.drives) << c.what;
     if (c.drives) {
-      EXPECT_EQ(p.halfCourtAnimation.MoveTargetY, c.endY) << c.what;
+      EXPECT_EQ(p.fullCourtAnimation.MoveTargetY, c.endY) << c.what;
     }
   }
 }
@@ -675,7 +675,7 @@ TEST(HalfCourtBounceTest, AMissRollsFiftyStepsDownThePictureAndALayupOrDunkHalfA
     p.session.game.PlayResult = PlayResult::DefensiveRebound;
     p.session.narration.PlainShotLine = c.layup;
     p.session.booking.DunkShot = c.dunk;
-    p.halfCourtAnimation.NextBallSlot = 6;
+    p.fullCourtAnimation.NextBallSlot = 6;
     RecordingScreen screen;
     ZqVideo::half_court::Step st{p, screen};
     st.S = 6;
@@ -769,7 +769,7 @@ TEST(HalfCourtColourTest, AFailureEndsTheStepWithTheBallsColourReset) {
     ZqVideo::AnimateHalfCourtStep(p, screen);
     EXPECT_EQ(p.courtMarkers.ZqBall.BackColor, kBrown) << c.what;
     EXPECT_TRUE(screen.Of("sound").empty()) << c.what;
-    EXPECT_EQ(p.halfCourtAnimation.NextBallSlot, 6) << c.what;
+    EXPECT_EQ(p.fullCourtAnimation.NextBallSlot, 6) << c.what;
   }
 }
 
