@@ -79,24 +79,42 @@ TEST_F(DispatchTest, TheBallHandlerSlotIsRepairedBeforeHisDefenderIsLookedUp) {
   EXPECT_EQ(a.ChalkboardBallDefenderSlot, 4);
 }
 
-TEST_F(DispatchTest, ACutOffWinsOverADunkAndADunkIsNotPlayedOffTheGlass) {
+TEST_F(DispatchTest, ACutOffWinsOverADunkAndOnlyALayupOnACurvedPathIsPlayedOffTheGlass) {
   struct Case {
-    bool dunk;
+    bool dunk, layup;
     int cutOffSlot, driveCutOff;
     DriveFinishKind finish;
+    int offGlass;
   };
   for (const Case& k :
-       {Case{false, 0, 0, DriveFinishKind::Layup}, Case{true, 0, 0, DriveFinishKind::Dunk},
-        Case{true, 3, 0, DriveFinishKind::CutOff}, Case{false, 0, 1, DriveFinishKind::CutOff}}) {
+       {Case{false, false, 0, 0, DriveFinishKind::Layup, 0}, Case{true, true, 0, 0, DriveFinishKind::Dunk, 0},
+        Case{true, false, 3, 0, DriveFinishKind::CutOff, 0},
+        Case{false, true, 0, 1, DriveFinishKind::CutOff, 1}}) {
     b.DunkShot = k.dunk;
+    p.session.narration.PlainShotLine = k.layup ? 1 : 0;
     p.session.narration.PbpLineCutOffSlot[4] = static_cast<std::int16_t>(k.cutOffSlot);
     p.session.narration.DriveCutOff = k.driveCutOff;
-    p.session.narration.BankShotUsed = 1;
+    p.session.narration.BankShotUsed = 0;
     ShowLine(0, 93);
     EXPECT_EQ(a.DriveFinish, k.finish);
-    if (k.dunk) {
-      EXPECT_EQ(p.session.narration.BankShotUsed, 0);
-    }
+    // A layup never takes the straight path.
+    EXPECT_EQ(p.session.narration.BankShotUsed, k.offGlass);
+  }
+}
+
+TEST_F(DispatchTest, TheDefenceClosesOutAsAShotGoesUpInASetOffenseOnly) {
+  p.session.possession.BallHandlerSlot = 1;
+  b.PlayBallHandlerSlot = 1;
+  g.Fouler = 3;
+  g.FoulerSide = 2;
+  p.session.offenseSet.FoulerSlot = 3;
+  for (Situation s :
+       {Situation::Fastbreak, Situation::FreeThrowShoot, Situation::Offense, Situation::OffensiveRebound}) {
+    b.PlaySituation = s;
+    a.FoulerApproachSide = 0;
+    ShowLine(6);
+    EXPECT_EQ(a.FoulerApproachSide != 0, s == Situation::Offense || s == Situation::OffensiveRebound)
+        << static_cast<int>(s);
   }
 }
 
