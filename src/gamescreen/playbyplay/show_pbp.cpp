@@ -173,6 +173,7 @@ void ShowPlayByPlay(Program& p, PbpScreen& screen) {
   RewritePronouns(p);
   // (PbpPresenting is ShowingPlay; PbpLinesShown is PbpBoxLineCount.)
   p.gameDisplay.PbpPresenting = g.ComputerPlaysUntil == StopPoint::None ? 1 : 0;
+  p.session.narration.ShotSoundPlayed = 0;  // each play plays its end-of-shot sound once
   if (watched && setup.CourtSize == 1) FullCourtPreparation(p, screen);
   if (!fast && g.Period == 1 && setup.NationalAnthem == 1 &&
       g.GameClock == p.league.LeagueRules.MinutesPerPeriod * 600) {

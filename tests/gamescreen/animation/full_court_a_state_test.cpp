@@ -3,6 +3,7 @@
 
 #include "gamescreen/animation/full_court_a_support.h"
 #include "gamescreen/animation/full_court_animation.h"
+#include "gamescreen/playbyplay/show_pbp.h"
 #include "support/draws.h"
 
 namespace {
@@ -74,6 +75,15 @@ TEST(FullCourtState, SlideMovesLabelsAlongTheirWayAndCentresTheShapes) {
   EXPECT_EQ(c.DlabShape[1].Top, 1100 + 100 - 150);
   // A slot outside 1..5 is left alone.
   ZqVideoFullCourt::SlideMarkers(p, 6, 1);
+}
+
+TEST(FullCourtState, EveryPlayStartsWithItsShotSoundUnplayed) {
+  Program p;
+  p.session.game.FastMode = 1;
+  p.session.narration.ShotSoundPlayed = 1;
+  ZQshowPBP::PbpScreen screen;
+  ZQshowPBP::ShowPlayByPlay(p, screen);
+  EXPECT_EQ(p.session.narration.ShotSoundPlayed, 0);
 }
 
 }  // namespace

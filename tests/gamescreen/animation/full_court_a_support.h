@@ -39,6 +39,9 @@ class RecordingScreen final : public ZQshowPBP::PbpScreen {
     events.push_back({Event::Sound, 0, code, b.Left, b.Top});
   }
   void ShowBanner(Program&, bool shown) override { events.push_back({Event::Banner, 0, shown ? 1 : 0}); }
+  // Each side's scoreboard colours: back 100 + side, text 200 + side.
+  int ScoreLabelBackColor(const Program&, int side) const override { return 100 + side; }
+  int ScoreLabelForeColor(const Program&, int side) const override { return 200 + side; }
 
   std::vector<int> Sleeps() const {
     std::vector<int> out;
