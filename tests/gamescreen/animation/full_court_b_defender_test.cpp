@@ -134,4 +134,20 @@ TEST_F(DefenderTest, TheHelpDefenderIsGivenASpotBesideTheBallHandlerAndStaysWher
   }
 }
 
+TEST_F(DefenderTest, WithLargeIconsTheFoulerComesOverTheTopAndThePhotosFollow) {
+  p.session.offenseSet.CourtIconStyle = 4;
+  FoulBy(2, 3);
+  Move(c.Dlab[3], ballHandler.Left + 100, ballHandler.Top - 1500);  // above him, close to his line
+  Move(c.DlabShape[3], ballHandler.Left + 100, ballHandler.Top - 1500);
+  // Offset 0.1 of the width, halved and turned toward his own side (he stands right of the marker,
+  // within a marker's width); within (1 + 0) marker widths across: his default side, the top.
+  p.rng.script({Fraction(0.5f), Roll(1, 3), Fraction(0.0f)});
+  ZqVideoFullCourt::AnimateDefenderToBall(p, screen);
+  EXPECT_EQ(p.fullCourtAnimation.FoulerApproachSide, 'T');
+  EXPECT_EQ(c.Dlab[3].Left, std::nearbyint(ballHandler.Left - 0.05 * ballHandler.Width));
+  EXPECT_EQ(c.Dlab[3].Top, std::nearbyint(ballHandler.Top - c.DlabShape[1].Height));
+  EXPECT_EQ(c.PlayerImage[8].Left, c.Dlab[3].Left);
+  EXPECT_EQ(c.PlayerImage[3].Top, c.Olab[3].Top);
+}
+
 }  // namespace

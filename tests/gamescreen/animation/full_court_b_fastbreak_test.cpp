@@ -114,4 +114,18 @@ TEST_F(FastbreakTest, TheHolderBlinksWithTheBallWhichThenTravelsBesideHim) {
   EXPECT_EQ(c.ZqBall.Top, std::nearbyint(m.Top + m.Height / 2 - 60));
 }
 
+TEST_F(FastbreakTest, WithPhotosTheLabelsStayHiddenAndThePhotosFollowThem) {
+  p.settings.QXsetup.FullCourtIcon[0] = p.settings.QXsetup.FullCourtIcon[1] = 4;
+  Runs(3, 205);
+  ZqVideoFullCourt::AnimateFastbreakAdvance(p, screen);
+  for (int j = 1; j <= 5; ++j) {
+    EXPECT_FALSE(c.Olab[j].Visible) << j;
+    EXPECT_FALSE(c.Dlab[j].Visible) << j;
+    EXPECT_TRUE(c.PlayerImage[j].Visible) << j;
+    EXPECT_EQ(c.PlayerImage[j].Left, c.Olab[j].Left) << j;
+    EXPECT_EQ(c.PlayerImage[j + 5].Top, c.Dlab[j].Top) << j;
+  }
+  EXPECT_EQ(c.PlayerImage[3].Left, Spot(205).first);
+}
+
 }  // namespace

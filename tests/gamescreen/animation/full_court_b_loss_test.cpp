@@ -211,4 +211,20 @@ TEST_F(OutOfBoundsTest, OffANamedPlayerNearTheBaselineTheBallLeavesAwayFromTheBa
   EXPECT_EQ(Sleeps(33), 1);
 }
 
+TEST_F(OutOfBoundsTest, AnATeamsBallFlickersInFlightAndEndsTheFlashingRed) {
+  p.league.Teams[7].TeamType.set("A");
+  p.teamSlots.SlotTeam[1] = 7;
+  p.session.narration.LastTouchSide = 0;
+  p.rng.script({Fraction(0.5f), Roll(5, 10), Fraction(0.5f), Fraction(0.5f), Fraction(0.1f), Fraction(0.5f),
+                Roll(10, 1591), Roll(3, 1591)});
+  // Every flight step paints the ball white.
+  const int n = ZqVideoFullCourt::OutOfBoundsSteps(std::hypot(5300 - 2922, 2680 - 5360));
+  for (int k = 1; k <= n; ++k) p.rng.script(Roll(1, 10));
+  ZqVideoFullCourt::AnimateOutOfBounds(p, screen);
+  EXPECT_EQ(p.fullCourtAnimation.MoveDistance, static_cast<int>(std::hypot(5300 - 2922, 2680 - 5360)));
+  // The first flash gives the ball its colour back, so the tenth leaves it red with a white border.
+  EXPECT_EQ(c.ZqBall.BackColor, 255);
+  EXPECT_EQ(c.ZqBall.BorderColor, 16777215);
+}
+
 }  // namespace
