@@ -2,6 +2,8 @@
 // how a drive ends, and the pause and the ball's colour after a play.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "gamescreen/animation/full_court_b_screen.h"
 #include "gamescreen/animation/full_court_dispatch.h"
 #include "narration/pbp_lines.h"
@@ -140,6 +142,24 @@ TEST_F(DispatchTest, AfterAPlayItPausesAndTheBallTakesTheOffensesColour) {
     EXPECT_EQ(c.ZqBall.BackColor, k.colour);
     EXPECT_EQ(c.ZqBall.Z, c.ZCounter);
   }
+}
+
+TEST_F(DispatchTest, APassFliesTheBallToTheReceiversSpotAndOnAFastBreakToHisMarkersEdge) {
+  ShowLine(3);
+  EXPECT_EQ(c.ZqBall.Left, c.BallSpotX[3]);
+  EXPECT_EQ(c.ZqBall.Top, c.BallSpotY[3]);
+  b.PlaySituation = Situation::Fastbreak;
+  CourtControl& m = c.OlabShape[2];
+  m.Left = 3000;
+  m.Top = 2000;
+  p.session.coach.FastbreakOffense[1][2] = 1;  // he runs the break
+  // Side 1 attacks the left basket: the ball at the marker's left edge as it stood.
+  const double x = std::nearbyint(3000 - 240 * 0.4), y = std::nearbyint(2000 + m.Height / 2 - 120);
+  ShowLine(2);
+  EXPECT_EQ(a.BallTargetX, x);
+  EXPECT_EQ(a.BallTargetY, y);
+  EXPECT_EQ(c.ZqBall.Left, x);
+  EXPECT_EQ(c.ZqBall.Top, y);
 }
 
 }  // namespace
