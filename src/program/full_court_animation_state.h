@@ -63,4 +63,10 @@ struct FullCourtAnimationState {
   // Per court slot 1..5 working flags: a defender sags (follows) with the drive or the shot; an
   // offense player (or, while the defenders' rebound places are worked out, a defender) drifts back.
   IndexedArray<int, 0, 5> DefenseMoves{}, OffenseMoves{};
+
+  // --- The defence's close-out: the side of the ball handler's marker that the fouling defender took
+  // and the one the help defender was given: 'T' above it, 'B' below, 'L' left, 'R' right; 0 before the
+  // first close-out. Kept until a close-out chooses again; the host's play message carries them.
+  char FoulerApproachSide = 0;
+  char HelpApproachSide = 0;
 };
