@@ -198,6 +198,11 @@ void PlayEffectSound(Program& p, MediaPlayers& players) {
   players.Play(kEffectPlayer, p.folders.SoundsFolder + c.File);
 }
 
+bool CrowdReactionsOn(const Program& p) {
+  const SetupRecord& s = p.settings.QXsetup;
+  return s.SoundEffects == 1 && s.VolumeCrowd >= 1 && p.session.game.FastMode == 0;
+}
+
 void AdjustCrowdForSituation(Program& p) {
   const int i = SetterLine(p);
   const GameState& g = p.session.game;

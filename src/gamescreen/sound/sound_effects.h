@@ -27,6 +27,10 @@ EffectChoice ChooseEffect(Program& p, int code);
 // code has none, and then the player is left alone). A volume of 0 plays nothing.
 void PlayEffectSound(Program& p, MediaPlayers& players);
 
+// True when the narration gives its lines the crowd's reactions: sound effects on, a crowd volume of 1
+// or more, and the game shown (not in fast mode).
+bool CrowdReactionsOn(const Program& p);
+
 // The crowd's reaction to the line PbpLineCount just written: a shot or free-throw result, a lost
 // ball, a foul, a rebound. Each damps the reaction by the game situation once.
 void SetCrowdForShotResult(Program& p);
