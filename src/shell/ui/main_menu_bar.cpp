@@ -19,6 +19,7 @@
 #include "gamescreen/setup/play_menu.h"
 #include "gamescreen/ui/play_menu_commands.h"
 #include "gamescreen/ui/zqgamesetup.h"
+#include "gamescreen/ui/zqtranslationeditor.h"
 #include "league/autoplay/ui/zqautoplay.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
 #include "league/fiction/create_request.h"
@@ -28,6 +29,7 @@
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "league/ui/zqplayoffs.h"
 #include "league/ui/zqratings.h"
+#include "platform/game_sound.h"
 #include "postgame/ui/zqgamerecaps.h"
 #include "program/program.h"
 #include "reports/allstar_teams.h"
@@ -138,6 +140,11 @@ void MainMenuBar::Dispatch(const QString& name) {
     ERAMENU_Click();
   } else if (name == "GameRecapsMenu") {
     GameRecapsMenu_Click();
+  } else if (name == "EditNarratorTranslationsMenu") {
+    // The editor's test buttons speak with the narrator's voice, made once for the main window.
+    if (narratorVoice_ == nullptr) narratorVoice_ = new platform::EspeakVoice(this);
+    ZqTranslationEditor form(p_, *narratorVoice_, owner_);
+    runModal_(form, [&form] { form.exec(); });
   } else if (name == "SCHEDULEDGAME") {
     SCHEDULEDGAME_Click();
   } else if (name == "StandingsByDateMenu") {
