@@ -63,6 +63,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "ClearOriginalTeamDesignationsMenu",
                                        "AssignVLTCourtsMenu",
                                        "AssignVLTLogosMenu",
+                                       "EditNarratorTranslationsMenu",
                                        "ReinstallSoundEffectsMenu",
                                        "ReinstallCourtsMenu",
                                        "ReinstallGenericLogosMenu",
