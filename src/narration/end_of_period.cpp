@@ -3,6 +3,7 @@
 
 #include "base/numtext.h"
 #include "engine/possession/codes.h"
+#include "gamescreen/sound/narrator_calls.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
@@ -122,7 +123,8 @@ void NarrateEndOfPeriod(Program& p) {
     pbp::NewLine(p, "..");
     pbp::NewLine(p, off == 2 ? "count it!" : "count it");
   }
-  // The spoken score sentence belongs to the speech, not built here.
+  // The spoken score sentence; nothing speaks it in fast mode.
+  if (g.FastMode == 0) ZqSoundSpeech::ComposePeriodEndScore(p);
   if (g.GameOver) return;
 
   n.EndingPlayCall = g.OffenseCall;

@@ -3,6 +3,7 @@
 #include "base/numtext.h"
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
+#include "gamescreen/sound/sound_effects.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/narrator_tools.h"
@@ -40,7 +41,7 @@ void StolenBallLine(Program& p) {
     const int steals = p.teamSlots.Player(g.DefenseSide, g.Stealer).Stats[kGameSet].Steals + 1;
     pbp::Append(p, " (" + std::to_string(steals) + ")");
   }
-  // The crowd's reaction to the lost ball belongs to the sound effects, not built here.
+  if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
 }
 
 void OutOfBoundsLine(Program& p) {

@@ -5,6 +5,7 @@
 #include "base/numtext.h"
 #include "engine/coach/coach_draws.h"
 #include "engine/possession/codes.h"
+#include "gamescreen/sound/sound_effects.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/field_text.h"
 #include "narration/narrator_tools.h"
@@ -38,7 +39,7 @@ void CrowdCall(Program& p) {
   const SetupRecord& setup = p.settings.QXsetup;
   if (setup.SoundEffects == 1 && p.session.game.ReboundSide == p.session.game.OffenseSide &&
       setup.VolumeCrowd >= 1 && p.session.game.FastMode == 0) {
-    p.presentation->SetCrowdForRebound(p);
+    ZqSoundEffects::SetCrowdForRebound(p);
   }
 }
 

@@ -38,9 +38,6 @@ class GamePresentation {
   // Empties the play-by-play box and its list before a new game is shown.
   virtual void ClearPlayByPlay(Program&) {}
 
-  // --- Rebound narration: the crowd's reaction to an offensive rebound of the play step.
-  virtual void SetCrowdForRebound(Program& /*p*/) {}
-
   // Game flow: the play box's closing steps.
   // Redraws the five offensive player markers after the play box has been filled.
   virtual void RedrawOffenseMarkers(Program&) {}

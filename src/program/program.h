@@ -38,6 +38,7 @@
 #include "program/settings_state.h"
 #include "program/shell_state.h"
 #include "program/side_files_state.h"
+#include "program/sound_state.h"
 #include "program/stat_panels_state.h"
 #include "program/strategy_state.h"
 #include "program/team_slots.h"
@@ -76,6 +77,7 @@ struct Program {
   FullCourtAnimationState fullCourtAnimation;  // the chalkboard animation's step facts and label places
   StatPanelsState statPanels;    // the box grids, their row bookkeeping and the statistics labels' players
   PbpState pbp;                  // the play-by-play box, replay store, spoken calls and film viewing
+  SoundState sound;              // the sound last started, the crowd per line, the narrator's table
   base::Rng rng;
   // The user and the desktop. A new Program answers silently (ScriptedPrompts); the program installs
   // the Qt implementation at start-up.

@@ -139,7 +139,7 @@ std::vector<MenuEntry> BuildMenuTree() {
                   "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("AssignVLTCourtsMenu", "Assign VLT Courts To All Teams", "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("AssignVLTLogosMenu", "Assign VLT Logos To All Teams", "UTILITIESMENU", kBuilt));
-  t.push_back(Cmd("EditNarratorTranslationsMenu", "Edit Narrator Translations", "UTILITIESMENU", kNotBuilt));
+  t.push_back(Cmd("EditNarratorTranslationsMenu", "Edit Narrator Translations", "UTILITIESMENU", kBuilt));
   t.push_back(Cmd("CreateFictionalPlayersMenu", "Create Fictional Players", "UTILITIESMENU", kBuilt));
   // Install
   t.push_back(Top("InstallMenu", "Install"));

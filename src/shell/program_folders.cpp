@@ -71,14 +71,17 @@ std::optional<UnwritableFolder> FindUnwritableFolder(const Folders& f) {
   return std::nullopt;
 }
 
-void InstallShippedData(const Program& p) {
-  const std::string& from = p.folders.ShippedDataFolder;
+namespace {
+
+// Copies each file of `from` that `to` lacks; the user's own files are never overwritten.
+void InstallMissingFiles(const std::string& from, const std::string& to) {
   std::error_code ec;
   if (from.empty() || !fs::is_directory(from, ec)) return;
   for (const auto& entry : fs::directory_iterator(from, ec)) {
     if (!entry.is_regular_file(ec)) continue;
     std::string name = entry.path().filename().string();
-    std::string target = base::JoinPath(p.folders.ProgramFolder, name);
+    if (name.starts_with(".")) continue;
+    std::string target = base::JoinPath(to, name);
     if (base::PathExists(target)) continue;
     try {
       base::CopyFileSafely(entry.path().string(), target);
@@ -86,6 +89,15 @@ void InstallShippedData(const Program& p) {
       // A file that cannot be installed is missing later, as if it had not been shipped.
     }
   }
+}
+
+}  // namespace
+
+void InstallShippedData(const Program& p) {
+  const std::string& from = p.folders.ShippedDataFolder;
+  InstallMissingFiles(from, p.folders.ProgramFolder);
+  // The program's own sound files go into the sounds folder.
+  if (!from.empty()) InstallMissingFiles(base::JoinPath(from, "Sounds"), p.folders.SoundsFolder);
 }
 
 }  // namespace ZQMAINMENU

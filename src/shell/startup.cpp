@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "gamescreen/sound/pronunciation.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "shell/program_folders.h"
@@ -78,7 +79,8 @@ void LoadLeague(Program& p) {
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // A first start had no "TrnqPbp" to restore from until the phrase loader wrote it.
   if (RestoreDefaultPhraseFile(p)) RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
-  // The narrator's word translations are loaded with the speech subsystem, which is not built yet.
+  // The narrator's word translations: the table is filled once for the program's life.
+  if (p.sound.Translations.empty()) ZqSoundSpeech::LoadTranslations(p);
   ZQLOAD::LoadCollegeList(p);  // reports an unreadable list itself
   p.shell.NewsRefresh = true;
   RunStep(p, "The players", [](Program& q) { LoadAllPlayers(q); });

@@ -469,7 +469,6 @@ TEST(Rebound, ShortStyleIsOneMarkedUncodedLine) {
 TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
   auto pp = PlayProgram();
   Program& p = *pp;
-  auto& shown = testsupport::Record(p);
   p.settings.QXsetup.GameStatsInPbp = 1;
   p.settings.QXsetup.SoundEffects = 1;
   p.settings.QXsetup.VolumeCrowd = 50;
@@ -482,7 +481,7 @@ TEST(Rebound, OwnMissBackWithTheGameCountAndTheCrowd) {
   ZQDESCRIPTIONS::NarrateRebound(p);
   EXPECT_EQ(Lines(p), "Clark got his own rebound (2)\n");
   EXPECT_EQ(pbp::Event(p, 1), 33);
-  EXPECT_EQ(shown.calls, std::vector<std::string>{"crowd rebound"});
+  EXPECT_EQ(p.session.narration.PbpLineCrowdSound[1], 70);  // the home crowd groans
   ExpectAllDrawn(p);
 }
 

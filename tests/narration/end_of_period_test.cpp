@@ -93,12 +93,13 @@ TEST(EndOfPeriod, HalfTimeHealsEveryInjuryAndLowersTheTimeoutsBeforeTheLastPerio
   p.session.game.PlayResult = PlayResult::Missed;
   p.session.game.Score = {40, 40};
   p.session.possession.InjuredInGame[1][4] = 9;
-  Script(p, {{2, 8}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});
+  Script(p, {{2, 8}, {5, 10}, {2, 3}, {2, 4}, {2, 3}, {2, 4}});  // the half's score call draws its phrase
   ZQclock::NarrateEndOfPeriod(p);
   // Nobody has scored: every player of the side is a leader with no points.
   EXPECT_EQ(pbp::Line(p, 1), "the end of the first half");
   EXPECT_EQ(pbp::Line(p, 3), "we're tied at 40");
   EXPECT_EQ(p.session.possession.InjuredInGame[1][4], 0);
+  EXPECT_EQ(p.pbp.PeriodEndCallText.substr(0, 14), "at the half,  ");
 
   auto qq = FlowProgram();
   Program& q = *qq;

@@ -67,6 +67,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "ClearOriginalTeamDesignationsMenu",
                                        "AssignVLTCourtsMenu",
                                        "AssignVLTLogosMenu",
+                                       "EditNarratorTranslationsMenu",
                                        "ReinstallSoundEffectsMenu",
                                        "ReinstallCourtsMenu",
                                        "ReinstallGenericLogosMenu",

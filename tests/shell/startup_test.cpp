@@ -271,3 +271,24 @@ TEST_F(StartupTest, StepsWithoutTheirServicesDoNotRunAndLeaveTheMarkers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped sounds go into the sounds folder; a sound of the user's own stays as it is.
+TEST(ShippedSounds, TheShippedSoundsGoIntoTheSoundsFolder) {
+  testsupport::TempFolder home, shipped;
+  fs::create_directories(shipped.file("Sounds"));
+  std::ofstream(shipped.file("Sounds/VLT Buzzer.mp3")) << "buzzer";
+  std::ofstream(shipped.file("Sounds/VLT Swish 1.mp3")) << "swish";
+  std::ofstream(shipped.file("Sounds/.made")) << "2";
+  Program p;
+  ZQMAINMENU::SetUpFolders(p, home.path(), shipped.path());
+  std::ofstream(p.folders.SoundsFolder + "VLT Swish 1.mp3") << "mine";
+  ZQMAINMENU::InstallShippedData(p);
+  EXPECT_EQ(base::ReadWholeFile(p.folders.SoundsFolder + "VLT Buzzer.mp3"), "buzzer");
+  EXPECT_EQ(base::ReadWholeFile(p.folders.SoundsFolder + "VLT Swish 1.mp3"), "mine");
+  EXPECT_FALSE(fs::exists(p.folders.SoundsFolder + ".made"));
+  EXPECT_FALSE(fs::exists(base::JoinPath(p.folders.ProgramFolder, "Sounds")));
+}
+
+}  // namespace

@@ -23,7 +23,6 @@ class RecordingPresentation final : public GamePresentation {
   void SpeakText(Program&, std::string_view text) override { calls.push_back("speak " + std::string(text)); }
   void SendUpdate(Program&) override { calls.emplace_back("update"); }
   void HideReplayFrame(Program&) override { calls.emplace_back("hide replay"); }
-  void SetCrowdForRebound(Program&) override { calls.emplace_back("crowd rebound"); }
   void RedrawOffenseMarkers(Program&) override { calls.emplace_back("offense markers"); }
   void SendPlayBox(Program&) override { calls.emplace_back("send play box"); }
   void FocusPlayList(Program&) override { calls.emplace_back("focus"); }

@@ -7,6 +7,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
 #include "engine/text_field.h"
+#include "gamescreen/sound/sound_effects.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "program/program.h"
@@ -205,6 +206,7 @@ void FumbledRebound(Program& p) {
     if (Roll(p, 4) == 1) pbp::SetLine(p, stealer, " ", pbp::Phrase(p, 3));
     if (Roll(p, 6) == 1) pbp::SetLine(p, stealer, " ", pbp::Phrase(p, 57));
     pbp::SetSide(p, g.DefenseSide);
+    if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
     pbp::SetEvent(p, 21);
     if (p.settings.QXsetup.GameStatsInPbp == 1 && g.Stealer >= 1 && g.Stealer <= 30) {
       pbp::Append(p, " (" + std::to_string(GameLine(p, g.DefenseSide, g.Stealer).Steals) + ")");

@@ -9,6 +9,7 @@
 #include "engine/coach/find_tools.h"
 #include "engine/possession/codes.h"
 #include "engine/text_field.h"
+#include "gamescreen/sound/sound_effects.h"
 #include "narration/ball_movement_narrators.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -94,6 +95,7 @@ Flow BookSteal(Program& p) {
   const int off = g.OffenseSide, def = g.DefenseSide;
   ZQFINDTOOLS::FindStealer(p);
   ZQDESCRIPTIONS::NarrateSteal(p);
+  if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
   const bool stealer = g.Stealer >= 1 && g.Stealer <= 30;
   if (stealer) ++GameLine(p, def, g.Stealer).Steals;
   ++GameLine(p, off, g.BallHandler).Turnovers;
@@ -111,6 +113,7 @@ Flow BookSteal(Program& p) {
 Flow BookTurnover(Program& p) {
   GameState& g = p.session.game;
   ZQDESCRIPTIONS::NarrateTurnover(p);
+  if (ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForTurnover(p);
   const int off = g.OffenseSide;
   ++GameLine(p, off, g.BallHandler).Turnovers;
   ++p.session.booking.SideTurnovers[off];

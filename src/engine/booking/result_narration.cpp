@@ -6,6 +6,8 @@
 #include "engine/booking/play_phases.h"
 #include "engine/booking/result_booking.h"
 #include "engine/possession/codes.h"
+#include "gamescreen/sound/narrator_calls.h"
+#include "gamescreen/sound/sound_effects.h"
 #include "narration/field_text.h"
 #include "narration/flow_narrators.h"
 #include "narration/pbp_lines.h"
@@ -120,8 +122,15 @@ void NarrateResult(Program& p) {
   } else if (NonShootingFoul(r)) {
     ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
   }
-  // The delay narration, the spoken score and the crowd belong to the
-  // narrators and the sound.
+  if (NonShootingFoul(r) && ZqSoundEffects::CrowdReactionsOn(p)) ZqSoundEffects::SetCrowdForFoul(p);
+  // The spoken score and the crowd's reaction to the shot.
+  if (PlayResultCode(r).starts_with("G") && g.FastMode == 0) ZqSoundSpeech::ComposeScoreCall(p);
+  if (codes::OneOf(r, PlayResult::Made, PlayResult::MadeFouled, PlayResult::Missed, PlayResult::MissedFouled,
+                   PlayResult::Made3Fouled, PlayResult::Missed3, PlayResult::Made3, PlayResult::Missed3Fouled,
+                   PlayResult::FreeThrowMissed, PlayResult::FreeThrowMade) &&
+      ZqSoundEffects::CrowdReactionsOn(p)) {
+    ZqSoundEffects::SetCrowdForShotResult(p);
+  }
   if ((r == PlayResult::Made || r == PlayResult::MadeFouled) && g.ShotAssisted && n.AssistPassMade == 1)
     ZQDESCRIPTIONS::NarrateAssist(p);
   if (r == PlayResult::OffensiveFoul) {
@@ -228,6 +237,7 @@ void FoulCountAndAward(Program& p) {
                                                        PlayResult::Made3Fouled, PlayResult::Missed3Fouled);
   bool award = false;
   if (foul && g.FoulerSide >= 1 && g.FoulerSide <= 2) {
+    std::string teamCall;  // the team's foul count when it is announced
     const int fouls = GameLine(p, g.FoulerSide, g.Fouler).PersonalFouls;
     b.FoulCountOrdinal = Ordinal(p, fouls + 1);
     if (pbp::Sound(p, n.PbpLineCount) == 2 || p.session.possession.QuickFoul[g.DefenseSide] == 1 ||
@@ -256,6 +266,7 @@ void FoulCountAndAward(Program& p) {
       std::string team = Ordinal(p, teamFouls + 1);
       if (n.FoulWhistleMarked != 1) pbp::SetEvent(p, 11);
       if (rules.TeamFoulLimits[1] < teamFouls + 1) team.clear();
+      teamCall = team;
       if (!team.empty()) {
         if (n.FoulOnShotNarrated == 0) {
           if (Roll(p, 2) == 1) {
@@ -272,7 +283,7 @@ void FoulCountAndAward(Program& p) {
         pbp::SetEvent(p, 73);
       }
     }
-    // The spoken foul call is the sound's.
+    if (g.FastMode == 0) ZqSoundSpeech::ComposeFoulCall(p, teamCall);
   }
   if (foul) {
     const std::string& name = n.BallHandlerName;

@@ -27,6 +27,7 @@
 #include "engine/possession/shot_resolution.h"
 #include "engine/possession/step_values.h"
 #include "engine/text_field.h"
+#include "gamescreen/sound/narrator_calls.h"
 #include "narration/field_text.h"
 #include "narration/pbp_lines.h"
 #include "postgame/unfinished_game.h"
@@ -46,6 +47,7 @@ void AfterPlay(Program& p, bool freeThrow) {
   const RulesRecord& rules = p.league.LeagueRules;
   if (!freeThrow) ZQclock::CalculatePlayTime(p);
   WriteResultCode(p);
+  if (g.GameClock - g.PlayTimeUsed < 1 && g.FastMode == 0) ZqSoundSpeech::ComposePeriodEndScore(p);
 
   // The crowd reacts to a close game and to the last minutes.
   const int margin = std::abs(At(g.Score, 1) - At(g.Score, 2));

@@ -61,7 +61,10 @@ void AnnounceLineupsIfDue(Program& p, int side, bool firstKindOnly) {
   p.presentation->RepaintPlayButtons(p);
   const std::string intro = p.presentation->ComposeLineupIntro(p);
   c.LineupsAnnounced = 1;
-  if (intro.size() > 20) p.presentation->SpeakText(p, intro);
+  if (intro.size() > 20) {
+    p.pbp.SpeechFlags = 2;  // what was queued is dropped, and the lineups are spoken before the tip-off
+    p.presentation->SpeakText(p, intro);
+  }
   p.presentation->RefreshGameScreen(p);
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "gamescreen/ui/zqdefense_picture.h"
+#include "platform/game_sound.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -605,7 +606,7 @@ bool ZQGAMEsetup::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ZQGAMEsetup::Activate() {
-  prefs::Open(p_, view_, {});
+  prefs::Open(p_, view_, platform::InstalledVoiceNames());
   TakeOwnerIcon(*this);
   unsetCursor();
   Draw();

@@ -22,6 +22,7 @@
 #include "gamescreen/ui/zqgamefilmslist.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "gamescreen/ui/zqplayanalysis.h"
+#include "gamescreen/ui/zqtranslationeditor.h"
 #include "league/autoplay/ui/zqautoplay.h"
 #include "league/autoplay/ui/zqstandingsbydate.h"
 #include "league/fiction/create_request.h"
@@ -32,6 +33,7 @@
 #include "league/ui/zqplayoffs.h"
 #include "league/ui/zqratings.h"
 #include "league/ui/zqtransactions.h"
+#include "platform/game_sound.h"
 #include "postgame/ui/zqgamerecaps.h"
 #include "program/program.h"
 #include "reports/allstar_teams.h"
@@ -150,6 +152,11 @@ void MainMenuBar::Dispatch(const QString& name) {
     ShowKept(ZqPlayAnalysis::For(p_, owner_));
   } else if (name == "PlayByPlayMenu") {
     ShowKept(ZQDESCRIPS::For(p_, owner_));
+  } else if (name == "EditNarratorTranslationsMenu") {
+    // The editor's test buttons speak with the narrator's voice, made once for the main window.
+    if (narratorVoice_ == nullptr) narratorVoice_ = new platform::EspeakVoice(this);
+    ZqTranslationEditor form(p_, *narratorVoice_, owner_);
+    runModal_(form, [&form] { form.exec(); });
   } else if (name == "SCHEDULEDGAME") {
     SCHEDULEDGAME_Click();
   } else if (name == "StandingsByDateMenu") {

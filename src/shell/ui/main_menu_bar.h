@@ -13,6 +13,9 @@
 
 class QAction;
 class QDialog;
+namespace platform {
+class EspeakVoice;
+}
 class QMenu;
 struct Program;
 
@@ -114,6 +117,7 @@ class MainMenuBar : public QMenuBar {
   platform::UrlOpener openUrl_;
 
   QPointer<ZQRULESFORM> rulesForm_;
+  platform::EspeakVoice* narratorVoice_ = nullptr;  // made when the narrator first speaks here
   QPointer<ZQERAFORM> eraForm_;
   QPointer<ZQSETUPFORM> setupForm_;
   QPointer<ZQGAMEsetup> gameSetup_;

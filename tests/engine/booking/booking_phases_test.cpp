@@ -403,10 +403,12 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   p.teamSlots.Player(2, 4).Stats[kGameSet].PersonalFouls = 2;
   p.session.possession.PersonalFouls[2][0] = 4;
   Script(p, {{6, 10}, {2, 2}});
-  p.rng.script(0.0f);  // the phrase variant
+  Script(p, {{1, 3}, {6, 10}, {5, 10}});  // the narrator's foul call
+  p.rng.script(0.0f);                     // the phrase variant
   Script(p, {{3, 3}, {2, 2}, {5, 5}});
   booking::FoulCountAndAward(p);
   EXPECT_EQ(Lines(p), "number 3 for Quinn\n5th team foul\nClark will shoot one and one\n");
+  EXPECT_EQ(p.pbp.FoulCallText, "foul is on Quinn , 3rd personal , 5th team foul");
   EXPECT_EQ(p.session.narration.PbpLineEvent[1], 11);
   EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
   EXPECT_EQ(p.session.booking.FreeThrowsTaken, 0);
@@ -422,12 +424,14 @@ TEST(FoulCounts, FoulLinesTeamFoulsAndTheAward) {
   q.session.possession.PersonalFouls[2][0] = 5;
   q.session.possession.QuickFoul[2] = 1;  // the short line
   q.rng.script(0.0f);
+  Script(q, {{1, 3}, {9, 10}});  // the narrator's foul call, without a team count past the limit
   Script(q, {{1, 10}});
   q.league.LeagueRules.ThreeToMakeTwo = 1;
   q.rng.script(0.0f);
   Script(q, {{3, 3}, {2, 2}, {5, 5}});
   booking::FoulCountAndAward(q);
   EXPECT_EQ(Lines(q), "6th personal for Quinn\nhe's fouled out\nClark will get three to make two\n");
+  EXPECT_EQ(q.pbp.FoulCallText, "foul is on Quinn , 6th personal");
   EXPECT_EQ(q.session.booking.FreeThrowsAwarded, 2);
 }
 
@@ -682,7 +686,10 @@ TEST(Flagrant, TheAwardOfANonEjectingFlagrantLeavesTheFoulerInTheGame) {
   p.session.game.FoulerSide = 2;
   p.session.narration.FoulerName = "Reed";
   p.session.booking.FlagrantLevel = 1;
-  p.rng.script({testing_draws::Roll(1, 10)});
+  p.rng.script({testing_draws::Roll(1, 10), testing_draws::Roll(2, 2)});
+  // The narrator's foul call, the phrase variant and the possession line's form.
+  p.rng.script({testing_draws::Roll(1, 3), testing_draws::Roll(1, 10), testing_draws::Roll(1, 10), 0.0f,
+                testing_draws::Roll(2, 4)});
   booking::FoulCountAndAward(p);
   EXPECT_EQ(p.session.booking.FreeThrowsAwarded, 2);
   EXPECT_EQ(p.session.possession.EjectedInGame[2][5], 0);

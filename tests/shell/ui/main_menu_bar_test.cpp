@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "gamescreen/ui/zqtranslationeditor.h"
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
 #include "shell/active_season.h"
@@ -116,6 +117,12 @@ TEST_F(MainMenuBarTest, EraDataAsksFirstAndOnlyYesOpensTheEditor) {
   work = [](QDialog& w) { EXPECT_NE(qobject_cast<ui::ZQERAFORM*>(&w), nullptr); };
   EXPECT_TRUE(bar->runCommand("ERAMENU"));
   EXPECT_EQ(shownWindows, (std::vector<QString>{"ZQERAFORM"}));
+}
+
+TEST_F(MainMenuBarTest, EditNarratorTranslationsOpensTheEditor) {
+  work = [](QDialog& w) { EXPECT_NE(qobject_cast<ui::ZqTranslationEditor*>(&w), nullptr); };
+  EXPECT_TRUE(bar->runCommand("EditNarratorTranslationsMenu"));
+  EXPECT_EQ(shownWindows, (std::vector<QString>{"ZqTranslationEditor"}));
 }
 
 // The counts start at 0 and the players go to the league; the one window is kept for the next use;

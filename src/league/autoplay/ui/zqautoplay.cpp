@@ -257,7 +257,6 @@ class NowPlayingPresentation final : public GamePresentation {
     inner_->SetPlayByPlayListLines(p, lines);
   }
   void ClearPlayByPlay(Program& p) override { inner_->ClearPlayByPlay(p); }
-  void SetCrowdForRebound(Program& p) override { inner_->SetCrowdForRebound(p); }
   void RedrawOffenseMarkers(Program& p) override { inner_->RedrawOffenseMarkers(p); }
   void SendPlayBox(Program& p) override { inner_->SendPlayBox(p); }
   void FocusPlayList(Program& p) override { inner_->FocusPlayList(p); }
