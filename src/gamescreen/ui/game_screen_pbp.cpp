@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "base/twips.h"
+#include "gamescreen/animation/full_court_dispatch.h"
 #include "gamescreen/animation/half_court_animation.h"
 #include "gamescreen/court/captions.h"
 #include "gamescreen/court/full_court_layouts.h"
@@ -17,6 +18,7 @@
 #include "gamescreen/ui/court_scene.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "platform/form_kit.h"
+#include "platform/game_sound.h"
 #include "program/program.h"
 
 namespace ui {
@@ -264,5 +266,23 @@ bool GameScreenPbp::GameScreenVisible(const Program&) const { return w_.isVisibl
 // --- the animation ------------------------------------------------------------------------------------
 
 void GameScreenPbp::AnimateHalfCourtStep(Program& p) { ZqVideo::AnimateHalfCourtStep(p, *this); }
+void GameScreenPbp::AnimateFullCourtStep(Program& p) { ZqVideoFullCourt::AnimateFullCourtStep(p, *this); }
+void GameScreenPbp::AnimateFastbreakAdvance(Program& p) { ZqVideoFullCourt::AnimateFastbreakAdvance(p, *this); }
+void GameScreenPbp::AnimateDefenderToBall(Program& p) { ZqVideoFullCourt::AnimateDefenderToBall(p, *this); }
+void GameScreenPbp::MorphMarkersToSpots(Program& p) { ZqVideoFullCourt::AnimateTipOff(p, *this); }
+
+// --- sound and speech -----------------------------------------------------------------------------------
+
+bool GameScreenPbp::MediaPlaying(const Program& p, int player) const { return w_.Sound().MediaPlaying(p, player); }
+int GameScreenPbp::MediaVolume(const Program& p, int player) const { return w_.Sound().MediaVolume(p, player); }
+void GameScreenPbp::SetMediaVolume(Program& p, int player, int volume) {
+  w_.Sound().SetMediaVolume(p, player, volume);
+}
+void GameScreenPbp::StopMedia(Program& p, int player) { w_.Sound().StopMedia(p, player); }
+std::string GameScreenPbp::LastSoundFileName(const Program& p) const { return w_.Sound().LastSoundFileName(p); }
+void GameScreenPbp::PlayEffectSound(Program& p) { w_.Sound().PlayEffectSound(p); }
+void GameScreenPbp::PlayCrowdSound(Program& p) { w_.Sound().PlayCrowdSound(p); }
+void GameScreenPbp::SpeakText(Program& p, const std::string& text) { w_.Sound().SpeakText(p, text); }
+std::string GameScreenPbp::ComposeLineupIntro(Program& p) { return w_.Sound().ComposeLineupIntro(p); }
 
 }  // namespace ui

@@ -3,11 +3,9 @@
 // court scene, the play-by-play box, the result banner and the regions the presentation shows and
 // hides.
 //
-// The half-court animation runs from here; the full-court animation (the other Animate* hooks,
-// MorphMarkersToSpots), the media players, the effect and crowd sounds,
-// the narrator's voice and the internet peer are not drawn here yet: their hooks keep the no-op
-// defaults of ZQshowPBP::PbpScreen, and the animation, sound and peer logic is to be forwarded from
-// this class when it comes in.
+// The half-court animation, the full-court chalkboard animation, the media players and the narrator's
+// voice run from here. The internet peer's hooks keep the no-op defaults of ZQshowPBP::PbpScreen
+// until a connection layer exists.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +58,20 @@ class GameScreenPbp final : public ZQshowPBP::PbpScreen {
   bool GameScreenVisible(const Program& p) const override;
 
   void AnimateHalfCourtStep(Program& p) override;
+  void AnimateFullCourtStep(Program& p) override;
+  void AnimateFastbreakAdvance(Program& p) override;
+  void AnimateDefenderToBall(Program& p) override;
+  void MorphMarkersToSpots(Program& p) override;  // the jump ball's tip
+
+  bool MediaPlaying(const Program& p, int player) const override;
+  int MediaVolume(const Program& p, int player) const override;
+  void SetMediaVolume(Program& p, int player, int volume) override;
+  void StopMedia(Program& p, int player) override;
+  std::string LastSoundFileName(const Program& p) const override;
+  void PlayEffectSound(Program& p) override;
+  void PlayCrowdSound(Program& p) override;
+  void SpeakText(Program& p, const std::string& text) override;
+  std::string ComposeLineupIntro(Program& p) override;
 
  private:
   // Runs the event loop for `ms` milliseconds (0: once through what is waiting).

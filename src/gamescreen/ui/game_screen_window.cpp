@@ -59,8 +59,10 @@
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "gamescreen/ui/zqgameratings.h"
 #include "gamescreen/ui/zqgamesetup.h"
+#include "gamescreen/ui/zqtranslationeditor.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "platform/game_sound.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
@@ -166,8 +168,11 @@ class ScreenPresentation final : public GamePresentation {
   void RefreshGameScreen(Program&) override { w_.RefreshGameScreen(); }
   void ShowPlayByPlay(Program&) override { w_.ShowPlayByPlay(); }
   void PlaceCourtMarkers(Program&) override { w_.PlaceCourtMarkers(); }
-  void PlayCrowdSound(Program&, int) override {}
-  void SpeakText(Program&, std::string_view) override {}
+  void PlayCrowdSound(Program& p, int code) override { w_.Sound().PlayCrowdSound(p, code); }
+  void SpeakText(Program& p, std::string_view text) override { w_.Sound().SpeakText(p, std::string(text)); }
+  void PlayEffectSound(Program& p, int event) override { w_.Sound().PlayEffectSound(p, event); }
+  void StopMediaPlayers(Program& p) override { w_.Sound().StopMediaPlayers(p); }
+  std::string ComposeLineupIntro(Program& p) override { return w_.Sound().ComposeLineupIntro(p); }
   void SendUpdate(Program&) override {}
   void HideReplayFrame(Program&) override {}
   std::vector<std::string> PlayByPlayListLines(const Program&) const override { return w_.PlayByPlayLines(); }
@@ -196,6 +201,7 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
     : QDialog(parent), p_(p), pbpScreen_(std::make_unique<GameScreenPbp>(*this)) {
   setObjectName("ZQGAMESCREEN");
   setWindowTitle("PLAYING");
+  sound_ = new platform::GameSound(this);
   setFont(QFont("Arial", 8));
   ShowGameDone = [](Program& q, QWidget* owner) { ZQGAMEDONE::ShowFor(q, owner); };
   MenuBar = new QMenuBar(this);
@@ -502,6 +508,14 @@ void ZQGAMESCREEN::BuildMenus() {
   QuickNarratorMenu = item(options, "QuickNarratorMenu", "Narrator",
                            [this, refreshAfter] { refreshAfter(gs::QuickNarratorMenu_Click(p_)); });
   QuickNarratorMenu->setCheckable(true);
+  // The translation table is the user's own; a network game's peer may not change it from here.
+  EditNarratorTranslationsMenu = item(options, "EditNarratorTranslationsMenu", "Edit Narrator Translations", [this] {
+    if (p_.shell.NetHostSide || p_.shell.NetClientSide) {
+      QApplication::beep();
+      return;
+    }
+    Modal([this] { ShowTranslationEditor(p_, sound_->Voice(), this); });
+  });
   QMenu* zoom = options->addMenu("Zoom");
   for (int i = 0; i < gs::kZoomMenuItems; ++i) {
     const std::string caption(gs::ZoomMenuCaption(i));

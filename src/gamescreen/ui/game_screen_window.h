@@ -44,6 +44,10 @@ namespace ZQGAMESCREEN {
 struct CardRequest;
 }
 
+namespace platform {
+class GameSound;
+}
+
 namespace ui {
 
 class DeadBallBenchPanel;
@@ -100,6 +104,8 @@ class ZQGAMESCREEN : public QDialog {
   void SyncReplayList();
   // The presentation's screen: its pauses, box and banner.
   GameScreenPbp& PbpScreen() { return *pbpScreen_; }
+  // The screen's three media players and the narrator's voice.
+  platform::GameSound& Sound() { return *sound_; }
   // Pacing of the presentation (a test seam): every pause lasts `scale` times its length, glide steps
   // included; at 0 each pause still returns through the event loop, at once.
   void SetPacingScale(double scale);
@@ -254,6 +260,7 @@ class ZQGAMESCREEN : public QDialog {
   std::array<QAction*, 5> IconSizeSubMenu{};
   QAction* QuickSoundEffectsMenu = nullptr;
   QAction* QuickNarratorMenu = nullptr;
+  QAction* EditNarratorTranslationsMenu = nullptr;
   std::array<QAction*, 17> ZoomMenu{};
   QAction* QuickBoxMenu = nullptr;
   QAction* SetupMenu = nullptr;
@@ -326,6 +333,7 @@ class ZQGAMESCREEN : public QDialog {
   Program& p_;
   ZqStarPlayer* starPlayer_ = nullptr;
   std::unique_ptr<GameScreenPbp> pbpScreen_;
+  platform::GameSound* sound_ = nullptr;
   bool inputEnabled_ = true;
   std::array<std::int32_t, 3> scoreFore_{}, scoreBack_{};
   QTimer* glideTimer_ = nullptr;
