@@ -31,11 +31,15 @@ inline void* CountedAllocate(std::size_t size, std::align_val_t align) {
 }
 
 // The allocations of the possession steps since the last Reset: how many steps ran, the allocations
-// made inside them, and the most made in one step.
+// made inside them, and the most made in one step. The step that ends a game also books it (files,
+// reports): it is counted apart, as the most made in a game's last step.
 struct StepAllocations {
   std::uint64_t steps = 0;
   std::uint64_t allocations = 0;
   std::uint64_t worstStep = 0;
+  std::uint64_t endingSteps = 0;
+  std::uint64_t endingAllocations = 0;
+  std::uint64_t worstEndingStep = 0;
 
   void Reset() { *this = {}; }
 };
@@ -48,6 +52,12 @@ inline void CountedPossessionStep(Program& p) {
   ZQPLAYBYPLAY::RunPlay(p);
   const std::uint64_t made = allocationCount - before;
   StepAllocations& s = stepAllocations;
+  if (p.session.game.GameOver) {
+    ++s.endingSteps;
+    s.endingAllocations += made;
+    if (made > s.worstEndingStep) s.worstEndingStep = made;
+    return;
+  }
   ++s.steps;
   s.allocations += made;
   if (made > s.worstStep) s.worstStep = made;

@@ -2,7 +2,8 @@
 // 200 seeded games' averages per team and game beside the 2016 league row, and a signature of that run
 // (a hash of every score), so that any change of the engine's behaviour shows. The whole-game benchmark
 // also counts the heap allocations of each game after its set-up (from the tip to the final buzzer) and
-// the most made in one possession step, leaving out the process's first game, which warms up.
+// the most made in one possession step (the step that ends the game and books it apart), leaving out
+// the process's first game, which warms up.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,6 +51,7 @@ void BM_WholeComputerGame(benchmark::State& state) {
     state.counters["allocs/step"] = static_cast<double>(bench::stepAllocations.allocations) /
                                     static_cast<double>(std::max<std::uint64_t>(bench::stepAllocations.steps, 1));
     state.counters["most/step"] = static_cast<double>(bench::stepAllocations.worstStep);
+    state.counters["last step"] = static_cast<double>(bench::stepAllocations.worstEndingStep);
   }
 }
 BENCHMARK(BM_WholeComputerGame)->Unit(benchmark::kMillisecond);

@@ -214,11 +214,14 @@ void BM_SeasonWithBooking(benchmark::State& state) {
       "from their box scores: %d\nseason: a team's averages a game: %s\n",
       result.fiveStarterGames, result.booked, result.teamTurnoverMismatches, result.averages.c_str());
   std::printf(
-      "season: heap allocations of a game after the first: %.1f in its possession steps (%.2f a step, the most "
-      "in one step %llu), %.0f in all with its loads, set-up and booking\n",
+      "season: heap allocations of a game after the first: %.1f in its possession steps before the last (%.2f a "
+      "step, the most in one step %llu), %.0f in its last step, which books it (the most %llu), %.0f in all "
+      "with its loads and set-up\n",
       stepAllocsPerGame,
       static_cast<double>(result.steps.allocations) / static_cast<double>(std::max<std::uint64_t>(result.steps.steps, 1)),
-      static_cast<unsigned long long>(result.steps.worstStep), static_cast<double>(result.gameAllocations) / laterGames);
+      static_cast<unsigned long long>(result.steps.worstStep),
+      static_cast<double>(result.steps.endingAllocations) / laterGames,
+      static_cast<unsigned long long>(result.steps.worstEndingStep), static_cast<double>(result.gameAllocations) / laterGames);
   rusage usage{};
   if (::getrusage(RUSAGE_SELF, &usage) == 0)
     std::printf("season: peak resident size %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
