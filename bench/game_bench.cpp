@@ -63,6 +63,7 @@ void PrintSeasonAverages() {
   enum { FGM, FGA, TPM, TPA, FTM, FTA, REB, AST, STL, BLK, TO, PF, PTS, kStats };
   double sum[kStats] = {};
   std::uint64_t signature = 1469598103934665603ull;  // FNV-1a over every score
+  bench::stepAllocations.Reset();  // the narration signature covers these games
   for (int game = 1; game <= kGames; ++game) {
     f.p.rng.seed(static_cast<std::uint32_t>(game));
     bench::BeginGame(f.p);
@@ -111,6 +112,7 @@ void PrintSeasonAverages() {
                 100.0 * (avg - eraRow[k]) / eraRow[k]);
   }
   std::printf("signature %016llx\n", static_cast<unsigned long long>(signature));
+  std::printf("narration signature %016llx\n", static_cast<unsigned long long>(bench::stepAllocations.narration));
 }
 
 }  // namespace

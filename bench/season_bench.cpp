@@ -204,10 +204,11 @@ void BM_SeasonWithBooking(benchmark::State& state) {
   state.counters["most/step"] = static_cast<double>(result.steps.worstStep);
   std::printf(
       "season: %d of %d games booked in %.2f s (%.1f games/s); teams whose record differs from SCORES: %d; "
-      "signature %016llx; league folder %016llx\n",
+      "signature %016llx; league folder %016llx; narration %016llx\n",
       result.booked, kGames, result.seconds, result.seconds > 0 ? result.booked / result.seconds : 0.0,
       result.recordMismatches, static_cast<unsigned long long>(result.signature),
-      static_cast<unsigned long long>(result.folderSignature));
+      static_cast<unsigned long long>(result.folderSignature),
+      static_cast<unsigned long long>(result.steps.narration));
   std::printf(
       "season: games whose box books five starters a side: %d of %d; teams whose season team turnovers "
       "differ "
