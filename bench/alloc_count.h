@@ -32,8 +32,7 @@ inline void* CountedAllocate(std::size_t size, std::align_val_t align) {
 
 // The allocations of the possession steps since the last Reset: how many steps ran, the allocations
 // made inside them, and the most made in one step. The step that ends a game also books it (files,
-// reports): it is counted apart, as the most made in a game's last step. Also a signature of the
-// narration (FNV-1a over every step's lines), so that a change of any line shows.
+// reports): it is counted apart, as the most made in a game's last step.
 struct StepAllocations {
   std::uint64_t steps = 0;
   std::uint64_t allocations = 0;
@@ -41,7 +40,6 @@ struct StepAllocations {
   std::uint64_t endingSteps = 0;
   std::uint64_t endingAllocations = 0;
   std::uint64_t worstEndingStep = 0;
-  std::uint64_t narration = 1469598103934665603ull;
 
   void Reset() { *this = {}; }
 };
@@ -54,16 +52,6 @@ inline void CountedPossessionStep(Program& p) {
   ZQPLAYBYPLAY::RunPlay(p);
   const std::uint64_t made = allocationCount - before;
   StepAllocations& s = stepAllocations;
-  const NarrationState& n = p.session.narration;
-  const int lines = n.PbpLineCount < NarrationState::kLines ? n.PbpLineCount : NarrationState::kLines;
-  for (int line = 1; line <= lines; ++line) {
-    for (unsigned char c : n.PbpLines[static_cast<std::size_t>(line)]) {
-      s.narration ^= c;
-      s.narration *= 1099511628211ull;
-    }
-    s.narration ^= '\n';
-    s.narration *= 1099511628211ull;
-  }
   if (p.session.game.GameOver) {
     ++s.endingSteps;
     s.endingAllocations += made;

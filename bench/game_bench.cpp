@@ -1,6 +1,7 @@
 // Whole computer-coached games of the fixture league in fast mode: games per second on one core, then
 // 200 seeded games' averages per team and game beside the 2016 league row, and a signature of that run
-// (a hash of every score), so that any change of the engine's behaviour shows. The whole-game benchmark
+// (a hash of every score) and of its narration (a hash of every presented line), so that any change of
+// the engine's behaviour shows. The whole-game benchmark
 // also counts the heap allocations of each game after its set-up (from the tip to the final buzzer) and
 // the most made in one possession step (the step that ends the game and books it apart), leaving out
 // the process's first game, which warms up.
@@ -14,6 +15,7 @@
 
 #include "alloc_count.h"
 #include "bench_game.h"
+#include "narration_signature.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ void PrintSeasonAverages() {
   enum { FGM, FGA, TPM, TPA, FTM, FTA, REB, AST, STL, BLK, TO, PF, PTS, kStats };
   double sum[kStats] = {};
   std::uint64_t signature = 1469598103934665603ull;  // FNV-1a over every score
-  bench::stepAllocations.Reset();  // the narration signature covers these games
+  bench::SigningPresentation& narration = bench::SignNarration(f.p);
   for (int game = 1; game <= kGames; ++game) {
     f.p.rng.seed(static_cast<std::uint32_t>(game));
     bench::BeginGame(f.p);
@@ -112,7 +114,7 @@ void PrintSeasonAverages() {
                 100.0 * (avg - eraRow[k]) / eraRow[k]);
   }
   std::printf("signature %016llx\n", static_cast<unsigned long long>(signature));
-  std::printf("narration signature %016llx\n", static_cast<unsigned long long>(bench::stepAllocations.narration));
+  std::printf("narration signature %016llx\n", static_cast<unsigned long long>(narration.signature));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A season of a 30-team league in one run: each team plays 82 computer games (1,230 in all), each game
 // loaded from the league files, played in fast mode and booked by the post-game processing at its final
 // buzzer. Prints the time, games per second, whether the team file's won-lost records match the results
-// file, and a signature of the seeded run (a hash of every score), so that any change of behaviour shows.
+// file, and signatures of the seeded run (a hash of every score, of the league folder and of every
+// presented narration line), so that any change of behaviour shows.
 // Then, from the box files and the team file: the games whose box books five starters a side, the teams
 // whose season team turnovers differ from those their box scores charge to nobody, and a team's
 // averages a game. Last, the peak resident size of the process, and the heap allocations of the games
@@ -22,6 +23,7 @@
 #include "alloc_count.h"
 #include "base/record_file.h"
 #include "bench_game.h"
+#include "narration_signature.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
@@ -52,6 +54,7 @@ struct SeasonResult {
   std::uint64_t folderSignature = 1469598103934665603ull;  // FNV-1a over the league folder's names and bytes
   bench::StepAllocations steps;       // the possession steps of the games after the first
   std::uint64_t gameAllocations = 0;  // everything the games after the first allocated
+  std::uint64_t narration = 0;        // FNV-1a over every presented play's lines
 };
 
 // FNV-1a over the names and bytes of every file the season left in the league folder, in name order:
@@ -89,6 +92,7 @@ SeasonResult PlaySeason() {
   bench::WriteSeasonSchedule(p);
   p.rng.seed(2016);
   bench::CountPossessionSteps(p);
+  const bench::SigningPresentation& narration = bench::SignNarration(p);
 
   SeasonResult result;
   const auto start = std::chrono::steady_clock::now();
@@ -126,6 +130,7 @@ SeasonResult PlaySeason() {
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   result.steps = bench::stepAllocations;
+  result.narration = narration.signature;
 
   // The team file's records against the results file.
   ZQLOAD::LoadAllTeams(p);
@@ -208,7 +213,7 @@ void BM_SeasonWithBooking(benchmark::State& state) {
       result.booked, kGames, result.seconds, result.seconds > 0 ? result.booked / result.seconds : 0.0,
       result.recordMismatches, static_cast<unsigned long long>(result.signature),
       static_cast<unsigned long long>(result.folderSignature),
-      static_cast<unsigned long long>(result.steps.narration));
+      static_cast<unsigned long long>(result.narration));
   std::printf(
       "season: games whose box books five starters a side: %d of %d; teams whose season team turnovers "
       "differ "
