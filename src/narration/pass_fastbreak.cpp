@@ -95,12 +95,16 @@ void Fastbreak(Program& p, PassCall& c) {
     pbp::SetLine(p, n.AssisterName, " ", pbp::Phrase(p, 34));
     NextBallSlot(p, c.passerSlot);
     const int y = Roll(p, 10);
-    pbp::NewLine(p, y == 1   ? "to " + bh + " next to the hoop!"
-                    : y == 2 ? "to " + bh + " all alone!"
-                    : y == 3 ? "to " + bh + " basket hanging!"
-                    : y == 4 ? "to a basket hanging " + bh + "!"
-                    : y <= 7 ? "to " + bh + " cherry picking down court!"
-                             : "to " + bh + " all alone down court!");
+    if (y == 4) {
+      pbp::NewLine(p, "to a basket hanging ", bh, "!");
+    } else {
+      pbp::NewLine(p, "to ", bh,
+                   y == 1   ? " next to the hoop!"
+                   : y == 2 ? " all alone!"
+                   : y == 3 ? " basket hanging!"
+                   : y <= 7 ? " cherry picking down court!"
+                            : " all alone down court!");
+    }
     NextBallSlot(p, shooterSlot);
     return;
   }
