@@ -90,10 +90,11 @@ void CommonWording(Program& p) {
     pbp::NewLine(p, PhraseR(p, 135), " ", f);
   } else if (x <= 4) {
     const int y = Roll(p, 10);
-    pbp::NewLine(p, y == 1   ? f + " is called for a reach"
-                    : y == 2 ? f + " is called for a hold"
-                    : y == 3 ? f + " is called for a push"
-                             : "reaching foul on " + f);
+    if (y <= 3) {
+      pbp::NewLine(p, f, y == 1 ? " is called for a reach" : y == 2 ? " is called for a hold" : " is called for a push");
+    } else {
+      pbp::NewLine(p, "reaching foul on ", f);
+    }
   } else {
     pbp::NewLine(p, bhn, " is fouled by ", f);
   }
