@@ -509,10 +509,11 @@ void NarrateRebound(Program& p) {
     }
     const int b = Roll(p, 10);
     const std::string& f = n.FoulerName;
-    pbp::NewLine(p, b <= 2   ? "on " + f
-                    : b <= 4 ? f + " over the top"
-                    : b <= 6 ? f + " over the back"
-                             : "it's on " + f);
+    if (b <= 2 || b >= 7) {
+      pbp::NewLine(p, b <= 2 ? "on " : "it's on ", f);
+    } else {
+      pbp::NewLine(p, f, b <= 4 ? " over the top" : " over the back");
+    }
     pbp::SetEvent(p, 11);
     n.ReactionToCall = 1;
     return;
