@@ -109,10 +109,11 @@ void NarrateBlockedShot(Program& p) {
   if (call == OffenseCall::Three) {
     n.BlockSwatted = 0;
     const int t = Roll(p, 10);
-    pbp::SetLine(p, t == 1   ? shown + " deflected it!"
-                    : t == 2 ? shown + " tipped it!"
-                    : t == 3 ? "tipped by " + shown + "!"
-                             : shown + " got a piece of it!");
+    if (t == 3) {
+      pbp::SetLine(p, "tipped by ", shown, "!");
+    } else {
+      pbp::SetLine(p, shown, t == 1 ? " deflected it!" : t == 2 ? " tipped it!" : " got a piece of it!");
+    }
   }
   if (p.settings.QXsetup.GameStatsInPbp == 1) {
     const int blocks = blocker.Stats[kGameSet].BlockedShots;
