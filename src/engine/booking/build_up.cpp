@@ -263,9 +263,11 @@ void HeldBallLines(Program& p) {
     if (g.Period >= periods) n.LateHoldBall = 1;
   } else {
     const int r = Roll(p, 10);
-    pbp::NewLine(p, r <= 3   ? n.FoulerName + " fouled him"
-                    : r == 4 ? n.FoulerName + " grabbed him"
-                             : "he's fouled by " + n.FoulerName);
+    if (r <= 4) {
+      pbp::NewLine(p, n.FoulerName, r <= 3 ? " fouled him" : " grabbed him");
+    } else {
+      pbp::NewLine(p, "he's fouled by ", n.FoulerName);
+    }
     if (g.FoulAwayFromBall == 1) {
       const int s = Roll(p, 10);
       pbp::SetLine(p, s <= 3 ? n.FoulerName + " fouled " + n.BallHandlerName
