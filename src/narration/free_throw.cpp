@@ -322,9 +322,7 @@ void NarrateFreeThrow(Program& p) {
       std::string text = numtext::Trim(numtext::Format(season, "#.000"));
       while (numtext::CharCount(text) < 4) text += "0";
       const int x = Roll(p, 10);
-      pbp::NewLine(p, x == 1   ? "shooting " + text + " from the line"
-                      : x == 2 ? text + " from the line"
-                               : "shooting " + text + " on the season");
+      pbp::NewLine(p, x == 2 ? "" : "shooting ", text, x <= 2 ? " from the line" : " on the season");
     }
   }
   const bool ordinal = ShotLine(p, shooter);
@@ -359,11 +357,13 @@ void NarrateFreeThrow(Program& p) {
     const std::string s = std::to_string(streak);
     const std::string& name = n.BallHandlerName;
     const int x = Roll(p, 10);
-    pbp::NewLine(p, x == 1   ? s + " straight for " + name
-                    : x == 2 ? s + " in a row for " + name
-                    : x == 3 ? "he's made " + s + " straight"
-                    : x == 4 ? "he's made " + s + " in a row"
-                             : "that's " + s + " straight for " + name);
+    if (x <= 2) {
+      pbp::NewLine(p, s, x == 1 ? " straight for " : " in a row for ", name);
+    } else if (x <= 4) {
+      pbp::NewLine(p, "he's made ", s, x == 3 ? " straight" : " in a row");
+    } else {
+      pbp::NewLine(p, "that's ", s, " straight for ", name);
+    }
   }
 }
 
