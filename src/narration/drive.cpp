@@ -112,19 +112,28 @@ void NarrateDrive(Program& p) {
   if (g.FoulAwayFromBall == 1 || s.ForceThreeCall == 1) n.DefenderContactNarrated = 0;
   if (n.DefenderContactNarrated == 1) {
     const int d = Roll(p, 10);
-    pbp::NewLine(p, d <= 2   ? "he barrelled into " + defender
-                    : d == 3 ? "he ran over " + defender
-                    : d == 4 ? defender + " blocked his path"
-                    : d == 7 ? "he collided with " + defender
-                             : "he ran into " + defender);
+    if (d == 4) {
+      pbp::NewLine(p, defender, " blocked his path");
+    } else {
+      pbp::NewLine(p,
+                   d <= 2   ? "he barrelled into "
+                   : d == 3 ? "he ran over "
+                   : d == 7 ? "he collided with "
+                            : "he ran into ",
+                   defender);
+    }
     pbp::SetSound(p, 51);
     if (Roll(p, 6) == 1 && result == PlayResult::OffensiveFoul) {
       const int e = Roll(p, 10);
-      pbp::NewLine(p, e <= 2   ? "nice flop by " + defender
-                      : e == 3 ? "maybe some acting there by " + defender
-                      : e == 4 ? defender + " with a little flop"
-                      : e == 5 ? defender + " with a bit of acting"
-                               : "looked like a flop by " + defender);
+      if (e == 4 || e == 5) {
+        pbp::NewLine(p, defender, e == 4 ? " with a little flop" : " with a bit of acting");
+      } else {
+        pbp::NewLine(p,
+                     e <= 2   ? "nice flop by "
+                     : e == 3 ? "maybe some acting there by "
+                              : "looked like a flop by ",
+                     defender);
+      }
     }
     if (Roll(p, 2) == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 47));
@@ -149,10 +158,11 @@ void NarrateDrive(Program& p) {
       (IsMadeFieldGoal(result) || (IsMissedFieldGoal(result) && d == 1))) {
     n.DefenderFell = 1;
     const int e = Roll(p, 10);
-    pbp::NewLine(p, e <= 2   ? defender + " slipped and fell"
-                    : e <= 4 ? defender + " tripped and fell"
-                    : e == 5 ? defender + " fell to the floor"
-                             : defender + " fell down");
+    pbp::NewLine(p, defender,
+                 e <= 2   ? " slipped and fell"
+                 : e <= 4 ? " tripped and fell"
+                 : e == 5 ? " fell to the floor"
+                          : " fell down");
   }
 }
 
