@@ -166,9 +166,11 @@ void Tip(Program& p, const std::string& name) {
   pbp::NextLine(p);
   if (t == rs) {
     const int x = Roll(p, 10);
-    pbp::SetLine(p, x <= 2   ? "rebounded by " + name
-                    : x <= 5 ? "and " + name + " gets the rebound"
-                             : "right to " + name);
+    if (x <= 5 && x > 2) {
+      pbp::SetLine(p, "and ", name, " gets the rebound");
+    } else {
+      pbp::SetLine(p, x <= 2 ? "rebounded by " : "right to ", name);
+    }
     if (tipper == g.Rebounder) {
       pbp::SetLine(p, Roll(p, 10) <= 3 ? "and he grabs it for the rebound" : "and he gets the rebound");
     }
@@ -339,10 +341,8 @@ Next RebounderLines(Program& p) {
         const std::string w = games >= 0 && games < static_cast<int>(words.size())
                                   ? words[static_cast<std::size_t>(games)]
                                   : std::to_string(games);
-        pbp::SetLine(p, e == 1   ? name + " with his " + w + " rebound"
-                        : e == 2 ? name + " grabs his " + w + " board"
-                        : e == 3 ? name + " with his " + w + " board"
-                                 : name + " grabs his " + w + " rebound");
+        pbp::SetLine(p, name, e == 1 || e == 3 ? " with his " : " grabs his ", w,
+                     e == 2 || e == 3 ? " board" : " rebound");
       }
     }
     if (Roll(p, 15) == 1 && rs == off) Tip(p, name);
