@@ -154,7 +154,7 @@ void DriveKickOut(Program& p) {
 
   pbp::NewLine(p, "");
   const int r = Roll(p, 10);
-  std::string pass;
+  std::string_view pass;  // a view into the phrase tables, which a play does not change
   if (r == 1) {
     pass = p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))];
   } else if (r <= 4) {
@@ -164,9 +164,8 @@ void DriveKickOut(Program& p) {
   } else {
     pass = numtext::RTrimView(pbp::Phrase(p, 1));
   }
-  pbp::SetLine(p,
-               pass + " " + n.BallHandlerName + " " +
-                   n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(receiver)]);
+  pbp::SetLine(p, pass, " ", n.BallHandlerName, " ",
+               n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(receiver)]);
 
   const StatLine& real = player.Stats[kRealSet];
   double lose =
