@@ -45,8 +45,13 @@ void MaybeMoveDefensiveJumper(Program& p, int def) {
   p.session.flow.JumpBallPlayer[static_cast<std::size_t>(def)] = g.OnCourt[def][k];
 }
 
-std::string TiedUpBy(Program& p, const std::string& defenderName) {
-  return Roll(p, 10) <= 3 ? defenderName + " tied him up" : "he's tied up by " + defenderName;
+// Written over the current line.
+void SetTiedUpBy(Program& p, std::string_view defenderName) {
+  if (Roll(p, 10) <= 3) {
+    pbp::SetLine(p, defenderName, " tied him up");
+  } else {
+    pbp::SetLine(p, "he's tied up by ", defenderName);
+  }
 }
 
 }  // namespace
@@ -172,10 +177,11 @@ void NarrateTieUp(Program& p) {
     jumper[static_cast<std::size_t>(off)] = g.BallHandler;
     jumper[static_cast<std::size_t>(def)] = g.OnCourt[def][j];
     MaybeMoveDefensiveJumper(p, def);
-    pbp::NewLine(p, TiedUpBy(p, names(def)));
+    pbp::NextLine(p);
+    SetTiedUpBy(p, names(def));
   } else {
     MaybeMoveDefensiveJumper(p, def);
-    pbp::SetLine(p, TiedUpBy(p, names(def)));
+    SetTiedUpBy(p, names(def));
   }
   pbp::SetSound(p, 2);
 
