@@ -31,10 +31,11 @@ bool FouledMissWithFoul(Program& p) {
   n.ShotFoulerNamed = 1;
   const std::string& f = n.FoulerName;
   const int c = Roll(p, 10);
-  pbp::SetLine(p, c <= 2   ? f + " fouled him on the shot"
-                  : c <= 4 ? "fouled by " + f + " on the shot"
-                  : c <= 6 ? "fouled by " + f
-                           : "he's fouled by " + f);
+  if (c <= 2) {
+    pbp::SetLine(p, f, " fouled him on the shot");
+  } else {
+    pbp::SetLine(p, c <= 6 ? "fouled by " : "he's fouled by ", f, c <= 4 ? " on the shot" : "");
+  }
   const PlayerRecord& shooter = narrate::Shooter(p);
   const StatLine& real = shooter.Stats[kRealSet];
   const int games = real.Games, freeThrows = real.FreeThrowsAttempted;
