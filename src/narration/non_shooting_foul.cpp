@@ -187,9 +187,13 @@ void NarrateNonShootingFoul(Program& p) {
     const std::string& f = n.FoulerName;
     const std::string& bhn = n.BallHandlerName;
     const int x = Roll(p, 10);
-    pbp::NewLine(p, x == 1   ? f + " grabs " + bhn + " for the foul"
-                    : x == 2 ? f + " fouled " + bhn
-                             : bhn + " is fouled by " + f);
+    if (x == 1) {
+      pbp::NewLine(p, f, " grabs ", bhn, " for the foul");
+    } else if (x == 2) {
+      pbp::NewLine(p, f, " fouled ", bhn);
+    } else {
+      pbp::NewLine(p, bhn, " is fouled by ", f);
+    }
     n.FoulOnShotNarrated = 1;
   }
   pbp::SetEvent(p, 11);
