@@ -27,8 +27,11 @@ void FromBehind(Program& p, const std::string& blocker, const char* ending) {
   NarrationState& n = p.session.narration;
   n.BlockSwatted = 0;
   const int s = Roll(p, 10);
-  pbp::SetLine(
-      p, s <= 3 ? blocker + " blocks it from behind" + ending : "blocked from behind by " + blocker + ending);
+  if (s <= 3) {
+    pbp::SetLine(p, blocker, " blocks it from behind", ending);
+  } else {
+    pbp::SetLine(p, "blocked from behind by ", blocker, ending);
+  }
   const int chase = Roll(p, 2);
   if (p.session.game.OffenseCall == OffenseCall::Fastbreak && chase == 1) {
     Roll(p, 10);
