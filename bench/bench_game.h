@@ -91,13 +91,18 @@ inline void LoadTeams(Program& p) {
   fixture_league::LoadIntoSlot(p, 2, 2);
 }
 
-// The game's preparation, its starting fives in court slots 1 to 5, and the game to its final buzzer.
-inline void PlayGame(Program& p) {
+// The game's preparation and its starting fives in court slots 1 to 5.
+inline void PrepareGame(Program& p) {
   ZQGAMETOOLS::SetupGame(p);
   for (int side = 1; side <= 2; ++side) {
     for (int slot = 1; slot <= 5; ++slot)
       p.session.game.OnCourt[static_cast<std::size_t>(side)][static_cast<std::size_t>(slot)] = slot;
   }
+}
+
+// The game's preparation, its starting fives, and the game to its final buzzer.
+inline void PlayGame(Program& p) {
+  PrepareGame(p);
   ZQGAMETOOLS::StartGame(p);
 }
 

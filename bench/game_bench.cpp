@@ -1,14 +1,21 @@
 // Whole computer-coached games of the fixture league in fast mode: games per second on one core, then
 // 200 seeded games' averages per team and game beside the 2016 league row, and a signature of that run
-// (a hash of every score), so that any change of the engine's behaviour shows.
+// (a hash of every score) and of its narration (a hash of every presented line), so that any change of
+// the engine's behaviour shows. The whole-game benchmark
+// also counts the heap allocations of each game after its set-up (from the tip to the final buzzer) and
+// the most made in one possession step (the step that ends the game and books it apart), leaving out
+// the process's first game, which warms up.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "alloc_count.h"
 #include "bench_game.h"
+#include "narration_signature.h"
 
 namespace {
 
@@ -19,16 +26,35 @@ bench::Fixture& TheFixture() {
 
 void BM_WholeComputerGame(benchmark::State& state) {
   bench::Fixture& f = TheFixture();
+  bench::CountPossessionSteps(f.p);
+  static bool warmedUp = false;
   std::uint32_t seed = 1;
+  std::uint64_t countedGames = 0, gameAllocations = 0;
   for (auto _ : state) {
     f.p.rng.seed(seed++);
     bench::BeginGame(f.p);
     bench::LoadTeams(f.p);
-    bench::PlayGame(f.p);
+    bench::PrepareGame(f.p);
+    const std::uint64_t before = bench::allocationCount;
+    ZQGAMETOOLS::StartGame(f.p);
+    if (warmedUp) {
+      gameAllocations += bench::allocationCount - before;
+      ++countedGames;
+    } else {
+      bench::stepAllocations.Reset();
+      warmedUp = true;
+    }
     benchmark::DoNotOptimize(f.p.session.game.Score);
   }
   state.counters["games/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  if (countedGames > 0) {
+    state.counters["allocs/game"] = static_cast<double>(gameAllocations) / static_cast<double>(countedGames);
+    state.counters["allocs/step"] = static_cast<double>(bench::stepAllocations.allocations) /
+                                    static_cast<double>(std::max<std::uint64_t>(bench::stepAllocations.steps, 1));
+    state.counters["most/step"] = static_cast<double>(bench::stepAllocations.worstStep);
+    state.counters["last step"] = static_cast<double>(bench::stepAllocations.worstEndingStep);
+  }
 }
 BENCHMARK(BM_WholeComputerGame)->Unit(benchmark::kMillisecond);
 
@@ -39,6 +65,7 @@ void PrintSeasonAverages() {
   enum { FGM, FGA, TPM, TPA, FTM, FTA, REB, AST, STL, BLK, TO, PF, PTS, kStats };
   double sum[kStats] = {};
   std::uint64_t signature = 1469598103934665603ull;  // FNV-1a over every score
+  bench::SigningPresentation& narration = bench::SignNarration(f.p);
   for (int game = 1; game <= kGames; ++game) {
     f.p.rng.seed(static_cast<std::uint32_t>(game));
     bench::BeginGame(f.p);
@@ -87,6 +114,7 @@ void PrintSeasonAverages() {
                 100.0 * (avg - eraRow[k]) / eraRow[k]);
   }
   std::printf("signature %016llx\n", static_cast<unsigned long long>(signature));
+  std::printf("narration signature %016llx\n", static_cast<unsigned long long>(narration.signature));
 }
 
 }  // namespace

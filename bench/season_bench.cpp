@@ -1,10 +1,13 @@
 // A season of a 30-team league in one run: each team plays 82 computer games (1,230 in all), each game
 // loaded from the league files, played in fast mode and booked by the post-game processing at its final
 // buzzer. Prints the time, games per second, whether the team file's won-lost records match the results
-// file, and a signature of the seeded run (a hash of every score), so that any change of behaviour shows.
+// file, and signatures of the seeded run (a hash of every score, of the league folder and of every
+// presented narration line), so that any change of behaviour shows.
 // Then, from the box files and the team file: the games whose box books five starters a side, the teams
 // whose season team turnovers differ from those their box scores charge to nobody, and a team's
-// averages a game. Last, the peak resident size of the process.
+// averages a game. Last, the peak resident size of the process, and the heap allocations of the games
+// after the first: in their possession steps (a game's and the most in one step) and in all (the loads,
+// set-ups and bookings too).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -17,8 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "alloc_count.h"
 #include "base/record_file.h"
 #include "bench_game.h"
+#include "narration_signature.h"
 #include "engine/flow/game_tools.h"
 #include "postgame/box_tools.h"
 #include "postgame/results_update.h"
@@ -47,6 +52,9 @@ struct SeasonResult {
   int teamTurnoverMismatches = 0;  // teams whose season team turnovers differ from their box scores'
   std::string averages;            // a team's averages a game
   std::uint64_t folderSignature = 1469598103934665603ull;  // FNV-1a over the league folder's names and bytes
+  bench::StepAllocations steps;       // the possession steps of the games after the first
+  std::uint64_t gameAllocations = 0;  // everything the games after the first allocated
+  std::uint64_t narration = 0;        // FNV-1a over every presented play's lines
 };
 
 // FNV-1a over the names and bytes of every file the season left in the league folder, in name order:
@@ -83,6 +91,8 @@ SeasonResult PlaySeason() {
   ZQLOAD::LoadAllTeams(p);
   bench::WriteSeasonSchedule(p);
   p.rng.seed(2016);
+  bench::CountPossessionSteps(p);
+  const bench::SigningPresentation& narration = bench::SignNarration(p);
 
   SeasonResult result;
   const auto start = std::chrono::steady_clock::now();
@@ -101,7 +111,10 @@ SeasonResult PlaySeason() {
     p.session.game.CurrentDay = static_cast<std::int16_t>(day);
     p.session.game.CurrentYear = static_cast<std::int16_t>(month >= 9 ? 2016 : 2017);
     p.session.game.Controllers = {Controller::Computer, Controller::Computer};
+    const std::uint64_t before = bench::allocationCount;
     fixture_league::PlayScheduledComputerGame(p, g);
+    if (g == 1) bench::stepAllocations.Reset();
+    else result.gameAllocations += bench::allocationCount - before;
     if (p.session.game.PostGameDone) ++result.booked;
     if (g % kGamesPerRound == 0) {
       dayJournal->Commit();
@@ -116,6 +129,8 @@ SeasonResult PlaySeason() {
     }
   }
   result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.steps = bench::stepAllocations;
+  result.narration = narration.signature;
 
   // The team file's records against the results file.
   ZQLOAD::LoadAllTeams(p);
@@ -188,17 +203,31 @@ void BM_SeasonWithBooking(benchmark::State& state) {
   SeasonResult result;
   for (auto _ : state) result = PlaySeason();
   state.counters["games/s"] = result.seconds > 0 ? result.booked / result.seconds : 0;
+  const double laterGames = kGames > 1 ? kGames - 1 : 1;
+  const double stepAllocsPerGame = static_cast<double>(result.steps.allocations) / laterGames;
+  state.counters["step allocs/game"] = stepAllocsPerGame;
+  state.counters["most/step"] = static_cast<double>(result.steps.worstStep);
   std::printf(
       "season: %d of %d games booked in %.2f s (%.1f games/s); teams whose record differs from SCORES: %d; "
-      "signature %016llx; league folder %016llx\n",
+      "signature %016llx; league folder %016llx; narration %016llx\n",
       result.booked, kGames, result.seconds, result.seconds > 0 ? result.booked / result.seconds : 0.0,
       result.recordMismatches, static_cast<unsigned long long>(result.signature),
-      static_cast<unsigned long long>(result.folderSignature));
+      static_cast<unsigned long long>(result.folderSignature),
+      static_cast<unsigned long long>(result.narration));
   std::printf(
       "season: games whose box books five starters a side: %d of %d; teams whose season team turnovers "
       "differ "
       "from their box scores: %d\nseason: a team's averages a game: %s\n",
       result.fiveStarterGames, result.booked, result.teamTurnoverMismatches, result.averages.c_str());
+  std::printf(
+      "season: heap allocations of a game after the first: %.1f in its possession steps before the last (%.2f a "
+      "step, the most in one step %llu), %.0f in its last step, which books it (the most %llu), %.0f in all "
+      "with its loads and set-up\n",
+      stepAllocsPerGame,
+      static_cast<double>(result.steps.allocations) / static_cast<double>(std::max<std::uint64_t>(result.steps.steps, 1)),
+      static_cast<unsigned long long>(result.steps.worstStep),
+      static_cast<double>(result.steps.endingAllocations) / laterGames,
+      static_cast<unsigned long long>(result.steps.worstEndingStep), static_cast<double>(result.gameAllocations) / laterGames);
   rusage usage{};
   if (::getrusage(RUSAGE_SELF, &usage) == 0)
     std::printf("season: peak resident size %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

@@ -30,25 +30,26 @@ std::string SlotLastName(Program& p, int side, int slot) {
   return narrate::Trimmed(p.teamSlots.Player(side, OnCourt(p, side, slot)).LastName);
 }
 
-std::string PlainBringUp(Program& p, const std::string& x) {
+// The plain bring-up of `x`, written over the current line.
+void SetPlainBringUp(Program& p, std::string_view x) {
   const int r = Roll(p, 10);
   switch (r) {
     case 1:
-      return x + " brings it up";
+      return pbp::SetLine(p, x, " brings it up");
     case 2:
-      return x + " brings the ball up";
+      return pbp::SetLine(p, x, " brings the ball up");
     case 3:
-      return x + " bringing it up";
+      return pbp::SetLine(p, x, " bringing it up");
     case 4:
     case 5:
-      return x + " takes it into the frontcourt";
+      return pbp::SetLine(p, x, " takes it into the frontcourt");
     case 6:
     case 7:
-      return x + " dribbles into the frontcourt";
+      return pbp::SetLine(p, x, " dribbles into the frontcourt");
     case 8:
-      return x + " bringing the ball up";
+      return pbp::SetLine(p, x, " bringing the ball up");
     default:
-      return x + " " + pbp::Phrase(p, 195);
+      return pbp::SetLine(p, x, " ", pbp::Phrase(p, 195));
   }
 }
 
@@ -123,7 +124,11 @@ void NarratePressDefense(Program& p) {
   const bool guard = Roll(p, 3) == 1;
   if (guard) subject = narrate::Rtrimmed(p.teamSlots.Player(off, OnCourt(p, off, 1)).LastName);
   const int r = Roll(p, 10);
-  pbp::NewLine(p, r <= 3 ? subject + " is having trouble" : "it's giving " + subject + " problems");
+  if (r <= 3) {
+    pbp::NewLine(p, subject, " is having trouble");
+  } else {
+    pbp::NewLine(p, "it's giving ", subject, " problems");
+  }
   if (guard) pbp::SetBallSlot(p, p.session.narration.PbpLineCount, 1);
 }
 
@@ -162,9 +167,9 @@ void NarrateFastbreakStart(Program& p) {
     }
     n.PasserShownWithBall = 0;
     const int r = Roll(p, 10);
-    pbp::NewLine(p, r <= 2   ? std::string("quick outlet pass")
-                    : r <= 4 ? std::string("outlet pass")
-                             : pbp::Phrase(p, 198));
+    pbp::NewLine(p, r <= 2   ? std::string_view("quick outlet pass")
+                    : r <= 4 ? std::string_view("outlet pass")
+                             : std::string_view(pbp::Phrase(p, 198)));
     const int named = Roll(p, 2);
     const int passer = p.session.coach.OutletPasser;
     if (outletNamed && named == 1 && passer != g.BallHandler && passer != g.Assister) {
@@ -176,7 +181,8 @@ void NarrateFastbreakStart(Program& p) {
       } else if (w == 4) {
         pbp::SetLine(p, outlet, " gets it out quickly");
       } else {
-        pbp::Append(p, " by " + outlet);
+        pbp::Append(p, " by ");
+        pbp::AppendRaw(p, outlet);
       }
     }
   }
@@ -195,26 +201,28 @@ void NarrateFastbreakStart(Program& p) {
   const int half = Roll(p, 2);
   if ((half == 1 && attackers > defenders) || attackers > defenders + 1) {
     if (Roll(p, 2) == 1) pbp::NextLine(p);
-    std::string text;
+    // The line is written as each wording is chosen; a later choice writes over it.
     const int r = Roll(p, 10);
     if (r == 1) {
-      text = A + " on " + D + " break";
+      pbp::SetLine(p, A, " on ", D, " break");
     } else if (r == 2) {
-      text = A + " on " + D + " fastbreak";
+      pbp::SetLine(p, A, " on ", D, " fastbreak");
     } else if (r == 3) {
-      text = A + " on " + D + " bust out";
+      pbp::SetLine(p, A, " on ", D, " bust out");
     } else if (r == 4) {
-      text = A + " on " + D + " break out";
+      pbp::SetLine(p, A, " on ", D, " break out");
     } else {
-      text = n.SideName[static_cast<std::size_t>(off)] + " with a " + A + " on " + D + " break";
-      if (Roll(p, 2) == 1 && nicknameDiffers)
-        text = "the " + nickname + " with a " + A + " on " + D + " break";
+      pbp::SetLine(p, n.SideName[static_cast<std::size_t>(off)], " with a ", A, " on ", D, " break");
+      if (Roll(p, 2) == 1 && nicknameDiffers) pbp::SetLine(p, "the ", nickname, " with a ", A, " on ", D, " break");
     }
     const int gold = Roll(p, 5);
     if (gold == 1 && attackers > defenders + 1 && n.DefenseGetsBack != 1) {
-      text = Roll(p, 10) <= 3 ? side + " with numbers" : A + " on " + D + " gold rush";
+      if (Roll(p, 10) <= 3) {
+        pbp::SetLine(p, side, " with numbers");
+      } else {
+        pbp::SetLine(p, A, " on ", D, " gold rush");
+      }
     }
-    pbp::SetLine(p, text);
   }
 
   // The defense got back.
@@ -276,7 +284,7 @@ void NarrateBringBallUp(Program& p) {
   n.BringUpLine = n.PbpLineCount;
   bool named = true;
   if (press.empty()) {
-    pbp::SetLine(p, PlainBringUp(p, c));
+    SetPlainBringUp(p, c);
     if (Roll(p, 20) == 1) pbp::SetLine(p, c, " ", pbp::Phrase(p, 206), " ", t);
     const int screen = Roll(p, 5);
     if (screen == 1 && g.GameClock > 300 && g.PlayTimeUsed > 100 && n.PbpLineCount >= 2) {
@@ -288,7 +296,7 @@ void NarrateBringBallUp(Program& p) {
     n.NarratedBallHolder = OnCourt(p, off, carrier);
     // The point guard brings it up and hands it over.
     if (Roll(p, 2) == 1 && carrier != 1) {
-      pbp::SetLine(p, PlainBringUp(p, SlotLastName(p, off, 1)));
+      SetPlainBringUp(p, SlotLastName(p, off, 1));
       pbp::NextLine(p);
       PassTo(p, carrier);
       n.NarratedBallHolder = OnCourt(p, off, pbp::BallSlot(p, n.PbpLineCount));
@@ -312,8 +320,11 @@ void NarrateBringBallUp(Program& p) {
     if (struggle == 1 || (onTurnover == 1 && g.PlayResult == PlayResult::Turnover)) {
       const int w = Roll(p, 10);
       named = w <= 3;
-      pbp::SetLine(p,
-                   named ? c + " struggling to beat the " + press : t + " struggling against the " + press);
+      if (named) {
+        pbp::SetLine(p, c, " struggling to beat the ", press);
+      } else {
+        pbp::SetLine(p, t, " struggling against the ", press);
+      }
     }
     n.PassReceiverSlot = carrier;
   }

@@ -98,10 +98,11 @@ void NarrateShooterWithBall(Program& p) {
 
   // Where he stands.
   pbp::NextLine(p);
-  const std::string location =
+  const std::string& location =
       n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(g.BallHandler)];
   if (Roll(p, 10) == 1) {
-    pbp::SetLine(p, numtext::Trim(n.BallHandlerName + " " + pbp::Phrase(p, 34)));
+    pbp::SetLine(p, n.BallHandlerName, " ", pbp::Phrase(p, 34));
+    pbp::SetJoined(p, {numtext::TrimView(pbp::CurrentLine(p))});
     if (numtext::CharCount(location) > 38) {
       pbp::NewLine(p, location);
     } else {
@@ -179,7 +180,8 @@ void NarratePassToReceiver(Program& p) {
   }
   if (Roll(p, 10) == 1) {
     SetReceiverLocationPhrase(p);
-    pbp::Append(p, " " + n.ReceiverLocationPhrase);
+    pbp::Append(p, " ");
+    pbp::AppendRaw(p, n.ReceiverLocationPhrase);
   }
   const int dribble = Roll(p, 20);
   const int reach = Roll(p, 3);

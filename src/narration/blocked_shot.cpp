@@ -27,8 +27,11 @@ void FromBehind(Program& p, const std::string& blocker, const char* ending) {
   NarrationState& n = p.session.narration;
   n.BlockSwatted = 0;
   const int s = Roll(p, 10);
-  pbp::SetLine(
-      p, s <= 3 ? blocker + " blocks it from behind" + ending : "blocked from behind by " + blocker + ending);
+  if (s <= 3) {
+    pbp::SetLine(p, blocker, " blocks it from behind", ending);
+  } else {
+    pbp::SetLine(p, "blocked from behind by ", blocker, ending);
+  }
   const int chase = Roll(p, 2);
   if (p.session.game.OffenseCall == OffenseCall::Fastbreak && chase == 1) {
     Roll(p, 10);
@@ -109,10 +112,11 @@ void NarrateBlockedShot(Program& p) {
   if (call == OffenseCall::Three) {
     n.BlockSwatted = 0;
     const int t = Roll(p, 10);
-    pbp::SetLine(p, t == 1   ? shown + " deflected it!"
-                    : t == 2 ? shown + " tipped it!"
-                    : t == 3 ? "tipped by " + shown + "!"
-                             : shown + " got a piece of it!");
+    if (t == 3) {
+      pbp::SetLine(p, "tipped by ", shown, "!");
+    } else {
+      pbp::SetLine(p, shown, t == 1 ? " deflected it!" : t == 2 ? " tipped it!" : " got a piece of it!");
+    }
   }
   if (p.settings.QXsetup.GameStatsInPbp == 1) {
     const int blocks = blocker.Stats[kGameSet].BlockedShots;

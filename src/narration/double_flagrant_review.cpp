@@ -36,10 +36,8 @@ void NarrateDoubleFoul(Program& p) {
         p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
             .City.trimmed();
     const int w = Roll(p, 10);
-    std::string line =
-        name + (w <= 2 ? " gets his " : " with his ") + p.session.booking.FoulCountOrdinal + " for " + team;
-    if (side == 2) line = "and " + line;
-    pbp::SetLine(p, line);
+    pbp::SetLine(p, side == 2 ? "and " : "", name, (w <= 2 ? " gets his " : " with his "),
+                 p.session.booking.FoulCountOrdinal, " for ", team);
     pbp::SetEvent(p, 11);
     pbp::SetSide(p, side);
   }

@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "engine/possession/codes.h"
@@ -24,27 +25,35 @@ bool BaselineSpot(int spot) {
   return false;
 }
 
-// The drive line: a bare verb phrase or one led by the ball handler's name.
-std::string DriveLine(Program& p, bool bare) {
-  const std::string& name = p.session.narration.BallHandlerName;
-  const int d = Roll(p, 10);
-  if (d <= 2) return bare ? std::string("drives") : name + " drives";
-  if (d <= 4) return bare ? std::string("drives to the basket") : name + " drives to the basket";
-  if (d == 5) return bare ? pbp::Phrase(p, 40) : name + " " + pbp::Phrase(p, 40);
-  if (d == 6) return bare ? pbp::Phrase(p, 21) : name + " " + pbp::Phrase(p, 21);
-  if (d == 7) return bare ? pbp::Phrase(p, 142) : name + " " + pbp::Phrase(p, 142);
-  if (d == 8) return bare ? pbp::Phrase(p, 218) : name + " " + pbp::Phrase(p, 218);
-  return bare ? pbp::Phrase(p, 35) : name + " " + pbp::Phrase(p, 40);
+// The current line is `text`, or the ball handler's name and `text` unless bare.
+void SetLed(Program& p, bool bare, std::string_view text) {
+  if (bare) {
+    pbp::SetLine(p, text);
+  } else {
+    pbp::SetLine(p, p.session.narration.BallHandlerName, " ", text);
+  }
 }
 
-std::string BaselineDriveLine(Program& p, bool bare) {
-  const std::string& name = p.session.narration.BallHandlerName;
+// The drive line: a bare verb phrase or one led by the ball handler's name.
+void SetDriveLine(Program& p, bool bare) {
+  const int d = Roll(p, 10);
+  if (d <= 2) return SetLed(p, bare, "drives");
+  if (d <= 4) return SetLed(p, bare, "drives to the basket");
+  if (d == 5) return SetLed(p, bare, pbp::Phrase(p, 40));
+  if (d == 6) return SetLed(p, bare, pbp::Phrase(p, 21));
+  if (d == 7) return SetLed(p, bare, pbp::Phrase(p, 142));
+  if (d == 8) return SetLed(p, bare, pbp::Phrase(p, 218));
+  SetLed(p, bare, pbp::Phrase(p, bare ? 35 : 40));
+}
+
+void SetBaselineDriveLine(Program& p, bool bare) {
   const int e = Roll(p, 10);
-  if (e <= 3) return bare ? std::string("drives") : name + " drives";
-  if (e <= 6) return bare ? std::string("drives to the basket") : name + " drives to the basket";
-  if (e == 7) return bare ? pbp::Phrase(p, 21) : name + " " + pbp::Phrase(p, 21);
-  if (e == 8) return bare ? pbp::Phrase(p, 218) : name + " " + pbp::Phrase(p, 218);
-  return bare ? pbp::Phrase(p, 35) : name + " drives";
+  if (e <= 3) return SetLed(p, bare, "drives");
+  if (e <= 6) return SetLed(p, bare, "drives to the basket");
+  if (e == 7) return SetLed(p, bare, pbp::Phrase(p, 21));
+  if (e == 8) return SetLed(p, bare, pbp::Phrase(p, 218));
+  if (bare) return pbp::SetLine(p, pbp::Phrase(p, 35));
+  SetLed(p, false, "drives");
 }
 
 std::string ScreenerName(const Program& p, int slot) {
@@ -77,8 +86,8 @@ void NarrateDrive(Program& p) {
 
   pbp::NextLine(p);
   const bool bare = Roll(p, 3) == 1 || g.FoulAwayFromBall == 1;
-  pbp::SetLine(p, DriveLine(p, bare));
-  if (baseline) pbp::SetLine(p, BaselineDriveLine(p, bare));
+  SetDriveLine(p, bare);
+  if (baseline) SetBaselineDriveLine(p, bare);
 
   // A screen that frees the driver late in the play replaces the drive line.
   {
@@ -103,19 +112,28 @@ void NarrateDrive(Program& p) {
   if (g.FoulAwayFromBall == 1 || s.ForceThreeCall == 1) n.DefenderContactNarrated = 0;
   if (n.DefenderContactNarrated == 1) {
     const int d = Roll(p, 10);
-    pbp::NewLine(p, d <= 2   ? "he barrelled into " + defender
-                    : d == 3 ? "he ran over " + defender
-                    : d == 4 ? defender + " blocked his path"
-                    : d == 7 ? "he collided with " + defender
-                             : "he ran into " + defender);
+    if (d == 4) {
+      pbp::NewLine(p, defender, " blocked his path");
+    } else {
+      pbp::NewLine(p,
+                   d <= 2   ? "he barrelled into "
+                   : d == 3 ? "he ran over "
+                   : d == 7 ? "he collided with "
+                            : "he ran into ",
+                   defender);
+    }
     pbp::SetSound(p, 51);
     if (Roll(p, 6) == 1 && result == PlayResult::OffensiveFoul) {
       const int e = Roll(p, 10);
-      pbp::NewLine(p, e <= 2   ? "nice flop by " + defender
-                      : e == 3 ? "maybe some acting there by " + defender
-                      : e == 4 ? defender + " with a little flop"
-                      : e == 5 ? defender + " with a bit of acting"
-                               : "looked like a flop by " + defender);
+      if (e == 4 || e == 5) {
+        pbp::NewLine(p, defender, e == 4 ? " with a little flop" : " with a bit of acting");
+      } else {
+        pbp::NewLine(p,
+                     e <= 2   ? "nice flop by "
+                     : e == 3 ? "maybe some acting there by "
+                              : "looked like a flop by ",
+                     defender);
+      }
     }
     if (Roll(p, 2) == 1) {
       pbp::NewLine(p, pbp::Phrase(p, 47));
@@ -140,10 +158,11 @@ void NarrateDrive(Program& p) {
       (IsMadeFieldGoal(result) || (IsMissedFieldGoal(result) && d == 1))) {
     n.DefenderFell = 1;
     const int e = Roll(p, 10);
-    pbp::NewLine(p, e <= 2   ? defender + " slipped and fell"
-                    : e <= 4 ? defender + " tripped and fell"
-                    : e == 5 ? defender + " fell to the floor"
-                             : defender + " fell down");
+    pbp::NewLine(p, defender,
+                 e <= 2   ? " slipped and fell"
+                 : e <= 4 ? " tripped and fell"
+                 : e == 5 ? " fell to the floor"
+                          : " fell down");
   }
 }
 

@@ -263,7 +263,11 @@ void ShotLine(Program& p) {
         n.PlainShotLine = 1;
       }
       if (n.DefenderFell == 1 || n.WideOpenPass == 1) {
-        pbp::SetLine(p, Roll(p, 10) <= 3 ? "easy layup for " + bhn : bhn + " with the easy layup");
+        if (Roll(p, 10) <= 3) {
+          pbp::SetLine(p, "easy layup for ", bhn);
+        } else {
+          pbp::SetLine(p, bhn, " with the easy layup");
+        }
       }
     }
   } else {

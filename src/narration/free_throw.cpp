@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "engine/possession/codes.h"
@@ -20,11 +21,11 @@ double Percentage(const StatLine& line) {
   return tried > 0 ? static_cast<double>(made) / tried : 0.0;
 }
 
-// The current line joins the line before as "<name> <text>"; the count steps back.
-void FoldIntoLineBefore(Program& p, const std::string& text) {
+// The current line joins the line before as "<name> <verb><object>"; the count steps back.
+void FoldIntoLineBefore(Program& p, std::string_view verb, std::string_view object) {
   NarrationState& n = p.session.narration;
   pbp::BackOneLine(p);
-  pbp::SetLine(p, n.BallHandlerName, " ", text);
+  pbp::SetLine(p, n.BallHandlerName, " ", verb, object);
   if (n.PbpLineCount + 1 >= 0 && n.PbpLineCount + 1 <= NarrationState::kLines)
     n.PbpLines[static_cast<std::size_t>(n.PbpLineCount + 1)].clear();
 }
@@ -37,15 +38,16 @@ void Approach(Program& p, const PlayerRecord& shooter) {
   if (Roll(p, 3) == 1) {
     pbp::SetLine(p, name, " ", p.phrases.PhraseTable[140][1]);
   }
-  pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)));
+  pbp::SetJoined(p, {numtext::TrimView(pbp::CurrentLine(p))});
   const StatLine& game = shooter.Stats[kGameSet];
   const int points = game.Points();
   if (game.FreeThrowsAttempted == 0 && points > 19)
     pbp::NewLine(p, std::to_string(points), " points and his first trip to the line");
   if (Roll(p, 3) == 1 && numtext::CharCount(pbp::CurrentLine(p)) < 35) {
-    const std::string head = pbp::CurrentLine(p);
+    // The line as it stood heads both wordings: the second reads it back from the first.
+    const std::size_t headSize = pbp::CurrentLine(p).size();
     const std::string& side = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
-    pbp::SetLine(p, head, " for ", side);
+    pbp::SetLine(p, pbp::CurrentLine(p), " for ", side);
     const int a = Roll(p, 2), b = Roll(p, 2);
     const std::string nickname =
         p.league.Teams
@@ -53,7 +55,7 @@ void Approach(Program& p, const PlayerRecord& shooter) {
             .Nickname.trimmed();
     if ((a == 1 || (b == 1 && g.OffenseSide == 2)) && side != nickname &&
         codes::Is(numtext::Right(nickname, 1), "s"))
-      pbp::SetLine(p, head, " for the ", nickname);
+      pbp::SetLine(p, std::string_view(pbp::CurrentLine(p)).substr(0, headSize), " for the ", nickname);
   }
 }
 
@@ -97,16 +99,24 @@ bool ShotLine(Program& p, const PlayerRecord& shooter) {
     const int d = Roll(p, 2);
     if (d == 1 && b.FreeThrowsAwarded > 1) {
       ordinal = true;
-      pbp::SetLine(p, Roll(p, 10) <= 2 ? "the first from " + name : name + " shoots the first");
+      if (Roll(p, 10) <= 2) {
+        pbp::SetLine(p, "the first from ", name);
+      } else {
+        pbp::SetLine(p, name, " shoots the first");
+      }
     }
   } else if (taken == 1 || taken == 2) {
     if (Roll(p, 10) <= 7) {
       ordinal = true;
-      const std::string w = kWords[taken];
+      const std::string_view w = kWords[taken];
       const int x = Roll(p, 10);
-      pbp::SetLine(p, x <= 2   ? "the " + w + " from " + name
-                      : x == 3 ? name + " with the " + w
-                               : name + " shoots the " + w);
+      if (x <= 2) {
+        pbp::SetLine(p, "the ", w, " from ", name);
+      } else if (x == 3) {
+        pbp::SetLine(p, name, " with the ", w);
+      } else {
+        pbp::SetLine(p, name, " shoots the ", w);
+      }
     }
   }
   ++b.FreeThrowsTaken;
@@ -132,13 +142,16 @@ void FoldMade(Program& p, int shot, bool ordinal) {
   const BookingState& b = p.session.booking;
   const int d = Roll(p, 3);
   if (b.FreeThrowsTaken != shot || b.FreeThrowsAwarded <= 1 || ordinal || d != 1) return;
-  const std::string w = shot == 1 ? "first" : "second";
+  const std::string_view w = shot == 1 ? "first" : "second";
+  const std::string_view one = shot == 1 ? "first one" : w;
   const int x = Roll(p, 10);
-  FoldIntoLineBefore(p, x <= 3   ? "knocks down the " + (shot == 1 ? std::string("first one") : w)
-                        : x <= 5 ? "drains the " + (shot == 1 ? std::string("first one") : w)
-                        : x == 6 ? "gets the " + w
-                        : x == 7 ? "makes the " + w
-                                 : "hits the " + w);
+  FoldIntoLineBefore(p,
+                     x <= 3   ? "knocks down the "
+                     : x <= 5 ? "drains the "
+                     : x == 6 ? "gets the "
+                     : x == 7 ? "makes the "
+                              : "hits the ",
+                     x <= 5 ? one : w);
 }
 
 void MadeResult(Program& p, const PlayerRecord& shooter, bool ordinal) {
@@ -176,12 +189,14 @@ bool FoldMissed(Program& p, int shot, bool ordinal) {
   const BookingState& b = p.session.booking;
   const int d = Roll(p, 3);
   if (b.FreeThrowsTaken != shot || b.FreeThrowsAwarded <= 1 || ordinal || d != 1) return false;
-  const std::string w = shot == 1 ? "first" : "second";
+  const std::string_view w = shot == 1 ? "first" : "second";
   const int x = Roll(p, 10);
-  FoldIntoLineBefore(p, x <= 2   ? "misses the " + w
-                        : x == 3 ? "missed the " + w
-                        : x == 4 ? "can't hit the " + w
-                                 : "missed the " + w);
+  FoldIntoLineBefore(p,
+                     x <= 2   ? "misses the "
+                     : x == 3 ? "missed the "
+                     : x == 4 ? "can't hit the "
+                              : "missed the ",
+                     w);
   return true;
 }
 
@@ -307,9 +322,7 @@ void NarrateFreeThrow(Program& p) {
       std::string text = numtext::Trim(numtext::Format(season, "#.000"));
       while (numtext::CharCount(text) < 4) text += "0";
       const int x = Roll(p, 10);
-      pbp::NewLine(p, x == 1   ? "shooting " + text + " from the line"
-                      : x == 2 ? text + " from the line"
-                               : "shooting " + text + " on the season");
+      pbp::NewLine(p, x == 2 ? "" : "shooting ", text, x <= 2 ? " from the line" : " on the season");
     }
   }
   const bool ordinal = ShotLine(p, shooter);
@@ -344,11 +357,13 @@ void NarrateFreeThrow(Program& p) {
     const std::string s = std::to_string(streak);
     const std::string& name = n.BallHandlerName;
     const int x = Roll(p, 10);
-    pbp::NewLine(p, x == 1   ? s + " straight for " + name
-                    : x == 2 ? s + " in a row for " + name
-                    : x == 3 ? "he's made " + s + " straight"
-                    : x == 4 ? "he's made " + s + " in a row"
-                             : "that's " + s + " straight for " + name);
+    if (x <= 2) {
+      pbp::NewLine(p, s, x == 1 ? " straight for " : " in a row for ", name);
+    } else if (x <= 4) {
+      pbp::NewLine(p, "he's made ", s, x == 3 ? " straight" : " in a row");
+    } else {
+      pbp::NewLine(p, "that's ", s, " straight for ", name);
+    }
   }
 }
 

@@ -64,8 +64,11 @@ bool RunLine(Program& p) {
   const bool an = b.RunPoints == 8 || b.RunPoints == 11 || b.RunPoints == 18;
   const std::string& name = p.session.narration.SideName[static_cast<std::size_t>(off)];
   const int x = Roll(p, 10);
-  pbp::SetLine(p, x <= 3 ? name + " has scored " + points + " straight"
-                         : name + (an ? " on an " : " on a ") + points + "-0 run");
+  if (x <= 3) {
+    pbp::SetLine(p, name, " has scored ", points, " straight");
+  } else {
+    pbp::SetLine(p, name, (an ? " on an " : " on a "), points, "-0 run");
+  }
   const int home = Roll(p, 2);
   const std::string nickname = narrate::Trimmed(SideTeam(p, off).Nickname);
   if (off == 2 && home == 1 && EndsWith(nickname, "s") && name != nickname) {
@@ -303,14 +306,20 @@ void DroughtLine(Program& p) {
   const int seconds = static_cast<int>(scoreless / 10.0 + 0.49);
   const int minutes = seconds / 60;
   const int rest = seconds - 60 * minutes;
-  const std::string time = std::to_string(minutes) + ":" + (rest <= 9 ? "0" : "") + std::to_string(rest);
+  const std::string mm = std::to_string(minutes), ss = std::to_string(rest);  // "m:ss"
+  const std::string_view zero = rest <= 9 ? "0" : "";
   pbp::NextLine(p);
   const std::string club = narrate::Trimmed(SideTeam(p, g.OffenseSide).City);
   const int x = Roll(p, 10);
-  pbp::SetLine(p, x <= 3   ? club + " hasn't scored in " + time
-                  : x <= 5 ? club + " scoreless the last " + time
-                  : x == 6 ? "the last " + time + " scoreless for " + club
-                           : time + " scoring drought for " + club);
+  if (x <= 3) {
+    pbp::SetLine(p, club, " hasn't scored in ", mm, ":", zero, ss);
+  } else if (x <= 5) {
+    pbp::SetLine(p, club, " scoreless the last ", mm, ":", zero, ss);
+  } else if (x == 6) {
+    pbp::SetLine(p, "the last ", mm, ":", zero, ss, " scoreless for ", club);
+  } else {
+    pbp::SetLine(p, mm, ":", zero, ss, " scoring drought for ", club);
+  }
 }
 
 }  // namespace

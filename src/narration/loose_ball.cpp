@@ -45,8 +45,13 @@ void MaybeMoveDefensiveJumper(Program& p, int def) {
   p.session.flow.JumpBallPlayer[static_cast<std::size_t>(def)] = g.OnCourt[def][k];
 }
 
-std::string TiedUpBy(Program& p, const std::string& defenderName) {
-  return Roll(p, 10) <= 3 ? defenderName + " tied him up" : "he's tied up by " + defenderName;
+// Written over the current line.
+void SetTiedUpBy(Program& p, std::string_view defenderName) {
+  if (Roll(p, 10) <= 3) {
+    pbp::SetLine(p, defenderName, " tied him up");
+  } else {
+    pbp::SetLine(p, "he's tied up by ", defenderName);
+  }
 }
 
 }  // namespace
@@ -64,9 +69,11 @@ void NarrateLooseBall(Program& p) {
 void NarrateBallRecovered(Program& p) {
   const std::string& name = p.session.narration.BallHandlerName;
   const int r = Roll(p, 10);
-  pbp::SetLine(p, r <= 3 || (r >= 6 && r <= 7) ? "but " + name + " got it back"
-                  : r <= 5                     ? "but " + name + " recovered it"
-                                               : name + " got it back");
+  if (r <= 7) {
+    pbp::SetLine(p, "but ", name, r <= 3 || r >= 6 ? " got it back" : " recovered it");
+  } else {
+    pbp::SetLine(p, name, " got it back");
+  }
 }
 
 void NarrateFloorScramble(Program& p) {
@@ -154,8 +161,7 @@ void NarrateTieUp(Program& p) {
     jumper[static_cast<std::size_t>(off)] = g.OnCourt[off][j];
     if (Roll(p, 3) == 1) j = Roll(p, 5);
     jumper[static_cast<std::size_t>(def)] = g.OnCourt[def][j];
-    const std::string both = names(1) + " and " + names(2);
-    pbp::NewLine(p, Roll(p, 10) <= 3 ? both + " both have the ball" : both + " are tied up");
+    pbp::NewLine(p, names(1), " and ", names(2), Roll(p, 10) <= 3 ? " both have the ball" : " are tied up");
     if (Roll(p, 2) == 1) {
       pbp::NewLine(p, names(Roll(p, 2)), " is trying to call a time out");
       pbp::NewLine(p, "but he won't get one");
@@ -171,10 +177,11 @@ void NarrateTieUp(Program& p) {
     jumper[static_cast<std::size_t>(off)] = g.BallHandler;
     jumper[static_cast<std::size_t>(def)] = g.OnCourt[def][j];
     MaybeMoveDefensiveJumper(p, def);
-    pbp::NewLine(p, TiedUpBy(p, names(def)));
+    pbp::NextLine(p);
+    SetTiedUpBy(p, names(def));
   } else {
     MaybeMoveDefensiveJumper(p, def);
-    pbp::SetLine(p, TiedUpBy(p, names(def)));
+    SetTiedUpBy(p, names(def));
   }
   pbp::SetSound(p, 2);
 

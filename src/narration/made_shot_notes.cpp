@@ -107,11 +107,15 @@ void ShootersLastGame(Program& p) {
     const std::string o = narrate::Trimmed(shooter.LastGameOpponent);
     const std::string l = numtext::Str(last);
     const int c = Roll(p, 10);
-    pbp::NewLine(p, c <= 2   ? "he scored" + l + " against " + o + " last game"
-                    : c == 3 ? "he scored" + l + " last game versus " + o
-                    : c == 4 ? "he netted" + l + " last game versus " + o
-                    : c == 5 ? "he tallied" + l + " last game versus " + o
-                             : "he scored" + l + " last game against " + o);
+    if (c <= 2) {
+      pbp::NewLine(p, "he scored", l, " against ", o, " last game");
+    } else {
+      pbp::NewLine(p,
+                   c == 4   ? "he netted"
+                   : c == 5 ? "he tallied"
+                            : "he scored",
+                   l, c <= 5 ? " last game versus " : " last game against ", o);
+    }
     const int d = Roll(p, 3);
     if (last > 29 && d == 1) {
       const int e = Roll(p, 10);
@@ -131,11 +135,14 @@ void PointsThisPeriod(Program& p) {
   const int points = shooter.PeriodPoints(slot, kGameSet);
   if (g.Period <= periods && points >= 10 && points > 0.5 * SeasonPointsPerGame(shooter)) {
     const std::string t = std::to_string(points + (IsMadeThree(g.PlayResult) ? 3 : 2));
-    const std::string w = periods == 2 ? "half" : "quarter";
+    const std::string_view w = periods == 2 ? "half" : "quarter";
     n.PeriodPointsNarrated = 1;
     const int c = Roll(p, 10);
-    pbp::NewLine(p, c <= 3 ? n.BallHandlerName + " with " + t + " points this " + w + "!"
-                           : t + " points this " + w + " for " + n.BallHandlerName + "!");
+    if (c <= 3) {
+      pbp::NewLine(p, n.BallHandlerName, " with ", t, " points this ", w, "!");
+    } else {
+      pbp::NewLine(p, t, " points this ", w, " for ", n.BallHandlerName, "!");
+    }
   }
 }
 
@@ -160,9 +167,11 @@ void PassersLastGame(Program& p) {
     const std::string o = narrate::Trimmed(passer.LastGameOpponent);
     const std::string l = numtext::Str(last);
     const int d = Roll(p, 10);
-    pbp::NewLine(p, d <= 3   ? n.AssisterName + " dished out" + l + " last game against " + o
-                    : d <= 5 ? n.AssisterName + " recorded" + l + " assists last game against " + o
-                             : n.AssisterName + " had" + l + " assists last game against " + o);
+    pbp::NewLine(p, n.AssisterName,
+                 d <= 3   ? " dished out"
+                 : d <= 5 ? " recorded"
+                          : " had",
+                 l, d <= 3 ? " last game against " : " assists last game against ", o);
   }
 }
 
@@ -176,15 +185,22 @@ void RunEnded(Program& p) {
     const std::string& side = p.session.narration.SideName[static_cast<std::size_t>(def)];
     const std::string pts = std::to_string(run);
     const int c = Roll(p, 10);
-    pbp::NewLine(p, c <= 3   ? "ends a " + pts + "-0 streak for " + side
-                    : c <= 5 ? "ends a " + side + " run"
-                             : "ends a " + pts + "-0 run by " + side);
+    if (c <= 3) {
+      pbp::NewLine(p, "ends a ", pts, "-0 streak for ", side);
+    } else if (c <= 5) {
+      pbp::NewLine(p, "ends a ", side, " run");
+    } else {
+      pbp::NewLine(p, "ends a ", pts, "-0 run by ", side);
+    }
     const int d = Roll(p, 2), e = Roll(p, 3);
     if (d == 1 && def == 2 && run >= e + 9) {
       const std::string& home = p.session.narration.SideName[2];
       const int f = Roll(p, 10);
-      pbp::NewLine(
-          p, f <= 2 ? "quiets the " + home + " crowd a bit" : "finally silencing the " + home + " crowd");
+      if (f <= 2) {
+        pbp::NewLine(p, "quiets the ", home, " crowd a bit");
+      } else {
+        pbp::NewLine(p, "finally silencing the ", home, " crowd");
+      }
     }
   }
 }
@@ -201,8 +217,11 @@ void SeasonHigh(Program& p) {
     if (after > high && before < high) {
       const std::string t = std::to_string(after);
       const int c = Roll(p, 10);
-      pbp::NewLine(p, c <= 3 ? t + " points a season high for " + p.session.narration.BallHandlerName
-                             : "season high " + t + " for " + p.session.narration.BallHandlerName);
+      if (c <= 3) {
+        pbp::NewLine(p, t, " points a season high for ", p.session.narration.BallHandlerName);
+      } else {
+        pbp::NewLine(p, "season high ", t, " for ", p.session.narration.BallHandlerName);
+      }
     }
   }
 }
@@ -219,11 +238,15 @@ void DroughtEnded(Program& p) {
     const int s = static_cast<int>(x / 10.0 + 0.49);
     const int m = s / 60;
     const int rest = s - 60 * m;
-    const std::string time = std::to_string(m) + ":" + (rest <= 9 ? "0" : "") + std::to_string(rest);
+    const std::string mm = std::to_string(m), ss = std::to_string(rest);  // "m:ss"
+    const std::string_view zero = rest <= 9 ? "0" : "";
     const std::string team = narrate::Trimmed(SideTeam(p, g.OffenseSide).City);
     const int d = Roll(p, 10);
-    pbp::NewLine(p, d <= 2 ? "snaps a " + time + " scoreless run for " + team
-                           : "ends a " + time + " drought for " + team);
+    if (d <= 2) {
+      pbp::NewLine(p, "snaps a ", mm, ":", zero, ss, " scoreless run for ", team);
+    } else {
+      pbp::NewLine(p, "ends a ", mm, ":", zero, ss, " drought for ", team);
+    }
   }
 }
 

@@ -31,10 +31,11 @@ bool FouledMissWithFoul(Program& p) {
   n.ShotFoulerNamed = 1;
   const std::string& f = n.FoulerName;
   const int c = Roll(p, 10);
-  pbp::SetLine(p, c <= 2   ? f + " fouled him on the shot"
-                  : c <= 4 ? "fouled by " + f + " on the shot"
-                  : c <= 6 ? "fouled by " + f
-                           : "he's fouled by " + f);
+  if (c <= 2) {
+    pbp::SetLine(p, f, " fouled him on the shot");
+  } else {
+    pbp::SetLine(p, c <= 6 ? "fouled by " : "he's fouled by ", f, c <= 4 ? " on the shot" : "");
+  }
   const PlayerRecord& shooter = narrate::Shooter(p);
   const StatLine& real = shooter.Stats[kRealSet];
   const int games = real.Games, freeThrows = real.FreeThrowsAttempted;
@@ -200,13 +201,19 @@ void ShooterAndDefenseLines(Program& p) {
     if (a == 1 && rating >= b + 6 && r != PlayResult::MissedFouled) {
       const std::string& d = p.session.possession.BallDefenderName;
       const int c = Roll(p, 7);
-      pbp::NewLine(p, c == 1   ? d + " with the good defense"
-                      : c == 2 ? "strong defense by " + d
-                      : c == 3 ? "tough defense by " + d
-                      : c == 4 ? d + " with the strong defense"
-                      : c == 5 ? d + " with the tough defense"
-                      : c == 6 ? "tough D by " + d
-                               : "nice defense by " + d);
+      if (c == 1 || c == 4 || c == 5) {
+        pbp::NewLine(p, d,
+                     c == 1   ? " with the good defense"
+                     : c == 4 ? " with the strong defense"
+                              : " with the tough defense");
+      } else {
+        pbp::NewLine(p,
+                     c == 2   ? "strong defense by "
+                     : c == 3 ? "tough defense by "
+                     : c == 6 ? "tough D by "
+                              : "nice defense by ",
+                     d);
+      }
     }
   }
   (void)n;

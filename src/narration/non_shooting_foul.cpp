@@ -90,10 +90,11 @@ void CommonWording(Program& p) {
     pbp::NewLine(p, PhraseR(p, 135), " ", f);
   } else if (x <= 4) {
     const int y = Roll(p, 10);
-    pbp::NewLine(p, y == 1   ? f + " is called for a reach"
-                    : y == 2 ? f + " is called for a hold"
-                    : y == 3 ? f + " is called for a push"
-                             : "reaching foul on " + f);
+    if (y <= 3) {
+      pbp::NewLine(p, f, y == 1 ? " is called for a reach" : y == 2 ? " is called for a hold" : " is called for a push");
+    } else {
+      pbp::NewLine(p, "reaching foul on ", f);
+    }
   } else {
     pbp::NewLine(p, bhn, " is fouled by ", f);
   }
@@ -186,9 +187,13 @@ void NarrateNonShootingFoul(Program& p) {
     const std::string& f = n.FoulerName;
     const std::string& bhn = n.BallHandlerName;
     const int x = Roll(p, 10);
-    pbp::NewLine(p, x == 1   ? f + " grabs " + bhn + " for the foul"
-                    : x == 2 ? f + " fouled " + bhn
-                             : bhn + " is fouled by " + f);
+    if (x == 1) {
+      pbp::NewLine(p, f, " grabs ", bhn, " for the foul");
+    } else if (x == 2) {
+      pbp::NewLine(p, f, " fouled ", bhn);
+    } else {
+      pbp::NewLine(p, bhn, " is fouled by ", f);
+    }
     n.FoulOnShotNarrated = 1;
   }
   pbp::SetEvent(p, 11);

@@ -43,9 +43,11 @@ void NarrateOffensiveFoul(Program& p) {
   }
   if (n.DefenderContactNarrated == 1) {
     const int e = Roll(p, 10);
-    pbp::SetLine(p, e <= 3   ? bhn + " is called for the foul!"
-                    : e == 4 ? bhn + " gets the foul!"
-                             : "offensive foul on " + bhn + "!");
+    if (e <= 4) {
+      pbp::SetLine(p, bhn, e <= 3 ? " is called for the foul!" : " gets the foul!");
+    } else {
+      pbp::SetLine(p, "offensive foul on ", bhn, "!");
+    }
   }
   if (n.PbpLineCount == 1) pbp::SetLine(p, bhn, " is called for an offensive foul");
   if (g.PlayResult == PlayResult::OffensiveFoul && g.FoulAwayFromBall == 1) {

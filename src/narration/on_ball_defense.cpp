@@ -114,15 +114,18 @@ void NarrateOnBallDefense(Program& p) {
     pbp::NewLine(p, pbp::Phrase(p, 80));
     if (Roll(p, 3) == 1) pbp::SetLine(p, "double teamed");
     if (call == OffenseCall::Inside) {
-      const std::string before = numtext::Trim(pbp::Line(p, n.PbpLineCount - 1));
+      const std::string_view before = numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1));
       const std::string& name = n.BallHandlerName;
       const bool named =
-          StartsWith(before, name) || (before.size() >= name.size() &&
-                                       before.compare(before.size() - name.size(), name.size(), name) == 0);
+          StartsWith(before, name) ||
+          (before.size() >= name.size() && before.substr(before.size() - name.size()) == name);
       if (Roll(p, 3) == 1 && named) {
         const int x = Roll(p, 10);
-        pbp::SetLine(p, x <= 3 ? n.SideName[static_cast<std::size_t>(def)] + " is collapsing on him"
-                               : std::string("they're collapsing on him"));
+        if (x <= 3) {
+          pbp::SetLine(p, n.SideName[static_cast<std::size_t>(def)], " is collapsing on him");
+        } else {
+          pbp::SetLine(p, "they're collapsing on him");
+        }
       }
     }
     const int passing = p.teamSlots.Player(off, handler).PassingRating;

@@ -165,9 +165,11 @@ void NarrateOutOfBounds(Program& p) {
 void NarrateShotClockViolation(Program& p) {
   const std::string seconds = std::to_string(p.league.LeagueRules.ShotClockSeconds);
   const int d = Roll(p, 10);
-  pbp::NewLine(p, d <= 4   ? seconds + " second violation"
-                  : d <= 8 ? std::string("shot clock violation")
-                           : pbp::Phrase(p, 90));
+  if (d <= 4) {
+    pbp::NewLine(p, seconds, " second violation");
+  } else {
+    pbp::NewLine(p, d <= 8 ? std::string_view("shot clock violation") : std::string_view(pbp::Phrase(p, 90)));
+  }
   pbp::SetEvent(p, 23);
   pbp::SetSound(p, 22);
   pbp::SetBallEvent(p, 94);

@@ -1,6 +1,7 @@
 // The passes that bring the ball to the shooter on a fast break: a long pass down court, the pass
 // ahead, a shooter left alone at the basket, the ball swung back.
 #include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "engine/possession/codes.h"
@@ -16,13 +17,14 @@ namespace {
 
 // "down court to ..." and the other long-pass wordings; `named` is used by the two wordings that take
 // the passer's plain name when the pass goes to him.
-std::string LongPass(int x, const std::string& receiver, const std::string& named) {
-  if (x <= 2) return "down court to " + receiver;
-  if (x == 3) return "fires down court to " + named;
-  if (x == 4) return "to " + receiver + " down court";
-  if (x == 5) return "deep to " + receiver;
-  if (x == 6) return "deep down court to " + named;
-  return "long pass to " + receiver;
+// Written over the current line.
+void SetLongPass(Program& p, int x, std::string_view receiver, std::string_view named) {
+  if (x <= 2) return pbp::SetLine(p, "down court to ", receiver);
+  if (x == 3) return pbp::SetLine(p, "fires down court to ", named);
+  if (x == 4) return pbp::SetLine(p, "to ", receiver, " down court");
+  if (x == 5) return pbp::SetLine(p, "deep to ", receiver);
+  if (x == 6) return pbp::SetLine(p, "deep down court to ", named);
+  pbp::SetLine(p, "long pass to ", receiver);
 }
 
 }  // namespace
@@ -53,13 +55,13 @@ void Fastbreak(Program& p, PassCall& c) {
         name = narrate::Trimmed(p.teamSlots.Player(off, receiver).FirstName);
       }
       const int x = Roll(p, 10);
-      pbp::SetLine(p, LongPass(x, name, name));
+      SetLongPass(p, x, name, name);
       NextBallSlot(p, s);
       pbp::NewLine(p, Roll(p, 10) <= 2 ? "ahead to " + c.passerFull : "to " + c.passerFull);
       NextBallSlot(p, c.passerSlot);
     } else {
       const int x = Roll(p, 10);
-      pbp::SetLine(p, LongPass(x, c.passerFull, n.AssisterName));
+      SetLongPass(p, x, c.passerFull, n.AssisterName);
       NextBallSlot(p, c.passerSlot);
     }
   }
@@ -95,12 +97,16 @@ void Fastbreak(Program& p, PassCall& c) {
     pbp::SetLine(p, n.AssisterName, " ", pbp::Phrase(p, 34));
     NextBallSlot(p, c.passerSlot);
     const int y = Roll(p, 10);
-    pbp::NewLine(p, y == 1   ? "to " + bh + " next to the hoop!"
-                    : y == 2 ? "to " + bh + " all alone!"
-                    : y == 3 ? "to " + bh + " basket hanging!"
-                    : y == 4 ? "to a basket hanging " + bh + "!"
-                    : y <= 7 ? "to " + bh + " cherry picking down court!"
-                             : "to " + bh + " all alone down court!");
+    if (y == 4) {
+      pbp::NewLine(p, "to a basket hanging ", bh, "!");
+    } else {
+      pbp::NewLine(p, "to ", bh,
+                   y == 1   ? " next to the hoop!"
+                   : y == 2 ? " all alone!"
+                   : y == 3 ? " basket hanging!"
+                   : y <= 7 ? " cherry picking down court!"
+                            : " all alone down court!");
+    }
     NextBallSlot(p, shooterSlot);
     return;
   }

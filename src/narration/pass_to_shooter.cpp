@@ -188,7 +188,6 @@ void FixedPasser(Program& p, PassCall& c) {
   if (option == 2) g.OffenseCall = OffenseCall::Outside;
   if (option == 3) g.OffenseCall = OffenseCall::Three;
   ZqSetOpenStatus::SetShotLocationPhrases(p);
-  const std::string spot = " " + passerName + " " + Spot(p, c.passer);
 
   if (n.NarratedBallHolder == c.passer) {
     if (n.PbpLineCount == 0) pbp::NewLine(p, passerName, " ", Spot(p, c.passer));
@@ -199,19 +198,19 @@ void FixedPasser(Program& p, PassCall& c) {
     } else {
       const int x = Roll(p, 10);
       if (x == 1) {
-        pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], spot);
+        pbp::SetLine(p, p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", passerName, " ", Spot(p, c.passer));
       } else if (x <= 4) {
-        pbp::SetLine(p, "he ", p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], spot);
+        pbp::SetLine(p, "he ", p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))], " ", passerName, " ", Spot(p, c.passer));
       } else if (x == 6 || x == 7) {
         const int slot = 183 + Roll(p, 3);
-        pbp::SetLine(p, pbp::Phrase(p, slot), spot);
+        pbp::SetLine(p, pbp::Phrase(p, slot), " ", passerName, " ", Spot(p, c.passer));
       } else {
-        pbp::SetLine(p, pbp::Phrase(p, 1), spot);
+        pbp::SetLine(p, pbp::Phrase(p, 1), " ", passerName, " ", Spot(p, c.passer));
       }
     }
     if (Roll(p, 10) == 1) {
       const int slot = 200 + Roll(p, 5);
-      pbp::SetLine(p, pbp::Phrase(p, slot), spot);
+      pbp::SetLine(p, pbp::Phrase(p, slot), " ", passerName, " ", Spot(p, c.passer));
     }
     if (numtext::CharCount(pbp::CurrentLine(p)) > 40)
       pbp::SetLine(p, "to ", passerName, " ", Spot(p, c.passer));

@@ -20,8 +20,8 @@ using narrate::StartsWith;
 
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
 const std::string& PassPhrase(Program& p) {
@@ -129,12 +129,13 @@ void PickAndRollAndDrive(Program& p, PassCall& c) {
   const int ta = Roll(p, 3), tb = Roll(p, 2);
   if (ta == 1 && p.teamSlots.Player(def, cutter).InsideDefense >= tb + 8 && n.DefenderFell == 0) {
     const int t = Roll(p, 10);
-    pbp::NewLine(p, t == 1   ? name + " is tough to drive on"
-                    : t == 2 ? "it's tough to drive on " + name
-                    : t == 3 ? "it's not easy to drive on " + name
-                    : t == 4 ? std::string("he's a presence in the middle")
-                    : t == 5 ? name + " is strong inside"
-                             : name + " is tough inside");
+    if (t == 2 || t == 3) {
+      pbp::NewLine(p, t == 2 ? "it's tough to drive on " : "it's not easy to drive on ", name);
+    } else if (t == 4) {
+      pbp::NewLine(p, "he's a presence in the middle");
+    } else {
+      pbp::NewLine(p, name, t == 1 ? " is tough to drive on" : t == 5 ? " is strong inside" : " is tough inside");
+    }
   }
 }
 
@@ -162,9 +163,7 @@ bool FinalPass(Program& p, PassCall& c) {
   if (n.PbpLineCount > 0 && (n.PbpLineCount == n.SetUpLine || n.PbpLineCount == n.GameFlowLine)) {
     const int x = Roll(p, 10);
     const std::string& spot = Spot(p, c.passer);
-    pbp::NewLine(p, x <= 2   ? passerName + " " + spot
-                    : x <= 4 ? passerName + " with it " + spot
-                             : passerName + " with the ball " + spot);
+    pbp::NewLine(p, passerName, x <= 2 ? " " : x <= 4 ? " with it " : " with the ball ", spot);
   }
 
   // A double team on the passer.
@@ -199,7 +198,7 @@ bool FinalPass(Program& p, PassCall& c) {
     if (n.DriveAndKick == 1 && (call == OffenseCall::Outside || call == OffenseCall::Three)) {
       if (Roll(p, 2) == 1) pbp::SetLine(p, pbp::Phrase(p, 162), " ", c.shooterFull);
     }
-    pbp::SetLine(p, numtext::RTrim(pbp::CurrentLine(p)), " ", spot);
+    pbp::SetLine(p, numtext::RTrimView(pbp::CurrentLine(p)), " ", spot);
     if (n.PickAndRollTold == 1) pbp::SetLine(p, passerName, " ", pbp::CurrentLine(p));
     NextBallSlot(p, shooterSlot);
     return false;
@@ -211,8 +210,8 @@ bool FinalPass(Program& p, PassCall& c) {
     pbp::SetLine(p, spot, " to ", bh);
   const int fumble = Roll(p, 150);
   if (fumble == 1 && n.PickAndRollTold != 1) {
-    pbp::SetLine(p, Roll(p, 10) <= 2 ? passerName + " lost it" : passerName + " lost the ball");
-    pbp::NewLine(p, Roll(p, 10) <= 2 ? "into the hands of " + bh + "!" : "right to " + bh + "!");
+    pbp::SetLine(p, passerName, Roll(p, 10) <= 2 ? " lost it" : " lost the ball");
+    pbp::NewLine(p, Roll(p, 10) <= 2 ? "into the hands of " : "right to ", bh, "!");
   }
   const int passerSlot = CourtSlotOf(p, off, c.passer);
   const bool bigsAway = shooterSlot != 4 && shooterSlot != 5 && passerSlot != 4 && passerSlot != 5;
@@ -258,13 +257,17 @@ bool FinalPass(Program& p, PassCall& c) {
       if (Roll(p, 10) == 1) pbp::SetLine(p, tipper, " tipped it");
       if (Roll(p, 10) == 1) pbp::SetLine(p, tipper, " deflected it");
       pbp::SetSide(p, def);
-      pbp::NewLine(p, Roll(p, 10) <= 3 ? bh + " has it" : "but right to " + bh);
+      if (Roll(p, 10) <= 3) {
+        pbp::NewLine(p, bh, " has it");
+      } else {
+        pbp::NewLine(p, "but right to ", bh);
+      }
       pbp::SetSide(p, off);
-    } else if (numtext::CharCount(numtext::Trim(pbp::Line(p, n.PbpLineCount - 1))) > 30) {
+    } else if (numtext::CharCount(numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1))) > 30) {
       pbp::SetLine(p, "to ", bh);
     } else {
       pbp::BackOneLine(p);
-      pbp::SetLine(p, numtext::Trim(pbp::CurrentLine(p)), " to ", bh);
+      pbp::SetLine(p, numtext::TrimView(pbp::CurrentLine(p)), " to ", bh);
     }
   }
   NextBallSlot(p, shooterSlot);
@@ -309,13 +312,15 @@ void Lob(Program& p, PassCall& c) {
     const std::string& bh = n.BallHandlerName;
     n.LobNarrated = 1;
     const int x = Roll(p, 10);
-    pbp::SetLine(p, x == 1   ? passerName + " with the lob to " + bh
-                    : x == 2 ? passerName + " lobs it to " + bh
-                    : x <= 5 ? passerName + " with the alley oop to " + bh + ".."
-                             : passerName + " with the lob to " + bh);
+    const bool alleyOop = x >= 3 && x <= 5;
+    pbp::SetLine(p, passerName,
+                 x == 2     ? " lobs it to "
+                 : alleyOop ? " with the alley oop to "
+                            : " with the lob to ",
+                 bh, alleyOop ? ".." : "");
     const int oop = Roll(p, 2);
     if (oop == 1 && n.PbpLineCount > 2 &&
-        EndsWith(numtext::Trim(pbp::Line(p, n.PbpLineCount - 1)), passerName)) {
+        EndsWith(numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1)), passerName)) {
       pbp::SetLine(p, pbp::Phrase(p, 121), " ", c.shooterFull, "..");
     }
   }
@@ -341,9 +346,8 @@ void Closing(Program& p, PassCall& c) {
 
   // A lone line starts with the passer's name.
   if (n.PbpLineCount < 2 && !StartsWith(pbp::CurrentLine(p), passerName) && IsHalfCourtCall(call)) {
-    const std::string line = numtext::Trim(pbp::CurrentLine(p));
-    pbp::SetLine(p, !codes::Is(numtext::Left(line, 3), "he ") ? passerName + " " + line
-                                                              : passerName + " " + line.substr(3));
+    const std::string_view line = numtext::TrimView(pbp::CurrentLine(p));
+    pbp::SetLine(p, passerName, " ", !codes::Is(line.substr(0, 3), "he ") ? line : line.substr(3));
   }
 
   // A great pass.
@@ -360,7 +364,7 @@ void Closing(Program& p, PassCall& c) {
   }
   if (heave) n.GreatPassTold = 0;
   if (n.GreatPassTold == 1) {
-    const std::string previous = numtext::Trim(pbp::Line(p, n.PbpLineCount - 1));
+    const std::string_view previous = numtext::TrimView(pbp::Line(p, n.PbpLineCount - 1));
     const int early = Roll(p, 3);
     bool full = n.PbpLineCount <= early || EndsWith(previous, "break");
     if (n.PbpLineCount > 1 &&
@@ -387,7 +391,7 @@ void Closing(Program& p, PassCall& c) {
     const int f = Roll(p, 10), gg = Roll(p, 30);
     if (r == PlayResult::Turnover || r == PlayResult::Steal || (IsMissedFieldGoal(r) && f == 1) || gg == 1) {
       const int x = Roll(p, 10);
-      pbp::NewLine(p, x <= 3 ? bh + " lost it" : x <= 5 ? bh + " dropped it" : bh + " bobbled it");
+      pbp::NewLine(p, bh, x <= 3 ? " lost it" : x <= 5 ? " dropped it" : " bobbled it");
       pbp::NewLine(p, Roll(p, 10) <= 3 ? "recovered it" : "got it back");
     }
   }

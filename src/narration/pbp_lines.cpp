@@ -142,7 +142,7 @@ void AppendRaw(Program& p, std::string_view text) {
 void NextLine(Program& p) { Raise(p); }
 
 void NextLineIfUsed(Program& p) {
-  if (!numtext::Trim(CurrentLine(p)).empty()) Raise(p);
+  if (!numtext::TrimView(CurrentLine(p)).empty()) Raise(p);
 }
 
 void BackOneLine(Program& p) {

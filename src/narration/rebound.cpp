@@ -167,9 +167,11 @@ void Tip(Program& p, const std::string& name) {
   pbp::NextLine(p);
   if (t == rs) {
     const int x = Roll(p, 10);
-    pbp::SetLine(p, x <= 2   ? "rebounded by " + name
-                    : x <= 5 ? "and " + name + " gets the rebound"
-                             : "right to " + name);
+    if (x <= 5 && x > 2) {
+      pbp::SetLine(p, "and ", name, " gets the rebound");
+    } else {
+      pbp::SetLine(p, x <= 2 ? "rebounded by " : "right to ", name);
+    }
     if (tipper == g.Rebounder) {
       pbp::SetLine(p, Roll(p, 10) <= 3 ? "and he grabs it for the rebound" : "and he gets the rebound");
     }
@@ -340,10 +342,8 @@ Next RebounderLines(Program& p) {
         const std::string w = games >= 0 && games < static_cast<int>(words.size())
                                   ? words[static_cast<std::size_t>(games)]
                                   : std::to_string(games);
-        pbp::SetLine(p, e == 1   ? name + " with his " + w + " rebound"
-                        : e == 2 ? name + " grabs his " + w + " board"
-                        : e == 3 ? name + " with his " + w + " board"
-                                 : name + " grabs his " + w + " rebound");
+        pbp::SetLine(p, name, e == 1 || e == 3 ? " with his " : " grabs his ", w,
+                     e == 2 || e == 3 ? " board" : " rebound");
       }
     }
     if (Roll(p, 15) == 1 && rs == off) Tip(p, name);
@@ -510,10 +510,11 @@ void NarrateRebound(Program& p) {
     }
     const int b = Roll(p, 10);
     const std::string& f = n.FoulerName;
-    pbp::NewLine(p, b <= 2   ? "on " + f
-                    : b <= 4 ? f + " over the top"
-                    : b <= 6 ? f + " over the back"
-                             : "it's on " + f);
+    if (b <= 2 || b >= 7) {
+      pbp::NewLine(p, b <= 2 ? "on " : "it's on ", f);
+    } else {
+      pbp::NewLine(p, f, b <= 4 ? " over the top" : " over the back");
+    }
     pbp::SetEvent(p, 11);
     n.ReactionToCall = 1;
     return;

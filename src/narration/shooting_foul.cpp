@@ -78,9 +78,11 @@ void MissedShotFoul(Program& p) {
       pbp::SetLine(p,
                    Roll(p, 10) == 1 ? "but somebody got him on the hand" : "but somebody got him on the arm");
       const int d = Roll(p, 10);
-      pbp::NewLine(p, d <= 2   ? f + " is called for the foul"
-                      : d <= 4 ? f + " is whistled for the foul"
-                               : "the foul is called on " + f);
+      if (d <= 4) {
+        pbp::NewLine(p, f, d <= 2 ? " is called for the foul" : " is whistled for the foul");
+      } else {
+        pbp::NewLine(p, "the foul is called on ", f);
+      }
     }
   }
   {
@@ -201,11 +203,16 @@ void NarrateFoulCalled(Program& p) {
     }
   }
   const int d = Roll(p, 10);
-  pbp::SetLine(p, d == 1   ? name + " is called for the foul"
-                  : d == 2 ? name + " is called for a foul"
-                  : d == 3 ? "a foul is whistled on " + name
-                  : d == 4 ? name + " is whistled for a foul"
-                           : "a foul is called on " + name);
+  if (d == 3) {
+    pbp::SetLine(p, "a foul is whistled on ", name);
+  } else if (d >= 5) {
+    pbp::SetLine(p, "a foul is called on ", name);
+  } else {
+    pbp::SetLine(p, name,
+                 d == 1   ? " is called for the foul"
+                 : d == 2 ? " is called for a foul"
+                          : " is whistled for a foul");
+  }
 }
 
 void NarrateShootingFoul(Program& p) {

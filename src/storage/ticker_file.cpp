@@ -1,8 +1,11 @@
 #include "storage/ticker_file.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/numtext.h"
@@ -26,13 +29,49 @@ const TeamRecord* SideTeam(const Program& p, int side) {
   return &p.league.Teams[static_cast<std::size_t>(number)];
 }
 
-std::string StreakLine(const TeamRecord& team, int games, const char* kind) {
-  return team.Abbreviation.str() + " - " + std::to_string(games) + kind;
+// The text of an entry, joined in place from its parts: a fixed buffer, long enough that the field's
+// 30 characters never miss one of the text.
+class TickerText {
+ public:
+  TickerText& operator<<(std::string_view part) {
+    const std::size_t n = std::min(part.size(), sizeof bytes_ - size_);
+    std::memcpy(bytes_ + size_, part.data(), n);
+    size_ += n;
+    return *this;
+  }
+  TickerText& operator<<(int value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+  }
+  void clear() { size_ = 0; }
+  std::string_view view() const { return {bytes_, size_}; }
+
+  // Into the entry's field: plain ASCII is the same in both encodings and goes in as it is, cut or
+  // padded with blanks; other text is converted by the field.
+  void storeIn(FixedText<30>& field) const {
+    if (std::all_of(bytes_, bytes_ + size_, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      const std::size_t n = std::min(size_, sizeof field.bytes);
+      std::memcpy(field.bytes, bytes_, n);
+      std::memset(field.bytes + n, ' ', sizeof field.bytes - n);
+    } else {
+      field.set(view());
+    }
+  }
+
+ private:
+  char bytes_[160];
+  std::size_t size_ = 0;
+};
+
+void StreakLine(TickerText& text, const TeamRecord& team, int games, const char* kind) {
+  text.clear();
+  text << team.Abbreviation.str() << " - " << games << kind;
 }
 
 // The line about the game: the top scorer's line, replaced early in a quiet first period by a team's
 // streak. Sets the top scorer's side and place (3 and 31 when nobody has scored).
-std::string GameLine(const Program& p, int& side, int& place) {
+void GameLine(const Program& p, int& side, int& place, TickerText& text) {
   int bestPoints = 0;
   side = 3;
   place = 31;
@@ -50,17 +89,16 @@ std::string GameLine(const Program& p, int& side, int& place) {
   }
 
   const GameState& g = p.session.game;
-  std::string text;
+  text.clear();
   if (bestPoints > 0) {
     const PlayerRecord& player = p.teamSlots.Player(side, place);
     const StatLine& line = player.Stats[kGameSet];
     const auto notable = [&g](int count) { return count > 5 * g.Period || count >= 10; };
-    std::string parts;
-    if (notable(line.Rebounds)) parts += ", " + std::to_string(line.Rebounds) + " Reb";
-    if (notable(line.Assists)) parts += ", " + std::to_string(line.Assists) + " Ast";
     const TeamRecord* team = SideTeam(p, side);
-    text = player.ShortName.trimmed() + "(" + (team ? team->Abbreviation.trimmed() : std::string()) + ") " +
-           std::to_string(bestPoints) + " Pts" + parts;
+    text << player.ShortName.trimmed() << "(" << (team ? team->Abbreviation.trimmed() : std::string()) << ") "
+         << bestPoints << " Pts";
+    if (notable(line.Rebounds)) text << ", " << line.Rebounds << " Reb";
+    if (notable(line.Assists)) text << ", " << line.Assists << " Ast";
   }
 
   if (bestPoints <= 7 && g.Period == 1 && g.GameClock > 3600) {
@@ -68,11 +106,10 @@ std::string GameLine(const Program& p, int& side, int& place) {
     for (int s = 1; s <= 2; ++s) {
       const TeamRecord* team = SideTeam(p, s);
       if (!team) continue;
-      if (team->Streak >= 5) text = StreakLine(*team, team->Streak, " Game Win Streak");
-      if (team->Streak <= -5) text = StreakLine(*team, -team->Streak, " Game Losing Streak");
+      if (team->Streak >= 5) StreakLine(text, *team, team->Streak, " Game Win Streak");
+      if (team->Streak <= -5) StreakLine(text, *team, -team->Streak, " Game Losing Streak");
     }
   }
-  return text;
 }
 
 }  // namespace
@@ -93,7 +130,9 @@ TickerTopScorer WriteTickerEntry(Program& p) {
   }
 
   TickerTopScorer scorer;
-  entry.Text.set(GameLine(p, scorer.side, scorer.place));
+  TickerText text;
+  GameLine(p, scorer.side, scorer.place, text);
+  text.storeIn(entry.Text);
 
   std::vector<TickerRecord>& pending = p.sideFiles.PendingTickerEntries;
   if (pending.capacity() == 0) pending.reserve(kTickerEntriesKeptAhead);

@@ -154,7 +154,7 @@ void DriveKickOut(Program& p) {
 
   pbp::NewLine(p, "");
   const int r = Roll(p, 10);
-  std::string pass;
+  std::string_view pass;  // a view into the phrase tables, which a play does not change
   if (r == 1) {
     pass = p.phrases.PassPhrases[static_cast<std::size_t>(Roll(p, 20))];
   } else if (r <= 4) {
@@ -164,9 +164,8 @@ void DriveKickOut(Program& p) {
   } else {
     pass = numtext::RTrimView(pbp::Phrase(p, 1));
   }
-  pbp::SetLine(p,
-               pass + " " + n.BallHandlerName + " " +
-                   n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(receiver)]);
+  pbp::SetLine(p, pass, " ", n.BallHandlerName, " ",
+               n.ShotLocationPhrase[static_cast<std::size_t>(off)][static_cast<std::size_t>(receiver)]);
 
   const StatLine& real = player.Stats[kRealSet];
   double lose =
@@ -263,9 +262,11 @@ void HeldBallLines(Program& p) {
     if (g.Period >= periods) n.LateHoldBall = 1;
   } else {
     const int r = Roll(p, 10);
-    pbp::NewLine(p, r <= 3   ? n.FoulerName + " fouled him"
-                    : r == 4 ? n.FoulerName + " grabbed him"
-                             : "he's fouled by " + n.FoulerName);
+    if (r <= 4) {
+      pbp::NewLine(p, n.FoulerName, r <= 3 ? " fouled him" : " grabbed him");
+    } else {
+      pbp::NewLine(p, "he's fouled by ", n.FoulerName);
+    }
     if (g.FoulAwayFromBall == 1) {
       const int s = Roll(p, 10);
       pbp::SetLine(p, s <= 3 ? n.FoulerName + " fouled " + n.BallHandlerName

@@ -245,7 +245,7 @@ void FoulCountAndAward(Program& p) {
       n.ShortFoulCountLine = 1;
     }
     if (p.session.possession.EjectedInGame[g.FoulerSide][g.Fouler] != 1) {
-      if (codes::Is(numtext::Trim(pbp::CurrentLine(p)), ".."))
+      if (codes::Is(numtext::TrimView(pbp::CurrentLine(p)), ".."))
         pbp::NewLine(p, n.FoulerName, " fouled ", n.BallHandlerName);
       const std::string& o = b.FoulCountOrdinal;
       const std::string& f = n.FoulerName;

@@ -1,6 +1,7 @@
 // Game preparation, the start of the game and the jump ball.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,9 @@ using coach::Ix;
 using coach::Roll;
 
 namespace {
+
+// Room for a narration line: the longest lines the narrators join fit it.
+constexpr std::size_t kPbpLineRoom = 128;
 
 bool GamePlayer(const Program& p, int side, int player) {
   return p.teamSlots.Player(side, player).TeamNumber == p.teamSlots.SlotTeam[Ix(side)];
@@ -200,6 +204,8 @@ void SetupGame(Program& p) {
   c.OutletPasserName.clear();
   c.OutletPasser = 0;
   ps.PossessionEndClock = {999, 999};
+  // The narration lines get their room once a game, so that writing a line in a play step reuses it.
+  for (std::string& line : p.session.narration.PbpLines) line.reserve(kPbpLineRoom);
   // 9. The general manager counts both rosters and, under a roster limit, picks a computer side's
   // active players.
   for (int side = 1; side <= 2; ++side) {

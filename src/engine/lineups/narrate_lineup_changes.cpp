@@ -18,10 +18,10 @@ using Flags = std::array<std::array<bool, GameState::kPlaces>, GameState::kSides
 // The short name without its blanks at either end: the field's trimmed bytes, converted once.
 std::string Name(Program& p, int side, int pl) { return Rec(p, side, pl).ShortName.trimmed(); }
 
-void AppendLine(NarrationState& n, const std::string& text, int side) {
+void AppendLine(NarrationState& n, std::string_view text, int side) {
   if (n.PbpLineCount >= NarrationState::kLines) return;
   ++n.PbpLineCount;
-  n.PbpLines[Ix(n.PbpLineCount)] = text;
+  n.PbpLines[Ix(n.PbpLineCount)].assign(text);
   n.PbpLineEvent[Ix(n.PbpLineCount)] = 0;
   n.PbpLineCode[Ix(n.PbpLineCount)] = static_cast<std::int16_t>(side);
 }

@@ -116,8 +116,8 @@ void CheckIllegalDefense(Program& p) {
   pbp::NewLine(p, Trimmed(pbp::Phrase(p, 246)) + " " + team);
   pbp::PauseLine(p);
   const std::string shooter = narrate::Rtrimmed(PlayerOf(p, off, g.BallHandler).ShortName);
-  pbp::NewLine(p, shooter + " will shoot the technical");
-  if (two) pbp::NewLine(p, shooter + " will shoot two");
+  pbp::NewLine(p, shooter, " will shoot the technical");
+  if (two) pbp::NewLine(p, shooter, " will shoot two");
   p.session.booking.FreeThrowsAwarded = 0;
   p.session.booking.FreeThrowsTaken = 0;
 }
@@ -383,15 +383,15 @@ void CheckTechnicalFoul(Program& p) {
                     : r2 <= 6 ? "technical foul"
                     : r2 == 7 ? "the ref signals a technical"
                               : "a technical foul has been called");
-    if (!complained) pbp::NewLine(p, "it's on " + subject);
+    if (!complained) pbp::NewLine(p, "it's on ", subject);
   } else if (r1 == 4) {
-    pbp::NewLine(p, subject + " has been called for a 'T'!");
+    pbp::NewLine(p, subject, " has been called for a 'T'!");
   } else if (r1 == 5) {
-    pbp::NewLine(p, subject + " has been hit with a 'T'!");
+    pbp::NewLine(p, subject, " has been hit with a 'T'!");
   } else if (r1 == 6) {
-    pbp::NewLine(p, "technical called on " + subject + "!");
+    pbp::NewLine(p, "technical called on ", subject, "!");
   } else {
-    pbp::NewLine(p, "technical foul called on " + subject + "!");
+    pbp::NewLine(p, "technical foul called on ", subject, "!");
   }
   pbp::SetEvent(p, 81);
   if (Rnd(p, 10) == 1) pbp::NewLine(p, "now his teammates are holding him back");
@@ -464,8 +464,8 @@ void CheckTechnicalFoul(Program& p) {
   g.DefenseSide = side;
   pbp::PauseLine(p);
   const std::string shooter = narrate::Rtrimmed(PlayerOf(p, shooting, g.BallHandler).ShortName);
-  pbp::NewLine(p, shooter + " will shoot the technical");
-  if (two) pbp::NewLine(p, shooter + " will shoot two");
+  pbp::NewLine(p, shooter, " will shoot the technical");
+  if (two) pbp::NewLine(p, shooter, " will shoot two");
   p.session.booking.FreeThrowsAwarded = 0;
   p.session.booking.FreeThrowsTaken = 0;
   s.TechnicalNotes += " " + subject + ", ";
