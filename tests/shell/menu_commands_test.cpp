@@ -50,6 +50,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "MODELLEAGUEMENU",
                                        "RULES",
                                        "SCHEDULEMENU",
+                                       "LEAGUETOOLSMENU",
                                        "ERAMENU",
                                        "GameRecapsMenu",
                                        "SCHEDULEDGAME",

@@ -26,6 +26,7 @@
 #include "league/schedule/ui/zqimportcsvschedule.h"
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
+#include "league/ui/zqleaguetools.h"
 #include "league/ui/zqplayoffs.h"
 #include "league/ui/zqratings.h"
 #include "postgame/ui/zqgamerecaps.h"
@@ -118,6 +119,8 @@ void MainMenuBar::Dispatch(const QString& name) {
     ShowTeamChoiceGame(p_, owner_, ::ZQMAINMENU::SetUnscheduledPlayoffGame, runModal_);
   } else if (name == "RESUMEGAMEMENU") {
     ResumeSavedGame(p_, owner_, runModal_);
+  } else if (name == "LEAGUETOOLSMENU") {
+    ui::ShowLeagueTools(p_, owner_);
   } else if (name == "TOURNAMENTGAMEMENU") {
     SetHourglass(true);
     ui::ShowPlayoffBracket(p_, owner_);
