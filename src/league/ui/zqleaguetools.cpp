@@ -240,9 +240,4 @@ void ZQLEAGUETOOLS::DeletePlayoffFolderCommand_Click() {
   if (::ZQLEAGUETOOLS::DeletePlayoffFolder(p_)) accept();
 }
 
-void ShowLeagueTools(Program& p, QWidget* owner) {
-  ZQLEAGUETOOLS window(p, owner);
-  window.exec();
-}
-
 }  // namespace ui

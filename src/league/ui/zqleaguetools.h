@@ -89,7 +89,4 @@ class ZQLEAGUETOOLS : public QDialog {
   std::vector<std::string> savedGameFiles_;  // File1..File3: the league's saved games and films
 };
 
-// "League Tools" of the main window's menu and its "Tools" command: the window shown modally.
-void ShowLeagueTools(Program& p, QWidget* owner);
-
 }  // namespace ui

@@ -120,7 +120,8 @@ void MainMenuBar::Dispatch(const QString& name) {
   } else if (name == "RESUMEGAMEMENU") {
     ResumeSavedGame(p_, owner_, runModal_);
   } else if (name == "LEAGUETOOLSMENU") {
-    ui::ShowLeagueTools(p_, owner_);
+    ZQLEAGUETOOLS form(p_, owner_);
+    runModal_(form, [&form] { form.exec(); });
   } else if (name == "TOURNAMENTGAMEMENU") {
     SetHourglass(true);
     ui::ShowPlayoffBracket(p_, owner_);
