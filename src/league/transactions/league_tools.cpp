@@ -25,6 +25,7 @@
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
 #include "storage/team_file.h"
+#include "teams/player_load_fixups.h"
 #include "teams/team_loader.h"
 
 namespace ZQLEAGUETOOLS {
@@ -80,6 +81,8 @@ void ReleaseAllPlayers(Program& p) {
       player.OriginalTeamMarker = 22;
       player.OriginalTeam.set(Team(p, t).Abbreviation.trimmed());
     }
+    // He keeps his team's real totals, which his efficiency rating reads.
+    ZQLOADTEAM::CopyRealTeamTotals(player, Team(p, t), 119);
     player.TeamNumber = 999;
     player.DepthRank.fill(0);
     for (int period = 1; period <= 5; ++period)
@@ -261,6 +264,7 @@ bool TeamSetupTools(Program& p, const TeamSetupChoices& c) {
     }
     if (c.ResetSalaries) {
       ChangeEveryPlayer(p, [&](PlayerRecord& player) {
+        player.SalaryMarker = 77;
         zqratings::DefaultSALARY(p, player, zqratings::RatingSource::Player, true);
       });
     }

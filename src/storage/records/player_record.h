@@ -262,7 +262,7 @@ struct PlayerRecord {
   FieldArray<int16_t, 2, 3> OpponentFieldGoalsAttempted;
   FieldArray<int16_t, 2, 3> OpponentFieldGoalsMade;
   FieldArray<int16_t, 1, 2> Reserved1437;  // zeroed with the statistics
-  uint8_t Reserved1441;                    // written by the team set-up tools
+  uint8_t SalaryMarker;                    // 77 once the team set-up tools computed his salary anew
   FixedText<1> PlayerType;                 // "P" pro, "C" college, "A" ABA, "O" Olympic, "D" draft
   // 1..10 for the team whose real statistics he carries; 0 or above 10: his team's value is taken.
   uint8_t StrengthOfSchedule;
@@ -505,7 +505,7 @@ static_assert(offsetof(PlayerRecord, ClutchRating) == 1428);
 static_assert(offsetof(PlayerRecord, OpponentFieldGoalsAttempted) == 1429);
 static_assert(offsetof(PlayerRecord, OpponentFieldGoalsMade) == 1433);
 static_assert(offsetof(PlayerRecord, Reserved1437) == 1437);
-static_assert(offsetof(PlayerRecord, Reserved1441) == 1441);
+static_assert(offsetof(PlayerRecord, SalaryMarker) == 1441);
 static_assert(offsetof(PlayerRecord, PlayerType) == 1442);
 static_assert(offsetof(PlayerRecord, StrengthOfSchedule) == 1443);
 static_assert(offsetof(PlayerRecord, ShotShareBase) == 1444);

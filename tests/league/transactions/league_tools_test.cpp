@@ -99,6 +99,17 @@ TEST_F(LeagueToolsTest, SetStartStopOpensTheWholeSeasonForEverySlotPlace) {
   }
 }
 
+// DaysOff loads and saves every named team, with no day set.
+TEST_F(LeagueToolsTest, DaysOffSavesEveryTeamWithNoDaySet) {
+  p.session.game.CurrentDay = 12;
+  p.league.Teams[4].City.set("Dallas");  // only the team file's name is kept: the save writes it
+  ZQLEAGUETOOLS::DaysOff(p);
+  EXPECT_EQ(p.session.game.CurrentDay, 0);
+  EXPECT_EQ(TeamInFile(4).City.trimmed(), "Denver");  // loaded from the file before it was saved
+  EXPECT_EQ(p.teamSlots.SlotTeam[1], 4);
+  EXPECT_FALSE(std::filesystem::exists(file("ZQJOURNAL")));
+}
+
 TEST_F(LeagueToolsTest, CoachingToolsSaveEveryTeamWithItsNewSettings) {
   PlayerRecord r = PlayerInFile(fixture_league::PlayerId(3, 2));
   r.AvailableStartMonth = 5;
@@ -129,6 +140,23 @@ TEST_F(LeagueToolsTest, ReleaseAllPlayersMakesTheLeaguesPlayersFreeAgents) {
   r = PlayerInFile(kept);
   r.TeamNumber = 1002;
   PutPlayer(kept, r);
+  // Teams 1 and 3 have real totals; team 3 is a draft team, whose players take none of them.
+  RealTeamLine own{};
+  own.FieldGoalsAttempted = 7000;
+  own.FieldGoalsMade = 3300;
+  own.FreeThrowsAttempted = 2000;
+  own.FreeThrowsMade = 1500;
+  own.Assists = 1800;
+  RealTeamLine opponents = own;
+  opponents.Assists = 1700;
+  for (int t : {1, 3}) {
+    TeamRecord team = TeamInFile(t);
+    team.RealTotals[1] = own;
+    team.RealTotals[2] = opponents;
+    if (t == 3) team.DraftFlag.set("D");
+    base::RecordFile(file(kTeamFileName), kTeamRecordLength).writeRecord(t, team);
+    p.league.Teams[static_cast<std::size_t>(t)] = team;
+  }
   prompts().yesNo.push_back(false);
   ZQLEAGUETOOLS::DraftToolChoices c;
   c.ReleaseAllPlayers = true;
@@ -140,9 +168,13 @@ TEST_F(LeagueToolsTest, ReleaseAllPlayersMakesTheLeaguesPlayersFreeAgents) {
   EXPECT_EQ(prompts().shown.back().text, "Draft Tools Complete!");
   const PlayerRecord first = PlayerInFile(1);
   EXPECT_EQ(+first.TeamNumber, 999);
-  EXPECT_EQ(first.OriginalTeam.trimmed(), p.league.Teams[1].Abbreviation.trimmed());
+  EXPECT_EQ(first.OriginalTeam.str(), "ATL");  // as the team file held it
   EXPECT_EQ(+first.OriginalTeamMarker, 22);
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(+first.DepthRank[k], 0);
+  EXPECT_EQ(+first.VersionMarker7, 119);  // RealTeamStatsMarker
+  EXPECT_EQ(first.EfficiencyInputs.get(1, 1), 7000);
+  EXPECT_EQ(first.EfficiencyInputs.get(2, 8), 1700);
+  EXPECT_NE(+PlayerInFile(fixture_league::PlayerId(3, 1)).VersionMarker7, 119);
   EXPECT_EQ(PlayerInFile(twice).OriginalTeam.str(), "XYZ");
   EXPECT_EQ(+PlayerInFile(kept).TeamNumber, 1002);
   for (int t = 1; t <= fixture_league::kTeams; ++t)
@@ -167,7 +199,14 @@ TEST_F(LeagueToolsTest, TeamSetupSetsTypeYearAndPictureNames) {
   c.SetTeamYear = true;
   c.Year = 2001 - 1946;
   c.AssignTeamLogo = c.AssignCourtGraphic = true;
+  c.ResetSalaries = true;
+  PlayerRecord freeAgent = PlayerInFile(5);
+  freeAgent.TeamNumber = 999;
+  freeAgent.Salary = 1;
+  PutPlayer(5, freeAgent);
   EXPECT_TRUE(ZQLEAGUETOOLS::TeamSetupTools(p, c));
+  EXPECT_EQ(+PlayerInFile(5).SalaryMarker, 77);  // every record, whatever his team
+  EXPECT_GE(+PlayerInFile(5).Salary, 300);
   const TeamRecord t = TeamInFile(2);
   EXPECT_EQ(t.TeamType.str(), "C");
   EXPECT_EQ(t.DraftFlag.str(), "D");
