@@ -15,7 +15,7 @@
 #include "storage/records/player_record.h"
 #include "storage/records/team_record.h"
 #include "storage/schedule_file.h"
-#include "support/fixture_league.h"
+#include "support/league_file_fixture.h"
 
 namespace {
 
@@ -68,24 +68,9 @@ TEST(PhotoNameTest, FormatsWithYearPrefixAndSuffix) {
   EXPECT_EQ(ZQLEAGUETOOLS::PhotoName(c, "John", "Smith", 1957), "John,Smith");
 }
 
-class LeagueToolsTest : public fixture_league::FixtureLeagueTest {
+class LeagueToolsTest : public fixture_league::LeagueFileTest {
  protected:
   LeagueToolsTest() { prompts().defaultYes = true; }
-  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
-  std::string file(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
-  PlayerRecord PlayerInFile(int id) {
-    PlayerRecord r{};
-    base::RecordFile(file(kPlayerFileName), kPlayerRecordLength).readRecord(id, r);
-    return r;
-  }
-  void PutPlayer(int id, const PlayerRecord& r) {
-    base::RecordFile(file(kPlayerFileName), kPlayerRecordLength).writeRecord(id, r);
-  }
-  TeamRecord TeamInFile(int team) {
-    TeamRecord t{};
-    base::RecordFile(file(kTeamFileName), kTeamRecordLength).readRecord(team, t);
-    return t;
-  }
 };
 
 TEST_F(LeagueToolsTest, SetStartStopOpensTheWholeSeasonForEverySlotPlace) {
@@ -188,6 +173,7 @@ TEST_F(LeagueToolsTest, DeleteAllTeamsLeavesEmptyTeamsAndAnEmptySchedule) {
   EXPECT_EQ(base::FileLength(file(kTeamFileName)), 720u * kTeamRecordLength);
   for (int t : {1, 4, 720}) EXPECT_EQ(+TeamInFile(t).InUse, 0) << t;
   EXPECT_EQ(p.league.ScheduleCount, 0);
+  EXPECT_EQ(base::FileLength(ZQLOAD::ScheduleFilePath(p)), 0u);
 }
 
 TEST_F(LeagueToolsTest, TeamSetupSetsTypeYearAndPictureNames) {

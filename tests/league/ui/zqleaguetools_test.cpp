@@ -29,22 +29,13 @@
 #include "storage/team_file.h"
 #include "support/build_folders.h"
 #include "support/drawn_image.h"
-#include "support/fixture_league.h"
+#include "support/league_file_fixture.h"
 #include "support/sample_league.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-class ZqLeagueToolsTest : public fixture_league::FixtureLeagueTest {
- protected:
-  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
-  PlayerRecord PlayerInFile(int id) {
-    PlayerRecord r{};
-    base::RecordFile(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength)
-        .readRecord(id, r);
-    return r;
-  }
-};
+class ZqLeagueToolsTest : public fixture_league::LeagueFileTest {};
 
 TEST_F(ZqLeagueToolsTest, IsDrawnWithItsFramesAndRunsTheCoachingToolsOverTheLeague) {
   p.league.LeagueRules.RosterLimit = 0;
@@ -68,8 +59,7 @@ TEST_F(ZqLeagueToolsTest, IsDrawnWithItsFramesAndRunsTheCoachingToolsOverTheLeag
   const int id = fixture_league::PlayerId(2, 4);
   PlayerRecord r = PlayerInFile(id);
   r.AvailableEndMonth = 3;
-  base::RecordFile(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName), kPlayerRecordLength)
-      .writeRecord(id, r);
+  PutPlayer(id, r);
   window.SetStartStopCheck->click();
   window.Command2->click();
   EXPECT_EQ(prompts().shown.back().text, "Coaching Tools Complete!");
