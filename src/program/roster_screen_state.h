@@ -2,6 +2,7 @@
 // picked in the roster list and the highlighted one, the minute cycle, and the texts of its three grids.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@ struct RosterScreenState {
 
   std::int16_t ShownPeriod = 0;     // rotation period 1..5 in the rotation grid; below 1 counts as 1
   std::int16_t SelectedPlayer = 0;  // roster place last picked in the roster list, 0 = none
+  // The rows of the roster list as last shown: row i (1..RosterRowCount) is roster place RosterOrder[i].
+  // The windows the roster screen opens (usage and availability) list the players in this order.
+  std::array<std::int16_t, 101> RosterOrder{};
+  std::int16_t RosterRowCount = 0;
   // Roster place of the highlighted player (LoopI), whom the situational lineups grid enters, 0 = none.
   // "Clear Depth" leaves it at 31, past the last place, so that no player stays highlighted.
   std::int16_t HighlightedPlayer = 0;

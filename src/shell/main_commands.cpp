@@ -47,6 +47,8 @@ std::string_view MainCommandMenuEntry(MainCommandAction action) {
       return "LEAGUELEADERS";
     case MainCommandAction::Rules:
       return "RULES";
+    case MainCommandAction::Tools:  // ZQLEAGUETOOLS
+      return "LEAGUETOOLSMENU";
     default:
       return "";
   }
@@ -66,7 +68,6 @@ bool MainCommandAvailable(const Program& p, MainCommandAction action) {
     case MainCommandAction::TeamReports:   // ZQTEAMREPORTS
     case MainCommandAction::Database:      // ZQVIEWDATAPLAYER
     case MainCommandAction::Encyclopedia:  // ZQENCYCLOPEDIA
-    case MainCommandAction::Tools:         // ZQLEAGUETOOLS
     case MainCommandAction::Setup:         // ZQGAMEsetup, the game preferences
     default:
       return false;

@@ -39,7 +39,7 @@ std::vector<MenuEntry> BuildMenuTree() {
   t.push_back(Cmd("Teams", "Rosters", "ORGANIZEMENU", kNotBuilt));
   t.push_back(Cmd("RULES", "Rules", "ORGANIZEMENU", kBuilt));
   t.push_back(Cmd("SCHEDULEMENU", "Schedule", "ORGANIZEMENU", kBuilt));
-  t.push_back(Cmd("LEAGUETOOLSMENU", "League Tools", "ORGANIZEMENU", kNotBuilt));
+  t.push_back(Cmd("LEAGUETOOLSMENU", "League Tools", "ORGANIZEMENU", kBuilt));
   t.push_back(Cmd("ERAMENU", "Historical Era Data", "ORGANIZEMENU", kBuilt));
   t.push_back(Cmd("REALTEAMSTATS", "Real Team Stats", "ORGANIZEMENU", kNotBuilt));
   t.push_back(Cmd("PLAYERSEARCHMENU", "Player Search", "ORGANIZEMENU", kNotBuilt));

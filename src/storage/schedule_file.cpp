@@ -257,10 +257,12 @@ void LoadScores(Program& p) {
 void SaveScores(Program& p) {
   LeagueState& L = p.league;
   const int count = Bounded(L.ResultCount);
-  base::RewriteRecordFile(LeagueFilePath(p.folders.LeagueFolder, kResultsFileName), kScheduleRecordLength,
-                          true, [&](base::RecordFile& file) {
-                            for (int r = 1; r <= count; ++r) file.writeRecord(r, L.Results[r]);
-                          });
+  base::RewriteRecordFile(
+      LeagueFilePath(p.folders.LeagueFolder, kResultsFileName), kScheduleRecordLength, true,
+      [&](base::RecordFile& file) {
+        for (int r = 1; r <= count; ++r) file.writeRecord(r, L.Results[r]);
+      },
+      p.journal.OpenJournal);
 }
 
 }  // namespace ZQLOAD

@@ -120,9 +120,12 @@ void LoadAllTeams(Program& p) {
 
 void SaveAllTeams(Program& p) {
   const std::string path = LeagueFilePath(p.folders.LeagueFolder, kTeamFileName);
-  base::RewriteRecordFile(path, kTeamRecordLength, true, [&](base::RecordFile& file) {
-    for (int t = 1; t <= kLeagueTeams; ++t) file.writeRecord(t, p.league.Teams[t]);
-  });
+  base::RewriteRecordFile(
+      path, kTeamRecordLength, true,
+      [&](base::RecordFile& file) {
+        for (int t = 1; t <= kLeagueTeams; ++t) file.writeRecord(t, p.league.Teams[t]);
+      },
+      p.journal.OpenJournal);
 }
 
 void ComputeTeamTables(Program& p) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "league/transactions/availability.h"
 #include "program/program.h"
 #include "storage/records/daily_lineup_record.h"
 #include "storage/records/player_record.h"
@@ -13,28 +14,6 @@ namespace {
 // Whether month/day `a` lies before month/day `b` (season months).
 bool Before(int aMonth, int aDay, int bMonth, int bDay) {
   return aMonth < bMonth || (aMonth == bMonth && aDay < bDay);
-}
-
-// Whether today (code `today`) lies inside one of the player's extra inactive periods. A period counts
-// only with all four of its numbers set, and one that ends before it starts never applies.
-bool InInactivePeriod(const PlayerRecord& r, int today) {
-  for (int k = 1; k <= 5; ++k) {
-    if (r.InactiveStartMonth[k] == 0 || r.InactiveStartDay[k] == 0 || r.InactiveStopMonth[k] == 0 ||
-        r.InactiveStopDay[k] == 0) {
-      continue;
-    }
-    const int from = DailyDateCode(r.InactiveStartMonth[k], r.InactiveStartDay[k]);
-    const int to = DailyDateCode(r.InactiveStopMonth[k], r.InactiveStopDay[k]);
-    if (from <= to && from <= today && today <= to) return true;
-  }
-  return false;
-}
-
-bool HeldOutByDailyLineup(const DailyLineupRecord& daily, int today) {
-  for (int k = 1; k <= 100; ++k) {
-    if (daily.InactiveDates[k] == today) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -78,20 +57,19 @@ void CheckPlayerAvailability(Program& p, LoadedSlot at) {
     if (leagueGame) {
       // A suspension sits him out but is not a missed game.
       if (r.SuspensionGames != 0) inactive = 1;
-      if (rules.UseTransactionDates == 1 && (Before(month, day, r.AvailableStartMonth, r.AvailableStartDay) ||
-                                             Before(r.AvailableEndMonth, r.AvailableEndDay, month, day))) {
+      if (rules.UseTransactionDates == 1 && ZQAVAIL::OutsideWindow(r, today)) {
         available = false;
         dateInactive = 1;
       }
       if (rules.InjuryMode == 1 && Before(month, day, r.InjuryReturnMonth, r.InjuryReturnDay)) {
         available = false;
       }
-      if (rules.UseTransactionDates == 1 && available && InInactivePeriod(r, today)) {
+      if (rules.UseTransactionDates == 1 && available && ZQAVAIL::InInactivePeriod(r, today)) {
         available = false;
         dateInactive = 1;
       }
       if (useDailyLineups &&
-          HeldOutByDailyLineup(ts.DailyLineups.at(s * TeamSlots::kPlacesPerSlot + i), today)) {
+          ZQAVAIL::OnDailyList(ts.DailyLineups.at(s * TeamSlots::kPlacesPerSlot + i), today)) {
         inactive = 1;
         available = false;
       }

@@ -143,14 +143,24 @@ bool ValidTotalsCopy(const PlayerRecord& r) {
          at(kFga, 2) != 0 && at(kFgm, 2) < at(kFga, 2) && at(kFta, 2) != 0;
 }
 
-void TeamTotalsCopy(PlayerRecord& r, const TeamRecord& t) {
+void DepthRankShift(PlayerRecord& r) {
+  if (!storage::UpgradeMarker(r.VersionMarker10, 55)) return;
+  for (std::uint8_t& rank : r.DepthRank) {
+    // A rank of 255 cannot go up; it is left for the range check that clears every rank above 6.
+    if (rank >= 1 && rank < 255) ++rank;
+  }
+}
+
+}  // namespace
+
+void CopyRealTeamTotals(PlayerRecord& r, const TeamRecord& t, std::uint8_t marker) {
   if (t.DraftFlag.str() == "D" || ValidTotalsCopy(r)) return;
   const RealTeamLine& own = t.RealTotals[1];
   if (!(own.FieldGoalsAttempted > 0 && own.FieldGoalsMade > 0 && own.FreeThrowsAttempted > 0 &&
         own.FreeThrowsMade > 0)) {
     return;
   }
-  r.VersionMarker7 = 11;
+  r.VersionMarker7 = marker;
   for (int side = 1; side <= 2; ++side) {
     const RealTeamLine& line = t.RealTotals[side];
     r.EfficiencyInputs(side, kFga) = line.FieldGoalsAttempted;
@@ -163,16 +173,6 @@ void TeamTotalsCopy(PlayerRecord& r, const TeamRecord& t) {
     r.EfficiencyInputs(side, kAst) = line.Assists;
   }
 }
-
-void DepthRankShift(PlayerRecord& r) {
-  if (!storage::UpgradeMarker(r.VersionMarker10, 55)) return;
-  for (std::uint8_t& rank : r.DepthRank) {
-    // A rank of 255 cannot go up; it is left for the range check that clears every rank above 6.
-    if (rank >= 1 && rank < 255) ++rank;
-  }
-}
-
-}  // namespace
 
 std::span<const std::string> BuiltInFirstNameCallers() { return {}; }
 
@@ -216,7 +216,7 @@ void RunPlayerUpgrades(Program& p, LoadedSlot at, int place) {
   Target target = TargetAt(p, at, place);
   ShortNameComma(target.player);
   if (target.player.DefenseMarker != 99) DeriveManInsideDefense(target.player);
-  TeamTotalsCopy(target.player, target.team);
+  CopyRealTeamTotals(target.player, target.team, 11);
   DepthRankShift(target.player);
 }
 

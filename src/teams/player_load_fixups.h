@@ -4,12 +4,15 @@
 // loaded slot and on the loaded team's record. Nothing is written to a file.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
 #include "teams/post_load_slot.h"
 
 struct Program;
+struct PlayerRecord;
+struct TeamRecord;
 
 namespace ZQLOADTEAM {
 
@@ -27,6 +30,13 @@ void RunFirstPlayerFixups(Program& p, LoadedSlot at, int place,
 // Short-name comma, derived man and inside defence (DeriveManInsideDefense), the copy of the team's
 // real totals and the depth-rank shift.
 void RunPlayerUpgrades(Program& p, LoadedSlot at, int place);
+
+// The player's copy of his real team's totals (RealTeamStats, kept in EfficiencyInputs by (side 1 the
+// team or 2 its opponents, pair FGA, FGM, FTA, FTM, rebounds, offensive rebounds, turnovers, assists)):
+// unless the team is a draft team ("D") or the copy is valid (marker 11, attempts not 0, made below
+// attempts on both sides), the team's real totals are copied when its own line has field-goal and
+// free-throw attempts and makes, and VersionMarker7 (RealTeamStatsMarker) becomes `marker`.
+void CopyRealTeamTotals(PlayerRecord& r, const TeamRecord& t, std::uint8_t marker);
 
 // The shooting form of the coming game: 0 for most players, a small triangular spread for some, in
 // ShootingForm at the slot and place.

@@ -35,6 +35,7 @@ TEST(MainCommandDispatch, FourCommandsRunMenuEntries) {
   EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Exhibition), "EXHIBITIONGAME");
   EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Leaders), "LEAGUELEADERS");
   EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Rules), "RULES");
+  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Tools), "LEAGUETOOLSMENU");
   EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Rosters), "");
   EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Exit), "");
 }
@@ -45,7 +46,7 @@ TEST(MainCommandDispatch, CommandsWithoutTheirWindowsAreUnavailable) {
   for (MainCommandAction a :
        {MainCommandAction::Rosters, MainCommandAction::Standings, MainCommandAction::Compare,
         MainCommandAction::TeamReports, MainCommandAction::Database, MainCommandAction::Encyclopedia,
-        MainCommandAction::Tools, MainCommandAction::Setup, MainCommandAction::None})
+        MainCommandAction::Setup, MainCommandAction::None})
     EXPECT_FALSE(ZQMAINMENU::MainCommandAvailable(*p, a));
 }
 

@@ -51,6 +51,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "TransactionsAndRosterToolsMenu",
                                        "RULES",
                                        "SCHEDULEMENU",
+                                       "LEAGUETOOLSMENU",
                                        "ERAMENU",
                                        "GameRecapsMenu",
                                        "GameFilms",

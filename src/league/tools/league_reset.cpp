@@ -12,10 +12,12 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "exchange/folders/playoff_folder.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/league_file_path.h"
+#include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/playoff_record.h"
 #include "storage/records/record_book_record.h"
@@ -39,8 +41,8 @@ std::int64_t RecordsIn(std::uint64_t length, std::size_t recordLength) {
       std::floor(static_cast<double>(length) / static_cast<double>(recordLength) + 0.5));
 }
 
-void EmptyFile(const std::string& folder, const std::string& name) {
-  base::RewriteWholeFile(base::ResolveCase(ZQLOAD::LeagueFilePath(folder, name)), "");
+void EmptyFile(Program& p, const std::string& folder, const std::string& name) {
+  base::RewriteWholeFile(base::ResolveCase(ZQLOAD::LeagueFilePath(folder, name)), "", p.journal.OpenJournal);
 }
 
 // A file of the league folder named in a list the caller made: only a bare name inside that folder,
@@ -71,17 +73,21 @@ void AddSeasonToEncyclopedia(Program& p) {
   const std::int64_t count = RecordsIn(players.length(), kPlayerRecordLength);
   const std::string path = base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.DataRoot, name));
   const std::int64_t held = RecordsIn(base::FileLength(path), kPlayerRecordLength);
-  base::RewriteRecordFile(path, kPlayerRecordLength, true, [&](base::RecordFile& encyclopedia) {
-    PlayerRecord player{};
-    for (std::int64_t i = 1; i <= count; ++i) {
-      players.readRecord(i, player);
-      const int team = player.TeamNumber;
-      player.SeasonTeamAbbrev.set(team >= 1 && team <= kLeagueTeams
-                                      ? p.league.Teams[static_cast<std::size_t>(team)].Abbreviation.trimmed()
-                                      : "FA");
-      encyclopedia.writeRecord(held + i, player);
-    }
-  });
+  base::RewriteRecordFile(
+      path, kPlayerRecordLength, true,
+      [&](base::RecordFile& encyclopedia) {
+        PlayerRecord player{};
+        for (std::int64_t i = 1; i <= count; ++i) {
+          players.readRecord(i, player);
+          const int team = player.TeamNumber;
+          player.SeasonTeamAbbrev.set(
+              team >= 1 && team <= kLeagueTeams
+                  ? p.league.Teams[static_cast<std::size_t>(team)].Abbreviation.trimmed()
+                  : "FA");
+          encyclopedia.writeRecord(held + i, player);
+        }
+      },
+      p.journal.OpenJournal);
 }
 
 // Drops from each roster of the league the places that name no player of the team: an empty or 999
@@ -128,6 +134,9 @@ std::vector<std::string> SavedGameAndFilmFiles(const std::string& leagueFolder) 
 
 bool ResetCommandChosen(Program& p, const ResetChoices& choices, bool windowVisible,
                         const std::vector<std::string>& savedGameFiles, const ProgressReport& progress) {
+  // The reset's files change together, under the league journal: all or nothing. (The saved games,
+  // films and box files it deletes are not kept by the journal.)
+  storage::LeagueJournalScope scope(p);
   try {
     // Saved games and films go only at the user's reset: a reset run by code with the window hidden
     // (the auto-play bulk test) keeps them.
@@ -150,12 +159,17 @@ bool ResetCommandChosen(Program& p, const ResetChoices& choices, bool windowVisi
     // season should not start with rosters that point at other teams' players.
     CleanRosters(p);
 
-    if (choices.ResetLeagueRecords) EmptyFile(p.folders.LeagueFolder, kRecordBookFileName);
+    if (choices.ResetLeagueRecords) EmptyFile(p, p.folders.LeagueFolder, kRecordBookFileName);
     // The all-time record book lies in the data root.
-    if (choices.ResetAllTimeRecords) EmptyFile(p.folders.DataRoot, kRecordBookFileName);
+    if (choices.ResetAllTimeRecords) EmptyFile(p, p.folders.DataRoot, kRecordBookFileName);
+    scope.Commit();
+  } catch (const base::JournalStopped&) {
+    throw;  // a stop as by a crash: the journal stays for the next opening
   } catch (const std::exception& e) {
     p.shell.NewsRefresh = true;
-    p.prompts->Message(std::string("The league reset stopped: ") + e.what(), "Reset League?");
+    p.prompts->Message(
+        std::string("The league reset stopped: ") + e.what() + " " + scope.RollBackAndTell("the reset"),
+        "Reset League?");
     return false;
   }
   p.shell.NewsRefresh = true;
@@ -181,7 +195,7 @@ bool DeletePlayoffFolder(Program& p) {
   const std::string question = "Delete League Playoff Folder?";
   if (!p.prompts->AskYesNo(question, question)) return false;
   try {
-    EmptyFile(p.folders.LeagueFolder, kPlayoffFileName);
+    EmptyFile(p, p.folders.LeagueFolder, kPlayoffFileName);
     p.league.LeagueRules.HasPlayoffModule = 0;
     ZQLOAD::SaveRules(p);
   } catch (const std::exception& e) {

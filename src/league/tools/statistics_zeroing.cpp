@@ -63,28 +63,29 @@ std::int64_t PlayerFileRecords(std::uint64_t length) {
   return static_cast<std::int64_t>(std::floor(static_cast<double>(length) / kPlayerRecordLength + 0.5));
 }
 
-// Rewrites every record of the league's player file through `change`. A file without records is left
-// as it is (not even created).
-template <class Change>
-void ChangeEveryPlayer(Program& p, const Change& change) {
-  const std::string path = base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName));
-  const std::int64_t count = PlayerFileRecords(base::FileLength(path));
-  if (count == 0) return;
-  base::RewriteRecordFile(path, kPlayerRecordLength, true, [&](base::RecordFile& file) {
-    PlayerRecord player{};
-    for (std::int64_t n = 1; n <= count; ++n) {
-      file.readRecord(n, player);
-      change(player);
-      file.writeRecord(n, player);
-    }
-  });
-}
-
 void EmptyLeagueFile(const Program& p, const std::string& name) {
-  base::RewriteWholeFile(base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name)), "");
+  base::RewriteWholeFile(base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, name)), "",
+                         p.journal.OpenJournal);
 }
 
 }  // namespace
+
+void ChangeEveryPlayer(Program& p, const std::function<void(PlayerRecord&)>& change) {
+  const std::string path = base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kPlayerFileName));
+  const std::int64_t count = PlayerFileRecords(base::FileLength(path));
+  if (count == 0) return;
+  base::RewriteRecordFile(
+      path, kPlayerRecordLength, true,
+      [&](base::RecordFile& file) {
+        PlayerRecord player{};
+        for (std::int64_t n = 1; n <= count; ++n) {
+          file.readRecord(n, player);
+          change(player);
+          file.writeRecord(n, player);
+        }
+      },
+      p.journal.OpenJournal);
+}
 
 void ZeroPlayer(PlayerRecord& player, int line, bool gameInProgress) {
   if (line < kRealSet || line > kGameSet)
@@ -252,14 +253,17 @@ void zeroSTATS(Program& p, const ProgressReport& progress) {
 
   Show(progress, "Deleting team stats..");
   std::vector<TeamRecord> teams(kLeagueTeams + 1);
-  base::RewriteRecordFile(base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName)),
-                          kTeamRecordLength, true, [&](base::RecordFile& file) {
-                            for (int t = 1; t <= kLeagueTeams; ++t) {
-                              file.readRecord(t, teams[static_cast<std::size_t>(t)]);
-                              ZeroTeam(teams[static_cast<std::size_t>(t)]);
-                              file.writeRecord(t, teams[static_cast<std::size_t>(t)]);
-                            }
-                          });
+  base::RewriteRecordFile(
+      base::ResolveCase(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kTeamFileName)), kTeamRecordLength,
+      true,
+      [&](base::RecordFile& file) {
+        for (int t = 1; t <= kLeagueTeams; ++t) {
+          file.readRecord(t, teams[static_cast<std::size_t>(t)]);
+          ZeroTeam(teams[static_cast<std::size_t>(t)]);
+          file.writeRecord(t, teams[static_cast<std::size_t>(t)]);
+        }
+      },
+      p.journal.OpenJournal);
   for (int t = 1; t <= kLeagueTeams; ++t)
     L.Teams[static_cast<std::size_t>(t)] = teams[static_cast<std::size_t>(t)];
 

@@ -47,6 +47,11 @@ void ResetInjuries(Program& p, const ProgressReport& progress = {});
 // leaves the status.
 void SetAllPlayersActive(Program& p, int activeMode, const ProgressReport& progress = {});
 
+// Rewrites every record of the league's player file through `change`, under the journal of the
+// procedure running (p.journal) when there is one. A file without records is left as it is (not even
+// created).
+void ChangeEveryPlayer(Program& p, const std::function<void(PlayerRecord&)>& change);
+
 // Deletes the box file `name` of a result in the league folder: only a bare file name inside that
 // folder is deleted; a blank or missing name, or one that cannot be deleted, is passed over. The name is
 // taken from the results file, so it is not trusted.

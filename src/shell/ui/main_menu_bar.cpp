@@ -30,6 +30,7 @@
 #include "league/schedule/ui/zqimportcsvschedule.h"
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
+#include "league/ui/zqleaguetools.h"
 #include "league/ui/zqplayoffs.h"
 #include "league/ui/zqratings.h"
 #include "league/ui/zqtransactions.h"
@@ -124,6 +125,9 @@ void MainMenuBar::Dispatch(const QString& name) {
     ShowTeamChoiceGame(p_, owner_, ::ZQMAINMENU::SetUnscheduledPlayoffGame, runModal_);
   } else if (name == "RESUMEGAMEMENU") {
     ResumeSavedGame(p_, owner_, runModal_);
+  } else if (name == "LEAGUETOOLSMENU") {
+    ZQLEAGUETOOLS form(p_, owner_);
+    runModal_(form, [&form] { form.exec(); });
   } else if (name == "TOURNAMENTGAMEMENU") {
     SetHourglass(true);
     ui::ShowPlayoffBracket(p_, owner_);

@@ -91,7 +91,7 @@ struct GamePlanRecord {
   FieldArray<FixedText<50>, 1, 2> UniformPictures;  // 1 = road, 2 = home
   uint8_t PlanMarker6;                              // 99
   uint8_t UseDailyLineups;            // 1 = apply the players' daily lineups when a game is prepared
-  uint8_t ActivateAdditionalPlayers;  // daily-lineup window check box
+  uint8_t ActivateAdditionalPlayers;  // AllowGmRosterChanges: the daily-lineup window check box
   // By (roster player 1..30, entry 1..100): copy of the player's InactiveDates.
   FieldArray2<int16_t, 1, 30, 1, 100> RosterInactiveDates;
   uint8_t PlanMarker7;                         // 99

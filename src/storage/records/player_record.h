@@ -102,7 +102,7 @@ struct PlayerRecord {
   uint8_t VersionMarker3;       // 99
   uint8_t SuspensionsIncurred;  // automatic suspensions incurred
   uint8_t VersionMarker4;       // 33
-  uint8_t InjuryType;           // 0 = not injured, else the injury number 1..199
+  uint8_t InjuryType;           // InjuryCode: 0 = not injured, else the injury number 1..199
   uint8_t InjuryQuestionable;   // 1 = the return date is uncertain ("?")
   uint8_t SuspensionGames;      // games of suspension still to serve
   FixedText<25> College;
@@ -110,9 +110,9 @@ struct PlayerRecord {
   uint8_t FavoriteShotType;  // kind of the favourite shot used by the shot narration
   FixedText<20> FavoriteShot;
   uint8_t VersionMarker6;  // 99
-  uint8_t VersionMarker7;  // 11 (the draft tools write 119)
-  // Eight Integer pairs read by the efficiency rating, by (set, pair): set 1 = real-life, 2 = replay;
-  // pair 1..8.
+  uint8_t VersionMarker7;  // RealTeamStatsMarker: 11 (the draft tools write 119)
+  // RealTeamStats: eight Integer pairs read by the efficiency rating, by (set, pair): set 1 = real-life, 2 =
+  // replay; pair 1..8.
   FieldArray2<int16_t, 1, 2, 1, 8> EfficiencyInputs;
   uint8_t VersionMarker8;  // 99
   uint8_t LastGamePoints;
@@ -134,7 +134,7 @@ struct PlayerRecord {
   uint8_t PrimaryPosition;    // 1..5 = PG, SG, SF, PF, C
   uint8_t SecondaryPosition;  // 1..5
   uint8_t SpotPosition;       // 1..5
-  uint8_t Availability;       // 99 = inactive ("IA-"), any other value = active
+  uint8_t Availability;       // InactiveFlag: 99 = inactive ("IA-"), any other value = active
   uint8_t VersionMarker10;    // 55
   FixedText<2> Reserved958;
   uint8_t VersionMarker11;  // 99
@@ -174,7 +174,7 @@ struct PlayerRecord {
   uint8_t PlayAtCrunchTime;
   uint8_t DontPlayCrunchTime;
   uint8_t DontPlayWhenTired;  // 1 = always take him out when tired
-  uint8_t UsageMarker;        // 33 once the usage preferences were set from his real minutes
+  uint8_t UsageMarker;        // UsageFlagsMarker: 33 once the usage flags were set from his real minutes
   // Special-situation lineups 1..10 (1..7 = Blowout, Offense, Three Point, Free Throw, Fastbreak,
   // Defense, Press): the court position 1..5 he takes, 0 = not in it.
   FieldArray<uint8_t, 1, 10> SpecialLineups;
@@ -262,7 +262,7 @@ struct PlayerRecord {
   FieldArray<int16_t, 2, 3> OpponentFieldGoalsAttempted;
   FieldArray<int16_t, 2, 3> OpponentFieldGoalsMade;
   FieldArray<int16_t, 1, 2> Reserved1437;  // zeroed with the statistics
-  uint8_t Reserved1441;                    // written by the team set-up tools
+  uint8_t SalaryMarker;                    // 77 once the team set-up tools computed his salary anew
   FixedText<1> PlayerType;                 // "P" pro, "C" college, "A" ABA, "O" Olympic, "D" draft
   // 1..10 for the team whose real statistics he carries; 0 or above 10: his team's value is taken.
   uint8_t StrengthOfSchedule;
@@ -273,12 +273,12 @@ struct PlayerRecord {
   int16_t OffReboundChances;  // "Offensive Reb%"
   int16_t DefReboundChances;  // "Defensive Reb%"
   uint8_t Reserved1454;
-  uint8_t VersionMarker18;  // 33
+  uint8_t VersionMarker18;  // UsageMarker: 33 once preferred minutes and positions were set
   // 1 = he may be played at position 1..5 (PG..C).
   FieldArray<uint8_t, 1, 5> PreferredPositions;
   uint8_t OnlyPlayInBlowouts;
   uint8_t NeverPlayInBlowouts;
-  uint8_t UsageMinutes;  // preferred minutes per game; 0 = follow his real statistics
+  uint8_t UsageMinutes;  // PreferredMinutes: preferred minutes per game; 0 = follow his real statistics
   FixedText<2> UniformNumber;
   uint8_t VersionMarker19;  // 33
   FixedText<25> PhotoFile;
@@ -505,7 +505,7 @@ static_assert(offsetof(PlayerRecord, ClutchRating) == 1428);
 static_assert(offsetof(PlayerRecord, OpponentFieldGoalsAttempted) == 1429);
 static_assert(offsetof(PlayerRecord, OpponentFieldGoalsMade) == 1433);
 static_assert(offsetof(PlayerRecord, Reserved1437) == 1437);
-static_assert(offsetof(PlayerRecord, Reserved1441) == 1441);
+static_assert(offsetof(PlayerRecord, SalaryMarker) == 1441);
 static_assert(offsetof(PlayerRecord, PlayerType) == 1442);
 static_assert(offsetof(PlayerRecord, StrengthOfSchedule) == 1443);
 static_assert(offsetof(PlayerRecord, ShotShareBase) == 1444);

@@ -106,7 +106,7 @@ struct TeamRecord {
   TeamStatLine Reserved378;
   std::int16_t Reserved442;
   FixedText<30> ArenaNameOld;
-  std::uint8_t ScheduleStrength;
+  std::uint8_t ScheduleStrength;              // StrengthOfSchedule 0..10
   FieldArray<TeamStatLine, 1, 2> HomeTotals;  // 1 the team, 2 its opponents
   FixedText<40> LogoFile;
   std::uint8_t Reserved643;
@@ -170,7 +170,7 @@ struct TeamRecord {
   std::int16_t OpponentTeamRebounds;
   std::uint8_t AnthemMarker;
   std::uint8_t Anthem;
-  FixedText<1> DraftFlag;  // "S" stock team, "D" draft team
+  FixedText<1> DraftFlag;  // DraftStock: "S" stock team, "D" draft team
   FixedText<1> Sex;        // "M" men, "W" women
   FixedText<5> Reserved1495;
 };

@@ -12,39 +12,20 @@
 #include "storage/records/playoff_record.h"
 #include "storage/records/record_book_record.h"
 #include "storage/records/rules_record.h"
-#include "support/fixture_league.h"
+#include "support/league_file_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ZQLEAGUETOOLS::ResetChoices;
 
-class LeagueResetTest : public fixture_league::FixtureLeagueTest {
+class LeagueResetTest : public fixture_league::LeagueFileTest {
  protected:
   LeagueResetTest() {
     p.folders.DataRoot = base::JoinPath(root.path(), "data");
     fs::create_directories(p.folders.DataRoot);
   }
-  base::ScriptedPrompts& prompts() { return static_cast<base::ScriptedPrompts&>(*p.prompts); }
-  std::string file(const std::string& name) const { return base::JoinPath(p.folders.LeagueFolder, name); }
   static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
-  PlayerRecord PlayerInFile(int id) {
-    PlayerRecord r{};
-    base::RecordFile(file(kPlayerFileName), kPlayerRecordLength).readRecord(id, r);
-    return r;
-  }
-  void PutPlayer(int id, const PlayerRecord& r) {
-    base::RecordFile(file(kPlayerFileName), kPlayerRecordLength).writeRecord(id, r);
-  }
-  TeamRecord TeamInFile(int team) {
-    TeamRecord t{};
-    base::RecordFile(file(kTeamFileName), kTeamRecordLength).readRecord(team, t);
-    return t;
-  }
-  void PutTeam(int team, const TeamRecord& t) {
-    base::RecordFile(file(kTeamFileName), kTeamRecordLength).writeRecord(team, t);
-    p.league.Teams[static_cast<std::size_t>(team)] = t;
-  }
 };
 
 // Roster places that name no player of the team go: a 999 entry, and a player of another team.

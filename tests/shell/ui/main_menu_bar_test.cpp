@@ -212,6 +212,11 @@ TEST_F(MainMenuBarTest, ScheduledGamesAndStandingsByDateOpenTheirWindows) {
   EXPECT_FALSE(p->session.flags.PlayoffMode);
 }
 
+TEST_F(MainMenuBarTest, LeagueToolsOpensTheLeagueToolsWindow) {
+  EXPECT_TRUE(bar->runCommand("LEAGUETOOLSMENU"));
+  EXPECT_EQ(shownWindows, std::vector<QString>{"ZQLEAGUETOOLS"});
+}
+
 TEST_F(MainMenuBarTest, GameRecapsOpensTheRecapsWindow) {
   EXPECT_TRUE(bar->runCommand("GameRecapsMenu"));
   EXPECT_EQ(shownWindows, std::vector<QString>{"ZqGameRecaps"});
