@@ -160,7 +160,7 @@ std::vector<MenuEntry> BuildMenuTree() {
 std::vector<MenuEntry> BuildWindowButtons() {
   std::vector<MenuEntry> t;
   t.push_back(Cmd("PlayoffBracketsCommand", "Playoff Brackets", "", kBuilt));
-  t.push_back(Cmd("SpeechTestCommand", "Test", "", kNotBuilt));
+  t.push_back(Cmd("SpeechTestCommand", "Test", "", kBuilt));
   MenuEntry bio = Cmd("ImportPlayerBioCommand", "&Import Player Bio", "", kNotBuilt);
   bio.makerOnly = true;
   t.push_back(bio);

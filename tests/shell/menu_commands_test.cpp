@@ -69,6 +69,7 @@ TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
                                        "AssignVLTCourtsMenu",
                                        "AssignVLTLogosMenu",
                                        "EditNarratorTranslationsMenu",
+                                       "SpeechTestCommand",
                                        "ReinstallSoundEffectsMenu",
                                        "ReinstallCourtsMenu",
                                        "ReinstallGenericLogosMenu",

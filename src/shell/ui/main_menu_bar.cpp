@@ -81,6 +81,11 @@ MainMenuBar::MainMenuBar(Program& p, QWidget* mainWindow)
   }
 }
 
+platform::EspeakVoice& MainMenuBar::NarratorVoice() {
+  if (narratorVoice_ == nullptr) narratorVoice_ = new platform::EspeakVoice(this);
+  return *narratorVoice_;
+}
+
 QAction* MainMenuBar::entry(const QString& objectName) const {
   auto it = actions_.find(objectName);
   return it == actions_.end() ? nullptr : it->second;
@@ -158,8 +163,7 @@ void MainMenuBar::Dispatch(const QString& name) {
     ShowKept(ZQDESCRIPS::For(p_, owner_));
   } else if (name == "EditNarratorTranslationsMenu") {
     // The editor's test buttons speak with the narrator's voice, made once for the main window.
-    if (narratorVoice_ == nullptr) narratorVoice_ = new platform::EspeakVoice(this);
-    ZqTranslationEditor form(p_, *narratorVoice_, owner_);
+    ZqTranslationEditor form(p_, NarratorVoice(), owner_);
     runModal_(form, [&form] { form.exec(); });
   } else if (name == "SCHEDULEDGAME") {
     SCHEDULEDGAME_Click();

@@ -58,6 +58,10 @@ class MainMenuBar : public QMenuBar {
   void setEntryEnabled(const QString& objectName, bool enabled);
 
   QAction* entry(const QString& objectName) const;  // a command or a menu's own action
+
+  // The narrator's voice outside a game (the translation editor and the speech test), made when it
+  // first speaks.
+  platform::EspeakVoice& NarratorVoice();
   QMenu* menu(const QString& objectName) const;
 
   void setModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }

@@ -7,8 +7,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -27,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "dashboard/clicked_box.h"
@@ -36,11 +40,13 @@
 #include "dashboard/ui/news_view.h"
 #include "exchange/folders/folder_maintenance.h"
 #include "exchange/folders/season_install.h"
+#include "gamescreen/sound/narrator_voice.h"
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/play_menu_commands.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "league/ui/zqplayoffs.h"
 #include "platform/flex_grid.h"
+#include "platform/game_sound.h"
 #include "program/program.h"
 #include "reports/ui/viewer_report_windows.h"
 #include "shell/main_commands.h"
@@ -161,12 +167,18 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
   PutOffScreen(MakersToolsCommand);
 }
 
+void ZQMAINMENU::SpeechTestCommand_Click() {
+  std::string text = numtext::Trim(SpeechText->text().toStdString());
+  ZqSoundSpeech::SpeakText(p_, Menu->NarratorVoice(), text);
+}
+
 void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
   PutOffScreen(Command1);
   // The leaders panel takes the dashboard's background.
   LeaderPicture->setStyleSheet(PanelStyle(LeaderPicture));
   if (startup) ::ZQMAINMENU::LoadSettings(p_, startup->seed);
   PutOffScreen(ImportPlayerBioCommand);
+  PutOffScreen(SpeechFrame);
   // The speech voices are listed into the game preferences window when speech is built.
 
   // The report-kind menu entries belong to the menu bar, which builds them with the menu tree.
@@ -300,6 +312,16 @@ void ZQMAINMENU::BuildControls() {
   Command1 = button("Command1", "&L Test");
   ImportPlayerBioCommand = button("ImportPlayerBioCommand", "&Import Player Bio");
   EndCommand = button("EndCommand", "End");
+  SpeechFrame = new QGroupBox("Speech Test Frame", form_);
+  SpeechFrame->setObjectName("SpeechFrame");
+  SpeechText = new QLineEdit(SpeechFrame);
+  SpeechText->setObjectName("SpeechText");
+  SpeechTestCommand = new QPushButton("Test", SpeechFrame);
+  SpeechTestCommand->setObjectName("SpeechTestCommand");
+  auto* speechRow = new QHBoxLayout(SpeechFrame);
+  speechRow->addWidget(SpeechText);
+  speechRow->addWidget(SpeechTestCommand);
+  connect(SpeechTestCommand, &QPushButton::clicked, this, &ZQMAINMENU::SpeechTestCommand_Click);
   auto* makersKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_D), this);
   connect(makersKey, &QShortcut::activated, MakersToolsCommand, &QPushButton::click);
   // The End button is the window's cancel button.

@@ -12,7 +12,9 @@
 
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QSplashScreen;
@@ -96,6 +98,12 @@ class ZQMAINMENU : public QMainWindow {
   QPushButton* Command1 = nullptr;
   QPushButton* ImportPlayerBioCommand = nullptr;
   QPushButton* EndCommand = nullptr;
+  // "Speech Test Frame", off screen with the other test commands: its Test button speaks the box's
+  // text with the narrator's voice.
+  QGroupBox* SpeechFrame = nullptr;
+  QLineEdit* SpeechText = nullptr;
+  QPushButton* SpeechTestCommand = nullptr;
+  void SpeechTestCommand_Click();
 
   // The dashboard and the leaders panel.
   QFrame* NewsPicture = nullptr;

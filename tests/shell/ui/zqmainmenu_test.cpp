@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -203,6 +205,15 @@ TEST_F(ZqMainMenuTest, OffScreenButtonsKeepTheirCaptionsAndKeys) {
   }
   EXPECT_EQ(Find<QPushButton>("EndCommand")->pos(), QPoint(-667, -667));
   EXPECT_EQ(Find<QPushButton>("EndCommand")->text(), "End");
+  // The speech test lies off screen too; its Test button speaks the box's text (here, with no sound
+  // output, it is synthesized and not heard).
+  auto* speech = Find<QGroupBox>("SpeechFrame");
+  ASSERT_NE(speech, nullptr);
+  EXPECT_EQ(speech->title(), "Speech Test Frame");
+  EXPECT_EQ(speech->pos(), QPoint(-667, -667));
+  EXPECT_EQ(Find<QPushButton>("SpeechTestCommand")->text(), "Test");
+  Find<QLineEdit>("SpeechText")->setText("  Rivertown 54 , Lakeside 50  ");
+  Find<QPushButton>("SpeechTestCommand")->click();
 }
 
 TEST_F(ZqMainMenuTest, HoverInvertsOneButtonAndTheBackgroundRestoresAllButPlay) {
