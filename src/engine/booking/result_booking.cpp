@@ -82,9 +82,7 @@ void CountMilestone(Program& p, int player, int side, int value, int drawBound, 
   if (p.session.booking.MilestonePlayer != 0) return;
   int draw = Roll(p, drawBound);
   if (value == 5 || (draw == 1 && value > 5)) {
-    p.session.booking.MilestonePlayer = static_cast<std::int16_t>(player);
-    p.session.booking.MilestoneSide = static_cast<std::int16_t>(side);
-    p.session.booking.MilestoneLine = std::to_string(value) + words;
+    ZQPLAYBYPLAY::SetMilestone(p, player, side).append(std::to_string(value)).append(words);
   }
 }
 
@@ -326,9 +324,11 @@ Flow BookMadeFreeThrow(Program& p) {
     const int made = line.FreeThrowsMade, tried = line.FreeThrowsAttempted;
     const int r = Roll(p, 3);
     if ((made == 8 || (r == 1 && made > 8)) && static_cast<double>(made) / tried >= 0.9) {
-      b.MilestonePlayer = static_cast<std::int16_t>(g.BallHandler);
-      b.MilestoneSide = static_cast<std::int16_t>(g.OffenseSide);
-      b.MilestoneLine = std::to_string(made) + "-" + std::to_string(tried) + " From The Line";
+      ZQPLAYBYPLAY::SetMilestone(p, g.BallHandler, g.OffenseSide)
+          .append(std::to_string(made))
+          .append("-")
+          .append(std::to_string(tried))
+          .append(" From The Line");
     }
   }
   BookPoints(p, 1);
@@ -408,10 +408,11 @@ Flow BookMissedShot(Program& p) {
     const int r = Roll(p, 3);
     const int k = Roll(p, three ? 2 : 3);
     if (u * 0.1 + 0.1 > static_cast<double>(made) / attempts && attempts >= k + (three ? 4 : 5) && r == 1) {
-      b.MilestonePlayer = static_cast<std::int16_t>(g.BallHandler);
-      b.MilestoneSide = static_cast<std::int16_t>(g.OffenseSide);
-      b.MilestoneLine =
-          std::to_string(made) + "-" + std::to_string(attempts) + (three ? " From Three" : " From The Floor");
+      ZQPLAYBYPLAY::SetMilestone(p, g.BallHandler, g.OffenseSide)
+          .append(std::to_string(made))
+          .append("-")
+          .append(std::to_string(attempts))
+          .append(three ? " From Three" : " From The Floor");
     }
   }
 
