@@ -65,9 +65,13 @@ void NarrateBasketInterferenceCall(Program& p) {
   const std::string violator =
       narrate::Trimmed(p.teamSlots.Player(g.OffenseSide, g.OnCourt[g.OffenseSide][slot]).LastName);
   const int d = Roll(p, 10);
-  pbp::NewLine(p, d <= 2   ? "basket interference is called on " + violator
-                  : d <= 5 ? violator + " is called for basket interference"
-                           : "basket interference on " + violator);
+  if (d <= 2) {
+    pbp::NewLine(p, "basket interference is called on ", violator);
+  } else if (d <= 5) {
+    pbp::NewLine(p, violator, " is called for basket interference");
+  } else {
+    pbp::NewLine(p, "basket interference on ", violator);
+  }
   pbp::NewLine(p, Roll(p, 10) == 1 ? "take the points off the board" : "no basket");
   pbp::NewLine(p, n.SideName[static_cast<std::size_t>(g.DefenseSide)], " ball");
   pbp::SetSide(p, g.DefenseSide);

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "engine/possession/codes.h"
@@ -16,9 +20,29 @@ namespace {
 using narrate::Roll;
 
 std::string TeamName(const Program& p, int side) {
-  return p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)]))
-      .City.trimmed();
+  return narrate::Trimmed(
+      p.league.Teams.at(static_cast<std::size_t>(p.teamSlots.SlotTeam[static_cast<std::size_t>(side)])).City);
 }
+
+// The leaders' names joined ("Adams, Baker and Cole") in a buffer that holds every name of a roster.
+class LeaderNames {
+ public:
+  void add(std::string_view name, bool first, bool last) {
+    if (!first) put(last ? " and " : ", ");
+    put(name);
+  }
+  std::string_view view() const { return {bytes_, size_}; }
+
+ private:
+  void put(std::string_view part) {
+    const std::size_t n = std::min(part.size(), sizeof bytes_ - size_);
+    std::memcpy(bytes_ + size_, part.data(), n);
+    size_ += n;
+  }
+  // Up to 30 names, a short name converted to at most three bytes a character, and a joiner each.
+  char bytes_[30 * (3 * sizeof(decltype(PlayerRecord::ShortName)::bytes) + 5)];
+  std::size_t size_ = 0;
+};
 
 bool FreeThrowsToCome(const GameState& g) {
   const OffenseCall c = g.OffenseCall;
@@ -50,39 +74,41 @@ void LeaderLines(Program& p, int side) {
     if (player.TeamNumber != p.teamSlots.SlotTeam[S]) continue;
     best = std::max(best, narrate::GamePoints(player));
   }
-  std::vector<std::string> leaders;
+  std::array<int, 30> leaders{};
+  std::size_t count = 0;
   for (int place = 1; place <= 30; ++place) {
     const PlayerRecord& player = p.teamSlots.Player(side, place);
     if (player.TeamNumber != p.teamSlots.SlotTeam[S] || narrate::GamePoints(player) != best) continue;
-    leaders.push_back(narrate::Trimmed(player.ShortName));
+    leaders[count++] = place;
   }
-  std::string names;
-  for (std::size_t i = 0; i < leaders.size(); ++i) {
-    if (i > 0) names += i + 1 == leaders.size() ? " and " : ", ";
-    names += leaders[i];
+  LeaderNames joined;
+  std::string name;
+  for (std::size_t i = 0; i < count; ++i) {
+    narrate::AssignTrimmed(name, p.teamSlots.Player(side, leaders[i]).ShortName);
+    joined.add(name, i == 0, i + 1 == count);
   }
-  const std::string points = side == 1 ? " points" : "";
-  std::string verb = Roll(p, 3) == 1 ? "top" : "lead";
-  if (leaders.size() == 1) verb += "s";
-  verb += " ";
+  const std::string_view names = joined.view();
+  const std::string_view points = side == 1 ? " points" : "";
+  const std::string_view verb =
+      Roll(p, 3) == 1 ? (count == 1 ? "tops " : "top ") : (count == 1 ? "leads " : "lead ");
   const std::string& sideName = p.session.narration.SideName[S];
-  const std::string with = " with" + numtext::Str(best) + points;
+  const std::string bestText = numtext::Str(best);
   const bool shortNames = numtext::CharCount(names) <= 20;
   pbp::NewLine(p, "");
   pbp::SetSide(p, side);
   if (Roll(p, 4) == 1) {
     if (shortNames) {
-      pbp::SetLine(p, sideName, " is led by ", names, with);
+      pbp::SetLine(p, sideName, " is led by ", names, " with", bestText, points);
     } else {
       pbp::SetLine(p, sideName, " is led by");
-      pbp::NewLine(p, names, with);
+      pbp::NewLine(p, names, " with", bestText, points);
       pbp::SetSide(p, side);
     }
   } else if (shortNames) {
-    pbp::SetLine(p, names, " ", verb, sideName, with);
+    pbp::SetLine(p, names, " ", verb, sideName, " with", bestText, points);
   } else {
     pbp::SetLine(p, names);
-    pbp::NewLine(p, verb, sideName, with);
+    pbp::NewLine(p, verb, sideName, " with", bestText, points);
     pbp::SetSide(p, side);
   }
 }
@@ -152,15 +178,20 @@ void NarrateEndOfPeriod(Program& p) {
     pbp::Append(p, "!");
     const int r = Roll(p, 10);
     const std::string& offName = n.SideName[static_cast<std::size_t>(off)];
-    pbp::NewLine(p, r <= 3   ? std::string("game winner!")
-                    : r <= 5 ? offName + " wins!"
-                    : r == 6 ? n.BallHandlerName + " wins it for " + offName + "!"
-                             : std::string("for the win!"));
+    if (r <= 3) {
+      pbp::NewLine(p, "game winner!");
+    } else if (r <= 5) {
+      pbp::NewLine(p, offName, " wins!");
+    } else if (r == 6) {
+      pbp::NewLine(p, n.BallHandlerName, " wins it for ", offName, "!");
+    } else {
+      pbp::NewLine(p, "for the win!");
+    }
   }
 
   if (g.FinalHorn != 1) {
     pbp::NextLine(p);
-    std::string text;
+    std::string_view text;  // a wording or a phrase of the table
     if (!lastPeriod) {
       if (g.Period == 1) {
         text = periods == 2 ? "end of the first half" : "end of the 1st quarter";
@@ -241,8 +272,8 @@ void NarrateEndOfPeriod(Program& p) {
   const std::size_t L = static_cast<std::size_t>(lead), T = static_cast<std::size_t>(trail);
   if (lastPeriod) {
     if (!tied) {
-      pbp::NewLine(p, TeamName(p, lead) + numtext::Str(g.Score[L]) + " " + TeamName(p, trail) +
-                          numtext::Str(g.Score[T]));
+      pbp::NewLine(p, TeamName(p, lead), numtext::Str(g.Score[L]), " ", TeamName(p, trail),
+                   numtext::Str(g.Score[T]));
       pbp::SetSide(p, 0);
     }
     return;

@@ -75,8 +75,8 @@ void NarrateInbound(Program& p) {
   const PlayResult& result = g.PlayResult;
   const std::string inbounder = SlotName(p, s.InbounderSlot);
   const std::string receiver = SlotName(p, s.InboundReceiverSlot);
-  const std::string plain =
-      inbounder + " inbounds it for " + p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
+  const std::string& side = p.session.narration.SideName[static_cast<std::size_t>(g.OffenseSide)];
+  const auto setPlain = [&] { pbp::SetLine(p, inbounder, " inbounds it for ", side); };
   const bool trouble = result == PlayResult::InFiveSeconds || result == PlayResult::InSteal ||
                        result == PlayResult::InOutOfBounds;
 
@@ -84,24 +84,24 @@ void NarrateInbound(Program& p) {
   pbp::NextLine(p);
   const int spot = s.InboundSpot;
   if ((spot == 1 || spot == 2) && result == PlayResult::InEasy) {
-    pbp::SetLine(p, plain);
+    setPlain();
     if (Roll(p, 50) == 1) NarrateInboundTrouble(p);
   } else if ((spot == 1 || spot == 2) && trouble) {
-    pbp::SetLine(p, plain);
+    setPlain();
     const int draw = Roll(p, 3);
     if (draw == 1 || result == PlayResult::InFiveSeconds) NarrateInboundTrouble(p);
   } else if ((spot == 3 || spot == 4) && result == PlayResult::InEasy) {
     pbp::SetLine(p, inbounder, " inbounds to ", receiver);
-    if (Roll(p, 2) == 1) pbp::SetLine(p, plain);
+    if (Roll(p, 2) == 1) setPlain();
     if (Roll(p, 100) == 1) NarrateInboundTrouble(p);
     const int first = Roll(p, 5);
     if (first == 1 && p.session.narration.PbpLineCount <= 1) {
-      pbp::SetLine(p, plain);
+      setPlain();
       if (Roll(p, 50) == 1) NarrateInboundTrouble(p);
       pbp::NewLine(p, "gets it in to ", receiver);
     }
   } else if ((spot == 3 || spot == 4) && trouble) {
-    pbp::SetLine(p, plain);
+    setPlain();
     const int draw = Roll(p, 5);
     if (draw == 1 || result == PlayResult::InFiveSeconds) NarrateInboundTrouble(p);
   }

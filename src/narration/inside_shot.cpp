@@ -257,9 +257,13 @@ void PostMoveLine(Program& p) {
       pbp::SetLine(p, bhn, " with a ", pbp::Phrase(p, 88));
     } else if (t == 4) {
       const int u = Roll(p, 10);
-      pbp::SetLine(p, u == 1   ? bhn + " powers to the basket"
-                      : u <= 5 ? bhn + " " + pbp::Phrase(p, 223)
-                               : bhn + " powers to the hoop");
+      if (u == 1) {
+        pbp::SetLine(p, bhn, " powers to the basket");
+      } else if (u <= 5) {
+        pbp::SetLine(p, bhn, " ", pbp::Phrase(p, 223));
+      } else {
+        pbp::SetLine(p, bhn, " powers to the hoop");
+      }
     } else {
       pbp::SetLine(p, pbp::Phrase(p, 88), " by ", bhn);
     }
@@ -399,13 +403,20 @@ bool ResultLines(Program& p) {
         const int c = Roll(p, 5), d = Roll(p, 4);
         if (c == 1 && p.teamSlots.Player(def, s.BallDefender).InsideDefense >= 6 + d) {
           const int t2 = Roll(p, 10);
-          pbp::NewLine(p, t2 == 1   ? bdn + " with the good defense"
-                          : t2 == 2 ? "strong defense by " + bdn
-                          : t2 == 3 ? "tough defense by " + bdn
-                          : t2 == 4 ? bdn + " with the strong defense"
-                          : t2 == 5 ? bdn + " with the tough defense"
-                          : t2 <= 7 ? "nice defense by " + bdn
-                                    : bdn + " " + pbp::Phrase(p, 229));
+          if (t2 == 1 || t2 == 4 || t2 == 5) {
+            pbp::NewLine(p, bdn,
+                         t2 == 1   ? " with the good defense"
+                         : t2 == 4 ? " with the strong defense"
+                                   : " with the tough defense");
+          } else if (t2 <= 7) {
+            pbp::NewLine(p,
+                         t2 == 2   ? "strong defense by "
+                         : t2 == 3 ? "tough defense by "
+                                   : "nice defense by ",
+                         bdn);
+          } else {
+            pbp::NewLine(p, bdn, " ", pbp::Phrase(p, 229));
+          }
         }
       }
     }

@@ -14,13 +14,14 @@ using narrate::StartsWith;
 
 namespace {
 
-std::string FouledByLine(Program& p) {
+// Written over the current line.
+void SetFouledByLine(Program& p) {
   const std::string& f = p.session.narration.FoulerName;
   const int c = Roll(p, 10);
-  if (c <= 2) return f + " fouled him on the shot";
-  if (c <= 4) return "fouled by " + f + " on the shot";
-  if (c <= 6) return "fouled by " + f;
-  return "he's fouled by " + f;
+  if (c <= 2) return pbp::SetLine(p, f, " fouled him on the shot");
+  if (c <= 4) return pbp::SetLine(p, "fouled by ", f, " on the shot");
+  if (c <= 6) return pbp::SetLine(p, "fouled by ", f);
+  pbp::SetLine(p, "he's fouled by ", f);
 }
 
 void AppendPoints(Program& p, int points) { pbp::AppendGamePoints(p, points); }
@@ -71,7 +72,7 @@ void NarrateMadeShotFinish(Program& p) {
       if (Roll(p, 3) == 1) {
         n.ShotFoulerNamed = 1;
         n.FoulOnShotNarrated = 1;
-        pbp::SetLine(p, FouledByLine(p));
+        SetFouledByLine(p);
         pbp::AppendRaw(p, "..");
         pbp::SetEvent(p, 11);
         n.FoulWhistleMarked = 1;

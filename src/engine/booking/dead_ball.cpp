@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "engine/booking/play_phases.h"
@@ -21,23 +22,29 @@ void AssistCountLine(Program& p) {
   const PlayerRecord& passer = p.teamSlots.Player(g.OffenseSide, g.Assister);
   const int v = passer.Stats[kGameSet].Assists + 1;
   const std::string number = std::to_string(v);
-  n.AssisterName = narrate::Rtrimmed(passer.LastName);
+  narrate::AssignRtrimmed(n.AssisterName, passer.LastName);
   const int first = Roll(p, 3);
-  if (passer.UseFirstName == 1 && first <= 2) n.AssisterName = narrate::Trimmed(passer.FirstName);
+  if (passer.UseFirstName == 1 && first <= 2) narrate::AssignTrimmed(n.AssisterName, passer.FirstName);
   const int a = Roll(p, 5), b = Roll(p, 3), c = Roll(p, 5), d = Roll(p, 3), e = Roll(p, 4);
   const bool told = v == 10 || (b == 1 && v >= 10 + a) || (d == 1 && v >= 15 + c) ||
                     (e == 1 && v >= 5 && g.Period != 0 && static_cast<double>(v) / g.Period >= 3);
   if (!told) return;
   const std::string& name = n.AssisterName;
-  const std::string ord = v < static_cast<int>(p.phrases.OrdinalWords.size())
-                              ? p.phrases.OrdinalWords[static_cast<std::size_t>(v)]
-                              : number;
+  const std::string_view ord = v < static_cast<int>(p.phrases.OrdinalWords.size())
+                                   ? std::string_view(p.phrases.OrdinalWords[static_cast<std::size_t>(v)])
+                                   : std::string_view(number);
   const int k = Roll(p, 10);
-  pbp::NewLine(p, k <= 3   ? name + " with assist number " + number
-                  : k == 4 ? ord + " assist for " + name
-                  : k == 5 ? name + " gets his " + ord + " assist"
-                  : k == 6 ? name + " with his " + ord + " assist"
-                           : "assist number " + number + " for " + name);
+  if (k <= 3) {
+    pbp::NewLine(p, name, " with assist number ", number);
+  } else if (k == 4) {
+    pbp::NewLine(p, ord, " assist for ", name);
+  } else if (k == 5) {
+    pbp::NewLine(p, name, " gets his ", ord, " assist");
+  } else if (k == 6) {
+    pbp::NewLine(p, name, " with his ", ord, " assist");
+  } else {
+    pbp::NewLine(p, "assist number ", number, " for ", name);
+  }
   pbp::SetEvent(p, 4);
   if (p.settings.QXsetup.GameStatsInPbp == 1) pbp::Append(p, " (" + number + ")");
 }

@@ -11,12 +11,6 @@ namespace {
 
 std::string N(int v) { return std::to_string(v); }
 
-void SetMilestone(Program& p, int player, int side, std::string line) {
-  p.session.booking.MilestonePlayer = static_cast<std::int16_t>(player);
-  p.session.booking.MilestoneSide = static_cast<std::int16_t>(side);
-  p.session.booking.MilestoneLine = std::move(line);
-}
-
 // The rebounds or assists milestone: count, then at exactly 10 the other figure and the points.
 void CountMilestone(Program& p, int player, int side, bool rebounds) {
   if (p.session.booking.MilestonePlayer != 0 || player < 1 || side < 1 || side > 2) return;
@@ -24,16 +18,22 @@ void CountMilestone(Program& p, int player, int side, bool rebounds) {
   const int count = rebounds ? line.Rebounds : line.Assists;
   p.session.booking.MilestoneCount = static_cast<std::int16_t>(count);
   if (count < 10 || count > 50 || count % 5 != 0) return;
-  std::string text = N(count) + (rebounds ? " Rebounds" : " Assists");
-  if (count == 10) {
-    const int other = rebounds ? line.Assists : line.Rebounds;
-    if (other > 9) text += ", " + N(other) + (rebounds ? " Assists" : " Rebounds");
-    if (line.Points() >= 10) text = N(line.Points()) + " Points, " + text;
-  }
-  SetMilestone(p, player, side, std::move(text));
+  std::string& text = SetMilestone(p, player, side);
+  if (count == 10 && line.Points() >= 10) text.append(N(line.Points())).append(" Points, ");
+  text.append(N(count)).append(rebounds ? " Rebounds" : " Assists");
+  const int other = rebounds ? line.Assists : line.Rebounds;
+  if (count == 10 && other > 9)
+    text.append(", ").append(N(other)).append(rebounds ? " Assists" : " Rebounds");
 }
 
 }  // namespace
+
+std::string& SetMilestone(Program& p, int player, int side) {
+  p.session.booking.MilestonePlayer = static_cast<std::int16_t>(player);
+  p.session.booking.MilestoneSide = static_cast<std::int16_t>(side);
+  p.session.booking.MilestoneLine.clear();
+  return p.session.booking.MilestoneLine;
+}
 
 void BuildPointsMilestoneLine(Program& p) {
   GameState& g = p.session.game;
@@ -44,17 +44,20 @@ void BuildPointsMilestoneLine(Program& p) {
   b.MilestoneCount = static_cast<std::int16_t>(b.MilestonePrevious + 2 + (three ? 1 : 0));
   for (int m = 30 - 10 * b.FirstHalfFlag; m <= 110; m += 10) {
     if (b.MilestonePrevious < m && m <= b.MilestoneCount) {
-      std::string text = N(b.MilestoneCount) + " Points";
-      if (line.Assists > 9) text += ", " + N(line.Assists) + " Assists";
-      if (line.Rebounds > 9) text += ", " + N(line.Rebounds) + " Rebounds";
+      // The points and the big figures, then on a second row the shooting.
+      std::string& text = SetMilestone(p, g.BallHandler, g.OffenseSide);
+      text.append(N(b.MilestoneCount)).append(" Points");
+      if (line.Assists > 9) text.append(", ").append(N(line.Assists)).append(" Assists");
+      if (line.Rebounds > 9) text.append(", ").append(N(line.Rebounds)).append(" Rebounds");
       const int t = three ? 1 : 0;
-      std::string row = "  FG: " + N(line.FieldGoalsMade + 1) + "-" + N(line.FieldGoalsAttempted + 1);
+      text.append("\rFG: ")
+          .append(N(line.FieldGoalsMade + 1))
+          .append("-")
+          .append(N(line.FieldGoalsAttempted + 1));
       if (line.ThreesAttempted + t >= 1)
-        row += "  3PT: " + N(line.ThreesMade + t) + "-" + N(line.ThreesAttempted + t);
+        text.append("  3PT: ").append(N(line.ThreesMade + t)).append("-").append(N(line.ThreesAttempted + t));
       if (line.FreeThrowsAttempted > 0)
-        row += "  FT: " + N(line.FreeThrowsMade) + "-" + N(line.FreeThrowsAttempted);
-      row.erase(0, row.find_first_not_of(' '));
-      SetMilestone(p, g.BallHandler, g.OffenseSide, text + "\r" + row);
+        text.append("  FT: ").append(N(line.FreeThrowsMade)).append("-").append(N(line.FreeThrowsAttempted));
       break;
     }
   }

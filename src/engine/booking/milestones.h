@@ -2,9 +2,15 @@
 // 10, 15, ...) and each player's run of made or missed field goals in the game.
 #pragma once
 
+#include <string>
+
 struct Program;
 
 namespace ZQPLAYBYPLAY {
+
+// The milestone belongs to the player of the side; its line, emptied for the caller to write, keeps
+// its storage.
+std::string& SetMilestone(Program& p, int player, int side);
 
 // For the ball handler's made field goal, before the basket is booked.
 void BuildPointsMilestoneLine(Program& p);

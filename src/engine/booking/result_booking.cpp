@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "base/numtext.h"
 #include "engine/booking/milestones.h"
@@ -29,30 +30,6 @@ std::string Ordinal(const Program& p, int n) {
              : std::to_string(n);
 }
 
-// The foul-count line of a foul booked outside the shooting-foul narration; `table` picks among the
-// wordings the caller's draw of 10 gives.
-std::string FoulCountLine(int draw, const std::string& ord, int count, const std::string& name,
-                          const int (&forms)[11]) {
-  switch (forms[draw]) {
-    case 1:
-      return "that's the " + ord + " for " + name;
-    case 2:
-      return name + " draws his " + ord + " personal";
-    case 3:
-      return ord + " personal";
-    case 4:
-      return name + " with his " + ord + " personal";
-    case 5:
-      return "his " + ord;
-    case 6:
-      return "number" + numtext::Str(count) + " for " + name;
-    case 7:
-      return ord + " for " + name;
-    default:
-      return "his " + ord + " personal";
-  }
-}
-
 // A player of `side` drawn by court slot and weighted by real rebounds; `slotDraw` gives the slot of
 // each try. After the bound, the first court player.
 int DrawWeightedPlayer(Program& p, int side, int& slot, const std::function<int()>& slotDraw) {
@@ -77,15 +54,35 @@ int DrawWeightedPlayer(Program& p, int side, int& slot, const std::function<int(
 
 }  // namespace
 
+void NewFoulCountLine(Program& p, int draw, std::string_view ord, int count, std::string_view name,
+                      const int (&forms)[11]) {
+  switch (forms[draw]) {
+    case 1:
+      return pbp::NewLine(p, "that's the ", ord, " for ", name);
+    case 2:
+      return pbp::NewLine(p, name, " draws his ", ord, " personal");
+    case 3:
+      return pbp::NewLine(p, ord, " personal");
+    case 4:
+      return pbp::NewLine(p, name, " with his ", ord, " personal");
+    case 5:
+      return pbp::NewLine(p, "his ", ord);
+    case 6:
+      return pbp::NewLine(p, "number", numtext::Str(count), " for ", name);
+    case 7:
+      return pbp::NewLine(p, ord, " for ", name);
+    default:
+      return pbp::NewLine(p, "his ", ord, " personal");
+  }
+}
+
 int FullShotClock(const Program& p) { return p.league.LeagueRules.ShotClockSeconds * 10; }
 
 void CountMilestone(Program& p, int player, int side, int value, int drawBound, const char* words) {
   if (p.session.booking.MilestonePlayer != 0) return;
   int draw = Roll(p, drawBound);
   if (value == 5 || (draw == 1 && value > 5)) {
-    p.session.booking.MilestonePlayer = static_cast<std::int16_t>(player);
-    p.session.booking.MilestoneSide = static_cast<std::int16_t>(side);
-    p.session.booking.MilestoneLine = std::to_string(value) + words;
+    ZQPLAYBYPLAY::SetMilestone(p, player, side).append(std::to_string(value)).append(words);
   }
 }
 
@@ -137,7 +134,7 @@ Flow BookOffensiveFoul(Program& p) {
     n.FoulerName = n.BallHandlerName;
     static constexpr int kForms[11] = {0, 1, 8, 3, 4, 8, 5, 6, 7, 8, 8};
     int draw = Roll(p, 10);
-    pbp::NewLine(p, FoulCountLine(draw, ord, line.PersonalFouls + 1, n.FoulerName, kForms));
+    NewFoulCountLine(p, draw, ord, line.PersonalFouls + 1, n.FoulerName, kForms);
   }
   const int side = g.OffenseSide;
   if (rules.OffensiveFoulTeamFoul == 1) ++p.session.possession.PersonalFouls[side][0];
@@ -327,9 +324,11 @@ Flow BookMadeFreeThrow(Program& p) {
     const int made = line.FreeThrowsMade, tried = line.FreeThrowsAttempted;
     const int r = Roll(p, 3);
     if ((made == 8 || (r == 1 && made > 8)) && static_cast<double>(made) / tried >= 0.9) {
-      b.MilestonePlayer = static_cast<std::int16_t>(g.BallHandler);
-      b.MilestoneSide = static_cast<std::int16_t>(g.OffenseSide);
-      b.MilestoneLine = std::to_string(made) + "-" + std::to_string(tried) + " From The Line";
+      ZQPLAYBYPLAY::SetMilestone(p, g.BallHandler, g.OffenseSide)
+          .append(std::to_string(made))
+          .append("-")
+          .append(std::to_string(tried))
+          .append(" From The Line");
     }
   }
   BookPoints(p, 1);
@@ -409,10 +408,11 @@ Flow BookMissedShot(Program& p) {
     const int r = Roll(p, 3);
     const int k = Roll(p, three ? 2 : 3);
     if (u * 0.1 + 0.1 > static_cast<double>(made) / attempts && attempts >= k + (three ? 4 : 5) && r == 1) {
-      b.MilestonePlayer = static_cast<std::int16_t>(g.BallHandler);
-      b.MilestoneSide = static_cast<std::int16_t>(g.OffenseSide);
-      b.MilestoneLine =
-          std::to_string(made) + "-" + std::to_string(attempts) + (three ? " From Three" : " From The Floor");
+      ZQPLAYBYPLAY::SetMilestone(p, g.BallHandler, g.OffenseSide)
+          .append(std::to_string(made))
+          .append("-")
+          .append(std::to_string(attempts))
+          .append(three ? " From Three" : " From The Floor");
     }
   }
 
@@ -523,7 +523,7 @@ void BookLooseBallFoul(Program& p, bool /*missedThree*/) {
     b.FoulCountOrdinal = Ordinal(p, count);
     static constexpr int kForms[11] = {0, 1, 2, 3, 4, 8, 5, 6, 7, 8, 8};
     const int draw = Roll(p, 10);
-    pbp::NewLine(p, FoulCountLine(draw, b.FoulCountOrdinal, count, p.session.narration.FoulerName, kForms));
+    NewFoulCountLine(p, draw, b.FoulCountOrdinal, count, p.session.narration.FoulerName, kForms);
   }
   ChargePersonalFoul(p, g.FoulerSide, g.Fouler);
 

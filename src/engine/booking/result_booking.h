@@ -4,6 +4,8 @@
 // the period.
 #pragma once
 
+#include <string_view>
+
 #include "engine/booking/game_statistics.h"
 
 struct Program;
@@ -25,6 +27,10 @@ Flow BookMissedShot(Program& p);
 // The personal foul, its line, the penalty and the team foul of a loose-ball foul after a miss.
 void BookLooseBallFoul(Program& p, bool missedThree);
 
+// A new foul-count line for the foul count `ord` (the number `count`) of `name`; `forms` picks among
+// the wordings by the caller's draw of 10.
+void NewFoulCountLine(Program& p, int draw, std::string_view ord, int count, std::string_view name,
+                      const int (&forms)[11]);
 // The full shot clock in tenths.
 int FullShotClock(const Program& p);
 // A milestone line "v Steals" and the like, set when v = 5, or when the draw (made first) is 1 and

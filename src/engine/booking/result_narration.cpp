@@ -34,6 +34,15 @@ std::string Ordinal(const Program& p, int n) {
              : std::to_string(n);
 }
 
+// The free-throw line of the shooter: "<name> will shoot <n>" for a draw up to 4, else the phrase.
+void NewShootsLine(Program& p, std::string_view name, int draw, std::string_view plain, int phrase) {
+  if (draw <= 4) {
+    pbp::NewLine(p, name, plain);
+  } else {
+    pbp::NewLine(p, name, " ", pbp::Phrase(p, phrase));
+  }
+}
+
 }  // namespace
 
 void CountPossession(Program& p) {
@@ -116,9 +125,13 @@ void NarrateResult(Program& p) {
                     : a <= 5 ? "but the shot is being waved off"
                              : "they are waving the shot off");
     const int b = Roll(p, 10);
-    pbp::NewLine(p, b <= 3   ? n.FoulerName + " was called for a foul"
-                    : b <= 5 ? n.FoulerName + " was called for a foul before the shot"
-                             : "a foul was called on " + n.FoulerName);
+    if (b <= 3) {
+      pbp::NewLine(p, n.FoulerName, " was called for a foul");
+    } else if (b <= 5) {
+      pbp::NewLine(p, n.FoulerName, " was called for a foul before the shot");
+    } else {
+      pbp::NewLine(p, "a foul was called on ", n.FoulerName);
+    }
   } else if (NonShootingFoul(r)) {
     ZQDESCRIPTIONS::NarrateNonShootingFoul(p);
   }
@@ -201,9 +214,7 @@ void GradeFlagrantFoul(Program& p) {
   if (b.FlagrantLevel <= 0) return;
   n.ShortFoulCountLine = 0;
   if (n.FlagrantAnnounced != 1) {
-    pbp::NewLine(p,
-                 n.FoulerName + " " +
-                     (b.FlagrantLevel == 1 ? "is called for a flagrant 1!" : "is called for a flagrant 2!"));
+    pbp::NewLine(p, n.FoulerName, " is called for a flagrant ", (b.FlagrantLevel == 1 ? "1!" : "2!"));
   }
   fouler.FlagrantPoints[kGameSet] += 1;
   n.FlagrantNotes += narrate::Trimmed(fouler.LastName) + ", ";
@@ -253,14 +264,8 @@ void FoulCountAndAward(Program& p) {
         pbp::NewLine(p, o, " personal for ", f);
       } else {
         const int d = Roll(p, 10);
-        pbp::NewLine(p, d == 1   ? "that's the " + o + " for " + f
-                        : d == 2 ? f + " draws his " + o + " personal"
-                        : d == 3 ? o + " personal"
-                        : d == 4 ? "his " + o + " personal"
-                        : d == 5 ? "his " + o
-                        : d == 6 ? "number" + numtext::Str(fouls + 1) + " for " + f
-                        : d == 7 ? o + " for " + f
-                                 : f + " with his " + o + " personal");
+        static constexpr int kForms[11] = {0, 1, 2, 3, 8, 5, 6, 7, 4, 4, 4};
+        NewFoulCountLine(p, d, o, fouls + 1, f, kForms);
       }
       const int teamFouls = p.session.possession.PersonalFouls[g.FoulerSide][0];
       std::string team = Ordinal(p, teamFouls + 1);
@@ -291,7 +296,7 @@ void FoulCountAndAward(Program& p) {
     if (r == PlayResult::MissedFouled || r == PlayResult::Foul2) {
       b.FreeThrowsAwarded = 2;
       const int d = Roll(p, 10);
-      pbp::NewLine(p, d <= 4 ? name + " will shoot two" : name + " " + pbp::Phrase(p, 58));
+      NewShootsLine(p, name, d, " will shoot two", 58);
       if (rules.ThreeToMakeTwo == 1 && r == PlayResult::MissedFouled &&
           defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name, " ", pbp::Phrase(p, 62));
@@ -299,14 +304,14 @@ void FoulCountAndAward(Program& p) {
     } else if (r == PlayResult::MadeFouled || r == PlayResult::Made3Fouled || r == PlayResult::Foul1) {
       b.FreeThrowsAwarded = 1;
       const int d = Roll(p, 10);
-      pbp::NewLine(p, d <= 4 ? name + " will shoot one" : name + " " + pbp::Phrase(p, 59));
+      NewShootsLine(p, name, d, " will shoot one", 59);
       if (r == PlayResult::MadeFouled && rules.TwoToMakeOne == 1 && defenseFouls >= rules.TeamFoulLimits[1]) {
         pbp::SetLine(p, name, " will get two to make one");
       }
     } else if (r == PlayResult::Missed3Fouled) {
       b.FreeThrowsAwarded = 3;
       const int d = Roll(p, 10);
-      pbp::NewLine(p, d <= 4 ? name + " will shoot three" : name + " " + pbp::Phrase(p, 60));
+      NewShootsLine(p, name, d, " will shoot three", 60);
     } else if (r == PlayResult::Foul1And1) {
       // A one-and-one trip holds up to two shots.
       b.FreeThrowsAwarded = 2;
@@ -328,8 +333,8 @@ void FoulCountAndAward(Program& p) {
     const std::string& sideName = n.SideName[static_cast<std::size_t>(g.OffenseSide)];
     pbp::NewLine(p, "and ", sideName, " will receive possesion");
     if (Roll(p, 4) == 1) {
-      pbp::SetLine(
-          p, "and the " + narrate::Trimmed(SideTeam(p, g.OffenseSide).Nickname) + " will receive possesion");
+      pbp::SetLine(p, "and the ", narrate::Trimmed(SideTeam(p, g.OffenseSide).Nickname),
+                   " will receive possesion");
     }
     // Only an ejecting flagrant marks the fouler as ejected (done when it is graded).
   }
@@ -350,9 +355,11 @@ void StreakLines(Program& p, bool freeThrowRecord) {
       const int perfect = Roll(p, 2);
       if (tried == made && perfect == 1) {
         const int d = Roll(p, 10);
-        pbp::SetLine(
-            p, d <= 4 ? "he's made all" + numtext::Str(made) + " of his attempts today"
-                      : "he's a perfect" + numtext::Str(made) + " for" + numtext::Str(tried) + " today");
+        if (d <= 4) {
+          pbp::SetLine(p, "he's made all", numtext::Str(made), " of his attempts today");
+        } else {
+          pbp::SetLine(p, "he's a perfect", numtext::Str(made), " for", numtext::Str(tried), " today");
+        }
       }
     }
   }
@@ -370,9 +377,8 @@ void StreakLines(Program& p, bool freeThrowRecord) {
     if (streak > 4 && g.GameClock > 300) {
       const std::string count = std::to_string(streak);
       const int d = Roll(p, 10);
-      pbp::NewLine(p, d == 1   ? n.BallHandlerName + " has made " + count + " straight"
-                      : d == 2 ? n.BallHandlerName + " has hit " + count + " in a row"
-                               : n.BallHandlerName + " has hit " + count + " straight");
+      pbp::NewLine(p, n.BallHandlerName, (d == 1 ? " has made " : " has hit "), count,
+                   (d == 2 ? " in a row" : " straight"));
       if (streak >= 10) pbp::Append(p, "!");
     }
   }
