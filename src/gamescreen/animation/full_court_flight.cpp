@@ -4,6 +4,7 @@
 
 #include "gamescreen/animation/full_court_animation.h"
 #include "gamescreen/animation/full_court_common.h"
+#include "gamescreen/animation/full_court_dispatch.h"
 #include "gamescreen/court/captions.h"
 #include "gamescreen/court/pictures.h"
 #include "gamescreen/playbyplay/pbp_screen.h"
@@ -29,8 +30,6 @@ void MoveBallAlong(Program& p, double x0, double y0, double x1, double y1, doubl
   Move(Ball(p), Nearest((1 - f) * x0 + f * x1), Nearest((1 - f) * y0 + f * y1));
 }
 
-// The turnover code (cue) of the line shown; 0 outside the table.
-int LineTurnoverCode(const Program& p) { return pbp::BallEvent(p, p.pbp.PbpLineIndex); }
 
 }  // namespace
 
@@ -87,7 +86,7 @@ void AnimateBallFlight(Program& p, ZQshowPBP::PbpScreen& screen) {
   ZqGameDisplayCourtPlayers::HidePlayerImages(p);
 
   // Out of bounds, violations and steals are animated elsewhere.
-  if (LineTurnoverCode(p) >= 90) return;
+  if (TurnoverCode(p) >= 90) return;
   if (b.PlaySituation == Situation::OffensiveRebound &&
       a.NextBallSlot != p.session.possession.BallHandlerSlot && a.NextBallSlot != 6)
     return;

@@ -4,6 +4,7 @@
 #include "gamescreen/animation/full_court_common.h"
 #include "gamescreen/animation/full_court_dispatch.h"
 #include "gamescreen/playbyplay/pbp_screen.h"
+#include "narration/pbp_lines.h"
 
 namespace ZqVideoFullCourt {
 
@@ -51,11 +52,7 @@ std::string ViolationCaption(int code) {
   }
 }
 
-int TurnoverCode(const Program& p) {
-  const int line = p.pbp.PbpLineIndex;
-  const auto& cues = p.session.narration.PbpLineAnimCue;
-  return line >= 0 && static_cast<std::size_t>(line) < cues.size() ? cues[static_cast<std::size_t>(line)] : 0;
-}
+int TurnoverCode(const Program& p) { return pbp::BallEvent(p, p.pbp.PbpLineIndex); }
 
 void AnimateViolation(Program& p, ZQshowPBP::PbpScreen& screen) {
   const std::string caption = ViolationCaption(TurnoverCode(p));
