@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/index.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "program/program.h"
@@ -12,7 +13,7 @@ namespace ZQMAINMENU {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 bool InLabels(int index) { return index >= 1 && index <= NewsLabels::kLabels; }
 
@@ -31,14 +32,14 @@ bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows) {
   if (player == 0) return false;
   if (player < 0 || player > kAllPlayersLimit) return true;  // no player record: nothing to show
   auto& all = p.shell.AllPlayers;
-  if (all.size() < At(player) + 1) all.resize(At(player) + 1);
+  if (all.size() < Ix(player) + 1) all.resize(Ix(player) + 1);
   // The card shows the player as the file holds him now; a missing file is not created.
   const std::string path = base::ExistingPath(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
-  if (!path.empty()) base::RecordFile(path, kPlayerRecordLength).readRecord(player, all[At(player)]);
+  if (!path.empty()) base::RecordFile(path, kPlayerRecordLength).readRecord(player, all[Ix(player)]);
 
   TeamSlots& slots = p.teamSlots;
-  slots.Player(1, 1) = all[At(player)];
-  const int team = all[At(player)].TeamNumber;
+  slots.Player(1, 1) = all[Ix(player)];
+  const int team = all[Ix(player)].TeamNumber;
   slots.SlotIndex = 1;
   slots.SlotTeam[1] = static_cast<std::int16_t>(team);
   slots.CurrentTeam = team;
@@ -51,15 +52,15 @@ bool OpenPlayerCard(Program& p, int player, const DashboardWindows& windows) {
 bool Llab_Click(Program& p, int index, const DashboardWindows& windows) {
   if (p.session.flags.GameInProgress || !InLabels(index)) return false;
   const NewsLabels& news = p.dashboard.News;
-  switch (news.LlabKind[At(index)]) {
+  switch (news.LlabKind[Ix(index)]) {
     case 1:
-      OpenTeamRoster(p, news.LlabNumber[At(index)], windows);
+      OpenTeamRoster(p, news.LlabNumber[Ix(index)], windows);
       return true;
     case 2:
-      return OpenPlayerCard(p, news.LlabNumber[At(index)], windows);
+      return OpenPlayerCard(p, news.LlabNumber[Ix(index)], windows);
     case 3: {
       // A copy: the box's own paint clears the label tables.
-      const std::string boxFile = news.LlabBoxFile[At(index)];
+      const std::string boxFile = news.LlabBoxFile[Ix(index)];
       return windows.ShowClickedBox ? windows.ShowClickedBox(p, boxFile) : true;
     }
     default:
@@ -69,8 +70,8 @@ bool Llab_Click(Program& p, int index, const DashboardWindows& windows) {
 
 bool Slab_Click(Program& p, int index, const DashboardWindows& windows) {
   if (p.session.flags.GameInProgress) return false;
-  if (InLabels(index) && p.dashboard.News.SlabKind[At(index)] == 1)
-    OpenTeamRoster(p, p.dashboard.News.SlabTeam[At(index)], windows);
+  if (InLabels(index) && p.dashboard.News.SlabKind[Ix(index)] == 1)
+    OpenTeamRoster(p, p.dashboard.News.SlabTeam[Ix(index)], windows);
   return true;
 }
 
@@ -80,7 +81,7 @@ namespace {
 int StandingsRowTeam(const Program& p, int index) {
   const auto& rows = p.reports.StandingsRowTeams;
   if (index < 1 || index >= static_cast<int>(rows.size())) return 0;
-  const int team = rows[At(index)];
+  const int team = rows[Ix(index)];
   return team >= 1 && team <= kLeagueTeams ? team : 0;
 }
 
@@ -96,7 +97,7 @@ std::string StandingsLabel_MouseMove(Program& p, int index) {
   const int team = StandingsRowTeam(p, index);
   if (team == 0) return "";
   p.teamSlots.CurrentTeam = team;
-  return " Click To View " + p.league.Teams[At(team)].City.trimmed() + " Roster ";
+  return " Click To View " + p.league.Teams[Ix(team)].City.trimmed() + " Roster ";
 }
 
 }  // namespace ZQMAINMENU

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/index.h"
 #include "dashboard/season_aggregates.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
@@ -12,12 +13,12 @@ namespace ZQMAINMENU {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The team of a record's side, or none for a number outside the team table.
 const TeamRecord* TeamAt(const Program& p, int team) {
   if (team < 0 || team >= kTeamNumbers) return nullptr;
-  return &p.league.Teams[At(team)];
+  return &p.league.Teams[Ix(team)];
 }
 
 std::string NameOf(const Program& p, int team) {
@@ -32,7 +33,7 @@ std::string GameDateText(const Program& p, int month, int day, bool fullMonth) {
   if (month >= 1 && month <= 12) {
     int index = month + 4;
     if (index > 12) index -= 12;
-    name = p.phrases.MonthNames[At(index)];
+    name = p.phrases.MonthNames[Ix(index)];
   }
   if (!fullMonth) name = name.substr(0, 3);
   return name + " " + std::to_string(day);
@@ -44,7 +45,7 @@ void FillRecentGames(Program& p) {
   grid.At(0, 2) = "Recent Games";
   int row = 0;
   for (int r = p.league.ResultCount; r >= 1 && row < kRecentGamesShown; --r) {
-    const ScheduleGameRecord& g = p.league.Results[At(r)];
+    const ScheduleGameRecord& g = p.league.Results[Ix(r)];
     ++row;
     grid.SetRows(row + 1);
     grid.At(row, 0) = g.BoxFile.trimmed();
@@ -71,11 +72,11 @@ void FillUpcomingGames(Program& p) {
     }
     for (int day = 1; day <= 31; ++day) {
       for (int n = 1; n <= lg.ScheduleCount; ++n) {
-        const ScheduleGameRecord& g = lg.Schedule[At(n)];
+        const ScheduleGameRecord& g = lg.Schedule[Ix(n)];
         if (g.Status.str() != "U" || g.Month != month || g.Day != day) continue;
         ++row;
         grid.SetRows(row + 1);
-        p.dashboard.UpcomingGameRows[At(row)] = static_cast<std::int16_t>(n);
+        p.dashboard.UpcomingGameRows[Ix(row)] = static_cast<std::int16_t>(n);
         const int visitor = g.Teams[1];
         const int home = g.Teams[2];
         const bool neutral = g.Neutral == 1;

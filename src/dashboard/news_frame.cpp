@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -19,7 +20,7 @@ namespace ZQMAINMENU {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 constexpr int kFirstPlayersRefreshed = 30;
 
@@ -111,11 +112,11 @@ NewsFrame PrepareNews(Program& p) {
   d.StandingsWins.fill(0);
   d.StandingsLosses.fill(0);
   for (int t = 1; t <= kLeagueTeams; ++t) {
-    const TeamRecord& team = p.league.Teams[At(t)];
+    const TeamRecord& team = p.league.Teams[Ix(t)];
     if (team.InUse != 1) continue;
     const bool real = p.league.ResultCount == 0;
-    d.StandingsWins[At(t)] = real ? team.RealWins : team.Wins;
-    d.StandingsLosses[At(t)] = real ? team.RealLosses : team.Losses;
+    d.StandingsWins[Ix(t)] = real ? team.RealWins : team.Wins;
+    d.StandingsLosses[Ix(t)] = real ? team.RealLosses : team.Losses;
   }
   if (d.DatedStandingsPending) {
     d.StandingsWins = d.DatedWins;
@@ -130,7 +131,7 @@ NewsFrame PrepareNews(Program& p) {
   news.SlabCount = 0;
   news.SlabKind.fill(0);
   news.SlabTeam.fill(0);
-  for (int i = 1; i <= NewsLabels::kLabels; ++i) ClearNewsLabel(news.Slab[At(i)]);
+  for (int i = 1; i <= NewsLabels::kLabels; ++i) ClearNewsLabel(news.Slab[Ix(i)]);
   // A view of the previous paint may have left the team table in another order.
   if (d.TeamGrid.Rows() > 1 && d.TeamGrid.Cols() > 2) SortDescending(d.TeamGrid, 2);
 
@@ -173,8 +174,8 @@ void RefreshFirstPlayers(Program& p) {
   const int held = static_cast<int>(std::floor(length / kPlayerRecordLength + 0.5));
   const int last = std::min(held, kFirstPlayersRefreshed);
   auto& all = p.shell.AllPlayers;
-  if (all.size() < At(last) + 1) all.resize(At(last) + 1);
-  for (int r = 1; r <= last; ++r) file.readRecord(r, all[At(r)]);
+  if (all.size() < Ix(last) + 1) all.resize(Ix(last) + 1);
+  for (int r = 1; r <= last; ++r) file.readRecord(r, all[Ix(r)]);
 }
 
 DashboardView RunNewsView(Program& p, const std::string& selectedText) {
@@ -183,7 +184,7 @@ DashboardView RunNewsView(Program& p, const std::string& selectedText) {
   news.LlabKind.fill(0);
   news.LlabNumber.fill(0);
   news.LabelIndex = 0;
-  for (int i = 1; i <= NewsLabels::kLabels; ++i) ClearNewsLabel(news.Llab[At(i)]);
+  for (int i = 1; i <= NewsLabels::kLabels; ++i) ClearNewsLabel(news.Llab[Ix(i)]);
 
   RefreshFirstPlayers(p);
 
@@ -201,7 +202,7 @@ DashboardView RunNewsView(Program& p, const std::string& selectedText) {
   }
 
   const int shown = std::clamp(news.LabelIndex, 0, NewsLabels::kLabels);
-  for (int i = 1; i <= shown; ++i) news.Llab[At(i)].Visible = true;
+  for (int i = 1; i <= shown; ++i) news.Llab[Ix(i)].Visible = true;
   return view;
 }
 

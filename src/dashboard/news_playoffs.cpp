@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
 #include "storage/playoff_file.h"
@@ -14,7 +15,8 @@ constexpr std::int32_t kHeaderPlace = 298;  // twips: the header's left and top
 constexpr int kBrackets = 5;
 constexpr int kSeries = 15;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
+
 std::int32_t Twips(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
 int RoundOf(int series) { return series <= 8 ? 1 : series <= 12 ? 2 : series <= 14 ? 3 : 4; }
@@ -32,8 +34,8 @@ std::string PlayoffSeriesLine(const Program& p, const PlayoffRecord& playoffs, i
   const int home = playoffs.HomeTeams(bracket, series);
   const int teams = static_cast<int>(p.league.Teams.size());
   if (road <= 0 || home <= 0 || road >= teams || home >= teams) return "";
-  const std::string roadName = p.league.Teams[At(road)].City.trimmed();
-  const std::string homeName = p.league.Teams[At(home)].City.trimmed();
+  const std::string roadName = p.league.Teams[Ix(road)].City.trimmed();
+  const std::string homeName = p.league.Teams[Ix(home)].City.trimmed();
   const int roadWins = playoffs.AwayWins(bracket, series);
   const int homeWins = playoffs.HomeWins(bracket, series);
   if (roadWins + homeWins == 0) return "   " + roadName + " @ " + homeName;
@@ -49,7 +51,7 @@ void PaintPlayoffs(Program& p, const NewsArea& area) {
   NewsLabels& n = p.dashboard.News;
   const std::int32_t width = Twips(0.32 * area.Width);
 
-  NewsLabel& header = n.Slab[At(++n.SlabCount)];
+  NewsLabel& header = n.Slab[Ix(++n.SlabCount)];
   header.Caption = p.league.LeagueRules.PeriodsPerGame == 2 ? "   Tournament " : "   Playoffs ";
   header.Alignment = 0;
   header.BackColor = 0;
@@ -67,8 +69,8 @@ void PaintPlayoffs(Program& p, const NewsArea& area) {
       const std::string line = PlayoffSeriesLine(p, playoffs, b, s);
       if (line.empty()) continue;
       const int c = ++n.SlabCount;
-      const NewsLabel& before = n.Slab[At(c - 1)];
-      NewsLabel& label = n.Slab[At(c)];
+      const NewsLabel& before = n.Slab[Ix(c - 1)];
+      NewsLabel& label = n.Slab[Ix(c)];
       label.Alignment = 0;
       label.FontBold = false;
       label.Width = width;
@@ -86,7 +88,7 @@ void PaintPlayoffs(Program& p, const NewsArea& area) {
 
   n.LowestSlabTop = 0;
   for (int i = 1; i <= n.SlabCount; ++i) {
-    NewsLabel& label = n.Slab[At(i)];
+    NewsLabel& label = n.Slab[Ix(i)];
     label.Visible = true;
     if (label.Top > n.LowestSlabTop) n.LowestSlabTop = label.Top;
   }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "dashboard/news_leaders.h"
 #include "league/autoplay/standings_by_date.h"
@@ -18,7 +19,8 @@ constexpr int kShownGroups = 6;
 constexpr int kGroupRows = 20;
 constexpr int kRowLabels = 5;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
+
 std::int32_t Twips(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 std::int16_t Clamped(int v) { return static_cast<std::int16_t>(std::clamp(v, -32768, 32767)); }
 
@@ -37,8 +39,8 @@ int TeamOfCell(const std::string& cell) {
 
 // Places the next label of a row: at the right edge of the label before less 7 twips, at its top.
 NewsLabel& NextCell(NewsLabels& n, const NewsArea& area, double width, std::int16_t alignment) {
-  const NewsLabel& before = n.Slab[At(n.SlabCount)];
-  NewsLabel& label = n.Slab[At(++n.SlabCount)];
+  const NewsLabel& before = n.Slab[Ix(n.SlabCount)];
+  NewsLabel& label = n.Slab[Ix(++n.SlabCount)];
   label.Width = Twips(width * area.Width);
   label.Height = area.LabelHeight;
   label.Left = before.Left + before.Width - 7;
@@ -50,7 +52,7 @@ NewsLabel& NextCell(NewsLabels& n, const NewsArea& area, double width, std::int1
 // The header row of group g at the layout cursor; its first label is SlabCount.
 void PlaceHeader(Program& p, const NewsArea& area, int g) {
   NewsLabels& n = p.dashboard.News;
-  NewsLabel& name = n.Slab[At(n.SlabCount)];
+  NewsLabel& name = n.Slab[Ix(n.SlabCount)];
   name.Left = n.LayoutX;
   name.Top = n.LayoutY;
   name.Width = Twips(0.24 * area.Width);
@@ -62,7 +64,7 @@ void PlaceHeader(Program& p, const NewsArea& area, int g) {
   NextCell(n, area, 0.07, 1).Caption = "  Pct ";
   NextCell(n, area, 0.07, 1).Caption = "  GB  ";
   for (int i = n.SlabCount - kRowLabels + 1; i <= n.SlabCount; ++i) {
-    NewsLabel& label = n.Slab[At(i)];
+    NewsLabel& label = n.Slab[Ix(i)];
     label.BackColor = 0;
     label.ForeColor = numtext::RGB(255, 255, 255);
     label.FontBold = true;
@@ -88,8 +90,8 @@ StandingsRecords DatedStandings(const ZqStandingsByDate::StandingsByDateTable& t
   StandingsRecords r;
   const int teams = std::min<int>(kLeagueTeams, static_cast<int>(table.Teams.size()) - 1);
   for (int t = 1; t <= teams; ++t) {
-    r.Wins[At(t)] = Clamped(table.Teams[At(t)].Wins);
-    r.Losses[At(t)] = Clamped(table.Teams[At(t)].Losses);
+    r.Wins[Ix(t)] = Clamped(table.Teams[Ix(t)].Wins);
+    r.Losses[Ix(t)] = Clamped(table.Teams[Ix(t)].Losses);
   }
   return r;
 }
@@ -113,7 +115,7 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
   const bool byConference = mode == 1 && periods == 4;
   const bool byDivision = mode == 0 || (mode == 1 && periods != 4);
   const bool divisionRecords = mode == 1 && periods <= 2;
-  const auto inUse = [&](int t) { return lg.Teams[At(t)].InUse == 1; };
+  const auto inUse = [&](int t) { return lg.Teams[Ix(t)].InUse == 1; };
 
   // The groups: divisions by team slot, or the two conferences split where the active divisions pass
   // half their number.
@@ -121,14 +123,14 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
   lg.TeamDivision.fill(0);
   p.shell.ListCount = 0;
   for (int t = 1; t <= kLeagueTeams; ++t) {
-    lg.TeamDivision[At(t)] = SlotDivision(t);
+    lg.TeamDivision[Ix(t)] = SlotDivision(t);
     if (!inUse(t)) continue;
     ++p.shell.ListCount;
-    lg.DivisionActive[At(lg.TeamDivision[At(t)])] = 1;
+    lg.DivisionActive[Ix(lg.TeamDivision[Ix(t)])] = 1;
   }
   int split = 0;
   for (int d = 1, counted = 0; d <= kDivisions; ++d) {
-    if (lg.DivisionActive[At(d)] != 1) continue;
+    if (lg.DivisionActive[Ix(d)] != 1) continue;
     if (++counted > lg.ActiveDivisionCount / 2.0) {
       split = d;
       break;
@@ -138,11 +140,11 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
   lg.DivisionActive.fill(0);
   for (int t = 1; t <= kLeagueTeams; ++t) {
     if (!inUse(t) || !(byDivision || byConference)) continue;
-    if (byConference) lg.TeamDivision[At(t)] = lg.TeamDivision[At(t)] < split ? 1 : 2;
-    const int g = lg.TeamDivision[At(t)];
-    lg.DivisionActive[At(g)] = 1;
-    ++lg.DivisionTeamCount[At(g)];
-    if (byDivision && records.Wins[At(t)] + records.Losses[At(t)] > 0) lg.DivisionHasGames[At(g)] = 1;
+    if (byConference) lg.TeamDivision[Ix(t)] = lg.TeamDivision[Ix(t)] < split ? 1 : 2;
+    const int g = lg.TeamDivision[Ix(t)];
+    lg.DivisionActive[Ix(g)] = 1;
+    ++lg.DivisionTeamCount[Ix(g)];
+    if (byDivision && records.Wins[Ix(t)] + records.Losses[Ix(t)] > 0) lg.DivisionHasGames[Ix(g)] = 1;
   }
 
   // The groups from the scroll position on, in two columns.
@@ -158,14 +160,14 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
   const int from = std::max<int>(rules.DashboardStandings, 1);
   for (int d = from; d <= from + kDivisions && shown < kShownGroups; ++d) {
     const int g = (d - 1) % kDivisions + 1;
-    if (lg.DivisionActive[At(g)] != 1 || shownGroup[At(g)]) continue;
+    if (lg.DivisionActive[Ix(g)] != 1 || shownGroup[Ix(g)]) continue;
     ++shown;
-    shownGroup[At(g)] = true;
+    shownGroup[Ix(g)] = true;
     n.LayoutY = kTopLine;
     if (n.LayoutX == 0) n.LayoutX = firstColumn;
     ++n.SlabCount;
     if (n.SlabCount >= 2) {
-      const NewsLabel& last = n.Slab[At(n.SlabCount - 1)];
+      const NewsLabel& last = n.Slab[Ix(n.SlabCount - 1)];
       n.LayoutY = last.Top + last.Height - 8 + kTopLine;
     }
     if (shown >= 4) {
@@ -182,11 +184,11 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
     if (n.LayoutY > 350) n.LayoutY += 200;
 
     const auto reaches = [&](int group) {
-      const int teams = group <= kDivisions + 1 ? lg.DivisionTeamCount[At(group)] : 0;
+      const int teams = group <= kDivisions + 1 ? lg.DivisionTeamCount[Ix(group)] : 0;
       return n.LayoutY + static_cast<double>(area.LabelHeight) * (teams + 1) > 0.72 * area.Height;
     };
     const bool fits = !reaches(g) && !reaches(g + 1) && !(shown == 3 && active == 4);
-    const int rows = std::min(lg.DivisionTeamCount[At(g)], kGroupRows);
+    const int rows = std::min(lg.DivisionTeamCount[Ix(g)], kGroupRows);
     const bool labelsLeft = n.SlabCount - 1 + kRowLabels * (rows + 1) <= NewsLabels::kLabels;
     if ((!fits && inSecondColumn) || !labelsLeft) {
       --shown;
@@ -208,16 +210,16 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
     int leaderDifference = 0;
     for (int row = 1; row < grid.Rows() && listed < kGroupRows; ++row) {
       const int t = grid.Cols() > 0 ? TeamOfCell(grid.At(row, 0)) : 0;
-      if (t == 0 || lg.TeamDivision[At(t)] != g) continue;
-      const TeamRecord& team = lg.Teams[At(t)];
-      const int w = divisionRecords ? team.DivisionWins : records.Wins[At(t)];
-      const int l = divisionRecords ? team.DivisionLosses : records.Losses[At(t)];
+      if (t == 0 || lg.TeamDivision[Ix(t)] != g) continue;
+      const TeamRecord& team = lg.Teams[Ix(t)];
+      const int w = divisionRecords ? team.DivisionWins : records.Wins[Ix(t)];
+      const int l = divisionRecords ? team.DivisionLosses : records.Losses[Ix(t)];
       const double gamesBehind = listed == 0 ? 0.0 : (leaderDifference - (w - l)) / 2.0;
       if (listed == 0) leaderDifference = w - l;
       ++listed;
 
-      const NewsLabel& above = n.Slab[At(n.SlabCount)];
-      NewsLabel& name = n.Slab[At(++n.SlabCount)];
+      const NewsLabel& above = n.Slab[Ix(n.SlabCount)];
+      NewsLabel& name = n.Slab[Ix(++n.SlabCount)];
       name.Left = groupLeft;
       name.Top = above.Top + above.Height - 8;
       name.Width = Twips(0.24 * area.Width);
@@ -233,11 +235,11 @@ int PaintStandings(Program& p, const NewsArea& area, const StandingsRecords& rec
 
       const bool highlight = rules.FavoriteTeams[t] != 0 || rules.HighlightAllTeams == 1;
       for (int i = n.SlabCount - kRowLabels + 1; i <= n.SlabCount; ++i) {
-        n.SlabKind[At(i)] = 1;
-        n.SlabTeam[At(i)] = static_cast<std::int16_t>(t);
+        n.SlabKind[Ix(i)] = 1;
+        n.SlabTeam[Ix(i)] = static_cast<std::int16_t>(t);
         if (highlight) {
-          n.Slab[At(i)].BackColor = team.HomeForeColor;
-          n.Slab[At(i)].ForeColor = team.HomeBackColor;
+          n.Slab[Ix(i)].BackColor = team.HomeForeColor;
+          n.Slab[Ix(i)].ForeColor = team.HomeBackColor;
         }
       }
       PlaceLeaderLogo(p, area, g, t, leader);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -31,9 +32,9 @@ constexpr const char* kTeamHeaders[] = {"TEAM-ID",      "TEAM-NAME",    "PCT",  
                                         "Opponent FG%", "Opponent 3P%", "Opponent FT%"};
 constexpr int kTeamCols = 25;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
-bool InUse(const Program& p, int t) { return p.league.Teams[At(t)].InUse == 1; }
+bool InUse(const Program& p, int t) { return p.league.Teams[Ix(t)].InUse == 1; }
 
 std::string PlayerFilePath(const Program& p) {
   return base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kPlayerFileName));
@@ -69,24 +70,24 @@ void SortTeamsByName(Program& p) {
   byName.fill(0);
   int n = 0;
   for (int t = 1; t <= kLeagueTeams; ++t) {
-    if (InUse(p, t)) byName[At(++n)] = t;
+    if (InUse(p, t)) byName[Ix(++n)] = t;
   }
   p.shell.ListCount = n;
-  const auto nameOf = [&](int i) -> const char* { return p.league.Teams[At(byName[At(i)])].City.bytes; };
+  const auto nameOf = [&](int i) -> const char* { return p.league.Teams[Ix(byName[Ix(i)])].City.bytes; };
   for (int i = 1; i <= n; ++i) {
     for (int k = i; k <= n; ++k) {
-      if (std::memcmp(nameOf(i), nameOf(k), 20) > 0) std::swap(byName[At(i)], byName[At(k)]);
+      if (std::memcmp(nameOf(i), nameOf(k), 20) > 0) std::swap(byName[Ix(i)], byName[Ix(k)]);
     }
   }
   auto& list = p.dashboard.LeaderPictureList;
   list.assign(std::begin(kDashboardViews), std::end(kDashboardViews));
-  for (int k = 1; k <= n; ++k) list.push_back(p.league.Teams[At(byName[At(k)])].City.str());
+  for (int k = 1; k <= n; ++k) list.push_back(p.league.Teams[Ix(byName[Ix(k)])].City.str());
 }
 
 int ChooseStatSet(const Program& p) {
   int line = kRealSet;
   for (int t = 1; t <= kLeagueTeams; ++t) {
-    const TeamRecord& team = p.league.Teams[At(t)];
+    const TeamRecord& team = p.league.Teams[Ix(t)];
     if (team.InUse == 1 && (team.Wins > 0 || team.Losses > 0)) line = kReplaySet;
   }
   if (p.league.LeagueRules.HideRealStats == 1) line = kReplaySet;
@@ -101,24 +102,24 @@ void LoadPlayerTable(Program& p) {
   p.dashboard.PlayerFileCount = n;
   p.shell.AllPlayersCount = n;
   auto& all = p.shell.AllPlayers;
-  if (all.size() < At(n) + 1) all.resize(At(n) + 1);
+  if (all.size() < Ix(n) + 1) all.resize(Ix(n) + 1);
   if (n <= 0) return;
   base::RecordFile file(path, kPlayerRecordLength);
-  for (int r = 1; r <= n; ++r) file.readRecord(r, all[At(r)]);
+  for (int r = 1; r <= n; ++r) file.readRecord(r, all[Ix(r)]);
 }
 
 int RepairRosters(Program& p) {
   std::vector<int> changed;
   const int count = p.shell.AllPlayersCount;
   for (int t = 1; t <= kLeagueTeams; ++t) {
-    TeamRecord& team = p.league.Teams[At(t)];
+    TeamRecord& team = p.league.Teams[Ix(t)];
     if (team.InUse != 1) continue;
     bool cleared = false;
     for (int slot = 1; slot <= 30; ++slot) {
       const int player = team.Roster[slot];
       if (player <= 0) continue;
       // A number past the player table names no player of this team.
-      const int owner = player <= count ? p.shell.AllPlayers[At(player)].TeamNumber : 0;
+      const int owner = player <= count ? p.shell.AllPlayers[Ix(player)].TeamNumber : 0;
       if (owner == t || owner == t + 1000) continue;
       team.Roster[slot] = 0;
       cleared = true;
@@ -131,7 +132,7 @@ int RepairRosters(Program& p) {
   {
     base::RecordFile file(base::ResolveCase(base::JoinPath(p.folders.LeagueFolder, kTeamFileName)),
                           kTeamRecordLength, &scope.journal());
-    for (int t : changed) file.writeRecord(t, p.league.Teams[At(t)]);
+    for (int t : changed) file.writeRecord(t, p.league.Teams[Ix(t)]);
   }
   scope.Commit();
   return static_cast<int>(changed.size());
@@ -143,7 +144,7 @@ void SetSeasonGamesFactor(Program& p, std::span<const ShortenedSeason> seasons) 
   for (const ShortenedSeason& s : seasons) {
     if (s.LeagueName != league) continue;
     for (int i = 1; i <= p.shell.AllPlayersCount; ++i) {
-      const PlayerRecord& r = p.shell.AllPlayers[At(i)];
+      const PlayerRecord& r = p.shell.AllPlayers[Ix(i)];
       if (r.BaseYear == s.SeasonYear && r.TeamNumber >= 1 && r.TeamNumber <= kLeagueTeams &&
           r.Stats[kRealSet].Games >= s.RealGames) {
         factor = s.Factor;
@@ -163,7 +164,7 @@ void BuildPlayerGrid(Program& p, int statSet) {
   const bool largeLeague = p.shell.ListCount > 100;
   int row = 0;
   for (int i = 1; i <= p.shell.AllPlayersCount; ++i) {
-    PlayerRecord& r = p.shell.AllPlayers[At(i)];
+    PlayerRecord& r = p.shell.AllPlayers[Ix(i)];
     if (r.Sex.str() == "W") p.dashboard.LeaderGamesFactor = 0.4;
 
     const StatLine s = r.Stats[statSet];
@@ -184,7 +185,7 @@ void BuildPlayerGrid(Program& p, int statSet) {
     grid.SetRows(row + 1);
     int teamGames = 0;
     if (team <= kLeagueTeams) {
-      const TeamRecord& tr = p.league.Teams[At(team)];
+      const TeamRecord& tr = p.league.Teams[Ix(team)];
       if (statSet == kRealSet) {
         if (r.BaseYear > 2050) r.BaseYear = 2014;
         const auto table = tr.TeamType.str() == "C" ? ZQLOAD::EraTable::College : ZQLOAD::EraTable::Pro;
@@ -234,12 +235,12 @@ bool RepairFreeAgentRatings(Program& p, std::span<const FreeAgentRatingRepair> r
   const int n = p.shell.AllPlayersCount;
   std::vector<int> changed;
   for (int i = 1; i <= n; ++i) {
-    PlayerRecord& agent = all[At(i)];
+    PlayerRecord& agent = all[Ix(i)];
     if (agent.TeamNumber != kFreeAgentTeam) continue;
     double minutes = 0;
     std::array<double, 13> sums{};
     for (int j = 1; j <= n; ++j) {
-      PlayerRecord& other = all[At(j)];
+      PlayerRecord& other = all[Ix(j)];
       if (j == i || std::memcmp(other.FirstName.bytes, agent.FirstName.bytes, 15) != 0 ||
           std::memcmp(other.LastName.bytes, agent.LastName.bytes, 15) != 0 || other.Age != agent.Age) {
         continue;
@@ -262,7 +263,7 @@ bool RepairFreeAgentRatings(Program& p, std::span<const FreeAgentRatingRepair> r
     storage::LeagueJournalScope scope(p);
     {
       base::RecordFile file(PlayerFilePath(p), kPlayerRecordLength, &scope.journal());
-      for (int i : changed) file.writeRecord(i, all[At(i)]);
+      for (int i : changed) file.writeRecord(i, all[Ix(i)]);
     }
     scope.Commit();
   }
@@ -276,15 +277,15 @@ PowerRanking RankTeamsByPower(Program& p) {
     if (!InUse(p, t)) continue;
     ZQLOADTEAM::CalculatePowerRankings(p, t, p.powerRankings);
     ranking.Teams.push_back(t);
-    const double power = p.league.Teams[At(t)].PowerValue;  // a packed field: copied, not bound
+    const double power = p.league.Teams[Ix(t)].PowerValue;  // a packed field: copied, not bound
     ranking.Values.push_back(power);
   }
   const int n = ranking.Count();
   for (int i = 1; i <= n; ++i) {
     for (int j = i; j <= n; ++j) {
-      if (ranking.Values[At(i)] < ranking.Values[At(j)]) {
-        std::swap(ranking.Values[At(i)], ranking.Values[At(j)]);
-        std::swap(ranking.Teams[At(i)], ranking.Teams[At(j)]);
+      if (ranking.Values[Ix(i)] < ranking.Values[Ix(j)]) {
+        std::swap(ranking.Values[Ix(i)], ranking.Values[Ix(j)]);
+        std::swap(ranking.Teams[Ix(i)], ranking.Teams[Ix(j)]);
       }
     }
   }
@@ -302,7 +303,7 @@ void BuildTeamGrid(Program& p, const PowerRanking& ranking) {
   int split = 0;
   int counted = 0;
   for (int d = 1; d <= kDivisions; ++d) {
-    if (lg.DivisionActive[At(d)] != 1) continue;
+    if (lg.DivisionActive[Ix(d)] != 1) continue;
     ++counted;
     if (counted > lg.ActiveDivisionCount / 2.0) {
       split = d;
@@ -315,7 +316,7 @@ void BuildTeamGrid(Program& p, const PowerRanking& ranking) {
   const bool divisionTieBreak = divisionStandings && rules.PeriodsPerGame != 4;
   int row = 0;
   for (int t = 1; t <= kLeagueTeams; ++t) {
-    const TeamRecord& team = lg.Teams[At(t)];
+    const TeamRecord& team = lg.Teams[Ix(t)];
     if (team.InUse != 1) continue;
     ++row;
     grid.SetRows(row + 1);
@@ -338,8 +339,8 @@ void BuildTeamGrid(Program& p, const PowerRanking& ranking) {
     key = key * 100000 + (divisionTieBreak ? team.DivisionWins : w);
     if (key <= 0) key -= divisionTieBreak ? team.DivisionLosses : l;
     if (divisionStandings && rules.PeriodsPerGame == 4)
-      lg.TeamDivision[At(t)] = lg.TeamDivision[At(t)] < split ? 1 : 2;
-    lg.DivisionActive[At(lg.TeamDivision[At(t)])] = 1;
+      lg.TeamDivision[Ix(t)] = lg.TeamDivision[Ix(t)] < split ? 1 : 2;
+    lg.DivisionActive[Ix(lg.TeamDivision[Ix(t)])] = 1;
     grid.At(row, 2) = std::to_string(static_cast<long long>(std::floor(key * 10000 + t)));
 
     const TeamStatLine own = team.SeasonTotals[1];
@@ -352,7 +353,7 @@ void BuildTeamGrid(Program& p, const PowerRanking& ranking) {
     grid.At(row, 3) = perGame(points(own));
     grid.At(row, 4) = perGame(points(opp));
     for (int k = 1; k <= ranking.Count(); ++k) {
-      if (ranking.Teams[At(k)] == t) grid.At(row, 5) = numtext::Format(ranking.Values[At(k)], "##0.0");
+      if (ranking.Teams[Ix(k)] == t) grid.At(row, 5) = numtext::Format(ranking.Values[Ix(k)], "##0.0");
     }
     grid.At(row, 6) = pct(own.FieldGoalsMade, own.FieldGoalsAttempted);
     grid.At(row, 7) = pct(own.ThreesMade, own.ThreesAttempted);
@@ -388,8 +389,8 @@ void SortDescending(DashboardTable& table, int col) {
     return v;
   };
   std::stable_sort(table.Cells.begin() + 1, table.Cells.end(), [&](const auto& a, const auto& b) {
-    const std::string& x = a.at(At(col));
-    const std::string& y = b.at(At(col));
+    const std::string& x = a.at(Ix(col));
+    const std::string& y = b.at(Ix(col));
     const auto nx = number(x);
     const auto ny = number(y);
     if (nx && ny) return *nx > *ny;

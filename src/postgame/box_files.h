@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/index.h"
 #include "base/numtext.h"
 
 struct Program;
 
 namespace postgame {
 
-inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The path of `name` in the league folder. A name that is not one bare file name (a separator, a drive,
 // "..") is refused with base::FileError, so that a name built from data never leaves the folder.

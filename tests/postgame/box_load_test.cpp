@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
@@ -22,7 +23,7 @@ namespace {
 using fixture_league::FixtureLeagueTest;
 using Bytes = std::vector<std::uint8_t>;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 class BoxLoadTest : public FixtureLeagueTest {
  protected:

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "base/index.h"
 #include "base/paths.h"
 #include "base/record_file.h"
 #include "engine/flow/game_tools.h"
@@ -19,7 +20,7 @@ using fixture_league::FixtureLeagueTest;
 using record_bytes::Bytes;
 using record_bytes::I16;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 class BoxSaveTest : public FixtureLeagueTest {
  protected:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "base/paths.h"
 #include "postgame/box_files.h"
 #include "postgame/box_tools.h"
@@ -15,7 +16,7 @@ namespace {
 
 using fixture_league::FixtureLeagueTest;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // A finished league game of the fixture league, Atlanta (10-5) at Boston (7-8), 29 to 32, with every
 // figure of the box set by hand.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "base/paths.h"
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
@@ -21,7 +22,7 @@ namespace {
 using fixture_league::FixtureLeagueTest;
 using ZQGAMEDONE::SummaryForm;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 TEST(GameFinishedClock, ReadsAsTheBoxFormOrTheScoringForm) {
   const struct {

@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "base/index.h"
 #include "program/program.h"
 #include "storage/random_number.h"
 
@@ -44,7 +45,7 @@ inline double MemoPow(CoachState::PowerMemo& memo, double base, double exponent)
 }
 
 inline int Other(int side) { return side == 1 ? 2 : 1; }
-inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 inline PlayerRecord& Player(Program& p, int side, int place) { return p.teamSlots.Player(side, place); }
 inline int OnCourt(const Program& p, int side, int slot) {

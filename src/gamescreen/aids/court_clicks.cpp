@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "gamescreen/aids/strategy_options.h"
 #include "postgame/box_tools.h"
@@ -12,7 +13,7 @@ namespace ZQGAMESCREEN {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 bool IsSide(int side) { return side == 1 || side == 2; }
 bool IsSlot(int slot) { return slot >= 1 && slot <= 5; }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "engine/possession/competing_chances.h"
 #include "engine/possession/find_result.h"
@@ -13,7 +14,7 @@ namespace ZqSetHelpList {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 bool IsSlot(int slot) { return slot >= 1 && slot <= 5; }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/index.h"
 #include "engine/lineups/lineups.h"
 #include "gamescreen/bench/bench_screen.h"
 #include "program/program.h"
@@ -11,7 +12,7 @@ namespace ZQGAMESCREEN {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "gamescreen/strategy/defense_settings.h"
 #include "program/program.h"
@@ -11,7 +12,7 @@ namespace ZQGAMESCREEN {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 bool IsSide(int side) { return side == 1 || side == 2; }
 

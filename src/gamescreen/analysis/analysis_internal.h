@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "program/program.h"
 
 namespace ZqPlayAnalysis {
@@ -21,7 +22,8 @@ struct SavedGameState {
 
 namespace detail {
 
-inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
+
 inline bool IsSlot(int k) { return k >= 1 && k <= 5; }
 inline int Position(int index) { return index < 0 ? 0 : index; }
 // Player `place` (0..30) of team slot `slot`.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "gamescreen/bench/strategy_lists.h"
 #include "program/program.h"
@@ -12,7 +13,7 @@ namespace ZqDeadBallBenchScreen {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 int Fouls(const Program& p, int side, int player) {
   return p.teamSlots.Player(side, player).Stats[kGameSet].PersonalFouls;

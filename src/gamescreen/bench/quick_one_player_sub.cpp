@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
 
@@ -9,7 +10,7 @@ namespace ZQquickOnePlayerSub {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 std::string Abbrev(const Program& p, int position) {
   return position >= 0 && position <= 5 ? p.settings.PositionAbbrev[Ix(position)] : "";

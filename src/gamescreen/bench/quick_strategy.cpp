@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "base/index.h"
 #include "program/program.h"
 
 namespace ZQQUICKSTRATEGY {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 }  // namespace
 

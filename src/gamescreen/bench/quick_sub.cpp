@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "engine/booking/player_rates.h"
 #include "engine/flow/game_tools.h"
@@ -11,7 +12,7 @@ namespace ZQQUICKSUB {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 bool GameSide(int side) { return side == 1 || side == 2; }
 

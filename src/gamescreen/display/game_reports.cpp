@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "engine/flow/clock.h"
 #include "postgame/box_tools.h"
@@ -13,7 +14,7 @@ namespace ZQGAMESCREEN {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 const TeamRecord& TeamOf(const Program& p, int side) {
   return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));

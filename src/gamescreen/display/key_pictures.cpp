@@ -1,5 +1,6 @@
 #include "gamescreen/display/key_pictures.h"
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "gamescreen/display/display_files.h"
 #include "program/program.h"
@@ -8,7 +9,7 @@ namespace ZqGameDisplay {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 bool JumpBall(const Program& p) { return SituationCode(p.session.game.Situation).substr(0, 4) == "JUMP"; }
 

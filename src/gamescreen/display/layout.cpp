@@ -1,5 +1,6 @@
 #include "gamescreen/display/layout.h"
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
 
@@ -7,7 +8,7 @@ namespace ZQGAMESCREEN {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // A size that comes out negative leaves the control's size as it was.
 void SetSize(Rect& r, double width, double height) {

@@ -1,5 +1,6 @@
 #include "gamescreen/display/refresh.h"
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
@@ -9,7 +10,7 @@ namespace ZqGameDisplay {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 const TeamRecord& TeamOf(const Program& p, int side) {
   return p.league.Teams.at(Ix(p.teamSlots.SlotTeam[Ix(side)]));

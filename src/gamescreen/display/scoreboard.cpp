@@ -1,5 +1,6 @@
 #include "gamescreen/display/scoreboard.h"
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "gamescreen/display/display_files.h"
 #include "program/program.h"
@@ -8,7 +9,7 @@ namespace ZqGameDisplay {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 std::string TwoDigits(int s) { return s == 0 ? "00" : s <= 9 ? "0" + std::to_string(s) : std::to_string(s); }
 

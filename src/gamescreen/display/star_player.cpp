@@ -1,5 +1,6 @@
 #include "gamescreen/display/star_player.h"
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "gamescreen/display/display_files.h"
 #include "program/program.h"
@@ -9,7 +10,7 @@ namespace ZqStarPlayer {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // A photo name with "_" right before the dot of a three- or four-letter extension means no photo.
 bool MarkedNoPhoto(const std::string& name) {

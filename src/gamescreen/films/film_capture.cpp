@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
 
@@ -12,7 +13,7 @@ namespace ZQshowPBP {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The capture runs at every play of a fast game, whose possession step allocates nothing: texts are
 // copied into the record's fields without building strings on the way.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -15,7 +16,7 @@ namespace ZQshowPBP {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 template <class R>
 void ReadPlays(base::RecordFile& file, int count, std::vector<R>& table) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "gamescreen/films/film_file.h"
 #include "program/program.h"
@@ -37,7 +38,7 @@ namespace ZQFILM {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 int PlayCount(const Program& p) {
   const int held = p.pbp.FilmVersion == kFilmVersion

@@ -4,11 +4,12 @@
 #include <cstddef>
 #include <string>
 
+#include "base/index.h"
 #include "base/numtext.h"
 
 namespace ZqGameDisplay::panels {
 
-inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // A whole number right-aligned in w characters (its last w when longer).
 inline std::string R(long long x, std::size_t w) { return numtext::RightField(std::to_string(x), w); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "league/autoplay/autoplay_step.h"
@@ -15,7 +16,7 @@ namespace ZqGameDisplay {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 constexpr int kMostEntries = 34000;  // a longer ticker file is emptied
 constexpr std::int32_t kWhite = 0xFFFFFF;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "gamescreen/playbyplay/pbp_screen.h"
 #include "narration/pbp_lines.h"
@@ -12,7 +13,7 @@ namespace ZQshowPBP {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 bool AnimationPlaysSound(int code) {
   return code == 4 || code == 7 || code == 8 || code == 9 || code == 31 || code == 41 || code == 43;

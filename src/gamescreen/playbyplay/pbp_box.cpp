@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::int32_t kBlack = 0, kWhite = 16777215, kGreen = 65280, kRed = 255;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 bool EarlierCode4(const NarrationState& n, int line) {
   for (int l = 1; l < line; ++l) {

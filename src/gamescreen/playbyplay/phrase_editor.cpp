@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -18,7 +19,7 @@ namespace ZQDESCRIPS {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 using Ranges = std::initializer_list<std::pair<int, int>>;
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "gamescreen/films/film_capture.h"
 #include "gamescreen/playbyplay/banner.h"
@@ -19,7 +20,7 @@ namespace ZQshowPBP {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 constexpr int kWaitStepMs = 50;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "engine/flow/game_loop.h"
 #include "gamescreen/aids/strategy_options.h"
@@ -23,7 +24,7 @@ constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kBrown = 128 + 256 * 64;
 constexpr std::int32_t kZoomBrown = 192 + 256 * 64;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 bool OneInTwo(Program& p) { return ZQLOAD::RandomWhole(p, 2) == 1; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "engine/coach/coach.h"
 #include "engine/flow/game_loop.h"
@@ -15,7 +16,7 @@ namespace ZQGameTeams2008 {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The number at the start of a scenario text, rounded to the nearest whole number.
 double TextNumber(const std::string& text) { return numtext::Val(text); }

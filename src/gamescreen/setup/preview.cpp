@@ -1,5 +1,6 @@
 #include "gamescreen/setup/preview.h"
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
 
@@ -7,7 +8,7 @@ namespace ZqUpcomingGamePreview {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // A grid cell's text, empty when the grid has no such cell.
 std::string Cell(const DashboardTable& grid, int row, int col) {

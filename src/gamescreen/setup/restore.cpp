@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/index.h"
 #include "engine/coach/coach.h"
 #include "engine/flow/clock.h"
 #include "postgame/box_tools.h"
@@ -13,7 +14,7 @@ namespace ZQMAINMENU {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 std::int16_t Add16(int a, int b) { return static_cast<std::int16_t>(std::clamp(a + b, -32768, 32767)); }
 

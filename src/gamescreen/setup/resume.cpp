@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "engine/flow/game_loop.h"
 #include "engine/flow/game_tools.h"
@@ -21,7 +22,7 @@ namespace ZQMAINMENU {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // Every value of a resume file, one after the other, whatever the lines they stand on.
 std::vector<std::string> FileValues(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr std::int32_t kWhite = 16777215;
 constexpr std::int32_t kRed = 255;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 const char* SideLabel(int side) { return side == 1 ? "Visiting Team" : "Home Team"; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/index.h"
 #include "dashboard/game_lists.h"
 #include "engine/flow/game_tools.h"
 #include "league/autoplay/autoplay_step.h"
@@ -13,7 +14,7 @@ namespace ZQMAINMENU {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 }  // namespace
 

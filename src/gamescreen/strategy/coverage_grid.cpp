@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/index.h"
 #include "engine/coach/coach.h"
 #include "gamescreen/strategy/defense_settings.h"
 #include "program/program.h"
@@ -11,7 +12,7 @@ namespace ZQDEFENSE {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The coverage texts by value; normal coverage shows as eight dashes, an unset value as six.
 constexpr std::array<const char*, 7> kCoverageText = {"------", "Off",  "Loose", "--------",

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
 
@@ -9,7 +10,7 @@ namespace ZQDEFENSE {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The game plan of the team in the side's slot; null when the slot holds no team number the game plans
 // cover.

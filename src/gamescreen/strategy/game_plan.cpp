@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -13,7 +14,7 @@ namespace ZQGAMEPLAN {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The record of `team`, null when the number is outside the game plans.
 GamePlanRecord* PlanRecord(Program& p, int team) {

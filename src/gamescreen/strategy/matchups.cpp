@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "engine/coach/coach.h"
 #include "gamescreen/strategy/defense_settings.h"
@@ -11,7 +12,7 @@ namespace ZQDEFENSE {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 std::string Abbrev(const Program& p, int slot) { return p.settings.PositionAbbrev[Ix(slot)]; }
 

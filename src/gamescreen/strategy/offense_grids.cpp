@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "program/program.h"
 
@@ -11,7 +12,7 @@ namespace ZQDEFENSE {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // Places the side's players: the five on court, then the others of the side's team by `units` of
 // playing time from `top` down to 0. Fills the name cells and the shown rows.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/index.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 
@@ -11,7 +12,7 @@ namespace ZqGamePlanTeamChoose {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The stored name bytes compare greater, character by character by code.
 bool NameAfter(const FixedText<20>& a, const FixedText<20>& b) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "engine/flow/game_tools.h"
 #include "program/program.h"
@@ -24,7 +25,7 @@ constexpr std::array<const char*, kRatingRows + 1> kLabels = {"",
                                                               "Rebounding-Off",
                                                               "Rebounding-Def"};
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // A side's total of the row; the totals other than outside defence and forcing turnovers are whole
 // numbers.

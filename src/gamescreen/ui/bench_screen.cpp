@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/index.h"
 #include "gamescreen/aids/bench_grid.h"
 #include "gamescreen/aids/quick_lineup.h"
 #include "gamescreen/aids/strategy_options.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kTwips = 15;  // twips per pixel
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 QRect Px(const ZqDeadBallBenchScreen::Rect& r) {
   return QRect(r.Left / kTwips, r.Top / kTwips, r.Width / kTwips, r.Height / kTwips);

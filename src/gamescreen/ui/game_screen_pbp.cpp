@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/index.h"
 #include "base/twips.h"
 #include "gamescreen/animation/full_court_dispatch.h"
 #include "gamescreen/animation/half_court_animation.h"
@@ -28,7 +29,8 @@ namespace {
 constexpr std::int32_t kWhite = 16777215;
 constexpr std::int32_t kLightGrey = 12632256;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
+
 double Twips(int pixels) { return base::PixelsToTwips(pixels); }
 
 std::int32_t Stored(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }

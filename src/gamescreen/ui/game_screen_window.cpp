@@ -25,6 +25,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/index.h"
 #include "base/twips.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/aids/bench_grid.h"
@@ -75,7 +76,7 @@ namespace {
 namespace gs = ::ZQGAMESCREEN;
 using ZqGameDisplay::Rect;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 double Twips(int pixels) { return base::PixelsToTwips(pixels); }
 

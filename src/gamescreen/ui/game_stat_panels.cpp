@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "base/index.h"
 #include "base/twips.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
@@ -17,7 +18,8 @@ namespace {
 // The tabs' pages.
 enum Page { kTeams = 0, kPlayers = 1, kStats = 2, kTicker = 4 };
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
+
 double Twips(int pixels) { return base::PixelsToTwips(pixels); }
 
 void Place(QWidget* w, const ZqGameDisplay::Rect& r) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "gamescreen/ui/tool_controls.h"
 #include "platform/form_kit.h"
 #include "program/program.h"
@@ -24,7 +25,7 @@ namespace {
 using tool::NamedLabel;
 using tool::Q;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The row of the current phrase file in the file list, -1 when it is not listed.
 int CurrentFileRow(const std::vector<std::string>& files, const std::string& current) {

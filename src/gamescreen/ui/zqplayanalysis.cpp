@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "gamescreen/ui/compact_grid.h"
 #include "gamescreen/ui/tool_controls.h"
 #include "platform/flex_grid.h"
@@ -31,7 +32,7 @@ using tool::Fill;
 using tool::NamedLabel;
 using tool::Q;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The lists' vocabulary, in list order.
 const std::vector<std::string> kLocationItems{"Inside", "Outside", "Three"};

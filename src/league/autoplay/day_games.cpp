@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/delimited_text.h"
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "league/autoplay/standings.h"
@@ -14,7 +15,7 @@ namespace ZQAUTOPLAY {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 std::string HighlightsPath(const Program& p) {
   return base::ResolveCase(

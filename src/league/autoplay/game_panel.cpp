@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -12,7 +13,7 @@ namespace ZQAUTOPLAY {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 bool Hidden(const Program& p) { return p.league.LeagueRules.ScoreTicker == 1; }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/cp1252.h"
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -16,7 +17,7 @@ namespace ZQAUTOPLAY {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 const TeamRecord& TeamOf(const Program& p, int team) {
   static const TeamRecord kNone{};

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <memory>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -14,7 +15,7 @@ namespace ZQAUTOPLAY {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The season total of a per-game category 1..5 of a statistic line.
 int CategoryTotal(int category, const StatLine& s) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -12,7 +13,8 @@
 namespace ZQAUTOPLAY {
 
 namespace {
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
+
 }  // namespace
 
 bool AcceptablePhotoName(const FixedText<25>& stored) {

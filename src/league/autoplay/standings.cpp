@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "program/program.h"
@@ -11,7 +12,7 @@ namespace ZQAUTOPLAY {
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 const std::string kRecordStars(19, '*');
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/index.h"
 #include "league/autoplay/standings.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -10,7 +11,8 @@
 namespace ZqStandingsByDate {
 
 namespace {
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
+
 }  // namespace
 
 int MonthOfListIndex(int index) {

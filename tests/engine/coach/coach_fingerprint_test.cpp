@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/index.h"
 #include "engine/coach/coach.h"
 #include "engine/coach/court_spots.h"
 #include "engine/coach/find_fouler.h"
@@ -24,7 +25,7 @@ namespace {
 using fixture_league::FixtureLeagueTest;
 using fixture_league::kPlayersPerTeam;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // FNV-1a over the values folded in.
 struct Fingerprint {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "base/index.h"
 #include "engine/flow/game_tools.h"
 #include "engine/lineups/lineups.h"
 #include "support/fixture_league.h"
@@ -11,7 +12,7 @@
 
 namespace bench_test {
 
-inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 class BenchGameTest : public fixture_league::FixtureLeagueTest {
  protected:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "base/record_file.h"
 #include "gamescreen/films/film_capture.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 void SetLines(Program& p, int count) {
   for (int line = 1; line <= count; ++line) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "gamescreen/playbyplay/banner.h"
 #include "gamescreen/playbyplay/line_effects.h"
 #include "gamescreen/playbyplay/pbp_box.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 TEST(PronounsTest, LinesOfAWomensGameTakeFemalePronouns) {
   struct Case {

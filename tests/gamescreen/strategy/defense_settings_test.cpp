@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "program/program.h"
 
 namespace {
 
 using ZQDEFENSE::ListItem;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 std::vector<std::string> Texts(const std::vector<ListItem>& items) {
   std::vector<std::string> out;

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/index.h"
 #include "program/program.h"
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // Side 1 edits its matchups against side 2; each side has places 1..5 on court in slots 1..5.
 struct Fixture {

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/index.h"
 #include "program/program.h"
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 constexpr int kTeam = 4;
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "base/paths.h"
 #include "engine/flow/game_tools.h"
 #include "exchange/ui/zqresumechoices.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 class TeamChoiceWindowTest : public setup_league::SetupTest {
  protected:

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <string>
 
+#include "base/index.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "support/fixture_league.h"
@@ -30,7 +31,7 @@ T* Find(const QWidget& window, const char* name) {
 
 using fixture_league::FixtureLeagueTest;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 void Mouse(QWidget* viewport, QPoint at, QEvent::Type type) {
   const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "support/fixture_league.h"
@@ -26,7 +27,7 @@ T* Find(const QWidget& window, const char* name) {
 
 using fixture_league::FixtureLeagueTest;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 class RatingsWindowTest : public FixtureLeagueTest {
  protected:

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/index.h"
 #include "platform/flex_grid.h"
 #include "program/program.h"
 #include "support/fixture_league.h"
@@ -22,7 +23,7 @@ using window_checks::ColoursDrawn;
 using window_checks::Find;
 using window_checks::Mouse;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // Chooses the item at `row` as the user does.
 void Choose(QComboBox* list, int row) {

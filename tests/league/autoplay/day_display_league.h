@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/index.h"
 #include "base/scripted_prompts.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
@@ -14,7 +15,7 @@
 
 namespace day_display_league {
 
-inline std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 class DayDisplayLeagueTest : public ::testing::Test {
  protected:

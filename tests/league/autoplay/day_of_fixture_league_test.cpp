@@ -3,6 +3,7 @@
 // the results.
 #include <gtest/gtest.h>
 
+#include "base/index.h"
 #include "base/numtext.h"
 #include "league/autoplay/day_games.h"
 #include "league/autoplay/standings.h"
@@ -14,7 +15,7 @@ namespace {
 
 using fixture_league::FixtureLeagueTest;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 class DayOfFixtureLeagueTest : public FixtureLeagueTest {
  protected:

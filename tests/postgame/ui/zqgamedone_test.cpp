@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "base/index.h"
 #include "base/scripted_prompts.h"
 #include "engine/flow/game_tools.h"
 #include "platform/mail.h"
@@ -34,7 +35,7 @@ namespace {
 
 using fixture_league::FixtureLeagueTest;
 
-std::size_t Ix(int i) { return static_cast<std::size_t>(i); }
+using base::Ix;
 
 // The game screen's part at the end of a game: the game finished window, shown modally; while it is
 // open, `whileShown` acts on it as the user would.
