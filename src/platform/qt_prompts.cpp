@@ -18,10 +18,11 @@
 #include "base/cp1252.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "platform/qt_conversions.h"
 
 namespace platform {
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 QString TitleOr(const std::string& title) { return title.empty() ? QStringLiteral("Ruduvadodu") : Q(title); }
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "base/numtext.h"
 #include "exchange/folders/league_copy.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -15,7 +16,7 @@ namespace ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "exchange/folders/new_league.h"
 #include "league/fiction/create_request.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -19,7 +20,7 @@ namespace ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 QComboBox* MakeList(QWidget* parent, const char* name, const char* caption,
                     const std::vector<std::string>& entries, int chosen, int x, int y, int labelWidth = 160) {

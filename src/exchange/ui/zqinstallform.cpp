@@ -17,6 +17,7 @@
 #include "base/paths.h"
 #include "exchange/folders/player_catalog.h"
 #include "platform/folder_lists.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -24,7 +25,7 @@ namespace ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 constexpr int kPathRole = Qt::UserRole;
 

@@ -11,6 +11,7 @@
 
 #include "exchange/folders/model_league.h"
 #include "platform/folder_lists.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -18,7 +19,7 @@ namespace ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 constexpr int kPathRole = Qt::UserRole;
 

@@ -4,8 +4,10 @@
 #include <QColor>
 #include <cstdint>
 
+#include "platform/qt_conversions.h"
+
 namespace ui {
 
-inline QColor StoredColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+using platform::StoredColor;
 
 }  // namespace ui

@@ -7,13 +7,14 @@
 
 #include "base/twips.h"
 #include "gamescreen/ui/zqdefense_picture.h"
+#include "platform/qt_conversions.h"
 
 namespace ui {
 
 namespace {
 
 // A stored colour (red + 256 green + 65536 blue).
-QColor StoredColor(std::int32_t c) { return QColor(c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff); }
+using platform::StoredColor;
 
 // One point is 20 twips: the scene's fonts are sized in its own units.
 constexpr double kTwipsPerPoint = 20;

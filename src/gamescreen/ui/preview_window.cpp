@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "gamescreen/setup/preview.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -13,7 +14,7 @@ namespace ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 QColor Color(std::int32_t value) { return QColor(value & 255, (value >> 8) & 255, (value >> 16) & 255); }
 

@@ -15,6 +15,7 @@
 
 #include "gamescreen/setup/game_start.h"
 #include "platform/folder_lists.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole + 1;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 QColor Color(std::int32_t value) { return QColor(value & 255, (value >> 8) & 255, (value >> 16) & 255); }
 

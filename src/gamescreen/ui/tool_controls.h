@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt_conversions.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,7 +17,7 @@ class QListWidget;
 
 namespace ui::tool {
 
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 QComboBox* Combo(QWidget* parent, const char* name, int x, int y, int w);
 QListWidget* List(QWidget* parent, const char* name, int x, int y, int w, int h);

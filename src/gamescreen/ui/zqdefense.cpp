@@ -20,6 +20,7 @@
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
 #include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -30,7 +31,7 @@ namespace {
 
 using ::ZQDEFENSE::StrategyList;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 using platform::Button;
 using platform::CssColor;

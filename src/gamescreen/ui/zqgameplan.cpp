@@ -20,6 +20,7 @@
 #include "gamescreen/ui/zqgameplanteamchoose.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
 #include "platform/scale_with_window.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -29,7 +30,7 @@ namespace ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 using platform::Button;
 using platform::CssColor;

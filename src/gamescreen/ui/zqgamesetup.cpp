@@ -24,6 +24,7 @@
 
 #include "gamescreen/ui/zqdefense_picture.h"
 #include "platform/game_sound.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -36,7 +37,7 @@ using prefs::PrefCheck;
 using prefs::PrefList;
 using prefs::PrefScroll;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 std::string ElementName(const std::string& name, int element) {
   return element < 0 ? name : name + "_" + std::to_string(element);
@@ -81,7 +82,7 @@ void SelectOption(QButtonGroup* group, int id) {
 }
 
 // Colours are stored as red + 256 x green + 65536 x blue.
-QColor StoredColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+using platform::StoredColor;
 
 void SetEntries(QListWidget* list, const std::vector<std::string>& entries) {
   bool same = list->count() == static_cast<int>(entries.size());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "league/fiction/create_players.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 namespace logic = ::ZqCreateFictionalPlayer;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 QComboBox* MakeList(QWidget* parent, const char* name, const std::vector<std::string>& entries, int y) {
   auto* list = new QComboBox(parent);

@@ -11,6 +11,7 @@
 
 #include "league/ui/zqtradeplayer.h"
 #include "platform/form_kit.h"
+#include "platform/qt_conversions.h"
 #include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -18,7 +19,7 @@
 namespace ui {
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 QComboBox* Combo(QWidget* parent, const QString& name, int x, int y, int w) {
   auto* combo = new QComboBox(parent);

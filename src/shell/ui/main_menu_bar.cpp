@@ -35,6 +35,7 @@
 #include "league/ui/zqratings.h"
 #include "league/ui/zqtransactions.h"
 #include "platform/game_sound.h"
+#include "platform/qt_conversions.h"
 #include "postgame/ui/zqgamerecaps.h"
 #include "program/program.h"
 #include "reports/allstar_teams.h"
@@ -51,7 +52,7 @@ namespace ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "base/numtext.h"
 #include "exchange/ui/zqinstallform.h"
 #include "platform/folder_lists.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/active_season.h"
 #include "shell/menu_commands.h"
@@ -21,7 +22,7 @@ namespace ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 constexpr int kPathRole = Qt::UserRole;
 

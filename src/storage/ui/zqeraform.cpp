@@ -12,6 +12,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/qt_conversions.h"
 #include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "storage/editors/era_editor.h"
@@ -25,7 +26,7 @@ constexpr int kBoxWidth = 56;
 constexpr int kBoxStep = 62;
 constexpr int kBoxHeight = 22;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 // Column headings laid out over boxes kBoxStep pixels apart.
 QString Headings(const QStringList& names) {

@@ -19,6 +19,7 @@
 
 #include "base/numtext.h"
 #include "base/paths.h"
+#include "platform/qt_conversions.h"
 #include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "storage/rules_file.h"
@@ -32,7 +33,7 @@ using ::ZQRULESFORM::CheckState;
 constexpr int kRow = 28;       // height of one row of a list with its label
 constexpr int kCheckRow = 22;  // height of one row of check boxes
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 QGroupBox* MakeGroup(QWidget* parent, const char* title, int x, int y, int w, int h) {
   auto* g = new QGroupBox(QString::fromUtf8(title), parent);

@@ -13,12 +13,13 @@
 #include <string>
 
 #include "base/scripted_prompts.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 class FileChoiceDialogsTest : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@
 #include "exchange/ui/zqcreateblankleague.h"
 #include "exchange/ui/zqdeleteleaguefolders.h"
 #include "exchange/ui/zqmodel.h"
+#include "platform/qt_conversions.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/fixture_league_files.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 class LeagueFolderWindowsTest : public folders_test::FoldersTest {
  protected:

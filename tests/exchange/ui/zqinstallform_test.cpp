@@ -21,6 +21,7 @@
 #include "base/record_file.h"
 #include "exchange/folders/folder_maintenance.h"
 #include "exchange/folders/package_zip.h"
+#include "platform/qt_conversions.h"
 #include "shell/active_season.h"
 #include "shell/season_league_fixture.h"
 #include "shell/ui/main_menu_bar.h"
@@ -32,7 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 // Types `text` into the box one key at a time.
 void Type(QLineEdit* box, const QString& text) {

@@ -24,6 +24,7 @@
 
 #include "base/paths.h"
 #include "engine/flow/game_tools.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
 #include "support/fixture_league.h"
@@ -33,7 +34,7 @@ namespace {
 
 using fixture_league::FixtureLeagueTest;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 // A left click with the mouse, press and release over the control's box.
 void MouseClick(QWidget* w) {

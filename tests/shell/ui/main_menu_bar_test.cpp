@@ -21,6 +21,7 @@
 #include "gamescreen/ui/zqtranslationeditor.h"
 #include "league/schedule/ui/zqschedule.h"
 #include "league/ui/zqcreatefictionalplayer.h"
+#include "platform/qt_conversions.h"
 #include "shell/active_season.h"
 #include "shell/menu_commands.h"
 #include "shell/season_league_fixture.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 class MainMenuBarTest : public season_test::SeasonLeagueTest {
  protected:

@@ -44,6 +44,7 @@
 #include "league/schedule/played_game_box.h"
 #include "league/tools/league_reset.h"
 #include "platform/flex_grid.h"
+#include "platform/qt_conversions.h"
 #include "program/presentation.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -52,7 +53,7 @@ namespace ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 // Twips to pixels (15 twips a pixel).
 int Px(double twips) { return static_cast<int>(twips / 15.0 + (twips >= 0 ? 0.5 : -0.5)); }

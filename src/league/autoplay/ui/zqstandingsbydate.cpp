@@ -9,13 +9,14 @@
 
 #include "dashboard/news_standings.h"
 #include "platform/flex_grid.h"
+#include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
 
 namespace ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 }  // namespace
 
 ZqStandingsByDate::ZqStandingsByDate(Program& p, QWidget* parent) : QDialog(parent), p_(p) {

@@ -25,6 +25,7 @@
 #include "league/schedule/schedule_save.h"
 #include "league/schedule/ui/zqnewschedule.h"
 #include "platform/flex_grid.h"
+#include "platform/qt_conversions.h"
 #include "platform/scale_with_window.h"
 #include "program/program.h"
 #include "shell/ui/window_texture.h"
@@ -34,7 +35,7 @@ namespace ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 void Tell(Program& p, const std::string& text) { p.prompts->Message(text, text); }
 
