@@ -44,6 +44,13 @@
 #include "program/team_slots.h"
 
 struct Program {
+  // Made, moved and destroyed out of line: the state structs are large, and code that builds and
+  // destroys them in every file that uses a Program would weigh on every build.
+  Program();
+  ~Program();
+  Program(Program&&) noexcept;
+  Program& operator=(Program&&) noexcept;
+
   Folders folders;
   SettingsState settings;            // QXsetup and the name tables filled with it
   LeagueState league;                // the open league: rules, teams, schedule, results
