@@ -9,7 +9,7 @@ TEST_DIR ?= build-test
 CMAKE_FLAGS ?=
 DEB_PACKAGES := cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev \
 	libbenchmark-dev ccache xvfb libzip-dev qt6-multimedia-dev libespeak-ng-dev espeak-ng-data sox \
-	libsox-fmt-mp3 gstreamer1.0-plugins-good
+	libsox-fmt-mp3 gstreamer1.0-plugins-good mold
 
 # Any sanitizer report ends the test program with a failure; the caches that fontconfig keeps until
 # exit are not reported as leaks (tests/support/lsan.supp). Also in force while the build lists the
@@ -18,7 +18,7 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:de
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test test-configure bench clean
+.PHONY: all deps configure build run test test-configure test-build bench clean
 
 all: build
 
@@ -46,17 +46,24 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR)
 
+# The test build compiles sources in batches of a unity build and keeps line tables only as debug
+# information (a sanitizer's stack trace still names each function, file and line): on 2 cores this
+# takes the build from about 50 to under 20 minutes.
+TEST_BUILD_FLAGS := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DCMAKE_CXX_FLAGS_DEBUG=-g1
+
 # Debug: assertions stay on (no NDEBUG). A test folder configured without the tests is configured again.
 test-configure: deps
 	@if [ ! -f $(TEST_DIR)/build.ninja ] || ! grep -q '^RDD_BUILD_TESTS:BOOL=ON$$' $(TEST_DIR)/CMakeCache.txt; then \
 	  cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRDD_SANITIZE=ON -DRDD_BUILD_TESTS=ON \
-	    $(CMAKE_FLAGS); fi
+	    $(TEST_BUILD_FLAGS) $(CMAKE_FLAGS); fi
 
 run: build
 	./$(BUILD_DIR)/src/ruduvadodu
 
-test: test-configure
+test-build: test-configure
 	$(SANITIZER_ENV) cmake --build $(TEST_DIR)
+
+test: test-build
 	cd $(TEST_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
 
 bench: deps
