@@ -1,6 +1,8 @@
 // Ruduvadodu: a desktop program for playing and managing basketball leagues.
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "base/rng.h"
@@ -11,6 +13,14 @@
 #include "shell/ui/zqmainmenu.h"
 
 int main(int argc, char** argv) {
+  // Without a display Qt would abort with a message about platform plugins: say plainly what is missing.
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+      std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    std::fprintf(stderr,
+                 "Ruduvadodu is a desktop program and needs a display, but none is set (DISPLAY or "
+                 "WAYLAND_DISPLAY). Start it from a desktop session, or under xvfb-run.\n");
+    return 1;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ruduvadodu");
 
