@@ -38,18 +38,19 @@ deps:
 	  fi; \
 	fi
 
+# Both builds compile their sources in batches of a unity build, which on 2 cores takes the test build
+# from about 50 to 11 minutes; the test build keeps line tables only as its debug information (a
+# sanitizer's stack trace still names each function, file and line).
+UNITY_FLAGS := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16
+TEST_BUILD_FLAGS := $(UNITY_FLAGS) -DCMAKE_CXX_FLAGS_DEBUG=-g1
+
 # The program's folder builds no tests; one configured with them before is configured again without.
 configure: deps
 	@if [ ! -f $(BUILD_DIR)/build.ninja ] || grep -q '^RDD_BUILD_TESTS:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt; then \
-	  cmake -S . -B $(BUILD_DIR) -G Ninja -DRDD_BUILD_TESTS=OFF $(CMAKE_FLAGS); fi
+	  cmake -S . -B $(BUILD_DIR) -G Ninja -DRDD_BUILD_TESTS=OFF $(UNITY_FLAGS) $(CMAKE_FLAGS); fi
 
 build: configure
 	cmake --build $(BUILD_DIR)
-
-# The test build compiles sources in batches of a unity build and keeps line tables only as debug
-# information (a sanitizer's stack trace still names each function, file and line): on 2 cores this
-# takes the build from about 50 to under 20 minutes.
-TEST_BUILD_FLAGS := -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 -DCMAKE_CXX_FLAGS_DEBUG=-g1
 
 # Debug: assertions stay on (no NDEBUG). A test folder configured without the tests is configured again.
 test-configure: deps
