@@ -389,6 +389,14 @@ TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
 }
 
+// The dashboard's "Playoff Brackets" runs the bracket command that the league registers, through the
+// menu's modal runner.
+TEST_F(ZqMainMenuTest, ThePlayoffBracketsButtonOpensTheBracket) {
+  ASSERT_TRUE(window->PlayoffBracketsCommand->isEnabled());
+  window->PlayoffBracketsCommand->click();
+  EXPECT_EQ(modalWindows, std::vector<QString>{"ZqPlayoffs2011"});
+}
+
 TEST_F(ZqMainMenuTest, CreatingFictionalPlayersRefreshesTheNews) {
   std::vector<QString> shown;
   window->Menu->setModalRunner(
