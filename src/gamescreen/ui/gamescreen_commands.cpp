@@ -45,15 +45,24 @@ void RegisterGamescreenCommands(CommandRegistry& registry) {
     ResumeSavedGame(host.program(), host.owner(), host.modalRunner());
   });
 
-  // The game preferences outside a game: the window is made once and kept, and the dashboard is
-  // refreshed afterwards.
-  registry.Register(command::GAMEPREFERENCES, [preferences = KeptWindow<ZQGAMEsetup>()](CommandHost& host) {
+  // The game preferences outside a game: the one window is made once and kept, and the dashboard is
+  // refreshed afterwards. The menu entry always opens it; the command row's "Setup" refuses while a
+  // game is in progress.
+  const KeptWindow<ZQGAMEsetup> preferences;
+  const auto showPreferences = [preferences](CommandHost& host) {
     Program& p = host.program();
-    p.session.flags.GameInProgress = false;
     ZQGAMEsetup& form = preferences.Get(host);
     host.runModal(form, [&form] { form.ShowModal(); });
     p.session.flags.GameInProgress = false;
     p.shell.NewsRefresh = true;
+  };
+  registry.Register(command::GAMEPREFERENCES, [showPreferences](CommandHost& host) {
+    host.program().session.flags.GameInProgress = false;
+    showPreferences(host);
+  });
+  registry.Register(command::MainCommandSetup, [showPreferences](CommandHost& host) {
+    if (host.program().session.flags.GameInProgress) return;
+    showPreferences(host);
   });
 
   registry.Register(command::GameFilms, ShowGameScreenTool<ZQGameFilmsList>);
