@@ -1,9 +1,7 @@
 #include "shell/main_commands.h"
 
-#include <string>
+#include <array>
 #include <utility>
-
-#include "shell/menu_commands.h"
 
 namespace ZQMAINMENU {
 
@@ -37,41 +35,53 @@ MainCommandAction MainCommandActionOf(std::string_view caption) {
   return A::None;
 }
 
-std::string_view MainCommandMenuEntry(MainCommandAction action) {
+CommandName MainCommandName(MainCommandAction action) {
   switch (action) {
     case MainCommandAction::Play:
-      return "SCHEDULEDGAME";
+      return command::SCHEDULEDGAME;
     case MainCommandAction::Exhibition:
-      return "EXHIBITIONGAME";
+      return command::EXHIBITIONGAME;
+    case MainCommandAction::Rosters:  // ZQTEAMORG, teams by division
+      return command::MainCommandRosters;
+    case MainCommandAction::Standings:  // ZQLEAGUEREPORTS.DisplayStandings
+      return command::MainCommandStandings;
+    case MainCommandAction::Compare:  // ZQLEAGUEREPORTS
+      return command::MainCommandCompare;
+    case MainCommandAction::TeamReports:  // ZQTEAMREPORTS
+      return command::MainCommandTeamReports;
     case MainCommandAction::Leaders:
-      return "LEAGUELEADERS";
+      return command::LEAGUELEADERS;
+    case MainCommandAction::Database:  // ZQVIEWDATAPLAYER
+      return command::MainCommandDatabase;
+    case MainCommandAction::Encyclopedia:  // ZQENCYCLOPEDIA
+      return command::MainCommandEncyclopedia;
     case MainCommandAction::Rules:
-      return "RULES";
+      return command::RULES;
     case MainCommandAction::Tools:  // ZQLEAGUETOOLS
-      return "LEAGUETOOLSMENU";
-    default:
-      return "";
+      return command::LEAGUETOOLSMENU;
+    case MainCommandAction::Setup:  // ZQGAMEsetup, the game preferences
+      return command::MainCommandSetup;
+    case MainCommandAction::Season:  // ZQSETUPFORM, the active season choice
+      return command::MainCommandSeason;
+    case MainCommandAction::Exit:
+    case MainCommandAction::None:
+      break;
   }
+  return {};
 }
 
-bool MainCommandAvailable(const Program& p, MainCommandAction action) {
-  const std::string_view entry = MainCommandMenuEntry(action);
-  if (!entry.empty()) return CommandAvailable(p, entry);
-  switch (action) {
-    case MainCommandAction::Exit:
-      return true;
-    case MainCommandAction::Season:  // ZQSETUPFORM, the active season choice
-      return CommandAvailable(p, "SETUP");
-    case MainCommandAction::Rosters:       // ZQTEAMORG, teams by division
-    case MainCommandAction::Standings:     // ZQLEAGUEREPORTS.DisplayStandings
-    case MainCommandAction::Compare:       // ZQLEAGUEREPORTS
-    case MainCommandAction::TeamReports:   // ZQTEAMREPORTS
-    case MainCommandAction::Database:      // ZQVIEWDATAPLAYER
-    case MainCommandAction::Encyclopedia:  // ZQENCYCLOPEDIA
-    case MainCommandAction::Setup:         // ZQGAMEsetup, the game preferences
-    default:
-      return false;
-  }
+std::span<const CommandName> MainCommandOwnNames() {
+  static constexpr std::array kOwn = {command::MainCommandRosters,  command::MainCommandStandings,
+                                      command::MainCommandCompare,  command::MainCommandTeamReports,
+                                      command::MainCommandDatabase, command::MainCommandEncyclopedia,
+                                      command::MainCommandSetup,    command::MainCommandSeason};
+  return kOwn;
+}
+
+bool MainCommandAvailable(MainCommandAction action, const std::function<bool(CommandName)>& available) {
+  if (action == MainCommandAction::Exit) return true;
+  const CommandName name = MainCommandName(action);
+  return !name.empty() && available(name);
 }
 
 }  // namespace ZQMAINMENU

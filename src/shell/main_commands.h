@@ -1,9 +1,11 @@
 // The main command row's dispatch: what a click on a main command does is decided by its caption.
 #pragma once
 
+#include <functional>
+#include <span>
 #include <string_view>
 
-struct Program;
+#include "shell/command_names.h"
 
 namespace ZQMAINMENU {
 
@@ -30,14 +32,17 @@ enum class MainCommandAction {
 // (season) are accepted.
 MainCommandAction MainCommandActionOf(std::string_view caption);
 
-// The object name of the menu entry that a command runs unchanged, or "" for the commands that carry
-// steps of their own: Play runs the scheduled league game, Exhibition the exhibition game, Leaders the
-// leader boards and Rules the rules editor.
-std::string_view MainCommandMenuEntry(MainCommandAction action);
+// The command a button of that action runs: the menu entry that it runs unchanged (Play the scheduled
+// league game, Exhibition the exhibition game, Leaders the leader boards, Rules the rules editor, Tools
+// the league tools) or a command of the row's own that carries its steps. Empty for Exit, which ends
+// the program at once, and for None.
+CommandName MainCommandName(MainCommandAction action);
 
-// True when the command can run: its window is built. A command whose window belongs to a part of the
-// program not built yet is shown disabled. The commands that run a menu entry follow that entry, and
-// "Season" follows the "Active Season" entry (it shows the same window).
-bool MainCommandAvailable(const Program& p, MainCommandAction action);
+// The row's own commands (command::MainCommandRosters .. command::MainCommandSeason).
+std::span<const CommandName> MainCommandOwnNames();
+
+// True when the button of that action can run: Exit always, None never, every other button when its
+// command is available (`available`, answered by the commands the areas registered).
+bool MainCommandAvailable(MainCommandAction action, const std::function<bool(CommandName)>& available);
 
 }  // namespace ZQMAINMENU

@@ -2,175 +2,162 @@
 
 #include <utility>
 
-#include "shell/program_folders.h"
+#include "shell/main_commands.h"
 
 namespace ZQMAINMENU {
 namespace {
 
-constexpr bool kBuilt = true;
-constexpr bool kNotBuilt = false;
-
-MenuEntry Top(const char* name, const char* caption) { return {name, caption, "", MenuKind::TopMenu}; }
-MenuEntry Sub(const char* name, const char* caption, const char* parent) {
+MenuEntry Top(CommandName name, const char* caption) { return {name, caption, {}, MenuKind::TopMenu}; }
+MenuEntry Sub(CommandName name, const char* caption, CommandName parent) {
   return {name, caption, parent, MenuKind::Submenu};
 }
-MenuEntry Cmd(const char* name, std::string caption, const char* parent, bool built) {
-  return {name, std::move(caption), parent, MenuKind::Command, built};
+MenuEntry Cmd(CommandName name, std::string caption, CommandName parent = {}) {
+  return {name, std::move(caption), parent, MenuKind::Command};
 }
 
 std::vector<MenuEntry> BuildMenuTree() {
   std::vector<MenuEntry> t;
   // Play
-  t.push_back(Top("PLAYGAME", "Play"));
-  t.push_back(Cmd("EXHIBITIONGAME", "Exhibition Game", "PLAYGAME", kBuilt));
-  t.push_back(Cmd("RESUMEGAMEMENU", "Resume Saved Game", "PLAYGAME", kBuilt));
-  t.push_back(Cmd("ScenarioGameMenu", "Scenario Game", "PLAYGAME", kBuilt));
-  t.push_back(Sub("PlayoffsMenu", "Playoffs", "PLAYGAME"));
-  t.push_back(Cmd("SwtchToPlayoffsMenu", "Switch To Playoffs", "PlayoffsMenu", kBuilt));
-  t.push_back(Cmd("TOURNAMENTGAMEMENU", "Playoff Bracket", "PlayoffsMenu", kBuilt));
-  t.push_back(Cmd("UnscheduledPlayoffGamesMenu", "Unscheduled Playoff Games", "PlayoffsMenu", kBuilt));
-  t.push_back(Cmd("ScheduledPlayoffGamesMenu", "Scheduled Playoff Games", "PlayoffsMenu", kNotBuilt));
-  t.push_back(Cmd("CreatePlayoffFolderMenu", "Create Playoff Folder", "PlayoffsMenu", kBuilt));
-  t.push_back(Cmd("LEAGUEGAME", "Unscheduled &League Game", "PLAYGAME", kBuilt));
-  t.push_back(Cmd("SCHEDULEDGAME", "Scheduled League Game", "PLAYGAME", kBuilt));
+  t.push_back(Top(menu::PLAYGAME, "Play"));
+  t.push_back(Cmd(command::EXHIBITIONGAME, "Exhibition Game", menu::PLAYGAME));
+  t.push_back(Cmd(command::RESUMEGAMEMENU, "Resume Saved Game", menu::PLAYGAME));
+  t.push_back(Cmd(command::ScenarioGameMenu, "Scenario Game", menu::PLAYGAME));
+  t.push_back(Sub(menu::PlayoffsMenu, "Playoffs", menu::PLAYGAME));
+  t.push_back(Cmd(command::SwtchToPlayoffsMenu, "Switch To Playoffs", menu::PlayoffsMenu));
+  t.push_back(Cmd(command::TOURNAMENTGAMEMENU, "Playoff Bracket", menu::PlayoffsMenu));
+  t.push_back(Cmd(command::UnscheduledPlayoffGamesMenu, "Unscheduled Playoff Games", menu::PlayoffsMenu));
+  t.push_back(Cmd(command::ScheduledPlayoffGamesMenu, "Scheduled Playoff Games", menu::PlayoffsMenu));
+  t.push_back(Cmd(command::CreatePlayoffFolderMenu, "Create Playoff Folder", menu::PlayoffsMenu));
+  t.push_back(Cmd(command::LEAGUEGAME, "Unscheduled &League Game", menu::PLAYGAME));
+  t.push_back(Cmd(command::SCHEDULEDGAME, "Scheduled League Game", menu::PLAYGAME));
   // Organize
-  t.push_back(Top("ORGANIZEMENU", "Organize"));
-  t.push_back(Cmd("TeamInformationMenu", "Team Information", "ORGANIZEMENU", kNotBuilt));
-  t.push_back(Cmd("Teams", "Rosters", "ORGANIZEMENU", kNotBuilt));
-  t.push_back(Cmd("RULES", "Rules", "ORGANIZEMENU", kBuilt));
-  t.push_back(Cmd("SCHEDULEMENU", "Schedule", "ORGANIZEMENU", kBuilt));
-  t.push_back(Cmd("LEAGUETOOLSMENU", "League Tools", "ORGANIZEMENU", kBuilt));
-  t.push_back(Cmd("ERAMENU", "Historical Era Data", "ORGANIZEMENU", kBuilt));
-  t.push_back(Cmd("REALTEAMSTATS", "Real Team Stats", "ORGANIZEMENU", kNotBuilt));
-  t.push_back(Cmd("PLAYERSEARCHMENU", "Player Search", "ORGANIZEMENU", kNotBuilt));
-  t.push_back(Cmd("GENERATEDEFAULT", "Generate Default Player Data", "ORGANIZEMENU", kBuilt));
-  t.push_back(Cmd("CreateAllStarFolderMenu", "Create All-Star Folder", "ORGANIZEMENU", kBuilt));
-  t.push_back(Cmd("MODELLEAGUEMENU", "Model League", "ORGANIZEMENU", kBuilt));
+  t.push_back(Top(menu::ORGANIZEMENU, "Organize"));
+  t.push_back(Cmd(command::TeamInformationMenu, "Team Information", menu::ORGANIZEMENU));
+  t.push_back(Cmd(command::Teams, "Rosters", menu::ORGANIZEMENU));
+  t.push_back(Cmd(command::RULES, "Rules", menu::ORGANIZEMENU));
+  t.push_back(Cmd(command::SCHEDULEMENU, "Schedule", menu::ORGANIZEMENU));
+  t.push_back(Cmd(command::LEAGUETOOLSMENU, "League Tools", menu::ORGANIZEMENU));
+  t.push_back(Cmd(command::ERAMENU, "Historical Era Data", menu::ORGANIZEMENU));
+  t.push_back(Cmd(command::REALTEAMSTATS, "Real Team Stats", menu::ORGANIZEMENU));
+  t.push_back(Cmd(command::PLAYERSEARCHMENU, "Player Search", menu::ORGANIZEMENU));
+  t.push_back(Cmd(command::GENERATEDEFAULT, "Generate Default Player Data", menu::ORGANIZEMENU));
+  t.push_back(Cmd(command::CreateAllStarFolderMenu, "Create All-Star Folder", menu::ORGANIZEMENU));
+  t.push_back(Cmd(command::MODELLEAGUEMENU, "Model League", menu::ORGANIZEMENU));
   t.push_back(
-      Cmd("TransactionsAndRosterToolsMenu", "Transactions and Roster Tools", "ORGANIZEMENU", kBuilt));
+      Cmd(command::TransactionsAndRosterToolsMenu, "Transactions and Roster Tools", menu::ORGANIZEMENU));
   // Reports
-  t.push_back(Top("ReportsMenu", "Reports"));
-  t.push_back(Sub("MainReportsPlayers", "Players", "ReportsMenu"));
-  static constexpr const char* kPlayerReports[] = {
-      "Expanded",   "Basic",      "Per Game", "Per 48 Minutes", "High Games",
-      "Home Games", "Road Games", "Shooting", "Ratings",        "Real vs Replay"};
-  int element = 1;
-  for (const char* caption : kPlayerReports) {
-    MenuEntry e = Cmd("", caption, "MainReportsPlayers", kNotBuilt);
-    e.name = "ReportPlayersSubMenu_" + std::to_string(element++);
-    t.push_back(std::move(e));
-  }
-  t.push_back(Cmd("DATABASEMENU", "Database", "MainReportsPlayers", kNotBuilt));
-  t.push_back(Cmd("LEAGUELEADERS", "Leader Boards", "MainReportsPlayers", kNotBuilt));
-  t.push_back(Cmd("TopPlayerPerformances", "Top Player Performances", "MainReportsPlayers", kNotBuilt));
-  t.push_back(Sub("MainReportsTeams", "Teams", "ReportsMenu"));
-  t.push_back(Cmd("TEAMREPORTS", "Team Reports", "MainReportsTeams", kNotBuilt));
-  t.push_back(Cmd("TEAMCOMPAREMENU", "Team Compare", "MainReportsTeams", kNotBuilt));
-  t.push_back(Cmd("TeamVsTeamGameLogsMenu", "Team vs Team Game Logs", "MainReportsTeams", kNotBuilt));
-  t.push_back(Cmd("TopTeamPerformances", "Top Team Performances", "MainReportsTeams", kNotBuilt));
-  t.push_back(Sub("MaineReportsGames", "Games", "ReportsMenu"));
-  t.push_back(Cmd("GameRecapsMenu", "Game Recaps", "MaineReportsGames", kBuilt));
-  t.push_back(Cmd("GameFilms", "Game Films", "MaineReportsGames", kBuilt));
-  t.push_back(Cmd("PLAYERGAMELOGSMENU", "Box Search - Players", "MaineReportsGames", kNotBuilt));
-  t.push_back(Cmd("TeamsBoxSearch", "Box Search - Teams", "MaineReportsGames", kNotBuilt));
-  t.push_back(Sub("LEAGUEREPORTS", "League", "ReportsMenu"));
-  t.push_back(Cmd("STANDINGSMENU", "Standings", "LEAGUEREPORTS", kNotBuilt));
-  t.push_back(Cmd("POWERRANKINGSMENU", "Power Rankings", "LEAGUEREPORTS", kNotBuilt));
-  t.push_back(Cmd("TeamVsTeamMenu", "Team vs Team", "LEAGUEREPORTS", kNotBuilt));
-  t.push_back(Cmd("INJURYMENU", "Injuries", "LEAGUEREPORTS", kNotBuilt));
-  t.push_back(Cmd("TeamSalaries", "Team Salaries", "LEAGUEREPORTS", kNotBuilt));
-  t.push_back(Cmd("TopPlayerSaleriesMenu", "Top Player Salaries", "LEAGUEREPORTS", kNotBuilt));
-  t.push_back(Cmd("AllStarTeamsMenu", "All-Star Teams", "LEAGUEREPORTS", kNotBuilt));
-  t.push_back(Cmd("MvpAwardMenu", "MVP Award", "LEAGUEREPORTS", kNotBuilt));
-  t.push_back(Cmd("StandingsByDateMenu", "Standings By Date", "LEAGUEREPORTS", kBuilt));
-  t.push_back(Cmd("HIghlightsMenu", "Highlights", "LEAGUEREPORTS", kNotBuilt));
-  t.push_back(Sub("RECORDSMENU", "Records", "ReportsMenu"));
-  t.push_back(Sub("LeagueRecords", "League", "RECORDSMENU"));
-  t.push_back(Cmd("INDIVIDUALRECORDSMENU", "Individual", "LeagueRecords", kNotBuilt));
-  t.push_back(Cmd("TEAMRECORDSMENU", "Team", "LeagueRecords", kNotBuilt));
-  t.push_back(Sub("AllTimeRecords", "All-Time", "RECORDSMENU"));
-  t.push_back(Cmd("AllTimeRecordsIndividual", "Individual", "AllTimeRecords", kNotBuilt));
-  t.push_back(Cmd("AllTimeTeamRecords", "Team", "AllTimeRecords", kNotBuilt));
-  t.push_back(Cmd("ENCYCLOPEDIAREPORTS", "Encyclopedia", "ReportsMenu", kNotBuilt));
-  t.push_back(Cmd("PlayAnalysisMenu", "Play Analysis", "ReportsMenu", kBuilt));
-  t.push_back(Cmd("QuickLeagueReportMenu", "Quick League Report", "ReportsMenu", kNotBuilt));
+  t.push_back(Top(menu::ReportsMenu, "Reports"));
+  t.push_back(Sub(menu::MainReportsPlayers, "Players", menu::ReportsMenu));
+  // The elements of ReportPlayersSubMenu, 1 to 10.
+  const std::pair<CommandName, const char*> playerReports[] = {
+      {command::ReportPlayersSubMenu_1, "Expanded"},   {command::ReportPlayersSubMenu_2, "Basic"},
+      {command::ReportPlayersSubMenu_3, "Per Game"},   {command::ReportPlayersSubMenu_4, "Per 48 Minutes"},
+      {command::ReportPlayersSubMenu_5, "High Games"}, {command::ReportPlayersSubMenu_6, "Home Games"},
+      {command::ReportPlayersSubMenu_7, "Road Games"}, {command::ReportPlayersSubMenu_8, "Shooting"},
+      {command::ReportPlayersSubMenu_9, "Ratings"},    {command::ReportPlayersSubMenu_10, "Real vs Replay"}};
+  for (const auto& [name, caption] : playerReports) t.push_back(Cmd(name, caption, menu::MainReportsPlayers));
+  t.push_back(Cmd(command::DATABASEMENU, "Database", menu::MainReportsPlayers));
+  t.push_back(Cmd(command::LEAGUELEADERS, "Leader Boards", menu::MainReportsPlayers));
+  t.push_back(Cmd(command::TopPlayerPerformances, "Top Player Performances", menu::MainReportsPlayers));
+  t.push_back(Sub(menu::MainReportsTeams, "Teams", menu::ReportsMenu));
+  t.push_back(Cmd(command::TEAMREPORTS, "Team Reports", menu::MainReportsTeams));
+  t.push_back(Cmd(command::TEAMCOMPAREMENU, "Team Compare", menu::MainReportsTeams));
+  t.push_back(Cmd(command::TeamVsTeamGameLogsMenu, "Team vs Team Game Logs", menu::MainReportsTeams));
+  t.push_back(Cmd(command::TopTeamPerformances, "Top Team Performances", menu::MainReportsTeams));
+  t.push_back(Sub(menu::MaineReportsGames, "Games", menu::ReportsMenu));
+  t.push_back(Cmd(command::GameRecapsMenu, "Game Recaps", menu::MaineReportsGames));
+  t.push_back(Cmd(command::GameFilms, "Game Films", menu::MaineReportsGames));
+  t.push_back(Cmd(command::PLAYERGAMELOGSMENU, "Box Search - Players", menu::MaineReportsGames));
+  t.push_back(Cmd(command::TeamsBoxSearch, "Box Search - Teams", menu::MaineReportsGames));
+  t.push_back(Sub(menu::LEAGUEREPORTS, "League", menu::ReportsMenu));
+  t.push_back(Cmd(command::STANDINGSMENU, "Standings", menu::LEAGUEREPORTS));
+  t.push_back(Cmd(command::POWERRANKINGSMENU, "Power Rankings", menu::LEAGUEREPORTS));
+  t.push_back(Cmd(command::TeamVsTeamMenu, "Team vs Team", menu::LEAGUEREPORTS));
+  t.push_back(Cmd(command::INJURYMENU, "Injuries", menu::LEAGUEREPORTS));
+  t.push_back(Cmd(command::TeamSalaries, "Team Salaries", menu::LEAGUEREPORTS));
+  t.push_back(Cmd(command::TopPlayerSaleriesMenu, "Top Player Salaries", menu::LEAGUEREPORTS));
+  t.push_back(Cmd(command::AllStarTeamsMenu, "All-Star Teams", menu::LEAGUEREPORTS));
+  t.push_back(Cmd(command::MvpAwardMenu, "MVP Award", menu::LEAGUEREPORTS));
+  t.push_back(Cmd(command::StandingsByDateMenu, "Standings By Date", menu::LEAGUEREPORTS));
+  t.push_back(Cmd(command::HIghlightsMenu, "Highlights", menu::LEAGUEREPORTS));
+  t.push_back(Sub(menu::RECORDSMENU, "Records", menu::ReportsMenu));
+  t.push_back(Sub(menu::LeagueRecords, "League", menu::RECORDSMENU));
+  t.push_back(Cmd(command::INDIVIDUALRECORDSMENU, "Individual", menu::LeagueRecords));
+  t.push_back(Cmd(command::TEAMRECORDSMENU, "Team", menu::LeagueRecords));
+  t.push_back(Sub(menu::AllTimeRecords, "All-Time", menu::RECORDSMENU));
+  t.push_back(Cmd(command::AllTimeRecordsIndividual, "Individual", menu::AllTimeRecords));
+  t.push_back(Cmd(command::AllTimeTeamRecords, "Team", menu::AllTimeRecords));
+  t.push_back(Cmd(command::ENCYCLOPEDIAREPORTS, "Encyclopedia", menu::ReportsMenu));
+  t.push_back(Cmd(command::PlayAnalysisMenu, "Play Analysis", menu::ReportsMenu));
+  t.push_back(Cmd(command::QuickLeagueReportMenu, "Quick League Report", menu::ReportsMenu));
   // Draft
-  t.push_back(Top("DraftMainMenu", "Draft"));
-  t.push_back(Cmd("DraftPlayersMenu", "Draft Players", "DraftMainMenu", kNotBuilt));
-  t.push_back(Cmd("DraftOrderMenu", "Draft Order", "DraftMainMenu", kNotBuilt));
-  t.push_back(Cmd("DraftGeneralManagersMenu", "General Managers", "DraftMainMenu", kNotBuilt));
-  t.push_back(Cmd("DraftEligibityRulesMenu", "Draft Eligibility Rules", "DraftMainMenu", kNotBuilt));
+  t.push_back(Top(menu::DraftMainMenu, "Draft"));
+  t.push_back(Cmd(command::DraftPlayersMenu, "Draft Players", menu::DraftMainMenu));
+  t.push_back(Cmd(command::DraftOrderMenu, "Draft Order", menu::DraftMainMenu));
+  t.push_back(Cmd(command::DraftGeneralManagersMenu, "General Managers", menu::DraftMainMenu));
+  t.push_back(Cmd(command::DraftEligibityRulesMenu, "Draft Eligibility Rules", menu::DraftMainMenu));
   // Internet
-  t.push_back(Top("INTERNETMENU", "Internet"));
-  t.push_back(Cmd("HOSTGAMESESSION", "Host Game Session", "INTERNETMENU", kNotBuilt));
-  t.push_back(Cmd("JOINGAMESESSION", "Join Game Session", "INTERNETMENU", kNotBuilt));
-  t.push_back(Cmd("InternetDisconnect", "Disconnect", "INTERNETMENU", kBuilt));
-  t.push_back(Cmd("FINDIPADDRESS", "Find My &IP Address", "INTERNETMENU", kBuilt));
-  t.push_back(Cmd("OpenWindowsFirewallPort1452", "Open Windows Firewall Port 1452", "INTERNETMENU", kBuilt));
-  t.push_back(Cmd("ForwardPort1452Router", "Forward Port 1452 - Router", "INTERNETMENU", kBuilt));
-  t.push_back(Cmd("ServiceUpdates", "Service Updates", "INTERNETMENU", kBuilt));
-  t.push_back(Cmd("ShopForBasketballSeasons", "Shop For Ruduvadodu Seasons", "INTERNETMENU", kBuilt));
-  t.push_back(Cmd("VisitVELTRO", "Visit " + std::string(kMakerWebAddress), "INTERNETMENU", kBuilt));
-  t.push_back(Cmd("LEAGUEADDRESSBOOK", "League Address Book", "INTERNETMENU", kNotBuilt));
-  t.push_back(Cmd("CREATEWEBSITE", "Create &Website", "INTERNETMENU", kNotBuilt));
+  t.push_back(Top(menu::INTERNETMENU, "Internet"));
+  t.push_back(Cmd(command::HOSTGAMESESSION, "Host Game Session", menu::INTERNETMENU));
+  t.push_back(Cmd(command::JOINGAMESESSION, "Join Game Session", menu::INTERNETMENU));
+  t.push_back(Cmd(command::InternetDisconnect, "Disconnect", menu::INTERNETMENU));
+  t.push_back(Cmd(command::FINDIPADDRESS, "Find My &IP Address", menu::INTERNETMENU));
+  t.push_back(
+      Cmd(command::OpenWindowsFirewallPort1452, "Open Windows Firewall Port 1452", menu::INTERNETMENU));
+  t.push_back(Cmd(command::ForwardPort1452Router, "Forward Port 1452 - Router", menu::INTERNETMENU));
+  t.push_back(Cmd(command::ServiceUpdates, "Service Updates", menu::INTERNETMENU));
+  t.push_back(Cmd(command::ShopForBasketballSeasons, "Shop For Ruduvadodu Seasons", menu::INTERNETMENU));
+  t.push_back(Cmd(command::VisitVELTRO, "Visit " + std::string(kMakerWebAddress), menu::INTERNETMENU));
+  t.push_back(Cmd(command::LEAGUEADDRESSBOOK, "League Address Book", menu::INTERNETMENU));
+  t.push_back(Cmd(command::CREATEWEBSITE, "Create &Website", menu::INTERNETMENU));
   // Setup
-  t.push_back(Top("SetupMenu", "Setup"));
-  t.push_back(Cmd("SETUP", "Active Season", "SetupMenu", kBuilt));
-  t.push_back(Cmd("GAMEPREFERENCES", "Game Preferences", "SetupMenu", kBuilt));
-  t.push_back(Cmd("INSTALLSEASONFORM", "Install Season", "SetupMenu", kBuilt));
-  t.push_back(Cmd("PlayByPlayMenu", "Play-By-Play", "SetupMenu", kBuilt));
+  t.push_back(Top(menu::SetupMenu, "Setup"));
+  t.push_back(Cmd(command::SETUP, "Active Season", menu::SetupMenu));
+  t.push_back(Cmd(command::GAMEPREFERENCES, "Game Preferences", menu::SetupMenu));
+  t.push_back(Cmd(command::INSTALLSEASONFORM, "Install Season", menu::SetupMenu));
+  t.push_back(Cmd(command::PlayByPlayMenu, "Play-By-Play", menu::SetupMenu));
   // Import
-  t.push_back(Top("ImportMenu", "Import"));
-  t.push_back(Cmd("ImportGamesMenu", "Import Games", "ImportMenu", kNotBuilt));
-  t.push_back(Cmd("ImportCoachesMenu", "Import Coaches", "ImportMenu", kNotBuilt));
-  t.push_back(Cmd("ImportTeamColorsEtc", "Import Team Colors, Nicknames, Logos", "ImportMenu", kNotBuilt));
+  t.push_back(Top(menu::ImportMenu, "Import"));
+  t.push_back(Cmd(command::ImportGamesMenu, "Import Games", menu::ImportMenu));
+  t.push_back(Cmd(command::ImportCoachesMenu, "Import Coaches", menu::ImportMenu));
+  t.push_back(Cmd(command::ImportTeamColorsEtc, "Import Team Colors, Nicknames, Logos", menu::ImportMenu));
   // Export
-  t.push_back(Top("ExportMenuMain", "Export"));
-  t.push_back(Cmd("ExportGamesMenu2", "Export Games", "ExportMenuMain", kNotBuilt));
+  t.push_back(Top(menu::ExportMenuMain, "Export"));
+  t.push_back(Cmd(command::ExportGamesMenu2, "Export Games", menu::ExportMenuMain));
   // Utilities
-  t.push_back(Top("UTILITIESMENU", "Utilities"));
-  t.push_back(Cmd("ZIPLEAGUEFILES", "Zip League Files", "UTILITIESMENU", kNotBuilt));
-  t.push_back(Cmd("CREATEBLANKLEAGUEMENU", "Create New League", "UTILITIESMENU", kBuilt));
-  t.push_back(Cmd("CreateNewDraftLeagueMenu", "Create New Draft League", "UTILITIESMENU", kNotBuilt));
-  t.push_back(Cmd("COPYCURRENTDATABASE", "Copy Current Database", "UTILITIESMENU", kBuilt));
-  t.push_back(Cmd("CleanLeagueFolder", "Clean League Folder", "UTILITIESMENU", kBuilt));
-  t.push_back(Cmd("DeleteLeagueFolderMenu", "Delete League Folder", "UTILITIESMENU", kBuilt));
-  t.push_back(Cmd("ClearOriginalTeamDesignationsMenu", "Clear Player Original Team Abbreviations",
-                  "UTILITIESMENU", kBuilt));
-  t.push_back(Cmd("AssignVLTCourtsMenu", "Assign VLT Courts To All Teams", "UTILITIESMENU", kBuilt));
-  t.push_back(Cmd("AssignVLTLogosMenu", "Assign VLT Logos To All Teams", "UTILITIESMENU", kBuilt));
-  t.push_back(Cmd("EditNarratorTranslationsMenu", "Edit Narrator Translations", "UTILITIESMENU", kBuilt));
-  t.push_back(Cmd("CreateFictionalPlayersMenu", "Create Fictional Players", "UTILITIESMENU", kBuilt));
+  t.push_back(Top(menu::UTILITIESMENU, "Utilities"));
+  t.push_back(Cmd(command::ZIPLEAGUEFILES, "Zip League Files", menu::UTILITIESMENU));
+  t.push_back(Cmd(command::CREATEBLANKLEAGUEMENU, "Create New League", menu::UTILITIESMENU));
+  t.push_back(Cmd(command::CreateNewDraftLeagueMenu, "Create New Draft League", menu::UTILITIESMENU));
+  t.push_back(Cmd(command::COPYCURRENTDATABASE, "Copy Current Database", menu::UTILITIESMENU));
+  t.push_back(Cmd(command::CleanLeagueFolder, "Clean League Folder", menu::UTILITIESMENU));
+  t.push_back(Cmd(command::DeleteLeagueFolderMenu, "Delete League Folder", menu::UTILITIESMENU));
+  t.push_back(Cmd(command::ClearOriginalTeamDesignationsMenu, "Clear Player Original Team Abbreviations",
+                  menu::UTILITIESMENU));
+  t.push_back(Cmd(command::AssignVLTCourtsMenu, "Assign VLT Courts To All Teams", menu::UTILITIESMENU));
+  t.push_back(Cmd(command::AssignVLTLogosMenu, "Assign VLT Logos To All Teams", menu::UTILITIESMENU));
+  t.push_back(Cmd(command::EditNarratorTranslationsMenu, "Edit Narrator Translations", menu::UTILITIESMENU));
+  t.push_back(Cmd(command::CreateFictionalPlayersMenu, "Create Fictional Players", menu::UTILITIESMENU));
   // Install
-  t.push_back(Top("InstallMenu", "Install"));
-  t.push_back(Cmd("InstallSeasonMenu", "Season", "InstallMenu", kBuilt));
-  t.push_back(Cmd("ReinstallSoundEffectsMenu", "Reinstall Sound Effects", "InstallMenu", kBuilt));
-  t.push_back(Cmd("ReinstallCourtsMenu", "Reinstall Courts", "InstallMenu", kBuilt));
-  t.push_back(Cmd("ReinstallGenericLogosMenu", "Reinstall Generic Logos", "InstallMenu", kBuilt));
+  t.push_back(Top(menu::InstallMenu, "Install"));
+  t.push_back(Cmd(command::InstallSeasonMenu, "Season", menu::InstallMenu));
+  t.push_back(Cmd(command::ReinstallSoundEffectsMenu, "Reinstall Sound Effects", menu::InstallMenu));
+  t.push_back(Cmd(command::ReinstallCourtsMenu, "Reinstall Courts", menu::InstallMenu));
+  t.push_back(Cmd(command::ReinstallGenericLogosMenu, "Reinstall Generic Logos", menu::InstallMenu));
   // Help
-  t.push_back(Top("HelMenu", "Help"));
-  t.push_back(Cmd("ManualMenu", "Ruduvadodu Manual", "HelMenu", kBuilt));
-  t.push_back(Cmd("StrategyGuideMenu", "Ruduvadodu Strategy Guide", "HelMenu", kBuilt));
-  t.push_back(Cmd("AboutMenu", "About", "HelMenu", kBuilt));
+  t.push_back(Top(menu::HelMenu, "Help"));
+  t.push_back(Cmd(command::ManualMenu, "Ruduvadodu Manual", menu::HelMenu));
+  t.push_back(Cmd(command::StrategyGuideMenu, "Ruduvadodu Strategy Guide", menu::HelMenu));
+  t.push_back(Cmd(command::AboutMenu, "About", menu::HelMenu));
   // Exit: a command of the menu bar itself.
-  t.push_back(Cmd("EXITMENU", "Exit", "", kBuilt));
+  t.push_back(Cmd(command::EXITMENU, "Exit"));
   return t;
 }
 
 std::vector<MenuEntry> BuildWindowButtons() {
-  std::vector<MenuEntry> t;
-  t.push_back(Cmd("PlayoffBracketsCommand", "Playoff Brackets", "", kBuilt));
-  t.push_back(Cmd("SpeechTestCommand", "Test", "", kBuilt));
-  MenuEntry bio = Cmd("ImportPlayerBioCommand", "&Import Player Bio", "", kNotBuilt);
-  bio.makerOnly = true;
-  t.push_back(bio);
-  MenuEntry tools = Cmd("MakersToolsCommand", "&Makers Tools Alt-D", "", kNotBuilt);
-  tools.makerOnly = true;
-  t.push_back(tools);
-  MenuEntry calibration = Cmd("Command1", "&L Test", "", kNotBuilt);
-  calibration.makerOnly = true;
-  t.push_back(calibration);
-  return t;
+  return {Cmd(command::PlayoffBracketsCommand, "Playoff Brackets"),
+          Cmd(command::ImportPlayerBioCommand, "&Import Player Bio"),
+          Cmd(command::MakersToolsCommand, "&Makers Tools Alt-D"), Cmd(command::Command1, "&L Test")};
 }
 
 }  // namespace
@@ -188,16 +175,19 @@ const std::vector<MenuEntry>& WindowButtonCommands() {
 const MenuEntry* FindMenuEntry(std::string_view name) {
   for (const auto* table : {&MenuTree(), &WindowButtonCommands()}) {
     for (const MenuEntry& e : *table) {
-      if (e.name == name) return &e;
+      if (e.name.value == name) return &e;
     }
   }
   return nullptr;
 }
 
-bool CommandAvailable(const Program& p, std::string_view name) {
+bool IsCommandName(std::string_view name) {
   const MenuEntry* e = FindMenuEntry(name);
-  if (e == nullptr || e->kind != MenuKind::Command || !e->built) return false;
-  return !e->makerOnly || MakerFolderExists(p);
+  if (e != nullptr) return e->kind == MenuKind::Command;
+  for (CommandName own : MainCommandOwnNames()) {
+    if (own.value == name) return true;
+  }
+  return false;
 }
 
 }  // namespace ZQMAINMENU

@@ -1,13 +1,13 @@
-// The main window's menu tree and its other commands: every entry with its caption, its place and
-// whether its command is built yet. This table is the one place that says which commands run; an
-// entry whose window belongs to a part of the program not built yet is shown disabled.
+// The main window's menu tree and its buttons that run commands: every entry with its caption and its
+// place. The tree holds every entry, also those whose windows are not built yet: an entry that no area
+// registers a command for is shown disabled (shell/ui/command_registry.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct Program;
+#include "shell/command_names.h"
 
 namespace ZQMAINMENU {
 
@@ -18,30 +18,23 @@ enum class MenuKind {
 };
 
 struct MenuEntry {
-  std::string name;     // the control name, also the object name of the entry
+  CommandName name;     // the control name, also the object name of the entry
   std::string caption;  // '&' marks the access key
-  std::string parent;   // the menu the entry lies in; empty for the menu bar itself
+  CommandName parent;   // the menu the entry lies in; empty for the menu bar itself
   MenuKind kind = MenuKind::Command;
-  bool built = false;      // the command runs; false: the entry is disabled
-  bool makerOnly = false;  // the command runs only where the maker folder exists
 };
 
 // The maker's home page as the caption of "Visit ..." names it.
 inline constexpr std::string_view kMakerWebAddress = "www.veltro.example";
 
-// Every entry of the menu bar in menu order; a menu comes before its entries. The player report
-// entries are "ReportPlayersSubMenu_1" to "ReportPlayersSubMenu_10".
+// Every entry of the menu bar in menu order; a menu comes before its entries.
 const std::vector<MenuEntry>& MenuTree();
 
-// The main window's buttons whose commands belong with the menu commands (the playoff brackets, the
-// speech test and the maker's hidden buttons).
+// The main window's buttons whose commands belong with the menu commands (the playoff brackets and the
+// maker's hidden buttons), with their captions.
 const std::vector<MenuEntry>& WindowButtonCommands();
 
 // The entry of either table with that name; nullptr when there is none.
 const MenuEntry* FindMenuEntry(std::string_view name);
-
-// True when the named command can run now: it is built and, for a maker-only command, the maker
-// folder exists. Menus and unknown names give false.
-bool CommandAvailable(const Program& p, std::string_view name);
 
 }  // namespace ZQMAINMENU

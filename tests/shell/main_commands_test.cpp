@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "program/program.h"
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,24 +31,53 @@ TEST(MainCommandDispatch, CaptionsAndSynonymsExactlyAndCaseSensitively) {
     EXPECT_EQ(ZQMAINMENU::MainCommandActionOf(caption), action) << caption;
 }
 
-TEST(MainCommandDispatch, FourCommandsRunMenuEntries) {
-  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Play), "SCHEDULEDGAME");
-  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Exhibition), "EXHIBITIONGAME");
-  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Leaders), "LEAGUELEADERS");
-  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Rules), "RULES");
-  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Tools), "LEAGUETOOLSMENU");
-  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Rosters), "");
-  EXPECT_EQ(ZQMAINMENU::MainCommandMenuEntry(MainCommandAction::Exit), "");
+// Play, Exhibition, Leaders, Rules and Tools run their menu entries; the other buttons but Exit run
+// commands of their own.
+TEST(MainCommandDispatch, ButtonsRunMenuEntriesOrCommandsOfTheirOwn) {
+  namespace command = ZQMAINMENU::command;
+  const std::pair<MainCommandAction, ZQMAINMENU::CommandName> cases[] = {
+      {MainCommandAction::Play, command::SCHEDULEDGAME},
+      {MainCommandAction::Exhibition, command::EXHIBITIONGAME},
+      {MainCommandAction::Rosters, command::MainCommandRosters},
+      {MainCommandAction::Standings, command::MainCommandStandings},
+      {MainCommandAction::Compare, command::MainCommandCompare},
+      {MainCommandAction::TeamReports, command::MainCommandTeamReports},
+      {MainCommandAction::Leaders, command::LEAGUELEADERS},
+      {MainCommandAction::Database, command::MainCommandDatabase},
+      {MainCommandAction::Encyclopedia, command::MainCommandEncyclopedia},
+      {MainCommandAction::Rules, command::RULES},
+      {MainCommandAction::Tools, command::LEAGUETOOLSMENU},
+      {MainCommandAction::Setup, command::MainCommandSetup},
+      {MainCommandAction::Season, command::MainCommandSeason},
+  };
+  for (const auto& [action, name] : cases) {
+    EXPECT_EQ(ZQMAINMENU::MainCommandName(action).value, name.value);
+    EXPECT_TRUE(ZQMAINMENU::IsCommandName(name.value)) << name.value;
+  }
+  EXPECT_TRUE(ZQMAINMENU::MainCommandName(MainCommandAction::Exit).empty());
+  EXPECT_TRUE(ZQMAINMENU::MainCommandName(MainCommandAction::None).empty());
+  EXPECT_EQ(ZQMAINMENU::MainCommandOwnNames().size(), 8u);
 }
 
-TEST(MainCommandDispatch, CommandsWithoutTheirWindowsAreUnavailable) {
-  auto p = std::make_unique<Program>();
-  EXPECT_TRUE(ZQMAINMENU::MainCommandAvailable(*p, MainCommandAction::Exit));
+// A button runs when its command is available; Exit always, a caption of no command never.
+TEST(MainCommandDispatch, AButtonIsAvailableWhenItsCommandIs) {
+  std::vector<std::string> asked;
+  const auto only = [&asked](std::string_view available) {
+    return [&asked, available](ZQMAINMENU::CommandName name) {
+      asked.emplace_back(name.value);
+      return name.value == available;
+    };
+  };
+  EXPECT_TRUE(ZQMAINMENU::MainCommandAvailable(MainCommandAction::Exit, only("")));
+  EXPECT_FALSE(ZQMAINMENU::MainCommandAvailable(MainCommandAction::None, only("")));
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(ZQMAINMENU::MainCommandAvailable(MainCommandAction::Rules, only("RULES")));
+  EXPECT_TRUE(ZQMAINMENU::MainCommandAvailable(MainCommandAction::Season, only("MainCommandSeason")));
   for (MainCommandAction a :
        {MainCommandAction::Rosters, MainCommandAction::Standings, MainCommandAction::Compare,
         MainCommandAction::TeamReports, MainCommandAction::Database, MainCommandAction::Encyclopedia,
-        MainCommandAction::Setup, MainCommandAction::None})
-    EXPECT_FALSE(ZQMAINMENU::MainCommandAvailable(*p, a));
+        MainCommandAction::Setup, MainCommandAction::Play, MainCommandAction::Leaders})
+    EXPECT_FALSE(ZQMAINMENU::MainCommandAvailable(a, only("RULES")));
 }
 
 }  // namespace

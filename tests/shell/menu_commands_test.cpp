@@ -6,22 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "program/program.h"
-
 namespace {
 
 TEST(MenuCommandsTest, TheTreeHoldsTwelveMenusInOrderAndEveryParentComesFirst) {
   std::vector<std::string> top;
   std::set<std::string> seen;
   for (const ZQMAINMENU::MenuEntry& e : ZQMAINMENU::MenuTree()) {
-    EXPECT_TRUE(seen.insert(e.name).second) << "twice: " << e.name;
+    const std::string name(e.name.value);
+    EXPECT_TRUE(seen.insert(name).second) << "twice: " << name;
     if (e.parent.empty()) {
       top.push_back(e.caption);
     } else {
-      const ZQMAINMENU::MenuEntry* parent = ZQMAINMENU::FindMenuEntry(e.parent);
-      ASSERT_NE(parent, nullptr) << e.name;
-      EXPECT_NE(parent->kind, ZQMAINMENU::MenuKind::Command) << e.name;
-      EXPECT_TRUE(seen.count(e.parent)) << e.name << " comes before its menu";
+      const ZQMAINMENU::MenuEntry* parent = ZQMAINMENU::FindMenuEntry(e.parent.value);
+      ASSERT_NE(parent, nullptr) << name;
+      EXPECT_NE(parent->kind, ZQMAINMENU::MenuKind::Command) << name;
+      EXPECT_TRUE(seen.count(std::string(e.parent.value))) << name << " comes before its menu";
     }
   }
   EXPECT_EQ(top, (std::vector<std::string>{"Play", "Organize", "Reports", "Draft", "Internet", "Setup",
@@ -33,72 +32,22 @@ TEST(MenuCommandsTest, TheTreeHoldsTwelveMenusInOrderAndEveryParentComesFirst) {
             "Visit " + std::string(ZQMAINMENU::kMakerWebAddress));
 }
 
-// Exactly the commands whose windows exist run; the rest are disabled, the head-to-head windows among
-// them.
-TEST(MenuCommandsTest, OnlyTheBuiltCommandsAreAvailable) {
-  Program p;
-  const std::set<std::string> built = {"EXHIBITIONGAME",
-                                       "RESUMEGAMEMENU",
-                                       "ScenarioGameMenu",
-                                       "LEAGUEGAME",
-                                       "UnscheduledPlayoffGamesMenu",
-                                       "SwtchToPlayoffsMenu",
-                                       "TOURNAMENTGAMEMENU",
-                                       "PlayoffBracketsCommand",
-                                       "CreateAllStarFolderMenu",
-                                       "CreatePlayoffFolderMenu",
-                                       "MODELLEAGUEMENU",
-                                       "TransactionsAndRosterToolsMenu",
-                                       "RULES",
-                                       "SCHEDULEMENU",
-                                       "LEAGUETOOLSMENU",
-                                       "ERAMENU",
-                                       "GameRecapsMenu",
-                                       "GameFilms",
-                                       "PlayAnalysisMenu",
-                                       "PlayByPlayMenu",
-                                       "SCHEDULEDGAME",
-                                       "StandingsByDateMenu",
-                                       "SETUP",
-                                       "GAMEPREFERENCES",
-                                       "GENERATEDEFAULT",
-                                       "INSTALLSEASONFORM",
-                                       "InstallSeasonMenu",
-                                       "CleanLeagueFolder",
-                                       "ClearOriginalTeamDesignationsMenu",
-                                       "AssignVLTCourtsMenu",
-                                       "AssignVLTLogosMenu",
-                                       "EditNarratorTranslationsMenu",
-                                       "SpeechTestCommand",
-                                       "ReinstallSoundEffectsMenu",
-                                       "ReinstallCourtsMenu",
-                                       "ReinstallGenericLogosMenu",
-                                       "InternetDisconnect",
-                                       "FINDIPADDRESS",
-                                       "OpenWindowsFirewallPort1452",
-                                       "ForwardPort1452Router",
-                                       "CreateFictionalPlayersMenu",
-                                       "CREATEBLANKLEAGUEMENU",
-                                       "COPYCURRENTDATABASE",
-                                       "DeleteLeagueFolderMenu",
-                                       "ServiceUpdates",
-                                       "ShopForBasketballSeasons",
-                                       "VisitVELTRO",
-                                       "ManualMenu",
-                                       "StrategyGuideMenu",
-                                       "AboutMenu",
-                                       "EXITMENU"};
-  std::set<std::string> available;
+// The names the areas may register: the commands of the tree, of the window's buttons and of the
+// command row; not the menus, nor a name of nothing.
+TEST(MenuCommandsTest, CommandNamesAreTheTreesButtonsAndRowsCommands) {
   for (const auto* table : {&ZQMAINMENU::MenuTree(), &ZQMAINMENU::WindowButtonCommands()}) {
     for (const ZQMAINMENU::MenuEntry& e : *table) {
-      if (ZQMAINMENU::CommandAvailable(p, e.name)) available.insert(e.name);
+      EXPECT_EQ(ZQMAINMENU::IsCommandName(e.name.value), e.kind == ZQMAINMENU::MenuKind::Command)
+          << e.name.value;
     }
   }
-  EXPECT_EQ(available, built);
-  EXPECT_FALSE(ZQMAINMENU::CommandAvailable(p, "HOSTGAMESESSION"));
-  EXPECT_FALSE(ZQMAINMENU::CommandAvailable(p, "PLAYGAME"));  // a menu has no command
-  EXPECT_FALSE(ZQMAINMENU::CommandAvailable(p, "NoSuchEntry"));
-  EXPECT_TRUE(ZQMAINMENU::FindMenuEntry("ImportPlayerBioCommand")->makerOnly);
+  EXPECT_TRUE(ZQMAINMENU::IsCommandName("MainCommandRosters"));
+  EXPECT_TRUE(ZQMAINMENU::IsCommandName("ImportPlayerBioCommand"));
+  EXPECT_TRUE(ZQMAINMENU::IsCommandName("ReportPlayersSubMenu_10"));
+  EXPECT_FALSE(ZQMAINMENU::IsCommandName("PLAYGAME"));  // a menu has no command
+  EXPECT_FALSE(ZQMAINMENU::IsCommandName("ReportPlayersSubMenu_11"));
+  EXPECT_FALSE(ZQMAINMENU::IsCommandName("rules"));
+  EXPECT_FALSE(ZQMAINMENU::IsCommandName(""));
 }
 
 }  // namespace

@@ -422,11 +422,17 @@ void ZqCreateTournament::ShowBerths() {
   AutomaticBerthLabel->setText(QString::fromStdString(::ZqCreateTournament::BerthCaption(list_)));
 }
 
-void ShowPlayoffBracket(Program& p, QWidget* owner) {
+void ShowPlayoffBracket(
+    Program& p, QWidget* owner,
+    const std::function<void(QDialog& window, const std::function<void()>& showModal)>& run) {
   ::ZQMAINMENU::BeginPlayoffBracket(p);
   {
     ZqPlayoffs2011 window(p, owner);
-    window.exec();
+    if (run) {
+      run(window, [&window] { window.exec(); });
+    } else {
+      window.exec();
+    }
   }
   ::ZQMAINMENU::EndPlayoffBracket(p);
 }

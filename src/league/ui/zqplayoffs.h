@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 #include "league/playoffs/bracket.h"
@@ -104,7 +105,10 @@ class ZqCreateTournament : public QDialog {
 };
 
 // "Playoff Brackets" and "Playoff Bracket" of the main window: the record read, the window shown
-// modally, the record written after it closed.
-void ShowPlayoffBracket(Program& p, QWidget* owner);
+// modally, the record written after it closed. `run` shows the window (empty: it is run as it is; the
+// main window passes its modal runner, which a test replaces).
+void ShowPlayoffBracket(
+    Program& p, QWidget* owner,
+    const std::function<void(QDialog& window, const std::function<void()>& showModal)>& run = {});
 
 }  // namespace ui

@@ -1,71 +1,79 @@
-// The main window's menu bar: the whole menu tree with its captions, each entry named by its control
-// name. Entries whose commands are not built yet are disabled (the table of shell/menu_commands.h).
-// Windows opened here are modal; the command goes on when the window closes.
+// The main window's menu bar: the whole menu tree with its captions (shell/menu_commands.h), each entry
+// named by its control name. The commands are those the areas register (shell/ui/command_registry.h);
+// an entry that no area registers is disabled. The menu bar is the commands' host: it gives them the
+// Program, the main window, the modal runner, the URL opener, the hourglass, the narrator's voice and
+// the main window's notifications. Windows opened here are modal; the command goes on when the window
+// closes.
 #pragma once
 
 #include <QMenuBar>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <map>
 
 #include "platform/shell_open.h"
+#include "shell/command_names.h"
+#include "shell/ui/command_registry.h"
 
 class QAction;
-class QDialog;
+class QMenu;
 namespace platform {
 class EspeakVoice;
 }
-class QMenu;
 struct Program;
 
 namespace ui {
+
+// The object name of the entry or button of a command or menu: its name.
+QString EntryObjectName(::ZQMAINMENU::CommandName name);
 
 // Opens the program folder's manual (or strategy guide) with the desktop's open action, or tells the
 // user that it is missing.
 void OpenHelpDocument(Program& p, bool manual, const platform::UrlOpener& open = platform::DesktopOpenUrl);
 
-class ZQCOPYDATABASE;
-class ZQCREATEBLANKLEAGUE;
-class ZQERAFORM;
-class ZQGAMEsetup;
-class ZQINSTALLFORM;
-class ZQMODEL;
-class ZQRULESFORM;
-class ZQSETUPFORM;
-class ZqAbout;
-class ZqCreateFictionalPlayer;
-class ZqDeleteLeagueFolders;
-class ZqTransactions;
-class zqratings;
-
-class MainMenuBar : public QMenuBar {
+class MainMenuBar : public QMenuBar, public CommandHost {
   Q_OBJECT
  public:
-  // Shows a window modally: `showModal` runs the window's own modal showing. The default runner just
-  // calls it; a test puts a runner that works the window and returns without blocking.
-  using ModalRunner = std::function<void(QDialog& window, const std::function<void()>& showModal)>;
+  using ModalRunner = ui::ModalRunner;
 
+  // The menu bar with every area's commands (RegisterAllCommands).
   MainMenuBar(Program& p, QWidget* mainWindow);
+  // The menu bar with the commands that `registerCommands` registers.
+  MainMenuBar(Program& p, QWidget* mainWindow, const std::function<void(CommandRegistry&)>& registerCommands);
 
-  // Runs the command of the entry with that object name, as a click on it does (the main window's
-  // command row runs menu commands this way). False when the entry is disabled, is a menu or does
-  // not exist.
+  // Runs the command of the entry or button with that name, as a click on it does (the main window's
+  // command row and buttons run their commands this way). False when the entry is disabled or is a
+  // menu, or when no area registered the command or its rule does not hold now.
+  bool runCommand(::ZQMAINMENU::CommandName name) override;
   bool runCommand(const QString& objectName);
 
   // Enables or disables an entry or a menu (the dashboard's playoff entries, the head-to-head
   // window's menus). An entry whose command cannot run stays disabled.
+  void setEntryEnabled(::ZQMAINMENU::CommandName name, bool enabled) override;
   void setEntryEnabled(const QString& objectName, bool enabled);
 
-  QAction* entry(const QString& objectName) const;  // a command or a menu's own action
+  // True when the command is registered and its rule holds (for the main window's buttons).
+  bool commandAvailable(::ZQMAINMENU::CommandName name) const override;
 
-  // The narrator's voice outside a game (the translation editor and the speech test), made when it
-  // first speaks.
-  platform::EspeakVoice& NarratorVoice();
+  QAction* entry(const QString& objectName) const;  // a command or a menu's own action
   QMenu* menu(const QString& objectName) const;
 
   void setModalRunner(ModalRunner runner) { runModal_ = std::move(runner); }
   void setUrlOpener(platform::UrlOpener opener) { openUrl_ = std::move(opener); }
+
+  // The host of the commands.
+  Program& program() override { return p_; }
+  QWidget* owner() override { return owner_; }
+  const ModalRunner& modalRunner() const override { return runModal_; }
+  const platform::UrlOpener& urlOpener() const override { return openUrl_; }
+  void setHourglass(bool on) override;
+  // The narrator's voice outside a game (the translation editor and the speech test), made when it
+  // first speaks.
+  platform::EspeakVoice& narratorVoice() override;
+  void paintNews() override { emit paintNewsRequested(); }
+  void refreshNews() override { emit newsRefreshRequested(); }
+  void exitProgram() override { emit exitRequested(); }
+  void connectionEnded() override { emit connectionClosed(); }
 
  signals:
   // The Exit command closed what it had to close: the main window ends the program.
@@ -78,62 +86,14 @@ class MainMenuBar : public QMenuBar {
   void connectionClosed();
 
  private:
-  void Dispatch(const QString& name);
-
-  void SwtchToPlayoffsMenu_Click();
-  void CreatePlayoffFolderMenu_Click();
-  void CreateAllStarFolderMenu_Click();
-  void MODELLEAGUEMENU_Click();
-  void TransactionsAndRosterToolsMenu_Click();
-  void RULES_Click();
-  void SCHEDULEMENU_Click();
-  void ERAMENU_Click();
-  void GameRecapsMenu_Click();
-  template <class W>
-  void ShowKept(W& window);
-  void SCHEDULEDGAME_Click();
-  void StandingsByDateMenu_Click();
-  void SETUP_Click();
-  void GAMEPREFERENCES_Click();
-  void GENERATEDEFAULT_Click();
-  void INSTALLSEASONFORM_Click();
-  void Reinstall_Click(const QString& name);
-  void InternetDisconnect_Click();
-  void FINDIPADDRESS_Click();
-  void OpenWindowsFirewallPort1452_Click();
-  void ForwardPort1452Router_Click();
-  void CREATEBLANKLEAGUEMENU_Click();
-  void COPYCURRENTDATABASE_Click();
-  void DeleteLeagueFolderMenu_Click();
-  void OpenMakerPage(bool shop, bool home);
-  void OpenHelpDocument(bool manual);
-  void AboutMenu_Click();
-  void CreateFictionalPlayersMenu_Click();
-  void EXITMENU_Click();
-
-  void SetHourglass(bool on);
-
   Program& p_;
   QWidget* owner_;  // the main window: owner of the windows opened here, and its pointer shape
+  CommandRegistry registry_;
   std::map<QString, QAction*> actions_;
   std::map<QString, QMenu*> menus_;
   ModalRunner runModal_;
   platform::UrlOpener openUrl_;
-
-  QPointer<ZQRULESFORM> rulesForm_;
   platform::EspeakVoice* narratorVoice_ = nullptr;  // made when the narrator first speaks here
-  QPointer<ZQERAFORM> eraForm_;
-  QPointer<ZQSETUPFORM> setupForm_;
-  QPointer<ZQGAMEsetup> gameSetup_;
-  QPointer<ZQINSTALLFORM> installForm_;
-  QPointer<ZqAbout> about_;
-  QPointer<ZqCreateFictionalPlayer> fictionForm_;
-  QPointer<zqratings> ratingsForm_;
-  QPointer<ZQCREATEBLANKLEAGUE> createBlankLeague_;
-  QPointer<ZQCOPYDATABASE> copyDatabase_;
-  QPointer<ZqDeleteLeagueFolders> deleteLeagueFolders_;
-  QPointer<ZQMODEL> model_;
-  QPointer<ZqTransactions> transactions_;  // made once: it shows again what it showed
 };
 
 }  // namespace ui

@@ -44,7 +44,6 @@
 #include "gamescreen/ui/game_screen_window.h"
 #include "gamescreen/ui/play_menu_commands.h"
 #include "gamescreen/ui/zqgamesetup.h"
-#include "league/ui/zqplayoffs.h"
 #include "platform/flex_grid.h"
 #include "platform/game_sound.h"
 #include "program/program.h"
@@ -103,6 +102,14 @@ QString PanelStyle(const QWidget* panel) {
 void PutOffScreen(QWidget* w) {
   const int px = ::ZQMAINMENU::TwipsToPixels(kOffScreen);
   w->move(px, px);
+}
+
+// A button of the window that runs a command, with its name and caption (shell/menu_commands.h).
+QPushButton* NewCommandButton(QWidget* parent, ::ZQMAINMENU::CommandName name) {
+  const ::ZQMAINMENU::MenuEntry* e = ::ZQMAINMENU::FindMenuEntry(name.value);
+  auto* b = new QPushButton(QString::fromStdString(e->caption), parent);
+  b->setObjectName(EntryObjectName(name));
+  return b;
 }
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = {}) {
@@ -169,7 +176,7 @@ void ZQMAINMENU::Form_Initialize(const ::ZQMAINMENU::StartupOptions* startup) {
 
 void ZQMAINMENU::SpeechTestCommand_Click() {
   std::string text = numtext::Trim(SpeechText->text().toStdString());
-  ZqSoundSpeech::SpeakText(p_, Menu->NarratorVoice(), text);
+  ZqSoundSpeech::SpeakText(p_, Menu->narratorVoice(), text);
 }
 
 void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
@@ -192,6 +199,7 @@ void ZQMAINMENU::Form_Load(const ::ZQMAINMENU::StartupOptions* startup) {
     PaintNews();
   });
   connect(Menu, &MainMenuBar::connectionClosed, this, &ZQMAINMENU::ShowInternetLabel);
+  ConnectButtonCommands();
   SetUpFirstRunServices();
   resize(kDesignWidth, kDesignHeight + Menu->sizeHint().height());
 
@@ -303,15 +311,11 @@ void ZQMAINMENU::BuildControls() {
   LayOutLogo();
 
   // Off-screen buttons, with their captions as designed; their keys still reach them.
-  auto button = [&](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, form_);
-    b->setObjectName(name);
-    return b;
-  };
-  MakersToolsCommand = button("MakersToolsCommand", "&Makers Tools Alt-D");
-  Command1 = button("Command1", "&L Test");
-  ImportPlayerBioCommand = button("ImportPlayerBioCommand", "&Import Player Bio");
-  EndCommand = button("EndCommand", "End");
+  MakersToolsCommand = NewCommandButton(form_, ::ZQMAINMENU::command::MakersToolsCommand);
+  Command1 = NewCommandButton(form_, ::ZQMAINMENU::command::Command1);
+  ImportPlayerBioCommand = NewCommandButton(form_, ::ZQMAINMENU::command::ImportPlayerBioCommand);
+  EndCommand = new QPushButton("End", form_);
+  EndCommand->setObjectName("EndCommand");
   SpeechFrame = new QGroupBox("Speech Test Frame", form_);
   SpeechFrame->setObjectName("SpeechFrame");
   SpeechText = new QLineEdit(SpeechFrame);
@@ -328,9 +332,6 @@ void ZQMAINMENU::BuildControls() {
   auto* cancelKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(cancelKey, &QShortcut::activated, EndCommand, &QPushButton::click);
   connect(EndCommand, &QPushButton::clicked, this, &ZQMAINMENU::ExitRoutine);
-  // The maker's buttons work only where the maker folder exists, and once their windows are built.
-  for (QPushButton* b : {MakersToolsCommand, Command1, ImportPlayerBioCommand})
-    b->setEnabled(::ZQMAINMENU::CommandAvailable(p_, b->objectName().toStdString()));
 
   // The splash panel, hidden until the loading ends.
   SplashPicture = new QSplashScreen();
@@ -374,7 +375,9 @@ void ZQMAINMENU::BuildMainCommandRow() {
     MainCommand.push_back(b);
     inverted_.push_back(true);  // so that the first colouring applies
     SetMainCommandColors(i, false);
-    b->setEnabled(::ZQMAINMENU::MainCommandAvailable(p_, ::ZQMAINMENU::MainCommandActionOf(captions[i])));
+    b->setEnabled(::ZQMAINMENU::MainCommandAvailable(
+        ::ZQMAINMENU::MainCommandActionOf(captions[i]),
+        [this](::ZQMAINMENU::CommandName name) { return Menu->commandAvailable(name); }));
     b->show();
   }
   LayOutMainCommandRow();
@@ -409,32 +412,30 @@ void ZQMAINMENU::SetMainCommandColors(int index, bool inverted) {
 
 void ZQMAINMENU::MainCommand_Click(int index) {
   SetMainCommandColors(index, false);
+  // The caption decides: Exit ends the program at once; every other button runs its command, which
+  // the area of its window registers (a menu entry's, or the row's own).
   const MainCommandAction action =
       ::ZQMAINMENU::MainCommandActionOf(MainCommand[index]->text().toStdString());
-  const std::string_view entry = ::ZQMAINMENU::MainCommandMenuEntry(action);
-  if (!entry.empty()) {
-    Menu->runCommand(QString::fromUtf8(entry.data(), static_cast<int>(entry.size())));
+  if (action == MainCommandAction::Exit) {
+    ExitRoutine();
     return;
   }
-  switch (action) {
-    case MainCommandAction::Season:
-      // The active season window, then the league's teams and the dashboard anew.
-      if (!Menu->runCommand("SETUP")) return;
-      try {
-        ZQLOAD::LoadAllTeams(p_);
-      } catch (const base::FileError& e) {
-        p_.prompts->Message(e.what(), "Ruduvadodu");
-      }
-      p_.shell.NewsRefresh = true;
-      SetNews();
-      PaintNews();
-      break;
-    case MainCommandAction::Exit:
-      ExitRoutine();
-      break;
-    default:
-      // The other commands come with their windows; their buttons stay disabled until then.
-      break;
+  const ::ZQMAINMENU::CommandName command = ::ZQMAINMENU::MainCommandName(action);
+  if (!command.empty()) Menu->runCommand(command);
+}
+
+void ZQMAINMENU::ConnectButtonCommands() {
+  // The playoff brackets and the maker's buttons run their commands; the maker's work only where the
+  // maker folder exists, and once their windows are built.
+  namespace command = ::ZQMAINMENU::command;
+  const std::pair<QPushButton*, ::ZQMAINMENU::CommandName> buttons[] = {
+      {PlayoffBracketsCommand, command::PlayoffBracketsCommand},
+      {MakersToolsCommand, command::MakersToolsCommand},
+      {Command1, command::Command1},
+      {ImportPlayerBioCommand, command::ImportPlayerBioCommand}};
+  for (const auto& [button, name] : buttons) {
+    button->setEnabled(Menu->commandAvailable(name));
+    connect(button, &QPushButton::clicked, this, [this, name] { Menu->runCommand(name); });
   }
 }
 
@@ -500,7 +501,7 @@ void ZQMAINMENU::ShowFirstInstallation() {
     }
     return;
   }
-  Menu->runCommand("INSTALLSEASONFORM");
+  Menu->runCommand(::ZQMAINMENU::command::INSTALLSEASONFORM);
   CurrentLabel->setText(QString::fromStdString(::ZQMAINMENU::LeagueLabelText(p_)));
   p_.shell.NewsRefresh = true;
   SetNews();
@@ -669,11 +670,9 @@ void ZQMAINMENU::BuildDashboard() {
   AlternateRealityModeLabel->setStyleSheet("color: rgb(255, 255, 0); background: transparent;");
   AlternateRealityModeLabel->setGeometry(10, 50, 200, 16);
   AlternateRealityModeLabel->hide();
-  PlayoffBracketsCommand = new QPushButton("Playoff Brackets", LeaderPicture);
-  PlayoffBracketsCommand->setObjectName("PlayoffBracketsCommand");
+  PlayoffBracketsCommand = NewCommandButton(LeaderPicture, ::ZQMAINMENU::command::PlayoffBracketsCommand);
   PlayoffBracketsCommand->setGeometry(220, 10, 120, 24);
   PlayoffBracketsCommand->hide();
-  connect(PlayoffBracketsCommand, &QPushButton::clicked, this, [this] { ui::ShowPlayoffBracket(p_, this); });
 
   ActionImageShape = new QFrame(form_);
   ActionImageShape->setObjectName("ActionImageShape");
@@ -753,15 +752,16 @@ void ZQMAINMENU::ShowNewsFrame(const ::ZQMAINMENU::NewsFrame& frame) {
   SeasonModeLabel->setStyleSheet(QString("color: black; background-color: %1;").arg(mode.name()));
   SeasonModeLabelShape->setStyleSheet(QString("background-color: %1;").arg(mode.name()));
 
-  if (QAction* item = Menu->entry("SwtchToPlayoffsMenu"))
+  if (QAction* item = Menu->entry(EntryObjectName(::ZQMAINMENU::command::SwtchToPlayoffsMenu)))
     item->setText(QString::fromStdString(frame.SwitchModeCaption));
-  const std::pair<const char*, const std::optional<bool>*> menus[] = {
-      {"ScheduledPlayoffGamesMenu", &frame.ScheduledPlayoffGames},
-      {"UnscheduledPlayoffGamesMenu", &frame.UnscheduledPlayoffGames},
-      {"TOURNAMENTGAMEMENU", &frame.TournamentGame},
-      {"LEAGUEGAME", &frame.LeagueGame},
-      {"SCHEDULEDGAME", &frame.ScheduledGame},
-      {"CreatePlayoffFolderMenu", &frame.CreatePlayoffFolder}};
+  namespace command = ::ZQMAINMENU::command;
+  const std::pair<::ZQMAINMENU::CommandName, const std::optional<bool>*> menus[] = {
+      {command::ScheduledPlayoffGamesMenu, &frame.ScheduledPlayoffGames},
+      {command::UnscheduledPlayoffGamesMenu, &frame.UnscheduledPlayoffGames},
+      {command::TOURNAMENTGAMEMENU, &frame.TournamentGame},
+      {command::LEAGUEGAME, &frame.LeagueGame},
+      {command::SCHEDULEDGAME, &frame.ScheduledGame},
+      {command::CreatePlayoffFolderMenu, &frame.CreatePlayoffFolder}};
   for (const auto& [name, enabled] : menus) {
     if (enabled->has_value()) Menu->setEntryEnabled(name, **enabled);
   }
@@ -803,7 +803,7 @@ void ZQMAINMENU::LeaderPicture_Click() { PaintNews(); }
 
 void ZQMAINMENU::SeasonModeLabel_Click() {
   // Between the league and its playoff module, as the menu switches; then the dashboard anew.
-  Menu->runCommand("SwtchToPlayoffsMenu");
+  Menu->runCommand(::ZQMAINMENU::command::SwtchToPlayoffsMenu);
   p_.shell.NewsRefresh = true;
   SetNews();
   PaintNews();

@@ -163,6 +163,7 @@ class ZQMAINMENU : public QMainWindow {
   void LayOutMainCommandRow();
   void LayOutLogo();
   void SetMainCommandColors(int index, bool inverted);
+  void ConnectButtonCommands();
   int StandingsLabelIndex(const QObject* watched) const;  // 1..100, 0 for another object
 
   // Event handlers.

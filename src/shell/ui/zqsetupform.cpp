@@ -15,7 +15,6 @@
 #include "platform/qt_conversions.h"
 #include "program/program.h"
 #include "shell/active_season.h"
-#include "shell/menu_commands.h"
 #include "shell/ui/window_texture.h"
 
 namespace ui {
@@ -28,7 +27,7 @@ constexpr int kPathRole = Qt::UserRole;
 
 }  // namespace
 
-ZQSETUPFORM::ZQSETUPFORM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
+ZQSETUPFORM::ZQSETUPFORM(Program& p, bool installSeasonAvailable, QWidget* parent) : QDialog(parent), p_(p) {
   setObjectName("ZQSETUPFORM");
   setWindowTitle("Veltro! Ruduvadodu Active Season");
   setFixedSize(520, 420);
@@ -60,7 +59,7 @@ ZQSETUPFORM::ZQSETUPFORM(Program& p, QWidget* parent) : QDialog(parent), p_(p) {
   InstallSeasonCommand->setObjectName("InstallSeasonCommand");
   InstallSeasonCommand->setGeometry(330, 376, 180, 32);
   // The button opens the season installation, as the menu entries do, and is there when they are.
-  InstallSeasonCommand->setEnabled(::ZQMAINMENU::CommandAvailable(p_, "INSTALLSEASONFORM"));
+  InstallSeasonCommand->setEnabled(installSeasonAvailable);
 
   connect(Drive1, &QComboBox::activated, this, [this](int index) { Drive1Change(index); });
   connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Dir1Open(item); });

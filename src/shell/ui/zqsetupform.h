@@ -19,7 +19,9 @@ namespace ui {
 class ZQSETUPFORM : public QDialog {
   Q_OBJECT
  public:
-  explicit ZQSETUPFORM(Program& p, QWidget* parent = nullptr);
+  // `installSeasonAvailable`: the season installation command can run, so that the window's button to
+  // install a season works as the menu entries do.
+  ZQSETUPFORM(Program& p, bool installSeasonAvailable, QWidget* parent = nullptr);
 
   // Shows the window modally; returns when Save hides it or Cancel discards it.
   void ShowModal();

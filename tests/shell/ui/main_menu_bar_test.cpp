@@ -75,19 +75,20 @@ TEST_F(MainMenuBarTest, HoldsTheWholeTreeWithCaptionsNamesAndDisabledEntries) {
                               "Utilities", "Install", "Help", "Exit"}));
 
   for (const ZQMAINMENU::MenuEntry& e : ZQMAINMENU::MenuTree()) {
-    QAction* action = bar->findChild<QAction*>(Q(e.name));
-    ASSERT_NE(action, nullptr) << e.name;
-    EXPECT_EQ(action->text(), Q(e.caption)) << e.name;
+    const std::string name(e.name.value);
+    QAction* action = bar->findChild<QAction*>(Q(name));
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->text(), Q(e.caption)) << name;
     if (e.kind == ZQMAINMENU::MenuKind::Command) {
-      EXPECT_EQ(action->isEnabled(), ZQMAINMENU::CommandAvailable(*p, e.name)) << e.name;
+      EXPECT_EQ(action->isEnabled(), bar->commandAvailable(e.name)) << name;
     } else {
-      EXPECT_NE(bar->findChild<QMenu*>(Q(e.name)), nullptr) << e.name;
-      EXPECT_TRUE(action->isEnabled()) << e.name;
+      EXPECT_NE(bar->findChild<QMenu*>(Q(name)), nullptr) << name;
+      EXPECT_TRUE(action->isEnabled()) << name;
     }
     if (!e.parent.empty()) {
-      QMenu* parent = bar->menu(Q(e.parent));
+      QMenu* parent = bar->menu(ui::EntryObjectName(e.parent));
       ASSERT_NE(parent, nullptr);
-      EXPECT_TRUE(parent->actions().contains(action)) << e.name << " in " << e.parent;
+      EXPECT_TRUE(parent->actions().contains(action)) << name << " in " << e.parent.value;
     }
   }
   EXPECT_EQ(bar->entry("FINDIPADDRESS")->text(), "Find My &IP Address");

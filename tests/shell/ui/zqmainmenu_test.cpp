@@ -140,13 +140,14 @@ TEST_F(ZqMainMenuTest, CommandRowCaptionsPlacesAndDisabledCommands) {
     EXPECT_EQ(b->x() - before, 1) << captions[i];
   }
   // The windows of these commands are not built yet.
-  for (int i : {2, 3, 4, 5, 6, 7, 8, 11}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
+  for (int i : {2, 3, 4, 5, 6, 7, 8}) EXPECT_FALSE(Command(i)->isEnabled()) << captions[i];
   // These follow the menu entries they run or share.
   EXPECT_EQ(Command(0)->isEnabled(), window->Menu->entry("SCHEDULEDGAME")->isEnabled());
   EXPECT_TRUE(Command(1)->isEnabled());
   EXPECT_EQ(Command(1)->isEnabled(), window->Menu->entry("EXHIBITIONGAME")->isEnabled());
   EXPECT_EQ(Command(9)->isEnabled(), window->Menu->entry("RULES")->isEnabled());
   EXPECT_EQ(Command(10)->isEnabled(), window->Menu->entry("LEAGUETOOLSMENU")->isEnabled());
+  EXPECT_EQ(Command(11)->isEnabled(), window->Menu->entry("GAMEPREFERENCES")->isEnabled());
   EXPECT_EQ(Command(12)->isEnabled(), window->Menu->entry("SETUP")->isEnabled());
   EXPECT_TRUE(Command(13)->isEnabled());
 
@@ -387,6 +388,31 @@ TEST_F(ZqMainMenuTest, SeasonShowsTheActiveSeasonWindowThenRepaints) {
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_FALSE(p->shell.NewsRefresh);  // set, then cleared by the paint
   EXPECT_TRUE(Find<QLabel>("LoadingLeagueLabel")->isHidden());
+}
+
+// The dashboard's "Playoff Brackets" runs the bracket command that the league registers, through the
+// menu's modal runner.
+TEST_F(ZqMainMenuTest, ThePlayoffBracketsButtonOpensTheBracket) {
+  ASSERT_TRUE(window->PlayoffBracketsCommand->isEnabled());
+  window->PlayoffBracketsCommand->click();
+  EXPECT_EQ(modalWindows, std::vector<QString>{"ZqPlayoffs2011"});
+}
+
+// "Setup" shows the game preferences and has the dashboard recomputed, but not while a game is in
+// progress: then the click only restores the button's colours.
+TEST_F(ZqMainMenuTest, SetupShowsTheGamePreferencesOutsideAGame) {
+  p->session.flags.GameInProgress = true;
+  p->shell.NewsRefresh = false;
+  Command(11)->click();
+  EXPECT_TRUE(modalWindows.empty());
+  EXPECT_TRUE(p->session.flags.GameInProgress);
+  EXPECT_FALSE(p->shell.NewsRefresh);
+
+  p->session.flags.GameInProgress = false;
+  Command(11)->click();
+  EXPECT_EQ(modalWindows, std::vector<QString>{"ZQGAMEsetup"});
+  EXPECT_FALSE(p->session.flags.GameInProgress);
+  EXPECT_TRUE(p->shell.NewsRefresh);
 }
 
 TEST_F(ZqMainMenuTest, CreatingFictionalPlayersRefreshesTheNews) {

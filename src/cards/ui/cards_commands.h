@@ -1,0 +1,11 @@
+// The main window's commands that open the encyclopedia, player card and web-site windows
+// (none yet).
+#pragma once
+
+namespace ui {
+
+class CommandRegistry;
+
+void RegisterCardsCommands(CommandRegistry& registry);
+
+}  // namespace ui

@@ -1,0 +1,116 @@
+#include "league/ui/league_commands.h"
+
+#include <QPointer>
+#include <exception>
+
+#include "gamescreen/setup/play_menu.h"
+#include "league/autoplay/ui/zqautoplay.h"
+#include "league/autoplay/ui/zqstandingsbydate.h"
+#include "league/fiction/create_request.h"
+#include "league/schedule/ui/zqcomputerschedule.h"
+#include "league/schedule/ui/zqimportcsvschedule.h"
+#include "league/schedule/ui/zqschedule.h"
+#include "league/ui/zqcreatefictionalplayer.h"
+#include "league/ui/zqleaguetools.h"
+#include "league/ui/zqplayoffs.h"
+#include "league/ui/zqratings.h"
+#include "league/ui/zqtransactions.h"
+#include "program/program.h"
+#include "shell/ui/command_registry.h"
+#include "storage/team_file.h"
+
+namespace ui {
+
+namespace {
+
+// The schedule editor is made anew for each showing and reads the schedule from its file.
+void ShowScheduleEditor(CommandHost& host) {
+  ZQSCHEDULE form(host.program(), host.owner());
+  // The generator and import windows of this showing of the editor, each made once and hidden, not
+  // destroyed, when it closes.
+  QPointer<ZQCOMPUTERSCHEDULE> generator;
+  QPointer<ZqImportCSVSchedule> importer;
+  form.setGeneratorWindow([&host, &generator](Program& p, QWidget* owner) {
+    p.fiction.NewLeagueBatch = false;  // from the editor the generator saves the schedule and reports
+    if (generator == nullptr) generator = new ZQCOMPUTERSCHEDULE(p, owner);
+    ZQCOMPUTERSCHEDULE* window = generator;
+    host.runModal(*window, [window] { window->exec(); });
+  });
+  form.setImportWindow([&host, &importer](Program& p, QWidget* owner) {
+    if (importer == nullptr) importer = new ZqImportCSVSchedule(p, owner);
+    ZqImportCSVSchedule* window = importer;
+    host.runModal(*window, [window] { window->exec(); });
+  });
+  host.runModal(form, [&form] { form.ShowModal(); });
+}
+
+}  // namespace
+
+void RegisterLeagueCommands(CommandRegistry& registry) {
+  namespace command = ::ZQMAINMENU::command;
+
+  registry.Register(command::TOURNAMENTGAMEMENU, [](CommandHost& host) {
+    host.setHourglass(true);
+    ShowPlayoffBracket(host.program(), host.owner(), host.modalRunner());
+    host.setHourglass(false);
+  });
+  registry.Register(command::PlayoffBracketsCommand, [](CommandHost& host) {
+    ShowPlayoffBracket(host.program(), host.owner(), host.modalRunner());
+  });
+
+  registry.Register(command::LEAGUETOOLSMENU, [](CommandHost& host) {
+    ZQLEAGUETOOLS form(host.program(), host.owner());
+    host.runModal(form, [&form] { form.exec(); });
+  });
+
+  // The transactions window is made once, so that an act before its Exit can keep what it shows.
+  registry.Register(command::TransactionsAndRosterToolsMenu,
+                    [transactions = KeptWindow<ZqTransactions>()](CommandHost& host) {
+                      ZqTransactions& form = transactions.Get(host);
+                      host.runModal(form, [&form] { form.exec(); });
+                    });
+
+  registry.Register(command::SCHEDULEMENU, ShowScheduleEditor);
+
+  // The scheduled games are played in the auto-play window.
+  registry.Register(command::SCHEDULEDGAME, [](CommandHost& host) {
+    ::ZQMAINMENU::SetScheduledGames(host.program(), false);
+    ZQAUTOPLAY form(host.program(), host.owner());
+    host.runModal(form, [&form] { form.ShowModal(); });
+  });
+
+  // The standings as of a date; the stored team records are read again when the window closes.
+  registry.Register(command::StandingsByDateMenu, [](CommandHost& host) {
+    ZqStandingsByDate form(host.program(), host.owner());
+    host.runModal(form, [&form] { form.ShowModal(); });
+    ZQLOAD::LoadAllTeams(host.program());
+  });
+
+  // The generator rates every team of the league as the team file holds it now.
+  registry.Register(command::GENERATEDEFAULT, [ratings = KeptWindow<zqratings>()](CommandHost& host) {
+    Program& p = host.program();
+    try {
+      ZQLOAD::LoadAllTeams(p);
+    } catch (const std::exception& e) {
+      p.prompts->Message(e.what(), "Generate Default Player Data");
+      return;
+    }
+    zqratings& form = ratings.Get(host);
+    form.SetMode(::zqratings::GenerateMode::All);
+    host.runModal(form, [&form] { form.ShowModal(::zqratings::GenerateMode::All); });
+    // Both buttons hide the window and it keeps its boxes; closed otherwise, it starts anew next time.
+    if (ratings.Find() != nullptr && ratings.Find()->Discarded()) ratings.Discard();
+  });
+
+  // The players are spread over the league; the window is made once and hidden after each use.
+  registry.Register(command::CreateFictionalPlayersMenu,
+                    [fiction = KeptWindow<ZqCreateFictionalPlayer>()](CommandHost& host) {
+                      ::ZqCreateFictionalPlayer::OpenFromMainWindow(host.program());
+                      ZqCreateFictionalPlayer& form = fiction.Get(host);
+                      form.SetOpening(ZqCreateFictionalPlayer::Opening::MainWindow);
+                      host.runModal(form, [&form] { form.ShowModal(); });
+                      host.refreshNews();
+                    });
+}
+
+}  // namespace ui
