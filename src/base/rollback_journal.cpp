@@ -167,11 +167,12 @@ struct ReadJournal {
 };
 
 // Whether the bytes from `start` (where a batch failed to read) hold damage rather than the torn tail
-// of a crash. A crash leaves at most its last batch unfinished: cut short, or with pages that did not
-// reach the disk, its mark last in the file. So the tail is damaged when the batch at `start` ends with
-// its mark and more bytes follow, or when a complete batch (a mark whose count and hash match the bytes
-// before it) lies anywhere in it: the batch at `start` itself, whose entries then made no sense, or one
-// behind the failed one.
+// of a crash. A crash leaves at most its last batch unfinished, cut short before its mark: the files
+// are written only after the whole batch, mark and all, is on the disk. So the tail is damaged when the
+// batch at `start` ends with its mark (a mark whose count matches the bytes before it), whether or not
+// more bytes follow: that batch was finished, and the writes it covers may have been made. So is it
+// when a complete batch (a mark whose count and hash match the bytes before it) lies anywhere in it:
+// one behind the failed one.
 template <class Hash>
 bool TailIsDamaged(const std::string& bytes, std::size_t start, Hash hashOf) {
   for (std::size_t at = start; at + kMarkSize <= bytes.size(); ++at) {
@@ -182,7 +183,7 @@ bool TailIsDamaged(const std::string& bytes, std::size_t start, Hash hashOf) {
       hash |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + 9 + i])) << (8 * i);
     }
     if (size == 0 || size > at - start) continue;
-    if (size == at - start && at + kMarkSize < bytes.size()) return true;
+    if (size == at - start) return true;
     if (hashOf(bytes.data() + at - size, static_cast<std::size_t>(size)) == hash) return true;
   }
   return false;

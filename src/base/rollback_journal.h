@@ -52,8 +52,8 @@ struct JournalRecovery {
   bool found = false;     // a journal was there
   bool restored = false;  // its old bytes are back and it is removed
   // The journal cannot be read whole: a part that is damaged and is not the torn tail a crash leaves
-  // (a complete batch that fails its mark with more behind it, or entries that make no sense). Nothing
-  // was put back and the journal stays.
+  // (a batch that ends with its mark but fails it, the last one too, or entries that make no sense).
+  // Nothing was put back and the journal stays.
   bool damaged = false;
   std::uint64_t damagedAt = 0;  // the journal's byte where the part that cannot be read begins
   // Files whose old bytes could not be put back, each with the reason ("<path>: missing"); the other

@@ -323,11 +323,20 @@ TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
   for (std::size_t cut = firstBatch.size(); cut < journalBytes.size(); cut += 5)
     EXPECT_EQ(recoverFrom(journalBytes.substr(0, cut)), firstOnly) << cut;
   EXPECT_EQ(recoverFrom(journalBytes), before);
-  // A changed byte inside the last batch fails its mark the same way: pages of the last write may not
-  // have reached the disk.
+  // A changed byte inside the last batch is no torn tail: the batch ends with its mark, so its writes
+  // may have been made. Nothing is put back and the journal stays.
   std::string damaged = journalBytes;
   damaged[firstBatch.size() + 8] ^= 0x20;
-  EXPECT_EQ(recoverFrom(damaged), firstOnly);
+  for (const auto& [name, data] : written) WriteAll(dir.file(name), data);
+  WriteAll(dir.file(kJournal), damaged);
+  const base::JournalRecovery found =
+      base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal);
+  EXPECT_TRUE(found.damaged && !found.restored);
+  EXPECT_EQ(found.damagedAt, firstBatch.size());
+  Snapshot kept = Files();
+  EXPECT_EQ(kept[kJournal], damaged);
+  kept.erase(kJournal);
+  EXPECT_EQ(kept, written);
   // So do zeros behind the last complete batch (a length the crash made longer than what was written).
   EXPECT_EQ(recoverFrom(firstBatch + std::string(40, '\0')), firstOnly);
   EXPECT_EQ(recoverFrom(std::string(8, '\0')), written);
@@ -438,6 +447,9 @@ TEST_F(CraftedJournal, DamagedJournalIsKeptAndNothingPutBack) {
   } cases[] = {
       {"a changed byte in a batch with another behind it", flipped(30)},
       {"a changed count in a mark with a batch behind it", flipped(second - 16)},
+      {"a changed byte in the last batch", flipped(second + 2)},
+      {"a changed old byte in the last batch", flipped(good.size() - 22)},
+      {"a changed hash in the last mark", flipped(good.size() - 1)},
       {"a header of no journal", "RDDJRNL9" + good.substr(8)},
       {"a batch too short for its mark, and a batch behind it",
        Header(3) + Batch(3, {{'F', 0, a, true, 10, ""}}).substr(0, 20) +

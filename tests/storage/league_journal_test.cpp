@@ -165,6 +165,31 @@ TEST_F(UnfinishedLeague, ADamagedJournalIsToldAndTheUserChoosesWhetherToOpenTheL
   EXPECT_FALSE(storage::RecoverLeagueJournal(p, path("")));
 }
 
+// Damage inside the last batch is no torn tail: that batch ends with its mark, so B may have been
+// written after it. Putting back only the batch before it would leave A and B disagreeing: nothing is
+// put back, the journal stays, a copy of the folder is kept and the user is asked.
+TEST_F(UnfinishedLeague, DamageInTheLastBatchIsToldAndNothingIsPutBack) {
+  const Bytes journal = bytes(storage::kLeagueJournalFileName);
+  const Bytes writtenA = bytes("A"), writtenB = bytes("B");
+  // The hash in the last mark, and an old byte of B kept in the last batch.
+  for (const std::size_t at : {journal.size() - 1, journal.size() - 20}) {
+    Bytes damaged = journal;
+    damaged.at(at) ^= 0x01;
+    put(storage::kLeagueJournalFileName, damaged);
+    prompts().shown.clear();
+    prompts().yesNo = {false};
+    EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError) << at;
+    ASSERT_EQ(prompts().shown.size(), 1u) << at;
+    EXPECT_EQ(prompts().shown[0].kind, "yesno");
+    EXPECT_NE(prompts().shown[0].text.find("is damaged"), std::string::npos) << prompts().shown[0].text;
+    EXPECT_EQ(bytes(storage::kLeagueJournalFileName), damaged) << at;
+    EXPECT_EQ(bytes("A"), writtenA) << at;
+    EXPECT_EQ(bytes("B"), writtenB) << at;
+    EXPECT_EQ(ReadFileBytes(copy() + "/B"), writtenB) << at;
+    std::filesystem::remove_all(copy());
+  }
+}
+
 // A file that cannot be put back (gone since) is named to the user; the others are put back, and the
 // user may open the league as it is.
 TEST_F(UnfinishedLeague, AFileThatCannotBePutBackIsNamedAndTheLeagueMayOpenAsItIs) {
