@@ -13,6 +13,7 @@
 #include "program/program.h"
 #include "storage/rules_file.h"
 #include "support/record_bytes.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -87,6 +88,29 @@ TEST_F(LeagueJournal, StoppedProcedureIsUndoneByTheNextOpening) {
   EXPECT_TRUE(hasJournal());
   EXPECT_NE(bytes("B"), b);
   EXPECT_TRUE(storage::RecoverLeagueJournal(path("")));
+  EXPECT_FALSE(hasJournal());
+  EXPECT_EQ(bytes("A"), a);
+  EXPECT_EQ(bytes("B"), b);
+}
+
+// With a program folder, the journal is written with the key kept there, which the opening finds again.
+TEST_F(LeagueJournal, AJournalWrittenWithTheProgramFoldersKeyIsPutBackAtTheOpening) {
+  testsupport::TempFolder program;
+  p.folders.ProgramFolder = program.path();
+  const Bytes a = bytes("A"), b = bytes("B");
+  p.journal.StopAfterWrites = 2;
+  try {
+    storage::LeagueJournalScope scope(p);
+    write(scope, "A", 1);
+    write(scope, "B", 1);
+  } catch (const base::JournalStopped&) {
+  }
+  p.journal.StopAfterWrites = 0;
+  EXPECT_EQ(Text(bytes(storage::kLeagueJournalFileName), 0, 8), "RDDJRNL4");
+  const std::string key = storage::LeagueJournalKey(p);
+  EXPECT_EQ(key.size(), base::kJournalKeySize);
+  EXPECT_EQ(ReadFileBytes(program.file(storage::kJournalKeyFileName)), Bytes(key.begin(), key.end()));
+  ZQLOAD::LoadRules(p);
   EXPECT_FALSE(hasJournal());
   EXPECT_EQ(bytes("A"), a);
   EXPECT_EQ(bytes("B"), b);
@@ -188,6 +212,37 @@ TEST_F(UnfinishedLeague, DamageInTheLastBatchIsToldAndNothingIsPutBack) {
     EXPECT_EQ(ReadFileBytes(copy() + "/B"), writtenB) << at;
     std::filesystem::remove_all(copy());
   }
+}
+
+// A journal made by hand with hashes that anyone can compute, as a copied folder or a package could
+// bring one, names A as missing at the start of its procedure: the opening of a program that keeps a key
+// puts nothing back from it, so A is not deleted, and the user is told and asked as for damage.
+TEST_F(UnfinishedLeague, AJournalWithoutTheKeysTagsChangesNoFileAtTheOpening) {
+  testsupport::TempFolder program;
+  p.folders.ProgramFolder = program.path();
+  std::string entries;
+  entries += 'F';
+  entries += '\0';                              // the league folder
+  entries += std::string("\1\0\0\0", 4) + "A";  // the name
+  entries += '\0';                              // missing at the start
+  entries += std::string(16, '\0');             // no length, no old bytes
+  std::string crafted = "RDDJRNL3" + entries + 'M';
+  for (std::uint64_t v :
+       {static_cast<std::uint64_t>(entries.size()), base::JournalBatchHash(entries.data(), entries.size())})
+    for (int i = 0; i < 8; ++i) crafted += static_cast<char>((v >> (8 * i)) & 0xFF);
+  const Bytes journal(crafted.begin(), crafted.end());
+  put(storage::kLeagueJournalFileName, journal);
+  const Bytes writtenA = bytes("A"), writtenB = bytes("B");
+  prompts().yesNo = {false};
+  EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_NE(prompts().shown[0].text.find("was not written by this program on this computer"),
+            std::string::npos)
+      << prompts().shown[0].text;
+  EXPECT_NE(prompts().shown[0].text.find(copy()), std::string::npos);
+  EXPECT_EQ(bytes(storage::kLeagueJournalFileName), journal);
+  EXPECT_EQ(bytes("A"), writtenA);
+  EXPECT_EQ(bytes("B"), writtenB);
 }
 
 // A file that cannot be put back (gone since) is named to the user; the others are put back, and the
