@@ -697,6 +697,10 @@ bool RollbackJournal::Covers(const std::string& folder) const {
   return std::find(normalFolders_.begin(), normalFolders_.end(), normal) != normalFolders_.end();
 }
 
+bool RollbackJournal::IsOwnFolder(const std::string& folder) const {
+  return !folder.empty() && (folder == folders_.front() || NormalFolder(folder) == normalFolders_.front());
+}
+
 RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::string& full, Place& place) {
   // A path is resolved and placed in the folders once per procedure: a booking writes the same files
   // record by record.

@@ -160,6 +160,8 @@ class RollbackJournal {
 
   // Whether the journal covers the files directly inside `folder`.
   bool Covers(const std::string& folder) const;
+  // Whether `folder` is the journal's own (where its file lies).
+  bool IsOwnFolder(const std::string& folder) const;
 
   // Test hook: the procedure stops with JournalStopped right after its n-th data write (1 = the first);
   // 0 = never.

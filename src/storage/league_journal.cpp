@@ -119,6 +119,9 @@ std::string LeagueJournalScope::RollBackAndTell(const std::string& before) {
 
 bool RecoverLeagueJournal(Program& p, const std::string& folder) {
   if (folder.empty()) return false;
+  // The journal of the procedure that runs on the folder (an installation opening the league it has
+  // just put there) is no unfinished procedure's.
+  if (p.journal.OpenJournal && p.journal.OpenJournal->IsOwnFolder(folder)) return false;
   const std::vector<std::string> folders = LeagueJournalFolders(folder, p.folders.DataRoot);
   const base::JournalRecovery result =
       base::RollbackJournal::Recover(folders, kLeagueJournalFileName, LeagueJournalKey(p));

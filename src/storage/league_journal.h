@@ -67,7 +67,8 @@ std::vector<std::string> LeagueJournalFolders(const std::string& leagueFolder, c
 // put back, are told to the user, who is asked
 // whether to open the league as it is: yes keeps the journal aside as a file and returns true; no
 // leaves everything as found and raises base::FileError, so that the league is not opened. Errors
-// writing the files are base::FileError, the journal left in place.
+// writing the files are base::FileError, the journal left in place. The journal open in p (of the
+// procedure that runs on the folder) is left alone.
 bool RecoverLeagueJournal(Program& p, const std::string& folder);
 
 // RecoverLeagueJournal without the user and without the key (the tags are not looked at): a damaged
