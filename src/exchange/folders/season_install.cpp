@@ -1,6 +1,9 @@
 #include "exchange/folders/season_install.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -77,17 +80,23 @@ std::string TellRolledBack(base::RollbackJournal& journal) {
          "); it will be when the league is next opened.";
 }
 
-// A folder of the seasons folder that unpacking fills before the league folder is touched; removed
-// with what it holds when the object goes.
+// A folder of the seasons folder that unpacking fills before the league folder is touched, with what
+// it holds removed when the object goes. Its name begins with kStagingFolderPrefix, so that no list
+// offers it as a league, and a lock held on its kStagingLockName while it lives tells the start-up that
+// the folder is in use.
 class StagingFolder {
  public:
   explicit StagingFolder(const std::string& seasons) {
-    std::string pattern = base::JoinPath(seasons, ".install-XXXXXX");
-    if (::mkdtemp(pattern.data())) path_ = pattern;
+    std::string pattern = base::JoinPath(seasons, std::string(kStagingFolderPrefix) + "XXXXXX");
+    if (!::mkdtemp(pattern.data())) return;
+    path_ = pattern;
+    lock_ = ::open(base::JoinPath(path_, kStagingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_ >= 0) ::flock(lock_, LOCK_EX | LOCK_NB);
   }
   ~StagingFolder() {
     std::error_code ec;
     if (!path_.empty()) fs::remove_all(path_, ec);
+    if (lock_ >= 0) ::close(lock_);
   }
   StagingFolder(const StagingFolder&) = delete;
   StagingFolder& operator=(const StagingFolder&) = delete;
@@ -96,6 +105,7 @@ class StagingFolder {
 
  private:
   std::string path_;
+  int lock_ = -1;
 };
 
 // A journal of a league folder made the open procedure's for a while, so that openings and writers of
@@ -281,7 +291,7 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     p.prompts->Message(kChooseSeason, kChooseSeason);
     return {};
   }
-  if (!base::IsBareFileName(name)) {
+  if (!base::IsBareFileName(name) || IsStagingFolderName(name)) {
     Report(p, "\"" + name + "\" cannot name a league folder: it must be one folder name.");
     return {};
   }
@@ -356,6 +366,27 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   p.shell.DashboardPaintBlocked = 0;
   p.session.flags.GameInProgress = false;
   return {true, target};
+}
+
+bool IsStagingFolderName(const std::string& name) { return name.rfind(kStagingFolderPrefix, 0) == 0; }
+
+void RemoveStaleStagingFolders(const Program& p) {
+  const std::string seasons = base::ResolveCase(p.folders.SeasonsFolder);
+  if (seasons.empty()) return;
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!IsStagingFolderName(it->path().filename().string()) || !it->is_directory(typeError) ||
+        it->is_symlink(typeError))
+      continue;
+    // A folder whose lock another installation holds is in use.
+    const int lock = ::open((it->path() / kStagingLockName).c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    const bool inUse = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0;
+    if (lock >= 0) ::close(lock);
+    if (!inUse) stale.push_back(it->path());
+  }
+  for (const fs::path& folder : stale) fs::remove_all(folder, ec);
 }
 
 }  // namespace ZQINSTALLFORM

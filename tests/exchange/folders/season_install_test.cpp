@@ -1,6 +1,9 @@
 #include "exchange/folders/season_install.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,11 +18,13 @@
 #include "exchange/folders/package_zip.h"
 #include "shell/active_season.h"
 #include "shell/season_league_fixture.h"
+#include "shell/startup.h"
 #include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/setup_record.h"
 #include "storage/records/team_record.h"
+#include "support/child_process.h"
 #include "support/fixture_league_files.h"
 #include "support/zip_maker.h"
 
@@ -303,6 +308,34 @@ TEST_F(SeasonInstallTest, APackagesJournalIsNotInstalled) {
   EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Installation Complete!"});
   EXPECT_FALSE(fs::exists(LeaguePath("ZQJournal/zqjournal")));
   EXPECT_EQ(p->shell.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
+}
+
+// A killed installation leaves its staging folder: no list offers it as a league, and the next start
+// removes it, though not the staging folder of an installation still running.
+TEST_F(SeasonInstallTest, AKilledInstallationsStagingFolderIsNotListedAndGoesAtTheNextStart) {
+  const std::string package = PackLeague("ZQ2016.zip");
+  const testsupport::ChildResult r = testsupport::RunInChild([&] {
+    testsupport::KillAt({1, false});
+    ZQINSTALLFORM::InstallSeason(*p, package, "ZQ2016");
+  });
+  ASSERT_TRUE(r.Killed());
+  std::vector<std::string> staging;
+  for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder)) {
+    if (ZQINSTALLFORM::IsStagingFolderName(e.path().filename().string())) staging.push_back(e.path());
+  }
+  ASSERT_EQ(staging.size(), 1u);
+  EXPECT_FALSE(fs::exists(LeaguePath("ZQ2016")));
+  EXPECT_EQ(ZQMAINMENU::ListSeasonFolders(*p).names, std::vector<std::string>{"Open"});
+
+  const std::string running = LeaguePath(std::string(ZQINSTALLFORM::kStagingFolderPrefix) + "running");
+  fs::create_directory(running);
+  const int lock = ::open(base::JoinPath(running, ZQINSTALLFORM::kStagingLockName).c_str(),
+                          O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  ZQMAINMENU::InitializeProgram(*p, {home.path(), "", 1, ""});
+  ::close(lock);
+  EXPECT_FALSE(fs::exists(staging[0]));
+  EXPECT_TRUE(fs::exists(running));
 }
 
 TEST_F(SeasonInstallTest, ANameAndAPackageAreNeededAndTheNameIsOneFolderName) {
