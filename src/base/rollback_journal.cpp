@@ -28,16 +28,20 @@ namespace fs = std::filesystem;
 namespace base {
 namespace {
 
-// Batches of "RDDJRNL3" and "RDDJRNL2" journals carry BatchHash; a journal of the first form
-// ("RDDJRNL1", FNV-1a byte by byte), left by an earlier version of the program, is still recovered.
-// Entries of the first two forms name no folder: they lie in the journal's own.
+// Batches of "RDDJRNL4", "RDDJRNL3" and "RDDJRNL2" journals carry BatchHash, and those of
+// "RDDJRNL4" (a journal written with a key) a tag under the key as well; a journal of the first form
+// ("RDDJRNL1", FNV-1a byte by byte), left by an earlier version of the program, is still read. Entries
+// of the first two forms name no folder: they lie in the journal's own.
+constexpr char kKeyedHeader[] = "RDDJRNL4";
 constexpr char kHeader[] = "RDDJRNL3";
 constexpr char kSecondHeader[] = "RDDJRNL2";
 constexpr char kFirstHeader[] = "RDDJRNL1";
 constexpr std::size_t kHeaderSize = sizeof kHeader - 1;
-static_assert(sizeof kFirstHeader == sizeof kHeader && sizeof kSecondHeader == sizeof kHeader);
+static_assert(sizeof kFirstHeader == sizeof kHeader && sizeof kSecondHeader == sizeof kHeader &&
+              sizeof kKeyedHeader == sizeof kHeader);
 constexpr char kMark = 'M';
-constexpr std::size_t kMarkSize = 17;  // 'M', the batch's byte count, its hash
+constexpr std::size_t kMarkSize = 17;       // 'M', the batch's byte count, its hash
+constexpr std::size_t kKeyedMarkSize = 25;  // and its tag
 constexpr std::uint32_t kLongestName = 255;
 constexpr char kHolderSuffix[] = ".HOLDER";
 constexpr char kSetAsideSuffix[] = ".damaged";
@@ -74,6 +78,57 @@ std::uint64_t BatchHash(const char* data, std::size_t size) {
   hash *= 0xff51afd7ed558ccdull;
   hash ^= hash >> 33;
   return hash;
+}
+
+std::uint64_t Rotl(std::uint64_t x, int b) { return (x << b) | (x >> (64 - b)); }
+
+std::uint64_t LittleEndian64(const char* at) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i)
+    value |= static_cast<std::uint64_t>(static_cast<unsigned char>(at[i])) << (8 * i);
+  return value;
+}
+
+// SipHash-2-4 under the 16-byte `key` of the 8 bytes of `first` (little-endian) followed by `size`
+// bytes of `data`: a tag that only a holder of the key can make.
+std::uint64_t SipHash24(const std::string& key, std::uint64_t first, const char* data, std::size_t size) {
+  const std::uint64_t k0 = LittleEndian64(key.data()), k1 = LittleEndian64(key.data() + 8);
+  std::uint64_t v0 = k0 ^ 0x736f6d6570736575ull, v1 = k1 ^ 0x646f72616e646f6dull;
+  std::uint64_t v2 = k0 ^ 0x6c7967656e657261ull, v3 = k1 ^ 0x7465646279746573ull;
+  auto round = [&] {
+    v0 += v1, v1 = Rotl(v1, 13), v1 ^= v0, v0 = Rotl(v0, 32);
+    v2 += v3, v3 = Rotl(v3, 16), v3 ^= v2;
+    v0 += v3, v3 = Rotl(v3, 21), v3 ^= v0;
+    v2 += v1, v1 = Rotl(v1, 17), v1 ^= v2, v2 = Rotl(v2, 32);
+  };
+  auto word = [&](std::uint64_t m) {
+    v3 ^= m;
+    round();
+    round();
+    v0 ^= m;
+  };
+  word(first);
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) word(LittleEndian64(data + i));
+  std::uint64_t last = static_cast<std::uint64_t>((size + 8) & 0xFF) << 56;
+  for (std::size_t k = 0; i + k < size; ++k)
+    last |= static_cast<std::uint64_t>(static_cast<unsigned char>(data[i + k])) << (8 * k);
+  word(last);
+  v2 ^= 0xFF;
+  for (int r = 0; r < 4; ++r) round();
+  return v0 ^ v1 ^ v2 ^ v3;
+}
+
+// The tag of a batch of `size` bytes at `offset` of a journal whose hash is `hash`: SipHash-2-4 under
+// the key of the offset, the size and the hash. Made from the hash rather than the bytes, it costs next
+// to nothing however large the batch; a journal made without the key cannot carry it.
+std::uint64_t BatchTag(const std::string& key, std::uint64_t offset, std::uint64_t size, std::uint64_t hash) {
+  char sizeAndHash[16];
+  for (int i = 0; i < 8; ++i) {
+    sizeAndHash[i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+    sizeAndHash[8 + i] = static_cast<char>((hash >> (8 * i)) & 0xFF);
+  }
+  return SipHash24(key, offset, sizeAndHash, sizeof sizeAndHash);
 }
 
 // ASCII letters in lower case, as names are matched without regard to case.
@@ -164,17 +219,19 @@ struct ReadJournal {
   std::vector<Entry> entries;  // of the complete batches before any damage or torn tail
   bool damaged = false;
   std::size_t damagedAt = 0;
+  bool foreign = false;  // a complete batch without the tag of the reader's key: no entries kept
 };
 
 // Whether the bytes from `start` (where a batch failed to read) hold damage rather than the torn tail
-// of a crash. A crash leaves at most its last batch unfinished: cut short, or with pages that did not
-// reach the disk, its mark last in the file. So the tail is damaged when the batch at `start` ends with
-// its mark and more bytes follow, or when a complete batch (a mark whose count and hash match the bytes
-// before it) lies anywhere in it: the batch at `start` itself, whose entries then made no sense, or one
-// behind the failed one.
+// of a crash. A crash leaves at most its last batch unfinished, cut short before its mark: the files
+// are written only after the whole batch, mark and all, is on the disk. So the tail is damaged when the
+// batch at `start` ends with its mark (a mark whose count matches the bytes before it), whether or not
+// more bytes follow: that batch was finished, and the writes it covers may have been made. So is it
+// when a complete batch (a mark whose count and hash match the bytes before it) lies anywhere in it:
+// one behind the failed one.
 template <class Hash>
-bool TailIsDamaged(const std::string& bytes, std::size_t start, Hash hashOf) {
-  for (std::size_t at = start; at + kMarkSize <= bytes.size(); ++at) {
+bool TailIsDamaged(const std::string& bytes, std::size_t start, Hash hashOf, std::size_t markSize) {
+  for (std::size_t at = start; at + markSize <= bytes.size(); ++at) {
     if (bytes[at] != kMark) continue;
     std::uint64_t size = 0, hash = 0;
     for (int i = 0; i < 8; ++i) {
@@ -182,20 +239,23 @@ bool TailIsDamaged(const std::string& bytes, std::size_t start, Hash hashOf) {
       hash |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + 9 + i])) << (8 * i);
     }
     if (size == 0 || size > at - start) continue;
-    if (size == at - start && at + kMarkSize < bytes.size()) return true;
+    if (size == at - start) return true;
     if (hashOf(bytes.data() + at - size, static_cast<std::size_t>(size)) == hash) return true;
   }
   return false;
 }
 
 // The entries of the complete batches of a journal over `folders` folders, in order. A torn tail is
-// left out; damage ends the reading with `damaged` set.
-ReadJournal ReadBatches(const std::string& bytes, std::size_t folders) {
+// left out; damage ends the reading with `damaged` set. With a key, only batches that carry its tag
+// count: a complete batch without it (of another key, or of a form without tags) ends the reading with
+// `foreign` set and no entries.
+ReadJournal ReadBatches(const std::string& bytes, std::size_t folders, const std::string& key) {
   ReadJournal out;
   if (bytes.size() < kHeaderSize) return out;  // cut before its header: nothing was written yet
   const bool first = bytes.compare(0, kHeaderSize, kFirstHeader, kHeaderSize) == 0;
   const bool second = bytes.compare(0, kHeaderSize, kSecondHeader, kHeaderSize) == 0;
-  if (!first && !second && bytes.compare(0, kHeaderSize, kHeader, kHeaderSize) != 0) {
+  const bool keyed = bytes.compare(0, kHeaderSize, kKeyedHeader, kHeaderSize) == 0;
+  if (!first && !second && !keyed && bytes.compare(0, kHeaderSize, kHeader, kHeaderSize) != 0) {
     // A header the crash left unwritten reads as zeros; anything else is not a journal of ours.
     out.damaged = bytes.find_first_not_of('\0') != std::string::npos;
     return out;
@@ -219,10 +279,16 @@ ReadJournal ReadBatches(const std::string& bytes, std::size_t folders) {
       std::uint64_t kind = 0;
       if (!in.number(kind, 1)) break;
       if (kind == static_cast<unsigned char>(kMark)) {
-        std::uint64_t size = 0, hash = 0;
+        std::uint64_t size = 0, hash = 0, tag = 0;
         const std::size_t batchEnd = in.pos() - 1;
-        complete = in.number(size, 8) && in.number(hash, 8) && size == batchEnd - batchStart &&
+        complete = in.number(size, 8) && in.number(hash, 8) && (!keyed || in.number(tag, 8)) &&
+                   size == batchEnd - batchStart &&
                    hash == hashOf(bytes.data() + batchStart, batchEnd - batchStart);
+        if (complete && !key.empty() && (!keyed || tag != BatchTag(key, batchStart, size, hash))) {
+          out.entries.clear();
+          out.foreign = true;
+          return out;
+        }
         break;
       }
       Entry e;
@@ -239,7 +305,7 @@ ReadJournal ReadBatches(const std::string& bytes, std::size_t folders) {
       batch.push_back(std::move(e));
     }
     if (!complete) {
-      out.damaged = TailIsDamaged(bytes, batchStart, hashOf);
+      out.damaged = TailIsDamaged(bytes, batchStart, hashOf, keyed ? kKeyedMarkSize : kMarkSize);
       if (out.damaged) out.damagedAt = batchStart;
       return out;
     }
@@ -420,7 +486,7 @@ void ReleaseClaims(const std::vector<std::string>& folders, const std::string& n
 
 // Recover's work; `filesBack` is set once every file is as it was before the procedure.
 JournalRecovery RecoverJournal(const std::vector<std::string>& folders, const std::string& name,
-                               bool& filesBack) {
+                               const std::string& key, bool& filesBack) {
   filesBack = false;
   JournalRecovery result;
   if (folders.empty() || folders.front().empty()) throw FileError("no folder for the journal " + name);
@@ -438,7 +504,11 @@ JournalRecovery RecoverJournal(const std::vector<std::string>& folders, const st
     result.damaged = true;
     return result;
   }
-  const ReadJournal read = ReadBatches(ReadWholeFile(path, kLargestJournal), folders.size());
+  const ReadJournal read = ReadBatches(ReadWholeFile(path, kLargestJournal), folders.size(), key);
+  if (read.foreign) {
+    result.foreign = true;
+    return result;
+  }
   if (read.damaged) {
     result.damaged = true;
     result.damagedAt = read.damagedAt;
@@ -573,13 +643,14 @@ const std::string* SyncTogether(const std::vector<std::pair<int, const std::stri
 
 }  // namespace
 
-RollbackJournal::RollbackJournal(std::vector<std::string> folders, std::string name)
-    : folders_(std::move(folders)), name_(std::move(name)) {
+RollbackJournal::RollbackJournal(std::vector<std::string> folders, std::string name, std::string key)
+    : folders_(std::move(folders)), name_(std::move(name)), key_(std::move(key)) {
   if (folders_.empty() || folders_.front().empty()) throw FileError("no folder for the journal " + name_);
+  if (!key_.empty() && key_.size() != kJournalKeySize) throw FileError("a journal key of the wrong size");
   for (const std::string& folder : folders_)
     normalFolders_.push_back(folder.empty() ? "" : NormalFolder(folder));
   journalPath_ = ResolveCase(JoinPath(folders_.front(), name_));
-  const JournalRecovery left = Recover(folders_, name_);
+  const JournalRecovery left = Recover(folders_, name_, key_);
   if (left.found && !left.restored)
     throw FileError("the journal " + journalPath_ + " of an unfinished procedure cannot be put back");
 }
@@ -604,9 +675,10 @@ bool RollbackJournal::RollBack() {
   fd_ = -1;
   bool filesBack = false;
   try {
-    const JournalRecovery result = RecoverJournal(folders_, name_, filesBack);
+    const JournalRecovery result = RecoverJournal(folders_, name_, key_, filesBack);
     if (!filesBack) {
-      rollBackError_ = result.damaged ? "the journal " + journalPath_ + " cannot be read back" : "";
+      rollBackError_ =
+          result.damaged || result.foreign ? "the journal " + journalPath_ + " cannot be read back" : "";
       for (const std::string& file : result.notRestored)
         rollBackError_ += (rollBackError_.empty() ? "" : "; ") + file;
     }
@@ -623,6 +695,10 @@ bool RollbackJournal::Covers(const std::string& folder) const {
   if (std::find(folders_.begin(), folders_.end(), folder) != folders_.end()) return true;
   const std::string normal = NormalFolder(folder);
   return std::find(normalFolders_.begin(), normalFolders_.end(), normal) != normalFolders_.end();
+}
+
+bool RollbackJournal::IsOwnFolder(const std::string& folder) const {
+  return !folder.empty() && (folder == folders_.front() || NormalFolder(folder) == normalFolders_.front());
 }
 
 RollbackJournal::FileState& RollbackJournal::Note(const std::string& path, std::string& full, Place& place) {
@@ -826,16 +902,19 @@ void RollbackJournal::Seal() {
   if (committed_) throw FileError("journal already committed: " + journalPath_);
   // The completion mark goes behind the entries in the same buffer (taken off again if the write fails).
   const std::size_t entries = pending_.size();
+  const bool isNew = fd_ < 0;
   const std::uint64_t hash = BatchHash(pending_.data(), entries);
   pending_.push_back(kMark);
   PutNumber(pending_, entries, 8);
   PutNumber(pending_, hash, 8);
+  // The tag binds the batch to its place in the journal too.
+  if (!key_.empty())
+    PutNumber(pending_, BatchTag(key_, isNew ? kHeaderSize : journalLength_, entries, hash), 8);
   try {
-    const bool isNew = fd_ < 0;
     if (isNew) {
       fd_ = ::open(journalPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
       if (fd_ < 0) ThrowWriteError("cannot create", journalPath_, errno);
-      WriteAll(fd_, kHeader, kHeaderSize, 0, journalPath_);
+      WriteAll(fd_, key_.empty() ? kHeader : kKeyedHeader, kHeaderSize, 0, journalPath_);
       journalLength_ = kHeaderSize;
     }
     WriteAll(fd_, pending_.data(), pending_.size(), journalLength_, journalPath_);
@@ -959,9 +1038,11 @@ void RollbackJournal::Commit() {
   committed_ = true;
 }
 
-JournalRecovery RollbackJournal::Recover(const std::vector<std::string>& folders, const std::string& name) {
+JournalRecovery RollbackJournal::Recover(const std::vector<std::string>& folders, const std::string& name,
+                                         const std::string& key) {
+  if (!key.empty() && key.size() != kJournalKeySize) throw FileError("a journal key of the wrong size");
   bool filesBack = false;
-  return RecoverJournal(folders, name, filesBack);
+  return RecoverJournal(folders, name, key, filesBack);
 }
 
 bool RollbackJournal::Recover(const std::string& folder, const std::string& name) {
@@ -986,5 +1067,17 @@ std::string RollbackJournal::SetAside(const std::vector<std::string>& folders, c
 }
 
 std::uint64_t JournalBatchHash(const char* data, std::size_t size) { return BatchHash(data, size); }
+
+std::uint64_t JournalKeyedHash(const std::string& key, std::uint64_t first, const char* data,
+                               std::size_t size) {
+  if (key.size() != kJournalKeySize) throw FileError("a journal key of the wrong size");
+  return SipHash24(key, first, data, size);
+}
+
+std::uint64_t JournalBatchTag(const std::string& key, std::uint64_t offset, const char* data,
+                              std::size_t size) {
+  if (key.size() != kJournalKeySize) throw FileError("a journal key of the wrong size");
+  return BatchTag(key, offset, size, BatchHash(data, size));
+}
 
 }  // namespace base

@@ -20,8 +20,16 @@
 // directly inside the covered folders are written or removed, never through a symbolic link, and never
 // past the largest size a journaled file may have.
 //
-// Journal file: the header "RDDJRNL3", then batches, each a run of entries followed by a completion mark
-// ('M', the batch's byte count and a hash of its bytes, both 64-bit). An entry is a kind byte
+// A journal may be written with a key, a secret of the program's own folder: then every batch carries
+// a tag under the key too, and a reader that has the key puts back only batches with its tag. A journal
+// that did not come from a procedure of this program with this key (one crafted, or brought with a
+// copy of a folder from elsewhere) puts nothing back, however sound its hashes are: its entries could
+// name files that no procedure here changed.
+//
+// Journal file: the header "RDDJRNL3" ("RDDJRNL4" with a key), then batches, each a run of entries
+// followed by a completion mark ('M', the batch's byte count and a hash of its bytes, both 64-bit, and
+// with a key the batch's tag: SipHash-2-4 under the key of the batch's offset in the journal, its byte
+// count and its hash, each 64-bit). An entry is a kind byte
 // ('F' a file's state at the start, 'B' old bytes at an offset, 'W' a whole file), the index of its
 // folder (a byte: 0 the journal's own), the file's name (32-bit length and bytes), a byte that tells
 // whether the file existed, a 64-bit offset (the old length for 'F') and the old bytes (64-bit count and
@@ -47,15 +55,27 @@ inline constexpr std::uint64_t kLargestJournal = 4 * kLargestJournaledFile;
 // The hash of a batch's bytes in its completion mark (journals headed "RDDJRNL2" and after).
 std::uint64_t JournalBatchHash(const char* data, std::size_t size);
 
+// The bytes of a journal's key.
+inline constexpr std::size_t kJournalKeySize = 16;
+// SipHash-2-4 under `key` of the 8 bytes of `first` (little-endian) followed by `size` bytes of `data`.
+std::uint64_t JournalKeyedHash(const std::string& key, std::uint64_t first, const char* data,
+                               std::size_t size);
+// The tag under `key` of the batch of `size` bytes at `offset` of a journal ("RDDJRNL4").
+std::uint64_t JournalBatchTag(const std::string& key, std::uint64_t offset, const char* data,
+                              std::size_t size);
+
 // What a recovery found and did.
 struct JournalRecovery {
   bool found = false;     // a journal was there
   bool restored = false;  // its old bytes are back and it is removed
   // The journal cannot be read whole: a part that is damaged and is not the torn tail a crash leaves
-  // (a complete batch that fails its mark with more behind it, or entries that make no sense). Nothing
-  // was put back and the journal stays.
+  // (a batch that ends with its mark but fails it, the last one too, or entries that make no sense).
+  // Nothing was put back and the journal stays.
   bool damaged = false;
   std::uint64_t damagedAt = 0;  // the journal's byte where the part that cannot be read begins
+  // Read with a key, the journal holds a complete batch without the key's tag: not written by a
+  // procedure of this program with this key. Nothing was put back and the journal stays.
+  bool foreign = false;
   // Files whose old bytes could not be put back, each with the reason ("<path>: missing"); the other
   // files are back, and the journal stays.
   std::vector<std::string> notRestored;
@@ -73,8 +93,9 @@ class RollbackJournal {
   // Begins a procedure on files directly inside `folders` (the first the journal's own); the journal
   // file is folders[0]/name, created at the first write. A journal left there by an earlier procedure
   // is recovered first (FileError when it cannot be recovered whole). Only one journal may be open on a
-  // folder at a time.
-  RollbackJournal(std::vector<std::string> folders, std::string name);
+  // folder at a time. With `key` (kJournalKeySize bytes, or empty for none) the journal is written with
+  // its tags, and the one left there is recovered only when it carries them.
+  RollbackJournal(std::vector<std::string> folders, std::string name, std::string key = "");
   RollbackJournal(std::string folder, std::string name)
       : RollbackJournal(std::vector<std::string>{std::move(folder)}, std::move(name)) {}
   // Without a commit: after a stop by the test hook the journal stays on disk; after any other failure
@@ -139,6 +160,8 @@ class RollbackJournal {
 
   // Whether the journal covers the files directly inside `folder`.
   bool Covers(const std::string& folder) const;
+  // Whether `folder` is the journal's own (where its file lies).
+  bool IsOwnFolder(const std::string& folder) const;
 
   // Test hook: the procedure stops with JournalStopped right after its n-th data write (1 = the first);
   // 0 = never.
@@ -149,9 +172,11 @@ class RollbackJournal {
   // When folders[0]/name holds a journal: puts the old bytes of its complete batches back (the files of
   // each folder it names by index into `folders`), syncs the files, removes the journal, syncs the folder
   // and gives up its claims. A journal without a complete batch is only removed. A damaged journal, or
-  // one with files that cannot be put back, stays (see JournalRecovery). Errors writing the files are
-  // FileError, with the journal left in place.
-  static JournalRecovery Recover(const std::vector<std::string>& folders, const std::string& name);
+  // one with files that cannot be put back, stays (see JournalRecovery); so does, with a `key`, one
+  // whose batches do not carry its tag. Without a key the tags are not looked at. Errors writing the
+  // files are FileError, with the journal left in place.
+  static JournalRecovery Recover(const std::vector<std::string>& folders, const std::string& name,
+                                 const std::string& key = "");
   // Recover for a journal of one folder: true when there was a journal; a damaged journal or a file
   // that cannot be put back is a FileError, with the journal left in place.
   static bool Recover(const std::string& folder, const std::string& name);
@@ -198,6 +223,7 @@ class RollbackJournal {
   std::vector<std::string> folders_;
   std::vector<std::string> normalFolders_;  // absolute and normal, to place files
   std::string name_;
+  std::string key_;  // empty: no tags
   std::string journalPath_;
   std::map<Place, FileState> files_;
   std::map<std::string, KnownPath> paths_;  // by the path as callers give it

@@ -11,6 +11,7 @@
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "exchange/folders/season_install.h"
 #include "program/program.h"
 #include "storage/record_book_file.h"
 #include "storage/records/rules_record.h"
@@ -154,7 +155,9 @@ SeasonFolderList ListSeasonFolders(const Program& p) {
   if (!seasons.empty()) {
     for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec)) {
       std::error_code typeError;
-      if (it->is_directory(typeError)) out.names.push_back(it->path().filename().string());
+      // An installation's staging folder holds no league.
+      const std::string name = it->path().filename().string();
+      if (it->is_directory(typeError) && !ZQINSTALLFORM::IsStagingFolderName(name)) out.names.push_back(name);
     }
   }
   std::sort(out.names.begin(), out.names.end(), [](const std::string& a, const std::string& b) {

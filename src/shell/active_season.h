@@ -20,8 +20,8 @@ struct SeasonFolderList {
   std::string text;
 };
 
-// Lists the folders of p.folders.SeasonsFolder (plain files are left out), sorted by name without
-// regard to case. A missing or unreadable seasons folder gives
+// Lists the folders of p.folders.SeasonsFolder (plain files and installations' staging folders are
+// left out), sorted by name without regard to case. A missing or unreadable seasons folder gives
 // the names found so far.
 SeasonFolderList ListSeasonFolders(const Program& p);
 

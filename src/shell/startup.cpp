@@ -5,6 +5,7 @@
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "exchange/folders/season_install.h"
 #include "gamescreen/sound/pronunciation.h"
 #include "program/league_limits.h"
 #include "program/program.h"
@@ -64,6 +65,8 @@ void InitializeProgram(Program& p, const StartupOptions& options) {
   p.folders.MakerFolder = options.makerFolder;
   InstallShippedData(p);
   RestoreDefaultPhraseFile(p);
+  // What an installation that was killed left in the seasons folder.
+  ZQINSTALLFORM::RemoveStaleStagingFolders(p);
 }
 
 void LoadSettings(Program& p, std::uint32_t seed) {

@@ -25,10 +25,10 @@ struct StartUpStopped : std::runtime_error {
 };
 
 // When the window object is created: sets up and creates the folders (a folder that cannot be made is
-// passed over), installs the missing shipped data files and restores a short phrase file. When the
-// program cannot write in its program folder, data root or Seasons folder, one message names the
-// folder and the system's reason, and StartUpStopped ends the start-up: the program keeps nothing
-// without them.
+// passed over), installs the missing shipped data files, restores a short phrase file and removes the
+// staging folders that killed season installations left. When the program cannot write in its program
+// folder, data root or Seasons folder, one message names the folder and the system's reason, and
+// StartUpStopped ends the start-up: the program keeps nothing without them.
 void InitializeProgram(Program& p, const StartupOptions& options);
 
 // The first loading steps: seeds the random generator and reads the settings, which also open the

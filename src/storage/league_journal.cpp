@@ -1,5 +1,8 @@
 #include "storage/league_journal.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -47,6 +50,33 @@ std::string KeepFolderAsFound(const std::string& folder) {
 
 }  // namespace
 
+std::string LeagueJournalKey(const Program& p) {
+  if (p.folders.ProgramFolder.empty()) return "";
+  const std::string path = base::JoinPath(p.folders.ProgramFolder, kJournalKeyFileName);
+  try {
+    std::string key = base::ReadWholeFile(path, 4096);
+    if (key.size() == base::kJournalKeySize) return key;
+  } catch (const base::FileError&) {
+  }
+  std::string key(base::kJournalKeySize, '\0');
+  for (std::size_t got = 0; got < key.size();) {
+    const ssize_t n = ::getrandom(key.data() + got, key.size() - got, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return "";
+    got += static_cast<std::size_t>(n);
+  }
+  try {
+    base::RewriteWholeFile(path, key);
+    std::error_code ec;
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
+  } catch (const base::FileError&) {
+    return "";
+  }
+  return key;
+}
+
 std::vector<std::string> LeagueJournalFolders(const std::string& leagueFolder, const std::string& dataRoot) {
   namespace fs = std::filesystem;
   std::vector<std::string> folders = {leagueFolder};
@@ -65,7 +95,8 @@ LeagueJournalScope::LeagueJournalScope(Program& p) : p_(p) {
     return;
   }
   own_ = std::make_unique<base::RollbackJournal>(
-      LeagueJournalFolders(p_.folders.LeagueFolder, p_.folders.DataRoot), kLeagueJournalFileName);
+      LeagueJournalFolders(p_.folders.LeagueFolder, p_.folders.DataRoot), kLeagueJournalFileName,
+      LeagueJournalKey(p_));
   own_->StopAfterWrites(state.StopAfterWrites);
   journal_ = own_.get();
   state.OpenJournal = journal_;
@@ -88,19 +119,26 @@ std::string LeagueJournalScope::RollBackAndTell(const std::string& before) {
 
 bool RecoverLeagueJournal(Program& p, const std::string& folder) {
   if (folder.empty()) return false;
+  // The journal of the procedure that runs on the folder (an installation opening the league it has
+  // just put there) is no unfinished procedure's.
+  if (p.journal.OpenJournal && p.journal.OpenJournal->IsOwnFolder(folder)) return false;
   const std::vector<std::string> folders = LeagueJournalFolders(folder, p.folders.DataRoot);
-  const base::JournalRecovery result = base::RollbackJournal::Recover(folders, kLeagueJournalFileName);
+  const base::JournalRecovery result =
+      base::RollbackJournal::Recover(folders, kLeagueJournalFileName, LeagueJournalKey(p));
   if (!result.found || result.restored) return result.found;
   const std::string journal = base::ResolveCase(base::JoinPath(folder, kLeagueJournalFileName));
   std::string text = "The league in \"" + folder + "\" was left by a procedure that did not finish. ";
-  if (result.damaged) {
+  if (result.damaged || result.foreign) {
     // Nothing is changed before the user has been told, and the folder as found is kept first.
     const std::string copy = KeepFolderAsFound(folder);
-    text += "Its journal \"" + journal +
-            "\" is damaged, so the league files cannot be put back as they were before that procedure, "
-            "and they may not agree with one another. A copy of the league folder as it was found is kept "
-            "in \"" +
-            copy + "\".";
+    text +=
+        "Its journal \"" + journal + "\"" +
+        (result.foreign ? " was not written by this program on this computer (it may have come with a copied "
+                          "folder or a package), so nothing is put back from it, and the league files"
+                        : " is damaged, so the league files cannot be put back as they were before that "
+                          "procedure, and they") +
+        " may not agree with one another. A copy of the league folder as it was found is kept in \"" + copy +
+        "\".";
   } else {
     text += "These files could not be put back as they were before it:";
     for (const std::string& file : result.notRestored) text += "\n" + file;

@@ -17,6 +17,15 @@ namespace storage {
 
 inline constexpr const char* kLeagueJournalFileName = "ZQJOURNAL";
 
+// The key of the league journals, in the program folder: a journal is written with it, and the opening
+// of a league puts back only a journal written with it, so that a journal that came with a copied
+// folder or a package, or was made by hand, changes no file.
+inline constexpr const char* kJournalKeyFileName = "Ruduvadodu-Journal.key";
+
+// The key from the program folder's key file, which is made with a new random key when it is missing or
+// not whole; empty (journals without tags) when there is no program folder or the file cannot be made.
+std::string LeagueJournalKey(const Program& p);
+
 // Runs the procedure of its lifetime under the journal of p.folders.LeagueFolder, which covers the data
 // root too. The outermost scope opens the journal (putting back first what an unfinished earlier
 // procedure left); a scope opened inside it joins its journal. Commit() of the outermost scope makes the
@@ -53,15 +62,17 @@ std::vector<std::string> LeagueJournalFolders(const std::string& leagueFolder, c
 
 // At the opening of the league in `folder`: when it holds the journal of a procedure that did not
 // finish, puts the old bytes back (in that folder and the data root) and removes the journal; true when
-// there was one. A damaged journal (a copy of the league folder as found is kept first, beside it as
-// "<folder>.damaged-<date>"), or files that cannot be put back, are told to the user, who is asked
+// there was one. A damaged journal or one not written with the program folder's key (a copy of the
+// league folder as found is kept first, beside it as "<folder>.damaged-<date>"), or files that cannot be
+// put back, are told to the user, who is asked
 // whether to open the league as it is: yes keeps the journal aside as a file and returns true; no
 // leaves everything as found and raises base::FileError, so that the league is not opened. Errors
-// writing the files are base::FileError, the journal left in place.
+// writing the files are base::FileError, the journal left in place. The journal open in p (of the
+// procedure that runs on the folder) is left alone.
 bool RecoverLeagueJournal(Program& p, const std::string& folder);
 
-// RecoverLeagueJournal without the user: a damaged journal or a file that cannot be put back is a
-// base::FileError, with the journal left in place.
+// RecoverLeagueJournal without the user and without the key (the tags are not looked at): a damaged
+// journal or a file that cannot be put back is a base::FileError, with the journal left in place.
 bool RecoverLeagueJournal(const std::string& folder, const std::string& dataRoot = "");
 
 }  // namespace storage

@@ -323,11 +323,20 @@ TEST_F(JournalTest, TornOrDamagedTailIsPassedOver) {
   for (std::size_t cut = firstBatch.size(); cut < journalBytes.size(); cut += 5)
     EXPECT_EQ(recoverFrom(journalBytes.substr(0, cut)), firstOnly) << cut;
   EXPECT_EQ(recoverFrom(journalBytes), before);
-  // A changed byte inside the last batch fails its mark the same way: pages of the last write may not
-  // have reached the disk.
+  // A changed byte inside the last batch is no torn tail: the batch ends with its mark, so its writes
+  // may have been made. Nothing is put back and the journal stays.
   std::string damaged = journalBytes;
   damaged[firstBatch.size() + 8] ^= 0x20;
-  EXPECT_EQ(recoverFrom(damaged), firstOnly);
+  for (const auto& [name, data] : written) WriteAll(dir.file(name), data);
+  WriteAll(dir.file(kJournal), damaged);
+  const base::JournalRecovery found =
+      base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal);
+  EXPECT_TRUE(found.damaged && !found.restored);
+  EXPECT_EQ(found.damagedAt, firstBatch.size());
+  Snapshot kept = Files();
+  EXPECT_EQ(kept[kJournal], damaged);
+  kept.erase(kJournal);
+  EXPECT_EQ(kept, written);
   // So do zeros behind the last complete batch (a length the crash made longer than what was written).
   EXPECT_EQ(recoverFrom(firstBatch + std::string(40, '\0')), firstOnly);
   EXPECT_EQ(recoverFrom(std::string(8, '\0')), written);
@@ -438,6 +447,9 @@ TEST_F(CraftedJournal, DamagedJournalIsKeptAndNothingPutBack) {
   } cases[] = {
       {"a changed byte in a batch with another behind it", flipped(30)},
       {"a changed count in a mark with a batch behind it", flipped(second - 16)},
+      {"a changed byte in the last batch", flipped(second + 2)},
+      {"a changed old byte in the last batch", flipped(good.size() - 22)},
+      {"a changed hash in the last mark", flipped(good.size() - 1)},
       {"a header of no journal", "RDDJRNL9" + good.substr(8)},
       {"a batch too short for its mark, and a batch behind it",
        Header(3) + Batch(3, {{'F', 0, a, true, 10, ""}}).substr(0, 20) +
@@ -514,6 +526,107 @@ TEST_F(CraftedJournal, FilesThatAreNoLongerRegularFilesAreLeftAndNamed) {
     EXPECT_EQ(ReadAll(outside.file("T")), "target") << c.what;
     EXPECT_TRUE(fs::exists(dir.file(kJournal))) << c.what;
   }
+}
+
+// A batch of the keyed form at `offset` of its journal, with its tag under `key`.
+std::string KeyedBatch(const std::string& key, std::size_t offset, const std::vector<Rec>& entries) {
+  std::string out = Batch(3, entries);
+  Put(out, base::JournalBatchTag(key, offset, out.data(), out.size() - 17), 8);
+  return out;
+}
+
+TEST(JournalTags, TheTagIsSipHash24OfTheBatchsOffsetByteCountAndHash) {
+  // The reference vector of SipHash-2-4: key 00..0f, message 00..0e.
+  std::string key, tail;
+  for (int i = 0; i < 16; ++i) key.push_back(static_cast<char>(i));
+  for (int i = 8; i < 15; ++i) tail.push_back(static_cast<char>(i));
+  EXPECT_EQ(base::JournalKeyedHash(key, 0x0706050403020100ull, tail.data(), tail.size()),
+            0xa129ca6149be45e5ull);
+  const std::string batch = "some entries of a batch";
+  std::string sizeAndHash;
+  Put(sizeAndHash, batch.size(), 8);
+  Put(sizeAndHash, base::JournalBatchHash(batch.data(), batch.size()), 8);
+  EXPECT_EQ(base::JournalBatchTag(key, 8, batch.data(), batch.size()),
+            base::JournalKeyedHash(key, 8, sizeAndHash.data(), sizeAndHash.size()));
+}
+
+// A journal written with a key is put back by a reader with that key (or with none, which does not
+// look at the tags); under another key it puts nothing back and stays, and a new journal there cannot
+// begin.
+TEST_F(CraftedJournal, AJournalWrittenWithAKeyIsPutBackOnlyUnderThatKey) {
+  const std::string key(base::kJournalKeySize, 'k'), other(base::kJournalKeySize, 'o');
+  const Snapshot before = Files();
+  auto stopped = [&] {
+    base::RollbackJournal journal(std::vector<std::string>{dir.path()}, kJournal, key);
+    journal.StopAfterWrites(3);
+    EXPECT_THROW(Procedure(journal), base::JournalStopped);
+  };
+  for (const std::string& reader : {key, std::string()}) {
+    stopped();
+    EXPECT_EQ(ReadAll(dir.file(kJournal)).substr(0, 8), "RDDJRNL4");
+    const base::JournalRecovery result =
+        base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, reader);
+    EXPECT_TRUE(result.found && result.restored && !result.foreign) << reader.size();
+    EXPECT_EQ(Files(), before) << reader.size();
+  }
+  stopped();
+  const Snapshot written = Files();
+  const base::JournalRecovery result =
+      base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, other);
+  EXPECT_TRUE(result.found && result.foreign && !result.restored && !result.damaged);
+  EXPECT_EQ(Files(), written);
+  EXPECT_THROW(base::RollbackJournal(std::vector<std::string>{dir.path()}, kJournal, other), base::FileError);
+  EXPECT_EQ(Files(), written);
+  // Made by hand in the keyed form, a journal with the key's tags is put back like any.
+  for (const auto& [name, bytes] : before) WriteAll(dir.file(name), bytes);
+  Written();
+  const std::string first =
+      KeyedBatch(key, 8, {{'F', 0, "A", true, 10, ""}, {'B', 0, "A", true, 0, "aaaaa"}});
+  const std::string journal =
+      Header(4) + first +
+      KeyedBatch(key, 8 + first.size(), {{'F', 0, "N", false, 0, ""}, {'B', 0, "A", true, 5, "aaaaa"}});
+  WriteAll(dir.file(kJournal), journal);
+  EXPECT_TRUE(base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, key).restored);
+  EXPECT_EQ(Files(), before);
+}
+
+// Hashes anyone can compute: under a key, a journal without its tags deletes, cuts or replaces no file,
+// whatever its entries say of the player file.
+TEST_F(CraftedJournal, UnderAKeyACraftedJournalWithSoundHashesChangesNoFile) {
+  const std::string key(base::kJournalKeySize, 'k');
+  WriteAll(dir.file("ZQPLAYER"), "the players");
+  const Snapshot before = Files();
+  const Rec missing{'F', 0, "ZQPLAYER", false, 0, ""};
+  const Rec empty{'F', 0, "ZQPLAYER", true, 0, ""};
+  const std::vector<Rec> replaced = {{'F', 0, "ZQPLAYER", true, 4, ""},
+                                     {'W', 0, "ZQPLAYER", true, 0, "none"}};
+  const struct {
+    const char* what;
+    std::string journal;
+  } cases[] = {
+      {"noted missing", Header(3) + Batch(3, {missing})},
+      {"noted empty", Header(3) + Batch(3, {empty})},
+      {"kept whole with other bytes", Header(3) + Batch(3, replaced)},
+      {"of the second form", Header(2) + Batch(2, {missing})},
+      {"of the first form", Header(1) + Batch(1, {missing})},
+      {"keyed under another key",
+       Header(4) + KeyedBatch(std::string(base::kJournalKeySize, 'x'), 8, {missing})},
+      {"keyed with a tag of another place", Header(4) + KeyedBatch(key, 0, {missing})},
+  };
+  for (const auto& c : cases) {
+    WriteAll(dir.file(kJournal), c.journal);
+    const base::JournalRecovery result =
+        base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, key);
+    EXPECT_TRUE(result.found && result.foreign && !result.restored) << c.what;
+    Snapshot after = Files();
+    EXPECT_EQ(after[kJournal], c.journal) << c.what;
+    after.erase(kJournal);
+    EXPECT_EQ(after, before) << c.what;
+  }
+  // A journal cut before its first mark was written before anything else: it is only removed.
+  WriteAll(dir.file(kJournal), Header(3) + Batch(3, {missing}).substr(0, 10));
+  EXPECT_TRUE(base::RollbackJournal::Recover(std::vector<std::string>{dir.path()}, kJournal, key).restored);
+  EXPECT_EQ(Files(), before);
 }
 
 // Undoing needs no free space: the old bytes go back over the files in place and a file that grew is

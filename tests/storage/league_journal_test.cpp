@@ -13,6 +13,7 @@
 #include "program/program.h"
 #include "storage/rules_file.h"
 #include "support/record_bytes.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -92,6 +93,29 @@ TEST_F(LeagueJournal, StoppedProcedureIsUndoneByTheNextOpening) {
   EXPECT_EQ(bytes("B"), b);
 }
 
+// With a program folder, the journal is written with the key kept there, which the opening finds again.
+TEST_F(LeagueJournal, AJournalWrittenWithTheProgramFoldersKeyIsPutBackAtTheOpening) {
+  testsupport::TempFolder program;
+  p.folders.ProgramFolder = program.path();
+  const Bytes a = bytes("A"), b = bytes("B");
+  p.journal.StopAfterWrites = 2;
+  try {
+    storage::LeagueJournalScope scope(p);
+    write(scope, "A", 1);
+    write(scope, "B", 1);
+  } catch (const base::JournalStopped&) {
+  }
+  p.journal.StopAfterWrites = 0;
+  EXPECT_EQ(Text(bytes(storage::kLeagueJournalFileName), 0, 8), "RDDJRNL4");
+  const std::string key = storage::LeagueJournalKey(p);
+  EXPECT_EQ(key.size(), base::kJournalKeySize);
+  EXPECT_EQ(ReadFileBytes(program.file(storage::kJournalKeyFileName)), Bytes(key.begin(), key.end()));
+  ZQLOAD::LoadRules(p);
+  EXPECT_FALSE(hasJournal());
+  EXPECT_EQ(bytes("A"), a);
+  EXPECT_EQ(bytes("B"), b);
+}
+
 // The league as a crash left it: A written (its own batch) and B written (a second batch), the journal
 // on disk.
 class UnfinishedLeague : public LeagueJournal {
@@ -163,6 +187,62 @@ TEST_F(UnfinishedLeague, ADamagedJournalIsToldAndTheUserChoosesWhetherToOpenTheL
   EXPECT_EQ(bytes("A"), writtenA);
   EXPECT_EQ(bytes("B"), writtenB);
   EXPECT_FALSE(storage::RecoverLeagueJournal(p, path("")));
+}
+
+// Damage inside the last batch is no torn tail: that batch ends with its mark, so B may have been
+// written after it. Putting back only the batch before it would leave A and B disagreeing: nothing is
+// put back, the journal stays, a copy of the folder is kept and the user is asked.
+TEST_F(UnfinishedLeague, DamageInTheLastBatchIsToldAndNothingIsPutBack) {
+  const Bytes journal = bytes(storage::kLeagueJournalFileName);
+  const Bytes writtenA = bytes("A"), writtenB = bytes("B");
+  // The hash in the last mark, and an old byte of B kept in the last batch.
+  for (const std::size_t at : {journal.size() - 1, journal.size() - 20}) {
+    Bytes damaged = journal;
+    damaged.at(at) ^= 0x01;
+    put(storage::kLeagueJournalFileName, damaged);
+    prompts().shown.clear();
+    prompts().yesNo = {false};
+    EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError) << at;
+    ASSERT_EQ(prompts().shown.size(), 1u) << at;
+    EXPECT_EQ(prompts().shown[0].kind, "yesno");
+    EXPECT_NE(prompts().shown[0].text.find("is damaged"), std::string::npos) << prompts().shown[0].text;
+    EXPECT_EQ(bytes(storage::kLeagueJournalFileName), damaged) << at;
+    EXPECT_EQ(bytes("A"), writtenA) << at;
+    EXPECT_EQ(bytes("B"), writtenB) << at;
+    EXPECT_EQ(ReadFileBytes(copy() + "/B"), writtenB) << at;
+    std::filesystem::remove_all(copy());
+  }
+}
+
+// A journal made by hand with hashes that anyone can compute, as a copied folder or a package could
+// bring one, names A as missing at the start of its procedure: the opening of a program that keeps a key
+// puts nothing back from it, so A is not deleted, and the user is told and asked as for damage.
+TEST_F(UnfinishedLeague, AJournalWithoutTheKeysTagsChangesNoFileAtTheOpening) {
+  testsupport::TempFolder program;
+  p.folders.ProgramFolder = program.path();
+  std::string entries;
+  entries += 'F';
+  entries += '\0';                              // the league folder
+  entries += std::string("\1\0\0\0", 4) + "A";  // the name
+  entries += '\0';                              // missing at the start
+  entries += std::string(16, '\0');             // no length, no old bytes
+  std::string crafted = "RDDJRNL3" + entries + 'M';
+  for (std::uint64_t v :
+       {static_cast<std::uint64_t>(entries.size()), base::JournalBatchHash(entries.data(), entries.size())})
+    for (int i = 0; i < 8; ++i) crafted += static_cast<char>((v >> (8 * i)) & 0xFF);
+  const Bytes journal(crafted.begin(), crafted.end());
+  put(storage::kLeagueJournalFileName, journal);
+  const Bytes writtenA = bytes("A"), writtenB = bytes("B");
+  prompts().yesNo = {false};
+  EXPECT_THROW(ZQLOAD::LoadRules(p), base::FileError);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_NE(prompts().shown[0].text.find("was not written by this program on this computer"),
+            std::string::npos)
+      << prompts().shown[0].text;
+  EXPECT_NE(prompts().shown[0].text.find(copy()), std::string::npos);
+  EXPECT_EQ(bytes(storage::kLeagueJournalFileName), journal);
+  EXPECT_EQ(bytes("A"), writtenA);
+  EXPECT_EQ(bytes("B"), writtenB);
 }
 
 // A file that cannot be put back (gone since) is named to the user; the others are put back, and the

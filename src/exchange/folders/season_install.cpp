@@ -1,21 +1,34 @@
 #include "exchange/folders/season_install.h"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <system_error>
+#include <utility>
 
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
+#include "base/scripted_prompts.h"
 #include "exchange/folders/package_zip.h"
 #include "program/program.h"
 #include "shell/active_season.h"
 #include "shell/startup.h"
+#include "storage/league_journal.h"
+#include "storage/record_book_file.h"
 #include "storage/records/player_record.h"
+#include "storage/records/team_record.h"
+#include "storage/rules_file.h"
+#include "storage/schedule_file.h"
+#include "storage/team_file.h"
 
 namespace fs = std::filesystem;
 
@@ -60,40 +73,148 @@ void NamePhotos(const std::string& playerFile) {
   }
 }
 
-// Moves every file of `from` into `to`, replacing a file of the same name in any case.
-std::string MoveFiles(const std::string& from, const std::string& to) {
-  std::error_code ec;
-  for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const std::string target = base::ResolveCase(base::JoinPath(to, name));
-    std::error_code moveError;
-    fs::rename(it->path(), target, moveError);
-    if (moveError)
-      return "\"" + name + "\" cannot be written into \"" + to + "\" (" + moveError.message() + ")";
-  }
-  if (ec) return "the unpacked files cannot be read (" + ec.message() + ")";
-  return "";
+// Puts the old files back after a failed installation, and says where the league folder stands.
+std::string TellRolledBack(base::RollbackJournal& journal) {
+  if (journal.RollBack()) return "Nothing was installed.";
+  return "The league folder could not all be put back as it was (" + journal.RollBackError() +
+         "); it will be when the league is next opened.";
 }
 
-// A folder of the seasons folder that unpacking fills before the league folder is touched; removed
-// with what it holds when the object goes.
+// A folder of the seasons folder that unpacking fills before the league folder is touched, with what
+// it holds removed when the object goes. Its name begins with kStagingFolderPrefix, so that no list
+// offers it as a league, and a lock held on its kStagingLockName while it lives tells the start-up that
+// the folder is in use.
 class StagingFolder {
  public:
   explicit StagingFolder(const std::string& seasons) {
-    std::string pattern = base::JoinPath(seasons, ".install-XXXXXX");
-    if (::mkdtemp(pattern.data())) path_ = pattern;
+    std::string pattern = base::JoinPath(seasons, std::string(kStagingFolderPrefix) + "XXXXXX");
+    if (!::mkdtemp(pattern.data())) return;
+    path_ = pattern;
+    lock_ = ::open(base::JoinPath(path_, kStagingLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_ >= 0) ::flock(lock_, LOCK_EX | LOCK_NB);
   }
   ~StagingFolder() {
     std::error_code ec;
     if (!path_.empty()) fs::remove_all(path_, ec);
+    if (lock_ >= 0) ::close(lock_);
   }
   StagingFolder(const StagingFolder&) = delete;
   StagingFolder& operator=(const StagingFolder&) = delete;
   const std::string& path() const { return path_; }
+  std::string sub(const std::string& name) const { return base::JoinPath(path_, name); }
 
  private:
   std::string path_;
+  int lock_ = -1;
 };
+
+// A journal of a league folder made the open procedure's for a while, so that openings and writers of
+// the league inside it keep to it.
+class HeldJournal {
+ public:
+  HeldJournal(Program& p, base::RollbackJournal& journal) : p_(p), before_(p.journal.OpenJournal) {
+    p_.journal.OpenJournal = &journal;
+  }
+  ~HeldJournal() { p_.journal.OpenJournal = before_; }
+  HeldJournal(const HeldJournal&) = delete;
+  HeldJournal& operator=(const HeldJournal&) = delete;
+
+ private:
+  Program& p_;
+  base::RollbackJournal* before_;
+};
+
+// Why the league unpacked in `league` does not open ("" when it does): the league folder's checks,
+// then the loaders of an opening, run on a copy in `check` by a program of their own that writes its
+// data-root files into `root` and tells nobody, so that the league's files, the open league and the
+// user are not touched; and at least one team must be in use.
+std::string StagedLeagueProblem(const Program& p, const std::string& league, const std::string& check,
+                                const std::string& root) {
+  if (std::string problem = ZQSETUPFORM::LeagueFolderProblem(league); !problem.empty()) return problem;
+  std::error_code ec;
+  fs::copy(league, check, fs::copy_options::recursive, ec);
+  if (ec || !base::EnsureFolder(root)) return "it cannot be copied for its check (" + ec.message() + ")";
+  auto scratch = std::make_unique<Program>();
+  scratch->folders = p.folders;
+  scratch->folders.DataRoot = root;
+  scratch->folders.LeagueFolder = check;
+  scratch->settings = p.settings;
+  scratch->sideFiles.RecordsFolder = check;
+  auto silent = std::make_unique<base::ScriptedPrompts>();
+  silent->defaultYes = true;  // the opening of the installed league asks the user again
+  scratch->prompts = std::move(silent);
+  try {
+    ZQLOAD::LoadRules(*scratch);
+    if (scratch->folders.LeagueFolder != check) return "its rules cannot be read or written";
+    ZQLOAD::LoadAllTeams(*scratch);
+    ZQLOAD::LoadSchedule(*scratch);
+    ZQLOAD::LoadRecordBook(*scratch);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  for (int t = 1; t <= kLeagueTeams; ++t) {
+    if (scratch->league.Teams[static_cast<std::size_t>(t)].InUse == 1) return "";
+  }
+  return "no team of its team file is in use";
+}
+
+// Installs the checked league in `league` over the league folder `target`, which holds files: each file
+// of `league` replaces the file of the same name (in any case) under the league journal of `target`,
+// and the league is opened there with the journal still open. Only a league that opened is committed;
+// any failure puts the old files back, and a crash leaves the journal for the next opening to put them
+// back. Returns whether the league was installed and opened (the user told why not).
+bool SwapIn(Program& p, const std::string& league, const std::string& target) {
+  const std::string cannot = "The season cannot be installed: ";
+  std::unique_ptr<base::RollbackJournal> journal;
+  try {
+    journal = std::make_unique<base::RollbackJournal>(
+        storage::LeagueJournalFolders(target, p.folders.DataRoot), storage::kLeagueJournalFileName,
+        storage::LeagueJournalKey(p));
+  } catch (const base::FileError& e) {
+    Report(p, cannot + e.what() + ". Nothing was installed.");
+    return false;
+  }
+  journal->StopAfterWrites(p.journal.StopAfterWrites);
+  HeldJournal held(p, *journal);
+  try {
+    std::vector<std::pair<std::string, std::string>> moves;  // a file of the league and where it goes
+    std::error_code ec;
+    for (fs::directory_iterator it(league, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code typeError;
+      if (!it->is_regular_file(typeError)) continue;
+      const std::string to = journal->Resolve(base::JoinPath(target, it->path().filename().string()));
+      journal->ProtectWholeFile(to);
+      moves.emplace_back(it->path().string(), to);
+    }
+    if (ec) throw base::FileError("the unpacked files cannot be read (" + ec.message() + ")");
+    journal->Seal();  // one sync keeps every file that is replaced
+    for (const auto& [from, to] : moves) {
+      journal->BeforeReplace(to);
+      fs::rename(from, to, ec);
+      if (ec)
+        throw base::FileError("\"" + base::LastComponent(to) + "\" cannot be replaced (" + ec.message() +
+                              ")");
+      journal->AfterWrite();
+    }
+  } catch (const base::FileError& e) {
+    Report(p, cannot + e.what() + ". " + TellRolledBack(*journal));
+    return false;
+  }
+  const std::string before = p.folders.LeagueFolder;
+  if (!ZQSETUPFORM::OpenLeagueFolder(p, target)) {  // reports why; the open league stays
+    Report(p, "The season was not installed. " + TellRolledBack(*journal));
+    return false;
+  }
+  try {
+    journal->Commit();
+  } catch (const base::FileError& e) {
+    // The old files come back: so does the league that was open.
+    Report(p, cannot + e.what() + ". " + TellRolledBack(*journal));
+    ZQSETUPFORM::OpenLeagueFolder(p, before);
+    return false;
+  }
+  return true;
+}
 
 // Fills the league-wide player table with every record of the open league's player file.
 void FillAllPlayers(Program& p) {
@@ -170,10 +291,11 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     p.prompts->Message(kChooseSeason, kChooseSeason);
     return {};
   }
-  if (!base::IsBareFileName(name)) {
+  if (!base::IsBareFileName(name) || IsStagingFolderName(name)) {
     Report(p, "\"" + name + "\" cannot name a league folder: it must be one folder name.");
     return {};
   }
+  const std::string package = base::LastComponent(packagePath);
   const package_zip::Listing listing = package_zip::ListPackage(packagePath);
   if (!listing.problem.empty()) {
     Report(p, listing.problem + " Nothing was installed.");
@@ -183,49 +305,59 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
     const bool held = std::any_of(listing.names.begin(), listing.names.end(),
                                   [&](const std::string& n) { return Lower(n) == Lower(needed); });
     if (!held) {
-      Report(p, "The package \"" + base::LastComponent(packagePath) + "\" holds no league: " + needed +
+      Report(p, "The package \"" + package + "\" holds no league: " + needed +
                     " is missing. Nothing was installed.");
       return {};
     }
   }
 
-  const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
-  std::error_code ec;
-  const bool existed = fs::is_directory(target, ec);
-  if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
-
+  // The package is unpacked and checked whole before the league folder is looked at.
   StagingFolder staging(base::ResolveCase(p.folders.SeasonsFolder));
-  if (staging.path().empty()) {
+  const std::string league = staging.sub("league");
+  if (staging.path().empty() || !base::EnsureFolder(league)) {
     Report(p, "The seasons folder \"" + p.folders.SeasonsFolder +
                   "\" cannot be written. Nothing was installed.");
     return {};
   }
-  if (std::string problem = package_zip::UnpackPackage(packagePath, staging.path()); !problem.empty()) {
+  if (std::string problem = package_zip::UnpackPackage(packagePath, league); !problem.empty()) {
     Report(p, problem + " Nothing was installed.");
     return {};
   }
+  // A journal in a package is another computer's: it belongs to no procedure of this league.
+  std::error_code ec;
+  fs::remove(base::ResolveCase(base::JoinPath(league, storage::kLeagueJournalFileName)), ec);
   try {
-    NamePhotos(base::ResolveCase(base::JoinPath(staging.path(), kPlayerFileName)));
+    NamePhotos(base::ResolveCase(base::JoinPath(league, kPlayerFileName)));
   } catch (const base::FileError& e) {
     Report(p, std::string("The players of the season cannot be written: ") + e.what() +
                   ". Nothing was installed.");
     return {};
   }
-  if (!base::EnsureFolder(target)) {
-    Report(p, "The league folder \"" + target + "\" cannot be created. Nothing was installed.");
+  if (std::string problem = StagedLeagueProblem(p, league, staging.sub("check"), staging.sub("root"));
+      !problem.empty()) {
+    Report(p, "The package \"" + package + "\" holds no league that opens: " + problem +
+                  ". Nothing was installed.");
     return {};
   }
-  const auto dropNewFolder = [&] {
-    std::error_code removeError;
-    if (!existed) fs::remove_all(target, removeError);
-  };
-  if (std::string problem = MoveFiles(staging.path(), target); !problem.empty()) {
-    dropNewFolder();
-    Report(p, "The season cannot be installed: " + problem + ".");
-    return {};
-  }
-  if (!ZQSETUPFORM::OpenLeagueFolder(p, target)) {  // reports why; the open league stays
-    dropNewFolder();
+
+  const std::string target = base::ResolveCase(base::JoinPath(p.folders.SeasonsFolder, name));
+  const bool existed = fs::is_directory(target, ec);
+  if (existed && HoldsAnyFile(target) && !p.prompts->AskYesNo(kOverwrite, kOverwrite)) return {};
+  if (!existed || fs::is_empty(target, ec)) {
+    // A new folder: the checked league takes its place whole, at once.
+    fs::rename(league, target, ec);
+    if (ec) {
+      Report(p, "The league folder \"" + target + "\" cannot be created (" + ec.message() +
+                    "). Nothing was installed.");
+      return {};
+    }
+    if (!ZQSETUPFORM::OpenLeagueFolder(p, target)) {  // reports why; the open league stays
+      std::error_code removeError;
+      fs::remove_all(target, removeError);
+      if (existed) base::EnsureFolder(target);
+      return {};
+    }
+  } else if (!SwapIn(p, league, target)) {
     return {};
   }
   FillAllPlayers(p);
@@ -234,6 +366,27 @@ InstallResult InstallSeason(Program& p, const std::string& packagePath, const st
   p.shell.DashboardPaintBlocked = 0;
   p.session.flags.GameInProgress = false;
   return {true, target};
+}
+
+bool IsStagingFolderName(const std::string& name) { return name.rfind(kStagingFolderPrefix, 0) == 0; }
+
+void RemoveStaleStagingFolders(const Program& p) {
+  const std::string seasons = base::ResolveCase(p.folders.SeasonsFolder);
+  if (seasons.empty()) return;
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (fs::directory_iterator it(seasons, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!IsStagingFolderName(it->path().filename().string()) || !it->is_directory(typeError) ||
+        it->is_symlink(typeError))
+      continue;
+    // A folder whose lock another installation holds is in use.
+    const int lock = ::open((it->path() / kStagingLockName).c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    const bool inUse = lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0;
+    if (lock >= 0) ::close(lock);
+    if (!inUse) stale.push_back(it->path());
+  }
+  for (const fs::path& folder : stale) fs::remove_all(folder, ec);
 }
 
 }  // namespace ZQINSTALLFORM

@@ -1,7 +1,10 @@
 // Season installation: a season package (a zip of one league folder) becomes a new league folder in the
-// seasons folder and the open league. The package is checked whole and unpacked into a folder of its
-// own first; only a package that holds a league (rules, teams and players) reaches the league folder,
-// so a failed installation leaves the league folder and the open league as they were.
+// seasons folder and the open league. The package is checked whole and unpacked into a staging folder
+// of its own first, where a copy of it must open as a league with a team in use; only then is the
+// league folder touched: a new one takes the staged league whole, and in one that holds files the
+// staged files replace those of their names under the league journal, committed once the league has
+// opened there. So a failed installation leaves the league folder byte for byte and the open league as
+// they were, and a crash halfway is put back when the folder is next opened.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,18 @@ inline constexpr std::uintmax_t kCopiedPackageLimit = 1000000;
 
 // The files a league folder must hold once a package is unpacked into it.
 inline constexpr const char* kLeagueFileSet[] = {"ZQRULES", "ZQTEAMS", "ZQPLAYER"};
+
+// The staging folders of installations in the seasons folder: named with this prefix (hidden, and
+// never listed as a league), locked through their file kStagingLockName while an installation uses them.
+inline constexpr const char* kStagingFolderPrefix = ".install-";
+inline constexpr const char* kStagingLockName = ".lock";
+
+// Whether `name` is the name of a staging folder.
+bool IsStagingFolderName(const std::string& name);
+
+// At start-up: removes the staging folders of the seasons folder that a killed installation left
+// (those whose lock no running installation holds).
+void RemoveStaleStagingFolders(const Program& p);
 
 // True when `name` is a package name by its pattern: it holds ".zip" or ".exe" (in any case).
 bool IsPackageName(const std::string& name);
@@ -50,8 +65,10 @@ struct InstallResult {
 // (blanks around it removed; one folder name) of the seasons folder and opens it as the league, with
 // every player's photo file name set from his names and the league-wide player table filled from its
 // player file; then "Installation Complete!". An empty name or no package asks for a season; a
-// folder that holds files is replaced only after "Directory already exists, overwrite?". Any failure
-// is reported, installs nothing and keeps the open league.
+// package that does not hold a league that opens with a team in use is refused before anything is
+// touched; a folder that holds files is replaced only after "Directory already exists, overwrite?".
+// A journal in the package is not installed. Any failure is reported, installs nothing and keeps the
+// open league.
 InstallResult InstallSeason(Program& p, const std::string& packagePath, const std::string& folderName);
 
 // The photo file name of a player: his trimmed first name, "_", his trimmed last name and ".jpg",

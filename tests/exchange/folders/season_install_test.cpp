@@ -1,20 +1,30 @@
 #include "exchange/folders/season_install.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/rollback_journal.h"
 #include "exchange/folders/package_zip.h"
 #include "shell/active_season.h"
 #include "shell/season_league_fixture.h"
+#include "shell/startup.h"
+#include "storage/league_journal.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
+#include "storage/records/setup_record.h"
+#include "storage/records/team_record.h"
+#include "support/child_process.h"
 #include "support/fixture_league_files.h"
 #include "support/zip_maker.h"
 
@@ -32,6 +42,13 @@ std::set<std::string> Entries(const std::string& folder) {
 std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(folder)) out[e.path().filename().string()] = Bytes(e.path());
+  return out;
 }
 
 // A home with an open league "Open", and a season package built from the fixture league's files.
@@ -164,6 +181,161 @@ TEST_F(SeasonInstallTest, APackageThatDoesNotOpenLeavesNoFolder) {
   const auto before = Entries(p->folders.SeasonsFolder);
   EXPECT_FALSE(ZQINSTALLFORM::InstallSeason(*p, package, "ZQEmpty").installed);
   ExpectNothingInstalled(before);
+}
+
+// The open league's folder with more files than a package brings, as an installation over it finds it.
+class InstallOverLeagueTest : public SeasonInstallTest {
+ protected:
+  InstallOverLeagueTest() {
+    std::ofstream(openLeague + "/notes.txt") << "mine";
+    std::ofstream(openLeague + "/ZQPLAYER") << std::string(2 * kPlayerRecordLength, 'p');
+    before = FolderBytes(openLeague);
+  }
+  // Installs `package` over the open league, answering yes to the question.
+  ZQINSTALLFORM::InstallResult InstallOver(const std::string& package) {
+    scripted->shown.clear();
+    scripted->yesNo = {true};
+    return ZQINSTALLFORM::InstallSeason(*p, package, "Open");
+  }
+  // The package members of the fixture league with `member` holding `bytes`.
+  std::string PackWith(const std::string& member, const std::string& bytes) {
+    std::vector<ZipMember> members;
+    for (const auto& e : fs::directory_iterator(source)) {
+      const std::string name = e.path().filename().string();
+      members.push_back({name, name == member ? bytes : Bytes(e.path())});
+    }
+    const std::string package = base::JoinPath(downloads, "ZQBad.zip");
+    testsupport::MakeZip(package, members);
+    return package;
+  }
+  void ExpectTheOldLeague() {
+    EXPECT_TRUE(FolderBytes(openLeague) == before);
+    EXPECT_EQ(p->folders.LeagueFolder, openLeague);
+    EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Open League");
+  }
+
+  std::map<std::string, std::string> before;
+};
+
+// A package that does not hold a league that opens with a team in use is refused before anything is
+// touched: no question, and the folder it was to replace keeps every byte.
+TEST_F(InstallOverLeagueTest, APackageThatCannotOpenLeavesTheOldFolderByteForByte) {
+  std::string noTeamInUse(2 * kTeamRecordLength, '\0');
+  const struct {
+    std::string member, bytes, why;
+  } cases[] = {
+      {kTeamFileName, "", "its team file ZQTEAMS is empty"},
+      {kRulesFileName, "", "its rules file ZQRULES is empty"},
+      {kTeamFileName, noTeamInUse, "no team of its team file is in use"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const auto seasons = Entries(p->folders.SeasonsFolder);
+    EXPECT_FALSE(InstallOver(PackWith(c.member, c.bytes)).installed);
+    EXPECT_EQ(scripted->Messages(),
+              std::vector<std::string>{"The package \"ZQBad.zip\" holds no league that opens: " + c.why +
+                                       ". Nothing was installed."});
+    ExpectTheOldLeague();
+    EXPECT_EQ(Entries(p->folders.SeasonsFolder), seasons);
+  }
+}
+
+// A package that opens replaces the files of its names; the folder's other files stay.
+TEST_F(InstallOverLeagueTest, AGoodPackageReplacesTheFilesOfItsNames) {
+  ASSERT_TRUE(InstallOver(PackLeague("ZQ2016.zip")).installed);
+  EXPECT_EQ(scripted->shown.front().text, "Directory already exists, overwrite?");
+  EXPECT_EQ(scripted->shown.back().text, "Installation Complete!");
+  EXPECT_EQ(p->folders.LeagueFolder, openLeague);
+  EXPECT_EQ(p->league.LeagueRules.LeagueName.trimmed(), "Packed League");
+  EXPECT_EQ(p->shell.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
+  const auto after = FolderBytes(openLeague);
+  EXPECT_EQ(after.at("notes.txt"), "mine");
+  TeamRecord stored{};
+  base::RecordFile(base::JoinPath(openLeague, kTeamFileName), kTeamRecordLength).readRecord(1, stored);
+  EXPECT_EQ(stored.City.trimmed(), "Atlanta");
+  EXPECT_EQ(p->league.Teams[1].City.trimmed(), "Atlanta");
+  EXPECT_EQ(after.count(storage::kLeagueJournalFileName), 0u);
+  for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder)) {
+    EXPECT_TRUE(e.path().filename() == "Open") << e.path();
+  }
+}
+
+// The swapped league does not open (the settings cannot keep it): the old files go back at once.
+TEST_F(InstallOverLeagueTest, AFailedOpeningAfterTheSwapPutsTheOldFilesBack) {
+  const std::string settings = base::JoinPath(p->folders.ProgramFolder, kSetupFileName);
+  const std::string kept = Bytes(settings);
+  fs::remove(settings);
+  fs::create_directory(settings);
+  EXPECT_FALSE(InstallOver(PackLeague("ZQ2016.zip")).installed);
+  fs::remove(settings);
+  std::ofstream(settings, std::ios::binary) << kept;
+  ASSERT_FALSE(scripted->Messages().empty());
+  EXPECT_EQ(scripted->Messages().back(), "The season was not installed. Nothing was installed.");
+  ExpectTheOldLeague();
+}
+
+// An installation that stops halfway through the swap, as a crash would stop it, leaves the league
+// journal; the next opening of the folder puts every old file back.
+TEST_F(InstallOverLeagueTest, AnInstallationStoppedInTheSwapIsPutBackAtTheNextOpening) {
+  const std::string package = PackLeague("ZQ2016.zip");
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    p->journal.StopAfterWrites = n;
+    EXPECT_THROW(InstallOver(package), base::JournalStopped);
+    p->journal.StopAfterWrites = 0;
+    EXPECT_TRUE(fs::exists(base::JoinPath(openLeague, storage::kLeagueJournalFileName)));
+    EXPECT_FALSE(FolderBytes(openLeague) == before);
+    ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, openLeague));
+    ExpectTheOldLeague();
+  }
+}
+
+// A package from a league that a crash left with its journal installs without it: that journal
+// belongs to another computer's files. (This one would take the player file away.)
+TEST_F(SeasonInstallTest, APackagesJournalIsNotInstalled) {
+  std::vector<ZipMember> members;
+  for (const auto& e : fs::directory_iterator(source))
+    members.push_back({e.path().filename().string(), Bytes(e.path())});
+  std::string entries = std::string("F\0\x08\0\0\0", 6) + kPlayerFileName + std::string(17, '\0');
+  std::string journal = "RDDJRNL3" + entries + 'M';
+  for (std::uint64_t v :
+       {static_cast<std::uint64_t>(entries.size()), base::JournalBatchHash(entries.data(), entries.size())})
+    for (int i = 0; i < 8; ++i) journal += static_cast<char>((v >> (8 * i)) & 0xFF);
+  members.push_back({"zqjournal", journal});
+  const std::string package = base::JoinPath(downloads, "ZQJournal.zip");
+  testsupport::MakeZip(package, members);
+  ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "ZQJournal").installed);
+  EXPECT_EQ(scripted->Messages(), std::vector<std::string>{"Installation Complete!"});
+  EXPECT_FALSE(fs::exists(LeaguePath("ZQJournal/zqjournal")));
+  EXPECT_EQ(p->shell.AllPlayersCount, fixture_league::kTeams * fixture_league::kPlayersPerTeam);
+}
+
+// A killed installation leaves its staging folder: no list offers it as a league, and the next start
+// removes it, though not the staging folder of an installation still running.
+TEST_F(SeasonInstallTest, AKilledInstallationsStagingFolderIsNotListedAndGoesAtTheNextStart) {
+  const std::string package = PackLeague("ZQ2016.zip");
+  const testsupport::ChildResult r = testsupport::RunInChild([&] {
+    testsupport::KillAt({1, false});
+    ZQINSTALLFORM::InstallSeason(*p, package, "ZQ2016");
+  });
+  ASSERT_TRUE(r.Killed());
+  std::vector<std::string> staging;
+  for (const auto& e : fs::directory_iterator(p->folders.SeasonsFolder)) {
+    if (ZQINSTALLFORM::IsStagingFolderName(e.path().filename().string())) staging.push_back(e.path());
+  }
+  ASSERT_EQ(staging.size(), 1u);
+  EXPECT_FALSE(fs::exists(LeaguePath("ZQ2016")));
+  EXPECT_EQ(ZQMAINMENU::ListSeasonFolders(*p).names, std::vector<std::string>{"Open"});
+
+  const std::string running = LeaguePath(std::string(ZQINSTALLFORM::kStagingFolderPrefix) + "running");
+  fs::create_directory(running);
+  const int lock = ::open(base::JoinPath(running, ZQINSTALLFORM::kStagingLockName).c_str(),
+                          O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  ZQMAINMENU::InitializeProgram(*p, {home.path(), "", 1, ""});
+  ::close(lock);
+  EXPECT_FALSE(fs::exists(staging[0]));
+  EXPECT_TRUE(fs::exists(running));
 }
 
 TEST_F(SeasonInstallTest, ANameAndAPackageAreNeededAndTheNameIsOneFolderName) {
