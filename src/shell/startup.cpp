@@ -12,6 +12,7 @@
 #include "storage/college_list.h"
 #include "storage/era_file.h"
 #include "storage/phrase_file.h"
+#include "storage/player_file.h"
 #include "storage/records/player_record.h"
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
@@ -30,6 +31,25 @@ void RunStep(Program& p, const std::string& what, Step&& step) {
     const std::string text = what + " could not be loaded: " + e.what();
     p.prompts->Message(text, text);
   }
+}
+
+// At the start-up a league whose player file does not hold the players its rosters name is not opened
+// (its next booking would empty rosters or write one player over another): the user is told, and the
+// data root takes the league folder's place, with no league in memory, as for a league folder that
+// cannot be read.
+void RefuseLeagueWithoutItsPlayers(Program& p) {
+  if (p.folders.LeagueFolder.empty()) return;
+  try {
+    ZQLOAD::CheckPlayerFile(p);
+    return;
+  } catch (const base::FileError& e) {
+    p.prompts->Message(
+        "The league in the folder \"" + p.folders.LeagueFolder + "\" could not be opened: " + e.what() + ".",
+        "Damaged file");
+  }
+  p.league = LeagueState{};
+  ZQLOAD::ComputeTeamTables(p);
+  p.folders.LeagueFolder = p.folders.DataRoot;
 }
 
 bool InLeagueTable(std::int16_t teamNumber) {
@@ -76,6 +96,7 @@ void LoadLeague(Program& p) {
   ZQLOAD::LoadSetup(p);  // reports its own failures
   RunStep(p, "The league", ZQLOAD::LoadRules);
   RunStep(p, "The teams", ZQLOAD::LoadAllTeams);
+  RefuseLeagueWithoutItsPlayers(p);
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // A first start had no "TrnqPbp" to restore from until the phrase loader wrote it.
   if (RestoreDefaultPhraseFile(p)) RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
