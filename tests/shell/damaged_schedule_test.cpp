@@ -1,5 +1,5 @@
-// Opening a league whose schedule file is damaged: the schedule is refused, its copy offered back, and
-// neither file is rewritten from it.
+// Opening a league whose schedule file is damaged: the schedule is refused (its copy offered back where
+// the damage shows in the file itself), and neither file is rewritten from it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -79,6 +79,26 @@ TEST_F(DamagedScheduleTest, ALeagueWithACutScheduleOpensOnlyFromItsCopy) {
   EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
   EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
   EXPECT_TRUE(scripted->Messages().empty());
+}
+
+// A schedule cut behind game 45, on a record boundary, would open as a season of 45 games, which the next
+// booking's schedule save copies over SKED: the last 15 games lost from both files.
+TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutOnARecordBoundaryIsNotOpened) {
+  const record_bytes::Bytes sound = MakeScheduledLeague();
+  record_bytes::Bytes cut = sound;
+  cut.resize(45 * kScheduleRecordLength);
+  record_bytes::WriteFileBytes(File("Sked.skd"), cut);
+
+  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_NE(p->folders.LeagueFolder, folder);
+  ASSERT_EQ(scripted->shown.size(), 1u);  // told, not asked
+  EXPECT_EQ(scripted->shown[0].kind, "message");
+  EXPECT_NE(scripted->shown[0].text.find("its schedule file \"" + File("Sked.skd") +
+                                         "\" is damaged: it holds 45 games, fewer than its copy"),
+            std::string::npos)
+      << scripted->shown[0].text;
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
 }
 
 }  // namespace
