@@ -66,20 +66,20 @@ PlayerFileCheck ExaminePlayerFile(const Program& p) {
   }
   base::RecordFile file(path, kPlayerRecordLength);
   const std::uint64_t length = file.length();
-  // Each record fills 1499 bytes of its 1500-byte slot; the file ends behind a record or behind its slot.
-  const std::uint64_t tail = length % kPlayerRecordLength;
-  if (tail != 0 && tail != sizeof(PlayerRecord)) {
-    out.problem = "it ends inside player record " + std::to_string(length / kPlayerRecordLength + 1);
-    return out;
-  }
-  const auto records = static_cast<std::int64_t>((length + kPlayerRecordLength - 1) / kPlayerRecordLength);
+  // Each record fills 1499 bytes of its 1500-byte slot. A named record must be whole: a cut behind the
+  // last one, which no roster names, only shortens a record nobody plays.
+  const auto whole = static_cast<std::int64_t>((length + 1) / kPlayerRecordLength);
   for (const NamedPlayer& n : named) {
-    if (n.record > records) {
+    if (n.record <= whole) continue;
+    if (static_cast<std::uint64_t>(n.record - 1) * kPlayerRecordLength < length) {
+      out.problem = "it ends inside player record " + std::to_string(n.record) + ", which the roster of " +
+                    TeamText(p, n.team) + " names";
+    } else {
       out.problem = "the roster of " + TeamText(p, n.team) + " names player " + std::to_string(n.record) +
-                    ", but the file holds " + std::to_string(records) +
-                    (records == 1 ? " player record" : " player records");
-      return out;
+                    ", but the file holds " + std::to_string(whole) +
+                    (whole == 1 ? " player record" : " player records");
     }
+    return out;
   }
   // The player id of each named record, read in runs of neighbouring slots.
   std::vector<std::int64_t> slots;

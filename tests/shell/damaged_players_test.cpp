@@ -99,9 +99,14 @@ TEST_F(DamagedPlayersTest, ALeagueWhosePlayerFileLacksItsRostersPlayersIsNotOpen
       << scripted->Messages()[0];
   EXPECT_FALSE(fs::exists(File(kPlayerFileName)));
 
-  // Put back, the league opens without a word; so does one whose rosters name nobody, without the file.
-  record_bytes::WriteFileBytes(File(kPlayerFileName), sound);
+  // Put back, the league opens without a word, also with part of a record behind the rostered players;
+  // so does a league whose rosters name nobody, without the file.
+  Bytes longer = sound;
+  longer.resize(52 * kPlayerRecordLength + 700, 0x20);
+  record_bytes::WriteFileBytes(File(kPlayerFileName), longer);
   scripted->shown.clear();
+  EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  record_bytes::WriteFileBytes(File(kPlayerFileName), sound);
   EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
   EXPECT_TRUE(scripted->Messages().empty());
   EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));

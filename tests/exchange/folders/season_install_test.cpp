@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,6 +16,7 @@
 #include "shell/season_league_fixture.h"
 #include "storage/records/player_record.h"
 #include "storage/records/rules_record.h"
+#include "storage/records/team_record.h"
 #include "support/fixture_league_files.h"
 #include "support/zip_maker.h"
 
@@ -220,11 +222,25 @@ TEST_F(SeasonInstallTest, ThePlayerTableCountsRecordsToTheNearestWholeNumber) {
     std::size_t length;
     int count;
   } cases[] = {{3000, 2}, {2999, 2}, {2249, 1}};
+  // The rosters name only the players the cut file holds whole: a league whose rosters name players its
+  // player file lacks is not opened.
+  auto teamsNaming = [&](int count) {
+    std::string teams = Bytes(source + "/ZQTEAMS");
+    for (int t = 1; t <= fixture_league::kTeams; ++t) {
+      TeamRecord team{};
+      std::memcpy(&team, teams.data() + (t - 1) * kTeamRecordLength, sizeof team);
+      for (int place = 1; place <= 30; ++place) {
+        if (team.Roster[place] > count) team.Roster[place] = 0;
+      }
+      std::memcpy(teams.data() + (t - 1) * kTeamRecordLength, &team, sizeof team);
+    }
+    return teams;
+  };
   int k = 0;
   for (const auto& c : cases) {
     const std::string package = base::JoinPath(downloads, "ZQCount.zip");
     testsupport::MakeZip(package, {{"ZQRULES", Bytes(source + "/ZQRULES")},
-                                   {"ZQTEAMS", Bytes(source + "/ZQTEAMS")},
+                                   {"ZQTEAMS", teamsNaming(c.count)},
                                    {"ZQPLAYER", players.substr(0, c.length)}});
     ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Count" + std::to_string(++k)).installed);
     EXPECT_EQ(p->shell.AllPlayersCount, c.count) << c.length;
