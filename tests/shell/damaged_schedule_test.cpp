@@ -10,6 +10,7 @@
 #include "base/record_file.h"
 #include "shell/active_season.h"
 #include "shell/season_league_fixture.h"
+#include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
 #include "support/record_bytes.h"
 
@@ -98,6 +99,31 @@ TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutOnARecordBoundaryIsNotOpened)
             std::string::npos)
       << scripted->shown[0].text;
   EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
+}
+
+// Rules whose schedule file name was damaged ("Sked.skd" with a flipped bit) would open the league on an
+// empty schedule without a word, and its next save would empty SKED too: the league is not opened, and
+// the user is told which names do not meet.
+TEST_F(DamagedScheduleTest, ALeagueWhoseRulesNameNoScheduleOfItsFolderIsNotOpened) {
+  const record_bytes::Bytes sound = MakeScheduledLeague();
+  RulesRecord rules{};
+  rules.LeagueName.set("Alpha");
+  rules.ScheduleFileMarker = 99;
+  rules.ScheduleFile.set("Sked.sle");
+  base::RecordFile(File(kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+  const record_bytes::Bytes rulesBytes = record_bytes::ReadFileBytes(File(kRulesFileName));
+
+  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_NE(p->folders.LeagueFolder, folder);
+  ASSERT_EQ(scripted->Messages().size(), 1u);
+  EXPECT_NE(scripted->Messages()[0].find("names the schedule file \"Sked.sle\", which is not in the league "
+                                         "folder, while the schedule's copy \"" +
+                                         File("SKED") + "\" holds 60 games"),
+            std::string::npos)
+      << scripted->Messages()[0];
+  EXPECT_EQ(record_bytes::ReadFileBytes(File(kRulesFileName)), rulesBytes);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
   EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
 }
 
