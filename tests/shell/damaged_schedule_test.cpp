@@ -4,14 +4,18 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "shell/active_season.h"
 #include "shell/season_league_fixture.h"
+#include "shell/startup.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
+#include "support/build_folders.h"
 #include "support/record_bytes.h"
 
 namespace {
@@ -125,6 +129,31 @@ TEST_F(DamagedScheduleTest, ALeagueWhoseRulesNameNoScheduleOfItsFolderIsNotOpene
   EXPECT_EQ(record_bytes::ReadFileBytes(File(kRulesFileName)), rulesBytes);
   EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
   EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
+}
+
+// At the start-up the same rules leave no league open, rather than the league's teams under rules of no
+// league (zero periods) and its schedule under another name.
+TEST_F(DamagedScheduleTest, TheStartUpDoesNotOpenALeagueWhoseRulesAreRefused) {
+  MakeScheduledLeague();
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  RulesRecord rules{};
+  base::RecordFile(File(kRulesFileName), kRulesRecordLength).readRecord(1, rules);
+  rules.ScheduleFile.set("Sked.sle");
+  base::RecordFile(File(kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+
+  auto next = std::make_unique<Program>();
+  auto prompts = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts& told = *prompts;
+  next->prompts = std::move(prompts);
+  ZQMAINMENU::StartUp(*next, {home.path(), testsupport::DataDir(), 7, ""});
+  ASSERT_FALSE(told.Messages().empty());
+  for (const std::string& text : told.Messages())
+    EXPECT_NE(text.find("names the schedule file \"Sked.sle\", which is not in the league folder"),
+              std::string::npos)
+        << text;
+  EXPECT_EQ(next->folders.LeagueFolder, next->folders.DataRoot);
+  EXPECT_EQ(next->league.Teams[1].InUse, 0);
+  EXPECT_EQ(next->league.Teams[2].InUse, 0);
 }
 
 }  // namespace
