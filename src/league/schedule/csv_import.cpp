@@ -156,7 +156,8 @@ bool ImportSchedule(Program& p, const std::string& folder, const std::string& fi
     }
   }
   const std::vector<std::string> cities = CityNames(p);
-  for (Game& game : games) {
+  for (std::size_t g = 0; g < count; ++g) {
+    Game& game = games[g];
     game.visitorTeam = TeamByName(cities, game.visitor);
     if (game.visitorTeam == 0) {
       prompts.Message("Invalid Team: " + game.visitor);
@@ -165,6 +166,12 @@ bool ImportSchedule(Program& p, const std::string& folder, const std::string& fi
     game.homeTeam = TeamByName(cities, game.home);
     if (game.homeTeam == 0) {
       prompts.Message("Invalid Team: " + game.home);
+      return false;
+    }
+    // A game needs two teams: one against itself would load both sides of the game from one team.
+    if (game.homeTeam == game.visitorTeam) {
+      prompts.Message("Game " + std::to_string(g + 1) + " of " + file + " has " +
+                      numtext::Trim(game.visitor) + " as both visitor and home: a team cannot play itself.");
       return false;
     }
   }

@@ -97,6 +97,9 @@ TEST_F(CsvImportTest, AFailedCheckChangesNothing) {
       {"June,x,Team 1,Team 2\n", "Invalid Day For June : x"},
       {"1,5,Team 1,Team 9\n", "Invalid Team: Team 9"},
       {"1,5,Team 8,Team 9\n", "Invalid Team: Team 8"},
+      // A team against itself, however its name is written.
+      {"1,5,Team 1,Team 2\n1,6,Team 3, team 3\n",
+       "Game 2 of games.csv has Team 3 as both visitor and home: a team cannot play itself."},
       // The month and day of every game are checked before any team.
       {"1,5,Team 8,Team 2\n1,40,Team 1,Team 2\n", "Invalid Day For September : 40"},
       {"1,5,Team 1,Team 2,\n", format},
