@@ -42,8 +42,7 @@ void SaveBoxScore(Program& p, const std::string& reportBytes);
 // box record allows (whole, its two team numbers within the league's team table, the counts of text lines
 // and scoring plays within their tables, each side's points by period no more than its final score), or
 // that cannot be read, is reported to the user as missing, damaged or unreadable, changes nothing and
-// returns false. Values from the file
-// that index tables are kept within them.
+// returns false. Values from the file that index tables are kept within them.
 bool LoadBoxScore(Program& p);
 
 // The game figures of one player that a box record holds beside his statistics line: shots defended
