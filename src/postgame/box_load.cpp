@@ -1,9 +1,11 @@
 // The box load: a box file read back into the box record and, by mode, into the game state.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
 
 #include "base/paths.h"
 #include "base/record_file.h"
@@ -24,13 +26,26 @@ int Slot(int v) { return v >= 0 && v <= 5 ? v : 0; }
 int Team(int v) { return v >= 0 && v < kTeamNumbers ? v : 0; }
 int Side(int v) { return v == 1 || v == 2 ? v : 0; }
 
-// The first record's bytes of a box file (at most one slot).
+// The first record's bytes of a box file (at most one slot). A file that cannot be opened or read (a
+// folder of that name, a read error) is a base::FileError naming it and saying why.
 std::vector<std::uint8_t> ReadBoxBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(kBoxRecordLength);
-  std::istreambuf_iterator<char> it(in), end;
-  for (; it != end && bytes.size() < kBoxRecordLength; ++it) bytes.push_back(static_cast<std::uint8_t>(*it));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw base::FileError("cannot open " + path + ": " + std::strerror(errno));
+  std::vector<std::uint8_t> bytes(kBoxRecordLength);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw base::FileError("cannot read " + path + ": " + std::strerror(error));
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
   return bytes;
 }
 
@@ -133,7 +148,15 @@ bool LoadBoxScore(Program& p) {
     p.prompts->Message("The box score file " + ps.BoxFileName + " was not found.", "Box Score");
     return false;
   }
-  const std::vector<std::uint8_t> bytes = ReadBoxBytes(path);
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = ReadBoxBytes(path);
+  } catch (const base::FileError& e) {
+    p.prompts->Message("The box score file " + ps.BoxFileName + " cannot be read (" + e.what() +
+                           "). It cannot be shown.",
+                       "Box Score");
+    return false;
+  }
   BoxScoreRecord read = DecodeBoxRecord(bytes);
   if (const std::string problem = BoxProblem(p, bytes, read); !problem.empty()) {
     p.prompts->Message(

@@ -40,9 +40,9 @@ void SaveBoxScore(Program& p, const std::string& reportBytes);
 // (p.session.box.ResumedGame); else the game state and the players' game figures of a played game being
 // viewed, which leaves every season line in memory as it was. A missing file, or one that fails the checks a
 // box record allows (whole, its two team numbers within the league's team table, the counts of text lines
-// and scoring plays within their tables, each side's points by period no more than its final score), is
-// reported to the user as missing or damaged, changes nothing and returns false. Values from the file
-// that index tables are kept within them.
+// and scoring plays within their tables, each side's points by period no more than its final score), or
+// that cannot be read, is reported to the user as missing, damaged or unreadable, changes nothing and
+// returns false. Values from the file that index tables are kept within them.
 bool LoadBoxScore(Program& p);
 
 // The game figures of one player that a box record holds beside his statistics line: shots defended
@@ -53,7 +53,7 @@ void LoadPlayerOnCourtFigures(Program& p, const BoxScoreRecord& box, int side, i
 // Whether the box of the game held in sides 1 and 2 may be written as the box file `name` of the league
 // folder: the file is missing or empty, or it holds this same game (its teams, date and schedule game).
 // A file that holds another game, or that fails the box checks, is never written over by a new game's
-// box. A name that is not one bare file name is refused (base::FileError).
+// box. A name that is not one bare file name, or a file that cannot be read, is refused (base::FileError).
 bool BoxFileTakesGame(const Program& p, const std::string& name);
 
 // Sums each side's players' game lines into p.session.box.TeamGameTotals (the minutes from their time on

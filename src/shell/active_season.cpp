@@ -13,6 +13,7 @@
 #include "base/record_file.h"
 #include "exchange/folders/season_install.h"
 #include "program/program.h"
+#include "storage/player_file.h"
 #include "storage/record_book_file.h"
 #include "storage/records/rules_record.h"
 #include "storage/records/team_record.h"
@@ -128,6 +129,7 @@ bool OpenLeagueFolder(Program& p, const std::string& folder) {
     // The record book of the new league, not the one of the league open before.
     p.sideFiles.RecordsFolder = target;
     ZQLOAD::LoadAllTeams(p);
+    ZQLOAD::CheckPlayerFile(p);
     ZQLOAD::LoadSchedule(p);
     ZQLOAD::LoadRecordBook(p);
   } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include "storage/college_list.h"
 #include "storage/era_file.h"
 #include "storage/phrase_file.h"
+#include "storage/player_file.h"
 #include "storage/records/player_record.h"
 #include "storage/rules_file.h"
 #include "storage/setup_file.h"
@@ -31,6 +32,44 @@ void RunStep(Program& p, const std::string& what, Step&& step) {
     const std::string text = what + " could not be loaded: " + e.what();
     p.prompts->Message(text, text);
   }
+}
+
+// Leaves no league open: nothing of the league stays in memory, and the data root takes the league
+// folder's place, as for a league folder that cannot be read.
+void CloseLeague(Program& p) {
+  p.league = LeagueState{};
+  ZQLOAD::ComputeTeamTables(p);
+  p.folders.LeagueFolder = p.folders.DataRoot;
+}
+
+// The league's rules at the start-up. Rules that are refused as they stand (ZQLOAD::RulesRefused) leave
+// no league open, rather than the league's teams under rules of no league: the settings load that ran
+// just before has told the user why.
+void OpenRules(Program& p) {
+  try {
+    ZQLOAD::LoadRules(p);
+  } catch (const ZQLOAD::RulesRefused&) {
+    CloseLeague(p);
+  } catch (const base::FileError& e) {
+    const std::string text = std::string("The league could not be loaded: ") + e.what();
+    p.prompts->Message(text, text);
+  }
+}
+
+// At the start-up a league whose player file does not hold the players its rosters name is not opened
+// (its next booking would empty rosters or write one player over another): the user is told, and no
+// league is left open.
+void RefuseLeagueWithoutItsPlayers(Program& p) {
+  if (p.folders.LeagueFolder.empty()) return;
+  try {
+    ZQLOAD::CheckPlayerFile(p);
+    return;
+  } catch (const base::FileError& e) {
+    p.prompts->Message(
+        "The league in the folder \"" + p.folders.LeagueFolder + "\" could not be opened: " + e.what() + ".",
+        "Damaged file");
+  }
+  CloseLeague(p);
 }
 
 bool InLeagueTable(std::int16_t teamNumber) {
@@ -76,9 +115,10 @@ void LoadSettings(Program& p, std::uint32_t seed) {
 
 void LoadLeague(Program& p) {
   RunStep(p, "The era table", ZQLOAD::LoadEraTable);
-  ZQLOAD::LoadSetup(p);  // reports its own failures
-  RunStep(p, "The league", ZQLOAD::LoadRules);
+  ZQLOAD::LoadSetup(p);  // reports its own failures, rules that are refused among them
+  OpenRules(p);
   RunStep(p, "The teams", ZQLOAD::LoadAllTeams);
+  RefuseLeagueWithoutItsPlayers(p);
   RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);
   // A first start had no "TrnqPbp" to restore from until the phrase loader wrote it.
   if (RestoreDefaultPhraseFile(p)) RunStep(p, "The phrase tables", ZQLOAD::LoadPhraseTables);

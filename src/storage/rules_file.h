@@ -11,7 +11,8 @@ struct RulesRecord;
 namespace ZQLOAD {
 
 // The rules of a league that cannot be opened as they stand (a schedule file name that is not a file of
-// the league folder): the text says why, naming the rules file.
+// the league folder, or names none there while the schedule's copy SKED holds games): the text says why,
+// naming the rules file.
 class RulesRefused : public base::FileError {
  public:
   using base::FileError::FileError;
@@ -26,12 +27,13 @@ class RulesRefused : public base::FileError {
 // rules window (ZQRULESFORM::ValuesOutOfRange; a value left 0 excepted) is kept aside likewise and
 // replaced by the defaults of team 1's season, keeping its schedule file name, and the user is told. A
 // folder that may not be written keeps its rules file as it is and opens with the rules in memory. A
-// schedule file name that is not a bare file name is refused (RulesRefused) with nothing changed; a blank
-// one means "Sked.skd". Does nothing while a team import runs. When the league folder or its team file
-// cannot be read, nothing changes (the folder is created only when it lies inside the data root). When
-// the rules cannot be read or saved otherwise, the data root's rules are opened instead and the data root
-// becomes the league folder; an error there reaches the caller (base::FileError) and leaves everything as
-// it was.
+// schedule file name that is not a bare file name or holds a control character is refused (RulesRefused)
+// with nothing changed, and so is one other than "Sked.skd" whose file is not in the league folder while
+// SKED there holds games; a blank one means "Sked.skd". Does nothing while a team import runs. When the
+// league folder or its team file cannot be read, nothing changes (the folder is created only when it lies
+// inside the data root). When the rules cannot be read or saved otherwise, the data root's rules are
+// opened instead and the data root becomes the league folder; an error there reaches the caller
+// (base::FileError) and leaves everything as it was.
 void LoadRules(Program& p);
 
 // Puts the team-foul steps in order and writes LeagueRules as record 1 of the rules file in the league

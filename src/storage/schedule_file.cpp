@@ -129,6 +129,27 @@ std::vector<ScheduleGameRecord> RestoreOrRefuse(Program& p, const std::string& p
                         (kept.empty() ? "" : "; the damaged file was kept as \"" + kept + "\""));
 }
 
+// Why a schedule that passes its checks was cut short on a record boundary ("" when it was not): its
+// copy SKED, which passes them too, holds more games and begins with the schedule's own (the same dates
+// and teams), as a copy of the same schedule before the cut does. A schedule of no games is a new one,
+// and a schedule of other games is another schedule of the league: neither is measured by the copy.
+std::string CutShortProblem(const Program& p, const std::string& path, const ScheduleGames& read) {
+  const std::string copy = LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName);
+  if (read.games.empty() || SameFile(path, copy)) return "";
+  if (base::FileLength(copy) <= read.games.size() * kScheduleRecordLength) return "";
+  const ScheduleGames saved = ExamineSchedule(p, copy);
+  if (!saved.problem.empty() || saved.games.size() <= read.games.size()) return "";
+  for (std::size_t g = 0; g < read.games.size(); ++g) {
+    const ScheduleGameRecord& a = read.games[g];
+    const ScheduleGameRecord& b = saved.games[g];
+    if (a.Month != b.Month || a.Day != b.Day || a.Teams[1] != b.Teams[1] || a.Teams[2] != b.Teams[2])
+      return "";
+  }
+  return "it holds " + std::to_string(read.games.size()) + " games, fewer than its copy \"" +
+         base::ResolveCase(copy) + "\" (" + std::to_string(saved.games.size()) +
+         " games), which begins with the same games: the file was cut short";
+}
+
 }  // namespace
 
 std::string ScheduleFilePath(const Program& p) {
@@ -161,7 +182,16 @@ void ReadSchedule(Program& p) {
   }
 
   ScheduleGames read = ExamineSchedule(p, path);
-  if (!read.problem.empty()) read.games = RestoreOrRefuse(p, path, read.problem);
+  if (!read.problem.empty()) {
+    read.games = RestoreOrRefuse(p, path, read.problem);
+  } else if (const std::string cut = CutShortProblem(p, path, read); !cut.empty()) {
+    // The games behind the cut are lost from the file: it is refused without a question, so that no save
+    // copies the shorter season over SKED.
+    const std::string kept = TryKeepingAside(path);
+    throw base::FileError("its schedule file \"" + base::ResolveCase(path) + "\" is damaged: " + cut +
+                          (kept.empty() ? "" : "; the damaged file was kept as \"" + kept + "\"") +
+                          " (put back a copy of the league folder made before it was damaged)");
+  }
   const int count = static_cast<int>(read.games.size());
   for (int g = 1; g <= count; ++g) L.Schedule[g] = read.games[static_cast<std::size_t>(g - 1)];
   L.ScheduleCount = count;

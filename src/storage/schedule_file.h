@@ -21,8 +21,11 @@ std::string ScheduleFilePath(const Program& p);
 // use and named: p.league.Teams must be loaded). A schedule that fails is kept aside as
 // "<name>.damaged"; when its copy SKED passes the checks the user is asked whether to restore the
 // schedule from it, and otherwise the schedule is refused (base::FileError naming the file, nothing
-// read, SKED untouched). An empty "Sked.skd" is restored from SKED when that copy holds more than 50
-// bytes and passes the checks; a copy that fails them is kept aside and the user told.
+// read, SKED untouched). A schedule that passes the checks but was cut short on a record boundary (SKED
+// passes them too, holds more games and begins with the schedule's games, the same dates and teams) is
+// kept aside likewise and refused without a question. An empty "Sked.skd" is restored from SKED when that
+// copy holds more than 50 bytes and passes the checks; a copy that fails them is kept aside and the user
+// told.
 void ReadSchedule(Program& p);
 // ReadSchedule, then p.teamSlots.SlotIndex is left at 3 when the schedule holds a game, as the
 // schedule load's callers find it. Then SCORES is checked against the schedule (ResultsFileProblem),

@@ -1,16 +1,21 @@
-// Opening a league whose schedule file is damaged: the schedule is refused, its copy offered back, and
-// neither file is rewritten from it.
+// Opening a league whose schedule file is damaged: the schedule is refused (its copy offered back where
+// the damage shows in the file itself), and neither file is rewritten from it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "shell/active_season.h"
 #include "shell/season_league_fixture.h"
+#include "shell/startup.h"
+#include "storage/records/rules_record.h"
 #include "storage/records/schedule_record.h"
+#include "support/build_folders.h"
 #include "support/record_bytes.h"
 
 namespace {
@@ -79,6 +84,76 @@ TEST_F(DamagedScheduleTest, ALeagueWithACutScheduleOpensOnlyFromItsCopy) {
   EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
   EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
   EXPECT_TRUE(scripted->Messages().empty());
+}
+
+// A schedule cut behind game 45, on a record boundary, would open as a season of 45 games, which the next
+// booking's schedule save copies over SKED: the last 15 games lost from both files.
+TEST_F(DamagedScheduleTest, ALeagueWithAScheduleCutOnARecordBoundaryIsNotOpened) {
+  const record_bytes::Bytes sound = MakeScheduledLeague();
+  record_bytes::Bytes cut = sound;
+  cut.resize(45 * kScheduleRecordLength);
+  record_bytes::WriteFileBytes(File("Sked.skd"), cut);
+
+  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_NE(p->folders.LeagueFolder, folder);
+  ASSERT_EQ(scripted->shown.size(), 1u);  // told, not asked
+  EXPECT_EQ(scripted->shown[0].kind, "message");
+  EXPECT_NE(scripted->shown[0].text.find("its schedule file \"" + File("Sked.skd") +
+                                         "\" is damaged: it holds 45 games, fewer than its copy"),
+            std::string::npos)
+      << scripted->shown[0].text;
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), cut);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
+}
+
+// Rules whose schedule file name was damaged ("Sked.skd" with a flipped bit) would open the league on an
+// empty schedule without a word, and its next save would empty SKED too: the league is not opened, and
+// the user is told which names do not meet.
+TEST_F(DamagedScheduleTest, ALeagueWhoseRulesNameNoScheduleOfItsFolderIsNotOpened) {
+  const record_bytes::Bytes sound = MakeScheduledLeague();
+  RulesRecord rules{};
+  rules.LeagueName.set("Alpha");
+  rules.ScheduleFileMarker = 99;
+  rules.ScheduleFile.set("Sked.sle");
+  base::RecordFile(File(kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+  const record_bytes::Bytes rulesBytes = record_bytes::ReadFileBytes(File(kRulesFileName));
+
+  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_NE(p->folders.LeagueFolder, folder);
+  ASSERT_EQ(scripted->Messages().size(), 1u);
+  EXPECT_NE(scripted->Messages()[0].find("names the schedule file \"Sked.sle\", which is not in the league "
+                                         "folder, while the schedule's copy \"" +
+                                         File("SKED") + "\" holds 60 games"),
+            std::string::npos)
+      << scripted->Messages()[0];
+  EXPECT_EQ(record_bytes::ReadFileBytes(File(kRulesFileName)), rulesBytes);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("Sked.skd")), sound);
+  EXPECT_EQ(record_bytes::ReadFileBytes(File("SKED")), sound);
+}
+
+// At the start-up the same rules leave no league open, rather than the league's teams under rules of no
+// league (zero periods) and its schedule under another name.
+TEST_F(DamagedScheduleTest, TheStartUpDoesNotOpenALeagueWhoseRulesAreRefused) {
+  MakeScheduledLeague();
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  RulesRecord rules{};
+  base::RecordFile(File(kRulesFileName), kRulesRecordLength).readRecord(1, rules);
+  rules.ScheduleFile.set("Sked.sle");
+  base::RecordFile(File(kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+
+  auto next = std::make_unique<Program>();
+  auto prompts = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts& told = *prompts;
+  next->prompts = std::move(prompts);
+  ZQMAINMENU::StartUp(*next, {home.path(), testsupport::DataDir(), 7, ""});
+  ASSERT_FALSE(told.Messages().empty());
+  for (const std::string& text : told.Messages())
+    EXPECT_NE(text.find("names the schedule file \"Sked.sle\", which is not in the league folder"),
+              std::string::npos)
+        << text;
+  EXPECT_EQ(next->folders.LeagueFolder, next->folders.DataRoot);
+  EXPECT_EQ(next->league.Teams[1].InUse, 0);
+  EXPECT_EQ(next->league.Teams[2].InUse, 0);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "base/record_file.h"
+#include "base/scripted_prompts.h"
 #include "storage/records/playoff_record.h"
 #include "storage/side_file_fixture.h"
 
@@ -282,20 +284,47 @@ TEST_F(PlayoffFileTest, DamagedTeamNumbersAreHandledSafely) {
   Series(3, -32768, 0, 1);  // a negative winner is not carried on
   Series(5, 30000, 0, 1);   // a damaged winner is carried on as it stands
   Series(13, 1000, 103);
-  rec().SeriesLength[2] = 255;
+  rec().SeriesLength[2] = 255;  // mended to a best of seven (SeriesLengthsAboveFourAreMendedAtTheLoad)
   SaveAndLoad();
   ExpectSeries(1, 105, 32767);
   ExpectSeries(2, -1, 104);
   ExpectSeries(10, 0, 0);
   ExpectSeries(11, 0, 30000);
   ExpectSeries(13, 103, 1000);
-  EXPECT_EQ(rec().SeriesLength[2], 255);
+  EXPECT_EQ(rec().SeriesLength[2], 4);
 
   // Without any teams loaded nobody is in use and nothing is indexed.
   p.league.Teams.clear();
   Series(4, 108, 101);
   SaveAndLoad();
   ExpectSeries(4, 108, 101);
+}
+
+// A series length above 4 wins has no series panel, dates or games (they list games 1 .. 2 x wins - 1 of
+// seven): the load keeps the file aside as damaged, reads the round as a best of seven, which decides no
+// series that was not decided, writes the record back so mended and tells the user once.
+TEST_F(PlayoffFileTest, SeriesLengthsAboveFourAreMendedAtTheLoad) {
+  auto& prompts = static_cast<base::ScriptedPrompts&>(*p.prompts);
+  Prepare();
+  rec().SeriesLength[3] = 5;
+  rec().SeriesLength[5] = 200;
+  Series(13, 103, 104, 3, 2);
+  SaveAndLoad();
+  EXPECT_EQ(rec().SeriesLength[3], 4);
+  EXPECT_EQ(rec().SeriesLength[5], 4);
+  EXPECT_EQ(rec().SeriesLength[1], 1);
+  ExpectSeries(15, 0, 0);  // the series at 3-2 goes on
+  ASSERT_EQ(prompts.Messages().size(), 1u);
+  EXPECT_NE(prompts.Messages()[0].find("The playoff file \"" + league.file(kPlayoffFileName) +
+                                       "\" is damaged: it gives rounds 3, 5 a series length of 5 wins"),
+            std::string::npos)
+      << prompts.Messages()[0];
+  EXPECT_EQ(bytes(std::string(kPlayoffFileName) + ".damaged").at(801 + 3), 5);
+  EXPECT_EQ(bytes(kPlayoffFileName).at(801 + 3), 4);
+  EXPECT_EQ(bytes(kPlayoffFileName).at(801 + 5), 4);
+  // Mended in the file, the next load is silent.
+  ZQLOAD::LoadPlayoffs(p);
+  EXPECT_EQ(prompts.Messages().size(), 1u);
 }
 
 TEST_F(PlayoffFileTest, MissingLeagueFolderRaisesError) {

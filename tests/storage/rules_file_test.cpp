@@ -12,6 +12,7 @@
 #include "base/scripted_prompts.h"
 #include "storage/league_fixture.h"
 #include "storage/records/rules_record.h"
+#include "storage/records/schedule_record.h"
 #include "storage/records/team_record.h"
 #include "support/child_process.h"
 #include "support/free_space.h"
@@ -377,9 +378,16 @@ TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
     const char* stored;
     const char* expected;  // null: the rules are refused
   };
-  const Case cases[] = {{"  Season2.skd ", "Season2.skd"}, {"", "Sked.skd"},
-                        {"../other/Sked.skd", nullptr},    {"C:\\Leagues\\x.skd", nullptr},
-                        {"/etc/passwd", nullptr},          {"..", nullptr}};
+  const Case cases[] = {{"  Season2.skd ", "Season2.skd"},
+                        {"", "Sked.skd"},
+                        {"../other/Sked.skd", nullptr},
+                        {"C:\\Leagues\\x.skd", nullptr},
+                        {"/etc/passwd", nullptr},
+                        {"..", nullptr},
+                        {"Sk\x05"
+                         "d.skd",
+                         nullptr},
+                        {"Sked.sk\x7F", nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     RulesRecord r = PlayedRules();
@@ -411,6 +419,49 @@ TEST_F(RulesFileTest, ScheduleFileIsABareNameInTheLeagueFolder) {
     EXPECT_EQ(ReadBytes(file(kRulesFileName)), before);
     EXPECT_FALSE(fs::exists(file("ZQRULES.damaged")));
   }
+}
+
+// Rules naming a schedule file that is not in the league folder, while the schedule's copy SKED holds
+// games, would open the league on an empty schedule, and its next save would empty SKED as well: they
+// are refused, naming both files. Without such a copy the missing schedule is a new, empty one; a
+// missing default schedule is restored from the copy by the schedule load.
+TEST_F(RulesFileTest, AScheduleNameOfNoFileBesideTheSchedulesCopyIsRefused) {
+  SetTeam1(2015, "P");
+  RulesRecord r = PlayedRules();
+  r.ScheduleFileMarker = 99;
+  r.ScheduleFile.set("Sked.sle");  // "Sked.skd" with a flipped bit
+  SetRules(r);
+  const Bytes before = ReadBytes(file(kRulesFileName));
+  WriteBytes(file("Sked.skd"), Bytes(3 * kScheduleRecordLength - 2, 0));
+  WriteBytes(file("SKED"), Bytes(3 * kScheduleRecordLength - 2, 0));
+  try {
+    ZQLOAD::LoadRules(p);
+    ADD_FAILURE() << "not refused";
+  } catch (const ZQLOAD::RulesRefused& e) {
+    EXPECT_NE(std::string(e.what()).find("its rules file \"" + file(kRulesFileName) +
+                                         "\" names the schedule file \"Sked.sle\", which is not in the "
+                                         "league folder, while the schedule's copy \"" +
+                                         file("SKED") + "\" holds 3 games"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(ReadBytes(file(kRulesFileName)), before);
+
+  // The named file there, or no games in the copy: the league opens.
+  WriteBytes(file("sked.SLE"), Bytes());
+  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
+  EXPECT_EQ(p.league.ScheduleFileName, "Sked.sle");
+  fs::remove(file("sked.SLE"));
+  WriteBytes(file("SKED"), Bytes(100, 0));
+  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
+  fs::remove(file("SKED"));
+  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
+  // The default name is never refused for its file: the schedule load restores it from the copy.
+  r.ScheduleFile.set("SKED.SKD");
+  SetRules(r);
+  fs::remove(file("Sked.skd"));
+  WriteBytes(file("SKED"), Bytes(3 * kScheduleRecordLength - 2, 0));
+  EXPECT_NO_THROW(ZQLOAD::LoadRules(p));
 }
 
 // A value outside the range the rules window offers for it makes the file damaged: it is kept aside,

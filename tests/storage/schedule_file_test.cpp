@@ -274,6 +274,59 @@ TEST_F(ScheduleFileTest, DamagedScheduleWithoutASoundCopyIsRefused) {
   EXPECT_TRUE(prompts().shown.empty());
 }
 
+// A schedule cut on a record boundary passes the record checks, but its copy SKED still begins with its
+// games and holds the rest: read as it stands it would be a shorter season, which the next save copies
+// over SKED. It is refused without a question; a schedule of other games, or of none, is not measured by
+// the copy.
+TEST_F(ScheduleFileTest, AScheduleCutOnARecordBoundaryIsRefusedWithoutAQuestion) {
+  LeagueState& L = p.league;
+  for (int g = 1; g <= 30; ++g) L.Schedule[g] = Game(1 + g % 4, 1 + (g + 1) % 4, g <= 12 ? "P" : "U");
+  L.ScheduleCount = 30;
+  L.SeasonYear = 2010;
+  ZQLOAD::SaveSchedule(p);
+  const Bytes sound = ReadBytes(file("Sked.skd"));
+
+  // Cut behind game 12 (with or without its 2 last bytes), and behind game 20 while SKED is one booking
+  // behind (game 20 unplayed there): refused, both files as they were.
+  const std::pair<std::size_t, int> cuts[] = {{12 * kScheduleRecordLength, 12},
+                                              {12 * kScheduleRecordLength - 2, 12},
+                                              {20 * kScheduleRecordLength, 20}};
+  for (const auto& [length, games] : cuts) {
+    SCOPED_TRACE(length);
+    Bytes cut(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(length));
+    if (games == 20) cut[19 * kScheduleRecordLength + 80] = 'P';  // status of game 20
+    WriteBytes(file("Sked.skd"), cut);
+    prompts().shown.clear();
+    L.ScheduleCount = 7;
+    try {
+      ZQLOAD::LoadSchedule(p);
+      ADD_FAILURE() << "a cut schedule was read";
+    } catch (const base::FileError& e) {
+      EXPECT_NE(std::string(e.what()).find("\"" + file("Sked.skd") + "\" is damaged: it holds " +
+                                           std::to_string(games) + " games, fewer than its copy \"" +
+                                           file("SKED") + "\" (30 games), which begins with the same games"),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_TRUE(prompts().shown.empty());
+    EXPECT_EQ(L.ScheduleCount, 7);
+    EXPECT_EQ(ReadBytes(file("Sked.skd")), cut);
+    EXPECT_EQ(ReadBytes(file("Sked.skd.damaged")), cut);
+    EXPECT_EQ(ReadBytes(file("SKED")), sound);
+  }
+
+  // Another schedule of fewer games (the copy of the schedule used before), and a new empty one, load.
+  for (int g = 1; g <= 5; ++g) PutGame("Other.skd", g, Game(1 + g % 2, 2 - g % 2, "U", 2));
+  p.league.LeagueRules.ScheduleFile.set("Other.skd");
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(L.ScheduleCount, 5);
+  WriteBytes(file("Other.skd"), Bytes());
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(L.ScheduleCount, 0);
+  EXPECT_TRUE(prompts().shown.empty());
+  EXPECT_EQ(ReadBytes(file("SKED")), sound);
+}
+
 TEST_F(ScheduleFileTest, LoadDerivesYearFlagsAndNewTeamNumbers) {
   for (int t : {7, 12}) {
     p.league.Teams[t].InUse = 1;

@@ -1,11 +1,15 @@
 #include "league/schedule/csv_import.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "base/delimited_text.h"
 #include "base/numtext.h"
 #include "base/paths.h"
 #include "base/record_file.h"
+#include "league/transactions/all_or_nothing.h"
 #include "program/league_limits.h"
 #include "program/program.h"
 #include "storage/schedule_file.h"
@@ -156,7 +160,8 @@ bool ImportSchedule(Program& p, const std::string& folder, const std::string& fi
     }
   }
   const std::vector<std::string> cities = CityNames(p);
-  for (Game& game : games) {
+  for (std::size_t g = 0; g < count; ++g) {
+    Game& game = games[g];
     game.visitorTeam = TeamByName(cities, game.visitor);
     if (game.visitorTeam == 0) {
       prompts.Message("Invalid Team: " + game.visitor);
@@ -167,9 +172,18 @@ bool ImportSchedule(Program& p, const std::string& folder, const std::string& fi
       prompts.Message("Invalid Team: " + game.home);
       return false;
     }
+    // A game needs two teams: one against itself would load both sides of the game from one team.
+    if (game.homeTeam == game.visitorTeam) {
+      prompts.Message("Game " + std::to_string(g + 1) + " of " + file + " has " +
+                      numtext::Trim(game.visitor) + " as both visitor and home: a team cannot play itself.");
+      return false;
+    }
   }
 
+  // The schedule as it was, put back when the new one cannot be saved.
   auto& schedule = p.league.Schedule;
+  const std::vector<ScheduleGameRecord> before = schedule;
+  const int countBefore = p.league.ScheduleCount;
   std::fill(schedule.begin(), schedule.end(), ScheduleGameRecord{});
   p.league.ScheduleCount = static_cast<int>(count);
   for (std::size_t g = 0; g < count; ++g) {
@@ -184,11 +198,15 @@ bool ImportSchedule(Program& p, const std::string& folder, const std::string& fi
     record.Teams[1] = static_cast<std::int16_t>(games[g].visitorTeam);
     record.Teams[2] = static_cast<std::int16_t>(games[g].homeTeam);
   }
-  // The save rewrites the whole file, so no game of the old schedule survives behind the new ones.
-  try {
-    ZQLOAD::SaveSchedule(p);
-  } catch (const base::FileError& e) {
-    prompts.Message(std::string("The schedule could not be saved: ") + e.what(), "Import CSV Schedule");
+  // The save rewrites the whole file, so no game of the old schedule survives behind the new ones. It
+  // writes the schedule file and its copy SKED under the league journal: both or neither.
+  const std::optional<std::string> failure = ZqTransactions::WriteAllOrNothing(
+      p, "The schedule could not be saved", "the import",
+      [&p](base::RollbackJournal&) { ZQLOAD::SaveSchedule(p); });
+  if (failure) {
+    schedule = before;
+    p.league.ScheduleCount = countBefore;
+    prompts.Message(*failure, "Import CSV Schedule");
     return false;
   }
   prompts.Message("Imported" + numtext::Str(static_cast<int>(count)) + " games!");

@@ -23,8 +23,9 @@ std::vector<std::string> ReadFields(const std::string& bytes);
 std::optional<int> SeasonMonth(const Program& p, const std::string& field);
 
 // Replaces the schedule by the games of the file `file` in `folder`, as the user chose it, after asking.
-// Every game is checked first; a file that fails a check changes nothing. Returns true when the
-// schedule was replaced.
+// Every game is checked first; a file that fails a check changes nothing. The schedule file and its copy
+// SKED are written under the league journal; when that fails both files and the schedule table are as
+// they were, and the user is told. Returns true when the schedule was replaced.
 bool ImportSchedule(Program& p, const std::string& folder, const std::string& file);
 
 }  // namespace ZqImportCSVSchedule

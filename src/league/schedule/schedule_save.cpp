@@ -26,20 +26,30 @@ int UnloadSortedSchedule(Program& p) {
   const int count = std::clamp(L.ScheduleCount, 0, kMaxGames);
   std::string bytes;
   int written = 0;
+  auto write = [&](const ScheduleGameRecord& game) {
+    // Each record takes a 200-byte slot whose last 2 bytes are zeros; the file ends with the record.
+    bytes.resize(static_cast<std::size_t>(written) * kScheduleRecordLength, '\0');
+    bytes.append(reinterpret_cast<const char*>(&game), sizeof game);
+    ++written;
+  };
+  auto kept = [&](const ScheduleGameRecord& game) {
+    return game.Status.bytes[0] != 'D' && InLeague(p, game.Teams[1]) && InLeague(p, game.Teams[2]);
+  };
   // October first, September last.
   for (int step = 1; step <= 12; ++step) {
     const int month = step + 9 > 12 ? step - 3 : step + 9;
     for (int day = 1; day <= 31; ++day) {
       for (int g = 1; g <= count; ++g) {
         const ScheduleGameRecord& game = L.Schedule[g];
-        if (game.Month != month || game.Day != day || game.Status.bytes[0] == 'D') continue;
-        if (!InLeague(p, game.Teams[1]) || !InLeague(p, game.Teams[2])) continue;
-        // Each record takes a 200-byte slot whose last 2 bytes are zeros; the file ends with the record.
-        bytes.resize(static_cast<std::size_t>(written) * kScheduleRecordLength, '\0');
-        bytes.append(reinterpret_cast<const char*>(&game), sizeof game);
-        ++written;
+        if (game.Month == month && game.Day == day && kept(game)) write(game);
       }
     }
+  }
+  // A game on a date the order cannot place (a damaged month or day) is not lost: it follows the others.
+  for (int g = 1; g <= count; ++g) {
+    const ScheduleGameRecord& game = L.Schedule[g];
+    const bool placed = game.Month >= 1 && game.Month <= 12 && game.Day >= 1 && game.Day <= 31;
+    if (!placed && kept(game)) write(game);
   }
   base::RewriteWholeFileKeepingImage(ZQLOAD::ScheduleFilePath(p), bytes, p.journal.OpenJournal);
   base::RewriteWholeFile(ZQLOAD::LeagueFilePath(p.folders.LeagueFolder, kScheduleCopyFileName),

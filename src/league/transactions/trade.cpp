@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -121,9 +122,16 @@ TradeOutcome TradeCommand_Click(Program& p, int sourceTeam, int selectedPlayer, 
     // The copy goes through the work file, which stays in the program folder.
     PlayerRecord& copy = ts.Player(2, freeSlot);
     {
-      base::RecordFile work(base::JoinPath(p.folders.ProgramFolder, kTradeFileName), kPlayerRecordLength);
+      const std::string workPath = base::JoinPath(p.folders.ProgramFolder, kTradeFileName);
+      base::RecordFile work(workPath, kPlayerRecordLength);
       work.writeRecord(1, old);
       work.readRecord(1, copy);
+      // A work file that gives back less than was written (cut short, or no file that keeps what is
+      // written to it) would make the traded player a blank record on his new team.
+      if (std::memcmp(&copy, &old, sizeof copy) != 0) {
+        throw base::FileError("the work file \"" + base::ResolveCase(workPath) +
+                              "\" did not give back the player's record as it was written");
+      }
     }
     team(newTeam).Roster[freeSlot] = static_cast<std::int16_t>(newId);
     copy.PlayerId = static_cast<std::int16_t>(newId);

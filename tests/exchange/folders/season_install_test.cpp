@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -392,11 +393,25 @@ TEST_F(SeasonInstallTest, ThePlayerTableCountsRecordsToTheNearestWholeNumber) {
     std::size_t length;
     int count;
   } cases[] = {{3000, 2}, {2999, 2}, {2249, 1}};
+  // The rosters name only the players the cut file holds whole: a league whose rosters name players its
+  // player file lacks is not opened.
+  auto teamsNaming = [&](int count) {
+    std::string teams = Bytes(source + "/ZQTEAMS");
+    for (int t = 1; t <= fixture_league::kTeams; ++t) {
+      TeamRecord team{};
+      std::memcpy(&team, teams.data() + (t - 1) * kTeamRecordLength, sizeof team);
+      for (int place = 1; place <= 30; ++place) {
+        if (team.Roster[place] > count) team.Roster[place] = 0;
+      }
+      std::memcpy(teams.data() + (t - 1) * kTeamRecordLength, &team, sizeof team);
+    }
+    return teams;
+  };
   int k = 0;
   for (const auto& c : cases) {
     const std::string package = base::JoinPath(downloads, "ZQCount.zip");
     testsupport::MakeZip(package, {{"ZQRULES", Bytes(source + "/ZQRULES")},
-                                   {"ZQTEAMS", Bytes(source + "/ZQTEAMS")},
+                                   {"ZQTEAMS", teamsNaming(c.count)},
                                    {"ZQPLAYER", players.substr(0, c.length)}});
     ASSERT_TRUE(ZQINSTALLFORM::InstallSeason(*p, package, "Count" + std::to_string(++k)).installed);
     EXPECT_EQ(p->shell.AllPlayersCount, c.count) << c.length;

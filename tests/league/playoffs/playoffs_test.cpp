@@ -89,6 +89,26 @@ TEST_F(PlayoffsTest, PairingsFollowTheHalfTableAndTheReloadGivesTheBetterSeedHom
   EXPECT_EQ(r().HomeTeams(1, 9), 0);
 }
 
+// A playoff file damaged to a series length of 9 wins: the window's load reads the round as a best of
+// seven and tells the user, and the series panel lists the seven dates of such a series.
+TEST_F(PlayoffsTest, TheSeriesPanelOfADamagedSeriesLengthShowsABestOfSeven) {
+  Seed(8);
+  ASSERT_TRUE(PairingsCommand(p));
+  r().SeriesLength[1] = 9;
+  ZQLOAD::SavePlayoffs(p);
+  prompts->shown.clear();
+
+  ZQLOAD::LoadPlayoffs(p);  // as the window loads it when it is activated
+  p.session.game.PlayoffSeries = 3;
+  SeriesDetail detail;
+  ASSERT_NO_THROW(detail = ShowPlayoffDetail(p));
+  EXPECT_EQ(detail.Dates.size(), 7u);
+  EXPECT_EQ(WinsNeeded(r(), 1), 4);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("is damaged: it gives round 1 a series length of 9 wins"), std::string::npos)
+      << messages()[0];
+}
+
 TEST_F(PlayoffsTest, PairingRefusesAGapDuplicatesAndAStartedBracket) {
   Seed(5);
   r().Seeds(1, 3) = 0;  // a gap above seeds 4 and 5

@@ -97,6 +97,9 @@ TEST_F(CsvImportTest, AFailedCheckChangesNothing) {
       {"June,x,Team 1,Team 2\n", "Invalid Day For June : x"},
       {"1,5,Team 1,Team 9\n", "Invalid Team: Team 9"},
       {"1,5,Team 8,Team 9\n", "Invalid Team: Team 8"},
+      // A team against itself, however its name is written.
+      {"1,5,Team 1,Team 2\n1,6,Team 3, team 3\n",
+       "Game 2 of games.csv has Team 3 as both visitor and home: a team cannot play itself."},
       // The month and day of every game are checked before any team.
       {"1,5,Team 8,Team 2\n1,40,Team 1,Team 2\n", "Invalid Day For September : 40"},
       {"1,5,Team 1,Team 2,\n", format},
@@ -114,6 +117,25 @@ TEST_F(CsvImportTest, AFailedCheckChangesNothing) {
     EXPECT_EQ(game(1).Month, 11);
     EXPECT_EQ(record_bytes::ReadFileBytes(schedulePath()), savedBefore);
   }
+}
+
+// A save that fails (here the copy SKED, a folder in the way, after the schedule file was written) puts
+// back both files and the schedule table as they were, and tells the user.
+TEST_F(CsvImportTest, AFailedSaveLeavesTheScheduleAsItWas) {
+  oneGameSchedule();
+  const std::string copy = base::JoinPath(p.folders.LeagueFolder, "SKED");
+  std::filesystem::remove(copy);
+  std::filesystem::create_directory(copy);
+  const auto messages = import("1,5,Team 1,Team 2\n1,6,Team 2,Team 3\n");
+  EXPECT_FALSE(imported);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("The schedule could not be saved: ", 0), 0u) << messages[0];
+  EXPECT_EQ(p.league.ScheduleCount, 1);
+  EXPECT_EQ(game(1).Month, 11);
+  EXPECT_EQ(game(1).Day, 3);
+  EXPECT_EQ(game(2).Teams[1], 0);
+  EXPECT_EQ(record_bytes::ReadFileBytes(schedulePath()), savedBefore);
+  EXPECT_TRUE(std::filesystem::is_directory(copy));
 }
 
 TEST_F(CsvImportTest, MonthNamesNumbersAndAbbreviations) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/numtext.h"
+#include "base/paths.h"
 #include "base/record_file.h"
 #include "base/scripted_prompts.h"
 #include "reports/report_file.h"
@@ -129,6 +131,22 @@ TEST_F(PlayedGameBoxTest, APlayedGameShowsItsBoxAndAnUnplayedOneItsMessage) {
   const ScheduleGameRecord& game = p.league.Schedule[1];
   EXPECT_EQ(lines.back().substr(10, 7), numtext::RightField(std::to_string(game.Scores[1]), 3) + "-" +
                                             numtext::LeftField(std::to_string(game.Scores[2]), 3));
+}
+
+// A played game whose box file cannot be read (a folder in its place) is told as such and shows nothing;
+// no error escapes the box report.
+TEST_F(PlayedGameBoxTest, AnUnreadableBoxFileIsToldAndShowsNothing) {
+  ScheduleGameRecord& e = p.league.Schedule[1];
+  e.Status.set("P");
+  e.BoxFile.set("BOX4.BOX");
+  std::filesystem::create_directory(base::JoinPath(p.folders.LeagueFolder, "BOX4.BOX"));
+  bool shown = true;
+  ASSERT_NO_THROW(shown = ZQSCHEDULE::ShowPlayedGameBox(p, 1, BoxClock::Editor, true));
+  EXPECT_FALSE(shown);
+  ASSERT_EQ(prompts().shown.size(), 1u);
+  EXPECT_EQ(prompts().shown[0].kind, "message");
+  EXPECT_NE(prompts().shown[0].text.find("The box score file BOX4.BOX cannot be read"), std::string::npos)
+      << prompts().shown[0].text;
 }
 
 }  // namespace

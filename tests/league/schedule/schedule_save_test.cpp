@@ -51,15 +51,16 @@ TEST_F(SortedSaveTest, WritesGamesInDateOrderFromOctoberToSeptember) {
   Add(3, 1, 12, 31, "D");
   Add(1, 0, 11, 1);  // lacks a home team
   Add(1, 4, 11, 2);  // team 4 is not a team of the league
-  Add(1, 2, 13, 1);  // no such month
-  Add(1, 2, 11, 0);  // no such day
+  Add(1, 2, 13, 1);  // no such month: kept behind the sorted games
+  Add(1, 2, 11, 0);  // no such day: likewise
   Add(3, 2, 10, 1, "P");
   p.league.Schedule[11].Scores[1] = 101;
 
-  EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 6);
-  EXPECT_EQ(FileDates(), (std::vector<std::string>{"10/1", "10/2", "1/5", "1/5", "8/1", "9/30"}));
+  EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 8);
+  EXPECT_EQ(FileDates(),
+            (std::vector<std::string>{"10/1", "10/2", "1/5", "1/5", "8/1", "9/30", "13/1", "11/0"}));
   const auto bytes = ReadBytes(file("Sked.skd"));
-  EXPECT_EQ(bytes.size(), 5 * kScheduleRecordLength + sizeof(ScheduleGameRecord));
+  EXPECT_EQ(bytes.size(), 7 * kScheduleRecordLength + sizeof(ScheduleGameRecord));
   // Games of one date keep their table order (visitor at offset 114); fields are written unchanged.
   EXPECT_EQ(bytes[2 * kScheduleRecordLength + 114], 2);
   EXPECT_EQ(bytes[3 * kScheduleRecordLength + 114], 2);
@@ -92,6 +93,23 @@ TEST_F(SortedSaveTest, AnErasedScheduleDoesNotComeBackFromItsCopy) {
   EXPECT_EQ(p.league.ScheduleCount, 0);
   EXPECT_TRUE(ReadBytes(file("Sked.skd")).empty());
   EXPECT_TRUE(ReadBytes(file("SKED")).empty());
+}
+
+// A game whose date was damaged in the file loads as it is; the editor's save keeps it, in the schedule
+// file and in its copy SKED, behind the games it can place in date order.
+TEST_F(SortedSaveTest, AGameOnADamagedDateIsKeptByTheSave) {
+  for (int d = 1; d <= 5; ++d) Add(1, 2, 11, d);
+  ZQLOAD::SaveSchedule(p);
+  auto damaged = ReadBytes(file("Sked.skd"));
+  damaged[2 * kScheduleRecordLength + 4] = 0x51;  // game 3's month 11 with a flipped bit
+  WriteBytes(file("Sked.skd"), damaged);
+
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(ZQSCHEDULE::UnloadSortedSchedule(p), 5);
+  EXPECT_EQ(FileDates(), (std::vector<std::string>{"11/1", "11/2", "11/4", "11/5", "81/3"}));
+  EXPECT_EQ(ReadBytes(file("SKED")), ReadBytes(file("Sked.skd")));
+  ZQLOAD::LoadSchedule(p);
+  EXPECT_EQ(p.league.ScheduleCount, 5);
 }
 
 }  // namespace

@@ -184,4 +184,22 @@ TEST_F(TradeTest, ATradeThatCannotCopyThePlayerChangesNothing) {
   EXPECT_EQ(+p.teamSlots.Player(1, 1).DepthRank[1], +before.DepthRank[1]);
 }
 
+// A work file that does not keep what is written to it (here a link to the null device, which reads
+// back nothing) would give the new team a blank player: the trade fails and changes nothing.
+TEST_F(TradeTest, AWorkFileThatGivesBackLessThanWasWrittenChangesNothing) {
+  fs::create_symlink("/dev/null", base::JoinPath(p.folders.ProgramFolder, "TRADEPLAYER"));
+  const auto players = Bytes(kPlayerFileName), teams = Bytes(kTeamFileName);
+  prompts().defaultYes = true;
+  EXPECT_EQ(Trade(1, 2), TradeOutcome::Failed);
+  ASSERT_FALSE(prompts().Messages().empty());
+  EXPECT_NE(prompts().Messages().back().find("did not give back the player's record as it was written"),
+            std::string::npos)
+      << prompts().Messages().back();
+  EXPECT_EQ(Bytes(kPlayerFileName), players);
+  EXPECT_EQ(Bytes(kTeamFileName), teams);
+  EXPECT_EQ(+p.league.Teams[1].Roster[1], PlayerId(1, 1));
+  EXPECT_EQ(+p.league.Teams[2].Roster[14], 0);
+  EXPECT_EQ(+p.teamSlots.Player(1, 1).TeamNumber, 1);
+}
+
 }  // namespace

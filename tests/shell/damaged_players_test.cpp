@@ -1,0 +1,142 @@
+// Opening a league whose player file does not hold the players its rosters name: a team save writes
+// each player at his own id and empties the place of a player whose id reads 0, so the league's next
+// booking would empty rosters or write one player over another. The league is not opened.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/paths.h"
+#include "base/record_file.h"
+#include "base/scripted_prompts.h"
+#include "shell/active_season.h"
+#include "shell/season_league_fixture.h"
+#include "shell/startup.h"
+#include "storage/records/player_record.h"
+#include "support/build_folders.h"
+#include "support/fixture_league_files.h"
+#include "support/record_bytes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using record_bytes::Bytes;
+
+class DamagedPlayersTest : public season_test::SeasonLeagueTest {
+ protected:
+  // The fixture league's four teams of thirteen players (records 1..52), with pro rules.
+  std::string MakePlayersLeague() {
+    folder = LeaguePath("Players");
+    base::EnsureFolder(folder);
+    fixture_league::WriteLeague(folder);
+    RulesRecord rules{};
+    rules.LeagueName.set("Players League");
+    base::RecordFile(File(kRulesFileName), kRulesRecordLength).writeRecord(1, rules);
+    return folder;
+  }
+  std::string File(const std::string& name) const { return base::JoinPath(folder, name); }
+  std::string folder;
+};
+
+TEST_F(DamagedPlayersTest, ALeagueWhosePlayerFileLacksItsRostersPlayersIsNotOpened) {
+  const std::string other = MakeLeague("Other", "Other");
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
+  MakePlayersLeague();
+  const Bytes sound = record_bytes::ReadFileBytes(File(kPlayerFileName));
+  ASSERT_EQ(sound.size(), 52 * kPlayerRecordLength - 1);
+
+  // Player id of record n: the 16-bit number at 1091 of its slot.
+  auto setId = [](int n, std::int16_t id) {
+    return [=](Bytes& b) { std::memcpy(&b[(n - 1) * kPlayerRecordLength + 1091], &id, sizeof id); };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Bytes&)> damage;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"cut on a record boundary", [](Bytes& b) { b.resize(45 * kPlayerRecordLength); },
+       "is damaged: the roster of team 4 (" /* its seventh place names record 46 */},
+      {"cut inside a record", [](Bytes& b) { b.resize(51 * kPlayerRecordLength + 700); },
+       "is damaged: it ends inside player record 52"},
+      {"a misnumbered record", setId(20, 21), "is damaged: its record 20, which the roster of team 2 (",
+       /* ...) names, holds player number 21 */},
+      {"an emptied record", setId(3, 0), "is damaged: its record 3, which the roster of team 1 ("},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes damaged = sound;
+    c.damage(damaged);
+    record_bytes::WriteFileBytes(File(kPlayerFileName), damaged);
+    fs::remove(File(std::string(kPlayerFileName) + ".damaged"));
+    scripted->shown.clear();
+
+    EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+    EXPECT_EQ(p->folders.LeagueFolder, other);
+    EXPECT_EQ(p->league.Teams[4].InUse, 0);  // the league open before stays in memory
+    EXPECT_EQ(StoredLastLeague(), other);
+    ASSERT_EQ(scripted->Messages().size(), 1u);
+    EXPECT_NE(scripted->Messages()[0].find("could not be opened: its player file \"" + File(kPlayerFileName) +
+                                           "\" " + c.problem),
+              std::string::npos)
+        << scripted->Messages()[0];
+    EXPECT_EQ(record_bytes::ReadFileBytes(File(kPlayerFileName)), damaged);
+    EXPECT_EQ(record_bytes::ReadFileBytes(File(std::string(kPlayerFileName) + ".damaged")), damaged);
+  }
+
+  // Without its player file the league is refused too, while its rosters name players.
+  fs::remove(File(kPlayerFileName));
+  scripted->shown.clear();
+  EXPECT_FALSE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  ASSERT_EQ(scripted->Messages().size(), 1u);
+  EXPECT_NE(scripted->Messages()[0].find("its player file \"" + File(kPlayerFileName) +
+                                         "\" is missing, but the rosters name 52 players"),
+            std::string::npos)
+      << scripted->Messages()[0];
+  EXPECT_FALSE(fs::exists(File(kPlayerFileName)));
+
+  // Put back, the league opens without a word, also with part of a record behind the rostered players;
+  // so does a league whose rosters name nobody, without the file.
+  Bytes longer = sound;
+  longer.resize(52 * kPlayerRecordLength + 700, 0x20);
+  record_bytes::WriteFileBytes(File(kPlayerFileName), longer);
+  scripted->shown.clear();
+  EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  record_bytes::WriteFileBytes(File(kPlayerFileName), sound);
+  EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  EXPECT_TRUE(scripted->Messages().empty());
+  EXPECT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, other));
+  EXPECT_FALSE(fs::exists(base::JoinPath(other, kPlayerFileName)));
+  EXPECT_TRUE(scripted->Messages().empty());
+}
+
+// The start-up opens the league the settings name: one whose player file was cut since is not opened,
+// and nothing of it stays in memory for a game to be booked into.
+TEST_F(DamagedPlayersTest, TheStartUpDoesNotOpenALeagueWhosePlayerFileWasCut) {
+  MakePlayersLeague();
+  ASSERT_TRUE(ZQSETUPFORM::OpenLeagueFolder(*p, folder));
+  fs::resize_file(File(kPlayerFileName), 26 * kPlayerRecordLength);
+
+  auto next = std::make_unique<Program>();
+  auto prompts = std::make_unique<base::ScriptedPrompts>();
+  base::ScriptedPrompts& told = *prompts;
+  next->prompts = std::move(prompts);
+  ZQMAINMENU::StartUp(*next, {home.path(), testsupport::DataDir(), 7, ""});
+  ASSERT_EQ(told.Messages().size(), 1u);
+  EXPECT_NE(told.Messages()[0].find("The league in the folder \"" + folder +
+                                    "\" could not be opened: its player file \"" + File(kPlayerFileName) +
+                                    "\" is damaged: the roster of team 3 (" /* place 1 names record 27 */),
+            std::string::npos)
+      << told.Messages()[0];
+  EXPECT_EQ(next->folders.LeagueFolder, next->folders.DataRoot);
+  for (int t = 1; t <= fixture_league::kTeams; ++t) EXPECT_EQ(next->league.Teams[t].InUse, 0) << t;
+  EXPECT_EQ(next->shell.AllPlayersCount, 0);
+  EXPECT_EQ(base::FileLength(File(kPlayerFileName)), 26 * kPlayerRecordLength);
+  EXPECT_TRUE(fs::exists(File(std::string(kPlayerFileName) + ".damaged")));
+}
+
+}  // namespace
