@@ -61,6 +61,7 @@
 #include "gamescreen/ui/zqgameratings.h"
 #include "gamescreen/ui/zqgamesetup.h"
 #include "gamescreen/ui/zqtranslationeditor.h"
+#include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/game_sound.h"
@@ -640,9 +641,7 @@ void ZQGAMESCREEN::BuildOffensePanel() {
   PlayerChoiceList = new QListWidget(OffenseFrame);
   PlayerChoiceList->setObjectName("PlayerChoiceList");
   PlayerChoiceList->setGeometry(18, 22, 380, 80);
-  QFont mono("Courier New", 8);
-  mono.setStyleHint(QFont::Monospace);
-  PlayerChoiceList->setFont(mono);
+  PlayerChoiceList->setFont(platform::FixedColumnFont(8));
   PlayerChoiceList->installEventFilter(this);
   BoxBall = NewLabel(OffenseFrame, "BoxBall", QRect(4, 24, 10, 10));
   BoxBall->setStyleSheet("background-color: rgb(128, 64, 0); border-radius: 5px;");
@@ -1317,10 +1316,7 @@ void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
   QStringList lines{QString::fromStdString(card.Name), QString::fromStdString(card.Rating)};
   for (const std::string& row : card.Rows) lines << QString::fromStdString(row);
   MouseOverPicture->setText(lines.join('\n'));
-  QFont f("Courier New");
-  f.setStyleHint(QFont::Monospace);
-  f.setPointSizeF(std::max(card.GridFontSize, 6.0));
-  MouseOverPicture->setFont(f);
+  MouseOverPicture->setFont(platform::FixedColumnFont(std::max(card.GridFontSize, 6.0)));
   MouseOverPicture->setStyleSheet(Colors(card.ForeColor, card.BackColor));
   Place(MouseOverPicture, {card.Left, card.Top, in.CardWidth, in.CardHeight});
   MouseOverPicture->show();
@@ -1488,10 +1484,7 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
       QStringList lines;
       for (const std::string& line : view.Lines) lines << QString::fromStdString(line);
       MouseOverBoxPicture->setText(lines.join('\n'));
-      QFont f("Courier New");
-      f.setStyleHint(QFont::Monospace);
-      f.setPointSize(view.FontSize);
-      MouseOverBoxPicture->setFont(f);
+      MouseOverBoxPicture->setFont(platform::FixedColumnFont(view.FontSize));
       Place(MouseOverBoxPicture,
             {double(view.Left), double(view.Top), double(view.Width), double(view.Height)});
       MouseOverBoxPicture->show();

@@ -43,6 +43,7 @@
 #include "league/autoplay/standings.h"
 #include "league/schedule/played_game_box.h"
 #include "league/tools/league_reset.h"
+#include "platform/fixed_font.h"
 #include "platform/flex_grid.h"
 #include "platform/qt_conversions.h"
 #include "program/presentation.h"
@@ -612,8 +613,7 @@ void ZQAUTOPLAY::BuildHoverBox() {
   MouseHomeRecord = MakeLabel(MouseBox, "MouseHomeRecord", "", QRect(38, 54, 200, 14));
   MouseBoxX = MakeLabel(MouseBox, "MouseBoxX", " X", QRect(MouseBox->width() - 24, 2, 20, 16));
   MouseBoxX->installEventFilter(this);
-  QFont fixed("Courier New", 8);
-  fixed.setStyleHint(QFont::TypeWriter);
+  const QFont fixed = platform::FixedColumnFont(8);
   GameBoxStatLabel.assign(::ZQAUTOPLAY::kHoverBoxLines + 1, nullptr);
   for (int i = 1; i <= ::ZQAUTOPLAY::kHoverBoxLines; ++i) {
     QLabel* l = MakeLabel(MouseBox, "GameBoxStatLabel" + QString::number(i), "",
