@@ -166,7 +166,7 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   auto item = [](int value) { return value >= 0 && value <= 4 ? value : -1; };
   v.FullCourtIconChecked = item(setup.FullCourtIcon[0]);
   v.VideoChalkboardIconChecked = item(setup.FullCourtIcon[1]);
-  if (court == 0 || court == 1) v.IconSizeChecked = item(setup.PhotoSize[court]);
+  if (court == 0 || court == 1) v.IconSizeChecked = item(setup.PlayerFontSize[court]);  // IconSize
 
   // Inbound flags.
   InboundFlags(p);
