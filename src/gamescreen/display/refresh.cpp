@@ -210,10 +210,9 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   }
   v.DeadballCaption = DeadballText(p);
   v.DeadballVisible = !v.DeadballCaption.empty();
-  if (rules.ShotClockSeconds != 0) {
-    v.ShotClockLabelsChanged = true;
-    v.ShotClockLabelsVisible = g.GameClock >= g.ShotClock;
-  }
+  // A league without a shot clock keeps both labels hidden, as the game's start left them.
+  v.ShotClockLabelsChanged = true;
+  v.ShotClockLabelsVisible = rules.ShotClockSeconds != 0 && g.GameClock >= g.ShotClock;
   v.ChatEnabled = p.session.flow.NetHostTeam > 0;
   if (g.GameOver) return v;
 

@@ -1053,7 +1053,10 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   if (v.ZoomLabelShown) return;
   DeadballLabel->setText(QString::fromStdString(v.DeadballCaption));
   DeadballLabel->setVisible(v.DeadballVisible);
-  if (v.ShotClockLabelsChanged) ShotClockLabel2->setVisible(v.ShotClockLabelsVisible);
+  if (v.ShotClockLabelsChanged) {
+    ShotclockLabel->setVisible(v.ShotClockLabelsVisible);
+    ShotClockLabel2->setVisible(v.ShotClockLabelsVisible);
+  }
   ChatMenu->setEnabled(v.ChatEnabled);
   if (v.Panels) {
     DrawScoreboard();
