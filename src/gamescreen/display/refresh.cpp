@@ -175,6 +175,7 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   v.PlayListFontSize = std::max(4, static_cast<int>(numtext::Int(m.OffenseFrameHeight / 3330 * 9.5)) + 1);
   v.PlayerChoiceListHeight = v.PlayListFontSize * 160 + 40;
   v.OvgImage.Width = m.OvgImageHeight * 3.11;
+  v.OvgImage.Top = m.OvgImageTop;
   v.OvgImage.Height = m.OvgImageHeight;
   v.OvgImage.Left = m.PlayPictureWidth / 2 - v.OvgImage.Width / 2;
   const int arena = setup.ArenaIcon;
@@ -196,8 +197,10 @@ RefreshView RefreshGameScreen(Program& p, const RefreshMeasures& m) {
   v.PlayCallHelpCaption =
       std::string(21, ' ') +
       (setup.PlayCallHelp == 1 ? "Location   Rate  Defense" : "Location   Rate  Shot  FG%  To   F");
+  v.PlayCallHelpFontSize = v.PlayListFontSize;
   const double helpHeight = v.PlayListFontSize * 25;
-  v.PlayCallHelpLabel = {m.PlayerChoiceListLeft + 20, m.PlayerChoiceListTop - helpHeight, 0, helpHeight};
+  v.PlayCallHelpLabel = {m.PlayerChoiceListLeft + 20, m.PlayerChoiceListTop - helpHeight,
+                         std::max(0.0, m.PlayerChoiceListWidth - 20), helpHeight};
 
   // The court picture before a period starts.
   v.LoadCourtImage = !p.session.flow.GameUnderway || g.GameClock >= rules.MinutesPerPeriod * 600 ||

@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "base/index.h"
+#include "base/paths.h"
 #include "base/twips.h"
 #include "engine/flow/game_tools.h"
 #include "gamescreen/aids/bench_grid.h"
@@ -161,6 +162,27 @@ QPixmap PaintedCourt(ZqGameDisplay::BuiltinCourt kind, QSize size) {
                     r.height() * 8 / 5, 0, 180 * 16);
   }
   return court;
+}
+
+// The play box's logo banner: the program's name on a band of the court's wood.
+QPixmap PaintedBanner() {
+  QPixmap banner(311, 100);
+  QLinearGradient wood(0, 0, 0, banner.height());
+  wood.setColorAt(0, QColor(222, 178, 110));
+  wood.setColorAt(1, QColor(176, 124, 62));
+  banner.fill(Qt::transparent);
+  QPainter painter(&banner);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(wood);
+  painter.setPen(QPen(QColor(90, 50, 20), 3));
+  painter.drawRoundedRect(QRectF(banner.rect()).adjusted(2, 2, -2, -2), 14, 14);
+  QFont font("Arial");
+  font.setBold(true);
+  font.setPixelSize(40);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(banner.rect(), Qt::AlignCenter, "Ruduvadodu");
+  return banner;
 }
 
 // The game's presentation while the screen is shown.
@@ -401,6 +423,11 @@ void ZQGAMESCREEN::BuildPlayBox() {
   BenchCommand->setToolTip(" Click To Access Bench. ");
   OvgImage = NewLabel(PlayPicture, "OvgImage");
   OvgImage->setScaledContents(true);
+  OvgImage->setPixmap(PaintedBanner());
+  // Made before the offense and defence boxes, which cover it while they show.
+  ArenaImage = NewLabel(PlayPicture, "ArenaImage");
+  ArenaImage->setScaledContents(true);
+  ArenaImage->hide();
   DeadballLabel = NewLabel(PlayPicture, "DeadballLabel", QRect(0, 4, 265, 18));
   DeadballLabel->setAlignment(Qt::AlignCenter);
   DeadballLabel->setStyleSheet("color: white; background-color: rgb(128, 0, 0);");
@@ -417,8 +444,8 @@ void ZQGAMESCREEN::BuildPlayBox() {
   OffenseFrame = NewFrame(PlayPicture, "OffenseFrame");
   OffenseFrame->hide();
   PlayerLabel = NewLabel(OffenseFrame, "PlayerLabel", QRect(54, 0, 494, 20));
-  ShooterLabel = NewLabel(OffenseFrame, "ShooterLabel", QRect(18, 104, 190, 18));
-  RatingLabel = NewLabel(OffenseFrame, "RatingLabel", QRect(210, 104, 190, 18));
+  ShooterLabel = NewLabel(OffenseFrame, "ShooterLabel", QRect(18, 123, 190, 16));
+  RatingLabel = NewLabel(OffenseFrame, "RatingLabel", QRect(210, 123, 136, 16));
   TimeLabel2 = NewLabel(OffenseFrame, "TimeLabel2", QRect(4, 0, 50, 22));
   ShotClockLabel2 = NewLabel(OffenseFrame, "ShotClockLabel2", QRect(0, 0, 35, 22));
   IntentionalMissFtCheck = new QCheckBox("Intentionally Miss FT", OffenseFrame);
@@ -640,9 +667,11 @@ void SetChecked(QCheckBox* check, bool checked) {
 void ZQGAMESCREEN::BuildOffensePanel() {
   PlayerChoiceList = new QListWidget(OffenseFrame);
   PlayerChoiceList->setObjectName("PlayerChoiceList");
-  PlayerChoiceList->setGeometry(18, 22, 380, 80);
+  PlayerChoiceList->setGeometry(18, 34, 380, 88);
   PlayerChoiceList->setFont(platform::FixedColumnFont(8));
   PlayerChoiceList->installEventFilter(this);
+  PlayCallHelpLabel = NewLabel(OffenseFrame, "PlayCallHelpLabel", QRect(19, 21, 379, 13));
+  PlayCallHelpLabel->setFont(platform::FixedColumnFont(8));
   BoxBall = NewLabel(OffenseFrame, "BoxBall", QRect(4, 24, 10, 10));
   BoxBall->setStyleSheet("background-color: rgb(128, 64, 0); border-radius: 5px;");
   BoxBall->hide();
@@ -668,14 +697,14 @@ void ZQGAMESCREEN::BuildOffensePanel() {
   Force3Command = custom("Force3Command", "Force 3", 114, 42, gs::Force3Command_Click);
   HoldBallCommand = custom("HoldBallCommand", "Hold Ball", 2, 68, gs::HoldBallCommand_Click);
 
-  ChoosePlayList = NewList(OffenseFrame, "ChoosePlayList", QRect(18, 126, 110, 22));
+  ChoosePlayList = NewList(OffenseFrame, "ChoosePlayList", QRect(18, 141, 110, 22));
   connect(ChoosePlayList, &QComboBox::activated, this,
           [this](int i) { gs::ChoosePlayList_Click(p_, ChoosePlayList->itemText(i).toStdString()); });
-  ChoosePlayerList = NewList(OffenseFrame, "ChoosePlayerList", QRect(132, 126, 130, 22));
+  ChoosePlayerList = NewList(OffenseFrame, "ChoosePlayerList", QRect(132, 141, 130, 22));
   connect(ChoosePlayerList, &QComboBox::activated, this,
           [this](int i) { gs::ChoosePlayerList_Click(p_, i); });
   Command4 = NewButton(OffenseFrame, "Command4", "Call Play!");
-  Command4->setGeometry(266, 126, 80, 22);
+  Command4->setGeometry(266, 141, 80, 22);
   connect(Command4, &QPushButton::clicked, this,
           [this] { Act([this] { gs::Command4_Click(p_, std::max(0, PlayerChoiceList->currentRow())); }); });
 
@@ -1016,6 +1045,7 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   ZqGameDisplay::RefreshMeasures m;
   m.WindowWidth = WidthTwips();
   m.OffenseFrameHeight = Twips(OffenseFrame->height());
+  m.OvgImageTop = Twips(OvgImage->y());
   m.OvgImageHeight = Twips(OvgImage->height());
   m.PlayPictureWidth = Twips(PlayPicture->width());
   m.DeadballLabelTop = Twips(DeadballLabel->y());
@@ -1023,6 +1053,9 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   m.ShootCommandTop = Twips(ShootCommand->y());
   m.BenchCommandHeight = Twips(BenchCommand->height());
   m.PlayLabelWidth = Twips(PlayLabel->width());
+  m.PlayerChoiceListLeft = Twips(PlayerChoiceList->x());
+  m.PlayerChoiceListTop = Twips(PlayerChoiceList->y());
+  m.PlayerChoiceListWidth = Twips(PlayerChoiceList->width());
   m.CourtPictureWidth = Twips(CourtPicture->width());
   m.CourtPictureHeight = Twips(CourtPicture->height());
   m.DefenseLabelWidth = Twips(DefenseLabel->width());
@@ -1030,7 +1063,7 @@ void ZQGAMESCREEN::RefreshGameScreen() {
   const ZqGameDisplay::RefreshView v = ZqGameDisplay::RefreshGameScreen(p_, m);
   ApplyModel();
   if (!v.Drawn) return;
-  for (int i = 0; i < gs::kZoomMenuItems; ++i) ZoomMenu[Ix(i)]->setVisible(v.ZoomItemEnabled[Ix(i)]);
+  for (int i = 0; i < gs::kZoomMenuItems; ++i) ZoomMenu[Ix(i)]->setEnabled(v.ZoomItemEnabled[Ix(i)]);
   if (!v.FullHalfCourtCaption.empty())
     FullHalfCourtMenu->setText(QString::fromStdString(v.FullHalfCourtCaption));
   QuickNarratorMenu->setChecked(v.QuickNarratorChecked);
@@ -1045,8 +1078,18 @@ void ZQGAMESCREEN::RefreshGameScreen() {
       VideoChalkboardIconMenu[Ix(i)]->setChecked(i == v.VideoChalkboardIconChecked);
     if (v.IconSizeChecked >= 0) IconSizeSubMenu[Ix(i)]->setChecked(i == v.IconSizeChecked);
   }
+  // The play area: the play list's font and height with its heading above it, the shooter's labels
+  // under it; the arena picture in its place, else the logo banner.
+  SetPointSize(PlayerChoiceList, v.PlayListFontSize);
+  PlayerChoiceList->resize(PlayerChoiceList->width(), base::TwipsToPixels(v.PlayerChoiceListHeight));
+  for (QLabel* label : {ShooterLabel, RatingLabel})
+    label->move(label->x(), PlayerChoiceList->geometry().bottom() + 1);
+  PlayCallHelpLabel->setText(QString::fromStdString(v.PlayCallHelpCaption));
+  SetPointSize(PlayCallHelpLabel, v.PlayCallHelpFontSize);
+  Place(PlayCallHelpLabel, v.PlayCallHelpLabel);
   Place(OvgImage, v.OvgImage);
-  OvgImage->setVisible(v.OvgVisible);
+  if (v.ArenaPlaced) Place(ArenaImage, v.ArenaImage);
+  OvgImage->setVisible(v.OvgVisible || ArenaImage->isHidden());
   if (v.LoadCourtImage) LoadCourtImage();
   if (!v.LabelsDrawn) return;
   ZOOMLabel->setVisible(v.ZoomLabelShown);
@@ -1105,6 +1148,12 @@ void ZQGAMESCREEN::ApplyModel() {
   ZOOMLabel->setText(QString::fromStdString(m.ZOOMLabel.Caption));
   ZOOMLabel->setVisible(m.ZOOMLabel.Visible);
   if (!m.DeadBallBenchPictureVisible) DeadBallBenchPicture->hide();
+  // The home arena's picture, read again only when its file changes; one that is no picture stays hidden.
+  if (m.ArenaImage.File != arenaFile_) {
+    arenaFile_ = m.ArenaImage.File;
+    ArenaImage->setPixmap(LoadStrategyPicture(base::ResolveCase(arenaFile_)));
+  }
+  ArenaImage->setVisible(m.ArenaImage.Visible && !ArenaImage->pixmap().isNull());
   ApplyPlayBoxModel();
   if (m.BusyPointer || pbpScreen_->Busy())
     setCursor(Qt::WaitCursor);
