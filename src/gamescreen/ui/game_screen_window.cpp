@@ -66,6 +66,7 @@
 #include "platform/flex_grid.h"
 #include "platform/form_kit.h"
 #include "platform/game_sound.h"
+#include "platform/generic_player_picture.h"
 #include "postgame/ui/zqgamedone.h"
 #include "program/program.h"
 #include "shell/ui/main_menu_bar.h"
@@ -1215,6 +1216,9 @@ void ZQGAMESCREEN::DrawScoreboard() {
     Place(BonusLabel[Ix(s)], side.BonusLabel);
     BonusLabel[Ix(s)]->setVisible(!side.Bonus.empty());
   }
+  // During a jump ball the jumpers' photos take the key pictures (the statistics panels leave them
+  // alone then).
+  if (v.JumpBallPictures) DrawJumpBallPictures();
   TIMELabel->setText(QString::fromStdString(v.Clock));
   TIMELabel->setStyleSheet(QString("color: %1;").arg(platform::CssColor(v.ClockColor)));
   SetPointSize(TIMELabel, v.PointsFontSize);
@@ -1294,18 +1298,32 @@ void ZQGAMESCREEN::DrawMatchups(const ZqGameDisplay::MatchupView& m) {
   ComputerMatchupCheck->setChecked(m.ComputerMatchupChecked);
 }
 
+namespace {
+
+// A key picture as the display logic chose it: its file, else (a photo missing or unreadable) its
+// generic player drawing.
+void ShowKeyPicture(QLabel* image, const ZqGameDisplay::KeyPicture& k) {
+  if (!k.Changed) return;
+  Place(image, k.Place);
+  QPixmap picture = LoadStrategyPicture(k.File);
+  if (picture.isNull() && k.Generic >= 0) picture = platform::GenericPlayerPicture(k.Generic, image->size());
+  image->setPixmap(picture);
+  image->setToolTip(QString::fromStdString(k.ToolTip));
+  image->setVisible(k.Visible && !picture.isNull());
+}
+
+}  // namespace
+
 void ZQGAMESCREEN::DrawKeyPictures() {
   const ZqGameDisplay::KeyPictureMeasures m = KeyMeasures();
-  const auto show = [](QLabel* image, const ZqGameDisplay::KeyPicture& k) {
-    if (!k.Changed) return;
-    const QPixmap picture = LoadStrategyPicture(k.File);
-    image->setPixmap(picture);
-    image->setToolTip(QString::fromStdString(k.ToolTip));
-    Place(image, k.Place);
-    image->setVisible(k.Visible && !picture.isNull());
-  };
-  show(KeyPlayerImage, ZqGameDisplay::ShowKeyPlayerImage(p_, m));
-  show(ExtraKeyPlayerImage, ZqGameDisplay::LoadPanelPlayerPicture(p_, m));
+  ShowKeyPicture(KeyPlayerImage, ZqGameDisplay::ShowKeyPlayerImage(p_, m));
+  ShowKeyPicture(ExtraKeyPlayerImage, ZqGameDisplay::LoadPanelPlayerPicture(p_, m));
+}
+
+void ZQGAMESCREEN::DrawJumpBallPictures() {
+  const ZqGameDisplay::KeyPictureMeasures m = KeyMeasures();
+  ShowKeyPicture(KeyPlayerImage, ZqGameDisplay::ShowJumpBallPicture(p_, 1, m));
+  ShowKeyPicture(ExtraKeyPlayerImage, ZqGameDisplay::ShowJumpBallPicture(p_, 2, m));
 }
 
 void ZQGAMESCREEN::LoadCourtImage() {

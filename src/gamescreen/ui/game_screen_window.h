@@ -307,6 +307,7 @@ class ZQGAMESCREEN : public QDialog {
   void ApplyModel();
   void DrawScoreboard();
   void DrawKeyPictures();
+  void DrawJumpBallPictures();
   ZqGameDisplay::KeyPictureMeasures KeyMeasures() const;
   void DrawStatPanels();
   void DrawMatchups(const ZqGameDisplay::MatchupView& m);
