@@ -288,6 +288,11 @@ ZQGAMESCREEN::ZQGAMESCREEN(Program& p, QWidget* parent)
   connect(GamescreenTab, &QTabWidget::tabBarClicked, this,
           [this](int index) { gs::GamescreenTab_Click(p_, index); });
   p_.session.screen.PlayButtonBackColor = GameScreenModel::kLightGrey;
+  // The pointer moved over the regions hides the mouse-over panels.
+  for (QWidget* region : MouseOverRegions()) {
+    region->setMouseTracking(true);
+    region->installEventFilter(this);
+  }
 
   resize(kDesignWidthPx, kDesignHeightPx + MenuBar->sizeHint().height());
 }
@@ -354,6 +359,8 @@ void ZQGAMESCREEN::BuildScoreboard() {
   MouseOverBoxPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   MouseOverBoxPicture->setStyleSheet("background-color: white; color: black; border: 1px solid black;");
   MouseOverBoxPicture->hide();
+  // The panel goes when the pointer leaves it or clicks it.
+  MouseOverBoxPicture->installEventFilter(this);
   Form->setMouseTracking(true);
   Form->installEventFilter(this);
 }
@@ -1357,6 +1364,7 @@ void ZQGAMESCREEN::GlideStep() {
 }
 
 void ZQGAMESCREEN::CourtMouseMove(const QPoint& at) {
+  MouseOverBoxPicture->hide();
   bool offense = false;
   const int slot = Court->MarkerAt(at, offense);
   const bool bench = DeadBallBenchPicture->isVisible();
@@ -1542,10 +1550,31 @@ void ZQGAMESCREEN::closeEvent(QCloseEvent* event) {
   event->ignore();
 }
 
+std::vector<QWidget*> ZQGAMESCREEN::MouseOverRegions() const {
+  std::vector<QWidget*> regions{ScoreBoardPicture, PlayPicture, PBPPicture, DefenseFrame, CourtImage};
+  for (int s = 1; s <= 2; ++s) regions.push_back(GameGrid[Ix(s)]->viewport());
+  return regions;
+}
+
 bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Form && event->type() == QEvent::MouseMove) {
-    MouseOverBoxPicture->hide();  // the pointer over the background
-    return false;
+  if (watched == MouseOverBoxPicture) {
+    if (event->type() == QEvent::Leave) MouseOverBoxPicture->hide();
+    if (event->type() != QEvent::MouseButtonPress) return false;
+    MouseOverBoxPicture->hide();
+    MouseOverPicture->hide();
+    return true;
+  }
+  if (event->type() == QEvent::MouseMove) {
+    // The background, the court, the scoreboard, the play box and the box grids hide both panels; the
+    // play-by-play box and the defence box the box score's.
+    const bool boxOnly = watched == PBPPicture || watched == DefenseFrame;
+    bool region = watched == Form || boxOnly;
+    for (QWidget* w : MouseOverRegions()) region = region || watched == w;
+    if (region) {
+      MouseOverBoxPicture->hide();
+      if (!boxOnly) MouseOverPicture->hide();
+      return false;
+    }
   }
   if (watched == TIMELabel && event->type() == QEvent::MouseMove) {
     gs::BoxScorePanelView view;
@@ -1560,7 +1589,7 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
       MouseOverBoxPicture->show();
       MouseOverBoxPicture->raise();
     }
-    return false;
+    return true;  // the scoreboard under the clock would hide the panel again
   }
   if ((watched == PlayerChoiceList || watched == MasterPlayCallList) && event->type() == QEvent::KeyPress) {
     const QString text = static_cast<QKeyEvent*>(event)->text();

@@ -289,6 +289,8 @@ class ZQGAMESCREEN : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The regions whose pointer moves hide the mouse-over panels (the window's background aside).
+  std::vector<QWidget*> MouseOverRegions() const;
   void BuildScoreboard();
   void BuildCourt();
   void BuildPlayBox();
