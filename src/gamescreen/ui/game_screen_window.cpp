@@ -1573,7 +1573,7 @@ bool ZQGAMESCREEN::eventFilter(QObject* watched, QEvent* event) {
     if (region) {
       MouseOverBoxPicture->hide();
       if (!boxOnly) MouseOverPicture->hide();
-      return false;
+      return boxOnly;  // not passed on to the play box or the background, which hide both
     }
   }
   if (watched == TIMELabel && event->type() == QEvent::MouseMove) {
