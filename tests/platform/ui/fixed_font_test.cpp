@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QFontInfo>
 
 namespace {
@@ -32,8 +31,9 @@ TEST(FixedColumnFont, KeepsTheFamilyWhereItIsFixedPitchAndLeavesAnUnsetSizeToThe
   if (QFontInfo(courier).fixedPitch()) {
     EXPECT_EQ(font.family(), platform::kFixedColumnFamily);
   } else {
-    EXPECT_EQ(font.families(), QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
+    EXPECT_NE(font.family(), platform::kFixedColumnFamily);
   }
+  EXPECT_TRUE(QFontInfo(font).fixedPitch());
   EXPECT_FALSE(font.resolveMask() & QFont::SizeResolved);
 }
 
